@@ -1,0 +1,8 @@
+#pragma once
+// UTF-8 for the system calls of the layer; the program's own text conversions live in the foundation.
+
+#include <string>
+#include <string_view>
+
+std::string WideToUtf8(std::wstring_view text);
+std::wstring Utf8ToWide(std::string_view text);
