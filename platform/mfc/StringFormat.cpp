@@ -97,7 +97,6 @@ public:
             const CharT* start = m_format++;
             const FormatArg* argsBefore = m_next;
             if (!Convert()) {
-                m_format = std::max(m_format, start + 1);
                 m_out.append(start, m_format);
                 m_next = argsBefore;
             }
@@ -117,9 +116,10 @@ private:
         Conversion c;
         if (!ParseFlags(c) || !ParseField(c.width, true, c) || !ParsePrecision(c) || !ParseSize(c))
             return false;
-        c.type = static_cast<char>(*m_format);
-        if (!c.type)
+        const auto type = static_cast<std::make_unsigned_t<CharT>>(*m_format);
+        if (type == 0 || type >= 0x80)
             return false;
+        c.type = static_cast<char>(type);
         ++m_format;
         if (m_next == m_end)
             return false;

@@ -172,6 +172,8 @@ TEST(StringFormat, BadConversionsAreCopiedUnchanged)
         {Fmt(L"%d and %d", 1), L"1 and %d"},
         {Fmt(L"%n", 1), L"%n"},
         {Fmt(L"%q %d", 5), L"%q 5"},
+        {Fmt(L"%\u0164", 5), L"%\u0164"},  // not "%d" though its low byte is a 'd'
+        {Fmt(L"%l"), L"%l"},
         {Fmt(L"%*d", 5), L"%*d"},
         {Fmt(L"%99999d", 1), L"%99999d"},
         {Fmt(L"%5%"), L"%5%"},
