@@ -7,10 +7,12 @@ constexpr int kRelease = 0;
 constexpr int kBuild = 1;
 }
 
-std::wstring GetProgramVersion(bool withBuild)
+CString GetProgramVersion(bool withBuild)
 {
-    std::wstring version = std::to_wstring(kMajor) + L'.' + std::to_wstring(kMinor) + L'.' + std::to_wstring(kRelease);
+    CString version;
     if (withBuild)
-        version += L'.' + std::to_wstring(kBuild);
+        version.Format(L"%d.%d.%d.%d", kMajor, kMinor, kRelease, kBuild);
+    else
+        version.Format(L"%d.%d.%d", kMajor, kMinor, kRelease);
     return version;
 }

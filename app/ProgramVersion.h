@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
+#include "platform/mfc/String.h"
 
 // The program's title, shown until the vocabulary supplies it.
 inline constexpr wchar_t kProgramTitle[] = L"Merova Calvaro";
 
 // "24.71.0", or "24.71.0.1" with the build number.
-std::wstring GetProgramVersion(bool withBuild);
+CString GetProgramVersion(bool withBuild);

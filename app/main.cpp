@@ -4,6 +4,6 @@
 
 int main()
 {
-    std::printf("%ls %ls\n", kProgramTitle, GetProgramVersion(true).c_str());
+    std::printf("%ls %ls\n", kProgramTitle, static_cast<LPCTSTR>(GetProgramVersion(true)));
     return 0;
 }
