@@ -1,0 +1,74 @@
+#pragma once
+// Threads as kernel objects: a thread's handle is signalled once its routine has returned, and its
+// exit code is the routine's result. Thread ids are the system's thread ids (what debuggers and
+// /proc show), 32 bits wide and stable for the thread's life.
+
+#include "platform/win/BaseTypes.h"
+#include "platform/win/Waitable.h"
+
+#include <condition_variable>
+#include <memory>
+#include <string_view>
+
+using LPTHREAD_START_ROUTINE = DWORD (*)(LPVOID parameter);
+
+inline constexpr DWORD CREATE_SUSPENDED = 0x00000004;
+inline constexpr DWORD STILL_ACTIVE = 259;
+
+inline constexpr int THREAD_PRIORITY_IDLE = -15;
+inline constexpr int THREAD_PRIORITY_NORMAL = 0;
+inline constexpr int THREAD_PRIORITY_TIME_CRITICAL = 15;
+
+class Thread final : public Waitable {
+    struct StartKey {
+        explicit StartKey() = default;
+    };
+
+public:
+    Thread(StartKey, LPTHREAD_START_ROUTINE routine, LPVOID parameter, bool suspended);
+
+    // Starts the system thread and returns once its id is known; null, with the last error set,
+    // when the system refuses.
+    static std::shared_ptr<Thread> Start(
+        LPTHREAD_START_ROUTINE routine, LPVOID parameter, SIZE_T stackSize, bool suspended);
+
+    DWORD Id() const;
+    // Returns the suspend count before the call.
+    DWORD Resume();
+    // STILL_ACTIVE while the routine runs.
+    DWORD ExitCode() const;
+
+private:
+    static void* Run(void* startReference);
+
+    bool IsSignalled() const override;
+    void Acquire() override;
+
+    const LPTHREAD_START_ROUTINE m_routine;
+    const LPVOID m_parameter;
+    // The state below is guarded by the dispatcher lock.
+    DWORD m_id = 0;
+    DWORD m_suspendCount;
+    DWORD m_exitCode = STILL_ACTIVE;
+    bool m_ended = false;
+    std::condition_variable m_stateChanged;  // the id became known, or the thread was resumed
+};
+
+// A stack size of 0 takes the system's default; flags may hold CREATE_SUSPENDED.
+HANDLE CreateThread(LPSECURITY_ATTRIBUTES security, SIZE_T stackSize, LPTHREAD_START_ROUTINE routine,
+    LPVOID parameter, DWORD flags, LPDWORD threadId);
+DWORD ResumeThread(HANDLE thread);
+BOOL GetExitCodeThread(HANDLE thread, LPDWORD exitCode);
+
+// The level is checked but not applied: threads run at the process's scheduling priority, since
+// Linux lets an unprivileged process lower a thread but never raise it back.
+BOOL SetThreadPriority(HANDLE thread, int priority);
+
+DWORD GetCurrentThreadId();
+
+// Sleep(0) gives the processor to another ready thread; Sleep(INFINITE) never returns.
+void Sleep(DWORD milliseconds);
+
+// Names a thread of this process for debuggers and system tools. Linux keeps 15 bytes of a name:
+// the name is cut there, before a character that would not fit whole.
+BOOL NameThreadForDebuggers(DWORD threadId, std::string_view name);

@@ -1,0 +1,111 @@
+#include "platform/win/Waitable.h"
+
+#include "platform/win/Wait.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+// A wait that could not be satisfied at once, listed with every object it waits for until it is
+// satisfied or gives up. It lives on the waiting thread's stack.
+class Waitable::PendingWait {
+public:
+    PendingWait(std::span<Waitable* const> objects, bool waitAll)
+        : m_objects(objects)
+        , m_waitAll(waitAll)
+    {
+    }
+
+    // Takes the objects when the wait can end now.
+    bool TrySatisfy()
+    {
+        if (m_waitAll) {
+            if (!std::ranges::all_of(m_objects, [](const Waitable* object) { return object->IsSignalled(); }))
+                return false;
+            for (Waitable* object : m_objects)
+                object->Acquire();
+            m_result = WAIT_OBJECT_0;
+            return true;
+        }
+        const auto signalled = std::ranges::find_if(m_objects, [](const Waitable* object) { return object->IsSignalled(); });
+        if (signalled == m_objects.end())
+            return false;
+        (*signalled)->Acquire();
+        m_result = WAIT_OBJECT_0 + static_cast<DWORD>(signalled - m_objects.begin());
+        return true;
+    }
+
+    void Enlist()
+    {
+        for (Waitable* object : m_objects)
+            object->m_pendingWaits.push_back(this);
+    }
+
+    void Withdraw()
+    {
+        for (Waitable* object : m_objects)
+            std::erase(object->m_pendingWaits, this);
+    }
+
+    bool IsSatisfied() const { return m_result.has_value(); }
+    DWORD Result() const { return *m_result; }
+    std::condition_variable& Wakeup() { return m_wakeup; }
+
+private:
+    const std::span<Waitable* const> m_objects;
+    const bool m_waitAll;
+    std::optional<DWORD> m_result;
+    std::condition_variable m_wakeup;
+};
+
+namespace {
+
+// Never destroyed: threads that outlive main may still signal objects during exit.
+std::mutex& TheDispatcherLock()
+{
+    static std::mutex* const lock = new std::mutex;
+    return *lock;
+}
+
+}  // namespace
+
+Waitable::DispatcherGuard Waitable::LockDispatcher()
+{
+    return DispatcherGuard(TheDispatcherLock());
+}
+
+DWORD Waitable::Wait(std::span<Waitable* const> objects, bool waitAll, DWORD milliseconds)
+{
+    PendingWait wait(objects, waitAll);
+    DispatcherGuard guard = LockDispatcher();
+    if (wait.TrySatisfy())
+        return wait.Result();
+    if (milliseconds == 0)
+        return WAIT_TIMEOUT;
+
+    wait.Enlist();
+    if (milliseconds == INFINITE) {
+        wait.Wakeup().wait(guard, [&] { return wait.IsSatisfied(); });
+    } else {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        if (!wait.Wakeup().wait_until(guard, deadline, [&] { return wait.IsSatisfied(); })) {
+            wait.Withdraw();
+            return WAIT_TIMEOUT;
+        }
+    }
+    return wait.Result();
+}
+
+void Waitable::SignalStateChanged(const DispatcherGuard& /*guard*/)
+{
+    // A satisfied wait withdraws from every list, this one included, so walk a copy.
+    const std::vector<PendingWait*> waits = m_pendingWaits;
+    for (PendingWait* wait : waits) {
+        if (!IsSignalled())
+            return;
+        if (!wait->IsSatisfied() && wait->TrySatisfy()) {
+            wait->Withdraw();
+            wait->Wakeup().notify_one();
+        }
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Kernel objects that a thread can wait for, and the one wait that serves them all.
+//
+// One dispatcher lock guards the signal state of every waitable and every pending wait, so a wait
+// for several objects sees them in one consistent state and takes all of them or none. When an
+// object becomes signalled it hands itself to the pending waits in the order they began, and each
+// wait it satisfies takes what it consumes (a semaphore slot, an auto-reset event's signal) at
+// that moment: an auto-reset event releases exactly one waiter, a semaphore released by k exactly
+// k, even when the releasing thread changes the object again before the waiters run.
+//
+// Joining a wait: another kind (such as a thread's message queue) derives from Waitable, answers
+// IsSignalled and Acquire from state that it changes only under the dispatcher lock, and calls
+// SignalStateChanged after any change that may satisfy a wait. A wait that must also wake for the
+// queue passes the queue as one more object to Wait; when the queue's index comes back, the caller
+// serves what arrived and waits again for the time that is left.
+
+#include "platform/win/KernelObject.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <span>
+#include <vector>
+
+class Waitable : public KernelObject {
+public:
+    using DispatcherGuard = std::unique_lock<std::mutex>;
+
+    static DispatcherGuard LockDispatcher();
+
+    // Blocks until one of the objects (or, with waitAll, every one of them at once) is signalled,
+    // for at most the given milliseconds (INFINITE: no limit, 0: only a test). Returns the index of
+    // the object that ended the wait (0 with waitAll) or WAIT_TIMEOUT. With waitAll, the objects
+    // must be distinct.
+    static DWORD Wait(std::span<Waitable* const> objects, bool waitAll, DWORD milliseconds);
+
+protected:
+    // Both are called with the dispatcher lock held.
+    virtual bool IsSignalled() const = 0;
+    virtual void Acquire() = 0;
+
+    // Offers this object to the pending waits; the guard shows that the dispatcher lock is held.
+    void SignalStateChanged(const DispatcherGuard& guard);
+
+private:
+    class PendingWait;
+
+    std::vector<PendingWait*> m_pendingWaits;  // in the order the waits began
+};
