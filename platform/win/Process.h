@@ -1,0 +1,12 @@
+#pragma once
+// The running process: its id and its program file.
+
+#include "platform/win/BaseTypes.h"
+
+DWORD GetCurrentProcessId();
+
+// The program file's path as the system gives it (a native path: the file layer converts paths
+// between the program's form and the system's). Only the program itself (a null module) is known.
+// A path that does not fit is cut to size - 1 characters and terminated; the result is then size,
+// with ERROR_INSUFFICIENT_BUFFER.
+DWORD GetModuleFileName(HMODULE module, LPTSTR fileName, DWORD size);

@@ -1,0 +1,50 @@
+#include "platform/win/ErrorCodes.h"
+#include "platform/win/NativeText.h"
+#include "platform/win/Process.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+TEST(Process, IdIsTheSystemProcessId)
+{
+    EXPECT_EQ(GetCurrentProcessId(), static_cast<DWORD>(getpid()));
+}
+
+namespace {
+
+std::wstring ProgramFile()
+{
+    return Utf8ToWide(std::filesystem::read_symlink("/proc/self/exe").native());
+}
+
+}  // namespace
+
+TEST(Process, ModuleFileNameIsTheProgramFile)
+{
+    const std::wstring program = ProgramFile();
+    wchar_t buffer[MAX_PATH * 4] = {};
+    ASSERT_EQ(GetModuleFileName(nullptr, buffer, std::size(buffer)), program.size());
+    EXPECT_EQ(std::wstring(buffer), program);
+}
+
+TEST(Process, ModuleFileNameIsCutToTheBuffer)
+{
+    wchar_t buffer[5] = L"xxxx";
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_EQ(GetModuleFileName(nullptr, buffer, 5), 5u);
+    EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+    EXPECT_EQ(std::wstring(buffer), ProgramFile().substr(0, 4));
+}
+
+TEST(Process, OtherModulesAreUnknown)
+{
+    wchar_t buffer[MAX_PATH] = {};
+    int somewhere = 0;
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_EQ(GetModuleFileName(&somewhere, buffer, MAX_PATH), 0u);
+    EXPECT_EQ(GetLastError(), ERROR_MOD_NOT_FOUND);
+}
