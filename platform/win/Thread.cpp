@@ -124,6 +124,7 @@ bool Thread::IsSignalled() const
 
 void Thread::Acquire()
 {
+    // An ended thread stays signalled for every wait.
 }
 
 HANDLE CreateThread(LPSECURITY_ATTRIBUTES /*security*/, SIZE_T stackSize, LPTHREAD_START_ROUTINE routine,

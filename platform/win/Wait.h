@@ -12,6 +12,5 @@ inline constexpr DWORD MAXIMUM_WAIT_OBJECTS = 64;
 
 DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds);
 
-// A wait for all refuses the same object twice (ERROR_INVALID_PARAMETER): it could not take it
-// twice at once.
+// A wait for all refuses the same object twice (ERROR_INVALID_PARAMETER).
 DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD milliseconds);

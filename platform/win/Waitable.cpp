@@ -4,13 +4,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
 
 // A wait that could not be satisfied at once, listed with every object it waits for until it is
 // satisfied or gives up. It lives on the waiting thread's stack.
 class Waitable::PendingWait {
 public:
-    PendingWait(std::span<Waitable* const> objects, bool waitAll)
+    PendingWait(std::span<const std::shared_ptr<Waitable>> objects, bool waitAll)
         : m_objects(objects)
         , m_waitAll(waitAll)
     {
@@ -20,14 +19,14 @@ public:
     bool TrySatisfy()
     {
         if (m_waitAll) {
-            if (!std::ranges::all_of(m_objects, [](const Waitable* object) { return object->IsSignalled(); }))
+            if (!std::ranges::all_of(m_objects, IsSignalledObject))
                 return false;
-            for (Waitable* object : m_objects)
+            for (const auto& object : m_objects)
                 object->Acquire();
             m_result = WAIT_OBJECT_0;
             return true;
         }
-        const auto signalled = std::ranges::find_if(m_objects, [](const Waitable* object) { return object->IsSignalled(); });
+        const auto signalled = std::ranges::find_if(m_objects, IsSignalledObject);
         if (signalled == m_objects.end())
             return false;
         (*signalled)->Acquire();
@@ -37,13 +36,13 @@ public:
 
     void Enlist()
     {
-        for (Waitable* object : m_objects)
+        for (const auto& object : m_objects)
             object->m_pendingWaits.push_back(this);
     }
 
     void Withdraw()
     {
-        for (Waitable* object : m_objects)
+        for (const auto& object : m_objects)
             std::erase(object->m_pendingWaits, this);
     }
 
@@ -52,7 +51,9 @@ public:
     std::condition_variable& Wakeup() { return m_wakeup; }
 
 private:
-    const std::span<Waitable* const> m_objects;
+    static bool IsSignalledObject(const std::shared_ptr<Waitable>& object) { return object->IsSignalled(); }
+
+    const std::span<const std::shared_ptr<Waitable>> m_objects;
     const bool m_waitAll;
     std::optional<DWORD> m_result;
     std::condition_variable m_wakeup;
@@ -74,7 +75,27 @@ Waitable::DispatcherGuard Waitable::LockDispatcher()
     return DispatcherGuard(TheDispatcherLock());
 }
 
-DWORD Waitable::Wait(std::span<Waitable* const> objects, bool waitAll, DWORD milliseconds)
+std::optional<std::vector<std::shared_ptr<Waitable>>> Waitable::FromHandles(std::span<const HANDLE> handles, bool waitAll)
+{
+    std::vector<std::shared_ptr<Waitable>> objects;
+    for (const HANDLE handle : handles) {
+        auto object = HandleTable::Find<Waitable>(handle);
+        if (!object)
+            return std::nullopt;
+        objects.push_back(std::move(object));
+    }
+    if (waitAll) {
+        std::vector<std::shared_ptr<Waitable>> sorted = objects;
+        std::ranges::sort(sorted);
+        if (std::ranges::adjacent_find(sorted) != sorted.end()) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return std::nullopt;
+        }
+    }
+    return objects;
+}
+
+DWORD Waitable::Wait(std::span<const std::shared_ptr<Waitable>> objects, bool waitAll, DWORD milliseconds)
 {
     PendingWait wait(objects, waitAll);
     DispatcherGuard guard = LockDispatcher();

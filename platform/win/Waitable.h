@@ -11,13 +11,16 @@
 // Joining a wait: another kind (such as a thread's message queue) derives from Waitable, answers
 // IsSignalled and Acquire from state that it changes only under the dispatcher lock, and calls
 // SignalStateChanged after any change that may satisfy a wait. A wait that must also wake for the
-// queue passes the queue as one more object to Wait; when the queue's index comes back, the caller
-// serves what arrived and waits again for the time that is left.
+// queue appends the queue to the objects of its handles (FromHandles) and passes them all to Wait;
+// when the queue's index comes back, the caller serves what arrived and waits again for the time
+// that is left.
 
 #include "platform/win/KernelObject.h"
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -27,11 +30,16 @@ public:
 
     static DispatcherGuard LockDispatcher();
 
+    // The objects behind the handles of a wait; empty, with the last error set, when a handle is
+    // not a waitable or a wait for all names one object twice (it could not take it twice at once).
+    static std::optional<std::vector<std::shared_ptr<Waitable>>> FromHandles(std::span<const HANDLE> handles, bool waitAll);
+
     // Blocks until one of the objects (or, with waitAll, every one of them at once) is signalled,
     // for at most the given milliseconds (INFINITE: no limit, 0: only a test). Returns the index of
     // the object that ended the wait (0 with waitAll) or WAIT_TIMEOUT. With waitAll, the objects
-    // must be distinct.
-    static DWORD Wait(std::span<Waitable* const> objects, bool waitAll, DWORD milliseconds);
+    // must be distinct. The references keep the objects alive while the wait runs, even when their
+    // handles are closed.
+    static DWORD Wait(std::span<const std::shared_ptr<Waitable>> objects, bool waitAll, DWORD milliseconds);
 
 protected:
     // Both are called with the dispatcher lock held.
