@@ -1,7 +1,7 @@
 #include "platform/win/Process.h"
 
 #include "platform/win/ErrorCodes.h"
-#include "platform/win/NativeText.h"
+#include "platform/win/NativePath.h"
 
 #include <unistd.h>
 
@@ -31,7 +31,7 @@ DWORD GetModuleFileName(HMODULE module, LPTSTR fileName, DWORD size)
         SetLastError(Win32ErrorFromErrno(error.value()));
         return 0;
     }
-    const std::wstring path = Utf8ToWide(program.native());
+    const std::wstring path = WindowsPathFromNative(program.native());
     const DWORD copied = std::min<DWORD>(static_cast<DWORD>(path.size()), size - 1);
     std::copy_n(path.begin(), copied, fileName);
     fileName[copied] = L'\0';

@@ -5,8 +5,8 @@
 
 DWORD GetCurrentProcessId();
 
-// The program file's path as the system gives it (a native path: the file layer converts paths
-// between the program's form and the system's). Only the program itself (a null module) is known.
+// The program file's path, in the program's form (backslash separators) as every path the layer
+// returns. Only the program itself (a null module) is known.
 // A path that does not fit is cut to size - 1 characters and terminated; the result is then size,
 // with ERROR_INSUFFICIENT_BUFFER.
 DWORD GetModuleFileName(HMODULE module, LPTSTR fileName, DWORD size);

@@ -6,22 +6,26 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+
+namespace {
+
+// The program's form of the program file's path: backslashes for the system's slashes.
+std::wstring ProgramFile()
+{
+    std::wstring path = Utf8ToWide(std::filesystem::read_symlink("/proc/self/exe").native());
+    std::ranges::replace(path, L'/', L'\\');
+    return path;
+}
+
+}  // namespace
 
 TEST(Process, IdIsTheSystemProcessId)
 {
     EXPECT_EQ(GetCurrentProcessId(), static_cast<DWORD>(getpid()));
 }
-
-namespace {
-
-std::wstring ProgramFile()
-{
-    return Utf8ToWide(std::filesystem::read_symlink("/proc/self/exe").native());
-}
-
-}  // namespace
 
 TEST(Process, ModuleFileNameIsTheProgramFile)
 {
