@@ -1,27 +1,21 @@
 #include "platform/win/Environment.h"
 #include "platform/win/ErrorCodes.h"
+#include "tests/platform/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 class EnvironmentTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        setenv("VANTOR_TEST_VALUE", "abc", 1);
-        setenv("VANTOR_TEST_EMPTY", "", 1);
-        setenv("VANTOR_TEST_TEXT", "\xC3\xA9\xE2\x82\xAC", 1);
-        setenv("VANTOR_TEST_CASE", "upper", 1);
-        setenv("vantor_test_case", "lower", 1);
-    }
-
-    void TearDown() override
-    {
-        for (const char* name : {"VANTOR_TEST_VALUE", "VANTOR_TEST_EMPTY", "VANTOR_TEST_TEXT", "VANTOR_TEST_CASE", "vantor_test_case"})
-            unsetenv(name);
-    }
+    const ScopedEnvironment m_environment{
+        {"VANTOR_TEST_VALUE", "abc"},
+        {"VANTOR_TEST_EMPTY", ""},
+        {"VANTOR_TEST_TEXT", "\xC3\xA9\xE2\x82\xAC"},
+        {"VANTOR_TEST_CASE", "upper"},
+        {"vantor_test_case", "lower"},
+        {"VANTOR_TEST_MISSING", nullptr},
+    };
 };
 
 TEST_F(EnvironmentTest, ResultsFollowTheBufferSizeConventions)

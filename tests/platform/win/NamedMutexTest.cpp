@@ -3,6 +3,8 @@
 #include "platform/win/NamedMutex.h"
 #include "platform/win/NativeText.h"
 #include "platform/win/Wait.h"
+#include "tests/platform/ScopedEnvironment.h"
+#include "tests/platform/ScratchFolder.h"
 #include "tests/platform/win/KernelTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,40 +13,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
 
-// Every test gets a runtime folder of its own, inside a fresh temporary folder, so that a lock file
-// written anywhere but in the runtime folder shows.
+// Every test gets a runtime folder of its own, inside a scratch folder, so that a lock file written
+// anywhere but in the runtime folder shows.
 class NamedMutexTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/vantor-mutex-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_temporary = pattern;
-        m_runtime = m_temporary / "run";
-        fs::create_directory(m_runtime);
-        if (const char* previous = std::getenv("XDG_RUNTIME_DIR"))
-            m_previousRuntime = previous;
-        setenv("XDG_RUNTIME_DIR", m_runtime.c_str(), 1);
-    }
+    NamedMutexTest() { fs::create_directory(m_runtime); }
 
-    void TearDown() override
-    {
-        if (m_previousRuntime)
-            setenv("XDG_RUNTIME_DIR", m_previousRuntime->c_str(), 1);
-        else
-            unsetenv("XDG_RUNTIME_DIR");
-        fs::remove_all(m_temporary);
-    }
-
-    std::vector<fs::path> FilesIn(const fs::path& folder) const
+    static std::vector<fs::path> FilesIn(const fs::path& folder)
     {
         std::vector<fs::path> files;
         for (const auto& entry : fs::directory_iterator(folder))
@@ -52,9 +33,9 @@ protected:
         return files;
     }
 
-    fs::path m_temporary;
-    fs::path m_runtime;
-    std::optional<std::string> m_previousRuntime;
+    const ScratchFolder m_scratch;
+    const fs::path m_runtime = m_scratch.Path() / "run";
+    const ScopedEnvironment m_environment{{"XDG_RUNTIME_DIR", m_runtime.c_str()}};
 };
 
 // Another process that creates the mutex when asked. It is forked before this process touches the
@@ -231,7 +212,7 @@ TEST_F(NamedMutexTest, NamesNeverLeaveTheRuntimeFolderNorClash)
         EXPECT_NE(mutexes.back(), nullptr) << WideToUtf8(name);
         EXPECT_EQ(GetLastError(), ERROR_SUCCESS) << "a name of its own: " << WideToUtf8(name);
     }
-    EXPECT_EQ(FilesIn(m_temporary), std::vector<fs::path>{m_runtime});
+    EXPECT_EQ(FilesIn(m_scratch.Path()), std::vector<fs::path>{m_runtime});
     const std::vector<fs::path> lockFiles = FilesIn(m_runtime);
     EXPECT_EQ(lockFiles.size(), std::size(names));
     for (const fs::path& file : lockFiles)
