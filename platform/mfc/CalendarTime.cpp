@@ -1,6 +1,7 @@
 #include "platform/mfc/CalendarTime.h"
 
 #include <cwchar>
+#include <iterator>
 
 namespace {
 
@@ -43,7 +44,7 @@ std::optional<CalendarTime> FromFields(const std::tm* fields)
                         .second = fields->tm_sec};
 }
 
-void AppendNumber(std::wstring& text, int value, int width, bool padded)
+void AppendNumber(CString& text, int value, int width, bool padded)
 {
     wchar_t digits[16];
     std::swprintf(digits, std::size(digits), L"%0*d", padded ? width : 1, value);
@@ -133,9 +134,9 @@ std::optional<std::time_t> CalendarTime::ToLocalTimeT() const
     return time;
 }
 
-std::wstring CalendarTime::Format(const wchar_t* format) const
+CString CalendarTime::Format(LPCTSTR format) const
 {
-    std::wstring text;
+    CString text;
     for (const wchar_t* at = format; *at != L'\0'; ++at) {
         if (*at != L'%') {
             text += *at;
@@ -156,7 +157,7 @@ std::wstring CalendarTime::Format(const wchar_t* format) const
         case L'%': text += L'%'; break;
         default:
             // Not a code: the text stays as written, up to the character after the percent sign.
-            text.append(start, at + 1);
+            text += CString(start, static_cast<int>(at + 1 - start));
             continue;
         }
         ++at;

@@ -2,10 +2,11 @@
 // A civil date and time of day in the proleptic Gregorian calendar: the broken-down form through which
 // the framework's date classes convert their values, and the strftime-style text made from it.
 
+#include "platform/mfc/String.h"
+
 #include <cstdint>
 #include <ctime>
 #include <optional>
-#include <string>
 
 struct CalendarTime {
     int year = 1970;
@@ -39,5 +40,25 @@ struct CalendarTime {
     // The text of a strftime-style format. Codes: %d %m %Y %H %M %S (numbers; "#" after the percent sign
     // drops leading zeros, as in "%#d"), %B (the English month name) and %%. Any other percent sequence
     // is copied as written.
-    std::wstring Format(const wchar_t* format) const;
+    CString Format(LPCTSTR format) const;
+};
+
+// The field getters of the framework's time classes. Derived answers GetCalendarTime() with its fields,
+// or with nothing, which every getter reads as -1.
+template <class Derived>
+class CalendarFields {
+public:
+    int GetYear() const { return GetField(&CalendarTime::year); }
+    int GetMonth() const { return GetField(&CalendarTime::month); }
+    int GetDay() const { return GetField(&CalendarTime::day); }
+    int GetHour() const { return GetField(&CalendarTime::hour); }
+    int GetMinute() const { return GetField(&CalendarTime::minute); }
+    int GetSecond() const { return GetField(&CalendarTime::second); }
+
+private:
+    int GetField(int CalendarTime::*field) const
+    {
+        const std::optional<CalendarTime> time = static_cast<const Derived&>(*this).GetCalendarTime();
+        return time ? (*time).*field : -1;
+    }
 };

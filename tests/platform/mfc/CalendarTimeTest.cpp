@@ -1,5 +1,7 @@
 #include "platform/mfc/CalendarTime.h"
 
+#include "tests/platform/mfc/StringPrinter.h"
+
 #include <gtest/gtest.h>
 
 namespace {
