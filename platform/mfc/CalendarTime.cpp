@@ -1,35 +1,24 @@
 #include "platform/mfc/CalendarTime.h"
 
+#include <chrono>
 #include <cwchar>
 #include <iterator>
 
 namespace {
-
-// Day counts go through 400-year eras of 146097 days, counted from 1 March of year 0 so that a leap
-// day ends its year; 719468 days lie between that day and 1 January 1970.
-constexpr std::int64_t kDaysPerEra = 146097;
-constexpr std::int64_t kEraStartToEpoch = 719468;
 
 constexpr const wchar_t* kMonthNames[] = {
     L"January", L"February", L"March", L"April", L"May", L"June",
     L"July", L"August", L"September", L"October", L"November", L"December",
 };
 
-bool IsLeap(int year)
+std::chrono::year_month_day DateOf(const CalendarTime& time)
 {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return std::chrono::year{time.year} / time.month / time.day;
 }
 
-int MonthLength(int year, int month)
+std::chrono::sys_days DayOf(const CalendarTime& time)
 {
-    constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeap(year) ? 29 : lengths[month - 1];
-}
-
-std::int64_t FloorDivide(std::int64_t value, std::int64_t divisor)
-{
-    const std::int64_t quotient = value / divisor;
-    return value % divisor < 0 ? quotient - 1 : quotient;
+    return std::chrono::sys_days{DateOf(time)};
 }
 
 std::optional<CalendarTime> FromFields(const std::tm* fields)
@@ -55,22 +44,13 @@ void AppendNumber(CString& text, int value, int width, bool padded)
 
 CalendarTime CalendarTime::FromDays(std::int64_t days, int secondsOfDay)
 {
-    const std::int64_t shifted = days + kEraStartToEpoch;
-    const std::int64_t era = FloorDivide(shifted, kDaysPerEra);
-    const std::int64_t dayOfEra = shifted - era * kDaysPerEra;
-    const std::int64_t yearOfEra =
-        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / (kDaysPerEra - 1)) / 365;
-    const std::int64_t dayOfMarchYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const std::int64_t marchMonth = (5 * dayOfMarchYear + 2) / 153;  // 0 for March
-
-    CalendarTime time;
-    time.month = static_cast<int>(marchMonth < 10 ? marchMonth + 3 : marchMonth - 9);
-    time.day = static_cast<int>(dayOfMarchYear - (153 * marchMonth + 2) / 5 + 1);
-    time.year = static_cast<int>(yearOfEra + era * 400 + (time.month <= 2 ? 1 : 0));
-    time.hour = secondsOfDay / 3600;
-    time.minute = secondsOfDay / 60 % 60;
-    time.second = secondsOfDay % 60;
-    return time;
+    const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{days}}};
+    return CalendarTime{.year = static_cast<int>(date.year()),
+                        .month = static_cast<int>(static_cast<unsigned>(date.month())),
+                        .day = static_cast<int>(static_cast<unsigned>(date.day())),
+                        .hour = secondsOfDay / 3600,
+                        .minute = secondsOfDay / 60 % 60,
+                        .second = secondsOfDay % 60};
 }
 
 std::optional<CalendarTime> CalendarTime::LocalOf(std::time_t time)
@@ -87,31 +67,28 @@ std::optional<CalendarTime> CalendarTime::UtcOf(std::time_t time)
 
 bool CalendarTime::IsValid() const
 {
-    return month >= 1 && month <= 12 && day >= 1 && day <= MonthLength(year, month) && hour >= 0 && hour < 24 &&
-           minute >= 0 && minute < 60 && second >= 0 && second < 60;
+    // The calendar types keep only what their own ranges hold, so the fields are bounded first.
+    const bool bounded = year >= static_cast<int>(std::chrono::year::min()) &&
+                         year <= static_cast<int>(std::chrono::year::max()) && month >= 1 && month <= 12 &&
+                         day >= 1 && day <= 31;
+    return bounded && DateOf(*this).ok() && hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 &&
+           second < 60;
 }
 
 std::int64_t CalendarTime::DaysSinceEpoch() const
 {
-    const std::int64_t marchYear = year - (month <= 2 ? 1 : 0);
-    const std::int64_t era = FloorDivide(marchYear, 400);
-    const std::int64_t yearOfEra = marchYear - era * 400;
-    const std::int64_t dayOfMarchYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
-    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfMarchYear;
-    return era * kDaysPerEra + dayOfEra - kEraStartToEpoch;
+    return DayOf(*this).time_since_epoch().count();
 }
 
 int CalendarTime::DayOfWeek() const
 {
-    constexpr std::int64_t kEpochWeekday = 4;  // 1 January 1970 was a Thursday
-    const std::int64_t days = DaysSinceEpoch() + kEpochWeekday;
-    return static_cast<int>(days - FloorDivide(days, 7) * 7);
+    return static_cast<int>(std::chrono::weekday{DayOf(*this)}.c_encoding());
 }
 
 int CalendarTime::DayOfYear() const
 {
-    const CalendarTime newYear{.year = year};
-    return static_cast<int>(DaysSinceEpoch() - newYear.DaysSinceEpoch()) + 1;
+    const std::chrono::sys_days newYear{std::chrono::year{year} / std::chrono::January / 1};
+    return static_cast<int>((DayOf(*this) - newYear).count()) + 1;
 }
 
 std::optional<std::time_t> CalendarTime::ToLocalTimeT() const
