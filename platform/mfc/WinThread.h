@@ -1,0 +1,66 @@
+#pragma once
+// The framework's thread object. A thread runs either a controlling function, or the object's own
+// InitInstance and then Run; it ends with the code they give, and an auto-delete object (the default)
+// deletes itself as its thread ends.
+
+#include "platform/mfc/Object.h"
+#include "platform/win/BaseTypes.h"
+#include "platform/win/Thread.h"
+
+using AFX_THREADPROC = UINT (*)(LPVOID parameter);
+
+class CWinThread : public CObject {
+    DECLARE_DYNAMIC(CWinThread)
+
+public:
+    // For classes that derive from CWinThread and do their work in InitInstance and Run.
+    CWinThread() = default;
+    // For a thread that runs the function with the parameter and ends with its result.
+    CWinThread(AFX_THREADPROC function, LPVOID parameter);
+    // Closes the thread's handle; the thread itself is not stopped.
+    ~CWinThread() override;
+
+    CWinThread(const CWinThread&) = delete;
+    CWinThread& operator=(const CWinThread&) = delete;
+
+    // Starts the system thread, held until ResumeThread when the flags hold CREATE_SUSPENDED; a stack
+    // size of 0 takes the default. FALSE, with the last error set, when the system refuses, and with
+    // ERROR_ALREADY_EXISTS when the object has its thread already.
+    BOOL CreateThread(DWORD flags = 0, UINT stackSize = 0, LPSECURITY_ATTRIBUTES security = nullptr);
+    // The suspend count before the call, or 0xFFFFFFFF without a thread.
+    DWORD ResumeThread();
+    BOOL SetThreadPriority(int priority);
+
+    // The thread's start: TRUE runs Run next; FALSE (the default) goes to ExitInstance at once.
+    virtual BOOL InitInstance();
+    // The thread's work after a successful InitInstance; the result is the exit code.
+    virtual int Run();
+    // The exit code of a thread whose InitInstance failed or whose run loop ended; 0 in the base.
+    virtual int ExitInstance();
+    // Called on the thread as it ends: deletes the object when m_bAutoDelete is set.
+    virtual void Delete();
+
+    HANDLE m_hThread = nullptr;
+    DWORD m_nThreadID = 0;
+    BOOL m_bAutoDelete = TRUE;
+
+private:
+    static DWORD ThreadEntry(LPVOID thread);
+
+    AFX_THREADPROC m_pfnThreadProc = nullptr;
+    LPVOID m_pThreadParams = nullptr;
+};
+
+// Makes and starts a thread object at the priority given (one that the system refuses leaves the
+// thread at its first priority); null, with the last error set, when the system cannot start it. A
+// CREATE_SUSPENDED thread waits for ResumeThread. The object may be gone by the time the call returns
+// when it deletes itself and its thread is short.
+CWinThread* AfxBeginThread(AFX_THREADPROC function, LPVOID parameter, int priority = THREAD_PRIORITY_NORMAL,
+    UINT stackSize = 0, DWORD flags = 0, LPSECURITY_ATTRIBUTES security = nullptr);
+// The same for an object made from its run-time class, which must be a dynamically creatable class
+// derived from CWinThread (ERROR_INVALID_PARAMETER otherwise).
+CWinThread* AfxBeginThread(const CRuntimeClass* threadClass, int priority = THREAD_PRIORITY_NORMAL,
+    UINT stackSize = 0, DWORD flags = 0, LPSECURITY_ATTRIBUTES security = nullptr);
+
+// The thread object of the calling thread; null on a thread that the framework did not start.
+CWinThread* AfxGetThread();
