@@ -1,10 +1,10 @@
 #pragma once
-// Pins the local time zone for the life of a test, so that local times do not depend on the machine.
+// Pins the local time zone for the life of a test, so that local times do not depend on the machine;
+// the C library reads TZ again only when told to.
 
-#include <cstdlib>
+#include "tests/platform/ScopedEnvironment.h"
+
 #include <ctime>
-#include <optional>
-#include <string>
 
 class LocalTimeZone {
 public:
@@ -12,29 +12,14 @@ public:
     static constexpr const char* kCentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
 
     explicit LocalTimeZone(const char* zone)
+        : m_zone({{"TZ", zone}})
     {
-        if (const char* previous = std::getenv("TZ"))
-            m_previous = previous;
-        Set(zone);
-    }
-    ~LocalTimeZone()
-    {
-        if (m_previous) {
-            Set(m_previous->c_str());
-        } else {
-            unsetenv("TZ");
-            tzset();
-        }
-    }
-    LocalTimeZone(const LocalTimeZone&) = delete;
-    LocalTimeZone& operator=(const LocalTimeZone&) = delete;
-
-private:
-    static void Set(const char* zone)
-    {
-        setenv("TZ", zone, 1);
         tzset();
     }
 
-    std::optional<std::string> m_previous;
+private:
+    struct Reread {
+        ~Reread() { tzset(); }
+    } m_reread;  // destroyed after m_zone has put TZ back
+    ScopedEnvironment m_zone;
 };
