@@ -1,6 +1,6 @@
 #include "platform/mfc/Time.h"
 
-#include "tests/platform/mfc/LocalTimeZone.h"
+#include "tests/support/LocalTimeZone.h"
 #include "tests/platform/mfc/StringPrinter.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "platform/profile/ProfileXml.h"
 #include "platform/profile/RegistryProfile.h"
 #include "platform/win/ErrorCodes.h"
-#include "tests/platform/ScopedEnvironment.h"
-#include "tests/platform/ScratchFolder.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

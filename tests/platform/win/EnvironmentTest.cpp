@@ -1,6 +1,6 @@
 #include "platform/win/Environment.h"
 #include "platform/win/ErrorCodes.h"
-#include "tests/platform/ScopedEnvironment.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // tests build and read their files natively, so that what they check does not rest on the code under
 // test, and hand the layer the program's form of the same paths.
 
-#include "tests/platform/ScopedEnvironment.h"
-#include "tests/platform/ScratchFolder.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <filesystem>
 #include <string>

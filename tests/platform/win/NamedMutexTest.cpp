@@ -3,8 +3,8 @@
 #include "platform/win/NamedMutex.h"
 #include "platform/win/NativeText.h"
 #include "platform/win/Wait.h"
-#include "tests/platform/ScopedEnvironment.h"
-#include "tests/platform/ScratchFolder.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/platform/win/KernelTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/SystemTime.h"
-#include "tests/platform/ScopedEnvironment.h"
+#include "tests/support/LocalTimeZone.h"
 
 #include <gtest/gtest.h>
 
@@ -36,25 +36,6 @@ std::string Text(const SYSTEMTIME& t)
 }
 
 constexpr ULONGLONG kTicksPerHour = 36'000'000'000ULL;
-
-// Pins the C library's time zone for one test; the library reads TZ again only when told to.
-class PinnedTimeZone {
-public:
-    explicit PinnedTimeZone(const char* zone)
-        : m_zone({{"TZ", zone}})
-    {
-        tzset();
-    }
-
-private:
-    struct Reread {
-        ~Reread() { tzset(); }
-    } m_reread;  // destroyed after m_zone has put TZ back
-    ScopedEnvironment m_zone;
-};
-
-// Central European time: one hour east of UTC, two in summer (last Sunday of March to the last of October).
-constexpr const char* kCentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
 
 }  // namespace
 
@@ -142,7 +123,7 @@ TEST(SystemTime, FileTimesAboveTheSignedRangeAreRefused)
 
 TEST(SystemTime, LocalFileTimesUseTheOffsetOfTheirOwnSeason)
 {
-    const PinnedTimeZone zone(kCentralEurope);
+    const LocalTimeZone zone(LocalTimeZone::kCentralEurope);
     const struct {
         SYSTEMTIME utc;
         SYSTEMTIME local;
@@ -170,7 +151,7 @@ TEST(SystemTime, LocalFileTimesUseTheOffsetOfTheirOwnSeason)
 
 TEST(SystemTime, ALocalTimeThatTheClockSkipsIsReadWithTheEarlierOffset)
 {
-    const PinnedTimeZone zone(kCentralEurope);
+    const LocalTimeZone zone(LocalTimeZone::kCentralEurope);
     const SYSTEMTIME skipped = Date(2021, 3, 28, 2, 30);
     FILETIME local;
     FILETIME utc;
@@ -181,7 +162,7 @@ TEST(SystemTime, ALocalTimeThatTheClockSkipsIsReadWithTheEarlierOffset)
 
 TEST(SystemTime, LocalTimesThatLeaveTheRangeAreRefused)
 {
-    const PinnedTimeZone zone("<-05>5");
+    const LocalTimeZone zone("<-05>5");
     const FILETIME first = FileTime(0);
     FILETIME local{9, 9};
     SetLastError(ERROR_SUCCESS);
@@ -243,7 +224,7 @@ TEST(SystemTime, UnixTimesOutsideTheRangeAreClamped)
 
 TEST(SystemTime, TheClockReadsAlikeInEveryForm)
 {
-    const PinnedTimeZone zone("<+03>-3");
+    const LocalTimeZone zone("<+03>-3");
     FILETIME before;
     GetSystemTimeAsFileTime(&before);
     SYSTEMTIME system;

@@ -1,7 +1,7 @@
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/UserDataFolder.h"
-#include "tests/platform/ScopedEnvironment.h"
-#include "tests/platform/ScratchFolder.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

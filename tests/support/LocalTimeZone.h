@@ -2,7 +2,7 @@
 // Pins the local time zone for the life of a test, so that local times do not depend on the machine;
 // the C library reads TZ again only when told to.
 
-#include "tests/platform/ScopedEnvironment.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <ctime>
 

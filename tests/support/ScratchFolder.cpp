@@ -1,4 +1,4 @@
-#include "tests/platform/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <cstdlib>
 #include <stdexcept>
