@@ -66,6 +66,18 @@ BOOL CWinThread::SetThreadPriority(int priority)
     return ::SetThreadPriority(m_hThread, priority);
 }
 
+void CWinThread::AttachToCurrentThread()
+{
+    m_nThreadID = GetCurrentThreadId();
+    t_currentThread = this;
+}
+
+void CWinThread::DetachFromCurrentThread()
+{
+    if (t_currentThread == this)
+        t_currentThread = nullptr;
+}
+
 BOOL CWinThread::InitInstance()
 {
     return FALSE;

@@ -44,6 +44,11 @@ public:
     DWORD m_nThreadID = 0;
     BOOL m_bAutoDelete = TRUE;
 
+protected:
+    // For the thread object of a thread the framework did not start (the application's main thread).
+    void AttachToCurrentThread();
+    void DetachFromCurrentThread();
+
 private:
     static DWORD ThreadEntry(LPVOID thread);
 

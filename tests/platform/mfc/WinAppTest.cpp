@@ -1,0 +1,47 @@
+#include "platform/mfc/WinApp.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+class WinAppTest : public ::testing::Test {
+protected:
+    ScratchFolder m_home;
+    ScopedEnvironment m_environment{{{"VANTOR_HOME", m_home.Path().c_str()}}};
+};
+
+TEST_F(WinAppTest, IsTheMainThreadObjectAndSeenFromEveryThread)
+{
+    CWinApp app(L"Ravolux");
+    EXPECT_EQ(AfxGetApp(), &app);
+    EXPECT_EQ(AfxGetThread(), &app);
+    EXPECT_EQ(app.m_nThreadID, GetCurrentThreadId());
+    CWinApp* seen = nullptr;
+    std::thread([&] { seen = AfxGetApp(); }).join();
+    EXPECT_EQ(seen, &app);
+}
+
+TEST_F(WinAppTest, NamedAfterTheProgramFileByDefault)
+{
+    CWinApp app;
+    EXPECT_EQ(app.m_strAppName, CString(L"test_platform"));
+}
+
+TEST_F(WinAppTest, ProfileLivesUnderTheRegistryKey)
+{
+    {
+        CWinApp app(L"Ravolux");
+        app.SetRegistryKey(L"Merova");
+        EXPECT_TRUE(app.WriteProfileString(L"Options", L"Language", L"Hebrew"));
+        EXPECT_TRUE(app.WriteProfileInt(L"Options", L"FirstDayOfWeek", 1));
+    }
+    EXPECT_TRUE(std::filesystem::exists(m_home.Path() / "Merova" / "Ravolux.xml"));
+    CWinApp again(L"Ravolux");
+    again.SetRegistryKey(L"Merova");
+    EXPECT_EQ(again.GetProfileString(L"Options", L"Language", L"English"), CString(L"Hebrew"));
+    EXPECT_EQ(again.GetProfileInt(L"Options", L"FirstDayOfWeek", 2), 1u);
+    EXPECT_EQ(again.GetProfileString(L"Options", L"Missing", L"English"), CString(L"English"));
+}
