@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -56,6 +58,19 @@ TEST_F(UtilFolderTest, FoldersBeforeTheFailureStay)
     m_folder.WriteFile("F");
     EXPECT_EQ(CreateFolderPathError(Path(L"N\\M\\..\\..\\F\\X")), ERROR_ALREADY_EXISTS);
     EXPECT_TRUE(IsFolder("N/M"));
+}
+
+TEST_F(UtilFolderTest, FoldersMadeMeanwhileByOthersAreSuccess)
+{
+    const CString path = Path(L"R\\a\\b\\c\\d\\e");
+    std::vector<DWORD> results(8, ERROR_GEN_FAILURE);
+    std::vector<std::thread> threads;
+    for (DWORD& result : results)
+        threads.emplace_back([&path, &result] { result = CreateFolderPathError(path); });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(results, std::vector<DWORD>(8, ERROR_SUCCESS));
+    EXPECT_TRUE(IsFolder("R/a/b/c/d/e"));
 }
 
 TEST_F(UtilFolderTest, DrivesAndSharesAreRefused)
