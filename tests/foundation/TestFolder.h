@@ -1,19 +1,17 @@
 #pragma once
-// A fresh folder of the system's temporary folder for one test, with VANTOR_HOME pointing into it
-// meanwhile; removed with its contents afterwards. The tests build and inspect their files natively,
-// so that what they check does not rest on the code under test.
+// A scratch folder for one test with VANTOR_HOME pointing into it meanwhile. The tests build and
+// inspect their files natively, so that what they check does not rest on the code under test.
+
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
 class TestFolder {
 public:
     TestFolder();
-    ~TestFolder();
-    TestFolder(const TestFolder&) = delete;
-    TestFolder& operator=(const TestFolder&) = delete;
 
     // The program's form of a path inside the folder, such as L"Sub\\a.txt"; the folder itself, with
     // its trailing backslash, for none.
@@ -26,6 +24,6 @@ public:
     void MakeFolder(std::string_view relative) const;
 
 private:
-    std::filesystem::path m_path;
-    std::optional<std::string> m_savedHome;
+    ScratchFolder m_scratch;
+    ScopedEnvironment m_home;
 };
