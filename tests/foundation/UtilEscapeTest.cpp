@@ -1,5 +1,5 @@
 #include "foundation/UtilEscape.h"
-#include "tests/platform/mfc/StringPrinter.h"
+#include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
 

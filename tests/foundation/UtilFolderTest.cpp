@@ -1,8 +1,8 @@
 #include "foundation/UtilFolder.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/FileSystem.h"
-#include "tests/foundation/TestFolder.h"
-#include "tests/platform/mfc/StringPrinter.h"
+#include "tests/support/FileTestFolder.h"
+#include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ protected:
     CString Path(const wchar_t* relative = L"") const { return m_folder.Path(relative).c_str(); }
     bool IsFolder(const char* relative) const { return fs::is_directory(m_folder.Native(relative)); }
 
-    TestFolder m_folder;
+    FileTestFolder m_folder;
 };
 
 TEST_F(UtilFolderTest, CreatesTheMissingParents)

@@ -1,6 +1,6 @@
 #include "foundation/UtilPath.h"
-#include "tests/foundation/TestFolder.h"
-#include "tests/platform/mfc/StringPrinter.h"
+#include "tests/support/FileTestFolder.h"
+#include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -162,7 +162,7 @@ class UniqueNameTest : public testing::Test {
 protected:
     CString Path(const wchar_t* relative = L"") const { return m_folder.Path(relative).c_str(); }
 
-    TestFolder m_folder;
+    FileTestFolder m_folder;
 };
 
 TEST_F(UniqueNameTest, NumbersAfterTheTakenNames)

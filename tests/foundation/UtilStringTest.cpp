@@ -1,5 +1,5 @@
 #include "foundation/UtilString.h"
-#include "tests/platform/mfc/StringPrinter.h"
+#include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "platform/mfc/MemFile.h"
 #include "tests/platform/mfc/CaughtException.h"
 #include "tests/platform/mfc/FileBytes.h"
-#include "tests/platform/mfc/StringPrinter.h"
+#include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
 

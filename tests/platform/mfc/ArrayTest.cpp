@@ -1,5 +1,5 @@
 #include "platform/mfc/Array.h"
-#include "tests/platform/mfc/StringPrinter.h"
+#include "tests/support/StringPrinter.h"
 #include "tests/platform/mfc/Tracked.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/mfc/CalendarTime.h"
 
-#include "tests/platform/mfc/StringPrinter.h"
+#include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
 

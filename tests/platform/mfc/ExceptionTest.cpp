@@ -1,7 +1,7 @@
 #include "platform/mfc/ArchiveException.h"
 #include "platform/mfc/FileException.h"
 #include "platform/win/ErrorCodes.h"
-#include "tests/platform/mfc/StringPrinter.h"
+#include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "platform/win/ErrorCodes.h"
 #include "tests/platform/mfc/CaughtException.h"
 #include "tests/platform/mfc/FileBytes.h"
-#include "tests/platform/mfc/StringPrinter.h"
-#include "tests/platform/win/FileTestFolder.h"
+#include "tests/support/StringPrinter.h"
+#include "tests/support/FileTestFolder.h"
 
 #include <gtest/gtest.h>
 

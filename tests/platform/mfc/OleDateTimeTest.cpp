@@ -1,7 +1,7 @@
 #include "platform/mfc/OleDateTime.h"
 
 #include "tests/support/LocalTimeZone.h"
-#include "tests/platform/mfc/StringPrinter.h"
+#include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
 

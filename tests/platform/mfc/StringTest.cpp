@@ -1,5 +1,5 @@
 #include "platform/mfc/String.h"
-#include "tests/platform/mfc/StringPrinter.h"
+#include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "platform/win/FileFind.h"
 #include "platform/win/FileSystem.h"
 #include "platform/win/SystemTime.h"
-#include "tests/platform/win/FileTestFolder.h"
+#include "tests/support/FileTestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "platform/win/FileSystem.h"
 #include "platform/win/SystemTime.h"
 #include "tests/support/ScopedEnvironment.h"
-#include "tests/platform/win/FileTestFolder.h"
+#include "tests/support/FileTestFolder.h"
 
 #include <gtest/gtest.h>
 

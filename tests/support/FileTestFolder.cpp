@@ -1,4 +1,4 @@
-#include "tests/platform/win/FileTestFolder.h"
+#include "tests/support/FileTestFolder.h"
 
 #include <fstream>
 #include <sstream>
@@ -6,7 +6,7 @@
 namespace fs = std::filesystem;
 
 FileTestFolder::FileTestFolder()
-    : m_home({{"VANTOR_HOME", m_scratch.Path().c_str()}})
+    : m_home({{"VANTOR_HOME", Home().c_str()}})
 {
 }
 

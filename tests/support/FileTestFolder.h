@@ -1,6 +1,7 @@
 #pragma once
-// A scratch folder for one test with VANTOR_HOME pointing into it meanwhile. The tests build and
-// inspect their files natively, so that what they check does not rest on the code under test.
+// A scratch folder for tests that touch files, with VANTOR_HOME pointing to its "home" folder meanwhile
+// (not made: the code under test makes it). The tests build and read their files natively, so that what
+// they check does not rest on the code under test, and hand it the program's form of the same paths.
 
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ScratchFolder.h"
@@ -9,19 +10,23 @@
 #include <string>
 #include <string_view>
 
-class TestFolder {
+class FileTestFolder {
 public:
-    TestFolder();
+    FileTestFolder();
 
     // The program's form of a path inside the folder, such as L"Sub\\a.txt"; the folder itself, with
     // its trailing backslash, for none.
     std::wstring Path(std::wstring_view relative = {}) const;
+    // The native form of a path inside the folder, such as "Sub/a.txt".
     std::filesystem::path Native(std::string_view relative = {}) const;
+
     // The folder that VANTOR_HOME names.
     std::filesystem::path Home() const { return Native("home"); }
 
-    void WriteFile(std::string_view relative) const;
+    void WriteFile(std::string_view relative, std::string_view content = "x") const;
+    std::string ReadFile(std::string_view relative) const;
     void MakeFolder(std::string_view relative) const;
+    void MakeReadOnly(std::string_view relative) const;
 
 private:
     ScratchFolder m_scratch;
