@@ -1,0 +1,66 @@
+#pragma once
+// The byte forms of the program's text: the one place where wide text becomes UTF-8, UTF-16 or the
+// ANSI code page, and back. A wchar_t holds one code point, so a character above U+FFFF is one
+// character here, four bytes in UTF-8 and a surrogate pair in UTF-16. Bytes that form no character
+// read as U+FFFD, and so do characters that no encoding can carry; nothing is dropped.
+//
+// The ANSI code page is Windows-1252, the Western European code page of the Windows systems whose ANSI
+// files the program reads and writes; Linux has no system code page to stand for. Its five unassigned
+// bytes (0x81, 0x8D, 0x8F, 0x90, 0x9D) read as the control characters of the same numbers, as Windows
+// reads them, so that every byte reads back as it was; a character the code page lacks is written "?".
+
+#include "platform/mfc/String.h"
+#include "platform/win/BaseTypes.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The encoding codes of text files. Every code other than the three Unicode forms means ANSI.
+enum TextEncoding : int {
+    textEncodingAnsi = 0,
+    textEncodingUtf16BigEndian = 1,
+    textEncodingUtf16LittleEndian = 2,
+    textEncodingUtf8 = 3,
+    textEncodingDetect = 4,  // readers only: by the byte-order mark or the bytes themselves
+};
+
+// EF BB BF, FE FF or FF FE; empty for ANSI.
+std::string_view ByteOrderMark(int encoding);
+
+// UTF-8 in its standard form: up to four bytes a character.
+std::string EncodeText(const CString& text, int encoding);
+CString DecodeText(std::string_view bytes, int encoding);
+
+// Where a TextDecoder takes its bytes from, one at a time.
+class TextByteSource {
+public:
+    // The next byte, still to be taken; none at the end.
+    virtual std::optional<BYTE> PeekByte() = 0;
+    virtual void SkipByte() = 0;
+
+protected:
+    ~TextByteSource() = default;
+};
+
+// Reads characters from bytes as they come. UTF-8 is read in its standard form and in the older one
+// that writes a character above U+FFFF as the two three-byte forms of its surrogate pair, so that files
+// written either way read alike; UTF-16 pairs become one character.
+class TextDecoder {
+public:
+    explicit TextDecoder(int encoding = textEncodingAnsi)
+        : m_encoding(encoding)
+    {
+    }
+
+    // None at the end of the bytes.
+    std::optional<wchar_t> Next(TextByteSource& source);
+
+private:
+    // A byte's character, a UTF-16 unit or the value of a UTF-8 sequence, which may be a surrogate.
+    std::optional<char32_t> NextUnit(TextByteSource& source);
+    char32_t NextUtf8Unit(BYTE lead, TextByteSource& source);
+
+    int m_encoding;
+    std::optional<char32_t> m_pending;  // the unit after a high surrogate that was not its pair
+};
