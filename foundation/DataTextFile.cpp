@@ -220,6 +220,8 @@ bool CDataTextFileRead::Open(const CString& path, CFileException* error, int enc
 void CDataTextFileRead::Open(CFile* file, int encoding, int lineEnds)
 {
     Close();
+    if (file == nullptr)
+        return;
     UseCallersFile(file);
     Start(encoding, lineEnds);
 }

@@ -78,14 +78,17 @@ enum TextLineEnds : int {
     textLineEndsAny = 2,  // CR, LF or CR LF; every other value reads the same
 };
 
-// Reads text from its start. A reader that cannot open its file is closed and at its end; the cause
-// is in the exception object it was given. A read that fails throws the framework's file exception.
+// Reads text line by line or whole. Asked to detect the encoding, it goes by the byte-order mark; else
+// it takes UTF-16 by its zero bytes; else UTF-8 for a file whose name holds ".xml" and whose first line
+// says "utf-8" in any case; else ANSI. A mark is passed over also when the encoding is given.
+//
+// A reader that cannot open its file is closed and at its end; the cause is in the exception object it
+// was given. A read that fails throws the framework's file exception.
 class CDataTextFileRead : public CDataTextFileBase, private TextByteSource {
 public:
     // Closed and at its end, detecting the encoding.
     CDataTextFileRead();
-    CDataTextFileRead(const CString& path, CFileException* error, int encoding = textEncodingDetect,
-                      int lineEnds = textLineEndsAny);
+    CDataTextFileRead(const CString& path, CFileException* error, int encoding, int lineEnds);
     CDataTextFileRead(CFile* file, int encoding, int lineEnds);
 
     // Opens the file for reading, others reading and writing it too.
@@ -100,9 +103,7 @@ public:
     bool ReadAll(CString& text, const CString& separator);
 
 private:
-    // With encoding detection: by the byte-order mark, which is passed over (also when the encoding is
-    // given); UTF-16 without one by its zero bytes; else, for a file whose name holds ".xml", UTF-8 when
-    // its first line says so; else ANSI.
+    // Reads the first bytes and settles the encoding.
     void Start(int encoding, int lineEnds);
 
     std::optional<BYTE> PeekByte() override;

@@ -8,15 +8,15 @@
 // An order of two paths: negative when the first goes first.
 using FileOrder = int (*)(const CString& first, const CString& second);
 
-// By last modification, to the second; a path whose time cannot be read goes before every other.
-// Equal times go in natural order of the paths: descending for the newest first, ascending for the
-// oldest first.
+// By the time of the last write, to the second; a path whose time cannot be read goes before every
+// other. Equal times go in the natural order of the paths, case counting: descending for the newest
+// first, ascending for the oldest first.
 int CompareFilesNewestFirst(const CString& first, const CString& second);
 int CompareFilesOldestFirst(const CString& first, const CString& second);
 // Plain character order, case included.
 int ComparePaths(const CString& first, const CString& second);
-// By the number after the first dot of the file names ("Log.2.htm" before "Log.10.htm"); names
-// without a dot by plain character order.
+// By the number after the first dot of the file names ("Log.2.htm" before "Log.10.htm"; no number
+// counts as 0); when either name has no dot, by plain character order of the names.
 int CompareNumberAfterFirstDot(const CString& first, const CString& second);
 
 // Appends the paths of the files in the folder whose names match the pattern, in the order of the

@@ -191,7 +191,7 @@ TEST_F(DataTextFileTest, CharactersSpanningBufferFillsReadWhole)
             CDataTextFileWrite writer(PathOf(L"long.txt"), encoding);
             writer.WriteString(line).WriteString(L"\n").WriteString(line);
         }
-        CDataTextFileRead reader(PathOf(L"long.txt"), nullptr);
+        CDataTextFileRead reader(PathOf(L"long.txt"), nullptr, textEncodingDetect, textLineEndsAny);
         EXPECT_EQ(ReadLines(reader), (std::vector<CString>{line, line})) << encoding;
     }
 }
@@ -246,6 +246,8 @@ TEST_F(DataTextFileTest, AReaderThatCannotOpenItsFileIsClosedAndSaysWhy)
     EXPECT_FALSE(reader.ReadLine(text));
     EXPECT_FALSE(reader.ReadAll(text, L"\n"));
     EXPECT_FALSE(CDataTextFileRead().IsOpen());
+    CDataTextFileRead onNoFile(nullptr, textEncodingDetect, textLineEndsAny);
+    EXPECT_FALSE(onNoFile.ReadLine(text));
 }
 
 TEST_F(DataTextFileTest, AFailedFlushDropsItsBytesAndAFailedCloseInTheDestructorIsKept)
