@@ -1,0 +1,14 @@
+#pragma once
+// What colours take from the layers above the foundation: the theme colour table of the window framework
+// and the channel mix of the graphics layer. Start-up installs both before any colour is read, and
+// nothing changes them afterwards; tests install small ones of their own.
+
+#include "platform/win/BaseTypes.h"
+
+struct CDataColorServices {
+    COLORREF (*getThemeColor)(int slot, int theme) = nullptr;  // theme 0: the current theme
+    COLORREF (*blendColor)(COLORREF from, COLORREF to, int percent) = nullptr;
+};
+
+void SetDataColorServices(const CDataColorServices& services);
+const CDataColorServices& GetDataColorServices();
