@@ -13,6 +13,7 @@
 #include "platform/win/BaseTypes.h"
 
 #include <algorithm>
+#include <concepts>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -164,7 +165,7 @@ public:
     }
 
     // Adds each value in turn, with room made for all of them first.
-    template <class... Values>
+    template <std::convertible_to<T>... Values>
     void AddValues(const Values&... values)
     {
         Reserve(static_cast<int>(sizeof...(values)));
