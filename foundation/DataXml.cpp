@@ -226,7 +226,7 @@ unsigned CDataXml::xml_node::child_count() const
 
 bool CDataXml::xml_node::has_children() const
 {
-    return !empty() && !m_record->children.empty();
+    return !m_record->children.empty();
 }
 
 CDataXml::xml_node CDataXml::xml_node::child_at(unsigned index) const

@@ -216,7 +216,7 @@ wchar_t* CDataXmlParser::Normalised(wchar_t* value, DWORD trimOption) const
     return Has(CDataXml::parse_collapse) ? Collapsed(value) : Trimmed(value);
 }
 
-wchar_t* CDataXmlParser::ParseContent(wchar_t* text, Node& root, bool inSubset)
+void CDataXmlParser::ParseContent(wchar_t* text, Node& root, bool inSubset)
 {
     Node* current = &root;
     wchar_t* at = text;
@@ -234,7 +234,6 @@ wchar_t* CDataXmlParser::ParseContent(wchar_t* text, Node& root, bool inSubset)
     }
     if (current != &root && !m_stopped)
         Fault(CDataXml::status_unclosed_element);
-    return at;
 }
 
 wchar_t* CDataXmlParser::ParseMarkup(wchar_t* at, Node*& current, bool inSubset)
@@ -248,7 +247,7 @@ wchar_t* CDataXmlParser::ParseMarkup(wchar_t* at, Node*& current, bool inSubset)
     case L'?':
         if (Has(CDataXml::parse_pi) && IsXmlNameChar(at[1]))
             return ParseProcessingInstruction(at + 1, *current);
-        return ParseSection(at, *current, L">", CDataXml::node_pi, false, 0);
+        return ParseSection(at, *current, L">", CDataXml::node_pi, false, 0);  // passed over
     case L'!':
         if (StartsWith(at, L"!--"))
             return ParseSection(at + 3, *current, L"-->", CDataXml::node_comment, Has(CDataXml::parse_comments),

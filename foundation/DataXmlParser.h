@@ -14,13 +14,16 @@ public:
 private:
     using Node = CDataXml::xml_node_struct;
 
-    // Both return the position after what they read.
-    wchar_t* ParseContent(wchar_t* text, Node& root, bool inSubset);
+    // Text and markup under the root (the document, or a DOCTYPE for its subset) to the text's end.
+    void ParseContent(wchar_t* text, Node& root, bool inSubset);
+    // Each of these reads one construct, from just after its "<" or its keyword, and returns the
+    // position after it.
     wchar_t* ParseMarkup(wchar_t* at, Node*& current, bool inSubset);
 
     wchar_t* ParseElement(wchar_t* name, Node*& current);
     wchar_t* ParseEndTag(wchar_t* name, Node*& current);
     wchar_t* ParseProcessingInstruction(wchar_t* name, Node& current);
+    // A comment or section whose value runs to the terminator; a node of the kind only with keep.
     wchar_t* ParseSection(wchar_t* value, Node& current, LPCTSTR terminator, CDataXml::xml_node_type kind,
                           bool keep, DWORD trimOption);
     wchar_t* ParseDoctype(wchar_t* at, Node& current, bool inSubset);

@@ -2,6 +2,7 @@
 
 #include "foundation/DataTextFile.h"
 
+#include <cwchar>
 #include <utility>
 #include <vector>
 
@@ -194,9 +195,12 @@ void CDataXmlWriter::WriteDoctype(const Node& doctype)
         if (attribute->name != nullptr) {
             Put(attribute->name);
         } else {
-            Put(L"\"");
-            Put(attribute->value);
-            Put(L"\"");
+            // A literal cannot escape its quote: one that holds a double quote came in single quotes.
+            const LPCTSTR value = attribute->value != nullptr ? attribute->value : L"";
+            const LPCTSTR quote = std::wcschr(value, L'"') != nullptr ? L"'" : L"\"";
+            Put(quote);
+            Put(value);
+            Put(quote);
         }
     }
     if (!doctype.children.empty()) {

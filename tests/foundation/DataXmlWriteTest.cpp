@@ -193,6 +193,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, DataXmlWriteCaseTest, testing::Values(
     WriteCase{"a DOCTYPE with its declarations one level deeper",
               Parsed(L"<!DOCTYPE n SYSTEM \"n.dtd\" [<!ELEMENT n ANY><!ENTITY % e \"x\"><!--c-->]>"),
               "<!DOCTYPE n SYSTEM \"n.dtd\"\n[\n\t<!ELEMENT n ANY>\n\t<!ENTITY %e \"x\">\n]>\n"},
+    WriteCase{"a DOCTYPE literal that holds a double quote keeps its single quotes",
+              Parsed(L"<!DOCTYPE n PUBLIC 'say \"x\"' \"y\">"), "<!DOCTYPE n PUBLIC 'say \"x\"' \"y\">\n"},
     WriteCase{"a DOCTYPE with its subset as text", Parsed(L"<!DOCTYPE n [<!ELEMENT n ANY>]>", Xml::parse_doctype),
               "<!DOCTYPE n [<!ELEMENT n ANY>]>\n"},
     WriteCase{"an empty text or section still takes its line",
