@@ -170,7 +170,8 @@ public:
         xml_attribute get_attribute_or_add_default(LPCTSTR name, LPCTSTR value);
         xml_attribute get_attribute_or_add_bool(LPCTSTR name, bool value);
         xml_attribute get_attribute_or_add_int(LPCTSTR name, int value);
-        // Without free the removed record is detached, its own parent, and lives on unowned.
+        // Without free the removed record is detached (its own parent) and the tree no longer owns
+        // it: whoever kept its record frees it.
         bool remove_child_at(unsigned index, bool free);
         void remove_children_named(LPCTSTR name, bool free);
 

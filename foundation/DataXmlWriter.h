@@ -2,7 +2,9 @@
 // The text form of a document tree, as the program writes every XML file: element by element, each on
 // a line of its own at its depth, an element with a single text child on one line. It never recurses,
 // so a tree of any depth is written. Texts escape "<", ">" and "&"; attribute values only the double
-// quote; comments, CDATA and declarations are written as they are.
+// quote; comments, CDATA and declarations are written as they are. Older versions wrote texts raw:
+// their files still read (the parser takes a raw "&" or "<" that starts no markup as text), while
+// they show the references of newer files as written.
 
 #include "foundation/DataXml.h"
 #include "platform/mfc/String.h"
