@@ -1,5 +1,6 @@
 #include "foundation/DataSha1.h"
 
+#include "foundation/DataTextEncoding.h"
 #include "tests/foundation/ByteText.h"
 
 #include <gtest/gtest.h>
@@ -122,7 +123,9 @@ TEST(HmacSha1, AKeyLongerThanABlockIsCutToItsFirst64Bytes)
 TEST(HmacSha1Base64, IsTheStandardBase64OfTheDigestOfUtf16Bytes)
 {
     const std::string key = "715248069";
-    const std::string abc = {'a', 0, 'b', 0, 'c', 0};  // "abc" as the callers hand in a wide text
+    // A wide text is handed in as its UTF-16 little-endian bytes.
+    const std::string abc = EncodeText(L"abc", textEncodingUtf16LittleEndian);
+    ASSERT_EQ(abc, std::string("a\0b\0c\0", 6));
     const struct {
         std::string message;
         LPCTSTR text;
