@@ -227,8 +227,11 @@ public:
     // Drops the elements that match the empty value, keeping the order of the rest and the capacity.
     void Compact()
     {
-        const auto removed = std::ranges::remove_if(Elements(), [this](const T& element) { return IsSameElement(element, m_emptyValue); });
-        m_count -= static_cast<int>(removed.size());
+        // Iterator form: clang 14 cannot take ranges::remove_if over a span with this standard library.
+        const std::span<T> elements = Elements();
+        const auto end = std::remove_if(elements.begin(), elements.end(),
+            [this](const T& element) { return IsSameElement(element, m_emptyValue); });
+        m_count = static_cast<int>(end - elements.begin());
     }
 
     // The index of the first element that matches the value, or -1.
