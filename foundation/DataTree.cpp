@@ -1,5 +1,6 @@
 #include "foundation/DataTree.h"
 
+#include "foundation/DataObjs.h"
 #include "foundation/DataTreeControl.h"
 #include "foundation/DataTreeObjModel.h"
 #include "foundation/DataTreeOwner.h"
@@ -58,6 +59,7 @@ void CDataTree::DeleteNode(Node* node, bool notify)
         return;
     DeleteChildren(node, notify);
     UnregisterObjectNode(node);
+    RemoveObjectLinks(node);
     for (int i = 0; i < m_controls.GetCount(); ++i)
         m_controls.GetAt(i)->OnTreeItemRemoved(node, notify);
     CDataTreeT::DeleteNode(node, notify);
@@ -91,6 +93,7 @@ void CDataTree::ClearAll(bool trackObjects)
     const CDataArrMap<CDataTreeControl*> controls(m_controls);
     m_controls.RemoveAll(true);
     const bool tracking = std::exchange(m_trackObjects, trackObjects);
+    m_objectFilter = nullptr;
     DeleteAll();
     m_trackObjects = tracking;
     m_controls.Copy(controls);
@@ -291,6 +294,33 @@ void CDataTree::UnregisterObjectNode(Node* node)
         Objects().GetTreeNodes(*object).Remove(node);
 }
 
+void CDataTree::AddObjectLink(Node* node, CObj* object)
+{
+    if (!IsOwnNode(node) || object == nullptr)
+        return;
+    m_kinds.Add(Objects().GetKind(*object));
+    if (!m_trackObjects)
+        return;
+    Objects().GetReferringNodes(*object).Add(node);
+    node->GetItem().GetRelatedObjects(true)->Add(CDataObj(object));
+}
+
+void CDataTree::AddObjectLinks(Node* node, const CDataObjs& objects)
+{
+    for (int i = 0; i < objects.GetCount(); ++i)
+        AddObjectLink(node, GetObjOf(objects.GetAt(i)));
+}
+
+void CDataTree::RemoveObjectLinks(Node* node)
+{
+    const CDataObjs* related = node->GetItem().GetRelatedObjects(false);
+    if (!m_trackObjects || related == nullptr)
+        return;
+    for (int i = 0; i < related->GetCount(); ++i)
+        Objects().GetReferringNodes(*GetObjOf(related->GetAt(i))).Remove(node);
+    node->GetItem().DeleteRelatedObjects();
+}
+
 CDataTree::Node* CDataTree::GetObjectItem(CObj* object)
 {
     if (object == nullptr)
@@ -300,6 +330,15 @@ CDataTree::Node* CDataTree::GetObjectItem(CObj* object)
         if (rows.GetAt(i)->GetTree() == this)
             return rows.GetAt(i);
     return nullptr;
+}
+
+CDataObjs CDataTree::GetTopLevelObjects() const
+{
+    CDataObjs objects;
+    for (const Node* node = GetRoot()->GetFirstChild(); node != nullptr; node = node->GetNext())
+        if (CObj* object = ObjectOf(node))
+            objects.Add(CDataObj(object));
+    return objects;
 }
 
 CDataTree::Node* CDataTree::FindCorrespondingItem(Node* node)

@@ -15,6 +15,7 @@
 
 #include <vector>
 
+class CDataObjs;
 class CDataTreeControl;
 class CDataTreeOwner;
 class CObj;
@@ -47,6 +48,9 @@ public:
     bool GetKeepIndependentChecks() const { return m_keepIndependentChecks; }
     void SetKeepIndependentChecks(bool keep) { m_keepIndependentChecks = keep; }
     bool IsTrackingObjects() const { return m_trackObjects; }
+    // When set, the owner fills only these objects; not owned.
+    const CDataObjs* GetObjectFilter() const { return m_objectFilter; }
+    void SetObjectFilter(const CDataObjs* filter) { m_objectFilter = filter; }
 
     void RemoveAllColumns() { m_columns.clear(); }
     // A sub-property of -1 keeps the name (246) and column identifier -1; the colour is taken only when
@@ -84,8 +88,15 @@ public:
     // The node covers the count following siblings, as many of them as there are.
     void MergeRows(Node* node, int count);
 
+    // The row refers to the object besides its own, so that a change of the object refreshes it.
+    void AddObjectLink(Node* node, CObj* object);
+    void AddObjectLinks(Node* node, const CDataObjs& objects);
+    void RemoveObjectLinks(Node* node);
+
     // The object's row in this model, or null.
     Node* GetObjectItem(CObj* object);
+    // The objects of the top-level object rows, in their order.
+    CDataObjs GetTopLevelObjects() const;
     // The node itself when it is this model's; otherwise this model's row of the node's object whose
     // chain of parents shows the same objects, level by level, up to the top.
     Node* FindCorrespondingItem(Node* node);
@@ -127,4 +138,5 @@ private:
     bool m_keepIndependentChecks = false;  // a check that replaces the checked rows keeps independent ones
     std::vector<CDataTreeColumn> m_columns;
     bool m_trackObjects = true;
+    const CDataObjs* m_objectFilter = nullptr;
 };

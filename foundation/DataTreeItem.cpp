@@ -1,6 +1,7 @@
 #include "foundation/DataTreeItem.h"
 
 #include "foundation/DataColor.h"
+#include "foundation/DataObjs.h"
 
 #include <utility>
 
@@ -9,6 +10,22 @@ namespace {
 constexpr int kDefaultTextColorSlot = 16;
 
 }  // namespace
+
+CDataTreeItem::CDataTreeItem() = default;
+
+CDataTreeItem::~CDataTreeItem() = default;
+
+CDataObjs* CDataTreeItem::GetRelatedObjects(bool create)
+{
+    if (m_relatedObjects == nullptr && create)
+        m_relatedObjects = std::make_unique<CDataObjs>();
+    return m_relatedObjects.get();
+}
+
+void CDataTreeItem::DeleteRelatedObjects()
+{
+    m_relatedObjects.reset();
+}
 
 void CDataTreeItem::SetFlag(Flag flag, bool on)
 {

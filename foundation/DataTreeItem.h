@@ -7,8 +7,10 @@
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
 
+#include <memory>
 #include <vector>
 
+class CDataObjs;
 class CObj;
 
 inline constexpr COLORREF kTreeNoColor = 0xFFFFFFFF;
@@ -50,8 +52,8 @@ public:
         kIndependentCheck = 0x8000,  // a plain click toggles it, and it stays when another row gets checked
     };
 
-    CDataTreeItem() = default;
-    virtual ~CDataTreeItem() = default;
+    CDataTreeItem();
+    virtual ~CDataTreeItem();
     CDataTreeItem(const CDataTreeItem&) = delete;
     CDataTreeItem& operator=(const CDataTreeItem&) = delete;
 
@@ -65,6 +67,10 @@ public:
     void SetFlag(Flag flag, bool on);
     COLORREF GetBackground() const { return m_background; }
     void SetBackground(COLORREF color) { m_background = color; }
+    // The objects the row refers to besides its own; made empty on demand with create, else null
+    // until then.
+    CDataObjs* GetRelatedObjects(bool create);
+    void DeleteRelatedObjects();
 
     // A different count replaces every cell with a default one; the same count keeps them.
     void SetCellCount(int count);
@@ -135,6 +141,7 @@ private:
 
     DWORD m_data = 0;  // the owner's word; for object rows the object's kind
     CObj* m_object = nullptr;
+    std::unique_ptr<CDataObjs> m_relatedObjects;
     DWORD m_style = 0;
     BYTE m_flags = 0;
     COLORREF m_background = kTreeNoColor;

@@ -1,5 +1,7 @@
 #include "foundation/DataTreeT.h"
 
+#include "foundation/DataObj.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -373,6 +375,25 @@ TEST(DataTreeT, ShowingANodeWithPendingChildrenCollapsesIt)
     tree.SetHidden(a, false);
     EXPECT_FALSE(a->IsExpanded());
     EXPECT_TRUE(a->IsVisible());
+}
+
+// The timetable view's tree of references is the same template over another item.
+TEST(DataTreeT, AReferenceTreeKeepsItsReferencesThroughMoves)
+{
+    int objects[2] = {};
+    CDataTreeT<CDataObj> tree;
+    auto add = [&tree](int& object, short qty, HTREEITEM parent) {
+        auto node = std::make_unique<CDataTreeTNode<CDataObj>>(&tree);
+        node->GetItem() = CDataObj(reinterpret_cast<CObj*>(&object), qty);
+        return tree.LinkNode(std::move(node), parent, TVI_LAST);
+    };
+    auto* first = add(objects[0], 2, TVI_ROOT);
+    auto* second = add(objects[1], 3, first);
+    EXPECT_TRUE(tree.MoveNode(second, TVI_ROOT, TVI_FIRST));
+    EXPECT_EQ(tree.GetRoot()->GetFirstChild(), second);
+    EXPECT_EQ(second->GetItem().m_pObj, reinterpret_cast<CObj*>(&objects[1]));
+    EXPECT_EQ(second->GetItem().m_qty, 3);
+    EXPECT_EQ(tree.GetRoot()->GetRowsBelow(), 2);
 }
 
 // Every operation keeps every counter equal to its definition.

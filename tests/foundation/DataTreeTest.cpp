@@ -1,5 +1,7 @@
 #include "foundation/DataTree.h"
 
+#include "foundation/DataObjs.h"
+
 #include "tests/foundation/TestTreeModel.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,53 @@ TEST_F(DataTreeTest, AFilledModelHasARegisteredRowPerObject)
     model.DeleteNode(clark, true);
     EXPECT_EQ(objects[2].rows.GetCount(), 0);
     EXPECT_EQ(model.GetObjectItem(AsObj(objects[2])), nullptr);
+}
+
+TEST_F(DataTreeTest, RowsThatReferToObjectsAreKnownToThemUntilTheyGo)
+{
+    CDataTree model(nullptr, 0);
+    Node* row = model.InsertItem(L"lesson", nullptr, nullptr, nullptr, false);
+    EXPECT_EQ(row->GetItem().GetRelatedObjects(false), nullptr);
+    CDataObjs both;
+    both.Add(CDataObj(AsObj(objects[0])));
+    both.Add(CDataObj(AsObj(objects[2])));
+    model.AddObjectLinks(row, both);
+    model.AddObjectLink(row, AsObj(objects[2]));
+
+    EXPECT_EQ(objects[0].referringRows.GetCount(), 1);
+    EXPECT_EQ(objects[2].referringRows.GetCount(), 1);
+    EXPECT_EQ(objects[0].rows.GetCount(), 0);
+    ASSERT_NE(row->GetItem().GetRelatedObjects(false), nullptr);
+    EXPECT_EQ(row->GetItem().GetRelatedObjects(false)->GetCount(), 2);
+    EXPECT_GE(model.GetKinds().Find(4), 0);
+
+    model.RemoveObjectLinks(row);
+    EXPECT_EQ(objects[0].referringRows.GetCount(), 0);
+    EXPECT_EQ(row->GetItem().GetRelatedObjects(false), nullptr);
+
+    model.AddObjectLink(row, AsObj(objects[1]));
+    model.DeleteNode(row, true);
+    EXPECT_EQ(objects[1].referringRows.GetCount(), 0);
+}
+
+TEST_F(DataTreeTest, TopLevelObjectsAreThoseOfTheTopLevelObjectRows)
+{
+    CDataTree& model = collection.Model();
+    collection.FillModel(model);
+    Node* baker = model.GetObjectItem(AsObj(objects[1]));
+    collection.FillModel(model, baker);
+    model.InsertItem(L"no object", nullptr, TVI_FIRST, AsObj(objects[0]), false);
+    model.MoveNode(baker, TVI_ROOT, TVI_FIRST);
+
+    const CDataObjs top = model.GetTopLevelObjects();
+    ASSERT_EQ(top.GetCount(), 3);
+    EXPECT_EQ(GetObjOf(top.GetAt(0)), AsObj(objects[1]));
+    EXPECT_EQ(GetObjOf(top.GetAt(1)), AsObj(objects[0]));
+    EXPECT_EQ(GetObjOf(top.GetAt(2)), AsObj(objects[2]));
+
+    model.SetObjectFilter(&top);
+    model.ClearAll(true);
+    EXPECT_EQ(model.GetObjectFilter(), nullptr);
 }
 
 TEST_F(DataTreeTest, RowsOfTheCollectionsOwnModelKeepTheirObjectsExpandedState)
