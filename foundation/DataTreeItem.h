@@ -103,7 +103,10 @@ public:
     bool IsCellStrikeOut(int column) const { return HasCellStyle(CDataTreeCell::kStrikeOut, column); }
     void SetCellLink(bool on, int column) { SetCellStyle(CDataTreeCell::kLink, on, column); }
     bool IsCellLink(int column) const { return HasCellStyle(CDataTreeCell::kLink, column); }
-    void SetCellLinkButton(bool on, int column) { SetCellStyle(CDataTreeCell::kLink | CDataTreeCell::kLinkButton, on, column); }
+    void SetCellLinkButton(bool on, int column)
+    {
+        SetCellStyle(CDataTreeCell::kLink | CDataTreeCell::kLinkButton, on, column);
+    }
     bool IsCellLinkButton(int column) const { return HasCellStyle(CDataTreeCell::kLinkButton, column); }
     void SetCellHighlight(bool on, int column) { SetCellStyle(CDataTreeCell::kHighlight, on, column); }
     bool IsCellHighlight(int column) const { return HasCellStyle(CDataTreeCell::kHighlight, column); }

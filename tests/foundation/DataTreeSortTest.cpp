@@ -231,7 +231,9 @@ TEST_F(DataTreeSortTest, AGivenComparisonDecides)
     collection.FillModel(model);
     const CDataTreeCompare byLength = [](CDataTree&, CDataTree::Node* a, CDataTree::Node* b, int column,
                                          bool ascending) {
-        const int difference = a->GetItem().GetCellText(column).GetLength() - b->GetItem().GetCellText(column).GetLength();
+        const CDataTreeItem& itemA = a->GetItem();
+        const CDataTreeItem& itemB = b->GetItem();
+        const int difference = itemA.GetCellText(column).GetLength() - itemB.GetCellText(column).GetLength();
         return ascending ? difference : -difference;
     };
     EXPECT_TRUE(model.SortItems(TreeCollection::kName, nullptr, byLength, false, false, false, nullptr));

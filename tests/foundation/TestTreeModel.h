@@ -173,7 +173,10 @@ public:
     void OnTreeItemHidden(CDataTreeNode* node) override { Note(L"hidden", node, false); }
     void OnTreeChanged(bool forgetPositions, bool refreshChoices) override
     {
-        log.push_back(std::wstring(L"changed") + (forgetPositions ? L" forget" : L"") + (refreshChoices ? L" choices" : L""));
+        std::wstring entry = L"changed";
+        entry += forgetPositions ? L" forget" : L"";
+        entry += refreshChoices ? L" choices" : L"";
+        log.push_back(entry);
     }
     void OnTreeDeleted(CDataTree* model) override
     {
