@@ -1,0 +1,90 @@
+#pragma once
+// A reference to an institution object: the object (never owned), a quantity (how many of it; 0 when
+// none was given, which counts as 1 wherever quantities are compared or added) and a word of role flags.
+// References are values, copied field by field. Queries on an empty reference answer fixed values
+// instead of touching an object.
+//
+// The stored form is the identifier, then ":" and the quantity when it is above 1, then "|" and the
+// flags when they are not 0: T12, T12:2, T12|4, T12:2|1.
+
+#include "platform/mfc/String.h"
+
+class CDataObjs;
+class CObj;
+class CObjTextFormat;
+
+// Roles that the flags word carries; the other bits are free for transient marks of other layers.
+enum : short {
+    OBJREF_START_ROOM = 0x0001,
+    OBJREF_END_ROOM = 0x0002,
+    OBJREF_ASSISTANT = 0x0004,
+    OBJREF_OBSERVER = 0x0008,
+    OBJREF_ROLES = 0x000C,  // a teacher with neither role bit is a main teacher
+};
+
+class CDataObj {
+public:
+    CDataObj() = default;
+    explicit CDataObj(CObj* obj, short qty = 0, short flags = 0) : m_pObj(obj), m_qty(qty), m_flags(flags) {}
+    CDataObj(const CString& text, int kind) { FromText(text, kind); }
+
+    // Points at the object with quantity and flags 0.
+    void SetObj(CObj* obj);
+
+    bool IsNull() const { return m_pObj == nullptr; }
+    bool IsSet() const { return m_pObj != nullptr; }
+    bool IsOtherObj(const CDataObj& other) const { return m_pObj != other.m_pObj; }
+    int GetKind() const;  // -1 for the empty reference
+    bool IsDeleted() const;
+    bool IsPerson() const;
+    bool IsActive() const;
+    bool CheckOutsideDepartment(const CString& department) const;
+    bool IsOutsideDepartment(const CString& department) const;
+    CDataObj GetParent() const;
+    CDataObjs* GetParents() const;  // null for the empty reference
+    CDataObjs* GetChildren() const;
+    // The top-level ancestors; the reference itself when its object has no parents.
+    CDataObjs GetRoots() const;
+    CDataObjs GetMembers(int kind) const;
+    CDataObjs GetMemberGroups() const;
+    CDataObjs GetActivities() const;
+
+    // The same object with the same flags and equal quantities, 0 or less counting as 1.
+    bool IsSame(const CDataObj& other) const;
+    // Equality is IsSame: the element equality of reference lists.
+    bool operator==(const CDataObj& other) const { return IsSame(other); }
+    // Sorts strictly before: by kind (empty references first), then by roles, then by the objects'
+    // order. Quantities take no part.
+    bool Compare(const CDataObj& other) const;
+    bool IsGreater(const CDataObj& other) const { return other.Compare(*this); }
+    bool IsGreaterOrSame(const CDataObj& other) const { return IsSame(other) || IsGreater(other); }
+    // -1, 0 or 1 by Compare, with empty references last; 0 for references neither before nor after
+    // each other.
+    int ThreeWayCompare(const CDataObj& other) const;
+    // Negative when this flags word sorts first: no role first, then by the lowest role bit; on an equal
+    // lowest bit the word whose second bit is higher comes first, and one with a second bit before one
+    // without.
+    int CompareRoles(const CDataObj& other) const;
+
+    // Reads the stored form, in either order of quantity and flags (R3|1:2 reads as R3:2|1); parts that
+    // are absent leave quantity and flags as they were. The object is looked up in the open institution,
+    // of that kind unless kind is -1; an unknown identifier leaves the reference empty.
+    void FromText(const CString& text, int kind);
+    CString GetText() const;  // the stored form
+    CString GetTextFor(int propId) const;
+    CString Format(const CObjTextFormat& format) const;
+
+    // Whether an identifier survives the stored forms of references, reference lists and per-object
+    // maps: it must not be empty, hold none of their separators, quotes or line ends, start with a space,
+    // end with the cut mark "..." or be the empty-list mark "_". Where identifiers are entered or
+    // imported, others are refused.
+    static bool IsStorableId(const CString& id);
+
+    CObj* m_pObj = nullptr;
+    short m_qty = 0;
+    short m_flags = 0;
+};
+
+// The position (from 0) of the n-th set bit (n from 1) of a 16-bit word, from bit 0 up; -1 when it has
+// fewer.
+int NthSetBit(short word, int n);

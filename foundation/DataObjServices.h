@@ -1,0 +1,34 @@
+#pragma once
+// What references and their texts take from the layers above the foundation beyond the objects
+// themselves: the objects of the open institution by identifier, the phrases of the vocabulary, and
+// the property values of objects. Start-up installs them from the institution, the vocabulary and the
+// property layer before any reference text is read or made; tests install small ones of their own.
+
+#include "platform/mfc/String.h"
+
+class CDataObjs;
+class CObj;
+class CObjTextFormat;
+
+class CDataObjServices {
+public:
+    virtual ~CDataObjServices() = default;
+
+    // The object with that identifier in the institution of the calling thread's document; null without
+    // an institution, for an unknown identifier, and, when kind is not -1, for an object that has no
+    // collection or one of another kind.
+    virtual CObj* FindObject(const CString& id, int kind) const = 0;
+    // The phrase in the current language.
+    virtual CString GetPhrase(int phraseId) const = 0;
+    // The value type of a property id: the first id of the range the id falls in.
+    virtual int GetPropertyValueType(int propId) const = 0;
+    // The object's value of a property as the descriptor formats it.
+    virtual CString FormatPropertyValue(CObj& obj, int propId, const CObjTextFormat& format) const = 0;
+    // The object's value of an integer (or boolean) property; 0 when it has none.
+    virtual int GetIntValue(CObj& obj, int propId) const = 0;
+    // A copy of the object's value of a reference-list property; an empty list when it has none.
+    virtual CDataObjs GetListValue(CObj& obj, int propId) const = 0;
+};
+
+void SetDataObjServices(const CDataObjServices* services);
+const CDataObjServices& GetDataObjServices();

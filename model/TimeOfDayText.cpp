@@ -1,0 +1,85 @@
+#include "model/TimeOfDayText.h"
+
+#include "foundation/LeadingNumber.h"
+
+#include <cmath>
+#include <cwchar>
+#include <cwctype>
+
+namespace {
+
+bool HoldsEitherCase(const CString& text, wchar_t lower)
+{
+    return text.Find(lower) >= 0 || text.Find(static_cast<wchar_t>(std::towupper(lower))) >= 0;
+}
+
+int CountDigitCharacters(const CString& text)
+{
+    int digits = 0;
+    for (int i = 0; i < text.GetLength(); ++i)
+        digits += std::iswdigit(text[i]) ? 1 : 0;
+    return digits;
+}
+
+}  // namespace
+
+int ParseTimeOfDay(const CString& input, bool* am)
+{
+    CString text = input;
+    text.Trim();
+    // The rejection of a bare mark is case-sensitive: "Pm" alone reads as noon.
+    if (text.IsEmpty() || text == L"a" || text == L"am" || text == L"p" || text == L"pm")
+        return -1;
+    int days = 0;
+    const int plus = text.Find(L'+');
+    if (plus >= 0) {
+        days = ReadLeadingInt(text.Mid(plus + 1));
+        text = text.Left(plus);
+    } else {
+        while (!text.IsEmpty() && text[0] == L'\'') {
+            ++days;
+            text = text.Mid(1);
+            text.Trim();
+        }
+    }
+    int hours = 0;
+    int minutes = 0;
+    const int colon = text.Find(L':');
+    if (text.Find(L'.') >= 0) {
+        minutes = static_cast<int>(std::trunc(std::wcstod(text, nullptr) * 60));
+    } else if (colon >= 0) {
+        hours = ReadLeadingInt(text.Left(colon));
+        minutes = ReadLeadingInt(text.Mid(colon + 1));
+    } else {
+        const int digits = CountDigitCharacters(text);
+        if (digits <= 2) {
+            hours = ReadLeadingInt(text);
+        } else {
+            const int hourLength = digits == 3 ? 1 : 2;
+            hours = ReadLeadingInt(text.Left(hourLength));
+            minutes = ReadLeadingInt(text.Mid(hourLength, 2));
+        }
+    }
+    const bool morning = HoldsEitherCase(text, L'a');
+    if (HoldsEitherCase(text, L'p') && hours < 12)
+        hours += 12;
+    if (morning && hours == 12)
+        hours = 0;
+    if (am != nullptr)
+        *am = morning;
+    return days * 1440 + hours * 60 + minutes;
+}
+
+CString FormatDuration(int minutes, bool plain)
+{
+    CString text;
+    if (minutes == -1)
+        return text;
+    const bool negative = minutes < 0;
+    const int magnitude = negative ? -minutes : minutes;
+    if (plain)
+        text.Format(L"%d", magnitude);
+    else
+        text.Format(L"%s%d:%.2d", negative ? L"-" : L"", magnitude / 60, magnitude % 60);
+    return text;
+}
