@@ -1,6 +1,9 @@
 #include "foundation/DataObjStrs.h"
 
+#include "foundation/CtrlTreeChoices.h"
+#include "foundation/DataTree.h"
 #include "foundation/ObjTextFormat.h"
+#include "foundation/UtilString.h"
 
 namespace {
 
@@ -127,6 +130,26 @@ CString CDataObjStrs::Format(const CObjTextFormat& format) const
         text += Quoted(GetPtrAt(i)->Format(format));
     }
     return text;
+}
+
+void CDataObjStrs::MarkTreeItems(CCtrlTreeChoices& out, CDataTree& tree) const
+{
+    const auto find = [&tree](const CString& text, HTREEITEM below, bool exactCase) {
+        return tree.FindItemByText(text, 0, below, true, exactCase, -1, -1, false, nullptr);
+    };
+    if (CDataTreeNode* whole = find(Format(g_DefaultTextFormat), nullptr, true)) {
+        out.Add(CCtrlTreeChoice(whole, 1));
+        return;
+    }
+    for (int i = 0; i < GetCount(); ++i) {
+        const CString& text = GetPtrAt(i)->m_strText;
+        CDataTreeNode* found = nullptr;
+        const int fields = StringCountChar(text, L':');
+        for (int field = 0; field < fields; ++field)
+            found = find(GetTextField(text, L':', field), found, false);
+        if (found != nullptr)
+            out.Add(CCtrlTreeChoice(found, 1));
+    }
 }
 
 void CDataObjStrs::ToStringList(CStringList& out) const

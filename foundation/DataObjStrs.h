@@ -7,6 +7,8 @@
 #include "foundation/DataObjStr.h"
 #include "platform/mfc/List.h"
 
+class CCtrlTreeChoices;
+class CDataTree;
 class CObjTextFormat;
 
 class CDataObjStrs : public CDataArrMap<CDataObjStr> {
@@ -42,6 +44,10 @@ public:
     void ToStringList(CStringList& out) const;
     // Numbers and colours are not read from the strings.
     void SetFromStringList(const CStringList& strings);
+
+    // Checks the row whose text is the whole list; without one, for every text A:B:C, the row C below
+    // the row B below the row A (ignoring case; a part not found searches the next from the top).
+    void MarkTreeItems(CCtrlTreeChoices& out, CDataTree& tree) const;
 
     // The index of the first element whose text the other list holds; 0 for the list itself; -1 when
     // none.

@@ -1,5 +1,6 @@
 #include "foundation/DataObjs.h"
 
+#include "foundation/CtrlTreeChoices.h"
 #include "foundation/DataObjModel.h"
 #include "foundation/DataObjServices.h"
 #include "foundation/DataObjStrs.h"
@@ -557,6 +558,30 @@ void CDataObjs::ToList(CList<CDataObj>& out, bool clear) const
         out.RemoveAll();
     for (int i = 0; i < GetCount(); ++i)
         out.AddTail(*GetPtrAt(i));
+}
+
+void CDataObjs::FillTreeChoices(CCtrlTreeChoices& out, bool clear) const
+{
+    if (clear)
+        out.RemoveAll(true);
+    out.SetFlags(GetFlags());
+    out.Reserve(GetCount());
+    for (int i = 0; i < GetCount(); ++i)
+        out.Add(CCtrlTreeChoice(GetPtrAt(i)->m_pObj, QuantityOrOne(GetPtrAt(i)->m_qty)));
+}
+
+void CDataObjs::SetFromCountedList(const CCtrlTreeChoices& choices, int kind)
+{
+    RemoveAll(true);
+    SetFlags(choices.GetFlags());
+    Reserve(choices.GetCount());
+    for (int i = 0; i < choices.GetCount(); ++i) {
+        const CCtrlTreeChoice& choice = *choices.GetPtrAt(i);
+        const CDataObj ref(choice.object, ClampQuantity(choice.value == 1 ? 0 : choice.value));
+        if (kind == -1 || ref.GetKind() == kind)
+            Add(ref);
+    }
+    Sort(true);
 }
 
 void CDataObjs::FormatEach(CDataObjStrs& out, int propId, bool unique) const

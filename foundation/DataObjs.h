@@ -13,6 +13,7 @@
 #include "foundation/DataObj.h"
 #include "platform/mfc/List.h"
 
+class CCtrlTreeChoices;
 class CDataObjStrs;
 class CObjTextFormat;
 
@@ -128,6 +129,11 @@ public:
 
     void ToPtrList(CList<CObj*, CObj*>& out, bool clear) const;
     void ToList(CList<CDataObj>& out, bool clear) const;
+    // A choice of every object with its quantity (0 or less checks it once), and the tag.
+    void FillTreeChoices(CCtrlTreeChoices& out, bool clear) const;
+    // The objects of the choices of a kind (-1: all) with their check values as quantities (a plain check
+    // is no quantity), and the choices' tag, sorted.
+    void SetFromCountedList(const CCtrlTreeChoices& choices, int kind);
     // Without unique, texts already in the list are appended again.
     void FormatEach(CDataObjStrs& out, int propId, bool unique) const;
 

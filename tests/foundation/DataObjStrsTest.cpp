@@ -1,4 +1,7 @@
+#include "foundation/CtrlTreeChoices.h"
 #include "foundation/DataObjStrs.h"
+#include "foundation/DataTree.h"
+#include "foundation/DataTreeItem.h"
 #include "foundation/ObjTextFormat.h"
 #include "platform/mfc/Map.h"
 #include "tests/support/StringPrinter.h"
@@ -247,6 +250,52 @@ TEST(TextList, StringListsCarryTheTextsOnly)
     list.ToStringList(out);
     ASSERT_EQ(out.GetCount(), 2);
     EXPECT_EQ(out.GetHead(), CString(L"Math:2"));
+}
+
+}  // namespace
+
+namespace {
+
+class TextListTreeMarks : public testing::Test {
+protected:
+    CDataTreeNode* Row(const wchar_t* text, CDataTreeNode* parent = nullptr)
+    {
+        return tree.InsertItem(text, parent, TVI_LAST, nullptr, false);
+    }
+
+    std::vector<CDataTreeNode*> Marked(const CDataObjStrs& list)
+    {
+        CCtrlTreeChoices choices;
+        list.MarkTreeItems(choices, tree);
+        std::vector<CDataTreeNode*> nodes;
+        for (int i = 0; i < choices.GetCount(); ++i) {
+            EXPECT_EQ(choices.GetAt(i).value, 1);
+            nodes.push_back(choices.GetAt(i).item);
+        }
+        return nodes;
+    }
+
+    CDataTree tree{nullptr, 0};
+    int nameColumn = tree.AddColumn(246, L"Name");  // rows take their texts into the first column
+    CDataTreeNode* science = Row(L"Science");
+    CDataTreeNode* physics = Row(L"Physics", science);
+    CDataTreeNode* labs = Row(L"Labs", physics);
+    CDataTreeNode* arts = Row(L"Arts");
+    CDataTreeNode* pair = Row(L"Arts, Science");
+};
+
+TEST_F(TextListTreeMarks, TheWholeTextFirst)
+{
+    EXPECT_EQ(Marked(ListOf({L"Arts", L"Science"}, 1)), std::vector<CDataTreeNode*>{pair});
+}
+
+TEST_F(TextListTreeMarks, PathsNameRowsBelowRows)
+{
+    EXPECT_EQ(Marked(ListOf({L"science:physics:LABS", L"Arts", L"Nothing"}, 2)),
+              (std::vector<CDataTreeNode*>{labs, arts}));
+    // A part not found lets the next one search from the top.
+    EXPECT_EQ(Marked(ListOf({L"Missing:Labs"}, 1)), std::vector<CDataTreeNode*>{labs});
+    EXPECT_TRUE(Marked(ListOf({L"Labs:Missing"}, 1)).empty());
 }
 
 }  // namespace

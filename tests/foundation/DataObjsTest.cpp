@@ -1,3 +1,4 @@
+#include "foundation/CtrlTreeChoices.h"
 #include "foundation/DataObjStrs.h"
 #include "foundation/DataObjs.h"
 #include "foundation/ObjTextFormat.h"
@@ -530,6 +531,28 @@ TEST_F(ReferenceList, ConversionsToFrameworkLists)
     ASSERT_EQ(refs.GetCount(), 4);
     EXPECT_EQ(refs.GetHead().m_qty, 2);
     EXPECT_EQ(GetObjOf(list.GetAt(1)), &r3);
+}
+
+TEST_F(ReferenceList, TreeChoicesCarryQuantitiesAsCheckValues)
+{
+    CCtrlTreeChoices choices;
+    choices.Add(CCtrlTreeChoice(&g1, 1));
+    Parse(L"T2:3;T1").FillTreeChoices(choices, true);
+    ASSERT_EQ(choices.GetCount(), 2);
+    EXPECT_EQ(choices.GetFlags(), 2);
+    EXPECT_EQ(choices.GetAt(0).object, &t2);
+    EXPECT_EQ(choices.GetAt(0).value, 3);
+    EXPECT_EQ(choices.GetAt(1).value, 1);
+    Parse(L"R3").FillTreeChoices(choices, false);
+    EXPECT_EQ(choices.GetCount(), 3);
+
+    choices.Add(CCtrlTreeChoice(static_cast<CDataTreeNode*>(nullptr), 2));  // names nothing
+    CDataObjs list = Parse(L"G1");
+    list.SetFromCountedList(choices, -1);
+    EXPECT_EQ(list.GetText(), CString(L"T1,T2:3,R3"));  // sorted, a plain check without quantity
+    choices.SetFlags(CDataObjs::kTagAny);
+    list.SetFromCountedList(choices, kRoom);
+    EXPECT_EQ(list.GetText(), CString(L"R3;"));
 }
 
 TEST_F(ReferenceList, FormatWithBuildsTheDescriptor)
