@@ -5,6 +5,7 @@
 #include "foundation/DataObjs.h"
 #include "foundation/LeadingNumber.h"
 #include "foundation/ObjTextFormat.h"
+#include "foundation/UtilLogs.h"
 
 #include <algorithm>
 #include <climits>
@@ -28,12 +29,18 @@ int QuantityOrOne(short qty)
     return qty <= 0 ? 1 : qty;
 }
 
-// A quantity past the 16 bits is kept at the nearest one that fits, never wrapped into another number.
-short ReadQuantity(const wchar_t* text)
+constexpr int kLogWarning = 2;
+
+// The quantity after the colon of a stored reference. One past the 16 bits comes from a damaged or
+// hand-made file: it is kept at the nearest one that fits, never wrapped into another number, and logged.
+short ReadQuantity(const CString& text, int colon)
 {
-    const int value = ReadLeadingInt(text);
-    // A stored quantity out of range means a damaged or hand-made file; the log line for it belongs here.
-    return static_cast<short>(std::clamp(value, SHRT_MIN, SHRT_MAX));
+    const wchar_t* chars = text;
+    const int value = ReadLeadingInt(chars + colon + 1);
+    const int kept = std::clamp(value, SHRT_MIN, SHRT_MAX);
+    if (kept != value)
+        WriteLog2(g_logsFile, kLogWarning, CString(), L"A reference's quantity is out of range, kept at the limit:", text);
+    return static_cast<short>(kept);
 }
 
 // The flags are a word of bits: the low 16 bits of what is written, as the signed word that is stored.
@@ -209,7 +216,7 @@ void CDataObj::FromText(const CString& text, int kind)
     const wchar_t* chars = text;
     // Each number stops at the first character that is no digit, so at the other part's mark.
     if (colon >= 0)
-        m_qty = ReadQuantity(chars + colon + 1);
+        m_qty = ReadQuantity(text, colon);
     if (bar >= 0)
         m_flags = ReadFlags(chars + bar + 1);
     int idLength = text.GetLength();
