@@ -5,7 +5,8 @@
 // so a reader may decipher any stretch of an enciphered file by its absolute blocks.
 //
 // An object with an empty pass phrase, or whose key could not be derived, is not usable: its buffer
-// operations fail and its text operations return their texts unchanged.
+// operations fail and its text operations return their texts unchanged. The const operations may run
+// on several threads at once; a stream belongs to one thread at a time.
 
 #include "foundation/DataBase64.h"
 #include "platform/crypt/CryptoApi.h"
@@ -21,7 +22,7 @@ public:
     static constexpr int kBlockSize = 8;
 
     // A null codec means g_base64Standard; the codec must outlive the object.
-    CDataCrypt(const CString& passPhrase, const CString& prefix, const CDataBase64* codec);
+    CDataCrypt(const CString& passPhrase, const CString& prefix, const CDataBase64* codec = nullptr);
     CDataCrypt(const CDataCrypt&) = delete;
     CDataCrypt& operator=(const CDataCrypt&) = delete;
     virtual ~CDataCrypt();
@@ -29,20 +30,23 @@ public:
     // In place. With the final flag the last block is padded (n bytes become 8 * (n / 8 + 1)), or its
     // padding checked and taken off; without it the bytes must be whole blocks. On failure, such as
     // padding that is wrong because another pass phrase enciphered the bytes, the array is emptied, so
-    // that neither plain nor half-done bytes go on.
+    // that neither plain nor half-done bytes go on. An empty array succeeds as it is, without a block.
     bool EncryptBuffer(CArray<BYTE, BYTE>& bytes, bool final) const;
     bool DecryptBuffer(CArray<BYTE, BYTE>& bytes, bool final) const;
 
     // For data that arrives in pieces: out gets every whole block there is so far, enciphered, and up to
     // 7 bytes wait for the next piece. Null data ends the stream: out gets the waiting bytes as the padded
-    // final block, or nothing when none wait. On failure out is empty.
+    // final block, or nothing when none wait, so that a stream of whole blocks ends without padding. On
+    // failure out is empty.
     bool EncryptStream(const BYTE* data, UINT length, CArray<BYTE, BYTE>& out);
 
-    // The prefix and the Base64 text of the enciphered UTF-16LE bytes. A text that begins with the
-    // prefix already, or that cannot be enciphered, is returned unchanged.
+    // The prefix and the Base64 text of the enciphered UTF-16LE bytes; the empty text gives the prefix
+    // alone. A text that begins with a prefix that is not empty, or that cannot be enciphered, is
+    // returned unchanged.
     CString EncryptText(const CString& text) const;
-    // The plain text of an enciphered one. A text that does not begin with the prefix, or does not
-    // decipher, is returned unchanged, so that it is kept as it was stored.
+    // The plain text of an enciphered one. A text that does not begin with the prefix, or that does not
+    // decipher (damaged, or enciphered under another pass phrase), is returned unchanged, so that it is
+    // kept as it was stored.
     CString DecryptText(const CString& text) const;
     // The same for texts whose enciphered bytes are UTF-8.
     CString DecryptTextUtf8(const CString& text) const;
@@ -50,6 +54,8 @@ public:
 private:
     bool DeriveKey();
     bool IsUsable() const { return m_ready && !m_passPhrase.IsEmpty(); }
+    // Compared exactly; every text begins with an empty prefix.
+    bool BeginsWithPrefix(const CString& text) const { return text.Left(m_prefix.GetLength()) == m_prefix; }
     // The deciphered bytes of a text in the enciphered form; none for any other text.
     std::optional<std::string> DecipherText(const CString& text) const;
 
