@@ -122,18 +122,18 @@ BOOL Destroy(ULONG_PTR handle)
 // The key for CryptEncrypt and CryptDecrypt; null with the last error set.
 std::shared_ptr<CryptKey> WorkingKey(HCRYPTKEY handle, HCRYPTHASH hash, DWORD flags, const DWORD* length)
 {
-    if (!length) {
-        Fail(ERROR_INVALID_PARAMETER);
-        return nullptr;
-    }
     auto key = Find<CryptKey>(handle);
     if (!key)
         return nullptr;
-    if (hash != 0 || flags != 0 || !key->IsEcb()) {
-        Fail(hash != 0 ? NTE_BAD_HASH : flags != 0 ? NTE_BAD_FLAGS : ERROR_CALL_NOT_IMPLEMENTED);
-        return nullptr;
-    }
-    return key;
+    const DWORD error = !length ? ERROR_INVALID_PARAMETER
+        : hash != 0             ? NTE_BAD_HASH
+        : flags != 0            ? NTE_BAD_FLAGS
+        : !key->IsEcb()         ? ERROR_CALL_NOT_IMPLEMENTED
+                                : ERROR_SUCCESS;
+    if (error == ERROR_SUCCESS)
+        return key;
+    SetLastError(error);
+    return nullptr;
 }
 
 }  // namespace
