@@ -1,6 +1,8 @@
 #include "foundation/DataCrypt.h"
 
 #include "foundation/DataTextEncoding.h"
+#include "foundation/UtilLogs.h"
+#include "platform/win/ErrorCodes.h"
 
 #include <algorithm>
 #include <string_view>
@@ -14,6 +16,17 @@ constexpr DWORD kKeyFlags = 128 << 16 | CRYPT_EXPORTABLE;  // a 128-bit key
 
 // CryptoAPI counts bytes in 32 bits, the padding block included.
 constexpr INT_PTR kLargestBuffer = 0xFFFFFFFF - CDataCrypt::kBlockSize;
+
+constexpr int kLogError = 1;
+
+// Logs the call that failed with the last error; always false.
+bool LogFailure(LPCTSTR text)
+{
+    const DWORD error = GetLastError();
+    WriteLog2(g_logsFile, kLogError, CString(), text, error);
+    WriteLog2(g_logsTrace, kLogError, CString(), text, error);
+    return false;
+}
 
 bool Refuse(CArray<BYTE, BYTE>& bytes)
 {
@@ -46,14 +59,20 @@ CDataCrypt::~CDataCrypt()
 // The handles obtained before a failing step stay until the destructor.
 bool CDataCrypt::DeriveKey()
 {
+    if (!CryptAcquireContextW(&m_provider, nullptr, MS_STRONG_PROV, PROV_RSA_FULL, CRYPT_VERIFYCONTEXT))
+        return LogFailure(L"CryptAcquireContext(2) failed, last error:");
+    if (!CryptCreateHash(m_provider, CALG_MD5, 0, 0, &m_hash))
+        return LogFailure(L"CryptCreateHash(2) failed, last error:");
     const std::string passPhrase = EncodeText(m_passPhrase, textEncodingUtf16LittleEndian);
+    if (!CryptHashData(m_hash, reinterpret_cast<const BYTE*>(passPhrase.data()), static_cast<DWORD>(passPhrase.size()),
+            0))
+        return LogFailure(L"CryptHashData(2) failed, last error:");
+    if (!CryptDeriveKey(m_provider, CALG_RC2, m_hash, kKeyFlags, &m_key))
+        return LogFailure(L"CryptDeriveKey(2) failed, last error:");
     const DWORD mode = CRYPT_MODE_ECB;
-    return CryptAcquireContextW(&m_provider, nullptr, MS_STRONG_PROV, PROV_RSA_FULL, CRYPT_VERIFYCONTEXT)
-        && CryptCreateHash(m_provider, CALG_MD5, 0, 0, &m_hash)
-        && CryptHashData(m_hash, reinterpret_cast<const BYTE*>(passPhrase.data()),
-            static_cast<DWORD>(passPhrase.size()), 0)
-        && CryptDeriveKey(m_provider, CALG_RC2, m_hash, kKeyFlags, &m_key)
-        && CryptSetKeyParam(m_key, KP_MODE, reinterpret_cast<const BYTE*>(&mode), 0);
+    if (!CryptSetKeyParam(m_key, KP_MODE, reinterpret_cast<const BYTE*>(&mode), 0))
+        return LogFailure(L"CryptSetKeyParam(2) failed, last error:");
+    return true;
 }
 
 bool CDataCrypt::EncryptBuffer(CArray<BYTE, BYTE>& bytes, bool final) const

@@ -1,10 +1,16 @@
 #include "foundation/DataCrypt.h"
 
 #include "foundation/DataTextEncoding.h"
+#include "foundation/UtilLog.h"
+#include "foundation/UtilLogMessage.h"
+#include "foundation/UtilLogs.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -53,6 +59,21 @@ Streamed Stream(CDataCrypt& crypt, const std::string& data, const std::vector<si
     streamed.bytes += StringOf(out);
     return streamed;
 }
+
+// A sink without files that writes each entry to the error output, where a death test reads it.
+class ErrorOutputLog final : public CUtilLog {
+public:
+    ErrorOutputLog()
+        : CUtilLog(CString(), false, 2, nullptr, false)
+    {
+    }
+
+private:
+    void WriteEntry(int level, const CString& /*user*/, const CUtilLogMessage& message) override
+    {
+        std::fprintf(stderr, "level %d: %ls\n", level, static_cast<LPCTSTR>(message.GetText()));
+    }
+};
 
 }  // namespace
 
@@ -289,4 +310,21 @@ TEST(DataCrypt, AnEmptyPassPhraseLeavesTextsAsTheyAreAndFailsEveryBuffer)
     CArray<BYTE, BYTE> out;
     EXPECT_FALSE(crypt.EncryptStream(reinterpret_cast<const BYTE*>("12345678"), 8, out));
     EXPECT_EQ(out.GetSize(), 0);
+}
+
+// Without OpenSSL's legacy provider no key can be derived: the options cipher and every other one.
+TEST(DataCryptDeathTest, AKeyThatCannotBeDerivedIsLoggedAndLeavesTheCipherUnusable)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, from its static objects on
+    const ScopedEnvironment environment({{"OPENSSL_MODULES", "/nonexistent"}});
+    const auto deriveAndExit = [] {
+        g_logsFile.Add(new ErrorOutputLog);
+        const CDataCrypt crypt(L"secret", kCryptPrefixPrivate);
+        CArray<BYTE, BYTE> bytes = ArrayOf("12345678");
+        const bool unusable = crypt.EncryptText(L"abc") == L"abc" && !crypt.EncryptBuffer(bytes, false)
+            && g_cryptOptions.EncryptText(L"abc") == L"abc";
+        std::exit(unusable ? 0 : 1);
+    };
+    EXPECT_EXIT(deriveAndExit(), testing::ExitedWithCode(0),
+        "level 1: CryptAcquireContext\\(2\\) failed, last error: 2148073501");
 }

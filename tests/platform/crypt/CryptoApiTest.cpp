@@ -142,8 +142,9 @@ TEST_F(CryptoApiTest, RoundTripsEveryTailLengthWithThePaddedLengthFromTheSizeQue
         const std::vector<BYTE> plain = Pattern(c.plain);
         std::vector<BYTE> bytes = Enciphered(key, plain);
         ASSERT_EQ(bytes.size(), c.enciphered);
-        if (c.plain > 0)
+        if (c.plain > 0) {
             EXPECT_NE(std::vector<BYTE>(bytes.begin(), bytes.begin() + c.plain), plain);
+        }
         length = c.enciphered;
         ASSERT_TRUE(CryptDecrypt(key, 0, TRUE, 0, bytes.data(), &length));
         ASSERT_EQ(length, c.plain);
