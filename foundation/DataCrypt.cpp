@@ -64,8 +64,8 @@ bool CDataCrypt::DeriveKey()
     if (!CryptCreateHash(m_provider, CALG_MD5, 0, 0, &m_hash))
         return LogFailure(L"CryptCreateHash(2) failed, last error:");
     const std::string passPhrase = EncodeText(m_passPhrase, textEncodingUtf16LittleEndian);
-    if (!CryptHashData(m_hash, reinterpret_cast<const BYTE*>(passPhrase.data()), static_cast<DWORD>(passPhrase.size()),
-            0))
+    const BYTE* const bytes = reinterpret_cast<const BYTE*>(passPhrase.data());
+    if (!CryptHashData(m_hash, bytes, static_cast<DWORD>(passPhrase.size()), 0))
         return LogFailure(L"CryptHashData(2) failed, last error:");
     if (!CryptDeriveKey(m_provider, CALG_RC2, m_hash, kKeyFlags, &m_key))
         return LogFailure(L"CryptDeriveKey(2) failed, last error:");
