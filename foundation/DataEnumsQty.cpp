@@ -1,5 +1,7 @@
 #include "foundation/DataEnumsQty.h"
 
+#include "foundation/DataArrMap.h"
+
 void CDataEnumsQty::Add(int value, int n)
 {
     int count = 0;
@@ -8,6 +10,12 @@ void CDataEnumsQty::Add(int value, int n)
         RemoveKey(value);
     else
         SetAt(value, count + n);
+}
+
+void CDataEnumsQty::AddEach(const CDataArrMap<int>& values)
+{
+    for (int i = 0; i < values.GetCount(); ++i)
+        AddOne(values.GetAt(i));
 }
 
 void CDataEnumsQty::AddAll(const CDataEnumsQty& other)
@@ -36,6 +44,18 @@ int CDataEnumsQty::GetMinValue() const
 int CDataEnumsQty::GetMaxValue() const
 {
     return GetExtremeValue(true);
+}
+
+int CDataEnumsQty::GetValues(CDataArrMap<int>& out) const
+{
+    out.Reserve(static_cast<int>(GetCount()));
+    for (POSITION position = GetStartPosition(); position != nullptr;) {
+        int value = 0;
+        int count = 0;
+        GetNextAssoc(position, value, count);
+        out.Add(value);
+    }
+    return out.GetCount();
 }
 
 void CDataEnumsQty::AddEntries(const CDataEnumsQty& other, int sign)

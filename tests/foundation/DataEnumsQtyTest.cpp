@@ -1,8 +1,11 @@
+#include "foundation/DataEnums.h"
 #include "foundation/DataEnumsQty.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -73,6 +76,34 @@ TEST(DataEnumsQty, AMapMayBeCombinedWithItself)
     EXPECT_EQ(EntriesOf(counts), (std::map<int, int>{{1, 4}, {7, 6}}));
     counts.SubtractAll(counts);
     EXPECT_TRUE(counts.IsEmpty());
+}
+
+TEST(DataEnumsQty, SetsCountEachOfTheirValuesOnce)
+{
+    CDataEnumsQty counts;
+    counts.AddEach(CDataEnums{4, 0, 7});
+    counts.AddEach(CDataEnums{7});
+    counts.Subtract(4, 1);
+    counts.Subtract(2, 1);
+    EXPECT_EQ(EntriesOf(counts), (std::map<int, int>{{0, 1}, {7, 2}, {2, -1}}));
+}
+
+TEST(DataEnumsQty, ValuesWithAnEntryJoinWhatTheSetHolds)
+{
+    CDataEnumsQty counts;
+    counts.Add(3, 2);
+    counts.Subtract(-4, 1);  // a negative count is an entry too
+    counts.AddOne(9);
+    CDataEnums values{9, 1};
+    EXPECT_EQ(counts.GetValues(values), 4);
+    std::vector<int> held;
+    for (int i = 0; i < values.GetCount(); ++i)
+        held.push_back(values.GetAt(i));
+    EXPECT_EQ(held[0], 9);
+    EXPECT_EQ(held[1], 1);
+    std::ranges::sort(held);
+    EXPECT_EQ(held, (std::vector<int>{-4, 1, 3, 9}));
+    EXPECT_EQ(CDataEnumsQty().GetValues(values), 4);
 }
 
 }  // namespace
