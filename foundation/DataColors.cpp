@@ -1,5 +1,8 @@
 #include "foundation/DataColors.h"
 
+#include "foundation/DataObjStrs.h"
+#include "foundation/LeadingNumber.h"
+
 #include <algorithm>
 #include <span>
 
@@ -36,6 +39,14 @@ void CDataColors::SetSingle(const CDataColor& colour)
 {
     SetSize(1);
     GetAt(0) = colour;
+}
+
+void CDataColors::ParseRgbList(const CString& text)
+{
+    const CDataObjStrs items(text);
+    SetSize(items.GetCount());
+    for (int i = 0; i < items.GetCount(); ++i)
+        GetAt(i).SetRgb(static_cast<COLORREF>(ReadLeadingInt(items.GetPtrAt(i)->m_strText)));
 }
 
 bool CDataColors::IsBlackAndWhiteOnly() const

@@ -16,6 +16,10 @@ public:
     CDataColors& operator=(const CDataColors& other);
 
     void SetSingle(const CDataColor& colour);
+    // One fixed colour per item of a separated text of decimal numbers, an item that is no number giving
+    // black; a repeated item counts once, as the text list keeps each text once. Entries that were there
+    // keep their flags.
+    void ParseRgbList(const CString& text);
 
     // True for an empty array.
     bool IsBlackAndWhiteOnly() const;

@@ -49,6 +49,42 @@ TEST_F(DataColors, StartWithOneEntry)
     EXPECT_EQ(ValuesOf(colors), std::vector<COLORREF>{9});
 }
 
+TEST_F(DataColors, RgbListsGiveOneFixedColourPerItem)
+{
+    struct Case {
+        const wchar_t* text;
+        std::vector<COLORREF> values;
+    };
+    const Case cases[] = {
+        {L"255, 65280;16711680", {255, 65280, 16711680}},
+        {L"12abc, x, -1", {12, kBlack, 0xFFFFFFFF}},
+        {L"7,7", {7}},  // the text list keeps each text once
+        {L"", {}},
+    };
+    for (const Case& c : cases) {
+        CDataColors colors;
+        colors.ParseRgbList(c.text);
+        EXPECT_EQ(ValuesOf(colors), c.values) << c.text;
+    }
+}
+
+TEST_F(DataColors, RgbListsKeepTheFlagsOfTheEntriesThatWereThere)
+{
+    CDataColor reference(5, 2);
+    reference.SetFlag(CDataColor::kMark1, true);
+    CDataColors colors = ColorsOf({Marked(1, {CDataColor::kMark2}), reference, CDataColor(3)});
+    colors.ParseRgbList(L"10, 20");
+    EXPECT_EQ(ValuesOf(colors), (std::vector<COLORREF>{10, 20}));
+    EXPECT_TRUE(colors[0].HasFlag(CDataColor::kMark2));
+    EXPECT_TRUE(colors[1].HasFlag(CDataColor::kMark1));
+    EXPECT_TRUE(colors[1].EqualsRgb(20));  // no longer a reference
+
+    colors.ParseRgbList(L"10, 20, 30");
+    EXPECT_TRUE(colors[2].EqualsRgb(30));
+    EXPECT_FALSE(colors[2].HasFlag(CDataColor::kMark1));
+    EXPECT_FALSE(colors[2].HasFlag(CDataColor::kMark2));
+}
+
 TEST_F(DataColors, EmptyArraysAreBlackAndWhiteButNotUniform)
 {
     const CDataColors empty = ColorsOf({});
