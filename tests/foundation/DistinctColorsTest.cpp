@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -55,6 +56,31 @@ TEST(HueSequence, SkipsUpToSixHues)
         EXPECT_GE(position, 1);
         EXPECT_LE(position, 7);
     }
+}
+
+// A skip of nothing before the first hue leaves the sequence where it was before any hue, so that the
+// next hue builds the order again from the draws that follow.
+TEST(HueSequence, ASkipOfNothingBeforeTheFirstHueBuildsTheOrderAgain)
+{
+    constexpr int kDrawsPerOrder = 8 * kBlockSize * 2 + 1;  // two per swap, then the rotation
+    const auto drawAfterAnOrder = [](unsigned seed) {
+        std::srand(seed);
+        for (int i = 0; i < kDrawsPerOrder; ++i)
+            std::rand();
+        return std::rand();
+    };
+    unsigned seed = 1;
+    while (drawAfterAnOrder(seed) % 7 != 0)
+        ++seed;
+
+    std::srand(seed);
+    CDataHueSequence skipped;
+    skipped.SkipRandom();
+    const std::vector<int> hues = HandOut(skipped, CDataHueSequence::kHueCount);
+
+    drawAfterAnOrder(seed);
+    CDataHueSequence fresh;
+    EXPECT_EQ(hues, HandOut(fresh, CDataHueSequence::kHueCount));
 }
 
 // Without the lock two windows creating objects at once would be handed the same hue.
