@@ -3,6 +3,7 @@
 #include "platform/win/Wait.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 
 // A wait that could not be satisfied at once, listed with every object it waits for until it is
@@ -68,6 +69,29 @@ std::mutex& TheDispatcherLock()
     return *lock;
 }
 
+std::atomic<Waitable::WaitObserver*> g_waitObserver = nullptr;
+
+// Tells the observer, if there is one, that a wait runs for the life of the scope.
+class ObservedWait {
+public:
+    ObservedWait()
+        : m_observer(g_waitObserver.load(std::memory_order_acquire))
+    {
+        if (m_observer)
+            m_observer->WaitBegins();
+    }
+    ObservedWait(const ObservedWait&) = delete;
+    ObservedWait& operator=(const ObservedWait&) = delete;
+    ~ObservedWait()
+    {
+        if (m_observer)
+            m_observer->WaitEnds();
+    }
+
+private:
+    Waitable::WaitObserver* const m_observer;
+};
+
 }  // namespace
 
 Waitable::DispatcherGuard Waitable::LockDispatcher()
@@ -98,11 +122,15 @@ std::optional<std::vector<std::shared_ptr<Waitable>>> Waitable::FromHandles(std:
 DWORD Waitable::Wait(std::span<const std::shared_ptr<Waitable>> objects, bool waitAll, DWORD milliseconds)
 {
     PendingWait wait(objects, waitAll);
+    if (milliseconds == 0) {
+        const DispatcherGuard guard = LockDispatcher();
+        return wait.TrySatisfy() ? wait.Result() : WAIT_TIMEOUT;
+    }
+
+    const ObservedWait observed;
     DispatcherGuard guard = LockDispatcher();
     if (wait.TrySatisfy())
         return wait.Result();
-    if (milliseconds == 0)
-        return WAIT_TIMEOUT;
 
     wait.Enlist();
     if (milliseconds == INFINITE) {
@@ -115,6 +143,11 @@ DWORD Waitable::Wait(std::span<const std::shared_ptr<Waitable>> objects, bool wa
         }
     }
     return wait.Result();
+}
+
+void Waitable::Observe(WaitObserver& observer)
+{
+    g_waitObserver.store(&observer, std::memory_order_release);
 }
 
 void Waitable::SignalStateChanged(const DispatcherGuard& /*guard*/)

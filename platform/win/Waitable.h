@@ -14,6 +14,9 @@
 // queue appends the queue to the objects of its handles (FromHandles) and passes them all to Wait;
 // when the queue's index comes back, the caller serves what arrived and waits again for the time
 // that is left.
+//
+// Watching waits: one observer for the process hears, on the waiting thread, when a wait that may
+// block begins and ends, so that a watch can tell a thread blocked in a wait from one at work.
 
 #include "platform/win/KernelObject.h"
 
@@ -40,6 +43,19 @@ public:
     // must be distinct. The references keep the objects alive while the wait runs, even when their
     // handles are closed.
     static DWORD Wait(std::span<const std::shared_ptr<Waitable>> objects, bool waitAll, DWORD milliseconds);
+
+    // Called without the dispatcher lock; an observer must not wait.
+    class WaitObserver {
+    public:
+        virtual void WaitBegins() = 0;
+        virtual void WaitEnds() = 0;
+
+    protected:
+        ~WaitObserver() = default;
+    };
+
+    // The observer stays for the rest of the process's life.
+    static void Observe(WaitObserver& observer);
 
 protected:
     // Both are called with the dispatcher lock held.
