@@ -1,0 +1,28 @@
+#pragma once
+// A back end gives top-level windows their place on a display and their pixels. Child windows,
+// their clipping and their z-order are this layer's own. A back end never runs a window
+// procedure: it turns device events into input for the queue of the window's thread (Input.h),
+// so a blocked thread stalls no other window. It is told of top-level windows on their own
+// threads, with none of the layer's locks held, and reads their placement from the window
+// functions.
+
+#include "platform/ui/PixelImage.h"
+#include "platform/ui/WindowTypes.h"
+
+#include <memory>
+
+class BackEnd {
+public:
+    virtual ~BackEnd() = default;
+
+    // The back end in use: the headless one, which needs no display.
+    static BackEnd& Current();
+
+    virtual void TopLevelCreated(HWND window) = 0;
+    // Moved, resized, shown, hidden or put elsewhere in the z-order.
+    virtual void TopLevelChanged(HWND window) = 0;
+    virtual void TopLevelDestroyed(HWND window) = 0;
+    // What the top-level window and the windows inside it paint into, the size of the window;
+    // null for a window that the back end does not know.
+    virtual std::shared_ptr<PixelImage> Surface(HWND window) = 0;
+};

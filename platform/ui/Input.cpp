@@ -1,0 +1,101 @@
+#include "platform/ui/Input.h"
+
+#include "platform/ui/MessageClock.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowTable.h"
+#include "platform/ui/WindowTree.h"
+
+#include <atomic>
+#include <cstdint>
+
+namespace {
+
+// x in the high half, y in the low one.
+std::atomic<std::uint64_t> g_cursor = 0;
+
+LPARAM PointParameter(POINT point)
+{
+    return MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y));
+}
+
+bool IsKeyMessage(UINT message)
+{
+    return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
+}
+
+}  // namespace
+
+HWND PostMouseInput(UINT message, POINT screen, WPARAM wParam)
+{
+    if (message < WM_MOUSEFIRST || message > WM_MOUSELAST) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    g_cursor.store((static_cast<std::uint64_t>(static_cast<std::uint32_t>(screen.x)) << 32)
+                       | static_cast<std::uint32_t>(screen.y),
+        std::memory_order_relaxed);
+
+    MSG input;
+    std::shared_ptr<MessageQueue> queue;
+    POINT origin;
+    {
+        const auto guard = WindowTable::Lock();
+        const Window* target = WindowTable::Capture(guard);
+        if (!target)
+            target = WindowTable::Desktop(guard).DeepestAt(screen);
+        if (!target)
+            return nullptr;
+        input.hwnd = target->Handle();
+        queue = target->Queue();
+        origin = target->ClientOrigin();
+    }
+    input.message = message;
+    input.wParam = wParam;
+    input.lParam = message == WM_MOUSEWHEEL ? PointParameter(screen)
+                                            : PointParameter(POINT{screen.x - origin.x, screen.y - origin.y});
+    input.time = MessageClock::Ticks();
+    input.pt = screen;
+    return queue->PostInput(input) ? input.hwnd : nullptr;
+}
+
+HWND PostKeyInput(HWND topLevel, UINT message, WPARAM virtualKey, LPARAM keyData, WCHAR character)
+{
+    if (!IsKeyMessage(message)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    const auto queue = WindowTable::WithWindow(topLevel, std::shared_ptr<MessageQueue>(), [](const Window& found) {
+        if (!found.IsTopLevel())
+            SetLastError(ERROR_INVALID_PARAMETER);
+        return found.IsTopLevel() ? found.Queue() : nullptr;
+    });
+    if (!queue)
+        return nullptr;
+    const HWND focus = queue->Focus();
+    MSG input;
+    input.hwnd = focus && (focus == topLevel || IsChild(topLevel, focus)) ? focus : topLevel;
+    input.message = message;
+    input.wParam = virtualKey;
+    input.lParam = keyData;
+    input.time = MessageClock::Ticks();
+    input.pt = CursorPosition();
+    input.lPrivate = message == WM_KEYDOWN || message == WM_SYSKEYDOWN ? static_cast<DWORD>(character) : 0;
+    return queue->PostInput(input) ? input.hwnd : nullptr;
+}
+
+BOOL GetCursorPos(LPPOINT point)
+{
+    if (!point) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    *point = CursorPosition();
+    return TRUE;
+}
+
+POINT CursorPosition()
+{
+    const std::uint64_t cursor = g_cursor.load(std::memory_order_relaxed);
+    return POINT{static_cast<LONG>(static_cast<std::uint32_t>(cursor >> 32)), static_cast<LONG>(static_cast<std::uint32_t>(cursor))};
+}

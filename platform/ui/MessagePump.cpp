@@ -1,0 +1,135 @@
+#include "platform/ui/MessagePump.h"
+
+#include "platform/ui/MessageClock.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/PostMessage.h"
+#include "platform/ui/SendMessage.h"
+#include "platform/ui/ThreadQueue.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowProcedure.h"
+#include "platform/ui/WindowTable.h"
+#include "platform/win/ErrorCodes.h"
+#include "platform/win/Wait.h"
+
+#include <span>
+
+namespace {
+
+constexpr DWORD kKnownKinds = QS_ALLINPUT | QS_ALLPOSTMESSAGE;
+
+// A filter window must be one of the calling thread's windows.
+bool IsFilterWindow(HWND window)
+{
+    if (!window || WindowTable::BelongsToCallingThread(window))
+        return true;
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return false;
+}
+
+}  // namespace
+
+BOOL GetMessage(LPMSG message, HWND window, UINT first, UINT last)
+{
+    if (!message) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return -1;
+    }
+    if (!IsFilterWindow(window))
+        return -1;
+    const std::shared_ptr<MessageQueue>& queue = CurrentThreadQueue();
+    const MessageFilter filter{window, first, last};
+    for (;;) {
+        ServeSentMessages(*queue);
+        if (const auto taken = queue->Retrieve(filter, true)) {
+            *message = *taken;
+            return taken->message == WM_QUIT ? FALSE : TRUE;
+        }
+        queue->Wait(WakeCondition{true, nullptr, &filter}, {}, INFINITE);
+    }
+}
+
+BOOL PeekMessage(LPMSG message, HWND window, UINT first, UINT last, UINT removal)
+{
+    if (!message) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if ((removal & ~(PM_REMOVE | PM_NOYIELD)) != 0) {
+        SetLastError(ERROR_INVALID_FLAGS);
+        return FALSE;
+    }
+    if (!IsFilterWindow(window))
+        return FALSE;
+    const std::shared_ptr<MessageQueue>& queue = CurrentThreadQueue();
+    ServeSentMessages(*queue);
+    const auto taken = queue->Retrieve(MessageFilter{window, first, last}, (removal & PM_REMOVE) != 0);
+    if (!taken)
+        return FALSE;
+    *message = *taken;
+    return TRUE;
+}
+
+BOOL TranslateMessage(const MSG* message)
+{
+    if (!message)
+        return FALSE;
+    const UINT kind = message->message;
+    const bool down = kind == WM_KEYDOWN || kind == WM_SYSKEYDOWN;
+    if (down && message->lPrivate != 0)
+        PostMessage(message->hwnd, kind == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, message->lPrivate, message->lParam);
+    return down || kind == WM_KEYUP || kind == WM_SYSKEYUP ? TRUE : FALSE;
+}
+
+LRESULT DispatchMessage(const MSG* message)
+{
+    if (!message) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (message->message == WM_TIMER && message->lParam != 0) {
+        // Only a live timer's own procedure runs: lParam could name any address.
+        const auto procedure = reinterpret_cast<TIMERPROC>(message->lParam);
+        if (CurrentThreadQueue()->TimerProcedure(message->hwnd, message->wParam) == procedure)
+            procedure(message->hwnd, WM_TIMER, message->wParam, MessageClock::Ticks());
+        return 0;
+    }
+    if (!message->hwnd || !WindowTable::BelongsToCallingThread(message->hwnd))
+        return 0;
+    return CallWindowProcedure(message->hwnd, message->message, message->wParam, message->lParam);
+}
+
+DWORD GetQueueStatus(UINT flags)
+{
+    if ((flags & ~kKnownKinds) != 0) {
+        SetLastError(ERROR_INVALID_FLAGS);
+        return 0;
+    }
+    return CurrentThreadQueue()->Status(flags);
+}
+
+DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD milliseconds, DWORD wakeMask)
+{
+    if ((count > 0 && !handles) || count >= MAXIMUM_WAIT_OBJECTS) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return WAIT_FAILED;
+    }
+    if (waitAll) {
+        SetLastError(ERROR_NOT_SUPPORTED);
+        return WAIT_FAILED;
+    }
+    if ((wakeMask & ~kKnownKinds) != 0) {
+        SetLastError(ERROR_INVALID_FLAGS);
+        return WAIT_FAILED;
+    }
+    const auto objects = Waitable::FromHandles(std::span(handles, count), false);
+    if (!objects)
+        return WAIT_FAILED;
+    const std::shared_ptr<MessageQueue>& queue = CurrentThreadQueue();
+    ServeSentMessages(*queue);
+    const bool servesSent = (wakeMask & QS_SENDMESSAGE) != 0;
+    const DWORD woke =
+        queue->Wait(WakeCondition{servesSent, nullptr, nullptr, wakeMask & ~QS_SENDMESSAGE}, *objects, milliseconds);
+    if (woke == WAIT_OBJECT_0 + count && servesSent)
+        ServeSentMessages(*queue);
+    return woke;
+}

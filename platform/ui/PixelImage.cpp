@@ -1,0 +1,26 @@
+#include "platform/ui/PixelImage.h"
+
+#include "platform/ui/Rectangles.h"
+
+#include <algorithm>
+
+PixelImage::PixelImage(int width, int height)
+    : m_width(std::max(width, 0))
+    , m_height(std::max(height, 0))
+    , m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height))
+{
+}
+
+PixelImage PixelImage::Copy(const RECT& rect) const
+{
+    PixelImage copy(rect.right - rect.left, rect.bottom - rect.top);
+    const RECT bounds{0, 0, m_width, m_height};
+    RECT shared;
+    if (!IntersectRect(&shared, &rect, &bounds))
+        return copy;
+    for (int y = shared.top; y < shared.bottom; ++y) {
+        for (int x = shared.left; x < shared.right; ++x)
+            copy.At(x - rect.left, y - rect.top) = At(x, y);
+    }
+    return copy;
+}

@@ -1,0 +1,96 @@
+#pragma once
+// A window as the process's window table keeps it. Every member is read and changed under the
+// table's lock (WindowTable::Lock), so that any thread may ask about any window; the procedure is
+// called only once the lock is released. Top-level windows are the children of the desktop, the
+// one window without a parent or a thread.
+
+#include "platform/ui/WindowTypes.h"
+#include "platform/win/NoCaseLess.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class MessageQueue;
+
+class Window : public std::enable_shared_from_this<Window> {
+public:
+    // rect: in the client coordinates of the parent (screen coordinates for a top-level window).
+    Window(WNDPROC procedure, std::shared_ptr<MessageQueue> queue, DWORD style, DWORD exStyle, UINT_PTR id,
+        const RECT& rect);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    HWND Handle() const { return m_handle; }
+    const std::shared_ptr<MessageQueue>& Queue() const { return m_queue; }
+    // The thread that created the window and runs its procedure.
+    DWORD ThreadId() const;
+
+    WNDPROC Procedure() const { return m_procedure; }
+    void SetProcedure(WNDPROC procedure) { m_procedure = procedure; }
+    DWORD Style() const { return m_style; }
+    void SetStyle(DWORD style) { m_style = style; }
+    void SetStyleBits(DWORD bits, bool on) { m_style = on ? m_style | bits : m_style & ~bits; }
+    DWORD ExStyle() const { return m_exStyle; }
+    void SetExStyle(DWORD exStyle) { m_exStyle = exStyle; }
+    UINT_PTR Id() const { return m_id; }
+    void SetId(UINT_PTR id) { m_id = id; }
+    LONG_PTR UserData() const { return m_userData; }
+    void SetUserData(LONG_PTR userData) { m_userData = userData; }
+    const std::wstring& Text() const { return m_text; }
+    void SetText(std::wstring text) { m_text = std::move(text); }
+
+    Window* Parent() const { return m_parent; }
+    const Window* Owner() const { return m_owner; }
+    void SetOwner(const Window* owner) { m_owner = owner; }
+    // In z-order, the topmost first.
+    const std::vector<Window*>& Children() const { return m_children; }
+    bool IsTopLevel() const { return m_parent && !m_parent->m_parent; }
+    // The top-level window that holds this one: itself when it is one.
+    const Window& Root() const;
+    bool IsDescendantOf(const Window& ancestor) const;
+    // Position 0 is the top of the z-order; a position past the end is the bottom.
+    void AttachChild(Window& child, std::size_t position);
+    void DetachChild(Window& child);
+    std::size_t ZPosition() const;
+
+    const RECT& Rect() const { return m_rect; }
+    void SetRect(const RECT& rect) { m_rect = rect; }
+    // The client area covers the whole window: frames and captions are drawn by the back end.
+    RECT ClientRect() const;
+    POINT ClientOrigin() const;
+    RECT ScreenRect() const;
+    // Visible itself and inside visible windows.
+    bool IsShown() const;
+    // The deepest window inside this one, visible and enabled, under the point (in this window's
+    // client coordinates); the topmost where windows overlap.
+    const Window* DeepestAt(POINT point) const;
+    bool IsEnabled() const;
+
+    HANDLE Property(std::wstring_view name) const;
+    void SetProperty(std::wstring_view name, HANDLE data);
+    HANDLE RemoveProperty(std::wstring_view name);
+
+    bool IsDestroying() const { return m_destroying; }
+    void MarkDestroying() { m_destroying = true; }
+
+private:
+    friend class WindowTable;
+
+    HWND m_handle = nullptr;
+    const std::shared_ptr<MessageQueue> m_queue;
+    WNDPROC m_procedure;
+    DWORD m_style;
+    DWORD m_exStyle;
+    UINT_PTR m_id;
+    LONG_PTR m_userData = 0;
+    std::wstring m_text;
+    Window* m_parent = nullptr;
+    const Window* m_owner = nullptr;
+    std::vector<Window*> m_children;
+    RECT m_rect;
+    std::map<std::wstring, HANDLE, NoCaseLess> m_properties;
+    bool m_destroying = false;
+};

@@ -1,0 +1,141 @@
+#include "platform/ui/WindowProcedure.h"
+
+#include "platform/ui/Invalidation.h"
+#include "platform/ui/SendMessage.h"
+#include "platform/ui/WindowGeometry.h"
+#include "platform/ui/WindowLifetime.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowTable.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace {
+
+LRESULT SetText(HWND window, LPCTSTR text)
+{
+    return WindowTable::WithWindow(window, FALSE, [&](Window& found) {
+        found.SetText(text ? text : L"");
+        return TRUE;
+    });
+}
+
+LRESULT CopyText(HWND window, std::size_t capacity, LPTSTR buffer)
+{
+    if (capacity == 0 || !buffer)
+        return 0;
+    return WindowTable::WithWindow(window, LRESULT(0), [&](const Window& found) {
+        const std::size_t length = std::min(found.Text().size(), capacity - 1);
+        std::copy_n(found.Text().begin(), length, buffer);
+        buffer[length] = L'\0';
+        return static_cast<LRESULT>(length);
+    });
+}
+
+LRESULT ReportPlacement(HWND window, const WINDOWPOS* position)
+{
+    if (!position)
+        return 0;
+    if ((position->flags & SWP_NOMOVE) == 0)
+        SendMessage(window, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(position->x), static_cast<WORD>(position->y)));
+    if ((position->flags & SWP_NOSIZE) == 0)
+        SendMessage(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(static_cast<WORD>(position->cx), static_cast<WORD>(position->cy)));
+    return 0;
+}
+
+// The word's value, or nothing for an index that names none.
+std::optional<LONG_PTR> Word(const Window& window, int index)
+{
+    switch (index) {
+    case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(window.Procedure());
+    case GWLP_ID: return static_cast<LONG_PTR>(window.Id());
+    case GWL_STYLE: return static_cast<LONG_PTR>(window.Style());
+    case GWL_EXSTYLE: return static_cast<LONG_PTR>(window.ExStyle());
+    case GWLP_USERDATA: return window.UserData();
+    default: return std::nullopt;
+    }
+}
+
+void SetWord(Window& window, int index, LONG_PTR value)
+{
+    switch (index) {
+    case GWLP_WNDPROC: window.SetProcedure(reinterpret_cast<WNDPROC>(value)); break;
+    case GWLP_ID: window.SetId(static_cast<UINT_PTR>(value)); break;
+    case GWL_STYLE: window.SetStyle(static_cast<DWORD>(value)); break;
+    case GWL_EXSTYLE: window.SetExStyle(static_cast<DWORD>(value)); break;
+    case GWLP_USERDATA: window.SetUserData(value); break;
+    }
+}
+
+}  // namespace
+
+LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_NCCREATE: {
+        const auto* const creation = reinterpret_cast<const CREATESTRUCT*>(lParam);
+        return SetText(window, creation ? creation->lpszName : nullptr);
+    }
+    case WM_CLOSE:
+        DestroyWindow(window);
+        return 0;
+    case WM_SETTEXT:
+        return SetText(window, reinterpret_cast<LPCTSTR>(lParam));
+    case WM_GETTEXT:
+        return CopyText(window, wParam, reinterpret_cast<LPTSTR>(lParam));
+    case WM_GETTEXTLENGTH:
+        return WindowTable::WithWindow(
+            window, LRESULT(0), [](const Window& found) { return static_cast<LRESULT>(found.Text().size()); });
+    case WM_PAINT:
+        ValidateRect(window, nullptr);
+        return 0;
+    case WM_WINDOWPOSCHANGED:
+        return ReportPlacement(window, reinterpret_cast<const WINDOWPOS*>(lParam));
+    default:
+        return 0;
+    }
+}
+
+LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!procedure) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    return procedure(window, message, wParam, lParam);
+}
+
+LONG_PTR GetWindowLongPtr(HWND window, int index)
+{
+    return WindowTable::WithWindow(window, LONG_PTR(0), [&](const Window& found) {
+        const auto word = Word(found, index);
+        if (!word)
+            SetLastError(ERROR_INVALID_INDEX);
+        return word.value_or(0);
+    });
+}
+
+LONG_PTR SetWindowLongPtr(HWND window, int index, LONG_PTR value)
+{
+    if (index == GWLP_WNDPROC && value == 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    return WindowTable::WithWindow(window, LONG_PTR(0), [&](Window& found) {
+        const auto before = Word(found, index);
+        if (!before) {
+            SetLastError(ERROR_INVALID_INDEX);
+            return LONG_PTR(0);
+        }
+        SetWord(found, index, value);
+        return *before;
+    });
+}
+
+LRESULT CallWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const WNDPROC procedure =
+        WindowTable::WithWindow(window, WNDPROC(nullptr), [](const Window& found) { return found.Procedure(); });
+    return procedure ? procedure(window, message, wParam, lParam) : 0;
+}

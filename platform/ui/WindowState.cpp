@@ -1,0 +1,73 @@
+#include "platform/ui/WindowState.h"
+
+#include "platform/ui/SendMessage.h"
+#include "platform/ui/WindowGeometry.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/ui/WindowTable.h"
+
+#include <optional>
+
+BOOL ShowWindow(HWND window, int command)
+{
+    bool show = true;
+    switch (command) {
+    case SW_HIDE: show = false; break;
+    case SW_SHOWNORMAL:
+    case SW_SHOWNOACTIVATE:
+    case SW_SHOW:
+    case SW_SHOWNA: break;
+    default: SetLastError(ERROR_INVALID_PARAMETER); return FALSE;
+    }
+    const auto wasVisible = WindowTable::WithWindow(
+        window, std::optional<bool>(), [](const Window& found) { return std::optional((found.Style() & WS_VISIBLE) != 0); });
+    if (!wasVisible)
+        return FALSE;
+    if (*wasVisible != show) {
+        SendMessage(window, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+        SetWindowPos(window, HWND_TOP, 0, 0, 0, 0,
+            SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    }
+    return *wasVisible ? TRUE : FALSE;
+}
+
+BOOL IsWindowVisible(HWND window)
+{
+    return WindowTable::WithWindow(window, FALSE, [](const Window& found) { return found.IsShown() ? TRUE : FALSE; });
+}
+
+BOOL EnableWindow(HWND window, BOOL enable)
+{
+    const auto wasDisabled = WindowTable::WithWindow(window, std::optional<bool>(), [&](Window& found) {
+        const bool disabled = !found.IsEnabled();
+        found.SetStyleBits(WS_DISABLED, !enable);
+        return std::optional(disabled);
+    });
+    if (!wasDisabled)
+        return FALSE;
+    if (*wasDisabled == (enable != FALSE))
+        SendMessage(window, WM_ENABLE, enable ? TRUE : FALSE, 0);
+    return *wasDisabled ? TRUE : FALSE;
+}
+
+BOOL IsWindowEnabled(HWND window)
+{
+    return WindowTable::WithWindow(window, FALSE, [](const Window& found) { return found.IsEnabled() ? TRUE : FALSE; });
+}
+
+BOOL SetWindowText(HWND window, LPCTSTR text)
+{
+    return SendMessage(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)) ? TRUE : FALSE;
+}
+
+int GetWindowText(HWND window, LPTSTR buffer, int capacity)
+{
+    if (!buffer || capacity <= 0)
+        return 0;
+    return static_cast<int>(SendMessage(window, WM_GETTEXT, static_cast<WPARAM>(capacity), reinterpret_cast<LPARAM>(buffer)));
+}
+
+int GetWindowTextLength(HWND window)
+{
+    return static_cast<int>(SendMessage(window, WM_GETTEXTLENGTH, 0, 0));
+}

@@ -1,0 +1,28 @@
+#pragma once
+// A window's visibility, enabled state and text. A window counts as visible when it and every
+// window it is inside have WS_VISIBLE; a disabled window takes no mouse input. The text is kept by
+// the window procedure (DefWindowProc keeps it in the window), so these functions send
+// WM_SETTEXT, WM_GETTEXT and WM_GETTEXTLENGTH, also to windows of other threads.
+
+#include "platform/ui/WindowTypes.h"
+
+inline constexpr int SW_HIDE = 0;
+inline constexpr int SW_SHOWNORMAL = 1;
+inline constexpr int SW_SHOWNOACTIVATE = 4;
+inline constexpr int SW_SHOW = 5;
+inline constexpr int SW_SHOWNA = 8;
+
+// Whether the window had WS_VISIBLE before. A change sends WM_SHOWWINDOW, then places the window
+// as SetWindowPos does with SWP_SHOWWINDOW or SWP_HIDEWINDOW. Minimising and maximising belong to
+// the back end: other commands are refused (ERROR_INVALID_PARAMETER).
+BOOL ShowWindow(HWND window, int command);
+BOOL IsWindowVisible(HWND window);
+
+// Whether the window was disabled before; a change sends WM_ENABLE.
+BOOL EnableWindow(HWND window, BOOL enable);
+BOOL IsWindowEnabled(HWND window);
+
+BOOL SetWindowText(HWND window, LPCTSTR text);
+// Copies at most capacity - 1 characters and a terminating null; returns the characters copied.
+int GetWindowText(HWND window, LPTSTR buffer, int capacity);
+int GetWindowTextLength(HWND window);

@@ -1,0 +1,56 @@
+#pragma once
+// The process's windows: the table behind window handles, the desktop at the root of the window
+// tree, and the window that has the mouse captured. One lock guards all of it and every window's
+// record. It is a leaf: nothing else is locked while it is held, and no window procedure runs.
+//
+// A handle's value is the index of its slot in the low 16 bits and the slot's generation in the
+// high ones, kept below 2^31 so that it survives a round trip through a signed 32-bit field. A
+// closed slot's generation moves on, and free slots are reused oldest first, so a stale handle is
+// refused instead of reaching the window made after it.
+
+#include "platform/ui/Window.h"
+#include "platform/ui/WindowTypes.h"
+#include "platform/win/ErrorCodes.h"
+
+#include <memory>
+#include <mutex>
+
+class WindowTable {
+public:
+    using Guard = std::unique_lock<std::mutex>;
+
+    static Guard Lock();
+
+    // Null, with ERROR_NOT_ENOUGH_MEMORY, when every slot is taken.
+    static HWND Open(const Guard& guard, std::shared_ptr<Window> window);
+    // The window of a handle that is open now, or null; the last error is left as it is.
+    static Window* Find(const Guard& guard, HWND handle);
+    // Takes the window out of the table; its handle is stale from now on. The window must have
+    // been detached from the tree. Returns the table's reference, for the caller to drop once the
+    // lock is released.
+    static std::shared_ptr<Window> Close(const Guard& guard, Window& window);
+
+    static Window& Desktop(const Guard& guard);
+    static Window* Capture(const Guard& guard);
+    static void SetCapture(const Guard& guard, Window* window);
+
+    // Runs action(window) under the lock and returns its result; a stale handle gives failure with
+    // ERROR_INVALID_WINDOW_HANDLE.
+    template <class Result, class Action>
+    static Result WithWindow(HWND handle, Result failure, Action&& action)
+    {
+        const Guard guard = Lock();
+        Window* const window = Find(guard, handle);
+        if (!window) {
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+            return failure;
+        }
+        return action(*window);
+    }
+
+    // The queue of the window's thread; null with ERROR_INVALID_WINDOW_HANDLE for a stale handle.
+    static std::shared_ptr<MessageQueue> QueueOf(HWND handle);
+    // FALSE with ERROR_INVALID_WINDOW_HANDLE for a stale handle, ERROR_ACCESS_DENIED for a window
+    // of another thread.
+    static bool BelongsToCallingThread(HWND handle);
+};

@@ -1,0 +1,176 @@
+#include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/MessagePump.h"
+#include "platform/ui/WindowLifetime.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowState.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/win/ErrorCodes.h"
+#include "platform/win/Wait.h"
+#include "tests/platform/ui/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Taken {
+    HWND window;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+std::vector<Taken> TakeInput()
+{
+    std::vector<Taken> taken;
+    MSG message;
+    while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message != WM_PAINT)
+            taken.push_back(Taken{message.hwnd, message.message, message.wParam, message.lParam});
+        DispatchMessage(&message);
+    }
+    return taken;
+}
+
+// A top-level window at (8000, 8000) with a child at (20, 30) inside it.
+class InputTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        top = topScript.Create(nullptr, WS_VISIBLE, RECT{8000, 8000, 8200, 8200});
+        child = childScript.Create(top, WS_CHILD | WS_VISIBLE, RECT{20, 30, 120, 130});
+        TakeInput();
+    }
+    void TearDown() override
+    {
+        ReleaseCapture();
+        DestroyWindow(top);
+    }
+
+    ScriptedWindow topScript;
+    ScriptedWindow childScript;
+    HWND top = nullptr;
+    HWND child = nullptr;
+};
+
+}  // namespace
+
+TEST_F(InputTest, MouseInputGoesToTheWindowUnderTheCursorInItsClientCoordinates)
+{
+    const struct {
+        const char* point;
+        POINT screen;
+        HWND window;
+        int x;
+        int y;
+    } cases[] = {
+        {"on the child", {8025, 8040}, child, 5, 10},
+        {"on the parent", {8005, 8006}, top, 5, 6},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PostMouseInput(WM_LBUTTONDOWN, c.screen, 1), c.window) << c.point;
+        const auto taken = TakeInput();
+        ASSERT_EQ(taken.size(), 1u) << c.point;
+        EXPECT_EQ(taken[0].window, c.window) << c.point;
+        EXPECT_EQ(taken[0].wParam, 1u) << c.point;
+        EXPECT_EQ(GET_X_LPARAM(taken[0].lParam), c.x) << c.point;
+        EXPECT_EQ(GET_Y_LPARAM(taken[0].lParam), c.y) << c.point;
+        POINT cursor;
+        GetCursorPos(&cursor);
+        EXPECT_EQ(cursor.x, c.screen.x) << c.point;
+    }
+    EXPECT_EQ(PostMouseInput(WM_MOUSEMOVE, POINT{7000, 7000}, 0), nullptr) << "no window there";
+    PostMouseInput(WM_MOUSEWHEEL, POINT{8025, 8040}, 0);
+    const auto wheel = TakeInput();
+    ASSERT_EQ(wheel.size(), 1u);
+    EXPECT_EQ(GET_X_LPARAM(wheel[0].lParam), 8025) << "the wheel keeps screen coordinates";
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_EQ(PostMouseInput(WM_KEYDOWN, POINT{8025, 8040}, 0), nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+}
+
+TEST_F(InputTest, TheCaptureTakesAllMouseInput)
+{
+    EXPECT_EQ(SetCapture(child), nullptr);
+    EXPECT_EQ(GetCapture(), child);
+    EXPECT_EQ(PostMouseInput(WM_MOUSEMOVE, POINT{8190, 8190}, 0), child);
+    const auto taken = TakeInput();
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(GET_X_LPARAM(taken[0].lParam), 170) << "outside the captured window";
+
+    EXPECT_EQ(SetCapture(top), child);
+    EXPECT_EQ(childScript.Seen({WM_CAPTURECHANGED}).size(), 1u);
+    ReleaseCapture();
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(topScript.Seen({WM_CAPTURECHANGED}).size(), 1u);
+    EXPECT_EQ(PostMouseInput(WM_MOUSEMOVE, POINT{8190, 8190}, 0), top);
+
+    HWND seenByOther = child;
+    std::thread([&] { seenByOther = GetCapture(); }).join();
+    SetCapture(child);
+    std::thread([&] { seenByOther = GetCapture(); }).join();
+    EXPECT_EQ(seenByOther, nullptr) << "another thread's capture is not seen";
+    DestroyWindow(child);
+    EXPECT_EQ(GetCapture(), nullptr) << "the capture goes with its window";
+    TakeInput();
+}
+
+TEST_F(InputTest, KeysGoToTheFocusInsideTheTopLevelWindow)
+{
+    EXPECT_EQ(PostKeyInput(top, WM_KEYDOWN, 'A', 0, L'a'), top) << "no focus yet";
+    EXPECT_EQ(SetFocus(child), nullptr);
+    EXPECT_EQ(GetFocus(), child);
+    EXPECT_EQ(PostKeyInput(top, WM_KEYUP, 'A', 0, 0), child);
+    EXPECT_EQ(SetFocus(top), child);
+    EXPECT_EQ(childScript.Seen({WM_SETFOCUS, WM_KILLFOCUS}), (std::vector<UINT>{WM_SETFOCUS, WM_KILLFOCUS}));
+    EXPECT_EQ(topScript.Seen({WM_SETFOCUS}).size(), 1u);
+
+    ScriptedWindow otherScript;
+    const HWND other = otherScript.Create(nullptr, WS_VISIBLE, RECT{9000, 9000, 9010, 9010});
+    EXPECT_EQ(PostKeyInput(other, WM_KEYDOWN, 'B', 0, 0), other) << "the focus is in another window";
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_EQ(PostKeyInput(child, WM_KEYDOWN, 'B', 0, 0), nullptr) << "not a top-level window";
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+    DestroyWindow(other);
+    DestroyWindow(top);
+    EXPECT_EQ(GetFocus(), nullptr) << "the focus goes with its window";
+    TakeInput();
+}
+
+TEST_F(InputTest, FocusAndCaptureTakeOnlyTheCallingThreadsWindows)
+{
+    HWND focus = child;
+    HWND capture = child;
+    DWORD focusError = 0;
+    std::thread([&] {
+        focus = SetFocus(child);
+        focusError = GetLastError();
+        capture = SetCapture(child);
+    }).join();
+    EXPECT_EQ(focus, nullptr);
+    EXPECT_EQ(focusError, ERROR_ACCESS_DENIED);
+    EXPECT_EQ(capture, nullptr);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(InputTest, InputForABlockedThreadWaitsInItsQueue)
+{
+    ScriptedWindow blockedScript;
+    std::atomic<int> clicks = 0;
+    WindowThread blocked([&] { return blockedScript.Create(nullptr, WS_VISIBLE, RECT{9100, 9100, 9200, 9200}); },
+        [&](HANDLE release) {
+            WaitForSingleObject(release, INFINITE);
+            for (const Taken& taken : TakeInput())
+                clicks += taken.message == WM_LBUTTONDOWN ? 1 : 0;
+        });
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(PostMouseInput(WM_LBUTTONDOWN, POINT{9150, 9150}, 0), blocked.Window());
+    PostMouseInput(WM_LBUTTONDOWN, POINT{8010, 8010}, 0);
+    EXPECT_EQ(TakeInput().size(), 1u) << "this thread's window is not held up";
+    blocked.Join();
+    EXPECT_EQ(clicks, 3);
+}

@@ -1,0 +1,195 @@
+#include "tests/platform/ui/UiTestSupport.h"
+
+#include "platform/ui/MessagePump.h"
+#include "platform/ui/PostMessage.h"
+#include "platform/ui/SendMessage.h"
+#include "platform/ui/WindowClass.h"
+#include "platform/ui/WindowLifetime.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowProcedure.h"
+#include "platform/win/Event.h"
+#include "platform/win/KernelObject.h"
+#include "platform/win/Thread.h"
+
+#include <chrono>
+#include <future>
+
+namespace {
+
+constexpr wchar_t kScriptedClass[] = L"VantorScriptedWindow";
+constexpr UINT kRunWork = WM_APP + 1;
+
+void RegisterScriptedClass(WNDPROC procedure)
+{
+    static std::once_flag registered;
+    std::call_once(registered, [&] {
+        WNDCLASS description;
+        description.lpfnWndProc = procedure;
+        description.lpszClassName = kScriptedClass;
+        RegisterClass(&description);
+    });
+}
+
+}  // namespace
+
+ScriptedWindow::ScriptedWindow(Handler handler)
+    : m_handler(std::move(handler))
+{
+}
+
+HWND ScriptedWindow::Create(HWND parent, DWORD style, RECT rect, UINT_PTR id)
+{
+    RegisterScriptedClass(&ScriptedWindow::Procedure);
+    return CreateWindowEx(0, kScriptedClass, L"", style, rect.left, rect.top, rect.right - rect.left,
+        rect.bottom - rect.top, parent, reinterpret_cast<HMENU>(id), nullptr, this);
+}
+
+std::vector<UINT> ScriptedWindow::Seen(std::initializer_list<UINT> only) const
+{
+    const std::lock_guard guard(m_lock);
+    if (only.size() == 0)
+        return m_seen;
+    std::vector<UINT> seen;
+    for (const UINT message : m_seen) {
+        if (std::find(only.begin(), only.end(), message) != only.end())
+            seen.push_back(message);
+    }
+    return seen;
+}
+
+void ScriptedWindow::ClearSeen()
+{
+    const std::lock_guard guard(m_lock);
+    m_seen.clear();
+}
+
+LRESULT ScriptedWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        const auto* const creation = reinterpret_cast<const CREATESTRUCT*>(lParam);
+        SetWindowLongPtr(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+    }
+    auto* const self = reinterpret_cast<ScriptedWindow*>(GetWindowLongPtr(window, GWLP_USERDATA));
+    if (!self)
+        return DefWindowProc(window, message, wParam, lParam);
+    {
+        const std::lock_guard guard(self->m_lock);
+        self->m_seen.push_back(message);
+    }
+    if (self->m_handler) {
+        if (const auto answer = self->m_handler(window, message, wParam, lParam))
+            return *answer;
+    }
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+UiThread::UiThread()
+{
+    std::promise<std::pair<DWORD, HWND>> started;
+    auto made = started.get_future();
+    m_thread = std::thread([this, started = std::move(started)]() mutable {
+        ScriptedWindow helper([](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+            if (message != kRunWork)
+                return std::nullopt;
+            (*reinterpret_cast<const std::function<void()>*>(lParam))();
+            return 0;
+        });
+        started.set_value({GetCurrentThreadId(), helper.Create()});
+        MSG message;
+        while (GetMessage(&message, nullptr, 0, 0) > 0) {
+            TranslateMessage(&message);
+            DispatchMessage(&message);
+        }
+        m_exitCode = static_cast<int>(message.wParam);
+    });
+    std::tie(m_id, m_helper) = made.get();
+}
+
+UiThread::~UiThread()
+{
+    if (m_thread.joinable()) {
+        PostThreadMessage(m_id, WM_QUIT, 0, 0);
+        m_thread.join();
+    }
+}
+
+void UiThread::Run(const std::function<void()>& work)
+{
+    SendMessage(m_helper, kRunWork, 0, reinterpret_cast<LPARAM>(&work));
+}
+
+int UiThread::Join()
+{
+    m_thread.join();
+    return m_exitCode.value_or(-1);
+}
+
+WindowThread::WindowThread(std::function<HWND()> create, std::function<void(HANDLE release)> body)
+    : m_release(CreateEvent(nullptr, TRUE, FALSE, nullptr))
+{
+    std::promise<std::pair<DWORD, HWND>> started;
+    auto made = started.get_future();
+    m_thread = std::thread([started = std::move(started), create = std::move(create), body = std::move(body),
+                               release = m_release]() mutable {
+        started.set_value({GetCurrentThreadId(), create()});
+        body(release);
+    });
+    std::tie(m_id, m_window) = made.get();
+}
+
+WindowThread::~WindowThread()
+{
+    Join();
+    CloseHandle(m_release);
+}
+
+void WindowThread::Release()
+{
+    SetEvent(m_release);
+}
+
+void WindowThread::Join()
+{
+    Release();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+ManualClock::ManualClock()
+{
+    MessageClock::Use(this);
+}
+
+ManualClock::~ManualClock()
+{
+    MessageClock::Use(nullptr);
+}
+
+void ManualClock::Advance(DWORD milliseconds)
+{
+    m_now += milliseconds;
+    MessageClock::Moved();
+}
+
+bool Eventually(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+std::vector<UINT> DrainMessages(HWND window)
+{
+    std::vector<UINT> taken;
+    MSG message;
+    while (PeekMessage(&message, window, 0, 0, PM_REMOVE)) {
+        taken.push_back(message.message);
+        if (message.message != WM_QUIT)
+            DispatchMessage(&message);
+    }
+    return taken;
+}

@@ -1,0 +1,113 @@
+#pragma once
+// Helpers of the window tests: windows whose procedure a test scripts and whose messages it reads
+// back, threads with a message loop that a test can run code on, and a clock that moves only when
+// told.
+
+#include "platform/ui/MessageClock.h"
+#include "platform/ui/WindowTypes.h"
+
+#include <atomic>
+#include <functional>
+#include <initializer_list>
+#include <mutex>
+#include <optional>
+#include <ostream>
+#include <thread>
+#include <vector>
+
+inline bool operator==(const RECT& left, const RECT& right)
+{
+    return left.left == right.left && left.top == right.top && left.right == right.right && left.bottom == right.bottom;
+}
+
+inline void PrintTo(const RECT& rect, std::ostream* out)
+{
+    *out << "{" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << "}";
+}
+
+// A window of the scripted class: it logs every message it gets and answers those its handler
+// takes; DefWindowProc answers the rest. The object must outlive its window.
+class ScriptedWindow {
+public:
+    using Handler = std::function<std::optional<LRESULT>(HWND window, UINT message, WPARAM wParam, LPARAM lParam)>;
+
+    explicit ScriptedWindow(Handler handler = {});
+
+    // Made on the calling thread; a child window when the style has WS_CHILD.
+    HWND Create(HWND parent = nullptr, DWORD style = 0, RECT rect = RECT{0, 0, 100, 100}, UINT_PTR id = 0);
+
+    // The messages seen so far, in order; only those listed when a list is given.
+    std::vector<UINT> Seen(std::initializer_list<UINT> only = {}) const;
+    void ClearSeen();
+
+private:
+    static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    const Handler m_handler;
+    mutable std::mutex m_lock;
+    std::vector<UINT> m_seen;
+};
+
+// A thread that makes a helper window and runs a message loop until WM_QUIT.
+class UiThread {
+public:
+    UiThread();
+    // Posts WM_QUIT when the loop still runs, and joins.
+    ~UiThread();
+    UiThread(const UiThread&) = delete;
+    UiThread& operator=(const UiThread&) = delete;
+
+    DWORD Id() const { return m_id; }
+    // Runs the work on the thread and waits for it.
+    void Run(const std::function<void()>& work);
+    // Waits for the loop to end and returns the exit code of its WM_QUIT.
+    int Join();
+
+private:
+    std::thread m_thread;
+    DWORD m_id = 0;
+    HWND m_helper = nullptr;
+    std::optional<int> m_exitCode;
+};
+
+// A thread that makes a window, then runs the body with an event that Release sets, then ends.
+class WindowThread {
+public:
+    WindowThread(std::function<HWND()> create, std::function<void(HANDLE release)> body);
+    // Releases the body and joins.
+    ~WindowThread();
+    WindowThread(const WindowThread&) = delete;
+    WindowThread& operator=(const WindowThread&) = delete;
+
+    DWORD Id() const { return m_id; }
+    HWND Window() const { return m_window; }
+    void Release();
+    void Join();
+
+private:
+    const HANDLE m_release;
+    DWORD m_id = 0;
+    HWND m_window = nullptr;
+    std::thread m_thread;
+};
+
+// In use for its life; the message clock moves only with Advance.
+class ManualClock final : public MessageClock {
+public:
+    ManualClock();
+    ~ManualClock() override;
+    ManualClock(const ManualClock&) = delete;
+    ManualClock& operator=(const ManualClock&) = delete;
+
+    DWORD Now() const override { return m_now.load(); }
+    void Advance(DWORD milliseconds);
+
+private:
+    std::atomic<DWORD> m_now = 1000;
+};
+
+// True once the condition holds; false when it has not within a few seconds.
+bool Eventually(const std::function<bool()>& condition);
+
+// Takes every message waiting for the calling thread and returns their numbers in order.
+std::vector<UINT> DrainMessages(HWND window = nullptr);
