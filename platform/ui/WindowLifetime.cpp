@@ -154,8 +154,11 @@ HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
         DestroyWindow(handle);
         return nullptr;
     }
-    SendMessage(handle, WM_SIZE, SIZE_RESTORED, MAKELPARAM(static_cast<WORD>(width), static_cast<WORD>(height)));
-    SendMessage(handle, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
+    // The placement as it is now: the window may have moved itself while it was created.
+    const RECT placed = WindowTable::WithWindow(handle, RECT{}, [](const Window& found) { return found.Rect(); });
+    SendMessage(handle, WM_SIZE, SIZE_RESTORED,
+        MAKELPARAM(static_cast<WORD>(placed.right - placed.left), static_cast<WORD>(placed.bottom - placed.top)));
+    SendMessage(handle, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(placed.left), static_cast<WORD>(placed.top)));
     if (style & WS_VISIBLE)
         ShowWindow(handle, SW_SHOW);
     return IsWindow(handle) ? handle : nullptr;

@@ -94,6 +94,22 @@ TEST(WindowLifetime, AVisibleWindowIsShownAfterItsCreation)
     DestroyWindow(window);
 }
 
+TEST(WindowLifetime, TheSizeToldAfterCreationIsTheWindowsOwn)
+{
+    std::vector<LPARAM> sizes;
+    ScriptedWindow script([&](HWND window, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+        if (message == WM_CREATE)
+            SetWindowPos(window, HWND_TOP, 0, 0, 30, 40, SWP_NOMOVE | SWP_NOZORDER);
+        if (message == WM_SIZE)
+            sizes.push_back(lParam);
+        return std::nullopt;
+    });
+    const HWND window = script.Create(nullptr, 0, RECT{0, 0, 10, 10});
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(sizes.back(), MAKELPARAM(30, 40)) << "the window resized itself while it was created";
+    DestroyWindow(window);
+}
+
 TEST(WindowLifetime, AWindowMayRefuseItsCreation)
 {
     const struct {
