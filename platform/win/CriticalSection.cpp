@@ -1,5 +1,7 @@
 #include "platform/win/CriticalSection.h"
 
+#include "platform/win/Waitable.h"
+
 void InitializeCriticalSection(LPCRITICAL_SECTION section)
 {
     section->lock.emplace();
@@ -7,6 +9,9 @@ void InitializeCriticalSection(LPCRITICAL_SECTION section)
 
 void EnterCriticalSection(LPCRITICAL_SECTION section)
 {
+    if (section->lock->try_lock())
+        return;
+    const Waitable::ObservedBlock blocked;
     section->lock->lock();
 }
 

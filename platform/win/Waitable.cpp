@@ -71,28 +71,21 @@ std::mutex& TheDispatcherLock()
 
 std::atomic<Waitable::WaitObserver*> g_waitObserver = nullptr;
 
-// Tells the observer, if there is one, that a wait runs for the life of the scope.
-class ObservedWait {
-public:
-    ObservedWait()
-        : m_observer(g_waitObserver.load(std::memory_order_acquire))
-    {
-        if (m_observer)
-            m_observer->WaitBegins();
-    }
-    ObservedWait(const ObservedWait&) = delete;
-    ObservedWait& operator=(const ObservedWait&) = delete;
-    ~ObservedWait()
-    {
-        if (m_observer)
-            m_observer->WaitEnds();
-    }
-
-private:
-    Waitable::WaitObserver* const m_observer;
-};
 
 }  // namespace
+
+Waitable::ObservedBlock::ObservedBlock()
+    : m_observer(g_waitObserver.load(std::memory_order_acquire))
+{
+    if (m_observer)
+        m_observer->WaitBegins();
+}
+
+Waitable::ObservedBlock::~ObservedBlock()
+{
+    if (m_observer)
+        m_observer->WaitEnds();
+}
 
 Waitable::DispatcherGuard Waitable::LockDispatcher()
 {
@@ -127,7 +120,7 @@ DWORD Waitable::Wait(std::span<const std::shared_ptr<Waitable>> objects, bool wa
         return wait.TrySatisfy() ? wait.Result() : WAIT_TIMEOUT;
     }
 
-    const ObservedWait observed;
+    const ObservedBlock observed;
     DispatcherGuard guard = LockDispatcher();
     if (wait.TrySatisfy())
         return wait.Result();

@@ -57,6 +57,19 @@ public:
     // The observer stays for the rest of the process's life.
     static void Observe(WaitObserver& observer);
 
+    // Tells the observer, if there is one, that the thread is blocked for the life of the scope:
+    // waits and contended locks alike.
+    class ObservedBlock {
+    public:
+        ObservedBlock();
+        ~ObservedBlock();
+        ObservedBlock(const ObservedBlock&) = delete;
+        ObservedBlock& operator=(const ObservedBlock&) = delete;
+
+    private:
+        WaitObserver* const m_observer;
+    };
+
 protected:
     // Both are called with the dispatcher lock held.
     virtual bool IsSignalled() const = 0;
