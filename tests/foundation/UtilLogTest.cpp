@@ -473,13 +473,14 @@ TEST_F(UtilLogTest, ASinkThatCannotOpenAFileDropsItsEntries)
 
 TEST_F(UtilLogTest, OldLogsAreSelectedByTheDateTheirNamesBegin)
 {
+    // Made first: opening its file packs what it selects.
+    const std::unique_ptr<CUtilLog> log = MakeLog(false);
     m_folder.MakeFolder("home/Log/10-03-2024");
     for (const char* name : {"12-03-2024 (08-00-00).htm", "12-03-2024 (09-30-00).htm", "13-03-2024-09-10-11.png",
                              "14-03-2024 (23-59-59).htm", "01-01-1999 (10-00-00).htm", "31-02-2024.htm",
                              "12-03-2024.cab", "11-03-2024.CAB", "Log.htm", "notes.txt", "12-13-2024.htm",
                              "1-3-3000 old.txt", "2-3-3001.htm"})
         m_folder.WriteFile(std::string("home/Log/") + name);
-    const std::unique_ptr<CUtilLog> log = MakeLog(false);
 
     const std::vector<CUtilLog::OldLogDay> days = log->SelectOldLogs();
     ASSERT_EQ(days.size(), 2u);
