@@ -1,7 +1,7 @@
 #pragma once
-// What the foundation's texts take from the vocabulary: the phrases of the UI language. Start-up installs
-// the vocabulary's lookup before any text is read; tests install small ones of their own. Until then
-// every phrase reads as the empty text, as an id that no vocabulary defines does.
+// What the foundation's texts take from the vocabulary: the phrases of the UI language. The vocabulary
+// installs its lookup as it starts, before any text is read; tests install small ones of their own.
+// Until then every phrase reads as the empty text, as an id that no vocabulary defines does.
 
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"

@@ -58,22 +58,11 @@ bool CLangChoiceLists::GetChoicesText(CCtrlTree*, CDataTree* model, const CCtrlT
 {
     if (model != &m_daysList)
         return false;
-    CDataArrMap<int> days(0, -1);
-    DWORD singleStyle = 0;
-    for (int i = 0; i < choices.GetCount(); ++i) {
-        if (const CDataTreeNode* item = choices.GetPtrAt(i)->item) {
-            days.Add(static_cast<int>(item->GetItem().GetData()));
-            singleStyle = item->GetItem().GetStyle();
-        }
-    }
-    const bool fullNames = days.GetCount() == 1 && singleStyle == kAlternativeCheckStyle;
-    days.SortWith([](int a, int b) { return GetDayOfWeekIndex(a + 1) - GetDayOfWeekIndex(b + 1); });
-    text.Empty();
-    for (int i = 0; i < days.GetCount(); ++i) {
-        const CString name = GetPhrase((fullNames ? kFirstDayName : kFirstShortDayName) + days.GetAt(i));
-        if (!name.IsEmpty())
-            text += (text.IsEmpty() ? L"" : L", ") + name;
-    }
+    CDataEnums days;
+    days.FromChoices(choices);
+    const CDataTreeNode* single = choices.GetCount() == 1 ? choices.GetPtrAt(0)->item : nullptr;
+    const bool fullNames = single && single->GetItem().GetStyle() == kAlternativeCheckStyle;
+    text = days.Format(model, !fullNames, false);
     return true;
 }
 

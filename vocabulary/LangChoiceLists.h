@@ -5,7 +5,7 @@
 // answer the tree control themselves: they are never re-sorted, and the days list writes its chosen
 // days in week order.
 
-#include "foundation/DataArrMap.h"
+#include "foundation/DataEnums.h"
 #include "foundation/DataTree.h"
 #include "foundation/DataTreeOwner.h"
 #include "platform/mfc/String.h"
@@ -19,14 +19,15 @@ public:
     CDataTree& GetYesNoList() { return m_yesNoList; }
     CDataTree& GetDaysList() { return m_daysList; }
     // The day numbers (0 Sunday to 6 Saturday) in the order of the days list.
-    const CDataArrMap<int>& GetDayOrder() const { return m_dayOrder; }
+    const CDataEnums& GetDayOrder() const { return m_dayOrder; }
     CDataTree& GetGenderList() { return m_genderList; }
     CDataTree& GetLanguageList() { return m_languageList; }
 
     bool OnBeforeSort(CDataTree* model, int column, CDataTreeCompare compare, bool* ascending, bool quiet,
                       const RECT* questionRect) override;
     // For the days list only: the chosen days in week order, by their short names, or by the full name
-    // when the one day chosen shows the alternative check style; false for every other list.
+    // when the one day chosen shows the alternative check style; false for every other list. The days
+    // are named through the days list that enumeration sets know (DataEnumsServices.h).
     bool GetChoicesText(CCtrlTree* control, CDataTree* model, const CCtrlTreeChoices& choices, int summaryMode,
                         CString& text) override;
 
@@ -38,7 +39,7 @@ private:
 
     CDataTree m_yesNoList{this, 0};
     CDataTree m_daysList{this, 0};
-    CDataArrMap<int> m_dayOrder{0, -1};
+    CDataEnums m_dayOrder;
     CDataTree m_genderList{this, 0};
     CDataTree m_languageList{this, 0};
 };

@@ -19,8 +19,9 @@ void CLangPhrase::SetText(const CString& text)
 
 void CLangPhrase::SetImage(const CGrfxImage& image)
 {
-    DeleteVariants();
     m_defaultVariant.SetImages({image});
+    for (const auto& variant : m_variants)
+        variant->SetImages({});
 }
 
 void CLangPhrase::DeleteVariants()

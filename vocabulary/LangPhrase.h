@@ -28,8 +28,10 @@ public:
     const CLangPhraseOriented& GetDefaultVariant() const { return m_defaultVariant; }
     bool HasVariants() const { return !m_variants.empty(); }
 
-    // Both drop every variant; the default variant keeps its English text, and after SetText its images.
+    // Drops every variant; the default variant keeps its English text and its images.
     void SetText(const CString& text);
+    // Every orientation shows the image: it becomes the default variant's only one, and the variants
+    // give up theirs. All texts stay.
     void SetImage(const CGrfxImage& image);
     void DeleteVariants();
 

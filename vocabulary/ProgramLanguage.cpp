@@ -1,7 +1,9 @@
 #include "vocabulary/ProgramLanguage.h"
 
+#include "foundation/DataEnumsServices.h"
 #include "foundation/DataMemoryFile.h"
 #include "foundation/DataObjStrs.h"
+#include "foundation/DataPhraseServices.h"
 #include "foundation/DataTextFile.h"
 #include "foundation/UtilFileInfo.h"
 #include "foundation/UtilFileLists.h"
@@ -11,6 +13,7 @@
 #include "platform/mfc/WinApp.h"
 #include "vocabulary/LangGraphics.h"
 #include "vocabulary/LangIconText.h"
+#include "vocabulary/PhraseLookup.h"
 
 #include <cstdlib>
 #include <string_view>
@@ -114,6 +117,10 @@ int LanguageCodeOfProgramName(const CString& appName)
 
 void InitializeLanguage(CWinApp* app)
 {
+    // The foundation's texts and enumeration sets read their phrases and day names from here.
+    SetDataPhraseServices({&GetPhrase, &GetProgramPhrase});
+    SetDataEnumsServices({&g_programLanguage.GetChoiceLists().GetDaysList(),
+                          [](int id) { return GetPhrase(static_cast<UINT>(id)); }});
     g_programLanguage.Initialize(app);
 }
 

@@ -60,5 +60,6 @@ private:
 
 extern CProgramLanguage g_programLanguage;
 
-// Initialises the process-wide language object.
+// Initialises the process-wide language object, and lets the foundation's phrase-id texts and
+// enumeration sets read its phrases and days list.
 void InitializeLanguage(CWinApp* app);

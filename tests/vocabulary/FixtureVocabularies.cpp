@@ -53,7 +53,7 @@ constexpr std::string_view kAlphaText = "\xEF\xBB\xBF" R"(<?xml version="1.0" en
     <phrase id="5519" icon="Icons\Time.png:2">Shared two</phrase>
     <phrase id="5520" icon="Icons\Time.png:3">Shared three</phrase>
     <phrase id="5523" icon="Icons\Time.png:4">Shared four</phrase>
-    <phrase id="5525"><orientations><orient id="school">Varied</orient></orientations></phrase>
+    <phrase id="5525"><orientations><orient id="school" icon="Icons\Buildings.png:2">Varied</orient></orientations></phrase>
     <phrase id="5473">Keeps its text</phrase>
     <phrase id="6167">Mouse Wheel</phrase>
     <phrase id="6173">Double Click</phrase>

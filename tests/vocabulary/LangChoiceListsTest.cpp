@@ -1,9 +1,11 @@
 #include "foundation/CtrlTreeChoices.h"
+#include "foundation/DataEnumsServices.h"
 #include "foundation/WeekArithmetic.h"
 #include "tests/support/StringPrinter.h"
 #include "tests/vocabulary/VocabularyTest.h"
 #include "vocabulary/LangChoiceLists.h"
 #include "vocabulary/LanguageNames.h"
+#include "vocabulary/PhraseLookup.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +42,16 @@ std::vector<Row> Rows(CDataTree& list)
 
 class LangChoiceListsTest : public VocabularyTest {
 protected:
-    LangChoiceListsTest() { LoadLanguage(kKinds); }
-    ~LangChoiceListsTest() override { g_nFirstDayOfWeek = m_firstDay; }
+    LangChoiceListsTest()
+    {
+        LoadLanguage(kKinds);
+        SetDataEnumsServices({&m_lists.GetDaysList(), [](int id) { return GetPhrase(static_cast<UINT>(id)); }});
+    }
+    ~LangChoiceListsTest() override
+    {
+        SetDataEnumsServices({});
+        g_nFirstDayOfWeek = m_firstDay;
+    }
 
     // The days chosen in the days list, as the tree control hands them to the owner.
     CString ChosenDays(std::initializer_list<int> days)

@@ -1,3 +1,8 @@
+#include "foundation/DataEnums.h"
+#include "foundation/DataEnumsServices.h"
+#include "foundation/DataPhraseServices.h"
+#include "foundation/DataStringID.h"
+#include "foundation/WeekArithmetic.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/StringPrinter.h"
 #include "tests/vocabulary/VocabularyTest.h"
@@ -6,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,6 +37,30 @@ protected:
         return texts;
     }
 };
+
+TEST_F(ProgramLanguageTest, TheEnglishVocabularyLiesBeneathTheChosenOneAndIsLoadedOnce)
+{
+    LoadLanguage(kBeta);
+    EXPECT_EQ(GetPhrase(3908), CString(L"Save"));
+    EXPECT_EQ(GetPhrase(900001), CString(L"Plain Beta"));
+    EXPECT_EQ(GetPhrase(2577, Orientation(L"school")), CString(L"Teacher"));
+    EXPECT_EQ(GetProgramPhrase(3615), CString(L"Day"));
+
+    // Each loading of a vocabulary counts its nested orientations again: English nests four in "school".
+    const auto nestedAfter = [this](const wchar_t* language) {
+        const CLangOrientations& table = g_programLanguage.GetOrientations();
+        const int before = table.GetAt(Orientation(L"school")).childCount;
+        m_app.WriteProfileString(L"Options", L"Language", language);  // null removes the entry
+        g_programLanguage.LoadLanguage(m_app);
+        return table.GetAt(Orientation(L"school")).childCount - before;
+    };
+    EXPECT_EQ(nestedAfter(L"English"), 4);
+    EXPECT_EQ(nestedAfter(L"english"), 4);
+    EXPECT_EQ(g_programLanguage.GetLanguageName(), CString(L"english"));
+    EXPECT_EQ(nestedAfter(kAlpha), 4 + 3);
+    EXPECT_EQ(nestedAfter(nullptr), 4);
+    EXPECT_EQ(g_programLanguage.GetLanguageName(), CString(L"English"));
+}
 
 TEST_F(ProgramLanguageTest, LaterVocabulariesReplaceTextsAndVariantsButKeepIconsTheyDoNotGive)
 {
@@ -214,9 +244,10 @@ TEST_F(ProgramLanguageTest, AfterLoadingTheKindOrderSharedIconsAndFontsAreSet)
     };
     for (const auto& expected : icons)
         EXPECT_EQ(GetPhraseImage(expected.id, 2), expected.icon) << expected.id;
-    // A phrase given an icon keeps its text but loses its variants.
+    // A phrase given an icon keeps its texts, those of its variants too, and shows the icon everywhere.
     EXPECT_EQ(GetPhrase(5473), CString(L"Keeps its text"));
-    EXPECT_FALSE(Phrase(5525).HasVariants());
+    EXPECT_EQ(GetPhrase(5525, Orientation(L"school")), CString(L"Varied"));
+    EXPECT_EQ(Phrase(5525).GetImage(Orientation(L"school")), m_graphics.Image(kTime, 1));
 
     // "Trebuchet MS" is not installed here: the next usable face of the list, else the fallbacks.
     EXPECT_EQ(GetPhrase(258), CString(L"Segoe UI"));
@@ -261,14 +292,23 @@ TEST_F(ProgramLanguageTest, InitialisingTakesTheCodeFromTheProfileTheLocaleOrThe
     }
 }
 
-TEST_F(ProgramLanguageTest, InitialisingLoadsTheProfilesLanguageWithTheTextDirectionItSays)
+TEST_F(ProgramLanguageTest, InitialisingLoadsTheProfilesLanguageForTheWholeProgram)
 {
     m_app.WriteProfileString(L"Options", L"Language", kBeta);
     g_bRightToLeft = false;
+    SetDataPhraseServices({});
+    const int firstDay = std::exchange(g_nFirstDayOfWeek, 2);
     InitializeLanguage(&m_app);
     EXPECT_EQ(g_programLanguage.GetLanguageName(), CString(kBeta));
     EXPECT_EQ(GetPhrase(900008), CString(L"Only in Beta"));
     EXPECT_TRUE(g_bRightToLeft);
+    // The foundation's texts read the language's phrases, and its sets of days the language's days list.
+    EXPECT_EQ(CDataStringID(900008).GetText(), CString(L"Only in Beta"));
+    CDataTree& days = g_programLanguage.GetChoiceLists().GetDaysList();
+    EXPECT_EQ(days.GetRoot()->GetFirstChild()->GetItem().GetText(), CString(L"Monday"));
+    EXPECT_EQ(CDataEnums({0, 3}).Format(&days, false, false), CString(L"Wednesday, Sunday"));
+    g_nFirstDayOfWeek = firstDay;
+    SetDataEnumsServices({});
 }
 
 }  // namespace
