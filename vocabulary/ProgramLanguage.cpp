@@ -32,8 +32,6 @@ constexpr const wchar_t* kLanguageEntry = L"Language";
 constexpr const wchar_t* kEnglish = L"English";
 constexpr const wchar_t* kSampleExtension = L".plorx8";
 
-constexpr int kTextEncodingDetect = 4;
-
 template <class Visit>
 void ForEachElement(const xml_node& parent, Visit visit)
 {
@@ -180,7 +178,7 @@ void CProgramLanguage::LoadVocabulary(const CString& nameOrPath, bool pathGiven)
         // An empty resource holds no vocabulary either.
         if (resource.GetLength() == 0)
             return;
-        CDataTextFileRead reader(&resource, kTextEncodingDetect, textLineEndsAny);
+        CDataTextFileRead reader(&resource, textEncodingDetect, textLineEndsAny);
         parser.parse_stream(reader, CDataXml::parse_default);
     }
     const xml_node root = parser.document_node().find_descendant_named(L"merova-language");
