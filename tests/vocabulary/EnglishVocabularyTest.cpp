@@ -5,6 +5,8 @@
 #include "platform/win/NativeText.h"
 #include "platform/win/Resources.h"
 #include "tests/support/StringPrinter.h"
+#include "tests/vocabulary/VocabularyTest.h"
+#include "vocabulary/PhraseLookup.h"
 
 #include <gtest/gtest.h>
 
@@ -213,6 +215,32 @@ TEST_F(EnglishVocabularyTest, GivesEveryQuotedPhraseItsQuotedText)
         }
         EXPECT_TRUE(hasVariant);
         EXPECT_EQ(text, row.text);
+    }
+}
+
+// The same phrases as the program shows them: loaded by the language loader and asked for by id.
+class EnglishLookupTest : public VocabularyTest {};
+
+TEST_F(EnglishLookupTest, ResolvesEveryQuotedPhraseToItsQuotedText)
+{
+    // An overlay declares the keys that variants use beside the vocabulary's orientations, so that an
+    // orientation can ask for them.
+    m_folder.MakeFolder("home");
+    m_folder.WriteFile("home/KeysEnglish.langx",
+                       R"(<merova-language><orientations><orient id="conference"/><orient id="employees"/>)"
+                       R"(</orientations></merova-language>)");
+    LoadLanguage(L"English");
+    ASSERT_EQ(g_programLanguage.GetLanguageName(), CString(L"English"));
+    for (const QuotedPhrase& row : ReadQuotedPhrases()) {
+        SCOPED_TRACE(testing::Message() << "phrase " << row.id << " "
+                                        << WideToUtf8(static_cast<LPCTSTR>(row.orientation)));
+        const int orientation = row.orientation.IsEmpty() ? 0 : Orientation(row.orientation);
+        const UINT id = static_cast<UINT>(row.id);
+        EXPECT_EQ(Phrase(id).GetEnglishText(orientation), row.text);
+        // Loading puts the first installed face of the font phrases in their place.
+        if (id != 258 && id != 263) {
+            EXPECT_EQ(GetLanguagePhrase(id, orientation), row.text);
+        }
     }
 }
 

@@ -1,0 +1,85 @@
+#include "tests/support/StringPrinter.h"
+#include "tests/vocabulary/VocabularyTest.h"
+#include "vocabulary/CommandShortcuts.h"
+#include "vocabulary/CommandTips.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class CommandShortcutsTest : public VocabularyTest {
+protected:
+    CommandShortcutsTest() { LoadLanguage(kAlpha); }
+
+    static std::vector<CString> Shortcut(UINT command)
+    {
+        const CStringArray parts = GetCommandShortcut(command);
+        std::vector<CString> texts;
+        for (INT_PTR i = 0; i < parts.GetSize(); ++i)
+            texts.push_back(parts[i]);
+        return texts;
+    }
+};
+
+TEST_F(CommandShortcutsTest, CommandsShowTheirKeysModifierFirst)
+{
+    g_bRightToLeft = false;
+    const struct {
+        UINT command;
+        std::vector<CString> keys;
+    } cases[] = {
+        {3924, {L"Del"}},
+        {6311, {L"Ctrl", L"Del"}},
+        {6547, {L"Ctrl", L"Shift", L"V"}},
+        {3688, {L"Ctrl", L"\u2191"}},
+        {3974, {L"\u2190 Backspace"}},
+        {3890, {L"Insert"}},
+        {5928, {L"Shift", L"Insert"}},
+        {5507, {L"Alt", L"\\"}},
+        {28061, {L"Alt", L"0"}},
+        {28070, {L"Alt", L"9"}},
+        {28060, {L"Alt", L"A"}},
+        {33886, {L"Alt", L"S"}},
+        {2889, {L"Alt", L"\u2190"}},
+        {2890, {L"Alt", L"\u2192"}},
+        {6165, {L"Mouse Wheel \u2191"}},
+        {6166, {L"Mouse Wheel \u2193"}},
+        {5427, {L"Double Click"}},
+        {3867, {L"[date]"}},
+        {3415, {L"[page number]"}},  // the field it names is another phrase
+        {28071, {}},
+        {0, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Shortcut(c.command), c.keys) << c.command;
+}
+
+TEST_F(CommandShortcutsTest, RightToLeftSwapsTheArrowsOfBackAndForwardAndLeadsWithTheWheelsArrow)
+{
+    g_bRightToLeft = true;
+    EXPECT_EQ(Shortcut(2889), (std::vector<CString>{L"Alt", L"\u2192"}));
+    EXPECT_EQ(Shortcut(2890), (std::vector<CString>{L"Alt", L"\u2190"}));
+    EXPECT_EQ(Shortcut(6165), (std::vector<CString>{L"\u2191 Mouse Wheel"}));
+    EXPECT_EQ(Shortcut(3716), (std::vector<CString>{L"Alt", L"\u2191"}));
+}
+
+TEST(CommandTipsTest, CommandsNameThePhraseOfTheirDescription)
+{
+    const struct {
+        UINT command;
+        UINT contextHelp;
+        UINT tip;
+    } cases[] = {
+        {3674, 280, 6199}, {3674, 0, 5641}, {3674, 281, 5641},
+        {500, 0, 6181},    {550, 0, 6181},  {600, 0, 6181},    {601, 0, 0},
+        {3699, 0, 5723},   {3702, 0, 5723}, {3939, 0, 5723},   {28065, 0, 6177},
+        {33766, 0, 6179},  {33886, 0, 6395}, {3908, 280, 6059}, {3919, 0, 0},
+        {0, 0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetCommandTipPhrase(c.command, c.contextHelp), c.tip) << c.command << " in " << c.contextHelp;
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// What the vocabulary asks of the graphics layer: the icon strips that icon texts name, and the fonts
+// among which the UI font is chosen. The graphics layer installs it as it starts; tests install their
+// own. Without one no strip is found, no font is usable and there is no font cache to clear.
+
+#include "platform/mfc/String.h"
+
+class CGrfxImageList;
+
+class CLangGraphics {
+public:
+    virtual ~CLangGraphics() = default;
+
+    // The strip registered under the source text ("Icons\Time.png"), loaded on first use; null when
+    // there is none.
+    virtual CGrfxImageList* GetImageListBySource(const CString& source) = 0;
+    // The source text under which the strip is registered.
+    virtual CString GetImageListSource(const CGrfxImageList& imageList) const = 0;
+    // The face is installed and has a glyph for every character of the UI language's word for "Day".
+    virtual bool IsFontUsable(const CString& face) = 0;
+    // Fonts made from now on take the faces chosen now.
+    virtual void ClearFontCache() = 0;
+};
+
+// Set as the graphics layer starts, before any language is loaded; the services stay the caller's, and
+// null takes them away again.
+void SetLangGraphics(CLangGraphics* graphics);
+CLangGraphics* GetLangGraphics();

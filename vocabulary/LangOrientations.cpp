@@ -1,0 +1,107 @@
+#include "vocabulary/LangOrientations.h"
+
+#include "foundation/UtilFolder.h"
+#include "foundation/UtilPath.h"
+#include "vocabulary/LangThreadContext.h"
+
+#include <algorithm>
+
+const CLangOrientation* CLangOrientations::GetRecord(int index) const
+{
+    return index >= 0 && index < GetCount() ? &m_records[index] : nullptr;
+}
+
+int CLangOrientations::Find(const CString& id) const
+{
+    for (int i = 0; i < GetCount(); ++i) {
+        if (m_records[i].id == id)
+            return i;
+    }
+    return -1;
+}
+
+int CLangOrientations::Resolve(int orientation)
+{
+    if (orientation != -1)
+        return orientation;
+    const CLangThreadContext* context = GetLangThreadContext();
+    const int current = context ? context->GetThreadOrientation() : -1;
+    return current == -1 ? 0 : current;
+}
+
+int CLangOrientations::Merge(const CLangOrientation& record)
+{
+    int index = Find(record.id);
+    if (index == -1) {
+        index = static_cast<int>(m_records.Add(record));
+    } else {
+        CLangOrientation& known = m_records[index];
+        if (!record.name.IsEmpty())
+            known.name = record.name;
+        if (!record.samples.IsEmpty())
+            known.samples = record.samples;
+        if (record.icon.GetImageList())
+            known.icon = record.icon;
+    }
+    NoteIndex(record.id, index);
+    return index;
+}
+
+void CLangOrientations::AddNested(int index, int child, bool first)
+{
+    CLangOrientation& record = m_records[index];
+    const CLangOrientation& nested = m_records[child];
+    if (first) {
+        record.name = nested.name;
+        record.icon = nested.icon;
+    }
+    ++record.childCount;
+    record.childSampleCount += nested.samples.GetCount();
+}
+
+int CLangOrientations::CountChoosable() const
+{
+    int count = 0;
+    for (int i = 0; i < GetCount(); ++i)
+        count += m_records[i].IsChoosable() ? 1 : 0;
+    return count;
+}
+
+bool CLangOrientations::IsSampleFile(const CString& path) const
+{
+    if (path.IsEmpty())
+        return false;
+    CString lowerPath = path;
+    lowerPath.MakeLower();
+    const CString programFolder = GetModuleFolder();
+    for (int i = 0; i < GetCount(); ++i) {
+        const CDataObjStrs& samples = m_records[i].samples;
+        for (int s = 0; s < samples.GetCount(); ++s) {
+            CString full = programFolder + samples.GetPtrAt(s)->m_strText;
+            full.MakeLower();
+            CString folder, title, extension;
+            SplitPath(full, folder, title, extension);
+            const bool matches = title == L"*" ? lowerPath.Left(folder.GetLength()) == folder : lowerPath == full;
+            if (matches)
+                return true;
+        }
+    }
+    return false;
+}
+
+void CLangOrientations::NoteIndex(const CString& id, int index)
+{
+    static constexpr struct {
+        const wchar_t* id;
+        int CLangOrientations::*field;
+    } kNamed[] = {
+        {L"school", &CLangOrientations::m_school},
+        {L"college", &CLangOrientations::m_college},
+        {L"university", &CLangOrientations::m_university},
+        {L"community", &CLangOrientations::m_community},
+        {L"transport", &CLangOrientations::m_transport},
+    };
+    const auto* named = std::ranges::find_if(kNamed, [&id](const auto& entry) { return id == entry.id; });
+    if (named != std::end(kNamed))
+        this->*(named->field) = index;
+}

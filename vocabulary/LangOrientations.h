@@ -1,0 +1,54 @@
+#pragma once
+// The orientation table: the orientations that the loaded vocabularies declare, in the order they were
+// first declared. Index 0 is "generic" once a built-in vocabulary has been loaded. Records are never
+// removed, so an index stays valid for the whole run. Written only while the UI language is loaded on
+// the main thread; read from every thread without a lock afterwards.
+
+#include "platform/mfc/Array.h"
+#include "platform/mfc/String.h"
+#include "vocabulary/LangOrientation.h"
+
+class CLangOrientations {
+public:
+    int GetCount() const { return static_cast<int>(m_records.GetSize()); }
+    // An index outside the table raises the framework's invalid-argument exception.
+    const CLangOrientation& GetAt(int index) const { return m_records.GetAt(index); }
+    // Null outside the table.
+    const CLangOrientation* GetRecord(int index) const;
+    // The index of the orientation with that id, -1 when there is none.
+    int Find(const CString& id) const;
+
+    // The orientation that an orientation argument means: -1 is the calling thread's current one, which
+    // is 0 on a thread without an application thread.
+    static int Resolve(int orientation);
+
+    // Enters a record read from a vocabulary and returns its index. A record of the same id is updated
+    // in place: it takes the new name when that is not empty, the new samples when there are any and
+    // the new icon when that names a strip; its parent and counts stay.
+    int Merge(const CLangOrientation& record);
+    // The orientation at index has the one at child nested in it; the first nested one also gives it
+    // its name and icon.
+    void AddNested(int index, int child, bool first);
+
+    int CountChoosable() const;
+    // The path is one of the sample files of an orientation: it is a pattern's file, or it lies
+    // (at any depth) in the folder of a pattern whose file title is "*". Case does not count.
+    bool IsSampleFile(const CString& path) const;
+
+    // Indexes of the orientations of these ids; 0 until such an orientation is read.
+    int GetSchool() const { return m_school; }
+    int GetCollege() const { return m_college; }
+    int GetUniversity() const { return m_university; }
+    int GetCommunity() const { return m_community; }
+    int GetTransport() const { return m_transport; }
+
+private:
+    void NoteIndex(const CString& id, int index);
+
+    CArray<CLangOrientation> m_records;
+    int m_school = 0;
+    int m_college = 0;
+    int m_university = 0;
+    int m_community = 0;
+    int m_transport = 0;
+};
