@@ -8,10 +8,18 @@
 #include "platform/mfc/CollectionHelpers.h"
 #include "platform/mfc/InvalidArgException.h"
 #include "platform/mfc/String.h"
+#include "platform/ui/WindowTypes.h"
 #include "platform/win/BaseTypes.h"
 
 #include <utility>
 #include <vector>
+
+// Window handles are small numbers, not addresses: the pointer hash would shift their index away.
+template <>
+inline UINT HashKey<HWND>(HWND key)
+{
+    return static_cast<UINT>(reinterpret_cast<UINT_PTR>(key));
+}
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
 class CMap {

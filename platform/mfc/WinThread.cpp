@@ -1,11 +1,15 @@
 #include "platform/mfc/WinThread.h"
 
+#include "platform/mfc/Wnd.h"
+#include "platform/ui/MessagePump.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowTree.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/KernelObject.h"
 
 #include <memory>
 
-IMPLEMENT_DYNAMIC(CWinThread, CObject)
+IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 
 namespace {
 
@@ -85,14 +89,36 @@ BOOL CWinThread::InitInstance()
 
 int CWinThread::Run()
 {
-    // The place of the message loop, which ends in ExitInstance once the thread's queue gets WM_QUIT;
-    // until threads have message queues there is nothing to wait for.
+    while (PumpMessage()) {
+    }
     return ExitInstance();
+}
+
+BOOL CWinThread::PumpMessage()
+{
+    // Without a window filter GetMessage fails only for WM_QUIT.
+    if (!GetMessage(&m_msgCur, nullptr, 0, 0))
+        return FALSE;
+    if (!PreTranslateMessage(&m_msgCur)) {
+        TranslateMessage(&m_msgCur);
+        DispatchMessage(&m_msgCur);
+    }
+    return TRUE;
+}
+
+BOOL CWinThread::PreTranslateMessage(MSG* message)
+{
+    for (HWND window = message->hwnd; window != nullptr; window = GetParent(window)) {
+        CWnd* const object = CWnd::FromHandle(window);
+        if (object != nullptr && object->PreTranslateMessage(message))
+            return TRUE;
+    }
+    return FALSE;
 }
 
 int CWinThread::ExitInstance()
 {
-    return 0;
+    return m_msgCur.message == WM_QUIT ? static_cast<int>(m_msgCur.wParam) : 0;
 }
 
 void CWinThread::Delete()

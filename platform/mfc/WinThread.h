@@ -3,13 +3,14 @@
 // InitInstance and then Run; it ends with the code they give, and an auto-delete object (the default)
 // deletes itself as its thread ends.
 
-#include "platform/mfc/Object.h"
+#include "platform/mfc/CmdTarget.h"
+#include "platform/ui/WindowTypes.h"
 #include "platform/win/BaseTypes.h"
 #include "platform/win/Thread.h"
 
 using AFX_THREADPROC = UINT (*)(LPVOID parameter);
 
-class CWinThread : public CObject {
+class CWinThread : public CCmdTarget {
     DECLARE_DYNAMIC(CWinThread)
 
 public:
@@ -33,9 +34,17 @@ public:
 
     // The thread's start: TRUE runs Run next; FALSE (the default) goes to ExitInstance at once.
     virtual BOOL InitInstance();
-    // The thread's work after a successful InitInstance; the result is the exit code.
+    // The thread's work after a successful InitInstance; the result is the exit code. The base runs
+    // the thread's message loop until WM_QUIT, then ExitInstance.
     virtual int Run();
-    // The exit code of a thread whose InitInstance failed or whose run loop ended; 0 in the base.
+    // Takes the next message, waiting for one, and dispatches it unless PreTranslateMessage handled
+    // it; FALSE when the message is WM_QUIT.
+    virtual BOOL PumpMessage();
+    // Offers the message to the framework windows from its own up through its parents; TRUE when
+    // one of them handled it.
+    virtual BOOL PreTranslateMessage(MSG* message);
+    // The exit code of a thread whose InitInstance failed or whose run loop ended; in the base the
+    // code that WM_QUIT carried, 0 before any.
     virtual int ExitInstance();
     // Called on the thread as it ends: deletes the object when m_bAutoDelete is set.
     virtual void Delete();
@@ -43,6 +52,7 @@ public:
     HANDLE m_hThread = nullptr;
     DWORD m_nThreadID = 0;
     BOOL m_bAutoDelete = TRUE;
+    MSG m_msgCur;  // the message the loop took last
 
 protected:
     // For the thread object of a thread the framework did not start (the application's main thread).

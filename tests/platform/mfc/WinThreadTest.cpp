@@ -1,5 +1,6 @@
 #include "platform/mfc/WinThread.h"
 
+#include "platform/ui/PostMessage.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/KernelObject.h"
 #include "platform/win/Wait.h"
@@ -46,7 +47,10 @@ public:
     int Run() override
     {
         m_trace.run = true;
-        return m_behaviour.overridesRun ? m_behaviour.runResult : CWinThread::Run();
+        if (m_behaviour.overridesRun)
+            return m_behaviour.runResult;
+        PostQuitMessage(0);  // the base Run loops until the thread's quit
+        return CWinThread::Run();
     }
     int ExitInstance() override
     {

@@ -1,0 +1,27 @@
+#pragma once
+// The framework's base of everything that takes commands: windows and threads. A command goes to
+// the handler of the object's message map for its id and notification code; classes that pass
+// commands on to other targets override OnCmdMsg.
+
+#include "platform/mfc/MessageMap.h"
+#include "platform/mfc/Object.h"
+
+// Filled instead of calling the handler, when the caller only asks whether there is one.
+struct AFX_CMDHANDLERINFO {
+    CCmdTarget* pTarget = nullptr;
+};
+
+class CCmdTarget : public CObject {
+    DECLARE_DYNAMIC(CCmdTarget)
+
+public:
+    // TRUE when a handler took the command. With handlerInfo the handler is only found, not run;
+    // extra is the notification's own record, which command entries do not use.
+    virtual BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo);
+
+protected:
+    CCmdTarget() = default;
+
+    static const MessageMap* GetThisMessageMap();
+    virtual const MessageMap* GetMessageMap() const;
+};
