@@ -1,0 +1,189 @@
+#include "platform/mfc/Wnd.h"
+
+#include "platform/ui/SendMessage.h"
+#include "platform/ui/WindowClass.h"
+#include "platform/ui/WindowLifetime.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowProcedure.h"
+#include "platform/win/ErrorCodes.h"
+
+#include <gtest/gtest.h>
+
+namespace wnd_test {
+
+constexpr UINT kDestroyYourself = WM_APP + 1;
+
+// What a window saw of its own life.
+struct Life {
+    bool attachedAtFirstMessage = false;
+    LPVOID creationParameter = nullptr;
+    bool foundWhileCreated = false;
+    bool destroyed = false;
+    bool deleted = false;
+};
+
+class CTracedWnd : public CWnd {
+public:
+    explicit CTracedWnd(Life& life, int createResult = 0) : m_life(life), m_createResult(createResult) {}
+    ~CTracedWnd() override { m_life.deleted = true; }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_NCCREATE)
+            m_life.attachedAtFirstMessage = m_hWnd != nullptr && FromHandle(m_hWnd) == this;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    int OnCreate(CREATESTRUCT* creation)
+    {
+        m_life.creationParameter = creation->lpCreateParams;
+        m_life.foundWhileCreated = FromHandle(m_hWnd) == this;
+        return m_createResult;
+    }
+    void OnDestroy() { m_life.destroyed = true; }
+    LRESULT OnDestroyYourself(WPARAM, LPARAM)
+    {
+        DestroyWindow();
+        return 5;
+    }
+
+    Life& m_life;
+    const int m_createResult;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTracedWnd, CWnd)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_MESSAGE(kDestroyYourself, &CTracedWnd::OnDestroyYourself)
+END_MESSAGE_MAP()
+
+// Lives only as long as its window, as pop-ups and panes of the program do.
+class CSelfDeletingWnd : public CTracedWnd {
+public:
+    using CTracedWnd::CTracedWnd;
+
+protected:
+    void PostNcDestroy() override { delete this; }
+};
+
+BOOL Create(CWnd& window, LPVOID parameter = nullptr)
+{
+    return window.CreateEx(0, nullptr, L"", 0, 0, 0, 10, 10, nullptr, nullptr, parameter);
+}
+
+LRESULT ForeignProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+// A class whose windows have a procedure of their own, not the framework's.
+LPCTSTR ForeignClass()
+{
+    static const LPCTSTR name = [] {
+        WNDCLASS description;
+        description.lpfnWndProc = &ForeignProcedure;
+        description.lpszClassName = L"WndTest.Foreign";
+        RegisterClass(&description);
+        return description.lpszClassName;
+    }();
+    return name;
+}
+
+TEST(Wnd, TheObjectIsAttachedFromTheFirstMessageToTheLast)
+{
+    Life life;
+    CTracedWnd window(life);
+    int parameter = 0;
+    ASSERT_TRUE(Create(window, &parameter));
+    const HWND handle = window.m_hWnd;
+    EXPECT_TRUE(life.attachedAtFirstMessage);
+    EXPECT_TRUE(life.foundWhileCreated);
+    EXPECT_EQ(life.creationParameter, &parameter);
+    EXPECT_EQ(CWnd::FromHandle(handle), &window);
+
+    EXPECT_TRUE(window.DestroyWindow());
+    EXPECT_TRUE(life.destroyed);
+    EXPECT_EQ(window.m_hWnd, nullptr);
+    EXPECT_EQ(CWnd::FromHandle(handle), nullptr);
+}
+
+TEST(Wnd, FromHandleKnowsOnlyWindowsWithAnObject)
+{
+    const HWND foreign = CreateWindowEx(0, ForeignClass(), L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(foreign, nullptr);
+    EXPECT_EQ(CWnd::FromHandle(foreign), nullptr);
+    EXPECT_EQ(CWnd::FromHandle(nullptr), nullptr);
+    DestroyWindow(foreign);
+}
+
+TEST(Wnd, AWindowDestroyedInItsOwnHandlerIsSafe)
+{
+    Life life;
+    auto* window = new CSelfDeletingWnd(life);
+    ASSERT_TRUE(Create(*window));
+    const HWND handle = window->m_hWnd;
+    EXPECT_EQ(SendMessage(handle, kDestroyYourself, 0, 0), 5) << "the handler's answer survives its object";
+    EXPECT_TRUE(life.destroyed);
+    EXPECT_TRUE(life.deleted);
+    EXPECT_FALSE(IsWindow(handle));
+    EXPECT_EQ(CWnd::FromHandle(handle), nullptr);
+}
+
+TEST(Wnd, TheObjectTakesItsWindowAlongWhenItGoes)
+{
+    Life life;
+    HWND handle = nullptr;
+    {
+        CTracedWnd window(life);
+        ASSERT_TRUE(Create(window));
+        handle = window.m_hWnd;
+    }
+    EXPECT_FALSE(IsWindow(handle));
+    EXPECT_EQ(CWnd::FromHandle(handle), nullptr);
+}
+
+TEST(Wnd, CreationThatFailsLeavesTheObjectWithoutAWindow)
+{
+    const struct {
+        const char* name;
+        LPCTSTR className;
+        DWORD error;
+    } cases[] = {
+        {"an unknown class", L"WndTest.NoSuchClass", ERROR_CANNOT_FIND_WND_CLASS},
+        {"a class of another procedure", ForeignClass(), ERROR_INVALID_PARAMETER},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Life life;
+        CTracedWnd window(life);
+        SetLastError(0);
+        EXPECT_FALSE(window.CreateEx(0, c.className, L"", 0, 0, 0, 10, 10, nullptr, nullptr));
+        EXPECT_EQ(GetLastError(), c.error);
+        EXPECT_EQ(window.m_hWnd, nullptr);
+    }
+}
+
+TEST(Wnd, AWindowThatRefusesItselfIsDetached)
+{
+    Life life;
+    CTracedWnd window(life, -1);
+    EXPECT_FALSE(Create(window));
+    EXPECT_EQ(window.m_hWnd, nullptr);
+    EXPECT_TRUE(life.destroyed);
+}
+
+TEST(Wnd, AnObjectHasOneWindowAtATime)
+{
+    Life life;
+    CTracedWnd window(life);
+    ASSERT_TRUE(Create(window));
+    const HWND first = window.m_hWnd;
+    EXPECT_FALSE(Create(window));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+    EXPECT_EQ(window.m_hWnd, first);
+    EXPECT_EQ(CWnd::FromHandle(first), &window);
+}
+
+}  // namespace wnd_test
