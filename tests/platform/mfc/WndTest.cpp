@@ -5,6 +5,8 @@
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowProcedure.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/ui/WindowTree.h"
 #include "platform/win/ErrorCodes.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +70,24 @@ protected:
     void PostNcDestroy() override { delete this; }
 };
 
+// Makes its child while it is itself being made, as frames make their panes.
+class CParentWnd : public CWnd {
+public:
+    CWnd m_child;
+
+protected:
+    int OnCreate(CREATESTRUCT*)
+    {
+        return m_child.CreateEx(0, nullptr, L"", WS_CHILD, 0, 0, 5, 5, m_hWnd, nullptr) ? 0 : -1;
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CParentWnd, CWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
 BOOL Create(CWnd& window, LPVOID parameter = nullptr)
 {
     return window.CreateEx(0, nullptr, L"", 0, 0, 0, 10, 10, nullptr, nullptr, parameter);
@@ -107,6 +127,17 @@ TEST(Wnd, TheObjectIsAttachedFromTheFirstMessageToTheLast)
     EXPECT_TRUE(life.destroyed);
     EXPECT_EQ(window.m_hWnd, nullptr);
     EXPECT_EQ(CWnd::FromHandle(handle), nullptr);
+}
+
+TEST(Wnd, AChildMadeWhileItsParentIsMadeGetsItsOwnObject)
+{
+    CParentWnd parent;
+    ASSERT_TRUE(Create(parent));
+    ASSERT_NE(parent.m_child.m_hWnd, nullptr);
+    EXPECT_NE(parent.m_child.m_hWnd, parent.m_hWnd);
+    EXPECT_EQ(CWnd::FromHandle(parent.m_hWnd), &parent);
+    EXPECT_EQ(CWnd::FromHandle(parent.m_child.m_hWnd), &parent.m_child);
+    EXPECT_EQ(GetParent(parent.m_child.m_hWnd), parent.m_hWnd);
 }
 
 TEST(Wnd, FromHandleKnowsOnlyWindowsWithAnObject)
