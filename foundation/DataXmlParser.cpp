@@ -70,14 +70,19 @@ wchar_t* ScanText(wchar_t* text)
     }
 }
 
-// The "]" that closes the bracket opened just before the text, brackets nesting; the end when none.
-wchar_t* MatchingBracket(wchar_t* text)
+// The "]" that closes the "[" of a subset, `open` brackets having been opened after it so far (brackets
+// nest); when there is none, the first place where `atEnd` holds, `open` then counting those still open.
+template <typename AtEnd>
+wchar_t* ClosingBracket(wchar_t* text, int& open, AtEnd atEnd)
 {
-    for (int depth = 1; *text != 0; ++text) {
-        if (*text == L'[')
-            ++depth;
-        else if (*text == L']' && --depth == 0)
-            break;
+    for (; !atEnd(text); ++text) {
+        if (*text == L'[') {
+            ++open;
+        } else if (*text == L']') {
+            if (open == 0)
+                break;
+            --open;
+        }
     }
     return text;
 }
@@ -216,24 +221,35 @@ wchar_t* CDataXmlParser::Normalised(wchar_t* value, DWORD trimOption) const
     return Has(CDataXml::parse_collapse) ? Collapsed(value) : Trimmed(value);
 }
 
-void CDataXmlParser::ParseContent(wchar_t* text, Node& root, bool inSubset)
+wchar_t* CDataXmlParser::ParseContent(wchar_t* text, Node& root, bool inSubset)
 {
     Node* current = &root;
+    int openBrackets = 0;
     wchar_t* at = text;
     while (*at != 0 && !m_stopped) {
         wchar_t* end = ScanText(at);
         const bool markup = *end == L'<';
+        // Only the brackets in a subset's text count towards its end: those inside its declarations,
+        // comments and literals are theirs, so that its written form, the declarations alone, ends
+        // where it did.
+        const auto atTextEnd = [end](const wchar_t* position) { return position == end; };
+        wchar_t* textEnd = inSubset ? ClosingBracket(at, openBrackets, atTextEnd) : end;
         // Text between tags belongs to the open element; outside every element it is passed over.
-        if (current->kind == CDataXml::node_element && !std::all_of(at, end, IsBlank)) {
-            *end = 0;
+        if (current->kind == CDataXml::node_element && !std::all_of(at, textEnd, IsBlank)) {
+            *textEnd = 0;
             Node* node = Append(*current, CDataXml::node_text);
             node->value = Normalised(at, CDataXml::parse_trim_text);
             DecodeReferences(node->value, kTextReferences);
+        }
+        if (textEnd != end) {
+            at = textEnd + 1;
+            break;
         }
         at = markup ? ParseMarkup(end + 1, current, inSubset) : end;
     }
     if (current != &root && !m_stopped)
         Fault(CDataXml::status_unclosed_element);
+    return at;
 }
 
 wchar_t* CDataXmlParser::ParseMarkup(wchar_t* at, Node*& current, bool inSubset)
@@ -388,19 +404,12 @@ wchar_t* CDataXmlParser::ParseDoctype(wchar_t* at, Node& current, bool inSubset)
             Fault(CDataXml::status_truncated);
             return at;
         } else if (c == L'[') {
-            wchar_t* text = at + 1;
-            wchar_t* close = MatchingBracket(text);
-            wchar_t* end = *close != 0 ? std::wcschr(close + 1, L'>') : nullptr;
+            wchar_t* after = ParseSubset(at + 1, doctype, inSubset);
+            wchar_t* end = std::wcschr(after, L'>');
             if (end == nullptr) {
                 Fault(CDataXml::status_truncated);
-                return EndOf(text);
+                return EndOf(after);
             }
-            *close = 0;
-            // One level only: a DOCTYPE inside the subset keeps its own subset as text.
-            if (doctype != nullptr && Has(CDataXml::parse_dtd) && !inSubset)
-                ParseContent(text, *doctype, true);
-            else if (doctype != nullptr)
-                doctype->value = Normalised(text, CDataXml::parse_trim_doctype);
             subset = true;
             at = end;
             c = *at;
@@ -433,6 +442,22 @@ wchar_t* CDataXmlParser::ParseDoctype(wchar_t* at, Node& current, bool inSubset)
     if (doctype != nullptr && subset && !inSubset && Has(CDataXml::parse_stop_after_dtd))
         m_stopped = true;
     return at + 1;
+}
+
+wchar_t* CDataXmlParser::ParseSubset(wchar_t* text, Node* doctype, bool inSubset)
+{
+    // One level only: a DOCTYPE inside the subset keeps its own subset as text.
+    if (doctype != nullptr && Has(CDataXml::parse_dtd) && !inSubset)
+        return ParseContent(text, *doctype, true);
+    // A subset kept as text is written back whole, so every bracket in it counts.
+    int openBrackets = 0;
+    wchar_t* close = ClosingBracket(text, openBrackets, [](const wchar_t* position) { return *position == 0; });
+    if (*close == 0)
+        return close;
+    *close = 0;
+    if (doctype != nullptr)
+        doctype->value = Normalised(text, CDataXml::parse_trim_doctype);
+    return close + 1;
 }
 
 wchar_t* CDataXmlParser::ParseDeclaration(wchar_t* keyword, Node& current)

@@ -14,8 +14,9 @@ public:
 private:
     using Node = CDataXml::xml_node_struct;
 
-    // Text and markup under the root (the document, or a DOCTYPE for its subset) to the text's end.
-    void ParseContent(wchar_t* text, Node& root, bool inSubset);
+    // Text and markup under the root: the document's to the text's end, or a DOCTYPE's subset to the "]"
+    // that closes it. Where it stopped: after that "]", or at the text's end.
+    wchar_t* ParseContent(wchar_t* text, Node& root, bool inSubset);
     // Each of these reads one construct, from just after its "<" or its keyword, and returns the
     // position after it.
     wchar_t* ParseMarkup(wchar_t* at, Node*& current, bool inSubset);
@@ -27,6 +28,9 @@ private:
     wchar_t* ParseSection(wchar_t* value, Node& current, LPCTSTR terminator, CDataXml::xml_node_type kind,
                           bool keep, DWORD trimOption);
     wchar_t* ParseDoctype(wchar_t* at, Node& current, bool inSubset);
+    // The subset after a DOCTYPE's "[": declarations under the DOCTYPE, or its value, or passed over
+    // when there is no node; the position after the "]" that closes it, or the text's end.
+    wchar_t* ParseSubset(wchar_t* text, Node* doctype, bool inSubset);
     wchar_t* ParseDeclaration(wchar_t* keyword, Node& current);
 
     enum class TagEnd { open, closed, truncated };

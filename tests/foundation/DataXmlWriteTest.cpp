@@ -11,19 +11,24 @@
 #include <pthread.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace {
 
 using Xml = CDataXml;
 
-// The bytes that write_to gives in UTF-8 without a byte-order mark.
-std::string Written(Xml::xml_node node, wchar_t indent = L'\t', bool lineBreaks = true)
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
+
+// The bytes that write_to gives in UTF-8, without a byte-order mark unless asked.
+std::string Written(Xml::xml_node node, wchar_t indent = L'\t', bool lineBreaks = true, bool mark = false)
 {
     CMemFile file;
     {
-        CDataTextFileWrite writer(&file, textEncodingUtf8, false);
+        CDataTextFileWrite writer(&file, textEncodingUtf8, mark);
         node.write_to(writer, indent, lineBreaks);
     }
     const auto length = static_cast<UINT>(file.GetLength());
@@ -42,6 +47,17 @@ CString ReadBack(std::string bytes)
     parser.parse_stream(reader);
     EXPECT_EQ(parser.parse_status(), Xml::status_ok) << bytes;
     return XmlOutline(parser.document_node());
+}
+
+// The bytes read as a stored part is read, their encoding detected, and written back as the program
+// writes every part.
+std::string Rewritten(std::string bytes)
+{
+    CMemFile file(reinterpret_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+    CDataTextFileRead reader(&file, textEncodingDetect, textLineEndsAny);
+    Xml::xml_parser parser;
+    parser.parse_stream(reader);
+    return Written(parser.document_node(), L'\t', true, true);
 }
 
 Xml::xml_node AppendElement(Xml::xml_node parent, LPCTSTR name)
@@ -241,6 +257,46 @@ INSTANTIATE_TEST_SUITE_P(Values, DataXmlRoundTripTest, testing::Values(
     RoundTripCase{"characters above U+FFFF", L"\U0001F600\U00010437\U0010FFFD"},
     RoundTripCase{"an end of section in text", L"]]> -->"}),
     [](const testing::TestParamInfo<RoundTripCase>& info) { return "case" + std::to_string(info.index); });
+
+struct SubsetCase {
+    const char* what;
+    const char* text;
+    const char* written;
+};
+
+class DataXmlSubsetTest : public testing::TestWithParam<SubsetCase> {};
+
+// Only the brackets in a subset's text pair with its own: were those in its declarations and comments
+// counted as well, its written form, the declarations alone, would pair them otherwise and end elsewhere.
+TEST_P(DataXmlSubsetTest, TheWrittenSubsetReadsBackAsWritten)
+{
+    const std::string written = Rewritten(GetParam().text);
+    EXPECT_EQ(written, kUtf8Mark + std::string(GetParam().written));
+    EXPECT_EQ(Rewritten(written), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Brackets, DataXmlSubsetTest, testing::Values(
+    SubsetCase{"a bracket in a literal, and one in the text after it",
+               "<!DOCTYPE a [<!ENTITY x \"[\"> ] ]>", "<!DOCTYPE a\n[\n\t<!ENTITY x \"[\">\n]>\n"},
+    SubsetCase{"a bracket in a comment, and one in a declaration after it",
+               "<!DOCTYPE a [<!-- [ --><!NOTATION n x]>]>", "<!DOCTYPE a\n[\n\t<!NOTATION n x]>\n]>\n"},
+    SubsetCase{"a \"<![\" that opens no section, and two brackets in a declaration after it",
+               "<!DOCTYPE a [<![<!NOTATION n ]]>]>", "<!DOCTYPE a\n[\n\t<!NOTATION n ]]>\n]>\n"}),
+    [](const testing::TestParamInfo<SubsetCase>& info) { return "case" + std::to_string(info.index); });
+
+// The fuzzer's seeds, and among them the inputs it once found faults with: each written form, once
+// read back and written again, reads back as itself.
+TEST(DataXmlWrite, EveryFuzzSeedIsWrittenStably)
+{
+    int seeds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(VANTOR_TEST_DATA "/xml-seeds")) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string twice = Rewritten(Rewritten(std::string(std::istreambuf_iterator<char>(file), {})));
+        EXPECT_EQ(Rewritten(twice), twice) << entry.path();
+        ++seeds;
+    }
+    EXPECT_GT(seeds, 0);
+}
 
 // Copying
 
