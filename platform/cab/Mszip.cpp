@@ -1,0 +1,131 @@
+#include "platform/cab/Mszip.h"
+
+#include "platform/cab/CabinetCall.h"
+#include "platform/cab/CabinetFormat.h"
+#include "platform/cab/CallbackMemory.h"
+#include "platform/cab/Fci.h"
+#include "platform/cab/Fdi.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kWindowBits = -15;  // raw deflate with a window of 32 KB: the block carries no header
+constexpr BYTE kSignature[2] = {'C', 'K'};
+
+voidpf AllocateForZlib(voidpf memory, uInt items, uInt size)
+{
+    return static_cast<CallbackMemory*>(memory)->Allocate(static_cast<std::size_t>(items) * size);
+}
+
+void FreeForZlib(voidpf memory, voidpf block)
+{
+    static_cast<CallbackMemory*>(memory)->Free(block);
+}
+
+void UseMemory(z_stream& stream, CallbackMemory& memory)
+{
+    stream.zalloc = AllocateForZlib;
+    stream.zfree = FreeForZlib;
+    stream.opaque = &memory;
+}
+
+// What a failed initialisation means: no memory, or a fault of the compressor itself.
+[[noreturn]] void FailInit(int result, int allocCode, int otherCode)
+{
+    throw CabinetFailure{result == Z_MEM_ERROR ? allocCode : otherCode};
+}
+
+}  // namespace
+
+void MszipWindow::Append(std::span<const BYTE> data)
+{
+    const std::size_t capacity = sizeof m_bytes;
+    if (data.size() >= capacity) {
+        std::memcpy(m_bytes, data.data() + data.size() - capacity, capacity);
+        m_size = capacity;
+        return;
+    }
+    const std::size_t kept = std::min(m_size, capacity - data.size());
+    std::memmove(m_bytes, m_bytes + m_size - kept, kept);
+    std::memcpy(m_bytes + kept, data.data(), data.size());
+    m_size = kept + data.size();
+}
+
+MszipCompressor::MszipCompressor(CallbackMemory& memory)
+{
+    UseMemory(m_stream, memory);
+    const int result = deflateInit2(&m_stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kWindowBits, 8, Z_DEFAULT_STRATEGY);
+    if (result != Z_OK)
+        FailInit(result, FCIERR_ALLOC_FAIL, FCIERR_MCI_FAIL);
+}
+
+MszipCompressor::~MszipCompressor()
+{
+    deflateEnd(&m_stream);
+}
+
+void MszipCompressor::StartFolder()
+{
+    m_window.Clear();
+}
+
+std::size_t MszipCompressor::Compress(std::span<const BYTE> block, BYTE* out)
+{
+    std::copy(kSignature, kSignature + 2, out);
+    const uInt room = CabinetFormat::kMaxBlockData - 2;
+    bool done = deflateReset(&m_stream) == Z_OK &&
+                (m_window.Size() == 0 || deflateSetDictionary(&m_stream, m_window.Data(), m_window.Size()) == Z_OK);
+    if (done) {
+        m_stream.next_in = const_cast<Bytef*>(block.data());
+        m_stream.avail_in = static_cast<uInt>(block.size());
+        m_stream.next_out = out + 2;
+        m_stream.avail_out = room;
+        done = deflate(&m_stream, Z_FINISH) == Z_STREAM_END;
+    }
+    if (!done)
+        throw CabinetFailure{FCIERR_MCI_FAIL};
+    return 2 + room - m_stream.avail_out;
+}
+
+void MszipCompressor::Keep(std::span<const BYTE> block)
+{
+    m_window.Append(block);
+}
+
+MszipDecompressor::MszipDecompressor(CallbackMemory& memory)
+{
+    UseMemory(m_stream, memory);
+    const int result = inflateInit2(&m_stream, kWindowBits);
+    if (result != Z_OK)
+        FailInit(result, FDIERROR_ALLOC_FAIL, FDIERROR_MDI_FAIL);
+}
+
+MszipDecompressor::~MszipDecompressor()
+{
+    inflateEnd(&m_stream);
+}
+
+void MszipDecompressor::StartFolder()
+{
+    m_window.Clear();
+}
+
+void MszipDecompressor::Decompress(std::span<const BYTE> block, std::span<BYTE> out)
+{
+    bool done = block.size() >= 2 && std::equal(kSignature, kSignature + 2, block.data()) &&
+                inflateReset(&m_stream) == Z_OK &&
+                (m_window.Size() == 0 || inflateSetDictionary(&m_stream, m_window.Data(), m_window.Size()) == Z_OK);
+    if (done) {
+        m_stream.next_in = const_cast<Bytef*>(block.data() + 2);
+        m_stream.avail_in = static_cast<uInt>(block.size() - 2);
+        m_stream.next_out = out.data();
+        m_stream.avail_out = static_cast<uInt>(out.size());
+        // Ending early, or needing more room than the block declares, are both faults of the data.
+        done = inflate(&m_stream, Z_FINISH) == Z_STREAM_END && m_stream.avail_out == 0;
+    }
+    if (!done)
+        throw CabinetFailure{FDIERROR_MDI_FAIL};
+    m_window.Append(out);
+}
