@@ -114,14 +114,17 @@ ULONGLONG CabinetDirectory::Capacity(USHORT folder) const
     // The smallest block is its record and one byte.
     const ULONGLONG smallest = kDataSize + m_reserve.data + 1;
     const ULONGLONG room = m_header.cabinetSize - std::min<ULONGLONG>(record.dataOffset, m_header.cabinetSize);
-    return std::min<ULONGLONG>(record.blockCount, room / smallest) * kBlockSize;
+    const ULONGLONG capacity = std::min<ULONGLONG>(record.blockCount, room / smallest) * kBlockSize;
+    // Stored data gives no more bytes than it takes.
+    return record.type == tcompTYPE_NONE ? std::min(capacity, room) : capacity;
 }
 
 std::pmr::string CabinetDirectory::ReadText(CabinetSource& source, ULONGLONG& offset)
 {
     // A text is at most CB_MAX_FILENAME bytes with its terminator, and never runs past the cabinet.
     BYTE bytes[CB_MAX_FILENAME];
-    const DWORD size = static_cast<DWORD>(std::min<ULONGLONG>(sizeof bytes, source.Limit() - std::min(offset, source.Limit())));
+    const ULONGLONG left = source.Limit() - std::min(offset, source.Limit());
+    const DWORD size = static_cast<DWORD>(std::min<ULONGLONG>(sizeof bytes, left));
     source.ReadAt(offset, bytes, size);
     const void* end = std::memchr(bytes, 0, size);
     if (!end)

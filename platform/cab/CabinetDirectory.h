@@ -43,7 +43,8 @@ public:
     // The file's data begins in an earlier cabinet: this one alone cannot give it.
     bool BeginsBefore(const CabinetFormat::File& file) const;
     // The most bytes before compression that a folder's blocks here can give: as many blocks as the
-    // bytes after its first one can hold, each at most one full block.
+    // bytes from its first one on can hold, each at most one full block, and stored ones no more than
+    // those bytes.
     ULONGLONG Capacity(USHORT folder) const;
 
 private:

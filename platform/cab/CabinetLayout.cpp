@@ -132,8 +132,9 @@ void CabinetLayout::AssignFolderIndices(CabinetPlan& plan, const LayoutCursor& s
         const PendingFile& file = m_content.files[planned.file];
         while (plan.folders[position].folder != file.folder)
             ++position;
+        const DWORD first = FirstBlock(file);
         const bool fromPrevious = file.size > 0 && file.folder == start.folder &&
-                                  (FirstBlock(file) < start.block || (FirstBlock(file) == start.block && start.done > 0));
+                                  (first < start.block || (first == start.block && start.done > 0));
         const bool toNext = file.size > 0 && !plan.complete && file.folder == plan.end.folder &&
                             LastBlock(file) >= plan.end.block;
         planned.continued = fromPrevious;

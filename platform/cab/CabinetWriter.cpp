@@ -88,12 +88,17 @@ void CabinetWriter::AddFile(const char* source, const char* name, bool execute, 
         OpenFolder(type);
     file.folder = static_cast<DWORD>(m_content.folders.size() - 1);
     file.offset = m_content.folders.back().blockCount * kBlockSize + m_blockSize;
-    while (const UINT read = m_files.Read(input.Handle(), m_block + m_blockSize, kBlockSize - m_blockSize,
-                                          FCIERR_READ_SRC)) {
-        m_blockSize += read;
-        file.size += read;
+    for (;;) {
+        // A full block is committed only when more bytes follow, or with its folder: after a failure to
+        // commit it, the next file tries again.
         if (m_blockSize == kBlockSize)
             CommitBlock(status);
+        const UINT read =
+            m_files.Read(input.Handle(), m_block + m_blockSize, kBlockSize - m_blockSize, FCIERR_READ_SRC);
+        if (read == 0)
+            break;
+        m_blockSize += read;
+        file.size += read;
     }
     // The source has given all its bytes; a failure to close it loses nothing.
     input.TryClose();
@@ -193,8 +198,37 @@ void CabinetWriter::NameNextCabinet(CCAB& description, PFNFCIGETNEXTCABINET next
 void CabinetWriter::WriteCabinet(const CabinetPlan& plan, const CCAB& description, USHORT index, const CCAB* previous,
                                  const CCAB* next, PFNFCISTATUS status)
 {
+    const std::pmr::vector<BYTE> directory = Directory(plan, description, index, previous, next);
+    CCAB placed = description;
+    for (const PlannedFile& planned : plan.files) {
+        const PendingFile& file = m_content.files[planned.file];
+        if (m_filePlaced && m_filePlaced(&placed, file.name.c_str(), static_cast<LONG>(file.size), planned.continued,
+                                         m_files.UserData()) == -1)
+            throw CabinetFailure{FCIERR_USER_ABORT};
+    }
+
+    std::pmr::string path(description.szCabPath, &m_memory);
+    path += description.szCab;
+    WriterFile cabinet(m_files,
+                       m_files.Open(path.c_str(), _O_WRONLY | _O_BINARY | _O_CREAT | _O_TRUNC, FCIERR_CAB_FILE));
+    try {
+        m_files.Write(cabinet.Handle(), directory.data(), static_cast<UINT>(directory.size()), FCIERR_CAB_FILE);
+        WriteData(cabinet.Handle(), plan, status);
+        cabinet.Close(FCIERR_CAB_FILE);
+    } catch (...) {
+        // A cabinet cut short would read as a damaged one: it goes.
+        cabinet.TryClose();
+        m_files.TryDelete(path.c_str());
+        throw;
+    }
+}
+
+std::pmr::vector<BYTE> CabinetWriter::Directory(const CabinetPlan& plan, const CCAB& description, USHORT index,
+                                                const CCAB* previous, const CCAB* next)
+{
     const auto& files = m_content.files;
-    const ULONGLONG filesOffset = kHeaderSize + NamesSize(previous) + NamesSize(next) + kFolderSize * plan.folders.size();
+    const ULONGLONG filesOffset =
+        kHeaderSize + NamesSize(previous) + NamesSize(next) + kFolderSize * plan.folders.size();
     ULONGLONG directorySize = filesOffset;
     for (const PlannedFile& planned : plan.files)
         directorySize += kFileSize + files[planned.file].name.size() + 1;
@@ -219,9 +253,9 @@ void CabinetWriter::WriteCabinet(const CabinetPlan& plan, const CCAB& descriptio
     ULONGLONG dataOffset = directorySize;
     auto piece = plan.pieces.begin();
     for (const PlannedFolder& planned : plan.folders) {
-        Encode(Folder{static_cast<DWORD>(dataOffset), static_cast<USHORT>(planned.pieceCount),
-                      m_content.folders[planned.folder].type},
-               out);
+        const Folder folder{static_cast<DWORD>(dataOffset), static_cast<USHORT>(planned.pieceCount),
+                            m_content.folders[planned.folder].type};
+        Encode(folder, out);
         out += kFolderSize;
         for (DWORD count = 0; count < planned.pieceCount; ++count, ++piece)
             dataOffset += kDataSize + piece->length;
@@ -231,40 +265,27 @@ void CabinetWriter::WriteCabinet(const CabinetPlan& plan, const CCAB& descriptio
         Encode(File{file.size, file.offset, planned.folderIndex, file.date, file.time, file.attribs}, out);
         out = PutText(out + kFileSize, file.name.c_str());
     }
+    return directory;
+}
 
-    CCAB placed = description;
-    for (const PlannedFile& planned : plan.files)
-        if (m_filePlaced && m_filePlaced(&placed, files[planned.file].name.c_str(), static_cast<LONG>(files[planned.file].size),
-                                         planned.continued, m_files.UserData()) == -1)
-            throw CabinetFailure{FCIERR_USER_ABORT};
-
-    std::pmr::string path(description.szCabPath, &m_memory);
-    path += description.szCab;
-    WriterFile cabinet(m_files, m_files.Open(path.c_str(), _O_WRONLY | _O_BINARY | _O_CREAT | _O_TRUNC, FCIERR_CAB_FILE));
-    try {
-        m_files.Write(cabinet.Handle(), directory.data(), static_cast<UINT>(directory.size()), FCIERR_CAB_FILE);
-        auto piece = plan.pieces.begin();
-        for (const PlannedFolder& planned : plan.folders) {
-            const PendingFolder& folder = m_content.folders[planned.folder];
-            const ULONGLONG folderStart = folder.blockCount ? m_content.blocks[folder.firstBlock].tempOffset : 0;
-            for (DWORD count = 0; count < planned.pieceCount; ++count, ++piece) {
-                const PendingBlock& block = m_content.blocks[piece->block];
-                BYTE* bytes = m_data + kDataSize;
-                m_temp.ReadAt(block.tempOffset + piece->from, bytes, piece->length);
-                Data record{0, static_cast<USHORT>(piece->length), static_cast<USHORT>(piece->endsBlock ? block.size : 0)};
-                record.checksum = DataChecksum(record, nullptr, 0, bytes);
-                Encode(record, m_data);
-                m_files.Write(cabinet.Handle(), m_data, kDataSize + piece->length, FCIERR_CAB_FILE);
-                const ULONGLONG copied = block.tempOffset + piece->from + piece->length - folderStart;
-                Report(status, statusFolder, copied, folder.compressedSize);
-            }
+void CabinetWriter::WriteData(INT_PTR cabinet, const CabinetPlan& plan, PFNFCISTATUS status)
+{
+    auto piece = plan.pieces.begin();
+    for (const PlannedFolder& planned : plan.folders) {
+        const PendingFolder& folder = m_content.folders[planned.folder];
+        const ULONGLONG folderStart = folder.blockCount ? m_content.blocks[folder.firstBlock].tempOffset : 0;
+        for (DWORD count = 0; count < planned.pieceCount; ++count, ++piece) {
+            const PendingBlock& block = m_content.blocks[piece->block];
+            BYTE* bytes = m_data + kDataSize;
+            m_temp.ReadAt(block.tempOffset + piece->from, bytes, piece->length);
+            Data record{0, static_cast<USHORT>(piece->length),
+                        static_cast<USHORT>(piece->endsBlock ? block.size : 0)};
+            record.checksum = DataChecksum(record, nullptr, 0, bytes);
+            Encode(record, m_data);
+            m_files.Write(cabinet, m_data, kDataSize + piece->length, FCIERR_CAB_FILE);
+            const ULONGLONG copied = block.tempOffset + piece->from + piece->length - folderStart;
+            Report(status, statusFolder, copied, folder.compressedSize);
         }
-        cabinet.Close(FCIERR_CAB_FILE);
-    } catch (...) {
-        // A cabinet cut short would read as a damaged one: it goes.
-        cabinet.TryClose();
-        m_files.TryDelete(path.c_str());
-        throw;
     }
 }
 

@@ -44,6 +44,10 @@ private:
     // Writes one cabinet of a set: its number in the set, and the cabinets before and after it.
     void WriteCabinet(const CabinetPlan& plan, const CCAB& description, USHORT index, const CCAB* previous,
                       const CCAB* next, PFNFCISTATUS status);
+    // The header, folder and file records of a cabinet, which its data follows.
+    std::pmr::vector<BYTE> Directory(const CabinetPlan& plan, const CCAB& description, USHORT index,
+                                     const CCAB* previous, const CCAB* next);
+    void WriteData(INT_PTR cabinet, const CabinetPlan& plan, PFNFCISTATUS status);
     void Report(PFNFCISTATUS status, UINT type, ULONGLONG first, ULONGLONG second) const;
 
     PFNFCIFILEPLACED m_filePlaced;

@@ -13,7 +13,9 @@
 // A file lies in one folder of a cabinet: a file added after its folder has cbFolderThresh compressed
 // bytes, or with another compression type, starts a new folder. When the data of a set does not fit
 // a cabinet of cb bytes, the folder and the file that cross the end go on in the next cabinet; the
-// next-cabinet callback names it, with iCab already advanced, before it is written.
+// next-cabinet callback names it, with iCab already advanced, before it is written. With cb below
+// 0x7FFFFFFF, where a set may be cut, every file has a folder of its own, so that a folder going on
+// from cabinet to cabinet carries a single file.
 
 #include "platform/cab/CabinetTypes.h"
 

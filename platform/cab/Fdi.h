@@ -98,7 +98,9 @@ HFDI FDICreate(PFNALLOC pfnalloc, PFNFREE pfnfree, PFNOPEN pfnopen, PFNREAD pfnr
                PFNCLOSE pfnclose, PFNSEEK pfnseek, int cpuType, PERF perf);
 // Reads a cabinet header from the current position of hf.
 BOOL FDIIsCabinet(HFDI hfdi, INT_PTR hf, PFDICABINETINFO pfdici);
-// Extracts the files of one cabinet as the notifications direct. flags is reserved and not read.
+// Extracts the files of one cabinet as the notifications direct. flags is reserved and not read. When
+// it fails while a file is being written, the handle the caller gave for that file is the caller's to
+// close.
 BOOL FDICopy(HFDI hfdi, const char* pszCabinet, const char* pszCabPath, int flags, PFNFDINOTIFY pfnfdin,
              PFNFDIDECRYPT pfnfdid, void* pvUser);
 BOOL FDIDestroy(HFDI hfdi);

@@ -114,18 +114,23 @@ void MszipDecompressor::StartFolder()
 
 void MszipDecompressor::Decompress(std::span<const BYTE> block, std::span<BYTE> out)
 {
-    bool done = block.size() >= 2 && std::equal(kSignature, kSignature + 2, block.data()) &&
-                inflateReset(&m_stream) == Z_OK &&
-                (m_window.Size() == 0 || inflateSetDictionary(&m_stream, m_window.Data(), m_window.Size()) == Z_OK);
-    if (done) {
+    if (block.size() < 2 || !std::equal(kSignature, kSignature + 2, block.data()))
+        throw CabinetFailure{FDIERROR_MDI_FAIL};
+    // zlib makes its window at the first dictionary or block, so memory can run out here too.
+    int result = inflateReset(&m_stream);
+    if (result == Z_OK && m_window.Size() > 0)
+        result = inflateSetDictionary(&m_stream, m_window.Data(), m_window.Size());
+    if (result == Z_OK) {
         m_stream.next_in = const_cast<Bytef*>(block.data() + 2);
         m_stream.avail_in = static_cast<uInt>(block.size() - 2);
         m_stream.next_out = out.data();
         m_stream.avail_out = static_cast<uInt>(out.size());
-        // Ending early, or needing more room than the block declares, are both faults of the data.
-        done = inflate(&m_stream, Z_FINISH) == Z_STREAM_END && m_stream.avail_out == 0;
+        result = inflate(&m_stream, Z_FINISH);
     }
-    if (!done)
+    if (result == Z_MEM_ERROR)
+        throw CabinetFailure{FDIERROR_ALLOC_FAIL};
+    // Ending early, or needing more room than the block declares, are both faults of the data.
+    if (result != Z_STREAM_END || m_stream.avail_out != 0)
         throw CabinetFailure{FDIERROR_MDI_FAIL};
     m_window.Append(out);
 }
