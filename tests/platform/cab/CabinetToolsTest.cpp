@@ -2,59 +2,15 @@
 // reads what gcab writes.
 
 #include "tests/platform/cab/CabinetTestData.h"
+#include "tests/platform/cab/CabinetTools.h"
 #include "tests/platform/cab/MemoryCabinetFiles.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <sys/wait.h>
-
 namespace fs = std::filesystem;
 
 namespace {
-
-struct ToolRun {
-    int status = -1;
-    std::string output;
-};
-
-ToolRun RunTool(const std::string& command)
-{
-    ToolRun run;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe)
-        return run;
-    std::array<char, 4096> chunk;
-    while (const std::size_t read = std::fread(chunk.data(), 1, chunk.size(), pipe))
-        run.output.append(chunk.data(), read);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::string Quoted(const fs::path& path)
-{
-    return "'" + path.string() + "'";
-}
-
-void WriteDiskFile(const fs::path& path, const std::string& bytes)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string ReadDiskFile(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 struct ToolCase {
     const char* label;
@@ -82,17 +38,16 @@ std::vector<CabinetInput> Mixed()
             {"sub\\text.xml", TimetableText(700'000)}, {"random.bin", RandomBytes(1'100'000, 4)}, {"last.txt", "end"}};
 }
 
+// A name beyond ASCII, stored as UTF-8 with the attribute that says so, and the time marked as UTC.
+std::vector<CabinetInput> Utf8Name()
+{
+    return {{"caf\xC3\xA9 \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D.txt", "bonjour", _A_NAME_IS_UTF | 0x100}};
+}
+
 const ToolCase kToolCases[] = {
     {"EmptyFile", EmptyFile},     {"OneByte", OneByte},           {"OneBlock", OneBlock}, {"LargeText", LargeText},
-    {"LargeRandom", LargeRandom}, {"SeveralFolders", SeveralFolders}, {"Mixed", Mixed},
+    {"LargeRandom", LargeRandom}, {"SeveralFolders", SeveralFolders}, {"Mixed", Mixed},   {"Utf8Name", Utf8Name},
 };
-
-// The native path of a name stored with backslashes.
-fs::path NativeName(std::string name)
-{
-    std::replace(name.begin(), name.end(), '\\', '/');
-    return name;
-}
 
 class CabinetToolsTest : public ::testing::TestWithParam<std::tuple<ToolCase, TCOMP>> {
 protected:
@@ -120,6 +75,13 @@ TEST_P(CabinetToolsTest, CabextractReadsWhatFciWrites)
     ASSERT_EQ(extract.status, 0) << extract.output;
     for (const CabinetInput& input : inputs)
         EXPECT_TRUE(ReadDiskFile(out / NativeName(input.name)) == input.bytes) << input.name;
+
+    // And FDI reads it back the same.
+    const ReadOutcome read = ReadCabinet(files, "test.cab");
+    ASSERT_TRUE(read.ok) << read.error.erfOper;
+    ASSERT_EQ(read.extracted.size(), inputs.size());
+    for (std::size_t index = 0; index < inputs.size(); ++index)
+        EXPECT_TRUE(read.extracted[index].bytes == inputs[index].bytes) << inputs[index].name;
 }
 
 TEST_P(CabinetToolsTest, FdiReadsWhatGcabWrites)

@@ -118,6 +118,8 @@ struct ReadState {
     const ReadSettings& settings;
     ReadOutcome& outcome;
     std::string current;
+    // The output being written; a copy that fails leaves it to the caller to close.
+    INT_PTR output = 0;
 };
 
 std::string OutputName(std::size_t index)
@@ -135,14 +137,16 @@ INT_PTR Notify(FDINOTIFICATIONTYPE type, PFDINOTIFICATION notification)
         if (state.settings.abortOnCopy)
             return -1;
         int err = 0;
-        const INT_PTR output = files.Open(OutputName(outcome.extracted.size()).c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC, &err);
-        outcome.extracted.push_back({notification->psz1, {}, notification->cb, notification->attribs, notification->iFolder});
-        return output;
+        state.output = files.Open(OutputName(outcome.extracted.size()).c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC, &err);
+        outcome.extracted.push_back({notification->psz1, {}, notification->cb, notification->date, notification->time,
+                                     notification->attribs, notification->iFolder});
+        return state.output;
     }
     case fdintCLOSE_FILE_INFO:
         outcome.extracted.back().bytes = files.files[OutputName(outcome.extracted.size() - 1)];
         outcome.extracted.back().execute = notification->cb == 1;
         files.Close(notification->hf);
+        state.output = 0;
         return TRUE;
     case fdintPARTIAL_FILE:
         outcome.partial.push_back(notification->psz1);
@@ -152,6 +156,8 @@ INT_PTR Notify(FDINOTIFICATIONTYPE type, PFDINOTIFICATION notification)
         outcome.nextErrors.push_back(notification->fdie);
         if (notification->fdie != FDIERROR_NONE || state.settings.abortOnNextCabinet)
             return -1;
+        if (!state.settings.nextPath.empty())
+            std::snprintf(notification->psz3, CB_MAX_CAB_PATH, "%s", state.settings.nextPath.c_str());
         state.current = notification->psz1;
         return 0;
     default:
@@ -324,6 +330,18 @@ WriteOutcome WriteCabinet(MemoryCabinetFiles& files, const std::vector<CabinetIn
     return {ok, session.error, session.cabinets};
 }
 
+BOOL IsCabinet(MemoryCabinetFiles& files, const std::string& name, FDICABINETINFO& info, ERF& error)
+{
+    g_current = &files;
+    HFDI fdi = FDICreate(Alloc, Free, FdiOpen, FdiRead, FdiWrite, FdiClose, FdiSeek, cpu80386, &error);
+    int err = 0;
+    const INT_PTR handle = files.Open(name.c_str(), _O_RDONLY | _O_BINARY, &err);
+    const BOOL result = FDIIsCabinet(fdi, handle, &info);
+    files.Close(handle);
+    FDIDestroy(fdi);
+    return result;
+}
+
 ReadOutcome ReadCabinet(MemoryCabinetFiles& files, const std::string& cabinet, const ReadSettings& settings)
 {
     g_current = &files;
@@ -335,7 +353,9 @@ ReadOutcome ReadCabinet(MemoryCabinetFiles& files, const std::string& cabinet, c
         return outcome;
     for (;;) {
         const std::string processed = state.current;
-        outcome.ok = FDICopy(fdi, processed.c_str(), "", 0, Notify, nullptr, &state);
+        outcome.ok = FDICopy(fdi, processed.c_str(), settings.path.c_str(), 0, Notify, nullptr, &state);
+        if (state.output)
+            files.Close(state.output);
         if (!outcome.ok || !settings.followSet || state.current == processed)
             break;
     }

@@ -124,6 +124,8 @@ struct ExtractedFile {
     std::string name;
     std::string bytes;
     LONG declared = 0;
+    USHORT date = 0;
+    USHORT time = 0;
     USHORT attribs = 0;
     USHORT folder = 0;
     bool execute = false;
@@ -131,6 +133,9 @@ struct ExtractedFile {
 
 struct ReadSettings {
     bool followSet = true;
+    // The folder of the first cabinet, and the one the caller names for the next when told of it.
+    std::string path;
+    std::string nextPath;
     // Answers of the notification callback that stop the reader.
     bool abortOnCopy = false;
     bool abortOnNextCabinet = false;
@@ -144,6 +149,9 @@ struct ReadOutcome {
     std::vector<std::string> nextCabinets;
     std::vector<FDIERROR> nextErrors;
 };
+
+// FDIIsCabinet on a memory file; the error record holds why it is not one.
+BOOL IsCabinet(MemoryCabinetFiles& files, const std::string& name, FDICABINETINFO& info, ERF& error);
 
 // Extracts a cabinet with FDICopy and, following the set, the cabinet each next-cabinet notification
 // names, as the program's engine does. The extracted files are the memory files "out\<number>".
