@@ -33,7 +33,7 @@ char* ForCaller(const std::pmr::string& text, char (&buffer)[CB_MAX_FILENAME])
 
 CabinetExtraction::CabinetExtraction(const ReaderCallbacks& callbacks, CallbackMemory& memory, FolderStream& stream,
                                      PFNFDINOTIFY notify, void* pv)
-    : m_callbacks(callbacks), m_memory(memory), m_stream(stream), m_notify(notify), m_pv(pv), m_following(&memory)
+    : m_callbacks(callbacks), m_memory(memory), m_stream(stream), m_notify(notify), m_pv(pv)
 {
 }
 
@@ -59,29 +59,17 @@ void CabinetExtraction::Run(const char* cabinet, const char* path)
             Notify(fdintPARTIAL_FILE, notification);
             continue;
         }
-        Extract(file, &*m_cabinet);
-        // Extracting one may find more, further on in the set.
-        for (std::size_t index = 0; index < m_following.size(); ++index) {
-            const DirectoryFile following = m_following[index];
-            Extract(following, nullptr);
-        }
-        m_following.clear();
+        Extract(file);
     }
 }
 
-void CabinetExtraction::Extract(const DirectoryFile& file, OpenCabinet* cabinet)
+void CabinetExtraction::Extract(const DirectoryFile& file)
 {
     const File& record = file.record;
-    TCOMP type = m_stream.Type();
-    ULONGLONG limit = kMaxFolderData;
-    USHORT folder = 0;
-    if (cabinet) {
-        const CabinetDirectory& directory = cabinet->directory;
-        folder = directory.FolderOf(record);
-        type = directory.Folders()[folder].type;
-        if (record.folder != kContinuedToNext)
-            limit = directory.Capacity(folder);
-    }
+    const CabinetDirectory& directory = m_cabinet->directory;
+    const USHORT folder = directory.FolderOf(record);
+    const TCOMP type = directory.Folders()[folder].type;
+    const ULONGLONG limit = record.folder == kContinuedToNext ? kMaxFolderData : directory.Capacity(folder);
     if (type != tcompTYPE_NONE && type != tcompTYPE_MSZIP)
         throw CabinetFailure{FDIERROR_BAD_COMPR_TYPE};
     // The declared size is checked before the caller is asked to make room for it.
@@ -101,10 +89,8 @@ void CabinetExtraction::Extract(const DirectoryFile& file, OpenCabinet* cabinet)
         return;
 
     if (record.size > 0) {
-        if (cabinet && (!m_stream.IsReading(cabinet->directory, folder) || m_stream.Position() > record.folderOffset))
-            m_stream.Start(cabinet->source, cabinet->directory, folder);
-        if (m_stream.Position() > record.folderOffset)
-            throw CabinetFailure{FDIERROR_CORRUPT_CABINET};
+        if (!m_stream.IsReading(directory, folder) || m_stream.Position() > record.folderOffset)
+            m_stream.Start(m_cabinet->source, directory, folder);
         Pump(0, static_cast<DWORD>(record.folderOffset - m_stream.Position()));
         Pump(output, record.size);
     }
@@ -164,10 +150,6 @@ void CabinetExtraction::FollowToNextCabinet()
     const CabinetDirectory& directory = m_next->directory;
     NotifyCabinetInfo(directory);
     m_stream.Continue(m_next->source, directory);
-    for (const DirectoryFile& file : directory.Files())
-        if (directory.FolderOf(file.record) == 0 && file.record.folder != kContinuedFromPrevious &&
-            file.record.folder != kContinuedBoth)
-            m_following.push_back(file);
 }
 
 void CabinetExtraction::OpenNextCabinet(const char* name, const CabinetDirectory& current)

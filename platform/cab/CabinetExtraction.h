@@ -1,17 +1,13 @@
 #pragma once
 // One FDICopy: the walk over the files of a cabinet, with its notifications. A file's bytes come from
 // the reader's folder stream, which is started again only when a file lies in another folder or
-// before the stream's position. When a file goes on in the next cabinet, the stream follows it there
-// and the files that begin in the part of the folder that cabinet holds are extracted right after
-// it, while the stream is there: a reader of that cabinet alone could not decompress them.
+// before the stream's position. When a file goes on in the next cabinet, the stream follows it there.
 
 #include "platform/cab/CabinetDirectory.h"
 #include "platform/cab/CabinetSource.h"
 #include "platform/cab/Fdi.h"
 
-#include <memory_resource>
 #include <optional>
-#include <vector>
 
 class CallbackMemory;
 class FolderStream;
@@ -35,8 +31,7 @@ private:
         CabinetDirectory directory;
     };
 
-    // A file of the cabinet, or (with none) one that begins where the stream's folder went on.
-    void Extract(const DirectoryFile& file, OpenCabinet* cabinet);
+    void Extract(const DirectoryFile& file);
     // Writes count bytes of the stream to the output, or skips them with no output (0).
     void Pump(INT_PTR output, DWORD count);
     void FollowToNextCabinet();
@@ -53,8 +48,7 @@ private:
     // The folder of the cabinets, which the caller may change when it is told of the next one.
     char m_path[CB_MAX_CAB_PATH] = {};
     std::optional<OpenCabinet> m_cabinet;
-    // The cabinet the stream went on to, and the files that begin in its part of the folder.
+    // The cabinet the stream went on to.
     std::optional<OpenCabinet> m_next;
-    std::pmr::vector<DirectoryFile> m_following;
     BYTE m_buffer[32768] = {};
 };

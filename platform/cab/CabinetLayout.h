@@ -5,9 +5,10 @@
 // limit, and where the next cabinet starts.
 //
 // A cabinet that is followed by another always ends inside a block, cut between the two cabinets, so
-// that some file listed in both carries the folder across: readers join a folder's parts by that file.
+// that a file listed in both carries the folder across: readers join a folder's parts by that file.
 // A file is listed in every cabinet that holds a piece of a block with some of its bytes, an empty
-// file in the cabinet holding the start of the block it stands in.
+// file in the cabinet holding the start of the block it stands in. Where content may be cut, the
+// writer gives each file a folder of its own, so that a folder going on carries its one file.
 
 #include "platform/cab/CabinetTypes.h"
 

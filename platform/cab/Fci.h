@@ -60,10 +60,11 @@ using PCCAB = CCAB*;
 inline constexpr UINT statusFile = 0;
 inline constexpr UINT statusFolder = 1;
 
-// Callbacks. The run-time ones (open to delete) report a failure with -1 (FALSE for delete and close
-// results that are not 0) and put the run-time error number in *err; pv is the pointer given to
-// FCICreate. A file-placed or status callback that returns -1, or a next-cabinet callback that
-// returns FALSE, ends the call with FCIERR_USER_ABORT.
+// Callbacks. The run-time ones (open to delete) report a failure as the run-time library does (open
+// and seek -1, read and write another count than asked for, close and delete not 0) with the
+// run-time error number in *err; pv is the pointer given to FCICreate. A file-placed or status
+// callback that returns -1, or a next-cabinet callback that returns FALSE, ends the call with
+// FCIERR_USER_ABORT.
 using PFNFCIFILEPLACED = int (*)(PCCAB pccab, const char* pszFile, LONG cbFile, BOOL fContinuation, void* pv);
 using PFNFCIALLOC = void* (*)(ULONG cb);
 using PFNFCIFREE = void (*)(void* memory);
@@ -76,7 +77,7 @@ using PFNFCIDELETE = int (*)(const char* pszFile, int* err, void* pv);
 // Writes a name for a temporary file, terminator included, into cbTempName bytes.
 using PFNFCIGETTEMPFILE = BOOL (*)(char* pszTempName, int cbTempName, void* pv);
 // Names the next cabinet in *pccab (szCab, szDisk, and szCabPath when it changes); cbPrevCab is the
-// size of the cabinet before it.
+// size of the cabinet before it, less the names of this one, which it will hold.
 using PFNFCIGETNEXTCABINET = BOOL (*)(PCCAB pccab, ULONG cbPrevCab, void* pv);
 using PFNFCISTATUS = LONG (*)(UINT typeStatus, ULONG cb1, ULONG cb2, void* pv);
 // Opens a source for reading and gives its DOS date and time and the attribute word stored with it.
@@ -89,12 +90,12 @@ HFCI FCICreate(PERF perf, PFNFCIFILEPLACED pfnfcifp, PFNFCIALLOC pfna, PFNFCIFRE
                PFNFCIREAD pfnread, PFNFCIWRITE pfnwrite, PFNFCICLOSE pfnclose, PFNFCISEEK pfnseek,
                PFNFCIDELETE pfndelete, PFNFCIGETTEMPFILE pfnfcigtf, PCCAB pccab, void* pv);
 // Reads the whole source (through the open-info callback's handle, then closes it) and stores it as
-// pszFileName, compressed with typeCompress (tcompTYPE_NONE or tcompTYPE_MSZIP). The next-cabinet
-// callback is not needed before the cabinet is flushed.
+// pszFileName, compressed with typeCompress (tcompTYPE_NONE or tcompTYPE_MSZIP); fExecute adds _A_EXEC
+// to its attributes. The next-cabinet callback is not needed before the cabinet is flushed.
 BOOL FCIAddFile(HFCI hfci, const char* pszSourceFile, const char* pszFileName, BOOL fExecute,
                 PFNFCIGETNEXTCABINET pfnfcignc, PFNFCISTATUS pfnfcis, PFNFCIGETOPENINFO pfnfcigoi,
                 TCOMP typeCompress);
-// Ends the current folder: the next file starts a new one.
+// Ends the current folder: the next file starts a new one. Neither callback is needed but status.
 BOOL FCIFlushFolder(HFCI hfci, PFNFCIGETNEXTCABINET pfnfcignc, PFNFCISTATUS pfnfcis);
 // Writes every file added so far into the cabinets of the set, the first under the name in the
 // description (or, after an earlier flush, under the name the next-cabinet callback gives), and

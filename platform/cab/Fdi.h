@@ -4,14 +4,16 @@
 // files only through the caller's callbacks, and allocates only through them.
 //
 // A cabinet is opened (pszCabPath followed by its name) with _O_RDONLY | _O_BINARY, and read where
-// its structures lie after a seek to them; it is never written.
-// Every size and count the archive declares is checked against the bytes it really holds before
-// anything is allocated or notified: a truncated or damaged cabinet fails with an error.
+// its structures lie after a seek to them; it is never written. Every size, count and offset it
+// declares is checked against the bytes it really holds before anything is allocated or notified: a
+// file's size against what its folder's blocks there can give (a file that goes on in the next
+// cabinet against the most a folder can hold). A truncated or damaged cabinet fails with an error.
 //
-// Sets: a file that goes on in the next cabinet is finished there within the same FDICopy, after an
-// fdintNEXT_CABINET notification, and so are the files that begin in the part of its folder held by
-// that cabinet. A later FDICopy of that next cabinet reports those files with fdintPARTIAL_FILE and
-// extracts the rest. The next cabinet's name comes from the archive: one with a path in it is refused.
+// Sets: a folder that goes on in the next cabinet lists all its files in the cabinet where it begins,
+// those that go on marked so. Such a file is finished in the next cabinet within the same FDICopy,
+// after an fdintNEXT_CABINET notification; a later FDICopy of that cabinet reports the files of the
+// folder with fdintPARTIAL_FILE and extracts the rest. The next cabinet's name comes from the
+// archive: one with a path in it is refused.
 
 #include "platform/cab/CabinetTypes.h"
 

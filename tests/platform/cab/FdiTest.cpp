@@ -309,43 +309,123 @@ TEST(Fdi, TellsWhatACabinetHeaderSays)
     EXPECT_EQ(error.erfOper, FDIERROR_NOT_A_CABINET);
 }
 
+// A cabinet put together by hand, for layouts FCI never writes: stored blocks, with no checksums.
+struct HandMadeCabinet {
+    struct Block {
+        std::string bytes;
+        USHORT size;  // 0: the block goes on in the next cabinet
+    };
+    struct File {
+        std::string name;
+        DWORD size;
+        DWORD offset;
+        USHORT folder;
+    };
+    USHORT index = 0;
+    std::string previous;  // the names of the neighbours in a set, empty for none
+    std::string next;
+    BYTE headerReserve = 0, folderReserve = 0, dataReserve = 0;
+    std::vector<std::vector<Block>> folders;
+    std::vector<File> files;
+
+    std::string Bytes() const
+    {
+        const bool reserve = headerReserve || folderReserve || dataReserve;
+        std::string names;
+        for (const std::string& neighbour : {previous, next})
+            if (!neighbour.empty())
+                names += neighbour + '\0' + "Disk" + '\0';
+        std::string cabinet(36, '\0');
+        if (reserve)
+            cabinet += std::string{static_cast<char>(headerReserve), 0, static_cast<char>(folderReserve),
+                                   static_cast<char>(dataReserve)} +
+                       std::string(headerReserve, 'R');
+        cabinet += names;
+        std::size_t data = cabinet.size() + folders.size() * (8 + folderReserve);
+        for (const File& file : files)
+            data += 16 + file.name.size() + 1;
+        for (const auto& blocks : folders) {
+            std::string record(8 + folderReserve, 'F');
+            Put(record, 0, static_cast<unsigned>(data), 4);
+            Put(record, 4, static_cast<unsigned>(blocks.size()), 2);
+            Put(record, 6, tcompTYPE_NONE, 2);
+            cabinet += record;
+            for (const Block& block : blocks)
+                data += 8 + dataReserve + block.bytes.size();
+        }
+        Put(cabinet, 16, static_cast<unsigned>(cabinet.size()), 4);
+        for (const File& file : files) {
+            std::string record(16, '\0');
+            Put(record, 0, file.size, 4);
+            Put(record, 4, file.offset, 4);
+            Put(record, 8, file.folder, 2);
+            cabinet += record + file.name + '\0';
+        }
+        for (const auto& blocks : folders)
+            for (const Block& block : blocks) {
+                std::string record(8 + dataReserve, 'D');
+                Put(record, 0, 0, 4);
+                Put(record, 4, static_cast<unsigned>(block.bytes.size()), 2);
+                Put(record, 6, block.size, 2);
+                cabinet += record + block.bytes;
+            }
+        Put(cabinet, 0, 0x4643534D, 4);  // "MSCF"
+        Put(cabinet, 8, static_cast<unsigned>(cabinet.size()), 4);
+        Put(cabinet, 24, 0x0103, 2);  // version 1.3
+        Put(cabinet, 26, static_cast<unsigned>(folders.size()), 2);
+        Put(cabinet, 28, static_cast<unsigned>(files.size()), 2);
+        Put(cabinet, 30, (previous.empty() ? 0 : 1) | (next.empty() ? 0 : 2) | (reserve ? 4 : 0), 2);
+        Put(cabinet, 34, index, 2);
+        return cabinet;
+    }
+};
+
 // Reserved areas after the header, in each folder record and before each block's data, as signing
-// tools leave them, are stepped over. The cabinet is put together by hand: FCI reserves nothing.
+// tools leave them, are stepped over.
 TEST(Fdi, StepsOverReservedAreas)
 {
-    const std::string data = "stored bytes";
-    std::string cabinet(36, '\0');
-    Put(cabinet, 0, 0x4643534D, 4);  // "MSCF"
-    Put(cabinet, 24, 0x0103, 2);     // version 1.3
-    Put(cabinet, 26, 1, 2);
-    Put(cabinet, 28, 1, 2);
-    Put(cabinet, 30, 0x0004, 2);  // reserve present
-    cabinet += std::string("\x14\x00\x04\x08", 4) + std::string(20, 'R');
-    const std::size_t folder = cabinet.size();
-    cabinet += std::string(8 + 4, 'F');
-    const std::size_t file = cabinet.size();
-    cabinet += std::string(16, '\0') + "r.txt" + std::string(1, '\0');
-    const std::size_t block = cabinet.size();
-    cabinet += std::string(8 + 8, 'D') + data;
-    Put(cabinet, 8, static_cast<unsigned>(cabinet.size()), 4);
-    Put(cabinet, 16, static_cast<unsigned>(file), 4);
-    Put(cabinet, folder, static_cast<unsigned>(block), 4);
-    Put(cabinet, folder + 4, 1, 2);
-    Put(cabinet, folder + 6, tcompTYPE_NONE, 2);
-    Put(cabinet, file, static_cast<unsigned>(data.size()), 4);
-    Put(cabinet, file + 4, 0, 4);
-    Put(cabinet, file + 8, 0, 2);
-    Put(cabinet, block, 0, 4);  // no checksum
-    Put(cabinet, block + 4, static_cast<unsigned>(data.size()), 2);
-    Put(cabinet, block + 6, static_cast<unsigned>(data.size()), 2);
-
+    HandMadeCabinet hand;
+    hand.headerReserve = 20;
+    hand.folderReserve = 4;
+    hand.dataReserve = 8;
+    hand.folders = {{{"stored ", 7}, {"bytes", 5}}};
+    hand.files = {{"r.txt", 12, 0, 0}};
     MemoryCabinetFiles files;
-    files.files["reserve.cab"] = cabinet;
+    files.files["reserve.cab"] = hand.Bytes();
     const ReadOutcome read = ReadCabinet(files, "reserve.cab");
     ASSERT_TRUE(read.ok) << read.error.erfOper;
     ASSERT_EQ(read.extracted.size(), 1u);
     EXPECT_EQ(read.extracted[0].name, "r.txt");
-    EXPECT_EQ(read.extracted[0].bytes, data);
+    EXPECT_EQ(read.extracted[0].bytes, "stored bytes");
+}
+
+// A folder that goes on in the next cabinet lists all its files where it begins, those that go on
+// marked so, even one whose bytes all lie in the next cabinet: they are extracted from there, and the
+// next cabinet alone reports them as partial.
+TEST(Fdi, ExtractsEveryFileOfAFolderThatGoesOn)
+{
+    HandMadeCabinet first, second;
+    first.next = "hand2.cab";
+    first.folders = {{{"alpha-be", 0}}};  // a block cut after 8 of its bytes
+    first.files = {{"a.txt", 5, 0, 0xFFFE}, {"b.txt", 5, 5, 0xFFFE}, {"c.txt", 3, 12, 0xFFFE}};
+    second.index = 1;
+    second.previous = "hand1.cab";
+    second.folders = {{{"ta", 10}, {"gamma", 5}}, {{"own", 3}}};
+    second.files = {{"a.txt", 5, 0, 0xFFFD}, {"b.txt", 5, 5, 0xFFFD}, {"c.txt", 3, 12, 0xFFFD}, {"d.txt", 3, 0, 1}};
+    MemoryCabinetFiles files;
+    files.files["hand1.cab"] = first.Bytes();
+    files.files["hand2.cab"] = second.Bytes();
+
+    const ReadOutcome read = ReadCabinet(files, "hand1.cab");
+    ASSERT_TRUE(read.ok) << read.error.erfOper;
+    ASSERT_EQ(read.extracted.size(), 4u);
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"a.txt", "alpha"}, {"b.txt", "-beta"}, {"c.txt", "mma"}, {"d.txt", "own"}};
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+        EXPECT_EQ(read.extracted[index].name, expected[index].first);
+        EXPECT_EQ(read.extracted[index].bytes, expected[index].second);
+    }
+    EXPECT_EQ(read.partial, (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory_resource>
 
 namespace {
 
@@ -113,6 +114,18 @@ LONG FdiSeek(INT_PTR handle, LONG offset, int origin)
 {
     return MemoryCabinetFiles::Current().Seek(handle, offset, origin);
 }
+
+// The library allocates only through its callbacks: meanwhile, any other memory resource has none.
+class NoDefaultMemory {
+public:
+    NoDefaultMemory() : m_previous(std::pmr::set_default_resource(std::pmr::null_memory_resource())) {}
+    ~NoDefaultMemory() { std::pmr::set_default_resource(m_previous); }
+    NoDefaultMemory(const NoDefaultMemory&) = delete;
+    NoDefaultMemory& operator=(const NoDefaultMemory&) = delete;
+
+private:
+    std::pmr::memory_resource* m_previous;
+};
 
 struct ReadState {
     const ReadSettings& settings;
@@ -321,6 +334,7 @@ bool FciSession::Destroy()
 WriteOutcome WriteCabinet(MemoryCabinetFiles& files, const std::vector<CabinetInput>& inputs,
                           const WriteSettings& settings)
 {
+    const NoDefaultMemory noDefaultMemory;
     FciSession session(files, settings);
     bool ok = session.Created();
     for (const CabinetInput& input : inputs)
@@ -348,6 +362,7 @@ ReadOutcome ReadCabinet(MemoryCabinetFiles& files, const std::string& cabinet, c
     files.largestAllocation = 0;
     ReadOutcome outcome;
     ReadState state{settings, outcome, cabinet};
+    const NoDefaultMemory noDefaultMemory;
     HFDI fdi = FDICreate(Alloc, Free, FdiOpen, FdiRead, FdiWrite, FdiClose, FdiSeek, cpu80386, &outcome.error);
     if (!fdi)
         return outcome;
