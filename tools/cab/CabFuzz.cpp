@@ -1,4 +1,4 @@
-// libFuzzer target of the cabinet reader (tools/fuzz-cab): any bytes are read as a cabinet in memory,
+// libFuzzer target of the cabinet reader (tools/fuzz cab): any bytes are read as a cabinet in memory,
 // through the same callbacks a caller gives, and every file it extracts must come out at exactly the
 // size it declared. When the bytes hold a second cabinet signature after the first, the bytes from
 // there on are the next cabinet of a set, whatever name the first gives it.

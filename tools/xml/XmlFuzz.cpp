@@ -1,4 +1,4 @@
-// libFuzzer target of the XML parser (tools/fuzz-xml): any bytes are read as a text file and parsed;
+// libFuzzer target of the XML parser (tools/fuzz xml): any bytes are read as a text file and parsed;
 // the tree is written and parsed again until the written text stays the same, which it must after one
 // round, since everything the writer puts out reads back as the tree it came from.
 
