@@ -1,6 +1,6 @@
 #include "model/ObjProperty.h"
 
-#include "foundation/DataObjServices.h"
+#include "foundation/DataPhraseServices.h"
 #include "foundation/ObjTextFormat.h"
 #include "foundation/UtilString.h"
 #include "model/ObjPropertyInfo.h"
@@ -15,6 +15,12 @@ namespace {
 
 constexpr int kPhraseYes = 2616;
 constexpr int kPhraseNo = 2617;
+
+// Properties that descriptors ask for to choose the text of enumeration values.
+constexpr int kPropPosition = 182;
+constexpr int kPropShortName = 250;
+constexpr int kPropShortOrName = 251;
+constexpr int kPropLongNames = 264;
 
 struct ValueRange {
     int first;
@@ -60,6 +66,9 @@ bool VisitMember(int type, Visit&& visit)
         return true;
     case PROP_TYPE_TEXT:
         visit(&CObjPropertyValue::m_text);
+        return true;
+    case PROP_TYPE_ENUMS:
+        visit(&CObjPropertyValue::m_enums);
         return true;
     default:
         return false;
@@ -154,6 +163,8 @@ bool CObjProperty::IsEqual(const CObjProperty& other) const
         return As<CDataObj>().IsSame(other.As<CDataObj>());
     case PROP_TYPE_OBJS:
         return As<CDataObjs>() == other.As<CDataObjs>();
+    case PROP_TYPE_ENUMS:
+        return As<CDataEnums>() == other.As<CDataEnums>();
     case PROP_TYPE_DECIMAL:
         return As<CDataDecimal>() == other.As<CDataDecimal>();
     case PROP_TYPE_TEXT:
@@ -193,6 +204,8 @@ int CObjProperty::Compare(const CObjProperty& other) const
         return As<CDataObj>().ThreeWayCompare(other.As<CDataObj>());
     case PROP_TYPE_OBJS:
         return As<CDataObjs>().CompareLists(other.As<CDataObjs>());
+    case PROP_TYPE_ENUMS:
+        return As<CDataEnums>().CompareByMax(other.As<CDataEnums>());
     case PROP_TYPE_DECIMAL:
         return As<CDataDecimal>().Compare(other.As<CDataDecimal>());
     case PROP_TYPE_TEXT:
@@ -296,6 +309,8 @@ void CObjProperty::SortValues(bool ascending)
         static_cast<CDataObjs*>(value)->Sort(ascending);
     else if (m_type == PROP_TYPE_OBJS_MAP)
         static_cast<CDataObjsMapObjs*>(value)->Sort(ascending);
+    else if (m_type == PROP_TYPE_ENUMS)
+        static_cast<CDataEnums*>(value)->Sort(ascending);
 }
 
 CString CObjProperty::Format(const CObjTextFormat& format) const
@@ -303,9 +318,13 @@ CString CObjProperty::Format(const CObjTextFormat& format) const
     CString text;
     if (!HasValue())
         return text;
+    // The schema row of the owner gives the possible values and tells how zero and negative numbers show.
+    const CObjPropertyInfo* row = format.m_pOwner != nullptr ? format.m_pOwner->m_infos.Find(m_propId) : nullptr;
+    CDataTree* values = row != nullptr ? row->m_pChoices : nullptr;
+    const bool positions = format.m_propId == kPropPosition;
     switch (m_type) {
     case PROP_TYPE_BOOL:
-        text = GetDataObjServices().GetPhrase(As<bool>() ? kPhraseYes : kPhraseNo);
+        text = GetDataPhrase(As<bool>() ? kPhraseYes : kPhraseNo);
         break;
     case PROP_TYPE_COLOR:
         text.Format(L"%d", static_cast<int>(As<COLORREF>()));
@@ -328,6 +347,16 @@ CString CObjProperty::Format(const CObjTextFormat& format) const
     case PROP_TYPE_DECIMAL:
         text = As<CDataDecimal>().Format(CString());
         break;
+    case PROP_TYPE_ENUM:
+        text = CDataEnums::FormatValue(As<int>(), values,
+                                       format.m_propId == kPropShortName || format.m_propId == kPropShortOrName,
+                                       positions);
+        break;
+    case PROP_TYPE_ENUMS: {
+        CDataEnums set = As<CDataEnums>();  // formatting sorts
+        text = set.Format(values, format.m_propId != kPropLongNames, positions);
+        break;
+    }
     case PROP_TYPE_DURATION:
         text = FormatDuration(As<int>(), false);
         break;
@@ -338,8 +367,6 @@ CString CObjProperty::Format(const CObjTextFormat& format) const
         break;
     }
 
-    // The schema row of the owner tells how zero and negative numbers show.
-    const CObjPropertyInfo* row = format.m_pOwner != nullptr ? format.m_pOwner->m_infos.Find(m_propId) : nullptr;
     if (row == nullptr)
         return text;
     const bool zero = (m_type == PROP_TYPE_INT && As<int>() == 0) || (m_type == PROP_TYPE_DECIMAL && As<CDataDecimal>().IsZero())

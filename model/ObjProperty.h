@@ -5,6 +5,7 @@
 // the first id of a range is the value type of every id in it.
 
 #include "foundation/DataDecimal.h"
+#include "foundation/DataEnums.h"
 #include "foundation/DataObj.h"
 #include "foundation/DataObjs.h"
 #include "foundation/DataObjsMapObjs.h"
@@ -42,8 +43,7 @@ int GetPropertyValueType(int propId);
 COleDateTime NoDate();
 
 // The store of an owned value: one member per value type, of which only the property's type counts.
-// The integer serves every 32-bit type: counts, enumeration values, times of day and lengths. Sets of
-// enumeration values are not held yet; their properties have no value.
+// The integer serves every 32-bit type: counts, enumeration values, times of day and lengths.
 class CObjPropertyValue {
 public:
     CObjPropertyValue() = default;
@@ -53,6 +53,7 @@ public:
     explicit CObjPropertyValue(bool value) : m_bool(value) {}
     explicit CObjPropertyValue(const CDataObjs& refs) : m_refs(refs) {}
     explicit CObjPropertyValue(const CDataObj& ref) : m_ref(ref) {}
+    explicit CObjPropertyValue(const CDataEnums& enums) : m_enums(enums) {}
 
     CString m_text;
     int m_int = 0;
@@ -63,6 +64,7 @@ public:
     CDataObjs m_refs;
     CDataObjsMapObjs m_refsMap;
     COleDateTime m_date = NoDate();
+    CDataEnums m_enums;
 };
 
 class CObjProperty {
@@ -103,11 +105,11 @@ public:
     bool HasValue() const { return GetValuePtr() != nullptr; }
     // A one-element list for a reference (empty for the empty reference), a copy of a list, else empty.
     CDataObjs GetRefs() const;
-    // Sorts a reference list or per-object lists in place, the lender's field when borrowed.
+    // Sorts a reference list, per-object lists or a set in place, the lender's field when borrowed.
     void SortValues(bool ascending);
 
-    // The display text after the descriptor; empty without a value. Enumeration values, times of day
-    // and dates have no display text yet.
+    // The display text after the descriptor, enumeration values through the possible values of the
+    // owner's schema row; empty without a value. Times of day and dates have no display text yet.
     CString Format(const CObjTextFormat& format) const;
     // Format with a descriptor of that owner, shown property, context object, flags and number option.
     CString FormatWith(CObjs* owner, int propId, CObj* contextObj, int flags, int numberOption) const;

@@ -1,6 +1,5 @@
 #include "model/ObjPropertyInfo.h"
 
-#include "foundation/DataObjServices.h"
 #include "model/ObjProperty.h"
 
 
@@ -28,13 +27,13 @@ int DefaultRowFlags(int valueType)
 
 }  // namespace
 
-CObjPropertyInfo::CObjPropertyInfo(int propId, int ownerKind, const CString& key, int captionId, int tipId,
-                                   const CString& attr, int refKind, int refFlags, CDataTree* choices,
-                                   const CString& width, bool hidden)
+CObjPropertyInfo::CObjPropertyInfo(int propId, int ownerKind, const CString& key, const CDataStringID& caption,
+                                   const CDataStringTipID& tip, const CString& attr, int refKind, int refFlags,
+                                   CDataTree* choices, const CString& width, bool hidden)
     : CObj(kKindPropertyInfo)
     , m_nOwnerKind(ownerKind)
-    , m_captionId(captionId)
-    , m_tipId(tipId)
+    , m_caption(caption)
+    , m_tip(tip)
     , m_strAttr(attr)
     , m_nRefKind(refKind)
     , m_pChoices(choices)
@@ -46,6 +45,14 @@ CObjPropertyInfo::CObjPropertyInfo(int propId, int ownerKind, const CString& key
     m_nRefFlags = refFlags != 0 ? refFlags : DefaultRowFlags(m_nValueType);
 }
 
+CObjPropertyInfo::CObjPropertyInfo(int propId, int ownerKind, const CString& key, const CDataStringID& caption,
+                                   const CString& attr, int refKind, int refFlags, CDataTree* choices,
+                                   const CString& width, bool hidden)
+    : CObjPropertyInfo(propId, ownerKind, key, caption, CDataStringTipID(0), attr, refKind, refFlags, choices, width,
+                       hidden)
+{
+}
+
 void CObjPropertyInfo::SetPropertyId(int propId)
 {
     m_nPropertyId = propId;
@@ -53,9 +60,9 @@ void CObjPropertyInfo::SetPropertyId(int propId)
     m_bExtra = propId >= kFirstExtraId;
 }
 
-CString CObjPropertyInfo::GetCaption() const
+CDataStringID CObjPropertyInfo::GetCaption() const
 {
-    return !m_strCaption.IsEmpty() ? m_strCaption : GetDataObjServices().GetPhrase(m_captionId);
+    return !m_strCaption.IsEmpty() ? CDataStringID(m_strCaption) : m_caption;
 }
 
 bool CObjPropertyInfo::HasColWidth(int propId) const

@@ -4,6 +4,7 @@
 // it, which kind its references name, whether it is enabled, and how wide its column is.
 
 #include "foundation/DataArrMap.h"
+#include "foundation/DataStringID.h"
 #include "model/Obj.h"
 #include "model/ObjPropertyColWidth.h"
 #include "platform/mfc/String.h"
@@ -14,24 +15,28 @@ class CObjPropertyInfo : public CObj {
 public:
     // Flags 0 take the default of the id's value type. Choices are borrowed. The width text sets the
     // default column width, shown with the name; a hidden row never has a column.
-    CObjPropertyInfo(int propId, int ownerKind, const CString& key, int captionId, int tipId, const CString& attr,
+    CObjPropertyInfo(int propId, int ownerKind, const CString& key, const CDataStringID& caption,
+                     const CDataStringTipID& tip, const CString& attr, int refKind, int refFlags, CDataTree* choices,
+                     const CString& width, bool hidden);
+    // A row without a tip.
+    CObjPropertyInfo(int propId, int ownerKind, const CString& key, const CDataStringID& caption, const CString& attr,
                      int refKind, int refFlags, CDataTree* choices, const CString& width, bool hidden);
 
     int GetPropertyId() const { return m_nPropertyId; }
     // The value type follows the id, and so does the extra mark of user-defined ids.
     void SetPropertyId(int propId);
     int GetValueType() const { return m_nValueType; }
-    // The custom caption when set, else the caption phrase.
-    CString GetCaption() const;
+    // The custom caption as a literal when set, else the caption.
+    CDataStringID GetCaption() const;
     // Whether the column has a width while it shows the property (-1: any); never for a hidden row.
     bool HasColWidth(int propId) const;
 
     int m_nOwnerKind;
     bool m_bEnabled = true;
     bool m_bExcluded = false;  // never offered in property and column lists
-    int m_captionId;
-    int m_tipId;               // 0: none
-    CString m_strCaption;      // custom caption; empty: the phrase
+    CDataStringID m_caption;
+    CDataStringTipID m_tip;
+    CString m_strCaption;      // custom caption; empty: the caption
     CString m_strAttr;         // empty: objects never store the property
     int m_nRefKind;            // -1: none
     int m_nRefFlags;

@@ -40,7 +40,7 @@ CObjPropertyInfo* CObjPropertyInfos::FindByAttribute(const CString& attr) const
 
 CObjPropertyInfo* CObjPropertyInfos::FindByCaption(const CString& caption) const
 {
-    return FindFirst([&caption](const CObjPropertyInfo& row) { return !row.m_deleted && row.GetCaption() == caption; });
+    return FindFirst([&caption](const CObjPropertyInfo& row) { return !row.m_deleted && row.GetCaption().EqualsText(caption); });
 }
 
 CObjPropertyInfo* CObjPropertyInfos::FindForKind(int kind, bool usable) const

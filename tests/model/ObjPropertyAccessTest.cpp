@@ -283,7 +283,7 @@ TEST_F(PropertyAccess, ADeletionIsCountedByEveryAncestor)
 TEST_F(PropertyAccess, PurgingTakesDeletedReferencesOut)
 {
     CObjs& groups = school.Collection(kGroup);
-    groups.m_infos.Add(std::make_unique<CObjPropertyInfo>(41, kGroup, L"children", 0, 0, L"", kGroup, 0, nullptr, L"", false));
+    groups.m_infos.Add(std::make_unique<CObjPropertyInfo>(41, kGroup, L"children", 0, L"", kGroup, 0, nullptr, L"", false));
     CObj& parent = school.Add(kGroup, L"P", L"P");
     CObj& kept = school.Add(kGroup, L"K", L"K");
     CObj& gone = school.Add(kGroup, L"D", L"D");

@@ -29,8 +29,8 @@ protected:
     CObjPropertyInfo* Row(int propId, const wchar_t* key, int caption, const wchar_t* attr, int refKind,
                           const wchar_t* width = L"")
     {
-        return schema.Add(std::make_unique<CObjPropertyInfo>(propId, kTeacher, key, caption, 0, attr, refKind, 0,
-                                                             nullptr, width, false));
+        return schema.Add(std::make_unique<CObjPropertyInfo>(propId, kTeacher, key, caption, attr, refKind, 0, nullptr,
+                                                             width, false));
     }
 
     CString Order() const
@@ -56,8 +56,8 @@ TEST_F(PropertySchema, RowsFollowTheirIds)
     EXPECT_EQ(id.m_nRefFlags, 0);
     EXPECT_TRUE(schema.Find(300)->m_bExtra);
     EXPECT_FALSE(id.m_bExtra);
-    EXPECT_EQ(schema.Find(256)->GetCaption(), CString(L"Note"));
-    EXPECT_EQ(schema.Find(246)->GetCaption(), CString(L"Name"));
+    EXPECT_EQ(schema.Find(256)->GetCaption().GetText(), CString(L"Note"));
+    EXPECT_EQ(schema.Find(246)->GetCaption().GetText(), CString(L"Name"));
 }
 
 TEST_F(PropertySchema, LookUps)
@@ -105,7 +105,7 @@ TEST_F(PropertySchema, EnabledRowsExtraRowsAndColumns)
     Row(120, L"wide", 0, L"w", -1, L"80");
     Row(121, L"share", 0, L"s", -1, L"25%");
     CObjPropertyInfo& hidden = *schema.Add(
-        std::make_unique<CObjPropertyInfo>(122, kTeacher, L"hidden", 0, 0, L"", -1, 0, nullptr, L"60", true));
+        std::make_unique<CObjPropertyInfo>(122, kTeacher, L"hidden", 0, L"", -1, 0, nullptr, L"60", true));
     CObjPropertyInfo& perView = *Row(123, L"perview", 0, L"", kActivity);
     perView.m_colWidths.Add(CObjPropertyColWidth(250, L"40"));
     EXPECT_EQ(schema.Find(121)->m_defaultWidth.m_nPercent, 25);

@@ -1,3 +1,4 @@
+#include "foundation/DataTree.h"
 #include "model/ObjProperties.h"
 #include "model/ObjProperty.h"
 #include "model/ObjPropertyInfo.h"
@@ -5,6 +6,9 @@
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -65,8 +69,6 @@ TEST(Property, CopyingIntoANullTargetOrWithoutAValueDoesNothing)
     empty.CopyValueTo(&out);
     EXPECT_EQ(out, CString(L"kept"));
     CObjProperty(246, CObjPropertyValue(L"Ann")).CopyValueTo(nullptr);
-    // A set of enumeration values has no store yet.
-    EXPECT_FALSE(CObjProperty(185, CObjPropertyValue()).HasValue());
 }
 
 TEST(Property, EqualityByType)
@@ -144,6 +146,30 @@ TEST(Property, OrderingPutsMissingValuesAndInvalidDatesFirst)
     }
 }
 
+TEST(Property, SetsOfEnumerationValues)
+{
+    TestInstitution school;
+    CDataEnums lent{5, 1, 3};
+    CObjProperty set(185, &lent);
+    EXPECT_TRUE(set.IsEqual(CObjProperty(185, CObjPropertyValue(CDataEnums{1, 3, 5}))));
+    EXPECT_FALSE(set.IsEqual(CObjProperty(185, CObjPropertyValue(CDataEnums{1, 3}))));
+    EXPECT_GT(set.Compare(CObjProperty(185, CObjPropertyValue(CDataEnums{4}))), 0);  // by the largest value
+    EXPECT_EQ(set.Format(g_DefaultTextFormat), CString(L"5, 1, 3"));
+
+    // Through the possible values of the owner's row, in their order; the lender keeps its own.
+    CDataTree values(nullptr, 0);
+    values.AddColumn(246, L"Value");
+    for (const auto& [value, text] : {std::pair{1, L"one"}, std::pair{3, L"three"}, std::pair{5, L"five"}})
+        values.InsertItem(text, nullptr, nullptr, nullptr, false)->GetItem().SetData(static_cast<DWORD>(value));
+    CObjs& owner = school.Collection(0);
+    owner.m_infos.Add(std::make_unique<CObjPropertyInfo>(185, 0, L"modes", 0, L"", -1, 0, &values, L"", false));
+    EXPECT_EQ(set.Format(CObjTextFormat().SetOwner(&owner)), CString(L"one, three, five"));
+    EXPECT_EQ(lent, (CDataEnums{5, 1, 3}));
+    set.SortValues(true);
+    EXPECT_EQ(lent.GetAt(0), 1);
+    EXPECT_EQ(CObjProperty(174, CObjPropertyValue(1)).Format(g_DefaultTextFormat), CString(L"1"));
+}
+
 TEST(Property, RefsOfAReferenceAndOfAList)
 {
     TestInstitution school;
@@ -158,9 +184,9 @@ TEST(Property, DisplayTextsByTypeAndByTheRowOfTheOwner)
     TestInstitution school;
     CObjs& rooms = school.Collection(2);
     CObjPropertyInfo* capacity = rooms.m_infos.Add(
-        std::make_unique<CObjPropertyInfo>(120, 2, L"capacity", 0, 0, L"c", -1, 0, nullptr, L"", false));
+        std::make_unique<CObjPropertyInfo>(120, 2, L"capacity", 0, L"c", -1, 0, nullptr, L"", false));
     CObjPropertyInfo* seats = rooms.m_infos.Add(
-        std::make_unique<CObjPropertyInfo>(121, 2, L"seats", 0, 0, L"s", -1, 0, nullptr, L"", false));
+        std::make_unique<CObjPropertyInfo>(121, 2, L"seats", 0, L"s", -1, 0, nullptr, L"", false));
     capacity->m_bWriteZero = true;
     capacity->m_bOptionalNumber = true;
     seats->m_bCount = true;

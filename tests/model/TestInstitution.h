@@ -6,6 +6,7 @@
 // every record in call order with the value before the change, and can put the values back.
 
 #include "foundation/DataObjServices.h"
+#include "foundation/DataPhraseServices.h"
 #include "foundation/DataObjStrs.h"
 #include "foundation/ObjTextFormat.h"
 #include "model/Obj.h"
@@ -31,9 +32,11 @@ public:
     {
         SetDataObjModel(&m_model);
         SetDataObjServices(this);
+        SetDataPhraseServices({&Phrase, &Phrase});
     }
     ~TestInstitution()
     {
+        SetDataPhraseServices({});
         SetDataObjServices(nullptr);
         SetDataObjModel(nullptr);
     }
@@ -116,12 +119,7 @@ public:
         return found->second;
     }
 
-    CString GetPhrase(int phraseId) const override
-    {
-        static const std::map<int, const wchar_t*> phrases = {{2616, L"Yes"}, {2617, L"No"}, {3882, L"Note"}};
-        const auto found = phrases.find(phraseId);
-        return found == phrases.end() ? CString() : CString(found->second);
-    }
+    CString GetPhrase(int phraseId) const override { return Phrase(static_cast<UINT>(phraseId), -1); }
 
     int GetPropertyValueType(int propId) const override { return ::GetPropertyValueType(propId); }
 
@@ -153,6 +151,12 @@ private:
     using Key = std::pair<int, std::wstring>;
 
     static std::wstring Text(const CString& text) { return static_cast<LPCTSTR>(text); }
+    static CString Phrase(UINT id, int)
+    {
+        static const std::map<UINT, const wchar_t*> phrases = {{2616, L"Yes"}, {2617, L"No"}, {3882, L"Note"}};
+        const auto found = phrases.find(id);
+        return found == phrases.end() ? CString() : CString(found->second);
+    }
     // Teachers to sets, and terms.
     static bool IsIndexedKind(int kind) { return (kind >= 0 && kind <= 7) || kind == 22; }
 
