@@ -1,11 +1,44 @@
 #include "model/Obj.h"
 
+#include "foundation/DataTreeItem.h"
+#include "foundation/DataTreeT.h"
+#include "foundation/DistinctColors.h"
+#include "foundation/ObjTextFormat.h"
+#include "foundation/UtilLogs.h"
 #include "foundation/UtilString.h"
 #include "foundation/UtilThreadSafe.h"
+#include "model/ObjInstitution.h"
+#include "model/ObjProperty.h"
+#include "model/ObjUndoJournal.h"
+#include "model/Objs.h"
+#include "model/QuantityText.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
+constexpr int kLogWarning = 2;
 constexpr int kLargeActivities = 2500;
+constexpr int kFirstExtraId = 298;
+
+constexpr int kPropDeleted = 2;
+constexpr int kPropColor = 26;
+constexpr int kPropParents = 40;
+constexpr int kPropChildren = 41;
+constexpr int kPropActivities = 42;
+constexpr int kPropCheckConflicts = 174;
+constexpr int kPropName = 246;
+constexpr int kPropShortName = 250;
+constexpr int kPropId = 252;
+constexpr int kPropNote = 256;
+constexpr int kPropDepartments = 257;
+constexpr int kPropMaxPlannedQty = 270;
+
+// The kinds whose objects collections own and delete.
+constexpr std::array kOwnedKinds = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 21, 22, 23, 24, 25, 30};
 
 CUtilThreadSafeCriticalSection& AncestorsLock()
 {
@@ -19,22 +52,113 @@ CUtilThreadSafeCriticalSection& DescendantsLock()
     return lock;
 }
 
-// Fills closure breadth first from the object's next level: the list itself serves as the queue, and
-// an object already in it is not walked again, so a damaged hierarchy with a cycle still ends.
-void BuildClosure(CObj& obj, CDataObjs& closure, CDataObjs* (CObj::*next)())
+// The key of the per-term maps' empty entry: an address that is no object, so that the empty
+// reference (no term) can have an entry of its own. Never followed.
+CObj* NoTermKey()
 {
-    closure.RemoveAll(true);
-    closure.AddArray(*(obj.*next)());
-    for (int i = 0; i < closure.GetCount(); ++i) {
-        CObj* member = closure.GetPtrAt(i)->m_pObj;
-        closure.AddArray(*(member->*next)());
+    static char key;
+    return reinterpret_cast<CObj*>(&key);
+}
+
+// Visits every object reached from start through next (parents or children), breadth first and each
+// once, in the order met; visit answers false to stop. Start itself is met only through a cycle.
+template <class Visit>
+void WalkLinks(CObj& start, CDataObjs* (CObj::*next)(), Visit&& visit)
+{
+    std::vector<CDataObj> queue;
+    std::unordered_set<const CObj*> met;
+    const auto follow = [&](CObj& from) {
+        const CDataObjs& links = *(from.*next)();
+        for (int i = 0; i < links.GetCount(); ++i) {
+            const CDataObj& ref = *links.GetPtrAt(i);
+            if (ref.IsSet() && met.insert(ref.m_pObj).second)
+                queue.push_back(ref);
+        }
+    };
+    follow(start);
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const CDataObj ref = queue[i];
+        if (!visit(ref))
+            return;
+        follow(*ref.m_pObj);
     }
 }
+
+CDataObjs CollectClosure(CObj& start, CDataObjs* (CObj::*next)())
+{
+    CDataObjs closure;
+    WalkLinks(start, next, [&closure](const CDataObj& ref) {
+        closure.AddUnchecked(ref);
+        return true;
+    });
+    return closure;
+}
+
+bool SameSequence(const CDataObjs& a, const CDataObjs& b)
+{
+    if (a.GetCount() != b.GetCount())
+        return false;
+    for (int i = 0; i < a.GetCount(); ++i) {
+        if (!a.GetPtrAt(i)->IsSame(*b.GetPtrAt(i)))
+            return false;
+    }
+    return true;
+}
+
+// Takes the object's element out of the list, whatever its quantity.
+void RemoveObj(CDataObjs& list, const CObj& obj)
+{
+    list.RemoveAt(list.Find(obj.m_selfRef), false);
+}
+
+// Marks an object whose call of one operation is running on this thread, so that the same call
+// reached again through links damaged into a cycle ends there instead of recursing for ever.
+template <class Operation>
+class RunningCall {
+public:
+    explicit RunningCall(const CObj* obj) : m_first(std::ranges::find(Running(), obj) == Running().end())
+    {
+        if (m_first)
+            Running().push_back(obj);
+    }
+    ~RunningCall()
+    {
+        if (m_first)
+            Running().pop_back();
+    }
+    RunningCall(const RunningCall&) = delete;
+    RunningCall& operator=(const RunningCall&) = delete;
+
+    bool IsFirst() const { return m_first; }
+
+private:
+    static std::vector<const CObj*>& Running()
+    {
+        thread_local std::vector<const CObj*> running;
+        return running;
+    }
+
+    bool m_first;
+};
+
+struct InvalidatingDescendants;
+struct NotifyingAncestors;
+struct RelatingToList;
 
 }  // namespace
 
 CObj::CObj(int kind) : m_kind(kind), m_selfRef(this)
 {
+    for (CDataObjsMap<CObjQuantity>& quantities : m_termQuantities)
+        quantities.SetEmptyValue(CDataObjMap<CObjQuantity>(CDataObj(NoTermKey()), CObjQuantity()));
+}
+
+CObj* CObj::DeleteObj(CObj* obj)
+{
+    if (obj == nullptr || std::ranges::find(kOwnedKinds, obj->m_kind) == kOwnedKinds.end())
+        return obj;
+    delete obj;
+    return nullptr;
 }
 
 bool CObj::IsOutsideDepartment(const CString& department)
@@ -42,26 +166,311 @@ bool CObj::IsOutsideDepartment(const CString& department)
     return CheckOutsideDepartment(department);
 }
 
-bool CObj::CheckOutsideDepartment(const CString&)
+bool CObj::CheckOutsideDepartment(const CString& department)
 {
-    return false;
+    const CObjInstitution* school = GetInstitution();
+    if (m_departments.IsEmpty() || school == nullptr)
+        return false;
+    const CDataObjStrs& filter = school->GetDepartmentFilter();
+    if (!filter.IsEmpty() && !m_departments.Intersects(filter))
+        return true;
+    const CString& asked = department.IsEmpty() ? school->GetCurrentDepartment() : department;
+    return !asked.IsEmpty() && m_departments.Find(CDataObjStr(asked)) < 0;
+}
+
+const CString& CObj::GetShortNameRef()
+{
+    return m_strShortName;
+}
+
+CString CObj::GetName()
+{
+    return m_strName;
+}
+
+bool CObj::HasContent()
+{
+    return true;
 }
 
 bool CObj::IsLarge(bool recompute)
 {
-    if (m_largeState == kLargeUnknown || recompute) {
+    if (m_largeState.load(std::memory_order_relaxed) == kLargeUnknown || recompute) {
         int activities = m_activities.GetCount();
         const CDataObjs& descendants = *GetCachedDescendants(false);
         for (int i = 0; i < descendants.GetCount() && activities <= kLargeActivities; ++i)
             activities += descendants.GetPtrAt(i)->m_pObj->m_activities.GetCount();
-        m_largeState = activities > kLargeActivities ? kLargeYes : kLargeNo;
+        m_largeState.store(activities > kLargeActivities ? kLargeYes : kLargeNo, std::memory_order_relaxed);
     }
-    return m_largeState == kLargeYes;
+    return m_largeState.load(std::memory_order_relaxed) == kLargeYes;
+}
+
+bool CObj::AcceptsReference(const CDataObj&)
+{
+    return true;
+}
+
+bool CObj::IsPersistent()
+{
+    return true;
 }
 
 bool CObj::IsPerson()
 {
     return false;
+}
+
+bool CObj::HasColor()
+{
+    return m_color != 0 && m_color != -1 && m_color != kNoColor;
+}
+
+CString CObj::GetEmail()
+{
+    return CString();
+}
+
+CString CObj::GetPhone()
+{
+    return CString();
+}
+
+CString CObj::GetTelegramChannel()
+{
+    return CString();
+}
+
+void* CObj::GetMemberPtr(int propId)
+{
+    switch (propId) {
+    case kPropDeleted:
+        return &m_deleted;
+    case kPropColor:
+        return &m_color;
+    case kPropParents:
+        return GetParents();
+    case kPropChildren:
+        return GetChildren();
+    case kPropActivities:
+        return &m_activities;
+    case kPropCheckConflicts:
+        return &m_checkConflicts;
+    case kPropName:
+        return &m_strName;
+    case kPropShortName:
+        return &m_strShortName;
+    case kPropId:
+        return &m_strId;
+    case kPropNote:
+        return &m_strNote;
+    case kPropMaxPlannedQty:
+        return &m_strMaxPlannedQty;
+    default:
+        return nullptr;
+    }
+}
+
+void CObj::GetProperty(CObjProperty& out, int propId)
+{
+    out = m_extraProps.Get(propId);
+}
+
+void CObj::SetProperty(const CObjProperty& value)
+{
+    m_extraProps.Set(value);
+}
+
+CObjProperty& CObj::GetPropertyValue(CObjProperty& out, int propId)
+{
+    if (propId == kPropDepartments)
+        out = CObjProperty(propId, CObjPropertyValue(m_departments.Format(g_DefaultTextFormat)));
+    else if (propId < kFirstExtraId)
+        out = CObjProperty(propId, GetMemberPtr(propId));
+    else
+        GetProperty(out, propId);
+    return out;
+}
+
+void CObj::GetPropertyText(CString& out, int propId)
+{
+    CObjProperty value;
+    out = GetPropertyValue(value, propId).FormatWith(m_pObjs, kPropName, nullptr, CObjTextFormat::kShowQuantities, 0);
+}
+
+void CObj::SetPropertyValue(CObjProperty value)
+{
+    const int propId = value.GetPropertyId();
+    CObjProperty current;
+    if (GetPropertyValue(current, propId).IsEqual(value))
+        return;
+    // The activities are the activities' to change; the rest below 298 needs a member to hold it.
+    const bool stored = propId >= kFirstExtraId || propId == kPropDepartments
+        || (propId != kPropActivities && GetMemberPtr(propId) != nullptr);
+    if (!stored)
+        return;
+    // The value may be lent by this object; the changes below must not reach it.
+    value.MakeOwned();
+    if (m_pObjs != nullptr) {
+        if (CObjUndoJournal* undo = GetCurrentUndo())
+            undo->RecordObject(*this, propId);
+    }
+
+    CObjInstitution* school = GetInstitution();
+    switch (propId) {
+    case kPropName:
+    case kPropShortName:
+        if (school != nullptr)
+            school->RemoveFromNameIndex(*this);
+        value.CopyValueTo(propId == kPropName ? &m_strName : &m_strShortName);
+        if (school != nullptr && !IsDeleted())
+            school->AddToNameIndex(*this);
+        break;
+    case kPropId: {
+        CString id;
+        value.CopyValueTo(&id);
+        if (school != nullptr)
+            school->SetObjectId(*this, id);
+        else
+            m_strId = id;
+        break;
+    }
+    case kPropDeleted: {
+        bool deleted = false;
+        value.CopyValueTo(&deleted);
+        if (deleted == m_deleted)
+            break;
+        m_deleted = deleted;
+        if (school != nullptr) {
+            if (deleted)
+                school->RemoveFromNameIndex(*this);
+            else
+                school->AddToNameIndex(*this);
+        }
+        for (int i = 0; i < m_treeNodes.GetCount(); ++i) {
+            CDataTreeNode* node = m_treeNodes.GetAt(i);
+            node->GetTree()->SetHidden(node, deleted);
+        }
+        break;
+    }
+    case kPropParents:
+        SetParents(value.GetRefs(), true);
+        break;
+    case kPropChildren:
+        SetChildren(value.GetRefs());
+        break;
+    case kPropMaxPlannedQty:
+        value.CopyValueTo(&m_strMaxPlannedQty);
+        // An empty text is no maximum, not a maximum of 0.
+        if (!m_strMaxPlannedQty.IsEmpty())
+            NormalizeQuantityText(m_strMaxPlannedQty, school == nullptr || school->CountsInPeriods(), false, nullptr,
+                                  false, nullptr);
+        break;
+    case kPropDepartments:
+        m_departments.FromText(value.Format(g_DefaultTextFormat), 0, 0, false, false);
+        break;
+    default:
+        if (propId >= kFirstExtraId)
+            SetProperty(value);
+        else
+            value.CopyValueTo(GetMemberPtr(propId));
+        break;
+    }
+    OnPropertyChanged(propId);
+}
+
+void CObj::OnPropertyChanged(int propId)
+{
+    if (propId == kPropDeleted && IsDeleted())
+        DeleteOrphanedChildren();
+    ++m_changeCount;
+    const int type = GetPropertyValueType(propId);
+    if (type == PROP_TYPE_OBJS || type == PROP_TYPE_OBJS_MAP || type == PROP_TYPE_ENUMS) {
+        if (void* member = GetMemberPtr(propId))
+            CObjProperty(propId, member).SortValues(true);
+    }
+    const CDataObjs& parents = *GetParents();
+    for (int i = 0; i < parents.GetCount(); ++i)
+        parents.GetPtrAt(i)->m_pObj->OnDescendantChanged(this, true, propId);
+    if (m_pObjs != nullptr)
+        m_pObjs->SetModified(true);
+}
+
+void CObj::OnDescendantChanged(CObj* changed, bool, int propId)
+{
+    const RunningCall<NotifyingAncestors> call(this);
+    if (!call.IsFirst())
+        return;
+    if (propId == kPropDeleted)
+        ++m_changeCount;
+    const CDataObjs& parents = *GetParents();
+    for (int i = 0; i < parents.GetCount(); ++i)
+        parents.GetPtrAt(i)->m_pObj->OnDescendantChanged(changed, false, propId);
+}
+
+bool CObj::PurgeDeletedReferences()
+{
+    if (m_pObjs == nullptr)
+        return false;
+    bool purged = false;
+    const CObjPropertyInfos& schema = m_pObjs->m_infos;
+    for (int i = 0; i < schema.GetCount(); ++i) {
+        const int propId = schema.GetAt(i)->GetPropertyId();
+        const int type = schema.GetAt(i)->GetValueType();
+        void* member = GetMemberPtr(propId);
+        if (member == nullptr)
+            continue;
+        if (type == PROP_TYPE_OBJ && static_cast<CDataObj*>(member)->IsSet() && static_cast<CDataObj*>(member)->IsDeleted()) {
+            SetPropertyValue(CObjProperty(propId, CObjPropertyValue(CDataObj())));
+            purged = true;
+        } else if (type == PROP_TYPE_OBJS) {
+            CDataObjs live = *static_cast<CDataObjs*>(member);
+            if (live.RemoveDeleted()) {
+                SetPropertyValue(CObjProperty(propId, CObjPropertyValue(live)));
+                purged = true;
+            }
+        }
+    }
+    return purged;
+}
+
+void CObj::SetParent(const CDataObj& parent, bool notify)
+{
+    SetParents(CDataObjs(parent), notify);
+}
+
+void CObj::SetParents(const CDataObjs& parents, bool)
+{
+    const CDataObjs accepted = WithoutCycles(parents);
+    if (m_parents == accepted)
+        return;
+    for (int i = 0; i < m_parents.GetCount(); ++i) {
+        CObj* parent = m_parents.GetPtrAt(i)->m_pObj;
+        RemoveObj(*parent->GetChildren(), *this);
+        parent->InvalidateDescendants();
+    }
+    m_parents = accepted;
+    m_ancestorsValid = false;
+    m_ancestors.RemoveAll(true);
+    for (int i = 0; i < m_parents.GetCount(); ++i) {
+        CObj* parent = m_parents.GetPtrAt(i)->m_pObj;
+        parent->GetChildren()->Add(m_selfRef);
+        parent->InvalidateDescendants();
+    }
+    DropAncestorsBelow();
+}
+
+void CObj::AddParent(const CDataObj& parent)
+{
+    CDataObjs parents(m_parents);
+    parents.Add(parent);
+    SetParents(parents, false);
+}
+
+void CObj::AddParents(const CDataObjs& parents)
+{
+    CDataObjs joined(m_parents);
+    joined.AddArray(parents);
+    SetParents(joined, false);
 }
 
 CDataObj CObj::GetParent()
@@ -79,9 +488,25 @@ CDataObjs* CObj::GetChildren()
     return &m_children;
 }
 
+void CObj::GetRootParents(CDataObjs& out)
+{
+    out.RemoveAll(true);
+    out.SetFlags(GetParents()->GetFlags());
+    WalkLinks(*this, &CObj::GetParents, [&out](const CDataObj& ref) {
+        if (ref.m_pObj->GetParent().IsNull())
+            out.AddUnchecked(ref);
+        return true;
+    });
+}
+
 void CObj::GetMembers(CDataObjs& out, int)
 {
     out.RemoveAll(true);
+}
+
+bool CObj::BelongsTo(const CDataObj&)
+{
+    return false;
 }
 
 void CObj::GetMemberGroups(CDataObjs& out)
@@ -89,16 +514,97 @@ void CObj::GetMemberGroups(CDataObjs& out)
     out.RemoveAll(true);
 }
 
+void CObj::InvalidateDescendants()
+{
+    const RunningCall<InvalidatingDescendants> call(this);
+    if (!call.IsFirst())
+        return;
+    ++m_changeCount;
+    m_descendantsValid = false;
+    m_descendants.RemoveAll(true);
+    const CDataObjs& parents = *GetParents();
+    for (int i = 0; i < parents.GetCount(); ++i)
+        parents.GetPtrAt(i)->m_pObj->InvalidateDescendants();
+}
+
+bool CObj::IsIn(const CDataObjs& list)
+{
+    return list.Find(m_selfRef) >= 0;
+}
+
+bool CObj::IsRelatedTo(const CDataObjs& list)
+{
+    const RunningCall<RelatingToList> call(this);
+    if (!call.IsFirst())
+        return false;
+    if (list.Find(m_selfRef) >= 0)
+        return true;
+    const CDataObjs& ancestors = *GetCachedLinks(false);
+    for (int i = 0; i < ancestors.GetCount(); ++i) {
+        if (list.Find(*ancestors.GetPtrAt(i)) >= 0)
+            return true;
+    }
+    if (BelongsToAny(list) || IsIn(list))
+        return true;
+    const CDataObjs& children = *GetChildren();
+    for (int i = 0; i < children.GetCount(); ++i) {
+        if (children.GetPtrAt(i)->m_pObj->IsRelatedTo(list))
+            return true;
+    }
+    return false;
+}
+
 bool CObj::IsDeleted()
 {
     return m_deleted;
 }
 
+bool CObj::IsComputedProperty(int)
+{
+    return false;
+}
+
+int CObj::CompareOrder(CObj* other, int propId, bool, int textPropId, bool orderLast)
+{
+    if (m_pObjs != nullptr && m_pObjs->KeepsOwnOrder(propId, false) && m_order != other->m_order)
+        return m_order - other->m_order;
+    if (propId == kPropName || propId == kPropShortName) {
+        const int special = CompareSpecial(other);
+        if (special != 0)
+            return special;
+    }
+    CObjProperty mine;
+    CObjProperty theirs;
+    GetPropertyValue(mine, propId);
+    other->GetPropertyValue(theirs, propId);
+    int result = 0;
+    if (textPropId == kPropName) {
+        result = mine.Compare(theirs);
+    } else {
+        const int flags = CObjTextFormat::kShowQuantities;
+        result = CompareNaturalText(mine.FormatWith(m_pObjs, textPropId, nullptr, flags, 0),
+                                    theirs.FormatWith(m_pObjs, textPropId, nullptr, flags, 0));
+    }
+    if (result != 0)
+        return result;
+    return orderLast ? m_order - other->m_order : 0;
+}
+
 int CObj::CompareTo(CObj* other)
 {
+    if (m_pObjs != nullptr && m_pObjs->KeepsOwnOrder(kPropName, false) && m_order != other->m_order)
+        return m_order - other->m_order;
     const int special = CompareSpecial(other);
     if (special != 0)
         return special;
+    if (m_pObjs != nullptr && m_pObjs->m_nSortBy == CObjs::kSortByShortName && m_strShortName != other->m_strShortName) {
+        // Here an object without a short name comes first.
+        if (m_strShortName.IsEmpty() != other->m_strShortName.IsEmpty())
+            return m_strShortName.IsEmpty() ? -1 : 1;
+        const int shortNames = CompareNaturalText(m_strShortName, other->m_strShortName);
+        if (shortNames != 0)
+            return shortNames;
+    }
     const int names = CompareNaturalText(m_strName, other->m_strName);
     if (names != 0)
         return names;
@@ -112,25 +618,149 @@ int CObj::CompareSpecial(CObj*)
 
 bool CObj::IsActive()
 {
-    return !IsLarge(false);
+    if (IsLarge(false))
+        return false;
+    if (m_pObjs == nullptr)
+        return true;
+    if (m_pObjs->m_nOverlapMode == CObjs::kOverlapPerObject)
+        return m_checkConflicts != 0;
+    return m_pObjs->m_nOverlapMode != CObjs::kOverlapNone;
 }
 
 CDataObjs* CObj::GetCachedLinks(bool rebuild)
 {
-    if (!m_ancestorsValid || rebuild) {
-        CUtilThreadSafeLock guard(AncestorsLock());
-        BuildClosure(*this, m_ancestors, &CObj::GetParents);
-        m_ancestorsValid = true;
-    }
-    return &m_ancestors;
+    return GetCachedClosure(rebuild, m_ancestors, m_ancestorsValid, AncestorsLock(), &CObj::GetParents);
 }
 
 CDataObjs* CObj::GetCachedDescendants(bool rebuild)
 {
-    if (!m_descendantsValid || rebuild) {
-        CUtilThreadSafeLock guard(DescendantsLock());
-        BuildClosure(*this, m_descendants, &CObj::GetChildren);
-        m_descendantsValid = true;
+    return GetCachedClosure(rebuild, m_descendants, m_descendantsValid, DescendantsLock(), &CObj::GetChildren);
+}
+
+bool CObj::IsAncestorOf(const CDataObj& ref)
+{
+    if (ref.IsNull())
+        return false;
+    bool found = false;
+    WalkLinks(*ref.m_pObj, &CObj::GetParents, [this, &found](const CDataObj& ancestor) {
+        found = ancestor.m_pObj == this;
+        return !found;
+    });
+    return found;
+}
+
+bool CObj::IsAncestorOfAny(const CDataObjs& list)
+{
+    for (int i = 0; i < list.GetCount(); ++i) {
+        if (IsAncestorOf(*list.GetPtrAt(i)))
+            return true;
     }
-    return &m_descendants;
+    return false;
+}
+
+bool CObj::BelongsToAny(const CDataObjs& list)
+{
+    for (int i = 0; i < list.GetCount(); ++i) {
+        if (BelongsTo(*list.GetPtrAt(i)))
+            return true;
+    }
+    return false;
+}
+
+void CObj::SetColorFromIndex(bool variant, int index)
+{
+    CObjPropertyValue color;
+    color.m_color = GenerateDistinctColor(variant, index);
+    SetPropertyValue(CObjProperty(kPropColor, color));
+}
+
+bool CObj::HasVisibleNode() const
+{
+    for (int i = 0; i < m_treeNodes.GetCount(); ++i) {
+        if (m_treeNodes.GetAt(i)->IsVisible())
+            return true;
+    }
+    return false;
+}
+
+CObjInstitution* CObj::GetInstitution() const
+{
+    return m_pObjs != nullptr ? m_pObjs->m_pSchool : nullptr;
+}
+
+void CObj::SetChildren(const CDataObjs& children)
+{
+    const CDataObjs current = *GetChildren();
+    for (int i = 0; i < current.GetCount(); ++i) {
+        CObj* child = current.GetPtrAt(i)->m_pObj;
+        if (children.Find(child->m_selfRef) >= 0)
+            continue;
+        CDataObjs parents = *child->GetParents();
+        RemoveObj(parents, *this);
+        child->SetPropertyValue(CObjProperty(kPropParents, CObjPropertyValue(parents)));
+    }
+    for (int i = 0; i < children.GetCount(); ++i) {
+        CObj* child = children.GetPtrAt(i)->m_pObj;
+        if (child == nullptr || GetChildren()->Find(child->m_selfRef) >= 0)
+            continue;
+        CDataObjs parents = *child->GetParents();
+        parents.Add(m_selfRef);
+        child->SetPropertyValue(CObjProperty(kPropParents, CObjPropertyValue(parents)));
+    }
+}
+
+CDataObjs CObj::WithoutCycles(const CDataObjs& parents)
+{
+    CDataObjs accepted(parents);
+    for (int i = accepted.GetCount() - 1; i >= 0; --i) {
+        const CDataObj& parent = *accepted.GetPtrAt(i);
+        if (parent.m_pObj != this && !IsAncestorOf(parent))
+            continue;
+        WriteLog4(g_logsFile, kLogWarning, CString(), L"A parent link that would close a cycle is refused:", m_strId,
+                  L"under", parent.m_pObj->m_strId);
+        accepted.RemoveAt(i, false);
+    }
+    return accepted;
+}
+
+void CObj::DeleteOrphanedChildren()
+{
+    // A copy: each change below reorders the children, and an orphan must not be passed over.
+    const CDataObjs children = *GetChildren();
+    for (int i = children.GetCount() - 1; i >= 0; --i) {
+        CObj* child = children.GetPtrAt(i)->m_pObj;
+        if (child->IsDeleted() || GetChildren()->Find(child->m_selfRef) < 0)
+            continue;
+        CDataObjs parents = *child->GetParents();
+        RemoveObj(parents, *this);
+        if (parents.IsEmpty())
+            child->SetPropertyValue(CObjProperty(kPropDeleted, CObjPropertyValue(true)));
+        else
+            child->SetPropertyValue(CObjProperty(kPropParents, CObjPropertyValue(parents)));
+    }
+}
+
+void CObj::DropAncestorsBelow()
+{
+    WalkLinks(*this, &CObj::GetChildren, [](const CDataObj& ref) {
+        ref.m_pObj->m_ancestorsValid = false;
+        ref.m_pObj->m_ancestors.RemoveAll(true);
+        return true;
+    });
+}
+
+CDataObjs* CObj::GetCachedClosure(bool rebuild, CDataObjs& cache, std::atomic<bool>& valid,
+                                  CUtilThreadSafeCriticalSection& lock, CDataObjs* (CObj::*next)())
+{
+    if (!rebuild && valid.load(std::memory_order_acquire))
+        return &cache;
+    const CDataObjs fresh = CollectClosure(*this, next);
+    CUtilThreadSafeLock guard(lock);
+    // Another thread may have published meanwhile; a valid list is replaced only when it is out of date.
+    const bool current = valid.load(std::memory_order_relaxed);
+    if (!current || (rebuild && !SameSequence(cache, fresh))) {
+        cache = fresh;
+        valid.store(true, std::memory_order_release);
+    }
+    return &cache;
 }

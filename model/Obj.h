@@ -1,69 +1,187 @@
 #pragma once
-// The base of every object of the institution model, and of every collection: its kind, identifier,
-// names, departments, the reference to itself, its place in a collection, its activities and its
-// parents and children with their cached closures. References and reference lists read objects
-// through these members and operations; the kinds refine the virtual ones.
+// The base of every object of the institution model, and of every collection: kind, identifier,
+// names, departments, colour, the reference to itself, its place in a collection, its activities, its
+// parents and children with their cached closures, the tree nodes that show it, its per-term
+// quantities and its extra property values. The rest of the program reads and writes any object
+// generically by property id through the virtual operations; the kinds refine them.
+//
+// Objects are changed on the document's threads under the document's locks. Engine and pane threads
+// read them at the same time as each other, never during a change; the only state that reading
+// changes is the cached closures and the large mark, which are built apart and published whole.
 
+#include "foundation/DataArrMap.h"
 #include "foundation/DataObj.h"
 #include "foundation/DataObjStrs.h"
 #include "foundation/DataObjs.h"
+#include "foundation/DataObjsMap.h"
+#include "foundation/DataTreeNode.h"
+#include "model/ObjProperties.h"
+#include "model/ObjQuantity.h"
+#include "platform/mfc/CollectionHelpers.h"
 #include "platform/mfc/String.h"
 
+#include <array>
+#include <atomic>
+
+class CDataTree;
+class CObjInstitution;
 class CObjs;
+class CSchedObject;
+class CUtilThreadSafeCriticalSection;
 
 class CObj {
 public:
     // m_largeState.
     enum : signed char { kLargeNo = 0, kLargeYes = 1, kLargeUnknown = 2 };
+    // Colours that stand for no colour of the object's own.
+    enum : int { kNoColor = 0xFFFFFF };
 
     explicit CObj(int kind);
+    // Unregisters nothing: leaving the collection, the name index and the trees is the caller's part.
     virtual ~CObj() = default;
     CObj(const CObj&) = delete;
     CObj& operator=(const CObj&) = delete;
 
+    // Deletes the object when its kind is one that collections own; otherwise leaves it and returns it.
+    static CObj* DeleteObj(CObj* obj);
+
+    // Whether the object lies outside the department (the institution's current one for an empty
+    // text), or outside the institution's department filter. An object without departments, or
+    // without an institution, never does.
     virtual bool IsOutsideDepartment(const CString& department);
-    // Whether the object lies outside the department restriction. Only an object of an institution's
-    // collection can; the base, outside any, never does.
     virtual bool CheckOutsideDepartment(const CString& department);
+    virtual const CString& GetShortNameRef();
+    virtual CString GetName();
+    virtual bool HasContent();
     // More than 2500 activities, its own and its descendants'. Computed once, then on request only.
     virtual bool IsLarge(bool recompute);
+    virtual bool AcceptsReference(const CDataObj& ref);
+    // False for generated objects, which collections neither store nor count as changes.
+    virtual bool IsPersistent();
     virtual bool IsPerson();
+    // False for the colours 0, -1 and 0xFFFFFF.
+    virtual bool HasColor();
+    virtual CString GetEmail();
+    virtual CString GetPhone();
+    virtual CString GetTelegramChannel();
+
+    // Properties. The member that holds a property's value, null when the object has none.
+    virtual void* GetMemberPtr(int propId);
+    // Extra properties, ids 298 and above: a copy of the value, or a property without one.
+    virtual void GetProperty(CObjProperty& out, int propId);
+    virtual void SetProperty(const CObjProperty& value);
+    // The value, borrowing the member that holds it; computed ones owned.
+    virtual CObjProperty& GetPropertyValue(CObjProperty& out, int propId);
+    virtual void GetPropertyText(CString& out, int propId);
+    // Compares first, records the old value for undo, stores the value with the bookkeeping of its id
+    // (name and identifier indexes, deletion, parents and children), then OnPropertyChanged. Setting
+    // an equal value, one that cannot be set or one without a member does nothing at all.
+    virtual void SetPropertyValue(CObjProperty value);
+    // Cascades a deletion to the children, counts the change, keeps list values sorted, tells the
+    // parents and marks the collection changed.
+    virtual void OnPropertyChanged(int propId);
+    virtual void OnDescendantChanged(CObj* changed, bool direct, int propId);
+    // Empties the references to deleted objects in the schema's reference properties; true when any
+    // was emptied.
+    virtual bool PurgeDeletedReferences();
+
+    // Parents and children. SetParents is the one way links are made or broken, on both sides; a link
+    // to the object itself or to one of its descendants would close a cycle, and is refused and logged.
+    // notify asks for the object's tree nodes to follow the move; the base object moves no tree nodes.
+    virtual void SetParent(const CDataObj& parent, bool notify);
+    virtual void SetParents(const CDataObjs& parents, bool notify);
+    virtual void AddParent(const CDataObj& parent);
+    virtual void AddParents(const CDataObjs& parents);
     virtual CDataObj GetParent();  // the first parent, or the empty reference
     virtual CDataObjs* GetParents();
     virtual CDataObjs* GetChildren();
+    // The ancestors without parents, in the order they are met.
+    virtual void GetRootParents(CDataObjs& out);
     // The members of a kind (-1: every kind) that a group counts; none in the base.
     virtual void GetMembers(CDataObjs& out, int kind);
+    virtual bool BelongsTo(const CDataObj& ref);
     virtual void GetMemberGroups(CDataObjs& out);
+    // Drops the descendants cache of the object and of all its ancestors, counting a change on each.
+    virtual void InvalidateDescendants();
+    virtual bool IsIn(const CDataObjs& list);
+    // The list holds the object, an ancestor, a group it belongs to or a descendant.
+    virtual bool IsRelatedTo(const CDataObjs& list);
     virtual bool IsDeleted();
-    // Negative, 0 or positive as this object sorts before, with or after the other: the kind's own rule
-    // first, then the names in natural order, then the order numbers.
+    virtual bool IsComputedProperty(int propId);
+
+    // Ordering: negative, 0 or positive as this object sorts before, with or after the other.
+    // By the value of a property, shown as another (246: the values themselves); orderLast breaks ties
+    // by order numbers.
+    virtual int CompareOrder(CObj* other, int propId, bool ascending, int textPropId, bool orderLast);
+    // The default order of a kind: order numbers where the collection keeps its own order, then the
+    // kind's own rule, the short names when the collection sorts by them, the names in natural order
+    // ("Room 9" before "Room 10") and the order numbers.
     virtual int CompareTo(CObj* other);
     virtual int CompareSpecial(CObj* other);
 
     // Whether overlapping cells of the object count as conflicts: never for a large object.
     bool IsActive();
     // The ancestors and the descendants, breadth first and each once, rebuilt when they are stale or
-    // when asked. The builds of each direction take a process-wide lock, so that threads asking at once
-    // do not build into the same list.
+    // when asked. A new list is built apart and published whole; a list once valid is never changed
+    // in place, so that other threads read it without a lock.
     CDataObjs* GetCachedLinks(bool rebuild);
     CDataObjs* GetCachedDescendants(bool rebuild);
+    // Whether the object is above the referenced one; false for the empty reference. Safe on links
+    // that are damaged into a cycle.
+    bool IsAncestorOf(const CDataObj& ref);
+    bool IsAncestorOfAny(const CDataObjs& list);
+    bool BelongsToAny(const CDataObjs& list);
+    // Property 26 becomes the next distinct colour, light or dark.
+    void SetColorFromIndex(bool variant, int index);
+    bool HasVisibleNode() const;
 
     CString m_strId;
     CString m_strName;
     CString m_strShortName;
     CString m_strNote;
     CDataObjStrs m_departments;
+    int m_color = kNoColor;
     int m_kind = -1;
     CDataObj m_selfRef;  // points at this object, quantity and flags 0
     CObjs* m_pObjs = nullptr;  // the owning collection, null while in none
-    int m_order = 0;
+    POSITION m_posInObjs = nullptr;
+    CSchedObject* m_pSchedObject = nullptr;  // the schedule's data of the object, owned there
+    int m_order = 0;  // 0: not numbered yet
     bool m_deleted = false;
+    int m_changeCount = 0;
+    bool m_undoAdded = false;
+    CObj* m_pUndoAfterObj = nullptr;
+    CDataTree* m_pUndoTree = nullptr;
+    CString m_strMaxPlannedQty;
     CDataObjs m_activities;
-    signed char m_largeState = kLargeUnknown;
+    CDataObjs m_activitiesTagged;
+    int m_checkConflicts = 1;
+    std::atomic<signed char> m_largeState = kLargeUnknown;
+    // Keyed by term; the entry of the empty reference holds the totals of activities without a term.
+    std::array<CDataObjsMap<CObjQuantity>, 2> m_termQuantities;
+    bool m_treeExpanded = false;
+    CDataArrMap<CDataTreeNode*> m_treeNodes;
+    CDataArrMap<CDataTreeNode*> m_referringNodes;
+    CObjProperties m_extraProps;
     CDataObjs m_parents;
     CDataObjs m_children;  // kept in step with the children's parents
     CDataObjs m_ancestors;
     CDataObjs m_descendants;
-    bool m_ancestorsValid = false;
-    bool m_descendantsValid = false;
+    std::atomic<bool> m_ancestorsValid = false;
+    std::atomic<bool> m_descendantsValid = false;
+
+private:
+    // The institution of the collection, or null.
+    CObjInstitution* GetInstitution() const;
+    // Property 41: each child that leaves or joins changes its own parents, so both sides agree.
+    void SetChildren(const CDataObjs& children);
+    // The parents less each link that would close a cycle, logged.
+    CDataObjs WithoutCycles(const CDataObjs& parents);
+    // Deleting: each live child without another parent is deleted, the others lose this parent.
+    void DeleteOrphanedChildren();
+    // The descendants' ancestors change with the object's parents.
+    void DropAncestorsBelow();
+    // The cache of one direction, rebuilt apart and published under that direction's lock.
+    CDataObjs* GetCachedClosure(bool rebuild, CDataObjs& cache, std::atomic<bool>& valid,
+                                CUtilThreadSafeCriticalSection& lock, CDataObjs* (CObj::*next)());
 };

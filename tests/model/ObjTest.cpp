@@ -57,6 +57,50 @@ TEST_F(BaseObject, NewObjectRefersToItself)
     EXPECT_TRUE(obj.IsActive());
 }
 
+TEST_F(BaseObject, NewObjectHasNoColourNoPlaceAndTheDefaultsOfEveryKind)
+{
+    CObj obj(0);
+    EXPECT_EQ(obj.m_color, 0xFFFFFF);
+    EXPECT_EQ(obj.m_checkConflicts, 1);
+    EXPECT_EQ(obj.m_order, 0);
+    EXPECT_EQ(obj.m_changeCount, 0);
+    EXPECT_TRUE(obj.IsPersistent());
+    EXPECT_TRUE(obj.HasContent());
+    EXPECT_TRUE(obj.AcceptsReference(CDataObj()));
+    EXPECT_TRUE(obj.GetEmail().IsEmpty());
+    struct Case {
+        int color;
+        bool has;
+    };
+    for (const Case& c : {Case{0xFFFFFF, false}, Case{0, false}, Case{-1, false}, Case{0x0000FF, true}}) {
+        obj.m_color = c.color;
+        EXPECT_EQ(obj.HasColor(), c.has) << c.color;
+    }
+}
+
+TEST_F(BaseObject, PerTermQuantitiesHaveAnEntryForNoTerm)
+{
+    CObj obj(0);
+    CObj term(22);
+    for (CDataObjsMap<CObjQuantity>& quantities : obj.m_termQuantities) {
+        ASSERT_NE(quantities.GetOrCreate(CDataObj()), nullptr);
+        *quantities.GetOrCreate(CDataObj()) += CObjQuantity(0, 2);
+        *quantities.GetOrCreate(term.m_selfRef) += CObjQuantity(0, 3);
+        EXPECT_EQ(quantities.GetCount(), 2);
+        EXPECT_EQ(quantities.Lookup(CDataObj())->m_count, 2);
+    }
+}
+
+TEST_F(BaseObject, OnlyTheKindsThatCollectionsOwnAreDeleted)
+{
+    for (const int kind : {8, 19, 20, 39}) {
+        auto kept = std::make_unique<CObj>(kind);
+        EXPECT_EQ(CObj::DeleteObj(kept.get()), kept.get()) << kind;
+    }
+    EXPECT_EQ(CObj::DeleteObj(new CObj(30)), nullptr);
+    EXPECT_EQ(CObj::DeleteObj(nullptr), nullptr);
+}
+
 TEST_F(BaseObject, CachesAreBreadthFirstAndHoldEachObjectOnce)
 {
     // A below B and C, both below D; D below E.

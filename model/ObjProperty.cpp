@@ -1,0 +1,391 @@
+#include "model/ObjProperty.h"
+
+#include "foundation/DataPhraseServices.h"
+#include "foundation/ObjTextFormat.h"
+#include "foundation/UtilString.h"
+#include "model/ObjPropertyInfo.h"
+#include "model/Objs.h"
+#include "model/TimeOfDayText.h"
+
+#include <array>
+#include <type_traits>
+#include <utility>
+
+namespace {
+
+constexpr int kPhraseYes = 2616;
+constexpr int kPhraseNo = 2617;
+
+// Properties that descriptors ask for to choose the text of enumeration values.
+constexpr int kPropPosition = 182;
+constexpr int kPropShortName = 250;
+constexpr int kPropShortOrName = 251;
+constexpr int kPropLongNames = 264;
+
+struct ValueRange {
+    int first;
+    int last;
+};
+
+constexpr std::array<ValueRange, 13> kValueRanges = {{
+    {1, 24}, {25, 28}, {29, 38}, {39, 112}, {113, 116}, {117, 147}, {148, 152},
+    {153, 183}, {184, 190}, {191, 208}, {209, 218}, {219, 229}, {230, 64000},
+}};
+
+// Calls visit with the store member that holds values of the type; false for a type that has none.
+template <class Visit>
+bool VisitMember(int type, Visit&& visit)
+{
+    switch (type) {
+    case PROP_TYPE_BOOL:
+        visit(&CObjPropertyValue::m_bool);
+        return true;
+    case PROP_TYPE_COLOR:
+        visit(&CObjPropertyValue::m_color);
+        return true;
+    case PROP_TYPE_OBJ:
+        visit(&CObjPropertyValue::m_ref);
+        return true;
+    case PROP_TYPE_OBJS:
+        visit(&CObjPropertyValue::m_refs);
+        return true;
+    case PROP_TYPE_OBJS_MAP:
+        visit(&CObjPropertyValue::m_refsMap);
+        return true;
+    case PROP_TYPE_INT:
+    case PROP_TYPE_ENUM:
+    case PROP_TYPE_TIME:
+    case PROP_TYPE_DURATION:
+        visit(&CObjPropertyValue::m_int);
+        return true;
+    case PROP_TYPE_DECIMAL:
+        visit(&CObjPropertyValue::m_decimal);
+        return true;
+    case PROP_TYPE_DATE:
+        visit(&CObjPropertyValue::m_date);
+        return true;
+    case PROP_TYPE_TEXT:
+        visit(&CObjPropertyValue::m_text);
+        return true;
+    case PROP_TYPE_ENUMS:
+        visit(&CObjPropertyValue::m_enums);
+        return true;
+    default:
+        return false;
+    }
+}
+
+template <class Member>
+using MemberType = std::remove_reference_t<decltype(std::declval<CObjPropertyValue&>().*std::declval<Member>())>;
+
+bool IsHeld(int type)
+{
+    return VisitMember(type, [](auto) {});
+}
+
+template <class T>
+int ThreeWay(const T& a, const T& b)
+{
+    return (b < a) - (a < b);
+}
+
+// Valid dates by time, any valid date after one that is not.
+int CompareDates(const COleDateTime& a, const COleDateTime& b)
+{
+    const bool aValid = a.GetStatus() == COleDateTime::valid;
+    const bool bValid = b.GetStatus() == COleDateTime::valid;
+    if (aValid && bValid)
+        return ThreeWay(a.m_dt, b.m_dt);
+    return static_cast<int>(aValid) - static_cast<int>(bValid);
+}
+
+}  // namespace
+
+int GetPropertyValueType(int propId)
+{
+    for (const ValueRange& range : kValueRanges) {
+        if (propId >= range.first && propId <= range.last)
+            return range.first;
+    }
+    return PROP_TYPE_NONE;
+}
+
+COleDateTime NoDate()
+{
+    COleDateTime date;
+    date.SetStatus(COleDateTime::invalid);
+    return date;
+}
+
+CObjProperty::CObjProperty(int propId, void* borrowed)
+    : m_propId(propId), m_type(GetPropertyValueType(propId)), m_borrowed(borrowed)
+{
+}
+
+CObjProperty::CObjProperty(int propId, const CObjPropertyValue& value)
+    : m_propId(propId), m_type(GetPropertyValueType(propId)), m_owned(std::make_unique<CObjPropertyValue>(value))
+{
+}
+
+CObjProperty::CObjProperty(const CObjProperty& other)
+{
+    *this = other;
+}
+
+CObjProperty& CObjProperty::operator=(const CObjProperty& other)
+{
+    if (&other == this)
+        return *this;
+    m_propId = other.m_propId;
+    m_type = other.m_type;
+    m_borrowed = other.m_borrowed;
+    m_owned = other.m_owned ? std::make_unique<CObjPropertyValue>(*other.m_owned) : nullptr;
+    return *this;
+}
+
+bool CObjProperty::IsEqual(const CObjProperty& other) const
+{
+    if (m_propId != other.m_propId)
+        return false;
+    if (!HasValue() || !other.HasValue())
+        return !HasValue() && !other.HasValue();
+    switch (m_type) {
+    case PROP_TYPE_BOOL:
+        return As<bool>() == other.As<bool>();
+    case PROP_TYPE_COLOR:
+        return As<COLORREF>() == other.As<COLORREF>();
+    case PROP_TYPE_INT:
+    case PROP_TYPE_ENUM:
+    case PROP_TYPE_TIME:
+    case PROP_TYPE_DURATION:
+        return As<int>() == other.As<int>();
+    case PROP_TYPE_OBJ:
+        return As<CDataObj>().IsSame(other.As<CDataObj>());
+    case PROP_TYPE_OBJS:
+        return As<CDataObjs>() == other.As<CDataObjs>();
+    case PROP_TYPE_ENUMS:
+        return As<CDataEnums>() == other.As<CDataEnums>();
+    case PROP_TYPE_DECIMAL:
+        return As<CDataDecimal>() == other.As<CDataDecimal>();
+    case PROP_TYPE_TEXT:
+        return As<CString>() == other.As<CString>();
+    case PROP_TYPE_DATE: {
+        // Two invalid dates are never equal; two null ones are.
+        const COleDateTime& a = As<COleDateTime>();
+        const COleDateTime& b = other.As<COleDateTime>();
+        if (a.GetStatus() != b.GetStatus())
+            return false;
+        return a.GetStatus() == COleDateTime::null || (a.GetStatus() == COleDateTime::valid && a.m_dt == b.m_dt);
+    }
+    default:
+        return false;
+    }
+}
+
+int CObjProperty::Compare(const CObjProperty& other) const
+{
+    if (IsEqual(other))
+        return 0;
+    if (m_type != other.m_type)
+        return m_propId - other.m_propId;
+    if (!HasValue() || !other.HasValue())
+        return static_cast<int>(HasValue()) - static_cast<int>(other.HasValue());
+    switch (m_type) {
+    case PROP_TYPE_BOOL:
+        return static_cast<int>(As<bool>()) - static_cast<int>(other.As<bool>());
+    case PROP_TYPE_COLOR:
+        return ThreeWay(As<COLORREF>(), other.As<COLORREF>());
+    case PROP_TYPE_INT:
+    case PROP_TYPE_ENUM:
+    case PROP_TYPE_TIME:
+    case PROP_TYPE_DURATION:
+        return ThreeWay(As<int>(), other.As<int>());
+    case PROP_TYPE_OBJ:
+        return As<CDataObj>().ThreeWayCompare(other.As<CDataObj>());
+    case PROP_TYPE_OBJS:
+        return As<CDataObjs>().CompareLists(other.As<CDataObjs>());
+    case PROP_TYPE_ENUMS:
+        return As<CDataEnums>().CompareByMax(other.As<CDataEnums>());
+    case PROP_TYPE_DECIMAL:
+        return As<CDataDecimal>().Compare(other.As<CDataDecimal>());
+    case PROP_TYPE_TEXT:
+        return CompareNaturalText(As<CString>(), other.As<CString>());
+    case PROP_TYPE_DATE:
+        return CompareDates(As<COleDateTime>(), other.As<COleDateTime>());
+    default:
+        return 0;
+    }
+}
+
+void CObjProperty::SetPropertyId(int propId)
+{
+    const int type = GetPropertyValueType(propId);
+    if (type != m_type)
+        ClearValue();
+    m_propId = propId;
+    m_type = type;
+}
+
+void CObjProperty::ClearValue()
+{
+    m_borrowed = nullptr;
+    m_owned.reset();
+}
+
+void CObjProperty::SetBorrowed(void* value)
+{
+    ClearValue();
+    m_borrowed = value;
+}
+
+void CObjProperty::SetOwnedValue(const CObjPropertyValue& value)
+{
+    m_borrowed = nullptr;
+    if (m_owned)
+        *m_owned = value;
+    else
+        m_owned = std::make_unique<CObjPropertyValue>(value);
+}
+
+void CObjProperty::SetValue(const void* value)
+{
+    if (value == nullptr)
+        return;
+    // A fresh store first: the value may be this property's own.
+    auto store = std::make_unique<CObjPropertyValue>();
+    const bool held = VisitMember(m_type, [&](auto member) {
+        (*store).*member = *static_cast<const MemberType<decltype(member)>*>(value);
+    });
+    if (!held)
+        return;
+    m_borrowed = nullptr;
+    m_owned = std::move(store);
+}
+
+void CObjProperty::CopyValueTo(void* target) const
+{
+    const void* value = GetValuePtr();
+    if (target == nullptr || value == nullptr)
+        return;
+    VisitMember(m_type, [&](auto member) {
+        using T = MemberType<decltype(member)>;
+        *static_cast<T*>(target) = *static_cast<const T*>(value);
+    });
+}
+
+void CObjProperty::MakeOwned()
+{
+    if (m_borrowed != nullptr)
+        SetValue(m_borrowed);
+}
+
+void* CObjProperty::GetValuePtr() const
+{
+    if (!IsHeld(m_type))
+        return nullptr;
+    if (m_borrowed != nullptr)
+        return m_borrowed;
+    void* value = nullptr;
+    if (m_owned)
+        VisitMember(m_type, [&](auto member) { value = &((*m_owned).*member); });
+    return value;
+}
+
+CDataObjs CObjProperty::GetRefs() const
+{
+    if (!HasValue())
+        return CDataObjs();
+    if (m_type == PROP_TYPE_OBJ)
+        return As<CDataObj>().IsSet() ? CDataObjs(As<CDataObj>()) : CDataObjs();
+    return m_type == PROP_TYPE_OBJS ? As<CDataObjs>() : CDataObjs();
+}
+
+void CObjProperty::SortValues(bool ascending)
+{
+    void* value = GetValuePtr();
+    if (value == nullptr)
+        return;
+    if (m_type == PROP_TYPE_OBJS)
+        static_cast<CDataObjs*>(value)->Sort(ascending);
+    else if (m_type == PROP_TYPE_OBJS_MAP)
+        static_cast<CDataObjsMapObjs*>(value)->Sort(ascending);
+    else if (m_type == PROP_TYPE_ENUMS)
+        static_cast<CDataEnums*>(value)->Sort(ascending);
+}
+
+CString CObjProperty::Format(const CObjTextFormat& format) const
+{
+    CString text;
+    if (!HasValue())
+        return text;
+    // The schema row of the owner gives the possible values and tells how zero and negative numbers show.
+    const CObjPropertyInfo* row = format.m_pOwner != nullptr ? format.m_pOwner->m_infos.Find(m_propId) : nullptr;
+    CDataTree* values = row != nullptr ? row->m_pChoices : nullptr;
+    const bool positions = format.m_propId == kPropPosition;
+    switch (m_type) {
+    case PROP_TYPE_BOOL:
+        text = GetDataPhrase(As<bool>() ? kPhraseYes : kPhraseNo);
+        break;
+    case PROP_TYPE_COLOR:
+        text.Format(L"%d", static_cast<int>(As<COLORREF>()));
+        break;
+    case PROP_TYPE_OBJ:
+        text = As<CDataObj>().Format(format);
+        break;
+    case PROP_TYPE_OBJS:
+        text = As<CDataObjs>().Format(format);
+        break;
+    case PROP_TYPE_OBJS_MAP:
+        if (format.m_pContextObj != nullptr) {
+            if (const CDataObjs* list = As<CDataObjsMapObjs>().Lookup(CDataObj(format.m_pContextObj)))
+                text = list->Format(format);
+        }
+        break;
+    case PROP_TYPE_INT:
+        text.Format(L"%d", As<int>());
+        break;
+    case PROP_TYPE_DECIMAL:
+        text = As<CDataDecimal>().Format(CString());
+        break;
+    case PROP_TYPE_ENUM:
+        text = CDataEnums::FormatValue(As<int>(), values,
+                                       format.m_propId == kPropShortName || format.m_propId == kPropShortOrName,
+                                       positions);
+        break;
+    case PROP_TYPE_ENUMS: {
+        CDataEnums set = As<CDataEnums>();  // formatting sorts
+        text = set.Format(values, format.m_propId != kPropLongNames, positions);
+        break;
+    }
+    case PROP_TYPE_DURATION:
+        text = FormatDuration(As<int>(), false);
+        break;
+    case PROP_TYPE_TEXT:
+        text = As<CString>();
+        break;
+    default:
+        break;
+    }
+
+    if (row == nullptr)
+        return text;
+    const bool zero = (m_type == PROP_TYPE_INT && As<int>() == 0) || (m_type == PROP_TYPE_DECIMAL && As<CDataDecimal>().IsZero())
+        || (m_type == PROP_TYPE_TEXT && As<CString>() == L"0");
+    if (zero && row->m_bWriteZero)
+        text = L"\u221E";
+    else if (zero && row->m_bCount)
+        text.Empty();
+    if (m_type == PROP_TYPE_INT && As<int>() < 0 && row->m_bOptionalNumber)
+        text = L"\u221E";
+    return text;
+}
+
+CString CObjProperty::FormatWith(CObjs* owner, int propId, CObj* contextObj, int flags, int numberOption) const
+{
+    return Format(CObjTextFormat()
+                      .SetFlags(flags)
+                      .SetPropIds(propId, 246)
+                      .SetOwner(owner)
+                      .SetContextObj(contextObj)
+                      .SetNumberOption(numberOption));
+}

@@ -1,0 +1,128 @@
+#pragma once
+// One property value as it travels between objects, collections, panes and the undo journal: a
+// property id and a value of the id's type, either borrowed (a field of a live object, read without a
+// copy) or owned (a store of its own). The id alone decides the type: ids fall into fixed ranges, and
+// the first id of a range is the value type of every id in it.
+
+#include "foundation/DataDecimal.h"
+#include "foundation/DataEnums.h"
+#include "foundation/DataObj.h"
+#include "foundation/DataObjs.h"
+#include "foundation/DataObjsMapObjs.h"
+#include "platform/mfc/OleDateTime.h"
+#include "platform/mfc/String.h"
+#include "platform/win/BaseTypes.h"
+
+#include <memory>
+
+class CObj;
+class CObjs;
+class CObjTextFormat;
+
+enum PROP_TYPE : int {
+    PROP_TYPE_NONE = 0,
+    PROP_TYPE_BOOL = 1,
+    PROP_TYPE_COLOR = 25,
+    PROP_TYPE_OBJ = 29,
+    PROP_TYPE_OBJS = 39,
+    PROP_TYPE_OBJS_MAP = 113,
+    PROP_TYPE_INT = 117,
+    PROP_TYPE_DECIMAL = 148,
+    PROP_TYPE_ENUM = 153,
+    PROP_TYPE_ENUMS = 184,
+    PROP_TYPE_TIME = 191,
+    PROP_TYPE_DURATION = 209,
+    PROP_TYPE_DATE = 219,
+    PROP_TYPE_TEXT = 230,
+};
+
+// The first id of the range the id falls in; PROP_TYPE_NONE for 0, negative ids and ids above 64000.
+int GetPropertyValueType(int propId);
+
+// An unset date: value 0, status invalid.
+COleDateTime NoDate();
+
+// The store of an owned value: one member per value type, of which only the property's type counts.
+// The integer serves every 32-bit type: counts, enumeration values, times of day and lengths.
+class CObjPropertyValue {
+public:
+    CObjPropertyValue() = default;
+    explicit CObjPropertyValue(const CString& text) : m_text(text) {}
+    explicit CObjPropertyValue(const wchar_t* text) : m_text(text) {}
+    explicit CObjPropertyValue(int value) : m_int(value) {}
+    explicit CObjPropertyValue(bool value) : m_bool(value) {}
+    explicit CObjPropertyValue(const CDataObjs& refs) : m_refs(refs) {}
+    explicit CObjPropertyValue(const CDataObj& ref) : m_ref(ref) {}
+    explicit CObjPropertyValue(const CDataEnums& enums) : m_enums(enums) {}
+
+    CString m_text;
+    int m_int = 0;
+    CDataDecimal m_decimal;
+    bool m_bool = false;
+    COLORREF m_color = 0;
+    CDataObj m_ref;
+    CDataObjs m_refs;
+    CDataObjsMapObjs m_refsMap;
+    COleDateTime m_date = NoDate();
+    CDataEnums m_enums;
+};
+
+class CObjProperty {
+public:
+    CObjProperty() = default;
+    // Borrows the value when the pointer is not null; it must outlive the property.
+    CObjProperty(int propId, void* borrowed);
+    CObjProperty(int propId, const CObjPropertyValue& value);
+    // Takes the other's id and its value: the same borrowed pointer, or a copy of its store.
+    CObjProperty(const CObjProperty& other);
+    CObjProperty& operator=(const CObjProperty& other);
+    virtual ~CObjProperty() = default;
+
+    // Same id, and both without a value or with values equal by their type (see the source for the
+    // rules of each type).
+    virtual bool IsEqual(const CObjProperty& other) const;
+    bool operator==(const CObjProperty& other) const { return IsEqual(other); }
+    // Negative, 0 or positive: equal properties 0, then by type, a missing value first, then by value.
+    int Compare(const CObjProperty& other) const;
+
+    int GetPropertyId() const { return m_propId; }
+    int GetValueType() const { return m_type; }
+    // A value of another type is dropped.
+    void SetPropertyId(int propId);
+
+    void ClearValue();
+    void SetBorrowed(void* value);
+    void SetOwnedValue(const CObjPropertyValue& value);
+    // Copies a variable of the property's type into a fresh owned store; nothing for null.
+    void SetValue(const void* value);
+    // Copies the value into a variable of the property's type; nothing for null or without a value.
+    void CopyValueTo(void* target) const;
+    // A borrowed value becomes an owned copy, so that changes never reach the lender.
+    void MakeOwned();
+
+    // The value, a variable of the property's type; null without one.
+    void* GetValuePtr() const;
+    bool HasValue() const { return GetValuePtr() != nullptr; }
+    // A one-element list for a reference (empty for the empty reference), a copy of a list, else empty.
+    CDataObjs GetRefs() const;
+    // Sorts a reference list, per-object lists or a set in place, the lender's field when borrowed.
+    void SortValues(bool ascending);
+
+    // The display text after the descriptor, enumeration values through the possible values of the
+    // owner's schema row; empty without a value. Times of day and dates have no display text yet.
+    CString Format(const CObjTextFormat& format) const;
+    // Format with a descriptor of that owner, shown property, context object, flags and number option.
+    CString FormatWith(CObjs* owner, int propId, CObj* contextObj, int flags, int numberOption) const;
+
+private:
+    template <class T>
+    const T& As() const
+    {
+        return *static_cast<const T*>(GetValuePtr());
+    }
+
+    int m_propId = 0;
+    int m_type = PROP_TYPE_NONE;
+    void* m_borrowed = nullptr;
+    std::unique_ptr<CObjPropertyValue> m_owned;
+};

@@ -1,0 +1,15 @@
+#include "model/ObjPropertyColWidth.h"
+
+#include "foundation/LeadingNumber.h"
+
+CObjPropertyColWidth::CObjPropertyColWidth(int propId, const CString& width) : m_nPropertyId(propId)
+{
+    Parse(width);
+}
+
+void CObjPropertyColWidth::Parse(const CString& width)
+{
+    const bool percent = !width.IsEmpty() && width[width.GetLength() - 1] == L'%';
+    m_nWidth = percent ? -1 : ReadLeadingInt(width);
+    m_nPercent = percent ? ReadLeadingInt(width) : 0;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// One row of a kind's property schema, itself an object (kind 21) whose identifier is the row's key:
+// which property the kind has, under which caption it shows, under which XML attribute objects store
+// it, which kind its references name, whether it is enabled, and how wide its column is.
+
+#include "foundation/DataArrMap.h"
+#include "foundation/DataStringID.h"
+#include "model/Obj.h"
+#include "model/ObjPropertyColWidth.h"
+#include "platform/mfc/String.h"
+
+class CDataTree;
+
+class CObjPropertyInfo : public CObj {
+public:
+    // Flags 0 take the default of the id's value type. Choices are borrowed. The width text sets the
+    // default column width, shown with the name; a hidden row never has a column.
+    CObjPropertyInfo(int propId, int ownerKind, const CString& key, const CDataStringID& caption,
+                     const CDataStringTipID& tip, const CString& attr, int refKind, int refFlags, CDataTree* choices,
+                     const CString& width, bool hidden);
+    // A row without a tip.
+    CObjPropertyInfo(int propId, int ownerKind, const CString& key, const CDataStringID& caption, const CString& attr,
+                     int refKind, int refFlags, CDataTree* choices, const CString& width, bool hidden);
+
+    int GetPropertyId() const { return m_nPropertyId; }
+    // The value type follows the id, and so does the extra mark of user-defined ids.
+    void SetPropertyId(int propId);
+    int GetValueType() const { return m_nValueType; }
+    // The custom caption as a literal when set, else the caption.
+    CDataStringID GetCaption() const;
+    // Whether the column has a width while it shows the property (-1: any); never for a hidden row.
+    bool HasColWidth(int propId) const;
+
+    int m_nOwnerKind;
+    bool m_bEnabled = true;
+    bool m_bExcluded = false;  // never offered in property and column lists
+    CDataStringID m_caption;
+    CDataStringTipID m_tip;
+    CString m_strCaption;      // custom caption; empty: the caption
+    CString m_strAttr;         // empty: objects never store the property
+    int m_nRefKind;            // -1: none
+    int m_nRefFlags;
+    bool m_bExtra = false;     // a user-defined property
+    CDataTree* m_pChoices;
+    bool m_bWriteZero = false;       // zero is written, and shows as infinite
+    bool m_bOptionalNumber = false;  // written from 0 up; below 0 shows as infinite
+    bool m_bCount = false;           // zero shows as an empty text
+    bool m_bHidden;
+    CObjPropertyColWidth m_defaultWidth;
+    CDataArrMap<CObjPropertyColWidth> m_colWidths;  // per shown property
+
+private:
+    int m_nPropertyId = 0;
+    int m_nValueType = 0;
+};

@@ -1,0 +1,235 @@
+#pragma once
+// A small institution for the object tests: it owns one collection per kind and the objects in them,
+// keeps a name index per kind and an identifier index, knows its departments, how it counts and which
+// groups count their members, finds objects by identifier and knows the phrases that texts use. While
+// it lives, references read objects through the object model. Beside it, an undo journal that keeps
+// every record in call order with the value before the change, and can put the values back.
+
+#include "foundation/DataObjServices.h"
+#include "foundation/DataPhraseServices.h"
+#include "foundation/DataObjStrs.h"
+#include "foundation/ObjTextFormat.h"
+#include "model/Obj.h"
+#include "model/ObjInstitution.h"
+#include "model/ObjProperty.h"
+#include "model/ObjReferenceModel.h"
+#include "model/ObjUndoJournal.h"
+#include "model/Objs.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace test {
+
+class TestInstitution final : public CObjInstitution, public CDataObjServices {
+public:
+    TestInstitution()
+    {
+        SetDataObjModel(&m_model);
+        SetDataObjServices(this);
+        SetDataPhraseServices({&Phrase, &Phrase});
+    }
+    ~TestInstitution()
+    {
+        SetDataPhraseServices({});
+        SetDataObjServices(nullptr);
+        SetDataObjModel(nullptr);
+    }
+    TestInstitution(const TestInstitution&) = delete;
+    TestInstitution& operator=(const TestInstitution&) = delete;
+
+    // The collection of the kind, made on first use.
+    CObjs& Collection(int kind)
+    {
+        std::unique_ptr<CObjs>& objs = m_collections[kind];
+        if (!objs)
+            objs = std::make_unique<CObjs>(this, kind);
+        return *objs;
+    }
+
+    // A new object of the kind, entered in its collection and the indexes as a collection takes it in;
+    // its order number is its place of creation.
+    template <class Obj = CObj>
+    Obj& Add(int kind, const wchar_t* id, const wchar_t* name = L"")
+    {
+        auto obj = std::make_unique<Obj>(kind);
+        Obj& added = *obj;
+        added.m_strName = name;
+        added.m_order = static_cast<int>(m_objects.size()) + 1;
+        added.m_pObjs = &Collection(kind);
+        SetObjectId(added, id);
+        AddToNameIndex(added);
+        m_objects.push_back(std::move(obj));
+        return added;
+    }
+
+    // The live objects of the kind entered under the text, in the order of entering.
+    std::vector<CObj*> FindByName(int kind, const CString& text) const
+    {
+        std::vector<CObj*> found;
+        for (const auto& [key, obj] : m_names) {
+            if (key == Key{kind, Text(text)} && std::ranges::find(found, obj) == found.end())
+                found.push_back(obj);
+        }
+        return found;
+    }
+
+    void SetGroupCountsMembers(CObj& group, int kind) { m_countingGroups.insert({&group, kind}); }
+
+    void AddToNameIndex(CObj& obj) override
+    {
+        if (!IsIndexedKind(obj.m_kind))
+            return;
+        m_names.insert({Key{obj.m_kind, Text(obj.m_strName)}, &obj});
+        if (!obj.GetShortNameRef().IsEmpty())
+            m_names.insert({Key{obj.m_kind, Text(obj.GetShortNameRef())}, &obj});
+    }
+
+    void RemoveFromNameIndex(CObj& obj) override
+    {
+        std::erase_if(m_names, [&obj](const auto& entry) { return entry.second == &obj; });
+    }
+
+    void SetObjectId(CObj& obj, const CString& id) override
+    {
+        if (id != obj.m_strId)
+            m_ids.erase(Text(obj.m_strId));
+        obj.m_strId = id;
+        m_ids[Text(id)] = &obj;
+    }
+
+    const CDataObjStrs& GetDepartmentFilter() const override { return m_departmentFilter; }
+    const CString& GetCurrentDepartment() const override { return m_currentDepartment; }
+    bool CountsInPeriods() const override { return m_countsInPeriods; }
+    int GetGroupCountMode(CObj& group, int memberKind) const override
+    {
+        return m_countingGroups.contains({&group, memberKind}) ? 1 : 0;
+    }
+
+    CObj* FindObject(const CString& id, int kind) const override
+    {
+        const auto found = m_ids.find(Text(id));
+        if (id.IsEmpty() || found == m_ids.end() || (kind != -1 && found->second->m_kind != kind))
+            return nullptr;
+        return found->second;
+    }
+
+    CString GetPhrase(int phraseId) const override { return Phrase(static_cast<UINT>(phraseId), -1); }
+
+    int GetPropertyValueType(int propId) const override { return ::GetPropertyValueType(propId); }
+
+    CString FormatPropertyValue(CObj& obj, int propId, const CObjTextFormat& format) const override
+    {
+        CObjProperty value;
+        return obj.GetPropertyValue(value, propId).Format(format);
+    }
+
+    int GetIntValue(CObj& obj, int propId) const override
+    {
+        int number = 0;
+        CObjProperty value;
+        obj.GetPropertyValue(value, propId).CopyValueTo(&number);
+        return number;
+    }
+
+    CDataObjs GetListValue(CObj& obj, int propId) const override
+    {
+        CObjProperty value;
+        return obj.GetPropertyValue(value, propId).GetRefs();
+    }
+
+    CDataObjStrs m_departmentFilter;
+    CString m_currentDepartment;
+    bool m_countsInPeriods = true;
+
+private:
+    using Key = std::pair<int, std::wstring>;
+
+    static std::wstring Text(const CString& text) { return static_cast<LPCTSTR>(text); }
+    static CString Phrase(UINT id, int)
+    {
+        static const std::map<UINT, const wchar_t*> phrases = {{2616, L"Yes"}, {2617, L"No"}, {3882, L"Note"}};
+        const auto found = phrases.find(id);
+        return found == phrases.end() ? CString() : CString(found->second);
+    }
+    // Teachers to sets, and terms.
+    static bool IsIndexedKind(int kind) { return (kind >= 0 && kind <= 7) || kind == 22; }
+
+    CObjReferenceModel m_model;
+    std::map<int, std::unique_ptr<CObjs>> m_collections;
+    std::vector<std::unique_ptr<CObj>> m_objects;
+    std::multimap<Key, CObj*> m_names;
+    std::map<std::wstring, CObj*> m_ids;
+    std::set<std::pair<const CObj*, int>> m_countingGroups;
+};
+
+class TestUndoJournal final : public CObjUndoJournal {
+public:
+    struct Record {
+        CObj* obj = nullptr;
+        int propId = 0;
+        CObjProperty before;
+    };
+
+    TestUndoJournal()
+    {
+        s_current = this;
+        SetUndoLookup([]() -> CObjUndoJournal* { return s_current; });
+    }
+    ~TestUndoJournal()
+    {
+        SetUndoLookup(nullptr);
+        s_current = nullptr;
+    }
+    TestUndoJournal(const TestUndoJournal&) = delete;
+    TestUndoJournal& operator=(const TestUndoJournal&) = delete;
+
+    void RecordObject(CObj& obj, int propId) override
+    {
+        if (m_undoing)
+            return;
+        Record record{&obj, propId, CObjProperty()};
+        obj.GetPropertyValue(record.before, propId).MakeOwned();
+        m_records.push_back(record);
+    }
+
+    // Sets every recorded value back, the last first.
+    void Undo()
+    {
+        m_undoing = true;
+        for (auto record = m_records.rbegin(); record != m_records.rend(); ++record)
+            record->obj->SetPropertyValue(record->before);
+        m_undoing = false;
+        m_records.clear();
+    }
+
+    // How often the property of the object was recorded.
+    int CountRecords(const CObj& obj, int propId) const
+    {
+        return static_cast<int>(std::ranges::count_if(m_records, [&](const Record& record) {
+            return record.obj == &obj && record.propId == propId;
+        }));
+    }
+
+    std::vector<Record> m_records;
+
+private:
+    static inline TestUndoJournal* s_current = nullptr;
+    bool m_undoing = false;
+};
+
+// The names of the list's objects, in order.
+inline CString Names(const CDataObjs& list)
+{
+    CString names;
+    for (int i = 0; i < list.GetCount(); ++i)
+        names += list.GetPtrAt(i)->m_pObj->m_strName;
+    return names;
+}
+
+}  // namespace test
