@@ -33,7 +33,7 @@ std::filesystem::path ChosenFolder()
 {
     if (const char* home = Variable("VANTOR_HOME"))
         return home;
-    // The base directory specification asks to ignore a relative XDG_DATA_HOME.
+    // XDG's base-directory rules ignore a relative XDG_DATA_HOME.
     if (const char* data = Variable("XDG_DATA_HOME"); data != nullptr && *data == '/')
         return std::filesystem::path(data) / "vantor";
     const std::filesystem::path home = HomeFolder();

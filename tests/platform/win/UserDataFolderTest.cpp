@@ -24,7 +24,7 @@ TEST(UserDataFolder, ChosenFromTheEnvironmentAndCreated)
         {"", data.c_str(), data + "/vantor"},
         {nullptr, data.c_str(), data + "/vantor"},
         {nullptr, "", home + "/.local/share/vantor"},
-        // A relative data home is ignored, as the base directory specification asks.
+        // A relative data home is ignored, as XDG's base-directory rules say.
         {nullptr, "relative/data", home + "/.local/share/vantor"},
         {nullptr, nullptr, home + "/.local/share/vantor"},
     };
