@@ -3,6 +3,7 @@
 #include "foundation/CtrlTreeChoices.h"
 #include "foundation/DataEnumsServices.h"
 #include "foundation/DataObjStrs.h"
+#include "foundation/DataPhraseServices.h"
 #include "foundation/DataTree.h"
 #include "foundation/LeadingNumber.h"
 #include "foundation/UtilString.h"
@@ -25,7 +26,7 @@ CString FormatDay(int day, bool shortNames, bool numeric)
         return CString();
     if (numeric)
         return IntToString(day + 1);
-    return GetDataEnumsServices().getPhrase((shortNames ? kShortDayNamePhrase : kDayNamePhrase) + day);
+    return GetDataPhrase(static_cast<UINT>((shortNames ? kShortDayNamePhrase : kDayNamePhrase) + day));
 }
 
 }  // namespace

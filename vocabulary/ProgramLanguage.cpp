@@ -117,8 +117,7 @@ void InitializeLanguage(CWinApp* app)
 {
     // The foundation's texts and enumeration sets read their phrases and day names from here.
     SetDataPhraseServices({&GetPhrase, &GetProgramPhrase});
-    SetDataEnumsServices({&g_programLanguage.GetChoiceLists().GetDaysList(),
-                          [](int id) { return GetPhrase(static_cast<UINT>(id)); }});
+    SetDataEnumsServices({&g_programLanguage.GetChoiceLists().GetDaysList()});
     g_programLanguage.Initialize(app);
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/CtrlTreeChoices.h"
 #include "foundation/DataEnums.h"
 #include "foundation/DataEnumsServices.h"
+#include "foundation/DataPhraseServices.h"
 #include "foundation/DataSave.h"
 #include "foundation/DataTree.h"
 #include "foundation/DataTreeItem.h"
@@ -56,7 +57,8 @@ protected:
             row.SetCellText(1, EnglishPhrase(kShortDayNamePhrase + day));
             row.SetData(day);
         }
-        SetDataEnumsServices({&m_days, &EnglishPhrase});
+        SetDataEnumsServices({&m_days});
+        SetDataPhraseServices({[](UINT id, int) { return EnglishPhrase(static_cast<int>(id)); }, nullptr});
 
         m_grades.AddColumn(0, L"Grade", 0, 100);
         m_grades.AddColumn(0, L"Code", 0, 50);
@@ -66,7 +68,11 @@ protected:
         m_year30 = Grade(L"Year 30", 30, m_year20);
         Grade(L"2", 9, nullptr);
     }
-    ~DataEnumsTrees() override { SetDataEnumsServices(m_previous); }
+    ~DataEnumsTrees() override
+    {
+        SetDataEnumsServices(m_previous);
+        SetDataPhraseServices({});
+    }
 
     CDataTree* TreeOf(Tree tree)
     {

@@ -45,7 +45,7 @@ protected:
     LangChoiceListsTest()
     {
         LoadLanguage(kKinds);
-        SetDataEnumsServices({&m_lists.GetDaysList(), [](int id) { return GetPhrase(static_cast<UINT>(id)); }});
+        SetDataEnumsServices({&m_lists.GetDaysList()});
     }
     ~LangChoiceListsTest() override
     {
