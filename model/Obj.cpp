@@ -3,18 +3,24 @@
 #include "foundation/DataTreeItem.h"
 #include "foundation/DataTreeT.h"
 #include "foundation/DistinctColors.h"
+#include "foundation/LeadingNumber.h"
 #include "foundation/ObjTextFormat.h"
 #include "foundation/UtilLogs.h"
 #include "foundation/UtilString.h"
 #include "foundation/UtilThreadSafe.h"
 #include "model/ObjInstitution.h"
 #include "model/ObjProperty.h"
+#include "model/ObjScheduleModel.h"
 #include "model/ObjUndoJournal.h"
 #include "model/Objs.h"
 #include "model/QuantityText.h"
+#include "model/SchedObjectStats.h"
+#include "model/TimeOfDayText.h"
+#include "vocabulary/ProgramLanguage.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <unordered_set>
 #include <vector>
 
@@ -36,6 +42,21 @@ constexpr int kPropId = 252;
 constexpr int kPropNote = 256;
 constexpr int kPropDepartments = 257;
 constexpr int kPropMaxPlannedQty = 270;
+
+constexpr int kKindActivity = 6;
+constexpr int kKindChangesWeek = 10;
+constexpr int kKindChangesDay = 12;
+
+// CObjs::m_nQtySum.
+constexpr int kSumPerWeek = 0;
+constexpr int kSumPerDay = 1;
+constexpr int kSumPerTerm = 2;
+
+constexpr int kPercentNoMaximum = -1;
+constexpr int kPercentOver = -3;
+constexpr int kPercentNothing = -6;
+constexpr int kPercentNotForScheduling = -7;
+constexpr int kWholeUnit = 1440;
 
 // The kinds whose objects collections own and delete.
 constexpr std::array kOwnedKinds = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 21, 22, 23, 24, 25, 30};
@@ -140,6 +161,56 @@ private:
 
     bool m_first;
 };
+
+template <class Visit>
+void ForEachLive(const CDataObjs& list, Visit&& visit)
+{
+    for (int i = 0; i < list.GetCount(); ++i) {
+        if (!list.GetPtrAt(i)->IsDeleted())
+            visit(*list.GetPtrAt(i));
+    }
+}
+
+// In right-to-left layout a minus reads at the end of a number.
+void PlaceMinusForLayout(CString& text)
+{
+    if (g_bRightToLeft && text.Left(1) == L"-")
+        text = text.Mid(1) + L"-";
+}
+
+// The scheduled share of the base, truncated, but at least 101 when it exceeds the base and at least 1
+// when there is any; above 100 means over.
+int SharePercent(std::int64_t scheduled, std::int64_t base)
+{
+    std::int64_t percent = scheduled * 100 / base;
+    if (scheduled > base)
+        percent = std::max<std::int64_t>(percent, 101);
+    else if (scheduled > 0)
+        percent = std::max<std::int64_t>(percent, 1);
+    return percent > 100 ? kPercentOver : static_cast<int>(percent);
+}
+
+// The cells scheduled as a percentage of the base, or what stands for there being no base.
+int ScheduledPercent(const CObjQuantity& cells, const CObjQuantity& planned, const CObjQuantity& base,
+                     bool schoolType)
+{
+    if (planned.m_extra < 0)
+        return cells.IsZero() ? kPercentNothing : kPercentNotForScheduling;
+    if (base.HasNoCount()) {
+        if (base.m_minutes < 1) {
+            if (cells.IsZero())
+                return kPercentNothing;
+            return schoolType ? kPercentOver : 100;
+        }
+        return SharePercent(cells.m_minutes, base.m_minutes);
+    }
+    if (cells.HasNoCount())
+        return 0;
+    const auto parts = [](const CObjQuantity& q) {
+        return static_cast<std::int64_t>(q.m_count) * kWholeUnit + q.m_countFraction;
+    };
+    return SharePercent(parts(cells), parts(base));
+}
 
 struct InvalidatingDescendants;
 struct NotifyingAncestors;
@@ -616,6 +687,251 @@ int CObj::CompareSpecial(CObj*)
     return 0;
 }
 
+void CObj::GetObjQuantity(CObjQuantity& out, int map, const CDataObj& term)
+{
+    const CDataObjsMap<CObjQuantity>* quantities = GetTermQuantities(map);
+    const CObjQuantity* found = quantities != nullptr ? quantities->Lookup(term) : nullptr;
+    out = found != nullptr ? *found : CObjQuantity();
+}
+
+void CObj::AddObjQuantity(int map, const CDataObj& term, int minutes, int count)
+{
+    ChangeObjQuantity(map, term, CObjQuantity(minutes, count));
+}
+
+void CObj::SubtractObjQuantity(int map, const CDataObj& term, int minutes, int count)
+{
+    ChangeObjQuantity(map, term, CObjQuantity(-minutes, -count));
+}
+
+bool CObj::CountsByCells()
+{
+    return m_kind == kKindActivity || (m_pObjs != nullptr && m_pObjs->m_nQtyCells == 1);
+}
+
+int CObj::GetQuantityUnit()
+{
+    return m_pObjs != nullptr ? m_pObjs->m_nTimeQtySum : 0;
+}
+
+int CObj::GetQuantitySumMode(const CDataObjs& days)
+{
+    if (m_pObjs == nullptr)
+        return -1;
+    // A changes day lies in no term.
+    if (m_pObjs->m_nQtySum == kSumPerTerm && days.GetAt(0).GetKind() == kKindChangesDay)
+        return kSumPerWeek;
+    return m_pObjs->m_nQtySum;
+}
+
+CObjQuantity CObj::ParsePlannedQuantity()
+{
+    CObjQuantity maximum;
+    if (m_strMaxPlannedQty.Find(L':') >= 0)
+        maximum.m_minutes = std::max(ParseTimeOfDay(m_strMaxPlannedQty), 0);
+    else
+        maximum.m_count = ReadLeadingInt(m_strMaxPlannedQty);
+    return maximum;
+}
+
+void CObj::GetMaxQuantity(CObjQuantity& out, const CDataObjs& terms, const CDataObjs& days, CString* text,
+                          int sumMode)
+{
+    out = CObjQuantity();
+    if (m_pObjs != nullptr && !m_strMaxPlannedQty.IsEmpty()) {
+        const CObjQuantity maximum = ParsePlannedQuantity();
+        out = SumOverTerms(terms, days, sumMode, [&maximum](const CDataObj&) { return maximum; });
+    }
+    if (text != nullptr)
+        *text = out.Format(-1, false);
+}
+
+void CObj::GetPlannedQuantity(CObjQuantity& out, const CDataObjs& terms, const CDataObjs& days, CString* text,
+                              int map, int* percent, int sumMode)
+{
+    out = CObjQuantity();
+    if (m_pObjs != nullptr) {
+        if (map == -1)
+            map = CountsByCells() ? 1 : 0;
+        CObjQuantity withoutTerm;
+        GetObjQuantity(withoutTerm, map, CDataObj());
+        out = SumOverTerms(terms, days, sumMode, [&](const CDataObj& term) {
+            CObjQuantity planned;
+            GetObjQuantity(planned, map, term);
+            return planned + withoutTerm;
+        });
+    }
+    if (text != nullptr)
+        *text = out.Format(-1, false);
+    if (percent != nullptr) {
+        CObjQuantity maximum;
+        GetMaxQuantity(maximum, terms, days, nullptr, sumMode);
+        if (maximum.m_minutes >= 1)
+            *percent = out.m_minutes * 100 / maximum.m_minutes;
+        else if (maximum.m_count >= 1)
+            *percent = out.m_count * 100 / maximum.m_count;
+        else
+            *percent = kPercentNoMaximum;
+    }
+}
+
+void CObj::GetUnassignedQuantity(CObjQuantity& out, const CDataObjs& terms, const CDataObjs& days, CString* text,
+                                 int* percent, int sumMode)
+{
+    out = CObjQuantity();
+    if (text != nullptr)
+        text->Empty();
+    if (percent != nullptr)
+        *percent = kPercentNoMaximum;
+    if (m_strMaxPlannedQty.IsEmpty())
+        return;
+    CObjQuantity maximum;
+    CObjQuantity planned;
+    GetMaxQuantity(maximum, terms, days, nullptr, sumMode);
+    GetPlannedQuantity(planned, terms, days, nullptr, -1, nullptr, sumMode);
+    CString unassigned;
+    if (maximum.m_minutes > 0) {
+        out.m_minutes = maximum.m_minutes - planned.m_minutes;
+        unassigned = FormatDuration(out.m_minutes, false);
+        if (percent != nullptr)
+            *percent = planned.m_minutes * 100 / maximum.m_minutes;
+    } else if (maximum.m_count > 0) {
+        out.m_count = maximum.m_count - planned.m_count;
+        unassigned.Format(L"%d", out.m_count);
+        if (percent != nullptr)
+            *percent = planned.m_count * 100 / maximum.m_count;
+    }
+    PlaceMinusForLayout(unassigned);
+    if (text != nullptr)
+        *text = unassigned;
+}
+
+void CObj::GetScheduledQuantity(CObjQuantity& out, const CDataObjs& terms, const CDataObjs& days, CDataObjStr* text,
+                                CObjQuantity* reference, int* percent, CSchedObjectStats* stats, int sumMode)
+{
+    out = CObjQuantity();
+    CSchedObjectStats collected;
+    if (!CollectQuantityStats(terms, days, collected, sumMode))
+        return;
+    if (stats != nullptr)
+        *stats = collected;
+
+    const bool byCells = CountsByCells();
+    CObjQuantity planned;
+    GetPlannedQuantity(planned, terms, days, nullptr, -1, nullptr, -1);
+    CObjQuantity plannedAll = planned;
+    if (!byCells)
+        GetPlannedQuantity(plannedAll, terms, days, nullptr, 1, nullptr, -1);
+    CObjQuantity maximum;
+    GetMaxQuantity(maximum, terms, days, nullptr, sumMode);
+    const CObjQuantity& openCells = collected.GetFigure(CSchedObjectStats::kFigureOpenCells);
+    const CObjQuantity cells = collected.GetFigure(CSchedObjectStats::kFigureNamedCells) + openCells;
+
+    // What is scheduled is measured against the maximum, or against what is planned; cells open to the
+    // object count as planned when there is no maximum to measure them against.
+    CObjQuantity measure;
+    CObjQuantity base;
+    if (!maximum.IsZero()) {
+        const bool againstMaximum = planned.IsZero() || !openCells.IsZero();
+        measure = againstMaximum ? maximum : planned;
+        base = againstMaximum ? maximum : plannedAll;
+    } else if (!planned.IsZero()) {
+        measure = planned + openCells;
+        base = plannedAll + openCells;
+    }
+    out = byCells ? cells : collected.GetFigure(CSchedObjectStats::kFigureUnits);
+    if (reference != nullptr)
+        *reference = measure;
+    if (percent != nullptr) {
+        const CObjInstitution* school = GetInstitution();
+        *percent = ScheduledPercent(cells, planned, base, school != nullptr && school->IsCurrentMode());
+    }
+    if (text != nullptr)
+        text->m_strText = out.Format(GetQuantityUnit(), !measure.IsZero() && planned.m_extra >= 0);
+}
+
+void CObj::GetUnscheduledQuantity(CObjQuantity& out, const CDataObjs& terms, const CDataObjs& days, CString* text,
+                                  CObjQuantity* resultCopy, CObjQuantity* reference, int* percent,
+                                  CSchedObjectStats* stats, int sumMode)
+{
+    out = CObjQuantity();
+    // Without statistics the measure stays zero, and so does the result.
+    CObjQuantity scheduled;
+    CObjQuantity measure;
+    GetScheduledQuantity(scheduled, terms, days, nullptr, &measure, percent, stats, sumMode);
+    CString unscheduled;
+    if (measure.m_count > 0) {
+        out.m_count = measure.m_count - scheduled.m_count;
+        // A part of a unit scheduled leaves the rest of that unit.
+        if (scheduled.m_countFraction > 0) {
+            out.m_countFraction = kWholeUnit - scheduled.m_countFraction;
+            --out.m_count;
+        }
+    } else if (measure.m_minutes > 0) {
+        out.m_minutes = measure.m_minutes - scheduled.m_minutes;
+    }
+    if (measure.m_count != 0 || measure.m_minutes != 0) {
+        unscheduled = out.Format(GetQuantityUnit(), true);
+        PlaceMinusForLayout(unscheduled);
+    }
+    if (text != nullptr)
+        *text = unscheduled;
+    if (resultCopy != nullptr)
+        *resultCopy = out;
+    if (reference != nullptr)
+        *reference = measure;
+}
+
+bool CObj::CollectQuantityStats(const CDataObjs& terms, const CDataObjs& days, CSchedObjectStats& stats, int sumMode)
+{
+    CObjScheduleModel& schedules = GetScheduleModel();
+    if (!schedules.MakeSchedObject(*this))
+        return false;
+    const auto add = [&](const CDataObj& item, bool changes) { schedules.AddStats(*this, item, changes, stats); };
+    switch (sumMode == -1 ? GetQuantitySumMode(days) : sumMode) {
+    case kSumPerWeek: {
+        CDataObjs items;
+        if (const CObjInstitution* school = GetInstitution())
+            school->CollectDays(items, days, CDataObj());
+        ForEachLive(items, [&](const CDataObj& item) { add(item, item.GetKind() == kKindChangesWeek); });
+        return true;
+    }
+    case kSumPerDay:
+        ForEachLive(days, [&](const CDataObj& day) { add(day, day.GetKind() == kKindChangesDay); });
+        return true;
+    case kSumPerTerm: {
+        const bool changes = days.GetAt(0).GetKind() == kKindChangesDay;
+        ForEachLive(terms, [&](const CDataObj& term) { add(term, changes); });
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+int CObj::CountCellsOf(const CDataObjs& list)
+{
+    int cells = 0;
+    for (int i = 0; i < list.GetCount(); ++i)
+        cells += CountCellsWith(*list.GetPtrAt(i));
+    return cells;
+}
+
+int CObj::CountCellsWith(const CDataObj& ref)
+{
+    return GetScheduleModel().CountCellsWith(*this, ref);
+}
+
+int CObj::CountCells()
+{
+    return GetScheduleModel().CountCells(*this);
+}
+
+int CObj::CountCellsIn(const CDataObj& ref)
+{
+    return GetScheduleModel().CountCellsIn(*this, ref);
+}
+
 bool CObj::IsActive()
 {
     if (IsLarge(false))
@@ -686,6 +1002,48 @@ bool CObj::HasVisibleNode() const
 CObjInstitution* CObj::GetInstitution() const
 {
     return m_pObjs != nullptr ? m_pObjs->m_pSchool : nullptr;
+}
+
+CDataObjsMap<CObjQuantity>* CObj::GetTermQuantities(int map)
+{
+    return map == 0 || map == 1 ? &m_termQuantities[map] : nullptr;
+}
+
+void CObj::ChangeObjQuantity(int map, const CDataObj& term, const CObjQuantity& change)
+{
+    CDataObjsMap<CObjQuantity>* quantities = GetTermQuantities(map);
+    if (quantities != nullptr)
+        *quantities->GetOrCreate(term) += change;
+}
+
+template <class PerTerm>
+CObjQuantity CObj::SumOverTerms(const CDataObjs& terms, const CDataObjs& days, int sumMode, PerTerm perTerm)
+{
+    if (sumMode == -1)
+        sumMode = GetQuantitySumMode(days);
+    const CObjInstitution* school = GetInstitution();
+    CObjQuantity sum;
+    for (int i = 0; i < terms.GetCount(); ++i) {
+        const CDataObj& term = *terms.GetPtrAt(i);
+        switch (sumMode) {
+        case kSumPerWeek: {
+            CDataObjs items;
+            if (school != nullptr)
+                school->CollectDays(items, days, term);
+            sum += perTerm(term) * items.CountLive();
+            break;
+        }
+        case kSumPerDay:
+            sum += perTerm(term) * days.GetCount();
+            break;
+        case kSumPerTerm:
+            sum += perTerm(term);
+            break;
+        default:
+            break;
+        }
+    }
+    return sum;
 }
 
 void CObj::SetChildren(const CDataObjs& children)

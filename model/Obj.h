@@ -27,6 +27,7 @@ class CDataTree;
 class CObjInstitution;
 class CObjs;
 class CSchedObject;
+class CSchedObjectStats;
 class CUtilThreadSafeCriticalSection;
 
 class CObj {
@@ -119,6 +120,58 @@ public:
     virtual int CompareTo(CObj* other);
     virtual int CompareSpecial(CObj* other);
 
+    // Planned and scheduled quantities. The activities keep their planned quantities per term in every
+    // object they name: map 1 every activity, map 0 a set of a counting type once for all its activities.
+    // A selection is a list of terms and a list of calendar items (weeks and days); a sum mode or map
+    // of -1 takes the object's own. Texts, percentages and the other outputs are optional.
+    //
+    // The entry of the term (the empty reference: activities without a term) in map 0 or 1; zero when
+    // there is none, and for another map.
+    virtual void GetObjQuantity(CObjQuantity& out, int map, const CDataObj& term);
+    // Adds to, or takes from, the term's entry, which is made when missing.
+    void AddObjQuantity(int map, const CDataObj& term, int minutes, int count);
+    void SubtractObjQuantity(int map, const CDataObj& term, int minutes, int count);
+    // Activities, and the objects of a collection that sums overlapping cells, count cells: map 1 and
+    // the cell figures of the statistics instead of map 0 and the unit figure.
+    bool CountsByCells();
+    // The unit of quantity texts; 0 without a collection.
+    virtual int GetQuantityUnit();
+    // The collection's sum mode (0 per week, 1 per day, 2 per term), per week on a changes day instead
+    // of per term; -1 without a collection.
+    int GetQuantitySumMode(const CDataObjs& days);
+    // The maximum as entered: minutes for a time with a colon, else a count.
+    CObjQuantity ParsePlannedQuantity();
+    // The maximum over the selection; zero without a collection or maximum.
+    virtual void GetMaxQuantity(CObjQuantity& out, const CDataObjs& terms, const CDataObjs& days, CString* text,
+                                int sumMode);
+    // The planned quantity over the selection; the percentage is of the maximum, -1 without one.
+    virtual void GetPlannedQuantity(CObjQuantity& out, const CDataObjs& terms, const CDataObjs& days, CString* text,
+                                    int map, int* percent, int sumMode);
+    // The maximum less the planned quantity, in minutes or as a count as the maximum is; the percentage
+    // is the planned share of the maximum, -1 without one.
+    virtual void GetUnassignedQuantity(CObjQuantity& out, const CDataObjs& terms, const CDataObjs& days,
+                                       CString* text, int* percent, int sumMode);
+    // What is scheduled, and the reference it is measured against (the maximum or the planned quantity).
+    // The percentage measures the cells scheduled: -3 over, -6 nothing scheduled against nothing, -7
+    // something scheduled of what is not for scheduling. Zero, and nothing else written, when the
+    // schedules give no statistics.
+    virtual void GetScheduledQuantity(CObjQuantity& out, const CDataObjs& terms, const CDataObjs& days,
+                                      CDataObjStr* text, CObjQuantity* reference, int* percent,
+                                      CSchedObjectStats* stats, int sumMode);
+    // The reference less what is scheduled.
+    virtual void GetUnscheduledQuantity(CObjQuantity& out, const CDataObjs& terms, const CDataObjs& days,
+                                        CString* text, CObjQuantity* resultCopy, CObjQuantity* reference,
+                                        int* percent, CSchedObjectStats* stats, int sumMode);
+    // Adds the statistics of the selection's days, weeks or terms as the sum mode picks them; false
+    // without schedule data or sum mode.
+    bool CollectQuantityStats(const CDataObjs& terms, const CDataObjs& days, CSchedObjectStats& stats, int sumMode);
+    // Cells through the object's schedule data, 0 without it: those shared with each object of the list
+    // (summed) or with the referenced object, its own, and those at the referenced object.
+    virtual int CountCellsOf(const CDataObjs& list);
+    virtual int CountCellsWith(const CDataObj& ref);
+    virtual int CountCells();
+    virtual int CountCellsIn(const CDataObj& ref);
+
     // Whether overlapping cells of the object count as conflicts: never for a large object.
     bool IsActive();
     // The ancestors and the descendants, breadth first and each once, rebuilt when they are stale or
@@ -173,6 +226,12 @@ public:
 private:
     // The institution of the collection, or null.
     CObjInstitution* GetInstitution() const;
+    // Map 0 or 1 of the per-term quantities; null for another index.
+    CDataObjsMap<CObjQuantity>* GetTermQuantities(int map);
+    void ChangeObjQuantity(int map, const CDataObj& term, const CObjQuantity& change);
+    // Sums the quantity of each selected term as often as the sum mode counts it.
+    template <class PerTerm>
+    CObjQuantity SumOverTerms(const CDataObjs& terms, const CDataObjs& days, int sumMode, PerTerm perTerm);
     // Property 41: each child that leaves or joins changes its own parents, so both sides agree.
     void SetChildren(const CDataObjs& children);
     // The parents less each link that would close a cycle, logged.

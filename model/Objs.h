@@ -30,6 +30,9 @@ public:
     CObjInstitution* m_pSchool;
     int m_nItemKind;
     int m_nOverlapMode = kOverlapAll;
+    int m_nQtyCells = 0;  // 1: quantities count overlapping cells each
+    int m_nQtySum = 0;  // how quantities add up over a selection: 0 per week, 1 per day, 2 per term
+    int m_nTimeQtySum = 0;  // the unit of quantity texts (CObjQuantity::Format)
     int m_nSortBy = kSortByName;
     CObjPropertyInfos m_infos;
     bool m_bModified = false;

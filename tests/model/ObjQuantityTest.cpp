@@ -1,22 +1,12 @@
 #include "model/ObjQuantity.h"
+#include "tests/model/QuantityPrinter.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-void PrintTo(const CObjQuantity& q, std::ostream* out)
-{
-    *out << "{" << q.m_minutes << " min, " << q.m_count << " + " << q.m_countFraction << "/1440, " << q.m_extra << "}";
-}
-
 namespace {
 
-bool SameFields(const CObjQuantity& a, const CObjQuantity& b)
-{
-    return a.m_minutes == b.m_minutes && a.m_count == b.m_count && a.m_countFraction == b.m_countFraction
-        && a.m_extra == b.m_extra;
-}
+using test::SameFields;
 
 struct ReadCase {
     const wchar_t* text;

@@ -1,9 +1,10 @@
 #pragma once
 // A small institution for the object tests: it owns one collection per kind and the objects in them,
-// keeps a name index per kind and an identifier index, knows its departments, how it counts and which
-// groups count their members, finds objects by identifier and knows the phrases that texts use. While
-// it lives, references read objects through the object model. Beside it, an undo journal that keeps
-// every record in call order with the value before the change, and can put the values back.
+// keeps a name index per kind and an identifier index, knows its departments, its type, how it counts,
+// which calendar items lie in a term (those below it) and which groups count their members, finds
+// objects by identifier and knows the phrases that texts use. While it lives, references read objects
+// through the object model. Beside it, an undo journal that keeps every record in call order with the
+// value before the change, and can put the values back.
 
 #include "foundation/DataObjServices.h"
 #include "foundation/DataPhraseServices.h"
@@ -105,7 +106,17 @@ public:
 
     const CDataObjStrs& GetDepartmentFilter() const override { return m_departmentFilter; }
     const CString& GetCurrentDepartment() const override { return m_currentDepartment; }
+    bool IsCurrentMode() const override { return m_isSchool; }
     bool CountsInPeriods() const override { return m_countsInPeriods; }
+    void CollectDays(CDataObjs& out, const CDataObjs& calendar, const CDataObj& term) const override
+    {
+        for (int i = 0; i < calendar.GetCount(); ++i) {
+            const CDataObj& item = *calendar.GetPtrAt(i);
+            const CDataObjs& above = *item.m_pObj->GetCachedLinks(false);
+            if (term.IsSet() ? above.Find(term) >= 0 : above.FirstOfKind(kKindTerm, true).IsSet())
+                out.Add(item);
+        }
+    }
     int GetGroupCountMode(CObj& group, int memberKind) const override
     {
         return m_countingGroups.contains({&group, memberKind}) ? 1 : 0;
@@ -145,10 +156,13 @@ public:
 
     CDataObjStrs m_departmentFilter;
     CString m_currentDepartment;
+    bool m_isSchool = true;
     bool m_countsInPeriods = true;
 
 private:
     using Key = std::pair<int, std::wstring>;
+
+    static constexpr int kKindTerm = 22;
 
     static std::wstring Text(const CString& text) { return static_cast<LPCTSTR>(text); }
     static CString Phrase(UINT id, int)

@@ -1,0 +1,32 @@
+#pragma once
+// What objects ask of the schedules: the data the schedules of the calling thread's document keep for
+// an object, its statistics on days, weeks and terms, and its cell counts. The schedules are built above
+// the object core and installed at start-up; tests install small ones of their own. Until then no
+// object has schedule data.
+
+class CDataObj;
+class CObj;
+class CSchedObjectStats;
+
+class CObjScheduleModel {
+public:
+    // Makes the object's data in the schedules of the calling thread's document when missing; false
+    // without a document, or when the schedules keep no data for the object.
+    virtual bool MakeSchedObject(CObj& obj) = 0;
+    // Adds into stats the statistics of the object's data on a day, week or term, those of the changes
+    // mode when asked; nothing without data.
+    virtual void AddStats(CObj& obj, const CDataObj& item, bool changes, CSchedObjectStats& stats) = 0;
+    // Through the object's data (CObj::m_pSchedObject), 0 without it: its own cells (only activities and
+    // sets count theirs), its cells shared with the referenced object, and its cells at that object.
+    virtual int CountCells(CObj& obj) = 0;
+    virtual int CountCellsWith(CObj& obj, const CDataObj& ref) = 0;
+    virtual int CountCellsIn(CObj& obj, const CDataObj& ref) = 0;
+
+protected:
+    ~CObjScheduleModel() = default;
+};
+
+// Null removes the schedules.
+void SetScheduleModel(CObjScheduleModel* model);
+// The installed schedules, or ones that keep no data for any object.
+CObjScheduleModel& GetScheduleModel();

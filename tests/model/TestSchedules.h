@@ -1,0 +1,88 @@
+#pragma once
+// Schedules for the object tests, installed while they live: they keep data for the objects that a
+// test gives statistics or cell counts, answer the statistics of an object on a day, week or term in
+// planned or changes mode, and note every item they were asked about. Without a document they keep
+// nothing.
+
+#include "foundation/DataObj.h"
+#include "model/Obj.h"
+#include "model/ObjScheduleModel.h"
+#include "model/SchedObjectStats.h"
+
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace test {
+
+class TestSchedules final : public CObjScheduleModel {
+public:
+    struct Asked {
+        CObj* item;
+        bool changes;
+        bool operator==(const Asked&) const = default;
+    };
+
+    TestSchedules() { SetScheduleModel(this); }
+    ~TestSchedules() { SetScheduleModel(nullptr); }
+    TestSchedules(const TestSchedules&) = delete;
+    TestSchedules& operator=(const TestSchedules&) = delete;
+
+    // The object's statistics on the item, to be filled in.
+    CSchedObjectStats& Stats(CObj& obj, CObj& item, bool changes = false)
+    {
+        return m_data[&obj].stats[{&item, changes}];
+    }
+    // The object's own cells, and those shared with and at other objects.
+    void SetCells(CObj& obj, int own) { m_data[&obj].own = own; }
+    void SetCellsWith(CObj& obj, CObj& other, int cells) { m_data[&obj].with[&other] = cells; }
+    void SetCellsIn(CObj& obj, CObj& other, int cells) { m_data[&obj].in[&other] = cells; }
+
+    bool MakeSchedObject(CObj& obj) override { return Find(obj) != nullptr; }
+    void AddStats(CObj& obj, const CDataObj& item, bool changes, CSchedObjectStats& stats) override
+    {
+        m_asked.push_back({item.m_pObj, changes});
+        const Data* data = Find(obj);
+        const auto found = data->stats.find({item.m_pObj, changes});
+        if (found == data->stats.end())
+            return;
+        for (std::size_t i = 0; i < stats.m_figures.size(); ++i)
+            stats.m_figures[i] += found->second.m_figures[i];
+    }
+    int CountCells(CObj& obj) override
+    {
+        const Data* data = Find(obj);
+        return data != nullptr ? data->own : 0;
+    }
+    int CountCellsWith(CObj& obj, const CDataObj& ref) override { return Lookup(obj, &Data::with, ref); }
+    int CountCellsIn(CObj& obj, const CDataObj& ref) override { return Lookup(obj, &Data::in, ref); }
+
+    bool m_hasDocument = true;
+    std::vector<Asked> m_asked;
+
+private:
+    struct Data {
+        std::map<std::pair<const CObj*, bool>, CSchedObjectStats> stats;
+        int own = 0;
+        std::map<const CObj*, int> with;
+        std::map<const CObj*, int> in;
+    };
+
+    const Data* Find(const CObj& obj) const
+    {
+        const auto found = m_data.find(&obj);
+        return m_hasDocument && found != m_data.end() ? &found->second : nullptr;
+    }
+    int Lookup(const CObj& obj, std::map<const CObj*, int> Data::*cells, const CDataObj& ref) const
+    {
+        const Data* data = Find(obj);
+        if (data == nullptr)
+            return 0;
+        const auto found = (data->*cells).find(ref.m_pObj);
+        return found != (data->*cells).end() ? found->second : 0;
+    }
+
+    std::map<const CObj*, Data> m_data;
+};
+
+}  // namespace test
