@@ -220,7 +220,13 @@ private:
     static std::wstring Text(const CString& text) { return static_cast<LPCTSTR>(text); }
     static CString Phrase(UINT id, int)
     {
-        static const std::map<UINT, const wchar_t*> phrases = {{2616, L"Yes"}, {2617, L"No"}, {3882, L"Note"}};
+        static const std::map<UINT, const wchar_t*> phrases = {
+            {1772, L"Name"},          {2578, L"Quantity"},      {2579, L"Scheduled"},  {2616, L"Yes"},
+            {2617, L"No"},            {3409, L"Minutes"},       {3513, L"ID"},         {3748, L"Please choose"},
+            {3809, L"Deleted"},       {3882, L"Note"},          {5474, L"Max. Quantity"}, {5475, L"Unassigned Quantity"},
+            {5476, L"Unscheduled"},   {5588, L"Overlapping Cells"}, {5851, L"Date of Birth"}, {5852, L"Age"},
+            {6192, L"Gender"},        {6205, L"Only One"},      {6256, L"Department"},
+        };
         const auto found = phrases.find(id);
         return found == phrases.end() ? CString() : CString(found->second);
     }
