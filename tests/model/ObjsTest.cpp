@@ -2,6 +2,7 @@
 #include "model/Obj.h"
 #include "model/ObjProperty.h"
 #include "model/Objs.h"
+#include "model/ObjsCells.h"
 #include "model/ObjsHumans.h"
 #include "model/ObjsObjsLists.h"
 #include "tests/model/TestInstitution.h"
@@ -301,6 +302,37 @@ TEST_F(Collection, SavedListSettingsHoldNoObjectsAndOfferTheirValuesInOrder)
     EXPECT_EQ(lists.m_infos.GetCount(), 19);
     EXPECT_EQ(lists.m_infos.Find(181)->m_pChoices, school.GetSetTypeChoices());
     EXPECT_EQ(lists.m_infos.Find(165)->m_strAttr, L"isteacherspercell");
+}
+
+TEST(CellProperties, OfferTheCellRowsInOrderAndTheirNumbering)
+{
+    test::TestInstitution school;
+    const CObjsCells cells(&school);
+    CString rows;
+    for (int i = 0; i < cells.m_infos.GetCount(); ++i)
+        rows.AppendFormat(L"%d ", cells.m_infos.GetAt(i)->GetPropertyId());
+    EXPECT_EQ(rows, L"252 2 90 91 92 228 93 197 205 217 145 146 99 95 98 94 96 97 294 295 296 27 ");
+    const CObjPropertyInfo& teachers = *cells.m_infos.Find(94);
+    EXPECT_EQ(teachers.m_strId, L"c-T");
+    EXPECT_EQ(teachers.m_strAttr, L"c-T");
+    EXPECT_EQ(teachers.m_nRefKind, kTeacher);
+    EXPECT_EQ(cells.m_infos.Find(99)->m_strAttr, L"c-U");
+    EXPECT_EQ(cells.m_infos.Find(92)->m_strAttr, L"");
+    for (const int disabled : {294, 296, 146})
+        EXPECT_FALSE(cells.m_infos.IsEnabled(disabled)) << disabled;
+    EXPECT_TRUE(cells.m_infos.IsEnabled(295));
+    EXPECT_TRUE(cells.m_infos.Find(295)->m_bExtra);
+    EXPECT_TRUE(cells.m_infos.Find(294)->m_bExtra);
+
+    std::vector<DWORD> values;
+    std::vector<bool> editable;
+    for (const CDataTreeNode* node = cells.m_seqNumTree.GetRoot()->GetFirstChild(); node != nullptr; node = node->GetNext()) {
+        values.push_back(node->GetItem().GetData());
+        BYTE kind = 0;
+        editable.push_back(node->GetItem().GetCellEditKind(1, kind) && kind == 1);
+    }
+    EXPECT_EQ(values, (std::vector<DWORD>{0, 1, static_cast<DWORD>(-1)}));
+    EXPECT_EQ(editable, (std::vector<bool>{false, true, false}));
 }
 
 // A teacher with a count of its own, of the range whose zero the schema decides to write or not.
