@@ -1,3 +1,4 @@
+#include "foundation/DataContainerFile.h"
 #include "foundation/DataMemoryXml.h"
 #include "model/ObjHuman.h"
 #include "model/ObjProperty.h"
@@ -42,6 +43,22 @@ public:
     void Row(int propId, const wchar_t* key, const wchar_t* attr)
     {
         m_infos.Add(std::make_unique<CObjPropertyInfo>(propId, kGroup, key, 1772, attr, -1, 0, nullptr, L"", false));
+    }
+
+    // The part of the container, as every stored kind keeps it: written only while modified.
+    void SaveXml(CDataContainerFile& container) override
+    {
+        if (!IsModified())
+            return;
+        CDataMemoryXml part;
+        WriteXmlItems(part.CreateRoot(m_strTag));
+        container.WriteXml(part, CString());
+        SetModified(false);
+    }
+
+    void LoadXml(CDataContainerFile& container) override
+    {
+        ReadItems(container.ReadXml(m_strTag).GetRootElement());
     }
 
     void ReadItems(CDataXml::xml_node root)
@@ -171,6 +188,30 @@ TEST(CollectionXml, ReadIntoAFreshInstitutionWritesTheSameBytes)
     EXPECT_GE(shoeSize->GetPropertyId(), 298);
     EXPECT_TRUE(shoeSize->m_bExtra);
     EXPECT_FALSE(second.groups.IsModified());
+}
+
+TEST(CollectionXml, TheContainerPartIsWrittenOnlyWhileModified)
+{
+    CDataContainerFile container;
+    std::string items;
+    {
+        StoredGroups first;
+        Fill(first);
+        items = first.Items();
+        first.groups.SaveXml(container);
+        EXPECT_FALSE(first.groups.IsModified());
+        container.DeleteXml(L"G");
+        first.groups.SaveXml(container);  // nothing changed since
+        EXPECT_FALSE(container.ReadXml(L"G").GetRootElement().has_name());
+        first.groups.SetModified(true);
+        first.groups.SaveXml(container);
+    }
+    StoredGroups second;
+    second.groups.m_infos.Add(std::make_unique<CObjPropertyInfo>(kShoeSize, kGroup, L"shoe", 0, L"u1", -1, 0, nullptr,
+                                                                 L"40", false));
+    second.groups.LoadXml(container);
+    EXPECT_FALSE(second.groups.IsModified());
+    EXPECT_EQ(second.Items(), items);
 }
 
 // A command-line save never fills a tree, and a filtered fill leaves objects out of it: the part is
