@@ -11,6 +11,7 @@
 #include "model/ObjInstitution.h"
 #include "model/ObjProperty.h"
 #include "model/ObjScheduleModel.h"
+#include "model/ObjPropertyInfo.h"
 #include "model/ObjUndoJournal.h"
 #include "model/Objs.h"
 #include "model/QuantityText.h"
@@ -635,6 +636,58 @@ bool CObj::IsComputedProperty(int)
     return false;
 }
 
+void CObj::ReadXml(CDataXml::xml_node element)
+{
+    const CObjs* objs = GetObjs(-1);
+    if (objs == nullptr)
+        return;
+    const CObjInstitution* school = GetCurrentSchool();
+    const CObjPropertyInfos& schema = objs->m_infos;
+    for (int i = 0; i < schema.GetCount(); ++i) {
+        CObjPropertyInfo* row = schema.GetAt(i);
+        ReadXmlProperty(element, row);
+        if (row->GetPropertyId() == kPropDeleted && IsDeleted() && school != nullptr && school->IsDroppingDeleted())
+            return;
+    }
+}
+
+void CObj::WriteXml(CDataXml::xml_node element)
+{
+    const CObjs* objs = GetObjs(-1);
+    if (objs == nullptr)
+        return;
+    element.set_name(objs->m_strItemTag);
+    const CObjPropertyInfos& schema = objs->m_infos;
+    for (int i = 0; i < schema.GetCount(); ++i) {
+        CObjPropertyInfo* row = schema.GetAt(i);
+        if (row->GetPropertyId() != kPropDeleted || IsDeleted())
+            WriteXmlProperty(element, row);
+    }
+}
+
+void CObj::ReadXmlProperty(CDataXml::xml_node element, CObjPropertyInfo* row)
+{
+    if (row->m_strAttr.IsEmpty())
+        return;
+    const CDataXml::xml_attribute attribute(element.find_attribute_record(row->m_strAttr));
+    const LPCTSTR text = attribute.value_or_null();
+    if (text == nullptr)
+        return;
+    CObjProperty value(*row);
+    value.FromText(text, row->GetTextOptions());
+    SetPropertyValue(value);
+}
+
+void CObj::WriteXmlProperty(CDataXml::xml_node element, CObjPropertyInfo* row)
+{
+    if (row->m_strAttr.IsEmpty())
+        return;
+    CObjProperty value;
+    const CString text = GetPropertyValue(value, row->GetPropertyId()).ToText(row->GetTextOptions());
+    if (!text.IsEmpty())
+        element.get_attribute_or_add(row->m_strAttr).set_value(text);
+}
+
 int CObj::CompareOrder(CObj* other, int propId, bool, int textPropId, bool orderLast)
 {
     if (m_pObjs != nullptr && m_pObjs->KeepsOwnOrder(propId, false) && m_order != other->m_order)
@@ -930,6 +983,12 @@ int CObj::CountCells()
 int CObj::CountCellsIn(const CDataObj& ref)
 {
     return GetScheduleModel().CountCellsIn(*this, ref);
+}
+
+CObjs* CObj::GetObjs(int kind) const
+{
+    CObjInstitution* school = GetCurrentSchool();
+    return school != nullptr ? school->GetObjs(kind == -1 ? m_kind : kind) : nullptr;
 }
 
 bool CObj::IsActive()

@@ -15,6 +15,7 @@
 #include "foundation/DataObjs.h"
 #include "foundation/DataObjsMap.h"
 #include "foundation/DataTreeNode.h"
+#include "foundation/DataXml.h"
 #include "model/ObjProperties.h"
 #include "model/ObjQuantity.h"
 #include "platform/mfc/CollectionHelpers.h"
@@ -25,6 +26,7 @@
 
 class CDataTree;
 class CObjInstitution;
+class CObjPropertyInfo;
 class CObjs;
 class CSchedObject;
 class CSchedObjectStats;
@@ -110,6 +112,16 @@ public:
     virtual bool IsDeleted();
     virtual bool IsComputedProperty(int propId);
 
+    // XML: one attribute per schema row of the kind that has an attribute name, in schema order, and
+    // the deleted mark only on a deleted object. Reading sets each value present as any change is set;
+    // while the institution drops deleted objects, a deleted one is read no further than its mark.
+    virtual void ReadXml(CDataXml::xml_node element);
+    // Names the element after the items of the kind's collection first.
+    virtual void WriteXml(CDataXml::xml_node element);
+    virtual void ReadXmlProperty(CDataXml::xml_node element, CObjPropertyInfo* row);
+    // An empty storage text writes no attribute.
+    virtual void WriteXmlProperty(CDataXml::xml_node element, CObjPropertyInfo* row);
+
     // Ordering: negative, 0 or positive as this object sorts before, with or after the other.
     // By the value of a property, shown as another (246: the values themselves); orderLast breaks ties
     // by order numbers.
@@ -172,6 +184,9 @@ public:
     virtual int CountCells();
     virtual int CountCellsIn(const CDataObj& ref);
 
+    // The collection of the kind (-1: the object's own) in the institution of the calling thread's
+    // document; null without one.
+    CObjs* GetObjs(int kind) const;
     // Whether overlapping cells of the object count as conflicts: never for a large object.
     bool IsActive();
     // The ancestors and the descendants, breadth first and each once, rebuilt when they are stale or

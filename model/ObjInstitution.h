@@ -1,29 +1,42 @@
 #pragma once
-// What objects and collections ask of the institution that holds them: its name and identifier
-// indexes, its department restriction, its type, how it counts quantities, which calendar items lie in
-// a term and whether a group's members take part in the group's activities. The institution is built
-// above the object core and answers for itself; tests answer with small ones of their own.
+// What objects and collections ask of the institution that holds them: its collections, its name and
+// identifier indexes, its department restriction, its type, how it counts quantities, which calendar
+// items lie in a term, whether a group's members take part in the group's activities, and how it
+// loads. The institution is built above the object core and answers for itself; tests answer with
+// small ones of their own.
 
 #include "platform/mfc/String.h"
 
 class CDataObj;
 class CDataObjStrs;
 class CDataObjs;
+class CDataTree;
 class CObj;
+class CObjs;
 
 class CObjInstitution {
 public:
+    // The collection that holds objects of the kind (39: the saved list settings); null when none.
+    virtual CObjs* GetObjs(int kind) = 0;
+
     // Enters the object in the name index of its kind under its name and its short name, or takes it
     // out. Callers enter only objects that are not deleted.
     virtual void AddToNameIndex(CObj& obj) = 0;
     virtual void RemoveFromNameIndex(CObj& obj) = 0;
     // Moves the object's entry in the identifier index to the identifier and stores it in the object.
     virtual void SetObjectId(CObj& obj, const CString& id) = 0;
+    virtual void RemoveObjectId(CObj& obj) = 0;
+    // The next id for a property the user defines: 298 and above, never given twice.
+    virtual int NewPropertyId() = 0;
 
     // The selected departments; empty for no filter.
     virtual const CDataObjStrs& GetDepartmentFilter() const = 0;
     // The department the user works in; empty for none.
     virtual const CString& GetCurrentDepartment() const = 0;
+    // The departments offered for an object's department row, and the six set types offered for the
+    // default set type; not owned.
+    virtual CDataTree* GetDepartmentChoices() = 0;
+    virtual CDataTree* GetSetTypeChoices() = 0;
 
     // Whether the institution is of the school type.
     virtual bool IsCurrentMode() const = 0;
@@ -35,6 +48,19 @@ public:
     // 1 when the group's members of the kind count as taking part in the group's activities.
     virtual int GetGroupCountMode(CObj& group, int memberKind) const = 0;
 
+    // While true, deleted objects are read only as far as their deleted mark and are not registered.
+    virtual bool IsDroppingDeleted() const = 0;
+    // Some object has a colour of its own.
+    virtual void MarkColorsUsed() = 0;
+
 protected:
     ~CObjInstitution() = default;
 };
+
+// The institution of the calling thread's document, or null.
+using CObjInstitutionLookup = CObjInstitution* (*)();
+
+// Null removes the lookup.
+void SetInstitutionLookup(CObjInstitutionLookup lookup);
+// Null without a lookup or without a document.
+CObjInstitution* GetCurrentSchool();

@@ -1,6 +1,8 @@
 #include "model/ObjProperty.h"
 
+#include "foundation/ColorText.h"
 #include "foundation/DataPhraseServices.h"
+#include "foundation/LeadingNumber.h"
 #include "foundation/ObjTextFormat.h"
 #include "foundation/UtilString.h"
 #include "model/ObjPropertyInfo.h"
@@ -99,6 +101,41 @@ int CompareDates(const COleDateTime& a, const COleDateTime& b)
     return static_cast<int>(aValid) - static_cast<int>(bValid);
 }
 
+// Times of day are stored on the 24-hour clock, whatever the display shows, so that a file reads the
+// same everywhere: the end of a day as 24:00, each further day as an apostrophe in front.
+CString FormatStoredTimeOfDay(int minutes)
+{
+    CString text;
+    if (minutes < 0)
+        return text;
+    int days = minutes / 1440;
+    int rest = minutes % 1440;
+    if (rest == 0 && days > 0) {
+        --days;
+        rest = 1440;
+    }
+    text.Format(L"%d:%.2d", rest / 60, rest % 60);
+    return CString(L'\'', days) + text;
+}
+
+// Day, month and year, the first three fields of the text; invalid unless they name a date.
+COleDateTime ParseStoredDate(const CString& text)
+{
+    if (text.IsEmpty())
+        return NoDate();
+    std::array<int, 3> fields{};
+    int start = 0;
+    for (int& field : fields) {
+        field = ReadLeadingInt(static_cast<LPCTSTR>(text) + start);
+        const int slash = text.Find(L'/', start);
+        start = slash >= 0 ? slash + 1 : text.GetLength();
+    }
+    COleDateTime date;
+    if (date.SetDate(fields[2], fields[1], fields[0]) != COleDateTime::valid)
+        return NoDate();
+    return date;
+}
+
 }  // namespace
 
 int GetPropertyValueType(int propId)
@@ -115,6 +152,11 @@ COleDateTime NoDate()
     COleDateTime date;
     date.SetStatus(COleDateTime::invalid);
     return date;
+}
+
+CObjProperty::CObjProperty(const CObjPropertyInfo& row)
+    : m_propId(row.GetPropertyId()), m_type(row.GetValueType()), m_refKind(row.m_nRefKind)
+{
 }
 
 CObjProperty::CObjProperty(int propId, void* borrowed)
@@ -138,6 +180,7 @@ CObjProperty& CObjProperty::operator=(const CObjProperty& other)
         return *this;
     m_propId = other.m_propId;
     m_type = other.m_type;
+    m_refKind = other.m_refKind;
     m_borrowed = other.m_borrowed;
     m_owned = other.m_owned ? std::make_unique<CObjPropertyValue>(*other.m_owned) : nullptr;
     return *this;
@@ -388,4 +431,111 @@ CString CObjProperty::FormatWith(CObjs* owner, int propId, CObj* contextObj, int
                       .SetOwner(owner)
                       .SetContextObj(contextObj)
                       .SetNumberOption(numberOption));
+}
+
+CString CObjProperty::ToText(int options) const
+{
+    CString text;
+    if (!HasValue())
+        return text;
+    switch (m_type) {
+    case PROP_TYPE_BOOL:
+        text.Format(L"%d", As<bool>() ? 1 : 0);
+        break;
+    case PROP_TYPE_COLOR:
+        text = FormatColorHex(static_cast<int>(As<COLORREF>()));
+        break;
+    case PROP_TYPE_OBJ:
+        text = As<CDataObj>().GetText();
+        break;
+    case PROP_TYPE_OBJS:
+        text = As<CDataObjs>().GetText();
+        break;
+    case PROP_TYPE_OBJS_MAP:
+        text = As<CDataObjsMapObjs>().GetText();
+        break;
+    case PROP_TYPE_INT: {
+        const int value = As<int>();
+        const bool written = (options & kTextFromZero) != 0 ? value >= 0 : (options & kTextWriteZero) != 0 || value != 0;
+        if (written)
+            text.Format(L"%d", value);
+        break;
+    }
+    case PROP_TYPE_DECIMAL:
+        text = As<CDataDecimal>().Format(CString());
+        break;
+    case PROP_TYPE_ENUM:
+        text.Format(L"%d", As<int>());
+        break;
+    case PROP_TYPE_ENUMS: {
+        CDataEnums set = As<CDataEnums>();  // formatting sorts
+        text = set.Format(nullptr, false, false);
+        break;
+    }
+    case PROP_TYPE_TIME:
+        text = FormatStoredTimeOfDay(As<int>());
+        break;
+    case PROP_TYPE_DURATION:
+        text = FormatDuration(As<int>(), false);
+        break;
+    case PROP_TYPE_DATE: {
+        const COleDateTime& date = As<COleDateTime>();
+        if (date.GetStatus() == COleDateTime::valid)
+            text.Format(L"%d/%d/%d", date.GetDay(), date.GetMonth(), date.GetYear());
+        break;
+    }
+    case PROP_TYPE_TEXT:
+        text = As<CString>();
+        break;
+    default:
+        break;
+    }
+    return text;
+}
+
+void CObjProperty::FromText(const CString& text, int options)
+{
+    CObjPropertyValue value;
+    switch (m_type) {
+    case PROP_TYPE_BOOL:
+        value.m_bool = ReadLeadingInt(text) != 0;
+        break;
+    case PROP_TYPE_COLOR:
+        value.m_color = ParseColor(text, false);
+        break;
+    case PROP_TYPE_OBJ:
+        value.m_ref.FromText(text, m_refKind);
+        break;
+    case PROP_TYPE_OBJS:
+        value.m_refs.FromText(text, m_refKind, 0);
+        break;
+    case PROP_TYPE_OBJS_MAP:
+        value.m_refsMap.FromText(text, m_refKind);
+        break;
+    case PROP_TYPE_INT:
+        value.m_int = (options & kTextFromZero) != 0 && text.IsEmpty() ? -1 : ReadLeadingInt(text);
+        break;
+    case PROP_TYPE_DECIMAL:
+        value.m_decimal.Parse(text);
+        break;
+    case PROP_TYPE_ENUM:
+        value.m_int = ReadLeadingInt(text);
+        break;
+    case PROP_TYPE_ENUMS:
+        value.m_enums.FromText(text, nullptr);
+        break;
+    case PROP_TYPE_TIME:
+    case PROP_TYPE_DURATION:
+        value.m_int = ParseTimeOfDay(text);
+        break;
+    case PROP_TYPE_DATE:
+        value.m_date = ParseStoredDate(text);
+        break;
+    case PROP_TYPE_TEXT:
+        value.m_text = text;
+        break;
+    default:
+        break;
+    }
+    SetOwnedValue(value);
 }

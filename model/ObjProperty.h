@@ -16,6 +16,7 @@
 #include <memory>
 
 class CObj;
+class CObjPropertyInfo;
 class CObjs;
 class CObjTextFormat;
 
@@ -69,7 +70,15 @@ public:
 
 class CObjProperty {
 public:
+    // Options of the storage text.
+    enum : int {
+        kTextFromZero = 0x40,   // an integer is written from 0 up, and an empty text reads as -1
+        kTextWriteZero = 0x80,  // an integer is written also when it is 0
+    };
+
     CObjProperty() = default;
+    // The row's property and the kind its references name, without a value.
+    explicit CObjProperty(const CObjPropertyInfo& row);
     // Borrows the value when the pointer is not null; it must outlive the property.
     CObjProperty(int propId, void* borrowed);
     CObjProperty(int propId, const CObjPropertyValue& value);
@@ -114,6 +123,13 @@ public:
     // Format with a descriptor of that owner, shown property, context object, flags and number option.
     CString FormatWith(CObjs* owner, int propId, CObj* contextObj, int flags, int numberOption) const;
 
+    // The storage text of XML attributes and undo steps; empty without a value. Integers of the count
+    // range are left out when 0, unless the options say otherwise.
+    CString ToText(int options) const;
+    // Replaces the value by an owned one read from a storage text; references are looked up among
+    // the objects of the referenced kind. Text that does not parse gives 0, an invalid date or nothing.
+    void FromText(const CString& text, int options);
+
 private:
     template <class T>
     const T& As() const
@@ -123,6 +139,7 @@ private:
 
     int m_propId = 0;
     int m_type = PROP_TYPE_NONE;
+    int m_refKind = -1;  // -1: any kind
     void* m_borrowed = nullptr;
     std::unique_ptr<CObjPropertyValue> m_owned;
 };

@@ -13,3 +13,13 @@ void CObjPropertyColWidth::Parse(const CString& width)
     m_nWidth = percent ? -1 : ReadLeadingInt(width);
     m_nPercent = percent ? ReadLeadingInt(width) : 0;
 }
+
+CString CObjPropertyColWidth::Format() const
+{
+    CString text;
+    if (m_nPercent > 0)
+        text.Format(L"%d%%", m_nPercent);
+    else if (m_nWidth > 0)
+        text.Format(L"%d", m_nWidth);
+    return text;
+}

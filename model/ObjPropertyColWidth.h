@@ -15,6 +15,8 @@ public:
 
     // "40%" sets the percent (and no pixels), any other text the pixels (and no percent).
     void Parse(const CString& width);
+    // "40%", "80", or empty when no width is set.
+    CString Format() const;
     bool IsSet() const { return m_nWidth > 0 || m_nPercent > 0; }
 
     int m_nPropertyId = 0;

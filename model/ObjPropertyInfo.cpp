@@ -1,5 +1,6 @@
 #include "model/ObjPropertyInfo.h"
 
+#include "foundation/LeadingNumber.h"
 #include "model/ObjProperty.h"
 
 
@@ -8,6 +9,26 @@ namespace {
 constexpr int kKindPropertyInfo = 21;
 constexpr int kPropName = 246;
 constexpr int kFirstExtraId = 298;
+
+// The element of a row is named after the items of the schema-rows collection.
+constexpr const wchar_t* kRowTag = L"propertyinfo";
+constexpr const wchar_t* kAttrKey = L"i";
+constexpr const wchar_t* kAttrDeleted = L"x";
+constexpr const wchar_t* kAttrEnabled = L"en";
+constexpr const wchar_t* kAttrCaption = L"N";
+constexpr const wchar_t* kAttrXmlName = L"X";
+constexpr const wchar_t* kAttrWidth = L"C";
+
+// The attribute's text, or null when the element has none.
+LPCTSTR Attribute(CDataXml::xml_node element, LPCTSTR name)
+{
+    return CDataXml::xml_attribute(element.find_attribute_record(name)).value_or_null();
+}
+
+void SetAttribute(CDataXml::xml_node element, LPCTSTR name, const CString& text)
+{
+    element.get_attribute_or_add(name).set_value(text);
+}
 
 // The edit mode of a row given none: single values 1, lists 2.
 int DefaultRowFlags(int valueType)
@@ -77,4 +98,70 @@ bool CObjPropertyInfo::HasColWidth(int propId) const
             return true;
     }
     return false;
+}
+
+int CObjPropertyInfo::GetTextOptions() const
+{
+    return (m_bWriteZero ? CObjProperty::kTextWriteZero : 0) | (m_bOptionalNumber ? CObjProperty::kTextFromZero : 0);
+}
+
+void CObjPropertyInfo::CopyFrom(const CObjPropertyInfo& other)
+{
+    if (&other == this)
+        return;
+    m_nOwnerKind = other.m_nOwnerKind;
+    SetPropertyId(other.m_nPropertyId);
+    m_bEnabled = other.m_bEnabled;
+    m_bExcluded = other.m_bExcluded;
+    m_caption = other.m_caption;
+    m_tip = other.m_tip;
+    m_strCaption = other.m_strCaption;
+    m_strAttr = other.m_strAttr;
+    m_nRefKind = other.m_nRefKind;
+    m_nRefFlags = other.m_nRefFlags;
+    m_bExtra = other.m_bExtra;
+    m_pChoices = other.m_pChoices;
+    m_bWriteZero = other.m_bWriteZero;
+    m_bOptionalNumber = other.m_bOptionalNumber;
+    m_bCount = other.m_bCount;
+    m_bAlwaysEnabled = other.m_bAlwaysEnabled;
+    m_bReadOnly = other.m_bReadOnly;
+    m_bComputed = other.m_bComputed;
+    m_nColumnStyle = other.m_nColumnStyle;
+    m_nQuantityProperty = other.m_nQuantityProperty;
+    m_bHidden = other.m_bHidden;
+    m_defaultWidth = other.m_defaultWidth;
+}
+
+void CObjPropertyInfo::ReadXml(CDataXml::xml_node element)
+{
+    const LPCTSTR key = Attribute(element, kAttrKey);
+    if (key != nullptr && *key != 0)
+        m_strId = key;
+    const LPCTSTR deleted = Attribute(element, kAttrDeleted);
+    m_deleted = deleted != nullptr && ReadLeadingInt(deleted) != 0;
+    const LPCTSTR enabled = Attribute(element, kAttrEnabled);
+    m_bEnabled = enabled == nullptr || ReadLeadingInt(enabled) != 0;
+    if (const LPCTSTR caption = Attribute(element, kAttrCaption))
+        m_strCaption = caption;
+    const LPCTSTR attr = Attribute(element, kAttrXmlName);
+    if (attr != nullptr && *attr != 0)
+        m_strAttr = attr;
+    if (const LPCTSTR width = Attribute(element, kAttrWidth)) {
+        CString text(width);
+        text.Trim();
+        m_defaultWidth.Parse(text);
+    }
+}
+
+void CObjPropertyInfo::WriteXml(CDataXml::xml_node element)
+{
+    element.set_name(kRowTag);
+    SetAttribute(element, kAttrKey, m_strId);
+    if (m_deleted)
+        SetAttribute(element, kAttrDeleted, L"1");
+    SetAttribute(element, kAttrEnabled, m_bEnabled ? L"1" : L"0");
+    SetAttribute(element, kAttrCaption, m_strCaption);
+    SetAttribute(element, kAttrXmlName, m_strAttr);
+    SetAttribute(element, kAttrWidth, m_defaultWidth.Format());
 }

@@ -30,6 +30,15 @@ public:
     CDataStringID GetCaption() const;
     // Whether the column has a width while it shows the property (-1: any); never for a hidden row.
     bool HasColWidth(int propId) const;
+    // The options of the value's storage text that the row's flags ask for.
+    int GetTextOptions() const;
+
+    // Every field of the other row but its key, its own object state and its per-view widths.
+    void CopyFrom(const CObjPropertyInfo& other);
+    // The row's element of the stored schema: key, deleted mark (only when deleted), enabled flag,
+    // custom caption, attribute name and default width.
+    void ReadXml(CDataXml::xml_node element) override;
+    void WriteXml(CDataXml::xml_node element) override;
 
     int m_nOwnerKind;
     bool m_bEnabled = true;
@@ -45,6 +54,11 @@ public:
     bool m_bWriteZero = false;       // zero is written, and shows as infinite
     bool m_bOptionalNumber = false;  // written from 0 up; below 0 shows as infinite
     bool m_bCount = false;           // zero shows as an empty text
+    bool m_bAlwaysEnabled = false;   // the row cannot be switched off
+    bool m_bReadOnly = false;        // the properties pane does not edit the value
+    bool m_bComputed = false;        // sorting by the column changes only the display
+    int m_nColumnStyle = 0;          // handed to the tree column
+    int m_nQuantityProperty = 0;     // the property that holds a list element's number
     bool m_bHidden;
     CObjPropertyColWidth m_defaultWidth;
     CDataArrMap<CObjPropertyColWidth> m_colWidths;  // per shown property

@@ -18,6 +18,19 @@ CObjPropertyInfo* CObjPropertyInfos::Add(std::unique_ptr<CObjPropertyInfo> row)
     return m_rows.back().get();
 }
 
+CObjPropertyInfo* CObjPropertyInfos::Insert(int index, std::unique_ptr<CObjPropertyInfo> row)
+{
+    if (!row)
+        return nullptr;
+    const auto position = index >= 0 && index < GetCount() ? m_rows.begin() + index : m_rows.end();
+    return m_rows.insert(position, std::move(row))->get();
+}
+
+std::vector<std::unique_ptr<CObjPropertyInfo>> CObjPropertyInfos::TakeAll()
+{
+    return std::exchange(m_rows, {});
+}
+
 CObjPropertyInfo* CObjPropertyInfos::GetAt(int index) const
 {
     return index >= 0 && index < GetCount() ? m_rows[static_cast<std::size_t>(index)].get() : nullptr;

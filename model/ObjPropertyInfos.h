@@ -13,6 +13,10 @@ class CObjPropertyInfos {
 public:
     // Appends the row; null is refused. Returns the row.
     CObjPropertyInfo* Add(std::unique_ptr<CObjPropertyInfo> row);
+    // Inserts the row at the index, or appends it past the end; null is refused. Returns the row.
+    CObjPropertyInfo* Insert(int index, std::unique_ptr<CObjPropertyInfo> row);
+    // Empties the schema and hands its rows over, in order.
+    std::vector<std::unique_ptr<CObjPropertyInfo>> TakeAll();
     int GetCount() const { return static_cast<int>(m_rows.size()); }
     // Null outside the schema.
     CObjPropertyInfo* GetAt(int index) const;

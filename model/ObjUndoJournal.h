@@ -1,7 +1,7 @@
 #pragma once
 // What objects ask of the undo journal of the calling thread's document: to keep a value before it
-// changes. The journal belongs to the document, above the object core; start-up installs the lookup
-// of the calling thread's journal, tests install their own.
+// changes, and whether a step is open. The journal belongs to the document, above the object core;
+// start-up installs the lookup of the calling thread's journal, tests install their own.
 
 class CObj;
 
@@ -10,6 +10,8 @@ public:
     // Keeps the object's value of the property in the open step, before it changes; nothing while no
     // step is open.
     virtual void RecordObject(CObj& obj, int propId) = 0;
+    // Whether an editing command has a step open.
+    virtual bool HasOpenStep() = 0;
 
 protected:
     ~CObjUndoJournal() = default;

@@ -1,23 +1,202 @@
 #include "model/Objs.h"
 
+#include "foundation/DistinctColors.h"
+#include "foundation/ObjTextFormat.h"
+#include "model/ObjInstitution.h"
+#include "model/ObjProperty.h"
+#include "model/ObjUndoJournal.h"
+#include "model/ObjsObjsLists.h"
+
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <utility>
 
 namespace {
 
 constexpr int kKindCollection = 39;
 constexpr int kKindActivity = 6;
+constexpr int kLastResourceKind = 5;
+
+constexpr int kPropDeleted = 2;
+constexpr int kPropColor = 26;
+constexpr int kPropActivities = 42;
+constexpr int kPropSortBy = 155;
+constexpr int kPropQtySum = 156;
+constexpr int kPropTimeQtySum = 157;
+constexpr int kPropQtyCells = 158;
+constexpr int kPropOverlap = 174;
 constexpr int kPropName = 246;
 constexpr int kPropShortName = 250;
+constexpr int kPropId = 252;
+constexpr int kPropNote = 256;
+constexpr int kPropDepartments = 257;
+constexpr int kPropQuantity = 267;
+constexpr int kPropScheduled = 268;
+constexpr int kPropUnscheduled = 269;
+constexpr int kPropMaxPlannedQty = 270;
+constexpr int kPropUnassigned = 271;
 
 // Weeks, changes weeks, days, changes days, periods, periods lists, time scales, schema rows, terms
 // and holidays: their names are their places in time or in the schema.
 constexpr std::array kOrderedKinds = {9, 10, 11, 12, 13, 14, 15, 21, 22, 25};
 
+constexpr int kComputedColumnWidth = 50;
+constexpr int kColumnStyleQuantity = 2;
+
+bool IsRealNode(const CDataTreeNode* node)
+{
+    return node != nullptr && node != TVI_FIRST && node != TVI_LAST;
+}
+
+bool HasOwnColor(const CObj& obj)
+{
+    return obj.m_color != CObj::kNoColor && obj.m_color != 0;
+}
+
+// The objects of the references in the collection's order; equal ones keep the order they had.
+std::vector<CObj*> InOrder(std::vector<CObj*> objs)
+{
+    std::ranges::stable_sort(objs, [](CObj* a, CObj* b) { return a->m_selfRef.Compare(b->m_selfRef); });
+    return objs;
+}
+
 }  // namespace
 
-CObjs::CObjs(CObjInstitution* school, int itemKind) : CObj(kKindCollection), m_pSchool(school), m_nItemKind(itemKind)
+CObjs::CObjs(CObjInstitution* school, int itemKind, const CString& tag, const CString& itemTag)
+    : CObj(kKindCollection), m_pSchool(school), m_nItemKind(itemKind), m_strTag(tag), m_strItemTag(itemTag)
 {
+    m_trees.Add(&m_tree);
+    m_infos.Add(std::make_unique<CObjPropertyInfo>(kPropId, itemKind, L"id", 3513, L"i", -1, 0, nullptr, L"", false));
+    m_infos.Add(std::make_unique<CObjPropertyInfo>(kPropDeleted, itemKind, L"del", 3809, L"x", -1, 0, nullptr, L"",
+                                                   false));
+    m_strId = L"objslist-" + tag;
+    m_pObjs = school != nullptr ? school->GetObjs(kKindCollection) : nullptr;
+}
+
+CObjs::~CObjs()
+{
+    RemoveAll();
+}
+
+void* CObjs::GetMemberPtr(int propId)
+{
+    switch (propId) {
+    case kPropSortBy:
+        return &m_nSortBy;
+    case kPropQtySum:
+        return &m_nQtySum;
+    case kPropTimeQtySum:
+        return &m_nTimeQtySum;
+    case kPropQtyCells:
+        return &m_nQtyCells;
+    default:
+        // The identifier among them: the schema element carries it.
+        return CObj::GetMemberPtr(propId);
+    }
+}
+
+void CObjs::SetPropertyValue(CObjProperty value)
+{
+    // The base records objects that are in a collection; the saved list settings are in none.
+    if (m_pObjs == nullptr) {
+        CObjProperty current;
+        CObjUndoJournal* undo = GetCurrentUndo();
+        if (undo != nullptr && !GetPropertyValue(current, value.GetPropertyId()).IsEqual(value))
+            undo->RecordObject(*this, value.GetPropertyId());
+    }
+    CObj::SetPropertyValue(value);
+}
+
+void CObjs::OnPropertyChanged(int)
+{
+    m_bSchemaChanged = true;
+}
+
+bool CObjs::PurgeDeletedReferences()
+{
+    bool purged = false;
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;)
+        purged = m_list.GetNext(pos)->PurgeDeletedReferences() || purged;
+    if (purged)
+        SetModified(true);
+    return purged;
+}
+
+void CObjs::AddOverlapProperty()
+{
+    CDataTree* choices = nullptr;
+    // The collection of the saved list settings is always of its own class.
+    if (CObjs* lists = m_pSchool != nullptr ? m_pSchool->GetObjs(kKindCollection) : nullptr)
+        choices = &static_cast<CObjsObjsLists*>(lists)->m_overlapChoices;
+    CObjPropertyInfo* row = m_infos.Add(std::make_unique<CObjPropertyInfo>(
+        kPropOverlap, m_nItemKind, L"conf", 5588, CDataStringTipID(5989), L"f", -1, 0, choices, L"", false));
+    row->m_bEnabled = false;
+}
+
+void CObjs::UpdateOverlapMode()
+{
+    m_nOverlapMode = m_infos.IsEnabled(kPropOverlap) ? kOverlapPerObject : kOverlapAll;
+}
+
+CObjPropertyInfo* CObjs::FindInfoForKind(int kind)
+{
+    return m_infos.FindForKind(kind, true);
+}
+
+void CObjs::AddQuantityProperties()
+{
+    CObjPropertyInfo* maximum = m_infos.Add(std::make_unique<CObjPropertyInfo>(
+        kPropMaxPlannedQty, m_nItemKind, L"plannedqty", 5474, CDataStringTipID(5984), L"e", -1, 0, nullptr, L"", false));
+    maximum->m_bEnabled = false;
+    maximum->m_bWriteZero = true;
+    struct Computed {
+        int propId;
+        const wchar_t* key;
+        int caption;
+        int tip;
+        int columnStyle;
+    };
+    static constexpr std::array<Computed, 4> kComputed = {{
+        {kPropUnassigned, L"remplannedqty", 5475, 5986, kColumnStyleQuantity},
+        {kPropQuantity, L"quantity", 2578, 5985, 0},
+        {kPropScheduled, L"scheduled", 2579, 5987, kColumnStyleQuantity},
+        {kPropUnscheduled, L"unscheduled", 5476, 5988, kColumnStyleQuantity},
+    }};
+    for (const Computed& computed : kComputed) {
+        CObjPropertyInfo* row = m_infos.Add(std::make_unique<CObjPropertyInfo>(
+            computed.propId, m_nItemKind, computed.key, computed.caption, CDataStringTipID(computed.tip), L"", -1, 0, nullptr, L"", false));
+        row->m_bEnabled = false;
+        row->m_bComputed = true;
+        row->m_bReadOnly = true;
+        row->m_nColumnStyle = computed.columnStyle;
+        row->m_defaultWidth.m_nWidth = kComputedColumnWidth;
+    }
+}
+
+void CObjs::AddNoteProperty()
+{
+    m_infos
+        .Add(std::make_unique<CObjPropertyInfo>(kPropNote, m_nItemKind, L"note", 3882, CDataStringTipID(6338), L"h", -1, 0, nullptr, L"",
+                                                false))
+        ->m_bEnabled = false;
+}
+
+void CObjs::AddDepartmentProperty()
+{
+    CDataTree* departments = m_pSchool != nullptr ? m_pSchool->GetDepartmentChoices() : nullptr;
+    m_infos
+        .Add(std::make_unique<CObjPropertyInfo>(kPropDepartments, m_nItemKind, L"department", 6256, CDataStringTipID(6257), L"dp", -1,
+                                                1024, departments, L"", false))
+        ->m_bEnabled = false;
+}
+
+void CObjs::AddActivitiesProperty()
+{
+    CObjPropertyInfo* row = m_infos.Add(std::make_unique<CObjPropertyInfo>(
+        kPropActivities, m_nItemKind, L"activities", 2507, CDataStringTipID(6372), L"", kKindActivity, 2, nullptr, L"", false));
+    row->m_bEnabled = false;
+    row->m_bReadOnly = true;
 }
 
 void CObjs::SetModified(bool modified)
@@ -25,6 +204,227 @@ void CObjs::SetModified(bool modified)
     m_bModified = modified;
     if (modified)
         ++m_nChangeCount;
+}
+
+void CObjs::Add(CObj* obj, bool, CDataTreeNode* after, bool asNew)
+{
+    obj->m_pObjs = this;
+    obj->m_posInObjs = m_list.AddTail(obj);
+    CObj* previous = IsRealNode(after) ? after->GetItem().GetObject() : nullptr;
+    if (obj->m_order == 0)
+        obj->m_order = previous != nullptr ? previous->m_order + 1 : static_cast<int>(m_list.GetCount()) - 1;
+    if (m_pSchool != nullptr) {
+        if (!obj->IsDeleted() || !m_pSchool->IsDroppingDeleted())
+            m_pSchool->SetObjectId(*obj, obj->m_strId);
+        if (!obj->IsDeleted())
+            m_pSchool->AddToNameIndex(*obj);
+    }
+    if (obj->IsPersistent())
+        SetModified(true);
+    if (asNew) {
+        if (GetCurrentUndo() != nullptr && GetCurrentUndo()->HasOpenStep()) {
+            obj->m_undoAdded = true;
+            obj->m_pUndoAfterObj = previous;
+            obj->m_pUndoTree = IsRealNode(after) ? static_cast<CDataTree*>(after->GetTree()) : nullptr;
+            InitNewObject(obj);
+        }
+        if (!obj->IsDeleted()) {
+            // Appearing is a change from deleted to present, which the undo step records.
+            obj->m_deleted = true;
+            obj->SetPropertyValue(CObjProperty(kPropDeleted, CObjPropertyValue(false)));
+        }
+    }
+    if (HasOwnColor(*obj) && m_pSchool != nullptr)
+        m_pSchool->MarkColorsUsed();
+}
+
+void CObjs::InitNewObject(CObj* obj)
+{
+    if (obj->m_kind >= 0 && obj->m_kind <= kLastResourceKind && obj->m_color == kNoColor) {
+        const CDataTreeNode* first = m_tree.GetRoot()->GetFirstChild();
+        const CObj* neighbour = obj->m_pUndoAfterObj != nullptr ? obj->m_pUndoAfterObj
+            : first != nullptr                                 ? first->GetItem().GetObject()
+                                                               : nullptr;
+        if (neighbour != nullptr && HasOwnColor(*neighbour)) {
+            CObjPropertyValue color;
+            color.m_color = GenerateDistinctColor(true, 0);
+            obj->SetPropertyValue(CObjProperty(kPropColor, color));
+        }
+    }
+    if (m_pSchool != nullptr && !m_pSchool->GetDepartmentFilter().IsEmpty()) {
+        const CString departments = m_pSchool->GetDepartmentFilter().Format(g_DefaultTextFormat);
+        obj->SetPropertyValue(CObjProperty(kPropDepartments, CObjPropertyValue(departments)));
+    }
+}
+
+void CObjs::Remove(CObj* obj, bool)
+{
+    obj->SetParents(CDataObjs(), false);
+    while (!obj->GetChildren()->IsEmpty()) {
+        CObj* child = obj->GetChildren()->GetPtrAt(0)->m_pObj;
+        CDataObjs parents = *child->GetParents();
+        parents.RemoveAt(parents.Find(obj->m_selfRef), false);
+        child->SetParents(parents, false);
+    }
+    if (m_pSchool != nullptr) {
+        m_pSchool->RemoveObjectId(*obj);
+        m_pSchool->RemoveFromNameIndex(*obj);
+    }
+    if (obj->m_posInObjs != nullptr) {
+        m_list.RemoveAt(obj->m_posInObjs);
+        obj->m_posInObjs = nullptr;
+    }
+    if (obj->IsPersistent())
+        SetModified(true);
+    CObj::DeleteObj(obj);
+}
+
+void CObjs::RemoveDeleted(bool removeFromTrees)
+{
+    bool removed = false;
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;) {
+        CObj* obj = m_list.GetNext(pos);
+        if (obj->IsDeleted()) {
+            Remove(obj, removeFromTrees);
+            removed = true;
+        }
+    }
+    if (removed) {
+        SetModified(true);
+        m_tree.UpdateControls(false, false);
+    }
+}
+
+void CObjs::RemoveAll()
+{
+    m_tree.ClearAll(true);
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;)
+        CObj::DeleteObj(m_list.GetNext(pos));
+    m_list.RemoveAll();
+    SetModified(false);
+}
+
+CObj* CObjs::FindObj(int n, bool inTreeOrder, CObj* exclude, bool withParents)
+{
+    if (n < 0)
+        return nullptr;
+    const auto matches = [&](CObj* obj) {
+        return obj != nullptr && !obj->IsDeleted() && obj != exclude && (withParents || obj->GetChildren()->IsEmpty());
+    };
+    if (!inTreeOrder) {
+        for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;) {
+            CObj* obj = m_list.GetNext(pos);
+            if (matches(obj) && n-- == 0)
+                return obj;
+        }
+        return nullptr;
+    }
+    const CDataTreeNode* node = m_tree.GetRoot()->GetFirstChild();
+    while (node != nullptr && node->GetItem().GetData() != static_cast<DWORD>(m_nItemKind))
+        node = node->GetNextNode(nullptr, true, false);
+    for (; node != nullptr; node = node->GetNextNode(nullptr, true, false)) {
+        CObj* obj = node->GetItem().GetObject();
+        if (node->IsShown(true) && obj != nullptr && obj->m_kind == m_nItemKind && matches(obj) && n-- == 0)
+            return obj;
+    }
+    return nullptr;
+}
+
+CObj* CObjs::FindFirstObj(bool inTreeOrder, CObj* exclude, bool withParents)
+{
+    return FindObj(0, inTreeOrder, exclude, withParents);
+}
+
+int CObjs::CountInDepartments()
+{
+    int count = 0;
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;) {
+        CObj* obj = m_list.GetNext(pos);
+        if (!obj->IsDeleted() && !obj->CheckOutsideDepartment(CString()))
+            ++count;
+    }
+    return count;
+}
+
+void CObjs::GetAllRefs(CDataObjs& out)
+{
+    CollectRefs(out, false, false, false, false, false, false);
+}
+
+void CObjs::GetObjArray(CArray<CObj*>& out)
+{
+    out.SetSize(m_list.GetCount());
+    INT_PTR i = 0;
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;)
+        out[i++] = m_list.GetNext(pos);
+}
+
+void CObjs::CollectRefs(CDataObjs& out, bool skipWithChildren, bool skipWithParents, bool skipBelowSecondLevel,
+                        bool onlyWithParents, bool clearFirst, bool onlyInDepartments)
+{
+    if (clearFirst)
+        out.RemoveAll(false);
+    out.Reserve(static_cast<int>(m_list.GetCount()));
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;) {
+        CObj* obj = m_list.GetNext(pos);
+        const bool hasParents = !obj->GetParents()->IsEmpty();
+        const bool excluded = obj->IsDeleted() || (skipWithChildren && !obj->GetChildren()->IsEmpty())
+            || (skipWithParents && hasParents) || (onlyWithParents && !hasParents)
+            || (skipBelowSecondLevel && !obj->GetParents()->CollectParents(false).IsEmpty())
+            || (onlyInDepartments && obj->CheckOutsideDepartment(CString()));
+        if (!excluded)
+            out.Add(CDataObj(obj));
+    }
+}
+
+void CObjs::CollectAllRefs(CDataObjs& out)
+{
+    CollectRefs(out, false, false, false, false, false, true);
+}
+
+void CObjs::AddRootRefs(CDataTreeT<CDataObj>& tree)
+{
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;) {
+        CObj* obj = m_list.GetNext(pos);
+        if (obj->GetParents()->IsEmpty())
+            tree.LinkNode(std::make_unique<CDataTreeTNode<CDataObj>>(&tree), TVI_ROOT, TVI_LAST)->GetItem() = obj->m_selfRef;
+    }
+}
+
+void CObjs::ExpandRefNode(CDataTreeT<CDataObj>& tree, CDataTreeTNode<CDataObj>* node, const CDataObjs* keep,
+                          const CDataArrMap<int>* allowed)
+{
+    const CDataObj ref = node->GetItem();
+    const CDataObjs children = *ref.GetChildren();
+    for (int i = 0; i < children.GetCount(); ++i) {
+        const CDataObj& child = *children.GetPtrAt(i);
+        if (allowed != nullptr && allowed->Find(child.GetKind()) < 0)
+            continue;
+        // Links damaged into a cycle end where they meet an object already above.
+        bool above = false;
+        for (const CDataTreeTNode<CDataObj>* up = node; up != nullptr && up != tree.GetRoot(); up = up->GetParent())
+            above = above || up->GetItem().m_pObj == child.m_pObj;
+        if (!above)
+            tree.LinkNode(std::make_unique<CDataTreeTNode<CDataObj>>(&tree), node, TVI_LAST)->GetItem() = child;
+    }
+    if (node->GetFirstChild() != nullptr)
+        BuildRefTree(tree, keep, node->GetFirstChild(), allowed);
+    if (node->GetFirstChild() == nullptr && keep != nullptr && keep->Find(ref) < 0)
+        tree.DeleteNode(node, true);
+}
+
+void CObjs::BuildRefTree(CDataTreeT<CDataObj>& tree, const CDataObjs* keep, CDataTreeTNode<CDataObj>* first,
+                         const CDataArrMap<int>* allowed)
+{
+    if (first == nullptr) {
+        AddRootRefs(tree);
+        first = tree.GetRoot()->GetFirstChild();
+    }
+    while (first != nullptr) {
+        CDataTreeTNode<CDataObj>* next = first->GetNext();
+        ExpandRefNode(tree, first, keep, allowed);
+        first = next;
+    }
 }
 
 bool CObjs::KeepsOwnOrder(int propId, bool ignoreCustomOrder)
@@ -36,4 +436,104 @@ bool CObjs::KeepsOwnOrder(int propId, bool ignoreCustomOrder)
     if (propId != kPropName && propId != kPropShortName)
         return false;
     return std::ranges::find(kOrderedKinds, m_nItemKind) != kOrderedKinds.end();
+}
+
+void CObjs::LoadXml(CDataContainerFile&)
+{
+    SetModified(false);
+}
+
+void CObjs::SaveXml(CDataContainerFile&)
+{
+    SetModified(false);
+}
+
+void CObjs::WriteXmlItems(CDataXml::xml_node root)
+{
+    std::vector<CObj*> topLevel;
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;) {
+        CObj* obj = m_list.GetNext(pos);
+        if (obj->GetParents()->IsEmpty())
+            topLevel.push_back(obj);
+    }
+    std::vector<CObj*> path;
+    for (CObj* obj : InOrder(std::move(topLevel)))
+        WriteXmlItem(root, *obj, path);
+}
+
+void CObjs::WriteXmlItem(CDataXml::xml_node parent, CObj& obj, std::vector<CObj*>& path)
+{
+    if (!obj.IsPersistent() || std::ranges::find(path, &obj) != path.end())
+        return;
+    CDataXml::xml_node element = parent.append_child(CDataXml::node_element);
+    obj.WriteXml(element);
+    std::vector<CObj*> children;
+    const CDataObjs& links = *obj.GetChildren();
+    for (int i = 0; i < links.GetCount(); ++i) {
+        CObj* child = links.GetPtrAt(i)->m_pObj;
+        if (child->m_pObjs != nullptr)
+            children.push_back(child);
+    }
+    path.push_back(&obj);
+    for (CObj* child : InOrder(std::move(children)))
+        WriteXmlItem(element, *child, path);
+    path.pop_back();
+}
+
+void CObjs::ReadXmlSchema(CDataXml::xml_node parent)
+{
+    const CDataXml::xml_node element(parent.find_child_record(m_strTag));
+    CObj::ReadXml(element);
+    if (element.has_children()) {
+        std::vector<std::unique_ptr<CObjPropertyInfo>> builtIn = m_infos.TakeAll();
+        for (unsigned i = 0; i < element.child_count(); ++i) {
+            const CDataXml::xml_node child = element.child_at(i);
+            if (child.kind() != CDataXml::node_element)
+                continue;
+            std::unique_ptr<CObjPropertyInfo> row = ReadSchemaRow(child, builtIn);
+            if (m_infos.Find(row->GetPropertyId()) == nullptr)
+                m_infos.Add(std::move(row));
+        }
+        // The rows the file leaves out go back where they stood.
+        for (std::size_t j = 0; j < builtIn.size(); ++j) {
+            if (m_infos.Find(builtIn[j]->GetPropertyId()) == nullptr)
+                m_infos.Insert(static_cast<int>(j), std::move(builtIn[j]));
+        }
+    }
+    m_bSchemaChanged = false;
+    UpdateOverlapMode();
+}
+
+std::unique_ptr<CObjPropertyInfo> CObjs::ReadSchemaRow(CDataXml::xml_node element,
+                                                       const std::vector<std::unique_ptr<CObjPropertyInfo>>& builtIn)
+{
+    const LPCTSTR keyText = CDataXml::xml_attribute(element.find_attribute_record(L"i")).value_or_null();
+    const CString key = keyText != nullptr ? keyText : L"";
+    auto row = std::make_unique<CObjPropertyInfo>(0, m_nItemKind, L"", CDataStringID(), L"", -1, 0, nullptr, L"", false);
+    const auto known = std::ranges::find_if(builtIn, [&key](const auto& kindRow) {
+        return kindRow && !key.IsEmpty() && kindRow->m_strId == key;
+    });
+    if (known != builtIn.end()) {
+        row->CopyFrom(**known);
+        row->ReadXml(element);
+    } else {
+        row->ReadXml(element);
+        row->SetPropertyId(m_pSchool != nullptr ? m_pSchool->NewPropertyId() : 0);
+    }
+    if (row->GetCaption().GetText().IsEmpty())
+        row->SetPropertyValue(CObjProperty(kPropDeleted, CObjPropertyValue(true)));
+    return row;
+}
+
+void CObjs::WriteXmlSchema(CDataXml::xml_node parent)
+{
+    const int existing = parent.find_child_index(m_strTag);
+    if (existing >= 0)
+        parent.remove_child_at(static_cast<unsigned>(existing), true);
+    CDataXml::xml_node element = parent.append_child(CDataXml::node_element);
+    CObj::WriteXml(element);
+    element.set_name(m_strTag);
+    for (int i = 0; i < m_infos.GetCount(); ++i)
+        m_infos.GetAt(i)->WriteXml(element.append_child(CDataXml::node_element));
+    m_bSchemaChanged = false;
 }

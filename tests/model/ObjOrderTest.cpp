@@ -96,7 +96,7 @@ TEST_F(Ordering, CollectionsThatKeepTheirOwnOrder)
         {kActivity, 0, 246, false, true}, {kActivity, 0, 250, false, false}, {22, 0, 246, false, true},
     };
     for (const Case& c : cases) {
-        CObjs objs(&school, c.kind);
+        CObjs objs(&school, c.kind, L"K", L"k");
         objs.m_nSortBy = c.sortBy;
         EXPECT_EQ(objs.KeepsOwnOrder(c.propId, c.ignoreCustomOrder), c.keeps) << c.kind << " " << c.propId;
     }

@@ -1,10 +1,11 @@
 #pragma once
-// A small institution for the object tests: it owns one collection per kind and the objects in them,
-// keeps a name index per kind and an identifier index, knows its departments, its type, how it counts,
-// which calendar items lie in a term (those below it) and which groups count their members, finds
-// objects by identifier and knows the phrases that texts use. While it lives, references read objects
-// through the object model. Beside it, an undo journal that keeps every record in call order with the
-// value before the change, and can put the values back.
+// A small institution for the object tests: it owns one collection per kind (the saved list settings
+// first) and the objects in them, keeps a name index per kind and an identifier index, knows its
+// departments, its type, how it counts, which calendar items lie in a term (those below it) and which
+// groups count their members, hands out property ids, finds objects by identifier and knows the
+// phrases that texts use. While it lives it is the institution of the thread's document, and
+// references read objects through the object model. Beside it, an undo journal that keeps every
+// record in call order with the value before the change, and can put the values back.
 
 #include "foundation/DataObjServices.h"
 #include "foundation/DataPhraseServices.h"
@@ -16,6 +17,7 @@
 #include "model/ObjReferenceModel.h"
 #include "model/ObjUndoJournal.h"
 #include "model/Objs.h"
+#include "model/ObjsObjsLists.h"
 
 #include <algorithm>
 #include <map>
@@ -34,9 +36,14 @@ public:
         SetDataObjModel(&m_model);
         SetDataObjServices(this);
         SetDataPhraseServices({&Phrase, &Phrase});
+        s_current = this;
+        SetInstitutionLookup([]() -> CObjInstitution* { return s_current; });
+        AddCollection(std::make_unique<CObjsObjsLists>(this));
     }
     ~TestInstitution()
     {
+        SetInstitutionLookup(nullptr);
+        s_current = nullptr;
         SetDataPhraseServices({});
         SetDataObjServices(nullptr);
         SetDataObjModel(nullptr);
@@ -44,14 +51,28 @@ public:
     TestInstitution(const TestInstitution&) = delete;
     TestInstitution& operator=(const TestInstitution&) = delete;
 
-    // The collection of the kind, made on first use.
+    // The collection of the kind, made with the kind's tags on first use.
     CObjs& Collection(int kind)
     {
-        std::unique_ptr<CObjs>& objs = m_collections[kind];
-        if (!objs)
-            objs = std::make_unique<CObjs>(this, kind);
-        return *objs;
+        if (!m_collections.contains(kind)) {
+            const auto tags = kTags.find(kind);
+            AddCollection(tags != kTags.end() ? std::make_unique<CObjs>(this, kind, tags->second.first, tags->second.second)
+                                              : std::make_unique<CObjs>(this, kind, L"K", L"k"));
+        }
+        return *m_collections[kind];
     }
+
+    // Takes a collection of its own class in as the collection of its kind, replacing one there.
+    template <class Objs>
+    Objs& AddCollection(std::unique_ptr<Objs> objs)
+    {
+        Objs& added = *objs;
+        m_collections[added.m_nItemKind] = std::move(objs);
+        SetObjectId(added, added.m_strId);
+        return added;
+    }
+
+    CObjsObjsLists& Lists() { return static_cast<CObjsObjsLists&>(*m_collections[kKindLists]); }
 
     // A new object of the kind, entered in its collection and the indexes as a collection takes it in;
     // its order number is its place of creation.
@@ -82,6 +103,12 @@ public:
 
     void SetGroupCountsMembers(CObj& group, int kind) { m_countingGroups.insert({&group, kind}); }
 
+    CObjs* GetObjs(int kind) override
+    {
+        const auto found = m_collections.find(kind);
+        return found != m_collections.end() ? found->second.get() : nullptr;
+    }
+
     void AddToNameIndex(CObj& obj) override
     {
         if (!IsIndexedKind(obj.m_kind))
@@ -104,8 +131,19 @@ public:
         m_ids[Text(id)] = &obj;
     }
 
+    void RemoveObjectId(CObj& obj) override
+    {
+        const auto found = m_ids.find(Text(obj.m_strId));
+        if (found != m_ids.end() && found->second == &obj)
+            m_ids.erase(found);
+    }
+
+    int NewPropertyId() override { return ++m_lastPropertyId; }
+
     const CDataObjStrs& GetDepartmentFilter() const override { return m_departmentFilter; }
     const CString& GetCurrentDepartment() const override { return m_currentDepartment; }
+    CDataTree* GetDepartmentChoices() override { return &m_departmentChoices; }
+    CDataTree* GetSetTypeChoices() override { return &m_setTypeChoices; }
     bool IsCurrentMode() const override { return m_isSchool; }
     bool CountsInPeriods() const override { return m_countsInPeriods; }
     void CollectDays(CDataObjs& out, const CDataObjs& calendar, const CDataObj& term) const override
@@ -121,6 +159,9 @@ public:
     {
         return m_countingGroups.contains({&group, memberKind}) ? 1 : 0;
     }
+
+    bool IsDroppingDeleted() const override { return m_droppingDeleted; }
+    void MarkColorsUsed() override { m_colorsUsed = true; }
 
     CObj* FindObject(const CString& id, int kind) const override
     {
@@ -158,16 +199,34 @@ public:
     CString m_currentDepartment;
     bool m_isSchool = true;
     bool m_countsInPeriods = true;
+    bool m_droppingDeleted = false;
+    bool m_colorsUsed = false;
+    int m_lastPropertyId = 298;
 
 private:
     using Key = std::pair<int, std::wstring>;
 
+    static constexpr int kKindLists = 39;
+    // The tags of the collections, as the timetable file names their parts and items.
+    static inline const std::map<int, std::pair<const wchar_t*, const wchar_t*>> kTags = {
+        {0, {L"T", L"t"}},   {1, {L"G", L"g"}},   {2, {L"R", L"r"}},     {3, {L"Q", L"q"}},
+        {4, {L"S", L"s"}},   {5, {L"U", L"u"}},   {6, {L"A", L"a"}},     {7, {L"sets", L"Z"}},
+        {9, {L"W", L"w"}},   {11, {L"D", L"d"}},  {13, {L"L", L"l"}},    {21, {L"propertyinfos", L"propertyinfo"}},
+        {22, {L"Y", L"y"}},  {25, {L"HO", L"ho"}}, {30, {L"cells-properties", L"cell-properties"}},
+    };
+    static inline TestInstitution* s_current = nullptr;
     static constexpr int kKindTerm = 22;
 
     static std::wstring Text(const CString& text) { return static_cast<LPCTSTR>(text); }
     static CString Phrase(UINT id, int)
     {
-        static const std::map<UINT, const wchar_t*> phrases = {{2616, L"Yes"}, {2617, L"No"}, {3882, L"Note"}};
+        static const std::map<UINT, const wchar_t*> phrases = {
+            {1772, L"Name"},          {2578, L"Quantity"},      {2579, L"Scheduled"},  {2616, L"Yes"},
+            {2617, L"No"},            {3409, L"Minutes"},       {3513, L"ID"},         {3748, L"Please choose"},
+            {3809, L"Deleted"},       {3882, L"Note"},          {5474, L"Max. Quantity"}, {5475, L"Unassigned Quantity"},
+            {5476, L"Unscheduled"},   {5588, L"Overlapping Cells"}, {5851, L"Date of Birth"}, {5852, L"Age"},
+            {6192, L"Gender"},        {6205, L"Only One"},      {6256, L"Department"},
+        };
         const auto found = phrases.find(id);
         return found == phrases.end() ? CString() : CString(found->second);
     }
@@ -175,6 +234,8 @@ private:
     static bool IsIndexedKind(int kind) { return (kind >= 0 && kind <= 7) || kind == 22; }
 
     CObjReferenceModel m_model;
+    CDataTree m_departmentChoices{nullptr, 0};
+    CDataTree m_setTypeChoices{nullptr, 0};
     std::map<int, std::unique_ptr<CObjs>> m_collections;
     std::vector<std::unique_ptr<CObj>> m_objects;
     std::multimap<Key, CObj*> m_names;
@@ -211,6 +272,8 @@ public:
         obj.GetPropertyValue(record.before, propId).MakeOwned();
         m_records.push_back(record);
     }
+
+    bool HasOpenStep() override { return true; }
 
     // Sets every recorded value back, the last first.
     void Undo()
