@@ -63,8 +63,8 @@ public:
     const CDataObjs& GetRefsOrRole(int kind, CDataObjs& out) const;
     // With count: *count gets the number of references of the kind. Else with index: *ref gets the
     // reference at *index (the single reference of kinds 6, 7, 37 and 38), the empty one past the
-    // end. Else the references themselves, the assistants and observers without role bits. A kind
-    // with no references leaves *count and *ref as they were.
+    // end. Else the references themselves, the assistants and observers without role bits. Any
+    // other kind leaves *count and *ref as they were and lists nothing.
     CDataObjs AccessRefs(int kind, int* count, int* index, CDataObj* ref) const;
     // Replaces a kind's list (0 to 5) or a role's part of the room or teacher list with the list's
     // references of that object kind, sorted, and the list's flag word; the derived state follows.
