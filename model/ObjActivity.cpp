@@ -7,6 +7,8 @@
 #include "model/ObjViewsNotifier.h"
 #include "model/Objs.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kKindActivity = 6;
@@ -208,7 +210,7 @@ CDataObjs CObjActivity::AccessRefs(int kind, int* count, int* index, CDataObj* r
     return refs;
 }
 
-void CObjActivity::ApplyRefs(int kind, CDataObjs list)
+void CObjActivity::ApplyRefs(int kind, const CDataObjs& list)
 {
     const int listKind = NormalizeKind(kind);
     CDataObjs* target = FindResourceList(listKind);

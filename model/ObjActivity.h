@@ -68,8 +68,8 @@ public:
     CDataObjs AccessRefs(int kind, int* count, int* index, CDataObj* ref) const;
     // Replaces a kind's list (0 to 5) or a role's part of the room or teacher list with the list's
     // references of that object kind, sorted, and the list's flag word; the derived state follows.
-    // Other kinds change nothing.
-    void ApplyRefs(int kind, CDataObjs list);
+    // The list may be one of the activity's own. Other kinds change nothing.
+    void ApplyRefs(int kind, const CDataObjs& list);
     // ApplyRefs of the list joined by the current references of the kind, the list's first.
     void AddRefs(int kind, CDataObjs list);
     // ApplyRefs without the deleted objects, when the kind's list holds any.

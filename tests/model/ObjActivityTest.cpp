@@ -124,17 +124,18 @@ TEST_F(ObjActivityTest, CopyFromRecordsTheTargetOnceBeforeAnyValueChanges)
 TEST_F(ObjActivityTest, GetRefsOfKindsWithoutAListIsOneEmptyListForEveryThread)
 {
     const CObjActivity activity{CDataObj()};
-    const CDataObjs* empty = &activity.GetRefs(8);
-    EXPECT_TRUE(empty->IsEmpty());
-    EXPECT_EQ(&activity.GetRefs(-1), empty);
-    EXPECT_EQ(&activity.GetRefs(37), empty);
-
+    // The threads ask first, so that the list is made while they race for it.
     std::array<const CDataObjs*, 8> seen{};
     std::vector<std::thread> threads;
     for (std::size_t i = 0; i < seen.size(); ++i)
         threads.emplace_back([&activity, &seen, i] { seen[i] = &activity.GetRefs(100 + static_cast<int>(i)); });
     for (std::thread& thread : threads)
         thread.join();
+
+    const CDataObjs* empty = &activity.GetRefs(8);
+    EXPECT_TRUE(empty->IsEmpty());
+    EXPECT_EQ(&activity.GetRefs(-1), empty);
+    EXPECT_EQ(&activity.GetRefs(37), empty);
     for (const CDataObjs* list : seen) {
         EXPECT_EQ(list, empty);
         EXPECT_TRUE(list->IsEmpty());
