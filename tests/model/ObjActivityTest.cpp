@@ -121,6 +121,19 @@ TEST_F(ObjActivityTest, CopyFromRecordsTheTargetOnceBeforeAnyValueChanges)
     EXPECT_EQ(std::ranges::count(masks, 0x4), 4);
 }
 
+TEST_F(ObjActivityTest, CopyFromMovesTheActivityInTheNameIndexToTheNewShortKey)
+{
+    CObjActivity& source = m_school.AddActivity(L"A1");
+    source.m_strShortKey = L"7A-2";
+    CObjActivity& target = m_school.AddActivity(L"A2");
+    target.m_strShortKey = L"8B";
+    m_school.AddToNameIndex(target);
+
+    target.CopyFrom(source);
+    EXPECT_TRUE(m_school.FindByName(6, L"8B").empty());
+    EXPECT_EQ(m_school.FindByName(6, L"7A-2"), std::vector<CObj*>{&target});
+}
+
 TEST_F(ObjActivityTest, GetRefsOfKindsWithoutAListIsOneEmptyListForEveryThread)
 {
     const CObjActivity activity{CDataObj()};
