@@ -1,9 +1,9 @@
 #pragma once
 // What objects and collections ask of the institution that holds them: its collections, its name and
 // identifier indexes, its department restriction, its type, how it counts quantities, which calendar
-// items lie in a term, whether a group's members take part in the group's activities, and how it
-// loads. The institution is built above the object core and answers for itself; tests answer with
-// small ones of their own.
+// items lie in a term, whether a group's members take part in the group's activities, how it loads,
+// and the subject-group links that activities keep. The institution is built above the object core
+// and answers for itself; tests answer with small ones of their own.
 
 #include "platform/mfc/String.h"
 
@@ -52,6 +52,10 @@ public:
     virtual bool IsDroppingDeleted() const = 0;
     // Some object has a colour of its own.
     virtual void MarkColorsUsed() = 0;
+
+    // The other side of the activities' subject-group links: a subject's list of groups, a group's
+    // list of subjects; null for an object of any other kind.
+    virtual CDataObjs* GetSubjectGroupLinks(CObj& obj) = 0;
 
 protected:
     ~CObjInstitution() = default;

@@ -1,9 +1,12 @@
 #pragma once
-// What objects ask of the undo journal of the calling thread's document: to keep a value before it
-// changes, and whether a step is open. The journal belongs to the document, above the object core;
-// start-up installs the lookup of the calling thread's journal, tests install their own.
+// What objects ask of the undo journal of the calling thread's document: to keep a value, or what a
+// change of an activity touches, before it changes, and whether a step is open. The journal belongs to
+// the document, above the object core; start-up installs the lookup of the calling thread's journal,
+// tests install their own.
 
+class CDataObjs;
 class CObj;
+class CObjActivity;
 
 class CObjUndoJournal {
 public:
@@ -12,6 +15,10 @@ public:
     virtual void RecordObject(CObj& obj, int propId) = 0;
     // Whether an editing command has a step open.
     virtual bool HasOpenStep() = 0;
+    // Keeps what the step needs of the activity before it changes, once per activity and step, the
+    // masks joined: 0x4, 0x10, 0x20 and 0x40 a copy of its values; 0x4 and 0x200 its cells; 0x1 its
+    // cells on the listed days (every day for an empty list). Nothing while no step is open.
+    virtual void RecordActivity(CObjActivity& activity, int changeMask, const CDataObjs& days) = 0;
 
 protected:
     ~CObjUndoJournal() = default;

@@ -2,20 +2,25 @@
 // A small institution for the object tests: it owns one collection per kind (the saved list settings
 // first) and the objects in them, keeps a name index per kind and an identifier index, knows its
 // departments, its type, how it counts, which calendar items lie in a term (those below it) and which
-// groups count their members, hands out property ids, finds objects by identifier and knows the
-// phrases that texts use. While it lives it is the institution of the thread's document, and
-// references read objects through the object model. Beside it, an undo journal that keeps every
-// record in call order with the value before the change, and can put the values back.
+// groups count their members, keeps the subject-group links, hands out property ids, finds objects by
+// identifier and knows the phrases that texts use. While it lives it is the institution of the
+// thread's document, and references read objects through the object model. Beside it, an undo journal
+// that keeps every record in call order with the value before the change (and an activity's values
+// the first time a mask asks for them), and can put the values back; and views that keep what they
+// are told.
 
 #include "foundation/DataObjServices.h"
 #include "foundation/DataPhraseServices.h"
 #include "foundation/DataObjStrs.h"
 #include "foundation/ObjTextFormat.h"
 #include "model/Obj.h"
+#include "model/ObjActivity.h"
 #include "model/ObjInstitution.h"
 #include "model/ObjProperty.h"
 #include "model/ObjReferenceModel.h"
+#include "model/ObjSet.h"
 #include "model/ObjUndoJournal.h"
+#include "model/ObjViewsNotifier.h"
 #include "model/Objs.h"
 #include "model/ObjsObjsLists.h"
 
@@ -79,15 +84,23 @@ public:
     template <class Obj = CObj>
     Obj& Add(int kind, const wchar_t* id, const wchar_t* name = L"")
     {
-        auto obj = std::make_unique<Obj>(kind);
-        Obj& added = *obj;
-        added.m_strName = name;
-        added.m_order = static_cast<int>(m_objects.size()) + 1;
-        added.m_pObjs = &Collection(kind);
-        SetObjectId(added, id);
-        AddToNameIndex(added);
-        m_objects.push_back(std::move(obj));
-        return added;
+        return Enter(std::make_unique<Obj>(kind), id, name);
+    }
+
+    // A new set, and a new activity in the set (none: without a set).
+    CObjSet& AddSet(const wchar_t* id) { return Enter(std::make_unique<CObjSet>(), id, id); }
+    CObjActivity& AddActivity(const wchar_t* id, CObjSet* set = nullptr)
+    {
+        return Enter(std::make_unique<CObjActivity>(set != nullptr ? set->m_selfRef : CDataObj()), id, id);
+    }
+
+    // Every object entered, in the order of entering.
+    std::vector<CObj*> Objects() const
+    {
+        std::vector<CObj*> objects;
+        for (const auto& obj : m_objects)
+            objects.push_back(obj.get());
+        return objects;
     }
 
     // The live objects of the kind entered under the text, in the order of entering.
@@ -163,6 +176,11 @@ public:
     bool IsDroppingDeleted() const override { return m_droppingDeleted; }
     void MarkColorsUsed() override { m_colorsUsed = true; }
 
+    CDataObjs* GetSubjectGroupLinks(CObj& obj) override
+    {
+        return obj.m_kind == 1 || obj.m_kind == 5 ? &m_subjectGroupLinks[&obj] : nullptr;
+    }
+
     CObj* FindObject(const CString& id, int kind) const override
     {
         const auto found = m_ids.find(Text(id));
@@ -217,6 +235,21 @@ private:
     static inline TestInstitution* s_current = nullptr;
     static constexpr int kKindTerm = 22;
 
+    // An object made elsewhere, entered in its collection and the indexes as a collection takes it in;
+    // its order number is its place of entering.
+    template <class Obj>
+    Obj& Enter(std::unique_ptr<Obj> obj, const wchar_t* id, const wchar_t* name)
+    {
+        Obj& added = *obj;
+        added.m_strName = name;
+        added.m_order = static_cast<int>(m_objects.size()) + 1;
+        added.m_pObjs = &Collection(added.m_kind);
+        SetObjectId(added, id);
+        AddToNameIndex(added);
+        m_objects.push_back(std::move(obj));
+        return added;
+    }
+
     static std::wstring Text(const CString& text) { return static_cast<LPCTSTR>(text); }
     static CString Phrase(UINT id, int)
     {
@@ -241,14 +274,21 @@ private:
     std::multimap<Key, CObj*> m_names;
     std::map<std::wstring, CObj*> m_ids;
     std::set<std::pair<const CObj*, int>> m_countingGroups;
+    std::map<const CObj*, CDataObjs> m_subjectGroupLinks;
 };
 
 class TestUndoJournal final : public CObjUndoJournal {
 public:
+    // Masks that keep a copy of the activity's values.
+    static constexpr int kCopyMasks = 0x4 | 0x10 | 0x20 | 0x40;
+
     struct Record {
         CObj* obj = nullptr;
-        int propId = 0;
+        int propId = 0;  // 0 on a record of an activity
         CObjProperty before;
+        int changeMask = 0;
+        CDataObjs days;
+        std::shared_ptr<const CObjActivity> copy;
     };
 
     TestUndoJournal()
@@ -268,21 +308,52 @@ public:
     {
         if (m_undoing)
             return;
-        Record record{&obj, propId, CObjProperty()};
+        Record record;
+        record.obj = &obj;
+        record.propId = propId;
         obj.GetPropertyValue(record.before, propId).MakeOwned();
         m_records.push_back(record);
     }
 
     bool HasOpenStep() override { return true; }
 
+    void RecordActivity(CObjActivity& activity, int changeMask, const CDataObjs& days) override
+    {
+        if (m_undoing)
+            return;
+        Record record;
+        record.obj = &activity;
+        record.changeMask = changeMask;
+        record.days = days;
+        const bool copied = std::ranges::any_of(m_records, [&](const Record& r) { return r.obj == &activity && r.copy; });
+        if ((changeMask & kCopyMasks) != 0 && !copied)
+            record.copy = std::make_shared<const CObjActivity>(activity);
+        m_records.push_back(record);
+    }
+
     // Sets every recorded value back, the last first.
     void Undo()
     {
         m_undoing = true;
-        for (auto record = m_records.rbegin(); record != m_records.rend(); ++record)
-            record->obj->SetPropertyValue(record->before);
+        for (auto record = m_records.rbegin(); record != m_records.rend(); ++record) {
+            if (record->copy)
+                static_cast<CObjActivity*>(record->obj)->CopyFrom(*record->copy);
+            else if (record->propId != 0)
+                record->obj->SetPropertyValue(record->before);
+        }
         m_undoing = false;
         m_records.clear();
+    }
+
+    // The masks recorded for the activity, in call order.
+    std::vector<int> ActivityMasks(const CObj& activity) const
+    {
+        std::vector<int> masks;
+        for (const Record& record : m_records) {
+            if (record.obj == &activity && record.propId == 0)
+                masks.push_back(record.changeMask);
+        }
+        return masks;
     }
 
     // How often the property of the object was recorded.
@@ -298,6 +369,47 @@ public:
 private:
     static inline TestUndoJournal* s_current = nullptr;
     bool m_undoing = false;
+};
+
+// Views that keep every activity's move to another set that they are told of.
+class TestViews final {
+public:
+    static constexpr int kOpActivityMovedSet = 27;
+
+    struct SetMove {
+        CObjActivity* activity = nullptr;
+        CObjSet* from = nullptr;
+        CObjSet* to = nullptr;
+    };
+
+    TestViews()
+    {
+        s_current = this;
+        SetViewsNotifier(&Receive);
+    }
+    ~TestViews()
+    {
+        SetViewsNotifier(nullptr);
+        s_current = nullptr;
+    }
+    TestViews(const TestViews&) = delete;
+    TestViews& operator=(const TestViews&) = delete;
+
+    std::vector<int> m_operations;
+    std::vector<SetMove> m_setMoves;
+
+private:
+    static void Receive(int operation, std::initializer_list<void*> slots)
+    {
+        s_current->m_operations.push_back(operation);
+        if (operation != kOpActivityMovedSet || slots.size() < 3)
+            return;
+        const auto slot = slots.begin();
+        s_current->m_setMoves.push_back({*static_cast<CObjActivity**>(slot[0]), *static_cast<CObjSet**>(slot[1]),
+                                         *static_cast<CObjSet**>(slot[2])});
+    }
+
+    static inline TestViews* s_current = nullptr;
 };
 
 // The names of the list's objects, in order.

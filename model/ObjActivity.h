@@ -1,0 +1,155 @@
+#pragma once
+// The activity, object kind 6: one lesson or other recurring meeting. It names the resources that
+// take part (teachers with their roles, subjects, groups, students, rooms with a start and an end
+// room, equipment), how much of it is planned, how long one occurrence lasts and when it may take
+// place. Its set, when it has one, is its only parent; its own activity list holds itself.
+//
+// Every change of a resource list goes through ApplyRefs, which keeps the derived state of the named
+// objects in step: their activity lists, the subject-group links and their per-term planned
+// quantities. Each change goes take out, change, put back. An activity outside a collection, or of
+// the daily changes, keeps none of it; a deleted one keeps no links.
+
+#include "foundation/DataDecimal.h"
+#include "foundation/DataObj.h"
+#include "foundation/DataObjStrs.h"
+#include "foundation/DataObjs.h"
+#include "model/Obj.h"
+#include "model/SchedFilter.h"
+#include "platform/mfc/String.h"
+#include "platform/win/BaseTypes.h"
+
+class CObjSet;
+
+class CObjActivity : public CObj {
+public:
+    // Reference kinds besides the object kinds 0 to 7: parts of the room and teacher lists by role.
+    enum : int {
+        kStartRoom = 37,     // the first room with OBJREF_START_ROOM
+        kEndRoom = 38,       // the first room with OBJREF_END_ROOM
+        kMainTeachers = 42,  // teachers with neither role bit
+        kAssistants = 43,    // OBJREF_ASSISTANT
+        kObservers = 44,     // OBJREF_OBSERVER
+    };
+    // Mode bits of a list's flag word.
+    enum : WORD {
+        kListFixed = 0x1,   // takes place with every listed object, which counts its quantity
+        kListChoice = 0x2,  // one of the listed objects per occurrence
+        kListOpen = 0x10,   // objects outside the list may be taken
+    };
+
+    // With an empty reference, no set. The activity joins the set's children.
+    explicit CObjActivity(const CDataObj& set);
+    // The values of the other activity, without a set and with an empty own activity list.
+    CObjActivity(const CObjActivity& other);
+    CObjActivity& operator=(const CObjActivity&) = delete;
+    // Takes no link and no quantity out of other objects.
+    ~CObjActivity() override = default;
+
+    // Copies the values, the resource lists (through ApplyRefs) and the extra properties; not the
+    // name, colour, departments and other base values, nor the set, the per-group student maxima.
+    void CopyFrom(const CObjActivity& other);
+
+    // The short key.
+    const CString& GetShortNameRef() override;
+    // Records the change, moves the activity, tells the views (operation 27) when asked, and marks
+    // the old set deleted once no live activity is left in it.
+    void SetParents(const CDataObjs& parents, bool notify) override;
+
+    // The list of a kind 0 to 7 (6: the own activity list; 7: the set); for any other kind one
+    // empty list, the same for every caller and thread.
+    const CDataObjs& GetRefs(int kind) const;
+    // Kinds 0 to 7 as GetRefs; the teacher roles fill out with their teachers, role bits cleared;
+    // any other kind returns out as it came.
+    const CDataObjs& GetRefsOrRole(int kind, CDataObjs& out) const;
+    // With count: *count gets the number of references of the kind. Else with index: *ref gets the
+    // reference at *index (the single reference of kinds 6, 7, 37 and 38), the empty one past the
+    // end. Else the references themselves, the assistants and observers without role bits. Any
+    // other kind leaves *count and *ref as they were and lists nothing.
+    CDataObjs AccessRefs(int kind, int* count, int* index, CDataObj* ref) const;
+    // Replaces a kind's list (0 to 5) or a role's part of the room or teacher list with the list's
+    // references of that object kind, sorted, and the list's flag word; the derived state follows.
+    // The list may be one of the activity's own. Other kinds change nothing.
+    void ApplyRefs(int kind, const CDataObjs& list);
+    // ApplyRefs of the list joined by the current references of the kind, the list's first.
+    void AddRefs(int kind, CDataObjs list);
+    // ApplyRefs without the deleted objects, when the kind's list holds any.
+    void RemoveDeletedRefs(int kind);
+
+    // The occurrence filter that governs the activity: for kind 7 its set's while it has one, else
+    // its own.
+    CSchedFilter& GetOccurrenceFilter(int kind);
+    // The set, or when none the set of the source activity, or null.
+    CObjSet* GetEffectiveSet();
+    // Whether the referenced activity has the same effective set, which goes to *set when asked.
+    bool IsInSameSet(const CDataObj& other, CObjSet** set);
+    // Lets the open undo step remember the activity's cells on the day, or on each of the days.
+    void RecordDayChange(const CDataObj& day);
+    void RecordDaysChange(const CDataObjs& days);
+
+    // Derived state in the named objects, for kind 0 to 5 or -1 for all six. Each does nothing
+    // outside a collection or for an activity of the daily changes.
+    // The planned quantity in per-term map 0 or 1, once per term (the empty term without terms), of
+    // every object of the fixed lists and of their ancestors; nothing also for a deleted activity or
+    // one without a quantity.
+    void UpdateTermQuantities(int map, int kind, bool add);
+    // The activity in the activity lists of the objects: m_activitiesTagged for a choice or open list,
+    // m_activities for a fixed one.
+    void UpdateBackLinks(int kind, bool add);
+    // The activity's groups in its subjects' group lists, and its subjects in its groups' subject
+    // lists. Each activity's link counts once, so a pair stays linked while any activity links it.
+    void RemoveGroupsFromSubjects();
+    void RemoveSubjectsFromGroups();
+    void AddGroupsToSubjects();
+    void AddSubjectsToGroups();
+    // The objects whose planned quantities count the activity: those of the fixed lists of the kind
+    // (-1: kinds 0 to 5) and their ancestors, each once.
+    CDataObjs CollectCountedRefs(int kind) const;
+
+    CDataObjs m_teachers;  // role bits OBJREF_ASSISTANT, OBJREF_OBSERVER; neither: a main teacher
+    CDataObjs m_subjects;
+    CDataObjs m_groups;
+    CDataObjs m_students;
+    CDataObjs m_rooms;  // OBJREF_START_ROOM, OBJREF_END_ROOM, both on one room allowed
+    CDataObjs m_equipment;
+    int m_manualStudents = 0;       // students counted without being named
+    int m_maxStudents = 0;          // 0: no maximum
+    int m_maxStudentsMale = -1;     // -1: no maximum; 0 admits none
+    int m_maxStudentsFemale = -1;
+    CDataObjs m_maxStudentsPerGroup;  // each group's quantity is the most students taken from it
+    int m_quantity = 0;   // minutes, or periods; 0: unlimited
+    int m_length = 0;     // minutes, or periods less one (0 is one period)
+    int m_lengthMax = 0;  // a range only when above m_length
+    bool m_inMinutes = true;
+    int m_span = 1;  // days one occurrence spans
+    CSchedFilter m_occurrence;
+    bool m_isChange = false;  // of the daily changes
+    CDataObj m_sourceActivity;
+    CDataObjStrs m_types;   // empty: the subjects' types
+    CDataObjStrs m_levels;  // empty: the subjects' levels
+    CString m_strSection;
+    // The short name and the section joined by "-", or the short name alone: the activity's second
+    // key in the name index.
+    CString m_strShortKey;
+    CString m_strLink;
+    CString m_strEmployer;
+    bool m_online = false;
+    CDataDecimal m_units;
+
+private:
+    // The list of a resource kind 0 to 5, or null.
+    CDataObjs* FindResourceList(int kind);
+    // The references of a kind as AccessRefs selects them, role bits kept; false for a kind without.
+    bool SelectRefs(int kind, CDataObjs& out) const;
+    CObjSet* GetSet() const;
+    // In a collection, into the open undo step.
+    void RecordChange(int changeMask);
+    // Whether the named objects hold links to the activity.
+    bool KeepsLinks();
+    // The derived state of the kind's objects (-1: of all), taken out before a change and put back
+    // after it.
+    void TakeOutDerivedState(int kind);
+    void PutBackDerivedState(int kind);
+    // Map 1 by the activity; map 0 by the activity, or by its set when the set counts once.
+    void UpdatePlannedQuantities(int kind, bool add);
+    void UpdateSubjectGroupLinks(const CDataObjs& holders, const CDataObjs& linked, bool add);
+};
