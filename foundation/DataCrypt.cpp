@@ -9,9 +9,6 @@
 
 namespace {
 
-// The value the existing timetable files were written with; it moves into the installation's settings.
-constexpr LPCTSTR kOptionsPassPhrase = L"lumbeqad";
-
 constexpr DWORD kKeyFlags = 128 << 16 | CRYPT_EXPORTABLE;  // a 128-bit key
 
 // CryptoAPI counts bytes in 32 bits, the padding block included.
@@ -35,8 +32,6 @@ bool Refuse(CArray<BYTE, BYTE>& bytes)
 }
 
 }  // namespace
-
-const CDataCrypt g_cryptOptions(kOptionsPassPhrase, kCryptPrefixPrivate, nullptr);
 
 CDataCrypt::CDataCrypt(const CString& passPhrase, const CString& prefix, const CDataBase64* codec)
     : m_codec(codec ? codec : &g_base64Standard)

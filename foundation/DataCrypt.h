@@ -72,5 +72,6 @@ private:
 // The prefix that marks the options' protected texts, and that the cabinet archives give their ciphers.
 inline constexpr LPCTSTR kCryptPrefixPrivate = L"private:";
 
-// Protects the secret values of the options for the life of the process.
+// Protects the secret values of the options for the life of the process, under the installation's
+// options pass phrase.
 extern const CDataCrypt g_cryptOptions;

@@ -28,5 +28,8 @@ private:
     void Combine(const CDataObjChoices& other, bool subtract);
 };
 
+// The kinds of a cell's choices in their order, each with an empty list.
+extern const CDataObjChoices g_ChoiceSlots;
+
 // The XML attribute of a choice kind of a cell, for kinds 0 to 5; empty for others.
 CString GetChoiceAttrName(int kind);

@@ -7,13 +7,13 @@
 
 namespace {
 
-CDataHueSequence g_hueSequence;
+constinit CDataHueSequence g_aHueSequence;
 
 }  // namespace
 
 int CDataHueSequence::NextHue()
 {
-    CUtilThreadSafeLock lock(m_lock);
+    const std::lock_guard lock(m_lock);
     BuildIfNeeded();
     m_index = (m_index + 1) % kHueCount;
     return m_hues[m_index];
@@ -21,7 +21,7 @@ int CDataHueSequence::NextHue()
 
 void CDataHueSequence::SkipRandom()
 {
-    CUtilThreadSafeLock lock(m_lock);
+    const std::lock_guard lock(m_lock);
     BuildIfNeeded();
     m_index = (m_index + std::rand() % 7) % kHueCount;
 }
@@ -53,7 +53,7 @@ void CDataHueSequence::BuildIfNeeded()
 COLORREF GenerateDistinctColor(bool light, int lightenPercent)
 {
     CDataColor colour;
-    colour.SetFromHue(light, g_hueSequence.NextHue());
+    colour.SetFromHue(light, g_aHueSequence.NextHue());
     if (lightenPercent != 0)
         colour.Lighten(lightenPercent);
     return colour.GetRgb();
@@ -61,5 +61,5 @@ COLORREF GenerateDistinctColor(bool light, int lightenPercent)
 
 void SkipRandomHues()
 {
-    g_hueSequence.SkipRandom();
+    g_aHueSequence.SkipRandom();
 }

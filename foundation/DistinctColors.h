@@ -3,12 +3,13 @@
 // degrees) handed out in an order that visits eight blocks of 32 hues before taking a second hue of any
 // block, shuffled anew for each run by the run-time library's generator, which start-up seeds.
 
-#include "foundation/UtilThreadSafe.h"
 #include "platform/win/BaseTypes.h"
 
 #include <array>
+#include <mutex>
 
-// Shared by the windows of every thread, so each step is taken under the sequence's lock.
+// Shared by the windows of every thread, so each step is taken under the sequence's lock. It needs no
+// code to be built, so that the process-wide sequence is whole before any other object.
 class CDataHueSequence {
 public:
     static constexpr int kHueCount = 256;
@@ -24,7 +25,7 @@ private:
 
     void BuildIfNeeded();
 
-    CUtilThreadSafeCriticalSection m_lock;
+    std::mutex m_lock;
     std::array<int, kHueCount> m_hues{};
     int m_index = -1;  // -1: no order built yet (again when a skip of nothing leaves it there)
 };

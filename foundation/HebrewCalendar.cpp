@@ -1,11 +1,10 @@
 #include "foundation/HebrewCalendar.h"
 
-#include "platform/mfc/CalendarTime.h"
-
 namespace {
 
-// The absolute day of 1 January 1970, from which the framework's calendar counts.
-constexpr int kAbsoluteOf1970 = 719163;
+constexpr int kAbsoluteOfReference = 737501;
+// Half a second, in days: a span of dates that is a hair short of whole days still counts them.
+constexpr double kHalfSecond = 1.0 / 172800;
 // The absolute day is the day of the Hebrew year plus the elapsed days plus this.
 constexpr int kHebrewEpoch = -1373429;
 constexpr int kTishri = 7;
@@ -16,8 +15,9 @@ constexpr int kAdar = 12;
 
 int AbsoluteFromCivil(const COleDateTime& date)
 {
-    const CalendarTime civil{date.GetYear(), date.GetMonth(), date.GetDay()};
-    return static_cast<int>(civil.DaysSinceEpoch()) + kAbsoluteOf1970;
+    const COleDateTime midnight(date.GetYear(), date.GetMonth(), date.GetDay(), 0, 0, 0);
+    const double days = (midnight - HebrewReferenceDate).GetTotalDays();
+    return static_cast<int>(days + (days < 0 ? -kHalfSecond : kHalfSecond)) + kAbsoluteOfReference;
 }
 
 // Letters stand for 1 to 9 (alef to tet) and for 10, 20 and 30 (yod, kaf, lamed). One letter is

@@ -19,6 +19,9 @@ struct CHebrewDate {
 // that is not valid.
 CString HebrewDateText(const COleDateTime& date);
 
+// 17 March 2020, 00:00, absolute day 737501: civil dates are counted in whole days from it.
+extern const COleDateTime HebrewReferenceDate;
+
 bool HebrewLeapYear(int year);
 int LastMonthOfHebrewYear(int year);
 // Days from the epoch to 1 Tishri of the year.

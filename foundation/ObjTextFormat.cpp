@@ -1,6 +1,6 @@
 #include "foundation/ObjTextFormat.h"
 
-const CObjTextFormat g_DefaultTextFormat;
+constinit const CObjTextFormat g_DefaultTextFormat;
 
 CObjTextFormat& CObjTextFormat::SetFlags(int flags)
 {

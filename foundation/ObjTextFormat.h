@@ -44,4 +44,4 @@ public:
 };
 
 // The descriptor of every text made "by default".
-extern const CObjTextFormat g_DefaultTextFormat;
+extern constinit const CObjTextFormat g_DefaultTextFormat;

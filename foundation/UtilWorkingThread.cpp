@@ -1,21 +1,13 @@
 #include "foundation/UtilWorkingThread.h"
 
 #include "foundation/ListThreads.h"
-#include "foundation/UtilThreadSafe.h"
 #include "platform/win/Thread.h"
 
-#include <map>
 #include <memory>
 
 IMPLEMENT_DYNAMIC(CUtilWorkingThread, CWinThread)
 
 namespace {
-
-CLockable<std::map<DWORD, CUtilWorkingThread*>>& RunningWorkingThreads()
-{
-    static CLockable<std::map<DWORD, CUtilWorkingThread*>> threads;
-    return threads;
-}
 
 // Calls the visit with every working thread of the list that runs the callback, in order, until it
 // returns true.
@@ -52,18 +44,16 @@ int CUtilWorkingThread::Run()
 {
     SetThreadName(GetCurrentThreadId(), ("[Client] " + m_name).c_str());
     const int result = m_callback(m_parameter);
-    auto& threads = RunningWorkingThreads();
-    CUtilThreadSafeLock guard(threads);
-    threads.erase(GetCurrentThreadId());
+    CUtilThreadSafeLock guard(g_WorkerOwners);
+    g_WorkerOwners.erase(GetCurrentThreadId());
     return result;
 }
 
 std::optional<DWORD> CUtilWorkingThread::FindParentThreadId(DWORD threadId)
 {
-    auto& threads = RunningWorkingThreads();
-    CUtilThreadSafeLock guard(threads);
-    const auto entry = threads.find(threadId);
-    if (entry == threads.end())
+    CUtilThreadSafeLock guard(g_WorkerOwners);
+    const auto entry = g_WorkerOwners.find(threadId);
+    if (entry == g_WorkerOwners.end())
         return std::nullopt;
     return entry->second->m_parentThreadId;
 }
@@ -78,9 +68,8 @@ CUtilWorkingThread* StartWorkingThread(CUtilWorkingThread::Callback callback, co
     CUtilWorkingThread* const started = thread.release();
     started->SetThreadPriority(priority);
     {
-        auto& threads = RunningWorkingThreads();
-        CUtilThreadSafeLock guard(threads);
-        threads[started->m_nThreadID] = started;
+        CUtilThreadSafeLock guard(g_WorkerOwners);
+        g_WorkerOwners[started->m_nThreadID] = started;
     }
     if ((flags & CREATE_SUSPENDED) == 0)
         started->ResumeThread();

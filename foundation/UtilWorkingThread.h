@@ -3,9 +3,11 @@
 // the senders, the file watcher. While its callback runs, a working thread is entered in a
 // process-wide map by its thread id, so that code on it can find the thread that started it.
 
+#include "foundation/UtilThreadSafe.h"
 #include "platform/mfc/WinThread.h"
 #include "platform/win/BaseTypes.h"
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -36,6 +38,10 @@ private:
     const Callback m_callback;
     const std::string m_name;
 };
+
+// Every running working thread by its thread id, from its start until its callback returns; read and
+// changed under its own lock.
+extern CLockable<std::map<DWORD, CUtilWorkingThread*>> g_WorkerOwners;
 
 // Creates the thread with the flags (normally CREATE_SUSPENDED, the caller or its list resuming it)
 // at the priority given; null, with the last error set, when it cannot start.

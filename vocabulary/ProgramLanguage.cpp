@@ -21,8 +21,6 @@
 bool g_bRightToLeft = false;
 int g_nLanguageCode = -1;
 
-CProgramLanguage g_programLanguage;
-
 namespace {
 
 using xml_node = CDataXml::xml_node;

@@ -1,0 +1,40 @@
+#include "vocabulary/ProcessObjects.h"
+
+#include "foundation/DataCrypt.h"
+#include "foundation/DataObjChoices.h"
+#include "foundation/HebrewCalendar.h"
+#include "foundation/InstallationSettings.h"
+#include "foundation/UtilWorkingThread.h"
+#include "vocabulary/ProgramLanguage.h"
+
+namespace {
+
+constexpr int kMapBlockSize = 10;
+constexpr int kAutoSaveReaderSlots = 100;
+// The options pass phrase that the existing timetable files were written with.
+constexpr LPCTSTR kDefaultOptionsPassPhrase = L"lumbeqad";
+constexpr LPCTSTR kDefaultPartnerPublicHost = L"timetables.velmarin.example";
+constexpr LPCTSTR kDefaultPartnerBucketHost = L"velmarin-timetables.storage.example";
+
+}  // namespace
+
+// Built in this order; see ProcessObjects.h.
+std::array<CString, 2> g_strAutoBackupFolders;
+CString g_strDropDownWndClass;
+CMap<UINT, UINT, bool, bool> g_mapCommandsWithOwnText(kMapBlockSize);
+constinit RECT g_rectSizeMoveStart{};
+CMap<HWND, HWND, WNDPROC, WNDPROC> g_mapScrollBarTargets(kMapBlockSize);
+CString g_strTipWndClass;
+CString g_strTreeWndClass;
+const CString g_strHelpStartText;
+CString g_strHelpWndClass;
+CProgramLanguage g_programLanguage;
+const CDataCrypt g_cryptOptions(GetInstallationSetting(L"OptionsPassPhrase", kDefaultOptionsPassPhrase),
+    kCryptPrefixPrivate, nullptr);
+const CString g_strPartnerPublicHost = GetInstallationSetting(L"PartnerPublicHost", kDefaultPartnerPublicHost);
+const CString g_strPartnerBucketHost = GetInstallationSetting(L"PartnerBucketHost", kDefaultPartnerBucketHost);
+
+CLockable<std::map<DWORD, CUtilWorkingThread*>> g_WorkerOwners;
+CUtilThreadSafeReadWriteCriticalSection g_AutoSaveLock(kAutoSaveReaderSlots);
+const COleDateTime HebrewReferenceDate(2020, 3, 17, 0, 0, 0);
+const CDataObjChoices g_ChoiceSlots;

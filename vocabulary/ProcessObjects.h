@@ -1,0 +1,45 @@
+#pragma once
+// The process-wide objects that exist before the application object, and the one place that builds them.
+//
+// Their order of construction is fixed here, not left to the order in which the linker lays out files:
+// - every object that needs code to run to be built is defined in ProcessObjects.cpp, in the order
+//   written there, and is destroyed in the reverse order at exit;
+// - the process-wide objects defined in other files are constinit (the log sets, the Base64 coders, the
+//   keyword tables, the default text descriptor, the hue sequence): they are whole before any code runs,
+//   so they have no place in the order, and any object here may use them while it is built;
+// - the file error record is per thread (UtilFileException.h), built on each thread's first use.
+// Nothing built in ProcessObjects.cpp may use, while it is built, an object that code in another file
+// builds. Objects of layers above the vocabulary join the list at their places when those layers come.
+//
+// An object whose class has a header of its own is declared there: g_programLanguage, g_cryptOptions,
+// g_WorkerOwners, HebrewReferenceDate, g_ChoiceSlots. The others are declared below.
+
+#include "foundation/UtilThreadSafe.h"
+#include "platform/mfc/Map.h"
+#include "platform/mfc/String.h"
+#include "platform/ui/WindowTypes.h"
+#include "platform/win/BaseTypes.h"
+
+#include <array>
+
+// The two folders of the automatic backups, empty until the user sets them.
+extern std::array<CString, 2> g_strAutoBackupFolders;
+// Window class names, empty until their classes are registered.
+extern CString g_strDropDownWndClass;
+extern CString g_strTipWndClass;
+extern CString g_strTreeWndClass;
+extern CString g_strHelpWndClass;
+// The command ids whose menu items keep the text their update handlers wrote.
+extern CMap<UINT, UINT, bool, bool> g_mapCommandsWithOwnText;
+// The client rectangle of the window being sized, as its size-and-move loop began.
+extern constinit RECT g_rectSizeMoveStart;
+// The window procedure of each window that the themed scroll bars are attached to, as it was before.
+extern CMap<HWND, HWND, WNDPROC, WNDPROC> g_mapScrollBarTargets;
+// Never filled: the message window's start text compares with it.
+extern const CString g_strHelpStartText;
+// The partner's publishing target: the host of its public site and of its cloud storage bucket,
+// settings of the installation.
+extern const CString g_strPartnerPublicHost;
+extern const CString g_strPartnerBucketHost;
+// Read-locked by the server's auto-save while it saves.
+extern CUtilThreadSafeReadWriteCriticalSection g_AutoSaveLock;
