@@ -583,7 +583,7 @@ bool CObjs::IsUndoableSort(CDataTree* tree, int column, bool quiet)
 {
     const CDataTreeColumn* shown = tree->GetColumn(column);
     const CObjPropertyInfo* row = shown != nullptr ? m_infos.Find(shown->property) : nullptr;
-    return tree == &m_tree && !quiet && (row == nullptr || !row->m_bComputed);
+    return shown != nullptr && tree == &m_tree && !quiet && (row == nullptr || !row->m_bComputed);
 }
 
 bool CObjs::OnBeforeSort(CDataTree* tree, int column, CDataTreeCompare, bool*, bool quiet, const RECT* questionRect)
