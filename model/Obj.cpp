@@ -1191,7 +1191,9 @@ void CObj::InsertInTree(CDataTree* tree, HTREEITEM after, bool select, bool sort
                     : afterNode != nullptr ? mirror->FindItemByObject(afterNode->GetItem().GetObject(), top, true)
                                            : after;
             }
+            // Once a mirror: the insertion goes under every node of the parents there.
             InsertInTree(mirror, position, false, false);
+            break;
         }
     }
 }

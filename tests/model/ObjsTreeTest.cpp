@@ -302,8 +302,13 @@ TEST_F(CollectionTree, AOneRowFillIsExpandedAndARefillMirrorsTheOwnTree)
     EXPECT_EQ(Outline(teachers.m_tree), (Rows{L"Ada", L"  Bea", L"  Dee", L"Cy", L"Eve"}));
     EXPECT_EQ(bea.m_treeNodes.GetCount(), 2);
 
+    // An object under two mirrored roots appears once under each.
     CDataObjs refs(cy.m_selfRef);
     refs.Add(ada.m_selfRef);
+    teachers.RefillTree(&mirror, &refs, nullptr, nullptr, false, false);
+    Add(L"Zed", {&ada, &cy}, true);
+    EXPECT_EQ(Outline(mirror), (Rows{L"Ada", L"  Bea", L"  Dee", L"  Zed", L"Cy", L"  Zed"}));
+
     teachers.FillTreeWithRefs(&mirror, refs);
     EXPECT_EQ(Outline(mirror), (Rows{L"Ada", L"Cy"}));
 }
