@@ -107,6 +107,8 @@ public:
     // The pending fill happens when a control that shows the model is visible; control counts as one.
     void FillIfShown(const CDataTreeControl* control);
     using CDataTreeT::SetChildrenPending;
+    // A row's cells changed: the change counter moves, so that whoever compares it sees the change.
+    using CDataTreeT::CountChange;
 
     // Sorts the children of the node (null: the root) by the column with compare (null: CompareItems).
     // Only a sort of the root asks the owner first, which may refuse it or change the direction, and

@@ -10,6 +10,8 @@ public:
     // Before the node leaves the model.
     virtual void OnTreeItemRemoved(CDataTreeNode* node, bool notify) = 0;
     virtual void OnTreeItemHidden(CDataTreeNode* node) = 0;
+    // The row's cells were refreshed from its object; a control that shows the row repaints it.
+    virtual void OnTreeItemChanged(CDataTreeNode* /*node*/) {}
     virtual void OnTreeChanged(bool forgetPositions, bool refreshChoices) = 0;
     // The model is being destroyed; a control that shows it goes back to its own.
     virtual void OnTreeDeleted(CDataTree* model) = 0;

@@ -60,6 +60,8 @@ public:
     DWORD GetData() const { return m_data; }
     void SetData(DWORD data) { m_data = data; }
     CObj* GetObject() const { return m_object; }
+    // The object of an object row, else null.
+    CObj* GetItemObject() const { return HasFlag(kObjectItem) ? m_object : nullptr; }
     void SetObject(CObj* object) { m_object = object; }
     DWORD GetStyle() const { return m_style; }
     void SetStyle(DWORD style) { m_style = style; }
@@ -67,6 +69,14 @@ public:
     void SetFlag(Flag flag, bool on);
     COLORREF GetBackground() const { return m_background; }
     void SetBackground(COLORREF color) { m_background = color; }
+    // The colour shown as a swatch before the row's text, and its width in pixels (0: no swatch).
+    COLORREF GetSwatchColor() const { return m_swatchColor; }
+    int GetSwatchWidth() const { return m_swatchWidth; }
+    void SetColorSwatch(COLORREF color, int width)
+    {
+        m_swatchColor = color;
+        m_swatchWidth = width;
+    }
     // The objects the row refers to besides its own; made empty on demand with create, else null
     // until then.
     CDataObjs* GetRelatedObjects(bool create);
@@ -148,6 +158,8 @@ private:
     DWORD m_style = 0;
     BYTE m_flags = 0;
     COLORREF m_background = kTreeNoColor;
+    COLORREF m_swatchColor = kTreeNoColor;
+    int m_swatchWidth = 0;
     signed char m_mergedRows = 0;
     std::vector<CDataTreeCell> m_cells;
 };

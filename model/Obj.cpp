@@ -1,6 +1,9 @@
 #include "model/Obj.h"
 
+#include "foundation/DataTree.h"
+#include "foundation/DataTreeControl.h"
 #include "foundation/DataTreeItem.h"
+#include "foundation/DataTreeOwner.h"
 #include "foundation/DataTreeT.h"
 #include "foundation/DistinctColors.h"
 #include "foundation/LeadingNumber.h"
@@ -45,6 +48,7 @@ constexpr int kPropDepartments = 257;
 constexpr int kPropMaxPlannedQty = 270;
 
 constexpr int kKindActivity = 6;
+constexpr int kKindSet = 7;
 constexpr int kKindChangesWeek = 10;
 constexpr int kKindChangesDay = 12;
 
@@ -211,6 +215,80 @@ int ScheduledPercent(const CObjQuantity& cells, const CObjQuantity& planned, con
         return static_cast<std::int64_t>(q.m_count) * kWholeUnit + q.m_countFraction;
     };
     return SharePercent(parts(cells), parts(base));
+}
+
+// A tree that shows objects of a kind: tree index 0 of a collection is its own tree, n its n-th
+// further tree, as the collection enters them in its list of trees after its own.
+struct KindTree {
+    int collectionKind;
+    int treeIndex;
+};
+
+std::vector<KindTree> TreesOfKind(int kind)
+{
+    switch (kind) {
+    case 0:
+        return {{0, 0}, {0, 1}, {0, 2}};
+    case 1:
+        return {{1, 0}, {4, 1}, {0, 1}};
+    case 2:
+    case 3:
+    case 6:  // the activity's own collection: the activities or the daily changes' activities
+    case 11:
+    case 12:
+    case 13:
+        return {{kind, 0}};
+    case 4:
+        return {{4, 0}, {4, 1}, {4, 2}, {4, 3}};
+    case 5:
+        return {{5, 0}, {4, 2}, {4, 3}, {0, 2}};
+    case 7:
+        return {{6, 0}, {7, 0}};
+    case 9:
+        return {{11, 0}, {9, 0}};
+    case 10:
+        return {{12, 0}, {10, 0}};
+    case 14:
+        return {{13, 0}, {14, 0}};
+    case 15:
+        return {{13, 0}, {14, 0}, {15, 0}};
+    case 22:
+        return {{11, 0}, {9, 0}, {22, 0}};
+    case 25:
+        return {{11, 0}, {25, 0}};
+    default:
+        return {};
+    }
+}
+
+CDataTree* TreeOf(const CDataTreeNode* node)
+{
+    return static_cast<CDataTree*>(node->GetTree());
+}
+
+void UpdateNode(CDataTree* tree, CDataTreeNode* node)
+{
+    if (CDataTreeOwner* owner = tree->GetOwner())
+        owner->UpdateItem(tree, node);
+}
+
+// A node of a tree, or null for a position marker.
+CDataTreeNode* AsNode(HTREEITEM position)
+{
+    if (position == nullptr || position == TVI_ROOT || position == TVI_FIRST || position == TVI_LAST)
+        return nullptr;
+    return static_cast<CDataTreeNode*>(position);
+}
+
+// The nearest sibling of the node in the direction whose object is not deleted.
+CDataObj LiveSibling(const CDataTreeNode* node, CDataTreeNode* (CDataTreeNode::*next)() const)
+{
+    for (const CDataTreeNode* sibling = (node->*next)(); sibling != nullptr; sibling = (sibling->*next)()) {
+        CObj* obj = sibling->GetItem().GetItemObject();
+        if (obj != nullptr && !obj->IsDeleted())
+            return obj->m_selfRef;
+    }
+    return CDataObj();
 }
 
 struct InvalidatingDescendants;
@@ -463,8 +541,10 @@ void CObj::OnPropertyChanged(int propId)
     const CDataObjs& parents = *GetParents();
     for (int i = 0; i < parents.GetCount(); ++i)
         parents.GetPtrAt(i)->m_pObj->OnDescendantChanged(this, true, propId);
-    if (m_pObjs != nullptr)
+    if (m_pObjs != nullptr) {
+        RefreshTreeNodes();
         m_pObjs->SetModified(true);
+    }
 }
 
 void CObj::OnDescendantChanged(CObj* changed, bool, int propId)
@@ -510,7 +590,7 @@ void CObj::SetParent(const CDataObj& parent, bool notify)
     SetParents(CDataObjs(parent), notify);
 }
 
-void CObj::SetParents(const CDataObjs& parents, bool)
+void CObj::SetParents(const CDataObjs& parents, bool notify)
 {
     const CDataObjs accepted = WithoutCycles(parents);
     if (m_parents == accepted)
@@ -520,6 +600,8 @@ void CObj::SetParents(const CDataObjs& parents, bool)
         RemoveObj(*parent->GetChildren(), *this);
         parent->InvalidateDescendants();
     }
+    if (notify)
+        RemoveFromTrees(false);
     m_parents = accepted;
     m_ancestorsValid = false;
     m_ancestors.RemoveAll(true);
@@ -529,6 +611,10 @@ void CObj::SetParents(const CDataObjs& parents, bool)
         parent->InvalidateDescendants();
     }
     DropAncestorsBelow();
+    if (notify)
+        InsertInTrees(nullptr, true, true);
+    if (m_pObjs != nullptr)
+        m_pObjs->UpdateTreeControls();
 }
 
 void CObj::AddParent(const CDataObj& parent)
@@ -1047,6 +1133,170 @@ void CObj::SetColorFromIndex(bool variant, int index)
     CObjPropertyValue color;
     color.m_color = GenerateDistinctColor(variant, index);
     SetPropertyValue(CObjProperty(kPropColor, color));
+}
+
+void CObj::InsertInTrees(HTREEITEM after, bool select, bool sorted)
+{
+    if (m_pObjs == nullptr)
+        return;
+    CObjInstitution* school = GetInstitution();
+    for (const KindTree& shown : TreesOfKind(m_kind)) {
+        CObjs* objs = shown.collectionKind == m_kind ? m_pObjs
+            : school != nullptr                      ? school->GetObjs(shown.collectionKind)
+                                                     : nullptr;
+        if (objs != nullptr)
+            InsertInTree(objs->m_trees.GetAt(shown.treeIndex), after, select, sorted);
+    }
+}
+
+void CObj::InsertInTree(CDataTree* tree, HTREEITEM after, bool select, bool sorted)
+{
+    if (m_pObjs == nullptr || tree == nullptr)
+        return;
+    const auto insert = [&](CDataTreeNode* parent) {
+        const HTREEITEM position = sorted ? tree->GetObjectInsertAfter(this, parent) : after;
+        CDataTreeNode* node = tree->InsertObjectItem(this, parent, position, select);
+        if (node == nullptr)
+            return;
+        if (parent != nullptr)
+            UpdateNode(tree, parent);
+        UpdateNode(tree, node);
+        m_pObjs->FillChildItems(tree, node, nullptr, nullptr, true, false);
+    };
+    const CDataObjs& parents = *GetParents();
+    if (parents.IsEmpty())
+        insert(nullptr);
+    for (int i = 0; i < parents.GetCount(); ++i) {
+        CDataArrMap<CDataTreeNode*> parentNodes;
+        parents.GetPtrAt(i)->m_pObj->CollectTreeNodes(tree, parentNodes);
+        for (int j = 0; j < parentNodes.GetCount(); ++j)
+            insert(parentNodes.GetAt(j));
+    }
+
+    const CDataArrMap<CDataTree*> mirrors(tree->GetDerivedModels());
+    if (mirrors.GetCount() == 0)
+        return;
+    CDataObjs roots;
+    GetRootParents(roots);
+    const CDataTreeNode* afterNode = AsNode(after);
+    for (int i = 0; i < mirrors.GetCount(); ++i) {
+        CDataTree* mirror = mirrors.GetAt(i);
+        for (int j = 0; j < roots.GetCount(); ++j) {
+            CDataTreeNode* top = mirror->FindItemByObject(roots.GetPtrAt(j)->m_pObj, nullptr, false);
+            if (top == nullptr)
+                continue;
+            HTREEITEM position = nullptr;
+            if (after != nullptr) {
+                position = sorted ? mirror->GetObjectInsertAfter(this, top)
+                    : afterNode != nullptr ? mirror->FindItemByObject(afterNode->GetItem().GetObject(), top, true)
+                                           : after;
+            }
+            // Once a mirror: the insertion goes under every node of the parents there.
+            InsertInTree(mirror, position, false, false);
+            break;
+        }
+    }
+}
+
+void CObj::RemoveFromTrees(bool notify)
+{
+    while (!m_treeNodes.IsEmpty()) {
+        CDataTreeNode* node = m_treeNodes.GetAt(0);
+        CDataTree* tree = TreeOf(node);
+        CDataTreeNode* parent = node->GetParent();
+        tree->DeleteNode(node, notify);
+        if (parent != tree->GetRoot())
+            UpdateNode(tree, parent);
+    }
+}
+
+void CObj::RemoveFromTree(CDataTree* tree)
+{
+    for (CDataTreeNode* node = FindTreeNode(tree); node != nullptr; node = FindTreeNode(tree)) {
+        CDataTreeNode* parent = node->GetParent();
+        tree->DeleteNode(node, true);
+        if (parent != tree->GetRoot())
+            UpdateNode(tree, parent);
+    }
+}
+
+void CObj::RefreshTreeNodes()
+{
+    // Refreshing a node changes the links it records, so the lists are walked as they were.
+    for (const CDataArrMap<CDataTreeNode*>& nodes : {m_treeNodes, m_referringNodes}) {
+        for (int i = 0; i < nodes.GetCount(); ++i) {
+            CDataTreeNode* node = nodes.GetAt(i);
+            CDataTree* tree = TreeOf(node);
+            UpdateNode(tree, node);
+            const CDataArrMap<CDataTreeControl*>& controls = tree->GetControls();
+            for (int j = 0; j < controls.GetCount(); ++j)
+                controls.GetAt(j)->OnTreeItemChanged(node);
+        }
+    }
+}
+
+CDataTreeNode* CObj::FindTreeNode(CDataTree* tree)
+{
+    for (int i = 0; i < m_treeNodes.GetCount(); ++i) {
+        if (m_treeNodes.GetAt(i)->GetTree() == tree)
+            return m_treeNodes.GetAt(i);
+    }
+    return nullptr;
+}
+
+void CObj::UpdateTreeNodes(bool up, CDataTreeNode* like)
+{
+    if (m_pObjs != nullptr)
+        m_pObjs->SetModified(true);
+    CDataArrMap<CDataTree*> trees;
+    for (int i = 0; i < m_treeNodes.GetCount(); ++i)
+        trees.Add(TreeOf(m_treeNodes.GetAt(i)));
+    CDataArrMap<CDataTreeNode*> moving;
+    if (like != nullptr) {
+        for (int i = 0; i < trees.GetCount(); ++i)
+            moving.Add(trees.GetAt(i)->FindCorrespondingItem(like));
+    } else {
+        moving.Copy(m_treeNodes);
+    }
+    for (int i = 0; i < moving.GetCount(); ++i)
+        MoveTreeNode(up, TreeOf(moving.GetAt(i)), moving.GetAt(i));
+    for (int i = 0; i < trees.GetCount(); ++i)
+        trees.GetAt(i)->UpdateControls(false, false);
+}
+
+void CObj::MoveTreeNode(bool up, CDataTree* tree, CDataTreeNode* node)
+{
+    CDataTreeNode* passed = up ? tree->MoveNodeUp(node) : tree->MoveNodeDown(node);
+    CObj* other = passed != nullptr ? passed->GetItem().GetItemObject() : nullptr;
+    const bool keepsOrder = m_kind == kKindActivity || m_kind == kKindSet;
+    if (other != nullptr && !keepsOrder && (m_pObjs == nullptr || tree == &m_pObjs->m_tree))
+        std::swap(m_order, other->m_order);
+}
+
+void CObj::CollectTreeNodes(CDataTree* tree, CDataArrMap<CDataTreeNode*>& out) const
+{
+    for (int i = 0; i < m_treeNodes.GetCount(); ++i) {
+        if (m_treeNodes.GetAt(i)->GetTree() == tree)
+            out.Add(m_treeNodes.GetAt(i));
+    }
+}
+
+CDataObj CObj::GetNextSibling() const
+{
+    return m_treeNodes.IsEmpty() ? CDataObj() : LiveSibling(m_treeNodes.GetAt(0), &CDataTreeNode::GetNext);
+}
+
+CDataObj CObj::GetPrevSibling() const
+{
+    return m_treeNodes.IsEmpty() ? CDataObj() : LiveSibling(m_treeNodes.GetAt(0), &CDataTreeNode::GetPrevious);
+}
+
+CDataObj CObj::GetFirstSibling() const
+{
+    if (m_treeNodes.IsEmpty())
+        return CDataObj();
+    CObj* first = m_treeNodes.GetAt(0)->GetParent()->GetFirstChild()->GetItem().GetItemObject();
+    return first != nullptr ? first->m_selfRef : CDataObj();
 }
 
 bool CObj::HasVisibleNode() const

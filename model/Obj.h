@@ -15,6 +15,7 @@
 #include "foundation/DataObjs.h"
 #include "foundation/DataObjsMap.h"
 #include "foundation/DataTreeNode.h"
+#include "foundation/TreeItemHandle.h"
 #include "foundation/DataXml.h"
 #include "model/ObjProperties.h"
 #include "model/ObjQuantity.h"
@@ -90,7 +91,7 @@ public:
 
     // Parents and children. SetParents is the one way links are made or broken, on both sides; a link
     // to the object itself or to one of its descendants would close a cycle, and is refused and logged.
-    // notify asks for the object's tree nodes to follow the move; the base object moves no tree nodes.
+    // notify asks for the object's tree nodes to follow the move.
     virtual void SetParent(const CDataObj& parent, bool notify);
     virtual void SetParents(const CDataObjs& parents, bool notify);
     virtual void AddParent(const CDataObj& parent);
@@ -111,6 +112,35 @@ public:
     virtual bool IsRelatedTo(const CDataObjs& list);
     virtual bool IsDeleted();
     virtual bool IsComputedProperty(int propId);
+
+    // Tree presence. Every kind enters the own trees of the collections that show it, and the groups,
+    // students, subjects and teachers the further trees that the students and teachers collections
+    // keep (each the n-th tree of that collection after its own); none without a collection. A node
+    // goes under every node of each parent in a tree, or at the top for an object without parents;
+    // after (a node, TVI_FIRST, TVI_LAST or null for the end) is where, unless sorted keeps the
+    // objects' order. The trees that mirror a tree get nodes under the nodes of the object's roots.
+    virtual void InsertInTrees(HTREEITEM after, bool select, bool sorted);
+    virtual void InsertInTree(CDataTree* tree, HTREEITEM after, bool select, bool sorted);
+    // Deletes every node of the object, and refreshes each parent node left behind.
+    virtual void RemoveFromTrees(bool notify);
+    virtual void RemoveFromTree(CDataTree* tree);
+    // Each node and each node that refers to the object is refreshed by its tree's owner and repainted.
+    virtual void RefreshTreeNodes();
+    // The object's first node in the tree, or null.
+    virtual CDataTreeNode* FindTreeNode(CDataTree* tree);
+    // Moves the object one shown place up or down among its siblings: in every tree, or only the node
+    // of each tree that stands where like stands; marks the collection changed.
+    virtual void UpdateTreeNodes(bool up, CDataTreeNode* like);
+    // In the collection's own tree (and without a collection), the custom order follows: the object
+    // swaps order numbers with the sibling it passes. Activities and sets keep their numbers.
+    virtual void MoveTreeNode(bool up, CDataTree* tree, CDataTreeNode* node);
+    void CollectTreeNodes(CDataTree* tree, CDataArrMap<CDataTreeNode*>& out) const;
+    bool HasVisibleNode() const;
+    // From the object's first node: the nearest following (preceding) sibling whose object is not
+    // deleted, and the first sibling, deleted or not; the empty reference without one.
+    CDataObj GetNextSibling() const;
+    CDataObj GetPrevSibling() const;
+    CDataObj GetFirstSibling() const;
 
     // XML: one attribute per schema row of the kind that has an attribute name, in schema order, and
     // the deleted mark only on a deleted object. Reading sets each value present as any change is set;
@@ -201,7 +231,6 @@ public:
     bool BelongsToAny(const CDataObjs& list);
     // Property 26 becomes the next distinct colour, light or dark.
     void SetColorFromIndex(bool variant, int index);
-    bool HasVisibleNode() const;
 
     CString m_strId;
     CString m_strName;

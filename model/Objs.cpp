@@ -1,25 +1,34 @@
 #include "model/Objs.h"
 
+#include "foundation/CtrlTreeChoices.h"
+#include "foundation/DataObjStr.h"
 #include "foundation/DistinctColors.h"
 #include "foundation/ObjTextFormat.h"
 #include "model/ObjInstitution.h"
 #include "model/ObjProperty.h"
+#include "model/ObjQuantityView.h"
+#include "model/ObjTreeDocument.h"
 #include "model/ObjUndoJournal.h"
 #include "model/ObjsObjsLists.h"
+#include "vocabulary/KindNames.h"
 
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
 
 constexpr int kKindCollection = 39;
 constexpr int kKindActivity = 6;
+constexpr int kKindDay = 11;
+constexpr int kKindPeriod = 13;
 constexpr int kLastResourceKind = 5;
 
 constexpr int kPropDeleted = 2;
 constexpr int kPropColor = 26;
+constexpr int kPropParents = 40;
 constexpr int kPropActivities = 42;
 constexpr int kPropSortBy = 155;
 constexpr int kPropQtySum = 156;
@@ -43,6 +52,71 @@ constexpr std::array kOrderedKinds = {9, 10, 11, 12, 13, 14, 15, 21, 22, 25};
 
 constexpr int kComputedColumnWidth = 50;
 constexpr int kColumnStyleQuantity = 2;
+
+constexpr UINT kPhraseSort = 3939;
+constexpr UINT kPhrasePeriods = 2503;
+constexpr UINT kPhraseTimeScales = 5514;
+constexpr UINT kPhraseDays = 3765;
+constexpr UINT kPhraseTerms = 3887;
+
+constexpr COLORREF kDeletedColor = 0x0000FF;  // red
+constexpr int kSwatchWidth = 24;
+// A row that is only the way to kept objects below it is not checked itself.
+constexpr CDataTreeItem::Flag kPathOnly = CDataTreeItem::kReadOnlyCheck;
+
+// The quantity columns whose texts the view gives, with the counting mode each hands on: the
+// activities' resource and time columns count over the view's terms, the others as the objects say.
+constexpr std::array kTermCountedColumns = {76,  77,  78,  79,  80,  81,  82,  83,  84,  85,  86,
+                                            87,  88,  142, 187, 196, 204, 226, 227, 289};
+constexpr std::array kSelfCountedColumns = {57, 67, 68, 267, 268, 269, 271, 275, 276, 283};
+constexpr int kCountOverTerms = 2;
+constexpr int kCountAsObjectsSay = -1;
+
+std::optional<int> CountingModeOf(int propId)
+{
+    if (std::ranges::find(kTermCountedColumns, propId) != kTermCountedColumns.end())
+        return kCountOverTerms;
+    if (std::ranges::find(kSelfCountedColumns, propId) != kSelfCountedColumns.end())
+        return kCountAsObjectsSay;
+    return std::nullopt;
+}
+
+// The header of a row's column; the name column is named after the objects.
+CString ColumnCaption(const CObjPropertyInfo& row, int kind, const CObjInstitution* school)
+{
+    if (row.GetPropertyId() != kPropName)
+        return row.GetCaption().GetText();
+    const bool schoolType = school != nullptr && school->IsCurrentMode();
+    if (kind == kKindPeriod)
+        return CDataStringID(schoolType ? kPhrasePeriods : kPhraseTimeScales).GetText();
+    if (kind == kKindDay)
+        return CDataStringID(schoolType ? kPhraseDays : kPhraseTerms).GetText();
+    return GetKindPluralPhrase(kind).GetText();
+}
+
+int WidthShare(const CObjPropertyColWidth& width)
+{
+    return width.m_nPercent > 0 ? width.m_nPercent : -1;
+}
+
+bool HasChoices(const CObjPropertyInfo& row)
+{
+    return row.m_pChoices != nullptr && row.m_pChoices->GetRoot()->GetFirstChild() != nullptr;
+}
+
+CObj* ObjectOf(const CDataTreeNode* node)
+{
+    return node->GetItem().GetItemObject();
+}
+
+// Each node of the tree in pre-order, into every subtree.
+template <class Visit>
+void ForEachNode(CDataTree& tree, Visit&& visit)
+{
+    for (CDataTreeNode* node = tree.GetRoot()->GetFirstChild(); node != nullptr;
+         node = node->GetNextNode(nullptr, true, false))
+        visit(node);
+}
 
 bool IsRealNode(const CDataTreeNode* node)
 {
@@ -108,9 +182,17 @@ void CObjs::SetPropertyValue(CObjProperty value)
     CObj::SetPropertyValue(value);
 }
 
-void CObjs::OnPropertyChanged(int)
+void CObjs::OnPropertyChanged(int propId)
 {
+    if (propId == kPropSortBy && m_nSortBy == kSortCustom)
+        RenumberOrder();
     m_bSchemaChanged = true;
+}
+
+void CObjs::RefreshTreeNodes()
+{
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;)
+        m_list.GetNext(pos)->RefreshTreeNodes();
 }
 
 bool CObjs::PurgeDeletedReferences()
@@ -206,7 +288,7 @@ void CObjs::SetModified(bool modified)
         ++m_nChangeCount;
 }
 
-void CObjs::Add(CObj* obj, bool, CDataTreeNode* after, bool asNew)
+void CObjs::Add(CObj* obj, bool insertInTrees, CDataTreeNode* after, bool asNew)
 {
     obj->m_pObjs = this;
     obj->m_posInObjs = m_list.AddTail(obj);
@@ -219,6 +301,8 @@ void CObjs::Add(CObj* obj, bool, CDataTreeNode* after, bool asNew)
         if (!obj->IsDeleted())
             m_pSchool->AddToNameIndex(*obj);
     }
+    if (insertInTrees)
+        obj->InsertInTrees(after, false, false);
     if (obj->IsPersistent())
         SetModified(true);
     if (asNew) {
@@ -257,14 +341,14 @@ void CObjs::InitNewObject(CObj* obj)
     }
 }
 
-void CObjs::Remove(CObj* obj, bool)
+void CObjs::Remove(CObj* obj, bool removeFromTrees)
 {
     obj->SetParents(CDataObjs(), false);
     while (!obj->GetChildren()->IsEmpty()) {
         CObj* child = obj->GetChildren()->GetPtrAt(0)->m_pObj;
         CDataObjs parents = *child->GetParents();
         parents.RemoveAt(parents.Find(obj->m_selfRef), false);
-        child->SetParents(parents, false);
+        child->SetParents(parents, removeFromTrees);
     }
     if (m_pSchool != nullptr) {
         m_pSchool->RemoveObjectId(*obj);
@@ -274,6 +358,8 @@ void CObjs::Remove(CObj* obj, bool)
         m_list.RemoveAt(obj->m_posInObjs);
         obj->m_posInObjs = nullptr;
     }
+    if (removeFromTrees)
+        obj->RemoveFromTrees(true);
     if (obj->IsPersistent())
         SetModified(true);
     CObj::DeleteObj(obj);
@@ -298,8 +384,12 @@ void CObjs::RemoveDeleted(bool removeFromTrees)
 void CObjs::RemoveAll()
 {
     m_tree.ClearAll(true);
-    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;)
-        CObj::DeleteObj(m_list.GetNext(pos));
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;) {
+        CObj* obj = m_list.GetNext(pos);
+        // The rows of other collections' trees must not outlive their objects.
+        obj->RemoveFromTrees(false);
+        CObj::DeleteObj(obj);
+    }
     m_list.RemoveAll();
     SetModified(false);
 }
@@ -333,6 +423,19 @@ CObj* CObjs::FindObj(int n, bool inTreeOrder, CObj* exclude, bool withParents)
 CObj* CObjs::FindFirstObj(bool inTreeOrder, CObj* exclude, bool withParents)
 {
     return FindObj(0, inTreeOrder, exclude, withParents);
+}
+
+CObj* CObjs::GetNthChild(CObj* parent, int n)
+{
+    const CDataTreeNode* node = parent != nullptr && n >= 0 ? parent->FindTreeNode(&m_tree) : nullptr;
+    if (node == nullptr)
+        return nullptr;
+    for (const CDataTreeNode* child = node->GetFirstChild(); child != nullptr; child = child->GetNext()) {
+        CObj* obj = ObjectOf(child);
+        if (obj != nullptr && !obj->IsDeleted() && n-- == 0)
+            return obj;
+    }
+    return nullptr;
 }
 
 int CObjs::CountInDepartments()
@@ -425,6 +528,343 @@ void CObjs::BuildRefTree(CDataTreeT<CDataObj>& tree, const CDataObjs* keep, CDat
         ExpandRefNode(tree, first, keep, allowed);
         first = next;
     }
+}
+
+void CObjs::InitColumns(CDataTree* tree)
+{
+    BuildColumns(tree, true, nullptr);
+}
+
+void CObjs::UpdateItem(CDataTree* tree, CDataTreeNode* node)
+{
+    CObj* obj = node != nullptr ? ObjectOf(node) : nullptr;
+    if (obj == nullptr)
+        return;
+    CDataTreeItem& item = node->GetItem();
+    item.SetCellCount(tree->GetColumnCount());
+    item.SetColorSwatch(static_cast<COLORREF>(obj->m_color), HasOwnColor(*obj) ? kSwatchWidth : 0);
+    tree->RemoveObjectLinks(node);
+    for (int i = 0; i < tree->GetColumnCount(); ++i) {
+        const CDataTreeColumn& column = *tree->GetColumn(i);
+        if (column.property == 0)
+            continue;
+        CObjProperty value;
+        obj->GetPropertyValue(value, column.property);
+        if (!value.HasValue()) {
+            item.SetCellText(i, CString());
+            continue;
+        }
+        if (value.GetValueType() == PROP_TYPE_OBJ || value.GetValueType() == PROP_TYPE_OBJS)
+            tree->AddObjectLinks(node, value.GetRefs());
+        if (value.GetValueType() == PROP_TYPE_INT) {
+            int number = 0;
+            value.CopyValueTo(&number);
+            item.SetCellNumber(i, number);
+        } else {
+            item.SetCellText(i, value.FormatWith(this, column.subProperty, nullptr, CObjTextFormat::kShowQuantities, 0));
+        }
+    }
+    const bool deleted = obj->IsDeleted();
+    item.SetCellBold(obj->GetChildren()->HasLiveObj(), 0);
+    item.SetCellItalic(deleted, 0);
+    item.SetCellColor(deleted ? kDeletedColor : kTreeNoColor, 0);
+    tree->SetHidden(node, deleted || obj->CheckOutsideDepartment(CString()));
+    tree->CountChange();
+}
+
+void CObjs::OnItemHidden(CDataTree* tree, CDataTreeNode* node, bool)
+{
+    CDataTreeNode* parent = node->GetParent();
+    if (parent != nullptr && parent != tree->GetRoot() && tree->GetOwner() != nullptr)
+        tree->GetOwner()->UpdateItem(tree, parent);
+}
+
+bool CObjs::IsUndoableSort(CDataTree* tree, int column, bool quiet)
+{
+    const CDataTreeColumn* shown = tree->GetColumn(column);
+    const CObjPropertyInfo* row = shown != nullptr ? m_infos.Find(shown->property) : nullptr;
+    return shown != nullptr && tree == &m_tree && !quiet && (row == nullptr || !row->m_bComputed);
+}
+
+bool CObjs::OnBeforeSort(CDataTree* tree, int column, CDataTreeCompare, bool*, bool quiet, const RECT* questionRect)
+{
+    if (m_nSortBy == kSortCustom)
+        return false;
+    CObjTreeDocument* document = GetCurrentTreeDocument();
+    if (document == nullptr || GetCurrentUndo() == nullptr || !IsUndoableSort(tree, column, quiet))
+        return true;
+    return document->BeginUndoDepth(CDataStringID(kPhraseSort).GetText(), document->IsSharedWritable(),
+                                    questionRect);
+}
+
+void CObjs::OnAfterSort(CDataTree* tree, int column, CDataTreeCompare compare, bool ascending, bool quiet,
+                        const RECT*)
+{
+    const CDataTreeColumn* shown = tree->GetColumn(column);
+    m_nLastSortProperty = shown != nullptr ? shown->property : 0;
+    m_bLastSortAscending = ascending;
+    if (tree != &m_tree)
+        return;
+    RenumberOrder();
+    CObjTreeDocument* document = GetCurrentTreeDocument();
+    const bool undoable = document != nullptr && IsUndoableSort(tree, column, quiet);
+    const bool byTexts = compare == nullptr || compare == &CDataTree::CompareItems;
+    if (undoable && byTexts && document->IsSharedWritable())
+        document->SendListSort(m_nItemKind, shown->property, ascending, shown->subProperty);
+    SetModified(true);
+    if (undoable && GetCurrentUndo() != nullptr)
+        document->EndUndoDepth();
+}
+
+bool CObjs::GetChoicesText(CCtrlTree*, CDataTree* tree, const CCtrlTreeChoices& choices, int maxCount,
+                           CString& text)
+{
+    if (m_trees.Find(tree) < 0)
+        return false;
+    if (maxCount == -1 || choices.GetCount() <= maxCount) {
+        CDataObjs chosen;
+        chosen.SetFromCountedList(choices, -1);
+        chosen.Sort(true);
+        text = chosen.Format(CObjTextFormat().SetPropIds(kPropName, kPropName));
+    } else {
+        text = FormatKindCount(choices.GetCount(), m_nItemKind, false, CString(), CString());
+    }
+    return true;
+}
+
+CString CObjs::GetCellText(CCtrlTree*, CDataTree* tree, CDataTreeNode* node, int column, bool drawing)
+{
+    const CDataTreeColumn* shown = tree->GetColumn(column);
+    if (shown == nullptr || node == nullptr)
+        return CString();
+    CDataObjStr text;
+    GetComputedText(text, ObjectOf(node), shown->property, !drawing);
+    return text.m_strText;
+}
+
+bool CObjs::DrawCellText(CCtrlTree*, CDataTree* tree, CDataTreeNode* node, int column, const CString& text,
+                         CGrfxDC* dc, const RECT& cell, int alignment)
+{
+    const CDataTreeColumn* shown = tree->GetColumn(column);
+    if (shown == nullptr || node == nullptr)
+        return false;
+    return DrawComputedCell(ObjectOf(node), shown->property, text, dc, cell, alignment);
+}
+
+CDataTreeNode* CObjs::GetItemForKey(CDataTree* tree, DWORD_PTR key)
+{
+    CObj* obj = reinterpret_cast<CObj*>(key);
+    return obj != nullptr ? obj->FindTreeNode(tree) : nullptr;
+}
+
+void CObjs::BuildColumns(CDataTree* tree, bool clear, const CDataArrMap<int>* onlyIds)
+{
+    if (clear)
+        tree->RemoveAllColumns();
+    CObjTreeDocument* document = GetCurrentTreeDocument();
+    for (int i = 0; i < m_infos.GetCount(); ++i) {
+        const CObjPropertyInfo& row = *m_infos.GetAt(i);
+        const int propId = row.GetPropertyId();
+        if (row.m_deleted || !row.m_bEnabled || propId == kPropColor || !row.HasColWidth(-1)
+            || (onlyIds != nullptr && onlyIds->Find(propId) < 0)
+            || (document != nullptr && !document->IsKindUsed(row.m_nRefKind)))
+            continue;
+        const int ownColumn = tree->GetColumnCount();
+        if (row.m_defaultWidth.IsSet()) {
+            tree->AddColumn(propId, ColumnCaption(row, m_nItemKind, m_pSchool), row.m_nColumnStyle,
+                            row.m_defaultWidth.m_nWidth, WidthShare(row.m_defaultWidth), 0, CDataColor(),
+                            row.m_bHidden, row.m_bComputed, row.m_nRefKind, HasChoices(row) ? 1 : 0, -1);
+        }
+        AddSubColumns(tree, row, ownColumn);
+    }
+}
+
+void CObjs::AddSubColumns(CDataTree* tree, const CObjPropertyInfo& row, int ownColumn)
+{
+    CObjs* referenced = m_pSchool != nullptr && row.m_nRefKind >= 0 ? m_pSchool->GetObjs(row.m_nRefKind) : nullptr;
+    if (referenced == nullptr)
+        return;
+    int before = ownColumn;
+    for (int i = 0; i < row.m_colWidths.GetCount(); ++i) {
+        const CObjPropertyColWidth& width = *row.m_colWidths.GetPtrAt(i);
+        const CObjPropertyInfo* shown = width.IsSet() ? referenced->m_infos.Find(width.m_nPropertyId) : nullptr;
+        if (shown == nullptr)
+            continue;
+        // The parents and the short names lead the row's own column.
+        const bool leading = shown->GetPropertyId() == kPropParents || shown->GetPropertyId() == kPropShortName;
+        tree->InsertColumn(leading ? before++ : tree->GetColumnCount(), row.GetPropertyId(),
+                           shown->GetCaption().GetText(), row.m_nColumnStyle, width.m_nWidth, WidthShare(width), 0,
+                           CDataColor(), row.m_bHidden, row.m_bComputed, row.m_nRefKind, 0, shown->GetPropertyId(),
+                           shown->m_nRefKind);
+    }
+}
+
+void CObjs::FillTreeItems(CDataTree* tree, const CDataObjs* refs, bool link, CDataTreeNode* parent)
+{
+    if (parent == nullptr)
+        tree->ClearAll(true);
+    if (link)
+        tree->SetSourceModel(&m_tree);
+    CDataTreeOwner* owner = tree->GetOwner();
+    if (parent == nullptr && owner != nullptr)
+        owner->InitColumns(tree);
+    std::vector<CObj*> objs;
+    if (refs == nullptr) {
+        for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;)
+            objs.push_back(m_list.GetNext(pos));
+    } else {
+        CDataObjs sorted(*refs);
+        sorted.Sort(true);
+        for (int i = 0; i < sorted.GetCount(); ++i)
+            objs.push_back(sorted.GetPtrAt(i)->m_pObj);
+    }
+    for (CObj* obj : objs) {
+        if (!obj->GetParents()->IsEmpty())
+            continue;
+        CDataTreeNode* node = tree->InsertObjectItem(obj, parent, TVI_LAST, false);
+        if (node != nullptr && owner != nullptr)
+            owner->UpdateItem(tree, node);
+    }
+    if (parent == nullptr && tree->GetRoot()->GetVisibleChildren() == 1)
+        tree->SetExpanded(tree->GetRoot()->GetNextShownNode(nullptr, true, false, true), true);
+}
+
+void CObjs::FillChildItems(CDataTree* tree, CDataTreeNode* item, const CDataObjs* keep,
+                           const CDataArrMap<int>* allowedKinds, bool includeDeleted, bool keepBelowKept)
+{
+    CObj* obj = ObjectOf(item);
+    if (obj == nullptr)
+        return;
+    CDataObjs& children = *obj->GetChildren();
+    children.Sort(true);
+    for (int i = 0; i < children.GetCount(); ++i) {
+        CObj* child = children.GetPtrAt(i)->m_pObj;
+        if ((allowedKinds != nullptr && allowedKinds->Find(child->m_kind) < 0) || child->m_pObjs == nullptr
+            || (!includeDeleted && child->IsDeleted()))
+            continue;
+        // Links damaged into a cycle end where they meet an object already above.
+        bool above = false;
+        for (const CDataTreeNode* up = item; up != tree->GetRoot() && !above; up = up->GetParent())
+            above = ObjectOf(up) == child;
+        if (above)
+            continue;
+        CDataTreeNode* node = tree->InsertObjectItem(child, item, TVI_LAST, false);
+        if (node == nullptr)
+            continue;
+        if (tree->GetOwner() != nullptr)
+            tree->GetOwner()->UpdateItem(tree, node);
+        if (child->IsDeleted())
+            tree->SetHidden(node, true);
+    }
+    const bool kept = keep != nullptr && keep->Find(obj->m_selfRef) >= 0;
+    if (item->GetFirstChild() != nullptr) {
+        FillTreeLevel(tree, keepBelowKept && kept ? nullptr : keep, item->GetFirstChild(), allowedKinds,
+                      includeDeleted, keepBelowKept);
+    }
+    if (keep == nullptr || kept)
+        return;
+    if (item->GetFirstChild() == nullptr)
+        tree->DeleteNode(item, true);
+    else
+        item->GetItem().SetFlag(kPathOnly, true);
+}
+
+void CObjs::FillTreeLevel(CDataTree* tree, const CDataObjs* keep, CDataTreeNode* first,
+                          const CDataArrMap<int>* allowedKinds, bool includeDeleted, bool keepBelowKept)
+{
+    if (first == nullptr) {
+        CDataObjs roots;
+        if (keep != nullptr) {
+            for (int i = 0; i < keep->GetCount(); ++i)
+                roots.AddArray(keep->GetPtrAt(i)->GetRoots());
+        }
+        FillTreeItems(tree, keep != nullptr ? &roots : nullptr, false, nullptr);
+        first = tree->GetRoot()->GetFirstChild();
+    }
+    while (first != nullptr) {
+        CDataTreeNode* next = first->GetNext();
+        FillChildItems(tree, first, keep, allowedKinds, includeDeleted, keepBelowKept);
+        first = next;
+    }
+    if (tree == &m_tree)
+        m_bTreesPending = false;
+}
+
+void CObjs::RefillTree(CDataTree* tree, const CDataObjs* refs, const CDataObjs* keep,
+                       const CDataArrMap<int>* allowedKinds, bool expand, bool includeDeleted)
+{
+    FillTreeItems(tree, refs, true, nullptr);
+    for (CDataTreeNode* item = tree->GetRoot()->GetFirstChild(); item != nullptr;) {
+        CDataTreeNode* next = item->GetNext();
+        CObj* obj = ObjectOf(item);
+        if (obj != nullptr && !obj->IsDeleted()) {
+            // Expanded first: filling may take the item away.
+            if (expand)
+                tree->SetExpanded(item, true);
+            FillChildItems(tree, item, keep, allowedKinds, includeDeleted, false);
+        }
+        item = next;
+    }
+}
+
+void CObjs::FillTreeWithRefs(CDataTree* tree, CDataObjs& refs)
+{
+    tree->ClearAll(true);
+    InitColumns(tree);
+    refs.Sort(true);
+    for (int i = 0; i < refs.GetCount(); ++i)
+        UpdateItem(tree, tree->InsertObjectItem(refs.GetPtrAt(i)->m_pObj, nullptr, TVI_LAST, false));
+}
+
+void CObjs::RefreshTree(CDataTree* tree)
+{
+    CDataTreeOwner* owner = tree->GetOwner();
+    if (owner == nullptr)
+        return;
+    owner->InitColumns(tree);
+    ForEachNode(*tree, [&](CDataTreeNode* node) { owner->UpdateItem(tree, node); });
+}
+
+void CObjs::ResetTrees(bool trackObjects)
+{
+    for (int i = 0; i < m_trees.GetCount(); ++i)
+        m_trees.GetAt(i)->ClearAll(trackObjects);
+}
+
+void CObjs::UpdateTreeControls()
+{
+    for (int i = 0; i < m_trees.GetCount(); ++i)
+        m_trees.GetAt(i)->UpdateControls(false, false);
+}
+
+void CObjs::GetComputedText(CDataObjStr& out, CObj* obj, int propId, bool plainText)
+{
+    out = CDataObjStr();
+    const std::optional<int> countingMode = CountingModeOf(propId);
+    CObjQuantityView* view = GetCurrentQuantityView();
+    if (obj != nullptr && countingMode.has_value() && view != nullptr)
+        out = view->FormatObjectQuantities(*obj, propId, plainText, *countingMode, kPropName);
+}
+
+bool CObjs::DrawComputedCell(CObj* obj, int propId, const CString& text, CGrfxDC* dc, const RECT& cell,
+                             int alignment)
+{
+    CObjQuantityView* view = GetCurrentQuantityView();
+    return obj != nullptr && view != nullptr && view->DrawObjectQuantities(*obj, propId, text, dc, cell, alignment);
+}
+
+void CObjs::RenumberOrder()
+{
+    ForEachNode(m_tree, [](CDataTreeNode* node) {
+        if (CObj* obj = ObjectOf(node))
+            obj->m_order = -1;
+    });
+    int next = 0;
+    ForEachNode(m_tree, [&next](CDataTreeNode* node) {
+        CObj* obj = ObjectOf(node);
+        if (obj != nullptr && obj->m_order == -1)
+            obj->m_order = next++;
+    });
 }
 
 bool CObjs::KeepsOwnOrder(int propId, bool ignoreCustomOrder)

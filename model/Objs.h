@@ -23,7 +23,10 @@
 
 #include <vector>
 
+class CCtrlTreeChoices;
 class CDataContainerFile;
+class CDataObjStr;
+class CGrfxDC;
 class CObjInstitution;
 
 class CObjs : public CObj, public CLockable<CDataTreeOwner> {
@@ -43,8 +46,11 @@ public:
     void* GetMemberPtr(int propId) override;
     // Also a collection outside any collection is recorded for undo before it changes.
     void SetPropertyValue(CObjProperty value) override;
-    // Every change of a setting is a change of the schema element.
+    // Every change of a setting is a change of the schema element; the custom order numbers the
+    // objects as the own tree shows them.
     void OnPropertyChanged(int propId) override;
+    // Of every object, in creation order.
+    void RefreshTreeNodes() override;
     // Of every object; a purge marks the collection modified.
     bool PurgeDeletedReferences() override;
 
@@ -67,17 +73,19 @@ public:
     int GetChangeCount() const { return m_nChangeCount; }
 
     // Takes the object in at the end of the list: numbers it when it has no order yet (after the
-    // object of the tree node after, when given), registers it with the institution and marks the
-    // collection modified. A new object (asNew) gets the defaults of one the user makes, and appears
-    // through the deleted property so that an open undo step records it.
+    // object of the tree node after, when given), registers it with the institution, enters it in the
+    // trees that show its kind when asked (after that node) and marks the collection modified. A new
+    // object (asNew) gets the defaults of one the user makes, and appears through the deleted property
+    // so that an open undo step records it.
     virtual void Add(CObj* obj, bool insertInTrees, CDataTreeNode* after, bool asNew);
     // A neighbour's colour gives the object a colour of its own; the department filter its departments.
     virtual void InitNewObject(CObj* obj);
-    // Unlinks the object from its parents and children and from the institution, takes it out of the
-    // list and deletes it when its kind is owned. The caller must not use it afterwards.
+    // Unlinks the object from its parents and children (their nodes moving when asked) and from the
+    // institution, takes it out of the list, and out of the trees when asked, and deletes it when its
+    // kind is owned. The caller must not use it afterwards.
     virtual void Remove(CObj* obj, bool removeFromTrees);
     virtual void RemoveDeleted(bool removeFromTrees);
-    // Empties the collection: deletes the owned objects; not modified afterwards.
+    // Empties the collection and its own tree: deletes the owned objects; not modified afterwards.
     virtual void RemoveAll();
 
     // The n-th object (from 0) that is not deleted, not exclude, and without children unless
@@ -85,6 +93,9 @@ public:
     // there are fewer.
     CObj* FindObj(int n, bool inTreeOrder, CObj* exclude, bool withParents);
     CObj* FindFirstObj(bool inTreeOrder, CObj* exclude, bool withParents);
+    // The n-th (from 0) child node of the parent's node in the own tree whose object is not deleted;
+    // null when there are fewer, or the parent has no node.
+    CObj* GetNthChild(CObj* parent, int n);
     // The objects not deleted that the department filter and the current department let through.
     virtual int CountInDepartments();
     // References to the objects not deleted, in creation order.
@@ -104,6 +115,69 @@ public:
                                const CDataArrMap<int>* allowed);
     virtual void BuildRefTree(CDataTreeT<CDataObj>& tree, const CDataObjs* keep, CDataTreeTNode<CDataObj>* first,
                               const CDataArrMap<int>* allowed);
+
+    // The owner of its own tree and of every tree it fills. Columns come from the schema; a row shows
+    // its object's values, bold with live children, italic and red when deleted, and hidden when
+    // deleted or outside the departments.
+    void InitColumns(CDataTree* tree) override;
+    void UpdateItem(CDataTree* tree, CDataTreeNode* node) override;
+    // The parent row shows whether it still has live children.
+    void OnItemHidden(CDataTree* tree, CDataTreeNode* node, bool hidden) override;
+    // A collection in custom order is never sorted. The user's sort of the own tree (not quiet, not by
+    // a computed column) is an undoable change within a depth of the journal, renumbers the objects
+    // and, sorted by the column's own texts, goes to the sharing server.
+    bool OnBeforeSort(CDataTree* tree, int column, CDataTreeCompare compare, bool* ascending, bool quiet,
+                      const RECT* questionRect) override;
+    void OnAfterSort(CDataTree* tree, int column, CDataTreeCompare compare, bool ascending, bool quiet,
+                     const RECT* questionRect) override;
+    // The chosen objects' names, or the kind with their count when there are more than maxCount
+    // (-1: no limit); false for a tree the collection does not show its objects in.
+    bool GetChoicesText(CCtrlTree* control, CDataTree* tree, const CCtrlTreeChoices& choices, int maxCount,
+                        CString& text) override;
+    // Computed quantity columns, through the view.
+    CString GetCellText(CCtrlTree* control, CDataTree* tree, CDataTreeNode* node, int column, bool drawing) override;
+    bool DrawCellText(CCtrlTree* control, CDataTree* tree, CDataTreeNode* node, int column, const CString& text,
+                      CGrfxDC* dc, const RECT& cell, int alignment) override;
+    // The key is an object.
+    CDataTreeNode* GetItemForKey(CDataTree* tree, DWORD_PTR key) override;
+
+    // A column per enabled row with a width, but the colour, of a kind the institution uses (of the
+    // given ids only, when given), each followed by the columns of the referenced objects' properties
+    // it has widths for; the parents and short names of those stand before it.
+    void BuildColumns(CDataTree* tree, bool clear, const CDataArrMap<int>* onlyIds);
+    // The top-level rows: the objects without parents, of the list (sorted) or of the collection
+    // (creation order, deleted ones too), under the parent or as a new fill. Linked, the tree mirrors
+    // the own tree. A new fill with one shown row expands it.
+    virtual void FillTreeItems(CDataTree* tree, const CDataObjs* refs, bool link, CDataTreeNode* parent);
+    // The rows of the item's children in the collection's order (of the allowed kinds, deleted ones
+    // when asked, hidden), and below them theirs. With keep, only the way to the kept objects stays:
+    // an item that is not kept goes without child rows, and is marked as a path with them; with
+    // keepBelowKept, everything below a kept object stays.
+    virtual void FillChildItems(CDataTree* tree, CDataTreeNode* item, const CDataObjs* keep,
+                                const CDataArrMap<int>* allowedKinds, bool includeDeleted, bool keepBelowKept);
+    // The children of first and its following siblings; without first, a new fill of the top level
+    // (the roots of the kept objects, with keep) first. Filling the own tree clears its pending mark.
+    virtual void FillTreeLevel(CDataTree* tree, const CDataObjs* keep, CDataTreeNode* first,
+                               const CDataArrMap<int>* allowedKinds, bool includeDeleted, bool keepBelowKept);
+    // A mirror of the own tree: the top-level rows, and below each one that is not deleted its
+    // children's, expanded when asked.
+    virtual void RefillTree(CDataTree* tree, const CDataObjs* refs, const CDataObjs* keep,
+                            const CDataArrMap<int>* allowedKinds, bool expand, bool includeDeleted);
+    // One top-level row per reference, in the collection's order (the list is sorted); no hierarchy.
+    virtual void FillTreeWithRefs(CDataTree* tree, CDataObjs& refs);
+    // The columns again, then every row from its object.
+    virtual void RefreshTree(CDataTree* tree);
+    // Empties every tree that shows the collection's objects, rows registered with them unless not
+    // asked.
+    virtual void ResetTrees(bool trackObjects);
+    virtual void UpdateTreeControls();
+    // The text of a computed quantity column and its number; empty for other ids, and without a view.
+    virtual void GetComputedText(CDataObjStr& out, CObj* obj, int propId, bool plainText);
+    virtual bool DrawComputedCell(CObj* obj, int propId, const CString& text, CGrfxDC* dc, const RECT& cell,
+                                  int alignment);
+    // Numbers the objects from 0 in the order the own tree shows them, an object shown twice where it
+    // is first; the others keep their numbers.
+    virtual void RenumberOrder();
 
     // Whether the collection keeps its objects in their own order instead of sorting them by the
     // property: always in custom order (unless that is to be ignored); activities for the name only;
@@ -135,15 +209,22 @@ public:
     int m_nQtySum = 0;  // how quantities add up over a selection: 0 per week, 1 per day, 2 per term
     int m_nTimeQtySum = 0;  // the unit of quantity texts (CObjQuantity::Format)
     int m_nSortBy = kSortByName;
+    int m_nLastSortProperty = 0;  // the column a tree of the collection was last sorted by
+    bool m_bLastSortAscending = true;
     CObjPropertyInfos m_infos;
     bool m_bSchemaChanged = false;
     bool m_bModified = false;
     int m_nChangeCount = 0;
     CDataTree m_tree{this, 0};
+    bool m_bTreesPending = false;  // the trees want a refresh
     CDataArrMap<CDataTree*> m_trees;  // m_tree first, then the trees of other collections that show ours
     CList<CObj*> m_list{10};
 
 private:
+    // Whether a sort of the tree by the column is the user's change of the own tree's order.
+    bool IsUndoableSort(CDataTree* tree, int column, bool quiet);
+    // The column's property of the referenced objects' collection that the row has a width for.
+    void AddSubColumns(CDataTree* tree, const CObjPropertyInfo& row, int ownColumn);
     // The object's element under parent and, nested, its children's; path holds the objects above.
     void WriteXmlItem(CDataXml::xml_node parent, CObj& obj, std::vector<CObj*>& path);
     // The schema row of the element: the kind's row of its key, or a user-defined one.

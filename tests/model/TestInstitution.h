@@ -4,10 +4,10 @@
 // departments, its type, how it counts, which calendar items lie in a term (those below it) and which
 // groups count their members, keeps the subject-group links, hands out property ids, finds objects by
 // identifier and knows the phrases that texts use. While it lives it is the institution of the
-// thread's document, and references read objects through the object model. Beside it, an undo journal
-// that keeps every record in call order with the value before the change (and an activity's values
-// the first time a mask asks for them), and can put the values back; and views that keep what they
-// are told.
+// thread's document, and references and trees read objects through the object model. Beside it, an
+// undo journal that keeps every record in call order with the value before the change (and an
+// activity's values the first time a mask asks for them), and can put the values back; and views that
+// keep what they are told.
 
 #include "foundation/DataObjServices.h"
 #include "foundation/DataPhraseServices.h"
@@ -19,6 +19,7 @@
 #include "model/ObjProperty.h"
 #include "model/ObjReferenceModel.h"
 #include "model/ObjSet.h"
+#include "model/ObjTreeModel.h"
 #include "model/ObjUndoJournal.h"
 #include "model/ObjViewsNotifier.h"
 #include "model/Objs.h"
@@ -39,6 +40,7 @@ public:
     TestInstitution()
     {
         SetDataObjModel(&m_model);
+        SetDataTreeObjModel(&m_treeModel);
         SetDataObjServices(this);
         SetDataPhraseServices({&Phrase, &Phrase});
         s_current = this;
@@ -47,10 +49,13 @@ public:
     }
     ~TestInstitution()
     {
+        // Their trees let go of the objects while the objects and the tree model are still there.
+        m_collections.clear();
         SetInstitutionLookup(nullptr);
         s_current = nullptr;
         SetDataPhraseServices({});
         SetDataObjServices(nullptr);
+        SetDataTreeObjModel(nullptr);
         SetDataObjModel(nullptr);
     }
     TestInstitution(const TestInstitution&) = delete;
@@ -259,6 +264,8 @@ private:
             {3809, L"Deleted"},       {3882, L"Note"},          {5474, L"Max. Quantity"}, {5475, L"Unassigned Quantity"},
             {5476, L"Unscheduled"},   {5588, L"Overlapping Cells"}, {5851, L"Date of Birth"}, {5852, L"Age"},
             {6192, L"Gender"},        {6205, L"Only One"},      {6256, L"Department"},
+            {2503, L"Periods"},       {2504, L"Teachers"},      {3765, L"Days"},       {3887, L"Terms"},
+            {3939, L"Sort"},          {5514, L"Time Scales"},
         };
         const auto found = phrases.find(id);
         return found == phrases.end() ? CString() : CString(found->second);
@@ -267,6 +274,7 @@ private:
     static bool IsIndexedKind(int kind) { return (kind >= 0 && kind <= 7) || kind == 22; }
 
     CObjReferenceModel m_model;
+    CObjTreeModel m_treeModel;
     CDataTree m_departmentChoices{nullptr, 0};
     CDataTree m_setTypeChoices{nullptr, 0};
     std::map<int, std::unique_ptr<CObjs>> m_collections;

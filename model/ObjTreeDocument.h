@@ -1,0 +1,34 @@
+#pragma once
+// What the trees of collections ask of the calling thread's document: whether its institution uses
+// a kind at all, whether it is shared with write access, the undo depth around a sort of a
+// collection's own tree, and the message that tells the sharing server of such a sort. The document
+// is above the object core; start-up installs the lookup of the calling thread's document, tests
+// install their own. Without one, every kind is used, nothing is shared and no depth is opened.
+
+#include "platform/mfc/String.h"
+#include "platform/win/BaseTypes.h"
+
+class CObjTreeDocument {
+public:
+    // False for a kind the institution switched off; true for -1.
+    virtual bool IsKindUsed(int kind) = 0;
+    // Connected to a sharing server and not read-only.
+    virtual bool IsSharedWritable() = 0;
+    // Takes the document's write lock under the title, asking the sharing server first when shared;
+    // questions are shown at the rectangle (null: nowhere). False when refused.
+    virtual bool BeginUndoDepth(const CString& title, bool shared, const RECT* questionRect) = 0;
+    virtual void EndUndoDepth() = 0;
+    // Message type 32 through the sharing client of the thread's main window: the collection's kind, the
+    // property sorted by, the direction and the property of the referenced objects shown.
+    virtual void SendListSort(int kind, int propId, bool ascending, int subPropId) = 0;
+
+protected:
+    ~CObjTreeDocument() = default;
+};
+
+using CObjTreeDocumentLookup = CObjTreeDocument* (*)();
+
+// Null removes the lookup.
+void SetTreeDocumentLookup(CObjTreeDocumentLookup lookup);
+// Null without a lookup or without a document.
+CObjTreeDocument* GetCurrentTreeDocument();
