@@ -1,11 +1,15 @@
 #include "model/ObjActivity.h"
 
+#include "foundation/UtilWorkingThreadMessageData.h"
+#include "model/ObjHuman.h"
 #include "model/ObjInstitution.h"
 #include "model/ObjProperty.h"
 #include "model/ObjSet.h"
 #include "model/ObjUndoJournal.h"
 #include "model/ObjViewsNotifier.h"
 #include "model/Objs.h"
+#include "model/SchedCellObjects.h"
+#include "platform/ui/SendMessage.h"
 
 #include <algorithm>
 
@@ -489,4 +493,589 @@ void CObjActivity::UpdateSubjectGroupLinks(const CDataObjs& holders, const CData
         else
             links->RemoveArray(counted);
     }
+}
+
+namespace {
+
+constexpr int kKindTeacher = 0;
+constexpr int kKindRoom = 2;
+constexpr int kKindEquipment = 3;
+constexpr int kKindStudent = 4;
+constexpr int kKindChangeActivities = 8;
+
+// A kind's list is open when it names nothing or leaves the choice to the schedule.
+bool IsOpenList(const CDataObjs& list)
+{
+    return list.IsEmpty() || (list.GetFlags() & (CObjActivity::kListChoice | CObjActivity::kListOpen)) != 0;
+}
+
+bool IsChoice(const CDataObjs& list)
+{
+    return (list.GetFlags() & CObjActivity::kListChoice) != 0;
+}
+
+// The institution of the activity's collection, else of the calling thread's document.
+CObjInstitution* SchoolOf(const CObj& obj)
+{
+    return obj.m_pObjs != nullptr && obj.m_pObjs->m_pSchool != nullptr ? obj.m_pObjs->m_pSchool : GetCurrentSchool();
+}
+
+const CDataObjs& ObjList(CObjInstitution* school, const CDataObj& ref, int kind)
+{
+    static const CDataObjs none;
+    return school != nullptr && ref.IsSet() ? school->GetObjList(*ref.m_pObj, kind) : none;
+}
+
+const CDataObjs& AllowedObjs(CObjInstitution* school, const CDataObj& ref, int kind)
+{
+    static const CDataObjs none;
+    return school != nullptr && ref.IsSet() ? school->GetAllowedObjs(*ref.m_pObj, kind) : none;
+}
+
+// A restriction that admits something and the activity's objects meet neither directly nor through
+// their ancestors.
+bool Excludes(const CDataObjs& allowed, const CDataObjs& objs)
+{
+    return objs.HasLiveObj() && allowed.HasLiveObj() && !allowed.CoversObjs(objs, true, true);
+}
+
+bool ShareObject(const CDataObjs& a, const CDataObjs& b)
+{
+    return !a.Intersect(b).IsEmpty();
+}
+
+// Exactly one of the two bits.
+bool OneOf(int flags, int first, int second)
+{
+    return ((flags & first) != 0) != ((flags & second) != 0);
+}
+
+// The intersection of the lists that give any, started by the first: the candidates that every
+// non-empty source allows.
+class CCommonObjs {
+public:
+    void Meet(const CDataObjs& list)
+    {
+        if (list.IsEmpty())
+            return;
+        if (m_started)
+            m_objs.IntersectWith(list);
+        else
+            m_objs = list;
+        m_started = true;
+    }
+    bool IsStarted() const { return m_started; }
+    CDataObjs& Objs() { return m_objs; }
+
+private:
+    CDataObjs m_objs;
+    bool m_started = false;
+};
+
+}  // namespace
+
+bool CObjActivity::IsOutsideDepartment(const CString& department)
+{
+    if (!m_departments.IsEmpty())
+        return CObj::IsOutsideDepartment(department);
+    for (int kind = 0; kind <= kLastResourceKind; ++kind) {
+        if (GetRefs(kind).AllOutsideDepartment(department))
+            return true;
+    }
+    return false;
+}
+
+bool CObjActivity::CheckOutsideDepartment(const CString& department)
+{
+    if (!m_departments.IsEmpty())
+        return CObj::CheckOutsideDepartment(department);
+    for (int kind = 0; kind <= kLastResourceKind; ++kind) {
+        if (GetRefs(kind).AllCheckOutsideDepartment(department))
+            return true;
+    }
+    return false;
+}
+
+bool CObjActivity::IsIn(const CDataObjs& list)
+{
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const CDataObj& ref = *list.GetPtrAt(i);
+        const int kind = ref.GetKind();
+        if (kind >= 0 && kind <= kLastResourceKind && !IsOpenList(GetRefs(kind)) && GetRefs(kind).Find(ref) >= 0)
+            return true;
+        if (kind == kKindActivity && ref.IsSame(m_selfRef))
+            return true;
+    }
+    return false;
+}
+
+bool CObjActivity::IsRelatedTo(const CDataObjs& list)
+{
+    return CollectRelated(list, true, nullptr);
+}
+
+bool CObjActivity::CollectRelated(const CDataObjs& list, bool force, CDataObjs* out)
+{
+    CObjInstitution* school = SchoolOf(*this);
+    bool related = false;
+    const auto found = [&related, out](const CDataObj& ref) {
+        related = true;
+        if (out != nullptr)
+            out->Add(ref);
+        return out == nullptr;
+    };
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const CDataObj& ref = *list.GetPtrAt(i);
+        const int kind = ref.GetKind();
+        if ((kind == kKindStudent || kind == kKindTeacher) && school != nullptr && (force || (m_groups.GetFlags() & kListFixed) != 0)) {
+            const CDataObjs& groups = ObjList(school, ref, kKindGroup);
+            for (int g = 0; g < groups.GetCount(); ++g) {
+                const CDataObj& group = *groups.GetPtrAt(g);
+                if (school->GetGroupCountMode(*group.m_pObj, kKindStudent) == 1 && m_groups.Find(group) >= 0) {
+                    // Remembered; the person's own kind is still asked below.
+                    if (found(group))
+                        break;
+                }
+            }
+        }
+        const CDataObjs& own = GetRefs(kind);
+        if (!force && (own.GetFlags() & kListFixed) == 0)
+            continue;
+        if (own.Find(ref) >= 0 && found(ref))
+            return true;
+        const bool nested = kind == kKindSubject || kind == kKindGroup || kind == kKindRoom;
+        if (nested && ref.m_pObj->IsAncestorOfAny(own) && found(ref))
+            return true;
+    }
+    return related;
+}
+
+int CObjActivity::CanUse(const CDataObj& ref) const
+{
+    const CDataObjs& list = GetRefs(ref.GetKind());
+    if (list.IsEmpty())
+        return 2;
+    if (IsChoice(list) && list.Find(ref) >= 0)
+        return list.GetFlags();
+    return (list.GetFlags() & kListOpen) != 0 ? kListOpen : 0;
+}
+
+int CObjActivity::CanUseAll(const CDataObjs& list) const
+{
+    int combined = 0;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const int use = CanUse(*list.GetPtrAt(i));
+        if (use == 0)
+            return 0;
+        combined |= use;
+    }
+    return combined;
+}
+
+int CObjActivity::GetChoiceFlags(const CDataObj& ref) const
+{
+    if (ref.IsNull())
+        return 0;
+    const CDataObjs& list = GetRefs(ref.GetKind());
+    if (!IsChoice(list))
+        return 0;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        if (ref.m_pObj->IsAncestorOf(*list.GetPtrAt(i)))
+            return list.GetFlags();
+    }
+    return 0;
+}
+
+bool CObjActivity::IsOutsideGroups(const CDataObj& person, bool* listingFound)
+{
+    if (listingFound != nullptr)
+        *listingFound = false;
+    const int kind = person.GetKind();
+    CObjInstitution* school = SchoolOf(*this);
+    if (m_groups.IsEmpty() || (kind != kKindStudent && kind != kKindTeacher) || ObjList(school, person, kKindGroup).IsEmpty())
+        return false;
+    bool listing = false;
+    for (CDataObjs level(m_groups); !level.IsEmpty(); level = level.CollectParents(false)) {
+        for (int i = 0; i < level.GetCount(); ++i) {
+            const CDataObjs& members = ObjList(school, *level.GetPtrAt(i), kind);
+            if (members.IsEmpty())
+                continue;
+            listing = true;
+            if (listingFound != nullptr)
+                *listingFound = true;
+            if (members.Find(person) >= 0)
+                return false;
+        }
+    }
+    return listing;
+}
+
+bool CObjActivity::CopyRefsIfFlagged(int kind, CDataObjs& out, CSchedCellObjects* cell)
+{
+    const CDataObjs& list = GetRefs(kind);
+    if (!IsChoice(list) || list.IsEmpty())
+        return GetRefsByRule(kind, out, cell);
+    out.AddArray(list);
+    return true;
+}
+
+bool CObjActivity::GetRefsByRule(int kind, CDataObjs& out, CSchedCellObjects* cell)
+{
+    switch (kind) {
+    case kKindTeacher:
+        return CollectCandidateTeachers(out, cell);
+    case kKindRoom:
+        return CollectCandidateRooms(out, cell);
+    case kKindStudent:
+        return CollectCandidateStudents(out, cell);
+    case kKindSubject:
+        return CollectCandidateSubjects(out, cell);
+    default:
+        return false;
+    }
+}
+
+void CObjActivity::FilterCandidates(CDataObjs& list, CSchedCellObjects* cell)
+{
+    // Marked during the pass, so that the indices stay valid while IsIncompatible reads the list.
+    bool marked = false;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        if (IsIncompatible(*list.GetPtrAt(i), cell, nullptr, nullptr)) {
+            list.RemoveAt(i, true);
+            marked = true;
+        }
+    }
+    if (marked)
+        list.Compact();
+}
+
+bool CObjActivity::CollectCandidateSubjects(CDataObjs& out, CSchedCellObjects* cell)
+{
+    CObjInstitution* school = SchoolOf(*this);
+    CCommonObjs result;
+    for (const int kind : {kKindStudent, kKindTeacher, kKindRoom}) {
+        const CDataObjs list = GetRefsOrCell(kind, cell);
+        CDataObjs subjects;
+        for (int i = 0; i < list.GetCount(); ++i) {
+            const CDataObjs& taken = ObjList(school, *list.GetPtrAt(i), kKindSubject);
+            if (subjects.IsEmpty() || IsChoice(list))
+                subjects.AddArray(taken);
+            else
+                subjects.IntersectWith(taken);
+        }
+        result.Meet(subjects);
+    }
+    if (!result.IsStarted())
+        return false;
+    CDataObjs& subjects = result.Objs();
+    subjects.RemoveDeleted();
+    out.AddArray(subjects);
+    out.AddArray(subjects.CollectDescendants());
+    return true;
+}
+
+bool CObjActivity::CollectCandidateStudents(CDataObjs& out, CSchedCellObjects* cell)
+{
+    CDataObjs bySubject;
+    CDataObjs byGroup;
+    if (!CollectSubjectAndGroupMembers(kKindStudent, cell, bySubject, byGroup))
+        return false;
+    CCommonObjs candidates;
+    candidates.Meet(bySubject);
+    candidates.Meet(byGroup);
+    FilterCandidates(candidates.Objs(), cell);
+    out.AddArray(candidates.Objs());
+    return true;
+}
+
+bool CObjActivity::CollectCandidateTeachers(CDataObjs& out, CSchedCellObjects* cell)
+{
+    CDataObjs bySubject;
+    CDataObjs byGroup;
+    if (!CollectSubjectAndGroupMembers(kKindTeacher, cell, bySubject, byGroup))
+        return false;
+    CCommonObjs common;
+    common.Meet(bySubject);
+    common.Meet(byGroup);
+    CDataObjs candidates = common.Objs();
+    if (candidates.IsEmpty() && !bySubject.IsEmpty() && !byGroup.IsEmpty()) {
+        // Nobody teaches both: offer those whom the other side does not bind.
+        CObjInstitution* school = SchoolOf(*this);
+        const auto addUnbound = [school, &candidates](const CDataObjs& teachers, int kind) {
+            for (int i = 0; i < teachers.GetCount(); ++i) {
+                if (!ObjList(school, *teachers.GetPtrAt(i), kind).HasLiveObj())
+                    candidates.Add(*teachers.GetPtrAt(i));
+            }
+        };
+        addUnbound(byGroup, kKindSubject);
+        addUnbound(bySubject, kKindGroup);
+    }
+    FilterCandidates(candidates, cell);
+    out.AddArray(candidates);
+    return true;
+}
+
+bool CObjActivity::CollectCandidateRooms(CDataObjs& out, CSchedCellObjects* cell)
+{
+    CObjInstitution* school = SchoolOf(*this);
+    CCommonObjs rooms;
+    const CDataObjs equipment = GetRefsOrCell(kKindEquipment, cell);
+    for (int i = 0; i < equipment.GetCount(); ++i)
+        rooms.Meet(ObjList(school, *equipment.GetPtrAt(i), kKindRoom));
+    CDataObjs subjects = GetRefsOrCell(kKindSubject, cell);
+    subjects.AddArray(subjects.CollectAncestors());
+    for (int i = 0; i < subjects.GetCount(); ++i)
+        rooms.Meet(ObjList(school, *subjects.GetPtrAt(i), kKindRoom));
+    if (!rooms.IsStarted())
+        return false;
+    rooms.Objs().RemoveDeleted();
+    FilterCandidates(rooms.Objs(), cell);
+    out.AddArray(rooms.Objs());
+    return true;
+}
+
+bool CObjActivity::PassesFilter(int flags, CDataArrayMapped<int, CDataObjs>* kindMap, const CDataObjs& terms,
+                                const CDataObjs& dates, bool viaMessage, HWND wnd, int code)
+{
+    CObjInstitution* school = m_pObjs != nullptr ? m_pObjs->m_pSchool : nullptr;
+    if (m_pObjs == nullptr || m_isChange || (school != nullptr && m_pObjs == school->GetObjs(kKindChangeActivities)))
+        return false;
+
+    constexpr int kStatusBits = kFilterScheduled | kFilterUnscheduled | kFilterNoChoice;
+    const bool statusOff = (flags & 0x7F) == 0x7F || (flags & kStatusBits) == 0;
+    if (!statusOff) {
+        int status = 0;
+        for (int i = 0; kindMap != nullptr && i < kindMap->GetCount(); ++i) {
+            const int kind = *kindMap->GetKeyAt(i);
+            if (school != nullptr && school->IsKindUsed(kind) && m_pObjs->m_infos.HasRowForKind(kind)
+                && IsChoice(GetRefs(NormalizeKind(kind))) && kindMap->GetValueAt(i)->IsEmpty()) {
+                status |= kFilterNoChoice;
+                break;
+            }
+        }
+        if ((flags & (kFilterScheduled | kFilterUnscheduled)) != 0 && !IsNotForScheduling())
+            status |= GetScheduledStatus(terms, dates, viaMessage, wnd, code);
+        if ((flags & status & kStatusBits) == 0)
+            return false;
+    }
+
+    const CSchedFilter& occurrence = GetOccurrenceFilter(kKindActivity);
+    if (OneOf(flags, kFilterOccurs, kFilterNotOccurs) && dates.HasLiveObj()) {
+        const bool occurs = occurrence.AdmitsAny(dates);
+        if (occurs != ((flags & kFilterOccurs) != 0))
+            return false;
+    }
+    if (OneOf(flags, kFilterCurricular, kFilterNonCurricular)) {
+        const bool nonCurricular = IsExtracurricular() || IsNotForScheduling();
+        if (nonCurricular != ((flags & kFilterNonCurricular) != 0))
+            return false;
+    }
+    if ((flags & kFilterAnyTerm) == 0 && occurrence.m_terms.HasLiveObj() && terms.HasLiveObj()
+        && !ShareObject(occurrence.m_terms, terms))
+        return false;
+    return true;
+}
+
+bool CObjActivity::IsIncompatible(const CDataObj& ref, CSchedCellObjects* cell, bool* hasSubObjects,
+                                  bool* restrictionMismatch)
+{
+    if (hasSubObjects != nullptr)
+        *hasSubObjects = false;
+    if (restrictionMismatch != nullptr)
+        *restrictionMismatch = false;
+    const auto mismatch = [restrictionMismatch] {
+        if (restrictionMismatch != nullptr)
+            *restrictionMismatch = true;
+        return true;
+    };
+    const int kind = ref.GetKind();
+    const CDataObjs& own = GetRefs(kind);
+    if (ref.IsNull() || (own.GetFlags() == kListChoice && own.Find(ref) >= 0))
+        return false;
+    CObjInstitution* school = SchoolOf(*this);
+    switch (kind) {
+    case kKindSubject:
+        for (const int k : {kKindStudent, kKindTeacher, kKindRoom}) {
+            if (Excludes(AllowedObjs(school, ref, k), GetRefsOrCell(k, cell)))
+                return mismatch();
+        }
+        return false;
+    case kKindRoom: {
+        if (ref.m_pObj->GetChildren()->HasLiveObj()) {
+            if (hasSubObjects != nullptr)
+                *hasSubObjects = true;
+            return true;
+        }
+        const int capacity = school != nullptr ? school->GetStudentLimit(*ref.m_pObj) : 0;
+        if (capacity > 0 && capacity < CollectPersons(kKindStudent, nullptr))
+            return true;
+        const CDataObjs subjects = GetRefsOrCell(kKindSubject, cell);
+        const CDataObjs& allowed = AllowedObjs(school, ref, kKindSubject);
+        if (!subjects.IsEmpty() && allowed.HasLiveObj() && !allowed.CoversObjs(subjects, true, true))
+            return mismatch();
+        return false;
+    }
+    case kKindTeacher: {
+        const int most = school != nullptr ? school->GetStudentLimit(*ref.m_pObj) : 0;
+        if (most > 0 && most < CollectPersons(kKindStudent, nullptr))
+            return true;
+        return Excludes(AllowedObjs(school, ref, kKindSubject), GetRefsOrCell(kKindSubject, cell))
+            || Excludes(AllowedObjs(school, ref, kKindGroup), GetRefsOrCell(kKindGroup, cell));
+    }
+    case kKindStudent: {
+        const CDataObjs subjects = GetRefsOrCell(kKindSubject, cell);
+        if (subjects.IsEmpty())
+            return false;
+        const CDataObjs& terms = m_occurrence.m_terms;
+        if (school != nullptr && Excludes(school->GetEnrolled(*ref.m_pObj, terms), subjects))
+            return true;
+        if (m_isChange)
+            return false;
+        // A student takes a subject once in a term; an activity without terms is in every term.
+        const CDataObjs& others = ref.m_pObj->m_activities;
+        for (int i = 0; i < others.GetCount(); ++i) {
+            auto* other = dynamic_cast<CObjActivity*>(others.GetPtrAt(i)->m_pObj);
+            if (other == nullptr || other == this || !ShareObject(other->m_subjects, subjects))
+                continue;
+            const CDataObjs& otherTerms = other->GetOccurrenceFilter(kKindActivity).m_terms;
+            if (terms.IsEmpty() || otherTerms.IsEmpty() || ShareObject(terms, otherTerms))
+                return true;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+int CObjActivity::CollectPersons(int kind, const CDataObjs* list, int* extra, CDataObjs* out)
+{
+    CObjInstitution* school = SchoolOf(*this);
+    int unnamed = kind == kKindStudent ? m_manualStudents : 0;
+    CDataObjs members;
+    if ((kind == kKindStudent || kind == kKindTeacher) && school != nullptr) {
+        for (int i = 0; i < m_groups.GetCount(); ++i) {
+            CObj& group = *m_groups.GetPtrAt(i)->m_pObj;
+            if (school->GetGroupCountMode(group, kind) != 1)
+                continue;
+            members.AddArray(school->GetObjList(group, kind));
+            if (kind == kKindStudent)
+                unnamed += school->GetUnnamedStudents(group);
+        }
+    }
+    const CDataObjs& named = list != nullptr ? *list : GetRefs(kind);
+    if (!members.IsEmpty())
+        members.AddArray(named);
+    const CDataObjs& persons = members.IsEmpty() ? named : members;
+    if (extra != nullptr)
+        *extra += unnamed;
+    if (out != nullptr)
+        out->AddArray(persons);
+    return persons.CountLive() + unnamed;
+}
+
+int CObjActivity::CountPersons(int kind, int gender, const CDataObjs* list)
+{
+    if (gender == 0)
+        return CollectPersons(kind, list);
+    if (kind != kKindStudent && kind != kKindTeacher)
+        return 0;
+    CDataObjs persons;
+    CollectPersons(kind, list, nullptr, &persons);
+    int count = 0;
+    for (int i = 0; i < persons.GetCount(); ++i) {
+        const CDataObj& ref = *persons.GetPtrAt(i);
+        const auto* human = dynamic_cast<const CObjHuman*>(ref.m_pObj);
+        count += human != nullptr && !ref.IsDeleted() && human->m_gender == gender ? 1 : 0;
+    }
+    return count;
+}
+
+void CObjActivity::SelectGroupLimits(CDataObjs& out, const CDataObjs* students)
+{
+    CObjInstitution* school = SchoolOf(*this);
+    const CDataObjs& named = students != nullptr ? *students : m_students;
+    for (int i = 0; i < m_maxStudentsPerGroup.GetCount(); ++i) {
+        const CDataObj& limit = *m_maxStudentsPerGroup.GetPtrAt(i);
+        if (limit.GetKind() != kKindGroup || out.Find(limit) >= 0)
+            continue;
+        if (ShareObject(ObjList(school, limit, kKindStudent), named))
+            out.Add(limit);
+    }
+}
+
+CDataObjs CObjActivity::GetRefsOrCell(int kind, CSchedCellObjects* cell) const
+{
+    const CDataObjs& own = GetRefs(kind);
+    return cell != nullptr && IsOpenList(own) ? cell->GetObjects(kind) : own;
+}
+
+int CObjActivity::GetScheduledStatus(const CDataObjs& terms, const CDataObjs& dates, bool viaMessage, HWND wnd, int code)
+{
+    int percent = 0;
+    CObjQuantity scheduled;
+    if (viaMessage) {
+        CObjActivity* activity = this;
+        int* percentOut = &percent;
+        CUtilWorkingThreadMessageData data(false, 0);
+        data.m_slots[0] = &activity;
+        data.m_slots[1] = const_cast<CDataObjs*>(&terms);
+        data.m_slots[2] = const_cast<CDataObjs*>(&dates);
+        data.m_slots[3] = &percentOut;
+        data.m_result = &scheduled;
+        SendMessage(wnd, WM_APP_THREAD_CALL, static_cast<WPARAM>(code), reinterpret_cast<LPARAM>(&data));
+    } else {
+        GetScheduledQuantity(scheduled, terms, dates, nullptr, nullptr, &percent, nullptr, -1);
+    }
+    // A negative percentage has nothing planned to measure against.
+    const bool complete = percent >= 100 || (percent < 0 && !scheduled.IsZero());
+    return complete ? kFilterScheduled : kFilterUnscheduled;
+}
+
+bool CObjActivity::CollectSubjectAndGroupMembers(int kind, CSchedCellObjects* cell, CDataObjs& bySubject,
+                                                 CDataObjs& byGroup)
+{
+    CObjInstitution* school = SchoolOf(*this);
+    if (school == nullptr)
+        return false;
+    bool found = false;
+    CDataObjs subjects = GetRefsOrCell(kKindSubject, cell);
+    subjects.AddArray(subjects.CollectAncestors());
+    for (int i = 0; i < subjects.GetCount(); ++i) {
+        CObj& subject = *subjects.GetPtrAt(i)->m_pObj;
+        const CDataObjs members = kind == kKindStudent ? school->GetEnrolled(subject, m_occurrence.m_terms)
+                                                       : school->GetObjList(subject, kind);
+        found |= !members.IsEmpty();
+        bySubject.AddArray(members);
+    }
+    const CDataObjs groups = GetRefsOrCell(kKindGroup, cell);
+    for (int i = 0; i < groups.GetCount(); ++i) {
+        for (CDataObjs level(*groups.GetPtrAt(i)); !level.IsEmpty(); level = level.CollectParents(false)) {
+            for (int g = 0; g < level.GetCount(); ++g) {
+                const CDataObjs& members = school->GetObjList(*level.GetPtrAt(g)->m_pObj, kind);
+                found |= !members.IsEmpty();
+                byGroup.AddArray(members);
+            }
+        }
+    }
+    if (!found)
+        return false;
+    bySubject.RemoveDeleted();
+    byGroup.RemoveDeleted();
+    return true;
+}
+
+bool IsRuleKind(int kind)
+{
+    return kind == kKindTeacher || kind == kKindRoom || kind == kKindStudent || kind == kKindSubject;
+}
+
+bool AnyActivityRefsByRule(const CDataObjs& list, int kind, CDataObjs& out)
+{
+    bool any = false;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        if (auto* activity = dynamic_cast<CObjActivity*>(list.GetPtrAt(i)->m_pObj))
+            any |= activity->GetRefsByRule(kind, out, nullptr);
+    }
+    return any;
 }

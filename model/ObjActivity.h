@@ -9,6 +9,7 @@
 // quantities. Each change goes take out, change, put back. An activity outside a collection, or of
 // the daily changes, keeps none of it; a deleted one keeps no links.
 
+#include "foundation/DataArrayMapped.h"
 #include "foundation/DataDecimal.h"
 #include "foundation/DataObj.h"
 #include "foundation/DataObjStrs.h"
@@ -16,9 +17,13 @@
 #include "model/Obj.h"
 #include "model/SchedFilter.h"
 #include "platform/mfc/String.h"
+#include "platform/ui/WindowTypes.h"
 #include "platform/win/BaseTypes.h"
 
+class CDataObjStr;
+class CObjProperty;
 class CObjSet;
+class CSchedCellObjects;
 
 class CObjActivity : public CObj {
 public:
@@ -152,4 +157,100 @@ private:
     // Map 1 by the activity; map 0 by the activity, or by its set when the set counts once.
     void UpdatePlannedQuantities(int kind, bool add);
     void UpdateSubjectGroupLinks(const CDataObjs& holders, const CDataObjs& linked, bool add);
+
+    // Relations and membership. None of these change anything.
+public:
+    // An activity without departments of its own lies outside when, for the first of the kinds 0 to 5
+    // whose list is not empty, every object of the list does.
+    bool IsOutsideDepartment(const CString& department) override;
+    bool CheckOutsideDepartment(const CString& department) override;
+    // The list names one of the activity's fixed (not open) resources, or the activity itself.
+    bool IsIn(const CDataObjs& list) override;
+    bool IsRelatedTo(const CDataObjs& list) override;
+    // The references of the list that the activity involves, through its fixed lists (any list with
+    // force), an ancestor of a listed object, or a counting group of a person. Without out, whether
+    // there is one; with out, each is collected.
+    bool CollectRelated(const CDataObjs& list, bool force, CDataObjs* out);
+    // Whether the object may serve the activity: 0 no; 2 any, for an empty list; the list's flag word
+    // for a listed choice; kListOpen when the list is open to others.
+    int CanUse(const CDataObj& ref) const;
+    // The answers of the list's references joined, or 0 as soon as one is 0 (and for an empty list).
+    int CanUseAll(const CDataObjs& list) const;
+    // The flag word of the kind's choice list when the object is above one of its choices; else 0.
+    int GetChoiceFlags(const CDataObj& ref) const;
+    // Whether a student or teacher is in none of the groups (or their ancestors) that list members
+    // of the person's kind; *listingFound tells whether any does.
+    bool IsOutsideGroups(const CDataObj& person, bool* listingFound);
+
+    // Candidates for open lists. A cell, when given, stands in with its objects for each open list.
+    // Each collector adds to out and answers true when it found something, even when the activity's
+    // other resources then excluded every candidate; false leaves out as it was.
+    // The kind's choice list when it has one that is not empty; else GetRefsByRule.
+    bool CopyRefsIfFlagged(int kind, CDataObjs& out, CSchedCellObjects* cell);
+    // The collector of kind 0, 2, 4 or 5; false for other kinds.
+    bool GetRefsByRule(int kind, CDataObjs& out, CSchedCellObjects* cell);
+    // Takes out the references whose own restrictions exclude them (IsIncompatible), in order.
+    void FilterCandidates(CDataObjs& list, CSchedCellObjects* cell);
+    // The subjects that the students, teachers and rooms take (all of them for a choice list, those
+    // common to all for a fixed one), common to the kinds that give any, with their descendants.
+    bool CollectCandidateSubjects(CDataObjs& out, CSchedCellObjects* cell);
+    // The students of the subjects (and their ancestors) for the activity's terms, and of the groups
+    // (and their ancestors): common to both when both give any.
+    bool CollectCandidateStudents(CDataObjs& out, CSchedCellObjects* cell);
+    // The teachers of the subjects and of the groups, as for the students; when the two have none in
+    // common, the group teachers bound to no subject, then the subject teachers bound to no group.
+    bool CollectCandidateTeachers(CDataObjs& out, CSchedCellObjects* cell);
+    // The rooms common to the equipment's rooms and the subjects' (and their ancestors') rooms.
+    bool CollectCandidateRooms(CDataObjs& out, CSchedCellObjects* cell);
+
+    // Stand-ins until the activity's type lists are read: no activity is extracurricular or kept
+    // from scheduling.
+    bool IsExtracurricular() const { return false; }
+    bool IsNotForScheduling() const { return false; }
+
+    // Filters and person counts.
+    // Flag word of a list filter: which criteria an activity must pass.
+    enum : int {
+        kFilterScheduled = 0x1,     // completely scheduled
+        kFilterUnscheduled = 0x2,   // not completely scheduled
+        kFilterNoChoice = 0x4,      // a used kind with a choice list has nothing chosen in the kind map
+        kFilterOccurs = 0x8,        // the occurrence admits one of the dates
+        kFilterNotOccurs = 0x10,    // it admits none
+        kFilterCurricular = 0x20,
+        kFilterNonCurricular = 0x40,  // extracurricular or not for scheduling
+        kFilterAnyTerm = 0x80,      // no term criterion
+    };
+    // Whether the activity of the main collection passes every criterion of the flags that applies.
+    // kindMap (may be null) holds the objects chosen per kind, as a cell keeps them. With viaMessage
+    // the scheduled status is computed on the thread of wnd, which gets WM_APP_THREAD_CALL with code
+    // while the caller waits: the way a pane's worker asks it of the pane.
+    bool PassesFilter(int flags, CDataArrayMapped<int, CDataObjs>* kindMap, const CDataObjs& terms,
+                      const CDataObjs& dates, bool viaMessage, HWND wnd, int code);
+    // Whether the object's own restrictions exclude it: a subject's allowed students, teachers or
+    // rooms, a room's sub-rooms, capacity or allowed subjects, a teacher's maximum of students or
+    // allowed subjects and groups, a student's subjects or the same subject in another activity of
+    // the same term. A listed choice is always compatible. The out-flags (may be null) tell a reason.
+    bool IsIncompatible(const CDataObj& ref, CSchedCellObjects* cell, bool* hasSubObjects, bool* restrictionMismatch);
+    // The persons of the kind taking part: those of list (null: the activity's own), widened for
+    // teachers and students by the members of counting groups, and for students the activity's and
+    // the groups' unnamed students. The unnamed count is added to *extra, the persons to out.
+    int CollectPersons(int kind, const CDataObjs* list, int* extra = nullptr, CDataObjs* out = nullptr);
+    // Of a gender (1 male, 2 female; 0 any): named persons only.
+    int CountPersons(int kind, int gender, const CDataObjs* list);
+    // The per-group maxima whose group holds one of the students (null: the activity's).
+    void SelectGroupLimits(CDataObjs& out, const CDataObjs* students);
+
+private:
+    // The activity's objects of a kind, or the cell's when the activity leaves the kind open.
+    CDataObjs GetRefsOrCell(int kind, CSchedCellObjects* cell) const;
+    // Bits 1 (scheduled) and 2 (not) of the scheduled status.
+    int GetScheduledStatus(const CDataObjs& terms, const CDataObjs& dates, bool viaMessage, HWND wnd, int code);
+    // The students or teachers of the subjects and their ancestors, and of the groups and their
+    // ancestors; false when neither gives any.
+    bool CollectSubjectAndGroupMembers(int kind, CSchedCellObjects* cell, CDataObjs& bySubject, CDataObjs& byGroup);
 };
+
+// The kinds whose candidates an activity collects: teachers, rooms, students and subjects.
+bool IsRuleKind(int kind);
+// GetRefsByRule of every activity of the list into out; whether any found something.
+bool AnyActivityRefsByRule(const CDataObjs& list, int kind, CDataObjs& out);

@@ -2,8 +2,9 @@
 // What objects and collections ask of the institution that holds them: its collections, its name and
 // identifier indexes, its department restriction, its type, how it counts quantities, which calendar
 // items lie in a term, whether a group's members take part in the group's activities, how it loads,
-// and the subject-group links that activities keep. The institution is built above the object core
-// and answers for itself; tests answer with small ones of their own.
+// the subject-group links that activities keep, and the lists, limits and enrolments of the objects
+// that activities name. The institution is built above the object core and answers for itself; tests
+// answer with small ones of their own.
 
 #include "platform/mfc/String.h"
 
@@ -56,6 +57,22 @@ public:
     // The other side of the activities' subject-group links: a subject's list of groups, a group's
     // list of subjects; null for an object of any other kind.
     virtual CDataObjs* GetSubjectGroupLinks(CObj& obj) = 0;
+
+    // What activities ask of the objects they name. An object's own list of the kind: a teacher's
+    // subjects and groups, a room's and a student's subjects and a student's groups, a subject's
+    // teachers and rooms, a group's students and teachers, an equipment item's rooms; empty for any
+    // other pair.
+    virtual const CDataObjs& GetObjList(CObj& obj, int kind) = 0;
+    // The objects of the kind that a subject, room or teacher admits; empty when it admits any.
+    virtual const CDataObjs& GetAllowedObjs(CObj& obj, int kind) = 0;
+    // A subject's students, or a student's subjects, enrolled for the terms.
+    virtual CDataObjs GetEnrolled(CObj& obj, const CDataObjs& terms) = 0;
+    // A room's capacity or a teacher's maximum of students, 0 for no limit; 0 for other kinds.
+    virtual int GetStudentLimit(CObj& obj) = 0;
+    // The students a group counts without naming them.
+    virtual int GetUnnamedStudents(CObj& group) = 0;
+    // False when the institution's vocabulary switches the kind off.
+    virtual bool IsKindUsed(int kind) const = 0;
 
 protected:
     ~CObjInstitution() = default;

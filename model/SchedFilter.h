@@ -10,6 +10,11 @@
 #include "platform/mfc/String.h"
 
 struct CSchedFilter {
+    // Whether some live object of the list (days or weeks) lies in the filter's weeks and days: each
+    // list that is not empty holds it, one of its ancestors or one of its descendants. False for an
+    // empty list.
+    bool AdmitsAny(const CDataObjs& list) const;
+
     CDataObjs m_terms;
     CDataObjs m_weeks;
     CDataObjs m_days;  // the main object set

@@ -186,6 +186,13 @@ public:
         return obj.m_kind == 1 || obj.m_kind == 5 ? &m_subjectGroupLinks[&obj] : nullptr;
     }
 
+    const CDataObjs& GetObjList(CObj& obj, int kind) override { return m_lists[{&obj, kind}]; }
+    const CDataObjs& GetAllowedObjs(CObj& obj, int kind) override { return m_allowed[{&obj, kind}]; }
+    CDataObjs GetEnrolled(CObj& obj, const CDataObjs&) override { return m_lists[{&obj, obj.m_kind == 5 ? 4 : 5}]; }
+    int GetStudentLimit(CObj& obj) override { return m_studentLimits[&obj]; }
+    int GetUnnamedStudents(CObj& group) override { return m_unnamedStudents[&group]; }
+    bool IsKindUsed(int kind) const override { return !m_unusedKinds.contains(kind); }
+
     CObj* FindObject(const CString& id, int kind) const override
     {
         const auto found = m_ids.find(Text(id));
@@ -220,6 +227,13 @@ public:
 
     CDataObjStrs m_departmentFilter;
     CString m_currentDepartment;
+    // An object's list of a kind (a subject's students are its enrolment in every term), the objects
+    // of a kind it admits, a room's capacity or a teacher's most students, a group's unnamed students.
+    std::map<std::pair<const CObj*, int>, CDataObjs> m_lists;
+    std::map<std::pair<const CObj*, int>, CDataObjs> m_allowed;
+    std::map<const CObj*, int> m_studentLimits;
+    std::map<const CObj*, int> m_unnamedStudents;
+    std::set<int> m_unusedKinds;
     bool m_isSchool = true;
     bool m_countsInPeriods = true;
     bool m_droppingDeleted = false;
