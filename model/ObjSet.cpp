@@ -199,12 +199,12 @@ void CObjSet::CopyFrom(const CObjSet& other)
 
 int CObjSet::GetMaxQuantityInPeriods()
 {
-    return GetMaxQuantity(false);
+    return GetLargestActivityQuantity(false);
 }
 
 int CObjSet::GetMaxQuantityInMinutes()
 {
-    return GetMaxQuantity(true);
+    return GetLargestActivityQuantity(true);
 }
 
 CDataObjs CObjSet::CollectTreeActivities()
@@ -275,7 +275,7 @@ std::vector<CObjActivity*> CObjSet::GetActivities()
     return activities;
 }
 
-int CObjSet::GetMaxQuantity(bool inMinutes)
+int CObjSet::GetLargestActivityQuantity(bool inMinutes)
 {
     int largest = 0;
     for (const CObjActivity* activity : GetActivities()) {

@@ -77,7 +77,7 @@ public:
 private:
     // The children, each an activity.
     std::vector<CObjActivity*> GetActivities();
-    int GetMaxQuantity(bool inMinutes);
+    int GetLargestActivityQuantity(bool inMinutes);
     // Map 0 of the activities' resources: the set's share while it counts once, else each activity's.
     void UpdatePlannedShare(bool add);
 };
