@@ -1,19 +1,233 @@
 #include "model/ObjSet.h"
 
+#include "foundation/DataPhraseServices.h"
+#include "foundation/DataTree.h"
 #include "model/ObjActivity.h"
+#include "model/ObjInstitution.h"
+#include "model/ObjProperty.h"
+#include "model/ObjPropertyInfo.h"
+#include "model/ObjUndoJournal.h"
+#include "model/ObjViewsNotifier.h"
+#include "model/Objs.h"
+#include "model/OccurrenceProperties.h"
+#include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
+constexpr int kKindActivity = 6;
 constexpr int kKindSet = 7;
+
+constexpr int kPropDeleted = 2;
+constexpr int kPropTerms = 88;
+constexpr int kPropManualStudents = 127;
+constexpr int kPropMaxStudents = 128;
+constexpr int kPropMaxStudentsMale = 129;
+constexpr int kPropMaxStudentsFemale = 130;
+constexpr int kPropSetType = 180;
+
+constexpr int kUndoSet = 0x200;
+
+// The views' operation for a changed property of a set: the set, the property id.
+constexpr int kOpSetChanged = 28;
+
+// The caption phrases of the set types, by code.
+constexpr std::array<UINT, 6> kSetTypeCaptions = {3571, 3572, 5938, 5820, 5736, 6318};
+
+UINT SetTypeCaption(int setType)
+{
+    return setType >= 0 && setType < static_cast<int>(kSetTypeCaptions.size()) ? kSetTypeCaptions[setType] : 0;
+}
 
 }  // namespace
 
 CObjSet::CObjSet() : CObj(kKindSet)
 {
-    // A new node of a set shows its activities.
     m_treeExpanded = true;
+}
+
+bool CObjSet::IsOutsideDepartment(const CString& department)
+{
+    const std::vector<CObjActivity*> activities = GetActivities();
+    if (activities.empty())
+        return CObj::IsOutsideDepartment(department);
+    return std::ranges::all_of(activities, [&](CObjActivity* a) { return a->IsOutsideDepartment(department); });
+}
+
+bool CObjSet::CheckOutsideDepartment(const CString& department)
+{
+    const std::vector<CObjActivity*> activities = GetActivities();
+    if (activities.empty())
+        return CObj::CheckOutsideDepartment(department);
+    return std::ranges::all_of(activities, [&](CObjActivity* a) { return a->CheckOutsideDepartment(department); });
+}
+
+bool CObjSet::HasContent()
+{
+    return std::ranges::any_of(GetActivities(), [](CObjActivity* a) { return a->HasContent(); });
+}
+
+bool CObjSet::AcceptsReference(const CDataObj&)
+{
+    return m_setType != SET_CONSECUTIVE && m_setType != SET_SUCCESSIVE;
+}
+
+void* CObjSet::GetMemberPtr(int propId)
+{
+    switch (propId) {
+    case kPropMaxStudents:
+        return &m_maxStudents;
+    case kPropMaxStudentsMale:
+        return &m_maxStudentsMale;
+    case kPropMaxStudentsFemale:
+        return &m_maxStudentsFemale;
+    case kPropSetType:
+        return &m_setType;
+    default:
+        if (void* member = GetOccurrenceMember(m_occurrence, propId))
+            return member;
+        return CObj::GetMemberPtr(propId);
+    }
+}
+
+CObjProperty& CObjSet::GetPropertyValue(CObjProperty& out, int propId)
+{
+    if (propId != kPropManualStudents)
+        return CObj::GetPropertyValue(out, propId);
+    out = CObjProperty(propId, nullptr);
+    for (CObjActivity* activity : GetActivities()) {
+        if (activity->IsDeleted())
+            continue;
+        const int largest = out.HasValue() ? std::max(*static_cast<int*>(out.GetValuePtr()), activity->m_manualStudents)
+                                           : activity->m_manualStudents;
+        out = CObjProperty(propId, CObjPropertyValue(largest));
+    }
+    return out;
+}
+
+void CObjSet::SetPropertyValue(CObjProperty value)
+{
+    const int propId = value.GetPropertyId();
+    if (propId == kPropSetType) {
+        if (CObjUndoJournal* undo = GetCurrentUndo()) {
+            for (CObjActivity* activity : GetActivities())
+                undo->RecordActivity(*activity, kUndoSet, CDataObjs());
+        }
+    }
+    // The type decides who keeps map 0; the terms and the deleted mark what a counting set keeps there.
+    const bool movesShare =
+        propId == kPropSetType || ((propId == kPropTerms || propId == kPropDeleted) && CountsQuantityOnce());
+    if (movesShare)
+        UpdatePlannedShare(false);
+    CObj::SetPropertyValue(value);
+    if (movesShare)
+        UpdatePlannedShare(true);
+}
+
+void CObjSet::OnPropertyChanged(int propId)
+{
+    // The base keeps the reference lists and the weekdays ascending, which is their stored order.
+    NormalizeOccurrenceMember(m_occurrence, propId);
+    CObj::OnPropertyChanged(propId);
+    if (m_pObjs != nullptr) {
+        CObjSet* set = this;
+        NotifyViews(kOpSetChanged, {&set, &propId});
+    }
+}
+
+bool CObjSet::IsIn(const CDataObjs& list)
+{
+    return std::ranges::any_of(GetActivities(), [&list](CObjActivity* a) { return a->IsIn(list); });
+}
+
+bool CObjSet::IsRelatedTo(const CDataObjs& list)
+{
+    return list.Find(m_selfRef) >= 0
+        || std::ranges::any_of(GetActivities(), [&list](CObjActivity* a) { return a->IsRelatedTo(list); });
+}
+
+int CObjSet::CompareOrder(CObj* other, int propId, bool ascending, int textPropId, bool orderLast)
+{
+    const bool otherIsSet = other->m_kind == kKindSet;
+    if (!otherIsSet && other->m_kind != kKindActivity)
+        return CObj::CompareOrder(other, propId, ascending, textPropId, orderLast);
+    const std::vector<CObjActivity*> activities = GetActivities();
+    int result = ascending ? 1 : -1;
+    for (std::size_t i = 0; i < activities.size(); ++i) {
+        const int compared = activities[i]->CompareOrder(other, propId, ascending, textPropId, false);
+        if (i == 0 || (ascending ? compared < result : compared > result))
+            result = compared;
+    }
+    if (result == 0 && otherIsSet)
+        result = m_strName.Compare(other->m_strName);
+    if (result != 0 || !orderLast)
+        return result;
+    if (otherIsSet)
+        return m_order - other->m_order;
+    return ascending ? 1 : -1;
+}
+
+void CObjSet::CopyFrom(const CObjSet& other)
+{
+    if (&other == this)
+        return;
+    if (m_pObjs != nullptr) {
+        if (CObjUndoJournal* undo = GetCurrentUndo()) {
+            for (int i = 0; i < m_pObjs->m_infos.GetCount(); ++i)
+                undo->RecordObject(*this, m_pObjs->m_infos.GetAt(i)->GetPropertyId());
+        }
+    }
+    // The type and the terms decide the share of map 0; the names are keys of the name index.
+    UpdatePlannedShare(false);
+    CObjInstitution* school = m_pObjs != nullptr ? m_pObjs->m_pSchool : nullptr;
+    if (school != nullptr)
+        school->RemoveFromNameIndex(*this);
+    m_strName = other.m_strName;
+    m_setType = other.m_setType;
+    m_color = other.m_color;
+    m_maxStudents = other.m_maxStudents;
+    m_maxStudentsMale = other.m_maxStudentsMale;
+    m_maxStudentsFemale = other.m_maxStudentsFemale;
+    m_occurrence = other.m_occurrence;
+    m_strShortName = other.m_strShortName;
+    if (school != nullptr && !IsDeleted())
+        school->AddToNameIndex(*this);
+    UpdatePlannedShare(true);
+}
+
+int CObjSet::GetMaxQuantityInPeriods()
+{
+    return GetLargestActivityQuantity(false);
+}
+
+int CObjSet::GetMaxQuantityInMinutes()
+{
+    return GetLargestActivityQuantity(true);
+}
+
+CDataObjs CObjSet::CollectTreeActivities()
+{
+    CDataObjs activities;
+    CObjs* objs = m_pObjs != nullptr && m_pObjs->m_pSchool != nullptr ? m_pObjs->m_pSchool->GetObjs(kKindActivity)
+                                                                        : nullptr;
+    if (objs == nullptr)
+        return activities;
+    // The rows that show the set, in any tree.
+    const CDataTreeNode* node = nullptr;
+    for (int i = 0; i < m_treeNodes.GetCount() && node == nullptr; ++i) {
+        if (m_treeNodes.GetAt(i)->GetTree() == &objs->m_tree)
+            node = m_treeNodes.GetAt(i);
+    }
+    if (node == nullptr)
+        return activities;
+    for (const CDataTreeNode* child = node->GetFirstChild(); child != nullptr; child = child->GetNext()) {
+        CObj* obj = child->GetItem().GetObject();
+        if (obj != nullptr && obj->m_kind == kKindActivity && !obj->IsDeleted())
+            activities.Add(obj->m_selfRef);
+    }
+    return activities;
 }
 
 bool CObjSet::CountsQuantityOnce() const
@@ -26,10 +240,8 @@ void CObjSet::UpdateTermQuantities(int map, int kind, bool add)
     if (m_pObjs == nullptr || IsDeleted() || !CountsQuantityOnce())
         return;
     CDataObjsMap<CObjQuantity> largest;
-    const CDataObjs& children = *GetChildren();
-    for (int i = 0; i < children.GetCount(); ++i) {
-        auto* activity = dynamic_cast<CObjActivity*>(children.GetPtrAt(i)->m_pObj);
-        if (activity == nullptr || activity->IsDeleted() || activity->m_pObjs == nullptr || activity->m_quantity == 0)
+    for (CObjActivity* activity : GetActivities()) {
+        if (activity->IsDeleted() || activity->m_pObjs == nullptr || activity->m_quantity == 0)
             continue;
         const CDataObjs counted = activity->CollectCountedRefs(kind);
         for (int j = 0; j < counted.GetCount(); ++j) {
@@ -49,4 +261,48 @@ void CObjSet::UpdateTermQuantities(int map, int kind, bool add)
                 entry.m_pObj->SubtractObjQuantity(map, term, entry.m_value.m_minutes, entry.m_value.m_count);
         }
     }
+}
+
+std::vector<CObjActivity*> CObjSet::GetActivities()
+{
+    std::vector<CObjActivity*> activities;
+    const CDataObjs& children = *GetChildren();
+    activities.reserve(children.GetCount());
+    for (int i = 0; i < children.GetCount(); ++i) {
+        if (auto* activity = dynamic_cast<CObjActivity*>(children.GetPtrAt(i)->m_pObj))
+            activities.push_back(activity);
+    }
+    return activities;
+}
+
+int CObjSet::GetLargestActivityQuantity(bool inMinutes)
+{
+    int largest = 0;
+    for (const CObjActivity* activity : GetActivities()) {
+        if (activity->m_inMinutes == inMinutes)
+            largest = std::max(largest, activity->m_quantity);
+    }
+    return largest;
+}
+
+void CObjSet::UpdatePlannedShare(bool add)
+{
+    if (CountsQuantityOnce()) {
+        UpdateTermQuantities(0, -1, add);
+        return;
+    }
+    for (CObjActivity* activity : GetActivities())
+        activity->UpdateTermQuantities(0, -1, add);
+}
+
+CString GetSetTypeText(int setType)
+{
+    const UINT caption = SetTypeCaption(setType);
+    return caption != 0 ? GetDataPhrase(caption) : CString();
+}
+
+CGrfxImage GetSetTypeImage(int setType, int sizeClass)
+{
+    const UINT caption = SetTypeCaption(setType);
+    return caption != 0 ? GetPhraseImage(caption, sizeClass) : CGrfxImage();
 }

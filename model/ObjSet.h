@@ -1,11 +1,21 @@
 #pragma once
 // The activity set, object kind 7: activities that the timetable treats together. Its activities are
-// its children, each naming the set as its only parent; the set keeps no list of its own. A set that
-// schedules its activities together (at the same time, or allowed to overlap) counts their planned
-// quantity once for the set: each resource gets the largest quantity of any of them.
+// its children, each naming the set as its only parent; the set keeps no list of its own. The set type
+// says how the activities relate in time; the student limits and the occurrence govern them where a
+// caller asks an activity for its set's. A set that schedules its activities together (at the same
+// time, or allowed to overlap) counts their planned quantity once for the set: each resource gets the
+// largest quantity of any of them.
 
+#include "foundation/DataObjs.h"
 #include "model/Obj.h"
 #include "model/SchedFilter.h"
+#include "platform/mfc/String.h"
+#include "vocabulary/GrfxImage.h"
+
+#include <vector>
+
+class CDataTree;
+class CObjActivity;
 
 class CObjSet : public CObj {
 public:
@@ -19,7 +29,37 @@ public:
         SET_SUCCESSIVE = 5,
     };
 
+    // A new set's tree node shows its activities.
     CObjSet();
+
+    // With activities, outside only when every activity is; without, as any object.
+    bool IsOutsideDepartment(const CString& department) override;
+    bool CheckOutsideDepartment(const CString& department) override;
+    bool HasContent() override;
+    // Activities that follow one another take no further references.
+    bool AcceptsReference(const CDataObj& ref) override;
+    void* GetMemberPtr(int propId) override;
+    // 127: the largest hand-entered number of students among the live activities, no value without.
+    CObjProperty& GetPropertyValue(CObjProperty& out, int propId) override;
+    // A new set type is recorded for each activity first. The type, the terms and the deleted mark
+    // decide the set's share of the per-term map 0, which is taken out and put back around them.
+    void SetPropertyValue(CObjProperty value) override;
+    // Keeps the dates at the bounds of their days, and tells the views (operation 28) last.
+    void OnPropertyChanged(int propId) override;
+    bool IsIn(const CDataObjs& list) override;
+    bool IsRelatedTo(const CDataObjs& list) override;
+    // Against activities and sets the set sorts as its most extreme activity in the direction asked;
+    // ties between sets go by name, then, with orderLast, by order number.
+    int CompareOrder(CObj* other, int propId, bool ascending, int textPropId, bool orderLast) override;
+
+    // The name, type, colour, student limits, occurrence and short name of the other set, the set's
+    // properties recorded for undo first; not its identifier, note, departments or activities.
+    void CopyFrom(const CObjSet& other);
+    // The largest quantity of an activity counted in periods, or in minutes; 0 without one.
+    int GetMaxQuantityInPeriods();
+    int GetMaxQuantityInMinutes();
+    // The live activities under the set's row in the activities' tree, in row order; none without a row.
+    CDataObjs CollectTreeActivities();
 
     // Whether the set, not each activity, keeps the activities' share of the per-term map 0.
     bool CountsQuantityOnce() const;
@@ -29,5 +69,20 @@ public:
     void UpdateTermQuantities(int map, int kind, bool add);
 
     int m_setType = SET_SIMULTANEOUS;
+    int m_maxStudents = 0;          // 0: no limit
+    int m_maxStudentsMale = -1;     // -1: no limit
+    int m_maxStudentsFemale = -1;
     CSchedFilter m_occurrence;  // governs the activities instead of their own, where a caller asks
+
+private:
+    // The children, each an activity.
+    std::vector<CObjActivity*> GetActivities();
+    int GetLargestActivityQuantity(bool inMinutes);
+    // Map 0 of the activities' resources: the set's share while it counts once, else each activity's.
+    void UpdatePlannedShare(bool add);
 };
+
+// The caption of a set type in the UI language, and its icon in the size class; empty for a code
+// that is no set type.
+CString GetSetTypeText(int setType);
+CGrfxImage GetSetTypeImage(int setType, int sizeClass);

@@ -393,10 +393,12 @@ private:
     bool m_undoing = false;
 };
 
-// Views that keep every activity's move to another set that they are told of.
+// Views that keep every activity's move to another set, and every changed property of a set, that
+// they are told of.
 class TestViews final {
 public:
     static constexpr int kOpActivityMovedSet = 27;
+    static constexpr int kOpSetChanged = 28;
 
     struct SetMove {
         CObjActivity* activity = nullptr;
@@ -417,18 +419,25 @@ public:
     TestViews(const TestViews&) = delete;
     TestViews& operator=(const TestViews&) = delete;
 
+    struct SetChange {
+        CObjSet* set = nullptr;
+        int propId = 0;
+    };
+
     std::vector<int> m_operations;
     std::vector<SetMove> m_setMoves;
+    std::vector<SetChange> m_setChanges;
 
 private:
     static void Receive(int operation, std::initializer_list<void*> slots)
     {
         s_current->m_operations.push_back(operation);
-        if (operation != kOpActivityMovedSet || slots.size() < 3)
-            return;
         const auto slot = slots.begin();
-        s_current->m_setMoves.push_back({*static_cast<CObjActivity**>(slot[0]), *static_cast<CObjSet**>(slot[1]),
-                                         *static_cast<CObjSet**>(slot[2])});
+        if (operation == kOpActivityMovedSet && slots.size() >= 3)
+            s_current->m_setMoves.push_back({*static_cast<CObjActivity**>(slot[0]), *static_cast<CObjSet**>(slot[1]),
+                                             *static_cast<CObjSet**>(slot[2])});
+        else if (operation == kOpSetChanged && slots.size() >= 2)
+            s_current->m_setChanges.push_back({*static_cast<CObjSet**>(slot[0]), *static_cast<int*>(slot[1])});
     }
 
     static inline TestViews* s_current = nullptr;
