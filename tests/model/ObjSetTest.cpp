@@ -110,7 +110,9 @@ TEST_F(ObjSetTest, ListMembershipAndRelationGoThroughTheActivities)
     EXPECT_FALSE(set.IsIn(CDataObjs(set.m_selfRef)));
     EXPECT_TRUE(set.IsRelatedTo(CDataObjs(set.m_selfRef)));
     EXPECT_TRUE(set.IsRelatedTo(CDataObjs(activity.m_selfRef)));
-    EXPECT_FALSE(set.IsRelatedTo(CDataObjs(teacher.m_selfRef)));
+    // The activity involves the teacher, so the set is related to it through the activity.
+    EXPECT_TRUE(set.IsRelatedTo(CDataObjs(teacher.m_selfRef)));
+    EXPECT_FALSE(set.IsRelatedTo(CDataObjs(m_school.Add(kTeacher, L"T2").m_selfRef)));
     EXPECT_TRUE(set.HasContent());
 }
 
