@@ -245,6 +245,22 @@ TEST_F(ObjActivityQuantityTest, QuantityUnitIsTimeForAnActivityInMinutesWhereThe
     }
 }
 
+TEST_F(ObjActivityQuantityTest, ChangeOfUnitMovesThePlannedQuantityToTheNewUnit)
+{
+    CObj& teacher = m_school.Add(0, L"T1");
+    CObjActivity& activity = AddActivity(false, 3, 0);
+    activity.ApplyRefs(0, CDataObjs(teacher.m_selfRef));
+    const auto planned = [&teacher] { return *teacher.m_termQuantities[1].Lookup(CDataObj()); };
+    activity.SetQuantityText(L"1:30", false);
+    EXPECT_EQ(planned().m_minutes, 90);
+    EXPECT_EQ(planned().m_count, 0);
+    activity.SetLengthText(L"2", false);
+    EXPECT_EQ(planned().m_minutes, 0);
+    EXPECT_EQ(planned().m_count, 0);
+    activity.SetQuantityText(L"4", false);
+    EXPECT_EQ(planned().m_count, 4);
+}
+
 class ObjActivityTypesTest : public ObjActivityQuantityTest {
 protected:
     test::TestTypeLists m_lists{L"Club, Trip", L"Break"};
