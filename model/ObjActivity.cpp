@@ -2,6 +2,11 @@
 
 #include "foundation/UtilWorkingThreadMessageData.h"
 #include "model/ObjHuman.h"
+#include "foundation/DataPhraseServices.h"
+#include "foundation/DataTree.h"
+#include "foundation/JoinTexts.h"
+#include "foundation/LeadingNumber.h"
+#include "foundation/ObjTextFormat.h"
 #include "model/ObjInstitution.h"
 #include "model/ObjProperty.h"
 #include "model/ObjSet.h"
@@ -10,8 +15,12 @@
 #include "model/Objs.h"
 #include "model/SchedCellObjects.h"
 #include "platform/ui/SendMessage.h"
+#include "model/QuantityText.h"
+#include "model/TimeOfDayText.h"
+#include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -35,6 +44,17 @@ constexpr int kUndoTeachers = 0x804;
 
 // The views' operation for an activity that changed sets: the activity, the old set, the new set.
 constexpr int kOpActivityMovedSet = 27;
+
+// A kind's list is open when it names nothing or leaves the choice to the schedule.
+bool IsOpenList(const CDataObjs& list)
+{
+    return list.IsEmpty() || (list.GetFlags() & (CObjActivity::kListChoice | CObjActivity::kListOpen)) != 0;
+}
+
+bool IsChoice(const CDataObjs& list)
+{
+    return (list.GetFlags() & CObjActivity::kListChoice) != 0;
+}
 
 // The list that holds the references of a reference kind.
 int NormalizeKind(int kind)
@@ -115,22 +135,19 @@ void CObjActivity::CopyFrom(const CObjActivity& other)
     m_maxStudentsMale = other.m_maxStudentsMale;
     m_maxStudentsFemale = other.m_maxStudentsFemale;
     m_occurrence = other.m_occurrence;
-    PutBackDerivedState(-1);
-
-    // The short key is a key of the name index.
-    CObjInstitution* school = m_pObjs != nullptr ? m_pObjs->m_pSchool : nullptr;
-    if (school != nullptr)
-        school->RemoveFromNameIndex(*this);
-    m_strShortName = other.m_strShortName;
+    // The types decide whether the activity is for scheduling.
     m_types = other.m_types;
     m_levels = other.m_levels;
-    m_strSection = other.m_strSection;
-    m_strShortKey = other.m_strShortKey;
+    PutBackDerivedState(-1);
+
+    ReindexName([this, &other] {
+        m_strShortName = other.m_strShortName;
+        m_strSection = other.m_strSection;
+        m_strShortKey = other.m_strShortKey;
+    });
     m_strLink = other.m_strLink;
     m_strEmployer = other.m_strEmployer;
     m_units = other.m_units;
-    if (school != nullptr && !IsDeleted())
-        school->AddToNameIndex(*this);
 
     for (const int kind : {1, 0, 5, 4, 2, 3})
         ApplyRefs(kind, other.GetRefs(kind));
@@ -309,9 +326,684 @@ void CObjActivity::RecordDaysChange(const CDataObjs& days)
         RecordDayChange(*days.GetPtrAt(i));
 }
 
+namespace {
+
+constexpr int kPropOnline = 20;
+constexpr int kPropSourceActivity = 30;
+constexpr int kPropStartRoom = 31;
+constexpr int kPropEndRoom = 32;
+constexpr int kPropSet = 40;
+constexpr int kPropLastList = 81;
+constexpr int kPropMainTeachers = 82;
+constexpr int kPropObservers = 84;
+constexpr int kPropDays = 85;
+constexpr int kPropPeriods = 86;
+constexpr int kPropWeeks = 87;
+constexpr int kPropTerms = 88;
+constexpr int kPropMaxStudentsPerGroup = 89;
+constexpr int kPropManualStudents = 127;
+constexpr int kPropMaxStudents = 128;
+constexpr int kPropMaxStudentsMale = 129;
+constexpr int kPropMaxStudentsFemale = 130;
+constexpr int kPropLength = 136;
+constexpr int kPropLengthMax = 138;
+constexpr int kPropQuantity = 139;
+constexpr int kPropSpan = 141;
+constexpr int kPropOccurrences = 142;
+constexpr int kPropDayInterval = 143;
+constexpr int kPropWeekInterval = 144;
+constexpr int kPropUnits = 151;
+constexpr int kPropWeekdays = 187;
+constexpr int kPropStart = 196;
+constexpr int kPropEnd = 204;
+constexpr int kPropFromDate = 226;
+constexpr int kPropToDate = 227;
+constexpr int kPropName = 246;
+constexpr int kPropShortName = 250;
+constexpr int kPropLengthText = 272;
+constexpr int kPropSpanText = 273;
+constexpr int kPropQuantityText = 274;
+constexpr int kPropScheduledText = 275;
+constexpr int kPropRemainingText = 276;
+constexpr int kPropTypes = 287;
+constexpr int kPropStudentCount = 289;
+constexpr int kPropSection = 288;
+constexpr int kPropTimes = 290;
+constexpr int kPropLink = 291;
+constexpr int kPropLevels = 292;
+constexpr int kPropEmployer = 293;
+
+constexpr int kUndoOccurrence = 0x8;
+constexpr int kUndoQuantity = 0x10;
+constexpr int kUndoLength = 0x20;
+constexpr int kUndoSpan = 0x40;
+constexpr int kUndoTerms = 0x100;
+
+// The views' operation for a changed property: the activity, the property id.
+constexpr int kOpActivityChanged = 26;
+
+constexpr UINT kPhraseActivity = 3842;
+constexpr UINT kPhraseOnline = 6321;
+constexpr UINT kPhraseExtracurricularTypes = 6516;
+constexpr UINT kPhraseNotForSchedulingTypes = 6566;
+
+// What an unlimited quantity reads.
+constexpr wchar_t kInfinity[] = L"\u221E";
+
+// The undo mask a change of the property records for the activity; 0 for none.
+int UndoMaskOf(int propId)
+{
+    switch (propId) {
+    case kPropDays:
+    case kPropPeriods:
+    case kPropWeeks:
+    case kPropWeekdays:
+    case kPropFromDate:
+    case kPropToDate:
+        return kUndoOccurrence;
+    case kPropTerms:
+        return kUndoTerms;
+    case kPropManualStudents:
+        return kUndoResources;
+    case kPropLength:
+        return kUndoLength;
+    case kPropQuantity:
+        return kUndoQuantity;
+    case kPropSpan:
+        return kUndoSpan;
+    default:
+        return 0;
+    }
+}
+
+bool MovesPlannedQuantities(int propId)
+{
+    return propId == kPropQuantity || propId == kPropTerms || propId == kPropDeleted || propId == kPropSet;
+}
+
+// The occurrence details and student figures that a description leaves out.
+bool IsLeftOutOfDescription(int propId)
+{
+    static constexpr int kLeftOut[] = {85, 86, 87, 89, 127, 128, 142, 143, 144, 187, 196, 204, 226, 227, 289, 290};
+    return std::ranges::find(kLeftOut, propId) != std::end(kLeftOut);
+}
+
+bool IsQuantityTextProperty(int propId)
+{
+    return propId >= kPropLengthText && propId <= kPropRemainingText;
+}
+
+// A valid date that is set keeps its day at the time given; invalid when that time cannot be.
+void SetTimeOfDate(COleDateTime& date, int hour, int minute, int second)
+{
+    if (date.GetStatus() != COleDateTime::valid || date.m_dt == 0)
+        return;
+    date.SetDateTime(date.GetYear(), date.GetMonth(), date.GetDay(), hour, minute, second);
+}
+
+bool SharesTypeWithPhraseList(const CDataObjStrs& types, UINT phrase)
+{
+    return !types.IsEmpty() && types.Intersects(*GetPhraseList(phrase));
+}
+
+CString TextOf(const CObjProperty& value)
+{
+    CString text;
+    value.CopyValueTo(&text);
+    return text;
+}
+
+}  // namespace
+
+CString CObjActivity::GetLengthText()
+{
+    CString text;
+    if (m_length <= 0)
+        return text;
+    if (m_inMinutes)
+        text = FormatDuration(m_length, false);
+    else if (m_lengthMax > m_length)
+        text.Format(L"%d-%d", m_length + 1, m_lengthMax + 1);
+    else
+        text.Format(L"%d", m_length + 1);
+    return text;
+}
+
+CString CObjActivity::GetSpanText()
+{
+    CString text;
+    if (m_span > 1)
+        text.Format(L"%d", m_span);
+    return text;
+}
+
+CString CObjActivity::GetQuantityText()
+{
+    CString text;
+    if (m_quantity == 0)
+        text = kInfinity;
+    else if (m_inMinutes)
+        text = FormatDuration(m_quantity, false);
+    else
+        text.Format(L"%d", m_quantity);
+    return text;
+}
+
+void CObjActivity::SetLengthText(const CString& text, bool asTime)
+{
+    if (text.IsEmpty() && m_length == 0)
+        return;
+    RecordChange(kUndoLength, kPropLengthText);
+    bool inMinutes = m_inMinutes;
+    int lengthMax = 0;
+    const int length = text.IsEmpty() ? 0 : ReadQuantityText(text, asTime, inMinutes, true, &lengthMax);
+    const bool unitChanged = inMinutes != m_inMinutes;
+    SetInMinutes(inMinutes);
+    SetIntValue(kPropLength, length);
+    SetIntValue(kPropLengthMax, lengthMax);
+    if (!unitChanged && IsQuantityConsistent())
+        return;
+    RecordChange(kUndoQuantity, kPropQuantityText);
+    SetIntValue(kPropQuantity, 0);
+}
+
+void CObjActivity::SetQuantityText(const CString& text, bool asTime)
+{
+    if (text.IsEmpty() && m_quantity == 0)
+        return;
+    RecordChange(kUndoQuantity, kPropQuantityText);
+    bool inMinutes = m_inMinutes;
+    const int quantity = text.IsEmpty() ? 0 : ReadQuantityText(text, asTime, inMinutes, false, nullptr);
+    const bool unitChanged = inMinutes != m_inMinutes;
+    SetInMinutes(inMinutes);
+    SetIntValue(kPropQuantity, quantity);
+    if (!unitChanged && IsQuantityConsistent())
+        return;
+    RecordChange(kUndoLength, kPropLengthText);
+    // An hour at most of a time; one period after a change to periods.
+    const int length = m_inMinutes ? std::min(quantity, 60) : unitChanged ? 0 : std::max(m_quantity - 1, 0);
+    SetIntValue(kPropLength, length);
+}
+
+void CObjActivity::SetSpanText(const CString& text)
+{
+    if (text.IsEmpty() && m_span == 1)
+        return;
+    RecordChange(kUndoSpan, kPropSpanText);
+    SetIntValue(kPropSpan, std::max(ReadLeadingInt(text), 1));
+}
+
+CObjQuantity CObjActivity::GetQuantity() const
+{
+    return m_inMinutes ? CObjQuantity(m_quantity) : CObjQuantity(0, m_quantity);
+}
+
+void CObjActivity::GetObjQuantity(CObjQuantity& out, int, const CDataObj& term)
+{
+    const CDataObjs& terms = m_occurrence.m_terms;
+    const bool takesPlace = term.IsSet() ? terms.Find(term) >= 0 : terms.IsEmpty();
+    out = takesPlace ? GetQuantity() : CObjQuantity();
+    out.m_extra = IsNotForScheduling() ? -1 : 0;
+}
+
+int CObjActivity::GetQuantityUnit()
+{
+    const int unit = CObj::GetQuantityUnit();
+    return unit == 0 && m_inMinutes && (m_length != 0 || m_quantity != 0) ? 1 : unit;
+}
+
+void CObjActivity::GetTypes(CDataObjStrs& out)
+{
+    if (!m_types.IsEmpty())
+        out = m_types;
+    else
+        AddSubjectTexts(out, &CObjInstitution::GetSubjectTypes);
+}
+
+void CObjActivity::GetLevels(CDataObjStrs& out)
+{
+    if (!m_levels.IsEmpty())
+        out = m_levels;
+    else
+        AddSubjectTexts(out, &CObjInstitution::GetSubjectLevels);
+}
+
+void CObjActivity::SetTypesText(const CString& text)
+{
+    // Whether the activity is for scheduling may change with its types.
+    UpdatePlannedQuantities(-1, false);
+    SetTextList(m_types, kPropTypes, text);
+    UpdatePlannedQuantities(-1, true);
+}
+
+void CObjActivity::SetLevelsText(const CString& text)
+{
+    SetTextList(m_levels, kPropLevels, text);
+}
+
+bool CObjActivity::IsExtracurricularType(const CDataObjStrs& types)
+{
+    return SharesTypeWithPhraseList(types, kPhraseExtracurricularTypes);
+}
+
+bool CObjActivity::IsNotForSchedulingType(const CDataObjStrs& types)
+{
+    return SharesTypeWithPhraseList(types, kPhraseNotForSchedulingTypes);
+}
+
+bool CObjActivity::IsExtracurricular()
+{
+    return IsOfType(&IsExtracurricularType);
+}
+
+bool CObjActivity::IsNotForScheduling()
+{
+    return IsOfType(&IsNotForSchedulingType);
+}
+
+void* CObjActivity::GetMemberPtr(int propId)
+{
+    switch (propId) {
+    case kPropOnline: return &m_online;
+    case kPropSourceActivity: return &m_sourceActivity;
+    case kPropTeachers: return &m_teachers;
+    case kPropTeachers + 1: return &m_groups;
+    case kPropTeachers + 2: return &m_rooms;
+    case kPropTeachers + 3: return &m_equipment;
+    case kPropTeachers + 4: return &m_students;
+    case kPropTeachers + 5: return &m_subjects;
+    case kPropDays: return &m_occurrence.m_days;
+    case kPropPeriods: return &m_occurrence.m_periods;
+    case kPropWeeks: return &m_occurrence.m_weeks;
+    case kPropTerms: return &m_occurrence.m_terms;
+    case kPropMaxStudentsPerGroup: return &m_maxStudentsPerGroup;
+    case kPropManualStudents: return &m_manualStudents;
+    case kPropMaxStudents: return &m_maxStudents;
+    case kPropMaxStudentsMale: return &m_maxStudentsMale;
+    case kPropMaxStudentsFemale: return &m_maxStudentsFemale;
+    case kPropLength: return &m_length;
+    case kPropLengthMax: return &m_lengthMax;
+    case kPropQuantity: return &m_quantity;
+    case kPropSpan: return &m_span;
+    case kPropOccurrences: return &m_occurrence.m_occurrences;
+    case kPropDayInterval: return &m_occurrence.m_dayInterval;
+    case kPropWeekInterval: return &m_occurrence.m_weekInterval;
+    case kPropUnits: return &m_units;
+    case kPropWeekdays: return &m_occurrence.m_weekdays;
+    case kPropStart: return &m_occurrence.m_start;
+    case kPropEnd: return &m_occurrence.m_end;
+    case kPropFromDate: return &m_occurrence.m_fromDate;
+    case kPropToDate: return &m_occurrence.m_toDate;
+    case kPropSection: return &m_strSection;
+    case kPropTimes: return &m_occurrence.m_strTimes;
+    case kPropLink: return &m_strLink;
+    case kPropEmployer: return &m_strEmployer;
+    default: return CObj::GetMemberPtr(propId);
+    }
+}
+
+CObjProperty& CObjActivity::GetPropertyValue(CObjProperty& out, int propId)
+{
+    const auto text = [&out, propId](const CString& value) -> CObjProperty& {
+        out = CObjProperty(propId, CObjPropertyValue(value));
+        return out;
+    };
+    switch (propId) {
+    case kPropStartRoom:
+    case kPropEndRoom:
+        out = CObjProperty(propId, CObjPropertyValue(AccessRefs(propId + 6, nullptr, nullptr, nullptr).GetAt(0)));
+        return out;
+    case kPropMainTeachers:
+    case kPropMainTeachers + 1:
+    case kPropObservers: {
+        CDataObjs teachers;
+        out = CObjProperty(propId, CObjPropertyValue(GetRefsOrRole(propId - 40, teachers)));
+        return out;
+    }
+    case kPropName:
+        return text(!m_strShortKey.IsEmpty() ? m_strShortKey : Describe(false, -1, kPropName));
+    case kPropLengthText:
+        return text(GetLengthText());
+    case kPropSpanText:
+        return text(GetSpanText());
+    case kPropQuantityText:
+        return text(GetQuantityText());
+    case kPropScheduledText:
+    case kPropRemainingText:
+        // The panes compute these from the schedules.
+        return text(CString());
+    case kPropStudentCount: {
+        constexpr int kStudents = 4;
+        const int total = CollectPersons(kStudents, nullptr);
+        const int male = CountPersons(kStudents, 1, nullptr);
+        const int female = CountPersons(kStudents, 2, nullptr);
+        CString count;
+        if (male != 0 || female != 0)
+            count.Format(L"%d (%d/%d)", total, male, female);
+        else
+            count.Format(L"%d", total);
+        return text(count);
+    }
+    case kPropTypes:
+    case kPropLevels: {
+        CDataObjStrs texts;
+        if (propId == kPropTypes)
+            GetTypes(texts);
+        else
+            GetLevels(texts);
+        return text(texts.Format(g_DefaultTextFormat));
+    }
+    default:
+        return CObj::GetPropertyValue(out, propId);
+    }
+}
+
+void CObjActivity::SetPropertyValue(CObjProperty value)
+{
+    if (SetThroughSetter(value))
+        return;
+    const int propId = value.GetPropertyId();
+    if (const int mask = UndoMaskOf(propId); mask != 0)
+        RecordChange(mask);
+    if (!MovesPlannedQuantities(propId)) {
+        CObj::SetPropertyValue(value);
+        return;
+    }
+    // A set that counts once counts its members' largest quantity: it takes its share out with its old
+    // members and puts it back with the new ones.
+    CObjSet* oldSet = GetSet();
+    CObjSet* newSet = propId == kPropSet ? dynamic_cast<CObjSet*>(value.GetRefs().GetAt(0).m_pObj) : nullptr;
+    UpdatePlannedQuantities(-1, false);
+    if (newSet != nullptr)
+        newSet->UpdateTermQuantities(0, -1, false);
+    CObj::SetPropertyValue(value);
+    UpdatePlannedQuantities(-1, true);
+    if (propId == kPropSet && oldSet != nullptr)
+        oldSet->UpdateTermQuantities(0, -1, true);
+}
+
+void CObjActivity::OnPropertyChanged(int propId)
+{
+    switch (propId) {
+    case kPropFromDate:
+        SetTimeOfDate(m_occurrence.m_fromDate, 0, 0, 0);
+        break;
+    case kPropToDate:
+        SetTimeOfDate(m_occurrence.m_toDate, 23, 59, 59);
+        break;
+    case kPropShortName:
+    case kPropSection:
+        UpdateShortKey();
+        break;
+    default:
+        break;
+    }
+    // The base sorts the lists, the weekdays included.
+    CObj::OnPropertyChanged(propId);
+    if (m_pObjs == nullptr)
+        return;
+    if (propId == kPropDeleted)
+        UpdateLinks(-1, !IsDeleted());
+    CObjActivity* activity = this;
+    NotifyViews(kOpActivityChanged, {&activity, &propId});
+}
+
+bool CObjActivity::HasContent()
+{
+    return !m_subjects.IsEmpty() || !m_groups.IsEmpty() || !m_teachers.IsEmpty() || !m_students.IsEmpty()
+        || !m_rooms.IsEmpty() || !m_equipment.IsEmpty();
+}
+
+CString CObjActivity::GetEmail()
+{
+    const CObjInstitution* school = GetSchool();
+    return school != nullptr ? school->GetEmail() : CString();
+}
+
+CString CObjActivity::GetPhone()
+{
+    const CObjInstitution* school = GetSchool();
+    return school != nullptr ? school->GetPhone() : CString();
+}
+
+CString CObjActivity::GetTelegramChannel()
+{
+    const CObjInstitution* school = GetSchool();
+    return school != nullptr ? school->GetTelegramChannel() : CString();
+}
+
+bool CObjActivity::IsRefsOpen(int kind) const
+{
+    return IsOpenList(GetRefs(NormalizeKind(kind)));
+}
+
+bool CObjActivity::IsChoiceList(int kind) const
+{
+    return IsChoice(GetRefs(NormalizeKind(kind)));
+}
+
+void CObjActivity::UpdateShortKey()
+{
+    const CString key = JoinWithDash(m_strShortName, m_strSection);
+    if (key != m_strShortKey)
+        ReindexName([this, &key] { m_strShortKey = key; });
+}
+
+int CObjActivity::CompareSpecial(CObj* other)
+{
+    auto* activity = dynamic_cast<CObjActivity*>(other);
+    if (activity == nullptr)
+        return 0;
+    for (bool (CObjActivity::*test)() : {&CObjActivity::IsNotForScheduling, &CObjActivity::IsExtracurricular}) {
+        const bool mine = (this->*test)();
+        if (mine != (activity->*test)())
+            return mine ? 1 : -1;
+    }
+    return 0;
+}
+
+int CObjActivity::CompareTo(CObj* other)
+{
+    auto* activity = dynamic_cast<CObjActivity*>(other);
+    if (activity == nullptr)
+        return CObj::CompareTo(other);
+    if (const int special = CompareSpecial(other); special != 0)
+        return special;
+    CObj* source = m_isChange ? m_sourceActivity.m_pObj : nullptr;
+    if (source == nullptr)
+        return CObj::CompareTo(other);
+    CObj* otherSource = activity->m_isChange ? activity->m_sourceActivity.m_pObj : nullptr;
+    return source->CompareTo(otherSource != nullptr ? otherSource : other);
+}
+
+int CObjActivity::CompareOrder(CObj* other, int propId, bool ascending, int textPropId, bool orderLast)
+{
+    if (other->m_kind == kKindSet)
+        return -other->CompareOrder(this, propId, ascending, textPropId, orderLast);
+    return CObj::CompareOrder(other, propId, ascending, textPropId, orderLast);
+}
+
+CString CObjActivity::Describe(bool withQuantity, int leaveOutKind, int nameProp)
+{
+    CObjInstitution* school = GetCurrentSchool();
+    const CObjs* activities = school != nullptr ? school->GetObjs(kKindActivity) : nullptr;
+    if (activities != nullptr && activities->m_tree.GetColumnCount() > 0)
+        return DescribeByColumns(activities->m_tree, withQuantity, leaveOutKind, nameProp);
+
+    const auto part = [this, leaveOutKind, nameProp](int kind) {
+        return kind == leaveOutKind ? CString() : FormatRefs(kind, nameProp);
+    };
+    CString text = JoinTexts({part(1), part(4), part(5), part(0), part(2), part(3)});
+    if (withQuantity && !text.IsEmpty() && m_quantity >= 1)
+        text += L", " + GetQuantityText();
+    return !text.IsEmpty() ? text : GetDataPhrase(kPhraseActivity);
+}
+
+CString CObjActivity::JoinWithDash(const CString& first, const CString& second)
+{
+    return !first.IsEmpty() && !second.IsEmpty() ? first + L"-" + second : first;
+}
+
+CObjInstitution* CObjActivity::GetSchool() const
+{
+    return m_pObjs != nullptr ? m_pObjs->m_pSchool : nullptr;
+}
+
+void CObjActivity::RecordChange(int changeMask, int propId)
+{
+    RecordChange(changeMask);
+    if (m_pObjs == nullptr)
+        return;
+    if (CObjUndoJournal* undo = GetCurrentUndo())
+        undo->RecordObject(*this, propId);
+}
+
+void CObjActivity::UpdateLinks(int kind, bool add)
+{
+    const bool subjectsAndGroups = LinksSubjectsAndGroups(kind);
+    if (add && subjectsAndGroups) {
+        AddGroupsToSubjects();
+        AddSubjectsToGroups();
+    }
+    UpdateBackLinks(kind, add);
+    if (!add && subjectsAndGroups) {
+        RemoveGroupsFromSubjects();
+        RemoveSubjectsFromGroups();
+    }
+}
+
+int CObjActivity::QuantityScope(int kind) const
+{
+    return kind == kKindSubject && m_types.IsEmpty() ? -1 : kind;
+}
+
+template <class Change>
+void CObjActivity::ReindexName(Change change)
+{
+    CObjInstitution* school = GetSchool();
+    if (school != nullptr)
+        school->RemoveFromNameIndex(*this);
+    change();
+    if (school != nullptr && !IsDeleted())
+        school->AddToNameIndex(*this);
+}
+
+void CObjActivity::SetInMinutes(bool inMinutes)
+{
+    if (inMinutes == m_inMinutes)
+        return;
+    UpdatePlannedQuantities(-1, false);
+    m_inMinutes = inMinutes;
+    UpdatePlannedQuantities(-1, true);
+}
+
+int CObjActivity::ReadQuantityText(const CString& text, bool asTime, bool& inMinutes, bool minusOne, int* upperEnd) const
+{
+    CString normalized = text;
+    const CObjInstitution* school = GetSchool();
+    return NormalizeQuantityText(normalized, school == nullptr || school->CountsInPeriods(), asTime, &inMinutes,
+                                 minusOne, upperEnd);
+}
+
+bool CObjActivity::IsQuantityConsistent() const
+{
+    return m_quantity <= 0 || (m_quantity >= m_length && (m_inMinutes || m_quantity != m_length));
+}
+
+void CObjActivity::SetIntValue(int propId, int value)
+{
+    SetPropertyValue(CObjProperty(propId, CObjPropertyValue(value)));
+}
+
+bool CObjActivity::SetThroughSetter(const CObjProperty& value)
+{
+    const int propId = value.GetPropertyId();
+    if (propId >= kPropTeachers && propId <= kPropLastList)
+        ApplyRefs(propId - kPropTeachers, value.GetRefs());
+    else if (propId == kPropStartRoom || propId == kPropEndRoom)
+        ApplyRefs(propId + 6, value.GetRefs());
+    else if (propId >= kPropMainTeachers && propId <= kPropObservers)
+        ApplyRefs(propId - 40, value.GetRefs());
+    else if (propId == kPropTypes)
+        SetTypesText(value.Format(g_DefaultTextFormat));
+    else if (propId == kPropLevels)
+        SetLevelsText(value.Format(g_DefaultTextFormat));
+    else if (propId == kPropLengthText)
+        SetLengthText(TextOf(value), false);
+    else if (propId == kPropSpanText)
+        SetSpanText(TextOf(value));
+    else if (propId == kPropQuantityText)
+        SetQuantityText(TextOf(value), false);
+    else
+        return false;
+    return true;
+}
+
+void CObjActivity::SetTextList(CDataObjStrs& list, int propId, const CString& text)
+{
+    CDataObjStrs parsed;
+    parsed.FromText(text, 0, 0, false, false);
+    if (parsed == list)
+        return;
+    if (m_pObjs != nullptr) {
+        if (CObjUndoJournal* undo = GetCurrentUndo())
+            undo->RecordObject(*this, propId);
+    }
+    list = parsed;
+    OnPropertyChanged(propId);
+}
+
+void CObjActivity::AddSubjectTexts(CDataObjStrs& out, CDataObjStrs (CObjInstitution::*texts)(CObj&))
+{
+    CObjInstitution* school = GetSchool();
+    if (school == nullptr)
+        return;
+    for (int i = 0; i < m_subjects.GetCount(); ++i)
+        out.AddArray((school->*texts)(*m_subjects.GetPtrAt(i)->m_pObj));
+}
+
+bool CObjActivity::IsOfType(bool (*test)(const CDataObjStrs&))
+{
+    // A subject without types of its own has its parents': the union meets a list when any of them does.
+    CDataObjStrs types;
+    GetTypes(types);
+    return test(types);
+}
+
+CString CObjActivity::FormatRefs(int kind, int nameProp) const
+{
+    return AccessRefs(kind, nullptr, nullptr, nullptr).FormatWith(nameProp, 2, nullptr, kPropName, true, 0);
+}
+
+CString CObjActivity::DescribeByColumns(const CDataTree& tree, bool withQuantity, int leaveOutKind, int nameProp)
+{
+    CDataObjStrs parts;
+    for (int c = 0; c < tree.GetColumnCount(); ++c) {
+        const int propId = tree.GetColumn(c)->property;
+        const int kind = propId >= kPropTeachers && propId <= kPropLastList ? propId - kPropTeachers : -1;
+        if (IsLeftOutOfDescription(propId) || (kind != -1 && kind == leaveOutKind)
+            || (!withQuantity && IsQuantityTextProperty(propId)))
+            continue;
+        if (kind != -1) {
+            if (!GetRefs(kind).IsEmpty())
+                parts.Add(CDataObjStr(FormatRefs(kind, nameProp)));
+        } else if (propId == kPropOnline) {
+            if (m_online)
+                parts.Add(CDataObjStr(GetDataPhrase(kPhraseOnline)));
+        } else if (propId == kPropName) {
+            // The name is this description unless the short key stands for it.
+            parts.Add(CDataObjStr(m_strShortKey));
+        } else {
+            CObjProperty value;
+            parts.Add(CDataObjStr(GetPropertyValue(value, propId).FormatWith(m_pObjs, nameProp, nullptr, 1, 0)));
+        }
+    }
+    return !parts.IsEmpty() ? parts.Format(g_DefaultTextFormat) : GetDataPhrase(kPhraseActivity);
+}
+
 void CObjActivity::UpdateTermQuantities(int map, int kind, bool add)
 {
-    if (m_pObjs == nullptr || m_isChange || IsDeleted() || m_quantity == 0)
+    if (m_pObjs == nullptr || m_isChange || IsDeleted() || m_quantity == 0 || IsNotForScheduling())
         return;
     const int minutes = m_inMinutes ? m_quantity : 0;
     const int periods = m_inMinutes ? 0 : m_quantity;
@@ -445,26 +1137,16 @@ bool CObjActivity::KeepsLinks()
 
 void CObjActivity::TakeOutDerivedState(int kind)
 {
-    UpdatePlannedQuantities(kind, false);
-    if (!KeepsLinks())
-        return;
-    UpdateBackLinks(kind, false);
-    if (LinksSubjectsAndGroups(kind)) {
-        RemoveGroupsFromSubjects();
-        RemoveSubjectsFromGroups();
-    }
+    UpdatePlannedQuantities(QuantityScope(kind), false);
+    if (KeepsLinks())
+        UpdateLinks(kind, false);
 }
 
 void CObjActivity::PutBackDerivedState(int kind)
 {
-    if (KeepsLinks()) {
-        if (LinksSubjectsAndGroups(kind)) {
-            AddGroupsToSubjects();
-            AddSubjectsToGroups();
-        }
-        UpdateBackLinks(kind, true);
-    }
-    UpdatePlannedQuantities(kind, true);
+    if (KeepsLinks())
+        UpdateLinks(kind, true);
+    UpdatePlannedQuantities(QuantityScope(kind), true);
 }
 
 void CObjActivity::UpdatePlannedQuantities(int kind, bool add)
@@ -502,17 +1184,6 @@ constexpr int kKindRoom = 2;
 constexpr int kKindEquipment = 3;
 constexpr int kKindStudent = 4;
 constexpr int kKindChangeActivities = 8;
-
-// A kind's list is open when it names nothing or leaves the choice to the schedule.
-bool IsOpenList(const CDataObjs& list)
-{
-    return list.IsEmpty() || (list.GetFlags() & (CObjActivity::kListChoice | CObjActivity::kListOpen)) != 0;
-}
-
-bool IsChoice(const CDataObjs& list)
-{
-    return (list.GetFlags() & CObjActivity::kListChoice) != 0;
-}
 
 // The institution of the activity's collection, else of the calling thread's document.
 CObjInstitution* SchoolOf(const CObj& obj)

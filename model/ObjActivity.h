@@ -15,6 +15,7 @@
 #include "foundation/DataObjStrs.h"
 #include "foundation/DataObjs.h"
 #include "model/Obj.h"
+#include "model/ObjQuantity.h"
 #include "model/SchedFilter.h"
 #include "platform/mfc/String.h"
 #include "platform/ui/WindowTypes.h"
@@ -22,6 +23,8 @@
 
 class CDataObjStr;
 class CObjProperty;
+class CDataTree;
+class CObjInstitution;
 class CObjSet;
 class CSchedCellObjects;
 
@@ -91,6 +94,71 @@ public:
     void RecordDayChange(const CDataObj& day);
     void RecordDaysChange(const CDataObjs& days);
 
+    // Quantity, length and span as the user reads and writes them: minutes, or periods (the length less
+    // one); a quantity of 0 is unlimited ("∞").
+    CString GetLengthText();    // empty for 0; periods as "3", or "3-5" for a range
+    CString GetSpanText();      // empty for one day
+    CString GetQuantityText();
+    // Each reads the text in minutes or periods and switches the activity to that unit; a length beyond
+    // the quantity, or a change of unit, makes the quantity unlimited, and a quantity that the length no
+    // longer fits sets the length. asTime reads a text without a colon as a duration.
+    void SetLengthText(const CString& text, bool asTime);
+    void SetQuantityText(const CString& text, bool asTime);
+    // Below 1, or without leading digits, is 1.
+    void SetSpanText(const CString& text);
+    // The planned quantity in minutes, or as a count.
+    CObjQuantity GetQuantity() const;
+    // The planned quantity for a term the activity takes place in (no term: for an activity that names
+    // none), else zero; the fourth figure is -1 for an activity not for scheduling. The map is not read.
+    void GetObjQuantity(CObjQuantity& out, int map, const CDataObj& term) override;
+    // The collection's unit, but time (1) in place of 0 for an activity in minutes with a length or quantity.
+    int GetQuantityUnit() override;
+
+    // The own type and level texts, else those of the subjects, in subject order.
+    void GetTypes(CDataObjStrs& out);
+    void GetLevels(CDataObjStrs& out);
+    // A list equal to the current one changes nothing.
+    void SetTypesText(const CString& text);
+    void SetLevelsText(const CString& text);
+    // Whether the types share a text with the institution's list of extracurricular, or of not for
+    // scheduling, types, read at each call; texts compare exactly. False for no types.
+    static bool IsExtracurricularType(const CDataObjStrs& types);
+    static bool IsNotForSchedulingType(const CDataObjStrs& types);
+    // By the own types alone when there are any, else true when any subject is.
+    bool IsExtracurricular();
+    bool IsNotForScheduling();
+
+    // Property access. The resource lists, their role parts, the types and the quantity texts are set
+    // through their own setters; the quantity, the terms, the deleted mark and the set move the planned
+    // quantities. Each change records its undo mask and tells the views (operation 26).
+    void* GetMemberPtr(int propId) override;
+    CObjProperty& GetPropertyValue(CObjProperty& out, int propId) override;
+    void SetPropertyValue(CObjProperty value) override;
+    void OnPropertyChanged(int propId) override;
+    bool HasContent() override;  // any resource named, deleted ones too
+    // The institution's, in a collection.
+    CString GetEmail() override;
+    CString GetPhone() override;
+    CString GetTelegramChannel() override;
+    // Empty, or a choice or open list; the role kinds ask their whole list.
+    bool IsRefsOpen(int kind) const;
+    bool IsChoiceList(int kind) const;
+    // The short name and the section joined, entered in the name index unless deleted.
+    void UpdateShortKey();
+    // What is not for scheduling, then what is extracurricular, sorts after the rest.
+    int CompareSpecial(CObj* other) override;
+    // A copy of the daily changes sorts where its source activity sorts.
+    int CompareTo(CObj* other) override;
+    // Against a set, as the set orders against the activity.
+    int CompareOrder(CObj* other, int propId, bool ascending, int textPropId, bool orderLast) override;
+
+    // The activity's text: the parts that the columns of the activities tree show, or without columns its
+    // groups, students, subjects, teachers, rooms and equipment; the objects shown by nameProp, the part of
+    // leaveOutKind (0 to 5, -1 none) left out. withQuantity adds the quantity texts.
+    CString Describe(bool withQuantity, int leaveOutKind, int nameProp);
+    // The first text, "-" and the second when both are there; else the first.
+    static CString JoinWithDash(const CString& first, const CString& second);
+
     // Derived state in the named objects, for kind 0 to 5 or -1 for all six. Each does nothing
     // outside a collection or for an activity of the daily changes.
     // The planned quantity in per-term map 0 or 1, once per term (the empty term without terms), of
@@ -146,14 +214,45 @@ private:
     // The references of a kind as AccessRefs selects them, role bits kept; false for a kind without.
     bool SelectRefs(int kind, CDataObjs& out) const;
     CObjSet* GetSet() const;
+    // The institution of the collection, or null.
+    CObjInstitution* GetSchool() const;
     // In a collection, into the open undo step.
     void RecordChange(int changeMask);
+    // RecordChange, and the property's value before the change.
+    void RecordChange(int changeMask, int propId);
     // Whether the named objects hold links to the activity.
     bool KeepsLinks();
     // The derived state of the kind's objects (-1: of all), taken out before a change and put back
     // after it.
     void TakeOutDerivedState(int kind);
     void PutBackDerivedState(int kind);
+    // The activity lists and the subject-group links of the kind's objects.
+    void UpdateLinks(int kind, bool add);
+    // The kinds whose planned quantities a change of the kind's list moves: all when the list decides
+    // whether the activity is for scheduling.
+    int QuantityScope(int kind) const;
+    // Out of the name index while the short key may change.
+    template <class Change>
+    void ReindexName(Change change);
+
+    // Minutes or periods: the planned quantities move with the unit.
+    void SetInMinutes(bool inMinutes);
+    // NormalizeQuantityText as the institution counts.
+    int ReadQuantityText(const CString& text, bool asTime, bool& inMinutes, bool minusOne, int* upperEnd) const;
+    // A quantity that the length fits: none, or at least the length (more than it in periods).
+    bool IsQuantityConsistent() const;
+    void SetIntValue(int propId, int value);
+    // The resource-list, type and quantity-text ids; false for the others.
+    bool SetThroughSetter(const CObjProperty& value);
+    // Records for undo and tells of the change, unless the text gives the list it has.
+    void SetTextList(CDataObjStrs& list, int propId, const CString& text);
+    // The subjects' type or level texts, in subject order.
+    void AddSubjectTexts(CDataObjStrs& out, CDataObjStrs (CObjInstitution::*texts)(CObj&));
+    bool IsOfType(bool (*test)(const CDataObjStrs&));
+
+    // The kind's objects by nameProp, at most two named.
+    CString FormatRefs(int kind, int nameProp) const;
+    CString DescribeByColumns(const CDataTree& tree, bool withQuantity, int leaveOutKind, int nameProp);
     // Map 1 by the activity; map 0 by the activity, or by its set when the set counts once.
     void UpdatePlannedQuantities(int kind, bool add);
     void UpdateSubjectGroupLinks(const CDataObjs& holders, const CDataObjs& linked, bool add);
@@ -202,11 +301,6 @@ public:
     bool CollectCandidateTeachers(CDataObjs& out, CSchedCellObjects* cell);
     // The rooms common to the equipment's rooms and the subjects' (and their ancestors') rooms.
     bool CollectCandidateRooms(CDataObjs& out, CSchedCellObjects* cell);
-
-    // Stand-ins until the activity's type lists are read: no activity is extracurricular or kept
-    // from scheduling.
-    bool IsExtracurricular() const { return false; }
-    bool IsNotForScheduling() const { return false; }
 
     // Filters and person counts.
     // Flag word of a list filter: which criteria an activity must pass.

@@ -73,6 +73,15 @@ public:
     virtual int GetUnnamedStudents(CObj& group) = 0;
     // False when the institution's vocabulary switches the kind off.
     virtual bool IsKindUsed(int kind) const = 0;
+    // The type texts and the level texts of a subject: its own, or when it has none the union of its
+    // parents', recursively.
+    virtual CDataObjStrs GetSubjectTypes(CObj& subject) = 0;
+    virtual CDataObjStrs GetSubjectLevels(CObj& subject) = 0;
+
+    // The institution's contact texts, which its activities answer as their own.
+    virtual CString GetEmail() const = 0;
+    virtual CString GetPhone() const = 0;
+    virtual CString GetTelegramChannel() const = 0;
 
 protected:
     ~CObjInstitution() = default;

@@ -5,6 +5,7 @@
 
 #include "model/ObjSet.h"
 #include "tests/model/TestInstitution.h"
+#include "tests/model/TestTypeLists.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,14 @@ constexpr int kGroup = 1;
 constexpr int kRoom = 2;
 constexpr int kSubject = 5;
 constexpr int kTerm = 22;
+
+constexpr int kPropDeleted = 2;
+constexpr int kPropSet = 40;
+constexpr int kPropTerms = 88;
+constexpr int kPropQuantity = 139;
+constexpr int kPropLengthText = 272;
+constexpr int kPropQuantityText = 274;
+constexpr int kPropTypes = 287;
 
 // Each part of the state as a text under a key such as "T1 activities", "U1 links" or "T1 map0 Y1".
 using State = std::map<std::wstring, std::wstring>;
@@ -85,9 +94,12 @@ std::vector<const CObj*> TermsOf(const CSchedFilter& occurrence)
     return terms;
 }
 
+// The type that makes an activity not for scheduling in these tests.
+const CDataObjStr kBreakType(L"Break");
+
 class Expected {
 public:
-    explicit Expected(test::TestInstitution& school)
+    explicit Expected(test::TestInstitution& school) : m_school(school)
     {
         for (CObj* obj : school.Objects()) {
             if (const auto* activity = dynamic_cast<const CObjActivity*>(obj))
@@ -137,7 +149,7 @@ private:
                 ++m_links[group + L" links"][subject];
             }
         }
-        if (activity.m_quantity == 0)
+        if (activity.m_quantity == 0 || IsNotForScheduling(activity))
             return;
         const auto* set = dynamic_cast<const CObjSet*>(activity.m_parents.GetAt(0).m_pObj);
         const bool setCountsMap0 = set != nullptr && set->CountsQuantityOnce();
@@ -173,6 +185,17 @@ private:
         }
     }
 
+    bool IsNotForScheduling(const CObjActivity& activity) const
+    {
+        if (!activity.m_types.IsEmpty())
+            return activity.m_types.Find(kBreakType) >= 0;
+        for (int i = 0; i < activity.m_subjects.GetCount(); ++i) {
+            if (m_school.GetSubjectTypes(*activity.m_subjects.GetPtrAt(i)->m_pObj).Find(kBreakType) >= 0)
+                return true;
+        }
+        return false;
+    }
+
     void AddQuantity(const CObj& obj, int map, const CObj* term, bool inMinutes, int quantity)
     {
         std::pair<int, int>& total = m_quantities[Key(obj, map, term)];
@@ -184,6 +207,7 @@ private:
         return IdOf(&obj) + L" map" + std::to_wstring(map) + L" " + IdOf(term);
     }
 
+    test::TestInstitution& m_school;
     std::map<std::wstring, std::set<std::wstring>> m_lists;
     std::map<std::wstring, std::map<std::wstring, int>> m_links;
     std::map<std::wstring, std::pair<int, int>> m_quantities;
@@ -399,11 +423,13 @@ TEST_F(ObjActivityBookkeepingTest, UndoOfListChangesRestoresTheListsAndTheirDeri
     ExpectInStep();
 }
 
-// Random list changes, copies and undone steps over a small institution with parents, sets of every
-// type, terms, a changes activity and a deleted one: after each, what the objects hold is what the
-// activities imply.
+// Random list changes, copies, property changes (quantity, terms, deleted mark, set, quantity and length
+// texts, types) and undone steps over a small institution with parents, sets of every type, terms, a
+// subject not for scheduling, a changes activity and a deleted one: after each, what the objects hold
+// is what the activities imply.
 TEST_F(ObjActivityBookkeepingTest, RandomEditsKeepTheDerivedStateInStep)
 {
+    const test::TestTypeLists typeLists(L"Club", L"Break");
     std::vector<CObj*> terms = {&Add(kTerm, L"Y1"), &Add(kTerm, L"Y2")};
     std::vector<CObj*> resources;
     for (const int kind : {0, 1, 2, 3, 4, 5}) {
@@ -432,6 +458,7 @@ TEST_F(ObjActivityBookkeepingTest, RandomEditsKeepTheDerivedStateInStep)
         &AddActivity(L"A8", 6),
         &AddActivity(L"A9", 1),
     };
+    m_school.m_subjectTypes[m_school.FindByName(kSubject, L"U2").front()] = CDataObjStrs(CString(L"Break"));
     activities[7]->m_isChange = true;
     activities[8]->m_deleted = true;
 
@@ -452,10 +479,44 @@ TEST_F(ObjActivityBookkeepingTest, RandomEditsKeepTheDerivedStateInStep)
     const auto edit = [&] {
         CObjActivity& activity = *pick(activities);
         const int kinds[] = {0, 1, 2, 3, 4, 5, 37, 38, 42, 43, 44};
-        switch (random() % 8) {
+        const auto set = [&activity](int propId, const CObjPropertyValue& value) {
+            activity.SetPropertyValue(CObjProperty(propId, value));
+        };
+        switch (random() % 16) {
         case 0:
             activity.CopyFrom(*pick(activities));
             break;
+        case 3:
+            set(kPropQuantity, CObjPropertyValue(static_cast<int>(random() % 4)));
+            break;
+        case 4: {
+            CDataObjs chosen;
+            for (CObj* term : terms) {
+                if (random() % 2 == 0)
+                    chosen.Add(term->m_selfRef);
+            }
+            set(kPropTerms, CObjPropertyValue(chosen));
+            break;
+        }
+        case 5:
+            set(kPropDeleted, CObjPropertyValue(!activity.m_deleted));
+            break;
+        case 6: {
+            CObjSet* to = random() % 4 == 0 ? nullptr : pick(sets);
+            set(kPropSet, CObjPropertyValue(to != nullptr ? CDataObjs(to->m_selfRef) : CDataObjs()));
+            break;
+        }
+        case 7:
+        case 9: {
+            const wchar_t* texts[] = {L"3", L"1:30", L"", L"0:20", L"1"};
+            set(random() % 2 == 0 ? kPropQuantityText : kPropLengthText, CObjPropertyValue(pick(texts)));
+            break;
+        }
+        case 8: {
+            const wchar_t* types[] = {L"", L"Break", L"Club", L"Break, Club"};
+            set(kPropTypes, CObjPropertyValue(pick(types)));
+            break;
+        }
         case 1:
             activity.AddRefs(pick(kinds), randomList());
             break;
@@ -479,7 +540,7 @@ TEST_F(ObjActivityBookkeepingTest, RandomEditsKeepTheDerivedStateInStep)
         return all;
     };
 
-    for (int round = 0; round < 150; ++round) {
+    for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE(round);
         if (round % 5 == 4) {
             const std::vector<CDataObjs> before = lists();

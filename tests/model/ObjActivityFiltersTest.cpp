@@ -274,6 +274,11 @@ TEST_F(ActivityFilters, PersonsByGenderAreNamedOnes)
     EXPECT_EQ(activity.CollectPersons(kStudent, nullptr, &extra, &persons), 10);
     EXPECT_EQ(extra, 8);
     EXPECT_EQ(Names(persons), L"CarlAnnaBen");
+    CObjProperty shown;
+    EXPECT_EQ(activity.GetPropertyValue(shown, 289).ToText(0), L"10 (2/1)");
+    for (CObjHuman* student : {&anna, &ben, &carl})
+        student->m_gender = 0;
+    EXPECT_EQ(activity.GetPropertyValue(shown, 289).ToText(0), L"10");
 
     CObj& other = school.Add(kGroup, L"G2", L"G2");
     activity.m_maxStudentsPerGroup = CDataObjs(CDataObj(&other, 5));
@@ -379,7 +384,12 @@ protected:
         activity.m_occurrence.m_terms = List({&term1});
         school.Collection(kActivity).m_nQtySum = 2;
     }
-    void Plan(int periods) { activity.AddObjQuantity(1, term1.m_selfRef, 0, periods); }
+    // The activity answers its own planned quantity for its terms.
+    void Plan(int periods)
+    {
+        activity.m_inMinutes = false;
+        activity.m_quantity = periods;
+    }
     void ScheduleCells(int cells) { schedules.Stats(activity, term1).m_figures[1] = CObjQuantity(0, cells, 0); }
     bool Passes(int flags, CDataArrayMapped<int, CDataObjs>* kindMap = nullptr)
     {
@@ -411,9 +421,6 @@ TEST_F(ActivityListFilter, StatusCriteria)
          }) {
         SCOPED_TRACE(c.name);
         TestSchedules fresh;
-        CObjQuantity planned;
-        activity.GetObjQuantity(planned, 1, term1.m_selfRef);
-        activity.SubtractObjQuantity(1, term1.m_selfRef, 0, planned.m_count);
         Plan(c.planned);
         if (c.cells >= 0)
             fresh.Stats(activity, term1).m_figures[1] = CObjQuantity(0, c.cells, 0);

@@ -192,6 +192,12 @@ public:
     int GetStudentLimit(CObj& obj) override { return m_studentLimits[&obj]; }
     int GetUnnamedStudents(CObj& group) override { return m_unnamedStudents[&group]; }
     bool IsKindUsed(int kind) const override { return !m_unusedKinds.contains(kind); }
+    CDataObjStrs GetSubjectTypes(CObj& subject) override { return SubjectTexts(subject, m_subjectTypes); }
+    CDataObjStrs GetSubjectLevels(CObj& subject) override { return SubjectTexts(subject, m_subjectLevels); }
+
+    CString GetEmail() const override { return m_email; }
+    CString GetPhone() const override { return m_phone; }
+    CString GetTelegramChannel() const override { return m_telegram; }
 
     CObj* FindObject(const CString& id, int kind) const override
     {
@@ -239,6 +245,12 @@ public:
     bool m_droppingDeleted = false;
     bool m_colorsUsed = false;
     int m_lastPropertyId = 298;
+    // Each subject's own type and level texts.
+    std::map<const CObj*, CDataObjStrs> m_subjectTypes;
+    std::map<const CObj*, CDataObjStrs> m_subjectLevels;
+    CString m_email;
+    CString m_phone;
+    CString m_telegram;
 
 private:
     using Key = std::pair<int, std::wstring>;
@@ -270,6 +282,17 @@ private:
     }
 
     static std::wstring Text(const CString& text) { return static_cast<LPCTSTR>(text); }
+    // The subject's own texts, else the union of its parents'.
+    static CDataObjStrs SubjectTexts(CObj& subject, const std::map<const CObj*, CDataObjStrs>& own)
+    {
+        const auto found = own.find(&subject);
+        if (found != own.end() && !found->second.IsEmpty())
+            return found->second;
+        CDataObjStrs texts;
+        for (int i = 0; i < subject.m_parents.GetCount(); ++i)
+            texts.AddArray(SubjectTexts(*subject.m_parents.GetPtrAt(i)->m_pObj, own));
+        return texts;
+    }
     static CString Phrase(UINT id, int)
     {
         static const std::map<UINT, const wchar_t*> phrases = {
@@ -280,6 +303,7 @@ private:
             {6192, L"Gender"},        {6205, L"Only One"},      {6256, L"Department"},
             {2503, L"Periods"},       {2504, L"Teachers"},      {3765, L"Days"},       {3887, L"Terms"},
             {3939, L"Sort"},          {5514, L"Time Scales"},
+            {3842, L"Activity"},      {5356, L"Any"},           {6321, L"Online"},     {6504, L"and 5 more"},
         };
         const auto found = phrases.find(id);
         return found == phrases.end() ? CString() : CString(found->second);
@@ -393,12 +417,18 @@ private:
     bool m_undoing = false;
 };
 
-// Views that keep every activity's move to another set, and every changed property of a set, that
-// they are told of.
+// Views that keep every activity's property change and move to another set, and every changed property
+// of a set, that they are told of.
 class TestViews final {
 public:
+    static constexpr int kOpActivityChanged = 26;
     static constexpr int kOpActivityMovedSet = 27;
     static constexpr int kOpSetChanged = 28;
+
+    struct PropertyChange {
+        CObjActivity* activity = nullptr;
+        int propId = 0;
+    };
 
     struct SetMove {
         CObjActivity* activity = nullptr;
@@ -427,13 +457,16 @@ public:
     std::vector<int> m_operations;
     std::vector<SetMove> m_setMoves;
     std::vector<SetChange> m_setChanges;
+    std::vector<PropertyChange> m_propertyChanges;
 
 private:
     static void Receive(int operation, std::initializer_list<void*> slots)
     {
         s_current->m_operations.push_back(operation);
         const auto slot = slots.begin();
-        if (operation == kOpActivityMovedSet && slots.size() >= 3)
+        if (operation == kOpActivityChanged && slots.size() >= 2)
+            s_current->m_propertyChanges.push_back({*static_cast<CObjActivity**>(slot[0]), *static_cast<int*>(slot[1])});
+        else if (operation == kOpActivityMovedSet && slots.size() >= 3)
             s_current->m_setMoves.push_back({*static_cast<CObjActivity**>(slot[0]), *static_cast<CObjSet**>(slot[1]),
                                              *static_cast<CObjSet**>(slot[2])});
         else if (operation == kOpSetChanged && slots.size() >= 2)
