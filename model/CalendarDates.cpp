@@ -11,11 +11,19 @@ constexpr int kMinutesPerDay = 1440;
 constexpr int kPropStartDate = 223;
 constexpr int kPropEndDate = 224;
 
+int SpanInUnits(const COleDateTime& later, const COleDateTime& earlier, int unitsPerDay)
+{
+    double days = (later - earlier).GetTotalDays();
+    days += days < 0 ? -kHalfSecondInDays : kHalfSecondInDays;
+    // The years of valid dates hold more minutes than an int counts.
+    return static_cast<int>(std::clamp(days * unitsPerDay, double{INT_MIN}, double{INT_MAX}));
+}
+
 std::optional<int> CompareDates(const COleDateTime& date, const COleDateTime& other)
 {
     if (!IsValidDate(date) || !IsValidDate(other) || date == other)
         return std::nullopt;
-    return SpanInUnits(date, other, kMinutesPerDay);
+    return MinutesBetween(date, other);
 }
 
 }  // namespace
@@ -25,12 +33,14 @@ bool IsValidDate(const COleDateTime& date)
     return date.GetStatus() == COleDateTime::valid;
 }
 
-int SpanInUnits(const COleDateTime& later, const COleDateTime& earlier, int unitsPerDay)
+int MinutesBetween(const COleDateTime& later, const COleDateTime& earlier)
 {
-    double days = (later - earlier).GetTotalDays();
-    days += days < 0 ? -kHalfSecondInDays : kHalfSecondInDays;
-    // The years of valid dates hold more minutes than an int counts.
-    return static_cast<int>(std::clamp(days * unitsPerDay, double{INT_MIN}, double{INT_MAX}));
+    return SpanInUnits(later, earlier, kMinutesPerDay);
+}
+
+int DaysBetween(const COleDateTime& later, const COleDateTime& earlier)
+{
+    return SpanInUnits(later, earlier, 1);
 }
 
 COleDateTime AtStartOfDay(const COleDateTime& date)

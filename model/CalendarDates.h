@@ -8,9 +8,10 @@
 
 bool IsValidDate(const COleDateTime& date);
 
-// later - earlier in whole units, unitsPerDay of them a day (1440: minutes, 1: days): half a second
-// is added away from zero, then the count is cut toward zero. Both dates must be valid.
-int SpanInUnits(const COleDateTime& later, const COleDateTime& earlier, int unitsPerDay);
+// later - earlier in whole minutes or days: half a second is added away from zero, then the count is
+// cut toward zero. Both dates must be valid.
+int MinutesBetween(const COleDateTime& later, const COleDateTime& earlier);
+int DaysBetween(const COleDateTime& later, const COleDateTime& earlier);
 
 // The date's day at 00:00:00, and at 23:59:59. A date that is not valid comes back not valid.
 COleDateTime AtStartOfDay(const COleDateTime& date);

@@ -28,8 +28,6 @@ constexpr int kSaturday = 6;
 constexpr UINT kWeekdayNames = 206;
 constexpr UINT kShortWeekdayNames = 213;
 
-constexpr int kMinutesPerDay = 1440;
-
 const wchar_t kDateAttribute[] = L"date";
 
 // Order numbers of dated days count the days from 1 January 1900.
@@ -96,9 +94,9 @@ CObjProperty& CObjDay::GetPropertyValue(CObjProperty& out, int propId)
 
 int CObjDay::CompareTo(CObj* other)
 {
-    const CObjDay* otherDay = FromRef(other->m_selfRef);
+    const auto* otherDay = dynamic_cast<const CObjDay*>(other);
     if (IsDated() && otherDay != nullptr && otherDay->IsDated())
-        return SpanInUnits(m_date, otherDay->m_date, kMinutesPerDay);
+        return MinutesBetween(m_date, otherDay->m_date);
     return CObj::CompareTo(other);
 }
 
@@ -156,7 +154,7 @@ void CObjPlannedDay::ReadXml(CDataXml::xml_node element)
         return;
     }
     m_date = date;
-    m_order = SpanInUnits(date, FirstDayOfOrder(), 1);
+    m_order = DaysBetween(date, FirstDayOfOrder());
     m_strShortName = FormatDate(date, true, true, true, nullptr);
     m_strName = FormatDate(date, false, true, true, nullptr);
 }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <string_view>
 
@@ -230,6 +231,8 @@ TEST_F(Days, DatedDaysCompareByTheMinutesBetweenTheirDates)
         {"one day earlier", Day(2024, 1, 5), Day(2024, 1, 6), -1440},
         {"a second short of a day", Day(2024, 1, 5, 23, 59, 59), Day(2024, 1, 5), 1439},
         {"the same day", Day(2024, 1, 5), Day(2024, 1, 5), 0},
+        {"more minutes apart than an int counts", Day(9999, 12, 31), Day(100, 1, 1), INT_MAX},
+        {"as many the other way", Day(100, 1, 1), Day(9999, 12, 31), INT_MIN},
     };
     for (const auto& c : cases) {
         CObjPlannedDay& first = calendar.AddDay(week, L"D1");
