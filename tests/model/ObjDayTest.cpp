@@ -275,23 +275,6 @@ TEST_F(Days, APlannedDayIsDeletedWithItsWeekOrItsTerm)
     EXPECT_FALSE(day.m_deleted);
 }
 
-TEST_F(Days, TheScheduleModelsReferenceIsEmptiedWithTheDay)
-{
-    CDataObj record;
-    {
-        CObjPlannedDay planned(CDataObj{});
-        record = planned.m_selfRef;
-        planned.m_pLinkedRef = &record;
-    }
-    EXPECT_TRUE(record.IsNull());
-    {
-        CObjChangesDay changes(CDataObj{});
-        record = changes.m_selfRef;
-        changes.m_pLinkedRef = &record;
-    }
-    EXPECT_TRUE(record.IsNull());
-}
-
 TEST_F(Days, TheScheduleStateFlagsStartAsTheDocumentExpects)
 {
     const CObjPlannedDay day(CDataObj{});

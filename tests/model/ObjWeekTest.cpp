@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 namespace {
 
 using test::Day;
@@ -189,21 +191,25 @@ TEST_F(Weeks, APlannedWeekContainsItsOwnPlannedDaysAndTheChangesDaysOfItsDates)
     EXPECT_FALSE(week.ContainsDay(CDataObj()));
 }
 
-TEST_F(Weeks, TheScheduleModelsReferenceIsEmptiedWithTheWeek)
+// The schedule model's record keeps its reference to the object; it must never outlive the object.
+template <class Obj, class... Args>
+void ExpectLinkedRefEmptied(const Args&... args)
 {
     CDataObj record;
     {
-        CObjPlannedWeek planned(CDataObj{});
-        record = planned.m_selfRef;
-        planned.m_pLinkedRef = &record;
+        Obj obj(args...);
+        record = obj.m_selfRef;
+        obj.m_pLinkedRef = &record;
     }
-    EXPECT_TRUE(record.IsNull());
-    {
-        CObjChangesWeek changes;
-        record = changes.m_selfRef;
-        changes.m_pLinkedRef = &record;
-    }
-    EXPECT_TRUE(record.IsNull());
+    EXPECT_TRUE(record.IsNull()) << typeid(Obj).name();
+}
+
+TEST(CalendarObjects, EmptyTheScheduleModelsReferenceAsTheyGo)
+{
+    ExpectLinkedRefEmptied<CObjPlannedDay>(CDataObj{});
+    ExpectLinkedRefEmptied<CObjChangesDay>(CDataObj{});
+    ExpectLinkedRefEmptied<CObjPlannedWeek>(CDataObj{});
+    ExpectLinkedRefEmptied<CObjChangesWeek>();
 }
 
 TEST_F(Weeks, AChangesWeekLivesInMemoryOnly)
