@@ -3,11 +3,11 @@
 // weeks. The institution's calendar building makes both at run time; nothing of them is read from or
 // written to the timetable file, and saving never counts them as changed.
 
-#include "foundation/DataContainerFile.h"
-#include "foundation/DataTree.h"
 #include "foundation/DataTreeNode.h"
 #include "model/Objs.h"
 
+class CDataContainerFile;
+class CDataTree;
 class CObjInstitution;
 
 class CObjsChangesWeeks : public CObjs {
