@@ -1,0 +1,194 @@
+#include "model/ObjDay.h"
+
+#include "foundation/DataPhraseServices.h"
+#include "foundation/HebrewCalendar.h"
+#include "foundation/UtilLogs.h"
+#include "foundation/UtilString.h"
+#include "model/CalendarDates.h"
+#include "model/DateTexts.h"
+#include "vocabulary/ProgramLanguage.h"
+
+namespace {
+
+constexpr int kLogWarning = 2;
+
+constexpr int kKindPlannedDay = 11;
+constexpr int kKindChangesDay = 12;
+
+constexpr int kPropSameDayAs = 47;
+constexpr int kPropWeekdays = 185;
+constexpr int kPropDate = 220;
+constexpr int kPropName = 246;
+constexpr int kPropShortName = 250;
+constexpr int kPropCultureDate = 263;
+
+constexpr int kSunday = 0;
+constexpr int kSaturday = 6;
+// Phrases of the weekdays, Sunday first.
+constexpr UINT kWeekdayNames = 206;
+constexpr UINT kShortWeekdayNames = 213;
+
+const wchar_t kDateAttribute[] = L"date";
+
+// Order numbers of dated days count the days from 1 January 1900.
+const COleDateTime& FirstDayOfOrder()
+{
+    static const COleDateTime first(1900, 1, 1, 0, 0, 0);
+    return first;
+}
+
+// The weekday that the name names, in full or short; -1 for none.
+int WeekdayOfName(const CString& name)
+{
+    for (int weekday = kSunday; weekday <= kSaturday; ++weekday) {
+        const UINT offset = static_cast<UINT>(weekday);
+        if (CompareNaturalText(name, GetDataPhrase(kShortWeekdayNames + offset)) == 0
+            || CompareNaturalText(name, GetDataPhrase(kWeekdayNames + offset)) == 0)
+            return weekday;
+    }
+    return -1;
+}
+
+}  // namespace
+
+CObjDay::CObjDay(int kind) : CObj(kind) {}
+
+CObjDay::~CObjDay()
+{
+    if (m_pLinkedRef != nullptr)
+        *m_pLinkedRef = CDataObj();
+}
+
+CObjDay* CObjDay::FromRef(const CDataObj& ref)
+{
+    return dynamic_cast<CObjDay*>(ref.m_pObj);
+}
+
+bool CObjDay::IsDated() const
+{
+    return IsValidDate(m_date);
+}
+
+CString CObjDay::GetName()
+{
+    if (IsDated())
+        return FormatDayId(m_date);
+    CString order;
+    order.Format(L"%.5d", m_order);
+    return order;
+}
+
+bool CObjDay::IsPersistent()
+{
+    return !IsDated();
+}
+
+CObjProperty& CObjDay::GetPropertyValue(CObjProperty& out, int propId)
+{
+    if (propId != kPropCultureDate)
+        return CObj::GetPropertyValue(out, propId);
+    const bool hebrew = IsDated() && g_programLanguage.IsHebrew();
+    out = CObjProperty(propId, CObjPropertyValue(hebrew ? HebrewDateText(m_date) : CString()));
+    return out;
+}
+
+int CObjDay::CompareTo(CObj* other)
+{
+    const auto* otherDay = dynamic_cast<const CObjDay*>(other);
+    if (IsDated() && otherDay != nullptr && otherDay->IsDated())
+        return MinutesBetween(m_date, otherDay->m_date);
+    return CObj::CompareTo(other);
+}
+
+CObjPlannedDay::CObjPlannedDay(const CDataObj& week) : CObjDay(kKindPlannedDay)
+{
+    SetParent(week, false);
+}
+
+void* CObjPlannedDay::GetMemberPtr(int propId)
+{
+    switch (propId) {
+    case kPropSameDayAs:
+        return &m_sameDayAs;
+    case kPropWeekdays:
+        return &m_weekdays;
+    default:
+        return CObjDay::GetMemberPtr(propId);
+    }
+}
+
+void CObjPlannedDay::OnPropertyChanged(int propId)
+{
+    if (propId == kPropWeekdays) {
+        // Files keep weekdays ascending, as the base change step sorts every list; sorting them into
+        // the order of the week first would be undone there.
+        for (int i = m_weekdays.GetCount() - 1; i >= 0; --i) {
+            const int weekday = m_weekdays.GetAt(i);
+            if (weekday < kSunday || weekday > kSaturday)
+                m_weekdays.RemoveAt(i, false);
+        }
+    } else if ((propId == kPropName || propId == kPropShortName) && m_weekdays.IsEmpty()) {
+        const int weekday = WeekdayOfName(m_strName);
+        if (weekday >= 0)
+            SetPropertyValue(CObjProperty(kPropWeekdays, CObjPropertyValue(CDataEnums{weekday})));
+    }
+    CObjDay::OnPropertyChanged(propId);
+}
+
+bool CObjPlannedDay::IsDeleted()
+{
+    const CDataObj week = GetParent();
+    return CObjDay::IsDeleted() || week.IsDeleted() || week.GetParent().IsDeleted();
+}
+
+void CObjPlannedDay::ReadXml(CDataXml::xml_node element)
+{
+    CObjDay::ReadXml(element);
+    const LPCTSTR text = CDataXml::xml_attribute(element.find_attribute_record(kDateAttribute)).value_or_null();
+    if (text == nullptr)
+        return;
+    COleDateTime date;
+    if (!IsValidDate(ParseDate(date, text, true))) {
+        WriteLog4(g_logsFile, kLogWarning, CString(), L"A day's date that names no day is ignored:", text, L"of",
+                  m_strId);
+        return;
+    }
+    m_date = date;
+    m_order = DaysBetween(date, FirstDayOfOrder());
+    m_strShortName = FormatDate(date, true, true, true, nullptr);
+    m_strName = FormatDate(date, false, true, true, nullptr);
+}
+
+void CObjPlannedDay::WriteXml(CDataXml::xml_node element)
+{
+    CObjDay::WriteXml(element);
+    if (IsDated())
+        element.get_attribute_or_add(kDateAttribute).set_value(FormatDateDMY(m_date));
+}
+
+CObjChangesDay::CObjChangesDay(const CDataObj& week) : CObjDay(kKindChangesDay)
+{
+    SetParent(week, false);
+}
+
+bool CObjChangesDay::IsPersistent()
+{
+    return false;
+}
+
+void* CObjChangesDay::GetMemberPtr(int propId)
+{
+    return propId == kPropDate ? &m_date : CObjDay::GetMemberPtr(propId);
+}
+
+CObjProperty& CObjChangesDay::GetPropertyValue(CObjProperty& out, int propId)
+{
+    if (propId != kPropWeekdays || !IsDated())
+        return CObjDay::GetPropertyValue(out, propId);
+    out = CObjProperty(propId, CObjPropertyValue(CDataEnums{m_date.GetDayOfWeek() - 1}));
+    return out;
+}
+
+void CObjChangesDay::ReadXml(CDataXml::xml_node) {}
+
+void CObjChangesDay::WriteXml(CDataXml::xml_node) {}

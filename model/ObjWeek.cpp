@@ -1,0 +1,151 @@
+#include "model/ObjWeek.h"
+
+#include "model/CalendarDates.h"
+#include "model/ObjDay.h"
+
+#include <optional>
+
+namespace {
+
+constexpr int kKindPlannedWeek = 9;
+constexpr int kKindChangesWeek = 10;
+constexpr int kKindPlannedDay = 11;
+constexpr int kKindChangesDay = 12;
+
+constexpr int kPropDeleted = 2;
+constexpr int kPropStartDate = 223;
+constexpr int kPropEndDate = 224;
+
+// A date of 0 is the unset value of an older form of the dates, left as it is.
+void MoveToStartOfDay(COleDateTime& date)
+{
+    if (IsValidDate(date) && date.m_dt != 0)
+        date = AtStartOfDay(date);
+}
+
+void MoveToEndOfDay(COleDateTime& date)
+{
+    if (IsValidDate(date) && date.m_dt != 0)
+        date = AtEndOfDay(date);
+}
+
+}  // namespace
+
+CObjPlannedWeek::CObjPlannedWeek(const CDataObj& term) : CObj(kKindPlannedWeek)
+{
+    m_treeExpanded = true;
+    SetParent(term, false);
+}
+
+CObjPlannedWeek::~CObjPlannedWeek()
+{
+    if (m_pLinkedRef != nullptr)
+        *m_pLinkedRef = CDataObj();
+}
+
+bool CObjPlannedWeek::AcceptsReference(const CDataObj&)
+{
+    return false;
+}
+
+bool CObjPlannedWeek::IsPersistent()
+{
+    return !m_isDated;
+}
+
+void* CObjPlannedWeek::GetMemberPtr(int propId)
+{
+    if (COleDateTime* date = GetRangeDateMember(propId, m_startDate, m_endDate))
+        return date;
+    return CObj::GetMemberPtr(propId);
+}
+
+void CObjPlannedWeek::OnPropertyChanged(int propId)
+{
+    switch (propId) {
+    case kPropDeleted:
+        if (IsDeleted()) {
+            const CDataObjs days = *GetChildren();
+            for (int i = 0; i < days.GetCount(); ++i)
+                days.GetPtrAt(i)->m_pObj->SetPropertyValue(CObjProperty(kPropDeleted, CObjPropertyValue(true)));
+        }
+        break;
+    case kPropStartDate:
+        MoveToStartOfDay(m_startDate);
+        break;
+    case kPropEndDate:
+        MoveToEndOfDay(m_endDate);
+        break;
+    default:
+        break;
+    }
+    CObj::OnPropertyChanged(propId);
+}
+
+bool CObjPlannedWeek::IsDeleted()
+{
+    return CObj::IsDeleted() || GetParent().IsDeleted();
+}
+
+int CObjPlannedWeek::CompareTo(CObj* other)
+{
+    const auto* week = dynamic_cast<const CObjPlannedWeek*>(other);
+    if (m_isDated && week != nullptr && week->m_isDated) {
+        if (const std::optional<int> order = CompareDateRanges(m_startDate, m_endDate, week->m_startDate, week->m_endDate))
+            return *order;
+    }
+    return CObj::CompareTo(other);
+}
+
+bool CObjPlannedWeek::ContainsDay(const CDataObj& day)
+{
+    if (day.GetKind() == kKindPlannedDay)
+        return day.GetParent().IsSame(m_selfRef);
+    const CObjDay* changesDay = day.GetKind() == kKindChangesDay ? CObjDay::FromRef(day) : nullptr;
+    return changesDay != nullptr && IsInDateRange(changesDay->m_date, m_startDate, m_endDate);
+}
+
+CObjChangesWeek::CObjChangesWeek() : CObj(kKindChangesWeek)
+{
+    m_treeExpanded = true;
+}
+
+CObjChangesWeek::~CObjChangesWeek()
+{
+    if (m_pLinkedRef != nullptr)
+        *m_pLinkedRef = CDataObj();
+}
+
+bool CObjChangesWeek::IsPersistent()
+{
+    return false;
+}
+
+void* CObjChangesWeek::GetMemberPtr(int propId)
+{
+    if (COleDateTime* date = GetRangeDateMember(propId, m_startDate, m_endDate))
+        return date;
+    return CObj::GetMemberPtr(propId);
+}
+
+void CObjChangesWeek::OnPropertyChanged(int propId)
+{
+    if (propId == kPropStartDate)
+        m_startDate = AtStartOfDay(m_startDate);
+    else if (propId == kPropEndDate)
+        m_endDate = AtEndOfDay(m_endDate);
+    CObj::OnPropertyChanged(propId);
+}
+
+int CObjChangesWeek::CompareTo(CObj* other)
+{
+    if (const auto* week = dynamic_cast<const CObjChangesWeek*>(other)) {
+        if (const std::optional<int> order = CompareDateRanges(m_startDate, m_endDate, week->m_startDate, week->m_endDate))
+            return *order;
+    }
+    return CObj::CompareTo(other);
+}
+
+void CObjChangesWeek::ReadXml(CDataXml::xml_node) {}
+
+void CObjChangesWeek::WriteXml(CDataXml::xml_node) {}

@@ -1,0 +1,61 @@
+#pragma once
+// Weeks above the days. A planned week groups planned days under its term: generic (week A, week B of
+// a recurring cycle, stored) or dated (a calendar week from a first to a last date, made by the
+// calendar and never stored). A changes week groups the changes days of the daily changes and lives
+// in memory only. First dates hold 00:00:00 of their day, last dates 23:59:59.
+
+#include "foundation/DataObj.h"
+#include "model/Obj.h"
+#include "model/ObjProperty.h"
+#include "platform/mfc/OleDateTime.h"
+
+class CObjPlannedWeek : public CObj {
+public:
+    explicit CObjPlannedWeek(const CDataObj& term);
+    // Empties the schedule model's reference to the week.
+    ~CObjPlannedWeek() override;
+
+    // A week takes no references.
+    bool AcceptsReference(const CDataObj& ref) override;
+    // Generic weeks only.
+    bool IsPersistent() override;
+    // 223 the first date, 224 the last.
+    void* GetMemberPtr(int propId) override;
+    // Deleting the week deletes its days; dates are moved to the start or the end of their day.
+    void OnPropertyChanged(int propId) override;
+    // Also while its term is deleted.
+    bool IsDeleted() override;
+    // Two dated weeks by their first dates in minutes, then by their last; any other pair as objects
+    // are ordered.
+    int CompareTo(CObj* other) override;
+
+    // A planned day of this week, or a changes day dated within the week's dates (a date that is not
+    // valid leaving its side open). [schedule model]
+    bool ContainsDay(const CDataObj& day);
+
+    bool m_isDated = false;
+    COleDateTime m_startDate = NoDate();
+    COleDateTime m_endDate = NoDate();
+    CDataObj* m_pLinkedRef = nullptr;  // in the schedule model's record of the week; set by the schedule model
+};
+
+class CObjChangesWeek : public CObj {
+public:
+    CObjChangesWeek();
+    // Empties the schedule model's reference to the week.
+    ~CObjChangesWeek() override;
+
+    bool IsPersistent() override;
+    // 223 the first date, 224 the last.
+    void* GetMemberPtr(int propId) override;
+    // Dates are rebuilt at the start or the end of their day.
+    void OnPropertyChanged(int propId) override;
+    // By the first dates in minutes, then by the last; else as objects are ordered.
+    int CompareTo(CObj* other) override;
+    void ReadXml(CDataXml::xml_node element) override;
+    void WriteXml(CDataXml::xml_node element) override;
+
+    COleDateTime m_startDate = NoDate();
+    COleDateTime m_endDate = NoDate();
+    CDataObj* m_pLinkedRef = nullptr;  // in the schedule model's record of the week; set by the schedule model
+};

@@ -1,0 +1,105 @@
+#include "model/ObjsChangesDays.h"
+
+#include "foundation/DataStringID.h"
+#include "foundation/DataTreeItem.h"
+#include "model/ObjPropertyInfo.h"
+#include "model/WeekdayChoices.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int kKindChangesWeek = 10;
+constexpr int kKindChangesDay = 12;
+
+constexpr int kPropWeek = 40;
+constexpr int kPropWeekdays = 185;
+constexpr int kPropDate = 220;
+constexpr int kPropStartDate = 223;
+constexpr int kPropEndDate = 224;
+constexpr int kPropName = 246;
+constexpr int kPropShortName = 250;
+
+constexpr int kEditReference = 1;
+
+struct SchemaRow {
+    int propId;
+    const wchar_t* key;
+    const wchar_t* attr;
+    int caption;
+    int refKind;
+    int editMode;
+    const wchar_t* width;
+};
+
+constexpr SchemaRow kWeekRows[] = {
+    {kPropName, L"name", L"N", 1772, -1, 0, L"100%"},
+    {kPropShortName, L"short", L"k", 1773, -1, 0, L""},
+    {kPropStartDate, L"start-date", L"H", 3875, -1, 0, L""},
+    {kPropEndDate, L"end-date", L"J", 3876, -1, 0, L""},
+};
+
+constexpr SchemaRow kDayRows[] = {
+    {kPropName, L"name", L"N", 1772, -1, 0, L"50%"},
+    {kPropShortName, L"short", L"k", 1773, -1, 0, L""},
+    {kPropWeek, L"weekdate", L"weekdate", 3671, kKindChangesWeek, kEditReference, L""},
+    {kPropDate, L"date", L"date", 3867, -1, 0, L""},
+};
+
+template <std::size_t N>
+void AddRows(CObjs& objs, const SchemaRow (&rows)[N])
+{
+    for (const SchemaRow& row : rows) {
+        objs.m_infos.Add(std::make_unique<CObjPropertyInfo>(row.propId, objs.m_nItemKind, row.key, row.caption, row.attr,
+                                                            row.refKind, row.editMode, nullptr, row.width, false));
+    }
+}
+
+void MarkWeekRow(CDataTreeNode* node)
+{
+    const CObj* obj = node->GetItem().GetObject();
+    if (obj != nullptr && obj->m_kind == kKindChangesWeek)
+        node->GetItem().SetCellBold(true, 0);
+}
+
+}  // namespace
+
+CObjsChangesWeeks::CObjsChangesWeeks(CObjInstitution* school)
+    : CObjs(school, kKindChangesWeek, L"weekdates", L"weekdate")
+{
+    AddRows(*this, kWeekRows);
+}
+
+void CObjsChangesWeeks::UpdateItem(CDataTree* model, CDataTreeNode* node)
+{
+    CObjs::UpdateItem(model, node);
+    MarkWeekRow(node);
+}
+
+CObjsChangesDays::CObjsChangesDays(CObjInstitution* school)
+    : CObjs(school, kKindChangesDay, L"dates", L"date"), m_weeks(school)
+{
+    AddRows(*this, kDayRows);
+    // Shown and chosen, but never stored: the date says it.
+    m_infos.Add(std::make_unique<CObjPropertyInfo>(kPropWeekdays, m_nItemKind, L"weekday", 5320, CDataStringTipID(5957),
+                                                   L"", -1, 0, &g_WeekdayChoices, L"", false));
+}
+
+void CObjsChangesDays::LoadXml(CDataContainerFile&)
+{
+    // Emptied, both are unmodified.
+    RemoveAll();
+    m_weeks.RemoveAll();
+}
+
+void CObjsChangesDays::SaveXml(CDataContainerFile&)
+{
+    SetModified(false);
+    m_weeks.SetModified(false);
+}
+
+void CObjsChangesDays::UpdateItem(CDataTree* model, CDataTreeNode* node)
+{
+    CObjs::UpdateItem(model, node);
+    MarkWeekRow(node);
+}
