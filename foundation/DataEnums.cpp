@@ -51,15 +51,16 @@ CString CDataEnums::FormatValue(int value, CDataTree* tree, bool shortNames, boo
     return position.IsEmpty() ? IntToString(value + 1) : position;
 }
 
-CString CDataEnums::Format(CDataTree* tree, bool shortNames, bool numeric)
+CString CDataEnums::Format(CDataTree* tree, bool shortNames, bool numeric) const
 {
+    CDataEnums shown(*this);
     if (IsDaysList(tree))
-        SortDays();
+        shown.SortDays();
     else if (tree != nullptr)
-        Sort(true);
+        shown.Sort(true);
     CString joined;
-    for (int i = 0; i < GetCount(); ++i) {
-        const CString text = FormatValue(GetAt(i), tree, shortNames, numeric);
+    for (int i = 0; i < shown.GetCount(); ++i) {
+        const CString text = FormatValue(shown.GetAt(i), tree, shortNames, numeric);
         if (text.IsEmpty())
             continue;
         if (!joined.IsEmpty())

@@ -22,9 +22,9 @@ public:
     // value, or with numeric the row's text in column 1 (the value + 1 when that is empty); empty when no
     // row carries it. Without a tree: the value, or with numeric the value + 1.
     static CString FormatValue(int value, CDataTree* tree, bool shortNames, bool numeric);
-    // Sorts the set first, in the order of the week through the days list and ascending through any
-    // other tree; then joins the texts of the values that are not empty with ", ".
-    CString Format(CDataTree* tree, bool shortNames, bool numeric);
+    // The texts of the values that are not empty, joined with ", ", in the order of the week through the
+    // days list and ascending through any other tree. The set itself keeps its order: it is what is stored.
+    CString Format(CDataTree* tree, bool shortNames, bool numeric) const;
     // Adds a value for each item of a separated text: the data word of the tree's first row that has the
     // item's text in any column (ignoring case), else, for an item that begins with a digit, its number.
     // Other items are ignored; the values held stay.

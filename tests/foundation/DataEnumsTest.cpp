@@ -146,6 +146,7 @@ TEST_F(DataEnumsTrees, OneValueShowsAsItsTreeNamesIt)
     }
 }
 
+// Showing a set sorts a copy: what the set holds, and so what is stored, keeps its order.
 TEST_F(DataEnumsTrees, DaysShowInTheOrderOfTheConfiguredWeek)
 {
     struct Case {
@@ -153,35 +154,33 @@ TEST_F(DataEnumsTrees, DaysShowInTheOrderOfTheConfiguredWeek)
         CDataEnums set;
         bool shortNames;
         const wchar_t* text;
-        std::vector<int> sorted;
     };
     const Case cases[] = {
-        {2, {3, 0}, false, L"Wednesday, Sunday", {3, 0}},
-        {1, {3, 0}, true, L"Su, W", {0, 3}},
-        {7, {0, 6, 3}, true, L"Sa, Su, W", {6, 0, 3}},
-        {4, {1, 2, 3}, true, L"W, M, T", {3, 1, 2}},
-        {2, {9, 1}, false, L"Monday", {1, 9}},
+        {2, {0, 3}, false, L"Wednesday, Sunday"},
+        {1, {0, 3}, true, L"Su, W"},
+        {7, {0, 3, 6}, true, L"Sa, Su, W"},
+        {4, {1, 2, 3}, true, L"W, M, T"},
+        {2, {1, 9}, false, L"Monday"},
     };
     for (const Case& c : cases) {
         CDataSave firstDay(&g_nFirstDayOfWeek);
         g_nFirstDayOfWeek = c.firstDay;
-        CDataEnums set = c.set;
+        const CDataEnums set = c.set;
         EXPECT_EQ(set.Format(&m_days, c.shortNames, false), CString(c.text)) << "first day " << c.firstDay;
-        EXPECT_EQ(ValuesOf(set), c.sorted) << "first day " << c.firstDay;
+        EXPECT_EQ(ValuesOf(set), ValuesOf(c.set)) << "first day " << c.firstDay;
     }
 }
 
 TEST_F(DataEnumsTrees, OtherTreesSortAscendingAndNoTreeKeepsTheOrder)
 {
-    CDataEnums grades{40, 20, 10};
+    const CDataEnums grades{40, 20, 10};
     EXPECT_EQ(grades.Format(&m_grades, false, false), CString(L"Year 10, Year 20"));
-    EXPECT_EQ(ValuesOf(grades), (std::vector<int>{10, 20, 40}));
     EXPECT_EQ(grades.Format(&m_grades, false, true), CString(L"Y10, 21"));
+    EXPECT_EQ(ValuesOf(grades), (std::vector<int>{40, 20, 10}));
 
-    CDataEnums plain{5, 2};
+    const CDataEnums plain{5, 2};
     EXPECT_EQ(plain.Format(nullptr, false, false), CString(L"5, 2"));
     EXPECT_EQ(plain.Format(nullptr, false, true), CString(L"6, 3"));
-    EXPECT_EQ(ValuesOf(plain), (std::vector<int>{5, 2}));
     EXPECT_EQ(CDataEnums().Format(&m_days, true, false), CString());
 }
 
@@ -212,10 +211,11 @@ TEST_F(DataEnumsTrees, DayNamesReadBackToTheirDays)
         CDataSave saved(&g_nFirstDayOfWeek);
         g_nFirstDayOfWeek = firstDay;
         for (bool shortNames : {false, true}) {
-            CDataEnums days{5, 0, 2, 3};
+            const CDataEnums days{0, 2, 3, 5};
             const CString text = days.Format(&m_days, shortNames, false);
             CDataEnums read;
             read.FromText(text, &m_days);
+            read.Sort(true);
             EXPECT_EQ(ValuesOf(read), ValuesOf(days)) << static_cast<const wchar_t*>(text);
         }
     }
