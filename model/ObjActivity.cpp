@@ -1,7 +1,6 @@
 #include "model/ObjActivity.h"
 
 #include "foundation/UtilWorkingThreadMessageData.h"
-#include "model/ObjHuman.h"
 #include "foundation/DataPhraseServices.h"
 #include "foundation/DataTree.h"
 #include "foundation/JoinTexts.h"
@@ -13,6 +12,7 @@
 #include "model/ObjUndoJournal.h"
 #include "model/ObjViewsNotifier.h"
 #include "model/Objs.h"
+#include "model/PersonGender.h"
 #include "model/SchedCellObjects.h"
 #include "platform/ui/SendMessage.h"
 #include "model/QuantityText.h"
@@ -1653,13 +1653,7 @@ int CObjActivity::CountPersons(int kind, int gender, const CDataObjs* list)
         return 0;
     CDataObjs persons;
     CollectPersons(kind, list, nullptr, &persons);
-    int count = 0;
-    for (int i = 0; i < persons.GetCount(); ++i) {
-        const CDataObj& ref = *persons.GetPtrAt(i);
-        const auto* human = dynamic_cast<const CObjHuman*>(ref.m_pObj);
-        count += human != nullptr && !ref.IsDeleted() && human->m_gender == gender ? 1 : 0;
-    }
-    return count;
+    return CountLiveOfGender(persons, gender);
 }
 
 void CObjActivity::SelectGroupLimits(CDataObjs& out, const CDataObjs* students)

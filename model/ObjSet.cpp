@@ -9,7 +9,9 @@
 #include "model/ObjUndoJournal.h"
 #include "model/ObjViewsNotifier.h"
 #include "model/Objs.h"
+#include "model/ObjsSets.h"
 #include "model/OccurrenceProperties.h"
+#include "model/PersonGender.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
@@ -62,6 +64,19 @@ bool CObjSet::CheckOutsideDepartment(const CString& department)
     if (activities.empty())
         return CObj::CheckOutsideDepartment(department);
     return std::ranges::all_of(activities, [&](CObjActivity* a) { return a->CheckOutsideDepartment(department); });
+}
+
+void CObjSet::MoveTreeNode(bool up, CDataTree* tree, CDataTreeNode* node)
+{
+    auto* sets = dynamic_cast<CObjsSets*>(m_pObjs);
+    if (up && sets != nullptr && tree == &sets->m_tree) {
+        const CDataTreeNode* above = node->GetPrevious();
+        while (above != nullptr && !above->IsShown(true))
+            above = above->GetPrevious();
+        if (above != nullptr && above->GetItem().GetObject() == sets->m_pinnedNodeData)
+            return;
+    }
+    CObj::MoveTreeNode(up, tree, node);
 }
 
 bool CObjSet::HasContent()
@@ -195,6 +210,17 @@ void CObjSet::CopyFrom(const CObjSet& other)
     if (school != nullptr && !IsDeleted())
         school->AddToNameIndex(*this);
     UpdatePlannedShare(true);
+}
+
+int CObjSet::CountPersons(int kind, int gender)
+{
+    CDataObjs persons;
+    int unnamed = 0;
+    for (CObjActivity* activity : GetActivities())
+        activity->CollectPersons(kind, nullptr, &unnamed, &persons);
+    if (gender == 0)
+        return persons.CountLive() + unnamed;
+    return CountLiveOfGender(persons, gender);
 }
 
 int CObjSet::GetMaxQuantityInPeriods()

@@ -35,6 +35,8 @@ public:
     // With activities, outside only when every activity is; without, as any object.
     bool IsOutsideDepartment(const CString& department) override;
     bool CheckOutsideDepartment(const CString& department) override;
+    // In the own tree a set never moves up above a row that holds no object.
+    void MoveTreeNode(bool up, CDataTree* tree, CDataTreeNode* node) override;
     bool HasContent() override;
     // Activities that follow one another take no further references.
     bool AcceptsReference(const CDataObj& ref) override;
@@ -55,6 +57,9 @@ public:
     // The name, type, colour, student limits, occurrence and short name of the other set, the set's
     // properties recorded for undo first; not its identifier, note, departments or activities.
     void CopyFrom(const CObjSet& other);
+    // The persons of the kind in the activities, each once: the live ones and the unnamed students for
+    // gender 0, else the live named persons of the gender (1 male, 2 female).
+    int CountPersons(int kind, int gender);
     // The largest quantity of an activity counted in periods, or in minutes; 0 without one.
     int GetMaxQuantityInPeriods();
     int GetMaxQuantityInMinutes();

@@ -92,6 +92,14 @@ void CObjsSets::UpdateItem(CDataTree* tree, CDataTreeNode* node)
         node->GetItem().SetCellBold(true, 0);
 }
 
+void CObjsSets::FillOwnKindLevel(CDataTree* tree, const CDataObjs* keep, CDataTreeNode* first,
+                                 const CDataArrMap<int>*)
+{
+    CDataArrMap<int> sets;
+    sets.Add(kKindSet);
+    FillTreeLevel(tree, keep, first, &sets, true, false);
+}
+
 int CObjsSets::GetDefaultSetType() const
 {
     if (m_defaultSetType != -1)

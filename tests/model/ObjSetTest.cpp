@@ -2,6 +2,7 @@
 
 #include "foundation/DataPhraseServices.h"
 #include "model/ObjActivity.h"
+#include "model/ObjHuman.h"
 #include "model/ObjsSets.h"
 #include "tests/model/TestInstitution.h"
 
@@ -247,6 +248,32 @@ TEST_F(ObjSetTest, MaximumQuantitiesAreTakenPerUnit)
     }
     EXPECT_EQ(set.GetMaxQuantityInPeriods(), 5);
     EXPECT_EQ(set.GetMaxQuantityInMinutes(), 90);
+}
+
+TEST_F(ObjSetTest, PersonsAreCountedOnceOverTheActivities)
+{
+    constexpr int kStudent = 4;
+    CObjHuman& anna = m_school.Add<CObjHuman>(kStudent, L"S1", L"Anna");
+    CObjHuman& ben = m_school.Add<CObjHuman>(kStudent, L"S2", L"Ben");
+    CObjHuman& carl = m_school.Add<CObjHuman>(kStudent, L"S3", L"Carl");
+    anna.m_gender = 2;
+    ben.m_gender = 1;
+    carl.m_gender = 1;
+    CObjSet& set = m_school.AddSet(L"Z1");
+    CObjActivity& first = AddActivity(L"A1", set);
+    first.ApplyRefs(kStudent, List({&anna, &ben}));
+    first.m_manualStudents = 3;
+    CObjActivity& second = AddActivity(L"A2", set);
+    second.ApplyRefs(kStudent, List({&anna, &carl}));
+    second.m_manualStudents = 2;
+    carl.m_deleted = true;
+
+    // Anna once, Carl not at all, and the unnamed students of both.
+    EXPECT_EQ(set.CountPersons(kStudent, 0), 2 + 5);
+    EXPECT_EQ(set.CountPersons(kStudent, 1), 1);
+    EXPECT_EQ(set.CountPersons(kStudent, 2), 1);
+    EXPECT_EQ(set.CountPersons(kTeacher, 0), 0);
+    EXPECT_EQ(m_school.AddSet(L"Z2").CountPersons(kStudent, 0), 0);
 }
 
 TEST_F(ObjSetTest, TypeChangeMovesMap0BetweenTheSetAndItsActivities)

@@ -5,12 +5,14 @@
 #include "model/ObjSet.h"
 #include "model/WeekdayChoices.h"
 #include "tests/model/TestInstitution.h"
+#include "tests/model/TestTrees.h"
 #include "tests/model/TestXmlText.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -161,3 +163,82 @@ TEST_F(ObjsSetsTest, SetRowsAreBoldAndOthersAreNot)
 }
 
 }  // namespace
+
+class SetsTree : public ObjsSetsTest {
+protected:
+    SetsTree() { m_sets.InitColumns(&m_sets.m_tree); }
+
+    CObjSet& AddSet(const wchar_t* name, int order)
+    {
+        auto* set = new CObjSet;
+        set->m_strId = name;
+        set->m_strName = name;
+        set->m_order = order;
+        m_sets.Add(set, false, nullptr, false);
+        return *set;
+    }
+
+    CDataTreeNode* Row(CDataTree& tree, CObj* obj, const wchar_t* text)
+    {
+        return tree.InsertItem(text, TVI_ROOT, TVI_LAST, obj, false);
+    }
+
+    std::vector<int> Orders(std::initializer_list<CObj*> objs)
+    {
+        std::vector<int> orders;
+        for (CObj* obj : objs)
+            orders.push_back(obj->m_order);
+        return orders;
+    }
+};
+
+TEST_F(SetsTree, OwnKindLevelShowsTheSetsAloneDeletedOnesIncluded)
+{
+    CObjSet& z1 = AddSet(L"Z1", 1);
+    CObjSet& z2 = AddSet(L"Z2", 2);
+    z2.m_deleted = true;
+    m_school.AddActivity(L"A1", &z1);
+    // The kinds asked for are not read: the level holds sets.
+    CDataArrMap<int> activities;
+    activities.Add(6);
+    m_sets.FillOwnKindLevel(&m_sets.m_tree, nullptr, nullptr, &activities);
+    EXPECT_EQ(test::Outline(m_sets.m_tree), (std::vector<std::wstring>{L"Z1", L"Z2 (hidden)"}));
+}
+
+TEST_F(SetsTree, RenumberingLeavesTheSetsTheirNumbers)
+{
+    CObjSet& z1 = AddSet(L"Z1", 7);
+    CObjSet& z2 = AddSet(L"Z2", 3);
+    m_sets.FillOwnKindLevel(&m_sets.m_tree, nullptr, nullptr, nullptr);
+    m_sets.RenumberOrder();
+    EXPECT_EQ(Orders({&z1, &z2}), (std::vector<int>{7, 3}));
+}
+
+TEST_F(SetsTree, SetNeverMovesUpAboveARowWithoutAnObjectInTheOwnTree)
+{
+    CObjSet& z1 = AddSet(L"Z1", 1);
+    CObjSet& z2 = AddSet(L"Z2", 2);
+    CObjSet& hidden = AddSet(L"Z3", 3);
+    CDataTree& own = m_sets.m_tree;
+    Row(own, nullptr, L"New");
+    CDataTreeNode* hiddenRow = Row(own, &hidden, L"Z3");
+    own.SetHidden(hiddenRow, true);
+    CDataTreeNode* z1Row = Row(own, &z1, L"Z1");
+    CDataTreeNode* z2Row = Row(own, &z2, L"Z2");
+
+    z1.MoveTreeNode(true, &own, z1Row);  // past the hidden row, the object-less one is next
+    EXPECT_EQ(test::Outline(own), (std::vector<std::wstring>{L"New", L"Z3 (hidden)", L"Z1", L"Z2"}));
+    z2.MoveTreeNode(true, &own, z2Row);
+    EXPECT_EQ(test::Outline(own), (std::vector<std::wstring>{L"New", L"Z3 (hidden)", L"Z2", L"Z1"}));
+    z2.MoveTreeNode(false, &own, z2Row);
+    EXPECT_EQ(test::Outline(own), (std::vector<std::wstring>{L"New", L"Z3 (hidden)", L"Z1", L"Z2"}));
+    EXPECT_EQ(Orders({&z1, &z2}), (std::vector<int>{1, 2}));
+
+    // Another tree has no such rule.
+    CDataTree other(&m_sets, 0);
+    m_sets.InitColumns(&other);
+    Row(other, nullptr, L"New");
+    CDataTreeNode* elsewhere = Row(other, &z1, L"Z1");
+    z1.MoveTreeNode(true, &other, elsewhere);
+    EXPECT_EQ(test::Outline(other), (std::vector<std::wstring>{L"Z1", L"New"}));
+}
