@@ -41,6 +41,8 @@ public:
 
     // Whether the institution is of the school type.
     virtual bool IsCurrentMode() const = 0;
+    // Whether it is of the transport type, whose activities have start and end rooms.
+    virtual bool IsTransport() const = 0;
     // Whether quantities without a colon are counts of periods rather than lengths of time.
     virtual bool CountsInPeriods() const = 0;
     // Adds to out the weeks and days of the calendar selection that belong to the term (to any term for

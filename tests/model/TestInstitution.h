@@ -163,6 +163,7 @@ public:
     CDataTree* GetDepartmentChoices() override { return &m_departmentChoices; }
     CDataTree* GetSetTypeChoices() override { return &m_setTypeChoices; }
     bool IsCurrentMode() const override { return m_isSchool; }
+    bool IsTransport() const override { return m_isTransport; }
     bool CountsInPeriods() const override { return m_countsInPeriods; }
     void CollectDays(CDataObjs& out, const CDataObjs& calendar, const CDataObj& term) const override
     {
@@ -241,6 +242,7 @@ public:
     std::map<const CObj*, int> m_unnamedStudents;
     std::set<int> m_unusedKinds;
     bool m_isSchool = true;
+    bool m_isTransport = false;
     bool m_countsInPeriods = true;
     bool m_droppingDeleted = false;
     bool m_colorsUsed = false;

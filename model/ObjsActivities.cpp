@@ -1,0 +1,221 @@
+#include "model/ObjsActivities.h"
+
+#include "foundation/ColorServices.h"
+#include "foundation/DataPhraseServices.h"
+#include "foundation/DataTreeItem.h"
+#include "model/ObjProperty.h"
+#include "model/ObjPropertyInfo.h"
+#include "model/ObjSet.h"
+#include "model/ObjUndoJournal.h"
+#include "model/ObjViewsNotifier.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace {
+
+constexpr int kKindActivity = 6;
+constexpr int kKindSet = 7;
+constexpr int kKindTeacher = 0;
+constexpr int kKindMainTeachers = 42;
+
+constexpr int kPropName = 246;
+constexpr int kPropTeachers = 76;
+constexpr int kPropMainTeachers = 82;
+constexpr int kPropAssistants = 83;
+constexpr int kPropObservers = 84;
+
+// The settings 165 to 170 are those of kinds 0 to 5, 171 to 173 those of the teacher roles 42 to 44.
+constexpr int kPropFirstPerCell = 165;
+constexpr int kPropFirstRolePerCell = 171;
+constexpr int kPropLastPerCell = 173;
+constexpr int kFirstRoleKind = 42;
+
+constexpr int kPerCell = 0x10;
+constexpr int kOnlyOnePerCell = 0x20;
+constexpr int kPerCellBits = kPerCell | kOnlyOnePerCell;
+enum PerCellSetting : int { kSettingPerCell = 0, kSettingSame = 1, kSettingOnlyOne = 2 };
+
+constexpr int kOpTreeSorted = 30;
+constexpr int kOpTreeRefreshed = 31;
+
+constexpr const wchar_t* kNewSetId = L"_newset_";
+constexpr int kPhraseNewSet = 5821;
+constexpr int kThemeSlotNewSet = 20;
+
+constexpr std::array<int, 13> kTimeProperties = {85, 86, 87, 88, 142, 143, 144, 187, 196, 204, 226, 227, 290};
+
+// The kind of a per-cell setting; -1 for any other property.
+int PerCellKind(int propId)
+{
+    if (propId < kPropFirstPerCell || propId > kPropLastPerCell)
+        return -1;
+    return propId < kPropFirstRolePerCell ? propId - kPropFirstPerCell : propId - kPropFirstRolePerCell + kFirstRoleKind;
+}
+
+// The tree control's order of objects: by their numbers, in the direction of the sort.
+int CompareOrderNumbers(CDataTree&, CDataTreeNode* a, CDataTreeNode* b, int, bool ascending)
+{
+    const CObj* first = a->GetItem().GetObject();
+    const CObj* second = b->GetItem().GetObject();
+    if (first == nullptr || second == nullptr)
+        return 0;
+    const int order = (first->m_order > second->m_order) - (first->m_order < second->m_order);
+    return ascending ? order : -order;
+}
+
+}  // namespace
+
+CObjsActivities::CObjsActivities(CObjInstitution* school) : CObjs(school, kKindActivity, L"A", L"a")
+{
+    CActivityRefFlags refFlags{};
+    InitRefFlagDefaults(true, refFlags);
+    AddActivityRows(m_infos, school, refFlags);
+}
+
+void CObjsActivities::InitRefFlagDefaults(bool schoolDefaults, CActivityRefFlags& table)
+{
+    constexpr int kChoiceList = 0x2;
+    constexpr int kRoomRole = 0x1;
+    std::fill_n(table.begin(), 6, kChoiceList);
+    table[0] |= 0x40;
+    table[4] |= 0x80;
+    table[2] |= 0x50;
+    table[3] |= 0x800;
+    table[37] = kRoomRole;
+    table[38] = kRoomRole;
+    if (schoolDefaults) {
+        table[2] |= kOnlyOnePerCell;
+    } else {
+        for (int kind = 0; kind < 6; ++kind)
+            table[kind] |= kPerCell;
+    }
+    table[43] = 0x52;
+    table[44] = 0x52;
+}
+
+CObjProperty& CObjsActivities::GetPropertyValue(CObjProperty& out, int propId)
+{
+    const int kind = PerCellKind(propId);
+    if (kind < 0)
+        return CObjs::GetPropertyValue(out, propId);
+    const CObjPropertyInfo* row = FindInfoForKind(kind);
+    const int bits = row != nullptr ? row->m_nRefFlags & kPerCellBits : 0;
+    const int setting = bits == kPerCellBits ? kSettingOnlyOne : bits == kPerCell ? kSettingPerCell : kSettingSame;
+    out = CObjProperty(propId, CObjPropertyValue(setting));
+    return out;
+}
+
+void CObjsActivities::SetPropertyValue(CObjProperty value)
+{
+    const int propId = value.GetPropertyId();
+    const int kind = PerCellKind(propId);
+    if (kind < 0) {
+        CObjs::SetPropertyValue(value);
+        return;
+    }
+    if (CObjUndoJournal* undo = GetCurrentUndo())
+        undo->RecordObject(*this, propId);
+    int setting = -1;
+    value.CopyValueTo(&setting);
+    if (CObjPropertyInfo* row = FindInfoForKind(kind)) {
+        int& flags = row->m_nRefFlags;
+        switch (setting) {
+        case kSettingPerCell:
+            flags = (flags & ~kOnlyOnePerCell) | kPerCell;
+            break;
+        case kSettingSame:
+            flags &= ~kPerCellBits;
+            break;
+        case kSettingOnlyOne:
+            flags |= kPerCellBits;
+            break;
+        default:
+            break;
+        }
+    }
+    OnPropertyChanged(propId);
+}
+
+CObjPropertyInfo* CObjsActivities::FindInfoForKind(int kind)
+{
+    const int propId = GetActivityRefRow(kind);
+    return propId != 0 ? m_infos.Find(propId) : nullptr;
+}
+
+void CObjsActivities::RefreshTree(CDataTree* tree)
+{
+    CObjs::RefreshTree(tree);
+    if (tree == &m_tree)
+        NotifyViews(kOpTreeRefreshed, {});
+}
+
+void CObjsActivities::ReadXmlSchema(CDataXml::xml_node parent)
+{
+    CObjs::ReadXmlSchema(parent);
+    if (CObjPropertyInfo* name = m_infos.Find(kPropName))
+        name->m_bEnabled = true;
+}
+
+void CObjsActivities::InitColumns(CDataTree* tree)
+{
+    CObjs::InitColumns(tree);
+    if (!m_infos.IsShownInView(kPropAssistants, -1) && !m_infos.IsShownInView(kPropObservers, -1))
+        return;
+    for (int i = 0; i < tree->GetColumnCount(); ++i) {
+        CDataTreeColumn& column = *tree->GetColumn(i);
+        if (column.property == kPropTeachers)
+            column.property = kPropMainTeachers;
+    }
+}
+
+void CObjsActivities::UpdateItem(CDataTree* tree, CDataTreeNode* node)
+{
+    CObjs::UpdateItem(tree, node);
+    const CObj* obj = node->GetItem().GetObject();
+    if (obj != nullptr && obj->m_kind == kKindSet)
+        node->GetItem().SetCellBold(true, 0);
+}
+
+void CObjsActivities::OnAfterSort(CDataTree* tree, int column, CDataTreeCompare compare, bool ascending, bool quiet,
+                                  const RECT* questionRect)
+{
+    CObjs::OnAfterSort(tree, column, compare, ascending, quiet, questionRect);
+    if (tree == &m_tree)
+        NotifyViews(kOpTreeSorted, {});
+    m_sets.m_tree.SortItems(0, nullptr, &CompareOrderNumbers, true, ascending, quiet, questionRect);
+}
+
+bool CObjsActivities::HasFlag(int kind)
+{
+    return (GetPerCellBits(kind) & kPerCell) != 0;
+}
+
+bool CObjsActivities::IsPerCellMulti(int kind)
+{
+    return GetPerCellBits(kind) == kPerCell;
+}
+
+int CObjsActivities::GetPerCellBits(int kind)
+{
+    const CObjPropertyInfo* row = FindInfoForKind(kind == kKindMainTeachers ? kKindTeacher : kind);
+    return row != nullptr ? row->m_nRefFlags & kPerCellBits : 0;
+}
+
+void CObjsActivities::AddNewSet()
+{
+    auto set = std::make_unique<CObjSet>();
+    set->m_strId = kNewSetId;
+    set->m_strName = GetDataPhrase(kPhraseNewSet);
+    if (const auto themeColor = GetDataColorServices().getThemeColor)
+        set->m_color = static_cast<int>(themeColor(kThemeSlotNewSet, 0));
+    m_pNewSet = set.release();
+    m_sets.Add(m_pNewSet, false, nullptr, true);
+    m_pNewSet->InsertInTree(&m_sets.m_tree, nullptr, false, false);
+}
+
+bool IsTimeProperty(int propId)
+{
+    return std::ranges::find(kTimeProperties, propId) != kTimeProperties.end();
+}

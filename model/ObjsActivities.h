@@ -1,0 +1,58 @@
+#pragma once
+// The collection of the activities, kind 6, which also holds the sets they form, so that both are
+// loaded, saved and listed together. Its own properties 165 to 173 say, kind by kind, whether an
+// activity's resources may differ in each of its cells; they live in the flag words of the resource
+// rows of its schema. Its tree shows sets in bold and only main teachers once assistants or observers
+// have columns, and the views hear when the tree is sorted (30) or refreshed (31).
+
+#include "model/Objs.h"
+#include "model/ObjsActivitiesSchema.h"
+#include "model/ObjsSets.h"
+
+class CObjSet;
+
+class CObjsActivities : public CObjs {
+public:
+    // With the school defaults of the flag words; empty, and without the new-activities set.
+    explicit CObjsActivities(CObjInstitution* school);
+
+    // The flag words of the resource rows by kind, into a zeroed table: those of a school or, without
+    // the school defaults, words that let every resource kind differ per cell.
+    static void InitRefFlagDefaults(bool schoolDefaults, CActivityRefFlags& table);
+
+    // The per-cell settings: 0 per cell, 1 the same in every cell, 2 per cell but only one.
+    CObjProperty& GetPropertyValue(CObjProperty& out, int propId) override;
+    // Another value of a setting changes nothing but is still recorded and announced.
+    void SetPropertyValue(CObjProperty value) override;
+    // The resource row of a kind or a role, enabled or not; null for other kinds.
+    CObjPropertyInfo* FindInfoForKind(int kind) override;
+    void RefreshTree(CDataTree* tree) override;
+    // A stored schema never switches the name off.
+    void ReadXmlSchema(CDataXml::xml_node parent) override;
+
+    void InitColumns(CDataTree* tree) override;
+    void UpdateItem(CDataTree* tree, CDataTreeNode* node) override;
+    // The sets tree follows every sort, in the order of the sets' numbers.
+    void OnAfterSort(CDataTree* tree, int column, CDataTreeCompare compare, bool ascending, bool quiet,
+                     const RECT* questionRect) override;
+
+    // Whether the resources of the kind (42: the teachers) may differ per cell; and whether more than
+    // one of them may. False for a kind without a row.
+    bool HasFlag(int kind);
+    bool IsPerCellMulti(int kind);
+
+    // Makes the new-activities set "_newset_" and hands it to the sets: it shows in the sets tree only,
+    // so that it is offered as a set but never listed, nor stored, with the activities.
+    void AddNewSet();
+
+    CObjsSets m_sets{m_pSchool};
+    CObjSet* m_pNewSet = nullptr;  // owned by m_sets; null until the first load
+
+private:
+    // Bits 0x10 and 0x20 of the kind's row, teachers for the main teachers; 0 without a row.
+    int GetPerCellBits(int kind);
+};
+
+// Whether the activity property says when the activity takes place: its days, periods, weeks and
+// term, its counts of days and intervals, its weekdays, times and dates.
+bool IsTimeProperty(int propId);
