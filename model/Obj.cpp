@@ -11,6 +11,7 @@
 #include "foundation/UtilLogs.h"
 #include "foundation/UtilString.h"
 #include "foundation/UtilThreadSafe.h"
+#include "model/ObjActivity.h"
 #include "model/ObjInstitution.h"
 #include "model/ObjProperty.h"
 #include "model/ObjScheduleModel.h"
@@ -49,6 +50,7 @@ constexpr int kPropMaxPlannedQty = 270;
 
 constexpr int kKindActivity = 6;
 constexpr int kKindSet = 7;
+constexpr int kKindChangeActivities = 8;  // the institution's key of the daily changes' activities
 constexpr int kKindChangesWeek = 10;
 constexpr int kKindChangesDay = 12;
 
@@ -224,7 +226,8 @@ struct KindTree {
     int treeIndex;
 };
 
-std::vector<KindTree> TreesOfKind(int kind)
+// Activities of the daily changes show in their own collection's tree, not the activities'.
+std::vector<KindTree> TreesOfKind(int kind, bool isChange)
 {
     switch (kind) {
     case 0:
@@ -233,7 +236,6 @@ std::vector<KindTree> TreesOfKind(int kind)
         return {{1, 0}, {4, 1}, {0, 1}};
     case 2:
     case 3:
-    case 6:  // the activity's own collection: the activities or the daily changes' activities
     case 11:
     case 12:
     case 13:
@@ -242,6 +244,8 @@ std::vector<KindTree> TreesOfKind(int kind)
         return {{4, 0}, {4, 1}, {4, 2}, {4, 3}};
     case 5:
         return {{5, 0}, {4, 2}, {4, 3}, {0, 2}};
+    case 6:
+        return {{isChange ? kKindChangeActivities : kind, 0}};
     case 7:
         return {{6, 0}, {7, 0}};
     case 9:
@@ -1140,7 +1144,9 @@ void CObj::InsertInTrees(HTREEITEM after, bool select, bool sorted)
     if (m_pObjs == nullptr)
         return;
     CObjInstitution* school = GetInstitution();
-    for (const KindTree& shown : TreesOfKind(m_kind)) {
+    const auto* activity = dynamic_cast<const CObjActivity*>(this);
+    const bool isChange = activity != nullptr && activity->m_isChange;
+    for (const KindTree& shown : TreesOfKind(m_kind, isChange)) {
         CObjs* objs = shown.collectionKind == m_kind ? m_pObjs
             : school != nullptr                      ? school->GetObjs(shown.collectionKind)
                                                      : nullptr;
