@@ -13,6 +13,6 @@ public:
     // Destroys every copy and empties the map.
     void RemoveAll();
 
-    // Declared after the list, so that it goes first.
+    // From each source activity to its copy in the list; it goes before the list does.
     CMapPtrToPtr m_map{10};
 };

@@ -78,7 +78,7 @@ void CObjsChangeActivities::LoadXml(CDataContainerFile& container)
         if (!element.name_equals(m_strItemTag))
             continue;
         auto activity = std::make_unique<CObjActivity>(CDataObj());
-        // Marked before reading, so that what it names never links back to it.
+        // Marked before it reads or is added, so that nothing it names ever links back to it.
         activity->m_isChange = true;
         ReadItem(element, *activity);
         Add(activity.release(), true, nullptr, true);
