@@ -11,7 +11,6 @@
 #include "foundation/UtilLogs.h"
 #include "foundation/UtilString.h"
 #include "foundation/UtilThreadSafe.h"
-#include "model/ObjActivity.h"
 #include "model/ObjInstitution.h"
 #include "model/ObjProperty.h"
 #include "model/ObjScheduleModel.h"
@@ -50,7 +49,6 @@ constexpr int kPropMaxPlannedQty = 270;
 
 constexpr int kKindActivity = 6;
 constexpr int kKindSet = 7;
-constexpr int kKindChangeActivities = 8;  // the institution's key of the daily changes' activities
 constexpr int kKindChangesWeek = 10;
 constexpr int kKindChangesDay = 12;
 
@@ -226,8 +224,7 @@ struct KindTree {
     int treeIndex;
 };
 
-// Activities of the daily changes show in their own collection's tree, not the activities'.
-std::vector<KindTree> TreesOfKind(int kind, bool isChange)
+std::vector<KindTree> TreesOfKind(int kind)
 {
     switch (kind) {
     case 0:
@@ -236,6 +233,7 @@ std::vector<KindTree> TreesOfKind(int kind, bool isChange)
         return {{1, 0}, {4, 1}, {0, 1}};
     case 2:
     case 3:
+    case 6:  // the activity's own collection: the activities or the daily changes' activities
     case 11:
     case 12:
     case 13:
@@ -244,8 +242,6 @@ std::vector<KindTree> TreesOfKind(int kind, bool isChange)
         return {{4, 0}, {4, 1}, {4, 2}, {4, 3}};
     case 5:
         return {{5, 0}, {4, 2}, {4, 3}, {0, 2}};
-    case 6:
-        return {{isChange ? kKindChangeActivities : kind, 0}};
     case 7:
         return {{6, 0}, {7, 0}};
     case 9:
@@ -1078,7 +1074,12 @@ int CObj::CountCellsIn(const CDataObj& ref)
 CObjs* CObj::GetObjs(int kind) const
 {
     CObjInstitution* school = GetCurrentSchool();
-    return school != nullptr ? school->GetObjs(kind == -1 ? m_kind : kind) : nullptr;
+    return school != nullptr ? school->GetObjs(kind == -1 ? GetCollectionKey() : kind) : nullptr;
+}
+
+int CObj::GetCollectionKey() const
+{
+    return m_kind;
 }
 
 bool CObj::IsActive()
@@ -1144,9 +1145,7 @@ void CObj::InsertInTrees(HTREEITEM after, bool select, bool sorted)
     if (m_pObjs == nullptr)
         return;
     CObjInstitution* school = GetInstitution();
-    const auto* activity = dynamic_cast<const CObjActivity*>(this);
-    const bool isChange = activity != nullptr && activity->m_isChange;
-    for (const KindTree& shown : TreesOfKind(m_kind, isChange)) {
+    for (const KindTree& shown : TreesOfKind(m_kind)) {
         CObjs* objs = shown.collectionKind == m_kind ? m_pObjs
             : school != nullptr                      ? school->GetObjs(shown.collectionKind)
                                                      : nullptr;

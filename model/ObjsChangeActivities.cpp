@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kKindActivity = 6;
-constexpr int kPropDeleted = 2;
 
 struct SchemaRow {
     int propId;
@@ -80,7 +79,7 @@ void CObjsChangeActivities::LoadXml(CDataContainerFile& container)
         auto activity = std::make_unique<CObjActivity>(CDataObj());
         // Marked before it reads or is added, so that nothing it names ever links back to it.
         activity->m_isChange = true;
-        ReadItem(element, *activity);
+        activity->ReadXml(element);
         Add(activity.release(), true, nullptr, true);
     }
     SetModified(false);
@@ -106,26 +105,5 @@ void CObjsChangeActivities::WriteXmlItems(CDataXml::xml_node root)
     }
     std::ranges::stable_sort(items, [](CObj* a, CObj* b) { return a->m_selfRef.Compare(b->m_selfRef); });
     for (CObj* obj : items)
-        WriteItem(root.append_child(CDataXml::node_element), *obj);
-}
-
-void CObjsChangeActivities::ReadItem(CDataXml::xml_node element, CObj& activity)
-{
-    for (int i = 0; i < m_infos.GetCount(); ++i) {
-        CObjPropertyInfo* row = m_infos.GetAt(i);
-        activity.ReadXmlProperty(element, row);
-        if (row->GetPropertyId() == kPropDeleted && activity.IsDeleted() && m_pSchool != nullptr &&
-            m_pSchool->IsDroppingDeleted())
-            return;
-    }
-}
-
-void CObjsChangeActivities::WriteItem(CDataXml::xml_node element, CObj& activity)
-{
-    element.set_name(m_strItemTag);
-    for (int i = 0; i < m_infos.GetCount(); ++i) {
-        CObjPropertyInfo* row = m_infos.GetAt(i);
-        if (row->GetPropertyId() != kPropDeleted || activity.IsDeleted())
-            activity.WriteXmlProperty(element, row);
-    }
+        obj->WriteXml(root.append_child(CDataXml::node_element));
 }

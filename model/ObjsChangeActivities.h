@@ -3,8 +3,7 @@
 // as changes, with a shorter schema than the activities' (no per-cell settings, no student limits, no
 // time limits) and a part of the timetable file of its own. The institution files it under kind 8.
 //
-// Its items are activities, whose own XML follows the activities' schema; this collection reads and
-// writes their elements with its own, and flat: a change activity's set is only its "Z" attribute.
+// Its activities are stored flat: a change activity's set is only its "Z" attribute.
 
 #include "model/Objs.h"
 
@@ -25,8 +24,4 @@ public:
     void SaveXml(CDataContainerFile& container) override;
     // One element per activity, in the collection's order, also for one that names a set.
     void WriteXmlItems(CDataXml::xml_node root) override;
-
-private:
-    void ReadItem(CDataXml::xml_node element, CObj& activity);
-    void WriteItem(CDataXml::xml_node element, CObj& activity);
 };
