@@ -1074,7 +1074,12 @@ int CObj::CountCellsIn(const CDataObj& ref)
 CObjs* CObj::GetObjs(int kind) const
 {
     CObjInstitution* school = GetCurrentSchool();
-    return school != nullptr ? school->GetObjs(kind == -1 ? m_kind : kind) : nullptr;
+    return school != nullptr ? school->GetObjs(kind == -1 ? GetCollectionKey() : kind) : nullptr;
+}
+
+int CObj::GetCollectionKey() const
+{
+    return m_kind;
 }
 
 bool CObj::IsActive()

@@ -217,6 +217,8 @@ public:
     // The collection of the kind (-1: the object's own) in the institution of the calling thread's
     // document; null without one.
     CObjs* GetObjs(int kind) const;
+    // The institution's key of the collection that stores the object: its kind, unless it is kept apart.
+    virtual int GetCollectionKey() const;
     // Whether overlapping cells of the object count as conflicts: never for a large object.
     bool IsActive();
     // The ancestors and the descendants, breadth first and each once, rebuilt when they are stale or

@@ -28,6 +28,7 @@ constexpr int kKindActivity = 6;
 constexpr int kKindGroup = 1;
 constexpr int kKindSubject = 5;
 constexpr int kKindSet = 7;
+constexpr int kKindChangeActivities = 8;  // the institution's key of the daily changes' activities
 constexpr int kLastResourceKind = 5;
 
 constexpr int kPropDeleted = 2;
@@ -152,6 +153,11 @@ void CObjActivity::CopyFrom(const CObjActivity& other)
     for (const int kind : {1, 0, 5, 4, 2, 3})
         ApplyRefs(kind, other.GetRefs(kind));
     m_extraProps = other.m_extraProps;
+}
+
+int CObjActivity::GetCollectionKey() const
+{
+    return m_isChange ? kKindChangeActivities : m_kind;
 }
 
 const CString& CObjActivity::GetShortNameRef()
@@ -1183,7 +1189,6 @@ constexpr int kKindTeacher = 0;
 constexpr int kKindRoom = 2;
 constexpr int kKindEquipment = 3;
 constexpr int kKindStudent = 4;
-constexpr int kKindChangeActivities = 8;
 
 // The institution of the activity's collection, else of the calling thread's document.
 CObjInstitution* SchoolOf(const CObj& obj)

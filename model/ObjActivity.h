@@ -57,6 +57,8 @@ public:
     // name, colour, departments and other base values, nor the set, the per-group student maxima.
     void CopyFrom(const CObjActivity& other);
 
+    // Activities of the daily changes are stored apart from the others.
+    int GetCollectionKey() const override;
     // The short key.
     const CString& GetShortNameRef() override;
     // Records the change, moves the activity, tells the views (operation 27) when asked, and marks

@@ -17,7 +17,8 @@ class CObjs;
 
 class CObjInstitution {
 public:
-    // The collection that holds objects of the kind (39: the saved list settings); null when none.
+    // The collection that holds objects of the kind (39: the saved list settings; 8: the activities of
+    // the daily changes, whose items are of kind 6); null when none.
     virtual CObjs* GetObjs(int kind) = 0;
 
     // Enters the object in the name index of its kind under its name and its short name, or takes it

@@ -82,6 +82,16 @@ public:
         return added;
     }
 
+    // Takes a collection in under another key than its item kind (8: the daily changes' activities).
+    template <class Objs>
+    Objs& AddCollection(int key, std::unique_ptr<Objs> objs)
+    {
+        Objs& added = *objs;
+        m_collections[key] = std::move(objs);
+        SetObjectId(added, added.m_strId);
+        return added;
+    }
+
     CObjsObjsLists& Lists() { return static_cast<CObjsObjsLists&>(*m_collections[kKindLists]); }
 
     // A new object of the kind, entered in its collection and the indexes as a collection takes it in;
