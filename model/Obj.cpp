@@ -11,11 +11,18 @@
 #include "foundation/UtilLogs.h"
 #include "foundation/UtilString.h"
 #include "foundation/UtilThreadSafe.h"
+#include "model/ObjActivity.h"
+#include "model/ObjCell.h"
+#include "model/ObjDay.h"
 #include "model/ObjInstitution.h"
+#include "model/ObjMonth.h"
 #include "model/ObjProperty.h"
-#include "model/ObjScheduleModel.h"
 #include "model/ObjPropertyInfo.h"
+#include "model/ObjScheduleModel.h"
+#include "model/ObjSemester.h"
+#include "model/ObjSet.h"
 #include "model/ObjUndoJournal.h"
+#include "model/ObjWeek.h"
 #include "model/Objs.h"
 #include "model/QuantityText.h"
 #include "model/SchedObjectStats.h"
@@ -301,6 +308,37 @@ CObj::CObj(int kind) : m_kind(kind), m_selfRef(this)
 {
     for (CDataObjsMap<CObjQuantity>& quantities : m_termQuantities)
         quantities.SetEmptyValue(CDataObjMap<CObjQuantity>(CDataObj(NoTermKey()), CObjQuantity()));
+}
+
+std::unique_ptr<CObj> CObj::CreateObj(int kind)
+{
+    switch (kind) {
+    case 6:
+        return std::make_unique<CObjActivity>(CDataObj());
+    case 7:
+        return std::make_unique<CObjSet>();
+    case 9:
+        return std::make_unique<CObjPlannedWeek>(CDataObj());
+    case 10:
+        return std::make_unique<CObjChangesWeek>();
+    case 11:
+        return std::make_unique<CObjPlannedDay>(CDataObj());
+    case 12:
+        return std::make_unique<CObjChangesDay>(CDataObj());
+    case 21:
+        return std::make_unique<CObjPropertyInfo>(0, -1, CString(), CDataStringID(), CString(), -1, 0, nullptr,
+                                                  CString(), false);
+    case 22:
+        return std::make_unique<CObjSemester>();
+    case 23:
+        return std::make_unique<CObjMonth>();
+    case 24:
+        return std::make_unique<CObjYear>();
+    case 30:
+        return std::make_unique<CObjCell>();
+    default:
+        return nullptr;
+    }
 }
 
 CObj* CObj::DeleteObj(CObj* obj)

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
 
 class CDataTree;
 class CObjInstitution;
@@ -46,6 +47,9 @@ public:
     CObj(const CObj&) = delete;
     CObj& operator=(const CObj&) = delete;
 
+    // A new object of the kind's class, outside any collection; a kind that takes a parent gets none.
+    // Null for a kind without a class of its own here (collections, the institution, vocabularies).
+    static std::unique_ptr<CObj> CreateObj(int kind);
     // Deletes the object when its kind is one that collections own; otherwise leaves it and returns it.
     static CObj* DeleteObj(CObj* obj);
 

@@ -105,6 +105,12 @@ CObjPlannedDay::CObjPlannedDay(const CDataObj& week) : CObjDay(kKindPlannedDay)
     SetParent(week, false);
 }
 
+void CObjPlannedDay::InsertInTree(CDataTree* tree, HTREEITEM after, bool select, bool sorted)
+{
+    if (!IsDated())
+        CObjDay::InsertInTree(tree, after, select, sorted);
+}
+
 void* CObjPlannedDay::GetMemberPtr(int propId)
 {
     switch (propId) {
@@ -170,6 +176,8 @@ CObjChangesDay::CObjChangesDay(const CDataObj& week) : CObjDay(kKindChangesDay)
 {
     SetParent(week, false);
 }
+
+void CObjChangesDay::InsertInTree(CDataTree*, HTREEITEM, bool, bool) {}
 
 bool CObjChangesDay::IsPersistent()
 {

@@ -52,6 +52,8 @@ class CObjPlannedDay : public CObjDay {
 public:
     explicit CObjPlannedDay(const CDataObj& week);
 
+    // Generic days only: a dated day stays out of trees.
+    void InsertInTree(CDataTree* tree, HTREEITEM after, bool select, bool sorted) override;
     // 47 the day with the same schedule, 185 the weekdays.
     void* GetMemberPtr(int propId) override;
     // The weekdays keep only days of the week. A generic day without weekdays that is named after a
@@ -73,6 +75,8 @@ class CObjChangesDay : public CObjDay {
 public:
     explicit CObjChangesDay(const CDataObj& week);
 
+    // Never by itself: the changes collections fill the rows of the daily changes.
+    void InsertInTree(CDataTree* tree, HTREEITEM after, bool select, bool sorted) override;
     bool IsPersistent() override;
     // 220 the date.
     void* GetMemberPtr(int propId) override;

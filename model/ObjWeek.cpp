@@ -43,6 +43,12 @@ CObjPlannedWeek::~CObjPlannedWeek()
         *m_pLinkedRef = CDataObj();
 }
 
+void CObjPlannedWeek::InsertInTree(CDataTree* tree, HTREEITEM after, bool select, bool sorted)
+{
+    if (!m_isDated)
+        CObj::InsertInTree(tree, after, select, sorted);
+}
+
 bool CObjPlannedWeek::AcceptsReference(const CDataObj&)
 {
     return false;
@@ -115,6 +121,8 @@ CObjChangesWeek::~CObjChangesWeek()
     if (m_pLinkedRef != nullptr)
         *m_pLinkedRef = CDataObj();
 }
+
+void CObjChangesWeek::InsertInTree(CDataTree*, HTREEITEM, bool, bool) {}
 
 bool CObjChangesWeek::IsPersistent()
 {

@@ -15,6 +15,8 @@ public:
     // Empties the schedule model's reference to the week.
     ~CObjPlannedWeek() override;
 
+    // Generic weeks only: a dated week stays out of trees.
+    void InsertInTree(CDataTree* tree, HTREEITEM after, bool select, bool sorted) override;
     // A week takes no references.
     bool AcceptsReference(const CDataObj& ref) override;
     // Generic weeks only.
@@ -45,6 +47,8 @@ public:
     // Empties the schedule model's reference to the week.
     ~CObjChangesWeek() override;
 
+    // Never by itself: the changes collections fill the rows of the daily changes.
+    void InsertInTree(CDataTree* tree, HTREEITEM after, bool select, bool sorted) override;
     bool IsPersistent() override;
     // 223 the first date, 224 the last.
     void* GetMemberPtr(int propId) override;

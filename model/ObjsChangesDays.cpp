@@ -76,6 +76,14 @@ void CObjsChangesWeeks::UpdateItem(CDataTree* model, CDataTreeNode* node)
     MarkWeekRow(node);
 }
 
+void CObjsChangesWeeks::FillOwnKindLevel(CDataTree* tree, const CDataObjs* keep, CDataTreeNode* first,
+                                         const CDataArrMap<int>*)
+{
+    CDataArrMap<int> weeks;
+    weeks.Add(kKindChangesWeek);
+    FillTreeLevel(tree, keep, first, &weeks, true, false);
+}
+
 CObjsChangesDays::CObjsChangesDays(CObjInstitution* school)
     : CObjs(school, kKindChangesDay, L"dates", L"date"), m_weeks(school)
 {
@@ -102,4 +110,10 @@ void CObjsChangesDays::UpdateItem(CDataTree* model, CDataTreeNode* node)
 {
     CObjs::UpdateItem(model, node);
     MarkWeekRow(node);
+}
+
+void CObjsChangesDays::FillOwnKindLevel(CDataTree* tree, const CDataObjs* keep, CDataTreeNode* first,
+                                        const CDataArrMap<int>* allowedKinds)
+{
+    m_weeks.FillTreeLevel(tree, keep, first, allowedKinds, true, false);
 }

@@ -16,6 +16,11 @@ public:
 
     // The rows of changes weeks are bold.
     void UpdateItem(CDataTree* model, CDataTreeNode* node) override;
+
+    // The level of first and its siblings (a new fill without first) with the changes weeks alone,
+    // deleted ones included.
+    virtual void FillOwnKindLevel(CDataTree* tree, const CDataObjs* keep, CDataTreeNode* first,
+                                  const CDataArrMap<int>* allowedKinds);
 };
 
 class CObjsChangesDays : public CObjs {
@@ -28,6 +33,11 @@ public:
     void SaveXml(CDataContainerFile& container) override;
     // The rows of changes weeks are bold.
     void UpdateItem(CDataTree* model, CDataTreeNode* node) override;
+
+    // The weeks' level of first and its siblings (a new fill without first: the weeks at the top),
+    // with the allowed kinds below them, deleted ones included.
+    virtual void FillOwnKindLevel(CDataTree* tree, const CDataObjs* keep, CDataTreeNode* first,
+                                  const CDataArrMap<int>* allowedKinds);
 
     CObjsChangesWeeks m_weeks;
 };

@@ -19,6 +19,8 @@
 
 namespace {
 
+using test::List;
+
 constexpr int kTeacher = 0;
 constexpr int kGroup = 1;
 constexpr int kRoom = 2;
@@ -248,15 +250,6 @@ State Kept(test::TestInstitution& school)
         }
     }
     return state;
-}
-
-CDataObjs List(std::initializer_list<CObj*> objs, WORD flags = CObjActivity::kListFixed)
-{
-    CDataObjs list;
-    for (CObj* obj : objs)
-        list.Add(obj->m_selfRef);
-    list.SetFlags(flags);
-    return list;
 }
 
 class ObjActivityBookkeepingTest : public ::testing::Test {

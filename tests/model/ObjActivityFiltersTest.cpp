@@ -19,11 +19,11 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <memory>
 
 namespace {
 
+using test::List;
 using test::Names;
 using test::TestInstitution;
 using test::TestSchedules;
@@ -39,18 +39,8 @@ constexpr int kChangeActivities = 8;
 constexpr int kWeek = 9;
 constexpr int kTerm = 22;
 
-constexpr WORD kFixed = CObjActivity::kListFixed;
 constexpr WORD kChoice = CObjActivity::kListChoice;
 constexpr WORD kOpen = CObjActivity::kListOpen;
-
-CDataObjs List(std::initializer_list<CObj*> objects, WORD mode = kFixed)
-{
-    CDataObjs list;
-    for (CObj* obj : objects)
-        list.Add(obj->m_selfRef);
-    list.SetFlags(mode);
-    return list;
-}
 
 // A cell that involves the objects it was given.
 class TestCell final : public CSchedCellObjects {

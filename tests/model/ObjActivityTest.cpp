@@ -11,20 +11,13 @@
 
 namespace {
 
+using test::List;
+
 constexpr int kTeacher = 0;
 constexpr int kGroup = 1;
 constexpr int kRoom = 2;
 constexpr int kStudent = 4;
 constexpr int kSubject = 5;
-
-CDataObjs List(std::initializer_list<CObj*> objs, WORD flags = 1)
-{
-    CDataObjs list;
-    for (CObj* obj : objs)
-        list.Add(obj->m_selfRef);
-    list.SetFlags(flags);
-    return list;
-}
 
 CDataObj WithFlags(CObj& obj, short flags)
 {

@@ -15,6 +15,7 @@
 
 namespace {
 
+using test::List;
 using test::Names;
 
 constexpr int kGroup = 1;
@@ -44,14 +45,6 @@ protected:
     Hierarchy() { RecordingLog::Messages().clear(); }
 
     CObj& Group(const wchar_t* name) { return school.Add(kGroup, name, name); }
-
-    static CDataObjs List(std::initializer_list<CObj*> objs)
-    {
-        CDataObjs list;
-        for (CObj* obj : objs)
-            list.Add(obj->m_selfRef);
-        return list;
-    }
 
     static CString Roots(CObj& obj)
     {

@@ -9,12 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <tuple>
 #include <vector>
 
 namespace {
 
+using test::List;
 using test::SameFields;
 using test::TestInstitution;
 using test::TestSchedules;
@@ -39,14 +39,6 @@ CObjQuantity Count(int count, int fraction = 0)
 CObjQuantity Minutes(int minutes)
 {
     return CObjQuantity(minutes);
-}
-
-CDataObjs List(std::initializer_list<CObj*> objects)
-{
-    CDataObjs list;
-    for (CObj* obj : objects)
-        list.Add(obj->m_selfRef);
-    return list;
 }
 
 class RightToLeft {

@@ -13,18 +13,11 @@
 
 namespace {
 
+using test::List;
+
 constexpr int kTeacher = 0;
 constexpr int kTerm = 22;
 constexpr int kDay = 11;
-
-CDataObjs List(std::initializer_list<CObj*> objs, WORD flags = 1)
-{
-    CDataObjs list;
-    for (CObj* obj : objs)
-        list.Add(obj->m_selfRef);
-    list.SetFlags(flags);
-    return list;
-}
 
 class ObjSetTest : public ::testing::Test {
 protected:

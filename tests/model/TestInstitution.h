@@ -26,6 +26,7 @@
 #include "model/ObjsObjsLists.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -487,6 +488,16 @@ private:
 
     static inline TestViews* s_current = nullptr;
 };
+
+// A list of the objects' own references with the tag word; an activity reads 0x1 as a fixed list.
+inline CDataObjs List(std::initializer_list<CObj*> objs, WORD flags = CObjActivity::kListFixed)
+{
+    CDataObjs list;
+    for (CObj* obj : objs)
+        list.Add(obj->m_selfRef);
+    list.SetFlags(flags);
+    return list;
+}
 
 // The names of the list's objects, in order.
 inline CString Names(const CDataObjs& list)
