@@ -24,7 +24,6 @@
 #include "model/ObjUndoJournal.h"
 #include "model/ObjWeek.h"
 #include "model/Objs.h"
-#include "model/ObjsActivities.h"
 #include "model/QuantityText.h"
 #include "model/SchedObjectStats.h"
 #include "model/TimeOfDayText.h"
@@ -267,13 +266,6 @@ std::vector<KindTree> TreesOfKind(int kind)
     default:
         return {};
     }
-}
-
-// The activities' new-activities set is offered with the sets but never listed with the activities.
-bool IsKeptOutOf(const CObj& obj, CObjs& objs)
-{
-    const auto* activities = dynamic_cast<const CObjsActivities*>(&objs);
-    return activities != nullptr && activities->m_pNewSet == &obj;
 }
 
 CDataTree* TreeOf(const CDataTreeNode* node)
@@ -1195,7 +1187,7 @@ void CObj::InsertInTrees(HTREEITEM after, bool select, bool sorted)
         CObjs* objs = shown.collectionKind == m_kind ? m_pObjs
             : school != nullptr                      ? school->GetObjs(shown.collectionKind)
                                                      : nullptr;
-        if (objs != nullptr && !IsKeptOutOf(*this, *objs))
+        if (objs != nullptr && !objs->KeepsOutOfTree(*this))
             InsertInTree(objs->m_trees.GetAt(shown.treeIndex), after, select, sorted);
     }
 }

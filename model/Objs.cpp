@@ -286,6 +286,11 @@ void CObjs::AddActivitiesProperty()
     row->m_bReadOnly = true;
 }
 
+bool CObjs::KeepsOutOfTree(const CObj&) const
+{
+    return false;
+}
+
 bool CObjs::HasFlag(int kind)
 {
     return (GetPerCellBits(kind) & kPerCell) != 0;

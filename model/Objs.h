@@ -59,6 +59,8 @@ public:
     virtual void UpdateOverlapMode();
     // The first enabled row, not excluded, whose references name objects of the kind; null when none.
     virtual CObjPropertyInfo* FindInfoForKind(int kind);
+    // Whether an object that shows in the collection's own tree by its kind is kept out of it.
+    virtual bool KeepsOutOfTree(const CObj& obj) const;
     // Whether the flag word of the kind's reference row (42: the teachers' row) lets the resources
     // differ per cell; and whether more than one of them may. False for a kind without a row.
     bool HasFlag(int kind);

@@ -148,6 +148,11 @@ CObjPropertyInfo* CObjsActivities::FindInfoForKind(int kind)
     return propId != 0 ? m_infos.Find(propId) : nullptr;
 }
 
+bool CObjsActivities::KeepsOutOfTree(const CObj& obj) const
+{
+    return &obj == m_pNewSet;
+}
+
 void CObjsActivities::RefreshTree(CDataTree* tree)
 {
     CObjs::RefreshTree(tree);

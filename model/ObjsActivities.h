@@ -27,6 +27,8 @@ public:
     void SetPropertyValue(CObjProperty value) override;
     // The resource row of a kind or a role, enabled or not; null for other kinds.
     CObjPropertyInfo* FindInfoForKind(int kind) override;
+    // The new-activities set is offered with the sets but never listed with the activities.
+    bool KeepsOutOfTree(const CObj& obj) const override;
     void RefreshTree(CDataTree* tree) override;
     // Both collections in place of the part "A": its sets with their activities and the activities
     // without a set; the new-activities set is made again, and neither collection is modified after.
