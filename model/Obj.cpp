@@ -1187,7 +1187,7 @@ void CObj::InsertInTrees(HTREEITEM after, bool select, bool sorted)
         CObjs* objs = shown.collectionKind == m_kind ? m_pObjs
             : school != nullptr                      ? school->GetObjs(shown.collectionKind)
                                                      : nullptr;
-        if (objs != nullptr)
+        if (objs != nullptr && !objs->KeepsOutOfTree(*this))
             InsertInTree(objs->m_trees.GetAt(shown.treeIndex), after, select, sorted);
     }
 }

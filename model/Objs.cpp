@@ -25,6 +25,12 @@ constexpr int kKindActivity = 6;
 constexpr int kKindDay = 11;
 constexpr int kKindPeriod = 13;
 constexpr int kLastResourceKind = 5;
+constexpr int kKindTeacher = 0;
+constexpr int kKindMainTeachers = 42;
+
+// The bits of a reference row's flag word that let its resources differ per cell.
+constexpr int kPerCell = 0x10;
+constexpr int kOnlyOnePerCell = 0x20;
 
 constexpr int kPropDeleted = 2;
 constexpr int kPropColor = 26;
@@ -128,14 +134,13 @@ bool HasOwnColor(const CObj& obj)
     return obj.m_color != CObj::kNoColor && obj.m_color != 0;
 }
 
-// The objects of the references in the collection's order; equal ones keep the order they had.
-std::vector<CObj*> InOrder(std::vector<CObj*> objs)
+}  // namespace
+
+std::vector<CObj*> CObjs::InOrder(std::vector<CObj*> objs)
 {
     std::ranges::stable_sort(objs, [](CObj* a, CObj* b) { return a->m_selfRef.Compare(b->m_selfRef); });
     return objs;
 }
-
-}  // namespace
 
 CObjs::CObjs(CObjInstitution* school, int itemKind, const CString& tag, const CString& itemTag)
     : CObj(kKindCollection), m_pSchool(school), m_nItemKind(itemKind), m_strTag(tag), m_strItemTag(itemTag)
@@ -279,6 +284,27 @@ void CObjs::AddActivitiesProperty()
         kPropActivities, m_nItemKind, L"activities", 2507, CDataStringTipID(6372), L"", kKindActivity, 2, nullptr, L"", false));
     row->m_bEnabled = false;
     row->m_bReadOnly = true;
+}
+
+bool CObjs::KeepsOutOfTree(const CObj&) const
+{
+    return false;
+}
+
+bool CObjs::HasFlag(int kind)
+{
+    return (GetPerCellBits(kind) & kPerCell) != 0;
+}
+
+bool CObjs::IsPerCellMulti(int kind)
+{
+    return GetPerCellBits(kind) == kPerCell;
+}
+
+int CObjs::GetPerCellBits(int kind)
+{
+    const CObjPropertyInfo* row = FindInfoForKind(kind == kKindMainTeachers ? kKindTeacher : kind);
+    return row != nullptr ? row->m_nRefFlags & (kPerCell | kOnlyOnePerCell) : 0;
 }
 
 void CObjs::SetModified(bool modified)
@@ -483,6 +509,16 @@ void CObjs::CollectRefs(CDataObjs& out, bool skipWithChildren, bool skipWithPare
 void CObjs::CollectAllRefs(CDataObjs& out)
 {
     CollectRefs(out, false, false, false, false, false, true);
+}
+
+bool CObjs::AnyHasContent()
+{
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;) {
+        CObj* obj = m_list.GetNext(pos);
+        if (!obj->IsDeleted() && obj->HasContent())
+            return true;
+    }
+    return false;
 }
 
 void CObjs::AddRootRefs(CDataTreeT<CDataObj>& tree)

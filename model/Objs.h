@@ -59,6 +59,12 @@ public:
     virtual void UpdateOverlapMode();
     // The first enabled row, not excluded, whose references name objects of the kind; null when none.
     virtual CObjPropertyInfo* FindInfoForKind(int kind);
+    // Whether an object that shows in the collection's own tree by its kind is kept out of it.
+    virtual bool KeepsOutOfTree(const CObj& obj) const;
+    // Whether the flag word of the kind's reference row (42: the teachers' row) lets the resources
+    // differ per cell; and whether more than one of them may. False for a kind without a row.
+    bool HasFlag(int kind);
+    bool IsPerCellMulti(int kind);
     // Rows of the resource kinds, each appended at the end and not enabled: the maximum and the
     // planned, unassigned, scheduled and unscheduled quantities; the note; the departments; the
     // activities.
@@ -106,6 +112,8 @@ public:
     virtual void CollectRefs(CDataObjs& out, bool skipWithChildren, bool skipWithParents, bool skipBelowSecondLevel,
                              bool onlyWithParents, bool clearFirst, bool onlyInDepartments);
     void CollectAllRefs(CDataObjs& out);
+    // Whether an object that is not deleted has content.
+    bool AnyHasContent();
 
     // The reference tree of pickers and filters: the objects without parents as roots, each node
     // with its object's children (of the allowed kinds, when given). With keep, a node that leads to
@@ -220,7 +228,13 @@ public:
     CDataArrMap<CDataTree*> m_trees;  // m_tree first, then the trees of other collections that show ours
     CList<CObj*> m_list{10};
 
+protected:
+    // The objects in the collection's order; equal ones keep the order they had.
+    static std::vector<CObj*> InOrder(std::vector<CObj*> objs);
+
 private:
+    // Bits 0x10 and 0x20 of the kind's reference row; 0 without a row.
+    int GetPerCellBits(int kind);
     // Whether a sort of the tree by the column is the user's change of the own tree's order.
     bool IsUndoableSort(CDataTree* tree, int column, bool quiet);
     // The column's property of the referenced objects' collection that the row has a width for.

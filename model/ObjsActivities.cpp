@@ -1,8 +1,11 @@
 #include "model/ObjsActivities.h"
 
 #include "foundation/ColorServices.h"
+#include "foundation/DataContainerFile.h"
+#include "foundation/DataMemoryXml.h"
 #include "foundation/DataPhraseServices.h"
 #include "foundation/DataTreeItem.h"
+#include "model/ObjActivity.h"
 #include "model/ObjProperty.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjSet.h"
@@ -11,16 +14,17 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
 constexpr int kKindActivity = 6;
 constexpr int kKindSet = 7;
-constexpr int kKindTeacher = 0;
-constexpr int kKindMainTeachers = 42;
 
 constexpr int kPropName = 246;
+constexpr int kPropSet = 40;
 constexpr int kPropTeachers = 76;
 constexpr int kPropMainTeachers = 82;
 constexpr int kPropAssistants = 83;
@@ -144,11 +148,120 @@ CObjPropertyInfo* CObjsActivities::FindInfoForKind(int kind)
     return propId != 0 ? m_infos.Find(propId) : nullptr;
 }
 
+bool CObjsActivities::KeepsOutOfTree(const CObj& obj) const
+{
+    return &obj == m_pNewSet;
+}
+
 void CObjsActivities::RefreshTree(CDataTree* tree)
 {
     CObjs::RefreshTree(tree);
     if (tree == &m_tree)
         NotifyViews(kOpTreeRefreshed, {});
+}
+
+void CObjsActivities::LoadXml(CDataContainerFile& container)
+{
+    RemoveAll();
+    m_pNewSet = nullptr;
+    m_sets.RemoveAll();
+    InitColumns(&m_tree);
+    m_sets.InitColumns(&m_sets.m_tree);
+    AddNewSet();
+    const CDataMemoryXml part = container.ReadXml(m_strTag);
+    const CDataXml::xml_node root = part.GetRootElement();
+    for (unsigned i = 0; i < root.child_count(); ++i) {
+        const CDataXml::xml_node element = root.child_at(i);
+        if (element.kind() != CDataXml::node_element)
+            continue;
+        if (element.name_equals(m_strItemTag)) {
+            ReadActivity(element, CDataObj());
+        } else if (element.name_equals(m_sets.m_strItemTag)) {
+            auto* set = new CObjSet();
+            set->ReadXml(element);
+            m_sets.Add(set, true, nullptr, true);
+            for (unsigned j = 0; j < element.child_count(); ++j) {
+                if (element.child_at(j).kind() == CDataXml::node_element)
+                    ReadActivity(element.child_at(j), set->m_selfRef);
+            }
+        }
+    }
+    SetModified(false);
+    m_sets.SetModified(false);
+}
+
+void CObjsActivities::ReadActivity(CDataXml::xml_node element, const CDataObj& set)
+{
+    auto* activity = new CObjActivity(set);
+    activity->ReadXml(element);
+    if (activity->GetParents()->GetCount() > 1)
+        activity->SetParent(activity->GetParent(), false);
+    Add(activity, true, nullptr, true);
+}
+
+void CObjsActivities::SaveXml(CDataContainerFile& container)
+{
+    if (!IsModified() && !m_sets.IsModified())
+        return;
+    CDataMemoryXml part;
+    WriteXmlItems(part.CreateRoot(m_strTag));
+    container.WriteXml(part, CString());
+    SetModified(false);
+    m_sets.SetModified(false);
+}
+
+void CObjsActivities::WriteXmlItems(CDataXml::xml_node root)
+{
+    std::map<CObjSet*, std::vector<CObj*>> bySet;
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;) {
+        CObj* activity = m_list.GetNext(pos);
+        if (activity->IsPersistent())
+            bySet[GetStoredSet(*activity)].push_back(activity);
+    }
+    std::vector<CObj*> sets;
+    for (POSITION pos = m_sets.m_list.GetHeadPosition(); pos != nullptr;) {
+        CObj* set = m_sets.m_list.GetNext(pos);
+        if (set != m_pNewSet && set->IsPersistent())
+            sets.push_back(set);
+    }
+    for (CObj* set : InOrder(std::move(sets))) {
+        CDataXml::xml_node element = root.append_child(CDataXml::node_element);
+        set->WriteXml(element);
+        for (CObj* activity : InOrder(std::move(bySet[static_cast<CObjSet*>(set)])))
+            WriteActivity(element, *activity);
+    }
+    for (CObj* activity : InOrder(std::move(bySet[nullptr])))
+        WriteActivity(root, *activity);
+}
+
+CObjSet* CObjsActivities::GetStoredSet(CObj& activity)
+{
+    const CDataObjs& parents = *activity.GetParents();
+    for (int i = 0; i < parents.GetCount(); ++i) {
+        CObj* parent = parents.GetPtrAt(i)->m_pObj;
+        if (parent != m_pNewSet && parent->m_pObjs == &m_sets && parent->IsPersistent())
+            return static_cast<CObjSet*>(parent);
+    }
+    return nullptr;
+}
+
+void CObjsActivities::WriteActivity(CDataXml::xml_node parent, CObj& activity)
+{
+    CDataXml::xml_node element = parent.append_child(CDataXml::node_element);
+    if (m_pNewSet == nullptr || activity.GetParents()->Find(m_pNewSet->m_selfRef) < 0) {
+        activity.WriteXml(element);
+        return;
+    }
+    CDataMemoryXml scratch;
+    const CDataXml::xml_node written = scratch.CreateRoot(m_strItemTag);
+    activity.WriteXml(written);
+    element.set_name(written.name_or_empty());
+    const CObjPropertyInfo* setRow = m_infos.Find(kPropSet);
+    for (unsigned i = 0; i < written.attribute_count(); ++i) {
+        const CDataXml::xml_attribute attribute = written.attribute_at(i);
+        if (setRow == nullptr || setRow->m_strAttr != attribute.name_or_null())
+            element.append_attribute(attribute.name_or_null(), attribute.value_or_null());
+    }
 }
 
 void CObjsActivities::ReadXmlSchema(CDataXml::xml_node parent)
@@ -187,22 +300,6 @@ void CObjsActivities::OnAfterSort(CDataTree* tree, int column, CDataTreeCompare 
     m_sets.m_tree.SortItems(0, nullptr, &CompareOrderNumbers, true, ascending, quiet, questionRect);
 }
 
-bool CObjsActivities::HasFlag(int kind)
-{
-    return (GetPerCellBits(kind) & kPerCell) != 0;
-}
-
-bool CObjsActivities::IsPerCellMulti(int kind)
-{
-    return GetPerCellBits(kind) == kPerCell;
-}
-
-int CObjsActivities::GetPerCellBits(int kind)
-{
-    const CObjPropertyInfo* row = FindInfoForKind(kind == kKindMainTeachers ? kKindTeacher : kind);
-    return row != nullptr ? row->m_nRefFlags & kPerCellBits : 0;
-}
-
 void CObjsActivities::AddNewSet()
 {
     auto set = std::make_unique<CObjSet>();
@@ -211,8 +308,7 @@ void CObjsActivities::AddNewSet()
     if (const auto themeColor = GetDataColorServices().getThemeColor)
         set->m_color = static_cast<int>(themeColor(kThemeSlotNewSet, 0));
     m_pNewSet = set.release();
-    m_sets.Add(m_pNewSet, false, nullptr, true);
-    m_pNewSet->InsertInTree(&m_sets.m_tree, nullptr, false, false);
+    m_sets.Add(m_pNewSet, true, nullptr, true);
 }
 
 bool IsTimeProperty(int propId)

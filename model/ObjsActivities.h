@@ -9,6 +9,7 @@
 #include "model/ObjsActivitiesSchema.h"
 #include "model/ObjsSets.h"
 
+class CDataContainerFile;
 class CObjSet;
 
 class CObjsActivities : public CObjs {
@@ -26,7 +27,19 @@ public:
     void SetPropertyValue(CObjProperty value) override;
     // The resource row of a kind or a role, enabled or not; null for other kinds.
     CObjPropertyInfo* FindInfoForKind(int kind) override;
+    // The new-activities set is offered with the sets but never listed with the activities.
+    bool KeepsOutOfTree(const CObj& obj) const override;
     void RefreshTree(CDataTree* tree) override;
+    // Both collections in place of the part "A": its sets with their activities and the activities
+    // without a set; the new-activities set is made again, and neither collection is modified after.
+    void LoadXml(CDataContainerFile& container) override;
+    // The part again, whole, when either collection is modified.
+    void SaveXml(CDataContainerFile& container) override;
+    // The sets, each with its activities, then the activities without a set, every level in its
+    // collection's order (which a load keeps, so that a part written here reads back unchanged). The
+    // new-activities set is never stored: its activities are written as having no set. An activity in
+    // more than one set is written once, in the first (the reader keeps only that one).
+    void WriteXmlItems(CDataXml::xml_node root) override;
     // A stored schema never switches the name off.
     void ReadXmlSchema(CDataXml::xml_node parent) override;
 
@@ -36,21 +49,21 @@ public:
     void OnAfterSort(CDataTree* tree, int column, CDataTreeCompare compare, bool ascending, bool quiet,
                      const RECT* questionRect) override;
 
-    // Whether the resources of the kind (42: the teachers) may differ per cell; and whether more than
-    // one of them may. False for a kind without a row.
-    bool HasFlag(int kind);
-    bool IsPerCellMulti(int kind);
-
-    // Makes the new-activities set "_newset_" and hands it to the sets: it shows in the sets tree only,
-    // so that it is offered as a set but never listed, nor stored, with the activities.
-    void AddNewSet();
-
     CObjsSets m_sets{m_pSchool};
     CObjSet* m_pNewSet = nullptr;  // owned by m_sets; null until the first load
 
 private:
-    // Bits 0x10 and 0x20 of the kind's row, teachers for the main teachers; 0 without a row.
-    int GetPerCellBits(int kind);
+    // Makes the new-activities set "_newset_" and hands it to the sets: it shows in the sets tree only,
+    // so that it is offered as a set but never listed, nor stored, with the activities.
+    void AddNewSet();
+    // A new activity of the set (none: without a set) from its element, with one set at most.
+    void ReadActivity(CDataXml::xml_node element, const CDataObj& set);
+    // The stored set that the activity's element goes in: its first set but the new-activities set;
+    // null when it has none.
+    CObjSet* GetStoredSet(CObj& activity);
+    // The activity's element; one in the new-activities set without the set attribute, which would
+    // name that set.
+    void WriteActivity(CDataXml::xml_node parent, CObj& activity);
 };
 
 // Whether the activity property says when the activity takes place: its days, periods, weeks and

@@ -1,6 +1,7 @@
 #include "model/ObjsActivities.h"
 
 #include "foundation/ColorServices.h"
+#include "foundation/DataContainerFile.h"
 #include "foundation/DataMemoryXml.h"
 #include "foundation/DataTreeItem.h"
 #include "model/ObjActivity.h"
@@ -185,9 +186,8 @@ TEST_F(ObjsActivitiesTest, StoredSchemaNeverSwitchesTheNameOff)
 TEST_F(ObjsActivitiesTest, NewSetIsOfferedWithTheSetsButNotListedWithTheActivities)
 {
     SetDataColorServices({[](int slot, int) -> COLORREF { return static_cast<COLORREF>(0x010000 * slot); }, nullptr});
-    m_activities.InitColumns(&m_activities.m_tree);
-    m_sets.InitColumns(&m_sets.m_tree);
-    m_activities.AddNewSet();
+    CDataContainerFile empty;
+    m_activities.LoadXml(empty);
     SetDataColorServices({});
 
     CObjSet* set = m_activities.m_pNewSet;

@@ -132,8 +132,14 @@ public:
 
     void SetGroupCountsMembers(CObj& group, int kind) { m_countingGroups.insert({&group, kind}); }
 
+    // A collection that another one holds, taken in as the collection of its kind (the activities'
+    // sets); one owned here of that kind comes first.
+    void AddHeldCollection(CObjs& objs) { m_heldCollections[objs.m_nItemKind] = &objs; }
+
     CObjs* GetObjs(int kind) override
     {
+        if (!m_collections.contains(kind) && m_heldCollections.contains(kind))
+            return m_heldCollections[kind];
         const auto found = m_collections.find(kind);
         return found != m_collections.end() ? found->second.get() : nullptr;
     }
@@ -329,6 +335,7 @@ private:
     CDataTree m_departmentChoices{nullptr, 0};
     CDataTree m_setTypeChoices{nullptr, 0};
     std::map<int, std::unique_ptr<CObjs>> m_collections;
+    std::map<int, CObjs*> m_heldCollections;
     std::vector<std::unique_ptr<CObj>> m_objects;
     std::multimap<Key, CObj*> m_names;
     std::map<std::wstring, CObj*> m_ids;
