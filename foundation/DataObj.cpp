@@ -164,6 +164,27 @@ CDataObjs CDataObj::GetActivities() const
     return m_pObj == nullptr ? CDataObjs() : CDataObjs(GetDataObjModel().GetActivities(*m_pObj));
 }
 
+bool CDataObj::IsDatedDay() const
+{
+    return GetDayDate().GetStatus() == COleDateTime::valid;
+}
+
+COleDateTime CDataObj::GetDayDate() const
+{
+    if (m_pObj != nullptr)
+        return GetDataObjModel().GetDayDate(*m_pObj);
+    COleDateTime none;
+    none.SetStatus(COleDateTime::invalid);
+    return none;
+}
+
+bool CDataObj::IsDayOfDate(const COleDateTime& date) const
+{
+    const COleDateTime own = GetDayDate();
+    return own.GetStatus() == COleDateTime::valid && date.GetStatus() == COleDateTime::valid
+        && own.GetYear() == date.GetYear() && own.GetMonth() == date.GetMonth() && own.GetDay() == date.GetDay();
+}
+
 bool CDataObj::IsSame(const CDataObj& other) const
 {
     return m_pObj == other.m_pObj && m_flags == other.m_flags && QuantityOrOne(m_qty) == QuantityOrOne(other.m_qty);

@@ -7,6 +7,7 @@
 // The stored form is the identifier, then ":" and the quantity when it is above 1, then "|" and the
 // flags when they are not 0: T12, T12:2, T12|4, T12:2|1.
 
+#include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"
 
 class CDataObjs;
@@ -48,6 +49,12 @@ public:
     CDataObjs GetMembers(int kind) const;
     CDataObjs GetMemberGroups() const;
     CDataObjs GetActivities() const;
+    // A planned or changes day that carries a calendar date, and that date: value 0 with status invalid
+    // for a generic day, any other object and the empty reference. IsDayOfDate: a dated day on the
+    // valid date's year, month and day.
+    bool IsDatedDay() const;
+    COleDateTime GetDayDate() const;
+    bool IsDayOfDate(const COleDateTime& date) const;
 
     // The same object with the same flags and equal quantities, 0 or less counting as 1.
     bool IsSame(const CDataObj& other) const;

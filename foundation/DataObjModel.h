@@ -3,6 +3,7 @@
 // model's, above the foundation, which answers for them (model/ObjReferenceModel); start-up installs that
 // answer before any reference to an object is used, and nothing changes it afterwards.
 
+#include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"
 
 class CDataObj;
@@ -40,6 +41,9 @@ public:
     virtual CDataObjs* GetCachedDescendants(CObj& obj) const = 0;
     virtual void GetMembers(CObj& obj, CDataObjs& out, int kind) const = 0;
     virtual void GetMemberGroups(CObj& obj, CDataObjs& out) const = 0;
+    // The calendar date of a planned or changes day; value 0 with status invalid for a generic day and
+    // any other object.
+    virtual COleDateTime GetDayDate(CObj& obj) const = 0;
 };
 
 void SetDataObjModel(const CDataObjModel* model);

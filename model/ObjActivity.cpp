@@ -6,17 +6,22 @@
 #include "foundation/JoinTexts.h"
 #include "foundation/LeadingNumber.h"
 #include "foundation/ObjTextFormat.h"
+#include "model/CalendarDates.h"
+#include "model/DateTexts.h"
 #include "model/ObjInstitution.h"
 #include "model/ObjProperty.h"
 #include "model/ObjSet.h"
 #include "model/ObjUndoJournal.h"
 #include "model/ObjViewsNotifier.h"
+#include "model/OccurrenceProperties.h"
 #include "model/Objs.h"
 #include "model/PersonGender.h"
 #include "model/SchedCellObjects.h"
+#include "model/SchedObjectStats.h"
 #include "platform/ui/SendMessage.h"
 #include "model/QuantityText.h"
 #include "model/TimeOfDayText.h"
+#include "model/WeekdayChoices.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
@@ -1748,4 +1753,371 @@ bool AnyActivityRefsByRule(const CDataObjs& list, int kind, CDataObjs& out)
             any |= activity->GetRefsByRule(kind, out, nullptr);
     }
     return any;
+}
+
+namespace {
+
+constexpr int kPropShortOrName = 251;
+constexpr int kPropLongNames = 264;
+// The chosen-objects properties of a cell follow the resource kinds 0 to 5; the teacher roles 42 to 44
+// take the three after them.
+constexpr int kPropChosenTeachers = 94;
+constexpr int kPropChosenMainTeachers = 100;
+
+constexpr UINT kPhraseNone = 5238;
+
+bool IsScheduledRefsKind(int kind)
+{
+    return (kind >= 0 && kind <= kLastResourceKind) || kind == CObjActivity::kMainTeachers
+        || kind == CObjActivity::kAssistants || kind == CObjActivity::kObservers;
+}
+
+int ChosenObjectsProp(int kind)
+{
+    return kind <= kLastResourceKind ? kPropChosenTeachers + kind
+                                     : kPropChosenMainTeachers + kind - CObjActivity::kMainTeachers;
+}
+
+// Read at each call, so that a change of the UI language shows at once.
+CString NoneText()
+{
+    const CString none = GetDataPhrase(kPhraseNone);
+    return !none.IsEmpty() ? none : CString(L"   ");
+}
+
+CString FormatScheduledRefs(const CDataObjs& refs, int nameProp, bool showQuantities)
+{
+    return refs.FormatWith(nameProp, -1, nullptr, kPropName, showQuantities, 0);
+}
+
+// The objects of the kind that the cells used; a role's teachers without role bits.
+CDataObjs ScheduledRefsOf(const CSchedObjectStats& stats, int kind)
+{
+    const CDataObjs& used = *stats.m_objects.Lookup(NormalizeKind(kind));
+    CDataObjs refs;
+    switch (kind) {
+    case CObjActivity::kMainTeachers:
+        refs = used.SelectWithoutFlags(OBJREF_ROLES);
+        break;
+    case CObjActivity::kAssistants:
+    case CObjActivity::kObservers:
+        refs = used.SelectFlags(RoleBit(kind));
+        break;
+    default:
+        return used;
+    }
+    refs.ClearFlag(OBJREF_ROLES, false);
+    return refs;
+}
+
+// A non-empty scheduled list reads as a choice without quantities, ascending, the planned objects first in
+// their order when the plan is short, shares an object and neither list carries roles.
+void ArrangeAsChoice(CDataObjs& scheduled, const CDataObjs& planned)
+{
+    if (scheduled.IsEmpty()) {
+        scheduled.SetFlags(CDataObjs::kTagComma);
+        return;
+    }
+    constexpr int kMostPlannedToKeepOrder = 10;
+    scheduled.SetFlags(CObjActivity::kListChoice);
+    scheduled.SetAllQuantities(0);
+    scheduled.Sort(true);
+    const CDataObjs common = planned.Intersect(scheduled);
+    if (planned.GetCount() > kMostPlannedToKeepOrder || common.IsEmpty() || planned.HasAnyFlags()
+        || scheduled.HasAnyFlags())
+        return;
+    CDataObjs ordered(scheduled);
+    ordered.RemoveAll(false);
+    ordered.AddArray(common);
+    ordered.SetAllQuantities(0);
+    ordered.AddArray(scheduled);
+    scheduled = ordered;
+}
+
+// Joins the other value into the total: objects each once with the larger quantity (the tag of the
+// last list), weekdays each once. A total without a value takes the other's.
+void JoinScheduled(CObjProperty& total, const CObjProperty& other)
+{
+    if (!other.HasValue())
+        return;
+    if (!total.HasValue()) {
+        total = other;
+        total.MakeOwned();
+        return;
+    }
+    if (total.GetValueType() != other.GetValueType())
+        return;
+    if (total.GetValueType() == PROP_TYPE_OBJS) {
+        auto& into = *static_cast<CDataObjs*>(total.GetValuePtr());
+        const auto& from = *static_cast<const CDataObjs*>(other.GetValuePtr());
+        into.AddArrayMax(from);
+        into.SetFlags(from.GetFlags());
+    } else if (total.GetValueType() == PROP_TYPE_ENUMS) {
+        static_cast<CDataEnums*>(total.GetValuePtr())->AddArray(*static_cast<const CDataEnums*>(other.GetValuePtr()));
+    }
+}
+
+template <class Visit>
+void ForEachLiveActivity(const CDataObjs& activities, Visit visit)
+{
+    for (int i = 0; i < activities.GetCount(); ++i) {
+        auto* activity = dynamic_cast<CObjActivity*>(activities.GetPtrAt(i)->m_pObj);
+        if (activity != nullptr && !activity->IsDeleted())
+            visit(*activity);
+    }
+}
+
+CString FormatCount(int count)
+{
+    CString text;
+    text.Format(L"%d", count);
+    return text;
+}
+
+}  // namespace
+
+int CObjActivity::GetScheduledRefs(bool compute, const CDataObjs& terms, const CDataObjs& days, int kind,
+                                   CDataObjStr* text, CDataObjs* list, int* status, int statsMode, int nameProp,
+                                   CObjProperty* value)
+{
+    CDataObjs roleTeachers;
+    const CDataObjs& planned = GetRefsOrRole(kind, roleTeachers);
+    if (status != nullptr)
+        *status = kScheduledAsPlanned;
+    if (text != nullptr)
+        text->SetText(compute ? FormatScheduledRefs(planned, nameProp, true) : CString());
+    if (list != nullptr)
+        *list = compute ? planned : CDataObjs();
+    const int valueProp = IsScheduledRefsKind(kind) ? ChosenObjectsProp(kind) : 0;
+    if (value != nullptr)
+        *value = compute ? CObjProperty(valueProp, CObjPropertyValue(planned)) : CObjProperty(valueProp, nullptr);
+
+    CSchedObjectStats stats;
+    if (!IsScheduledRefsKind(kind) || !IsRefsOpen(kind) || (terms.IsEmpty() && days.IsEmpty())
+        || !CollectQuantityStats(terms, days, stats, statsMode) || !stats.HasData())
+        return compute ? planned.GetCount() : 0;
+
+    CDataObjs ownList;
+    CDataObjs& scheduled = list != nullptr ? *list : ownList;
+    scheduled = ScheduledRefsOf(stats, kind);
+    ArrangeAsChoice(scheduled, planned);
+    if (!scheduled.IsEmpty() && text != nullptr) {
+        text->SetText(FormatScheduledRefs(scheduled, nameProp, true));
+        text->m_number = scheduled.GetCount();
+    }
+    if (status != nullptr) {
+        *status = kScheduledDiffers;
+        // The cells took objects of the choice without naming them.
+        if (scheduled.GetEmptyValue().m_qty > 0 && IsChoiceList(kind)) {
+            *status = kScheduledOpen;
+            if (scheduled.IsEmpty() && text != nullptr)
+                text->SetText(NoneText());
+        } else if (scheduled.IsEmpty() || scheduled.HasSameElements(planned)) {
+            *status = kScheduledAsPlanned;
+        }
+    }
+    if (value != nullptr)
+        *value = CObjProperty(valueProp, CObjPropertyValue(scheduled));
+    return scheduled.GetCount();
+}
+
+int CObjActivity::GetScheduledValue(bool compute, const CDataObjs& terms, const CDataObjs& days, int propertyId,
+                                    CDataObjStr* text, int* status, int statsMode, int nameProp, CObjProperty* value)
+{
+    if (status != nullptr)
+        *status = kScheduledAsPlanned;
+    if (nameProp == kPropName && propertyId == kPropWeekdays)
+        nameProp = kPropShortOrName;
+    if (text != nullptr) {
+        CObjProperty planned;
+        text->SetText(compute ? GetPropertyValue(planned, propertyId).FormatWith(m_pObjs, nameProp, nullptr, 1, 0)
+                              : CString());
+    }
+    if (value != nullptr)
+        *value = CObjProperty(propertyId, nullptr);
+
+    CSchedObjectStats stats;
+    const bool collected = (!terms.IsEmpty() || !days.IsEmpty()) && CollectQuantityStats(terms, days, stats, statsMode);
+    if (!collected && propertyId != kPropOccurrences)
+        return 0;
+
+    int outcome = kScheduledDiffers;
+    const auto give = [value, propertyId](const CObjPropertyValue& scheduled) {
+        if (value != nullptr)
+            *value = CObjProperty(propertyId, scheduled);
+    };
+    switch (propertyId) {
+    case kPropDays:
+    case kPropPeriods:
+    case kPropWeeks:
+    case kPropTerms: {
+        const CDataObjs& scheduled = propertyId == kPropDays    ? stats.m_days
+                                   : propertyId == kPropPeriods ? stats.m_periods
+                                   : propertyId == kPropWeeks   ? stats.m_weeks
+                                                                : stats.m_terms;
+        const auto& planned = *static_cast<const CDataObjs*>(GetOccurrenceMember(m_occurrence, propertyId));
+        if (scheduled.IsEmpty() || scheduled.HasSameElements(planned))
+            outcome = kScheduledAsPlanned;
+        if (!scheduled.IsEmpty() && text != nullptr) {
+            text->SetText(FormatScheduledRefs(scheduled, nameProp, false));
+            text->m_number = scheduled.GetCount();
+        }
+        give(CObjPropertyValue(scheduled));
+        break;
+    }
+    case kPropOccurrences: {
+        const int scheduled = stats.m_dayCount;
+        const int planned = m_occurrence.m_occurrences;
+        if (text != nullptr)
+            text->SetText(FormatCount(scheduled));
+        give(CObjPropertyValue(scheduled));
+        outcome = planned != 0 ? scheduled * 100 / planned : scheduled != 0 ? kScheduledUnplannedDays : 0;
+        break;
+    }
+    case kPropWeekdays: {
+        const CDataEnums& scheduled = stats.m_weekdays;
+        if (scheduled.IsEmpty() || scheduled.HasSameElements(m_occurrence.m_weekdays))
+            outcome = kScheduledAsPlanned;
+        if (!scheduled.IsEmpty() && text != nullptr) {
+            text->SetText(scheduled.Format(&g_WeekdayChoices, nameProp != kPropLongNames, false));
+            text->m_number = scheduled.GetCount();
+        }
+        give(CObjPropertyValue(scheduled));
+        break;
+    }
+    case kPropStart:
+    case kPropEnd: {
+        const bool start = propertyId == kPropStart;
+        const int scheduled = start ? stats.m_firstTime : stats.m_lastTime;
+        if (scheduled == -1 || scheduled == (start ? m_occurrence.m_start : m_occurrence.m_end)) {
+            const bool reversed = m_occurrence.m_start != -1 && m_occurrence.m_end != -1
+                && m_occurrence.m_end <= m_occurrence.m_start;
+            outcome = !start && reversed ? kScheduledOpen : kScheduledAsPlanned;
+        }
+        if (scheduled != -1) {
+            const CObjProperty time(propertyId, CObjPropertyValue(scheduled));
+            if (text != nullptr)
+                text->SetText(time.Format(g_DefaultTextFormat));
+            give(CObjPropertyValue(scheduled));
+        }
+        break;
+    }
+    case kPropFromDate:
+    case kPropToDate: {
+        const bool first = propertyId == kPropFromDate;
+        CDataObj found;
+        for (int i = 0; i < stats.m_days.GetCount(); ++i) {
+            const CDataObj& day = *stats.m_days.GetPtrAt(i);
+            if (day.IsDatedDay()
+                && (found.IsNull() || (first ? day.GetDayDate() < found.GetDayDate() : day.GetDayDate() > found.GetDayDate())))
+                found = day;
+        }
+        if (found.IsNull() || found.IsDayOfDate(first ? m_occurrence.m_fromDate : m_occurrence.m_toDate)) {
+            const bool reversed = IsValidDate(m_occurrence.m_fromDate) && IsValidDate(m_occurrence.m_toDate)
+                && m_occurrence.m_toDate < m_occurrence.m_fromDate;
+            outcome = !first && reversed ? kScheduledOpen : kScheduledAsPlanned;
+        }
+        if (found.IsSet()) {
+            const COleDateTime date = first ? found.GetDayDate() : AtEndOfDay(found.GetDayDate());
+            if (text != nullptr)
+                text->SetText(FormatDate(date, true, false, false, nullptr));
+            CObjPropertyValue scheduled;
+            scheduled.m_date = date;
+            give(scheduled);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    if (status != nullptr)
+        *status = outcome;
+    return 1;
+}
+
+int CObjActivity::AggregateScheduledRefs(const CDataObjs& activities, bool compute, const CDataObjs& terms,
+                                         const CDataObjs& days, int kind, CDataObjStr* text, CDataObjs* list,
+                                         int* /*status*/, int statsMode, int nameProp, CObjProperty* value)
+{
+    CObjProperty total;
+    bool first = true;
+    int count = 0;
+    if (list != nullptr)
+        list->RemoveAll(true);
+    ForEachLiveActivity(activities, [&](CObjActivity& activity) {
+        CObjProperty one;
+        CDataObjs oneList;
+        count += activity.GetScheduledRefs(compute, terms, days, kind, nullptr, list != nullptr ? &oneList : nullptr,
+                                           nullptr, statsMode, nameProp, &one);
+        if (first) {
+            total = one;
+            total.MakeOwned();
+            first = false;
+        } else {
+            JoinScheduled(total, one);
+        }
+        if (list != nullptr)
+            list->AddArray(oneList);
+    });
+    if (value != nullptr)
+        *value = total;
+    if (text != nullptr)
+        text->SetText(total.Format(g_DefaultTextFormat));
+    return count;
+}
+
+int CObjActivity::AggregateScheduledValue(const CDataObjs& activities, bool compute, const CDataObjs& terms,
+                                          const CDataObjs& days, int propertyId, CDataObjStr* text, int* status,
+                                          int statsMode, int nameProp, CObjProperty* value)
+{
+    // The number of days is that of the days joined.
+    const int asked = propertyId == kPropOccurrences ? kPropDays : propertyId;
+    const bool earliest = asked == kPropStart || asked == kPropFromDate;
+    const bool latest = asked == kPropEnd || asked == kPropToDate;
+    CObjProperty total(asked, nullptr);
+    int result = 0;
+    ForEachLiveActivity(activities, [&](CObjActivity& activity) {
+        CObjProperty one;
+        CDataObjStr oneText;
+        int oneStatus = kScheduledAsPlanned;
+        const int oneResult = activity.GetScheduledValue(compute, terms, days, asked, text != nullptr ? &oneText : nullptr,
+                                                         status != nullptr ? &oneStatus : nullptr, statsMode, nameProp, &one);
+        if (!one.HasValue())
+            return;
+        if (earliest || latest) {
+            if (total.HasValue() && !(earliest ? one.Compare(total) < 0 : one.Compare(total) > 0))
+                return;
+            total = one;
+            total.MakeOwned();
+            if (text != nullptr)
+                *text = oneText;
+        } else {
+            JoinScheduled(total, one);
+        }
+        if (status != nullptr)
+            *status = kScheduledDiffers;
+        result = oneResult;
+    });
+
+    if (propertyId == kPropOccurrences) {
+        const int scheduled = total.GetRefs().GetCount();
+        if (text != nullptr)
+            text->SetText(FormatCount(scheduled));
+        if (value != nullptr)
+            *value = CObjProperty(kPropOccurrences, CObjPropertyValue(scheduled));
+        if (status != nullptr)
+            *status = scheduled != 0 ? kScheduledUnplannedDays : 0;
+        return result;
+    }
+    if (text != nullptr && !earliest && !latest) {
+        CObjs* owner = nullptr;
+        if (asked == kPropWeekdays) {
+            CObjInstitution* school = GetCurrentSchool();
+            owner = school != nullptr ? school->GetObjs(kKindActivity) : nullptr;
+        }
+        text->SetText(total.FormatWith(owner, kPropName, nullptr, 0, 0));
+    }
+    if (value != nullptr)
+        *value = total;
+    return result;
 }

@@ -344,6 +344,39 @@ private:
     // The students or teachers of the subjects and their ancestors, and of the groups and their
     // ancestors; false when neither gives any.
     bool CollectSubjectAndGroupMembers(int kind, CSchedCellObjects* cell, CDataObjs& bySubject, CDataObjs& byGroup);
+
+    // Scheduled values: what the cells within the selected terms and calendar items (weeks or days) used,
+    // next to the plan, with a status written through status. statsMode is the sum mode of the
+    // statistics (-1: the activity's own), nameProp the property that names objects in texts. Every
+    // output pointer may be null.
+public:
+    enum : int {
+        kScheduledUnplannedDays = -2,  // days were scheduled, none planned; 0 or more: percent of the plan
+        kScheduledDiffers = -4,
+        kScheduledOpen = -5,  // a choice left open in some cells, or a planned end before the start
+        kScheduledAsPlanned = -6,  // or nothing scheduled: nothing to report
+    };
+    // The objects of a kind 0 to 5, or of a teacher role, that the cells used when the kind's list is
+    // open; otherwise the plan (with compute) or nothing. Returns the number of objects.
+    int GetScheduledRefs(bool compute, const CDataObjs& terms, const CDataObjs& days, int kind, CDataObjStr* text,
+                         CDataObjs* list, int* status, int statsMode, int nameProp, CObjProperty* value);
+    // The scheduled days (85), periods, weeks, terms (88), number of days (142), weekdays (187), earliest
+    // start (196), latest end (204), first date (226) or last date (227). 1 when statistics were
+    // collected, always for 142; else 0. A time or date that the cells do not give has no value.
+    int GetScheduledValue(bool compute, const CDataObjs& terms, const CDataObjs& days, int propertyId,
+                          CDataObjStr* text, int* status, int statsMode, int nameProp, CObjProperty* value);
+    // Over the live activities of the list: the objects used, each once; the total of the counts. The
+    // status is never written.
+    static int AggregateScheduledRefs(const CDataObjs& activities, bool compute, const CDataObjs& terms,
+                                      const CDataObjs& days, int kind, CDataObjStr* text, CDataObjs* list,
+                                      int* status, int statsMode, int nameProp, CObjProperty* value);
+    // Over the live activities of the list: the lists and weekdays joined, the earliest start or first
+    // date and the latest end or last date with that activity's text; the number of days is that of the
+    // joined days. Returns the result of the last activity that gave a value; the status stays as it
+    // came when none did, except for the number of days.
+    static int AggregateScheduledValue(const CDataObjs& activities, bool compute, const CDataObjs& terms,
+                                       const CDataObjs& days, int propertyId, CDataObjStr* text, int* status,
+                                       int statsMode, int nameProp, CObjProperty* value);
 };
 
 // The kinds whose candidates an activity collects: teachers, rooms, students and subjects.

@@ -1,6 +1,8 @@
 #include "model/ObjReferenceModel.h"
 
 #include "model/Obj.h"
+#include "model/ObjDay.h"
+#include "model/ObjProperty.h"
 
 int CObjReferenceModel::GetKind(const CObj& obj) const
 {
@@ -110,4 +112,10 @@ void CObjReferenceModel::GetMembers(CObj& obj, CDataObjs& out, int kind) const
 void CObjReferenceModel::GetMemberGroups(CObj& obj, CDataObjs& out) const
 {
     obj.GetMemberGroups(out);
+}
+
+COleDateTime CObjReferenceModel::GetDayDate(CObj& obj) const
+{
+    const auto* day = dynamic_cast<const CObjDay*>(&obj);
+    return day != nullptr ? day->m_date : NoDate();
 }

@@ -30,4 +30,5 @@ public:
     CDataObjs* GetCachedDescendants(CObj& obj) const override;
     void GetMembers(CObj& obj, CDataObjs& out, int kind) const override;
     void GetMemberGroups(CObj& obj, CDataObjs& out) const override;
+    COleDateTime GetDayDate(CObj& obj) const override;
 };

@@ -256,6 +256,32 @@ CDataObjs CObjSet::CollectTreeActivities()
     return activities;
 }
 
+int CObjSet::GetScheduledRefs(bool compute, const CDataObjs& terms, const CDataObjs& days, int kind, CDataObjStr* text,
+                              CDataObjs* list, int* status, int statsMode, int nameProp, CObjProperty* value)
+{
+    return CObjActivity::AggregateScheduledRefs(m_children, compute, terms, days, kind, text, list, status, statsMode,
+                                                nameProp, value);
+}
+
+int CObjSet::GetScheduledValue(bool compute, const CDataObjs& terms, const CDataObjs& days, int propertyId,
+                               CDataObjStr* text, int* status, int statsMode, int nameProp, CObjProperty* value)
+{
+    CObjProperty ownValue;
+    CObjProperty& scheduled = value != nullptr ? *value : ownValue;
+    const int result = CObjActivity::AggregateScheduledValue(m_children, compute, terms, days, propertyId, text, status,
+                                                             statsMode, nameProp, &scheduled);
+    if (status == nullptr || !scheduled.HasValue())
+        return result;
+    CObjProperty planned;
+    GetPropertyValue(planned, propertyId);
+    const bool agrees = scheduled.GetValueType() == PROP_TYPE_OBJS
+        ? planned.GetRefs().HasSameElements(scheduled.GetRefs())
+        : planned.IsEqual(scheduled);
+    if (agrees)
+        *status = CObjActivity::kScheduledAsPlanned;
+    return result;
+}
+
 bool CObjSet::CountsQuantityOnce() const
 {
     return m_setType == SET_SIMULTANEOUS || m_setType == SET_MAY_OVERLAP;

@@ -14,7 +14,9 @@
 
 #include <vector>
 
+class CDataObjStr;
 class CDataTree;
+class CObjProperty;
 class CObjActivity;
 
 class CObjSet : public CObj {
@@ -65,6 +67,13 @@ public:
     int GetMaxQuantityInMinutes();
     // The live activities under the set's row in the activities' tree, in row order; none without a row.
     CDataObjs CollectTreeActivities();
+    // The activities' scheduled values joined (CObjActivity::AggregateScheduledRefs and
+    // AggregateScheduledValue), with their arguments. The status of the objects is never written; that of
+    // a value becomes "as planned" when the joined value agrees with the set's own.
+    int GetScheduledRefs(bool compute, const CDataObjs& terms, const CDataObjs& days, int kind, CDataObjStr* text,
+                         CDataObjs* list, int* status, int statsMode, int nameProp, CObjProperty* value);
+    int GetScheduledValue(bool compute, const CDataObjs& terms, const CDataObjs& days, int propertyId,
+                          CDataObjStr* text, int* status, int statsMode, int nameProp, CObjProperty* value);
 
     // Whether the set, not each activity, keeps the activities' share of the per-term map 0.
     bool CountsQuantityOnce() const;

@@ -1,6 +1,7 @@
 #include "foundation/DataObj.h"
 #include "foundation/DataObjs.h"
 #include "foundation/ObjTextFormat.h"
+#include "model/ObjDay.h"
 #include "tests/foundation/TestObjWorld.h"
 #include "tests/support/StringPrinter.h"
 
@@ -328,6 +329,48 @@ TEST_F(ObjectReference, RootsAreTheTopLevelAncestors)
     // Damaged data with a cycle ends.
     test::TestObjWorld::Link(d, a);
     EXPECT_TRUE(a.m_selfRef.GetRoots().IsEmpty());
+}
+
+TEST_F(ObjectReference, OnlyPlannedAndChangesDaysWithADateAreDatedDays)
+{
+    const COleDateTime date(2024, 3, 5, 0, 0, 0);
+    CObjPlannedDay dated{CDataObj()};
+    dated.m_date = date;
+    CObjChangesDay changes{CDataObj()};
+    changes.m_date = date;
+    const CObjPlannedDay generic{CDataObj()};
+    struct Case {
+        CDataObj ref;
+        bool dated;
+    };
+    for (const Case& c : {Case{dated.m_selfRef, true}, Case{changes.m_selfRef, true}, Case{generic.m_selfRef, false},
+                          Case{alice.m_selfRef, false}, Case{CDataObj(), false}}) {
+        EXPECT_EQ(c.ref.IsDatedDay(), c.dated);
+        const COleDateTime read = c.ref.GetDayDate();
+        if (c.dated) {
+            EXPECT_EQ(read, date);
+        } else {
+            EXPECT_EQ(read.GetStatus(), COleDateTime::invalid);
+            EXPECT_EQ(read.m_dt, 0);
+        }
+    }
+}
+
+TEST_F(ObjectReference, DayOfDateComparesTheCalendarDayOnly)
+{
+    CObjPlannedDay day{CDataObj()};
+    day.m_date = COleDateTime(2024, 3, 5, 0, 0, 0);
+    EXPECT_TRUE(day.m_selfRef.IsDayOfDate(COleDateTime(2024, 3, 5, 23, 59, 59)));
+    EXPECT_FALSE(day.m_selfRef.IsDayOfDate(COleDateTime(2024, 3, 6, 0, 0, 0)));
+    EXPECT_FALSE(day.m_selfRef.IsDayOfDate(COleDateTime(2023, 3, 5, 0, 0, 0)));
+    COleDateTime invalid;
+    invalid.SetStatus(COleDateTime::invalid);
+    EXPECT_FALSE(day.m_selfRef.IsDayOfDate(invalid));
+
+    // Two invalid dates answer -1 for every field, and still do not match.
+    const CObjPlannedDay generic{CDataObj()};
+    EXPECT_FALSE(generic.m_selfRef.IsDayOfDate(invalid));
+    EXPECT_FALSE(alice.m_selfRef.IsDayOfDate(day.m_date));
 }
 
 }  // namespace
