@@ -77,10 +77,8 @@ public:
     template <class Objs>
     Objs& AddCollection(std::unique_ptr<Objs> objs)
     {
-        Objs& added = *objs;
-        m_collections[added.m_nItemKind] = std::move(objs);
-        SetObjectId(added, added.m_strId);
-        return added;
+        const int key = objs->m_nItemKind;
+        return AddCollection(key, std::move(objs));
     }
 
     // Takes a collection in under another key than its item kind (8: the daily changes' activities).
