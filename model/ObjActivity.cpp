@@ -1834,29 +1834,6 @@ void ArrangeAsChoice(CDataObjs& scheduled, const CDataObjs& planned)
     scheduled = ordered;
 }
 
-// Joins the other value into the total: objects each once with the larger quantity (the tag of the
-// last list), weekdays each once. A total without a value takes the other's.
-void JoinScheduled(CObjProperty& total, const CObjProperty& other)
-{
-    if (!other.HasValue())
-        return;
-    if (!total.HasValue()) {
-        total = other;
-        total.MakeOwned();
-        return;
-    }
-    if (total.GetValueType() != other.GetValueType())
-        return;
-    if (total.GetValueType() == PROP_TYPE_OBJS) {
-        auto& into = *static_cast<CDataObjs*>(total.GetValuePtr());
-        const auto& from = *static_cast<const CDataObjs*>(other.GetValuePtr());
-        into.AddArrayMax(from);
-        into.SetFlags(from.GetFlags());
-    } else if (total.GetValueType() == PROP_TYPE_ENUMS) {
-        static_cast<CDataEnums*>(total.GetValuePtr())->AddArray(*static_cast<const CDataEnums*>(other.GetValuePtr()));
-    }
-}
-
 template <class Visit>
 void ForEachLiveActivity(const CDataObjs& activities, Visit visit)
 {
@@ -1995,9 +1972,8 @@ int CObjActivity::GetScheduledValue(bool compute, const CDataObjs& terms, const 
             outcome = !start && reversed ? kScheduledOpen : kScheduledAsPlanned;
         }
         if (scheduled != -1) {
-            const CObjProperty time(propertyId, CObjPropertyValue(scheduled));
             if (text != nullptr)
-                text->SetText(time.Format(g_DefaultTextFormat));
+                text->SetText(FormatTimeOfDay(scheduled));
             give(CObjPropertyValue(scheduled));
         }
         break;
@@ -2054,7 +2030,7 @@ int CObjActivity::AggregateScheduledRefs(const CDataObjs& activities, bool compu
             total.MakeOwned();
             first = false;
         } else {
-            JoinScheduled(total, one);
+            total.Assign(one);
         }
         if (list != nullptr)
             list->AddArray(oneList);
@@ -2092,7 +2068,7 @@ int CObjActivity::AggregateScheduledValue(const CDataObjs& activities, bool comp
             if (text != nullptr)
                 *text = oneText;
         } else {
-            JoinScheduled(total, one);
+            total.Assign(one);
         }
         if (status != nullptr)
             *status = kScheduledDiffers;

@@ -9,6 +9,7 @@
 #include "model/Objs.h"
 #include "model/TimeOfDayText.h"
 
+#include <algorithm>
 #include <array>
 #include <type_traits>
 #include <utility>
@@ -23,6 +24,9 @@ constexpr int kPropPosition = 182;
 constexpr int kPropShortName = 250;
 constexpr int kPropShortOrName = 251;
 constexpr int kPropLongNames = 264;
+// The times of day that merge to the earliest; the others merge to the latest.
+constexpr int kPropFirstEarliestTime = 193;
+constexpr int kPropLastEarliestTime = 198;
 
 struct ValueRange {
     int first;
@@ -101,21 +105,10 @@ int CompareDates(const COleDateTime& a, const COleDateTime& b)
     return static_cast<int>(aValid) - static_cast<int>(bValid);
 }
 
-// Times of day are stored on the 24-hour clock, whatever the display shows, so that a file reads the
-// same everywhere: the end of a day as 24:00, each further day as an apostrophe in front.
-CString FormatStoredTimeOfDay(int minutes)
+// The item already stands in the ", "-separated text as a whole item or a run of whole items.
+bool HoldsItem(const CString& text, const CString& item)
 {
-    CString text;
-    if (minutes < 0)
-        return text;
-    int days = minutes / 1440;
-    int rest = minutes % 1440;
-    if (rest == 0 && days > 0) {
-        --days;
-        rest = 1440;
-    }
-    text.Format(L"%d:%.2d", rest / 60, rest % 60);
-    return CString(L'\'', days) + text;
+    return (L", " + text + L", ").Find(L", " + item + L", ") >= 0;
 }
 
 // Day, month and year, the first three fields of the text; invalid unless they name a date.
@@ -356,6 +349,62 @@ void CObjProperty::SortValues(bool ascending)
         static_cast<CDataEnums*>(value)->Sort(ascending);
 }
 
+void CObjProperty::Assign(const CObjProperty& other)
+{
+    if (!other.HasValue())
+        return;
+    const bool refIntoList = m_type == PROP_TYPE_OBJS && other.m_type == PROP_TYPE_OBJ;
+    if (other.m_type != m_type && !refIntoList)
+        return;
+    MakeOwned();
+    if (&other == this)
+        return;  // a value merged with itself stays as it is
+    if (!HasValue()) {
+        if (!refIntoList) {
+            SetValue(other.GetValuePtr());
+            return;
+        }
+        SetOwnedValue(CObjPropertyValue(CDataObjs()));
+    }
+    switch (m_type) {
+    case PROP_TYPE_OBJS:
+        if (refIntoList) {
+            Mutable<CDataObjs>().AddMax(other.As<CDataObj>());
+        } else {
+            Mutable<CDataObjs>().AddArrayMax(other.As<CDataObjs>());
+            Mutable<CDataObjs>().SetFlags(other.As<CDataObjs>().GetFlags());
+        }
+        break;
+    case PROP_TYPE_OBJS_MAP:
+        Mutable<CDataObjsMapObjs>().AddMap(other.As<CDataObjsMapObjs>());
+        break;
+    case PROP_TYPE_INT:
+        Mutable<int>() = std::max(As<int>(), other.As<int>());
+        break;
+    case PROP_TYPE_ENUMS:
+        Mutable<CDataEnums>().AddArray(other.As<CDataEnums>());
+        break;
+    case PROP_TYPE_TIME: {
+        const bool earliest = m_propId >= kPropFirstEarliestTime && m_propId <= kPropLastEarliestTime;
+        Mutable<int>() = earliest ? std::min(As<int>(), other.As<int>()) : std::max(As<int>(), other.As<int>());
+        break;
+    }
+    case PROP_TYPE_TEXT: {
+        CString& text = Mutable<CString>();
+        const CString& item = other.As<CString>();
+        // An empty text is no item to add.
+        if (text.IsEmpty())
+            text = item;
+        else if (!item.IsEmpty() && !HoldsItem(text, item))
+            text += L", " + item;
+        break;
+    }
+    default:
+        SetValue(other.GetValuePtr());
+        break;
+    }
+}
+
 CString CObjProperty::Format(const CObjTextFormat& format) const
 {
     CString text;
@@ -400,6 +449,9 @@ CString CObjProperty::Format(const CObjTextFormat& format) const
         text = set.Format(values, format.m_propId != kPropLongNames, positions);
         break;
     }
+    case PROP_TYPE_TIME:
+        text = FormatTimeOfDay(As<int>());
+        break;
     case PROP_TYPE_DURATION:
         text = FormatDuration(As<int>(), false);
         break;
@@ -473,7 +525,7 @@ CString CObjProperty::ToText(int options) const
         break;
     }
     case PROP_TYPE_TIME:
-        text = FormatStoredTimeOfDay(As<int>());
+        text = FormatTimeOfDay(As<int>());
         break;
     case PROP_TYPE_DURATION:
         text = FormatDuration(As<int>(), false);

@@ -117,8 +117,15 @@ public:
     // Sorts a reference list, per-object lists or a set in place, the lender's field when borrowed.
     void SortValues(bool ascending);
 
+    // Merges the other's value into this one, which becomes owned: references and lists join with the
+    // larger quantity (a list brings its tag), per-object lists entry by entry, sets take the union,
+    // counts the larger, times of day the earlier (first times, 193-198) or the later, texts append
+    // the other as a further ", " item unless it is one already; other types take a copy. Nothing
+    // happens when the other has no value, or has a value of another type (but a reference joins a list).
+    void Assign(const CObjProperty& other);
+
     // The display text after the descriptor, enumeration values through the possible values of the
-    // owner's schema row; empty without a value. Times of day and dates have no display text yet.
+    // owner's schema row; empty without a value. Dates have no display text yet.
     CString Format(const CObjTextFormat& format) const;
     // Format with a descriptor of that owner, shown property, context object, flags and number option.
     CString FormatWith(CObjs* owner, int propId, CObj* contextObj, int flags, int numberOption) const;
@@ -135,6 +142,11 @@ private:
     const T& As() const
     {
         return *static_cast<const T*>(GetValuePtr());
+    }
+    template <class T>
+    T& Mutable()
+    {
+        return *static_cast<T*>(GetValuePtr());
     }
 
     int m_propId = 0;

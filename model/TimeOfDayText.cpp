@@ -2,11 +2,21 @@
 
 #include "foundation/LeadingNumber.h"
 
+#include <atomic>
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
 
 namespace {
+
+enum Clock : int {
+    kClock24Hours = 0,
+    kClock12HoursAmAndPm = 2,
+};
+
+constexpr int kMinutesPerDay = 1440;
+
+std::atomic<int> g_clockSetting{kClock24Hours};
 
 bool HoldsEitherCase(const CString& text, wchar_t lower)
 {
@@ -82,4 +92,43 @@ CString FormatDuration(int minutes, bool plain)
     else
         text.Format(L"%s%d:%.2d", negative ? L"-" : L"", magnitude / 60, magnitude % 60);
     return text;
+}
+
+int GetClockSetting()
+{
+    return g_clockSetting.load(std::memory_order_relaxed);
+}
+
+void SetClockSetting(int setting)
+{
+    g_clockSetting.store(setting, std::memory_order_relaxed);
+}
+
+CString FormatTimeOfDay(int minutes, bool forceAm, bool markPm)
+{
+    CString text;
+    if (minutes < 0)
+        return text;
+    int days = minutes / kMinutesPerDay;
+    int hours = minutes % kMinutesPerDay / 60;
+    const int clock = GetClockSetting();
+    if (clock == kClock24Hours) {
+        if (minutes > 0 && minutes % kMinutesPerDay == 0) {
+            --days;
+            hours += 24;
+        }
+        text.Format(L"%d:%.2d", hours, minutes % 60);
+    } else {
+        const bool morning = hours < 12;
+        if (hours == 0) {
+            hours = 12;
+            forceAm = true;
+        } else if (hours > 12) {
+            hours -= 12;
+        }
+        forceAm = forceAm || clock == kClock12HoursAmAndPm;
+        const wchar_t* mark = morning ? (forceAm ? L" AM" : L"") : (markPm ? L" PM" : L"");
+        text.Format(L"%d:%.2d%s", hours, minutes % 60, mark);
+    }
+    return CString(L'\'', days) + text;
 }

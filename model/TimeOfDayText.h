@@ -7,5 +7,13 @@
 // front or "+" and a number of days after. Hours and minutes are not limited to a day. -1 for a text
 // without a time; am, when given, is set to whether the text holds an "a".
 int ParseTimeOfDay(const CString& text, bool* am = nullptr);
+// The process-wide clock of every time of day shown: 0 the 24-hour clock, 1 the 12-hour clock with
+// " PM" marks where asked, 2 the 12-hour clock with " AM" marks too. Any thread may read it.
+int GetClockSetting();
+void SetClockSetting(int setting);
+// A time of day on the clock setting: 24:00 for the end of a day, an apostrophe in front for each
+// further day; forceAm marks a morning time on the plain 12-hour clock too, markPm marks afternoons.
+// Empty for -1, as for any negative number of minutes.
+CString FormatTimeOfDay(int minutes, bool forceAm = false, bool markPm = true);
 // A length as hours and minutes ("-0:45"), or, plain, as the bare number of minutes without a sign.
 CString FormatDuration(int minutes, bool plain);

@@ -275,15 +275,18 @@ TEST_F(ScheduledValues, TimesAgainstThePlannedStartAndEnd)
     EXPECT_EQ(end.result, 1);
     EXPECT_EQ(end.status, kOpen);
     EXPECT_FALSE(end.value.HasValue());
+    EXPECT_EQ(end.text.m_strText, CString(L"9:00"));  // the plan's
 
     stats.m_firstTime = 600;
-    stats.m_lastTime = 720;
     const Value start = ScheduledValue(activity, 196);
     EXPECT_EQ(start.status, kAsPlanned);
     EXPECT_EQ(IntOf(start.value), 600);
+    EXPECT_EQ(start.text.m_strText, CString(L"10:00"));
+    stats.m_lastTime = 1440;
     end = ScheduledValue(activity, 204);
     EXPECT_EQ(end.status, kDiffers);
-    EXPECT_EQ(IntOf(end.value), 720);
+    EXPECT_EQ(IntOf(end.value), 1440);
+    EXPECT_EQ(end.text.m_strText, CString(L"24:00"));
 
     // A collection that fails gives nothing.
     const Value loose = ScheduledValue(school.AddActivity(L"A9"), 196);
@@ -345,6 +348,7 @@ TEST_F(ScheduledValues, AggregateTakesTheEarliestStartAndTheLatestDateWithThatAc
     Used(later, kRoom, {}).m_firstTime = 480;     // 08:00
     const Value start = Aggregate(List({&activity, &later}), 196);
     EXPECT_EQ(IntOf(start.value), 480);
+    EXPECT_EQ(start.text.m_strText, CString(L"8:00"));
     EXPECT_EQ(start.status, kDiffers);
     EXPECT_EQ(start.result, 1);
 
