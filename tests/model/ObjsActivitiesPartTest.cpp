@@ -208,8 +208,9 @@ TEST_F(ActivitiesPart, EdgesOfTheReader)
         EXPECT_EQ(Activities().size(), static_cast<std::size_t>(c.activities)) << c.part;
         EXPECT_EQ(Sets().size(), static_cast<std::size_t>(c.sets)) << c.part;
         EXPECT_NE(m_activities.m_pNewSet, nullptr) << c.part;
-        if (c.setOfA1 != nullptr)
+        if (c.setOfA1 != nullptr) {
             EXPECT_EQ(SetsOf(Activity(L"a1")), c.setOfA1) << c.part;
+        }
         EXPECT_FALSE(m_activities.IsModified()) << c.part;
         EXPECT_FALSE(m_activities.m_sets.IsModified()) << c.part;
     }
