@@ -142,7 +142,7 @@ TEST_P(CabinetRoundTripTest, EveryFileComesBackByteForByte)
     // Enciphered, nothing tells a cabinet; plain, the large part spans several folders.
     EXPECT_EQ(written.compare(0, 4, "MSCF") == 0, !trip.enciphered);
     if (!trip.enciphered) {
-        EXPECT_GT(ReadCabinetDirectory(written).folders, 1);
+        EXPECT_GT(ReadCabinetListing(written).folders, 1);
     }
 
     const CString target = trip.inMemory ? CString(L"out") : Path(L"out");
@@ -241,7 +241,7 @@ TEST_F(CabinetEngineTest, NamesAboveAsciiAreStoredAsUtf8AndTimesAsUtc)
         ASSERT_TRUE(engine.AddFile(Path(L"accent.txt"), L"caf\u00e9\\\u00e9t\u00e9.txt", false));
         ASSERT_TRUE(engine.DestroyFCIContext());
     }
-    const CabinetDirectory directory = ReadCabinetDirectory(m_folder.ReadFile("a.cab"));
+    const CabinetListing directory = ReadCabinetListing(m_folder.ReadFile("a.cab"));
     ASSERT_TRUE(directory.valid);
     ASSERT_EQ(directory.files.size(), 2U);
     EXPECT_EQ(directory.files[0].name, "plain.txt");
@@ -273,7 +273,7 @@ TEST_F(CabinetEngineTest, LocalTimesAreStoredUnmarkedAndConvertedBack)
         ASSERT_TRUE(engine.AddFile(Path(L"a.txt"), L"a.txt", true));
         ASSERT_TRUE(engine.DestroyFCIContext());
     }
-    const CabinetDirectory directory = ReadCabinetDirectory(m_folder.ReadFile("a.cab"));
+    const CabinetListing directory = ReadCabinetListing(m_folder.ReadFile("a.cab"));
     ASSERT_EQ(directory.files.size(), 1U);
     EXPECT_EQ(directory.files[0].attributes & Cabinet::kAttributeUtcTime, 0);
     FILETIME stored;
@@ -354,7 +354,7 @@ TEST_F(CabinetEngineTest, ATruncatedOrDamagedCabinetFailsWithoutLeavingAFile)
         const std::string good = m_folder.ReadFile("good.cab");
         // Enciphered, the bytes lie where they lie in the plain cabinet.
         if (!used)
-            dataStart = ReadCabinetDirectory(good).firstDataOffset;
+            dataStart = ReadCabinetListing(good).firstDataOffset;
         const auto fails = [&](const std::string& bad, const std::string& what) {
             m_folder.WriteFile("bad.cab", bad);
             fs::remove_all(m_folder.Native("out"));

@@ -49,7 +49,7 @@ inline std::string MemoryFileContent(CDataMemoryFiles& files, const CString& nam
     return std::string(reinterpret_cast<const char*>(bytes), length);
 }
 
-struct CabinetDirectory {
+struct CabinetListing {
     struct File {
         std::uint32_t size = 0;
         std::uint16_t folder = 0;
@@ -66,14 +66,14 @@ struct CabinetDirectory {
 };
 
 // The header, the first folder's data offset and the file entries of a cabinet without reserved areas.
-inline CabinetDirectory ReadCabinetDirectory(const std::string& cabinet)
+inline CabinetListing ReadCabinetListing(const std::string& cabinet)
 {
     const auto u16 = [&](std::size_t at) {
         return static_cast<std::uint16_t>(static_cast<unsigned char>(cabinet[at])
                                           | static_cast<unsigned char>(cabinet[at + 1]) << 8);
     };
     const auto u32 = [&](std::size_t at) { return static_cast<std::uint32_t>(u16(at) | u16(at + 2) << 16); };
-    CabinetDirectory directory;
+    CabinetListing directory;
     if (cabinet.size() < 44 || cabinet.compare(0, 4, "MSCF") != 0)
         return directory;
     directory.folders = u16(26);
@@ -83,7 +83,7 @@ inline CabinetDirectory ReadCabinetDirectory(const std::string& cabinet)
     for (std::uint16_t i = 0; i < files; ++i) {
         if (at + 16 >= cabinet.size())
             return directory;
-        CabinetDirectory::File file;
+        CabinetListing::File file;
         file.size = u32(at);
         file.folder = u16(at + 8);
         file.date = u16(at + 10);

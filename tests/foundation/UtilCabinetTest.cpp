@@ -102,7 +102,7 @@ TEST_F(UtilCabinetTest, AFileAddedWithoutANameKeepsItsOwn)
         EXPECT_FALSE(cabinet.AddFile(Path(L"missing.htm"), CString(), true));
         EXPECT_TRUE(cabinet.GetLastErrorText().Find(L"Failure opening file to be stored in cabinet") == 0);
     }  // written by the destructor
-    const CabinetDirectory directory = ReadCabinetDirectory(m_folder.ReadFile("report.cab"));
+    const CabinetListing directory = ReadCabinetListing(m_folder.ReadFile("report.cab"));
     ASSERT_EQ(directory.files.size(), 1U);
     EXPECT_EQ(directory.files[0].name, "Report.htm");
 }

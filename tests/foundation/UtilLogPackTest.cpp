@@ -45,7 +45,7 @@ protected:
     static std::vector<std::string> StoredNames(const std::string& cabinet)
     {
         std::vector<std::string> names;
-        for (const CabinetDirectory::File& file : ReadCabinetDirectory(cabinet).files)
+        for (const CabinetListing::File& file : ReadCabinetListing(cabinet).files)
             names.push_back(file.name);
         return names;
     }

@@ -30,6 +30,7 @@ struct Traces {
     std::atomic<int> completed = 0;
     std::atomic<bool> deleted = false;
     std::atomic<DWORD> deletingThread = 0;
+    HANDLE hold = nullptr;  // a worker that ignores the stop waits for this instead
 };
 
 class Owner final : public CUtilThreadSafeBase {
@@ -45,7 +46,6 @@ public:
     }
 
     Traces& m_traces;
-    HANDLE m_hold = nullptr;  // a worker that ignores the stop waits for this instead
 
     // Starts a worker that sleeps until the stop (or, with hold, until the hold is set), and returns
     // once it sleeps.
@@ -56,24 +56,29 @@ public:
         while (m_traces.started == started)
             ::Sleep(1);
     }
-    void StartWorker() { LaunchWorkerThread(StartThread(nullptr, &Sleep, this, &Complete)); }
+    // The workers reach only the base and the traces: the base's destructor waits for them after
+    // the owner's own part is gone.
+    void StartWorker()
+    {
+        LaunchWorkerThread(StartThread2(nullptr, &Sleep, static_cast<CUtilThreadSafeBase*>(this), &m_traces, &Complete));
+    }
 
 private:
     void OnStopRequested() override { ++m_traces.stopRequests; }
 
-    static int Sleep(Owner* owner)
+    static int Sleep(CUtilThreadSafeBase* base, Traces* traces)
     {
-        ++owner->m_traces.started;
-        if (owner->m_hold != nullptr)
-            WaitForSingleObject(owner->m_hold, INFINITE);
+        ++traces->started;
+        if (traces->hold != nullptr)
+            WaitForSingleObject(traces->hold, INFINITE);
         else
-            owner->WaitStopEvent(INFINITE);
-        ++owner->m_traces.worked;
+            base->WaitStopEvent(INFINITE);
+        ++traces->worked;
         return 0;
     }
-    static int Complete(Owner* owner)
+    static int Complete(CUtilThreadSafeBase*, Traces* traces)
     {
-        ++owner->m_traces.completed;
+        ++traces->completed;
         return 0;
     }
 };
@@ -114,17 +119,17 @@ TEST(UtilThreadSafeBase, LimitedStopTimesOutOnWorkersThatIgnoreIt)
 {
     Traces traces;
     Owner owner(traces);
-    owner.m_hold = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    traces.hold = CreateEvent(nullptr, TRUE, FALSE, nullptr);
     owner.StartSleeper();
     owner.StartSleeper();
     const DWORD start = GetTickCount();
     EXPECT_EQ(owner.StopThreads(CUtilThreadSafeBase::kWait1Second), static_cast<int>(WAIT_TIMEOUT));
     EXPECT_GE(Elapsed(start), 1000u);
     EXPECT_EQ(traces.worked, 0);
-    SetEvent(owner.m_hold);
+    SetEvent(traces.hold);
     EXPECT_EQ(owner.StopThreads(CUtilThreadSafeBase::kWaitInfinite), 0);
     EXPECT_EQ(traces.worked, 2);
-    CloseHandle(owner.m_hold);
+    CloseHandle(traces.hold);
 }
 
 TEST(UtilThreadSafeBase, ObjectThatNeverHadWorkersOnlySetsTheFlag)
@@ -217,7 +222,7 @@ TEST(UtilThreadSafeBase, ReleaseByModeAndDeferral)
         auto* const owner = new Owner(traces);
         const bool holding = c.mode != CUtilThreadSafeBase::kWaitInfinite;
         const HANDLE hold = holding ? CreateEvent(nullptr, TRUE, FALSE, nullptr) : nullptr;
-        owner->m_hold = hold;
+        traces.hold = hold;
         for (int worker = 0; worker < c.workers; ++worker)
             owner->StartSleeper();
         const DWORD start = GetTickCount();
@@ -242,32 +247,29 @@ namespace {
 
 constexpr UINT kThreadCallOperation = 3;
 
-struct SendingOwner final : CUtilThreadSafeBase {
-    SendingOwner(HWND window, std::atomic<bool>& sent)
-        : window(window)
-        , sent(sent)
-    {
-    }
-    const HWND window;
-    std::atomic<bool>& sent;
+// What the sending worker reaches: it outlives the owner, whose own part is gone while the base's
+// destructor waits.
+struct Sending {
+    HWND window = nullptr;
     std::atomic<bool> started = false;
-
-    static int SendAfterStop(SendingOwner* owner)
-    {
-        owner->started = true;
-        owner->WaitStopEvent(INFINITE);
-        // Past the second that the destructor used to wait.
-        Sleep(1200);
-        int value = 5;
-        int result = 0;
-        CUtilWorkingThreadMessageData data(false, 0);
-        data.m_slots[0] = &value;
-        data.m_result = &result;
-        SendMessage(owner->window, WM_APP_THREAD_CALL, kThreadCallOperation, reinterpret_cast<LPARAM>(&data));
-        owner->sent = result == 6;
-        return 0;
-    }
+    std::atomic<bool> sent = false;
 };
+
+int SendAfterStop(CUtilThreadSafeBase* owner, Sending* sending)
+{
+    sending->started = true;
+    owner->WaitStopEvent(INFINITE);
+    // Past the second that the destructor used to wait.
+    Sleep(1200);
+    int value = 5;
+    int result = 0;
+    CUtilWorkingThreadMessageData data(false, 0);
+    data.m_slots[0] = &value;
+    data.m_result = &result;
+    SendMessage(sending->window, WM_APP_THREAD_CALL, kThreadCallOperation, reinterpret_cast<LPARAM>(&data));
+    sending->sent = result == 6;
+    return 0;
+}
 
 LRESULT AnsweringProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -285,15 +287,16 @@ TEST(UtilThreadSafeBase, DestructorWaitsForAWorkerThatSendsToTheOwnersWindow)
     const HWND window = CreateTestWindow(L"VantorThreadSafeBaseTest", &AnsweringProcedure);
     ASSERT_NE(window, nullptr);
 
-    std::atomic<bool> sent = false;
-    auto owner = std::make_unique<SendingOwner>(window, sent);
+    Sending sending;
+    sending.window = window;
+    auto owner = std::make_unique<CUtilThreadSafeBase>();
     HANDLE thread = nullptr;
-    CUtilThreadSafeBase::LaunchWorkerThread(owner->StartThread(nullptr, &SendingOwner::SendAfterStop, owner.get()), &thread);
-    while (!owner->started)
+    CUtilThreadSafeBase::LaunchWorkerThread(owner->StartThread2(nullptr, &SendAfterStop, owner.get(), &sending), &thread);
+    while (!sending.started)
         Sleep(1);
     // The destructor asks the worker to stop, and serves its message until it has ended.
     owner.reset();
-    EXPECT_TRUE(sent);
+    EXPECT_TRUE(sending.sent);
     EXPECT_EQ(WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
     CloseHandle(thread);
     DestroyWindow(window);
