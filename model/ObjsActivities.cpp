@@ -24,6 +24,7 @@ constexpr int kKindActivity = 6;
 constexpr int kKindSet = 7;
 
 constexpr int kPropName = 246;
+constexpr int kPropId = 252;
 constexpr int kPropSet = 40;
 constexpr int kPropTeachers = 76;
 constexpr int kPropMainTeachers = 82;
@@ -177,24 +178,42 @@ void CObjsActivities::LoadXml(CDataContainerFile& container)
         if (element.name_equals(m_strItemTag)) {
             ReadActivity(element, CDataObj());
         } else if (element.name_equals(m_sets.m_strItemTag)) {
-            auto* set = new CObjSet();
-            set->ReadXml(element);
-            m_sets.Add(set, true, nullptr, true);
-            for (unsigned j = 0; j < element.child_count(); ++j) {
-                if (element.child_at(j).kind() == CDataXml::node_element)
-                    ReadActivity(element.child_at(j), set->m_selfRef);
-            }
+            ReadSet(element);
         }
     }
     SetModified(false);
     m_sets.SetModified(false);
 }
 
+void CObjsActivities::ReadSet(CDataXml::xml_node element)
+{
+    CObjSet* set = m_pNewSet;
+    // Only a damaged part stores a set under the new set's identifier: its activities join the new set.
+    const CObjPropertyInfo* idRow = m_sets.m_infos.Find(kPropId);
+    const LPCTSTR id =
+        idRow != nullptr ? CDataXml::xml_attribute(element.find_attribute_record(idRow->m_strAttr)).value_or_null() : nullptr;
+    if (id == nullptr || m_pNewSet->m_strId != id) {
+        set = new CObjSet();
+        set->ReadXml(element);
+        m_sets.Add(set, true, nullptr, true);
+    }
+    for (unsigned i = 0; i < element.child_count(); ++i) {
+        if (element.child_at(i).kind() == CDataXml::node_element)
+            ReadActivity(element.child_at(i), set->m_selfRef);
+    }
+}
+
 void CObjsActivities::ReadActivity(CDataXml::xml_node element, const CDataObj& set)
 {
     auto* activity = new CObjActivity(set);
     activity->ReadXml(element);
-    if (activity->GetParents()->GetCount() > 1)
+    // One set, the one it would be written in: a set attribute that names no stored set is damage, and
+    // the enclosing element still tells the set.
+    if (const CObjSet* stored = GetStoredSet(*activity))
+        activity->SetParent(stored->m_selfRef, false);
+    else if (set.IsSet())
+        activity->SetParent(set, false);
+    else if (activity->GetParents()->GetCount() > 1)
         activity->SetParent(activity->GetParent(), false);
     Add(activity, true, nullptr, true);
 }

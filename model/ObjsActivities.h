@@ -56,6 +56,9 @@ private:
     // Makes the new-activities set "_newset_" and hands it to the sets: it shows in the sets tree only,
     // so that it is offered as a set but never listed, nor stored, with the activities.
     void AddNewSet();
+    // A new set from its element, with its activities; under the new set's identifier, no set but its
+    // activities in the new set.
+    void ReadSet(CDataXml::xml_node element);
     // A new activity of the set (none: without a set) from its element, with one set at most.
     void ReadActivity(CDataXml::xml_node element, const CDataObj& set);
     // The stored set that the activity's element goes in: its first set but the new-activities set;
