@@ -130,7 +130,7 @@ protected:
     std::wstring Loaded()
     {
         std::vector<std::wstring> activities;
-        for (CObj* activity : Objects(m_activities)) {
+        for (CObj* activity : test::Objects(m_activities)) {
             std::wstring sets;
             bool inSet = false;
             const CDataObjs& parents = *activity->GetParents();
@@ -144,7 +144,7 @@ protected:
             activities.push_back(static_cast<LPCTSTR>(activity->m_strId) + (inSet ? L"(" + sets + L")" : L""));
         }
         std::vector<std::wstring> sets;
-        for (CObj* set : Objects(m_activities.m_sets)) {
+        for (CObj* set : test::Objects(m_activities.m_sets)) {
             if (set != m_activities.m_pNewSet)
                 sets.push_back(static_cast<LPCTSTR>(set->m_strId));
         }
@@ -153,7 +153,7 @@ protected:
     std::wstring LoadedChanges()
     {
         std::vector<std::wstring> ids;
-        for (CObj* activity : Objects(m_changes))
+        for (CObj* activity : test::Objects(m_changes))
             ids.push_back(static_cast<LPCTSTR>(activity->m_strId));
         return Joined(ids);
     }
@@ -166,7 +166,7 @@ protected:
         EXPECT_EQ(newSet->m_strId, L"_newset_") << what;
         EXPECT_EQ(newSet->m_pObjs, &m_activities.m_sets) << what;
         int named = 0;
-        for (CObj* set : Objects(m_activities.m_sets))
+        for (CObj* set : test::Objects(m_activities.m_sets))
             named += set->m_strId == L"_newset_" ? 1 : 0;
         EXPECT_EQ(named, 1) << what;
     }
@@ -179,13 +179,6 @@ protected:
     CDataContainerFile m_file;
 
 private:
-    static std::vector<CObj*> Objects(CObjs& objs)
-    {
-        std::vector<CObj*> list;
-        for (POSITION pos = objs.m_list.GetHeadPosition(); pos != nullptr;)
-            list.push_back(objs.m_list.GetNext(pos));
-        return list;
-    }
     static std::wstring Joined(std::vector<std::wstring> texts)
     {
         std::ranges::sort(texts);

@@ -43,8 +43,8 @@ protected:
         return Stored();
     }
 
-    std::vector<CObj*> Activities() { return Objects(m_activities); }
-    std::vector<CObj*> Sets() { return Objects(m_activities.m_sets); }
+    std::vector<CObj*> Activities() { return test::Objects(m_activities); }
+    std::vector<CObj*> Sets() { return test::Objects(m_activities.m_sets); }
     CObj* Activity(const wchar_t* id) { return m_school.FindObject(id, 6); }
     CObj* Set(const wchar_t* id) { return m_school.FindObject(id, 7); }
     // The identifiers of the object's parents.
@@ -63,14 +63,6 @@ protected:
     CObjsActivities& m_activities = m_school.AddCollection(std::make_unique<CObjsActivities>(&m_school));
     CDataContainerFile m_file;
 
-private:
-    static std::vector<CObj*> Objects(CObjs& objs)
-    {
-        std::vector<CObj*> list;
-        for (POSITION pos = objs.m_list.GetHeadPosition(); pos != nullptr;)
-            list.push_back(objs.m_list.GetNext(pos));
-        return list;
-    }
 };
 
 const std::string kPart = R"(<A>

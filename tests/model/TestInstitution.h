@@ -513,4 +513,13 @@ inline CString Names(const CDataObjs& list)
     return names;
 }
 
+// The collection's objects in the order it holds them.
+inline std::vector<CObj*> Objects(CObjs& objs)
+{
+    std::vector<CObj*> list;
+    for (POSITION pos = objs.m_list.GetHeadPosition(); pos != nullptr;)
+        list.push_back(objs.m_list.GetNext(pos));
+    return list;
+}
+
 }  // namespace test
