@@ -1,6 +1,8 @@
 #include "model/Objs.h"
 
 #include "foundation/CtrlTreeChoices.h"
+#include "foundation/DataContainerFile.h"
+#include "foundation/DataMemoryXml.h"
 #include "foundation/DataObjStr.h"
 #include "foundation/DistinctColors.h"
 #include "foundation/ObjTextFormat.h"
@@ -921,6 +923,14 @@ void CObjs::LoadXml(CDataContainerFile&)
 
 void CObjs::SaveXml(CDataContainerFile&)
 {
+    SetModified(false);
+}
+
+void CObjs::WriteItemsPart(CDataContainerFile& container)
+{
+    CDataMemoryXml part;
+    WriteXmlItems(part.CreateRoot(m_strTag));
+    container.WriteXml(part, CString());
     SetModified(false);
 }
 

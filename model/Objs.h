@@ -231,6 +231,9 @@ public:
 protected:
     // The objects in the collection's order; equal ones keep the order they had.
     static std::vector<CObj*> InOrder(std::vector<CObj*> objs);
+    // The items part written whole under a root of the collection's tag, named after that root; the
+    // modified mark is cleared.
+    void WriteItemsPart(CDataContainerFile& container);
 
 private:
     // Bits 0x10 and 0x20 of the kind's reference row; 0 without a row.

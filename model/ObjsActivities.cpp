@@ -222,10 +222,7 @@ void CObjsActivities::SaveXml(CDataContainerFile& container)
 {
     if (!IsModified() && !m_sets.IsModified())
         return;
-    CDataMemoryXml part;
-    WriteXmlItems(part.CreateRoot(m_strTag));
-    container.WriteXml(part, CString());
-    SetModified(false);
+    WriteItemsPart(container);
     m_sets.SetModified(false);
 }
 

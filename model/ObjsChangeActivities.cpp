@@ -8,9 +8,8 @@
 #include "model/ObjInstitution.h"
 #include "model/ObjsActivitiesSchema.h"
 
-#include <algorithm>
-
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -87,12 +86,8 @@ void CObjsChangeActivities::LoadXml(CDataContainerFile& container)
 
 void CObjsChangeActivities::SaveXml(CDataContainerFile& container)
 {
-    if (!IsModified())
-        return;
-    CDataMemoryXml part;
-    WriteXmlItems(part.CreateRoot(m_strTag));
-    container.WriteXml(part, CString());
-    SetModified(false);
+    if (IsModified())
+        WriteItemsPart(container);
 }
 
 void CObjsChangeActivities::WriteXmlItems(CDataXml::xml_node root)
@@ -103,7 +98,6 @@ void CObjsChangeActivities::WriteXmlItems(CDataXml::xml_node root)
         if (obj->IsPersistent())
             items.push_back(obj);
     }
-    std::ranges::stable_sort(items, [](CObj* a, CObj* b) { return a->m_selfRef.Compare(b->m_selfRef); });
-    for (CObj* obj : items)
+    for (CObj* obj : InOrder(std::move(items)))
         obj->WriteXml(root.append_child(CDataXml::node_element));
 }
