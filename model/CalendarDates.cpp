@@ -53,6 +53,18 @@ COleDateTime AtEndOfDay(const COleDateTime& date)
     return COleDateTime(date.GetYear(), date.GetMonth(), date.GetDay(), 23, 59, 59);
 }
 
+void MoveToStartOfDay(COleDateTime& date)
+{
+    if (IsValidDate(date) && date.m_dt != 0)
+        date = AtStartOfDay(date);
+}
+
+void MoveToEndOfDay(COleDateTime& date)
+{
+    if (IsValidDate(date) && date.m_dt != 0)
+        date = AtEndOfDay(date);
+}
+
 std::optional<int> CompareDateRanges(const COleDateTime& first, const COleDateTime& last,
                                      const COleDateTime& otherFirst, const COleDateTime& otherLast)
 {

@@ -16,6 +16,10 @@ int DaysBetween(const COleDateTime& later, const COleDateTime& earlier);
 // The date's day at 00:00:00, and at 23:59:59. A date that is not valid comes back not valid.
 COleDateTime AtStartOfDay(const COleDateTime& date);
 COleDateTime AtEndOfDay(const COleDateTime& date);
+// The same in place; a date of 0, the unset value of an older form of the dates, stays as it is, as
+// does a date that is not valid.
+void MoveToStartOfDay(COleDateTime& date);
+void MoveToEndOfDay(COleDateTime& date);
 
 // Two ranges by their first dates in minutes when both are valid and differ, else by their last dates
 // likewise; empty when neither pair decides.

@@ -6,6 +6,7 @@
 #include "foundation/JoinTexts.h"
 #include "foundation/LeadingNumber.h"
 #include "foundation/ObjTextFormat.h"
+#include "foundation/UtilString.h"
 #include "model/CalendarDates.h"
 #include "model/DateTexts.h"
 #include "model/ObjInstitution.h"
@@ -445,13 +446,6 @@ bool IsQuantityTextProperty(int propId)
 }
 
 // A valid date that is set keeps its day at the time given; invalid when that time cannot be.
-void SetTimeOfDate(COleDateTime& date, int hour, int minute, int second)
-{
-    if (date.GetStatus() != COleDateTime::valid || date.m_dt == 0)
-        return;
-    date.SetDateTime(date.GetYear(), date.GetMonth(), date.GetDay(), hour, minute, second);
-}
-
 bool SharesTypeWithPhraseList(const CDataObjStrs& types, UINT phrase)
 {
     return !types.IsEmpty() && types.Intersects(*GetPhraseList(phrase));
@@ -737,10 +731,8 @@ void CObjActivity::OnPropertyChanged(int propId)
 {
     switch (propId) {
     case kPropFromDate:
-        SetTimeOfDate(m_occurrence.m_fromDate, 0, 0, 0);
-        break;
     case kPropToDate:
-        SetTimeOfDate(m_occurrence.m_toDate, 23, 59, 59);
+        NormalizeOccurrenceMember(m_occurrence, propId);
         break;
     case kPropShortName:
     case kPropSection:
@@ -1844,13 +1836,6 @@ void ForEachLiveActivity(const CDataObjs& activities, Visit visit)
     }
 }
 
-CString FormatCount(int count)
-{
-    CString text;
-    text.Format(L"%d", count);
-    return text;
-}
-
 }  // namespace
 
 int CObjActivity::GetScheduledRefs(bool compute, const CDataObjs& terms, const CDataObjs& days, int kind,
@@ -1946,7 +1931,7 @@ int CObjActivity::GetScheduledValue(bool compute, const CDataObjs& terms, const 
         const int scheduled = stats.m_dayCount;
         const int planned = m_occurrence.m_occurrences;
         if (text != nullptr)
-            text->SetText(FormatCount(scheduled));
+            text->SetText(IntToString(scheduled));
         give(CObjPropertyValue(scheduled));
         outcome = planned != 0 ? scheduled * 100 / planned : scheduled != 0 ? kScheduledUnplannedDays : 0;
         break;
@@ -2078,7 +2063,7 @@ int CObjActivity::AggregateScheduledValue(const CDataObjs& activities, bool comp
     if (propertyId == kPropOccurrences) {
         const int scheduled = total.GetRefs().GetCount();
         if (text != nullptr)
-            text->SetText(FormatCount(scheduled));
+            text->SetText(IntToString(scheduled));
         if (value != nullptr)
             *value = CObjProperty(kPropOccurrences, CObjPropertyValue(scheduled));
         if (status != nullptr)

@@ -16,19 +16,6 @@ constexpr int kPropDeleted = 2;
 constexpr int kPropStartDate = 223;
 constexpr int kPropEndDate = 224;
 
-// A date of 0 is the unset value of an older form of the dates, left as it is.
-void MoveToStartOfDay(COleDateTime& date)
-{
-    if (IsValidDate(date) && date.m_dt != 0)
-        date = AtStartOfDay(date);
-}
-
-void MoveToEndOfDay(COleDateTime& date)
-{
-    if (IsValidDate(date) && date.m_dt != 0)
-        date = AtEndOfDay(date);
-}
-
 }  // namespace
 
 CObjPlannedWeek::CObjPlannedWeek(const CDataObj& term) : CObj(kKindPlannedWeek)

@@ -1,5 +1,7 @@
 #include "model/OccurrenceProperties.h"
 
+#include "model/CalendarDates.h"
+
 namespace {
 
 constexpr int kPropDays = 85;
@@ -15,13 +17,6 @@ constexpr int kPropEnd = 204;
 constexpr int kPropFromDate = 226;
 constexpr int kPropToDate = 227;
 constexpr int kPropTimes = 290;
-
-void MoveToTimeOfDay(COleDateTime& date, int hour, int minute, int second)
-{
-    if (date.GetStatus() != COleDateTime::valid || date.m_dt == 0)
-        return;
-    date.SetDateTime(date.GetYear(), date.GetMonth(), date.GetDay(), hour, minute, second);
-}
 
 }  // namespace
 
@@ -62,7 +57,7 @@ void* GetOccurrenceMember(CSchedFilter& occurrence, int propId)
 void NormalizeOccurrenceMember(CSchedFilter& occurrence, int propId)
 {
     if (propId == kPropFromDate)
-        MoveToTimeOfDay(occurrence.m_fromDate, 0, 0, 0);
+        MoveToStartOfDay(occurrence.m_fromDate);
     else if (propId == kPropToDate)
-        MoveToTimeOfDay(occurrence.m_toDate, 23, 59, 59);
+        MoveToEndOfDay(occurrence.m_toDate);
 }
