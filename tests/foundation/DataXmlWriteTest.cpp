@@ -5,6 +5,7 @@
 #include "tests/foundation/DataXmlOutline.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/StringPrinter.h"
+#include "tests/support/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -289,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(Brackets, DataXmlSubsetTest, testing::Values(
 TEST(DataXmlWrite, EveryFuzzSeedIsWrittenStably)
 {
     int seeds = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(VANTOR_TEST_DATA "/xml-seeds")) {
+    for (const auto& entry : std::filesystem::directory_iterator(TestDataPath("xml-seeds"))) {
         std::ifstream file(entry.path(), std::ios::binary);
         const std::string twice = Rewritten(Rewritten(std::string(std::istreambuf_iterator<char>(file), {})));
         EXPECT_EQ(Rewritten(twice), twice) << entry.path();

@@ -5,6 +5,7 @@
 #include "platform/win/NativeText.h"
 #include "platform/win/Resources.h"
 #include "tests/support/StringPrinter.h"
+#include "tests/support/TestData.h"
 #include "tests/vocabulary/VocabularyTest.h"
 #include "vocabulary/PhraseLookup.h"
 
@@ -31,7 +32,7 @@ struct QuotedPhrase {
 
 std::vector<QuotedPhrase> ReadQuotedPhrases()
 {
-    std::ifstream in(VANTOR_TEST_DATA "/vocabulary/quoted-phrases.tsv", std::ios::binary);
+    std::ifstream in(TestDataPath("vocabulary/quoted-phrases.tsv"), std::ios::binary);
     std::vector<QuotedPhrase> rows;
     std::string line;
     std::getline(in, line);  // the column names
