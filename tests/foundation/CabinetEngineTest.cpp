@@ -49,7 +49,7 @@ protected:
             if (inMemory)
                 MakeMemoryFile(m_memory, source, entries[i].content);
             else
-                m_folder.WriteFile("source" + std::to_string(i), entries[i].content);
+                WriteSource(i, entries[i].content);
             done = engine.AddFile(source, entries[i].name, true);
         }
         done = engine.DestroyFCIContext() && done;
@@ -67,6 +67,17 @@ protected:
         m_error = engine.GetLastErrorText();
         m_memory.RewindAll();
         return done;
+    }
+
+    // Stamped with one fixed time, so that a cabinet's bytes, and so what a damaged one deciphers to,
+    // are the same on every run.
+    void WriteSource(std::size_t index, const std::string& content) const
+    {
+        using namespace std::chrono;
+        const std::string name = "source" + std::to_string(index);
+        const sys_seconds stamp = sys_days{2026y / December / 15} + 18h + 1min;
+        m_folder.WriteFile(name, content);
+        fs::last_write_time(m_folder.Native(name), file_clock::from_sys(stamp));
     }
 
     CString Source(std::size_t index, bool inMemory) const
@@ -361,10 +372,14 @@ TEST_F(CabinetEngineTest, ATruncatedOrDamagedCabinetFailsWithoutLeavingAFile)
             const bool extracted = Extract(Path(L"bad.cab"), Path(L"out"), used);
             if (!extracted) {
                 EXPECT_NE(m_error, L"Success") << what;
-                // What was complete before the damage may stay; nothing half-written does.
-                for (const std::string& name : FilesBelow("out"))
-                    EXPECT_TRUE(m_folder.ReadFile("out/" + name) == (name == "first.txt" ? entries[0] : entries[1]).content)
-                        << what << ": " << name;
+                // What was complete before the damage may stay, also under a name the damage changed;
+                // nothing half-written does.
+                for (const std::string& name : FilesBelow("out")) {
+                    if (fs::is_directory(m_folder.Native("out/" + name)))
+                        continue;
+                    const std::string content = m_folder.ReadFile("out/" + name);
+                    EXPECT_TRUE(content == entries[0].content || content == entries[1].content) << what << ": " << name;
+                }
             }
             return !extracted;
         };

@@ -311,12 +311,17 @@ int LaunchWithoutRoomForAThread()
     Owner owner(traces);
     long pages = 0;
     std::ifstream("/proc/self/statm") >> pages;
-    const rlim_t room = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (1 << 20);
-    const rlimit limit{room, room};
-    setrlimit(RLIMIT_AS, &limit);
+    rlimit wide{};
+    getrlimit(RLIMIT_AS, &wide);
+    // Narrowed for the launch alone: the owner's destructor may start threads of the process's own,
+    // as a debug build does with the first message queue.
+    rlimit narrow = wide;
+    narrow.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (1 << 20);
+    setrlimit(RLIMIT_AS, &narrow);
     HANDLE thread = nullptr;
     const DWORD id =
         CUtilThreadSafeBase::LaunchWorkerThread(owner.StartThread(nullptr, +[](Owner*) { return 0; }, &owner), &thread);
+    setrlimit(RLIMIT_AS, &wide);
     const bool refused = id == 0 && thread == nullptr;
     return refused && owner.StopThreads(CUtilThreadSafeBase::kWait1Second) == 0 ? 0 : 1;
 }
