@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -83,6 +84,11 @@ void Watchdog::WatchWaits()
     static QueueWaitObserver* const observer = new QueueWaitObserver;
     Waitable::Observe(*observer);
 #ifndef NDEBUG
-    std::thread(WatchProcess).detach();
+    // A debugging aid: a process without room for its thread goes on unwatched.
+    try {
+        std::thread(WatchProcess).detach();
+    } catch (const std::system_error& error) {
+        std::fprintf(stderr, "Watchdog: not started: %s\n", error.what());
+    }
 #endif
 }

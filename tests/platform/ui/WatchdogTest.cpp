@@ -1,6 +1,7 @@
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/PostMessage.h"
 #include "platform/ui/SendMessage.h"
+#include "platform/ui/ThreadQueue.h"
 #include "platform/ui/Watchdog.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
@@ -12,7 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -146,4 +152,30 @@ TEST_F(WatchdogTest, ABlockedThreadThatNobodyWaitsForIsNotReported)
     clock.Advance(10000);
     watchdog.Scan();
     EXPECT_TRUE(Reports().empty());
+}
+
+namespace {
+
+// Makes the process's first message queue, which starts the watch thread of a debug build, without
+// room in the address space for that thread's stack.
+int FirstQueueWithoutRoomForAThread()
+{
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    rlimit wide{};
+    getrlimit(RLIMIT_AS, &wide);
+    rlimit narrow = wide;
+    narrow.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (1 << 20);
+    setrlimit(RLIMIT_AS, &narrow);
+    const bool made = CurrentThreadQueue() != nullptr;
+    setrlimit(RLIMIT_AS, &wide);
+    return made ? 0 : 1;
+}
+
+}  // namespace
+
+TEST(WatchdogDeathTest, AProcessWithoutRoomForTheWatchThreadGoesOn)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(FirstQueueWithoutRoomForAThread()), testing::ExitedWithCode(0), "");
 }
