@@ -1,4 +1,5 @@
 #include "foundation/DataObjStr.h"
+#include "foundation/ObjKinds.h"
 #include "model/ObjActivity.h"
 #include "model/ObjProperty.h"
 #include "model/ObjScheduleModel.h"
@@ -231,12 +232,12 @@ TEST_F(ScheduledValues, ATeacherRoleReadsItsTeachersWithoutRoleBits)
     Used(activity, kTeacher, {});
     *schedules.Stats(activity).m_objects.Lookup(kTeacher) = used;
 
-    Refs refs = ScheduledRefs(CObjActivity::kAssistants);
+    Refs refs = ScheduledRefs(kKindAssistants);
     EXPECT_EQ(Names(refs.list), CString(L"T2"));
     EXPECT_FALSE(refs.list.HasAnyFlags());
     EXPECT_EQ(refs.value.GetPropertyId(), 101);
     EXPECT_EQ(refs.status, kAsPlanned);
-    refs = ScheduledRefs(CObjActivity::kMainTeachers);
+    refs = ScheduledRefs(kKindMainTeachers);
     EXPECT_EQ(Names(refs.list), CString(L"T1"));
     EXPECT_EQ(refs.value.GetPropertyId(), 100);
 }
