@@ -4,6 +4,7 @@
 #include "foundation/DataObjServices.h"
 #include "foundation/DataObjs.h"
 #include "foundation/LeadingNumber.h"
+#include "foundation/ObjPropertyIds.h"
 #include "foundation/ObjTextFormat.h"
 #include "foundation/UtilLogs.h"
 
@@ -11,15 +12,6 @@
 #include <climits>
 
 namespace {
-
-constexpr int kPropCount = 118;
-constexpr int kPropName = 246;
-constexpr int kPropShortName = 250;
-constexpr int kPropShortOrName = 251;
-constexpr int kPropId = 252;
-constexpr int kPropNote = 256;
-constexpr int kPropNameAlias = 258;
-constexpr int kPropIdAlias = 259;
 
 constexpr int kPhraseAssistant = 6537;
 constexpr int kPhraseObserver = 6538;

@@ -1,16 +1,10 @@
 #include "foundation/DataObjChoices.h"
 
+#include "foundation/ObjKinds.h"
+
 #include <iterator>
 
 namespace {
-
-constexpr int kKindTeacher = 0;
-constexpr int kKindGroup = 1;
-constexpr int kKindRoom = 2;
-constexpr int kKindEquipment = 3;
-constexpr int kKindStudent = 4;
-constexpr int kKindSubject = 5;
-constexpr int kKindActivity = 6;
 
 // The unspecified count rides on the quantity of the list's default element.
 short UnspecifiedCount(const CDataObjs& list)

@@ -4,6 +4,8 @@
 #include "foundation/DataObjModel.h"
 #include "foundation/DataObjServices.h"
 #include "foundation/DataObjStrs.h"
+#include "foundation/ObjKinds.h"
+#include "foundation/ObjPropertyIds.h"
 #include "foundation/ObjTextFormat.h"
 
 #include <algorithm>
@@ -11,17 +13,6 @@
 
 namespace {
 
-constexpr int kKindGroup = 1;
-constexpr int kKindRoom = 2;
-constexpr int kKindStudent = 4;
-constexpr int kPropOnline = 19;
-constexpr int kPropGroupStudents = 61;
-constexpr int kPropCount = 118;
-constexpr int kPropStudentsTotal = 120;
-constexpr int kPropStudentsManual = 121;
-constexpr int kPropLocationType = 164;
-constexpr int kPropName = 246;
-constexpr int kPropId = 252;
 constexpr int kLocationVirtual = 1;
 constexpr int kValueTypeReference = 29;
 constexpr int kValueTypeList = 39;
@@ -368,7 +359,7 @@ int CDataObjs::CountPhysical() const
     return CountWhere([&services](const CDataObj& element) {
         const int kind = element.GetKind();
         if (kind == kKindStudent)
-            return services.GetIntValue(*element.m_pObj, kPropOnline) == 0;
+            return services.GetIntValue(*element.m_pObj, kPropStudentOnline) == 0;
         if (kind == kKindRoom)
             return services.GetIntValue(*element.m_pObj, kPropLocationType) != kLocationVirtual;
         return true;
@@ -655,7 +646,7 @@ CString CDataObjs::Format(const CObjTextFormat& format) const
         text.Format(L"%d", GetCount());
         return text;
     }
-    if (propId == kPropStudentsTotal) {
+    if (propId == kPropGroupStudentsTotal) {
         CDataObjs students;
         int manual = 0;
         for (int i = 0; i < GetCount(); ++i) {
@@ -663,7 +654,7 @@ CString CDataObjs::Format(const CObjTextFormat& format) const
             if (GetPtrAt(i)->GetKind() != kKindGroup)
                 continue;
             students.AddArray(services.GetListValue(*obj, kPropGroupStudents));
-            manual += services.GetIntValue(*obj, kPropStudentsManual);
+            manual += services.GetIntValue(*obj, kPropGroupManualStudents);
         }
         text.Format(L"%d", students.GetCount() + manual);
         return text;

@@ -4,6 +4,7 @@
 #include "foundation/DataTreeControl.h"
 #include "foundation/DataTreeObjModel.h"
 #include "foundation/DataTreeOwner.h"
+#include "foundation/ObjPropertyIds.h"
 #include "foundation/UtilString.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr int kNameProperty = 246;
-constexpr int kShortNameProperty = 250;
 constexpr int kStoredOrder = 2;
 constexpr int kOrderedMode = 1;
 
@@ -468,7 +467,7 @@ int CDataTree::CompareItems(CDataTree& model, Node* a, Node* b, int column, bool
 
     const CDataTreeColumn* columnInfo = model.GetColumn(column);
     const int property = columnInfo != nullptr ? columnInfo->property : 0;
-    const int subProperty = columnInfo != nullptr ? columnInfo->subProperty : kNameProperty;
+    const int subProperty = columnInfo != nullptr ? columnInfo->subProperty : kPropName;
     const bool columnFromOwner = columnInfo != nullptr && columnInfo->textFromOwner;
     const bool fromOwnerA = columnFromOwner || a->GetItem().IsCellTextCallback(column);
     const bool fromOwnerB = columnFromOwner || b->GetItem().IsCellTextCallback(column);
@@ -477,7 +476,7 @@ int CDataTree::CompareItems(CDataTree& model, Node* a, Node* b, int column, bool
         // A collection that keeps its stored order leaves its objects to the order numbers.
         int result = 0;
         const int mode = Objects().GetOrderingMode(*objectA);
-        if (property == kNameProperty && mode == kOrderedMode && model.FindColumn(kShortNameProperty, -1) < 0)
+        if (property == kPropName && mode == kOrderedMode && model.FindColumn(kPropShortName, -1) < 0)
             result = Objects().CompareTo(*objectA, *objectB);
         else if (mode != kStoredOrder)
             result = Objects().CompareOrder(*objectA, *objectB, property, ascending, subProperty);

@@ -1,5 +1,7 @@
 #include "model/CalendarDates.h"
 
+#include "foundation/ObjPropertyIds.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -7,9 +9,6 @@ namespace {
 
 constexpr double kHalfSecondInDays = 0.5 / 86400.0;
 constexpr int kMinutesPerDay = 1440;
-
-constexpr int kPropStartDate = 223;
-constexpr int kPropEndDate = 224;
 
 int SpanInUnits(const COleDateTime& later, const COleDateTime& earlier, int unitsPerDay)
 {

@@ -7,6 +7,8 @@
 #include "foundation/DataTreeT.h"
 #include "foundation/DistinctColors.h"
 #include "foundation/LeadingNumber.h"
+#include "foundation/ObjKinds.h"
+#include "foundation/ObjPropertyIds.h"
 #include "foundation/ObjTextFormat.h"
 #include "foundation/UtilLogs.h"
 #include "foundation/UtilString.h"
@@ -39,25 +41,6 @@ namespace {
 
 constexpr int kLogWarning = 2;
 constexpr int kLargeActivities = 2500;
-constexpr int kFirstExtraId = 298;
-
-constexpr int kPropDeleted = 2;
-constexpr int kPropColor = 26;
-constexpr int kPropParents = 40;
-constexpr int kPropChildren = 41;
-constexpr int kPropActivities = 42;
-constexpr int kPropCheckConflicts = 174;
-constexpr int kPropName = 246;
-constexpr int kPropShortName = 250;
-constexpr int kPropId = 252;
-constexpr int kPropNote = 256;
-constexpr int kPropDepartments = 257;
-constexpr int kPropMaxPlannedQty = 270;
-
-constexpr int kKindActivity = 6;
-constexpr int kKindSet = 7;
-constexpr int kKindChangesWeek = 10;
-constexpr int kKindChangesDay = 12;
 
 // CObjs::m_nQtySum.
 constexpr int kSumPerWeek = 0;
@@ -472,7 +455,7 @@ CObjProperty& CObj::GetPropertyValue(CObjProperty& out, int propId)
 {
     if (propId == kPropDepartments)
         out = CObjProperty(propId, CObjPropertyValue(m_departments.Format(g_DefaultTextFormat)));
-    else if (propId < kFirstExtraId)
+    else if (propId < kPropFirstExtra)
         out = CObjProperty(propId, GetMemberPtr(propId));
     else
         GetProperty(out, propId);
@@ -492,7 +475,7 @@ void CObj::SetPropertyValue(CObjProperty value)
     if (GetPropertyValue(current, propId).IsEqual(value))
         return;
     // The activities are the activities' to change; the rest below 298 needs a member to hold it.
-    const bool stored = propId >= kFirstExtraId || propId == kPropDepartments
+    const bool stored = propId >= kPropFirstExtra || propId == kPropDepartments
         || (propId != kPropActivities && GetMemberPtr(propId) != nullptr);
     if (!stored)
         return;
@@ -557,7 +540,7 @@ void CObj::SetPropertyValue(CObjProperty value)
         m_departments.FromText(value.Format(g_DefaultTextFormat), 0, 0, false, false);
         break;
     default:
-        if (propId >= kFirstExtraId)
+        if (propId >= kPropFirstExtra)
             SetProperty(value);
         else
             value.CopyValueTo(GetMemberPtr(propId));

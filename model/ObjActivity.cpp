@@ -1,5 +1,7 @@
 #include "model/ObjActivity.h"
 
+#include "foundation/ObjKinds.h"
+#include "foundation/ObjPropertyIds.h"
 #include "foundation/UtilWorkingThreadMessageData.h"
 #include "foundation/DataPhraseServices.h"
 #include "foundation/DataTree.h"
@@ -19,6 +21,8 @@
 #include "model/PersonGender.h"
 #include "model/SchedCellObjects.h"
 #include "model/SchedObjectStats.h"
+#include "model/UndoChangeMasks.h"
+#include "model/ViewOperationCodes.h"
 #include "platform/ui/SendMessage.h"
 #include "model/QuantityText.h"
 #include "model/TimeOfDayText.h"
@@ -29,28 +33,6 @@
 #include <iterator>
 
 namespace {
-
-constexpr int kKindActivity = 6;
-constexpr int kKindGroup = 1;
-constexpr int kKindSubject = 5;
-constexpr int kKindSet = 7;
-constexpr int kKindChangeActivities = 8;  // the institution's key of the daily changes' activities
-constexpr int kLastResourceKind = 5;
-
-constexpr int kPropDeleted = 2;
-// The list properties 76 to 81 follow the resource kinds 0 to 5.
-constexpr int kPropTeachers = 76;
-
-// Undo change masks.
-constexpr int kUndoDays = 0x1;
-constexpr int kUndoResources = 0x4;
-constexpr int kUndoCopy = 0x10C;
-constexpr int kUndoSet = 0x200;
-constexpr int kUndoStudents = 0x404;
-constexpr int kUndoTeachers = 0x804;
-
-// The views' operation for an activity that changed sets: the activity, the old set, the new set.
-constexpr int kOpActivityMovedSet = 27;
 
 // A kind's list is open when it names nothing or leaves the choice to the schedule.
 bool IsOpenList(const CDataObjs& list)
@@ -67,12 +49,12 @@ bool IsChoice(const CDataObjs& list)
 int NormalizeKind(int kind)
 {
     switch (kind) {
-    case CObjActivity::kStartRoom:
-    case CObjActivity::kEndRoom:
+    case kKindStartRoom:
+    case kKindEndRoom:
         return 2;
-    case CObjActivity::kMainTeachers:
-    case CObjActivity::kAssistants:
-    case CObjActivity::kObservers:
+    case kKindMainTeachers:
+    case kKindAssistants:
+    case kKindObservers:
         return 0;
     default:
         return kind;
@@ -83,13 +65,13 @@ int NormalizeKind(int kind)
 short RoleBit(int kind)
 {
     switch (kind) {
-    case CObjActivity::kStartRoom:
+    case kKindStartRoom:
         return OBJREF_START_ROOM;
-    case CObjActivity::kEndRoom:
+    case kKindEndRoom:
         return OBJREF_END_ROOM;
-    case CObjActivity::kAssistants:
+    case kKindAssistants:
         return OBJREF_ASSISTANT;
-    case CObjActivity::kObservers:
+    case kKindObservers:
         return OBJREF_OBSERVER;
     default:
         return 0;
@@ -100,7 +82,7 @@ short RoleBit(int kind)
 template <class Visit>
 void ForEachResourceKind(int kind, Visit visit)
 {
-    for (int k = 0; k <= kLastResourceKind; ++k) {
+    for (int k = 0; k <= kKindLastResource; ++k) {
         if (kind == -1 || kind == k)
             visit(k);
     }
@@ -216,7 +198,7 @@ const CDataObjs& CObjActivity::GetRefsOrRole(int kind, CDataObjs& out) const
 {
     if (kind >= 0 && kind <= kKindSet)
         return GetRefs(kind);
-    if (kind == kMainTeachers || kind == kAssistants || kind == kObservers) {
+    if (kind == kKindMainTeachers || kind == kKindAssistants || kind == kKindObservers) {
         out = AccessRefs(kind, nullptr, nullptr, nullptr);
         out.ClearFlag(OBJREF_ROLES, false);
     }
@@ -233,12 +215,12 @@ CDataObjs CObjActivity::AccessRefs(int kind, int* count, int* index, CDataObj* r
         return CDataObjs();
     }
     if (index != nullptr) {
-        const bool single = kind == kKindActivity || kind == kKindSet || kind == kStartRoom || kind == kEndRoom;
+        const bool single = kind == kKindActivity || kind == kKindSet || kind == kKindStartRoom || kind == kKindEndRoom;
         if (ref != nullptr)
             *ref = refs.GetAt(single ? 0 : *index);
         return CDataObjs();
     }
-    if (kind == kAssistants || kind == kObservers)
+    if (kind == kKindAssistants || kind == kKindObservers)
         refs.ClearFlag(OBJREF_ROLES, false);
     return refs;
 }
@@ -256,20 +238,20 @@ void CObjActivity::ApplyRefs(int kind, const CDataObjs& list)
     TakeOutDerivedState(listKind);
     const short bit = RoleBit(kind);
     switch (kind) {
-    case kStartRoom:
-    case kEndRoom:
+    case kKindStartRoom:
+    case kKindEndRoom:
         target->ClearFlag(bit, true);
         if (!refs.IsEmpty())
             target->AddWithFlags(*refs.GetPtrAt(0), bit);
         target->SetFlags(refs.GetFlags());
         break;
-    case kMainTeachers:
+    case kKindMainTeachers:
         target->KeepFlags(OBJREF_ROLES);
         target->AddArray(refs);
         target->SetFlags(refs.GetFlags());
         break;
-    case kAssistants:
-    case kObservers:
+    case kKindAssistants:
+    case kKindObservers:
         target->ClearFlag(bit, true);
         target->AddArrayWithFlags(refs, bit);
         target->SetFlags(refs.GetFlags());
@@ -279,7 +261,7 @@ void CObjActivity::ApplyRefs(int kind, const CDataObjs& list)
         break;
     }
     PutBackDerivedState(listKind);
-    OnPropertyChanged(kPropTeachers + listKind);
+    OnPropertyChanged(kPropActivityTeachers + listKind);
 }
 
 void CObjActivity::AddRefs(int kind, CDataObjs list)
@@ -340,60 +322,6 @@ void CObjActivity::RecordDaysChange(const CDataObjs& days)
 
 namespace {
 
-constexpr int kPropOnline = 20;
-constexpr int kPropSourceActivity = 30;
-constexpr int kPropStartRoom = 31;
-constexpr int kPropEndRoom = 32;
-constexpr int kPropSet = 40;
-constexpr int kPropLastList = 81;
-constexpr int kPropMainTeachers = 82;
-constexpr int kPropObservers = 84;
-constexpr int kPropDays = 85;
-constexpr int kPropPeriods = 86;
-constexpr int kPropWeeks = 87;
-constexpr int kPropTerms = 88;
-constexpr int kPropMaxStudentsPerGroup = 89;
-constexpr int kPropManualStudents = 127;
-constexpr int kPropMaxStudents = 128;
-constexpr int kPropMaxStudentsMale = 129;
-constexpr int kPropMaxStudentsFemale = 130;
-constexpr int kPropLength = 136;
-constexpr int kPropLengthMax = 138;
-constexpr int kPropQuantity = 139;
-constexpr int kPropSpan = 141;
-constexpr int kPropOccurrences = 142;
-constexpr int kPropDayInterval = 143;
-constexpr int kPropWeekInterval = 144;
-constexpr int kPropUnits = 151;
-constexpr int kPropWeekdays = 187;
-constexpr int kPropStart = 196;
-constexpr int kPropEnd = 204;
-constexpr int kPropFromDate = 226;
-constexpr int kPropToDate = 227;
-constexpr int kPropName = 246;
-constexpr int kPropShortName = 250;
-constexpr int kPropLengthText = 272;
-constexpr int kPropSpanText = 273;
-constexpr int kPropQuantityText = 274;
-constexpr int kPropScheduledText = 275;
-constexpr int kPropRemainingText = 276;
-constexpr int kPropTypes = 287;
-constexpr int kPropStudentCount = 289;
-constexpr int kPropSection = 288;
-constexpr int kPropTimes = 290;
-constexpr int kPropLink = 291;
-constexpr int kPropLevels = 292;
-constexpr int kPropEmployer = 293;
-
-constexpr int kUndoOccurrence = 0x8;
-constexpr int kUndoQuantity = 0x10;
-constexpr int kUndoLength = 0x20;
-constexpr int kUndoSpan = 0x40;
-constexpr int kUndoTerms = 0x100;
-
-// The views' operation for a changed property: the activity, the property id.
-constexpr int kOpActivityChanged = 26;
-
 constexpr UINT kPhraseActivity = 3842;
 constexpr UINT kPhraseOnline = 6321;
 constexpr UINT kPhraseExtracurricularTypes = 6516;
@@ -430,7 +358,7 @@ int UndoMaskOf(int propId)
 
 bool MovesPlannedQuantities(int propId)
 {
-    return propId == kPropQuantity || propId == kPropTerms || propId == kPropDeleted || propId == kPropSet;
+    return propId == kPropQuantity || propId == kPropTerms || propId == kPropDeleted || propId == kPropActivitySet;
 }
 
 // The occurrence details and student figures that a description leaves out.
@@ -442,7 +370,7 @@ bool IsLeftOutOfDescription(int propId)
 
 bool IsQuantityTextProperty(int propId)
 {
-    return propId >= kPropLengthText && propId <= kPropRemainingText;
+    return propId >= kPropLengthText && propId <= kPropActivityUnscheduled;
 }
 
 // A valid date that is set keeps its day at the time given; invalid when that time cannot be.
@@ -577,7 +505,7 @@ void CObjActivity::SetTypesText(const CString& text)
 {
     // Whether the activity is for scheduling may change with its types.
     UpdatePlannedQuantities(-1, false);
-    SetTextList(m_types, kPropTypes, text);
+    SetTextList(m_types, kPropActivityTypes, text);
     UpdatePlannedQuantities(-1, true);
 }
 
@@ -609,14 +537,14 @@ bool CObjActivity::IsNotForScheduling()
 void* CObjActivity::GetMemberPtr(int propId)
 {
     switch (propId) {
-    case kPropOnline: return &m_online;
+    case kPropActivityOnline: return &m_online;
     case kPropSourceActivity: return &m_sourceActivity;
-    case kPropTeachers: return &m_teachers;
-    case kPropTeachers + 1: return &m_groups;
-    case kPropTeachers + 2: return &m_rooms;
-    case kPropTeachers + 3: return &m_equipment;
-    case kPropTeachers + 4: return &m_students;
-    case kPropTeachers + 5: return &m_subjects;
+    case kPropActivityTeachers: return &m_teachers;
+    case kPropActivityTeachers + 1: return &m_groups;
+    case kPropActivityTeachers + 2: return &m_rooms;
+    case kPropActivityTeachers + 3: return &m_equipment;
+    case kPropActivityTeachers + 4: return &m_students;
+    case kPropActivityTeachers + 5: return &m_subjects;
     case kPropDays: return &m_occurrence.m_days;
     case kPropPeriods: return &m_occurrence.m_periods;
     case kPropWeeks: return &m_occurrence.m_weeks;
@@ -635,14 +563,14 @@ void* CObjActivity::GetMemberPtr(int propId)
     case kPropWeekInterval: return &m_occurrence.m_weekInterval;
     case kPropUnits: return &m_units;
     case kPropWeekdays: return &m_occurrence.m_weekdays;
-    case kPropStart: return &m_occurrence.m_start;
-    case kPropEnd: return &m_occurrence.m_end;
+    case kPropStartTime: return &m_occurrence.m_start;
+    case kPropEndTime: return &m_occurrence.m_end;
     case kPropFromDate: return &m_occurrence.m_fromDate;
     case kPropToDate: return &m_occurrence.m_toDate;
     case kPropSection: return &m_strSection;
     case kPropTimes: return &m_occurrence.m_strTimes;
-    case kPropLink: return &m_strLink;
-    case kPropEmployer: return &m_strEmployer;
+    case kPropActivityLink: return &m_strLink;
+    case kPropActivityEmployer: return &m_strEmployer;
     default: return CObj::GetMemberPtr(propId);
     }
 }
@@ -673,15 +601,14 @@ CObjProperty& CObjActivity::GetPropertyValue(CObjProperty& out, int propId)
         return text(GetSpanText());
     case kPropQuantityText:
         return text(GetQuantityText());
-    case kPropScheduledText:
-    case kPropRemainingText:
+    case kPropActivityScheduled:
+    case kPropActivityUnscheduled:
         // The panes compute these from the schedules.
         return text(CString());
-    case kPropStudentCount: {
-        constexpr int kStudents = 4;
-        const int total = CollectPersons(kStudents, nullptr);
-        const int male = CountPersons(kStudents, 1, nullptr);
-        const int female = CountPersons(kStudents, 2, nullptr);
+    case kPropActivityStudentsTotal: {
+        const int total = CollectPersons(kKindStudent, nullptr);
+        const int male = CountPersons(kKindStudent, 1, nullptr);
+        const int female = CountPersons(kKindStudent, 2, nullptr);
         CString count;
         if (male != 0 || female != 0)
             count.Format(L"%d (%d/%d)", total, male, female);
@@ -689,10 +616,10 @@ CObjProperty& CObjActivity::GetPropertyValue(CObjProperty& out, int propId)
             count.Format(L"%d", total);
         return text(count);
     }
-    case kPropTypes:
+    case kPropActivityTypes:
     case kPropLevels: {
         CDataObjStrs texts;
-        if (propId == kPropTypes)
+        if (propId == kPropActivityTypes)
             GetTypes(texts);
         else
             GetLevels(texts);
@@ -717,13 +644,13 @@ void CObjActivity::SetPropertyValue(CObjProperty value)
     // A set that counts once counts its members' largest quantity: it takes its share out with its old
     // members and puts it back with the new ones.
     CObjSet* oldSet = GetSet();
-    CObjSet* newSet = propId == kPropSet ? dynamic_cast<CObjSet*>(value.GetRefs().GetAt(0).m_pObj) : nullptr;
+    CObjSet* newSet = propId == kPropActivitySet ? dynamic_cast<CObjSet*>(value.GetRefs().GetAt(0).m_pObj) : nullptr;
     UpdatePlannedQuantities(-1, false);
     if (newSet != nullptr)
         newSet->UpdateTermQuantities(0, -1, false);
     CObj::SetPropertyValue(value);
     UpdatePlannedQuantities(-1, true);
-    if (propId == kPropSet && oldSet != nullptr)
+    if (propId == kPropActivitySet && oldSet != nullptr)
         oldSet->UpdateTermQuantities(0, -1, true);
 }
 
@@ -921,13 +848,13 @@ void CObjActivity::SetIntValue(int propId, int value)
 bool CObjActivity::SetThroughSetter(const CObjProperty& value)
 {
     const int propId = value.GetPropertyId();
-    if (propId >= kPropTeachers && propId <= kPropLastList)
-        ApplyRefs(propId - kPropTeachers, value.GetRefs());
+    if (propId >= kPropActivityTeachers && propId <= kPropActivitySubjects)
+        ApplyRefs(propId - kPropActivityTeachers, value.GetRefs());
     else if (propId == kPropStartRoom || propId == kPropEndRoom)
         ApplyRefs(propId + 6, value.GetRefs());
     else if (propId >= kPropMainTeachers && propId <= kPropObservers)
         ApplyRefs(propId - 40, value.GetRefs());
-    else if (propId == kPropTypes)
+    else if (propId == kPropActivityTypes)
         SetTypesText(value.Format(g_DefaultTextFormat));
     else if (propId == kPropLevels)
         SetLevelsText(value.Format(g_DefaultTextFormat));
@@ -983,14 +910,16 @@ CString CObjActivity::DescribeByColumns(const CDataTree& tree, bool withQuantity
     CDataObjStrs parts;
     for (int c = 0; c < tree.GetColumnCount(); ++c) {
         const int propId = tree.GetColumn(c)->property;
-        const int kind = propId >= kPropTeachers && propId <= kPropLastList ? propId - kPropTeachers : -1;
+        const int kind = propId >= kPropActivityTeachers && propId <= kPropActivitySubjects
+            ? propId - kPropActivityTeachers
+            : -1;
         if (IsLeftOutOfDescription(propId) || (kind != -1 && kind == leaveOutKind)
             || (!withQuantity && IsQuantityTextProperty(propId)))
             continue;
         if (kind != -1) {
             if (!GetRefs(kind).IsEmpty())
                 parts.Add(CDataObjStr(FormatRefs(kind, nameProp)));
-        } else if (propId == kPropOnline) {
+        } else if (propId == kPropActivityOnline) {
             if (m_online)
                 parts.Add(CDataObjStr(GetDataPhrase(kPhraseOnline)));
         } else if (propId == kPropName) {
@@ -1084,7 +1013,7 @@ CDataObjs CObjActivity::CollectCountedRefs(int kind) const
 
 CDataObjs* CObjActivity::FindResourceList(int kind)
 {
-    if (kind < 0 || kind > kLastResourceKind)
+    if (kind < 0 || kind > kKindLastResource)
         return nullptr;
     // The lists are this object's own members.
     return const_cast<CDataObjs*>(&GetRefs(kind));
@@ -1099,21 +1028,21 @@ bool CObjActivity::SelectRefs(int kind, CDataObjs& out) const
     case kKindSet:
         out = CDataObjs(m_parents.GetAt(0));
         return true;
-    case kStartRoom:
-    case kEndRoom: {
+    case kKindStartRoom:
+    case kKindEndRoom: {
         const CDataObj* room = m_rooms.FindFlagsPtr(RoleBit(kind));
         out = room != nullptr ? CDataObjs(*room) : CDataObjs();
         return true;
     }
-    case kMainTeachers:
+    case kKindMainTeachers:
         out = m_teachers.SelectWithoutFlags(OBJREF_ROLES);
         return true;
-    case kAssistants:
-    case kObservers:
+    case kKindAssistants:
+    case kKindObservers:
         out = m_teachers.SelectFlags(RoleBit(kind));
         return true;
     default:
-        if (kind < 0 || kind > kLastResourceKind)
+        if (kind < 0 || kind > kKindLastResource)
             return false;
         out = GetRefs(kind);
         return true;
@@ -1182,11 +1111,6 @@ void CObjActivity::UpdateSubjectGroupLinks(const CDataObjs& holders, const CData
 
 namespace {
 
-constexpr int kKindTeacher = 0;
-constexpr int kKindRoom = 2;
-constexpr int kKindEquipment = 3;
-constexpr int kKindStudent = 4;
-
 // The institution of the activity's collection, else of the calling thread's document.
 CObjInstitution* SchoolOf(const CObj& obj)
 {
@@ -1251,7 +1175,7 @@ bool CObjActivity::IsOutsideDepartment(const CString& department)
 {
     if (!m_departments.IsEmpty())
         return CObj::IsOutsideDepartment(department);
-    for (int kind = 0; kind <= kLastResourceKind; ++kind) {
+    for (int kind = 0; kind <= kKindLastResource; ++kind) {
         if (GetRefs(kind).AllOutsideDepartment(department))
             return true;
     }
@@ -1262,7 +1186,7 @@ bool CObjActivity::CheckOutsideDepartment(const CString& department)
 {
     if (!m_departments.IsEmpty())
         return CObj::CheckOutsideDepartment(department);
-    for (int kind = 0; kind <= kLastResourceKind; ++kind) {
+    for (int kind = 0; kind <= kKindLastResource; ++kind) {
         if (GetRefs(kind).AllCheckOutsideDepartment(department))
             return true;
     }
@@ -1274,7 +1198,7 @@ bool CObjActivity::IsIn(const CDataObjs& list)
     for (int i = 0; i < list.GetCount(); ++i) {
         const CDataObj& ref = *list.GetPtrAt(i);
         const int kind = ref.GetKind();
-        if (kind >= 0 && kind <= kLastResourceKind && !IsOpenList(GetRefs(kind)) && GetRefs(kind).Find(ref) >= 0)
+        if (kind >= 0 && kind <= kKindLastResource && !IsOpenList(GetRefs(kind)) && GetRefs(kind).Find(ref) >= 0)
             return true;
         if (kind == kKindActivity && ref.IsSame(m_selfRef))
             return true;
@@ -1749,25 +1673,20 @@ bool AnyActivityRefsByRule(const CDataObjs& list, int kind, CDataObjs& out)
 
 namespace {
 
-constexpr int kPropShortOrName = 251;
-constexpr int kPropLongNames = 264;
-// The chosen-objects properties of a cell follow the resource kinds 0 to 5; the teacher roles 42 to 44
-// take the three after them.
-constexpr int kPropChosenTeachers = 94;
-constexpr int kPropChosenMainTeachers = 100;
-
 constexpr UINT kPhraseNone = 5238;
 
 bool IsScheduledRefsKind(int kind)
 {
-    return (kind >= 0 && kind <= kLastResourceKind) || kind == CObjActivity::kMainTeachers
-        || kind == CObjActivity::kAssistants || kind == CObjActivity::kObservers;
+    return (kind >= 0 && kind <= kKindLastResource) || kind == kKindMainTeachers
+        || kind == kKindAssistants || kind == kKindObservers;
 }
 
+// The chosen-objects properties of a cell follow the resource kinds 0 to 5; the teacher roles 42 to 44
+// take the three after them.
 int ChosenObjectsProp(int kind)
 {
-    return kind <= kLastResourceKind ? kPropChosenTeachers + kind
-                                     : kPropChosenMainTeachers + kind - CObjActivity::kMainTeachers;
+    return kind <= kKindLastResource ? kPropCellChoicesFirst + kind
+                                     : kPropChosenMainTeachers + kind - kKindMainTeachers;
 }
 
 // Read at each call, so that a change of the UI language shows at once.
@@ -1788,11 +1707,11 @@ CDataObjs ScheduledRefsOf(const CSchedObjectStats& stats, int kind)
     const CDataObjs& used = *stats.m_objects.Lookup(NormalizeKind(kind));
     CDataObjs refs;
     switch (kind) {
-    case CObjActivity::kMainTeachers:
+    case kKindMainTeachers:
         refs = used.SelectWithoutFlags(OBJREF_ROLES);
         break;
-    case CObjActivity::kAssistants:
-    case CObjActivity::kObservers:
+    case kKindAssistants:
+    case kKindObservers:
         refs = used.SelectFlags(RoleBit(kind));
         break;
     default:
@@ -1947,9 +1866,9 @@ int CObjActivity::GetScheduledValue(bool compute, const CDataObjs& terms, const 
         give(CObjPropertyValue(scheduled));
         break;
     }
-    case kPropStart:
-    case kPropEnd: {
-        const bool start = propertyId == kPropStart;
+    case kPropStartTime:
+    case kPropEndTime: {
+        const bool start = propertyId == kPropStartTime;
         const int scheduled = start ? stats.m_firstTime : stats.m_lastTime;
         if (scheduled == -1 || scheduled == (start ? m_occurrence.m_start : m_occurrence.m_end)) {
             const bool reversed = m_occurrence.m_start != -1 && m_occurrence.m_end != -1
@@ -2033,8 +1952,8 @@ int CObjActivity::AggregateScheduledValue(const CDataObjs& activities, bool comp
 {
     // The number of days is that of the days joined.
     const int asked = propertyId == kPropOccurrences ? kPropDays : propertyId;
-    const bool earliest = asked == kPropStart || asked == kPropFromDate;
-    const bool latest = asked == kPropEnd || asked == kPropToDate;
+    const bool earliest = asked == kPropStartTime || asked == kPropFromDate;
+    const bool latest = asked == kPropEndTime || asked == kPropToDate;
     CObjProperty total(asked, nullptr);
     int result = 0;
     ForEachLiveActivity(activities, [&](CObjActivity& activity) {

@@ -30,14 +30,6 @@ class CSchedCellObjects;
 
 class CObjActivity : public CObj {
 public:
-    // Reference kinds besides the object kinds 0 to 7: parts of the room and teacher lists by role.
-    enum : int {
-        kStartRoom = 37,     // the first room with OBJREF_START_ROOM
-        kEndRoom = 38,       // the first room with OBJREF_END_ROOM
-        kMainTeachers = 42,  // teachers with neither role bit
-        kAssistants = 43,    // OBJREF_ASSISTANT
-        kObservers = 44,     // OBJREF_OBSERVER
-    };
     // Mode bits of a list's flag word.
     enum : WORD {
         kListFixed = 0x1,   // takes place with every listed object, which counts its quantity

@@ -1,40 +1,28 @@
 #include "model/ObjCell.h"
 
-namespace {
-
-constexpr int kKindCell = 30;
-constexpr int kPropTerms = 90;
-constexpr int kPropWeeks = 91;
-constexpr int kPropDays = 92;
-constexpr int kPropPeriods = 93;
-constexpr int kPropFirstChoice = 94;
-constexpr int kPropLastChoice = 99;
-constexpr int kPropType = 294;
-constexpr int kPropNote = 295;
-constexpr int kPropLink = 296;
-
-}  // namespace
+#include "foundation/ObjKinds.h"
+#include "foundation/ObjPropertyIds.h"
 
 CObjCell::CObjCell() : CObj(kKindCell) {}
 
 void* CObjCell::GetMemberPtr(int propId)
 {
-    if (propId >= kPropFirstChoice && propId <= kPropLastChoice)
-        return m_cellChoices.Lookup(propId - kPropFirstChoice);
+    if (propId >= kPropCellChoicesFirst && propId <= kPropCellChoicesLast)
+        return m_cellChoices.Lookup(propId - kPropCellChoicesFirst);
     switch (propId) {
-    case kPropTerms:
+    case kPropCellTerms:
         return &m_cellFilter.m_terms;
-    case kPropWeeks:
+    case kPropCellWeeks:
         return &m_cellFilter.m_weeks;
-    case kPropDays:
+    case kPropCellDays:
         return &m_cellFilter.m_days;
-    case kPropPeriods:
+    case kPropCellPeriods:
         return &m_cellFilter.m_periods;
-    case kPropType:
+    case kPropCellType:
         return &m_cellType;
-    case kPropNote:
+    case kPropCellNote:
         return &m_cellNote;
-    case kPropLink:
+    case kPropCellLink:
         return &m_cellLink;
     default:
         return CObj::GetMemberPtr(propId);

@@ -2,6 +2,8 @@
 
 #include "foundation/DataPhraseServices.h"
 #include "foundation/HebrewCalendar.h"
+#include "foundation/ObjKinds.h"
+#include "foundation/ObjPropertyIds.h"
 #include "foundation/UtilLogs.h"
 #include "foundation/UtilString.h"
 #include "model/CalendarDates.h"
@@ -11,16 +13,6 @@
 namespace {
 
 constexpr int kLogWarning = 2;
-
-constexpr int kKindPlannedDay = 11;
-constexpr int kKindChangesDay = 12;
-
-constexpr int kPropSameDayAs = 47;
-constexpr int kPropWeekdays = 185;
-constexpr int kPropDate = 220;
-constexpr int kPropName = 246;
-constexpr int kPropShortName = 250;
-constexpr int kPropCultureDate = 263;
 
 constexpr int kSunday = 0;
 constexpr int kSaturday = 6;
@@ -100,7 +92,7 @@ int CObjDay::CompareTo(CObj* other)
     return CObj::CompareTo(other);
 }
 
-CObjPlannedDay::CObjPlannedDay(const CDataObj& week) : CObjDay(kKindPlannedDay)
+CObjPlannedDay::CObjPlannedDay(const CDataObj& week) : CObjDay(kKindDay)
 {
     SetParent(week, false);
 }
@@ -116,7 +108,7 @@ void* CObjPlannedDay::GetMemberPtr(int propId)
     switch (propId) {
     case kPropSameDayAs:
         return &m_sameDayAs;
-    case kPropWeekdays:
+    case kPropDayWeekdays:
         return &m_weekdays;
     default:
         return CObjDay::GetMemberPtr(propId);
@@ -125,7 +117,7 @@ void* CObjPlannedDay::GetMemberPtr(int propId)
 
 void CObjPlannedDay::OnPropertyChanged(int propId)
 {
-    if (propId == kPropWeekdays) {
+    if (propId == kPropDayWeekdays) {
         // Files keep weekdays ascending, as the base change step sorts every list; sorting them into
         // the order of the week first would be undone there.
         for (int i = m_weekdays.GetCount() - 1; i >= 0; --i) {
@@ -136,7 +128,7 @@ void CObjPlannedDay::OnPropertyChanged(int propId)
     } else if ((propId == kPropName || propId == kPropShortName) && m_weekdays.IsEmpty()) {
         const int weekday = WeekdayOfName(m_strName);
         if (weekday >= 0)
-            SetPropertyValue(CObjProperty(kPropWeekdays, CObjPropertyValue(CDataEnums{weekday})));
+            SetPropertyValue(CObjProperty(kPropDayWeekdays, CObjPropertyValue(CDataEnums{weekday})));
     }
     CObjDay::OnPropertyChanged(propId);
 }
@@ -186,12 +178,12 @@ bool CObjChangesDay::IsPersistent()
 
 void* CObjChangesDay::GetMemberPtr(int propId)
 {
-    return propId == kPropDate ? &m_date : CObjDay::GetMemberPtr(propId);
+    return propId == kPropDayDate ? &m_date : CObjDay::GetMemberPtr(propId);
 }
 
 CObjProperty& CObjChangesDay::GetPropertyValue(CObjProperty& out, int propId)
 {
-    if (propId != kPropWeekdays || !IsDated())
+    if (propId != kPropDayWeekdays || !IsDated())
         return CObjDay::GetPropertyValue(out, propId);
     out = CObjProperty(propId, CObjPropertyValue(CDataEnums{m_date.GetDayOfWeek() - 1}));
     return out;

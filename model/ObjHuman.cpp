@@ -1,17 +1,11 @@
 #include "model/ObjHuman.h"
 
+#include "foundation/ObjPropertyIds.h"
 #include "model/ObjInstitution.h"
 #include "model/ObjProperty.h"
 #include "model/Objs.h"
 
 namespace {
-
-constexpr int kPropActivities = 42;
-constexpr int kPropAge = 149;
-constexpr int kPropGender = 154;
-constexpr int kPropBirthDate = 225;
-constexpr int kPropEmail = 253;
-constexpr int kPropPhone = 254;
 
 // Whether the group counts its members of the kind in its activities: its institution answers.
 bool CountsMembers(CObj& group, int kind)

@@ -1,14 +1,8 @@
 #include "model/ObjMonth.h"
 
+#include "foundation/ObjKinds.h"
 #include "model/CalendarDates.h"
 #include "model/ObjDay.h"
-
-namespace {
-
-constexpr int kKindMonth = 23;
-constexpr int kKindYear = 24;
-
-}  // namespace
 
 CObjMonth::CObjMonth() : CObj(kKindMonth) {}
 

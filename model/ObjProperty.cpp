@@ -3,6 +3,7 @@
 #include "foundation/ColorText.h"
 #include "foundation/DataPhraseServices.h"
 #include "foundation/LeadingNumber.h"
+#include "foundation/ObjPropertyIds.h"
 #include "foundation/ObjTextFormat.h"
 #include "foundation/UtilString.h"
 #include "model/ObjPropertyInfo.h"
@@ -18,15 +19,6 @@ namespace {
 
 constexpr int kPhraseYes = 2616;
 constexpr int kPhraseNo = 2617;
-
-// Properties that descriptors ask for to choose the text of enumeration values.
-constexpr int kPropPosition = 182;
-constexpr int kPropShortName = 250;
-constexpr int kPropShortOrName = 251;
-constexpr int kPropLongNames = 264;
-// The times of day that merge to the earliest; the others merge to the latest.
-constexpr int kPropFirstEarliestTime = 193;
-constexpr int kPropLastEarliestTime = 198;
 
 struct ValueRange {
     int first;
@@ -385,7 +377,7 @@ void CObjProperty::Assign(const CObjProperty& other)
         Mutable<CDataEnums>().AddArray(other.As<CDataEnums>());
         break;
     case PROP_TYPE_TIME: {
-        const bool earliest = m_propId >= kPropFirstEarliestTime && m_propId <= kPropLastEarliestTime;
+        const bool earliest = m_propId >= kPropFirstStartTime && m_propId <= kPropLastStartTime;
         Mutable<int>() = earliest ? std::min(As<int>(), other.As<int>()) : std::max(As<int>(), other.As<int>());
         break;
     }

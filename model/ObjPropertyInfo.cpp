@@ -1,14 +1,11 @@
 #include "model/ObjPropertyInfo.h"
 
 #include "foundation/LeadingNumber.h"
+#include "foundation/ObjKinds.h"
+#include "foundation/ObjPropertyIds.h"
 #include "model/ObjProperty.h"
 
-
 namespace {
-
-constexpr int kKindPropertyInfo = 21;
-constexpr int kPropName = 246;
-constexpr int kFirstExtraId = 298;
 
 // The element of a row is named after the items of the schema-rows collection.
 constexpr const wchar_t* kRowTag = L"propertyinfo";
@@ -78,7 +75,7 @@ void CObjPropertyInfo::SetPropertyId(int propId)
 {
     m_nPropertyId = propId;
     m_nValueType = GetPropertyValueType(propId);
-    m_bExtra = propId >= kFirstExtraId;
+    m_bExtra = propId >= kPropFirstExtra;
 }
 
 CDataStringID CObjPropertyInfo::GetCaption() const

@@ -1,17 +1,13 @@
 #include "model/ObjSemester.h"
 
 #include "foundation/LeadingNumber.h"
+#include "foundation/ObjKinds.h"
+#include "foundation/ObjPropertyIds.h"
 #include "model/CalendarDates.h"
 
 #include <optional>
 
 namespace {
-
-constexpr int kKindTerm = 22;
-
-constexpr int kPropWorkingWeekdays = 188;
-constexpr int kPropYear = 261;
-constexpr int kPropType = 262;
 
 const wchar_t kDatesAttribute[] = L"dates";
 
@@ -27,11 +23,11 @@ void* CObjSemester::GetMemberPtr(int propId)
     if (COleDateTime* date = GetRangeDateMember(propId, m_startDate, m_endDate))
         return date;
     switch (propId) {
-    case kPropWorkingWeekdays:
+    case kPropTermWeekdays:
         return &m_workingWeekdays;
-    case kPropYear:
+    case kPropTermYear:
         return &m_strYear;
-    case kPropType:
+    case kPropTermType:
         return &m_strType;
     default:
         return CObj::GetMemberPtr(propId);

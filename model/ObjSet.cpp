@@ -2,6 +2,8 @@
 
 #include "foundation/DataPhraseServices.h"
 #include "foundation/DataTree.h"
+#include "foundation/ObjKinds.h"
+#include "foundation/ObjPropertyIds.h"
 #include "model/ObjActivity.h"
 #include "model/ObjInstitution.h"
 #include "model/ObjProperty.h"
@@ -12,28 +14,14 @@
 #include "model/ObjsSets.h"
 #include "model/OccurrenceProperties.h"
 #include "model/PersonGender.h"
+#include "model/UndoChangeMasks.h"
+#include "model/ViewOperationCodes.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
 #include <array>
 
 namespace {
-
-constexpr int kKindActivity = 6;
-constexpr int kKindSet = 7;
-
-constexpr int kPropDeleted = 2;
-constexpr int kPropTerms = 88;
-constexpr int kPropManualStudents = 127;
-constexpr int kPropMaxStudents = 128;
-constexpr int kPropMaxStudentsMale = 129;
-constexpr int kPropMaxStudentsFemale = 130;
-constexpr int kPropSetType = 180;
-
-constexpr int kUndoSet = 0x200;
-
-// The views' operation for a changed property of a set: the set, the property id.
-constexpr int kOpSetChanged = 28;
 
 // The caption phrases of the set types, by code.
 constexpr std::array<UINT, 6> kSetTypeCaptions = {3571, 3572, 5938, 5820, 5736, 6318};

@@ -1,24 +1,13 @@
 #include "model/ObjWeek.h"
 
+#include "foundation/ObjKinds.h"
+#include "foundation/ObjPropertyIds.h"
 #include "model/CalendarDates.h"
 #include "model/ObjDay.h"
 
 #include <optional>
 
-namespace {
-
-constexpr int kKindPlannedWeek = 9;
-constexpr int kKindChangesWeek = 10;
-constexpr int kKindPlannedDay = 11;
-constexpr int kKindChangesDay = 12;
-
-constexpr int kPropDeleted = 2;
-constexpr int kPropStartDate = 223;
-constexpr int kPropEndDate = 224;
-
-}  // namespace
-
-CObjPlannedWeek::CObjPlannedWeek(const CDataObj& term) : CObj(kKindPlannedWeek)
+CObjPlannedWeek::CObjPlannedWeek(const CDataObj& term) : CObj(kKindWeek)
 {
     m_treeExpanded = true;
     SetParent(term, false);
@@ -92,7 +81,7 @@ int CObjPlannedWeek::CompareTo(CObj* other)
 
 bool CObjPlannedWeek::ContainsDay(const CDataObj& day)
 {
-    if (day.GetKind() == kKindPlannedDay)
+    if (day.GetKind() == kKindDay)
         return day.GetParent().IsSame(m_selfRef);
     const CObjDay* changesDay = day.GetKind() == kKindChangesDay ? CObjDay::FromRef(day) : nullptr;
     return changesDay != nullptr && IsInDateRange(changesDay->m_date, m_startDate, m_endDate);

@@ -5,6 +5,8 @@
 #include "foundation/DataMemoryXml.h"
 #include "foundation/DataObjStr.h"
 #include "foundation/DistinctColors.h"
+#include "foundation/ObjKinds.h"
+#include "foundation/ObjPropertyIds.h"
 #include "foundation/ObjTextFormat.h"
 #include "model/ObjInstitution.h"
 #include "model/ObjProperty.h"
@@ -22,37 +24,9 @@
 
 namespace {
 
-constexpr int kKindCollection = 39;
-constexpr int kKindActivity = 6;
-constexpr int kKindDay = 11;
-constexpr int kKindPeriod = 13;
-constexpr int kLastResourceKind = 5;
-constexpr int kKindTeacher = 0;
-constexpr int kKindMainTeachers = 42;
-
 // The bits of a reference row's flag word that let its resources differ per cell.
 constexpr int kPerCell = 0x10;
 constexpr int kOnlyOnePerCell = 0x20;
-
-constexpr int kPropDeleted = 2;
-constexpr int kPropColor = 26;
-constexpr int kPropParents = 40;
-constexpr int kPropActivities = 42;
-constexpr int kPropSortBy = 155;
-constexpr int kPropQtySum = 156;
-constexpr int kPropTimeQtySum = 157;
-constexpr int kPropQtyCells = 158;
-constexpr int kPropOverlap = 174;
-constexpr int kPropName = 246;
-constexpr int kPropShortName = 250;
-constexpr int kPropId = 252;
-constexpr int kPropNote = 256;
-constexpr int kPropDepartments = 257;
-constexpr int kPropQuantity = 267;
-constexpr int kPropScheduled = 268;
-constexpr int kPropUnscheduled = 269;
-constexpr int kPropMaxPlannedQty = 270;
-constexpr int kPropUnassigned = 271;
 
 // Weeks, changes weeks, days, changes days, periods, periods lists, time scales, schema rows, terms
 // and holidays: their names are their places in time or in the schema.
@@ -219,13 +193,13 @@ void CObjs::AddOverlapProperty()
     if (CObjs* lists = m_pSchool != nullptr ? m_pSchool->GetObjs(kKindCollection) : nullptr)
         choices = &static_cast<CObjsObjsLists*>(lists)->m_overlapChoices;
     CObjPropertyInfo* row = m_infos.Add(std::make_unique<CObjPropertyInfo>(
-        kPropOverlap, m_nItemKind, L"conf", 5588, CDataStringTipID(5989), L"f", -1, 0, choices, L"", false));
+        kPropCheckConflicts, m_nItemKind, L"conf", 5588, CDataStringTipID(5989), L"f", -1, 0, choices, L"", false));
     row->m_bEnabled = false;
 }
 
 void CObjs::UpdateOverlapMode()
 {
-    m_nOverlapMode = m_infos.IsEnabled(kPropOverlap) ? kOverlapPerObject : kOverlapAll;
+    m_nOverlapMode = m_infos.IsEnabled(kPropCheckConflicts) ? kOverlapPerObject : kOverlapAll;
 }
 
 CObjPropertyInfo* CObjs::FindInfoForKind(int kind)
@@ -247,8 +221,8 @@ void CObjs::AddQuantityProperties()
         int columnStyle;
     };
     static constexpr std::array<Computed, 4> kComputed = {{
-        {kPropUnassigned, L"remplannedqty", 5475, 5986, kColumnStyleQuantity},
-        {kPropQuantity, L"quantity", 2578, 5985, 0},
+        {kPropUnassignedQty, L"remplannedqty", 5475, 5986, kColumnStyleQuantity},
+        {kPropTotalPlannedQty, L"quantity", 2578, 5985, 0},
         {kPropScheduled, L"scheduled", 2579, 5987, kColumnStyleQuantity},
         {kPropUnscheduled, L"unscheduled", 5476, 5988, kColumnStyleQuantity},
     }};
@@ -352,7 +326,7 @@ void CObjs::Add(CObj* obj, bool insertInTrees, CDataTreeNode* after, bool asNew)
 
 void CObjs::InitNewObject(CObj* obj)
 {
-    if (obj->m_kind >= 0 && obj->m_kind <= kLastResourceKind && obj->m_color == kNoColor) {
+    if (obj->m_kind >= 0 && obj->m_kind <= kKindLastResource && obj->m_color == kNoColor) {
         const CDataTreeNode* first = m_tree.GetRoot()->GetFirstChild();
         const CObj* neighbour = obj->m_pUndoAfterObj != nullptr ? obj->m_pUndoAfterObj
             : first != nullptr                                 ? first->GetItem().GetObject()

@@ -5,12 +5,15 @@
 #include "foundation/DataMemoryXml.h"
 #include "foundation/DataPhraseServices.h"
 #include "foundation/DataTreeItem.h"
+#include "foundation/ObjKinds.h"
+#include "foundation/ObjPropertyIds.h"
 #include "model/ObjActivity.h"
 #include "model/ObjProperty.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjSet.h"
 #include "model/ObjUndoJournal.h"
 #include "model/ObjViewsNotifier.h"
+#include "model/ViewOperationCodes.h"
 
 #include <algorithm>
 #include <array>
@@ -20,30 +23,10 @@
 
 namespace {
 
-constexpr int kKindActivity = 6;
-constexpr int kKindSet = 7;
-
-constexpr int kPropName = 246;
-constexpr int kPropId = 252;
-constexpr int kPropSet = 40;
-constexpr int kPropTeachers = 76;
-constexpr int kPropMainTeachers = 82;
-constexpr int kPropAssistants = 83;
-constexpr int kPropObservers = 84;
-
-// The settings 165 to 170 are those of kinds 0 to 5, 171 to 173 those of the teacher roles 42 to 44.
-constexpr int kPropFirstPerCell = 165;
-constexpr int kPropFirstRolePerCell = 171;
-constexpr int kPropLastPerCell = 173;
-constexpr int kFirstRoleKind = 42;
-
 constexpr int kPerCell = 0x10;
 constexpr int kOnlyOnePerCell = 0x20;
 constexpr int kPerCellBits = kPerCell | kOnlyOnePerCell;
 enum PerCellSetting : int { kSettingPerCell = 0, kSettingSame = 1, kSettingOnlyOne = 2 };
-
-constexpr int kOpTreeSorted = 30;
-constexpr int kOpTreeRefreshed = 31;
 
 constexpr const wchar_t* kNewSetId = L"_newset_";
 constexpr int kPhraseNewSet = 5821;
@@ -56,7 +39,8 @@ int PerCellKind(int propId)
 {
     if (propId < kPropFirstPerCell || propId > kPropLastPerCell)
         return -1;
-    return propId < kPropFirstRolePerCell ? propId - kPropFirstPerCell : propId - kPropFirstRolePerCell + kFirstRoleKind;
+    return propId < kPropFirstRolePerCell ? propId - kPropFirstPerCell
+                                          : propId - kPropFirstRolePerCell + kKindMainTeachers;
 }
 
 // The tree control's order of objects: by their numbers, in the direction of the sort.
@@ -158,7 +142,7 @@ void CObjsActivities::RefreshTree(CDataTree* tree)
 {
     CObjs::RefreshTree(tree);
     if (tree == &m_tree)
-        NotifyViews(kOpTreeRefreshed, {});
+        NotifyViews(kOpActivityTreeRefreshed, {});
 }
 
 void CObjsActivities::LoadXml(CDataContainerFile& container)
@@ -272,7 +256,7 @@ void CObjsActivities::WriteActivity(CDataXml::xml_node parent, CObj& activity)
     const CDataXml::xml_node written = scratch.CreateRoot(m_strItemTag);
     activity.WriteXml(written);
     element.set_name(written.name_or_empty());
-    const CObjPropertyInfo* setRow = m_infos.Find(kPropSet);
+    const CObjPropertyInfo* setRow = m_infos.Find(kPropActivitySet);
     for (unsigned i = 0; i < written.attribute_count(); ++i) {
         const CDataXml::xml_attribute attribute = written.attribute_at(i);
         if (setRow == nullptr || setRow->m_strAttr != attribute.name_or_null())
@@ -294,7 +278,7 @@ void CObjsActivities::InitColumns(CDataTree* tree)
         return;
     for (int i = 0; i < tree->GetColumnCount(); ++i) {
         CDataTreeColumn& column = *tree->GetColumn(i);
-        if (column.property == kPropTeachers)
+        if (column.property == kPropActivityTeachers)
             column.property = kPropMainTeachers;
     }
 }
@@ -312,7 +296,7 @@ void CObjsActivities::OnAfterSort(CDataTree* tree, int column, CDataTreeCompare 
 {
     CObjs::OnAfterSort(tree, column, compare, ascending, quiet, questionRect);
     if (tree == &m_tree)
-        NotifyViews(kOpTreeSorted, {});
+        NotifyViews(kOpActivityTreeSorted, {});
     m_sets.m_tree.SortItems(0, nullptr, &CompareOrderNumbers, true, ascending, quiet, questionRect);
 }
 

@@ -1,6 +1,8 @@
 #include "model/ObjsActivitiesSchema.h"
 
 #include "foundation/DataStringID.h"
+#include "foundation/ObjKinds.h"
+#include "foundation/ObjPropertyIds.h"
 #include "model/ObjInstitution.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjPropertyInfos.h"
@@ -10,36 +12,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int kKindActivity = 6;
-constexpr int kKindTeacher = 0;
-constexpr int kKindMainTeachers = 42;
-
-constexpr int kPropName = 246;
-constexpr int kPropScheduled = 275;
-constexpr int kPropUnscheduled = 276;
-constexpr int kPropSection = 288;
-constexpr int kPropStudentsTotal = 289;
-constexpr int kPropMaxStudents = 128;
-constexpr int kPropMaxStudentsMale = 129;
-constexpr int kPropMaxStudentsFemale = 130;
-constexpr int kPropMaxStudentsPerGroup = 89;
-constexpr int kPropMainTeachers = 82;
-constexpr int kPropStartRoom = 31;
-constexpr int kPropEndRoom = 32;
-constexpr int kPropEquipment = 79;
-constexpr int kPropQuantityText = 274;
-constexpr int kPropDepartment = 257;
-constexpr int kPropType = 287;
-constexpr int kPropLevel = 292;
-constexpr int kPropEmployer = 293;
-constexpr int kPropUnits = 151;
-constexpr int kPropWeekdays = 187;
-constexpr int kPropSourceActivity = 30;
-
-// The numbers beside each group's and each equipment item's reference.
-constexpr int kPropGroupMaxStudents = 125;
-constexpr int kPropEquipmentCount = 135;
 
 constexpr std::array<std::pair<int, int>, 11> kRefRows = {{
     {0, 76},
@@ -84,19 +56,20 @@ void AddActivityRows(CObjPropertyInfos& infos, CObjInstitution* school, const CA
     const CDataStringID maxStudents(3516, L" ", students);
     const ActivityRow rows[] = {
         {kPropName, L"name", L"", 1772, 0, -1, 0, L"", true},
-        {kPropScheduled, L"scheduled", L"", 2579, 5987, -1, 0, L"50", true},
-        {kPropUnscheduled, L"remainingqtystr", L"", 5476, 5988, -1, 0, L"50", false},
+        {kPropActivityScheduled, L"scheduled", L"", 2579, 5987, -1, 0, L"50", true},
+        {kPropActivityUnscheduled, L"remainingqtystr", L"", 5476, 5988, -1, 0, L"50", false},
         {250, L"short", L"k", 1773, 5948, -1, 0, L"", true},
         {40, L"set", L"Z", 3877, 6013, 7, 0x1, L"", true},
         {81, L"subject", L"u", 2576, 6014, 5, 0, L"17%", true},
         {kPropSection, L"section", L"se", 5943, 6012, -1, 0, L"50", false},
-        {kPropType, L"type", L"ty", 6252, 6249, -1, 0x400, L"", false},
+        {kPropActivityTypes, L"type", L"ty", 6252, 6249, -1, 0x400, L"", false},
         {20, L"online", L"on", 6321, 6422, -1, 0, L"", false},
-        {kPropDepartment, L"department", L"dp", 6256, 6257, -1, 0x400, L"", false},
+        {kPropDepartments, L"department", L"dp", 6256, 6257, -1, 0x400, L"", false},
         {77, L"group", L"G", 2575, 6015, 1, 0, L"17%", true},
         {80, L"students", L"S", students, 6016, 4, 0, L"16%", true},
         {127, L"num-students-manual", L"m", CDataStringID(5561, L" (", 5243, L")"), 6017, -1, 0, L"", false},
-        {kPropStudentsTotal, L"num-students", L"", CDataStringID(5561, L" (", 3514, L")"), 6018, -1, 0, L"50", false},
+        {kPropActivityStudentsTotal, L"num-students", L"", CDataStringID(5561, L" (", 3514, L")"), 6018, -1, 0, L"50",
+         false},
         {kPropMaxStudents, L"maxstudents", L"ms", maxStudents, 6019, -1, 0, L"", false},
         {kPropMaxStudentsMale, L"maxstudents-male", L"msm", 6193, 6019, -1, 0, L"", true},
         {kPropMaxStudentsFemale, L"maxstudents-female", L"msf", 6194, 6019, -1, 0, L"", true},
@@ -109,14 +82,14 @@ void AddActivityRows(CObjPropertyInfos& infos, CObjInstitution* school, const CA
         {78, L"room", L"R", 2581, 6021, 2, 0, L"17%", true},
         {kPropStartRoom, L"start-room", L"", 5562, 6022, 2, 0, L"17%", true},
         {kPropEndRoom, L"end-room", L"", 5563, 6023, 2, 0, L"17%", true},
-        {kPropEquipment, L"equip", L"Q", 2505, 6024, 3, 0, L"16%", true},
+        {kPropActivityEquipment, L"equip", L"Q", 2505, 6024, 3, 0, L"16%", true},
         {272, L"lengthstr", L"n", 2580, 6025, -1, 0, L"50", true},
         {273, L"spanstr", L"sp", 5934, 6026, -1, 0, L"50", false},
         {kPropQuantityText, L"quantitystr", L"K", 2578, 6027, -1, 0, L"50", true},
         {kPropUnits, L"units", L"un", 6568, 6569, -1, 0, L"", false},
         {291, L"link", L"li", 6324, 6325, -1, 0, L"", false},
-        {kPropLevel, L"level", L"lv", 6441, 0, -1, 0x400, L"", false},
-        {kPropEmployer, L"employer", L"ey", 6447, 0, -1, 0x2, L"", false},
+        {kPropLevels, L"level", L"lv", 6441, 0, -1, 0x400, L"", false},
+        {kPropActivityEmployer, L"employer", L"ey", 6447, 0, -1, 0x2, L"", false},
         {88, L"semester", L"y", 3886, 6028, 22, 0, L"", false},
         {87, L"weeks", L"W", 2506, 6029, 9, 0, L"", false},
         {85, L"days", L"D", 3765, 6030, 11, 0, L"", false},
@@ -144,21 +117,21 @@ void AddActivityRows(CObjPropertyInfos& infos, CObjInstitution* school, const CA
     for (const int propId : {kPropName, kPropMaxStudentsMale, kPropMaxStudentsFemale, kPropMainTeachers,
                              kPropSourceActivity})
         infos.Find(propId)->m_bExcluded = true;
-    for (const int propId : {kPropScheduled, kPropUnscheduled}) {
+    for (const int propId : {kPropActivityScheduled, kPropActivityUnscheduled}) {
         infos.Find(propId)->m_bReadOnly = true;
         infos.Find(propId)->m_bComputed = true;
     }
-    infos.Find(kPropStudentsTotal)->m_bReadOnly = true;
-    for (const int propId : {kPropSection, kPropType, kPropLevel, kPropEmployer})
+    infos.Find(kPropActivityStudentsTotal)->m_bReadOnly = true;
+    for (const int propId : {kPropSection, kPropActivityTypes, kPropLevels, kPropActivityEmployer})
         infos.Find(propId)->m_bExtra = true;
     infos.Find(kPropMaxStudents)->m_bWriteZero = true;
     infos.Find(kPropMaxStudentsMale)->m_bOptionalNumber = true;
     infos.Find(kPropMaxStudentsFemale)->m_bOptionalNumber = true;
     infos.Find(kPropMaxStudentsPerGroup)->m_nQuantityProperty = kPropGroupMaxStudents;
-    infos.Find(kPropEquipment)->m_nQuantityProperty = kPropEquipmentCount;
+    infos.Find(kPropActivityEquipment)->m_nQuantityProperty = kPropEquipmentCount;
     for (const int propId : {kPropUnits, 142, 143, 144})
         infos.Find(propId)->m_bCount = true;
-    infos.Find(kPropDepartment)->m_pChoices = school != nullptr ? school->GetDepartmentChoices() : nullptr;
+    infos.Find(kPropDepartments)->m_pChoices = school != nullptr ? school->GetDepartmentChoices() : nullptr;
     infos.Find(kPropWeekdays)->m_pChoices = &g_WeekdayChoices;
     const bool transport = school != nullptr && school->IsTransport();
     for (const int propId : {kPropStartRoom, kPropEndRoom}) {
@@ -167,6 +140,6 @@ void AddActivityRows(CObjPropertyInfos& infos, CObjInstitution* school, const CA
     }
 
     // Department, type and level follow the planned quantity.
-    for (const int propId : {kPropLevel, kPropType, kPropDepartment})
+    for (const int propId : {kPropLevels, kPropActivityTypes, kPropDepartments})
         infos.MoveAfter(infos.IndexOf(propId), kPropQuantityText);
 }

@@ -2,6 +2,8 @@
 
 #include "foundation/DataObjChoices.h"
 #include "foundation/DataPhraseServices.h"
+#include "foundation/ObjKinds.h"
+#include "foundation/ObjPropertyIds.h"
 #include "foundation/TreeItemHandle.h"
 #include "vocabulary/KindNames.h"
 
@@ -10,13 +12,7 @@
 
 namespace {
 
-constexpr int kKindCell = 30;
-constexpr int kPropManualSeqNum = 146;
-constexpr int kPropChoicesFirst = 94;
 constexpr int kFirstChoiceTip = 6043;
-constexpr int kPropType = 294;
-constexpr int kPropNote = 295;
-constexpr int kPropLink = 296;
 constexpr DWORD kChoiceStyle = 0x400;
 constexpr BYTE kEditNumber = 1;
 
@@ -39,12 +35,12 @@ constexpr std::array<CellRow, 10> kTimeRows = {{
     {205, L"cell-end-time", 3356, 6040, -1},
     {217, L"cell-length", 2580, 6041, -1},
     {145, L"cell-seqnum", 5857, 0, -1},
-    {kPropManualSeqNum, L"cell-manual-seqnum", 5857, 0, -1},
+    {kPropCellManualSeqNum, L"cell-manual-seqnum", 5857, 0, -1},
 }};
 constexpr std::array<CellRow, 4> kOwnRows = {{
-    {kPropType, L"cell-type", 3617, 6542, -1},
-    {kPropNote, L"cell-note", 3882, 6042, -1},
-    {kPropLink, L"cell-link", 6324, 6325, -1},
+    {kPropCellType, L"cell-type", 3617, 6542, -1},
+    {kPropCellNote, L"cell-note", 3882, 6042, -1},
+    {kPropCellLink, L"cell-link", 6324, 6325, -1},
     {27, L"block-color", 2043, 0, -1},
 }};
 
@@ -71,17 +67,17 @@ CObjsCells::CObjsCells(CObjInstitution* school) : CObjs(school, kKindCell, L"cel
     for (int i = 0; i < choices.GetCount(); ++i) {
         const int kind = *choices.GetKeyAt(i);
         const CString key = L"c-" + GetKindLetter(kind);
-        m_infos.Add(std::make_unique<CObjPropertyInfo>(kPropChoicesFirst + kind, kKindCell, key,
+        m_infos.Add(std::make_unique<CObjPropertyInfo>(kPropCellChoicesFirst + kind, kKindCell, key,
                                                        GetKindNamePhrase(kind), CDataStringTipID(kFirstChoiceTip + kind),
                                                        key, kind, 0, nullptr, L"", false));
     }
     for (const CellRow& row : kOwnRows)
         add(row, L"");
-    m_infos.Find(kPropNote)->m_bExtra = true;
-    m_infos.Find(kPropType)->m_bEnabled = false;
-    m_infos.Find(kPropType)->m_bExtra = true;
-    m_infos.Find(kPropLink)->m_bEnabled = false;
-    m_infos.Find(kPropManualSeqNum)->m_bEnabled = false;
+    m_infos.Find(kPropCellNote)->m_bExtra = true;
+    m_infos.Find(kPropCellType)->m_bEnabled = false;
+    m_infos.Find(kPropCellType)->m_bExtra = true;
+    m_infos.Find(kPropCellLink)->m_bEnabled = false;
+    m_infos.Find(kPropCellManualSeqNum)->m_bEnabled = false;
     InitSeqNumTree();
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/DataContainerFile.h"
 #include "foundation/DataMemoryXml.h"
 #include "foundation/DataObj.h"
+#include "foundation/ObjKinds.h"
 #include "model/ObjActivity.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjInstitution.h"
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kKindActivity = 6;
 
 struct SchemaRow {
     int propId;

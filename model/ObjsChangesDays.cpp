@@ -2,23 +2,14 @@
 
 #include "foundation/DataStringID.h"
 #include "foundation/DataTreeItem.h"
+#include "foundation/ObjKinds.h"
+#include "foundation/ObjPropertyIds.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/WeekdayChoices.h"
 
 #include <memory>
 
 namespace {
-
-constexpr int kKindChangesWeek = 10;
-constexpr int kKindChangesDay = 12;
-
-constexpr int kPropWeek = 40;
-constexpr int kPropWeekdays = 185;
-constexpr int kPropDate = 220;
-constexpr int kPropStartDate = 223;
-constexpr int kPropEndDate = 224;
-constexpr int kPropName = 246;
-constexpr int kPropShortName = 250;
 
 constexpr int kEditReference = 1;
 
@@ -42,8 +33,8 @@ constexpr SchemaRow kWeekRows[] = {
 constexpr SchemaRow kDayRows[] = {
     {kPropName, L"name", L"N", 1772, -1, 0, L"50%"},
     {kPropShortName, L"short", L"k", 1773, -1, 0, L""},
-    {kPropWeek, L"weekdate", L"weekdate", 3671, kKindChangesWeek, kEditReference, L""},
-    {kPropDate, L"date", L"date", 3867, -1, 0, L""},
+    {kPropParents, L"weekdate", L"weekdate", 3671, kKindChangesWeek, kEditReference, L""},
+    {kPropDayDate, L"date", L"date", 3867, -1, 0, L""},
 };
 
 template <std::size_t N>
@@ -89,8 +80,8 @@ CObjsChangesDays::CObjsChangesDays(CObjInstitution* school)
 {
     AddRows(*this, kDayRows);
     // Shown and chosen, but never stored: the date says it.
-    m_infos.Add(std::make_unique<CObjPropertyInfo>(kPropWeekdays, m_nItemKind, L"weekday", 5320, CDataStringTipID(5957),
-                                                   L"", -1, 0, &g_WeekdayChoices, L"", false));
+    m_infos.Add(std::make_unique<CObjPropertyInfo>(kPropDayWeekdays, m_nItemKind, L"weekday", 5320,
+                                                   CDataStringTipID(5957), L"", -1, 0, &g_WeekdayChoices, L"", false));
 }
 
 void CObjsChangesDays::LoadXml(CDataContainerFile&)

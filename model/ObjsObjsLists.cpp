@@ -2,6 +2,7 @@
 
 #include "foundation/DataPhraseServices.h"
 #include "foundation/DataStringID.h"
+#include "foundation/ObjKinds.h"
 #include "foundation/TreeItemHandle.h"
 #include "model/ObjInstitution.h"
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kKindCollection = 39;
 constexpr DWORD kChoiceStyle = 0x400;
 constexpr int kPhrasePleaseChoose = 3748;
 constexpr int kPhraseYes = 2616;

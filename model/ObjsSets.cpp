@@ -2,6 +2,8 @@
 
 #include "foundation/DataStringID.h"
 #include "foundation/DataTreeItem.h"
+#include "foundation/ObjKinds.h"
+#include "foundation/ObjPropertyIds.h"
 #include "model/ObjInstitution.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjSet.h"
@@ -10,14 +12,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int kKindSet = 7;
-constexpr int kPropMaxStudents = 128;
-constexpr int kPropMaxStudentsMale = 129;
-constexpr int kPropMaxStudentsFemale = 130;
-constexpr int kPropSetType = 180;
-constexpr int kPropWeekdays = 187;
-constexpr int kPropDefaultSetType = 181;
 
 constexpr int kEditList = 2;
 constexpr int kTipMaxStudents = 6019;

@@ -1,24 +1,7 @@
 #include "model/OccurrenceProperties.h"
 
+#include "foundation/ObjPropertyIds.h"
 #include "model/CalendarDates.h"
-
-namespace {
-
-constexpr int kPropDays = 85;
-constexpr int kPropPeriods = 86;
-constexpr int kPropWeeks = 87;
-constexpr int kPropTerms = 88;
-constexpr int kPropOccurrences = 142;
-constexpr int kPropDayInterval = 143;
-constexpr int kPropWeekInterval = 144;
-constexpr int kPropWeekdays = 187;
-constexpr int kPropStart = 196;
-constexpr int kPropEnd = 204;
-constexpr int kPropFromDate = 226;
-constexpr int kPropToDate = 227;
-constexpr int kPropTimes = 290;
-
-}  // namespace
 
 void* GetOccurrenceMember(CSchedFilter& occurrence, int propId)
 {
@@ -39,9 +22,9 @@ void* GetOccurrenceMember(CSchedFilter& occurrence, int propId)
         return &occurrence.m_weekInterval;
     case kPropWeekdays:
         return &occurrence.m_weekdays;
-    case kPropStart:
+    case kPropStartTime:
         return &occurrence.m_start;
-    case kPropEnd:
+    case kPropEndTime:
         return &occurrence.m_end;
     case kPropFromDate:
         return &occurrence.m_fromDate;

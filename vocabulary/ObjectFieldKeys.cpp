@@ -1,5 +1,6 @@
 #include "vocabulary/ObjectFieldKeys.h"
 
+#include "foundation/ObjPropertyIds.h"
 #include "vocabulary/KeywordTable.h"
 
 #include <iterator>
@@ -22,15 +23,13 @@ constexpr int kPropertyIds[] = {
 static_assert(std::size(kKeyRows) == 19 && std::size(kPropertyIds) == std::size(kKeyRows));
 static_assert(*kKeyRows[18] == L'\0' && kPropertyIds[18] == -1, "the two tables end on the same row");
 
-constexpr int kLastSharedProperty = 298;  // the first of the user-defined properties
-
 constinit const CKeywordTable kKeys(kKeyRows);
 
 }  // namespace
 
 CString GetObjectFieldKey(int propertyId)
 {
-    if (propertyId < 1 || propertyId > kLastSharedProperty)
+    if (propertyId < 1 || propertyId > kPropFirstExtra)
         return CString();
     for (int row = 0; kPropertyIds[row] != -1; ++row) {
         if (kPropertyIds[row] == propertyId)

@@ -1,4 +1,5 @@
 #include "foundation/DataObjChoices.h"
+#include "foundation/ObjKinds.h"
 #include "tests/foundation/TestObjWorld.h"
 #include "tests/support/StringPrinter.h"
 
@@ -6,15 +7,13 @@
 
 namespace {
 
-constexpr int kRoom = 2;
-
 class Choices : public testing::Test {
 protected:
-    static CDataObjs& RoomsOf(CDataObjChoices& choices) { return *choices.Lookup(kRoom); }
+    static CDataObjs& RoomsOf(CDataObjChoices& choices) { return *choices.Lookup(kKindRoom); }
 
     test::TestObjWorld world;
-    CObj& r1 = world.Add(kRoom, L"R1");
-    CObj& r2 = world.Add(kRoom, L"R2");
+    CObj& r1 = world.Add(kKindRoom, L"R1");
+    CObj& r2 = world.Add(kKindRoom, L"R2");
 };
 
 TEST_F(Choices, KindsInTheirFixedOrder)

@@ -1,5 +1,6 @@
 #include "foundation/DataObj.h"
 #include "foundation/DataObjs.h"
+#include "foundation/ObjKinds.h"
 #include "foundation/ObjTextFormat.h"
 #include "model/ObjDay.h"
 #include "tests/foundation/TestObjWorld.h"
@@ -13,15 +14,12 @@
 
 namespace {
 
-constexpr int kTeacher = 0;
-constexpr int kRoom = 2;
-
 class ObjectReference : public testing::Test {
 protected:
     test::TestObjWorld world;
-    CObj& alice = world.Add(kTeacher, L"T1", L"Alice");
-    CObj& bob = world.Add(kTeacher, L"T2", L"Bob");
-    CObj& room = world.Add(kRoom, L"R3", L"Room 3");
+    CObj& alice = world.Add(kKindTeacher, L"T1", L"Alice");
+    CObj& bob = world.Add(kKindTeacher, L"T2", L"Bob");
+    CObj& room = world.Add(kKindRoom, L"R3", L"Room 3");
 };
 
 struct StoredCase {
@@ -88,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ReferenceReading, testing::Values(
     ReadCase{L"R3:99999999999999999999", -1, L"R3", 32767, 0},
     ReadCase{L"R3|65540", -1, L"R3", 0, 4},  // flags are a word of bits: the low sixteen
     ReadCase{L"X9:2|4", -1, nullptr, 2, 4},  // unknown: empty, with what was read
-    ReadCase{L"T1", kRoom, nullptr, 0, 0},  // of another kind
-    ReadCase{L"T1", kTeacher, L"T1", 0, 0},
+    ReadCase{L"T1", kKindRoom, nullptr, 0, 0},  // of another kind
+    ReadCase{L"T1", kKindTeacher, L"T1", 0, 0},
     ReadCase{L":2", -1, nullptr, 2, 0},
     ReadCase{L"", -1, nullptr, 0, 0}));
 
@@ -141,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ReferenceFormatting, testing::Values(
 
 TEST_F(ObjectReference, NamesFallBackAlongTheirProperties)
 {
-    CObj& nameless = world.Add(kTeacher, L"T7");
+    CObj& nameless = world.Add(kKindTeacher, L"T7");
     EXPECT_EQ(nameless.m_selfRef.GetTextFor(246), CString());
     nameless.m_strShortName = L"N";
     EXPECT_EQ(nameless.m_selfRef.GetTextFor(246), CString(L"N"));
@@ -149,7 +147,7 @@ TEST_F(ObjectReference, NamesFallBackAlongTheirProperties)
     world.SetText(nameless, 246, L"From property");
     EXPECT_EQ(nameless.m_selfRef.GetTextFor(246), CString(L"From property"));
 
-    CObj& unshort = world.Add(kTeacher, L"T8", L"Named");
+    CObj& unshort = world.Add(kKindTeacher, L"T8", L"Named");
     EXPECT_EQ(unshort.m_selfRef.GetTextFor(250), CString());  // as stored
     EXPECT_EQ(unshort.m_selfRef.GetTextFor(251), CString(L"Named"));
     world.SetText(unshort, 250, L"Sh");
@@ -207,7 +205,7 @@ TEST_F(ObjectReference, SameMeansObjectFlagsAndQuantityWithZeroAsOne)
 TEST_F(ObjectReference, RolesSortBeforeNames)
 {
     // Whatever their names: main teachers, then start room, end room, assistant and observer.
-    CObj& zed = world.Add(kTeacher, L"T9", L"Zed");
+    CObj& zed = world.Add(kKindTeacher, L"T9", L"Zed");
     std::vector<CDataObj> refs = {
         CDataObj(&alice, 0, OBJREF_OBSERVER), CDataObj(&bob, 0, OBJREF_ASSISTANT), CDataObj(&alice, 0, OBJREF_END_ROOM),
         CDataObj(&bob, 0, OBJREF_START_ROOM), CDataObj(&zed, 0, 0),
@@ -224,7 +222,7 @@ TEST_F(ObjectReference, RolesSortBeforeNames)
 
 TEST_F(ObjectReference, CompareOrdersByKindThenByName)
 {
-    CObj& room10 = world.Add(kRoom, L"R10", L"Room 10");
+    CObj& room10 = world.Add(kKindRoom, L"R10", L"Room 10");
     EXPECT_TRUE(CDataObj().Compare(CDataObj(&alice)));  // empty first
     EXPECT_FALSE(CDataObj(&alice).Compare(CDataObj()));
     EXPECT_TRUE(CDataObj(&bob).Compare(CDataObj(&room)));  // teachers before rooms
@@ -252,9 +250,9 @@ TEST_F(ObjectReference, ThreeWayCompareIsAStrictWeakOrder)
 {
     // Objects with equal names and equal order numbers tie; roles, kinds and empties mix in.
     std::vector<CObj*> objects = {&alice, &bob, &room};
-    objects.push_back(&world.Add(kTeacher, L"T4", L"Alice"));
-    objects.push_back(&world.Add(kRoom, L"R10", L"Room 10"));
-    objects.push_back(&world.Add(kRoom, L"R11", L"room 10"));
+    objects.push_back(&world.Add(kKindTeacher, L"T4", L"Alice"));
+    objects.push_back(&world.Add(kKindRoom, L"R10", L"Room 10"));
+    objects.push_back(&world.Add(kKindRoom, L"R11", L"room 10"));
     objects.back()->m_order = objects[4]->m_order;
     objects.push_back(nullptr);
     const short flags[] = {0, 0, OBJREF_START_ROOM, OBJREF_END_ROOM, OBJREF_ASSISTANT, OBJREF_OBSERVER,

@@ -1,5 +1,6 @@
 #include "foundation/DataObjsMap.h"
 #include "foundation/DataObjsMapObjs.h"
+#include "foundation/ObjKinds.h"
 #include "model/ObjQuantity.h"
 #include "tests/foundation/TestObjWorld.h"
 #include "tests/support/StringPrinter.h"
@@ -8,17 +9,14 @@
 
 namespace {
 
-constexpr int kTeacher = 0;
-constexpr int kGroup = 1;
-
 class PerObjectMap : public testing::Test {
 protected:
     test::TestObjWorld world;
-    CObj& t1 = world.Add(kTeacher, L"T1", L"Alice");
-    CObj& t2 = world.Add(kTeacher, L"T2", L"Bob");
-    CObj& g1 = world.Add(kGroup, L"G1");
-    CObj& g2 = world.Add(kGroup, L"G2");
-    CObj& g3 = world.Add(kGroup, L"G3");
+    CObj& t1 = world.Add(kKindTeacher, L"T1", L"Alice");
+    CObj& t2 = world.Add(kKindTeacher, L"T2", L"Bob");
+    CObj& g1 = world.Add(kKindGroup, L"G1");
+    CObj& g2 = world.Add(kKindGroup, L"G2");
+    CObj& g3 = world.Add(kKindGroup, L"G3");
 };
 
 struct MapTextCase {
@@ -45,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PerObjectListText, testing::Values(
     MapTextCase{L"T1,T2[G1]", -1, L"T1[],T2[G1]"},
     MapTextCase{L"X9[G1],T2[G3]", -1, L"T2[G3]"},  // an unknown key drops its list
     MapTextCase{L"T1[G1;G2],T2[_*]", -1, L"T1[G1;G2],T2[_*]"},  // each list keeps its tag
-    MapTextCase{L"T1[G1:2|4,T2]", kGroup, L"T1[G1:2|4]"},  // the lists take the kind filter
+    MapTextCase{L"T1[G1:2|4,T2]", kKindGroup, L"T1[G1:2|4]"},  // the lists take the kind filter
     MapTextCase{L"T1[G1,,G2,...]", -1, L"T1[G1,,G2,...]"},
     MapTextCase{L"T1[G1", -1, L"T1[G1]"},  // an unclosed list runs to the end
     MapTextCase{L"T1[G1],T1[G2]", -1, L"T1[G2]"},

@@ -1,6 +1,7 @@
 #include "foundation/CtrlTreeChoices.h"
 #include "foundation/DataObjStrs.h"
 #include "foundation/DataObjs.h"
+#include "foundation/ObjKinds.h"
 #include "foundation/ObjTextFormat.h"
 #include "tests/foundation/TestObjWorld.h"
 #include "tests/support/StringPrinter.h"
@@ -8,11 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr int kTeacher = 0;
-constexpr int kGroup = 1;
-constexpr int kRoom = 2;
-constexpr int kStudent = 4;
 
 // An object whose departments decide alone whether it lies outside one.
 class DepartmentObj : public CObj {
@@ -30,7 +26,7 @@ public:
     using CObj::CObj;
     void GetMembers(CDataObjs& out, int kind) override
     {
-        out = kind == kStudent || kind == -1 ? m_children : CDataObjs();
+        out = kind == kKindStudent || kind == -1 ? m_children : CDataObjs();
     }
 };
 
@@ -39,12 +35,12 @@ protected:
     CDataObjs Parse(const wchar_t* text, int kind = -1) const { return CDataObjs(CString(text), kind); }
 
     test::TestObjWorld world;
-    CObj& t1 = world.Add(kTeacher, L"T1", L"Alice");
-    CObj& t2 = world.Add(kTeacher, L"T2", L"Bob");
-    CObj& t3 = world.Add(kTeacher, L"T3", L"Carol");
-    CObj& t4 = world.Add(kTeacher, L"T4", L"Dan");
-    CObj& r3 = world.Add(kRoom, L"R3", L"Room 3");
-    CObj& g1 = world.Add(kGroup, L"G1", L"Class 1");
+    CObj& t1 = world.Add(kKindTeacher, L"T1", L"Alice");
+    CObj& t2 = world.Add(kKindTeacher, L"T2", L"Bob");
+    CObj& t3 = world.Add(kKindTeacher, L"T3", L"Carol");
+    CObj& t4 = world.Add(kKindTeacher, L"T4", L"Dan");
+    CObj& r3 = world.Add(kKindRoom, L"R3", L"Room 3");
+    CObj& g1 = world.Add(kKindGroup, L"G1", L"Class 1");
 };
 
 struct StoredListCase {
@@ -115,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ReferenceListReading, testing::Values(
 
 TEST_F(ReferenceList, KindFilterDropsOtherKinds)
 {
-    EXPECT_EQ(Parse(L"T1,R3,T2", kTeacher).GetText(), CString(L"T1,T2"));
-    EXPECT_EQ(Parse(L"T1,R3,T2", kRoom).GetText(), CString(L"R3"));
+    EXPECT_EQ(Parse(L"T1,R3,T2", kKindTeacher).GetText(), CString(L"T1,T2"));
+    EXPECT_EQ(Parse(L"T1,R3,T2", kKindRoom).GetText(), CString(L"R3"));
 }
 
 TEST_F(ReferenceList, ListWithoutSeparatorTagKeepsItsElementsApart)
@@ -269,24 +265,24 @@ TEST_F(ReferenceList, KindSelections)
 {
     t2.m_deleted = true;
     CDataObjs list = Parse(L"T1,R3,T2,G1,T3");
-    EXPECT_EQ(list.SelectKind(kTeacher, false).GetText(), CString(L"T1,T3"));
-    EXPECT_EQ(list.SelectKind(kTeacher, true).GetText(), CString(L"T1,T2,T3"));
-    EXPECT_EQ(list.FirstOfKind(kRoom, false).m_pObj, &r3);
-    EXPECT_TRUE(list.FirstOfKind(kStudent, true).IsNull());
-    EXPECT_EQ(list.CountKind(kTeacher), 2);
+    EXPECT_EQ(list.SelectKind(kKindTeacher, false).GetText(), CString(L"T1,T3"));
+    EXPECT_EQ(list.SelectKind(kKindTeacher, true).GetText(), CString(L"T1,T2,T3"));
+    EXPECT_EQ(list.FirstOfKind(kKindRoom, false).m_pObj, &r3);
+    EXPECT_TRUE(list.FirstOfKind(kKindStudent, true).IsNull());
+    EXPECT_EQ(list.CountKind(kKindTeacher), 2);
 
     CDataArrMap<int> kinds(0, -1);
     list.CollectKinds(kinds);
     EXPECT_EQ(kinds.GetCount(), 3);
     CDataArrMap<int> rooms(0, -1);
-    rooms.Add(kRoom);
+    rooms.Add(kKindRoom);
     CDataObjs onlyRooms = list;
     onlyRooms.SelectKinds(rooms);
     EXPECT_EQ(onlyRooms.GetText(), CString(L"R3"));
 
-    list.ReplaceKind(kTeacher, Parse(L"T4"));  // the deleted teacher stays
+    list.ReplaceKind(kKindTeacher, Parse(L"T4"));  // the deleted teacher stays
     EXPECT_EQ(list.GetText(), CString(L"R3,T2,G1,T4"));
-    list.RemoveKind(kGroup);
+    list.RemoveKind(kKindGroup);
     EXPECT_EQ(list.GetText(), CString(L"R3,T2,T4"));
 }
 
@@ -310,14 +306,14 @@ TEST_F(ReferenceList, LiveAndDeletedElements)
 
 TEST_F(ReferenceList, PhysicalCountLeavesOutOnlineStudentsAndVirtualRooms)
 {
-    CObj& online = world.Add(kStudent, L"S1");
-    CObj& present = world.Add(kStudent, L"S2");
-    CObj& virtualRoom = world.Add(kRoom, L"R9");
+    CObj& online = world.Add(kKindStudent, L"S1");
+    CObj& present = world.Add(kKindStudent, L"S2");
+    CObj& virtualRoom = world.Add(kKindRoom, L"R9");
     world.SetInt(online, 19, 1);
     world.SetInt(virtualRoom, 164, 1);
     world.SetInt(r3, 164, 2);  // outdoors is still a place
     EXPECT_EQ(Parse(L"S1,S2,R9,R3,T1").CountPhysical(), 3);
-    EXPECT_EQ(present.m_kind, kStudent);
+    EXPECT_EQ(present.m_kind, kKindStudent);
 }
 
 TEST_F(ReferenceList, LargeObjects)
@@ -333,9 +329,9 @@ TEST_F(ReferenceList, LargeObjects)
 
 TEST_F(ReferenceList, DepartmentSelections)
 {
-    auto& science = world.Add<DepartmentObj>(kTeacher, L"D1", L"Sci");
-    auto& arts = world.Add<DepartmentObj>(kTeacher, L"D2", L"Art");
-    auto& both = world.Add<DepartmentObj>(kTeacher, L"D3", L"Both");
+    auto& science = world.Add<DepartmentObj>(kKindTeacher, L"D1", L"Sci");
+    auto& arts = world.Add<DepartmentObj>(kKindTeacher, L"D2", L"Art");
+    auto& both = world.Add<DepartmentObj>(kKindTeacher, L"D3", L"Both");
     science.m_departments.FromText(L"Science", 0, 0, false, false);
     arts.m_departments.FromText(L"Arts", 0, 0, false, false);
     both.m_departments.FromText(L"Arts, Science", 0, 0, false, false);
@@ -365,10 +361,10 @@ protected:
         test::TestObjWorld::Link(k1, h2);
     }
 
-    CObj& h1 = world.Add(kGroup, L"H1");
-    CObj& h2 = world.Add(kGroup, L"H2");
-    CObj& k1 = world.Add(kGroup, L"K1");
-    CObj& g2 = world.Add(kGroup, L"G2");
+    CObj& h1 = world.Add(kKindGroup, L"H1");
+    CObj& h2 = world.Add(kKindGroup, L"H2");
+    CObj& k1 = world.Add(kKindGroup, L"K1");
+    CObj& g2 = world.Add(kKindGroup, L"G2");
 };
 
 TEST_F(ReferenceListRelations, AncestorsParentsAndRoots)
@@ -407,13 +403,13 @@ TEST_F(ReferenceListRelations, CoversThroughAncestors)
 
 TEST_F(ReferenceListRelations, MembersGroupsAndActivities)
 {
-    auto& group = world.Add<GroupObj>(kGroup, L"GG");
-    CObj& student = world.Add(kStudent, L"S1");
+    auto& group = world.Add<GroupObj>(kKindGroup, L"GG");
+    CObj& student = world.Add(kKindStudent, L"S1");
     test::TestObjWorld::Link(student, group);
     CObj& lesson = world.Add(6, L"A1");
     t1.m_activities = CDataObjs(lesson.m_selfRef);
-    EXPECT_EQ(Parse(L"GG,G1").CollectMembers(kStudent).GetText(), CString(L"S1"));
-    EXPECT_TRUE(Parse(L"GG").CollectMembers(kTeacher).IsEmpty());
+    EXPECT_EQ(Parse(L"GG,G1").CollectMembers(kKindStudent).GetText(), CString(L"S1"));
+    EXPECT_TRUE(Parse(L"GG").CollectMembers(kKindTeacher).IsEmpty());
     EXPECT_TRUE(Parse(L"GG").CollectMemberGroups().IsEmpty());
     EXPECT_EQ(Parse(L"T1,T2").CollectActivities().GetText(), CString(L"A1"));
 }
@@ -448,7 +444,7 @@ class ReferenceListDisplay : public ReferenceList, public testing::WithParamInte
 TEST_P(ReferenceListDisplay, ShowsTheTexts)
 {
     const DisplayCase& c = GetParam();
-    world.Add(kTeacher, L"T5", L"Alice");  // a second Alice
+    world.Add(kKindTeacher, L"T5", L"Alice");  // a second Alice
     EXPECT_EQ(Parse(c.list).Format(c.format), CString(c.text));
 }
 
@@ -479,15 +475,15 @@ INSTANTIATE_TEST_SUITE_P(Table, ReferenceListDisplay, testing::Values(
 TEST_F(ReferenceList, KindFilterShowsOneKind)
 {
     CObjTextFormat format;
-    format.m_kindFilter = kRoom;
+    format.m_kindFilter = kKindRoom;
     EXPECT_EQ(Parse(L"T1,R3,T2").Format(format), CString(L"Room 3"));
 }
 
 TEST_F(ReferenceList, PropertyValuesOfTheElements)
 {
-    CObj& s1 = world.Add(kStudent, L"S1", L"Sam");
-    CObj& s2 = world.Add(kStudent, L"S2", L"Sue");
-    CObj& g2 = world.Add(kGroup, L"G2", L"Class 2");
+    CObj& s1 = world.Add(kKindStudent, L"S1", L"Sam");
+    CObj& s2 = world.Add(kKindStudent, L"S2", L"Sue");
+    CObj& g2 = world.Add(kKindGroup, L"G2", L"Class 2");
     world.SetList(g1, 61, Parse(L"S1,S2"));
     world.SetList(g2, 61, Parse(L"S2"));
     world.SetInt(g2, 121, 5);
@@ -503,12 +499,12 @@ TEST_F(ReferenceList, PropertyValuesOfTheElements)
     world.SetInt(t1, 126, 10);
     world.SetInt(t2, 126, 15);
     EXPECT_EQ(Parse(L"T1,T2").GetTextFor(126), CString(L"25"));
-    EXPECT_EQ(s1.m_kind + s2.m_kind, 2 * kStudent);
+    EXPECT_EQ(s1.m_kind + s2.m_kind, 2 * kKindStudent);
 }
 
 TEST_F(ReferenceList, FormatEachAppendsTheTexts)
 {
-    world.Add(kTeacher, L"T5", L"Alice");
+    world.Add(kKindTeacher, L"T5", L"Alice");
     CDataObjStrs unique;
     Parse(L"T1,T5,T2").FormatEach(unique, 246, true);
     EXPECT_EQ(unique.GetCount(), 2);
@@ -551,7 +547,7 @@ TEST_F(ReferenceList, TreeChoicesCarryQuantitiesAsCheckValues)
     list.SetFromCountedList(choices, -1);
     EXPECT_EQ(list.GetText(), CString(L"T1,T2:3,R3"));  // sorted, a plain check without quantity
     choices.SetFlags(CDataObjs::kTagAny);
-    list.SetFromCountedList(choices, kRoom);
+    list.SetFromCountedList(choices, kKindRoom);
     EXPECT_EQ(list.GetText(), CString(L"R3;"));
 }
 

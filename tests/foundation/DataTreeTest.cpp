@@ -2,6 +2,7 @@
 
 #include "foundation/DataObjs.h"
 
+#include "foundation/ObjPropertyIds.h"
 #include "tests/foundation/TestTreeModel.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +120,7 @@ TEST_F(DataTreeTest, RowsOfTheCollectionsOwnModelKeepTheirObjectsExpandedState)
 TEST_F(DataTreeTest, ControlsHearOfEveryRowChange)
 {
     CDataTree model(nullptr, 0);
-    model.AddColumn(test::kNameProperty, L"Name");
+    model.AddColumn(kPropName, L"Name");
     test::TreeControl control(model);
     Node* a = model.InsertItem(L"a", TVI_ROOT, TVI_LAST, nullptr, true);
     Node* b = model.InsertItem(L"b", a, TVI_LAST, nullptr, false);

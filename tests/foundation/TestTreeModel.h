@@ -7,6 +7,7 @@
 #include "foundation/DataTreeControl.h"
 #include "foundation/DataTreeObjModel.h"
 #include "foundation/DataTreeOwner.h"
+#include "foundation/ObjPropertyIds.h"
 #include "foundation/UtilString.h"
 
 #include <string>
@@ -50,9 +51,6 @@ inline std::wstring TextOf(const CDataTreeNode* node)
     return static_cast<const wchar_t*>(node->GetItem().GetText());
 }
 
-inline constexpr int kNameProperty = 246;
-inline constexpr int kShortNameProperty = 250;
-
 // Names compare through CompareTo; the object's own order by a property compares short names for the
 // name and order numbers for anything else, so that a test sees which of the two a sort used.
 class TreeObjModel : public CDataTreeObjModel {
@@ -75,7 +73,7 @@ public:
     bool ComparesProperty(CObj& obj, int) const override { return Of(obj).comparesOwnerColumns; }
     int CompareOrder(CObj& obj, CObj& other, int propertyId, bool, int) const override
     {
-        if (propertyId == kNameProperty)
+        if (propertyId == kPropName)
             return CompareNaturalText(Of(obj).shortName, Of(other).shortName);
         return Of(obj).order - Of(other).order;
     }
@@ -109,10 +107,10 @@ public:
     void InitColumns(CDataTree* model) override
     {
         model->RemoveAllColumns();
-        model->AddColumn(kNameProperty, L"Name");
+        model->AddColumn(kPropName, L"Name");
         model->AddColumn(1, L"Note", 0, -1, -1, 0, CDataColor(), false, true);
         if (withShortNames)
-            model->AddColumn(kShortNameProperty, L"Short name");
+            model->AddColumn(kPropShortName, L"Short name");
     }
     void UpdateItem(CDataTree*, CDataTreeNode* node) override
     {

@@ -1,4 +1,6 @@
 #include "foundation/DataTree.h"
+#include "foundation/ObjKinds.h"
+#include "foundation/ObjPropertyIds.h"
 #include "model/ObjDay.h"
 #include "model/ObjWeek.h"
 #include "model/ObjSemester.h"
@@ -17,15 +19,6 @@ namespace {
 
 using test::Outline;
 using Rows = std::vector<std::wstring>;
-
-constexpr int kWeek = 9;
-constexpr int kChangesWeek = 10;
-constexpr int kDay = 11;
-constexpr int kChangesDay = 12;
-constexpr int kTerm = 22;
-
-constexpr int kPropDeleted = 2;
-constexpr int kPropName = 246;
 
 // Into the collection and its trees, named after its identifier.
 template <class Obj>
@@ -48,9 +41,9 @@ protected:
     }
 
     test::TestInstitution school;
-    CObjs& terms = school.Collection(kTerm);
-    CObjs& weeks = school.Collection(kWeek);
-    CObjs& days = school.Collection(kDay);
+    CObjs& terms = school.Collection(kKindTerm);
+    CObjs& weeks = school.Collection(kKindWeek);
+    CObjs& days = school.Collection(kKindDay);
 };
 
 TEST_F(PlannedCalendarTrees, GenericWeeksAndDaysAreShownAndDatedOnesNever)
@@ -113,8 +106,8 @@ TEST_F(ChangesCalendarTrees, TheDaysCollectionFillsWeeksWithTheKindsItIsGiven)
         Rows rows;
     };
     const Case cases[] = {
-        {"days below weeks", {kChangesWeek, kChangesDay}, {L"CW1", L"  CD1", L"  CD2 (hidden)", L"CW2"}},
-        {"weeks alone", {kChangesWeek}, {L"CW1", L"CW2"}},
+        {"days below weeks", {kKindChangesWeek, kKindChangesDay}, {L"CW1", L"  CD1", L"  CD2 (hidden)", L"CW2"}},
+        {"weeks alone", {kKindChangesWeek}, {L"CW1", L"CW2"}},
     };
     for (const Case& c : cases) {
         const CDataArrMap<int> allowed = Kinds(c.allowed);
@@ -126,7 +119,7 @@ TEST_F(ChangesCalendarTrees, TheDaysCollectionFillsWeeksWithTheKindsItIsGiven)
 
 TEST_F(ChangesCalendarTrees, TheWeeksCollectionFillsWeeksAloneWhateverItIsGiven)
 {
-    const CDataArrMap<int> days = Kinds({kChangesWeek, kChangesDay});
+    const CDataArrMap<int> days = Kinds({kKindChangesWeek, kKindChangesDay});
     for (const CDataArrMap<int>* allowed : {&days, static_cast<const CDataArrMap<int>*>(nullptr)}) {
         changes.m_weeks.FillOwnKindLevel(&changes.m_weeks.m_tree, nullptr, nullptr, allowed);
         EXPECT_EQ(Outline(changes.m_weeks.m_tree), (Rows{L"CW1", L"CW2"}));
@@ -139,7 +132,7 @@ TEST_F(ChangesCalendarTrees, NoRowOutlivesItsObjectWhenTheCollectionGoes)
     CDataTree beside{nullptr, 0};
     changes.InitColumns(&beside);
     changes.m_trees.Add(&beside);
-    const CDataArrMap<int> both = Kinds({kChangesWeek, kChangesDay});
+    const CDataArrMap<int> both = Kinds({kKindChangesWeek, kKindChangesDay});
     changes.FillOwnKindLevel(&changes.m_tree, nullptr, nullptr, &both);
     changes.FillOwnKindLevel(&beside, nullptr, nullptr, &both);
     changes.m_weeks.FillOwnKindLevel(&changes.m_weeks.m_tree, nullptr, nullptr, nullptr);

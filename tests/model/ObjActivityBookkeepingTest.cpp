@@ -1,6 +1,8 @@
 // The state that activities keep in the objects they name (activity lists, subject-group links,
 // per-term planned quantities) against the same state rebuilt from the activities alone.
 
+#include "foundation/ObjKinds.h"
+#include "foundation/ObjPropertyIds.h"
 #include "model/ObjActivity.h"
 
 #include "model/ObjSet.h"
@@ -20,20 +22,6 @@
 namespace {
 
 using test::List;
-
-constexpr int kTeacher = 0;
-constexpr int kGroup = 1;
-constexpr int kRoom = 2;
-constexpr int kSubject = 5;
-constexpr int kTerm = 22;
-
-constexpr int kPropDeleted = 2;
-constexpr int kPropSet = 40;
-constexpr int kPropTerms = 88;
-constexpr int kPropQuantity = 139;
-constexpr int kPropLengthText = 272;
-constexpr int kPropQuantityText = 274;
-constexpr int kPropTypes = 287;
 
 // Each part of the state as a text under a key such as "T1 activities", "U1 links" or "T1 map0 Y1".
 using State = std::map<std::wstring, std::wstring>;
@@ -283,7 +271,7 @@ protected:
 
 TEST_F(ObjActivityBookkeepingTest, ListModeDecidesWhichActivityListOfTheObjectsHoldsTheActivity)
 {
-    CObj& teacher = Add(kTeacher, L"T1");
+    CObj& teacher = Add(kKindTeacher, L"T1");
     CObjActivity& activity = AddActivity(L"A1", 2);
     struct Case {
         WORD mode;
@@ -295,7 +283,7 @@ TEST_F(ObjActivityBookkeepingTest, ListModeDecidesWhichActivityListOfTheObjectsH
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        activity.ApplyRefs(kTeacher, List({&teacher}, c.mode));
+        activity.ApplyRefs(kKindTeacher, List({&teacher}, c.mode));
         EXPECT_EQ(teacher.m_activities.Find(activity.m_selfRef) >= 0, c.inActivities);
         EXPECT_EQ(teacher.m_activitiesTagged.Find(activity.m_selfRef) >= 0, c.inTagged);
         ExpectInStep();
@@ -304,36 +292,36 @@ TEST_F(ObjActivityBookkeepingTest, ListModeDecidesWhichActivityListOfTheObjectsH
 
 TEST_F(ObjActivityBookkeepingTest, ChangesActivityAndDeletedActivityLeaveTheObjectsAlone)
 {
-    CObj& teacher = Add(kTeacher, L"T1");
-    CObj& group = Add(kGroup, L"G1");
-    CObj& subject = Add(kSubject, L"U1");
+    CObj& teacher = Add(kKindTeacher, L"T1");
+    CObj& group = Add(kKindGroup, L"G1");
+    CObj& subject = Add(kKindSubject, L"U1");
     CObjActivity& change = AddActivity(L"A1", 3);
     change.m_isChange = true;
     CObjActivity& deleted = AddActivity(L"A2", 3);
     deleted.m_deleted = true;
     for (CObjActivity* activity : {&change, &deleted}) {
-        activity->ApplyRefs(kTeacher, List({&teacher}));
-        activity->ApplyRefs(kGroup, List({&group}));
-        activity->ApplyRefs(kSubject, List({&subject}));
+        activity->ApplyRefs(kKindTeacher, List({&teacher}));
+        activity->ApplyRefs(kKindGroup, List({&group}));
+        activity->ApplyRefs(kKindSubject, List({&subject}));
     }
     EXPECT_TRUE(Kept(m_school).empty());
 }
 
 TEST_F(ObjActivityBookkeepingTest, SubjectGroupPairStaysLinkedWhileAnyActivityLinksIt)
 {
-    CObj& g1 = Add(kGroup, L"G1");
-    CObj& g2 = Add(kGroup, L"G2");
-    CObj& subject = Add(kSubject, L"U1");
+    CObj& g1 = Add(kKindGroup, L"G1");
+    CObj& g2 = Add(kKindGroup, L"G2");
+    CObj& subject = Add(kKindSubject, L"U1");
     CObjActivity& a1 = AddActivity(L"A1", 0);
     CObjActivity& a2 = AddActivity(L"A2", 0);
     for (CObjActivity* activity : {&a1, &a2}) {
-        activity->ApplyRefs(kSubject, List({&subject}));
-        activity->ApplyRefs(kGroup, List({&g1}));
+        activity->ApplyRefs(kKindSubject, List({&subject}));
+        activity->ApplyRefs(kKindGroup, List({&g1}));
     }
-    a1.ApplyRefs(kGroup, List({&g2}));
+    a1.ApplyRefs(kKindGroup, List({&g2}));
     EXPECT_EQ(test::Names(*m_school.GetSubjectGroupLinks(subject)), L"G1G2");
     ExpectInStep();
-    a2.ApplyRefs(kSubject, CDataObjs());
+    a2.ApplyRefs(kKindSubject, CDataObjs());
     EXPECT_EQ(test::Names(*m_school.GetSubjectGroupLinks(subject)), L"G2");
     EXPECT_TRUE(m_school.GetSubjectGroupLinks(g1)->IsEmpty());
     ExpectInStep();
@@ -341,24 +329,24 @@ TEST_F(ObjActivityBookkeepingTest, SubjectGroupPairStaysLinkedWhileAnyActivityLi
 
 TEST_F(ObjActivityBookkeepingTest, QuantityCountsOncePerTermForEachObjectAndAncestor)
 {
-    CObj& y1 = Add(kTerm, L"Y1");
-    CObj& y2 = Add(kTerm, L"Y2");
-    CObj& department = Add(kTeacher, L"T1");
-    CObj& teacher = Add(kTeacher, L"T2", &department);
-    CObj& room = Add(kRoom, L"R1");
+    CObj& y1 = Add(kKindTerm, L"Y1");
+    CObj& y2 = Add(kKindTerm, L"Y2");
+    CObj& department = Add(kKindTeacher, L"T1");
+    CObj& teacher = Add(kKindTeacher, L"T2", &department);
+    CObj& room = Add(kKindRoom, L"R1");
     CObjActivity& periods = AddActivity(L"A1", 4, false, nullptr, {&y1, &y2});
     CObjActivity& minutes = AddActivity(L"A2", 90, true);
 
     // The department is listed and is the teacher's ancestor: it still counts once.
-    periods.ApplyRefs(kTeacher, List({&department, &teacher}));
-    periods.ApplyRefs(kRoom, List({&room}, 0x2));  // a choice counts nothing
-    minutes.ApplyRefs(kTeacher, List({&teacher}));
+    periods.ApplyRefs(kKindTeacher, List({&department, &teacher}));
+    periods.ApplyRefs(kKindRoom, List({&room}, 0x2));  // a choice counts nothing
+    minutes.ApplyRefs(kKindTeacher, List({&teacher}));
     EXPECT_EQ(department.m_termQuantities[1].Lookup(y2.m_selfRef)->m_count, 4);
     EXPECT_EQ(teacher.m_termQuantities[0].Lookup(CDataObj())->m_minutes, 90);
     EXPECT_EQ(room.m_termQuantities[0].GetCount(), 0);
     ExpectInStep();
 
-    periods.ApplyRefs(kTeacher, CDataObjs());
+    periods.ApplyRefs(kKindTeacher, CDataObjs());
     EXPECT_TRUE(department.m_termQuantities[1].Lookup(y1.m_selfRef)->IsZero());
     ExpectInStep();
 }
@@ -376,8 +364,8 @@ TEST(ObjActivitySetQuantityTest, SetThatSchedulesTogetherCountsTheLargestQuantit
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setType);
         test::TestInstitution school;
-        CObj& teacher = school.Add(kTeacher, L"T1");
-        CObj& term = school.Add(kTerm, L"Y1");
+        CObj& teacher = school.Add(kKindTeacher, L"T1");
+        CObj& term = school.Add(kKindTerm, L"Y1");
         CObjSet& set = school.AddSet(L"Z1");
         set.m_setType = c.setType;
         set.m_occurrence.m_terms = List({&term});
@@ -385,7 +373,7 @@ TEST(ObjActivitySetQuantityTest, SetThatSchedulesTogetherCountsTheLargestQuantit
             CObjActivity& activity = school.AddActivity(id, &set);
             activity.m_quantity = id[1] == L'1' ? 3 : 5;
             activity.m_inMinutes = false;
-            activity.ApplyRefs(kTeacher, List({&teacher}));
+            activity.ApplyRefs(kKindTeacher, List({&teacher}));
         }
         const CObjQuantity* map0 = teacher.m_termQuantities[0].Lookup(c.countsOnce ? term.m_selfRef : CDataObj());
         ASSERT_NE(map0, nullptr);
@@ -397,16 +385,16 @@ TEST(ObjActivitySetQuantityTest, SetThatSchedulesTogetherCountsTheLargestQuantit
 
 TEST_F(ObjActivityBookkeepingTest, UndoOfListChangesRestoresTheListsAndTheirDerivedState)
 {
-    CObj& teacher = Add(kTeacher, L"T1");
-    CObj& group = Add(kGroup, L"G1");
-    CObj& subject = Add(kSubject, L"U1");
+    CObj& teacher = Add(kKindTeacher, L"T1");
+    CObj& group = Add(kKindGroup, L"G1");
+    CObj& subject = Add(kKindSubject, L"U1");
     CObjActivity& activity = AddActivity(L"A1", 2);
-    activity.ApplyRefs(kTeacher, List({&teacher}));
+    activity.ApplyRefs(kKindTeacher, List({&teacher}));
     const State before = Kept(m_school);
 
     test::TestUndoJournal journal;
-    activity.ApplyRefs(kGroup, List({&group}));
-    activity.ApplyRefs(kSubject, List({&subject}));
+    activity.ApplyRefs(kKindGroup, List({&group}));
+    activity.ApplyRefs(kKindSubject, List({&subject}));
     activity.ApplyRefs(43, List({&teacher}, 0x2));
     ASSERT_NE(Kept(m_school), before);
     journal.Undo();
@@ -423,7 +411,7 @@ TEST_F(ObjActivityBookkeepingTest, UndoOfListChangesRestoresTheListsAndTheirDeri
 TEST_F(ObjActivityBookkeepingTest, RandomEditsKeepTheDerivedStateInStep)
 {
     const test::TestTypeLists typeLists(L"Club", L"Break");
-    std::vector<CObj*> terms = {&Add(kTerm, L"Y1"), &Add(kTerm, L"Y2")};
+    std::vector<CObj*> terms = {&Add(kKindTerm, L"Y1"), &Add(kKindTerm, L"Y2")};
     std::vector<CObj*> resources;
     for (const int kind : {0, 1, 2, 3, 4, 5}) {
         const std::wstring letter = Text(CString(L"TGRQSU"[kind]));
@@ -451,7 +439,7 @@ TEST_F(ObjActivityBookkeepingTest, RandomEditsKeepTheDerivedStateInStep)
         &AddActivity(L"A8", 6),
         &AddActivity(L"A9", 1),
     };
-    m_school.m_subjectTypes[m_school.FindByName(kSubject, L"U2").front()] = CDataObjStrs(CString(L"Break"));
+    m_school.m_subjectTypes[m_school.FindByName(kKindSubject, L"U2").front()] = CDataObjStrs(CString(L"Break"));
     activities[7]->m_isChange = true;
     activities[8]->m_deleted = true;
 
@@ -496,7 +484,7 @@ TEST_F(ObjActivityBookkeepingTest, RandomEditsKeepTheDerivedStateInStep)
             break;
         case 6: {
             CObjSet* to = random() % 4 == 0 ? nullptr : pick(sets);
-            set(kPropSet, CObjPropertyValue(to != nullptr ? CDataObjs(to->m_selfRef) : CDataObjs()));
+            set(kPropActivitySet, CObjPropertyValue(to != nullptr ? CDataObjs(to->m_selfRef) : CDataObjs()));
             break;
         }
         case 7:
@@ -507,7 +495,7 @@ TEST_F(ObjActivityBookkeepingTest, RandomEditsKeepTheDerivedStateInStep)
         }
         case 8: {
             const wchar_t* types[] = {L"", L"Break", L"Club", L"Break, Club"};
-            set(kPropTypes, CObjPropertyValue(pick(types)));
+            set(kPropActivityTypes, CObjPropertyValue(pick(types)));
             break;
         }
         case 1:

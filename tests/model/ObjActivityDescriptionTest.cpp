@@ -1,5 +1,6 @@
 // An activity's description: from the columns of the activities tree, or from its resources.
 
+#include "foundation/ObjKinds.h"
 #include "model/ObjActivity.h"
 
 #include "tests/model/TestInstitution.h"
@@ -8,19 +9,14 @@
 
 namespace {
 
-constexpr int kTeacher = 0;
-constexpr int kGroup = 1;
-constexpr int kRoom = 2;
-constexpr int kSubject = 5;
-
 class ObjActivityDescriptionTest : public ::testing::Test {
 protected:
     ObjActivityDescriptionTest()
     {
-        m_activity.ApplyRefs(kGroup, CDataObjs(m_school.Add(kGroup, L"G1", L"7A").m_selfRef));
-        m_activity.ApplyRefs(kSubject, CDataObjs(m_school.Add(kSubject, L"U1", L"Math").m_selfRef));
-        m_activity.ApplyRefs(kTeacher, CDataObjs(m_school.Add(kTeacher, L"T1", L"Smith").m_selfRef));
-        m_activity.ApplyRefs(kRoom, CDataObjs(m_school.Add(kRoom, L"R1", L"12").m_selfRef));
+        m_activity.ApplyRefs(kKindGroup, CDataObjs(m_school.Add(kKindGroup, L"G1", L"7A").m_selfRef));
+        m_activity.ApplyRefs(kKindSubject, CDataObjs(m_school.Add(kKindSubject, L"U1", L"Math").m_selfRef));
+        m_activity.ApplyRefs(kKindTeacher, CDataObjs(m_school.Add(kKindTeacher, L"T1", L"Smith").m_selfRef));
+        m_activity.ApplyRefs(kKindRoom, CDataObjs(m_school.Add(kKindRoom, L"R1", L"12").m_selfRef));
         m_activity.m_inMinutes = false;
     }
 
@@ -44,10 +40,10 @@ TEST_F(ObjActivityDescriptionTest, WithoutColumnsTheResourcesDescribeTheActivity
     };
     const Case cases[] = {
         {false, -1, 4, L"7A, Math, Smith, 12"},
-        {false, kGroup, 4, L"Math, Smith, 12"},
+        {false, kKindGroup, 4, L"Math, Smith, 12"},
         {true, -1, 4, L"7A, Math, Smith, 12, 4"},
         {true, -1, 0, L"7A, Math, Smith, 12"},
-        {true, kSubject, 1, L"7A, Smith, 12, 1"},
+        {true, kKindSubject, 1, L"7A, Smith, 12, 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -60,11 +56,11 @@ TEST_F(ObjActivityDescriptionTest, ManyObjectsShowTwoAndHowManyMore)
 {
     CDataObjs groups;
     for (const wchar_t* id : {L"G2", L"G3", L"G4"})
-        groups.Add(m_school.Add(kGroup, id, id).m_selfRef);
-    m_activity.AddRefs(kGroup, groups);
+        groups.Add(m_school.Add(kKindGroup, id, id).m_selfRef);
+    m_activity.AddRefs(kKindGroup, groups);
     EXPECT_EQ(m_activity.Describe(false, -1, 246), L"7A, G2 and 2 more, Math, Smith, 12");
-    m_activity.ApplyRefs(kGroup, CDataObjs(groups));
-    EXPECT_EQ(m_activity.Describe(false, kSubject, 246), L"G2, G3, G4, Smith, 12");
+    m_activity.ApplyRefs(kKindGroup, CDataObjs(groups));
+    EXPECT_EQ(m_activity.Describe(false, kKindSubject, 246), L"G2, G3, G4, Smith, 12");
 }
 
 TEST_F(ObjActivityDescriptionTest, EmptyActivityIsAnActivityUnlessAListShowsItsRule)
@@ -73,9 +69,9 @@ TEST_F(ObjActivityDescriptionTest, EmptyActivityIsAnActivityUnlessAListShowsItsR
     EXPECT_EQ(empty.Describe(true, -1, 246), L"Activity");
     CDataObjs anyTeacher;
     anyTeacher.SetFlags(CObjActivity::kListChoice);
-    empty.ApplyRefs(kTeacher, anyTeacher);
+    empty.ApplyRefs(kKindTeacher, anyTeacher);
     EXPECT_EQ(empty.Describe(true, -1, 246), L"Any");
-    EXPECT_EQ(empty.Describe(true, kTeacher, 246), L"Activity");
+    EXPECT_EQ(empty.Describe(true, kKindTeacher, 246), L"Activity");
 }
 
 TEST_F(ObjActivityDescriptionTest, ColumnsChooseThePartsEachTextOnce)
@@ -85,7 +81,7 @@ TEST_F(ObjActivityDescriptionTest, ColumnsChooseThePartsEachTextOnce)
     m_activity.m_strNote = L"Lab";
     m_activity.m_quantity = 2;
     EXPECT_EQ(m_activity.Describe(false, -1, 246), L"Smith, Math, Lab");
-    EXPECT_EQ(m_activity.Describe(true, kTeacher, 246), L"Math, Lab, 2");
+    EXPECT_EQ(m_activity.Describe(true, kKindTeacher, 246), L"Math, Lab, 2");
 }
 
 TEST_F(ObjActivityDescriptionTest, OnlineColumnNamesOnlyAnOnlineActivity)
@@ -94,7 +90,7 @@ TEST_F(ObjActivityDescriptionTest, OnlineColumnNamesOnlyAnOnlineActivity)
     EXPECT_EQ(m_activity.Describe(false, -1, 246), L"7A");
     m_activity.m_online = true;
     EXPECT_EQ(m_activity.Describe(false, -1, 246), L"7A, Online");
-    EXPECT_EQ(m_activity.Describe(false, kGroup, 246), L"Online");
+    EXPECT_EQ(m_activity.Describe(false, kKindGroup, 246), L"Online");
 }
 
 TEST_F(ObjActivityDescriptionTest, ColumnsWithNothingToShowGiveActivity)

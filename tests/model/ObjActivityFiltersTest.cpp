@@ -1,3 +1,4 @@
+#include "foundation/ObjKinds.h"
 #include "foundation/UtilWaitable.h"
 #include "foundation/UtilWorkingThread.h"
 #include "foundation/UtilWorkingThreadMessageData.h"
@@ -28,17 +29,6 @@ using test::Names;
 using test::TestInstitution;
 using test::TestSchedules;
 
-constexpr int kTeacher = 0;
-constexpr int kGroup = 1;
-constexpr int kRoom = 2;
-constexpr int kEquipment = 3;
-constexpr int kStudent = 4;
-constexpr int kSubject = 5;
-constexpr int kActivity = 6;
-constexpr int kChangeActivities = 8;
-constexpr int kWeek = 9;
-constexpr int kTerm = 22;
-
 constexpr WORD kChoice = CObjActivity::kListChoice;
 constexpr WORD kOpen = CObjActivity::kListOpen;
 
@@ -58,17 +48,17 @@ protected:
 
     TestInstitution school;
     TestSchedules schedules;
-    CObj& teacher1 = school.Add(kTeacher, L"T1", L"T1");
-    CObj& teacher2 = school.Add(kTeacher, L"T2", L"T2");
-    CObj& room1 = school.Add(kRoom, L"R1", L"R1");
-    CObj& room2 = school.Add(kRoom, L"R2", L"R2");
-    CObj& math = school.Add(kSubject, L"M", L"Math");
-    CObj& art = school.Add(kSubject, L"A", L"Art");
-    CObj& group = school.Add(kGroup, L"G", L"G");
-    CObjHuman& anna = school.Add<CObjHuman>(kStudent, L"S1", L"Anna");
-    CObjHuman& ben = school.Add<CObjHuman>(kStudent, L"S2", L"Ben");
-    CObj& term1 = school.Add(kTerm, L"Y1", L"Y1");
-    CObj& term2 = school.Add(kTerm, L"Y2", L"Y2");
+    CObj& teacher1 = school.Add(kKindTeacher, L"T1", L"T1");
+    CObj& teacher2 = school.Add(kKindTeacher, L"T2", L"T2");
+    CObj& room1 = school.Add(kKindRoom, L"R1", L"R1");
+    CObj& room2 = school.Add(kKindRoom, L"R2", L"R2");
+    CObj& math = school.Add(kKindSubject, L"M", L"Math");
+    CObj& art = school.Add(kKindSubject, L"A", L"Art");
+    CObj& group = school.Add(kKindGroup, L"G", L"G");
+    CObjHuman& anna = school.Add<CObjHuman>(kKindStudent, L"S1", L"Anna");
+    CObjHuman& ben = school.Add<CObjHuman>(kKindStudent, L"S2", L"Ben");
+    CObj& term1 = school.Add(kKindTerm, L"Y1", L"Y1");
+    CObj& term2 = school.Add(kKindTerm, L"Y2", L"Y2");
     CObjActivity& activity = NewActivity(L"A1");
 };
 
@@ -77,8 +67,8 @@ TEST_F(ActivityFilters, DepartmentsComeFromTheActivityOrElseItsFirstNamedKind)
     teacher1.m_departments.Add(CDataObjStr(L"North"));
     room1.m_departments.Add(CDataObjStr(L"South"));
     EXPECT_FALSE(activity.IsOutsideDepartment(L"South")) << "nothing named";
-    activity.ApplyRefs(kRoom, List({&room1}));
-    activity.ApplyRefs(kTeacher, List({&teacher1}));
+    activity.ApplyRefs(kKindRoom, List({&room1}));
+    activity.ApplyRefs(kKindTeacher, List({&teacher1}));
     EXPECT_TRUE(activity.IsOutsideDepartment(L"South")) << "the teachers are outside, though the rooms are in";
     EXPECT_TRUE(activity.CheckOutsideDepartment(L"South"));
     activity.m_departments.Add(CDataObjStr(L"South"));
@@ -87,21 +77,21 @@ TEST_F(ActivityFilters, DepartmentsComeFromTheActivityOrElseItsFirstNamedKind)
 
 TEST_F(ActivityFilters, IsInMatchesFixedListsAndTheActivityItself)
 {
-    activity.ApplyRefs(kRoom, List({&room1}));
+    activity.ApplyRefs(kKindRoom, List({&room1}));
     EXPECT_TRUE(activity.IsIn(List({&room2, &room1})));
     EXPECT_TRUE(activity.IsIn(CDataObjs(activity.m_selfRef)));
     EXPECT_FALSE(activity.IsIn(List({&teacher1}))) << "an open (empty) teacher list";
-    activity.ApplyRefs(kRoom, List({&room1}, kChoice));
+    activity.ApplyRefs(kKindRoom, List({&room1}, kChoice));
     EXPECT_FALSE(activity.IsIn(List({&room1}))) << "a choice leaves the list open";
 }
 
 TEST_F(ActivityFilters, CanUseAnswersByTheListsMode)
 {
     EXPECT_EQ(activity.CanUse(room1.m_selfRef), 2) << "no rooms: any";
-    activity.ApplyRefs(kRoom, List({&room1}, kChoice | kOpen));
+    activity.ApplyRefs(kKindRoom, List({&room1}, kChoice | kOpen));
     EXPECT_EQ(activity.CanUse(room1.m_selfRef), 0x12);
     EXPECT_EQ(activity.CanUse(room2.m_selfRef), 0x10);
-    activity.ApplyRefs(kTeacher, List({&teacher1}));
+    activity.ApplyRefs(kKindTeacher, List({&teacher1}));
     EXPECT_EQ(activity.CanUse(teacher2.m_selfRef), 0);
     EXPECT_EQ(activity.CanUseAll(CDataObjs()), 0);
     EXPECT_EQ(activity.CanUseAll(List({&room1, &room2})), 0x12);
@@ -110,11 +100,11 @@ TEST_F(ActivityFilters, CanUseAnswersByTheListsMode)
 
 TEST_F(ActivityFilters, ChoiceFlagsOfAnAncestorOfAChoice)
 {
-    CObj& building = school.Add(kRoom, L"B", L"B");
+    CObj& building = school.Add(kKindRoom, L"B", L"B");
     room1.SetParent(building.m_selfRef, false);
-    activity.ApplyRefs(kRoom, List({&room1}));
+    activity.ApplyRefs(kKindRoom, List({&room1}));
     EXPECT_EQ(activity.GetChoiceFlags(building.m_selfRef), 0) << "not a choice list";
-    activity.ApplyRefs(kRoom, List({&room1}, kChoice));
+    activity.ApplyRefs(kKindRoom, List({&room1}, kChoice));
     EXPECT_EQ(activity.GetChoiceFlags(building.m_selfRef), kChoice);
     EXPECT_EQ(activity.GetChoiceFlags(room2.m_selfRef), 0);
     EXPECT_EQ(activity.GetChoiceFlags(CDataObj()), 0);
@@ -122,15 +112,15 @@ TEST_F(ActivityFilters, ChoiceFlagsOfAnAncestorOfAChoice)
 
 TEST_F(ActivityFilters, PersonsOutsideGroupsThatListTheirKind)
 {
-    CObj& parent = school.Add(kGroup, L"P", L"P");
+    CObj& parent = school.Add(kKindGroup, L"P", L"P");
     group.SetParent(parent.m_selfRef, false);
-    activity.ApplyRefs(kGroup, List({&group}));
-    Set(anna, kGroup, List({&group}));
-    Set(ben, kGroup, List({&group}));
+    activity.ApplyRefs(kKindGroup, List({&group}));
+    Set(anna, kKindGroup, List({&group}));
+    Set(ben, kKindGroup, List({&group}));
     bool listing = true;
     EXPECT_FALSE(activity.IsOutsideGroups(anna.m_selfRef, &listing)) << "no group lists students";
     EXPECT_FALSE(listing);
-    Set(parent, kStudent, List({&anna}));
+    Set(parent, kKindStudent, List({&anna}));
     EXPECT_FALSE(activity.IsOutsideGroups(anna.m_selfRef, &listing)) << "listed by the parent group";
     EXPECT_TRUE(listing);
     EXPECT_TRUE(activity.IsOutsideGroups(ben.m_selfRef, &listing));
@@ -138,16 +128,16 @@ TEST_F(ActivityFilters, PersonsOutsideGroupsThatListTheirKind)
 
 TEST_F(ActivityFilters, CollectRelatedFindsOwnObjectsAncestorsAndCountingGroups)
 {
-    CObj& subjects = school.Add(kSubject, L"AllSubjects", L"All");
+    CObj& subjects = school.Add(kKindSubject, L"AllSubjects", L"All");
     math.SetParent(subjects.m_selfRef, false);
-    activity.ApplyRefs(kSubject, List({&math}));
-    activity.ApplyRefs(kGroup, List({&group}));
+    activity.ApplyRefs(kKindSubject, List({&math}));
+    activity.ApplyRefs(kKindGroup, List({&group}));
     EXPECT_TRUE(activity.CollectRelated(List({&subjects}), false, nullptr)) << "an ancestor of its subject";
     EXPECT_FALSE(activity.CollectRelated(List({&art}), false, nullptr));
 
-    Set(anna, kGroup, List({&group}));
+    Set(anna, kKindGroup, List({&group}));
     EXPECT_FALSE(activity.CollectRelated(List({&anna}), false, nullptr)) << "the group does not count its students";
-    school.SetGroupCountsMembers(group, kStudent);
+    school.SetGroupCountsMembers(group, kKindStudent);
     EXPECT_TRUE(activity.CollectRelated(List({&anna}), false, nullptr));
     CDataObjs found;
     EXPECT_TRUE(activity.CollectRelated(List({&anna, &math, &subjects, &math}), false, &found));
@@ -161,16 +151,16 @@ TEST_F(ActivityFilters, CapacityAndMaximumCountGroupMembersAndUnnamedStudents)
     for (int i = 0; i < 20; ++i) {
         CString id;
         id.Format(L"N%d", i);
-        CObj& student = school.Add(kStudent, static_cast<LPCTSTR>(id), L"");
+        CObj& student = school.Add(kKindStudent, static_cast<LPCTSTR>(id), L"");
         named.Add(student.m_selfRef);
     }
-    Set(group, kStudent, named);
+    Set(group, kKindStudent, named);
     school.m_unnamedStudents[&group] = 2;
-    school.SetGroupCountsMembers(group, kStudent);
-    activity.ApplyRefs(kGroup, List({&group}));
-    activity.ApplyRefs(kStudent, List({&anna}));
+    school.SetGroupCountsMembers(group, kKindStudent);
+    activity.ApplyRefs(kKindGroup, List({&group}));
+    activity.ApplyRefs(kKindStudent, List({&anna}));
     activity.m_manualStudents = 2;
-    ASSERT_EQ(activity.CollectPersons(kStudent, nullptr), 25);
+    ASSERT_EQ(activity.CollectPersons(kKindStudent, nullptr), 25);
 
     struct Case {
         CObj* obj;
@@ -191,28 +181,28 @@ TEST_F(ActivityFilters, CapacityAndMaximumCountGroupMembersAndUnnamedStudents)
 
 TEST_F(ActivityFilters, RestrictionsOfSubjectsRoomsAndTeachers)
 {
-    activity.ApplyRefs(kSubject, List({&math}));
-    activity.ApplyRefs(kTeacher, List({&teacher1}));
+    activity.ApplyRefs(kKindSubject, List({&math}));
+    activity.ApplyRefs(kKindTeacher, List({&teacher1}));
     bool sub = false;
     bool mismatch = false;
     EXPECT_FALSE(activity.IsIncompatible(art.m_selfRef, nullptr, &sub, &mismatch)) << "nothing restricted";
-    Allow(art, kTeacher, List({&teacher2}));
+    Allow(art, kKindTeacher, List({&teacher2}));
     EXPECT_TRUE(activity.IsIncompatible(art.m_selfRef, nullptr, &sub, &mismatch));
     EXPECT_TRUE(mismatch);
 
-    Allow(room1, kSubject, List({&art}));
+    Allow(room1, kKindSubject, List({&art}));
     EXPECT_TRUE(activity.IsIncompatible(room1.m_selfRef, nullptr, &sub, &mismatch));
     EXPECT_TRUE(mismatch);
-    Allow(room1, kSubject, List({&math}));
+    Allow(room1, kKindSubject, List({&math}));
     EXPECT_FALSE(activity.IsIncompatible(room1.m_selfRef, nullptr, &sub, &mismatch));
     room2.SetParent(room1.m_selfRef, false);
     EXPECT_TRUE(activity.IsIncompatible(room1.m_selfRef, nullptr, &sub, &mismatch));
     EXPECT_TRUE(sub);
     EXPECT_FALSE(mismatch);
 
-    Allow(teacher2, kSubject, List({&art}));
+    Allow(teacher2, kKindSubject, List({&art}));
     EXPECT_TRUE(activity.IsIncompatible(teacher2.m_selfRef, nullptr, nullptr, nullptr));
-    activity.ApplyRefs(kTeacher, List({&teacher2}, kChoice));
+    activity.ApplyRefs(kKindTeacher, List({&teacher2}, kChoice));
     EXPECT_FALSE(activity.IsIncompatible(teacher2.m_selfRef, nullptr, nullptr, nullptr)) << "a listed choice";
 }
 
@@ -220,9 +210,9 @@ TEST_F(ActivityFilters, AStudentTakesASubjectOnceInATerm)
 {
     CObjActivity& taken = NewActivity(L"Taken");
     taken.m_occurrence.m_terms = List({&term1});
-    taken.ApplyRefs(kSubject, List({&math}));
-    taken.ApplyRefs(kStudent, List({&anna}));
-    activity.ApplyRefs(kSubject, List({&math}));
+    taken.ApplyRefs(kKindSubject, List({&math}));
+    taken.ApplyRefs(kKindStudent, List({&anna}));
+    activity.ApplyRefs(kKindSubject, List({&math}));
     struct Case {
         const char* name;
         CDataObjs terms;
@@ -239,7 +229,7 @@ TEST_F(ActivityFilters, AStudentTakesASubjectOnceInATerm)
     activity.m_isChange = true;
     EXPECT_FALSE(activity.IsIncompatible(anna.m_selfRef, nullptr, nullptr, nullptr)) << "a daily change";
     activity.m_isChange = false;
-    Set(ben, kSubject, List({&art}));
+    Set(ben, kKindSubject, List({&art}));
     EXPECT_TRUE(activity.IsIncompatible(ben.m_selfRef, nullptr, nullptr, nullptr)) << "Ben takes only Art";
 }
 
@@ -247,21 +237,21 @@ TEST_F(ActivityFilters, PersonsByGenderAreNamedOnes)
 {
     anna.m_gender = 2;
     ben.m_gender = 1;
-    CObjHuman& carl = school.Add<CObjHuman>(kStudent, L"S3", L"Carl");
+    CObjHuman& carl = school.Add<CObjHuman>(kKindStudent, L"S3", L"Carl");
     carl.m_gender = 1;
-    Set(group, kStudent, List({&carl}));
-    school.SetGroupCountsMembers(group, kStudent);
+    Set(group, kKindStudent, List({&carl}));
+    school.SetGroupCountsMembers(group, kKindStudent);
     school.m_unnamedStudents[&group] = 4;
-    activity.ApplyRefs(kGroup, List({&group}));
-    activity.ApplyRefs(kStudent, List({&anna, &ben}));
+    activity.ApplyRefs(kKindGroup, List({&group}));
+    activity.ApplyRefs(kKindStudent, List({&anna, &ben}));
     activity.m_manualStudents = 3;
-    EXPECT_EQ(activity.CountPersons(kStudent, 0, nullptr), 10);
-    EXPECT_EQ(activity.CountPersons(kStudent, 1, nullptr), 2);
-    EXPECT_EQ(activity.CountPersons(kStudent, 2, nullptr), 1);
-    EXPECT_EQ(activity.CountPersons(kRoom, 1, nullptr), 0);
+    EXPECT_EQ(activity.CountPersons(kKindStudent, 0, nullptr), 10);
+    EXPECT_EQ(activity.CountPersons(kKindStudent, 1, nullptr), 2);
+    EXPECT_EQ(activity.CountPersons(kKindStudent, 2, nullptr), 1);
+    EXPECT_EQ(activity.CountPersons(kKindRoom, 1, nullptr), 0);
     int extra = 1;
     CDataObjs persons;
-    EXPECT_EQ(activity.CollectPersons(kStudent, nullptr, &extra, &persons), 10);
+    EXPECT_EQ(activity.CollectPersons(kKindStudent, nullptr, &extra, &persons), 10);
     EXPECT_EQ(extra, 8);
     EXPECT_EQ(Names(persons), L"CarlAnnaBen");
     CObjProperty shown;
@@ -270,7 +260,7 @@ TEST_F(ActivityFilters, PersonsByGenderAreNamedOnes)
         student->m_gender = 0;
     EXPECT_EQ(activity.GetPropertyValue(shown, 289).ToText(0), L"10");
 
-    CObj& other = school.Add(kGroup, L"G2", L"G2");
+    CObj& other = school.Add(kKindGroup, L"G2", L"G2");
     activity.m_maxStudentsPerGroup = CDataObjs(CDataObj(&other, 5));
     activity.m_maxStudentsPerGroup.Add(CDataObj(&group, 7));
     CDataObjs limits;
@@ -286,14 +276,14 @@ TEST_F(ActivityFilters, PersonsByGenderAreNamedOnes)
 TEST_F(ActivityFilters, CandidateSubjectsOfFixedAndChoiceTeachers)
 {
     EXPECT_FALSE(activity.CollectCandidateSubjects(*std::make_unique<CDataObjs>(), nullptr));
-    CObj& music = school.Add(kSubject, L"Mu", L"Music");
-    Set(teacher1, kSubject, List({&math, &art}));
-    Set(teacher2, kSubject, List({&art, &music}));
-    activity.ApplyRefs(kTeacher, List({&teacher1, &teacher2}));
+    CObj& music = school.Add(kKindSubject, L"Mu", L"Music");
+    Set(teacher1, kKindSubject, List({&math, &art}));
+    Set(teacher2, kKindSubject, List({&art, &music}));
+    activity.ApplyRefs(kKindTeacher, List({&teacher1, &teacher2}));
     CDataObjs out;
     EXPECT_TRUE(activity.CollectCandidateSubjects(out, nullptr));
     EXPECT_EQ(Names(out), L"Art");
-    activity.ApplyRefs(kTeacher, List({&teacher1, &teacher2}, kChoice));
+    activity.ApplyRefs(kKindTeacher, List({&teacher1, &teacher2}, kChoice));
     out.RemoveAll(true);
     EXPECT_TRUE(activity.CollectCandidateSubjects(out, nullptr));
     EXPECT_EQ(Names(out), L"MathArtMusic");
@@ -301,16 +291,16 @@ TEST_F(ActivityFilters, CandidateSubjectsOfFixedAndChoiceTeachers)
 
 TEST_F(ActivityFilters, CandidateTeachersFallBackOnUnboundOnes)
 {
-    activity.ApplyRefs(kSubject, List({&math}));
-    activity.ApplyRefs(kGroup, List({&group}));
-    CObj& teacher3 = school.Add(kTeacher, L"T3", L"T3");
-    Set(math, kTeacher, List({&teacher1, &teacher3}));
-    Set(group, kTeacher, List({&teacher2}));
-    Set(teacher3, kGroup, List({&group}));
+    activity.ApplyRefs(kKindSubject, List({&math}));
+    activity.ApplyRefs(kKindGroup, List({&group}));
+    CObj& teacher3 = school.Add(kKindTeacher, L"T3", L"T3");
+    Set(math, kKindTeacher, List({&teacher1, &teacher3}));
+    Set(group, kKindTeacher, List({&teacher2}));
+    Set(teacher3, kKindGroup, List({&group}));
     CDataObjs out;
     EXPECT_TRUE(activity.CollectCandidateTeachers(out, nullptr));
     EXPECT_EQ(Names(out), L"T2T1") << "the group's teacher bound to no subject, then the subject's bound to no group";
-    Set(group, kTeacher, List({&teacher2, &teacher1}));
+    Set(group, kKindTeacher, List({&teacher2, &teacher1}));
     out.RemoveAll(true);
     EXPECT_TRUE(activity.CollectCandidateTeachers(out, nullptr));
     EXPECT_EQ(Names(out), L"T1");
@@ -318,16 +308,16 @@ TEST_F(ActivityFilters, CandidateTeachersFallBackOnUnboundOnes)
 
 TEST_F(ActivityFilters, CandidateRoomsAndStudentsAndTheRuleKinds)
 {
-    CObj& projector = school.Add(kEquipment, L"Q", L"Q");
-    Set(projector, kRoom, List({&room1, &room2}));
-    Set(math, kRoom, List({&room2}));
-    activity.ApplyRefs(kEquipment, List({&projector}));
-    activity.ApplyRefs(kSubject, List({&math}));
+    CObj& projector = school.Add(kKindEquipment, L"Q", L"Q");
+    Set(projector, kKindRoom, List({&room1, &room2}));
+    Set(math, kKindRoom, List({&room2}));
+    activity.ApplyRefs(kKindEquipment, List({&projector}));
+    activity.ApplyRefs(kKindSubject, List({&math}));
     CDataObjs out(anna.m_selfRef);
-    EXPECT_FALSE(activity.GetRefsByRule(kGroup, out, nullptr));
-    EXPECT_FALSE(activity.GetRefsByRule(kEquipment, out, nullptr));
+    EXPECT_FALSE(activity.GetRefsByRule(kKindGroup, out, nullptr));
+    EXPECT_FALSE(activity.GetRefsByRule(kKindEquipment, out, nullptr));
     EXPECT_EQ(Names(out), L"Anna");
-    EXPECT_TRUE(activity.GetRefsByRule(kRoom, out, nullptr));
+    EXPECT_TRUE(activity.GetRefsByRule(kKindRoom, out, nullptr));
     EXPECT_EQ(Names(out), L"AnnaR2");
     school.m_studentLimits[&room2] = 1;
     activity.m_manualStudents = 2;
@@ -335,19 +325,19 @@ TEST_F(ActivityFilters, CandidateRoomsAndStudentsAndTheRuleKinds)
     EXPECT_TRUE(activity.CollectCandidateRooms(out, nullptr)) << "found, though too small";
     EXPECT_TRUE(out.IsEmpty());
 
-    Set(math, kStudent, List({&anna, &ben}));
-    Set(group, kStudent, List({&ben}));
-    activity.ApplyRefs(kGroup, List({&group}));
+    Set(math, kKindStudent, List({&anna, &ben}));
+    Set(group, kKindStudent, List({&ben}));
+    activity.ApplyRefs(kKindGroup, List({&group}));
     out.RemoveAll(true);
     EXPECT_TRUE(activity.CollectCandidateStudents(out, nullptr));
     EXPECT_EQ(Names(out), L"Ben");
 
-    activity.ApplyRefs(kRoom, List({&room1}, kChoice));
+    activity.ApplyRefs(kKindRoom, List({&room1}, kChoice));
     out.RemoveAll(true);
-    EXPECT_TRUE(activity.CopyRefsIfFlagged(kRoom, out, nullptr));
+    EXPECT_TRUE(activity.CopyRefsIfFlagged(kKindRoom, out, nullptr));
     EXPECT_EQ(Names(out), L"R1") << "the choice list itself";
-    EXPECT_TRUE(AnyActivityRefsByRule(List({&anna, &activity}), kStudent, out));
-    EXPECT_FALSE(AnyActivityRefsByRule(List({&anna}), kStudent, out));
+    EXPECT_TRUE(AnyActivityRefsByRule(List({&anna, &activity}), kKindStudent, out));
+    EXPECT_FALSE(AnyActivityRefsByRule(List({&anna}), kKindStudent, out));
     for (const int kind : {0, 2, 4, 5})
         EXPECT_TRUE(IsRuleKind(kind)) << kind;
     for (const int kind : {1, 3, 6, 7})
@@ -357,9 +347,9 @@ TEST_F(ActivityFilters, CandidateRoomsAndStudentsAndTheRuleKinds)
 TEST_F(ActivityFilters, ACellStandsInForOpenLists)
 {
     CObjActivity& placed = NewActivity(L"Placed");
-    placed.ApplyRefs(kSubject, List({&art}));
+    placed.ApplyRefs(kKindSubject, List({&art}));
     TestCell cell(placed);
-    Set(art, kRoom, List({&room1}));
+    Set(art, kKindRoom, List({&room1}));
     CDataObjs out;
     EXPECT_FALSE(activity.CollectCandidateRooms(out, nullptr));
     EXPECT_TRUE(activity.CollectCandidateRooms(out, &cell));
@@ -372,7 +362,7 @@ protected:
     ActivityListFilter()
     {
         activity.m_occurrence.m_terms = List({&term1});
-        school.Collection(kActivity).m_nQtySum = 2;
+        school.Collection(kKindActivity).m_nQtySum = 2;
     }
     // The activity answers its own planned quantity for its terms.
     void Plan(int periods)
@@ -420,14 +410,14 @@ TEST_F(ActivityListFilter, StatusCriteria)
 
 TEST_F(ActivityListFilter, MissingChoiceOfAUsedKind)
 {
-    school.Collection(kActivity).m_infos.Add(std::make_unique<CObjPropertyInfo>(78, kActivity, L"rooms", 0, L"r", kRoom, 0, nullptr, L"", false));
+    school.Collection(kKindActivity).m_infos.Add(std::make_unique<CObjPropertyInfo>(78, kKindActivity, L"rooms", 0, L"r", kKindRoom, 0, nullptr, L"", false));
     CDataObjChoices choices;
-    activity.ApplyRefs(kRoom, List({&room1, &room2}, kChoice));
+    activity.ApplyRefs(kKindRoom, List({&room1, &room2}, kChoice));
     EXPECT_TRUE(Passes(0x4, &choices)) << "no room chosen";
-    choices.Lookup(kRoom)->Add(room1.m_selfRef);
+    choices.Lookup(kKindRoom)->Add(room1.m_selfRef);
     EXPECT_FALSE(Passes(0x4, &choices));
-    choices.Lookup(kRoom)->RemoveAll(true);
-    school.m_unusedKinds.insert(kRoom);
+    choices.Lookup(kKindRoom)->RemoveAll(true);
+    school.m_unusedKinds.insert(kKindRoom);
     EXPECT_FALSE(Passes(0x4, &choices)) << "rooms are switched off";
 }
 
@@ -438,8 +428,8 @@ TEST_F(ActivityListFilter, TermsOccurrenceAndCollection)
     EXPECT_TRUE(activity.PassesFilter(0xFF, nullptr, otherTerm, CDataObjs(), false, nullptr, 12));
     EXPECT_TRUE(activity.PassesFilter(0x7F, nullptr, CDataObjs(), CDataObjs(), false, nullptr, 12));
 
-    CObj& week1 = school.Add(kWeek, L"W1", L"W1");
-    CObj& week2 = school.Add(kWeek, L"W2", L"W2");
+    CObj& week1 = school.Add(kKindWeek, L"W1", L"W1");
+    CObj& week2 = school.Add(kKindWeek, L"W2", L"W2");
     activity.m_occurrence.m_weeks = List({&week1});
     struct Case {
         int flags;
@@ -457,12 +447,12 @@ TEST_F(ActivityListFilter, TermsOccurrenceAndCollection)
     activity.m_isChange = true;
     EXPECT_FALSE(Passes(0xFF));
     activity.m_isChange = false;
-    school.AddCollection(std::make_unique<CObjs>(&school, kChangeActivities, L"change-activities", L"a"));
-    activity.m_pObjs = school.GetObjs(kChangeActivities);
+    school.AddCollection(std::make_unique<CObjs>(&school, kKindChangeActivities, L"change-activities", L"a"));
+    activity.m_pObjs = school.GetObjs(kKindChangeActivities);
     EXPECT_FALSE(Passes(0xFF));
     activity.m_pObjs = nullptr;
     EXPECT_FALSE(Passes(0xFF));
-    activity.m_pObjs = &school.Collection(kActivity);
+    activity.m_pObjs = &school.Collection(kKindActivity);
 }
 
 // The pane's window computes the scheduled quantity on its own thread while the worker waits.

@@ -1,6 +1,7 @@
 // An activity's answers to the property protocol: members by id, computed values, what a change
 // records and tells, the short key, dates, list modes, contact texts and ordering.
 
+#include "foundation/ObjKinds.h"
 #include "model/ObjActivity.h"
 
 #include "model/ObjSet.h"
@@ -10,11 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr int kTeacher = 0;
-constexpr int kGroup = 1;
-constexpr int kRoom = 2;
-constexpr int kSubject = 5;
 
 CObjProperty Value(int propId, const CObjPropertyValue& value)
 {
@@ -91,9 +87,9 @@ TEST_F(ObjActivityPropertiesTest, ActivityOutsideACollectionChangesWithoutRecord
 
 TEST_F(ObjActivityPropertiesTest, ListIdsGoToTheListsAndTheirRoleParts)
 {
-    CObj& ann = m_school.Add(kTeacher, L"T1", L"Ann");
-    CObj& bob = m_school.Add(kTeacher, L"T2", L"Bob");
-    CObj& room = m_school.Add(kRoom, L"R1", L"12");
+    CObj& ann = m_school.Add(kKindTeacher, L"T1", L"Ann");
+    CObj& bob = m_school.Add(kKindTeacher, L"T2", L"Bob");
+    CObj& room = m_school.Add(kKindRoom, L"R1", L"12");
     m_activity.SetPropertyValue(Value(76, CObjPropertyValue(CDataObjs(ann.m_selfRef))));
     m_activity.SetPropertyValue(Value(83, CObjPropertyValue(CDataObjs(bob.m_selfRef))));
     m_activity.SetPropertyValue(Value(31, CObjPropertyValue(room.m_selfRef)));
@@ -136,7 +132,7 @@ TEST_F(ObjActivityPropertiesTest, ShortKeyJoinsShortNameAndSectionInTheNameIndex
 
     m_activity.SetPropertyValue(Value(250, CObjPropertyValue(L"")));
     EXPECT_EQ(m_activity.m_strShortKey, L"");
-    m_activity.ApplyRefs(kGroup, CDataObjs(m_school.Add(kGroup, L"G1", L"7B").m_selfRef));
+    m_activity.ApplyRefs(kKindGroup, CDataObjs(m_school.Add(kKindGroup, L"G1", L"7B").m_selfRef));
     EXPECT_EQ(m_activity.GetPropertyValue(name, 246).Format(g_DefaultTextFormat), L"7B");
 }
 
@@ -151,14 +147,14 @@ TEST_F(ObjActivityPropertiesTest, DatesKeepTheirDayAtTheStartOrEndOfIt)
 
 TEST_F(ObjActivityPropertiesTest, DeletedMarkTakesTheLinksOutAndRestoringPutsThemBack)
 {
-    CObj& teacher = m_school.Add(kTeacher, L"T1");
-    CObj& group = m_school.Add(kGroup, L"G1", L"G1");
-    CObj& subject = m_school.Add(kSubject, L"U1");
+    CObj& teacher = m_school.Add(kKindTeacher, L"T1");
+    CObj& group = m_school.Add(kKindGroup, L"G1", L"G1");
+    CObj& subject = m_school.Add(kKindSubject, L"U1");
     m_activity.m_inMinutes = false;
     m_activity.m_quantity = 2;
-    m_activity.ApplyRefs(kTeacher, CDataObjs(teacher.m_selfRef));
-    m_activity.ApplyRefs(kGroup, CDataObjs(group.m_selfRef));
-    m_activity.ApplyRefs(kSubject, CDataObjs(subject.m_selfRef));
+    m_activity.ApplyRefs(kKindTeacher, CDataObjs(teacher.m_selfRef));
+    m_activity.ApplyRefs(kKindGroup, CDataObjs(group.m_selfRef));
+    m_activity.ApplyRefs(kKindSubject, CDataObjs(subject.m_selfRef));
     const auto planned = [&teacher] { return teacher.m_termQuantities[1].Lookup(CDataObj())->m_count; };
 
     m_activity.SetPropertyValue(Value(2, CObjPropertyValue(true)));
@@ -175,14 +171,14 @@ TEST_F(ObjActivityPropertiesTest, DeletedMarkTakesTheLinksOutAndRestoringPutsThe
 
 TEST_F(ObjActivityPropertiesTest, QuantityInAnOverlappingSetCountsInMap0ThroughTheSet)
 {
-    CObj& teacher = m_school.Add(kTeacher, L"T1");
+    CObj& teacher = m_school.Add(kKindTeacher, L"T1");
     CObjSet& set = m_school.AddSet(L"Z1");
     set.m_setType = CObjSet::SET_MAY_OVERLAP;
     CObjActivity& a2 = m_school.AddActivity(L"A2", &set);
     CObjActivity& a3 = m_school.AddActivity(L"A3", &set);
     for (CObjActivity* activity : {&a2, &a3}) {
         activity->m_inMinutes = false;
-        activity->ApplyRefs(kTeacher, CDataObjs(teacher.m_selfRef));
+        activity->ApplyRefs(kKindTeacher, CDataObjs(teacher.m_selfRef));
     }
     a2.SetPropertyValue(Value(139, CObjPropertyValue(4)));
     a3.SetPropertyValue(Value(139, CObjPropertyValue(3)));
@@ -195,7 +191,7 @@ TEST_F(ObjActivityPropertiesTest, QuantityInAnOverlappingSetCountsInMap0ThroughT
 
 TEST_F(ObjActivityPropertiesTest, MovingToAnotherSetCountsTheActivityOnceUnderTheNewSet)
 {
-    CObj& teacher = m_school.Add(kTeacher, L"T1");
+    CObj& teacher = m_school.Add(kKindTeacher, L"T1");
     CObjSet& together = m_school.AddSet(L"Z1");
     CObjSet& overlapping = m_school.AddSet(L"Z2");
     overlapping.m_setType = CObjSet::SET_MAY_OVERLAP;
@@ -205,7 +201,7 @@ TEST_F(ObjActivityPropertiesTest, MovingToAnotherSetCountsTheActivityOnceUnderTh
     for (auto [activity, quantity] : {std::pair{&stays, 2}, {&moves, 5}, {&there, 3}}) {
         activity->m_inMinutes = false;
         activity->m_quantity = quantity;
-        activity->ApplyRefs(kTeacher, CDataObjs(teacher.m_selfRef));
+        activity->ApplyRefs(kKindTeacher, CDataObjs(teacher.m_selfRef));
     }
     const auto map0 = [&teacher] { return teacher.m_termQuantities[0].Lookup(CDataObj())->m_count; };
     EXPECT_EQ(map0(), 5 + 3);
@@ -227,15 +223,17 @@ TEST_F(ObjActivityPropertiesTest, ListModesAnswerOpenAndChoice)
         bool open, choice;
     };
     const Case cases[] = {
-        {kTeacher, 0x1, true, true, false},  {kTeacher, 0x1, false, false, false}, {kTeacher, 0x2, true, true, true},
-        {43, 0x2, false, true, true},        {kRoom, 0x10, false, true, false},    {38, 0x1, false, false, false},
+        {kKindTeacher, 0x1, true, true, false}, {kKindTeacher, 0x1, false, false, false},
+        {kKindTeacher, 0x2, true, true, true},  {43, 0x2, false, true, true},
+        {kKindRoom, 0x10, false, true, false},  {38, 0x1, false, false, false},
         {37, 0x12, false, true, true},
     };
-    CObj& teacher = m_school.Add(kTeacher, L"T1");
-    CObj& room = m_school.Add(kRoom, L"R1");
+    CObj& teacher = m_school.Add(kKindTeacher, L"T1");
+    CObj& room = m_school.Add(kKindRoom, L"R1");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        CDataObjs& list = c.kind == kRoom || c.kind == 37 || c.kind == 38 ? m_activity.m_rooms : m_activity.m_teachers;
+        CDataObjs& list =
+            c.kind == kKindRoom || c.kind == 37 || c.kind == 38 ? m_activity.m_rooms : m_activity.m_teachers;
         list = c.empty ? CDataObjs() : CDataObjs((&list == &m_activity.m_rooms ? room : teacher).m_selfRef);
         list.SetFlags(c.mode);
         EXPECT_EQ(m_activity.IsRefsOpen(c.kind), c.open);
@@ -246,7 +244,7 @@ TEST_F(ObjActivityPropertiesTest, ListModesAnswerOpenAndChoice)
 TEST_F(ObjActivityPropertiesTest, ContentAndContactTexts)
 {
     EXPECT_FALSE(m_activity.HasContent());
-    CObj& room = m_school.Add(kRoom, L"R1");
+    CObj& room = m_school.Add(kKindRoom, L"R1");
     room.m_deleted = true;
     m_activity.m_rooms = CDataObjs(room.m_selfRef);
     EXPECT_TRUE(m_activity.HasContent());
@@ -271,7 +269,7 @@ TEST_F(ObjActivityPropertiesTest, NotForSchedulingThenExtracurricularSortLast)
     EXPECT_EQ(m_activity.CompareTo(&pause), -1);
     EXPECT_EQ(pause.CompareTo(&club), 1);
     EXPECT_EQ(club.CompareTo(&m_activity), 1);
-    EXPECT_EQ(club.CompareSpecial(&m_school.Add(kGroup, L"G1")), 0);
+    EXPECT_EQ(club.CompareSpecial(&m_school.Add(kKindGroup, L"G1")), 0);
 }
 
 TEST_F(ObjActivityPropertiesTest, ChangesCopySortsWhereItsSourceSorts)

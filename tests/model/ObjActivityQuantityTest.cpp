@@ -1,6 +1,8 @@
 // An activity's quantity, length and span as texts and their setters, its planned quantity record and
 // its classification by type.
 
+#include "foundation/ObjKinds.h"
+#include "foundation/ObjPropertyIds.h"
 #include "model/ObjActivity.h"
 
 #include "tests/model/TestInstitution.h"
@@ -9,12 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr int kSubject = 5;
-constexpr int kTerm = 22;
-constexpr int kPropLengthText = 272;
-constexpr int kPropSpanText = 273;
-constexpr int kPropQuantityText = 274;
 
 CObjProperty Text(int propId, const wchar_t* text)
 {
@@ -183,8 +179,8 @@ TEST_F(ObjActivityQuantityTest, SetterRecordsTheMasksOfWhatItChanges)
 
 TEST_F(ObjActivityQuantityTest, PlannedQuantityAnswersForTheActivitysTermsOnly)
 {
-    CObj& y1 = m_school.Add(kTerm, L"Y1");
-    CObj& y2 = m_school.Add(kTerm, L"Y2");
+    CObj& y1 = m_school.Add(kKindTerm, L"Y1");
+    CObj& y2 = m_school.Add(kKindTerm, L"Y2");
     test::TestTypeLists types(L"", L"Break");
     CObjActivity& activity = AddActivity(false, 4, 0);
     struct Case {
@@ -268,10 +264,10 @@ protected:
 
 TEST_F(ObjActivityTypesTest, OwnTypesAloneClassifyElseTheSubjectsAndTheirParents)
 {
-    CObj& sport = m_school.Add(kSubject, L"U1", L"Sport");
-    CObj& football = m_school.Add(kSubject, L"U2", L"Football");
+    CObj& sport = m_school.Add(kKindSubject, L"U1", L"Sport");
+    CObj& football = m_school.Add(kKindSubject, L"U2", L"Football");
     football.SetParent(sport.m_selfRef, false);
-    CObj& math = m_school.Add(kSubject, L"U3", L"Math");
+    CObj& math = m_school.Add(kKindSubject, L"U3", L"Math");
     m_school.m_subjectTypes[&sport] = Texts(L"Trip");
     m_school.m_subjectTypes[&math] = Texts(L"Core");
     CObjActivity& activity = AddActivity(false, 2, 0);
@@ -294,7 +290,7 @@ TEST_F(ObjActivityTypesTest, OwnTypesAloneClassifyElseTheSubjectsAndTheirParents
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         activity.m_types = Texts(c.own);
-        activity.ApplyRefs(kSubject, c.subject != nullptr ? CDataObjs(c.subject->m_selfRef) : CDataObjs());
+        activity.ApplyRefs(kKindSubject, c.subject != nullptr ? CDataObjs(c.subject->m_selfRef) : CDataObjs());
         EXPECT_EQ(activity.IsExtracurricular(), c.extracurricular);
         EXPECT_EQ(activity.IsNotForScheduling(), c.notForScheduling);
         CObjProperty value;
@@ -332,7 +328,7 @@ TEST_F(ObjActivityTypesTest, TypesTextRecordsAndTellsOnlyAChange)
 TEST_F(ObjActivityTypesTest, BecomingNotForSchedulingTakesThePlannedQuantityOut)
 {
     CObj& teacher = m_school.Add(0, L"T1");
-    CObj& subject = m_school.Add(kSubject, L"U1");
+    CObj& subject = m_school.Add(kKindSubject, L"U1");
     m_school.m_subjectTypes[&subject] = Texts(L"Break");
     CObjActivity& activity = AddActivity(false, 3, 0);
     activity.ApplyRefs(0, CDataObjs(teacher.m_selfRef));
@@ -341,7 +337,7 @@ TEST_F(ObjActivityTypesTest, BecomingNotForSchedulingTakesThePlannedQuantityOut)
         return quantity != nullptr ? quantity->m_count : 0;
     };
     EXPECT_EQ(planned(), 3);
-    activity.ApplyRefs(kSubject, CDataObjs(subject.m_selfRef));
+    activity.ApplyRefs(kKindSubject, CDataObjs(subject.m_selfRef));
     EXPECT_EQ(planned(), 0);
     activity.SetTypesText(L"Core");
     EXPECT_EQ(planned(), 3);

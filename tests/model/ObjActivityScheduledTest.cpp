@@ -1,4 +1,5 @@
 #include "foundation/DataObjStr.h"
+#include "foundation/ObjKinds.h"
 #include "model/ObjActivity.h"
 #include "model/ObjProperty.h"
 #include "model/ObjScheduleModel.h"
@@ -18,8 +19,6 @@ namespace {
 
 using test::Names;
 
-constexpr int kTeacher = 0;
-constexpr int kRoom = 2;
 constexpr int kPerTerm = 2;
 
 constexpr int kDiffers = CObjActivity::kScheduledDiffers;
@@ -136,20 +135,20 @@ protected:
     StatsSchedules schedules;
     CObjSemester& term = calendar.AddTerm(L"Y1");
     CObjPlannedWeek& week = calendar.AddWeek(term, L"W1");
-    CObj& r1 = school.Add(kRoom, L"R1", L"R1");
-    CObj& r2 = school.Add(kRoom, L"R2", L"R2");
-    CObj& t1 = school.Add(kTeacher, L"T1", L"T1");
-    CObj& t2 = school.Add(kTeacher, L"T2", L"T2");
+    CObj& r1 = school.Add(kKindRoom, L"R1", L"R1");
+    CObj& r2 = school.Add(kKindRoom, L"R2", L"R2");
+    CObj& t1 = school.Add(kKindTeacher, L"T1", L"T1");
+    CObj& t2 = school.Add(kKindTeacher, L"T2", L"T2");
     CObjActivity& activity = school.AddActivity(L"A1");
     const CDataObjs terms = List({&term});
 };
 
 TEST_F(ScheduledValues, AChoiceOfRoomsShowsWhatTheCellsUsedInThePlansOrder)
 {
-    activity.ApplyRefs(kRoom, List({&r1, &r2}, CObjActivity::kListChoice));
+    activity.ApplyRefs(kKindRoom, List({&r1, &r2}, CObjActivity::kListChoice));
 
-    Used(activity, kRoom, {&r2});
-    Refs refs = ScheduledRefs(kRoom);
+    Used(activity, kKindRoom, {&r2});
+    Refs refs = ScheduledRefs(kKindRoom);
     EXPECT_EQ(refs.count, 1);
     EXPECT_EQ(Names(refs.list), CString(L"R2"));
     EXPECT_EQ(refs.list.GetFlags(), CObjActivity::kListChoice);
@@ -160,8 +159,8 @@ TEST_F(ScheduledValues, AChoiceOfRoomsShowsWhatTheCellsUsedInThePlansOrder)
     EXPECT_EQ(Names(refs.value.GetRefs()), CString(L"R2"));
 
     // Counted as the cells count them, but shown without quantities.
-    Used(activity, kRoom, {&r2, &r1}).m_objects.Lookup(kRoom)->SetAllQuantities(3);
-    refs = ScheduledRefs(kRoom);
+    Used(activity, kKindRoom, {&r2, &r1}).m_objects.Lookup(kKindRoom)->SetAllQuantities(3);
+    refs = ScheduledRefs(kKindRoom);
     EXPECT_EQ(refs.count, 2);
     EXPECT_EQ(Names(refs.list), CString(L"R1R2"));
     EXPECT_EQ(refs.list.GetQuantityOf(r1.m_selfRef), 0);
@@ -170,17 +169,17 @@ TEST_F(ScheduledValues, AChoiceOfRoomsShowsWhatTheCellsUsedInThePlansOrder)
 
 TEST_F(ScheduledValues, AFixedListIsThePlanWhateverTheCellsUsed)
 {
-    activity.ApplyRefs(kRoom, List({&r1}));
-    Used(activity, kRoom, {&r2});
+    activity.ApplyRefs(kKindRoom, List({&r1}));
+    Used(activity, kKindRoom, {&r2});
 
-    Refs refs = ScheduledRefs(kRoom);
+    Refs refs = ScheduledRefs(kKindRoom);
     EXPECT_EQ(refs.count, 1);
     EXPECT_EQ(Names(refs.list), CString(L"R1"));
     EXPECT_EQ(refs.text.m_strText, CString(L"R1"));
     EXPECT_EQ(refs.status, kAsPlanned);
 
     // Without compute nothing of the plan is handed out.
-    refs = ScheduledRefs(kRoom, false);
+    refs = ScheduledRefs(kKindRoom, false);
     EXPECT_EQ(refs.count, 0);
     EXPECT_TRUE(refs.list.IsEmpty());
     EXPECT_EQ(refs.text.m_strText, CString());
@@ -190,11 +189,11 @@ TEST_F(ScheduledValues, AFixedListIsThePlanWhateverTheCellsUsed)
 
 TEST_F(ScheduledValues, WithoutTermsAndCalendarItemsNothingIsCollected)
 {
-    activity.ApplyRefs(kRoom, List({&r1, &r2}, CObjActivity::kListChoice));
-    Used(activity, kRoom, {&r2});
+    activity.ApplyRefs(kKindRoom, List({&r1, &r2}, CObjActivity::kListChoice));
+    Used(activity, kKindRoom, {&r2});
     const CDataObjs none;
 
-    const Refs refs = ScheduledRefs(kRoom, true, &none);
+    const Refs refs = ScheduledRefs(kKindRoom, true, &none);
     EXPECT_EQ(refs.count, 2);
     EXPECT_EQ(Names(refs.list), CString(L"R1R2"));
     EXPECT_EQ(refs.status, kAsPlanned);
@@ -204,39 +203,39 @@ TEST_F(ScheduledValues, WithoutTermsAndCalendarItemsNothingIsCollected)
 
 TEST_F(ScheduledValues, AnOpenChoiceIsToldWithTheNoneTextOfTheCurrentLanguage)
 {
-    activity.ApplyRefs(kRoom, List({&r1, &r2}, CObjActivity::kListChoice));
+    activity.ApplyRefs(kKindRoom, List({&r1, &r2}, CObjActivity::kListChoice));
     // Two rooms of the choice taken without naming them.
     CDataObj unnamed;
     unnamed.m_qty = 2;
-    Used(activity, kRoom, {}).m_objects.Lookup(kRoom)->SetEmptyValue(unnamed);
+    Used(activity, kKindRoom, {}).m_objects.Lookup(kKindRoom)->SetEmptyValue(unnamed);
 
-    Refs refs = ScheduledRefs(kRoom);
+    Refs refs = ScheduledRefs(kKindRoom);
     EXPECT_EQ(refs.count, 0);
     EXPECT_EQ(refs.status, kOpen);
     EXPECT_EQ(refs.text.m_strText, CString(L"None"));
 
     g_none = L"Aucun";
-    EXPECT_EQ(ScheduledRefs(kRoom).text.m_strText, CString(L"Aucun"));
+    EXPECT_EQ(ScheduledRefs(kKindRoom).text.m_strText, CString(L"Aucun"));
     g_none = L"";
-    EXPECT_EQ(ScheduledRefs(kRoom).text.m_strText, CString(L"   "));
+    EXPECT_EQ(ScheduledRefs(kKindRoom).text.m_strText, CString(L"   "));
 }
 
 TEST_F(ScheduledValues, ATeacherRoleReadsItsTeachersWithoutRoleBits)
 {
     CDataObjs teachers = List({&t1}, CObjActivity::kListOpen);
     teachers.AddWithFlags(t2.m_selfRef, OBJREF_ASSISTANT);
-    activity.ApplyRefs(kTeacher, teachers);
+    activity.ApplyRefs(kKindTeacher, teachers);
     CDataObjs used = List({&t1});
     used.AddWithFlags(t2.m_selfRef, OBJREF_ASSISTANT);
-    Used(activity, kTeacher, {});
-    *schedules.Stats(activity).m_objects.Lookup(kTeacher) = used;
+    Used(activity, kKindTeacher, {});
+    *schedules.Stats(activity).m_objects.Lookup(kKindTeacher) = used;
 
-    Refs refs = ScheduledRefs(CObjActivity::kAssistants);
+    Refs refs = ScheduledRefs(kKindAssistants);
     EXPECT_EQ(Names(refs.list), CString(L"T2"));
     EXPECT_FALSE(refs.list.HasAnyFlags());
     EXPECT_EQ(refs.value.GetPropertyId(), 101);
     EXPECT_EQ(refs.status, kAsPlanned);
-    refs = ScheduledRefs(CObjActivity::kMainTeachers);
+    refs = ScheduledRefs(kKindMainTeachers);
     EXPECT_EQ(Names(refs.list), CString(L"T1"));
     EXPECT_EQ(refs.value.GetPropertyId(), 100);
 }
@@ -268,7 +267,7 @@ TEST_F(ScheduledValues, TheNumberOfDaysIsAPercentageOfThePlan)
 
 TEST_F(ScheduledValues, TimesAgainstThePlannedStartAndEnd)
 {
-    CSchedObjectStats& stats = Used(activity, kRoom, {});
+    CSchedObjectStats& stats = Used(activity, kKindRoom, {});
     activity.m_occurrence.m_start = 600;
     activity.m_occurrence.m_end = 540;  // 10:00 to 09:00
     Value end = ScheduledValue(activity, 204);
@@ -298,7 +297,7 @@ TEST_F(ScheduledValues, DaysWeeksAndWeekdaysAgainstThePlan)
 {
     CObjPlannedDay& d1 = calendar.AddDay(week, L"D1", L"D1");
     CObjPlannedDay& d2 = calendar.AddDay(week, L"D2", L"D2");
-    CSchedObjectStats& stats = Used(activity, kRoom, {});
+    CSchedObjectStats& stats = Used(activity, kKindRoom, {});
     stats.m_days = List({&d1, &d2});
     activity.m_occurrence.m_days = List({&d2, &d1});
     Value days = ScheduledValue(activity, 85);
@@ -323,7 +322,7 @@ TEST_F(ScheduledValues, DatesAreThoseOfTheDatedDays)
     march5.m_date = COleDateTime(2024, 3, 5, 0, 0, 0);
     CObjPlannedDay& march9 = calendar.AddDay(week, L"D2");
     march9.m_date = COleDateTime(2024, 3, 9, 0, 0, 0);
-    Used(activity, kRoom, {}).m_days = List({&march9, &generic, &march5});
+    Used(activity, kKindRoom, {}).m_days = List({&march9, &generic, &march5});
     activity.m_occurrence.m_fromDate = COleDateTime(2024, 3, 5, 0, 0, 0);
 
     const Value first = ScheduledValue(activity, 226);
@@ -344,8 +343,8 @@ TEST_F(ScheduledValues, DatesAreThoseOfTheDatedDays)
 TEST_F(ScheduledValues, AggregateTakesTheEarliestStartAndTheLatestDateWithThatActivitysText)
 {
     CObjActivity& later = school.AddActivity(L"A2");
-    Used(activity, kRoom, {}).m_firstTime = 570;  // 09:30
-    Used(later, kRoom, {}).m_firstTime = 480;     // 08:00
+    Used(activity, kKindRoom, {}).m_firstTime = 570;  // 09:30
+    Used(later, kKindRoom, {}).m_firstTime = 480;     // 08:00
     const Value start = Aggregate(List({&activity, &later}), 196);
     EXPECT_EQ(IntOf(start.value), 480);
     EXPECT_EQ(start.text.m_strText, CString(L"8:00"));
@@ -377,10 +376,10 @@ TEST_F(ScheduledValues, AggregatesJoinTheLiveActivitiesAndLeaveOutDeletedOnes)
     CObjActivity& deleted = school.AddActivity(L"A3");
     deleted.m_deleted = true;
     for (CObjActivity* each : {&activity, &second, &deleted})
-        each->ApplyRefs(kRoom, List({&r1, &r2}, CObjActivity::kListChoice));
-    Used(activity, kRoom, {&r1}).m_days = List({&d1, &d2});
-    Used(second, kRoom, {&r1}).m_days = List({&d2});
-    Used(deleted, kRoom, {&r2}).m_days = List({&d3});
+        each->ApplyRefs(kKindRoom, List({&r1, &r2}, CObjActivity::kListChoice));
+    Used(activity, kKindRoom, {&r1}).m_days = List({&d1, &d2});
+    Used(second, kKindRoom, {&r1}).m_days = List({&d2});
+    Used(deleted, kKindRoom, {&r2}).m_days = List({&d3});
     const CDataObjs all = List({&activity, &second, &deleted});
 
     const Value days = Aggregate(all, 85);
@@ -396,8 +395,8 @@ TEST_F(ScheduledValues, AggregatesJoinTheLiveActivitiesAndLeaveOutDeletedOnes)
     CDataObjs list;
     int status = 99;
     CObjProperty value;
-    const int total = CObjActivity::AggregateScheduledRefs(all, true, terms, CDataObjs(), kRoom, &text, &list, &status,
-                                                           kPerTerm, 246, &value);
+    const int total = CObjActivity::AggregateScheduledRefs(all, true, terms, CDataObjs(), kKindRoom, &text, &list,
+                                                           &status, kPerTerm, 246, &value);
     EXPECT_EQ(total, 2);  // one room for each live activity
     EXPECT_EQ(Names(list), CString(L"R1"));
     EXPECT_EQ(Names(value.GetRefs()), CString(L"R1"));
@@ -412,13 +411,14 @@ TEST_F(ScheduledValues, ASetAggregatesItsActivitiesAndComparesWithItsOwnPlan)
     CObjPlannedDay& d1 = calendar.AddDay(week, L"D1", L"D1");
     CObjPlannedDay& d2 = calendar.AddDay(week, L"D2", L"D2");
     for (CObjActivity* each : {&first, &second})
-        each->ApplyRefs(kRoom, List({&r1, &r2}, CObjActivity::kListChoice));
-    Used(first, kRoom, {&r1}).m_days = List({&d1});
-    Used(second, kRoom, {&r2}).m_days = List({&d2});
+        each->ApplyRefs(kKindRoom, List({&r1, &r2}, CObjActivity::kListChoice));
+    Used(first, kKindRoom, {&r1}).m_days = List({&d1});
+    Used(second, kKindRoom, {&r2}).m_days = List({&d2});
 
     CDataObjs list;
     int status = 99;
-    EXPECT_EQ(set.GetScheduledRefs(true, terms, CDataObjs(), kRoom, nullptr, &list, &status, kPerTerm, 246, nullptr), 2);
+    EXPECT_EQ(
+        set.GetScheduledRefs(true, terms, CDataObjs(), kKindRoom, nullptr, &list, &status, kPerTerm, 246, nullptr), 2);
     EXPECT_EQ(Names(list), CString(L"R1R2"));
     EXPECT_EQ(status, 99);
 

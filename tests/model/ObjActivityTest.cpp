@@ -1,3 +1,4 @@
+#include "foundation/ObjKinds.h"
 #include "model/ObjActivity.h"
 
 #include "model/ObjSet.h"
@@ -12,12 +13,6 @@
 namespace {
 
 using test::List;
-
-constexpr int kTeacher = 0;
-constexpr int kGroup = 1;
-constexpr int kRoom = 2;
-constexpr int kStudent = 4;
-constexpr int kSubject = 5;
 
 CDataObj WithFlags(CObj& obj, short flags)
 {
@@ -57,11 +52,11 @@ TEST_F(ObjActivityTest, ActivityBuiltInASetIsAmongItsChildren)
 
 TEST_F(ObjActivityTest, CopyHasTheValuesButNoSetAndNoSelfList)
 {
-    CObj& teacher = m_school.Add(kTeacher, L"T1", L"Ann");
-    CObj& group = m_school.Add(kGroup, L"G1", L"7A");
+    CObj& teacher = m_school.Add(kKindTeacher, L"T1", L"Ann");
+    CObj& group = m_school.Add(kKindGroup, L"G1", L"7A");
     CObjSet& set = m_school.AddSet(L"Z1");
     CObjActivity& original = m_school.AddActivity(L"A1", &set);
-    original.ApplyRefs(kTeacher, List({&teacher}));
+    original.ApplyRefs(kKindTeacher, List({&teacher}));
     original.m_quantity = 4;
     original.m_strShortName = L"7A";
     original.m_strShortKey = L"7A";
@@ -82,7 +77,7 @@ TEST_F(ObjActivityTest, CopyHasTheValuesButNoSetAndNoSelfList)
 
 TEST_F(ObjActivityTest, CopyFromKeepsTheTargetsPerGroupMaxima)
 {
-    CObj& group = m_school.Add(kGroup, L"G1");
+    CObj& group = m_school.Add(kKindGroup, L"G1");
     CObjActivity& source = m_school.AddActivity(L"A1");
     CObjActivity& target = m_school.AddActivity(L"A2");
     source.m_maxStudentsPerGroup.Add(CDataObj(&group, 12));
@@ -93,9 +88,9 @@ TEST_F(ObjActivityTest, CopyFromKeepsTheTargetsPerGroupMaxima)
 
 TEST_F(ObjActivityTest, CopyFromRecordsTheTargetOnceBeforeAnyValueChanges)
 {
-    CObj& teacher = m_school.Add(kTeacher, L"T1", L"Ann");
+    CObj& teacher = m_school.Add(kKindTeacher, L"T1", L"Ann");
     CObjActivity& source = m_school.AddActivity(L"A1");
-    source.ApplyRefs(kTeacher, List({&teacher}));
+    source.ApplyRefs(kKindTeacher, List({&teacher}));
     source.m_quantity = 6;
     CObjActivity& target = m_school.AddActivity(L"A2");
     target.m_quantity = 2;
@@ -150,19 +145,19 @@ TEST_F(ObjActivityTest, GetRefsOfKindsWithoutAListIsOneEmptyListForEveryThread)
 
 TEST_F(ObjActivityTest, AccessRefsCountsIndexesAndListsEachKind)
 {
-    CObj& main = m_school.Add(kTeacher, L"T1", L"Main");
-    CObj& assistant = m_school.Add(kTeacher, L"T2", L"Assistant");
-    CObj& observer = m_school.Add(kTeacher, L"T3", L"Observer");
-    CObj& room = m_school.Add(kRoom, L"R1", L"Lab");
-    CObj& hall = m_school.Add(kRoom, L"R2", L"Hall");
+    CObj& main = m_school.Add(kKindTeacher, L"T1", L"Main");
+    CObj& assistant = m_school.Add(kKindTeacher, L"T2", L"Assistant");
+    CObj& observer = m_school.Add(kKindTeacher, L"T3", L"Observer");
+    CObj& room = m_school.Add(kKindRoom, L"R1", L"Lab");
+    CObj& hall = m_school.Add(kKindRoom, L"R2", L"Hall");
     CObjSet& set = m_school.AddSet(L"Z1");
     CObjActivity& activity = m_school.AddActivity(L"A1", &set);
     CDataObjs teachers;
     teachers.AddValues(main.m_selfRef, WithFlags(assistant, OBJREF_ASSISTANT), WithFlags(observer, OBJREF_OBSERVER));
-    activity.ApplyRefs(kTeacher, teachers);
+    activity.ApplyRefs(kKindTeacher, teachers);
     CDataObjs rooms;
     rooms.AddValues(WithFlags(room, OBJREF_START_ROOM | OBJREF_END_ROOM), hall.m_selfRef);
-    activity.ApplyRefs(kRoom, rooms);
+    activity.ApplyRefs(kKindRoom, rooms);
 
     struct Case {
         int kind;
@@ -172,8 +167,8 @@ TEST_F(ObjActivityTest, AccessRefsCountsIndexesAndListsEachKind)
         const wchar_t* names;
     };
     const Case cases[] = {
-        {kTeacher, 3, 2, &observer, L"MainAssistantObserver"},
-        {kRoom, 2, 1, &room, L"HallLab"},  // no role first
+        {kKindTeacher, 3, 2, &observer, L"MainAssistantObserver"},
+        {kKindRoom, 2, 1, &room, L"HallLab"},  // no role first
         {6, 1, 5, &activity, L"A1"},
         {7, 1, 3, &set, L"Z1"},
         {37, 1, 4, &room, L"Lab"},
@@ -181,7 +176,7 @@ TEST_F(ObjActivityTest, AccessRefsCountsIndexesAndListsEachKind)
         {42, 1, 0, &main, L"Main"},
         {43, 1, 0, &assistant, L"Assistant"},
         {44, 1, 1, nullptr, L"Observer"},
-        {kSubject, 0, 0, nullptr, L""},
+        {kKindSubject, 0, 0, nullptr, L""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -218,15 +213,15 @@ TEST_F(ObjActivityTest, AccessRefsOfAnUnknownKindLeavesTheOutputsAlone)
 
 TEST_F(ObjActivityTest, GetRefsOrRoleGivesTheRolesTeachersWithoutRoleBits)
 {
-    CObj& main = m_school.Add(kTeacher, L"T1", L"Main");
-    CObj& assistant = m_school.Add(kTeacher, L"T2", L"Assistant");
+    CObj& main = m_school.Add(kKindTeacher, L"T1", L"Main");
+    CObj& assistant = m_school.Add(kKindTeacher, L"T2", L"Assistant");
     CObjActivity& activity = m_school.AddActivity(L"A1");
     CDataObjs teachers;
     teachers.AddValues(main.m_selfRef, WithFlags(assistant, OBJREF_ASSISTANT));
-    activity.ApplyRefs(kTeacher, teachers);
+    activity.ApplyRefs(kKindTeacher, teachers);
 
     CDataObjs out(main.m_selfRef);
-    EXPECT_EQ(&activity.GetRefsOrRole(kTeacher, out), &activity.m_teachers);
+    EXPECT_EQ(&activity.GetRefsOrRole(kKindTeacher, out), &activity.m_teachers);
     const CDataObjs& assistants = activity.GetRefsOrRole(43, out);
     EXPECT_EQ(&assistants, &out);
     EXPECT_EQ(test::Names(out), L"Assistant");
@@ -242,12 +237,12 @@ protected:
     {
         CDataObjs teachers;
         teachers.AddValues(m_t1.m_selfRef, WithFlags(m_t3, role));
-        m_activity.ApplyRefs(kTeacher, teachers);
+        m_activity.ApplyRefs(kKindTeacher, teachers);
     }
 
-    CObj& m_t1 = m_school.Add(kTeacher, L"T1", L"T1");
-    CObj& m_t2 = m_school.Add(kTeacher, L"T2", L"T2");
-    CObj& m_t3 = m_school.Add(kTeacher, L"T3", L"T3");
+    CObj& m_t1 = m_school.Add(kKindTeacher, L"T1", L"T1");
+    CObj& m_t2 = m_school.Add(kKindTeacher, L"T2", L"T2");
+    CObj& m_t3 = m_school.Add(kKindTeacher, L"T3", L"T3");
     CObjActivity& m_activity = m_school.AddActivity(L"A1");
 };
 
@@ -274,8 +269,8 @@ TEST_F(ObjActivityRoleTest, MainTeachersReplaceTheTeachersWithoutRoles)
 
 TEST_F(ObjActivityTest, StartRoomIsTheFirstRoomOfTheListAndCanBeTheEndRoomToo)
 {
-    CObj& r1 = m_school.Add(kRoom, L"R1", L"R1");
-    CObj& r2 = m_school.Add(kRoom, L"R2", L"R2");
+    CObj& r1 = m_school.Add(kKindRoom, L"R1", L"R1");
+    CObj& r2 = m_school.Add(kKindRoom, L"R2", L"R2");
     CObjActivity& activity = m_school.AddActivity(L"A1");
 
     activity.ApplyRefs(37, List({&r2, &r1}));
@@ -299,27 +294,27 @@ TEST_F(ObjActivityTest, StartRoomIsTheFirstRoomOfTheListAndCanBeTheEndRoomToo)
 
 TEST_F(ObjActivityTest, ListKeepsOnlyItsKindDeletedIncludedInOrder)
 {
-    CObj& cy = m_school.Add(kTeacher, L"T1", L"Cy");
-    CObj& al = m_school.Add(kTeacher, L"T2", L"Al");
-    CObj& bo = m_school.Add(kTeacher, L"T3", L"Bo");
-    CObj& group = m_school.Add(kGroup, L"G1", L"Group");
+    CObj& cy = m_school.Add(kKindTeacher, L"T1", L"Cy");
+    CObj& al = m_school.Add(kKindTeacher, L"T2", L"Al");
+    CObj& bo = m_school.Add(kKindTeacher, L"T3", L"Bo");
+    CObj& group = m_school.Add(kKindGroup, L"G1", L"Group");
     bo.m_deleted = true;
     CObjActivity& activity = m_school.AddActivity(L"A1");
 
-    activity.ApplyRefs(kTeacher, List({&cy, &group, &bo, &al}, 0x10));
+    activity.ApplyRefs(kKindTeacher, List({&cy, &group, &bo, &al}, 0x10));
     EXPECT_EQ(test::Names(activity.m_teachers), L"AlBoCy");
     EXPECT_EQ(activity.m_teachers.GetFlags(), 0x10);
 }
 
 TEST_F(ObjActivityTest, EachListChangeRecordsItsMaskAndMarksTheCollection)
 {
-    CObj& teacher = m_school.Add(kTeacher, L"T1");
-    CObj& student = m_school.Add(kStudent, L"S1");
+    CObj& teacher = m_school.Add(kKindTeacher, L"T1");
+    CObj& student = m_school.Add(kKindStudent, L"S1");
     CObjActivity& activity = m_school.AddActivity(L"A1");
     test::TestUndoJournal journal;
 
-    activity.ApplyRefs(kTeacher, List({&teacher}));
-    activity.ApplyRefs(kStudent, List({&student}));
+    activity.ApplyRefs(kKindTeacher, List({&teacher}));
+    activity.ApplyRefs(kKindStudent, List({&student}));
     activity.ApplyRefs(43, List({&teacher}));
     activity.ApplyRefs(38, CDataObjs());
     activity.ApplyRefs(9, List({&teacher}));  // no list of that kind: nothing at all
@@ -329,10 +324,10 @@ TEST_F(ObjActivityTest, EachListChangeRecordsItsMaskAndMarksTheCollection)
 
 TEST_F(ObjActivityTest, ActivityOutsideACollectionRecordsNothing)
 {
-    CObj& teacher = m_school.Add(kTeacher, L"T1");
+    CObj& teacher = m_school.Add(kKindTeacher, L"T1");
     CObjActivity detached{CDataObj()};
     test::TestUndoJournal journal;
-    detached.ApplyRefs(kTeacher, List({&teacher}));
+    detached.ApplyRefs(kKindTeacher, List({&teacher}));
     detached.CopyFrom(detached);
     EXPECT_TRUE(journal.m_records.empty());
     EXPECT_TRUE(teacher.m_activities.IsEmpty());
@@ -340,15 +335,15 @@ TEST_F(ObjActivityTest, ActivityOutsideACollectionRecordsNothing)
 
 TEST_F(ObjActivityTest, AddRefsJoinsTheCurrentReferencesAfterTheGivenOnes)
 {
-    CObj& r1 = m_school.Add(kRoom, L"R1", L"R1");
-    CObj& r2 = m_school.Add(kRoom, L"R2", L"R2");
-    CObj& t1 = m_school.Add(kTeacher, L"T1", L"T1");
-    CObj& t2 = m_school.Add(kTeacher, L"T2", L"T2");
+    CObj& r1 = m_school.Add(kKindRoom, L"R1", L"R1");
+    CObj& r2 = m_school.Add(kKindRoom, L"R2", L"R2");
+    CObj& t1 = m_school.Add(kKindTeacher, L"T1", L"T1");
+    CObj& t2 = m_school.Add(kKindTeacher, L"T2", L"T2");
     CObjActivity& activity = m_school.AddActivity(L"A1");
-    activity.ApplyRefs(kRoom, List({&r1}));
+    activity.ApplyRefs(kKindRoom, List({&r1}));
     activity.ApplyRefs(43, List({&t1}));
 
-    activity.AddRefs(kRoom, List({&r2}, 0x2));
+    activity.AddRefs(kKindRoom, List({&r2}, 0x2));
     EXPECT_EQ(test::Names(activity.m_rooms), L"R1R2");
     EXPECT_EQ(activity.m_rooms.GetFlags(), 0x2);
     activity.AddRefs(43, List({&t2}));
@@ -357,16 +352,16 @@ TEST_F(ObjActivityTest, AddRefsJoinsTheCurrentReferencesAfterTheGivenOnes)
 
 TEST_F(ObjActivityTest, RemoveDeletedRefsDropsOnlyTheDeleted)
 {
-    CObj& live = m_school.Add(kSubject, L"U1", L"Live");
-    CObj& gone = m_school.Add(kSubject, L"U2", L"Gone");
+    CObj& live = m_school.Add(kKindSubject, L"U1", L"Live");
+    CObj& gone = m_school.Add(kKindSubject, L"U2", L"Gone");
     CObjActivity& activity = m_school.AddActivity(L"A1");
-    activity.ApplyRefs(kSubject, List({&live, &gone}));
+    activity.ApplyRefs(kKindSubject, List({&live, &gone}));
     test::TestUndoJournal journal;
 
-    activity.RemoveDeletedRefs(kSubject);
+    activity.RemoveDeletedRefs(kKindSubject);
     EXPECT_TRUE(journal.m_records.empty());
     gone.m_deleted = true;
-    activity.RemoveDeletedRefs(kSubject);
+    activity.RemoveDeletedRefs(kKindSubject);
     EXPECT_EQ(test::Names(activity.m_subjects), L"Live");
     EXPECT_EQ(journal.ActivityMasks(activity), (std::vector<int>{0x4, 0x4}));
 }
@@ -436,7 +431,7 @@ TEST_F(ObjActivityTest, EffectiveSetFallsBackOnTheSourceActivitysSet)
     CObjActivity& stranger = m_school.AddActivity(L"A3", &other);
     CObjActivity& copy = m_school.AddActivity(L"A4");
     copy.m_sourceActivity = source.m_selfRef;
-    CObj& teacher = m_school.Add(kTeacher, L"T1");
+    CObj& teacher = m_school.Add(kKindTeacher, L"T1");
 
     EXPECT_EQ(copy.GetEffectiveSet(), &set);
     CObjSet* found = &other;

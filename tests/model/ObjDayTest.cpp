@@ -1,4 +1,5 @@
 #include "foundation/HebrewCalendar.h"
+#include "foundation/ObjPropertyIds.h"
 #include "model/DateSettings.h"
 #include "model/ObjDay.h"
 #include "model/ObjProperty.h"
@@ -19,11 +20,6 @@
 namespace {
 
 using test::Day;
-
-constexpr int kPropName = 246;
-constexpr int kPropShortName = 250;
-constexpr int kPropWeekdays = 185;
-constexpr int kPropCultureDate = 263;
 
 CString Text(CObj& obj, int propId)
 {
@@ -190,7 +186,7 @@ TEST_F(Days, WeekdaysKeepOnlyDaysOfTheWeekInAscendingOrder)
     };
     CObjPlannedDay& day = calendar.AddDay(week, L"D1");
     for (const auto& c : cases) {
-        day.SetPropertyValue(CObjProperty(kPropWeekdays, CObjPropertyValue(c.set)));
+        day.SetPropertyValue(CObjProperty(kPropDayWeekdays, CObjPropertyValue(c.set)));
         EXPECT_EQ(Weekdays(day.m_weekdays), CString(c.kept)) << c.kept;
     }
 }
@@ -311,14 +307,14 @@ TEST_F(Days, ADatedChangesDayAnswersItsWeekday)
     for (const auto& c : cases) {
         day.m_date = c.date;
         CObjProperty value;
-        day.GetPropertyValue(value, kPropWeekdays);
+        day.GetPropertyValue(value, kPropDayWeekdays);
         ASSERT_TRUE(value.HasValue());
         EXPECT_EQ(Weekdays(*static_cast<const CDataEnums*>(value.GetValuePtr())), CString(c.weekdays));
     }
 
     CObjChangesDay generic(CDataObj{});
     CObjProperty value;
-    EXPECT_FALSE(generic.GetPropertyValue(value, kPropWeekdays).HasValue());
+    EXPECT_FALSE(generic.GetPropertyValue(value, kPropDayWeekdays).HasValue());
 }
 
 // The culture date is the Hebrew calendar's, and only while the vocabulary is the Hebrew one.

@@ -1,3 +1,4 @@
+#include "foundation/ObjKinds.h"
 #include "foundation/UtilLog.h"
 #include "foundation/UtilLogMessage.h"
 #include "foundation/UtilLogs.h"
@@ -17,8 +18,6 @@ namespace {
 
 using test::List;
 using test::Names;
-
-constexpr int kGroup = 1;
 
 // The messages of the file log, kept by a sink that the process's file log takes on first use.
 class RecordingLog : public CUtilLog {
@@ -44,7 +43,7 @@ class Hierarchy : public testing::Test {
 protected:
     Hierarchy() { RecordingLog::Messages().clear(); }
 
-    CObj& Group(const wchar_t* name) { return school.Add(kGroup, name, name); }
+    CObj& Group(const wchar_t* name) { return school.Add(kKindGroup, name, name); }
 
     static CString Roots(CObj& obj)
     {
@@ -282,11 +281,11 @@ TEST_F(Hierarchy, ACycleInLoadedDataIsRefusedWithoutAHang)
     for (const Row& row : rows)
         Group(row.id);
     for (const Row& row : rows) {
-        CObj* obj = school.FindObject(row.id, kGroup);
-        obj->SetPropertyValue(CObjProperty(40, CObjPropertyValue(CDataObjs(row.parents, kGroup))));
+        CObj* obj = school.FindObject(row.id, kKindGroup);
+        obj->SetPropertyValue(CObjProperty(40, CObjPropertyValue(CDataObjs(row.parents, kKindGroup))));
     }
-    CObj& g1 = *school.FindObject(L"G1", kGroup);
-    CObj& g3 = *school.FindObject(L"G3", kGroup);
+    CObj& g1 = *school.FindObject(L"G1", kKindGroup);
+    CObj& g3 = *school.FindObject(L"G3", kKindGroup);
     EXPECT_EQ(Names(g3.m_parents), CString(L"G4"));
     EXPECT_EQ(Names(*g1.GetCachedLinks(false)), CString(L"G2G3G4"));
     EXPECT_EQ(Roots(g1), CString(L"G4"));

@@ -1,3 +1,4 @@
+#include "foundation/ObjKinds.h"
 #include "model/ObjHuman.h"
 #include "model/ObjProperty.h"
 #include "tests/model/TestInstitution.h"
@@ -8,9 +9,6 @@
 namespace {
 
 using test::Names;
-
-constexpr int kGroup = 1;
-constexpr int kStudent = 4;
 
 // A student who belongs to the groups the test gives.
 class Student : public CObjHuman {
@@ -29,7 +27,7 @@ COleDateTime Day(int year, int month, int day)
 
 TEST(Person, StartsWithoutGenderBirthDateOrAge)
 {
-    CObjHuman person(kStudent);
+    CObjHuman person(kKindStudent);
     EXPECT_TRUE(person.IsPerson());
     EXPECT_EQ(person.m_gender, -1);
     EXPECT_EQ(person.m_birthDate.GetStatus(), COleDateTime::invalid);
@@ -59,7 +57,7 @@ TEST(Person, AgeInWholeYears)
         {Day(2000, 2, 29), Day(2001, 3, 1), 1},
     };
     for (const Case& c : cases) {
-        CObjHuman person(kStudent);
+        CObjHuman person(kKindStudent);
         person.m_age = CDataDecimal(99);
         person.m_birthDate = c.born;
         person.UpdateAge(c.today);
@@ -69,7 +67,7 @@ TEST(Person, AgeInWholeYears)
 
 TEST(Person, ANewBirthDateSetsTheAgeAndClearingItKeepsIt)
 {
-    CObjHuman person(kStudent);
+    CObjHuman person(kKindStudent);
     person.m_age = CDataDecimal(5);
     CObjPropertyValue future;
     future.m_date = Day(9000, 1, 1);
@@ -86,9 +84,9 @@ TEST(Person, ANewBirthDateSetsTheAgeAndClearingItKeepsIt)
 TEST(Person, ActivitiesOfTheGroupsThatCountTheirStudents)
 {
     test::TestInstitution school;
-    Student& student = school.Add<Student>(kStudent, L"S1", L"Sam");
-    CObj& counting = school.Add(kGroup, L"G1", L"G1");
-    CObj& other = school.Add(kGroup, L"G2", L"G2");
+    Student& student = school.Add<Student>(kKindStudent, L"S1", L"Sam");
+    CObj& counting = school.Add(kKindGroup, L"G1", L"G1");
+    CObj& other = school.Add(kKindGroup, L"G2", L"G2");
     CObj& own = school.Add(6, L"A1", L"Own");
     CObj& shared = school.Add(6, L"A2", L"Shared");
     CObj& group = school.Add(6, L"A3", L"Group");
@@ -103,7 +101,7 @@ TEST(Person, ActivitiesOfTheGroupsThatCountTheirStudents)
         return Names(student.GetPropertyValue(value, 42).GetRefs());
     };
     EXPECT_EQ(activities(), CString(L"OwnShared"));
-    school.SetGroupCountsMembers(counting, kStudent);
+    school.SetGroupCountsMembers(counting, kKindStudent);
     school.SetGroupCountsMembers(other, 0);  // it counts its teachers only
     EXPECT_EQ(activities(), CString(L"OwnSharedGroup"));
     counting.m_deleted = true;

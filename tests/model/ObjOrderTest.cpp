@@ -1,3 +1,4 @@
+#include "foundation/ObjKinds.h"
 #include "model/Obj.h"
 #include "model/ObjProperty.h"
 #include "model/Objs.h"
@@ -9,12 +10,6 @@
 namespace {
 
 using test::Names;
-
-constexpr int kTeacher = 0;
-constexpr int kRoom = 2;
-constexpr int kActivity = 6;
-constexpr int kDay = 11;
-constexpr int kPeriod = 13;
 
 int Sign(int value)
 {
@@ -36,9 +31,9 @@ protected:
 
 TEST_F(Ordering, RoomsSortNaturallyByName)
 {
-    CObj& room10 = Add(kRoom, L"Room 10", L"", 1);
-    CObj& room9 = Add(kRoom, L"Room 9", L"", 2);
-    CObj& hall = Add(kRoom, L"hall", L"", 3);
+    CObj& room10 = Add(kKindRoom, L"Room 10", L"", 1);
+    CObj& room9 = Add(kKindRoom, L"Room 9", L"", 2);
+    CObj& hall = Add(kKindRoom, L"hall", L"", 3);
     CDataObjs rooms;
     rooms.AddValues(room10.m_selfRef, hall.m_selfRef, room9.m_selfRef);
     rooms.Sort(true);
@@ -57,15 +52,15 @@ TEST_F(Ordering, TheDefaultOrderOfEachCollection)
         int sign;
     };
     const Case cases[] = {
-        {"names first", kRoom, 0, {L"B", L"A"}, {L"", L""}, {1, 2}, 1},
-        {"equal names by order", kRoom, 0, {L"A", L"A"}, {L"", L""}, {5, 2}, 1},
-        {"equal names and orders", kRoom, 0, {L"A", L"A"}, {L"", L""}, {2, 2}, 0},
-        {"short names first", kRoom, 1, {L"A", L"B"}, {L"2", L"10"}, {1, 2}, -1},
-        {"an empty short name first", kRoom, 1, {L"B", L"A"}, {L"", L"X"}, {1, 2}, -1},
-        {"no short names: the names", kRoom, 1, {L"B", L"A"}, {L"", L""}, {1, 2}, 1},
-        {"periods by order, never by name", kPeriod, 0, {L"A", L"B"}, {L"", L""}, {2, 1}, 1},
-        {"days by order", kDay, 0, {L"Monday", L"Friday"}, {L"", L""}, {1, 5}, -1},
-        {"custom order", kTeacher, 2, {L"A", L"B"}, {L"", L""}, {9, 1}, 1},
+        {"names first", kKindRoom, 0, {L"B", L"A"}, {L"", L""}, {1, 2}, 1},
+        {"equal names by order", kKindRoom, 0, {L"A", L"A"}, {L"", L""}, {5, 2}, 1},
+        {"equal names and orders", kKindRoom, 0, {L"A", L"A"}, {L"", L""}, {2, 2}, 0},
+        {"short names first", kKindRoom, 1, {L"A", L"B"}, {L"2", L"10"}, {1, 2}, -1},
+        {"an empty short name first", kKindRoom, 1, {L"B", L"A"}, {L"", L"X"}, {1, 2}, -1},
+        {"no short names: the names", kKindRoom, 1, {L"B", L"A"}, {L"", L""}, {1, 2}, 1},
+        {"periods by order, never by name", kKindPeriod, 0, {L"A", L"B"}, {L"", L""}, {2, 1}, 1},
+        {"days by order", kKindDay, 0, {L"Monday", L"Friday"}, {L"", L""}, {1, 5}, -1},
+        {"custom order", kKindTeacher, 2, {L"A", L"B"}, {L"", L""}, {9, 1}, 1},
     };
     for (const Case& c : cases) {
         test::TestInstitution local;
@@ -91,9 +86,9 @@ TEST_F(Ordering, CollectionsThatKeepTheirOwnOrder)
         bool keeps;
     };
     const Case cases[] = {
-        {kDay, 0, 246, false, true},      {kDay, 0, 250, false, true},     {kDay, 0, 256, false, false},
-        {kTeacher, 2, 246, false, true},  {kTeacher, 2, 246, true, false}, {kTeacher, 0, 246, false, false},
-        {kActivity, 0, 246, false, true}, {kActivity, 0, 250, false, false}, {22, 0, 246, false, true},
+        {kKindDay, 0, 246, false, true},      {kKindDay, 0, 250, false, true},     {kKindDay, 0, 256, false, false},
+        {kKindTeacher, 2, 246, false, true},  {kKindTeacher, 2, 246, true, false}, {kKindTeacher, 0, 246, false, false},
+        {kKindActivity, 0, 246, false, true}, {kKindActivity, 0, 250, false, false}, {22, 0, 246, false, true},
     };
     for (const Case& c : cases) {
         CObjs objs(&school, c.kind, L"K", L"k");
@@ -104,21 +99,21 @@ TEST_F(Ordering, CollectionsThatKeepTheirOwnOrder)
 
 TEST_F(Ordering, ByAPropertyValueOrItsText)
 {
-    CObj& a = Add(kTeacher, L"Room 10", L"", 1);
-    CObj& b = Add(kTeacher, L"Room 9", L"", 2);
+    CObj& a = Add(kKindTeacher, L"Room 10", L"", 1);
+    CObj& b = Add(kKindTeacher, L"Room 9", L"", 2);
     a.m_strNote = L"same";
     b.m_strNote = L"same";
     EXPECT_GT(a.CompareOrder(&b, 246, true, 246, false), 0);
     EXPECT_GT(a.CompareOrder(&b, 246, true, 250, false), 0);  // the texts compare naturally too
     EXPECT_EQ(a.CompareOrder(&b, 256, true, 246, false), 0);
     EXPECT_LT(a.CompareOrder(&b, 256, true, 246, true), 0);  // ties by order number when asked
-    school.Collection(kTeacher).m_nSortBy = CObjs::kSortCustom;
+    school.Collection(kKindTeacher).m_nSortBy = CObjs::kSortCustom;
     EXPECT_LT(a.CompareOrder(&b, 246, true, 246, false), 0);
 }
 
 TEST_F(Ordering, CollectionsCountEachChangeOfTheirObjects)
 {
-    CObj& a = Add(kTeacher, L"A", L"", 1);
+    CObj& a = Add(kKindTeacher, L"A", L"", 1);
     CObjs& teachers = *a.m_pObjs;
     EXPECT_FALSE(teachers.IsModified());
     a.SetPropertyValue(CObjProperty(246, CObjPropertyValue(L"B")));
@@ -153,12 +148,12 @@ TEST_F(Ordering, DepartmentRestriction)
     for (const Case& c : cases) {
         school.m_departmentFilter.FromText(c.filter, 0, 0, false, false);
         school.m_currentDepartment = c.current;
-        CObj& obj = school.Add(kTeacher, L"");
+        CObj& obj = school.Add(kKindTeacher, L"");
         obj.m_departments.FromText(c.departments, 0, 0, false, false);
         EXPECT_EQ(obj.CheckOutsideDepartment(c.asked), c.outside) << c.what;
         EXPECT_EQ(obj.IsOutsideDepartment(c.asked), c.outside) << c.what;
     }
-    CObj loose(kTeacher);
+    CObj loose(kKindTeacher);
     loose.m_departments.FromText(L"A", 0, 0, false, false);
     EXPECT_FALSE(loose.CheckOutsideDepartment(L"B"));
 }
@@ -173,8 +168,8 @@ TEST_F(Ordering, ConflictCheckingByTheCollectionsMode)
     const Case cases[] = {{1, 0, true}, {1, 1, true}, {2, 0, false}, {2, 1, true}, {0, 1, false}};
     for (const Case& c : cases) {
         test::TestInstitution local;
-        local.Collection(kTeacher).m_nOverlapMode = c.overlapMode;
-        CObj& obj = local.Add(kTeacher, L"T");
+        local.Collection(kKindTeacher).m_nOverlapMode = c.overlapMode;
+        CObj& obj = local.Add(kKindTeacher, L"T");
         obj.m_checkConflicts = c.checkConflicts;
         EXPECT_EQ(obj.IsActive(), c.active) << c.overlapMode << " " << c.checkConflicts;
     }

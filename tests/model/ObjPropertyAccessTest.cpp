@@ -1,4 +1,5 @@
 #include "foundation/DataTree.h"
+#include "foundation/ObjKinds.h"
 #include "model/Obj.h"
 #include "model/ObjProperty.h"
 #include "model/ObjPropertyInfo.h"
@@ -10,9 +11,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kTeacher = 0;
-constexpr int kGroup = 1;
 
 class PropertyAccess : public testing::Test {
 protected:
@@ -43,39 +41,39 @@ using Objects = std::vector<CObj*>;
 
 TEST_F(PropertyAccess, RenameDeleteAndRestoreKeepTheNameIndex)
 {
-    CObj& ann = school.Add(kTeacher, L"T1", L"Ann");
+    CObj& ann = school.Add(kKindTeacher, L"T1", L"Ann");
     Set(ann, 250, CObjPropertyValue(L"AN"));
-    EXPECT_EQ(Named(kTeacher, L"Ann"), Objects{&ann});
-    EXPECT_EQ(Named(kTeacher, L"AN"), Objects{&ann});
+    EXPECT_EQ(Named(kKindTeacher, L"Ann"), Objects{&ann});
+    EXPECT_EQ(Named(kKindTeacher, L"AN"), Objects{&ann});
 
     Set(ann, 246, CObjPropertyValue(L"Bea"));
-    EXPECT_TRUE(Named(kTeacher, L"Ann").empty());
-    EXPECT_EQ(Named(kTeacher, L"Bea"), Objects{&ann});
+    EXPECT_TRUE(Named(kKindTeacher, L"Ann").empty());
+    EXPECT_EQ(Named(kKindTeacher, L"Bea"), Objects{&ann});
 
     Set(ann, 2, CObjPropertyValue(true));
     EXPECT_TRUE(ann.IsDeleted());
-    EXPECT_TRUE(Named(kTeacher, L"Bea").empty());
-    EXPECT_TRUE(Named(kTeacher, L"AN").empty());
+    EXPECT_TRUE(Named(kKindTeacher, L"Bea").empty());
+    EXPECT_TRUE(Named(kKindTeacher, L"AN").empty());
 
     // A deleted object stays out of the index under its new name, and enters it when restored.
     Set(ann, 246, CObjPropertyValue(L"Cid"));
-    EXPECT_TRUE(Named(kTeacher, L"Cid").empty());
+    EXPECT_TRUE(Named(kKindTeacher, L"Cid").empty());
     Set(ann, 2, CObjPropertyValue(false));
-    EXPECT_EQ(Named(kTeacher, L"Cid"), Objects{&ann});
-    EXPECT_EQ(Named(kTeacher, L"AN"), Objects{&ann});
+    EXPECT_EQ(Named(kKindTeacher, L"Cid"), Objects{&ann});
+    EXPECT_EQ(Named(kKindTeacher, L"AN"), Objects{&ann});
 
     EXPECT_EQ(journal.CountRecords(ann, 246), 2);
     EXPECT_EQ(journal.CountRecords(ann, 2), 2);
     journal.Undo();
     EXPECT_EQ(ann.m_strName, CString(L"Ann"));
     EXPECT_FALSE(ann.IsDeleted());
-    EXPECT_EQ(Named(kTeacher, L"Ann"), Objects{&ann});
-    EXPECT_TRUE(Named(kTeacher, L"AN").empty());
+    EXPECT_EQ(Named(kKindTeacher, L"Ann"), Objects{&ann});
+    EXPECT_TRUE(Named(kKindTeacher, L"AN").empty());
 }
 
 TEST_F(PropertyAccess, DeletingHidesTheTreeNodesAndRestoringShowsThem)
 {
-    CObj& ann = school.Add(kTeacher, L"T1", L"Ann");
+    CObj& ann = school.Add(kKindTeacher, L"T1", L"Ann");
     CDataTree tree(nullptr, 0);
     CDataTreeNode* node = tree.InsertItem(L"Ann", nullptr, nullptr, nullptr, false);
     ann.m_treeNodes.Add(node);
@@ -87,16 +85,16 @@ TEST_F(PropertyAccess, DeletingHidesTheTreeNodesAndRestoringShowsThem)
 
 TEST_F(PropertyAccess, AnIdentifierMovesInTheIdentifierIndex)
 {
-    CObj& ann = school.Add(kTeacher, L"T1", L"Ann");
+    CObj& ann = school.Add(kKindTeacher, L"T1", L"Ann");
     Set(ann, 252, CObjPropertyValue(L"T9"));
     EXPECT_EQ(ann.m_strId, CString(L"T9"));
-    EXPECT_EQ(school.FindObject(L"T9", kTeacher), &ann);
+    EXPECT_EQ(school.FindObject(L"T9", kKindTeacher), &ann);
     EXPECT_EQ(school.FindObject(L"T1", -1), nullptr);
 }
 
 TEST_F(PropertyAccess, AnObjectOutsideACollectionStoresWithoutIndexOrJournal)
 {
-    CObj loose(kTeacher);
+    CObj loose(kKindTeacher);
     Set(loose, 246, CObjPropertyValue(L"Ann"));
     Set(loose, 252, CObjPropertyValue(L"T5"));
     Set(loose, 2, CObjPropertyValue(true));
@@ -105,12 +103,12 @@ TEST_F(PropertyAccess, AnObjectOutsideACollectionStoresWithoutIndexOrJournal)
     EXPECT_TRUE(loose.m_deleted);
     EXPECT_EQ(loose.m_changeCount, 3);
     EXPECT_TRUE(journal.m_records.empty());
-    EXPECT_TRUE(Named(kTeacher, L"Ann").empty());
+    EXPECT_TRUE(Named(kKindTeacher, L"Ann").empty());
 }
 
 TEST_F(PropertyAccess, WhatIsEqualOrCannotBeSetChangesNothing)
 {
-    CObj& ann = school.Add(kTeacher, L"T1", L"Ann");
+    CObj& ann = school.Add(kKindTeacher, L"T1", L"Ann");
     CObj& activity = school.Add(6, L"A1");
     ann.m_activities.Add(activity.m_selfRef);
     const int collectionChanges = ann.m_pObjs->GetChangeCount();
@@ -137,7 +135,7 @@ TEST_F(PropertyAccess, WhatIsEqualOrCannotBeSetChangesNothing)
 
 TEST_F(PropertyAccess, ExtraPropertiesKeepTheirValues)
 {
-    CObj& ann = school.Add(kTeacher, L"T1", L"Ann");
+    CObj& ann = school.Add(kKindTeacher, L"T1", L"Ann");
     CObjProperty value;
     EXPECT_FALSE(ann.GetPropertyValue(value, 300).HasValue());
     EXPECT_EQ(value.GetPropertyId(), 300);
@@ -149,7 +147,7 @@ TEST_F(PropertyAccess, ExtraPropertiesKeepTheirValues)
 
 TEST_F(PropertyAccess, DepartmentsAreATextList)
 {
-    CObj& ann = school.Add(kTeacher, L"T1", L"Ann");
+    CObj& ann = school.Add(kKindTeacher, L"T1", L"Ann");
     Set(ann, 257, CObjPropertyValue(L"Science, Arts"));
     ASSERT_EQ(ann.m_departments.GetCount(), 2);
     EXPECT_EQ(ann.m_departments.GetAt(1).m_strText, CString(L"Arts"));
@@ -171,7 +169,7 @@ TEST_F(PropertyAccess, TheMaximumQuantityIsNormalised)
     };
     for (const Case& c : cases) {
         school.m_countsInPeriods = c.countsInPeriods;
-        CObj& obj = school.Add(kTeacher, L"");
+        CObj& obj = school.Add(kKindTeacher, L"");
         obj.m_strMaxPlannedQty = L"9";
         Set(obj, 270, CObjPropertyValue(c.entered));
         EXPECT_EQ(obj.m_strMaxPlannedQty, CString(c.stored)) << c.entered;
@@ -180,10 +178,10 @@ TEST_F(PropertyAccess, TheMaximumQuantityIsNormalised)
 
 TEST_F(PropertyAccess, ParentsAreStoredInTheirOrder)
 {
-    CObj& child = school.Add(kGroup, L"G0", L"Child");
-    CObj& a = school.Add(kGroup, L"G1", L"Room 10");
-    CObj& b = school.Add(kGroup, L"G2", L"Room 9");
-    CObj& c = school.Add(kGroup, L"G3", L"Room 11");
+    CObj& child = school.Add(kKindGroup, L"G0", L"Child");
+    CObj& a = school.Add(kKindGroup, L"G1", L"Room 10");
+    CObj& b = school.Add(kKindGroup, L"G2", L"Room 9");
+    CObj& c = school.Add(kKindGroup, L"G3", L"Room 11");
     SetList(child, 40, {&a, &c, &b});
     EXPECT_EQ(test::Names(child.m_parents), CString(L"Room 9Room 10Room 11"));
     for (CObj* parent : {&a, &b, &c})
@@ -192,11 +190,11 @@ TEST_F(PropertyAccess, ParentsAreStoredInTheirOrder)
 
 TEST_F(PropertyAccess, ChildrenSetAsAPropertyChangeBothSides)
 {
-    CObj& parent = school.Add(kGroup, L"P", L"P");
-    CObj& a = school.Add(kGroup, L"A", L"A");
-    CObj& b = school.Add(kGroup, L"B", L"B");
-    CObj& c = school.Add(kGroup, L"C", L"C");
-    CObj& other = school.Add(kGroup, L"O", L"O");
+    CObj& parent = school.Add(kKindGroup, L"P", L"P");
+    CObj& a = school.Add(kKindGroup, L"A", L"A");
+    CObj& b = school.Add(kKindGroup, L"B", L"B");
+    CObj& c = school.Add(kKindGroup, L"C", L"C");
+    CObj& other = school.Add(kKindGroup, L"O", L"O");
     b.SetParent(other.m_selfRef, false);
 
     SetList(parent, 41, {&b, &a});
@@ -224,12 +222,12 @@ TEST_F(PropertyAccess, ChildrenSetAsAPropertyChangeBothSides)
 TEST_F(PropertyAccess, DeletingAParentDeletesOnlyTheChildrenWithoutAnotherParent)
 {
     // P and Q on top; C1 below P only, C2 below P and Q; G below C1 and C2; H below C1 only.
-    CObj& p = school.Add(kGroup, L"P", L"P");
-    CObj& q = school.Add(kGroup, L"Q", L"Q");
-    CObj& c1 = school.Add(kGroup, L"C1", L"C1");
-    CObj& c2 = school.Add(kGroup, L"C2", L"C2");
-    CObj& g = school.Add(kGroup, L"G", L"G");
-    CObj& h = school.Add(kGroup, L"H", L"H");
+    CObj& p = school.Add(kKindGroup, L"P", L"P");
+    CObj& q = school.Add(kKindGroup, L"Q", L"Q");
+    CObj& c1 = school.Add(kKindGroup, L"C1", L"C1");
+    CObj& c2 = school.Add(kKindGroup, L"C2", L"C2");
+    CObj& g = school.Add(kKindGroup, L"G", L"G");
+    CObj& h = school.Add(kKindGroup, L"H", L"H");
     c1.SetParent(p.m_selfRef, false);
     SetList(c2, 40, {&p, &q});
     SetList(g, 40, {&c1, &c2});
@@ -244,8 +242,8 @@ TEST_F(PropertyAccess, DeletingAParentDeletesOnlyTheChildrenWithoutAnotherParent
     EXPECT_EQ(test::Names(c2.m_parents), CString(L"Q"));
     EXPECT_EQ(test::Names(g.m_parents), CString(L"C2"));
     EXPECT_EQ(test::Names(p.m_children), CString(L"C1"));  // a deleted child keeps its parent
-    EXPECT_TRUE(Named(kGroup, L"C1").empty());
-    EXPECT_TRUE(Named(kGroup, L"H").empty());
+    EXPECT_TRUE(Named(kKindGroup, L"C1").empty());
+    EXPECT_TRUE(Named(kKindGroup, L"H").empty());
 
     struct Recorded {
         CObj* obj;
@@ -261,14 +259,14 @@ TEST_F(PropertyAccess, DeletingAParentDeletesOnlyTheChildrenWithoutAnotherParent
     EXPECT_EQ(test::Names(c2.m_parents), CString(L"PQ"));
     EXPECT_EQ(test::Names(g.m_parents), CString(L"C1C2"));
     EXPECT_EQ(test::Names(p.m_children), CString(L"C1C2"));
-    EXPECT_EQ(Named(kGroup, L"H"), Objects{&h});
+    EXPECT_EQ(Named(kKindGroup, L"H"), Objects{&h});
 }
 
 TEST_F(PropertyAccess, ADeletionIsCountedByEveryAncestor)
 {
-    CObj& top = school.Add(kGroup, L"T", L"T");
-    CObj& middle = school.Add(kGroup, L"M", L"M");
-    CObj& leaf = school.Add(kGroup, L"L", L"L");
+    CObj& top = school.Add(kKindGroup, L"T", L"T");
+    CObj& middle = school.Add(kKindGroup, L"M", L"M");
+    CObj& leaf = school.Add(kKindGroup, L"L", L"L");
     middle.SetParent(top.m_selfRef, false);
     leaf.SetParent(middle.m_selfRef, false);
     const int topChanges = top.m_changeCount;
@@ -282,24 +280,25 @@ TEST_F(PropertyAccess, ADeletionIsCountedByEveryAncestor)
 
 TEST_F(PropertyAccess, PurgingTakesDeletedReferencesOut)
 {
-    CObjs& groups = school.Collection(kGroup);
-    groups.m_infos.Add(std::make_unique<CObjPropertyInfo>(41, kGroup, L"children", 0, L"", kGroup, 0, nullptr, L"", false));
-    CObj& parent = school.Add(kGroup, L"P", L"P");
-    CObj& kept = school.Add(kGroup, L"K", L"K");
-    CObj& gone = school.Add(kGroup, L"D", L"D");
+    CObjs& groups = school.Collection(kKindGroup);
+    groups.m_infos.Add(
+        std::make_unique<CObjPropertyInfo>(41, kKindGroup, L"children", 0, L"", kKindGroup, 0, nullptr, L"", false));
+    CObj& parent = school.Add(kKindGroup, L"P", L"P");
+    CObj& kept = school.Add(kKindGroup, L"K", L"K");
+    CObj& gone = school.Add(kKindGroup, L"D", L"D");
     SetList(parent, 41, {&kept, &gone});
     Set(gone, 2, CObjPropertyValue(true));
     EXPECT_FALSE(kept.PurgeDeletedReferences());
     EXPECT_TRUE(parent.PurgeDeletedReferences());
     EXPECT_EQ(test::Names(parent.m_children), CString(L"K"));
     EXPECT_TRUE(gone.m_parents.IsEmpty());
-    CObj loose(kGroup);
+    CObj loose(kKindGroup);
     EXPECT_FALSE(loose.PurgeDeletedReferences());
 }
 
 TEST_F(PropertyAccess, TextsOfValues)
 {
-    CObj& ann = school.Add(kTeacher, L"T1", L"Ann");
+    CObj& ann = school.Add(kKindTeacher, L"T1", L"Ann");
     EXPECT_EQ(Text(ann, 246), CString(L"Ann"));
     EXPECT_EQ(Text(ann, 2), CString(L"No"));
     ann.SetColorFromIndex(true, 0);

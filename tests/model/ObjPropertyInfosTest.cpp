@@ -1,4 +1,5 @@
 #include "foundation/DataTree.h"
+#include "foundation/ObjKinds.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjPropertyInfos.h"
 #include "tests/model/TestInstitution.h"
@@ -11,9 +12,6 @@
 
 namespace {
 
-constexpr int kTeacher = 0;
-constexpr int kActivity = 6;
-
 class PropertySchema : public testing::Test {
 protected:
     PropertySchema()
@@ -21,7 +19,7 @@ protected:
         Row(252, L"id", 3513, L"i", -1);
         Row(2, L"del", 3809, L"x", -1);
         Row(246, L"name", 0, L"N", -1)->m_strCaption = L"Name";
-        Row(42, L"activities", 0, L"", kActivity)->m_bEnabled = false;
+        Row(42, L"activities", 0, L"", kKindActivity)->m_bEnabled = false;
         Row(256, L"note", 3882, L"h", -1);
         Row(300, L"custom", 0, L"c300", -1)->m_strCaption = L"Shoe size";
     }
@@ -29,8 +27,8 @@ protected:
     CObjPropertyInfo* Row(int propId, const wchar_t* key, int caption, const wchar_t* attr, int refKind,
                           const wchar_t* width = L"")
     {
-        return schema.Add(std::make_unique<CObjPropertyInfo>(propId, kTeacher, key, caption, attr, refKind, 0, nullptr,
-                                                             width, false));
+        return schema.Add(std::make_unique<CObjPropertyInfo>(propId, kKindTeacher, key, caption, attr, refKind, 0,
+                                                             nullptr, width, false));
     }
 
     CString Order() const
@@ -79,18 +77,18 @@ TEST_F(PropertySchema, LookUps)
 
 TEST_F(PropertySchema, RowsThatReferToAKind)
 {
-    EXPECT_EQ(schema.FindForKind(kActivity, false)->GetPropertyId(), 42);
-    EXPECT_EQ(schema.FindForKind(kActivity, true), nullptr);  // not enabled
-    EXPECT_FALSE(schema.HasRowForKind(kActivity));
+    EXPECT_EQ(schema.FindForKind(kKindActivity, false)->GetPropertyId(), 42);
+    EXPECT_EQ(schema.FindForKind(kKindActivity, true), nullptr);  // not enabled
+    EXPECT_FALSE(schema.HasRowForKind(kKindActivity));
     CObjPropertyInfo& activities = *schema.Find(42);
     activities.m_bEnabled = true;
-    EXPECT_EQ(schema.FindForKind(kActivity, true), &activities);
-    EXPECT_TRUE(schema.HasRowForKind(kActivity));
+    EXPECT_EQ(schema.FindForKind(kKindActivity, true), &activities);
+    EXPECT_TRUE(schema.HasRowForKind(kKindActivity));
     activities.m_bExcluded = true;
-    EXPECT_EQ(schema.FindForKind(kActivity, true), nullptr);
-    EXPECT_TRUE(schema.HasRowForKind(kActivity));
+    EXPECT_EQ(schema.FindForKind(kKindActivity, true), nullptr);
+    EXPECT_TRUE(schema.HasRowForKind(kKindActivity));
     activities.m_deleted = true;
-    EXPECT_FALSE(schema.HasRowForKind(kActivity));
+    EXPECT_FALSE(schema.HasRowForKind(kKindActivity));
 }
 
 TEST_F(PropertySchema, EnabledRowsExtraRowsAndColumns)
@@ -105,8 +103,8 @@ TEST_F(PropertySchema, EnabledRowsExtraRowsAndColumns)
     Row(120, L"wide", 0, L"w", -1, L"80");
     Row(121, L"share", 0, L"s", -1, L"25%");
     CObjPropertyInfo& hidden = *schema.Add(
-        std::make_unique<CObjPropertyInfo>(122, kTeacher, L"hidden", 0, L"", -1, 0, nullptr, L"60", true));
-    CObjPropertyInfo& perView = *Row(123, L"perview", 0, L"", kActivity);
+        std::make_unique<CObjPropertyInfo>(122, kKindTeacher, L"hidden", 0, L"", -1, 0, nullptr, L"60", true));
+    CObjPropertyInfo& perView = *Row(123, L"perview", 0, L"", kKindActivity);
     perView.m_colWidths.Add(CObjPropertyColWidth(250, L"40"));
     EXPECT_EQ(schema.Find(121)->m_defaultWidth.m_nPercent, 25);
     EXPECT_EQ(schema.Find(121)->m_defaultWidth.m_nWidth, -1);

@@ -1,3 +1,4 @@
+#include "foundation/ObjKinds.h"
 #include "model/Obj.h"
 #include "model/Objs.h"
 #include "model/SchedObjectStats.h"
@@ -18,14 +19,6 @@ using test::List;
 using test::SameFields;
 using test::TestInstitution;
 using test::TestSchedules;
-
-constexpr int kTeacher = 0;
-constexpr int kActivity = 6;
-constexpr int kWeek = 9;
-constexpr int kChangesWeek = 10;
-constexpr int kDay = 11;
-constexpr int kChangesDay = 12;
-constexpr int kTerm = 22;
 
 constexpr int kPerWeek = 0;
 constexpr int kPerDay = 1;
@@ -76,7 +69,7 @@ protected:
         deletedDay.m_deleted = true;
     }
 
-    CObjs& Teachers() { return school.Collection(kTeacher); }
+    CObjs& Teachers() { return school.Collection(kKindTeacher); }
 
     // The teacher's statistics on term 1 in planned mode: units, cells of activities that name it, and
     // cells of activities open to it.
@@ -88,17 +81,17 @@ protected:
 
     TestInstitution school;
     TestSchedules schedules;
-    CObj& teacher = school.Add(kTeacher, L"T1");
-    CObj& term1 = school.Add(kTerm, L"Y1");
-    CObj& term2 = school.Add(kTerm, L"Y2");
-    CObj& week1a = school.Add(kWeek, L"W1a");
-    CObj& week1b = school.Add(kWeek, L"W1b");
-    CObj& week2 = school.Add(kWeek, L"W2");
-    CObj& freeWeek = school.Add(kWeek, L"W0");
-    CObj& changesWeek = school.Add(kChangesWeek, L"CW");
-    CObj& day1 = school.Add(kDay, L"D1");
-    CObj& deletedDay = school.Add(kDay, L"D2");
-    CObj& changesDay = school.Add(kChangesDay, L"CD");
+    CObj& teacher = school.Add(kKindTeacher, L"T1");
+    CObj& term1 = school.Add(kKindTerm, L"Y1");
+    CObj& term2 = school.Add(kKindTerm, L"Y2");
+    CObj& week1a = school.Add(kKindWeek, L"W1a");
+    CObj& week1b = school.Add(kKindWeek, L"W1b");
+    CObj& week2 = school.Add(kKindWeek, L"W2");
+    CObj& freeWeek = school.Add(kKindWeek, L"W0");
+    CObj& changesWeek = school.Add(kKindChangesWeek, L"CW");
+    CObj& day1 = school.Add(kKindDay, L"D1");
+    CObj& deletedDay = school.Add(kKindDay, L"D2");
+    CObj& changesDay = school.Add(kKindChangesDay, L"CD");
     const CDataObjs oneTerm = List({&term1});
     const CDataObjs bothTerms = List({&term1, &term2});
     const CDataObjs weeks = List({&week1a, &week1b, &week2, &freeWeek});
@@ -139,7 +132,7 @@ TEST(ObjectMaximum, ReadsATimeOrALeadingCount)
         const wchar_t* text;
         CObjQuantity maximum;
     };
-    CObj obj(kTeacher);
+    CObj obj(kKindTeacher);
     for (const Case& c : {Case{L"2:30", Minutes(150)}, Case{L"3", Count(3)}, Case{L"12 periods", Count(12)},
                           Case{L"", CObjQuantity()}, Case{L":", CObjQuantity()}}) {
         obj.m_strMaxPlannedQty = c.text;
@@ -251,7 +244,7 @@ TEST_F(ObjectQuantities, PlannedAgainstTheMaximum)
         {L"0", Count(9), -1, CObjQuantity(), L"", L""},
     };
     for (const Case& c : cases) {
-        CObj& obj = school.Add(kTeacher, L"T");
+        CObj& obj = school.Add(kKindTeacher, L"T");
         obj.m_strMaxPlannedQty = c.maximum;
         obj.AddObjQuantity(0, term1.m_selfRef, c.planned.m_minutes, c.planned.m_count);
         int percent = 0;
@@ -378,7 +371,7 @@ TEST_F(ObjectQuantities, ScheduledTextShowsZeroOnlyAgainstAReference)
 TEST_F(ObjectQuantities, WhatIsNotForSchedulingHasNoShare)
 {
     Teachers().m_nQtySum = kPerTerm;
-    CObj& obj = school.Add<NotForScheduling>(kTeacher, L"X");
+    CObj& obj = school.Add<NotForScheduling>(kKindTeacher, L"X");
     obj.AddObjQuantity(0, term1.m_selfRef, 0, 4);
     obj.m_strMaxPlannedQty = L"4";
     CSchedObjectStats& stats = schedules.Stats(obj, term1);
@@ -523,7 +516,7 @@ TEST_F(ObjectQuantities, StatisticsNeedScheduleDataAndASumMode)
     EXPECT_EQ(schedules.m_asked.size(), 1U);
 
     // An object outside a collection has no sum mode of its own.
-    CObj loose(kTeacher);
+    CObj loose(kKindTeacher);
     schedules.Stats(loose, term1);
     EXPECT_FALSE(loose.CollectQuantityStats(oneTerm, CDataObjs(), stats, -1));
     EXPECT_TRUE(loose.CollectQuantityStats(oneTerm, CDataObjs(), stats, kPerTerm));
@@ -558,15 +551,15 @@ TEST_F(ObjectQuantities, CollectionSettingsChooseTheCountingAndTheUnit)
     Teachers().m_nTimeQtySum = 4;
     EXPECT_TRUE(teacher.CountsByCells());
     EXPECT_EQ(teacher.GetQuantityUnit(), 4);
-    EXPECT_TRUE(school.Add(kActivity, L"A1").CountsByCells());
+    EXPECT_TRUE(school.Add(kKindActivity, L"A1").CountsByCells());
 }
 
 TEST(LooseObjectQuantities, NeedACollection)
 {
     const TestInstitution school;
     TestSchedules schedules;
-    CObj loose(kTeacher);
-    CObj term(kTerm);
+    CObj loose(kKindTeacher);
+    CObj term(kKindTerm);
     const CDataObjs terms(term.m_selfRef);
     loose.m_strMaxPlannedQty = L"5";
     loose.AddObjQuantity(0, term.m_selfRef, 0, 3);
@@ -582,7 +575,7 @@ TEST(LooseObjectQuantities, NeedACollection)
     EXPECT_EQ(loose.GetQuantitySumMode(CDataObjs()), -1);
     EXPECT_EQ(loose.GetQuantityUnit(), 0);
     EXPECT_FALSE(loose.CountsByCells());
-    EXPECT_TRUE(CObj(kActivity).CountsByCells());
+    EXPECT_TRUE(CObj(kKindActivity).CountsByCells());
     EXPECT_EQ(loose.CountCells(), 0);
     EXPECT_EQ(loose.CountCellsWith(term.m_selfRef), 0);
 }

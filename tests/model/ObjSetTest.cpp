@@ -1,3 +1,4 @@
+#include "foundation/ObjKinds.h"
 #include "model/ObjSet.h"
 
 #include "foundation/DataPhraseServices.h"
@@ -15,10 +16,6 @@ namespace {
 
 using test::List;
 
-constexpr int kTeacher = 0;
-constexpr int kTerm = 22;
-constexpr int kDay = 11;
-
 class ObjSetTest : public ::testing::Test {
 protected:
     ObjSetTest() { m_school.AddCollection(std::make_unique<CObjsSets>(&m_school)); }
@@ -34,7 +31,7 @@ protected:
         CObjActivity& activity = AddActivity(id, set);
         activity.m_quantity = periods;
         activity.m_inMinutes = false;
-        activity.ApplyRefs(kTeacher, List({&teacher}));
+        activity.ApplyRefs(kKindTeacher, List({&teacher}));
         return activity;
     }
 
@@ -95,10 +92,10 @@ TEST_F(ObjSetTest, SetWithActivitiesIsOutsideADepartmentOnlyWhenAllOfThemAre)
 
 TEST_F(ObjSetTest, ListMembershipAndRelationGoThroughTheActivities)
 {
-    CObj& teacher = m_school.Add(kTeacher, L"T1");
+    CObj& teacher = m_school.Add(kKindTeacher, L"T1");
     CObjSet& set = m_school.AddSet(L"Z1");
     CObjActivity& activity = AddActivity(L"A1", set);
-    activity.ApplyRefs(kTeacher, List({&teacher}));
+    activity.ApplyRefs(kKindTeacher, List({&teacher}));
 
     EXPECT_TRUE(set.IsIn(CDataObjs(activity.m_selfRef)));
     EXPECT_FALSE(set.IsIn(CDataObjs(set.m_selfRef)));
@@ -106,7 +103,7 @@ TEST_F(ObjSetTest, ListMembershipAndRelationGoThroughTheActivities)
     EXPECT_TRUE(set.IsRelatedTo(CDataObjs(activity.m_selfRef)));
     // The activity involves the teacher, so the set is related to it through the activity.
     EXPECT_TRUE(set.IsRelatedTo(CDataObjs(teacher.m_selfRef)));
-    EXPECT_FALSE(set.IsRelatedTo(CDataObjs(m_school.Add(kTeacher, L"T2").m_selfRef)));
+    EXPECT_FALSE(set.IsRelatedTo(CDataObjs(m_school.Add(kKindTeacher, L"T2").m_selfRef)));
     EXPECT_TRUE(set.HasContent());
 }
 
@@ -197,8 +194,8 @@ TEST_F(ObjSetTest, DatesKeepTheFirstAndLastSecondOfTheirDays)
 
 TEST_F(ObjSetTest, ChangedListsAreStoredInAscendingOrder)
 {
-    CObj& monday = m_school.Add(kDay, L"D1");
-    CObj& tuesday = m_school.Add(kDay, L"D2");
+    CObj& monday = m_school.Add(kKindDay, L"D1");
+    CObj& tuesday = m_school.Add(kKindDay, L"D2");
     CObjSet& set = m_school.AddSet(L"Z1");
     CDataEnums weekdays{6, 1, 0};
     set.SetPropertyValue(CObjProperty(187, &weekdays));
@@ -245,34 +242,33 @@ TEST_F(ObjSetTest, MaximumQuantitiesAreTakenPerUnit)
 
 TEST_F(ObjSetTest, PersonsAreCountedOnceOverTheActivities)
 {
-    constexpr int kStudent = 4;
-    CObjHuman& anna = m_school.Add<CObjHuman>(kStudent, L"S1", L"Anna");
-    CObjHuman& ben = m_school.Add<CObjHuman>(kStudent, L"S2", L"Ben");
-    CObjHuman& carl = m_school.Add<CObjHuman>(kStudent, L"S3", L"Carl");
+    CObjHuman& anna = m_school.Add<CObjHuman>(kKindStudent, L"S1", L"Anna");
+    CObjHuman& ben = m_school.Add<CObjHuman>(kKindStudent, L"S2", L"Ben");
+    CObjHuman& carl = m_school.Add<CObjHuman>(kKindStudent, L"S3", L"Carl");
     anna.m_gender = 2;
     ben.m_gender = 1;
     carl.m_gender = 1;
     CObjSet& set = m_school.AddSet(L"Z1");
     CObjActivity& first = AddActivity(L"A1", set);
-    first.ApplyRefs(kStudent, List({&anna, &ben}));
+    first.ApplyRefs(kKindStudent, List({&anna, &ben}));
     first.m_manualStudents = 3;
     CObjActivity& second = AddActivity(L"A2", set);
-    second.ApplyRefs(kStudent, List({&anna, &carl}));
+    second.ApplyRefs(kKindStudent, List({&anna, &carl}));
     second.m_manualStudents = 2;
     carl.m_deleted = true;
 
     // Anna once, Carl not at all, and the unnamed students of both.
-    EXPECT_EQ(set.CountPersons(kStudent, 0), 2 + 5);
-    EXPECT_EQ(set.CountPersons(kStudent, 1), 1);
-    EXPECT_EQ(set.CountPersons(kStudent, 2), 1);
-    EXPECT_EQ(set.CountPersons(kTeacher, 0), 0);
-    EXPECT_EQ(m_school.AddSet(L"Z2").CountPersons(kStudent, 0), 0);
+    EXPECT_EQ(set.CountPersons(kKindStudent, 0), 2 + 5);
+    EXPECT_EQ(set.CountPersons(kKindStudent, 1), 1);
+    EXPECT_EQ(set.CountPersons(kKindStudent, 2), 1);
+    EXPECT_EQ(set.CountPersons(kKindTeacher, 0), 0);
+    EXPECT_EQ(m_school.AddSet(L"Z2").CountPersons(kKindStudent, 0), 0);
 }
 
 TEST_F(ObjSetTest, TypeChangeMovesMap0BetweenTheSetAndItsActivities)
 {
-    CObj& department = m_school.Add(kTeacher, L"T0");
-    CObj& teacher = m_school.Add(kTeacher, L"T1");
+    CObj& department = m_school.Add(kKindTeacher, L"T0");
+    CObj& teacher = m_school.Add(kKindTeacher, L"T1");
     teacher.SetParent(department.m_selfRef, false);
     CObjSet& set = m_school.AddSet(L"Z1");
     AddTeaching(L"A1", set, teacher, 3);
@@ -299,8 +295,8 @@ TEST_F(ObjSetTest, TypeChangeMovesMap0BetweenTheSetAndItsActivities)
 
 TEST_F(ObjSetTest, CountingSetMovesItsShareWithItsTermsAndTakesItOutWhenDeleted)
 {
-    CObj& teacher = m_school.Add(kTeacher, L"T1");
-    CObj& term = m_school.Add(kTerm, L"Y1");
+    CObj& teacher = m_school.Add(kKindTeacher, L"T1");
+    CObj& term = m_school.Add(kKindTerm, L"Y1");
     CObjSet& set = m_school.AddSet(L"Z1");
     AddTeaching(L"A1", set, teacher, 4);
     const auto map0 = [&teacher](const CDataObj& t) {
@@ -324,7 +320,7 @@ TEST_F(ObjSetTest, CountingSetMovesItsShareWithItsTermsAndTakesItOutWhenDeleted)
 
 TEST_F(ObjSetTest, CopyTakesTheSchedulingValuesAndLeavesIdentityAndActivities)
 {
-    CObj& term = m_school.Add(kTerm, L"Y1");
+    CObj& term = m_school.Add(kKindTerm, L"Y1");
     CObjSet& original = m_school.AddSet(L"Z1");
     original.m_strName = L"Choir";
     original.m_strShortName = L"CH";
@@ -422,7 +418,7 @@ TEST_F(ObjSetOrderTest, EmptySetGoesLastInEitherDirectionAndOtherKindsCompareAsO
     EXPECT_EQ(empty.CompareOrder(&a, 250, true, 246, false), 1);
     EXPECT_EQ(empty.CompareOrder(&a, 250, false, 246, false), -1);
 
-    CObj& teacher = m_school.Add(kTeacher, L"T1");
+    CObj& teacher = m_school.Add(kKindTeacher, L"T1");
     teacher.m_strShortName = L"F";
     EXPECT_LT(empty.CompareOrder(&teacher, 250, false, 246, false), 0);
 }

@@ -1,3 +1,4 @@
+#include "foundation/ObjKinds.h"
 #include "model/ObjTempActivity.h"
 
 #include "model/ListTempActivities.h"
@@ -7,8 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr int kTeacher = 0;
 
 CDataObjs List(CObj& obj)
 {
@@ -21,8 +20,8 @@ CDataObjs List(CObj& obj)
 class ObjTempActivityTest : public ::testing::Test {
 protected:
     test::TestInstitution m_school;
-    CObj& m_teacher = m_school.Add(kTeacher, L"T1", L"Ann");
-    CObj& m_other = m_school.Add(kTeacher, L"T2", L"Bob");
+    CObj& m_teacher = m_school.Add(kKindTeacher, L"T1", L"Ann");
+    CObj& m_other = m_school.Add(kKindTeacher, L"T2", L"Bob");
     CObjSet& m_set = m_school.AddSet(L"Z1");
     CObjActivity& m_source = m_school.AddActivity(L"A1", &m_set);
     CObjActivity& m_resolved = m_school.AddActivity(L"A2");
@@ -40,7 +39,7 @@ TEST_F(ObjTempActivityTest, NewCopyStandsForNothingYet)
 
 TEST_F(ObjTempActivityTest, CopyOfAnActivityHasItsValuesButNoSetAndNoReferences)
 {
-    m_source.ApplyRefs(kTeacher, List(m_teacher));
+    m_source.ApplyRefs(kKindTeacher, List(m_teacher));
     m_source.m_quantity = 3;
 
     const CObjTempActivity temp(m_source);
@@ -58,7 +57,7 @@ TEST_F(ObjTempActivityTest, CopyOfAnActivityHasItsValuesButNoSetAndNoReferences)
 TEST_F(ObjTempActivityTest, AssigningCopiesTheReferencesTheMarkAndTheActivity)
 {
     CObjTempActivity from(m_source);
-    from.ApplyRefs(kTeacher, List(m_other));
+    from.ApplyRefs(kKindTeacher, List(m_other));
     from.m_source = m_source.m_selfRef;
     from.m_resolved = m_resolved.m_selfRef;
     from.m_bChangesDay = true;

@@ -1,3 +1,4 @@
+#include "foundation/ObjPropertyIds.h"
 #include "model/ObjDay.h"
 #include "model/ObjProperty.h"
 #include "model/ObjWeek.h"
@@ -12,10 +13,6 @@
 namespace {
 
 using test::Day;
-
-constexpr int kPropDeleted = 2;
-constexpr int kPropStartDate = 223;
-constexpr int kPropEndDate = 224;
 
 CObjProperty Date(int propId, const COleDateTime& date)
 {

@@ -1,5 +1,6 @@
 #include "foundation/DataContainerFile.h"
 #include "foundation/DataMemoryXml.h"
+#include "foundation/ObjKinds.h"
 #include "model/ObjActivity.h"
 #include "model/ObjSet.h"
 #include "model/ObjsActivities.h"
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kKindChangeActivities = 8;
 
 // A damaged timetable file: its activities part and its change-activities part, with the resources
 // they may name.

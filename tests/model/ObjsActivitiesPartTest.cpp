@@ -1,5 +1,6 @@
 #include "foundation/DataContainerFile.h"
 #include "foundation/DataMemoryXml.h"
+#include "foundation/ObjPropertyIds.h"
 #include "model/ObjActivity.h"
 #include "model/ObjProperty.h"
 #include "model/ObjSet.h"
@@ -14,11 +15,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kPropMaxStudents = 128;
-constexpr int kPropMaxStudentsMale = 129;
-constexpr int kPropMaxStudentsFemale = 130;
-constexpr int kPropManualStudents = 127;
 
 // An institution with its activities and their sets, and the timetable file they load from and save to.
 class ActivitiesPart : public ::testing::Test {

@@ -1,3 +1,4 @@
+#include "foundation/ObjKinds.h"
 #include "model/ObjsChangeActivities.h"
 
 #include "foundation/DataContainerFile.h"
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kKindChangeActivities = 8;
 
 // Every stored attribute, in the order the part keeps them.
 const std::string kFullActivity = "<change-activities>\n"

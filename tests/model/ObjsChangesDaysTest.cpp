@@ -1,6 +1,7 @@
 #include "foundation/DataContainerFile.h"
 #include "foundation/DataMemoryXml.h"
 #include "foundation/DataTree.h"
+#include "foundation/ObjKinds.h"
 #include "model/ObjDay.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjWeek.h"
@@ -14,9 +15,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int kChangesWeek = 10;
-constexpr int kChangesDay = 12;
 
 // The keys and XML attributes of the schema, in order.
 CString Rows(const CObjs& objs)
@@ -51,18 +49,18 @@ protected:
 
 TEST_F(ChangesCalendar, CollectionsHaveTheTagsAndRowsOfTheirKinds)
 {
-    EXPECT_EQ(changes.m_nItemKind, kChangesDay);
+    EXPECT_EQ(changes.m_nItemKind, kKindChangesDay);
     EXPECT_EQ(changes.m_strTag, CString(L"dates"));
     EXPECT_EQ(changes.m_strItemTag, CString(L"date"));
     EXPECT_EQ(Rows(changes), CString(L"id=i del=x name=N short=k weekdate=weekdate date=date weekday= "));
-    EXPECT_EQ(changes.m_weeks.m_nItemKind, kChangesWeek);
+    EXPECT_EQ(changes.m_weeks.m_nItemKind, kKindChangesWeek);
     EXPECT_EQ(changes.m_weeks.m_strTag, CString(L"weekdates"));
     EXPECT_EQ(changes.m_weeks.m_strItemTag, CString(L"weekdate"));
     EXPECT_EQ(Rows(changes.m_weeks), CString(L"id=i del=x name=N short=k start-date=H end-date=J "));
 
     const CObjPropertyInfo* week = changes.m_infos.FindByKey(L"weekdate");
     EXPECT_EQ(week->GetPropertyId(), 40);
-    EXPECT_EQ(week->m_nRefKind, kChangesWeek);
+    EXPECT_EQ(week->m_nRefKind, kKindChangesWeek);
     const CObjPropertyInfo* weekday = changes.m_infos.FindByKey(L"weekday");
     EXPECT_EQ(weekday->GetPropertyId(), 185);
     EXPECT_EQ(weekday->m_pChoices, &g_WeekdayChoices);

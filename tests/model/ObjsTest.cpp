@@ -1,4 +1,5 @@
 #include "foundation/DataTreeT.h"
+#include "foundation/ObjKinds.h"
 #include "model/Obj.h"
 #include "model/ObjProperty.h"
 #include "model/Objs.h"
@@ -17,16 +18,12 @@
 
 namespace {
 
-constexpr int kTeacher = 0;
-constexpr int kGroup = 1;
-constexpr int kActivity = 6;
-
 // A collection of teachers whose objects it owns, as the institution's collections own theirs.
 class Collection : public testing::Test {
 protected:
     CObj& Add(const wchar_t* id, const wchar_t* name, int order = 0)
     {
-        auto* obj = new CObj(kTeacher);
+        auto* obj = new CObj(kKindTeacher);
         obj->m_strId = id;
         obj->m_strName = name;
         obj->m_order = order;
@@ -37,7 +34,7 @@ protected:
     static void SetDeleted(CObj& obj) { obj.SetPropertyValue(CObjProperty(2, CObjPropertyValue(true))); }
 
     test::TestInstitution school;
-    CObjsHumans& teachers = school.AddCollection(std::make_unique<CObjsHumans>(&school, kTeacher, L"T", L"t"));
+    CObjsHumans& teachers = school.AddCollection(std::make_unique<CObjsHumans>(&school, kKindTeacher, L"T", L"t"));
 };
 
 TEST_F(Collection, StartsWithItsTreeTheTwoCommonRowsAndNoChange)
@@ -69,33 +66,33 @@ TEST_F(Collection, NumbersObjectsThatHaveNoOrderYet)
     EXPECT_EQ(Add(L"T2", L"Bea").m_order, 1);  // its place, counting itself
     EXPECT_EQ(Add(L"T3", L"Cy", 12).m_order, 12);
     EXPECT_TRUE(teachers.IsModified());
-    EXPECT_EQ(school.FindObject(L"T2", kTeacher)->m_strName, L"Bea");
-    EXPECT_EQ(school.FindByName(kTeacher, L"Cy").size(), 1u);
+    EXPECT_EQ(school.FindObject(L"T2", kKindTeacher)->m_strName, L"Bea");
+    EXPECT_EQ(school.FindByName(kKindTeacher, L"Cy").size(), 1u);
 }
 
 TEST_F(Collection, KeepsDeletedObjectsOutOfTheNameIndex)
 {
-    auto* obj = new CObj(kTeacher);
+    auto* obj = new CObj(kKindTeacher);
     obj->m_strId = L"T9";
     obj->m_strName = L"Gone";
     obj->m_deleted = true;
     teachers.Add(obj, false, nullptr, false);
-    EXPECT_TRUE(school.FindByName(kTeacher, L"Gone").empty());
-    EXPECT_EQ(school.FindObject(L"T9", kTeacher), obj);
+    EXPECT_TRUE(school.FindByName(kKindTeacher, L"Gone").empty());
+    EXPECT_EQ(school.FindObject(L"T9", kKindTeacher), obj);
 
-    auto* dropped = new CObj(kTeacher);
+    auto* dropped = new CObj(kKindTeacher);
     dropped->m_strId = L"T10";
     dropped->m_deleted = true;
     school.m_droppingDeleted = true;
     teachers.Add(dropped, false, nullptr, false);
-    EXPECT_EQ(school.FindObject(L"T10", kTeacher), nullptr);
+    EXPECT_EQ(school.FindObject(L"T10", kKindTeacher), nullptr);
 }
 
 TEST_F(Collection, ANewObjectAppearsThroughTheDeletedProperty)
 {
     test::TestUndoJournal undo;
     school.m_departmentFilter.FromText(L"Science", 0, 0, false, false);
-    auto* obj = new CObj(kTeacher);
+    auto* obj = new CObj(kKindTeacher);
     obj->m_strId = L"T1";
     teachers.Add(obj, false, nullptr, true);
     EXPECT_FALSE(obj->IsDeleted());
@@ -131,8 +128,8 @@ TEST_F(Collection, RemovingAParentFreesItsChildren)
     teachers.SetModified(false);
     teachers.Remove(&parent, true);
     EXPECT_EQ(test::Names(*child.GetParents()), L"Cy");
-    EXPECT_EQ(school.FindObject(L"T1", kTeacher), nullptr);
-    EXPECT_TRUE(school.FindByName(kTeacher, L"Ada").empty());
+    EXPECT_EQ(school.FindObject(L"T1", kKindTeacher), nullptr);
+    EXPECT_TRUE(school.FindByName(kKindTeacher, L"Ada").empty());
     EXPECT_EQ(teachers.m_list.GetCount(), 2);
     EXPECT_TRUE(teachers.IsModified());
 }
@@ -216,11 +213,11 @@ TEST_F(Collection, BuildsTheReferenceTreeDownToTheKeptObjects)
 TEST_F(Collection, FindsTheEnabledRowThatNamesAKind)
 {
     teachers.AddActivitiesProperty();
-    EXPECT_EQ(teachers.FindInfoForKind(kActivity), nullptr);
+    EXPECT_EQ(teachers.FindInfoForKind(kKindActivity), nullptr);
     teachers.m_infos.Find(42)->m_bEnabled = true;
-    EXPECT_EQ(teachers.FindInfoForKind(kActivity), teachers.m_infos.Find(42));
+    EXPECT_EQ(teachers.FindInfoForKind(kKindActivity), teachers.m_infos.Find(42));
     teachers.m_infos.Find(42)->m_bExcluded = true;
-    EXPECT_EQ(teachers.FindInfoForKind(kActivity), nullptr);
+    EXPECT_EQ(teachers.FindInfoForKind(kKindActivity), nullptr);
 }
 
 TEST_F(Collection, OverlapModeFollowsTheEnabledOverlapRow)
@@ -260,7 +257,7 @@ TEST_F(Collection, ResourceRowsComeDisabledWithTheirFlags)
     }
     EXPECT_EQ(teachers.m_infos.Find(257)->m_nRefFlags, 1024);
     EXPECT_EQ(teachers.m_infos.Find(257)->m_pChoices, school.GetDepartmentChoices());
-    EXPECT_EQ(school.Collection(kGroup).m_infos.Find(154), nullptr);
+    EXPECT_EQ(school.Collection(kKindGroup).m_infos.Find(154), nullptr);
 }
 
 TEST_F(Collection, ListSettingsAreRecordedAndMarkTheSchema)
@@ -315,7 +312,7 @@ TEST(CellProperties, OfferTheCellRowsInOrderAndTheirNumbering)
     const CObjPropertyInfo& teachers = *cells.m_infos.Find(94);
     EXPECT_EQ(teachers.m_strId, L"c-T");
     EXPECT_EQ(teachers.m_strAttr, L"c-T");
-    EXPECT_EQ(teachers.m_nRefKind, kTeacher);
+    EXPECT_EQ(teachers.m_nRefKind, kKindTeacher);
     EXPECT_EQ(cells.m_infos.Find(99)->m_strAttr, L"c-U");
     EXPECT_EQ(cells.m_infos.Find(92)->m_strAttr, L"");
     for (const int disabled : {294, 296, 146})
@@ -338,7 +335,7 @@ TEST(CellProperties, OfferTheCellRowsInOrderAndTheirNumbering)
 // A teacher with a count of its own, of the range whose zero the schema decides to write or not.
 class CountingTeacher final : public CObj {
 public:
-    CountingTeacher() : CObj(kTeacher) {}
+    CountingTeacher() : CObj(kKindTeacher) {}
     void* GetMemberPtr(int propId) override { return propId == 125 ? &m_count : CObj::GetMemberPtr(propId); }
     int m_count = 0;
 };
@@ -347,10 +344,10 @@ public:
 TEST(ObjectXml, WritesOneAttributePerRowWithAText)
 {
     test::TestInstitution school;
-    CObjs& teachers = school.Collection(kTeacher);
+    CObjs& teachers = school.Collection(kKindTeacher);
     const auto row = [&](int propId, const wchar_t* attr) {
-        return teachers.m_infos.Add(std::make_unique<CObjPropertyInfo>(propId, kTeacher, attr, 0, attr, -1, 0, nullptr,
-                                                                       L"", false));
+        return teachers.m_infos.Add(std::make_unique<CObjPropertyInfo>(propId, kKindTeacher, attr, 0, attr, -1, 0,
+                                                                       nullptr, L"", false));
     };
     row(246, L"N");
     row(26, L"z");
@@ -377,11 +374,13 @@ TEST(ObjectXml, WritesOneAttributePerRowWithAText)
 TEST(ObjectXml, ReadsThePresentAttributesAndStopsAfterADroppedDeletion)
 {
     test::TestInstitution school;
-    CObjs& teachers = school.Collection(kTeacher);
-    teachers.m_infos.Add(std::make_unique<CObjPropertyInfo>(246, kTeacher, L"name", 0, L"N", -1, 0, nullptr, L"", false));
-    teachers.m_infos.Add(std::make_unique<CObjPropertyInfo>(256, kTeacher, L"note", 0, L"h", -1, 0, nullptr, L"", false));
+    CObjs& teachers = school.Collection(kKindTeacher);
+    teachers.m_infos.Add(
+        std::make_unique<CObjPropertyInfo>(246, kKindTeacher, L"name", 0, L"N", -1, 0, nullptr, L"", false));
+    teachers.m_infos.Add(
+        std::make_unique<CObjPropertyInfo>(256, kKindTeacher, L"note", 0, L"h", -1, 0, nullptr, L"", false));
     const CDataMemoryXml xml = test::ParseXml("<t i=\"T1\" N=\"Ada\" h=\"\" q=\"ignored\"/>");
-    CObj teacher(kTeacher);
+    CObj teacher(kKindTeacher);
     teacher.m_strNote = L"kept?";
     teacher.ReadXml(xml.GetRootElement());
     EXPECT_EQ(teacher.m_strId, L"T1");
@@ -390,7 +389,7 @@ TEST(ObjectXml, ReadsThePresentAttributesAndStopsAfterADroppedDeletion)
 
     school.m_droppingDeleted = true;
     const CDataMemoryXml deleted = test::ParseXml("<t i=\"T2\" x=\"1\" N=\"Bea\"/>");
-    CObj gone(kTeacher);
+    CObj gone(kKindTeacher);
     gone.ReadXml(deleted.GetRootElement());
     EXPECT_EQ(gone.m_strId, L"T2");
     EXPECT_TRUE(gone.IsDeleted());
@@ -443,9 +442,9 @@ TEST(PropertyStorageText, RoundTripsEveryValueType)
 TEST(PropertyStorageText, ReferencesAreReadAmongTheirKind)
 {
     test::TestInstitution school;
-    school.Add(kTeacher, L"T1", L"Ada");
-    school.Add(kGroup, L"G1", L"7a");
-    CObjPropertyInfo row(76, kActivity, L"teachers", 0, L"t", kTeacher, 0, nullptr, L"", false);
+    school.Add(kKindTeacher, L"T1", L"Ada");
+    school.Add(kKindGroup, L"G1", L"7a");
+    CObjPropertyInfo row(76, kKindActivity, L"teachers", 0, L"t", kKindTeacher, 0, nullptr, L"", false);
     CObjProperty value(row);
     value.FromText(L"T1,G1,T9", 0);
     EXPECT_EQ(value.ToText(0), L"T1");

@@ -1,5 +1,7 @@
 #include "foundation/CtrlTreeChoices.h"
 #include "foundation/DataTree.h"
+#include "foundation/ObjKinds.h"
+#include "foundation/ObjPropertyIds.h"
 #include "model/Obj.h"
 #include "model/ObjProperty.h"
 #include "model/ObjPropertyInfo.h"
@@ -23,40 +25,18 @@ namespace {
 using test::Outline;
 using Rows = std::vector<std::wstring>;
 
-constexpr int kTeacher = 0;
-constexpr int kGroup = 1;
-constexpr int kSubject = 5;
-constexpr int kDay = 11;
-constexpr int kPeriod = 13;
-constexpr int kTerm = 22;
-
-constexpr int kPropDeleted = 2;
-constexpr int kPropColor = 26;
-constexpr int kPropParents = 40;
-constexpr int kPropGroups = 69;
-constexpr int kPropSubjects = 70;
-constexpr int kPropMaxStudents = 126;
-constexpr int kPropSortBy = 155;
-constexpr int kPropName = 246;
-constexpr int kPropShortName = 250;
-constexpr int kPropNote = 256;
-constexpr int kPropDepartments = 257;
-constexpr int kPropScheduled = 268;
-constexpr int kPropUnscheduled = 269;
-constexpr int kPropHidden = 285;
-
 constexpr COLORREF kRed = 0x0000FF;
 
 // A teacher with the two members that show as a number and as links.
 class Teacher final : public CObj {
 public:
-    Teacher() : CObj(kTeacher) {}
+    Teacher() : CObj(kKindTeacher) {}
 
     void* GetMemberPtr(int propId) override
     {
-        if (propId == kPropMaxStudents)
+        if (propId == kPropTeacherMaxStudents)
             return &m_maxStudents;
-        if (propId == kPropGroups)
+        if (propId == kPropTeacherGroups)
             return &m_groups;
         return CObj::GetMemberPtr(propId);
     }
@@ -74,10 +54,10 @@ protected:
         test::AddSchemaRow(teachers, kPropName, L"Name", -1, L"100%");
         test::AddSchemaRow(teachers, kPropShortName, L"Code", -1, L"40");
         test::AddSchemaRow(teachers, kPropColor, L"Colour", -1, L"20");
-        test::AddSchemaRow(teachers, kPropMaxStudents, L"Max", -1, L"30");
-        test::AddSchemaRow(teachers, kPropGroups, L"Groups", kGroup, L"50");
-        test::AddSchemaRow(teachers, kPropSubjects, L"Subjects", kSubject, L"50");
-        test::AddSchemaRow(teachers, kPropHidden, L"Hidden", -1, L"50", true);
+        test::AddSchemaRow(teachers, kPropTeacherMaxStudents, L"Max", -1, L"30");
+        test::AddSchemaRow(teachers, kPropTeacherGroups, L"Groups", kKindGroup, L"50");
+        test::AddSchemaRow(teachers, kPropTeacherSubjects, L"Subjects", kKindSubject, L"50");
+        test::AddSchemaRow(teachers, kPropTeacherEmployers, L"Hidden", -1, L"50", true);
         teachers.AddQuantityProperties();
         teachers.AddNoteProperty();
         teachers.m_infos.Find(kPropScheduled)->m_bEnabled = true;
@@ -117,20 +97,20 @@ protected:
 
     test::TestInstitution school;
     test::TestTreeDocument document;
-    CObjs& teachers = school.AddCollection(std::make_unique<CObjs>(&school, kTeacher, L"T", L"t"));
-    CObjs& groups = school.Collection(kGroup);
+    CObjs& teachers = school.AddCollection(std::make_unique<CObjs>(&school, kKindTeacher, L"T", L"t"));
+    CObjs& groups = school.Collection(kKindGroup);
 };
 
 TEST_F(CollectionTree, ColumnsComeFromTheEnabledRowsWithAWidth)
 {
-    CObjPropertyInfo& groupsRow = *teachers.m_infos.Find(kPropGroups);
+    CObjPropertyInfo& groupsRow = *teachers.m_infos.Find(kPropTeacherGroups);
     for (const auto& [propId, width] : {std::pair{kPropShortName, L"25"}, std::pair{kPropNote, L"60"},
                                         std::pair{kPropParents, L"15"}, std::pair{kPropColor, L""}})
         groupsRow.m_colWidths.Add(CObjPropertyColWidth(propId, width));
-    test::AddSchemaRow(groups, kPropParents, L"Parent", kGroup, L"");
+    test::AddSchemaRow(groups, kPropParents, L"Parent", kKindGroup, L"");
     test::AddSchemaRow(groups, kPropShortName, L"Code", -1, L"");
     test::AddSchemaRow(groups, kPropNote, L"Note", -1, L"");
-    document.m_unusedKinds = {kSubject};
+    document.m_unusedKinds = {kKindSubject};
 
     CDataTree tree(&teachers, 0);
     teachers.InitColumns(&tree);
@@ -139,20 +119,20 @@ TEST_F(CollectionTree, ColumnsComeFromTheEnabledRowsWithAWidth)
     const std::vector<std::tuple<int, int, std::wstring>> expected = {
         {kPropName, kPropName, L"Teachers"},
         {kPropShortName, kPropName, L"Code"},
-        {kPropMaxStudents, kPropName, L"Max"},
-        {kPropGroups, kPropShortName, L"Code"},
-        {kPropGroups, kPropParents, L"Parent"},
-        {kPropGroups, kPropName, L"Groups"},
-        {kPropGroups, kPropNote, L"Note"},
+        {kPropTeacherMaxStudents, kPropName, L"Max"},
+        {kPropTeacherGroups, kPropShortName, L"Code"},
+        {kPropTeacherGroups, kPropParents, L"Parent"},
+        {kPropTeacherGroups, kPropName, L"Groups"},
+        {kPropTeacherGroups, kPropNote, L"Note"},
         {kPropScheduled, kPropName, L"Scheduled"},
     };
     EXPECT_EQ(Columns(tree), expected);
     EXPECT_EQ(tree.GetColumn(0)->widthShare, 100);
     EXPECT_EQ(tree.GetColumn(1)->width, 40);
     EXPECT_TRUE(tree.GetColumn(7)->textFromOwner);  // computed
-    EXPECT_EQ(tree.GetColumn(5)->alternateId, kGroup);
+    EXPECT_EQ(tree.GetColumn(5)->alternateId, kKindGroup);
 
-    const int onlyIds[] = {kPropName, kPropGroups};
+    const int onlyIds[] = {kPropName, kPropTeacherGroups};
     const CDataArrMap<int> only(2, -1, onlyIds);
     teachers.BuildColumns(&tree, true, &only);
     EXPECT_EQ(tree.GetColumnCount(), 5);
@@ -167,8 +147,9 @@ TEST_F(CollectionTree, TheNameColumnIsNamedAfterTheObjects)
         bool schoolType;
         const wchar_t* title;
     };
-    for (const Case& c : {Case{kPeriod, false, L"Time Scales"}, Case{kPeriod, true, L"Periods"},
-                          Case{kDay, false, L"Terms"}, Case{kDay, true, L"Days"}, Case{kTeacher, false, L"Teachers"}}) {
+    for (const Case& c : {Case{kKindPeriod, false, L"Time Scales"}, Case{kKindPeriod, true, L"Periods"},
+                          Case{kKindDay, false, L"Terms"}, Case{kKindDay, true, L"Days"},
+                          Case{kKindTeacher, false, L"Teachers"}}) {
         school.m_isSchool = c.schoolType;
         CObjs objs(&school, c.kind, L"K", L"k");
         test::AddSchemaRow(objs, kPropName, L"Name", -1, L"100");
@@ -221,7 +202,7 @@ TEST_F(CollectionTree, ARowShowsItsObjectsValuesAndLinks)
     ada.m_strShortName = L"AD";
     ada.m_maxStudents = 12;
     ada.m_color = 0x00FF00;
-    CObj* group = new CObj(kGroup);
+    CObj* group = new CObj(kKindGroup);
     group->m_strName = L"Class 1";
     groups.Add(group, false, nullptr, false);
     ada.m_groups.Add(group->m_selfRef);
@@ -230,7 +211,7 @@ TEST_F(CollectionTree, ARowShowsItsObjectsValuesAndLinks)
 
     const CDataTreeNode* row = ada.FindTreeNode(&teachers.m_tree);
     const CDataTreeItem& item = row->GetItem();
-    const int groupsColumn = teachers.m_tree.FindColumn(kPropGroups, -1);
+    const int groupsColumn = teachers.m_tree.FindColumn(kPropTeacherGroups, -1);
     EXPECT_EQ(item.GetCellText(0), L"Ada");
     EXPECT_EQ(item.GetCellText(1), L"AD");
     EXPECT_EQ(item.GetCellText(2), L"12");
@@ -326,7 +307,8 @@ TEST_F(CollectionTree, SortingTheOwnTreeRenumbersWithinAnUndoDepth)
     EXPECT_EQ(Outline(teachers.m_tree), (Rows{L"Cy", L"Bea", L"Ada"}));
     EXPECT_EQ(Orders({&cy, &bea, &ada}), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(document.m_log, (Rows{L"begin Sort shared", L"end"}));
-    EXPECT_EQ(document.m_sorts, (std::vector<test::TestTreeDocument::ListSort>{{kTeacher, kPropName, false, kPropName}}));
+    EXPECT_EQ(document.m_sorts,
+              (std::vector<test::TestTreeDocument::ListSort>{{kKindTeacher, kPropName, false, kPropName}}));
     EXPECT_EQ(teachers.m_nLastSortProperty, kPropName);
     EXPECT_FALSE(teachers.m_bLastSortAscending);
     EXPECT_TRUE(teachers.IsModified());
@@ -403,7 +385,7 @@ TEST_F(CollectionTree, QuantityColumnsShowTheViewsTextsWithTheirStatus)
 {
     test::TestSchedules schedules;
     test::TestQuantityView view;
-    CObj& term = school.Add(kTerm, L"Y1");
+    CObj& term = school.Add(kKindTerm, L"Y1");
     view.m_terms.Add(term.m_selfRef);
     teachers.m_nQtySum = 2;  // per term
     Teacher& ada = Add(L"Ada");

@@ -1,5 +1,6 @@
 #include "foundation/DataContainerFile.h"
 #include "foundation/DataMemoryXml.h"
+#include "foundation/ObjKinds.h"
 #include "model/ObjHuman.h"
 #include "model/ObjProperty.h"
 #include "model/ObjsHumans.h"
@@ -14,13 +15,12 @@
 
 namespace {
 
-constexpr int kGroup = 1;
 constexpr int kShoeSize = 299;
 
 // A person that the collection keeps in memory only, as the generated calendar objects are kept.
 class Transient final : public CObjHuman {
 public:
-    Transient() : CObjHuman(kGroup) {}
+    Transient() : CObjHuman(kKindGroup) {}
     bool IsPersistent() override { return false; }
 };
 
@@ -29,7 +29,7 @@ public:
 // same object under one more parent.
 class TestGroups final : public CObjsHumans {
 public:
-    explicit TestGroups(CObjInstitution* school) : CObjsHumans(school, kGroup, L"G", L"g")
+    explicit TestGroups(CObjInstitution* school) : CObjsHumans(school, kKindGroup, L"G", L"g")
     {
         Row(246, L"name", L"N");
         Row(250, L"short", L"k");
@@ -42,7 +42,8 @@ public:
 
     void Row(int propId, const wchar_t* key, const wchar_t* attr)
     {
-        m_infos.Add(std::make_unique<CObjPropertyInfo>(propId, kGroup, key, 1772, attr, -1, 0, nullptr, L"", false));
+        m_infos.Add(
+            std::make_unique<CObjPropertyInfo>(propId, kKindGroup, key, 1772, attr, -1, 0, nullptr, L"", false));
     }
 
     // The part of the container, as every stored kind keeps it: written only while modified.
@@ -74,9 +75,9 @@ private:
         for (unsigned i = 0; i < parent.child_count(); ++i) {
             const CDataXml::xml_node element = parent.child_at(i);
             const LPCTSTR id = CDataXml::xml_attribute(element.find_attribute_record(L"i")).value_or_null();
-            CObj* obj = GetDataObjServices().FindObject(id != nullptr ? id : L"", kGroup);
+            CObj* obj = GetDataObjServices().FindObject(id != nullptr ? id : L"", kKindGroup);
             if (obj == nullptr) {
-                obj = new CObjHuman(kGroup);
+                obj = new CObjHuman(kKindGroup);
                 obj->ReadXml(element);
                 Add(obj, false, nullptr, false);
             }
@@ -94,7 +95,7 @@ struct StoredGroups {
 
     CObjHuman& Add(const wchar_t* id, const wchar_t* name, CObj* parent = nullptr)
     {
-        auto* obj = new CObjHuman(kGroup);
+        auto* obj = new CObjHuman(kKindGroup);
         obj->m_strId = id;
         obj->m_strName = name;
         groups.Add(obj, false, nullptr, false);
@@ -143,7 +144,7 @@ void Fill(StoredGroups& stored)
     stored.Add(L"G7", L"Draft 1", drafts);
 
     CObjPropertyInfo* shoeSize = stored.groups.m_infos.Add(
-        std::make_unique<CObjPropertyInfo>(kShoeSize, kGroup, L"shoe", 0, L"u1", -1, 0, nullptr, L"40", false));
+        std::make_unique<CObjPropertyInfo>(kShoeSize, kKindGroup, L"shoe", 0, L"u1", -1, 0, nullptr, L"40", false));
     shoeSize->m_strCaption = L"Shoe size";
     stored.groups.m_infos.Find(256)->m_bEnabled = true;
 }
@@ -207,8 +208,8 @@ TEST(CollectionXml, TheContainerPartIsWrittenOnlyWhileModified)
         first.groups.SaveXml(container);
     }
     StoredGroups second;
-    second.groups.m_infos.Add(std::make_unique<CObjPropertyInfo>(kShoeSize, kGroup, L"shoe", 0, L"u1", -1, 0, nullptr,
-                                                                 L"40", false));
+    second.groups.m_infos.Add(std::make_unique<CObjPropertyInfo>(kShoeSize, kKindGroup, L"shoe", 0, L"u1", -1, 0,
+                                                                 nullptr, L"40", false));
     second.groups.LoadXml(container);
     EXPECT_FALSE(second.groups.IsModified());
     EXPECT_EQ(second.Items(), items);
@@ -253,7 +254,8 @@ protected:
     MergedSchema()
     {
         for (const auto& [propId, key] : {std::pair{230, L"X"}, {231, L"Y"}, {232, L"Z"}})
-            objs.m_infos.Add(std::make_unique<CObjPropertyInfo>(propId, kGroup, key, 1772, key, -1, 0, nullptr, L"", false));
+            objs.m_infos.Add(
+                std::make_unique<CObjPropertyInfo>(propId, kKindGroup, key, 1772, key, -1, 0, nullptr, L"", false));
     }
 
     CString Keys() const
@@ -267,7 +269,7 @@ protected:
     void Read(const char* properties) { objs.ReadXmlSchema(test::ParseXml(properties).GetRootElement()); }
 
     test::TestInstitution school;
-    CObjs& objs = school.Collection(kGroup);
+    CObjs& objs = school.Collection(kKindGroup);
 };
 
 TEST_F(MergedSchema, RowsTheFileNamesFillThePlacesTheOthersLeave)

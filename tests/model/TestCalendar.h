@@ -4,6 +4,7 @@
 // choices. Objects are added as the calendar adds them, and their collections own them.
 
 #include "foundation/DataPhraseServices.h"
+#include "foundation/ObjKinds.h"
 #include "model/DateSettings.h"
 #include "model/ObjDay.h"
 #include "model/ObjPropertyInfo.h"
@@ -21,20 +22,16 @@ namespace test {
 
 class TestCalendar {
 public:
-    static constexpr int kTerm = 22;
-    static constexpr int kWeek = 9;
-    static constexpr int kDay = 11;
-
     explicit TestCalendar(TestInstitution& school)
-        : terms(school.Collection(kTerm)), weeks(school.Collection(kWeek)), days(school.Collection(kDay))
+        : terms(school.Collection(kKindTerm)), weeks(school.Collection(kKindWeek)), days(school.Collection(kKindDay))
     {
         SetDataPhraseServices({&EnglishDatePhrase, &EnglishDatePhrase});
         FillWeekdayChoices();
         AddRows(terms, {{246, L"name", L"N", -1}, {223, L"start-date", L"H", -1}, {224, L"end-date", L"J", -1}});
-        AddRows(weeks, {{246, L"name", L"N", -1}, {250, L"short", L"k", -1}, {40, L"semester", L"y", kTerm},
+        AddRows(weeks, {{246, L"name", L"N", -1}, {250, L"short", L"k", -1}, {40, L"semester", L"y", kKindTerm},
                         {223, L"start-date", L"H", -1}, {224, L"end-date", L"J", -1}});
-        AddRows(days, {{246, L"name", L"N", -1}, {250, L"short", L"k", -1}, {40, L"week", L"w", kWeek},
-                       {185, L"weekday", L"v", -1}, {47, L"srcday", L"d", kDay}, {263, L"culturedate", L"", -1}});
+        AddRows(days, {{246, L"name", L"N", -1}, {250, L"short", L"k", -1}, {40, L"week", L"w", kKindWeek},
+                       {185, L"weekday", L"v", -1}, {47, L"srcday", L"d", kKindDay}, {263, L"culturedate", L"", -1}});
         days.m_infos.FindByKey(L"weekday")->m_pChoices = &g_WeekdayChoices;
         days.m_infos.FindByKey(L"srcday")->m_bEnabled = false;
     }

@@ -12,6 +12,7 @@
 #include "foundation/DataObjServices.h"
 #include "foundation/DataPhraseServices.h"
 #include "foundation/DataObjStrs.h"
+#include "foundation/ObjKinds.h"
 #include "foundation/ObjTextFormat.h"
 #include "model/Obj.h"
 #include "model/ObjActivity.h"
@@ -24,6 +25,8 @@
 #include "model/ObjViewsNotifier.h"
 #include "model/Objs.h"
 #include "model/ObjsObjsLists.h"
+#include "model/UndoChangeMasks.h"
+#include "model/ViewOperationCodes.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -91,7 +94,7 @@ public:
         return added;
     }
 
-    CObjsObjsLists& Lists() { return static_cast<CObjsObjsLists&>(*m_collections[kKindLists]); }
+    CObjsObjsLists& Lists() { return static_cast<CObjsObjsLists&>(*m_collections[kKindCollection]); }
 
     // A new object of the kind, entered in its collection and the indexes as a collection takes it in;
     // its order number is its place of creation.
@@ -272,7 +275,6 @@ public:
 private:
     using Key = std::pair<int, std::wstring>;
 
-    static constexpr int kKindLists = 39;
     // The tags of the collections, as the timetable file names their parts and items.
     static inline const std::map<int, std::pair<const wchar_t*, const wchar_t*>> kTags = {
         {0, {L"T", L"t"}},   {1, {L"G", L"g"}},   {2, {L"R", L"r"}},     {3, {L"Q", L"q"}},
@@ -281,7 +283,6 @@ private:
         {22, {L"Y", L"y"}},  {25, {L"HO", L"ho"}}, {30, {L"cells-properties", L"cell-properties"}},
     };
     static inline TestInstitution* s_current = nullptr;
-    static constexpr int kKindTerm = 22;
 
     // An object made elsewhere, entered in its collection and the indexes as a collection takes it in;
     // its order number is its place of entering.
@@ -344,7 +345,7 @@ private:
 class TestUndoJournal final : public CObjUndoJournal {
 public:
     // Masks that keep a copy of the activity's values.
-    static constexpr int kCopyMasks = 0x4 | 0x10 | 0x20 | 0x40;
+    static constexpr int kCopyMasks = kUndoResources | kUndoQuantity | kUndoLength | kUndoSpan;
 
     struct Record {
         CObj* obj = nullptr;
@@ -439,10 +440,6 @@ private:
 // of a set, that they are told of.
 class TestViews final {
 public:
-    static constexpr int kOpActivityChanged = 26;
-    static constexpr int kOpActivityMovedSet = 27;
-    static constexpr int kOpSetChanged = 28;
-
     struct PropertyChange {
         CObjActivity* activity = nullptr;
         int propId = 0;

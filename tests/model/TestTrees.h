@@ -9,6 +9,7 @@
 #include "foundation/DataObjs.h"
 #include "foundation/DataTree.h"
 #include "foundation/DataTreeControl.h"
+#include "foundation/ObjPropertyIds.h"
 #include "model/Obj.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjQuantityView.h"
@@ -72,9 +73,6 @@ private:
 // after a line feed unless plain; the number is the percentage. Other properties show nothing.
 class TestQuantityView final : public CObjQuantityView {
 public:
-    static constexpr int kScheduled = 268;
-    static constexpr int kUnscheduled = 269;
-
     TestQuantityView()
     {
         s_current = this;
@@ -94,9 +92,9 @@ public:
         CDataObjStr text;
         CObjQuantity quantity;
         int percent = -1;
-        if (propId == kScheduled) {
+        if (propId == kPropScheduled) {
             obj.GetScheduledQuantity(quantity, m_terms, m_days, &text, nullptr, &percent, nullptr, -1);
-        } else if (propId == kUnscheduled) {
+        } else if (propId == kPropUnscheduled) {
             obj.GetUnscheduledQuantity(quantity, m_terms, m_days, &text.m_strText, nullptr, nullptr, &percent,
                                        nullptr, -1);
         } else {
@@ -110,7 +108,7 @@ public:
     bool DrawObjectQuantities(CObj&, int propId, const CString& text, CGrfxDC*, const RECT&, int) override
     {
         m_drawn.push_back(text);
-        return propId == kScheduled;
+        return propId == kPropScheduled;
     }
 
     CDataObjs m_terms;

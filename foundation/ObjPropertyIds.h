@@ -1,0 +1,130 @@
+#pragma once
+// The property ids through which every object is read and written. The id's range fixes the value's
+// type, and the ids are stored in timetable files: none may ever change. Where one meaning has an id per
+// kind, the name says the kind.
+
+inline constexpr int kPropDeleted = 2;
+inline constexpr int kPropStudentOnline = 19;  // the student does not attend in person
+inline constexpr int kPropActivityOnline = 20;
+inline constexpr int kPropColor = 26;
+inline constexpr int kPropSourceActivity = 30;  // the activity a daily change copies
+inline constexpr int kPropStartRoom = 31;
+inline constexpr int kPropEndRoom = 32;
+inline constexpr int kPropParents = 40;
+inline constexpr int kPropActivitySet = kPropParents;  // an activity's parent is its set
+inline constexpr int kPropChildren = 41;
+inline constexpr int kPropActivities = 42;  // the activities the object takes part in
+inline constexpr int kPropSameDayAs = 47;
+inline constexpr int kPropGroupStudents = 61;
+inline constexpr int kPropTeacherGroups = 69;
+inline constexpr int kPropTeacherSubjects = 70;
+// An activity's lists of the resource kinds: 76 teachers, then one id per kind up to 81 subjects.
+inline constexpr int kPropActivityTeachers = 76;
+inline constexpr int kPropActivityEquipment = 79;
+inline constexpr int kPropActivitySubjects = 81;
+inline constexpr int kPropMainTeachers = 82;
+inline constexpr int kPropAssistants = 83;
+inline constexpr int kPropObservers = 84;
+// The occurrence of an activity or a set.
+inline constexpr int kPropDays = 85;
+inline constexpr int kPropPeriods = 86;
+inline constexpr int kPropWeeks = 87;
+inline constexpr int kPropTerms = 88;
+inline constexpr int kPropMaxStudentsPerGroup = 89;
+inline constexpr int kPropCellTerms = 90;
+inline constexpr int kPropCellWeeks = 91;
+inline constexpr int kPropCellDays = 92;
+inline constexpr int kPropCellPeriods = 93;
+// A cell's chosen objects of a resource kind: 94 plus the kind, 94 teachers to 99 subjects.
+inline constexpr int kPropCellChoicesFirst = 94;
+inline constexpr int kPropCellChoicesLast = 99;
+// The chosen objects of the teacher roles follow: 101 assistants, 102 observers.
+inline constexpr int kPropChosenMainTeachers = 100;
+inline constexpr int kPropCount = 118;  // the number of objects a list holds
+inline constexpr int kPropGroupStudentsTotal = 120;
+inline constexpr int kPropGroupManualStudents = 121;
+inline constexpr int kPropGroupMaxStudents = 125;  // beside each group of an activity's per-group maxima
+inline constexpr int kPropTeacherMaxStudents = 126;
+inline constexpr int kPropManualStudents = 127;
+inline constexpr int kPropMaxStudents = 128;
+inline constexpr int kPropMaxStudentsMale = 129;
+inline constexpr int kPropMaxStudentsFemale = 130;
+inline constexpr int kPropEquipmentCount = 135;  // the items of an equipment in stock
+inline constexpr int kPropLength = 136;
+inline constexpr int kPropLengthMax = 138;
+inline constexpr int kPropQuantity = 139;  // an activity's planned quantity
+inline constexpr int kPropSpan = 141;
+inline constexpr int kPropOccurrences = 142;
+inline constexpr int kPropDayInterval = 143;
+inline constexpr int kPropWeekInterval = 144;
+inline constexpr int kPropCellManualSeqNum = 146;
+inline constexpr int kPropAge = 149;
+inline constexpr int kPropUnits = 151;
+inline constexpr int kPropGender = 154;
+// A collection's list settings.
+inline constexpr int kPropSortBy = 155;
+inline constexpr int kPropQtySum = 156;
+inline constexpr int kPropTimeQtySum = 157;
+inline constexpr int kPropQtyCells = 158;
+inline constexpr int kPropLocationType = 164;
+// The activities' per-cell settings: 165 plus the kind for kinds 0 to 5, 171 to 173 the teacher roles.
+inline constexpr int kPropFirstPerCell = 165;
+inline constexpr int kPropFirstRolePerCell = 171;
+inline constexpr int kPropLastPerCell = 173;
+inline constexpr int kPropCheckConflicts = 174;
+inline constexpr int kPropSetType = 180;
+inline constexpr int kPropDefaultSetType = 181;
+inline constexpr int kPropPosition = 182;  // asked for by descriptors: enumeration values by position
+inline constexpr int kPropDayWeekdays = 185;
+inline constexpr int kPropWeekdays = 187;  // of the occurrence of an activity or a set
+inline constexpr int kPropTermWeekdays = 188;
+// The start times of the kinds, 193 to 198, merge to the earliest; other times to the latest.
+inline constexpr int kPropFirstStartTime = 193;
+inline constexpr int kPropStartTime = 196;
+inline constexpr int kPropLastStartTime = 198;
+inline constexpr int kPropEndTime = 204;
+inline constexpr int kPropDayDate = 220;
+inline constexpr int kPropStartDate = 223;  // of a week or a term
+inline constexpr int kPropEndDate = 224;
+inline constexpr int kPropBirthDate = 225;
+inline constexpr int kPropFromDate = 226;  // of the occurrence of an activity or a set
+inline constexpr int kPropToDate = 227;
+inline constexpr int kPropName = 246;
+inline constexpr int kPropShortName = 250;
+inline constexpr int kPropShortOrName = 251;
+inline constexpr int kPropId = 252;
+inline constexpr int kPropEmail = 253;
+inline constexpr int kPropPhone = 254;
+inline constexpr int kPropNote = 256;
+inline constexpr int kPropDepartments = 257;
+// The name and the identifier that show also for a deleted object.
+inline constexpr int kPropNameAlias = 258;
+inline constexpr int kPropIdAlias = 259;
+inline constexpr int kPropTermYear = 261;
+inline constexpr int kPropTermType = 262;
+inline constexpr int kPropCultureDate = 263;
+inline constexpr int kPropLongNames = 264;  // asked for by descriptors: enumeration values in long form
+// A resource's planned and scheduled quantities.
+inline constexpr int kPropTotalPlannedQty = 267;
+inline constexpr int kPropScheduled = 268;
+inline constexpr int kPropUnscheduled = 269;
+inline constexpr int kPropMaxPlannedQty = 270;
+inline constexpr int kPropUnassignedQty = 271;
+inline constexpr int kPropLengthText = 272;
+inline constexpr int kPropSpanText = 273;
+inline constexpr int kPropQuantityText = 274;
+inline constexpr int kPropActivityScheduled = 275;
+inline constexpr int kPropActivityUnscheduled = 276;
+inline constexpr int kPropTeacherEmployers = 285;
+inline constexpr int kPropActivityTypes = 287;
+inline constexpr int kPropSection = 288;
+inline constexpr int kPropActivityStudentsTotal = 289;
+inline constexpr int kPropTimes = 290;
+inline constexpr int kPropActivityLink = 291;
+inline constexpr int kPropLevels = 292;
+inline constexpr int kPropActivityEmployer = 293;
+inline constexpr int kPropCellType = 294;
+inline constexpr int kPropCellNote = 295;
+inline constexpr int kPropCellLink = 296;
+// The ids from here on are the properties the user defines.
+inline constexpr int kPropFirstExtra = 298;
