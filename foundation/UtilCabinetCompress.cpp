@@ -3,6 +3,7 @@
 #include "foundation/CabinetCompress.h"
 #include "foundation/UtilLogs.h"
 #include "foundation/UtilPath.h"
+#include "platform/win/FileSystem.h"
 
 namespace {
 
@@ -75,4 +76,18 @@ void CUtilCabinetCompress::Lock()
 void CUtilCabinetCompress::Unlock()
 {
     WriterLock().Unlock();
+}
+
+void MoveFilesIntoCabinet(const CString& cabinetPath, const std::vector<CString>& files)
+{
+    CUtilCabinetCompress cabinet(cabinetPath, CString(), false, true, nullptr);
+    std::vector<CString> packed;
+    for (const CString& file : files) {
+        if (cabinet.AddFile(file, CString(), true))
+            packed.push_back(file);
+    }
+    if (cabinet.CloseCabinet()) {
+        for (const CString& file : packed)
+            DeleteFile(file);
+    }
 }

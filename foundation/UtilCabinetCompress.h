@@ -11,6 +11,7 @@
 #include "platform/win/BaseTypes.h"
 
 #include <memory>
+#include <vector>
 
 namespace Cabinet {
 class CCompress;
@@ -45,3 +46,7 @@ private:
     std::unique_ptr<Cabinet::CCompress> m_engine;
     bool m_started = false;
 };
+
+// Packs the files, MSZIP-compressed under their own names, into a new cabinet on disk, and deletes
+// those that it holds once it is written: a file goes only when its copy is safe.
+void MoveFilesIntoCabinet(const CString& cabinetPath, const std::vector<CString>& files);

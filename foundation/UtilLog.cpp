@@ -2,7 +2,6 @@
 
 #include "foundation/DataTextEncoding.h"
 #include "foundation/DataTextFile.h"
-#include "foundation/UtilCabinetCompress.h"
 #include "foundation/UtilEscape.h"
 #include "foundation/UtilFileMoves.h"
 #include "foundation/UtilFolder.h"
@@ -15,7 +14,6 @@
 #include "platform/mfc/CalendarTime.h"
 #include "platform/mfc/Exception.h"
 #include "platform/mfc/File.h"
-#include "platform/win/FileSystem.h"
 #include "platform/win/Process.h"
 #include "platform/win/SystemTime.h"
 #include "platform/win/Thread.h"
@@ -261,17 +259,7 @@ void CUtilLog::PackOldLogs()
     for (const OldLogDay& day : SelectOldLogs()) {
         CString title;
         title.Format(L"%.2d-%.2d-%.4d", day.day, day.month, day.year);
-        CUtilCabinetCompress cabinet(MakeUniqueFileName(m_folder, title, L".cab"), CString(), false, true, nullptr);
-        std::vector<CString> packed;
-        for (const CString& file : day.files) {
-            if (cabinet.AddFile(file, CString(), true))
-                packed.push_back(file);
-        }
-        // A log goes only once its cabinet is written.
-        if (cabinet.CloseCabinet()) {
-            for (const CString& file : packed)
-                DeleteFile(file);
-        }
+        g_packLogs(MakeUniqueFileName(m_folder, title, L".cab"), day.files);
     }
 }
 

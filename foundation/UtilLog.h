@@ -23,6 +23,11 @@ class CUtilLogMessage;
 class CUtilLogNotify;
 class CUtilLogParam;
 
+// Packs the files into a new cabinet at the path and deletes those that it holds once it is written.
+// The cabinets log their errors, so they lie above the log: vocabulary/ProcessObjects.cpp points this
+// at their MoveFilesIntoCabinet.
+extern void (*const g_packLogs)(const CString& cabinetPath, const std::vector<CString>& files);
+
 class CUtilLog : public CUtilThreadSafeCriticalSection {
 public:
     // The local date and time of day, to the millisecond.

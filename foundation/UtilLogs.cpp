@@ -71,3 +71,8 @@ void WriteLog6(CUtilLogs logs, int level, const CString& user, CUtilLogParam p1,
                std::array{std::move(p1), std::move(p2), std::move(p3), std::move(p4), std::move(p5), std::move(p6),
                           std::move(p7), std::move(p8)});
 }
+
+void WriteThreadWarning(LPCTSTR text)
+{
+    WriteLog(g_logsFile, 1, CString(), text);
+}

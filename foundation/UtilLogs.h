@@ -9,6 +9,7 @@
 
 #include "foundation/UtilLogParam.h"
 #include "platform/mfc/String.h"
+#include "platform/win/BaseTypes.h"
 
 #include <array>
 #include <span>
@@ -57,3 +58,6 @@ void WriteLog5(CUtilLogs logs, int level, const CString& user, CUtilLogParam p1,
                CUtilLogParam p4, CUtilLogParam p5);
 void WriteLog6(CUtilLogs logs, int level, const CString& user, CUtilLogParam p1, CUtilLogParam p2, CUtilLogParam p3,
                CUtilLogParam p4, CUtilLogParam p5, CUtilLogParam p6, CUtilLogParam p7, CUtilLogParam p8);
+
+// The locks' warning (UtilThreadSafe.h) as an error entry of no user in the file log.
+void WriteThreadWarning(LPCTSTR text);

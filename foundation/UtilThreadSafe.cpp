@@ -1,7 +1,6 @@
 #include "foundation/UtilThreadSafe.h"
 
 #include "foundation/DataPhraseServices.h"
-#include "foundation/UtilLogs.h"
 #include "foundation/UtilThreadSafeBase.h"
 #include "foundation/UtilWaitable.h"
 #include "platform/win/KernelObject.h"
@@ -109,7 +108,7 @@ bool CUtilThreadSafeReadWriteCriticalSection::WriteLock(const CString& holder, b
         return true;
 #ifndef NDEBUG
     if (t_readSlots.contains(this)) {
-        WriteLog(g_logsFile, 1, CString(), L"A thread that holds a read lock asks for the write lock: it waits for itself");
+        g_writeThreadWarning(L"A thread that holds a read lock asks for the write lock: it waits for itself");
         assert(!"a thread that holds a read lock asks for the write lock");
     }
 #endif

@@ -4,6 +4,9 @@
 #include "foundation/DataObjChoices.h"
 #include "foundation/HebrewCalendar.h"
 #include "foundation/InstallationSettings.h"
+#include "foundation/UtilCabinetCompress.h"
+#include "foundation/UtilLog.h"
+#include "foundation/UtilLogs.h"
 #include "foundation/UtilWorkingThread.h"
 #include "vocabulary/ProgramLanguage.h"
 
@@ -17,6 +20,11 @@ constexpr LPCTSTR kDefaultPartnerPublicHost = L"timetables.velmarin.example";
 constexpr LPCTSTR kDefaultPartnerBucketHost = L"velmarin-timetables.storage.example";
 
 }  // namespace
+
+// Constant-initialised, so they have no place in the order below: the log packs its old files into
+// cabinets, and the locks write their warning to the log, each through the function of the folder above.
+constinit decltype(g_packLogs) g_packLogs = MoveFilesIntoCabinet;
+constinit decltype(g_writeThreadWarning) g_writeThreadWarning = WriteThreadWarning;
 
 // Built in this order; see ProcessObjects.h.
 std::array<CString, 2> g_strAutoBackupFolders;
