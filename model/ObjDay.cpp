@@ -1,11 +1,11 @@
 #include "model/ObjDay.h"
 
-#include "foundation/DataPhraseServices.h"
-#include "foundation/HebrewCalendar.h"
-#include "foundation/UtilLogs.h"
-#include "foundation/UtilString.h"
-#include "model/CalendarDates.h"
-#include "model/DateTexts.h"
+#include "foundation/calendar/HebrewCalendar.h"
+#include "foundation/log/UtilLogs.h"
+#include "foundation/text/DataPhraseServices.h"
+#include "foundation/text/UtilString.h"
+#include "model/dates/CalendarDates.h"
+#include "model/dates/DateTexts.h"
 #include "vocabulary/ProgramLanguage.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "model/ObjHuman.h"
 
-#include "model/ObjInstitution.h"
 #include "model/ObjProperty.h"
 #include "model/Objs.h"
+#include "model/seams/ObjInstitution.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "model/ObjPropertyInfo.h"
 
-#include "foundation/LeadingNumber.h"
+#include "foundation/text/LeadingNumber.h"
 #include "model/ObjProperty.h"
 
 

@@ -1,7 +1,7 @@
 #include "model/ObjSemester.h"
 
-#include "foundation/LeadingNumber.h"
-#include "model/CalendarDates.h"
+#include "foundation/text/LeadingNumber.h"
+#include "model/dates/CalendarDates.h"
 
 #include <optional>
 

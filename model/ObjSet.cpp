@@ -1,17 +1,17 @@
 #include "model/ObjSet.h"
 
-#include "foundation/DataPhraseServices.h"
-#include "foundation/DataTree.h"
+#include "foundation/data/DataTree.h"
+#include "foundation/text/DataPhraseServices.h"
 #include "model/ObjActivity.h"
-#include "model/ObjInstitution.h"
 #include "model/ObjProperty.h"
 #include "model/ObjPropertyInfo.h"
-#include "model/ObjUndoJournal.h"
-#include "model/ObjViewsNotifier.h"
 #include "model/Objs.h"
 #include "model/ObjsSets.h"
 #include "model/OccurrenceProperties.h"
 #include "model/PersonGender.h"
+#include "model/seams/ObjInstitution.h"
+#include "model/seams/ObjUndoJournal.h"
+#include "model/seams/ObjViewsNotifier.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "model/ObjWeek.h"
 
-#include "model/CalendarDates.h"
 #include "model/ObjDay.h"
+#include "model/dates/CalendarDates.h"
 
 #include <optional>
 

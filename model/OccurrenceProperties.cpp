@@ -1,6 +1,6 @@
 #include "model/OccurrenceProperties.h"
 
-#include "model/CalendarDates.h"
+#include "model/dates/CalendarDates.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "vocabulary/ProcessObjects.h"
 
-#include "foundation/DataCrypt.h"
-#include "foundation/DataObjChoices.h"
-#include "foundation/HebrewCalendar.h"
-#include "foundation/InstallationSettings.h"
-#include "foundation/UtilCabinetCompress.h"
-#include "foundation/UtilLog.h"
-#include "foundation/UtilLogs.h"
-#include "foundation/UtilWorkingThread.h"
+#include "foundation/cabinet/UtilCabinetCompress.h"
+#include "foundation/calendar/HebrewCalendar.h"
+#include "foundation/crypto/DataCrypt.h"
+#include "foundation/data/DataObjChoices.h"
+#include "foundation/files/InstallationSettings.h"
+#include "foundation/log/UtilLog.h"
+#include "foundation/log/UtilLogs.h"
+#include "foundation/threads/UtilWorkingThread.h"
 #include "vocabulary/ProgramLanguage.h"
 
 namespace {

@@ -19,7 +19,7 @@
 // that calls through it: g_packLogs (UtilLog.h), g_writeThreadWarning (UtilThreadSafe.h). The others
 // are declared below.
 
-#include "foundation/UtilThreadSafe.h"
+#include "foundation/threads/UtilThreadSafe.h"
 #include "platform/mfc/Map.h"
 #include "platform/mfc/String.h"
 #include "platform/ui/WindowTypes.h"

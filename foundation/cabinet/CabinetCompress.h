@@ -7,8 +7,8 @@
 // One writer at a time: the wrappers of UtilCabinetCompress.h hold the process-wide writer lock. The
 // library calls back on the calling thread, with the engine as its context.
 
-#include "foundation/CabinetError.h"
-#include "foundation/CabinetFiles.h"
+#include "foundation/cabinet/CabinetError.h"
+#include "foundation/cabinet/CabinetFiles.h"
 #include "platform/cab/Fci.h"
 #include "platform/mfc/String.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/CabinetDiskFile.h"
+#include "foundation/cabinet/CabinetDiskFile.h"
 
 #include "platform/cab/CabinetTypes.h"
 #include "platform/win/NativePath.h"

@@ -1,4 +1,4 @@
-#include "foundation/CabinetError.h"
+#include "foundation/cabinet/CabinetError.h"
 
 #include <system_error>
 

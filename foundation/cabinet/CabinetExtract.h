@@ -8,9 +8,9 @@
 // through a process-wide pointer that ExtractFile sets; the wrappers of UtilCabinetExtract.h hold the
 // process-wide reader lock.
 
-#include "foundation/CabinetError.h"
-#include "foundation/CabinetFiles.h"
-#include "foundation/CabinetMap.h"
+#include "foundation/cabinet/CabinetError.h"
+#include "foundation/cabinet/CabinetFiles.h"
+#include "foundation/cabinet/CabinetMap.h"
 #include "platform/cab/Fdi.h"
 #include "platform/mfc/String.h"
 

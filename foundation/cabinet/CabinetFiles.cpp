@@ -1,7 +1,7 @@
-#include "foundation/CabinetFiles.h"
+#include "foundation/cabinet/CabinetFiles.h"
 
-#include "foundation/CabinetDiskFile.h"
-#include "foundation/DataMemoryFiles.h"
+#include "foundation/cabinet/CabinetDiskFile.h"
+#include "foundation/files/DataMemoryFiles.h"
 #include "platform/cab/CabinetTypes.h"
 #include "platform/mfc/Exception.h"
 #include "platform/win/NativePath.h"

@@ -1,4 +1,4 @@
-#include "foundation/CabinetTargetPath.h"
+#include "foundation/cabinet/CabinetTargetPath.h"
 
 #include "platform/win/NativePath.h"
 

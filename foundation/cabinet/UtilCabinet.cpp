@@ -1,6 +1,6 @@
-#include "foundation/UtilCabinet.h"
+#include "foundation/cabinet/UtilCabinet.h"
 
-#include "foundation/DataCrypt.h"
+#include "foundation/crypto/DataCrypt.h"
 
 CUtilCabinet::CUtilCabinet(const CString& password, CDataMemoryFiles* memoryFiles)
     : m_memoryFiles(memoryFiles ? memoryFiles : &m_ownMemoryFiles)

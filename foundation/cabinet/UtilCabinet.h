@@ -5,8 +5,8 @@
 // lock and every reader the reader lock, in place of a lock of their own; a write and a read may run at
 // once. Both locks are recursive for the thread that holds them.
 
-#include "foundation/DataMemoryFiles.h"
-#include "foundation/UtilThreadSafe.h"
+#include "foundation/files/DataMemoryFiles.h"
+#include "foundation/threads/UtilThreadSafe.h"
 #include "platform/mfc/String.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
-#include "foundation/UtilCabinetCompress.h"
+#include "foundation/cabinet/UtilCabinetCompress.h"
 
-#include "foundation/CabinetCompress.h"
-#include "foundation/UtilLogs.h"
-#include "foundation/UtilPath.h"
+#include "foundation/cabinet/CabinetCompress.h"
+#include "foundation/files/UtilPath.h"
+#include "foundation/log/UtilLogs.h"
 #include "platform/win/FileSystem.h"
 
 namespace {

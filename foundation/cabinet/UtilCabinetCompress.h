@@ -6,7 +6,7 @@
 // Used once: construct (the cabinet is started), add files, CloseCabinet (or only the destructor, which
 // writes the cabinet too). Every operation holds the process-wide writer lock.
 
-#include "foundation/UtilCabinet.h"
+#include "foundation/cabinet/UtilCabinet.h"
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
 

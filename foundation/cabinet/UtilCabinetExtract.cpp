@@ -1,7 +1,7 @@
-#include "foundation/UtilCabinetExtract.h"
+#include "foundation/cabinet/UtilCabinetExtract.h"
 
-#include "foundation/CabinetExtract.h"
-#include "foundation/UtilLogs.h"
+#include "foundation/cabinet/CabinetExtract.h"
+#include "foundation/log/UtilLogs.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 // the target folder, a file that cannot be written) leaves no file of it half-written; its result and
 // GetLastErrorText tell why.
 
-#include "foundation/UtilCabinet.h"
+#include "foundation/cabinet/UtilCabinet.h"
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/WeekArithmetic.h"
+#include "foundation/calendar/WeekArithmetic.h"
 
 int g_nFirstDayOfWeek = 2;
 

@@ -1,4 +1,4 @@
-#include "foundation/ColorHsl.h"
+#include "foundation/color/ColorHsl.h"
 
 #include <algorithm>
 

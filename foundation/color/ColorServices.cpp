@@ -1,4 +1,4 @@
-#include "foundation/ColorServices.h"
+#include "foundation/color/ColorServices.h"
 
 namespace {
 

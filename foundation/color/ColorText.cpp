@@ -1,4 +1,4 @@
-#include "foundation/ColorText.h"
+#include "foundation/color/ColorText.h"
 
 #include <algorithm>
 #include <climits>

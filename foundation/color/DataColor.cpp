@@ -1,7 +1,7 @@
-#include "foundation/DataColor.h"
+#include "foundation/color/DataColor.h"
 
-#include "foundation/ColorHsl.h"
-#include "foundation/ColorServices.h"
+#include "foundation/color/ColorHsl.h"
+#include "foundation/color/ColorServices.h"
 
 namespace {
 

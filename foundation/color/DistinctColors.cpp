@@ -1,6 +1,6 @@
-#include "foundation/DistinctColors.h"
+#include "foundation/color/DistinctColors.h"
 
-#include "foundation/DataColor.h"
+#include "foundation/color/DataColor.h"
 
 #include <cstdlib>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "foundation/SolidFill.h"
+#include "foundation/color/SolidFill.h"
 
 void FillSolidRectCompat(CSolidFillDC* dc, const RECT* rect, COLORREF colour)
 {

@@ -10,10 +10,10 @@
 // zero word, the masked units); every segment then holds its data length, its capacity, the offset of
 // the part's next segment (0xFFFFFFFF for the last), the data and filler up to the capacity.
 
-#include "foundation/DataContainerSubFile.h"
-#include "foundation/DataMemoryFiles.h"
-#include "foundation/DataMemoryXml.h"
-#include "foundation/DataXml.h"
+#include "foundation/container/DataContainerSubFile.h"
+#include "foundation/files/DataMemoryFiles.h"
+#include "foundation/xml/DataMemoryXml.h"
+#include "foundation/xml/DataXml.h"
 #include "platform/mfc/FileException.h"
 #include "platform/mfc/List.h"
 #include "platform/mfc/String.h"

@@ -3,7 +3,7 @@
 // that holds the part's packed bytes, with the segments the part filled in the stored container and
 // whether its bytes were written since.
 
-#include "foundation/DataMemoryFile.h"
+#include "foundation/files/DataMemoryFile.h"
 #include "platform/mfc/List.h"
 #include "platform/win/BaseTypes.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/DataBase64.h"
+#include "foundation/crypto/DataBase64.h"
 
 #include <algorithm>
 

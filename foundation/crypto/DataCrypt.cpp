@@ -1,7 +1,7 @@
-#include "foundation/DataCrypt.h"
+#include "foundation/crypto/DataCrypt.h"
 
-#include "foundation/DataTextEncoding.h"
-#include "foundation/UtilLogs.h"
+#include "foundation/log/UtilLogs.h"
+#include "foundation/text/DataTextEncoding.h"
 #include "platform/win/ErrorCodes.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 // operations fail and its text operations return their texts unchanged. The const operations may run
 // on several threads at once; a stream belongs to one thread at a time.
 
-#include "foundation/DataBase64.h"
+#include "foundation/crypto/DataBase64.h"
 #include "platform/crypt/CryptoApi.h"
 #include "platform/mfc/Array.h"
 #include "platform/mfc/String.h"

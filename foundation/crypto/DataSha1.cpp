@@ -1,7 +1,7 @@
-#include "foundation/DataSha1.h"
+#include "foundation/crypto/DataSha1.h"
 
-#include "foundation/DataBase64.h"
-#include "foundation/DataDigestBlocks.h"
+#include "foundation/crypto/DataBase64.h"
+#include "foundation/crypto/DataDigestBlocks.h"
 
 #include <algorithm>
 #include <bit>

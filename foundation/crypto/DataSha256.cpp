@@ -1,6 +1,6 @@
-#include "foundation/DataSha256.h"
+#include "foundation/crypto/DataSha256.h"
 
-#include "foundation/DataDigestBlocks.h"
+#include "foundation/crypto/DataDigestBlocks.h"
 
 #include <algorithm>
 #include <bit>

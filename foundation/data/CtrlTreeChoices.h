@@ -4,8 +4,8 @@
 // so that an object checked in several rows is listed once; its flags word is the control's choice
 // flags and is copied with the list.
 
-#include "foundation/DataArrMap.h"
-#include "foundation/DataTreeNode.h"
+#include "foundation/data/DataArrMap.h"
+#include "foundation/data/DataTreeNode.h"
 
 class CObj;
 

@@ -1,7 +1,7 @@
-#include "foundation/DataColors.h"
+#include "foundation/data/DataColors.h"
 
-#include "foundation/DataObjStrs.h"
-#include "foundation/LeadingNumber.h"
+#include "foundation/data/DataObjStrs.h"
+#include "foundation/text/LeadingNumber.h"
 
 #include <algorithm>
 #include <span>

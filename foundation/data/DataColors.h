@@ -1,7 +1,7 @@
 #pragma once
 // The colours of one thing (a cell with several lessons shows several), and lists of such sets.
 
-#include "foundation/DataColor.h"
+#include "foundation/color/DataColor.h"
 #include "platform/mfc/Array.h"
 #include "platform/mfc/List.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/DataDecimal.h"
+#include "foundation/data/DataDecimal.h"
 
 #include <climits>
 #include <cstdint>

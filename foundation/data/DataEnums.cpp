@@ -1,13 +1,13 @@
-#include "foundation/DataEnums.h"
+#include "foundation/data/DataEnums.h"
 
-#include "foundation/CtrlTreeChoices.h"
-#include "foundation/DataEnumsServices.h"
-#include "foundation/DataObjStrs.h"
-#include "foundation/DataPhraseServices.h"
-#include "foundation/DataTree.h"
-#include "foundation/LeadingNumber.h"
-#include "foundation/UtilString.h"
-#include "foundation/WeekArithmetic.h"
+#include "foundation/calendar/WeekArithmetic.h"
+#include "foundation/data/CtrlTreeChoices.h"
+#include "foundation/data/DataEnumsServices.h"
+#include "foundation/data/DataObjStrs.h"
+#include "foundation/data/DataTree.h"
+#include "foundation/text/DataPhraseServices.h"
+#include "foundation/text/LeadingNumber.h"
+#include "foundation/text/UtilString.h"
 
 namespace {
 

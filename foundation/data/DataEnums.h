@@ -3,7 +3,7 @@
 // through a tree of choices whose rows carry the values as their data words. -1 is never held. The
 // vocabulary's days list stands for the days of the week, 0 Sunday to 6 Saturday, named by its phrases.
 
-#include "foundation/DataArrMap.h"
+#include "foundation/data/DataArrMap.h"
 #include "platform/mfc/String.h"
 
 #include <initializer_list>

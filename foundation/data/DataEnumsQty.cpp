@@ -1,6 +1,6 @@
-#include "foundation/DataEnumsQty.h"
+#include "foundation/data/DataEnumsQty.h"
 
-#include "foundation/DataArrMap.h"
+#include "foundation/data/DataArrMap.h"
 
 void CDataEnumsQty::Add(int value, int n)
 {

@@ -1,4 +1,4 @@
-#include "foundation/DataEnumsServices.h"
+#include "foundation/data/DataEnumsServices.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "foundation/DataMapPtrToString.h"
+#include "foundation/data/DataMapPtrToString.h"
 
 CString& CDataMapPtrToString::GetOrAdd(DWORD key)
 {

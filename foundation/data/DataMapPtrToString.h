@@ -2,7 +2,7 @@
 // Texts by a 32-bit key (the ready texts of header cells, keyed by property, item kind and format
 // kind), owned by the map. The owner id tells its readers whose texts they are.
 
-#include "foundation/DataMap.h"
+#include "foundation/data/DataMap.h"
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
 

@@ -1,11 +1,11 @@
-#include "foundation/DataObj.h"
+#include "foundation/data/DataObj.h"
 
-#include "foundation/DataObjModel.h"
-#include "foundation/DataObjServices.h"
-#include "foundation/DataObjs.h"
-#include "foundation/LeadingNumber.h"
-#include "foundation/ObjTextFormat.h"
-#include "foundation/UtilLogs.h"
+#include "foundation/data/DataObjModel.h"
+#include "foundation/data/DataObjServices.h"
+#include "foundation/data/DataObjs.h"
+#include "foundation/data/ObjTextFormat.h"
+#include "foundation/log/UtilLogs.h"
+#include "foundation/text/LeadingNumber.h"
 
 #include <algorithm>
 #include <climits>

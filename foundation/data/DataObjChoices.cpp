@@ -1,4 +1,4 @@
-#include "foundation/DataObjChoices.h"
+#include "foundation/data/DataObjChoices.h"
 
 #include <iterator>
 

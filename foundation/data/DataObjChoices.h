@@ -4,8 +4,8 @@
 // naming them (two rooms of any kind). Two choices are paired position by position, so both sides of
 // Add, Subtract and IsEqual must come from the same constructor.
 
-#include "foundation/DataArrayMapped.h"
-#include "foundation/DataObjs.h"
+#include "foundation/data/DataArrayMapped.h"
+#include "foundation/data/DataObjs.h"
 
 class CDataObjChoices : public CDataArrayMapped<int, CDataObjs> {
 public:

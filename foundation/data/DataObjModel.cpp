@@ -1,4 +1,4 @@
-#include "foundation/DataObjModel.h"
+#include "foundation/data/DataObjModel.h"
 
 namespace {
 

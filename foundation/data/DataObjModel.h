@@ -1,7 +1,7 @@
 #pragma once
 // What references and reference lists read of the objects they point at. The objects are the object
-// model's, above the foundation, which answers for them (model/ObjReferenceModel); start-up installs that
-// answer before any reference to an object is used, and nothing changes it afterwards.
+// model's, above the foundation, which answers for them (model/adapters/ObjReferenceModel); start-up
+// installs that answer before any reference to an object is used, and nothing changes it afterwards.
 
 #include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"

@@ -1,4 +1,4 @@
-#include "foundation/DataObjServices.h"
+#include "foundation/data/DataObjServices.h"
 
 namespace {
 

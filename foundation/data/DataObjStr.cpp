@@ -1,7 +1,7 @@
-#include "foundation/DataObjStr.h"
+#include "foundation/data/DataObjStr.h"
 
-#include "foundation/LeadingNumber.h"
-#include "foundation/ObjTextFormat.h"
+#include "foundation/data/ObjTextFormat.h"
+#include "foundation/text/LeadingNumber.h"
 #include "platform/mfc/Map.h"
 
 #include <cwctype>

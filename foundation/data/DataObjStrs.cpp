@@ -1,9 +1,9 @@
-#include "foundation/DataObjStrs.h"
+#include "foundation/data/DataObjStrs.h"
 
-#include "foundation/CtrlTreeChoices.h"
-#include "foundation/DataTree.h"
-#include "foundation/ObjTextFormat.h"
-#include "foundation/UtilString.h"
+#include "foundation/data/CtrlTreeChoices.h"
+#include "foundation/data/DataTree.h"
+#include "foundation/data/ObjTextFormat.h"
+#include "foundation/text/UtilString.h"
 
 namespace {
 

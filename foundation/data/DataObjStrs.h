@@ -3,8 +3,8 @@
 // object, the parts of a split text). Its tag holds the kind of separator its text was split at, which
 // chooses how Format joins it.
 
-#include "foundation/DataArrMap.h"
-#include "foundation/DataObjStr.h"
+#include "foundation/data/DataArrMap.h"
+#include "foundation/data/DataObjStr.h"
 #include "platform/mfc/List.h"
 
 class CCtrlTreeChoices;

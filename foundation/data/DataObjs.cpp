@@ -1,10 +1,10 @@
-#include "foundation/DataObjs.h"
+#include "foundation/data/DataObjs.h"
 
-#include "foundation/CtrlTreeChoices.h"
-#include "foundation/DataObjModel.h"
-#include "foundation/DataObjServices.h"
-#include "foundation/DataObjStrs.h"
-#include "foundation/ObjTextFormat.h"
+#include "foundation/data/CtrlTreeChoices.h"
+#include "foundation/data/DataObjModel.h"
+#include "foundation/data/DataObjServices.h"
+#include "foundation/data/DataObjStrs.h"
+#include "foundation/data/ObjTextFormat.h"
 
 #include <algorithm>
 #include <climits>

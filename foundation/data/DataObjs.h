@@ -9,8 +9,8 @@
 // combined with any of them. The stored form ("T1,T2", "T1;T2", "T1*", "_@", "T1,,T2,...") reads back
 // to the same elements and tag.
 
-#include "foundation/DataArrMap.h"
-#include "foundation/DataObj.h"
+#include "foundation/data/DataArrMap.h"
+#include "foundation/data/DataObj.h"
 #include "platform/mfc/List.h"
 
 class CCtrlTreeChoices;

@@ -4,9 +4,9 @@
 // the order of adding. The value type adds with += and -= (quantities), or is a reference list, which
 // adds with AddArray and takes away with RemoveArray.
 
-#include "foundation/DataArrMap.h"
-#include "foundation/DataObj.h"
-#include "foundation/DataObjs.h"
+#include "foundation/data/DataArrMap.h"
+#include "foundation/data/DataObj.h"
+#include "foundation/data/DataObjs.h"
 
 template <class T>
 class CDataObjMap : public CDataObj {

@@ -1,4 +1,4 @@
-#include "foundation/DataObjsMapObjs.h"
+#include "foundation/data/DataObjsMapObjs.h"
 
 void CDataObjsMapObjs::SetEntries(const CDataObjsMapObjs& other)
 {

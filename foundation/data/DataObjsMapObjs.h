@@ -2,7 +2,7 @@
 // A reference list per object (the subjects a student chose for each term), with its stored form:
 // every entry as the key's stored form and its list's in brackets, joined by ",": T1[G1,G2],T2[G3].
 
-#include "foundation/DataObjsMap.h"
+#include "foundation/data/DataObjsMap.h"
 
 class CDataObjsMapObjs : public CDataObjsMap<CDataObjs> {
 public:

@@ -1,4 +1,4 @@
-#include "foundation/DataSave.h"
+#include "foundation/data/DataSave.h"
 
 CDataSave::CDataSave(int* variable)
     : m_int(variable), m_savedInt(variable != nullptr ? *variable : 0)

@@ -1,6 +1,6 @@
-#include "foundation/DataStringID.h"
+#include "foundation/data/DataStringID.h"
 
-#include "foundation/DataPhraseServices.h"
+#include "foundation/text/DataPhraseServices.h"
 
 CDataStringID::CDataStringID(const CDataStringID& other)
 {

@@ -1,10 +1,10 @@
-#include "foundation/DataTree.h"
+#include "foundation/data/DataTree.h"
 
-#include "foundation/DataObjs.h"
-#include "foundation/DataTreeControl.h"
-#include "foundation/DataTreeObjModel.h"
-#include "foundation/DataTreeOwner.h"
-#include "foundation/UtilString.h"
+#include "foundation/data/DataObjs.h"
+#include "foundation/data/DataTreeControl.h"
+#include "foundation/data/DataTreeObjModel.h"
+#include "foundation/data/DataTreeOwner.h"
+#include "foundation/text/UtilString.h"
 
 #include <algorithm>
 #include <utility>

@@ -7,11 +7,11 @@
 // Object rows are registered with their objects while the model tracks objects, so that a change or
 // deletion of an object reaches its rows in every model. A null owner is never asked.
 
-#include "foundation/DataArrMap.h"
-#include "foundation/DataTreeColumn.h"
-#include "foundation/DataTreeItem.h"
-#include "foundation/DataTreeNode.h"
-#include "foundation/DataTreeT.h"
+#include "foundation/data/DataArrMap.h"
+#include "foundation/data/DataTreeColumn.h"
+#include "foundation/data/DataTreeItem.h"
+#include "foundation/data/DataTreeNode.h"
+#include "foundation/data/DataTreeT.h"
 
 #include <vector>
 

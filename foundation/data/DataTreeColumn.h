@@ -2,7 +2,7 @@
 // One column of a tree model: its header, its share of the width, how its cells are edited, and which
 // property of the row's object it shows.
 
-#include "foundation/DataColor.h"
+#include "foundation/color/DataColor.h"
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
 

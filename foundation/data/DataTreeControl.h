@@ -2,7 +2,7 @@
 // What a tree model tells the controls that show it. The tree control implements it; the model keeps
 // the controls in attach order and never owns them.
 
-#include "foundation/DataTreeNode.h"
+#include "foundation/data/DataTreeNode.h"
 
 class CDataTreeControl {
 public:

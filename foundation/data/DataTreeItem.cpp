@@ -1,7 +1,7 @@
-#include "foundation/DataTreeItem.h"
+#include "foundation/data/DataTreeItem.h"
 
-#include "foundation/DataColor.h"
-#include "foundation/DataObjs.h"
+#include "foundation/color/DataColor.h"
+#include "foundation/data/DataObjs.h"
 
 #include <utility>
 

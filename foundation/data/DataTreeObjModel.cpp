@@ -1,4 +1,4 @@
-#include "foundation/DataTreeObjModel.h"
+#include "foundation/data/DataTreeObjModel.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // model's, above the foundation, which answers for them; start-up installs that answer before any model
 // shows an object, and nothing changes it afterwards.
 
-#include "foundation/DataArrMap.h"
-#include "foundation/DataTreeNode.h"
+#include "foundation/data/DataArrMap.h"
+#include "foundation/data/DataTreeNode.h"
 
 class CObj;
 

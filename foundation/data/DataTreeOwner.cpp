@@ -1,4 +1,4 @@
-#include "foundation/DataTreeOwner.h"
+#include "foundation/data/DataTreeOwner.h"
 
 void CDataTreeOwner::GetEditLimits(CCtrlTree* /*control*/, CDataTreeNode* /*item*/, int& minimum, int& maximum,
                                    CString& format, int& decimals, bool& zeroIsInfinite, bool& negativeIsInfinite,

@@ -9,7 +9,7 @@
 // text-from-owner style, when a control draws or reads them and when the model sorts (no control, not
 // drawing then).
 
-#include "foundation/DataTreeNode.h"
+#include "foundation/data/DataTreeNode.h"
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/ObjTextFormat.h"
+#include "foundation/data/ObjTextFormat.h"
 
 constinit const CObjTextFormat g_DefaultTextFormat;
 

@@ -8,8 +8,8 @@
 // needs the file with no handle open at all. Handles count down from -2 and are never 0 or -1, the
 // failure results of the run-time library.
 
-#include "foundation/DataMemoryFile.h"
-#include "foundation/UtilThreadSafe.h"
+#include "foundation/files/DataMemoryFile.h"
+#include "foundation/threads/UtilThreadSafe.h"
 #include "platform/mfc/List.h"
 #include "platform/mfc/Map.h"
 #include "platform/mfc/String.h"

@@ -1,7 +1,7 @@
-#include "foundation/InstallationSettings.h"
+#include "foundation/files/InstallationSettings.h"
 
-#include "foundation/DataTextFile.h"
-#include "foundation/UtilFolder.h"
+#include "foundation/files/UtilFolder.h"
+#include "foundation/text/DataTextFile.h"
 #include "platform/mfc/FileException.h"
 
 namespace {

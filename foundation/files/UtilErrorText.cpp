@@ -1,6 +1,6 @@
-#include "foundation/UtilErrorText.h"
+#include "foundation/files/UtilErrorText.h"
 
-#include "foundation/DataPhraseServices.h"
+#include "foundation/text/DataPhraseServices.h"
 #include "platform/mfc/FileException.h"
 #include "platform/win/ErrorCodes.h"
 

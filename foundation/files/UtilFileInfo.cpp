@@ -1,6 +1,6 @@
-#include "foundation/UtilFileInfo.h"
+#include "foundation/files/UtilFileInfo.h"
 
-#include "foundation/UtilPath.h"
+#include "foundation/files/UtilPath.h"
 #include "platform/win/FileFind.h"
 #include "platform/win/FileSystem.h"
 

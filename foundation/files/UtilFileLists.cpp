@@ -1,9 +1,9 @@
-#include "foundation/UtilFileLists.h"
+#include "foundation/files/UtilFileLists.h"
 
-#include "foundation/UtilFileInfo.h"
-#include "foundation/UtilFolderEntries.h"
-#include "foundation/UtilPath.h"
-#include "foundation/UtilString.h"
+#include "foundation/files/UtilFileInfo.h"
+#include "foundation/files/UtilFolderEntries.h"
+#include "foundation/files/UtilPath.h"
+#include "foundation/text/UtilString.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
-#include "foundation/UtilFileLoad.h"
+#include "foundation/files/UtilFileLoad.h"
 
-#include "foundation/DataMemoryFile.h"
-#include "foundation/UtilFileInfo.h"
+#include "foundation/files/DataMemoryFile.h"
+#include "foundation/files/UtilFileInfo.h"
 #include "platform/mfc/File.h"
 #include "platform/mfc/FileException.h"
 

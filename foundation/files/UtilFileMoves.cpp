@@ -1,8 +1,8 @@
-#include "foundation/UtilFileMoves.h"
+#include "foundation/files/UtilFileMoves.h"
 
-#include "foundation/UtilFolder.h"
-#include "foundation/UtilFolderEntries.h"
-#include "foundation/UtilPath.h"
+#include "foundation/files/UtilFolder.h"
+#include "foundation/files/UtilFolderEntries.h"
+#include "foundation/files/UtilPath.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/FileSystem.h"
 

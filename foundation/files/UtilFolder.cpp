@@ -1,6 +1,6 @@
-#include "foundation/UtilFolder.h"
+#include "foundation/files/UtilFolder.h"
 
-#include "foundation/UtilPath.h"
+#include "foundation/files/UtilPath.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/FileSystem.h"
 #include "platform/win/NativePath.h"

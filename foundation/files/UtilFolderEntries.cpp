@@ -1,6 +1,6 @@
-#include "foundation/UtilFolderEntries.h"
+#include "foundation/files/UtilFolderEntries.h"
 
-#include "foundation/UtilFolderLink.h"
+#include "foundation/files/UtilFolderLink.h"
 #include "platform/win/FileFind.h"
 #include "platform/win/FileSystem.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/UtilFolderLink.h"
+#include "foundation/files/UtilFolderLink.h"
 
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/NativePath.h"

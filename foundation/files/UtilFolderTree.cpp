@@ -1,8 +1,8 @@
-#include "foundation/UtilFolderTree.h"
+#include "foundation/files/UtilFolderTree.h"
 
-#include "foundation/UtilFolder.h"
-#include "foundation/UtilFolderEntries.h"
-#include "foundation/UtilFolderLink.h"
+#include "foundation/files/UtilFolder.h"
+#include "foundation/files/UtilFolderEntries.h"
+#include "foundation/files/UtilFolderLink.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/FileSystem.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/UtilPath.h"
+#include "foundation/files/UtilPath.h"
 
 #include "platform/win/FileSystem.h"
 

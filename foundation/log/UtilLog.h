@@ -7,7 +7,7 @@
 // first one's file: a single-file sink ("Log.htm") that finds it held writes to a file named by the
 // time instead. Any thread may log; the file and its rolls are changed only under the sink's lock.
 
-#include "foundation/UtilThreadSafe.h"
+#include "foundation/threads/UtilThreadSafe.h"
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
 

@@ -1,7 +1,7 @@
-#include "foundation/UtilLogConsole.h"
+#include "foundation/log/UtilLogConsole.h"
 
-#include "foundation/DataTextEncoding.h"
-#include "foundation/UtilLogMessage.h"
+#include "foundation/log/UtilLogMessage.h"
+#include "foundation/text/DataTextEncoding.h"
 
 #include <cerrno>
 #include <csignal>

@@ -5,7 +5,7 @@
 // and the sink writes nothing. The error output keeps the standard output free for what a command-line
 // run puts out itself.
 
-#include "foundation/UtilLog.h"
+#include "foundation/log/UtilLog.h"
 
 class CUtilLogConsole : public CUtilLog {
 public:

@@ -1,6 +1,6 @@
-#include "foundation/UtilLogMessage.h"
+#include "foundation/log/UtilLogMessage.h"
 
-#include "foundation/UtilEscape.h"
+#include "foundation/text/UtilEscape.h"
 
 void CUtilLogMessage::AddText(const CString& text)
 {

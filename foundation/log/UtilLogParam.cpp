@@ -1,4 +1,4 @@
-#include "foundation/UtilLogParam.h"
+#include "foundation/log/UtilLogParam.h"
 
 CUtilLogParam::CUtilLogParam(LPCTSTR text)
     : m_text(text != nullptr ? text : L"")

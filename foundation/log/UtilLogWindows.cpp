@@ -1,4 +1,4 @@
-#include "foundation/UtilLogWindows.h"
+#include "foundation/log/UtilLogWindows.h"
 
 #include <atomic>
 

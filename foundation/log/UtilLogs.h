@@ -7,7 +7,7 @@
 // start-up: the HTML file log in g_logsFile, the console in g_logsConsole. g_logsTrace never gets a
 // sink; what is written to it goes nowhere.
 
-#include "foundation/UtilLogParam.h"
+#include "foundation/log/UtilLogParam.h"
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/DataPhraseServices.h"
+#include "foundation/text/DataPhraseServices.h"
 
 namespace {
 

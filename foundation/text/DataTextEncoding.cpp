@@ -1,4 +1,4 @@
-#include "foundation/DataTextEncoding.h"
+#include "foundation/text/DataTextEncoding.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "foundation/DataTextFile.h"
+#include "foundation/text/DataTextFile.h"
 
-#include "foundation/UtilFileException.h"
+#include "foundation/text/UtilFileException.h"
 #include "platform/mfc/File.h"
 #include "platform/mfc/FileException.h"
 

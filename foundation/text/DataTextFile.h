@@ -4,7 +4,7 @@
 // on a framework file: one they open and own, or one the caller opened and keeps. All file traffic goes
 // through a buffer of 1024 bytes.
 
-#include "foundation/DataTextEncoding.h"
+#include "foundation/text/DataTextEncoding.h"
 #include "platform/mfc/String.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "foundation/JoinTexts.h"
+#include "foundation/text/JoinTexts.h"
 
 CString JoinTextsWith(const wchar_t* separator, std::initializer_list<CString> texts)
 {

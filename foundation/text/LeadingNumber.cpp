@@ -1,4 +1,4 @@
-#include "foundation/LeadingNumber.h"
+#include "foundation/text/LeadingNumber.h"
 
 #include <algorithm>
 #include <climits>

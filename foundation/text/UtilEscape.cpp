@@ -1,4 +1,4 @@
-#include "foundation/UtilEscape.h"
+#include "foundation/text/UtilEscape.h"
 
 #include <optional>
 #include <string_view>

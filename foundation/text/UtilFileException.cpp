@@ -1,4 +1,4 @@
-#include "foundation/UtilFileException.h"
+#include "foundation/text/UtilFileException.h"
 
 thread_local CUtilFileException g_FileException;
 

@@ -1,4 +1,4 @@
-#include "foundation/UtilString.h"
+#include "foundation/text/UtilString.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "foundation/UtilVersion.h"
+#include "foundation/text/UtilVersion.h"
 
-#include "foundation/UtilString.h"
+#include "foundation/text/UtilString.h"
 
 #include <string_view>
 

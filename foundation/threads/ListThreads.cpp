@@ -1,7 +1,7 @@
-#include "foundation/ListThreads.h"
+#include "foundation/threads/ListThreads.h"
 
-#include "foundation/DataPhraseServices.h"
-#include "foundation/UtilWorkingThreadMessageData.h"
+#include "foundation/text/DataPhraseServices.h"
+#include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/win/Wait.h"
 

@@ -4,8 +4,8 @@
 // While somebody waits for the list to drain, its waiting flag tells the running job to stop early
 // and to send no more results.
 
-#include "foundation/UtilThreadSafe.h"
-#include "foundation/UtilWaitable.h"
+#include "foundation/threads/UtilThreadSafe.h"
+#include "foundation/threads/UtilWaitable.h"
 #include "platform/mfc/List.h"
 #include "platform/mfc/WinThread.h"
 

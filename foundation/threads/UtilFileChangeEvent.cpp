@@ -1,6 +1,6 @@
-#include "foundation/UtilFileChangeEvent.h"
+#include "foundation/threads/UtilFileChangeEvent.h"
 
-#include "foundation/UtilWorkingThread.h"
+#include "foundation/threads/UtilWorkingThread.h"
 #include "platform/win/Event.h"
 #include "platform/win/FileHandle.h"
 #include "platform/win/KernelObject.h"

@@ -1,8 +1,8 @@
-#include "foundation/UtilThreadSafe.h"
+#include "foundation/threads/UtilThreadSafe.h"
 
-#include "foundation/DataPhraseServices.h"
-#include "foundation/UtilThreadSafeBase.h"
-#include "foundation/UtilWaitable.h"
+#include "foundation/text/DataPhraseServices.h"
+#include "foundation/threads/UtilThreadSafeBase.h"
+#include "foundation/threads/UtilWaitable.h"
 #include "platform/win/KernelObject.h"
 #include "platform/win/Semaphore.h"
 #include "platform/win/Thread.h"

@@ -1,6 +1,6 @@
-#include "foundation/UtilThreadSafeBase.h"
+#include "foundation/threads/UtilThreadSafeBase.h"
 
-#include "foundation/UtilWaitable.h"
+#include "foundation/threads/UtilWaitable.h"
 #include "platform/mfc/WinThread.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/Event.h"

@@ -7,7 +7,7 @@
 // destroyed: by the worker as it ends, or by LaunchWorkerThread when the thread cannot start, so a
 // worker that never ran is never waited for.
 
-#include "foundation/UtilThreadSafe.h"
+#include "foundation/threads/UtilThreadSafe.h"
 #include "platform/win/BaseTypes.h"
 
 #include <functional>

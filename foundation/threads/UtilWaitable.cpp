@@ -1,4 +1,4 @@
-#include "foundation/UtilWaitable.h"
+#include "foundation/threads/UtilWaitable.h"
 
 #include "platform/ui/MessagePump.h"
 #include "platform/win/TickCount.h"

@@ -6,7 +6,7 @@
 // wait when the program starts. Until then, and in tests that install none, the wait shows nothing:
 // it serves sent messages and honours the time limit.
 
-#include "foundation/UtilThreadSafe.h"
+#include "foundation/threads/UtilThreadSafe.h"
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
 

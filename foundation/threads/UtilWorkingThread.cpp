@@ -1,6 +1,6 @@
-#include "foundation/UtilWorkingThread.h"
+#include "foundation/threads/UtilWorkingThread.h"
 
-#include "foundation/ListThreads.h"
+#include "foundation/threads/ListThreads.h"
 #include "platform/win/Thread.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 // the senders, the file watcher. While its callback runs, a working thread is entered in a
 // process-wide map by its thread id, so that code on it can find the thread that started it.
 
-#include "foundation/UtilThreadSafe.h"
+#include "foundation/threads/UtilThreadSafe.h"
 #include "platform/mfc/WinThread.h"
 #include "platform/win/BaseTypes.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/DataMemoryXml.h"
+#include "foundation/xml/DataMemoryXml.h"
 
 CDataMemoryXml::CDataMemoryXml(const CDataMemoryXml& other, CDataXml::xml_node root)
     : m_parser(other.m_parser), m_root(other.m_root)

@@ -3,7 +3,7 @@
 // of it deletes it. The count of sharers is kept with atomic operations only: the document itself is not
 // locked, so two threads must not change one document at the same time.
 
-#include "foundation/DataXml.h"
+#include "foundation/xml/DataXml.h"
 #include "platform/win/BaseTypes.h"
 
 #include <memory>

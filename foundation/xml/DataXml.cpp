@@ -1,9 +1,9 @@
-#include "foundation/DataXml.h"
+#include "foundation/xml/DataXml.h"
 
-#include "foundation/DataTextFile.h"
-#include "foundation/DataXmlParser.h"
-#include "foundation/DataXmlWriter.h"
-#include "foundation/UtilFileException.h"
+#include "foundation/text/DataTextFile.h"
+#include "foundation/text/UtilFileException.h"
+#include "foundation/xml/DataXmlParser.h"
+#include "foundation/xml/DataXmlWriter.h"
 #include "platform/mfc/FileException.h"
 #include "platform/mfc/String.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/DataXmlParser.h"
+#include "foundation/xml/DataXmlParser.h"
 
 #include <algorithm>
 #include <cstdint>

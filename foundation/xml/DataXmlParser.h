@@ -2,7 +2,7 @@
 // The in-place parser behind CDataXml::xml_parser: one pass over a zero-terminated wide text that builds
 // node records under a parent, each name and value pointing into the text where it was found.
 
-#include "foundation/DataXml.h"
+#include "foundation/xml/DataXml.h"
 
 class CDataXmlParser {
 public:

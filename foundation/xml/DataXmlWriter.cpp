@@ -1,6 +1,6 @@
-#include "foundation/DataXmlWriter.h"
+#include "foundation/xml/DataXmlWriter.h"
 
-#include "foundation/DataTextFile.h"
+#include "foundation/text/DataTextFile.h"
 
 #include <cwchar>
 #include <utility>

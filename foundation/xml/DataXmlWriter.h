@@ -6,7 +6,7 @@
 // their files still read (the parser takes a raw "&" or "<" that starts no markup as text), while
 // they show the references of newer files as written.
 
-#include "foundation/DataXml.h"
+#include "foundation/xml/DataXml.h"
 #include "platform/mfc/String.h"
 
 class CDataXmlWriter {

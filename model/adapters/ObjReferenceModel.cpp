@@ -1,4 +1,4 @@
-#include "model/ObjReferenceModel.h"
+#include "model/adapters/ObjReferenceModel.h"
 
 #include "model/Obj.h"
 #include "model/ObjDay.h"

@@ -1,8 +1,8 @@
 #pragma once
-// The object model's answer to what references read of their objects (foundation/DataObjModel.h):
+// The object model's answer to what references read of their objects (foundation/data/DataObjModel.h):
 // every question goes to the object itself, so that the kinds' own rules apply.
 
-#include "foundation/DataObjModel.h"
+#include "foundation/data/DataObjModel.h"
 
 class CObjReferenceModel final : public CDataObjModel {
 public:

@@ -1,4 +1,4 @@
-#include "model/ObjTreeModel.h"
+#include "model/adapters/ObjTreeModel.h"
 
 #include "model/Obj.h"
 #include "model/Objs.h"

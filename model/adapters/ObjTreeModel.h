@@ -1,9 +1,9 @@
 #pragma once
 // The object model's answer to what tree models read and write of the objects their rows stand for
-// (foundation/DataTreeObjModel.h): the object's own fields, its collection's sort setting and own
+// (foundation/data/DataTreeObjModel.h): the object's own fields, its collection's sort setting and own
 // tree, and its own ordering rules.
 
-#include "foundation/DataTreeObjModel.h"
+#include "foundation/data/DataTreeObjModel.h"
 
 class CObjTreeModel final : public CDataTreeObjModel {
 public:

@@ -1,16 +1,16 @@
-#include "model/ObjsActivities.h"
+#include "model/collections/ObjsActivities.h"
 
-#include "foundation/ColorServices.h"
-#include "foundation/DataContainerFile.h"
-#include "foundation/DataMemoryXml.h"
-#include "foundation/DataPhraseServices.h"
-#include "foundation/DataTreeItem.h"
+#include "foundation/color/ColorServices.h"
+#include "foundation/container/DataContainerFile.h"
+#include "foundation/data/DataTreeItem.h"
+#include "foundation/text/DataPhraseServices.h"
+#include "foundation/xml/DataMemoryXml.h"
 #include "model/ObjActivity.h"
 #include "model/ObjProperty.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjSet.h"
-#include "model/ObjUndoJournal.h"
-#include "model/ObjViewsNotifier.h"
+#include "model/seams/ObjUndoJournal.h"
+#include "model/seams/ObjViewsNotifier.h"
 
 #include <algorithm>
 #include <array>

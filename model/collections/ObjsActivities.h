@@ -6,8 +6,8 @@
 // have columns, and the views hear when the tree is sorted (30) or refreshed (31).
 
 #include "model/Objs.h"
-#include "model/ObjsActivitiesSchema.h"
 #include "model/ObjsSets.h"
+#include "model/collections/ObjsActivitiesSchema.h"
 
 class CDataContainerFile;
 class CObjSet;

@@ -1,10 +1,10 @@
-#include "model/ObjsActivitiesSchema.h"
+#include "model/collections/ObjsActivitiesSchema.h"
 
-#include "foundation/DataStringID.h"
-#include "model/ObjInstitution.h"
+#include "foundation/data/DataStringID.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjPropertyInfos.h"
-#include "model/WeekdayChoices.h"
+#include "model/dates/WeekdayChoices.h"
+#include "model/seams/ObjInstitution.h"
 
 #include <memory>
 #include <utility>

@@ -1,8 +1,8 @@
-#include "model/ObjsCells.h"
+#include "model/collections/ObjsCells.h"
 
-#include "foundation/DataObjChoices.h"
-#include "foundation/DataPhraseServices.h"
-#include "foundation/TreeItemHandle.h"
+#include "foundation/data/DataObjChoices.h"
+#include "foundation/data/TreeItemHandle.h"
+#include "foundation/text/DataPhraseServices.h"
 #include "vocabulary/KindNames.h"
 
 #include <array>

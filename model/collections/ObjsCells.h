@@ -3,7 +3,7 @@
 // offer for the placed lessons they edit, in which order and with which captions, and the tree of the
 // three ways of numbering a cell.
 
-#include "foundation/DataTree.h"
+#include "foundation/data/DataTree.h"
 #include "model/Objs.h"
 
 class CObjsCells : public CObjs {

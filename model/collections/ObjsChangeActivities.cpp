@@ -1,12 +1,12 @@
-#include "model/ObjsChangeActivities.h"
+#include "model/collections/ObjsChangeActivities.h"
 
-#include "foundation/DataContainerFile.h"
-#include "foundation/DataMemoryXml.h"
-#include "foundation/DataObj.h"
+#include "foundation/container/DataContainerFile.h"
+#include "foundation/data/DataObj.h"
+#include "foundation/xml/DataMemoryXml.h"
 #include "model/ObjActivity.h"
 #include "model/ObjPropertyInfo.h"
-#include "model/ObjInstitution.h"
-#include "model/ObjsActivitiesSchema.h"
+#include "model/collections/ObjsActivitiesSchema.h"
+#include "model/seams/ObjInstitution.h"
 
 #include <memory>
 #include <utility>

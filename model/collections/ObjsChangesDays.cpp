@@ -1,9 +1,9 @@
-#include "model/ObjsChangesDays.h"
+#include "model/collections/ObjsChangesDays.h"
 
-#include "foundation/DataStringID.h"
-#include "foundation/DataTreeItem.h"
+#include "foundation/data/DataStringID.h"
+#include "foundation/data/DataTreeItem.h"
 #include "model/ObjPropertyInfo.h"
-#include "model/WeekdayChoices.h"
+#include "model/dates/WeekdayChoices.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // weeks. The institution's calendar building makes both at run time; nothing of them is read from or
 // written to the timetable file, and saving never counts them as changed.
 
-#include "foundation/DataTreeNode.h"
+#include "foundation/data/DataTreeNode.h"
 #include "model/Objs.h"
 
 class CDataContainerFile;

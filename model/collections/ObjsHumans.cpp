@@ -1,4 +1,4 @@
-#include "model/ObjsHumans.h"
+#include "model/collections/ObjsHumans.h"
 
 #include "vocabulary/ProgramLanguage.h"
 

@@ -1,4 +1,4 @@
-#include "model/CalendarDates.h"
+#include "model/dates/CalendarDates.h"
 
 #include <algorithm>
 #include <climits>

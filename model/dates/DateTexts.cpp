@@ -1,10 +1,10 @@
-#include "model/DateTexts.h"
+#include "model/dates/DateTexts.h"
 
-#include "foundation/DataPhraseServices.h"
-#include "foundation/LeadingNumber.h"
-#include "foundation/UtilString.h"
-#include "model/DateSettings.h"
-#include "model/WeekdayChoices.h"
+#include "foundation/text/DataPhraseServices.h"
+#include "foundation/text/LeadingNumber.h"
+#include "foundation/text/UtilString.h"
+#include "model/dates/DateSettings.h"
+#include "model/dates/WeekdayChoices.h"
 
 namespace {
 

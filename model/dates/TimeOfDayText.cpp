@@ -1,6 +1,6 @@
-#include "model/TimeOfDayText.h"
+#include "model/dates/TimeOfDayText.h"
 
-#include "foundation/LeadingNumber.h"
+#include "foundation/text/LeadingNumber.h"
 
 #include <atomic>
 #include <cmath>

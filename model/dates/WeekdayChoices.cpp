@@ -1,6 +1,6 @@
-#include "model/WeekdayChoices.h"
+#include "model/dates/WeekdayChoices.h"
 
-#include "foundation/DataPhraseServices.h"
+#include "foundation/text/DataPhraseServices.h"
 
 namespace {
 

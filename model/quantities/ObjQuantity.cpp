@@ -1,7 +1,7 @@
-#include "model/ObjQuantity.h"
+#include "model/quantities/ObjQuantity.h"
 
-#include "foundation/LeadingNumber.h"
-#include "model/TimeOfDayText.h"
+#include "foundation/text/LeadingNumber.h"
+#include "model/dates/TimeOfDayText.h"
 
 #include <cstdint>
 #include <cwctype>

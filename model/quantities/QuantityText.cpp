@@ -1,7 +1,7 @@
-#include "model/QuantityText.h"
+#include "model/quantities/QuantityText.h"
 
-#include "foundation/LeadingNumber.h"
-#include "model/TimeOfDayText.h"
+#include "foundation/text/LeadingNumber.h"
+#include "model/dates/TimeOfDayText.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "model/ObjInstitution.h"
+#include "model/seams/ObjInstitution.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/ObjQuantityView.h"
+#include "model/seams/ObjQuantityView.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // drawing of such a cell as a quantity bar. The view and the texts are above the object core;
 // start-up installs the lookup of the calling thread's view, tests install their own.
 
-#include "foundation/DataObjStr.h"
+#include "foundation/data/DataObjStr.h"
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
 

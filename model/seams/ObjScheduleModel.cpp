@@ -1,4 +1,4 @@
-#include "model/ObjScheduleModel.h"
+#include "model/seams/ObjScheduleModel.h"
 
 namespace {
 

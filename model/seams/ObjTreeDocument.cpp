@@ -1,4 +1,4 @@
-#include "model/ObjTreeDocument.h"
+#include "model/seams/ObjTreeDocument.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/ObjUndoJournal.h"
+#include "model/seams/ObjUndoJournal.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/ObjViewsNotifier.h"
+#include "model/seams/ObjViewsNotifier.h"
 
 namespace {
 

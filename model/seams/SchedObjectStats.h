@@ -1,14 +1,14 @@
 #pragma once
 // The statistics of an object's scheduled cells over a selection of days, weeks and terms, as the
-// schedules add them up (model/ObjScheduleModel.h). Figure 0 counts the object's time once however its
+// schedules add them up (ObjScheduleModel.h). Figure 0 counts the object's time once however its
 // cells overlap; figures 1 and 2 split its cells by its part in their activities, named (1) or open
 // to it (2), so that together they count every cell. Beside the figures, what the cells used and
 // where they lie.
 
-#include "foundation/DataArrayMapped.h"
-#include "foundation/DataEnums.h"
-#include "foundation/DataObjs.h"
-#include "model/ObjQuantity.h"
+#include "foundation/data/DataArrayMapped.h"
+#include "foundation/data/DataEnums.h"
+#include "foundation/data/DataObjs.h"
+#include "model/quantities/ObjQuantity.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "model/ListTempActivities.h"
+#include "model/temporary/ListTempActivities.h"
 
 void CListTempActivities::RemoveAll()
 {

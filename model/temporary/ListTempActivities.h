@@ -2,7 +2,7 @@
 // The temporary activities that one operation of a timetable view makes, held by value, with the map
 // beside them from each source activity to its copy; the map's count is the number of copies.
 
-#include "model/ObjTempActivity.h"
+#include "model/temporary/ObjTempActivity.h"
 #include "platform/mfc/List.h"
 #include "platform/mfc/Map.h"
 

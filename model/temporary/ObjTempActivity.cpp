@@ -1,4 +1,4 @@
-#include "model/ObjTempActivity.h"
+#include "model/temporary/ObjTempActivity.h"
 
 CObjTempActivity::CObjTempActivity() : CObjActivity(CDataObj()) {}
 

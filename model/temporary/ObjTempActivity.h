@@ -3,7 +3,7 @@
 // from its activity's. It never enters a collection, which is how the document tells it from a real
 // activity, and so it records nothing and touches no other object when it changes.
 
-#include "foundation/DataObj.h"
+#include "foundation/data/DataObj.h"
 #include "model/ObjActivity.h"
 
 class CObjTempActivity : public CObjActivity {

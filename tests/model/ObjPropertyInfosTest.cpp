@@ -1,4 +1,4 @@
-#include "foundation/DataTree.h"
+#include "foundation/data/DataTree.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjPropertyInfos.h"
 #include "tests/model/TestInstitution.h"

@@ -1,6 +1,6 @@
 #include "model/ObjSet.h"
 
-#include "foundation/DataPhraseServices.h"
+#include "foundation/text/DataPhraseServices.h"
 #include "model/ObjActivity.h"
 #include "model/ObjHuman.h"
 #include "model/ObjsSets.h"

@@ -1,4 +1,4 @@
-#include "foundation/CabinetDosTime.h"
+#include "foundation/cabinet/CabinetDosTime.h"
 #include "platform/win/SystemTime.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "foundation/CabinetError.h"
+#include "foundation/cabinet/CabinetError.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>

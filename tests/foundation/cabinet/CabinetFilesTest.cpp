@@ -1,7 +1,7 @@
-#include "foundation/CabinetFiles.h"
-#include "foundation/DataMemoryFiles.h"
+#include "foundation/cabinet/CabinetFiles.h"
+#include "foundation/files/DataMemoryFiles.h"
 #include "platform/cab/CabinetTypes.h"
-#include "tests/foundation/CabinetTestData.h"
+#include "tests/foundation/cabinet/CabinetTestData.h"
 #include "tests/support/FileTestFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "foundation/CabinetMap.h"
+#include "foundation/cabinet/CabinetMap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/CabinetCompress.h"
-#include "foundation/CabinetExtract.h"
-#include "tests/foundation/CabinetTestData.h"
+#include "foundation/cabinet/CabinetCompress.h"
+#include "foundation/cabinet/CabinetExtract.h"
+#include "tests/foundation/cabinet/CabinetTestData.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/StringPrinter.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/CabinetTargetPath.h"
+#include "foundation/cabinet/CabinetTargetPath.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/StringPrinter.h"
 

@@ -2,7 +2,7 @@
 // Contents for the cabinet tests, memory files made and read, and a reader of the directory of a plain cabinet written by hand from
 // the format, so that what the tests check of a cabinet does not rest on the code under test.
 
-#include "foundation/DataMemoryFiles.h"
+#include "foundation/files/DataMemoryFiles.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "foundation/DataMemoryFiles.h"
-#include "foundation/UtilCabinetCompress.h"
-#include "foundation/UtilCabinetExtract.h"
+#include "foundation/cabinet/UtilCabinetCompress.h"
+#include "foundation/cabinet/UtilCabinetExtract.h"
+#include "foundation/files/DataMemoryFiles.h"
 #include "tests/foundation/ByteText.h"
-#include "tests/foundation/CabinetTestData.h"
+#include "tests/foundation/cabinet/CabinetTestData.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/StringPrinter.h"
 

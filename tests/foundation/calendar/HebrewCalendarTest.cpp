@@ -1,4 +1,4 @@
-#include "foundation/HebrewCalendar.h"
+#include "foundation/calendar/HebrewCalendar.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "foundation/WeekArithmetic.h"
+#include "foundation/calendar/WeekArithmetic.h"
 
-#include "foundation/DataSave.h"
+#include "foundation/data/DataSave.h"
 
 #include <gtest/gtest.h>
 

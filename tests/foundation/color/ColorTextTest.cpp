@@ -1,4 +1,4 @@
-#include "foundation/ColorText.h"
+#include "foundation/color/ColorText.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>

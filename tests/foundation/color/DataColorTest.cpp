@@ -1,5 +1,5 @@
-#include "foundation/DataColor.h"
-#include "tests/foundation/TestColorServices.h"
+#include "foundation/color/DataColor.h"
+#include "tests/foundation/color/TestColorServices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "foundation/DistinctColors.h"
+#include "foundation/color/DistinctColors.h"
 
-#include "foundation/ColorHsl.h"
-#include "tests/foundation/TestColorServices.h"
+#include "foundation/color/ColorHsl.h"
+#include "tests/foundation/color/TestColorServices.h"
 
 #include <gtest/gtest.h>
 

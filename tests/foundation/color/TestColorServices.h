@@ -2,7 +2,7 @@
 // The colour services the foundation's tests install: a theme table whose colour names the slot (red)
 // and the theme asked for (green), and the graphics layer's own mix, a pure function.
 
-#include "foundation/ColorServices.h"
+#include "foundation/color/ColorServices.h"
 #include "graphics/GrfxColors.h"
 
 namespace test {

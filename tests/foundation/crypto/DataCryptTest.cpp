@@ -1,9 +1,9 @@
-#include "foundation/DataCrypt.h"
+#include "foundation/crypto/DataCrypt.h"
 
-#include "foundation/DataTextEncoding.h"
-#include "foundation/UtilLog.h"
-#include "foundation/UtilLogMessage.h"
-#include "foundation/UtilLogs.h"
+#include "foundation/log/UtilLog.h"
+#include "foundation/log/UtilLogMessage.h"
+#include "foundation/log/UtilLogs.h"
+#include "foundation/text/DataTextEncoding.h"
 #include "tests/support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>

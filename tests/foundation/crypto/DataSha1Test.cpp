@@ -1,6 +1,6 @@
-#include "foundation/DataSha1.h"
+#include "foundation/crypto/DataSha1.h"
 
-#include "foundation/DataTextEncoding.h"
+#include "foundation/text/DataTextEncoding.h"
 #include "tests/foundation/ByteText.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "foundation/DataSha256.h"
+#include "foundation/crypto/DataSha256.h"
 
 #include "tests/foundation/ByteText.h"
 

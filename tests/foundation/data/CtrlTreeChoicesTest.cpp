@@ -1,7 +1,7 @@
-#include "foundation/CtrlTreeChoices.h"
+#include "foundation/data/CtrlTreeChoices.h"
 
-#include "foundation/DataTreeItem.h"
-#include "foundation/DataTreeT.h"
+#include "foundation/data/DataTreeItem.h"
+#include "foundation/data/DataTreeT.h"
 
 #include <gtest/gtest.h>
 

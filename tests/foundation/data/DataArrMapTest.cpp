@@ -1,4 +1,4 @@
-#include "foundation/DataArrMap.h"
+#include "foundation/data/DataArrMap.h"
 
 #include "platform/mfc/String.h"
 #include "tests/support/StringPrinter.h"

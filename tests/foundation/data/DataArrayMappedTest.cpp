@@ -1,6 +1,6 @@
-#include "foundation/DataArrayMapped.h"
+#include "foundation/data/DataArrayMapped.h"
 
-#include "foundation/DataArrMap.h"
+#include "foundation/data/DataArrMap.h"
 
 #include <gtest/gtest.h>
 

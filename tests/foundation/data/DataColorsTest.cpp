@@ -1,5 +1,5 @@
-#include "foundation/DataColors.h"
-#include "tests/foundation/TestColorServices.h"
+#include "foundation/data/DataColors.h"
+#include "tests/foundation/color/TestColorServices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/DataDecimal.h"
+#include "foundation/data/DataDecimal.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>

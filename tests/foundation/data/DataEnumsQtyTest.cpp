@@ -1,5 +1,5 @@
-#include "foundation/DataEnums.h"
-#include "foundation/DataEnumsQty.h"
+#include "foundation/data/DataEnums.h"
+#include "foundation/data/DataEnumsQty.h"
 
 #include <gtest/gtest.h>
 

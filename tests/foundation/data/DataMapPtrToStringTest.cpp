@@ -1,4 +1,4 @@
-#include "foundation/DataMapPtrToString.h"
+#include "foundation/data/DataMapPtrToString.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "foundation/DataMap.h"
+#include "foundation/data/DataMap.h"
 
-#include "foundation/UtilThreadSafe.h"
+#include "foundation/threads/UtilThreadSafe.h"
 #include "platform/mfc/List.h"
 #include "platform/mfc/String.h"
 

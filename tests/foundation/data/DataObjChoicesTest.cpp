@@ -1,5 +1,5 @@
-#include "foundation/DataObjChoices.h"
-#include "tests/foundation/TestObjWorld.h"
+#include "foundation/data/DataObjChoices.h"
+#include "tests/foundation/data/TestObjWorld.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "foundation/CtrlTreeChoices.h"
-#include "foundation/DataObjStrs.h"
-#include "foundation/DataTree.h"
-#include "foundation/DataTreeItem.h"
-#include "foundation/ObjTextFormat.h"
+#include "foundation/data/CtrlTreeChoices.h"
+#include "foundation/data/DataObjStrs.h"
+#include "foundation/data/DataTree.h"
+#include "foundation/data/DataTreeItem.h"
+#include "foundation/data/ObjTextFormat.h"
 #include "platform/mfc/Map.h"
 #include "tests/support/StringPrinter.h"
 

@@ -1,8 +1,8 @@
-#include "foundation/DataObj.h"
-#include "foundation/DataObjs.h"
-#include "foundation/ObjTextFormat.h"
+#include "foundation/data/DataObj.h"
+#include "foundation/data/DataObjs.h"
+#include "foundation/data/ObjTextFormat.h"
 #include "model/ObjDay.h"
-#include "tests/foundation/TestObjWorld.h"
+#include "tests/foundation/data/TestObjWorld.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>

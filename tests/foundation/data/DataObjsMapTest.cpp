@@ -1,7 +1,7 @@
-#include "foundation/DataObjsMap.h"
-#include "foundation/DataObjsMapObjs.h"
-#include "model/ObjQuantity.h"
-#include "tests/foundation/TestObjWorld.h"
+#include "foundation/data/DataObjsMap.h"
+#include "foundation/data/DataObjsMapObjs.h"
+#include "model/quantities/ObjQuantity.h"
+#include "tests/foundation/data/TestObjWorld.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "foundation/CtrlTreeChoices.h"
-#include "foundation/DataObjStrs.h"
-#include "foundation/DataObjs.h"
-#include "foundation/ObjTextFormat.h"
-#include "tests/foundation/TestObjWorld.h"
+#include "foundation/data/CtrlTreeChoices.h"
+#include "foundation/data/DataObjStrs.h"
+#include "foundation/data/DataObjs.h"
+#include "foundation/data/ObjTextFormat.h"
+#include "tests/foundation/data/TestObjWorld.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>

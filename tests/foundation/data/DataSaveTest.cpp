@@ -1,4 +1,4 @@
-#include "foundation/DataSave.h"
+#include "foundation/data/DataSave.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "foundation/DataPhraseServices.h"
-#include "foundation/DataStringID.h"
+#include "foundation/data/DataStringID.h"
+#include "foundation/text/DataPhraseServices.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>

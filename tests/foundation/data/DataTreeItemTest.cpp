@@ -1,6 +1,6 @@
-#include "foundation/DataTreeItem.h"
+#include "foundation/data/DataTreeItem.h"
 
-#include "tests/foundation/TestColorServices.h"
+#include "tests/foundation/color/TestColorServices.h"
 
 #include <gtest/gtest.h>
 

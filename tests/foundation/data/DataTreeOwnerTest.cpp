@@ -1,7 +1,7 @@
-#include "foundation/DataTreeOwner.h"
+#include "foundation/data/DataTreeOwner.h"
 
-#include "foundation/CtrlTreeChoices.h"
-#include "foundation/DataTree.h"
+#include "foundation/data/CtrlTreeChoices.h"
+#include "foundation/data/DataTree.h"
 
 #include <gtest/gtest.h>
 

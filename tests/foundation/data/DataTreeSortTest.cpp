@@ -1,6 +1,6 @@
-#include "foundation/DataTree.h"
+#include "foundation/data/DataTree.h"
 
-#include "tests/foundation/TestTreeModel.h"
+#include "tests/foundation/data/TestTreeModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/DataTreeT.h"
+#include "foundation/data/DataTreeT.h"
 
-#include "foundation/DataObj.h"
+#include "foundation/data/DataObj.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "foundation/DataTree.h"
+#include "foundation/data/DataTree.h"
 
-#include "foundation/DataObjs.h"
+#include "foundation/data/DataObjs.h"
 
-#include "tests/foundation/TestTreeModel.h"
+#include "tests/foundation/data/TestTreeModel.h"
 
 #include <gtest/gtest.h>
 

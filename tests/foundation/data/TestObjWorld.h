@@ -3,11 +3,11 @@
 // standing in a collection of its own kind), knows the phrases that reference texts use, and holds
 // property values set by the test. While it lives it is what references and lists read through.
 
-#include "foundation/DataObjServices.h"
-#include "foundation/DataObjs.h"
-#include "foundation/ObjTextFormat.h"
+#include "foundation/data/DataObjServices.h"
+#include "foundation/data/DataObjs.h"
+#include "foundation/data/ObjTextFormat.h"
 #include "model/Obj.h"
-#include "model/ObjReferenceModel.h"
+#include "model/adapters/ObjReferenceModel.h"
 
 #include <map>
 #include <memory>

@@ -3,11 +3,11 @@
 // that answers for them, a collection that owns and fills a model as the collections do, and a control
 // that writes down what its model tells it.
 
-#include "foundation/DataTree.h"
-#include "foundation/DataTreeControl.h"
-#include "foundation/DataTreeObjModel.h"
-#include "foundation/DataTreeOwner.h"
-#include "foundation/UtilString.h"
+#include "foundation/data/DataTree.h"
+#include "foundation/data/DataTreeControl.h"
+#include "foundation/data/DataTreeObjModel.h"
+#include "foundation/data/DataTreeOwner.h"
+#include "foundation/text/UtilString.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "foundation/DataMemoryFile.h"
+#include "foundation/files/DataMemoryFile.h"
 
 #include "platform/win/Resources.h"
 #include "tests/platform/mfc/CaughtException.h"

@@ -1,4 +1,4 @@
-#include "foundation/DataMemoryFiles.h"
+#include "foundation/files/DataMemoryFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/InstallationSettings.h"
+#include "foundation/files/InstallationSettings.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/StringPrinter.h"
 

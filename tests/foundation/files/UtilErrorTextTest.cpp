@@ -1,5 +1,5 @@
-#include "foundation/DataPhraseServices.h"
-#include "foundation/UtilErrorText.h"
+#include "foundation/files/UtilErrorText.h"
+#include "foundation/text/DataPhraseServices.h"
 #include "platform/mfc/Exception.h"
 #include "platform/mfc/FileException.h"
 #include "platform/win/ErrorCodes.h"

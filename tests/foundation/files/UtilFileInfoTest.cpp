@@ -1,4 +1,4 @@
-#include "foundation/UtilFileInfo.h"
+#include "foundation/files/UtilFileInfo.h"
 #include "platform/win/FileSystem.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/StringPrinter.h"

@@ -1,4 +1,4 @@
-#include "foundation/UtilFileLists.h"
+#include "foundation/files/UtilFileLists.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/StringPrinter.h"
 

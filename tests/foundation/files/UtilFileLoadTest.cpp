@@ -1,5 +1,5 @@
-#include "foundation/DataMemoryFile.h"
-#include "foundation/UtilFileLoad.h"
+#include "foundation/files/DataMemoryFile.h"
+#include "foundation/files/UtilFileLoad.h"
 #include "tests/support/FileTestFolder.h"
 
 #include <gtest/gtest.h>

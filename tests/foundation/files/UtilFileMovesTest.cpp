@@ -1,4 +1,4 @@
-#include "foundation/UtilFileMoves.h"
+#include "foundation/files/UtilFileMoves.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/StringPrinter.h"
 

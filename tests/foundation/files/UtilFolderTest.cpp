@@ -1,4 +1,4 @@
-#include "foundation/UtilFolder.h"
+#include "foundation/files/UtilFolder.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/FileSystem.h"
 #include "tests/support/FileTestFolder.h"

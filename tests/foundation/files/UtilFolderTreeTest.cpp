@@ -1,4 +1,4 @@
-#include "foundation/UtilFolderTree.h"
+#include "foundation/files/UtilFolderTree.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/StringPrinter.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/UtilPath.h"
+#include "foundation/files/UtilPath.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/StringPrinter.h"
 

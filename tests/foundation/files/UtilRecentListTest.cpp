@@ -1,4 +1,4 @@
-#include "foundation/UtilRecentList.h"
+#include "foundation/files/UtilRecentList.h"
 #include "platform/mfc/WinApp.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/StringPrinter.h"

@@ -1,5 +1,5 @@
-#include "foundation/UtilLogConsole.h"
-#include "foundation/UtilLogs.h"
+#include "foundation/log/UtilLogConsole.h"
+#include "foundation/log/UtilLogs.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "foundation/UtilCabinetExtract.h"
-#include "foundation/UtilLog.h"
-#include "tests/foundation/CabinetTestData.h"
+#include "foundation/cabinet/UtilCabinetExtract.h"
+#include "foundation/log/UtilLog.h"
+#include "tests/foundation/cabinet/CabinetTestData.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/ScopedEnvironment.h"
 

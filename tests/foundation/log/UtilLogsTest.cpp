@@ -1,6 +1,6 @@
-#include "foundation/UtilLogs.h"
-#include "foundation/UtilLog.h"
-#include "foundation/UtilLogMessage.h"
+#include "foundation/log/UtilLogs.h"
+#include "foundation/log/UtilLog.h"
+#include "foundation/log/UtilLogMessage.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>

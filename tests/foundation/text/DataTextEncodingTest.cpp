@@ -1,4 +1,4 @@
-#include "foundation/DataTextEncoding.h"
+#include "foundation/text/DataTextEncoding.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>

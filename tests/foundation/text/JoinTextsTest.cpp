@@ -1,4 +1,4 @@
-#include "foundation/JoinTexts.h"
+#include "foundation/text/JoinTexts.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>

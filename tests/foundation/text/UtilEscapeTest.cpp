@@ -1,4 +1,4 @@
-#include "foundation/UtilEscape.h"
+#include "foundation/text/UtilEscape.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>

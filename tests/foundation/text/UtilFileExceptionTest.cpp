@@ -1,4 +1,4 @@
-#include "foundation/UtilFileException.h"
+#include "foundation/text/UtilFileException.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>

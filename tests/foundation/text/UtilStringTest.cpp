@@ -1,4 +1,4 @@
-#include "foundation/UtilString.h"
+#include "foundation/text/UtilString.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "foundation/UtilVersion.h"
+#include "foundation/text/UtilVersion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "foundation/ListThreads.h"
+#include "foundation/threads/ListThreads.h"
 
-#include "foundation/UtilWorkingThread.h"
-#include "foundation/UtilWorkingThreadMessageData.h"
+#include "foundation/threads/UtilWorkingThread.h"
+#include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/win/KernelObject.h"
 #include "platform/win/Thread.h"
 #include "platform/win/Wait.h"
-#include "tests/foundation/TestWindow.h"
+#include "tests/foundation/threads/TestWindow.h"
 
 #include <gtest/gtest.h>
 

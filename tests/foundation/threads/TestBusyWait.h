@@ -3,7 +3,7 @@
 // gives up (128) on anything still pending, and gives up anyway once it has let the given number of
 // waits succeed.
 
-#include "foundation/UtilWaitable.h"
+#include "foundation/threads/UtilWaitable.h"
 
 #include <atomic>
 #include <climits>

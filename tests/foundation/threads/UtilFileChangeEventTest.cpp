@@ -1,4 +1,4 @@
-#include "foundation/UtilFileChangeEvent.h"
+#include "foundation/threads/UtilFileChangeEvent.h"
 
 #include "platform/win/SystemTime.h"
 #include "tests/support/FileTestFolder.h"

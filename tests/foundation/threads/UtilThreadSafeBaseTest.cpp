@@ -1,6 +1,6 @@
-#include "foundation/UtilThreadSafeBase.h"
+#include "foundation/threads/UtilThreadSafeBase.h"
 
-#include "foundation/UtilWorkingThreadMessageData.h"
+#include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/win/Event.h"
@@ -8,7 +8,7 @@
 #include "platform/win/Thread.h"
 #include "platform/win/TickCount.h"
 #include "platform/win/Wait.h"
-#include "tests/foundation/TestWindow.h"
+#include "tests/foundation/threads/TestWindow.h"
 
 #include <gtest/gtest.h>
 

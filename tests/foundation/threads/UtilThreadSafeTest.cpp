@@ -1,6 +1,6 @@
-#include "foundation/UtilThreadSafe.h"
+#include "foundation/threads/UtilThreadSafe.h"
 #include "platform/mfc/List.h"
-#include "tests/foundation/TestBusyWait.h"
+#include "tests/foundation/threads/TestBusyWait.h"
 
 #include <gtest/gtest.h>
 

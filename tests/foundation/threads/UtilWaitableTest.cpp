@@ -1,4 +1,4 @@
-#include "foundation/UtilWaitable.h"
+#include "foundation/threads/UtilWaitable.h"
 
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowLifetime.h"
@@ -8,8 +8,8 @@
 #include "platform/win/Semaphore.h"
 #include "platform/win/TickCount.h"
 #include "platform/win/Wait.h"
-#include "tests/foundation/TestBusyWait.h"
-#include "tests/foundation/TestWindow.h"
+#include "tests/foundation/threads/TestBusyWait.h"
+#include "tests/foundation/threads/TestWindow.h"
 
 #include <gtest/gtest.h>
 

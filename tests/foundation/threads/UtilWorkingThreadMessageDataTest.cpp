@@ -1,4 +1,4 @@
-#include "foundation/UtilWorkingThreadMessageData.h"
+#include "foundation/threads/UtilWorkingThreadMessageData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/DataMemoryXml.h"
+#include "foundation/xml/DataMemoryXml.h"
 
-#include "tests/foundation/DataXmlOutline.h"
+#include "tests/foundation/xml/DataXmlOutline.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 //   declaration  entity:name"value"       (attlist:, element:, notation:)
 // Siblings are separated by one space; a document shows its children.
 
-#include "foundation/DataXml.h"
+#include "foundation/xml/DataXml.h"
 #include "platform/mfc/String.h"
 
 inline CString XmlOutline(CDataXml::xml_node node);

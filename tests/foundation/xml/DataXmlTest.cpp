@@ -1,8 +1,8 @@
-#include "foundation/DataXml.h"
-#include "foundation/DataTextFile.h"
-#include "foundation/UtilFileException.h"
+#include "foundation/xml/DataXml.h"
+#include "foundation/text/DataTextFile.h"
+#include "foundation/text/UtilFileException.h"
 #include "platform/mfc/MemFile.h"
-#include "tests/foundation/DataXmlOutline.h"
+#include "tests/foundation/xml/DataXmlOutline.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/StringPrinter.h"
 

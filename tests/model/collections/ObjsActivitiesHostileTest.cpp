@@ -1,9 +1,9 @@
-#include "foundation/DataContainerFile.h"
-#include "foundation/DataMemoryXml.h"
+#include "foundation/container/DataContainerFile.h"
+#include "foundation/xml/DataMemoryXml.h"
 #include "model/ObjActivity.h"
 #include "model/ObjSet.h"
-#include "model/ObjsActivities.h"
-#include "model/ObjsChangeActivities.h"
+#include "model/collections/ObjsActivities.h"
+#include "model/collections/ObjsChangeActivities.h"
 #include "tests/model/TestInstitution.h"
 #include "tests/model/TestXmlText.h"
 

@@ -1,9 +1,9 @@
-#include "foundation/DataContainerFile.h"
-#include "foundation/DataMemoryXml.h"
+#include "foundation/container/DataContainerFile.h"
+#include "foundation/xml/DataMemoryXml.h"
 #include "model/ObjActivity.h"
 #include "model/ObjProperty.h"
 #include "model/ObjSet.h"
-#include "model/ObjsActivities.h"
+#include "model/collections/ObjsActivities.h"
 #include "tests/model/TestInstitution.h"
 #include "tests/model/TestXmlText.h"
 

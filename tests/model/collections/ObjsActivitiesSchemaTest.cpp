@@ -1,10 +1,10 @@
-#include "model/ObjsActivitiesSchema.h"
+#include "model/collections/ObjsActivitiesSchema.h"
 
-#include "foundation/DataPhraseServices.h"
+#include "foundation/text/DataPhraseServices.h"
 #include "model/ObjProperty.h"
 #include "model/ObjPropertyInfo.h"
-#include "model/ObjsActivities.h"
-#include "model/WeekdayChoices.h"
+#include "model/collections/ObjsActivities.h"
+#include "model/dates/WeekdayChoices.h"
 #include "tests/model/TestInstitution.h"
 
 #include <gtest/gtest.h>

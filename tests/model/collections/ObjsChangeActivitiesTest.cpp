@@ -1,10 +1,10 @@
-#include "model/ObjsChangeActivities.h"
+#include "model/collections/ObjsChangeActivities.h"
 
-#include "foundation/DataContainerFile.h"
-#include "foundation/DataMemoryXml.h"
+#include "foundation/container/DataContainerFile.h"
+#include "foundation/xml/DataMemoryXml.h"
 #include "model/ObjActivity.h"
 #include "model/ObjPropertyInfo.h"
-#include "model/ObjsActivities.h"
+#include "model/collections/ObjsActivities.h"
 #include "tests/model/TestInstitution.h"
 #include "tests/model/TestXmlText.h"
 

@@ -1,4 +1,4 @@
-#include "model/DateSettings.h"
+#include "model/dates/DateSettings.h"
 
 #include "platform/mfc/WinApp.h"
 #include "tests/support/FileTestFolder.h"

@@ -1,8 +1,8 @@
-#include "model/DateTexts.h"
+#include "model/dates/DateTexts.h"
 
-#include "foundation/DataPhraseServices.h"
-#include "model/DateSettings.h"
-#include "model/WeekdayChoices.h"
+#include "foundation/text/DataPhraseServices.h"
+#include "model/dates/DateSettings.h"
+#include "model/dates/WeekdayChoices.h"
 #include "platform/mfc/OleDateTime.h"
 #include "tests/model/TestDates.h"
 

@@ -1,6 +1,6 @@
-#include "foundation/ObjTextFormat.h"
+#include "foundation/data/ObjTextFormat.h"
 #include "model/ObjProperty.h"
-#include "model/TimeOfDayText.h"
+#include "model/dates/TimeOfDayText.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>

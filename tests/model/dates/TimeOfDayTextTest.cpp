@@ -1,4 +1,4 @@
-#include "model/TimeOfDayText.h"
+#include "model/dates/TimeOfDayText.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "model/ObjQuantity.h"
-#include "tests/model/QuantityPrinter.h"
+#include "model/quantities/ObjQuantity.h"
+#include "tests/model/quantities/QuantityPrinter.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>

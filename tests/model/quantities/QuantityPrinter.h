@@ -1,7 +1,7 @@
 #pragma once
 // Lets GoogleTest show a quantity with all four figures, and compare quantities figure by figure.
 
-#include "model/ObjQuantity.h"
+#include "model/quantities/ObjQuantity.h"
 
 #include <ostream>
 

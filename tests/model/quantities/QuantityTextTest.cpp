@@ -1,4 +1,4 @@
-#include "model/QuantityText.h"
+#include "model/quantities/QuantityText.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>

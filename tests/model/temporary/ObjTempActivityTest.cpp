@@ -1,7 +1,7 @@
-#include "model/ObjTempActivity.h"
+#include "model/temporary/ObjTempActivity.h"
 
-#include "model/ListTempActivities.h"
 #include "model/ObjSet.h"
+#include "model/temporary/ListTempActivities.h"
 #include "tests/model/TestInstitution.h"
 
 #include <gtest/gtest.h>
