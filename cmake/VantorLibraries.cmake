@@ -1,10 +1,10 @@
 # One static library per folder of the program, linking only the libraries of the folders it may call:
 #
-#   vantor_library(model FOLDER model DEPENDS vantor_vocabulary vantor_foundation)
+#   vantor_library(model_dates FOLDER model/dates DEPENDS vantor_foundation_data vantor_foundation_text)
 #
-# makes vantor_model from the sources of model/ (not of its sub-folders, which have libraries of their
-# own). RECURSE takes the sub-folders' sources too, for a folder that is one library whole. Sources are
-# picked up by folder, so that a new file pair needs no build edit.
+# makes vantor_model_dates from the sources of model/dates/ (not of its sub-folders, which have
+# libraries of their own). RECURSE takes the sub-folders' sources too, for a folder that is one library
+# whole. Sources are picked up by folder, so that a new file pair needs no build edit.
 #
 # Each library's folder and dependencies are written to the build folder's layers.txt, which the
 # "layers" test (cmake/VantorCheckLayers.cmake) reads to check that no file includes a header of a folder

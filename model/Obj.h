@@ -9,16 +9,16 @@
 // read them at the same time as each other, never during a change; the only state that reading
 // changes is the cached closures and the large mark, which are built apart and published whole.
 
-#include "foundation/DataArrMap.h"
-#include "foundation/DataObj.h"
-#include "foundation/DataObjStrs.h"
-#include "foundation/DataObjs.h"
-#include "foundation/DataObjsMap.h"
-#include "foundation/DataTreeNode.h"
-#include "foundation/TreeItemHandle.h"
-#include "foundation/DataXml.h"
+#include "foundation/data/DataArrMap.h"
+#include "foundation/data/DataObj.h"
+#include "foundation/data/DataObjStrs.h"
+#include "foundation/data/DataObjs.h"
+#include "foundation/data/DataObjsMap.h"
+#include "foundation/data/DataTreeNode.h"
+#include "foundation/data/TreeItemHandle.h"
+#include "foundation/xml/DataXml.h"
 #include "model/ObjProperties.h"
-#include "model/ObjQuantity.h"
+#include "model/quantities/ObjQuantity.h"
 #include "platform/mfc/CollectionHelpers.h"
 #include "platform/mfc/String.h"
 

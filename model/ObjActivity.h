@@ -9,14 +9,14 @@
 // quantities. Each change goes take out, change, put back. An activity outside a collection, or of
 // the daily changes, keeps none of it; a deleted one keeps no links.
 
-#include "foundation/DataArrayMapped.h"
-#include "foundation/DataDecimal.h"
-#include "foundation/DataObj.h"
-#include "foundation/DataObjStrs.h"
-#include "foundation/DataObjs.h"
+#include "foundation/data/DataArrayMapped.h"
+#include "foundation/data/DataDecimal.h"
+#include "foundation/data/DataObj.h"
+#include "foundation/data/DataObjStrs.h"
+#include "foundation/data/DataObjs.h"
 #include "model/Obj.h"
-#include "model/ObjQuantity.h"
 #include "model/SchedFilter.h"
+#include "model/quantities/ObjQuantity.h"
 #include "platform/mfc/String.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/win/BaseTypes.h"

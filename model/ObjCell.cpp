@@ -1,7 +1,7 @@
 #include "model/ObjCell.h"
 
-#include "foundation/ObjKinds.h"
-#include "foundation/ObjPropertyIds.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
 
 CObjCell::CObjCell() : CObj(kKindCell) {}
 

@@ -3,7 +3,7 @@
 // institution object, but the panes show and edit its properties through the same machinery, and
 // this object answers the property ids of the cell schema.
 
-#include "foundation/DataObjChoices.h"
+#include "foundation/data/DataObjChoices.h"
 #include "model/Obj.h"
 #include "model/SchedFilter.h"
 #include "platform/mfc/String.h"

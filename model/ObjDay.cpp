@@ -1,13 +1,13 @@
 #include "model/ObjDay.h"
 
-#include "foundation/DataPhraseServices.h"
-#include "foundation/HebrewCalendar.h"
-#include "foundation/ObjKinds.h"
-#include "foundation/ObjPropertyIds.h"
-#include "foundation/UtilLogs.h"
-#include "foundation/UtilString.h"
-#include "model/CalendarDates.h"
-#include "model/DateTexts.h"
+#include "foundation/calendar/HebrewCalendar.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "foundation/log/UtilLogs.h"
+#include "foundation/text/DataPhraseServices.h"
+#include "foundation/text/UtilString.h"
+#include "model/dates/CalendarDates.h"
+#include "model/dates/DateTexts.h"
 #include "vocabulary/ProgramLanguage.h"
 
 namespace {

@@ -8,10 +8,10 @@
 // The schedule model and the document keep state of their own with every day: the reference by which
 // the schedule model's record of the day refers to it, and the flags of the day's stored schedule.
 
-#include "foundation/DataEnums.h"
-#include "foundation/DataObj.h"
-#include "foundation/DataObjs.h"
-#include "foundation/DataXml.h"
+#include "foundation/data/DataEnums.h"
+#include "foundation/data/DataObj.h"
+#include "foundation/data/DataObjs.h"
+#include "foundation/xml/DataXml.h"
 #include "model/Obj.h"
 #include "model/ObjProperty.h"
 #include "platform/mfc/OleDateTime.h"

@@ -1,9 +1,9 @@
 #include "model/ObjHuman.h"
 
-#include "foundation/ObjPropertyIds.h"
-#include "model/ObjInstitution.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjProperty.h"
 #include "model/Objs.h"
+#include "model/seams/ObjInstitution.h"
 
 namespace {
 

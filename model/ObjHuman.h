@@ -3,7 +3,7 @@
 // date with the age that follows from it, and the activities of a person counted together with those
 // of the groups that count the person in.
 
-#include "foundation/DataDecimal.h"
+#include "foundation/data/DataDecimal.h"
 #include "model/Obj.h"
 #include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"

@@ -1,8 +1,8 @@
 #include "model/ObjMonth.h"
 
-#include "foundation/ObjKinds.h"
-#include "model/CalendarDates.h"
+#include "foundation/data/ObjKinds.h"
 #include "model/ObjDay.h"
+#include "model/dates/CalendarDates.h"
 
 CObjMonth::CObjMonth() : CObj(kKindMonth) {}
 

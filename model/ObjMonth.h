@@ -2,8 +2,8 @@
 // Months and years: date ranges that the institution makes when they are asked for and never stores.
 // Their collections set the dates, the first at 00:00:00 and the last at 23:59:59.
 
-#include "foundation/DataObj.h"
-#include "foundation/DataXml.h"
+#include "foundation/data/DataObj.h"
+#include "foundation/xml/DataXml.h"
 #include "model/Obj.h"
 #include "model/ObjProperty.h"
 #include "platform/mfc/OleDateTime.h"

@@ -2,7 +2,7 @@
 // The values of an object's extra properties, those without a field of their own: at most one entry
 // per property id, in the order in which the ids were first set, each owning its value.
 
-#include "foundation/DataArrMap.h"
+#include "foundation/data/DataArrMap.h"
 #include "model/ObjProperty.h"
 
 class CObjProperties : public CDataArrMap<CObjProperty> {

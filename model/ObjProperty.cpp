@@ -1,14 +1,14 @@
 #include "model/ObjProperty.h"
 
-#include "foundation/ColorText.h"
-#include "foundation/DataPhraseServices.h"
-#include "foundation/LeadingNumber.h"
-#include "foundation/ObjPropertyIds.h"
-#include "foundation/ObjTextFormat.h"
-#include "foundation/UtilString.h"
+#include "foundation/color/ColorText.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "foundation/data/ObjTextFormat.h"
+#include "foundation/text/DataPhraseServices.h"
+#include "foundation/text/LeadingNumber.h"
+#include "foundation/text/UtilString.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/Objs.h"
-#include "model/TimeOfDayText.h"
+#include "model/dates/TimeOfDayText.h"
 
 #include <algorithm>
 #include <array>

@@ -4,11 +4,11 @@
 // copy) or owned (a store of its own). The id alone decides the type: ids fall into fixed ranges, and
 // the first id of a range is the value type of every id in it.
 
-#include "foundation/DataDecimal.h"
-#include "foundation/DataEnums.h"
-#include "foundation/DataObj.h"
-#include "foundation/DataObjs.h"
-#include "foundation/DataObjsMapObjs.h"
+#include "foundation/data/DataDecimal.h"
+#include "foundation/data/DataEnums.h"
+#include "foundation/data/DataObj.h"
+#include "foundation/data/DataObjs.h"
+#include "foundation/data/DataObjsMapObjs.h"
 #include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"

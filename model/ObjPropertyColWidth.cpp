@@ -1,6 +1,6 @@
 #include "model/ObjPropertyColWidth.h"
 
-#include "foundation/LeadingNumber.h"
+#include "foundation/text/LeadingNumber.h"
 
 CObjPropertyColWidth::CObjPropertyColWidth(int propId, const CString& width) : m_nPropertyId(propId)
 {

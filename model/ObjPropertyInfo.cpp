@@ -1,8 +1,8 @@
 #include "model/ObjPropertyInfo.h"
 
-#include "foundation/LeadingNumber.h"
-#include "foundation/ObjKinds.h"
-#include "foundation/ObjPropertyIds.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "foundation/text/LeadingNumber.h"
 #include "model/ObjProperty.h"
 
 namespace {

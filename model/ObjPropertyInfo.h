@@ -3,8 +3,8 @@
 // which property the kind has, under which caption it shows, under which XML attribute objects store
 // it, which kind its references name, whether it is enabled, and how wide its column is.
 
-#include "foundation/DataArrMap.h"
-#include "foundation/DataStringID.h"
+#include "foundation/data/DataArrMap.h"
+#include "foundation/data/DataStringID.h"
 #include "model/Obj.h"
 #include "model/ObjPropertyColWidth.h"
 #include "platform/mfc/String.h"

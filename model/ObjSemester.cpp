@@ -1,9 +1,9 @@
 #include "model/ObjSemester.h"
 
-#include "foundation/LeadingNumber.h"
-#include "foundation/ObjKinds.h"
-#include "foundation/ObjPropertyIds.h"
-#include "model/CalendarDates.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "foundation/text/LeadingNumber.h"
+#include "model/dates/CalendarDates.h"
 
 #include <optional>
 

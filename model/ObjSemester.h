@@ -4,8 +4,8 @@
 // and days that the calendar makes; it has no length of its own. Dates are kept at the start and the
 // end of their days.
 
-#include "foundation/DataEnums.h"
-#include "foundation/DataXml.h"
+#include "foundation/data/DataEnums.h"
+#include "foundation/xml/DataXml.h"
 #include "model/Obj.h"
 #include "model/ObjProperty.h"
 #include "platform/mfc/OleDateTime.h"

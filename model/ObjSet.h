@@ -6,7 +6,7 @@
 // time, or allowed to overlap) counts their planned quantity once for the set: each resource gets the
 // largest quantity of any of them.
 
-#include "foundation/DataObjs.h"
+#include "foundation/data/DataObjs.h"
 #include "model/Obj.h"
 #include "model/SchedFilter.h"
 #include "platform/mfc/String.h"

@@ -4,7 +4,7 @@
 // calendar and never stored). A changes week groups the changes days of the daily changes and lives
 // in memory only. First dates hold 00:00:00 of their day, last dates 23:59:59.
 
-#include "foundation/DataObj.h"
+#include "foundation/data/DataObj.h"
 #include "model/Obj.h"
 #include "model/ObjProperty.h"
 #include "platform/mfc/OleDateTime.h"

@@ -9,12 +9,12 @@
 // deletes those of the kinds that collections own (CObj::DeleteObj) when it drops them. The lock is
 // for callers that need the collection whole; no operation here takes it.
 
-#include "foundation/DataObjs.h"
-#include "foundation/DataTree.h"
-#include "foundation/DataTreeOwner.h"
-#include "foundation/DataTreeT.h"
-#include "foundation/DataXml.h"
-#include "foundation/UtilThreadSafe.h"
+#include "foundation/data/DataObjs.h"
+#include "foundation/data/DataTree.h"
+#include "foundation/data/DataTreeOwner.h"
+#include "foundation/data/DataTreeT.h"
+#include "foundation/threads/UtilThreadSafe.h"
+#include "foundation/xml/DataXml.h"
 #include "model/Obj.h"
 #include "model/ObjPropertyInfos.h"
 #include "platform/mfc/Array.h"

@@ -1,10 +1,10 @@
 #include "model/ObjsObjsLists.h"
 
-#include "foundation/DataPhraseServices.h"
-#include "foundation/DataStringID.h"
-#include "foundation/ObjKinds.h"
-#include "foundation/TreeItemHandle.h"
-#include "model/ObjInstitution.h"
+#include "foundation/data/DataStringID.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/TreeItemHandle.h"
+#include "foundation/text/DataPhraseServices.h"
+#include "model/seams/ObjInstitution.h"
 
 #include <array>
 #include <initializer_list>

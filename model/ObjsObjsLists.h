@@ -4,7 +4,7 @@
 // which owns the trees of values that the properties pane offers for them. The collections are not
 // its items: its list stays empty, and it has no schema element of its own.
 
-#include "foundation/DataTree.h"
+#include "foundation/data/DataTree.h"
 #include "model/Objs.h"
 
 class CObjsObjsLists : public CObjs {

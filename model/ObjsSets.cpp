@@ -1,13 +1,13 @@
 #include "model/ObjsSets.h"
 
-#include "foundation/DataStringID.h"
-#include "foundation/DataTreeItem.h"
-#include "foundation/ObjKinds.h"
-#include "foundation/ObjPropertyIds.h"
-#include "model/ObjInstitution.h"
+#include "foundation/data/DataStringID.h"
+#include "foundation/data/DataTreeItem.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjSet.h"
-#include "model/WeekdayChoices.h"
+#include "model/dates/WeekdayChoices.h"
+#include "model/seams/ObjInstitution.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "model/OccurrenceProperties.h"
 
-#include "foundation/ObjPropertyIds.h"
-#include "model/CalendarDates.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "model/dates/CalendarDates.h"
 
 void* GetOccurrenceMember(CSchedFilter& occurrence, int propId)
 {

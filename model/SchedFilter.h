@@ -3,8 +3,8 @@
 // Which fields a holder reads is the holder's business; an empty filter restricts nothing. A plain
 // value, copied whole.
 
-#include "foundation/DataEnums.h"
-#include "foundation/DataObjs.h"
+#include "foundation/data/DataEnums.h"
+#include "foundation/data/DataObjs.h"
 #include "model/ObjProperty.h"
 #include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"

@@ -5,7 +5,7 @@
 // and its own vocabulary at the moment it is asked for. Any kind value is accepted; a kind without a
 // name gives empty results.
 
-#include "foundation/DataStringID.h"
+#include "foundation/data/DataStringID.h"
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
 #include "vocabulary/GrfxImage.h"

@@ -1,8 +1,8 @@
 #include "vocabulary/LangChoiceLists.h"
 
-#include "foundation/CtrlTreeChoices.h"
-#include "foundation/TreeItemHandle.h"
-#include "foundation/WeekArithmetic.h"
+#include "foundation/calendar/WeekArithmetic.h"
+#include "foundation/data/CtrlTreeChoices.h"
+#include "foundation/data/TreeItemHandle.h"
 #include "platform/win/Resources.h"
 #include "vocabulary/LanguageNames.h"
 #include "vocabulary/PhraseLookup.h"

@@ -5,9 +5,9 @@
 // answer the tree control themselves: they are never re-sorted, and the days list writes its chosen
 // days in week order.
 
-#include "foundation/DataEnums.h"
-#include "foundation/DataTree.h"
-#include "foundation/DataTreeOwner.h"
+#include "foundation/data/DataEnums.h"
+#include "foundation/data/DataTree.h"
+#include "foundation/data/DataTreeOwner.h"
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
 

@@ -1,7 +1,7 @@
 #include "vocabulary/LangIconText.h"
 
-#include "foundation/LeadingNumber.h"
-#include "foundation/UtilString.h"
+#include "foundation/text/LeadingNumber.h"
+#include "foundation/text/UtilString.h"
 #include "vocabulary/LangGraphics.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // college, hospital ...), which chooses the variants of phrases and names the sample files offered for
 // that kind. Plain value, kept in the orientation table (LangOrientations.h).
 
-#include "foundation/DataObjStrs.h"
+#include "foundation/data/DataObjStrs.h"
 #include "platform/mfc/String.h"
 #include "vocabulary/GrfxImage.h"
 

@@ -1,7 +1,7 @@
 #include "vocabulary/LangOrientations.h"
 
-#include "foundation/UtilFolder.h"
-#include "foundation/UtilPath.h"
+#include "foundation/files/UtilFolder.h"
+#include "foundation/files/UtilPath.h"
 #include "vocabulary/LangThreadContext.h"
 
 #include <algorithm>

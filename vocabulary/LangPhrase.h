@@ -8,7 +8,7 @@
 // the orientation's own key, its parent's key, the key of orientation 0, then the default variant. An
 // index with no record in the table has no key of its own.
 
-#include "foundation/DataObjStrs.h"
+#include "foundation/data/DataObjStrs.h"
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
 #include "vocabulary/GrfxImage.h"

@@ -3,7 +3,7 @@
 // in the UI language and in English, with its icons. The text is also offered as a list of its parts,
 // parsed on first request and kept until the text changes; the first request may come from any thread.
 
-#include "foundation/DataObjStrs.h"
+#include "foundation/data/DataObjStrs.h"
 #include "platform/mfc/String.h"
 #include "vocabulary/GrfxImage.h"
 

@@ -1,6 +1,6 @@
 #include "vocabulary/ObjectFieldKeys.h"
 
-#include "foundation/ObjPropertyIds.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "vocabulary/KeywordTable.h"
 
 #include <iterator>

@@ -1,6 +1,6 @@
 #include "vocabulary/PhraseLookup.h"
 
-#include "foundation/LeadingNumber.h"
+#include "foundation/text/LeadingNumber.h"
 #include "vocabulary/LangPhrases.h"
 #include "vocabulary/LangThreadContext.h"
 #include "vocabulary/ProgramLanguage.h"

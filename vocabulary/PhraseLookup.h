@@ -8,7 +8,7 @@
 // An orientation argument is an index into the orientation table, -1 meaning the calling thread's
 // current orientation; only -1 lets the institution's wording in.
 
-#include "foundation/DataObjStrs.h"
+#include "foundation/data/DataObjStrs.h"
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
 #include "vocabulary/GrfxImage.h"

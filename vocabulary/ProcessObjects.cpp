@@ -1,10 +1,13 @@
 #include "vocabulary/ProcessObjects.h"
 
-#include "foundation/DataCrypt.h"
-#include "foundation/DataObjChoices.h"
-#include "foundation/HebrewCalendar.h"
-#include "foundation/InstallationSettings.h"
-#include "foundation/UtilWorkingThread.h"
+#include "foundation/cabinet/UtilCabinetCompress.h"
+#include "foundation/calendar/HebrewCalendar.h"
+#include "foundation/crypto/DataCrypt.h"
+#include "foundation/data/DataObjChoices.h"
+#include "foundation/files/InstallationSettings.h"
+#include "foundation/log/UtilLog.h"
+#include "foundation/log/UtilLogs.h"
+#include "foundation/threads/UtilWorkingThread.h"
 #include "vocabulary/ProgramLanguage.h"
 
 namespace {
@@ -17,6 +20,11 @@ constexpr LPCTSTR kDefaultPartnerPublicHost = L"timetables.velmarin.example";
 constexpr LPCTSTR kDefaultPartnerBucketHost = L"velmarin-timetables.storage.example";
 
 }  // namespace
+
+// Constant-initialised, so they have no place in the order below: the log packs its old files into
+// cabinets, and the locks write their warning to the log, each through the function of the folder above.
+constinit decltype(g_packLogs) g_packLogs = MoveFilesIntoCabinet;
+constinit decltype(g_writeThreadWarning) g_writeThreadWarning = WriteThreadWarning;
 
 // Built in this order; see ProcessObjects.h.
 std::array<CString, 2> g_strAutoBackupFolders;

@@ -7,14 +7,19 @@
 // - the process-wide objects defined in other files are constinit (the log sets, the Base64 coders, the
 //   keyword tables, the default text descriptor, the hue sequence): they are whole before any code runs,
 //   so they have no place in the order, and any object here may use them while it is built;
-// - the file error record is per thread (UtilFileException.h), built on each thread's first use.
+// - the file error record is per thread (UtilFileException.h), built on each thread's first use;
+// - the constant pointers through which a lower folder calls a higher one are defined in
+//   ProcessObjects.cpp but constant-initialised with a function's address, so they too are whole
+//   before any code runs and have no place in the order.
 // Nothing built in ProcessObjects.cpp may use, while it is built, an object that code in another file
 // builds. Objects of layers above the vocabulary join the list at their places when those layers come.
 //
 // An object whose class has a header of its own is declared there: g_programLanguage, g_cryptOptions,
-// g_WorkerOwners, HebrewReferenceDate, g_ChoiceSlots. The others are declared below.
+// g_WorkerOwners, HebrewReferenceDate, g_ChoiceSlots; so is each pointer, in the header of the folder
+// that calls through it: g_packLogs (UtilLog.h), g_writeThreadWarning (UtilThreadSafe.h). The others
+// are declared below.
 
-#include "foundation/UtilThreadSafe.h"
+#include "foundation/threads/UtilThreadSafe.h"
 #include "platform/mfc/Map.h"
 #include "platform/mfc/String.h"
 #include "platform/ui/WindowTypes.h"

@@ -8,7 +8,7 @@
 // The language is loaded only on the main thread, at start-up and when the user picks another language,
 // while no other thread reads it; every thread reads it afterwards without a lock.
 
-#include "foundation/DataXml.h"
+#include "foundation/xml/DataXml.h"
 #include "platform/mfc/String.h"
 #include "vocabulary/LangChoiceLists.h"
 #include "vocabulary/LangOrientations.h"

@@ -1,7 +1,7 @@
 #include "controls/ThemeColors.h"
 
-#include "foundation/ColorServices.h"
-#include "foundation/DataColor.h"
+#include "foundation/color/ColorServices.h"
+#include "foundation/color/DataColor.h"
 #include "graphics/GrfxColors.h"
 
 #include <gtest/gtest.h>

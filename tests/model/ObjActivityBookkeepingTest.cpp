@@ -1,8 +1,8 @@
 // The state that activities keep in the objects they name (activity lists, subject-group links,
 // per-term planned quantities) against the same state rebuilt from the activities alone.
 
-#include "foundation/ObjKinds.h"
-#include "foundation/ObjPropertyIds.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjActivity.h"
 
 #include "model/ObjSet.h"

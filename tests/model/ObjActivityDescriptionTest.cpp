@@ -1,6 +1,6 @@
 // An activity's description: from the columns of the activities tree, or from its resources.
 
-#include "foundation/ObjKinds.h"
+#include "foundation/data/ObjKinds.h"
 #include "model/ObjActivity.h"
 
 #include "tests/model/TestInstitution.h"

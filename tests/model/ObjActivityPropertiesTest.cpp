@@ -1,7 +1,7 @@
 // An activity's answers to the property protocol: members by id, computed values, what a change
 // records and tells, the short key, dates, list modes, contact texts and ordering.
 
-#include "foundation/ObjKinds.h"
+#include "foundation/data/ObjKinds.h"
 #include "model/ObjActivity.h"
 
 #include "model/ObjSet.h"

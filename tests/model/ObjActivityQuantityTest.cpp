@@ -1,8 +1,8 @@
 // An activity's quantity, length and span as texts and their setters, its planned quantity record and
 // its classification by type.
 
-#include "foundation/ObjKinds.h"
-#include "foundation/ObjPropertyIds.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjActivity.h"
 
 #include "tests/model/TestInstitution.h"

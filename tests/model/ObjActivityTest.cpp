@@ -1,4 +1,4 @@
-#include "foundation/ObjKinds.h"
+#include "foundation/data/ObjKinds.h"
 #include "model/ObjActivity.h"
 
 #include "model/ObjSet.h"

@@ -1,4 +1,4 @@
-#include "foundation/ObjKinds.h"
+#include "foundation/data/ObjKinds.h"
 #include "model/ObjHuman.h"
 #include "model/ObjProperty.h"
 #include "tests/model/TestInstitution.h"

@@ -1,4 +1,4 @@
-#include "foundation/ObjKinds.h"
+#include "foundation/data/ObjKinds.h"
 #include "model/Obj.h"
 #include "model/ObjProperty.h"
 #include "model/Objs.h"

@@ -1,5 +1,5 @@
-#include "foundation/DataTree.h"
-#include "foundation/ObjKinds.h"
+#include "foundation/data/DataTree.h"
+#include "foundation/data/ObjKinds.h"
 #include "model/Obj.h"
 #include "model/ObjProperty.h"
 #include "model/ObjPropertyInfo.h"

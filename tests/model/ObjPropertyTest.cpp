@@ -1,4 +1,4 @@
-#include "foundation/DataTree.h"
+#include "foundation/data/DataTree.h"
 #include "model/ObjProperties.h"
 #include "model/ObjProperty.h"
 #include "model/ObjPropertyInfo.h"

@@ -1,10 +1,10 @@
-#include "foundation/ObjKinds.h"
+#include "foundation/data/ObjKinds.h"
 #include "model/Obj.h"
 #include "model/Objs.h"
-#include "model/SchedObjectStats.h"
-#include "tests/model/QuantityPrinter.h"
+#include "model/seams/SchedObjectStats.h"
 #include "tests/model/TestInstitution.h"
 #include "tests/model/TestSchedules.h"
+#include "tests/model/quantities/QuantityPrinter.h"
 #include "tests/support/StringPrinter.h"
 #include "vocabulary/ProgramLanguage.h"
 

@@ -1,7 +1,7 @@
-#include "foundation/ObjKinds.h"
+#include "foundation/data/ObjKinds.h"
 #include "model/ObjSet.h"
 
-#include "foundation/DataPhraseServices.h"
+#include "foundation/text/DataPhraseServices.h"
 #include "model/ObjActivity.h"
 #include "model/ObjHuman.h"
 #include "model/ObjsSets.h"

@@ -1,6 +1,6 @@
-#include "foundation/DataObjModel.h"
+#include "foundation/data/DataObjModel.h"
 #include "model/Obj.h"
-#include "model/ObjReferenceModel.h"
+#include "model/adapters/ObjReferenceModel.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "foundation/ObjPropertyIds.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjDay.h"
 #include "model/ObjProperty.h"
 #include "model/ObjWeek.h"

@@ -1,9 +1,9 @@
 #include "model/ObjsSets.h"
 
-#include "foundation/DataMemoryXml.h"
-#include "foundation/DataTreeItem.h"
+#include "foundation/data/DataTreeItem.h"
+#include "foundation/xml/DataMemoryXml.h"
 #include "model/ObjSet.h"
-#include "model/WeekdayChoices.h"
+#include "model/dates/WeekdayChoices.h"
 #include "tests/model/TestInstitution.h"
 #include "tests/model/TestTrees.h"
 #include "tests/model/TestXmlText.h"

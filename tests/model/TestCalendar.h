@@ -3,15 +3,15 @@
 // whose schemas hold the rows their items store, English weekday and month names, and the weekday
 // choices. Objects are added as the calendar adds them, and their collections own them.
 
-#include "foundation/DataPhraseServices.h"
-#include "foundation/ObjKinds.h"
-#include "model/DateSettings.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/text/DataPhraseServices.h"
 #include "model/ObjDay.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjSemester.h"
 #include "model/ObjWeek.h"
 #include "model/Objs.h"
-#include "model/WeekdayChoices.h"
+#include "model/dates/DateSettings.h"
+#include "model/dates/WeekdayChoices.h"
 #include "tests/model/TestDates.h"
 #include "tests/model/TestInstitution.h"
 

@@ -9,24 +9,24 @@
 // activity's values the first time a mask asks for them), and can put the values back; and views that
 // keep what they are told.
 
-#include "foundation/DataObjServices.h"
-#include "foundation/DataPhraseServices.h"
-#include "foundation/DataObjStrs.h"
-#include "foundation/ObjKinds.h"
-#include "foundation/ObjTextFormat.h"
+#include "foundation/data/DataObjServices.h"
+#include "foundation/data/DataObjStrs.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjTextFormat.h"
+#include "foundation/text/DataPhraseServices.h"
 #include "model/Obj.h"
 #include "model/ObjActivity.h"
-#include "model/ObjInstitution.h"
 #include "model/ObjProperty.h"
-#include "model/ObjReferenceModel.h"
 #include "model/ObjSet.h"
-#include "model/ObjTreeModel.h"
-#include "model/ObjUndoJournal.h"
-#include "model/ObjViewsNotifier.h"
 #include "model/Objs.h"
 #include "model/ObjsObjsLists.h"
 #include "model/UndoChangeMasks.h"
 #include "model/ViewOperationCodes.h"
+#include "model/adapters/ObjReferenceModel.h"
+#include "model/adapters/ObjTreeModel.h"
+#include "model/seams/ObjInstitution.h"
+#include "model/seams/ObjUndoJournal.h"
+#include "model/seams/ObjViewsNotifier.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -4,10 +4,10 @@
 // planned or changes mode, and note every item they were asked about. Without a document they keep
 // nothing.
 
-#include "foundation/DataObj.h"
+#include "foundation/data/DataObj.h"
 #include "model/Obj.h"
-#include "model/ObjScheduleModel.h"
-#include "model/SchedObjectStats.h"
+#include "model/seams/ObjScheduleModel.h"
+#include "model/seams/SchedObjectStats.h"
 
 #include <map>
 #include <utility>

@@ -5,16 +5,16 @@
 // quantities over its selection, a control that writes down what its tree tells it, schema rows
 // with a column width, and trees written out as indented names.
 
-#include "foundation/DataObjStr.h"
-#include "foundation/DataObjs.h"
-#include "foundation/DataTree.h"
-#include "foundation/DataTreeControl.h"
-#include "foundation/ObjPropertyIds.h"
+#include "foundation/data/DataObjStr.h"
+#include "foundation/data/DataObjs.h"
+#include "foundation/data/DataTree.h"
+#include "foundation/data/DataTreeControl.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "model/Obj.h"
 #include "model/ObjPropertyInfo.h"
-#include "model/ObjQuantityView.h"
-#include "model/ObjTreeDocument.h"
 #include "model/Objs.h"
+#include "model/seams/ObjQuantityView.h"
+#include "model/seams/ObjTreeDocument.h"
 
 #include <memory>
 #include <set>

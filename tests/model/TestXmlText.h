@@ -2,9 +2,9 @@
 // XML of the object tests as text: a node written as the program writes every part, and a text parsed
 // into a document that stays alive with the handle.
 
-#include "foundation/DataMemoryXml.h"
-#include "foundation/DataTextFile.h"
-#include "foundation/DataXml.h"
+#include "foundation/text/DataTextFile.h"
+#include "foundation/xml/DataMemoryXml.h"
+#include "foundation/xml/DataXml.h"
 #include "platform/mfc/MemFile.h"
 
 #include <string>

@@ -2,16 +2,16 @@
 // owners releasing their workers in every way, and a window draining its job queue while the jobs
 // send to it. Built with VANTOR_SANITIZE=thread it is their race check: the shared fields are plain.
 
-#include "foundation/ListThreads.h"
-#include "foundation/UtilThreadSafe.h"
-#include "foundation/UtilThreadSafeBase.h"
-#include "foundation/UtilWorkingThread.h"
-#include "foundation/UtilWorkingThreadMessageData.h"
+#include "foundation/threads/ListThreads.h"
+#include "foundation/threads/UtilThreadSafe.h"
+#include "foundation/threads/UtilThreadSafeBase.h"
+#include "foundation/threads/UtilWorkingThread.h"
+#include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/Thread.h"
-#include "tests/foundation/TestWindow.h"
+#include "tests/foundation/threads/TestWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/UtilFolder.h"
+#include "foundation/files/UtilFolder.h"
 #include "tests/support/StringPrinter.h"
 #include "tests/vocabulary/TestGraphics.h"
 #include "vocabulary/LangOrientations.h"

@@ -1,4 +1,4 @@
-#include "foundation/DataStringID.h"
+#include "foundation/data/DataStringID.h"
 #include "tests/support/StringPrinter.h"
 #include "tests/vocabulary/VocabularyTest.h"
 #include "vocabulary/PhraseLookup.h"

@@ -1,8 +1,8 @@
 #include "vocabulary/ProcessObjects.h"
-#include "foundation/DataObjChoices.h"
-#include "foundation/HebrewCalendar.h"
-#include "foundation/UtilLog.h"
-#include "foundation/UtilLogs.h"
+#include "foundation/calendar/HebrewCalendar.h"
+#include "foundation/data/DataObjChoices.h"
+#include "foundation/log/UtilLog.h"
+#include "foundation/log/UtilLogs.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/StringPrinter.h"
 

@@ -1,6 +1,6 @@
 #include "tests/vocabulary/VocabularyTest.h"
 
-#include "foundation/DataPhraseServices.h"
+#include "foundation/text/DataPhraseServices.h"
 #include "vocabulary/PhraseLookup.h"
 
 VocabularyTest::VocabularyTest()

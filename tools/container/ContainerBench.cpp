@@ -2,12 +2,12 @@
 // reading every part, then writing every part back and saving, each with the shares of the cabinets
 // and of the XML measured apart on the same parts. Used by tools/bench-container.
 
-#include "foundation/DataContainerFile.h"
-#include "foundation/DataMemoryFiles.h"
-#include "foundation/DataTextFile.h"
-#include "foundation/UtilCabinetCompress.h"
-#include "foundation/UtilCabinetExtract.h"
-#include "foundation/UtilFileInfo.h"
+#include "foundation/cabinet/UtilCabinetCompress.h"
+#include "foundation/cabinet/UtilCabinetExtract.h"
+#include "foundation/container/DataContainerFile.h"
+#include "foundation/files/DataMemoryFiles.h"
+#include "foundation/files/UtilFileInfo.h"
+#include "foundation/text/DataTextFile.h"
 #include "platform/mfc/MemFile.h"
 #include "platform/win/NativePath.h"
 

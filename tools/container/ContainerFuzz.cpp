@@ -2,7 +2,7 @@
 // container, every part is unpacked with a password, and what was read is written out. The written
 // form is canonical, so reading it back and writing again must give the same bytes.
 
-#include "foundation/DataContainerFile.h"
+#include "foundation/container/DataContainerFile.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/ArchiveException.h"
 #include "platform/mfc/MemFile.h"

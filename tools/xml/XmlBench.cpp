@@ -1,8 +1,8 @@
 // Times the XML document model on one file: parsing it into the tree (and, of that, reading its text),
 // then writing the tree back as the program writes its parts. Used by tools/bench-xml.
 
-#include "foundation/DataTextFile.h"
-#include "foundation/DataXml.h"
+#include "foundation/text/DataTextFile.h"
+#include "foundation/xml/DataXml.h"
 #include "platform/win/NativePath.h"
 
 #include <chrono>

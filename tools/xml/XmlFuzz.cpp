@@ -2,8 +2,8 @@
 // the tree is written and parsed again until the written text stays the same, which it must after one
 // round, since everything the writer puts out reads back as the tree it came from.
 
-#include "foundation/DataTextFile.h"
-#include "foundation/DataXml.h"
+#include "foundation/text/DataTextFile.h"
+#include "foundation/xml/DataXml.h"
 #include "platform/mfc/MemFile.h"
 
 #include <cstdint>

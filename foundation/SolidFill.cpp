@@ -1,7 +1,0 @@
-#include "foundation/SolidFill.h"
-
-void FillSolidRectCompat(CSolidFillDC* dc, const RECT* rect, COLORREF colour)
-{
-    if (dc != nullptr && rect != nullptr)
-        dc->FillSolidRect(*rect, colour);
-}

@@ -1,0 +1,330 @@
+#include "foundation/text/DataTextFile.h"
+
+#include "foundation/text/UtilFileException.h"
+#include "platform/mfc/File.h"
+#include "platform/mfc/FileException.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+struct DetectedEncoding {
+    int encoding = textEncodingAnsi;
+    UINT markLength = 0;
+};
+
+// ANSI and UTF-8 text holds no zero bytes; UTF-16 holds one in the high byte of every Latin letter,
+// digit, blank and line end.
+std::optional<int> Utf16ByZeroBytes(std::string_view bytes)
+{
+    std::size_t highFirst = 0;
+    std::size_t lowFirst = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\0')
+            ++(i % 2 == 0 ? highFirst : lowFirst);
+    }
+    if (highFirst == lowFirst)
+        return std::nullopt;
+    return highFirst > lowFirst ? textEncodingUtf16BigEndian : textEncodingUtf16LittleEndian;
+}
+
+bool FirstLineNamesUtf8(std::string_view bytes)
+{
+    std::string line(bytes.substr(0, bytes.find_first_of("\r\n")));
+    std::transform(line.begin(), line.end(), line.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+    return line.find("utf-8") != std::string::npos;
+}
+
+DetectedEncoding DetectEncoding(std::string_view start, const CString& fileName)
+{
+    for (const int encoding : {textEncodingUtf16LittleEndian, textEncodingUtf16BigEndian, textEncodingUtf8}) {
+        const std::string_view mark = ByteOrderMark(encoding);
+        if (start.substr(0, mark.size()) == mark)
+            return {encoding, static_cast<UINT>(mark.size())};
+    }
+    if (const auto utf16 = Utf16ByZeroBytes(start))
+        return {*utf16, 0};
+    CString name = fileName;
+    if (name.MakeLower().Find(L".xml") >= 0 && FirstLineNamesUtf8(start))
+        return {textEncodingUtf8, 0};
+    return {};
+}
+
+// Keeps the failure of a close that runs in a destructor, where it cannot be thrown.
+void CloseKeepingFailure(CDataTextFileBase& file)
+{
+    try {
+        file.Close();
+    } catch (CFileException* error) {
+        SetFileException(*error);
+        error->Delete();
+    } catch (CException* error) {
+        error->Delete();
+    }
+}
+
+}  // namespace
+
+CDataTextFileBase::CDataTextFileBase(int encoding)
+    : m_encoding(encoding)
+{
+}
+
+CDataTextFileBase::~CDataTextFileBase()
+{
+    CloseKeepingFailure(*this);
+}
+
+void CDataTextFileBase::Close()
+{
+    m_file = nullptr;
+    // Deleted on the way out, also when closing fails.
+    if (const std::unique_ptr<CFile> owned = std::move(m_ownedFile))
+        owned->Close();
+}
+
+void CDataTextFileBase::UseOwnFile(std::unique_ptr<CFile> file)
+{
+    m_ownedFile = std::move(file);
+    m_file = m_ownedFile.get();
+}
+
+void CDataTextFileBase::UseCallersFile(CFile* file)
+{
+    m_file = file;
+}
+
+CDataTextFileWrite::CDataTextFileWrite()
+    : CDataTextFileBase(textEncodingAnsi)
+{
+}
+
+CDataTextFileWrite::CDataTextFileWrite(const CString& path, int encoding, bool writeByteOrderMark)
+    : CDataTextFileBase(encoding)
+    , m_writeByteOrderMark(writeByteOrderMark)
+{
+    if (!path.IsEmpty())
+        Open(path, encoding);
+}
+
+CDataTextFileWrite::CDataTextFileWrite(CFile* file, int encoding, bool writeByteOrderMark)
+    : CDataTextFileBase(encoding)
+    , m_writeByteOrderMark(writeByteOrderMark)
+{
+    Attach(file, encoding);
+}
+
+CDataTextFileWrite::~CDataTextFileWrite()
+{
+    CloseKeepingFailure(*this);
+}
+
+void CDataTextFileWrite::Open(const CString& path, int encoding)
+{
+    Close();
+    auto file = std::make_unique<CFile>();
+    CFileException error;
+    if (!file->Open(path, CFile::modeCreate | CFile::modeWrite, &error))
+        ThrowFileException(error);
+    UseOwnFile(std::move(file));
+    Start(encoding);
+}
+
+void CDataTextFileWrite::Attach(CFile* file, int encoding)
+{
+    Close();
+    UseCallersFile(file);
+    Start(encoding);
+}
+
+void CDataTextFileWrite::Start(int encoding)
+{
+    m_encoding = encoding;
+    m_buffer.clear();
+    if (m_writeByteOrderMark)
+        WriteBytes(ByteOrderMark(encoding));
+}
+
+CDataTextFileWrite& CDataTextFileWrite::WriteString(const CString& text)
+{
+    WriteBytes(EncodeText(text, m_encoding));
+    return *this;
+}
+
+CDataTextFileWrite& CDataTextFileWrite::WriteChar(wchar_t ch)
+{
+    return WriteString(CString(ch));
+}
+
+void CDataTextFileWrite::WriteBytes(std::string_view bytes)
+{
+    if (!IsOpen())
+        return;
+    while (!bytes.empty()) {
+        const std::size_t room = kBufferSize - m_buffer.size();
+        m_buffer.append(bytes.substr(0, room));
+        bytes.remove_prefix(std::min(room, bytes.size()));
+        if (m_buffer.size() == kBufferSize)
+            Flush();
+    }
+}
+
+void CDataTextFileWrite::Flush()
+{
+    const std::string bytes = std::exchange(m_buffer, {});
+    if (IsOpen() && !bytes.empty())
+        m_file->Write(bytes.data(), static_cast<UINT>(bytes.size()));
+}
+
+void CDataTextFileWrite::Close()
+{
+    if (IsOpen())
+        Flush();
+    CDataTextFileBase::Close();
+}
+
+CDataTextFileRead::CDataTextFileRead()
+    : CDataTextFileBase(textEncodingDetect)
+{
+}
+
+CDataTextFileRead::CDataTextFileRead(const CString& path, CFileException* error, int encoding, int lineEnds)
+    : CDataTextFileBase(encoding)
+{
+    Open(path, error, encoding, lineEnds);
+}
+
+CDataTextFileRead::CDataTextFileRead(CFile* file, int encoding, int lineEnds)
+    : CDataTextFileBase(encoding)
+{
+    Open(file, encoding, lineEnds);
+}
+
+bool CDataTextFileRead::Open(const CString& path, CFileException* error, int encoding, int lineEnds)
+{
+    Close();
+    auto file = std::make_unique<CFile>();
+    if (!file->Open(path, CFile::modeRead | CFile::shareDenyNone, error)) {
+        m_atEnd = true;
+        return false;
+    }
+    UseOwnFile(std::move(file));
+    Start(encoding, lineEnds);
+    return true;
+}
+
+void CDataTextFileRead::Open(CFile* file, int encoding, int lineEnds)
+{
+    Close();
+    if (file == nullptr)
+        return;
+    UseCallersFile(file);
+    Start(encoding, lineEnds);
+}
+
+void CDataTextFileRead::Start(int encoding, int lineEnds)
+{
+    m_lineEnds = lineEnds;
+    m_pushedBack.reset();
+    m_lineEnded = false;
+    m_atEnd = false;
+    m_position = 0;
+    m_count = m_file->Read(m_buffer.data(), kBufferSize);
+    const std::string_view start(reinterpret_cast<const char*>(m_buffer.data()), m_count);
+    const DetectedEncoding detected = DetectEncoding(start, m_file->GetFileName());
+    m_position = detected.markLength;
+    m_encoding = encoding == textEncodingDetect ? detected.encoding : encoding;
+    m_decoder = TextDecoder(m_encoding);
+}
+
+std::optional<BYTE> CDataTextFileRead::PeekByte()
+{
+    if (m_position == m_count) {
+        if (m_atEnd || !IsOpen())
+            return std::nullopt;
+        m_position = 0;
+        m_count = m_file->Read(m_buffer.data(), kBufferSize);
+        if (m_count == 0) {
+            m_atEnd = true;
+            return std::nullopt;
+        }
+    }
+    return m_buffer[m_position];
+}
+
+void CDataTextFileRead::SkipByte()
+{
+    ++m_position;
+}
+
+std::optional<wchar_t> CDataTextFileRead::ReadChar()
+{
+    if (m_pushedBack)
+        return std::exchange(m_pushedBack, std::nullopt);
+    return m_decoder.Next(*this);
+}
+
+bool CDataTextFileRead::IsLineEnd(wchar_t ch) const
+{
+    switch (m_lineEnds) {
+    case textLineEndsCr:
+        return ch == L'\r';
+    case textLineEndsLf:
+        return ch == L'\n';
+    default:
+        return ch == L'\r' || ch == L'\n';
+    }
+}
+
+bool CDataTextFileRead::ReadLineInto(std::wstring& text)
+{
+    if (!IsOpen())
+        return false;
+    auto ch = ReadChar();
+    if (!ch)
+        return false;
+    for (; ch; ch = ReadChar()) {
+        if (!IsLineEnd(*ch)) {
+            text += *ch;
+            continue;
+        }
+        // CR LF ends one line where both end lines.
+        if (*ch == L'\r' && IsLineEnd(L'\n')) {
+            m_pushedBack = ReadChar();
+            if (m_pushedBack == L'\n')
+                m_pushedBack.reset();
+        }
+        m_lineEnded = true;
+        return true;
+    }
+    m_lineEnded = false;
+    return true;
+}
+
+bool CDataTextFileRead::ReadLine(CString& line)
+{
+    std::wstring text;
+    const bool read = ReadLineInto(text);
+    line = CString(text.data(), static_cast<int>(text.size()));
+    return read;
+}
+
+bool CDataTextFileRead::ReadAll(CString& text, const CString& separator)
+{
+    if (!IsOpen())
+        return false;
+    const ULONGLONG bytes = m_file->GetLength();
+    const bool utf16 = m_encoding == textEncodingUtf16BigEndian || m_encoding == textEncodingUtf16LittleEndian;
+    std::wstring all;
+    all.reserve(static_cast<std::size_t>(utf16 ? bytes / 2 : bytes) + 2);
+    while (ReadLineInto(all)) {
+        if (m_lineEnded)
+            all.append(static_cast<LPCTSTR>(separator), separator.GetLength());
+    }
+    text = CString(all.data(), static_cast<int>(all.size()));
+    return true;
+}

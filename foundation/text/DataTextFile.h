@@ -1,0 +1,125 @@
+#pragma once
+// Text files: wide text written as ANSI, UTF-8 or UTF-16 (DataTextEncoding.h), and read back line by
+// line or whole, with the encoding told by the byte-order mark or the bytes themselves. Both sides work
+// on a framework file: one they open and own, or one the caller opened and keeps. All file traffic goes
+// through a buffer of 1024 bytes.
+
+#include "foundation/text/DataTextEncoding.h"
+#include "platform/mfc/String.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CFile;
+class CFileException;
+
+class CDataTextFileBase {
+public:
+    CDataTextFileBase(const CDataTextFileBase&) = delete;
+    CDataTextFileBase& operator=(const CDataTextFileBase&) = delete;
+    virtual ~CDataTextFileBase();
+
+    bool IsOpen() const { return m_file != nullptr; }
+
+    // Closes and deletes a file opened here; a file the caller opened stays open.
+    virtual void Close();
+
+protected:
+    static constexpr UINT kBufferSize = 1024;
+
+    explicit CDataTextFileBase(int encoding);
+
+    // Takes over a file opened here.
+    void UseOwnFile(std::unique_ptr<CFile> file);
+    void UseCallersFile(CFile* file);
+
+    int m_encoding;
+    CFile* m_file = nullptr;              // the file in use, null when none
+    std::unique_ptr<CFile> m_ownedFile;  // the file in use when it was opened here
+};
+
+// Writes text in its encoding; line ends are written only as the caller writes them. A file that
+// cannot be created throws the thread's file error record (UtilFileException.h); a write that fails
+// throws the framework's file exception.
+class CDataTextFileWrite : public CDataTextFileBase {
+public:
+    // Writes nothing until opened: ANSI, with the byte-order mark.
+    CDataTextFileWrite();
+    // An empty path opens nothing.
+    CDataTextFileWrite(const CString& path, int encoding, bool writeByteOrderMark = true);
+    CDataTextFileWrite(CFile* file, int encoding, bool writeByteOrderMark = true);
+    // Flushes and closes; a failure then is kept in the thread's file error record.
+    ~CDataTextFileWrite() override;
+
+    // Creates or truncates the file, then writes the byte-order mark when the option is on.
+    void Open(const CString& path, int encoding);
+    // Writes into the caller's file from its position, the byte-order mark first when the option is on.
+    void Attach(CFile* file, int encoding);
+
+    CDataTextFileWrite& WriteString(const CString& text);
+    CDataTextFileWrite& WriteChar(wchar_t ch);
+    // Writes the buffered bytes to the file; they are dropped when that fails.
+    void Flush();
+    void Close() override;
+
+private:
+    void Start(int encoding);
+    void WriteBytes(std::string_view bytes);
+
+    bool m_writeByteOrderMark = true;
+    std::string m_buffer;  // bytes not yet written
+};
+
+// Line-end modes of a reader: what ends a line.
+enum TextLineEnds : int {
+    textLineEndsCr = 0,
+    textLineEndsLf = 1,
+    textLineEndsAny = 2,  // CR, LF or CR LF; every other value reads the same
+};
+
+// Reads text line by line or whole. Asked to detect the encoding, it goes by the byte-order mark; else
+// it takes UTF-16 by its zero bytes; else UTF-8 for a file whose name holds ".xml" and whose first line
+// says "utf-8" in any case; else ANSI. A mark is passed over also when the encoding is given.
+//
+// A reader that cannot open its file is closed and at its end; the cause is in the exception object it
+// was given. A read that fails throws the framework's file exception.
+class CDataTextFileRead : public CDataTextFileBase, private TextByteSource {
+public:
+    // Closed and at its end, detecting the encoding.
+    CDataTextFileRead();
+    CDataTextFileRead(const CString& path, CFileException* error, int encoding, int lineEnds);
+    CDataTextFileRead(CFile* file, int encoding, int lineEnds);
+
+    // Opens the file for reading, others reading and writing it too.
+    bool Open(const CString& path, CFileException* error, int encoding, int lineEnds);
+    // Reads the caller's file from its position.
+    void Open(CFile* file, int encoding, int lineEnds);
+
+    // The next line without its line end; false at the end of the text.
+    bool ReadLine(CString& line);
+    // All lines still to read, each followed by the separator when a line end followed it in the file;
+    // false when no file is open.
+    bool ReadAll(CString& text, const CString& separator);
+
+private:
+    // Reads the first bytes and settles the encoding.
+    void Start(int encoding, int lineEnds);
+
+    std::optional<BYTE> PeekByte() override;
+    void SkipByte() override;
+
+    std::optional<wchar_t> ReadChar();
+    bool IsLineEnd(wchar_t ch) const;
+    // Appends the next line to the text; false at the end.
+    bool ReadLineInto(std::wstring& text);
+
+    bool m_atEnd = true;
+    std::vector<BYTE> m_buffer = std::vector<BYTE>(kBufferSize);
+    UINT m_position = 0;  // of the next byte to use
+    UINT m_count = 0;     // bytes the last fill gave
+    TextDecoder m_decoder;
+    std::optional<wchar_t> m_pushedBack;  // read after a CR, to see whether an LF followed
+    int m_lineEnds = textLineEndsAny;
+    bool m_lineEnded = false;  // a line end followed the last line read
+};

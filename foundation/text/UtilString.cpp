@@ -1,0 +1,284 @@
+#include "foundation/text/UtilString.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+std::wstring_view ViewOf(const CString& text)
+{
+    return {text, static_cast<std::size_t>(text.GetLength())};
+}
+
+int IndexOf(std::size_t found)
+{
+    return found == std::wstring_view::npos ? -1 : static_cast<int>(found);
+}
+
+int Sign(int order)
+{
+    return (order > 0) - (order < 0);
+}
+
+bool IsDigit(wchar_t ch)
+{
+    return ch >= L'0' && ch <= L'9';
+}
+
+CString Lowered(CString text)
+{
+    text.MakeLower();
+    return text;
+}
+
+// Replaces in text what is found in searched, a copy of the text with the same positions (lowering
+// keeps every character in its place).
+int ReplaceFound(CString& text, const CString& searched, const CString& oldText, const CString& newText, bool all)
+{
+    if (oldText.IsEmpty())
+        return 0;
+    CString result;
+    int count = 0;
+    int done = 0;
+    for (int found = searched.Find(oldText); found >= 0; found = all ? searched.Find(oldText, done) : -1) {
+        result += text.Mid(done, found - done);
+        result += newText;
+        done = found + oldText.GetLength();
+        ++count;
+    }
+    if (count > 0) {
+        result += text.Mid(done);
+        text = result;
+    }
+    return count;
+}
+
+struct FieldSpan {
+    int start = 0;
+    int length = 0;
+};
+
+std::optional<FieldSpan> FindField(const CString& text, const CString& separator, int field)
+{
+    if (field < 0)
+        return std::nullopt;
+    const auto nextSeparator = [&](int from) { return separator.IsEmpty() ? -1 : text.Find(separator, from); };
+    int start = 0;
+    for (int i = 0; i < field; ++i) {
+        const int found = nextSeparator(start);
+        if (found < 0)
+            return std::nullopt;
+        start = found + separator.GetLength();
+    }
+    const int end = nextSeparator(start);
+    return FieldSpan{start, (end < 0 ? text.GetLength() : end) - start};
+}
+
+int LongestDigitRun(std::wstring_view text)
+{
+    int longest = 0;
+    int run = 0;
+    for (const wchar_t ch : text) {
+        run = IsDigit(ch) ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+// Every digit run padded with leading zeros to the width, and apostrophes as double quotes, so that a
+// plain comparison gives the natural order.
+CString NaturalKey(std::wstring_view text, int width)
+{
+    CString key;
+    for (std::size_t i = 0; i < text.size();) {
+        if (IsDigit(text[i])) {
+            const std::size_t end = std::find_if_not(text.begin() + i, text.end(), IsDigit) - text.begin();
+            const int run = static_cast<int>(end - i);
+            key += CString(L'0', width - run);
+            key += CString(text.data() + i, run);
+            i = end;
+        } else {
+            key += text[i] == L'\'' ? L'"' : text[i];
+            ++i;
+        }
+    }
+    return key;
+}
+
+}  // namespace
+
+CString& StringInsert(CString& text, int index, const CString& insert)
+{
+    if (insert.IsEmpty())
+        return text;
+    index = std::max(index, 0);
+    if (index < text.GetLength()) {
+        text.Insert(index, insert);
+    } else {
+        text += CString(L' ', index - text.GetLength());
+        text += insert;
+    }
+    return text;
+}
+
+CString& StringDelete(CString& text, int index, int count)
+{
+    index = std::max(index, 0);
+    if (index < text.GetLength())
+        text.Delete(index, count < 0 ? text.GetLength() - index : count);
+    return text;
+}
+
+CString& StringReplaceRange(CString& text, int index, int count, const CString& insert)
+{
+    return StringInsert(StringDelete(text, index, count), index, insert);
+}
+
+int StringReplace(CString& text, const CString& oldText, const CString& newText, bool all)
+{
+    return ReplaceFound(text, text, oldText, newText, all);
+}
+
+int StringReplaceNoCase(CString& text, const CString& oldText, const CString& newText, bool all)
+{
+    return ReplaceFound(text, Lowered(text), Lowered(oldText), newText, all);
+}
+
+CString& SetTextField(CString& text, wchar_t separator, int field, const CString& value)
+{
+    if (field < 0)
+        return text;
+    const int fields = StringCountChar(text, separator);
+    if (field < fields) {
+        const FieldSpan span = *FindField(text, CString(separator), field);
+        return StringReplaceRange(text, span.start, span.length, value);
+    }
+    text += CString(separator, field - fields + 1);
+    text += value;
+    return text;
+}
+
+CString& ToSuperscriptDigits(CString& text)
+{
+    static constexpr std::wstring_view superscripts = L"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
+    for (int i = 0; i < text.GetLength(); ++i) {
+        if (IsDigit(text[i]))
+            text.SetAt(i, superscripts[text[i] - L'0']);
+    }
+    return text;
+}
+
+int StringFindChar(const CString& text, wchar_t ch, int start)
+{
+    return text.Find(ch, start);
+}
+
+int StringFind(const CString& text, const CString& part, int start)
+{
+    return text.Find(part, start);
+}
+
+int StringFindNoCase(const CString& text, const CString& part, int start)
+{
+    return Lowered(text).Find(Lowered(part), start);
+}
+
+int StringReverseFind(const CString& text, const CString& part, int start)
+{
+    if (text.IsEmpty() || part.IsEmpty())
+        return -1;
+    if (start < 0 || start >= text.GetLength())
+        start = text.GetLength() - 1;
+    return IndexOf(ViewOf(text).rfind(ViewOf(part), start));
+}
+
+bool WildcardMatch(const CString& text, const CString& pattern, int start)
+{
+    const std::wstring_view rest = ViewOf(text).substr(std::clamp(start, 0, text.GetLength()));
+    const std::wstring_view wild = ViewOf(pattern);
+    std::size_t t = 0;
+    std::size_t p = 0;
+    // Where the last star resumes: the pattern after it, and the text one further each time.
+    std::optional<std::size_t> starPattern;
+    std::size_t starText = 0;
+    while (t < rest.size()) {
+        if (p < wild.size() && wild[p] == L'*') {
+            starPattern = ++p;
+            starText = t;
+        } else if (p < wild.size() && (wild[p] == L'?' || wild[p] == rest[t])) {
+            ++p;
+            ++t;
+        } else if (starPattern) {
+            p = *starPattern;
+            t = ++starText;
+        } else {
+            return false;
+        }
+    }
+    return wild.find_first_not_of(L'*', p) == std::wstring_view::npos;
+}
+
+CString GetTextField(const CString& text, wchar_t separator, int field)
+{
+    return GetTextFieldByText(text, CString(separator), field);
+}
+
+CString GetTextFieldByText(const CString& text, const CString& separator, int field)
+{
+    const auto span = FindField(text, separator, field);
+    return span ? text.Mid(span->start, span->length) : CString();
+}
+
+int StringCountText(const CString& text, const CString& separator)
+{
+    if (separator.IsEmpty())
+        return 1;
+    int fields = 1;
+    for (int found = text.Find(separator); found >= 0; found = text.Find(separator, found + separator.GetLength()))
+        ++fields;
+    return fields;
+}
+
+int StringCountChar(const CString& text, wchar_t separator)
+{
+    return StringCountText(text, CString(separator));
+}
+
+int CountDigits(const CString& text)
+{
+    const std::wstring_view view = ViewOf(text);
+    return static_cast<int>(std::count_if(view.begin(), view.end(), IsDigit));
+}
+
+CString LowerCaseAfterFirst(const CString& text)
+{
+    return text.Left(1) + Lowered(text.Mid(1));
+}
+
+CString IntToString(int value)
+{
+    CString text;
+    text.Format(L"%d", value);
+    return text;
+}
+
+int CompareNatural(const CString& text, const CString& other, bool caseSensitive)
+{
+    if (text.IsEmpty() != other.IsEmpty())
+        return text.IsEmpty() ? 1 : -1;
+    const int width = std::max(LongestDigitRun(ViewOf(text)), LongestDigitRun(ViewOf(other)));
+    const CString key = NaturalKey(ViewOf(text), width);
+    const CString otherKey = NaturalKey(ViewOf(other), width);
+    return Sign(caseSensitive ? key.Compare(otherKey) : key.CompareNoCase(otherKey));
+}
+
+int CompareNaturalCase(const CString& text, const CString& other)
+{
+    return CompareNatural(text, other, true);
+}
+
+int CompareNaturalText(const CString& text, const CString& other)
+{
+    return CompareNatural(text, other, false);
+}

@@ -1,0 +1,285 @@
+#include "foundation/xml/DataXmlWriter.h"
+
+#include "foundation/text/DataTextFile.h"
+
+#include <cwchar>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Node = CDataXml::xml_node_struct;
+
+constexpr int kPassOnLength = 16384;
+
+bool IsDeclaration(CDataXml::xml_node_type kind)
+{
+    return kind >= CDataXml::node_dtd_entity && kind <= CDataXml::node_dtd_notation;
+}
+
+LPCTSTR DeclarationKeyword(CDataXml::xml_node_type kind)
+{
+    switch (kind) {
+    case CDataXml::node_dtd_attlist:
+        return L"<!ATTLIST ";
+    case CDataXml::node_dtd_element:
+        return L"<!ELEMENT ";
+    case CDataXml::node_dtd_notation:
+        return L"<!NOTATION ";
+    default:
+        return L"<!ENTITY ";
+    }
+}
+
+struct SectionMarks {
+    LPCTSTR open;
+    LPCTSTR close;
+};
+
+SectionMarks SectionMarksOf(CDataXml::xml_node_type kind)
+{
+    switch (kind) {
+    case CDataXml::node_comment:
+        return {L"<!--", L"-->"};
+    case CDataXml::node_include:
+        return {L"<![INCLUDE[", L"]]>"};
+    default:
+        return {L"<![CDATA[", L"]]>"};
+    }
+}
+
+LPCTSTR ElementName(const Node& node)
+{
+    return node.name != nullptr ? node.name : L"anonymous";
+}
+
+bool HasOnlyText(const Node& element)
+{
+    return element.children.size() == 1 && element.children.front()->kind == CDataXml::node_text;
+}
+
+}  // namespace
+
+CDataXmlWriter::CDataXmlWriter(CDataTextFileWrite& output, wchar_t indent, bool lineBreaks)
+    : m_output(output)
+    , m_indentCharacter(indent)
+    , m_lineBreaks(lineBreaks)
+{
+}
+
+void CDataXmlWriter::Write(const Node& node)
+{
+    if (node.kind == CDataXml::node_document) {
+        for (const std::unique_ptr<Node>& child : node.children)
+            WriteSubtree(*child);
+    } else {
+        WriteSubtree(node);
+    }
+    PassOn(1);
+}
+
+void CDataXmlWriter::WriteSubtree(const Node& node)
+{
+    if (!WriteOpening(node))
+        return;
+    // The open elements, each with the index of its next child.
+    std::vector<std::pair<const Node*, std::size_t>> open{{&node, 0}};
+    while (!open.empty()) {
+        auto& [element, next] = open.back();
+        if (next == element->children.size()) {
+            const Node& closed = *element;
+            open.pop_back();
+            Outdent();
+            WriteClosing(closed);
+            continue;
+        }
+        const Node& child = *element->children[next++];
+        if (WriteOpening(child))
+            open.emplace_back(&child, 0);
+    }
+}
+
+bool CDataXmlWriter::WriteOpening(const Node& node)
+{
+    switch (node.kind) {
+    case CDataXml::node_text:
+        Put(m_indent);
+        PutEscaped(node.value, Escape::text);
+        break;
+    case CDataXml::node_cdata:
+    case CDataXml::node_comment:
+    case CDataXml::node_include: {
+        const SectionMarks marks = SectionMarksOf(node.kind);
+        Put(m_indent);
+        if (node.value != nullptr) {
+            Put(marks.open);
+            Put(node.value);
+            Put(marks.close);
+        }
+        break;
+    }
+    case CDataXml::node_doctype:
+        Put(m_indent);
+        WriteDoctype(node);
+        break;
+    case CDataXml::node_dtd_entity:
+    case CDataXml::node_dtd_attlist:
+    case CDataXml::node_dtd_element:
+    case CDataXml::node_dtd_notation:
+        if (node.name == nullptr)
+            return false;
+        Put(m_indent);
+        WriteDeclaration(node);
+        break;
+    case CDataXml::node_pi:
+        Put(m_indent);
+        WriteTagStart(node);
+        Put(L"?>");
+        break;
+    case CDataXml::node_element:
+        Put(m_indent);
+        WriteTagStart(node);
+        if (node.children.empty()) {
+            Put(L"/>");
+        } else if (HasOnlyText(node)) {
+            Put(L">");
+            PutEscaped(node.children.front()->value, Escape::text);
+            Put(L"</");
+            Put(ElementName(node));
+            Put(L">");
+        } else {
+            Put(L">");
+            EndLine();
+            Indent();
+            return true;
+        }
+        break;
+    default:
+        return false;
+    }
+    EndLine();
+    return false;
+}
+
+void CDataXmlWriter::WriteClosing(const Node& element)
+{
+    Put(m_indent);
+    Put(L"</");
+    Put(ElementName(element));
+    Put(L">");
+    EndLine();
+}
+
+void CDataXmlWriter::WriteTagStart(const Node& node)
+{
+    Put(node.kind == CDataXml::node_pi ? L"<?" : L"<");
+    Put(ElementName(node));
+    for (const std::unique_ptr<CDataXml::xml_attribute_struct>& attribute : node.attributes) {
+        if (attribute->name == nullptr)
+            continue;
+        Put(L" ");
+        Put(attribute->name);
+        if (attribute->value != nullptr) {
+            Put(L"=\"");
+            PutEscaped(attribute->value, Escape::attribute);
+            Put(L"\"");
+        }
+    }
+}
+
+void CDataXmlWriter::WriteDoctype(const Node& doctype)
+{
+    Put(L"<!DOCTYPE");
+    for (const std::unique_ptr<CDataXml::xml_attribute_struct>& attribute : doctype.attributes) {
+        Put(L" ");
+        if (attribute->name != nullptr) {
+            Put(attribute->name);
+        } else {
+            // A literal cannot escape its quote: one that holds a double quote came in single quotes.
+            const LPCTSTR value = attribute->value != nullptr ? attribute->value : L"";
+            const LPCTSTR quote = std::wcschr(value, L'"') != nullptr ? L"'" : L"\"";
+            Put(quote);
+            Put(value);
+            Put(quote);
+        }
+    }
+    if (!doctype.children.empty()) {
+        const LPCTSTR separator = m_lineBreaks ? L"\n" : L" ";
+        Put(separator);
+        Put(L"[");
+        Put(separator);
+        Indent();
+        for (const std::unique_ptr<Node>& child : doctype.children)
+            if (IsDeclaration(child->kind))
+                WriteOpening(*child);
+        Outdent();
+        Put(L"]");
+    } else if (doctype.value != nullptr) {
+        Put(L" [");
+        Put(doctype.value);
+        Put(L"]");
+    }
+    Put(L">");
+}
+
+void CDataXmlWriter::WriteDeclaration(const Node& declaration)
+{
+    Put(DeclarationKeyword(declaration.kind));
+    Put(declaration.name);
+    if (declaration.value != nullptr) {
+        Put(L" ");
+        Put(declaration.value);
+    }
+    Put(L">");
+}
+
+void CDataXmlWriter::Put(LPCTSTR text)
+{
+    m_pending += text;
+}
+
+void CDataXmlWriter::PutEscaped(LPCTSTR text, Escape escape)
+{
+    if (text == nullptr)
+        return;
+    for (; *text != 0; ++text) {
+        const wchar_t c = *text;
+        if (escape == Escape::attribute && c == L'"')
+            m_pending += L"&quot;";
+        else if (escape == Escape::text && c == L'<')
+            m_pending += L"&lt;";
+        else if (escape == Escape::text && c == L'>')
+            m_pending += L"&gt;";
+        else if (escape == Escape::text && c == L'&')
+            m_pending += L"&amp;";
+        else
+            m_pending += c;
+    }
+}
+
+void CDataXmlWriter::EndLine()
+{
+    if (m_lineBreaks)
+        m_pending += L'\n';
+    PassOn(kPassOnLength);
+}
+
+void CDataXmlWriter::Indent()
+{
+    if (m_indentCharacter != 0)
+        m_indent += m_indentCharacter;
+}
+
+void CDataXmlWriter::Outdent()
+{
+    if (m_indentCharacter != 0 && !m_indent.IsEmpty())
+        m_indent.Delete(m_indent.GetLength() - 1);
+}
+
+void CDataXmlWriter::PassOn(int atLeast)
+{
+    if (m_pending.GetLength() < atLeast)
+        return;
+    m_output.WriteString(m_pending);
+    m_pending.Empty();
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The text form of a document tree, as the program writes every XML file: element by element, each on
+// a line of its own at its depth, an element with a single text child on one line. It never recurses,
+// so a tree of any depth is written. Texts escape "<", ">" and "&"; attribute values only the double
+// quote; comments, CDATA and declarations are written as they are. Older versions wrote texts raw:
+// their files still read (the parser takes a raw "&" or "<" that starts no markup as text), while
+// they show the references of newer files as written.
+
+#include "foundation/xml/DataXml.h"
+#include "platform/mfc/String.h"
+
+class CDataXmlWriter {
+public:
+    // An indent character of 0 indents nothing.
+    CDataXmlWriter(CDataTextFileWrite& output, wchar_t indent, bool lineBreaks);
+
+    // The node and its subtree; for a document, its children.
+    void Write(const CDataXml::xml_node_struct& node);
+
+private:
+    using Node = CDataXml::xml_node_struct;
+    enum class Escape { text, attribute };
+
+    void WriteSubtree(const Node& node);
+    // The node's lines, or only the start tag of an element whose children follow on lines of their
+    // own; true for such an element, which is then one level deeper.
+    bool WriteOpening(const Node& node);
+    void WriteClosing(const Node& element);
+    void WriteTagStart(const Node& node);
+    void WriteDoctype(const Node& doctype);
+    void WriteDeclaration(const Node& declaration);
+
+    void Put(LPCTSTR text);
+    void PutEscaped(LPCTSTR text, Escape escape);
+    void EndLine();
+    void Indent();
+    void Outdent();
+    // Hands the text so far to the output once there is enough of it.
+    void PassOn(int atLeast);
+
+    CDataTextFileWrite& m_output;
+    wchar_t m_indentCharacter;
+    bool m_lineBreaks;
+    CString m_indent;
+    CString m_pending;
+};

@@ -1,7 +1,0 @@
-#include "model/ListTempActivities.h"
-
-void CListTempActivities::RemoveAll()
-{
-    CList<CObjTempActivity>::RemoveAll();
-    m_map.RemoveAll();
-}

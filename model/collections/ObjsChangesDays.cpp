@@ -1,0 +1,110 @@
+#include "model/collections/ObjsChangesDays.h"
+
+#include "foundation/data/DataStringID.h"
+#include "foundation/data/DataTreeItem.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "model/ObjPropertyInfo.h"
+#include "model/dates/WeekdayChoices.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int kEditReference = 1;
+
+struct SchemaRow {
+    int propId;
+    const wchar_t* key;
+    const wchar_t* attr;
+    int caption;
+    int refKind;
+    int editMode;
+    const wchar_t* width;
+};
+
+constexpr SchemaRow kWeekRows[] = {
+    {kPropName, L"name", L"N", 1772, -1, 0, L"100%"},
+    {kPropShortName, L"short", L"k", 1773, -1, 0, L""},
+    {kPropStartDate, L"start-date", L"H", 3875, -1, 0, L""},
+    {kPropEndDate, L"end-date", L"J", 3876, -1, 0, L""},
+};
+
+constexpr SchemaRow kDayRows[] = {
+    {kPropName, L"name", L"N", 1772, -1, 0, L"50%"},
+    {kPropShortName, L"short", L"k", 1773, -1, 0, L""},
+    {kPropParents, L"weekdate", L"weekdate", 3671, kKindChangesWeek, kEditReference, L""},
+    {kPropDayDate, L"date", L"date", 3867, -1, 0, L""},
+};
+
+template <std::size_t N>
+void AddRows(CObjs& objs, const SchemaRow (&rows)[N])
+{
+    for (const SchemaRow& row : rows) {
+        objs.m_infos.Add(std::make_unique<CObjPropertyInfo>(row.propId, objs.m_nItemKind, row.key, row.caption, row.attr,
+                                                            row.refKind, row.editMode, nullptr, row.width, false));
+    }
+}
+
+void MarkWeekRow(CDataTreeNode* node)
+{
+    const CObj* obj = node->GetItem().GetObject();
+    if (obj != nullptr && obj->m_kind == kKindChangesWeek)
+        node->GetItem().SetCellBold(true, 0);
+}
+
+}  // namespace
+
+CObjsChangesWeeks::CObjsChangesWeeks(CObjInstitution* school)
+    : CObjs(school, kKindChangesWeek, L"weekdates", L"weekdate")
+{
+    AddRows(*this, kWeekRows);
+}
+
+void CObjsChangesWeeks::UpdateItem(CDataTree* model, CDataTreeNode* node)
+{
+    CObjs::UpdateItem(model, node);
+    MarkWeekRow(node);
+}
+
+void CObjsChangesWeeks::FillOwnKindLevel(CDataTree* tree, const CDataObjs* keep, CDataTreeNode* first,
+                                         const CDataArrMap<int>*)
+{
+    CDataArrMap<int> weeks;
+    weeks.Add(kKindChangesWeek);
+    FillTreeLevel(tree, keep, first, &weeks, true, false);
+}
+
+CObjsChangesDays::CObjsChangesDays(CObjInstitution* school)
+    : CObjs(school, kKindChangesDay, L"dates", L"date"), m_weeks(school)
+{
+    AddRows(*this, kDayRows);
+    // Shown and chosen, but never stored: the date says it.
+    m_infos.Add(std::make_unique<CObjPropertyInfo>(kPropDayWeekdays, m_nItemKind, L"weekday", 5320,
+                                                   CDataStringTipID(5957), L"", -1, 0, &g_WeekdayChoices, L"", false));
+}
+
+void CObjsChangesDays::LoadXml(CDataContainerFile&)
+{
+    // Emptied, both are unmodified.
+    RemoveAll();
+    m_weeks.RemoveAll();
+}
+
+void CObjsChangesDays::SaveXml(CDataContainerFile&)
+{
+    SetModified(false);
+    m_weeks.SetModified(false);
+}
+
+void CObjsChangesDays::UpdateItem(CDataTree* model, CDataTreeNode* node)
+{
+    CObjs::UpdateItem(model, node);
+    MarkWeekRow(node);
+}
+
+void CObjsChangesDays::FillOwnKindLevel(CDataTree* tree, const CDataObjs* keep, CDataTreeNode* first,
+                                        const CDataArrMap<int>* allowedKinds)
+{
+    m_weeks.FillTreeLevel(tree, keep, first, allowedKinds, true, false);
+}

@@ -1,0 +1,134 @@
+#include "model/dates/TimeOfDayText.h"
+
+#include "foundation/text/LeadingNumber.h"
+
+#include <atomic>
+#include <cmath>
+#include <cwchar>
+#include <cwctype>
+
+namespace {
+
+enum Clock : int {
+    kClock24Hours = 0,
+    kClock12HoursAmAndPm = 2,
+};
+
+constexpr int kMinutesPerDay = 1440;
+
+std::atomic<int> g_clockSetting{kClock24Hours};
+
+bool HoldsEitherCase(const CString& text, wchar_t lower)
+{
+    return text.Find(lower) >= 0 || text.Find(static_cast<wchar_t>(std::towupper(lower))) >= 0;
+}
+
+int CountDigitCharacters(const CString& text)
+{
+    int digits = 0;
+    for (int i = 0; i < text.GetLength(); ++i)
+        digits += std::iswdigit(text[i]) ? 1 : 0;
+    return digits;
+}
+
+}  // namespace
+
+int ParseTimeOfDay(const CString& input, bool* am)
+{
+    CString text = input;
+    text.Trim();
+    // The rejection of a bare mark is case-sensitive: "Pm" alone reads as noon.
+    if (text.IsEmpty() || text == L"a" || text == L"am" || text == L"p" || text == L"pm")
+        return -1;
+    int days = 0;
+    const int plus = text.Find(L'+');
+    if (plus >= 0) {
+        days = ReadLeadingInt(text.Mid(plus + 1));
+        text = text.Left(plus);
+    } else {
+        while (!text.IsEmpty() && text[0] == L'\'') {
+            ++days;
+            text = text.Mid(1);
+            text.Trim();
+        }
+    }
+    int hours = 0;
+    int minutes = 0;
+    const int colon = text.Find(L':');
+    if (text.Find(L'.') >= 0) {
+        minutes = static_cast<int>(std::trunc(std::wcstod(text, nullptr) * 60));
+    } else if (colon >= 0) {
+        hours = ReadLeadingInt(text.Left(colon));
+        minutes = ReadLeadingInt(text.Mid(colon + 1));
+    } else {
+        const int digits = CountDigitCharacters(text);
+        if (digits <= 2) {
+            hours = ReadLeadingInt(text);
+        } else {
+            const int hourLength = digits == 3 ? 1 : 2;
+            hours = ReadLeadingInt(text.Left(hourLength));
+            minutes = ReadLeadingInt(text.Mid(hourLength, 2));
+        }
+    }
+    const bool morning = HoldsEitherCase(text, L'a');
+    if (HoldsEitherCase(text, L'p') && hours < 12)
+        hours += 12;
+    if (morning && hours == 12)
+        hours = 0;
+    if (am != nullptr)
+        *am = morning;
+    return days * 1440 + hours * 60 + minutes;
+}
+
+CString FormatDuration(int minutes, bool plain)
+{
+    CString text;
+    if (minutes == -1)
+        return text;
+    const bool negative = minutes < 0;
+    const int magnitude = negative ? -minutes : minutes;
+    if (plain)
+        text.Format(L"%d", magnitude);
+    else
+        text.Format(L"%s%d:%.2d", negative ? L"-" : L"", magnitude / 60, magnitude % 60);
+    return text;
+}
+
+int GetClockSetting()
+{
+    return g_clockSetting.load(std::memory_order_relaxed);
+}
+
+void SetClockSetting(int setting)
+{
+    g_clockSetting.store(setting, std::memory_order_relaxed);
+}
+
+CString FormatTimeOfDay(int minutes, bool forceAm, bool markPm)
+{
+    CString text;
+    if (minutes < 0)
+        return text;
+    int days = minutes / kMinutesPerDay;
+    int hours = minutes % kMinutesPerDay / 60;
+    const int clock = GetClockSetting();
+    if (clock == kClock24Hours) {
+        if (minutes > 0 && minutes % kMinutesPerDay == 0) {
+            --days;
+            hours += 24;
+        }
+        text.Format(L"%d:%.2d", hours, minutes % 60);
+    } else {
+        const bool morning = hours < 12;
+        if (hours == 0) {
+            hours = 12;
+            forceAm = true;
+        } else if (hours > 12) {
+            hours -= 12;
+        }
+        forceAm = forceAm || clock == kClock12HoursAmAndPm;
+        const wchar_t* mark = morning ? (forceAm ? L" AM" : L"") : (markPm ? L" PM" : L"");
+        text.Format(L"%d:%.2d%s", hours, minutes % 60, mark);
+    }
+    return CString(L'\'', days) + text;
+}

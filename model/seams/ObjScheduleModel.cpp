@@ -1,0 +1,27 @@
+#include "model/seams/ObjScheduleModel.h"
+
+namespace {
+
+class CNoSchedules final : public CObjScheduleModel {
+public:
+    bool MakeSchedObject(CObj&) override { return false; }
+    void AddStats(CObj&, const CDataObj&, bool, CSchedObjectStats&) override {}
+    int CountCells(CObj&) override { return 0; }
+    int CountCellsWith(CObj&, const CDataObj&) override { return 0; }
+    int CountCellsIn(CObj&, const CDataObj&) override { return 0; }
+};
+
+CNoSchedules g_noSchedules;
+CObjScheduleModel* g_model = nullptr;
+
+}  // namespace
+
+void SetScheduleModel(CObjScheduleModel* model)
+{
+    g_model = model;
+}
+
+CObjScheduleModel& GetScheduleModel()
+{
+    return g_model != nullptr ? *g_model : g_noSchedules;
+}

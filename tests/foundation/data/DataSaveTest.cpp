@@ -1,0 +1,56 @@
+#include "foundation/data/DataSave.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+TEST(DataSave, RestoresAnIntegerWhenTheScopeEnds)
+{
+    int theme = 3;
+    {
+        CDataSave saved(&theme);
+        theme = 6;
+    }
+    EXPECT_EQ(theme, 3);
+}
+
+TEST(DataSave, RestoresAFlagWhenAnExceptionLeavesTheScope)
+{
+    bool drawing = false;
+    try {
+        CDataSave saved(&drawing);
+        drawing = true;
+        throw std::runtime_error("failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(drawing);
+}
+
+TEST(DataSave, NestedSavesUnwindToTheOldestValue)
+{
+    int value = 1;
+    {
+        CDataSave outer(&value);
+        value = 2;
+        {
+            CDataSave inner(&value);
+            value = 3;
+        }
+        EXPECT_EQ(value, 2);
+        value = 4;
+    }
+    EXPECT_EQ(value, 1);
+}
+
+TEST(DataSave, ANullVariableIsLeftAlone)
+{
+    {
+        CDataSave noInteger(static_cast<int*>(nullptr));
+        CDataSave noFlag(static_cast<bool*>(nullptr));
+    }
+    SUCCEED();
+}
+
+}  // namespace

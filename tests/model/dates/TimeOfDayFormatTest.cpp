@@ -1,0 +1,82 @@
+#include "foundation/data/ObjTextFormat.h"
+#include "model/ObjProperty.h"
+#include "model/dates/TimeOfDayText.h"
+#include "tests/support/StringPrinter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int k24Hours = 0;
+constexpr int k12HoursPm = 1;
+constexpr int k12HoursAmPm = 2;
+
+class TimeOfDayFormatting : public testing::Test {
+protected:
+    ~TimeOfDayFormatting() override { SetClockSetting(k24Hours); }
+};
+
+TEST_F(TimeOfDayFormatting, WritesTheClockOfTheSetting)
+{
+    struct Case {
+        int clock;
+        int minutes;
+        bool forceAm;
+        bool markPm;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {k24Hours, -1, false, true, L""},
+        {k24Hours, -30, false, true, L""},
+        {k24Hours, 0, false, true, L"0:00"},
+        {k24Hours, 65, true, true, L"1:05"},  // no marks on the 24-hour clock
+        {k24Hours, 1439, false, true, L"23:59"},
+        {k24Hours, 1440, false, true, L"24:00"},
+        {k24Hours, 1500, false, true, L"'1:00"},
+        {k24Hours, 2880, false, true, L"'24:00"},
+        {k24Hours, 3360, false, true, L"''8:00"},
+        {k12HoursPm, -1, true, true, L""},
+        {k12HoursPm, 540, false, true, L"9:00"},
+        {k12HoursPm, 540, true, true, L"9:00 AM"},
+        {k12HoursPm, 720, false, false, L"12:00"},
+        {k12HoursPm, 720, false, true, L"12:00 PM"},
+        {k12HoursPm, 785, false, true, L"1:05 PM"},
+        {k12HoursPm, 785, true, false, L"1:05"},
+        {k12HoursPm, 0, false, false, L"12:00 AM"},  // midnight always marked
+        {k12HoursPm, 30, false, true, L"12:30 AM"},
+        {k12HoursPm, 1440, false, true, L"'12:00 AM"},
+        {k12HoursPm, 2220, false, true, L"'1:00 PM"},
+        {k12HoursAmPm, 540, false, false, L"9:00 AM"},
+        {k12HoursAmPm, 1380, false, true, L"11:00 PM"},
+        {k12HoursAmPm, 1380, false, false, L"11:00"},
+    };
+    for (const Case& c : cases) {
+        SetClockSetting(c.clock);
+        EXPECT_EQ(FormatTimeOfDay(c.minutes, c.forceAm, c.markPm), CString(c.text))
+            << "clock " << c.clock << ", " << c.minutes << " minutes";
+    }
+}
+
+TEST_F(TimeOfDayFormatting, ReadsBackOnEveryClock)
+{
+    for (const int clock : {k24Hours, k12HoursPm, k12HoursAmPm}) {
+        SetClockSetting(clock);
+        for (const int minutes : {0, 30, 540, 720, 785, 1439, 1440, 1500, 2880, 3360})
+            EXPECT_EQ(ParseTimeOfDay(FormatTimeOfDay(minutes)), minutes) << "clock " << clock << ", " << minutes;
+    }
+}
+
+TEST_F(TimeOfDayFormatting, IsTheTextOfTimeOfDayProperties)
+{
+    const CObjProperty start(196, CObjPropertyValue(785));
+    EXPECT_EQ(start.Format(g_DefaultTextFormat), CString(L"13:05"));
+    EXPECT_EQ(start.ToText(0), CString(L"13:05"));
+    SetClockSetting(k12HoursPm);
+    EXPECT_EQ(start.Format(g_DefaultTextFormat), CString(L"1:05 PM"));
+    CObjProperty read(196, nullptr);
+    read.FromText(start.ToText(0), 0);
+    EXPECT_TRUE(read.IsEqual(start));
+    EXPECT_EQ(CObjProperty(208, CObjPropertyValue(-1)).Format(g_DefaultTextFormat), CString());
+}
+
+}  // namespace

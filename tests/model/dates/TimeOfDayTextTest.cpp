@@ -1,0 +1,63 @@
+#include "model/dates/TimeOfDayText.h"
+#include "tests/support/StringPrinter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ParseCase {
+    const wchar_t* text;
+    int minutes;
+};
+
+class TimeOfDayParsing : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(TimeOfDayParsing, ReadsWhatUsersType)
+{
+    EXPECT_EQ(ParseTimeOfDay(GetParam().text), GetParam().minutes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TimeOfDayParsing, testing::Values(
+    ParseCase{L" 8:30 ", 510},
+    ParseCase{L"830", 510},
+    ParseCase{L"0830", 510},
+    ParseCase{L"8", 480},
+    ParseCase{L"1.5", 90},
+    ParseCase{L"8.5", 510},
+    ParseCase{L"7p", 1140},
+    ParseCase{L"12 pm", 720},
+    ParseCase{L"12:15 am", 15},
+    ParseCase{L"'8:00", 1920},
+    ParseCase{L"'' 8:00", 3360},
+    ParseCase{L"8:00+1", 1920},
+    ParseCase{L"25:90", 1590},  // not limited to a day
+    ParseCase{L"am", -1},
+    ParseCase{L"p", -1},
+    ParseCase{L"", -1},
+    ParseCase{L"   ", -1},
+    ParseCase{L"Pm", 720}));  // the rejection has case
+
+TEST(TimeOfDayParsing, TellsWhetherTheTextIsMorning)
+{
+    bool am = false;
+    EXPECT_EQ(ParseTimeOfDay(L"9:00 AM", &am), 540);
+    EXPECT_TRUE(am);
+    EXPECT_EQ(ParseTimeOfDay(L"9:00", &am), 540);
+    EXPECT_FALSE(am);
+    am = true;
+    EXPECT_EQ(ParseTimeOfDay(L"a", &am), -1);
+    EXPECT_TRUE(am);  // untouched without a time
+}
+
+TEST(DurationFormatting, WritesHoursAndMinutesOrThePlainNumber)
+{
+    EXPECT_EQ(FormatDuration(90, false), CString(L"1:30"));
+    EXPECT_EQ(FormatDuration(-45, false), CString(L"-0:45"));
+    EXPECT_EQ(FormatDuration(1500, false), CString(L"25:00"));
+    EXPECT_EQ(FormatDuration(90, true), CString(L"90"));
+    EXPECT_EQ(FormatDuration(-45, true), CString(L"45"));
+    EXPECT_EQ(FormatDuration(-1, false), CString());
+    EXPECT_EQ(FormatDuration(0, false), CString(L"0:00"));
+}
+
+}  // namespace
