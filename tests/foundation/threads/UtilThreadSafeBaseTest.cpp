@@ -9,16 +9,13 @@
 #include "platform/win/TickCount.h"
 #include "platform/win/Wait.h"
 #include "tests/foundation/threads/TestWindow.h"
+#include "tests/support/NoRoomForAThread.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdlib>
-#include <fstream>
 #include <thread>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -309,19 +306,15 @@ int LaunchWithoutRoomForAThread()
 {
     Traces traces;
     Owner owner(traces);
-    long pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    rlimit wide{};
-    getrlimit(RLIMIT_AS, &wide);
-    // Narrowed for the launch alone: the owner's destructor may start threads of the process's own,
-    // as a debug build does with the first message queue.
-    rlimit narrow = wide;
-    narrow.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (1 << 20);
-    setrlimit(RLIMIT_AS, &narrow);
     HANDLE thread = nullptr;
-    const DWORD id =
-        CUtilThreadSafeBase::LaunchWorkerThread(owner.StartThread(nullptr, +[](Owner*) { return 0; }, &owner), &thread);
-    setrlimit(RLIMIT_AS, &wide);
+    DWORD id = 0;
+    {
+        // Narrowed for the launch alone: the owner's destructor may start threads of the process's own,
+        // as a debug build does with the first message queue.
+        const NoRoomForAThread narrowed;
+        id = CUtilThreadSafeBase::LaunchWorkerThread(owner.StartThread(nullptr, +[](Owner*) { return 0; }, &owner),
+                                                     &thread);
+    }
     const bool refused = id == 0 && thread == nullptr;
     return refused && owner.StopThreads(CUtilThreadSafeBase::kWait1Second) == 0 ? 0 : 1;
 }

@@ -10,15 +10,12 @@
 #include "platform/win/Wait.h"
 #include "tests/platform/ui/UiTestSupport.h"
 #include "tests/platform/win/KernelTestSupport.h"
+#include "tests/support/NoRoomForAThread.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -160,16 +157,8 @@ namespace {
 // room in the address space for that thread's stack.
 int FirstQueueWithoutRoomForAThread()
 {
-    long pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    rlimit wide{};
-    getrlimit(RLIMIT_AS, &wide);
-    rlimit narrow = wide;
-    narrow.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (1 << 20);
-    setrlimit(RLIMIT_AS, &narrow);
-    const bool made = CurrentThreadQueue() != nullptr;
-    setrlimit(RLIMIT_AS, &wide);
-    return made ? 0 : 1;
+    const NoRoomForAThread narrowed;
+    return CurrentThreadQueue() != nullptr ? 0 : 1;
 }
 
 }  // namespace
