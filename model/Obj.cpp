@@ -39,7 +39,6 @@
 
 namespace {
 
-constexpr int kLogWarning = 2;
 constexpr int kLargeActivities = 2500;
 
 // CObjs::m_nQtySum.

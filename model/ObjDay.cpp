@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kLogWarning = 2;
-
 constexpr int kSunday = 0;
 constexpr int kSaturday = 6;
 // Phrases of the weekdays, Sunday first.

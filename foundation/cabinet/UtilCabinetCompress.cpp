@@ -30,7 +30,7 @@ CUtilCabinetCompress::CUtilCabinetCompress(const CString& cabinetPath, const CSt
     }
     // Logged outside the writer lock: a log sink packs its old logs into cabinets under its own lock.
     if (!m_started)
-        WriteLog2(g_logsFile, 1, CString(), L"CreateFCIContext failed, error:", failure);
+        WriteLog2(g_logsFile, kLogError, CString(), L"CreateFCIContext failed, error:", failure);
 }
 
 CUtilCabinetCompress::~CUtilCabinetCompress()

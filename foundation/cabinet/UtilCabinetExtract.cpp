@@ -23,7 +23,7 @@ CUtilCabinetExtract::CUtilCabinetExtract(const CString& password, bool inMemory,
     }
     // Logged outside the reader lock, as the writer logs outside its own.
     if (!failure.IsEmpty())
-        WriteLog2(g_logsFile, 1, CString(), L"CreateFDIContext failed, error:", failure);
+        WriteLog2(g_logsFile, kLogError, CString(), L"CreateFDIContext failed, error:", failure);
 }
 
 CUtilCabinetExtract::~CUtilCabinetExtract()

@@ -81,7 +81,7 @@ CDataContainerFileHeader HeaderFromBytes(const BYTE (&bytes)[kHeaderSize])
 void LogError(CUtilLogParam what, CUtilLogParam subject, CUtilLogParam link, CUtilLogParam detail)
 {
     WriteLog4(g_logsTrace, 1, CString(), what, subject, link, detail);
-    WriteLog4(g_logsFile, 1, CString(), what, subject, link, detail);
+    WriteLog4(g_logsFile, kLogError, CString(), what, subject, link, detail);
 }
 
 bool ParseText(CFile& file, CDataXml::xml_parser& parser)
@@ -252,7 +252,7 @@ bool StartProbe(const CString& path, CDataContainerFileHeader& header, ULONGLONG
 bool ReadProbed(const CString& path, CDataContainerFileHeader& header, const std::function<void(CFile&)>& read)
 {
     const auto fail = [&](const CFileException& failure) {
-        WriteLog4(g_logsFile, 1, CString(), L"Could not open the file", path, L"last error is", GetLastError());
+        WriteLog4(g_logsFile, kLogError, CString(), L"Could not open the file", path, L"last error is", GetLastError());
         header.SetFlag(CDataContainerFileHeader::kFlagOpenFailed);
         SetFileException(failure);
         return false;

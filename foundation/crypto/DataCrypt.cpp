@@ -14,8 +14,6 @@ constexpr DWORD kKeyFlags = 128 << 16 | CRYPT_EXPORTABLE;  // a 128-bit key
 // CryptoAPI counts bytes in 32 bits, the padding block included.
 constexpr INT_PTR kLargestBuffer = 0xFFFFFFFF - CDataCrypt::kBlockSize;
 
-constexpr int kLogError = 1;
-
 // Logs the call that failed with the last error; always false.
 bool LogFailure(LPCTSTR text)
 {

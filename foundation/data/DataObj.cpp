@@ -21,8 +21,6 @@ int QuantityOrOne(short qty)
     return qty <= 0 ? 1 : qty;
 }
 
-constexpr int kLogWarning = 2;
-
 // The quantity after the colon of a stored reference. One past the 16 bits comes from a damaged or
 // hand-made file: it is kept at the nearest one that fits, never wrapped into another number, and logged.
 short ReadQuantity(const CString& text, int colon)

@@ -74,5 +74,5 @@ void WriteLog6(CUtilLogs logs, int level, const CString& user, CUtilLogParam p1,
 
 void WriteThreadWarning(LPCTSTR text)
 {
-    WriteLog(g_logsFile, 1, CString(), text);
+    WriteLog(g_logsFile, kLogError, CString(), text);
 }

@@ -16,6 +16,13 @@
 
 class CUtilLog;
 
+// The levels of the entries; 0 and 3 are info as well.
+inline constexpr int kLogInfo = 0;
+inline constexpr int kLogError = 1;
+inline constexpr int kLogWarning = 2;
+inline constexpr int kLogSuccess = 4;
+inline constexpr int kLogDebug = 5;
+
 class CUtilLogs {
 public:
     static constexpr int kMaxSinks = 5;

@@ -28,6 +28,17 @@ enum TextEncoding : int {
 // EF BB BF, FE FF or FF FE; empty for ANSI.
 std::string_view ByteOrderMark(int encoding);
 
+// The halves of a UTF-16 surrogate pair.
+constexpr bool IsHighSurrogate(char32_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+constexpr bool IsLowSurrogate(char32_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
 // UTF-8 in its standard form: up to four bytes a character.
 std::string EncodeText(const CString& text, int encoding);
 CString DecodeText(std::string_view bytes, int encoding);

@@ -1,5 +1,7 @@
 #include "foundation/text/UtilEscape.h"
 
+#include "foundation/text/DataTextEncoding.h"
+
 #include <optional>
 #include <string_view>
 
@@ -9,16 +11,6 @@ bool IsUnreserved(char ch)
 {
     return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '-'
         || ch == '.' || ch == '_' || ch == '~';
-}
-
-bool IsHighSurrogate(char32_t code)
-{
-    return code >= 0xD800 && code <= 0xDBFF;
-}
-
-bool IsLowSurrogate(char32_t code)
-{
-    return code >= 0xDC00 && code <= 0xDFFF;
 }
 
 // The code unit of "\uXXXX" at the start of the text.

@@ -15,7 +15,7 @@
 
 namespace {
 
-struct SchemaRow {
+struct ChangeActivityRow {
     int propId;
     const wchar_t* key;
     const wchar_t* attr;  // empty: not stored in the activity element
@@ -26,7 +26,7 @@ struct SchemaRow {
 };
 
 // Every resource row takes a plain choice list: changes have no per-cell or role settings.
-constexpr SchemaRow kRows[] = {
+constexpr ChangeActivityRow kRows[] = {
     {250, L"short", L"k", 1773, -1, 0, L""},
     {40, L"set", L"Z", 3877, 7, 0x1, L""},
     {77, L"group", L"G", 2575, 1, 0x2, L"17%"},
@@ -52,7 +52,7 @@ constexpr SchemaRow kRows[] = {
 CObjsChangeActivities::CObjsChangeActivities(CObjInstitution* school)
     : CObjs(school, kKindActivity, L"change-activities", L"a")
 {
-    for (const SchemaRow& row : kRows) {
+    for (const ChangeActivityRow& row : kRows) {
         m_infos.Add(std::make_unique<CObjPropertyInfo>(row.propId, kKindActivity, row.key, row.caption, row.attr,
                                                        row.refKind, row.flags, nullptr, row.width, false));
     }

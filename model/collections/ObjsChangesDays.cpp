@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kEditReference = 1;
 
-struct SchemaRow {
+struct CalendarRow {
     int propId;
     const wchar_t* key;
     const wchar_t* attr;
@@ -23,14 +23,14 @@ struct SchemaRow {
     const wchar_t* width;
 };
 
-constexpr SchemaRow kWeekRows[] = {
+constexpr CalendarRow kWeekRows[] = {
     {kPropName, L"name", L"N", 1772, -1, 0, L"100%"},
     {kPropShortName, L"short", L"k", 1773, -1, 0, L""},
     {kPropStartDate, L"start-date", L"H", 3875, -1, 0, L""},
     {kPropEndDate, L"end-date", L"J", 3876, -1, 0, L""},
 };
 
-constexpr SchemaRow kDayRows[] = {
+constexpr CalendarRow kDayRows[] = {
     {kPropName, L"name", L"N", 1772, -1, 0, L"50%"},
     {kPropShortName, L"short", L"k", 1773, -1, 0, L""},
     {kPropParents, L"weekdate", L"weekdate", 3671, kKindChangesWeek, kEditReference, L""},
@@ -38,9 +38,9 @@ constexpr SchemaRow kDayRows[] = {
 };
 
 template <std::size_t N>
-void AddRows(CObjs& objs, const SchemaRow (&rows)[N])
+void AddRows(CObjs& objs, const CalendarRow (&rows)[N])
 {
-    for (const SchemaRow& row : rows) {
+    for (const CalendarRow& row : rows) {
         objs.m_infos.Add(std::make_unique<CObjPropertyInfo>(row.propId, objs.m_nItemKind, row.key, row.caption, row.attr,
                                                             row.refKind, row.editMode, nullptr, row.width, false));
     }

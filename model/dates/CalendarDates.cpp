@@ -1,6 +1,7 @@
 #include "model/dates/CalendarDates.h"
 
 #include "foundation/data/ObjPropertyIds.h"
+#include "model/dates/TimeOfDayText.h"
 
 #include <algorithm>
 #include <climits>
@@ -8,7 +9,6 @@
 namespace {
 
 constexpr double kHalfSecondInDays = 0.5 / 86400.0;
-constexpr int kMinutesPerDay = 1440;
 
 int SpanInUnits(const COleDateTime& later, const COleDateTime& earlier, int unitsPerDay)
 {

@@ -14,8 +14,6 @@ enum Clock : int {
     kClock12HoursAmAndPm = 2,
 };
 
-constexpr int kMinutesPerDay = 1440;
-
 std::atomic<int> g_clockSetting{kClock24Hours};
 
 bool HoldsEitherCase(const CString& text, wchar_t lower)
@@ -77,7 +75,7 @@ int ParseTimeOfDay(const CString& input, bool* am)
         hours = 0;
     if (am != nullptr)
         *am = morning;
-    return days * 1440 + hours * 60 + minutes;
+    return days * kMinutesPerDay + hours * 60 + minutes;
 }
 
 CString FormatDuration(int minutes, bool plain)

@@ -3,6 +3,8 @@
 
 #include "platform/mfc/String.h"
 
+inline constexpr int kMinutesPerDay = 1440;
+
 // Reads what a user types for a time: 8:30, 830, 0830, 8.5, 8:30 pm, and a day offset as apostrophes in
 // front or "+" and a number of days after. Hours and minutes are not limited to a day. -1 for a text
 // without a time; am, when given, is set to whether the text holds an "a".

@@ -2,16 +2,16 @@
 
 namespace {
 
-CObjInstitutionLookup g_lookup = nullptr;
+CObjInstitutionLookup g_institutionLookup = nullptr;
 
 }  // namespace
 
 void SetInstitutionLookup(CObjInstitutionLookup lookup)
 {
-    g_lookup = lookup;
+    g_institutionLookup = lookup;
 }
 
 CObjInstitution* GetCurrentSchool()
 {
-    return g_lookup != nullptr ? g_lookup() : nullptr;
+    return g_institutionLookup != nullptr ? g_institutionLookup() : nullptr;
 }

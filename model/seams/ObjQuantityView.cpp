@@ -2,16 +2,16 @@
 
 namespace {
 
-CObjQuantityViewLookup g_lookup = nullptr;
+CObjQuantityViewLookup g_quantityViewLookup = nullptr;
 
 }  // namespace
 
 void SetQuantityViewLookup(CObjQuantityViewLookup lookup)
 {
-    g_lookup = lookup;
+    g_quantityViewLookup = lookup;
 }
 
 CObjQuantityView* GetCurrentQuantityView()
 {
-    return g_lookup != nullptr ? g_lookup() : nullptr;
+    return g_quantityViewLookup != nullptr ? g_quantityViewLookup() : nullptr;
 }

@@ -2,16 +2,16 @@
 
 namespace {
 
-CObjTreeDocumentLookup g_lookup = nullptr;
+CObjTreeDocumentLookup g_treeDocumentLookup = nullptr;
 
 }  // namespace
 
 void SetTreeDocumentLookup(CObjTreeDocumentLookup lookup)
 {
-    g_lookup = lookup;
+    g_treeDocumentLookup = lookup;
 }
 
 CObjTreeDocument* GetCurrentTreeDocument()
 {
-    return g_lookup != nullptr ? g_lookup() : nullptr;
+    return g_treeDocumentLookup != nullptr ? g_treeDocumentLookup() : nullptr;
 }

@@ -2,16 +2,16 @@
 
 namespace {
 
-CObjUndoLookup g_lookup = nullptr;
+CObjUndoLookup g_undoLookup = nullptr;
 
 }  // namespace
 
 void SetUndoLookup(CObjUndoLookup lookup)
 {
-    g_lookup = lookup;
+    g_undoLookup = lookup;
 }
 
 CObjUndoJournal* GetCurrentUndo()
 {
-    return g_lookup != nullptr ? g_lookup() : nullptr;
+    return g_undoLookup != nullptr ? g_undoLookup() : nullptr;
 }

@@ -20,7 +20,7 @@ constexpr DWORD kRc2KeyBits = 128;
 // value only for longer keys, which no derivation here asks for.
 static_assert(kRc2KeyBits / 8 <= Md5Digest::kDigestSize);
 
-constexpr DWORD kBlockSize = Rc2Cipher::kBlockSize;
+constexpr DWORD kCipherBlockSize = Rc2Cipher::kBlockSize;
 
 // The objects behind the handles share the process's handle table with the kernel objects.
 class CryptProvider final : public KernelObject {
@@ -253,11 +253,11 @@ BOOL CryptEncrypt(HCRYPTKEY key, HCRYPTHASH hash, BOOL final, DWORD flags, BYTE*
     if (!object)
         return FALSE;
     const DWORD plainLength = *length;
-    if (!final && plainLength % kBlockSize != 0)
+    if (!final && plainLength % kCipherBlockSize != 0)
         return Fail(NTE_BAD_DATA);
-    if (final && plainLength > 0xFFFFFFFF - kBlockSize)
+    if (final && plainLength > 0xFFFFFFFF - kCipherBlockSize)
         return Fail(NTE_BAD_LEN);
-    const DWORD cipherLength = final ? plainLength - plainLength % kBlockSize + kBlockSize : plainLength;
+    const DWORD cipherLength = final ? plainLength - plainLength % kCipherBlockSize + kCipherBlockSize : plainLength;
     if (!data) {
         *length = cipherLength;
         return TRUE;
@@ -279,7 +279,7 @@ BOOL CryptDecrypt(HCRYPTKEY key, HCRYPTHASH hash, BOOL final, DWORD flags, BYTE*
     if (!object)
         return FALSE;
     const DWORD cipherLength = *length;
-    if (cipherLength % kBlockSize != 0 || (final && cipherLength == 0))
+    if (cipherLength % kCipherBlockSize != 0 || (final && cipherLength == 0))
         return Fail(NTE_BAD_DATA);  // a final stretch ends in its padding block
     if (!data && cipherLength != 0)
         return Fail(ERROR_INVALID_PARAMETER);
@@ -288,17 +288,17 @@ BOOL CryptDecrypt(HCRYPTKEY key, HCRYPTHASH hash, BOOL final, DWORD flags, BYTE*
         return cipher.Decrypt(data, data, cipherLength) ? TRUE : Fail(NTE_FAIL);
 
     // The last block first, so that wrong padding leaves the data as it came.
-    BYTE* const lastBlock = data + cipherLength - kBlockSize;
-    BYTE last[kBlockSize];
-    if (!cipher.Decrypt(lastBlock, last, kBlockSize))
+    BYTE* const lastBlock = data + cipherLength - kCipherBlockSize;
+    BYTE last[kCipherBlockSize];
+    if (!cipher.Decrypt(lastBlock, last, kCipherBlockSize))
         return Fail(NTE_FAIL);
-    const BYTE padding = last[kBlockSize - 1];
-    if (padding == 0 || padding > kBlockSize
-        || !std::all_of(last + kBlockSize - padding, last + kBlockSize, [padding](BYTE b) { return b == padding; }))
+    const BYTE padding = last[kCipherBlockSize - 1];
+    if (padding == 0 || padding > kCipherBlockSize
+        || !std::all_of(last + kCipherBlockSize - padding, last + kCipherBlockSize, [padding](BYTE b) { return b == padding; }))
         return Fail(NTE_BAD_DATA);
-    if (!cipher.Decrypt(data, data, cipherLength - kBlockSize))
+    if (!cipher.Decrypt(data, data, cipherLength - kCipherBlockSize))
         return Fail(NTE_FAIL);
-    std::memcpy(lastBlock, last, kBlockSize);
+    std::memcpy(lastBlock, last, kCipherBlockSize);
     *length = cipherLength - padding;
     return TRUE;
 }

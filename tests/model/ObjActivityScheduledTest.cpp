@@ -17,12 +17,13 @@
 
 namespace {
 
+using test::List;
 using test::Names;
 
 constexpr int kPerTerm = 2;
 
 constexpr int kDiffers = CObjActivity::kScheduledDiffers;
-constexpr int kOpen = CObjActivity::kScheduledOpen;
+constexpr int kLeftOpen = CObjActivity::kScheduledOpen;
 constexpr int kAsPlanned = CObjActivity::kScheduledAsPlanned;
 
 // Schedules that hand each object the statistics the test gave it, whatever item is asked about, and
@@ -59,15 +60,6 @@ CString Phrase(UINT id, int orientation)
 {
     constexpr UINT kPhraseNone = 5238;
     return id == kPhraseNone ? g_none : test::EnglishDatePhrase(id, orientation);
-}
-
-CDataObjs List(std::initializer_list<CObj*> objects, WORD flags = 1)
-{
-    CDataObjs list;
-    for (CObj* obj : objects)
-        list.Add(obj->m_selfRef);
-    list.SetFlags(flags);
-    return list;
 }
 
 class ScheduledValues : public testing::Test {
@@ -211,7 +203,7 @@ TEST_F(ScheduledValues, AnOpenChoiceIsToldWithTheNoneTextOfTheCurrentLanguage)
 
     Refs refs = ScheduledRefs(kKindRoom);
     EXPECT_EQ(refs.count, 0);
-    EXPECT_EQ(refs.status, kOpen);
+    EXPECT_EQ(refs.status, kLeftOpen);
     EXPECT_EQ(refs.text.m_strText, CString(L"None"));
 
     g_none = L"Aucun";
@@ -272,7 +264,7 @@ TEST_F(ScheduledValues, TimesAgainstThePlannedStartAndEnd)
     activity.m_occurrence.m_end = 540;  // 10:00 to 09:00
     Value end = ScheduledValue(activity, 204);
     EXPECT_EQ(end.result, 1);
-    EXPECT_EQ(end.status, kOpen);
+    EXPECT_EQ(end.status, kLeftOpen);
     EXPECT_FALSE(end.value.HasValue());
     EXPECT_EQ(end.text.m_strText, CString(L"9:00"));  // the plan's
 
@@ -337,7 +329,7 @@ TEST_F(ScheduledValues, DatesAreThoseOfTheDatedDays)
     schedules.Stats(activity).m_days = List({&generic});
     activity.m_occurrence.m_toDate = COleDateTime(2024, 3, 1, 23, 59, 59);
     EXPECT_EQ(ScheduledValue(activity, 226).status, kAsPlanned);
-    EXPECT_EQ(ScheduledValue(activity, 227).status, kOpen);
+    EXPECT_EQ(ScheduledValue(activity, 227).status, kLeftOpen);
 }
 
 TEST_F(ScheduledValues, AggregateTakesTheEarliestStartAndTheLatestDateWithThatActivitysText)

@@ -1,6 +1,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "model/ObjHuman.h"
 #include "model/ObjProperty.h"
+#include "tests/model/TestDates.h"
 #include "tests/model/TestInstitution.h"
 #include "tests/support/StringPrinter.h"
 
@@ -8,6 +9,7 @@
 
 namespace {
 
+using test::Day;
 using test::Names;
 
 // A student who belongs to the groups the test gives.
@@ -19,11 +21,6 @@ public:
 
     CDataObjs m_groups;
 };
-
-COleDateTime Day(int year, int month, int day)
-{
-    return COleDateTime(year, month, day, 0, 0, 0);
-}
 
 TEST(Person, StartsWithoutGenderBirthDateOrAge)
 {

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr auto kDuration = std::chrono::seconds(3);
+constexpr auto kSendingTime = std::chrono::seconds(3);
 constexpr int kWorkers = 4;
 constexpr int kWindows = 2;
 constexpr UINT kPosted = WM_APP + 1;
@@ -163,7 +163,7 @@ TEST(UiStress, WorkersAndWindowThreadsLoseNoMessage)
             }
         });
     }
-    std::this_thread::sleep_for(kDuration);
+    std::this_thread::sleep_for(kSendingTime);
     stop = true;
     for (std::thread& worker : pool)
         worker.join();

@@ -123,7 +123,7 @@ TEST(ProcessObjects, TheTraceLogWritesNowhereAndTheFileLogAppendsToItsFile)
     EXPECT_EQ(g_logsTrace.GetCount(), 0);
     EXPECT_EQ(folder.ReadFile("home/Log/Log.htm"), header);
 
-    WriteLog(g_logsFile, 1, CString(), L"logged entry");
+    WriteLog(g_logsFile, kLogError, CString(), L"logged entry");
     const std::string text = folder.ReadFile("home/Log/Log.htm");
     EXPECT_EQ(text.substr(0, header.size()), header);
     EXPECT_NE(text.find("logged entry", header.size()), std::string::npos);

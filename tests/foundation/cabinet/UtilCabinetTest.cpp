@@ -1,7 +1,7 @@
 #include "foundation/cabinet/UtilCabinetCompress.h"
 #include "foundation/cabinet/UtilCabinetExtract.h"
 #include "foundation/files/DataMemoryFiles.h"
-#include "tests/foundation/ByteText.h"
+#include "tests/support/ByteText.h"
 #include "tests/foundation/cabinet/CabinetTestData.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/StringPrinter.h"

@@ -5,38 +5,38 @@
 
 namespace {
 
-struct ParseCase {
+struct ColorParseCase {
     const wchar_t* text;
     bool hex;
     COLORREF expected;
 };
 
-class ParseColorCases : public testing::TestWithParam<ParseCase> {};
+class ParseColorCases : public testing::TestWithParam<ColorParseCase> {};
 
 TEST_P(ParseColorCases, KeepsEachFormsByteOrder)
 {
-    const ParseCase& c = GetParam();
+    const ColorParseCase& c = GetParam();
     EXPECT_EQ(ParseColor(c.text, c.hex), c.expected) << testing::PrintToString(CString(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ParseColorCases, testing::Values(
-    ParseCase{L"#FF0000", false, 0x0000FF},     // web order: red
-    ParseCase{L"#123456", false, 0x563412},
-    ParseCase{L"#123456", true, 0x563412},
-    ParseCase{L"#FFFFFFFF", false, 0xFFFFFF},   // the top byte of a web colour is dropped
-    ParseCase{L"0xFF0000", false, 0xFF0000},    // system order: blue
-    ParseCase{L"0x0000ff", false, 0x0000FF},
-    ParseCase{L"FF0000", true, 0xFF0000},
-    ParseCase{L"0xFFFFFFFFFF", false, 0xFFFFFFFF},
-    ParseCase{L"255", false, 255},
-    ParseCase{L"0123", false, 83},              // octal
-    ParseCase{L"0X1f", false, 31},              // hexadecimal by its own prefix
-    ParseCase{L"-1", false, 0xFFFFFFFF},        // a signed number
-    ParseCase{L"99999999999", false, 0x7FFFFFFF},
-    ParseCase{L"-99999999999", false, 0x80000000},
-    ParseCase{L"blue", false, 0},
-    ParseCase{L"", false, 0},
-    ParseCase{L"", true, 0}));
+    ColorParseCase{L"#FF0000", false, 0x0000FF},     // web order: red
+    ColorParseCase{L"#123456", false, 0x563412},
+    ColorParseCase{L"#123456", true, 0x563412},
+    ColorParseCase{L"#FFFFFFFF", false, 0xFFFFFF},   // the top byte of a web colour is dropped
+    ColorParseCase{L"0xFF0000", false, 0xFF0000},    // system order: blue
+    ColorParseCase{L"0x0000ff", false, 0x0000FF},
+    ColorParseCase{L"FF0000", true, 0xFF0000},
+    ColorParseCase{L"0xFFFFFFFFFF", false, 0xFFFFFFFF},
+    ColorParseCase{L"255", false, 255},
+    ColorParseCase{L"0123", false, 83},              // octal
+    ColorParseCase{L"0X1f", false, 31},              // hexadecimal by its own prefix
+    ColorParseCase{L"-1", false, 0xFFFFFFFF},        // a signed number
+    ColorParseCase{L"99999999999", false, 0x7FFFFFFF},
+    ColorParseCase{L"-99999999999", false, 0x80000000},
+    ColorParseCase{L"blue", false, 0},
+    ColorParseCase{L"", false, 0},
+    ColorParseCase{L"", true, 0}));
 
 TEST(FormatColorHex, WritesAtLeastSixLowerCaseDigits)
 {

@@ -9,7 +9,7 @@
 #include "platform/mfc/ArchiveException.h"
 #include "platform/mfc/MemFile.h"
 #include "platform/win/ErrorCodes.h"
-#include "tests/foundation/ByteText.h"
+#include "tests/support/ByteText.h"
 #include "tests/foundation/cabinet/CabinetTestData.h"
 #include "tests/foundation/xml/DataXmlOutline.h"
 #include "tests/support/FileTestFolder.h"

@@ -15,7 +15,7 @@ std::vector<BYTE> Decoded(const CDataBase64& coder, LPCTSTR text)
     return std::vector<BYTE>(out.GetData(), out.GetData() + out.GetSize());
 }
 
-std::vector<BYTE> BytesOf(const std::string& text)
+std::vector<BYTE> ByteVector(const std::string& text)
 {
     return std::vector<BYTE>(text.begin(), text.end());
 }
@@ -43,8 +43,8 @@ TEST(DataBase64, StandardCoderGivesTheRfc4648Vectors)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);
-        EXPECT_STREQ(Encoded(g_base64Standard, BytesOf(c.bytes)), c.text);
-        EXPECT_EQ(Decoded(g_base64Standard, c.text), BytesOf(c.bytes));
+        EXPECT_STREQ(Encoded(g_base64Standard, ByteVector(c.bytes)), c.text);
+        EXPECT_EQ(Decoded(g_base64Standard, c.text), ByteVector(c.bytes));
     }
 }
 
@@ -94,7 +94,7 @@ TEST(DataBase64, DecodingSkipsForeignCharactersAndStopsAtThePad)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bytes);
-        EXPECT_EQ(Decoded(*c.coder, c.text), BytesOf(c.bytes));
+        EXPECT_EQ(Decoded(*c.coder, c.text), ByteVector(c.bytes));
     }
 }
 

@@ -1,7 +1,7 @@
 #include "foundation/crypto/DataSha1.h"
 
 #include "foundation/text/DataTextEncoding.h"
-#include "tests/foundation/ByteText.h"
+#include "tests/support/ByteText.h"
 
 #include <gtest/gtest.h>
 

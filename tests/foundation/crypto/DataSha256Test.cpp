@@ -1,6 +1,6 @@
 #include "foundation/crypto/DataSha256.h"
 
-#include "tests/foundation/ByteText.h"
+#include "tests/support/ByteText.h"
 
 #include <gtest/gtest.h>
 

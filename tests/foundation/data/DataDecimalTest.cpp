@@ -14,82 +14,82 @@ void PrintTo(const CDataDecimal& number, std::ostream* out)
 
 namespace {
 
-struct ParseCase {
+struct DecimalParseCase {
     const wchar_t* text;
     int result;
     CDataDecimal number;
 };
 
-class DecimalParsing : public testing::TestWithParam<ParseCase> {};
+class DecimalParsing : public testing::TestWithParam<DecimalParseCase> {};
 
 TEST_P(DecimalParsing, KeepsTheDecimalsAndTheSign)
 {
-    const ParseCase& c = GetParam();
+    const DecimalParseCase& c = GetParam();
     CDataDecimal number(99, 1);
     EXPECT_EQ(number.Parse(c.text), c.result);
     EXPECT_EQ(number, c.number);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DecimalParsing, testing::Values(
-    ParseCase{L"2", CDataDecimal::kParseInteger, CDataDecimal(2, 0)},
-    ParseCase{L" 3.25 ", CDataDecimal::kParseDecimals, CDataDecimal(325, 2)},
-    ParseCase{L"1.50", CDataDecimal::kParseDecimals, CDataDecimal(150, 2)},  // not normalised
-    ParseCase{L"\u200E4 . 5\u200E", CDataDecimal::kParseDecimals, CDataDecimal(45, 1)},
-    ParseCase{L"1.2.3", CDataDecimal::kParseDecimals, CDataDecimal(12, 1)},
-    ParseCase{L"1.2x", CDataDecimal::kParseDecimals, CDataDecimal(120, 2)},  // a non-digit counts as 0
-    ParseCase{L"12abc", CDataDecimal::kParseInteger, CDataDecimal(12, 0)},
-    ParseCase{L"abc", CDataDecimal::kParseInteger, CDataDecimal(0, 0)},
-    ParseCase{L"", CDataDecimal::kParseInteger, CDataDecimal(0, 0)},
-    ParseCase{L".5", CDataDecimal::kParseDecimals, CDataDecimal(5, 1)},
-    ParseCase{L"+7", CDataDecimal::kParseInteger, CDataDecimal(7, 0)},
+    DecimalParseCase{L"2", CDataDecimal::kParseInteger, CDataDecimal(2, 0)},
+    DecimalParseCase{L" 3.25 ", CDataDecimal::kParseDecimals, CDataDecimal(325, 2)},
+    DecimalParseCase{L"1.50", CDataDecimal::kParseDecimals, CDataDecimal(150, 2)},  // not normalised
+    DecimalParseCase{L"\u200E4 . 5\u200E", CDataDecimal::kParseDecimals, CDataDecimal(45, 1)},
+    DecimalParseCase{L"1.2.3", CDataDecimal::kParseDecimals, CDataDecimal(12, 1)},
+    DecimalParseCase{L"1.2x", CDataDecimal::kParseDecimals, CDataDecimal(120, 2)},  // a non-digit counts as 0
+    DecimalParseCase{L"12abc", CDataDecimal::kParseInteger, CDataDecimal(12, 0)},
+    DecimalParseCase{L"abc", CDataDecimal::kParseInteger, CDataDecimal(0, 0)},
+    DecimalParseCase{L"", CDataDecimal::kParseInteger, CDataDecimal(0, 0)},
+    DecimalParseCase{L".5", CDataDecimal::kParseDecimals, CDataDecimal(5, 1)},
+    DecimalParseCase{L"+7", CDataDecimal::kParseInteger, CDataDecimal(7, 0)},
     // Negative numbers keep their sign, above -1 too.
-    ParseCase{L"-0.5", CDataDecimal::kParseDecimals, CDataDecimal(-5, 1)},
-    ParseCase{L"-.5", CDataDecimal::kParseDecimals, CDataDecimal(-5, 1)},
-    ParseCase{L"-1.25", CDataDecimal::kParseDecimals, CDataDecimal(-125, 2)},
-    ParseCase{L"-7", CDataDecimal::kParseInteger, CDataDecimal(-7, 0)},
+    DecimalParseCase{L"-0.5", CDataDecimal::kParseDecimals, CDataDecimal(-5, 1)},
+    DecimalParseCase{L"-.5", CDataDecimal::kParseDecimals, CDataDecimal(-5, 1)},
+    DecimalParseCase{L"-1.25", CDataDecimal::kParseDecimals, CDataDecimal(-125, 2)},
+    DecimalParseCase{L"-7", CDataDecimal::kParseInteger, CDataDecimal(-7, 0)},
     // The limits of the 32-bit value, and one past them.
-    ParseCase{L"2147483647", CDataDecimal::kParseInteger, CDataDecimal(INT_MAX, 0)},
-    ParseCase{L"-2147483648", CDataDecimal::kParseInteger, CDataDecimal(INT_MIN, 0)},
-    ParseCase{L"214748364.7", CDataDecimal::kParseDecimals, CDataDecimal(INT_MAX, 1)},
-    ParseCase{L"-2147.483648", CDataDecimal::kParseDecimals, CDataDecimal(INT_MIN, 6)},
-    ParseCase{L"2147483648", CDataDecimal::kParseRefused, CDataDecimal(0, 0)},
-    ParseCase{L"-2147483649", CDataDecimal::kParseRefused, CDataDecimal(0, 0)},
-    ParseCase{L"214748364.8", CDataDecimal::kParseRefused, CDataDecimal(0, 0)},
-    ParseCase{L"99999999999999999999999", CDataDecimal::kParseRefused, CDataDecimal(0, 0)},
-    ParseCase{L"1.0000000000", CDataDecimal::kParseRefused, CDataDecimal(0, 0)}));  // ten decimals of 1
+    DecimalParseCase{L"2147483647", CDataDecimal::kParseInteger, CDataDecimal(INT_MAX, 0)},
+    DecimalParseCase{L"-2147483648", CDataDecimal::kParseInteger, CDataDecimal(INT_MIN, 0)},
+    DecimalParseCase{L"214748364.7", CDataDecimal::kParseDecimals, CDataDecimal(INT_MAX, 1)},
+    DecimalParseCase{L"-2147.483648", CDataDecimal::kParseDecimals, CDataDecimal(INT_MIN, 6)},
+    DecimalParseCase{L"2147483648", CDataDecimal::kParseRefused, CDataDecimal(0, 0)},
+    DecimalParseCase{L"-2147483649", CDataDecimal::kParseRefused, CDataDecimal(0, 0)},
+    DecimalParseCase{L"214748364.8", CDataDecimal::kParseRefused, CDataDecimal(0, 0)},
+    DecimalParseCase{L"99999999999999999999999", CDataDecimal::kParseRefused, CDataDecimal(0, 0)},
+    DecimalParseCase{L"1.0000000000", CDataDecimal::kParseRefused, CDataDecimal(0, 0)}));  // ten decimals of 1
 
-struct FormatCase {
+struct DecimalFormatCase {
     CDataDecimal number;
     const wchar_t* format;
     const wchar_t* text;
 };
 
-class DecimalFormatting : public testing::TestWithParam<FormatCase> {};
+class DecimalFormatting : public testing::TestWithParam<DecimalFormatCase> {};
 
 TEST_P(DecimalFormatting, WritesTheSignificantDecimals)
 {
-    const FormatCase& c = GetParam();
+    const DecimalFormatCase& c = GetParam();
     EXPECT_EQ(c.number.Format(c.format), CString(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DecimalFormatting, testing::Values(
-    FormatCase{CDataDecimal(150, 2), L"", L"1.5"},
-    FormatCase{CDataDecimal(100, 2), L"", L"1"},
-    FormatCase{CDataDecimal(5, 2), L"", L"0.05"},
-    FormatCase{CDataDecimal(5, 3), L"", L"0.005"},
-    FormatCase{CDataDecimal(1000, 3), L"", L"1"},
-    FormatCase{CDataDecimal(0, 3), L"", L"0"},
-    FormatCase{CDataDecimal(42, 0), L"", L"42"},
-    FormatCase{CDataDecimal(-5, 2), L"", L"-0.05"},
-    FormatCase{CDataDecimal(-150, 2), L"", L"-1.5"},
-    FormatCase{CDataDecimal(-100, 2), L"", L"-1"},
-    FormatCase{CDataDecimal(INT_MIN, 0), L"", L"-2147483648"},
-    FormatCase{CDataDecimal(INT_MAX, 3), L"", L"2147483.647"},
-    FormatCase{CDataDecimal(125, 2), L"%d,%d", L"1,25"},
-    FormatCase{CDataDecimal(105, 2), L"%d h %02d", L"1 h 05"},
-    FormatCase{CDataDecimal(-125, 2), L"%d,%d", L"-1,25"},
-    FormatCase{CDataDecimal(-5, 1), L"%d,%d", L"-0,5"},
-    FormatCase{CDataDecimal(7, 0), L"%d:%d", L"7:0"}));
+    DecimalFormatCase{CDataDecimal(150, 2), L"", L"1.5"},
+    DecimalFormatCase{CDataDecimal(100, 2), L"", L"1"},
+    DecimalFormatCase{CDataDecimal(5, 2), L"", L"0.05"},
+    DecimalFormatCase{CDataDecimal(5, 3), L"", L"0.005"},
+    DecimalFormatCase{CDataDecimal(1000, 3), L"", L"1"},
+    DecimalFormatCase{CDataDecimal(0, 3), L"", L"0"},
+    DecimalFormatCase{CDataDecimal(42, 0), L"", L"42"},
+    DecimalFormatCase{CDataDecimal(-5, 2), L"", L"-0.05"},
+    DecimalFormatCase{CDataDecimal(-150, 2), L"", L"-1.5"},
+    DecimalFormatCase{CDataDecimal(-100, 2), L"", L"-1"},
+    DecimalFormatCase{CDataDecimal(INT_MIN, 0), L"", L"-2147483648"},
+    DecimalFormatCase{CDataDecimal(INT_MAX, 3), L"", L"2147483.647"},
+    DecimalFormatCase{CDataDecimal(125, 2), L"%d,%d", L"1,25"},
+    DecimalFormatCase{CDataDecimal(105, 2), L"%d h %02d", L"1 h 05"},
+    DecimalFormatCase{CDataDecimal(-125, 2), L"%d,%d", L"-1,25"},
+    DecimalFormatCase{CDataDecimal(-5, 1), L"%d,%d", L"-0,5"},
+    DecimalFormatCase{CDataDecimal(7, 0), L"%d:%d", L"7:0"}));
 
 // What Format writes, Parse reads back: the stored form of every decimal property.
 TEST(DataDecimal, ReadsBackWhatItWrites)

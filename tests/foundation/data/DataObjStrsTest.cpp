@@ -116,17 +116,17 @@ INSTANTIATE_TEST_SUITE_P(Table, TextElementParsing, testing::Values(
     ParsedCase{L"Blue#0000ff80", false, true, L"Blue", 0, 0xFF80},
     ParsedCase{L"Ink#FF000000", false, true, L"Ink", 0, static_cast<int>(0xFF000000)}));
 
-struct FormatCase {
+struct StrsFormatCase {
     CDataObjStrs list;
     CObjTextFormat format;
     const wchar_t* text;
 };
 
-class TextListFormatting : public testing::TestWithParam<FormatCase> {};
+class TextListFormatting : public testing::TestWithParam<StrsFormatCase> {};
 
 TEST_P(TextListFormatting, JoinsByTheTagOrTheGivenSeparator)
 {
-    const FormatCase& c = GetParam();
+    const StrsFormatCase& c = GetParam();
     EXPECT_EQ(c.list.Format(c.format), CString(c.text));
 }
 
@@ -157,19 +157,19 @@ CObjTextFormat Renaming()
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TextListFormatting, testing::Values(
-    FormatCase{ListOf({L"Math", L"Art"}, 2), CObjTextFormat(), L"Math; Art"},
-    FormatCase{ListOf({L"Math", L"Art"}, 1), CObjTextFormat(), L"Math, Art"},
-    FormatCase{ListOf({L"Math", L"Art"}, 8), CObjTextFormat(), L"Math, Art"},
-    FormatCase{ListOf({L"Math", L"Art"}, 3), CObjTextFormat(), L"Math, Art"},  // bits, not values
-    FormatCase{ListOf({L"Math", L"Art"}, 0x80), CObjTextFormat(), L"MathArt"},
-    FormatCase{ListOf({L"Math", L"Art"}, 2), CObjTextFormat().SetSeparator(L" / "), L"Math / Art"},
-    FormatCase{ListOf({L"Math", L"Art"}, 1), Renaming(), L"Mathematics, Art"},
-    FormatCase{Numbered(), CObjTextFormat(), L"Math:2, Art"},
-    FormatCase{Numbered(), CObjTextFormat().SetFlags(3), L"Math:2, Art:-1"},
-    FormatCase{Numbered(), CObjTextFormat().SetFlags(7), L"Math:2#000000FF, Art:-1"},
-    FormatCase{Numbered(), CObjTextFormat().SetFlags(0), L"Math, Art"},
+    StrsFormatCase{ListOf({L"Math", L"Art"}, 2), CObjTextFormat(), L"Math; Art"},
+    StrsFormatCase{ListOf({L"Math", L"Art"}, 1), CObjTextFormat(), L"Math, Art"},
+    StrsFormatCase{ListOf({L"Math", L"Art"}, 8), CObjTextFormat(), L"Math, Art"},
+    StrsFormatCase{ListOf({L"Math", L"Art"}, 3), CObjTextFormat(), L"Math, Art"},  // bits, not values
+    StrsFormatCase{ListOf({L"Math", L"Art"}, 0x80), CObjTextFormat(), L"MathArt"},
+    StrsFormatCase{ListOf({L"Math", L"Art"}, 2), CObjTextFormat().SetSeparator(L" / "), L"Math / Art"},
+    StrsFormatCase{ListOf({L"Math", L"Art"}, 1), Renaming(), L"Mathematics, Art"},
+    StrsFormatCase{Numbered(), CObjTextFormat(), L"Math:2, Art"},
+    StrsFormatCase{Numbered(), CObjTextFormat().SetFlags(3), L"Math:2, Art:-1"},
+    StrsFormatCase{Numbered(), CObjTextFormat().SetFlags(7), L"Math:2#000000FF, Art:-1"},
+    StrsFormatCase{Numbered(), CObjTextFormat().SetFlags(0), L"Math, Art"},
     // What holds a separator is quoted, so that it is read back whole.
-    FormatCase{ListOf({L"Science (A)", L"Art, Music", L"Plain"}, 1), CObjTextFormat(),
+    StrsFormatCase{ListOf({L"Science (A)", L"Art, Music", L"Plain"}, 1), CObjTextFormat(),
                L"\"Science (A)\", \"Art, Music\", Plain"}));
 
 TEST(TextListFormatting, TextsHoldingSeparatorsReadBackWhole)

@@ -100,18 +100,18 @@ TEST_F(ObjectReference, AbsentPartsKeepWhatWasThere)
     EXPECT_EQ(ref.m_flags, 2);
 }
 
-struct FormatCase {
+struct RefFormatCase {
     short qty;
     short flags;
     CObjTextFormat format;
     const wchar_t* text;
 };
 
-class ReferenceFormatting : public ObjectReference, public testing::WithParamInterface<FormatCase> {};
+class ReferenceFormatting : public ObjectReference, public testing::WithParamInterface<RefFormatCase> {};
 
 TEST_P(ReferenceFormatting, ShowsThePropertyQuantityAndRoles)
 {
-    const FormatCase& c = GetParam();
+    const RefFormatCase& c = GetParam();
     alice.m_strShortName = L"Al";
     alice.m_strNote = L"part time";
     world.SetText(alice, 120, L"24");
@@ -124,18 +124,18 @@ CObjTextFormat Shown(int propId)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReferenceFormatting, testing::Values(
-    FormatCase{0, 0, Shown(246), L"Alice"},
-    FormatCase{2, 0, Shown(246), L"Alice:2"},
-    FormatCase{2, 0, Shown(246).SetFlags(0), L"Alice"},
-    FormatCase{0, OBJREF_ASSISTANT, Shown(246), L"Alice (Assistant)"},
-    FormatCase{0, OBJREF_OBSERVER, Shown(250), L"Al (Observer)"},
-    FormatCase{2, OBJREF_ROLES, Shown(251), L"Al:2 (Assistant/Observer)"},
-    FormatCase{0, OBJREF_START_ROOM, Shown(246), L"Alice"},  // other bits show no word
-    FormatCase{0, OBJREF_ROLES, Shown(252), L"T1|12"},
-    FormatCase{0, OBJREF_ROLES, Shown(256), L"part time"},  // roles only with names
-    FormatCase{3, 0, Shown(118), L"1:3"},
-    FormatCase{0, 0, Shown(120).SetPropIds(120, 250), L"24[250]"},  // the nested id is what the value shows
-    FormatCase{0, 0, Shown(121), L""}));
+    RefFormatCase{0, 0, Shown(246), L"Alice"},
+    RefFormatCase{2, 0, Shown(246), L"Alice:2"},
+    RefFormatCase{2, 0, Shown(246).SetFlags(0), L"Alice"},
+    RefFormatCase{0, OBJREF_ASSISTANT, Shown(246), L"Alice (Assistant)"},
+    RefFormatCase{0, OBJREF_OBSERVER, Shown(250), L"Al (Observer)"},
+    RefFormatCase{2, OBJREF_ROLES, Shown(251), L"Al:2 (Assistant/Observer)"},
+    RefFormatCase{0, OBJREF_START_ROOM, Shown(246), L"Alice"},  // other bits show no word
+    RefFormatCase{0, OBJREF_ROLES, Shown(252), L"T1|12"},
+    RefFormatCase{0, OBJREF_ROLES, Shown(256), L"part time"},  // roles only with names
+    RefFormatCase{3, 0, Shown(118), L"1:3"},
+    RefFormatCase{0, 0, Shown(120).SetPropIds(120, 250), L"24[250]"},  // the nested id is what the value shows
+    RefFormatCase{0, 0, Shown(121), L""}));
 
 TEST_F(ObjectReference, NamesFallBackAlongTheirProperties)
 {

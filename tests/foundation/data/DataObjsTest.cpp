@@ -448,29 +448,29 @@ TEST_P(ReferenceListDisplay, ShowsTheTexts)
     EXPECT_EQ(Parse(c.list).Format(c.format), CString(c.text));
 }
 
-CObjTextFormat Names()
+CObjTextFormat NameFormat()
 {
     return CObjTextFormat();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReferenceListDisplay, testing::Values(
-    DisplayCase{L"T1,T2", Names(), L"Alice, Bob"},
-    DisplayCase{L"T1;T2", Names(), L"Alice; Bob"},
-    DisplayCase{L"T1*T2", Names(), L"Alice, Bob"},
-    DisplayCase{L"T1:2,T2|4", Names(), L"Alice:2, Bob (Assistant)"},
-    DisplayCase{L"T1,T2,T3,T4", Names().SetMaxCount(2), L"Alice, Bob and 2 more"},
-    DisplayCase{L"T1,T2,T3", Names().SetMaxCount(2), L"Alice, Bob, Carol"},  // the last one is shown instead
-    DisplayCase{L"T1,T5,T2", Names(), L"Alice, Bob"},  // one name shown once
-    DisplayCase{L"T1,T5,T2", Names().SetPropIds(252, 246), L"T1,T5,T2"},
-    DisplayCase{L"T1,R3,T2", Names().SetSeparator(L" / "), L"Alice / Room 3 / Bob"},
-    DisplayCase{L"T1,R3,T2", Names().SetPrefixSuffix(L"<", L">"), L"<Alice>,<Room 3>,<Bob>"},
-    DisplayCase{L"T1;T2", Names().SetPropIds(252, 246).SetSeparator(L" "), L"T1 T2"},
-    DisplayCase{L"T1*", Names().SetPropIds(252, 246).SetSeparator(L" "), L"T1"},  // no marker
-    DisplayCase{L"T1,T2,R3", Names().SetPropIds(118, 246), L"3"},
-    DisplayCase{L"_*", Names(), L"Only"},
-    DisplayCase{L"_;", Names(), L"Any"},
-    DisplayCase{L"_@", Names(), L"All"},
-    DisplayCase{L"", Names(), L""}));
+    DisplayCase{L"T1,T2", NameFormat(), L"Alice, Bob"},
+    DisplayCase{L"T1;T2", NameFormat(), L"Alice; Bob"},
+    DisplayCase{L"T1*T2", NameFormat(), L"Alice, Bob"},
+    DisplayCase{L"T1:2,T2|4", NameFormat(), L"Alice:2, Bob (Assistant)"},
+    DisplayCase{L"T1,T2,T3,T4", NameFormat().SetMaxCount(2), L"Alice, Bob and 2 more"},
+    DisplayCase{L"T1,T2,T3", NameFormat().SetMaxCount(2), L"Alice, Bob, Carol"},  // the last one is shown instead
+    DisplayCase{L"T1,T5,T2", NameFormat(), L"Alice, Bob"},  // one name shown once
+    DisplayCase{L"T1,T5,T2", NameFormat().SetPropIds(252, 246), L"T1,T5,T2"},
+    DisplayCase{L"T1,R3,T2", NameFormat().SetSeparator(L" / "), L"Alice / Room 3 / Bob"},
+    DisplayCase{L"T1,R3,T2", NameFormat().SetPrefixSuffix(L"<", L">"), L"<Alice>,<Room 3>,<Bob>"},
+    DisplayCase{L"T1;T2", NameFormat().SetPropIds(252, 246).SetSeparator(L" "), L"T1 T2"},
+    DisplayCase{L"T1*", NameFormat().SetPropIds(252, 246).SetSeparator(L" "), L"T1"},  // no marker
+    DisplayCase{L"T1,T2,R3", NameFormat().SetPropIds(118, 246), L"3"},
+    DisplayCase{L"_*", NameFormat(), L"Only"},
+    DisplayCase{L"_;", NameFormat(), L"Any"},
+    DisplayCase{L"_@", NameFormat(), L"All"},
+    DisplayCase{L"", NameFormat(), L""}));
 
 TEST_F(ReferenceList, KindFilterShowsOneKind)
 {

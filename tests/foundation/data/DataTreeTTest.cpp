@@ -10,33 +10,33 @@
 namespace {
 
 using Tree = CDataTreeT<int>;
-using Node = Tree::Node;
+using IntNode = Tree::Node;
 
 // A tree whose nodes carry a number, with the owner's pending mark within reach.
 class NumberTree : public Tree {
 public:
     using Tree::SetChildrenPending;
 
-    Node* Add(int value, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST)
+    IntNode* Add(int value, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST)
     {
-        auto node = std::make_unique<Node>(this);
+        auto node = std::make_unique<IntNode>(this);
         node->GetItem() = value;
         return LinkNode(std::move(node), parent, after);
     }
 };
 
-std::vector<int> ChildrenOf(const Node* parent)
+std::vector<int> ChildrenOf(const IntNode* parent)
 {
     std::vector<int> values;
-    for (const Node* child = parent->GetFirstChild(); child != nullptr; child = child->GetNext())
+    for (const IntNode* child = parent->GetFirstChild(); child != nullptr; child = child->GetNext())
         values.push_back(child->GetItem());
     return values;
 }
 
-std::vector<int> PreOrder(const Node* root)
+std::vector<int> PreOrder(const IntNode* root)
 {
     std::vector<int> values;
-    for (const Node* node = root->GetFirstChild(); node != nullptr; node = node->GetNextNode(nullptr, true, false))
+    for (const IntNode* node = root->GetFirstChild(); node != nullptr; node = node->GetNextNode(nullptr, true, false))
         values.push_back(node->GetItem());
     return values;
 }
@@ -51,17 +51,17 @@ struct Counters {
     bool operator==(const Counters&) const = default;
 };
 
-Counters CountersOf(const Node* node)
+Counters CountersOf(const IntNode* node)
 {
     return {node->GetChildCount(), node->GetGrandchildCount(), node->GetDescendantCount(),
             node->GetRowsBelow(),  node->GetVisibleChildren(), node->GetAvailableBelow()};
 }
 
 // The counters by their definitions, from the children up.
-Counters Recount(const Node* node)
+Counters Recount(const IntNode* node)
 {
     Counters counters;
-    for (const Node* child = node->GetFirstChild(); child != nullptr; child = child->GetNext()) {
+    for (const IntNode* child = node->GetFirstChild(); child != nullptr; child = child->GetNext()) {
         const Counters below = Recount(child);
         const int own = child->IsVisible() ? 1 : 0;
         counters.childCount += 1;
@@ -76,9 +76,9 @@ Counters Recount(const Node* node)
 
 void ExpectCountersRight(const Tree& tree)
 {
-    const Node* root = tree.GetRoot();
+    const IntNode* root = tree.GetRoot();
     EXPECT_EQ(CountersOf(root), Recount(root)) << "root";
-    for (const Node* node = root->GetFirstChild(); node != nullptr; node = node->GetNextNode(nullptr, true, false))
+    for (const IntNode* node = root->GetFirstChild(); node != nullptr; node = node->GetNextNode(nullptr, true, false))
         EXPECT_EQ(CountersOf(node), Recount(node)) << "node " << node->GetItem();
 }
 
@@ -103,10 +103,10 @@ TEST(DataTreeT, TopLevelNodesAreRowsOfTheRoot)
 TEST(DataTreeT, HidingAndExpandingDecideWhatCountsAsRows)
 {
     NumberTree tree;
-    Node* group = tree.Add(1);
+    IntNode* group = tree.Add(1);
     tree.Add(11, group);
     tree.Add(12, group);
-    const Node* root = tree.GetRoot();
+    const IntNode* root = tree.GetRoot();
 
     struct Step {
         bool hidden;
@@ -135,9 +135,9 @@ TEST(DataTreeT, HidingAndExpandingDecideWhatCountsAsRows)
 TEST(DataTreeT, OnlyStructuralChangesRaiseTheChangeCounter)
 {
     NumberTree tree;
-    Node* a = tree.Add(1);
+    IntNode* a = tree.Add(1);
     tree.Add(11, a);
-    Node* b = tree.Add(2);
+    IntNode* b = tree.Add(2);
     ASSERT_EQ(tree.GetChangeCounter(), 3);
 
     tree.SetExpanded(a, true);
@@ -159,13 +159,13 @@ TEST(DataTreeT, OnlyStructuralChangesRaiseTheChangeCounter)
 TEST(DataTreeT, InsertPositionsFollowTheTreeViewConvention)
 {
     NumberTree other;
-    Node* foreign = other.Add(99);
+    IntNode* foreign = other.Add(99);
 
     NumberTree tree;
-    Node* a = tree.Add(1);
-    Node* b = tree.Add(2);
-    Node* b1 = tree.Add(21, b);
-    Node* b11 = tree.Add(211, b1);
+    IntNode* a = tree.Add(1);
+    IntNode* b = tree.Add(2);
+    IntNode* b1 = tree.Add(21, b);
+    IntNode* b11 = tree.Add(211, b1);
 
     struct Case {
         const char* what;
@@ -183,7 +183,7 @@ TEST(DataTreeT, InsertPositionsFollowTheTreeViewConvention)
         {"after a node of another tree", foreign, {1, 2, 0}},
     };
     for (const Case& c : cases) {
-        Node* inserted = tree.Add(0, TVI_ROOT, c.after);
+        IntNode* inserted = tree.Add(0, TVI_ROOT, c.after);
         EXPECT_EQ(ChildrenOf(tree.GetRoot()), c.children) << c.what;
         tree.DeleteNode(inserted, true);
     }
@@ -194,10 +194,10 @@ TEST(DataTreeT, InsertPositionsFollowTheTreeViewConvention)
 TEST(DataTreeT, InsertingAfterAGrandchildOfTheParentGoesAfterItsAncestor)
 {
     NumberTree tree;
-    Node* a = tree.Add(1);
-    Node* a1 = tree.Add(11, a);
+    IntNode* a = tree.Add(1);
+    IntNode* a1 = tree.Add(11, a);
     tree.Add(12, a);
-    Node* a11 = tree.Add(111, a1);
+    IntNode* a11 = tree.Add(111, a1);
     tree.Add(0, a, a11);
     EXPECT_EQ(ChildrenOf(a), (std::vector<int>{11, 0, 12}));
 }
@@ -207,7 +207,7 @@ TEST(DataTreeT, NodesAndParentsOfAnotherTreeAreLeftAlone)
     NumberTree tree;
     tree.Add(1);
     NumberTree other;
-    Node* foreign = other.Add(2);
+    IntNode* foreign = other.Add(2);
     other.Add(21, foreign);
     const int changes = other.GetChangeCounter();
 
@@ -217,7 +217,7 @@ TEST(DataTreeT, NodesAndParentsOfAnotherTreeAreLeftAlone)
     EXPECT_FALSE(tree.MoveNode(foreign, TVI_ROOT, TVI_LAST));
     EXPECT_EQ(tree.MoveNodeUp(foreign), nullptr);
     EXPECT_EQ(tree.Add(3, foreign), nullptr);
-    EXPECT_EQ(tree.LinkNode(std::make_unique<Node>(&other), TVI_ROOT, TVI_LAST), nullptr);
+    EXPECT_EQ(tree.LinkNode(std::make_unique<IntNode>(&other), TVI_ROOT, TVI_LAST), nullptr);
 
     EXPECT_EQ(PreOrder(other.GetRoot()), (std::vector<int>{2, 21}));
     EXPECT_EQ(CountersOf(other.GetRoot()), (Counters{1, 1, 2, 1, 1, 2}));
@@ -230,10 +230,10 @@ TEST(DataTreeT, NodesAndParentsOfAnotherTreeAreLeftAlone)
 TEST(DataTreeT, MovingKeepsTheSubtreeAndRefusesACycle)
 {
     NumberTree tree;
-    Node* a = tree.Add(1);
-    Node* a1 = tree.Add(11, a);
+    IntNode* a = tree.Add(1);
+    IntNode* a1 = tree.Add(11, a);
     tree.Add(111, a1);
-    Node* b = tree.Add(2);
+    IntNode* b = tree.Add(2);
     tree.SetExpanded(a1, true);
 
     EXPECT_FALSE(tree.MoveNode(a, a1, TVI_LAST));
@@ -251,10 +251,10 @@ TEST(DataTreeT, MovingKeepsTheSubtreeAndRefusesACycle)
 TEST(DataTreeT, MovingUpAndDownPassesTheNearestVisibleSibling)
 {
     NumberTree tree;
-    Node* a = tree.Add(1);
-    Node* b = tree.Add(2);
-    Node* c = tree.Add(3);
-    Node* d = tree.Add(4);
+    IntNode* a = tree.Add(1);
+    IntNode* b = tree.Add(2);
+    IntNode* c = tree.Add(3);
+    IntNode* d = tree.Add(4);
     tree.SetHidden(b, true);
 
     EXPECT_EQ(tree.MoveNodeUp(c), a);
@@ -276,11 +276,11 @@ TEST(DataTreeT, MovingUpAndDownPassesTheNearestVisibleSibling)
 TEST(DataTreeT, WalksInPreOrderWithinTheStopNode)
 {
     NumberTree tree;
-    Node* a = tree.Add(1);
-    Node* a1 = tree.Add(11, a);
-    Node* a2 = tree.Add(12, a);
-    Node* a11 = tree.Add(111, a1);
-    Node* b = tree.Add(2);
+    IntNode* a = tree.Add(1);
+    IntNode* a1 = tree.Add(11, a);
+    IntNode* a2 = tree.Add(12, a);
+    IntNode* a11 = tree.Add(111, a1);
+    IntNode* b = tree.Add(2);
 
     EXPECT_EQ(a->GetNextNode(nullptr, true, false), a1);
     EXPECT_EQ(a->GetNextNode(nullptr, true, true), b);  // collapsed
@@ -305,10 +305,10 @@ TEST(DataTreeT, WalksInPreOrderWithinTheStopNode)
 TEST(DataTreeT, ShownMeansNoAncestorIsHiddenAndCollapsed)
 {
     NumberTree tree;
-    Node* a = tree.Add(1);
-    Node* a1 = tree.Add(11, a);
-    Node* a11 = tree.Add(111, a1);
-    Node* b = tree.Add(2);
+    IntNode* a = tree.Add(1);
+    IntNode* a1 = tree.Add(11, a);
+    IntNode* a11 = tree.Add(111, a1);
+    IntNode* b = tree.Add(2);
 
     EXPECT_TRUE(a11->IsShown(true));  // collapsed visible ancestors do not hide it
     tree.SetHidden(a1, true);
@@ -326,10 +326,10 @@ TEST(DataTreeT, ShownMeansNoAncestorIsHiddenAndCollapsed)
 TEST(DataTreeT, ExpandAllReachesCollapsedBranchesButNotHiddenNodes)
 {
     NumberTree tree;
-    Node* a = tree.Add(1);
-    Node* a1 = tree.Add(11, a);
+    IntNode* a = tree.Add(1);
+    IntNode* a1 = tree.Add(11, a);
     tree.Add(111, a1);
-    Node* b = tree.Add(2);
+    IntNode* b = tree.Add(2);
     tree.Add(21, b);
     tree.SetHidden(b, true);
 
@@ -347,8 +347,8 @@ TEST(DataTreeT, ExpandAllReachesCollapsedBranchesButNotHiddenNodes)
 TEST(DataTreeT, PendingChildrenCountAsAChild)
 {
     NumberTree tree;
-    Node* a = tree.Add(1);
-    Node* a1 = tree.Add(11, a);
+    IntNode* a = tree.Add(1);
+    IntNode* a1 = tree.Add(11, a);
     const Counters before = CountersOf(a);
 
     tree.SetChildrenPending(a1, true);
@@ -368,7 +368,7 @@ TEST(DataTreeT, PendingChildrenCountAsAChild)
 TEST(DataTreeT, ShowingANodeWithPendingChildrenCollapsesIt)
 {
     NumberTree tree;
-    Node* a = tree.Add(1);
+    IntNode* a = tree.Add(1);
     tree.SetExpanded(a, true);
     tree.SetHidden(a, true);
     tree.SetChildrenPending(a, true);
@@ -400,7 +400,7 @@ TEST(DataTreeT, AReferenceTreeKeepsItsReferencesThroughMoves)
 TEST(DataTreeT, CountersStayRightThroughRandomChanges)
 {
     NumberTree tree;
-    std::vector<Node*> nodes;
+    std::vector<IntNode*> nodes;
     std::mt19937 random(20240517);
     auto pick = [&]() { return nodes[std::uniform_int_distribution<size_t>(0, nodes.size() - 1)(random)]; };
     auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; };
@@ -425,7 +425,7 @@ TEST(DataTreeT, CountersStayRightThroughRandomChanges)
         } else if (chance(30)) {
             tree.DeleteNode(pick(), true);
             nodes.clear();
-            for (Node* node = tree.GetRoot()->GetFirstChild(); node != nullptr;
+            for (IntNode* node = tree.GetRoot()->GetFirstChild(); node != nullptr;
                  node = node->GetNextNode(nullptr, true, false))
                 nodes.push_back(node);
         }

@@ -1,6 +1,7 @@
 #include "foundation/files/DataMemoryFile.h"
 
 #include "platform/win/Resources.h"
+#include "tests/foundation/files/MemoryFileContents.h"
 #include "tests/platform/mfc/CaughtException.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +21,6 @@ const ProgramResource kFixtures[] = {
     {L"MEMORYFILEPLAIN", L"\"INDEX.HTM\"", kPage, kPageSize},
 };
 const bool kFixturesRegistered = RegisterProgramResources(kFixtures);
-
-std::string Contents(CDataMemoryFile& file)
-{
-    UINT length = 0;
-    const BYTE* buffer = file.GetBuffer(length);
-    return buffer ? std::string(reinterpret_cast<const char*>(buffer), length) : std::string();
-}
 
 BYTE* HeapCopy(const char* text)
 {

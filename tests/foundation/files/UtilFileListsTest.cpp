@@ -38,7 +38,7 @@ protected:
     FileTestFolder m_folder;
 };
 
-using Names = std::vector<CString>;
+using FileNames = std::vector<CString>;
 
 TEST_F(UtilFileListsTest, APatternPicksTheFilesAndTheSubFoldersToEnter)
 {
@@ -51,7 +51,7 @@ TEST_F(UtilFileListsTest, APatternPicksTheFilesAndTheSubFoldersToEnter)
 
     CStringArray files;
     FindFiles(Path(), files, true, ComparePaths, L"*.langx");
-    EXPECT_EQ(Relative(files), (Names{L"French.langx", L"Old.langx\\inside.txt"}));
+    EXPECT_EQ(Relative(files), (FileNames{L"French.langx", L"Old.langx\\inside.txt"}));
 }
 
 TEST_F(UtilFileListsTest, RecursionListsEveryLevelAndSortsTheWholeArrayOnce)
@@ -64,16 +64,16 @@ TEST_F(UtilFileListsTest, RecursionListsEveryLevelAndSortsTheWholeArrayOnce)
     CStringArray files;
     files.Add(Path(L"a-before.txt"));
     FindFiles(Path(), files, true, nullptr, L"*");
-    EXPECT_EQ(Relative(files), (Names{L"a-before.txt", L"B\\C\\x.txt", L"B\\y.txt", L"z.txt"}));
+    EXPECT_EQ(Relative(files), (FileNames{L"a-before.txt", L"B\\C\\x.txt", L"B\\y.txt", L"z.txt"}));
 
     files.RemoveAll();
     files.Add(Path(L"zz-before.txt"));
     FindFiles(Path(), files, true, ComparePaths, L"*");
-    EXPECT_EQ(Relative(files), (Names{L"B\\C\\x.txt", L"B\\y.txt", L"z.txt", L"zz-before.txt"}));
+    EXPECT_EQ(Relative(files), (FileNames{L"B\\C\\x.txt", L"B\\y.txt", L"z.txt", L"zz-before.txt"}));
 
     files.RemoveAll();
     FindFiles(Path(), files, false, nullptr, L"*");
-    EXPECT_EQ(Relative(files), (Names{L"z.txt"}));
+    EXPECT_EQ(Relative(files), (FileNames{L"z.txt"}));
 }
 
 TEST_F(UtilFileListsTest, ExcludedAndLinkedFoldersAreNotEntered)
@@ -90,11 +90,11 @@ TEST_F(UtilFileListsTest, ExcludedAndLinkedFoldersAreNotEntered)
     excluded[L"Skip"] = nullptr;
     CStringArray files;
     FindFiles(Path(L"Tree"), files, true, ComparePaths, L"*", &excluded);
-    EXPECT_EQ(Relative(files), (Names{L"Tree\\own.txt"}));
+    EXPECT_EQ(Relative(files), (FileNames{L"Tree\\own.txt"}));
 
     CStringArray names;
     ListSubFolderNames(Path(L"Tree\\"), names);
-    EXPECT_EQ(Relative(names), (Names{L"Loop", L"Skip", L"ToOutside"}));
+    EXPECT_EQ(Relative(names), (FileNames{L"Loop", L"Skip", L"ToOutside"}));
 }
 
 TEST_F(UtilFileListsTest, AnEmptyFolderTextListsNothing)
@@ -107,7 +107,7 @@ TEST_F(UtilFileListsTest, AnEmptyFolderTextListsNothing)
 struct Ordered {
     const char* what;
     FileOrder order;
-    Names sorted;
+    FileNames sorted;
 };
 
 TEST_F(UtilFileListsTest, TheFourOrders)

@@ -1,5 +1,6 @@
 #include "foundation/files/DataMemoryFile.h"
 #include "foundation/files/UtilFileLoad.h"
+#include "tests/foundation/files/MemoryFileContents.h"
 #include "tests/support/FileTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +11,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::string Contents(CDataMemoryFile& file)
-{
-    UINT length = 0;
-    const BYTE* bytes = file.GetBuffer(length);
-    return std::string(reinterpret_cast<const char*>(bytes), length);
-}
 
 TEST(UtilFileLoadTest, AWholeFileBecomesTheMemoryFilesContents)
 {

@@ -17,7 +17,7 @@ namespace {
 
 using Xml = CDataXml;
 
-struct ParseCase {
+struct XmlParseCase {
     const char* what;
     const wchar_t* text;
     const wchar_t* outline;
@@ -25,11 +25,11 @@ struct ParseCase {
     DWORD options = Xml::parse_default;
 };
 
-class DataXmlParseTest : public testing::TestWithParam<ParseCase> {};
+class DataXmlParseTest : public testing::TestWithParam<XmlParseCase> {};
 
 TEST_P(DataXmlParseTest, BuildsTheTreeOfWhatItRecognised)
 {
-    const ParseCase& test = GetParam();
+    const XmlParseCase& test = GetParam();
     Xml::xml_parser parser;
     ASSERT_TRUE(parser.parse_string(test.text, test.options));
     EXPECT_EQ(XmlOutline(parser.document_node()), CString(test.outline));
@@ -37,79 +37,79 @@ TEST_P(DataXmlParseTest, BuildsTheTreeOfWhatItRecognised)
 }
 
 INSTANTIATE_TEST_SUITE_P(Constructs, DataXmlParseTest, testing::Values(
-    ParseCase{"attributes in both quotes", L"<a x=\"1\" y='2'/>", L"a[x=1 y=2]"},
-    ParseCase{"nested elements and an end tag per element", L"<a><b/><c><d/></c></a>", L"a{b c{d}}"},
-    ParseCase{"a single-quoted value holds double quotes", L"<a t='he said \"no\"'/>", L"a[t=he said \"no\"]"},
-    ParseCase{"only &quot; is decoded in a value", L"<a t=\"say &quot;hi&quot; &amp; &lt;\"/>",
+    XmlParseCase{"attributes in both quotes", L"<a x=\"1\" y='2'/>", L"a[x=1 y=2]"},
+    XmlParseCase{"nested elements and an end tag per element", L"<a><b/><c><d/></c></a>", L"a{b c{d}}"},
+    XmlParseCase{"a single-quoted value holds double quotes", L"<a t='he said \"no\"'/>", L"a[t=he said \"no\"]"},
+    XmlParseCase{"only &quot; is decoded in a value", L"<a t=\"say &quot;hi&quot; &amp; &lt;\"/>",
               L"a[t=say \"hi\" &amp; &lt;]"},
-    ParseCase{"attribute values keep their blanks", L"<a t=\"  x   y \"/>", L"a[t=  x   y ]"},
-    ParseCase{"no = or no quoted value gives no value", L"<a b c=\"1\" d=x/>", L"a[b c=1 d x]"},
-    ParseCase{"text is trimmed and collapsed", L"<a>  hello \t\r\n  world  </a>", L"a{\"hello world\"}"},
-    ParseCase{"blank text makes no node", L"<a>\r\n\t<b/>\r\n</a>", L"a{b}"},
-    ParseCase{"text decodes <, > and &", L"<a>x &lt; y &gt; z &amp;amp; w</a>", L"a{\"x < y > z &amp; w\"}"},
-    ParseCase{"other references in text stay as written", L"<a>&quot;&apos;&#65;&x;</a>",
+    XmlParseCase{"attribute values keep their blanks", L"<a t=\"  x   y \"/>", L"a[t=  x   y ]"},
+    XmlParseCase{"no = or no quoted value gives no value", L"<a b c=\"1\" d=x/>", L"a[b c=1 d x]"},
+    XmlParseCase{"text is trimmed and collapsed", L"<a>  hello \t\r\n  world  </a>", L"a{\"hello world\"}"},
+    XmlParseCase{"blank text makes no node", L"<a>\r\n\t<b/>\r\n</a>", L"a{b}"},
+    XmlParseCase{"text decodes <, > and &", L"<a>x &lt; y &gt; z &amp;amp; w</a>", L"a{\"x < y > z &amp; w\"}"},
+    XmlParseCase{"other references in text stay as written", L"<a>&quot;&apos;&#65;&x;</a>",
               L"a{\"&quot;&apos;&#65;&x;\"}"},
-    ParseCase{"raw characters of old files still read", L"<a>Tom & Jerry; 1 < 2 > 0</a>",
+    XmlParseCase{"raw characters of old files still read", L"<a>Tom & Jerry; 1 < 2 > 0</a>",
               L"a{\"Tom & Jerry; 1 < 2 > 0\"}"},
-    ParseCase{"text between child elements stays", L"<p>one<b>two</b>three<i/>four</p>",
+    XmlParseCase{"text between child elements stays", L"<p>one<b>two</b>three<i/>four</p>",
               L"p{\"one\" b{\"two\"} \"three\" i \"four\"}"},
-    ParseCase{"text outside every element is passed over", L"junk<a/>more", L"a"},
-    ParseCase{"an end tag of another name closes the open element", L"<a><b></c>t</a>", L"a{b \"t\"}",
+    XmlParseCase{"text outside every element is passed over", L"junk<a/>more", L"a"},
+    XmlParseCase{"an end tag of another name closes the open element", L"<a><b></c>t</a>", L"a{b \"t\"}",
               Xml::status_end_tag_mismatch},
-    ParseCase{"the declaration is a processing instruction", L"<?xml version=\"1.0\" encoding=\"UTF-8\"?><r/>",
+    XmlParseCase{"the declaration is a processing instruction", L"<?xml version=\"1.0\" encoding=\"UTF-8\"?><r/>",
               L"?xml[version=1.0 encoding=UTF-8] r"},
-    ParseCase{"comments, CDATA and INCLUDE are kept and collapsed",
+    XmlParseCase{"comments, CDATA and INCLUDE are kept and collapsed",
               L"<r><!--  a   b  --><![CDATA[ <x> &amp; ]]><![INCLUDE[ y ]]></r>",
               L"r{!\"a b\" cdata\"<x> &amp;\" include\"y\"}"},
-    ParseCase{"a DOCTYPE without a subset lets the document go on", L"<!DOCTYPE html PUBLIC \"-//x\"><html/>",
+    XmlParseCase{"a DOCTYPE without a subset lets the document go on", L"<!DOCTYPE html PUBLIC \"-//x\"><html/>",
               L"doctype[html=html PUBLIC=PUBLIC =-//x] html"},
-    ParseCase{"the subset is parsed into declarations, and the document ends there",
+    XmlParseCase{"the subset is parsed into declarations, and the document ends there",
               L"<!DOCTYPE note SYSTEM \"n.dtd\" [ <!ELEMENT note (to,from)> <!ATTLIST note id CDATA #REQUIRED>"
               L" <!ENTITY % ent \"a > b\"> <!ENTITY copy \"(c)\"> <!NOTATION gif SYSTEM \"g\"> ]><note/>",
               L"doctype[note=note SYSTEM=SYSTEM =n.dtd]{element:note\"(to,from)\" attlist:note\"id CDATA #REQUIRED\""
               L" entity:%ent\"\"a > b\"\" entity:copy\"\"(c)\"\" notation:gif\"SYSTEM \"g\"\"}"},
-    ParseCase{"brackets inside a subset's literals, comments and declarations are theirs",
+    XmlParseCase{"brackets inside a subset's literals, comments and declarations are theirs",
               L"<!DOCTYPE a [<!ENTITY x \"]]>\"><!-- ] --><!ELEMENT e (b|[c])>]><a/>",
               L"doctype[a=a]{entity:x\"\"]]>\"\" !\"]\" element:e\"(b|[c])\"}"},
-    ParseCase{"brackets in a subset's text nest", L"<!DOCTYPE a [ [x] <!ENTITY y \"z\"> ]><a/>",
+    XmlParseCase{"brackets in a subset's text nest", L"<!DOCTYPE a [ [x] <!ENTITY y \"z\"> ]><a/>",
               L"doctype[a=a]{entity:y\"\"z\"\"}"},
-    ParseCase{"a declaration without a blank before its value", L"<!DOCTYPE a [<!ELEMENT a(b)><!FOO>]>",
+    XmlParseCase{"a declaration without a blank before its value", L"<!DOCTYPE a [<!ELEMENT a(b)><!FOO>]>",
               L"doctype[a=a]{element:a\"(b)\" entity:}"},
-    ParseCase{"a DOCTYPE inside the subset keeps its own subset as text",
+    XmlParseCase{"a DOCTYPE inside the subset keeps its own subset as text",
               L"<!DOCTYPE a [<!DOCTYPE b [<!DOCTYPE c [x]>]>]>", L"doctype[a=a]{doctype[b=b]=\"<!DOCTYPE c [x]>\"}"},
-    ParseCase{"names, values and texts above U+FFFF",
+    XmlParseCase{"names, values and texts above U+FFFF",
               L"<\U00010437 \U00010438=\"\U0001F600\">\U0001D11E \u00E9</\U00010437>",
               L"\U00010437[\U00010438=\U0001F600]{\"\U0001D11E \u00E9\"}"},
-    ParseCase{"nothing optional with options 0",
+    XmlParseCase{"nothing optional with options 0",
               L"<?xml v=\"1\"?><!--c--><r><![CDATA[d]]><![INCLUDE[e]]>  a  b </r><!DOCTYPE x [y]>",
               L"r{\"  a  b \"}", Xml::status_ok, 0},
-    ParseCase{"trimming without collapsing", L"<r t=\" x  y \">  a  b </r>", L"r[t= x  y ]{\"a  b\"}",
+    XmlParseCase{"trimming without collapsing", L"<r t=\" x  y \">  a  b </r>", L"r[t= x  y ]{\"a  b\"}",
               Xml::status_ok, Xml::parse_trim_text},
-    ParseCase{"attribute values normalised when asked", L"<r t=\" x  y \"/>", L"r[t=x y]", Xml::status_ok,
+    XmlParseCase{"attribute values normalised when asked", L"<r t=\" x  y \"/>", L"r[t=x y]", Xml::status_ok,
               Xml::parse_trim_attributes | Xml::parse_collapse},
-    ParseCase{"an unparsed subset is the DOCTYPE's value",
+    XmlParseCase{"an unparsed subset is the DOCTYPE's value",
               L"<!DOCTYPE a [ <!ELEMENT a  ANY> ]><a/>", L"doctype[a=a]=\"<!ELEMENT a ANY>\" a", Xml::status_ok,
               Xml::parse_doctype | Xml::parse_trim_doctype | Xml::parse_collapse}),
-    [](const testing::TestParamInfo<ParseCase>& info) { return "case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<XmlParseCase>& info) { return "case" + std::to_string(info.index); });
 
 INSTANTIATE_TEST_SUITE_P(Hostile, DataXmlParseTest, testing::Values(
-    ParseCase{"unclosed elements", L"<a><b>text", L"a{b{\"text\"}}", Xml::status_unclosed_element},
-    ParseCase{"a start tag cut off", L"<a><b c=\"1\" d", L"a{b[c=1 d]}", Xml::status_truncated},
-    ParseCase{"a value without its closing quote", L"<a b=\"1/>", L"a[b]", Xml::status_truncated},
-    ParseCase{"a lone < at the end", L"<a>x <", L"a{\"x\"}", Xml::status_truncated},
-    ParseCase{"an end tag cut off", L"<a></a", L"a", Xml::status_truncated},
-    ParseCase{"an end tag with nothing open", L"</a><b/>", L"b", Xml::status_end_tag_mismatch},
-    ParseCase{"a comment without its end", L"<a><!-- never", L"a", Xml::status_truncated},
-    ParseCase{"a CDATA section without its end", L"<a><![CDATA[x", L"a", Xml::status_truncated},
-    ParseCase{"an instruction without its end", L"<?xml version=\"1.0\"", L"?xml[version=1.0]",
+    XmlParseCase{"unclosed elements", L"<a><b>text", L"a{b{\"text\"}}", Xml::status_unclosed_element},
+    XmlParseCase{"a start tag cut off", L"<a><b c=\"1\" d", L"a{b[c=1 d]}", Xml::status_truncated},
+    XmlParseCase{"a value without its closing quote", L"<a b=\"1/>", L"a[b]", Xml::status_truncated},
+    XmlParseCase{"a lone < at the end", L"<a>x <", L"a{\"x\"}", Xml::status_truncated},
+    XmlParseCase{"an end tag cut off", L"<a></a", L"a", Xml::status_truncated},
+    XmlParseCase{"an end tag with nothing open", L"</a><b/>", L"b", Xml::status_end_tag_mismatch},
+    XmlParseCase{"a comment without its end", L"<a><!-- never", L"a", Xml::status_truncated},
+    XmlParseCase{"a CDATA section without its end", L"<a><![CDATA[x", L"a", Xml::status_truncated},
+    XmlParseCase{"an instruction without its end", L"<?xml version=\"1.0\"", L"?xml[version=1.0]",
               Xml::status_truncated},
-    ParseCase{"a DOCTYPE whose brackets never close keeps what its subset held", L"<!DOCTYPE a [ [ ]><a/>",
+    XmlParseCase{"a DOCTYPE whose brackets never close keeps what its subset held", L"<!DOCTYPE a [ [ ]><a/>",
               L"doctype[a=a]{a}", Xml::status_truncated},
-    ParseCase{"an entity whose quote never closes", L"<!DOCTYPE a [<!ENTITY x \"a>]>", L"doctype[a=a]{entity:x}",
+    XmlParseCase{"an entity whose quote never closes", L"<!DOCTYPE a [<!ENTITY x \"a>]>", L"doctype[a=a]{entity:x}",
               Xml::status_truncated},
-    ParseCase{"a lone surrogate", L"<a>x\xD800y</a>", L"a{\"x\xD800y\"}", Xml::status_invalid_character},
-    ParseCase{"the mark of unreadable bytes", L"<a>\uFFFD</a>", L"a{\"\uFFFD\"}", Xml::status_invalid_character}),
-    [](const testing::TestParamInfo<ParseCase>& info) { return "case" + std::to_string(info.index); });
+    XmlParseCase{"a lone surrogate", L"<a>x\xD800y</a>", L"a{\"x\xD800y\"}", Xml::status_invalid_character},
+    XmlParseCase{"the mark of unreadable bytes", L"<a>\uFFFD</a>", L"a{\"\uFFFD\"}", Xml::status_invalid_character}),
+    [](const testing::TestParamInfo<XmlParseCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST(DataXmlParser, DeeplyNestedBracketsInADoctypeAreCountedNotFollowed)
 {

@@ -41,7 +41,7 @@ protected:
     }
 };
 
-struct FormatCase {
+struct DateFormatCase {
     int settingOrder;
     bool ordinalSuffix;
     bool numeric;
@@ -52,44 +52,44 @@ struct FormatCase {
     const wchar_t* expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const FormatCase& c)
+std::ostream& operator<<(std::ostream& out, const DateFormatCase& c)
 {
     return out << WideToUtf8(c.expected);
 }
 
-class DateFormatting : public DateTextsTest, public testing::WithParamInterface<FormatCase> {};
+class DateFormatting : public DateTextsTest, public testing::WithParamInterface<DateFormatCase> {};
 
 TEST_P(DateFormatting, WritesFridayFiveJanuary2024)
 {
-    const FormatCase& c = GetParam();
+    const DateFormatCase& c = GetParam();
     Use(c.settingOrder, c.ordinalSuffix);
     EXPECT_EQ(FormatDate(Day(2024, 1, 5), c.numeric, c.withWeekday, c.shortNames, c.format, c.order),
               CString(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, DateFormatting, testing::Values(
-    FormatCase{0, false, false, false, false, nullptr, -1, L"5 January 2024"},
-    FormatCase{1, false, false, false, false, nullptr, -1, L"January 5, 2024"},
-    FormatCase{2, false, false, false, false, nullptr, -1, L"January 5, 2024"},  // year-first has no word form
-    FormatCase{1, true, false, false, false, nullptr, -1, L"January 5th, 2024"},
-    FormatCase{0, true, false, false, false, nullptr, -1, L"5 January 2024"},  // the day-first form has no suffix
-    FormatCase{0, false, false, true, false, nullptr, -1, L"Friday, 5 January 2024"},
-    FormatCase{0, false, false, true, true, nullptr, -1, L"F, 5 Jan 2024"},
-    FormatCase{1, false, false, true, true, nullptr, -1, L"F, Jan 5, 2024"},
-    FormatCase{0, false, false, false, false, nullptr, 1, L"January 5, 2024"}));  // the order given wins
+    DateFormatCase{0, false, false, false, false, nullptr, -1, L"5 January 2024"},
+    DateFormatCase{1, false, false, false, false, nullptr, -1, L"January 5, 2024"},
+    DateFormatCase{2, false, false, false, false, nullptr, -1, L"January 5, 2024"},  // year-first has no word form
+    DateFormatCase{1, true, false, false, false, nullptr, -1, L"January 5th, 2024"},
+    DateFormatCase{0, true, false, false, false, nullptr, -1, L"5 January 2024"},  // the day-first form has no suffix
+    DateFormatCase{0, false, false, true, false, nullptr, -1, L"Friday, 5 January 2024"},
+    DateFormatCase{0, false, false, true, true, nullptr, -1, L"F, 5 Jan 2024"},
+    DateFormatCase{1, false, false, true, true, nullptr, -1, L"F, Jan 5, 2024"},
+    DateFormatCase{0, false, false, false, false, nullptr, 1, L"January 5, 2024"}));  // the order given wins
 
 INSTANTIATE_TEST_SUITE_P(Numbers, DateFormatting, testing::Values(
-    FormatCase{0, false, true, false, false, nullptr, -1, L"05/01/2024"},
-    FormatCase{1, false, true, false, false, nullptr, -1, L"01/05/2024"},
-    FormatCase{2, false, true, false, false, nullptr, -1, L"2024/01/05"},
-    FormatCase{0, false, true, true, true, nullptr, -1, L"05/01/2024"},  // no weekday in numbers
-    FormatCase{0, false, true, false, false, nullptr, 2, L"2024/01/05"},
-    FormatCase{0, false, true, false, false, nullptr, 7, L"01/05/2024"},  // an unknown order: month first
-    FormatCase{0, false, true, false, false, L"", -1, L"05/01/2024"}));
+    DateFormatCase{0, false, true, false, false, nullptr, -1, L"05/01/2024"},
+    DateFormatCase{1, false, true, false, false, nullptr, -1, L"01/05/2024"},
+    DateFormatCase{2, false, true, false, false, nullptr, -1, L"2024/01/05"},
+    DateFormatCase{0, false, true, true, true, nullptr, -1, L"05/01/2024"},  // no weekday in numbers
+    DateFormatCase{0, false, true, false, false, nullptr, 2, L"2024/01/05"},
+    DateFormatCase{0, false, true, false, false, nullptr, 7, L"01/05/2024"},  // an unknown order: month first
+    DateFormatCase{0, false, true, false, false, L"", -1, L"05/01/2024"}));
 
 INSTANTIATE_TEST_SUITE_P(CustomFormat, DateFormatting, testing::Values(
-    FormatCase{0, false, true, true, false, L"%Y-%m-%d", -1, L"2024-01-05"},
-    FormatCase{1, true, false, true, false, L"%#d.%#m.", -1, L"5.1."}));
+    DateFormatCase{0, false, true, true, false, L"%Y-%m-%d", -1, L"2024-01-05"},
+    DateFormatCase{1, true, false, true, false, L"%#d.%#m.", -1, L"5.1."}));
 
 TEST_F(DateTextsTest, DayNumbersCarryTheEnglishOrdinalSuffixWhenItIsOn)
 {
@@ -144,23 +144,23 @@ TEST_F(DateTextsTest, RangesOfDatesHaveNoText)
     EXPECT_EQ(FormatDateRangeText(Day(2024, 1, 1), NotValid(), false), CString());
 }
 
-struct ParseCase {
+struct DateParseCase {
     int settingOrder;
     bool dayFirst;
     const wchar_t* text;
     COleDateTime expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const ParseCase& c)
+std::ostream& operator<<(std::ostream& out, const DateParseCase& c)
 {
     return out << '"' << WideToUtf8(c.text) << "\" order " << c.settingOrder << (c.dayFirst ? " day first" : "");
 }
 
-class DateParsing : public DateTextsTest, public testing::WithParamInterface<ParseCase> {};
+class DateParsing : public DateTextsTest, public testing::WithParamInterface<DateParseCase> {};
 
 TEST_P(DateParsing, ReadsTheFieldsInTheirOrder)
 {
-    const ParseCase& c = GetParam();
+    const DateParseCase& c = GetParam();
     Use(c.settingOrder);
     COleDateTime out(2001, 2, 3, 4, 5, 6);  // its time does not survive
     COleDateTime& answered = ParseDate(out, c.text, c.dayFirst);
@@ -172,37 +172,37 @@ TEST_P(DateParsing, ReadsTheFieldsInTheirOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(DayFirst, DateParsing, testing::Values(
-    ParseCase{0, true, L"5/1/24", Day(2024, 1, 5)},
-    ParseCase{1, true, L"5/1/24", Day(2024, 1, 5)},  // dayFirst overrides the setting
-    ParseCase{2, true, L"05/01/2024", Day(2024, 1, 5)},  // the stored form under the year-first order
-    ParseCase{0, false, L"5/1/24", Day(2024, 1, 5)},
-    ParseCase{0, true, L"5/1/0", Day(2000, 1, 5)},
-    ParseCase{0, true, L"5/1/49", Day(2049, 1, 5)},
-    ParseCase{0, true, L"5/1/50", Day(1950, 1, 5)},
-    ParseCase{0, true, L"5/1/99", Day(1999, 1, 5)},
-    ParseCase{0, true, L"5/1/100", Day(100, 1, 5)},
-    ParseCase{0, true, L"5/1", Day(2000, 1, 5)},  // a missing year reads as 0
-    ParseCase{0, true, L" 5/ 1/ 2024", Day(2024, 1, 5)},
-    ParseCase{0, true, L"29/2/2024", Day(2024, 2, 29)},
-    ParseCase{0, true, L"29/2/2023", NotValid()},
-    ParseCase{0, true, L"31/4/2024", NotValid()},
-    ParseCase{0, true, L"0/1/2024", NotValid()},
-    ParseCase{0, true, L"5/13/2024", NotValid()},
-    ParseCase{0, true, L"5/1/-3", NotValid()},
-    ParseCase{0, true, L"", NotValid()},
-    ParseCase{0, true, L"five/one/2024", NotValid()}));
+    DateParseCase{0, true, L"5/1/24", Day(2024, 1, 5)},
+    DateParseCase{1, true, L"5/1/24", Day(2024, 1, 5)},  // dayFirst overrides the setting
+    DateParseCase{2, true, L"05/01/2024", Day(2024, 1, 5)},  // the stored form under the year-first order
+    DateParseCase{0, false, L"5/1/24", Day(2024, 1, 5)},
+    DateParseCase{0, true, L"5/1/0", Day(2000, 1, 5)},
+    DateParseCase{0, true, L"5/1/49", Day(2049, 1, 5)},
+    DateParseCase{0, true, L"5/1/50", Day(1950, 1, 5)},
+    DateParseCase{0, true, L"5/1/99", Day(1999, 1, 5)},
+    DateParseCase{0, true, L"5/1/100", Day(100, 1, 5)},
+    DateParseCase{0, true, L"5/1", Day(2000, 1, 5)},  // a missing year reads as 0
+    DateParseCase{0, true, L" 5/ 1/ 2024", Day(2024, 1, 5)},
+    DateParseCase{0, true, L"29/2/2024", Day(2024, 2, 29)},
+    DateParseCase{0, true, L"29/2/2023", NotValid()},
+    DateParseCase{0, true, L"31/4/2024", NotValid()},
+    DateParseCase{0, true, L"0/1/2024", NotValid()},
+    DateParseCase{0, true, L"5/13/2024", NotValid()},
+    DateParseCase{0, true, L"5/1/-3", NotValid()},
+    DateParseCase{0, true, L"", NotValid()},
+    DateParseCase{0, true, L"five/one/2024", NotValid()}));
 
 INSTANTIATE_TEST_SUITE_P(MonthFirst, DateParsing, testing::Values(
-    ParseCase{1, false, L"5/1/24", Day(2024, 5, 1)},
-    ParseCase{1, false, L"12/31/1999", Day(1999, 12, 31)},
-    ParseCase{1, false, L"31/12/1999", NotValid()}));
+    DateParseCase{1, false, L"5/1/24", Day(2024, 5, 1)},
+    DateParseCase{1, false, L"12/31/1999", Day(1999, 12, 31)},
+    DateParseCase{1, false, L"31/12/1999", NotValid()}));
 
 INSTANTIATE_TEST_SUITE_P(YearFirst, DateParsing, testing::Values(
-    ParseCase{2, false, L"2024/01/05", Day(2024, 1, 5)},
-    ParseCase{2, false, L"24/1/5", Day(2024, 1, 5)},
-    ParseCase{2, false, L"75/12/31", Day(1975, 12, 31)},
-    ParseCase{2, false, L"05/01/2024", NotValid()},
-    ParseCase{2, true, L"2024/01/05", NotValid()}));
+    DateParseCase{2, false, L"2024/01/05", Day(2024, 1, 5)},
+    DateParseCase{2, false, L"24/1/5", Day(2024, 1, 5)},
+    DateParseCase{2, false, L"75/12/31", Day(1975, 12, 31)},
+    DateParseCase{2, false, L"05/01/2024", NotValid()},
+    DateParseCase{2, true, L"2024/01/05", NotValid()}));
 
 TEST_F(DateTextsTest, DateTextsReadBackUnderEveryDateOrder)
 {

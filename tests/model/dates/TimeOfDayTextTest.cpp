@@ -5,12 +5,12 @@
 
 namespace {
 
-struct ParseCase {
+struct TimeParseCase {
     const wchar_t* text;
     int minutes;
 };
 
-class TimeOfDayParsing : public testing::TestWithParam<ParseCase> {};
+class TimeOfDayParsing : public testing::TestWithParam<TimeParseCase> {};
 
 TEST_P(TimeOfDayParsing, ReadsWhatUsersType)
 {
@@ -18,24 +18,24 @@ TEST_P(TimeOfDayParsing, ReadsWhatUsersType)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TimeOfDayParsing, testing::Values(
-    ParseCase{L" 8:30 ", 510},
-    ParseCase{L"830", 510},
-    ParseCase{L"0830", 510},
-    ParseCase{L"8", 480},
-    ParseCase{L"1.5", 90},
-    ParseCase{L"8.5", 510},
-    ParseCase{L"7p", 1140},
-    ParseCase{L"12 pm", 720},
-    ParseCase{L"12:15 am", 15},
-    ParseCase{L"'8:00", 1920},
-    ParseCase{L"'' 8:00", 3360},
-    ParseCase{L"8:00+1", 1920},
-    ParseCase{L"25:90", 1590},  // not limited to a day
-    ParseCase{L"am", -1},
-    ParseCase{L"p", -1},
-    ParseCase{L"", -1},
-    ParseCase{L"   ", -1},
-    ParseCase{L"Pm", 720}));  // the rejection has case
+    TimeParseCase{L" 8:30 ", 510},
+    TimeParseCase{L"830", 510},
+    TimeParseCase{L"0830", 510},
+    TimeParseCase{L"8", 480},
+    TimeParseCase{L"1.5", 90},
+    TimeParseCase{L"8.5", 510},
+    TimeParseCase{L"7p", 1140},
+    TimeParseCase{L"12 pm", 720},
+    TimeParseCase{L"12:15 am", 15},
+    TimeParseCase{L"'8:00", 1920},
+    TimeParseCase{L"'' 8:00", 3360},
+    TimeParseCase{L"8:00+1", 1920},
+    TimeParseCase{L"25:90", 1590},  // not limited to a day
+    TimeParseCase{L"am", -1},
+    TimeParseCase{L"p", -1},
+    TimeParseCase{L"", -1},
+    TimeParseCase{L"   ", -1},
+    TimeParseCase{L"Pm", 720}));  // the rejection has case
 
 TEST(TimeOfDayParsing, TellsWhetherTheTextIsMorning)
 {

@@ -40,40 +40,40 @@ INSTANTIATE_TEST_SUITE_P(Table, QuantityReading, testing::Values(
     ReadCase{L"abc", CObjQuantity()},
     ReadCase{L"", CObjQuantity()}));
 
-struct FormatCase {
+struct QuantityFormatCase {
     CObjQuantity quantity;
     int mode;
     bool zeroText;
     const wchar_t* text;
 };
 
-class QuantityFormatting : public testing::TestWithParam<FormatCase> {};
+class QuantityFormatting : public testing::TestWithParam<QuantityFormatCase> {};
 
 TEST_P(QuantityFormatting, ShowsTheFiguresOfTheMode)
 {
-    const FormatCase& c = GetParam();
+    const QuantityFormatCase& c = GetParam();
     EXPECT_EQ(c.quantity.Format(c.mode, c.zeroText), CString(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, QuantityFormatting, testing::Values(
-    FormatCase{CObjQuantity(90), 0, true, L"1:30"},
-    FormatCase{CObjQuantity(90), 1, true, L"1:30"},
-    FormatCase{CObjQuantity(90), 3, true, L"1:30"},
-    FormatCase{CObjQuantity(90), 2, true, L"90"},
-    FormatCase{CObjQuantity(90), 4, true, L"2"},
-    FormatCase{CObjQuantity(60), 4, true, L"1.3"},
-    FormatCase{CObjQuantity(-90), 1, true, L"-1:30"},
-    FormatCase{CObjQuantity(0, 2, 720), 0, true, L"2.5"},
-    FormatCase{CObjQuantity(0, 2, 720), -1, true, L"2.5"},
-    FormatCase{CObjQuantity(0, 2), 0, true, L"2"},
-    FormatCase{CObjQuantity(0, -1, -720), 0, true, L"-1.5"},
-    FormatCase{CObjQuantity(0, 2, 720), 1, true, L"0:00"},  // other modes show the minutes
-    FormatCase{CObjQuantity(0, 2, 720), 2, true, L"0"},
-    FormatCase{CObjQuantity(), 1, true, L"0:00"},
-    FormatCase{CObjQuantity(), 0, true, L"0"},
-    FormatCase{CObjQuantity(), 2, true, L"0"},
-    FormatCase{CObjQuantity(), 4, true, L"0"},
-    FormatCase{CObjQuantity(0, 0, 0, 5), 1, false, L""}));
+    QuantityFormatCase{CObjQuantity(90), 0, true, L"1:30"},
+    QuantityFormatCase{CObjQuantity(90), 1, true, L"1:30"},
+    QuantityFormatCase{CObjQuantity(90), 3, true, L"1:30"},
+    QuantityFormatCase{CObjQuantity(90), 2, true, L"90"},
+    QuantityFormatCase{CObjQuantity(90), 4, true, L"2"},
+    QuantityFormatCase{CObjQuantity(60), 4, true, L"1.3"},
+    QuantityFormatCase{CObjQuantity(-90), 1, true, L"-1:30"},
+    QuantityFormatCase{CObjQuantity(0, 2, 720), 0, true, L"2.5"},
+    QuantityFormatCase{CObjQuantity(0, 2, 720), -1, true, L"2.5"},
+    QuantityFormatCase{CObjQuantity(0, 2), 0, true, L"2"},
+    QuantityFormatCase{CObjQuantity(0, -1, -720), 0, true, L"-1.5"},
+    QuantityFormatCase{CObjQuantity(0, 2, 720), 1, true, L"0:00"},  // other modes show the minutes
+    QuantityFormatCase{CObjQuantity(0, 2, 720), 2, true, L"0"},
+    QuantityFormatCase{CObjQuantity(), 1, true, L"0:00"},
+    QuantityFormatCase{CObjQuantity(), 0, true, L"0"},
+    QuantityFormatCase{CObjQuantity(), 2, true, L"0"},
+    QuantityFormatCase{CObjQuantity(), 4, true, L"0"},
+    QuantityFormatCase{CObjQuantity(0, 0, 0, 5), 1, false, L""}));
 
 TEST(Quantity, TextsReadBackToTheSameValue)
 {

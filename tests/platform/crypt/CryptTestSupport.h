@@ -4,6 +4,7 @@
 
 #include "platform/crypt/CryptLibrary.h"
 #include "platform/win/BaseTypes.h"
+#include "tests/support/ByteText.h"
 
 #include <gtest/gtest.h>
 

@@ -27,11 +27,6 @@ std::string Utf16Bytes(const std::string& ascii)
     return bytes;
 }
 
-const BYTE* BytesOf(const std::string& text)
-{
-    return reinterpret_cast<const BYTE*>(text.data());
-}
-
 std::vector<BYTE> Pattern(size_t length)
 {
     std::vector<BYTE> bytes(length);

@@ -8,11 +8,6 @@
 
 namespace {
 
-const BYTE* BytesOf(const std::string& text)
-{
-    return reinterpret_cast<const BYTE*>(text.data());
-}
-
 std::string DigestHex(std::optional<Md5Digest::Digest> digest)
 {
     return digest ? ToHex(digest->data(), digest->size()) : "none";

@@ -2,6 +2,7 @@
 #include "platform/win/FileHandle.h"
 #include "platform/win/KernelObject.h"
 #include "platform/win/SystemTime.h"
+#include "tests/platform/win/ExactFileTimes.h"
 #include "tests/support/FileTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +20,6 @@ HANDLE OpenForTimes(const std::wstring& path, DWORD access = 0, DWORD dispositio
     return CreateFile(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
         disposition, 0, nullptr);
 }
-
-// A moment whose fraction of a second FILETIME keeps exactly.
-constexpr timespec kWritten{981'173'106, 123'456'700};
 
 }  // namespace
 

@@ -2,8 +2,9 @@
 #include "platform/win/FileFind.h"
 #include "platform/win/FileSystem.h"
 #include "platform/win/SystemTime.h"
-#include "tests/support/ScopedEnvironment.h"
+#include "tests/platform/win/ExactFileTimes.h"
 #include "tests/support/FileTestFolder.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +34,6 @@ void ExpectFailures(const std::vector<FailingCall>& cases)
         EXPECT_EQ(GetLastError(), c.error) << c.what;
     }
 }
-
-// Moments on 3 February 2001 whose fractions of a second FILETIME keeps exactly.
-constexpr timespec kAccessed{981'173'106, 700'000'800};
-constexpr timespec kWritten{981'173'106, 123'456'700};
 
 void SetTimes(const fs::path& path, const timespec& accessed, const timespec& written)
 {
