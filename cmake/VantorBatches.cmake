@@ -1,0 +1,40 @@
+# Sources are compiled eight to a file: most of a file's compile goes to the headers and templates it
+# shares with its neighbours, which a batch reads and instantiates once. A batch includes its sources by
+# their path from the checkout's top, so that the compiler cache sees the same text in every checkout,
+# and is rewritten only when its list changes. The cost: names in unnamed namespaces must differ
+# between the files of one library or test binary.
+set(VANTOR_BATCH_SIZE 8 CACHE STRING "The sources compiled as one file; 1 compiles each alone")
+
+# Sets out to the batch files of the target's sources, or to the sources when batches are off.
+function(vantor_batch_sources out target)
+  if(VANTOR_BATCH_SIZE LESS_EQUAL 1)
+    set(${out} ${ARGN} PARENT_SCOPE)
+    return()
+  endif()
+  list(LENGTH ARGN count)
+  set(batches "")
+  set(text "")
+  set(index 0)
+  foreach(source IN LISTS ARGN)
+    file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${source}")
+    string(APPEND text "#include \"${relative}\"\n")
+    math(EXPR index "${index} + 1")
+    math(EXPR filled "${index} % ${VANTOR_BATCH_SIZE}")
+    if(filled EQUAL 0 OR index EQUAL count)
+      list(LENGTH batches number)
+      set(batch "${CMAKE_CURRENT_BINARY_DIR}/batches/${target}-${number}.cpp")
+      file(CONFIGURE OUTPUT "${batch}" CONTENT "${text}" @ONLY)
+      list(APPEND batches "${batch}")
+      set(text "")
+    endif()
+  endforeach()
+  set(${out} ${batches} PARENT_SCOPE)
+endfunction()
+
+# GCC takes an included source for a header and warns of every test class whose fixture lies in its
+# unnamed namespace, which is where a source's fixture belongs.
+function(vantor_batch_options target)
+  if(VANTOR_BATCH_SIZE GREATER 1 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
