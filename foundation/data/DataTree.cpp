@@ -168,8 +168,8 @@ const CDataTreeColumn* CDataTree::GetColumn(int index) const
     return index >= 0 && index < GetColumnCount() ? &m_columns[index] : nullptr;
 }
 
-CDataTree::Node* CDataTree::InsertItem(const CString& text, HTREEITEM parent, HTREEITEM insertAfter, CObj* object,
-                                       bool select)
+CDataTree::Node* CDataTree::InsertItem(const CDataStringID& text, HTREEITEM parent, HTREEITEM insertAfter,
+                                       CObj* object, bool select)
 {
     auto node = std::make_unique<Node>(this);
     CDataTreeItem& item = node->GetItem();
@@ -187,7 +187,7 @@ CDataTree::Node* CDataTree::InsertObjectItem(CObj* object, HTREEITEM parent, HTR
 {
     if (object == nullptr)
         return nullptr;
-    Node* node = InsertItem(CString(), parent, insertAfter, object, select);
+    Node* node = InsertItem(CDataStringID(), parent, insertAfter, object, select);
     if (node == nullptr)
         return nullptr;
     node->GetItem().SetFlag(CDataTreeItem::kObjectItem, true);

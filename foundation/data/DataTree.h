@@ -69,7 +69,7 @@ public:
     const CDataTreeColumn* GetColumn(int index) const;
 
     // A new row with a cell per column and the text in column 0; null under a parent of another model.
-    Node* InsertItem(const CString& text, HTREEITEM parent, HTREEITEM insertAfter, CObj* object, bool select);
+    Node* InsertItem(const CDataStringID& text, HTREEITEM parent, HTREEITEM insertAfter, CObj* object, bool select);
     // A row that stands for the object, registered with it and expanded as the object's row was last.
     Node* InsertObjectItem(CObj* object, HTREEITEM parent, HTREEITEM insertAfter, bool select);
     // Where a new row for the object goes so that the parent's object rows stay in the objects' order:

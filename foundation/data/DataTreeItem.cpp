@@ -55,10 +55,10 @@ CString CDataTreeItem::GetCellText(int column) const
     const CDataTreeCell* cell = GetCell(column);
     if (cell == nullptr)
         return CString();
-    return cell->externalText != nullptr ? *cell->externalText : cell->text;
+    return cell->externalText != nullptr ? *cell->externalText : cell->text.GetText();
 }
 
-void CDataTreeItem::SetCellText(int column, const CString& text)
+void CDataTreeItem::SetCellText(int column, const CDataStringID& text)
 {
     if (CDataTreeCell* cell = GetCell(column)) {
         cell->text = text;

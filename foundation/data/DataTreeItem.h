@@ -4,6 +4,7 @@
 // the tree control reads and writes it; it never draws. Every cell operation takes a column index, and
 // a column outside the cells makes a setter do nothing and a getter give its empty answer.
 
+#include "foundation/data/DataStringID.h"
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
 
@@ -30,7 +31,7 @@ struct CDataTreeCell {
         kLeftAligned = 0x0800,
     };
 
-    CString text;
+    CDataStringID text;                     // a phrase id is read in the language of the moment
     const CString* externalText = nullptr;  // owned elsewhere; stands in for the text while set
     COLORREF color = kTreeNoColor;          // none: the control's default
     WORD style = 0;
@@ -91,13 +92,13 @@ public:
     // The external text while one is set, else the cell's own.
     CString GetCellText(int column) const;
     // Clears the external text.
-    void SetCellText(int column, const CString& text);
+    void SetCellText(int column, const CDataStringID& text);
     // Null clears it.
     void SetCellTextBuffer(int column, const CString* text);
     // -1 leaves the cell empty.
     void SetCellNumber(int column, int number);
     CString GetText() const { return GetCellText(0); }
-    void SetText(const CString& text) { SetCellText(0, text); }
+    void SetText(const CDataStringID& text) { SetCellText(0, text); }
 
     void SetCellColor(COLORREF color, int column);
     // Outside the cells: the theme's default text colour, never kTreeNoColor.

@@ -1,5 +1,6 @@
 #include "foundation/data/DataTreeItem.h"
 
+#include "foundation/text/DataPhraseServices.h"
 #include "tests/foundation/color/TestColorServices.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,35 @@
 #include <vector>
 
 namespace {
+
+constexpr UINT kTreeCellPhrase = 2577;
+bool g_treeCellsInGerman = false;
+
+CString TreeCellPhrase(UINT id, int)
+{
+    if (id != kTreeCellPhrase)
+        return CString();
+    return g_treeCellsInGerman ? L"Lehrer" : L"Teacher";
+}
+
+TEST(DataTreeItem, APhraseIdInACellIsReadInTheLanguageOfTheMoment)
+{
+    g_treeCellsInGerman = false;
+    SetDataPhraseServices({&TreeCellPhrase, &TreeCellPhrase});
+    CDataTreeItem item;
+    item.SetCellCount(2);
+    item.SetText(static_cast<int>(kTreeCellPhrase));
+    item.SetCellText(1, L"Teacher");
+    EXPECT_EQ(item.GetText(), L"Teacher");
+
+    g_treeCellsInGerman = true;
+    EXPECT_EQ(item.GetText(), L"Lehrer");
+    EXPECT_EQ(item.GetCellText(1), L"Teacher");  // a literal stays as it was
+    const CString outside(L"outside");
+    item.SetCellTextBuffer(0, &outside);
+    EXPECT_EQ(item.GetText(), L"outside");
+    SetDataPhraseServices({});
+}
 
 TEST(DataTreeItem, NumbersBecomeTextsAndMinusOneLeavesTheCellEmpty)
 {
@@ -152,7 +182,7 @@ TEST(DataTreeItem, ColumnsOutsideTheCellsGiveEmptyAnswers)
         EXPECT_EQ(item.GetCellColor(column), test::ThemeColorOf(16, 0));
     }
     const CDataTreeCell& cell = *item.GetCell(0);
-    EXPECT_EQ(cell.text, L"");
+    EXPECT_TRUE(cell.text.IsEmpty());
     EXPECT_EQ(cell.style, 0);
     EXPECT_EQ(cell.color, kTreeNoColor);
     EXPECT_EQ(cell.span, 255);
