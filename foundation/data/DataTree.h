@@ -51,6 +51,11 @@ public:
     // When set, the owner fills only these objects; not owned.
     const CDataObjs* GetObjectFilter() const { return m_objectFilter; }
     void SetObjectFilter(const CDataObjs* filter) { m_objectFilter = filter; }
+    // The number of the latest full background image update of the model, shared by every control
+    // that shows it: a row stamped with another number shows a stale state. A control raises it as it
+    // starts such an update, and takes the number raised.
+    int GetImageGeneration() const { return m_imageGeneration; }
+    int RaiseImageGeneration() { return ++m_imageGeneration; }
 
     void RemoveAllColumns() { m_columns.clear(); }
     // A sub-property of -1 keeps the name (246) and column identifier -1; the colour is taken only when
@@ -132,6 +137,7 @@ private:
 
     int m_id = 0;
     CDataTreeOwner* m_owner = nullptr;
+    int m_imageGeneration = 0;
     CDataArrMap<CDataTreeControl*> m_controls;  // in attach order
     bool m_fillPending = false;                 // the owner fills the model once a control shows it
     CDataTree* m_sourceModel = nullptr;

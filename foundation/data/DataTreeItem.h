@@ -1,10 +1,11 @@
 #pragma once
-// One row of a tree: the object it stands for, its style word (check-box kind and options), line flags,
-// background and row merging, and one cell per column with the cell's text and text style. Plain data:
-// the tree control reads and writes it; it never draws. Every cell operation takes a column index, and
-// a column outside the cells makes a setter do nothing and a getter give its empty answer.
+// One row of a tree: the object it stands for, its image, style word (check-box kind and options), line
+// flags, background and row merging, and one cell per column with the cell's text and text style. Plain
+// data: the tree control reads and writes it; it never draws. Every cell operation takes a column index,
+// and a column outside the cells makes a setter do nothing and a getter give its empty answer.
 
 #include "foundation/data/DataStringID.h"
+#include "foundation/data/DataTreeImage.h"
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
 
@@ -64,6 +65,12 @@ public:
     // The object of an object row, else null.
     CObj* GetItemObject() const { return HasFlag(kObjectItem) ? m_object : nullptr; }
     void SetObject(CObj* object) { m_object = object; }
+    // Background image updates write the image's state and stamp it with the number of their update;
+    // a stamp of -1 never goes stale.
+    CDataTreeImage& GetImage() { return m_image; }
+    const CDataTreeImage& GetImage() const { return m_image; }
+    int GetImageStamp() const { return m_imageStamp; }
+    void SetImageStamp(int stamp) { m_imageStamp = stamp; }
     DWORD GetStyle() const { return m_style; }
     void SetStyle(DWORD style) { m_style = style; }
     bool HasFlag(Flag flag) const { return (m_flags & flag) != 0; }
@@ -156,6 +163,8 @@ private:
     DWORD m_data = 0;  // the owner's word; for object rows the object's kind
     CObj* m_object = nullptr;
     std::unique_ptr<CDataObjs> m_relatedObjects;
+    CDataTreeImage m_image;
+    int m_imageStamp = 0;
     DWORD m_style = 0;
     BYTE m_flags = 0;
     COLORREF m_background = kTreeNoColor;

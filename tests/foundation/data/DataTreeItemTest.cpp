@@ -206,6 +206,25 @@ TEST(DataTreeItem, OnlyADifferentCellCountReplacesTheCells)
     EXPECT_EQ(item.GetCellCount(), 0);
 }
 
+TEST(DataTreeItem, TheImageAndItsStampBelongToTheRowNotToItsCells)
+{
+    CDataTreeItem item;
+    EXPECT_EQ(item.GetImage().imageList, nullptr);
+    EXPECT_EQ(item.GetImage().index, -1);
+    EXPECT_EQ(item.GetImage().options, 0u);
+    EXPECT_EQ(item.GetImageStamp(), 0);
+
+    item.GetImage().index = 4;
+    item.GetImage().sizeClass = 2;
+    item.GetImage().options = 0x103;  // a marker, and the text greyed
+    item.SetImageStamp(-1);
+    item.SetCellCount(3);
+    EXPECT_EQ(item.GetImage().index, 4);
+    EXPECT_EQ(item.GetImage().sizeClass, 2);
+    EXPECT_EQ(item.GetImage().options, 0x103u);
+    EXPECT_EQ(item.GetImageStamp(), -1);
+}
+
 TEST(DataTreeItem, RowLinesAndMergingSetTheirFlags)
 {
     const struct {

@@ -260,6 +260,15 @@ TEST_F(DataTreeTest, ColumnsKeepTheirIdentifierOnlyWithASubProperty)
     EXPECT_EQ(model.InsertItem(L"x", nullptr, nullptr, nullptr, false)->GetItem().GetCellCount(), 3);
 }
 
+TEST_F(DataTreeTest, TheImageGenerationStartsAtNoneAndCountsOn)
+{
+    CDataTree model(nullptr, 0);
+    EXPECT_EQ(model.GetImageGeneration(), 0);
+    EXPECT_EQ(model.RaiseImageGeneration(), 1);
+    EXPECT_EQ(model.RaiseImageGeneration(), 2);
+    EXPECT_EQ(model.GetImageGeneration(), 2);
+}
+
 TEST_F(DataTreeTest, MergingMarksOnlyTheSiblingsThatExist)
 {
     CDataTree model(nullptr, 0);
