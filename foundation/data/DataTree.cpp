@@ -150,12 +150,29 @@ int CDataTree::AddColumn(int property, const CString& title, int alignment, int 
                         textFromOwner, alternateId, option, subProperty, -1);
 }
 
+template <class Match>
+int CDataTree::FindColumnWhere(Match match) const
+{
+    const auto found = std::ranges::find_if(m_columns, match);
+    return found != m_columns.end() ? static_cast<int>(found - m_columns.begin()) : -1;
+}
+
 int CDataTree::FindColumn(int property, int subProperty) const
 {
-    for (int i = 0; i < GetColumnCount(); ++i)
-        if (m_columns[i].property == property && (subProperty == -1 || m_columns[i].subProperty == subProperty))
-            return i;
-    return -1;
+    return FindColumnInRange(property, property, subProperty);
+}
+
+int CDataTree::FindColumnInRange(int lowestProperty, int highestProperty, int subProperty) const
+{
+    return FindColumnWhere([=](const CDataTreeColumn& column) {
+        return column.property >= lowestProperty && column.property <= highestProperty &&
+               (subProperty == -1 || column.subProperty == subProperty);
+    });
+}
+
+int CDataTree::FindColumnById(int columnId) const
+{
+    return FindColumnWhere([columnId](const CDataTreeColumn& column) { return column.columnId == columnId; });
 }
 
 CDataTreeColumn* CDataTree::GetColumn(int index)

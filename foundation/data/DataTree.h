@@ -69,6 +69,10 @@ public:
                   bool textFromOwner = false, int alternateId = -1, BYTE option = 0, int subProperty = -1);
     // Any sub-property when it is -1; -1 when no column matches.
     int FindColumn(int property, int subProperty) const;
+    // The first column whose property lies from lowest to highest inclusive, its sub-property as in
+    // FindColumn.
+    int FindColumnInRange(int lowestProperty, int highestProperty, int subProperty) const;
+    int FindColumnById(int columnId) const;
     int GetColumnCount() const { return static_cast<int>(m_columns.size()); }
     CDataTreeColumn* GetColumn(int index);
     const CDataTreeColumn* GetColumn(int index) const;
@@ -131,6 +135,8 @@ private:
     Node* ResolveStart(HTREEITEM parent);
     template <class Match>
     Node* FindItem(HTREEITEM parent, bool recursive, Match match);
+    template <class Match>
+    int FindColumnWhere(Match match) const;
     void RegisterObjectNode(CObj* object, Node* node);
     void UnregisterObjectNode(Node* node);
     void SortChildren(Node* node, int column, CDataTreeCompare compare, bool ascending);

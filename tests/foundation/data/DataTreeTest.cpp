@@ -260,6 +260,37 @@ TEST_F(DataTreeTest, ColumnsKeepTheirIdentifierOnlyWithASubProperty)
     EXPECT_EQ(model.InsertItem(L"x", nullptr, nullptr, nullptr, false)->GetItem().GetCellCount(), 3);
 }
 
+TEST_F(DataTreeTest, ColumnsAreFoundByARangeOfPropertiesOrByTheirIdentifier)
+{
+    CDataTree model(nullptr, 0);
+    model.AddColumn(5, L"Name");
+    model.AddColumn(40, L"Parents", 0, -1, -1, 0, CDataColor(), false, false, -1, 0, kPropShortName);
+    model.InsertColumn(2, 42, L"Room", 0, -1, -1, 0, CDataColor(), false, false, -1, 0, kPropName, 9);
+    model.InsertColumn(3, 45, L"Code", 0, -1, -1, 0, CDataColor(), false, false, -1, 0, 7, 9);
+
+    const struct {
+        int lowest;
+        int highest;
+        int subProperty;
+        int found;
+    } ranges[] = {
+        {40, 45, -1, 1},
+        {40, 45, kPropName, 2},
+        {30, 40, -1, 1},  // both ends belong to the range
+        {45, 50, -1, 3},
+        {0, 100, 7, 3},
+        {41, 41, -1, -1},
+        {45, 40, -1, -1},
+    };
+    for (const auto& r : ranges)
+        EXPECT_EQ(model.FindColumnInRange(r.lowest, r.highest, r.subProperty), r.found)
+            << r.lowest << ".." << r.highest << " " << r.subProperty;
+
+    EXPECT_EQ(model.FindColumnById(9), 2);
+    EXPECT_EQ(model.FindColumnById(-1), 0);
+    EXPECT_EQ(model.FindColumnById(8), -1);
+}
+
 TEST_F(DataTreeTest, TheImageGenerationStartsAtNoneAndCountsOn)
 {
     CDataTree model(nullptr, 0);
