@@ -516,3 +516,10 @@ int CDataTree::CompareItems(CDataTree& model, Node* a, Node* b, int column, bool
         return CompareOrderNumbers(*objectA, *objectB, ascending);
     return Directed(result, ascending);
 }
+
+int CDataTree::CompareByOrder(CDataTree&, Node* a, Node* b, int, bool ascending)
+{
+    const CObj* objectA = ObjectOf(a);
+    const CObj* objectB = ObjectOf(b);
+    return objectA != nullptr && objectB != nullptr ? CompareOrderNumbers(*objectA, *objectB, ascending) : 0;
+}

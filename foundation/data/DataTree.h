@@ -129,6 +129,9 @@ public:
     // else the cells' texts in natural order without regard to case; equal rows of objects by the
     // objects' order numbers. Texts that come from the owner are asked and stored in the cells.
     static int CompareItems(CDataTree& model, Node* a, Node* b, int column, bool ascending);
+    // For owners that keep rows in their objects' order: by the objects' order numbers, in the
+    // direction of the sort; rows of no object are equal to every row.
+    static int CompareByOrder(CDataTree& model, Node* a, Node* b, int column, bool ascending);
 
 private:
     bool IsOwnOrRoot(const Node* node) const { return node == GetRoot() || IsOwnNode(node); }

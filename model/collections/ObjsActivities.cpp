@@ -43,17 +43,6 @@ int PerCellKind(int propId)
                                           : propId - kPropFirstRolePerCell + kKindMainTeachers;
 }
 
-// The tree control's order of objects: by their numbers, in the direction of the sort.
-int CompareOrderNumbers(CDataTree&, CDataTreeNode* a, CDataTreeNode* b, int, bool ascending)
-{
-    const CObj* first = a->GetItem().GetObject();
-    const CObj* second = b->GetItem().GetObject();
-    if (first == nullptr || second == nullptr)
-        return 0;
-    const int order = (first->m_order > second->m_order) - (first->m_order < second->m_order);
-    return ascending ? order : -order;
-}
-
 }  // namespace
 
 CObjsActivities::CObjsActivities(CObjInstitution* school) : CObjs(school, kKindActivity, L"A", L"a")
@@ -297,7 +286,7 @@ void CObjsActivities::OnAfterSort(CDataTree* tree, int column, CDataTreeCompare 
     CObjs::OnAfterSort(tree, column, compare, ascending, quiet, questionRect);
     if (tree == &m_tree)
         NotifyViews(kOpActivityTreeSorted, {});
-    m_sets.m_tree.SortItems(0, nullptr, &CompareOrderNumbers, true, ascending, quiet, questionRect);
+    m_sets.m_tree.SortItems(0, nullptr, &CDataTree::CompareByOrder, true, ascending, quiet, questionRect);
 }
 
 void CObjsActivities::AddNewSet()

@@ -225,6 +225,38 @@ TEST_F(DataTreeSortTest, RowsWithoutObjectsSortByTheirTexts)
     EXPECT_EQ(NamesBelow(plain.GetRoot()), (Names{L"a", L"B9", L"b10", L""}));
 }
 
+TEST_F(DataTreeSortTest, TheOrderComparisonReadsTheObjectsOfObjectRowsOnly)
+{
+    objects[0].order = 20;
+    objects[1].order = 30;
+    objects[2].order = 10;
+    collection.FillModel(model);
+    CDataTree::Node* room10 = model.GetObjectItem(AsObj(objects[0]));
+    CDataTree::Node* room9 = model.GetObjectItem(AsObj(objects[1]));
+    CDataTree::Node* plain = model.InsertItem(L"plain", nullptr, TVI_LAST, nullptr, false);
+    // The object pointer alone does not make a row an object row.
+    CDataTree::Node* pointing = model.InsertItem(L"pointing", nullptr, TVI_LAST, AsObj(objects[2]), false);
+    const struct {
+        CDataTree::Node* a;
+        CDataTree::Node* b;
+        bool ascending;
+        int sign;
+    } cases[] = {
+        {room10, room9, true, -1}, {room10, room9, false, 1}, {room9, room10, true, 1},
+        {room10, room10, true, 0}, {room10, plain, true, 0},   {plain, room9, false, 0},
+        {pointing, room10, true, 0},
+    };
+    for (const auto& c : cases) {
+        const int result = CDataTree::CompareByOrder(model, c.a, c.b, 0, c.ascending);
+        EXPECT_EQ((result > 0) - (result < 0), c.sign) << test::TextOf(c.a) << " " << test::TextOf(c.b) << c.ascending;
+    }
+
+    model.DeleteNode(plain, false);
+    model.DeleteNode(pointing, false);
+    EXPECT_TRUE(model.SortItems(0, nullptr, &CDataTree::CompareByOrder, false, false, false, nullptr));
+    EXPECT_EQ(TopLevel(), (Names{L"room 9", L"Room 10", L"Room 2"}));
+}
+
 // An owner's comparison takes the place of the default one and sees the sort's column and direction.
 TEST_F(DataTreeSortTest, AGivenComparisonDecides)
 {
