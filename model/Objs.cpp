@@ -110,6 +110,17 @@ bool HasOwnColor(const CObj& obj)
     return obj.m_color != CObj::kNoColor && obj.m_color != 0;
 }
 
+// The object that one added after the node follows: the node's, or at the top of its tree the
+// institution; none without a real node.
+CObj* ObjectBeforeAdded(const CDataTreeNode* after, CObjInstitution* school)
+{
+    if (!IsRealNode(after))
+        return nullptr;
+    if (after->GetParent() != nullptr)
+        return after->GetItem().GetObject();
+    return school != nullptr ? &school->GetInstitutionObject() : nullptr;
+}
+
 }  // namespace
 
 std::vector<CObj*> CObjs::InOrder(std::vector<CObj*> objs)
@@ -294,7 +305,7 @@ void CObjs::Add(CObj* obj, bool insertInTrees, CDataTreeNode* after, bool asNew)
 {
     obj->m_pObjs = this;
     obj->m_posInObjs = m_list.AddTail(obj);
-    CObj* previous = IsRealNode(after) ? after->GetItem().GetObject() : nullptr;
+    CObj* previous = ObjectBeforeAdded(after, m_pSchool);
     if (obj->m_order == 0)
         obj->m_order = previous != nullptr ? previous->m_order + 1 : static_cast<int>(m_list.GetCount()) - 1;
     if (m_pSchool != nullptr) {

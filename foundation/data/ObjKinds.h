@@ -18,6 +18,7 @@ inline constexpr int kKindChangesWeek = 10;
 inline constexpr int kKindDay = 11;
 inline constexpr int kKindChangesDay = 12;
 inline constexpr int kKindPeriod = 13;
+inline constexpr int kKindInstitution = 19;
 inline constexpr int kKindPropertyInfo = 21;  // a row of a property schema
 inline constexpr int kKindTerm = 22;
 inline constexpr int kKindMonth = 23;

@@ -1,10 +1,10 @@
 #pragma once
-// What objects and collections ask of the institution that holds them: its collections, its name and
-// identifier indexes, its department restriction, its type, how it counts quantities, which calendar
-// items lie in a term, whether a group's members take part in the group's activities, how it loads,
-// the subject-group links that activities keep, and the lists, limits and enrolments of the objects
-// that activities name. The institution is built above the object core and answers for itself; tests
-// answer with small ones of their own.
+// What objects and collections ask of the institution that holds them: its collections, itself as an
+// object, its name and identifier indexes, its department restriction, its type, how it counts
+// quantities, which calendar items lie in a term, whether a group's members take part in the group's
+// activities, how it loads, the subject-group links that activities keep, and the lists, limits and
+// enrolments of the objects that activities name. The institution is built above the object core and
+// answers for itself; tests answer with small ones of their own.
 
 #include "platform/mfc/String.h"
 
@@ -20,6 +20,8 @@ public:
     // The collection that holds objects of the kind (39: the saved list settings; 8: the activities of
     // the daily changes, whose items are of kind 6); null when none.
     virtual CObjs* GetObjs(int kind) = 0;
+    // The institution as an object of its own: the one before an object added at the top of a tree.
+    virtual CObj& GetInstitutionObject() = 0;
 
     // Enters the object in the name index of its kind under its name and its short name, or takes it
     // out. Callers enter only objects that are not deleted.

@@ -70,6 +70,31 @@ TEST_F(Collection, NumbersObjectsThatHaveNoOrderYet)
     EXPECT_EQ(school.FindByName(kKindTeacher, L"Cy").size(), 1u);
 }
 
+TEST_F(Collection, AnObjectAddedAfterARowFollowsTheRowsObjectAndAtTheTopTheInstitution)
+{
+    CObj& ada = Add(L"T1", L"Ada", 7);
+    CDataTreeNode* adaRow = teachers.m_tree.InsertObjectItem(&ada, nullptr, TVI_LAST, false);
+    school.m_institutionObject.m_order = 4;
+    test::TestUndoJournal undo;
+    const struct {
+        const wchar_t* id;
+        CDataTreeNode* after;
+        int order;
+        CObj* previous;
+    } cases[] = {
+        {L"T2", adaRow, 8, &ada},
+        {L"T3", teachers.m_tree.GetRoot(), 5, &school.m_institutionObject},
+    };
+    for (const auto& c : cases) {
+        auto* obj = new CObj(kKindTeacher);
+        obj->m_strId = c.id;
+        teachers.Add(obj, false, c.after, true);
+        EXPECT_EQ(obj->m_order, c.order) << c.id;
+        EXPECT_EQ(obj->m_pUndoAfterObj, c.previous) << c.id;
+        EXPECT_EQ(obj->m_pUndoTree, &teachers.m_tree) << c.id;
+    }
+}
+
 TEST_F(Collection, KeepsDeletedObjectsOutOfTheNameIndex)
 {
     auto* obj = new CObj(kKindTeacher);

@@ -137,6 +137,8 @@ public:
     // sets); one owned here of that kind comes first.
     void AddHeldCollection(CObjs& objs) { m_heldCollections[objs.m_nItemKind] = &objs; }
 
+    CObj& GetInstitutionObject() override { return m_institutionObject; }
+
     CObjs* GetObjs(int kind) override
     {
         if (!m_collections.contains(kind) && m_heldCollections.contains(kind))
@@ -250,6 +252,7 @@ public:
         return obj.GetPropertyValue(value, propId).GetRefs();
     }
 
+    CObj m_institutionObject{kKindInstitution};
     CDataObjStrs m_departmentFilter;
     CString m_currentDepartment;
     // An object's list of a kind (a subject's students are its enrolment in every term), the objects
