@@ -290,11 +290,14 @@ TEST_F(DataContainerFileTest, HandBuiltStreamsReadAsTheirLayoutSays)
     };
     Stream twoSegments;
     twoSegments.Header(9, 2).Name(L"A").Segment("hello ", false).Part(L"B", "in between").Continue("world");
-    Stream fiveSegments;
-    fiveSegments.Header(8, 1).Name(L"A").Segment("1", false);
-    for (const char* piece : {"2", "3", "4"})
-        fiveSegments.Continue(piece, false);
-    fiveSegments.Continue("5");
+    // One part in segments "1", "2" and so on up to the count.
+    const auto segments = [](int count) {
+        Stream stream;
+        stream.Header(8, 1).Name(L"A").Segment("1", count == 1);
+        for (int piece = 2; piece <= count; ++piece)
+            stream.Continue(std::to_string(piece), piece == count);
+        return stream.bytes;
+    };
     Stream badMask;
     badMask.Header(9, 2).Word(3).Word(0).Word(L'x' ^ CDataContainerFile::kNameMask).Word(0x0041).Word(0x0042);
     badMask.Dword(0).Dword(0).Dword(kLast).Part(L"B", "kept");
@@ -304,7 +307,8 @@ TEST_F(DataContainerFileTest, HandBuiltStreamsReadAsTheirLayoutSays)
         {"filler", Stream().Header(9, 2).Name(L"A").Segment("a", true, 5).Part(L"B", "b").bytes,
          {{L"A", "a"}, {L"B", "b"}}, false, false, false},
         {"two segments", twoSegments.bytes, {{L"A", "hello world"}, {L"B", "in between"}}, false, false, false},
-        {"five segments", fiveSegments.bytes, {{L"A", "12345"}}, false, false, true},
+        {"four segments", segments(4), {{L"A", "1234"}}, false, false, false},
+        {"five segments", segments(5), {{L"A", "12345"}}, false, false, true},
         {"a second entry of a name", Stream().Header(9, 2).Part(L"A", "one").Part(L"A", "two").bytes,
          {{L"A", "onetwo"}}, false, false, false},
         {"junk name lengths", Stream().Header(9, 1).Word(0).Word(300).Word(7).Part(L"A", "a").bytes,

@@ -125,24 +125,33 @@ TEST_F(DataTreeSortTest, ARecursiveSortSkipsTheChildrenOfObjectsThatKeepTheirOrd
     EXPECT_EQ(collection.log.back(), L"after sort 0 up");
 }
 
-TEST_F(DataTreeSortTest, EqualObjectsKeepTheOrderOfTheirOrderNumbers)
+// Equal by the objects' own comparison in the name column, and by the owner's texts in the note column.
+TEST_F(DataTreeSortTest, EqualRowsKeepTheOrderOfTheirObjectsOrderNumbers)
 {
-    for (TreeObject& object : objects)
+    for (TreeObject& object : objects) {
         object.name = L"same";
+        object.note = L"same";
+    }
     objects[0].order = 30;
     objects[1].order = 10;
     objects[2].order = 20;
     collection.FillModel(model);
     const struct {
+        int column;
         bool ascending;
         std::vector<int> orders;
-    } cases[] = {{true, {10, 20, 30}}, {false, {30, 20, 10}}};
+    } cases[] = {
+        {TreeCollection::kName, true, {10, 20, 30}},
+        {TreeCollection::kName, false, {30, 20, 10}},
+        {TreeCollection::kNote, true, {10, 20, 30}},
+        {TreeCollection::kNote, false, {30, 20, 10}},
+    };
     for (const auto& c : cases) {
-        Sort(TreeCollection::kName, c.ascending);
+        Sort(c.column, c.ascending);
         std::vector<int> orders;
         for (const CDataTree::Node* node = model.GetRoot()->GetFirstChild(); node; node = node->GetNext())
             orders.push_back(test::Of(*node->GetItem().GetObject()).order);
-        EXPECT_EQ(orders, c.orders) << c.ascending;
+        EXPECT_EQ(orders, c.orders) << c.column << " " << c.ascending;
     }
 }
 
