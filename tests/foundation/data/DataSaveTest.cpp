@@ -44,13 +44,23 @@ TEST(DataSave, NestedSavesUnwindToTheOldestValue)
     EXPECT_EQ(value, 1);
 }
 
-TEST(DataSave, ANullVariableIsLeftAlone)
+// The variable to keep may be missing: a saver of none restores nothing.
+TEST(DataSave, AVariableThatMayBeMissingIsRestoredOnlyWhenThere)
 {
-    {
-        CDataSave noInteger(static_cast<int*>(nullptr));
-        CDataSave noFlag(static_cast<bool*>(nullptr));
+    int number = 1;
+    bool flag = false;
+    for (const bool there : {true, false}) {
+        {
+            CDataSave savedNumber(there ? &number : nullptr);
+            CDataSave savedFlag(there ? &flag : nullptr);
+            number = 2;
+            flag = true;
+        }
+        EXPECT_EQ(number, there ? 1 : 2) << there;
+        EXPECT_EQ(flag, !there) << there;
+        number = 1;
+        flag = false;
     }
-    SUCCEED();
 }
 
 }  // namespace

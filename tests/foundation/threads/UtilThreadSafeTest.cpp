@@ -181,9 +181,17 @@ TEST(UtilThreadSafeReadWriteCriticalSection, HolderChangesReachTheOverrideWithTh
     EXPECT_EQ(lock.changes, expected);
 }
 
-TEST(UtilThreadSafeReadWriteCriticalSection, NullReadGuardLocksNothing)
+// A reader whose lock may be missing holds it only when there is one.
+TEST(UtilThreadSafeReadWriteCriticalSection, AReadGuardHoldsItsLockOnlyWhenItHasOne)
 {
-    CUtilThreadSafeLockRead guard(static_cast<CUtilThreadSafeReadWriteCriticalSection*>(nullptr));
+    CUtilThreadSafeReadWriteCriticalSection lock(kSlots);
+    for (const bool there : {true, false}) {
+        {
+            CUtilThreadSafeLockRead guard(there ? &lock : nullptr);
+            EXPECT_EQ(IsFree(lock), !there) << there;
+        }
+        EXPECT_TRUE(IsFree(lock)) << there;
+    }
 }
 
 TEST(UtilThreadSafeReadWriteCriticalSectionDeathTest, SuspendedLockingNeverBlocks)
