@@ -1,5 +1,8 @@
 #include "model/SchedTime.h"
 
+#include "foundation/text/JoinTexts.h"
+#include "model/ObjDay.h"
+#include "model/SchedDay.h"
 #include "model/SchedTimes.h"
 #include "model/dates/TimeOfDayText.h"
 
@@ -200,6 +203,20 @@ CDataArrMap<CSchedSlot> CSchedTime::GetSlots(bool withNeighbours) const
     return slots;
 }
 
+CSchedDay* CSchedTime::GetScheduleDay() const
+{
+    const CObjDay* day = CObjDay::FromRef(m_obj);
+    return day != nullptr ? day->m_pLinkedRef : nullptr;
+}
+
+CString CSchedTime::GetDayName(bool shortName) const
+{
+    const CSchedDay* day = GetScheduleDay();
+    if (day == nullptr)
+        return CString();
+    return shortName ? day->m_strShortName : day->m_strName;
+}
+
 CString CSchedTime::FormatStart(bool showAm, bool showPm) const
 {
     return FormatTimeOfDay(m_start, showAm, showPm);
@@ -220,4 +237,9 @@ CString CSchedTime::Format() const
 CString CSchedTime::FormatLength(bool plain) const
 {
     return FormatDuration(GetLength(), plain);
+}
+
+CString CSchedTime::FormatWithDay(bool shortName) const
+{
+    return JoinTexts({GetDayName(shortName), Format()});
 }

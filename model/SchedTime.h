@@ -11,6 +11,7 @@
 #include "model/SchedSlot.h"
 #include "platform/mfc/String.h"
 
+class CSchedDay;
 class CSchedTimes;
 
 class CSchedTime {
@@ -76,12 +77,20 @@ public:
     // the slot after an end that lie on a boundary, so that ranges that only touch this one are found.
     CDataArrMap<CSchedSlot> GetSlots(bool withNeighbours) const;
 
+    // The record of the planned or changes day that the range lies on; null for any other object and
+    // for a day whose record the calendar has not built.
+    CSchedDay* GetScheduleDay() const;
+    // The name or short name of that record; empty without one.
+    CString GetDayName(bool shortName) const;
+
     // The bound as a time of day on the clock setting; empty when unset.
     CString FormatStart(bool showAm, bool showPm) const;
     CString FormatEnd(bool showAm, bool showPm) const;
     // "9:00-10:30", with afternoons marked on a 12-hour clock; empty unless both bounds are set.
     CString Format() const;
     CString FormatLength(bool plain) const;
+    // The day's name and Format, each where it is not empty.
+    CString FormatWithDay(bool shortName) const;
 
     CDataObj m_obj;
     short m_start = kUnset;

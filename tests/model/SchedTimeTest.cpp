@@ -247,6 +247,7 @@ TEST_F(SchedRanges, ClockTexts)
     EXPECT_EQ(On1(540, -1).FormatEnd(false, true), L"");
     EXPECT_EQ(On1(540, 645).FormatLength(false), L"1:45");
     EXPECT_EQ(On1(540, 645).FormatLength(true), L"105");
+    EXPECT_EQ(On1(540, 630).FormatWithDay(false), L"9:00-10:30") << "a day without its record";
 
     SetClockSetting(1);
     EXPECT_EQ(On1(780, 840).Format(), L"1:00 PM-2:00 PM");
