@@ -1,6 +1,7 @@
 #include "model/SchedTimes.h"
 
 #include "foundation/text/JoinTexts.h"
+#include "model/SchedFilter.h"
 
 CSchedTimes::CSchedTimes() : CList(10) {}
 
@@ -54,6 +55,14 @@ void CSchedTimes::AddUnique(const CSchedTimes& times)
 {
     for (POSITION pos = times.GetHeadPosition(); pos != nullptr;)
         AddUnique(times.GetNext(pos));
+}
+
+CSchedFilter CSchedTimes::GetFilter() const
+{
+    CSchedFilter filter;
+    for (POSITION pos = GetHeadPosition(); pos != nullptr;)
+        filter.AddTime(GetNext(pos));
+    return filter;
 }
 
 CSchedTime CSchedTimes::GetLatest() const

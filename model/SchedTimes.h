@@ -5,6 +5,8 @@
 #include "platform/mfc/List.h"
 #include "platform/mfc/String.h"
 
+struct CSchedFilter;
+
 class CSchedTimes : public CList<CSchedTime> {
 public:
     CSchedTimes();
@@ -22,6 +24,8 @@ public:
     void AddUnique(const CSchedTime& time);
     void AddUnique(const CSchedTimes& times);
 
+    // A filter of the ranges' objects, each once, from the smallest start to the largest end.
+    CSchedFilter GetFilter() const;
     // The greatest range by CSchedTime::operator>, where a range that is not valid gives way to any
     // that follows it; unset for an empty list.
     CSchedTime GetLatest() const;

@@ -1,3 +1,4 @@
+#include "model/SchedFilter.h"
 #include "model/SchedTime.h"
 #include "model/SchedTimes.h"
 #include "tests/model/TestSchedDays.h"
@@ -60,6 +61,25 @@ TEST_F(SchedTimeLists, CopiesAreTheirOwn)
     EXPECT_EQ(test::Ranges(copy), (std::vector<CSchedTime>{a, b}));
     copy = c;
     EXPECT_EQ(test::Ranges(copy), (std::vector<CSchedTime>{c}));
+}
+
+TEST_F(SchedTimeLists, FilterOfTheirObjectsAndSpan)
+{
+    const CSchedFilter filter = TimeListOf({b, c, a}).GetFilter();
+    ASSERT_EQ(filter.m_days.GetCount(), 2);
+    EXPECT_TRUE(filter.m_days.GetPtrAt(0)->IsSame(d1));
+    EXPECT_TRUE(filter.m_days.GetPtrAt(1)->IsSame(d2));
+    EXPECT_EQ(filter.m_start, 480);
+    EXPECT_EQ(filter.m_end, 660);
+
+    const CSchedFilter none = CSchedTimes().GetFilter();
+    EXPECT_TRUE(none.m_days.IsEmpty());
+    EXPECT_EQ(none.m_start, -1);
+    EXPECT_EQ(none.m_end, -1);
+
+    const CSchedFilter halves = TimeListOf({CSchedTime(d1, 1380, -1), CSchedTime(d1, -1, 60)}).GetFilter();
+    EXPECT_EQ(halves.m_start, 1380);
+    EXPECT_EQ(halves.m_end, 1500) << "a span past midnight";
 }
 
 TEST_F(SchedTimeLists, LatestAndTotalLength)
