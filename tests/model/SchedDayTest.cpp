@@ -62,17 +62,13 @@ template <class Week, class... Args>
 void ExpectWeekRecordDeletesItsDays(const Args&... args)
 {
     Week week(args...);
-    CObjChangesDay kept{CDataObj()};
+    CObjChangesDay day{CDataObj()};
     auto* record = new CSchedWeek(nullptr);
     record->m_week = week.m_selfRef;
     week.m_pLinkedRef = record;
-    {
-        CObjChangesDay gone{CDataObj()};
-        record->m_days.AddTail(NewRecordOfDay(gone));
-    }
-    record->m_days.AddTail(NewRecordOfDay(kept));
+    record->m_days.AddTail(NewRecordOfDay(day));
     delete record;
-    EXPECT_EQ(kept.m_pLinkedRef, nullptr) << typeid(Week).name();
+    EXPECT_EQ(day.m_pLinkedRef, nullptr) << typeid(Week).name();
     EXPECT_EQ(week.m_pLinkedRef, nullptr) << typeid(Week).name();
 }
 

@@ -1,3 +1,4 @@
+#include "foundation/data/ObjKinds.h"
 #include "model/SchedFilter.h"
 #include "model/SchedTime.h"
 #include "model/SchedTimes.h"
@@ -27,13 +28,15 @@ protected:
     CSchedTime On1(int start, int end) const { return CSchedTime(d1, start, end); }
     CSchedTime On2(int start, int end) const { return CSchedTime(d2, start, end); }
 
+    CDataObj period = school.Add(kKindPeriod, L"P1").m_selfRef;
+
     // A filter with every compared field set.
     CSchedFilter Full() const
     {
         CSchedFilter filter(CDataObjs(d1), 540, 600);
         filter.m_terms.Add(term.m_selfRef);
         filter.m_weeks.Add(week.m_selfRef);
-        filter.m_periods.Add(d2);
+        filter.m_periods.Add(period);
         filter.m_weekdays = CDataEnums{1, 2};
         filter.m_fromDate = Day(2024, 9, 1);
         filter.m_toDate = Day(2024, 9, 30);
@@ -91,7 +94,7 @@ TEST_F(SchedFilters, EqualityLeavesOutCountsTextsAndExplicitTimes)
         {"the end", [](CSchedFilter& f) { f.m_end = -1; }, false, false},
         {"the days", [this](CSchedFilter& f) { f.m_days.Add(d2); }, false, false},
         {"the weeks", [](CSchedFilter& f) { f.m_weeks.RemoveAll(true); }, false, false},
-        {"the periods", [this](CSchedFilter& f) { f.m_periods.Add(d1); }, false, false},
+        {"the periods", [](CSchedFilter& f) { f.m_periods.RemoveAll(true); }, false, false},
         {"the weekdays", [](CSchedFilter& f) { f.m_weekdays = CDataEnums{1}; }, false, false},
         {"the first date", [](CSchedFilter& f) { f.m_fromDate = Day(2024, 9, 2); }, false, false},
         {"the last date, unset", [](CSchedFilter& f) { f.m_toDate = NoDate(); }, false, false},
@@ -163,7 +166,7 @@ TEST_F(SchedFilters, Predicates)
         return filter;
     };
     CSchedFilter periodsOnWeekdays;
-    periodsOnWeekdays.m_periods.Add(d2);
+    periodsOnWeekdays.m_periods.Add(period);
     periodsOnWeekdays.m_weekdays = CDataEnums{1};
     const struct {
         const char* what;
