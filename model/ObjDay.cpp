@@ -6,6 +6,7 @@
 #include "foundation/log/UtilLogs.h"
 #include "foundation/text/DataPhraseServices.h"
 #include "foundation/text/UtilString.h"
+#include "model/SchedDay.h"
 #include "model/dates/CalendarDates.h"
 #include "model/dates/DateTexts.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -46,7 +47,7 @@ CObjDay::CObjDay(int kind) : CObj(kind) {}
 CObjDay::~CObjDay()
 {
     if (m_pLinkedRef != nullptr)
-        *m_pLinkedRef = CDataObj();
+        m_pLinkedRef->m_day = CDataObj();
 }
 
 CObjDay* CObjDay::FromRef(const CDataObj& ref)

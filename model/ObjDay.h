@@ -5,8 +5,8 @@
 // days are stored. Changes days are the dated days of the daily changes, made at run time under
 // their changes weeks and never stored.
 //
-// The schedule model and the document keep state of their own with every day: the reference by which
-// the schedule model's record of the day refers to it, and the flags of the day's stored schedule.
+// The schedule model and the document keep state of their own with every day: the schedule model's
+// record of the day, and the flags of the day's stored schedule.
 
 #include "foundation/data/DataEnums.h"
 #include "foundation/data/DataObj.h"
@@ -17,11 +17,12 @@
 #include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"
 
+class CSchedDay;
+
 class CObjDay : public CObj {
 public:
     explicit CObjDay(int kind);
-    // Empties the schedule model's reference to the day, so that its record never names a day that
-    // is gone.
+    // Empties its record's reference to the day, so that the record never names a day that is gone.
     ~CObjDay() override;
 
     // The planned or changes day of the reference; null for any other.
@@ -40,7 +41,7 @@ public:
     int CompareTo(CObj* other) override;
 
     COleDateTime m_date = NoDate();  // not valid: a generic day
-    CDataObj* m_pLinkedRef = nullptr;  // in the schedule model's record of the day; set by the schedule model
+    CSchedDay* m_pLinkedRef = nullptr;  // the schedule model's record of the day; null until the calendar builds it
     bool m_schedPending = false;   // the document is handling the day's stored schedule
     bool m_schedLoaded = true;     // false while the schedule stays unread in the file
     bool m_schedModified = false;  // changed since it was saved

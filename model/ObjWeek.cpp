@@ -3,6 +3,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjDay.h"
+#include "model/SchedWeek.h"
 #include "model/dates/CalendarDates.h"
 
 #include <optional>
@@ -16,7 +17,7 @@ CObjPlannedWeek::CObjPlannedWeek(const CDataObj& term) : CObj(kKindWeek)
 CObjPlannedWeek::~CObjPlannedWeek()
 {
     if (m_pLinkedRef != nullptr)
-        *m_pLinkedRef = CDataObj();
+        m_pLinkedRef->m_week = CDataObj();
 }
 
 void CObjPlannedWeek::InsertInTree(CDataTree* tree, HTREEITEM after, bool select, bool sorted)
@@ -95,7 +96,7 @@ CObjChangesWeek::CObjChangesWeek() : CObj(kKindChangesWeek)
 CObjChangesWeek::~CObjChangesWeek()
 {
     if (m_pLinkedRef != nullptr)
-        *m_pLinkedRef = CDataObj();
+        m_pLinkedRef->m_week = CDataObj();
 }
 
 void CObjChangesWeek::InsertInTree(CDataTree*, HTREEITEM, bool, bool) {}

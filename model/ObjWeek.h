@@ -9,10 +9,12 @@
 #include "model/ObjProperty.h"
 #include "platform/mfc/OleDateTime.h"
 
+class CSchedWeek;
+
 class CObjPlannedWeek : public CObj {
 public:
     explicit CObjPlannedWeek(const CDataObj& term);
-    // Empties the schedule model's reference to the week.
+    // Empties its record's reference to the week.
     ~CObjPlannedWeek() override;
 
     // Generic weeks only: a dated week stays out of trees.
@@ -38,13 +40,13 @@ public:
     bool m_isDated = false;
     COleDateTime m_startDate = NoDate();
     COleDateTime m_endDate = NoDate();
-    CDataObj* m_pLinkedRef = nullptr;  // in the schedule model's record of the week; set by the schedule model
+    CSchedWeek* m_pLinkedRef = nullptr;  // the schedule model's record of the week; null until the calendar builds it
 };
 
 class CObjChangesWeek : public CObj {
 public:
     CObjChangesWeek();
-    // Empties the schedule model's reference to the week.
+    // Empties its record's reference to the week.
     ~CObjChangesWeek() override;
 
     // Never by itself: the changes collections fill the rows of the daily changes.
@@ -61,5 +63,5 @@ public:
 
     COleDateTime m_startDate = NoDate();
     COleDateTime m_endDate = NoDate();
-    CDataObj* m_pLinkedRef = nullptr;  // in the schedule model's record of the week; set by the schedule model
+    CSchedWeek* m_pLinkedRef = nullptr;  // the schedule model's record of the week; null until the calendar builds it
 };

@@ -1,15 +1,55 @@
 #pragma once
-// The selection record of the timetable as activities and sets hold it: when they may take place.
-// Which fields a holder reads is the holder's business; an empty filter restricts nothing. A plain
-// value, copied whole.
+// The selection record of the timetable: which terms, weeks, days, dates, weekdays, periods and times
+// of day a view, a report, a pattern or an activity's time restriction covers. Which fields a holder
+// reads is the holder's business; an empty filter restricts nothing. A plain value, copied whole.
 
 #include "foundation/data/DataEnums.h"
 #include "foundation/data/DataObjs.h"
 #include "model/ObjProperty.h"
+#include "model/SchedTime.h"
+#include "model/SchedTimes.h"
 #include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"
 
 struct CSchedFilter {
+    CSchedFilter() = default;
+    // The objects as the main set, and a range of minutes.
+    CSchedFilter(const CDataObjs& objects, int start, int end);
+    // The time's object alone as the main set (none for an empty one), and its range.
+    explicit CSchedFilter(const CSchedTime& time);
+
+    // The range, the lists (terms unless ignored) and the dates, two dates that are not valid being
+    // equal; the counts, the texts and the explicit times take no part.
+    bool IsEqual(const CSchedFilter& other, bool ignoreTerms) const;
+    bool operator==(const CSchedFilter& other) const;
+
+    // Adds the time's object to the main set and widens the range to take in the time's
+    // (CSchedTime::WidenRange).
+    void AddTime(const CSchedTime& time);
+
+    // A range of minutes with a start, an end above 0 and not before it, or periods that give one.
+    bool HasRange() const;
+    // Days, weekdays or a date range.
+    bool HasSelection() const;
+    // Two valid dates other than 0, the first not after the last.
+    bool HasDateRange() const;
+    // A range on a selection, or explicit times.
+    bool HasTimeRestriction() const;
+
+    // The span of the object's explicit times where they give a valid one, else the filter's range on
+    // the object.
+    CSchedTime GetObjectTime(const CDataObj& object) const;
+    // Of the first object of the main set; on no object when the set is empty.
+    CSchedTime GetFirstObjectTime() const;
+    // With explicit times, the object's own, each once; without, the filter's range on the object
+    // where the main set holds it and the filter restricts time; else none.
+    CSchedTimes GetObjectTimes(const CDataObj& object) const;
+    // Appends the pieces of a valid range that the filter admits and answers whether there were any.
+    // None when the main set is not empty and lacks the range's object. With explicit times, the
+    // range's overlap with each of its object's that it overlaps; without, the range cut to the
+    // filter's start and end, where an unset bound and an end of 0 leave that side open.
+    bool SplitTime(const CSchedTime& time, CSchedTimes& out) const;
+
     // Whether some live object of the list (days or weeks) lies in the filter's weeks and days: each
     // list that is not empty holds it, one of its ancestors or one of its descendants. False for an
     // empty list.
@@ -28,4 +68,8 @@ struct CSchedFilter {
     int m_start = -1;  // minutes since midnight; -1 unset
     int m_end = -1;    // may pass 1440
     CString m_strTimes;
+    CSchedTimes m_times;  // explicit ranges, each on its own object
+    // Two texts that holders keep with the selection.
+    CString m_strText2;
+    CString m_strText3;
 };

@@ -2,6 +2,8 @@
 #include "model/ObjDay.h"
 #include "model/ObjProperty.h"
 #include "model/ObjWeek.h"
+#include "model/SchedDay.h"
+#include "model/SchedWeek.h"
 #include "tests/model/TestCalendar.h"
 #include "tests/model/TestInstitution.h"
 #include "tests/model/TestXmlText.h"
@@ -189,24 +191,25 @@ TEST_F(Weeks, APlannedWeekContainsItsOwnPlannedDaysAndTheChangesDaysOfItsDates)
 }
 
 // The schedule model's record keeps its reference to the object; it must never outlive the object.
-template <class Obj, class... Args>
-void ExpectLinkedRefEmptied(const Args&... args)
+template <class Obj, class Record, class... Args>
+void ExpectRecordsReferenceEmptied(Record& record, CDataObj Record::*ref, const Args&... args)
 {
-    CDataObj record;
     {
         Obj obj(args...);
-        record = obj.m_selfRef;
+        record.*ref = obj.m_selfRef;
         obj.m_pLinkedRef = &record;
     }
-    EXPECT_TRUE(record.IsNull()) << typeid(Obj).name();
+    EXPECT_TRUE((record.*ref).IsNull()) << typeid(Obj).name();
 }
 
 TEST(CalendarObjects, EmptyTheScheduleModelsReferenceAsTheyGo)
 {
-    ExpectLinkedRefEmptied<CObjPlannedDay>(CDataObj{});
-    ExpectLinkedRefEmptied<CObjChangesDay>(CDataObj{});
-    ExpectLinkedRefEmptied<CObjPlannedWeek>(CDataObj{});
-    ExpectLinkedRefEmptied<CObjChangesWeek>();
+    CSchedDay day{CDataObj()};
+    ExpectRecordsReferenceEmptied<CObjPlannedDay>(day, &CSchedDay::m_day, CDataObj{});
+    ExpectRecordsReferenceEmptied<CObjChangesDay>(day, &CSchedDay::m_day, CDataObj{});
+    CSchedWeek week(nullptr);
+    ExpectRecordsReferenceEmptied<CObjPlannedWeek>(week, &CSchedWeek::m_week, CDataObj{});
+    ExpectRecordsReferenceEmptied<CObjChangesWeek>(week, &CSchedWeek::m_week);
 }
 
 TEST_F(Weeks, AChangesWeekLivesInMemoryOnly)

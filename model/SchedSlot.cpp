@@ -1,0 +1,69 @@
+#include "model/SchedSlot.h"
+
+#include "model/SchedTime.h"
+#include "model/dates/TimeOfDayText.h"
+
+int CSchedSlot::SlotOfStart(int minute)
+{
+    return minute < 0 ? -1 : minute / SLOT_MINUTES;
+}
+
+int CSchedSlot::SlotOfEnd(int minute)
+{
+    if (minute < 0)
+        return -2;
+    const int slot = minute / SLOT_MINUTES;
+    return minute % SLOT_MINUTES == 0 ? slot - 1 : slot;
+}
+
+void CSchedSlot::NormalizeEndTime(int start, int& end)
+{
+    if (end == 0)
+        end = kMinutesPerDay;
+    while (start >= end)
+        end += kMinutesPerDay / 2;
+}
+
+CSchedSlot& CSchedSlot::operator++()
+{
+    ++m_slot;
+    return *this;
+}
+
+CSchedSlot& CSchedSlot::operator--()
+{
+    --m_slot;
+    return *this;
+}
+
+bool CSchedSlot::operator==(const CSchedSlot& other) const
+{
+    return m_day.IsSame(other.m_day) && m_slot == other.m_slot;
+}
+
+bool CSchedSlot::operator<=(const CSchedSlot& other) const
+{
+    return m_day.Compare(other.m_day) || (m_day.IsSame(other.m_day) && m_slot <= other.m_slot);
+}
+
+CSchedTime CSchedSlot::GetTime() const
+{
+    const int start = m_slot * SLOT_MINUTES;
+    return CSchedTime(m_day, start, start + SLOT_MINUTES);
+}
+
+int CSchedSlot::GetDaySlot() const
+{
+    return m_slot % SLOTS_PER_DAY;
+}
+
+COleDateTime CSchedSlot::GetDate() const
+{
+    return m_day.GetDayDate();
+}
+
+template <>
+UINT HashKey<const CSchedSlot&>(const CSchedSlot& slot)
+{
+    return static_cast<UINT>(reinterpret_cast<UINT_PTR>(slot.m_day.m_pObj)) + static_cast<UINT>(slot.GetDaySlot());
+}
