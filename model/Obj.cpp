@@ -532,8 +532,7 @@ void CObj::SetPropertyValue(CObjProperty value)
         value.CopyValueTo(&m_strMaxPlannedQty);
         // An empty text is no maximum, not a maximum of 0.
         if (!m_strMaxPlannedQty.IsEmpty())
-            NormalizeQuantityText(m_strMaxPlannedQty, school == nullptr || school->CountsInPeriods(), false, nullptr,
-                                  false, nullptr);
+            ParseLengthText(m_strMaxPlannedQty, ArePeriodsAllowed(school), false, nullptr, false, nullptr);
         break;
     case kPropDepartments:
         m_departments.FromText(value.Format(g_DefaultTextFormat), 0, 0, false, false);

@@ -830,9 +830,7 @@ void CObjActivity::SetInMinutes(bool inMinutes)
 int CObjActivity::ReadQuantityText(const CString& text, bool asTime, bool& inMinutes, bool minusOne, int* upperEnd) const
 {
     CString normalized = text;
-    const CObjInstitution* school = GetSchool();
-    return NormalizeQuantityText(normalized, school == nullptr || school->CountsInPeriods(), asTime, &inMinutes,
-                                 minusOne, upperEnd);
+    return ParseLengthText(normalized, ArePeriodsAllowed(GetSchool()), asTime, &inMinutes, minusOne, upperEnd);
 }
 
 bool CObjActivity::IsQuantityConsistent() const

@@ -231,7 +231,7 @@ private:
 
     // Minutes or periods: the planned quantities move with the unit.
     void SetInMinutes(bool inMinutes);
-    // NormalizeQuantityText as the institution counts.
+    // ParseLengthText as the institution counts.
     int ReadQuantityText(const CString& text, bool asTime, bool& inMinutes, bool minusOne, int* upperEnd) const;
     // A quantity that the length fits: none, or at least the length (more than it in periods).
     bool IsQuantityConsistent() const;

@@ -2,7 +2,6 @@
 
 #include "platform/mfc/WinApp.h"
 
-#include <ctime>
 #include <iterator>
 
 #include <locale.h>
@@ -45,20 +44,11 @@ CDateSettings ReadDateSettings(CWinApp& app, const CString& languageName)
 
 int GetLocaleDateOrder()
 {
-    // A locale the environment names but the system lacks leaves the C locale's short date.
-    locale_t locale = newlocale(LC_TIME_MASK, "", locale_t{});
-    if (locale == locale_t{})
-        locale = newlocale(LC_TIME_MASK, "C", locale_t{});
     std::tm day{};
     day.tm_year = 2000 - 1900;
     day.tm_mon = 7;
     day.tm_mday = 31;
-    wchar_t text[100] = {};
-    if (locale != locale_t{}) {
-        wcsftime_l(text, std::size(text), L"%x", &day, locale);
-        freelocale(locale);
-    }
-    return DateOrderOfShortDate(text);
+    return DateOrderOfShortDate(FormatInUserLocale(L"%x", day));
 }
 
 int DateOrderOfShortDate(const CString& shortDateOf31August)
@@ -66,4 +56,17 @@ int DateOrderOfShortDate(const CString& shortDateOf31August)
     const int day = shortDateOf31August.Find(L"31");
     const int month = shortDateOf31August.Find(L'8');
     return day >= 0 && month >= 0 && day < month ? kDateOrderDayMonthYear : kDateOrderMonthDayYear;
+}
+
+CString FormatInUserLocale(const wchar_t* format, const std::tm& moment)
+{
+    locale_t locale = newlocale(LC_TIME_MASK, "", locale_t{});
+    if (locale == locale_t{})
+        locale = newlocale(LC_TIME_MASK, "C", locale_t{});
+    wchar_t text[100] = {};
+    if (locale != locale_t{}) {
+        wcsftime_l(text, std::size(text), format, &moment, locale);
+        freelocale(locale);
+    }
+    return text;
 }

@@ -5,6 +5,8 @@
 
 #include "platform/mfc/String.h"
 
+#include <ctime>
+
 class CWinApp;
 
 enum DateOrder : int {
@@ -33,3 +35,7 @@ CDateSettings ReadDateSettings(CWinApp& app, const CString& languageName);
 int GetLocaleDateOrder();
 // The same reading of a short date of 31 August of a year that holds neither "31" nor "8".
 int DateOrderOfShortDate(const CString& shortDateOf31August);
+
+// The strftime format of the moment in the LC_TIME locale that the environment names; in the C
+// locale when the system lacks that one.
+CString FormatInUserLocale(const wchar_t* format, const std::tm& moment);

@@ -1,18 +1,16 @@
 #include "model/dates/TimeOfDayText.h"
 
 #include "foundation/text/LeadingNumber.h"
+#include "model/dates/DateSettings.h"
+#include "platform/mfc/WinApp.h"
 
 #include <atomic>
 #include <cmath>
+#include <ctime>
 #include <cwchar>
 #include <cwctype>
 
 namespace {
-
-enum Clock : int {
-    kClock24Hours = 0,
-    kClock12HoursAmAndPm = 2,
-};
 
 std::atomic<int> g_clockSetting{kClock24Hours};
 
@@ -100,6 +98,25 @@ int GetClockSetting()
 void SetClockSetting(int setting)
 {
     g_clockSetting.store(setting, std::memory_order_relaxed);
+}
+
+int ReadClockSetting(CWinApp& app)
+{
+    const int localeClock = GetLocaleClockSetting();
+    const int clock = static_cast<int>(app.GetProfileInt(L"Options", L"12HourFormat", localeClock));
+    return clock == kClock24Hours || clock == kClock12Hours || clock == kClock12HoursAmAndPm ? clock : localeClock;
+}
+
+int GetLocaleClockSetting()
+{
+    std::tm evening{};
+    evening.tm_hour = 23;
+    return ClockSettingOfTime(FormatInUserLocale(L"%X", evening));
+}
+
+int ClockSettingOfTime(const CString& timeOf2300)
+{
+    return timeOf2300.Find(L"23") >= 0 ? kClock24Hours : kClock12Hours;
 }
 
 CString FormatTimeOfDay(int minutes, bool forceAm, bool markPm)

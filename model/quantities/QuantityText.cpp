@@ -7,9 +7,9 @@
 
 namespace {
 
-int ReadCount(const wchar_t* text, bool minusOne)
+int ReadCount(const wchar_t* text, bool oneBased)
 {
-    return std::max(ReadLeadingInt(text) - (minusOne ? 1 : 0), 0);
+    return std::max(ReadLeadingInt(text) - (oneBased ? 1 : 0), 0);
 }
 
 // The "-" that ends the leading number, past its blanks, sign and digits; -1 when none does.
@@ -29,18 +29,17 @@ int FindUpperEndDash(const CString& text)
 
 }  // namespace
 
-int NormalizeQuantityText(CString& text, bool countsInPeriods, bool asTime, bool* minutesOut, bool minusOne,
-                          int* upperEnd)
+int ParseLengthText(CString& text, bool periodsAllowed, bool forceTime, bool* isTime, bool oneBased, int* second)
 {
-    if (text.Find(L':') < 0 && !asTime && countsInPeriods) {
-        const int value = ReadCount(text, minusOne);
-        if (minutesOut != nullptr && value != 0)
-            *minutesOut = false;
+    if (text.Find(L':') < 0 && !forceTime && periodsAllowed) {
+        const int value = ReadCount(text, oneBased);
+        if (isTime != nullptr && value != 0)
+            *isTime = false;
         int upper = 0;
-        if (upperEnd != nullptr) {
+        if (second != nullptr) {
             const int dash = FindUpperEndDash(text);
-            upper = dash >= 0 ? ReadCount(static_cast<const wchar_t*>(text) + dash + 1, minusOne) : 0;
-            *upperEnd = upper;
+            upper = dash >= 0 ? ReadCount(static_cast<const wchar_t*>(text) + dash + 1, oneBased) : 0;
+            *second = upper;
         }
         if (upper > value)
             text.Format(L"%d-%d", value, upper);
@@ -48,8 +47,8 @@ int NormalizeQuantityText(CString& text, bool countsInPeriods, bool asTime, bool
             text.Format(L"%d", value);
         return value;
     }
-    if (minutesOut != nullptr)
-        *minutesOut = true;
+    if (isTime != nullptr)
+        *isTime = true;
     const int value = std::max(ParseTimeOfDay(text), 0);
     text = FormatDuration(value, false);
     return value;

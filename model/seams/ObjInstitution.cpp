@@ -15,3 +15,8 @@ CObjInstitution* GetCurrentSchool()
 {
     return g_institutionLookup != nullptr ? g_institutionLookup() : nullptr;
 }
+
+bool ArePeriodsAllowed(const CObjInstitution* school)
+{
+    return school == nullptr || school->CountsInPeriods();
+}

@@ -99,3 +99,7 @@ using CObjInstitutionLookup = CObjInstitution* (*)();
 void SetInstitutionLookup(CObjInstitutionLookup lookup);
 // Null without a lookup or without a document.
 CObjInstitution* GetCurrentSchool();
+
+// Whether a length without a colon may be a count of periods: as the institution counts, and always
+// without one.
+bool ArePeriodsAllowed(const CObjInstitution* school);

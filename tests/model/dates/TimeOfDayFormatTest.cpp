@@ -1,15 +1,18 @@
 #include "foundation/data/ObjTextFormat.h"
 #include "model/ObjProperty.h"
 #include "model/dates/TimeOfDayText.h"
+#include "platform/mfc/WinApp.h"
+#include "tests/support/FileTestFolder.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int k24Hours = 0;
-constexpr int k12HoursPm = 1;
-constexpr int k12HoursAmPm = 2;
+constexpr int k24Hours = kClock24Hours;
+constexpr int k12HoursPm = kClock12Hours;
+constexpr int k12HoursAmPm = kClock12HoursAmAndPm;
 
 class TimeOfDayFormatting : public testing::Test {
 protected:
@@ -77,6 +80,48 @@ TEST_F(TimeOfDayFormatting, IsTheTextOfTimeOfDayProperties)
     read.FromText(start.ToText(0), 0);
     EXPECT_TRUE(read.IsEqual(start));
     EXPECT_EQ(CObjProperty(208, CObjPropertyValue(-1)).Format(g_DefaultTextFormat), CString());
+}
+
+TEST(LocaleClock, IsThe12HourClockWhen23DoesNotShow)
+{
+    EXPECT_EQ(ClockSettingOfTime(L"23:00:00"), kClock24Hours);
+    EXPECT_EQ(ClockSettingOfTime(L"23.00"), kClock24Hours);
+    EXPECT_EQ(ClockSettingOfTime(L"11:00:00 PM"), kClock12Hours);
+    EXPECT_EQ(ClockSettingOfTime(L"\x5348\x5f8c" L"11\x6642"), kClock12Hours);
+    EXPECT_EQ(ClockSettingOfTime(L""), kClock12Hours);
+    {
+        const ScopedEnvironment c({{"LC_ALL", "C"}});
+        EXPECT_EQ(GetLocaleClockSetting(), kClock24Hours);  // "23:00:00"
+    }
+    {
+        // A locale the system does not have leaves the C locale's time.
+        const ScopedEnvironment missing({{"LC_ALL", "xx_NOWHERE.UTF-8"}});
+        EXPECT_EQ(GetLocaleClockSetting(), kClock24Hours);
+    }
+}
+
+class ClockSettingReading : public testing::Test {
+protected:
+    ClockSettingReading() { m_app.SetRegistryKey(L"Vantor"); }
+
+    void Store(int value) { m_app.WriteProfileInt(L"Options", L"12HourFormat", value); }
+
+    FileTestFolder m_folder;
+    ScopedEnvironment m_locale{{"LC_ALL", "C"}};  // the 24-hour clock
+    CWinApp m_app{L"ClockSettingTest"};
+};
+
+TEST_F(ClockSettingReading, TakesTheStoredClockElseTheLocales)
+{
+    EXPECT_EQ(ReadClockSetting(m_app), kClock24Hours);
+    for (const int clock : {kClock12Hours, kClock12HoursAmAndPm, kClock24Hours}) {
+        Store(clock);
+        EXPECT_EQ(ReadClockSetting(m_app), clock);
+    }
+    Store(3);
+    EXPECT_EQ(ReadClockSetting(m_app), kClock24Hours);
+    Store(-1);
+    EXPECT_EQ(ReadClockSetting(m_app), kClock24Hours);
 }
 
 }  // namespace
