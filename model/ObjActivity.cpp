@@ -1932,7 +1932,7 @@ int CObjActivity::AggregateScheduledRefs(const CDataObjs& activities, bool compu
             total.MakeOwned();
             first = false;
         } else {
-            total.Assign(one);
+            total.Unite(one);
         }
         if (list != nullptr)
             list->AddArray(oneList);
@@ -1970,7 +1970,7 @@ int CObjActivity::AggregateScheduledValue(const CDataObjs& activities, bool comp
             if (text != nullptr)
                 *text = oneText;
         } else {
-            total.Assign(one);
+            total.Unite(one);
         }
         if (status != nullptr)
             *status = kScheduledDiffers;

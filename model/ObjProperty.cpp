@@ -1,6 +1,9 @@
 #include "model/ObjProperty.h"
 
 #include "foundation/color/ColorText.h"
+#include "foundation/data/CtrlTreeChoices.h"
+#include "foundation/data/DataObjStrs.h"
+#include "foundation/data/DataTree.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/data/ObjTextFormat.h"
 #include "foundation/text/DataPhraseServices.h"
@@ -8,7 +11,9 @@
 #include "foundation/text/UtilString.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/Objs.h"
+#include "model/dates/DateTexts.h"
 #include "model/dates/TimeOfDayText.h"
+#include "vocabulary/ProgramLanguage.h"
 
 #include <algorithm>
 #include <array>
@@ -97,6 +102,22 @@ int CompareDates(const COleDateTime& a, const COleDateTime& b)
     return static_cast<int>(aValid) - static_cast<int>(bValid);
 }
 
+// The types whose values merge with others; a value of any other type is replaced.
+bool MergesValues(int type)
+{
+    switch (type) {
+    case PROP_TYPE_OBJS:
+    case PROP_TYPE_OBJS_MAP:
+    case PROP_TYPE_INT:
+    case PROP_TYPE_ENUMS:
+    case PROP_TYPE_TIME:
+    case PROP_TYPE_TEXT:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The item already stands in the ", "-separated text as a whole item or a run of whole items.
 bool HoldsItem(const CString& text, const CString& item)
 {
@@ -121,6 +142,29 @@ COleDateTime ParseStoredDate(const CString& text)
     return date;
 }
 
+// A length's sign stands for the whole of it, where the time reader would give it to the hours alone.
+int ParseStoredLength(const CString& text)
+{
+    CString magnitude = text;
+    magnitude.TrimLeft();
+    if (magnitude.IsEmpty() || magnitude[0] != L'-')
+        return ParseTimeOfDay(text);
+    const int minutes = ParseTimeOfDay(magnitude.Mid(1));
+    return minutes < 0 ? minutes : -minutes;
+}
+
+// The code of the possible value that the text names: the row's second column, else its place in the
+// tree from 1; the text itself when no value has that name.
+CString FormatPossibleValueCode(CDataTree& values, const CString& text)
+{
+    int before = 0;
+    const CDataTreeNode* item = values.FindItemByText(text, 0, nullptr, true, false, -1, -1, false, &before);
+    if (item == nullptr)
+        return text;
+    const CString code = item->GetItem().GetCellText(1);
+    return !code.IsEmpty() ? code : IntToString(before + 1);
+}
+
 }  // namespace
 
 int GetPropertyValueType(int propId)
@@ -140,7 +184,7 @@ COleDateTime NoDate()
 }
 
 CObjProperty::CObjProperty(const CObjPropertyInfo& row)
-    : m_propId(row.GetPropertyId()), m_type(row.GetValueType()), m_refKind(row.m_nRefKind)
+    : m_propId(row.GetPropertyId()), m_type(row.GetValueType()), m_refKind(row.m_nRefKind), m_rowFlags(row.m_nRefFlags)
 {
 }
 
@@ -166,6 +210,7 @@ CObjProperty& CObjProperty::operator=(const CObjProperty& other)
     m_propId = other.m_propId;
     m_type = other.m_type;
     m_refKind = other.m_refKind;
+    m_rowFlags = other.m_rowFlags;
     m_borrowed = other.m_borrowed;
     m_owned = other.m_owned ? std::make_unique<CObjPropertyValue>(*other.m_owned) : nullptr;
     return *this;
@@ -307,6 +352,13 @@ void CObjProperty::MakeOwned()
         SetValue(m_borrowed);
 }
 
+void CObjProperty::MakeOwnedStore()
+{
+    MakeOwned();
+    if (!m_owned)
+        m_owned = std::make_unique<CObjPropertyValue>();
+}
+
 void* CObjProperty::GetValuePtr() const
 {
     if (!IsHeld(m_type))
@@ -328,6 +380,24 @@ CDataObjs CObjProperty::GetRefs() const
     return m_type == PROP_TYPE_OBJS ? As<CDataObjs>() : CDataObjs();
 }
 
+void CObjProperty::SetRefs(const CDataObjs& refs)
+{
+    MakeOwnedStore();
+    if (m_type == PROP_TYPE_OBJ)
+        Mutable<CDataObj>() = refs.IsEmpty() ? CDataObj() : *refs.GetPtrAt(0);
+    else if (m_type == PROP_TYPE_OBJS)
+        Mutable<CDataObjs>() = refs;
+}
+
+bool CObjProperty::HasNoRefs() const
+{
+    if (!HasValue())
+        return true;
+    if (m_type == PROP_TYPE_OBJ)
+        return As<CDataObj>().IsNull();
+    return m_type != PROP_TYPE_OBJS || As<CDataObjs>().IsEmpty();
+}
+
 void CObjProperty::SortValues(bool ascending)
 {
     void* value = GetValuePtr();
@@ -341,17 +411,23 @@ void CObjProperty::SortValues(bool ascending)
         static_cast<CDataEnums*>(value)->Sort(ascending);
 }
 
-void CObjProperty::Assign(const CObjProperty& other)
+void CObjProperty::Combine(const CObjProperty& other, bool unite)
 {
-    if (!other.HasValue())
+    if (!other.HasValue() || &other == this)
         return;
+    if (!MergesValues(m_type)) {
+        *this = other;
+        MakeOwned();
+        return;
+    }
     const bool refIntoList = m_type == PROP_TYPE_OBJS && other.m_type == PROP_TYPE_OBJ;
     if (other.m_type != m_type && !refIntoList)
         return;
     MakeOwned();
-    if (&other == this)
-        return;  // a value merged with itself stays as it is
+    if (other.GetValuePtr() == GetValuePtr())
+        return;  // the other lends this property's own store
     if (!HasValue()) {
+        // The other's value whole: from an empty store, the earliest start time would come out as 0.
         if (!refIntoList) {
             SetValue(other.GetValuePtr());
             return;
@@ -359,40 +435,84 @@ void CObjProperty::Assign(const CObjProperty& other)
         SetOwnedValue(CObjPropertyValue(CDataObjs()));
     }
     switch (m_type) {
-    case PROP_TYPE_OBJS:
+    case PROP_TYPE_OBJS: {
+        CDataObjs& list = Mutable<CDataObjs>();
         if (refIntoList) {
-            Mutable<CDataObjs>().AddMax(other.As<CDataObj>());
+            if (unite)
+                list.AddMax(other.As<CDataObj>());
+            else
+                list.Add(other.As<CDataObj>());
         } else {
-            Mutable<CDataObjs>().AddArrayMax(other.As<CDataObjs>());
-            Mutable<CDataObjs>().SetFlags(other.As<CDataObjs>().GetFlags());
+            if (unite)
+                list.AddArrayMax(other.As<CDataObjs>());
+            else
+                list.AddArray(other.As<CDataObjs>());
+            list.SetFlags(other.As<CDataObjs>().GetFlags());
         }
         break;
+    }
     case PROP_TYPE_OBJS_MAP:
         Mutable<CDataObjsMapObjs>().AddMap(other.As<CDataObjsMapObjs>());
         break;
     case PROP_TYPE_INT:
-        Mutable<int>() = std::max(As<int>(), other.As<int>());
+        Mutable<int>() = unite ? std::max(As<int>(), other.As<int>()) : As<int>() + other.As<int>();
         break;
     case PROP_TYPE_ENUMS:
         Mutable<CDataEnums>().AddArray(other.As<CDataEnums>());
         break;
     case PROP_TYPE_TIME: {
         const bool earliest = m_propId >= kPropFirstStartTime && m_propId <= kPropLastStartTime;
-        Mutable<int>() = earliest ? std::min(As<int>(), other.As<int>()) : std::max(As<int>(), other.As<int>());
+        const int a = As<int>();
+        const int b = other.As<int>();
+        Mutable<int>() = !unite ? a + b : earliest ? std::min(a, b) : std::max(a, b);
         break;
     }
     case PROP_TYPE_TEXT: {
         CString& text = Mutable<CString>();
         const CString& item = other.As<CString>();
-        // An empty text is no item to add.
-        if (text.IsEmpty())
-            text = item;
+        // Items are whole: "B" is no item of "AB", though the text ends with it.
+        if (!unite || text.IsEmpty())
+            text += item;
         else if (!item.IsEmpty() && !HoldsItem(text, item))
             text += L", " + item;
         break;
     }
     default:
-        SetValue(other.GetValuePtr());
+        break;
+    }
+}
+
+void CObjProperty::Subtract(const CObjProperty& other)
+{
+    if (!other.HasValue())
+        return;
+    MakeOwnedStore();
+    switch (m_type) {
+    case PROP_TYPE_OBJS:
+        if (other.m_type == PROP_TYPE_OBJ)
+            Mutable<CDataObjs>().Remove(other.As<CDataObj>());
+        else if (other.m_type == PROP_TYPE_OBJS)
+            Mutable<CDataObjs>().RemoveArray(other.As<CDataObjs>());
+        break;
+    case PROP_TYPE_OBJS_MAP:
+        if (other.m_type == PROP_TYPE_OBJS_MAP)
+            Mutable<CDataObjsMapObjs>().SubtractMap(other.As<CDataObjsMapObjs>());
+        break;
+    case PROP_TYPE_ENUMS:
+        if (other.m_type == PROP_TYPE_ENUMS)
+            Mutable<CDataEnums>().RemoveArray(other.As<CDataEnums>());
+        break;
+    case PROP_TYPE_TIME:
+        if (other.m_type == PROP_TYPE_TIME)
+            Mutable<int>() -= other.As<int>();
+        break;
+    case PROP_TYPE_TEXT:
+        if (other.m_type == PROP_TYPE_TEXT && !other.As<CString>().IsEmpty()) {
+            const CString removed = other.As<CString>();  // the other may lend this very text
+            Mutable<CString>().Replace(removed, L"");
+        }
+        break;
+    default:
         break;
     }
 }
@@ -447,8 +567,11 @@ CString CObjProperty::Format(const CObjTextFormat& format) const
     case PROP_TYPE_DURATION:
         text = FormatDuration(As<int>(), false);
         break;
+    case PROP_TYPE_DATE:
+        text = FormatDate(As<COleDateTime>(), true, false, false, format.m_pszDateFormat);
+        break;
     case PROP_TYPE_TEXT:
-        text = As<CString>();
+        text = positions && values != nullptr ? FormatPossibleValueCode(*values, As<CString>()) : As<CString>();
         break;
     default:
         break;
@@ -458,11 +581,11 @@ CString CObjProperty::Format(const CObjTextFormat& format) const
         return text;
     const bool zero = (m_type == PROP_TYPE_INT && As<int>() == 0) || (m_type == PROP_TYPE_DECIMAL && As<CDataDecimal>().IsZero())
         || (m_type == PROP_TYPE_TEXT && As<CString>() == L"0");
-    if (zero && row->m_bWriteZero)
+    if (zero && row->m_bZeroIsInfinite)
         text = L"\u221E";
-    else if (zero && row->m_bCount)
+    else if (zero && row->m_bZeroIsEmpty)
         text.Empty();
-    if (m_type == PROP_TYPE_INT && As<int>() < 0 && row->m_bOptionalNumber)
+    if (m_type == PROP_TYPE_INT && As<int>() < 0 && row->m_bNegativeIsInfinite)
         text = L"\u221E";
     return text;
 }
@@ -537,7 +660,7 @@ CString CObjProperty::ToText(int options) const
     return text;
 }
 
-void CObjProperty::FromText(const CString& text, int options)
+CObjProperty& CObjProperty::FromText(const CString& text, int options)
 {
     CObjPropertyValue value;
     switch (m_type) {
@@ -545,13 +668,13 @@ void CObjProperty::FromText(const CString& text, int options)
         value.m_bool = ReadLeadingInt(text) != 0;
         break;
     case PROP_TYPE_COLOR:
-        value.m_color = ParseColor(text, false);
+        value.m_color = ParseColor(text, (options & kTextHexColor) != 0);
         break;
     case PROP_TYPE_OBJ:
         value.m_ref.FromText(text, m_refKind);
         break;
     case PROP_TYPE_OBJS:
-        value.m_refs.FromText(text, m_refKind, 0);
+        value.m_refs.FromText(text, m_refKind, options);
         break;
     case PROP_TYPE_OBJS_MAP:
         value.m_refsMap.FromText(text, m_refKind);
@@ -569,8 +692,10 @@ void CObjProperty::FromText(const CString& text, int options)
         value.m_enums.FromText(text, nullptr);
         break;
     case PROP_TYPE_TIME:
-    case PROP_TYPE_DURATION:
         value.m_int = ParseTimeOfDay(text);
+        break;
+    case PROP_TYPE_DURATION:
+        value.m_int = ParseStoredLength(text);
         break;
     case PROP_TYPE_DATE:
         value.m_date = ParseStoredDate(text);
@@ -582,4 +707,74 @@ void CObjProperty::FromText(const CString& text, int options)
         break;
     }
     SetOwnedValue(value);
+    return *this;
+}
+
+void CObjProperty::ToTreeChoices(CCtrlTreeChoices& out, CObjPropertyInfo* row, bool clear, CObj* contextObj) const
+{
+    if (clear)
+        out.RemoveAll(true);
+    if (!HasValue())
+        return;
+    CDataTree* values = row != nullptr ? row->m_pChoices : nullptr;
+    switch (m_type) {
+    case PROP_TYPE_OBJS:
+        As<CDataObjs>().FillTreeChoices(out, false);
+        break;
+    case PROP_TYPE_OBJS_MAP:
+        if (contextObj != nullptr) {
+            if (const CDataObjs* list = As<CDataObjsMapObjs>().Lookup(CDataObj(contextObj)))
+                list->FillTreeChoices(out, false);
+        }
+        break;
+    case PROP_TYPE_OBJ:
+        if (As<CDataObj>().IsSet())
+            out.Add(CCtrlTreeChoice(As<CDataObj>().m_pObj, 1));
+        break;
+    case PROP_TYPE_BOOL:
+        if (CDataTreeNode* entry = g_programLanguage.GetChoiceLists().GetYesNoList().FindItemByData(As<bool>() ? 1 : 0, nullptr, true))
+            out.Add(CCtrlTreeChoice(entry, 1));
+        break;
+    case PROP_TYPE_ENUM:
+        if (values != nullptr) {
+            if (CDataTreeNode* entry = values->FindItemByData(static_cast<DWORD>(As<int>()), nullptr, true))
+                out.Add(CCtrlTreeChoice(entry, 1));
+        }
+        break;
+    case PROP_TYPE_ENUMS:
+        if (values != nullptr) {
+            CCtrlTreeChoices entries;
+            As<CDataEnums>().ToObjs(entries, *values);
+            out.AddArray(entries);
+        }
+        break;
+    case PROP_TYPE_TEXT:
+        if (values != nullptr)
+            CDataObjStrs(As<CString>()).MarkTreeItems(out, *values);
+        break;
+    default:
+        break;
+    }
+}
+
+void CObjProperty::FromTreeChoices(const CCtrlTreeChoices& choices, int kind, CObj* contextObj)
+{
+    MakeOwnedStore();
+    switch (m_type) {
+    case PROP_TYPE_OBJS:
+        Mutable<CDataObjs>().SetFromCountedList(choices, kind);
+        break;
+    case PROP_TYPE_OBJ: {
+        CDataObjs chosen;
+        chosen.SetFromCountedList(choices, kind);
+        Mutable<CDataObj>() = chosen.IsEmpty() ? CDataObj() : *chosen.GetPtrAt(0);
+        break;
+    }
+    case PROP_TYPE_OBJS_MAP:
+        if (contextObj != nullptr)
+            Mutable<CDataObjsMapObjs>().GetOrCreate(CDataObj(contextObj))->SetFromCountedList(choices, kind);
+        break;
+    default:
+        break;
+    }
 }

@@ -15,6 +15,7 @@
 
 #include <memory>
 
+class CCtrlTreeChoices;
 class CObj;
 class CObjPropertyInfo;
 class CObjs;
@@ -72,17 +73,18 @@ class CObjProperty {
 public:
     // Options of the storage text.
     enum : int {
+        kTextHexColor = 0x20,   // a colour without "#" or "0x" is hexadecimal too
         kTextFromZero = 0x40,   // an integer is written from 0 up, and an empty text reads as -1
         kTextWriteZero = 0x80,  // an integer is written also when it is 0
     };
 
     CObjProperty() = default;
-    // The row's property and the kind its references name, without a value.
+    // The row's property, the kind its references name and its flags, without a value.
     explicit CObjProperty(const CObjPropertyInfo& row);
     // Borrows the value when the pointer is not null; it must outlive the property.
     CObjProperty(int propId, void* borrowed);
     CObjProperty(int propId, const CObjPropertyValue& value);
-    // Takes the other's id and its value: the same borrowed pointer, or a copy of its store.
+    // Takes the other's id, kind, flags and value: the same borrowed pointer, or a copy of its store.
     CObjProperty(const CObjProperty& other);
     CObjProperty& operator=(const CObjProperty& other);
     virtual ~CObjProperty() = default;
@@ -90,6 +92,7 @@ public:
     // Same id, and both without a value or with values equal by their type (see the source for the
     // rules of each type).
     virtual bool IsEqual(const CObjProperty& other) const;
+    bool IsDifferent(const CObjProperty& other) const { return !IsEqual(other); }
     bool operator==(const CObjProperty& other) const { return IsEqual(other); }
     // Negative, 0 or positive: equal properties 0, then by type, a missing value first, then by value.
     int Compare(const CObjProperty& other) const;
@@ -98,6 +101,7 @@ public:
     int GetValueType() const { return m_type; }
     // A value of another type is dropped.
     void SetPropertyId(int propId);
+    int GetRowFlags() const { return m_rowFlags; }
 
     void ClearValue();
     void SetBorrowed(void* value);
@@ -114,18 +118,37 @@ public:
     bool HasValue() const { return GetValuePtr() != nullptr; }
     // A one-element list for a reference (empty for the empty reference), a copy of a list, else empty.
     CDataObjs GetRefs() const;
+    // A reference takes the list's first element (the empty reference for an empty list), a list the
+    // list; the value is owned afterwards, and other types keep theirs.
+    void SetRefs(const CDataObjs& refs);
+    // No value, no reference type, the empty reference or an empty list.
+    bool HasNoRefs() const;
     // Sorts a reference list, per-object lists or a set in place, the lender's field when borrowed.
     void SortValues(bool ascending);
 
-    // Merges the other's value into this one, which becomes owned: references and lists join with the
-    // larger quantity (a list brings its tag), per-object lists entry by entry, sets take the union,
-    // counts the larger, times of day the earlier (first times, 193-198) or the later, texts append
-    // the other as a further ", " item unless it is one already; other types take a copy. Nothing
-    // happens when the other has no value, or has a value of another type (but a reference joins a list).
-    void Assign(const CObjProperty& other);
+    // Merging the other's value into this one, which becomes owned; nothing happens when the other has
+    // no value. Lists, per-object lists, counts, sets, times of day and texts merge with a value of
+    // their own type (a list with a reference too) and keep theirs against any other; a property of
+    // any other type becomes a copy of the other, id and all. Without a value of its own, a property
+    // that merges takes the other's value whole.
+    //
+    // Unite joins the values of a selection: references with the larger quantity (a list brings its
+    // tag), per-object lists entry by entry, sets as their union, counts as the larger, times of day as
+    // the earliest (first times, 193-198) or the latest, texts as ", " items, adding the other only
+    // when it is no run of whole items already.
+    void Unite(const CObjProperty& other) { Combine(other, true); }
+    // Add applies a value on top: quantities and counts add up, times of day too, texts append as they
+    // are; per-object lists and sets join as in Unite.
+    void Add(const CObjProperty& other) { Combine(other, false); }
+    void Combine(const CObjProperty& other, bool unite);
+    // Takes the other's references, per-object lists, set values or occurrences of its text away, or
+    // its minutes from a time of day. The value is owned afterwards whenever the other has one.
+    void Subtract(const CObjProperty& other);
 
-    // The display text after the descriptor, enumeration values through the possible values of the
-    // owner's schema row; empty without a value. Dates have no display text yet.
+    // The display text after the descriptor: enumeration values and the codes of texts (asked for as
+    // 182) through the possible values of the owner's schema row, which also tells whether zero and
+    // negative numbers show as empty or infinite; dates in the descriptor's format. Empty without a
+    // value.
     CString Format(const CObjTextFormat& format) const;
     // Format with a descriptor of that owner, shown property, context object, flags and number option.
     CString FormatWith(CObjs* owner, int propId, CObj* contextObj, int flags, int numberOption) const;
@@ -135,7 +158,16 @@ public:
     CString ToText(int options) const;
     // Replaces the value by an owned one read from a storage text; references are looked up among
     // the objects of the referenced kind. Text that does not parse gives 0, an invalid date or nothing.
-    void FromText(const CString& text, int options);
+    CObjProperty& FromText(const CString& text, int options);
+
+    // The checked entries of a choice tree that the value stands for: references with their quantities
+    // as check values (those of the context object's list for per-object lists), a bool's entry of the
+    // shared yes/no tree, and through the row's possible values an enumeration value's entry, a set's
+    // entries and those a text names as ", " items. Nothing without a value.
+    void ToTreeChoices(CCtrlTreeChoices& out, CObjPropertyInfo* row, bool clear, CObj* contextObj) const;
+    // The reverse for references, lists and the context object's list: the choices' objects of the
+    // kind (-1: any), a plain check as no quantity. The value is owned afterwards; other types keep it.
+    void FromTreeChoices(const CCtrlTreeChoices& choices, int kind, CObj* contextObj);
 
 private:
     template <class T>
@@ -148,10 +180,24 @@ private:
     {
         return *static_cast<T*>(GetValuePtr());
     }
+    // An owned value, an empty store when there was none.
+    void MakeOwnedStore();
 
     int m_propId = 0;
     int m_type = PROP_TYPE_NONE;
     int m_refKind = -1;  // -1: any kind
+    int m_rowFlags = 0;  // of the schema row the property was built from
     void* m_borrowed = nullptr;
     std::unique_ptr<CObjPropertyValue> m_owned;
+};
+
+// A property that counts as equal to any other of its id, whatever the values: the element of arrays
+// that keep at most one value per property.
+class CObjPropertyNoValueCompare : public CObjProperty {
+public:
+    using CObjProperty::CObjProperty;
+    CObjPropertyNoValueCompare() = default;
+    explicit CObjPropertyNoValueCompare(const CObjProperty& property) : CObjProperty(property) {}
+
+    bool IsEqual(const CObjProperty& other) const override { return GetPropertyId() == other.GetPropertyId(); }
 };

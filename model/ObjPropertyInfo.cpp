@@ -99,7 +99,7 @@ bool CObjPropertyInfo::HasColWidth(int propId) const
 
 int CObjPropertyInfo::GetTextOptions() const
 {
-    return (m_bWriteZero ? CObjProperty::kTextWriteZero : 0) | (m_bOptionalNumber ? CObjProperty::kTextFromZero : 0);
+    return (m_bZeroIsInfinite ? CObjProperty::kTextWriteZero : 0) | (m_bNegativeIsInfinite ? CObjProperty::kTextFromZero : 0);
 }
 
 void CObjPropertyInfo::CopyFrom(const CObjPropertyInfo& other)
@@ -118,9 +118,9 @@ void CObjPropertyInfo::CopyFrom(const CObjPropertyInfo& other)
     m_nRefFlags = other.m_nRefFlags;
     m_bExtra = other.m_bExtra;
     m_pChoices = other.m_pChoices;
-    m_bWriteZero = other.m_bWriteZero;
-    m_bOptionalNumber = other.m_bOptionalNumber;
-    m_bCount = other.m_bCount;
+    m_bZeroIsInfinite = other.m_bZeroIsInfinite;
+    m_bNegativeIsInfinite = other.m_bNegativeIsInfinite;
+    m_bZeroIsEmpty = other.m_bZeroIsEmpty;
     m_bAlwaysEnabled = other.m_bAlwaysEnabled;
     m_bReadOnly = other.m_bReadOnly;
     m_bComputed = other.m_bComputed;

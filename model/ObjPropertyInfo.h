@@ -51,9 +51,9 @@ public:
     int m_nRefFlags;
     bool m_bExtra = false;     // a user-defined property
     CDataTree* m_pChoices;
-    bool m_bWriteZero = false;       // zero is written, and shows as infinite
-    bool m_bOptionalNumber = false;  // written from 0 up; below 0 shows as infinite
-    bool m_bCount = false;           // zero shows as an empty text
+    bool m_bZeroIsInfinite = false;       // zero is written, and shows as infinite
+    bool m_bNegativeIsInfinite = false;  // written from 0 up; below 0 shows as infinite
+    bool m_bZeroIsEmpty = false;           // zero shows as an empty text
     bool m_bAlwaysEnabled = false;   // the row cannot be switched off
     bool m_bReadOnly = false;        // the properties pane does not edit the value
     bool m_bComputed = false;        // sorting by the column changes only the display

@@ -223,7 +223,7 @@ void CObjs::AddQuantityProperties()
     CObjPropertyInfo* maximum = m_infos.Add(std::make_unique<CObjPropertyInfo>(
         kPropMaxPlannedQty, m_nItemKind, L"plannedqty", 5474, CDataStringTipID(5984), L"e", -1, 0, nullptr, L"", false));
     maximum->m_bEnabled = false;
-    maximum->m_bWriteZero = true;
+    maximum->m_bZeroIsInfinite = true;
     struct Computed {
         int propId;
         const wchar_t* key;

@@ -61,16 +61,16 @@ CObjsSets::CObjsSets(CObjInstitution* school) : CObjs(school, kKindSet, L"sets",
                                                        choices, row.width, false));
     }
     for (const int counter : {142, 143, 144})
-        m_infos.Find(counter)->m_bCount = true;
+        m_infos.Find(counter)->m_bZeroIsEmpty = true;
     m_infos.Find(kPropSetType)->m_bAlwaysEnabled = true;
     for (const int limit : {kPropMaxStudentsMale, kPropMaxStudentsFemale}) {
         CObjPropertyInfo* row = m_infos.Find(limit);
         row->m_bExcluded = true;
-        row->m_bOptionalNumber = true;
+        row->m_bNegativeIsInfinite = true;
     }
     CObjPropertyInfo* maxStudents = m_infos.Find(kPropMaxStudents);
     maxStudents->m_bEnabled = false;
-    maxStudents->m_bWriteZero = true;
+    maxStudents->m_bZeroIsInfinite = true;
 }
 
 void* CObjsSets::GetMemberPtr(int propId)

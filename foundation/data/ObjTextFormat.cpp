@@ -57,3 +57,9 @@ CObjTextFormat& CObjTextFormat::SetContextObj(CObj* obj)
     m_pContextObj = obj;
     return *this;
 }
+
+CObjTextFormat& CObjTextFormat::SetDateFormat(const wchar_t* format)
+{
+    m_pszDateFormat = format;
+    return *this;
+}

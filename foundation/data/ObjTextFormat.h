@@ -25,6 +25,7 @@ public:
     CObjTextFormat& SetMaxCount(int count);
     CObjTextFormat& SetOwner(CObjs* owner);
     CObjTextFormat& SetContextObj(CObj* obj);
+    CObjTextFormat& SetDateFormat(const wchar_t* format);
 
     int m_flags = kShowQuantities;
     // Given, it replaces the separator of a list's tag and the stored form's markers.
@@ -41,6 +42,8 @@ public:
     int m_kindFilter = -1;  // -1: every kind
     CObjs* m_pOwner = nullptr;  // formats objects that have no collection of their own
     CObj* m_pContextObj = nullptr;
+    // strftime codes; null: the user's date order.
+    const wchar_t* m_pszDateFormat = nullptr;
 };
 
 // The descriptor of every text made "by default".

@@ -124,13 +124,13 @@ void AddActivityRows(CObjPropertyInfos& infos, CObjInstitution* school, const CA
     infos.Find(kPropActivityStudentsTotal)->m_bReadOnly = true;
     for (const int propId : {kPropSection, kPropActivityTypes, kPropLevels, kPropActivityEmployer})
         infos.Find(propId)->m_bExtra = true;
-    infos.Find(kPropMaxStudents)->m_bWriteZero = true;
-    infos.Find(kPropMaxStudentsMale)->m_bOptionalNumber = true;
-    infos.Find(kPropMaxStudentsFemale)->m_bOptionalNumber = true;
+    infos.Find(kPropMaxStudents)->m_bZeroIsInfinite = true;
+    infos.Find(kPropMaxStudentsMale)->m_bNegativeIsInfinite = true;
+    infos.Find(kPropMaxStudentsFemale)->m_bNegativeIsInfinite = true;
     infos.Find(kPropMaxStudentsPerGroup)->m_nQuantityProperty = kPropGroupMaxStudents;
     infos.Find(kPropActivityEquipment)->m_nQuantityProperty = kPropEquipmentCount;
     for (const int propId : {kPropUnits, 142, 143, 144})
-        infos.Find(propId)->m_bCount = true;
+        infos.Find(propId)->m_bZeroIsEmpty = true;
     infos.Find(kPropDepartments)->m_pChoices = school != nullptr ? school->GetDepartmentChoices() : nullptr;
     infos.Find(kPropWeekdays)->m_pChoices = &g_WeekdayChoices;
     const bool transport = school != nullptr && school->IsTransport();

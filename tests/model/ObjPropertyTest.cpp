@@ -1,12 +1,17 @@
+#include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/DataTree.h"
+#include "foundation/text/UtilString.h"
 #include "model/ObjProperties.h"
 #include "model/ObjProperty.h"
 #include "model/ObjPropertyInfo.h"
+#include "model/dates/DateSettings.h"
 #include "tests/model/TestInstitution.h"
 #include "tests/support/StringPrinter.h"
+#include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -98,10 +103,28 @@ TEST(Property, EqualityByType)
         {"valid dates", CObjProperty(225, mayValue), CObjProperty(225, mayValue), true},
         {"null dates", CObjProperty(225, nullValue), CObjProperty(225, nullValue), true},
         {"invalid dates", CObjProperty(225, invalid), CObjProperty(225, invalid), false},
+        {"an invalid and a null date", CObjProperty(225, invalid), CObjProperty(225, nullValue), false},
         {"per-object lists", CObjProperty(113, CObjPropertyValue()), CObjProperty(113, CObjPropertyValue()), false},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(c.a.IsEqual(c.b), c.equal) << c.what;
+        EXPECT_EQ(c.a.IsDifferent(c.b), !c.equal) << c.what;
+    }
+}
+
+TEST(Property, WithoutValueComparisonOneEntryPerIdWhateverItsValue)
+{
+    const CObjPropertyNoValueCompare art(256, CObjPropertyValue(L"Art"));
+    EXPECT_TRUE(art.IsEqual(CObjProperty(256, CObjPropertyValue(L"Music"))));
+    EXPECT_TRUE(art.IsEqual(CObjProperty(256, nullptr)));
+    EXPECT_FALSE(art.IsEqual(CObjProperty(250, CObjPropertyValue(L"Art"))));
+
+    CDataArrMap<CObjPropertyNoValueCompare> before;
+    before.Add(art);
+    before.Add(CObjPropertyNoValueCompare(256, CObjPropertyValue(L"Music")));
+    before.Add(CObjPropertyNoValueCompare(120, CObjPropertyValue(4)));
+    ASSERT_EQ(before.GetCount(), 2);
+    EXPECT_EQ(before.GetAt(0).ToText(0), CString(L"Art"));  // the first value of the id stays
 }
 
 TEST(Property, ListsAreEqualInAnyOrderWithTheSameTag)
@@ -174,9 +197,43 @@ TEST(Property, RefsOfAReferenceAndOfAList)
 {
     TestInstitution school;
     CObj& a = school.Add(1, L"G1", L"A");
+    CObj& b = school.Add(1, L"G2", L"B");
     EXPECT_EQ(CObjProperty(30, CObjPropertyValue(a.m_selfRef)).GetRefs().GetCount(), 1);
     EXPECT_TRUE(CObjProperty(30, CObjPropertyValue(CDataObj())).GetRefs().IsEmpty());
     EXPECT_TRUE(CObjProperty(246, CObjPropertyValue(L"G1")).GetRefs().IsEmpty());
+
+    struct Case {
+        const char* what;
+        CObjProperty value;
+        bool noRefs;
+    };
+    const Case cases[] = {
+        {"no value", CObjProperty(40, nullptr), true},
+        {"an empty list", CObjProperty(40, CObjPropertyValue(CDataObjs())), true},
+        {"a list", CObjProperty(40, CObjPropertyValue(CDataObjs(a.m_selfRef))), false},
+        {"the empty reference", CObjProperty(30, CObjPropertyValue(CDataObj())), true},
+        {"a reference", CObjProperty(30, CObjPropertyValue(a.m_selfRef)), false},
+        {"a text", CObjProperty(246, CObjPropertyValue(L"G1")), true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.value.HasNoRefs(), c.noRefs) << c.what;
+
+    CDataObjs both;
+    both.AddValues(b.m_selfRef, a.m_selfRef);
+    CDataObj lent = a.m_selfRef;
+    CObjProperty one(30, &lent);
+    one.SetRefs(both);
+    EXPECT_EQ(one.ToText(0), CString(L"G2"));  // the first
+    EXPECT_TRUE(lent.IsSame(a.m_selfRef));
+    one.SetRefs(CDataObjs());
+    EXPECT_TRUE(one.HasNoRefs());
+    EXPECT_TRUE(one.HasValue());
+    CObjProperty list(40, nullptr);
+    list.SetRefs(both);
+    EXPECT_EQ(list.ToText(0), CString(L"G2,G1"));
+    CObjProperty name(246, CObjPropertyValue(L"Ann"));
+    name.SetRefs(both);
+    EXPECT_EQ(name.ToText(0), CString(L"Ann"));
 }
 
 TEST(Property, DisplayTextsByTypeAndByTheRowOfTheOwner)
@@ -187,11 +244,26 @@ TEST(Property, DisplayTextsByTypeAndByTheRowOfTheOwner)
         std::make_unique<CObjPropertyInfo>(120, 2, L"capacity", 0, L"c", -1, 0, nullptr, L"", false));
     CObjPropertyInfo* seats = rooms.m_infos.Add(
         std::make_unique<CObjPropertyInfo>(121, 2, L"seats", 0, L"s", -1, 0, nullptr, L"", false));
-    capacity->m_bWriteZero = true;
-    capacity->m_bOptionalNumber = true;
-    seats->m_bCount = true;
+    capacity->m_bZeroIsInfinite = true;
+    capacity->m_bNegativeIsInfinite = true;
+    seats->m_bZeroIsEmpty = true;
+    CDataTree colors(nullptr, 0);
+    colors.AddColumn(246, L"Colour");
+    colors.AddColumn(250, L"Code");
+    for (const wchar_t* name : {L"Red", L"Blue", L"Green"})
+        colors.InsertItem(name, nullptr, nullptr, nullptr, false);
+    colors.GetRoot()->GetFirstChild()->GetNext()->GetItem().SetCellText(1, L"B");
+    rooms.m_infos.Add(std::make_unique<CObjPropertyInfo>(300, 2, L"paint", 0, L"p", -1, 0, &colors, L"", false));
     CObjTextFormat format;
     format.SetOwner(&rooms);
+    CObjTextFormat codes;
+    codes.SetOwner(&rooms).SetPropIds(182, 246);
+    CObjTextFormat isoDates;
+    isoDates.SetDateFormat(L"%Y-%m-%d");
+    SetDateSettings({});
+    CObjPropertyValue march;
+    march.m_date = COleDateTime(2024, 3, 5, 0, 0, 0);
+    const CObjPropertyValue noDate;
 
     struct Case {
         const char* what;
@@ -208,10 +280,131 @@ TEST(Property, DisplayTextsByTypeAndByTheRowOfTheOwner)
         {"zero that is empty", CObjProperty(121, CObjPropertyValue(0)), format, L""},
         {"length", CObjProperty(210, CObjPropertyValue(75)), g_DefaultTextFormat, L"1:15"},
         {"text", CObjProperty(246, CObjPropertyValue(L"Room 9")), g_DefaultTextFormat, L"Room 9"},
+        {"a text's code", CObjProperty(300, CObjPropertyValue(L"blue")), codes, L"B"},
+        {"a text's place", CObjProperty(300, CObjPropertyValue(L"GREEN")), codes, L"3"},
+        {"a text without a code", CObjProperty(300, CObjPropertyValue(L"Pink")), codes, L"Pink"},
+        {"a text with a code, not asked for", CObjProperty(300, CObjPropertyValue(L"Blue")), format, L"Blue"},
+        {"a date in the user's order", CObjProperty(226, march), g_DefaultTextFormat, L"05/03/2024"},
+        {"a date in its own format", CObjProperty(226, march), isoDates, L"2024-03-05"},
+        {"no date", CObjProperty(226, noDate), g_DefaultTextFormat, L""},
         {"no value", CObjProperty(246, nullptr), g_DefaultTextFormat, L""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.value.Format(c.format), CString(c.text)) << c.what;
+}
+
+class PropertyTreeChoices : public testing::Test {
+protected:
+    PropertyTreeChoices()
+    {
+        g_programLanguage.GetChoiceLists().Fill();  // the shared yes/no tree
+        m_values.AddColumn(246, L"Subject");
+        for (const auto& [value, text] : {std::pair{1, L"Art"}, std::pair{3, L"Music"}, std::pair{5, L"PE"}})
+            m_values.InsertItem(text, nullptr, nullptr, nullptr, false)->GetItem().SetData(static_cast<DWORD>(value));
+    }
+
+    // Each choice as its object's name, or its row's data after "#", and its check value.
+    static CString Describe(const CCtrlTreeChoices& choices)
+    {
+        CString text;
+        for (int i = 0; i < choices.GetCount(); ++i) {
+            const CCtrlTreeChoice& choice = *choices.GetPtrAt(i);
+            text += (i > 0 ? L" " : L"")
+                + (choice.object != nullptr ? choice.object->m_strName
+                                            : L"#" + IntToString(static_cast<int>(choice.item->GetItem().GetData())))
+                + L":" + IntToString(choice.value);
+        }
+        return text;
+    }
+
+    CDataObjs List(std::initializer_list<std::pair<CObj*, short>> entries)
+    {
+        CDataObjs list;
+        for (const auto& [obj, qty] : entries)
+            list.Add(CDataObj(obj, qty));
+        return list;
+    }
+
+    TestInstitution school;
+    CObj& a = school.Add(2, L"R1", L"A");
+    CObj& b = school.Add(2, L"R2", L"B");
+    CObj& student = school.Add(4, L"S1", L"S");
+    CDataTree m_values{nullptr, 0};
+    CObjPropertyInfo m_row{300, 4, L"subject", 0, L"", -1, 0, &m_values, L"", false};
+};
+
+TEST_F(PropertyTreeChoices, AreTheEntriesThatTheValueStandsFor)
+{
+    CObjPropertyValue chosen;
+    *chosen.m_refsMap.GetOrCreate(student.m_selfRef) = List({{&b, 2}});
+    struct Case {
+        const char* what;
+        CObjProperty value;
+        CObjPropertyInfo* row;
+        CObj* context;
+        const wchar_t* choices;
+    };
+    const Case cases[] = {
+        {"a list with its quantities", CObjProperty(96, CObjPropertyValue(List({{&a, 0}, {&b, 3}}))), nullptr, nullptr,
+         L"A:1 B:3"},
+        {"the context object's list", CObjProperty(113, chosen), nullptr, &student, L"B:2"},
+        {"no list without a context object", CObjProperty(113, chosen), nullptr, nullptr, L""},
+        {"a list of another object", CObjProperty(113, chosen), nullptr, &a, L""},
+        {"a reference", CObjProperty(30, CObjPropertyValue(CDataObj(&a, 4))), nullptr, nullptr, L"A:1"},
+        {"the empty reference", CObjProperty(30, CObjPropertyValue(CDataObj())), nullptr, nullptr, L""},
+        {"yes", CObjProperty(19, CObjPropertyValue(true)), nullptr, nullptr, L"#1:1"},
+        {"no", CObjProperty(19, CObjPropertyValue(false)), nullptr, nullptr, L"#0:1"},
+        {"an enumeration value", CObjProperty(154, CObjPropertyValue(3)), &m_row, nullptr, L"#3:1"},
+        {"an enumeration value without possible values", CObjProperty(154, CObjPropertyValue(3)), nullptr, nullptr,
+         L""},
+        {"a set", CObjProperty(187, CObjPropertyValue(CDataEnums{5, 1, 4})), &m_row, nullptr, L"#5:1 #1:1"},
+        {"the items of a text", CObjProperty(256, CObjPropertyValue(L"music, PE, Dance")), &m_row, nullptr,
+         L"#3:1 #5:1"},
+        {"a count", CObjProperty(120, CObjPropertyValue(3)), &m_row, nullptr, L""},
+        {"no value", CObjProperty(96, nullptr), nullptr, nullptr, L""},
+    };
+    for (const Case& c : cases) {
+        CCtrlTreeChoices out;
+        c.value.ToTreeChoices(out, c.row, true, c.context);
+        EXPECT_EQ(Describe(out), CString(c.choices)) << c.what;
+    }
+
+    CCtrlTreeChoices out;
+    out.Add(CCtrlTreeChoice(&student, 1));
+    CObjProperty(30, CObjPropertyValue(a.m_selfRef)).ToTreeChoices(out, nullptr, false, nullptr);
+    EXPECT_EQ(Describe(out), CString(L"S:1 A:1"));
+    CObjProperty(30, nullptr).ToTreeChoices(out, nullptr, true, nullptr);
+    EXPECT_EQ(Describe(out), CString());
+}
+
+TEST_F(PropertyTreeChoices, GiveTheReferencesOfTheirKind)
+{
+    CCtrlTreeChoices choices;
+    choices.Add(CCtrlTreeChoice(&b, 3));
+    choices.Add(CCtrlTreeChoice(&student, 1));
+    choices.Add(CCtrlTreeChoice(&a, 1));
+
+    CDataObjs lent = List({{&b, 0}});
+    CObjProperty rooms(96, &lent);
+    rooms.FromTreeChoices(choices, 2, nullptr);
+    EXPECT_EQ(rooms.ToText(0), CString(L"R1,R2:3"));  // sorted, a plain check no quantity
+    EXPECT_EQ(lent.GetText(), CString(L"R2"));
+    rooms.FromTreeChoices(choices, -1, nullptr);
+    EXPECT_EQ(rooms.ToText(0), CString(L"R1,R2:3,S1"));
+
+    CObjProperty room(30, nullptr);
+    room.FromTreeChoices(choices, 2, nullptr);
+    EXPECT_EQ(room.ToText(0), CString(L"R1"));
+
+    CObjProperty chosen(113, nullptr);
+    chosen.FromTreeChoices(choices, 2, nullptr);
+    EXPECT_EQ(chosen.ToText(0), CString());
+    chosen.FromTreeChoices(choices, 2, &student);
+    EXPECT_EQ(chosen.ToText(0), CString(L"S1[R1,R2:3]"));
+
+    CObjProperty name(246, CObjPropertyValue(L"Ann"));
+    name.FromTreeChoices(choices, -1, nullptr);
+    EXPECT_EQ(name.ToText(0), CString(L"Ann"));
 }
 
 TEST(Properties, HoldOneOwnedEntryPerId)

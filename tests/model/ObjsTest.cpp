@@ -273,7 +273,7 @@ TEST_F(Collection, ResourceRowsComeDisabledWithTheirFlags)
         }
     }
     EXPECT_EQ(ids, L"252 2 270 271 267 268 269 256 257 154 225 149 ");
-    EXPECT_TRUE(teachers.m_infos.Find(270)->m_bWriteZero);
+    EXPECT_TRUE(teachers.m_infos.Find(270)->m_bZeroIsInfinite);
     for (const int computed : {271, 267, 268, 269}) {
         const CObjPropertyInfo& row = *teachers.m_infos.Find(computed);
         EXPECT_TRUE(row.m_bComputed && row.m_bReadOnly) << computed;
@@ -389,7 +389,7 @@ TEST(ObjectXml, WritesOneAttributePerRowWithAText)
     teacher.WriteXml(element);
     EXPECT_EQ(test::XmlText(element), "<t i=\"T1\" N=\"Ada\" z=\"0xffffff\"/>\n");
 
-    teachers.m_infos.Find(125)->m_bWriteZero = true;
+    teachers.m_infos.Find(125)->m_bZeroIsInfinite = true;
     teacher.m_deleted = true;
     element = xml.CreateRoot(L"any");
     teacher.WriteXml(element);

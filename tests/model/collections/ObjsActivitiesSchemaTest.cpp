@@ -138,7 +138,7 @@ TEST_F(ObjsActivitiesSchemaTest, RowSettingsOfPanesAndEditors)
         EXPECT_TRUE(Row(propId).m_bExtra) << propId;
     EXPECT_FALSE(Row(291).m_bExtra);
     for (const int propId : {151, 142, 143, 144})
-        EXPECT_TRUE(Row(propId).m_bCount) << propId;
+        EXPECT_TRUE(Row(propId).m_bZeroIsEmpty) << propId;
     EXPECT_EQ(Row(89).m_nQuantityProperty, 125);
     EXPECT_EQ(Row(79).m_nQuantityProperty, 135);
     EXPECT_EQ(Row(257).m_pChoices, m_school.GetDepartmentChoices());
