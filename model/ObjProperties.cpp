@@ -21,3 +21,8 @@ CObjProperty CObjProperties::Get(int propId) const
     const CObjProperty* entry = Lookup(key);
     return entry != nullptr ? *entry : key;
 }
+
+void CObjProperties::Remove(int propId)
+{
+    Remove(CObjProperty(propId, nullptr));
+}

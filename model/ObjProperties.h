@@ -14,4 +14,7 @@ public:
 
     // A copy of the entry of the id, or a property of that id without a value.
     CObjProperty Get(int propId) const;
+    // The entry of the id goes, when there is one.
+    using CDataArrMap::Remove;
+    void Remove(int propId);
 };

@@ -422,6 +422,12 @@ TEST(Properties, HoldOneOwnedEntryPerId)
     EXPECT_EQ(text, CString(L"second"));
     EXPECT_FALSE(props.Get(302).HasValue());
     EXPECT_EQ(props.Get(302).GetPropertyId(), 302);
+
+    props.Remove(300);
+    props.Remove(302);
+    ASSERT_EQ(props.GetCount(), 1);
+    EXPECT_EQ(props.GetAt(0).GetPropertyId(), 301);
+    EXPECT_FALSE(props.Get(300).HasValue());
 }
 
 }  // namespace
