@@ -4,6 +4,9 @@
 // kind, the name says the kind.
 
 inline constexpr int kPropDeleted = 2;
+// A schema row's switches: the property is in use, and it is kept out of lists.
+inline constexpr int kPropEnabled = 3;
+inline constexpr int kPropUnlisted = 4;
 inline constexpr int kPropStudentOnline = 19;  // the student does not attend in person
 inline constexpr int kPropActivityOnline = 20;
 inline constexpr int kPropColor = 26;
@@ -78,6 +81,7 @@ inline constexpr int kPropPosition = 182;  // asked for by descriptors: enumerat
 inline constexpr int kPropDayWeekdays = 185;
 inline constexpr int kPropWeekdays = 187;  // of the occurrence of an activity or a set
 inline constexpr int kPropTermWeekdays = 188;
+inline constexpr int kPropModes = 189;  // of a schema row: the working modes that show the property
 // The start times of the kinds, 193 to 198, merge to the earliest; other times to the latest.
 inline constexpr int kPropFirstStartTime = 193;
 inline constexpr int kPropStartTime = 196;
@@ -89,6 +93,12 @@ inline constexpr int kPropEndDate = 224;
 inline constexpr int kPropBirthDate = 225;
 inline constexpr int kPropFromDate = 226;  // of the occurrence of an activity or a set
 inline constexpr int kPropToDate = 227;
+// A schema row's texts: its default column width, its widths per shown property, the attribute that
+// stores the property and its possible values.
+inline constexpr int kPropColWidth = 242;
+inline constexpr int kPropOtherColWidths = 243;
+inline constexpr int kPropXmlTag = 244;
+inline constexpr int kPropPossibleValues = 245;
 inline constexpr int kPropName = 246;
 inline constexpr int kPropShortName = 250;
 inline constexpr int kPropShortOrName = 251;

@@ -10,6 +10,7 @@
 
 class CDataObj;
 class CDataObjStrs;
+class CDataStringID;
 class CDataObjs;
 class CDataTree;
 class CObj;
@@ -82,6 +83,13 @@ public:
     // parents', recursively.
     virtual CDataObjStrs GetSubjectTypes(CObj& subject) = 0;
     virtual CDataObjStrs GetSubjectLevels(CObj& subject) = 0;
+
+    // The tree becomes the choices that a list text names (a schema row's possible values), under a
+    // column of the caption.
+    virtual void FillChoiceTree(CDataTree& tree, const CString& caption, const CString& values) = 0;
+    // Whether the institution's vocabulary words the caption's phrase its own way, which then wins over
+    // a schema row's custom caption.
+    virtual bool HasOwnCaption(const CDataStringID& caption) const = 0;
 
     // The institution's contact texts, which its activities answer as their own.
     virtual CString GetEmail() const = 0;

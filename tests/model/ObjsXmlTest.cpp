@@ -244,7 +244,7 @@ TEST(CollectionXml, SchemaElementHoldsTheListSettingsAndTheRowsOnce)
     const std::string text = test::XmlText(root);
     EXPECT_EQ(text.substr(0, text.find('\n', text.find('\n') + 1) + 1),
               "<properties>\n\t<G i=\"objslist-G\" sort-by=\"2\" qty-sum=\"0\" time-qty-sum=\"0\" qtycells=\"0\">\n");
-    EXPECT_NE(text.find("<propertyinfo i=\"shoe\" en=\"1\" N=\"Shoe size\" X=\"u1\" C=\"40\"/>"), std::string::npos);
+    EXPECT_NE(text.find("<p i=\"shoe\" en=\"1\" N=\"Shoe size\" X=\"u1\" C=\"40\"/>"), std::string::npos);
     EXPECT_EQ(text.find("students-part"), std::string::npos);
 }
 

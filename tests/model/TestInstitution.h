@@ -11,9 +11,13 @@
 
 #include "foundation/data/DataObjServices.h"
 #include "foundation/data/DataObjStrs.h"
+#include "foundation/data/DataStringID.h"
+#include "foundation/data/DataTree.h"
 #include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "foundation/data/ObjTextFormat.h"
 #include "foundation/text/DataPhraseServices.h"
+#include "foundation/text/UtilString.h"
 #include "model/Obj.h"
 #include "model/ObjActivity.h"
 #include "model/ObjProperty.h"
@@ -216,6 +220,27 @@ public:
     CDataObjStrs GetSubjectTypes(CObj& subject) override { return SubjectTexts(subject, m_subjectTypes); }
     CDataObjStrs GetSubjectLevels(CObj& subject) override { return SubjectTexts(subject, m_subjectLevels); }
 
+    // A row per item of the list, its number in the second column, every row of the style.
+    void FillChoiceTree(CDataTree& tree, const CString& caption, const CString& values) override
+    {
+        tree.ClearAll(false);
+        tree.RemoveAllColumns();
+        tree.AddColumn(kPropName, caption, 0, 100);
+        tree.AddColumn(kPropShortName, L"Code", 0, 0);
+        CDataObjStrs items;
+        items.FromText(values, 0, 0, true, false);
+        for (int i = 0; i < items.GetCount(); ++i) {
+            CDataTreeNode* row = tree.InsertItem(items.GetPtrAt(i)->m_strText, nullptr, nullptr, nullptr, false);
+            row->GetItem().SetStyle(m_choiceStyle);
+            if (items.GetPtrAt(i)->m_number > 0)
+                row->GetItem().SetCellText(1, IntToString(items.GetPtrAt(i)->m_number));
+        }
+    }
+    bool HasOwnCaption(const CDataStringID& caption) const override
+    {
+        return std::ranges::find(m_ownCaptions, caption) != m_ownCaptions.end();
+    }
+
     CString GetEmail() const override { return m_email; }
     CString GetPhone() const override { return m_phone; }
     CString GetTelegramChannel() const override { return m_telegram; }
@@ -271,6 +296,8 @@ public:
     // Each subject's own type and level texts.
     std::map<const CObj*, CDataObjStrs> m_subjectTypes;
     std::map<const CObj*, CDataObjStrs> m_subjectLevels;
+    DWORD m_choiceStyle = 0;  // of the rows of choice trees
+    std::vector<CDataStringID> m_ownCaptions;  // the phrases the vocabulary words its own way
     CString m_email;
     CString m_phone;
     CString m_telegram;
