@@ -1159,6 +1159,25 @@ void CObj::SetColorFromIndex(bool variant, int index)
     SetPropertyValue(CObjProperty(kPropColor, color));
 }
 
+bool CObj::MarkAddedInOpenStep(CObj* previous, CDataTree* tree)
+{
+    CObjUndoJournal* undo = GetCurrentUndo();
+    if (undo == nullptr || !undo->HasOpenStep())
+        return false;
+    m_undoAdded = true;
+    m_pUndoAfterObj = previous;
+    m_pUndoTree = tree;
+    return true;
+}
+
+void CObj::AppearInUndoStep()
+{
+    if (IsDeleted())
+        return;
+    m_deleted = true;
+    SetPropertyValue(CObjProperty(kPropDeleted, CObjPropertyValue(false)));
+}
+
 void CObj::InsertInTrees(HTREEITEM after, bool select, bool sorted)
 {
     if (m_pObjs == nullptr)

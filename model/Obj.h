@@ -237,6 +237,11 @@ public:
     bool BelongsToAny(const CDataObjs& list);
     // Property 26 becomes the next distinct colour, light or dark.
     void SetColorFromIndex(bool variant, int index);
+    // Undo of an object the user makes. An open step of the journal takes it as one it adds, after the
+    // previous object in the tree (either may be null); false without an open step.
+    bool MarkAddedInOpenStep(CObj* previous, CDataTree* tree);
+    // The object appears as a change from deleted to present, which an open step records.
+    void AppearInUndoStep();
 
     CString m_strId;
     CString m_strName;

@@ -319,17 +319,9 @@ void CObjs::Add(CObj* obj, bool insertInTrees, CDataTreeNode* after, bool asNew)
     if (obj->IsPersistent())
         SetModified(true);
     if (asNew) {
-        if (GetCurrentUndo() != nullptr && GetCurrentUndo()->HasOpenStep()) {
-            obj->m_undoAdded = true;
-            obj->m_pUndoAfterObj = previous;
-            obj->m_pUndoTree = IsRealNode(after) ? static_cast<CDataTree*>(after->GetTree()) : nullptr;
+        if (obj->MarkAddedInOpenStep(previous, IsRealNode(after) ? static_cast<CDataTree*>(after->GetTree()) : nullptr))
             InitNewObject(obj);
-        }
-        if (!obj->IsDeleted()) {
-            // Appearing is a change from deleted to present, which the undo step records.
-            obj->m_deleted = true;
-            obj->SetPropertyValue(CObjProperty(kPropDeleted, CObjPropertyValue(false)));
-        }
+        obj->AppearInUndoStep();
     }
     if (HasOwnColor(*obj) && m_pSchool != nullptr)
         m_pSchool->MarkColorsUsed();
