@@ -731,10 +731,12 @@ void CObjProperty::ToTreeChoices(CCtrlTreeChoices& out, CObjPropertyInfo* row, b
         if (As<CDataObj>().IsSet())
             out.Add(CCtrlTreeChoice(As<CDataObj>().m_pObj, 1));
         break;
-    case PROP_TYPE_BOOL:
-        if (CDataTreeNode* entry = g_programLanguage.GetChoiceLists().GetYesNoList().FindItemByData(As<bool>() ? 1 : 0, nullptr, true))
+    case PROP_TYPE_BOOL: {
+        CDataTree& yesNo = g_programLanguage.GetChoiceLists().GetYesNoList();
+        if (CDataTreeNode* entry = yesNo.FindItemByData(As<bool>() ? 1 : 0, nullptr, true))
             out.Add(CCtrlTreeChoice(entry, 1));
         break;
+    }
     case PROP_TYPE_ENUM:
         if (values != nullptr) {
             if (CDataTreeNode* entry = values->FindItemByData(static_cast<DWORD>(As<int>()), nullptr, true))

@@ -122,7 +122,8 @@ bool CObjPropertyInfo::HasVocabularyCaption() const
 
 int CObjPropertyInfo::GetTextOptions() const
 {
-    return (m_bZeroIsInfinite ? CObjProperty::kTextWriteZero : 0) | (m_bNegativeIsInfinite ? CObjProperty::kTextFromZero : 0);
+    return (m_bZeroIsInfinite ? CObjProperty::kTextWriteZero : 0)
+        | (m_bNegativeIsInfinite ? CObjProperty::kTextFromZero : 0);
 }
 
 bool CObjPropertyInfo::HasColWidth(int propId) const

@@ -47,11 +47,9 @@ void CObjPlannedWeek::OnPropertyChanged(int propId)
 {
     switch (propId) {
     case kPropDeleted:
-        if (IsDeleted()) {
-            const CDataObjs days = *GetChildren();
-            for (int i = 0; i < days.GetCount(); ++i)
-                days.GetPtrAt(i)->m_pObj->SetPropertyValue(CObjProperty(kPropDeleted, CObjPropertyValue(true)));
-        }
+        // A copy of the list, which the days' own changes cannot reach.
+        if (IsDeleted())
+            CDataObjs(*GetChildren()).SetPropertyAll(CObjProperty(kPropDeleted, CObjPropertyValue(true)));
         break;
     case kPropStartDate:
         MoveToStartOfDay(m_startDate);

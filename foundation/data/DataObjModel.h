@@ -1,7 +1,8 @@
 #pragma once
-// What references and reference lists read of the objects they point at. The objects are the object
-// model's, above the foundation, which answers for them (model/adapters/ObjReferenceModel); start-up
-// installs that answer before any reference to an object is used, and nothing changes it afterwards.
+// What references and reference lists read of the objects they point at, and the one change they make:
+// a property value set on the objects of a list. The objects and their values are the object model's,
+// above the foundation, which answers for them (model/adapters/ObjReferenceModel); start-up installs
+// that answer before any reference to an object is used, and nothing changes it afterwards.
 
 #include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"
@@ -10,6 +11,7 @@ class CDataObj;
 class CDataObjs;
 class CDataObjStrs;
 class CObj;
+class CObjProperty;
 class CObjs;
 
 class CDataObjModel {
@@ -44,6 +46,9 @@ public:
     // The calendar date of a planned or changes day; value 0 with status invalid for a generic day and
     // any other object.
     virtual COleDateTime GetDayDate(CObj& obj) const = 0;
+
+    // Sets the value on the object as every change of a property is set.
+    virtual void SetPropertyValue(CObj& obj, const CObjProperty& value) const = 0;
 };
 
 void SetDataObjModel(const CDataObjModel* model);

@@ -522,6 +522,13 @@ bool CDataObjs::CoversObjs(const CDataObjs& other, bool any, bool partial) const
     return any ? met.HasLiveObj() : CountLive() == met.GetCount();
 }
 
+void CDataObjs::SetPropertyAll(const CObjProperty& value) const
+{
+    const CDataObjModel& objects = GetDataObjModel();
+    for (int i = 0; i < GetCount(); ++i)
+        objects.SetPropertyValue(*GetPtrAt(i)->m_pObj, value);
+}
+
 int CDataObjs::CompareLists(const CDataObjs& other) const
 {
     if (IsEmpty() != other.IsEmpty())

@@ -15,6 +15,7 @@
 
 class CCtrlTreeChoices;
 class CDataObjStrs;
+class CObjProperty;
 class CObjTextFormat;
 
 template <>
@@ -123,6 +124,10 @@ public:
     // (any) or cover all of its live objects. Without partial, an object that meets nothing answers
     // false at once.
     bool CoversObjs(const CDataObjs& other, bool any, bool partial) const;
+
+    // Sets the value on every element's object, in the list's order, as every change of a property is
+    // set (a deletion passing on to the days of a week, the lists of a time scale).
+    void SetPropertyAll(const CObjProperty& value) const;
 
     // Three-way: an empty list after a non-empty one, then element by element, then the shorter first.
     int CompareLists(const CDataObjs& other) const;

@@ -119,3 +119,8 @@ COleDateTime CObjReferenceModel::GetDayDate(CObj& obj) const
     const auto* day = dynamic_cast<const CObjDay*>(&obj);
     return day != nullptr ? day->m_date : NoDate();
 }
+
+void CObjReferenceModel::SetPropertyValue(CObj& obj, const CObjProperty& value) const
+{
+    obj.SetPropertyValue(value);
+}

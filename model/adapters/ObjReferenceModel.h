@@ -1,6 +1,7 @@
 #pragma once
 // The object model's answer to what references read of their objects (foundation/data/DataObjModel.h):
-// every question goes to the object itself, so that the kinds' own rules apply.
+// every question, and the change of a value, goes to the object itself, so that the kinds' own rules
+// apply.
 
 #include "foundation/data/DataObjModel.h"
 
@@ -31,4 +32,5 @@ public:
     void GetMembers(CObj& obj, CDataObjs& out, int kind) const override;
     void GetMemberGroups(CObj& obj, CDataObjs& out) const override;
     COleDateTime GetDayDate(CObj& obj) const override;
+    void SetPropertyValue(CObj& obj, const CObjProperty& value) const override;
 };

@@ -76,7 +76,8 @@ void CObjsPropertyInfos::FillModesTree()
         ->GetItem()
         .SetData(static_cast<DWORD>(-1));
     for (const auto& [phrase, mode] : {std::pair{kPhraseInteractive, 0}, std::pair{kPhraseChanges, 2}}) {
-        CDataTreeItem& item = m_modesTree.InsertItem(GetDataPhrase(phrase), nullptr, TVI_LAST, nullptr, false)->GetItem();
+        CDataTreeItem& item =
+            m_modesTree.InsertItem(GetDataPhrase(phrase), nullptr, TVI_LAST, nullptr, false)->GetItem();
         item.SetData(static_cast<DWORD>(mode));
         item.SetStyle(CObjPropertyInfo::kCheckEntryStyle);
     }

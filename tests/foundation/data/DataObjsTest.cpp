@@ -2,7 +2,9 @@
 #include "foundation/data/DataObjStrs.h"
 #include "foundation/data/DataObjs.h"
 #include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "foundation/data/ObjTextFormat.h"
+#include "model/ObjProperty.h"
 #include "tests/foundation/data/TestObjWorld.h"
 #include "tests/support/StringPrinter.h"
 
@@ -500,6 +502,16 @@ TEST_F(ReferenceList, PropertyValuesOfTheElements)
     world.SetInt(t2, 126, 15);
     EXPECT_EQ(Parse(L"T1,T2").GetTextFor(126), CString(L"25"));
     EXPECT_EQ(s1.m_kind + s2.m_kind, 2 * kKindStudent);
+}
+
+TEST_F(ReferenceList, SetsAValueOnEveryObject)
+{
+    r3.m_deleted = true;
+    Parse(L"T1,R3,T2").SetPropertyAll(CObjProperty(kPropNote, CObjPropertyValue(L"away")));
+    for (const CObj* obj : {&t1, &r3, &t2})  // the deleted one too
+        EXPECT_EQ(obj->m_strNote, CString(L"away")) << WideToUtf8(static_cast<LPCTSTR>(obj->m_strId));
+    EXPECT_EQ(t3.m_strNote, CString());
+    CDataObjs().SetPropertyAll(CObjProperty(kPropNote, CObjPropertyValue(L"none")));
 }
 
 TEST_F(ReferenceList, FormatEachAppendsTheTexts)
