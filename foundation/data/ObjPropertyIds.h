@@ -7,6 +7,9 @@ inline constexpr int kPropDeleted = 2;
 // A schema row's switches: the property is in use, and it is kept out of lists.
 inline constexpr int kPropEnabled = 3;
 inline constexpr int kPropUnlisted = 4;
+// A time scale holds for every object of a kind: 7 teachers to 12 subjects.
+inline constexpr int kPropScaleAllFirst = 7;
+inline constexpr int kPropScaleAllLast = 12;
 inline constexpr int kPropStudentOnline = 19;  // the student does not attend in person
 inline constexpr int kPropActivityOnline = 20;
 inline constexpr int kPropColor = 26;
@@ -18,6 +21,12 @@ inline constexpr int kPropActivitySet = kPropParents;  // an activity's parent i
 inline constexpr int kPropChildren = 41;
 inline constexpr int kPropActivities = 42;  // the activities the object takes part in
 inline constexpr int kPropSameDayAs = 47;
+// A period list's day selection: its days, its further objects, its weekdays and its dates.
+inline constexpr int kPropSelectionDays = 48;
+inline constexpr int kPropSelectionObjects = 49;
+// A time scale's objects of a kind: 50 teachers to 55 subjects.
+inline constexpr int kPropScaleObjsFirst = 50;
+inline constexpr int kPropScaleObjsLast = 55;
 inline constexpr int kPropGroupStudents = 61;
 inline constexpr int kPropTeacherGroups = 69;
 inline constexpr int kPropTeacherSubjects = 70;
@@ -69,6 +78,8 @@ inline constexpr int kPropSortBy = 155;
 inline constexpr int kPropQtySum = 156;
 inline constexpr int kPropTimeQtySum = 157;
 inline constexpr int kPropQtyCells = 158;
+inline constexpr int kPropScaleAllObjects = 160;  // the time scale holds for every object
+inline constexpr int kPropListAllDays = 161;      // the period list holds on every day
 inline constexpr int kPropLocationType = 164;
 // The activities' per-cell settings: 165 plus the kind for kinds 0 to 5, 171 to 173 the teacher roles.
 inline constexpr int kPropFirstPerCell = 165;
@@ -79,15 +90,22 @@ inline constexpr int kPropSetType = 180;
 inline constexpr int kPropDefaultSetType = 181;
 inline constexpr int kPropPosition = 182;  // asked for by descriptors: enumeration values by position
 inline constexpr int kPropDayWeekdays = 185;
+inline constexpr int kPropSelectionWeekdays = 186;
 inline constexpr int kPropWeekdays = 187;  // of the occurrence of an activity or a set
 inline constexpr int kPropTermWeekdays = 188;
 inline constexpr int kPropModes = 189;  // of a schema row: the working modes that show the property
 // The start times of the kinds, 193 to 198, merge to the earliest; other times to the latest.
 inline constexpr int kPropFirstStartTime = 193;
+inline constexpr int kPropPeriodStartTime = kPropFirstStartTime;
+inline constexpr int kPropPeriodFilledStart = 194;  // where the range that counts as filled starts
 inline constexpr int kPropStartTime = 196;
 inline constexpr int kPropLastStartTime = 198;
+inline constexpr int kPropPeriodEndTime = 201;
+inline constexpr int kPropPeriodFilledEnd = 202;
 inline constexpr int kPropEndTime = 204;
 inline constexpr int kPropDayDate = 220;
+inline constexpr int kPropSelectionStart = 221;
+inline constexpr int kPropSelectionEnd = 222;
 inline constexpr int kPropStartDate = 223;  // of a week or a term
 inline constexpr int kPropEndDate = 224;
 inline constexpr int kPropBirthDate = 225;
