@@ -10,13 +10,9 @@
 
 namespace {
 
-constexpr int k24Hours = kClock24Hours;
-constexpr int k12HoursPm = kClock12Hours;
-constexpr int k12HoursAmPm = kClock12HoursAmAndPm;
-
 class TimeOfDayFormatting : public testing::Test {
 protected:
-    ~TimeOfDayFormatting() override { SetClockSetting(k24Hours); }
+    ~TimeOfDayFormatting() override { SetClockSetting(kClock24Hours); }
 };
 
 TEST_F(TimeOfDayFormatting, WritesTheClockOfTheSetting)
@@ -29,29 +25,29 @@ TEST_F(TimeOfDayFormatting, WritesTheClockOfTheSetting)
         const wchar_t* text;
     };
     const Case cases[] = {
-        {k24Hours, -1, false, true, L""},
-        {k24Hours, -30, false, true, L""},
-        {k24Hours, 0, false, true, L"0:00"},
-        {k24Hours, 65, true, true, L"1:05"},  // no marks on the 24-hour clock
-        {k24Hours, 1439, false, true, L"23:59"},
-        {k24Hours, 1440, false, true, L"24:00"},
-        {k24Hours, 1500, false, true, L"'1:00"},
-        {k24Hours, 2880, false, true, L"'24:00"},
-        {k24Hours, 3360, false, true, L"''8:00"},
-        {k12HoursPm, -1, true, true, L""},
-        {k12HoursPm, 540, false, true, L"9:00"},
-        {k12HoursPm, 540, true, true, L"9:00 AM"},
-        {k12HoursPm, 720, false, false, L"12:00"},
-        {k12HoursPm, 720, false, true, L"12:00 PM"},
-        {k12HoursPm, 785, false, true, L"1:05 PM"},
-        {k12HoursPm, 785, true, false, L"1:05"},
-        {k12HoursPm, 0, false, false, L"12:00 AM"},  // midnight always marked
-        {k12HoursPm, 30, false, true, L"12:30 AM"},
-        {k12HoursPm, 1440, false, true, L"'12:00 AM"},
-        {k12HoursPm, 2220, false, true, L"'1:00 PM"},
-        {k12HoursAmPm, 540, false, false, L"9:00 AM"},
-        {k12HoursAmPm, 1380, false, true, L"11:00 PM"},
-        {k12HoursAmPm, 1380, false, false, L"11:00"},
+        {kClock24Hours, -1, false, true, L""},
+        {kClock24Hours, -30, false, true, L""},
+        {kClock24Hours, 0, false, true, L"0:00"},
+        {kClock24Hours, 65, true, true, L"1:05"},  // no marks on the 24-hour clock
+        {kClock24Hours, 1439, false, true, L"23:59"},
+        {kClock24Hours, 1440, false, true, L"24:00"},
+        {kClock24Hours, 1500, false, true, L"'1:00"},
+        {kClock24Hours, 2880, false, true, L"'24:00"},
+        {kClock24Hours, 3360, false, true, L"''8:00"},
+        {kClock12Hours, -1, true, true, L""},
+        {kClock12Hours, 540, false, true, L"9:00"},
+        {kClock12Hours, 540, true, true, L"9:00 AM"},
+        {kClock12Hours, 720, false, false, L"12:00"},
+        {kClock12Hours, 720, false, true, L"12:00 PM"},
+        {kClock12Hours, 785, false, true, L"1:05 PM"},
+        {kClock12Hours, 785, true, false, L"1:05"},
+        {kClock12Hours, 0, false, false, L"12:00 AM"},  // midnight always marked
+        {kClock12Hours, 30, false, true, L"12:30 AM"},
+        {kClock12Hours, 1440, false, true, L"'12:00 AM"},
+        {kClock12Hours, 2220, false, true, L"'1:00 PM"},
+        {kClock12HoursAmAndPm, 540, false, false, L"9:00 AM"},
+        {kClock12HoursAmAndPm, 1380, false, true, L"11:00 PM"},
+        {kClock12HoursAmAndPm, 1380, false, false, L"11:00"},
     };
     for (const Case& c : cases) {
         SetClockSetting(c.clock);
@@ -62,7 +58,7 @@ TEST_F(TimeOfDayFormatting, WritesTheClockOfTheSetting)
 
 TEST_F(TimeOfDayFormatting, ReadsBackOnEveryClock)
 {
-    for (const int clock : {k24Hours, k12HoursPm, k12HoursAmPm}) {
+    for (const int clock : {kClock24Hours, kClock12Hours, kClock12HoursAmAndPm}) {
         SetClockSetting(clock);
         for (const int minutes : {0, 30, 540, 720, 785, 1439, 1440, 1500, 2880, 3360})
             EXPECT_EQ(ParseTimeOfDay(FormatTimeOfDay(minutes)), minutes) << "clock " << clock << ", " << minutes;
@@ -74,7 +70,7 @@ TEST_F(TimeOfDayFormatting, IsTheTextOfTimeOfDayProperties)
     const CObjProperty start(196, CObjPropertyValue(785));
     EXPECT_EQ(start.Format(g_DefaultTextFormat), CString(L"13:05"));
     EXPECT_EQ(start.ToText(0), CString(L"13:05"));
-    SetClockSetting(k12HoursPm);
+    SetClockSetting(kClock12Hours);
     EXPECT_EQ(start.Format(g_DefaultTextFormat), CString(L"1:05 PM"));
     CObjProperty read(196, nullptr);
     read.FromText(start.ToText(0), 0);
