@@ -2,9 +2,10 @@
 // What objects and collections ask of the institution that holds them: its collections, itself as an
 // object, its name and identifier indexes, its department restriction, its type, how it counts
 // quantities, which calendar items lie in a term, whether a group's members take part in the group's
-// activities, how it loads, the subject-group links that activities keep, and the lists, limits and
-// enrolments of the objects that activities name. The institution is built above the object core and
-// answers for itself; tests answer with small ones of their own.
+// activities, how it loads, the subject-group links that activities keep, the lists, limits and
+// enrolments of the objects that activities name, the possible values of schema rows and the wording
+// of their captions. The institution is built above the object core and answers for itself; tests
+// answer with small ones of their own.
 
 #include "platform/mfc/String.h"
 
