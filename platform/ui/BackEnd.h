@@ -6,7 +6,7 @@
 // threads, with none of the layer's locks held, and reads their placement from the window
 // functions.
 
-#include "platform/ui/PixelImage.h"
+#include "platform/gdi/PixelImage.h"
 #include "platform/ui/WindowTypes.h"
 
 #include <memory>

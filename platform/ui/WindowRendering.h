@@ -1,7 +1,7 @@
 #pragma once
 // Painting a window now and reading back its pixels: how tests and headless runs look at windows.
 
-#include "platform/ui/PixelImage.h"
+#include "platform/gdi/PixelImage.h"
 #include "platform/ui/WindowTypes.h"
 
 #include <optional>

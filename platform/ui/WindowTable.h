@@ -1,12 +1,8 @@
 #pragma once
-// The process's windows: the table behind window handles, the desktop at the root of the window
-// tree, and the window that has the mouse captured. One lock guards all of it and every window's
-// record. It is a leaf: nothing else is locked while it is held, and no window procedure runs.
-//
-// A handle's value is the index of its slot in the low 16 bits and the slot's generation in the
-// high ones, kept below 2^31 so that it survives a round trip through a signed 32-bit field. A
-// closed slot's generation moves on, and free slots are reused oldest first, so a stale handle is
-// refused instead of reaching the window made after it.
+// The process's windows: the table behind window handles (HandleSlots.h), the desktop at the root of
+// the window tree, and the window that has the mouse captured. One lock guards all of it and every
+// window's record. It is a leaf: nothing else is locked while it is held, and no window procedure
+// runs.
 
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowTypes.h"

@@ -7,6 +7,7 @@
 #include "platform/ui/WindowTypes.h"
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <mutex>
@@ -47,6 +48,13 @@ private:
     mutable std::mutex m_lock;
     std::vector<UINT> m_seen;
 };
+
+// The opaque pixel that a fill with the colour leaves.
+constexpr std::uint32_t PixelOf(COLORREF colour)
+{
+    return 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(colour)) << 16)
+           | (static_cast<std::uint32_t>(GetGValue(colour)) << 8) | GetBValue(colour);
+}
 
 // A thread that makes a helper window and runs a message loop until WM_QUIT.
 class UiThread {
