@@ -9,8 +9,9 @@ namespace {
 struct Windows {
     std::mutex lock;
     HandleSlots<Window> slots;
-    Window desktop{nullptr, nullptr, WS_VISIBLE, 0, 0, RECT{}};
+    Window desktop{nullptr, nullptr, nullptr, WS_VISIBLE, 0, 0, RECT{}};
     Window* capture = nullptr;
+    WindowTable::UpdateLock updateLock;
 };
 
 // Never destroyed: threads that outlive main may still use their windows during exit.
@@ -50,6 +51,8 @@ std::shared_ptr<Window> WindowTable::Close(const Guard& /*guard*/, Window& windo
     Windows& windows = TheWindows();
     if (windows.capture == &window)
         windows.capture = nullptr;
+    if (windows.updateLock.window == &window)
+        windows.updateLock = UpdateLock();
     return windows.slots.Close(reinterpret_cast<UINT_PTR>(window.m_handle));
 }
 
@@ -66,6 +69,11 @@ Window* WindowTable::Capture(const Guard& /*guard*/)
 void WindowTable::SetCapture(const Guard& /*guard*/, Window* window)
 {
     TheWindows().capture = window;
+}
+
+WindowTable::UpdateLock& WindowTable::LockedUpdate(const Guard& /*guard*/)
+{
+    return TheWindows().updateLock;
 }
 
 std::shared_ptr<MessageQueue> WindowTable::QueueOf(HWND handle)
