@@ -75,7 +75,7 @@ protected:
     static constexpr int kHeight = 40;
     static constexpr RECT kHigh{30, 5, 55, 30};   // in the parent
     static constexpr RECT kLow{5, 10, 40, 35};    // in the parent
-    static constexpr RECT kInner{20, 5, 45, 15};  // in the lower child
+    static constexpr RECT kInner{20, 10, 45, 30};  // in the lower child
 
     void SetUp() override
     {
