@@ -117,7 +117,8 @@ RECT AskClientArea(HWND window, const RECT& before, const RECT& after, const REC
 
 LRESULT CalcSizeByDefault(HWND window, WPARAM wParam, LPARAM lParam)
 {
-    RECT* const rect = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
+    RECT* const rect =
+        wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
     if (rect)
         *rect = DefaultClientArea(*rect, StyleWord(window, GWL_STYLE), StyleWord(window, GWL_EXSTYLE));
     return 0;

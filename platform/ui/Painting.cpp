@@ -110,8 +110,10 @@ BOOL EndPaint(HWND window, const PAINTSTRUCT* paint)
 
 HDC GetDC(HWND window)
 {
-    if (!window)
-        return OpenDeviceContext(std::make_shared<WindowDeviceContext>(DeviceContext::Target(), nullptr, nullptr, ContextUse::Common));
+    if (!window) {
+        return OpenDeviceContext(
+            std::make_shared<WindowDeviceContext>(DeviceContext::Target(), nullptr, nullptr, ContextUse::Common));
+    }
     return OpenContext(window, 0, nullptr, ContextUse::Common);
 }
 

@@ -113,7 +113,8 @@ std::optional<Proposal> Propose(HWND handle, const WINDOWPOS& position)
     return Proposal{before, Moved(before, position), (*window)->ClientArea()};
 }
 
-std::optional<Placement> Place(HWND handle, const WINDOWPOS& position, const RECT& after, const std::optional<RECT>& client)
+std::optional<Placement> Place(HWND handle, const WINDOWPOS& position, const RECT& after,
+    const std::optional<RECT>& client)
 {
     const auto guard = WindowTable::Lock();
     std::optional<std::size_t> z;
@@ -268,13 +269,15 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
 
     const RECT& clientBefore = placement->clientBefore;
     const RECT& clientAfter = placement->clientAfter;
-    const bool clientMoved = placement->moved || clientAfter.left != clientBefore.left || clientAfter.top != clientBefore.top;
+    const bool clientMoved =
+        placement->moved || clientAfter.left != clientBefore.left || clientAfter.top != clientBefore.top;
     const bool clientSized = Width(clientAfter) != Width(clientBefore) || Height(clientAfter) != Height(clientBefore);
     position.x = placement->after.left;
     position.y = placement->after.top;
     position.cx = Width(placement->after);
     position.cy = Height(placement->after);
-    position.flags = (position.flags & ~(SWP_NOMOVE | SWP_NOSIZE)) | (clientMoved ? 0 : SWP_NOMOVE) | (clientSized ? 0 : SWP_NOSIZE);
+    position.flags = (position.flags & ~(SWP_NOMOVE | SWP_NOSIZE)) | (clientMoved ? 0 : SWP_NOMOVE)
+                     | (clientSized ? 0 : SWP_NOSIZE);
     SendMessage(window, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&position));
     return TRUE;
 }
@@ -295,7 +298,8 @@ std::optional<RECT> ClientPlacement(HWND window)
 
 void SendClientSize(HWND window, const RECT& client)
 {
-    SendMessage(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(static_cast<WORD>(Width(client)), static_cast<WORD>(Height(client))));
+    SendMessage(window, WM_SIZE, SIZE_RESTORED,
+        MAKELPARAM(static_cast<WORD>(Width(client)), static_cast<WORD>(Height(client))));
 }
 
 void SendClientMove(HWND window, const RECT& client)

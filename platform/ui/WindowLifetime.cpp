@@ -95,7 +95,8 @@ void MarkTree(Window& window, std::vector<HWND>& handles)
 // WM_NCCALCSIZE of the new window; false when it has gone meanwhile.
 bool SetUpClientArea(HWND handle)
 {
-    const auto rect = WindowTable::WithWindow(handle, std::optional<RECT>(), [](const Window& found) { return std::optional(found.Rect()); });
+    const auto rect = WindowTable::WithWindow(
+        handle, std::optional<RECT>(), [](const Window& found) { return std::optional(found.Rect()); });
     if (!rect)
         return false;
     const RECT client = AskClientArea(handle, *rect);

@@ -161,7 +161,8 @@ LONG_PTR SetWindowLongPtr(HWND window, int index, LONG_PTR value)
             return *before;
         });
     }
-    const auto before = WindowTable::WithWindow(window, std::optional<LONG_PTR>(), [&](const Window& found) { return Word(found, index); });
+    const auto before = WindowTable::WithWindow(
+        window, std::optional<LONG_PTR>(), [&](const Window& found) { return Word(found, index); });
     if (!before)
         return 0;
     STYLESTRUCT change{static_cast<DWORD>(*before), static_cast<DWORD>(value)};

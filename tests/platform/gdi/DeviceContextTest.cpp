@@ -95,7 +95,8 @@ TEST_F(DeviceContextTest, BrushesAreSolidColoursSystemColoursOrHollow)
         EXPECT_EQ(surface->Copy(all).At(3, 3), PixelOf(c.colour)) << c.brush;
     }
     EXPECT_NE(FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(NULL_BRUSH))), 0);
-    EXPECT_EQ(surface->Copy(all).At(3, 3), PixelOf(GetSysColor(COLOR_BTNHIGHLIGHT))) << "the hollow brush paints nothing";
+    EXPECT_EQ(surface->Copy(all).At(3, 3), PixelOf(GetSysColor(COLOR_BTNHIGHLIGHT)))
+        << "the hollow brush paints nothing";
     EXPECT_EQ(FillRect(dc, &all, nullptr), 0);
     EXPECT_EQ(FillRect(dc, &all, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(99 + 1))), 0) << "no such colour";
     EXPECT_EQ(FillRect(nullptr, &all, GetSysColorBrush(COLOR_BTNFACE)), 0);

@@ -19,8 +19,10 @@ std::uint32_t Channel(std::uint32_t pixel, int shift)
 int ChannelDifference(std::uint32_t first, std::uint32_t second)
 {
     int largest = 0;
-    for (const int shift : {0, 8, 16, 24})
-        largest = std::max(largest, std::abs(static_cast<int>(Channel(first, shift)) - static_cast<int>(Channel(second, shift))));
+    for (const int shift : {0, 8, 16, 24}) {
+        const int difference = static_cast<int>(Channel(first, shift)) - static_cast<int>(Channel(second, shift));
+        largest = std::max(largest, std::abs(difference));
+    }
     return largest;
 }
 
@@ -38,7 +40,8 @@ PixelImage DiffImage(const PixelImage& actual, const PixelImage& expected)
     PixelImage diff(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const bool inBoth = x < actual.Width() && y < actual.Height() && x < expected.Width() && y < expected.Height();
+            const bool inBoth =
+                x < actual.Width() && y < actual.Height() && x < expected.Width() && y < expected.Height();
             if (!inBoth || actual.At(x, y) != expected.At(x, y))
                 diff.At(x, y) = 0xFFFF0000;
         }
@@ -117,8 +120,8 @@ testing::AssertionResult MatchesGolden(const PixelImage& image, const std::files
         return testing::AssertionFailure() << "no golden " << golden << " (VANTOR_UPDATE_GOLDEN=1 writes it)";
     const PixelDifference difference = ComparePixelMaps(image, Premultiplied(*stored), tolerance);
     if (difference.pixels > allowedPixels) {
-        return testing::AssertionFailure() << difference.pixels << " pixels differ from " << golden
-                                           << " by up to " << difference.largest << " (VANTOR_UPDATE_GOLDEN=1 rewrites it)";
+        return testing::AssertionFailure() << difference.pixels << " pixels differ from " << golden << " by up to "
+                                           << difference.largest << " (VANTOR_UPDATE_GOLDEN=1 rewrites it)";
     }
     return testing::AssertionSuccess();
 }

@@ -21,11 +21,13 @@ TEST(PixelRegion, OperationsGiveTheirPixels)
         {"an intersection", [&](PixelRegion& region) { region.Intersect(right); }, {10, 5, 20, 10}, {{10, 5, 20, 10}}},
         {"a difference", [&](PixelRegion& region) { region.Subtract(right); }, {0, 0, 20, 10},
             {{0, 0, 20, 5}, {0, 5, 10, 10}}},
-        {"a difference that takes everything", [&](PixelRegion& region) { region.Subtract(RECT{-5, -5, 50, 50}); }, {}, {}},
+        {"a difference that takes everything", [&](PixelRegion& region) { region.Subtract(RECT{-5, -5, 50, 50}); },
+            {}, {}},
         {"an intersection with nothing", [&](PixelRegion& region) { region.Intersect(RECT{50, 50, 60, 60}); }, {}, {}},
         {"a move", [&](PixelRegion& region) { region.Offset(-3, 4); }, {-3, 4, 17, 14}, {{-3, 4, 17, 14}}},
-        {"a union with an inside-out rectangle", [&](PixelRegion& region) { region.Unite(PixelRegion(RECT{9, 9, 3, 3})); },
-            {0, 0, 20, 10}, {{0, 0, 20, 10}}},
+        {"a union with an inside-out rectangle",
+            [&](PixelRegion& region) { region.Unite(PixelRegion(RECT{9, 9, 3, 3})); }, {0, 0, 20, 10},
+            {{0, 0, 20, 10}}},
     };
     for (const auto& c : cases) {
         PixelRegion region(left);

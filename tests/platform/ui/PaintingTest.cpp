@@ -61,7 +61,8 @@ int CountDifferences(const PixelImage& image, const std::vector<std::uint32_t>& 
         for (int x = 0; x < image.Width(); ++x) {
             const std::uint32_t want = expected[static_cast<std::size_t>(y * image.Width() + x)];
             if (image.At(x, y) != want && ++differences <= 3)
-                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << image.At(x, y) << ", not " << want;
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << image.At(x, y) << ", not "
+                              << want;
         }
     }
     return differences;
@@ -103,10 +104,14 @@ protected:
         return expected;
     }
 
+    static constexpr COLORREF kHighColour = RGB(0xC0, 0, 0);
+    static constexpr COLORREF kLowColour = RGB(0, 0xC0, 0);
+    static constexpr COLORREF kInnerColour = RGB(0, 0, 0xC0);
+
     FilledWindow parentFill{kPaintingParentColour};
-    FilledWindow highFill{RGB(0xC0, 0, 0)};
-    FilledWindow lowFill{RGB(0, 0xC0, 0)};
-    FilledWindow innerFill{RGB(0, 0, 0xC0)};
+    FilledWindow highFill{kHighColour};
+    FilledWindow lowFill{kLowColour};
+    FilledWindow innerFill{kInnerColour};
     HWND parent = nullptr;
     HWND high = nullptr;
     HWND low = nullptr;
@@ -120,7 +125,7 @@ TEST_F(PaintingTreeTest, EveryPixelFollowsTheRectanglesAndTheZOrder)
     const auto image = RenderWindow(parent);
     ASSERT_TRUE(image);
     ASSERT_EQ(image->Width(), kWidth);
-    EXPECT_EQ(CountDifferences(*image, Expected(kPaintingParentColour, RGB(0, 0xC0, 0), RGB(0, 0, 0xC0), RGB(0xC0, 0, 0))), 0);
+    EXPECT_EQ(CountDifferences(*image, Expected(kPaintingParentColour, kLowColour, kInnerColour, kHighColour)), 0);
 
     // Painting the lower child alone must stay out of the higher one, and its child out of both.
     lowFill.SetColour(RGB(0, 0x60, 0));
@@ -128,7 +133,9 @@ TEST_F(PaintingTreeTest, EveryPixelFollowsTheRectanglesAndTheZOrder)
     InvalidateRect(low, nullptr, TRUE);
     InvalidateRect(inner, nullptr, TRUE);
     DrainMessages();
-    EXPECT_EQ(CountDifferences(PixelsOf(parent), Expected(kPaintingParentColour, RGB(0, 0x60, 0), RGB(0, 0, 0x60), RGB(0xC0, 0, 0))), 0);
+    EXPECT_EQ(CountDifferences(PixelsOf(parent),
+                  Expected(kPaintingParentColour, RGB(0, 0x60, 0), RGB(0, 0, 0x60), kHighColour)),
+        0);
 }
 
 TEST_F(PaintingTreeTest, RepaintingTheParentRepaintsTheChildrenUnlessItClipsThem)
@@ -151,7 +158,7 @@ TEST_F(PaintingTreeTest, RepaintingTheParentRepaintsTheChildrenUnlessItClipsThem
         EXPECT_EQ(highFill.Paints() - highPaints, c.childPaints) << c.clipChildren;
         EXPECT_EQ(lowFill.Paints() - lowPaints, c.childPaints) << c.clipChildren;
         EXPECT_EQ(innerFill.Paints() - innerPaints, c.childPaints) << c.clipChildren;
-        EXPECT_EQ(CountDifferences(PixelsOf(parent), Expected(parentColour, RGB(0, 0xC0, 0), RGB(0, 0, 0xC0), RGB(0xC0, 0, 0))), 0)
+        EXPECT_EQ(CountDifferences(PixelsOf(parent), Expected(parentColour, kLowColour, kInnerColour, kHighColour)), 0)
             << c.clipChildren;
     }
 }

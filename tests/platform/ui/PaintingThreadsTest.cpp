@@ -58,7 +58,8 @@ TEST(PaintingThreads, AParentAndAChildOfAnotherThreadRepaintSideBySide)
     for (int y = 0; y < 30; ++y) {
         for (int x = 0; x < 40; ++x) {
             const bool inChild = x >= 10 && x < 30 && y >= 10 && y < 20;
-            const COLORREF colour = inChild ? ChildColourOf(kRepaintsOnEachSide - 1) : ParentColourOf(kRepaintsOnEachSide - 1);
+            const int last = kRepaintsOnEachSide - 1;
+            const COLORREF colour = inChild ? ChildColourOf(last) : ParentColourOf(last);
             wrong += image.At(x, y) != PixelOf(colour);
         }
     }

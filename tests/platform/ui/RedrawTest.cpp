@@ -101,8 +101,9 @@ TEST_F(RedrawTest, RedrawWindowPaintsAtOnceTheWindowsItReaches)
         std::vector<UINT> topSeen;
         std::vector<UINT> insideSeen;
     } cases[] = {
-        {"everything, every window", RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW,
-            true, everything, everything},
+        {"everything, every window",
+            RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW, true, everything,
+            everything},
         {"the windows inside it that it paints over", RDW_INVALIDATE | RDW_UPDATENOW, false, painted, painted},
         {"around the windows inside it", RDW_INVALIDATE | RDW_UPDATENOW, true, painted, nothing},
         {"every window, whatever its style", RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN, true, painted, painted},

@@ -83,8 +83,11 @@ TEST(WindowClass, ClassWordsChangeForEveryWindowOfTheClass)
     description.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNSHADOW + 1));
     description.lpszClassName = L"VantorClassTestWords";
     RegisterClass(&description);
-    const HWND first = CreateWindowEx(0, L"VantorClassTestWords", L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    const HWND second = CreateWindowEx(0, L"VantorClassTestWords", L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    const auto create = [] {
+        return CreateWindowEx(0, L"VantorClassTestWords", L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    };
+    const HWND first = create();
+    const HWND second = create();
     const struct {
         int index;
         ULONG_PTR before;
