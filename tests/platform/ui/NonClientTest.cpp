@@ -13,6 +13,7 @@
 #include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowRendering.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/win/ErrorCodes.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
