@@ -6,7 +6,7 @@
 // threads, with none of the layer's locks held, and reads their placement from the window
 // functions.
 
-#include "platform/ui/PixelImage.h"
+#include "platform/gdi/DrawingSurface.h"
 #include "platform/ui/WindowTypes.h"
 
 #include <memory>
@@ -22,7 +22,10 @@ public:
     // Moved, resized, shown, hidden or put elsewhere in the z-order.
     virtual void TopLevelChanged(HWND window) = 0;
     virtual void TopLevelDestroyed(HWND window) = 0;
-    // What the top-level window and the windows inside it paint into, the size of the window;
-    // null for a window that the back end does not know.
-    virtual std::shared_ptr<PixelImage> Surface(HWND window) = 0;
+    // What the top-level window and the windows inside it paint into, the size of the window; null
+    // for a window that the back end does not know. A window keeps its surface for its life.
+    virtual std::shared_ptr<DrawingSurface> Surface(HWND window) = 0;
+    // A device context that drew into the surface has been released: the area (in the window's
+    // coordinates) is ready to be shown. Called on the thread that drew, with no lock held.
+    virtual void Present(HWND topLevel, const RECT& area) = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "platform/ui/WindowGeometry.h"
 
+#include <utility>
+
 void HeadlessBackEnd::TopLevelCreated(HWND window)
 {
     Fit(window);
@@ -16,13 +18,28 @@ void HeadlessBackEnd::TopLevelDestroyed(HWND window)
 {
     const std::lock_guard guard(m_lock);
     m_surfaces.erase(window);
+    m_presented.erase(window);
 }
 
-std::shared_ptr<PixelImage> HeadlessBackEnd::Surface(HWND window)
+std::shared_ptr<DrawingSurface> HeadlessBackEnd::Surface(HWND window)
 {
     const std::lock_guard guard(m_lock);
     const auto found = m_surfaces.find(window);
     return found == m_surfaces.end() ? nullptr : found->second;
+}
+
+void HeadlessBackEnd::Present(HWND topLevel, const RECT& area)
+{
+    const std::lock_guard guard(m_lock);
+    if (m_surfaces.contains(topLevel))
+        m_presented[topLevel].push_back(area);
+}
+
+std::vector<RECT> HeadlessBackEnd::TakePresented(HWND topLevel)
+{
+    const std::lock_guard guard(m_lock);
+    const auto found = m_presented.find(topLevel);
+    return found == m_presented.end() ? std::vector<RECT>() : std::exchange(found->second, {});
 }
 
 void HeadlessBackEnd::Fit(HWND window)
@@ -32,8 +49,13 @@ void HeadlessBackEnd::Fit(HWND window)
         return;
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
-    const std::lock_guard guard(m_lock);
-    std::shared_ptr<PixelImage>& surface = m_surfaces[window];
-    if (!surface || surface->Width() != width || surface->Height() != height)
-        surface = std::make_shared<PixelImage>(width, height);
+    std::shared_ptr<DrawingSurface> surface;
+    {
+        const std::lock_guard guard(m_lock);
+        std::shared_ptr<DrawingSurface>& kept = m_surfaces[window];
+        if (!kept)
+            kept = std::make_shared<DrawingSurface>(width, height);
+        surface = kept;
+    }
+    surface->Resize(width, height);
 }

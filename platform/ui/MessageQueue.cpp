@@ -4,12 +4,14 @@
 #include "platform/ui/MessageClock.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowTable.h"
 #include "platform/win/ErrorCodes.h"
 
 #include <algorithm>
 #include <chrono>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -147,26 +149,39 @@ bool MessageQueue::Send(std::shared_ptr<SentMessage> message)
     return true;
 }
 
-void MessageQueue::Invalidate(HWND window, const RECT& area)
+void MessageQueue::Invalidate(HWND window, unsigned depth, const PixelRegion& area, EraseRequest erase, bool frame)
 {
     const DispatcherGuard guard = LockDispatcher();
     if (m_ended)
         return;
-    m_paint.Add(window, area);
+    {
+        // A window is forgotten under this lock once it has left the table (the table's lock comes
+        // last), so a request added after that is never made.
+        const auto tableGuard = WindowTable::Lock();
+        if (!WindowTable::Find(tableGuard, window))
+            return;
+    }
+    m_paint.Add(window, depth, area, erase, frame);
     m_newKinds |= QS_PAINT;
     SignalStateChanged(guard);
 }
 
-void MessageQueue::Validate(HWND window, const RECT* area)
+bool MessageQueue::Validate(HWND window, const RECT* area)
 {
     const DispatcherGuard guard = LockDispatcher();
-    m_paint.Remove(window, area);
+    return m_paint.Validate(window, area);
 }
 
-std::optional<RECT> MessageQueue::UpdateArea(HWND window) const
+UpdateState MessageQueue::TakeUpdate(HWND window, bool whole)
 {
     const DispatcherGuard guard = LockDispatcher();
-    return m_paint.Area(window);
+    return m_paint.Take(window, whole);
+}
+
+std::optional<UpdateState> MessageQueue::Update(HWND window) const
+{
+    const DispatcherGuard guard = LockDispatcher();
+    return m_paint.Find(window);
 }
 
 HWND MessageQueue::Focus() const
@@ -311,7 +326,7 @@ void MessageQueue::Forget(HWND window)
     const auto forWindow = [&](const MSG& message) { return message.hwnd == window; };
     std::erase_if(m_posted, forWindow);
     std::erase_if(m_input, forWindow);
-    m_paint.Remove(window, nullptr);
+    m_paint.Validate(window, nullptr);
     m_timers.Forget(window);
     if (m_focus == window)
         m_focus = nullptr;

@@ -9,8 +9,8 @@
 // timers that have come due. Messages sent to the thread are not retrieved but served (by the
 // callers of Wait and TakeSent) before anything else.
 
-#include "platform/ui/Invalidation.h"
 #include "platform/ui/MessageFilter.h"
+#include "platform/ui/PaintRequests.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/win/Waitable.h"
@@ -76,9 +76,11 @@ public:
     bool Post(const MSG& message);
     bool PostInput(const MSG& message);
     bool Send(std::shared_ptr<SentMessage> message);
-    void Invalidate(HWND window, const RECT& area);
-    void Validate(HWND window, const RECT* area);
-    std::optional<RECT> UpdateArea(HWND window) const;
+    // As PaintRequests has them; a window that has gone takes no request.
+    void Invalidate(HWND window, unsigned depth, const PixelRegion& area, EraseRequest erase, bool frame);
+    bool Validate(HWND window, const RECT* area);
+    UpdateState TakeUpdate(HWND window, bool whole);
+    std::optional<UpdateState> Update(HWND window) const;
     HWND Focus() const;
 
     // From the queue's own thread.

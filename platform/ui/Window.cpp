@@ -2,18 +2,21 @@
 
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Rectangles.h"
+#include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowStyles.h"
 
 #include <algorithm>
 
-Window::Window(WNDPROC procedure, std::shared_ptr<MessageQueue> queue, DWORD style, DWORD exStyle, UINT_PTR id,
-    const RECT& rect)
+Window::Window(std::shared_ptr<WindowClass> windowClass, WNDPROC procedure, std::shared_ptr<MessageQueue> queue,
+    DWORD style, DWORD exStyle, UINT_PTR id, const RECT& rect)
     : m_queue(std::move(queue))
+    , m_class(std::move(windowClass))
     , m_procedure(procedure)
     , m_style(style)
     , m_exStyle(exStyle)
     , m_id(id)
     , m_rect(rect)
+    , m_clientArea{0, 0, rect.right - rect.left, rect.bottom - rect.top}
 {
 }
 
@@ -39,6 +42,14 @@ bool Window::IsDescendantOf(const Window& ancestor) const
     return false;
 }
 
+unsigned Window::Depth() const
+{
+    unsigned depth = 0;
+    for (const Window* window = this; !window->IsTopLevel() && window->m_parent; window = window->m_parent)
+        ++depth;
+    return depth;
+}
+
 void Window::AttachChild(Window& child, std::size_t position)
 {
     child.m_parent = this;
@@ -57,31 +68,67 @@ std::size_t Window::ZPosition() const
     return static_cast<std::size_t>(std::ranges::find(siblings, this) - siblings.begin());
 }
 
+void Window::SetClientArea(const RECT& area)
+{
+    const LONG width = m_rect.right - m_rect.left;
+    const LONG height = m_rect.bottom - m_rect.top;
+    m_clientArea.left = std::clamp(area.left, LONG{0}, width);
+    m_clientArea.top = std::clamp(area.top, LONG{0}, height);
+    m_clientArea.right = std::clamp(area.right, m_clientArea.left, width);
+    m_clientArea.bottom = std::clamp(area.bottom, m_clientArea.top, height);
+}
+
 RECT Window::ClientRect() const
 {
-    return RECT{0, 0, m_rect.right - m_rect.left, m_rect.bottom - m_rect.top};
+    return RECT{0, 0, m_clientArea.right - m_clientArea.left, m_clientArea.bottom - m_clientArea.top};
+}
+
+POINT Window::WindowOrigin() const
+{
+    if (!m_parent)
+        return POINT{};
+    const POINT parent = m_parent->ClientOrigin();
+    return POINT{parent.x + m_rect.left, parent.y + m_rect.top};
 }
 
 POINT Window::ClientOrigin() const
 {
-    POINT origin;
-    for (const Window* window = this; window->m_parent; window = window->m_parent) {
-        origin.x += window->m_rect.left;
-        origin.y += window->m_rect.top;
-    }
-    return origin;
+    const POINT origin = WindowOrigin();
+    return POINT{origin.x + m_clientArea.left, origin.y + m_clientArea.top};
 }
 
 RECT Window::ScreenRect() const
 {
-    const POINT origin = ClientOrigin();
+    const POINT origin = WindowOrigin();
     return RECT{origin.x, origin.y, origin.x + m_rect.right - m_rect.left, origin.y + m_rect.bottom - m_rect.top};
+}
+
+RECT Window::ScreenClientRect() const
+{
+    RECT rect = m_clientArea;
+    const POINT origin = WindowOrigin();
+    OffsetRect(&rect, origin.x, origin.y);
+    return rect;
 }
 
 bool Window::IsShown() const
 {
-    for (const Window* window = this; window->m_parent; window = window->m_parent) {
+    return (Root().m_style & WS_VISIBLE) && IsShownInRoot();
+}
+
+bool Window::IsShownInRoot() const
+{
+    for (const Window* window = this; window->m_parent && !window->IsTopLevel(); window = window->m_parent) {
         if ((window->m_style & WS_VISIBLE) == 0)
+            return false;
+    }
+    return true;
+}
+
+bool Window::IsDrawn() const
+{
+    for (const Window* window = this; window->m_parent; window = window->m_parent) {
+        if (window->m_redrawOff)
             return false;
     }
     return true;
@@ -92,7 +139,12 @@ const Window* Window::DeepestAt(POINT point) const
     for (const Window* child : m_children) {
         const RECT& rect = child->m_rect;
         if ((child->m_style & WS_VISIBLE) && child->IsEnabled() && PtInRect(&rect, point)) {
-            const Window* const inside = child->DeepestAt(POINT{point.x - rect.left, point.y - rect.top});
+            // Windows inside the child show only in its client area.
+            const RECT& client = child->m_clientArea;
+            const POINT inChild{point.x - rect.left, point.y - rect.top};
+            const Window* const inside = PtInRect(&client, inChild)
+                ? child->DeepestAt(POINT{inChild.x - client.left, inChild.y - client.top})
+                : nullptr;
             return inside ? inside : child;
         }
     }

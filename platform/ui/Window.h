@@ -14,12 +14,14 @@
 #include <vector>
 
 class MessageQueue;
+class WindowClass;
 
 class Window : public std::enable_shared_from_this<Window> {
 public:
     // rect: in the client coordinates of the parent (screen coordinates for a top-level window).
-    Window(WNDPROC procedure, std::shared_ptr<MessageQueue> queue, DWORD style, DWORD exStyle, UINT_PTR id,
-        const RECT& rect);
+    // The client area starts as the whole window.
+    Window(std::shared_ptr<WindowClass> windowClass, WNDPROC procedure, std::shared_ptr<MessageQueue> queue,
+        DWORD style, DWORD exStyle, UINT_PTR id, const RECT& rect);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
@@ -27,6 +29,8 @@ public:
     const std::shared_ptr<MessageQueue>& Queue() const { return m_queue; }
     // The thread that created the window and runs its procedure.
     DWORD ThreadId() const;
+    // Null for the desktop.
+    const std::shared_ptr<WindowClass>& Class() const { return m_class; }
 
     WNDPROC Procedure() const { return m_procedure; }
     void SetProcedure(WNDPROC procedure) { m_procedure = procedure; }
@@ -51,6 +55,8 @@ public:
     // The top-level window that holds this one: itself when it is one.
     const Window& Root() const;
     bool IsDescendantOf(const Window& ancestor) const;
+    // The windows it is inside, below the desktop: 0 for a top-level window.
+    unsigned Depth() const;
     // Position 0 is the top of the z-order; a position past the end is the bottom.
     void AttachChild(Window& child, std::size_t position);
     void DetachChild(Window& child);
@@ -58,12 +64,27 @@ public:
 
     const RECT& Rect() const { return m_rect; }
     void SetRect(const RECT& rect) { m_rect = rect; }
-    // The client area covers the whole window: frames and captions are drawn by the back end.
+    // The client area in window coordinates (from the window's top-left corner), as WM_NCCALCSIZE
+    // answered it; kept inside the window.
+    const RECT& ClientArea() const { return m_clientArea; }
+    void SetClientArea(const RECT& area);
+    // The client area in client coordinates: from (0, 0).
     RECT ClientRect() const;
+    // The window's top-left corner and its client area's, on the screen.
+    POINT WindowOrigin() const;
     POINT ClientOrigin() const;
     RECT ScreenRect() const;
+    RECT ScreenClientRect() const;
     // Visible itself and inside visible windows.
     bool IsShown() const;
+    // Visible itself and inside visible windows up to its top-level window, whose own visibility is
+    // the back end's: whether it has pixels in its top-level window's image.
+    bool IsShownInRoot() const;
+    // WM_SETREDRAW turns a window's drawing off and on; a window draws when neither it nor a window
+    // it is inside has drawing off.
+    void SetRedraw(bool on) { m_redrawOff = !on; }
+    bool IsRedrawOff() const { return m_redrawOff; }
+    bool IsDrawn() const;
     // The deepest window inside this one, visible and enabled, under the point (in this window's
     // client coordinates); the topmost where windows overlap.
     const Window* DeepestAt(POINT point) const;
@@ -81,6 +102,7 @@ private:
 
     HWND m_handle = nullptr;
     const std::shared_ptr<MessageQueue> m_queue;
+    const std::shared_ptr<WindowClass> m_class;
     WNDPROC m_procedure;
     DWORD m_style;
     DWORD m_exStyle;
@@ -91,6 +113,8 @@ private:
     const Window* m_owner = nullptr;
     std::vector<Window*> m_children;
     RECT m_rect;
+    RECT m_clientArea;
+    bool m_redrawOff = false;
     std::map<std::wstring, HANDLE, NoCaseLess> m_properties;
     bool m_destroying = false;
 };

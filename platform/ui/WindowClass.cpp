@@ -1,17 +1,19 @@
 #include "platform/ui/WindowClass.h"
 
 #include "platform/ui/AtomTable.h"
+#include "platform/ui/WindowTable.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/NoCaseLess.h"
 
 #include <map>
 #include <mutex>
+#include <utility>
 
 namespace {
 
 struct Classes {
     std::mutex lock;
-    std::map<std::wstring, std::shared_ptr<const WindowClass>, NoCaseLess> byName;
+    std::map<std::wstring, std::shared_ptr<WindowClass>, NoCaseLess> byName;
 };
 
 // Never destroyed: windows of threads that outlive main still name their classes.
@@ -21,17 +23,38 @@ Classes& TheClasses()
     return *classes;
 }
 
+ULONG_PTR WordOfHandle(const void* handle)
+{
+    return reinterpret_cast<ULONG_PTR>(handle);
+}
+
+template <class Handle>
+Handle ClassHandle(ULONG_PTR value)
+{
+    return reinterpret_cast<Handle>(value);
+}
+
+std::shared_ptr<WindowClass> ClassOf(HWND window)
+{
+    return WindowTable::WithWindow(
+        window, std::shared_ptr<WindowClass>(), [](const Window& found) { return found.Class(); });
+}
+
 }  // namespace
 
-WindowClass::WindowClass(const WNDCLASS& description)
+WindowClass::WindowClass(const WNDCLASSEX& description)
     : m_name(description.lpszClassName)
     , m_style(description.style)
     , m_procedure(description.lpfnWndProc)
     , m_instance(description.hInstance)
+    , m_icon(description.hIcon)
+    , m_cursor(WordOfHandle(description.hCursor))
+    , m_background(WordOfHandle(description.hbrBackground))
+    , m_smallIcon(WordOfHandle(description.hIconSm))
 {
 }
 
-std::shared_ptr<const WindowClass> WindowClass::Find(LPCTSTR name)
+std::shared_ptr<WindowClass> WindowClass::Find(LPCTSTR name)
 {
     if (!name)
         return nullptr;
@@ -41,14 +64,68 @@ std::shared_ptr<const WindowClass> WindowClass::Find(LPCTSTR name)
     return found == classes.byName.end() ? nullptr : found->second;
 }
 
-WNDCLASS WindowClass::Description(LPCTSTR name) const
+WNDCLASSEX WindowClass::Description(LPCTSTR name) const
 {
-    return WNDCLASS{m_style, m_procedure, m_instance, name};
+    WNDCLASSEX description;
+    description.style = m_style;
+    description.lpfnWndProc = m_procedure;
+    description.hInstance = m_instance;
+    description.hIcon = m_icon;
+    description.hCursor = ClassHandle<HCURSOR>(m_cursor.load());
+    description.hbrBackground = Background();
+    description.lpszClassName = name;
+    description.hIconSm = ClassHandle<HICON>(m_smallIcon.load());
+    return description;
+}
+
+std::optional<ULONG_PTR> WindowClass::Word(int index) const
+{
+    const auto* const word = Changeable(index);
+    return word ? std::optional(word->load()) : std::nullopt;
+}
+
+std::optional<ULONG_PTR> WindowClass::SetWord(int index, ULONG_PTR value)
+{
+    auto* const word = Changeable(index);
+    return word ? std::optional(word->exchange(value)) : std::nullopt;
+}
+
+const std::atomic<ULONG_PTR>* WindowClass::Changeable(int index) const
+{
+    switch (index) {
+    case GCLP_HBRBACKGROUND: return &m_background;
+    case GCLP_HCURSOR: return &m_cursor;
+    case GCLP_HICONSM: return &m_smallIcon;
+    default: return nullptr;
+    }
+}
+
+std::atomic<ULONG_PTR>* WindowClass::Changeable(int index)
+{
+    return const_cast<std::atomic<ULONG_PTR>*>(std::as_const(*this).Changeable(index));
 }
 
 ATOM RegisterClass(const WNDCLASS* description)
 {
-    if (!description || !description->lpfnWndProc || !description->lpszClassName || !*description->lpszClassName) {
+    if (!description) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    WNDCLASSEX extended;
+    extended.style = description->style;
+    extended.lpfnWndProc = description->lpfnWndProc;
+    extended.hInstance = description->hInstance;
+    extended.hIcon = description->hIcon;
+    extended.hCursor = description->hCursor;
+    extended.hbrBackground = description->hbrBackground;
+    extended.lpszClassName = description->lpszClassName;
+    return RegisterClassEx(&extended);
+}
+
+ATOM RegisterClassEx(const WNDCLASSEX* description)
+{
+    if (!description || description->cbSize != sizeof(WNDCLASSEX) || !description->lpfnWndProc
+        || !description->lpszClassName || !*description->lpszClassName) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
@@ -59,14 +136,33 @@ ATOM RegisterClass(const WNDCLASS* description)
         return 0;
     Classes& classes = TheClasses();
     const std::lock_guard guard(classes.lock);
-    if (!classes.byName.emplace(name, std::make_shared<const WindowClass>(*description)).second) {
+    if (!classes.byName.emplace(name, std::make_shared<WindowClass>(*description)).second) {
         SetLastError(ERROR_CLASS_ALREADY_EXISTS);
         return 0;
     }
     return atom;
 }
 
-BOOL GetClassInfo(HINSTANCE /*instance*/, LPCTSTR className, WNDCLASS* description)
+BOOL GetClassInfo(HINSTANCE instance, LPCTSTR className, WNDCLASS* description)
+{
+    if (!description) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    WNDCLASSEX extended;
+    if (!GetClassInfoEx(instance, className, &extended))
+        return FALSE;
+    description->style = extended.style;
+    description->lpfnWndProc = extended.lpfnWndProc;
+    description->hInstance = extended.hInstance;
+    description->hIcon = extended.hIcon;
+    description->hCursor = extended.hCursor;
+    description->hbrBackground = extended.hbrBackground;
+    description->lpszClassName = extended.lpszClassName;
+    return TRUE;
+}
+
+BOOL GetClassInfoEx(HINSTANCE /*instance*/, LPCTSTR className, WNDCLASSEX* description)
 {
     if (!description) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -79,4 +175,36 @@ BOOL GetClassInfo(HINSTANCE /*instance*/, LPCTSTR className, WNDCLASS* descripti
     }
     *description = windowClass->Description(className);
     return TRUE;
+}
+
+ULONG_PTR GetClassLongPtr(HWND window, int index)
+{
+    const auto windowClass = ClassOf(window);
+    if (!windowClass)
+        return 0;
+    const auto word = windowClass->Word(index);
+    if (!word)
+        SetLastError(ERROR_INVALID_INDEX);
+    return word.value_or(0);
+}
+
+ULONG_PTR SetClassLongPtr(HWND window, int index, LONG_PTR value)
+{
+    const auto windowClass = ClassOf(window);
+    if (!windowClass)
+        return 0;
+    const auto before = windowClass->SetWord(index, static_cast<ULONG_PTR>(value));
+    if (!before)
+        SetLastError(ERROR_INVALID_INDEX);
+    return before.value_or(0);
+}
+
+DWORD GetClassLong(HWND window, int index)
+{
+    return static_cast<DWORD>(GetClassLongPtr(window, index));
+}
+
+DWORD SetClassLong(HWND window, int index, LONG value)
+{
+    return static_cast<DWORD>(SetClassLongPtr(window, index, value));
 }

@@ -1,10 +1,12 @@
 #include "platform/ui/WindowGeometry.h"
 
 #include "platform/ui/BackEnd.h"
-#include "platform/ui/Invalidation.h"
+#include "platform/ui/NonClientArea.h"
 #include "platform/ui/Rectangles.h"
+#include "platform/ui/RepaintTree.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowLifetime.h"
+#include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTable.h"
@@ -15,8 +17,15 @@
 
 namespace {
 
-constexpr UINT kKnownFlags =
-    SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_HIDEWINDOW;
+constexpr UINT kKnownFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE
+                             | SWP_FRAMECHANGED | SWP_SHOWWINDOW | SWP_HIDEWINDOW;
+
+// Where a placement takes the window from and to, before anything changes.
+struct Proposal {
+    RECT before;
+    RECT after;
+    RECT clientBefore;  // in window coordinates
+};
 
 // What a placement changed.
 struct Placement {
@@ -26,10 +35,36 @@ struct Placement {
     bool shown = false;
     bool hidden = false;
     bool topLevel = false;
+    bool repaintAcross = false;  // CS_HREDRAW
+    bool repaintDown = false;    // CS_VREDRAW
     HWND parent = nullptr;
     RECT before;
     RECT after;
+    RECT clientBefore;
+    RECT clientAfter;
 };
+
+LONG Width(const RECT& rect)
+{
+    return rect.right - rect.left;
+}
+
+LONG Height(const RECT& rect)
+{
+    return rect.bottom - rect.top;
+}
+
+RECT Moved(const RECT& before, const WINDOWPOS& position)
+{
+    RECT after = before;
+    if ((position.flags & SWP_NOMOVE) == 0)
+        OffsetRect(&after, position.x - after.left, position.y - after.top);
+    if ((position.flags & SWP_NOSIZE) == 0) {
+        after.right = after.left + std::max(position.cx, 0);
+        after.bottom = after.top + std::max(position.cy, 0);
+    }
+    return after;
+}
 
 // The z-order position that the window goes to, among its siblings once it has left them.
 std::optional<std::size_t> ZTarget(const WindowTable::Guard& guard, const Window& window, HWND insertAfter)
@@ -47,15 +82,15 @@ std::optional<std::size_t> ZTarget(const WindowTable::Guard& guard, const Window
     return window.ZPosition() < position ? position : position + 1;
 }
 
-std::optional<Placement> Place(HWND handle, const WINDOWPOS& position)
+// Nothing, with the last error set, for a window that has gone or a z-order place that is not one.
+std::optional<Window*> FindPlaced(const WindowTable::Guard& guard, HWND handle, const WINDOWPOS& position,
+    std::optional<std::size_t>& z)
 {
-    const auto guard = WindowTable::Lock();
     Window* const window = WindowTable::Find(guard, handle);
     if (!window) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return std::nullopt;
     }
-    std::optional<std::size_t> z;
     if ((position.flags & SWP_NOZORDER) == 0) {
         z = ZTarget(guard, *window, position.hwndInsertAfter);
         if (!z) {
@@ -64,19 +99,39 @@ std::optional<Placement> Place(HWND handle, const WINDOWPOS& position)
         }
         z = std::min(*z, window->Parent()->Children().size() - 1);
     }
+    return window;
+}
+
+std::optional<Proposal> Propose(HWND handle, const WINDOWPOS& position)
+{
+    const auto guard = WindowTable::Lock();
+    std::optional<std::size_t> z;
+    const auto window = FindPlaced(guard, handle, position, z);
+    if (!window)
+        return std::nullopt;
+    const RECT& before = (*window)->Rect();
+    return Proposal{before, Moved(before, position), (*window)->ClientArea()};
+}
+
+std::optional<Placement> Place(HWND handle, const WINDOWPOS& position, const RECT& after,
+    const std::optional<RECT>& client)
+{
+    const auto guard = WindowTable::Lock();
+    std::optional<std::size_t> z;
+    const auto found = FindPlaced(guard, handle, position, z);
+    if (!found)
+        return std::nullopt;
+    Window* const window = *found;
     Placement placement;
     placement.before = window->Rect();
-    RECT& after = placement.after = placement.before;
-    if ((position.flags & SWP_NOMOVE) == 0)
-        OffsetRect(&after, position.x - after.left, position.y - after.top);
-    if ((position.flags & SWP_NOSIZE) == 0) {
-        after.right = after.left + std::max(position.cx, 0);
-        after.bottom = after.top + std::max(position.cy, 0);
-    }
+    placement.after = after;
+    placement.clientBefore = window->ClientArea();
     placement.moved = after.left != placement.before.left || after.top != placement.before.top;
-    placement.sized = after.right - after.left != placement.before.right - placement.before.left
-                      || after.bottom - after.top != placement.before.bottom - placement.before.top;
+    placement.sized = Width(after) != Width(placement.before) || Height(after) != Height(placement.before);
     window->SetRect(after);
+    if (client)
+        window->SetClientArea(*client);
+    placement.clientAfter = window->ClientArea();
     if (z && *z != window->ZPosition()) {
         Window& parent = *window->Parent();
         parent.DetachChild(*window);
@@ -92,9 +147,52 @@ std::optional<Placement> Place(HWND handle, const WINDOWPOS& position)
     placement.shown = visible && !wasVisible;
     placement.hidden = wasVisible && !visible;
     placement.topLevel = window->IsTopLevel();
-    if (!placement.topLevel && window->Parent()->IsShown())
+    if (!placement.topLevel)
         placement.parent = window->Parent()->Handle();
+    const UINT classStyle = window->Class()->Style();
+    placement.repaintAcross = (classStyle & CS_HREDRAW) && Width(after) != Width(placement.before);
+    placement.repaintDown = (classStyle & CS_VREDRAW) && Height(after) != Height(placement.before);
     return placement;
+}
+
+RECT ClientRectOf(const RECT& area)
+{
+    return RECT{0, 0, Width(area), Height(area)};
+}
+
+// What placing the window left to be painted again.
+void InvalidatePlaced(HWND window, const Placement& placement, bool frameChanged)
+{
+    if (placement.hidden) {
+        if (placement.parent)
+            InvalidateInParent(placement.parent, PixelRegion(placement.before));
+        return;
+    }
+    TreeInvalidation how;
+    how.erase = EraseRequest::Set;
+    how.frame = true;
+    how.allChildren = true;
+    const bool clientShifted = placement.clientAfter.left != placement.clientBefore.left
+                               || placement.clientAfter.top != placement.clientBefore.top;
+    if (placement.shown || frameChanged || clientShifted || (placement.moved && !placement.topLevel)
+        || placement.repaintAcross || placement.repaintDown) {
+        InvalidateTree(window, nullptr, how);
+    } else if (placement.sized) {
+        PixelRegion exposed(ClientRectOf(placement.clientAfter));
+        exposed.Subtract(ClientRectOf(placement.clientBefore));
+        InvalidateTree(window, &exposed, how);
+    }
+    if (!placement.parent)
+        return;
+    if (placement.moved) {
+        InvalidateInParent(placement.parent, PixelRegion(placement.before));
+    } else if (placement.sized) {
+        PixelRegion left(placement.before);
+        left.Subtract(placement.after);
+        InvalidateInParent(placement.parent, left);
+    }
+    if (placement.restacked)
+        InvalidateInParent(placement.parent, PixelRegion(placement.after));
 }
 
 // Stores what read gives of the window.
@@ -151,31 +249,62 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
     }
     WINDOWPOS position{window, insertAfter, x, y, cx, cy, flags};
     SendMessage(window, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&position));
-    const auto placement = Place(window, position);
+    const auto proposal = Propose(window, position);
+    if (!proposal)
+        return FALSE;
+    const bool frameChanged = (position.flags & SWP_FRAMECHANGED) != 0;
+    std::optional<RECT> client;
+    if (frameChanged || Width(proposal->after) != Width(proposal->before)
+        || Height(proposal->after) != Height(proposal->before))
+        client = AskClientArea(window, proposal->before, proposal->after, proposal->clientBefore, position);
+    const auto placement = Place(window, position, proposal->after, client);
     if (!placement)
         return FALSE;
 
-    position.x = placement->after.left;
-    position.y = placement->after.top;
-    position.cx = placement->after.right - placement->after.left;
-    position.cy = placement->after.bottom - placement->after.top;
-    position.flags |= (placement->moved ? 0 : SWP_NOMOVE) | (placement->sized ? 0 : SWP_NOSIZE);
-    SendMessage(window, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&position));
-
     const bool changed = placement->moved || placement->sized || placement->shown || placement->hidden;
-    if ((flags & SWP_NOREDRAW) == 0 && changed) {
-        InvalidateRect(window, nullptr, TRUE);
-        if (placement->parent)
-            InvalidateRect(placement->parent, &placement->before, TRUE);
-    }
     if (placement->topLevel && (changed || placement->restacked))
         BackEnd::Current().TopLevelChanged(window);
+    if ((flags & SWP_NOREDRAW) == 0)
+        InvalidatePlaced(window, *placement, frameChanged);
+
+    const RECT& clientBefore = placement->clientBefore;
+    const RECT& clientAfter = placement->clientAfter;
+    const bool clientMoved =
+        placement->moved || clientAfter.left != clientBefore.left || clientAfter.top != clientBefore.top;
+    const bool clientSized = Width(clientAfter) != Width(clientBefore) || Height(clientAfter) != Height(clientBefore);
+    position.x = placement->after.left;
+    position.y = placement->after.top;
+    position.cx = Width(placement->after);
+    position.cy = Height(placement->after);
+    position.flags = (position.flags & ~(SWP_NOMOVE | SWP_NOSIZE)) | (clientMoved ? 0 : SWP_NOMOVE)
+                     | (clientSized ? 0 : SWP_NOSIZE);
+    SendMessage(window, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&position));
     return TRUE;
 }
 
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint)
 {
     return SetWindowPos(window, HWND_TOP, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
+}
+
+std::optional<RECT> ClientPlacement(HWND window)
+{
+    return WindowTable::WithWindow(window, std::optional<RECT>(), [](const Window& found) {
+        RECT client = found.ClientArea();
+        OffsetRect(&client, found.Rect().left, found.Rect().top);
+        return std::optional(client);
+    });
+}
+
+void SendClientSize(HWND window, const RECT& client)
+{
+    SendMessage(window, WM_SIZE, SIZE_RESTORED,
+        MAKELPARAM(static_cast<WORD>(Width(client)), static_cast<WORD>(Height(client))));
+}
+
+void SendClientMove(HWND window, const RECT& client)
+{
+    SendMessage(window, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(client.left), static_cast<WORD>(client.top)));
 }
 
 HWND WindowFromPoint(POINT point)

@@ -1,14 +1,20 @@
 #pragma once
 // Where windows are: a child window's rectangle is in the client coordinates of its parent, a
-// top-level window's in screen coordinates. The client area covers the whole window; frames and
-// captions belong to the back end.
+// top-level window's in screen coordinates. The client area is what the window's procedure made
+// of its rectangle (NonClientArea.h).
 //
-// SetWindowPos sends WM_WINDOWPOSCHANGING, whose record the window may change, places the window,
-// then sends WM_WINDOWPOSCHANGED with SWP_NOMOVE and SWP_NOSIZE set for what did not change;
-// DefWindowProc turns that into WM_MOVE and WM_SIZE. A window that moved, changed size or was
-// shown is painted again, and so is the part of the parent that it uncovered.
+// SetWindowPos sends WM_WINDOWPOSCHANGING, whose record the window may change, then
+// WM_NCCALCSIZE when the size changes or SWP_FRAMECHANGED asks for it, places the window, then
+// sends WM_WINDOWPOSCHANGED with SWP_NOMOVE and SWP_NOSIZE set for what did not change of the
+// client area; DefWindowProc turns that into WM_MOVE and WM_SIZE. Unless SWP_NOREDRAW says so, a
+// window that was shown, moved inside its parent or whose frame changed is invalidated whole, frame
+// included; one that changed size only in the part of its client area that is new, unless its
+// class has CS_HREDRAW or CS_VREDRAW for the change; and the part of the parent that it left, or
+// went over in the z-order, is invalidated with the windows inside the parent under it.
 
 #include "platform/ui/WindowTypes.h"
+
+#include <optional>
 
 struct WINDOWPOS {
     HWND hwnd = nullptr;
@@ -26,6 +32,7 @@ inline constexpr UINT SWP_NOZORDER = 0x0004;
 inline constexpr UINT SWP_NOREDRAW = 0x0008;
 // Activation belongs to the back end; the flag is accepted and changes nothing here.
 inline constexpr UINT SWP_NOACTIVATE = 0x0010;
+inline constexpr UINT SWP_FRAMECHANGED = 0x0020;
 inline constexpr UINT SWP_SHOWWINDOW = 0x0040;
 inline constexpr UINT SWP_HIDEWINDOW = 0x0080;
 
@@ -42,6 +49,13 @@ BOOL ScreenToClient(HWND window, LPPOINT point);
 // below is not a sibling; negative sizes count as 0.
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
+
+// The client area in the parent's client coordinates (screen coordinates for a top-level window);
+// nothing for a window that has gone.
+std::optional<RECT> ClientPlacement(HWND window);
+// WM_SIZE and WM_MOVE of the client area.
+void SendClientSize(HWND window, const RECT& client);
+void SendClientMove(HWND window, const RECT& client);
 
 // The deepest shown and enabled window under the point (screen coordinates), the topmost where
 // windows overlap; null when there is none.

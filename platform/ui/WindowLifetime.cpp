@@ -1,11 +1,13 @@
 #include "platform/ui/WindowLifetime.h"
 
 #include "platform/ui/BackEnd.h"
-#include "platform/ui/Invalidation.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/NonClientArea.h"
+#include "platform/ui/RepaintTree.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/ThreadQueue.h"
 #include "platform/ui/WindowClass.h"
+#include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
@@ -90,6 +92,20 @@ void MarkTree(Window& window, std::vector<HWND>& handles)
         MarkTree(*child, handles);
 }
 
+// WM_NCCALCSIZE of the new window; false when it has gone meanwhile.
+bool SetUpClientArea(HWND handle)
+{
+    const auto rect = WindowTable::WithWindow(
+        handle, std::optional<RECT>(), [](const Window& found) { return std::optional(found.Rect()); });
+    if (!rect)
+        return false;
+    const RECT client = AskClientArea(handle, *rect);
+    return WindowTable::WithWindow(handle, false, [&](Window& found) {
+        found.SetClientArea(client);
+        return true;
+    });
+}
+
 void FindWindowsOfThread(Window& parent, DWORD threadId, std::vector<Window*>& found)
 {
     for (Window* child : parent.Children()) {
@@ -136,8 +152,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     }
     width = std::max(width, 0);
     height = std::max(height, 0);
-    const auto window = std::make_shared<Window>(windowClass->Procedure(), CurrentThreadQueue(), style & ~WS_VISIBLE,
-        exStyle, reinterpret_cast<UINT_PTR>(menu), RECT{x, y, x + width, y + height});
+    const auto window = std::make_shared<Window>(windowClass, windowClass->Procedure(), CurrentThreadQueue(),
+        style & ~WS_VISIBLE, exStyle, reinterpret_cast<UINT_PTR>(menu), RECT{x, y, x + width, y + height});
     {
         const auto guard = WindowTable::Lock();
         if (!Attach(guard, *window, parent, child))
@@ -150,15 +166,16 @@ HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     CREATESTRUCT creation{parameter, instance, menu, parent, height, width, y, x, static_cast<LONG>(style), windowName,
         className, exStyle};
     const auto creationParameter = reinterpret_cast<LPARAM>(&creation);
-    if (!SendMessage(handle, WM_NCCREATE, 0, creationParameter) || SendMessage(handle, WM_CREATE, 0, creationParameter) == -1) {
+    if (!SendMessage(handle, WM_NCCREATE, 0, creationParameter) || !SetUpClientArea(handle)
+        || SendMessage(handle, WM_CREATE, 0, creationParameter) == -1) {
         DestroyWindow(handle);
         return nullptr;
     }
     // The placement as it is now: the window may have moved itself while it was created.
-    const RECT placed = WindowTable::WithWindow(handle, RECT{}, [](const Window& found) { return found.Rect(); });
-    SendMessage(handle, WM_SIZE, SIZE_RESTORED,
-        MAKELPARAM(static_cast<WORD>(placed.right - placed.left), static_cast<WORD>(placed.bottom - placed.top)));
-    SendMessage(handle, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(placed.left), static_cast<WORD>(placed.top)));
+    if (const auto client = ClientPlacement(handle)) {
+        SendClientSize(handle, *client);
+        SendClientMove(handle, *client);
+    }
     if (style & WS_VISIBLE)
         ShowWindow(handle, SW_SHOW);
     return IsWindow(handle) ? handle : nullptr;
@@ -199,7 +216,7 @@ BOOL DestroyWindow(HWND window)
         SendMessage(each, WM_DESTROY, 0, 0);
     EndTree(window);
     if (parent)
-        InvalidateRect(parent, &uncovered, TRUE);
+        InvalidateInParent(parent, PixelRegion(uncovered));
     return TRUE;
 }
 

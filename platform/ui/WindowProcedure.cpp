@@ -1,6 +1,8 @@
 #include "platform/ui/WindowProcedure.h"
 
-#include "platform/ui/Invalidation.h"
+#include "platform/ui/NonClientArea.h"
+#include "platform/ui/Painting.h"
+#include "platform/ui/Redraw.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
@@ -35,12 +37,21 @@ LRESULT CopyText(HWND window, std::size_t capacity, LPTSTR buffer)
 
 LRESULT ReportPlacement(HWND window, const WINDOWPOS* position)
 {
-    if (!position)
+    const auto client = ClientPlacement(window);
+    if (!position || !client)
         return 0;
     if ((position->flags & SWP_NOMOVE) == 0)
-        SendMessage(window, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(position->x), static_cast<WORD>(position->y)));
+        SendClientMove(window, *client);
     if ((position->flags & SWP_NOSIZE) == 0)
-        SendMessage(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(static_cast<WORD>(position->cx), static_cast<WORD>(position->cy)));
+        SendClientSize(window, *client);
+    return 0;
+}
+
+LRESULT PaintNothing(HWND window)
+{
+    PAINTSTRUCT paint;
+    if (BeginPaint(window, &paint))
+        EndPaint(window, &paint);
     return 0;
 }
 
@@ -55,6 +66,11 @@ std::optional<LONG_PTR> Word(const Window& window, int index)
     case GWLP_USERDATA: return window.UserData();
     default: return std::nullopt;
     }
+}
+
+bool IsStyleWord(int index)
+{
+    return index == GWL_STYLE || index == GWL_EXSTYLE;
 }
 
 void SetWord(Window& window, int index, LONG_PTR value)
@@ -88,7 +104,19 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return WindowTable::WithWindow(
             window, LRESULT(0), [](const Window& found) { return static_cast<LRESULT>(found.Text().size()); });
     case WM_PAINT:
-        ValidateRect(window, nullptr);
+        return PaintNothing(window);
+    case WM_ERASEBKGND:
+        return EraseWithClassBrush(window, reinterpret_cast<HDC>(wParam));
+    case WM_NCCALCSIZE:
+        return CalcSizeByDefault(window, wParam, lParam);
+    case WM_NCPAINT:
+        PaintFrameByDefault(window);
+        return 0;
+    case WM_NCACTIVATE:
+        PaintFrame(window);
+        return TRUE;
+    case WM_SETREDRAW:
+        SetRedrawByDefault(window, wParam != FALSE);
         return 0;
     case WM_WINDOWPOSCHANGED:
         return ReportPlacement(window, reinterpret_cast<const WINDOWPOS*>(lParam));
@@ -122,15 +150,31 @@ LONG_PTR SetWindowLongPtr(HWND window, int index, LONG_PTR value)
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    return WindowTable::WithWindow(window, LONG_PTR(0), [&](Window& found) {
-        const auto before = Word(found, index);
-        if (!before) {
-            SetLastError(ERROR_INVALID_INDEX);
-            return LONG_PTR(0);
-        }
-        SetWord(found, index, value);
-        return *before;
+    if (!IsStyleWord(index)) {
+        return WindowTable::WithWindow(window, LONG_PTR(0), [&](Window& found) {
+            const auto before = Word(found, index);
+            if (!before) {
+                SetLastError(ERROR_INVALID_INDEX);
+                return LONG_PTR(0);
+            }
+            SetWord(found, index, value);
+            return *before;
+        });
+    }
+    const auto before = WindowTable::WithWindow(
+        window, std::optional<LONG_PTR>(), [&](const Window& found) { return Word(found, index); });
+    if (!before)
+        return 0;
+    STYLESTRUCT change{static_cast<DWORD>(*before), static_cast<DWORD>(value)};
+    const auto which = static_cast<WPARAM>(index);
+    SendMessage(window, WM_STYLECHANGING, which, reinterpret_cast<LPARAM>(&change));
+    const bool changed = WindowTable::WithWindow(window, false, [&](Window& found) {
+        SetWord(found, index, change.styleNew);
+        return true;
     });
+    if (changed)
+        SendMessage(window, WM_STYLECHANGED, which, reinterpret_cast<LPARAM>(&change));
+    return changed ? *before : 0;
 }
 
 LRESULT CallWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -13,16 +13,29 @@ inline constexpr int GWL_STYLE = -16;
 inline constexpr int GWL_EXSTYLE = -20;
 inline constexpr int GWLP_USERDATA = -21;
 
+// What WM_STYLECHANGING and WM_STYLECHANGED carry (wParam: GWL_STYLE or GWL_EXSTYLE); a
+// WM_STYLECHANGING handler may change the new style.
+struct STYLESTRUCT {
+    DWORD styleOld = 0;
+    DWORD styleNew = 0;
+};
+
 // WM_NCCREATE takes the window text from the creation record; WM_CLOSE destroys the window;
-// WM_SETTEXT, WM_GETTEXT and WM_GETTEXTLENGTH keep the text; WM_PAINT validates the window;
-// WM_WINDOWPOSCHANGED sends WM_MOVE and WM_SIZE for what changed. Everything else gives 0.
+// WM_SETTEXT, WM_GETTEXT and WM_GETTEXTLENGTH keep the text; WM_PAINT paints nothing between
+// BeginPaint and EndPaint; WM_ERASEBKGND fills with the class's brush; WM_NCCALCSIZE and WM_NCPAINT
+// make and paint the frame that the styles ask for (NonClientArea.h); WM_NCACTIVATE paints the
+// frame again and answers TRUE; WM_SETREDRAW turns drawing off and on (Redraw.h);
+// WM_WINDOWPOSCHANGED sends WM_MOVE and WM_SIZE for what changed of the client area. Everything
+// else gives 0.
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // 0 with ERROR_INVALID_INDEX for an index other than those above.
 LONG_PTR GetWindowLongPtr(HWND window, int index);
 // Returns the value before, or 0 with the last error set; a null procedure is refused
-// (ERROR_INVALID_PARAMETER). Any thread may subclass any window of the process.
+// (ERROR_INVALID_PARAMETER). Any thread may subclass any window of the process. A style changes
+// between WM_STYLECHANGING and WM_STYLECHANGED; the frame follows only on
+// SetWindowPos(SWP_FRAMECHANGED).
 LONG_PTR SetWindowLongPtr(HWND window, int index, LONG_PTR value);
 
 // Runs the window's procedure on the calling thread, as it is when the call begins; 0 with

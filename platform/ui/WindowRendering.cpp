@@ -1,38 +1,22 @@
 #include "platform/ui/WindowRendering.h"
 
 #include "platform/ui/BackEnd.h"
-#include "platform/ui/Invalidation.h"
-#include "platform/ui/MessageQueue.h"
 #include "platform/ui/Rectangles.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/RepaintTree.h"
 #include "platform/ui/WindowTable.h"
-
-#include <memory>
-#include <vector>
-
-namespace {
-
-struct Part {
-    HWND window;
-    std::shared_ptr<MessageQueue> queue;
-    RECT client;
-};
-
-void CollectPaintOrder(const Window& window, std::vector<Part>& parts)
-{
-    parts.push_back(Part{window.Handle(), window.Queue(), window.ClientRect()});
-    const auto& children = window.Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if ((*child)->Style() & WS_VISIBLE)
-            CollectPaintOrder(**child, parts);
-    }
-}
-
-}  // namespace
 
 std::optional<PixelImage> RenderWindow(HWND window)
 {
-    std::vector<Part> parts;
+    TreeInvalidation how;
+    how.erase = EraseRequest::Set;
+    how.frame = true;
+    how.allChildren = true;
+    how.hidden = true;
+    const auto windows = InvalidateTree(window, nullptr, how);
+    if (!windows)
+        return std::nullopt;
+    UpdateTree(*windows, false, true);
+
     HWND root = nullptr;
     RECT area;
     {
@@ -42,17 +26,12 @@ std::optional<PixelImage> RenderWindow(HWND window)
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return std::nullopt;
         }
-        CollectPaintOrder(*found, parts);
         const Window& topLevel = found->Root();
         root = topLevel.Handle();
         area = found->ScreenRect();
-        const POINT origin = topLevel.ClientOrigin();
+        const POINT origin = topLevel.WindowOrigin();
         OffsetRect(&area, -origin.x, -origin.y);
     }
-    for (const Part& part : parts)
-        part.queue->Invalidate(part.window, part.client);
-    for (const Part& part : parts)
-        UpdateWindow(part.window);
     const auto surface = BackEnd::Current().Surface(root);
     if (!surface) {
         SetLastError(ERROR_NOT_SUPPORTED);

@@ -1,15 +1,15 @@
 #pragma once
 // Painting a window now and reading back its pixels: how tests and headless runs look at windows.
 
-#include "platform/ui/PixelImage.h"
+#include "platform/gdi/PixelImage.h"
 #include "platform/ui/WindowTypes.h"
 
 #include <optional>
 
-// Invalidates the window and the windows inside it that have WS_VISIBLE (whether or not the window
-// itself is shown), paints them at once with WM_PAINT, parents before children and lower siblings
-// before higher ones, and returns the window's part of its top-level window's surface. Windows of
-// other threads are painted by their threads, the call waiting for each. Nothing, with the last
-// error set, for a window that has gone or that the back end keeps no pixels for
-// (ERROR_NOT_SUPPORTED).
+// Invalidates the window, frame and background included, and every window inside it that has
+// WS_VISIBLE, whether or not the window itself is shown, and paints them at once as
+// RedrawWindow(RDW_UPDATENOW) does: parents before children, lower siblings before higher ones.
+// Returns the window's part of its top-level window's surface. Windows of other threads are
+// painted by their threads, the call waiting for each. Nothing, with the last error set, for a
+// window that has gone or that the back end keeps no pixels for (ERROR_NOT_SUPPORTED).
 std::optional<PixelImage> RenderWindow(HWND window);

@@ -1,13 +1,10 @@
 #pragma once
-// The process's windows: the table behind window handles, the desktop at the root of the window
-// tree, and the window that has the mouse captured. One lock guards all of it and every window's
-// record. It is a leaf: nothing else is locked while it is held, and no window procedure runs.
-//
-// A handle's value is the index of its slot in the low 16 bits and the slot's generation in the
-// high ones, kept below 2^31 so that it survives a round trip through a signed 32-bit field. A
-// closed slot's generation moves on, and free slots are reused oldest first, so a stale handle is
-// refused instead of reaching the window made after it.
+// The process's windows: the table behind window handles (HandleSlots.h), the desktop at the root of
+// the window tree, the window that has the mouse captured and the one whose updates are locked. One
+// lock guards all of it and every window's record. It is a leaf: nothing else is locked while it is
+// held, and no window procedure runs.
 
+#include "platform/gdi/PixelRegion.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/win/ErrorCodes.h"
@@ -18,6 +15,13 @@
 class WindowTable {
 public:
     using Guard = std::unique_lock<std::mutex>;
+
+    // LockWindowUpdate's window, and what it and the windows inside it would have painted since, in
+    // screen coordinates.
+    struct UpdateLock {
+        const Window* window = nullptr;
+        PixelRegion held;
+    };
 
     static Guard Lock();
 
@@ -33,6 +37,8 @@ public:
     static Window& Desktop(const Guard& guard);
     static Window* Capture(const Guard& guard);
     static void SetCapture(const Guard& guard, Window* window);
+    // Lifted when its window goes.
+    static UpdateLock& LockedUpdate(const Guard& guard);
 
     // Runs action(window) under the lock and returns its result; a stale handle gives failure with
     // ERROR_INVALID_WINDOW_HANDLE.

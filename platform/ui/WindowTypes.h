@@ -10,6 +10,10 @@ using HWND = HWND__*;
 // Menus are a handle kind of their own; a child window's creation passes its control id in one.
 struct HMENU__;
 using HMENU = HMENU__*;
+// Icons and cursors are one handle kind; window classes keep them for the layers that draw them.
+struct HICON__;
+using HICON = HICON__*;
+using HCURSOR = HICON;
 
 using WNDPROC = LRESULT (*)(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -1,8 +1,13 @@
 #include "tests/platform/ui/UiTestSupport.h"
 
+#include "platform/gdi/Brush.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/GdiHandleTable.h"
 #include "platform/ui/MessagePump.h"
+#include "platform/ui/Painting.h"
 #include "platform/ui/PostMessage.h"
 #include "platform/ui/SendMessage.h"
+#include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
@@ -11,13 +16,18 @@
 #include "platform/win/KernelObject.h"
 #include "platform/win/Thread.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <future>
+#include <map>
 
 namespace {
 
 constexpr wchar_t kScriptedClass[] = L"VantorScriptedWindow";
 constexpr UINT kRunWork = WM_APP + 1;
+// Far more than any test paints one window in one go.
+constexpr int kMostPaintsInADrain = 1000;
 
 void RegisterScriptedClass(WNDPROC procedure)
 {
@@ -37,10 +47,10 @@ ScriptedWindow::ScriptedWindow(Handler handler)
 {
 }
 
-HWND ScriptedWindow::Create(HWND parent, DWORD style, RECT rect, UINT_PTR id)
+HWND ScriptedWindow::Create(HWND parent, DWORD style, RECT rect, UINT_PTR id, DWORD exStyle)
 {
     RegisterScriptedClass(&ScriptedWindow::Procedure);
-    return CreateWindowEx(0, kScriptedClass, L"", style, rect.left, rect.top, rect.right - rect.left,
+    return CreateWindowEx(exStyle, kScriptedClass, L"", style, rect.left, rect.top, rect.right - rect.left,
         rect.bottom - rect.top, parent, reinterpret_cast<HMENU>(id), nullptr, this);
 }
 
@@ -81,6 +91,35 @@ LRESULT ScriptedWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPAR
             return *answer;
     }
     return DefWindowProc(window, message, wParam, lParam);
+}
+
+FilledWindow::FilledWindow(COLORREF colour, ScriptedWindow::Handler first)
+    : m_colour(colour)
+    , m_script([this, first = std::move(first)](
+                   HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+        if (first) {
+            if (const auto answer = first(window, message, wParam, lParam))
+                return answer;
+        }
+        if (message != WM_PAINT)
+            return std::nullopt;
+        ++m_paints;
+        PAINTSTRUCT paint;
+        const HDC dc = BeginPaint(window, &paint);
+        RECT client;
+        GetClientRect(window, &client);
+        const HBRUSH brush = CreateSolidBrush(m_colour);
+        FillRect(dc, &client, brush);
+        DeleteObject(brush);
+        EndPaint(window, &paint);
+        return 0;
+    })
+{
+}
+
+HWND FilledWindow::Create(HWND parent, DWORD style, RECT rect)
+{
+    return m_script.Create(parent, style, rect);
 }
 
 UiThread::UiThread()
@@ -185,9 +224,15 @@ bool Eventually(const std::function<bool()>& condition)
 std::vector<UINT> DrainMessages(HWND window)
 {
     std::vector<UINT> taken;
+    std::map<HWND, int> paints;
     MSG message;
     while (PeekMessage(&message, window, 0, 0, PM_REMOVE)) {
         taken.push_back(message.message);
+        if (message.message == WM_PAINT && ++paints[message.hwnd] > kMostPaintsInADrain) {
+            ADD_FAILURE() << "window " << message.hwnd << " is asked to paint again and again: its WM_PAINT neither "
+                          << "paints nor validates";
+            break;
+        }
         if (message.message != WM_QUIT)
             DispatchMessage(&message);
     }

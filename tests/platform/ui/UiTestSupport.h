@@ -7,6 +7,7 @@
 #include "platform/ui/WindowTypes.h"
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <mutex>
@@ -34,7 +35,8 @@ public:
     explicit ScriptedWindow(Handler handler = {});
 
     // Made on the calling thread; a child window when the style has WS_CHILD.
-    HWND Create(HWND parent = nullptr, DWORD style = 0, RECT rect = RECT{0, 0, 100, 100}, UINT_PTR id = 0);
+    HWND Create(HWND parent = nullptr, DWORD style = 0, RECT rect = RECT{0, 0, 100, 100}, UINT_PTR id = 0,
+        DWORD exStyle = 0);
 
     // The messages seen so far, in order; only those listed when a list is given.
     std::vector<UINT> Seen(std::initializer_list<UINT> only = {}) const;
@@ -46,6 +48,33 @@ private:
     const Handler m_handler;
     mutable std::mutex m_lock;
     std::vector<UINT> m_seen;
+};
+
+// The opaque pixel that a fill with the colour leaves.
+constexpr std::uint32_t PixelOf(COLORREF colour)
+{
+    return 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(colour)) << 16)
+           | (static_cast<std::uint32_t>(GetGValue(colour)) << 8) | GetBValue(colour);
+}
+
+// A scripted window that answers WM_PAINT by filling its client area with its colour between
+// BeginPaint and EndPaint, and counts its paints. The colour may change from any thread. Every
+// message goes to the handler given first; what it does not answer, and is not WM_PAINT, goes to
+// DefWindowProc.
+class FilledWindow {
+public:
+    explicit FilledWindow(COLORREF colour, ScriptedWindow::Handler first = {});
+
+    HWND Create(HWND parent, DWORD style, RECT rect);
+    void SetColour(COLORREF colour) { m_colour = colour; }
+    int Paints() const { return m_paints; }
+    const ScriptedWindow& Script() const { return m_script; }
+    void ClearSeen() { m_script.ClearSeen(); }
+
+private:
+    std::atomic<COLORREF> m_colour;
+    std::atomic<int> m_paints = 0;
+    ScriptedWindow m_script;
 };
 
 // A thread that makes a helper window and runs a message loop until WM_QUIT.
@@ -109,5 +138,7 @@ private:
 // True once the condition holds; false when it has not within a few seconds.
 bool Eventually(const std::function<bool()>& condition);
 
-// Takes every message waiting for the calling thread and returns their numbers in order.
+// Takes every message waiting for the calling thread, until none is left, and returns their numbers
+// in order. A window that is asked to paint again and again, its procedure neither painting nor
+// validating, fails the test, named, instead of keeping the loop going.
 std::vector<UINT> DrainMessages(HWND window = nullptr);

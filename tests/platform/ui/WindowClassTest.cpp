@@ -1,5 +1,7 @@
+#include "platform/gdi/SystemColors.h"
 #include "platform/ui/AtomTable.h"
 #include "platform/ui/WindowClass.h"
+#include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowProcedure.h"
 #include "platform/win/ErrorCodes.h"
 
@@ -38,6 +40,77 @@ TEST(WindowClass, AClassIsRegisteredOnceAndDescribedBack)
     EXPECT_EQ(found.lpszClassName, asked);
     EXPECT_FALSE(GetClassInfo(nullptr, L"VantorClassTestMissing", &found));
     EXPECT_EQ(GetLastError(), ERROR_CLASS_DOES_NOT_EXIST);
+}
+
+TEST(WindowClass, TheExtendedFormKeepsTheCursorIconsAndBrush)
+{
+    const auto cursor = reinterpret_cast<HCURSOR>(0x10001);
+    const auto icon = reinterpret_cast<HICON>(0x10002);
+    const auto smallIcon = reinterpret_cast<HICON>(0x10003);
+    const auto face = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
+    WNDCLASSEX description;
+    description.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS | CS_DROPSHADOW;
+    description.lpfnWndProc = &Plain;
+    description.hIcon = icon;
+    description.hCursor = cursor;
+    description.hbrBackground = face;
+    description.lpszClassName = L"VantorClassTestExtended";
+    description.hIconSm = smallIcon;
+    ASSERT_NE(RegisterClassEx(&description), 0);
+
+    WNDCLASSEX found;
+    ASSERT_TRUE(GetClassInfoEx(nullptr, L"VantorClassTestExtended", &found));
+    EXPECT_EQ(found.style, description.style) << "kept as given";
+    EXPECT_EQ(found.hIcon, icon);
+    EXPECT_EQ(found.hCursor, cursor);
+    EXPECT_EQ(found.hbrBackground, face);
+    EXPECT_EQ(found.hIconSm, smallIcon);
+    WNDCLASS plain;
+    ASSERT_TRUE(GetClassInfo(nullptr, L"VantorClassTestExtended", &plain));
+    EXPECT_EQ(plain.hbrBackground, face) << "the short form tells the brush too";
+
+    description.lpszClassName = L"VantorClassTestWrongSize";
+    description.cbSize = sizeof(WNDCLASS);
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_EQ(RegisterClassEx(&description), 0);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+}
+
+TEST(WindowClass, ClassWordsChangeForEveryWindowOfTheClass)
+{
+    WNDCLASS description;
+    description.lpfnWndProc = &Plain;
+    description.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNSHADOW + 1));
+    description.lpszClassName = L"VantorClassTestWords";
+    RegisterClass(&description);
+    const auto create = [] {
+        return CreateWindowEx(0, L"VantorClassTestWords", L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    };
+    const HWND first = create();
+    const HWND second = create();
+    const struct {
+        int index;
+        ULONG_PTR before;
+        ULONG_PTR after;
+    } cases[] = {
+        {GCLP_HBRBACKGROUND, COLOR_BTNSHADOW + 1, 0x20004},
+        {GCLP_HCURSOR, 0, 0x20005},
+        {GCLP_HICONSM, 0, 0x20006},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SetClassLongPtr(first, c.index, static_cast<LONG_PTR>(c.after)), c.before) << c.index;
+        EXPECT_EQ(GetClassLongPtr(second, c.index), c.after) << c.index;
+        EXPECT_EQ(SetClassLong(second, c.index, static_cast<LONG>(c.before)), static_cast<DWORD>(c.after)) << c.index;
+        EXPECT_EQ(GetClassLong(first, c.index), static_cast<DWORD>(c.before)) << c.index;
+    }
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_EQ(GetClassLongPtr(first, -99), 0u);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_INDEX);
+    DestroyWindow(first);
+    DestroyWindow(second);
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_EQ(SetClassLongPtr(first, GCLP_HCURSOR, 1), 0u);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
 }
 
 TEST(WindowClass, IncompleteClassesAreRefused)

@@ -70,7 +70,7 @@ TEST(WindowLifetime, CreationAndDestructionSendTheirMessagesInOrder)
     ScriptedWindow innerScript(note('i'));
     ScriptedWindow secondScript(note('2'));
     const HWND parent = parentScript.Create(nullptr, 0, RECT{10, 20, 110, 220});
-    EXPECT_EQ(parentScript.Seen(), (std::vector<UINT>{WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE}));
+    EXPECT_EQ(parentScript.Seen(), (std::vector<UINT>{WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE}));
     const HWND first = firstScript.Create(parent, WS_CHILD);
     const HWND inner = innerScript.Create(first, WS_CHILD);
     secondScript.Create(parent, WS_CHILD);
@@ -87,8 +87,8 @@ TEST(WindowLifetime, AVisibleWindowIsShownAfterItsCreation)
 {
     ScriptedWindow script;
     const HWND window = script.Create(nullptr, WS_VISIBLE);
-    EXPECT_EQ(script.Seen(), (std::vector<UINT>{WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW,
-                                 WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED}));
+    EXPECT_EQ(script.Seen(), (std::vector<UINT>{WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE,
+                                 WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED}));
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_TRUE(GetUpdateRect(window, nullptr, FALSE)) << "a shown window is painted";
     DestroyWindow(window);
@@ -118,7 +118,7 @@ TEST(WindowLifetime, AWindowMayRefuseItsCreation)
         std::vector<UINT> seen;
     } cases[] = {
         {WM_NCCREATE, FALSE, {WM_NCCREATE, WM_DESTROY, WM_NCDESTROY}},
-        {WM_CREATE, -1, {WM_NCCREATE, WM_CREATE, WM_DESTROY, WM_NCDESTROY}},
+        {WM_CREATE, -1, {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_DESTROY, WM_NCDESTROY}},
     };
     for (const auto& c : cases) {
         ScriptedWindow script([&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {

@@ -1,6 +1,6 @@
 #pragma once
-// A picture of 32-bit pixels, 0xAARRGGBB with the colour premultiplied by alpha, rows top down:
-// what a window paints into, and what a test or a headless run gets back.
+// A picture of 32-bit pixels, 0xAARRGGBB with the colour premultiplied by alpha, rows top down and
+// no gap between them: what a window paints into, and what a test or a headless run gets back.
 
 #include "platform/win/BaseTypes.h"
 
@@ -18,6 +18,9 @@ public:
     // The point must lie inside the image.
     std::uint32_t& At(int x, int y) { return m_pixels[Offset(x, y)]; }
     std::uint32_t At(int x, int y) const { return m_pixels[Offset(x, y)]; }
+    // The first pixel of the top row, for the libraries that draw into the image or read it.
+    std::uint32_t* Data() { return m_pixels.data(); }
+    const std::uint32_t* Data() const { return m_pixels.data(); }
 
     // The part of the image under the rectangle, as an image of the rectangle's size; pixels
     // outside this image stay transparent black.

@@ -1,4 +1,4 @@
-#include "platform/ui/PixelImage.h"
+#include "platform/gdi/PixelImage.h"
 
 #include "platform/ui/Rectangles.h"
 

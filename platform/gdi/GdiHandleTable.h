@@ -1,0 +1,28 @@
+#pragma once
+// The process's GDI objects behind their handles, made like window handles (HandleSlots.h). Any
+// thread may look any handle up; an object looked up stays whole while it is used, even when
+// another thread deletes its handle meanwhile.
+
+#include "platform/gdi/GdiObject.h"
+#include "platform/gdi/GdiTypes.h"
+
+#include <memory>
+
+class GdiHandleTable {
+public:
+    // Null with ERROR_NOT_ENOUGH_MEMORY when every slot is taken.
+    static HGDIOBJ Open(std::shared_ptr<GdiObject> object);
+    // The object of a handle that is open now and of the kind asked for, or null.
+    template <class Object>
+    static std::shared_ptr<Object> Find(HGDIOBJ handle)
+    {
+        return std::dynamic_pointer_cast<Object>(FindAny(handle));
+    }
+    static std::shared_ptr<GdiObject> FindAny(HGDIOBJ handle);
+    // Takes the object out of the table; null when the handle is not open.
+    static std::shared_ptr<GdiObject> Close(HGDIOBJ handle);
+};
+
+// TRUE for a stock object, which stays; FALSE with ERROR_INVALID_HANDLE for a handle that is not
+// open, and for a device context, which goes with ReleaseDC or EndPaint.
+BOOL DeleteObject(HGDIOBJ object);

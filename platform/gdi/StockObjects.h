@@ -1,0 +1,12 @@
+#pragma once
+// The stock objects: made once for the process and never deleted.
+
+#include "platform/gdi/GdiTypes.h"
+
+inline constexpr int WHITE_BRUSH = 0;
+inline constexpr int BLACK_BRUSH = 4;
+inline constexpr int NULL_BRUSH = 5;
+inline constexpr int HOLLOW_BRUSH = NULL_BRUSH;
+
+// Null for an index that names none of them.
+HGDIOBJ GetStockObject(int index);

@@ -1,0 +1,17 @@
+#pragma once
+// The sizes of the parts of window frames, at 96 dots per inch: the layer's own values, which the
+// default non-client area (NonClientArea.h) reads from the same table.
+
+#include "platform/win/BaseTypes.h"
+
+inline constexpr int SM_CYCAPTION = 4;
+inline constexpr int SM_CXBORDER = 5;
+inline constexpr int SM_CYBORDER = 6;
+inline constexpr int SM_CXFRAME = 32;
+inline constexpr int SM_CYFRAME = 33;
+inline constexpr int SM_CXEDGE = 45;
+inline constexpr int SM_CYEDGE = 46;
+inline constexpr int SM_CYSMCAPTION = 51;
+
+// 0 for another index.
+int GetSystemMetrics(int index);
