@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <iterator>
 #include <utility>
 
@@ -79,35 +80,6 @@ char32_t AnsiCharacter(BYTE byte)
     return byte >= 0x80 && byte <= 0x9F ? kAnsiHigh[byte - 0x80] : byte;
 }
 
-// The leading one bits of a UTF-8 lead byte: 0 for ASCII, 1 for a continuation byte.
-int LeadingOnes(BYTE byte)
-{
-    int count = 0;
-    while (count < 8 && (byte & (0x80 >> count)) != 0)
-        ++count;
-    return count;
-}
-
-class ViewSource final : public TextByteSource {
-public:
-    explicit ViewSource(std::string_view bytes)
-        : m_bytes(bytes)
-    {
-    }
-
-    std::optional<BYTE> PeekByte() override
-    {
-        if (m_next == m_bytes.size())
-            return std::nullopt;
-        return static_cast<BYTE>(m_bytes[m_next]);
-    }
-    void SkipByte() override { ++m_next; }
-
-private:
-    std::string_view m_bytes;
-    std::size_t m_next = 0;
-};
-
 }  // namespace
 
 std::string_view ByteOrderMark(int encoding)
@@ -148,70 +120,98 @@ std::string EncodeText(const CString& text, int encoding)
 
 CString DecodeText(std::string_view bytes, int encoding)
 {
-    ViewSource source(bytes);
-    TextDecoder decoder(encoding);
-    CString text;
-    while (const auto ch = decoder.Next(source))
-        text += *ch;
-    return text;
+    std::wstring text;
+    TextDecoder(encoding).Decode(bytes, true, text);
+    return CString(text.data(), static_cast<int>(text.size()));
 }
 
-std::optional<wchar_t> TextDecoder::Next(TextByteSource& source)
+std::size_t TextDecoder::Decode(std::string_view bytes, bool last, std::wstring& text)
 {
-    const auto unit = m_pending ? std::exchange(m_pending, std::nullopt) : NextUnit(source);
-    if (!unit)
-        return std::nullopt;
-    if (IsLowSurrogate(*unit))
-        return static_cast<wchar_t>(kReplacement);
-    if (!IsHighSurrogate(*unit))
-        return static_cast<wchar_t>(*unit);
-    const auto low = NextUnit(source);
-    if (!low || !IsLowSurrogate(*low)) {
-        m_pending = low;
-        return static_cast<wchar_t>(kReplacement);
-    }
-    return static_cast<wchar_t>(0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00));
-}
-
-std::optional<char32_t> TextDecoder::NextUnit(TextByteSource& source)
-{
-    const auto first = source.PeekByte();
-    if (!first)
-        return std::nullopt;
-    source.SkipByte();
+    // A piece makes at most a character a byte, and one more for a high surrogate left from the last.
+    const std::size_t start = text.size();
+    text.resize(start + bytes.size() + 1);
+    const auto* const begin = reinterpret_cast<const BYTE*>(bytes.data());
+    const BYTE* const end = begin + bytes.size();
+    wchar_t* out = text.data() + start;
+    const BYTE* in = begin;
     switch (m_encoding) {
     case textEncodingUtf16BigEndian:
-    case textEncodingUtf16LittleEndian: {
-        const auto second = source.PeekByte();
-        if (!second)
-            return kReplacement;  // half a unit at the end
-        source.SkipByte();
-        return m_encoding == textEncodingUtf16BigEndian ? (char32_t{*first} << 8) | *second : (char32_t{*second} << 8) | *first;
-    }
+    case textEncodingUtf16LittleEndian:
+        in = DecodeUtf16(in, end, last, out);
+        break;
     case textEncodingUtf8:
-        return NextUtf8Unit(*first, source);
+        in = DecodeUtf8(in, end, last, out);
+        break;
     default:
-        return AnsiCharacter(*first);
+        // No byte of the code page reads as half a pair.
+        out = std::transform(in, end, out, [](BYTE byte) { return static_cast<wchar_t>(AnsiCharacter(byte)); });
+        in = end;
+        break;
     }
+    if (last && m_high != 0) {
+        m_high = 0;
+        *out++ = static_cast<wchar_t>(kReplacement);
+    }
+    text.resize(static_cast<std::size_t>(out - text.data()));
+    return static_cast<std::size_t>(in - begin);
 }
 
-char32_t TextDecoder::NextUtf8Unit(BYTE lead, TextByteSource& source)
+const BYTE* TextDecoder::DecodeUtf8(const BYTE* in, const BYTE* end, bool last, wchar_t*& out)
 {
-    const int length = LeadingOnes(lead);
-    if (length == 0)
-        return lead;
-    if (length == 1 || length > 4)
-        return kReplacement;
-    char32_t code = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
+    while (in != end) {
+        if (m_high == 0) {
+            while (in != end && *in < 0x80)
+                *out++ = static_cast<wchar_t>(*in++);
+            if (in == end)
+                break;
+        }
+        const BYTE lead = *in;
+        const int length = std::countl_one(lead);
+        if (length == 0 || length == 1 || length > 4) {
+            PutUnit(length == 0 ? lead : kReplacement, out);
+            ++in;
+            continue;
+        }
+        if (!last && end - in < length)
+            break;
+        char32_t code = lead & (0x7F >> length);
+        const BYTE* next = in + 1;
         // A byte that continues nothing is left for the next character: a line end stays a line end.
-        const auto next = source.PeekByte();
-        if (!next || LeadingOnes(*next) != 1)
-            return kReplacement;
-        source.SkipByte();
-        code = (code << 6) | (*next & 0x3F);
+        for (; next != in + length && next != end && (*next & 0xC0) == 0x80; ++next)
+            code = (code << 6) | (*next & 0x3F);
+        const bool whole = next == in + length;
+        in = next;
+        if (!whole || (length == 4 && (code < 0x10000 || code > kLastCodePoint)))
+            code = kReplacement;
+        PutUnit(code, out);
     }
-    if (length == 4 && (code < 0x10000 || code > kLastCodePoint))
-        return kReplacement;
-    return code;
+    return in;
+}
+
+const BYTE* TextDecoder::DecodeUtf16(const BYTE* in, const BYTE* end, bool last, wchar_t*& out)
+{
+    const bool bigEndian = m_encoding == textEncodingUtf16BigEndian;
+    for (; end - in >= 2; in += 2)
+        PutUnit(bigEndian ? (char32_t{in[0]} << 8) | in[1] : (char32_t{in[1]} << 8) | in[0], out);
+    if (last && in != end) {
+        PutUnit(kReplacement, out);  // half a unit at the end
+        ++in;
+    }
+    return in;
+}
+
+void TextDecoder::PutUnit(char32_t unit, wchar_t*& out)
+{
+    if (m_high != 0) {
+        const char32_t high = std::exchange(m_high, 0);
+        if (IsLowSurrogate(unit)) {
+            *out++ = static_cast<wchar_t>(0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00));
+            return;
+        }
+        *out++ = static_cast<wchar_t>(kReplacement);
+    }
+    if (IsHighSurrogate(unit))
+        m_high = unit;
+    else
+        *out++ = static_cast<wchar_t>(IsLowSurrogate(unit) ? kReplacement : unit);
 }

@@ -12,6 +12,9 @@
 
 namespace {
 
+// A whole text is read in larger pieces than its lines: all of the file is read anyway.
+constexpr UINT kWholeTextPieceSize = 64 * 1024;
+
 struct DetectedEncoding {
     int encoding = textEncodingAnsi;
     UINT markLength = 0;
@@ -229,43 +232,40 @@ void CDataTextFileRead::Open(CFile* file, int encoding, int lineEnds)
 void CDataTextFileRead::Start(int encoding, int lineEnds)
 {
     m_lineEnds = lineEnds;
-    m_pushedBack.reset();
     m_lineEnded = false;
     m_atEnd = false;
-    m_position = 0;
-    m_count = m_file->Read(m_buffer.data(), kBufferSize);
-    const std::string_view start(reinterpret_cast<const char*>(m_buffer.data()), m_count);
+    m_characters.clear();
+    m_charactersUsed = 0;
+    m_byteCount = m_file->Read(m_bytes.data(), kBufferSize);
+    const std::string_view start(reinterpret_cast<const char*>(m_bytes.data()), m_byteCount);
     const DetectedEncoding detected = DetectEncoding(start, m_file->GetFileName());
-    m_position = detected.markLength;
+    m_bytesUsed = detected.markLength;
     m_encoding = encoding == textEncodingDetect ? detected.encoding : encoding;
     m_decoder = TextDecoder(m_encoding);
 }
 
-std::optional<BYTE> CDataTextFileRead::PeekByte()
+bool CDataTextFileRead::FillCharacters(UINT pieceSize)
 {
-    if (m_position == m_count) {
-        if (m_atEnd || !IsOpen())
-            return std::nullopt;
-        m_position = 0;
-        m_count = m_file->Read(m_buffer.data(), kBufferSize);
-        if (m_count == 0) {
-            m_atEnd = true;
-            return std::nullopt;
-        }
+    m_characters.clear();
+    m_charactersUsed = 0;
+    for (;;) {
+        const std::string_view undecoded(reinterpret_cast<const char*>(m_bytes.data()) + m_bytesUsed,
+                                         m_byteCount - m_bytesUsed);
+        m_bytesUsed += m_decoder.Decode(undecoded, m_atEnd, m_characters);
+        if (!m_characters.empty())
+            return true;
+        if (m_atEnd)
+            return false;
+        // The bytes of a character that the last piece cut go before the next piece.
+        std::copy(m_bytes.begin() + m_bytesUsed, m_bytes.begin() + m_byteCount, m_bytes.begin());
+        m_byteCount -= m_bytesUsed;
+        m_bytesUsed = 0;
+        if (m_bytes.size() < m_byteCount + pieceSize)
+            m_bytes.resize(m_byteCount + pieceSize);
+        const UINT read = m_file->Read(m_bytes.data() + m_byteCount, pieceSize);
+        m_byteCount += read;
+        m_atEnd = read == 0;
     }
-    return m_buffer[m_position];
-}
-
-void CDataTextFileRead::SkipByte()
-{
-    ++m_position;
-}
-
-std::optional<wchar_t> CDataTextFileRead::ReadChar()
-{
-    if (m_pushedBack)
-        return std::exchange(m_pushedBack, std::nullopt);
-    return m_decoder.Next(*this);
 }
 
 bool CDataTextFileRead::IsLineEnd(wchar_t ch) const
@@ -280,51 +280,66 @@ bool CDataTextFileRead::IsLineEnd(wchar_t ch) const
     }
 }
 
-bool CDataTextFileRead::ReadLineInto(std::wstring& text)
+bool CDataTextFileRead::ReadLineInto(std::wstring& text, UINT pieceSize)
 {
     if (!IsOpen())
         return false;
-    auto ch = ReadChar();
-    if (!ch)
+    if (m_charactersUsed == m_characters.size() && !FillCharacters(pieceSize))
         return false;
-    for (; ch; ch = ReadChar()) {
-        if (!IsLineEnd(*ch)) {
-            text += *ch;
-            continue;
+    for (;;) {
+        const auto begin = m_characters.cbegin() + static_cast<std::ptrdiff_t>(m_charactersUsed);
+        const auto lineEnd = std::find_if(begin, m_characters.cend(), [this](wchar_t ch) { return IsLineEnd(ch); });
+        text.append(begin, lineEnd);
+        m_charactersUsed = static_cast<std::size_t>(lineEnd - m_characters.cbegin());
+        if (lineEnd == m_characters.cend()) {
+            if (FillCharacters(pieceSize))
+                continue;
+            m_lineEnded = false;
+            return true;
         }
+        const wchar_t ch = *lineEnd;
+        ++m_charactersUsed;
         // CR LF ends one line where both end lines.
-        if (*ch == L'\r' && IsLineEnd(L'\n')) {
-            m_pushedBack = ReadChar();
-            if (m_pushedBack == L'\n')
-                m_pushedBack.reset();
-        }
+        if (ch == L'\r' && IsLineEnd(L'\n') &&
+            (m_charactersUsed < m_characters.size() || FillCharacters(pieceSize)) &&
+            m_characters[m_charactersUsed] == L'\n')
+            ++m_charactersUsed;
         m_lineEnded = true;
         return true;
     }
-    m_lineEnded = false;
-    return true;
 }
 
 bool CDataTextFileRead::ReadLine(CString& line)
 {
     std::wstring text;
-    const bool read = ReadLineInto(text);
+    const bool read = ReadLineInto(text, kBufferSize);
     line = CString(text.data(), static_cast<int>(text.size()));
     return read;
 }
 
 bool CDataTextFileRead::ReadAll(CString& text, const CString& separator)
 {
+    std::wstring all;
+    if (!ReadAll(all, std::wstring_view(separator, separator.GetLength())))
+        return false;
+    text = CString(all.data(), static_cast<int>(all.size()));
+    return true;
+}
+
+bool CDataTextFileRead::ReadAll(std::wstring& text, std::wstring_view separator)
+{
     if (!IsOpen())
         return false;
-    const ULONGLONG bytes = m_file->GetLength();
+    // Room for the whole rest at once: at most a character a byte (and one left from a cut pair), each
+    // of which a separator may replace. Of the room only what is written is touched.
     const bool utf16 = m_encoding == textEncodingUtf16BigEndian || m_encoding == textEncodingUtf16LittleEndian;
-    std::wstring all;
-    all.reserve(static_cast<std::size_t>(utf16 ? bytes / 2 : bytes) + 2);
-    while (ReadLineInto(all)) {
+    const auto bytes = static_cast<std::size_t>(m_file->GetLength()) + (m_byteCount - m_bytesUsed);
+    const std::size_t characters = (utf16 ? bytes / 2 + 1 : bytes) + 1 + (m_characters.size() - m_charactersUsed);
+    text.clear();
+    text.reserve(characters * std::max<std::size_t>(separator.size(), 1));
+    while (ReadLineInto(text, kWholeTextPieceSize)) {
         if (m_lineEnded)
-            all.append(static_cast<LPCTSTR>(separator), separator.GetLength());
+            text.append(separator);
     }
-    text = CString(all.data(), static_cast<int>(all.size()));
     return true;
 }
