@@ -474,43 +474,41 @@ bool CDataXml::xml_parser::parse_file(LPCTSTR path, DWORD options)
     CDataTextFileRead reader(path, &error, textEncodingDetect, textLineEndsAny);
     if (!reader.IsOpen()) {
         SetFileException(error);
-        return parse_buffer(L"", 0, options);
+        return parse_text(std::wstring(), options);
     }
     return parse_stream(reader, options);
 }
 
 bool CDataXml::xml_parser::parse_stream(CDataTextFileRead& reader, DWORD options)
 {
-    CString text;
+    std::wstring text;
     try {
         reader.ReadAll(text, L"\r\n");
     } catch (CFileException* error) {
         SetFileException(*error);
         error->Delete();
-        text.Empty();
+        text.clear();
     }
-    return parse_buffer(text, text.GetLength(), options);
+    return parse_text(std::move(text), options);
 }
 
 bool CDataXml::xml_parser::parse_string(LPCTSTR text, DWORD options)
 {
-    return parse_buffer(text, text != nullptr ? std::wcslen(text) : 0, options);
+    return parse_text(text != nullptr ? std::wstring(text) : std::wstring(), options);
 }
 
-bool CDataXml::xml_parser::parse_buffer(LPCTSTR text, std::size_t length, DWORD options)
+bool CDataXml::xml_parser::parse_text(std::wstring text, DWORD options)
 {
     clear();
     if (options != parse_keep_options)
         m_options = options;
-    if (length == 0) {
+    if (text.empty()) {
         m_status = status_no_text;
         return false;
     }
-    m_buffer = std::make_unique_for_overwrite<wchar_t[]>(length + 1);
-    std::wmemcpy(m_buffer.get(), text, length);
-    m_buffer[length] = 0;
+    m_buffer = std::move(text);
     m_document = std::make_unique<xml_node_struct>(node_document);
-    m_status = CDataXmlParser(m_options).Parse(m_buffer.get(), length, *m_document);
+    m_status = CDataXmlParser(m_options).Parse(m_buffer.data(), m_buffer.size(), *m_document);
     return true;
 }
 
@@ -529,6 +527,6 @@ CDataXml::xml_node CDataXml::xml_parser::create_document()
 void CDataXml::xml_parser::clear()
 {
     m_document.reset();
-    m_buffer.reset();
+    m_buffer = std::wstring();
     m_status = status_ok;
 }

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CDataTextFileRead;
@@ -217,10 +218,11 @@ public:
         void clear();
 
     private:
-        bool parse_buffer(LPCTSTR text, std::size_t length, DWORD options);
+        // Parses the text, which becomes the parser's buffer.
+        bool parse_text(std::wstring text, DWORD options);
 
         std::unique_ptr<xml_node_struct> m_document;
-        std::unique_ptr<wchar_t[]> m_buffer;
+        std::wstring m_buffer;
         DWORD m_options = parse_default;
         xml_parse_status m_status = status_ok;
     };
