@@ -25,9 +25,10 @@ char32_t Encodable(wchar_t ch)
     return code > kLastCodePoint || IsHighSurrogate(code) || IsLowSurrogate(code) ? kReplacement : code;
 }
 
-void AppendUtf8(std::string& bytes, char32_t code)
+// Each writes the bytes of a character at `out` and returns their end.
+char* PutUtf8(char32_t code, char* out)
 {
-    const auto put = [&bytes](char32_t byte) { bytes += static_cast<char>(byte); };
+    const auto put = [&out](char32_t byte) { *out++ = static_cast<char>(byte); };
     if (code < 0x80) {
         put(code);
     } else if (code < 0x800) {
@@ -43,25 +44,25 @@ void AppendUtf8(std::string& bytes, char32_t code)
         put(0x80 | ((code >> 6) & 0x3F));
         put(0x80 | (code & 0x3F));
     }
+    return out;
 }
 
-void AppendUtf16Unit(std::string& bytes, char32_t unit, bool bigEndian)
+char* PutUtf16Unit(char32_t unit, bool bigEndian, char* out)
 {
     const char high = static_cast<char>(unit >> 8);
     const char low = static_cast<char>(unit & 0xFF);
-    bytes += bigEndian ? high : low;
-    bytes += bigEndian ? low : high;
+    *out++ = bigEndian ? high : low;
+    *out++ = bigEndian ? low : high;
+    return out;
 }
 
-void AppendUtf16(std::string& bytes, char32_t code, bool bigEndian)
+char* PutUtf16(char32_t code, bool bigEndian, char* out)
 {
-    if (code < 0x10000) {
-        AppendUtf16Unit(bytes, code, bigEndian);
-        return;
-    }
+    if (code < 0x10000)
+        return PutUtf16Unit(code, bigEndian, out);
     const char32_t offset = code - 0x10000;
-    AppendUtf16Unit(bytes, 0xD800 + (offset >> 10), bigEndian);
-    AppendUtf16Unit(bytes, 0xDC00 + (offset & 0x3FF), bigEndian);
+    out = PutUtf16Unit(0xD800 + (offset >> 10), bigEndian, out);
+    return PutUtf16Unit(0xDC00 + (offset & 0x3FF), bigEndian, out);
 }
 
 char AnsiByte(wchar_t ch)
@@ -96,25 +97,31 @@ std::string_view ByteOrderMark(int encoding)
     }
 }
 
+void AppendEncodedText(std::wstring_view text, int encoding, std::string& bytes)
+{
+    const bool ansi = encoding != textEncodingUtf8 && encoding != textEncodingUtf16BigEndian &&
+                      encoding != textEncodingUtf16LittleEndian;
+    // Room for four bytes a character, as many as UTF-8 and UTF-16 take at the most.
+    const std::size_t start = bytes.size();
+    bytes.resize(start + text.size() * (ansi ? 1 : 4));
+    char* out = bytes.data() + start;
+    if (encoding == textEncodingUtf8) {
+        for (const wchar_t ch : text)
+            out = PutUtf8(Encodable(ch), out);
+    } else if (!ansi) {
+        const bool bigEndian = encoding == textEncodingUtf16BigEndian;
+        for (const wchar_t ch : text)
+            out = PutUtf16(Encodable(ch), bigEndian, out);
+    } else {
+        out = std::transform(text.begin(), text.end(), out, AnsiByte);
+    }
+    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
+}
+
 std::string EncodeText(const CString& text, int encoding)
 {
-    const LPCTSTR characters = text;
     std::string bytes;
-    bytes.reserve(text.GetLength());
-    for (int i = 0; i < text.GetLength(); ++i) {
-        switch (encoding) {
-        case textEncodingUtf16BigEndian:
-        case textEncodingUtf16LittleEndian:
-            AppendUtf16(bytes, Encodable(characters[i]), encoding == textEncodingUtf16BigEndian);
-            break;
-        case textEncodingUtf8:
-            AppendUtf8(bytes, Encodable(characters[i]));
-            break;
-        default:
-            bytes += AnsiByte(characters[i]);
-            break;
-        }
-    }
+    AppendEncodedText(std::wstring_view(text, text.GetLength()), encoding, bytes);
     return bytes;
 }
 

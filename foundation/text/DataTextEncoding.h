@@ -40,6 +40,7 @@ constexpr bool IsLowSurrogate(char32_t unit)
 
 // UTF-8 in its standard form: up to four bytes a character.
 std::string EncodeText(const CString& text, int encoding);
+void AppendEncodedText(std::wstring_view text, int encoding, std::string& bytes);
 CString DecodeText(std::string_view bytes, int encoding);
 
 // Reads characters from bytes that come in pieces. UTF-8 is read in its standard form and in the older

@@ -14,6 +14,8 @@ namespace {
 
 // A whole text is read in larger pieces than its lines: all of the file is read anyway.
 constexpr UINT kWholeTextPieceSize = 64 * 1024;
+// The most bytes a writer hands to its file in one call, a whole number of its buffers.
+constexpr std::size_t kLargestWrite = std::size_t{1} << 30;
 
 struct DetectedEncoding {
     int encoding = textEncodingAnsi;
@@ -148,32 +150,38 @@ void CDataTextFileWrite::Start(int encoding)
 {
     m_encoding = encoding;
     m_buffer.clear();
-    if (m_writeByteOrderMark)
-        WriteBytes(ByteOrderMark(encoding));
+    if (m_writeByteOrderMark && IsOpen())
+        m_buffer = ByteOrderMark(encoding);
 }
 
 CDataTextFileWrite& CDataTextFileWrite::WriteString(const CString& text)
 {
-    WriteBytes(EncodeText(text, m_encoding));
+    return WriteText(std::wstring_view(text, text.GetLength()));
+}
+
+CDataTextFileWrite& CDataTextFileWrite::WriteText(std::wstring_view text)
+{
+    if (IsOpen()) {
+        AppendEncodedText(text, m_encoding, m_buffer);
+        PassWholeBuffers();
+    }
     return *this;
 }
 
 CDataTextFileWrite& CDataTextFileWrite::WriteChar(wchar_t ch)
 {
-    return WriteString(CString(ch));
+    return WriteText(std::wstring_view(&ch, 1));
 }
 
-void CDataTextFileWrite::WriteBytes(std::string_view bytes)
+void CDataTextFileWrite::PassWholeBuffers()
 {
-    if (!IsOpen())
+    const std::size_t whole = m_buffer.size() - m_buffer.size() % kBufferSize;
+    if (whole == 0)
         return;
-    while (!bytes.empty()) {
-        const std::size_t room = kBufferSize - m_buffer.size();
-        m_buffer.append(bytes.substr(0, room));
-        bytes.remove_prefix(std::min(room, bytes.size()));
-        if (m_buffer.size() == kBufferSize)
-            Flush();
-    }
+    // Out of the buffer first: bytes the file fails to take are dropped, as in Flush.
+    const std::string bytes = std::exchange(m_buffer, m_buffer.substr(whole));
+    for (std::size_t at = 0; at < whole; at += kLargestWrite)
+        m_file->Write(bytes.data() + at, static_cast<UINT>(std::min<std::size_t>(whole - at, kLargestWrite)));
 }
 
 void CDataTextFileWrite::Flush()

@@ -59,6 +59,7 @@ public:
     void Attach(CFile* file, int encoding);
 
     CDataTextFileWrite& WriteString(const CString& text);
+    CDataTextFileWrite& WriteText(std::wstring_view text);
     CDataTextFileWrite& WriteChar(wchar_t ch);
     // Writes the buffered bytes to the file; they are dropped when that fails.
     void Flush();
@@ -66,7 +67,8 @@ public:
 
 private:
     void Start(int encoding);
-    void WriteBytes(std::string_view bytes);
+    // Hands the buffered bytes to the file in whole buffers, keeping the rest.
+    void PassWholeBuffers();
 
     bool m_writeByteOrderMark = true;
     std::string m_buffer;  // bytes not yet written

@@ -10,7 +10,7 @@ namespace {
 
 using Node = CDataXml::xml_node_struct;
 
-constexpr int kPassOnLength = 16384;
+constexpr std::size_t kPassOnLength = 16384;
 
 bool IsDeclaration(CDataXml::xml_node_type kind)
 {
@@ -51,6 +51,21 @@ SectionMarks SectionMarksOf(CDataXml::xml_node_type kind)
 LPCTSTR ElementName(const Node& node)
 {
     return node.name != nullptr ? node.name : L"anonymous";
+}
+
+// The reference that stands for one of the characters a text or value escapes.
+LPCTSTR ReferenceTo(wchar_t ch)
+{
+    switch (ch) {
+    case L'<':
+        return L"&lt;";
+    case L'>':
+        return L"&gt;";
+    case L'&':
+        return L"&amp;";
+    default:
+        return L"&quot;";
+    }
 }
 
 bool HasOnlyText(const Node& element)
@@ -233,7 +248,7 @@ void CDataXmlWriter::WriteDeclaration(const Node& declaration)
     Put(L">");
 }
 
-void CDataXmlWriter::Put(LPCTSTR text)
+void CDataXmlWriter::Put(std::wstring_view text)
 {
     m_pending += text;
 }
@@ -242,18 +257,14 @@ void CDataXmlWriter::PutEscaped(LPCTSTR text, Escape escape)
 {
     if (text == nullptr)
         return;
-    for (; *text != 0; ++text) {
-        const wchar_t c = *text;
-        if (escape == Escape::attribute && c == L'"')
-            m_pending += L"&quot;";
-        else if (escape == Escape::text && c == L'<')
-            m_pending += L"&lt;";
-        else if (escape == Escape::text && c == L'>')
-            m_pending += L"&gt;";
-        else if (escape == Escape::text && c == L'&')
-            m_pending += L"&amp;";
-        else
-            m_pending += c;
+    const LPCTSTR escaped = escape == Escape::text ? L"<>&" : L"\"";
+    for (;;) {
+        const std::size_t run = std::wcscspn(text, escaped);
+        m_pending.append(text, run);
+        text += run;
+        if (*text == 0)
+            return;
+        m_pending += ReferenceTo(*text++);
     }
 }
 
@@ -272,14 +283,14 @@ void CDataXmlWriter::Indent()
 
 void CDataXmlWriter::Outdent()
 {
-    if (m_indentCharacter != 0 && !m_indent.IsEmpty())
-        m_indent.Delete(m_indent.GetLength() - 1);
+    if (m_indentCharacter != 0 && !m_indent.empty())
+        m_indent.pop_back();
 }
 
-void CDataXmlWriter::PassOn(int atLeast)
+void CDataXmlWriter::PassOn(std::size_t atLeast)
 {
-    if (m_pending.GetLength() < atLeast)
+    if (m_pending.size() < atLeast)
         return;
-    m_output.WriteString(m_pending);
-    m_pending.Empty();
+    m_output.WriteText(m_pending);
+    m_pending.clear();
 }

@@ -266,6 +266,18 @@ TEST_F(DataTextFileTest, BytesReachTheFileInWholeBuffersAndOnFlush)
     EXPECT_EQ(memory.GetLength(), 1500u);
 }
 
+TEST_F(DataTextFileTest, ALongTextReachesTheFileInAsManyWholeBuffersAsItFills)
+{
+    CMemFile memory;
+    CDataTextFileWrite writer(&memory, textEncodingUtf8, false);
+    writer.WriteString(CString(L'a', 1000));
+    EXPECT_EQ(memory.GetLength(), 0u);
+    writer.WriteString(CString(L'\u00E9', 1500));  // two bytes each
+    EXPECT_EQ(memory.GetLength(), 3072u);
+    writer.Flush();
+    EXPECT_EQ(memory.GetLength(), 4000u);
+}
+
 TEST_F(DataTextFileTest, AWriterThatCannotCreateItsFileThrowsTheThreadsRecord)
 {
     const CString path = PathOf(L"missing\\a.txt");
