@@ -288,7 +288,7 @@ bool CDataTextFileRead::IsLineEnd(wchar_t ch) const
     }
 }
 
-bool CDataTextFileRead::ReadLineInto(std::wstring& text, UINT pieceSize)
+bool CDataTextFileRead::ReadLineInto(WideTextBuffer& text, UINT pieceSize)
 {
     if (!IsOpen())
         return false;
@@ -319,7 +319,7 @@ bool CDataTextFileRead::ReadLineInto(std::wstring& text, UINT pieceSize)
 
 bool CDataTextFileRead::ReadLine(CString& line)
 {
-    std::wstring text;
+    WideTextBuffer text;
     const bool read = ReadLineInto(text, kBufferSize);
     line = CString(text.data(), static_cast<int>(text.size()));
     return read;
@@ -327,14 +327,14 @@ bool CDataTextFileRead::ReadLine(CString& line)
 
 bool CDataTextFileRead::ReadAll(CString& text, const CString& separator)
 {
-    std::wstring all;
+    WideTextBuffer all;
     if (!ReadAll(all, std::wstring_view(separator, separator.GetLength())))
         return false;
     text = CString(all.data(), static_cast<int>(all.size()));
     return true;
 }
 
-bool CDataTextFileRead::ReadAll(std::wstring& text, std::wstring_view separator)
+bool CDataTextFileRead::ReadAll(WideTextBuffer& text, std::wstring_view separator)
 {
     if (!IsOpen())
         return false;

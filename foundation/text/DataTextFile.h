@@ -6,6 +6,7 @@
 
 #include "foundation/text/DataTextEncoding.h"
 #include "platform/mfc/String.h"
+#include "platform/win/LargeBlock.h"
 
 #include <memory>
 #include <string>
@@ -14,6 +15,9 @@
 
 class CFile;
 class CFileException;
+
+// The text of a whole file, which may run to many megabytes.
+using WideTextBuffer = std::basic_string<wchar_t, std::char_traits<wchar_t>, LargeBlockAllocator<wchar_t>>;
 
 class CDataTextFileBase {
 public:
@@ -104,7 +108,7 @@ public:
     // All lines still to read, each followed by the separator when a line end followed it in the file;
     // false, the text as it was, when no file is open.
     bool ReadAll(CString& text, const CString& separator);
-    bool ReadAll(std::wstring& text, std::wstring_view separator);
+    bool ReadAll(WideTextBuffer& text, std::wstring_view separator);
 
 private:
     // Reads the first bytes and settles the encoding.
@@ -115,7 +119,7 @@ private:
     bool FillCharacters(UINT pieceSize);
     bool IsLineEnd(wchar_t ch) const;
     // Appends the next line to the text, reading the file in pieces of that size; false at the end.
-    bool ReadLineInto(std::wstring& text, UINT pieceSize);
+    bool ReadLineInto(WideTextBuffer& text, UINT pieceSize);
 
     bool m_atEnd = true;  // the file gave its last byte
     std::vector<BYTE> m_bytes = std::vector<BYTE>(kBufferSize);

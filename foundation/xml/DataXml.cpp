@@ -474,14 +474,14 @@ bool CDataXml::xml_parser::parse_file(LPCTSTR path, DWORD options)
     CDataTextFileRead reader(path, &error, textEncodingDetect, textLineEndsAny);
     if (!reader.IsOpen()) {
         SetFileException(error);
-        return parse_text(std::wstring(), options);
+        return parse_text(WideTextBuffer(), options);
     }
     return parse_stream(reader, options);
 }
 
 bool CDataXml::xml_parser::parse_stream(CDataTextFileRead& reader, DWORD options)
 {
-    std::wstring text;
+    WideTextBuffer text;
     try {
         reader.ReadAll(text, L"\r\n");
     } catch (CFileException* error) {
@@ -494,10 +494,10 @@ bool CDataXml::xml_parser::parse_stream(CDataTextFileRead& reader, DWORD options
 
 bool CDataXml::xml_parser::parse_string(LPCTSTR text, DWORD options)
 {
-    return parse_text(text != nullptr ? std::wstring(text) : std::wstring(), options);
+    return parse_text(text != nullptr ? WideTextBuffer(text) : WideTextBuffer(), options);
 }
 
-bool CDataXml::xml_parser::parse_text(std::wstring text, DWORD options)
+bool CDataXml::xml_parser::parse_text(WideTextBuffer text, DWORD options)
 {
     clear();
     if (options != parse_keep_options)
@@ -527,6 +527,6 @@ CDataXml::xml_node CDataXml::xml_parser::create_document()
 void CDataXml::xml_parser::clear()
 {
     m_document.reset();
-    m_buffer = std::wstring();
+    m_buffer = WideTextBuffer();
     m_status = status_ok;
 }

@@ -5,15 +5,12 @@
 // Handles own nothing and stay valid while their record lives; every operation on an empty handle is
 // safe and gives an empty result.
 
+#include "foundation/text/DataTextFile.h"
 #include "platform/win/BaseTypes.h"
 
 #include <cstddef>
 #include <memory>
-#include <string>
 #include <vector>
-
-class CDataTextFileRead;
-class CDataTextFileWrite;
 
 class CDataXml {
 public:
@@ -219,10 +216,10 @@ public:
 
     private:
         // Parses the text, which becomes the parser's buffer.
-        bool parse_text(std::wstring text, DWORD options);
+        bool parse_text(WideTextBuffer text, DWORD options);
 
         std::unique_ptr<xml_node_struct> m_document;
-        std::wstring m_buffer;
+        WideTextBuffer m_buffer;
         DWORD m_options = parse_default;
         xml_parse_status m_status = status_ok;
     };
