@@ -87,20 +87,6 @@ wchar_t* ClosingBracket(wchar_t* text, int& open, AtEnd atEnd)
     return text;
 }
 
-Node* Append(Node& parent, CDataXml::xml_node_type kind)
-{
-    parent.children.push_back(std::make_unique<Node>(kind));
-    Node* child = parent.children.back().get();
-    child->parent = &parent;
-    return child;
-}
-
-Attribute* AppendAttribute(Node& node)
-{
-    node.attributes.push_back(std::make_unique<Attribute>());
-    return node.attributes.back().get();
-}
-
 struct Reference {
     LPCTSTR text;
     std::size_t length;
@@ -195,9 +181,22 @@ wchar_t* DeclarationEnd(wchar_t* value, bool quoted)
 
 }  // namespace
 
-CDataXmlParser::CDataXmlParser(DWORD options)
+CDataXmlParser::CDataXmlParser(DWORD options, CDataXmlPool& pool)
     : m_options(options)
+    , m_pool(pool)
 {
+}
+
+CDataXmlParser::Node* CDataXmlParser::Append(Node& parent, CDataXml::xml_node_type kind)
+{
+    parent.children.push_back(std::unique_ptr<Node>(m_pool.MakeNode(kind, parent)));
+    return parent.children.back().get();
+}
+
+CDataXmlParser::Attribute* CDataXmlParser::AppendAttribute(Node& node)
+{
+    node.attributes.push_back(std::unique_ptr<Attribute>(m_pool.MakeAttribute()));
+    return node.attributes.back().get();
 }
 
 CDataXml::xml_parse_status CDataXmlParser::Parse(wchar_t* text, std::size_t length, Node& parent)

@@ -449,4 +449,26 @@ TEST(DataXmlEdit, RemovingChildren)
     EXPECT_EQ(XmlOutline(r), L"r{c}");
 }
 
+TEST(DataXmlEdit, ADetachedRecordOutlivesItsParserUntilItIsFreed)
+{
+    // Text enough that the parser's records lie in memory the system takes back when it is let go of.
+    const std::wstring filler(1 << 20, L'x');
+    const std::wstring text = L"<r><b k=\"1\"><c/><d/></b>" + filler + L"</r>";
+    std::unique_ptr<Xml::xml_node_struct> kept;
+    {
+        Xml::xml_parser parser;
+        ASSERT_TRUE(parser.parse_string(text.c_str()));
+        Xml::xml_node r = parser.document_node().child_at(0);
+        kept.reset(r.find_child_record(L"b"));
+        ASSERT_TRUE(r.remove_child_at(0, false));
+    }
+    // Its texts were the parser's; the records and their subtree are the keeper's.
+    const Xml::xml_node b(kept.get());
+    EXPECT_TRUE(b.parent_node().empty());
+    EXPECT_EQ(b.child_count(), 2u);
+    EXPECT_EQ(b.attribute_count(), 1u);
+    EXPECT_EQ(b.child_at(1).kind(), Xml::node_element);
+    EXPECT_EQ(b.child_at(1).parent_node().child_count(), 2u);
+}
+
 }  // namespace
