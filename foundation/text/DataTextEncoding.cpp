@@ -106,8 +106,13 @@ void AppendEncodedText(std::wstring_view text, int encoding, std::string& bytes)
     bytes.resize(start + text.size() * (ansi ? 1 : 4));
     char* out = bytes.data() + start;
     if (encoding == textEncodingUtf8) {
-        for (const wchar_t ch : text)
-            out = PutUtf8(Encodable(ch), out);
+        for (const wchar_t ch : text) {
+            // ASCII, most of any text, needs none of the tests.
+            if (static_cast<char32_t>(ch) < 0x80)
+                *out++ = static_cast<char>(ch);
+            else
+                out = PutUtf8(Encodable(ch), out);
+        }
     } else if (!ansi) {
         const bool bigEndian = encoding == textEncodingUtf16BigEndian;
         for (const wchar_t ch : text)

@@ -176,12 +176,15 @@ CDataTextFileWrite& CDataTextFileWrite::WriteChar(wchar_t ch)
 void CDataTextFileWrite::PassWholeBuffers()
 {
     const std::size_t whole = m_buffer.size() - m_buffer.size() % kBufferSize;
-    if (whole == 0)
-        return;
-    // Out of the buffer first: bytes the file fails to take are dropped, as in Flush.
-    const std::string bytes = std::exchange(m_buffer, m_buffer.substr(whole));
-    for (std::size_t at = 0; at < whole; at += kLargestWrite)
-        m_file->Write(bytes.data() + at, static_cast<UINT>(std::min<std::size_t>(whole - at, kLargestWrite)));
+    // Bytes the file fails to take are dropped, as in Flush; the rest stay for the next buffer.
+    try {
+        for (std::size_t at = 0; at < whole; at += kLargestWrite)
+            m_file->Write(m_buffer.data() + at, static_cast<UINT>(std::min<std::size_t>(whole - at, kLargestWrite)));
+    } catch (...) {
+        m_buffer.erase(0, whole);
+        throw;
+    }
+    m_buffer.erase(0, whole);
 }
 
 void CDataTextFileWrite::Flush()
