@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -79,6 +81,23 @@ char AnsiByte(wchar_t ch)
 char32_t AnsiCharacter(BYTE byte)
 {
     return byte >= 0x80 && byte <= 0x9F ? kAnsiHigh[byte - 0x80] : byte;
+}
+
+// The run of ASCII at the start of the bytes, most of any text, copied eight bytes at a time as long as
+// none of the eight has its high bit; where the run ends.
+const BYTE* CopyAscii(const BYTE* in, const BYTE* end, wchar_t*& out)
+{
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    for (std::uint64_t word = 0; end - in >= static_cast<std::ptrdiff_t>(kWord); in += kWord, out += kWord) {
+        std::memcpy(&word, in, kWord);
+        if ((word & kHighBits) != 0)
+            break;
+        std::copy(in, in + kWord, out);
+    }
+    while (in != end && *in < 0x80)
+        *out++ = static_cast<wchar_t>(*in++);
+    return in;
 }
 
 }  // namespace
@@ -172,8 +191,7 @@ const BYTE* TextDecoder::DecodeUtf8(const BYTE* in, const BYTE* end, bool last, 
 {
     while (in != end) {
         if (m_high == 0) {
-            while (in != end && *in < 0x80)
-                *out++ = static_cast<wchar_t>(*in++);
+            in = CopyAscii(in, end, out);
             if (in == end)
                 break;
         }

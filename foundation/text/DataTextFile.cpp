@@ -291,6 +291,18 @@ bool CDataTextFileRead::IsLineEnd(wchar_t ch) const
     }
 }
 
+const wchar_t* CDataTextFileRead::FindLineEnd(const wchar_t* begin, const wchar_t* end) const
+{
+    switch (m_lineEnds) {
+    case textLineEndsCr:
+        return std::find(begin, end, L'\r');
+    case textLineEndsLf:
+        return std::find(begin, end, L'\n');
+    default:
+        return std::find_if(begin, end, [](wchar_t ch) { return ch == L'\r' || ch == L'\n'; });
+    }
+}
+
 bool CDataTextFileRead::ReadLineInto(WideTextBuffer& text, UINT pieceSize)
 {
     if (!IsOpen())
@@ -298,11 +310,12 @@ bool CDataTextFileRead::ReadLineInto(WideTextBuffer& text, UINT pieceSize)
     if (m_charactersUsed == m_characters.size() && !FillCharacters(pieceSize))
         return false;
     for (;;) {
-        const auto begin = m_characters.cbegin() + static_cast<std::ptrdiff_t>(m_charactersUsed);
-        const auto lineEnd = std::find_if(begin, m_characters.cend(), [this](wchar_t ch) { return IsLineEnd(ch); });
-        text.append(begin, lineEnd);
-        m_charactersUsed = static_cast<std::size_t>(lineEnd - m_characters.cbegin());
-        if (lineEnd == m_characters.cend()) {
+        const wchar_t* const begin = m_characters.data() + m_charactersUsed;
+        const wchar_t* const end = m_characters.data() + m_characters.size();
+        const wchar_t* const lineEnd = FindLineEnd(begin, end);
+        text.append(begin, static_cast<std::size_t>(lineEnd - begin));
+        m_charactersUsed += static_cast<std::size_t>(lineEnd - begin);
+        if (lineEnd == end) {
             if (FillCharacters(pieceSize))
                 continue;
             m_lineEnded = false;

@@ -118,6 +118,8 @@ private:
     // the characters to read; false when none is left.
     bool FillCharacters(UINT pieceSize);
     bool IsLineEnd(wchar_t ch) const;
+    // The first character that ends a line, or the end.
+    const wchar_t* FindLineEnd(const wchar_t* begin, const wchar_t* end) const;
     // Appends the next line to the text, reading the file in pieces of that size; false at the end.
     bool ReadLineInto(WideTextBuffer& text, UINT pieceSize);
 
