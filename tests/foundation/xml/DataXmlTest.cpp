@@ -132,6 +132,23 @@ TEST(DataXmlParser, EveryCutOfADocumentReportsAFault)
     }
 }
 
+TEST(DataXmlParser, AnInvalidCharacterAnywhereInALongTextIsAFault)
+{
+    const std::wstring sound = L"<a>" + std::wstring(200, L'x') + L"</a>";
+    for (const std::size_t at : {std::size_t{3}, std::size_t{63}, std::size_t{64}, std::size_t{128}, std::size_t{200}}) {
+        for (const wchar_t invalid : {L'\xD800', L'\xFFFD', static_cast<wchar_t>(0x110000)}) {
+            std::wstring text = sound;
+            text[at] = invalid;
+            Xml::xml_parser parser;
+            ASSERT_TRUE(parser.parse_string(text.c_str()));
+            EXPECT_EQ(parser.parse_status(), Xml::status_invalid_character) << at << " " << static_cast<long>(invalid);
+        }
+    }
+    Xml::xml_parser parser;
+    ASSERT_TRUE(parser.parse_string(sound.c_str()));
+    EXPECT_EQ(parser.parse_status(), Xml::status_ok);
+}
+
 TEST(DataXmlParser, OptionsDefaultToFF7FAndAreKeptOrReplacedByEachParse)
 {
     Xml::xml_parser parser;
