@@ -100,6 +100,29 @@ const BYTE* CopyAscii(const BYTE* in, const BYTE* end, wchar_t*& out)
     return in;
 }
 
+// Writes the bytes of the text at `out` and returns their end.
+char* EncodePiece(std::wstring_view text, int encoding, char* out)
+{
+    switch (encoding) {
+    case textEncodingUtf8:
+        for (const wchar_t ch : text) {
+            // ASCII, most of any text, needs none of the tests.
+            if (static_cast<char32_t>(ch) < 0x80)
+                *out++ = static_cast<char>(ch);
+            else
+                out = PutUtf8(Encodable(ch), out);
+        }
+        return out;
+    case textEncodingUtf16BigEndian:
+    case textEncodingUtf16LittleEndian:
+        for (const wchar_t ch : text)
+            out = PutUtf16(Encodable(ch), encoding == textEncodingUtf16BigEndian, out);
+        return out;
+    default:
+        return std::transform(text.begin(), text.end(), out, AnsiByte);
+    }
+}
+
 }  // namespace
 
 std::string_view ByteOrderMark(int encoding)
@@ -118,28 +141,13 @@ std::string_view ByteOrderMark(int encoding)
 
 void AppendEncodedText(std::wstring_view text, int encoding, std::string& bytes)
 {
-    const bool ansi = encoding != textEncodingUtf8 && encoding != textEncodingUtf16BigEndian &&
-                      encoding != textEncodingUtf16LittleEndian;
-    // Room for four bytes a character, as many as UTF-8 and UTF-16 take at the most.
-    const std::size_t start = bytes.size();
-    bytes.resize(start + text.size() * (ansi ? 1 : 4));
-    char* out = bytes.data() + start;
-    if (encoding == textEncodingUtf8) {
-        for (const wchar_t ch : text) {
-            // ASCII, most of any text, needs none of the tests.
-            if (static_cast<char32_t>(ch) < 0x80)
-                *out++ = static_cast<char>(ch);
-            else
-                out = PutUtf8(Encodable(ch), out);
-        }
-    } else if (!ansi) {
-        const bool bigEndian = encoding == textEncodingUtf16BigEndian;
-        for (const wchar_t ch : text)
-            out = PutUtf16(Encodable(ch), bigEndian, out);
-    } else {
-        out = std::transform(text.begin(), text.end(), out, AnsiByte);
+    // Through a buffer with room for four bytes a character, as many as UTF-8 and UTF-16 take at the most.
+    constexpr std::size_t kPiece = 1024;
+    std::array<char, 4 * kPiece> encoded;
+    for (std::size_t at = 0; at < text.size(); at += kPiece) {
+        const char* const end = EncodePiece(text.substr(at, kPiece), encoding, encoded.data());
+        bytes.append(encoded.data(), static_cast<std::size_t>(end - encoded.data()));
     }
-    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
 }
 
 std::string EncodeText(const CString& text, int encoding)
