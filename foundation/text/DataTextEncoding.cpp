@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -24,9 +27,10 @@ char32_t Encodable(wchar_t ch)
     return code > kLastCodePoint || IsHighSurrogate(code) || IsLowSurrogate(code) ? kReplacement : code;
 }
 
-void AppendUtf8(std::string& bytes, char32_t code)
+// Each writes the bytes of a character at `out` and returns their end.
+char* PutUtf8(char32_t code, char* out)
 {
-    const auto put = [&bytes](char32_t byte) { bytes += static_cast<char>(byte); };
+    const auto put = [&out](char32_t byte) { *out++ = static_cast<char>(byte); };
     if (code < 0x80) {
         put(code);
     } else if (code < 0x800) {
@@ -42,25 +46,25 @@ void AppendUtf8(std::string& bytes, char32_t code)
         put(0x80 | ((code >> 6) & 0x3F));
         put(0x80 | (code & 0x3F));
     }
+    return out;
 }
 
-void AppendUtf16Unit(std::string& bytes, char32_t unit, bool bigEndian)
+char* PutUtf16Unit(char32_t unit, bool bigEndian, char* out)
 {
     const char high = static_cast<char>(unit >> 8);
     const char low = static_cast<char>(unit & 0xFF);
-    bytes += bigEndian ? high : low;
-    bytes += bigEndian ? low : high;
+    *out++ = bigEndian ? high : low;
+    *out++ = bigEndian ? low : high;
+    return out;
 }
 
-void AppendUtf16(std::string& bytes, char32_t code, bool bigEndian)
+char* PutUtf16(char32_t code, bool bigEndian, char* out)
 {
-    if (code < 0x10000) {
-        AppendUtf16Unit(bytes, code, bigEndian);
-        return;
-    }
+    if (code < 0x10000)
+        return PutUtf16Unit(code, bigEndian, out);
     const char32_t offset = code - 0x10000;
-    AppendUtf16Unit(bytes, 0xD800 + (offset >> 10), bigEndian);
-    AppendUtf16Unit(bytes, 0xDC00 + (offset & 0x3FF), bigEndian);
+    out = PutUtf16Unit(0xD800 + (offset >> 10), bigEndian, out);
+    return PutUtf16Unit(0xDC00 + (offset & 0x3FF), bigEndian, out);
 }
 
 char AnsiByte(wchar_t ch)
@@ -79,34 +83,45 @@ char32_t AnsiCharacter(BYTE byte)
     return byte >= 0x80 && byte <= 0x9F ? kAnsiHigh[byte - 0x80] : byte;
 }
 
-// The leading one bits of a UTF-8 lead byte: 0 for ASCII, 1 for a continuation byte.
-int LeadingOnes(BYTE byte)
+// The run of ASCII at the start of the bytes, most of any text, copied eight bytes at a time as long as
+// none of the eight has its high bit; where the run ends.
+const BYTE* CopyAscii(const BYTE* in, const BYTE* end, wchar_t*& out)
 {
-    int count = 0;
-    while (count < 8 && (byte & (0x80 >> count)) != 0)
-        ++count;
-    return count;
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    for (std::uint64_t word = 0; end - in >= static_cast<std::ptrdiff_t>(kWord); in += kWord, out += kWord) {
+        std::memcpy(&word, in, kWord);
+        if ((word & kHighBits) != 0)
+            break;
+        std::copy(in, in + kWord, out);
+    }
+    while (in != end && *in < 0x80)
+        *out++ = static_cast<wchar_t>(*in++);
+    return in;
 }
 
-class ViewSource final : public TextByteSource {
-public:
-    explicit ViewSource(std::string_view bytes)
-        : m_bytes(bytes)
-    {
+// Writes the bytes of the text at `out` and returns their end.
+char* EncodePiece(std::wstring_view text, int encoding, char* out)
+{
+    switch (encoding) {
+    case textEncodingUtf8:
+        for (const wchar_t ch : text) {
+            // ASCII, most of any text, needs none of the tests.
+            if (static_cast<char32_t>(ch) < 0x80)
+                *out++ = static_cast<char>(ch);
+            else
+                out = PutUtf8(Encodable(ch), out);
+        }
+        return out;
+    case textEncodingUtf16BigEndian:
+    case textEncodingUtf16LittleEndian:
+        for (const wchar_t ch : text)
+            out = PutUtf16(Encodable(ch), encoding == textEncodingUtf16BigEndian, out);
+        return out;
+    default:
+        return std::transform(text.begin(), text.end(), out, AnsiByte);
     }
-
-    std::optional<BYTE> PeekByte() override
-    {
-        if (m_next == m_bytes.size())
-            return std::nullopt;
-        return static_cast<BYTE>(m_bytes[m_next]);
-    }
-    void SkipByte() override { ++m_next; }
-
-private:
-    std::string_view m_bytes;
-    std::size_t m_next = 0;
-};
+}
 
 }  // namespace
 
@@ -124,94 +139,117 @@ std::string_view ByteOrderMark(int encoding)
     }
 }
 
+void AppendEncodedText(std::wstring_view text, int encoding, std::string& bytes)
+{
+    // Through a buffer with room for four bytes a character, as many as UTF-8 and UTF-16 take at the most.
+    constexpr std::size_t kPiece = 1024;
+    std::array<char, 4 * kPiece> encoded;
+    for (std::size_t at = 0; at < text.size(); at += kPiece) {
+        const char* const end = EncodePiece(text.substr(at, kPiece), encoding, encoded.data());
+        bytes.append(encoded.data(), static_cast<std::size_t>(end - encoded.data()));
+    }
+}
+
 std::string EncodeText(const CString& text, int encoding)
 {
-    const LPCTSTR characters = text;
     std::string bytes;
-    bytes.reserve(text.GetLength());
-    for (int i = 0; i < text.GetLength(); ++i) {
-        switch (encoding) {
-        case textEncodingUtf16BigEndian:
-        case textEncodingUtf16LittleEndian:
-            AppendUtf16(bytes, Encodable(characters[i]), encoding == textEncodingUtf16BigEndian);
-            break;
-        case textEncodingUtf8:
-            AppendUtf8(bytes, Encodable(characters[i]));
-            break;
-        default:
-            bytes += AnsiByte(characters[i]);
-            break;
-        }
-    }
+    AppendEncodedText(std::wstring_view(text, text.GetLength()), encoding, bytes);
     return bytes;
 }
 
 CString DecodeText(std::string_view bytes, int encoding)
 {
-    ViewSource source(bytes);
-    TextDecoder decoder(encoding);
-    CString text;
-    while (const auto ch = decoder.Next(source))
-        text += *ch;
-    return text;
+    std::wstring text;
+    TextDecoder(encoding).Decode(bytes, true, text);
+    return CString(text.data(), static_cast<int>(text.size()));
 }
 
-std::optional<wchar_t> TextDecoder::Next(TextByteSource& source)
+std::size_t TextDecoder::Decode(std::string_view bytes, bool last, std::wstring& text)
 {
-    const auto unit = m_pending ? std::exchange(m_pending, std::nullopt) : NextUnit(source);
-    if (!unit)
-        return std::nullopt;
-    if (IsLowSurrogate(*unit))
-        return static_cast<wchar_t>(kReplacement);
-    if (!IsHighSurrogate(*unit))
-        return static_cast<wchar_t>(*unit);
-    const auto low = NextUnit(source);
-    if (!low || !IsLowSurrogate(*low)) {
-        m_pending = low;
-        return static_cast<wchar_t>(kReplacement);
-    }
-    return static_cast<wchar_t>(0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00));
-}
-
-std::optional<char32_t> TextDecoder::NextUnit(TextByteSource& source)
-{
-    const auto first = source.PeekByte();
-    if (!first)
-        return std::nullopt;
-    source.SkipByte();
+    // A piece makes at most a character a byte, and one more for a high surrogate left from the last.
+    const std::size_t start = text.size();
+    text.resize(start + bytes.size() + 1);
+    const auto* const begin = reinterpret_cast<const BYTE*>(bytes.data());
+    const BYTE* const end = begin + bytes.size();
+    wchar_t* out = text.data() + start;
+    const BYTE* in = begin;
     switch (m_encoding) {
     case textEncodingUtf16BigEndian:
-    case textEncodingUtf16LittleEndian: {
-        const auto second = source.PeekByte();
-        if (!second)
-            return kReplacement;  // half a unit at the end
-        source.SkipByte();
-        return m_encoding == textEncodingUtf16BigEndian ? (char32_t{*first} << 8) | *second : (char32_t{*second} << 8) | *first;
-    }
+    case textEncodingUtf16LittleEndian:
+        in = DecodeUtf16(in, end, last, out);
+        break;
     case textEncodingUtf8:
-        return NextUtf8Unit(*first, source);
+        in = DecodeUtf8(in, end, last, out);
+        break;
     default:
-        return AnsiCharacter(*first);
+        // No byte of the code page reads as half a pair.
+        out = std::transform(in, end, out, [](BYTE byte) { return static_cast<wchar_t>(AnsiCharacter(byte)); });
+        in = end;
+        break;
     }
+    if (last && m_high != 0) {
+        m_high = 0;
+        *out++ = static_cast<wchar_t>(kReplacement);
+    }
+    text.resize(static_cast<std::size_t>(out - text.data()));
+    return static_cast<std::size_t>(in - begin);
 }
 
-char32_t TextDecoder::NextUtf8Unit(BYTE lead, TextByteSource& source)
+const BYTE* TextDecoder::DecodeUtf8(const BYTE* in, const BYTE* end, bool last, wchar_t*& out)
 {
-    const int length = LeadingOnes(lead);
-    if (length == 0)
-        return lead;
-    if (length == 1 || length > 4)
-        return kReplacement;
-    char32_t code = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
+    while (in != end) {
+        if (m_high == 0) {
+            in = CopyAscii(in, end, out);
+            if (in == end)
+                break;
+        }
+        const BYTE lead = *in;
+        const int length = std::countl_one(lead);
+        if (length == 0 || length == 1 || length > 4) {
+            PutUnit(length == 0 ? lead : kReplacement, out);
+            ++in;
+            continue;
+        }
+        if (!last && end - in < length)
+            break;
+        char32_t code = lead & (0x7F >> length);
+        const BYTE* next = in + 1;
         // A byte that continues nothing is left for the next character: a line end stays a line end.
-        const auto next = source.PeekByte();
-        if (!next || LeadingOnes(*next) != 1)
-            return kReplacement;
-        source.SkipByte();
-        code = (code << 6) | (*next & 0x3F);
+        for (; next != in + length && next != end && (*next & 0xC0) == 0x80; ++next)
+            code = (code << 6) | (*next & 0x3F);
+        const bool whole = next == in + length;
+        in = next;
+        if (!whole || (length == 4 && (code < 0x10000 || code > kLastCodePoint)))
+            code = kReplacement;
+        PutUnit(code, out);
     }
-    if (length == 4 && (code < 0x10000 || code > kLastCodePoint))
-        return kReplacement;
-    return code;
+    return in;
+}
+
+const BYTE* TextDecoder::DecodeUtf16(const BYTE* in, const BYTE* end, bool last, wchar_t*& out)
+{
+    const bool bigEndian = m_encoding == textEncodingUtf16BigEndian;
+    for (; end - in >= 2; in += 2)
+        PutUnit(bigEndian ? (char32_t{in[0]} << 8) | in[1] : (char32_t{in[1]} << 8) | in[0], out);
+    if (last && in != end) {
+        PutUnit(kReplacement, out);  // half a unit at the end
+        ++in;
+    }
+    return in;
+}
+
+void TextDecoder::PutUnit(char32_t unit, wchar_t*& out)
+{
+    if (m_high != 0) {
+        const char32_t high = std::exchange(m_high, 0);
+        if (IsLowSurrogate(unit)) {
+            *out++ = static_cast<wchar_t>(0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00));
+            return;
+        }
+        *out++ = static_cast<wchar_t>(kReplacement);
+    }
+    if (IsHighSurrogate(unit))
+        m_high = unit;
+    else
+        *out++ = static_cast<wchar_t>(IsLowSurrogate(unit) ? kReplacement : unit);
 }

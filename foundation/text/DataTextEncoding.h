@@ -12,7 +12,6 @@
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,22 +40,12 @@ constexpr bool IsLowSurrogate(char32_t unit)
 
 // UTF-8 in its standard form: up to four bytes a character.
 std::string EncodeText(const CString& text, int encoding);
+void AppendEncodedText(std::wstring_view text, int encoding, std::string& bytes);
 CString DecodeText(std::string_view bytes, int encoding);
 
-// Where a TextDecoder takes its bytes from, one at a time.
-class TextByteSource {
-public:
-    // The next byte, still to be taken; none at the end.
-    virtual std::optional<BYTE> PeekByte() = 0;
-    virtual void SkipByte() = 0;
-
-protected:
-    ~TextByteSource() = default;
-};
-
-// Reads characters from bytes as they come. UTF-8 is read in its standard form and in the older one
-// that writes a character above U+FFFF as the two three-byte forms of its surrogate pair, so that files
-// written either way read alike; UTF-16 pairs become one character.
+// Reads characters from bytes that come in pieces. UTF-8 is read in its standard form and in the older
+// one that writes a character above U+FFFF as the two three-byte forms of its surrogate pair, so that
+// files written either way read alike; UTF-16 pairs become one character.
 class TextDecoder {
 public:
     explicit TextDecoder(int encoding = textEncodingAnsi)
@@ -64,14 +53,17 @@ public:
     {
     }
 
-    // None at the end of the bytes.
-    std::optional<wchar_t> Next(TextByteSource& source);
+    // Appends the characters of the bytes to the text and gives the number of bytes used. A sequence
+    // that may go on past the bytes is left for the next piece, unless these are the last bytes.
+    std::size_t Decode(std::string_view bytes, bool last, std::wstring& text);
 
 private:
-    // A byte's character, a UTF-16 unit or the value of a UTF-8 sequence, which may be a surrogate.
-    std::optional<char32_t> NextUnit(TextByteSource& source);
-    char32_t NextUtf8Unit(BYTE lead, TextByteSource& source);
+    // Each returns where it stopped and moves `out` past the characters it made.
+    const BYTE* DecodeUtf8(const BYTE* in, const BYTE* end, bool last, wchar_t*& out);
+    const BYTE* DecodeUtf16(const BYTE* in, const BYTE* end, bool last, wchar_t*& out);
+    // A byte's character, a UTF-16 unit or the value of a UTF-8 sequence, which may be half a pair.
+    void PutUnit(char32_t unit, wchar_t*& out);
 
     int m_encoding;
-    std::optional<char32_t> m_pending;  // the unit after a high surrogate that was not its pair
+    char32_t m_high = 0;  // a high surrogate that waits for its low half
 };

@@ -12,6 +12,11 @@
 
 namespace {
 
+// A whole text is read in larger pieces than its lines: all of the file is read anyway.
+constexpr UINT kWholeTextPieceSize = 64 * 1024;
+// The most bytes a writer hands to its file in one call, a whole number of its buffers.
+constexpr std::size_t kLargestWrite = std::size_t{1} << 30;
+
 struct DetectedEncoding {
     int encoding = textEncodingAnsi;
     UINT markLength = 0;
@@ -145,32 +150,41 @@ void CDataTextFileWrite::Start(int encoding)
 {
     m_encoding = encoding;
     m_buffer.clear();
-    if (m_writeByteOrderMark)
-        WriteBytes(ByteOrderMark(encoding));
+    if (m_writeByteOrderMark && IsOpen())
+        m_buffer = ByteOrderMark(encoding);
 }
 
 CDataTextFileWrite& CDataTextFileWrite::WriteString(const CString& text)
 {
-    WriteBytes(EncodeText(text, m_encoding));
+    return WriteText(std::wstring_view(text, text.GetLength()));
+}
+
+CDataTextFileWrite& CDataTextFileWrite::WriteText(std::wstring_view text)
+{
+    if (IsOpen()) {
+        AppendEncodedText(text, m_encoding, m_buffer);
+        PassWholeBuffers();
+    }
     return *this;
 }
 
 CDataTextFileWrite& CDataTextFileWrite::WriteChar(wchar_t ch)
 {
-    return WriteString(CString(ch));
+    return WriteText(std::wstring_view(&ch, 1));
 }
 
-void CDataTextFileWrite::WriteBytes(std::string_view bytes)
+void CDataTextFileWrite::PassWholeBuffers()
 {
-    if (!IsOpen())
-        return;
-    while (!bytes.empty()) {
-        const std::size_t room = kBufferSize - m_buffer.size();
-        m_buffer.append(bytes.substr(0, room));
-        bytes.remove_prefix(std::min(room, bytes.size()));
-        if (m_buffer.size() == kBufferSize)
-            Flush();
+    const std::size_t whole = m_buffer.size() - m_buffer.size() % kBufferSize;
+    // Bytes the file fails to take are dropped, as in Flush; the rest stay for the next buffer.
+    try {
+        for (std::size_t at = 0; at < whole; at += kLargestWrite)
+            m_file->Write(m_buffer.data() + at, static_cast<UINT>(std::min<std::size_t>(whole - at, kLargestWrite)));
+    } catch (...) {
+        m_buffer.erase(0, whole);
+        throw;
     }
+    m_buffer.erase(0, whole);
 }
 
 void CDataTextFileWrite::Flush()
@@ -229,43 +243,40 @@ void CDataTextFileRead::Open(CFile* file, int encoding, int lineEnds)
 void CDataTextFileRead::Start(int encoding, int lineEnds)
 {
     m_lineEnds = lineEnds;
-    m_pushedBack.reset();
     m_lineEnded = false;
     m_atEnd = false;
-    m_position = 0;
-    m_count = m_file->Read(m_buffer.data(), kBufferSize);
-    const std::string_view start(reinterpret_cast<const char*>(m_buffer.data()), m_count);
+    m_characters.clear();
+    m_charactersUsed = 0;
+    m_byteCount = m_file->Read(m_bytes.data(), kBufferSize);
+    const std::string_view start(reinterpret_cast<const char*>(m_bytes.data()), m_byteCount);
     const DetectedEncoding detected = DetectEncoding(start, m_file->GetFileName());
-    m_position = detected.markLength;
+    m_bytesUsed = detected.markLength;
     m_encoding = encoding == textEncodingDetect ? detected.encoding : encoding;
     m_decoder = TextDecoder(m_encoding);
 }
 
-std::optional<BYTE> CDataTextFileRead::PeekByte()
+bool CDataTextFileRead::FillCharacters(UINT pieceSize)
 {
-    if (m_position == m_count) {
-        if (m_atEnd || !IsOpen())
-            return std::nullopt;
-        m_position = 0;
-        m_count = m_file->Read(m_buffer.data(), kBufferSize);
-        if (m_count == 0) {
-            m_atEnd = true;
-            return std::nullopt;
-        }
+    m_characters.clear();
+    m_charactersUsed = 0;
+    for (;;) {
+        const std::string_view undecoded(reinterpret_cast<const char*>(m_bytes.data()) + m_bytesUsed,
+                                         m_byteCount - m_bytesUsed);
+        m_bytesUsed += m_decoder.Decode(undecoded, m_atEnd, m_characters);
+        if (!m_characters.empty())
+            return true;
+        if (m_atEnd)
+            return false;
+        // The bytes of a character that the last piece cut go before the next piece.
+        std::copy(m_bytes.begin() + m_bytesUsed, m_bytes.begin() + m_byteCount, m_bytes.begin());
+        m_byteCount -= m_bytesUsed;
+        m_bytesUsed = 0;
+        if (m_bytes.size() < m_byteCount + pieceSize)
+            m_bytes.resize(m_byteCount + pieceSize);
+        const UINT read = m_file->Read(m_bytes.data() + m_byteCount, pieceSize);
+        m_byteCount += read;
+        m_atEnd = read == 0;
     }
-    return m_buffer[m_position];
-}
-
-void CDataTextFileRead::SkipByte()
-{
-    ++m_position;
-}
-
-std::optional<wchar_t> CDataTextFileRead::ReadChar()
-{
-    if (m_pushedBack)
-        return std::exchange(m_pushedBack, std::nullopt);
-    return m_decoder.Next(*this);
 }
 
 bool CDataTextFileRead::IsLineEnd(wchar_t ch) const
@@ -280,51 +291,79 @@ bool CDataTextFileRead::IsLineEnd(wchar_t ch) const
     }
 }
 
-bool CDataTextFileRead::ReadLineInto(std::wstring& text)
+const wchar_t* CDataTextFileRead::FindLineEnd(const wchar_t* begin, const wchar_t* end) const
+{
+    switch (m_lineEnds) {
+    case textLineEndsCr:
+        return std::find(begin, end, L'\r');
+    case textLineEndsLf:
+        return std::find(begin, end, L'\n');
+    default:
+        return std::find_if(begin, end, [](wchar_t ch) { return ch == L'\r' || ch == L'\n'; });
+    }
+}
+
+bool CDataTextFileRead::ReadLineInto(WideTextBuffer& text, UINT pieceSize)
 {
     if (!IsOpen())
         return false;
-    auto ch = ReadChar();
-    if (!ch)
+    if (m_charactersUsed == m_characters.size() && !FillCharacters(pieceSize))
         return false;
-    for (; ch; ch = ReadChar()) {
-        if (!IsLineEnd(*ch)) {
-            text += *ch;
-            continue;
+    for (;;) {
+        const wchar_t* const begin = m_characters.data() + m_charactersUsed;
+        const wchar_t* const end = m_characters.data() + m_characters.size();
+        const wchar_t* const lineEnd = FindLineEnd(begin, end);
+        text.append(begin, static_cast<std::size_t>(lineEnd - begin));
+        m_charactersUsed += static_cast<std::size_t>(lineEnd - begin);
+        if (lineEnd == end) {
+            if (FillCharacters(pieceSize))
+                continue;
+            m_lineEnded = false;
+            return true;
         }
+        const wchar_t ch = *lineEnd;
+        ++m_charactersUsed;
         // CR LF ends one line where both end lines.
-        if (*ch == L'\r' && IsLineEnd(L'\n')) {
-            m_pushedBack = ReadChar();
-            if (m_pushedBack == L'\n')
-                m_pushedBack.reset();
-        }
+        if (ch == L'\r' && IsLineEnd(L'\n') &&
+            (m_charactersUsed < m_characters.size() || FillCharacters(pieceSize)) &&
+            m_characters[m_charactersUsed] == L'\n')
+            ++m_charactersUsed;
         m_lineEnded = true;
         return true;
     }
-    m_lineEnded = false;
-    return true;
 }
 
 bool CDataTextFileRead::ReadLine(CString& line)
 {
-    std::wstring text;
-    const bool read = ReadLineInto(text);
+    WideTextBuffer text;
+    const bool read = ReadLineInto(text, kBufferSize);
     line = CString(text.data(), static_cast<int>(text.size()));
     return read;
 }
 
 bool CDataTextFileRead::ReadAll(CString& text, const CString& separator)
 {
+    WideTextBuffer all;
+    if (!ReadAll(all, std::wstring_view(separator, separator.GetLength())))
+        return false;
+    text = CString(all.data(), static_cast<int>(all.size()));
+    return true;
+}
+
+bool CDataTextFileRead::ReadAll(WideTextBuffer& text, std::wstring_view separator)
+{
     if (!IsOpen())
         return false;
-    const ULONGLONG bytes = m_file->GetLength();
+    // Room for the whole rest at once: at most a character a byte (and one left from a cut pair), each
+    // of which a separator may replace. Of the room only what is written is touched.
     const bool utf16 = m_encoding == textEncodingUtf16BigEndian || m_encoding == textEncodingUtf16LittleEndian;
-    std::wstring all;
-    all.reserve(static_cast<std::size_t>(utf16 ? bytes / 2 : bytes) + 2);
-    while (ReadLineInto(all)) {
+    const auto bytes = static_cast<std::size_t>(m_file->GetLength()) + (m_byteCount - m_bytesUsed);
+    const std::size_t characters = (utf16 ? bytes / 2 + 1 : bytes) + 1 + (m_characters.size() - m_charactersUsed);
+    text.clear();
+    text.reserve(characters * std::max<std::size_t>(separator.size(), 1));
+    while (ReadLineInto(text, kWholeTextPieceSize)) {
         if (m_lineEnded)
-            all.append(static_cast<LPCTSTR>(separator), separator.GetLength());
+            text.append(separator);
     }
-    text = CString(all.data(), static_cast<int>(all.size()));
     return true;
 }

@@ -1,18 +1,23 @@
 #pragma once
 // Text files: wide text written as ANSI, UTF-8 or UTF-16 (DataTextEncoding.h), and read back line by
 // line or whole, with the encoding told by the byte-order mark or the bytes themselves. Both sides work
-// on a framework file: one they open and own, or one the caller opened and keeps. All file traffic goes
-// through a buffer of 1024 bytes.
+// on a framework file: one they open and own, or one the caller opened and keeps. Writes reach the file
+// in whole buffers of 1024 bytes; lines are read 1024 bytes at a time, and a whole text in larger pieces.
 
 #include "foundation/text/DataTextEncoding.h"
 #include "platform/mfc/String.h"
+#include "platform/win/LargeBlock.h"
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CFile;
 class CFileException;
+
+// The text of a whole file, which may run to many megabytes.
+using WideTextBuffer = std::basic_string<wchar_t, std::char_traits<wchar_t>, LargeBlockAllocator<wchar_t>>;
 
 class CDataTextFileBase {
 public:
@@ -58,6 +63,7 @@ public:
     void Attach(CFile* file, int encoding);
 
     CDataTextFileWrite& WriteString(const CString& text);
+    CDataTextFileWrite& WriteText(std::wstring_view text);
     CDataTextFileWrite& WriteChar(wchar_t ch);
     // Writes the buffered bytes to the file; they are dropped when that fails.
     void Flush();
@@ -65,7 +71,8 @@ public:
 
 private:
     void Start(int encoding);
-    void WriteBytes(std::string_view bytes);
+    // Hands the buffered bytes to the file in whole buffers, keeping the rest.
+    void PassWholeBuffers();
 
     bool m_writeByteOrderMark = true;
     std::string m_buffer;  // bytes not yet written
@@ -84,7 +91,7 @@ enum TextLineEnds : int {
 //
 // A reader that cannot open its file is closed and at its end; the cause is in the exception object it
 // was given. A read that fails throws the framework's file exception.
-class CDataTextFileRead : public CDataTextFileBase, private TextByteSource {
+class CDataTextFileRead : public CDataTextFileBase {
 public:
     // Closed and at its end, detecting the encoding.
     CDataTextFileRead();
@@ -99,27 +106,30 @@ public:
     // The next line without its line end; false at the end of the text.
     bool ReadLine(CString& line);
     // All lines still to read, each followed by the separator when a line end followed it in the file;
-    // false when no file is open.
+    // false, the text as it was, when no file is open.
     bool ReadAll(CString& text, const CString& separator);
+    bool ReadAll(WideTextBuffer& text, std::wstring_view separator);
 
 private:
     // Reads the first bytes and settles the encoding.
     void Start(int encoding, int lineEnds);
 
-    std::optional<BYTE> PeekByte() override;
-    void SkipByte() override;
-
-    std::optional<wchar_t> ReadChar();
+    // Decodes the file's next piece of that many bytes (or, while none is made, pieces after it) into
+    // the characters to read; false when none is left.
+    bool FillCharacters(UINT pieceSize);
     bool IsLineEnd(wchar_t ch) const;
-    // Appends the next line to the text; false at the end.
-    bool ReadLineInto(std::wstring& text);
+    // The first character that ends a line, or the end.
+    const wchar_t* FindLineEnd(const wchar_t* begin, const wchar_t* end) const;
+    // Appends the next line to the text, reading the file in pieces of that size; false at the end.
+    bool ReadLineInto(WideTextBuffer& text, UINT pieceSize);
 
-    bool m_atEnd = true;
-    std::vector<BYTE> m_buffer = std::vector<BYTE>(kBufferSize);
-    UINT m_position = 0;  // of the next byte to use
-    UINT m_count = 0;     // bytes the last fill gave
+    bool m_atEnd = true;  // the file gave its last byte
+    std::vector<BYTE> m_bytes = std::vector<BYTE>(kBufferSize);
+    std::size_t m_byteCount = 0;  // of the bytes read
+    std::size_t m_bytesUsed = 0;  // of those, decoded
     TextDecoder m_decoder;
-    std::optional<wchar_t> m_pushedBack;  // read after a CR, to see whether an LF followed
+    std::wstring m_characters;        // decoded and not yet all read
+    std::size_t m_charactersUsed = 0;  // of those, read
     int m_lineEnds = textLineEndsAny;
     bool m_lineEnded = false;  // a line end followed the last line read
 };

@@ -3,6 +3,7 @@
 #include "foundation/text/DataTextFile.h"
 #include "foundation/text/UtilFileException.h"
 #include "foundation/xml/DataXmlParser.h"
+#include "foundation/xml/DataXmlPool.h"
 #include "foundation/xml/DataXmlWriter.h"
 #include "platform/mfc/FileException.h"
 #include "platform/mfc/String.h"
@@ -130,6 +131,14 @@ CDataXml::xml_attribute_struct::~xml_attribute_struct()
     FreeText(value, value_in_place);
 }
 
+void CDataXml::xml_attribute_struct::operator delete(xml_attribute_struct* record, std::destroying_delete_t)
+{
+    const bool inPool = record->in_pool;
+    record->~xml_attribute_struct();
+    if (!inPool)
+        ::operator delete(record);
+}
+
 CDataXml::xml_node_struct::xml_node_struct(xml_node_type type)
     : kind(type)
 {
@@ -147,6 +156,17 @@ CDataXml::xml_node_struct::~xml_node_struct()
         std::move(node->children.begin(), node->children.end(), std::back_inserter(pending));
         node->children.clear();
     }
+}
+
+void CDataXml::xml_node_struct::operator delete(xml_node_struct* record, std::destroying_delete_t)
+{
+    CDataXmlPool* const pool = record->pool;
+    const bool detached = record->parent == record;
+    record->~xml_node_struct();
+    if (pool == nullptr)
+        ::operator delete(record);
+    else if (detached)
+        pool->Release();
 }
 
 bool CDataXml::xml_copy_text_in_place(wchar_t*& target, bool& inPlace, LPCTSTR text)
@@ -417,6 +437,8 @@ bool CDataXml::xml_node::remove_child_at(unsigned index, bool free)
     std::unique_ptr<xml_node_struct> removed = std::move(children[index]);
     children.erase(children.begin() + index);
     removed->parent = removed.get();
+    if (removed->pool != nullptr)
+        removed->pool->Hold();
     if (!free)
         static_cast<void>(removed.release());
     return true;
@@ -474,43 +496,42 @@ bool CDataXml::xml_parser::parse_file(LPCTSTR path, DWORD options)
     CDataTextFileRead reader(path, &error, textEncodingDetect, textLineEndsAny);
     if (!reader.IsOpen()) {
         SetFileException(error);
-        return parse_buffer(L"", 0, options);
+        return parse_text(WideTextBuffer(), options);
     }
     return parse_stream(reader, options);
 }
 
 bool CDataXml::xml_parser::parse_stream(CDataTextFileRead& reader, DWORD options)
 {
-    CString text;
+    WideTextBuffer text;
     try {
         reader.ReadAll(text, L"\r\n");
     } catch (CFileException* error) {
         SetFileException(*error);
         error->Delete();
-        text.Empty();
+        text.clear();
     }
-    return parse_buffer(text, text.GetLength(), options);
+    return parse_text(std::move(text), options);
 }
 
 bool CDataXml::xml_parser::parse_string(LPCTSTR text, DWORD options)
 {
-    return parse_buffer(text, text != nullptr ? std::wcslen(text) : 0, options);
+    return parse_text(text != nullptr ? WideTextBuffer(text) : WideTextBuffer(), options);
 }
 
-bool CDataXml::xml_parser::parse_buffer(LPCTSTR text, std::size_t length, DWORD options)
+bool CDataXml::xml_parser::parse_text(WideTextBuffer text, DWORD options)
 {
     clear();
     if (options != parse_keep_options)
         m_options = options;
-    if (length == 0) {
+    if (text.empty()) {
         m_status = status_no_text;
         return false;
     }
-    m_buffer = std::make_unique_for_overwrite<wchar_t[]>(length + 1);
-    std::wmemcpy(m_buffer.get(), text, length);
-    m_buffer[length] = 0;
+    m_buffer = std::move(text);
+    m_pool.reset(new CDataXmlPool(m_buffer.size()));
     m_document = std::make_unique<xml_node_struct>(node_document);
-    m_status = CDataXmlParser(m_options).Parse(m_buffer.get(), length, *m_document);
+    m_status = CDataXmlParser(m_options, *m_pool).Parse(m_buffer.data(), m_buffer.size(), *m_document);
     return true;
 }
 
@@ -526,9 +547,15 @@ CDataXml::xml_node CDataXml::xml_parser::create_document()
     return document_node();
 }
 
+void CDataXml::xml_parser::release_pool::operator()(CDataXmlPool* pool) const
+{
+    pool->Release();
+}
+
 void CDataXml::xml_parser::clear()
 {
     m_document.reset();
-    m_buffer.reset();
+    m_pool.reset();
+    m_buffer = WideTextBuffer();
     m_status = status_ok;
 }

@@ -5,14 +5,15 @@
 // Handles own nothing and stay valid while their record lives; every operation on an empty handle is
 // safe and gives an empty result.
 
+#include "foundation/text/DataTextFile.h"
 #include "platform/win/BaseTypes.h"
 
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <vector>
 
-class CDataTextFileRead;
-class CDataTextFileWrite;
+class CDataXmlPool;
 
 class CDataXml {
 public:
@@ -63,16 +64,20 @@ public:
                                   // a value past U+10FFFF in the text
     };
 
+    // A record the parser made lies in the parser's pool (DataXmlPool.h): deleting it, as its tree does,
+    // leaves its memory to the pool. Any other record was made by new and is freed by delete.
     struct xml_attribute_struct {
         xml_attribute_struct() = default;
         ~xml_attribute_struct();
         xml_attribute_struct(const xml_attribute_struct&) = delete;
         xml_attribute_struct& operator=(const xml_attribute_struct&) = delete;
+        void operator delete(xml_attribute_struct* record, std::destroying_delete_t);
 
         wchar_t* name = nullptr;
-        bool name_in_place = true;  // lies in the parse buffer, not freed with the record
         wchar_t* value = nullptr;
+        bool name_in_place = true;  // lies in the parse buffer, not freed with the record
         bool value_in_place = true;
+        bool in_pool = false;
     };
 
     struct xml_node_struct {
@@ -81,14 +86,18 @@ public:
         ~xml_node_struct();
         xml_node_struct(const xml_node_struct&) = delete;
         xml_node_struct& operator=(const xml_node_struct&) = delete;
+        void operator delete(xml_node_struct* record, std::destroying_delete_t);
 
         xml_node_struct* parent = this;  // the document and a detached record are their own parent
         wchar_t* name = nullptr;
-        bool name_in_place = true;
-        xml_node_type kind = node_null;
+        wchar_t* value = nullptr;  // text, CDATA, comment, INCLUDE and declaration text; an unparsed subset
+        // The pool the record lies in, null for one made by new. A detached record of a pool holds it
+        // until the record is deleted.
+        CDataXmlPool* pool = nullptr;
         std::vector<std::unique_ptr<xml_attribute_struct>> attributes;
         std::vector<std::unique_ptr<xml_node_struct>> children;
-        wchar_t* value = nullptr;  // text, CDATA, comment, INCLUDE and declaration text; an unparsed subset
+        xml_node_type kind = node_null;
+        bool name_in_place = true;
         bool value_in_place = true;
     };
 
@@ -217,10 +226,17 @@ public:
         void clear();
 
     private:
-        bool parse_buffer(LPCTSTR text, std::size_t length, DWORD options);
+        struct release_pool {
+            void operator()(CDataXmlPool* pool) const;
+        };
 
+        // Parses the text, which becomes the parser's buffer.
+        bool parse_text(WideTextBuffer text, DWORD options);
+
+        // The parser's hold on the pool of its records, let go of after the document is gone.
+        std::unique_ptr<CDataXmlPool, release_pool> m_pool;
         std::unique_ptr<xml_node_struct> m_document;
-        std::unique_ptr<wchar_t[]> m_buffer;
+        WideTextBuffer m_buffer;
         DWORD m_options = parse_default;
         xml_parse_status m_status = status_ok;
     };

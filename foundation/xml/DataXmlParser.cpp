@@ -1,6 +1,7 @@
 #include "foundation/xml/DataXmlParser.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cwchar>
 #include <cwctype>
@@ -17,23 +18,51 @@ bool IsBlank(wchar_t c)
     return static_cast<std::uint32_t>(c) - 1 < 32;
 }
 
-// Letters and digits of Unicode's tables (whatever locale the process runs in), and "-", ".", ":", "_".
-bool IsXmlNameChar(wchar_t c)
+// The ASCII characters of names, looked up rather than tested, as names are most of the markup.
+constexpr std::array<bool, 0x80> kAsciiNameChars = [] {
+    std::array<bool, 0x80> table{};
+    for (std::size_t code = 0; code < table.size(); ++code)
+        table[code] = (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9') ||
+                      code == '-' || code == '.' || code == ':' || code == '_';
+    return table;
+}();
+
+// Letters and digits of Unicode's tables, whatever locale the process runs in.
+bool IsUnicodeAlphanumeric(std::uint32_t code)
 {
-    const auto code = static_cast<std::uint32_t>(c);
-    if (code < 0x80)
-        return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9') ||
-               code == '-' || code == '.' || code == ':' || code == '_';
     static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
     return code <= 0x10FFFF && unicode != locale_t{} && iswalnum_l(static_cast<wint_t>(code), unicode) != 0;
+}
+
+// Letters and digits, and "-", ".", ":", "_". Inline, as it runs for every character of every name.
+inline bool IsXmlNameChar(wchar_t c)
+{
+    const auto code = static_cast<std::uint32_t>(c);
+    return code < kAsciiNameChars.size() ? kAsciiNameChars[code] : IsUnicodeAlphanumeric(code);
 }
 
 // A zero inside the text, a UTF-16 surrogate, a value past Unicode, or U+FFFD, which the text reader
 // gives for bytes that form no character: marks of a text that did not read soundly.
 bool IsInvalidCharacter(wchar_t c)
 {
+    // Without a branch, so that a whole text is looked at in vector instructions.
     const auto code = static_cast<std::uint32_t>(c);
-    return code == 0 || (code >= 0xD800 && code <= 0xDFFF) || code == 0xFFFD || code > 0x10FFFF;
+    return (code == 0) | (code - 0xD800 < 0x800) | (code == 0xFFFD) | (code > 0x10FFFF);
+}
+
+bool HasInvalidCharacter(const wchar_t* text, std::size_t length)
+{
+    // Blocks of a fixed length, each looked at whole, are what the compiler vectorises.
+    constexpr std::size_t kBlock = 64;
+    std::size_t at = 0;
+    for (; at + kBlock <= length; at += kBlock) {
+        unsigned invalid = 0;
+        for (std::size_t i = 0; i < kBlock; ++i)
+            invalid |= IsInvalidCharacter(text[at + i]);
+        if (invalid != 0)
+            return true;
+    }
+    return std::any_of(text + at, text + length, IsInvalidCharacter);
 }
 
 bool StartsMarkup(wchar_t c)
@@ -87,20 +116,6 @@ wchar_t* ClosingBracket(wchar_t* text, int& open, AtEnd atEnd)
     return text;
 }
 
-Node* Append(Node& parent, CDataXml::xml_node_type kind)
-{
-    parent.children.push_back(std::make_unique<Node>(kind));
-    Node* child = parent.children.back().get();
-    child->parent = &parent;
-    return child;
-}
-
-Attribute* AppendAttribute(Node& node)
-{
-    node.attributes.push_back(std::make_unique<Attribute>());
-    return node.attributes.back().get();
-}
-
 struct Reference {
     LPCTSTR text;
     std::size_t length;
@@ -118,9 +133,11 @@ void DecodeReferences(wchar_t* text, std::span<const Reference> references)
         return;
     wchar_t* write = read;
     while (*read != 0) {
-        const auto found = std::find_if(references.begin(), references.end(), [read](const Reference& reference) {
+        const auto startsHere = [read](const Reference& reference) {
             return std::wcsncmp(read, reference.text, reference.length) == 0;
-        });
+        };
+        const auto found = *read == L'&' ? std::find_if(references.begin(), references.end(), startsHere)
+                                         : references.end();
         if (found != references.end()) {
             *write++ = found->character;
             read += found->length;
@@ -195,14 +212,27 @@ wchar_t* DeclarationEnd(wchar_t* value, bool quoted)
 
 }  // namespace
 
-CDataXmlParser::CDataXmlParser(DWORD options)
+CDataXmlParser::CDataXmlParser(DWORD options, CDataXmlPool& pool)
     : m_options(options)
+    , m_pool(pool)
 {
+}
+
+CDataXmlParser::Node* CDataXmlParser::Append(Node& parent, CDataXml::xml_node_type kind)
+{
+    parent.children.push_back(std::unique_ptr<Node>(m_pool.MakeNode(kind, parent)));
+    return parent.children.back().get();
+}
+
+CDataXmlParser::Attribute* CDataXmlParser::AppendAttribute(Node& node)
+{
+    node.attributes.push_back(std::unique_ptr<Attribute>(m_pool.MakeAttribute()));
+    return node.attributes.back().get();
 }
 
 CDataXml::xml_parse_status CDataXmlParser::Parse(wchar_t* text, std::size_t length, Node& parent)
 {
-    if (std::any_of(text, text + length, IsInvalidCharacter))
+    if (HasInvalidCharacter(text, length))
         Fault(CDataXml::status_invalid_character);
     ParseContent(text, parent, false);
     return m_status;

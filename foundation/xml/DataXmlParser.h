@@ -3,16 +3,19 @@
 // node records under a parent, each name and value pointing into the text where it was found.
 
 #include "foundation/xml/DataXml.h"
+#include "foundation/xml/DataXmlPool.h"
 
 class CDataXmlParser {
 public:
-    explicit CDataXmlParser(DWORD options);
+    // The records are made in the pool.
+    CDataXmlParser(DWORD options, CDataXmlPool& pool);
 
     // text[length] is zero; the text is changed in place and must outlive the records.
     CDataXml::xml_parse_status Parse(wchar_t* text, std::size_t length, CDataXml::xml_node_struct& parent);
 
 private:
     using Node = CDataXml::xml_node_struct;
+    using Attribute = CDataXml::xml_attribute_struct;
 
     // Text and markup under the root: the document's to the text's end, or a DOCTYPE's subset to the "]"
     // that closes it. Where it stopped: after that "]", or at the text's end.
@@ -37,12 +40,15 @@ private:
     // Reads the attributes after a name that ends at `at`, up to ">" or to `close` followed by ">".
     TagEnd ParseAttributes(Node& node, wchar_t*& at, wchar_t close);
 
+    Node* Append(Node& parent, CDataXml::xml_node_type kind);
+    Attribute* AppendAttribute(Node& node);
     // Trims (or collapses) the zero-terminated value when the option asks for it; the new start.
     wchar_t* Normalised(wchar_t* value, DWORD trimOption) const;
     bool Has(DWORD option) const { return (m_options & option) != 0; }
     void Fault(CDataXml::xml_parse_status status);
 
     DWORD m_options;
+    CDataXmlPool& m_pool;
     CDataXml::xml_parse_status m_status = CDataXml::status_ok;
     bool m_stopped = false;  // the document ended after its DOCTYPE, as the options ask
 };

@@ -8,9 +8,10 @@
 
 namespace {
 
+using namespace std::string_view_literals;
 using Node = CDataXml::xml_node_struct;
 
-constexpr int kPassOnLength = 16384;
+constexpr std::size_t kPassOnLength = 16384;
 
 bool IsDeclaration(CDataXml::xml_node_type kind)
 {
@@ -51,6 +52,36 @@ SectionMarks SectionMarksOf(CDataXml::xml_node_type kind)
 LPCTSTR ElementName(const Node& node)
 {
     return node.name != nullptr ? node.name : L"anonymous";
+}
+
+// The reference that stands for one of the characters a text or value escapes.
+std::wstring_view ReferenceTo(wchar_t ch)
+{
+    switch (ch) {
+    case L'<':
+        return L"&lt;"sv;
+    case L'>':
+        return L"&gt;"sv;
+    case L'&':
+        return L"&amp;"sv;
+    default:
+        return L"&quot;"sv;
+    }
+}
+
+// The text with each character that the test picks written as its reference.
+template <class IsEscaped>
+void AppendEscaped(std::wstring& out, LPCTSTR text, IsEscaped isEscaped)
+{
+    for (;;) {
+        const LPCTSTR run = text;
+        while (*text != 0 && !isEscaped(*text))
+            ++text;
+        out.append(run, static_cast<std::size_t>(text - run));
+        if (*text == 0)
+            return;
+        out += ReferenceTo(*text++);
+    }
 }
 
 bool HasOnlyText(const Node& element)
@@ -134,21 +165,21 @@ bool CDataXmlWriter::WriteOpening(const Node& node)
     case CDataXml::node_pi:
         Put(m_indent);
         WriteTagStart(node);
-        Put(L"?>");
+        Put(L"?>"sv);
         break;
     case CDataXml::node_element:
         Put(m_indent);
         WriteTagStart(node);
         if (node.children.empty()) {
-            Put(L"/>");
+            Put(L"/>"sv);
         } else if (HasOnlyText(node)) {
-            Put(L">");
+            Put(L">"sv);
             PutEscaped(node.children.front()->value, Escape::text);
-            Put(L"</");
+            Put(L"</"sv);
             Put(ElementName(node));
-            Put(L">");
+            Put(L">"sv);
         } else {
-            Put(L">");
+            Put(L">"sv);
             EndLine();
             Indent();
             return true;
@@ -164,34 +195,34 @@ bool CDataXmlWriter::WriteOpening(const Node& node)
 void CDataXmlWriter::WriteClosing(const Node& element)
 {
     Put(m_indent);
-    Put(L"</");
+    Put(L"</"sv);
     Put(ElementName(element));
-    Put(L">");
+    Put(L">"sv);
     EndLine();
 }
 
 void CDataXmlWriter::WriteTagStart(const Node& node)
 {
-    Put(node.kind == CDataXml::node_pi ? L"<?" : L"<");
+    Put(node.kind == CDataXml::node_pi ? L"<?"sv : L"<"sv);
     Put(ElementName(node));
     for (const std::unique_ptr<CDataXml::xml_attribute_struct>& attribute : node.attributes) {
         if (attribute->name == nullptr)
             continue;
-        Put(L" ");
+        Put(L" "sv);
         Put(attribute->name);
         if (attribute->value != nullptr) {
-            Put(L"=\"");
+            Put(L"=\""sv);
             PutEscaped(attribute->value, Escape::attribute);
-            Put(L"\"");
+            Put(L"\""sv);
         }
     }
 }
 
 void CDataXmlWriter::WriteDoctype(const Node& doctype)
 {
-    Put(L"<!DOCTYPE");
+    Put(L"<!DOCTYPE"sv);
     for (const std::unique_ptr<CDataXml::xml_attribute_struct>& attribute : doctype.attributes) {
-        Put(L" ");
+        Put(L" "sv);
         if (attribute->name != nullptr) {
             Put(attribute->name);
         } else {
@@ -206,20 +237,20 @@ void CDataXmlWriter::WriteDoctype(const Node& doctype)
     if (!doctype.children.empty()) {
         const LPCTSTR separator = m_lineBreaks ? L"\n" : L" ";
         Put(separator);
-        Put(L"[");
+        Put(L"["sv);
         Put(separator);
         Indent();
         for (const std::unique_ptr<Node>& child : doctype.children)
             if (IsDeclaration(child->kind))
                 WriteOpening(*child);
         Outdent();
-        Put(L"]");
+        Put(L"]"sv);
     } else if (doctype.value != nullptr) {
-        Put(L" [");
+        Put(L" ["sv);
         Put(doctype.value);
-        Put(L"]");
+        Put(L"]"sv);
     }
-    Put(L">");
+    Put(L">"sv);
 }
 
 void CDataXmlWriter::WriteDeclaration(const Node& declaration)
@@ -227,13 +258,13 @@ void CDataXmlWriter::WriteDeclaration(const Node& declaration)
     Put(DeclarationKeyword(declaration.kind));
     Put(declaration.name);
     if (declaration.value != nullptr) {
-        Put(L" ");
+        Put(L" "sv);
         Put(declaration.value);
     }
-    Put(L">");
+    Put(L">"sv);
 }
 
-void CDataXmlWriter::Put(LPCTSTR text)
+void CDataXmlWriter::Put(std::wstring_view text)
 {
     m_pending += text;
 }
@@ -242,19 +273,10 @@ void CDataXmlWriter::PutEscaped(LPCTSTR text, Escape escape)
 {
     if (text == nullptr)
         return;
-    for (; *text != 0; ++text) {
-        const wchar_t c = *text;
-        if (escape == Escape::attribute && c == L'"')
-            m_pending += L"&quot;";
-        else if (escape == Escape::text && c == L'<')
-            m_pending += L"&lt;";
-        else if (escape == Escape::text && c == L'>')
-            m_pending += L"&gt;";
-        else if (escape == Escape::text && c == L'&')
-            m_pending += L"&amp;";
-        else
-            m_pending += c;
-    }
+    if (escape == Escape::text)
+        AppendEscaped(m_pending, text, [](wchar_t c) { return c == L'<' || c == L'>' || c == L'&'; });
+    else
+        AppendEscaped(m_pending, text, [](wchar_t c) { return c == L'"'; });
 }
 
 void CDataXmlWriter::EndLine()
@@ -272,14 +294,14 @@ void CDataXmlWriter::Indent()
 
 void CDataXmlWriter::Outdent()
 {
-    if (m_indentCharacter != 0 && !m_indent.IsEmpty())
-        m_indent.Delete(m_indent.GetLength() - 1);
+    if (m_indentCharacter != 0 && !m_indent.empty())
+        m_indent.pop_back();
 }
 
-void CDataXmlWriter::PassOn(int atLeast)
+void CDataXmlWriter::PassOn(std::size_t atLeast)
 {
-    if (m_pending.GetLength() < atLeast)
+    if (m_pending.size() < atLeast)
         return;
-    m_output.WriteString(m_pending);
-    m_pending.Empty();
+    m_output.WriteText(m_pending);
+    m_pending.clear();
 }

@@ -7,7 +7,9 @@
 // they show the references of newer files as written.
 
 #include "foundation/xml/DataXml.h"
-#include "platform/mfc/String.h"
+
+#include <string>
+#include <string_view>
 
 class CDataXmlWriter {
 public:
@@ -30,17 +32,17 @@ private:
     void WriteDoctype(const Node& doctype);
     void WriteDeclaration(const Node& declaration);
 
-    void Put(LPCTSTR text);
+    void Put(std::wstring_view text);
     void PutEscaped(LPCTSTR text, Escape escape);
     void EndLine();
     void Indent();
     void Outdent();
     // Hands the text so far to the output once there is enough of it.
-    void PassOn(int atLeast);
+    void PassOn(std::size_t atLeast);
 
     CDataTextFileWrite& m_output;
     wchar_t m_indentCharacter;
     bool m_lineBreaks;
-    CString m_indent;
-    CString m_pending;
+    std::wstring m_indent;
+    std::wstring m_pending;
 };

@@ -32,7 +32,7 @@ int main(int argc, char** argv)
 
     const double reading = SecondsOf([&input] {
         CDataTextFileRead reader(input, nullptr, textEncodingDetect, textLineEndsAny);
-        CString text;
+        WideTextBuffer text;
         reader.ReadAll(text, L"\r\n");
     });
     CDataXml::xml_parser parser;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -80,6 +81,32 @@ TEST(DataTextEncodingTest, DecodesOldFormsAndDamageWithoutLosingTheRest)
     };
     for (const Decoded& c : cases)
         EXPECT_EQ(DecodeText(c.bytes, c.encoding), c.text) << c.what;
+}
+
+TEST(DataTextEncodingTest, BytesCutAnywhereDecodeAsTheWhole)
+{
+    // Sequences of every length, old pairs, damage and lone halves, cut at every byte.
+    const std::vector<Encoded> cases = {
+        {"UTF-8", textEncodingUtf8,
+         "A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xED\xA0\xBD\xED\xB8\x80\xED\xA0\xBD" "a\xE9\n\x80\xF8\xF4\x90\x80\x80\xE2\x82"s},
+        {"UTF-8 with runs of ASCII longer than eight bytes", textEncodingUtf8,
+         "abcdefghij\xC3\xA9klmnopqrstuvwxyz01\xE2\x82\xAC" "ABCDEFGH\xF0\x9F\x98\x80" "0123456789abcdef"s},
+        {"UTF-16 big-endian", textEncodingUtf16BigEndian, "\0A\xD8\x3D\xDE\x00\xD8\x3D\0A\xDC\x00\xD8\x3D\0"s},
+        {"UTF-16 little-endian", textEncodingUtf16LittleEndian, "A\0\x3D\xD8\x00\xDE\x3D\xD8"s},
+        {"ANSI", textEncodingAnsi, "a\x80\x9F\xFF"s},
+    };
+    for (const Encoded& c : cases) {
+        const CString whole = DecodeText(c.bytes, c.encoding);
+        for (std::size_t cut = 0; cut <= c.bytes.size(); ++cut) {
+            TextDecoder decoder(c.encoding);
+            std::wstring text;
+            const std::string_view bytes = c.bytes;
+            const std::size_t used = decoder.Decode(bytes.substr(0, cut), false, text);
+            EXPECT_LE(used, cut) << c.what << ", cut at " << cut;
+            EXPECT_EQ(decoder.Decode(bytes.substr(used), true, text), bytes.size() - used) << c.what;
+            EXPECT_EQ(CString(text.data(), static_cast<int>(text.size())), whole) << c.what << ", cut at " << cut;
+        }
+    }
 }
 
 TEST(DataTextEncodingTest, ByteOrderMarks)

@@ -196,6 +196,55 @@ TEST_F(DataTextFileTest, CharactersSpanningBufferFillsReadWhole)
     }
 }
 
+TEST_F(DataTextFileTest, ALineEndCutByABufferFillEndsOneLine)
+{
+    // The first fill ends between CR and LF, or just after a CR that no LF follows.
+    const std::string first(1023, 'x');
+    const std::vector<Lines> cases = {
+        {"CR LF", textLineEndsAny, first + "\r\ny", {CString(first.c_str()), L"y"}},
+        {"CR then a letter", textLineEndsAny, first + "\ry", {CString(first.c_str()), L"y"}},
+        {"CR at the end", textLineEndsAny, first + "\r", {CString(first.c_str())}},
+        {"CR LF in CR mode", textLineEndsCr, first + "\r\ny", {CString(first.c_str()), L"\ny"}},
+    };
+    for (const Lines& c : cases) {
+        m_folder.WriteFile("cut.txt", c.bytes);
+        CDataTextFileRead lineReader(PathOf(L"cut.txt"), nullptr, textEncodingAnsi, c.mode);
+        EXPECT_EQ(ReadLines(lineReader), c.lines) << c.what;
+
+        CDataTextFileRead wholeReader(PathOf(L"cut.txt"), nullptr, textEncodingAnsi, c.mode);
+        CString whole;
+        ASSERT_TRUE(wholeReader.ReadAll(whole, L"|")) << c.what;
+        CString joined;
+        for (const CString& line : c.lines)
+            joined += line + L"|";
+        if (c.bytes.back() == 'y')
+            joined.Delete(joined.GetLength() - 1);
+        EXPECT_EQ(whole, joined) << c.what;
+    }
+}
+
+TEST_F(DataTextFileTest, AWholeTextLargerThanItsPiecesReadsAsItsLines)
+{
+    // Characters of every UTF-8 length and CR LF pairs, over many pieces of the file.
+    std::vector<CString> lines;
+    for (int i = 0; i < 20000; ++i)
+        lines.push_back(CString(L'x', i % 7) + L"\u00E9\u20AC\U0001F600");
+    for (const int encoding : {textEncodingUtf8, textEncodingUtf16BigEndian}) {
+        CString expected;
+        {
+            CDataTextFileWrite writer(PathOf(L"large.txt"), encoding);
+            for (const CString& line : lines) {
+                writer.WriteString(line).WriteString(L"\r\n");
+                expected += line + L"\n";
+            }
+        }
+        CDataTextFileRead reader(PathOf(L"large.txt"), nullptr, textEncodingDetect, textLineEndsAny);
+        CString whole;
+        ASSERT_TRUE(reader.ReadAll(whole, L"\n")) << encoding;
+        EXPECT_EQ(whole, expected) << encoding;
+    }
+}
+
 TEST_F(DataTextFileTest, BytesReachTheFileInWholeBuffersAndOnFlush)
 {
     CMemFile memory;
@@ -215,6 +264,18 @@ TEST_F(DataTextFileTest, BytesReachTheFileInWholeBuffersAndOnFlush)
     EXPECT_EQ(text, CString(L'x', 1500));
     reader.Close();
     EXPECT_EQ(memory.GetLength(), 1500u);
+}
+
+TEST_F(DataTextFileTest, ALongTextReachesTheFileInAsManyWholeBuffersAsItFills)
+{
+    CMemFile memory;
+    CDataTextFileWrite writer(&memory, textEncodingUtf8, false);
+    writer.WriteString(CString(L'a', 1000));
+    EXPECT_EQ(memory.GetLength(), 0u);
+    writer.WriteString(CString(L'\u00E9', 1500));  // two bytes each
+    EXPECT_EQ(memory.GetLength(), 3072u);
+    writer.Flush();
+    EXPECT_EQ(memory.GetLength(), 4000u);
 }
 
 TEST_F(DataTextFileTest, AWriterThatCannotCreateItsFileThrowsTheThreadsRecord)

@@ -132,6 +132,23 @@ TEST(DataXmlParser, EveryCutOfADocumentReportsAFault)
     }
 }
 
+TEST(DataXmlParser, AnInvalidCharacterAnywhereInALongTextIsAFault)
+{
+    const std::wstring sound = L"<a>" + std::wstring(200, L'x') + L"</a>";
+    for (const std::size_t at : {std::size_t{3}, std::size_t{63}, std::size_t{64}, std::size_t{128}, std::size_t{200}}) {
+        for (const wchar_t invalid : {L'\xD800', L'\xFFFD', static_cast<wchar_t>(0x110000)}) {
+            std::wstring text = sound;
+            text[at] = invalid;
+            Xml::xml_parser parser;
+            ASSERT_TRUE(parser.parse_string(text.c_str()));
+            EXPECT_EQ(parser.parse_status(), Xml::status_invalid_character) << at << " " << static_cast<long>(invalid);
+        }
+    }
+    Xml::xml_parser parser;
+    ASSERT_TRUE(parser.parse_string(sound.c_str()));
+    EXPECT_EQ(parser.parse_status(), Xml::status_ok);
+}
+
 TEST(DataXmlParser, OptionsDefaultToFF7FAndAreKeptOrReplacedByEachParse)
 {
     Xml::xml_parser parser;
@@ -447,6 +464,28 @@ TEST(DataXmlEdit, RemovingChildren)
 
     r.remove_children_named(L"a", true);
     EXPECT_EQ(XmlOutline(r), L"r{c}");
+}
+
+TEST(DataXmlEdit, ADetachedRecordOutlivesItsParserUntilItIsFreed)
+{
+    // Text enough that the parser's records lie in memory the system takes back when it is let go of.
+    const std::wstring filler(1 << 20, L'x');
+    const std::wstring text = L"<r><b k=\"1\"><c/><d/></b>" + filler + L"</r>";
+    std::unique_ptr<Xml::xml_node_struct> kept;
+    {
+        Xml::xml_parser parser;
+        ASSERT_TRUE(parser.parse_string(text.c_str()));
+        Xml::xml_node r = parser.document_node().child_at(0);
+        kept.reset(r.find_child_record(L"b"));
+        ASSERT_TRUE(r.remove_child_at(0, false));
+    }
+    // Its texts were the parser's; the records and their subtree are the keeper's.
+    const Xml::xml_node b(kept.get());
+    EXPECT_TRUE(b.parent_node().empty());
+    EXPECT_EQ(b.child_count(), 2u);
+    EXPECT_EQ(b.attribute_count(), 1u);
+    EXPECT_EQ(b.child_at(1).kind(), Xml::node_element);
+    EXPECT_EQ(b.child_at(1).parent_node().child_count(), 2u);
 }
 
 }  // namespace
