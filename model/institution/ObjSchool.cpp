@@ -7,11 +7,19 @@
 #include "model/collections/ObjsChangeActivities.h"
 #include "model/collections/ObjsChangesDays.h"
 #include "model/collections/ObjsPropertyInfos.h"
+#include "model/institution/LangVocabularies.h"
+#include "vocabulary/KindNames.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <cwchar>
 
 namespace {
+
+// The switches of the teachers to the subjects, one phrase each in kind order.
+constexpr UINT kFirstKindSwitchPhrase = 3854;
+// Items whose empty switch a school reads as "cannot be ignored".
+constexpr UINT kUnavailablePhrase = 5758;
+constexpr UINT kOverbookedPhrase = 5286;
 
 // The kinds of the collections that make an institution non-empty.
 constexpr int kSchoolContentKinds[] = {kKindSubject, kKindGroup, kKindStudent, kKindTeacher, kKindRoom, kKindEquipment};
@@ -56,6 +64,7 @@ void CObjSchool::CreateCollections()
     DeleteCollections();
     m_objsLists = std::make_unique<CObjsObjsLists>(this);
     m_propertyInfos = std::make_unique<CObjsPropertyInfos>(this);
+    m_vocabularies = std::make_unique<CLangVocabularies>(this);
     m_activities = std::make_unique<CObjsActivities>(this);
     m_changesDays = std::make_unique<CObjsChangesDays>(this);
     m_changeActivities = std::make_unique<CObjsChangeActivities>(this);
@@ -76,6 +85,7 @@ void CObjSchool::DeleteCollections()
     m_kindMap.ResetValues();
     m_objsLists.reset();
     m_propertyInfos.reset();
+    m_vocabularies.reset();
     m_activities.reset();
     m_changesDays.reset();
     m_changeActivities.reset();
@@ -96,6 +106,8 @@ void CObjSchool::ForEachMappedCollection(Visit visit) const
 CObjs* CObjSchool::GetObjs(int kind)
 {
     switch (kind) {
+    case kKindVocabulary:
+        return m_vocabularies.get();
     case kKindPropertyInfo:
         return m_propertyInfos.get();
     case kKindCell:
@@ -259,13 +271,29 @@ CDataObjStrs CObjSchool::GetSubjectLevels(CObj&)
     return {};
 }
 
-// Without a vocabulary of its own every kind is used, no caption is worded apart and no row has
-// choices to offer.
-bool CObjSchool::IsKindUsed(int) const
+bool CObjSchool::IsKindUsed(int kind) const
 {
-    return true;
+    UINT switchPhrase = 0;
+    if (kind >= kKindTeacher && kind <= kKindLastResource)
+        switchPhrase = kFirstKindSwitchPhrase + static_cast<UINT>(kind);
+    else if (kind == kKindStartRoom || kind == kKindEndRoom)
+        switchPhrase = kFirstKindSwitchPhrase + kKindRoom;
+    const CString text = switchPhrase != 0 ? m_vocabulary.GetPhraseText(switchPhrase) : CString();
+    return text.IsEmpty() || std::wcstol(text, nullptr, 10) != 0;
 }
 
+int CObjSchool::IsSwitchOn(UINT phraseId) const
+{
+    const UINT switchPhrase = GetKindSwitchPhrase(phraseId);
+    if (switchPhrase == 0)
+        return 1;
+    const CString text = m_vocabulary.GetPhraseText(switchPhrase);
+    if (!text.IsEmpty())
+        return static_cast<int>(std::wcstol(text, nullptr, 10));
+    return (phraseId == kUnavailablePhrase || phraseId == kOverbookedPhrase) && IsCurrentMode() ? 2 : 1;
+}
+
+// No row has choices to offer and no caption is worded apart until the institution's trees come.
 void CObjSchool::FillChoiceTree(CDataTree& tree, const CString&, const CString&)
 {
     tree.ClearAll(false);

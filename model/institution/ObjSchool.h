@@ -9,6 +9,7 @@
 #include "foundation/data/DataTree.h"
 #include "foundation/threads/UtilThreadSafe.h"
 #include "model/Obj.h"
+#include "model/institution/LangVocabulary.h"
 #include "model/institution/ObjSchoolNameIndex.h"
 #include "model/seams/ObjInstitution.h"
 #include "platform/mfc/String.h"
@@ -16,6 +17,7 @@
 #include <map>
 #include <memory>
 
+class CLangVocabularies;
 class CObjsActivities;
 class CObjsCells;
 class CObjsChangeActivities;
@@ -44,6 +46,9 @@ public:
 
     // No subjects, groups, students, teachers, rooms or equipment.
     bool IsEmpty();
+    // The value of an item's switch: 1 without a switch phrase; the switch's number; for an empty
+    // switch, 2 for the unavailable and overbooked items in a school and 1 otherwise.
+    int IsSwitchOn(UINT phraseId) const;
     // False when the kind has no collection, else as the collection keeps the property.
     bool IsPropertyUsed(int kind, int propId, bool ignoreCustomOrder);
     // Whether the institution or any collection it walks has changes to save, and forgetting them.
@@ -93,6 +98,7 @@ public:
     bool m_serverThread;
     CDataObjStrs m_creatorDepartments;
     bool m_vocabularyModified = false;
+    CLangVocabulary m_vocabulary;
     bool m_modified = false;
     int m_type = 0;  // an index into the orientation table
     CString m_strNumber;
@@ -116,6 +122,7 @@ private:
 
     std::unique_ptr<CObjsObjsLists> m_objsLists;
     std::unique_ptr<CObjsPropertyInfos> m_propertyInfos;
+    std::unique_ptr<CLangVocabularies> m_vocabularies;
     std::unique_ptr<CObjsActivities> m_activities;
     std::unique_ptr<CObjsChangesDays> m_changesDays;
     std::unique_ptr<CObjsChangeActivities> m_changeActivities;

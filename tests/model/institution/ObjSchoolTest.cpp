@@ -56,6 +56,7 @@ TEST_F(SchoolRoot, MapsKindsToTheCollectionsThatExist)
     EXPECT_EQ(school.GetObjs(kKindCell), school.GetObjs(kKindBlockedCell));
     EXPECT_EQ(school.GetObjs(kKindPropertyInfo)->m_nItemKind, kKindPropertyInfo);
     EXPECT_EQ(school.GetObjs(kKindCollection)->m_nItemKind, kKindCollection);
+    EXPECT_EQ(school.GetObjs(kKindVocabulary)->m_nItemKind, kKindVocabulary);
     // Kinds whose collections are not built yet, and the room and teacher roles that follow them.
     for (const int kind : {kKindTeacher, kKindRoom, kKindStartRoom, kKindEndRoom, kKindAssistants, kKindObservers,
                            kKindDay, kKindMonth, 49, -1})
@@ -68,7 +69,8 @@ TEST_F(SchoolRoot, MapsKindsToTheCollectionsThatExist)
 TEST_F(SchoolRoot, DeletesItsCollectionsOnceAndCreatesThemAnew)
 {
     school.DeleteCollections();
-    for (const int kind : {kKindActivity, kKindSet, kKindCell, kKindPropertyInfo, kKindCollection, kKindChangesWeek})
+    for (const int kind : {kKindActivity, kKindSet, kKindCell, kKindPropertyInfo, kKindCollection, kKindChangesWeek,
+                           kKindVocabulary})
         EXPECT_EQ(school.GetObjs(kind), nullptr) << "kind " << kind;
     school.DeleteCollections();
     EXPECT_FALSE(school.NeedsSave());
