@@ -48,11 +48,15 @@ UINT CLangVocabulary::IconPhraseOf(UINT phraseId)
                                                                                             : 0;
 }
 
-CString CLangVocabulary::GetPhraseText(UINT phraseId) const
+bool CLangVocabulary::HasOwnText(UINT phraseId) const
 {
     const CLangPhrase* own = m_phrases.Find(phraseId);
-    const CString text = own != nullptr ? own->GetText(-1) : CString();
-    return !text.IsEmpty() ? text : GetLanguagePhrase(phraseId);
+    return own != nullptr && !own->GetText(-1).IsEmpty();
+}
+
+CString CLangVocabulary::GetPhraseText(UINT phraseId) const
+{
+    return HasOwnText(phraseId) ? m_phrases.Find(phraseId)->GetText(-1) : GetLanguagePhrase(phraseId);
 }
 
 CObjProperty& CLangVocabulary::GetPropertyValue(CObjProperty& out, int propId)

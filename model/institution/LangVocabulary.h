@@ -16,6 +16,8 @@ public:
 
     void RemoveAll() { m_phrases.RemoveAll(); }
     const CLangPhrases& GetPhrases() const { return m_phrases; }
+    // Whether the vocabulary words the phrase with a text of its own.
+    bool HasOwnText(UINT phraseId) const;
     // The vocabulary's own text of the phrase when it has one, else the UI language's.
     CString GetPhraseText(UINT phraseId) const;
 

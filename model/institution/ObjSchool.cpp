@@ -1,5 +1,6 @@
 #include "model/institution/ObjSchool.h"
 
+#include "foundation/data/DataStringID.h"
 #include "foundation/data/ObjKinds.h"
 #include "model/ObjsObjsLists.h"
 #include "model/collections/ObjsActivities.h"
@@ -293,13 +294,13 @@ int CObjSchool::IsSwitchOn(UINT phraseId) const
     return (phraseId == kUnavailablePhrase || phraseId == kOverbookedPhrase) && IsCurrentMode() ? 2 : 1;
 }
 
-// No row has choices to offer and no caption is worded apart until the institution's trees come.
+// No row has choices to offer until the institution's trees come.
 void CObjSchool::FillChoiceTree(CDataTree& tree, const CString&, const CString&)
 {
     tree.ClearAll(false);
 }
 
-bool CObjSchool::HasOwnCaption(const CDataStringID&) const
+bool CObjSchool::HasOwnCaption(const CDataStringID& caption) const
 {
-    return false;
+    return caption.GetPhraseId() > 0 && m_vocabulary.HasOwnText(static_cast<UINT>(caption.GetPhraseId()));
 }

@@ -1,4 +1,5 @@
 #include "foundation/container/DataContainerFile.h"
+#include "foundation/data/DataStringID.h"
 #include "foundation/data/ObjKinds.h"
 #include "model/ObjProperty.h"
 #include "model/institution/LangVocabulary.h"
@@ -63,8 +64,13 @@ TEST_F(SchoolVocabulary, RecordsAndFlagsOnlyARealChange)
     EXPECT_EQ(undo.m_records.size(), 1U);
     EXPECT_FALSE(school.m_vocabularyModified);
 
-    // An empty text gives the word back to the UI language.
+    // Its own wording wins over a schema row's caption; an empty text gives the word back to the UI
+    // language.
+    EXPECT_TRUE(school.HasOwnCaption(CDataStringID(2577)));
+    EXPECT_FALSE(school.HasOwnCaption(CDataStringID(2581)));
+    EXPECT_FALSE(school.HasOwnCaption(CDataStringID(L"Instructor")));
     Set(2577, L"");
+    EXPECT_FALSE(school.HasOwnCaption(CDataStringID(2577)));
     EXPECT_EQ(school.m_vocabulary.GetPhraseText(2577), GetLanguagePhrase(2577));
 }
 
