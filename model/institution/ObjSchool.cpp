@@ -97,10 +97,8 @@ template <class Visit>
 void CObjSchool::ForEachMappedCollection(Visit visit) const
 {
     for (int i = 0; i < m_kindMap.GetCount(); ++i) {
-        CObjs* objs = *m_kindMap.GetValueAt(i);
-        if (objs == nullptr)
-            return;
-        visit(*objs);
+        if (CObjs* objs = *m_kindMap.GetValueAt(i))
+            visit(*objs);
     }
 }
 

@@ -116,7 +116,8 @@ public:
     bool m_colorsUsed = false;
 
 private:
-    // Each walk over all the collections visits them in this order, and stops at the first missing one.
+    // Each walk over all the collections visits those of the kind map in its key order, passing over
+    // kinds whose collections are not made.
     template <class Visit>
     void ForEachMappedCollection(Visit visit) const;
 

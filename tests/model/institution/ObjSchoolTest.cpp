@@ -80,6 +80,23 @@ TEST_F(SchoolRoot, DeletesItsCollectionsOnceAndCreatesThemAnew)
     EXPECT_NE(school.GetObjs(kKindSet), nullptr);
 }
 
+TEST_F(SchoolRoot, NeedsSavingWhileACollectionItWalksHasChanges)
+{
+    school.ClearModified();
+    ASSERT_FALSE(school.NeedsSave());
+    // The saved list settings are not among the walked collections.
+    school.GetObjs(kKindCollection)->SetModified(true);
+    EXPECT_FALSE(school.NeedsSave());
+    school.GetObjs(kKindSet)->SetModified(true);
+    EXPECT_TRUE(school.NeedsSave());
+    school.ClearModified();
+    EXPECT_FALSE(school.GetObjs(kKindSet)->IsModified());
+    school.GetObjs(kKindCell)->m_bSchemaChanged = true;
+    EXPECT_TRUE(school.NeedsSave());
+    school.ClearModified();
+    EXPECT_FALSE(school.NeedsSave());
+}
+
 TEST_F(SchoolRoot, IssuesIdentifiersAboveEveryNumberRegistered)
 {
     for (const wchar_t* id : {L"1", L"2", L"3", L"4", L"5"})
