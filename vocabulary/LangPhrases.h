@@ -20,6 +20,13 @@ public:
     // The phrase of that id, entered empty when the table has none.
     CLangPhrase& FindOrAdd(UINT id);
     void RemoveAll() { m_byId.clear(); }
+    // Every phrase, in no particular order.
+    template <class Visit>
+    void ForEach(Visit visit) const
+    {
+        for (const auto& entry : m_byId)
+            visit(*entry.second);
+    }
 
 private:
     std::unordered_map<UINT, std::unique_ptr<CLangPhrase>> m_byId;

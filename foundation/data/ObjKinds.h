@@ -18,12 +18,17 @@ inline constexpr int kKindChangesWeek = 10;
 inline constexpr int kKindDay = 11;
 inline constexpr int kKindChangesDay = 12;
 inline constexpr int kKindPeriod = 13;
+inline constexpr int kKindPeriodList = 14;
+inline constexpr int kKindTimeScale = 15;
 inline constexpr int kKindInstitution = 19;
+inline constexpr int kKindVocabulary = 20;  // the institution's own phrases and switches
 inline constexpr int kKindPropertyInfo = 21;  // a row of a property schema
 inline constexpr int kKindTerm = 22;
 inline constexpr int kKindMonth = 23;
 inline constexpr int kKindYear = 24;
+inline constexpr int kKindHoliday = 25;
 inline constexpr int kKindCell = 30;
+inline constexpr int kKindBlockedCell = 32;
 // Parts of an activity's room and teacher lists by role.
 inline constexpr int kKindStartRoom = 37;     // the first room with OBJREF_START_ROOM
 inline constexpr int kKindEndRoom = 38;       // the first room with OBJREF_END_ROOM

@@ -1,0 +1,142 @@
+#pragma once
+// The root of the institution model, the one object of kind 19 that a document owns: it creates and
+// owns the collections, maps kinds to them, hands out identifiers and user property ids, finds objects
+// by identifier and by name, and keeps the institution's own settings and switches. Its users take its
+// readers/writer lock around reads and changes; its own operations take none.
+
+#include "foundation/data/DataArrayMapped.h"
+#include "foundation/data/DataObjStrs.h"
+#include "foundation/data/DataTree.h"
+#include "foundation/threads/UtilThreadSafe.h"
+#include "model/Obj.h"
+#include "model/institution/LangVocabulary.h"
+#include "model/institution/ObjSchoolNameIndex.h"
+#include "model/seams/ObjInstitution.h"
+#include "platform/mfc/String.h"
+
+#include <map>
+#include <memory>
+
+class CLangVocabularies;
+class CObjsActivities;
+class CObjsCells;
+class CObjsChangeActivities;
+class CObjsChangesDays;
+class CObjsObjsLists;
+class CObjsPropertyInfos;
+
+class CObjSchool final : public CObj, public CObjInstitution, public CUtilThreadSafeReadWriteCriticalSection {
+public:
+    // server: the document's server-thread flag. departments: a list text of departments that, when
+    // not empty, stand in for the institution's own.
+    CObjSchool(bool server, const CString& departments);
+    ~CObjSchool() override;
+
+    // Creates every collection anew, each owned by the institution, and fills the kind map.
+    void CreateCollections();
+    // Deletes the collections and empties the kind map; nothing happens without collections.
+    void DeleteCollections();
+
+    // A new identifier: the prefix and the next number that no object holds.
+    CString NewObjectId(const CString& prefix);
+    // Null for an empty or unknown identifier, and unless kind is -1 for an object that is not in a
+    // collection of items of that kind.
+    CObj* FindObjectById(const CString& id, int kind = -1) const;
+    const CObjSchoolNameIndex& GetNameIndex() const { return m_nameIndex; }
+
+    // No subjects, groups, students, teachers, rooms or equipment.
+    bool IsEmpty();
+    // The value of an item's switch: 1 without a switch phrase; the switch's number; for an empty
+    // switch, 2 for the unavailable and overbooked items in a school and 1 otherwise.
+    int IsSwitchOn(UINT phraseId) const;
+    // False when the kind has no collection, else as the collection keeps the property.
+    bool IsPropertyUsed(int kind, int propId, bool ignoreCustomOrder);
+    // Whether the institution or any collection it walks has changes to save, and forgetting them.
+    bool NeedsSave() const;
+    void ClearModified();
+
+    // The contact texts, as an object and as the institution.
+    CString GetEmail() override { return m_strEmail; }
+    CString GetPhone() override { return m_strPhone; }
+    CString GetTelegramChannel() override { return m_strTelegram; }
+
+    // The institution seam.
+    CObjs* GetObjs(int kind) override;
+    CObj& GetInstitutionObject() override { return *this; }
+    void AddToNameIndex(CObj& obj) override;
+    void RemoveFromNameIndex(CObj& obj) override;
+    void SetObjectId(CObj& obj, const CString& id) override;
+    void RemoveObjectId(CObj& obj) override;
+    int NewPropertyId() override;
+    const CDataObjStrs& GetDepartmentFilter() const override { return m_departmentFilter; }
+    const CString& GetCurrentDepartment() const override { return m_currentDepartment; }
+    CDataTree* GetDepartmentChoices() override { return &m_departmentChoices; }
+    CDataTree* GetSetTypeChoices() override { return &m_setTypeChoices; }
+    bool IsCurrentMode() const override;
+    bool IsTransport() const override;
+    // Until the planned calendar comes, as an institution without periods or weeks answers.
+    bool CountsInPeriods() const override { return true; }
+    void CollectDays(CDataObjs& out, const CDataObjs& calendar, const CDataObj& term) const override;
+    int GetGroupCountMode(CObj& group, int memberKind) const override;
+    bool IsDroppingDeleted() const override { return false; }
+    void MarkColorsUsed() override { m_colorsUsed = true; }
+    CDataObjs* GetSubjectGroupLinks(CObj& obj) override;
+    const CDataObjs& GetObjList(CObj& obj, int kind) override;
+    const CDataObjs& GetAllowedObjs(CObj& obj, int kind) override;
+    CDataObjs GetEnrolled(CObj& obj, const CDataObjs& terms) override;
+    int GetStudentLimit(CObj& obj) override;
+    int GetUnnamedStudents(CObj& group) override;
+    bool IsKindUsed(int kind) const override;
+    CDataObjStrs GetSubjectTypes(CObj& subject) override;
+    CDataObjStrs GetSubjectLevels(CObj& subject) override;
+    void FillChoiceTree(CDataTree& tree, const CString& caption, const CString& values) override;
+    bool HasOwnCaption(const CDataStringID& caption) const override;
+    CString GetEmail() const override { return m_strEmail; }
+    CString GetPhone() const override { return m_strPhone; }
+    CString GetTelegramChannel() const override { return m_strTelegram; }
+
+    bool m_serverThread;
+    CDataObjStrs m_creatorDepartments;
+    bool m_vocabularyModified = false;
+    CLangVocabulary m_vocabulary;
+    bool m_modified = false;
+    int m_type = 0;  // an index into the orientation table
+    CString m_strNumber;
+    CString m_strDirector;
+    CString m_strDescription;
+    CString m_strPhone;
+    CString m_strFax;
+    CString m_strEmail;
+    CString m_strTelegram;
+    CString m_strWebsite;
+    CString m_strAddress;
+    int m_online = -1;             // -1: not set
+    int m_minutesFromHome = -1;    // -1: not set
+    bool m_objectsAdded = false;   // set as any collection takes an object in
+    bool m_colorsUsed = false;
+
+private:
+    // Each walk over all the collections visits those of the kind map in its key order, passing over
+    // kinds whose collections are not made.
+    template <class Visit>
+    void ForEachMappedCollection(Visit visit) const;
+
+    std::unique_ptr<CObjsObjsLists> m_objsLists;
+    std::unique_ptr<CObjsPropertyInfos> m_propertyInfos;
+    std::unique_ptr<CLangVocabularies> m_vocabularies;
+    std::unique_ptr<CObjsActivities> m_activities;
+    std::unique_ptr<CObjsChangesDays> m_changesDays;
+    std::unique_ptr<CObjsChangeActivities> m_changeActivities;
+    std::unique_ptr<CObjsCells> m_cells;
+    CDataArrayMapped<int, CObjs*> m_kindMap;
+
+    CDataObjStrs m_departmentFilter;
+    CString m_currentDepartment;
+    CDataTree m_departmentChoices{nullptr, 0};
+    CDataTree m_setTypeChoices{nullptr, 0};
+
+    std::map<CString, CObj*> m_ids;
+    unsigned m_idCounter = 0;
+    CObjSchoolNameIndex m_nameIndex;
+    int m_lastPropertyId = 298;
+};

@@ -1,0 +1,47 @@
+#include "model/institution/ObjSchoolServices.h"
+
+#include "foundation/data/DataObjs.h"
+#include "foundation/text/DataPhraseServices.h"
+#include "model/ObjProperty.h"
+#include "model/institution/ObjSchool.h"
+
+CObjSchool* CObjSchoolServices::GetCurrentRoot()
+{
+    return dynamic_cast<CObjSchool*>(GetCurrentSchool());
+}
+
+CObj* CObjSchoolServices::FindObject(const CString& id, int kind) const
+{
+    const CObjSchool* school = GetCurrentRoot();
+    return school != nullptr ? school->FindObjectById(id, kind) : nullptr;
+}
+
+CString CObjSchoolServices::GetPhrase(int phraseId) const
+{
+    return GetDataPhrase(static_cast<UINT>(phraseId));
+}
+
+int CObjSchoolServices::GetPropertyValueType(int propId) const
+{
+    return ::GetPropertyValueType(propId);
+}
+
+CString CObjSchoolServices::FormatPropertyValue(CObj& obj, int propId, const CObjTextFormat& format) const
+{
+    CObjProperty value;
+    return obj.GetPropertyValue(value, propId).Format(format);
+}
+
+int CObjSchoolServices::GetIntValue(CObj& obj, int propId) const
+{
+    int number = 0;
+    CObjProperty value;
+    obj.GetPropertyValue(value, propId).CopyValueTo(&number);
+    return number;
+}
+
+CDataObjs CObjSchoolServices::GetListValue(CObj& obj, int propId) const
+{
+    CObjProperty value;
+    return obj.GetPropertyValue(value, propId).GetRefs();
+}

@@ -1,0 +1,170 @@
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/DataObjServices.h"
+#include "model/Obj.h"
+#include "model/Objs.h"
+#include "model/collections/ObjsActivities.h"
+#include "model/collections/ObjsChangesDays.h"
+#include "foundation/data/DataObj.h"
+#include "model/institution/ObjSchool.h"
+#include "model/institution/ObjSchoolServices.h"
+#include "tests/support/StringPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace {
+
+class SchoolRoot : public testing::Test {
+protected:
+    SchoolRoot()
+    {
+        s_school = &school;
+        SetInstitutionLookup([]() -> CObjInstitution* { return s_school; });
+        school.CreateCollections();
+    }
+    ~SchoolRoot() override
+    {
+        SetInstitutionLookup(nullptr);
+        s_school = nullptr;
+    }
+
+    // An object of a collection of its kind, registered under the identifier.
+    CObj& Registered(CObjs& objs, const wchar_t* id)
+    {
+        CObj& obj = objects.emplace_back(objs.m_nItemKind);
+        obj.m_pObjs = &objs;
+        school.SetObjectId(obj, id);
+        return obj;
+    }
+
+    static inline CObjSchool* s_school = nullptr;
+    CObjSchool school{false, L""};
+    CObjs rooms{&school, kKindRoom, L"R", L"r"};
+    std::deque<CObj> objects;
+};
+
+TEST_F(SchoolRoot, MapsKindsToTheCollectionsThatExist)
+{
+    CObjsActivities* activities = static_cast<CObjsActivities*>(school.GetObjs(kKindActivity));
+    ASSERT_NE(activities, nullptr);
+    EXPECT_EQ(school.GetObjs(kKindSet), &activities->m_sets);
+    CObjsChangesDays* changesDays = static_cast<CObjsChangesDays*>(school.GetObjs(kKindChangesDay));
+    ASSERT_NE(changesDays, nullptr);
+    EXPECT_EQ(school.GetObjs(kKindChangesWeek), &changesDays->m_weeks);
+    EXPECT_EQ(school.GetObjs(kKindChangeActivities)->m_nItemKind, kKindActivity);
+    EXPECT_EQ(school.GetObjs(kKindCell), school.GetObjs(kKindBlockedCell));
+    EXPECT_EQ(school.GetObjs(kKindPropertyInfo)->m_nItemKind, kKindPropertyInfo);
+    EXPECT_EQ(school.GetObjs(kKindCollection)->m_nItemKind, kKindCollection);
+    EXPECT_EQ(school.GetObjs(kKindVocabulary)->m_nItemKind, kKindVocabulary);
+    // Kinds whose collections are not built yet, and the room and teacher roles that follow them.
+    for (const int kind : {kKindTeacher, kKindRoom, kKindStartRoom, kKindEndRoom, kKindAssistants, kKindObservers,
+                           kKindDay, kKindMonth, 49, -1})
+        EXPECT_EQ(school.GetObjs(kind), nullptr) << "kind " << kind;
+    EXPECT_TRUE(school.IsEmpty());
+    EXPECT_EQ(&school.GetInstitutionObject(), &school);
+    EXPECT_EQ(school.m_strId, L"institution");
+}
+
+TEST_F(SchoolRoot, DeletesItsCollectionsOnceAndCreatesThemAnew)
+{
+    school.DeleteCollections();
+    for (const int kind : {kKindActivity, kKindSet, kKindCell, kKindPropertyInfo, kKindCollection, kKindChangesWeek,
+                           kKindVocabulary})
+        EXPECT_EQ(school.GetObjs(kind), nullptr) << "kind " << kind;
+    school.DeleteCollections();
+    EXPECT_FALSE(school.NeedsSave());
+
+    school.CreateCollections();
+    school.CreateCollections();
+    EXPECT_NE(school.GetObjs(kKindSet), nullptr);
+}
+
+TEST_F(SchoolRoot, NeedsSavingWhileACollectionItWalksHasChanges)
+{
+    school.ClearModified();
+    ASSERT_FALSE(school.NeedsSave());
+    // The saved list settings are not among the walked collections.
+    school.GetObjs(kKindCollection)->SetModified(true);
+    EXPECT_FALSE(school.NeedsSave());
+    school.GetObjs(kKindSet)->SetModified(true);
+    EXPECT_TRUE(school.NeedsSave());
+    school.ClearModified();
+    EXPECT_FALSE(school.GetObjs(kKindSet)->IsModified());
+    school.GetObjs(kKindCell)->m_bSchemaChanged = true;
+    EXPECT_TRUE(school.NeedsSave());
+    school.ClearModified();
+    EXPECT_FALSE(school.NeedsSave());
+}
+
+TEST_F(SchoolRoot, IssuesIdentifiersAboveEveryNumberRegistered)
+{
+    for (const wchar_t* id : {L"1", L"2", L"3", L"4", L"5"})
+        Registered(rooms, id);
+    EXPECT_EQ(school.NewObjectId(L""), L"6");
+    Registered(rooms, L"40");
+    EXPECT_EQ(school.NewObjectId(L""), L"41");
+    // A text without leading digits leaves the counter; one with them raises it to their value.
+    Registered(rooms, L"A7");
+    Registered(rooms, L"42b");
+    EXPECT_EQ(school.NewObjectId(L"x"), L"x43");
+    // A number below the counter never lowers it.
+    Registered(rooms, L"45");
+    Registered(rooms, L"7");
+    EXPECT_EQ(school.NewObjectId(L""), L"46");
+}
+
+TEST_F(SchoolRoot, MovingAnObjectFreesItsOldIdentifier)
+{
+    Registered(rooms, L"1");
+    CObj& moved = Registered(rooms, L"9");
+    // Renaming leaves the counter at 9 and frees the old identifier.
+    school.SetObjectId(moved, L"2");
+    EXPECT_EQ(school.FindObjectById(L"9"), nullptr);
+    EXPECT_EQ(school.FindObjectById(L"2"), &moved);
+    EXPECT_EQ(school.NewObjectId(L""), L"10");
+    school.RemoveObjectId(moved);
+    EXPECT_EQ(school.FindObjectById(L"2"), nullptr);
+}
+
+TEST_F(SchoolRoot, FindsObjectsByIdentifierOfTheirCollectionsKind)
+{
+    CObj& room = Registered(rooms, L"12");
+    EXPECT_EQ(school.FindObjectById(L"12", kKindTeacher), nullptr);
+    EXPECT_EQ(school.FindObjectById(L"12", -1), &room);
+    EXPECT_EQ(school.FindObjectById(L"12", kKindRoom), &room);
+    EXPECT_EQ(school.FindObjectById(L"", -1), nullptr);
+    EXPECT_EQ(school.FindObjectById(L"13", -1), nullptr);
+
+    // An object outside a collection takes the identifier but stays out of the index.
+    CObj loose(kKindRoom);
+    school.SetObjectId(loose, L"77");
+    EXPECT_EQ(loose.m_strId, L"77");
+    EXPECT_EQ(school.FindObjectById(L"77"), nullptr);
+    EXPECT_EQ(school.NewObjectId(L""), L"78");
+}
+
+TEST_F(SchoolRoot, ReferenceTextsFindTheirObjectsInTheRootsIndex)
+{
+    CObjSchoolServices services;
+    SetDataObjServices(&services);
+    CObj& room = Registered(rooms, L"12");
+    const CDataObj withQuantity(L"12:3", kKindRoom);
+    const CDataObj ofAnotherKind(L"12", kKindTeacher);
+    SetInstitutionLookup(nullptr);
+    const CDataObj withoutInstitution(L"12", -1);
+    SetDataObjServices(nullptr);
+
+    EXPECT_EQ(withQuantity.m_pObj, &room);
+    EXPECT_EQ(withQuantity.m_qty, 3);
+    EXPECT_EQ(ofAnotherKind.m_pObj, nullptr);
+    EXPECT_EQ(withoutInstitution.m_pObj, nullptr);
+}
+
+TEST_F(SchoolRoot, HandsOutUserPropertyIdsFrom299)
+{
+    EXPECT_EQ(school.NewPropertyId(), 299);
+    EXPECT_EQ(school.NewPropertyId(), 300);
+}
+
+}  // namespace
