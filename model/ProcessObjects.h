@@ -12,12 +12,13 @@
 //   ProcessObjects.cpp but constant-initialised with a function's address, so they too are whole
 //   before any code runs and have no place in the order.
 // Nothing built in ProcessObjects.cpp may use, while it is built, an object that code in another file
-// builds. Objects of layers above the vocabulary join the list at their places when those layers come.
+// builds. The file lives with the highest layer whose objects it builds; objects of layers above it join
+// the list at their places when those layers come, and the file moves up with them.
 //
 // An object whose class has a header of its own is declared there: g_programLanguage, g_cryptOptions,
-// g_WorkerOwners, HebrewReferenceDate, g_ChoiceSlots; so is each pointer, in the header of the folder
-// that calls through it: g_packLogs (UtilLog.h), g_writeThreadWarning (UtilThreadSafe.h). The others
-// are declared below.
+// g_WorkerOwners, HebrewReferenceDate, g_ChoiceSlots, g_SubjectsDictionary; so is each pointer, in the
+// header of the folder that calls through it: g_packLogs (UtilLog.h), g_writeThreadWarning
+// (UtilThreadSafe.h). The others are declared below.
 
 #include "foundation/threads/UtilThreadSafe.h"
 #include "platform/mfc/Map.h"

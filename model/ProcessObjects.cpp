@@ -1,13 +1,15 @@
-#include "vocabulary/ProcessObjects.h"
+#include "model/ProcessObjects.h"
 
 #include "foundation/cabinet/UtilCabinetCompress.h"
 #include "foundation/calendar/HebrewCalendar.h"
 #include "foundation/crypto/DataCrypt.h"
 #include "foundation/data/DataObjChoices.h"
 #include "foundation/files/InstallationSettings.h"
+#include "foundation/files/UtilFolder.h"
 #include "foundation/log/UtilLog.h"
 #include "foundation/log/UtilLogs.h"
 #include "foundation/threads/UtilWorkingThread.h"
+#include "model/ObjsSubjectsDictionary.h"
 #include "vocabulary/ProgramLanguage.h"
 
 namespace {
@@ -46,3 +48,4 @@ CLockable<std::map<DWORD, CUtilWorkingThread*>> g_WorkerOwners;
 CUtilThreadSafeReadWriteCriticalSection g_AutoSaveLock(kAutoSaveReaderSlots);
 const COleDateTime HebrewReferenceDate(2020, 3, 17, 0, 0, 0);
 const CDataObjChoices g_ChoiceSlots;
+CObjsSubjectsDictionary g_SubjectsDictionary(GetModuleFolder);

@@ -1,4 +1,4 @@
-#include "vocabulary/ProcessObjects.h"
+#include "model/ProcessObjects.h"
 #include "foundation/calendar/HebrewCalendar.h"
 #include "foundation/data/DataObjChoices.h"
 #include "foundation/log/UtilLog.h"
