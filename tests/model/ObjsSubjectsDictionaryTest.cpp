@@ -1,6 +1,6 @@
 #include "model/ObjsSubjectsDictionary.h"
 
-#include "foundation/data/DataMessageServices.h"
+#include "foundation/data/UtilMessageDlg.h"
 #include "foundation/data/DataStringID.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/text/DataPhraseServices.h"

@@ -1,4 +1,4 @@
-#include "foundation/data/DataMessageServices.h"
+#include "foundation/data/UtilMessageDlg.h"
 
 #include <atomic>
 

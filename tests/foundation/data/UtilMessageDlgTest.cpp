@@ -1,4 +1,4 @@
-#include "foundation/data/DataMessageServices.h"
+#include "foundation/data/UtilMessageDlg.h"
 
 #include "foundation/data/DataStringID.h"
 
@@ -14,7 +14,7 @@ int AnswerYes(const CString& text, const CDataStringID& caption, UINT style)
     return 6;
 }
 
-TEST(DataMessageServices, TheInstalledBoxShowsAndAnswersAndWithoutOneNothingIsChosen)
+TEST(UtilMessageDlg, TheInstalledBoxShowsAndAnswersAndWithoutOneNothingIsChosen)
 {
     EXPECT_EQ(ShowMessageDlg(L"unseen", CDataStringID(1), kMessageOk), 0);
 
