@@ -16,9 +16,11 @@
 #include "model/ObjActivity.h"
 #include "model/ObjCell.h"
 #include "model/ObjDay.h"
+#include "model/ObjEquipment.h"
 #include "model/ObjMonth.h"
 #include "model/ObjProperty.h"
 #include "model/ObjPropertyInfo.h"
+#include "model/ObjRoom.h"
 #include "model/ObjSemester.h"
 #include "model/ObjSet.h"
 #include "model/ObjWeek.h"
@@ -295,6 +297,10 @@ CObj::CObj(int kind) : m_kind(kind), m_selfRef(this)
 std::unique_ptr<CObj> CObj::CreateObj(int kind)
 {
     switch (kind) {
+    case 2:
+        return std::make_unique<CObjRoom>();
+    case 3:
+        return std::make_unique<CObjEquipment>();
     case 6:
         return std::make_unique<CObjActivity>(CDataObj());
     case 7:

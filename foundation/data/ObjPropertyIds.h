@@ -30,6 +30,11 @@ inline constexpr int kPropScaleObjsLast = 55;
 inline constexpr int kPropGroupStudents = 61;
 inline constexpr int kPropTeacherGroups = 69;
 inline constexpr int kPropTeacherSubjects = 70;
+// A room's equipment (with the items present), subjects and distances (with the minutes).
+inline constexpr int kPropRoomEquipment = 71;
+inline constexpr int kPropRoomSubjects = 72;
+inline constexpr int kPropRoomDistances = 73;
+inline constexpr int kPropEquipmentRooms = 75;
 // An activity's lists of the resource kinds: 76 teachers, then one id per kind up to 81 subjects.
 inline constexpr int kPropActivityTeachers = 76;
 inline constexpr int kPropActivityEquipment = 79;
@@ -61,6 +66,11 @@ inline constexpr int kPropManualStudents = 127;
 inline constexpr int kPropMaxStudents = 128;
 inline constexpr int kPropMaxStudentsMale = 129;
 inline constexpr int kPropMaxStudentsFemale = 130;
+// A room's limits at the same time: students, people, groups and activities.
+inline constexpr int kPropRoomMaxStudents = 131;
+inline constexpr int kPropRoomMaxPeople = 132;
+inline constexpr int kPropRoomMaxGroups = 133;
+inline constexpr int kPropRoomMaxActivities = 134;
 inline constexpr int kPropEquipmentCount = 135;  // the items of an equipment in stock
 inline constexpr int kPropLength = 136;
 inline constexpr int kPropLengthMax = 138;
@@ -123,6 +133,7 @@ inline constexpr int kPropShortOrName = 251;
 inline constexpr int kPropId = 252;
 inline constexpr int kPropEmail = 253;
 inline constexpr int kPropPhone = 254;
+inline constexpr int kPropTelegramChannel = 255;
 inline constexpr int kPropNote = 256;
 inline constexpr int kPropDepartments = 257;
 // The name and the identifier that show also for a deleted object.

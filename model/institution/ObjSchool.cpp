@@ -2,12 +2,16 @@
 
 #include "foundation/data/DataStringID.h"
 #include "foundation/data/ObjKinds.h"
+#include "model/ObjEquipment.h"
+#include "model/ObjRoom.h"
 #include "model/ObjsObjsLists.h"
 #include "model/collections/ObjsActivities.h"
 #include "model/collections/ObjsCells.h"
 #include "model/collections/ObjsChangeActivities.h"
 #include "model/collections/ObjsChangesDays.h"
+#include "model/collections/ObjsEquipment.h"
 #include "model/collections/ObjsPropertyInfos.h"
+#include "model/collections/ObjsRooms.h"
 #include "model/institution/LangVocabularies.h"
 #include "vocabulary/KindNames.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -70,6 +74,8 @@ void CObjSchool::CreateCollections()
     m_changesDays = std::make_unique<CObjsChangesDays>(this);
     m_changeActivities = std::make_unique<CObjsChangeActivities>(this);
     m_cells = std::make_unique<CObjsCells>(this);
+    m_equipment = std::make_unique<CObjsEquipment>(this);
+    m_rooms = std::make_unique<CObjsRooms>(this);
 
     *m_kindMap.Lookup(kKindActivity) = m_activities.get();
     *m_kindMap.Lookup(kKindSet) = &m_activities->m_sets;
@@ -77,6 +83,8 @@ void CObjSchool::CreateCollections()
     *m_kindMap.Lookup(kKindChangesWeek) = &m_changesDays->m_weeks;
     *m_kindMap.Lookup(kKindChangeActivities) = m_changeActivities.get();
     *m_kindMap.Lookup(kKindCell) = m_cells.get();
+    *m_kindMap.Lookup(kKindEquipment) = m_equipment.get();
+    *m_kindMap.Lookup(kKindRoom) = m_rooms.get();
 }
 
 void CObjSchool::DeleteCollections()
@@ -91,6 +99,8 @@ void CObjSchool::DeleteCollections()
     m_changesDays.reset();
     m_changeActivities.reset();
     m_cells.reset();
+    m_rooms.reset();
+    m_equipment.reset();
 }
 
 template <class Visit>
@@ -235,8 +245,12 @@ CDataObjs* CObjSchool::GetSubjectGroupLinks(CObj&)
     return nullptr;
 }
 
-const CDataObjs& CObjSchool::GetObjList(CObj&, int)
+const CDataObjs& CObjSchool::GetObjList(CObj& obj, int kind)
 {
+    if (const auto* room = dynamic_cast<const CObjRoom*>(&obj); room != nullptr && kind == kKindSubject)
+        return room->m_subjects;
+    if (const auto* equipment = dynamic_cast<const CObjEquipment*>(&obj); equipment != nullptr && kind == kKindRoom)
+        return equipment->m_rooms;
     return NoSchoolObjs();
 }
 
@@ -250,9 +264,10 @@ CDataObjs CObjSchool::GetEnrolled(CObj&, const CDataObjs&)
     return {};
 }
 
-int CObjSchool::GetStudentLimit(CObj&)
+int CObjSchool::GetStudentLimit(CObj& obj)
 {
-    return 0;
+    const auto* room = dynamic_cast<const CObjRoom*>(&obj);
+    return room != nullptr ? room->m_maxStudents : 0;
 }
 
 int CObjSchool::GetUnnamedStudents(CObj&)

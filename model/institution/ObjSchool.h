@@ -22,8 +22,10 @@ class CObjsActivities;
 class CObjsCells;
 class CObjsChangeActivities;
 class CObjsChangesDays;
+class CObjsEquipment;
 class CObjsObjsLists;
 class CObjsPropertyInfos;
+class CObjsRooms;
 
 class CObjSchool final : public CObj, public CObjInstitution, public CUtilThreadSafeReadWriteCriticalSection {
 public:
@@ -128,6 +130,8 @@ private:
     std::unique_ptr<CObjsChangesDays> m_changesDays;
     std::unique_ptr<CObjsChangeActivities> m_changeActivities;
     std::unique_ptr<CObjsCells> m_cells;
+    std::unique_ptr<CObjsEquipment> m_equipment;
+    std::unique_ptr<CObjsRooms> m_rooms;
     CDataArrayMapped<int, CObjs*> m_kindMap;
 
     CDataObjStrs m_departmentFilter;

@@ -2,8 +2,10 @@
 #include "model/ObjActivity.h"
 #include "model/ObjCell.h"
 #include "model/ObjDay.h"
+#include "model/ObjEquipment.h"
 #include "model/ObjMonth.h"
 #include "model/ObjPropertyInfo.h"
+#include "model/ObjRoom.h"
 #include "model/ObjSemester.h"
 #include "model/ObjSet.h"
 #include "model/ObjWeek.h"
@@ -23,6 +25,7 @@ TEST(ObjFactory, EachKindWithAClassGetsANewObjectOfItOutsideAnyCollection)
         std::type_index type;
     };
     const Case cases[] = {
+        {2, typeid(CObjRoom)},         {3, typeid(CObjEquipment)},
         {6, typeid(CObjActivity)},     {7, typeid(CObjSet)},         {9, typeid(CObjPlannedWeek)},
         {10, typeid(CObjChangesWeek)}, {11, typeid(CObjPlannedDay)}, {12, typeid(CObjChangesDay)},
         {21, typeid(CObjPropertyInfo)}, {22, typeid(CObjSemester)},  {23, typeid(CObjMonth)},

@@ -1,10 +1,16 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/DataObjServices.h"
 #include "model/Obj.h"
+#include "model/ObjEquipment.h"
+#include "model/ObjRoom.h"
+#include "model/adapters/ObjReferenceModel.h"
 #include "model/Objs.h"
 #include "model/collections/ObjsActivities.h"
 #include "model/collections/ObjsChangesDays.h"
+#include "model/collections/ObjsEquipment.h"
+#include "model/collections/ObjsRooms.h"
 #include "foundation/data/DataObj.h"
+#include "foundation/data/DataObjModel.h"
 #include "model/institution/ObjSchool.h"
 #include "model/institution/ObjSchoolServices.h"
 #include "tests/support/StringPrinter.h"
@@ -57,13 +63,40 @@ TEST_F(SchoolRoot, MapsKindsToTheCollectionsThatExist)
     EXPECT_EQ(school.GetObjs(kKindPropertyInfo)->m_nItemKind, kKindPropertyInfo);
     EXPECT_EQ(school.GetObjs(kKindCollection)->m_nItemKind, kKindCollection);
     EXPECT_EQ(school.GetObjs(kKindVocabulary)->m_nItemKind, kKindVocabulary);
-    // Kinds whose collections are not built yet, and the room and teacher roles that follow them.
-    for (const int kind : {kKindTeacher, kKindRoom, kKindStartRoom, kKindEndRoom, kKindAssistants, kKindObservers,
-                           kKindDay, kKindMonth, 49, -1})
+    EXPECT_NE(dynamic_cast<CObjsRooms*>(school.GetObjs(kKindRoom)), nullptr);
+    EXPECT_EQ(school.GetObjs(kKindStartRoom), school.GetObjs(kKindRoom));
+    EXPECT_EQ(school.GetObjs(kKindEndRoom), school.GetObjs(kKindRoom));
+    EXPECT_NE(dynamic_cast<CObjsEquipment*>(school.GetObjs(kKindEquipment)), nullptr);
+    // Kinds whose collections are not built yet, and the teacher roles that follow them.
+    for (const int kind : {kKindTeacher, kKindAssistants, kKindObservers, kKindDay, kKindMonth, 49, -1})
         EXPECT_EQ(school.GetObjs(kind), nullptr) << "kind " << kind;
     EXPECT_TRUE(school.IsEmpty());
     EXPECT_EQ(&school.GetInstitutionObject(), &school);
     EXPECT_EQ(school.m_strId, L"institution");
+}
+
+TEST_F(SchoolRoot, AnswersTheListsAndTheCapacityOfRoomsAndEquipment)
+{
+    // The lists keep references of their kinds, which references tell through the object model.
+    CObjReferenceModel model;
+    SetDataObjModel(&model);
+    auto* room = new CObjRoom();
+    auto* projector = new CObjEquipment();
+    school.GetObjs(kKindRoom)->Add(room, false, nullptr, false);
+    school.GetObjs(kKindEquipment)->Add(projector, false, nullptr, false);
+    CObj& subject = Registered(rooms, L"U1");  // any object stands in for a subject
+    subject.m_kind = kKindSubject;
+    room->SetSubjects(CDataObjs(subject.m_selfRef));
+    room->SetEquipment(CDataObjs(projector->m_selfRef), true);
+    room->m_maxStudents = 30;
+
+    EXPECT_EQ(school.GetObjList(*room, kKindSubject), CDataObjs(subject.m_selfRef));
+    EXPECT_EQ(school.GetObjList(*projector, kKindRoom), CDataObjs(room->m_selfRef));
+    EXPECT_TRUE(school.GetObjList(*room, kKindEquipment).IsEmpty());
+    EXPECT_TRUE(school.GetObjList(*projector, kKindSubject).IsEmpty());
+    EXPECT_EQ(school.GetStudentLimit(*room), 30);
+    EXPECT_EQ(school.GetStudentLimit(*projector), 0);
+    SetDataObjModel(nullptr);
 }
 
 TEST_F(SchoolRoot, DeletesItsCollectionsOnceAndCreatesThemAnew)

@@ -1,0 +1,44 @@
+#include "model/ObjEquipment.h"
+
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "model/ObjLinkedLists.h"
+#include "model/ObjProperty.h"
+#include "model/ObjRoom.h"
+
+CObjEquipment::CObjEquipment() : CObj(kKindEquipment)
+{
+}
+
+void* CObjEquipment::GetMemberPtr(int propId)
+{
+    switch (propId) {
+    case kPropEquipmentRooms:
+        return &m_rooms;
+    case kPropEquipmentCount:
+        return &m_quantity;
+    default:
+        return CObj::GetMemberPtr(propId);
+    }
+}
+
+void CObjEquipment::SetPropertyValue(CObjProperty value)
+{
+    if (value.GetPropertyId() != kPropEquipmentRooms) {
+        CObj::SetPropertyValue(value);
+        return;
+    }
+    CObjProperty current;
+    if (!GetPropertyValue(current, kPropEquipmentRooms).IsEqual(value))
+        SetRooms(value.GetRefs(), true);
+}
+
+void CObjEquipment::SetRooms(const CDataObjs& rooms, bool backLink)
+{
+    RecordLinkedList(*this, kPropEquipmentRooms);
+    const CDataObjs before = m_rooms;
+    m_rooms = rooms.SelectKind(kKindRoom, true);
+    if (backLink)
+        UpdateBackLinks<CObjRoom>(*this, before, m_rooms, &CObjRoom::m_equipment, &CObjRoom::SetEquipment);
+    OnPropertyChanged(kPropEquipmentRooms);
+}

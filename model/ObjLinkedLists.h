@@ -1,0 +1,47 @@
+#pragma once
+// The lists that two kinds keep of each other (a room's equipment and the equipment's rooms, say):
+// the file stores one side, and each setter that changes one side with its back-link switch on
+// changes the other through the partners' setters with the switch off, so that both sides agree.
+
+#include "foundation/data/DataObjs.h"
+#include "model/Obj.h"
+#include "model/Objs.h"
+#include "model/seams/ObjUndoJournal.h"
+
+// Keeps the object's value of the property in the open undo step, for an object in a collection.
+inline void RecordLinkedList(CObj& obj, int propId)
+{
+    if (obj.m_pObjs == nullptr)
+        return;
+    if (CObjUndoJournal* undo = GetCurrentUndo())
+        undo->RecordObject(obj, propId);
+}
+
+// As the object's list goes from before to after, each partner that leaves it loses the object from
+// its own list, and each that joins it gains the object, without a quantity; a partner that stays is
+// not touched, so its entry keeps its quantity. References of another class than Partner are passed
+// over.
+template <class Partner>
+void UpdateBackLinks(CObj& obj, const CDataObjs& before, const CDataObjs& after, CDataObjs Partner::*list,
+                     void (Partner::*set)(const CDataObjs&, bool))
+{
+    const auto relink = [&obj, list, set](const CDataObjs& changed, const CDataObjs& others, bool add) {
+        for (int i = 0; i < changed.GetCount(); ++i) {
+            const CDataObj& ref = *changed.GetPtrAt(i);
+            auto* partner = dynamic_cast<Partner*>(ref.m_pObj);
+            if (partner == nullptr || others.Find(ref) >= 0)
+                continue;
+            CDataObjs partnerList = partner->*list;
+            const int at = partnerList.Find(obj.m_selfRef);
+            if (add == (at >= 0))
+                continue;
+            if (add)
+                partnerList.Add(obj.m_selfRef);
+            else
+                partnerList.RemoveAt(at, false);
+            (partner->*set)(partnerList, false);
+        }
+    };
+    relink(before, after, false);
+    relink(after, before, true);
+}

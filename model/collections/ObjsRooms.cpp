@@ -1,0 +1,115 @@
+#include "model/collections/ObjsRooms.h"
+
+#include "foundation/container/DataContainerFile.h"
+#include "foundation/data/DataObj.h"
+#include "foundation/data/DataTree.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "foundation/xml/DataMemoryXml.h"
+#include "model/ObjPropertyInfo.h"
+#include "model/ObjRoom.h"
+#include "model/collections/ObjsSchemaRows.h"
+#include "model/seams/ObjInstitution.h"
+
+#include <span>
+
+namespace {
+
+constexpr int kMaxCaption = 3516;
+constexpr int kRoomRowsBeforeQuantities = 8;
+
+constexpr CObjsSchemaRow kRoomRows[] = {
+    {kPropName, L"name", 1772, 0, 5946, L"N", -1, 0, L"100%"},
+    {kPropShortName, L"short", 1773, 0, 5947, L"k", -1, 0, L""},
+    {kPropColor, L"color", 2043, 0, 5949, L"z", -1, 0, L""},
+    {kPropLocationType, L"online", 3617, 0, 6323, L"on", -1, 0x400, L""},
+    {kPropParents, L"building", 5324, 0, 6002, L"j", kKindRoom, 0, L""},
+    {kPropRoomSubjects, L"subjects", 2500, 0, 6003, L"U", kKindSubject, 0x2, L""},
+    {kPropRoomEquipment, L"equipment", 2505, 0, 6004, L"Q", kKindEquipment, 0x802, L""},
+    {kPropRoomDistances, L"distances", 5245, 0, 6005, L"di", kKindRoom, 0x2002, L"100"},
+    // The quantity rows come between.
+    {kPropRoomMaxStudents, L"maxstudents", kMaxCaption, 2486, 6006, L"ms", -1, 0, L""},
+    {kPropRoomMaxPeople, L"maxpeople", kMaxCaption, 6207, 6007, L"mp", -1, 0, L""},
+    {kPropRoomMaxGroups, L"maxgroups", kMaxCaption, 2501, 6008, L"mg", -1, 0, L""},
+    {kPropRoomMaxActivities, L"maxactivities", kMaxCaption, 2507, 6009, L"ma", -1, 0, L""},
+};
+
+constexpr CObjsSchemaRow kRoomTelegramRow[] = {
+    {kPropTelegramChannel, L"telegram-channel", 6487, 0, 6488, L"Tc", -1, 0, L""},
+};
+
+}  // namespace
+
+CObjsRooms::CObjsRooms(CObjInstitution* school) : CObjs(school, kKindRoom, L"R", L"r")
+{
+    const std::span<const CObjsSchemaRow> rows(kRoomRows);
+    AddSchemaRows(*this, rows.first(kRoomRowsBeforeQuantities));
+    AddQuantityProperties();
+    AddSchemaRows(*this, rows.subspan(kRoomRowsBeforeQuantities));
+    AddActivitiesProperty();
+    AddOverlapProperty();
+    AddNoteProperty();
+    AddDepartmentProperty();
+    AddSchemaRows(*this, kRoomTelegramRow);
+
+    for (const int propId : {kPropLocationType, kPropRoomSubjects, kPropRoomDistances, kPropRoomMaxGroups,
+                             kPropTelegramChannel})
+        m_infos.Find(propId)->m_bEnabled = false;
+    for (const int propId : {kPropRoomMaxStudents, kPropRoomMaxPeople, kPropRoomMaxGroups, kPropRoomMaxActivities})
+        m_infos.Find(propId)->m_bZeroIsInfinite = true;
+    m_infos.Find(kPropRoomDistances)->m_bHidden = true;
+    m_infos.Find(kPropRoomEquipment)->m_nQuantityProperty = kPropEquipmentCount;
+    m_infos.Find(kPropRoomDistances)->m_nQuantityProperty = kPropRoomDistances;
+}
+
+void CObjsRooms::LoadXml(CDataContainerFile& container)
+{
+    // The equipment's rooms are rebuilt from the part, which changes nothing of what the equipment
+    // stores.
+    CObjs* equipment = m_pSchool != nullptr ? m_pSchool->GetObjs(kKindEquipment) : nullptr;
+    const bool equipmentModified = equipment != nullptr && equipment->IsModified();
+    RemoveAll();
+    const CDataMemoryXml part = container.ReadXml(m_strTag);
+    ReadRoomElements(part.GetRootElement(), nullptr);
+    SetModified(false);
+    if (equipment != nullptr && !equipmentModified)
+        equipment->SetModified(false);
+}
+
+void CObjsRooms::ReadRoomElements(CDataXml::xml_node parent, CObj* enclosing)
+{
+    const CString& idAttr = m_infos.Find(kPropId)->m_strAttr;
+    for (unsigned i = 0; i < parent.child_count(); ++i) {
+        const CDataXml::xml_node element = parent.child_at(i);
+        if (element.kind() != CDataXml::node_element)
+            continue;
+        const LPCTSTR id = CDataXml::xml_attribute(element.find_attribute_record(idAttr)).value_or_null();
+        CObj* room = id != nullptr ? CDataObj(CString(id), kKindRoom).m_pObj : nullptr;
+        if (room == nullptr) {
+            room = new CObjRoom();
+            room->ReadXml(element);
+            Add(room, true, nullptr, false);
+        }
+        if (enclosing != nullptr)
+            room->AddParent(enclosing->m_selfRef);
+        ReadRoomElements(element, room);
+    }
+}
+
+void CObjsRooms::SaveXml(CDataContainerFile& container)
+{
+    if (IsModified())
+        WriteItemsPart(container);
+}
+
+void CObjsRooms::InitColumns(CDataTree* tree)
+{
+    CObjs::InitColumns(tree);
+    const CObjPropertyInfo& row = *m_infos.Find(kPropRoomDistances);
+    if (tree->FindColumn(kPropRoomDistances, -1) >= 0)
+        return;
+    const CObjPropertyColWidth& width = row.m_defaultWidth;
+    tree->AddColumn(kPropRoomDistances, row.GetCaption().GetText(), row.m_nColumnStyle, width.m_nWidth,
+                    width.m_nPercent > 0 ? width.m_nPercent : -1, 0, CDataColor(), row.m_bHidden, row.m_bComputed,
+                    row.m_nRefKind);
+}
