@@ -13,8 +13,9 @@
 
 namespace {
 
-// The distances already asked for in one search, by the rooms from and to: a pair met again while it
-// is still being searched answers 0, so that a damaged hierarchy cannot make the search go round.
+// The distances of one search, by the rooms from and to: each pair is searched once, and met again
+// answers what it found, or 0 while it is still being searched, so that links damaged into a cycle
+// cannot make the search go round.
 using RoomDistanceMemo = std::map<std::pair<const CObj*, const CObj*>, int>;
 
 int FindRoomDistance(CObjRoom& from, CObj* to, bool searchParents, RoomDistanceMemo& memo)

@@ -183,6 +183,18 @@ TEST_F(RoomDistances, TheOwnEntryWinsElseTheBuildingsGiveTheSmallestWhileSearchi
     m_a1.SetDistance(m_b.m_selfRef, 25);
     EXPECT_EQ(m_a1.GetDistance(m_b.m_selfRef, true), 25);
     EXPECT_EQ(m_b.GetDistance(m_a1.m_selfRef, true), 25);
+
+    // Links damaged into a cycle, which the object core never makes, still end the search.
+    CObjRoom& p = Room(L"P");
+    CObjRoom& q = Room(L"Q");
+    p.m_parents.Add(q.m_selfRef);
+    q.m_parents.Add(p.m_selfRef);
+    EXPECT_EQ(p.GetDistance(m_c.m_selfRef, true), 0);
+    q.SetDistance(m_c.m_selfRef, 4);
+    EXPECT_EQ(p.GetDistance(m_c.m_selfRef, true), 4);
+    EXPECT_EQ(m_c.GetDistance(p.m_selfRef, true), 4);
+    p.m_parents.RemoveAll(true);
+    q.m_parents.RemoveAll(true);
 }
 
 TEST(RoomDefaults, ANewRoomHoldsOneActivityAndNoOtherLimit)

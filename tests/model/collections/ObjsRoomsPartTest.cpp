@@ -1,4 +1,5 @@
 #include "foundation/container/DataContainerFile.h"
+#include "foundation/data/DataTree.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/xml/DataMemoryXml.h"
 #include "model/ObjProperty.h"
@@ -116,6 +117,19 @@ TEST_F(RoomsPart, PartsWithoutElementsLoadEmptyCollections)
     EXPECT_TRUE(test::Objects(m_equipment).empty());
     EXPECT_FALSE(m_rooms.IsModified());
     EXPECT_FALSE(m_equipment.IsModified());
+}
+
+TEST_F(RoomsPart, ARoomsTreeAlwaysOffersTheDistancesColumnOnce)
+{
+    EXPECT_FALSE(m_rooms.m_infos.IsEnabled(kPropRoomDistances));
+    CDataTree tree(&m_rooms, 1);
+    for (int fill = 0; fill < 2; ++fill) {
+        m_rooms.InitColumns(&tree);
+        int distanceColumns = 0;
+        for (int i = 0; i < tree.GetColumnCount(); ++i)
+            distanceColumns += tree.GetColumn(i)->property == kPropRoomDistances ? 1 : 0;
+        EXPECT_EQ(distanceColumns, 1) << "fill " << fill;
+    }
 }
 
 }  // namespace
