@@ -12,6 +12,8 @@
 #include "model/seams/ObjInstitution.h"
 
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -70,19 +72,27 @@ void CObjsRooms::LoadXml(CDataContainerFile& container)
     const bool equipmentModified = equipment != nullptr && equipment->IsModified();
     RemoveAll();
     const CDataMemoryXml part = container.ReadXml(m_strTag);
-    ReadRoomElements(part.GetRootElement(), nullptr);
+    ReadRoomElements(part.GetRootElement());
     SetModified(false);
     if (equipment != nullptr && !equipmentModified)
         equipment->SetModified(false);
 }
 
-void CObjsRooms::ReadRoomElements(CDataXml::xml_node parent, CObj* enclosing)
+void CObjsRooms::ReadRoomElements(CDataXml::xml_node root)
 {
     const CString& idAttr = m_infos.Find(kPropId)->m_strAttr;
-    for (unsigned i = 0; i < parent.child_count(); ++i) {
-        const CDataXml::xml_node element = parent.child_at(i);
-        if (element.kind() != CDataXml::node_element)
-            continue;
+    // Elements in document order, each with its enclosing room, without a call a level.
+    std::vector<std::pair<CDataXml::xml_node, CObj*>> pending;
+    const auto pushChildren = [&pending](CDataXml::xml_node parent, CObj* enclosing) {
+        for (unsigned i = parent.child_count(); i-- > 0;) {
+            if (parent.child_at(i).kind() == CDataXml::node_element)
+                pending.emplace_back(parent.child_at(i), enclosing);
+        }
+    };
+    pushChildren(root, nullptr);
+    while (!pending.empty()) {
+        const auto [element, enclosing] = pending.back();
+        pending.pop_back();
         const LPCTSTR id = CDataXml::xml_attribute(element.find_attribute_record(idAttr)).value_or_null();
         CObj* room = id != nullptr ? CDataObj(CString(id), kKindRoom).m_pObj : nullptr;
         if (room == nullptr) {
@@ -92,7 +102,7 @@ void CObjsRooms::ReadRoomElements(CDataXml::xml_node parent, CObj* enclosing)
         }
         if (enclosing != nullptr)
             room->AddParent(enclosing->m_selfRef);
-        ReadRoomElements(element, room);
+        pushChildren(element, room);
     }
 }
 

@@ -23,7 +23,7 @@ public:
     void InitColumns(CDataTree* tree) override;
 
 private:
-    // The rooms of the parent's child elements, each under the enclosing room when there is one, and
-    // below each the rooms of its own child elements.
-    void ReadRoomElements(CDataXml::xml_node parent, CObj* enclosing);
+    // The rooms of the root's child elements, and below each the rooms of its own child elements
+    // under it, in document order.
+    void ReadRoomElements(CDataXml::xml_node root);
 };

@@ -13,8 +13,8 @@
 namespace {
 
 // The equipment and the rooms load from the timetable file and save to it, the equipment first.
-class RoomsPart : public ::testing::Test, protected test::RoomsAndEquipment {
-protected:
+class RoomsPartFile : public test::RoomsAndEquipment {
+public:
     void Load(const std::string& equipment, const std::string& rooms)
     {
         m_file.WriteXml(test::ParseXml(equipment), CString());
@@ -41,6 +41,8 @@ protected:
 
     CDataContainerFile m_file;
 };
+
+class RoomsPart : public ::testing::Test, protected RoomsPartFile {};
 
 // C stands in both buildings; A names B's distance before B is read; the stock of E2 has no limit.
 const std::string kEquipmentPart = R"(<Q>
@@ -117,6 +119,63 @@ TEST_F(RoomsPart, PartsWithoutElementsLoadEmptyCollections)
     EXPECT_TRUE(test::Objects(m_equipment).empty());
     EXPECT_FALSE(m_rooms.IsModified());
     EXPECT_FALSE(m_equipment.IsModified());
+}
+
+// Each room in the collection's order: its identifier, (parents), [distances] and {equipment}.
+std::wstring RoomsSummary(CObjs& rooms)
+{
+    std::wstring summary;
+    for (CObj* obj : test::Objects(rooms)) {
+        const auto& room = static_cast<const CObjRoom&>(*obj);
+        summary += (summary.empty() ? L"" : L" ") + std::wstring(static_cast<LPCTSTR>(room.m_strId)) + L"("
+            + test::ListText(room.m_parents) + L")[" + test::ListText(room.m_distances) + L"]{"
+            + test::ListText(room.m_equipment) + L"}";
+    }
+    return summary;
+}
+
+std::string DeepRoomNest(int depth)
+{
+    std::string nest;
+    for (int i = 0; i < depth; ++i)
+        nest += "<r i=\"x\">";
+    for (int i = 0; i < depth; ++i)
+        nest += "</r>";
+    return nest;
+}
+
+TEST(RoomsPartDamaged, LoadsWhatItCanAndSavesWhatLoadsBackTheSame)
+{
+    const struct {
+        const char* what;
+        std::string part;
+        const wchar_t* rooms;
+    } cases[] = {
+        {"a room inside itself", R"(<R><r i="A"><r i="A"/></r></R>)", L"A()[]{}"},
+        {"a room inside its own child", R"(<R><r i="A"><r i="B"><r i="A"/></r></r></R>)", L"A()[]{} B(A)[]{}"},
+        {"distances to itself, to equipment and to nothing known", R"(<R><r i="A" di="A:5,E1:5,Z9:5,:,|"/></R>)",
+         L"A()[]{}"},
+        {"equipment naming a room", R"(<R><r i="A"/><r i="B" Q="A:2,E1:2"/></R>)", L"A()[]{} B()[]{E1:2}"},
+        {"text and comments between the elements", "<R>text<!--a--><r i=\"A\">inner<r i=\"B\"/></r></R>",
+         L"A()[]{} B(A)[]{}"},
+        {"a deep nest of one room", "<R><r i=\"A\">" + DeepRoomNest(3000) + "</r></R>", L"A()[]{} x(A)[]{}"},
+    };
+    const std::string equipment = R"(<Q><q i="E1"/></Q>)";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string saved;
+        {
+            RoomsPartFile file;
+            file.Load(equipment, c.part);
+            EXPECT_EQ(RoomsSummary(file.m_rooms), c.rooms);
+            file.m_rooms.SetModified(true);
+            file.Save();
+            saved = file.Stored(L"R");
+        }
+        RoomsPartFile again;
+        again.Load(equipment, saved);
+        EXPECT_EQ(RoomsSummary(again.m_rooms), c.rooms);
+    }
 }
 
 TEST_F(RoomsPart, ARoomsTreeAlwaysOffersTheDistancesColumnOnce)
