@@ -11,14 +11,12 @@
 #include "model/collections/ObjsSchemaRows.h"
 #include "model/seams/ObjInstitution.h"
 
-#include <span>
 #include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int kMaxCaption = 3516;
-constexpr int kRoomRowsBeforeQuantities = 8;
 
 constexpr CObjsSchemaRow kRoomRows[] = {
     {kPropName, L"name", 1772, 0, 5946, L"N", -1, 0, L"100%"},
@@ -29,7 +27,10 @@ constexpr CObjsSchemaRow kRoomRows[] = {
     {kPropRoomSubjects, L"subjects", 2500, 0, 6003, L"U", kKindSubject, 0x2, L""},
     {kPropRoomEquipment, L"equipment", 2505, 0, 6004, L"Q", kKindEquipment, 0x802, L""},
     {kPropRoomDistances, L"distances", 5245, 0, 6005, L"di", kKindRoom, 0x2002, L"100"},
-    // The quantity rows come between.
+};
+
+// After the quantity rows.
+constexpr CObjsSchemaRow kRoomLimitRows[] = {
     {kPropRoomMaxStudents, L"maxstudents", kMaxCaption, 2486, 6006, L"ms", -1, 0, L""},
     {kPropRoomMaxPeople, L"maxpeople", kMaxCaption, 6207, 6007, L"mp", -1, 0, L""},
     {kPropRoomMaxGroups, L"maxgroups", kMaxCaption, 2501, 6008, L"mg", -1, 0, L""},
@@ -44,10 +45,9 @@ constexpr CObjsSchemaRow kRoomTelegramRow[] = {
 
 CObjsRooms::CObjsRooms(CObjInstitution* school) : CObjs(school, kKindRoom, L"R", L"r")
 {
-    const std::span<const CObjsSchemaRow> rows(kRoomRows);
-    AddSchemaRows(*this, rows.first(kRoomRowsBeforeQuantities));
+    AddSchemaRows(*this, kRoomRows);
     AddQuantityProperties();
-    AddSchemaRows(*this, rows.subspan(kRoomRowsBeforeQuantities));
+    AddSchemaRows(*this, kRoomLimitRows);
     AddActivitiesProperty();
     AddOverlapProperty();
     AddNoteProperty();
@@ -115,9 +115,9 @@ void CObjsRooms::SaveXml(CDataContainerFile& container)
 void CObjsRooms::InitColumns(CDataTree* tree)
 {
     CObjs::InitColumns(tree);
-    const CObjPropertyInfo& row = *m_infos.Find(kPropRoomDistances);
     if (tree->FindColumn(kPropRoomDistances, -1) >= 0)
         return;
+    const CObjPropertyInfo& row = *m_infos.Find(kPropRoomDistances);
     const CObjPropertyColWidth& width = row.m_defaultWidth;
     tree->AddColumn(kPropRoomDistances, row.GetCaption().GetText(), row.m_nColumnStyle, width.m_nWidth,
                     width.m_nPercent > 0 ? width.m_nPercent : -1, 0, CDataColor(), row.m_bHidden, row.m_bComputed,
