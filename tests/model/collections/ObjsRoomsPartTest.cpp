@@ -5,6 +5,7 @@
 #include "model/ObjProperty.h"
 #include "tests/model/TestRooms.h"
 #include "tests/model/TestXmlText.h"
+#include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,23 @@ TEST_F(RoomsPart, NestedLocationsDistancesAndEquipmentLoadOnBothSides)
     EXPECT_EQ(RoomOf(L"C").m_locationType, CObjRoom::kVirtual);
     EXPECT_EQ(RoomOf(L"Y").m_locationType, CObjRoom::kOutdoors);
     EXPECT_EQ(RoomOf(L"C").GetTelegramChannel(), L"@c");
+    // A limit or a stock of 0 is none, which shows as infinite and is still written as "0".
+    const struct {
+        CObj* obj;
+        int propId;
+        const wchar_t* text;
+    } shown[] = {
+        {&RoomOf(L"C"), kPropRoomMaxActivities, L"\u221E"},
+        {&RoomOf(L"C"), kPropRoomMaxStudents, L"\u221E"},
+        {&RoomOf(L"A"), kPropRoomMaxStudents, L"25"},
+        {&EquipmentOf(L"E2"), kPropEquipmentCount, L"\u221E"},
+        {&EquipmentOf(L"E1"), kPropEquipmentCount, L"3"},
+    };
+    for (const auto& s : shown) {
+        CString text;
+        s.obj->GetPropertyText(text, s.propId);
+        EXPECT_EQ(text, s.text) << static_cast<LPCTSTR>(s.obj->m_strId) << " " << s.propId;
+    }
     EXPECT_FALSE(m_rooms.IsModified());
     EXPECT_FALSE(m_equipment.IsModified());
 }
