@@ -5,7 +5,6 @@
 
 #include "foundation/data/DataObjs.h"
 #include "model/Obj.h"
-#include "model/Objs.h"
 #include "model/seams/ObjUndoJournal.h"
 
 // Keeps the object's value of the property in the open undo step, for an object in a collection.
