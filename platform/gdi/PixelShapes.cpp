@@ -23,10 +23,10 @@ struct EdgeCrossing {
     int direction;
 };
 
-// The pixels whose centres lie in [from, to) on one row.
+// The pixels [from, to) of one row.
 RECT RowSpan(int y, double from, double to)
 {
-    return RECT{static_cast<LONG>(std::ceil(from - 0.5)), y, static_cast<LONG>(std::ceil(to - 0.5)), y + 1};
+    return RECT{static_cast<LONG>(std::ceil(from)), y, static_cast<LONG>(std::ceil(to)), y + 1};
 }
 
 // Where a pixel centre lies relative to the ellipse of the box, in integers: negative or zero
@@ -99,14 +99,15 @@ PixelRegion FilledPolygon(std::span<const POINT> points, int fillMode)
     std::vector<RECT> spans;
     std::vector<EdgeCrossing> crossings;
     for (int y = lowest.y; y < highest.y; ++y) {
-        const double middle = y + 0.5;
         crossings.clear();
         for (std::size_t index = 0; index < points.size(); ++index) {
             const POINT& from = points[index];
             const POINT& to = points[(index + 1) % points.size()];
-            if ((from.y < middle) == (to.y < middle))
+            // Each edge holds its upper end and not its lower one, so a row through a corner
+            // crosses the two edges there once between them.
+            if ((from.y <= y) == (to.y <= y))
                 continue;
-            const double x = from.x + (middle - from.y) * (to.x - from.x) / (to.y - from.y);
+            const double x = from.x + static_cast<double>(y - from.y) * (to.x - from.x) / (to.y - from.y);
             crossings.push_back(EdgeCrossing{x, to.y > from.y ? 1 : -1});
         }
         std::ranges::sort(crossings, {}, &EdgeCrossing::x);
@@ -193,7 +194,7 @@ PixelRegion Widened(const PixelRegion& pixels, int width)
         const int left = static_cast<int>(std::ceil(-half - shift));
         const int right = static_cast<int>(std::floor(half - shift));
         for (const RECT& part : parts)
-            covered.push_back(RECT{part.left + left, part.top + dy, part.right + right + 1, part.bottom + dy});
+            covered.push_back(RECT{part.left + left, part.top + dy, part.right + right, part.bottom + dy});
     }
     return PixelRegion(covered);
 }

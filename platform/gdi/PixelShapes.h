@@ -1,8 +1,8 @@
 #pragma once
-// The pixels that GDI's primitives cover, by its integer rules: a pixel belongs to a filled shape
-// when its centre lies inside, so fills cover [left, right) x [top, bottom); a line of one pixel
-// steps from pixel to pixel along its major axis and leaves out its end point; a wide pen covers
-// the pixels within half its width of the thin path, round at ends and joins.
+// The pixels that GDI's primitives cover, by its integer rules, a point (x, y) standing for pixel
+// (x, y): fills cover [left, right) x [top, bottom); a line of one pixel steps from pixel to pixel
+// along its major axis and leaves out its end point; a wide pen covers the pixels within half its
+// width of the thin path, round at ends and joins.
 
 #include "platform/gdi/PixelRegion.h"
 
@@ -16,7 +16,9 @@ std::vector<POINT> LinePixels(POINT from, POINT to);
 std::vector<POINT> PathPixels(std::span<const POINT> points, bool closed);
 PixelRegion RegionOfPixels(const std::vector<POINT>& pixels);
 
-// The interior of a polygon under ALTERNATE or WINDING, with its vertices on pixel corners.
+// The interior of a polygon under ALTERNATE or WINDING: the pixels of each row from where it
+// enters the polygon up to where it leaves, so that a rectangle's corners fill as FillRect does
+// and a one-pixel outline through the corners meets the fill without a gap.
 PixelRegion FilledPolygon(std::span<const POINT> points, int fillMode);
 // The ellipse in the box; symmetric about both of its axes and touching its four sides.
 PixelRegion FilledEllipse(const RECT& box);

@@ -53,3 +53,16 @@ int MemoryCanvas::Count(COLORREF colour) const
 {
     return static_cast<int>(std::ranges::count(Pixels(), OpaquePixel(colour)));
 }
+
+std::set<std::pair<int, int>> MemoryCanvas::Where(COLORREF colour) const
+{
+    const std::vector<std::uint32_t> pixels = Pixels();
+    std::set<std::pair<int, int>> found;
+    for (int y = 0; y < m_height; ++y) {
+        for (int x = 0; x < m_width; ++x) {
+            if (pixels[static_cast<std::size_t>(y * m_width + x)] == OpaquePixel(colour))
+                found.emplace(x, y);
+        }
+    }
+    return found;
+}

@@ -6,6 +6,7 @@
 #include "platform/gdi/GdiTypes.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,8 +23,9 @@ public:
     std::uint32_t At(int x, int y) const;
     std::vector<std::uint32_t> Pixels() const;
     std::vector<std::string> Rows(const std::vector<std::pair<char, COLORREF>>& colours) const;
-    // The pixels of one colour, counted.
+    // The pixels of one colour, counted, and where they are as (x, y).
     int Count(COLORREF colour) const;
+    std::set<std::pair<int, int>> Where(COLORREF colour) const;
 
 private:
     const int m_width;
