@@ -141,31 +141,22 @@ TEST(Drawing, FillsCoverFromTheLeftAndTopUpToTheRightAndBottom)
 TEST(Drawing, ShapesAreOutlinedInsideTheirExtentAndFilledInside)
 {
     const POINT triangle[] = {{1, 1}, {6, 1}, {1, 6}};
+    const std::vector<std::string> outlinedSquare{
+        "#####..",
+        "#ooo#..",
+        "#ooo#..",
+        "#ooo#..",
+        "#####..",
+        ".......",
+        ".......",
+    };
     const struct {
         const char* shape;
         std::function<BOOL(HDC)> draw;
         std::vector<std::string> rows;
     } cases[] = {
-        {"a rectangle", [](HDC dc) { return Rectangle(dc, 0, 0, 5, 5); },
-            {
-                "#####..",
-                "#ooo#..",
-                "#ooo#..",
-                "#ooo#..",
-                "#####..",
-                ".......",
-                ".......",
-            }},
-        {"a rectangle given the other way round", [](HDC dc) { return Rectangle(dc, 5, 5, 0, 0); },
-            {
-                "#####..",
-                "#ooo#..",
-                "#ooo#..",
-                "#ooo#..",
-                "#####..",
-                ".......",
-                ".......",
-            }},
+        {"a rectangle", [](HDC dc) { return Rectangle(dc, 0, 0, 5, 5); }, outlinedSquare},
+        {"a rectangle given the other way round", [](HDC dc) { return Rectangle(dc, 5, 5, 0, 0); }, outlinedSquare},
         {"a polygon, outlined through its corners", [&](HDC dc) { return Polygon(dc, triangle, 3); },
             {
                 ".......",
