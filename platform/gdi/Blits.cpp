@@ -18,7 +18,7 @@ BOOL RefuseBlit(DWORD error)
 }
 
 // The source pixel that destination pixel `index` of `count` takes, of `sourceCount`.
-int SourceIndex(int index, int count, int sourceCount)
+int StretchSourceIndex(int index, int count, int sourceCount)
 {
     return static_cast<int>((2 * static_cast<std::int64_t>(index) + 1) * sourceCount / (2 * static_cast<std::int64_t>(count)));
 }
@@ -27,10 +27,10 @@ int SourceIndex(int index, int count, int sourceCount)
 std::pair<int, int> CoveredRange(int count, int sourceCount, int validFrom, int validTo)
 {
     int first = 0;
-    while (first < count && SourceIndex(first, count, sourceCount) < validFrom)
+    while (first < count && StretchSourceIndex(first, count, sourceCount) < validFrom)
         ++first;
     int last = first;
-    while (last < count && SourceIndex(last, count, sourceCount) < validTo)
+    while (last < count && StretchSourceIndex(last, count, sourceCount) < validTo)
         ++last;
     return {first, last};
 }
@@ -50,15 +50,15 @@ void CopyScaled(DeviceContext& destination, const RECT& to, const DeviceContext:
         return;
     PixelImage scaled(width, height);
     for (int row = top; row < bottom; ++row) {
-        const int sourceRow = SourceIndex(row, height, sourceHeight);
+        const int sourceRow = StretchSourceIndex(row, height, sourceHeight);
         for (int column = left; column < right; ++column)
-            scaled.At(column, row) = source.image.At(SourceIndex(column, width, sourceWidth), sourceRow);
+            scaled.At(column, row) = source.image.At(StretchSourceIndex(column, width, sourceWidth), sourceRow);
     }
     const RECT covered{to.left + left, to.top + top, to.left + right, to.top + bottom};
     destination.Copy(PixelRegion(covered), scaled, POINT{to.left, to.top});
 }
 
-RECT RectOf(int x, int y, int width, int height)
+RECT BlitRect(int x, int y, int width, int height)
 {
     return RECT{x, y, x + width, y + height};
 }
@@ -81,8 +81,8 @@ BOOL StretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int sou
         return RefuseBlit(ERROR_INVALID_HANDLE);
     if (rop != SRCCOPY || width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
         return RefuseBlit(ERROR_INVALID_PARAMETER);
-    const RECT sourceRect = RectOf(sourceX, sourceY, sourceWidth, sourceHeight);
-    CopyScaled(*destination, RectOf(x, y, width, height), from->Read(sourceRect), sourceRect);
+    const RECT sourceRect = BlitRect(sourceX, sourceY, sourceWidth, sourceHeight);
+    CopyScaled(*destination, BlitRect(x, y, width, height), from->Read(sourceRect), sourceRect);
     return TRUE;
 }
 
@@ -112,10 +112,10 @@ int StretchDIBits(HDC dc, int x, int y, int width, int height, int sourceX, int 
     if (!pixels || rop != SRCCOPY || width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
         return RefuseBlit(ERROR_INVALID_PARAMETER);
     const int top = info->bmiHeader.biHeight > 0 ? pixels->Height() - sourceY - sourceHeight : sourceY;
-    const RECT sourceRect = RectOf(sourceX, top, sourceWidth, sourceHeight);
+    const RECT sourceRect = BlitRect(sourceX, top, sourceWidth, sourceHeight);
     DeviceContext::Pixels source{pixels->Copy(sourceRect), RECT{}};
     const RECT bounds{0, 0, pixels->Width(), pixels->Height()};
     IntersectRect(&source.valid, &sourceRect, &bounds);
-    CopyScaled(*destination, RectOf(x, y, width, height), source, sourceRect);
+    CopyScaled(*destination, BlitRect(x, y, width, height), source, sourceRect);
     return sourceHeight;
 }

@@ -15,14 +15,14 @@ constexpr SIZE kScreenMillimetres{508, 286};
 
 // Sets a value of the state and answers the one before; `failed` without a context.
 template <class Value>
-Value Exchange(HDC dc, Value DcState::*field, Value value, Value failed)
+Value ExchangeDcValue(HDC dc, Value DcState::*field, Value value, Value failed)
 {
     const auto context = DeviceContext::Of(dc);
     return context ? std::exchange(context->State().*field, value) : failed;
 }
 
 template <class Value>
-Value Read(HDC dc, Value DcState::*field, Value failed)
+Value ReadDcValue(HDC dc, Value DcState::*field, Value failed)
 {
     const auto context = DeviceContext::Of(dc);
     return context ? context->State().*field : failed;
@@ -88,42 +88,42 @@ BOOL RestoreDC(HDC dc, int level)
 
 COLORREF SetBkColor(HDC dc, COLORREF colour)
 {
-    return Exchange(dc, &DcState::background, colour, CLR_INVALID);
+    return ExchangeDcValue(dc, &DcState::background, colour, CLR_INVALID);
 }
 
 COLORREF GetBkColor(HDC dc)
 {
-    return Read(dc, &DcState::background, CLR_INVALID);
+    return ReadDcValue(dc, &DcState::background, CLR_INVALID);
 }
 
 COLORREF SetTextColor(HDC dc, COLORREF colour)
 {
-    return Exchange(dc, &DcState::text, colour, CLR_INVALID);
+    return ExchangeDcValue(dc, &DcState::text, colour, CLR_INVALID);
 }
 
 COLORREF GetTextColor(HDC dc)
 {
-    return Read(dc, &DcState::text, CLR_INVALID);
+    return ReadDcValue(dc, &DcState::text, CLR_INVALID);
 }
 
 int SetBkMode(HDC dc, int mode)
 {
-    return mode == TRANSPARENT || mode == OPAQUE ? Exchange(dc, &DcState::backgroundMode, mode, 0) : 0;
+    return mode == TRANSPARENT || mode == OPAQUE ? ExchangeDcValue(dc, &DcState::backgroundMode, mode, 0) : 0;
 }
 
 int GetBkMode(HDC dc)
 {
-    return Read(dc, &DcState::backgroundMode, 0);
+    return ReadDcValue(dc, &DcState::backgroundMode, 0);
 }
 
 int SetPolyFillMode(HDC dc, int mode)
 {
-    return mode == ALTERNATE || mode == WINDING ? Exchange(dc, &DcState::fillMode, mode, 0) : 0;
+    return mode == ALTERNATE || mode == WINDING ? ExchangeDcValue(dc, &DcState::fillMode, mode, 0) : 0;
 }
 
 int GetPolyFillMode(HDC dc)
 {
-    return Read(dc, &DcState::fillMode, 0);
+    return ReadDcValue(dc, &DcState::fillMode, 0);
 }
 
 BOOL MoveToEx(HDC dc, int x, int y, LPPOINT previous)

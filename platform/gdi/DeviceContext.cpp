@@ -167,18 +167,16 @@ void DeviceContext::Copy(const PixelRegion& area, const PixelImage& image, POINT
 
 std::optional<std::uint32_t> DeviceContext::PixelAt(POINT point) const
 {
-    const RECT pixel{point.x, point.y, point.x + 1, point.y + 1};
-    PixelRegion inClip(pixel);
+    if (!m_target.surface)
+        return std::nullopt;
+    const SIZE size = m_target.surface->Size();
+    PixelRegion inClip(RECT{point.x, point.y, point.x + 1, point.y + 1});
     inClip.Offset(m_target.origin.x, m_target.origin.y);
     inClip.Intersect(m_target.clip);
-    if (!m_target.surface || inClip.Empty())
+    inClip.Intersect(RECT{0, 0, size.cx, size.cy});
+    if (inClip.Empty())
         return std::nullopt;
-    const RECT inSurface = inClip.Box();
-    const PixelImage copied = m_target.surface->Copy(inSurface);
-    const SIZE size = m_target.surface->Size();
-    if (inSurface.right > size.cx || inSurface.bottom > size.cy)
-        return std::nullopt;
-    return copied.At(0, 0);
+    return m_target.surface->Copy(inClip.Box()).At(0, 0);
 }
 
 DeviceContext::Pixels DeviceContext::Read(const RECT& rect) const

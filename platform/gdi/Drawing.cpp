@@ -13,7 +13,7 @@
 
 namespace {
 
-RECT Ordered(int left, int top, int right, int bottom)
+RECT OrderedShapeRect(int left, int top, int right, int bottom)
 {
     return RECT{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
 }
@@ -93,7 +93,7 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom)
     const auto context = DeviceContext::Of(dc);
     if (!context)
         return FALSE;
-    DrawShape(*context, PixelRegion(Ordered(left, top, right, bottom)));
+    DrawShape(*context, PixelRegion(OrderedShapeRect(left, top, right, bottom)));
     return TRUE;
 }
 
@@ -102,7 +102,7 @@ BOOL Ellipse(HDC dc, int left, int top, int right, int bottom)
     const auto context = DeviceContext::Of(dc);
     if (!context)
         return FALSE;
-    DrawShape(*context, FilledEllipse(Ordered(left, top, right, bottom)));
+    DrawShape(*context, FilledEllipse(OrderedShapeRect(left, top, right, bottom)));
     return TRUE;
 }
 
@@ -111,7 +111,7 @@ BOOL Pie(HDC dc, int left, int top, int right, int bottom, int x1, int y1, int x
     const auto context = DeviceContext::Of(dc);
     if (!context)
         return FALSE;
-    DrawShape(*context, FilledPie(Ordered(left, top, right, bottom), POINT{x1, y1}, POINT{x2, y2}));
+    DrawShape(*context, FilledPie(OrderedShapeRect(left, top, right, bottom), POINT{x1, y1}, POINT{x2, y2}));
     return TRUE;
 }
 

@@ -11,7 +11,7 @@
 namespace {
 
 // numerator / denominator rounded half up, for a positive denominator.
-int Rounded(std::int64_t numerator, std::int64_t denominator)
+int RoundedQuotient(std::int64_t numerator, std::int64_t denominator)
 {
     const std::int64_t twice = 2 * denominator;
     const std::int64_t shifted = 2 * numerator + denominator;
@@ -64,7 +64,7 @@ std::vector<POINT> LinePixels(POINT from, POINT to)
     std::vector<POINT> pixels;
     pixels.reserve(static_cast<std::size_t>(steps));
     for (std::int64_t step = 0; step < steps; ++step)
-        pixels.push_back(POINT{from.x + Rounded(step * dx, steps), from.y + Rounded(step * dy, steps)});
+        pixels.push_back(POINT{from.x + RoundedQuotient(step * dx, steps), from.y + RoundedQuotient(step * dy, steps)});
     return pixels;
 }
 

@@ -1,9 +1,11 @@
 #include "platform/mfc/DC.h"
 
 #include "platform/gdi/Blits.h"
+#include "platform/gdi/Brush.h"
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
+#include "platform/gdi/GdiHandleTable.h"
 #include "platform/gdi/StockObjects.h"
 #include "platform/mfc/HandleMap.h"
 #include "platform/mfc/Wnd.h"
@@ -16,7 +18,7 @@ namespace {
 
 using DcMap = HandleMap<HDC, CDC, &CDC::m_hDC>;
 
-HWND HandleOf(CWnd* window)
+HWND WindowHandleOf(CWnd* window)
 {
     return window ? window->m_hWnd : nullptr;
 }
@@ -289,7 +291,7 @@ BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop)
 }
 
 CPaintDC::CPaintDC(CWnd* window)
-    : m_hWnd(HandleOf(window))
+    : m_hWnd(WindowHandleOf(window))
 {
     Attach(::BeginPaint(m_hWnd, &m_ps));
 }
@@ -301,7 +303,7 @@ CPaintDC::~CPaintDC()
 }
 
 CClientDC::CClientDC(CWnd* window)
-    : m_hWnd(HandleOf(window))
+    : m_hWnd(WindowHandleOf(window))
 {
     Attach(::GetDC(m_hWnd));
 }
@@ -312,7 +314,7 @@ CClientDC::~CClientDC()
 }
 
 CWindowDC::CWindowDC(CWnd* window)
-    : m_hWnd(HandleOf(window))
+    : m_hWnd(WindowHandleOf(window))
 {
     Attach(::GetWindowDC(m_hWnd));
 }

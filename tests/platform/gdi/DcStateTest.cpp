@@ -33,7 +33,7 @@ struct SavedDcState {
     bool operator==(const SavedDcState&) const = default;
 };
 
-SavedDcState ReadState(HDC dc)
+SavedDcState ReadDcState(HDC dc)
 {
     POINT position;
     GetCurrentPositionEx(dc, &position);
@@ -41,7 +41,7 @@ SavedDcState ReadState(HDC dc)
         GetCurrentObject(dc, OBJ_PEN), GetCurrentObject(dc, OBJ_BRUSH), GetCurrentObject(dc, OBJ_BITMAP)};
 }
 
-void WriteState(HDC dc, const SavedDcState& state)
+void WriteDcState(HDC dc, const SavedDcState& state)
 {
     SetBkColor(dc, state.background);
     SetTextColor(dc, state.text);
@@ -81,16 +81,16 @@ TEST(DcState, SaveDcAndRestoreDcPutBackEverythingOfTheLevel)
     };
     for (const auto& c : cases) {
         const HDC dc = CreateCompatibleDC(nullptr);
-        const SavedDcState initial = ReadState(dc);
-        WriteState(dc, first);
-        ASSERT_EQ(ReadState(dc), first) << "every setting takes";
+        const SavedDcState initial = ReadDcState(dc);
+        WriteDcState(dc, first);
+        ASSERT_EQ(ReadDcState(dc), first) << "every setting takes";
         EXPECT_EQ(SaveDC(dc), 1);
-        WriteState(dc, second);
+        WriteDcState(dc, second);
         EXPECT_EQ(SaveDC(dc), 2);
-        WriteState(dc, initial);
+        WriteDcState(dc, initial);
         for (std::size_t index = 0; index < c.levels.size(); ++index)
             EXPECT_EQ(RestoreDC(dc, c.levels[index]), c.expected && index == 0) << c.restore;
-        EXPECT_EQ(ReadState(dc), c.expected ? *c.expected : initial) << c.restore;
+        EXPECT_EQ(ReadDcState(dc), c.expected ? *c.expected : initial) << c.restore;
         EXPECT_EQ(SaveDC(dc), c.levelsLeft + 1) << c.restore << ": the levels left";
         DeleteDC(dc);
     }

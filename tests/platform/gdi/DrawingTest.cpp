@@ -5,6 +5,7 @@
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/StockObjects.h"
 #include "tests/platform/gdi/MemoryCanvas.h"
+#include "tests/platform/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -48,12 +49,12 @@ private:
     const HGDIOBJ m_previousBrush;
 };
 
-DrawnPixels Points(std::initializer_list<std::pair<int, int>> points)
+DrawnPixels DrawnAt(std::initializer_list<std::pair<int, int>> points)
 {
     return DrawnPixels(points);
 }
 
-DrawnPixels Mirrored(const DrawnPixels& pixels, int width, int height, bool horizontally)
+DrawnPixels MirroredPixels(const DrawnPixels& pixels, int width, int height, bool horizontally)
 {
     DrawnPixels mirrored;
     for (const auto& [x, y] : pixels)
@@ -62,7 +63,7 @@ DrawnPixels Mirrored(const DrawnPixels& pixels, int width, int height, bool hori
 }
 
 // The bounds of the pixels as [left, right) x [top, bottom).
-RECT BoundsOf(const DrawnPixels& pixels)
+RECT BoundsOfPixels(const DrawnPixels& pixels)
 {
     RECT bounds{1000, 1000, -1000, -1000};
     for (const auto& [x, y] : pixels) {
@@ -74,7 +75,7 @@ RECT BoundsOf(const DrawnPixels& pixels)
     return bounds;
 }
 
-DrawnPixels Union(const DrawnPixels& first, const DrawnPixels& second)
+DrawnPixels UnitedPixels(const DrawnPixels& first, const DrawnPixels& second)
 {
     DrawnPixels both = first;
     both.insert(second.begin(), second.end());
@@ -92,14 +93,14 @@ TEST(Drawing, LinesStopShortOfTheirEndPointWhichBecomesTheCurrentPosition)
         DrawnPixels pixels;
     } cases[] = {
         {"to the right", {0, 0}, {10, 0},
-            Points({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}})},
+            DrawnAt({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}})},
         {"to the left", {10, 1}, {0, 1},
-            Points({{10, 1}, {9, 1}, {8, 1}, {7, 1}, {6, 1}, {5, 1}, {4, 1}, {3, 1}, {2, 1}, {1, 1}})},
-        {"down", {2, 0}, {2, 6}, Points({{2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}})},
-        {"up", {2, 6}, {2, 0}, Points({{2, 6}, {2, 5}, {2, 4}, {2, 3}, {2, 2}, {2, 1}})},
-        {"down and right", {0, 0}, {5, 5}, Points({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}})},
-        {"up and left", {5, 5}, {0, 0}, Points({{5, 5}, {4, 4}, {3, 3}, {2, 2}, {1, 1}})},
-        {"up and right", {0, 5}, {5, 0}, Points({{0, 5}, {1, 4}, {2, 3}, {3, 2}, {4, 1}})},
+            DrawnAt({{10, 1}, {9, 1}, {8, 1}, {7, 1}, {6, 1}, {5, 1}, {4, 1}, {3, 1}, {2, 1}, {1, 1}})},
+        {"down", {2, 0}, {2, 6}, DrawnAt({{2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}})},
+        {"up", {2, 6}, {2, 0}, DrawnAt({{2, 6}, {2, 5}, {2, 4}, {2, 3}, {2, 2}, {2, 1}})},
+        {"down and right", {0, 0}, {5, 5}, DrawnAt({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}})},
+        {"up and left", {5, 5}, {0, 0}, DrawnAt({{5, 5}, {4, 4}, {3, 3}, {2, 2}, {1, 1}})},
+        {"up and right", {0, 5}, {5, 0}, DrawnAt({{0, 5}, {1, 4}, {2, 3}, {3, 2}, {4, 1}})},
         {"to itself", {3, 3}, {3, 3}, {}},
     };
     for (const auto& c : cases) {
@@ -265,16 +266,16 @@ TEST(Drawing, EllipsesStayInTheirBoxTouchItsSidesAndAreSymmetric)
         PenAndBrushCanvas canvas(size.cx + 4, size.cy + 4);
         ASSERT_TRUE(Ellipse(canvas.Dc(), 2, 2, 2 + size.cx, 2 + size.cy));
         DrawnPixels outline = canvas.Where(kPenColour);
-        DrawnPixels shape = Union(outline, canvas.Where(kBrushColour));
+        DrawnPixels shape = UnitedPixels(outline, canvas.Where(kBrushColour));
         const auto label = std::to_string(size.cx) + " x " + std::to_string(size.cy);
-        EXPECT_EQ(BoundsOf(shape), (RECT{2, 2, 2 + size.cx, 2 + size.cy})) << label;
-        EXPECT_EQ(BoundsOf(outline), (RECT{2, 2, 2 + size.cx, 2 + size.cy})) << label << ": the pen";
+        EXPECT_EQ(BoundsOfPixels(shape), (RECT{2, 2, 2 + size.cx, 2 + size.cy})) << label;
+        EXPECT_EQ(BoundsOfPixels(outline), (RECT{2, 2, 2 + size.cx, 2 + size.cy})) << label << ": the pen";
         const int width = size.cx + 4;
         const int height = size.cy + 4;
-        EXPECT_EQ(Mirrored(shape, width, height, true), shape) << label;
-        EXPECT_EQ(Mirrored(shape, width, height, false), shape) << label;
-        EXPECT_EQ(Mirrored(outline, width, height, true), outline) << label;
-        EXPECT_EQ(Mirrored(outline, width, height, false), outline) << label;
+        EXPECT_EQ(MirroredPixels(shape, width, height, true), shape) << label;
+        EXPECT_EQ(MirroredPixels(shape, width, height, false), shape) << label;
+        EXPECT_EQ(MirroredPixels(outline, width, height, true), outline) << label;
+        EXPECT_EQ(MirroredPixels(outline, width, height, false), outline) << label;
         for (const std::string& row : canvas.Drawn())
             EXPECT_EQ(row.find('?'), std::string::npos) << label << ": only the pen and the brush draw";
     }
@@ -288,7 +289,7 @@ TEST(Drawing, TheQuartersOfAPieMakeUpItsEllipse)
         const int h = size.cy;
         PenAndBrushCanvas whole(w, h);
         Ellipse(whole.Dc(), 0, 0, w, h);
-        const DrawnPixels ellipse = Union(whole.Where(kPenColour), whole.Where(kBrushColour));
+        const DrawnPixels ellipse = UnitedPixels(whole.Where(kPenColour), whole.Where(kBrushColour));
         const struct {
             const char* quarter;
             POINT first;
@@ -304,11 +305,11 @@ TEST(Drawing, TheQuartersOfAPieMakeUpItsEllipse)
         for (const auto& q : quarters) {
             PenAndBrushCanvas canvas(w, h);
             ASSERT_TRUE(Pie(canvas.Dc(), 0, 0, w, h, q.first.x, q.first.y, q.second.x, q.second.y));
-            const DrawnPixels pie = Union(canvas.Where(kPenColour), canvas.Where(kBrushColour));
+            const DrawnPixels pie = UnitedPixels(canvas.Where(kPenColour), canvas.Where(kBrushColour));
             const auto label = std::string(q.quarter) + " of " + std::to_string(w) + " x " + std::to_string(h);
-            EXPECT_EQ(BoundsOf(pie), q.quadrant) << label << ": inside its quadrant, touching its two sides";
+            EXPECT_EQ(BoundsOfPixels(pie), q.quadrant) << label << ": inside its quadrant, touching its two sides";
             EXPECT_FALSE(canvas.Where(kBrushColour).empty()) << label;
-            together = Union(together, pie);
+            together = UnitedPixels(together, pie);
         }
         EXPECT_EQ(together, ellipse) << w << " x " << h;
     }
