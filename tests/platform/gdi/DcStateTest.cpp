@@ -2,6 +2,7 @@
 #include "platform/gdi/Blits.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DcAttributes.h"
+#include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiHandleTable.h"
 #include "platform/gdi/Palette.h"
@@ -320,4 +321,29 @@ TEST(DcState, ObjectsDescribeThemselves)
     EXPECT_EQ(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
     for (const HGDIOBJ object : {HGDIOBJ(pen), HGDIOBJ(plain), HGDIOBJ(section)})
         DeleteObject(object);
+}
+
+TEST(DcState, AMemoryContextDrawsOnlyOnItsSelectedBitmap)
+{
+    const HDC dc = CreateCompatibleDC(nullptr);
+    RECT box;
+    EXPECT_EQ(GetClipBox(dc, &box), SIMPLEREGION);
+    EXPECT_EQ(std::tie(box.left, box.top, box.right, box.bottom), std::make_tuple(0, 0, 1, 1)) << "the default";
+    const int level = SaveDC(dc);
+    MemoryCanvas canvas(7, 5);
+    const HBITMAP bitmap = CreateCompatibleBitmap(dc, 7, 5);
+    SelectObject(dc, bitmap);
+    GetClipBox(dc, &box);
+    EXPECT_EQ(std::tie(box.left, box.top, box.right, box.bottom), std::make_tuple(0, 0, 7, 5));
+    const HBRUSH brush = CreateSolidBrush(kStateRed);
+    const RECT beyond{-3, -3, 20, 20};
+    FillRect(dc, &beyond, brush);
+    BitBlt(canvas.Dc(), 0, 0, 7, 5, dc, 0, 0, SRCCOPY);
+    EXPECT_EQ(canvas.Count(kStateRed), 35);
+    RestoreDC(dc, level);
+    GetClipBox(dc, &box);
+    EXPECT_EQ(std::tie(box.left, box.top, box.right, box.bottom), std::make_tuple(0, 0, 1, 1)) << "restored";
+    EXPECT_TRUE(DeleteObject(bitmap)) << "no longer selected";
+    DeleteObject(brush);
+    DeleteDC(dc);
 }
