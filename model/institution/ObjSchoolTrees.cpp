@@ -220,8 +220,9 @@ void CObjSchoolTrees::FillTypeTree()
     StartTree(m_types, {{kPhraseType, 100}});
     const CLangOrientations& orientations = g_programLanguage.GetOrientations();
     for (int i = 0; i < orientations.GetCount(); ++i) {
+        // Nested orientations are kinds of their top-level one, which stands for them.
         const CLangOrientation& orientation = orientations.GetAt(i);
-        if (!orientation.IsChoosable())
+        if (orientation.parent != -1 || orientation.name.IsEmpty())
             continue;
         CDataTreeItem& item = AddChoice(m_types, orientation.name, i)->GetItem();
         item.SetCellBold(true, 0);

@@ -8,6 +8,7 @@
 #include "tests/support/StringPrinter.h"
 #include "vocabulary/LangThreadContext.h"
 #include "vocabulary/PhraseLookup.h"
+#include "vocabulary/ProgramLanguage.h"
 
 #include "tests/model/institution/TestSchool.h"
 
@@ -205,6 +206,7 @@ TEST_F(SchoolVocabulary, SwitchesKindsAndItemsOff)
     EXPECT_TRUE(school.IsKindUsed(kKindActivity));
 
     // An empty switch: a school cannot ignore the unavailable item.
+    school.m_type = g_programLanguage.GetOrientations().GetSchool();
     ASSERT_TRUE(school.IsCurrentMode());
     EXPECT_EQ(school.IsSwitchOn(5758), 2);
 }

@@ -100,9 +100,10 @@ TEST_F(SchoolNotices, TextsShowInTheSettingsAndTheNameAndNoteReachTheMainFrame)
 
 TEST_F(SchoolNotices, ATypeChangeSetsTheThreadsOrientationAndTellsTheViews)
 {
-    SetProperty(kPropSchoolType, CObjPropertyValue(1));
-    EXPECT_EQ(school.m_type, 1);
-    EXPECT_EQ(appThread.m_orientation, 1);
+    const int type = school.m_type + 1;
+    SetProperty(kPropSchoolType, CObjPropertyValue(type));
+    EXPECT_EQ(school.m_type, type);
+    EXPECT_EQ(appThread.m_orientation, type);
     EXPECT_EQ(views.m_vocabularyChanges, (std::vector<std::vector<UINT>>{{5295}}));
 
     SetProperty(kPropMinutesFromHome, CObjPropertyValue(45));

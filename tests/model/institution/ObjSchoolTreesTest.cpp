@@ -65,7 +65,7 @@ struct KindOrderCase {
 TEST_F(SchoolTrees, KindsTreeSortsTheResourceKindsAmongKindsThatKeepTheirPlaces)
 {
     const KindOrderCase cases[] = {
-        {{L"", L"", L"", L"", L"", L""}, {0, 1, 2, 3, 4, 5}},
+        {{L"0", L"0", L"0", L"0", L"0", L"0"}, {0, 1, 2, 3, 4, 5}},
         {{L"6", L"5", L"4", L"3", L"2", L"1"}, {5, 4, 3, 2, 1, 0}},
         // Equal values keep the kind order.
         {{L"1", L"1", L"0", L"0", L"2", L"2"}, {2, 3, 0, 1, 4, 5}},

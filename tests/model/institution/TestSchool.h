@@ -16,6 +16,7 @@
 #include "model/seams/ObjTreeControls.h"
 #include "vocabulary/LangGraphics.h"
 #include "vocabulary/LangThreadContext.h"
+#include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,8 @@ protected:
         SetLangThreadContext(this);
         SetDataObjModel(&m_referenceModel);
         SetDataTreeObjModel(&m_treeModel);
+        // A school whichever UI language another test left loaded.
+        school.m_type = g_programLanguage.GetOrientations().GetSchool();
         school.CreateCollections();
     }
     ~SchoolTest() override
