@@ -253,8 +253,6 @@ public:
         return found->second;
     }
 
-    CString GetPhrase(int phraseId) const override { return Phrase(static_cast<UINT>(phraseId), -1); }
-
     int GetPropertyValueType(int propId) const override { return ::GetPropertyValueType(propId); }
 
     CString FormatPropertyValue(CObj& obj, int propId, const CObjTextFormat& format) const override
