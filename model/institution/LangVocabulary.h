@@ -38,7 +38,10 @@ public:
     void SetPropertyValue(CObjProperty value) override;
     void OnPropertyChanged(int propId) override;
 
-    // Replaces every phrase by those of the part; a missing part leaves none.
+    // Replaces every phrase by those of the part; a missing part leaves none. The vocabulary is its
+    // own part, never an element of another.
+    using CObj::ReadXml;
+    using CObj::WriteXml;
     void ReadXml(CDataContainerFile& container);
     // Only phrases with a text or an icon are written.
     void WriteXml(CDataContainerFile& container) const;
