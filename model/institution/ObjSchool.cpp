@@ -367,7 +367,8 @@ void CObjSchool::OnVocabularyChanged(const std::vector<UINT>* changed)
         if (holds(kDepartmentListPhrase, kDepartmentListPhrase) || holds(kOrientationPhrase, kOrientationPhrase))
             m_trees.FillDepartmentSuggestionTree();
     }
-    NotifyViews(kOpVocabularyChanged, {const_cast<std::vector<UINT>*>(changed)});
+    const std::vector<UINT>* list = changed;
+    NotifyViews(kOpVocabularyChanged, {&list});
 }
 
 void* CObjSchool::GetMemberPtr(int propId)

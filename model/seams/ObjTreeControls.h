@@ -22,8 +22,6 @@ public:
     virtual void CheckEntry(CCtrlTree& control, CDataTreeNode& item) = 0;
     // The drop-down editor shows the model, with the choices checked.
     virtual void AttachTree(CCtrlDrop& drop, CDataTree& model, const CCtrlTreeChoices& choices) = 0;
-    // The drop-down shows its model's rows as they are now.
-    virtual void RefreshDrop(CCtrlDrop& drop) = 0;
 
 protected:
     ~CObjTreeControls() = default;

@@ -516,7 +516,7 @@ private:
         else if (operation == kOpSetChanged && slots.size() >= 2)
             s_current->m_setChanges.push_back({*static_cast<CObjSet**>(slot[0]), *static_cast<int*>(slot[1])});
         else if (operation == kOpVocabularyChanged && slots.size() >= 1) {
-            const auto* changed = static_cast<const std::vector<UINT>*>(slot[0]);
+            const auto* changed = *static_cast<const std::vector<UINT>**>(slot[0]);
             s_current->m_vocabularyChanges.push_back(changed != nullptr ? *changed : std::vector<UINT>());
         }
     }

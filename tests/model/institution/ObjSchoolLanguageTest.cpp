@@ -34,6 +34,7 @@ protected:
     }
     ~SchoolLanguage() override { SetDataPhraseServices({}); }
 
+    void SetProperty(int propId, int value) { school.SetPropertyValue(CObjProperty(propId, CObjPropertyValue(value))); }
     static int Orientation(const wchar_t* id)
     {
         const int index = g_programLanguage.GetOrientations().Find(id);
@@ -104,6 +105,12 @@ TEST_F(SchoolLanguage, TheTypeRowOffersTheTypesWhileTheDocumentAllowsTheirChoice
     trees.OnControlAttached(control, &trees.m_settings);
     EXPECT_EQ(controls.m_checked, (std::vector<std::wstring>{L"University"}));
     ASSERT_NE(typeRow->GetFirstChild(), nullptr);
+
+    // A new type is checked in every control that shows the settings.
+    test::TestTreeControl shown(trees.m_settings);
+    SetProperty(kPropSchoolType, Orientation(L"college"));
+    EXPECT_EQ(controls.m_checked, (std::vector<std::wstring>{L"College"}));
+    EXPECT_EQ(typeRow->GetItem().GetCellText(1), L"College");
 
     document.m_disabledCommands = {3892};
     trees.OnControlAttached(control, &trees.m_settings);

@@ -1,5 +1,6 @@
 #include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/DataTree.h"
+#include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/data/ObjTextFormat.h"
 #include "foundation/text/DataPhraseServices.h"
@@ -58,6 +59,21 @@ TEST_F(SchoolNotices, EveryViewHearsWhichPhrasesChanged)
     EXPECT_EQ(views.m_operations,
               (std::vector<int>{kOpActivityTreeRefreshed, kOpVocabularyChanged, kOpVocabularyChanged}));
     EXPECT_EQ(views.m_vocabularyChanges, (std::vector<std::vector<UINT>>{{3858, 231}, {}}));
+}
+
+TEST_F(SchoolNotices, MarkedCollectionTreesAreRefreshedOnce)
+{
+    school.MarkAllTreesPending();
+    school.FlushTreeUpdates(true);
+    school.FlushTreeUpdates(true);
+    EXPECT_EQ(views.m_operations, (std::vector<int>{kOpActivityTreeRefreshed}));
+    EXPECT_FALSE(school.GetObjs(kKindActivity)->m_bTreesPending);
+
+    // Without refill the rows stay as they are.
+    school.MarkAllTreesPending();
+    school.FlushTreeUpdates(false);
+    EXPECT_EQ(views.m_operations.size(), 1U);
+    EXPECT_FALSE(school.GetObjs(kKindCell)->m_bTreesPending);
 }
 
 struct SchoolTextCase {

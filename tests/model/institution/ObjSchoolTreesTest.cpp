@@ -5,6 +5,7 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/text/DataPhraseServices.h"
 #include "model/ObjPropertyInfo.h"
+#include "model/ObjSet.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "model/institution/ObjSchoolTrees.h"

@@ -72,7 +72,6 @@ public:
         m_dropModel = &model;
         m_checked = Texts(choices);
     }
-    void RefreshDrop(CCtrlDrop&) override {}
 
     std::vector<std::wstring> m_checked;
     CDataTree* m_dropModel = nullptr;
