@@ -111,6 +111,11 @@ TEST_F(SchoolLanguage, TheTypeRowOffersTheTypesWhileTheDocumentAllowsTheirChoice
     SetProperty(kPropSchoolType, Orientation(L"college"));
     EXPECT_EQ(controls.m_checked, (std::vector<std::wstring>{L"College"}));
     EXPECT_EQ(typeRow->GetItem().GetCellText(1), L"College");
+    // Its drop-down offers the types with the current one checked.
+    CCtrlDrop* drop = reinterpret_cast<CCtrlDrop*>(&controlToken);
+    trees.OnBeginEdit(control, typeRow, drop);
+    EXPECT_EQ(controls.m_dropModel, &trees.m_types);
+    EXPECT_EQ(controls.m_checked, (std::vector<std::wstring>{L"College:1"}));
 
     document.m_disabledCommands = {3892};
     trees.OnControlAttached(control, &trees.m_settings);

@@ -164,6 +164,23 @@ TEST_F(SchoolNotices, DepartmentsAreChosenFromTheSuggestionsAndSummedUpWithSemic
     EXPECT_FALSE(trees.GetChoicesText(control, &trees.m_online, choices, 0, text));
 }
 
+TEST_F(SchoolNotices, IconCellsOfHeadingsOpenTheIconChoice)
+{
+    CDataTreeNode* teacher = trees.m_vocabulary.FindItemByData(2577, nullptr, false);
+    trees.OnBeginEdit(control, teacher->GetFirstChild(), drop);
+    EXPECT_EQ(controls.m_dropModel, nullptr);
+    trees.OnBeginEdit(control, teacher, drop);
+    EXPECT_EQ(controls.m_dropModel, &trees.m_icons);
+    CString text;
+    SetPhrase(3748, L"Please choose");
+    EXPECT_TRUE(trees.GetChoicesText(control, &trees.m_icons, CCtrlTreeChoices(), 0, text));
+    EXPECT_EQ(text, L"Please choose:");
+    // The resource heading has no icon item.
+    controls.m_dropModel = nullptr;
+    trees.OnBeginEdit(control, trees.m_vocabulary.FindItemByData(2620, nullptr, false), drop);
+    EXPECT_EQ(controls.m_dropModel, nullptr);
+}
+
 TEST_F(SchoolNotices, AttachedControlsCheckTheSwitchesOnAndTheEnabledSchemaRows)
 {
     SetPhrase(2576, L"Subject");
