@@ -676,13 +676,12 @@ void CObjs::BuildColumns(CDataTree* tree, bool clear, const CDataArrMap<int>* on
 {
     if (clear)
         tree->RemoveAllColumns();
-    CObjTreeDocument* document = GetCurrentTreeDocument();
     for (int i = 0; i < m_infos.GetCount(); ++i) {
         const CObjPropertyInfo& row = *m_infos.GetAt(i);
         const int propId = row.GetPropertyId();
         if (row.m_deleted || !row.m_bEnabled || propId == kPropColor || !row.HasColWidth(-1)
             || (onlyIds != nullptr && onlyIds->Find(propId) < 0)
-            || (document != nullptr && !document->IsKindUsed(row.m_nRefKind)))
+            || (m_pSchool != nullptr && !m_pSchool->IsKindUsed(row.m_nRefKind)))
             continue;
         const int ownColumn = tree->GetColumnCount();
         if (row.m_defaultWidth.IsSet()) {

@@ -6,6 +6,7 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/data/ObjTextFormat.h"
 #include "foundation/log/UtilLogs.h"
+#include "foundation/text/DataPhraseServices.h"
 #include "foundation/text/LeadingNumber.h"
 
 #include <algorithm>
@@ -13,8 +14,8 @@
 
 namespace {
 
-constexpr int kPhraseAssistant = 6537;
-constexpr int kPhraseObserver = 6538;
+constexpr UINT kPhraseAssistant = 6537;
+constexpr UINT kPhraseObserver = 6538;
 
 int QuantityOrOne(short qty)
 {
@@ -41,15 +42,14 @@ short ReadFlags(const wchar_t* text)
 
 CString RoleWords(short flags)
 {
-    const CDataObjServices& services = GetDataObjServices();
     const bool assistant = (flags & OBJREF_ASSISTANT) != 0;
     const bool observer = (flags & OBJREF_OBSERVER) != 0;
     if (assistant && observer)
-        return L" (" + services.GetPhrase(kPhraseAssistant) + L"/" + services.GetPhrase(kPhraseObserver) + L")";
+        return L" (" + GetDataPhrase(kPhraseAssistant) + L"/" + GetDataPhrase(kPhraseObserver) + L")";
     if (assistant)
-        return L" (" + services.GetPhrase(kPhraseAssistant) + L")";
+        return L" (" + GetDataPhrase(kPhraseAssistant) + L")";
     if (observer)
-        return L" (" + services.GetPhrase(kPhraseObserver) + L")";
+        return L" (" + GetDataPhrase(kPhraseObserver) + L")";
     return CString();
 }
 

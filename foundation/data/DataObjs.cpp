@@ -7,6 +7,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/data/ObjTextFormat.h"
+#include "foundation/text/DataPhraseServices.h"
 
 #include <algorithm>
 #include <climits>
@@ -20,10 +21,10 @@ constexpr int kValueTypeInt = 117;
 constexpr int kFirstTextProperty = 230;
 constexpr int kLastTextProperty = 64000;
 
-constexpr int kPhraseAll = 5221;
-constexpr int kPhraseAny = 5356;
-constexpr int kPhraseOnly = 5565;
-constexpr int kPhraseAndMore = 6504;
+constexpr UINT kPhraseAll = 5221;
+constexpr UINT kPhraseAny = 5356;
+constexpr UINT kPhraseOnly = 5565;
+constexpr UINT kPhraseAndMore = 6504;
 
 int QuantityOrOne(int qty)
 {
@@ -683,7 +684,7 @@ CString CDataObjs::Format(const CObjTextFormat& format) const
             if (propId == kPropId)
                 text = only ? L"_*" : anyOf ? L"_;" : L"_@";
             else
-                text = services.GetPhrase(only ? kPhraseOnly : anyOf ? kPhraseAny : kPhraseAll);
+                text = GetDataPhrase(only ? kPhraseOnly : anyOf ? kPhraseAny : kPhraseAll);
         }
     }
     CDataObjStrs shown;
@@ -693,7 +694,7 @@ CString CDataObjs::Format(const CObjTextFormat& format) const
             continue;
         const int remaining = GetCount() - i;
         if (format.m_maxCount != -1 && shown.GetCount() >= format.m_maxCount && remaining > 1) {
-            CString more = services.GetPhrase(kPhraseAndMore);
+            CString more = GetDataPhrase(kPhraseAndMore);
             CString number;
             number.Format(L"%d", remaining);
             more.Replace(L"5", number);

@@ -96,6 +96,9 @@ inline constexpr int kPropFirstPerCell = 165;
 inline constexpr int kPropFirstRolePerCell = 171;
 inline constexpr int kPropLastPerCell = 173;
 inline constexpr int kPropCheckConflicts = 174;
+// The institution's type (an index of the orientation table) and whether its activities are online.
+inline constexpr int kPropSchoolType = 175;
+inline constexpr int kPropSchoolOnline = 176;
 inline constexpr int kPropSetType = 180;
 inline constexpr int kPropDefaultSetType = 181;
 inline constexpr int kPropPosition = 182;  // asked for by descriptors: enumeration values by position
@@ -113,6 +116,7 @@ inline constexpr int kPropLastStartTime = 198;
 inline constexpr int kPropPeriodEndTime = 201;
 inline constexpr int kPropPeriodFilledEnd = 202;
 inline constexpr int kPropEndTime = 204;
+inline constexpr int kPropMinutesFromHome = 210;  // of the institution: between frontal and online activities
 inline constexpr int kPropDayDate = 220;
 inline constexpr int kPropSelectionStart = 221;
 inline constexpr int kPropSelectionEnd = 222;
@@ -121,6 +125,18 @@ inline constexpr int kPropEndDate = 224;
 inline constexpr int kPropBirthDate = 225;
 inline constexpr int kPropFromDate = 226;  // of the occurrence of an activity or a set
 inline constexpr int kPropToDate = 227;
+// The institution's own texts.
+inline constexpr int kPropSchoolName = 231;
+inline constexpr int kPropSchoolNumber = 232;
+inline constexpr int kPropSchoolDirector = 233;
+inline constexpr int kPropSchoolPhone = 234;
+inline constexpr int kPropSchoolFax = 235;
+inline constexpr int kPropSchoolEmail = 236;
+inline constexpr int kPropSchoolTelegram = 237;
+inline constexpr int kPropSchoolWebsite = 238;
+inline constexpr int kPropSchoolAddress = 239;
+inline constexpr int kPropSchoolDescription = 240;
+inline constexpr int kPropSchoolNote = 241;
 // A schema row's texts: its default column width, its widths per shown property, the attribute that
 // stores the property and its possible values.
 inline constexpr int kPropColWidth = 242;

@@ -2,9 +2,13 @@
 
 #include "foundation/data/DataStringID.h"
 #include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "foundation/data/ObjTextFormat.h"
 #include "model/ObjEquipment.h"
+#include "model/ObjProperty.h"
 #include "model/ObjRoom.h"
 #include "model/ObjsObjsLists.h"
+#include "model/ViewOperationCodes.h"
 #include "model/collections/ObjsActivities.h"
 #include "model/collections/ObjsCells.h"
 #include "model/collections/ObjsChangeActivities.h"
@@ -13,15 +17,25 @@
 #include "model/collections/ObjsPropertyInfos.h"
 #include "model/collections/ObjsRooms.h"
 #include "model/institution/LangVocabularies.h"
+#include "model/seams/ObjAppThread.h"
+#include "model/seams/ObjUndoJournal.h"
+#include "model/seams/ObjViewsNotifier.h"
 #include "vocabulary/KindNames.h"
 #include "vocabulary/ProgramLanguage.h"
 
+#include <algorithm>
 #include <cwchar>
 
 namespace {
 
 // The switches of the teachers to the subjects, one phrase each in kind order.
 constexpr UINT kFirstKindSwitchPhrase = 3854;
+constexpr UINT kLastKindSwitchPhrase = 3859;
+constexpr UINT kSchoolFirstOrderPhrase = 230;
+constexpr UINT kSchoolLastOrderPhrase = 235;
+constexpr UINT kYearListPhrase = 6446;
+constexpr UINT kDepartmentListPhrase = 6255;
+constexpr UINT kOrientationPhrase = 5295;
 // Items whose empty switch a school reads as "cannot be ignored".
 constexpr UINT kUnavailablePhrase = 5758;
 constexpr UINT kOverbookedPhrase = 5286;
@@ -91,6 +105,8 @@ void CObjSchool::DeleteCollections()
 {
     if (m_objsLists == nullptr)
         return;
+    // The kinds tree's rows stand for the collections and their schema rows.
+    m_trees.m_kinds.ClearAll(false);
     m_kindMap.ResetValues();
     m_objsLists.reset();
     m_propertyInfos.reset();
@@ -307,13 +323,142 @@ int CObjSchool::IsSwitchOn(UINT phraseId) const
     return (phraseId == kUnavailablePhrase || phraseId == kOverbookedPhrase) && IsCurrentMode() ? 2 : 1;
 }
 
-// No row has choices to offer until the institution's trees come.
-void CObjSchool::FillChoiceTree(CDataTree& tree, const CString&, const CString&)
+void CObjSchool::FillChoiceTree(CDataTree& tree, const CString& caption, const CString& values)
 {
-    tree.ClearAll(false);
+    CObjSchoolTrees::FillChoiceTree(tree, caption, values);
 }
 
 bool CObjSchool::HasOwnCaption(const CDataStringID& caption) const
 {
     return caption.GetPhraseId() > 0 && m_vocabulary.HasOwnText(static_cast<UINT>(caption.GetPhraseId()));
+}
+
+void CObjSchool::MarkAllTreesPending()
+{
+    ForEachMappedCollection([](CObjs& objs) { objs.m_bTreesPending = true; });
+}
+
+void CObjSchool::MarkKindTreesPending(int kind)
+{
+    ForEachMappedCollection([kind](CObjs& objs) {
+        if (objs.m_infos.HasRowForKind(kind))
+            objs.m_bTreesPending = true;
+    });
+    FlushTreeUpdates(true);
+}
+
+void CObjSchool::FlushTreeUpdates(bool refill)
+{
+    ForEachMappedCollection([refill](CObjs& objs) {
+        if (!objs.m_bTreesPending)
+            return;
+        for (int i = 0; i < objs.m_trees.GetCount(); ++i) {
+            if (refill)
+                objs.RefreshTree(objs.m_trees.GetAt(i));
+            objs.m_trees.GetAt(i)->ResetControls();
+        }
+        objs.m_bTreesPending = false;
+    });
+}
+
+void CObjSchool::OnVocabularyChanged(const std::vector<UINT>* changed)
+{
+    if (changed != nullptr) {
+        std::vector<UINT> ids = *changed;
+        std::ranges::sort(ids);
+        const auto holds = [&ids](UINT first, UINT last) {
+            return std::ranges::any_of(ids, [first, last](UINT id) { return id >= first && id <= last; });
+        };
+        for (const UINT id : ids) {
+            if (id < kFirstKindSwitchPhrase || id > kLastKindSwitchPhrase)
+                continue;
+            m_trees.RefreshKindSwitches();
+            MarkKindTreesPending(static_cast<int>(id - kFirstKindSwitchPhrase));
+        }
+        if (holds(kSchoolFirstOrderPhrase, kSchoolLastOrderPhrase))
+            m_trees.SortKindsTree();
+        if (holds(kYearListPhrase, kYearListPhrase))
+            m_trees.FillYearTree();
+        if (holds(kDepartmentListPhrase, kDepartmentListPhrase) || holds(kOrientationPhrase, kOrientationPhrase))
+            m_trees.FillDepartmentSuggestionTree();
+    }
+    const std::vector<UINT>* list = changed;
+    NotifyViews(kOpVocabularyChanged, {&list});
+}
+
+void* CObjSchool::GetMemberPtr(int propId)
+{
+    switch (propId) {
+    case kPropSchoolType:
+        return &m_type;
+    case kPropSchoolOnline:
+        return &m_online;
+    case kPropMinutesFromHome:
+        return &m_minutesFromHome;
+    case kPropSchoolName:
+        return &m_strName;
+    case kPropSchoolNumber:
+        return &m_strNumber;
+    case kPropSchoolDirector:
+        return &m_strDirector;
+    case kPropSchoolPhone:
+        return &m_strPhone;
+    case kPropSchoolFax:
+        return &m_strFax;
+    case kPropSchoolEmail:
+        return &m_strEmail;
+    case kPropSchoolTelegram:
+        return &m_strTelegram;
+    case kPropSchoolWebsite:
+        return &m_strWebsite;
+    case kPropSchoolAddress:
+        return &m_strAddress;
+    case kPropSchoolDescription:
+        return &m_strDescription;
+    case kPropSchoolNote:
+        return &m_strNote;
+    default:
+        return CObj::GetMemberPtr(propId);
+    }
+}
+
+void CObjSchool::SetPropertyValue(CObjProperty value)
+{
+    CObjProperty current;
+    CObjUndoJournal* undo = GetCurrentUndo();
+    if (undo != nullptr && !GetPropertyValue(current, value.GetPropertyId()).IsEqual(value))
+        undo->RecordObject(*this, value.GetPropertyId());
+    CObj::SetPropertyValue(value);
+}
+
+void CObjSchool::OnPropertyChanged(int propId)
+{
+    CObj::OnPropertyChanged(propId);
+    if (propId == kPropSchoolType) {
+        OnOrientationChanged();
+    } else if (propId == kPropSchoolOnline) {
+        m_trees.ShowOnline();
+    } else if (CDataTreeNode* row = m_trees.m_settings.FindItemByData(static_cast<DWORD>(propId), nullptr, false);
+               row != nullptr && GetPropertyValueType(propId) != PROP_TYPE_TEXT) {
+        // Text rows show the member itself.
+        CObjProperty value;
+        row->GetItem().SetCellText(1, GetPropertyValue(value, propId).Format(g_DefaultTextFormat));
+    }
+    if (propId == kPropDepartments)
+        m_trees.FillDepartmentTree();
+    if (propId == kPropSchoolName || propId == kPropSchoolNote) {
+        if (CObjAppThread* thread = GetCurrentAppThread())
+            thread->SendInstitutionChanged();
+    }
+    m_trees.m_settings.UpdateControls(false, false);
+    m_modified = true;
+}
+
+void CObjSchool::OnOrientationChanged()
+{
+    if (CObjAppThread* thread = GetCurrentAppThread())
+        thread->SetThreadOrientation(m_type);
+    m_trees.ShowType();
+    const std::vector<UINT> changed = {kOrientationPhrase};
+    OnVocabularyChanged(&changed);
 }

@@ -11,11 +11,13 @@
 #include "model/Obj.h"
 #include "model/institution/LangVocabulary.h"
 #include "model/institution/ObjSchoolNameIndex.h"
+#include "model/institution/ObjSchoolTrees.h"
 #include "model/seams/ObjInstitution.h"
 #include "platform/mfc/String.h"
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class CLangVocabularies;
 class CObjsActivities;
@@ -24,6 +26,7 @@ class CObjsChangeActivities;
 class CObjsChangesDays;
 class CObjsEquipment;
 class CObjsObjsLists;
+class CObjPropertyInfo;
 class CObjsPropertyInfos;
 class CObjsRooms;
 
@@ -57,6 +60,30 @@ public:
     bool NeedsSave() const;
     void ClearModified();
 
+    // Tree upkeep of the collections it walks: marking their trees for a refresh (those of collections
+    // whose schema refers to a resource kind, 0 to 5, refreshed at once), and refreshing the marked
+    // ones, their columns and rows again with refill.
+    void MarkAllTreesPending();
+    void MarkKindTreesPending(int kind);
+    void FlushTreeUpdates(bool refill);
+
+    // The institution's setting trees, filled after the schemas are read.
+    void FillPropertyTrees() { m_trees.FillAll(); }
+    CObjSchoolTrees& GetTrees() { return m_trees; }
+    // A row inserted into a schema gets its row in the kinds tree.
+    void AddPropertyRow(CObjPropertyInfo& row) { m_trees.AddPropertyRow(row); }
+    // The phrases changed (null: unknown which): the trees that show them follow, and every view is
+    // told with the list.
+    void OnVocabularyChanged(const std::vector<UINT>* changed);
+
+    // The type (175), online (176), minutes from home (210) and the texts 231 to 241.
+    void* GetMemberPtr(int propId) override;
+    // The institution lies in no collection, so undo records it here.
+    void SetPropertyValue(CObjProperty value) override;
+    // The settings tree follows; the type sets the thread's orientation, and the name and note reach
+    // the main frame.
+    void OnPropertyChanged(int propId) override;
+
     // The contact texts, as an object and as the institution.
     CString GetEmail() override { return m_strEmail; }
     CString GetPhone() override { return m_strPhone; }
@@ -72,8 +99,8 @@ public:
     int NewPropertyId() override;
     const CDataObjStrs& GetDepartmentFilter() const override { return m_departmentFilter; }
     const CString& GetCurrentDepartment() const override { return m_currentDepartment; }
-    CDataTree* GetDepartmentChoices() override { return &m_departmentChoices; }
-    CDataTree* GetSetTypeChoices() override { return &m_setTypeChoices; }
+    CDataTree* GetDepartmentChoices() override { return &m_trees.m_departments; }
+    CDataTree* GetSetTypeChoices() override { return &m_trees.m_setTypes; }
     bool IsCurrentMode() const override;
     bool IsTransport() const override;
     // Until the planned calendar comes, as an institution without periods or weeks answers.
@@ -118,6 +145,8 @@ public:
     bool m_colorsUsed = false;
 
 private:
+    void OnOrientationChanged();
+
     // Each walk over all the collections visits those of the kind map in its key order, passing over
     // kinds whose collections are not made.
     template <class Visit>
@@ -136,8 +165,7 @@ private:
 
     CDataObjStrs m_departmentFilter;
     CString m_currentDepartment;
-    CDataTree m_departmentChoices{nullptr, 0};
-    CDataTree m_setTypeChoices{nullptr, 0};
+    CObjSchoolTrees m_trees{*this};
 
     std::map<CString, CObj*> m_ids;
     unsigned m_idCounter = 0;

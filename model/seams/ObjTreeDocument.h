@@ -1,17 +1,17 @@
 #pragma once
-// What the trees of collections ask of the calling thread's document: whether its institution uses
-// a kind at all, whether it is shared with write access, the undo depth around a sort of a
+// What the trees of collections and of the institution ask of the calling thread's document: whether
+// it enables a command, whether it is shared with write access, the undo depth around a sort of a
 // collection's own tree, and the message that tells the sharing server of such a sort. The document
 // is above the object core; start-up installs the lookup of the calling thread's document, tests
-// install their own. Without one, every kind is used, nothing is shared and no depth is opened.
+// install their own. Without one, every command is enabled, nothing is shared and no depth is opened.
 
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
 
 class CObjTreeDocument {
 public:
-    // False for a kind the institution switched off; true for -1.
-    virtual bool IsKindUsed(int kind) = 0;
+    // Whether the document enables the command now.
+    virtual bool IsCommandEnabled(UINT command) = 0;
     // Connected to a sharing server and not read-only.
     virtual bool IsSharedWritable() = 0;
     // Takes the document's write lock under the title, asking the sharing server first when shared;

@@ -34,7 +34,8 @@ TEST(ObjFactory, EachKindWithAClassGetsANewObjectOfItOutsideAnyCollection)
     for (const Case& c : cases) {
         std::unique_ptr<CObj> obj = CObj::CreateObj(c.kind);
         ASSERT_NE(obj, nullptr) << c.kind;
-        EXPECT_EQ(std::type_index(typeid(*obj)), c.type) << c.kind;
+        const CObj& made = *obj;
+        EXPECT_EQ(std::type_index(typeid(made)), c.type) << c.kind;
         EXPECT_EQ(obj->m_kind, c.kind);
         EXPECT_EQ(obj->m_pObjs, nullptr) << c.kind;
         // Those that take a parent are given none.

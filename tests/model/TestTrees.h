@@ -1,7 +1,7 @@
 #pragma once
 // What the tree tests of collections stand on, each installed while it lives: a document that keeps
-// the undo depths and sort messages it is asked for (it can refuse a depth, be shared and switch kinds
-// off), a timetable view whose quantity columns show the objects' scheduled and unscheduled
+// the undo depths and sort messages it is asked for (it can refuse a depth, be shared and disable
+// commands), a timetable view whose quantity columns show the objects' scheduled and unscheduled
 // quantities over its selection, a control that writes down what its tree tells it, schema rows
 // with a column width, and trees written out as indented names.
 
@@ -46,7 +46,7 @@ public:
     TestTreeDocument(const TestTreeDocument&) = delete;
     TestTreeDocument& operator=(const TestTreeDocument&) = delete;
 
-    bool IsKindUsed(int kind) override { return !m_unusedKinds.contains(kind); }
+    bool IsCommandEnabled(UINT command) override { return !m_disabledCommands.contains(command); }
     bool IsSharedWritable() override { return m_shared; }
     bool BeginUndoDepth(const CString& title, bool shared, const RECT*) override
     {
@@ -59,7 +59,7 @@ public:
         m_sorts.push_back({kind, propId, ascending, subPropId});
     }
 
-    std::set<int> m_unusedKinds;
+    std::set<UINT> m_disabledCommands;
     bool m_shared = false;
     bool m_refuseDepth = false;
     std::vector<std::wstring> m_log;
