@@ -64,6 +64,14 @@ void MoveToEndOfDay(COleDateTime& date)
         date = AtEndOfDay(date);
 }
 
+void MoveRangeDate(int propId, COleDateTime& first, COleDateTime& last)
+{
+    if (propId == kPropStartDate)
+        MoveToStartOfDay(first);
+    else if (propId == kPropEndDate)
+        MoveToEndOfDay(last);
+}
+
 std::optional<int> CompareDateRanges(const COleDateTime& first, const COleDateTime& last,
                                      const COleDateTime& otherFirst, const COleDateTime& otherLast)
 {

@@ -20,6 +20,9 @@ COleDateTime AtEndOfDay(const COleDateTime& date);
 // does a date that is not valid.
 void MoveToStartOfDay(COleDateTime& date);
 void MoveToEndOfDay(COleDateTime& date);
+// After a change of a range's property: the first date (223) to the start of its day, the last (224)
+// to the end of its day; any other property leaves both.
+void MoveRangeDate(int propId, COleDateTime& first, COleDateTime& last);
 
 // Two ranges by their first dates in minutes when both are valid and differ, else by their last dates
 // likewise; empty when neither pair decides.

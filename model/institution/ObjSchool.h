@@ -23,6 +23,7 @@ class CObjsCells;
 class CObjsChangeActivities;
 class CObjsChangesDays;
 class CObjsObjsLists;
+class CObjsPlannedDays;
 class CObjsPropertyInfos;
 
 class CObjSchool final : public CObj, public CObjInstitution, public CUtilThreadSafeReadWriteCriticalSection {
@@ -74,8 +75,9 @@ public:
     CDataTree* GetSetTypeChoices() override { return &m_setTypeChoices; }
     bool IsCurrentMode() const override;
     bool IsTransport() const override;
-    // Until the planned calendar comes, as an institution without periods or weeks answers.
+    // Until the periods come, as an institution without periods answers.
     bool CountsInPeriods() const override { return true; }
+    // The weeks of the selection, of the term when given.
     void CollectDays(CDataObjs& out, const CDataObjs& calendar, const CDataObj& term) const override;
     int GetGroupCountMode(CObj& group, int memberKind) const override;
     bool IsDroppingDeleted() const override { return false; }
@@ -124,6 +126,7 @@ private:
     std::unique_ptr<CObjsObjsLists> m_objsLists;
     std::unique_ptr<CObjsPropertyInfos> m_propertyInfos;
     std::unique_ptr<CLangVocabularies> m_vocabularies;
+    std::unique_ptr<CObjsPlannedDays> m_plannedDays;
     std::unique_ptr<CObjsActivities> m_activities;
     std::unique_ptr<CObjsChangesDays> m_changesDays;
     std::unique_ptr<CObjsChangeActivities> m_changeActivities;

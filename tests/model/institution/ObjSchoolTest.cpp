@@ -4,6 +4,7 @@
 #include "model/Objs.h"
 #include "model/collections/ObjsActivities.h"
 #include "model/collections/ObjsChangesDays.h"
+#include "model/collections/ObjsPlannedDays.h"
 #include "foundation/data/DataObj.h"
 #include "model/institution/ObjSchool.h"
 #include "model/institution/ObjSchoolServices.h"
@@ -53,13 +54,20 @@ TEST_F(SchoolRoot, MapsKindsToTheCollectionsThatExist)
     ASSERT_NE(changesDays, nullptr);
     EXPECT_EQ(school.GetObjs(kKindChangesWeek), &changesDays->m_weeks);
     EXPECT_EQ(school.GetObjs(kKindChangeActivities)->m_nItemKind, kKindActivity);
+    auto* plannedDays = dynamic_cast<CObjsPlannedDays*>(school.GetObjs(kKindDay));
+    ASSERT_NE(plannedDays, nullptr);
+    EXPECT_EQ(school.GetObjs(kKindWeek), &plannedDays->m_weeks);
+    EXPECT_EQ(school.GetObjs(kKindTerm), &plannedDays->m_terms);
+    EXPECT_EQ(school.GetObjs(kKindHoliday), &plannedDays->m_holidays);
+    EXPECT_EQ(school.GetObjs(kKindMonth), &plannedDays->m_months);
+    EXPECT_EQ(school.GetObjs(kKindYear), &plannedDays->m_years);
     EXPECT_EQ(school.GetObjs(kKindCell), school.GetObjs(kKindBlockedCell));
     EXPECT_EQ(school.GetObjs(kKindPropertyInfo)->m_nItemKind, kKindPropertyInfo);
     EXPECT_EQ(school.GetObjs(kKindCollection)->m_nItemKind, kKindCollection);
     EXPECT_EQ(school.GetObjs(kKindVocabulary)->m_nItemKind, kKindVocabulary);
     // Kinds whose collections are not built yet, and the room and teacher roles that follow them.
     for (const int kind : {kKindTeacher, kKindRoom, kKindStartRoom, kKindEndRoom, kKindAssistants, kKindObservers,
-                           kKindDay, kKindMonth, 49, -1})
+                           49, -1})
         EXPECT_EQ(school.GetObjs(kind), nullptr) << "kind " << kind;
     EXPECT_TRUE(school.IsEmpty());
     EXPECT_EQ(&school.GetInstitutionObject(), &school);
