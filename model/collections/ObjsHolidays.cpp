@@ -39,6 +39,8 @@ CObjsHolidays::CObjsHolidays(CObjInstitution* school, CObjs& calendar)
 CObjsHolidays::~CObjsHolidays()
 {
     RemoveAll();
+    // The group rows that stand for the collection must not outlive it either.
+    RemoveFromTrees(false);
 }
 
 bool CObjsHolidays::IsPersistent()

@@ -244,8 +244,10 @@ void CObjsPlannedDays::SaveXml(CDataContainerFile& container)
 
 void CObjsPlannedDays::RefillExtraTrees()
 {
-    const CDataArrMap<int> termsAndWeeks{kKindTerm, kKindWeek};
-    const CDataArrMap<int> termsOnly{kKindTerm};
+    CDataArrMap<int> termsAndWeeks;
+    termsAndWeeks.AddValues(kKindTerm, kKindWeek);
+    CDataArrMap<int> termsOnly;
+    termsOnly.Add(kKindTerm);
     m_terms.FillTreeLevel(&m_tree, nullptr, nullptr, nullptr, true, false);
     m_terms.FillTreeLevel(&m_weeks.m_tree, nullptr, nullptr, &termsAndWeeks, true, false);
     m_terms.FillTreeLevel(&m_terms.m_tree, nullptr, nullptr, &termsOnly, true, false);
@@ -265,7 +267,8 @@ void CObjsPlannedDays::InitColumns(CDataTree* tree)
 {
     CObjs::InitColumns(tree);
     if (tree == &m_tree) {
-        const CDataArrMap<int> dates{kPropStartDate, kPropEndDate};
+        CDataArrMap<int> dates;
+        dates.AddValues(kPropStartDate, kPropEndDate);
         m_terms.BuildColumns(tree, false, &dates);
     }
 }
@@ -360,8 +363,11 @@ void CObjsPlannedDays::OnAfterSort(CDataTree* tree, int column, CDataTreeCompare
                                    const RECT* questionRect)
 {
     CObjs::OnAfterSort(tree, column, compare, ascending, quiet, questionRect);
-    if (CObjTreeDocument* document = GetCurrentTreeDocument())
-        document->OnKindsChanged(CDataArrMap<int>{kKindDay});
+    if (CObjTreeDocument* document = GetCurrentTreeDocument()) {
+        CDataArrMap<int> changed;
+        changed.Add(kKindDay);
+        document->OnKindsChanged(changed);
+    }
     NotifyViews(kOpRefreshViews, {});
 }
 
