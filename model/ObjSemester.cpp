@@ -143,7 +143,7 @@ void CObjSemester::CollectRefs(CDataObjs& out)
         return;
     const CDataObjs& weeks = *GetChildren();
     for (int i = 0; i < weeks.GetCount(); ++i)
-        out.AddArray(weeks.GetPtrAt(i)->GetChildren()->SelectLive());
+        out.AddArray(weeks.GetPtrAt(i)->m_pObj->GetChildren()->SelectLive());
 }
 
 int CObjSemester::CountDays()
@@ -153,7 +153,7 @@ int CObjSemester::CountDays()
     int days = 0;
     const CDataObjs& weeks = *GetChildren();
     for (int i = 0; i < weeks.GetCount(); ++i)
-        days += weeks.GetPtrAt(i)->GetChildren()->CountLive();
+        days += weeks.GetPtrAt(i)->m_pObj->GetChildren()->CountLive();
     return days;
 }
 

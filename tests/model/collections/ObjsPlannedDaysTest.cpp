@@ -203,6 +203,43 @@ TEST_F(PlannedDays, ADayListReadsStoredDaysAndDatedIdentifiers)
     EXPECT_TRUE(days.ParseDayList(L"planned-8-3-2024-date", false, false).IsEmpty());
 }
 
+TEST_F(PlannedDays, SeveralWeeksAreCountedFromTheTreesDatedOnesAmongThem)
+{
+    CObjSemester& term = calendar.AddTerm(L"Y1");
+    calendar.AddWeek(term, L"W1");
+    days.RefillExtraTrees();
+    EXPECT_TRUE(days.m_weeks.HasWeeks());
+    EXPECT_FALSE(days.m_weeks.HasSeveralWeeks());
+    days.GetDatedWeek(Day(2024, 3, 7), false, true);
+    days.RefillExtraTrees();
+    EXPECT_TRUE(days.m_weeks.HasSeveralWeeks());
+}
+
+TEST_F(PlannedDays, ACalendarTreeShowsATermWithoutWeeksByYearsMonthsAndWorkingDays)
+{
+    CObjSemester& term = calendar.AddTerm(L"Y1", Day(2024, 12, 30), Day(2025, 2, 3, 23, 59, 59), {test::kMon});
+    term.m_strName = L"Winter";
+    CObjSemester& weekly = calendar.AddTerm(L"Y2");
+    weekly.m_strName = L"Weekly";
+    calendar.AddDay(calendar.AddWeek(weekly, L"Week A"), L"Monday A", {test::kMon});
+    CDataTree tree{&days, CObjSemester::kCalendarTreeId};
+    days.InitColumns(&tree);
+    tree.InsertObjectItem(&term, nullptr, TVI_LAST, false);
+    tree.InsertObjectItem(&weekly, nullptr, TVI_LAST, false);
+    tree.SetFillPending(true);
+
+    days.FillTree(&tree);
+    EXPECT_FALSE(tree.IsFillPending());
+    EXPECT_EQ(Outline(tree), (CalendarRows{L"Winter", L"  2024", L"    December 2024", L"      M, 30 Dec 2024", L"  2025",
+                                           L"    January 2025", L"      M, 6 Jan 2025", L"      M, 13 Jan 2025",
+                                           L"      M, 20 Jan 2025", L"      M, 27 Jan 2025", L"    February 2025",
+                                           L"      M, 3 Feb 2025", L"Weekly", L"  Week A", L"    Monday A"}));
+    const CDataTreeNode* year = tree.GetRoot()->GetFirstChild()->GetFirstChild();
+    EXPECT_EQ(year->GetItem().GetItemObject(), nullptr) << "headings stand for no object";
+    EXPECT_TRUE(year->GetItem().IsCellBold(0));
+    EXPECT_TRUE(days.m_years.m_list.GetHead()->m_treeNodes.IsEmpty());
+}
+
 class PlannedDayTrees : public PlannedDays {
 protected:
     PlannedDayTrees()
