@@ -11,7 +11,7 @@
 #include "foundation/text/LeadingNumber.h"
 #include "foundation/xml/DataMemoryXml.h"
 #include "model/ObjDay.h"
-#include "model/ObjHoliday.h"
+#include "model/ObjProperty.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjSemester.h"
 #include "model/ObjWeek.h"
@@ -24,8 +24,8 @@
 #include "model/seams/ObjTreeDocument.h"
 #include "model/seams/ObjViewsNotifier.h"
 
+#include <algorithm>
 #include <array>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -36,8 +36,6 @@ constexpr UINT kTermPhrase = 3886;
 constexpr UINT kWeekPhrase = 3671;
 constexpr UINT kDatesPhrase = 3866;
 constexpr int kDaysInWeek = 7;
-constexpr int kFirstDateProperty = 219;
-constexpr int kLastDateProperty = 229;
 
 constexpr CalendarSchemaRow kPlannedDaySchemaRows[] = {
     {kPropName, L"name", L"N", 1772, 5946, -1, 0, L"100%"},
@@ -352,7 +350,7 @@ bool CObjsPlannedDays::OnBeforeSort(CDataTree* tree, int column, CDataTreeCompar
                                     const RECT* questionRect)
 {
     const CDataTreeColumn* shown = tree->GetColumn(column);
-    if (shown == nullptr || shown->property < kFirstDateProperty || shown->property > kLastDateProperty)
+    if (shown == nullptr || GetPropertyValueType(shown->property) != PROP_TYPE_DATE)
         return false;
     if (ascending != nullptr)
         *ascending = true;

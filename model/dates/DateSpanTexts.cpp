@@ -5,6 +5,7 @@
 #include "model/dates/DateTexts.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 

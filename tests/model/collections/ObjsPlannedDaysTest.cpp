@@ -240,6 +240,20 @@ TEST_F(PlannedDays, ACalendarTreeShowsATermWithoutWeeksByYearsMonthsAndWorkingDa
     EXPECT_TRUE(days.m_years.m_list.GetHead()->m_treeNodes.IsEmpty());
 }
 
+TEST_F(PlannedDays, AChangeOfTheWeeksTermsOrHolidaysIsAChangeOfTheDays)
+{
+    for (CObjs* part : {static_cast<CObjs*>(&days.m_weeks), static_cast<CObjs*>(&days.m_terms),
+                        static_cast<CObjs*>(&days.m_holidays)}) {
+        const int before = days.GetChangeCount();
+        part->SetModified(true);
+        EXPECT_EQ(days.GetChangeCount(), before + 1) << part->m_nItemKind;
+        part->SetModified(false);
+        EXPECT_EQ(days.GetChangeCount(), before + 1) << part->m_nItemKind;
+    }
+    days.m_months.SetModified(true);
+    EXPECT_FALSE(days.m_months.IsModified());
+}
+
 class PlannedDayTrees : public PlannedDays {
 protected:
     PlannedDayTrees()
@@ -298,6 +312,22 @@ TEST_F(PlannedDayTrees, SortOnlyByADateAndTellTheDocumentAndTheViews)
     EXPECT_TRUE(days.m_tree.SortItems(1, nullptr, nullptr, true, false, false, nullptr)) << "by the first date";
     EXPECT_EQ(document.m_changedKinds, std::vector<int>{kKindDay});
     EXPECT_EQ(views.m_operations, std::vector<int>{kOpRefreshViews});
+}
+
+TEST_F(PlannedDayTrees, AHolidayAddedAtTheTopGoesUnderTheHolidaysRow)
+{
+    calendar.days.m_holidays.RemoveAll();
+    days.RefillExtraTrees();
+    ASSERT_EQ(Outline(days.m_tree).front(), L"Spring");
+    auto* holiday = new CObjHoliday();
+    holiday->m_strName = L"Easter";
+    days.m_holidays.Add(holiday, true, nullptr, false);
+    const CalendarRows rows = Outline(days.m_tree);
+    ASSERT_GE(rows.size(), 2U);
+    EXPECT_EQ(rows[0], L"Holidays");
+    EXPECT_EQ(rows[1], L"  Easter");
+    EXPECT_TRUE(days.m_pHolidaysItem->IsExpanded());
+    EXPECT_TRUE(days.m_pHolidaysItem->GetItem().IsCellBold(0));
 }
 
 TEST_F(PlannedDayTrees, ATreeThatOutlivesTheCollectionsLosesEveryRow)

@@ -3,12 +3,15 @@
 #include "model/ObjActivity.h"
 #include "model/ObjProperty.h"
 #include "model/ObjSemester.h"
+#include "model/collections/ObjsChangesDays.h"
 #include "model/collections/ObjsSemesters.h"
 #include "tests/model/TestDates.h"
 #include "tests/model/TestInstitution.h"
 #include "tests/model/collections/TestPlannedCalendar.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -85,6 +88,26 @@ TEST_F(TermsCollection, FindTheWeeksOfDaysAndWeeks)
     const CDataObjs selection = List({&monday, &weekB, &tuesday, &spring});
     EXPECT_EQ(CObjsSemesters::CollectWeeks(selection, CDataObj()), List({&weekA, &weekB}, 1));
     EXPECT_EQ(CObjsSemesters::CollectWeeks(selection, spring.m_selfRef), List({&weekB}, 1));
+}
+
+TEST_F(TermsCollection, GiveTheirOwnDaysOrTheDatedDaysWithinThem)
+{
+    auto& changes = school.AddCollection(std::make_unique<CObjsChangesDays>(&school));
+    school.AddHeldCollection(changes.m_weeks);
+    CObjPlannedDay& monday = calendar.AddDay(calendar.AddWeek(autumn, L"W1"), L"D1", {test::kMon});
+    const CDataObj inSpring = calendar.days.GetDatedDay(Day(2024, 4, 1), false, true);
+    calendar.days.GetDatedDay(Day(2024, 8, 1), false, true);
+    CDataObjs found;
+    CObjsSemesters::CollectTermDays(List({&spring, &autumn, &datesTerm}), false, found);
+    EXPECT_EQ(found, List({inSpring.m_pObj, &monday}, 1));
+
+    CObjSemester& week = calendar.AddTerm(L"Y3", Day(2024, 3, 4), Day(2024, 3, 6, 23, 59, 59));
+    found.RemoveAll(true);
+    CObjsSemesters::CollectTermDays(List({&week}), true, found);
+    ASSERT_EQ(found.GetCount(), 3);
+    EXPECT_EQ(found.GetAt(0).m_pObj->m_strId, L"changes-04-03-2024-date");
+    EXPECT_EQ(found.GetAt(2).GetDayDate(), Day(2024, 3, 6));
+    EXPECT_EQ(found.GetAt(2).m_pObj->m_pObjs, &changes);
 }
 
 TEST_F(TermsCollection, TheTypeRowWaitsForItsListOfTypes)
