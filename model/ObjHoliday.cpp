@@ -6,15 +6,6 @@
 
 #include <optional>
 
-namespace {
-
-bool IsSameDay(const COleDateTime& date, const COleDateTime& other)
-{
-    return date.GetYear() == other.GetYear() && date.GetMonth() == other.GetMonth() && date.GetDay() == other.GetDay();
-}
-
-}  // namespace
-
 CObjHoliday::CObjHoliday() : CObj(kKindHoliday) {}
 
 void* CObjHoliday::GetMemberPtr(int propId)

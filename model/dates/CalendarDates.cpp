@@ -96,3 +96,8 @@ bool IsInDateRange(const COleDateTime& date, const COleDateTime& first, const CO
 {
     return (!IsValidDate(first) || date >= first) && (!IsValidDate(last) || date <= last);
 }
+
+bool IsSameDay(const COleDateTime& date, const COleDateTime& other)
+{
+    return date.GetYear() == other.GetYear() && date.GetMonth() == other.GetMonth() && date.GetDay() == other.GetDay();
+}

@@ -33,5 +33,8 @@ std::optional<int> CompareDateRanges(const COleDateTime& first, const COleDateTi
 // any other.
 COleDateTime* GetRangeDateMember(int propId, COleDateTime& first, COleDateTime& last);
 
+// The same year, month and day, whatever the times.
+bool IsSameDay(const COleDateTime& date, const COleDateTime& other);
+
 // Whether the date lies from first to last, a bound that is not valid leaving its side open.
 bool IsInDateRange(const COleDateTime& date, const COleDateTime& first, const COleDateTime& last);

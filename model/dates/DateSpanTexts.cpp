@@ -1,6 +1,7 @@
 #include "model/dates/DateSpanTexts.h"
 
 #include "foundation/text/DataPhraseServices.h"
+#include "model/dates/CalendarDates.h"
 #include "model/dates/DateSettings.h"
 #include "model/dates/DateTexts.h"
 
@@ -25,11 +26,6 @@ constexpr double kLongestStepInRun = 2.0;
 bool HasDate(const COleDateTime& date)
 {
     return date.GetStatus() == COleDateTime::valid && date.m_dt != 0;
-}
-
-bool IsSameDay(const COleDateTime& date, const COleDateTime& other)
-{
-    return date.GetYear() == other.GetYear() && date.GetMonth() == other.GetMonth() && date.GetDay() == other.GetDay();
 }
 
 }  // namespace

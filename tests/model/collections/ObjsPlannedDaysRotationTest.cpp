@@ -101,6 +101,14 @@ TEST_F(DayRotation, ATermWithoutAStartDateGivesItsFirstDayOfTheWeekday)
     EXPECT_EQ(DaysFor({Monday(0) + COleDateTimeSpan(1, 0, 0, 0)}, true), std::vector<std::wstring>{L"-"});
 }
 
+TEST_F(DayRotation, OnlyGenericDaysComeFromAnEarlierTermButTurnFromTheStartOfTheLaterOne)
+{
+    AddRotatingTerm(L"Y1", {{L"A"}, {L"B"}}, {kMon});
+    calendar.AddTerm(L"Y2", Monday(1), Day(2024, 6, 28, 23, 59, 59));
+    EXPECT_EQ(DaysFor({Monday(2), Monday(3)}, true), (std::vector<std::wstring>{L"B", L"A"}));
+    EXPECT_TRUE(days.GetDayForDate(Monday(2), false).IsDatedDay()) << "the later term has no days";
+}
+
 TEST_F(DayRotation, ADateOutsideEveryTermGetsItsDatedDayUnlessOnlyGenericDaysAreAsked)
 {
     AddRotatingTerm(L"Y1", {{L"A"}, {L"B"}}, {kTue});
