@@ -17,6 +17,7 @@
 #include "model/ObjCell.h"
 #include "model/ObjDay.h"
 #include "model/ObjEquipment.h"
+#include "model/ObjHoliday.h"
 #include "model/ObjMonth.h"
 #include "model/ObjProperty.h"
 #include "model/ObjPropertyInfo.h"
@@ -322,6 +323,8 @@ std::unique_ptr<CObj> CObj::CreateObj(int kind)
         return std::make_unique<CObjMonth>();
     case 24:
         return std::make_unique<CObjYear>();
+    case 25:
+        return std::make_unique<CObjHoliday>();
     case 30:
         return std::make_unique<CObjCell>();
     default:

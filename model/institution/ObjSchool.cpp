@@ -14,6 +14,7 @@
 #include "model/collections/ObjsChangeActivities.h"
 #include "model/collections/ObjsChangesDays.h"
 #include "model/collections/ObjsEquipment.h"
+#include "model/collections/ObjsPlannedDays.h"
 #include "model/collections/ObjsPropertyInfos.h"
 #include "model/collections/ObjsRooms.h"
 #include "model/institution/LangVocabularies.h"
@@ -84,6 +85,7 @@ void CObjSchool::CreateCollections()
     m_objsLists = std::make_unique<CObjsObjsLists>(this);
     m_propertyInfos = std::make_unique<CObjsPropertyInfos>(this);
     m_vocabularies = std::make_unique<CLangVocabularies>(this);
+    m_plannedDays = std::make_unique<CObjsPlannedDays>(this);
     m_activities = std::make_unique<CObjsActivities>(this);
     m_changesDays = std::make_unique<CObjsChangesDays>(this);
     m_changeActivities = std::make_unique<CObjsChangeActivities>(this);
@@ -91,6 +93,10 @@ void CObjSchool::CreateCollections()
     m_equipment = std::make_unique<CObjsEquipment>(this);
     m_rooms = std::make_unique<CObjsRooms>(this);
 
+    *m_kindMap.Lookup(kKindDay) = m_plannedDays.get();
+    *m_kindMap.Lookup(kKindWeek) = &m_plannedDays->m_weeks;
+    *m_kindMap.Lookup(kKindTerm) = &m_plannedDays->m_terms;
+    *m_kindMap.Lookup(kKindHoliday) = &m_plannedDays->m_holidays;
     *m_kindMap.Lookup(kKindActivity) = m_activities.get();
     *m_kindMap.Lookup(kKindSet) = &m_activities->m_sets;
     *m_kindMap.Lookup(kKindChangesDay) = m_changesDays.get();
@@ -111,6 +117,7 @@ void CObjSchool::DeleteCollections()
     m_objsLists.reset();
     m_propertyInfos.reset();
     m_vocabularies.reset();
+    m_plannedDays.reset();
     m_activities.reset();
     m_changesDays.reset();
     m_changeActivities.reset();
@@ -140,6 +147,10 @@ CObjs* CObjSchool::GetObjs(int kind)
         return m_cells.get();
     case kKindCollection:
         return m_objsLists.get();
+    case kKindMonth:
+        return m_plannedDays != nullptr ? &m_plannedDays->m_months : nullptr;
+    case kKindYear:
+        return m_plannedDays != nullptr ? &m_plannedDays->m_years : nullptr;
     case kKindStartRoom:
     case kKindEndRoom:
         return GetObjs(kKindRoom);
@@ -247,10 +258,12 @@ bool CObjSchool::IsTransport() const
     return m_type == g_programLanguage.GetOrientations().GetTransport();
 }
 
-// Until the calendar, the groups, subjects, rooms and teachers come, the institution answers as one
-// without them.
-void CObjSchool::CollectDays(CDataObjs&, const CDataObjs&, const CDataObj&) const {}
+void CObjSchool::CollectDays(CDataObjs& out, const CDataObjs& calendar, const CDataObj& term) const
+{
+    out.AddArray(CObjsSemesters::CollectWeeks(calendar, term));
+}
 
+// Until the groups, subjects, rooms and teachers come, the institution answers as one without them.
 int CObjSchool::GetGroupCountMode(CObj&, int) const
 {
     return 0;

@@ -27,6 +27,7 @@ class CObjsChangesDays;
 class CObjsEquipment;
 class CObjsObjsLists;
 class CObjPropertyInfo;
+class CObjsPlannedDays;
 class CObjsPropertyInfos;
 class CObjsRooms;
 
@@ -103,8 +104,9 @@ public:
     CDataTree* GetSetTypeChoices() override { return &m_trees.m_setTypes; }
     bool IsCurrentMode() const override;
     bool IsTransport() const override;
-    // Until the planned calendar comes, as an institution without periods or weeks answers.
+    // Until the periods come, as an institution without periods answers.
     bool CountsInPeriods() const override { return true; }
+    // The weeks of the selection, of the term when given.
     void CollectDays(CDataObjs& out, const CDataObjs& calendar, const CDataObj& term) const override;
     int GetGroupCountMode(CObj& group, int memberKind) const override;
     bool IsDroppingDeleted() const override { return false; }
@@ -155,6 +157,7 @@ private:
     std::unique_ptr<CObjsObjsLists> m_objsLists;
     std::unique_ptr<CObjsPropertyInfos> m_propertyInfos;
     std::unique_ptr<CLangVocabularies> m_vocabularies;
+    std::unique_ptr<CObjsPlannedDays> m_plannedDays;
     std::unique_ptr<CObjsActivities> m_activities;
     std::unique_ptr<CObjsChangesDays> m_changesDays;
     std::unique_ptr<CObjsChangeActivities> m_changeActivities;

@@ -9,6 +9,7 @@
 #include "model/collections/ObjsChangesDays.h"
 #include "model/collections/ObjsEquipment.h"
 #include "model/collections/ObjsRooms.h"
+#include "model/collections/ObjsPlannedDays.h"
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjModel.h"
 #include "model/institution/ObjSchool.h"
@@ -59,6 +60,13 @@ TEST_F(SchoolRoot, MapsKindsToTheCollectionsThatExist)
     ASSERT_NE(changesDays, nullptr);
     EXPECT_EQ(school.GetObjs(kKindChangesWeek), &changesDays->m_weeks);
     EXPECT_EQ(school.GetObjs(kKindChangeActivities)->m_nItemKind, kKindActivity);
+    auto* plannedDays = dynamic_cast<CObjsPlannedDays*>(school.GetObjs(kKindDay));
+    ASSERT_NE(plannedDays, nullptr);
+    EXPECT_EQ(school.GetObjs(kKindWeek), &plannedDays->m_weeks);
+    EXPECT_EQ(school.GetObjs(kKindTerm), &plannedDays->m_terms);
+    EXPECT_EQ(school.GetObjs(kKindHoliday), &plannedDays->m_holidays);
+    EXPECT_EQ(school.GetObjs(kKindMonth), &plannedDays->m_months);
+    EXPECT_EQ(school.GetObjs(kKindYear), &plannedDays->m_years);
     EXPECT_EQ(school.GetObjs(kKindCell), school.GetObjs(kKindBlockedCell));
     EXPECT_EQ(school.GetObjs(kKindPropertyInfo)->m_nItemKind, kKindPropertyInfo);
     EXPECT_EQ(school.GetObjs(kKindCollection)->m_nItemKind, kKindCollection);
@@ -68,7 +76,7 @@ TEST_F(SchoolRoot, MapsKindsToTheCollectionsThatExist)
     EXPECT_EQ(school.GetObjs(kKindEndRoom), school.GetObjs(kKindRoom));
     EXPECT_NE(dynamic_cast<CObjsEquipment*>(school.GetObjs(kKindEquipment)), nullptr);
     // Kinds whose collections are not built yet, and the teacher roles that follow them.
-    for (const int kind : {kKindTeacher, kKindAssistants, kKindObservers, kKindDay, kKindMonth, 49, -1})
+    for (const int kind : {kKindTeacher, kKindAssistants, kKindObservers, 49, -1})
         EXPECT_EQ(school.GetObjs(kind), nullptr) << "kind " << kind;
     EXPECT_TRUE(school.IsEmpty());
     EXPECT_EQ(&school.GetInstitutionObject(), &school);
