@@ -71,8 +71,7 @@ public:
     // The institution's setting trees, filled after the schemas are read.
     void FillPropertyTrees() { m_trees.FillAll(); }
     CObjSchoolTrees& GetTrees() { return m_trees; }
-    // A row inserted into a schema gets its row in the kinds tree.
-    void AddPropertyRow(CObjPropertyInfo& row) { m_trees.AddPropertyRow(row); }
+    void AddPropertyRow(CObjPropertyInfo& row) override { m_trees.AddPropertyRow(row); }
     // The phrases changed (null: unknown which): the trees that show them follow, and every view is
     // told with the list.
     void OnVocabularyChanged(const std::vector<UINT>* changed);

@@ -353,6 +353,9 @@ CDataTreeNode* CObjSchoolTrees::AddPropertyRow(CObjPropertyInfo& row)
     CDataTreeNode* kindNode = m_kinds.FindItemByData(static_cast<DWORD>(row.m_nOwnerKind), nullptr, false);
     if (kindNode == nullptr)
         return nullptr;
+    // The caller may have put the row under its kind already.
+    if (CDataTreeNode* shown = m_kinds.FindItemByObject(&row, kindNode, false))
+        return shown;
     CDataTreeNode* node = m_kinds.InsertObjectItem(&row, kindNode, nullptr, false);
     UpdateKindsRow(*node);
     m_kinds.UpdateControls(false, true);

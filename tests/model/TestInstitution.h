@@ -236,6 +236,7 @@ public:
                 row->GetItem().SetCellText(1, IntToString(items.GetPtrAt(i)->m_number));
         }
     }
+    void AddPropertyRow(CObjPropertyInfo&) override {}
     bool HasOwnCaption(const CDataStringID& caption) const override
     {
         return std::ranges::find(m_ownCaptions, caption) != m_ownCaptions.end();

@@ -167,6 +167,24 @@ TEST_F(SchoolTrees, ARowAddedToASchemaReachesTheKindsTree)
     EXPECT_NE(builtIn.FindTreeNode(&trees.m_kinds)->GetItem().GetCellColor(0), 0x123456U);
 }
 
+TEST_F(SchoolTrees, ARowTheSchemasTakeAtRunTimeGetsOneKindsRow)
+{
+    // Added without a tree, then added under its kind's row by the caller: one row each time.
+    CObjs& rows = *school.GetObjs(kKindPropertyInfo);
+    auto* quiet = new CObjPropertyInfo(301, kKindActivity, L"hat", L"Hat size", L"u2", -1, 0, nullptr, L"", false);
+    rows.Add(quiet, false, nullptr, false);
+    auto* placed = new CObjPropertyInfo(302, kKindActivity, L"coat", L"Coat", L"u3", -1, 0, nullptr, L"", false);
+    rows.Add(placed, true, KindRow(kKindActivity), false);
+
+    for (CObjPropertyInfo* row : {quiet, placed}) {
+        int shown = 0;
+        for (const CDataTreeNode* node = KindRow(kKindActivity)->GetFirstChild(); node != nullptr;
+             node = node->GetNext())
+            shown += node->GetItem().GetObject() == row ? 1 : 0;
+        EXPECT_EQ(shown, 1) << row->GetPropertyId();
+    }
+}
+
 TEST_F(SchoolTrees, ChoiceTreesGiveEachEntryARowAndItsNumber)
 {
     CDataTree tree(nullptr, 0);
