@@ -17,11 +17,6 @@ namespace {
 constexpr UINT kPhraseAssistant = 6537;
 constexpr UINT kPhraseObserver = 6538;
 
-int QuantityOrOne(short qty)
-{
-    return qty <= 0 ? 1 : qty;
-}
-
 // The quantity after the colon of a stored reference. One past the 16 bits comes from a damaged or
 // hand-made file: it is kept at the nearest one that fits, never wrapped into another number, and logged.
 short ReadQuantity(const CString& text, int colon)
@@ -177,7 +172,7 @@ bool CDataObj::IsDayOfDate(const COleDateTime& date) const
 
 bool CDataObj::IsSame(const CDataObj& other) const
 {
-    return m_pObj == other.m_pObj && m_flags == other.m_flags && QuantityOrOne(m_qty) == QuantityOrOne(other.m_qty);
+    return m_pObj == other.m_pObj && m_flags == other.m_flags && GetQuantityOrOne() == other.GetQuantityOrOne();
 }
 
 bool CDataObj::Compare(const CDataObj& other) const

@@ -26,11 +26,6 @@ constexpr UINT kPhraseAny = 5356;
 constexpr UINT kPhraseOnly = 5565;
 constexpr UINT kPhraseAndMore = 6504;
 
-int QuantityOrOne(int qty)
-{
-    return qty <= 0 ? 1 : qty;
-}
-
 short ClampQuantity(int qty)
 {
     return static_cast<short>(std::clamp(qty, SHRT_MIN, SHRT_MAX));
@@ -109,7 +104,7 @@ void CDataObjs::Add(const CDataObj& ref)
     }
     if (element->m_qty > 0 || ref.m_qty > 0) {
         const int present = element->m_qty == 0 ? 1 : element->m_qty;
-        element->m_qty = ClampQuantity(present + QuantityOrOne(ref.m_qty));
+        element->m_qty = ClampQuantity(present + ref.GetQuantityOrOne());
     }
     element->m_flags |= ref.m_flags;
 }
@@ -138,7 +133,7 @@ bool CDataObjs::RemoveCounted(const CDataObj& ref, bool mark)
         return false;
     CDataObj& element = *GetPtrAt(index);
     if (element.m_qty != 0 || ref.m_qty != 0) {
-        const int left = (element.m_qty == 0 ? 1 : element.m_qty) - QuantityOrOne(ref.m_qty);
+        const int left = (element.m_qty == 0 ? 1 : element.m_qty) - ref.GetQuantityOrOne();
         if (left > 0) {
             element.m_qty = static_cast<short>(left);
             return false;
@@ -191,7 +186,7 @@ int CDataObjs::TotalQuantity() const
 {
     int total = 0;
     for (int i = 0; i < GetCount(); ++i)
-        total += QuantityOrOne(GetPtrAt(i)->m_qty);
+        total += GetPtrAt(i)->GetQuantityOrOne();
     return total;
 }
 
@@ -566,7 +561,7 @@ void CDataObjs::FillTreeChoices(CCtrlTreeChoices& out, bool clear) const
     out.SetFlags(GetFlags());
     out.Reserve(GetCount());
     for (int i = 0; i < GetCount(); ++i)
-        out.Add(CCtrlTreeChoice(GetPtrAt(i)->m_pObj, QuantityOrOne(GetPtrAt(i)->m_qty)));
+        out.Add(CCtrlTreeChoice(GetPtrAt(i)->m_pObj, GetPtrAt(i)->GetQuantityOrOne()));
 }
 
 void CDataObjs::SetFromCountedList(const CCtrlTreeChoices& choices, int kind)
