@@ -391,8 +391,13 @@ void CObjs::RemoveAll()
     m_tree.ClearAll(true);
     for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;) {
         CObj* obj = m_list.GetNext(pos);
-        // The rows of other collections' trees must not outlive their objects.
+        // Neither the rows of other collections' trees nor the institution's indexes may outlive
+        // their objects.
         obj->RemoveFromTrees(false);
+        if (m_pSchool != nullptr) {
+            m_pSchool->RemoveObjectId(*obj);
+            m_pSchool->RemoveFromNameIndex(*obj);
+        }
         CObj::DeleteObj(obj);
     }
     m_list.RemoveAll();

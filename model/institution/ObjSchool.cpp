@@ -197,7 +197,10 @@ void CObjSchool::SetObjectId(CObj& obj, const CString& id)
 
 void CObjSchool::RemoveObjectId(CObj& obj)
 {
-    m_ids.erase(obj.m_strId);
+    // Another object may hold the identifier by now.
+    const auto found = m_ids.find(obj.m_strId);
+    if (found != m_ids.end() && found->second == &obj)
+        m_ids.erase(found);
 }
 
 int CObjSchool::NewPropertyId()

@@ -185,6 +185,29 @@ TEST_F(SchoolRoot, FindsObjectsByIdentifierOfTheirCollectionsKind)
     EXPECT_EQ(school.NewObjectId(L""), L"78");
 }
 
+TEST_F(SchoolRoot, EmptyingACollectionTakesItsObjectsOutOfTheIndexes)
+{
+    CObjs& rooms = *school.GetObjs(kKindRoom);
+    auto* room = new CObjRoom();
+    room->m_strId = L"R1";
+    room->m_strName = L"Lab";
+    rooms.Add(room, false, nullptr, false);
+    ASSERT_EQ(school.FindObjectById(L"R1"), room);
+    ASSERT_EQ(school.GetNameIndex().FindByName(L"Lab", kKindRoom), room);
+
+    rooms.RemoveAll();
+    EXPECT_EQ(school.FindObjectById(L"R1"), nullptr);
+    EXPECT_EQ(school.GetNameIndex().FindByName(L"Lab", kKindRoom), nullptr);
+}
+
+TEST_F(SchoolRoot, AnObjectLeavingTheIndexKeepsTheIdentifierOfTheOneHoldingItNow)
+{
+    CObj& first = Registered(rooms, L"5");
+    CObj& second = Registered(rooms, L"5");
+    school.RemoveObjectId(first);
+    EXPECT_EQ(school.FindObjectById(L"5"), &second);
+}
+
 TEST_F(SchoolRoot, ReferenceTextsFindTheirObjectsInTheRootsIndex)
 {
     CObjSchoolServices services;
