@@ -234,6 +234,15 @@ bool CObjSchool::IsPropertyUsed(int kind, int propId, bool ignoreCustomOrder)
     return objs != nullptr && objs->KeepsOwnOrder(propId, ignoreCustomOrder);
 }
 
+void CObjSchool::DeleteEmptyActivities()
+{
+    for (POSITION pos = m_activities->m_list.GetHeadPosition(); pos != nullptr;) {
+        CObj* activity = m_activities->m_list.GetNext(pos);
+        if (!activity->HasContent())
+            activity->SetPropertyValue(CObjProperty(kPropDeleted, CObjPropertyValue(true)));
+    }
+}
+
 bool CObjSchool::NeedsSave() const
 {
     bool changed = m_vocabularyModified || m_modified;

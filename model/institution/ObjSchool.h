@@ -57,6 +57,12 @@ public:
     int IsSwitchOn(UINT phraseId) const;
     // False when the kind has no collection, else as the collection keeps the property.
     bool IsPropertyUsed(int kind, int propId, bool ignoreCustomOrder);
+    // Every activity that names no resource at all is marked deleted (an import's leftovers).
+    void DeleteEmptyActivities();
+    int CompareDepartments(const CString& first, const CString& second) const
+    {
+        return m_trees.CompareDepartments(first, second);
+    }
     // Whether the institution or any collection it walks has changes to save, and forgetting them.
     bool NeedsSave() const;
     void ClearModified();

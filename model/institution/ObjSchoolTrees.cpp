@@ -22,6 +22,7 @@
 #include "vocabulary/ProgramLanguage.h"
 
 #include <algorithm>
+#include <climits>
 #include <cwchar>
 #include <initializer_list>
 #include <numeric>
@@ -461,6 +462,24 @@ void CObjSchoolTrees::FillDepartmentTree()
         ? m_school.m_departments.Format(g_DefaultTextFormat)
         : m_school.m_creatorDepartments.Format(g_DefaultTextFormat) + L";";
     FillChoiceTree(m_departments, GetPhrase(kPhraseDepartments), departments);
+}
+
+int CObjSchoolTrees::CompareDepartments(const CString& first, const CString& second) const
+{
+    const auto place = [this](const CString& name) {
+        int index = 0;
+        for (const CDataTreeNode* node = m_departments.GetRoot()->GetFirstChild(); node != nullptr;
+             node = node->GetNextNode(nullptr, true, false), ++index) {
+            if (node->GetItem().GetText().CompareNoCase(name) == 0)
+                return index;
+        }
+        return INT_MAX;
+    };
+    const int firstPlace = place(first);
+    const int secondPlace = place(second);
+    if (firstPlace != secondPlace)
+        return firstPlace < secondPlace ? -1 : 1;
+    return first.Compare(second);
 }
 
 void CObjSchoolTrees::FillPhraseChoices()

@@ -39,6 +39,9 @@ public:
     void FillYearTree();
     void FillDepartmentSuggestionTree();
     void FillDepartmentTree();
+    // The order of department names: by their places in the department tree (case-insensitive), the
+    // names it does not hold after those it does; otherwise by text.
+    int CompareDepartments(const CString& first, const CString& second) const;
     // The type row shows the institution's type, checked in every control that shows the settings.
     void ShowType();
     // The online row shows the caption of the online choice of the institution's value.

@@ -1,6 +1,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/DataObjServices.h"
 #include "model/Obj.h"
+#include "model/ObjActivity.h"
 #include "model/ObjEquipment.h"
 #include "model/ObjRoom.h"
 #include "model/adapters/ObjReferenceModel.h"
@@ -206,6 +207,21 @@ TEST_F(SchoolRoot, AnObjectLeavingTheIndexKeepsTheIdentifierOfTheOneHoldingItNow
     CObj& second = Registered(rooms, L"5");
     school.RemoveObjectId(first);
     EXPECT_EQ(school.FindObjectById(L"5"), &second);
+}
+
+TEST_F(SchoolRoot, ActivitiesWithoutAnyResourceAreMarkedDeleted)
+{
+    CObjs& activities = *school.GetObjs(kKindActivity);
+    auto* empty = new CObjActivity(CDataObj());
+    auto* taught = new CObjActivity(CDataObj());
+    CObj& teacher = Registered(rooms, L"T1");
+    taught->m_teachers = CDataObjs(teacher.m_selfRef);
+    activities.Add(empty, false, nullptr, false);
+    activities.Add(taught, false, nullptr, false);
+
+    school.DeleteEmptyActivities();
+    EXPECT_TRUE(empty->IsDeleted());
+    EXPECT_FALSE(taught->IsDeleted());
 }
 
 TEST_F(SchoolRoot, ReferenceTextsFindTheirObjectsInTheRootsIndex)

@@ -225,6 +225,24 @@ TEST_F(SchoolTrees, ListTreesFollowTheInstitutionsPhrases)
     EXPECT_EQ(school.GetDepartmentChoices(), &trees.m_departments);
 }
 
+TEST_F(SchoolTrees, DepartmentsOrderByTheirPlacesInTheTreeThenByText)
+{
+    CObjSchool shared(false, L"North; South");
+    shared.GetTrees().FillDepartmentTree();
+    const struct {
+        const wchar_t* first;
+        const wchar_t* second;
+        int sign;
+    } cases[] = {
+        {L"North", L"South", -1}, {L"south", L"North", 1}, {L"NORTH", L"north", -1},
+        {L"Alpha", L"South", 1},  {L"Beta", L"Alpha", 1},  {L"South", L"South", 0},
+    };
+    for (const auto& each : cases) {
+        const int order = shared.CompareDepartments(each.first, each.second);
+        EXPECT_EQ((order > 0) - (order < 0), each.sign) << each.first << " " << each.second;
+    }
+}
+
 struct FixedChoiceCase {
     const wchar_t* name;
     CDataTree CObjSchoolTrees::* tree;
