@@ -16,11 +16,14 @@
 #include "model/ObjActivity.h"
 #include "model/ObjCell.h"
 #include "model/ObjDay.h"
+#include "model/ObjGroup.h"
 #include "model/ObjMonth.h"
 #include "model/ObjProperty.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjSemester.h"
 #include "model/ObjSet.h"
+#include "model/ObjStudent.h"
+#include "model/ObjTeacher.h"
 #include "model/ObjWeek.h"
 #include "model/Objs.h"
 #include "model/dates/TimeOfDayText.h"
@@ -295,6 +298,12 @@ CObj::CObj(int kind) : m_kind(kind), m_selfRef(this)
 std::unique_ptr<CObj> CObj::CreateObj(int kind)
 {
     switch (kind) {
+    case 0:
+        return std::make_unique<CObjTeacher>();
+    case 1:
+        return std::make_unique<CObjGroup>();
+    case 4:
+        return std::make_unique<CObjStudent>();
     case 6:
         return std::make_unique<CObjActivity>(CDataObj());
     case 7:

@@ -2,10 +2,13 @@
 #include "model/ObjActivity.h"
 #include "model/ObjCell.h"
 #include "model/ObjDay.h"
+#include "model/ObjGroup.h"
 #include "model/ObjMonth.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjSemester.h"
 #include "model/ObjSet.h"
+#include "model/ObjStudent.h"
+#include "model/ObjTeacher.h"
 #include "model/ObjWeek.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +26,7 @@ TEST(ObjFactory, EachKindWithAClassGetsANewObjectOfItOutsideAnyCollection)
         std::type_index type;
     };
     const Case cases[] = {
+        {0, typeid(CObjTeacher)},      {1, typeid(CObjGroup)},       {4, typeid(CObjStudent)},
         {6, typeid(CObjActivity)},     {7, typeid(CObjSet)},         {9, typeid(CObjPlannedWeek)},
         {10, typeid(CObjChangesWeek)}, {11, typeid(CObjPlannedDay)}, {12, typeid(CObjChangesDay)},
         {21, typeid(CObjPropertyInfo)}, {22, typeid(CObjSemester)},  {23, typeid(CObjMonth)},
