@@ -840,6 +840,10 @@ void CObjs::RefreshTree(CDataTree* tree)
     ForEachNode(*tree, [&](CDataTreeNode* node) { owner->UpdateItem(tree, node); });
 }
 
+void CObjs::RefillExtraTrees()
+{
+}
+
 void CObjs::ResetTrees(bool trackObjects)
 {
     for (int i = 0; i < m_trees.GetCount(); ++i)

@@ -1,5 +1,7 @@
 #include "model/collections/ObjsHumans.h"
 
+#include "foundation/data/ObjPropertyIds.h"
+#include "model/ObjPropertyInfo.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <memory>
@@ -15,4 +17,50 @@ void CObjsHumans::AddPersonProperties()
     add(154, L"gender", 6192, 6195, L"ge", genders);
     add(225, L"birthdate", 5851, 5998, L"bd", nullptr);
     add(149, L"age", 5852, 5999, L"ag", nullptr);
+}
+
+void CObjsHumans::AddRows(std::initializer_list<Row> rows)
+{
+    for (const Row& row : rows) {
+        CObjPropertyInfo* info = m_infos.Add(std::make_unique<CObjPropertyInfo>(
+            row.propId, m_nItemKind, row.key, row.caption, CDataStringTipID(row.tip), row.attr, row.refKind, row.flags,
+            nullptr, row.width, (row.traits & kRowHidden) != 0));
+        info->m_bEnabled = (row.traits & kRowDisabled) == 0;
+        info->m_bExcluded = (row.traits & kRowUnlisted) != 0;
+        info->m_bReadOnly = (row.traits & kRowReadOnly) != 0;
+        info->m_bComputed = (row.traits & kRowSortsWithoutUndo) != 0;
+        info->m_bZeroIsInfinite = (row.traits & kRowZeroIsInfinite) != 0;
+        info->m_bZeroIsEmpty = (row.traits & kRowZeroIsEmpty) != 0;
+        info->m_bNegativeIsInfinite = (row.traits & kRowNegativeIsInfinite) != 0;
+        if ((row.traits & kRowUserDefined) != 0)
+            info->m_bExtra = true;
+    }
+}
+
+void CObjsHumans::AddNameRows()
+{
+    AddRows({
+        {kPropName, L"name", L"N", 1772, 5946, -1, 0, L"100%", 0},
+        {kPropShortName, L"short", L"k", 1773, 5947, -1, 0, L"", 0},
+    });
+}
+
+void CObjsHumans::AddContactRows(unsigned traits)
+{
+    AddRows({
+        {kPropPhone, L"phone", L"Ph", 3373, 6473, -1, 0, L"", traits},
+        {kPropEmail, L"email", L"Em", 5780, 5951, -1, 0, L"", traits},
+    });
+}
+
+void CObjsHumans::ReadItems(CDataXml::xml_node root)
+{
+    for (unsigned i = 0; i < root.child_count(); ++i) {
+        const CDataXml::xml_node element = root.child_at(i);
+        if (element.kind() != CDataXml::node_element)
+            continue;
+        CObj* obj = CObj::CreateObj(m_nItemKind).release();
+        obj->ReadXml(element);
+        Add(obj, true, nullptr, false);
+    }
 }

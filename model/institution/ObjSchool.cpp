@@ -2,12 +2,18 @@
 
 #include "foundation/data/DataStringID.h"
 #include "foundation/data/ObjKinds.h"
+#include "model/ObjGroup.h"
+#include "model/ObjStudent.h"
+#include "model/ObjTeacher.h"
 #include "model/ObjsObjsLists.h"
 #include "model/collections/ObjsActivities.h"
 #include "model/collections/ObjsCells.h"
 #include "model/collections/ObjsChangeActivities.h"
 #include "model/collections/ObjsChangesDays.h"
+#include "model/collections/ObjsGroups.h"
 #include "model/collections/ObjsPropertyInfos.h"
+#include "model/collections/ObjsStudents.h"
+#include "model/collections/ObjsTeachers.h"
 #include "model/institution/LangVocabularies.h"
 #include "vocabulary/KindNames.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -70,6 +76,9 @@ void CObjSchool::CreateCollections()
     m_changesDays = std::make_unique<CObjsChangesDays>(this);
     m_changeActivities = std::make_unique<CObjsChangeActivities>(this);
     m_cells = std::make_unique<CObjsCells>(this);
+    m_groups = std::make_unique<CObjsGroups>(this);
+    m_students = std::make_unique<CObjsStudents>(this);
+    m_teachers = std::make_unique<CObjsTeachers>(this);
 
     *m_kindMap.Lookup(kKindActivity) = m_activities.get();
     *m_kindMap.Lookup(kKindSet) = &m_activities->m_sets;
@@ -77,6 +86,9 @@ void CObjSchool::CreateCollections()
     *m_kindMap.Lookup(kKindChangesWeek) = &m_changesDays->m_weeks;
     *m_kindMap.Lookup(kKindChangeActivities) = m_changeActivities.get();
     *m_kindMap.Lookup(kKindCell) = m_cells.get();
+    *m_kindMap.Lookup(kKindGroup) = m_groups.get();
+    *m_kindMap.Lookup(kKindStudent) = m_students.get();
+    *m_kindMap.Lookup(kKindTeacher) = m_teachers.get();
 }
 
 void CObjSchool::DeleteCollections()
@@ -91,6 +103,10 @@ void CObjSchool::DeleteCollections()
     m_changesDays.reset();
     m_changeActivities.reset();
     m_cells.reset();
+    // The persons' trees show groups: they go before the groups.
+    m_teachers.reset();
+    m_students.reset();
+    m_groups.reset();
 }
 
 template <class Visit>
@@ -225,39 +241,63 @@ bool CObjSchool::IsTransport() const
 // without them.
 void CObjSchool::CollectDays(CDataObjs&, const CDataObjs&, const CDataObj&) const {}
 
-int CObjSchool::GetGroupCountMode(CObj&, int) const
+int CObjSchool::GetGroupCountMode(CObj& group, int memberKind) const
 {
-    return 0;
+    auto* own = dynamic_cast<CObjGroup*>(&group);
+    return own != nullptr ? own->GetCountMode(memberKind) : 0;
 }
 
-CDataObjs* CObjSchool::GetSubjectGroupLinks(CObj&)
+CDataObjs* CObjSchool::GetSubjectGroupLinks(CObj& obj)
 {
-    return nullptr;
+    auto* group = dynamic_cast<CObjGroup*>(&obj);
+    return group != nullptr ? &group->m_subjectLinks : nullptr;
 }
 
-const CDataObjs& CObjSchool::GetObjList(CObj&, int)
+const CDataObjs& CObjSchool::GetObjList(CObj& obj, int kind)
 {
+    if (auto* teacher = dynamic_cast<CObjTeacher*>(&obj)) {
+        if (kind == kKindSubject)
+            return teacher->m_subjects;
+        if (kind == kKindGroup)
+            return teacher->m_groups;
+    } else if (auto* student = dynamic_cast<CObjStudent*>(&obj)) {
+        if (kind == kKindSubject)
+            return student->m_subjects;
+        if (kind == kKindGroup)
+            return student->GetAllGroups();
+    } else if (auto* group = dynamic_cast<CObjGroup*>(&obj)) {
+        if (kind == kKindStudent)
+            return group->m_students;
+        if (kind == kKindTeacher)
+            return group->m_teachers;
+    }
     return NoSchoolObjs();
 }
 
+// No object keeps a list of what it admits: each admits any.
 const CDataObjs& CObjSchool::GetAllowedObjs(CObj&, int)
 {
     return NoSchoolObjs();
 }
 
-CDataObjs CObjSchool::GetEnrolled(CObj&, const CDataObjs&)
+CDataObjs CObjSchool::GetEnrolled(CObj& obj, const CDataObjs& terms)
 {
-    return {};
+    CDataObjs subjects;
+    if (auto* student = dynamic_cast<CObjStudent*>(&obj))
+        student->GetTermSubjects(terms, subjects);
+    return subjects;
 }
 
-int CObjSchool::GetStudentLimit(CObj&)
+int CObjSchool::GetStudentLimit(CObj& obj)
 {
-    return 0;
+    auto* teacher = dynamic_cast<CObjTeacher*>(&obj);
+    return teacher != nullptr ? teacher->m_maxStudents : 0;
 }
 
-int CObjSchool::GetUnnamedStudents(CObj&)
+int CObjSchool::GetUnnamedStudents(CObj& group)
 {
-    return 0;
+    auto* own = dynamic_cast<CObjGroup*>(&group);
+    return own != nullptr ? own->m_unnamedStudents : 0;
 }
 
 CDataObjStrs CObjSchool::GetSubjectTypes(CObj&)

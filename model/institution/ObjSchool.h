@@ -22,8 +22,11 @@ class CObjsActivities;
 class CObjsCells;
 class CObjsChangeActivities;
 class CObjsChangesDays;
+class CObjsGroups;
 class CObjsObjsLists;
 class CObjsPropertyInfos;
+class CObjsStudents;
+class CObjsTeachers;
 
 class CObjSchool final : public CObj, public CObjInstitution, public CUtilThreadSafeReadWriteCriticalSection {
 public:
@@ -128,6 +131,9 @@ private:
     std::unique_ptr<CObjsChangesDays> m_changesDays;
     std::unique_ptr<CObjsChangeActivities> m_changeActivities;
     std::unique_ptr<CObjsCells> m_cells;
+    std::unique_ptr<CObjsGroups> m_groups;
+    std::unique_ptr<CObjsStudents> m_students;
+    std::unique_ptr<CObjsTeachers> m_teachers;
     CDataArrayMapped<int, CObjs*> m_kindMap;
 
     CDataObjStrs m_departmentFilter;

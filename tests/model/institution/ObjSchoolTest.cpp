@@ -57,9 +57,13 @@ TEST_F(SchoolRoot, MapsKindsToTheCollectionsThatExist)
     EXPECT_EQ(school.GetObjs(kKindPropertyInfo)->m_nItemKind, kKindPropertyInfo);
     EXPECT_EQ(school.GetObjs(kKindCollection)->m_nItemKind, kKindCollection);
     EXPECT_EQ(school.GetObjs(kKindVocabulary)->m_nItemKind, kKindVocabulary);
-    // Kinds whose collections are not built yet, and the room and teacher roles that follow them.
-    for (const int kind : {kKindTeacher, kKindRoom, kKindStartRoom, kKindEndRoom, kKindAssistants, kKindObservers,
-                           kKindDay, kKindMonth, 49, -1})
+    for (const int kind : {kKindTeacher, kKindGroup, kKindStudent})
+        EXPECT_EQ(school.GetObjs(kind)->m_nItemKind, kind) << "kind " << kind;
+    // The teacher roles are teachers.
+    for (const int kind : {kKindAssistants, kKindObservers})
+        EXPECT_EQ(school.GetObjs(kind), school.GetObjs(kKindTeacher)) << "kind " << kind;
+    // Kinds whose collections are not built yet, and the room roles that follow them.
+    for (const int kind : {kKindRoom, kKindStartRoom, kKindEndRoom, kKindDay, kKindMonth, 49, -1})
         EXPECT_EQ(school.GetObjs(kind), nullptr) << "kind " << kind;
     EXPECT_TRUE(school.IsEmpty());
     EXPECT_EQ(&school.GetInstitutionObject(), &school);
