@@ -5,6 +5,8 @@
 #include "foundation/data/DataTree.h"
 #include "foundation/data/DataTreeItem.h"
 #include "foundation/data/TreeItemHandle.h"
+#include "foundation/data/ObjKinds.h"
+#include "model/ObjGroup.h"
 #include "model/ObjMemberLinks.h"
 #include "model/Objs.h"
 #include "model/seams/ObjInstitution.h"
@@ -20,6 +22,14 @@ void SpanRow(CDataTree* tree, CDataTreeItem& item)
     item.SetCellSpan(0, static_cast<BYTE>(std::clamp(tree->GetColumnCount() - 1, 0, 254)));
 }
 
+// A group's own list of the members' kind; the institution's answer for a subject.
+CDataObjs MembersOf(const CObjs& members, CObj& holder)
+{
+    if (const auto* group = dynamic_cast<const CObjGroup*>(&holder))
+        return members.m_nItemKind == kKindTeacher ? group->m_teachers : group->m_students;
+    return members.m_pSchool != nullptr ? members.m_pSchool->GetObjList(holder, members.m_nItemKind) : CDataObjs();
+}
+
 // The header under the holder's row, then the holder's members below it that the tree's filter keeps.
 void AddMemberRows(CObjs& members, CDataTree* tree, CDataTreeNode* holderNode, DWORD headerData)
 {
@@ -28,9 +38,7 @@ void AddMemberRows(CObjs& members, CDataTree* tree, CDataTreeNode* holderNode, D
     if (holder == nullptr || header == nullptr)
         return;
     header->GetItem().SetData(headerData);
-    CDataObjs list;
-    if (members.m_pSchool != nullptr)
-        list = members.m_pSchool->GetObjList(*holder, members.m_nItemKind);
+    CDataObjs list = MembersOf(members, *holder);
     list.Sort(true);
     const CDataObjs* filter = tree->GetObjectFilter();
     for (int i = 0; i < list.GetCount(); ++i) {

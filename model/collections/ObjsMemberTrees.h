@@ -2,7 +2,7 @@
 // The arrangements in which a collection of persons shows its objects under those of another
 // collection: every group (or subject) as the other collection fills it, and below each one a header
 // row that counts its members and the members themselves, in the objects' order. The members'
-// collection owns the tree; the holders' lists (as the institution answers them) give the members.
+// collection owns the tree; a group's own lists give its members, the institution a subject's.
 
 #include "foundation/data/DataTreeNode.h"
 #include "platform/win/BaseTypes.h"

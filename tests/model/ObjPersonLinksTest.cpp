@@ -8,6 +8,7 @@
 #include "model/collections/ObjsStudents.h"
 #include "model/collections/ObjsTeachers.h"
 #include "tests/model/TestInstitution.h"
+#include "tests/model/TestPersons.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -25,16 +26,6 @@ using test::Names;
 // An institution with the three collections of persons: groups A, B and C, teachers T and U, students
 // S and R, and a journal that keeps what each change records.
 struct PersonsWorld {
-    template <class Obj>
-    Obj& Add(CObjs& objs, const wchar_t* id)
-    {
-        auto* obj = new Obj();
-        obj->m_strId = id;
-        obj->m_strName = id;
-        objs.Add(obj, true, nullptr, false);
-        return *obj;
-    }
-
     // Every list of every person, one object a line: the lists by their properties' keys.
     std::wstring Lists() const
     {
@@ -82,13 +73,13 @@ struct PersonsWorld {
     CObjsGroups& groups = school.AddCollection(std::make_unique<CObjsGroups>(&school));
     CObjsStudents& students = school.AddCollection(std::make_unique<CObjsStudents>(&school));
     CObjsTeachers& teachers = school.AddCollection(std::make_unique<CObjsTeachers>(&school));
-    CObjGroup& a = Add<CObjGroup>(groups, L"A");
-    CObjGroup& b = Add<CObjGroup>(groups, L"B");
-    CObjGroup& c = Add<CObjGroup>(groups, L"C");
-    CObjTeacher& t = Add<CObjTeacher>(teachers, L"T");
-    CObjTeacher& u = Add<CObjTeacher>(teachers, L"U");
-    CObjStudent& s = Add<CObjStudent>(students, L"S");
-    CObjStudent& r = Add<CObjStudent>(students, L"R");
+    CObjGroup& a = test::AddPerson<CObjGroup>(groups, L"A");
+    CObjGroup& b = test::AddPerson<CObjGroup>(groups, L"B");
+    CObjGroup& c = test::AddPerson<CObjGroup>(groups, L"C");
+    CObjTeacher& t = test::AddPerson<CObjTeacher>(teachers, L"T");
+    CObjTeacher& u = test::AddPerson<CObjTeacher>(teachers, L"U");
+    CObjStudent& s = test::AddPerson<CObjStudent>(students, L"S");
+    CObjStudent& r = test::AddPerson<CObjStudent>(students, L"R");
     test::TestUndoJournal journal;
 };
 
