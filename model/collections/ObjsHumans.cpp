@@ -2,6 +2,7 @@
 
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjPropertyInfo.h"
+#include "model/seams/ObjLoadProgress.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <memory>
@@ -53,12 +54,14 @@ void CObjsHumans::AddContactRows(unsigned traits)
     });
 }
 
-void CObjsHumans::ReadItems(CDataXml::xml_node root)
+void CObjsHumans::ReadItems(CDataXml::xml_node root, CObjLoadProgress* progress)
 {
     for (unsigned i = 0; i < root.child_count(); ++i) {
         const CDataXml::xml_node element = root.child_at(i);
         if (element.kind() != CDataXml::node_element)
             continue;
+        if (progress != nullptr)
+            progress->Step();
         CObj* obj = CObj::CreateObj(m_nItemKind).release();
         obj->ReadXml(element);
         Add(obj, true, nullptr, false);

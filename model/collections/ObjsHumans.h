@@ -7,6 +7,8 @@
 
 #include <initializer_list>
 
+class CObjLoadProgress;
+
 class CObjsHumans : public CObjs {
 public:
     // What a row is set to after it is made.
@@ -44,6 +46,6 @@ public:
 
 protected:
     // Every element under the root becomes an object of the kind that reads itself and joins the
-    // collection.
-    void ReadItems(CDataXml::xml_node root);
+    // collection, a step of the progress when there is one.
+    void ReadItems(CDataXml::xml_node root, CObjLoadProgress* progress);
 };

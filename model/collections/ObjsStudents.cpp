@@ -10,9 +10,11 @@
 #include "model/ObjStudent.h"
 #include "model/collections/ObjsMemberTrees.h"
 #include "model/seams/ObjInstitution.h"
+#include "model/seams/ObjLoadProgress.h"
 
 namespace {
 
+constexpr int kPhraseStudents = 2486;
 constexpr const wchar_t* kElectivesPart = L"electives";
 constexpr const wchar_t* kElectivesAttr = L"electives";
 constexpr const wchar_t* kStudentAttr = L"i";
@@ -69,7 +71,9 @@ void CObjsStudents::LoadXml(CDataContainerFile& container)
 {
     RemoveAll();
     const CDataMemoryXml part = container.ReadXml(m_strTag);
-    ReadItems(part.GetRootElement());
+    const CDataXml::xml_node root = part.GetRootElement();
+    CObjLoadProgress progress(static_cast<int>(root.child_count()), CDataStringID(kPhraseStudents).GetText());
+    ReadItems(root, &progress);
     ReadElectives(container);
     SetModified(false);
 }

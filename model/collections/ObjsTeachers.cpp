@@ -61,7 +61,7 @@ void CObjsTeachers::LoadXml(CDataContainerFile& container)
 {
     RemoveAll();
     const CDataMemoryXml part = container.ReadXml(m_strTag);
-    ReadItems(part.GetRootElement());
+    ReadItems(part.GetRootElement(), nullptr);
     SetModified(false);
 }
 
