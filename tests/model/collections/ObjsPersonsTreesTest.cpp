@@ -81,6 +81,21 @@ TEST_F(PersonsTrees, ByGroupsTreesFillAndFollowMembershipChanges)
     EXPECT_EQ(enrolled[2], L"    Anna");
 }
 
+TEST_F(PersonsTrees, AGroupsHeaderIsHiddenAndShownWithTheGroup)
+{
+    una.SetGroups(List({&beta}), true);
+    teachers.RefillExtraTrees();
+    beta.SetPropertyValue(CObjProperty(kPropDeleted, CObjPropertyValue(true)));
+    const PersonTreeRows hidden = Outline(teachers.m_byGroups);
+    ASSERT_EQ(hidden.size(), 5u);
+    EXPECT_EQ(hidden[2], L"Beta (hidden)");
+    EXPECT_NE(hidden[3].find(L"(hidden)"), std::wstring::npos) << hidden[3];
+    beta.SetPropertyValue(CObjProperty(kPropDeleted, CObjPropertyValue(false)));
+    const PersonTreeRows shown = Outline(teachers.m_byGroups);
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown[3].find(L"(hidden)"), std::wstring::npos) << shown[3];
+}
+
 // The tree of a collection that shows persons nowhere else stays as it was.
 TEST_F(PersonsTrees, ARefillWithoutTheHoldersCollectionLeavesAnEmptyTree)
 {
