@@ -127,7 +127,6 @@ void CObjStudent::InsertInTree(CDataTree* tree, HTREEITEM after, bool select, bo
         InsertUnderHolders(*this, tree, m_allGroups, kGroupHeader);
     else if (tree != nullptr && tree == CollectionTree(*this, kBySubjectsTree))
         InsertUnderHolders(*this, tree, m_subjects, kSubjectHeader);
-    // The tree by subjects and terms holds students only under the term rows of its subjects.
     else if (tree == nullptr || tree != CollectionTree(*this, kByTermSubjectsTree))
         CObjHuman::InsertInTree(tree, after, select, sorted);
 }

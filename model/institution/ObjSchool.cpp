@@ -237,7 +237,7 @@ bool CObjSchool::IsTransport() const
     return m_type == g_programLanguage.GetOrientations().GetTransport();
 }
 
-// Until the calendar, the groups, subjects, rooms and teachers come, the institution answers as one
+// Until the calendar, the subjects and the rooms come, the institution answers as one
 // without them.
 void CObjSchool::CollectDays(CDataObjs&, const CDataObjs&, const CDataObj&) const {}
 
