@@ -203,6 +203,19 @@ TEST(PersonLinks, TheCollectionsModeOverridesTheGroupsOwn)
     }
 }
 
+TEST(PersonLinks, APersonOutsideAnyCollectionUpdatesItsGroupsAndRecordsNothingOfItself)
+{
+    PersonsWorld world;
+    CObjTeacher outside;
+    outside.m_strName = L"O";
+    outside.SetPropertyValue(CObjProperty(kPropTeacherGroups, CObjPropertyValue(List({&world.a}))));
+    EXPECT_EQ(Names(world.a.m_teachers), L"O");
+    EXPECT_EQ(world.Records(), L"A:62");
+    CDataObjs groups;
+    outside.GetMemberGroups(groups);
+    EXPECT_EQ(Names(groups), L"A");
+}
+
 TEST(PersonLinks, AGroupCountsItsLiveStudentsAndUnnamedOnesAndEachGender)
 {
     PersonsWorld world;
