@@ -2,6 +2,8 @@
 
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjPropertyInfo.h"
+#include "model/collections/ObjsMemberTrees.h"
+#include "model/seams/ObjInstitution.h"
 #include "model/seams/ObjLoadProgress.h"
 #include "vocabulary/ProgramLanguage.h"
 
@@ -66,4 +68,39 @@ void CObjsHumans::ReadItems(CDataXml::xml_node root, CObjLoadProgress* progress)
         obj->ReadXml(element);
         Add(obj, true, nullptr, false);
     }
+}
+
+void CObjsHumans::AddMemberTree(CDataTree& tree, int holderKind, DWORD headerData)
+{
+    m_trees.Add(&tree);
+    m_memberTrees.push_back({&tree, holderKind, headerData});
+}
+
+const CObjsHumans::MemberTree* CObjsHumans::FindMemberTree(const CDataTree* tree) const
+{
+    for (const MemberTree& memberTree : m_memberTrees) {
+        if (memberTree.tree == tree)
+            return &memberTree;
+    }
+    return nullptr;
+}
+
+void CObjsHumans::RefillExtraTrees()
+{
+    for (const MemberTree& memberTree : m_memberTrees)
+        FillMemberTree(m_pSchool != nullptr ? m_pSchool->GetObjs(memberTree.holderKind) : nullptr, memberTree.tree);
+}
+
+void CObjsHumans::UpdateItem(CDataTree* tree, CDataTreeNode* node)
+{
+    CObjs::UpdateItem(tree, node);
+    if (const MemberTree* memberTree = FindMemberTree(tree))
+        UpdateMemberTreeRow(*this, tree, node, memberTree->holderKind, memberTree->headerData);
+}
+
+void CObjsHumans::OnItemHidden(CDataTree* tree, CDataTreeNode* node, bool hidden)
+{
+    CObjs::OnItemHidden(tree, node, hidden);
+    if (const MemberTree* memberTree = FindMemberTree(tree))
+        HideMemberTreeHeader(tree, node, hidden, memberTree->headerData);
 }

@@ -4,8 +4,10 @@
 
 #include "foundation/data/DataStringID.h"
 #include "model/Objs.h"
+#include "platform/win/BaseTypes.h"
 
 #include <initializer_list>
+#include <vector>
 
 class CObjLoadProgress;
 
@@ -44,8 +46,29 @@ public:
     void AddNameRows();
     void AddContactRows(unsigned traits);
 
+    // Each tree of members under holders anew, from the holders' collection.
+    void RefillExtraTrees() override;
+    // In a tree of members under holders: the headers' counts, a holder's header and members as its
+    // row first shows, the header hidden and shown with the holder.
+    void UpdateItem(CDataTree* tree, CDataTreeNode* node) override;
+    void OnItemHidden(CDataTree* tree, CDataTreeNode* node, bool hidden) override;
+
 protected:
+    // A further tree that shows the collection's objects under the objects of the holder kind (groups,
+    // subjects), below a header row with the data word; it joins the collection's trees.
+    void AddMemberTree(CDataTree& tree, int holderKind, DWORD headerData);
     // Every element under the root becomes an object of the kind that reads itself and joins the
     // collection, a step of the progress when there is one.
     void ReadItems(CDataXml::xml_node root, CObjLoadProgress* progress);
+
+private:
+    struct MemberTree {
+        CDataTree* tree;
+        int holderKind;
+        DWORD headerData;
+    };
+    // The member tree that the tree is, null for any other.
+    const MemberTree* FindMemberTree(const CDataTree* tree) const;
+
+    std::vector<MemberTree> m_memberTrees;
 };

@@ -23,8 +23,8 @@ constexpr const wchar_t* kStudentAttr = L"i";
 
 CObjsStudents::CObjsStudents(CObjInstitution* school) : CObjsHumans(school, kKindStudent, L"S", L"s")
 {
-    m_trees.Add(&m_byGroups);
-    m_trees.Add(&m_bySubjects);
+    AddMemberTree(m_byGroups, kKindGroup, CObjStudent::kGroupHeader);
+    AddMemberTree(m_bySubjects, kKindSubject, CObjStudent::kSubjectHeader);
     m_trees.Add(&m_byTermSubjects);
     AddNameRows();
     AddContactRows(0);
@@ -125,26 +125,6 @@ void CObjsStudents::WriteElectives(CDataContainerFile& container)
 
 void CObjsStudents::RefillExtraTrees()
 {
-    CObjs* subjects = m_pSchool != nullptr ? m_pSchool->GetObjs(kKindSubject) : nullptr;
-    FillMemberTree(m_pSchool != nullptr ? m_pSchool->GetObjs(kKindGroup) : nullptr, &m_byGroups);
-    FillMemberTree(subjects, &m_bySubjects);
-    FillMemberTree(subjects, &m_byTermSubjects);
-}
-
-void CObjsStudents::UpdateItem(CDataTree* tree, CDataTreeNode* node)
-{
-    CObjsHumans::UpdateItem(tree, node);
-    if (tree == &m_byGroups)
-        UpdateMemberTreeRow(*this, tree, node, kKindGroup, CObjStudent::kGroupHeader);
-    else if (tree == &m_bySubjects)
-        UpdateMemberTreeRow(*this, tree, node, kKindSubject, CObjStudent::kSubjectHeader);
-}
-
-void CObjsStudents::OnItemHidden(CDataTree* tree, CDataTreeNode* node, bool hidden)
-{
-    CObjsHumans::OnItemHidden(tree, node, hidden);
-    if (tree == &m_byGroups)
-        HideMemberTreeHeader(tree, node, hidden, CObjStudent::kGroupHeader);
-    else if (tree == &m_bySubjects)
-        HideMemberTreeHeader(tree, node, hidden, CObjStudent::kSubjectHeader);
+    CObjsHumans::RefillExtraTrees();
+    FillMemberTree(m_pSchool != nullptr ? m_pSchool->GetObjs(kKindSubject) : nullptr, &m_byTermSubjects);
 }

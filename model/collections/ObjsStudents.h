@@ -24,11 +24,8 @@ public:
     // Only when changed; a part "electives" in the file is written again from the electives, so that
     // a removed elective does not come back on the next load. A file without one gains none.
     void SaveXml(CDataContainerFile& container) override;
-    // By groups from the groups collection, by subjects and by subjects and terms from the subjects.
+    // And the tree by subjects and terms, with the subjects' rows alone.
     void RefillExtraTrees() override;
-
-    void UpdateItem(CDataTree* tree, CDataTreeNode* node) override;
-    void OnItemHidden(CDataTree* tree, CDataTreeNode* node, bool hidden) override;
 
     bool m_subjectsPerTerm = false;
     CDataTree m_byGroups{this, 0};

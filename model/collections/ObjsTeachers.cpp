@@ -8,8 +8,6 @@
 #include "foundation/xml/DataMemoryXml.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjTeacher.h"
-#include "model/collections/ObjsMemberTrees.h"
-#include "model/seams/ObjInstitution.h"
 
 namespace {
 
@@ -19,8 +17,8 @@ constexpr UINT kPhraseEmployerChoices = 6448;
 
 CObjsTeachers::CObjsTeachers(CObjInstitution* school) : CObjsHumans(school, kKindTeacher, L"T", L"t")
 {
-    m_trees.Add(&m_byGroups);
-    m_trees.Add(&m_bySubjects);
+    AddMemberTree(m_byGroups, kKindGroup, CObjTeacher::kGroupHeader);
+    AddMemberTree(m_bySubjects, kKindSubject, CObjTeacher::kSubjectHeader);
     const CDataStringID maxStudents(3516, L" ", 2486);
     AddNameRows();
     AddContactRows(0);
@@ -69,28 +67,4 @@ void CObjsTeachers::SaveXml(CDataContainerFile& container)
 {
     if (IsModified())
         WriteItemsPart(container);
-}
-
-void CObjsTeachers::RefillExtraTrees()
-{
-    FillMemberTree(m_pSchool != nullptr ? m_pSchool->GetObjs(kKindGroup) : nullptr, &m_byGroups);
-    FillMemberTree(m_pSchool != nullptr ? m_pSchool->GetObjs(kKindSubject) : nullptr, &m_bySubjects);
-}
-
-void CObjsTeachers::UpdateItem(CDataTree* tree, CDataTreeNode* node)
-{
-    CObjsHumans::UpdateItem(tree, node);
-    if (tree == &m_byGroups)
-        UpdateMemberTreeRow(*this, tree, node, kKindGroup, CObjTeacher::kGroupHeader);
-    else if (tree == &m_bySubjects)
-        UpdateMemberTreeRow(*this, tree, node, kKindSubject, CObjTeacher::kSubjectHeader);
-}
-
-void CObjsTeachers::OnItemHidden(CDataTree* tree, CDataTreeNode* node, bool hidden)
-{
-    CObjsHumans::OnItemHidden(tree, node, hidden);
-    if (tree == &m_byGroups)
-        HideMemberTreeHeader(tree, node, hidden, CObjTeacher::kGroupHeader);
-    else if (tree == &m_bySubjects)
-        HideMemberTreeHeader(tree, node, hidden, CObjTeacher::kSubjectHeader);
 }

@@ -18,11 +18,6 @@ public:
     void LoadXml(CDataContainerFile& container) override;
     // Only when changed; an unchanged collection leaves the part as it is.
     void SaveXml(CDataContainerFile& container) override;
-    // By groups from the groups collection, by subjects from the subjects collection.
-    void RefillExtraTrees() override;
-
-    void UpdateItem(CDataTree* tree, CDataTreeNode* node) override;
-    void OnItemHidden(CDataTree* tree, CDataTreeNode* node, bool hidden) override;
 
     CDataTree m_byGroups{this, 0};
     CDataTree m_bySubjects{this, 0};
