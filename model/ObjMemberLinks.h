@@ -56,6 +56,7 @@ bool ReplaceLinkList(CObj& obj, CDataObjs& list, const CDataObjs& accepted, int 
         obj.InsertInTree(tree, nullptr, false, true);
     return true;
 }
+
 // In a tree that lists members under a header row of each holder (a group or a subject): the header of
 // the holder's row, its first child with the data word, or null while the holder's rows are not made.
 CDataTreeNode* FindHolderHeader(CDataTreeNode* holderNode, DWORD headerData);

@@ -4,8 +4,8 @@
 #include "foundation/data/DataStringID.h"
 #include "foundation/data/DataTree.h"
 #include "foundation/data/DataTreeItem.h"
-#include "foundation/data/TreeItemHandle.h"
 #include "foundation/data/ObjKinds.h"
+#include "foundation/data/TreeItemHandle.h"
 #include "model/ObjGroup.h"
 #include "model/ObjMemberLinks.h"
 #include "model/Objs.h"
@@ -34,8 +34,9 @@ CDataObjs MembersOf(const CObjs& members, CObj& holder)
 void AddMemberRows(CObjs& members, CDataTree* tree, CDataTreeNode* holderNode, DWORD headerData)
 {
     CObj* holder = holderNode->GetItem().GetItemObject();
-    CDataTreeNode* header = tree->InsertItem(CDataStringID(), holderNode, TVI_FIRST, nullptr, false);
-    if (holder == nullptr || header == nullptr)
+    CDataTreeNode* header =
+        holder != nullptr ? tree->InsertItem(CDataStringID(), holderNode, TVI_FIRST, nullptr, false) : nullptr;
+    if (header == nullptr)
         return;
     header->GetItem().SetData(headerData);
     CDataObjs list = MembersOf(members, *holder);
