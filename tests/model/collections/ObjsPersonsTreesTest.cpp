@@ -96,6 +96,37 @@ TEST_F(PersonsTrees, AGroupsHeaderIsHiddenAndShownWithTheGroup)
     EXPECT_EQ(shown[3].find(L"(hidden)"), std::wstring::npos) << shown[3];
 }
 
+// Until the subjects keep their students, the institution names them; a student's new subjects move
+// its rows all the same.
+TEST_F(PersonsTrees, BySubjectsTreeFillsFromTheInstitutionAndFollowsTheStudentsSubjects)
+{
+    CObjs& subjects = school.Collection(kKindSubject);
+    test::AddSchemaRow(subjects, kPropName, L"Name", -1, L"100%");
+    const auto addSubject = [&subjects](const wchar_t* name) -> CObj& {
+        auto* subject = new CObj(kKindSubject);
+        subject->m_strId = name;
+        subject->m_strName = name;
+        subjects.Add(subject, false, nullptr, false);
+        return *subject;
+    };
+    CObj& math = addSubject(L"Math");
+    CObj& art = addSubject(L"Art");
+    anna.SetSubjects(List({&math}), true);
+    school.m_lists[{&math, kKindStudent}] = List({&anna});
+    students.RefillExtraTrees();
+    const PersonTreeRows filled = Outline(students.m_bySubjects);
+    ASSERT_EQ(filled.size(), 5u);
+    EXPECT_EQ(filled[0], L"Math");
+    EXPECT_EQ(filled[2], L"    Anna");
+    EXPECT_EQ(filled[3], L"Art");
+
+    anna.SetSubjects(List({&art}), true);
+    const PersonTreeRows moved = Outline(students.m_bySubjects);
+    ASSERT_EQ(moved.size(), 5u);
+    EXPECT_EQ(moved[2], L"Art");
+    EXPECT_EQ(moved[4], L"    Anna");
+}
+
 // The tree of a collection that shows persons nowhere else stays as it was.
 TEST_F(PersonsTrees, ARefillWithoutTheHoldersCollectionLeavesAnEmptyTree)
 {
