@@ -17,6 +17,7 @@
 #include "model/ObjCell.h"
 #include "model/ObjDay.h"
 #include "model/ObjEquipment.h"
+#include "model/ObjGroup.h"
 #include "model/ObjHoliday.h"
 #include "model/ObjMonth.h"
 #include "model/ObjProperty.h"
@@ -24,6 +25,8 @@
 #include "model/ObjRoom.h"
 #include "model/ObjSemester.h"
 #include "model/ObjSet.h"
+#include "model/ObjStudent.h"
+#include "model/ObjTeacher.h"
 #include "model/ObjWeek.h"
 #include "model/Objs.h"
 #include "model/dates/TimeOfDayText.h"
@@ -298,10 +301,16 @@ CObj::CObj(int kind) : m_kind(kind), m_selfRef(this)
 std::unique_ptr<CObj> CObj::CreateObj(int kind)
 {
     switch (kind) {
+    case 0:
+        return std::make_unique<CObjTeacher>();
+    case 1:
+        return std::make_unique<CObjGroup>();
     case 2:
         return std::make_unique<CObjRoom>();
     case 3:
         return std::make_unique<CObjEquipment>();
+    case 4:
+        return std::make_unique<CObjStudent>();
     case 6:
         return std::make_unique<CObjActivity>(CDataObj());
     case 7:

@@ -10,6 +10,10 @@ inline constexpr int kPropUnlisted = 4;
 // A time scale holds for every object of a kind: 7 teachers to 12 subjects.
 inline constexpr int kPropScaleAllFirst = 7;
 inline constexpr int kPropScaleAllLast = 12;
+inline constexpr int kPropSubjectsPerTerm = 16;  // the students collection reads per-term subjects
+// A group's members take part in only some of its activities: its students, its teachers.
+inline constexpr int kPropStudentsAny = 17;
+inline constexpr int kPropTeachersAny = 18;
 inline constexpr int kPropStudentOnline = 19;  // the student does not attend in person
 inline constexpr int kPropActivityOnline = 20;
 inline constexpr int kPropHolidayBlocks = 21;
@@ -29,6 +33,13 @@ inline constexpr int kPropSelectionObjects = 49;
 inline constexpr int kPropScaleObjsFirst = 50;
 inline constexpr int kPropScaleObjsLast = 55;
 inline constexpr int kPropGroupStudents = 61;
+inline constexpr int kPropGroupTeachers = 62;
+inline constexpr int kPropGroupMayNotOverlap = 63;
+inline constexpr int kPropGroupMayOverlap = 64;
+inline constexpr int kPropStudentGroups = 65;
+inline constexpr int kPropStudentElectives = 66;
+inline constexpr int kPropStudentSubjects = 67;
+inline constexpr int kPropStudentTerms = 68;
 inline constexpr int kPropTeacherGroups = 69;
 inline constexpr int kPropTeacherSubjects = 70;
 // A room's equipment (with the items present), subjects and distances (with the minutes).
@@ -58,9 +69,14 @@ inline constexpr int kPropCellChoicesFirst = 94;
 inline constexpr int kPropCellChoicesLast = 99;
 // The chosen objects of the teacher roles follow: 101 assistants, 102 observers.
 inline constexpr int kPropChosenMainTeachers = 100;
+inline constexpr int kPropStudentTermSubjects = 114;
 inline constexpr int kPropCount = 118;  // the number of objects a list holds
 inline constexpr int kPropGroupStudentsTotal = 120;
 inline constexpr int kPropGroupManualStudents = 121;
+// A group's limits of students: in total (0: none), and of each gender (below 0: none).
+inline constexpr int kPropGroupStudentLimit = 122;
+inline constexpr int kPropGroupMaleLimit = 123;
+inline constexpr int kPropGroupFemaleLimit = 124;
 inline constexpr int kPropGroupMaxStudents = 125;  // beside each group of an activity's per-group maxima
 inline constexpr int kPropTeacherMaxStudents = 126;
 inline constexpr int kPropManualStudents = 127;
@@ -82,6 +98,7 @@ inline constexpr int kPropDayInterval = 143;
 inline constexpr int kPropWeekInterval = 144;
 inline constexpr int kPropCellManualSeqNum = 146;
 inline constexpr int kPropAge = 149;
+inline constexpr int kPropTeacherUnits = 150;
 inline constexpr int kPropUnits = 151;
 inline constexpr int kPropGender = 154;
 // A collection's list settings.
@@ -91,6 +108,9 @@ inline constexpr int kPropTimeQtySum = 157;
 inline constexpr int kPropQtyCells = 158;
 inline constexpr int kPropScaleAllObjects = 160;  // the time scale holds for every object
 inline constexpr int kPropListAllDays = 161;      // the period list holds on every day
+// The groups collection's participation of students and of teachers: 0 each group's own, 1 all, 2 some.
+inline constexpr int kPropStudentsMode = 162;
+inline constexpr int kPropTeachersMode = 163;
 inline constexpr int kPropLocationType = 164;
 // The activities' per-cell settings: 165 plus the kind for kinds 0 to 5, 171 to 173 the teacher roles.
 inline constexpr int kPropFirstPerCell = 165;
@@ -173,7 +193,12 @@ inline constexpr int kPropSpanText = 273;
 inline constexpr int kPropQuantityText = 274;
 inline constexpr int kPropActivityScheduled = 275;
 inline constexpr int kPropActivityUnscheduled = 276;
+inline constexpr int kPropGroupGrade = 281;
+inline constexpr int kPropGroupSection = 282;
+inline constexpr int kPropStudentEnrolled = 283;
+inline constexpr int kPropTeacherJobCode = 284;
 inline constexpr int kPropTeacherEmployers = 285;
+inline constexpr int kPropTeacherEmployerQuantity = 286;
 inline constexpr int kPropActivityTypes = 287;
 inline constexpr int kPropSection = 288;
 inline constexpr int kPropActivityStudentsTotal = 289;

@@ -5,8 +5,11 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/data/ObjTextFormat.h"
 #include "model/ObjEquipment.h"
+#include "model/ObjGroup.h"
 #include "model/ObjProperty.h"
 #include "model/ObjRoom.h"
+#include "model/ObjStudent.h"
+#include "model/ObjTeacher.h"
 #include "model/ObjsObjsLists.h"
 #include "model/ViewOperationCodes.h"
 #include "model/collections/ObjsActivities.h"
@@ -14,9 +17,12 @@
 #include "model/collections/ObjsChangeActivities.h"
 #include "model/collections/ObjsChangesDays.h"
 #include "model/collections/ObjsEquipment.h"
+#include "model/collections/ObjsGroups.h"
 #include "model/collections/ObjsPlannedDays.h"
 #include "model/collections/ObjsPropertyInfos.h"
 #include "model/collections/ObjsRooms.h"
+#include "model/collections/ObjsStudents.h"
+#include "model/collections/ObjsTeachers.h"
 #include "model/institution/LangVocabularies.h"
 #include "model/seams/ObjAppThread.h"
 #include "model/seams/ObjUndoJournal.h"
@@ -86,12 +92,15 @@ void CObjSchool::CreateCollections()
     m_propertyInfos = std::make_unique<CObjsPropertyInfos>(this);
     m_vocabularies = std::make_unique<CLangVocabularies>(this);
     m_plannedDays = std::make_unique<CObjsPlannedDays>(this);
+    m_groups = std::make_unique<CObjsGroups>(this);
+    m_rooms = std::make_unique<CObjsRooms>(this);
+    m_equipment = std::make_unique<CObjsEquipment>(this);
+    m_teachers = std::make_unique<CObjsTeachers>(this);
     m_activities = std::make_unique<CObjsActivities>(this);
+    m_students = std::make_unique<CObjsStudents>(this);
     m_changesDays = std::make_unique<CObjsChangesDays>(this);
     m_changeActivities = std::make_unique<CObjsChangeActivities>(this);
     m_cells = std::make_unique<CObjsCells>(this);
-    m_equipment = std::make_unique<CObjsEquipment>(this);
-    m_rooms = std::make_unique<CObjsRooms>(this);
 
     *m_kindMap.Lookup(kKindDay) = m_plannedDays.get();
     *m_kindMap.Lookup(kKindWeek) = &m_plannedDays->m_weeks;
@@ -105,6 +114,9 @@ void CObjSchool::CreateCollections()
     *m_kindMap.Lookup(kKindCell) = m_cells.get();
     *m_kindMap.Lookup(kKindEquipment) = m_equipment.get();
     *m_kindMap.Lookup(kKindRoom) = m_rooms.get();
+    *m_kindMap.Lookup(kKindGroup) = m_groups.get();
+    *m_kindMap.Lookup(kKindStudent) = m_students.get();
+    *m_kindMap.Lookup(kKindTeacher) = m_teachers.get();
 }
 
 void CObjSchool::DeleteCollections()
@@ -118,12 +130,16 @@ void CObjSchool::DeleteCollections()
     m_propertyInfos.reset();
     m_vocabularies.reset();
     m_plannedDays.reset();
+    // The persons' trees show groups: they go before the groups.
+    m_teachers.reset();
+    m_students.reset();
+    m_groups.reset();
+    m_rooms.reset();
+    m_equipment.reset();
     m_activities.reset();
     m_changesDays.reset();
     m_changeActivities.reset();
     m_cells.reset();
-    m_rooms.reset();
-    m_equipment.reset();
 }
 
 template <class Visit>
@@ -275,15 +291,16 @@ void CObjSchool::CollectDays(CDataObjs& out, const CDataObjs& calendar, const CD
     out.AddArray(CObjsSemesters::CollectWeeks(calendar, term));
 }
 
-// Until the groups, subjects, rooms and teachers come, the institution answers as one without them.
-int CObjSchool::GetGroupCountMode(CObj&, int) const
+int CObjSchool::GetGroupCountMode(CObj& group, int memberKind) const
 {
-    return 0;
+    auto* own = dynamic_cast<CObjGroup*>(&group);
+    return own != nullptr ? own->GetCountMode(memberKind) : 0;
 }
 
-CDataObjs* CObjSchool::GetSubjectGroupLinks(CObj&)
+CDataObjs* CObjSchool::GetSubjectGroupLinks(CObj& obj)
 {
-    return nullptr;
+    auto* group = dynamic_cast<CObjGroup*>(&obj);
+    return group != nullptr ? &group->m_subjectLinks : nullptr;
 }
 
 const CDataObjs& CObjSchool::GetObjList(CObj& obj, int kind)
@@ -292,28 +309,51 @@ const CDataObjs& CObjSchool::GetObjList(CObj& obj, int kind)
         return room->m_subjects;
     if (const auto* equipment = dynamic_cast<const CObjEquipment*>(&obj); equipment != nullptr && kind == kKindRoom)
         return equipment->m_rooms;
+    if (auto* teacher = dynamic_cast<CObjTeacher*>(&obj)) {
+        if (kind == kKindSubject)
+            return teacher->m_subjects;
+        if (kind == kKindGroup)
+            return teacher->m_groups;
+    } else if (auto* student = dynamic_cast<CObjStudent*>(&obj)) {
+        if (kind == kKindSubject)
+            return student->m_subjects;
+        if (kind == kKindGroup)
+            return student->GetAllGroups();
+    } else if (auto* group = dynamic_cast<CObjGroup*>(&obj)) {
+        if (kind == kKindStudent)
+            return group->m_students;
+        if (kind == kKindTeacher)
+            return group->m_teachers;
+    }
     return NoSchoolObjs();
 }
 
+// No object keeps a list of what it admits: each admits any.
 const CDataObjs& CObjSchool::GetAllowedObjs(CObj&, int)
 {
     return NoSchoolObjs();
 }
 
-CDataObjs CObjSchool::GetEnrolled(CObj&, const CDataObjs&)
+CDataObjs CObjSchool::GetEnrolled(CObj& obj, const CDataObjs& terms)
 {
-    return {};
+    CDataObjs subjects;
+    if (auto* student = dynamic_cast<CObjStudent*>(&obj))
+        student->GetTermSubjects(terms, subjects);
+    return subjects;
 }
 
 int CObjSchool::GetStudentLimit(CObj& obj)
 {
-    const auto* room = dynamic_cast<const CObjRoom*>(&obj);
-    return room != nullptr ? room->m_maxStudents : 0;
+    if (const auto* room = dynamic_cast<const CObjRoom*>(&obj))
+        return room->m_maxStudents;
+    auto* teacher = dynamic_cast<CObjTeacher*>(&obj);
+    return teacher != nullptr ? teacher->m_maxStudents : 0;
 }
 
-int CObjSchool::GetUnnamedStudents(CObj&)
+int CObjSchool::GetUnnamedStudents(CObj& group)
 {
-    return 0;
+    auto* own = dynamic_cast<CObjGroup*>(&group);
+    return own != nullptr ? own->m_unnamedStudents : 0;
 }
 
 CDataObjStrs CObjSchool::GetSubjectTypes(CObj&)

@@ -25,11 +25,14 @@ class CObjsCells;
 class CObjsChangeActivities;
 class CObjsChangesDays;
 class CObjsEquipment;
+class CObjsGroups;
 class CObjsObjsLists;
 class CObjPropertyInfo;
 class CObjsPlannedDays;
 class CObjsPropertyInfos;
 class CObjsRooms;
+class CObjsStudents;
+class CObjsTeachers;
 
 class CObjSchool final : public CObj, public CObjInstitution, public CUtilThreadSafeReadWriteCriticalSection {
 public:
@@ -169,6 +172,9 @@ private:
     std::unique_ptr<CObjsCells> m_cells;
     std::unique_ptr<CObjsEquipment> m_equipment;
     std::unique_ptr<CObjsRooms> m_rooms;
+    std::unique_ptr<CObjsGroups> m_groups;
+    std::unique_ptr<CObjsStudents> m_students;
+    std::unique_ptr<CObjsTeachers> m_teachers;
     CDataArrayMapped<int, CObjs*> m_kindMap;
 
     CDataObjStrs m_departmentFilter;

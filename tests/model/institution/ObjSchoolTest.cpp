@@ -76,8 +76,13 @@ TEST_F(SchoolRoot, MapsKindsToTheCollectionsThatExist)
     EXPECT_EQ(school.GetObjs(kKindStartRoom), school.GetObjs(kKindRoom));
     EXPECT_EQ(school.GetObjs(kKindEndRoom), school.GetObjs(kKindRoom));
     EXPECT_NE(dynamic_cast<CObjsEquipment*>(school.GetObjs(kKindEquipment)), nullptr);
-    // Kinds whose collections are not built yet, and the teacher roles that follow them.
-    for (const int kind : {kKindTeacher, kKindAssistants, kKindObservers, 49, -1})
+    for (const int kind : {kKindTeacher, kKindGroup, kKindStudent})
+        EXPECT_EQ(school.GetObjs(kind)->m_nItemKind, kind) << "kind " << kind;
+    // The teacher roles are teachers.
+    for (const int kind : {kKindAssistants, kKindObservers})
+        EXPECT_EQ(school.GetObjs(kind), school.GetObjs(kKindTeacher)) << "kind " << kind;
+    // Kinds whose collections are not built yet, .
+    for (const int kind : {kKindSubject, 49, -1})
         EXPECT_EQ(school.GetObjs(kind), nullptr) << "kind " << kind;
     EXPECT_TRUE(school.IsEmpty());
     EXPECT_EQ(&school.GetInstitutionObject(), &school);
