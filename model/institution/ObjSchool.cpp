@@ -250,6 +250,11 @@ bool CObjSchool::IsPropertyUsed(int kind, int propId, bool ignoreCustomOrder)
     return objs != nullptr && objs->KeepsOwnOrder(propId, ignoreCustomOrder);
 }
 
+CDataTreeNode* CObjSchool::FindTreeNode(CDataTree* tree)
+{
+    return tree != nullptr ? tree->GetRoot() : nullptr;
+}
+
 void CObjSchool::DeleteEmptyActivities()
 {
     for (POSITION pos = m_activities->m_list.GetHeadPosition(); pos != nullptr;) {

@@ -92,6 +92,8 @@ public:
     // The settings tree follows; the type sets the thread's orientation, and the name and note reach
     // the main frame.
     void OnPropertyChanged(int propId) override;
+    // The institution stands for the root of every tree.
+    CDataTreeNode* FindTreeNode(CDataTree* tree) override;
 
     // The contact texts, as an object and as the institution.
     CString GetEmail() override { return m_strEmail; }

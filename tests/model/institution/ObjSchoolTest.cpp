@@ -13,6 +13,7 @@
 #include "model/collections/ObjsPlannedDays.h"
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjModel.h"
+#include "foundation/data/DataTree.h"
 #include "model/institution/ObjSchool.h"
 #include "model/institution/ObjSchoolServices.h"
 #include "tests/support/StringPrinter.h"
@@ -227,6 +228,13 @@ TEST_F(SchoolRoot, ActivitiesWithoutAnyResourceAreMarkedDeleted)
     school.DeleteEmptyActivities();
     EXPECT_TRUE(empty->IsDeleted());
     EXPECT_FALSE(taught->IsDeleted());
+}
+
+TEST_F(SchoolRoot, StandsForTheRootOfEveryTree)
+{
+    CDataTree tree(nullptr, 0);
+    EXPECT_EQ(school.FindTreeNode(&tree), tree.GetRoot());
+    EXPECT_EQ(school.FindTreeNode(nullptr), nullptr);
 }
 
 TEST_F(SchoolRoot, ReferenceTextsFindTheirObjectsInTheRootsIndex)
