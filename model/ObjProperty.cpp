@@ -4,6 +4,7 @@
 #include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/DataObjStrs.h"
 #include "foundation/data/DataTree.h"
+#include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/data/ObjTextFormat.h"
 #include "foundation/text/DataPhraseServices.h"
@@ -13,6 +14,7 @@
 #include "model/Objs.h"
 #include "model/dates/DateTexts.h"
 #include "model/dates/TimeOfDayText.h"
+#include "model/seams/ObjInstitution.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <algorithm>
@@ -674,7 +676,11 @@ CObjProperty& CObjProperty::FromText(const CString& text, int options)
         value.m_ref.FromText(text, m_refKind);
         break;
     case PROP_TYPE_OBJS:
-        value.m_refs.FromText(text, m_refKind, options);
+        // A day list may name dates, whose days the calendar makes.
+        if (CObjInstitution* school = m_refKind == kKindDay ? GetCurrentSchool() : nullptr)
+            value.m_refs = school->ParseDayList(text);
+        else
+            value.m_refs.FromText(text, m_refKind, options);
         break;
     case PROP_TYPE_OBJS_MAP:
         value.m_refsMap.FromText(text, m_refKind);

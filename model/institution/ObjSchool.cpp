@@ -296,6 +296,11 @@ void CObjSchool::CollectDays(CDataObjs& out, const CDataObjs& calendar, const CD
     out.AddArray(CObjsSemesters::CollectWeeks(calendar, term));
 }
 
+CDataObjs CObjSchool::ParseDayList(const CString& text)
+{
+    return m_plannedDays->ParseDayList(text, true, false);
+}
+
 int CObjSchool::GetGroupCountMode(CObj& group, int memberKind) const
 {
     auto* own = dynamic_cast<CObjGroup*>(&group);

@@ -118,6 +118,7 @@ public:
     bool CountsInPeriods() const override { return true; }
     // The weeks of the selection, of the term when given.
     void CollectDays(CDataObjs& out, const CDataObjs& calendar, const CDataObj& term) const override;
+    CDataObjs ParseDayList(const CString& text) override;
     int GetGroupCountMode(CObj& group, int memberKind) const override;
     bool IsDroppingDeleted() const override { return false; }
     void MarkColorsUsed() override { m_colorsUsed = true; }

@@ -189,6 +189,7 @@ public:
     bool IsCurrentMode() const override { return m_isSchool; }
     bool IsTransport() const override { return m_isTransport; }
     bool CountsInPeriods() const override { return m_countsInPeriods; }
+    CDataObjs ParseDayList(const CString& text) override { return CDataObjs(text, kKindDay); }
     void CollectDays(CDataObjs& out, const CDataObjs& calendar, const CDataObj& term) const override
     {
         for (int i = 0; i < calendar.GetCount(); ++i) {

@@ -3,6 +3,7 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/Obj.h"
 #include "model/ObjProperty.h"
+#include "model/ObjPropertyInfo.h"
 #include "model/ObjSemester.h"
 #include "model/ObjWeek.h"
 #include "model/Objs.h"
@@ -104,6 +105,15 @@ TEST_F(SchoolCalendarQuantities, CountTheLiveWeeksOfEachTermAsTheTestInstitution
     CDataObjs found;
     school.CollectDays(found, List({week2, week1a, freeWeek}), term1->m_selfRef);
     EXPECT_EQ(found, List({week1a}, 1));
+}
+
+TEST_F(SchoolCalendarQuantities, ADayListReadAsAPropertyGetsTheDaysOfItsDatesFromTheCalendar)
+{
+    CObjProperty days(*school.GetObjs(kKindActivity)->m_infos.Find(85));
+    days.FromText(L"W1a; planned-7-3-2024-date", 0);
+    const CDataObjs read = days.GetRefs();
+    ASSERT_EQ(read.GetCount(), 1);  // a week is no day
+    EXPECT_EQ(read.GetAt(0).GetDayDate(), COleDateTime(2024, 3, 7, 0, 0, 0));
 }
 
 }  // namespace
