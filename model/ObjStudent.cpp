@@ -7,6 +7,7 @@
 #include "model/ObjMemberLinks.h"
 #include "model/ObjProperty.h"
 #include "model/Objs.h"
+#include "model/seams/ObjInstitution.h"
 
 namespace {
 
@@ -104,6 +105,10 @@ bool CObjStudent::BelongsTo(const CDataObj& ref)
     }
     case kKindSubject:
         return m_subjects.Find(ref) >= 0;
+    case kKindTeacher: {
+        const CObjInstitution* school = m_pObjs != nullptr ? m_pObjs->m_pSchool : nullptr;
+        return school != nullptr && ref.m_pObj != nullptr && school->GetLinkedPerson(*this) == ref.m_pObj;
+    }
     default:
         return false;
     }

@@ -6,6 +6,7 @@
 #include "model/ObjMemberLinks.h"
 #include "model/ObjProperty.h"
 #include "model/Objs.h"
+#include "model/seams/ObjInstitution.h"
 
 CObjTeacher::CObjTeacher() : CObjHuman(kKindTeacher)
 {
@@ -58,6 +59,10 @@ bool CObjTeacher::BelongsTo(const CDataObj& ref)
     }
     case kKindSubject:
         return m_subjects.Find(ref) >= 0;
+    case kKindStudent: {
+        const CObjInstitution* school = m_pObjs != nullptr ? m_pObjs->m_pSchool : nullptr;
+        return school != nullptr && ref.m_pObj != nullptr && school->GetLinkedPerson(*this) == ref.m_pObj;
+    }
     default:
         return false;
     }

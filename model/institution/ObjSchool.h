@@ -120,6 +120,7 @@ public:
     void CollectDays(CDataObjs& out, const CDataObjs& calendar, const CDataObj& term) const override;
     CDataObjs ParseDayList(const CString& text) override;
     int GetGroupCountMode(CObj& group, int memberKind) const override;
+    CObj* GetLinkedPerson(const CObj& person) const override { return m_nameIndex.GetLinkedPerson(person); }
     bool IsDroppingDeleted() const override { return false; }
     void MarkColorsUsed() override { m_colorsUsed = true; }
     CDataObjs* GetSubjectGroupLinks(CObj& obj) override;

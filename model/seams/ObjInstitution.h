@@ -58,6 +58,9 @@ public:
     virtual CDataObjs ParseDayList(const CString& text) = 0;
     // 1 when the group's members of the kind count as taking part in the group's activities.
     virtual int GetGroupCountMode(CObj& group, int memberKind) const = 0;
+    // The student that stands for the same person as the teacher, or the teacher for the student (the
+    // one with the same short name); null when there is none.
+    virtual CObj* GetLinkedPerson(const CObj& person) const = 0;
 
     // While true, deleted objects are read only as far as their deleted mark and are not registered.
     virtual bool IsDroppingDeleted() const = 0;

@@ -199,6 +199,7 @@ public:
                 out.Add(item);
         }
     }
+    CObj* GetLinkedPerson(const CObj&) const override { return nullptr; }
     int GetGroupCountMode(CObj& group, int memberKind) const override
     {
         return m_countingGroups.contains({&group, memberKind}) ? 1 : 0;

@@ -140,4 +140,22 @@ TEST_F(SchoolPersons, TheInstitutionAnswersFromTheObjects)
     EXPECT_EQ(school.GetStudentLimit(group), 0);
 }
 
+TEST_F(SchoolPersons, ATeacherAndAStudentOfOneShortNameBelongToEachOther)
+{
+    const auto addNamed = [this](CObj* person, const wchar_t* id, const wchar_t* shortName) {
+        person->m_strId = id;
+        person->m_strShortName = shortName;
+        school.GetObjs(person->m_kind)->Add(person, false, nullptr, false);
+        return person;
+    };
+    CObj* teacher = addNamed(new CObjTeacher(), L"T1", L"ABC");
+    CObj* same = addNamed(new CObjStudent(), L"S1", L"abc");
+    CObj* other = addNamed(new CObjStudent(), L"S2", L"XYZ");
+
+    EXPECT_TRUE(teacher->BelongsTo(same->m_selfRef));
+    EXPECT_TRUE(same->BelongsTo(teacher->m_selfRef));
+    EXPECT_FALSE(teacher->BelongsTo(other->m_selfRef));
+    EXPECT_FALSE(other->BelongsTo(teacher->m_selfRef));
+}
+
 }  // namespace
