@@ -2,6 +2,7 @@
 // What a device context keeps between calls, all of which SaveDC saves and RestoreDC puts back.
 
 #include "platform/gdi/DcMapping.h"
+#include "platform/gdi/DcPath.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/HeldObject.h"
 #include "platform/gdi/PixelRegion.h"
@@ -27,4 +28,6 @@ struct DcState {
     DcMapping mapping;
     // What the application limits drawing to, in device pixels (mirrored already); none: nothing.
     std::optional<PixelRegion> clip;
+    // From BeginPath until PathToRegion takes it.
+    std::optional<DcPath> path;
 };

@@ -20,6 +20,13 @@ RECT PageShapeRect(const DeviceContext& context, int left, int top, int right, i
     return context.ToPage(RECT{left, top, right, bottom});
 }
 
+// The path that lines and polygons go into instead of the pixels, if one is open.
+DcPath* OpenPath(DeviceContext& context)
+{
+    std::optional<DcPath>& path = context.State().path;
+    return path && path->IsOpen() ? &*path : nullptr;
+}
+
 // What a fill of the rectangle covers: nothing when it is inside out, whichever way the mapping
 // turns it.
 PixelRegion PageFillArea(const DeviceContext& context, const RECT& logical)
@@ -140,6 +147,10 @@ BOOL Polygon(HDC dc, const POINT* points, int count)
     if (!context || !points || count < 2)
         return FALSE;
     const std::vector<POINT> corners = PagePoints(*context, std::span(points, static_cast<std::size_t>(count)));
+    if (DcPath* const path = OpenPath(*context)) {
+        path->AddPolygon(corners);
+        return TRUE;
+    }
     context->Paint(
         FilledPolygon(corners, context->State().fillMode, PolygonSampling::RowTops), context->CurrentBrush());
     DrawPath(*context, PathPixels(corners, true), corners.front());
@@ -152,6 +163,12 @@ BOOL Polyline(HDC dc, const POINT* points, int count)
     if (!context || !points || count < 2)
         return FALSE;
     const std::vector<POINT> corners = PagePoints(*context, std::span(points, static_cast<std::size_t>(count)));
+    if (DcPath* const path = OpenPath(*context)) {
+        path->MoveTo(corners.front());
+        for (std::size_t index = 1; index < corners.size(); ++index)
+            path->LineTo(corners[index - 1], corners[index]);
+        return TRUE;
+    }
     DrawPath(*context, PathPixels(corners, false), corners.back());
     return TRUE;
 }
@@ -163,7 +180,10 @@ BOOL LineTo(HDC dc, int x, int y)
         return FALSE;
     const POINT from = context->ToPage(std::exchange(context->State().position, POINT{x, y}));
     const POINT end = context->ToPage(POINT{x, y});
-    DrawPath(*context, LinePixels(from, end), end);
+    if (DcPath* const path = OpenPath(*context))
+        path->LineTo(from, end);
+    else
+        DrawPath(*context, LinePixels(from, end), end);
     return TRUE;
 }
 

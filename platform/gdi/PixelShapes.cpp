@@ -93,24 +93,39 @@ PixelRegion RegionOfPixels(const std::vector<POINT>& pixels)
 
 PixelRegion FilledPolygon(std::span<const POINT> points, int fillMode, PolygonSampling sampling)
 {
-    if (points.size() < 3)
-        return PixelRegion();
+    return FilledPolygons({std::vector<POINT>(points.begin(), points.end())}, fillMode, sampling);
+}
+
+PixelRegion FilledPolygons(const std::vector<std::vector<POINT>>& figures, int fillMode, PolygonSampling sampling)
+{
     const double offset = sampling == PolygonSampling::PixelCentres ? 0.5 : 0.0;
-    const auto [lowest, highest] = std::ranges::minmax(points, {}, &POINT::y);
+    LONG lowest = 0;
+    LONG highest = 0;
+    bool any = false;
+    for (const std::vector<POINT>& points : figures) {
+        if (points.size() < 3)
+            continue;
+        const auto [low, high] = std::ranges::minmax(points, {}, &POINT::y);
+        lowest = any ? std::min(lowest, low.y) : low.y;
+        highest = any ? std::max(highest, high.y) : high.y;
+        any = true;
+    }
     std::vector<RECT> spans;
     std::vector<EdgeCrossing> crossings;
-    for (int row = lowest.y; row < highest.y; ++row) {
+    for (int row = lowest; row < highest; ++row) {
         const double y = row + offset;
         crossings.clear();
-        for (std::size_t index = 0; index < points.size(); ++index) {
-            const POINT& from = points[index];
-            const POINT& to = points[(index + 1) % points.size()];
-            // Each edge holds its upper end and not its lower one, so a row through a corner
-            // crosses the two edges there once between them.
-            if ((from.y <= y) == (to.y <= y))
-                continue;
-            const double x = from.x + (y - from.y) * (to.x - from.x) / (to.y - from.y);
-            crossings.push_back(EdgeCrossing{x, to.y > from.y ? 1 : -1});
+        for (const std::vector<POINT>& points : figures) {
+            for (std::size_t index = 0; points.size() >= 3 && index < points.size(); ++index) {
+                const POINT& from = points[index];
+                const POINT& to = points[(index + 1) % points.size()];
+                // Each edge holds its upper end and not its lower one, so a row through a corner
+                // crosses the two edges there once between them.
+                if ((from.y <= y) == (to.y <= y))
+                    continue;
+                const double x = from.x + (y - from.y) * (to.x - from.x) / (to.y - from.y);
+                crossings.push_back(EdgeCrossing{x, to.y > from.y ? 1 : -1});
+            }
         }
         std::ranges::sort(crossings, {}, &EdgeCrossing::x);
         int winding = 0;

@@ -25,6 +25,9 @@ enum class PolygonSampling { RowTops, PixelCentres };
 
 // The interior of a polygon under ALTERNATE or WINDING.
 PixelRegion FilledPolygon(std::span<const POINT> points, int fillMode, PolygonSampling sampling);
+// Several closed polygons filled as one, the fill mode counting the edges of all; figures of fewer
+// than three points add nothing.
+PixelRegion FilledPolygons(const std::vector<std::vector<POINT>>& figures, int fillMode, PolygonSampling sampling);
 // The rectangle with its corners rounded by quarters of an ellipse of the size given, cut to the
 // rectangle's size.
 PixelRegion FilledRoundRect(const RECT& box, SIZE corner);
