@@ -52,6 +52,7 @@ HDC OpenDeviceContext(std::shared_ptr<WindowDeviceContext> context)
 HDC OpenContext(HWND window, DWORD flags, const PixelRegion* part, ContextUse use)
 {
     WindowClip clip;
+    LONG width = 0;
     {
         const auto guard = WindowTable::Lock();
         const Window* const found = WindowTable::Find(guard, window);
@@ -60,13 +61,16 @@ HDC OpenContext(HWND window, DWORD flags, const PixelRegion* part, ContextUse us
             return nullptr;
         }
         clip = ClipOf(guard, *found, flags);
+        const RECT& area = (flags & DCX_WINDOW) ? found->Rect() : found->ClientArea();
+        width = area.right - area.left;
     }
     if (part) {
         PixelRegion inImage = *part;
         inImage.Offset(clip.origin.x, clip.origin.y);
         clip.region.Intersect(inImage);
     }
-    DeviceContext::Target target{BackEnd::Current().Surface(clip.topLevel), clip.origin, std::move(clip.region)};
+    DeviceContext::Target target{
+        BackEnd::Current().Surface(clip.topLevel), clip.origin, std::move(clip.region), width};
     return OpenDeviceContext(std::make_shared<WindowDeviceContext>(std::move(target), window, clip.topLevel, use));
 }
 
