@@ -87,6 +87,8 @@ public:
 
     // The application's clip in device pixels; none lifts it.
     void SetClip(std::optional<PixelRegion> device) { State().clip = std::move(device); }
+    // What the system lets the context draw on, in surface coordinates.
+    const PixelRegion& SurfaceClip() const { return m_target.clip; }
     // Where the context may draw, in device pixels: the surface's clip and the application's.
     PixelRegion DeviceClip() const;
     // The clip region's bounds in logical coordinates (all zero when it is empty) and what it is

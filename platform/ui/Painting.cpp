@@ -3,6 +3,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/Region.h"
 #include "platform/ui/BackEnd.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Rectangles.h"
@@ -13,6 +14,10 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/win/ErrorCodes.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -174,4 +179,23 @@ LRESULT EraseWithClassBrush(HWND window, HDC dc)
     GetClientRect(window, &client);
     FillRect(dc, &client, brush);
     return 1;
+}
+
+int GetRandomRgn(HDC dc, HRGN region, INT which)
+{
+    const auto context = GdiHandleTable::Find<DeviceContext>(dc);
+    const auto target = Region::Of(region);
+    if (!context || !target || which != SYSRGN) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return -1;
+    }
+    PixelRegion visible = context->SurfaceClip();
+    if (const auto window = std::dynamic_pointer_cast<const WindowDeviceContext>(context)) {
+        const auto origin = WindowTable::WithWindow(
+            window->TopLevel(), std::optional<POINT>(), [](const Window& found) { return std::optional(found.WindowOrigin()); });
+        if (origin)
+            visible.Offset(origin->x, origin->y);
+    }
+    target->Pixels() = std::move(visible);
+    return target->Pixels().Empty() ? 0 : 1;
 }
