@@ -2,6 +2,7 @@
 #include "platform/gdi/Clipping.h"
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiHandleTable.h"
 #include "platform/gdi/Mapping.h"
 #include "platform/gdi/Region.h"
