@@ -12,6 +12,7 @@
 #include "platform/ui/WindowClip.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/win/ErrorCodes.h"
 
@@ -58,6 +59,7 @@ HDC OpenContext(HWND window, DWORD flags, const PixelRegion* part, ContextUse us
 {
     WindowClip clip;
     LONG width = 0;
+    bool rightToLeft = false;
     {
         const auto guard = WindowTable::Lock();
         const Window* const found = WindowTable::Find(guard, window);
@@ -68,6 +70,7 @@ HDC OpenContext(HWND window, DWORD flags, const PixelRegion* part, ContextUse us
         clip = ClipOf(guard, *found, flags);
         const RECT& area = (flags & DCX_WINDOW) ? found->Rect() : found->ClientArea();
         width = area.right - area.left;
+        rightToLeft = (found->ExStyle() & WS_EX_LAYOUTRTL) != 0;
     }
     if (part) {
         PixelRegion inImage = *part;
@@ -76,7 +79,10 @@ HDC OpenContext(HWND window, DWORD flags, const PixelRegion* part, ContextUse us
     }
     DeviceContext::Target target{
         BackEnd::Current().Surface(clip.topLevel), clip.origin, std::move(clip.region), width};
-    return OpenDeviceContext(std::make_shared<WindowDeviceContext>(std::move(target), window, clip.topLevel, use));
+    auto context = std::make_shared<WindowDeviceContext>(std::move(target), window, clip.topLevel, use);
+    if (rightToLeft)
+        context->State().mapping.layout = LAYOUT_RTL;
+    return OpenDeviceContext(std::move(context));
 }
 
 bool CloseContext(HWND window, HDC dc, ContextUse use)
