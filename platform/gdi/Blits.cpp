@@ -81,8 +81,11 @@ BOOL StretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int sou
         return RefuseBlit(ERROR_INVALID_HANDLE);
     if (rop != SRCCOPY || width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
         return RefuseBlit(ERROR_INVALID_PARAMETER);
-    const RECT sourceRect = BlitRect(sourceX, sourceY, sourceWidth, sourceHeight);
-    CopyScaled(*destination, BlitRect(x, y, width, height), from->Read(sourceRect), sourceRect);
+    const RECT sourceRect = from->ToPage(BlitRect(sourceX, sourceY, sourceWidth, sourceHeight));
+    const RECT to = destination->ToPage(BlitRect(x, y, width, height));
+    if (IsRectEmpty(&to) || IsRectEmpty(&sourceRect))
+        return TRUE;
+    CopyScaled(*destination, to, from->Read(sourceRect), sourceRect);
     return TRUE;
 }
 
@@ -93,10 +96,11 @@ BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop)
         return RefuseBlit(ERROR_INVALID_HANDLE);
     // A negative size reaches left of or above the point.
     const RECT rect{std::min(x, x + width), std::min(y, y + height), std::max(x, x + width), std::max(y, y + height)};
+    const PixelRegion area(context->ToPage(rect));
     if (rop == PATCOPY)
-        context->Paint(PixelRegion(rect), context->CurrentBrush());
+        context->Paint(area, context->CurrentBrush());
     else if (rop == PATINVERT)
-        context->Invert(PixelRegion(rect), context->CurrentBrush());
+        context->Invert(area, context->CurrentBrush());
     else
         return RefuseBlit(ERROR_INVALID_PARAMETER);
     return TRUE;
@@ -116,6 +120,8 @@ int StretchDIBits(HDC dc, int x, int y, int width, int height, int sourceX, int 
     DeviceContext::Pixels source{pixels->Copy(sourceRect), RECT{}};
     const RECT bounds{0, 0, pixels->Width(), pixels->Height()};
     IntersectRect(&source.valid, &sourceRect, &bounds);
-    CopyScaled(*destination, BlitRect(x, y, width, height), source, sourceRect);
+    const RECT to = destination->ToPage(BlitRect(x, y, width, height));
+    if (!IsRectEmpty(&to))
+        CopyScaled(*destination, to, source, sourceRect);
     return sourceHeight;
 }

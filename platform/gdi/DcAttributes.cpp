@@ -132,6 +132,8 @@ BOOL MoveToEx(HDC dc, int x, int y, LPPOINT previous)
     if (!context)
         return FALSE;
     const POINT old = std::exchange(context->State().position, POINT{x, y});
+    if (auto& path = context->State().path; path && path->IsOpen())
+        path->MoveTo(context->ToPage(POINT{x, y}));
     if (previous)
         *previous = old;
     return TRUE;

@@ -1,8 +1,13 @@
 #pragma once
 // What a device context keeps between calls, all of which SaveDC saves and RestoreDC puts back.
 
+#include "platform/gdi/DcMapping.h"
+#include "platform/gdi/DcPath.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/HeldObject.h"
+#include "platform/gdi/PixelRegion.h"
+
+#include <optional>
 
 inline constexpr int TRANSPARENT = 1;
 inline constexpr int OPAQUE = 2;
@@ -20,4 +25,9 @@ struct DcState {
     HeldObject brush;
     HeldObject palette;
     HeldObject bitmap;  // memory contexts only
+    DcMapping mapping;
+    // What the application limits drawing to, in device pixels (mirrored already); none: nothing.
+    std::optional<PixelRegion> clip;
+    // From BeginPath until PathToRegion takes it.
+    std::optional<DcPath> path;
 };

@@ -5,6 +5,7 @@
 #include "platform/gdi/GdiHandleTable.h"
 #include "platform/gdi/Palette.h"
 #include "platform/gdi/Pen.h"
+#include "platform/gdi/Region.h"
 #include "platform/gdi/StockObjects.h"
 #include "platform/ui/Rectangles.h"
 #include "platform/win/ErrorCodes.h"
@@ -79,7 +80,8 @@ HGDIOBJ DeviceContext::Select(HGDIOBJ handle)
     case GdiObjectKind::Brush: slot = &state.brush; break;
     case GdiObjectKind::Palette: slot = &state.palette; break;
     case GdiObjectKind::Bitmap: slot = m_memory ? &state.bitmap : nullptr; break;
-    case GdiObjectKind::DeviceContext: break;
+    case GdiObjectKind::DeviceContext:
+    case GdiObjectKind::Region: break;
     }
     const bool bitmap = object->Kind() == GdiObjectKind::Bitmap;
     if (!slot || !object->Hold(this, bitmap))
@@ -113,7 +115,7 @@ void DeviceContext::SelectBitmapTarget()
 {
     const Bitmap& bitmap = State().bitmap.As<Bitmap>();
     const SIZE size = bitmap.Size();
-    m_target = Target{bitmap.Surface(), POINT{}, PixelRegion(RECT{0, 0, size.cx, size.cy})};
+    m_target = Target{bitmap.Surface(), POINT{}, PixelRegion(RECT{0, 0, size.cx, size.cy}), size.cx};
 }
 
 template <class Changer>
@@ -121,19 +123,23 @@ void DeviceContext::ChangePixels(const PixelRegion& area, Changer&& change)
 {
     if (!m_target.surface)
         return;
-    PixelRegion inSurface = area;
+    PixelRegion inSurface = ToDevice(area);
+    inSurface.Intersect(DeviceClip());
     inSurface.Offset(m_target.origin.x, m_target.origin.y);
-    inSurface.Intersect(m_target.clip);
     if (inSurface.Empty())
         return;
     const POINT origin = m_target.origin;
+    const bool mirrored = State().mapping.Mirrored();
+    const LONG width = m_target.width;
     m_target.surface->Draw([&](PixelImage& image) {
         // The surface may have shrunk since the context was made.
         inSurface.Intersect(RECT{0, 0, image.Width(), image.Height()});
         for (const RECT& part : inSurface.Rects()) {
             for (int y = part.top; y < part.bottom; ++y) {
-                for (int x = part.left; x < part.right; ++x)
-                    change(image.At(x, y), x - origin.x, y - origin.y);
+                for (int x = part.left; x < part.right; ++x) {
+                    const int device = x - origin.x;
+                    change(image.At(x, y), mirrored ? width - 1 - device : device, y - origin.y);
+                }
             }
         }
     });
@@ -162,45 +168,82 @@ void DeviceContext::Invert(const PixelRegion& area, const Brush& brush)
 
 void DeviceContext::Copy(const PixelRegion& area, const PixelImage& image, POINT at)
 {
+    if (State().mapping.Mirrored() && State().mapping.PreservesBitmaps()) {
+        // Flipped twice, by the image and by the layout, the bitmap shows as it is.
+        const PixelImage flipped = image.Flipped();
+        ChangePixels(area.Mirrored(2 * at.x + image.Width()),
+            [&](std::uint32_t& target, int x, int y) { target = flipped.At(x - at.x, y - at.y); });
+        return;
+    }
     ChangePixels(area, [&](std::uint32_t& target, int x, int y) { target = image.At(x - at.x, y - at.y); });
 }
 
-std::optional<std::uint32_t> DeviceContext::PixelAt(POINT point) const
+PixelRegion DeviceContext::ToPage(const PixelRegion& logical) const
+{
+    std::vector<RECT> rects = logical.Rects();
+    for (RECT& rect : rects)
+        rect = ToPage(rect);
+    return PixelRegion(rects);
+}
+
+PixelRegion DeviceContext::ToDevice(const PixelRegion& page) const
+{
+    return State().mapping.Mirrored() ? page.Mirrored(m_target.width) : page;
+}
+
+PixelRegion DeviceContext::DeviceClip() const
+{
+    PixelRegion clip = m_target.clip;
+    clip.Offset(-m_target.origin.x, -m_target.origin.y);
+    if (State().clip)
+        clip.Intersect(*State().clip);
+    return clip;
+}
+
+std::optional<std::uint32_t> DeviceContext::PixelAt(POINT page) const
 {
     if (!m_target.surface)
         return std::nullopt;
     const SIZE size = m_target.surface->Size();
-    PixelRegion inClip(RECT{point.x, point.y, point.x + 1, point.y + 1});
+    PixelRegion inClip = ToDevice(PixelRegion(RECT{page.x, page.y, page.x + 1, page.y + 1}));
+    inClip.Intersect(DeviceClip());
     inClip.Offset(m_target.origin.x, m_target.origin.y);
-    inClip.Intersect(m_target.clip);
     inClip.Intersect(RECT{0, 0, size.cx, size.cy});
     if (inClip.Empty())
         return std::nullopt;
     return m_target.surface->Copy(inClip.Box()).At(0, 0);
 }
 
-DeviceContext::Pixels DeviceContext::Read(const RECT& rect) const
+DeviceContext::Pixels DeviceContext::Read(const RECT& page) const
 {
-    Pixels pixels{PixelImage(rect.right - rect.left, rect.bottom - rect.top), RECT{}};
+    Pixels pixels{PixelImage(page.right - page.left, page.bottom - page.top), RECT{}};
     if (!m_target.surface)
         return pixels;
-    RECT inSurface = rect;
+    const bool mirrored = State().mapping.Mirrored();
+    RECT inSurface = ToDevice(PixelRegion(page)).Box();
+    if (IsRectEmpty(&inSurface))
+        return pixels;
     OffsetRect(&inSurface, m_target.origin.x, m_target.origin.y);
     const SIZE size = m_target.surface->Size();
     const RECT bounds{0, 0, size.cx, size.cy};
     pixels.image = m_target.surface->Copy(inSurface);
-    if (IntersectRect(&pixels.valid, &inSurface, &bounds))
+    if (mirrored)
+        pixels.image = pixels.image.Flipped();
+    if (IntersectRect(&pixels.valid, &inSurface, &bounds)) {
         OffsetRect(&pixels.valid, -m_target.origin.x, -m_target.origin.y);
+        pixels.valid = ToDevice(PixelRegion(pixels.valid)).Box();
+    }
     return pixels;
 }
 
 int DeviceContext::ClipBox(RECT& box) const
 {
-    box = m_target.clip.Box();
+    const PixelRegion page = ToDevice(DeviceClip());
+    box = page.Box();
     if (IsRectEmpty(&box))
         return NULLREGION;
-    OffsetRect(&box, -m_target.origin.x, -m_target.origin.y);
-    return m_target.clip.Rects().size() == 1 ? SIMPLEREGION : COMPLEXREGION;
+    box = State().mapping.FromPage(box);
+    return RegionKind(page);
 }
 
 RECT DeviceContext::TakeDrawnArea()

@@ -1,7 +1,9 @@
 #pragma once
-// Device contexts: where drawing goes. A context draws into a drawing surface, in coordinates that
-// start at a point of the surface, and changes only the pixels of its clip region; one without a
-// surface (the screen's, a hidden window's) draws nothing. A memory context draws into the bitmap
+// Device contexts: where drawing goes. A context draws into a drawing surface, in device pixels that
+// start at a point of the surface, and changes only the pixels of its clip region and of the clip
+// the application chose; one without a surface (the screen's, a hidden window's) draws nothing.
+// Callers map logical coordinates to the page (DcMapping) and hand the context page pixels; in a
+// right-to-left layout the context mirrors them into device pixels. A memory context draws into the bitmap
 // selected into it. A context is used by one thread at a time; the surface's lock is held while it
 // draws, since windows of other threads may draw into the same surface.
 //
@@ -29,6 +31,7 @@ public:
         std::shared_ptr<DrawingSurface> surface;
         POINT origin;        // where the context's (0, 0) lies on the surface
         PixelRegion clip;    // in surface coordinates
+        LONG width = 0;      // what a right-to-left layout mirrors in
     };
 
     // The pixels under a rectangle of a context, and the part of the rectangle that had any.
@@ -61,19 +64,35 @@ public:
     // does not exist, which leaves everything as it was.
     bool Restore(int level);
 
-    // Each draws in the context's coordinates.
+    POINT ToPage(POINT logical) const { return State().mapping.ToPage(logical); }
+    RECT ToPage(const RECT& logical) const { return State().mapping.ToPage(logical); }
+    // Rectangle by rectangle.
+    PixelRegion ToPage(const PixelRegion& logical) const;
+    // Page pixels to device pixels and back: the mirror of a right-to-left layout, or nothing.
+    PixelRegion ToDevice(const PixelRegion& page) const;
+    LONG MirrorWidth() const { return m_target.width; }
+
+    // Each draws on page pixels.
     void Fill(const PixelRegion& area, COLORREF colour);
     void Paint(const PixelRegion& area, const Brush& brush);
     // Flips the colour bits of each pixel by those of the brush's pixel there.
     void Invert(const PixelRegion& area, const Brush& brush);
-    // Pixel (x, y) of the area takes pixel (x - at.x, y - at.y) of the image.
+    // Pixel (x, y) of the area takes pixel (x - at.x, y - at.y) of the image, which a right-to-left
+    // layout therefore shows mirrored, unless it preserves the orientation of bitmaps.
     void Copy(const PixelRegion& area, const PixelImage& image, POINT at);
-    // Nothing outside the clip.
-    std::optional<std::uint32_t> PixelAt(POINT point) const;
-    Pixels Read(const RECT& rect) const;
+    // Of a page pixel; nothing outside the clip.
+    std::optional<std::uint32_t> PixelAt(POINT page) const;
+    // The pixels under a page rectangle, as the page shows them.
+    Pixels Read(const RECT& page) const;
 
-    // The clip region's bounds in the context's coordinates (all zero when it is empty) and what it
-    // is made of (NULLREGION, SIMPLEREGION, COMPLEXREGION).
+    // The application's clip in device pixels; none lifts it.
+    void SetClip(std::optional<PixelRegion> device) { State().clip = std::move(device); }
+    // What the system lets the context draw on, in surface coordinates.
+    const PixelRegion& SurfaceClip() const { return m_target.clip; }
+    // Where the context may draw, in device pixels: the surface's clip and the application's.
+    PixelRegion DeviceClip() const;
+    // The clip region's bounds in logical coordinates (all zero when it is empty) and what it is
+    // made of (NULLREGION, SIMPLEREGION, COMPLEXREGION).
     int ClipBox(RECT& box) const;
     // The bounds of what the context drew since it was last asked, in surface coordinates; all zero
     // when it drew nothing.
@@ -82,8 +101,8 @@ public:
 private:
     DeviceContext(Target target, bool memory);
     void SelectBitmapTarget();
-    // Runs change(pixel, x, y) on each pixel of the area that the context may draw on, x and y in
-    // the context's coordinates.
+    // Runs change(pixel, x, y) on each pixel of the page area that the context may draw on, x and y
+    // on the page.
     template <class Changer>
     void ChangePixels(const PixelRegion& area, Changer&& change);
 

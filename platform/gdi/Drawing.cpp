@@ -5,6 +5,7 @@
 #include "platform/gdi/GdiHandleTable.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/PixelShapes.h"
+#include "platform/ui/Rectangles.h"
 #include "platform/win/ErrorCodes.h"
 
 #include <algorithm>
@@ -13,9 +14,33 @@
 
 namespace {
 
-RECT OrderedShapeRect(int left, int top, int right, int bottom)
+// The box of a shape on the page.
+RECT PageShapeRect(const DeviceContext& context, int left, int top, int right, int bottom)
 {
-    return RECT{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+    return context.ToPage(RECT{left, top, right, bottom});
+}
+
+// The path that lines and polygons go into instead of the pixels, if one is open.
+DcPath* OpenPath(DeviceContext& context)
+{
+    std::optional<DcPath>& path = context.State().path;
+    return path && path->IsOpen() ? &*path : nullptr;
+}
+
+// What a fill of the rectangle covers: nothing when it is inside out, whichever way the mapping
+// turns it.
+PixelRegion PageFillArea(const DeviceContext& context, const RECT& logical)
+{
+    return IsRectEmpty(&logical) ? PixelRegion() : PixelRegion(context.ToPage(logical));
+}
+
+std::vector<POINT> PagePoints(const DeviceContext& context, std::span<const POINT> logical)
+{
+    std::vector<POINT> page;
+    page.reserve(logical.size());
+    for (const POINT& point : logical)
+        page.push_back(context.ToPage(point));
+    return page;
 }
 
 // The shape filled with the brush and outlined with the pen along its inner ring.
@@ -63,7 +88,7 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush)
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    context->Paint(PixelRegion(*rect), *resolved);
+    context->Paint(PageFillArea(*context, *rect), *resolved);
     return 1;
 }
 
@@ -75,7 +100,7 @@ int FrameRect(HDC dc, const RECT* rect, HBRUSH brush)
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    context->Paint(InnerRing(PixelRegion(*rect)), *resolved);
+    context->Paint(InnerRing(PageFillArea(*context, *rect)), *resolved);
     return 1;
 }
 
@@ -84,7 +109,7 @@ BOOL DrawFocusRect(HDC dc, const RECT* rect)
     const auto context = DeviceContext::Of(dc);
     if (!context || !rect)
         return FALSE;
-    context->Invert(InnerRing(PixelRegion(*rect)), FocusDots());
+    context->Invert(InnerRing(PageFillArea(*context, *rect)), FocusDots());
     return TRUE;
 }
 
@@ -93,7 +118,7 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom)
     const auto context = DeviceContext::Of(dc);
     if (!context)
         return FALSE;
-    DrawShape(*context, PixelRegion(OrderedShapeRect(left, top, right, bottom)));
+    DrawShape(*context, PixelRegion(PageShapeRect(*context, left, top, right, bottom)));
     return TRUE;
 }
 
@@ -102,7 +127,7 @@ BOOL Ellipse(HDC dc, int left, int top, int right, int bottom)
     const auto context = DeviceContext::Of(dc);
     if (!context)
         return FALSE;
-    DrawShape(*context, FilledEllipse(OrderedShapeRect(left, top, right, bottom)));
+    DrawShape(*context, FilledEllipse(PageShapeRect(*context, left, top, right, bottom)));
     return TRUE;
 }
 
@@ -111,7 +136,8 @@ BOOL Pie(HDC dc, int left, int top, int right, int bottom, int x1, int y1, int x
     const auto context = DeviceContext::Of(dc);
     if (!context)
         return FALSE;
-    DrawShape(*context, FilledPie(OrderedShapeRect(left, top, right, bottom), POINT{x1, y1}, POINT{x2, y2}));
+    DrawShape(*context, FilledPie(PageShapeRect(*context, left, top, right, bottom), context->ToPage(POINT{x1, y1}),
+                            context->ToPage(POINT{x2, y2})));
     return TRUE;
 }
 
@@ -120,8 +146,13 @@ BOOL Polygon(HDC dc, const POINT* points, int count)
     const auto context = DeviceContext::Of(dc);
     if (!context || !points || count < 2)
         return FALSE;
-    const std::span<const POINT> corners(points, static_cast<std::size_t>(count));
-    context->Paint(FilledPolygon(corners, context->State().fillMode), context->CurrentBrush());
+    const std::vector<POINT> corners = PagePoints(*context, std::span(points, static_cast<std::size_t>(count)));
+    if (DcPath* const path = OpenPath(*context)) {
+        path->AddPolygon(corners);
+        return TRUE;
+    }
+    context->Paint(
+        FilledPolygon(corners, context->State().fillMode, PolygonSampling::RowTops), context->CurrentBrush());
     DrawPath(*context, PathPixels(corners, true), corners.front());
     return TRUE;
 }
@@ -131,7 +162,13 @@ BOOL Polyline(HDC dc, const POINT* points, int count)
     const auto context = DeviceContext::Of(dc);
     if (!context || !points || count < 2)
         return FALSE;
-    const std::span<const POINT> corners(points, static_cast<std::size_t>(count));
+    const std::vector<POINT> corners = PagePoints(*context, std::span(points, static_cast<std::size_t>(count)));
+    if (DcPath* const path = OpenPath(*context)) {
+        path->MoveTo(corners.front());
+        for (std::size_t index = 1; index < corners.size(); ++index)
+            path->LineTo(corners[index - 1], corners[index]);
+        return TRUE;
+    }
     DrawPath(*context, PathPixels(corners, false), corners.back());
     return TRUE;
 }
@@ -141,17 +178,22 @@ BOOL LineTo(HDC dc, int x, int y)
     const auto context = DeviceContext::Of(dc);
     if (!context)
         return FALSE;
-    const POINT end{x, y};
-    DrawPath(*context, LinePixels(std::exchange(context->State().position, end), end), end);
+    const POINT from = context->ToPage(std::exchange(context->State().position, POINT{x, y}));
+    const POINT end = context->ToPage(POINT{x, y});
+    if (DcPath* const path = OpenPath(*context))
+        path->LineTo(from, end);
+    else
+        DrawPath(*context, LinePixels(from, end), end);
     return TRUE;
 }
 
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour)
 {
     const auto context = DeviceContext::Of(dc);
-    if (!context || !context->PixelAt(POINT{x, y}))
+    const POINT page = context ? context->ToPage(POINT{x, y}) : POINT{};
+    if (!context || !context->PixelAt(page))
         return CLR_INVALID;
-    context->Fill(PixelRegion(RECT{x, y, x + 1, y + 1}), colour);
+    context->Fill(PixelRegion(RECT{page.x, page.y, page.x + 1, page.y + 1}), colour);
     return colour & 0x00FFFFFF;
 }
 
@@ -163,6 +205,6 @@ BOOL SetPixelV(HDC dc, int x, int y, COLORREF colour)
 COLORREF GetPixel(HDC dc, int x, int y)
 {
     const auto context = DeviceContext::Of(dc);
-    const auto pixel = context ? context->PixelAt(POINT{x, y}) : std::nullopt;
+    const auto pixel = context ? context->PixelAt(context->ToPage(POINT{x, y})) : std::nullopt;
     return pixel ? ColourOfPixel(*pixel) : CLR_INVALID;
 }

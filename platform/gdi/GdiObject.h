@@ -5,7 +5,7 @@
 
 #include <mutex>
 
-enum class GdiObjectKind { DeviceContext, Brush, Pen, Bitmap, Palette };
+enum class GdiObjectKind { DeviceContext, Brush, Pen, Bitmap, Palette, Region };
 
 class GdiObject {
 public:

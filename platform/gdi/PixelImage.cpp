@@ -25,3 +25,13 @@ PixelImage PixelImage::Copy(const RECT& rect) const
     }
     return copy;
 }
+
+PixelImage PixelImage::Flipped() const
+{
+    PixelImage flipped(m_width, m_height, m_order);
+    for (int y = 0; y < m_height; ++y) {
+        for (int x = 0; x < m_width; ++x)
+            flipped.At(m_width - 1 - x, y) = At(x, y);
+    }
+    return flipped;
+}

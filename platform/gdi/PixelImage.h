@@ -31,6 +31,8 @@ public:
     // The part of the image under the rectangle, as a top-down image of the rectangle's size;
     // pixels outside this image stay transparent black.
     PixelImage Copy(const RECT& rect) const;
+    // The image as a mirror shows it: column x becomes column width - 1 - x.
+    PixelImage Flipped() const;
 
 private:
     std::size_t Offset(int x, int y) const

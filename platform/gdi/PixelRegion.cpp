@@ -112,3 +112,29 @@ void PixelRegion::Offset(int dx, int dy)
 {
     pixman_region32_translate(&m_region, dx, dy);
 }
+
+PixelRegion PixelRegion::Mirrored(int width) const
+{
+    std::vector<RECT> rects = Rects();
+    for (RECT& rect : rects)
+        rect = RECT{width - rect.right, rect.top, width - rect.left, rect.bottom};
+    return PixelRegion(rects);
+}
+
+bool PixelRegion::Contains(POINT point) const
+{
+    return pixman_region32_contains_point(&m_region, point.x, point.y, nullptr) != 0;
+}
+
+bool PixelRegion::Overlaps(const RECT& rect) const
+{
+    if (IsRectEmpty(&rect))
+        return false;
+    const pixman_box32_t box{rect.left, rect.top, rect.right, rect.bottom};
+    return pixman_region32_contains_rectangle(&m_region, &box) != PIXMAN_REGION_OUT;
+}
+
+bool PixelRegion::operator==(const PixelRegion& other) const
+{
+    return pixman_region32_equal(&m_region, &other.m_region) != 0;
+}

@@ -33,6 +33,11 @@ public:
     void Subtract(const PixelRegion& other);
     void Subtract(const RECT& rect);
     void Offset(int dx, int dy);
+    // Pixel x goes to width - 1 - x: the region as a right-to-left layout of that width shows it.
+    PixelRegion Mirrored(int width) const;
+    bool Contains(POINT point) const;
+    bool Overlaps(const RECT& rect) const;
+    bool operator==(const PixelRegion& other) const;
 
 private:
     pixman_region32_t m_region;

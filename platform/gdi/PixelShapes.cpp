@@ -23,10 +23,10 @@ struct EdgeCrossing {
     int direction;
 };
 
-// The pixels [from, to) of one row.
-RECT RowSpan(int y, double from, double to)
+// The pixels of one row whose sampling points lie in [from, to), each `offset` right of its left edge.
+RECT RowSpan(int y, double from, double to, double offset)
 {
-    return RECT{static_cast<LONG>(std::ceil(from)), y, static_cast<LONG>(std::ceil(to)), y + 1};
+    return RECT{static_cast<LONG>(std::ceil(from - offset)), y, static_cast<LONG>(std::ceil(to - offset)), y + 1};
 }
 
 // Where a pixel centre lies relative to the ellipse of the box, in integers: negative or zero
@@ -91,24 +91,41 @@ PixelRegion RegionOfPixels(const std::vector<POINT>& pixels)
     return PixelRegion(rects);
 }
 
-PixelRegion FilledPolygon(std::span<const POINT> points, int fillMode)
+PixelRegion FilledPolygon(std::span<const POINT> points, int fillMode, PolygonSampling sampling)
 {
-    if (points.size() < 3)
-        return PixelRegion();
-    const auto [lowest, highest] = std::ranges::minmax(points, {}, &POINT::y);
+    return FilledPolygons({std::vector<POINT>(points.begin(), points.end())}, fillMode, sampling);
+}
+
+PixelRegion FilledPolygons(const std::vector<std::vector<POINT>>& figures, int fillMode, PolygonSampling sampling)
+{
+    const double offset = sampling == PolygonSampling::PixelCentres ? 0.5 : 0.0;
+    LONG lowest = 0;
+    LONG highest = 0;
+    bool any = false;
+    for (const std::vector<POINT>& points : figures) {
+        if (points.size() < 3)
+            continue;
+        const auto [low, high] = std::ranges::minmax(points, {}, &POINT::y);
+        lowest = any ? std::min(lowest, low.y) : low.y;
+        highest = any ? std::max(highest, high.y) : high.y;
+        any = true;
+    }
     std::vector<RECT> spans;
     std::vector<EdgeCrossing> crossings;
-    for (int y = lowest.y; y < highest.y; ++y) {
+    for (int row = lowest; row < highest; ++row) {
+        const double y = row + offset;
         crossings.clear();
-        for (std::size_t index = 0; index < points.size(); ++index) {
-            const POINT& from = points[index];
-            const POINT& to = points[(index + 1) % points.size()];
-            // Each edge holds its upper end and not its lower one, so a row through a corner
-            // crosses the two edges there once between them.
-            if ((from.y <= y) == (to.y <= y))
-                continue;
-            const double x = from.x + static_cast<double>(y - from.y) * (to.x - from.x) / (to.y - from.y);
-            crossings.push_back(EdgeCrossing{x, to.y > from.y ? 1 : -1});
+        for (const std::vector<POINT>& points : figures) {
+            for (std::size_t index = 0; points.size() >= 3 && index < points.size(); ++index) {
+                const POINT& from = points[index];
+                const POINT& to = points[(index + 1) % points.size()];
+                // Each edge holds its upper end and not its lower one, so a row through a corner
+                // crosses the two edges there once between them.
+                if ((from.y <= y) == (to.y <= y))
+                    continue;
+                const double x = from.x + (y - from.y) * (to.x - from.x) / (to.y - from.y);
+                crossings.push_back(EdgeCrossing{x, to.y > from.y ? 1 : -1});
+            }
         }
         std::ranges::sort(crossings, {}, &EdgeCrossing::x);
         int winding = 0;
@@ -116,7 +133,7 @@ PixelRegion FilledPolygon(std::span<const POINT> points, int fillMode)
             winding += crossings[index].direction;
             const bool inside = fillMode == WINDING ? winding != 0 : index % 2 == 0;
             if (inside)
-                spans.push_back(RowSpan(y, crossings[index].x, crossings[index + 1].x));
+                spans.push_back(RowSpan(row, crossings[index].x, crossings[index + 1].x, offset));
         }
     }
     return PixelRegion(spans);
@@ -135,6 +152,25 @@ PixelRegion FilledEllipse(const RECT& box)
             spans.push_back(RECT{box.left + column, box.top + row, box.right - column, box.top + row + 1});
     }
     return PixelRegion(spans);
+}
+
+PixelRegion FilledRoundRect(const RECT& box, SIZE corner)
+{
+    const LONG width = std::min(corner.cx, box.right - box.left);
+    const LONG height = std::min(corner.cy, box.bottom - box.top);
+    if (width <= 0 || height <= 0)
+        return PixelRegion(box);
+    // The four quarters are those of one ellipse, the sides joining them straight.
+    PixelRegion shape(std::vector<RECT>{RECT{box.left + width / 2, box.top, box.right - width / 2, box.bottom},
+        RECT{box.left, box.top + height / 2, box.right, box.bottom - height / 2}});
+    const PixelRegion ellipse = FilledEllipse(RECT{0, 0, width, height});
+    for (const POINT at : {POINT{box.left, box.top}, POINT{box.right - width, box.top},
+             POINT{box.left, box.bottom - height}, POINT{box.right - width, box.bottom - height}}) {
+        PixelRegion placed = ellipse;
+        placed.Offset(at.x, at.y);
+        shape.Unite(placed);
+    }
+    return shape;
 }
 
 PixelRegion FilledPie(const RECT& box, POINT first, POINT second)

@@ -16,10 +16,21 @@ std::vector<POINT> LinePixels(POINT from, POINT to);
 std::vector<POINT> PathPixels(std::span<const POINT> points, bool closed);
 PixelRegion RegionOfPixels(const std::vector<POINT>& pixels);
 
-// The interior of a polygon under ALTERNATE or WINDING: the pixels of each row from where it
-// enters the polygon up to where it leaves, so that a rectangle's corners fill as FillRect does
-// and a one-pixel outline through the corners meets the fill without a gap.
-PixelRegion FilledPolygon(std::span<const POINT> points, int fillMode);
+// How a polygon's interior is sampled: along the top of each row of pixels, from where the row
+// enters the polygon up to where it leaves, so that a one-pixel outline through the corners meets
+// the fill without a gap; or at pixel centres, a centre on a left or top edge inside and one on a
+// right or bottom edge outside, as regions are made. Either way a rectangle's corners fill as
+// FillRect does.
+enum class PolygonSampling { RowTops, PixelCentres };
+
+// The interior of a polygon under ALTERNATE or WINDING.
+PixelRegion FilledPolygon(std::span<const POINT> points, int fillMode, PolygonSampling sampling);
+// Several closed polygons filled as one, the fill mode counting the edges of all; figures of fewer
+// than three points add nothing.
+PixelRegion FilledPolygons(const std::vector<std::vector<POINT>>& figures, int fillMode, PolygonSampling sampling);
+// The rectangle with its corners rounded by quarters of an ellipse of the size given, cut to the
+// rectangle's size.
+PixelRegion FilledRoundRect(const RECT& box, SIZE corner);
 // The ellipse in the box; symmetric about both of its axes and touching its four sides.
 PixelRegion FilledEllipse(const RECT& box);
 // The part of the ellipse in the box from the ray through the first point counter-clockwise to the

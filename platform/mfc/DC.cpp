@@ -4,8 +4,11 @@
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Clipping.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/Mapping.h"
+#include "platform/gdi/Region.h"
 #include "platform/gdi/StockObjects.h"
 #include "platform/mfc/HandleMap.h"
 #include "platform/mfc/Wnd.h"
@@ -17,6 +20,12 @@
 namespace {
 
 using DcMap = HandleMap<HDC, CDC, &CDC::m_hDC>;
+
+RECT RectOfCorners(POINT first, POINT second)
+{
+    return RECT{std::min(first.x, second.x), std::min(first.y, second.y), std::max(first.x, second.x),
+        std::max(first.y, second.y)};
+}
 
 HWND WindowHandleOf(CWnd* window)
 {
@@ -322,4 +331,160 @@ CWindowDC::CWindowDC(CWnd* window)
 CWindowDC::~CWindowDC()
 {
     ::ReleaseDC(m_hWnd, Detach());
+}
+
+template <class Value>
+Value CDC::SetOnBoth(BOOL (*set)(HDC, int, int, Value*), int x, int y)
+{
+    Value previous{};
+    set(m_hDC, x, y, &previous);
+    if (m_hAttribDC && m_hAttribDC != m_hDC)
+        set(m_hAttribDC, x, y, nullptr);
+    return previous;
+}
+
+int CDC::SetMapMode(int mode)
+{
+    if (m_hAttribDC && m_hAttribDC != m_hDC)
+        ::SetMapMode(m_hAttribDC, mode);
+    return ::SetMapMode(m_hDC, mode);
+}
+
+int CDC::GetMapMode() const
+{
+    return ::GetMapMode(m_hAttribDC);
+}
+
+POINT CDC::SetViewportOrg(int x, int y)
+{
+    return SetOnBoth<POINT>(::SetViewportOrgEx, x, y);
+}
+
+POINT CDC::OffsetViewportOrg(int dx, int dy)
+{
+    return SetOnBoth<POINT>(::OffsetViewportOrgEx, dx, dy);
+}
+
+POINT CDC::GetViewportOrg() const
+{
+    POINT origin{};
+    ::GetViewportOrgEx(m_hAttribDC, &origin);
+    return origin;
+}
+
+SIZE CDC::SetViewportExt(int x, int y)
+{
+    return SetOnBoth<SIZE>(::SetViewportExtEx, x, y);
+}
+
+SIZE CDC::GetViewportExt() const
+{
+    SIZE extent{};
+    ::GetViewportExtEx(m_hAttribDC, &extent);
+    return extent;
+}
+
+POINT CDC::SetWindowOrg(int x, int y)
+{
+    return SetOnBoth<POINT>(::SetWindowOrgEx, x, y);
+}
+
+POINT CDC::OffsetWindowOrg(int dx, int dy)
+{
+    return SetOnBoth<POINT>(::OffsetWindowOrgEx, dx, dy);
+}
+
+POINT CDC::GetWindowOrg() const
+{
+    POINT origin{};
+    ::GetWindowOrgEx(m_hAttribDC, &origin);
+    return origin;
+}
+
+SIZE CDC::SetWindowExt(int x, int y)
+{
+    return SetOnBoth<SIZE>(::SetWindowExtEx, x, y);
+}
+
+SIZE CDC::GetWindowExt() const
+{
+    SIZE extent{};
+    ::GetWindowExtEx(m_hAttribDC, &extent);
+    return extent;
+}
+
+void CDC::LPtoDP(LPPOINT points, int count) const
+{
+    ::LPtoDP(m_hAttribDC, points, count);
+}
+
+void CDC::DPtoLP(LPPOINT points, int count) const
+{
+    ::DPtoLP(m_hAttribDC, points, count);
+}
+
+void CDC::LPtoDP(LPRECT rect) const
+{
+    POINT corners[] = {{rect->left, rect->top}, {rect->right, rect->bottom}};
+    ::LPtoDP(m_hAttribDC, corners, 2);
+    *rect = RectOfCorners(corners[0], corners[1]);
+}
+
+void CDC::DPtoLP(LPRECT rect) const
+{
+    POINT corners[] = {{rect->left, rect->top}, {rect->right, rect->bottom}};
+    ::DPtoLP(m_hAttribDC, corners, 2);
+    *rect = RectOfCorners(corners[0], corners[1]);
+}
+
+DWORD CDC::SetLayout(DWORD layout)
+{
+    if (m_hAttribDC && m_hAttribDC != m_hDC)
+        ::SetLayout(m_hAttribDC, layout);
+    return ::SetLayout(m_hDC, layout);
+}
+
+DWORD CDC::GetLayout() const
+{
+    return ::GetLayout(m_hAttribDC);
+}
+
+int CDC::SelectClipRgn(CRgn* region)
+{
+    return ::SelectClipRgn(m_hDC, region ? static_cast<HRGN>(*region) : nullptr);
+}
+
+int CDC::SelectClipRgn(CRgn* region, int mode)
+{
+    return ::ExtSelectClipRgn(m_hDC, region ? static_cast<HRGN>(*region) : nullptr, mode);
+}
+
+int CDC::IntersectClipRect(int left, int top, int right, int bottom)
+{
+    return ::IntersectClipRect(m_hDC, left, top, right, bottom);
+}
+
+int CDC::IntersectClipRect(LPCRECT rect)
+{
+    return IntersectClipRect(rect->left, rect->top, rect->right, rect->bottom);
+}
+
+int CDC::ExcludeClipRect(int left, int top, int right, int bottom)
+{
+    return ::ExcludeClipRect(m_hDC, left, top, right, bottom);
+}
+
+int CDC::ExcludeClipRect(LPCRECT rect)
+{
+    return ExcludeClipRect(rect->left, rect->top, rect->right, rect->bottom);
+}
+
+BOOL CDC::FillRgn(CRgn* region, CBrush* brush)
+{
+    return ::FillRgn(m_hDC, *region, *brush);
+}
+
+BOOL CDC::FrameRgn(CRgn* region, CBrush* brush, int width, int height)
+{
+    return ::FrameRgn(m_hDC, *region, *brush, width, height);
 }

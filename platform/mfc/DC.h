@@ -2,7 +2,8 @@
 // The framework's device contexts. A CDC owns the memory context it makes and deletes it when it
 // goes; CPaintDC, CClientDC and CWindowDC hold a window's context for their life and give it back.
 // Drawing goes to m_hDC; attributes are read from m_hAttribDC, the same context except when a
-// caller sets them apart.
+// caller sets them apart. The mapping and the layout are set on both, so that conversions, which
+// the attribute context makes, agree with the drawing.
 
 #include "platform/gdi/GdiTypes.h"
 #include "platform/mfc/GdiObject.h"
@@ -53,6 +54,37 @@ public:
     int GetDeviceCaps(int index) const;
     int GetClipBox(LPRECT box) const;
 
+    // Each setter answers the value before, from the drawing context.
+    int SetMapMode(int mode);
+    int GetMapMode() const;
+    POINT SetViewportOrg(int x, int y);
+    POINT OffsetViewportOrg(int dx, int dy);
+    POINT GetViewportOrg() const;
+    SIZE SetViewportExt(int x, int y);
+    SIZE GetViewportExt() const;
+    POINT SetWindowOrg(int x, int y);
+    POINT OffsetWindowOrg(int dx, int dy);
+    POINT GetWindowOrg() const;
+    SIZE SetWindowExt(int x, int y);
+    SIZE GetWindowExt() const;
+    void LPtoDP(LPPOINT points, int count = 1) const;
+    void DPtoLP(LPPOINT points, int count = 1) const;
+    // Both corners, the rectangle put in order afterwards as the mapping may turn it.
+    void LPtoDP(LPRECT rect) const;
+    void DPtoLP(LPRECT rect) const;
+    DWORD SetLayout(DWORD layout);
+    DWORD GetLayout() const;
+
+    // A null region lifts the clip.
+    int SelectClipRgn(CRgn* region);
+    int SelectClipRgn(CRgn* region, int mode);
+    int IntersectClipRect(int left, int top, int right, int bottom);
+    int IntersectClipRect(LPCRECT rect);
+    int ExcludeClipRect(int left, int top, int right, int bottom);
+    int ExcludeClipRect(LPCRECT rect);
+    BOOL FillRgn(CRgn* region, CBrush* brush);
+    BOOL FrameRgn(CRgn* region, CBrush* brush, int width, int height);
+
     // The position before.
     POINT MoveTo(int x, int y);
     BOOL LineTo(int x, int y);
@@ -78,6 +110,14 @@ public:
     BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, int sourceWidth,
         int sourceHeight, DWORD rop);
     BOOL PatBlt(int x, int y, int width, int height, DWORD rop);
+
+private:
+    // Calls set(context, x, y, previous) on the drawing context and on a distinct attribute
+    // context; the drawing context's previous value.
+    template <class Value>
+    Value SetOnBoth(BOOL (*set)(HDC, int, int, Value*), int x, int y);
+
+public:
 
     HDC m_hDC = nullptr;
     HDC m_hAttribDC = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/GdiHandleTable.h"
 #include "platform/gdi/Pen.h"
+#include "platform/gdi/Region.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/HandleMap.h"
 
@@ -77,6 +78,57 @@ CPen* CPen::FromHandle(HPEN pen)
 BOOL CPen::CreatePen(int style, int width, COLORREF colour)
 {
     return Attach(::CreatePen(style, width, colour));
+}
+
+CRgn* CRgn::FromHandle(HRGN region)
+{
+    return FromHandleAs<CRgn>(region);
+}
+
+BOOL CRgn::CreateRectRgn(int left, int top, int right, int bottom)
+{
+    return Attach(::CreateRectRgn(left, top, right, bottom));
+}
+
+BOOL CRgn::CreateRectRgnIndirect(LPCRECT rect)
+{
+    return Attach(::CreateRectRgnIndirect(rect));
+}
+
+BOOL CRgn::CreateRoundRectRgn(int left, int top, int right, int bottom, int width, int height)
+{
+    return Attach(::CreateRoundRectRgn(left, top, right, bottom, width, height));
+}
+
+BOOL CRgn::CreatePolygonRgn(const POINT* points, int count, int fillMode)
+{
+    return Attach(::CreatePolygonRgn(points, count, fillMode));
+}
+
+int CRgn::CombineRgn(const CRgn* first, const CRgn* second, int mode)
+{
+    return ::CombineRgn(*this, first ? static_cast<HRGN>(*first) : nullptr,
+        second ? static_cast<HRGN>(*second) : nullptr, mode);
+}
+
+int CRgn::CopyRgn(const CRgn* source)
+{
+    return ::CombineRgn(*this, source ? static_cast<HRGN>(*source) : nullptr, nullptr, RGN_COPY);
+}
+
+int CRgn::OffsetRgn(int dx, int dy)
+{
+    return ::OffsetRgn(*this, dx, dy);
+}
+
+BOOL CRgn::PtInRegion(int x, int y) const
+{
+    return ::PtInRegion(*this, x, y);
+}
+
+int CRgn::GetRgnBox(LPRECT box) const
+{
+    return ::GetRgnBox(*this, box);
 }
 
 CBrush::CBrush(COLORREF colour)

@@ -61,6 +61,23 @@ public:
     operator HBRUSH() const { return static_cast<HBRUSH>(m_hObject); }
 };
 
+class CRgn : public CGdiObject {
+public:
+    static CRgn* FromHandle(HRGN region);
+    BOOL CreateRectRgn(int left, int top, int right, int bottom);
+    BOOL CreateRectRgnIndirect(LPCRECT rect);
+    BOOL CreateRoundRectRgn(int left, int top, int right, int bottom, int width, int height);
+    BOOL CreatePolygonRgn(const POINT* points, int count, int fillMode);
+    // This region becomes first combined with second; the kind of the result, or ERROR.
+    int CombineRgn(const CRgn* first, const CRgn* second, int mode);
+    // This region becomes a copy of the other.
+    int CopyRgn(const CRgn* source);
+    int OffsetRgn(int dx, int dy);
+    BOOL PtInRegion(int x, int y) const;
+    int GetRgnBox(LPRECT box) const;
+    operator HRGN() const { return static_cast<HRGN>(m_hObject); }
+};
+
 class CBitmap : public CGdiObject {
 public:
     static CBitmap* FromHandle(HBITMAP bitmap);

@@ -3,6 +3,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/Region.h"
 #include "platform/ui/BackEnd.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Rectangles.h"
@@ -11,8 +12,13 @@
 #include "platform/ui/WindowClip.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/win/ErrorCodes.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -52,6 +58,8 @@ HDC OpenDeviceContext(std::shared_ptr<WindowDeviceContext> context)
 HDC OpenContext(HWND window, DWORD flags, const PixelRegion* part, ContextUse use)
 {
     WindowClip clip;
+    LONG width = 0;
+    bool rightToLeft = false;
     {
         const auto guard = WindowTable::Lock();
         const Window* const found = WindowTable::Find(guard, window);
@@ -60,14 +68,21 @@ HDC OpenContext(HWND window, DWORD flags, const PixelRegion* part, ContextUse us
             return nullptr;
         }
         clip = ClipOf(guard, *found, flags);
+        const RECT& area = (flags & DCX_WINDOW) ? found->Rect() : found->ClientArea();
+        width = area.right - area.left;
+        rightToLeft = (found->ExStyle() & WS_EX_LAYOUTRTL) != 0;
     }
     if (part) {
         PixelRegion inImage = *part;
         inImage.Offset(clip.origin.x, clip.origin.y);
         clip.region.Intersect(inImage);
     }
-    DeviceContext::Target target{BackEnd::Current().Surface(clip.topLevel), clip.origin, std::move(clip.region)};
-    return OpenDeviceContext(std::make_shared<WindowDeviceContext>(std::move(target), window, clip.topLevel, use));
+    DeviceContext::Target target{
+        BackEnd::Current().Surface(clip.topLevel), clip.origin, std::move(clip.region), width};
+    auto context = std::make_shared<WindowDeviceContext>(std::move(target), window, clip.topLevel, use);
+    if (rightToLeft)
+        context->State().mapping.layout = LAYOUT_RTL;
+    return OpenDeviceContext(std::move(context));
 }
 
 bool CloseContext(HWND window, HDC dc, ContextUse use)
@@ -170,4 +185,23 @@ LRESULT EraseWithClassBrush(HWND window, HDC dc)
     GetClientRect(window, &client);
     FillRect(dc, &client, brush);
     return 1;
+}
+
+int GetRandomRgn(HDC dc, HRGN region, INT which)
+{
+    const auto context = GdiHandleTable::Find<DeviceContext>(dc);
+    const auto target = Region::Of(region);
+    if (!context || !target || which != SYSRGN) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return -1;
+    }
+    PixelRegion visible = context->SurfaceClip();
+    if (const auto window = std::dynamic_pointer_cast<const WindowDeviceContext>(context)) {
+        const auto origin = WindowTable::WithWindow(
+            window->TopLevel(), std::optional<POINT>(), [](const Window& found) { return std::optional(found.WindowOrigin()); });
+        if (origin)
+            visible.Offset(origin->x, origin->y);
+    }
+    target->Pixels() = std::move(visible);
+    return target->Pixels().Empty() ? 0 : 1;
 }

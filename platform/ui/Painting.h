@@ -37,6 +37,13 @@ BOOL EndPaint(HWND window, const PAINTSTRUCT* paint);
 
 // The client area's context; a null window gives the screen's, which measures and draws nothing.
 HDC GetDC(HWND window);
+
+inline constexpr INT SYSRGN = 4;
+
+// SYSRGN only: copies into the region what the system lets the context draw on (for a paint
+// context, the update region within the visible one), in screen coordinates; 1 when there is
+// any, 0 when it is empty, -1 on failure.
+int GetRandomRgn(HDC dc, HRGN region, INT which);
 HDC GetWindowDC(HWND window);
 // A clip region is not supported: it must be null (ERROR_INVALID_PARAMETER); other flags are
 // refused (ERROR_INVALID_FLAGS).

@@ -134,14 +134,19 @@ bool Window::IsDrawn() const
     return true;
 }
 
+bool Window::ShapeHolds(POINT point) const
+{
+    return !m_shape || m_shape->Contains(point);
+}
+
 const Window* Window::DeepestAt(POINT point) const
 {
     for (const Window* child : m_children) {
         const RECT& rect = child->m_rect;
-        if ((child->m_style & WS_VISIBLE) && child->IsEnabled() && PtInRect(&rect, point)) {
+        const POINT inChild{point.x - rect.left, point.y - rect.top};
+        if ((child->m_style & WS_VISIBLE) && child->IsEnabled() && PtInRect(&rect, point) && child->ShapeHolds(inChild)) {
             // Windows inside the child show only in its client area.
             const RECT& client = child->m_clientArea;
-            const POINT inChild{point.x - rect.left, point.y - rect.top};
             const Window* const inside = PtInRect(&client, inChild)
                 ? child->DeepestAt(POINT{inChild.x - client.left, inChild.y - client.top})
                 : nullptr;

@@ -4,13 +4,16 @@
 // called only once the lock is released. Top-level windows are the children of the desktop, the
 // one window without a parent or a thread.
 
+#include "platform/gdi/PixelRegion.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/win/NoCaseLess.h"
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class MessageQueue;
@@ -85,8 +88,14 @@ public:
     void SetRedraw(bool on) { m_redrawOff = !on; }
     bool IsRedrawOff() const { return m_redrawOff; }
     bool IsDrawn() const;
+    // The window's region (SetWindowRgn), in window coordinates: where it shows and takes the mouse.
+    const std::optional<PixelRegion>& Shape() const { return m_shape; }
+    void SetShape(std::optional<PixelRegion> shape) { m_shape = std::move(shape); }
+    // Whether the point, in window coordinates, lies in the window's region; always without one.
+    bool ShapeHolds(POINT point) const;
     // The deepest window inside this one, visible and enabled, under the point (in this window's
-    // client coordinates); the topmost where windows overlap.
+    // client coordinates); the topmost where windows overlap. A window passes on what lies outside
+    // its region to those below.
     const Window* DeepestAt(POINT point) const;
     bool IsEnabled() const;
 
@@ -115,6 +124,7 @@ private:
     RECT m_rect;
     RECT m_clientArea;
     bool m_redrawOff = false;
+    std::optional<PixelRegion> m_shape;
     std::map<std::wstring, HANDLE, NoCaseLess> m_properties;
     bool m_destroying = false;
 };

@@ -42,6 +42,14 @@ PixelRegion VisibleRegion(const Window& window, DWORD flags)
         if (HasStyle(*level, WS_CLIPSIBLINGS) || (level == &window && (flags & DCX_CLIPSIBLINGS)))
             LeaveOutSiblingsAbove(*level, region);
     }
+    for (const Window* level = &window; level; level = level->IsTopLevel() ? nullptr : level->Parent()) {
+        if (const auto& shape = level->Shape()) {
+            PixelRegion onScreen = *shape;
+            const POINT origin = level->WindowOrigin();
+            onScreen.Offset(origin.x, origin.y);
+            region.Intersect(onScreen);
+        }
+    }
     if (HasStyle(window, WS_CLIPCHILDREN) || (flags & DCX_CLIPCHILDREN)) {
         const POINT origin = window.ClientOrigin();
         for (const Window* child : window.Children()) {

@@ -22,6 +22,7 @@ std::optional<PixelImage> RenderWindow(HWND window)
 
     HWND root = nullptr;
     RECT area;
+    std::optional<PixelRegion> shape;
     {
         const auto guard = WindowTable::Lock();
         const Window* const found = WindowTable::Find(guard, window);
@@ -32,6 +33,8 @@ std::optional<PixelImage> RenderWindow(HWND window)
         const Window& topLevel = found->Root();
         root = topLevel.Handle();
         area = found->ScreenRect();
+        if (found->IsTopLevel())
+            shape = found->Shape();
         const POINT origin = topLevel.WindowOrigin();
         OffsetRect(&area, -origin.x, -origin.y);
     }
@@ -40,7 +43,19 @@ std::optional<PixelImage> RenderWindow(HWND window)
         SetLastError(ERROR_NOT_SUPPORTED);
         return std::nullopt;
     }
-    return surface->Copy(area);
+    PixelImage image = surface->Copy(area);
+    if (shape) {
+        // Outside its region a top-level window shows what lies below it.
+        PixelRegion outside(RECT{0, 0, image.Width(), image.Height()});
+        outside.Subtract(*shape);
+        for (const RECT& part : outside.Rects()) {
+            for (int y = part.top; y < part.bottom; ++y) {
+                for (int x = part.left; x < part.right; ++x)
+                    image.At(x, y) = 0;
+            }
+        }
+    }
+    return image;
 }
 
 BOOL PrintWindow(HWND window, HDC dc, UINT flags)

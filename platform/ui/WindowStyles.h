@@ -20,3 +20,5 @@ inline constexpr DWORD WS_THICKFRAME = 0x00040000;
 inline constexpr DWORD WS_EX_TOOLWINDOW = 0x00000080;
 inline constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
 inline constexpr DWORD WS_EX_STATICEDGE = 0x00020000;
+// The window's contexts draw right to left (the layout of right-to-left languages).
+inline constexpr DWORD WS_EX_LAYOUTRTL = 0x00400000;

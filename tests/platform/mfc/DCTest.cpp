@@ -2,6 +2,8 @@
 
 #include "platform/gdi/Blits.h"
 #include "platform/gdi/DcAttributes.h"
+#include "platform/gdi/Mapping.h"
+#include "platform/gdi/Region.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/StockObjects.h"
 #include "platform/mfc/Wnd.h"
@@ -147,4 +149,79 @@ TEST(DC, WindowContextsDrawIntoTheWindowForTheirLife)
     EXPECT_EQ(drawn.At(1, 1), PixelOf(kDarkSide)) << "the client area's corner";
     EXPECT_EQ(drawn.At(2, 2), PixelOf(kLightSide));
     window.DestroyWindow();
+}
+
+TEST(DC, TheMappingIsSetOnBothContextsAndConversionsAskTheAttributeContext)
+{
+    MemoryCanvas drawing(4, 4);
+    MemoryCanvas attributes(4, 4);
+    CDC dc;
+    dc.m_hDC = drawing.Dc();
+    dc.m_hAttribDC = attributes.Dc();
+    EXPECT_EQ(dc.SetMapMode(MM_ANISOTROPIC), MM_TEXT);
+    dc.SetWindowExt(600, 600);
+    dc.SetViewportExt(96, -96);
+    EXPECT_EQ(dc.SetViewportOrg(5, 200), (POINT{}));
+    EXPECT_EQ(dc.OffsetViewportOrg(5, 0), (POINT{5, 200}));
+    EXPECT_EQ(dc.GetViewportOrg(), (POINT{10, 200}));
+    EXPECT_EQ(dc.GetWindowExt(), (SIZE{600, 600}));
+    SIZE drawingExtent{};
+    GetViewportExtEx(drawing.Dc(), &drawingExtent);
+    EXPECT_EQ(drawingExtent, (SIZE{96, -96})) << "the drawing context follows";
+    RECT rect{0, 0, 600, 300};
+    dc.LPtoDP(&rect);
+    EXPECT_EQ(rect, (RECT{10, 152, 106, 200})) << "ordered, y upward";
+    dc.DPtoLP(&rect);
+    EXPECT_EQ(rect, (RECT{0, 0, 600, 300}));
+    SetViewportOrgEx(attributes.Dc(), 0, 0, nullptr);
+    POINT point{600, 0};
+    dc.LPtoDP(&point);
+    EXPECT_EQ(point, (POINT{96, 0})) << "the attribute context answers";
+    EXPECT_EQ(dc.SetLayout(LAYOUT_RTL), 0u);
+    EXPECT_EQ(GetLayout(drawing.Dc()), LAYOUT_RTL);
+    dc.m_hDC = nullptr;
+    dc.m_hAttribDC = nullptr;
+}
+
+TEST(DC, ClipsAndRegionsGoToTheDrawingContext)
+{
+    MemoryCanvas canvas(8, 2);
+    CDC dc;
+    dc.Attach(canvas.Dc());
+    CRgn region;
+    ASSERT_TRUE(region.CreateRectRgn(0, 0, 6, 2));
+    EXPECT_EQ(dc.SelectClipRgn(&region), SIMPLEREGION);
+    const RECT excluded{1, 0, 2, 2};
+    EXPECT_EQ(dc.ExcludeClipRect(&excluded), COMPLEXREGION);
+    EXPECT_EQ(dc.IntersectClipRect(0, 0, 5, 1), COMPLEXREGION);
+    CBrush brush(RGB(9, 9, 9));
+    ASSERT_TRUE(dc.FillRgn(&region, &brush));
+    EXPECT_EQ(canvas.Rows({{'#', RGB(9, 9, 9)}}), (std::vector<std::string>{"#.###...", "........"}));
+    EXPECT_EQ(dc.SelectClipRgn(nullptr), SIMPLEREGION);
+    ASSERT_TRUE(dc.FrameRgn(&region, &brush, 1, 1));
+    EXPECT_EQ(canvas.Rows({{'#', RGB(9, 9, 9)}}), (std::vector<std::string>{"######..", "######.."}));
+    dc.Detach();
+}
+
+TEST(DC, ACopiedRegionMovesAlone)
+{
+    CRgn original;
+    ASSERT_TRUE(original.CreateRoundRectRgn(20, 10, 60, 40, 12, 10));
+    CRgn triangle;
+    const POINT corners[] = {{60, 20}, {70, 25}, {60, 30}};
+    ASSERT_TRUE(triangle.CreatePolygonRgn(corners, 3, ALTERNATE));
+    ASSERT_EQ(original.CombineRgn(&original, &triangle, RGN_OR), COMPLEXREGION);
+    CRgn moved;
+    ASSERT_TRUE(moved.CreateRectRgn(0, 0, 0, 0));
+    ASSERT_EQ(moved.CopyRgn(&original), COMPLEXREGION);
+    moved.OffsetRgn(-20, -10);
+    RECT box{};
+    original.GetRgnBox(&box);
+    EXPECT_EQ(box, (RECT{20, 10, 69, 40})) << "the triangle's tip holds no pixel centre";
+    moved.GetRgnBox(&box);
+    EXPECT_EQ(box, (RECT{0, 0, 49, 30}));
+    EXPECT_TRUE(moved.PtInRegion(41, 15));
+    EXPECT_TRUE(original.PtInRegion(61, 25));
+    EXPECT_FALSE(moved.PtInRegion(61, 25));
+    EXPECT_NE(CRgn::FromHandle(moved), nullptr);
 }

@@ -26,6 +26,26 @@ inline void PrintTo(const RECT& rect, std::ostream* out)
     *out << "{" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << "}";
 }
 
+inline bool operator==(const POINT& left, const POINT& right)
+{
+    return left.x == right.x && left.y == right.y;
+}
+
+inline void PrintTo(const POINT& point, std::ostream* out)
+{
+    *out << "(" << point.x << ", " << point.y << ")";
+}
+
+inline bool operator==(const SIZE& left, const SIZE& right)
+{
+    return left.cx == right.cx && left.cy == right.cy;
+}
+
+inline void PrintTo(const SIZE& size, std::ostream* out)
+{
+    *out << size.cx << " x " << size.cy;
+}
+
 // A window of the scripted class: it logs every message it gets and answers those its handler
 // takes; DefWindowProc answers the rest. The object must outlive its window.
 class ScriptedWindow {

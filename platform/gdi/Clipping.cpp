@@ -1,0 +1,62 @@
+#include "platform/gdi/Clipping.h"
+
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Region.h"
+#include "platform/win/ErrorCodes.h"
+
+#include <utility>
+
+namespace {
+
+int CombineClip(DeviceContext& context, const PixelRegion& device, int mode)
+{
+    PixelRegion current = context.DeviceClip();
+    auto combined = CombinedRegion(current, device, mode);
+    if (!combined) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return ERROR;
+    }
+    context.SetClip(std::move(*combined));
+    return RegionKind(context.DeviceClip());
+}
+
+int CombineClipRect(HDC dc, int left, int top, int right, int bottom, int mode)
+{
+    const auto context = DeviceContext::Of(dc);
+    if (!context)
+        return ERROR;
+    const RECT page = context->ToPage(RECT{left, top, right, bottom});
+    return CombineClip(*context, context->ToDevice(PixelRegion(page)), mode);
+}
+
+}  // namespace
+
+int SelectClipRgn(HDC dc, HRGN region)
+{
+    return ExtSelectClipRgn(dc, region, RGN_COPY);
+}
+
+int ExtSelectClipRgn(HDC dc, HRGN region, int mode)
+{
+    const auto context = DeviceContext::Of(dc);
+    if (!context)
+        return ERROR;
+    if (!region && mode == RGN_COPY) {
+        context->SetClip(std::nullopt);
+        return RegionKind(context->DeviceClip());
+    }
+    const auto found = Region::Of(region);
+    if (!found)
+        return ERROR;
+    return CombineClip(*context, context->ToDevice(found->Pixels()), mode);
+}
+
+int IntersectClipRect(HDC dc, int left, int top, int right, int bottom)
+{
+    return CombineClipRect(dc, left, top, right, bottom, RGN_AND);
+}
+
+int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom)
+{
+    return CombineClipRect(dc, left, top, right, bottom, RGN_DIFF);
+}

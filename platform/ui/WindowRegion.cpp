@@ -1,0 +1,48 @@
+#include "platform/ui/WindowRegion.h"
+
+#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/Region.h"
+#include "platform/ui/Redraw.h"
+#include "platform/ui/WindowTable.h"
+#include "platform/win/ErrorCodes.h"
+
+#include <optional>
+#include <utility>
+
+int SetWindowRgn(HWND window, HRGN region, BOOL redraw)
+{
+    std::optional<PixelRegion> shape;
+    if (region) {
+        const auto found = Region::Of(region);
+        if (!found)
+            return 0;
+        shape = found->Pixels();
+    }
+    {
+        const auto guard = WindowTable::Lock();
+        Window* const found = WindowTable::Find(guard, window);
+        if (!found) {
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+            return 0;
+        }
+        found->SetShape(std::move(shape));
+    }
+    if (region)
+        GdiHandleTable::Close(region);
+    if (redraw)
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    return 1;
+}
+
+int GetWindowRgn(HWND window, HRGN region)
+{
+    const auto target = Region::Of(region);
+    if (!target)
+        return ERROR;
+    const auto shape = WindowTable::WithWindow(
+        window, std::optional<PixelRegion>(), [](const Window& found) { return found.Shape(); });
+    if (!shape)
+        return ERROR;
+    target->Pixels() = *shape;
+    return RegionKind(*shape);
+}

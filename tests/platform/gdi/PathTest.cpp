@@ -1,0 +1,91 @@
+#include "platform/gdi/Brush.h"
+#include "platform/gdi/DcAttributes.h"
+#include "platform/gdi/Drawing.h"
+#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/Paths.h"
+#include "platform/gdi/Region.h"
+#include "tests/platform/gdi/MemoryCanvas.h"
+#include "tests/platform/ui/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace {
+
+bool SameRegion(HRGN first, HRGN second)
+{
+    const HRGN difference = CreateRectRgn(0, 0, 0, 0);
+    const int kind = CombineRgn(difference, first, second, RGN_XOR);
+    DeleteObject(difference);
+    return kind == NULLREGION;
+}
+
+}  // namespace
+
+TEST(Path, TheRegionOfARecordedFigureIsThatOfItsPolygon)
+{
+    const std::vector<POINT> triangle{{3, 2}, {25, 9}, {8, 20}};
+    struct PathRecordingCase {
+        const char* name;
+        std::function<void(HDC)> record;
+    };
+    const PathRecordingCase cases[] = {
+        {"lines",
+            [&](HDC dc) {
+                MoveToEx(dc, triangle[0].x, triangle[0].y, nullptr);
+                LineTo(dc, triangle[1].x, triangle[1].y);
+                LineTo(dc, triangle[2].x, triangle[2].y);
+                CloseFigure(dc);
+            }},
+        {"a polyline, left open", [&](HDC dc) { Polyline(dc, triangle.data(), 3); }},
+        {"a polygon", [&](HDC dc) { Polygon(dc, triangle.data(), 3); }},
+    };
+    const HRGN expected = CreatePolygonRgn(triangle.data(), 3, ALTERNATE);
+    for (const PathRecordingCase& recording : cases) {
+        SCOPED_TRACE(recording.name);
+        MemoryCanvas canvas(30, 24);
+        ASSERT_TRUE(BeginPath(canvas.Dc()));
+        recording.record(canvas.Dc());
+        ASSERT_TRUE(EndPath(canvas.Dc()));
+        EXPECT_TRUE(std::ranges::all_of(canvas.Pixels(), [](std::uint32_t pixel) { return pixel == 0; }))
+            << "nothing drawn";
+        const HRGN region = PathToRegion(canvas.Dc());
+        ASSERT_NE(region, nullptr);
+        EXPECT_TRUE(SameRegion(region, expected));
+        EXPECT_EQ(PathToRegion(canvas.Dc()), nullptr) << "used up";
+        DeleteObject(region);
+    }
+    DeleteObject(expected);
+}
+
+TEST(Path, FiguresCountTogetherUnderTheFillMode)
+{
+    MemoryCanvas canvas(20, 20);
+    const POINT outer[] = {{0, 0}, {16, 0}, {16, 16}, {0, 16}};
+    const POINT inner[] = {{4, 4}, {12, 4}, {12, 12}, {4, 12}};
+    for (const int mode : {ALTERNATE, WINDING}) {
+        SetPolyFillMode(canvas.Dc(), mode);
+        BeginPath(canvas.Dc());
+        Polygon(canvas.Dc(), outer, 4);
+        Polygon(canvas.Dc(), inner, 4);
+        EndPath(canvas.Dc());
+        const HRGN region = PathToRegion(canvas.Dc());
+        EXPECT_EQ(PtInRegion(region, 8, 8), mode == WINDING) << mode;
+        EXPECT_TRUE(PtInRegion(region, 2, 2));
+        DeleteObject(region);
+    }
+}
+
+TEST(Path, WithoutAnEndedPathThereIsNoRegion)
+{
+    MemoryCanvas canvas(4, 4);
+    EXPECT_FALSE(EndPath(canvas.Dc()));
+    EXPECT_EQ(PathToRegion(canvas.Dc()), nullptr);
+    BeginPath(canvas.Dc());
+    EXPECT_EQ(PathToRegion(canvas.Dc()), nullptr) << "still open";
+    EXPECT_FALSE(BeginPath(nullptr));
+}
