@@ -1,26 +1,16 @@
 #include "platform/gdi/DcMapping.h"
 
+#include "platform/gdi/RoundedQuotient.h"
+
 #include <algorithm>
 #include <cstdint>
 
 namespace {
 
-// numerator / denominator rounded half up, whatever their signs.
-LONG RoundedMappingQuotient(std::int64_t numerator, std::int64_t denominator)
-{
-    if (denominator < 0) {
-        numerator = -numerator;
-        denominator = -denominator;
-    }
-    const std::int64_t twice = 2 * denominator;
-    const std::int64_t shifted = 2 * numerator + denominator;
-    return static_cast<LONG>(shifted >= 0 ? shifted / twice : -((-shifted + twice - 1) / twice));
-}
-
 LONG MapCoordinate(LONG value, LONG fromOrigin, LONG fromExtent, LONG toOrigin, LONG toExtent)
 {
     return toOrigin
-           + RoundedMappingQuotient(static_cast<std::int64_t>(value - fromOrigin) * toExtent, fromExtent);
+           + static_cast<LONG>(RoundedQuotient(static_cast<std::int64_t>(value - fromOrigin) * toExtent, fromExtent));
 }
 
 RECT OrderedMappedRect(POINT first, POINT second)

@@ -1,6 +1,7 @@
 #include "platform/gdi/PixelShapes.h"
 
 #include "platform/gdi/DcState.h"
+#include "platform/gdi/RoundedQuotient.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,14 +10,6 @@
 #include <numbers>
 
 namespace {
-
-// numerator / denominator rounded half up, for a positive denominator.
-int RoundedQuotient(std::int64_t numerator, std::int64_t denominator)
-{
-    const std::int64_t twice = 2 * denominator;
-    const std::int64_t shifted = 2 * numerator + denominator;
-    return static_cast<int>(shifted >= 0 ? shifted / twice : -((-shifted + twice - 1) / twice));
-}
 
 struct EdgeCrossing {
     double x;
@@ -64,7 +57,8 @@ std::vector<POINT> LinePixels(POINT from, POINT to)
     std::vector<POINT> pixels;
     pixels.reserve(static_cast<std::size_t>(steps));
     for (std::int64_t step = 0; step < steps; ++step)
-        pixels.push_back(POINT{from.x + RoundedQuotient(step * dx, steps), from.y + RoundedQuotient(step * dy, steps)});
+        pixels.push_back(POINT{from.x + static_cast<LONG>(RoundedQuotient(step * dx, steps)),
+                               from.y + static_cast<LONG>(RoundedQuotient(step * dy, steps))});
     return pixels;
 }
 
