@@ -10,6 +10,7 @@
 #include "model/collections/ObjsChangeActivities.h"
 #include "model/collections/ObjsChangesDays.h"
 #include "model/collections/ObjsEquipment.h"
+#include "model/collections/ObjsLessons.h"
 #include "model/collections/ObjsPropertyInfos.h"
 #include "model/collections/ObjsRooms.h"
 #include "model/institution/LangVocabularies.h"
@@ -76,6 +77,7 @@ void CObjSchool::CreateCollections()
     m_cells = std::make_unique<CObjsCells>(this);
     m_equipment = std::make_unique<CObjsEquipment>(this);
     m_rooms = std::make_unique<CObjsRooms>(this);
+    m_periods = std::make_unique<CObjsLessons>(this);
 
     *m_kindMap.Lookup(kKindActivity) = m_activities.get();
     *m_kindMap.Lookup(kKindSet) = &m_activities->m_sets;
@@ -85,6 +87,9 @@ void CObjSchool::CreateCollections()
     *m_kindMap.Lookup(kKindCell) = m_cells.get();
     *m_kindMap.Lookup(kKindEquipment) = m_equipment.get();
     *m_kindMap.Lookup(kKindRoom) = m_rooms.get();
+    *m_kindMap.Lookup(kKindPeriod) = m_periods.get();
+    *m_kindMap.Lookup(kKindPeriodList) = &m_periods->m_lists;
+    *m_kindMap.Lookup(kKindTimeScale) = &m_periods->m_timeScales;
 }
 
 void CObjSchool::DeleteCollections()
@@ -101,6 +106,7 @@ void CObjSchool::DeleteCollections()
     m_cells.reset();
     m_rooms.reset();
     m_equipment.reset();
+    m_periods.reset();
 }
 
 template <class Visit>
@@ -229,6 +235,11 @@ bool CObjSchool::IsCurrentMode() const
 bool CObjSchool::IsTransport() const
 {
     return m_type == g_programLanguage.GetOrientations().GetTransport();
+}
+
+bool CObjSchool::CountsInPeriods() const
+{
+    return m_periods == nullptr || m_periods->m_timeScales.m_list.IsEmpty() || m_periods->HasNonBreakPeriods();
 }
 
 // Until the calendar, the groups, subjects, rooms and teachers come, the institution answers as one

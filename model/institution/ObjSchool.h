@@ -23,6 +23,7 @@ class CObjsCells;
 class CObjsChangeActivities;
 class CObjsChangesDays;
 class CObjsEquipment;
+class CObjsLessons;
 class CObjsObjsLists;
 class CObjsPropertyInfos;
 class CObjsRooms;
@@ -76,8 +77,8 @@ public:
     CDataTree* GetSetTypeChoices() override { return &m_setTypeChoices; }
     bool IsCurrentMode() const override;
     bool IsTransport() const override;
-    // Until the planned calendar comes, as an institution without periods or weeks answers.
-    bool CountsInPeriods() const override { return true; }
+    // Unless a time scale exists and every live period is a break.
+    bool CountsInPeriods() const override;
     void CollectDays(CDataObjs& out, const CDataObjs& calendar, const CDataObj& term) const override;
     int GetGroupCountMode(CObj& group, int memberKind) const override;
     bool IsDroppingDeleted() const override { return false; }
@@ -132,6 +133,7 @@ private:
     std::unique_ptr<CObjsCells> m_cells;
     std::unique_ptr<CObjsEquipment> m_equipment;
     std::unique_ptr<CObjsRooms> m_rooms;
+    std::unique_ptr<CObjsLessons> m_periods;
     CDataArrayMapped<int, CObjs*> m_kindMap;
 
     CDataObjStrs m_departmentFilter;
