@@ -4,6 +4,7 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/collections/ObjsSchemaRows.h"
+#include "model/dates/WeekdayChoices.h"
 
 namespace {
 
@@ -27,4 +28,5 @@ CObjsDayLessons::CObjsDayLessons(CObjInstitution* school) : CObjs(school, kKindP
     CObjPropertyInfo& name = *m_infos.Find(kPropName);
     name.m_bExcluded = true;
     name.m_bReadOnly = true;
+    m_infos.Find(kPropSelectionWeekdays)->m_pChoices = &g_WeekdayChoices;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/color/ColorServices.h"
 #include "foundation/container/DataContainerFile.h"
+#include "foundation/data/DataStringID.h"
 #include "foundation/data/DataTree.h"
 #include "foundation/data/DataTreeItem.h"
 #include "foundation/data/ObjKinds.h"
@@ -11,13 +12,18 @@
 #include "model/ObjLesson.h"
 #include "model/ObjObjectLessons.h"
 #include "model/ObjPropertyInfo.h"
+#include "model/SchedTime.h"
 #include "model/collections/ObjsSchemaRows.h"
+#include "model/dates/TimeOfDayText.h"
+#include "model/dates/WeekdayChoices.h"
 
 #include <memory>
 
 namespace {
 
 constexpr int kBreakColorSlot = 9;
+constexpr int kTimeRangeValueColumn = 1;
+constexpr BYTE kTimeEditWithSpin = 13;
 constexpr COLORREF kMovedTimeColor = 0x0000FF;  // red
 
 constexpr CObjsSchemaRow kPeriodRows[] = {
@@ -91,8 +97,16 @@ CObjsLessons::CObjsLessons(CObjInstitution* school)
     length.m_bEnabled = false;
     length.m_bReadOnly = true;
     m_infos.Find(kPropPeriodOnline)->m_bEnabled = false;
+    m_infos.Find(kPropSelectionWeekdays)->m_pChoices = &g_WeekdayChoices;
     for (const int propId : kUnlistedPeriodRows)
         m_infos.Find(propId)->m_bExcluded = true;
+
+    m_timeRangeTree.AddColumn(0, CDataStringID(5244).GetText(), 0, 50);
+    m_timeRangeTree.AddColumn(0, CDataStringID(3891).GetText(), 0, 50);
+    for (const int caption : {3355, 3356}) {
+        CDataTreeNode* row = m_timeRangeTree.InsertItem(CDataStringID(caption), nullptr, TVI_LAST, nullptr, false);
+        row->GetItem().SetCellEditKind(true, kTimeEditWithSpin, kTimeRangeValueColumn);
+    }
 
     // A change of a period list refreshes the hierarchy; one of a time scale both trees above it.
     m_lists.m_trees.Add(&m_tree);
@@ -189,12 +203,33 @@ void CObjsLessons::UpdateItem(CDataTree* tree, CDataTreeNode* node)
     }
 }
 
+void CObjsLessons::OnItemHidden(CDataTree* tree, CDataTreeNode* node, bool hidden)
+{
+    CObjs::OnItemHidden(tree, node, hidden);
+    const CObj* obj = node->GetItem().GetObject();
+    if (hidden && tree == &m_tree && obj != nullptr && (obj->m_kind == kKindTimeScale || obj->m_kind == kKindPeriodList))
+        tree->SetExpanded(node, false);
+}
+
 bool CObjsLessons::OnBeforeSort(CDataTree* tree, int column, CDataTreeCompare compare, bool* ascending, bool quiet,
                                 const RECT* questionRect)
 {
     if (ascending != nullptr)
         *ascending = true;
     return CObjs::OnBeforeSort(tree, column, compare, ascending, quiet, questionRect);
+}
+
+bool CObjsLessons::GetChoicesText(CCtrlTree* control, CDataTree* tree, const CCtrlTreeChoices& choices, int maxCount,
+                                  CString& text)
+{
+    if (tree != &m_timeRangeTree)
+        return CObjs::GetChoicesText(control, tree, choices, maxCount, text);
+    const CDataTreeNode* startRow = m_timeRangeTree.GetRoot()->GetFirstChild();
+    const CDataTreeNode* endRow = startRow->GetNext();
+    const CSchedTime range(CDataObj(), ParseTimeOfDay(startRow->GetItem().GetCellText(kTimeRangeValueColumn)),
+                           ParseTimeOfDay(endRow->GetItem().GetCellText(kTimeRangeValueColumn)));
+    text = range.Format();
+    return true;
 }
 
 bool CObjsLessons::HasNonBreakPeriods() const

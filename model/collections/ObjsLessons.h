@@ -29,15 +29,23 @@ public:
     // a period's row shows a break in the theme's break colour, and a start or end that the document
     // moved in red.
     void UpdateItem(CDataTree* tree, CDataTreeNode* node) override;
+    // A time scale's or a period list's row of the hierarchy that is hidden is collapsed too.
+    void OnItemHidden(CDataTree* tree, CDataTreeNode* node, bool hidden) override;
     // The hierarchy sorts ascending whatever the header asks.
     bool OnBeforeSort(CDataTree* tree, int column, CDataTreeCompare compare, bool* ascending, bool quiet,
                       const RECT* questionRect) override;
+
+    // For the time range tree, the range of its two times; otherwise the collection's own text.
+    bool GetChoicesText(CCtrlTree* control, CDataTree* tree, const CCtrlTreeChoices& choices, int maxCount,
+                        CString& text) override;
 
     // Some period whose own deleted mark is clear is no break.
     bool HasNonBreakPeriods() const;
 
     CObjsDayLessons m_lists;
     CObjsObjectLessons m_timeScales;
+    // A start and an end time entered in the "Value" cells of its two rows.
+    CDataTree m_timeRangeTree{this, 0};
 
 private:
     // The children of the element at the level below the time scale and the list, each given as far

@@ -1,4 +1,5 @@
 #include "foundation/color/ColorServices.h"
+#include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/DataTree.h"
 #include "foundation/data/DataTreeItem.h"
 #include "foundation/data/ObjKinds.h"
@@ -254,6 +255,54 @@ TEST_F(PeriodObjects, SpreadsMinutesOverTheLiveLengths)
     EXPECT_EQ(spread.m_count, 3);  // 1 of the hour, 2 of the 45 minutes
     EXPECT_EQ(spread.m_countFraction, 720);  // half an hour
     EXPECT_EQ(spread.m_minutes, 0);
+}
+
+TEST_F(PeriodObjects, TimeRangeTreeGivesTheRangeOfItsTwoTimes)
+{
+    CDataTree& tree = m_periods.m_timeRangeTree;
+    ASSERT_EQ(tree.GetColumnCount(), 2);
+    CDataTreeNode* start = tree.GetRoot()->GetFirstChild();
+    ASSERT_NE(start, nullptr);
+    CDataTreeNode* end = start->GetNext();
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(start->GetItem().GetCellText(0), L"Start Time");
+    EXPECT_EQ(end->GetItem().GetCellText(0), L"End Time");
+    const struct {
+        const wchar_t* start;
+        const wchar_t* end;
+        const wchar_t* text;
+    } cases[] = {{L"8:30", L"915", L"8:30-9:15"}, {L"8", L"", L""}, {L"", L"9:00", L""}};
+    const CCtrlTreeChoices choices;
+    for (const auto& c : cases) {
+        start->GetItem().SetCellText(1, CString(c.start));
+        end->GetItem().SetCellText(1, CString(c.end));
+        CString text = L"before";
+        EXPECT_TRUE(m_periods.GetChoicesText(nullptr, &tree, choices, -1, text));
+        EXPECT_EQ(text, c.text) << c.start << c.end;
+    }
+}
+
+TEST_F(PeriodObjects, HierarchySortsAscendingWhateverIsAsked)
+{
+    bool ascending = false;
+    m_periods.OnBeforeSort(&m_periods.m_tree, 0, nullptr, &ascending, true, nullptr);
+    EXPECT_TRUE(ascending);
+}
+
+TEST_F(PeriodObjects, HiddenBranchesCollapse)
+{
+    CObjObjectLessons& scale = TimeScale(L"B1");
+    CObjDayLessons& list = List(scale, L"M1");
+    CObjLesson& period = Period(list, L"P1", 480, 540);
+    m_periods.RefreshTree(&m_periods.m_tree);
+    for (CObj* obj : {static_cast<CObj*>(&scale), static_cast<CObj*>(&list)}) {
+        CDataTreeNode* node = obj->FindTreeNode(&m_periods.m_tree);
+        ASSERT_NE(node, nullptr);
+        EXPECT_TRUE(node->IsExpanded());
+        m_periods.m_tree.SetHidden(node, true);
+        EXPECT_FALSE(node->IsExpanded());
+    }
+    EXPECT_NE(period.FindTreeNode(&m_periods.m_tree), nullptr);
 }
 
 }  // namespace
