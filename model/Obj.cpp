@@ -18,6 +18,8 @@
 #include "model/ObjDay.h"
 #include "model/ObjDayLessons.h"
 #include "model/ObjEquipment.h"
+#include "model/ObjGroup.h"
+#include "model/ObjHoliday.h"
 #include "model/ObjLesson.h"
 #include "model/ObjMonth.h"
 #include "model/ObjObjectLessons.h"
@@ -26,6 +28,8 @@
 #include "model/ObjRoom.h"
 #include "model/ObjSemester.h"
 #include "model/ObjSet.h"
+#include "model/ObjStudent.h"
+#include "model/ObjTeacher.h"
 #include "model/ObjWeek.h"
 #include "model/Objs.h"
 #include "model/dates/TimeOfDayText.h"
@@ -300,10 +304,16 @@ CObj::CObj(int kind) : m_kind(kind), m_selfRef(this)
 std::unique_ptr<CObj> CObj::CreateObj(int kind)
 {
     switch (kind) {
+    case 0:
+        return std::make_unique<CObjTeacher>();
+    case 1:
+        return std::make_unique<CObjGroup>();
     case 2:
         return std::make_unique<CObjRoom>();
     case 3:
         return std::make_unique<CObjEquipment>();
+    case 4:
+        return std::make_unique<CObjStudent>();
     case 6:
         return std::make_unique<CObjActivity>(CDataObj());
     case 7:
@@ -331,6 +341,8 @@ std::unique_ptr<CObj> CObj::CreateObj(int kind)
         return std::make_unique<CObjMonth>();
     case 24:
         return std::make_unique<CObjYear>();
+    case 25:
+        return std::make_unique<CObjHoliday>();
     case 30:
         return std::make_unique<CObjCell>();
     default:

@@ -60,6 +60,14 @@ bool CObjDay::IsDated() const
     return IsValidDate(m_date);
 }
 
+void CObjDay::SetDatedDayDate(const COleDateTime& date)
+{
+    m_date = date;
+    m_order = DaysBetween(date, FirstDayOfOrder());
+    m_strShortName = FormatDate(date, true, true, true, nullptr);
+    m_strName = FormatDate(date, false, true, true, nullptr);
+}
+
 CString CObjDay::GetName()
 {
     if (IsDated())
@@ -150,10 +158,7 @@ void CObjPlannedDay::ReadXml(CDataXml::xml_node element)
                   m_strId);
         return;
     }
-    m_date = date;
-    m_order = DaysBetween(date, FirstDayOfOrder());
-    m_strShortName = FormatDate(date, true, true, true, nullptr);
-    m_strName = FormatDate(date, false, true, true, nullptr);
+    SetDatedDayDate(date);
 }
 
 void CObjPlannedDay::WriteXml(CDataXml::xml_node element)

@@ -29,6 +29,9 @@ public:
     static CObjDay* FromRef(const CDataObj& ref);
 
     bool IsDated() const;
+    // The day becomes dated: it is named after the date in words and in numbers, and numbered by the
+    // days from 1 January 1900, so that dated days sort by date.
+    void SetDatedDayDate(const COleDateTime& date);
 
     // The identifier: the date as "20240105" for a dated day, the order number as "00003" for a
     // generic one.

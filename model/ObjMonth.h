@@ -1,6 +1,7 @@
 #pragma once
 // Months and years: date ranges that the institution makes when they are asked for and never stores.
-// Their collections set the dates, the first at 00:00:00 and the last at 23:59:59.
+// Their collections set the dates, the first at 00:00:00 and the last at 23:59:00, a minute before
+// the next month or year.
 
 #include "foundation/data/DataObj.h"
 #include "foundation/xml/DataXml.h"

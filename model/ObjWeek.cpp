@@ -45,21 +45,10 @@ void* CObjPlannedWeek::GetMemberPtr(int propId)
 
 void CObjPlannedWeek::OnPropertyChanged(int propId)
 {
-    switch (propId) {
-    case kPropDeleted:
-        // A copy of the list, which the days' own changes cannot reach.
-        if (IsDeleted())
-            CDataObjs(*GetChildren()).SetPropertyAll(CObjProperty(kPropDeleted, CObjPropertyValue(true)));
-        break;
-    case kPropStartDate:
-        MoveToStartOfDay(m_startDate);
-        break;
-    case kPropEndDate:
-        MoveToEndOfDay(m_endDate);
-        break;
-    default:
-        break;
-    }
+    // A copy of the list, which the days' own changes cannot reach.
+    if (propId == kPropDeleted && IsDeleted())
+        CDataObjs(*GetChildren()).SetPropertyAll(CObjProperty(kPropDeleted, CObjPropertyValue(true)));
+    MoveRangeDate(propId, m_startDate, m_endDate);
     CObj::OnPropertyChanged(propId);
 }
 

@@ -391,8 +391,13 @@ void CObjs::RemoveAll()
     m_tree.ClearAll(true);
     for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;) {
         CObj* obj = m_list.GetNext(pos);
-        // The rows of other collections' trees must not outlive their objects.
+        // Neither the rows of other collections' trees nor the institution's indexes may outlive
+        // their objects.
         obj->RemoveFromTrees(false);
+        if (m_pSchool != nullptr) {
+            m_pSchool->RemoveObjectId(*obj);
+            m_pSchool->RemoveFromNameIndex(*obj);
+        }
         CObj::DeleteObj(obj);
     }
     m_list.RemoveAll();
@@ -676,13 +681,12 @@ void CObjs::BuildColumns(CDataTree* tree, bool clear, const CDataArrMap<int>* on
 {
     if (clear)
         tree->RemoveAllColumns();
-    CObjTreeDocument* document = GetCurrentTreeDocument();
     for (int i = 0; i < m_infos.GetCount(); ++i) {
         const CObjPropertyInfo& row = *m_infos.GetAt(i);
         const int propId = row.GetPropertyId();
         if (row.m_deleted || !row.m_bEnabled || propId == kPropColor || !row.HasColWidth(-1)
             || (onlyIds != nullptr && onlyIds->Find(propId) < 0)
-            || (document != nullptr && !document->IsKindUsed(row.m_nRefKind)))
+            || (m_pSchool != nullptr && !m_pSchool->IsKindUsed(row.m_nRefKind)))
             continue;
         const int ownColumn = tree->GetColumnCount();
         if (row.m_defaultWidth.IsSet()) {
@@ -839,6 +843,8 @@ void CObjs::RefreshTree(CDataTree* tree)
     owner->InitColumns(tree);
     ForEachNode(*tree, [&](CDataTreeNode* node) { owner->UpdateItem(tree, node); });
 }
+
+void CObjs::RefillExtraTrees() {}
 
 void CObjs::ResetTrees(bool trackObjects)
 {

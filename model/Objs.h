@@ -175,6 +175,9 @@ public:
     virtual void FillTreeWithRefs(CDataTree* tree, CDataObjs& refs);
     // The columns again, then every row from its object.
     virtual void RefreshTree(CDataTree* tree);
+    // The trees after the own one that show the collection's objects under those of other collections;
+    // none in the base.
+    virtual void RefillExtraTrees();
     // Empties every tree that shows the collection's objects, rows registered with them unless not
     // asked.
     virtual void ResetTrees(bool trackObjects);

@@ -6,6 +6,7 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/data/ObjTextFormat.h"
 #include "foundation/log/UtilLogs.h"
+#include "foundation/text/DataPhraseServices.h"
 #include "foundation/text/LeadingNumber.h"
 
 #include <algorithm>
@@ -13,13 +14,8 @@
 
 namespace {
 
-constexpr int kPhraseAssistant = 6537;
-constexpr int kPhraseObserver = 6538;
-
-int QuantityOrOne(short qty)
-{
-    return qty <= 0 ? 1 : qty;
-}
+constexpr UINT kPhraseAssistant = 6537;
+constexpr UINT kPhraseObserver = 6538;
 
 // The quantity after the colon of a stored reference. One past the 16 bits comes from a damaged or
 // hand-made file: it is kept at the nearest one that fits, never wrapped into another number, and logged.
@@ -41,15 +37,14 @@ short ReadFlags(const wchar_t* text)
 
 CString RoleWords(short flags)
 {
-    const CDataObjServices& services = GetDataObjServices();
     const bool assistant = (flags & OBJREF_ASSISTANT) != 0;
     const bool observer = (flags & OBJREF_OBSERVER) != 0;
     if (assistant && observer)
-        return L" (" + services.GetPhrase(kPhraseAssistant) + L"/" + services.GetPhrase(kPhraseObserver) + L")";
+        return L" (" + GetDataPhrase(kPhraseAssistant) + L"/" + GetDataPhrase(kPhraseObserver) + L")";
     if (assistant)
-        return L" (" + services.GetPhrase(kPhraseAssistant) + L")";
+        return L" (" + GetDataPhrase(kPhraseAssistant) + L")";
     if (observer)
-        return L" (" + services.GetPhrase(kPhraseObserver) + L")";
+        return L" (" + GetDataPhrase(kPhraseObserver) + L")";
     return CString();
 }
 
@@ -177,7 +172,7 @@ bool CDataObj::IsDayOfDate(const COleDateTime& date) const
 
 bool CDataObj::IsSame(const CDataObj& other) const
 {
-    return m_pObj == other.m_pObj && m_flags == other.m_flags && QuantityOrOne(m_qty) == QuantityOrOne(other.m_qty);
+    return m_pObj == other.m_pObj && m_flags == other.m_flags && GetQuantityOrOne() == other.GetQuantityOrOne();
 }
 
 bool CDataObj::Compare(const CDataObj& other) const

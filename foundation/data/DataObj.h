@@ -87,6 +87,9 @@ public:
     // imported, others are refused.
     static bool IsStorableId(const CString& id);
 
+    // A reference without a number of its own counts once.
+    int GetQuantityOrOne() const { return m_qty <= 0 ? 1 : m_qty; }
+
     CObj* m_pObj = nullptr;
     short m_qty = 0;
     short m_flags = 0;

@@ -1,8 +1,9 @@
 #pragma once
 // What references and their texts take from the layers above the foundation beyond the objects
-// themselves: the objects of the open institution by identifier, the phrases of the vocabulary, and
-// the property values of objects. Start-up installs them from the institution, the vocabulary and the
-// property layer before any reference text is read or made; tests install small ones of their own.
+// themselves: the objects of the open institution by identifier and the property values of objects.
+// Start-up installs them from the institution and the property layer before any reference text is read
+// or made; tests install small ones of their own. Phrases come through the phrase seam
+// (foundation/text/DataPhraseServices.h).
 
 #include "platform/mfc/String.h"
 
@@ -18,8 +19,6 @@ public:
     // an institution, for an unknown identifier, and, when kind is not -1, for an object that has no
     // collection or one of another kind.
     virtual CObj* FindObject(const CString& id, int kind) const = 0;
-    // The phrase in the current language.
-    virtual CString GetPhrase(int phraseId) const = 0;
     // The value type of a property id: the first id of the range the id falls in.
     virtual int GetPropertyValueType(int propId) const = 0;
     // The object's value of a property as the descriptor formats it.

@@ -7,6 +7,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/data/ObjTextFormat.h"
+#include "foundation/text/DataPhraseServices.h"
 
 #include <algorithm>
 #include <climits>
@@ -20,15 +21,10 @@ constexpr int kValueTypeInt = 117;
 constexpr int kFirstTextProperty = 230;
 constexpr int kLastTextProperty = 64000;
 
-constexpr int kPhraseAll = 5221;
-constexpr int kPhraseAny = 5356;
-constexpr int kPhraseOnly = 5565;
-constexpr int kPhraseAndMore = 6504;
-
-int QuantityOrOne(int qty)
-{
-    return qty <= 0 ? 1 : qty;
-}
+constexpr UINT kPhraseAll = 5221;
+constexpr UINT kPhraseAny = 5356;
+constexpr UINT kPhraseOnly = 5565;
+constexpr UINT kPhraseAndMore = 6504;
 
 short ClampQuantity(int qty)
 {
@@ -108,7 +104,7 @@ void CDataObjs::Add(const CDataObj& ref)
     }
     if (element->m_qty > 0 || ref.m_qty > 0) {
         const int present = element->m_qty == 0 ? 1 : element->m_qty;
-        element->m_qty = ClampQuantity(present + QuantityOrOne(ref.m_qty));
+        element->m_qty = ClampQuantity(present + ref.GetQuantityOrOne());
     }
     element->m_flags |= ref.m_flags;
 }
@@ -137,7 +133,7 @@ bool CDataObjs::RemoveCounted(const CDataObj& ref, bool mark)
         return false;
     CDataObj& element = *GetPtrAt(index);
     if (element.m_qty != 0 || ref.m_qty != 0) {
-        const int left = (element.m_qty == 0 ? 1 : element.m_qty) - QuantityOrOne(ref.m_qty);
+        const int left = (element.m_qty == 0 ? 1 : element.m_qty) - ref.GetQuantityOrOne();
         if (left > 0) {
             element.m_qty = static_cast<short>(left);
             return false;
@@ -190,7 +186,7 @@ int CDataObjs::TotalQuantity() const
 {
     int total = 0;
     for (int i = 0; i < GetCount(); ++i)
-        total += QuantityOrOne(GetPtrAt(i)->m_qty);
+        total += GetPtrAt(i)->GetQuantityOrOne();
     return total;
 }
 
@@ -565,7 +561,7 @@ void CDataObjs::FillTreeChoices(CCtrlTreeChoices& out, bool clear) const
     out.SetFlags(GetFlags());
     out.Reserve(GetCount());
     for (int i = 0; i < GetCount(); ++i)
-        out.Add(CCtrlTreeChoice(GetPtrAt(i)->m_pObj, QuantityOrOne(GetPtrAt(i)->m_qty)));
+        out.Add(CCtrlTreeChoice(GetPtrAt(i)->m_pObj, GetPtrAt(i)->GetQuantityOrOne()));
 }
 
 void CDataObjs::SetFromCountedList(const CCtrlTreeChoices& choices, int kind)
@@ -683,7 +679,7 @@ CString CDataObjs::Format(const CObjTextFormat& format) const
             if (propId == kPropId)
                 text = only ? L"_*" : anyOf ? L"_;" : L"_@";
             else
-                text = services.GetPhrase(only ? kPhraseOnly : anyOf ? kPhraseAny : kPhraseAll);
+                text = GetDataPhrase(only ? kPhraseOnly : anyOf ? kPhraseAny : kPhraseAll);
         }
     }
     CDataObjStrs shown;
@@ -693,7 +689,7 @@ CString CDataObjs::Format(const CObjTextFormat& format) const
             continue;
         const int remaining = GetCount() - i;
         if (format.m_maxCount != -1 && shown.GetCount() >= format.m_maxCount && remaining > 1) {
-            CString more = services.GetPhrase(kPhraseAndMore);
+            CString more = GetDataPhrase(kPhraseAndMore);
             CString number;
             number.Format(L"%d", remaining);
             more.Replace(L"5", number);

@@ -64,6 +64,8 @@ public:
     bool HasNoSource() const;
 
     int GetPartCount() const { return m_parts ? static_cast<int>(m_parts->size()) : 0; }
+    // A part from 0 to GetPartCount() - 1.
+    const CDataStringID& GetPart(int index) const { return (*m_parts)[static_cast<size_t>(index)]; }
     // The phrase the string names; 0 for a literal, an owner's text or a string of parts.
     int GetPhraseId() const { return m_id; }
 

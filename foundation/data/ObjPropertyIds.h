@@ -13,8 +13,13 @@ inline constexpr int kPropScaleAllLast = 12;
 inline constexpr int kPropScaleContinuous = 13;  // a time scale's day runs on into the next
 inline constexpr int kPropListOnline = 14;       // a period list's periods are for online activities
 inline constexpr int kPropListFilled = 15;       // a period list's changes reach the cells placed at it
+inline constexpr int kPropSubjectsPerTerm = 16;  // the students collection reads per-term subjects
+// A group's members take part in only some of its activities: its students, its teachers.
+inline constexpr int kPropStudentsAny = 17;
+inline constexpr int kPropTeachersAny = 18;
 inline constexpr int kPropStudentOnline = 19;  // the student does not attend in person
 inline constexpr int kPropActivityOnline = 20;
+inline constexpr int kPropHolidayBlocks = 21;
 inline constexpr int kPropPeriodBlocked = 22;
 inline constexpr int kPropPeriodOnline = 23;
 inline constexpr int kPropColor = 26;
@@ -33,6 +38,13 @@ inline constexpr int kPropSelectionObjects = 49;
 inline constexpr int kPropScaleObjsFirst = 50;
 inline constexpr int kPropScaleObjsLast = 55;
 inline constexpr int kPropGroupStudents = 61;
+inline constexpr int kPropGroupTeachers = 62;
+inline constexpr int kPropGroupMayNotOverlap = 63;
+inline constexpr int kPropGroupMayOverlap = 64;
+inline constexpr int kPropStudentGroups = 65;
+inline constexpr int kPropStudentElectives = 66;
+inline constexpr int kPropStudentSubjects = 67;
+inline constexpr int kPropStudentTerms = 68;
 inline constexpr int kPropTeacherGroups = 69;
 inline constexpr int kPropTeacherSubjects = 70;
 // A room's equipment (with the items present), subjects and distances (with the minutes).
@@ -62,9 +74,14 @@ inline constexpr int kPropCellChoicesFirst = 94;
 inline constexpr int kPropCellChoicesLast = 99;
 // The chosen objects of the teacher roles follow: 101 assistants, 102 observers.
 inline constexpr int kPropChosenMainTeachers = 100;
+inline constexpr int kPropStudentTermSubjects = 114;
 inline constexpr int kPropCount = 118;  // the number of objects a list holds
 inline constexpr int kPropGroupStudentsTotal = 120;
 inline constexpr int kPropGroupManualStudents = 121;
+// A group's limits of students: in total (0: none), and of each gender (below 0: none).
+inline constexpr int kPropGroupStudentLimit = 122;
+inline constexpr int kPropGroupMaleLimit = 123;
+inline constexpr int kPropGroupFemaleLimit = 124;
 inline constexpr int kPropGroupMaxStudents = 125;  // beside each group of an activity's per-group maxima
 inline constexpr int kPropTeacherMaxStudents = 126;
 inline constexpr int kPropManualStudents = 127;
@@ -86,6 +103,7 @@ inline constexpr int kPropDayInterval = 143;
 inline constexpr int kPropWeekInterval = 144;
 inline constexpr int kPropCellManualSeqNum = 146;
 inline constexpr int kPropAge = 149;
+inline constexpr int kPropTeacherUnits = 150;
 inline constexpr int kPropUnits = 151;
 inline constexpr int kPropGender = 154;
 // A collection's list settings.
@@ -96,6 +114,9 @@ inline constexpr int kPropQtyCells = 158;
 inline constexpr int kPropPeriodBreak = 159;  // 0 none, 1 a break, 2 a short break
 inline constexpr int kPropScaleAllObjects = 160;  // the time scale holds for every object
 inline constexpr int kPropListAllDays = 161;      // the period list holds on every day
+// The groups collection's participation of students and of teachers: 0 each group's own, 1 all, 2 some.
+inline constexpr int kPropStudentsMode = 162;
+inline constexpr int kPropTeachersMode = 163;
 inline constexpr int kPropLocationType = 164;
 // A time scale's units, the period list its periods column shows and how the periods are sized.
 inline constexpr int kPropScaleTimeUnits = 177;
@@ -106,6 +127,9 @@ inline constexpr int kPropFirstPerCell = 165;
 inline constexpr int kPropFirstRolePerCell = 171;
 inline constexpr int kPropLastPerCell = 173;
 inline constexpr int kPropCheckConflicts = 174;
+// The institution's type (an index of the orientation table) and whether its activities are online.
+inline constexpr int kPropSchoolType = 175;
+inline constexpr int kPropSchoolOnline = 176;
 inline constexpr int kPropSetType = 180;
 inline constexpr int kPropDefaultSetType = 181;
 inline constexpr int kPropPosition = 182;  // asked for by descriptors: enumeration values by position
@@ -121,10 +145,13 @@ inline constexpr int kPropPeriodFilledStart = 194;  // where the range that coun
 inline constexpr int kPropScaleStartTime = 195;
 inline constexpr int kPropStartTime = 196;
 inline constexpr int kPropLastStartTime = 198;
+inline constexpr int kPropHolidayStartTime = kPropLastStartTime;
 inline constexpr int kPropPeriodEndTime = 201;
 inline constexpr int kPropPeriodFilledEnd = 202;
 inline constexpr int kPropScaleEndTime = 203;
 inline constexpr int kPropEndTime = 204;
+inline constexpr int kPropHolidayEndTime = 206;
+inline constexpr int kPropMinutesFromHome = 210;  // of the institution: between frontal and online activities
 // A time scale's rows: their length, the division of each and the step of placing activities.
 inline constexpr int kPropScaleInterval = 211;
 inline constexpr int kPropScaleSubInterval = 212;
@@ -138,6 +165,18 @@ inline constexpr int kPropEndDate = 224;
 inline constexpr int kPropBirthDate = 225;
 inline constexpr int kPropFromDate = 226;  // of the occurrence of an activity or a set
 inline constexpr int kPropToDate = 227;
+// The institution's own texts.
+inline constexpr int kPropSchoolName = 231;
+inline constexpr int kPropSchoolNumber = 232;
+inline constexpr int kPropSchoolDirector = 233;
+inline constexpr int kPropSchoolPhone = 234;
+inline constexpr int kPropSchoolFax = 235;
+inline constexpr int kPropSchoolEmail = 236;
+inline constexpr int kPropSchoolTelegram = 237;
+inline constexpr int kPropSchoolWebsite = 238;
+inline constexpr int kPropSchoolAddress = 239;
+inline constexpr int kPropSchoolDescription = 240;
+inline constexpr int kPropSchoolNote = 241;
 // A schema row's texts: its default column width, its widths per shown property, the attribute that
 // stores the property and its possible values.
 inline constexpr int kPropColWidth = 242;
@@ -159,8 +198,8 @@ inline constexpr int kPropIdAlias = 259;
 inline constexpr int kPropTermYear = 261;
 inline constexpr int kPropTermType = 262;
 inline constexpr int kPropCultureDate = 263;
-inline constexpr int kPropRangeLengthText = 265;
 inline constexpr int kPropLongNames = 264;  // asked for by descriptors: enumeration values in long form
+inline constexpr int kPropRangeLengthText = 265;
 // A resource's planned and scheduled quantities.
 inline constexpr int kPropTotalPlannedQty = 267;
 inline constexpr int kPropScheduled = 268;
@@ -172,7 +211,12 @@ inline constexpr int kPropSpanText = 273;
 inline constexpr int kPropQuantityText = 274;
 inline constexpr int kPropActivityScheduled = 275;
 inline constexpr int kPropActivityUnscheduled = 276;
+inline constexpr int kPropGroupGrade = 281;
+inline constexpr int kPropGroupSection = 282;
+inline constexpr int kPropStudentEnrolled = 283;
+inline constexpr int kPropTeacherJobCode = 284;
 inline constexpr int kPropTeacherEmployers = 285;
+inline constexpr int kPropTeacherEmployerQuantity = 286;
 inline constexpr int kPropActivityTypes = 287;
 inline constexpr int kPropSection = 288;
 inline constexpr int kPropActivityStudentsTotal = 289;

@@ -3,6 +3,7 @@
 #include "foundation/data/DataStringID.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "foundation/text/DataPhraseServices.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjPropertyInfos.h"
 #include "model/dates/WeekdayChoices.h"
@@ -26,6 +27,13 @@ constexpr std::array<std::pair<int, int>, 11> kRefRows = {{
     {43, 83},
     {44, 84},
 }};
+
+// The rows whose possible values are the text of a phrase.
+constexpr std::pair<int, UINT> kActivityChoicePhrases[] = {
+    {kPropActivityTypes, 6248},
+    {kPropLevels, 6442},
+    {kPropActivityEmployer, 6448},
+};
 
 struct ActivityRow {
     int propId;
@@ -138,6 +146,10 @@ void AddActivityRows(CObjPropertyInfos& infos, CObjInstitution* school, const CA
         infos.Find(propId)->m_bEnabled = transport;
         infos.Find(propId)->m_bExcluded = !transport;
     }
+
+    // The institution words the lists of types, levels and employers in its own vocabulary.
+    for (const auto& [propId, phrase] : kActivityChoicePhrases)
+        infos.Find(propId)->SetPossibleValuesText(GetDataPhrase(phrase));
 
     // Department, type and level follow the planned quantity.
     for (const int propId : {kPropLevels, kPropActivityTypes, kPropDepartments})

@@ -5,6 +5,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjPropertyInfo.h"
+#include "model/collections/CalendarSchemaRows.h"
 #include "model/dates/WeekdayChoices.h"
 
 #include <memory>
@@ -13,38 +14,19 @@ namespace {
 
 constexpr int kEditReference = 1;
 
-struct CalendarRow {
-    int propId;
-    const wchar_t* key;
-    const wchar_t* attr;
-    int caption;
-    int refKind;
-    int editMode;
-    const wchar_t* width;
+constexpr CalendarSchemaRow kWeekRows[] = {
+    {kPropName, L"name", L"N", 1772, 0, -1, 0, L"100%"},
+    {kPropShortName, L"short", L"k", 1773, 0, -1, 0, L""},
+    {kPropStartDate, L"start-date", L"H", 3875, 0, -1, 0, L""},
+    {kPropEndDate, L"end-date", L"J", 3876, 0, -1, 0, L""},
 };
 
-constexpr CalendarRow kWeekRows[] = {
-    {kPropName, L"name", L"N", 1772, -1, 0, L"100%"},
-    {kPropShortName, L"short", L"k", 1773, -1, 0, L""},
-    {kPropStartDate, L"start-date", L"H", 3875, -1, 0, L""},
-    {kPropEndDate, L"end-date", L"J", 3876, -1, 0, L""},
+constexpr CalendarSchemaRow kDayRows[] = {
+    {kPropName, L"name", L"N", 1772, 0, -1, 0, L"50%"},
+    {kPropShortName, L"short", L"k", 1773, 0, -1, 0, L""},
+    {kPropParents, L"weekdate", L"weekdate", 3671, 0, kKindChangesWeek, kEditReference, L""},
+    {kPropDayDate, L"date", L"date", 3867, 0, -1, 0, L""},
 };
-
-constexpr CalendarRow kDayRows[] = {
-    {kPropName, L"name", L"N", 1772, -1, 0, L"50%"},
-    {kPropShortName, L"short", L"k", 1773, -1, 0, L""},
-    {kPropParents, L"weekdate", L"weekdate", 3671, kKindChangesWeek, kEditReference, L""},
-    {kPropDayDate, L"date", L"date", 3867, -1, 0, L""},
-};
-
-template <std::size_t N>
-void AddRows(CObjs& objs, const CalendarRow (&rows)[N])
-{
-    for (const CalendarRow& row : rows) {
-        objs.m_infos.Add(std::make_unique<CObjPropertyInfo>(row.propId, objs.m_nItemKind, row.key, row.caption, row.attr,
-                                                            row.refKind, row.editMode, nullptr, row.width, false));
-    }
-}
 
 void MarkWeekRow(CDataTreeNode* node)
 {
@@ -58,7 +40,7 @@ void MarkWeekRow(CDataTreeNode* node)
 CObjsChangesWeeks::CObjsChangesWeeks(CObjInstitution* school)
     : CObjs(school, kKindChangesWeek, L"weekdates", L"weekdate")
 {
-    AddRows(*this, kWeekRows);
+    AddCalendarRows(*this, kWeekRows);
 }
 
 void CObjsChangesWeeks::UpdateItem(CDataTree* model, CDataTreeNode* node)
@@ -78,7 +60,7 @@ void CObjsChangesWeeks::FillOwnKindLevel(CDataTree* tree, const CDataObjs* keep,
 CObjsChangesDays::CObjsChangesDays(CObjInstitution* school)
     : CObjs(school, kKindChangesDay, L"dates", L"date"), m_weeks(school)
 {
-    AddRows(*this, kDayRows);
+    AddCalendarRows(*this, kDayRows);
     // Shown and chosen, but never stored: the date says it.
     m_infos.Add(std::make_unique<CObjPropertyInfo>(kPropDayWeekdays, m_nItemKind, L"weekday", 5320,
                                                    CDataStringTipID(5957), L"", -1, 0, &g_WeekdayChoices, L"", false));

@@ -1,5 +1,10 @@
 #include "model/collections/ObjsHumans.h"
 
+#include "foundation/data/ObjPropertyIds.h"
+#include "model/ObjPropertyInfo.h"
+#include "model/collections/ObjsMemberTrees.h"
+#include "model/seams/ObjInstitution.h"
+#include "model/seams/ObjLoadProgress.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <memory>
@@ -15,4 +20,87 @@ void CObjsHumans::AddPersonProperties()
     add(154, L"gender", 6192, 6195, L"ge", genders);
     add(225, L"birthdate", 5851, 5998, L"bd", nullptr);
     add(149, L"age", 5852, 5999, L"ag", nullptr);
+}
+
+void CObjsHumans::AddRows(std::initializer_list<Row> rows)
+{
+    for (const Row& row : rows) {
+        CObjPropertyInfo* info = m_infos.Add(std::make_unique<CObjPropertyInfo>(
+            row.propId, m_nItemKind, row.key, row.caption, CDataStringTipID(row.tip), row.attr, row.refKind, row.flags,
+            nullptr, row.width, (row.traits & kRowHidden) != 0));
+        info->m_bEnabled = (row.traits & kRowDisabled) == 0;
+        info->m_bExcluded = (row.traits & kRowUnlisted) != 0;
+        info->m_bReadOnly = (row.traits & kRowReadOnly) != 0;
+        info->m_bComputed = (row.traits & kRowSortsWithoutUndo) != 0;
+        info->m_bZeroIsInfinite = (row.traits & kRowZeroIsInfinite) != 0;
+        info->m_bZeroIsEmpty = (row.traits & kRowZeroIsEmpty) != 0;
+        info->m_bNegativeIsInfinite = (row.traits & kRowNegativeIsInfinite) != 0;
+        if ((row.traits & kRowUserDefined) != 0)
+            info->m_bExtra = true;
+    }
+}
+
+void CObjsHumans::AddNameRows()
+{
+    AddRows({
+        {kPropName, L"name", L"N", 1772, 5946, -1, 0, L"100%", 0},
+        {kPropShortName, L"short", L"k", 1773, 5947, -1, 0, L"", 0},
+    });
+}
+
+void CObjsHumans::AddContactRows(unsigned traits)
+{
+    AddRows({
+        {kPropPhone, L"phone", L"Ph", 3373, 6473, -1, 0, L"", traits},
+        {kPropEmail, L"email", L"Em", 5780, 5951, -1, 0, L"", traits},
+    });
+}
+
+void CObjsHumans::ReadItems(CDataXml::xml_node root, CObjLoadProgress* progress)
+{
+    for (unsigned i = 0; i < root.child_count(); ++i) {
+        const CDataXml::xml_node element = root.child_at(i);
+        if (element.kind() != CDataXml::node_element)
+            continue;
+        if (progress != nullptr)
+            progress->Step();
+        CObj* obj = CObj::CreateObj(m_nItemKind).release();
+        obj->ReadXml(element);
+        Add(obj, true, nullptr, false);
+    }
+}
+
+void CObjsHumans::AddMemberTree(CDataTree& tree, int holderKind, DWORD headerData)
+{
+    m_trees.Add(&tree);
+    m_memberTrees.push_back({&tree, holderKind, headerData});
+}
+
+const CObjsHumans::MemberTree* CObjsHumans::FindMemberTree(const CDataTree* tree) const
+{
+    for (const MemberTree& memberTree : m_memberTrees) {
+        if (memberTree.tree == tree)
+            return &memberTree;
+    }
+    return nullptr;
+}
+
+void CObjsHumans::RefillExtraTrees()
+{
+    for (const MemberTree& memberTree : m_memberTrees)
+        FillMemberTree(m_pSchool != nullptr ? m_pSchool->GetObjs(memberTree.holderKind) : nullptr, memberTree.tree);
+}
+
+void CObjsHumans::UpdateItem(CDataTree* tree, CDataTreeNode* node)
+{
+    CObjs::UpdateItem(tree, node);
+    if (const MemberTree* memberTree = FindMemberTree(tree))
+        UpdateMemberTreeRow(*this, tree, node, memberTree->holderKind, memberTree->headerData);
+}
+
+void CObjsHumans::OnItemHidden(CDataTree* tree, CDataTreeNode* node, bool hidden)
+{
+    CObjs::OnItemHidden(tree, node, hidden);
+    if (const MemberTree* memberTree = FindMemberTree(tree))
+        HideMemberTreeHeader(tree, node, hidden, memberTree->headerData);
 }

@@ -61,6 +61,7 @@ void CObjsPropertyInfos::Add(CObj* obj, bool insertInTrees, CDataTreeNode* paren
     CDataTree* tree = parent != nullptr ? static_cast<CDataTree*>(parent->GetTree()) : nullptr;
     if (insertInTrees && tree != nullptr)
         tree->InsertObjectItem(row, parent, TVI_LAST, false);
+    m_pSchool->AddPropertyRow(*row);
     owner->m_bSchemaChanged = true;
     owner->SetModified(true);
     if (asNew)

@@ -64,6 +64,14 @@ void MoveToEndOfDay(COleDateTime& date)
         date = AtEndOfDay(date);
 }
 
+void MoveRangeDate(int propId, COleDateTime& first, COleDateTime& last)
+{
+    if (propId == kPropStartDate)
+        MoveToStartOfDay(first);
+    else if (propId == kPropEndDate)
+        MoveToEndOfDay(last);
+}
+
 std::optional<int> CompareDateRanges(const COleDateTime& first, const COleDateTime& last,
                                      const COleDateTime& otherFirst, const COleDateTime& otherLast)
 {
@@ -87,4 +95,9 @@ COleDateTime* GetRangeDateMember(int propId, COleDateTime& first, COleDateTime& 
 bool IsInDateRange(const COleDateTime& date, const COleDateTime& first, const COleDateTime& last)
 {
     return (!IsValidDate(first) || date >= first) && (!IsValidDate(last) || date <= last);
+}
+
+bool IsSameDay(const COleDateTime& date, const COleDateTime& other)
+{
+    return date.GetYear() == other.GetYear() && date.GetMonth() == other.GetMonth() && date.GetDay() == other.GetDay();
 }

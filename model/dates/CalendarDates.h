@@ -20,6 +20,9 @@ COleDateTime AtEndOfDay(const COleDateTime& date);
 // does a date that is not valid.
 void MoveToStartOfDay(COleDateTime& date);
 void MoveToEndOfDay(COleDateTime& date);
+// After a change of a range's property: the first date (223) to the start of its day, the last (224)
+// to the end of its day; any other property leaves both.
+void MoveRangeDate(int propId, COleDateTime& first, COleDateTime& last);
 
 // Two ranges by their first dates in minutes when both are valid and differ, else by their last dates
 // likewise; empty when neither pair decides.
@@ -29,6 +32,9 @@ std::optional<int> CompareDateRanges(const COleDateTime& first, const COleDateTi
 // The member that a property of a range's dates reaches: 223 the first date, 224 the last; null for
 // any other.
 COleDateTime* GetRangeDateMember(int propId, COleDateTime& first, COleDateTime& last);
+
+// The same year, month and day, whatever the times.
+bool IsSameDay(const COleDateTime& date, const COleDateTime& other);
 
 // Whether the date lies from first to last, a bound that is not valid leaving its side open.
 bool IsInDateRange(const COleDateTime& date, const COleDateTime& first, const COleDateTime& last);

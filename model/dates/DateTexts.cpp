@@ -26,11 +26,6 @@ int ResolveOrder(int order)
     return order == -1 ? GetDateSettings().dateOrder : order;
 }
 
-CString GetMonthName(const COleDateTime& date, bool shortName)
-{
-    return GetDataPhrase((shortName ? kShortMonthNameBase : kMonthNameBase) + static_cast<UINT>(date.GetMonth()));
-}
-
 const wchar_t* OrdinalSuffix(int day)
 {
     switch (day) {
@@ -113,6 +108,13 @@ COleDateTime& ParseDate(COleDateTime& out, const CString& text, bool dayFirst)
     const auto field = [&text](int index) { return GetTextField(text, L'/', index); };
     out.SetDate(ReadYear(field(yearField)), ReadLeadingInt(field(monthField)), ReadLeadingInt(field(dayField)));
     return out;
+}
+
+CString GetMonthName(const COleDateTime& date, bool shortName)
+{
+    if (!IsValid(date))
+        return CString();
+    return GetDataPhrase((shortName ? kShortMonthNameBase : kMonthNameBase) + static_cast<UINT>(date.GetMonth()));
 }
 
 CString GetWeekdayName(const COleDateTime& date, bool shortName)

@@ -18,6 +18,8 @@ CString FormatDateDMY(const COleDateTime& date);
 // becomes the day at 00:00:00, or an invalid date when the fields name no day; it is returned.
 COleDateTime& ParseDate(COleDateTime& out, const CString& text, bool dayFirst);
 
+// "January", or "Jan".
+CString GetMonthName(const COleDateTime& date, bool shortName);
 CString GetWeekdayName(const COleDateTime& date, bool shortName);
 // "January 2024".
 CString FormatMonthYear(const COleDateTime& date, bool shortName);

@@ -1,6 +1,7 @@
 #include "model/institution/LangVocabulary.h"
 
 #include "foundation/container/DataContainerFile.h"
+#include "foundation/data/DataStringID.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjTextFormat.h"
 #include "foundation/text/UtilString.h"
@@ -46,6 +47,24 @@ UINT CLangVocabulary::IconPhraseOf(UINT phraseId)
 {
     return std::ranges::find(kVocabularyIconItems, phraseId) != kVocabularyIconItems.end() ? LookupPairTable(phraseId)
                                                                                             : 0;
+}
+
+void CLangVocabulary::RemoveAll()
+{
+    m_phrases.RemoveAll();
+    m_listed.clear();
+}
+
+bool CLangVocabulary::IsListed(const CDataStringID& text) const
+{
+    if (text.GetPartCount() > 0) {
+        for (int i = 0; i < text.GetPartCount(); ++i) {
+            if (!IsListed(text.GetPart(i)))
+                return false;
+        }
+        return true;
+    }
+    return text.GetPhraseId() > 0 && m_listed.contains(static_cast<UINT>(text.GetPhraseId()));
 }
 
 bool CLangVocabulary::HasOwnText(UINT phraseId) const

@@ -2,27 +2,48 @@
 
 #include "foundation/data/DataStringID.h"
 #include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "foundation/data/ObjTextFormat.h"
 #include "model/ObjEquipment.h"
+#include "model/ObjGroup.h"
+#include "model/ObjProperty.h"
 #include "model/ObjRoom.h"
+#include "model/ObjStudent.h"
+#include "model/ObjTeacher.h"
 #include "model/ObjsObjsLists.h"
+#include "model/ViewOperationCodes.h"
 #include "model/collections/ObjsActivities.h"
 #include "model/collections/ObjsCells.h"
 #include "model/collections/ObjsChangeActivities.h"
 #include "model/collections/ObjsChangesDays.h"
 #include "model/collections/ObjsEquipment.h"
+#include "model/collections/ObjsGroups.h"
 #include "model/collections/ObjsLessons.h"
+#include "model/collections/ObjsPlannedDays.h"
 #include "model/collections/ObjsPropertyInfos.h"
 #include "model/collections/ObjsRooms.h"
+#include "model/collections/ObjsStudents.h"
+#include "model/collections/ObjsTeachers.h"
 #include "model/institution/LangVocabularies.h"
+#include "model/seams/ObjAppThread.h"
+#include "model/seams/ObjUndoJournal.h"
+#include "model/seams/ObjViewsNotifier.h"
 #include "vocabulary/KindNames.h"
 #include "vocabulary/ProgramLanguage.h"
 
+#include <algorithm>
 #include <cwchar>
 
 namespace {
 
 // The switches of the teachers to the subjects, one phrase each in kind order.
 constexpr UINT kFirstKindSwitchPhrase = 3854;
+constexpr UINT kLastKindSwitchPhrase = 3859;
+constexpr UINT kSchoolFirstOrderPhrase = 230;
+constexpr UINT kSchoolLastOrderPhrase = 235;
+constexpr UINT kYearListPhrase = 6446;
+constexpr UINT kDepartmentListPhrase = 6255;
+constexpr UINT kOrientationPhrase = 5295;
 // Items whose empty switch a school reads as "cannot be ignored".
 constexpr UINT kUnavailablePhrase = 5758;
 constexpr UINT kOverbookedPhrase = 5286;
@@ -71,14 +92,22 @@ void CObjSchool::CreateCollections()
     m_objsLists = std::make_unique<CObjsObjsLists>(this);
     m_propertyInfos = std::make_unique<CObjsPropertyInfos>(this);
     m_vocabularies = std::make_unique<CLangVocabularies>(this);
+    m_plannedDays = std::make_unique<CObjsPlannedDays>(this);
+    m_groups = std::make_unique<CObjsGroups>(this);
+    m_rooms = std::make_unique<CObjsRooms>(this);
+    m_equipment = std::make_unique<CObjsEquipment>(this);
+    m_teachers = std::make_unique<CObjsTeachers>(this);
     m_activities = std::make_unique<CObjsActivities>(this);
+    m_students = std::make_unique<CObjsStudents>(this);
     m_changesDays = std::make_unique<CObjsChangesDays>(this);
     m_changeActivities = std::make_unique<CObjsChangeActivities>(this);
     m_cells = std::make_unique<CObjsCells>(this);
-    m_equipment = std::make_unique<CObjsEquipment>(this);
-    m_rooms = std::make_unique<CObjsRooms>(this);
     m_periods = std::make_unique<CObjsLessons>(this);
 
+    *m_kindMap.Lookup(kKindDay) = m_plannedDays.get();
+    *m_kindMap.Lookup(kKindWeek) = &m_plannedDays->m_weeks;
+    *m_kindMap.Lookup(kKindTerm) = &m_plannedDays->m_terms;
+    *m_kindMap.Lookup(kKindHoliday) = &m_plannedDays->m_holidays;
     *m_kindMap.Lookup(kKindActivity) = m_activities.get();
     *m_kindMap.Lookup(kKindSet) = &m_activities->m_sets;
     *m_kindMap.Lookup(kKindChangesDay) = m_changesDays.get();
@@ -87,6 +116,9 @@ void CObjSchool::CreateCollections()
     *m_kindMap.Lookup(kKindCell) = m_cells.get();
     *m_kindMap.Lookup(kKindEquipment) = m_equipment.get();
     *m_kindMap.Lookup(kKindRoom) = m_rooms.get();
+    *m_kindMap.Lookup(kKindGroup) = m_groups.get();
+    *m_kindMap.Lookup(kKindStudent) = m_students.get();
+    *m_kindMap.Lookup(kKindTeacher) = m_teachers.get();
     *m_kindMap.Lookup(kKindPeriod) = m_periods.get();
     *m_kindMap.Lookup(kKindPeriodList) = &m_periods->m_lists;
     *m_kindMap.Lookup(kKindTimeScale) = &m_periods->m_timeScales;
@@ -96,16 +128,23 @@ void CObjSchool::DeleteCollections()
 {
     if (m_objsLists == nullptr)
         return;
+    // The kinds tree's rows stand for the collections and their schema rows.
+    m_trees.m_kinds.ClearAll(false);
     m_kindMap.ResetValues();
     m_objsLists.reset();
     m_propertyInfos.reset();
     m_vocabularies.reset();
+    m_plannedDays.reset();
+    // The persons' trees show groups: they go before the groups.
+    m_teachers.reset();
+    m_students.reset();
+    m_groups.reset();
+    m_rooms.reset();
+    m_equipment.reset();
     m_activities.reset();
     m_changesDays.reset();
     m_changeActivities.reset();
     m_cells.reset();
-    m_rooms.reset();
-    m_equipment.reset();
     m_periods.reset();
 }
 
@@ -130,6 +169,10 @@ CObjs* CObjSchool::GetObjs(int kind)
         return m_cells.get();
     case kKindCollection:
         return m_objsLists.get();
+    case kKindMonth:
+        return m_plannedDays != nullptr ? &m_plannedDays->m_months : nullptr;
+    case kKindYear:
+        return m_plannedDays != nullptr ? &m_plannedDays->m_years : nullptr;
     case kKindStartRoom:
     case kKindEndRoom:
         return GetObjs(kKindRoom);
@@ -176,7 +219,10 @@ void CObjSchool::SetObjectId(CObj& obj, const CString& id)
 
 void CObjSchool::RemoveObjectId(CObj& obj)
 {
-    m_ids.erase(obj.m_strId);
+    // Another object may hold the identifier by now.
+    const auto found = m_ids.find(obj.m_strId);
+    if (found != m_ids.end() && found->second == &obj)
+        m_ids.erase(found);
 }
 
 int CObjSchool::NewPropertyId()
@@ -208,6 +254,15 @@ bool CObjSchool::IsPropertyUsed(int kind, int propId, bool ignoreCustomOrder)
 {
     CObjs* objs = GetObjs(kind);
     return objs != nullptr && objs->KeepsOwnOrder(propId, ignoreCustomOrder);
+}
+
+void CObjSchool::DeleteEmptyActivities()
+{
+    for (POSITION pos = m_activities->m_list.GetHeadPosition(); pos != nullptr;) {
+        CObj* activity = m_activities->m_list.GetNext(pos);
+        if (!activity->HasContent())
+            activity->SetPropertyValue(CObjProperty(kPropDeleted, CObjPropertyValue(true)));
+    }
 }
 
 bool CObjSchool::NeedsSave() const
@@ -242,18 +297,21 @@ bool CObjSchool::CountsInPeriods() const
     return m_periods == nullptr || m_periods->m_timeScales.m_list.IsEmpty() || m_periods->HasNonBreakPeriods();
 }
 
-// Until the calendar, the groups, subjects, rooms and teachers come, the institution answers as one
-// without them.
-void CObjSchool::CollectDays(CDataObjs&, const CDataObjs&, const CDataObj&) const {}
-
-int CObjSchool::GetGroupCountMode(CObj&, int) const
+void CObjSchool::CollectDays(CDataObjs& out, const CDataObjs& calendar, const CDataObj& term) const
 {
-    return 0;
+    out.AddArray(CObjsSemesters::CollectWeeks(calendar, term));
 }
 
-CDataObjs* CObjSchool::GetSubjectGroupLinks(CObj&)
+int CObjSchool::GetGroupCountMode(CObj& group, int memberKind) const
 {
-    return nullptr;
+    auto* own = dynamic_cast<CObjGroup*>(&group);
+    return own != nullptr ? own->GetCountMode(memberKind) : 0;
+}
+
+CDataObjs* CObjSchool::GetSubjectGroupLinks(CObj& obj)
+{
+    auto* group = dynamic_cast<CObjGroup*>(&obj);
+    return group != nullptr ? &group->m_subjectLinks : nullptr;
 }
 
 const CDataObjs& CObjSchool::GetObjList(CObj& obj, int kind)
@@ -262,28 +320,51 @@ const CDataObjs& CObjSchool::GetObjList(CObj& obj, int kind)
         return room->m_subjects;
     if (const auto* equipment = dynamic_cast<const CObjEquipment*>(&obj); equipment != nullptr && kind == kKindRoom)
         return equipment->m_rooms;
+    if (auto* teacher = dynamic_cast<CObjTeacher*>(&obj)) {
+        if (kind == kKindSubject)
+            return teacher->m_subjects;
+        if (kind == kKindGroup)
+            return teacher->m_groups;
+    } else if (auto* student = dynamic_cast<CObjStudent*>(&obj)) {
+        if (kind == kKindSubject)
+            return student->m_subjects;
+        if (kind == kKindGroup)
+            return student->GetAllGroups();
+    } else if (auto* group = dynamic_cast<CObjGroup*>(&obj)) {
+        if (kind == kKindStudent)
+            return group->m_students;
+        if (kind == kKindTeacher)
+            return group->m_teachers;
+    }
     return NoSchoolObjs();
 }
 
+// No object keeps a list of what it admits: each admits any.
 const CDataObjs& CObjSchool::GetAllowedObjs(CObj&, int)
 {
     return NoSchoolObjs();
 }
 
-CDataObjs CObjSchool::GetEnrolled(CObj&, const CDataObjs&)
+CDataObjs CObjSchool::GetEnrolled(CObj& obj, const CDataObjs& terms)
 {
-    return {};
+    CDataObjs subjects;
+    if (auto* student = dynamic_cast<CObjStudent*>(&obj))
+        student->GetTermSubjects(terms, subjects);
+    return subjects;
 }
 
 int CObjSchool::GetStudentLimit(CObj& obj)
 {
-    const auto* room = dynamic_cast<const CObjRoom*>(&obj);
-    return room != nullptr ? room->m_maxStudents : 0;
+    if (const auto* room = dynamic_cast<const CObjRoom*>(&obj))
+        return room->m_maxStudents;
+    auto* teacher = dynamic_cast<CObjTeacher*>(&obj);
+    return teacher != nullptr ? teacher->m_maxStudents : 0;
 }
 
-int CObjSchool::GetUnnamedStudents(CObj&)
+int CObjSchool::GetUnnamedStudents(CObj& group)
 {
-    return 0;
+    auto* own = dynamic_cast<CObjGroup*>(&group);
+    return own != nullptr ? own->m_unnamedStudents : 0;
 }
 
 CDataObjStrs CObjSchool::GetSubjectTypes(CObj&)
@@ -318,13 +399,142 @@ int CObjSchool::IsSwitchOn(UINT phraseId) const
     return (phraseId == kUnavailablePhrase || phraseId == kOverbookedPhrase) && IsCurrentMode() ? 2 : 1;
 }
 
-// No row has choices to offer until the institution's trees come.
-void CObjSchool::FillChoiceTree(CDataTree& tree, const CString&, const CString&)
+void CObjSchool::FillChoiceTree(CDataTree& tree, const CString& caption, const CString& values)
 {
-    tree.ClearAll(false);
+    CObjSchoolTrees::FillChoiceTree(tree, caption, values);
 }
 
 bool CObjSchool::HasOwnCaption(const CDataStringID& caption) const
 {
     return caption.GetPhraseId() > 0 && m_vocabulary.HasOwnText(static_cast<UINT>(caption.GetPhraseId()));
+}
+
+void CObjSchool::MarkAllTreesPending()
+{
+    ForEachMappedCollection([](CObjs& objs) { objs.m_bTreesPending = true; });
+}
+
+void CObjSchool::MarkKindTreesPending(int kind)
+{
+    ForEachMappedCollection([kind](CObjs& objs) {
+        if (objs.m_infos.HasRowForKind(kind))
+            objs.m_bTreesPending = true;
+    });
+    FlushTreeUpdates(true);
+}
+
+void CObjSchool::FlushTreeUpdates(bool refill)
+{
+    ForEachMappedCollection([refill](CObjs& objs) {
+        if (!objs.m_bTreesPending)
+            return;
+        for (int i = 0; i < objs.m_trees.GetCount(); ++i) {
+            if (refill)
+                objs.RefreshTree(objs.m_trees.GetAt(i));
+            objs.m_trees.GetAt(i)->ResetControls();
+        }
+        objs.m_bTreesPending = false;
+    });
+}
+
+void CObjSchool::OnVocabularyChanged(const std::vector<UINT>* changed)
+{
+    if (changed != nullptr) {
+        std::vector<UINT> ids = *changed;
+        std::ranges::sort(ids);
+        const auto holds = [&ids](UINT first, UINT last) {
+            return std::ranges::any_of(ids, [first, last](UINT id) { return id >= first && id <= last; });
+        };
+        for (const UINT id : ids) {
+            if (id < kFirstKindSwitchPhrase || id > kLastKindSwitchPhrase)
+                continue;
+            m_trees.RefreshKindSwitches();
+            MarkKindTreesPending(static_cast<int>(id - kFirstKindSwitchPhrase));
+        }
+        if (holds(kSchoolFirstOrderPhrase, kSchoolLastOrderPhrase))
+            m_trees.SortKindsTree();
+        if (holds(kYearListPhrase, kYearListPhrase))
+            m_trees.FillYearTree();
+        if (holds(kDepartmentListPhrase, kDepartmentListPhrase) || holds(kOrientationPhrase, kOrientationPhrase))
+            m_trees.FillDepartmentSuggestionTree();
+    }
+    const std::vector<UINT>* list = changed;
+    NotifyViews(kOpVocabularyChanged, {&list});
+}
+
+void* CObjSchool::GetMemberPtr(int propId)
+{
+    switch (propId) {
+    case kPropSchoolType:
+        return &m_type;
+    case kPropSchoolOnline:
+        return &m_online;
+    case kPropMinutesFromHome:
+        return &m_minutesFromHome;
+    case kPropSchoolName:
+        return &m_strName;
+    case kPropSchoolNumber:
+        return &m_strNumber;
+    case kPropSchoolDirector:
+        return &m_strDirector;
+    case kPropSchoolPhone:
+        return &m_strPhone;
+    case kPropSchoolFax:
+        return &m_strFax;
+    case kPropSchoolEmail:
+        return &m_strEmail;
+    case kPropSchoolTelegram:
+        return &m_strTelegram;
+    case kPropSchoolWebsite:
+        return &m_strWebsite;
+    case kPropSchoolAddress:
+        return &m_strAddress;
+    case kPropSchoolDescription:
+        return &m_strDescription;
+    case kPropSchoolNote:
+        return &m_strNote;
+    default:
+        return CObj::GetMemberPtr(propId);
+    }
+}
+
+void CObjSchool::SetPropertyValue(CObjProperty value)
+{
+    CObjProperty current;
+    CObjUndoJournal* undo = GetCurrentUndo();
+    if (undo != nullptr && !GetPropertyValue(current, value.GetPropertyId()).IsEqual(value))
+        undo->RecordObject(*this, value.GetPropertyId());
+    CObj::SetPropertyValue(value);
+}
+
+void CObjSchool::OnPropertyChanged(int propId)
+{
+    CObj::OnPropertyChanged(propId);
+    if (propId == kPropSchoolType) {
+        OnOrientationChanged();
+    } else if (propId == kPropSchoolOnline) {
+        m_trees.ShowOnline();
+    } else if (CDataTreeNode* row = m_trees.m_settings.FindItemByData(static_cast<DWORD>(propId), nullptr, false);
+               row != nullptr && GetPropertyValueType(propId) != PROP_TYPE_TEXT) {
+        // Text rows show the member itself.
+        CObjProperty value;
+        row->GetItem().SetCellText(1, GetPropertyValue(value, propId).Format(g_DefaultTextFormat));
+    }
+    if (propId == kPropDepartments)
+        m_trees.FillDepartmentTree();
+    if (propId == kPropSchoolName || propId == kPropSchoolNote) {
+        if (CObjAppThread* thread = GetCurrentAppThread())
+            thread->SendInstitutionChanged();
+    }
+    m_trees.m_settings.UpdateControls(false, false);
+    m_modified = true;
+}
+
+void CObjSchool::OnOrientationChanged()
+{
+    if (CObjAppThread* thread = GetCurrentAppThread())
+        thread->SetThreadOrientation(m_type);
+    m_trees.ShowType();
+    const std::vector<UINT> changed = {kOrientationPhrase};
+    OnVocabularyChanged(&changed);
 }

@@ -11,11 +11,13 @@
 #include "model/Obj.h"
 #include "model/institution/LangVocabulary.h"
 #include "model/institution/ObjSchoolNameIndex.h"
+#include "model/institution/ObjSchoolTrees.h"
 #include "model/seams/ObjInstitution.h"
 #include "platform/mfc/String.h"
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class CLangVocabularies;
 class CObjsActivities;
@@ -23,10 +25,15 @@ class CObjsCells;
 class CObjsChangeActivities;
 class CObjsChangesDays;
 class CObjsEquipment;
+class CObjsGroups;
 class CObjsLessons;
 class CObjsObjsLists;
+class CObjPropertyInfo;
+class CObjsPlannedDays;
 class CObjsPropertyInfos;
 class CObjsRooms;
+class CObjsStudents;
+class CObjsTeachers;
 
 class CObjSchool final : public CObj, public CObjInstitution, public CUtilThreadSafeReadWriteCriticalSection {
 public:
@@ -54,9 +61,38 @@ public:
     int IsSwitchOn(UINT phraseId) const;
     // False when the kind has no collection, else as the collection keeps the property.
     bool IsPropertyUsed(int kind, int propId, bool ignoreCustomOrder);
+    // Every activity that names no resource at all is marked deleted (an import's leftovers).
+    void DeleteEmptyActivities();
+    int CompareDepartments(const CString& first, const CString& second) const
+    {
+        return m_trees.CompareDepartments(first, second);
+    }
     // Whether the institution or any collection it walks has changes to save, and forgetting them.
     bool NeedsSave() const;
     void ClearModified();
+
+    // Tree upkeep of the collections it walks: marking their trees for a refresh (those of collections
+    // whose schema refers to a resource kind, 0 to 5, refreshed at once), and refreshing the marked
+    // ones, their columns and rows again with refill.
+    void MarkAllTreesPending();
+    void MarkKindTreesPending(int kind);
+    void FlushTreeUpdates(bool refill);
+
+    // The institution's setting trees, filled after the schemas are read.
+    void FillPropertyTrees() { m_trees.FillAll(); }
+    CObjSchoolTrees& GetTrees() { return m_trees; }
+    void AddPropertyRow(CObjPropertyInfo& row) override { m_trees.AddPropertyRow(row); }
+    // The phrases changed (null: unknown which): the trees that show them follow, and every view is
+    // told with the list.
+    void OnVocabularyChanged(const std::vector<UINT>* changed);
+
+    // The type (175), online (176), minutes from home (210) and the texts 231 to 241.
+    void* GetMemberPtr(int propId) override;
+    // The institution lies in no collection, so undo records it here.
+    void SetPropertyValue(CObjProperty value) override;
+    // The settings tree follows; the type sets the thread's orientation, and the name and note reach
+    // the main frame.
+    void OnPropertyChanged(int propId) override;
 
     // The contact texts, as an object and as the institution.
     CString GetEmail() override { return m_strEmail; }
@@ -73,12 +109,13 @@ public:
     int NewPropertyId() override;
     const CDataObjStrs& GetDepartmentFilter() const override { return m_departmentFilter; }
     const CString& GetCurrentDepartment() const override { return m_currentDepartment; }
-    CDataTree* GetDepartmentChoices() override { return &m_departmentChoices; }
-    CDataTree* GetSetTypeChoices() override { return &m_setTypeChoices; }
+    CDataTree* GetDepartmentChoices() override { return &m_trees.m_departments; }
+    CDataTree* GetSetTypeChoices() override { return &m_trees.m_setTypes; }
     bool IsCurrentMode() const override;
     bool IsTransport() const override;
     // Unless a time scale exists and every live period is a break.
     bool CountsInPeriods() const override;
+    // The weeks of the selection, of the term when given.
     void CollectDays(CDataObjs& out, const CDataObjs& calendar, const CDataObj& term) const override;
     int GetGroupCountMode(CObj& group, int memberKind) const override;
     bool IsDroppingDeleted() const override { return false; }
@@ -119,6 +156,8 @@ public:
     bool m_colorsUsed = false;
 
 private:
+    void OnOrientationChanged();
+
     // Each walk over all the collections visits those of the kind map in its key order, passing over
     // kinds whose collections are not made.
     template <class Visit>
@@ -127,19 +166,22 @@ private:
     std::unique_ptr<CObjsObjsLists> m_objsLists;
     std::unique_ptr<CObjsPropertyInfos> m_propertyInfos;
     std::unique_ptr<CLangVocabularies> m_vocabularies;
+    std::unique_ptr<CObjsPlannedDays> m_plannedDays;
     std::unique_ptr<CObjsActivities> m_activities;
     std::unique_ptr<CObjsChangesDays> m_changesDays;
     std::unique_ptr<CObjsChangeActivities> m_changeActivities;
     std::unique_ptr<CObjsCells> m_cells;
     std::unique_ptr<CObjsEquipment> m_equipment;
     std::unique_ptr<CObjsRooms> m_rooms;
+    std::unique_ptr<CObjsGroups> m_groups;
+    std::unique_ptr<CObjsStudents> m_students;
+    std::unique_ptr<CObjsTeachers> m_teachers;
     std::unique_ptr<CObjsLessons> m_periods;
     CDataArrayMapped<int, CObjs*> m_kindMap;
 
     CDataObjStrs m_departmentFilter;
     CString m_currentDepartment;
-    CDataTree m_departmentChoices{nullptr, 0};
-    CDataTree m_setTypeChoices{nullptr, 0};
+    CObjSchoolTrees m_trees{*this};
 
     std::map<CString, CObj*> m_ids;
     unsigned m_idCounter = 0;

@@ -1,7 +1,6 @@
 #include "model/institution/ObjSchoolServices.h"
 
 #include "foundation/data/DataObjs.h"
-#include "foundation/text/DataPhraseServices.h"
 #include "model/ObjProperty.h"
 #include "model/institution/ObjSchool.h"
 
@@ -14,11 +13,6 @@ CObj* CObjSchoolServices::FindObject(const CString& id, int kind) const
 {
     const CObjSchool* school = GetCurrentRoot();
     return school != nullptr ? school->FindObjectById(id, kind) : nullptr;
-}
-
-CString CObjSchoolServices::GetPhrase(int phraseId) const
-{
-    return GetDataPhrase(static_cast<UINT>(phraseId));
 }
 
 int CObjSchoolServices::GetPropertyValueType(int propId) const

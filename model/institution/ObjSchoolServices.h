@@ -1,7 +1,6 @@
 #pragma once
 // The object model's answer to the foundation's object services: objects by identifier from the index
-// of the calling thread's institution, phrases through the phrase seam, and property values through the
-// objects themselves. Start-up
+// of the calling thread's institution, and property values through the objects themselves. Start-up
 // installs one for the whole process.
 
 #include "foundation/data/DataObjServices.h"
@@ -11,8 +10,6 @@ class CObjSchool;
 class CObjSchoolServices final : public CDataObjServices {
 public:
     CObj* FindObject(const CString& id, int kind) const override;
-    // The phrase of the UI language, through the phrase seam.
-    CString GetPhrase(int phraseId) const override;
     int GetPropertyValueType(int propId) const override;
     CString FormatPropertyValue(CObj& obj, int propId, const CObjTextFormat& format) const override;
     int GetIntValue(CObj& obj, int propId) const override;

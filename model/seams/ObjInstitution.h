@@ -15,6 +15,7 @@ class CDataStringID;
 class CDataObjs;
 class CDataTree;
 class CObj;
+class CObjPropertyInfo;
 class CObjs;
 
 class CObjInstitution {
@@ -91,6 +92,9 @@ public:
     // Whether the institution's vocabulary words the caption's phrase its own way, which then wins over
     // a schema row's custom caption.
     virtual bool HasOwnCaption(const CDataStringID& caption) const = 0;
+    // A row joined its kind's schema at run time: the institution's tree of kinds and properties shows
+    // it under its kind, once.
+    virtual void AddPropertyRow(CObjPropertyInfo& row) = 0;
 
     // The institution's contact texts, which its activities answer as their own.
     virtual CString GetEmail() const = 0;

@@ -1,11 +1,12 @@
 #pragma once
 // What objects ask of the schedules: the data the schedules of the calling thread's document keep for
-// an object, its statistics on days, weeks and terms, and its cell counts. The schedules are built above
-// the object core and installed at start-up; tests install small ones of their own. Until then no
-// object has schedule data.
+// an object, its statistics on days, weeks and terms, its cell counts, and the order of the days. The
+// schedules are built above the object core and installed at start-up; tests install small ones of
+// their own. Until then no object has schedule data.
 
 class CDataObj;
 class CObj;
+class CSchedDay;
 class CSchedObjectStats;
 
 class CObjScheduleModel {
@@ -21,6 +22,9 @@ public:
     virtual int CountCells(CObj& obj) = 0;
     virtual int CountCellsWith(CObj& obj, const CDataObj& ref) = 0;
     virtual int CountCellsIn(CObj& obj, const CDataObj& ref) = 0;
+    // The record of the day that follows the day in the document's calendar; null after the last, and
+    // without a document.
+    virtual CSchedDay* GetNextScheduleDay(const CSchedDay& day) = 0;
 
 protected:
     ~CObjScheduleModel() = default;

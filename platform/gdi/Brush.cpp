@@ -1,12 +1,54 @@
 #include "platform/gdi/Brush.h"
 
+#include "platform/gdi/Bitmap.h"
 #include "platform/gdi/GdiHandleTable.h"
 #include "platform/gdi/SystemColors.h"
+#include "platform/win/ErrorCodes.h"
+
+#include <cstring>
+#include <utility>
+
+namespace {
+
+// The remainder that is never negative, so that patterns repeat to the left of and above (0, 0).
+int WrappedIndex(int value, int size)
+{
+    const int remainder = value % size;
+    return remainder < 0 ? remainder + size : remainder;
+}
+
+}  // namespace
 
 Brush::Brush(std::optional<COLORREF> colour, bool stock)
     : GdiObject(stock)
     , m_colour(colour)
 {
+}
+
+Brush::Brush(PixelImage pattern)
+    : GdiObject(false)
+    , m_pattern(std::move(pattern))
+{
+}
+
+int Brush::Describe(int size, void* out) const
+{
+    if (!out)
+        return sizeof(LOGBRUSH);
+    if (size < static_cast<int>(sizeof(LOGBRUSH)))
+        return 0;
+    LOGBRUSH brush;
+    brush.lbStyle = m_colour ? BS_SOLID : m_pattern.Width() > 0 ? BS_PATTERN : BS_NULL;
+    brush.lbColor = m_colour.value_or(0);
+    std::memcpy(out, &brush, sizeof brush);
+    return sizeof brush;
+}
+
+std::uint32_t Brush::PixelAt(int x, int y) const
+{
+    if (m_colour)
+        return OpaquePixel(*m_colour);
+    return m_pattern.At(WrappedIndex(x, m_pattern.Width()), WrappedIndex(y, m_pattern.Height()));
 }
 
 std::shared_ptr<const Brush> Brush::Resolve(HBRUSH brush)
@@ -21,4 +63,16 @@ std::shared_ptr<const Brush> Brush::Resolve(HBRUSH brush)
 HBRUSH CreateSolidBrush(COLORREF colour)
 {
     return static_cast<HBRUSH>(GdiHandleTable::Open(std::make_shared<Brush>(colour & 0x00FFFFFF, false)));
+}
+
+HBRUSH CreatePatternBrush(HBITMAP bitmap)
+{
+    const auto found = GdiHandleTable::Find<const Bitmap>(bitmap);
+    if (!found) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    const SIZE size = found->Size();
+    return static_cast<HBRUSH>(
+        GdiHandleTable::Open(std::make_shared<Brush>(found->Surface()->Copy(RECT{0, 0, size.cx, size.cy}))));
 }

@@ -1,76 +1,197 @@
 #include "platform/gdi/DeviceContext.h"
 
+#include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/Palette.h"
+#include "platform/gdi/Pen.h"
+#include "platform/gdi/StockObjects.h"
 #include "platform/ui/Rectangles.h"
 #include "platform/win/ErrorCodes.h"
 
-#include <cairo.h>
-
-#include <cassert>
 #include <utility>
 
 namespace {
 
-// A cairo context over an image, for the time of one drawing.
-class ImageCanvas {
-public:
-    explicit ImageCanvas(PixelImage& image)
-        : m_surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.Data()),
-              CAIRO_FORMAT_ARGB32, image.Width(), image.Height(), image.Width() * 4))
-        , m_context(cairo_create(m_surface))
-    {
-        // The image's rows follow each other without a gap, as cairo lays out ARGB32 rows.
-        assert(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, image.Width()) == image.Width() * 4);
-    }
-    ImageCanvas(const ImageCanvas&) = delete;
-    ImageCanvas& operator=(const ImageCanvas&) = delete;
-    ~ImageCanvas()
-    {
-        cairo_destroy(m_context);
-        cairo_surface_finish(m_surface);
-        cairo_surface_destroy(m_surface);
-    }
-
-    cairo_t* Context() const { return m_context; }
-
-private:
-    cairo_surface_t* const m_surface;
-    cairo_t* const m_context;
-};
+// The stock object, held by the context for good measure: stock objects never go.
+HeldObject HeldStock(HGDIOBJ handle, const void* context)
+{
+    auto object = GdiHandleTable::FindAny(handle);
+    object->Hold(context, false);
+    return HeldObject(handle, std::move(object), context);
+}
 
 }  // namespace
 
 DeviceContext::DeviceContext(Target target)
-    : GdiObject(false)
-    , m_target(std::move(target))
+    : DeviceContext(std::move(target), false)
 {
 }
 
-void DeviceContext::Fill(const RECT& rect, COLORREF colour)
+DeviceContext::DeviceContext(Target target, bool memory)
+    : GdiObject(false)
+    , m_target(std::move(target))
+    , m_memory(memory)
+{
+    DcState& state = m_states.emplace_back();
+    state.pen = HeldStock(GetStockObject(BLACK_PEN), this);
+    state.brush = HeldStock(GetStockObject(WHITE_BRUSH), this);
+    state.palette = HeldStock(GetStockObject(DEFAULT_PALETTE), this);
+    if (m_memory) {
+        state.bitmap = HeldStock(Bitmap::Default(), this);
+        SelectBitmapTarget();
+    }
+}
+
+std::shared_ptr<DeviceContext> DeviceContext::MakeMemory()
+{
+    // The constructor is private: make_shared cannot reach it.
+    return std::shared_ptr<DeviceContext>(new DeviceContext(Target(), true));
+}
+
+std::shared_ptr<DeviceContext> DeviceContext::Of(HDC dc)
+{
+    auto context = GdiHandleTable::Find<DeviceContext>(dc);
+    if (!context)
+        SetLastError(ERROR_INVALID_HANDLE);
+    return context;
+}
+
+const Pen& DeviceContext::CurrentPen() const
+{
+    return State().pen.As<Pen>();
+}
+
+const Brush& DeviceContext::CurrentBrush() const
+{
+    return State().brush.As<Brush>();
+}
+
+HGDIOBJ DeviceContext::Select(HGDIOBJ handle)
+{
+    auto object = GdiHandleTable::FindAny(handle);
+    if (!object)
+        return nullptr;
+    DcState& state = State();
+    HeldObject* slot = nullptr;
+    switch (object->Kind()) {
+    case GdiObjectKind::Pen: slot = &state.pen; break;
+    case GdiObjectKind::Brush: slot = &state.brush; break;
+    case GdiObjectKind::Palette: slot = &state.palette; break;
+    case GdiObjectKind::Bitmap: slot = m_memory ? &state.bitmap : nullptr; break;
+    case GdiObjectKind::DeviceContext: break;
+    }
+    const bool bitmap = object->Kind() == GdiObjectKind::Bitmap;
+    if (!slot || !object->Hold(this, bitmap))
+        return nullptr;
+    const HGDIOBJ previous = slot->Handle();
+    *slot = HeldObject(handle, std::move(object), this);
+    if (bitmap)
+        SelectBitmapTarget();
+    return previous;
+}
+
+int DeviceContext::Save()
+{
+    m_states.push_back(State());
+    return static_cast<int>(m_states.size()) - 1;
+}
+
+bool DeviceContext::Restore(int level)
+{
+    const int saved = static_cast<int>(m_states.size()) - 1;
+    const int restored = level < 0 ? saved + 1 + level : level;
+    if (restored < 1 || restored > saved)
+        return false;
+    m_states.erase(m_states.begin() + restored, m_states.end());
+    if (m_memory)
+        SelectBitmapTarget();
+    return true;
+}
+
+void DeviceContext::SelectBitmapTarget()
+{
+    const Bitmap& bitmap = State().bitmap.As<Bitmap>();
+    const SIZE size = bitmap.Size();
+    m_target = Target{bitmap.Surface(), POINT{}, PixelRegion(RECT{0, 0, size.cx, size.cy})};
+}
+
+template <class Changer>
+void DeviceContext::ChangePixels(const PixelRegion& area, Changer&& change)
 {
     if (!m_target.surface)
         return;
-    PixelRegion area(rect);
-    area.Offset(m_target.origin.x, m_target.origin.y);
-    area.Intersect(m_target.clip);
-    if (area.Empty())
+    PixelRegion inSurface = area;
+    inSurface.Offset(m_target.origin.x, m_target.origin.y);
+    inSurface.Intersect(m_target.clip);
+    if (inSurface.Empty())
         return;
+    const POINT origin = m_target.origin;
     m_target.surface->Draw([&](PixelImage& image) {
         // The surface may have shrunk since the context was made.
-        area.Intersect(RECT{0, 0, image.Width(), image.Height()});
-        if (area.Empty())
-            return;
-        const ImageCanvas canvas(image);
-        cairo_t* const context = canvas.Context();
-        cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_rgb(context, GetRValue(colour) / 255.0, GetGValue(colour) / 255.0, GetBValue(colour) / 255.0);
-        for (const RECT& part : area.Rects())
-            cairo_rectangle(context, part.left, part.top, part.right - part.left, part.bottom - part.top);
-        cairo_fill(context);
+        inSurface.Intersect(RECT{0, 0, image.Width(), image.Height()});
+        for (const RECT& part : inSurface.Rects()) {
+            for (int y = part.top; y < part.bottom; ++y) {
+                for (int x = part.left; x < part.right; ++x)
+                    change(image.At(x, y), x - origin.x, y - origin.y);
+            }
+        }
     });
-    const RECT drawn = area.Box();
+    const RECT drawn = inSurface.Box();
     UnionRect(&m_drawn, &m_drawn, &drawn);
+}
+
+void DeviceContext::Fill(const PixelRegion& area, COLORREF colour)
+{
+    ChangePixels(area, [pixel = OpaquePixel(colour)](std::uint32_t& target, int, int) { target = pixel; });
+}
+
+void DeviceContext::Paint(const PixelRegion& area, const Brush& brush)
+{
+    if (brush.Paints())
+        ChangePixels(area, [&brush](std::uint32_t& target, int x, int y) { target = brush.PixelAt(x, y); });
+}
+
+void DeviceContext::Invert(const PixelRegion& area, const Brush& brush)
+{
+    if (brush.Paints()) {
+        ChangePixels(
+            area, [&brush](std::uint32_t& target, int x, int y) { target ^= brush.PixelAt(x, y) & 0x00FFFFFF; });
+    }
+}
+
+void DeviceContext::Copy(const PixelRegion& area, const PixelImage& image, POINT at)
+{
+    ChangePixels(area, [&](std::uint32_t& target, int x, int y) { target = image.At(x - at.x, y - at.y); });
+}
+
+std::optional<std::uint32_t> DeviceContext::PixelAt(POINT point) const
+{
+    if (!m_target.surface)
+        return std::nullopt;
+    const SIZE size = m_target.surface->Size();
+    PixelRegion inClip(RECT{point.x, point.y, point.x + 1, point.y + 1});
+    inClip.Offset(m_target.origin.x, m_target.origin.y);
+    inClip.Intersect(m_target.clip);
+    inClip.Intersect(RECT{0, 0, size.cx, size.cy});
+    if (inClip.Empty())
+        return std::nullopt;
+    return m_target.surface->Copy(inClip.Box()).At(0, 0);
+}
+
+DeviceContext::Pixels DeviceContext::Read(const RECT& rect) const
+{
+    Pixels pixels{PixelImage(rect.right - rect.left, rect.bottom - rect.top), RECT{}};
+    if (!m_target.surface)
+        return pixels;
+    RECT inSurface = rect;
+    OffsetRect(&inSurface, m_target.origin.x, m_target.origin.y);
+    const SIZE size = m_target.surface->Size();
+    const RECT bounds{0, 0, size.cx, size.cy};
+    pixels.image = m_target.surface->Copy(inSurface);
+    if (IntersectRect(&pixels.valid, &inSurface, &bounds))
+        OffsetRect(&pixels.valid, -m_target.origin.x, -m_target.origin.y);
+    return pixels;
 }
 
 int DeviceContext::ClipBox(RECT& box) const
@@ -85,19 +206,6 @@ int DeviceContext::ClipBox(RECT& box) const
 RECT DeviceContext::TakeDrawnArea()
 {
     return std::exchange(m_drawn, RECT{});
-}
-
-int FillRect(HDC dc, const RECT* rect, HBRUSH brush)
-{
-    const auto context = GdiHandleTable::Find<DeviceContext>(dc);
-    const auto resolved = Brush::Resolve(brush);
-    if (!context || !resolved || !rect) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    if (const auto colour = resolved->Colour())
-        context->Fill(*rect, *colour);
-    return 1;
 }
 
 int GetClipBox(HDC dc, LPRECT box)

@@ -1,16 +1,27 @@
 #pragma once
 // Device contexts: where drawing goes. A context draws into a drawing surface, in coordinates that
 // start at a point of the surface, and changes only the pixels of its clip region; one without a
-// surface (the screen's, a hidden window's) draws nothing. A context is used by one thread at a
-// time; the surface's lock is held while it draws, since windows of other threads may draw into
-// the same surface.
+// surface (the screen's, a hidden window's) draws nothing. A memory context draws into the bitmap
+// selected into it. A context is used by one thread at a time; the surface's lock is held while it
+// draws, since windows of other threads may draw into the same surface.
+//
+// Every drawing works on the pixels themselves: GDI writes opaque pixels, an inversion flips the
+// colour bits and leaves alpha, so that a second one gives back exactly what was there, and a copy
+// takes the pixels, alpha included, as it finds them.
 
+#include "platform/gdi/DcState.h"
 #include "platform/gdi/DrawingSurface.h"
 #include "platform/gdi/GdiObject.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/PixelRegion.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
+
+class Brush;
+class Pen;
 
 class DeviceContext : public GdiObject {
 public:
@@ -20,12 +31,47 @@ public:
         PixelRegion clip;    // in surface coordinates
     };
 
+    // The pixels under a rectangle of a context, and the part of the rectangle that had any.
+    struct Pixels {
+        PixelImage image;  // of the rectangle's size
+        RECT valid;        // in the context's coordinates
+    };
+
+    // A window's or the screen's context.
     explicit DeviceContext(Target target);
+    // A memory context, drawing into the default bitmap until another is selected.
+    static std::shared_ptr<DeviceContext> MakeMemory();
+
+    // The context of a handle; null with ERROR_INVALID_HANDLE for one that is not a context.
+    static std::shared_ptr<DeviceContext> Of(HDC dc);
 
     GdiObjectKind Kind() const override { return GdiObjectKind::DeviceContext; }
+    bool IsMemory() const { return m_memory; }
 
-    // Fills [left, right) x [top, bottom), in the context's coordinates, with an opaque colour.
-    void Fill(const RECT& rect, COLORREF colour);
+    DcState& State() { return m_states.back(); }
+    const DcState& State() const { return m_states.back(); }
+    const Pen& CurrentPen() const;
+    const Brush& CurrentBrush() const;
+    // Selects a pen, brush, palette or, into a memory context, a bitmap that no other context
+    // holds; the handle selected before, or null when the object cannot be selected.
+    HGDIOBJ Select(HGDIOBJ handle);
+    // The new state's level, from 1.
+    int Save();
+    // A positive level, or a negative one counted back from the latest; false for a level that
+    // does not exist, which leaves everything as it was.
+    bool Restore(int level);
+
+    // Each draws in the context's coordinates.
+    void Fill(const PixelRegion& area, COLORREF colour);
+    void Paint(const PixelRegion& area, const Brush& brush);
+    // Flips the colour bits of each pixel by those of the brush's pixel there.
+    void Invert(const PixelRegion& area, const Brush& brush);
+    // Pixel (x, y) of the area takes pixel (x - at.x, y - at.y) of the image.
+    void Copy(const PixelRegion& area, const PixelImage& image, POINT at);
+    // Nothing outside the clip.
+    std::optional<std::uint32_t> PixelAt(POINT point) const;
+    Pixels Read(const RECT& rect) const;
+
     // The clip region's bounds in the context's coordinates (all zero when it is empty) and what it
     // is made of (NULLREGION, SIMPLEREGION, COMPLEXREGION).
     int ClipBox(RECT& box) const;
@@ -34,12 +80,18 @@ public:
     RECT TakeDrawnArea();
 
 private:
-    const Target m_target;
+    DeviceContext(Target target, bool memory);
+    void SelectBitmapTarget();
+    // Runs change(pixel, x, y) on each pixel of the area that the context may draw on, x and y in
+    // the context's coordinates.
+    template <class Changer>
+    void ChangePixels(const PixelRegion& area, Changer&& change);
+
+    Target m_target;
+    const bool m_memory;
     RECT m_drawn;
+    std::vector<DcState> m_states;
 };
 
-// Nonzero when the rectangle was filled (the hollow brush fills nothing); 0 for a handle that is not
-// a device context or a brush. The brush may be a system colour's index + 1.
-int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 // ERROR for a handle that is not a device context.
 int GetClipBox(HDC dc, LPRECT box);

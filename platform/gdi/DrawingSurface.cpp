@@ -1,7 +1,14 @@
 #include "platform/gdi/DrawingSurface.h"
 
+#include <utility>
+
 DrawingSurface::DrawingSurface(int width, int height)
     : m_image(width, height)
+{
+}
+
+DrawingSurface::DrawingSurface(PixelImage image)
+    : m_image(std::move(image))
 {
 }
 

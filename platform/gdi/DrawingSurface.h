@@ -10,6 +10,7 @@
 class DrawingSurface {
 public:
     DrawingSurface(int width, int height);
+    explicit DrawingSurface(PixelImage image);
 
     // Keeps the pixels that the old and new sizes share; new ones start transparent black.
     void Resize(int width, int height);

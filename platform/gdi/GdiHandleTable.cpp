@@ -54,7 +54,22 @@ BOOL DeleteObject(HGDIOBJ object)
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
-    if (!found->IsStock())
-        GdiHandleTable::Close(object);
+    if (found->IsStock())
+        return TRUE;
+    if (found->IsHeld()) {
+        SetLastError(ERROR_BUSY);
+        return FALSE;
+    }
+    GdiHandleTable::Close(object);
     return TRUE;
+}
+
+int GetObject(HGDIOBJ object, int size, LPVOID buffer)
+{
+    const auto found = GdiHandleTable::FindAny(object);
+    if (!found || size < 0) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return 0;
+    }
+    return found->Describe(size, buffer);
 }

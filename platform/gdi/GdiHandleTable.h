@@ -24,5 +24,10 @@ public:
 };
 
 // TRUE for a stock object, which stays; FALSE with ERROR_INVALID_HANDLE for a handle that is not
-// open, and for a device context, which goes with ReleaseDC or EndPaint.
+// open, and for a device context, which goes with ReleaseDC, EndPaint or DeleteDC; FALSE with
+// ERROR_BUSY for an object that a context holds, which stays as it is.
 BOOL DeleteObject(HGDIOBJ object);
+// Copies the object's description (LOGPEN, LOGBRUSH, BITMAP, DIBSECTION, a palette's number of
+// entries) into the buffer; answers its size, or the size needed for a null buffer, and 0 for a
+// buffer too small or a handle that is not open.
+int GetObject(HGDIOBJ object, int size, LPVOID buffer);

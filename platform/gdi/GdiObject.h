@@ -1,8 +1,11 @@
 #pragma once
 // What the process's table of GDI objects holds. Stock objects (GetStockObject, the system colour
-// brushes) live for the process: DeleteObject leaves them.
+// brushes) live for the process: DeleteObject leaves them. An object that a device context holds,
+// selected now or in a saved state, cannot be deleted; a bitmap is held by one context at a time.
 
-enum class GdiObjectKind { DeviceContext, Brush };
+#include <mutex>
+
+enum class GdiObjectKind { DeviceContext, Brush, Pen, Bitmap, Palette };
 
 class GdiObject {
 public:
@@ -12,6 +15,15 @@ public:
 
     virtual GdiObjectKind Kind() const = 0;
     bool IsStock() const { return m_stock; }
+    // What GetObject copies out: the bytes written, or the size needed when out is null; 0 when
+    // the object has no such description or the buffer is too small for it.
+    virtual int Describe(int size, void* out) const;
+
+    // One more hold by the context; false when the object is exclusive to one context and another
+    // holds it. Stock objects may be held by any number of contexts.
+    bool Hold(const void* context, bool exclusive);
+    void Release();
+    bool IsHeld() const;
 
 protected:
     explicit GdiObject(bool stock)
@@ -21,4 +33,7 @@ protected:
 
 private:
     const bool m_stock;
+    mutable std::mutex m_lock;
+    int m_holds = 0;
+    const void* m_holder = nullptr;
 };

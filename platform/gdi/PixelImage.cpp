@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
-PixelImage::PixelImage(int width, int height)
+PixelImage::PixelImage(int width, int height, RowOrder order)
     : m_width(std::max(width, 0))
     , m_height(std::max(height, 0))
+    , m_order(order)
     , m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height))
 {
 }

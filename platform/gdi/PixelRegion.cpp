@@ -19,6 +19,17 @@ PixelRegion::PixelRegion(const RECT& rect)
             static_cast<unsigned>(rect.bottom - rect.top));
 }
 
+PixelRegion::PixelRegion(const std::vector<RECT>& rects)
+{
+    std::vector<pixman_box32_t> boxes;
+    boxes.reserve(rects.size());
+    for (const RECT& rect : rects) {
+        if (!IsRectEmpty(&rect))
+            boxes.push_back(pixman_box32_t{rect.left, rect.top, rect.right, rect.bottom});
+    }
+    pixman_region32_init_rects(&m_region, boxes.data(), static_cast<int>(boxes.size()));
+}
+
 PixelRegion::PixelRegion(const PixelRegion& other)
 {
     pixman_region32_init(&m_region);

@@ -13,6 +13,8 @@ public:
     PixelRegion();
     // An empty rectangle gives the empty region.
     explicit PixelRegion(const RECT& rect);
+    // The union of the rectangles, which may overlap; empty ones add nothing.
+    explicit PixelRegion(const std::vector<RECT>& rects);
     PixelRegion(const PixelRegion& other);
     PixelRegion(PixelRegion&& other) noexcept;
     PixelRegion& operator=(const PixelRegion& other);

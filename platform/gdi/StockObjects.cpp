@@ -2,12 +2,19 @@
 
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/Palette.h"
+#include "platform/gdi/Pen.h"
 
 namespace {
 
 HGDIOBJ MakeStockBrush(std::optional<COLORREF> colour)
 {
     return GdiHandleTable::Open(std::make_shared<Brush>(colour, true));
+}
+
+HGDIOBJ MakeStockPen(int style, COLORREF colour)
+{
+    return GdiHandleTable::Open(std::make_shared<Pen>(style, 1, colour, true));
 }
 
 }  // namespace
@@ -17,10 +24,19 @@ HGDIOBJ GetStockObject(int index)
     static const HGDIOBJ white = MakeStockBrush(RGB(255, 255, 255));
     static const HGDIOBJ black = MakeStockBrush(RGB(0, 0, 0));
     static const HGDIOBJ hollow = MakeStockBrush(std::nullopt);
+    static const HGDIOBJ whitePen = MakeStockPen(PS_SOLID, RGB(255, 255, 255));
+    static const HGDIOBJ blackPen = MakeStockPen(PS_SOLID, RGB(0, 0, 0));
+    static const HGDIOBJ nullPen = MakeStockPen(PS_NULL, RGB(0, 0, 0));
+    static const HGDIOBJ palette = GdiHandleTable::Open(std::make_shared<Palette>(
+        std::vector<PALETTEENTRY>(), true));
     switch (index) {
     case WHITE_BRUSH: return white;
     case BLACK_BRUSH: return black;
     case NULL_BRUSH: return hollow;
+    case WHITE_PEN: return whitePen;
+    case BLACK_PEN: return blackPen;
+    case NULL_PEN: return nullPen;
+    case DEFAULT_PALETTE: return palette;
     default: return nullptr;
     }
 }

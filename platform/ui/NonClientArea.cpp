@@ -1,6 +1,6 @@
 #include "platform/ui/NonClientArea.h"
 
-#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Drawing.h"
 #include "platform/gdi/SystemColors.h"
 #include "platform/ui/Painting.h"
 #include "platform/ui/Rectangles.h"

@@ -1,6 +1,7 @@
 #include "platform/ui/Painting.h"
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiHandleTable.h"
 #include "platform/ui/BackEnd.h"
 #include "platform/ui/MessageQueue.h"

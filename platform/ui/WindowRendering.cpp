@@ -1,9 +1,12 @@
 #include "platform/ui/WindowRendering.h"
 
+#include "platform/gdi/DeviceContext.h"
+
 #include "platform/ui/BackEnd.h"
 #include "platform/ui/Rectangles.h"
 #include "platform/ui/RepaintTree.h"
 #include "platform/ui/WindowTable.h"
+#include "platform/win/ErrorCodes.h"
 
 std::optional<PixelImage> RenderWindow(HWND window)
 {
@@ -38,4 +41,20 @@ std::optional<PixelImage> RenderWindow(HWND window)
         return std::nullopt;
     }
     return surface->Copy(area);
+}
+
+BOOL PrintWindow(HWND window, HDC dc, UINT flags)
+{
+    const auto context = DeviceContext::Of(dc);
+    if (!context)
+        return FALSE;
+    if (flags != 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const auto image = RenderWindow(window);
+    if (!image)
+        return FALSE;
+    context->Copy(PixelRegion(RECT{0, 0, image->Width(), image->Height()}), *image, POINT{});
+    return TRUE;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Painting a window now and reading back its pixels: how tests and headless runs look at windows.
 
+#include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/PixelImage.h"
 #include "platform/ui/WindowTypes.h"
 
@@ -13,3 +14,8 @@
 // painted by their threads, the call waiting for each. Nothing, with the last error set, for a
 // window that has gone or that the back end keeps no pixels for (ERROR_NOT_SUPPORTED).
 std::optional<PixelImage> RenderWindow(HWND window);
+
+// Paints the window, frame and all, as RenderWindow does, also a hidden top-level window, and copies its
+// pixels into the device context from (0, 0). Flags other than 0 are refused
+// (ERROR_INVALID_PARAMETER).
+BOOL PrintWindow(HWND window, HDC dc, UINT flags);

@@ -3,11 +3,14 @@
 #include "model/ObjCell.h"
 #include "model/ObjDay.h"
 #include "model/ObjEquipment.h"
+#include "model/ObjGroup.h"
 #include "model/ObjMonth.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjRoom.h"
 #include "model/ObjSemester.h"
 #include "model/ObjSet.h"
+#include "model/ObjStudent.h"
+#include "model/ObjTeacher.h"
 #include "model/ObjWeek.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +28,7 @@ TEST(ObjFactory, EachKindWithAClassGetsANewObjectOfItOutsideAnyCollection)
         std::type_index type;
     };
     const Case cases[] = {
+        {0, typeid(CObjTeacher)},      {1, typeid(CObjGroup)},       {4, typeid(CObjStudent)},
         {2, typeid(CObjRoom)},         {3, typeid(CObjEquipment)},
         {6, typeid(CObjActivity)},     {7, typeid(CObjSet)},         {9, typeid(CObjPlannedWeek)},
         {10, typeid(CObjChangesWeek)}, {11, typeid(CObjPlannedDay)}, {12, typeid(CObjChangesDay)},
@@ -34,7 +38,8 @@ TEST(ObjFactory, EachKindWithAClassGetsANewObjectOfItOutsideAnyCollection)
     for (const Case& c : cases) {
         std::unique_ptr<CObj> obj = CObj::CreateObj(c.kind);
         ASSERT_NE(obj, nullptr) << c.kind;
-        EXPECT_EQ(std::type_index(typeid(*obj)), c.type) << c.kind;
+        const CObj& made = *obj;
+        EXPECT_EQ(std::type_index(typeid(made)), c.type) << c.kind;
         EXPECT_EQ(obj->m_kind, c.kind);
         EXPECT_EQ(obj->m_pObjs, nullptr) << c.kind;
         // Those that take a parent are given none.

@@ -110,7 +110,7 @@ TEST_F(CollectionTree, ColumnsComeFromTheEnabledRowsWithAWidth)
     test::AddSchemaRow(groups, kPropParents, L"Parent", kKindGroup, L"");
     test::AddSchemaRow(groups, kPropShortName, L"Code", -1, L"");
     test::AddSchemaRow(groups, kPropNote, L"Note", -1, L"");
-    document.m_unusedKinds = {kKindSubject};
+    school.m_unusedKinds = {kKindSubject};
 
     CDataTree tree(&teachers, 0);
     teachers.InitColumns(&tree);

@@ -77,8 +77,9 @@ TEST_F(SchedRecords, AWeekRecordDeletesItsDaysAndClearsItsWeeksPointer)
     ExpectWeekRecordDeletesItsDays<CObjPlannedWeek>(CDataObj());
     ExpectWeekRecordDeletesItsDays<CObjChangesWeek>();
 
-    CObjChangesWeek week;
+    // The record outlives the week, whose end clears the record's week.
     CSchedWeek current(nullptr);
+    CObjChangesWeek week;
     week.m_pLinkedRef = &current;
     {
         CSchedWeek old(nullptr);

@@ -33,7 +33,7 @@ protected:
     // The first day's reference with a role flag: the same object, not the same reference.
     CSchedTime OnFlagged1(int start, int end) const { return CSchedTime(CDataObj(&first, 0, 4), start, end); }
 
-    const CSchedTime unset;
+    const CSchedTime unset{};
 };
 
 TEST_F(SchedRanges, SlotNumbers)

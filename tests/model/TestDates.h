@@ -1,7 +1,8 @@
 #pragma once
-// For the tests of dates: English names of weekdays and months, dates made of their fields, and dates
-// shown as their texts when a test fails.
+// For the tests of dates: English names of weekdays and months, dates made of their fields and date
+// values of properties, and dates shown as their texts when a test fails.
 
+#include "model/ObjProperty.h"
 #include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
@@ -40,6 +41,13 @@ inline CString EnglishDatePhrase(UINT id, int)
 inline COleDateTime Day(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
 {
     return COleDateTime(year, month, day, hour, minute, second);
+}
+
+inline CObjProperty DateValue(int propId, const COleDateTime& date)
+{
+    CObjPropertyValue value;
+    value.m_date = date;
+    return CObjProperty(propId, value);
 }
 
 }  // namespace test

@@ -236,6 +236,7 @@ public:
                 row->GetItem().SetCellText(1, IntToString(items.GetPtrAt(i)->m_number));
         }
     }
+    void AddPropertyRow(CObjPropertyInfo&) override {}
     bool HasOwnCaption(const CDataStringID& caption) const override
     {
         return std::ranges::find(m_ownCaptions, caption) != m_ownCaptions.end();
@@ -252,8 +253,6 @@ public:
             return nullptr;
         return found->second;
     }
-
-    CString GetPhrase(int phraseId) const override { return Phrase(static_cast<UINT>(phraseId), -1); }
 
     int GetPropertyValueType(int propId) const override { return ::GetPropertyValueType(propId); }
 
@@ -466,8 +465,8 @@ private:
     bool m_undoing = false;
 };
 
-// Views that keep every activity's property change and move to another set, and every changed property
-// of a set, that they are told of.
+// Views that keep every activity's property change and move to another set, every changed property
+// of a set and every list of changed phrases (empty for none given), that they are told of.
 class TestViews final {
 public:
     struct PropertyChange {
@@ -503,6 +502,7 @@ public:
     std::vector<SetMove> m_setMoves;
     std::vector<SetChange> m_setChanges;
     std::vector<PropertyChange> m_propertyChanges;
+    std::vector<std::vector<UINT>> m_vocabularyChanges;
 
 private:
     static void Receive(int operation, std::initializer_list<void*> slots)
@@ -516,6 +516,10 @@ private:
                                              *static_cast<CObjSet**>(slot[2])});
         else if (operation == kOpSetChanged && slots.size() >= 2)
             s_current->m_setChanges.push_back({*static_cast<CObjSet**>(slot[0]), *static_cast<int*>(slot[1])});
+        else if (operation == kOpVocabularyChanged && slots.size() >= 1) {
+            const auto* changed = *static_cast<const std::vector<UINT>**>(slot[0]);
+            s_current->m_vocabularyChanges.push_back(changed != nullptr ? *changed : std::vector<UINT>());
+        }
     }
 
     static inline TestViews* s_current = nullptr;

@@ -1,8 +1,8 @@
 #pragma once
 // Schedules for the object tests, installed while they live: they keep data for the objects that a
 // test gives statistics or cell counts, answer the statistics of an object on a day, week or term in
-// planned or changes mode, and note every item they were asked about. Without a document they keep
-// nothing.
+// planned or changes mode, note every item they were asked about, and know the order of the days'
+// records that a test gives them. Without a document they keep nothing.
 
 #include "foundation/data/DataObj.h"
 #include "model/Obj.h"
@@ -12,6 +12,8 @@
 #include <map>
 #include <utility>
 #include <vector>
+
+class CSchedDay;
 
 namespace test {
 
@@ -56,9 +58,16 @@ public:
     }
     int CountCellsWith(CObj& obj, const CDataObj& ref) override { return Lookup(obj, &Data::with, ref); }
     int CountCellsIn(CObj& obj, const CDataObj& ref) override { return Lookup(obj, &Data::in, ref); }
+    CSchedDay* GetNextScheduleDay(const CSchedDay& day) override
+    {
+        const auto found = m_nextDays.find(&day);
+        return m_hasDocument && found != m_nextDays.end() ? found->second : nullptr;
+    }
 
     bool m_hasDocument = true;
     std::vector<Asked> m_asked;
+    // The calendar's order of the days' records: the record that follows each.
+    std::map<const CSchedDay*, CSchedDay*> m_nextDays;
 
 private:
     struct Data {

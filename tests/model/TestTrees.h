@@ -1,9 +1,9 @@
 #pragma once
 // What the tree tests of collections stand on, each installed while it lives: a document that keeps
-// the undo depths and sort messages it is asked for (it can refuse a depth, be shared and switch kinds
-// off), a timetable view whose quantity columns show the objects' scheduled and unscheduled
-// quantities over its selection, a control that writes down what its tree tells it, schema rows
-// with a column width, and trees written out as indented names.
+// the undo depths, sort messages and changed kinds it is told of (it can refuse a depth, be shared
+// and disable commands), a timetable view whose quantity columns show the objects' scheduled and
+// unscheduled quantities over its selection, a control that writes down what its tree tells it,
+// schema rows with a column width, and trees written out as indented names.
 
 #include "foundation/data/DataObjStr.h"
 #include "foundation/data/DataObjs.h"
@@ -46,7 +46,7 @@ public:
     TestTreeDocument(const TestTreeDocument&) = delete;
     TestTreeDocument& operator=(const TestTreeDocument&) = delete;
 
-    bool IsKindUsed(int kind) override { return !m_unusedKinds.contains(kind); }
+    bool IsCommandEnabled(UINT command) override { return !m_disabledCommands.contains(command); }
     bool IsSharedWritable() override { return m_shared; }
     bool BeginUndoDepth(const CString& title, bool shared, const RECT*) override
     {
@@ -58,12 +58,18 @@ public:
     {
         m_sorts.push_back({kind, propId, ascending, subPropId});
     }
+    void OnKindsChanged(const CDataArrMap<int>& kinds) override
+    {
+        for (int i = 0; i < kinds.GetCount(); ++i)
+            m_changedKinds.push_back(kinds.GetAt(i));
+    }
 
-    std::set<int> m_unusedKinds;
+    std::set<UINT> m_disabledCommands;
     bool m_shared = false;
     bool m_refuseDepth = false;
     std::vector<std::wstring> m_log;
     std::vector<ListSort> m_sorts;
+    std::vector<int> m_changedKinds;
 
 private:
     static inline TestTreeDocument* s_current = nullptr;

@@ -6,6 +6,7 @@
 #include "foundation/data/DataObjServices.h"
 #include "foundation/data/DataObjs.h"
 #include "foundation/data/ObjTextFormat.h"
+#include "foundation/text/DataPhraseServices.h"
 #include "model/Obj.h"
 #include "model/adapters/ObjReferenceModel.h"
 
@@ -22,9 +23,11 @@ public:
     {
         SetDataObjModel(&m_model);
         SetDataObjServices(this);
+        SetDataPhraseServices({&Phrase, &Phrase});
     }
     ~TestObjWorld() override
     {
+        SetDataPhraseServices({});
         SetDataObjServices(nullptr);
         SetDataObjModel(nullptr);
     }
@@ -64,16 +67,6 @@ public:
         return nullptr;
     }
 
-    CString GetPhrase(int phraseId) const override
-    {
-        static const std::map<int, const wchar_t*> phrases = {
-            {5221, L"All"}, {5356, L"Any"}, {5565, L"Only"},
-            {6504, L"and 5 more"}, {6537, L"Assistant"}, {6538, L"Observer"},
-        };
-        const auto found = phrases.find(phraseId);
-        return found == phrases.end() ? CString() : CString(found->second);
-    }
-
     // The groups of ids that the lists' texts tell apart.
     int GetPropertyValueType(int propId) const override
     {
@@ -110,6 +103,16 @@ public:
     }
 
 private:
+    static CString Phrase(UINT id, int)
+    {
+        static const std::map<UINT, const wchar_t*> phrases = {
+            {5221, L"All"}, {5356, L"Any"}, {5565, L"Only"},
+            {6504, L"and 5 more"}, {6537, L"Assistant"}, {6538, L"Observer"},
+        };
+        const auto found = phrases.find(id);
+        return found == phrases.end() ? CString() : CString(found->second);
+    }
+
     using Key = std::pair<const CObj*, int>;
 
     CObjReferenceModel m_model;

@@ -1,16 +1,19 @@
 #include "model/collections/ObjsActivitiesSchema.h"
 
+#include "foundation/data/DataTree.h"
 #include "foundation/text/DataPhraseServices.h"
 #include "model/ObjProperty.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/collections/ObjsActivities.h"
 #include "model/dates/WeekdayChoices.h"
 #include "tests/model/TestInstitution.h"
+#include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -20,6 +23,7 @@ CString Phrase(UINT id, int)
     static const std::map<UINT, const wchar_t*> phrases = {
         {2486, L"Students"}, {2501, L"Groups"}, {3514, L"Total"}, {3516, L"Max."},
         {3636, L"By"},       {3765, L"Days"},   {5243, L"Manual"}, {5561, L"No. of Students"},
+        {6248, L"Lecture; Lab:2"}, {6442, L"Basic"}, {6252, L"Type"},
     };
     const auto found = phrases.find(id);
     return found == phrases.end() ? CString() : CString(found->second);
@@ -144,6 +148,33 @@ TEST_F(ObjsActivitiesSchemaTest, RowSettingsOfPanesAndEditors)
     EXPECT_EQ(Row(257).m_pChoices, m_school.GetDepartmentChoices());
     EXPECT_EQ(Row(187).m_pChoices, &g_WeekdayChoices);
     EXPECT_EQ(Row(81).m_pChoices, nullptr);
+}
+
+TEST_F(ObjsActivitiesSchemaTest, TypesLevelsAndEmployersOfferTheInstitutionsLists)
+{
+    // Built after the fixture's phrases are in place. The employers' phrase has no text, and so no
+    // possible values.
+    CObjsActivities& activities = Build();
+    const struct {
+        int propId;
+        const wchar_t* values;
+        std::vector<std::wstring> choices;
+    } cases[] = {
+        {287, L"Lecture; Lab:2", {L"Lecture", L"Lab"}},
+        {292, L"Basic", {L"Basic"}},
+        {293, L"", {}},
+    };
+    for (const auto& c : cases) {
+        const CObjPropertyInfo& row = *activities.m_infos.Find(c.propId);
+        EXPECT_EQ(row.m_strPossibleValues, c.values) << c.propId;
+        std::vector<std::wstring> choices;
+        if (row.m_pChoices != nullptr) {
+            for (const CDataTreeNode* node = row.m_pChoices->GetRoot()->GetFirstChild(); node != nullptr;
+                 node = node->GetNext())
+                choices.push_back(static_cast<LPCTSTR>(node->GetItem().GetText()));
+        }
+        EXPECT_EQ(choices, c.choices) << c.propId;
+    }
 }
 
 TEST_F(ObjsActivitiesSchemaTest, LimitsAndCountsAreStoredByTheirRowsRules)

@@ -1,6 +1,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/DataObjServices.h"
 #include "model/Obj.h"
+#include "model/ObjActivity.h"
 #include "model/ObjEquipment.h"
 #include "model/ObjRoom.h"
 #include "model/adapters/ObjReferenceModel.h"
@@ -10,6 +11,7 @@
 #include "model/collections/ObjsEquipment.h"
 #include "model/collections/ObjsLessons.h"
 #include "model/collections/ObjsRooms.h"
+#include "model/collections/ObjsPlannedDays.h"
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjModel.h"
 #include "model/institution/ObjSchool.h"
@@ -64,6 +66,13 @@ TEST_F(SchoolRoot, MapsKindsToTheCollectionsThatExist)
     ASSERT_NE(changesDays, nullptr);
     EXPECT_EQ(school.GetObjs(kKindChangesWeek), &changesDays->m_weeks);
     EXPECT_EQ(school.GetObjs(kKindChangeActivities)->m_nItemKind, kKindActivity);
+    auto* plannedDays = dynamic_cast<CObjsPlannedDays*>(school.GetObjs(kKindDay));
+    ASSERT_NE(plannedDays, nullptr);
+    EXPECT_EQ(school.GetObjs(kKindWeek), &plannedDays->m_weeks);
+    EXPECT_EQ(school.GetObjs(kKindTerm), &plannedDays->m_terms);
+    EXPECT_EQ(school.GetObjs(kKindHoliday), &plannedDays->m_holidays);
+    EXPECT_EQ(school.GetObjs(kKindMonth), &plannedDays->m_months);
+    EXPECT_EQ(school.GetObjs(kKindYear), &plannedDays->m_years);
     EXPECT_EQ(school.GetObjs(kKindCell), school.GetObjs(kKindBlockedCell));
     EXPECT_EQ(school.GetObjs(kKindPropertyInfo)->m_nItemKind, kKindPropertyInfo);
     EXPECT_EQ(school.GetObjs(kKindCollection)->m_nItemKind, kKindCollection);
@@ -72,8 +81,13 @@ TEST_F(SchoolRoot, MapsKindsToTheCollectionsThatExist)
     EXPECT_EQ(school.GetObjs(kKindStartRoom), school.GetObjs(kKindRoom));
     EXPECT_EQ(school.GetObjs(kKindEndRoom), school.GetObjs(kKindRoom));
     EXPECT_NE(dynamic_cast<CObjsEquipment*>(school.GetObjs(kKindEquipment)), nullptr);
-    // Kinds whose collections are not built yet, and the teacher roles that follow them.
-    for (const int kind : {kKindTeacher, kKindAssistants, kKindObservers, kKindDay, kKindMonth, 49, -1})
+    for (const int kind : {kKindTeacher, kKindGroup, kKindStudent})
+        EXPECT_EQ(school.GetObjs(kind)->m_nItemKind, kind) << "kind " << kind;
+    // The teacher roles are teachers.
+    for (const int kind : {kKindAssistants, kKindObservers})
+        EXPECT_EQ(school.GetObjs(kind), school.GetObjs(kKindTeacher)) << "kind " << kind;
+    // Kinds whose collections are not built yet, .
+    for (const int kind : {kKindSubject, 49, -1})
         EXPECT_EQ(school.GetObjs(kind), nullptr) << "kind " << kind;
     EXPECT_TRUE(school.IsEmpty());
     EXPECT_EQ(&school.GetInstitutionObject(), &school);
@@ -180,6 +194,44 @@ TEST_F(SchoolRoot, FindsObjectsByIdentifierOfTheirCollectionsKind)
     EXPECT_EQ(loose.m_strId, L"77");
     EXPECT_EQ(school.FindObjectById(L"77"), nullptr);
     EXPECT_EQ(school.NewObjectId(L""), L"78");
+}
+
+TEST_F(SchoolRoot, EmptyingACollectionTakesItsObjectsOutOfTheIndexes)
+{
+    CObjs& rooms = *school.GetObjs(kKindRoom);
+    auto* room = new CObjRoom();
+    room->m_strId = L"R1";
+    room->m_strName = L"Lab";
+    rooms.Add(room, false, nullptr, false);
+    ASSERT_EQ(school.FindObjectById(L"R1"), room);
+    ASSERT_EQ(school.GetNameIndex().FindByName(L"Lab", kKindRoom), room);
+
+    rooms.RemoveAll();
+    EXPECT_EQ(school.FindObjectById(L"R1"), nullptr);
+    EXPECT_EQ(school.GetNameIndex().FindByName(L"Lab", kKindRoom), nullptr);
+}
+
+TEST_F(SchoolRoot, AnObjectLeavingTheIndexKeepsTheIdentifierOfTheOneHoldingItNow)
+{
+    CObj& first = Registered(rooms, L"5");
+    CObj& second = Registered(rooms, L"5");
+    school.RemoveObjectId(first);
+    EXPECT_EQ(school.FindObjectById(L"5"), &second);
+}
+
+TEST_F(SchoolRoot, ActivitiesWithoutAnyResourceAreMarkedDeleted)
+{
+    CObjs& activities = *school.GetObjs(kKindActivity);
+    auto* empty = new CObjActivity(CDataObj());
+    auto* taught = new CObjActivity(CDataObj());
+    CObj& teacher = Registered(rooms, L"T1");
+    taught->m_teachers = CDataObjs(teacher.m_selfRef);
+    activities.Add(empty, false, nullptr, false);
+    activities.Add(taught, false, nullptr, false);
+
+    school.DeleteEmptyActivities();
+    EXPECT_TRUE(empty->IsDeleted());
+    EXPECT_FALSE(taught->IsDeleted());
 }
 
 TEST_F(SchoolRoot, ReferenceTextsFindTheirObjectsInTheRootsIndex)

@@ -1,5 +1,5 @@
 #include "platform/gdi/Brush.h"
-#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiHandleTable.h"
 #include "platform/ui/BackEnd.h"
 #include "platform/ui/Invalidation.h"

@@ -1,7 +1,7 @@
 #include "tests/platform/ui/UiTestSupport.h"
 
 #include "platform/gdi/Brush.h"
-#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiHandleTable.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/Painting.h"

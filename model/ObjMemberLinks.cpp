@@ -1,0 +1,81 @@
+#include "model/ObjMemberLinks.h"
+
+#include "foundation/data/DataTree.h"
+#include "foundation/data/DataTreeItem.h"
+#include "foundation/data/DataTreeOwner.h"
+#include "model/Obj.h"
+#include "model/Objs.h"
+#include "model/seams/ObjUndoJournal.h"
+
+CDataObjs ObjsMissingFrom(const CDataObjs& list, const CDataObjs& other)
+{
+    CDataObjs missing;
+    for (int i = 0; i < other.GetCount(); ++i) {
+        if (list.Find(*other.GetPtrAt(i)) < 0)
+            missing.Add(*other.GetPtrAt(i));
+    }
+    return missing;
+}
+
+CDataObjs WithMembership(const CDataObjs& list, const CDataObj& ref, bool member)
+{
+    CDataObjs changed(list);
+    const int index = changed.Find(ref);
+    if (member && index < 0)
+        changed.Add(CDataObj(ref.m_pObj));
+    else if (!member && index >= 0)
+        changed.RemoveAt(index, false);
+    return changed;
+}
+
+CDataObjs OnlyOfKind(const CDataObjs& list, int kind)
+{
+    CDataObjs kept(list);
+    for (int i = kept.GetCount() - 1; i >= 0; --i) {
+        if (kept.GetPtrAt(i)->GetKind() != kind)
+            kept.RemoveAt(i, false);
+    }
+    return kept;
+}
+
+void RecordForUndo(CObj& obj, int propId)
+{
+    if (obj.m_pObjs == nullptr)
+        return;
+    if (CObjUndoJournal* undo = GetCurrentUndo())
+        undo->RecordObject(obj, propId);
+}
+
+CDataTree* CollectionTree(const CObj& obj, int index)
+{
+    return obj.m_pObjs != nullptr ? obj.m_pObjs->m_trees.GetAt(index) : nullptr;
+}
+
+CDataTreeNode* FindHolderHeader(CDataTreeNode* holderNode, DWORD headerData)
+{
+    CDataTreeNode* first = holderNode->GetFirstChild();
+    const bool header = first != nullptr && first->GetItem().GetItemObject() == nullptr && first->GetItem().GetData() == headerData;
+    return header ? first : nullptr;
+}
+
+void InsertUnderHolders(CObj& member, CDataTree* tree, const CDataObjs& holders, DWORD headerData)
+{
+    if (tree == nullptr)
+        return;
+    CDataTreeOwner* owner = tree->GetOwner();
+    for (int i = 0; i < holders.GetCount(); ++i) {
+        CDataArrMap<CDataTreeNode*> holderNodes;
+        holders.GetPtrAt(i)->m_pObj->CollectTreeNodes(tree, holderNodes);
+        for (int j = 0; j < holderNodes.GetCount(); ++j) {
+            CDataTreeNode* header = FindHolderHeader(holderNodes.GetAt(j), headerData);
+            if (header == nullptr)
+                continue;
+            CDataTreeNode* node =
+                tree->InsertObjectItem(&member, header, tree->GetObjectInsertAfter(&member, header), false);
+            if (node == nullptr || owner == nullptr)
+                continue;
+            owner->UpdateItem(tree, node);
+            owner->UpdateItem(tree, header);
+        }
+    }
+}

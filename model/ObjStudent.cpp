@@ -1,0 +1,217 @@
+#include "model/ObjStudent.h"
+
+#include "foundation/data/DataObjStr.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "model/ObjGroup.h"
+#include "model/ObjMemberLinks.h"
+#include "model/ObjProperty.h"
+#include "model/Objs.h"
+
+namespace {
+
+// The counts that order students by enrolment: what is done (the low half of the view's number) and
+// what is wanted (the high half).
+struct EnrolmentCounts {
+    int done;
+    int wanted;
+};
+
+EnrolmentCounts CountsOf(CObjs& objs, CObj& student)
+{
+    CDataObjStr text;
+    objs.GetComputedText(text, &student, kPropStudentEnrolled, true);
+    const auto packed = static_cast<unsigned>(text.m_number);
+    return {static_cast<int>(packed & 0xFFFF), static_cast<int>(packed >> 16)};
+}
+
+int CompareEnrolment(const EnrolmentCounts& a, const EnrolmentCounts& b)
+{
+    if ((a.wanted > 0) != (b.wanted > 0))
+        return a.wanted > 0 ? -1 : 1;
+    const bool aComplete = a.done == a.wanted;
+    const bool bComplete = b.done == b.wanted;
+    if (aComplete != bComplete)
+        return aComplete ? 1 : -1;
+    if (!aComplete && a.done == b.done)
+        return a.wanted - b.wanted;
+    return a.done - b.done;
+}
+
+}  // namespace
+
+CObjStudent::CObjStudent() : CObjHuman(kKindStudent)
+{
+}
+
+void* CObjStudent::GetMemberPtr(int propId)
+{
+    switch (propId) {
+    case kPropStudentOnline:
+        return &m_online;
+    case kPropStudentGroups:
+        return &m_groups;
+    case kPropStudentElectives:
+        return &m_electives;
+    case kPropStudentSubjects:
+        return &m_subjects;
+    case kPropStudentTerms:
+        return &m_terms;
+    case kPropStudentTermSubjects:
+        return &m_termSubjects;
+    default:
+        return CObjHuman::GetMemberPtr(propId);
+    }
+}
+
+void CObjStudent::SetPropertyValue(CObjProperty value)
+{
+    const int propId = value.GetPropertyId();
+    if (propId != kPropStudentGroups && propId != kPropStudentElectives && propId != kPropStudentSubjects
+        && propId != kPropStudentTermSubjects) {
+        CObjHuman::SetPropertyValue(value);
+        return;
+    }
+    CObjProperty current;
+    if (GetPropertyValue(current, propId).IsEqual(value))
+        return;
+    switch (propId) {
+    case kPropStudentGroups:
+        SetGroups(value.GetRefs(), true);
+        break;
+    case kPropStudentElectives:
+        SetElectiveGroups(value.GetRefs(), true);
+        break;
+    case kPropStudentSubjects:
+        SetSubjects(value.GetRefs(), true);
+        break;
+    default: {
+        CDataObjsMapObjs subjects;
+        value.CopyValueTo(&subjects);
+        SetSubjectsPerTerm(subjects, true);
+        break;
+    }
+    }
+}
+
+bool CObjStudent::BelongsTo(const CDataObj& ref)
+{
+    switch (ref.GetKind()) {
+    case kKindGroup: {
+        auto* group = dynamic_cast<CObjGroup*>(ref.m_pObj);
+        return group != nullptr && group->GetCountMode(kKindStudent) == CObjGroup::kModeAll
+            && m_allGroups.Find(ref) >= 0;
+    }
+    case kKindSubject:
+        return m_subjects.Find(ref) >= 0;
+    default:
+        return false;
+    }
+}
+
+void CObjStudent::GetMemberGroups(CDataObjs& out)
+{
+    out = m_allGroups;
+}
+
+int CObjStudent::CompareOrder(CObj* other, int propId, bool ascending, int textPropId, bool orderLast)
+{
+    if (propId != kPropStudentEnrolled || m_pObjs == nullptr)
+        return CObjHuman::CompareOrder(other, propId, ascending, textPropId, orderLast);
+    return CompareEnrolment(CountsOf(*m_pObjs, *this), CountsOf(*m_pObjs, *other));
+}
+
+void CObjStudent::InsertInTree(CDataTree* tree, HTREEITEM after, bool select, bool sorted)
+{
+    if (tree != nullptr && tree == CollectionTree(*this, kByGroupsTree))
+        InsertUnderHolders(*this, tree, m_allGroups, kGroupHeader);
+    else if (tree != nullptr && tree == CollectionTree(*this, kBySubjectsTree))
+        InsertUnderHolders(*this, tree, m_subjects, kSubjectHeader);
+    else if (tree == nullptr || tree != CollectionTree(*this, kByTermSubjectsTree))
+        CObjHuman::InsertInTree(tree, after, select, sorted);
+}
+
+void CObjStudent::SetGroups(const CDataObjs& groups, bool backLink)
+{
+    const auto rebuild = [this, backLink](const CDataObjs&) { RebuildAllGroups(backLink); };
+    if (ReplaceLinkList(*this, m_groups, OnlyOfKind(groups, kKindGroup), kPropStudentGroups, nullptr, rebuild))
+        OnPropertyChanged(kPropStudentGroups);
+}
+
+void CObjStudent::SetElectiveGroups(const CDataObjs& groups, bool backLink)
+{
+    const auto rebuild = [this, backLink](const CDataObjs&) { RebuildAllGroups(backLink); };
+    if (ReplaceLinkList(*this, m_electives, OnlyOfKind(groups, kKindGroup), kPropStudentElectives, nullptr, rebuild))
+        OnPropertyChanged(kPropStudentElectives);
+}
+
+void CObjStudent::RebuildAllGroups(bool backLink)
+{
+    CDataTree* tree = CollectionTree(*this, kByGroupsTree);
+    if (tree != nullptr)
+        RemoveFromTree(tree);
+    const CDataObjs before = m_allGroups;
+    m_allGroups = m_groups;
+    m_allGroups.SetFlags(0);
+    m_allGroups.AddArray(ObjsMissingFrom(m_groups, m_electives));
+    if (backLink) {
+        ForEachChangedPartner<CObjGroup>(before, m_allGroups, [this](CObjGroup& group, bool joins) {
+            group.SetStudents(WithMembership(group.m_students, m_selfRef, joins), false);
+        });
+    }
+    if (tree != nullptr)
+        InsertInTree(tree, nullptr, false, true);
+}
+
+void CObjStudent::SetSubjects(const CDataObjs& subjects, bool)
+{
+    if (ReplaceLinkList(*this, m_subjects, OnlyOfKind(subjects, kKindSubject), kPropStudentSubjects,
+                        CollectionTree(*this, kBySubjectsTree), [](const CDataObjs&) {}))
+        OnPropertyChanged(kPropStudentSubjects);
+}
+
+void CObjStudent::SetSubjectsPerTerm(const CDataObjsMapObjs& subjects, bool)
+{
+    CObjProperty current(kPropStudentTermSubjects, &m_termSubjects);
+    CObjPropertyValue next;
+    next.m_refsMap = subjects;
+    if (current.IsEqual(CObjProperty(kPropStudentTermSubjects, next)))
+        return;
+    RecordForUndo(*this, kPropStudentTermSubjects);
+    m_termSubjects = subjects;
+    OnPropertyChanged(kPropStudentTermSubjects);
+}
+
+bool CObjStudent::UsesTermSubjects() const
+{
+    const auto* perTerm = m_pObjs != nullptr ? static_cast<const bool*>(m_pObjs->GetMemberPtr(kPropSubjectsPerTerm)) : nullptr;
+    return perTerm != nullptr && *perTerm;
+}
+
+void CObjStudent::GetTermSubjects(const CDataObjs& terms, CDataObjs& out)
+{
+    if (!UsesTermSubjects()) {
+        out = m_subjects;
+        return;
+    }
+    if (terms.IsEmpty())
+        return;
+    if (terms.GetCount() == 1) {
+        const CDataObjs* own = m_termSubjects.Lookup(*terms.GetPtrAt(0));
+        if (own == nullptr || own->IsEmpty()) {
+            out = m_subjects;
+            return;
+        }
+        if (m_subjects.IsEmpty()) {
+            out = *own;
+            return;
+        }
+    }
+    CDataObjs joined;
+    for (int i = 0; i < terms.GetCount(); ++i) {
+        if (const CDataObjs* own = m_termSubjects.Lookup(*terms.GetPtrAt(i)))
+            joined.AddArray(ObjsMissingFrom(joined, *own));
+    }
+    joined.AddArray(ObjsMissingFrom(joined, m_subjects));
+    out = joined;
+}

@@ -1,0 +1,108 @@
+#include "model/collections/DayListTexts.h"
+
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "foundation/data/ObjTextFormat.h"
+#include "model/Obj.h"
+#include "model/SchedDay.h"
+#include "model/SchedTime.h"
+#include "model/collections/ObjsPlannedDays.h"
+#include "model/dates/DateSpanTexts.h"
+#include "model/seams/ObjScheduleModel.h"
+
+#include <vector>
+
+namespace {
+
+CString TextOf(const CDataObj& ref, int propId)
+{
+    CString text;
+    ref.m_pObj->GetPropertyText(text, propId);
+    return text;
+}
+
+void Append(CString& text, const CString& part)
+{
+    if (!text.IsEmpty())
+        text += L", ";
+    text += part;
+}
+
+// Whether the second day follows the first in the document's calendar.
+bool IsNextScheduleDay(const CDataObj& day, const CDataObj& next)
+{
+    const CSchedDay* record = CSchedTime(day, -1, -1).GetScheduleDay();
+    const CSchedDay* following = record != nullptr ? GetScheduleModel().GetNextScheduleDay(*record) : nullptr;
+    return following != nullptr && following->m_day.m_pObj == next.m_pObj;
+}
+
+// Whether the week's every live day is in the list.
+bool HasWholeWeek(const CDataObjs& list, const CDataObj& week)
+{
+    const CDataObjs weekDays = week.m_pObj->GetChildren()->SelectLive();
+    for (int i = 0; i < weekDays.GetCount(); ++i) {
+        if (list.Find(*weekDays.GetPtrAt(i)) < 0)
+            return false;
+    }
+    return !weekDays.IsEmpty();
+}
+
+}  // namespace
+
+CString FormatDayRefs(const CDataObjs& refs, bool shortTexts, bool groupWeeks)
+{
+    const int propId = shortTexts ? kPropShortOrName : kPropName;
+    CObjsPlannedDays* calendar = GetCurrentPlannedDays();
+    if (calendar == nullptr)
+        return refs.Format(CObjTextFormat().SetPropIds(propId, propId));
+    CDataObjs list(refs);
+    list.Sort(true);
+    const bool byWeeks = groupWeeks && calendar->m_weeks.HasSeveralWeeks();
+    CDataObjs namedWeeks;
+    CString text;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const CDataObj& ref = *list.GetPtrAt(i);
+        const CDataObj week = ref.GetParent();
+        if (byWeeks && week.IsSet()) {
+            if (namedWeeks.Find(week) >= 0)
+                continue;
+            if (HasWholeWeek(list, week)) {
+                Append(text, TextOf(week, propId));
+                namedWeeks.Add(week);
+                continue;
+            }
+        }
+        Append(text, TextOf(ref, propId));
+        int last = i;
+        while (last + 1 < list.GetCount() && IsNextScheduleDay(*list.GetPtrAt(last), *list.GetPtrAt(last + 1)))
+            ++last;
+        if (last == i + 1)
+            text += L", " + TextOf(*list.GetPtrAt(last), propId);
+        else if (last > i + 1)
+            text += L" - " + TextOf(*list.GetPtrAt(last), propId);
+        i = last;
+    }
+    return text;
+}
+
+CString FormatDateList(CDataObjs& refs, bool numericOrShort, bool withWeekday, int style)
+{
+    CDataArrMap<int> dayKinds;
+    dayKinds.AddValues(kKindDay, kKindChangesDay);
+    refs.SelectKinds(dayKinds);
+    refs.Sort(true);
+    std::vector<COleDateTime> dates;
+    CDataObjs generic;
+    for (int i = 0; i < refs.GetCount(); ++i) {
+        const CDataObj& ref = *refs.GetPtrAt(i);
+        if (ref.IsDatedDay())
+            dates.push_back(ref.GetDayDate());
+        else
+            generic.Add(ref);
+    }
+    const CString names = FormatDayRefs(generic, numericOrShort, true);
+    const CString datesText = FormatDates(refs.GetFlags(), dates, numericOrShort, withWeekday, style);
+    if (names.IsEmpty() || datesText.IsEmpty())
+        return names + datesText;
+    return names + L", " + datesText;
+}

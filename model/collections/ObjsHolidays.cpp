@@ -1,0 +1,118 @@
+#include "model/collections/ObjsHolidays.h"
+
+#include "foundation/container/DataContainerFile.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "foundation/text/DataPhraseServices.h"
+#include "foundation/xml/DataMemoryXml.h"
+#include "model/ObjHoliday.h"
+#include "model/ObjProperty.h"
+#include "model/collections/CalendarSchemaRows.h"
+#include "model/dates/CalendarDates.h"
+
+#include <memory>
+
+namespace {
+
+constexpr UINT kHolidaysPhrase = 5945;
+
+constexpr CalendarSchemaRow kHolidaySchemaRows[] = {
+    {kPropName, L"name", L"N", 1772, 5946, -1, 0, L"100%"},
+    {kPropShortName, L"short", L"k", 1773, 5947, -1, 0, L""},
+    {kPropStartDate, L"start-date", L"H", 3875, 0, -1, 0, L"100"},
+    {kPropEndDate, L"end-date", L"J", 3876, 0, -1, 0, L"100"},
+    {kPropHolidayStartTime, L"starttime", L"I", 3355, 0, -1, 0, L""},
+    {kPropHolidayEndTime, L"endtime", L"E", 3356, 0, -1, 0, L""},
+    {kPropHolidayBlocks, L"block", L"b", 3723, 6435, -1, 0, L""},
+};
+
+}  // namespace
+
+CObjsHolidays::CObjsHolidays(CObjInstitution* school, CObjs& calendar)
+    : CObjsCalendarPart(school, calendar, kKindHoliday, L"HO", L"ho")
+{
+    m_strId = kHolidaysId;
+    m_strName = GetDataPhrase(kHolidaysPhrase);
+    AddCalendarRows(*this, kHolidaySchemaRows);
+}
+
+CObjsHolidays::~CObjsHolidays()
+{
+    RemoveAll();
+    // The group rows that stand for the collection must not outlive it either.
+    RemoveFromTrees(false);
+}
+
+bool CObjsHolidays::IsPersistent()
+{
+    return false;
+}
+
+void CObjsHolidays::SetPropertyValue(CObjProperty value)
+{
+    if (value.GetPropertyId() != kPropDeleted) {
+        CObjs::SetPropertyValue(value);
+        return;
+    }
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;)
+        m_list.GetNext(pos)->SetPropertyValue(value);
+}
+
+void CObjsHolidays::LoadXml(CDataContainerFile& container)
+{
+    RemoveAll();
+    const CDataMemoryXml part = container.ReadXml(m_strTag);
+    const CDataXml::xml_node root = part.GetRootElement();
+    for (unsigned i = 0; i < root.child_count(); ++i) {
+        const CDataXml::xml_node element = root.child_at(i);
+        if (element.kind() != CDataXml::node_element)
+            continue;
+        auto holiday = std::make_unique<CObjHoliday>();
+        holiday->ReadXml(element);
+        Add(holiday.release(), false, nullptr, false);
+    }
+    SetModified(false);
+}
+
+void CObjsHolidays::SaveXml(CDataContainerFile& container)
+{
+    if (IsModified())
+        WriteItemsPart(container);
+}
+
+CDataObjs CObjsHolidays::CollectForDate(const COleDateTime& date, bool blockingOnly)
+{
+    CDataObjs found;
+    if (!IsValidDate(date))
+        return found;
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;) {
+        auto* holiday = static_cast<CObjHoliday*>(m_list.GetNext(pos));
+        if (!holiday->IsDeleted() && holiday->ContainsDate(date) && (!blockingOnly || holiday->m_blocks))
+            found.Add(holiday->m_selfRef);
+    }
+    return found;
+}
+
+bool CObjsHolidays::FindBlocking(const COleDateTime& date, CDataObj* found)
+{
+    if (found != nullptr)
+        *found = CDataObj();
+    if (!IsValidDate(date))
+        return false;
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;) {
+        auto* holiday = static_cast<CObjHoliday*>(m_list.GetNext(pos));
+        if (!holiday->IsDeleted() && holiday->m_blocks && holiday->ContainsDate(date)) {
+            if (found != nullptr)
+                *found = holiday->m_selfRef;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CObjsHolidays::IsWorkingDay(const COleDateTime& date, const CDataEnums* weekdays)
+{
+    if (weekdays != nullptr && !weekdays->IsEmpty() && weekdays->Find(date.GetDayOfWeek() - 1) < 0)
+        return false;
+    return !FindBlocking(date, nullptr);
+}

@@ -1,0 +1,130 @@
+#include "model/collections/ObjsStudents.h"
+
+#include "foundation/container/DataContainerFile.h"
+#include "foundation/data/DataObj.h"
+#include "foundation/data/DataStringID.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "foundation/xml/DataMemoryXml.h"
+#include "model/ObjPropertyInfo.h"
+#include "model/ObjStudent.h"
+#include "model/collections/ObjsMemberTrees.h"
+#include "model/seams/ObjInstitution.h"
+#include "model/seams/ObjLoadProgress.h"
+
+namespace {
+
+constexpr int kPhraseStudents = 2486;
+constexpr const wchar_t* kElectivesPart = L"electives";
+constexpr const wchar_t* kElectivesAttr = L"electives";
+constexpr const wchar_t* kStudentAttr = L"i";
+
+}  // namespace
+
+CObjsStudents::CObjsStudents(CObjInstitution* school) : CObjsHumans(school, kKindStudent, L"S", L"s")
+{
+    AddMemberTree(m_byGroups, kKindGroup, CObjStudent::kGroupHeader);
+    AddMemberTree(m_bySubjects, kKindSubject, CObjStudent::kSubjectHeader);
+    m_trees.Add(&m_byTermSubjects);
+    AddNameRows();
+    AddContactRows(0);
+    AddPersonProperties();
+    AddRows({
+        {kPropColor, L"color", L"z", 2043, 5949, -1, 0, L"", 0},
+        {kPropStudentOnline, L"online", L"on", 6321, 6322, -1, 0, L"", kRowDisabled},
+        {kPropStudentGroups, L"groups", L"G", 2501, 5996, kKindGroup, 0, L"", 0},
+    });
+    AddQuantityProperties();
+    AddRows({
+        {kPropStudentEnrolled, L"subjectsenrolled", L"", 6266, 6268, -1, 0, L"50",
+         kRowDisabled | kRowReadOnly | kRowSortsWithoutUndo},
+        {kPropStudentSubjects, L"subjects", L"U", 2500, 5997, kKindSubject, 0, L"", kRowSortsWithoutUndo},
+        {kPropStudentTermSubjects, L"subjectspersem", L"Uy", 2500, 0, kKindSubject, 0, L"", kRowUnlisted},
+    });
+    AddActivitiesProperty();
+    AddOverlapProperty();
+    AddNoteProperty();
+    AddDepartmentProperty();
+    AddRows({{kPropStudentTerms, L"semesters", L"", 3886, 0, kKindTerm, 0, L"",
+              kRowUnlisted | kRowHidden | kRowSortsWithoutUndo}});
+}
+
+CObjsStudents::~CObjsStudents()
+{
+    CObjsStudents::RemoveAll();
+}
+
+void* CObjsStudents::GetMemberPtr(int propId)
+{
+    return propId == kPropSubjectsPerTerm ? &m_subjectsPerTerm : CObjsHumans::GetMemberPtr(propId);
+}
+
+void CObjsStudents::RemoveAll()
+{
+    m_byGroups.ClearAll(true);
+    m_bySubjects.ClearAll(true);
+    m_byTermSubjects.ClearAll(true);
+    CObjsHumans::RemoveAll();
+}
+
+void CObjsStudents::LoadXml(CDataContainerFile& container)
+{
+    RemoveAll();
+    const CDataMemoryXml part = container.ReadXml(m_strTag);
+    const CDataXml::xml_node root = part.GetRootElement();
+    CObjLoadProgress progress(static_cast<int>(root.child_count()), CDataStringID(kPhraseStudents).GetText());
+    ReadItems(root, &progress);
+    ReadElectives(container);
+    SetModified(false);
+}
+
+void CObjsStudents::ReadElectives(CDataContainerFile& container)
+{
+    const CDataMemoryXml part = container.ReadXml(kElectivesPart);
+    const CDataXml::xml_node root = part.GetRootElement();
+    for (unsigned i = 0; i < root.child_count(); ++i) {
+        const CDataXml::xml_node element = root.child_at(i);
+        if (element.kind() != CDataXml::node_element)
+            continue;
+        const LPCTSTR id = CDataXml::xml_attribute(element.find_attribute_record(kStudentAttr)).value_or_null();
+        auto* student = id != nullptr ? dynamic_cast<CObjStudent*>(CDataObj(CString(id), kKindStudent).m_pObj) : nullptr;
+        const LPCTSTR electives = CDataXml::xml_attribute(element.find_attribute_record(kElectivesAttr)).value_or_null();
+        if (student == nullptr || electives == nullptr)
+            continue;
+        const CDataObjs groups(CString(electives), kKindGroup);
+        if (!groups.IsEmpty())
+            student->SetElectiveGroups(groups, true);
+    }
+}
+
+void CObjsStudents::SaveXml(CDataContainerFile& container)
+{
+    if (!IsModified())
+        return;
+    WriteItemsPart(container);
+    WriteElectives(container);
+}
+
+void CObjsStudents::WriteElectives(CDataContainerFile& container)
+{
+    if (!container.ReadXml(kElectivesPart).GetRootElement().has_name())
+        return;
+    CDataMemoryXml part;
+    CDataXml::xml_node root = part.CreateRoot(kElectivesPart);
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;) {
+        auto* student = dynamic_cast<CObjStudent*>(m_list.GetNext(pos));
+        if (student == nullptr || student->m_electives.IsEmpty() || !student->IsPersistent())
+            continue;
+        CDataXml::xml_node element = root.append_child(CDataXml::node_element);
+        element.set_name(m_strItemTag);
+        element.append_attribute(kStudentAttr, student->m_selfRef.GetText());
+        element.append_attribute(kElectivesAttr, student->m_electives.GetText());
+    }
+    container.WriteXml(part, CString());
+}
+
+void CObjsStudents::RefillExtraTrees()
+{
+    CObjsHumans::RefillExtraTrees();
+    FillMemberTree(m_pSchool != nullptr ? m_pSchool->GetObjs(kKindSubject) : nullptr, &m_byTermSubjects);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The students of an institution, stored as the part "S", with the older part "electives" applied
+// after it and kept in step with the electives while the file has it. Shown in their own tree and in
+// three further arrangements: every group with its students, every subject with its students, every
+// subject with its students per term.
+
+#include "foundation/data/DataTree.h"
+#include "model/collections/ObjsHumans.h"
+
+class CDataContainerFile;
+
+class CObjsStudents : public CObjsHumans {
+public:
+    explicit CObjsStudents(CObjInstitution* school);
+    // The students go before the trees that show them.
+    ~CObjsStudents() override;
+
+    // 16: the students' subjects differ per term.
+    void* GetMemberPtr(int propId) override;
+    void RemoveAll() override;
+    // The part "S", then each list of the part "electives" that names a student and some groups as
+    // that student's electives.
+    void LoadXml(CDataContainerFile& container) override;
+    // Only when changed; a part "electives" in the file is written again from the electives, so that
+    // a removed elective does not come back on the next load. A file without one gains none.
+    void SaveXml(CDataContainerFile& container) override;
+    // And the tree by subjects and terms, with the subjects' rows alone.
+    void RefillExtraTrees() override;
+
+    bool m_subjectsPerTerm = false;
+    CDataTree m_byGroups{this, 0};
+    CDataTree m_bySubjects{this, 0};
+    CDataTree m_byTermSubjects{this, 0};
+
+private:
+    void ReadElectives(CDataContainerFile& container);
+    void WriteElectives(CDataContainerFile& container);
+};

@@ -1,0 +1,121 @@
+#include "platform/gdi/Blits.h"
+
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/GdiHandleTable.h"
+#include "platform/ui/Rectangles.h"
+#include "platform/win/ErrorCodes.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+BOOL RefuseBlit(DWORD error)
+{
+    SetLastError(error);
+    return FALSE;
+}
+
+// The source pixel that destination pixel `index` of `count` takes, of `sourceCount`.
+int StretchSourceIndex(int index, int count, int sourceCount)
+{
+    return static_cast<int>((2 * static_cast<std::int64_t>(index) + 1) * sourceCount / (2 * static_cast<std::int64_t>(count)));
+}
+
+// The destination pixels [first, last) of `count` whose source pixel lies in [validFrom, validTo).
+std::pair<int, int> CoveredRange(int count, int sourceCount, int validFrom, int validTo)
+{
+    int first = 0;
+    while (first < count && StretchSourceIndex(first, count, sourceCount) < validFrom)
+        ++first;
+    int last = first;
+    while (last < count && StretchSourceIndex(last, count, sourceCount) < validTo)
+        ++last;
+    return {first, last};
+}
+
+// Copies the source's pixels of `from`, scaled, onto `to` of the destination.
+void CopyScaled(DeviceContext& destination, const RECT& to, const DeviceContext::Pixels& source, const RECT& from)
+{
+    const int width = to.right - to.left;
+    const int height = to.bottom - to.top;
+    const int sourceWidth = from.right - from.left;
+    const int sourceHeight = from.bottom - from.top;
+    const auto [left, right] =
+        CoveredRange(width, sourceWidth, source.valid.left - from.left, source.valid.right - from.left);
+    const auto [top, bottom] =
+        CoveredRange(height, sourceHeight, source.valid.top - from.top, source.valid.bottom - from.top);
+    if (left >= right || top >= bottom)
+        return;
+    PixelImage scaled(width, height);
+    for (int row = top; row < bottom; ++row) {
+        const int sourceRow = StretchSourceIndex(row, height, sourceHeight);
+        for (int column = left; column < right; ++column)
+            scaled.At(column, row) = source.image.At(StretchSourceIndex(column, width, sourceWidth), sourceRow);
+    }
+    const RECT covered{to.left + left, to.top + top, to.left + right, to.top + bottom};
+    destination.Copy(PixelRegion(covered), scaled, POINT{to.left, to.top});
+}
+
+RECT BlitRect(int x, int y, int width, int height)
+{
+    return RECT{x, y, x + width, y + height};
+}
+
+}  // namespace
+
+BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY, DWORD rop)
+{
+    if (rop == PATCOPY || rop == PATINVERT)
+        return PatBlt(dc, x, y, width, height, rop);
+    return StretchBlt(dc, x, y, width, height, source, sourceX, sourceY, width, height, rop);
+}
+
+BOOL StretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY, int sourceWidth,
+    int sourceHeight, DWORD rop)
+{
+    const auto destination = GdiHandleTable::Find<DeviceContext>(dc);
+    const auto from = GdiHandleTable::Find<DeviceContext>(source);
+    if (!destination || !from)
+        return RefuseBlit(ERROR_INVALID_HANDLE);
+    if (rop != SRCCOPY || width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
+        return RefuseBlit(ERROR_INVALID_PARAMETER);
+    const RECT sourceRect = BlitRect(sourceX, sourceY, sourceWidth, sourceHeight);
+    CopyScaled(*destination, BlitRect(x, y, width, height), from->Read(sourceRect), sourceRect);
+    return TRUE;
+}
+
+BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop)
+{
+    const auto context = GdiHandleTable::Find<DeviceContext>(dc);
+    if (!context)
+        return RefuseBlit(ERROR_INVALID_HANDLE);
+    // A negative size reaches left of or above the point.
+    const RECT rect{std::min(x, x + width), std::min(y, y + height), std::max(x, x + width), std::max(y, y + height)};
+    if (rop == PATCOPY)
+        context->Paint(PixelRegion(rect), context->CurrentBrush());
+    else if (rop == PATINVERT)
+        context->Invert(PixelRegion(rect), context->CurrentBrush());
+    else
+        return RefuseBlit(ERROR_INVALID_PARAMETER);
+    return TRUE;
+}
+
+int StretchDIBits(HDC dc, int x, int y, int width, int height, int sourceX, int sourceY, int sourceWidth,
+    int sourceHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop)
+{
+    const auto destination = GdiHandleTable::Find<DeviceContext>(dc);
+    if (!destination)
+        return RefuseBlit(ERROR_INVALID_HANDLE);
+    const auto pixels = info && usage == DIB_RGB_COLORS ? ReadDibPixels(info->bmiHeader, bits) : std::nullopt;
+    if (!pixels || rop != SRCCOPY || width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
+        return RefuseBlit(ERROR_INVALID_PARAMETER);
+    const int top = info->bmiHeader.biHeight > 0 ? pixels->Height() - sourceY - sourceHeight : sourceY;
+    const RECT sourceRect = BlitRect(sourceX, top, sourceWidth, sourceHeight);
+    DeviceContext::Pixels source{pixels->Copy(sourceRect), RECT{}};
+    const RECT bounds{0, 0, pixels->Width(), pixels->Height()};
+    IntersectRect(&source.valid, &sourceRect, &bounds);
+    CopyScaled(*destination, BlitRect(x, y, width, height), source, sourceRect);
+    return sourceHeight;
+}

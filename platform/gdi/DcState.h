@@ -1,0 +1,23 @@
+#pragma once
+// What a device context keeps between calls, all of which SaveDC saves and RestoreDC puts back.
+
+#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/HeldObject.h"
+
+inline constexpr int TRANSPARENT = 1;
+inline constexpr int OPAQUE = 2;
+
+inline constexpr int ALTERNATE = 1;
+inline constexpr int WINDING = 2;
+
+struct DcState {
+    COLORREF background = RGB(255, 255, 255);
+    COLORREF text = RGB(0, 0, 0);
+    int backgroundMode = OPAQUE;
+    int fillMode = ALTERNATE;
+    POINT position;
+    HeldObject pen;
+    HeldObject brush;
+    HeldObject palette;
+    HeldObject bitmap;  // memory contexts only
+};

@@ -1,0 +1,50 @@
+#include "platform/gdi/Palette.h"
+
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/GdiHandleTable.h"
+#include "platform/win/ErrorCodes.h"
+
+#include <cstring>
+#include <utility>
+
+Palette::Palette(std::vector<PALETTEENTRY> entries, bool stock)
+    : GdiObject(stock)
+    , m_entries(std::move(entries))
+{
+}
+
+int Palette::Describe(int size, void* out) const
+{
+    if (!out)
+        return sizeof(WORD);
+    if (size < static_cast<int>(sizeof(WORD)))
+        return 0;
+    const auto count = static_cast<WORD>(m_entries.size());
+    std::memcpy(out, &count, sizeof count);
+    return sizeof count;
+}
+
+HPALETTE CreatePalette(const LOGPALETTE* palette)
+{
+    if (!palette || palette->palVersion != 0x300) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    std::vector<PALETTEENTRY> entries(palette->palPalEntry, palette->palPalEntry + palette->palNumEntries);
+    return static_cast<HPALETTE>(GdiHandleTable::Open(std::make_shared<Palette>(std::move(entries), false)));
+}
+
+HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL)
+{
+    const auto context = GdiHandleTable::Find<DeviceContext>(dc);
+    if (!context || !GdiHandleTable::Find<const Palette>(palette)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    return static_cast<HPALETTE>(context->Select(palette));
+}
+
+UINT RealizePalette(HDC dc)
+{
+    return GdiHandleTable::Find<DeviceContext>(dc) ? 0 : GDI_ERROR;
+}

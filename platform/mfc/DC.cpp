@@ -1,0 +1,325 @@
+#include "platform/mfc/DC.h"
+
+#include "platform/gdi/Blits.h"
+#include "platform/gdi/Brush.h"
+#include "platform/gdi/DcAttributes.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Drawing.h"
+#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/StockObjects.h"
+#include "platform/mfc/HandleMap.h"
+#include "platform/mfc/Wnd.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace {
+
+using DcMap = HandleMap<HDC, CDC, &CDC::m_hDC>;
+
+HWND WindowHandleOf(CWnd* window)
+{
+    return window ? window->m_hWnd : nullptr;
+}
+
+}  // namespace
+
+CDC::~CDC()
+{
+    DeleteDC();
+}
+
+CDC* CDC::FromHandle(HDC dc)
+{
+    return DcMap::FromHandle<CDC>(dc);
+}
+
+void CDC::DeleteTempMap()
+{
+    DcMap::DeleteTemporaries();
+}
+
+CBrush* CDC::GetHalftoneBrush()
+{
+    static CBrush* const halftone = [] {
+        std::array<std::uint32_t, 64> checker{};
+        for (std::size_t index = 0; index < checker.size(); ++index)
+            checker[index] = (index % 8 + index / 8) % 2 == 0 ? 0xFF000000 : 0xFFFFFFFF;
+        CBitmap pattern;
+        pattern.CreateBitmap(8, 8, 1, 32, checker.data());
+        auto* const brush = new CBrush;
+        brush->CreatePatternBrush(&pattern);
+        return brush;
+    }();
+    return halftone;
+}
+
+BOOL CDC::Attach(HDC dc)
+{
+    if (m_hDC || !dc)
+        return FALSE;
+    m_hDC = dc;
+    m_hAttribDC = dc;
+    DcMap::Attach(dc, this);
+    return TRUE;
+}
+
+HDC CDC::Detach()
+{
+    const HDC dc = m_hDC;
+    if (dc)
+        DcMap::Detach(dc);
+    m_hDC = nullptr;
+    m_hAttribDC = nullptr;
+    return dc;
+}
+
+BOOL CDC::CreateCompatibleDC(CDC* dc)
+{
+    return Attach(::CreateCompatibleDC(dc ? dc->m_hDC : nullptr));
+}
+
+BOOL CDC::DeleteDC()
+{
+    if (!m_hDC)
+        return FALSE;
+    return ::DeleteDC(Detach());
+}
+
+int CDC::SaveDC()
+{
+    return ::SaveDC(m_hDC);
+}
+
+BOOL CDC::RestoreDC(int level)
+{
+    return ::RestoreDC(m_hDC, level);
+}
+
+CPen* CDC::SelectObject(CPen* pen)
+{
+    return pen ? CPen::FromHandle(static_cast<HPEN>(::SelectObject(m_hDC, pen->m_hObject))) : nullptr;
+}
+
+CBrush* CDC::SelectObject(CBrush* brush)
+{
+    return brush ? CBrush::FromHandle(static_cast<HBRUSH>(::SelectObject(m_hDC, brush->m_hObject))) : nullptr;
+}
+
+CBitmap* CDC::SelectObject(CBitmap* bitmap)
+{
+    return bitmap ? CBitmap::FromHandle(static_cast<HBITMAP>(::SelectObject(m_hDC, bitmap->m_hObject))) : nullptr;
+}
+
+CGdiObject* CDC::SelectObject(CGdiObject* object)
+{
+    return object ? CGdiObject::FromHandle(::SelectObject(m_hDC, object->m_hObject)) : nullptr;
+}
+
+CGdiObject* CDC::SelectStockObject(int index)
+{
+    return CGdiObject::FromHandle(::SelectObject(m_hDC, GetStockObject(index)));
+}
+
+CPalette* CDC::SelectPalette(CPalette* palette, BOOL background)
+{
+    return palette ? CPalette::FromHandle(::SelectPalette(m_hDC, *palette, background)) : nullptr;
+}
+
+UINT CDC::RealizePalette()
+{
+    return ::RealizePalette(m_hDC);
+}
+
+COLORREF CDC::SetBkColor(COLORREF colour)
+{
+    return ::SetBkColor(m_hDC, colour);
+}
+
+COLORREF CDC::GetBkColor() const
+{
+    return ::GetBkColor(m_hAttribDC);
+}
+
+COLORREF CDC::SetTextColor(COLORREF colour)
+{
+    return ::SetTextColor(m_hDC, colour);
+}
+
+COLORREF CDC::GetTextColor() const
+{
+    return ::GetTextColor(m_hAttribDC);
+}
+
+int CDC::SetBkMode(int mode)
+{
+    return ::SetBkMode(m_hDC, mode);
+}
+
+int CDC::GetBkMode() const
+{
+    return ::GetBkMode(m_hAttribDC);
+}
+
+int CDC::SetPolyFillMode(int mode)
+{
+    return ::SetPolyFillMode(m_hDC, mode);
+}
+
+int CDC::GetDeviceCaps(int index) const
+{
+    return ::GetDeviceCaps(m_hAttribDC, index);
+}
+
+int CDC::GetClipBox(LPRECT box) const
+{
+    return ::GetClipBox(m_hDC, box);
+}
+
+POINT CDC::MoveTo(int x, int y)
+{
+    POINT previous;
+    ::MoveToEx(m_hDC, x, y, &previous);
+    return previous;
+}
+
+BOOL CDC::LineTo(int x, int y)
+{
+    return ::LineTo(m_hDC, x, y);
+}
+
+BOOL CDC::Rectangle(int left, int top, int right, int bottom)
+{
+    return ::Rectangle(m_hDC, left, top, right, bottom);
+}
+
+BOOL CDC::Ellipse(int left, int top, int right, int bottom)
+{
+    return ::Ellipse(m_hDC, left, top, right, bottom);
+}
+
+BOOL CDC::Pie(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2)
+{
+    return ::Pie(m_hDC, left, top, right, bottom, x1, y1, x2, y2);
+}
+
+BOOL CDC::Polygon(const POINT* points, int count)
+{
+    return ::Polygon(m_hDC, points, count);
+}
+
+BOOL CDC::Polyline(const POINT* points, int count)
+{
+    return ::Polyline(m_hDC, points, count);
+}
+
+void CDC::FillRect(LPCRECT rect, CBrush* brush)
+{
+    ::FillRect(m_hDC, rect, brush ? static_cast<HBRUSH>(*brush) : nullptr);
+}
+
+void CDC::FrameRect(LPCRECT rect, CBrush* brush)
+{
+    ::FrameRect(m_hDC, rect, brush ? static_cast<HBRUSH>(*brush) : nullptr);
+}
+
+void CDC::FillSolidRect(LPCRECT rect, COLORREF colour)
+{
+    ::SetBkColor(m_hDC, colour);
+    const RECT ordered{std::min(rect->left, rect->right), std::min(rect->top, rect->bottom),
+        std::max(rect->left, rect->right), std::max(rect->top, rect->bottom)};
+    const HBRUSH brush = ::CreateSolidBrush(colour);
+    ::FillRect(m_hDC, &ordered, brush);
+    ::DeleteObject(brush);
+}
+
+void CDC::FillSolidRect(int x, int y, int width, int height, COLORREF colour)
+{
+    const RECT rect{x, y, x + width, y + height};
+    FillSolidRect(&rect, colour);
+}
+
+void CDC::Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight)
+{
+    Draw3dRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, topLeft, bottomRight);
+}
+
+void CDC::Draw3dRect(int x, int y, int width, int height, COLORREF topLeft, COLORREF bottomRight)
+{
+    FillSolidRect(x, y, width - 1, 1, topLeft);
+    FillSolidRect(x, y, 1, height - 1, topLeft);
+    FillSolidRect(x + width, y, -1, height, bottomRight);
+    FillSolidRect(x, y + height, width, -1, bottomRight);
+}
+
+void CDC::DrawFocusRect(LPCRECT rect)
+{
+    ::DrawFocusRect(m_hDC, rect);
+}
+
+COLORREF CDC::SetPixel(int x, int y, COLORREF colour)
+{
+    return ::SetPixel(m_hDC, x, y, colour);
+}
+
+BOOL CDC::SetPixelV(int x, int y, COLORREF colour)
+{
+    return ::SetPixelV(m_hDC, x, y, colour);
+}
+
+COLORREF CDC::GetPixel(int x, int y) const
+{
+    return ::GetPixel(m_hDC, x, y);
+}
+
+BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, DWORD rop)
+{
+    return ::BitBlt(m_hDC, x, y, width, height, source ? source->m_hDC : nullptr, sourceX, sourceY, rop);
+}
+
+BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, int sourceWidth,
+    int sourceHeight, DWORD rop)
+{
+    return ::StretchBlt(m_hDC, x, y, width, height, source ? source->m_hDC : nullptr, sourceX, sourceY, sourceWidth,
+        sourceHeight, rop);
+}
+
+BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop)
+{
+    return ::PatBlt(m_hDC, x, y, width, height, rop);
+}
+
+CPaintDC::CPaintDC(CWnd* window)
+    : m_hWnd(WindowHandleOf(window))
+{
+    Attach(::BeginPaint(m_hWnd, &m_ps));
+}
+
+CPaintDC::~CPaintDC()
+{
+    ::EndPaint(m_hWnd, &m_ps);
+    Detach();
+}
+
+CClientDC::CClientDC(CWnd* window)
+    : m_hWnd(WindowHandleOf(window))
+{
+    Attach(::GetDC(m_hWnd));
+}
+
+CClientDC::~CClientDC()
+{
+    ::ReleaseDC(m_hWnd, Detach());
+}
+
+CWindowDC::CWindowDC(CWnd* window)
+    : m_hWnd(WindowHandleOf(window))
+{
+    Attach(::GetWindowDC(m_hWnd));
+}
+
+CWindowDC::~CWindowDC()
+{
+    ::ReleaseDC(m_hWnd, Detach());
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The framework's GDI objects: an object owns the handle it makes or is attached to and deletes
+// it when it goes; FromHandle gives the object of a handle, a temporary one of the calling thread
+// for a handle that no object owns.
+
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/Palette.h"
+#include "platform/mfc/Object.h"
+
+class CBitmap;
+class CDC;
+
+class CGdiObject : public CObject {
+public:
+    CGdiObject() = default;
+    ~CGdiObject() override;
+    CGdiObject(const CGdiObject&) = delete;
+    CGdiObject& operator=(const CGdiObject&) = delete;
+
+    static CGdiObject* FromHandle(HGDIOBJ handle);
+    // Deletes the calling thread's temporary objects; their handles stay.
+    static void DeleteTempMap();
+
+    // FALSE when the object has a handle already or the handle is null.
+    BOOL Attach(HGDIOBJ handle);
+    HGDIOBJ Detach();
+    // Deletes the handle; FALSE without one or when GDI refuses (a context holds it), the handle
+    // then staying.
+    BOOL DeleteObject();
+    HGDIOBJ GetSafeHandle() const { return m_hObject; }
+    operator HGDIOBJ() const { return m_hObject; }
+    int GetObject(int size, LPVOID buffer) const;
+
+    HGDIOBJ m_hObject = nullptr;
+
+protected:
+    template <class Made>
+    static Made* FromHandleAs(HGDIOBJ handle);
+};
+
+class CPen : public CGdiObject {
+public:
+    CPen() = default;
+    // Without a handle when the pen cannot be made.
+    CPen(int style, int width, COLORREF colour);
+
+    static CPen* FromHandle(HPEN pen);
+    BOOL CreatePen(int style, int width, COLORREF colour);
+    operator HPEN() const { return static_cast<HPEN>(m_hObject); }
+};
+
+class CBrush : public CGdiObject {
+public:
+    CBrush() = default;
+    explicit CBrush(COLORREF colour);
+
+    static CBrush* FromHandle(HBRUSH brush);
+    BOOL CreateSolidBrush(COLORREF colour);
+    BOOL CreatePatternBrush(CBitmap* bitmap);
+    operator HBRUSH() const { return static_cast<HBRUSH>(m_hObject); }
+};
+
+class CBitmap : public CGdiObject {
+public:
+    static CBitmap* FromHandle(HBITMAP bitmap);
+    BOOL CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
+    BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
+    int GetBitmap(BITMAP* bitmap) const;
+    operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
+};
+
+class CPalette : public CGdiObject {
+public:
+    static CPalette* FromHandle(HPALETTE palette);
+    BOOL CreatePalette(const LOGPALETTE* palette);
+    operator HPALETTE() const { return static_cast<HPALETTE>(m_hObject); }
+};

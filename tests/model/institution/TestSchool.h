@@ -1,0 +1,152 @@
+#pragma once
+// The institution root as the calling thread's institution, for the root's own tests: its collections
+// made, its vocabulary the phrase lookup's, the object model's answers to references and trees
+// installed, and beside it an application thread and tree controls that write down what they are
+// asked. Views and the undo journal come from the object tests' helpers.
+
+#include "foundation/data/CtrlTreeChoices.h"
+#include "foundation/data/DataTreeNode.h"
+#include "model/ObjProperty.h"
+#include "model/adapters/ObjReferenceModel.h"
+#include "model/adapters/ObjTreeModel.h"
+#include "model/institution/LangVocabulary.h"
+#include "model/institution/ObjSchool.h"
+#include "model/seams/ObjAppThread.h"
+#include "model/seams/ObjInstitution.h"
+#include "model/seams/ObjTreeControls.h"
+#include "vocabulary/LangGraphics.h"
+#include "vocabulary/LangThreadContext.h"
+#include "vocabulary/ProgramLanguage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace test {
+
+// Writes down the orientations it is given and counts the notices to the main frame.
+class TestAppThread final : public CObjAppThread {
+public:
+    TestAppThread()
+    {
+        s_current = this;
+        SetAppThreadLookup([]() -> CObjAppThread* { return s_current; });
+    }
+    ~TestAppThread()
+    {
+        SetAppThreadLookup(nullptr);
+        s_current = nullptr;
+    }
+    TestAppThread(const TestAppThread&) = delete;
+    TestAppThread& operator=(const TestAppThread&) = delete;
+
+    void SetThreadOrientation(int orientation) override { m_orientation = orientation; }
+    void SendInstitutionChanged() override { ++m_institutionChanges; }
+
+    int m_orientation = -1;
+    int m_institutionChanges = 0;
+
+private:
+    static inline TestAppThread* s_current = nullptr;
+};
+
+// Tree controls that are the models' controls themselves, and keep the entries they are told to check
+// as their first cells' texts with the value after a colon ("Yes:1"); a drop-down is known by its
+// model.
+class TestTreeControls final : public CObjTreeControls {
+public:
+    TestTreeControls() { SetTreeControls(this); }
+    ~TestTreeControls() { SetTreeControls(nullptr); }
+    TestTreeControls(const TestTreeControls&) = delete;
+    TestTreeControls& operator=(const TestTreeControls&) = delete;
+
+    CCtrlTree* GetCtrlWnd(CDataTreeControl& control) override { return reinterpret_cast<CCtrlTree*>(&control); }
+    void SetChoices(CCtrlTree&, const CCtrlTreeChoices& choices) override { m_checked = Texts(choices); }
+    void CheckEntry(CCtrlTree&, CDataTreeNode& item) override
+    {
+        m_checked = {static_cast<LPCTSTR>(item.GetItem().GetText())};
+    }
+    void AttachTree(CCtrlDrop&, CDataTree& model, const CCtrlTreeChoices& choices) override
+    {
+        m_dropModel = &model;
+        m_checked = Texts(choices);
+    }
+
+    std::vector<std::wstring> m_checked;
+    CDataTree* m_dropModel = nullptr;
+
+private:
+    static std::vector<std::wstring> Texts(const CCtrlTreeChoices& choices)
+    {
+        std::vector<std::wstring> texts;
+        for (int i = 0; i < choices.GetCount(); ++i) {
+            const CCtrlTreeChoice& choice = choices.GetAt(i);
+            texts.push_back(std::wstring(static_cast<LPCTSTR>(choice.item->GetItem().GetText())) + L":"
+                            + std::to_wstring(choice.value));
+        }
+        return texts;
+    }
+};
+
+// The graphics layer with one icon strip, known by its source text.
+class TestIconStrip final : public CLangGraphics {
+public:
+    explicit TestIconStrip(const wchar_t* source) : m_source(source) { SetLangGraphics(this); }
+    ~TestIconStrip() override { SetLangGraphics(nullptr); }
+    TestIconStrip(const TestIconStrip&) = delete;
+    TestIconStrip& operator=(const TestIconStrip&) = delete;
+
+    // The strip stands for itself by the address of its source text; nothing looks inside it.
+    CGrfxImageList* GetImageListBySource(const CString& source) override
+    {
+        return source == m_source ? reinterpret_cast<CGrfxImageList*>(&m_source) : nullptr;
+    }
+    CString GetImageListSource(const CGrfxImageList&) const override { return m_source; }
+    bool IsFontUsable(const CString&) override { return false; }
+    void ClearFontCache() override {}
+
+private:
+    CString m_source;
+};
+
+class SchoolTest : public testing::Test, public CLangThreadContext {
+protected:
+    SchoolTest()
+    {
+        s_school = &school;
+        SetInstitutionLookup([]() -> CObjInstitution* { return s_school; });
+        SetLangThreadContext(this);
+        SetDataObjModel(&m_referenceModel);
+        SetDataTreeObjModel(&m_treeModel);
+        // A school whichever UI language another test left loaded.
+        school.m_type = g_programLanguage.GetOrientations().GetSchool();
+        school.CreateCollections();
+    }
+    ~SchoolTest() override
+    {
+        school.DeleteCollections();
+        SetDataTreeObjModel(nullptr);
+        SetDataObjModel(nullptr);
+        SetLangThreadContext(nullptr);
+        SetInstitutionLookup(nullptr);
+        s_school = nullptr;
+    }
+
+    int GetThreadOrientation() const override { return school.m_type; }
+    const CLangPhrases* GetInstitutionPhrases() const override { return &school.m_vocabulary.GetPhrases(); }
+
+    // The vocabulary's text of the phrase, as every editor sets it.
+    void SetPhrase(UINT phraseId, const wchar_t* text)
+    {
+        school.m_vocabulary.SetPropertyValue(
+            CObjProperty(CLangVocabulary::PropertyOfPhrase(phraseId), CObjPropertyValue(text)));
+    }
+
+    static inline CObjSchool* s_school = nullptr;
+    CObjReferenceModel m_referenceModel;
+    CObjTreeModel m_treeModel;
+    CObjSchool school{false, L""};
+};
+
+}  // namespace test

@@ -1,0 +1,150 @@
+#include "platform/mfc/DC.h"
+
+#include "platform/gdi/Blits.h"
+#include "platform/gdi/DcAttributes.h"
+#include "platform/gdi/Pen.h"
+#include "platform/gdi/StockObjects.h"
+#include "platform/mfc/Wnd.h"
+#include "platform/ui/BackEnd.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowRendering.h"
+#include "platform/ui/WindowStyles.h"
+#include "tests/platform/gdi/MemoryCanvas.h"
+#include "tests/platform/ui/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr COLORREF kLightSide = RGB(250, 250, 0);
+constexpr COLORREF kDarkSide = RGB(0, 0, 90);
+
+// A memory context of the framework over a canvas's bitmap.
+class FrameworkCanvas : public MemoryCanvas {
+public:
+    FrameworkCanvas(int width, int height)
+        : MemoryCanvas(width, height)
+    {
+        dc.Attach(Dc());
+    }
+    ~FrameworkCanvas() { dc.Detach(); }
+
+    CDC dc;
+};
+
+// Paints its client area in one colour through CPaintDC.
+class CPaintedWnd : public CWnd {
+public:
+    explicit CPaintedWnd(COLORREF colour)
+        : m_colour(colour)
+    {
+    }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_PAINT)
+            return CWnd::WindowProc(message, wParam, lParam);
+        CPaintDC dc(this);
+        dc.FillSolidRect(&dc.m_ps.rcPaint, m_colour);
+        return 0;
+    }
+
+private:
+    const COLORREF m_colour;
+};
+
+}  // namespace
+
+TEST(DC, Draw3dRectPutsEachColourOnItsTwoSides)
+{
+    FrameworkCanvas canvas(7, 6);
+    const RECT rect{1, 1, 6, 5};
+    canvas.dc.Draw3dRect(&rect, kLightSide, kDarkSide);
+    EXPECT_EQ(canvas.Rows({{'L', kLightSide}, {'D', kDarkSide}}), (std::vector<std::string>{
+                                                                    ".......",
+                                                                    ".LLLLD.",
+                                                                    ".L...D.",
+                                                                    ".L...D.",
+                                                                    ".DDDDD.",
+                                                                    "......."}));
+    EXPECT_EQ(canvas.dc.GetBkColor(), kDarkSide) << "filled last";
+}
+
+TEST(DC, FillSolidRectFillsInTheColourThatBecomesTheBackground)
+{
+    FrameworkCanvas canvas(5, 5);
+    const struct {
+        const char* rect;
+        RECT given;
+        int pixels;
+    } cases[] = {
+        {"a rectangle", {1, 1, 4, 3}, 6},
+        {"one given the other way round", {4, 3, 1, 1}, 6},
+        {"an empty one", {2, 2, 2, 4}, 0},
+    };
+    for (const auto& c : cases) {
+        const COLORREF colour = RGB(static_cast<BYTE>(c.given.left * 50), 1, 2);
+        canvas.dc.FillSolidRect(&c.given, colour);
+        EXPECT_EQ(canvas.Count(colour), c.pixels) << c.rect;
+        EXPECT_EQ(canvas.dc.GetBkColor(), colour) << c.rect;
+    }
+    canvas.dc.FillSolidRect(0, 0, 2, 5, kLightSide);
+    EXPECT_EQ(canvas.Count(kLightSide), 10) << "by width and height";
+}
+
+TEST(DC, SelectObjectHandsBackTheObjectSelectedBefore)
+{
+    FrameworkCanvas canvas(4, 4);
+    EXPECT_EQ(canvas.dc.m_hAttribDC, canvas.dc.m_hDC);
+    EXPECT_FALSE(canvas.dc.IsPrinting());
+    CPen pen(PS_SOLID, 1, kDarkSide);
+    CPen* const stock = canvas.dc.SelectObject(&pen);
+    ASSERT_NE(stock, nullptr);
+    EXPECT_EQ(stock->m_hObject, GetStockObject(BLACK_PEN));
+    EXPECT_EQ(canvas.dc.SelectObject(stock), &pen);
+    CBrush brush(kLightSide);
+    CBrush* const white = canvas.dc.SelectObject(&brush);
+    EXPECT_EQ(white->m_hObject, GetStockObject(WHITE_BRUSH));
+    EXPECT_EQ(canvas.dc.SelectStockObject(NULL_BRUSH), &brush);
+    CGdiObject* const generic = &pen;
+    EXPECT_EQ(canvas.dc.SelectObject(generic)->m_hObject, GetStockObject(BLACK_PEN));
+    canvas.dc.SelectObject(stock);
+    EXPECT_EQ(CDC::FromHandle(canvas.Dc()), &canvas.dc);
+}
+
+TEST(DC, TheHalftoneBrushInvertsACheckerThatASecondDrawingRemoves)
+{
+    FrameworkCanvas canvas(8, 8);
+    canvas.dc.FillSolidRect(0, 0, 8, 8, RGB(0x40, 0x80, 0xC0));
+    CBrush* const halftone = CDC::GetHalftoneBrush();
+    ASSERT_EQ(halftone, CDC::GetHalftoneBrush()) << "made once";
+    CBrush* const previous = canvas.dc.SelectObject(halftone);
+    canvas.dc.PatBlt(0, 0, 8, 8, PATINVERT);
+    EXPECT_EQ(canvas.Count(RGB(0xBF, 0x7F, 0x3F)), 32) << "every second pixel inverted";
+    EXPECT_NE(canvas.At(0, 0), canvas.At(1, 0));
+    canvas.dc.PatBlt(0, 0, 8, 8, PATINVERT);
+    EXPECT_EQ(canvas.Count(RGB(0x40, 0x80, 0xC0)), 64);
+    canvas.dc.SelectObject(previous);
+}
+
+TEST(DC, WindowContextsDrawIntoTheWindowForTheirLife)
+{
+    CPaintedWnd window(kLightSide);
+    ASSERT_TRUE(window.CreateEx(0, nullptr, L"", WS_VISIBLE | WS_BORDER, 10, 10, 30, 20, nullptr, nullptr));
+    DrainMessages();
+    const auto image = RenderWindow(window.m_hWnd);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->At(15, 10), PixelOf(kLightSide)) << "painted through CPaintDC";
+    {
+        CClientDC client(&window);
+        client.FillSolidRect(0, 0, 1, 1, kDarkSide);
+        CWindowDC whole(&window);
+        whole.FillSolidRect(0, 0, 1, 1, kDarkSide);
+    }
+    const PixelImage drawn = BackEnd::Current().Surface(window.m_hWnd)->Copy(RECT{0, 0, 3, 3});
+    EXPECT_EQ(drawn.At(0, 0), PixelOf(kDarkSide)) << "the window's corner, in its border";
+    EXPECT_EQ(drawn.At(1, 1), PixelOf(kDarkSide)) << "the client area's corner";
+    EXPECT_EQ(drawn.At(2, 2), PixelOf(kLightSide));
+    window.DestroyWindow();
+}
