@@ -1,10 +1,12 @@
 #include "model/SchedFilter.h"
 
 #include "foundation/data/DataObjStrs.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "foundation/data/ObjTextFormat.h"
 #include "foundation/text/DataPhraseServices.h"
 #include "model/Obj.h"
 #include "model/dates/CalendarDates.h"
+#include "model/dates/DateSpanTexts.h"
 #include "model/dates/TimeOfDayText.h"
 
 namespace {
@@ -156,6 +158,16 @@ CString CSchedFilter::FormatStart(bool showAm) const
 CString CSchedFilter::FormatEnd(bool showAm) const
 {
     return FormatTimeOfDay(m_end, showAm, true);
+}
+
+CString CSchedFilter::FormatDates(int style) const
+{
+    return FormatDateSpan(m_fromDate, m_toDate, false, false, style);
+}
+
+CString CSchedFilter::FormatWeeks() const
+{
+    return m_weeks.Format(CObjTextFormat().SetPropIds(kPropName, kPropName));
 }
 
 CString CSchedFilter::FormatWeekdays(bool shortNames)

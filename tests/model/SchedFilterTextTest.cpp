@@ -1,4 +1,6 @@
+#include "foundation/data/ObjKinds.h"
 #include "model/SchedFilter.h"
+#include "model/dates/DateSpanTexts.h"
 #include "tests/model/TestPeriods.h"
 #include "tests/support/StringPrinter.h"
 
@@ -55,6 +57,21 @@ TEST_F(FilterPeriodTexts, NamesOfThePeriods)
     filter.m_periods.Add(Period(list, L"First", 480, 540).m_selfRef);
     filter.m_periods.Add(Period(list, L"Lunch", 720, 780).m_selfRef);
     EXPECT_EQ(filter.FormatPeriods(), L"First, Lunch");
+}
+
+TEST_F(FilterPeriodTexts, DatesAndWeeks)
+{
+    CSchedFilter filter;
+    EXPECT_EQ(filter.FormatDates(kDateStyleShort), L"");
+    EXPECT_EQ(filter.FormatWeeks(), L"");
+    filter.m_fromDate = test::Day(2026, 3, 2);
+    filter.m_toDate = test::Day(2026, 3, 6, 23, 59, 59);
+    EXPECT_EQ(filter.FormatDates(kDateStyleShort), L"Mar 2-6");
+    filter.m_toDate = NoDate();
+    EXPECT_EQ(filter.FormatDates(kDateStyleShort), L"") << "an open range";
+    filter.m_weeks.Add(m_school.Add(kKindWeek, L"W1", L"Week A").m_selfRef);
+    filter.m_weeks.Add(m_school.Add(kKindWeek, L"W2", L"Week B").m_selfRef);
+    EXPECT_EQ(filter.FormatWeeks(), L"Week A, Week B");
 }
 
 }  // namespace
