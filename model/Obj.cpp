@@ -16,10 +16,13 @@
 #include "model/ObjActivity.h"
 #include "model/ObjCell.h"
 #include "model/ObjDay.h"
+#include "model/ObjDayLessons.h"
 #include "model/ObjEquipment.h"
 #include "model/ObjGroup.h"
 #include "model/ObjHoliday.h"
+#include "model/ObjLesson.h"
 #include "model/ObjMonth.h"
+#include "model/ObjObjectLessons.h"
 #include "model/ObjProperty.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjRoom.h"
@@ -323,6 +326,12 @@ std::unique_ptr<CObj> CObj::CreateObj(int kind)
         return std::make_unique<CObjPlannedDay>(CDataObj());
     case 12:
         return std::make_unique<CObjChangesDay>(CDataObj());
+    case 13:
+        return std::make_unique<CObjLesson>(CDataObj());
+    case 14:
+        return std::make_unique<CObjDayLessons>(CDataObj());
+    case 15:
+        return std::make_unique<CObjObjectLessons>();
     case 21:
         return std::make_unique<CObjPropertyInfo>(0, -1, CString(), CDataStringID(), CString(), -1, 0, nullptr,
                                                   CString(), false);

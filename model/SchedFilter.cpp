@@ -1,7 +1,13 @@
 #include "model/SchedFilter.h"
 
+#include "foundation/data/DataObjStrs.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "foundation/data/ObjTextFormat.h"
+#include "foundation/text/DataPhraseServices.h"
 #include "model/Obj.h"
 #include "model/dates/CalendarDates.h"
+#include "model/dates/DateSpanTexts.h"
+#include "model/dates/TimeOfDayText.h"
 
 namespace {
 
@@ -25,6 +31,15 @@ void VisitFilterTimesOf(const CSchedTimes& times, const CDataObj& object, Visit 
         if (time.m_obj.IsSame(object))
             visit(time);
     }
+}
+
+// Sunday to Saturday, by their names and by their short names.
+constexpr UINT kFirstWeekdayPhrase = 206;
+constexpr UINT kFirstShortWeekdayPhrase = 213;
+
+CString WeekdayText(int weekday, bool shortNames)
+{
+    return GetDataPhrase((shortNames ? kFirstShortWeekdayPhrase : kFirstWeekdayPhrase) + static_cast<UINT>(weekday));
 }
 
 }  // namespace
@@ -133,4 +148,52 @@ bool CSchedFilter::AdmitsAny(const CDataObjs& list) const
             return true;
     }
     return false;
+}
+
+CString CSchedFilter::FormatStart(bool showAm) const
+{
+    return FormatTimeOfDay(m_start, showAm, true);
+}
+
+CString CSchedFilter::FormatEnd(bool showAm) const
+{
+    return FormatTimeOfDay(m_end, showAm, true);
+}
+
+CString CSchedFilter::FormatDates(int style) const
+{
+    return FormatDateSpan(m_fromDate, m_toDate, false, false, style);
+}
+
+CString CSchedFilter::FormatWeeks() const
+{
+    return m_weeks.Format(CObjTextFormat().SetPropIds(kPropName, kPropName));
+}
+
+CString CSchedFilter::FormatWeekdays(bool shortNames)
+{
+    m_weekdays.Sort(true);
+    CString text;
+    for (int i = 0; i < m_weekdays.GetCount();) {
+        int last = i;
+        while (last + 1 < m_weekdays.GetCount() && m_weekdays.GetAt(last + 1) == m_weekdays.GetAt(last) + 1)
+            ++last;
+        if (!text.IsEmpty())
+            text += L", ";
+        text += WeekdayText(m_weekdays.GetAt(i), shortNames);
+        if (last > i)
+            text += (last == i + 1 ? L", " : L" - ") + WeekdayText(m_weekdays.GetAt(last), shortNames);
+        i = last + 1;
+    }
+    return text;
+}
+
+CString CSchedFilter::FormatPeriods() const
+{
+    CDataObjStrs names;
+    for (int i = 0; i < m_periods.GetCount(); ++i) {
+        if (const CObj* period = m_periods.GetPtrAt(i)->m_pObj)
+            names.Add(CDataObjStr(period->m_strName));
+    }
+    return names.Format(CObjTextFormat());
 }

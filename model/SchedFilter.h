@@ -55,6 +55,19 @@ struct CSchedFilter {
     // empty list.
     bool AdmitsAny(const CDataObjs& list) const;
 
+    // Texts of the selection. The start and the end as times of day with " PM" shown, empty when unset.
+    CString FormatStart(bool showAm) const;
+    CString FormatEnd(bool showAm) const;
+    // The date range in the style of date spans (DateTextStyle); empty without both dates.
+    CString FormatDates(int style) const;
+    // The names of the weeks.
+    CString FormatWeeks() const;
+    // The weekdays, sorted in place, by their names or short names: a run of two as both
+    // ("Monday, Tuesday"), a longer run as its ends ("Monday - Wednesday").
+    CString FormatWeekdays(bool shortNames);
+    // The names of the periods as a list of texts.
+    CString FormatPeriods() const;
+
     CDataObjs m_terms;
     CDataObjs m_weeks;
     CDataObjs m_days;  // the main object set

@@ -10,6 +10,9 @@ inline constexpr int kPropUnlisted = 4;
 // A time scale holds for every object of a kind: 7 teachers to 12 subjects.
 inline constexpr int kPropScaleAllFirst = 7;
 inline constexpr int kPropScaleAllLast = 12;
+inline constexpr int kPropScaleContinuous = 13;  // a time scale's day runs on into the next
+inline constexpr int kPropListOnline = 14;       // a period list's periods are for online activities
+inline constexpr int kPropListFilled = 15;       // a period list's changes reach the cells placed at it
 inline constexpr int kPropSubjectsPerTerm = 16;  // the students collection reads per-term subjects
 // A group's members take part in only some of its activities: its students, its teachers.
 inline constexpr int kPropStudentsAny = 17;
@@ -17,6 +20,8 @@ inline constexpr int kPropTeachersAny = 18;
 inline constexpr int kPropStudentOnline = 19;  // the student does not attend in person
 inline constexpr int kPropActivityOnline = 20;
 inline constexpr int kPropHolidayBlocks = 21;
+inline constexpr int kPropPeriodBlocked = 22;
+inline constexpr int kPropPeriodOnline = 23;
 inline constexpr int kPropColor = 26;
 inline constexpr int kPropSourceActivity = 30;  // the activity a daily change copies
 inline constexpr int kPropStartRoom = 31;
@@ -106,12 +111,17 @@ inline constexpr int kPropSortBy = 155;
 inline constexpr int kPropQtySum = 156;
 inline constexpr int kPropTimeQtySum = 157;
 inline constexpr int kPropQtyCells = 158;
+inline constexpr int kPropPeriodBreak = 159;  // 0 none, 1 a break, 2 a short break
 inline constexpr int kPropScaleAllObjects = 160;  // the time scale holds for every object
 inline constexpr int kPropListAllDays = 161;      // the period list holds on every day
 // The groups collection's participation of students and of teachers: 0 each group's own, 1 all, 2 some.
 inline constexpr int kPropStudentsMode = 162;
 inline constexpr int kPropTeachersMode = 163;
 inline constexpr int kPropLocationType = 164;
+// A time scale's units, the period list its periods column shows and how the periods are sized.
+inline constexpr int kPropScaleTimeUnits = 177;
+inline constexpr int kPropScalePeriodsColumn = 178;
+inline constexpr int kPropScalePeriodsSize = 179;
 // The activities' per-cell settings: 165 plus the kind for kinds 0 to 5, 171 to 173 the teacher roles.
 inline constexpr int kPropFirstPerCell = 165;
 inline constexpr int kPropFirstRolePerCell = 171;
@@ -132,14 +142,21 @@ inline constexpr int kPropModes = 189;  // of a schema row: the working modes th
 inline constexpr int kPropFirstStartTime = 193;
 inline constexpr int kPropPeriodStartTime = kPropFirstStartTime;
 inline constexpr int kPropPeriodFilledStart = 194;  // where the range that counts as filled starts
+inline constexpr int kPropScaleStartTime = 195;
 inline constexpr int kPropStartTime = 196;
 inline constexpr int kPropLastStartTime = 198;
 inline constexpr int kPropHolidayStartTime = kPropLastStartTime;
 inline constexpr int kPropPeriodEndTime = 201;
 inline constexpr int kPropPeriodFilledEnd = 202;
+inline constexpr int kPropScaleEndTime = 203;
 inline constexpr int kPropEndTime = 204;
 inline constexpr int kPropHolidayEndTime = 206;
 inline constexpr int kPropMinutesFromHome = 210;  // of the institution: between frontal and online activities
+// A time scale's rows: their length, the division of each and the step of placing activities.
+inline constexpr int kPropScaleInterval = 211;
+inline constexpr int kPropScaleSubInterval = 212;
+inline constexpr int kPropScalePrecision = 213;
+inline constexpr int kPropRangeLength = 214;  // the minutes from a period's or a time scale's start to its end
 inline constexpr int kPropDayDate = 220;
 inline constexpr int kPropSelectionStart = 221;
 inline constexpr int kPropSelectionEnd = 222;
@@ -182,6 +199,7 @@ inline constexpr int kPropTermYear = 261;
 inline constexpr int kPropTermType = 262;
 inline constexpr int kPropCultureDate = 263;
 inline constexpr int kPropLongNames = 264;  // asked for by descriptors: enumeration values in long form
+inline constexpr int kPropRangeLengthText = 265;
 // A resource's planned and scheduled quantities.
 inline constexpr int kPropTotalPlannedQty = 267;
 inline constexpr int kPropScheduled = 268;

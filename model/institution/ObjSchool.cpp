@@ -18,6 +18,7 @@
 #include "model/collections/ObjsChangesDays.h"
 #include "model/collections/ObjsEquipment.h"
 #include "model/collections/ObjsGroups.h"
+#include "model/collections/ObjsLessons.h"
 #include "model/collections/ObjsPlannedDays.h"
 #include "model/collections/ObjsPropertyInfos.h"
 #include "model/collections/ObjsRooms.h"
@@ -101,6 +102,7 @@ void CObjSchool::CreateCollections()
     m_changesDays = std::make_unique<CObjsChangesDays>(this);
     m_changeActivities = std::make_unique<CObjsChangeActivities>(this);
     m_cells = std::make_unique<CObjsCells>(this);
+    m_periods = std::make_unique<CObjsLessons>(this);
 
     *m_kindMap.Lookup(kKindDay) = m_plannedDays.get();
     *m_kindMap.Lookup(kKindWeek) = &m_plannedDays->m_weeks;
@@ -117,6 +119,9 @@ void CObjSchool::CreateCollections()
     *m_kindMap.Lookup(kKindGroup) = m_groups.get();
     *m_kindMap.Lookup(kKindStudent) = m_students.get();
     *m_kindMap.Lookup(kKindTeacher) = m_teachers.get();
+    *m_kindMap.Lookup(kKindPeriod) = m_periods.get();
+    *m_kindMap.Lookup(kKindPeriodList) = &m_periods->m_lists;
+    *m_kindMap.Lookup(kKindTimeScale) = &m_periods->m_timeScales;
 }
 
 void CObjSchool::DeleteCollections()
@@ -140,6 +145,7 @@ void CObjSchool::DeleteCollections()
     m_changesDays.reset();
     m_changeActivities.reset();
     m_cells.reset();
+    m_periods.reset();
 }
 
 template <class Visit>
@@ -289,6 +295,11 @@ bool CObjSchool::IsCurrentMode() const
 bool CObjSchool::IsTransport() const
 {
     return m_type == g_programLanguage.GetOrientations().GetTransport();
+}
+
+bool CObjSchool::CountsInPeriods() const
+{
+    return m_periods == nullptr || m_periods->m_timeScales.m_list.IsEmpty() || m_periods->HasNonBreakPeriods();
 }
 
 void CObjSchool::CollectDays(CDataObjs& out, const CDataObjs& calendar, const CDataObj& term) const

@@ -26,6 +26,7 @@ class CObjsChangeActivities;
 class CObjsChangesDays;
 class CObjsEquipment;
 class CObjsGroups;
+class CObjsLessons;
 class CObjsObjsLists;
 class CObjPropertyInfo;
 class CObjsPlannedDays;
@@ -114,8 +115,8 @@ public:
     CDataTree* GetSetTypeChoices() override { return &m_trees.m_setTypes; }
     bool IsCurrentMode() const override;
     bool IsTransport() const override;
-    // Until the periods come, as an institution without periods answers.
-    bool CountsInPeriods() const override { return true; }
+    // Unless a time scale exists and every live period is a break.
+    bool CountsInPeriods() const override;
     // The weeks of the selection, of the term when given.
     void CollectDays(CDataObjs& out, const CDataObjs& calendar, const CDataObj& term) const override;
     CDataObjs ParseDayList(const CString& text) override;
@@ -179,6 +180,7 @@ private:
     std::unique_ptr<CObjsGroups> m_groups;
     std::unique_ptr<CObjsStudents> m_students;
     std::unique_ptr<CObjsTeachers> m_teachers;
+    std::unique_ptr<CObjsLessons> m_periods;
     CDataArrayMapped<int, CObjs*> m_kindMap;
 
     CDataObjStrs m_departmentFilter;

@@ -1,5 +1,6 @@
 #include "model/quantities/ObjQuantity.h"
 
+#include "foundation/data/DataObjs.h"
 #include "foundation/text/LeadingNumber.h"
 #include "model/dates/TimeOfDayText.h"
 
@@ -31,6 +32,18 @@ int ReadFraction(const CString& digits)
 }
 
 }  // namespace
+
+void CObjQuantity::AddSpread(const CDataObjs& periods, int (*lengthOf)(const CDataObj& period))
+{
+    for (int i = 0; i < periods.GetCount(); ++i) {
+        const CDataObj& ref = *periods.GetPtrAt(i);
+        const int length = lengthOf(ref);
+        if (length <= 0)
+            continue;
+        m_count += ref.m_qty / length;
+        m_countFraction += ref.m_qty % length * kWholeUnit / length;
+    }
+}
 
 bool CObjQuantity::Exceeds(const CObjQuantity& other) const
 {

@@ -5,6 +5,9 @@
 
 #include "platform/mfc/String.h"
 
+class CDataObj;
+class CDataObjs;
+
 class CObjQuantity {
 public:
     explicit CObjQuantity(int minutes = 0, int count = 0, int fraction = 0, int extra = 0)
@@ -23,6 +26,10 @@ public:
     CObjQuantity& operator-=(const CObjQuantity& other);
     CObjQuantity operator+(const CObjQuantity& other) const;
     CObjQuantity operator*(int factor) const;
+    // Each reference's minutes as a count of its period: whole periods to the count and the rest in
+    // 1/1440 of one to the fraction, which is not carried into the count. lengthOf gives a period's
+    // minutes; one of 0 or less adds nothing.
+    void AddSpread(const CDataObjs& periods, int (*lengthOf)(const CDataObj& period));
 
     // A text with ":" is a time ("1:15" is 75 minutes), one with "." a count with a fraction ("2.25"),
     // anything else a whole count. A leading "-" makes the whole value negative.

@@ -9,6 +9,7 @@
 #include "model/collections/ObjsActivities.h"
 #include "model/collections/ObjsChangesDays.h"
 #include "model/collections/ObjsEquipment.h"
+#include "model/collections/ObjsLessons.h"
 #include "model/collections/ObjsRooms.h"
 #include "model/collections/ObjsPlannedDays.h"
 #include "foundation/data/DataObj.h"
@@ -16,6 +17,10 @@
 #include "foundation/data/DataTree.h"
 #include "model/institution/ObjSchool.h"
 #include "model/institution/ObjSchoolServices.h"
+#include "model/ObjDayLessons.h"
+#include "model/ObjLesson.h"
+#include "model/ObjObjectLessons.h"
+#include "model/quantities/QuantityText.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -258,6 +263,37 @@ TEST_F(SchoolRoot, HandsOutUserPropertyIdsFrom299)
 {
     EXPECT_EQ(school.NewPropertyId(), 299);
     EXPECT_EQ(school.NewPropertyId(), 300);
+}
+
+// Lengths are counted in periods until the only time scale has nothing but breaks; then a bare number
+// is a time.
+TEST_F(SchoolRoot, CountsInPeriodsUnlessEveryPeriodOfItsTimeScalesIsABreak)
+{
+    auto* periods = static_cast<CObjsLessons*>(school.GetObjs(kKindPeriod));
+    ASSERT_NE(periods, nullptr);
+    EXPECT_EQ(school.GetObjs(kKindPeriodList), &periods->m_lists);
+    EXPECT_EQ(school.GetObjs(kKindTimeScale), &periods->m_timeScales);
+    const auto lengthOfTwo = [this] {
+        CString text = L"2";
+        bool isTime = false;
+        const int length = ParseLengthText(text, ArePeriodsAllowed(GetCurrentSchool()), false, &isTime, false, nullptr);
+        return std::pair(length, text);
+    };
+    EXPECT_TRUE(school.CountsInPeriods()) << "no time scale";
+
+    auto* scale = new CObjObjectLessons();
+    periods->m_timeScales.Add(scale, false, nullptr, false);
+    auto* list = new CObjDayLessons(scale->m_selfRef);
+    periods->m_lists.Add(list, false, nullptr, false);
+    auto* lunch = new CObjLesson(list->m_selfRef);
+    lunch->m_break = CObjLesson::kBreak;
+    periods->Add(lunch, false, nullptr, false);
+    EXPECT_FALSE(school.CountsInPeriods());
+    EXPECT_EQ(lengthOfTwo(), std::pair(120, CString(L"2:00")));
+
+    periods->Add(new CObjLesson(list->m_selfRef), false, nullptr, false);
+    EXPECT_TRUE(school.CountsInPeriods());
+    EXPECT_EQ(lengthOfTwo(), std::pair(2, CString(L"2")));
 }
 
 }  // namespace

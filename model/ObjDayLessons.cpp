@@ -1,0 +1,67 @@
+#include "model/ObjDayLessons.h"
+
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "model/ObjLesson.h"
+#include "model/ObjProperty.h"
+#include "model/dates/CalendarDates.h"
+
+CObjDayLessons::CObjDayLessons(const CDataObj& timeScale) : CObj(kKindPeriodList)
+{
+    if (timeScale.IsSet())
+        SetParent(timeScale, false);
+    m_treeExpanded = true;
+}
+
+void* CObjDayLessons::GetMemberPtr(int propId)
+{
+    switch (propId) {
+    case kPropListOnline:
+        return &m_online;
+    case kPropListFilled:
+        return &m_filled;
+    case kPropSelectionDays:
+        return &m_selection.m_days;
+    case kPropSelectionObjects:
+        return &m_selection.m_weeks;
+    case kPropListAllDays:
+        return &m_allDays;
+    case kPropSelectionWeekdays:
+        return &m_selection.m_weekdays;
+    case kPropSelectionStart:
+        return &m_selection.m_fromDate;
+    case kPropSelectionEnd:
+        return &m_selection.m_toDate;
+    default:
+        return CObj::GetMemberPtr(propId);
+    }
+}
+
+void CObjDayLessons::OnPropertyChanged(int propId)
+{
+    if (propId == kPropDeleted && m_deleted)
+        GetChildren()->SetPropertyAll(CObjProperty(kPropDeleted, CObjPropertyValue(true)));
+    else if (propId == kPropSelectionStart)
+        MoveToStartOfDay(m_selection.m_fromDate);
+    else if (propId == kPropSelectionEnd)
+        MoveToEndOfDay(m_selection.m_toDate);
+    CObj::OnPropertyChanged(propId);
+}
+
+bool CObjDayLessons::IsDeleted()
+{
+    const CDataObj timeScale = GetParent();
+    return CObj::IsDeleted() || (timeScale.IsSet() && timeScale.m_pObj->IsDeleted());
+}
+
+int CObjDayLessons::CountNonBreakPeriods()
+{
+    int count = 0;
+    const CDataObjs& periods = *GetChildren();
+    for (int i = 0; i < periods.GetCount(); ++i) {
+        const auto* period = dynamic_cast<const CObjLesson*>(periods.GetPtrAt(i)->m_pObj);
+        if (period != nullptr && !period->m_deleted && period->m_break == CObjLesson::kNoBreak)
+            ++count;
+    }
+    return count;
+}
