@@ -97,12 +97,12 @@ void CObjSchool::CreateCollections()
     m_rooms = std::make_unique<CObjsRooms>(this);
     m_equipment = std::make_unique<CObjsEquipment>(this);
     m_teachers = std::make_unique<CObjsTeachers>(this);
+    m_periods = std::make_unique<CObjsLessons>(this);
     m_activities = std::make_unique<CObjsActivities>(this);
     m_students = std::make_unique<CObjsStudents>(this);
     m_changesDays = std::make_unique<CObjsChangesDays>(this);
     m_changeActivities = std::make_unique<CObjsChangeActivities>(this);
     m_cells = std::make_unique<CObjsCells>(this);
-    m_periods = std::make_unique<CObjsLessons>(this);
 
     *m_kindMap.Lookup(kKindDay) = m_plannedDays.get();
     *m_kindMap.Lookup(kKindWeek) = &m_plannedDays->m_weeks;
@@ -141,11 +141,11 @@ void CObjSchool::DeleteCollections()
     m_groups.reset();
     m_rooms.reset();
     m_equipment.reset();
+    m_periods.reset();
     m_activities.reset();
     m_changesDays.reset();
     m_changeActivities.reset();
     m_cells.reset();
-    m_periods.reset();
 }
 
 template <class Visit>
