@@ -9,6 +9,7 @@
 #include "model/ObjProperty.h"
 #include "model/ObjRoom.h"
 #include "model/ObjStudent.h"
+#include "model/ObjSubject.h"
 #include "model/ObjTeacher.h"
 #include "model/ObjsObjsLists.h"
 #include "model/ViewOperationCodes.h"
@@ -22,6 +23,7 @@
 #include "model/collections/ObjsPropertyInfos.h"
 #include "model/collections/ObjsRooms.h"
 #include "model/collections/ObjsStudents.h"
+#include "model/collections/ObjsSubjects.h"
 #include "model/collections/ObjsTeachers.h"
 #include "model/institution/LangVocabularies.h"
 #include "model/seams/ObjAppThread.h"
@@ -92,6 +94,7 @@ void CObjSchool::CreateCollections()
     m_propertyInfos = std::make_unique<CObjsPropertyInfos>(this);
     m_vocabularies = std::make_unique<CLangVocabularies>(this);
     m_plannedDays = std::make_unique<CObjsPlannedDays>(this);
+    m_subjects = std::make_unique<CObjsSubjects>(this);
     m_groups = std::make_unique<CObjsGroups>(this);
     m_rooms = std::make_unique<CObjsRooms>(this);
     m_equipment = std::make_unique<CObjsEquipment>(this);
@@ -106,6 +109,7 @@ void CObjSchool::CreateCollections()
     *m_kindMap.Lookup(kKindWeek) = &m_plannedDays->m_weeks;
     *m_kindMap.Lookup(kKindTerm) = &m_plannedDays->m_terms;
     *m_kindMap.Lookup(kKindHoliday) = &m_plannedDays->m_holidays;
+    *m_kindMap.Lookup(kKindSubject) = m_subjects.get();
     *m_kindMap.Lookup(kKindActivity) = m_activities.get();
     *m_kindMap.Lookup(kKindSet) = &m_activities->m_sets;
     *m_kindMap.Lookup(kKindChangesDay) = m_changesDays.get();
@@ -133,6 +137,7 @@ void CObjSchool::DeleteCollections()
     // The persons' trees show groups: they go before the groups.
     m_teachers.reset();
     m_students.reset();
+    m_subjects.reset();
     m_groups.reset();
     m_rooms.reset();
     m_equipment.reset();

@@ -32,6 +32,7 @@ class CObjsPlannedDays;
 class CObjsPropertyInfos;
 class CObjsRooms;
 class CObjsStudents;
+class CObjsSubjects;
 class CObjsTeachers;
 
 class CObjSchool final : public CObj, public CObjInstitution, public CUtilThreadSafeReadWriteCriticalSection {
@@ -175,6 +176,7 @@ private:
     std::unique_ptr<CObjsGroups> m_groups;
     std::unique_ptr<CObjsStudents> m_students;
     std::unique_ptr<CObjsTeachers> m_teachers;
+    std::unique_ptr<CObjsSubjects> m_subjects;
     CDataArrayMapped<int, CObjs*> m_kindMap;
 
     CDataObjStrs m_departmentFilter;
