@@ -38,6 +38,17 @@ CDataObjs OnlyOfKind(const CDataObjs& list, int kind)
     return kept;
 }
 
+bool SameTermLists(const CDataObjsMapObjs& a, const CDataObjsMapObjs& b)
+{
+    if (a.GetCount() != b.GetCount())
+        return false;
+    for (int i = 0; i < a.GetCount(); ++i) {
+        if (a.GetPtrAt(i)->m_pObj != b.GetPtrAt(i)->m_pObj || !(a.GetPtrAt(i)->m_value == b.GetPtrAt(i)->m_value))
+            return false;
+    }
+    return true;
+}
+
 void CollectForTerms(bool perTerm, const CDataObjs& general, const CDataObjsMapObjs& byTerm, const CDataObjs& terms,
                      CDataObjs& out)
 {

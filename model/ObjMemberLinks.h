@@ -21,6 +21,9 @@ CDataObjs OnlyOfKind(const CDataObjs& list, int kind);
 // The object's value of the property goes to the open undo step, while the object is in a collection.
 void RecordForUndo(CObj& obj, int propId);
 
+// The same terms with equal lists, in the maps' order.
+bool SameTermLists(const CDataObjsMapObjs& a, const CDataObjsMapObjs& b);
+
 // What a list per term gives for the terms: the general list when perTerm is off; else out as it
 // came for no term, for one term its own list or the general one where either is empty, and in every
 // other case the terms' lists followed by the general one, each object once.

@@ -180,10 +180,7 @@ void CObjStudent::SetSubjects(const CDataObjs& subjects, bool backLink)
 
 void CObjStudent::SetSubjectsPerTerm(const CDataObjsMapObjs& subjects, bool backLink)
 {
-    CObjProperty current(kPropStudentTermSubjects, &m_termSubjects);
-    CObjPropertyValue next;
-    next.m_refsMap = subjects;
-    if (current.IsEqual(CObjProperty(kPropStudentTermSubjects, next)))
+    if (SameTermLists(subjects, m_termSubjects))
         return;
     RecordForUndo(*this, kPropStudentTermSubjects);
     const CDataObjsMapObjs before = m_termSubjects;

@@ -130,9 +130,7 @@ void CObjSubject::SetStudents(const CDataObjs& students, bool backLink)
 
 void CObjSubject::SetStudentsPerTerm(const CDataObjsMapObjs& students, bool backLink)
 {
-    CObjPropertyValue next;
-    next.m_refsMap = students;
-    if (CObjProperty(kPropSubjectTermStudents, &m_termStudents).IsEqual(CObjProperty(kPropSubjectTermStudents, next)))
+    if (SameTermLists(students, m_termStudents))
         return;
     RecordLinkedList(*this, kPropSubjectTermStudents);
     const CDataObjsMapObjs before = m_termStudents;

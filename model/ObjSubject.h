@@ -53,6 +53,8 @@ public:
     CString m_strTelegram;
     CDataObjStrs m_types;
     CDataObjStrs m_levels;
+    // The groups that activities name with the subject, counted by the activities; never stored.
+    CDataObjs m_groupLinks;
 
 private:
     void SetTextList(CDataObjStrs& list, int propId, const CString& text);

@@ -304,6 +304,8 @@ int CObjSchool::GetGroupCountMode(CObj& group, int memberKind) const
 
 CDataObjs* CObjSchool::GetSubjectGroupLinks(CObj& obj)
 {
+    if (auto* subject = dynamic_cast<CObjSubject*>(&obj))
+        return &subject->m_groupLinks;
     auto* group = dynamic_cast<CObjGroup*>(&obj);
     return group != nullptr ? &group->m_subjectLinks : nullptr;
 }
@@ -314,7 +316,14 @@ const CDataObjs& CObjSchool::GetObjList(CObj& obj, int kind)
         return room->m_subjects;
     if (const auto* equipment = dynamic_cast<const CObjEquipment*>(&obj); equipment != nullptr && kind == kKindRoom)
         return equipment->m_rooms;
-    if (auto* teacher = dynamic_cast<CObjTeacher*>(&obj)) {
+    if (const auto* subject = dynamic_cast<const CObjSubject*>(&obj)) {
+        if (kind == kKindStudent)
+            return subject->m_students;
+        if (kind == kKindTeacher)
+            return subject->m_teachers;
+        if (kind == kKindRoom)
+            return subject->m_rooms;
+    } else if (auto* teacher = dynamic_cast<CObjTeacher*>(&obj)) {
         if (kind == kKindSubject)
             return teacher->m_subjects;
         if (kind == kKindGroup)
@@ -341,10 +350,12 @@ const CDataObjs& CObjSchool::GetAllowedObjs(CObj&, int)
 
 CDataObjs CObjSchool::GetEnrolled(CObj& obj, const CDataObjs& terms)
 {
-    CDataObjs subjects;
+    CDataObjs enrolled;
     if (auto* student = dynamic_cast<CObjStudent*>(&obj))
-        student->GetTermSubjects(terms, subjects);
-    return subjects;
+        student->GetTermSubjects(terms, enrolled);
+    else if (auto* subject = dynamic_cast<CObjSubject*>(&obj))
+        subject->GetTermStudents(terms, enrolled);
+    return enrolled;
 }
 
 int CObjSchool::GetStudentLimit(CObj& obj)
@@ -361,14 +372,20 @@ int CObjSchool::GetUnnamedStudents(CObj& group)
     return own != nullptr ? own->m_unnamedStudents : 0;
 }
 
-CDataObjStrs CObjSchool::GetSubjectTypes(CObj&)
+CDataObjStrs CObjSchool::GetSubjectTypes(CObj& subject)
 {
-    return {};
+    CDataObjStrs types;
+    if (auto* own = dynamic_cast<CObjSubject*>(&subject))
+        own->CollectTypes(types);
+    return types;
 }
 
-CDataObjStrs CObjSchool::GetSubjectLevels(CObj&)
+CDataObjStrs CObjSchool::GetSubjectLevels(CObj& subject)
 {
-    return {};
+    CDataObjStrs levels;
+    if (auto* own = dynamic_cast<CObjSubject*>(&subject))
+        own->CollectLevels(levels);
+    return levels;
 }
 
 bool CObjSchool::IsKindUsed(int kind) const
