@@ -1,10 +1,14 @@
 #include "foundation/data/DataObjModel.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "foundation/data/ObjTextFormat.h"
 #include "model/ObjActivity.h"
 #include "model/ObjGroup.h"
 #include "model/ObjProperty.h"
+#include "model/ObjRoom.h"
+#include "model/ObjSemester.h"
 #include "model/ObjStudent.h"
+#include "model/ObjSubject.h"
 #include "model/ObjTeacher.h"
 #include "model/Objs.h"
 #include "model/adapters/ObjReferenceModel.h"
@@ -138,6 +142,50 @@ TEST_F(SchoolPersons, TheInstitutionAnswersFromTheObjects)
     EXPECT_EQ(school.GetSubjectGroupLinks(teacher), nullptr);
     EXPECT_EQ(school.GetUnnamedStudents(anna), 0);
     EXPECT_EQ(school.GetStudentLimit(group), 0);
+}
+
+TEST_F(SchoolPersons, TheInstitutionAnswersASubjectsListsTextsAndStudentsForTerms)
+{
+    auto& faculty = Add<CObjSubject>(L"F");
+    auto& logic = Add<CObjSubject>(L"L");
+    logic.SetParent(faculty.m_selfRef, false);
+    auto& anna = Add<CObjStudent>(L"S1");
+    auto& ben = Add<CObjStudent>(L"S2");
+    auto& teacher = Add<CObjTeacher>(L"T1");
+    auto& room = Add<CObjRoom>(L"R1");
+    teacher.SetSubjects(ListOf({&logic}), true);
+    room.SetSubjects(ListOf({&logic}), true);
+    anna.SetSubjects(ListOf({&logic}), true);
+    EXPECT_EQ(&school.GetObjList(logic, kKindTeacher), &logic.m_teachers);
+    EXPECT_EQ(school.GetObjList(logic, kKindTeacher), CDataObjs(teacher.m_selfRef));
+    EXPECT_EQ(school.GetObjList(logic, kKindRoom), CDataObjs(room.m_selfRef));
+    EXPECT_EQ(school.GetObjList(logic, kKindStudent), CDataObjs(anna.m_selfRef));
+    EXPECT_TRUE(school.GetObjList(logic, kKindGroup).IsEmpty());
+    EXPECT_EQ(school.GetSubjectGroupLinks(logic), &logic.m_groupLinks);
+
+    // A subject without texts of its own has its parents'; parents linked into a cycle end the walk.
+    faculty.SetTypes(L"Lab");
+    faculty.SetLevels(L"B1, B2");
+    EXPECT_EQ(school.GetSubjectTypes(logic).Format(g_DefaultTextFormat), L"Lab");
+    EXPECT_EQ(school.GetSubjectLevels(logic).Format(g_DefaultTextFormat), L"B1, B2");
+    logic.SetTypes(L"Talk");
+    EXPECT_EQ(school.GetSubjectTypes(logic).Format(g_DefaultTextFormat), L"Talk");
+    faculty.SetTypes(L"");
+    logic.SetTypes(L"");
+    faculty.GetParents()->Add(logic.m_selfRef);
+    EXPECT_TRUE(school.GetSubjectTypes(logic).IsEmpty());
+
+    // Per term only while the students' collection reads subjects per term.
+    CObj& term = Add<CObjSemester>(L"W");
+    CDataObjsMapObjs inTerm;
+    *inTerm.GetOrCreate(term.m_selfRef) = ListOf({&ben});
+    ben.SetSubjectsPerTerm(CDataObjsMapObjs(), true);
+    logic.SetStudentsPerTerm(inTerm, true);
+    EXPECT_EQ(school.GetEnrolled(logic, CDataObjs(term.m_selfRef)), CDataObjs(anna.m_selfRef));
+    *static_cast<bool*>(school.GetObjs(kKindStudent)->GetMemberPtr(kPropSubjectsPerTerm)) = true;
+    EXPECT_EQ(school.GetEnrolled(logic, CDataObjs(term.m_selfRef)), ListOf({&ben, &anna}));
+    EXPECT_TRUE(school.GetEnrolled(logic, CDataObjs()).IsEmpty());
+    EXPECT_EQ(school.GetEnrolled(ben, CDataObjs(term.m_selfRef)), CDataObjs(logic.m_selfRef));
 }
 
 }  // namespace
