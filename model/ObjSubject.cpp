@@ -162,7 +162,37 @@ void CObjSubject::SetMayNotOverlap(const CDataObjs& subjects, bool backLink)
 
 void CObjSubject::SetTypes(const CString& text)
 {
+    // Whether the activities of the subject and of its descendants are for scheduling may change with
+    // its types: their planned quantities go out under the old types and back under the new ones.
+    const std::vector<CObjActivity*> activities = CollectActivities();
+    for (CObjActivity* activity : activities)
+        activity->UpdatePlannedQuantities(-1, false);
     SetTextList(m_types, kPropSubjectTypes, text);
+    for (CObjActivity* activity : activities)
+        activity->UpdatePlannedQuantities(-1, true);
+}
+
+std::vector<CObjActivity*> CObjSubject::CollectActivities()
+{
+    std::set<const CObj*> visited{this};
+    std::set<CObjActivity*> seen;
+    std::vector<CObjActivity*> activities;
+    std::vector<CObj*> pending{this};
+    while (!pending.empty()) {
+        CObj* subject = pending.back();
+        pending.pop_back();
+        for (int i = 0; i < subject->m_activities.GetCount(); ++i) {
+            auto* activity = dynamic_cast<CObjActivity*>(subject->m_activities.GetPtrAt(i)->m_pObj);
+            if (activity != nullptr && seen.insert(activity).second)
+                activities.push_back(activity);
+        }
+        const CDataObjs& children = *subject->GetChildren();
+        for (int i = 0; i < children.GetCount(); ++i) {
+            if (CObj* child = children.GetPtrAt(i)->m_pObj; visited.insert(child).second)
+                pending.push_back(child);
+        }
+    }
+    return activities;
 }
 
 void CObjSubject::SetLevels(const CString& text)

@@ -10,6 +10,10 @@
 #include "model/Obj.h"
 #include "platform/mfc/String.h"
 
+#include <vector>
+
+class CObjActivity;
+
 class CObjSubject : public CObj {
 public:
     CObjSubject();
@@ -57,6 +61,8 @@ public:
     CDataObjs m_groupLinks;
 
 private:
+    // The activities that name the subject or one of its descendants, each once.
+    std::vector<CObjActivity*> CollectActivities();
     void SetTextList(CDataObjStrs& list, int propId, const CString& text);
     void CollectTexts(CDataObjStrs CObjSubject::*list, CDataObjStrs& out);
 };
