@@ -12,13 +12,19 @@
 #include "model/ObjTeacher.h"
 #include "model/Objs.h"
 #include "model/adapters/ObjReferenceModel.h"
+#include "model/adapters/ObjTreeModel.h"
+#include "model/collections/ObjsStudents.h"
+#include "model/collections/ObjsTeachers.h"
 #include "model/institution/ObjSchool.h"
+#include "tests/model/TestTrees.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,6 +35,7 @@ protected:
     SchoolPersons()
     {
         SetDataObjModel(&references);
+        SetDataTreeObjModel(&treeModel);
         s_school = &school;
         SetInstitutionLookup([]() -> CObjInstitution* { return s_school; });
         school.CreateCollections();
@@ -40,6 +47,8 @@ protected:
         activity.m_pObjs = nullptr;
         SetInstitutionLookup(nullptr);
         s_school = nullptr;
+        school.DeleteCollections();
+        SetDataTreeObjModel(nullptr);
         SetDataObjModel(nullptr);
     }
 
@@ -63,6 +72,7 @@ protected:
 
     static inline CObjSchool* s_school = nullptr;
     CObjReferenceModel references;
+    CObjTreeModel treeModel;
     CObjSchool school{false, L""};
     CObj math{kKindSubject};
     CObj art{kKindSubject};
@@ -186,6 +196,32 @@ TEST_F(SchoolPersons, TheInstitutionAnswersASubjectsListsTextsAndStudentsForTerm
     EXPECT_EQ(school.GetEnrolled(logic, CDataObjs(term.m_selfRef)), ListOf({&ben, &anna}));
     EXPECT_TRUE(school.GetEnrolled(logic, CDataObjs()).IsEmpty());
     EXPECT_EQ(school.GetEnrolled(ben, CDataObjs(term.m_selfRef)), CDataObjs(logic.m_selfRef));
+}
+
+// The persons' trees by subjects take their headers' members from the subjects, and follow edits made
+// on either side.
+TEST_F(SchoolPersons, TheTreesBySubjectsFillFromTheSubjectsAndFollowEitherSide)
+{
+    auto& logic = Add<CObjSubject>(L"Logic");
+    auto& tom = Add<CObjTeacher>(L"Tom");
+    auto& una = Add<CObjTeacher>(L"Una");
+    auto& anna = Add<CObjStudent>(L"Anna");
+    tom.SetSubjects(ListOf({&logic}), true);
+    auto& teachers = static_cast<CObjsTeachers&>(*school.GetObjs(kKindTeacher));
+    auto& students = static_cast<CObjsStudents&>(*school.GetObjs(kKindStudent));
+    teachers.RefillExtraTrees();
+    students.RefillExtraTrees();
+    // The header counts the subject's teachers; its word is a phrase, which no vocabulary gives here.
+    EXPECT_EQ(test::Outline(teachers.m_bySubjects), (std::vector<std::wstring>{L"Logic", L"   (1)", L"    Tom"}));
+
+    logic.SetTeachers(ListOf({&una}), true);
+    logic.SetStudents(ListOf({&anna}), true);
+    const std::vector<std::wstring> teacherRows = test::Outline(teachers.m_bySubjects);
+    ASSERT_EQ(teacherRows.size(), 3u);
+    EXPECT_EQ(teacherRows[2], L"    Una");
+    const std::vector<std::wstring> studentRows = test::Outline(students.m_bySubjects);
+    ASSERT_EQ(studentRows.size(), 3u);
+    EXPECT_EQ(studentRows[2], L"    Anna");
 }
 
 }  // namespace
