@@ -37,7 +37,8 @@ public:
     void SetRooms(const CDataObjs& rooms, bool backLink);
     // The subject itself may be listed; it changes no other subject then.
     void SetMayNotOverlap(const CDataObjs& subjects, bool backLink);
-    // From a list text; nothing, no undo record either, for the list the subject has.
+    // From a list text; nothing, no undo record either, for the list the subject has. The types move
+    // the planned quantities of the activities of the subject and its descendants with them.
     void SetTypes(const CString& text);
     void SetLevels(const CString& text);
 
