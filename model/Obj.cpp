@@ -29,6 +29,7 @@
 #include "model/ObjSemester.h"
 #include "model/ObjSet.h"
 #include "model/ObjStudent.h"
+#include "model/ObjSubject.h"
 #include "model/ObjTeacher.h"
 #include "model/ObjWeek.h"
 #include "model/Objs.h"
@@ -314,6 +315,8 @@ std::unique_ptr<CObj> CObj::CreateObj(int kind)
         return std::make_unique<CObjEquipment>();
     case 4:
         return std::make_unique<CObjStudent>();
+    case 5:
+        return std::make_unique<CObjSubject>();
     case 6:
         return std::make_unique<CObjActivity>(CDataObj());
     case 7:

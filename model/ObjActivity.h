@@ -159,6 +159,8 @@ public:
     // every object of the fixed lists and of their ancestors; nothing also for a deleted activity or
     // one without a quantity.
     void UpdateTermQuantities(int map, int kind, bool add);
+    // Map 1 by the activity; map 0 by the activity, or by its set when the set counts once.
+    void UpdatePlannedQuantities(int kind, bool add);
     // The activity in the activity lists of the objects: m_activitiesTagged for a choice or open list,
     // m_activities for a fixed one.
     void UpdateBackLinks(int kind, bool add);
@@ -247,8 +249,6 @@ private:
     // The kind's objects by nameProp, at most two named.
     CString FormatRefs(int kind, int nameProp) const;
     CString DescribeByColumns(const CDataTree& tree, bool withQuantity, int leaveOutKind, int nameProp);
-    // Map 1 by the activity; map 0 by the activity, or by its set when the set counts once.
-    void UpdatePlannedQuantities(int kind, bool add);
     void UpdateSubjectGroupLinks(const CDataObjs& holders, const CDataObjs& linked, bool add);
 
     // Relations and membership. None of these change anything.

@@ -44,3 +44,17 @@ void UpdateBackLinks(CObj& obj, const CDataObjs& before, const CDataObjs& after,
     relink(before, after, false);
     relink(after, before, true);
 }
+
+// The object's list of the property becomes the value's references of the kind, after the old list is
+// recorded for undo; with the back-link on, the partners follow as above. The object is told.
+template <class Partner>
+void SetLinkedList(CObj& obj, CDataObjs& list, int propId, int kind, const CDataObjs& value, bool backLink,
+                   CDataObjs Partner::*partnerList, void (Partner::*set)(const CDataObjs&, bool))
+{
+    RecordLinkedList(obj, propId);
+    const CDataObjs before = list;
+    list = value.SelectKind(kind, true);
+    if (backLink)
+        UpdateBackLinks<Partner>(obj, before, list, partnerList, set);
+    obj.OnPropertyChanged(propId);
+}

@@ -38,6 +38,46 @@ CDataObjs OnlyOfKind(const CDataObjs& list, int kind)
     return kept;
 }
 
+bool SameTermLists(const CDataObjsMapObjs& a, const CDataObjsMapObjs& b)
+{
+    if (a.GetCount() != b.GetCount())
+        return false;
+    for (int i = 0; i < a.GetCount(); ++i) {
+        if (a.GetPtrAt(i)->m_pObj != b.GetPtrAt(i)->m_pObj || !(a.GetPtrAt(i)->m_value == b.GetPtrAt(i)->m_value))
+            return false;
+    }
+    return true;
+}
+
+void CollectForTerms(bool perTerm, const CDataObjs& general, const CDataObjsMapObjs& byTerm, const CDataObjs& terms,
+                     CDataObjs& out)
+{
+    if (!perTerm) {
+        out = general;
+        return;
+    }
+    if (terms.IsEmpty())
+        return;
+    if (terms.GetCount() == 1) {
+        const CDataObjs* own = byTerm.Lookup(*terms.GetPtrAt(0));
+        if (own == nullptr || own->IsEmpty()) {
+            out = general;
+            return;
+        }
+        if (general.IsEmpty()) {
+            out = *own;
+            return;
+        }
+    }
+    CDataObjs joined;
+    for (int i = 0; i < terms.GetCount(); ++i) {
+        if (const CDataObjs* own = byTerm.Lookup(*terms.GetPtrAt(i)))
+            joined.AddArray(ObjsMissingFrom(joined, *own));
+    }
+    joined.AddArray(ObjsMissingFrom(joined, general));
+    out = joined;
+}
+
 void RecordForUndo(CObj& obj, int propId)
 {
     if (obj.m_pObjs == nullptr)

@@ -5,6 +5,7 @@
 // record of a change, and the rows of a member under the header rows of its groups or subjects.
 
 #include "foundation/data/DataObjs.h"
+#include "foundation/data/DataObjsMapObjs.h"
 #include "foundation/data/DataTreeNode.h"
 #include "model/Obj.h"
 #include "platform/win/BaseTypes.h"
@@ -19,6 +20,46 @@ CDataObjs WithMembership(const CDataObjs& list, const CDataObj& ref, bool member
 CDataObjs OnlyOfKind(const CDataObjs& list, int kind);
 // The object's value of the property goes to the open undo step, while the object is in a collection.
 void RecordForUndo(CObj& obj, int propId);
+
+// The same terms with equal lists, in the maps' order.
+bool SameTermLists(const CDataObjsMapObjs& a, const CDataObjsMapObjs& b);
+
+// What a list per term gives for the terms: the general list when perTerm is off; else out as it
+// came for no term, for one term its own list or the general one where either is empty, and in every
+// other case the terms' lists followed by the general one, each object once.
+void CollectForTerms(bool perTerm, const CDataObjs& general, const CDataObjsMapObjs& byTerm, const CDataObjs& terms,
+                     CDataObjs& out);
+
+// As the object's lists per term go from before to after, each partner listed in either gets the
+// object in its own list of every term where after lists the partner, and out of the others.
+template <class Partner>
+void UpdateTermBackLinks(CObj& obj, const CDataObjsMapObjs& before, const CDataObjsMapObjs& after,
+                         CDataObjsMapObjs Partner::*map, void (Partner::*set)(const CDataObjsMapObjs&, bool))
+{
+    CDataObjs partners;
+    CDataObjs terms;
+    for (const CDataObjsMapObjs* side : {&before, &after}) {
+        for (int i = 0; i < side->GetCount(); ++i) {
+            terms.AddArray(ObjsMissingFrom(terms, CDataObjs(CDataObj(side->GetPtrAt(i)->m_pObj))));
+            partners.AddArray(ObjsMissingFrom(partners, side->GetPtrAt(i)->m_value));
+        }
+    }
+    for (int i = 0; i < partners.GetCount(); ++i) {
+        const CDataObj& ref = *partners.GetPtrAt(i);
+        auto* partner = dynamic_cast<Partner*>(ref.m_pObj);
+        if (partner == nullptr)
+            continue;
+        CDataObjsMapObjs partnerMap = partner->*map;
+        for (int j = 0; j < terms.GetCount(); ++j) {
+            const CDataObj& term = *terms.GetPtrAt(j);
+            const CDataObjs* listed = after.Lookup(term);
+            const bool member = listed != nullptr && listed->Find(ref) >= 0;
+            if (CDataObjs* entry = member ? partnerMap.GetOrCreate(term) : partnerMap.Lookup(term))
+                *entry = WithMembership(*entry, obj.m_selfRef, member);
+        }
+        (partner->*set)(partnerMap, false);
+    }
+}
 
 // Each partner of the class that is in after and not before (joins) or the other way round (leaves),
 // those leaving first.

@@ -5,6 +5,7 @@
 #include "model/ObjEquipment.h"
 #include "model/ObjLinkedLists.h"
 #include "model/ObjProperty.h"
+#include "model/ObjSubject.h"
 
 #include <algorithm>
 #include <climits>
@@ -105,7 +106,7 @@ void CObjRoom::SetPropertyValue(CObjProperty value)
     if (propId == kPropRoomEquipment) {
         SetEquipment(value.GetRefs(), true);
     } else if (propId == kPropRoomSubjects) {
-        SetSubjects(value.GetRefs());
+        SetSubjects(value.GetRefs(), true);
     } else {
         // The partners' entries come back with this room's.
         RecordLinkedList(*this, propId);
@@ -115,19 +116,14 @@ void CObjRoom::SetPropertyValue(CObjProperty value)
 
 void CObjRoom::SetEquipment(const CDataObjs& equipment, bool backLink)
 {
-    RecordLinkedList(*this, kPropRoomEquipment);
-    const CDataObjs before = m_equipment;
-    m_equipment = equipment.SelectKind(kKindEquipment, true);
-    if (backLink)
-        UpdateBackLinks<CObjEquipment>(*this, before, m_equipment, &CObjEquipment::m_rooms, &CObjEquipment::SetRooms);
-    OnPropertyChanged(kPropRoomEquipment);
+    SetLinkedList<CObjEquipment>(*this, m_equipment, kPropRoomEquipment, kKindEquipment, equipment, backLink,
+                                 &CObjEquipment::m_rooms, &CObjEquipment::SetRooms);
 }
 
-void CObjRoom::SetSubjects(const CDataObjs& subjects)
+void CObjRoom::SetSubjects(const CDataObjs& subjects, bool backLink)
 {
-    RecordLinkedList(*this, kPropRoomSubjects);
-    m_subjects = subjects.SelectKind(kKindSubject, true);
-    OnPropertyChanged(kPropRoomSubjects);
+    SetLinkedList<CObjSubject>(*this, m_subjects, kPropRoomSubjects, kKindSubject, subjects, backLink,
+                               &CObjSubject::m_rooms, &CObjSubject::SetRooms);
 }
 
 void CObjRoom::SetDistance(const CDataObj& room, int minutes)

@@ -5,7 +5,7 @@
 // the minutes of travel to other rooms and a Telegram channel.
 //
 // Its equipment is the other side of the equipment's rooms, and its distances are kept on both rooms:
-// the setters change both sides. The subjects are kept here alone until the subjects keep their rooms.
+// the setters change both sides, as for the subjects' rooms.
 
 #include "foundation/data/DataObjs.h"
 #include "model/Obj.h"
@@ -26,9 +26,9 @@ public:
 
     // Each records the old list for undo first. The equipment comes with the numbers of items, and
     // only equipment is kept; with the back-link on, an item that leaves drops the room from its
-    // rooms, and one that joins lists it. Only subjects are kept.
+    // rooms, and one that joins lists it. Only subjects are kept, linked the same way.
     void SetEquipment(const CDataObjs& equipment, bool backLink);
-    void SetSubjects(const CDataObjs& subjects);
+    void SetSubjects(const CDataObjs& subjects, bool backLink);
     // The minutes to the other room, on both rooms: more than 0 sets them, 0 or less removes both
     // entries. The room itself and objects of other kinds are refused.
     void SetDistance(const CDataObj& room, int minutes);

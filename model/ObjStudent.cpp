@@ -6,6 +6,7 @@
 #include "model/ObjGroup.h"
 #include "model/ObjMemberLinks.h"
 #include "model/ObjProperty.h"
+#include "model/ObjSubject.h"
 #include "model/Objs.h"
 #include "model/seams/ObjInstitution.h"
 
@@ -168,22 +169,30 @@ void CObjStudent::RebuildAllGroups(bool backLink)
         InsertInTree(tree, nullptr, false, true);
 }
 
-void CObjStudent::SetSubjects(const CDataObjs& subjects, bool)
+void CObjStudent::SetSubjects(const CDataObjs& subjects, bool backLink)
 {
+    const auto linkSubjects = [this, backLink](const CDataObjs& before) {
+        if (!backLink)
+            return;
+        ForEachChangedPartner<CObjSubject>(before, m_subjects, [this](CObjSubject& subject, bool joins) {
+            subject.SetStudents(WithMembership(subject.m_students, m_selfRef, joins), false);
+        });
+    };
     if (ReplaceLinkList(*this, m_subjects, OnlyOfKind(subjects, kKindSubject), kPropStudentSubjects,
-                        CollectionTree(*this, kBySubjectsTree), [](const CDataObjs&) {}))
+                        CollectionTree(*this, kBySubjectsTree), linkSubjects))
         OnPropertyChanged(kPropStudentSubjects);
 }
 
-void CObjStudent::SetSubjectsPerTerm(const CDataObjsMapObjs& subjects, bool)
+void CObjStudent::SetSubjectsPerTerm(const CDataObjsMapObjs& subjects, bool backLink)
 {
-    CObjProperty current(kPropStudentTermSubjects, &m_termSubjects);
-    CObjPropertyValue next;
-    next.m_refsMap = subjects;
-    if (current.IsEqual(CObjProperty(kPropStudentTermSubjects, next)))
+    if (SameTermLists(subjects, m_termSubjects))
         return;
     RecordForUndo(*this, kPropStudentTermSubjects);
+    const CDataObjsMapObjs before = m_termSubjects;
     m_termSubjects = subjects;
+    if (backLink)
+        UpdateTermBackLinks<CObjSubject>(*this, before, m_termSubjects, &CObjSubject::m_termStudents,
+                                         &CObjSubject::SetStudentsPerTerm);
     OnPropertyChanged(kPropStudentTermSubjects);
 }
 
@@ -195,28 +204,5 @@ bool CObjStudent::UsesTermSubjects() const
 
 void CObjStudent::GetTermSubjects(const CDataObjs& terms, CDataObjs& out)
 {
-    if (!UsesTermSubjects()) {
-        out = m_subjects;
-        return;
-    }
-    if (terms.IsEmpty())
-        return;
-    if (terms.GetCount() == 1) {
-        const CDataObjs* own = m_termSubjects.Lookup(*terms.GetPtrAt(0));
-        if (own == nullptr || own->IsEmpty()) {
-            out = m_subjects;
-            return;
-        }
-        if (m_subjects.IsEmpty()) {
-            out = *own;
-            return;
-        }
-    }
-    CDataObjs joined;
-    for (int i = 0; i < terms.GetCount(); ++i) {
-        if (const CDataObjs* own = m_termSubjects.Lookup(*terms.GetPtrAt(i)))
-            joined.AddArray(ObjsMissingFrom(joined, *own));
-    }
-    joined.AddArray(ObjsMissingFrom(joined, m_subjects));
-    out = joined;
+    CollectForTerms(UsesTermSubjects(), m_subjects, m_termSubjects, terms, out);
 }

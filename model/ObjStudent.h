@@ -35,7 +35,8 @@ public:
     // the student in its students list. One undo record of the student either way.
     void SetGroups(const CDataObjs& groups, bool backLink);
     void SetElectiveGroups(const CDataObjs& groups, bool backLink);
-    // The subjects keep no students lists of their own yet, so there is no other side to update.
+    // With backLink, each subject that leaves or joins loses or gains the student in its students
+    // list, or in its students of each term.
     void SetSubjects(const CDataObjs& subjects, bool backLink);
     void SetSubjectsPerTerm(const CDataObjsMapObjs& subjects, bool backLink);
     // The subjects studied in the terms: the general ones unless the collection reads per-term

@@ -5,6 +5,7 @@
 #include "model/ObjGroup.h"
 #include "model/ObjMemberLinks.h"
 #include "model/ObjProperty.h"
+#include "model/ObjSubject.h"
 #include "model/Objs.h"
 #include "model/seams/ObjInstitution.h"
 
@@ -97,9 +98,16 @@ void CObjTeacher::SetGroups(const CDataObjs& groups, bool backLink)
         OnPropertyChanged(kPropTeacherGroups);
 }
 
-void CObjTeacher::SetSubjects(const CDataObjs& subjects, bool)
+void CObjTeacher::SetSubjects(const CDataObjs& subjects, bool backLink)
 {
+    const auto linkSubjects = [this, backLink](const CDataObjs& before) {
+        if (!backLink)
+            return;
+        ForEachChangedPartner<CObjSubject>(before, m_subjects, [this](CObjSubject& subject, bool joins) {
+            subject.SetTeachers(WithMembership(subject.m_teachers, m_selfRef, joins), false);
+        });
+    };
     if (ReplaceLinkList(*this, m_subjects, OnlyOfKind(subjects, kKindSubject), kPropTeacherSubjects,
-                        CollectionTree(*this, kBySubjectsTree), [](const CDataObjs&) {}))
+                        CollectionTree(*this, kBySubjectsTree), linkSubjects))
         OnPropertyChanged(kPropTeacherSubjects);
 }

@@ -32,7 +32,7 @@ public:
     // With backLink, each group that leaves or joins the list loses or gains the teacher in its own
     // list. One undo record of the teacher either way.
     void SetGroups(const CDataObjs& groups, bool backLink);
-    // The subjects keep no teachers list of their own yet, so there is no other side to update.
+    // Likewise each subject that leaves or joins, in its teachers list.
     void SetSubjects(const CDataObjs& subjects, bool backLink);
 
     CDataObjs m_groups;

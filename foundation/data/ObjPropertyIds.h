@@ -37,6 +37,11 @@ inline constexpr int kPropSelectionObjects = 49;
 // A time scale's objects of a kind: 50 teachers to 55 subjects.
 inline constexpr int kPropScaleObjsFirst = 50;
 inline constexpr int kPropScaleObjsLast = 55;
+// A subject's students, teachers, terms and the subjects it may not overlap; its rooms are 74.
+inline constexpr int kPropSubjectStudents = 57;
+inline constexpr int kPropSubjectTeachers = 58;
+inline constexpr int kPropSubjectTerms = 59;
+inline constexpr int kPropSubjectMayNotOverlap = 60;
 inline constexpr int kPropGroupStudents = 61;
 inline constexpr int kPropGroupTeachers = 62;
 inline constexpr int kPropGroupMayNotOverlap = 63;
@@ -51,6 +56,7 @@ inline constexpr int kPropTeacherSubjects = 70;
 inline constexpr int kPropRoomEquipment = 71;
 inline constexpr int kPropRoomSubjects = 72;
 inline constexpr int kPropRoomDistances = 73;
+inline constexpr int kPropSubjectRooms = 74;
 inline constexpr int kPropEquipmentRooms = 75;
 // An activity's lists of the resource kinds: 76 teachers, then one id per kind up to 81 subjects.
 inline constexpr int kPropActivityTeachers = 76;
@@ -75,7 +81,9 @@ inline constexpr int kPropCellChoicesLast = 99;
 // The chosen objects of the teacher roles follow: 101 assistants, 102 observers.
 inline constexpr int kPropChosenMainTeachers = 100;
 inline constexpr int kPropStudentTermSubjects = 114;
+inline constexpr int kPropSubjectTermStudents = 115;
 inline constexpr int kPropCount = 118;  // the number of objects a list holds
+inline constexpr int kPropSubjectMaxStudents = 119;  // 0: no limit
 inline constexpr int kPropGroupStudentsTotal = 120;
 inline constexpr int kPropGroupManualStudents = 121;
 // A group's limits of students: in total (0: none), and of each gender (below 0: none).
@@ -211,6 +219,8 @@ inline constexpr int kPropSpanText = 273;
 inline constexpr int kPropQuantityText = 274;
 inline constexpr int kPropActivityScheduled = 275;
 inline constexpr int kPropActivityUnscheduled = 276;
+inline constexpr int kPropSubjectTypes = 279;
+inline constexpr int kPropSubjectLevels = 280;
 inline constexpr int kPropGroupGrade = 281;
 inline constexpr int kPropGroupSection = 282;
 inline constexpr int kPropStudentEnrolled = 283;

@@ -1,18 +1,14 @@
 #include "model/collections/ObjsRooms.h"
 
 #include "foundation/container/DataContainerFile.h"
-#include "foundation/data/DataObj.h"
 #include "foundation/data/DataTree.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/xml/DataMemoryXml.h"
 #include "model/ObjPropertyInfo.h"
-#include "model/ObjRoom.h"
+#include "model/collections/ObjsNestedItems.h"
 #include "model/collections/ObjsSchemaRows.h"
 #include "model/seams/ObjInstitution.h"
-
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -72,38 +68,10 @@ void CObjsRooms::LoadXml(CDataContainerFile& container)
     const bool equipmentModified = equipment != nullptr && equipment->IsModified();
     RemoveAll();
     const CDataMemoryXml part = container.ReadXml(m_strTag);
-    ReadRoomElements(part.GetRootElement());
+    ReadNestedItems(*this, part.GetRootElement());
     SetModified(false);
     if (equipment != nullptr && !equipmentModified)
         equipment->SetModified(false);
-}
-
-void CObjsRooms::ReadRoomElements(CDataXml::xml_node root)
-{
-    const CString& idAttr = m_infos.Find(kPropId)->m_strAttr;
-    // Elements in document order, each with its enclosing room, without a call a level.
-    std::vector<std::pair<CDataXml::xml_node, CObj*>> pending;
-    const auto pushChildren = [&pending](CDataXml::xml_node parent, CObj* enclosing) {
-        for (unsigned i = parent.child_count(); i-- > 0;) {
-            if (parent.child_at(i).kind() == CDataXml::node_element)
-                pending.emplace_back(parent.child_at(i), enclosing);
-        }
-    };
-    pushChildren(root, nullptr);
-    while (!pending.empty()) {
-        const auto [element, enclosing] = pending.back();
-        pending.pop_back();
-        const LPCTSTR id = CDataXml::xml_attribute(element.find_attribute_record(idAttr)).value_or_null();
-        CObj* room = id != nullptr ? CDataObj(CString(id), kKindRoom).m_pObj : nullptr;
-        if (room == nullptr) {
-            room = new CObjRoom();
-            room->ReadXml(element);
-            Add(room, true, nullptr, false);
-        }
-        if (enclosing != nullptr)
-            room->AddParent(enclosing->m_selfRef);
-        pushChildren(element, room);
-    }
 }
 
 void CObjsRooms::SaveXml(CDataContainerFile& container)

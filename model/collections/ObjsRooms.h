@@ -4,7 +4,6 @@
 // with the numbers of items, its subjects and its distances; reading them links the other sides, the
 // equipment's rooms among them, which is why the equipment loads first.
 
-#include "foundation/xml/DataXml.h"
 #include "model/Objs.h"
 
 class CDataContainerFile;
@@ -21,9 +20,4 @@ public:
     void SaveXml(CDataContainerFile& container) override;
     // The collection's columns, and the distances' column even while that row is off.
     void InitColumns(CDataTree* tree) override;
-
-private:
-    // The rooms of the root's child elements, and below each the rooms of its own child elements
-    // under it, in document order.
-    void ReadRoomElements(CDataXml::xml_node root);
 };

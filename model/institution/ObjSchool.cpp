@@ -9,6 +9,7 @@
 #include "model/ObjProperty.h"
 #include "model/ObjRoom.h"
 #include "model/ObjStudent.h"
+#include "model/ObjSubject.h"
 #include "model/ObjTeacher.h"
 #include "model/ObjsObjsLists.h"
 #include "model/ViewOperationCodes.h"
@@ -23,6 +24,7 @@
 #include "model/collections/ObjsPropertyInfos.h"
 #include "model/collections/ObjsRooms.h"
 #include "model/collections/ObjsStudents.h"
+#include "model/collections/ObjsSubjects.h"
 #include "model/collections/ObjsTeachers.h"
 #include "model/institution/LangVocabularies.h"
 #include "model/seams/ObjAppThread.h"
@@ -93,6 +95,7 @@ void CObjSchool::CreateCollections()
     m_propertyInfos = std::make_unique<CObjsPropertyInfos>(this);
     m_vocabularies = std::make_unique<CLangVocabularies>(this);
     m_plannedDays = std::make_unique<CObjsPlannedDays>(this);
+    m_subjects = std::make_unique<CObjsSubjects>(this);
     m_groups = std::make_unique<CObjsGroups>(this);
     m_rooms = std::make_unique<CObjsRooms>(this);
     m_equipment = std::make_unique<CObjsEquipment>(this);
@@ -108,6 +111,7 @@ void CObjSchool::CreateCollections()
     *m_kindMap.Lookup(kKindWeek) = &m_plannedDays->m_weeks;
     *m_kindMap.Lookup(kKindTerm) = &m_plannedDays->m_terms;
     *m_kindMap.Lookup(kKindHoliday) = &m_plannedDays->m_holidays;
+    *m_kindMap.Lookup(kKindSubject) = m_subjects.get();
     *m_kindMap.Lookup(kKindActivity) = m_activities.get();
     *m_kindMap.Lookup(kKindSet) = &m_activities->m_sets;
     *m_kindMap.Lookup(kKindChangesDay) = m_changesDays.get();
@@ -138,6 +142,7 @@ void CObjSchool::DeleteCollections()
     // The persons' trees show groups: they go before the groups.
     m_teachers.reset();
     m_students.reset();
+    m_subjects.reset();
     m_groups.reset();
     m_rooms.reset();
     m_equipment.reset();
@@ -320,6 +325,8 @@ int CObjSchool::GetGroupCountMode(CObj& group, int memberKind) const
 
 CDataObjs* CObjSchool::GetSubjectGroupLinks(CObj& obj)
 {
+    if (auto* subject = dynamic_cast<CObjSubject*>(&obj))
+        return &subject->m_groupLinks;
     auto* group = dynamic_cast<CObjGroup*>(&obj);
     return group != nullptr ? &group->m_subjectLinks : nullptr;
 }
@@ -330,7 +337,14 @@ const CDataObjs& CObjSchool::GetObjList(CObj& obj, int kind)
         return room->m_subjects;
     if (const auto* equipment = dynamic_cast<const CObjEquipment*>(&obj); equipment != nullptr && kind == kKindRoom)
         return equipment->m_rooms;
-    if (auto* teacher = dynamic_cast<CObjTeacher*>(&obj)) {
+    if (const auto* subject = dynamic_cast<const CObjSubject*>(&obj)) {
+        if (kind == kKindStudent)
+            return subject->m_students;
+        if (kind == kKindTeacher)
+            return subject->m_teachers;
+        if (kind == kKindRoom)
+            return subject->m_rooms;
+    } else if (auto* teacher = dynamic_cast<CObjTeacher*>(&obj)) {
         if (kind == kKindSubject)
             return teacher->m_subjects;
         if (kind == kKindGroup)
@@ -357,10 +371,12 @@ const CDataObjs& CObjSchool::GetAllowedObjs(CObj&, int)
 
 CDataObjs CObjSchool::GetEnrolled(CObj& obj, const CDataObjs& terms)
 {
-    CDataObjs subjects;
+    CDataObjs enrolled;
     if (auto* student = dynamic_cast<CObjStudent*>(&obj))
-        student->GetTermSubjects(terms, subjects);
-    return subjects;
+        student->GetTermSubjects(terms, enrolled);
+    else if (auto* subject = dynamic_cast<CObjSubject*>(&obj))
+        subject->GetTermStudents(terms, enrolled);
+    return enrolled;
 }
 
 int CObjSchool::GetStudentLimit(CObj& obj)
@@ -377,14 +393,20 @@ int CObjSchool::GetUnnamedStudents(CObj& group)
     return own != nullptr ? own->m_unnamedStudents : 0;
 }
 
-CDataObjStrs CObjSchool::GetSubjectTypes(CObj&)
+CDataObjStrs CObjSchool::GetSubjectTypes(CObj& subject)
 {
-    return {};
+    CDataObjStrs types;
+    if (auto* own = dynamic_cast<CObjSubject*>(&subject))
+        own->CollectTypes(types);
+    return types;
 }
 
-CDataObjStrs CObjSchool::GetSubjectLevels(CObj&)
+CDataObjStrs CObjSchool::GetSubjectLevels(CObj& subject)
 {
-    return {};
+    CDataObjStrs levels;
+    if (auto* own = dynamic_cast<CObjSubject*>(&subject))
+        own->CollectLevels(levels);
+    return levels;
 }
 
 bool CObjSchool::IsKindUsed(int kind) const

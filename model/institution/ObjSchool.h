@@ -33,6 +33,7 @@ class CObjsPlannedDays;
 class CObjsPropertyInfos;
 class CObjsRooms;
 class CObjsStudents;
+class CObjsSubjects;
 class CObjsTeachers;
 
 class CObjSchool final : public CObj, public CObjInstitution, public CUtilThreadSafeReadWriteCriticalSection {
@@ -181,6 +182,7 @@ private:
     std::unique_ptr<CObjsStudents> m_students;
     std::unique_ptr<CObjsTeachers> m_teachers;
     std::unique_ptr<CObjsLessons> m_periods;
+    std::unique_ptr<CObjsSubjects> m_subjects;
     CDataArrayMapped<int, CObjs*> m_kindMap;
 
     CDataObjStrs m_departmentFilter;

@@ -6,6 +6,7 @@
 #include "model/ObjActivity.h"
 
 #include "model/ObjSet.h"
+#include "model/ObjSubject.h"
 #include "tests/model/TestInstitution.h"
 #include "tests/model/TestTypeLists.h"
 
@@ -402,6 +403,41 @@ TEST_F(ObjActivityBookkeepingTest, UndoOfListChangesRestoresTheListsAndTheirDeri
     EXPECT_TRUE(activity.m_teachers == List({&teacher}));
     EXPECT_TRUE(activity.m_groups.IsEmpty());
     ExpectInStep();
+}
+
+// A subject's types decide whether the activities that name it or one of its sub-subjects are for
+// scheduling, unless they have types of their own.
+TEST_F(ObjActivityBookkeepingTest, ASubjectsTypesMoveThePlannedQuantitiesOfItsAndItsSubSubjectsActivities)
+{
+    const test::TestTypeLists typeLists(L"Club", L"Break");
+    CObj& term = Add(kKindTerm, L"Y1");
+    CObj& teacher = Add(kKindTeacher, L"T1");
+    auto& faculty = m_school.AddOfClass<CObjSubject>(L"U1");
+    auto& logic = m_school.AddOfClass<CObjSubject>(L"U2");
+    logic.SetParent(faculty.m_selfRef, false);
+    CObjActivity& direct = AddActivity(L"A1", 3, false, nullptr, {&term});
+    CObjActivity& below = AddActivity(L"A2", 90, true);
+    CObjActivity& typed = AddActivity(L"A3", 2);
+    direct.ApplyRefs(kKindSubject, List({&faculty}));
+    direct.ApplyRefs(kKindTeacher, List({&teacher}));
+    below.ApplyRefs(kKindSubject, List({&logic}));
+    below.ApplyRefs(kKindTeacher, List({&teacher}));
+    typed.ApplyRefs(kKindSubject, List({&logic, &faculty}));
+    typed.SetTypesText(L"Core");
+    ExpectInStep();
+    const struct {
+        CObjSubject* subject;
+        const wchar_t* types;
+    } steps[] = {
+        {&faculty, L"Break"}, {&faculty, L"Lab, Break"}, {&faculty, L""}, {&logic, L"Break"},
+        {&faculty, L"Club"},  {&logic, L""},             {&faculty, L"Break"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(testing::Message() << static_cast<LPCTSTR>(step.subject->m_strId) << " "
+                                        << static_cast<LPCTSTR>(CString(step.types)));
+        step.subject->SetTypes(step.types);
+        ExpectInStep();
+    }
 }
 
 // Random list changes, copies, property changes (quantity, terms, deleted mark, set, quantity and length

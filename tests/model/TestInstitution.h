@@ -22,6 +22,7 @@
 #include "model/ObjActivity.h"
 #include "model/ObjProperty.h"
 #include "model/ObjSet.h"
+#include "model/ObjSubject.h"
 #include "model/Objs.h"
 #include "model/ObjsObjsLists.h"
 #include "model/UndoChangeMasks.h"
@@ -106,6 +107,13 @@ public:
     Obj& Add(int kind, const wchar_t* id, const wchar_t* name = L"")
     {
         return Enter(std::make_unique<Obj>(kind), id, name);
+    }
+
+    // A new object of a class that knows its kind.
+    template <class Obj>
+    Obj& AddOfClass(const wchar_t* id)
+    {
+        return Enter(std::make_unique<Obj>(), id, id);
     }
 
     // A new set, and a new activity in the set (none: without a set).
@@ -219,7 +227,16 @@ public:
     int GetStudentLimit(CObj& obj) override { return m_studentLimits[&obj]; }
     int GetUnnamedStudents(CObj& group) override { return m_unnamedStudents[&group]; }
     bool IsKindUsed(int kind) const override { return !m_unusedKinds.contains(kind); }
-    CDataObjStrs GetSubjectTypes(CObj& subject) override { return SubjectTexts(subject, m_subjectTypes); }
+    // A real subject answers for itself.
+    CDataObjStrs GetSubjectTypes(CObj& subject) override
+    {
+        auto* own = dynamic_cast<CObjSubject*>(&subject);
+        if (own == nullptr)
+            return SubjectTexts(subject, m_subjectTypes);
+        CDataObjStrs types;
+        own->CollectTypes(types);
+        return types;
+    }
     CDataObjStrs GetSubjectLevels(CObj& subject) override { return SubjectTexts(subject, m_subjectLevels); }
 
     // A row per item of the list, its number in the second column, every row of the style.

@@ -1,20 +1,30 @@
 #include "foundation/data/DataObjModel.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "foundation/data/ObjTextFormat.h"
 #include "model/ObjActivity.h"
 #include "model/ObjGroup.h"
 #include "model/ObjProperty.h"
+#include "model/ObjRoom.h"
+#include "model/ObjSemester.h"
 #include "model/ObjStudent.h"
+#include "model/ObjSubject.h"
 #include "model/ObjTeacher.h"
 #include "model/Objs.h"
 #include "model/adapters/ObjReferenceModel.h"
+#include "model/adapters/ObjTreeModel.h"
+#include "model/collections/ObjsStudents.h"
+#include "model/collections/ObjsTeachers.h"
 #include "model/institution/ObjSchool.h"
+#include "tests/model/TestTrees.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -25,6 +35,7 @@ protected:
     SchoolPersons()
     {
         SetDataObjModel(&references);
+        SetDataTreeObjModel(&treeModel);
         s_school = &school;
         SetInstitutionLookup([]() -> CObjInstitution* { return s_school; });
         school.CreateCollections();
@@ -36,6 +47,8 @@ protected:
         activity.m_pObjs = nullptr;
         SetInstitutionLookup(nullptr);
         s_school = nullptr;
+        school.DeleteCollections();
+        SetDataTreeObjModel(nullptr);
         SetDataObjModel(nullptr);
     }
 
@@ -59,6 +72,7 @@ protected:
 
     static inline CObjSchool* s_school = nullptr;
     CObjReferenceModel references;
+    CObjTreeModel treeModel;
     CObjSchool school{false, L""};
     CObj math{kKindSubject};
     CObj art{kKindSubject};
@@ -156,6 +170,76 @@ TEST_F(SchoolPersons, ATeacherAndAStudentOfOneShortNameBelongToEachOther)
     EXPECT_TRUE(same->BelongsTo(teacher->m_selfRef));
     EXPECT_FALSE(teacher->BelongsTo(other->m_selfRef));
     EXPECT_FALSE(other->BelongsTo(teacher->m_selfRef));
+}
+
+TEST_F(SchoolPersons, TheInstitutionAnswersASubjectsListsTextsAndStudentsForTerms)
+{
+    auto& faculty = Add<CObjSubject>(L"F");
+    auto& logic = Add<CObjSubject>(L"L");
+    logic.SetParent(faculty.m_selfRef, false);
+    auto& anna = Add<CObjStudent>(L"S1");
+    auto& ben = Add<CObjStudent>(L"S2");
+    auto& teacher = Add<CObjTeacher>(L"T1");
+    auto& room = Add<CObjRoom>(L"R1");
+    teacher.SetSubjects(ListOf({&logic}), true);
+    room.SetSubjects(ListOf({&logic}), true);
+    anna.SetSubjects(ListOf({&logic}), true);
+    EXPECT_EQ(&school.GetObjList(logic, kKindTeacher), &logic.m_teachers);
+    EXPECT_EQ(school.GetObjList(logic, kKindTeacher), CDataObjs(teacher.m_selfRef));
+    EXPECT_EQ(school.GetObjList(logic, kKindRoom), CDataObjs(room.m_selfRef));
+    EXPECT_EQ(school.GetObjList(logic, kKindStudent), CDataObjs(anna.m_selfRef));
+    EXPECT_TRUE(school.GetObjList(logic, kKindGroup).IsEmpty());
+    EXPECT_EQ(school.GetSubjectGroupLinks(logic), &logic.m_groupLinks);
+
+    // A subject without texts of its own has its parents'; parents linked into a cycle end the walk.
+    faculty.SetTypes(L"Lab");
+    faculty.SetLevels(L"B1, B2");
+    EXPECT_EQ(school.GetSubjectTypes(logic).Format(g_DefaultTextFormat), L"Lab");
+    EXPECT_EQ(school.GetSubjectLevels(logic).Format(g_DefaultTextFormat), L"B1, B2");
+    logic.SetTypes(L"Talk");
+    EXPECT_EQ(school.GetSubjectTypes(logic).Format(g_DefaultTextFormat), L"Talk");
+    faculty.SetTypes(L"");
+    logic.SetTypes(L"");
+    faculty.GetParents()->Add(logic.m_selfRef);
+    EXPECT_TRUE(school.GetSubjectTypes(logic).IsEmpty());
+
+    // Per term only while the students' collection reads subjects per term.
+    CObj& term = Add<CObjSemester>(L"W");
+    CDataObjsMapObjs inTerm;
+    *inTerm.GetOrCreate(term.m_selfRef) = ListOf({&ben});
+    ben.SetSubjectsPerTerm(CDataObjsMapObjs(), true);
+    logic.SetStudentsPerTerm(inTerm, true);
+    EXPECT_EQ(school.GetEnrolled(logic, CDataObjs(term.m_selfRef)), CDataObjs(anna.m_selfRef));
+    *static_cast<bool*>(school.GetObjs(kKindStudent)->GetMemberPtr(kPropSubjectsPerTerm)) = true;
+    EXPECT_EQ(school.GetEnrolled(logic, CDataObjs(term.m_selfRef)), ListOf({&ben, &anna}));
+    EXPECT_TRUE(school.GetEnrolled(logic, CDataObjs()).IsEmpty());
+    EXPECT_EQ(school.GetEnrolled(ben, CDataObjs(term.m_selfRef)), CDataObjs(logic.m_selfRef));
+}
+
+// The persons' trees by subjects take their headers' members from the subjects, and follow edits made
+// on either side.
+TEST_F(SchoolPersons, TheTreesBySubjectsFillFromTheSubjectsAndFollowEitherSide)
+{
+    auto& logic = Add<CObjSubject>(L"Logic");
+    auto& tom = Add<CObjTeacher>(L"Tom");
+    auto& una = Add<CObjTeacher>(L"Una");
+    auto& anna = Add<CObjStudent>(L"Anna");
+    tom.SetSubjects(ListOf({&logic}), true);
+    auto& teachers = static_cast<CObjsTeachers&>(*school.GetObjs(kKindTeacher));
+    auto& students = static_cast<CObjsStudents&>(*school.GetObjs(kKindStudent));
+    teachers.RefillExtraTrees();
+    students.RefillExtraTrees();
+    // The header counts the subject's teachers; its word is a phrase, which no vocabulary gives here.
+    EXPECT_EQ(test::Outline(teachers.m_bySubjects), (std::vector<std::wstring>{L"Logic", L"   (1)", L"    Tom"}));
+
+    logic.SetTeachers(ListOf({&una}), true);
+    logic.SetStudents(ListOf({&anna}), true);
+    const std::vector<std::wstring> teacherRows = test::Outline(teachers.m_bySubjects);
+    ASSERT_EQ(teacherRows.size(), 3u);
+    EXPECT_EQ(teacherRows[2], L"    Una");
+    const std::vector<std::wstring> studentRows = test::Outline(students.m_bySubjects);
+    ASSERT_EQ(studentRows.size(), 3u);
+    EXPECT_EQ(studentRows[2], L"    Anna");
 }
 
 }  // namespace

@@ -82,13 +82,13 @@ TEST_F(SchoolRoot, MapsKindsToTheCollectionsThatExist)
     EXPECT_EQ(school.GetObjs(kKindStartRoom), school.GetObjs(kKindRoom));
     EXPECT_EQ(school.GetObjs(kKindEndRoom), school.GetObjs(kKindRoom));
     EXPECT_NE(dynamic_cast<CObjsEquipment*>(school.GetObjs(kKindEquipment)), nullptr);
-    for (const int kind : {kKindTeacher, kKindGroup, kKindStudent})
+    for (const int kind : {kKindTeacher, kKindGroup, kKindStudent, kKindSubject})
         EXPECT_EQ(school.GetObjs(kind)->m_nItemKind, kind) << "kind " << kind;
     // The teacher roles are teachers.
     for (const int kind : {kKindAssistants, kKindObservers})
         EXPECT_EQ(school.GetObjs(kind), school.GetObjs(kKindTeacher)) << "kind " << kind;
-    // Kinds whose collections are not built yet, .
-    for (const int kind : {kKindSubject, 49, -1})
+    // Kinds without a collection.
+    for (const int kind : {49, -1})
         EXPECT_EQ(school.GetObjs(kind), nullptr) << "kind " << kind;
     EXPECT_TRUE(school.IsEmpty());
     EXPECT_EQ(&school.GetInstitutionObject(), &school);
@@ -106,7 +106,7 @@ TEST_F(SchoolRoot, AnswersTheListsAndTheCapacityOfRoomsAndEquipment)
     school.GetObjs(kKindEquipment)->Add(projector, false, nullptr, false);
     CObj& subject = Registered(rooms, L"U1");  // any object stands in for a subject
     subject.m_kind = kKindSubject;
-    room->SetSubjects(CDataObjs(subject.m_selfRef));
+    room->SetSubjects(CDataObjs(subject.m_selfRef), true);
     room->SetEquipment(CDataObjs(projector->m_selfRef), true);
     room->m_maxStudents = 30;
 

@@ -120,8 +120,10 @@ TEST_F(SchoolTrees, KindsTreeOffersTheSchemaRowsUsersMayChange)
     for (const int id : cellRows)
         EXPECT_TRUE(id == 146 || (id >= 294 && id <= 296) || id >= kPropFirstExtra) << id;
     // Kinds without a collection still have their row.
-    EXPECT_NE(KindRow(kKindSubject), nullptr);
-    EXPECT_EQ(KindRow(kKindSubject)->GetFirstChild(), nullptr);
+    school.DeleteCollections();
+    school.GetTrees().FillKindsTree();
+    ASSERT_NE(KindRow(kKindPeriod), nullptr);
+    EXPECT_EQ(KindRow(kKindPeriod)->GetFirstChild(), nullptr);
 }
 
 TEST_F(SchoolTrees, KindsTreeHidesKindsSwitchedOffAndTheRowsThatReferToThem)
