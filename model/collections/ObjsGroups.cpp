@@ -11,6 +11,9 @@
 #include "foundation/xml/DataMemoryXml.h"
 #include "model/ObjGroup.h"
 #include "model/ObjPropertyInfo.h"
+#include "model/collections/ObjsNestedItems.h"
+
+#include <vector>
 
 namespace {
 
@@ -100,40 +103,17 @@ void CObjsGroups::LoadXml(CDataContainerFile& container)
 {
     RemoveAll();
     const CDataMemoryXml part = container.ReadXml(m_strTag);
-    ElementMap read;
-    ReadGroupElements(part.GetRootElement(), nullptr, read);
+    const std::vector<CObjsNestedItem> read = ReadNestedItems(*this, part.GetRootElement());
     for (const int propId : {kPropGroupMayNotOverlap, kPropGroupMayOverlap}) {
         CObjPropertyInfo* row = m_infos.Find(propId);
         if (row == nullptr)
             continue;
-        for (const auto& [group, element] : read) {
-            if (!group->IsDeleted())
-                group->ReadXmlProperty(element, row);
+        for (const CObjsNestedItem& item : read) {
+            if (!item.obj->IsDeleted())
+                item.obj->ReadXmlProperty(item.element, row);
         }
     }
     SetModified(false);
-}
-
-void CObjsGroups::ReadGroupElements(CDataXml::xml_node element, CObjGroup* enclosing, ElementMap& read)
-{
-    const CObjPropertyInfo* idRow = m_infos.Find(kPropId);
-    for (unsigned i = 0; i < element.child_count(); ++i) {
-        const CDataXml::xml_node child = element.child_at(i);
-        if (child.kind() != CDataXml::node_element)
-            continue;
-        const LPCTSTR id =
-            idRow != nullptr ? CDataXml::xml_attribute(child.find_attribute_record(idRow->m_strAttr)).value_or_null() : nullptr;
-        auto* group = id != nullptr ? dynamic_cast<CObjGroup*>(CDataObj(CString(id), kKindGroup).m_pObj) : nullptr;
-        if (group == nullptr) {
-            group = new CObjGroup();
-            group->ReadXml(child);
-            Add(group, true, nullptr, false);
-            read.emplace_back(group, child);
-        }
-        if (enclosing != nullptr)
-            group->AddParent(enclosing->m_selfRef);
-        ReadGroupElements(child, group, read);
-    }
 }
 
 void CObjsGroups::SaveXml(CDataContainerFile& container)

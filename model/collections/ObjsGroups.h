@@ -4,11 +4,7 @@
 // 1: all activities, 2: some), which are settings of the collection.
 
 #include "foundation/data/DataTree.h"
-#include "foundation/xml/DataXml.h"
 #include "model/collections/ObjsHumans.h"
-
-#include <utility>
-#include <vector>
 
 class CDataContainerFile;
 class CObjGroup;
@@ -33,9 +29,4 @@ public:
     int m_studentsMode = 0;
     int m_teachersMode = 0;
     CDataTree m_settings{this, 0};  // the participation switch, one check row
-
-private:
-    using ElementMap = std::vector<std::pair<CObjGroup*, CDataXml::xml_node>>;
-    // The groups of the elements below the element, each under the enclosing group (null: at the top).
-    void ReadGroupElements(CDataXml::xml_node element, CObjGroup* enclosing, ElementMap& read);
 };
