@@ -77,6 +77,12 @@ void CObjHuman::OnPropertyChanged(int propId)
     CObj::OnPropertyChanged(propId);
 }
 
+bool CObjHuman::IsLinkedPerson(const CDataObj& ref) const
+{
+    const CObjInstitution* school = m_pObjs != nullptr ? m_pObjs->m_pSchool : nullptr;
+    return school != nullptr && ref.m_pObj != nullptr && school->GetLinkedPerson(*this) == ref.m_pObj;
+}
+
 void CObjHuman::UpdateAge(const COleDateTime& today)
 {
     if (m_birthDate.GetStatus() != COleDateTime::valid)

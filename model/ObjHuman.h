@@ -25,6 +25,8 @@ public:
     // The whole years from the birth date to the day; no age before the first birthday. Without a
     // valid birth date the age stays as it is.
     void UpdateAge(const COleDateTime& today = COleDateTime::GetCurrentTime());
+    // Whether the reference is the person of the other kind that the institution links to this one.
+    bool IsLinkedPerson(const CDataObj& ref) const;
 
     CString m_strEmail;
     CString m_strPhone;

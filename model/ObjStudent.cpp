@@ -8,7 +8,6 @@
 #include "model/ObjProperty.h"
 #include "model/ObjSubject.h"
 #include "model/Objs.h"
-#include "model/seams/ObjInstitution.h"
 
 namespace {
 
@@ -106,10 +105,8 @@ bool CObjStudent::BelongsTo(const CDataObj& ref)
     }
     case kKindSubject:
         return m_subjects.Find(ref) >= 0;
-    case kKindTeacher: {
-        const CObjInstitution* school = m_pObjs != nullptr ? m_pObjs->m_pSchool : nullptr;
-        return school != nullptr && ref.m_pObj != nullptr && school->GetLinkedPerson(*this) == ref.m_pObj;
-    }
+    case kKindTeacher:
+        return IsLinkedPerson(ref);
     default:
         return false;
     }

@@ -7,7 +7,6 @@
 #include "model/ObjProperty.h"
 #include "model/ObjSubject.h"
 #include "model/Objs.h"
-#include "model/seams/ObjInstitution.h"
 
 CObjTeacher::CObjTeacher() : CObjHuman(kKindTeacher)
 {
@@ -60,10 +59,8 @@ bool CObjTeacher::BelongsTo(const CDataObj& ref)
     }
     case kKindSubject:
         return m_subjects.Find(ref) >= 0;
-    case kKindStudent: {
-        const CObjInstitution* school = m_pObjs != nullptr ? m_pObjs->m_pSchool : nullptr;
-        return school != nullptr && ref.m_pObj != nullptr && school->GetLinkedPerson(*this) == ref.m_pObj;
-    }
+    case kKindStudent:
+        return IsLinkedPerson(ref);
     default:
         return false;
     }
