@@ -761,6 +761,11 @@ bool CObj::IsRelatedTo(const CDataObjs& list)
     return false;
 }
 
+void CObj::DeleteChildren()
+{
+    CDataObjs(*GetChildren()).SetPropertyAll(CObjProperty(kPropDeleted, CObjPropertyValue(true)));
+}
+
 bool CObj::IsDeleted()
 {
     return m_deleted;

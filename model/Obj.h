@@ -103,6 +103,9 @@ public:
     virtual CDataObj GetParent();  // the first parent, or the empty reference
     virtual CDataObjs* GetParents();
     virtual CDataObjs* GetChildren();
+    // Marks every child deleted, walking a copy of the list, which the children's own changes cannot
+    // reach.
+    void DeleteChildren();
     // The ancestors without parents, in the order they are met.
     virtual void GetRootParents(CDataObjs& out);
     // The members of a kind (-1: every kind) that a group counts; none in the base.

@@ -40,7 +40,7 @@ void* CObjDayLessons::GetMemberPtr(int propId)
 void CObjDayLessons::OnPropertyChanged(int propId)
 {
     if (propId == kPropDeleted && m_deleted)
-        GetChildren()->SetPropertyAll(CObjProperty(kPropDeleted, CObjPropertyValue(true)));
+        DeleteChildren();
     else if (propId == kPropSelectionStart)
         MoveToStartOfDay(m_selection.m_fromDate);
     else if (propId == kPropSelectionEnd)

@@ -110,7 +110,7 @@ void CObjObjectLessons::SetPropertyValue(CObjProperty value)
 void CObjObjectLessons::OnPropertyChanged(int propId)
 {
     if (propId == kPropDeleted && m_deleted)
-        GetChildren()->SetPropertyAll(CObjProperty(kPropDeleted, CObjPropertyValue(true)));
+        DeleteChildren();
     CObj::OnPropertyChanged(propId);
 }
 

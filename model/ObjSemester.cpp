@@ -47,9 +47,8 @@ void* CObjSemester::GetMemberPtr(int propId)
 
 void CObjSemester::OnPropertyChanged(int propId)
 {
-    // A copy of the list, which the weeks' own changes cannot reach.
     if (propId == kPropDeleted && IsDeleted())
-        CDataObjs(*GetChildren()).SetPropertyAll(CObjProperty(kPropDeleted, CObjPropertyValue(true)));
+        DeleteChildren();
     MoveRangeDate(propId, m_startDate, m_endDate);
     CObj::OnPropertyChanged(propId);
     if (propId == kPropTermWeekdays || propId == kPropStartDate || propId == kPropEndDate)

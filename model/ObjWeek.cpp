@@ -45,9 +45,8 @@ void* CObjPlannedWeek::GetMemberPtr(int propId)
 
 void CObjPlannedWeek::OnPropertyChanged(int propId)
 {
-    // A copy of the list, which the days' own changes cannot reach.
     if (propId == kPropDeleted && IsDeleted())
-        CDataObjs(*GetChildren()).SetPropertyAll(CObjProperty(kPropDeleted, CObjPropertyValue(true)));
+        DeleteChildren();
     MoveRangeDate(propId, m_startDate, m_endDate);
     CObj::OnPropertyChanged(propId);
 }
