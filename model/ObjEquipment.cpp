@@ -35,7 +35,7 @@ void CObjEquipment::SetPropertyValue(CObjProperty value)
 
 void CObjEquipment::SetRooms(const CDataObjs& rooms, bool backLink)
 {
-    RecordLinkedList(*this, kPropEquipmentRooms);
+    RecordForUndo(*this, kPropEquipmentRooms);
     const CDataObjs before = m_rooms;
     m_rooms = rooms.SelectKind(kKindRoom, true);
     if (backLink)

@@ -5,16 +5,7 @@
 
 #include "foundation/data/DataObjs.h"
 #include "model/Obj.h"
-#include "model/seams/ObjUndoJournal.h"
-
-// Keeps the object's value of the property in the open undo step, for an object in a collection.
-inline void RecordLinkedList(CObj& obj, int propId)
-{
-    if (obj.m_pObjs == nullptr)
-        return;
-    if (CObjUndoJournal* undo = GetCurrentUndo())
-        undo->RecordObject(obj, propId);
-}
+#include "model/ObjMemberLinks.h"
 
 // As the object's list goes from before to after, each partner that leaves it loses the object from
 // its own list, and each that joins it gains the object, without a quantity; a partner that stays is
@@ -51,7 +42,7 @@ template <class Partner>
 void SetLinkedList(CObj& obj, CDataObjs& list, int propId, int kind, const CDataObjs& value, bool backLink,
                    CDataObjs Partner::*partnerList, void (Partner::*set)(const CDataObjs&, bool))
 {
-    RecordLinkedList(obj, propId);
+    RecordForUndo(obj, propId);
     const CDataObjs before = list;
     list = value.SelectKind(kind, true);
     if (backLink)

@@ -109,7 +109,7 @@ void CObjRoom::SetPropertyValue(CObjProperty value)
         SetSubjects(value.GetRefs(), true);
     } else {
         // The partners' entries come back with this room's.
-        RecordLinkedList(*this, propId);
+        RecordForUndo(*this, propId);
         SetDistances(value.GetRefs());
     }
 }

@@ -132,7 +132,7 @@ void CObjSubject::SetStudentsPerTerm(const CDataObjsMapObjs& students, bool back
 {
     if (SameTermLists(students, m_termStudents))
         return;
-    RecordLinkedList(*this, kPropSubjectTermStudents);
+    RecordForUndo(*this, kPropSubjectTermStudents);
     const CDataObjsMapObjs before = m_termStudents;
     m_termStudents = students;
     if (backLink)
@@ -206,7 +206,7 @@ void CObjSubject::SetTextList(CDataObjStrs& list, int propId, const CString& tex
     parsed.FromText(text, 0, 0, false, false);
     if (parsed == list)
         return;
-    RecordLinkedList(*this, propId);
+    RecordForUndo(*this, propId);
     list = parsed;
     OnPropertyChanged(propId);
 }
