@@ -1,7 +1,6 @@
 #include "platform/gdi/Blits.h"
 
 #include "platform/gdi/DeviceContext.h"
-#include "platform/gdi/GdiHandleTable.h"
 #include "platform/ui/Rectangles.h"
 #include "platform/win/ErrorCodes.h"
 
@@ -75,10 +74,10 @@ BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX
 BOOL StretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY, int sourceWidth,
     int sourceHeight, DWORD rop)
 {
-    const auto destination = GdiHandleTable::Find<DeviceContext>(dc);
-    const auto from = GdiHandleTable::Find<DeviceContext>(source);
+    const auto destination = DeviceContext::Of(dc);
+    const auto from = DeviceContext::Of(source);
     if (!destination || !from)
-        return RefuseBlit(ERROR_INVALID_HANDLE);
+        return FALSE;
     if (rop != SRCCOPY || width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
         return RefuseBlit(ERROR_INVALID_PARAMETER);
     const RECT sourceRect = from->ToPage(BlitRect(sourceX, sourceY, sourceWidth, sourceHeight));
@@ -91,9 +90,9 @@ BOOL StretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int sou
 
 BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop)
 {
-    const auto context = GdiHandleTable::Find<DeviceContext>(dc);
+    const auto context = DeviceContext::Of(dc);
     if (!context)
-        return RefuseBlit(ERROR_INVALID_HANDLE);
+        return FALSE;
     // A negative size reaches left of or above the point.
     const RECT rect{std::min(x, x + width), std::min(y, y + height), std::max(x, x + width), std::max(y, y + height)};
     const PixelRegion area(context->ToPage(rect));
@@ -109,9 +108,9 @@ BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop)
 int StretchDIBits(HDC dc, int x, int y, int width, int height, int sourceX, int sourceY, int sourceWidth,
     int sourceHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop)
 {
-    const auto destination = GdiHandleTable::Find<DeviceContext>(dc);
+    const auto destination = DeviceContext::Of(dc);
     if (!destination)
-        return RefuseBlit(ERROR_INVALID_HANDLE);
+        return 0;
     const auto pixels = info && usage == DIB_RGB_COLORS ? ReadDibPixels(info->bmiHeader, bits) : std::nullopt;
     if (!pixels || rop != SRCCOPY || width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
         return RefuseBlit(ERROR_INVALID_PARAMETER);
