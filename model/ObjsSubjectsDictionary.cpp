@@ -80,10 +80,10 @@ void CObjsSubjectsDictionary::Build()
     m_tree.RemoveAllColumns();
     m_tree.AddColumn(kPropName, GetDataPhrase(kNamePhrase), 0, -1, kNameShare);
     m_tree.AddColumn(kPropShortName, GetDataPhrase(kCodePhrase), 0, -1, kCodeShare);
-    for (int i = 0; i < m_files.GetSize(); ++i) {
+    for (int i = 0; i < m_files.GetSize(); ++i)
         ReadFile(m_files[i]);
-        m_tree.SortItems(0, nullptr, CompareDictionaryRows, false, true, true, nullptr);
-    }
+    // The sort is stable, so rows of one name keep the order of their files.
+    m_tree.SortItems(0, nullptr, CompareDictionaryRows, false, true, true, nullptr);
 }
 
 void CObjsSubjectsDictionary::ReadFile(const CString& path)
