@@ -355,10 +355,7 @@ void CObjs::Remove(CObj* obj, bool removeFromTrees)
         parents.RemoveAt(parents.Find(obj->m_selfRef), false);
         child->SetParents(parents, removeFromTrees);
     }
-    if (m_pSchool != nullptr) {
-        m_pSchool->RemoveObjectId(*obj);
-        m_pSchool->RemoveFromNameIndex(*obj);
-    }
+    LeaveIndexes(*obj);
     if (obj->m_posInObjs != nullptr) {
         m_list.RemoveAt(obj->m_posInObjs);
         obj->m_posInObjs = nullptr;
@@ -386,6 +383,14 @@ void CObjs::RemoveDeleted(bool removeFromTrees)
     }
 }
 
+void CObjs::LeaveIndexes(CObj& obj)
+{
+    if (m_pSchool == nullptr)
+        return;
+    m_pSchool->RemoveObjectId(obj);
+    m_pSchool->RemoveFromNameIndex(obj);
+}
+
 void CObjs::RemoveAll()
 {
     m_tree.ClearAll(true);
@@ -394,10 +399,7 @@ void CObjs::RemoveAll()
         // Neither the rows of other collections' trees nor the institution's indexes may outlive
         // their objects.
         obj->RemoveFromTrees(false);
-        if (m_pSchool != nullptr) {
-            m_pSchool->RemoveObjectId(*obj);
-            m_pSchool->RemoveFromNameIndex(*obj);
-        }
+        LeaveIndexes(*obj);
         CObj::DeleteObj(obj);
     }
     m_list.RemoveAll();

@@ -239,6 +239,8 @@ protected:
     void WriteItemsPart(CDataContainerFile& container);
 
 private:
+    // The object leaves the institution's identifier and name indexes.
+    void LeaveIndexes(CObj& obj);
     // Bits 0x10 and 0x20 of the kind's reference row; 0 without a row.
     int GetPerCellBits(int kind);
     // Whether a sort of the tree by the column is the user's change of the own tree's order.
