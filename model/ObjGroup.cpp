@@ -196,7 +196,7 @@ void CObjGroup::SetStudents(const CDataObjs& students, bool backLink)
                 student.SetElectiveGroups(WithMembership(student.m_electives, m_selfRef, false), false);
         });
     };
-    if (ReplaceLinkList(*this, m_students, OnlyOfKind(students, kKindStudent), kPropGroupStudents, nullptr, linkStudents))
+    if (ReplaceLinkList(*this, m_students, students.SelectKind(kKindStudent, true), kPropGroupStudents, nullptr, linkStudents))
         NotifyMembersChanged(kPropGroupStudents, kPropStudentsAny, mode != m_students.GetFlags());
 }
 
@@ -210,7 +210,7 @@ void CObjGroup::SetTeachers(const CDataObjs& teachers, bool backLink)
             teacher.SetGroups(WithMembership(teacher.m_groups, m_selfRef, joins), false);
         });
     };
-    if (ReplaceLinkList(*this, m_teachers, OnlyOfKind(teachers, kKindTeacher), kPropGroupTeachers, nullptr, linkTeachers))
+    if (ReplaceLinkList(*this, m_teachers, teachers.SelectKind(kKindTeacher, true), kPropGroupTeachers, nullptr, linkTeachers))
         NotifyMembersChanged(kPropGroupTeachers, kPropTeachersAny, mode != m_teachers.GetFlags());
 }
 
@@ -242,6 +242,6 @@ void CObjGroup::SetRelation(CDataObjs CObjGroup::*relation, int propId, const CD
             other.SetRelation(relation, propId, WithMembership(other.*relation, m_selfRef, joins), false);
         });
     };
-    if (ReplaceLinkList(*this, this->*relation, OnlyOfKind(groups, kKindGroup), propId, nullptr, linkGroups))
+    if (ReplaceLinkList(*this, this->*relation, groups.SelectKind(kKindGroup, true), propId, nullptr, linkGroups))
         OnPropertyChanged(propId);
 }

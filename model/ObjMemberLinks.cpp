@@ -28,16 +28,6 @@ CDataObjs WithMembership(const CDataObjs& list, const CDataObj& ref, bool member
     return changed;
 }
 
-CDataObjs OnlyOfKind(const CDataObjs& list, int kind)
-{
-    CDataObjs kept(list);
-    for (int i = kept.GetCount() - 1; i >= 0; --i) {
-        if (kept.GetPtrAt(i)->GetKind() != kind)
-            kept.RemoveAt(i, false);
-    }
-    return kept;
-}
-
 bool SameTermLists(const CDataObjsMapObjs& a, const CDataObjsMapObjs& b)
 {
     if (a.GetCount() != b.GetCount())

@@ -16,8 +16,6 @@ class CDataTree;
 CDataObjs ObjsMissingFrom(const CDataObjs& list, const CDataObjs& other);
 // The list, its tag kept, with the reference's object once, or without it.
 CDataObjs WithMembership(const CDataObjs& list, const CDataObj& ref, bool member);
-// The list, its tag kept, less the references of any other kind.
-CDataObjs OnlyOfKind(const CDataObjs& list, int kind);
 // The object's value of the property goes to the open undo step, while the object is in a collection.
 void RecordForUndo(CObj& obj, int propId);
 

@@ -137,14 +137,14 @@ void CObjStudent::InsertInTree(CDataTree* tree, HTREEITEM after, bool select, bo
 void CObjStudent::SetGroups(const CDataObjs& groups, bool backLink)
 {
     const auto rebuild = [this, backLink](const CDataObjs&) { RebuildAllGroups(backLink); };
-    if (ReplaceLinkList(*this, m_groups, OnlyOfKind(groups, kKindGroup), kPropStudentGroups, nullptr, rebuild))
+    if (ReplaceLinkList(*this, m_groups, groups.SelectKind(kKindGroup, true), kPropStudentGroups, nullptr, rebuild))
         OnPropertyChanged(kPropStudentGroups);
 }
 
 void CObjStudent::SetElectiveGroups(const CDataObjs& groups, bool backLink)
 {
     const auto rebuild = [this, backLink](const CDataObjs&) { RebuildAllGroups(backLink); };
-    if (ReplaceLinkList(*this, m_electives, OnlyOfKind(groups, kKindGroup), kPropStudentElectives, nullptr, rebuild))
+    if (ReplaceLinkList(*this, m_electives, groups.SelectKind(kKindGroup, true), kPropStudentElectives, nullptr, rebuild))
         OnPropertyChanged(kPropStudentElectives);
 }
 
@@ -175,7 +175,7 @@ void CObjStudent::SetSubjects(const CDataObjs& subjects, bool backLink)
             subject.SetStudents(WithMembership(subject.m_students, m_selfRef, joins), false);
         });
     };
-    if (ReplaceLinkList(*this, m_subjects, OnlyOfKind(subjects, kKindSubject), kPropStudentSubjects,
+    if (ReplaceLinkList(*this, m_subjects, subjects.SelectKind(kKindSubject, true), kPropStudentSubjects,
                         CollectionTree(*this, kBySubjectsTree), linkSubjects))
         OnPropertyChanged(kPropStudentSubjects);
 }

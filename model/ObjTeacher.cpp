@@ -90,7 +90,7 @@ void CObjTeacher::SetGroups(const CDataObjs& groups, bool backLink)
             group.SetTeachers(WithMembership(group.m_teachers, m_selfRef, joins), false);
         });
     };
-    if (ReplaceLinkList(*this, m_groups, OnlyOfKind(groups, kKindGroup), kPropTeacherGroups,
+    if (ReplaceLinkList(*this, m_groups, groups.SelectKind(kKindGroup, true), kPropTeacherGroups,
                         CollectionTree(*this, kByGroupsTree), linkGroups))
         OnPropertyChanged(kPropTeacherGroups);
 }
@@ -104,7 +104,7 @@ void CObjTeacher::SetSubjects(const CDataObjs& subjects, bool backLink)
             subject.SetTeachers(WithMembership(subject.m_teachers, m_selfRef, joins), false);
         });
     };
-    if (ReplaceLinkList(*this, m_subjects, OnlyOfKind(subjects, kKindSubject), kPropTeacherSubjects,
+    if (ReplaceLinkList(*this, m_subjects, subjects.SelectKind(kKindSubject, true), kPropTeacherSubjects,
                         CollectionTree(*this, kBySubjectsTree), linkSubjects))
         OnPropertyChanged(kPropTeacherSubjects);
 }
