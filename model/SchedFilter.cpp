@@ -16,12 +16,6 @@ bool IsSameFilterDate(const COleDateTime& a, const COleDateTime& b)
     return IsValidDate(a) ? IsValidDate(b) && a == b : !IsValidDate(b);
 }
 
-// A date of 0 is the unset value of an older form of the dates.
-bool IsFilterDateGiven(const COleDateTime& date)
-{
-    return IsValidDate(date) && date.m_dt != 0;
-}
-
 // Visits the explicit times on the object, in their order.
 template <class Visit>
 void VisitFilterTimesOf(const CSchedTimes& times, const CDataObj& object, Visit visit)
@@ -84,7 +78,7 @@ bool CSchedFilter::HasSelection() const
 
 bool CSchedFilter::HasDateRange() const
 {
-    return IsFilterDateGiven(m_fromDate) && IsFilterDateGiven(m_toDate) && m_fromDate <= m_toDate;
+    return IsDateGiven(m_fromDate) && IsDateGiven(m_toDate) && m_fromDate <= m_toDate;
 }
 
 bool CSchedFilter::HasTimeRestriction() const

@@ -32,6 +32,11 @@ bool IsValidDate(const COleDateTime& date)
     return date.GetStatus() == COleDateTime::valid;
 }
 
+bool IsDateGiven(const COleDateTime& date)
+{
+    return IsValidDate(date) && date.m_dt != 0;
+}
+
 int MinutesBetween(const COleDateTime& later, const COleDateTime& earlier)
 {
     return SpanInUnits(later, earlier, kMinutesPerDay);
@@ -54,13 +59,13 @@ COleDateTime AtEndOfDay(const COleDateTime& date)
 
 void MoveToStartOfDay(COleDateTime& date)
 {
-    if (IsValidDate(date) && date.m_dt != 0)
+    if (IsDateGiven(date))
         date = AtStartOfDay(date);
 }
 
 void MoveToEndOfDay(COleDateTime& date)
 {
-    if (IsValidDate(date) && date.m_dt != 0)
+    if (IsDateGiven(date))
         date = AtEndOfDay(date);
 }
 

@@ -7,6 +7,8 @@
 #include <optional>
 
 bool IsValidDate(const COleDateTime& date);
+// Valid and not 0, the unset value of an older form of the dates.
+bool IsDateGiven(const COleDateTime& date);
 
 // later - earlier in whole minutes or days: half a second is added away from zero, then the count is
 // cut toward zero. Both dates must be valid.

@@ -23,16 +23,11 @@ constexpr RelativePhrase kRelativePhrases[] = {
 // One missing day does not break a run.
 constexpr double kLongestStepInRun = 2.0;
 
-bool HasDate(const COleDateTime& date)
-{
-    return date.GetStatus() == COleDateTime::valid && date.m_dt != 0;
-}
-
 }  // namespace
 
 CString FormatDateSpan(const COleDateTime& first, const COleDateTime& last, bool numeric, bool withWeekday, int style)
 {
-    if (!HasDate(first) || !HasDate(last) || first > last)
+    if (!IsDateGiven(first) || !IsDateGiven(last) || first > last)
         return CString();
     if (style == kDateStyleDefault)
         style = GetDateSettings().dateOrder;
