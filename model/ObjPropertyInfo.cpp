@@ -19,13 +19,6 @@ namespace {
 constexpr const wchar_t* kRowTag = L"p";
 constexpr const wchar_t* kAttrKey = L"i";
 constexpr const wchar_t* kAttrDeleted = L"x";
-constexpr const wchar_t* kAttrEnabled = L"en";
-constexpr const wchar_t* kAttrCaption = L"N";
-constexpr const wchar_t* kAttrXmlName = L"X";
-constexpr const wchar_t* kAttrWidth = L"C";
-constexpr const wchar_t* kAttrOtherWidths = L"OC";
-constexpr const wchar_t* kAttrPossibleValues = L"pv";
-constexpr const wchar_t* kAttrModes = L"mo";
 
 // The attribute's text, or null when the element has none.
 LPCTSTR Attribute(CDataXml::xml_node element, LPCTSTR name)

@@ -21,6 +21,14 @@ class CObjPropertyInfo : public CObj {
 public:
     // The style of an entry that a tree of possible values offers to check.
     static constexpr DWORD kCheckEntryStyle = 2;
+    // The attributes of a row's element that its own kind's schema also names.
+    static constexpr const wchar_t* kAttrCaption = L"N";
+    static constexpr const wchar_t* kAttrEnabled = L"en";
+    static constexpr const wchar_t* kAttrXmlName = L"X";
+    static constexpr const wchar_t* kAttrWidth = L"C";
+    static constexpr const wchar_t* kAttrOtherWidths = L"OC";
+    static constexpr const wchar_t* kAttrPossibleValues = L"pv";
+    static constexpr const wchar_t* kAttrModes = L"mo";
 
     // Flags 0 take the default of the id's value type. Choices are borrowed. The width text sets the
     // default column width, shown with the name; a hidden row never has a column.

@@ -25,13 +25,13 @@ struct PropertyRowField {
 };
 
 constexpr PropertyRowField kPropertyRowFields[] = {
-    {kPropName, L"name", L"N", 1772, 0},
-    {kPropEnabled, L"enabled", L"en", 5299, 6089},
-    {kPropXmlTag, L"xmltag", L"X", 5300, 0},
-    {kPropColWidth, L"colwidth", L"C", 5301, 6090},
-    {kPropOtherColWidths, L"othercolwidths", L"OC", 5301, 6090},
-    {kPropPossibleValues, L"posvalues", L"pv", 6253, 0},
-    {kPropModes, L"modes", L"mo", kPhraseMode, 0},
+    {kPropName, L"name", CObjPropertyInfo::kAttrCaption, 1772, 0},
+    {kPropEnabled, L"enabled", CObjPropertyInfo::kAttrEnabled, 5299, 6089},
+    {kPropXmlTag, L"xmltag", CObjPropertyInfo::kAttrXmlName, 5300, 0},
+    {kPropColWidth, L"colwidth", CObjPropertyInfo::kAttrWidth, 5301, 6090},
+    {kPropOtherColWidths, L"othercolwidths", CObjPropertyInfo::kAttrOtherWidths, 5301, 6090},
+    {kPropPossibleValues, L"posvalues", CObjPropertyInfo::kAttrPossibleValues, 6253, 0},
+    {kPropModes, L"modes", CObjPropertyInfo::kAttrModes, kPhraseMode, 0},
 };
 
 }  // namespace
