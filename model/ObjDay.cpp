@@ -1,10 +1,10 @@
 #include "model/ObjDay.h"
 
 #include "foundation/calendar/HebrewCalendar.h"
+#include "foundation/data/DataEnums.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/log/UtilLogs.h"
-#include "foundation/text/DataPhraseServices.h"
 #include "foundation/text/UtilString.h"
 #include "model/SchedDay.h"
 #include "model/dates/CalendarDates.h"
@@ -16,8 +16,6 @@ namespace {
 constexpr int kSunday = 0;
 constexpr int kSaturday = 6;
 // Phrases of the weekdays, Sunday first.
-constexpr UINT kWeekdayNames = 206;
-constexpr UINT kShortWeekdayNames = 213;
 
 const wchar_t kDateAttribute[] = L"date";
 
@@ -32,9 +30,8 @@ const COleDateTime& FirstDayOfOrder()
 int WeekdayOfName(const CString& name)
 {
     for (int weekday = kSunday; weekday <= kSaturday; ++weekday) {
-        const UINT offset = static_cast<UINT>(weekday);
-        if (CompareNaturalText(name, GetDataPhrase(kShortWeekdayNames + offset)) == 0
-            || CompareNaturalText(name, GetDataPhrase(kWeekdayNames + offset)) == 0)
+        if (CompareNaturalText(name, CDataEnums::GetWeekdayName(weekday, true)) == 0
+            || CompareNaturalText(name, CDataEnums::GetWeekdayName(weekday, false)) == 0)
             return weekday;
     }
     return -1;

@@ -24,12 +24,17 @@ CString FormatDay(int day, bool shortNames, bool numeric)
 {
     if (day < 0 || day >= kDaysPerWeek)
         return CString();
-    if (numeric)
-        return IntToString(day + 1);
-    return GetDataPhrase(static_cast<UINT>((shortNames ? kShortDayNamePhrase : kDayNamePhrase) + day));
+    return numeric ? IntToString(day + 1) : CDataEnums::GetWeekdayName(day, shortNames);
 }
 
 }  // namespace
+
+CString CDataEnums::GetWeekdayName(int day, bool shortName)
+{
+    if (day < 0 || day >= kDaysPerWeek)
+        return CString();
+    return GetDataPhrase(static_cast<UINT>((shortName ? kShortDayNamePhrase : kDayNamePhrase) + day));
+}
 
 CDataEnums::CDataEnums(std::initializer_list<int> values)
     : CDataArrMap(static_cast<int>(values.size()), -1, values.begin())

@@ -22,6 +22,8 @@ public:
     // value, or with numeric the row's text in column 1 (the value + 1 when that is empty); empty when no
     // row carries it. Without a tree: the value, or with numeric the value + 1.
     static CString FormatValue(int value, CDataTree* tree, bool shortNames, bool numeric);
+    // The vocabulary's name of a day of the week, 0 Sunday; empty for a value that is no day.
+    static CString GetWeekdayName(int day, bool shortName);
     // The texts of the values that are not empty, joined with ", ", in the order of the week through the
     // days list and ascending through any other tree. The set itself keeps its order: it is what is stored.
     CString Format(CDataTree* tree, bool shortNames, bool numeric) const;

@@ -1,11 +1,11 @@
 #include "model/dates/WeekdayChoices.h"
 
+#include "foundation/data/DataEnums.h"
 #include "foundation/text/DataPhraseServices.h"
 
 namespace {
 
 constexpr UINT kDaysOfTheWeekPhrase = 3874;
-constexpr UINT kSundayPhrase = 206;  // the names run to 212, Saturday
 constexpr int kDaysPerWeek = 7;
 
 }  // namespace
@@ -18,7 +18,7 @@ void FillWeekdayChoices()
     g_WeekdayChoices.RemoveAllColumns();
     g_WeekdayChoices.AddColumn(0, GetDataPhrase(kDaysOfTheWeekPhrase));
     for (int day = 0; day < kDaysPerWeek; ++day) {
-        CDataTreeNode* row = g_WeekdayChoices.InsertItem(GetDataPhrase(kSundayPhrase + day), TVI_ROOT, TVI_LAST,
+        CDataTreeNode* row = g_WeekdayChoices.InsertItem(CDataEnums::GetWeekdayName(day, false), TVI_ROOT, TVI_LAST,
                                                          nullptr, false);
         row->GetItem().SetData(static_cast<DWORD>(day));
     }
