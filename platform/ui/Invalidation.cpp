@@ -33,8 +33,7 @@ BOOL GetUpdateRect(HWND window, LPRECT rect, BOOL /*erase*/)
     const auto queue = WindowTable::QueueOf(window);
     if (!queue)
         return FALSE;
-    const auto update = queue->Update(window);
-    const RECT box = update ? update->area.Box() : RECT{};
+    const RECT box = queue->UpdateBox(window).value_or(RECT{});
     if (rect)
         *rect = box;
     return IsRectEmpty(&box) ? FALSE : TRUE;
@@ -45,7 +44,7 @@ BOOL UpdateWindow(HWND window)
     const auto queue = WindowTable::QueueOf(window);
     if (!queue)
         return FALSE;
-    if (queue->Update(window))
+    if (queue->UpdateBox(window))
         SendMessage(window, WM_PAINT, 0, 0);
     return TRUE;
 }
