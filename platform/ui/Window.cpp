@@ -93,12 +93,17 @@ RECT Window::PlacedRect() const
     return InParentLayout(m_rect);
 }
 
+RECT Window::InClientLayout(const RECT& rect) const
+{
+    if (!LaysOutRightToLeft())
+        return rect;
+    const LONG width = m_clientArea.right - m_clientArea.left;
+    return RECT{width - rect.right, rect.top, width - rect.left, rect.bottom};
+}
+
 RECT Window::InParentLayout(const RECT& rect) const
 {
-    if (!m_parent || !m_parent->LaysOutRightToLeft())
-        return rect;
-    const LONG width = m_parent->m_clientArea.right - m_parent->m_clientArea.left;
-    return RECT{width - rect.right, rect.top, width - rect.left, rect.bottom};
+    return m_parent ? m_parent->InClientLayout(rect) : rect;
 }
 
 POINT Window::WindowOrigin() const

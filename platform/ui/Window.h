@@ -74,8 +74,10 @@ public:
     bool LaysOutRightToLeft() const;
     // Where the window covers its parent's client area, measured from that area's left edge.
     RECT PlacedRect() const;
-    // A rectangle in the parent's client coordinates measured from the left edge, or the other
-    // way round: the mirror is its own inverse.
+    // A rectangle in the client coordinates measured from the client area's left edge, or the
+    // other way round: the mirror is its own inverse. Of the window's own client coordinates, and
+    // of its parent's.
+    RECT InClientLayout(const RECT& rect) const;
     RECT InParentLayout(const RECT& rect) const;
     // The client area in window coordinates (from the window's top-left corner), as WM_NCCALCSIZE
     // answered it; kept inside the window.

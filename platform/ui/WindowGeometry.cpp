@@ -326,6 +326,11 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint)
     return SetWindowPos(window, HWND_TOP, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
 }
 
+RECT InClientLayout(HWND window, const RECT& rect)
+{
+    return WindowTable::WithWindow(window, rect, [&](const Window& found) { return found.InClientLayout(rect); });
+}
+
 std::optional<RECT> ClientPlacement(HWND window)
 {
     return WindowTable::WithWindow(window, std::optional<RECT>(), [](const Window& found) {

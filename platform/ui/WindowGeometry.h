@@ -58,6 +58,10 @@ int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count);
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 
+// A rectangle between the client coordinates that the window's procedure uses and those measured
+// from the left edge of its client area, in which update regions are kept: mirrored when the
+// window lays out right to left, either way. Unchanged for a window that has gone.
+RECT InClientLayout(HWND window, const RECT& rect);
 // The client area in the parent's client coordinates (screen coordinates for a top-level window);
 // nothing for a window that has gone.
 std::optional<RECT> ClientPlacement(HWND window);

@@ -1,5 +1,10 @@
+#include "platform/gdi/Brush.h"
+#include "platform/gdi/Drawing.h"
+#include "platform/gdi/GdiHandleTable.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Invalidation.h"
 #include "platform/ui/MessagePump.h"
+#include "platform/ui/Painting.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
@@ -376,5 +381,58 @@ TEST(MirroredWindowTree, WhatAChildUncoversInARightToLeftParentIsPaintedAgain)
         ASSERT_TRUE(rendered) << c.change;
         EXPECT_EQ(PixelDifferences(*rendered, painted, false, c.change), 0);
         DestroyWindow(parent);
+    }
+}
+
+TEST(MirroredWindowUpdate, UpdateRectanglesAreInTheWindowsOwnClientCoordinates)
+{
+    // A 100-pixel wide window; the procedure fills the rectangle it is given to paint.
+    const struct {
+        const char* layout;
+        DWORD exStyle;
+        LONG paintedLeft;
+    } cases[] = {
+        {"left to right", 0, 0},
+        {"right to left", WS_EX_LAYOUTRTL, 90},
+    };
+    constexpr COLORREF kFirst = RGB(10, 20, 30);
+    constexpr COLORREF kAgain = RGB(200, 100, 0);
+    for (const auto& c : cases) {
+        COLORREF colour = kFirst;
+        RECT painted{};
+        ScriptedWindow script([&](HWND window, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (message != WM_PAINT)
+                return std::nullopt;
+            PAINTSTRUCT paint;
+            const HDC dc = BeginPaint(window, &paint);
+            painted = paint.rcPaint;
+            const HBRUSH brush = CreateSolidBrush(colour);
+            FillRect(dc, &paint.rcPaint, brush);
+            DeleteObject(brush);
+            EndPaint(window, &paint);
+            return 0;
+        });
+        const HWND window = script.Create(nullptr, WS_POPUP | WS_VISIBLE, RECT{4000, 4700, 4100, 4720}, 0, c.exStyle);
+        DrainMessages();
+        colour = kAgain;
+        const RECT corner{0, 0, 10, 5};
+        InvalidateRect(window, &corner, FALSE);
+        RECT update{};
+        EXPECT_TRUE(GetUpdateRect(window, &update, FALSE)) << c.layout;
+        EXPECT_EQ(update, corner) << c.layout;
+        DrainMessages();
+        EXPECT_EQ(painted, corner) << c.layout;
+        const PixelImage pixels = PixelsOf(window);
+        for (LONG x = 0; x < 100; ++x) {
+            const bool inCorner = x >= c.paintedLeft && x < c.paintedLeft + 10;
+            EXPECT_EQ(pixels.At(x, 2), PixelOf(inCorner ? kAgain : kFirst)) << c.layout << ", column " << x;
+        }
+
+        InvalidateRect(window, nullptr, FALSE);
+        const RECT strip{0, 0, 10, 20};
+        ValidateRect(window, &strip);
+        EXPECT_TRUE(GetUpdateRect(window, &update, FALSE)) << c.layout;
+        EXPECT_EQ(update, (RECT{10, 0, 100, 20})) << c.layout;
+        DestroyWindow(window);
     }
 }
