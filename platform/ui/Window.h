@@ -74,9 +74,9 @@ public:
     bool LaysOutRightToLeft() const;
     // Where the window covers its parent's client area, measured from that area's left edge.
     RECT PlacedRect() const;
-    // A rectangle in the client coordinates measured from the client area's left edge, or the
-    // other way round: the mirror is its own inverse. Of the window's own client coordinates, and
-    // of its parent's.
+    // Mirrors a rectangle between the client coordinates that the window's procedure uses and
+    // those measured from the client area's left edge, when the window lays out right to left; the
+    // mirror is its own inverse. InParentLayout does the same in the parent's client area.
     RECT InClientLayout(const RECT& rect) const;
     RECT InParentLayout(const RECT& rect) const;
     // The client area in window coordinates (from the window's top-left corner), as WM_NCCALCSIZE
