@@ -61,16 +61,23 @@ TEST(MirroredWindowPlacement, ChildrenOfARightToLeftWindowArePlacedFromItsRightE
     };
     for (const auto& c : cases) {
         ScriptedWindow parentScript;
-        ScriptedWindow childScript;
+        DWORD createdExStyle = 0;
+        ScriptedWindow childScript([&](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+            if (message == WM_CREATE)
+                createdExStyle = reinterpret_cast<const CREATESTRUCT*>(lParam)->dwExStyle;
+            return std::nullopt;
+        });
         ScriptedWindow innerScript;
         const HWND parent = parentScript.Create(nullptr, WS_POPUP, RECT{4000, 4000, 4100, 4050}, 0, c.parentExStyle);
         const HWND child = childScript.Create(parent, WS_CHILD, RECT{10, 5, 40, 25}, 0, c.childExStyle);
         const HWND inner = innerScript.Create(child, WS_CHILD, RECT{2, 3, 7, 8});
         EXPECT_EQ(ScreenRectOf(child), c.screen) << c.parent;
         EXPECT_EQ(LaysOutRightToLeft(child), c.childRightToLeft) << c.parent;
+        EXPECT_EQ((createdExStyle & WS_EX_LAYOUTRTL) != 0, c.childRightToLeft) << c.parent << ": as it was created";
         EXPECT_EQ(LaysOutRightToLeft(inner), c.childRightToLeft) << c.parent << ": passed on again";
         const LONG innerLeft = c.childRightToLeft ? c.screen.right - 7 : c.screen.left + 2;
-        EXPECT_EQ(ScreenRectOf(inner), (RECT{innerLeft, c.screen.top + 3, innerLeft + 5, c.screen.top + 8})) << c.parent;
+        EXPECT_EQ(ScreenRectOf(inner), (RECT{innerLeft, c.screen.top + 3, innerLeft + 5, c.screen.top + 8}))
+            << c.parent;
         RECT client{};
         GetClientRect(child, &client);
         EXPECT_EQ(client, (RECT{0, 0, 30, 20})) << c.parent;
@@ -361,8 +368,10 @@ TEST(MirroredWindowTree, WhatAChildUncoversInARightToLeftParentIsPaintedAgain)
         const char* change;
         void (*apply)(HWND child);
     } cases[] = {
-        {"grown where it is", [](HWND child) { SetWindowPos(child, nullptr, 0, 0, 60, 30, SWP_NOMOVE | SWP_NOZORDER); }},
-        {"shrunk where it is", [](HWND child) { SetWindowPos(child, nullptr, 0, 0, 20, 30, SWP_NOMOVE | SWP_NOZORDER); }},
+        {"grown where it is",
+            [](HWND child) { SetWindowPos(child, nullptr, 0, 0, 60, 30, SWP_NOMOVE | SWP_NOZORDER); }},
+        {"shrunk where it is",
+            [](HWND child) { SetWindowPos(child, nullptr, 0, 0, 20, 30, SWP_NOMOVE | SWP_NOZORDER); }},
         {"moved", [](HWND child) { SetWindowPos(child, nullptr, 30, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
         {"hidden", [](HWND child) { ShowWindow(child, SW_HIDE); }},
         {"destroyed", [](HWND child) { DestroyWindow(child); }},
