@@ -4,6 +4,7 @@
 #include "platform/ui/PostMessage.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowClass.h"
+#include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowProcedure.h"
@@ -65,6 +66,15 @@ void RegisterFrameworkClass()
         description.lpszClassName = kFrameworkClass;
         RegisterClass(&description);
     });
+}
+
+// The rectangle's top-left and bottom-right corners as two points, through the conversion.
+template <class Convert>
+void ConvertCorners(RECT& rect, Convert convert)
+{
+    POINT corners[2]{{rect.left, rect.top}, {rect.right, rect.bottom}};
+    convert(corners);
+    rect = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
 }
 
 }  // namespace
@@ -136,6 +146,57 @@ UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, TIMERPROC procedure)
 BOOL CWnd::KillTimer(UINT_PTR id)
 {
     return ::KillTimer(m_hWnd, id);
+}
+
+DWORD CWnd::GetExStyle() const
+{
+    return static_cast<DWORD>(::GetWindowLongPtr(m_hWnd, GWL_EXSTYLE));
+}
+
+void CWnd::GetWindowRect(LPRECT rect) const
+{
+    ::GetWindowRect(m_hWnd, rect);
+}
+
+void CWnd::GetClientRect(LPRECT rect) const
+{
+    ::GetClientRect(m_hWnd, rect);
+}
+
+void CWnd::ClientToScreen(LPPOINT point) const
+{
+    ::ClientToScreen(m_hWnd, point);
+}
+
+void CWnd::ClientToScreen(LPRECT rect) const
+{
+    ConvertCorners(*rect, [&](POINT* corners) {
+        ::ClientToScreen(m_hWnd, &corners[0]);
+        ::ClientToScreen(m_hWnd, &corners[1]);
+    });
+}
+
+void CWnd::ScreenToClient(LPPOINT point) const
+{
+    ::ScreenToClient(m_hWnd, point);
+}
+
+void CWnd::ScreenToClient(LPRECT rect) const
+{
+    ConvertCorners(*rect, [&](POINT* corners) {
+        ::ScreenToClient(m_hWnd, &corners[0]);
+        ::ScreenToClient(m_hWnd, &corners[1]);
+    });
+}
+
+void CWnd::MapWindowPoints(const CWnd* to, LPPOINT points, UINT count) const
+{
+    ::MapWindowPoints(m_hWnd, to ? to->m_hWnd : nullptr, points, count);
+}
+
+void CWnd::MapWindowPoints(const CWnd* to, LPRECT rect) const
+{
+    ConvertCorners(*rect, [&](POINT* corners) { MapWindowPoints(to, corners, 2); });
 }
 
 LRESULT CWnd::FrameworkWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

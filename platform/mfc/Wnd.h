@@ -39,6 +39,20 @@ public:
     UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC procedure);
     BOOL KillTimer(UINT_PTR id);
 
+    DWORD GetExStyle() const;
+    void GetWindowRect(LPRECT rect) const;
+    void GetClientRect(LPRECT rect) const;
+    // The rectangle forms convert the two corners as points, so in a right-to-left window left and
+    // right come out exchanged.
+    void ClientToScreen(LPPOINT point) const;
+    void ClientToScreen(LPRECT rect) const;
+    void ScreenToClient(LPPOINT point) const;
+    void ScreenToClient(LPRECT rect) const;
+    // To the client coordinates of another window, or of the screen when it is null; a rectangle
+    // keeps left and right in order.
+    void MapWindowPoints(const CWnd* to, LPPOINT points, UINT count) const;
+    void MapWindowPoints(const CWnd* to, LPRECT rect) const;
+
     // The procedure that every window of the framework's classes starts with.
     static LRESULT FrameworkWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -38,7 +38,7 @@ HWND PostMouseInput(UINT message, POINT screen, WPARAM wParam)
 
     MSG input;
     std::shared_ptr<MessageQueue> queue;
-    POINT origin;
+    POINT client;
     {
         const auto guard = WindowTable::Lock();
         const Window* target = WindowTable::Capture(guard);
@@ -48,12 +48,11 @@ HWND PostMouseInput(UINT message, POINT screen, WPARAM wParam)
             return nullptr;
         input.hwnd = target->Handle();
         queue = target->Queue();
-        origin = target->ClientOrigin();
+        client = target->ScreenToClient(screen);
     }
     input.message = message;
     input.wParam = wParam;
-    input.lParam = message == WM_MOUSEWHEEL ? PointParameter(screen)
-                                            : PointParameter(POINT{screen.x - origin.x, screen.y - origin.y});
+    input.lParam = PointParameter(message == WM_MOUSEWHEEL ? screen : client);
     input.time = MessageClock::Ticks();
     input.pt = screen;
     return queue->PostInput(input) ? input.hwnd : nullptr;

@@ -5,16 +5,18 @@
 #include "platform/ui/Rectangles.h"
 #include "platform/ui/RepaintTree.h"
 #include "platform/ui/SendMessage.h"
+#include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowTable.h"
 
 #include <memory>
+#include <optional>
 
 BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase)
 {
     TreeInvalidation how;
     how.erase = erase ? EraseRequest::Set : EraseRequest::Keep;
-    const PixelRegion area = rect ? PixelRegion(*rect) : PixelRegion();
+    const PixelRegion area = rect ? PixelRegion(InClientLayout(window, *rect)) : PixelRegion();
     return InvalidateTree(window, rect ? &area : nullptr, how) ? TRUE : FALSE;
 }
 
@@ -23,7 +25,8 @@ BOOL ValidateRect(HWND window, const RECT* rect)
     const auto queue = WindowTable::QueueOf(window);
     if (!queue)
         return FALSE;
-    if (queue->Validate(window, rect))
+    const std::optional<RECT> area = rect ? std::optional(InClientLayout(window, *rect)) : std::nullopt;
+    if (queue->Validate(window, area ? &*area : nullptr))
         PaintFrame(window);
     return TRUE;
 }
@@ -33,11 +36,15 @@ BOOL GetUpdateRect(HWND window, LPRECT rect, BOOL /*erase*/)
     const auto queue = WindowTable::QueueOf(window);
     if (!queue)
         return FALSE;
-    const auto update = queue->Update(window);
-    const RECT box = update ? update->area.Box() : RECT{};
+    const RECT box = queue->UpdateBox(window).value_or(RECT{});
+    if (IsRectEmpty(&box)) {
+        if (rect)
+            *rect = RECT{};
+        return FALSE;
+    }
     if (rect)
-        *rect = box;
-    return IsRectEmpty(&box) ? FALSE : TRUE;
+        *rect = InClientLayout(window, box);
+    return TRUE;
 }
 
 BOOL UpdateWindow(HWND window)
@@ -45,7 +52,7 @@ BOOL UpdateWindow(HWND window)
     const auto queue = WindowTable::QueueOf(window);
     if (!queue)
         return FALSE;
-    if (queue->Update(window))
+    if (queue->UpdateBox(window))
         SendMessage(window, WM_PAINT, 0, 0);
     return TRUE;
 }

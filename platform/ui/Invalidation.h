@@ -6,6 +6,8 @@
 
 #include "platform/ui/WindowTypes.h"
 
+// Rectangles are in client coordinates, mirrored in a right-to-left window as its contexts are.
+//
 // A null rectangle stands for the whole client area; the area is cut to the client area. Erasing
 // asks BeginPaint to send WM_ERASEBKGND first.
 BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);

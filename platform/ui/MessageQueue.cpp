@@ -178,10 +178,10 @@ UpdateState MessageQueue::TakeUpdate(HWND window, bool whole)
     return m_paint.Take(window, whole);
 }
 
-std::optional<UpdateState> MessageQueue::Update(HWND window) const
+std::optional<RECT> MessageQueue::UpdateBox(HWND window) const
 {
     const DispatcherGuard guard = LockDispatcher();
-    return m_paint.Find(window);
+    return m_paint.Box(window);
 }
 
 HWND MessageQueue::Focus() const

@@ -80,7 +80,7 @@ public:
     void Invalidate(HWND window, unsigned depth, const PixelRegion& area, EraseRequest erase, bool frame);
     bool Validate(HWND window, const RECT* area);
     UpdateState TakeUpdate(HWND window, bool whole);
-    std::optional<UpdateState> Update(HWND window) const;
+    std::optional<RECT> UpdateBox(HWND window) const;
     HWND Focus() const;
 
     // From the queue's own thread.

@@ -49,10 +49,10 @@ UpdateState PaintRequests::Take(HWND window, bool whole)
     return taken;
 }
 
-std::optional<UpdateState> PaintRequests::Find(HWND window) const
+std::optional<RECT> PaintRequests::Box(HWND window) const
 {
     const auto request = std::ranges::find(m_requests, window, &Request::window);
-    return request == m_requests.end() ? std::nullopt : std::optional(request->state);
+    return request == m_requests.end() ? std::nullopt : std::optional(request->state.area.Box());
 }
 
 std::optional<HWND> PaintRequests::First(const MessageFilter& filter) const

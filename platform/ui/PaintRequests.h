@@ -29,7 +29,9 @@ public:
     // Takes the request whole, or its erasing and frame only, leaving the part to paint; the part
     // comes back either way.
     UpdateState Take(HWND window, bool whole);
-    std::optional<UpdateState> Find(HWND window) const;
+    // The bounds of the part that waits (empty when only the frame or erasing does); nothing
+    // without a request.
+    std::optional<RECT> Box(HWND window) const;
     // The window whose request WM_PAINT goes to next among those the filter takes: the shallowest,
     // so that a window paints before the windows inside it, then the oldest.
     std::optional<HWND> First(const MessageFilter& filter) const;

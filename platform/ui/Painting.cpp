@@ -115,7 +115,7 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* paint)
         return nullptr;
     paint->hdc = dc;
     paint->fErase = update.erase && SendMessage(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) == 0;
-    paint->rcPaint = update.area.Box();
+    paint->rcPaint = InClientLayout(window, update.area.Box());
     return dc;
 }
 

@@ -7,8 +7,9 @@
 // when it or the window it is inside that they are siblings of has WS_CLIPSIBLINGS, less the
 // windows inside it with WS_CLIPCHILDREN; nowhere when it is hidden below its top-level window, when
 // its drawing is off (WM_SETREDRAW) or while LockWindowUpdate holds it or a window it is inside.
-// Coordinates start at the client area's top-left corner, or the window's with DCX_WINDOW. A
-// context is released on the thread that got it; releasing presents what it drew to the back end.
+// Coordinates start at the client area's top-left corner, or the window's with DCX_WINDOW; a
+// right-to-left window's contexts and rcPaint start at the top-right corner instead. A context is
+// released on the thread that got it; releasing presents what it drew to the back end.
 //
 // BeginPaint takes the window's paint request whole, validating it: it sends WM_NCPAINT when the
 // frame waited, then WM_ERASEBKGND with the context when erasing waited, and hands back a context

@@ -35,7 +35,7 @@ void Reach(const Window& window, const PixelRegion& area, bool frame, const Tree
         const Window& inside = **child;
         if ((inside.Style() & WS_VISIBLE) == 0 || inside.IsRedrawOff())
             continue;
-        const RECT& rect = inside.Rect();
+        const RECT rect = inside.PlacedRect();
         PixelRegion childArea = inClient;
         childArea.Offset(-(client.left + rect.left), -(client.top + rect.top));
         childArea.Intersect(RECT{0, 0, rect.right - rect.left, rect.bottom - rect.top});

@@ -83,12 +83,36 @@ RECT Window::ClientRect() const
     return RECT{0, 0, m_clientArea.right - m_clientArea.left, m_clientArea.bottom - m_clientArea.top};
 }
 
+bool Window::LaysOutRightToLeft() const
+{
+    return (m_exStyle & WS_EX_LAYOUTRTL) != 0;
+}
+
+RECT Window::PlacedRect() const
+{
+    return InParentLayout(m_rect);
+}
+
+RECT Window::InClientLayout(const RECT& rect) const
+{
+    if (!LaysOutRightToLeft())
+        return rect;
+    const LONG width = m_clientArea.right - m_clientArea.left;
+    return RECT{width - rect.right, rect.top, width - rect.left, rect.bottom};
+}
+
+RECT Window::InParentLayout(const RECT& rect) const
+{
+    return m_parent ? m_parent->InClientLayout(rect) : rect;
+}
+
 POINT Window::WindowOrigin() const
 {
     if (!m_parent)
         return POINT{};
     const POINT parent = m_parent->ClientOrigin();
-    return POINT{parent.x + m_rect.left, parent.y + m_rect.top};
+    const RECT placed = PlacedRect();
+    return POINT{parent.x + placed.left, parent.y + placed.top};
 }
 
 POINT Window::ClientOrigin() const
@@ -109,6 +133,18 @@ RECT Window::ScreenClientRect() const
     const POINT origin = WindowOrigin();
     OffsetRect(&rect, origin.x, origin.y);
     return rect;
+}
+
+POINT Window::ClientToScreen(POINT point) const
+{
+    const RECT client = ScreenClientRect();
+    return POINT{LaysOutRightToLeft() ? client.right - point.x : client.left + point.x, client.top + point.y};
+}
+
+POINT Window::ScreenToClient(POINT point) const
+{
+    const RECT client = ScreenClientRect();
+    return POINT{LaysOutRightToLeft() ? client.right - point.x : point.x - client.left, point.y - client.top};
 }
 
 bool Window::IsShown() const
@@ -142,7 +178,7 @@ bool Window::ShapeHolds(POINT point) const
 const Window* Window::DeepestAt(POINT point) const
 {
     for (const Window* child : m_children) {
-        const RECT& rect = child->m_rect;
+        const RECT rect = child->PlacedRect();
         const POINT inChild{point.x - rect.left, point.y - rect.top};
         if ((child->m_style & WS_VISIBLE) && child->IsEnabled() && PtInRect(&rect, point) && child->ShapeHolds(inChild)) {
             // Windows inside the child show only in its client area.

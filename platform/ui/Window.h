@@ -65,8 +65,20 @@ public:
     void DetachChild(Window& child);
     std::size_t ZPosition() const;
 
+    // In the parent's client coordinates, which run from its right edge when it lays out right to
+    // left.
     const RECT& Rect() const { return m_rect; }
     void SetRect(const RECT& rect) { m_rect = rect; }
+    // WS_EX_LAYOUTRTL: the client coordinates run from the right edge leftwards, for the window's
+    // children, points and mouse input alike.
+    bool LaysOutRightToLeft() const;
+    // Where the window covers its parent's client area, measured from that area's left edge.
+    RECT PlacedRect() const;
+    // Mirrors a rectangle between the client coordinates that the window's procedure uses and
+    // those measured from the client area's left edge, when the window lays out right to left; the
+    // mirror is its own inverse. InParentLayout does the same in the parent's client area.
+    RECT InClientLayout(const RECT& rect) const;
+    RECT InParentLayout(const RECT& rect) const;
     // The client area in window coordinates (from the window's top-left corner), as WM_NCCALCSIZE
     // answered it; kept inside the window.
     const RECT& ClientArea() const { return m_clientArea; }
@@ -78,6 +90,9 @@ public:
     POINT ClientOrigin() const;
     RECT ScreenRect() const;
     RECT ScreenClientRect() const;
+    // Between the window's client coordinates and the screen's.
+    POINT ClientToScreen(POINT point) const;
+    POINT ScreenToClient(POINT point) const;
     // Visible itself and inside visible windows.
     bool IsShown() const;
     // Visible itself and inside visible windows up to its top-level window, whose own visibility is
@@ -93,8 +108,8 @@ public:
     void SetShape(std::optional<PixelRegion> shape) { m_shape = std::move(shape); }
     // Whether the point, in window coordinates, lies in the window's region; always without one.
     bool ShapeHolds(POINT point) const;
-    // The deepest window inside this one, visible and enabled, under the point (in this window's
-    // client coordinates); the topmost where windows overlap. A window passes on what lies outside
+    // The deepest window inside this one, visible and enabled, under the point (measured from the
+    // left edge of this window's client area); the topmost where windows overlap. A window passes on what lies outside
     // its region to those below.
     const Window* DeepestAt(POINT point) const;
     bool IsEnabled() const;

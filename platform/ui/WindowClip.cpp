@@ -14,7 +14,7 @@ bool HasStyle(const Window& window, DWORD style)
 // The window's rectangle on the screen, for one whose parent's client area starts at the origin.
 RECT PlacedAt(const Window& window, POINT parentOrigin)
 {
-    RECT rect = window.Rect();
+    RECT rect = window.PlacedRect();
     OffsetRect(&rect, parentOrigin.x, parentOrigin.y);
     return rect;
 }

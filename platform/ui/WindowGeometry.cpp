@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <span>
+#include <utility>
 
 namespace {
 
@@ -37,9 +39,12 @@ struct Placement {
     bool topLevel = false;
     bool repaintAcross = false;  // CS_HREDRAW
     bool repaintDown = false;    // CS_VREDRAW
+    bool reflowed = false;       // right to left and the client width changed: everything inside moved
     HWND parent = nullptr;
-    RECT before;
+    RECT before;  // in the parent's client coordinates
     RECT after;
+    RECT placedBefore;  // measured from the left edge of the parent's client area
+    RECT placedAfter;
     RECT clientBefore;
     RECT clientAfter;
 };
@@ -52,6 +57,16 @@ LONG Width(const RECT& rect)
 LONG Height(const RECT& rect)
 {
     return rect.bottom - rect.top;
+}
+
+bool SameOrigin(const RECT& one, const RECT& other)
+{
+    return one.left == other.left && one.top == other.top;
+}
+
+bool SameSize(const RECT& one, const RECT& other)
+{
+    return Width(one) == Width(other) && Height(one) == Height(other);
 }
 
 RECT Moved(const RECT& before, const WINDOWPOS& position)
@@ -125,13 +140,17 @@ std::optional<Placement> Place(HWND handle, const WINDOWPOS& position, const REC
     Placement placement;
     placement.before = window->Rect();
     placement.after = after;
+    placement.placedBefore = window->PlacedRect();
     placement.clientBefore = window->ClientArea();
-    placement.moved = after.left != placement.before.left || after.top != placement.before.top;
-    placement.sized = Width(after) != Width(placement.before) || Height(after) != Height(placement.before);
+    placement.moved = !SameOrigin(after, placement.before);
+    placement.sized = !SameSize(after, placement.before);
     window->SetRect(after);
     if (client)
         window->SetClientArea(*client);
+    placement.placedAfter = window->PlacedRect();
     placement.clientAfter = window->ClientArea();
+    placement.reflowed =
+        window->LaysOutRightToLeft() && Width(placement.clientAfter) != Width(placement.clientBefore);
     if (z && *z != window->ZPosition()) {
         Window& parent = *window->Parent();
         parent.DetachChild(*window);
@@ -165,17 +184,18 @@ void InvalidatePlaced(HWND window, const Placement& placement, bool frameChanged
 {
     if (placement.hidden) {
         if (placement.parent)
-            InvalidateInParent(placement.parent, PixelRegion(placement.before));
+            InvalidateInParent(placement.parent, PixelRegion(placement.placedBefore));
         return;
     }
     TreeInvalidation how;
     how.erase = EraseRequest::Set;
     how.frame = true;
     how.allChildren = true;
-    const bool clientShifted = placement.clientAfter.left != placement.clientBefore.left
-                               || placement.clientAfter.top != placement.clientBefore.top;
-    if (placement.shown || frameChanged || clientShifted || (placement.moved && !placement.topLevel)
-        || placement.repaintAcross || placement.repaintDown) {
+    // In a right-to-left parent a window that keeps its place but not its width moves.
+    const bool shifted = !SameOrigin(placement.placedAfter, placement.placedBefore);
+    const bool clientShifted = !SameOrigin(placement.clientAfter, placement.clientBefore);
+    if (placement.shown || frameChanged || clientShifted || (shifted && !placement.topLevel)
+        || placement.repaintAcross || placement.repaintDown || placement.reflowed) {
         InvalidateTree(window, nullptr, how);
     } else if (placement.sized) {
         PixelRegion exposed(ClientRectOf(placement.clientAfter));
@@ -184,15 +204,15 @@ void InvalidatePlaced(HWND window, const Placement& placement, bool frameChanged
     }
     if (!placement.parent)
         return;
-    if (placement.moved) {
-        InvalidateInParent(placement.parent, PixelRegion(placement.before));
+    if (shifted) {
+        InvalidateInParent(placement.parent, PixelRegion(placement.placedBefore));
     } else if (placement.sized) {
-        PixelRegion left(placement.before);
-        left.Subtract(placement.after);
+        PixelRegion left(placement.placedBefore);
+        left.Subtract(placement.placedAfter);
         InvalidateInParent(placement.parent, left);
     }
     if (placement.restacked)
-        InvalidateInParent(placement.parent, PixelRegion(placement.after));
+        InvalidateInParent(placement.parent, PixelRegion(placement.placedAfter));
 }
 
 // Stores what read gives of the window.
@@ -223,18 +243,39 @@ BOOL GetClientRect(HWND window, LPRECT rect)
 
 BOOL ClientToScreen(HWND window, LPPOINT point)
 {
-    return ReadWindow(window, point, [&](const Window& found) {
-        const POINT origin = found.ClientOrigin();
-        return POINT{point->x + origin.x, point->y + origin.y};
-    });
+    return ReadWindow(window, point, [&](const Window& found) { return found.ClientToScreen(*point); });
 }
 
 BOOL ScreenToClient(HWND window, LPPOINT point)
 {
-    return ReadWindow(window, point, [&](const Window& found) {
-        const POINT origin = found.ClientOrigin();
-        return POINT{point->x - origin.x, point->y - origin.y};
-    });
+    return ReadWindow(window, point, [&](const Window& found) { return found.ScreenToClient(*point); });
+}
+
+int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count)
+{
+    if (count > 0 && !points) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    const auto guard = WindowTable::Lock();
+    const Window* const source = from ? WindowTable::Find(guard, from) : nullptr;
+    const Window* const target = to ? WindowTable::Find(guard, to) : nullptr;
+    if ((from && !source) || (to && !target)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
+    const auto map = [&](POINT point) {
+        if (source)
+            point = source->ClientToScreen(point);
+        return target ? target->ScreenToClient(point) : point;
+    };
+    const std::span mapped(points, count);
+    std::ranges::transform(mapped, mapped.begin(), map);
+    const bool turned = (source && source->LaysOutRightToLeft()) != (target && target->LaysOutRightToLeft());
+    if (count == 2 && turned)
+        std::swap(mapped[0].x, mapped[1].x);
+    const POINT shift = map(POINT{});
+    return static_cast<int>(MAKELONG(static_cast<WORD>(shift.x), static_cast<WORD>(shift.y)));
 }
 
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags)
@@ -254,8 +295,7 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
         return FALSE;
     const bool frameChanged = (position.flags & SWP_FRAMECHANGED) != 0;
     std::optional<RECT> client;
-    if (frameChanged || Width(proposal->after) != Width(proposal->before)
-        || Height(proposal->after) != Height(proposal->before))
+    if (frameChanged || !SameSize(proposal->after, proposal->before))
         client = AskClientArea(window, proposal->before, proposal->after, proposal->clientBefore, position);
     const auto placement = Place(window, position, proposal->after, client);
     if (!placement)
@@ -269,9 +309,8 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
 
     const RECT& clientBefore = placement->clientBefore;
     const RECT& clientAfter = placement->clientAfter;
-    const bool clientMoved =
-        placement->moved || clientAfter.left != clientBefore.left || clientAfter.top != clientBefore.top;
-    const bool clientSized = Width(clientAfter) != Width(clientBefore) || Height(clientAfter) != Height(clientBefore);
+    const bool clientMoved = placement->moved || !SameOrigin(clientAfter, clientBefore);
+    const bool clientSized = !SameSize(clientAfter, clientBefore);
     position.x = placement->after.left;
     position.y = placement->after.top;
     position.cx = Width(placement->after);
@@ -287,12 +326,18 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint)
     return SetWindowPos(window, HWND_TOP, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
 }
 
+RECT InClientLayout(HWND window, const RECT& rect)
+{
+    return WindowTable::WithWindow(window, rect, [&](const Window& found) { return found.InClientLayout(rect); });
+}
+
 std::optional<RECT> ClientPlacement(HWND window)
 {
     return WindowTable::WithWindow(window, std::optional<RECT>(), [](const Window& found) {
         RECT client = found.ClientArea();
-        OffsetRect(&client, found.Rect().left, found.Rect().top);
-        return std::optional(client);
+        const RECT placed = found.PlacedRect();
+        OffsetRect(&client, placed.left, placed.top);
+        return std::optional(found.InParentLayout(client));
     });
 }
 

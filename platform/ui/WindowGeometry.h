@@ -1,7 +1,8 @@
 #pragma once
-// Where windows are: a child window's rectangle is in the client coordinates of its parent, a
-// top-level window's in screen coordinates. The client area is what the window's procedure made
-// of its rectangle (NonClientArea.h).
+// Where windows are: a child window's rectangle is in the client coordinates of its parent (which
+// run from its right edge when the parent lays out right to left), a top-level window's in screen
+// coordinates. The client area is what the window's procedure made of its rectangle
+// (NonClientArea.h).
 //
 // SetWindowPos sends WM_WINDOWPOSCHANGING, whose record the window may change, then
 // WM_NCCALCSIZE when the size changes or SWP_FRAMECHANGED asks for it, places the window, then
@@ -42,14 +43,25 @@ inline const HWND HWND_BOTTOM = reinterpret_cast<HWND>(1);
 
 BOOL GetWindowRect(HWND window, LPRECT rect);
 BOOL GetClientRect(HWND window, LPRECT rect);
+// A right-to-left window's client x runs from the right edge of its client area leftwards.
 BOOL ClientToScreen(HWND window, LPPOINT point);
 BOOL ScreenToClient(HWND window, LPPOINT point);
+// From the client coordinates of one window to another's, a null window standing for the screen.
+// Two points are a rectangle: when exactly one of the windows lays out right to left, their x are
+// exchanged so that left stays the smaller. Answers the shift of the point (0, 0), x in the low
+// word; 0 with the last error set for a window that has gone (call SetLastError(0) first to tell
+// that from a shift of 0).
+int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count);
 
 // FALSE with ERROR_INVALID_FLAGS for other flags, ERROR_INVALID_PARAMETER when the window to go
 // below is not a sibling; negative sizes count as 0.
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 
+// A rectangle between the client coordinates that the window's procedure uses and those measured
+// from the left edge of its client area, in which update regions are kept: mirrored when the
+// window lays out right to left, either way. Unchanged for a window that has gone.
+RECT InClientLayout(HWND window, const RECT& rect);
 // The client area in the parent's client coordinates (screen coordinates for a top-level window);
 // nothing for a window that has gone.
 std::optional<RECT> ClientPlacement(HWND window);

@@ -116,7 +116,8 @@ void FindWindowsOfThread(Window& parent, DWORD threadId, std::vector<Window*>& f
     }
 }
 
-// Gives the new window its handle and its place in the tree; false with the last error set.
+// Gives the new window its handle, its place in the tree and the layout of its parent; false with
+// the last error set.
 bool Attach(const WindowTable::Guard& guard, Window& window, HWND parent, bool child)
 {
     Window* const relative = parent ? WindowTable::Find(guard, parent) : nullptr;
@@ -128,6 +129,8 @@ bool Attach(const WindowTable::Guard& guard, Window& window, HWND parent, bool c
         return false;
     if (child) {
         relative->AttachChild(window, std::numeric_limits<std::size_t>::max());
+        if ((relative->ExStyle() & (WS_EX_LAYOUTRTL | WS_EX_NOINHERITLAYOUT)) == WS_EX_LAYOUTRTL)
+            window.SetExStyle(window.ExStyle() | WS_EX_LAYOUTRTL);
     } else {
         WindowTable::Desktop(guard).AttachChild(window, 0);
         window.SetOwner(relative ? &relative->Root() : nullptr);
@@ -158,6 +161,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
         const auto guard = WindowTable::Lock();
         if (!Attach(guard, *window, parent, child))
             return nullptr;
+        exStyle = window->ExStyle();
     }
     const HWND handle = window->Handle();
     if (!child)
@@ -201,7 +205,7 @@ BOOL DestroyWindow(HWND window)
         }
         if (!found.IsTopLevel() && found.IsShown()) {
             parent = found.Parent()->Handle();
-            uncovered = found.Rect();
+            uncovered = found.PlacedRect();
         }
         MarkTree(found, tree);
         return true;

@@ -20,5 +20,8 @@ inline constexpr DWORD WS_THICKFRAME = 0x00040000;
 inline constexpr DWORD WS_EX_TOOLWINDOW = 0x00000080;
 inline constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
 inline constexpr DWORD WS_EX_STATICEDGE = 0x00020000;
-// The window's contexts draw right to left (the layout of right-to-left languages).
+// The window lays out right to left (the layout of right-to-left languages): its contexts draw from
+// the right edge, its client coordinates run from there, and the children made inside it take the
+// style unless it also has WS_EX_NOINHERITLAYOUT.
 inline constexpr DWORD WS_EX_LAYOUTRTL = 0x00400000;
+inline constexpr DWORD WS_EX_NOINHERITLAYOUT = 0x00100000;

@@ -8,6 +8,7 @@
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
 #include "platform/win/ErrorCodes.h"
+#include "tests/platform/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +216,40 @@ TEST(Wnd, AnObjectHasOneWindowAtATime)
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
     EXPECT_EQ(window.m_hWnd, first);
     EXPECT_EQ(CWnd::FromHandle(first), &window);
+}
+
+TEST(Wnd, RectanglesConvertCornerByCornerButMapInOrder)
+{
+    // The parent's client area is 100 wide from screen x 3000; the child covers x 3060 to 3090.
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(WS_EX_LAYOUTRTL, nullptr, L"", WS_POPUP, 3000, 3000, 100, 50, nullptr, nullptr));
+    CWnd child;
+    ASSERT_TRUE(child.CreateEx(0, nullptr, L"", WS_CHILD, 10, 5, 30, 20, parent.m_hWnd, nullptr));
+    EXPECT_EQ(child.GetExStyle() & WS_EX_LAYOUTRTL, WS_EX_LAYOUTRTL) << "taken from the parent";
+    RECT rect;
+    child.GetWindowRect(&rect);
+    EXPECT_EQ(rect, (RECT{3060, 3005, 3090, 3025}));
+    child.GetClientRect(&rect);
+    EXPECT_EQ(rect, (RECT{0, 0, 30, 20}));
+
+    rect = RECT{10, 5, 40, 25};
+    parent.ClientToScreen(&rect);
+    EXPECT_EQ(rect, (RECT{3090, 3005, 3060, 3025})) << "left and right exchanged";
+    parent.ScreenToClient(&rect);
+    EXPECT_EQ(rect, (RECT{10, 5, 40, 25}));
+    parent.MapWindowPoints(nullptr, &rect);
+    EXPECT_EQ(rect, (RECT{3060, 3005, 3090, 3025}));
+    rect = RECT{0, 0, 30, 20};
+    child.MapWindowPoints(&parent, &rect);
+    EXPECT_EQ(rect, (RECT{10, 5, 40, 25}));
+
+    POINT point{2, 3};
+    child.ClientToScreen(&point);
+    EXPECT_EQ(point, (POINT{3088, 3008}));
+    child.ScreenToClient(&point);
+    EXPECT_EQ(point, (POINT{2, 3}));
+    child.MapWindowPoints(&parent, &point, 1);
+    EXPECT_EQ(point, (POINT{12, 8}));
 }
 
 }  // namespace wnd_test

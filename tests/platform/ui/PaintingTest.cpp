@@ -45,14 +45,6 @@ void PaintExpected(std::vector<std::uint32_t>& expected, int width, const RECT& 
     }
 }
 
-// The pixels of the window's top-level window as they are, without painting anything.
-PixelImage PixelsOf(HWND topLevel)
-{
-    const auto surface = BackEnd::Current().Surface(topLevel);
-    const SIZE size = surface->Size();
-    return surface->Copy(RECT{0, 0, size.cx, size.cy});
-}
-
 // The pixels that differ from what is expected; the first few are named.
 int CountDifferences(const PixelImage& image, const std::vector<std::uint32_t>& expected)
 {

@@ -3,6 +3,7 @@
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiHandleTable.h"
+#include "platform/ui/BackEnd.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/Painting.h"
 #include "platform/ui/PostMessage.h"
@@ -93,9 +94,9 @@ LRESULT ScriptedWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPAR
     return DefWindowProc(window, message, wParam, lParam);
 }
 
-FilledWindow::FilledWindow(COLORREF colour, ScriptedWindow::Handler first)
+FilledWindow::FilledWindow(COLORREF colour, ScriptedWindow::Handler first, std::optional<COLORREF> cornerMark)
     : m_colour(colour)
-    , m_script([this, first = std::move(first)](
+    , m_script([this, first = std::move(first), cornerMark](
                    HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
         if (first) {
             if (const auto answer = first(window, message, wParam, lParam))
@@ -111,15 +112,21 @@ FilledWindow::FilledWindow(COLORREF colour, ScriptedWindow::Handler first)
         const HBRUSH brush = CreateSolidBrush(m_colour);
         FillRect(dc, &client, brush);
         DeleteObject(brush);
+        if (cornerMark) {
+            const HBRUSH mark = CreateSolidBrush(*cornerMark);
+            const RECT corner{0, 0, 4, 3};
+            FillRect(dc, &corner, mark);
+            DeleteObject(mark);
+        }
         EndPaint(window, &paint);
         return 0;
     })
 {
 }
 
-HWND FilledWindow::Create(HWND parent, DWORD style, RECT rect)
+HWND FilledWindow::Create(HWND parent, DWORD style, RECT rect, DWORD exStyle)
 {
-    return m_script.Create(parent, style, rect);
+    return m_script.Create(parent, style, rect, 0, exStyle);
 }
 
 UiThread::UiThread()
@@ -192,6 +199,13 @@ void WindowThread::Join()
     Release();
     if (m_thread.joinable())
         m_thread.join();
+}
+
+PixelImage PixelsOf(HWND topLevel)
+{
+    const auto surface = BackEnd::Current().Surface(topLevel);
+    const SIZE size = surface->Size();
+    return surface->Copy(RECT{0, 0, size.cx, size.cy});
 }
 
 ManualClock::ManualClock()

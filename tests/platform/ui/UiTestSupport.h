@@ -3,6 +3,7 @@
 // back, threads with a message loop that a test can run code on, and a clock that moves only when
 // told.
 
+#include "platform/gdi/PixelImage.h"
 #include "platform/ui/MessageClock.h"
 #include "platform/ui/WindowTypes.h"
 
@@ -78,14 +79,16 @@ constexpr std::uint32_t PixelOf(COLORREF colour)
 }
 
 // A scripted window that answers WM_PAINT by filling its client area with its colour between
-// BeginPaint and EndPaint, and counts its paints. The colour may change from any thread. Every
-// message goes to the handler given first; what it does not answer, and is not WM_PAINT, goes to
-// DefWindowProc.
+// BeginPaint and EndPaint, and counts its paints. The colour may change from any thread. With a
+// corner mark, the fill is followed by a 4 x 3 mark at the client coordinates' (0, 0), which shows
+// which way the window lays out. Every message goes to the handler given first; what it does not
+// answer, and is not WM_PAINT, goes to DefWindowProc.
 class FilledWindow {
 public:
-    explicit FilledWindow(COLORREF colour, ScriptedWindow::Handler first = {});
+    explicit FilledWindow(
+        COLORREF colour, ScriptedWindow::Handler first = {}, std::optional<COLORREF> cornerMark = std::nullopt);
 
-    HWND Create(HWND parent, DWORD style, RECT rect);
+    HWND Create(HWND parent, DWORD style, RECT rect, DWORD exStyle = 0);
     void SetColour(COLORREF colour) { m_colour = colour; }
     int Paints() const { return m_paints; }
     const ScriptedWindow& Script() const { return m_script; }
@@ -139,6 +142,9 @@ private:
     HWND m_window = nullptr;
     std::thread m_thread;
 };
+
+// The pixels of a top-level window as they are, without painting anything.
+PixelImage PixelsOf(HWND topLevel);
 
 // In use for its life; the message clock moves only with Advance.
 class ManualClock final : public MessageClock {
