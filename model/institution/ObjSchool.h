@@ -120,6 +120,7 @@ public:
     bool CountsInPeriods() const override;
     // The weeks of the selection, of the term when given.
     void CollectDays(CDataObjs& out, const CDataObjs& calendar, const CDataObj& term) const override;
+    bool HasSeveralWeeks() const override;
     CDataObjs ParseDayList(const CString& text) override;
     int GetGroupCountMode(CObj& group, int memberKind) const override;
     CObj* GetLinkedPerson(const CObj& person) const override { return m_nameIndex.GetLinkedPerson(person); }

@@ -34,6 +34,7 @@
 #include "model/seams/ObjViewsNotifier.h"
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -207,6 +208,7 @@ public:
                 out.Add(item);
         }
     }
+    bool HasSeveralWeeks() const override { return m_severalWeeks && m_severalWeeks(); }
     CObj* GetLinkedPerson(const CObj&) const override { return nullptr; }
     int GetGroupCountMode(CObj& group, int memberKind) const override
     {
@@ -309,6 +311,7 @@ public:
     bool m_isTransport = false;
     bool m_countsInPeriods = true;
     bool m_droppingDeleted = false;
+    std::function<bool()> m_severalWeeks;  // the calendar's answer; none, one week at most
     bool m_colorsUsed = false;
     int m_lastPropertyId = 298;
     // Each subject's own type and level texts.
