@@ -1,10 +1,19 @@
 #include "model/ObjDayLessons.h"
 
+#include "foundation/data/DataStringID.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjLesson.h"
 #include "model/ObjProperty.h"
 #include "model/dates/CalendarDates.h"
+#include "model/dates/DateSpanTexts.h"
+
+namespace {
+
+constexpr int kPhraseListPeriods = 2503;
+constexpr int kPhraseListAllDays = 3868;
+
+}  // namespace
 
 CObjDayLessons::CObjDayLessons(const CDataObj& timeScale) : CObj(kKindPeriodList)
 {
@@ -52,6 +61,14 @@ bool CObjDayLessons::IsDeleted()
 {
     const CDataObj timeScale = GetParent();
     return CObj::IsDeleted() || (timeScale.IsSet() && timeScale.m_pObj->IsDeleted());
+}
+
+void CObjDayLessons::UpdateName()
+{
+    const CString selection = m_allDays != kSpecificDays ? CDataStringID(kPhraseListAllDays).GetText()
+                                                         : m_selection.GetDescription(false, false, kDateStyleDefault);
+    m_noSelectionText = selection.IsEmpty();
+    m_strName = NamePeriodHolder(kPhraseListPeriods, selection);
 }
 
 int CObjDayLessons::CountNonBreakPeriods()

@@ -23,6 +23,8 @@ public:
     // Also while its time scale is deleted.
     bool IsDeleted() override;
 
+    // The name: "Periods for" all days, or for what the day selection says.
+    void UpdateName();
     // The periods whose own mark is clear and that are no break.
     int CountNonBreakPeriods();
 

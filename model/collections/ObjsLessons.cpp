@@ -184,9 +184,12 @@ void CObjsLessons::UpdateItem(CDataTree* tree, CDataTreeNode* node)
 {
     CObj* obj = node != nullptr ? node->GetItem().GetObject() : nullptr;
     auto* timeScale = dynamic_cast<CObjObjectLessons*>(obj);
+    auto* list = dynamic_cast<CObjDayLessons*>(obj);
     if (timeScale != nullptr)
         timeScale->UpdateName();
-    const bool branch = timeScale != nullptr || dynamic_cast<const CObjDayLessons*>(obj) != nullptr;
+    if (list != nullptr)
+        list->UpdateName();
+    const bool branch = timeScale != nullptr || list != nullptr;
     if (branch && !m_deleted)
         tree->SetExpanded(node, true);
     CObjs::UpdateItem(tree, node);

@@ -175,6 +175,45 @@ TEST_F(PeriodObjects, NewListHoldsOnAllDaysAndExpands)
     EXPECT_TRUE(list.GetParent().IsNull());
 }
 
+TEST_F(PeriodObjects, ListNamesSayOnWhichDays)
+{
+    const struct {
+        int allDays;
+        std::vector<int> weekdays;
+        COleDateTime from;
+        COleDateTime to;
+        const wchar_t* name;
+    } cases[] = {
+        {CObjDayLessons::kAllDays, {}, NoDate(), NoDate(), L"Periods for All Days"},
+        {CObjDayLessons::kAllDays, {1}, NoDate(), NoDate(), L"Periods for All Days"},
+        {CObjDayLessons::kSpecificDays, {}, NoDate(), NoDate(), L"Periods for (?)"},
+        {CObjDayLessons::kSpecificDays, {}, test::Day(2026, 3, 2), NoDate(), L"Periods for (?)"},
+        {CObjDayLessons::kSpecificDays, {3, 1, 2, 5}, NoDate(), NoDate(), L"Periods for Monday - Wednesday, Friday"},
+        {CObjDayLessons::kSpecificDays, {1, 2}, test::Day(2026, 3, 2), test::Day(2026, 3, 31, 23, 59, 59),
+         L"Periods for 2-31 Mar 2026, Monday, Tuesday"},
+    };
+    for (const auto& c : cases) {
+        CObjDayLessons& list = NewList();
+        list.m_allDays = c.allDays;
+        for (const int weekday : c.weekdays)
+            list.m_selection.m_weekdays.Add(weekday);
+        list.m_selection.m_fromDate = c.from;
+        list.m_selection.m_toDate = c.to;
+        list.UpdateName();
+        EXPECT_EQ(list.m_strName, CString(c.name));
+        EXPECT_EQ(list.m_noSelectionText, CString(c.name).Right(3) == L"(?)") << c.name;
+    }
+}
+
+TEST_F(PeriodObjects, TheHierarchyNamesItsLists)
+{
+    CObjDayLessons& list = NewList();
+    list.m_allDays = CObjDayLessons::kSpecificDays;
+    list.m_selection.m_weekdays.Add(6);
+    m_periods.RefreshTree(&m_periods.m_tree);
+    EXPECT_EQ(list.m_strName, L"Periods for Saturday");
+}
+
 CObjProperty DateProperty(int propId, const COleDateTime& date)
 {
     CObjPropertyValue value;
