@@ -5,6 +5,7 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/data/ObjTextFormat.h"
 #include "foundation/text/JoinTexts.h"
+#include "model/ObjDayLessons.h"
 #include "model/ObjLesson.h"
 #include "model/Objs.h"
 #include "model/seams/ObjInstitution.h"
@@ -159,4 +160,15 @@ void CObjObjectLessons::UpdateName()
 bool CObjObjectLessons::HoldsAllOfKind(int kind) const
 {
     return m_objects[static_cast<std::size_t>(kind)].GetFlags() == kTagAllOfKind;
+}
+
+bool CObjObjectLessons::HasPeriods()
+{
+    const CDataObjs& lists = *GetChildren();
+    for (int i = 0; i < lists.GetCount(); ++i) {
+        auto* list = dynamic_cast<CObjDayLessons*>(lists.GetPtrAt(i)->m_pObj);
+        if (list != nullptr && !list->m_deleted && !list->GetLivePeriods().empty())
+            return true;
+    }
+    return false;
 }

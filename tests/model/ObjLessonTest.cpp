@@ -154,6 +154,58 @@ TEST_F(PeriodObjects, CountsThePeriodsThatAreNoBreaks)
     }
 }
 
+// Of the live periods by their own marks, the one left out aside.
+TEST_F(PeriodObjects, ListFindsAPeriodWithAValue)
+{
+    CObjDayLessons& list = NewList();
+    CObjLesson& first = Period(list, L"P1", 480, 540);
+    Period(list, L"P2", 540, 600);
+    Delete(Period(list, L"P3", 600, 660));
+    const struct {
+        int propId;
+        int value;
+        const CObj* leftOut;
+        bool found;
+    } cases[] = {
+        {kPropPeriodStartTime, 480, nullptr, true}, {kPropPeriodStartTime, 480, &first, false},
+        {kPropPeriodEndTime, 600, nullptr, true},   {kPropPeriodStartTime, 600, nullptr, false},
+        {kPropPeriodEndTime, 480, nullptr, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(list.HasPeriodWithValue(CObjProperty(c.propId, CObjPropertyValue(c.value)), c.leftOut), c.found)
+            << c.propId << " " << c.value;
+    list.GetParent().m_pObj->m_deleted = true;
+    EXPECT_TRUE(list.HasPeriodWithValue(CObjProperty(kPropPeriodEndTime, CObjPropertyValue(540))))
+        << "only the periods' own marks count";
+}
+
+TEST_F(PeriodObjects, TimeScaleHasPeriodsInALiveListOnly)
+{
+    const struct {
+        const char* what;
+        bool withList;
+        bool listDeleted;
+        std::vector<bool> periodsDeleted;
+        bool hasPeriods;
+    } cases[] = {
+        {"no list", false, false, {}, false},
+        {"an empty list", true, false, {}, false},
+        {"only a deleted period", true, false, {true}, false},
+        {"a live period", true, false, {true, false}, true},
+        {"a deleted list", true, true, {false}, false},
+    };
+    for (const auto& c : cases) {
+        CObjObjectLessons& scale = TimeScale(L"B1");
+        if (c.withList) {
+            CObjDayLessons& list = List(scale, L"M1");
+            for (const bool deleted : c.periodsDeleted)
+                Delete(Period(list, L"P", 480, 540), deleted);
+            list.m_deleted = c.listDeleted;
+        }
+        EXPECT_EQ(scale.HasPeriods(), c.hasPeriods) << c.what;
+    }
+}
+
 TEST_F(PeriodObjects, EveryPeriodABreakLeavesNoNonBreakPeriods)
 {
     CObjDayLessons& list = NewList();
