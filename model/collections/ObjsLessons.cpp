@@ -16,6 +16,7 @@
 #include "model/collections/ObjsSchemaRows.h"
 #include "model/dates/TimeOfDayText.h"
 #include "model/dates/WeekdayChoices.h"
+#include "model/seams/ObjInstitution.h"
 
 #include <memory>
 
@@ -98,6 +99,7 @@ CObjsLessons::CObjsLessons(CObjInstitution* school)
     length.m_bReadOnly = true;
     m_infos.Find(kPropPeriodOnline)->m_bEnabled = false;
     m_infos.Find(kPropSelectionWeekdays)->m_pChoices = &g_WeekdayChoices;
+    m_infos.Find(kPropPeriodBreak)->m_pChoices = school != nullptr ? school->GetBreakChoices() : nullptr;
     for (const int propId : kUnlistedPeriodRows)
         m_infos.Find(propId)->m_bExcluded = true;
 

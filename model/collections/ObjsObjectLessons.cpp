@@ -7,6 +7,7 @@
 #include "model/ObjObjectLessons.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/collections/ObjsSchemaRows.h"
+#include "model/seams/ObjInstitution.h"
 
 #include <initializer_list>
 
@@ -70,6 +71,7 @@ CObjsObjectLessons::CObjsObjectLessons(CObjInstitution* school)
     m_infos.Find(kPropScaleTimeUnits)->m_pChoices = &m_timeUnitsChoices;
     m_infos.Find(kPropScalePeriodsColumn)->m_pChoices = &m_periodsColumnChoices;
     m_infos.Find(kPropScalePeriodsSize)->m_pChoices = &m_periodsSizeChoices;
+    m_infos.Find(kPropScaleAllObjects)->m_pChoices = school != nullptr ? school->GetScopeChoices() : nullptr;
 }
 
 void CObjsObjectLessons::FillChoiceTrees()

@@ -114,6 +114,8 @@ public:
     const CString& GetCurrentDepartment() const override { return m_currentDepartment; }
     CDataTree* GetDepartmentChoices() override { return &m_trees.m_departments; }
     CDataTree* GetSetTypeChoices() override { return &m_trees.m_setTypes; }
+    CDataTree* GetScopeChoices() override { return &m_trees.m_scope; }
+    CDataTree* GetBreakChoices() override { return &m_trees.m_breaks; }
     bool IsCurrentMode() const override;
     bool IsTransport() const override;
     // Unless a time scale exists and every live period is a break.

@@ -44,6 +44,9 @@ public:
     // default set type; not owned.
     virtual CDataTree* GetDepartmentChoices() = 0;
     virtual CDataTree* GetSetTypeChoices() = 0;
+    // The choices of All (1) and Specific (0), and of the break values; not owned.
+    virtual CDataTree* GetScopeChoices() = 0;
+    virtual CDataTree* GetBreakChoices() = 0;
 
     // Whether the institution is of the school type.
     virtual bool IsCurrentMode() const = 0;

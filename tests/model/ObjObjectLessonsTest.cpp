@@ -67,6 +67,8 @@ TEST_F(TimeScales, SettingsOfferTheirChoices)
         EXPECT_EQ(values, c.values) << c.propId;
     }
     EXPECT_EQ(m_periods.m_timeScales.m_timeUnitsChoices.GetRoot()->GetFirstChild()->GetItem().GetText(), L"Periods");
+    EXPECT_EQ(m_periods.m_timeScales.m_infos.Find(kPropScaleAllObjects)->m_pChoices, m_school.GetScopeChoices());
+    EXPECT_EQ(m_periods.m_infos.Find(kPropPeriodBreak)->m_pChoices, m_school.GetBreakChoices());
 }
 
 struct ScaleNameCase {

@@ -195,6 +195,8 @@ public:
     const CString& GetCurrentDepartment() const override { return m_currentDepartment; }
     CDataTree* GetDepartmentChoices() override { return &m_departmentChoices; }
     CDataTree* GetSetTypeChoices() override { return &m_setTypeChoices; }
+    CDataTree* GetScopeChoices() override { return &m_scopeChoices; }
+    CDataTree* GetBreakChoices() override { return &m_breakChoices; }
     bool IsCurrentMode() const override { return m_isSchool; }
     bool IsTransport() const override { return m_isTransport; }
     bool CountsInPeriods() const override { return m_countsInPeriods; }
@@ -384,6 +386,8 @@ private:
     CObjTreeModel m_treeModel;
     CDataTree m_departmentChoices{nullptr, 0};
     CDataTree m_setTypeChoices{nullptr, 0};
+    CDataTree m_scopeChoices{nullptr, 0};
+    CDataTree m_breakChoices{nullptr, 0};
     std::map<int, std::unique_ptr<CObjs>> m_collections;
     std::map<int, CObjs*> m_heldCollections;
     std::vector<std::unique_ptr<CObj>> m_objects;
