@@ -58,8 +58,8 @@ struct CSchedFilter {
     // Texts of the selection. The start and the end as times of day with " PM" shown, empty when unset.
     CString FormatStart(bool showAm) const;
     CString FormatEnd(bool showAm) const;
-    // The days of the main set as a date list (generic days by their names or short names, the dated
-    // ones by their dates, runs joined); the filter keeps its set as it is.
+    // The days of the main set as a date list: generic days by their names, dated ones by their dates,
+    // runs joined; short names and numeric dates when asked. The filter keeps its set as it is.
     CString FormatObjects(bool shortNames, bool withWeekday, int style) const;
     // The date range in the style of date spans (DateTextStyle); empty without both dates.
     CString FormatDates(int style) const;
