@@ -17,6 +17,7 @@
 #include "model/dates/TimeOfDayText.h"
 #include "model/dates/WeekdayChoices.h"
 #include "model/seams/ObjInstitution.h"
+#include "model/seams/ObjTreeControls.h"
 
 #include <memory>
 
@@ -26,6 +27,9 @@ constexpr int kBreakColorSlot = 9;
 constexpr int kTimeRangeValueColumn = 1;
 constexpr BYTE kTimeEditWithSpin = 13;
 constexpr COLORREF kMovedTimeColor = 0x0000FF;  // red
+// The states of a drop-down that shows the periods.
+constexpr int kDropShowsHierarchy = 0;
+constexpr int kDropShowsTimeRange = 1;
 
 constexpr CObjsSchemaRow kPeriodRows[] = {
     {kPropName, L"name", 1772, 0, 5946, L"N", -1, 0, L"70%"},
@@ -222,6 +226,17 @@ bool CObjsLessons::OnBeforeSort(CDataTree* tree, int column, CDataTreeCompare co
     if (ascending != nullptr)
         *ascending = true;
     return CObjs::OnBeforeSort(tree, column, compare, ascending, quiet, questionRect);
+}
+
+void CObjsLessons::OnDropStateChange(CCtrlTree* control, int state, int /*flag*/)
+{
+    CObjTreeControls* controls = GetTreeControls();
+    if (control == nullptr || controls == nullptr)
+        return;
+    if (state == kDropShowsHierarchy)
+        controls->SetDataTree(*control, m_tree);
+    else if (state == kDropShowsTimeRange)
+        controls->SetDataTree(*control, m_timeRangeTree);
 }
 
 bool CObjsLessons::GetChoicesText(CCtrlTree* control, CDataTree* tree, const CCtrlTreeChoices& choices, int maxCount,

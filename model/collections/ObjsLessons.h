@@ -35,6 +35,8 @@ public:
     bool OnBeforeSort(CDataTree* tree, int column, CDataTreeCompare compare, bool* ascending, bool quiet,
                       const RECT* questionRect) override;
 
+    // A drop-down's control shows the hierarchy in state 0 and the time range tree in state 1.
+    void OnDropStateChange(CCtrlTree* control, int state, int flag) override;
     // For the time range tree, the range of its two times; otherwise the collection's own text.
     bool GetChoicesText(CCtrlTree* control, CDataTree* tree, const CCtrlTreeChoices& choices, int maxCount,
                         CString& text) override;

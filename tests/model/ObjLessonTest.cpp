@@ -6,6 +6,7 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjProperty.h"
 #include "tests/model/TestPeriods.h"
+#include "tests/model/institution/TestSchool.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -370,6 +371,21 @@ TEST_F(PeriodObjects, TimeRangeTreeGivesTheRangeOfItsTwoTimes)
         CString text = L"before";
         EXPECT_TRUE(m_periods.GetChoicesText(nullptr, &tree, choices, -1, text));
         EXPECT_EQ(text, c.text) << c.start << c.end;
+    }
+}
+
+TEST_F(PeriodObjects, DropDownShowsTheHierarchyOrTheTimeRange)
+{
+    test::TestTreeControls controls;
+    auto* control = reinterpret_cast<CCtrlTree*>(&controls);  // the fake never looks inside it
+    const struct {
+        int state;
+        const CDataTree* shown;
+    } cases[] = {{0, &m_periods.m_tree}, {1, &m_periods.m_timeRangeTree}, {2, nullptr}};
+    for (const auto& c : cases) {
+        controls.m_shownModel = nullptr;
+        m_periods.OnDropStateChange(control, c.state, 0);
+        EXPECT_EQ(controls.m_shownModel, c.shown) << c.state;
     }
 }
 

@@ -73,8 +73,11 @@ public:
         m_checked = Texts(choices);
     }
 
+    void SetDataTree(CCtrlTree&, CDataTree& model) override { m_shownModel = &model; }
+
     std::vector<std::wstring> m_checked;
     CDataTree* m_dropModel = nullptr;
+    CDataTree* m_shownModel = nullptr;  // the last a control was told to show
 
 private:
     static std::vector<std::wstring> Texts(const CCtrlTreeChoices& choices)
