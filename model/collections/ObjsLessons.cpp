@@ -239,6 +239,13 @@ void CObjsLessons::OnDropStateChange(CCtrlTree* control, int state, int /*flag*/
         controls->SetDataTree(*control, m_timeRangeTree);
 }
 
+void CObjsLessons::OnItemEdited(CCtrlTree* control, CDataTreeNode* /*item*/, int /*column*/)
+{
+    CObjTreeControls* controls = GetTreeControls();
+    if (control != nullptr && controls != nullptr && controls->GetDataTree(*control) == &m_timeRangeTree)
+        controls->RefreshDropField(*control);
+}
+
 bool CObjsLessons::GetChoicesText(CCtrlTree* control, CDataTree* tree, const CCtrlTreeChoices& choices, int maxCount,
                                   CString& text)
 {

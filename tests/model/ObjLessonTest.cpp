@@ -374,7 +374,7 @@ TEST_F(PeriodObjects, TimeRangeTreeGivesTheRangeOfItsTwoTimes)
     }
 }
 
-TEST_F(PeriodObjects, DropDownShowsTheHierarchyOrTheTimeRange)
+TEST_F(PeriodObjects, DropDownShowsTheHierarchyOrTheTimeRangeWhoseEditsItWrites)
 {
     test::TestTreeControls controls;
     auto* control = reinterpret_cast<CCtrlTree*>(&controls);  // the fake never looks inside it
@@ -387,6 +387,14 @@ TEST_F(PeriodObjects, DropDownShowsTheHierarchyOrTheTimeRange)
         m_periods.OnDropStateChange(control, c.state, 0);
         EXPECT_EQ(controls.m_shownModel, c.shown) << c.state;
     }
+
+    for (const int state : {0, 1})
+        m_periods.OnDropStateChange(control, state, 0);
+    m_periods.OnItemEdited(control, nullptr, 1);
+    EXPECT_EQ(controls.m_dropFieldRefreshes, 1) << "an edit of the time range";
+    m_periods.OnDropStateChange(control, 0, 0);
+    m_periods.OnItemEdited(control, nullptr, 1);
+    EXPECT_EQ(controls.m_dropFieldRefreshes, 1) << "an edit of the hierarchy";
 }
 
 TEST_F(PeriodObjects, HierarchySortsAscendingWhateverIsAsked)
