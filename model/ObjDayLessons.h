@@ -7,6 +7,11 @@
 #include "model/Obj.h"
 #include "model/SchedFilter.h"
 
+#include <vector>
+
+class CObjLesson;
+class CObjProperty;
+
 class CObjDayLessons : public CObj {
 public:
     // m_allDays.
@@ -23,6 +28,12 @@ public:
     // Also while its time scale is deleted.
     bool IsDeleted() override;
 
+    // The name: "Periods for" all days, or for what the day selection says.
+    void UpdateName();
+    // The periods whose own deleted mark is clear, in their order.
+    std::vector<CObjLesson*> GetLivePeriods();
+    // Whether such a period other than the one left out has the property's value.
+    bool HasPeriodWithValue(const CObjProperty& value, const CObj* leftOut = nullptr);
     // The periods whose own mark is clear and that are no break.
     int CountNonBreakPeriods();
 

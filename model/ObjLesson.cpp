@@ -1,5 +1,6 @@
 #include "model/ObjLesson.h"
 
+#include "foundation/data/DataStringID.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjDayLessons.h"
@@ -8,6 +9,7 @@ namespace {
 
 constexpr int kPeriodDayEnd = 1440;
 constexpr int kPeriodHalfDay = 720;
+constexpr int kPhrasePeriodHolderFor = 3454;
 
 }  // namespace
 
@@ -99,4 +101,10 @@ int CObjLesson::SpreadLengthOf(const CDataObj& ref)
     if (period == nullptr || period->IsDeleted())
         return 0;
     return period->m_end - period->m_start;
+}
+
+CString NamePeriodHolder(int phrase, const CString& holdsFor)
+{
+    return CDataStringID(phrase).GetText() + L" " + CDataStringID(kPhrasePeriodHolderFor).GetText()
+        + (holdsFor.IsEmpty() ? CString(L" (?)") : L" " + holdsFor);
 }

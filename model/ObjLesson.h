@@ -48,3 +48,7 @@ public:
     bool m_blocked = false;
     bool m_online = false;
 };
+
+// The name of a period list or a time scale: the phrase of what it is, "for" and what it holds for,
+// or "(?)" when that is empty.
+CString NamePeriodHolder(int phrase, const CString& holdsFor);

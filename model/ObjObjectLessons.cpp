@@ -5,6 +5,8 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/data/ObjTextFormat.h"
 #include "foundation/text/JoinTexts.h"
+#include "model/ObjDayLessons.h"
+#include "model/ObjLesson.h"
 #include "model/Objs.h"
 #include "model/seams/ObjInstitution.h"
 #include "model/seams/ObjUndoJournal.h"
@@ -16,7 +18,6 @@ constexpr WORD kTagAllOfKind = CDataObjs::kTagAll;
 constexpr WORD kTagListed = CDataObjs::kTagComma;
 
 constexpr int kPhraseTimeScale = 3834;
-constexpr int kPhraseFor = 3454;
 constexpr int kPhraseAllResources = 3869;
 
 // The kinds in the order the name names them, with the phrase of all of each.
@@ -153,11 +154,21 @@ void CObjObjectLessons::UpdateName()
                                listTexts[0], listTexts[1], listTexts[2], listTexts[3], listTexts[4], listTexts[5]});
     }
     m_noSelectionText = selection.IsEmpty();
-    m_strName = CDataStringID(kPhraseTimeScale).GetText() + L" " + CDataStringID(kPhraseFor).GetText()
-        + (m_noSelectionText ? CString(L" (?)") : L" " + selection);
+    m_strName = NamePeriodHolder(kPhraseTimeScale, selection);
 }
 
 bool CObjObjectLessons::HoldsAllOfKind(int kind) const
 {
     return m_objects[static_cast<std::size_t>(kind)].GetFlags() == kTagAllOfKind;
+}
+
+bool CObjObjectLessons::HasPeriods()
+{
+    const CDataObjs& lists = *GetChildren();
+    for (int i = 0; i < lists.GetCount(); ++i) {
+        auto* list = dynamic_cast<CObjDayLessons*>(lists.GetPtrAt(i)->m_pObj);
+        if (list != nullptr && !list->m_deleted && !list->GetLivePeriods().empty())
+            return true;
+    }
+    return false;
 }

@@ -35,6 +35,8 @@ public:
     // The name: "Time Scale for" and what it holds for, of the kinds the institution uses.
     void UpdateName();
     bool HoldsAllOfKind(int kind) const;
+    // Whether a period list whose own deleted mark is clear has such a period.
+    bool HasPeriods();
 
     int m_allObjects = kAllObjects;
     std::array<CDataObjs, 6> m_objects;  // by kind, teachers (0) to subjects (5)

@@ -89,9 +89,14 @@ void CObjSemester::WriteXml(CDataXml::xml_node element)
     element.get_attribute_or_add(kDatesAttribute).set_value(m_isDatesTerm ? L"1" : L"0");
 }
 
+bool CObjSemester::IsWorkingWeekday(const CDataEnums& weekdays, const COleDateTime& date)
+{
+    return weekdays.IsEmpty() || weekdays.Find(date.GetDayOfWeek() - 1) >= 0;
+}
+
 bool CObjSemester::ContainsDate(const COleDateTime& date, bool ignoreWeekdays, bool wholeWeeks)
 {
-    if (!ignoreWeekdays && !m_workingWeekdays.IsEmpty() && m_workingWeekdays.Find(date.GetDayOfWeek() - 1) < 0)
+    if (!ignoreWeekdays && !IsWorkingWeekday(m_workingWeekdays, date))
         return false;
     const COleDateTime first = wholeWeeks && IsValidDate(m_startDate) ? GetWeekStart(m_startDate) : m_startDate;
     const COleDateTime last = wholeWeeks && IsValidDate(m_endDate) ? GetWeekEnd(m_endDate) : m_endDate;

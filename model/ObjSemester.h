@@ -37,6 +37,8 @@ public:
     void ReadXml(CDataXml::xml_node element) override;
     void WriteXml(CDataXml::xml_node element) override;
 
+    // Whether the date falls on one of the working weekdays; every day does when there are none.
+    static bool IsWorkingWeekday(const CDataEnums& weekdays, const COleDateTime& date);
     // Whether the date falls on a working weekday (unless ignored) between the dates, or with
     // wholeWeeks within the weeks that hold them. A side without a date is open.
     bool ContainsDate(const COleDateTime& date, bool ignoreWeekdays, bool wholeWeeks);

@@ -4,6 +4,8 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/data/ObjTextFormat.h"
 #include "foundation/text/DataPhraseServices.h"
+#include "foundation/text/JoinTexts.h"
+#include "model/DayListTexts.h"
 #include "model/Obj.h"
 #include "model/dates/CalendarDates.h"
 #include "model/dates/DateSpanTexts.h"
@@ -154,6 +156,12 @@ CString CSchedFilter::FormatEnd(bool showAm) const
     return FormatTimeOfDay(m_end, showAm, true);
 }
 
+CString CSchedFilter::FormatObjects(bool shortNames, bool withWeekday, int style) const
+{
+    CDataObjs days(m_days);
+    return FormatDateList(days, shortNames, withWeekday, style);
+}
+
 CString CSchedFilter::FormatDates(int style) const
 {
     return FormatDateSpan(m_fromDate, m_toDate, false, false, style);
@@ -190,4 +198,10 @@ CString CSchedFilter::FormatPeriods() const
             names.Add(CDataObjStr(period->m_strName));
     }
     return names.Format(CObjTextFormat());
+}
+
+CString CSchedFilter::GetDescription(bool shortNames, bool withWeekday, int style)
+{
+    return JoinTexts({FormatWeeks(), FormatDates(style), FormatWeekdays(shortNames),
+                      FormatObjects(shortNames, withWeekday, style), GetFirstObjectTime().Format()});
 }

@@ -58,6 +58,9 @@ struct CSchedFilter {
     // Texts of the selection. The start and the end as times of day with " PM" shown, empty when unset.
     CString FormatStart(bool showAm) const;
     CString FormatEnd(bool showAm) const;
+    // The days of the main set as a date list: generic days by their names, dated ones by their dates,
+    // runs joined; short names and numeric dates when asked. The filter keeps its set as it is.
+    CString FormatObjects(bool shortNames, bool withWeekday, int style) const;
     // The date range in the style of date spans (DateTextStyle); empty without both dates.
     CString FormatDates(int style) const;
     // The names of the weeks.
@@ -67,6 +70,9 @@ struct CSchedFilter {
     CString FormatWeekdays(bool shortNames);
     // The names of the periods as a list of texts.
     CString FormatPeriods() const;
+    // The weeks, the date range, the weekdays, the days and the first day's time, those that say
+    // something, joined by ", "; the weekdays are sorted in place.
+    CString GetDescription(bool shortNames, bool withWeekday, int style);
 
     CDataObjs m_terms;
     CDataObjs m_weeks;

@@ -3,6 +3,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/Obj.h"
+#include "model/ObjDayLessons.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/Objs.h"
 
@@ -27,23 +28,6 @@ bool IsNeverPasted(int propId)
         return (propId >= kPropScaleAllFirst && propId <= kPropScaleAllLast)
             || (propId >= kPropScaleObjsFirst && propId <= kPropScaleObjsLast);
     }
-}
-
-// Another live period of the period's list that has the value already.
-bool IsTakenInPeriodList(CObj& period, const CObjProperty& value)
-{
-    const CDataObj list = period.GetParent();
-    if (list.IsNull())
-        return false;
-    const CDataObjs& periods = *list.m_pObj->GetChildren();
-    for (int i = 0; i < periods.GetCount(); ++i) {
-        CObj& sibling = *periods.GetPtrAt(i)->m_pObj;
-        CObjProperty siblingValue;
-        if (&sibling != &period && sibling.m_kind == kKindPeriod && !sibling.IsDeleted()
-            && sibling.GetPropertyValue(siblingValue, value.GetPropertyId()).IsEqual(value))
-            return true;
-    }
-    return false;
 }
 
 // The enabled, live rows of the object's schema.
@@ -152,9 +136,10 @@ bool CObjSavedProperties::CanPaste(CObj& obj, CObjProperty& value)
         return true;
     if (propId == kPropPeriodFilledStart || propId == kPropPeriodFilledEnd)
         return false;
-    if (propId == kPropPeriodStartTime || propId == kPropPeriodEndTime)
-        return !IsTakenInPeriodList(obj, value);
-    return true;
+    if (propId != kPropPeriodStartTime && propId != kPropPeriodEndTime)
+        return true;
+    auto* list = dynamic_cast<CObjDayLessons*>(obj.GetParent().m_pObj);
+    return list == nullptr || !list->HasPeriodWithValue(value, &obj);
 }
 
 void CObjSavedProperties::CollapseFrom(const CObjSavedProperties& other)

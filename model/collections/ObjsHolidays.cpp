@@ -7,6 +7,7 @@
 #include "foundation/xml/DataMemoryXml.h"
 #include "model/ObjHoliday.h"
 #include "model/ObjProperty.h"
+#include "model/ObjSemester.h"
 #include "model/collections/CalendarSchemaRows.h"
 #include "model/dates/CalendarDates.h"
 
@@ -112,7 +113,7 @@ bool CObjsHolidays::FindBlocking(const COleDateTime& date, CDataObj* found)
 
 bool CObjsHolidays::IsWorkingDay(const COleDateTime& date, const CDataEnums* weekdays)
 {
-    if (weekdays != nullptr && !weekdays->IsEmpty() && weekdays->Find(date.GetDayOfWeek() - 1) < 0)
+    if (weekdays != nullptr && !CObjSemester::IsWorkingWeekday(*weekdays, date))
         return false;
     return !FindBlocking(date, nullptr);
 }

@@ -16,6 +16,8 @@
 #include "model/collections/ObjsSchemaRows.h"
 #include "model/dates/TimeOfDayText.h"
 #include "model/dates/WeekdayChoices.h"
+#include "model/seams/ObjInstitution.h"
+#include "model/seams/ObjTreeControls.h"
 
 #include <memory>
 
@@ -25,6 +27,9 @@ constexpr int kBreakColorSlot = 9;
 constexpr int kTimeRangeValueColumn = 1;
 constexpr BYTE kTimeEditWithSpin = 13;
 constexpr COLORREF kMovedTimeColor = 0x0000FF;  // red
+// The states of a drop-down that shows the periods.
+constexpr int kDropShowsHierarchy = 0;
+constexpr int kDropShowsTimeRange = 1;
 
 constexpr CObjsSchemaRow kPeriodRows[] = {
     {kPropName, L"name", 1772, 0, 5946, L"N", -1, 0, L"70%"},
@@ -98,6 +103,7 @@ CObjsLessons::CObjsLessons(CObjInstitution* school)
     length.m_bReadOnly = true;
     m_infos.Find(kPropPeriodOnline)->m_bEnabled = false;
     m_infos.Find(kPropSelectionWeekdays)->m_pChoices = &g_WeekdayChoices;
+    m_infos.Find(kPropPeriodBreak)->m_pChoices = school != nullptr ? school->GetBreakChoices() : nullptr;
     for (const int propId : kUnlistedPeriodRows)
         m_infos.Find(propId)->m_bExcluded = true;
 
@@ -184,9 +190,12 @@ void CObjsLessons::UpdateItem(CDataTree* tree, CDataTreeNode* node)
 {
     CObj* obj = node != nullptr ? node->GetItem().GetObject() : nullptr;
     auto* timeScale = dynamic_cast<CObjObjectLessons*>(obj);
+    auto* list = dynamic_cast<CObjDayLessons*>(obj);
     if (timeScale != nullptr)
         timeScale->UpdateName();
-    const bool branch = timeScale != nullptr || dynamic_cast<const CObjDayLessons*>(obj) != nullptr;
+    if (list != nullptr)
+        list->UpdateName();
+    const bool branch = timeScale != nullptr || list != nullptr;
     if (branch && !m_deleted)
         tree->SetExpanded(node, true);
     CObjs::UpdateItem(tree, node);
@@ -217,6 +226,24 @@ bool CObjsLessons::OnBeforeSort(CDataTree* tree, int column, CDataTreeCompare co
     if (ascending != nullptr)
         *ascending = true;
     return CObjs::OnBeforeSort(tree, column, compare, ascending, quiet, questionRect);
+}
+
+void CObjsLessons::OnDropStateChange(CCtrlTree* control, int state, int /*flag*/)
+{
+    CObjTreeControls* controls = GetTreeControls();
+    if (control == nullptr || controls == nullptr)
+        return;
+    if (state == kDropShowsHierarchy)
+        controls->SetDataTree(*control, m_tree);
+    else if (state == kDropShowsTimeRange)
+        controls->SetDataTree(*control, m_timeRangeTree);
+}
+
+void CObjsLessons::OnItemEdited(CCtrlTree* control, CDataTreeNode* /*item*/, int /*column*/)
+{
+    CObjTreeControls* controls = GetTreeControls();
+    if (control != nullptr && controls != nullptr && controls->GetDataTree(*control) == &m_timeRangeTree)
+        controls->RefreshDropField(*control);
 }
 
 bool CObjsLessons::GetChoicesText(CCtrlTree* control, CDataTree* tree, const CCtrlTreeChoices& choices, int maxCount,

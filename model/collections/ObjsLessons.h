@@ -35,6 +35,10 @@ public:
     bool OnBeforeSort(CDataTree* tree, int column, CDataTreeCompare compare, bool* ascending, bool quiet,
                       const RECT* questionRect) override;
 
+    // A drop-down's control shows the hierarchy in state 0 and the time range tree in state 1.
+    void OnDropStateChange(CCtrlTree* control, int state, int flag) override;
+    // An edit of the time range tree writes the drop-down's closed field again.
+    void OnItemEdited(CCtrlTree* control, CDataTreeNode* item, int column) override;
     // For the time range tree, the range of its two times; otherwise the collection's own text.
     bool GetChoicesText(CCtrlTree* control, CDataTree* tree, const CCtrlTreeChoices& choices, int maxCount,
                         CString& text) override;

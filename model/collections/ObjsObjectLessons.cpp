@@ -1,9 +1,15 @@
 #include "model/collections/ObjsObjectLessons.h"
 
+#include "foundation/data/DataStringID.h"
+#include "foundation/data/DataTreeItem.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "model/ObjObjectLessons.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/collections/ObjsSchemaRows.h"
+#include "model/seams/ObjInstitution.h"
+
+#include <initializer_list>
 
 namespace {
 
@@ -36,6 +42,22 @@ constexpr CObjsSchemaRow kTimeScaleRows[] = {
     {kPropScaleObjsFirst + kKindEquipment, L"equipment", 2505, 0, kScaleObjectsTip, L"Q", kKindEquipment, 6, L""},
 };
 
+struct ScaleChoice {
+    int phrase;
+    int value;
+};
+
+void FillScaleChoices(CDataTree& tree, int header, std::initializer_list<ScaleChoice> choices)
+{
+    tree.ClearAll(false);
+    tree.RemoveAllColumns();
+    tree.AddColumn(0, CDataStringID(header).GetText());
+    for (const ScaleChoice& choice : choices) {
+        CDataTreeNode* node = tree.InsertItem(CDataStringID(choice.phrase), nullptr, nullptr, nullptr, false);
+        node->GetItem().SetData(static_cast<DWORD>(choice.value));
+    }
+}
+
 }  // namespace
 
 CObjsObjectLessons::CObjsObjectLessons(CObjInstitution* school)
@@ -45,4 +67,19 @@ CObjsObjectLessons::CObjsObjectLessons(CObjInstitution* school)
     CObjPropertyInfo& name = *m_infos.Find(kPropName);
     name.m_bExcluded = true;
     name.m_bReadOnly = true;
+    FillChoiceTrees();
+    m_infos.Find(kPropScaleTimeUnits)->m_pChoices = &m_timeUnitsChoices;
+    m_infos.Find(kPropScalePeriodsColumn)->m_pChoices = &m_periodsColumnChoices;
+    m_infos.Find(kPropScalePeriodsSize)->m_pChoices = &m_periodsSizeChoices;
+    m_infos.Find(kPropScaleAllObjects)->m_pChoices = school != nullptr ? school->GetScopeChoices() : nullptr;
+}
+
+void CObjsObjectLessons::FillChoiceTrees()
+{
+    FillScaleChoices(m_timeUnitsChoices, 5590,
+                     {{2503, CObjObjectLessons::kUnitPeriods},
+                      {5911, CObjObjectLessons::kUnitHours},
+                      {6297, CObjObjectLessons::kUnitHoursAndPeriods}});
+    FillScaleChoices(m_periodsColumnChoices, 6241, {{6242, 0}, {6243, 1}});
+    FillScaleChoices(m_periodsSizeChoices, 6341, {{6342, 0}, {6343, 1}});
 }

@@ -163,13 +163,8 @@ private:
         term->m_strId = OlderId(L"s", element);
         term->m_strName = GetDataPhrase(kTermPhrase);
         m_days.m_terms.Add(term, false, nullptr, false);
-        if (GetDataObjServices().FindObject(CObjSemester::kDatesTermId, kKindTerm) == nullptr) {
-            auto* dates = new CObjSemester();
-            dates->m_isDatesTerm = true;
-            dates->m_strId = CObjSemester::kDatesTermId;
-            dates->m_strName = GetDataPhrase(kTermPhrase);
-            m_days.m_terms.Add(dates, false, nullptr, false);
-        }
+        if (m_days.FindDatesTerm(false) == nullptr)
+            m_days.AddDatesTerm(kTermPhrase, false);
         return term;
     }
 
@@ -222,9 +217,7 @@ void CObjsPlannedDays::LoadXml(CDataContainerFile& container)
     CPartReader reader(*this);
     reader.ReadLevel(part.GetRootElement(), nullptr, nullptr);
     reader.ReadSameDays();
-    SetModified(false);
-    m_weeks.SetModified(false);
-    m_terms.SetModified(false);
+    ClearModified();
 }
 
 void CObjsPlannedDays::SaveXml(CDataContainerFile& container)
@@ -235,6 +228,11 @@ void CObjsPlannedDays::SaveXml(CDataContainerFile& container)
     // The terms hold their weeks, and those their days, each as far as it is stored.
     m_terms.WriteXmlItems(part.CreateRoot(m_strTag));
     container.WriteXml(part, CString());
+    ClearModified();
+}
+
+void CObjsPlannedDays::ClearModified()
+{
     SetModified(false);
     m_weeks.SetModified(false);
     m_terms.SetModified(false);
@@ -383,14 +381,11 @@ int CObjsPlannedDays::CountDays()
 
 CDataObjs CObjsPlannedDays::CollectDays()
 {
+    const std::vector<CObjPlannedDay*> live = DaysBelow(m_tree.GetRoot());
     CDataObjs days;
-    days.Reserve(CountDays());
-    for (const CDataTreeNode* node = m_tree.GetRoot()->GetFirstChild(); node != nullptr;
-         node = node->GetNextNode(nullptr, true, false)) {
-        CObj* obj = node->GetItem().GetItemObject();
-        if (obj != nullptr && obj->m_kind == kKindDay && !obj->IsDeleted())
-            days.Add(obj->m_selfRef);
-    }
+    days.Reserve(static_cast<int>(live.size()));
+    for (CObjPlannedDay* day : live)
+        days.Add(day->m_selfRef);
     return days;
 }
 
@@ -478,13 +473,16 @@ CObjSemester* CObjsPlannedDays::FindDatesTerm(bool create)
 {
     if (CObj* found = GetDataObjServices().FindObject(CObjSemester::kDatesTermId, kKindTerm))
         return static_cast<CObjSemester*>(found);
-    if (!create)
-        return nullptr;
+    return create ? AddDatesTerm(kDatesPhrase, true) : nullptr;
+}
+
+CObjSemester* CObjsPlannedDays::AddDatesTerm(UINT namePhrase, bool withTreeItems)
+{
     auto* term = new CObjSemester();
     term->m_isDatesTerm = true;
     term->m_strId = CObjSemester::kDatesTermId;
-    term->m_strName = GetDataPhrase(kDatesPhrase);
-    m_terms.Add(term, true, nullptr, false);
+    term->m_strName = GetDataPhrase(namePhrase);
+    m_terms.Add(term, withTreeItems, nullptr, false);
     return term;
 }
 
@@ -617,7 +615,7 @@ void CObjsPlannedDays::FillCalendarTree(CDataTree* tree, const CDataObjs& topLev
         CDataTreeNode* monthNode = nullptr;
         COleDateTime previous = NoDate();
         for (COleDateTime date = term->m_startDate; date <= term->m_endDate; date += kOneDay) {
-            if (!term->m_workingWeekdays.IsEmpty() && term->m_workingWeekdays.Find(WeekdayOf(date)) < 0)
+            if (!CObjSemester::IsWorkingWeekday(term->m_workingWeekdays, date))
                 continue;
             const bool newYear = yearNode == nullptr || date.GetYear() != previous.GetYear();
             if (newYear) {

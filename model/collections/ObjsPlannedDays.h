@@ -100,7 +100,12 @@ private:
     CDataTreeNode* MakeHolidaysItem();
     // A dated planned or changes day, made under the week, named and numbered after its date.
     CDataObj MakeDatedDay(const COleDateTime& date, bool changes, const CDataObj& week, const CString& id);
+    // The term that holds the dated weeks, made when missing and asked.
     CObjSemester* FindDatesTerm(bool create);
+    // A new dates term, named after the phrase; the older layout's reader makes it without rows.
+    CObjSemester* AddDatesTerm(UINT namePhrase, bool withTreeItems);
+    // The marks of the days, the weeks and the terms, which load and save clear together.
+    void ClearModified();
 };
 
 // The planned days of the calling thread's institution, or null.

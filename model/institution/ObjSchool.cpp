@@ -312,6 +312,11 @@ void CObjSchool::CollectDays(CDataObjs& out, const CDataObjs& calendar, const CD
     out.AddArray(CObjsSemesters::CollectWeeks(calendar, term));
 }
 
+bool CObjSchool::HasSeveralWeeks() const
+{
+    return m_plannedDays != nullptr && m_plannedDays->m_weeks.HasSeveralWeeks();
+}
+
 CDataObjs CObjSchool::ParseDayList(const CString& text)
 {
     return m_plannedDays->ParseDayList(text, true, false);

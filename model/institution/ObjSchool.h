@@ -114,12 +114,15 @@ public:
     const CString& GetCurrentDepartment() const override { return m_currentDepartment; }
     CDataTree* GetDepartmentChoices() override { return &m_trees.m_departments; }
     CDataTree* GetSetTypeChoices() override { return &m_trees.m_setTypes; }
+    CDataTree* GetScopeChoices() override { return &m_trees.m_scope; }
+    CDataTree* GetBreakChoices() override { return &m_trees.m_breaks; }
     bool IsCurrentMode() const override;
     bool IsTransport() const override;
     // Unless a time scale exists and every live period is a break.
     bool CountsInPeriods() const override;
     // The weeks of the selection, of the term when given.
     void CollectDays(CDataObjs& out, const CDataObjs& calendar, const CDataObj& term) const override;
+    bool HasSeveralWeeks() const override;
     CDataObjs ParseDayList(const CString& text) override;
     int GetGroupCountMode(CObj& group, int memberKind) const override;
     CObj* GetLinkedPerson(const CObj& person) const override { return m_nameIndex.GetLinkedPerson(person); }

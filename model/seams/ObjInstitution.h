@@ -44,6 +44,9 @@ public:
     // default set type; not owned.
     virtual CDataTree* GetDepartmentChoices() = 0;
     virtual CDataTree* GetSetTypeChoices() = 0;
+    // The choices of All (1) and Specific (0), and of the break values; not owned.
+    virtual CDataTree* GetScopeChoices() = 0;
+    virtual CDataTree* GetBreakChoices() = 0;
 
     // Whether the institution is of the school type.
     virtual bool IsCurrentMode() const = 0;
@@ -54,6 +57,8 @@ public:
     // Adds to out the weeks and days of the calendar selection that belong to the term (to any term for
     // the empty reference), as the weeks collection finds them.
     virtual void CollectDays(CDataObjs& out, const CDataObjs& calendar, const CDataObj& term) const = 0;
+    // Whether the calendar shows more than one week, dated weeks counted.
+    virtual bool HasSeveralWeeks() const = 0;
     // The days a stored day list names, dated days made for the dates it holds.
     virtual CDataObjs ParseDayList(const CString& text) = 0;
     // 1 when the group's members of the kind count as taking part in the group's activities.

@@ -1,8 +1,8 @@
 #pragma once
 // What the owners of tree models in the object model ask of the tree controls that show them: the
-// control behind a model's control, the entries it checks, and a drop-down editor's tree. The tree
-// control installs it as it starts; tests install a fake. Without one, owners leave the controls as
-// they are.
+// control behind a model's control, the entries it checks, a drop-down editor's tree, and the model
+// a control shows. The tree control installs it as it starts; tests install a fake. Without one,
+// owners leave the controls as they are.
 
 #include "foundation/data/DataTreeNode.h"
 
@@ -22,6 +22,11 @@ public:
     virtual void CheckEntry(CCtrlTree& control, CDataTreeNode& item) = 0;
     // The drop-down editor shows the model, with the choices checked.
     virtual void AttachTree(CCtrlDrop& drop, CDataTree& model, const CCtrlTreeChoices& choices) = 0;
+    // The control shows the model; the model it shows, null for none.
+    virtual void SetDataTree(CCtrlTree& control, CDataTree& model) = 0;
+    virtual CDataTree* GetDataTree(CCtrlTree& control) = 0;
+    // The closed field of the control's drop-down writes its text again.
+    virtual void RefreshDropField(CCtrlTree& control) = 0;
 
 protected:
     ~CObjTreeControls() = default;

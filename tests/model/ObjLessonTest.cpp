@@ -6,6 +6,7 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjProperty.h"
 #include "tests/model/TestPeriods.h"
+#include "tests/model/institution/TestSchool.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +155,58 @@ TEST_F(PeriodObjects, CountsThePeriodsThatAreNoBreaks)
     }
 }
 
+// Of the live periods by their own marks, the one left out aside.
+TEST_F(PeriodObjects, ListFindsAPeriodWithAValue)
+{
+    CObjDayLessons& list = NewList();
+    CObjLesson& first = Period(list, L"P1", 480, 540);
+    Period(list, L"P2", 540, 600);
+    Delete(Period(list, L"P3", 600, 660));
+    const struct {
+        int propId;
+        int value;
+        const CObj* leftOut;
+        bool found;
+    } cases[] = {
+        {kPropPeriodStartTime, 480, nullptr, true}, {kPropPeriodStartTime, 480, &first, false},
+        {kPropPeriodEndTime, 600, nullptr, true},   {kPropPeriodStartTime, 600, nullptr, false},
+        {kPropPeriodEndTime, 480, nullptr, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(list.HasPeriodWithValue(CObjProperty(c.propId, CObjPropertyValue(c.value)), c.leftOut), c.found)
+            << c.propId << " " << c.value;
+    list.GetParent().m_pObj->m_deleted = true;
+    EXPECT_TRUE(list.HasPeriodWithValue(CObjProperty(kPropPeriodEndTime, CObjPropertyValue(540))))
+        << "only the periods' own marks count";
+}
+
+TEST_F(PeriodObjects, TimeScaleHasPeriodsInALiveListOnly)
+{
+    const struct {
+        const char* what;
+        bool withList;
+        bool listDeleted;
+        std::vector<bool> periodsDeleted;
+        bool hasPeriods;
+    } cases[] = {
+        {"no list", false, false, {}, false},
+        {"an empty list", true, false, {}, false},
+        {"only a deleted period", true, false, {true}, false},
+        {"a live period", true, false, {true, false}, true},
+        {"a deleted list", true, true, {false}, false},
+    };
+    for (const auto& c : cases) {
+        CObjObjectLessons& scale = TimeScale(L"B1");
+        if (c.withList) {
+            CObjDayLessons& list = List(scale, L"M1");
+            for (const bool deleted : c.periodsDeleted)
+                Delete(Period(list, L"P", 480, 540), deleted);
+            list.m_deleted = c.listDeleted;
+        }
+        EXPECT_EQ(scale.HasPeriods(), c.hasPeriods) << c.what;
+    }
+}
+
 TEST_F(PeriodObjects, EveryPeriodABreakLeavesNoNonBreakPeriods)
 {
     CObjDayLessons& list = NewList();
@@ -173,6 +226,45 @@ TEST_F(PeriodObjects, NewListHoldsOnAllDaysAndExpands)
     EXPECT_FALSE(list.m_selection.HasSelection());
     EXPECT_TRUE(list.m_treeExpanded);
     EXPECT_TRUE(list.GetParent().IsNull());
+}
+
+TEST_F(PeriodObjects, ListNamesSayOnWhichDays)
+{
+    const struct {
+        int allDays;
+        std::vector<int> weekdays;
+        COleDateTime from;
+        COleDateTime to;
+        const wchar_t* name;
+    } cases[] = {
+        {CObjDayLessons::kAllDays, {}, NoDate(), NoDate(), L"Periods for All Days"},
+        {CObjDayLessons::kAllDays, {1}, NoDate(), NoDate(), L"Periods for All Days"},
+        {CObjDayLessons::kSpecificDays, {}, NoDate(), NoDate(), L"Periods for (?)"},
+        {CObjDayLessons::kSpecificDays, {}, test::Day(2026, 3, 2), NoDate(), L"Periods for (?)"},
+        {CObjDayLessons::kSpecificDays, {3, 1, 2, 5}, NoDate(), NoDate(), L"Periods for Monday - Wednesday, Friday"},
+        {CObjDayLessons::kSpecificDays, {1, 2}, test::Day(2026, 3, 2), test::Day(2026, 3, 31, 23, 59, 59),
+         L"Periods for 2-31 Mar 2026, Monday, Tuesday"},
+    };
+    for (const auto& c : cases) {
+        CObjDayLessons& list = NewList();
+        list.m_allDays = c.allDays;
+        for (const int weekday : c.weekdays)
+            list.m_selection.m_weekdays.Add(weekday);
+        list.m_selection.m_fromDate = c.from;
+        list.m_selection.m_toDate = c.to;
+        list.UpdateName();
+        EXPECT_EQ(list.m_strName, CString(c.name));
+        EXPECT_EQ(list.m_noSelectionText, CString(c.name).Right(3) == L"(?)") << c.name;
+    }
+}
+
+TEST_F(PeriodObjects, TheHierarchyNamesItsLists)
+{
+    CObjDayLessons& list = NewList();
+    list.m_allDays = CObjDayLessons::kSpecificDays;
+    list.m_selection.m_weekdays.Add(6);
+    m_periods.RefreshTree(&m_periods.m_tree);
+    EXPECT_EQ(list.m_strName, L"Periods for Saturday");
 }
 
 CObjProperty DateProperty(int propId, const COleDateTime& date)
@@ -280,6 +372,29 @@ TEST_F(PeriodObjects, TimeRangeTreeGivesTheRangeOfItsTwoTimes)
         EXPECT_TRUE(m_periods.GetChoicesText(nullptr, &tree, choices, -1, text));
         EXPECT_EQ(text, c.text) << c.start << c.end;
     }
+}
+
+TEST_F(PeriodObjects, DropDownShowsTheHierarchyOrTheTimeRangeWhoseEditsItWrites)
+{
+    test::TestTreeControls controls;
+    auto* control = reinterpret_cast<CCtrlTree*>(&controls);  // the fake never looks inside it
+    const struct {
+        int state;
+        const CDataTree* shown;
+    } cases[] = {{0, &m_periods.m_tree}, {1, &m_periods.m_timeRangeTree}, {2, nullptr}};
+    for (const auto& c : cases) {
+        controls.m_shownModel = nullptr;
+        m_periods.OnDropStateChange(control, c.state, 0);
+        EXPECT_EQ(controls.m_shownModel, c.shown) << c.state;
+    }
+
+    for (const int state : {0, 1})
+        m_periods.OnDropStateChange(control, state, 0);
+    m_periods.OnItemEdited(control, nullptr, 1);
+    EXPECT_EQ(controls.m_dropFieldRefreshes, 1) << "an edit of the time range";
+    m_periods.OnDropStateChange(control, 0, 0);
+    m_periods.OnItemEdited(control, nullptr, 1);
+    EXPECT_EQ(controls.m_dropFieldRefreshes, 1) << "an edit of the hierarchy";
 }
 
 TEST_F(PeriodObjects, HierarchySortsAscendingWhateverIsAsked)

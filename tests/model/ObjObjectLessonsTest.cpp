@@ -1,6 +1,9 @@
+#include "foundation/data/DataTree.h"
+#include "foundation/data/DataTreeItem.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjProperty.h"
+#include "model/ObjPropertyInfo.h"
 #include "tests/model/TestPeriods.h"
 #include "tests/support/StringPrinter.h"
 
@@ -41,6 +44,31 @@ TEST_F(TimeScales, NewScaleDefaults)
     scale.m_start = 480;
     CObjProperty length;
     EXPECT_EQ(scale.GetPropertyValue(length, kPropRangeLength), CObjProperty(kPropRangeLength, CObjPropertyValue(-1)));
+}
+
+// Time units offer no 2.
+TEST_F(TimeScales, SettingsOfferTheirChoices)
+{
+    const struct {
+        int propId;
+        std::vector<DWORD> values;
+    } cases[] = {
+        {kPropScaleTimeUnits, {0, 1, 3}},
+        {kPropScalePeriodsColumn, {0, 1}},
+        {kPropScalePeriodsSize, {0, 1}},
+    };
+    for (const auto& c : cases) {
+        const CDataTree* choices = m_periods.m_timeScales.m_infos.Find(c.propId)->m_pChoices;
+        ASSERT_NE(choices, nullptr) << c.propId;
+        EXPECT_EQ(choices->GetColumnCount(), 1);
+        std::vector<DWORD> values;
+        for (const CDataTreeNode* node = choices->GetRoot()->GetFirstChild(); node != nullptr; node = node->GetNext())
+            values.push_back(node->GetItem().GetData());
+        EXPECT_EQ(values, c.values) << c.propId;
+    }
+    EXPECT_EQ(m_periods.m_timeScales.m_timeUnitsChoices.GetRoot()->GetFirstChild()->GetItem().GetText(), L"Periods");
+    EXPECT_EQ(m_periods.m_timeScales.m_infos.Find(kPropScaleAllObjects)->m_pChoices, m_school.GetScopeChoices());
+    EXPECT_EQ(m_periods.m_infos.Find(kPropPeriodBreak)->m_pChoices, m_school.GetBreakChoices());
 }
 
 struct ScaleNameCase {

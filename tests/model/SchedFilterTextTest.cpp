@@ -2,6 +2,7 @@
 #include "model/SchedFilter.h"
 #include "model/dates/DateSpanTexts.h"
 #include "tests/model/TestPeriods.h"
+#include "tests/model/collections/TestPlannedCalendar.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,52 @@ TEST_F(FilterPeriodTexts, DatesAndWeeks)
     filter.m_weeks.Add(m_school.Add(kKindWeek, L"W1", L"Week A").m_selfRef);
     filter.m_weeks.Add(m_school.Add(kKindWeek, L"W2", L"Week B").m_selfRef);
     EXPECT_EQ(filter.FormatWeeks(), L"Week A, Week B");
+}
+
+// Two weeks of a term, each with a Monday, and dated days made on demand.
+class FilterDayTexts : public ::testing::Test {
+protected:
+    CObj& Dated(int year, int month, int day)
+    {
+        return *calendar.days.GetDatedDay(test::Day(year, month, day), false, true).m_pObj;
+    }
+
+    test::TestInstitution school;
+    test::TestPlannedCalendar calendar{school};
+    CObjSemester& term = calendar.AddTerm(L"Y1");
+    CObjPlannedWeek& weekA = calendar.AddWeek(term, L"Week A");
+    CObjPlannedWeek& weekB = calendar.AddWeek(term, L"Week B");
+    CObjPlannedDay& mondayA = calendar.AddDay(weekA, L"Monday A", {test::kMon});
+    CObjPlannedDay& mondayB = calendar.AddDay(weekB, L"Monday B", {test::kMon});
+};
+
+TEST_F(FilterDayTexts, ObjectsAsADateListLeaveTheFilterAsItIs)
+{
+    CSchedFilter filter;
+    EXPECT_EQ(filter.FormatObjects(false, false, kDateStyleDefault), L"");
+    filter.m_days = test::List({&Dated(2024, 3, 2), &weekA, &mondayB, &Dated(2024, 3, 1)}, 0);
+    const CDataObjs before = filter.m_days;
+    EXPECT_EQ(filter.FormatObjects(false, false, 0), L"Monday B, 1-2 Mar 2024");
+    EXPECT_EQ(filter.m_days, before) << "the week stays, in its place";
+}
+
+TEST_F(FilterDayTexts, DescriptionJoinsWhatSaysSomethingInItsOrder)
+{
+    CSchedFilter filter;
+    EXPECT_EQ(filter.GetDescription(false, false, 0), L"");
+
+    filter.m_weekdays.Add(2);
+    filter.m_weekdays.Add(1);
+    filter.m_fromDate = test::Day(2026, 3, 2);
+    filter.m_toDate = test::Day(2026, 3, 6, 23, 59, 59);
+    EXPECT_EQ(filter.GetDescription(false, false, 0), L"2-6 Mar 2026, Monday, Tuesday");
+    EXPECT_EQ(filter.GetDescription(true, false, kDateStyleShort), L"Mar 2-6, M, T");
+
+    filter.m_weeks = test::List({&weekB}, 0);
+    filter.m_days = test::List({&mondayA}, 0);
+    filter.m_start = 480;
+    filter.m_end = 540;
+    EXPECT_EQ(filter.GetDescription(false, false, 0), L"Week B, 2-6 Mar 2026, Monday, Tuesday, Monday A, 8:00-9:00");
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "model/seams/ObjViewsNotifier.h"
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -194,6 +195,8 @@ public:
     const CString& GetCurrentDepartment() const override { return m_currentDepartment; }
     CDataTree* GetDepartmentChoices() override { return &m_departmentChoices; }
     CDataTree* GetSetTypeChoices() override { return &m_setTypeChoices; }
+    CDataTree* GetScopeChoices() override { return &m_scopeChoices; }
+    CDataTree* GetBreakChoices() override { return &m_breakChoices; }
     bool IsCurrentMode() const override { return m_isSchool; }
     bool IsTransport() const override { return m_isTransport; }
     bool CountsInPeriods() const override { return m_countsInPeriods; }
@@ -207,6 +210,7 @@ public:
                 out.Add(item);
         }
     }
+    bool HasSeveralWeeks() const override { return m_severalWeeks && m_severalWeeks(); }
     CObj* GetLinkedPerson(const CObj&) const override { return nullptr; }
     int GetGroupCountMode(CObj& group, int memberKind) const override
     {
@@ -309,6 +313,7 @@ public:
     bool m_isTransport = false;
     bool m_countsInPeriods = true;
     bool m_droppingDeleted = false;
+    std::function<bool()> m_severalWeeks;  // the calendar's answer; none, one week at most
     bool m_colorsUsed = false;
     int m_lastPropertyId = 298;
     // Each subject's own type and level texts.
@@ -381,6 +386,8 @@ private:
     CObjTreeModel m_treeModel;
     CDataTree m_departmentChoices{nullptr, 0};
     CDataTree m_setTypeChoices{nullptr, 0};
+    CDataTree m_scopeChoices{nullptr, 0};
+    CDataTree m_breakChoices{nullptr, 0};
     std::map<int, std::unique_ptr<CObjs>> m_collections;
     std::map<int, CObjs*> m_heldCollections;
     std::vector<std::unique_ptr<CObj>> m_objects;

@@ -193,6 +193,8 @@ TEST_F(PeriodsPart, PastedStartTimeGivesWayToASibling)
     EXPECT_FALSE(CObjSavedProperties::CanPaste(second, copied));
     EXPECT_TRUE(CObjSavedProperties::CanPaste(elsewhere, copied));
     EXPECT_TRUE(CObjSavedProperties::CanPaste(first, copied)) << "the period itself is no sibling";
+    first.m_deleted = true;
+    EXPECT_TRUE(CObjSavedProperties::CanPaste(second, copied)) << "a deleted sibling";
 }
 
 }  // namespace

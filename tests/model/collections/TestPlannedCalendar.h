@@ -2,7 +2,8 @@
 // The institution's real calendar for the tests, inside their institution: the planned days with the
 // weeks, terms, holidays, months and years they hold, each answering for its kind; English names of
 // weekdays, months and the calendar's phrases; the weekday choices. Terms, weeks, days and holidays
-// are added as the calendar's reader adds them; the collections own them. Weeks begin on the day the
+// are added as the calendar's reader adds them; the collections own them. The institution answers
+// whether there are several weeks as the weeks collection does. Weeks begin on the day the
 // test chooses, Monday unless told.
 
 #include "foundation/calendar/WeekArithmetic.h"
@@ -41,6 +42,7 @@ public:
     explicit TestPlannedCalendar(TestInstitution& school, int firstDayOfWeek = 2)
         : CalendarPhrasesInstalled(&Phrase),
           days(school.AddCollection(std::make_unique<CObjsPlannedDays>(&school))),
+          m_school(school),
           m_firstDayOfWeek(g_nFirstDayOfWeek)
     {
         for (CObjs* held : {static_cast<CObjs*>(&days.m_weeks), static_cast<CObjs*>(&days.m_terms),
@@ -48,9 +50,11 @@ public:
                             static_cast<CObjs*>(&days.m_years)})
             school.AddHeldCollection(*held);
         g_nFirstDayOfWeek = firstDayOfWeek;
+        school.m_severalWeeks = [this] { return days.m_weeks.HasSeveralWeeks(); };
     }
     ~TestPlannedCalendar()
     {
+        m_school.m_severalWeeks = nullptr;
         g_nFirstDayOfWeek = m_firstDayOfWeek;
         SetDateSettings({});
     }
@@ -112,6 +116,7 @@ public:
     CObjsPlannedDays& days;
 
 private:
+    TestInstitution& m_school;
     int m_firstDayOfWeek;
 };
 

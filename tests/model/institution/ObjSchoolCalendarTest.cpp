@@ -107,6 +107,14 @@ TEST_F(SchoolCalendarQuantities, CountTheLiveWeeksOfEachTermAsTheTestInstitution
     EXPECT_EQ(found, List({week1a}, 1));
 }
 
+// As its weeks collection counts the weeks its tree shows: none before the trees are filled.
+TEST_F(SchoolCalendarQuantities, SeveralWeeksAsTheCalendarShowsThem)
+{
+    EXPECT_FALSE(school.HasSeveralWeeks());
+    Calendar().RefillExtraTrees();
+    EXPECT_TRUE(school.HasSeveralWeeks());
+}
+
 TEST_F(SchoolCalendarQuantities, ADayListReadAsAPropertyGetsTheDaysOfItsDatesFromTheCalendar)
 {
     CObjProperty days(*school.GetObjs(kKindActivity)->m_infos.Find(85));

@@ -274,6 +274,8 @@ TEST_F(SchoolTrees, FixedChoiceTreesHoldTheirValuesInOrder)
          node = node->GetNext())
         EXPECT_EQ(node->GetItem().IsCellBold(0), node->GetItem().GetData() != 2) << node->GetItem().GetData();
     EXPECT_EQ(school.GetSetTypeChoices(), &trees.m_setTypes);
+    EXPECT_EQ(school.GetScopeChoices(), &trees.m_scope);
+    EXPECT_EQ(school.GetBreakChoices(), &trees.m_breaks);
 }
 
 TEST_F(SchoolTrees, TipsExplainSetTypesAndTheShortBreak)

@@ -73,8 +73,14 @@ public:
         m_checked = Texts(choices);
     }
 
+    void SetDataTree(CCtrlTree&, CDataTree& model) override { m_shownModel = &model; }
+    CDataTree* GetDataTree(CCtrlTree&) override { return m_shownModel; }
+    void RefreshDropField(CCtrlTree&) override { ++m_dropFieldRefreshes; }
+
     std::vector<std::wstring> m_checked;
     CDataTree* m_dropModel = nullptr;
+    CDataTree* m_shownModel = nullptr;  // the last a control was told to show
+    int m_dropFieldRefreshes = 0;
 
 private:
     static std::vector<std::wstring> Texts(const CCtrlTreeChoices& choices)

@@ -1,7 +1,7 @@
 #include "foundation/data/DataObjs.h"
+#include "model/DayListTexts.h"
 #include "model/ObjDay.h"
 #include "model/SchedDay.h"
-#include "model/collections/DayListTexts.h"
 #include "model/dates/DateSpanTexts.h"
 #include "tests/model/TestDates.h"
 #include "tests/model/TestInstitution.h"

@@ -1,4 +1,4 @@
-#include "model/collections/DayListTexts.h"
+#include "model/DayListTexts.h"
 
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
@@ -6,22 +6,22 @@
 #include "model/Obj.h"
 #include "model/SchedDay.h"
 #include "model/SchedTime.h"
-#include "model/collections/ObjsPlannedDays.h"
 #include "model/dates/DateSpanTexts.h"
+#include "model/seams/ObjInstitution.h"
 #include "model/seams/ObjScheduleModel.h"
 
 #include <vector>
 
 namespace {
 
-CString TextOf(const CDataObj& ref, int propId)
+CString DayRefText(const CDataObj& ref, int propId)
 {
     CString text;
     ref.m_pObj->GetPropertyText(text, propId);
     return text;
 }
 
-void Append(CString& text, const CString& part)
+void AppendDayText(CString& text, const CString& part)
 {
     if (!text.IsEmpty())
         text += L", ";
@@ -52,12 +52,12 @@ bool HasWholeWeek(const CDataObjs& list, const CDataObj& week)
 CString FormatDayRefs(const CDataObjs& refs, bool shortTexts, bool groupWeeks)
 {
     const int propId = shortTexts ? kPropShortOrName : kPropName;
-    CObjsPlannedDays* calendar = GetCurrentPlannedDays();
-    if (calendar == nullptr)
+    CObjInstitution* school = GetCurrentSchool();
+    if (school == nullptr)
         return refs.Format(CObjTextFormat().SetPropIds(propId, propId));
     CDataObjs list(refs);
     list.Sort(true);
-    const bool byWeeks = groupWeeks && calendar->m_weeks.HasSeveralWeeks();
+    const bool byWeeks = groupWeeks && school->HasSeveralWeeks();
     CDataObjs namedWeeks;
     CString text;
     for (int i = 0; i < list.GetCount(); ++i) {
@@ -67,19 +67,19 @@ CString FormatDayRefs(const CDataObjs& refs, bool shortTexts, bool groupWeeks)
             if (namedWeeks.Find(week) >= 0)
                 continue;
             if (HasWholeWeek(list, week)) {
-                Append(text, TextOf(week, propId));
+                AppendDayText(text, DayRefText(week, propId));
                 namedWeeks.Add(week);
                 continue;
             }
         }
-        Append(text, TextOf(ref, propId));
+        AppendDayText(text, DayRefText(ref, propId));
         int last = i;
         while (last + 1 < list.GetCount() && IsNextScheduleDay(*list.GetPtrAt(last), *list.GetPtrAt(last + 1)))
             ++last;
         if (last == i + 1)
-            text += L", " + TextOf(*list.GetPtrAt(last), propId);
+            text += L", " + DayRefText(*list.GetPtrAt(last), propId);
         else if (last > i + 1)
-            text += L" - " + TextOf(*list.GetPtrAt(last), propId);
+            text += L" - " + DayRefText(*list.GetPtrAt(last), propId);
         i = last;
     }
     return text;
