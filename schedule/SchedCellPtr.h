@@ -1,0 +1,124 @@
+#pragma once
+// The handle through which the program passes a chain of placed lessons. Handles share one chain: a
+// copy shares it (one pointer copy and one count update), and the last handle to let go deletes its
+// cells. Sharing is plain, not copy-on-write: a change through one handle is seen through all of them.
+// The count is a plain integer: a chain is guarded by the lock of whatever holds its handles, and
+// crosses threads only as copies made under that lock.
+//
+// A handle keeps its chain sorted by the cells' order unless told otherwise, and merges an inserted
+// cell into the first equal cell whose range it meets when asked to. An empty handle has no holder, or
+// a holder whose first cell is null (another handle emptied the shared chain); both count as empty.
+
+#include "model/SchedFilter.h"
+#include "model/SchedTime.h"
+#include "platform/win/BaseTypes.h"
+#include "schedule/SchedCell.h"
+
+class CSchedCellPtr {
+public:
+    // Bits of the handle's flags.
+    enum : BYTE {
+        kMerging = 0x1,
+        kSorted = 0x2,
+    };
+
+    // Sorted, not merging.
+    CSchedCellPtr() = default;
+    // Sorted, over copies of the chain's cells (none for null).
+    CSchedCellPtr(const CSchedCell* first, bool merge);
+    CSchedCellPtr(const CSchedCell& cell, bool merge);
+    // Share the other's chain and take its flags.
+    CSchedCellPtr(const CSchedCellPtr& other) noexcept;
+    CSchedCellPtr& operator=(const CSchedCellPtr& other) noexcept;
+    virtual ~CSchedCellPtr();
+
+    // Lets go of the chain, deleting it when no other handle shares it.
+    void Release() noexcept;
+    CSchedCell* GetFirst() const { return m_holder != nullptr ? *m_holder : nullptr; }
+    bool IsEmpty() const { return GetFirst() == nullptr; }
+    bool IsSingle() const;
+    // Display copies count only when asked.
+    int GetCount(bool withDisplayCopies) const;
+    // How many handles share the chain; 0 without one.
+    int GetShareCount() const { return m_count != nullptr ? *m_count : 0; }
+    bool IsMerging() const { return (m_flags & kMerging) != 0; }
+    bool IsSorted() const { return (m_flags & kSorted) != 0; }
+    void SetMerging(bool merge) { SetFlag(kMerging, merge); }
+    void SetSorted(bool sorted) { SetFlag(kSorted, sorted); }
+
+    // Release, then insert copies.
+    void SetCells(const CSchedCell* first);
+    void SetCell(const CSchedCell& cell);
+    // A chain of copies of every cell, in order, owned by the caller.
+    CSchedCell* CopyCells() const;
+    // Copies of the chain's cells (only the blocked ones when asked) on the time object when it is set;
+    // null when none is copied.
+    static CSchedCell* CopyChainCells(const CSchedCell* first, const CDataObj& timeObj, bool onlyBlocked);
+
+    // Inserts a copy of the cell at its place in order, or at the end of an unsorted chain; a merging
+    // chain lets its first cell that can merge with the cell (under the options) take its range instead.
+    void AddCell(const CSchedCell& cell, int options = 0);
+    void AddCells(const CSchedCell* first, int options = 0);
+    // Each cell of the other chain merges into the first cell here that can take it, merging or not,
+    // or is inserted.
+    void MergeCells(const CSchedCellPtr& other);
+
+    // A cell matches under the options when CSchedCell::IsEqual holds, and with kCovering when the
+    // matching cell's range also holds the given one's.
+    CSchedCell* FindMatch(const CSchedCell& cell, int options) const;
+    // Every cell of each chain matches one of the other; two empty handles are equal.
+    bool IsEqual(const CSchedCellPtr& other, int options = 0) const;
+    // Every cell of the other chain matches one here; an empty other is covered by anything, an empty
+    // chain covers only an empty one.
+    bool Covers(const CSchedCellPtr& other, int options) const;
+    // Some cell matches and its range overlaps the cell's.
+    bool HasOverlappingMatch(const CSchedCell& cell, int options) const;
+
+    // Cuts the cell's range out of every matching cell that it meets: a cell keeps the parts before and
+    // after (split in two when both are left) or goes. A chain left empty releases the handle.
+    void RemoveCell(const CSchedCell& cell, int options = 0);
+    void RemoveCells(const CSchedCell* first, int options = 0);
+    // RemoveCell without options; true when a matching cell met the range.
+    bool RemoveCellTime(const CSchedCell& cell);
+    // Cuts the range out of every cell, whatever it holds; true when one met it.
+    bool CutTime(const CSchedTime& time);
+    // Keeps of each cell with a valid range the pieces the filter admits, one cell per piece.
+    void RestrictToFilter(const CSchedFilter& filter);
+    // Deletes the cells carrying any bit of the mask; true when one went.
+    bool RemoveFlagged(BYTE mask);
+    bool RemoveBlocked() { return RemoveFlagged(CSchedCell::kBlocked); }
+    bool RemoveFixated() { return RemoveFlagged(CSchedCell::kFixated); }
+    bool RemoveDisplayCopies() { return RemoveFlagged(CSchedCell::kDisplayCopy); }
+
+    // The cells' flags; a handle is const as a pointer is, its cells are not.
+    void SetFlags(BYTE mask) const;
+    void ClearFlags(BYTE mask) const;
+    int CountFlagged(BYTE mask) const;
+    bool HasAnyFlag(BYTE mask) const;
+    // Not empty, and every cell carries a bit of the mask.
+    bool HasAllFlags(BYTE mask) const;
+
+    // Pairs each cell of the other (planned) chain with a cell of this (changed) chain on the same range:
+    // one standing for its activity and sharing subjects or people, else one sharing people (of the
+    // kinds teacher, group and student other than kind), else one sharing subjects. A pair marks on the
+    // changed cell the objects it lost and gained and the texts and values that differ. With
+    // addUnmatched the planned cells left without a partner are inserted here.
+    void MarkChanges(int kind, const CSchedCellPtr& other, bool addUnmatched);
+    // Marks each unmarked cell with an activity here against its match in the other chain, or marks
+    // everything when it has none.
+    void MarkChangesAgainst(const CSchedCellPtr& other);
+
+private:
+    void SetFlag(BYTE bit, bool on) { m_flags = static_cast<BYTE>(on ? m_flags | bit : m_flags & ~bit); }
+    // The holder's first cell, made when the handle has no holder.
+    CSchedCell*& Holder();
+    // Release when a removal left the chain empty.
+    void ReleaseIfEmpty();
+    // Cuts the range out of the cells that match (all of them without a cell to match); true when a
+    // cell that qualifies met the range.
+    bool Cut(const CSchedTime& time, const CSchedCell* match, int options);
+
+    BYTE m_flags = kSorted;
+    CSchedCell** m_holder = nullptr;
+    int* m_count = nullptr;
+};
