@@ -99,6 +99,15 @@ inline std::string ChainText(const CSchedCell* first)
     return text;
 }
 
+// The identifiers of the list's objects, in order, joined by " ".
+inline std::string Ids(const CDataObjs& list)
+{
+    std::string ids;
+    for (int i = 0; i < list.GetCount(); ++i)
+        ids += (i > 0 ? " " : "") + ObjectId(*list.GetPtrAt(i));
+    return ids;
+}
+
 inline std::string ChainText(const CSchedCellPtr& chain)
 {
     return ChainText(chain.GetFirst());
