@@ -35,14 +35,6 @@ protected:
         return cell;
     }
 
-    static CSchedCellPtr Chain(const std::vector<CSchedCell>& cells)
-    {
-        CSchedCellPtr chain;
-        for (const CSchedCell& cell : cells)
-            chain.AddCell(cell);
-        return chain;
-    }
-
     // Per cell, its activity, the change marks it carries and the objects it lost, as "B1: 0 41 -T1".
     static std::string Marks(const CSchedCellPtr& chain)
     {

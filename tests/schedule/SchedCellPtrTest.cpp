@@ -14,18 +14,7 @@ namespace {
 
 using test::ChainText;
 
-class SchedCellChains : public testing::Test, protected test::TestCells {
-protected:
-    static CSchedCellPtr Chain(const std::vector<CSchedCell>& cells, bool merge = false, bool sorted = true)
-    {
-        CSchedCellPtr chain;
-        chain.SetMerging(merge);
-        chain.SetSorted(sorted);
-        for (const CSchedCell& cell : cells)
-            chain.AddCell(cell);
-        return chain;
-    }
-};
+class SchedCellChains : public testing::Test, protected test::TestCells {};
 
 TEST_F(SchedCellChains, HandlesShareOneChainUntilTheLastLetsGo)
 {

@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace test {
 
@@ -77,6 +78,16 @@ public:
         cell.m_blockedFor = obj.m_selfRef;
         cell.SetText(note);
         return cell;
+    }
+    // A chain taking copies of the cells in turn.
+    static CSchedCellPtr Chain(const std::vector<CSchedCell>& cells, bool merge = false, bool sorted = true)
+    {
+        CSchedCellPtr chain;
+        chain.SetMerging(merge);
+        chain.SetSorted(sorted);
+        for (const CSchedCell& cell : cells)
+            chain.AddCell(cell);
+        return chain;
     }
     static CObjProperty TextProperty(int propId, const wchar_t* text)
     {
