@@ -266,12 +266,10 @@ bool CSchedCell::IsChosen(int kind, const CDataObj& ref) const
 
 void CSchedCell::SetChoices(int kind, const CDataObjs& list)
 {
-    if (list.IsEmpty() && !m_choices)
+    if (!IsResourceKind(kind) || (list.IsEmpty() && !m_choices))
         return;
     MakeChoices();
     CDataObjs* target = FindChoices(kind);
-    if (target == nullptr)
-        return;
     const CObjActivity* activity = GetActivity();
     const CDataObjs* offered = activity != nullptr && kind != kKindEquipment ? &activity->GetRefs(kind) : nullptr;
     if (offered != nullptr && offered->GetCount() <= kMaxOrderedChoices && ShareAnyObject(*offered, list)
@@ -314,11 +312,11 @@ void CSchedCell::ClearChoices(int kind)
 
 void CSchedCell::ReplaceChoices(int kind, const CDataObjs& oldList, const CDataObjs& newList)
 {
-    if (!m_choices && newList.IsEmpty())
+    if (!IsResourceKind(kind) || (!m_choices && newList.IsEmpty()))
         return;
     MakeChoices();
     CDataObjs* list = FindChoices(kind);
-    if (list == nullptr || !(oldList.IsEmpty() || ShareAnyObject(oldList, *list)))
+    if (!oldList.IsEmpty() && !ShareAnyObject(oldList, *list))
         return;
     for (int i = 0; i < oldList.GetCount(); ++i)
         list->Remove(*oldList.GetPtrAt(i));
@@ -530,6 +528,8 @@ void CSchedCell::SetSource(const CDataObj& source)
 
 void CSchedCell::SetRemovedObjects(int kind, const CDataObjs& list)
 {
+    if (!IsResourceKind(kind))
+        return;
     CSchedCellEx& ex = MakeExtension();
     if (!ex.m_removedObjects)
         ex.m_removedObjects = std::make_unique<CDataObjChoices>(g_ChoiceSlots);
