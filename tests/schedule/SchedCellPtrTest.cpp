@@ -146,8 +146,9 @@ TEST_F(SchedCellChains, CuttingSplitsShortensOrDeletesTheMatchingCells)
         CSchedCellPtr chain = Chain(c.cells);
         EXPECT_EQ(c.cut(chain), c.met) << c.what;
         EXPECT_EQ(ChainText(chain), c.chain) << c.what;
-        if (chain.IsEmpty())
+        if (chain.IsEmpty()) {
             EXPECT_EQ(chain.GetShareCount(), 0) << c.what << ": the handle holds nothing";
+        }
     }
 }
 
@@ -209,8 +210,9 @@ TEST_F(SchedCellChains, RestrictingKeepsTheAdmittedPiecesOfValidRanges)
         CSchedCellPtr chain = Chain(c.cells);
         chain.RestrictToFilter(c.filter);
         EXPECT_EQ(ChainText(chain), c.chain) << c.what;
-        if (chain.IsEmpty())
+        if (chain.IsEmpty()) {
             EXPECT_EQ(chain.GetShareCount(), 0) << c.what;
+        }
     }
 }
 

@@ -105,8 +105,9 @@ TEST_F(SchedCells, EqualityFollowsTheOptions)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.left.IsEqual(c.right, c.options), c.equal) << c.what;
-        if ((c.options & CSchedCell::kByContainedObjects) == 0)  // the only one-sided comparison
+        if ((c.options & CSchedCell::kByContainedObjects) == 0) {  // the only one-sided comparison
             EXPECT_EQ(c.right.IsEqual(c.left, c.options), c.equal) << c.what << ", the other way";
+        }
     }
 }
 
