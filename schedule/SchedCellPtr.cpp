@@ -28,6 +28,19 @@ CDataObjs ObjectsMissingFrom(const CDataObjs& from, const CDataObjs& to)
     return missing;
 }
 
+// Whether the cell passes a reference of GetStart and GetEnd.
+bool PassesTimeFilter(const CSchedCell& cell, const CDataObj& filter)
+{
+    switch (filter.GetKind()) {
+    case kKindDay:
+        return cell.m_time.m_obj.IsSame(filter);
+    case kKindActivity:
+        return cell.m_activity.IsSame(filter);
+    default:
+        return true;
+    }
+}
+
 // The changed cell stands for the planned cell's activity.
 bool IsSourceOf(const CSchedCell& changed, const CSchedCell& planned)
 {
@@ -290,6 +303,80 @@ bool CSchedCellPtr::HasOverlappingMatch(const CSchedCell& cell, int options) con
     return false;
 }
 
+template <class Predicate>
+CSchedCellPtr CSchedCellPtr::Select(Predicate passes) const
+{
+    CSchedCellPtr selected;
+    for (const CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next) {
+        if (passes(*cell))
+            selected.AddCell(*cell);
+    }
+    return selected;
+}
+
+void CSchedCellPtr::AddClipsOf(const CSchedCell& cell, CSchedCellPtr& clips) const
+{
+    for (const CSchedCell* candidate = GetFirst(); candidate != nullptr; candidate = candidate->m_next) {
+        const CSchedTime overlap = candidate->m_time.Intersect(cell.m_time);
+        if (!overlap.IsValid() || !CellMatches(*candidate, cell, 0))
+            continue;
+        CSchedCell clip(cell);
+        clip.m_time = overlap;
+        clips.AddCell(clip);
+    }
+}
+
+CSchedCellPtr CSchedCellPtr::ClipToCell(const CSchedCell& cell) const
+{
+    CSchedCellPtr clips;
+    clips.SetMerging(IsMerging());
+    AddClipsOf(cell, clips);
+    return clips;
+}
+
+CSchedCellPtr CSchedCellPtr::ClipToCells(const CSchedCell* first) const
+{
+    CSchedCellPtr clips;
+    clips.SetMerging(IsMerging());
+    for (const CSchedCell* cell = first; cell != nullptr && !IsEmpty(); cell = cell->m_next)
+        AddClipsOf(*cell, clips);
+    return clips;
+}
+
+CSchedCellPtr CSchedCellPtr::SelectInRange(const CSchedTime& time) const
+{
+    return Select([&time](const CSchedCell& cell) { return cell.m_time.Intersect(time).IsValid(); });
+}
+
+CSchedCellPtr CSchedCellPtr::ClipToTime(const CSchedTime& time) const
+{
+    CSchedCellPtr clipped = SelectInRange(time);
+    clipped.RestrictToFilter(CSchedFilter(time));
+    return clipped;
+}
+
+CSchedCellPtr CSchedCellPtr::SelectByObject(const CDataObj& ref) const
+{
+    if (ref.GetKind() == kKindActivity)
+        return Select([&ref](const CSchedCell& cell) { return cell.m_activity.IsSame(ref); });
+    return Select([&ref](const CSchedCell& cell) { return cell.Involves(ref); });
+}
+
+CSchedCellPtr CSchedCellPtr::SelectFlagged(BYTE mask) const
+{
+    return Select([mask](const CSchedCell& cell) { return (cell.m_flags & mask) != 0; });
+}
+
+CSchedCellPtr CSchedCellPtr::SelectUnflagged(BYTE mask) const
+{
+    return Select([mask](const CSchedCell& cell) { return (cell.m_flags & mask) == 0; });
+}
+
+CSchedCellPtr CSchedCellPtr::SelectWithoutObjects(int kind) const
+{
+    return Select([kind](const CSchedCell& cell) { return cell.GetObjects(kind).IsEmpty(); });
+}
+
 bool CSchedCellPtr::Cut(const CSchedTime& time, const CSchedCell* match, int options)
 {
     if (IsEmpty())
@@ -378,6 +465,44 @@ void CSchedCellPtr::RestrictToFilter(const CSchedFilter& filter)
     ReleaseIfEmpty();
 }
 
+bool CSchedCellPtr::SetFixatedInRange(const CSchedCell& cell, bool fixate)
+{
+    bool touched = false;
+    CSchedCell** link = m_holder;
+    while (link != nullptr && *link != nullptr) {
+        CSchedCell* present = *link;
+        CSchedTime before;
+        CSchedTime after;
+        if (present->m_activity.IsNull() || !present->m_time.Intersect(cell.m_time).IsValid()
+            || !CellMatches(*present, cell, 0) || !present->m_time.Subtract(cell.m_time, before, after)) {
+            link = &present->m_next;
+            continue;
+        }
+        touched = true;
+        // The parts outside are copies made before the flag changes.
+        if (before.IsValid()) {
+            auto* head = new CSchedCell(*present);
+            head->m_time = before;
+            head->m_next = present;
+            *link = head;
+            present->m_time.m_start = before.m_end;
+        }
+        if (after.IsValid()) {
+            auto* tail = new CSchedCell(*present);
+            tail->m_time = after;
+            tail->m_next = present->m_next;
+            present->m_next = tail;
+            present->m_time.m_end = after.m_start;
+        }
+        if (fixate)
+            present->m_flags |= CSchedCell::kFixated;
+        else
+            present->m_flags &= static_cast<BYTE>(~CSchedCell::kFixated);
+        link = after.IsValid() ? &present->m_next->m_next : &present->m_next;
+    }
+    return touched;
+}
+
 bool CSchedCellPtr::RemoveFlagged(BYTE mask)
 {
     if (IsEmpty())
@@ -429,6 +554,203 @@ bool CSchedCellPtr::HasAnyFlag(BYTE mask) const
 bool CSchedCellPtr::HasAllFlags(BYTE mask) const
 {
     return !IsEmpty() && CountFlagged(mask) == GetCount(true);
+}
+
+CSchedTime CSchedCellPtr::GetStart(const CDataObj& filter) const
+{
+    CSchedTime start;
+    bool found = false;
+    for (const CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next) {
+        if (!PassesTimeFilter(*cell, filter))
+            continue;
+        if (!found || cell->m_time.m_obj.Compare(start.m_obj))
+            start.m_obj = cell->m_time.m_obj;
+        if (!found || cell->m_time.m_start < start.m_start)
+            start.m_start = cell->m_time.m_start;
+        found = true;
+    }
+    return start;
+}
+
+CSchedTime CSchedCellPtr::GetEnd(const CDataObj& filter) const
+{
+    CSchedTime end;
+    bool found = false;
+    for (const CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next) {
+        if (!PassesTimeFilter(*cell, filter))
+            continue;
+        if (!found || end.m_obj.Compare(cell->m_time.m_obj))
+            end.m_obj = cell->m_time.m_obj;
+        if (!found || cell->m_time.m_end > end.m_end)
+            end.m_end = cell->m_time.m_end;
+        found = true;
+    }
+    return end;
+}
+
+CSchedTime CSchedCellPtr::GetTimeRange(const CDataObj& filter) const
+{
+    CSchedTime range = GetStart(filter);
+    range.m_end = GetEnd(filter).m_end;
+    return range;
+}
+
+CSchedCell* CSchedCellPtr::GetEarliestStartCell() const
+{
+    CSchedCell* earliest = GetFirst();
+    for (CSchedCell* cell = earliest; cell != nullptr; cell = cell->m_next) {
+        if (cell->m_time.m_start < earliest->m_time.m_start)
+            earliest = cell;
+    }
+    return earliest;
+}
+
+CSchedCell* CSchedCellPtr::GetLatestEndCell() const
+{
+    CSchedCell* latest = GetFirst();
+    for (CSchedCell* cell = latest; cell != nullptr; cell = cell->m_next) {
+        if (cell->m_time.m_end > latest->m_time.m_end)
+            latest = cell;
+    }
+    return latest;
+}
+
+CSchedTimes CSchedCellPtr::GetTimes() const
+{
+    CSchedTimes times;
+    for (const CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next)
+        times.AddUnique(cell->m_time);
+    return times;
+}
+
+bool CSchedCellPtr::AllTimesValid() const
+{
+    for (const CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next) {
+        if (!cell->m_time.IsValid())
+            return false;
+    }
+    return true;
+}
+
+bool CSchedCellPtr::AllSameTime() const
+{
+    for (const CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next) {
+        if (!(cell->m_time == GetFirst()->m_time))
+            return false;
+    }
+    return true;
+}
+
+CSchedFilter CSchedCellPtr::GetFilter() const
+{
+    CSchedFilter filter;
+    for (const CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next) {
+        filter.AddTime(cell->m_time);
+        filter.m_times.AddUnique(cell->m_time);
+    }
+    return filter;
+}
+
+CDataObjs CSchedCellPtr::GetObjects(int kind) const
+{
+    CDataObjs objects;
+    for (const CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next) {
+        const CDataObjs own = cell->GetObjects(kind);
+        for (int i = 0; i < own.GetCount(); ++i) {
+            if (objects.Find(*own.GetPtrAt(i)) < 0)
+                objects.Add(*own.GetPtrAt(i));
+        }
+    }
+    return objects;
+}
+
+bool CSchedCellPtr::ContainsActivity(const CDataObj& activity) const
+{
+    for (const CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next) {
+        if (cell->m_activity.IsSame(activity))
+            return true;
+    }
+    return false;
+}
+
+int CSchedCellPtr::GetMinActivityOrder() const
+{
+    int order = -1;
+    for (const CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next) {
+        if (const CObjActivity* activity = cell->GetActivity()) {
+            if (order == -1 || activity->m_order < order)
+                order = activity->m_order;
+        }
+    }
+    return order;
+}
+
+bool CSchedCellPtr::HasChanges() const
+{
+    for (const CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next) {
+        if (cell->GetChangeMarks() != 0)
+            return true;
+    }
+    return false;
+}
+
+bool CSchedCellPtr::HasText() const
+{
+    for (const CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next) {
+        if (!cell->GetText().IsEmpty())
+            return true;
+    }
+    return false;
+}
+
+void CSchedCellPtr::SetTime(const CSchedTime& time) const
+{
+    for (CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next) {
+        if (time.m_obj.IsSet())
+            cell->m_time.m_obj = time.m_obj;
+        if (time.m_start != CSchedTime::kUnset)
+            cell->m_time.m_start = time.m_start;
+        if (time.m_end != CSchedTime::kUnset)
+            cell->m_time.m_end = time.m_end;
+    }
+}
+
+void CSchedCellPtr::SetActivity(const CDataObj& activity) const
+{
+    for (CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next)
+        cell->m_activity = activity;
+}
+
+void CSchedCellPtr::SetBlockedFor(const CDataObj& ref) const
+{
+    if (CSchedCell* first = GetFirst())
+        first->SetChainBlockedFor(ref);
+}
+
+void CSchedCellPtr::SetSource(const CDataObj& source) const
+{
+    for (CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next)
+        cell->SetSource(source);
+}
+
+void CSchedCellPtr::AppendText(const CString& text) const
+{
+    for (CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next)
+        cell->SetText(cell->GetText() + text);
+}
+
+void CSchedCellPtr::ClearRemovedObjects() const
+{
+    for (CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next)
+        cell->ClearRemovedObjects();
+}
+
+void CSchedCellPtr::ResetJoinedCounters() const
+{
+    for (CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next) {
+        cell->SetJoinedDays(0);
+        cell->SetJoinedPeriods(0);
+    }
 }
 
 void CSchedCellPtr::MarkChanges(int kind, const CSchedCellPtr& other, bool addUnmatched)

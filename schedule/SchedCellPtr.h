@@ -11,6 +11,8 @@
 
 #include "model/SchedFilter.h"
 #include "model/SchedTime.h"
+#include "model/SchedTimes.h"
+#include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
 #include "schedule/SchedCell.h"
 
@@ -74,6 +76,22 @@ public:
     // Some cell matches and its range overlaps the cell's.
     bool HasOverlappingMatch(const CSchedCell& cell, int options) const;
 
+    // Selections: new sorted handles of copies, which do not merge unless said otherwise.
+    // Copies of the cell cut to its overlap with each cell here that matches it; merging as this one.
+    CSchedCellPtr ClipToCell(const CSchedCell& cell) const;
+    // ClipToCell for each cell of the chain, into one handle; empty when this one is.
+    CSchedCellPtr ClipToCells(const CSchedCell* first) const;
+    // The cells whose range overlaps the time.
+    CSchedCellPtr SelectInRange(const CSchedTime& time) const;
+    // SelectInRange, cut to the time.
+    CSchedCellPtr ClipToTime(const CSchedTime& time) const;
+    // The cells of the activity, or those that involve the object.
+    CSchedCellPtr SelectByObject(const CDataObj& ref) const;
+    CSchedCellPtr SelectFlagged(BYTE mask) const;
+    CSchedCellPtr SelectUnflagged(BYTE mask) const;
+    CSchedCellPtr SelectDisplayCopies() const { return SelectFlagged(CSchedCell::kDisplayCopy); }
+    CSchedCellPtr SelectWithoutObjects(int kind) const;
+
     // Cuts the cell's range out of every matching cell that it meets: a cell keeps the parts before and
     // after (split in two when both are left) or goes. A chain left empty releases the handle.
     void RemoveCell(const CSchedCell& cell, int options = 0);
@@ -84,6 +102,9 @@ public:
     bool CutTime(const CSchedTime& time);
     // Keeps of each cell with a valid range the pieces the filter admits, one cell per piece.
     void RestrictToFilter(const CSchedFilter& filter);
+    // Fixes (or frees) the part of each matching cell with an activity that lies in the cell's range,
+    // splitting off the parts outside it, which keep the flags they had; true when a cell was touched.
+    bool SetFixatedInRange(const CSchedCell& cell, bool fixate);
     // Deletes the cells carrying any bit of the mask; true when one went.
     bool RemoveFlagged(BYTE mask);
     bool RemoveBlocked() { return RemoveFlagged(CSchedCell::kBlocked); }
@@ -98,6 +119,42 @@ public:
     // Not empty, and every cell carries a bit of the mask.
     bool HasAllFlags(BYTE mask) const;
 
+    // Queries over the chain. A day reference passes the cells on that day, an activity reference its
+    // cells, any other reference every cell; with no cell passing the time is unset and on no object.
+    // The earliest start and the first time object in order; the latest end and the last time object.
+    CSchedTime GetStart(const CDataObj& filter) const;
+    CSchedTime GetEnd(const CDataObj& filter) const;
+    // The start's object and start, with the end's end.
+    CSchedTime GetTimeRange(const CDataObj& filter) const;
+    // The earlier cell wins a tie; null when empty.
+    CSchedCell* GetEarliestStartCell() const;
+    CSchedCell* GetLatestEndCell() const;
+    // Each range once, in chain order.
+    CSchedTimes GetTimes() const;
+    // True for an empty chain.
+    bool AllTimesValid() const;
+    bool AllSameTime() const;
+    // Every range added to an empty filter, each range once among its times.
+    CSchedFilter GetFilter() const;
+    // The union of the cells' objects of the kind.
+    CDataObjs GetObjects(int kind) const;
+    bool ContainsActivity(const CDataObj& activity) const;
+    // The smallest collection order number of the cells' activities; -1 without activities.
+    int GetMinActivityOrder() const;
+    bool HasChanges() const;
+    bool HasText() const;
+
+    // Changes to every cell. The time's object where it is set, its start and end where they are.
+    void SetTime(const CSchedTime& time) const;
+    void SetTimeObject(const CDataObj& obj) const { SetTime(CSchedTime(obj, -1, -1)); }
+    void SetActivity(const CDataObj& activity) const;
+    void SetBlockedFor(const CDataObj& ref) const;
+    void SetSource(const CDataObj& source) const;
+    void AppendText(const CString& text) const;
+    void ClearRemovedObjects() const;
+    // Without making an extension.
+    void ResetJoinedCounters() const;
+
     // Pairs each cell of the other (planned) chain with a cell of this (changed) chain on the same range:
     // one standing for its activity and sharing subjects or people, else one sharing people (of the
     // kinds teacher, group and student other than kind), else one sharing subjects. A pair marks on the
@@ -109,6 +166,11 @@ public:
     void MarkChangesAgainst(const CSchedCellPtr& other);
 
 private:
+    // A new handle of copies of the cells that pass.
+    template <class Predicate>
+    CSchedCellPtr Select(Predicate passes) const;
+    // Into clips, the cell cut to each overlap with a matching cell here.
+    void AddClipsOf(const CSchedCell& cell, CSchedCellPtr& clips) const;
     void SetFlag(BYTE bit, bool on) { m_flags = static_cast<BYTE>(on ? m_flags | bit : m_flags & ~bit); }
     // The holder's first cell, made when the handle has no holder.
     CSchedCell*& Holder();

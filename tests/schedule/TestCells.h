@@ -96,7 +96,7 @@ public:
 };
 
 // "A1 D1 540-600" for each cell, joined by "; ": its activity or its blocked-for object, its day and
-// its range, with "*" for a display copy.
+// its range, with "!" for a fixated cell and "*" for a display copy.
 inline std::string ChainText(const CSchedCell* first)
 {
     std::string text;
@@ -105,7 +105,7 @@ inline std::string ChainText(const CSchedCell* first)
             text += "; ";
         text += ObjectId(cell->m_activity.IsSet() ? cell->m_activity : cell->m_blockedFor) + " "
             + ObjectId(cell->m_time.m_obj) + " " + std::to_string(cell->m_time.m_start) + "-"
-            + std::to_string(cell->m_time.m_end) + (cell->IsDisplayCopy() ? "*" : "");
+            + std::to_string(cell->m_time.m_end) + (cell->IsFixated() ? "!" : "") + (cell->IsDisplayCopy() ? "*" : "");
     }
     return text;
 }
