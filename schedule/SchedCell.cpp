@@ -187,6 +187,50 @@ int CSchedCell::CountFollowing() const
     return count;
 }
 
+CDataObjs CSchedCell::GetChainActivities() const
+{
+    CDataObjs activities;
+    for (const CSchedCell* cell = this; cell != nullptr; cell = cell->m_next) {
+        if (cell->m_activity.IsSet() && activities.Find(cell->m_activity) < 0)
+            activities.Add(cell->m_activity);
+    }
+    return activities;
+}
+
+CDataObjs CSchedCell::GetBlockedForObjects(bool wholeChain) const
+{
+    CDataObjs objects;
+    for (const CSchedCell* cell = this; cell != nullptr; cell = wholeChain ? cell->m_next : nullptr) {
+        const CDataObj blockedFor = cell->GetBlockedFor();
+        if (blockedFor.IsSet() && objects.Find(blockedFor) < 0)
+            objects.Add(blockedFor);
+    }
+    return objects;
+}
+
+int CSchedCell::GetTotalLength(bool wholeChain, int* unblocked) const
+{
+    int total = 0;
+    int open = 0;
+    for (const CSchedCell* cell = this; cell != nullptr; cell = wholeChain ? cell->m_next : nullptr) {
+        total += cell->m_time.GetLength();
+        if ((cell->m_flags & kBlocked) == 0)
+            open += cell->m_time.GetLength();
+    }
+    if (unblocked != nullptr)
+        *unblocked = open;
+    return total;
+}
+
+CSchedCell* CSchedCell::FindFollowingSame(const CDataObj& activity, const CSchedTime& time) const
+{
+    for (CSchedCell* cell = m_next; cell != nullptr; cell = cell->m_next) {
+        if (cell->m_activity.IsSame(activity) && cell->m_time == time)
+            return cell;
+    }
+    return nullptr;
+}
+
 CDataObjs CSchedCell::GetObjects(int kind) const
 {
     CObjActivity* activity = GetActivity();
@@ -220,6 +264,13 @@ bool CSchedCell::Involves(const CDataObj& ref) const
     if (kind == kKindActivity || kind == kKindChangeActivities)
         return ref.IsSame(CDataObj(m_activity.m_pObj));
     return activity->GetRefs(kind).Find(ref) >= 0;
+}
+
+int CSchedCell::GetEquipmentQuantity(const CDataObj& equipment) const
+{
+    const CDataObjs objects = GetObjects(kKindEquipment);
+    const CDataObj* found = objects.Lookup(equipment);
+    return found != nullptr ? found->GetQuantityOrOne() : 0;
 }
 
 bool CSchedCell::IsOpenKind(int kind) const
@@ -607,14 +658,35 @@ bool CSchedCell::IsEqual(const CSchedCell& other, int options) const
     return (options & kIgnoreBlockedFor) != 0 || m_blockedFor.IsSame(other.m_blockedFor);
 }
 
-CSchedCell* CSchedCell::FindEqual(const CSchedCell& cell, int options)
+const CSchedCell* CSchedCell::FindEqualFrom(const CSchedCell* first, const CSchedCell& cell, int options)
 {
-    for (CSchedCell* found = this; found != nullptr; found = found->m_next) {
+    for (const CSchedCell* found = first; found != nullptr; found = found->m_next) {
         if (found->IsEqual(cell, options)
             && ((options & kCovering) == 0 || found->m_time.Intersect(cell.m_time) == cell.m_time))
             return found;
     }
     return nullptr;
+}
+
+CSchedCell* CSchedCell::FindEqual(const CSchedCell& cell, int options)
+{
+    return const_cast<CSchedCell*>(FindEqualFrom(this, cell, options));
+}
+
+bool CSchedCell::ChainIsIn(const CSchedCell* other, int options) const
+{
+    if (other == nullptr)
+        return false;
+    for (const CSchedCell* cell = this; cell != nullptr; cell = cell->m_next) {
+        if (FindEqualFrom(other, *cell, options) == nullptr)
+            return false;
+    }
+    return true;
+}
+
+bool CSchedCell::ChainsMatch(const CSchedCell* other, int options) const
+{
+    return ChainIsIn(other, options) && other->ChainIsIn(this, options);
 }
 
 bool CSchedCell::HasEqualOverlapping(const CSchedCell& cell, int options) const

@@ -84,12 +84,22 @@ public:
     CDataObj GetBlockedFor() const;
     void SetChainBlockedFor(const CDataObj& ref);
     int CountFollowing() const;
+    // Of this cell and those behind it: the activities and the blocked-for objects, each once; the
+    // sum of the ranges' lengths, and into unblocked that of the cells that are not blocked.
+    CDataObjs GetChainActivities() const;
+    CDataObjs GetBlockedForObjects(bool wholeChain) const;
+    int GetTotalLength(bool wholeChain, int* unblocked = nullptr) const;
+    // The first cell behind this one of the activity at the time; null when none.
+    CSchedCell* FindFollowingSame(const CDataObj& activity, const CSchedTime& time) const;
     // The cells that take part: kinds 0 to 5 the chosen objects where the activity leaves the kind open,
     // else the activity's list; 6 the activity, 7 its set. A blocked cell answers its blocked-for object
     // for that object's kind. Other codes list nothing.
     CDataObjs GetObjects(int kind) const;
     CDataObjs GetObjects(int kind) override { return std::as_const(*this).GetObjects(kind); }
     bool Involves(const CDataObj& ref) const;
+    bool HasNoObjects(int kind) const { return GetObjects(kind).IsEmpty(); }
+    // The equipment's quantity among the cell's equipment, at least 1; 0 when it is not among them.
+    int GetEquipmentQuantity(const CDataObj& equipment) const;
 
     // Choices, by object kind 0 to 5.
     CDataObjs GetChoices(int kind) const;
@@ -156,6 +166,9 @@ public:
     // From this cell to the end of the chain; with kCovering the found range must hold the cell's.
     CSchedCell* FindEqual(const CSchedCell& cell, int options);
     bool HasEqualOverlapping(const CSchedCell& cell, int options) const;
+    // Every cell of this chain has an equal cell in the other chain (false for none); both ways.
+    bool ChainIsIn(const CSchedCell* other, int options) const;
+    bool ChainsMatch(const CSchedCell* other, int options) const;
     // The order of sorted chains: time object, its quantity, start, activity; the end takes no part.
     bool IsBefore(const CSchedCell& other) const;
     // The ranges join (touching is enough) and the cells are equal with their change marks.
@@ -182,6 +195,8 @@ public:
     CDataObj m_blockedFor;
 
 private:
+    // FindEqual over a chain that is only read.
+    static const CSchedCell* FindEqualFrom(const CSchedCell* first, const CSchedCell& cell, int options);
     bool IsKindMissing(int kind, bool open) const;
     // The activity leaves the kind open to choices.
     bool IsOpenKind(int kind) const;

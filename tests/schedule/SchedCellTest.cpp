@@ -331,4 +331,42 @@ TEST_F(SchedCells, ChainsAreDeletedByTheirOwnerAndCopiesStandAlone)
     first->DeleteChain();
 }
 
+TEST_F(SchedCells, ChainQueriesCollectAndSumFromTheirCellOn)
+{
+    CSchedCellPtr chain = Chain({Cell(&a1, d1, 480, 540), Blocked(t1, d1, 540, 600), Cell(&a2, d1, 600, 630),
+                                 Cell(&a1, d1, 630, 700), Blocked(t1, d2, 480, 540)});
+    const CSchedCell& first = *chain.GetFirst();
+    EXPECT_EQ(Ids(first.GetChainActivities()), "A1 A2");
+    EXPECT_EQ(Ids(first.GetBlockedForObjects(true)), "T1");
+    EXPECT_EQ(Ids(first.GetBlockedForObjects(false)), "");
+    int unblocked = 0;
+    EXPECT_EQ(first.GetTotalLength(true, &unblocked), 60 + 60 + 30 + 70 + 60);
+    EXPECT_EQ(unblocked, 60 + 30 + 70);
+    EXPECT_EQ(first.GetTotalLength(false), 60);
+    EXPECT_EQ(first.FindFollowingSame(a1.m_selfRef, CSchedTime(d1, 630, 700)), first.m_next->m_next->m_next);
+    EXPECT_EQ(first.FindFollowingSame(a1.m_selfRef, first.m_time), nullptr);  // only behind it
+
+    const CSchedCellPtr part = Chain({Cell(&a2, d2, 0, 10), Blocked(t1, d2, 0, 10)});
+    EXPECT_TRUE(part.GetFirst()->ChainIsIn(&first, 0));
+    EXPECT_FALSE(first.ChainIsIn(part.GetFirst(), 0));
+    EXPECT_FALSE(first.ChainsMatch(part.GetFirst(), 0));
+    EXPECT_TRUE(first.ChainsMatch(&first, 0));
+    EXPECT_FALSE(first.ChainIsIn(nullptr, 0));
+}
+
+TEST_F(SchedCells, EquipmentCountsItsQuantityAtLeastOnce)
+{
+    CDataObjs equipment;
+    equipment.Add(CDataObj(&q1, 3));
+    equipment.Add(CDataObj(&q2, 0));
+    equipment.SetFlags(CObjActivity::kListFixed);
+    a1.ApplyRefs(kKindEquipment, equipment);
+    const CSchedCell cell = Cell(&a1, d1, 480, 540);
+    EXPECT_EQ(cell.GetEquipmentQuantity(Ref(q1)), 3);
+    EXPECT_EQ(cell.GetEquipmentQuantity(Ref(q2)), 1);
+    EXPECT_EQ(Cell(&a2, d1, 480, 540).GetEquipmentQuantity(Ref(q1)), 0);
+    EXPECT_FALSE(cell.HasNoObjects(kKindEquipment));
+    EXPECT_TRUE(cell.HasNoObjects(kKindRoom));
+}
+
 }  // namespace
