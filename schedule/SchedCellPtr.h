@@ -6,7 +6,8 @@
 // crosses threads only as copies made under that lock.
 //
 // A handle keeps its chain sorted by the cells' order unless told otherwise, and merges an inserted
-// cell into the first equal cell whose range it meets when asked to. An empty handle has no holder, or
+// cell into the first equal cell whose range it meets when asked to; a cell that takes in an earlier
+// range keeps its place. An empty handle has no holder, or
 // a holder whose first cell is null (another handle emptied the shared chain); both count as empty.
 
 #include "model/SchedFilter.h"
