@@ -1,6 +1,5 @@
 #include "schedule/SchedCellPtr.h"
 
-#include "foundation/data/ObjKinds.h"
 #include "model/ObjActivity.h"
 #include "model/SchedTimes.h"
 
@@ -673,6 +672,50 @@ bool CSchedCellPtr::ContainsActivity(const CDataObj& activity) const
     return false;
 }
 
+bool CSchedCellPtr::ContainsActivityParent(const CDataObj& parent) const
+{
+    for (const CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next) {
+        if (cell->m_activity.IsSet() && cell->m_activity.GetParent().IsSame(parent))
+            return true;
+    }
+    return false;
+}
+
+bool CSchedCellPtr::ContainsObject(const CDataObj& ref) const
+{
+    const int kind = ref.GetKind();
+    if (kind == -1)
+        return false;
+    if (kind == kKindActivity)
+        return ContainsActivity(ref);
+    if (kind == kKindSet)
+        return ContainsActivityParent(ref);
+    for (const CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next) {
+        const CDataObjs objects = cell->GetObjects(kind);
+        if (objects.Find(ref) >= 0 || objects.CollectAncestors().Find(ref) >= 0)
+            return true;
+    }
+    return false;
+}
+
+bool CSchedCellPtr::HasCellWithoutObjects(int kind) const
+{
+    for (const CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next) {
+        if (cell->HasNoObjects(kind))
+            return true;
+    }
+    return false;
+}
+
+bool CSchedCellPtr::HasMissingChoice(int kind) const
+{
+    for (const CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next) {
+        if (cell->IsChoiceMissing(kind))
+            return true;
+    }
+    return false;
+}
+
 int CSchedCellPtr::GetMinActivityOrder() const
 {
     int order = -1;
@@ -737,6 +780,30 @@ void CSchedCellPtr::AppendText(const CString& text) const
 {
     for (CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next)
         cell->SetText(cell->GetText() + text);
+}
+
+void CSchedCellPtr::SetChoices(int kind, const CDataObjs& list) const
+{
+    for (CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next)
+        cell->SetChoices(kind, list);
+}
+
+void CSchedCellPtr::ReplaceChoices(int kind, const CDataObjs& oldList, const CDataObjs& newList) const
+{
+    for (CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next)
+        cell->ReplaceChoices(kind, oldList, newList);
+}
+
+void CSchedCellPtr::DropChoices(int kind, bool keep, const CDataObjs* except) const
+{
+    for (CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next)
+        cell->DropChoices(kind, keep, except);
+}
+
+void CSchedCellPtr::IntersectChoices(int kind, const CDataObjs& list) const
+{
+    for (CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next)
+        cell->IntersectChoices(kind, list);
 }
 
 void CSchedCellPtr::ClearRemovedObjects() const

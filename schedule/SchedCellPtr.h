@@ -10,6 +10,9 @@
 // range keeps its place. An empty handle has no holder, or
 // a holder whose first cell is null (another handle emptied the shared chain); both count as empty.
 
+#include "foundation/data/DataObj.h"
+#include "foundation/data/DataObjs.h"
+#include "foundation/data/ObjKinds.h"
 #include "model/SchedFilter.h"
 #include "model/SchedTime.h"
 #include "model/SchedTimes.h"
@@ -155,6 +158,30 @@ public:
     void ClearRemovedObjects() const;
     // Without making an extension.
     void ResetJoinedCounters() const;
+
+    // Any cell, and every cell of a chain that is not empty.
+    bool HasBlocked() const { return HasAnyFlag(CSchedCell::kBlocked); }
+    bool IsBlocked() const { return HasAllFlags(CSchedCell::kBlocked); }
+    bool HasFixated() const { return HasAnyFlag(CSchedCell::kFixated); }
+    bool IsFixated() const { return HasAllFlags(CSchedCell::kFixated); }
+    bool HasDisplayCopies() const { return HasAnyFlag(CSchedCell::kDisplayCopy); }
+    bool IsDisplayCopy() const { return HasAllFlags(CSchedCell::kDisplayCopy); }
+
+    CDataObjs GetActivities() const { return GetObjects(kKindActivity); }
+    // The first parent of some cell's activity is the object.
+    bool ContainsActivityParent(const CDataObj& parent) const;
+    // An activity's cells, a set's activities' cells, or cells whose objects of the kind, or their
+    // ancestors, hold the object; false for the empty reference.
+    bool ContainsObject(const CDataObj& ref) const;
+    bool HasCellWithoutObjects(int kind) const;
+    // Some cell lacks a choice of the kind (-1: of any kind) that its activity offers to choose.
+    bool HasMissingChoice(int kind) const;
+
+    // The cells' choices of the kind, as CSchedCell does it.
+    void SetChoices(int kind, const CDataObjs& list) const;
+    void ReplaceChoices(int kind, const CDataObjs& oldList, const CDataObjs& newList) const;
+    void DropChoices(int kind, bool keep, const CDataObjs* except) const;
+    void IntersectChoices(int kind, const CDataObjs& list) const;
 
     // Pairs each cell of the other (planned) chain with a cell of this (changed) chain on the same range:
     // one standing for its activity and sharing subjects or people, else one sharing people (of the

@@ -1,4 +1,6 @@
 #include "foundation/data/ObjKinds.h"
+#include "model/ObjActivity.h"
+#include "model/ObjSet.h"
 #include "model/SchedFilter.h"
 #include "schedule/SchedCell.h"
 #include "schedule/SchedCellPtr.h"
@@ -166,6 +168,52 @@ TEST_F(SchedCellSelections, BulkChangesReachEveryCell)
         EXPECT_TRUE(cell->GetSource().IsSame(d2));
         EXPECT_TRUE(cell->m_blockedFor.IsSame(t2.m_selfRef));
     }
+}
+
+TEST_F(SchedCellSelections, ChainTestsAskEveryCellAndChoiceChangesReachThemAll)
+{
+    CObjSet& set = school.AddSet(L"Z1");
+    CObjActivity& inSet = school.AddActivity(L"A3", &set);
+    inSet.ApplyRefs(kKindRoom, test::List({&r1, &r2}, CObjActivity::kListChoice));
+    g2.SetParents(CDataObjs(g1.m_selfRef), false);
+    CSchedCell inGroup = Cell(&a1, d1, 480, 540);
+    inGroup.SetChoices(kKindGroup, CDataObjs(Ref(g2)));
+    CSchedCellPtr chain = Chain({inGroup, Cell(&inSet, d1, 540, 600), Blocked(t1, d1, 600, 660)});
+    const struct {
+        const char* what;
+        bool answer;
+        bool expected;
+    } cases[] = {
+        {"has blocked", chain.HasBlocked(), true},
+        {"is blocked", chain.IsBlocked(), false},
+        {"has fixated", chain.HasFixated(), false},
+        {"is a display copy", chain.IsDisplayCopy(), false},
+        {"holds the set", chain.ContainsObject(set.m_selfRef), true},
+        {"holds the set as a parent", chain.ContainsActivityParent(set.m_selfRef), true},
+        {"holds the activity", chain.ContainsObject(a1.m_selfRef), true},
+        {"holds the chosen group", chain.ContainsObject(g2.m_selfRef), true},
+        {"holds the group's parent", chain.ContainsObject(g1.m_selfRef), true},
+        {"holds the blocked teacher", chain.ContainsObject(t1.m_selfRef), true},
+        {"holds another teacher", chain.ContainsObject(t2.m_selfRef), false},
+        {"holds nothing", chain.ContainsObject(CDataObj()), false},
+        {"has a cell without rooms", chain.HasCellWithoutObjects(kKindRoom), true},
+        {"misses a room choice", chain.HasMissingChoice(kKindRoom), true},
+        {"misses a group choice", chain.HasMissingChoice(kKindGroup), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.answer, c.expected) << c.what;
+    EXPECT_EQ(Ids(chain.GetActivities()), "A1 A3");
+
+    chain.SetChoices(kKindRoom, CDataObjs(Ref(r2)));
+    EXPECT_FALSE(chain.HasMissingChoice(kKindRoom));
+    chain.ReplaceChoices(kKindRoom, CDataObjs(Ref(r2)), CDataObjs(Ref(r1)));
+    EXPECT_EQ(Ids(chain.GetObjects(kKindRoom)), "R1");
+    chain.IntersectChoices(kKindRoom, CDataObjs(Ref(r2)));
+    EXPECT_EQ(Ids(chain.GetObjects(kKindRoom)), "");
+    chain.SetChoices(kKindRoom, CDataObjs(Ref(r1)));
+    chain.DropChoices(kKindRoom, false, nullptr);  // only the activity in the set offers a choice
+    EXPECT_EQ(Ids(chain.GetFirst()->GetChoices(kKindRoom)), "R1");
+    EXPECT_TRUE(chain.HasMissingChoice(-1));
 }
 
 }  // namespace
