@@ -8,6 +8,7 @@
 #include "model/ObjActivity.h"
 #include "model/ObjLesson.h"
 #include "model/ObjPropertyInfo.h"
+#include "model/ObjSet.h"
 #include "model/Objs.h"
 #include "model/dates/TimeOfDayText.h"
 
@@ -861,4 +862,43 @@ void CSchedCell::ReadXml(CDataXml::xml_node node, const CDataObj& day, const COb
         SetUserProperty(value);
     }
     m_next = nullptr;
+}
+
+bool CSchedCell::HasSameSubjects(const CSchedCell& other) const
+{
+    const CDataObjs mine = GetObjects(kKindSubject);
+    return !mine.IsEmpty() && mine == other.GetObjects(kKindSubject);
+}
+
+bool CSchedCell::SharesSetWith(const CSchedCell& other, CObjSet** set) const
+{
+    if (set != nullptr)
+        *set = nullptr;
+    CObjActivity* activity = GetActivity();
+    return activity != nullptr && other.GetActivity() != nullptr && m_activity.IsOtherObj(other.m_activity)
+        && activity->IsInSameSet(other.m_activity, set);
+}
+
+bool CSchedCell::IsAlikeBesides(const CSchedCell& other, int options) const
+{
+    constexpr BYTE kCompared = kFixated | kDisplayCopy;
+    return m_time == other.m_time && (m_flags & kCompared) == (other.m_flags & kCompared)
+        && ((options & kWithChangeMarks) == 0 || GetChangeMarks() == other.GetChangeMarks())
+        && ((options & kWithRemovedObjects) == 0 || HasSameRemovedObjects(other, -1)) && !IsChoiceMissing(-1)
+        && !other.IsChoiceMissing(-1);
+}
+
+bool CSchedCell::IsSetLike(const CSchedCell& other, int options) const
+{
+    CObjSet* set = nullptr;
+    if (!SharesSetWith(other, &set))
+        return false;
+    const int type = set->m_setType;
+    return (type == CObjSet::SET_SIMULTANEOUS || type == CObjSet::SET_NONE || type == CObjSet::SET_MAY_OVERLAP)
+        && IsAlikeBesides(other, options);
+}
+
+bool CSchedCell::IsSubjectLike(const CSchedCell& other, int options) const
+{
+    return HasSameSubjects(other) && IsAlikeBesides(other, options);
 }

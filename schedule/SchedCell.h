@@ -26,6 +26,7 @@
 class CObj;
 class CObjActivity;
 class CObjs;
+class CObjSet;
 
 class CSchedCell : public CSchedCellObjects {
 public:
@@ -178,6 +179,15 @@ public:
     bool HasSameUserProperties(const CSchedCell& other) const;
     // Of the kind, or of every kind for -1.
     bool HasSameRemovedObjects(const CSchedCell& other, int kind) const;
+    // Both have subjects, and the same.
+    bool HasSameSubjects(const CSchedCell& other) const;
+    // Two activities of one set (an activity without one counts its source's), which goes to *set.
+    bool SharesSetWith(const CSchedCell& other, CObjSet** set) const;
+    // Alike for the search of similar chains: of one set whose activities go together in time, or of
+    // the same subjects; then on the same time with the same fixing and display marks, the same change
+    // marks (kWithChangeMarks) and removed objects (kWithRemovedObjects), and no choice missing.
+    bool IsSetLike(const CSchedCell& other, int options) const;
+    bool IsSubjectLike(const CSchedCell& other, int options) const;
 
     // The element "c" as the last child of parent; the cells collection's schema names the user
     // properties' attributes.
@@ -209,4 +219,6 @@ private:
     bool HaveSameTexts(const CSchedCell& other) const;
     bool PassesCommonChecks(const CSchedCell& other, int options, bool byObjects) const;
     bool HaveEqualObjects(const CSchedCell& other, int options) const;
+    // The likeness steps after the first.
+    bool IsAlikeBesides(const CSchedCell& other, int options) const;
 };

@@ -1,5 +1,6 @@
 #include "foundation/data/ObjKinds.h"
 #include "model/ObjActivity.h"
+#include "model/ObjSet.h"
 #include "schedule/SchedCell.h"
 #include "tests/schedule/TestCells.h"
 
@@ -352,6 +353,51 @@ TEST_F(SchedCells, ChainQueriesCollectAndSumFromTheirCellOn)
     EXPECT_FALSE(first.ChainsMatch(part.GetFirst(), 0));
     EXPECT_TRUE(first.ChainsMatch(&first, 0));
     EXPECT_FALSE(first.ChainIsIn(nullptr, 0));
+}
+
+TEST_F(SchedCells, LikenessAsksForOneSetOrTheSameSubjectsAndOneTime)
+{
+    CObjSet& together = school.AddSet(L"Z1");
+    CObjSet& inTurn = school.AddSet(L"Z2");
+    inTurn.m_setType = CObjSet::SET_CONSECUTIVE;
+    CObjActivity& first = school.AddActivity(L"A3", &together);
+    CObjActivity& second = school.AddActivity(L"A4", &together);
+    CObjActivity& standIn = school.AddActivity(L"A5");
+    standIn.m_sourceActivity = first.m_selfRef;
+    CObjActivity& early = school.AddActivity(L"A6", &inTurn);
+    CObjActivity& late = school.AddActivity(L"A7", &inTurn);
+    CObjActivity& choosing = school.AddActivity(L"A8", &together);
+    choosing.ApplyRefs(kKindRoom, test::List({&r1, &r2}, CObjActivity::kListChoice));
+    const CSchedCell lesson = Cell(&first, d1, 480, 540);
+    const CSchedCell subject = Choosing(Cell(&a1, d1, 480, 540), kKindSubject, CDataObjs(Ref(u1)));
+    const struct {
+        const char* what;
+        CSchedCell other;
+        int options;
+        bool setLike;
+        bool subjectLike;
+    } cases[] = {
+        {"another activity of the set", Cell(&second, d1, 480, 540), 0, true, false},
+        {"the same activity", lesson, 0, false, false},
+        {"a stand-in for an activity of the set", Cell(&standIn, d1, 480, 540), 0, true, false},
+        {"another time", Cell(&second, d1, 480, 600), 0, false, false},
+        {"fixated", Flagged(Cell(&second, d1, 480, 540), CSchedCell::kFixated), 0, false, false},
+        {"other change marks", Marked(Cell(&second, d1, 480, 540), 41), 0, true, false},
+        {"other change marks, compared", Marked(Cell(&second, d1, 480, 540), 41), CSchedCell::kWithChangeMarks, false, false},
+        {"a missing choice", Cell(&choosing, d1, 480, 540), 0, false, false},
+        {"an activity without a set", Cell(&a2, d1, 480, 540), 0, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(lesson.IsSetLike(c.other, c.options), c.setLike) << c.what;
+        EXPECT_EQ(lesson.IsSubjectLike(c.other, c.options), c.subjectLike) << c.what;
+    }
+    EXPECT_FALSE(Cell(&early, d1, 480, 540).IsSetLike(Cell(&late, d1, 480, 540), 0));  // one after the other
+    EXPECT_TRUE(subject.IsSubjectLike(Choosing(Cell(&a2, d1, 480, 540), kKindSubject, CDataObjs(Ref(u1))), 0));
+    EXPECT_FALSE(subject.IsSubjectLike(Choosing(Cell(&a2, d1, 480, 540), kKindSubject, CDataObjs(Ref(u2))), 0));
+    EXPECT_FALSE(Cell(&a1, d1, 480, 540).IsSubjectLike(Cell(&a2, d1, 480, 540), 0));  // no subjects at all
+    CObjSet* shared = nullptr;
+    EXPECT_TRUE(lesson.SharesSetWith(Cell(&second, d2, 0, 10), &shared));
+    EXPECT_EQ(shared, &together);
 }
 
 TEST_F(SchedCells, EquipmentCountsItsQuantityAtLeastOnce)
