@@ -31,7 +31,8 @@ TEST_F(SchedCellChains, HandlesShareOneChainUntilTheLastLetsGo)
         EXPECT_EQ(ChainText(first), "A1 D1 480-540; A2 D1 540-600");
         CSchedCellPtr third;
         third = second;
-        third = third;
+        const CSchedCellPtr& itself = third;
+        third = itself;
         EXPECT_EQ(first.GetShareCount(), 3);
         third = CSchedCellPtr();
         EXPECT_TRUE(third.IsEmpty());
