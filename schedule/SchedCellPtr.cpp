@@ -1,6 +1,9 @@
 #include "schedule/SchedCellPtr.h"
 
+#include "foundation/data/DataObjStrs.h"
+#include "foundation/data/ObjTextFormat.h"
 #include "model/ObjActivity.h"
+#include "model/ObjSet.h"
 #include "model/SchedTimes.h"
 
 #include <array>
@@ -741,6 +744,26 @@ bool CSchedCellPtr::HasText() const
 {
     for (const CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next) {
         if (!cell->GetText().IsEmpty())
+            return true;
+    }
+    return false;
+}
+
+CString CSchedCellPtr::GetTexts() const
+{
+    CDataObjStrs notes;
+    for (const CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next) {
+        if (!cell->GetText().IsEmpty())
+            notes.Add(cell->GetText());
+    }
+    return notes.Format(g_DefaultTextFormat);
+}
+
+bool CSchedCellPtr::HasParentSetType(int setType) const
+{
+    for (const CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next) {
+        const auto* set = dynamic_cast<const CObjSet*>(cell->GetActivitySet());
+        if (set != nullptr && set->m_setType == setType)
             return true;
     }
     return false;

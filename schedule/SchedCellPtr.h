@@ -147,6 +147,10 @@ public:
     int GetMinActivityOrder() const;
     bool HasChanges() const;
     bool HasText() const;
+    // The notes, each once in chain order, joined by ", " (one that holds a separator in quotes).
+    CString GetTexts() const;
+    // The set of some cell's activity is of the type.
+    bool HasParentSetType(int setType) const;
 
     // Changes to every cell. The time's object where it is set, its start and end where they are.
     void SetTime(const CSchedTime& time) const;

@@ -141,6 +141,13 @@ TEST_F(SchedCellSelections, QueriesReadTimesObjectsAndMarksOverTheChain)
     EXPECT_EQ(Chain({Blocked(t1, d1, 0, 10)}).GetMinActivityOrder(), -1);
     EXPECT_TRUE(chain.HasText());
     EXPECT_FALSE(chain.HasChanges());
+
+    CSchedCell again = Cell(&a2, d2, 0, 10);
+    again.SetText(L"moved");
+    CSchedCell listed = Cell(&a2, d2, 20, 30);
+    listed.SetText(L"room 2, upstairs");
+    EXPECT_EQ(Chain({again, Cell(&a1, d2, 10, 20), listed, noted}).GetTexts(), L"moved, \"room 2, upstairs\"");
+    EXPECT_TRUE(CSchedCellPtr().GetTexts().IsEmpty());
 }
 
 TEST_F(SchedCellSelections, BulkChangesReachEveryCell)
@@ -185,6 +192,8 @@ TEST_F(SchedCellSelections, ChainTestsAskEveryCellAndChoiceChangesReachThemAll)
         bool expected;
     } cases[] = {
         {"has blocked", chain.HasBlocked(), true},
+        {"has a simultaneous set", chain.HasParentSetType(CObjSet::SET_SIMULTANEOUS), true},
+        {"has a consecutive set", chain.HasParentSetType(CObjSet::SET_CONSECUTIVE), false},
         {"is blocked", chain.IsBlocked(), false},
         {"has fixated", chain.HasFixated(), false},
         {"is a display copy", chain.IsDisplayCopy(), false},
