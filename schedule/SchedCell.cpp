@@ -1,5 +1,6 @@
 #include "schedule/SchedCell.h"
 
+#include "foundation/data/DataObjStrs.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjTextFormat.h"
 #include "foundation/color/ColorText.h"
@@ -272,6 +273,39 @@ int CSchedCell::GetEquipmentQuantity(const CDataObj& equipment) const
     const CDataObjs objects = GetObjects(kKindEquipment);
     const CDataObj* found = objects.Lookup(equipment);
     return found != nullptr ? found->GetQuantityOrOne() : 0;
+}
+
+bool CSchedCell::IsInDepartment(const CString& department) const
+{
+    CObjActivity* activity = GetActivity();
+    if (activity == nullptr)
+        return false;
+    if (!activity->m_departments.IsEmpty())
+        return !activity->IsOutsideDepartment(department);
+    for (int kind = 0; kind <= kKindLastResource; ++kind) {
+        const CDataObjs objects = GetObjects(kind);
+        if (!objects.IsEmpty() && !objects.AnyOutsideDepartment(department))
+            return true;
+    }
+    return false;
+}
+
+void CSchedCell::CollectDepartments(CDataObjStrs& out) const
+{
+    const CObjActivity* activity = GetActivity();
+    if (activity != nullptr && !activity->m_departments.IsEmpty()) {
+        out.AddArray(activity->m_departments);
+        return;
+    }
+    for (int kind = 0; kind <= kKindLastResource; ++kind)
+        out.AddArray(GetObjects(kind).CollectDepartments());
+}
+
+bool CSchedCell::HasDepartment(const CString& department) const
+{
+    CDataObjStrs departments;
+    CollectDepartments(departments);
+    return departments.Find(CDataObjStr(department)) >= 0;
 }
 
 bool CSchedCell::IsOpenKind(int kind) const

@@ -23,6 +23,7 @@
 #include <memory>
 #include <utility>
 
+class CDataObjStrs;
 class CObj;
 class CObjActivity;
 class CObjs;
@@ -99,6 +100,12 @@ public:
     CDataObjs GetObjects(int kind) override { return std::as_const(*this).GetObjects(kind); }
     bool Involves(const CDataObj& ref) const;
     bool HasNoObjects(int kind) const { return GetObjects(kind).IsEmpty(); }
+    // Departments (the institution's current one for an empty text): the activity's own when it has
+    // any, else those of the cell's objects of the kinds 0 to 5. A cell is in a department when its
+    // activity is, or when all of its objects of some kind are; a cell without activity never is.
+    bool IsInDepartment(const CString& department) const;
+    void CollectDepartments(CDataObjStrs& out) const;
+    bool HasDepartment(const CString& department) const;
     // The equipment's quantity among the cell's equipment, at least 1; 0 when it is not among them.
     int GetEquipmentQuantity(const CDataObj& equipment) const;
 

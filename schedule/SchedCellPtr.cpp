@@ -505,7 +505,8 @@ bool CSchedCellPtr::SetFixatedInRange(const CSchedCell& cell, bool fixate)
     return touched;
 }
 
-bool CSchedCellPtr::RemoveFlagged(BYTE mask)
+template <class Predicate>
+bool CSchedCellPtr::RemoveWhere(Predicate remove)
 {
     if (IsEmpty())
         return false;
@@ -513,7 +514,7 @@ bool CSchedCellPtr::RemoveFlagged(BYTE mask)
     CSchedCell** link = m_holder;
     while (*link != nullptr) {
         CSchedCell* cell = *link;
-        if ((cell->m_flags & mask) == 0) {
+        if (!remove(*cell)) {
             link = &cell->m_next;
             continue;
         }
@@ -524,6 +525,52 @@ bool CSchedCellPtr::RemoveFlagged(BYTE mask)
     }
     ReleaseIfEmpty();
     return removed;
+}
+
+bool CSchedCellPtr::RemoveFlagged(BYTE mask)
+{
+    return RemoveWhere([mask](const CSchedCell& cell) { return (cell.m_flags & mask) != 0; });
+}
+
+bool CSchedCellPtr::RemoveCellsWhere(const RemovalCriteria& criteria)
+{
+    return RemoveWhere([&criteria](const CSchedCell& cell) {
+        return (criteria.deletedActivity && cell.m_activity.IsSet() && cell.m_activity.IsDeleted())
+            || (criteria.inCurrentDepartment && cell.IsInDepartment(CString()))
+            || (!criteria.department.IsEmpty() && !cell.HasDepartment(criteria.department));
+    });
+}
+
+bool CSchedCellPtr::RemoveDeletedActivityCells()
+{
+    RemovalCriteria criteria;
+    criteria.deletedActivity = true;
+    return RemoveCellsWhere(criteria);
+}
+
+bool CSchedCellPtr::RemoveDepartmentCells()
+{
+    RemovalCriteria criteria;
+    criteria.inCurrentDepartment = true;
+    return RemoveCellsWhere(criteria);
+}
+
+bool CSchedCellPtr::AllInDepartment() const
+{
+    for (const CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next) {
+        if (!cell->IsInDepartment(CString()))
+            return false;
+    }
+    return !IsEmpty();
+}
+
+bool CSchedCellPtr::AnyInDepartment() const
+{
+    for (const CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next) {
+        if (cell->IsInDepartment(CString()))
+            return true;
+    }
+    return false;
 }
 
 void CSchedCellPtr::SetFlags(BYTE mask) const

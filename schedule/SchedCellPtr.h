@@ -109,6 +109,20 @@ public:
     // Fixes (or frees) the part of each matching cell with an activity that lies in the cell's range,
     // splitting off the parts outside it, which keep the flags they had; true when a cell was touched.
     bool SetFixatedInRange(const CSchedCell& cell, bool fixate);
+    // What RemoveCellsWhere deletes: cells whose activity is deleted, cells in the current department,
+    // cells of which the department (when given) is not one.
+    struct RemovalCriteria {
+        bool deletedActivity = false;
+        bool inCurrentDepartment = false;
+        CString department;
+    };
+    // Deletes the cells that meet any criterion asked for; true when one went.
+    bool RemoveCellsWhere(const RemovalCriteria& criteria);
+    bool RemoveDeletedActivityCells();
+    bool RemoveDepartmentCells();
+    // Not empty, and every cell (some cell) is in the current department.
+    bool AllInDepartment() const;
+    bool AnyInDepartment() const;
     // Deletes the cells carrying any bit of the mask; true when one went.
     bool RemoveFlagged(BYTE mask);
     bool RemoveBlocked() { return RemoveFlagged(CSchedCell::kBlocked); }
@@ -198,6 +212,10 @@ public:
     void MarkChangesAgainst(const CSchedCellPtr& other);
 
 private:
+    // Unlinks and deletes the cells that remove answers true for, releasing an emptied chain; true when
+    // one went.
+    template <class Predicate>
+    bool RemoveWhere(Predicate remove);
     // A new handle of copies of the cells that pass.
     template <class Predicate>
     CSchedCellPtr Select(Predicate passes) const;

@@ -1,3 +1,4 @@
+#include "foundation/data/DataObjStrs.h"
 #include "foundation/data/ObjKinds.h"
 #include "model/ObjActivity.h"
 #include "model/ObjSet.h"
@@ -223,6 +224,57 @@ TEST_F(SchedCellSelections, ChainTestsAskEveryCellAndChoiceChangesReachThemAll)
     chain.DropChoices(kKindRoom, false, nullptr);  // only the activity in the set offers a choice
     EXPECT_EQ(Ids(chain.GetFirst()->GetChoices(kKindRoom)), "R1");
     EXPECT_TRUE(chain.HasMissingChoice(-1));
+}
+
+TEST_F(SchedCellSelections, DepartmentsComeFromTheActivityOrFromAllObjectsOfAKind)
+{
+    t1.m_departments = CDataObjStrs(CString(L"Science"));
+    g1.m_departments = CDataObjStrs(CString(L"Science"));
+    t2.m_departments = CDataObjStrs(CString(L"Arts"));
+    a2.m_departments = CDataObjStrs(CString(L"Arts"));
+    CSchedCell science = Cell(&a1, d1, 480, 540);
+    science.SetChoices(kKindTeacher, CDataObjs(Ref(t1)));
+    CSchedCell mixed = Cell(&a1, d1, 540, 600);
+    mixed.SetChoices(kKindTeacher, test::List({&t1, &t2}, 1));
+    CSchedCell mixedWithGroup = mixed;
+    mixedWithGroup.SetChoices(kKindGroup, CDataObjs(Ref(g1)));
+    CSchedCell arts = Cell(&a2, d1, 600, 660);
+    arts.SetChoices(kKindTeacher, CDataObjs(Ref(t1)));  // the activity's own departments decide
+    const struct {
+        const char* what;
+        CSchedCell cell;
+        bool inScience;
+        bool hasArts;
+    } cases[] = {
+        {"all teachers in it", science, true, false},
+        {"teachers of two", mixed, false, true},
+        {"teachers of two and a group in it", mixedWithGroup, true, true},
+        {"an activity of its own", arts, false, true},
+        {"a blocked cell", Blocked(t2, d1, 660, 720), false, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.cell.IsInDepartment(L"Science"), c.inScience) << c.what;
+        EXPECT_EQ(c.cell.HasDepartment(L"Arts"), c.hasArts) << c.what;
+    }
+
+    CSchedCellPtr chain = Chain({science, mixed, arts, Blocked(t2, d1, 660, 720)});
+    CSchedCellPtr::RemovalCriteria outsideArts;
+    outsideArts.department = L"Arts";
+    EXPECT_TRUE(chain.RemoveCellsWhere(outsideArts));
+    EXPECT_EQ(ChainText(chain), "A1 D1 540-600; A2 D1 600-660; T2 D1 660-720");
+    a2.m_deleted = true;
+    EXPECT_TRUE(chain.RemoveDeletedActivityCells());
+    EXPECT_FALSE(chain.RemoveDeletedActivityCells());
+    EXPECT_EQ(ChainText(chain), "A1 D1 540-600; T2 D1 660-720");
+
+    school.m_currentDepartment = L"Science";
+    EXPECT_FALSE(chain.AnyInDepartment());
+    chain.AddCell(science);
+    EXPECT_TRUE(chain.AnyInDepartment());
+    EXPECT_FALSE(chain.AllInDepartment());  // the blocked cell never is
+    EXPECT_TRUE(chain.RemoveDepartmentCells());
+    EXPECT_EQ(ChainText(chain), "A1 D1 540-600; T2 D1 660-720");
+    EXPECT_FALSE(CSchedCellPtr().AllInDepartment());
 }
 
 }  // namespace
