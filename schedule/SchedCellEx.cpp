@@ -1,0 +1,61 @@
+#include "schedule/SchedCellEx.h"
+
+#include "foundation/data/ObjTextFormat.h"
+
+namespace {
+
+std::unique_ptr<CDataObjChoices> CopyOfChoices(const std::unique_ptr<CDataObjChoices>& source)
+{
+    return source ? std::make_unique<CDataObjChoices>(*source) : nullptr;
+}
+
+}  // namespace
+
+CSchedCellEx::CSchedCellEx(const CSchedCellEx& other)
+    : m_type(other.m_type),
+      m_note(other.m_note),
+      m_link(other.m_link),
+      m_color(other.m_color),
+      m_sequenceNumber(other.m_sequenceNumber),
+      m_joinedDays(other.m_joinedDays),
+      m_joinedPeriods(other.m_joinedPeriods),
+      m_savedChoices(CopyOfChoices(other.m_savedChoices)),
+      m_removedObjects(CopyOfChoices(other.m_removedObjects)),
+      m_changeMarks(other.m_changeMarks),
+      m_source(other.m_source),
+      m_userProperties(other.m_userProperties)
+{
+}
+
+CSchedCellEx& CSchedCellEx::operator=(const CSchedCellEx& other)
+{
+    if (this != &other) {
+        CSchedCellEx copy(other);
+        m_type = copy.m_type;
+        m_note = copy.m_note;
+        m_link = copy.m_link;
+        m_color = copy.m_color;
+        m_sequenceNumber = copy.m_sequenceNumber;
+        m_joinedDays = copy.m_joinedDays;
+        m_joinedPeriods = copy.m_joinedPeriods;
+        m_savedChoices = std::move(copy.m_savedChoices);
+        m_removedObjects = std::move(copy.m_removedObjects);
+        m_changeMarks = copy.m_changeMarks;
+        m_source = copy.m_source;
+        m_userProperties = copy.m_userProperties;
+    }
+    return *this;
+}
+
+bool CSchedCellEx::HoldsNothing() const
+{
+    if (!m_type.IsEmpty() || !m_note.IsEmpty() || !m_link.IsEmpty() || m_color != -1 || m_sequenceNumber != 0
+        || m_joinedDays != 0 || m_joinedPeriods != 0 || m_savedChoices || m_removedObjects || m_changeMarks != 0
+        || m_source.IsSet())
+        return false;
+    for (int i = 0; i < m_userProperties.GetCount(); ++i) {
+        if (!m_userProperties.GetPtrAt(i)->Format(g_DefaultTextFormat).IsEmpty())
+            return false;
+    }
+    return true;
+}

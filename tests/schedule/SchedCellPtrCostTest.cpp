@@ -1,0 +1,114 @@
+#include "schedule/SchedCell.h"
+#include "schedule/SchedCellPtr.h"
+#include "tests/schedule/TestCells.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Blocks that operator new handed out on this thread, in the whole test program.
+thread_local long t_cellTestAllocations = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size)
+{
+    if (void* block = std::malloc(size != 0 ? size : 1)) {
+        ++t_cellTestAllocations;
+        return block;
+    }
+    throw std::bad_alloc();
+}
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void operator delete(void* block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
+
+namespace {
+
+// Kept out of line, so that the handle really is passed by value.
+[[gnu::noinline]] int CountPassedCells(CSchedCellPtr chain)
+{
+    return chain.GetCount(true);
+}
+
+class SchedCellPtrCost : public testing::Test, protected test::TestCells {};
+
+TEST_F(SchedCellPtrCost, SharingAHandleAllocatesNothing)
+{
+    const CSchedCell cell = Cell(&a1, d1, 480, 540);
+    CSchedCellPtr chain;
+    long before = t_cellTestAllocations;
+    chain.AddCell(cell);
+    EXPECT_EQ(t_cellTestAllocations - before, 3);  // the holder, the count and the cell
+    before = t_cellTestAllocations;
+    chain.AddCell(Cell(&a2, d1, 480, 540));
+    EXPECT_EQ(t_cellTestAllocations - before, 1);
+
+    before = t_cellTestAllocations;
+    {
+        CSchedCellPtr copy(chain);
+        CSchedCellPtr assigned;
+        assigned = copy;
+        assigned = chain;
+        EXPECT_EQ(CountPassedCells(assigned), 2);
+        EXPECT_EQ(chain.GetShareCount(), 3);
+    }
+    EXPECT_EQ(t_cellTestAllocations - before, 0);
+    EXPECT_EQ(chain.GetShareCount(), 1);
+}
+
+// Also a measure of insertion: 150 merging chains of ten touching ranges each, put in in a random
+// order, then walked.
+TEST_F(SchedCellPtrCost, ManyMergingChainsHoldEveryMinuteOnce)
+{
+    constexpr int kChains = 150;
+    constexpr int kCellsPerChain = 10;
+    constexpr int kMinutes = 30;
+    std::mt19937 random(20261216);
+    std::vector<CSchedCellPtr> chains(kChains);
+    for (CSchedCellPtr& chain : chains)
+        chain.SetMerging(true);
+    std::vector<std::pair<int, int>> order;  // each chain's cells, by their place in their chain
+    for (int chain = 0; chain < kChains; ++chain) {
+        for (int i = 0; i < kCellsPerChain; ++i)
+            order.emplace_back(chain, i);
+    }
+    std::ranges::shuffle(order, random);
+    for (const auto& [chain, i] : order) {
+        const int start = 480 + i / 2 * kMinutes;
+        chains[chain].AddCell(Cell(i % 2 == 0 ? &a1 : &a2, chain % 2 == 0 ? d1 : d2, start, start + kMinutes));
+    }
+
+    for (const CSchedCellPtr& chain : chains) {
+        int minutes = 0;
+        for (const CSchedCell* cell = chain.GetFirst(); cell != nullptr; cell = cell->m_next)
+            minutes += cell->m_time.GetLength();
+        EXPECT_EQ(minutes, kCellsPerChain * kMinutes);
+        EXPECT_LE(chain.GetCount(true), kCellsPerChain);
+    }
+}
+
+}  // namespace
