@@ -27,6 +27,7 @@
 #include "model/collections/ObjsSubjects.h"
 #include "model/collections/ObjsTeachers.h"
 #include "model/institution/LangVocabularies.h"
+#include "model/institution/ObjsSchools.h"
 #include "model/seams/ObjAppThread.h"
 #include "model/seams/ObjUndoJournal.h"
 #include "model/seams/ObjViewsNotifier.h"
@@ -106,6 +107,7 @@ void CObjSchool::CreateCollections()
     m_changesDays = std::make_unique<CObjsChangesDays>(this);
     m_changeActivities = std::make_unique<CObjsChangeActivities>(this);
     m_cells = std::make_unique<CObjsCells>(this);
+    m_schools = std::make_unique<CObjsSchools>(*this);
 
     *m_kindMap.Lookup(kKindDay) = m_plannedDays.get();
     *m_kindMap.Lookup(kKindWeek) = &m_plannedDays->m_weeks;
@@ -151,6 +153,7 @@ void CObjSchool::DeleteCollections()
     m_changesDays.reset();
     m_changeActivities.reset();
     m_cells.reset();
+    m_schools.reset();
 }
 
 template <class Visit>
@@ -174,6 +177,8 @@ CObjs* CObjSchool::GetObjs(int kind)
         return m_cells.get();
     case kKindCollection:
         return m_objsLists.get();
+    case kKindInstitution:
+        return m_schools.get();
     case kKindMonth:
         return m_plannedDays != nullptr ? &m_plannedDays->m_months : nullptr;
     case kKindYear:
