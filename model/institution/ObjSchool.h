@@ -8,6 +8,7 @@
 #include "foundation/data/DataObjStrs.h"
 #include "foundation/data/DataTree.h"
 #include "foundation/threads/UtilThreadSafe.h"
+#include "foundation/xml/DataXml.h"
 #include "model/Obj.h"
 #include "model/institution/LangVocabulary.h"
 #include "model/institution/ObjSchoolNameIndex.h"
@@ -63,6 +64,9 @@ public:
     // An institution without time scales gets one with eight periods, one without terms a term, a
     // week and five days; one with neither also twenty activities, with the rooms switched off.
     void CreateDefaults();
+    // Renames the elements and attributes of a tree of the older dialect in place into the current
+    // names, but below "vocabulary"; names it does not know stay.
+    static void TranslateLegacyXml(CDataXml::xml_node element);
 
     // A new identifier: the prefix and the next number that no object holds.
     CString NewObjectId(const CString& prefix);
