@@ -141,6 +141,8 @@ void CObjSchool::DeleteCollections()
     m_propertyInfos.reset();
     m_vocabularies.reset();
     m_plannedDays.reset();
+    // The activities' rows show the resources they name: they go before those.
+    m_activities.reset();
     // The persons' trees show groups: they go before the groups.
     m_teachers.reset();
     m_students.reset();
@@ -149,7 +151,6 @@ void CObjSchool::DeleteCollections()
     m_rooms.reset();
     m_equipment.reset();
     m_periods.reset();
-    m_activities.reset();
     m_changesDays.reset();
     m_changeActivities.reset();
     m_cells.reset();
