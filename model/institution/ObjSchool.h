@@ -58,8 +58,8 @@ public:
     // The part "school": the type (the default one unless it names a known orientation), the own data
     // and the sharing settings; the thread takes the type, and the collections are made anew.
     void ReadSchoolElement(CDataContainerFile& container);
-    // Every changed part back into the container: the collections', the vocabulary's, the
-    // institution's own.
+    // Every changed part back into the container: the collections', the changed schemas' elements of
+    // "properties", the vocabulary's, the institution's own.
     void SaveXml(CDataContainerFile& container);
     // An institution without time scales gets one with eight periods, one without terms a term, a
     // week and five days; one with neither also twenty activities, with the rooms switched off.

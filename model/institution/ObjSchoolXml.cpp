@@ -178,6 +178,20 @@ void CObjSchool::WriteSchoolElement(CDataContainerFile& container)
 void CObjSchool::SaveXml(CDataContainerFile& container)
 {
     ForEachMappedCollection([&container](CObjs& objs) { objs.SaveXml(container); });
+    bool schemasChanged = false;
+    ForEachMappedCollection([&schemasChanged](const CObjs& objs) { schemasChanged = schemasChanged || objs.m_bSchemaChanged; });
+    if (schemasChanged) {
+        // The elements of the other collections stay as the part holds them.
+        CDataMemoryXml properties = container.ReadXml(kPropertiesPart);
+        CDataXml::xml_node root = properties.GetRootElement();
+        if (!root.has_name())
+            root = properties.CreateRoot(kPropertiesPart);
+        ForEachMappedCollection([&root](CObjs& objs) {
+            if (objs.m_bSchemaChanged)
+                objs.WriteXmlSchema(root);
+        });
+        container.WriteXml(properties, kPropertiesPart);
+    }
     if (m_vocabularyModified)
         m_vocabulary.WriteXml(container);
     if (m_modified)

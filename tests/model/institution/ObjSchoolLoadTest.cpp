@@ -68,8 +68,10 @@ protected:
     // The institution's parts as a save writes them when everything has changed.
     SchoolParts SaveEverything()
     {
-        for (const int kind : kLoadedKinds)
+        for (const int kind : kLoadedKinds) {
             school.GetObjs(kind)->SetModified(true);
+            school.GetObjs(kind)->m_bSchemaChanged = true;
+        }
         school.m_modified = true;
         school.m_vocabularyModified = true;
         CDataContainerFile file;
@@ -298,6 +300,87 @@ TEST_F(SchoolLoad, TheDistanceFromHomeReadsBackUnderEveryClock)
         EXPECT_EQ(school.m_minutesFromHome, 90);
     }
     SetClockSetting(clock);
+}
+
+// An institution with links between every kind, list settings, a user-defined property and its own
+// data and wording, each part as a program writes it or close to it. The days' culture-date row has a
+// caption only in Hebrew, and a row without a caption reads back deleted: the wording gives it one.
+const std::string kRealisticParts[] = {
+    R"(<school orientation="highschool" N="North High" departments="Upper; Lower" online="1" share-version="2"/>)",
+    R"(<vocabulary><phrase id="3854">1</phrase><phrase id="1000">Tutors</phrase><phrase id="6084">Date</phrase></vocabulary>)",
+    R"(<properties>
+	<T sort-by="1"><propertyinfo i="pet" N="Pet" X="p1"/></T>
+	<G sort-by="2"/>
+</properties>)",
+    kOwnTermPart,
+    R"(<L>
+	<B i="B1" allobjects="1">
+		<M i="M1" B="B1" alldays="1">
+			<l i="P1" N="1" M="M1" I="8:00" E="9:00"/>
+			<l i="P2" N="2" M="M1" I="9:00" E="10:00"/>
+		</M>
+	</B>
+</L>)",
+    R"(<U>
+	<u i="H" N="Humanities" z="0xffffff" ms="0" f="0">
+		<u i="M" N="Maths" z="0xffffff" P="H" ms="30" f="0"/>
+	</u>
+	<u i="P" N="Physics" z="0xffffff" ms="0" f="0" cw="M"/>
+</U>)",
+    R"(<G>
+	<g i="A" N="Alpha" z="0xffffff" ms="0" Sa="0" Ta="0" f="1"/>
+	<g i="B" N="Beta" z="0xffffff" ms="0" Sa="0" Ta="1" f="1">
+		<g i="D" N="Delta" z="0xffffff" P="B" ms="0" Sa="0" Ta="0" f="1"/>
+	</g>
+</G>)",
+    R"(<S>
+	<s i="S1" N="Anna" ge="2" ag="0" z="0xffffff" on="0" G="A" U="M" f="1"/>
+	<s i="S2" N="Ben" ge="-1" ag="0" z="0xffffff" on="1" G="A,D" f="1"/>
+</S>)",
+    R"(<T>
+	<t i="T1" N="Tom" ge="-1" ag="0" z="0xffffff" G="B" U="M" ms="0" un="3" f="1" p1="cat"/>
+	<t i="T2" N="Tina" ge="2" ag="0" z="0xffffff" U="P" ms="0" f="1"/>
+</T>)",
+    R"(<Q>
+	<q i="E1" N="Projector" z="0xffffff" K="3" f="1"/>
+</Q>)",
+    R"(<R>
+	<r i="RA" N="Lab" z="0xffffff" on="0" Q="E1:2" di="RB:10" ms="25" mp="0" mg="0" ma="1" f="1"/>
+	<r i="RB" N="Hall" z="0xffffff" on="0" di="RA:10" ms="0" mp="0" mg="0" ma="1" f="1"/>
+</R>)",
+    R"(<A>
+	<a i="a1" t="T1" G="A" u="M" R="RA" K="2"/>
+	<Z i="z1" N="Pair">
+		<a i="a2" Z="z1" t="T2" u="P" K="1"/>
+		<a i="a3" Z="z1" G="D" u="P" K="1"/>
+	</Z>
+</A>)",
+};
+
+TEST_F(SchoolLoad, ARealisticFileSavesAndReloadsToTheSameBytes)
+{
+    CDataContainerFile source;
+    for (const std::string& part : kRealisticParts)
+        Put(source, part);
+    school.LoadXml(source);
+    for (const int kind : {kKindSubject, kKindGroup, kKindStudent, kKindTeacher, kKindEquipment, kKindRoom, kKindPeriod,
+                           kKindActivity})
+        EXPECT_FALSE(Objects(kind).empty()) << kind;
+    EXPECT_EQ(Objects(kKindActivity).size(), 3u);
+    EXPECT_EQ(school.m_strName, L"North High");
+    EXPECT_EQ(school.m_vocabulary.GetPhraseText(1000), L"Tutors");
+    EXPECT_EQ(Text(*school.FindObjectById(L"T1"), 299), L"cat") << "the user-defined property";
+    EXPECT_EQ(school.GetObjs(kKindGroup)->m_nSortBy, 2);
+
+    const SchoolParts saved = SaveEverything();
+    for (const wchar_t* part : {L"school", L"vocabulary", L"properties", L"D", L"L", L"U", L"G", L"S", L"T", L"Q", L"R",
+                                L"A"})
+        EXPECT_TRUE(saved.contains(part)) << part;
+    CDataContainerFile again;
+    for (const auto& [name, text] : saved)
+        Put(again, text, name.c_str());
+    school.LoadXml(again);
+    EXPECT_EQ(SaveEverything(), saved);
 }
 
 // Deleted objects of every level, and one that stays.
