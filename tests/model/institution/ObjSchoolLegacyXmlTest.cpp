@@ -1,6 +1,10 @@
+#include "foundation/container/DataContainerFile.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "foundation/xml/DataMemoryXml.h"
 #include "model/institution/ObjSchool.h"
 #include "tests/model/TestXmlText.h"
+#include "tests/model/institution/TestSchoolLoad.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +66,43 @@ TEST(SchoolLegacyXml, TwoThreadsTranslateAtOnce)
         thread.join();
     for (const std::string& result : results)
         EXPECT_EQ(result, "<merova>\n\t<S>\n\t\t<s N=\"Ann\" ge=\"2\"/>\n\t</S>\n</merova>\n");
+}
+
+using SchoolLegacyFile = test::SchoolLoadTest;
+
+// As the document files a translated document: each child of the root becomes the part of its name.
+void FileLegacyParts(CDataXml::xml_node root, CDataContainerFile& file)
+{
+    for (unsigned i = 0; i < root.child_count(); ++i) {
+        const CDataXml::xml_node child = root.child_at(i);
+        if (child.kind() == CDataXml::node_element)
+            file.WriteXmlNode(child, child.name_or_empty());
+    }
+}
+
+TEST_F(SchoolLegacyFile, LoadsLikeACurrentOneOnceTranslated)
+{
+    const CDataMemoryXml legacy = test::ParseXml(R"(<merova>
+	<morim><more id="T1" shem="Tom" kod="TM" kvutzot="G1"/></morim>
+	<kvutzot><kvutza id="G1" shem="Alpha"/><kvutza id="G2" shem="Beta" horim="G1" nimhak="1"/></kvutzot>
+	<vocabulary><phrase id="1000">Tutors</phrase></vocabulary>
+</merova>)");
+    CObjSchool::TranslateLegacyXml(legacy.GetRootElement());
+    CDataContainerFile file;
+    FileLegacyParts(legacy.GetRootElement(), file);
+    school.LoadXml(file);
+
+    const CObj* tom = school.FindObjectById(L"T1", kKindTeacher);
+    ASSERT_NE(tom, nullptr);
+    EXPECT_EQ(tom->m_strName, L"Tom");
+    EXPECT_EQ(tom->m_strShortName, L"TM");
+    const std::vector<CObj*> groups = Objects(kKindGroup);
+    ASSERT_EQ(groups.size(), 2u) << "read from memory, the deleted group stays";
+    EXPECT_TRUE(groups[1]->IsDeleted());
+    EXPECT_EQ(groups[1]->GetParent().m_pObj, groups[0]);
+    EXPECT_EQ(Text(*groups[0], kPropGroupTeachers), L"Tom") << "the teacher's side rebuilds the group's";
+    EXPECT_EQ(school.m_vocabulary.GetPhraseText(1000), L"Tutors");
+    EXPECT_EQ(Objects(kKindPeriod).size(), 8u) << "and gets what a new file gets";
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "foundation/calendar/WeekArithmetic.h"
 #include "foundation/container/DataContainerFile.h"
-#include "foundation/data/DataObjServices.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/data/ObjTextFormat.h"
@@ -14,10 +13,10 @@
 #include "model/dates/TimeOfDayText.h"
 #include "model/institution/LangVocabulary.h"
 #include "model/institution/ObjSchool.h"
-#include "model/institution/ObjSchoolServices.h"
 #include "platform/mfc/OleDateTime.h"
 #include "tests/model/TestXmlText.h"
 #include "tests/model/institution/TestSchool.h"
+#include "tests/model/institution/TestSchoolLoad.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/StringPrinter.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -30,74 +29,8 @@
 
 namespace {
 
-// The collections an institution loads and writes back, in the order it walks them.
-constexpr int kLoadedKinds[] = {kKindDay, kKindWeek, kKindTerm, kKindHoliday, kKindSubject, kKindGroup, kKindStudent,
-                                kKindTeacher, kKindEquipment, kKindRoom, kKindPeriod, kKindPeriodList, kKindTimeScale,
-                                kKindActivity, kKindSet, kKindChangesDay, kKindChangesWeek, kKindChangeActivities,
-                                kKindCell};
-
-using SchoolParts = std::map<std::wstring, std::string>;
-
-class SchoolLoad : public test::EnglishSchoolTest {
-protected:
-    SchoolLoad() : m_firstDayOfWeek(g_nFirstDayOfWeek) { SetDataObjServices(&m_services); }
-    ~SchoolLoad() override
-    {
-        SetDataObjServices(nullptr);
-        g_nFirstDayOfWeek = m_firstDayOfWeek;
-    }
-
-    // The part under its root's name unless named.
-    static void Put(CDataContainerFile& file, const std::string& part, const wchar_t* name = L"")
-    {
-        file.WriteXml(test::ParseXml(part), name);
-    }
-    // Every part of the file as text.
-    static SchoolParts Parts(CDataContainerFile& file)
-    {
-        CStringList names;
-        file.ListFiles(CString(), names, false, true);
-        SchoolParts parts;
-        for (POSITION pos = names.GetHeadPosition(); pos != nullptr;) {
-            const CString name = names.GetNext(pos);
-            const CDataMemoryXml part = file.ReadXml(name);
-            parts[static_cast<LPCTSTR>(name)] = test::XmlText(part.GetRootElement());
-        }
-        return parts;
-    }
-    // The institution's parts as a save writes them when everything has changed.
-    SchoolParts SaveEverything()
-    {
-        for (const int kind : kLoadedKinds) {
-            school.GetObjs(kind)->SetModified(true);
-            school.GetObjs(kind)->m_bSchemaChanged = true;
-        }
-        school.m_modified = true;
-        school.m_vocabularyModified = true;
-        CDataContainerFile file;
-        school.SaveXml(file);
-        return Parts(file);
-    }
-    std::vector<CObj*> Objects(int kind)
-    {
-        std::vector<CObj*> objs;
-        const CObjs& collection = *school.GetObjs(kind);
-        for (POSITION pos = collection.m_list.GetHeadPosition(); pos != nullptr;)
-            objs.push_back(collection.m_list.GetNext(pos));
-        return objs;
-    }
-    static std::wstring Text(CObj& obj, int propId)
-    {
-        CObjProperty value;
-        return static_cast<LPCTSTR>(obj.GetPropertyValue(value, propId).Format(g_DefaultTextFormat));
-    }
-
-    test::TestAppThread m_appThread;
-
-private:
-    CObjSchoolServices m_services;
-    int m_firstDayOfWeek;
-};
+using SchoolLoad = test::SchoolLoadTest;
+using test::SchoolParts;
 
 // A term of its own, named so that a default one would show.
 const std::string kOwnTermPart = R"(<D>
