@@ -157,15 +157,6 @@ void CObjSchool::DeleteCollections()
     m_schools.reset();
 }
 
-template <class Visit>
-void CObjSchool::ForEachMappedCollection(Visit visit) const
-{
-    for (int i = 0; i < m_kindMap.GetCount(); ++i) {
-        if (CObjs* objs = *m_kindMap.GetValueAt(i))
-            visit(*objs);
-    }
-}
-
 CObjs* CObjSchool::GetObjs(int kind)
 {
     switch (kind) {

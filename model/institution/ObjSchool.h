@@ -222,3 +222,12 @@ private:
     int m_lastPropertyId = 298;
     bool m_droppingDeleted = false;  // while a file read from disk loads
 };
+
+template <class Visit>
+void CObjSchool::ForEachMappedCollection(Visit visit) const
+{
+    for (int i = 0; i < m_kindMap.GetCount(); ++i) {
+        if (CObjs* objs = *m_kindMap.GetValueAt(i))
+            visit(*objs);
+    }
+}
