@@ -92,7 +92,8 @@ void CObjSchool::LoadXml(CDataContainerFile& container)
 
     const CDataMemoryXml properties = container.ReadXml(kPropertiesPart);
     const CDataXml::xml_node schemas = properties.GetRootElement();
-    m_lastPropertyId = 298;
+    // The schemas hand out the user-defined ids again from the first.
+    m_lastPropertyId = kPropFirstExtra;
     ForEachMappedCollection([this, &schemas](CObjs& objs) {
         SetObjectId(objs, objs.m_strId);
         objs.ReadXmlSchema(schemas);

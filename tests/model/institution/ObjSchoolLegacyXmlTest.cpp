@@ -54,6 +54,26 @@ TEST(SchoolLegacyXml, TranslatesNamesInPlaceButBelowTheVocabulary)
         EXPECT_EQ(TranslatedLegacy(c.legacy), c.current) << c.name;
 }
 
+TEST(SchoolLegacyXml, ADeepTreeTranslatesWhole)
+{
+    constexpr int kDepth = 100000;
+    std::string legacy = "<merova>";
+    for (int i = 0; i < kDepth; ++i)
+        legacy += "<yom>";
+    legacy += "<more/>";
+    for (int i = 0; i < kDepth; ++i)
+        legacy += "</yom>";
+    legacy += "</merova>";
+    const CDataMemoryXml document = test::ParseXml(legacy);
+    CObjSchool::TranslateLegacyXml(document.GetRootElement());
+    CDataXml::xml_node node = document.GetRootElement();
+    for (int i = 0; i < kDepth; ++i) {
+        node = node.child_at(0);
+        ASSERT_TRUE(node.name_equals(L"d")) << i;
+    }
+    EXPECT_TRUE(node.child_at(0).name_equals(L"t"));
+}
+
 // The map is built on first use: two documents that get there at once share one.
 TEST(SchoolLegacyXml, TwoThreadsTranslateAtOnce)
 {

@@ -316,7 +316,7 @@ TEST_F(SchoolLoad, ARealisticFileSavesAndReloadsToTheSameBytes)
     EXPECT_EQ(SaveEverything(), saved);
 }
 
-// Deleted objects of every level, and one that stays.
+// A deleted teacher beside one that stays.
 const std::string kDeletedTeachersPart = R"(<T>
 	<t i="T1" N="Tom"/>
 	<t i="T2" N="Gone" x="1"/>
