@@ -1004,7 +1004,10 @@ void CObjs::WriteXmlSchema(CDataXml::xml_node parent)
     CDataXml::xml_node element = parent.append_child(CDataXml::node_element);
     CObj::WriteXml(element);
     element.set_name(m_strTag);
-    for (int i = 0; i < m_infos.GetCount(); ++i)
-        m_infos.GetAt(i)->WriteXml(element.append_child(CDataXml::node_element));
+    for (int i = 0; i < m_infos.GetCount(); ++i) {
+        // A row without a key cannot be named again: read back, it would become a property of its own.
+        if (!m_infos.GetAt(i)->m_strId.IsEmpty())
+            m_infos.GetAt(i)->WriteXml(element.append_child(CDataXml::node_element));
+    }
     m_bSchemaChanged = false;
 }

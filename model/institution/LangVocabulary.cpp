@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -134,19 +135,24 @@ void CLangVocabulary::ReadXml(CDataContainerFile& container)
 
 void CLangVocabulary::WriteXml(CDataContainerFile& container) const
 {
+    // By id, so that the same vocabulary always writes the same part.
+    std::vector<const CLangPhrase*> phrases;
+    m_phrases.ForEach([&phrases](const CLangPhrase& phrase) { phrases.push_back(&phrase); });
+    std::ranges::sort(phrases, {}, &CLangPhrase::GetId);
     CDataMemoryXml part;
     CDataXml::xml_node root = part.CreateRoot(L"vocabulary");
-    m_phrases.ForEach([&root](const CLangPhrase& phrase) {
+    for (const CLangPhrase* each : phrases) {
+        const CLangPhrase& phrase = *each;
         const CString text = phrase.GetText(-1);
         const bool hasIcon = !phrase.GetDefaultVariant().GetImages().empty();
         if (text.IsEmpty() && !hasIcon)
-            return;
+            continue;
         CDataXml::xml_node element = root.append_child(CDataXml::node_element);
         element.set_name(L"phrase");
         element.append_attribute(L"id", IntToString(static_cast<int>(phrase.GetId())));
         element.append_child(CDataXml::node_text).set_value(text);
         if (hasIcon)
             element.append_attribute(L"icon", phrase.GetDefaultVariant().ImagesToText());
-    });
+    }
     container.WriteXml(part, L"");
 }

@@ -27,6 +27,7 @@
 #include "model/collections/ObjsSubjects.h"
 #include "model/collections/ObjsTeachers.h"
 #include "model/institution/LangVocabularies.h"
+#include "model/institution/ObjsSchools.h"
 #include "model/seams/ObjAppThread.h"
 #include "model/seams/ObjUndoJournal.h"
 #include "model/seams/ObjViewsNotifier.h"
@@ -106,6 +107,7 @@ void CObjSchool::CreateCollections()
     m_changesDays = std::make_unique<CObjsChangesDays>(this);
     m_changeActivities = std::make_unique<CObjsChangeActivities>(this);
     m_cells = std::make_unique<CObjsCells>(this);
+    m_schools = std::make_unique<CObjsSchools>(*this);
 
     *m_kindMap.Lookup(kKindDay) = m_plannedDays.get();
     *m_kindMap.Lookup(kKindWeek) = &m_plannedDays->m_weeks;
@@ -139,6 +141,8 @@ void CObjSchool::DeleteCollections()
     m_propertyInfos.reset();
     m_vocabularies.reset();
     m_plannedDays.reset();
+    // The activities' rows show the resources they name: they go before those.
+    m_activities.reset();
     // The persons' trees show groups: they go before the groups.
     m_teachers.reset();
     m_students.reset();
@@ -147,19 +151,10 @@ void CObjSchool::DeleteCollections()
     m_rooms.reset();
     m_equipment.reset();
     m_periods.reset();
-    m_activities.reset();
     m_changesDays.reset();
     m_changeActivities.reset();
     m_cells.reset();
-}
-
-template <class Visit>
-void CObjSchool::ForEachMappedCollection(Visit visit) const
-{
-    for (int i = 0; i < m_kindMap.GetCount(); ++i) {
-        if (CObjs* objs = *m_kindMap.GetValueAt(i))
-            visit(*objs);
-    }
+    m_schools.reset();
 }
 
 CObjs* CObjSchool::GetObjs(int kind)
@@ -174,6 +169,8 @@ CObjs* CObjSchool::GetObjs(int kind)
         return m_cells.get();
     case kKindCollection:
         return m_objsLists.get();
+    case kKindInstitution:
+        return m_schools.get();
     case kKindMonth:
         return m_plannedDays != nullptr ? &m_plannedDays->m_months : nullptr;
     case kKindYear:

@@ -8,6 +8,7 @@
 #include "foundation/data/DataObjStrs.h"
 #include "foundation/data/DataTree.h"
 #include "foundation/threads/UtilThreadSafe.h"
+#include "foundation/xml/DataXml.h"
 #include "model/Obj.h"
 #include "model/institution/LangVocabulary.h"
 #include "model/institution/ObjSchoolNameIndex.h"
@@ -19,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+class CDataContainerFile;
 class CLangVocabularies;
 class CObjsActivities;
 class CObjsCells;
@@ -32,6 +34,7 @@ class CObjPropertyInfo;
 class CObjsPlannedDays;
 class CObjsPropertyInfos;
 class CObjsRooms;
+class CObjsSchools;
 class CObjsStudents;
 class CObjsSubjects;
 class CObjsTeachers;
@@ -47,6 +50,23 @@ public:
     void CreateCollections();
     // Deletes the collections and empties the kind map; nothing happens without collections.
     void DeleteCollections();
+
+    // Loads the whole institution from the container's parts into fresh collections, gives a new file
+    // its starting contents, purges the deleted objects of a file read from disk and writes back the
+    // parts that changed on the way; not modified afterwards.
+    void LoadXml(CDataContainerFile& container);
+    // The part "school": the type (the default one unless it names a known orientation), the own data
+    // and the sharing settings; the thread takes the type, and the collections are made anew.
+    void ReadSchoolElement(CDataContainerFile& container);
+    // Every changed part back into the container: the collections', the changed schemas' elements of
+    // "properties", the vocabulary's, the institution's own.
+    void SaveXml(CDataContainerFile& container);
+    // An institution without time scales gets one with eight periods, one without terms a term, a
+    // week and five days; one with neither also twenty activities, with the rooms switched off.
+    void CreateDefaults();
+    // Renames the elements and attributes of a tree of the older dialect in place into the current
+    // names, but below "vocabulary"; names it does not know stay.
+    static void TranslateLegacyXml(CDataXml::xml_node element);
 
     // A new identifier: the prefix and the next number that no object holds.
     CString NewObjectId(const CString& prefix);
@@ -126,7 +146,7 @@ public:
     CDataObjs ParseDayList(const CString& text) override;
     int GetGroupCountMode(CObj& group, int memberKind) const override;
     CObj* GetLinkedPerson(const CObj& person) const override { return m_nameIndex.GetLinkedPerson(person); }
-    bool IsDroppingDeleted() const override { return false; }
+    bool IsDroppingDeleted() const override { return m_droppingDeleted; }
     void MarkColorsUsed() override { m_colorsUsed = true; }
     CDataObjs* GetSubjectGroupLinks(CObj& obj) override;
     const CDataObjs& GetObjList(CObj& obj, int kind) override;
@@ -160,11 +180,17 @@ public:
     CString m_strAddress;
     int m_online = -1;             // -1: not set
     int m_minutesFromHome = -1;    // -1: not set
+    // The sharing of the file.
+    CString m_strShareFile;
+    CString m_strShareCode;
+    int m_shareVersion = 0;
+    bool m_shareStop = false;
     bool m_objectsAdded = false;   // set as any collection takes an object in
     bool m_colorsUsed = false;
 
 private:
     void OnOrientationChanged();
+    void WriteSchoolElement(CDataContainerFile& container);
 
     // Each walk over all the collections visits those of the kind map in its key order, passing over
     // kinds whose collections are not made.
@@ -186,6 +212,7 @@ private:
     std::unique_ptr<CObjsTeachers> m_teachers;
     std::unique_ptr<CObjsLessons> m_periods;
     std::unique_ptr<CObjsSubjects> m_subjects;
+    std::unique_ptr<CObjsSchools> m_schools;
     CDataArrayMapped<int, CObjs*> m_kindMap;
 
     CDataObjStrs m_departmentFilter;
@@ -196,4 +223,14 @@ private:
     unsigned m_idCounter = 0;
     CObjSchoolNameIndex m_nameIndex;
     int m_lastPropertyId = 298;
+    bool m_droppingDeleted = false;  // while a file read from disk loads
 };
+
+template <class Visit>
+void CObjSchool::ForEachMappedCollection(Visit visit) const
+{
+    for (int i = 0; i < m_kindMap.GetCount(); ++i) {
+        if (CObjs* objs = *m_kindMap.GetValueAt(i))
+            visit(*objs);
+    }
+}

@@ -21,19 +21,8 @@
 
 namespace {
 
-// The built-in English vocabulary as the UI language, loaded as start-up loads it. It stays loaded for
-// the tests that follow in the binary, which never read the UI language's own texts.
-class SchoolLanguage : public test::SchoolTest {
+class SchoolLanguage : public test::EnglishSchoolTest {
 protected:
-    SchoolLanguage()
-    {
-        m_app.SetRegistryKey(L"Vantor");
-        m_app.WriteProfileString(L"Options", L"Language", L"English");
-        g_programLanguage.LoadLanguage(m_app);
-        SetDataPhraseServices({&GetPhrase, &GetProgramPhrase});
-    }
-    ~SchoolLanguage() override { SetDataPhraseServices({}); }
-
     void SetProperty(int propId, int value) { school.SetPropertyValue(CObjProperty(propId, CObjPropertyValue(value))); }
     static int Orientation(const wchar_t* id)
     {
@@ -41,9 +30,6 @@ protected:
         EXPECT_NE(index, -1) << "no orientation";
         return index;
     }
-
-    FileTestFolder m_folder;
-    CWinApp m_app{L"SchoolLanguageTest"};
 };
 
 struct SchoolTypeSwitchCase {

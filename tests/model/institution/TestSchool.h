@@ -6,6 +6,7 @@
 
 #include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/DataTreeNode.h"
+#include "foundation/text/DataPhraseServices.h"
 #include "model/ObjProperty.h"
 #include "model/adapters/ObjReferenceModel.h"
 #include "model/adapters/ObjTreeModel.h"
@@ -14,8 +15,11 @@
 #include "model/seams/ObjAppThread.h"
 #include "model/seams/ObjInstitution.h"
 #include "model/seams/ObjTreeControls.h"
+#include "platform/mfc/WinApp.h"
+#include "tests/support/FileTestFolder.h"
 #include "vocabulary/LangGraphics.h"
 #include "vocabulary/LangThreadContext.h"
+#include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +157,25 @@ protected:
     CObjReferenceModel m_referenceModel;
     CObjTreeModel m_treeModel;
     CObjSchool school{false, L""};
+};
+
+// The built-in English vocabulary as the UI language, loaded as start-up loads it. It stays loaded for
+// the tests that follow in the binary, which never read the UI language's own texts.
+class EnglishSchoolTest : public SchoolTest {
+protected:
+    EnglishSchoolTest()
+    {
+        m_app.SetRegistryKey(L"Vantor");
+        m_app.WriteProfileString(L"Options", L"Language", L"English");
+        g_programLanguage.LoadLanguage(m_app);
+        SetDataPhraseServices({&GetPhrase, &GetProgramPhrase});
+        school.m_type = g_programLanguage.GetOrientations().GetSchool();
+    }
+    ~EnglishSchoolTest() override { SetDataPhraseServices({}); }
+
+private:
+    FileTestFolder m_folder;
+    CWinApp m_app{L"SchoolLanguageTest"};
 };
 
 }  // namespace test
