@@ -5,6 +5,7 @@
 #include "model/ObjPropertyInfo.h"
 #include "model/collections/ObjsSchemaRows.h"
 #include "model/dates/WeekdayChoices.h"
+#include "model/seams/ObjInstitution.h"
 
 namespace {
 
@@ -29,4 +30,5 @@ CObjsDayLessons::CObjsDayLessons(CObjInstitution* school) : CObjs(school, kKindP
     name.m_bExcluded = true;
     name.m_bReadOnly = true;
     m_infos.Find(kPropSelectionWeekdays)->m_pChoices = &g_WeekdayChoices;
+    m_infos.Find(kPropListAllDays)->m_pChoices = school != nullptr ? school->GetScopeChoices() : nullptr;
 }

@@ -68,6 +68,7 @@ TEST_F(TimeScales, SettingsOfferTheirChoices)
     }
     EXPECT_EQ(m_periods.m_timeScales.m_timeUnitsChoices.GetRoot()->GetFirstChild()->GetItem().GetText(), L"Periods");
     EXPECT_EQ(m_periods.m_timeScales.m_infos.Find(kPropScaleAllObjects)->m_pChoices, m_school.GetScopeChoices());
+    EXPECT_EQ(m_periods.m_lists.m_infos.Find(kPropListAllDays)->m_pChoices, m_school.GetScopeChoices());
     EXPECT_EQ(m_periods.m_infos.Find(kPropPeriodBreak)->m_pChoices, m_school.GetBreakChoices());
 }
 
