@@ -68,7 +68,7 @@ public:
         const bool lastOnly = (m_format & DT_END_ELLIPSIS) && (m_format & DT_WORDBREAK);
         for (std::size_t index = 0; index < lines.size(); ++index) {
             if (lines[index].layout->Width() > m_width && (!lastOnly || index + 1 == lines.size()))
-                lines[index] = Shortened(std::move(lines[index]));
+                lines[index] = Shortened(lines[index]);
         }
         return lines;
     }
@@ -141,42 +141,43 @@ private:
         return to;
     }
 
-    DrawnLine Shortened(DrawnLine line) const
+    DrawnLine Shortened(const DrawnLine& line) const
     {
         if (m_format & DT_PATH_ELLIPSIS) {
             const std::size_t separator = line.text.find_last_of(L"\\/");
             if (separator != std::wstring::npos)
-                return Cut(std::move(line), separator, separator, false);
+                return Cut(line, separator, separator, false);
         }
         if (m_format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS))
-            return Cut(std::move(line), line.text.size(), line.text.size(), (m_format & DT_WORD_ELLIPSIS) != 0);
+            return Cut(line, line.text.size(), line.text.size(), (m_format & DT_WORD_ELLIPSIS) != 0);
         return line;
     }
 
     // The line with the ellipsis in place of the end of text[0, end): the most of its beginning that
     // leaves room for the ellipsis and text[kept, ...), at a cluster or, by words, at a word's end.
-    DrawnLine Cut(DrawnLine line, std::size_t end, std::size_t kept, bool byWords) const
+    DrawnLine Cut(const DrawnLine& line, std::size_t end, std::size_t kept, bool byWords) const
     {
         const TextLine& layout = *line.layout;
         const std::wstring tail = std::wstring(kEllipsis) + line.text.substr(kept);
+        auto cutAt = [&](std::size_t count) {
+            return Laid(DrawnLine{line.text.substr(0, count) + tail,
+                line.underline && *line.underline < count ? line.underline : std::nullopt, nullptr});
+        };
         std::optional<DrawnLine> byCluster;
-        for (std::size_t count = end + 1; count-- > 0;) {
+        for (std::size_t count = end; count > 0; --count) {
             if (!layout.ClusterStart(count))
                 continue;
-            const bool wordEnd = count == 0 || (count < layout.Length() && layout.BreakBefore(count));
+            const bool wordEnd = count == layout.Length() || layout.BreakBefore(count);
             if (byWords && !wordEnd && byCluster)
                 continue;
-            const std::size_t inked = byWords ? WithoutTrailingWhite(layout, 0, count) : count;
-            DrawnLine cut = Laid(DrawnLine{line.text.substr(0, inked) + tail,
-                line.underline && *line.underline < inked ? line.underline : std::nullopt, nullptr});
-            if (cut.layout->Width() > m_width && count > 0)
+            DrawnLine cut = cutAt(byWords && wordEnd ? WithoutTrailingWhite(layout, 0, count) : count);
+            if (cut.layout->Width() > m_width)
                 continue;
             if (!byWords || wordEnd)
                 return cut;
-            if (!byCluster)
-                byCluster = std::move(cut);
+            byCluster = std::move(cut);
         }
-        return byCluster ? std::move(*byCluster) : std::move(line);
+        return byCluster ? std::move(*byCluster) : cutAt(0);
     }
 
     const ResolvedFont& m_font;
