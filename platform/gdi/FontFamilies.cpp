@@ -22,8 +22,10 @@ namespace {
 std::vector<std::wstring> InstalledFamilies()
 {
     std::vector<std::wstring> families;
-    for (const FontStandIn& standIn : FontStandIns())
-        families.emplace_back(standIn.face);
+    for (const FontStandIn& standIn : FontStandIns()) {
+        if (!standIn.alias)
+            families.emplace_back(standIn.face);
+    }
     if (!FontLibrary::PrivateFonts()) {
         for (const std::string& family : FontLibrary::Families())
             families.push_back(Utf8ToWide(family));

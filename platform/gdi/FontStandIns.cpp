@@ -19,7 +19,7 @@ const std::vector<FontStandIn>& TheFontStandIns()
 {
     static const std::vector<FontStandIn> standIns{
         {L"Tahoma", WithScriptFallbacks({"Tahoma", "DejaVu Sans Condensed", "DejaVu Sans"})},
-        {L"MS Shell Dlg", WithScriptFallbacks({"Tahoma", "DejaVu Sans Condensed", "DejaVu Sans"})},
+        {L"MS Shell Dlg", WithScriptFallbacks({"Tahoma", "DejaVu Sans Condensed", "DejaVu Sans"}), false, true},
         {L"Arial", WithScriptFallbacks({"Liberation Sans"})},
         {L"Georgia", WithScriptFallbacks({"Noto Serif", "DejaVu Serif"})},
         {L"Marlett", {"Marlett"}},

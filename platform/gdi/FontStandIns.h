@@ -13,6 +13,7 @@ struct FontStandIn {
     std::wstring_view face;
     std::vector<std::string_view> families;
     bool symbol = false;
+    bool alias = false;  // a name that stands for another face, which the families do not list
 };
 
 // Of the face, its case ignored; null for a face the table does not know.
