@@ -6,6 +6,8 @@
 
 #include <cstring>
 #include <cwchar>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -13,6 +15,21 @@ LOGFONTW WithFaceNameEnded(LOGFONTW description)
 {
     description.lfFaceName[LF_FACESIZE - 1] = L'\0';
     return description;
+}
+
+// Fonts of one description draw alike: they share what draws them. Programs make few descriptions,
+// so the process keeps each.
+std::shared_ptr<const ResolvedFont> SharedResolvedFont(const LOGFONTW& description)
+{
+    static std::mutex lock;
+    static std::map<std::string, std::shared_ptr<const ResolvedFont>> resolved;
+    std::string key(sizeof description, '\0');
+    std::memcpy(key.data(), &description, sizeof description);
+    const std::lock_guard guard(lock);
+    auto& found = resolved[key];
+    if (!found)
+        found = std::make_shared<const ResolvedFont>(description);
+    return found;
 }
 
 }  // namespace
@@ -35,7 +52,7 @@ int Font::Describe(int size, void* out) const
 
 const ResolvedFont& Font::Resolved() const
 {
-    std::call_once(m_resolving, [this] { m_resolved = std::make_shared<const ResolvedFont>(m_description); });
+    std::call_once(m_resolving, [this] { m_resolved = SharedResolvedFont(m_description); });
     return *m_resolved;
 }
 

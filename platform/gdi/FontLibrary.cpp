@@ -15,6 +15,7 @@
 namespace {
 
 std::atomic<bool> g_privateFonts = false;
+std::atomic<bool> g_fontConfigMade = false;
 
 FcConfig* MakeFontConfig(bool privateFonts)
 {
@@ -28,6 +29,7 @@ FcConfig* MakeFontConfig(bool privateFonts)
     for (const char* const folder : FontStandInFolders())
         FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(folder));
     FcConfigBuildFonts(config);
+    g_fontConfigMade = true;
     return config;
 }
 
@@ -90,7 +92,8 @@ void GObjectUnref::operator()(void* object) const
 
 void FontLibrary::UsePrivateFonts()
 {
-    g_privateFonts = true;
+    if (!g_fontConfigMade)
+        g_privateFonts = true;
 }
 
 bool FontLibrary::PrivateFonts()

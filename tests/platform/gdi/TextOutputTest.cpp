@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -79,6 +81,47 @@ TEST(TextOutputTest, ExtTextOutFillsAndClipsToItsRectangle)
     ASSERT_TRUE(ExtTextOutW(canvas.Dc(), 12, 5, ETO_OPAQUE | ETO_CLIPPED, &rect, L"Wednesday", 9, nullptr));
     EXPECT_EQ(InkBounds(canvas), rect);
     EXPECT_FALSE(ExtTextOutW(canvas.Dc(), 0, 0, ETO_CLIPPED, nullptr, L"x", 1, nullptr));
+}
+
+TEST(TextOutputTest, UnderlineAndStrikeOutAddTheirLinesUnderAndThroughTheText)
+{
+    auto inkRows = [](bool underline, bool strikeOut) {
+        const MemoryCanvas canvas(100, 30);
+        LOGFONTW description = TestLogFont(L"Tahoma", -11);
+        description.lfUnderline = underline ? 1 : 0;
+        description.lfStrikeOut = strikeOut ? 1 : 0;
+        const SelectedFont font(canvas.Dc(), description);
+        SetBkMode(canvas.Dc(), TRANSPARENT);
+        TextOutW(canvas.Dc(), 5, 5, L"Lesson", 6);
+        TEXTMETRICW metrics;
+        GetTextMetricsW(canvas.Dc(), &metrics);
+        // Per row, how many pixels of the text's advance are inked; and where the baseline is.
+        std::vector<int> rows(30);
+        const std::vector<std::uint32_t> pixels = canvas.Pixels();
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 100; ++x)
+                rows[static_cast<std::size_t>(y)] += pixels[static_cast<std::size_t>(y * 100 + x)] != 0 ? 1 : 0;
+        }
+        return std::pair(rows, 5 + static_cast<int>(metrics.tmAscent));
+    };
+    const auto [plain, baseline] = inkRows(false, false);
+    const auto [underlined, underBaseline] = inkRows(true, false);
+    const auto [struck, struckBaseline] = inkRows(false, true);
+    SIZE size{};
+    const MemoryCanvas canvas(1, 1);
+    const SelectedFont font(canvas.Dc(), L"Tahoma", -11);
+    GetTextExtentPoint32W(canvas.Dc(), L"Lesson", 6, &size);
+    auto lineRow = [&](const std::vector<int>& rows, int from, int to) {
+        for (int y = from; y < to; ++y) {
+            if (rows[static_cast<std::size_t>(y)] >= size.cx - 2 && plain[static_cast<std::size_t>(y)] < size.cx / 2)
+                return y;
+        }
+        return -1;
+    };
+    EXPECT_GE(lineRow(underlined, baseline, 30), baseline);
+    const int through = lineRow(struck, 0, baseline);
+    EXPECT_GT(through, 5);
+    EXPECT_LT(through, baseline);
 }
 
 }  // namespace
