@@ -1,7 +1,8 @@
 #pragma once
 // Fonts: a LOGFONTW kept as the caller gave it, face name included, so that GetObject gives back what
 // was asked for even when another face draws it. What draws it is resolved on first use
-// (FontResolver.h): the stand-in of the face, its fallbacks, then fontconfig's nearest match.
+// (ResolvedFont.h): the face's stand-in with its fallbacks, or an installed face, or for a face that is
+// not installed the face that GDI maps it to.
 // A font never changes once made, so any thread may use it.
 
 #include "platform/gdi/GdiObject.h"

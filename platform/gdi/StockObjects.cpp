@@ -41,6 +41,8 @@ HGDIOBJ GetStockObject(int index)
     static const HGDIOBJ nullPen = MakeStockPen(PS_NULL, RGB(0, 0, 0));
     static const HGDIOBJ palette = GdiHandleTable::Open(std::make_shared<Palette>(
         std::vector<PALETTEENTRY>(), true));
+    // The system font is the dialogs' face in bold at its cell height: no program draws with the
+    // bitmap face it once was.
     static const HGDIOBJ systemFont = MakeStockFont(16, FW_BOLD);
     static const HGDIOBJ guiFont = MakeStockFont(-11, FW_NORMAL);
     switch (index) {

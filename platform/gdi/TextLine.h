@@ -4,7 +4,6 @@
 // unless asked for, whatever the text, as on Windows. Lines are kept per thread in a cache keyed by
 // everything that shapes them, so that measuring a text again costs no layout.
 
-#include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/FontLibrary.h"
 
 #include <memory>
