@@ -65,7 +65,7 @@ public:
             else
                 lines.push_back(Piece(text, start, end));
         }
-        const bool lastOnly = (m_format & DT_END_ELLIPSIS) && (m_format & DT_WORDBREAK);
+        const bool lastOnly = (m_format & DT_WORDBREAK) && !(m_format & DT_WORD_ELLIPSIS);
         for (std::size_t index = 0; index < lines.size(); ++index) {
             if (lines[index].layout->Width() > m_width && (!lastOnly || index + 1 == lines.size()))
                 lines[index] = Shortened(lines[index]);

@@ -5,7 +5,8 @@
 // - DT_WORDBREAK keeps a word longer than the line whole, on a line of its own, clipped at the
 //   rectangle (or cut by an ellipsis flag); trailing white space of a line takes no room.
 // - The ellipsis is the font's "...". DT_END_ELLIPSIS cuts a line that does not fit at the last
-//   cluster that leaves room for it; DT_WORD_ELLIPSIS at the end of the last whole word that does,
+//   cluster that leaves room for it (with DT_WORDBREAK only the last line; earlier ones are clipped);
+//   DT_WORD_ELLIPSIS cuts every line that does not fit at the end of the last whole word that does,
 //   or like DT_END_ELLIPSIS when not even the first word does; DT_PATH_ELLIPSIS replaces the end of
 //   the part before the last "\" or "/", keeping the last component whole.
 // - DT_EXPANDTABS puts tab stops every 8 average character widths; without it a tab is pango's.

@@ -95,6 +95,7 @@ TEST(FontFacesTest, CoverageCountsTheStandInAndItsFallbacksOnly)
     };
     const std::vector<CoverageCase> cases = {
         {L"Tahoma", L"Day", true},
+        {L"Tahoma", L"\x221E", true},
         {L"Tahoma", L"\x05D9\x05D5\x05DD", true},
         {L"Tahoma", L"\x0627\x0644\x064A\x0648\x0645", true},
         {L"Georgia", L"\x0394\x03B5\x03C5", true},

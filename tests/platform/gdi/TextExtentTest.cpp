@@ -14,6 +14,7 @@
 #include <pango/pangocairo.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -87,6 +88,8 @@ TEST_P(TextExtentTest, ExtentsAreWhatPangoMeasuresAndCountWholeClusters)
         EXPECT_GT(advances[static_cast<std::size_t>(fit)], size.cx / 2);
         for (std::size_t index = 1; index < advances.size(); ++index)
             EXPECT_GE(advances[index], advances[index - 1]);
+        GetTextExtentExPointW(m_canvas.Dc(), text.c_str(), count, 10'000'000, &fit, nullptr, &exSize);
+        EXPECT_EQ(fit, count);
     }
 }
 
@@ -147,6 +150,26 @@ TEST(TextExtentCacheTest, MeasuringTheSameTextInTheSameFontAgainMakesNoLayout)
     const SelectedFont other(canvas.Dc(), L"Tahoma", -12);
     GetTextExtentPoint32W(canvas.Dc(), text.c_str(), static_cast<int>(text.size()), &second);
     EXPECT_EQ(TextLine::LayoutsMade(), made + 1);
+}
+
+TEST(TextExtentCacheTest, EveryThreadMeasuresAlike)
+{
+    const std::wstring text = L"\x05D7\x05D3\x05E8 12, Room 12";
+    auto measured = [&] {
+        const MemoryCanvas canvas(1, 1);
+        const SelectedFont font(canvas.Dc(), L"Georgia", -12, FW_BOLD, true);
+        SIZE size{};
+        GetTextExtentPoint32W(canvas.Dc(), text.c_str(), static_cast<int>(text.size()), &size);
+        return size.cx;
+    };
+    std::vector<LONG> widths(4);
+    std::vector<std::thread> threads;
+    for (LONG& width : widths)
+        threads.emplace_back([&] { width = measured(); });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const LONG width : widths)
+        EXPECT_EQ(width, measured());
 }
 
 TEST(TextExtentCacheTest, CallsWithoutAContextFail)

@@ -3,6 +3,7 @@
 #include "platform/gdi/TextOutput.h"
 #include "tests/platform/gdi/MemoryCanvas.h"
 #include "tests/platform/gdi/TestFonts.h"
+#include "tests/platform/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
