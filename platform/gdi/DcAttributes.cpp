@@ -69,6 +69,7 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT type)
     case OBJ_PEN: return state.pen.Handle();
     case OBJ_BRUSH: return state.brush.Handle();
     case OBJ_PAL: return state.palette.Handle();
+    case OBJ_FONT: return state.font.Handle();
     case OBJ_BITMAP: return state.bitmap.Handle();
     default: return nullptr;
     }

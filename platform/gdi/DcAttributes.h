@@ -12,7 +12,7 @@ HDC CreateCompatibleDC(HDC dc);
 // Memory contexts only: windows' contexts are released.
 BOOL DeleteDC(HDC dc);
 
-// A pen, a brush or, into a memory context, a bitmap; the handle of the object of its kind that
+// A pen, a brush, a font or, into a memory context, a bitmap; the handle of the object of its kind that
 // was selected before, or null when the object cannot be selected (a bitmap that another context
 // holds, a palette, which SelectPalette selects).
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
@@ -20,6 +20,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 inline constexpr UINT OBJ_PEN = 1;
 inline constexpr UINT OBJ_BRUSH = 2;
 inline constexpr UINT OBJ_PAL = 5;
+inline constexpr UINT OBJ_FONT = 6;
 inline constexpr UINT OBJ_BITMAP = 7;
 
 HGDIOBJ GetCurrentObject(HDC dc, UINT type);

@@ -24,6 +24,8 @@ struct DcState {
     HeldObject pen;
     HeldObject brush;
     HeldObject palette;
+    HeldObject font;
+    UINT textAlign = 0;  // TA_ flags (TextOutput.h)
     HeldObject bitmap;  // memory contexts only
     DcMapping mapping;
     // What the application limits drawing to, in device pixels (mirrored already); none: nothing.

@@ -2,7 +2,9 @@
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Brush.h"
+#include "platform/gdi/Font.h"
 #include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/GlyphMask.h"
 #include "platform/gdi/Palette.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/Region.h"
@@ -38,6 +40,7 @@ DeviceContext::DeviceContext(Target target, bool memory)
     state.pen = HeldStock(GetStockObject(BLACK_PEN), this);
     state.brush = HeldStock(GetStockObject(WHITE_BRUSH), this);
     state.palette = HeldStock(GetStockObject(DEFAULT_PALETTE), this);
+    state.font = HeldStock(GetStockObject(SYSTEM_FONT), this);
     if (m_memory) {
         state.bitmap = HeldStock(Bitmap::Default(), this);
         SelectBitmapTarget();
@@ -68,6 +71,11 @@ const Brush& DeviceContext::CurrentBrush() const
     return State().brush.As<Brush>();
 }
 
+const Font& DeviceContext::CurrentFont() const
+{
+    return State().font.As<Font>();
+}
+
 HGDIOBJ DeviceContext::Select(HGDIOBJ handle)
 {
     auto object = GdiHandleTable::FindAny(handle);
@@ -79,6 +87,7 @@ HGDIOBJ DeviceContext::Select(HGDIOBJ handle)
     case GdiObjectKind::Pen: slot = &state.pen; break;
     case GdiObjectKind::Brush: slot = &state.brush; break;
     case GdiObjectKind::Palette: slot = &state.palette; break;
+    case GdiObjectKind::Font: slot = &state.font; break;
     case GdiObjectKind::Bitmap: slot = m_memory ? &state.bitmap : nullptr; break;
     case GdiObjectKind::DeviceContext:
     case GdiObjectKind::Region: break;
@@ -198,6 +207,25 @@ PixelRegion DeviceContext::DeviceClip() const
     if (State().clip)
         clip.Intersect(*State().clip);
     return clip;
+}
+
+void DeviceContext::Blend(const PixelRegion& area, const GlyphMask& mask, POINT at, COLORREF colour)
+{
+    const bool mirrored = State().mapping.Mirrored();
+    const std::uint32_t pixel = OpaquePixel(colour);
+    ChangePixels(area, [&](std::uint32_t& target, int x, int y) {
+        const int column = mirrored ? mask.Width() - 1 - (x - at.x) : x - at.x;
+        const int coverage = mask.At(column, y - at.y);
+        if (coverage == 0)
+            return;
+        std::uint32_t blended = 0xFF000000u;
+        for (const int shift : {0, 8, 16}) {
+            const int under = static_cast<int>((target >> shift) & 0xFF);
+            const int over = static_cast<int>((pixel >> shift) & 0xFF);
+            blended |= static_cast<std::uint32_t>(under + ((over - under) * coverage + 127) / 255) << shift;
+        }
+        target = blended;
+    });
 }
 
 std::optional<std::uint32_t> DeviceContext::PixelAt(POINT page) const

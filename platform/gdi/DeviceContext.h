@@ -23,6 +23,8 @@
 #include <vector>
 
 class Brush;
+class Font;
+class GlyphMask;
 class Pen;
 
 class DeviceContext : public GdiObject {
@@ -55,7 +57,8 @@ public:
     const DcState& State() const { return m_states.back(); }
     const Pen& CurrentPen() const;
     const Brush& CurrentBrush() const;
-    // Selects a pen, brush, palette or, into a memory context, a bitmap that no other context
+    const Font& CurrentFont() const;
+    // Selects a pen, brush, palette, font or, into a memory context, a bitmap that no other context
     // holds; the handle selected before, or null when the object cannot be selected.
     HGDIOBJ Select(HGDIOBJ handle);
     // The new state's level, from 1.
@@ -80,6 +83,10 @@ public:
     // Pixel (x, y) of the area takes pixel (x - at.x, y - at.y) of the image, which a right-to-left
     // layout therefore shows mirrored, unless it preserves the orientation of bitmaps.
     void Copy(const PixelRegion& area, const PixelImage& image, POINT at);
+    // Blends the colour into the area by the mask's coverage, the mask's (0, 0) at the page point.
+    // A right-to-left layout mirrors where the mask lands, as it mirrors a fill of the mask's
+    // rectangle, but not the mask itself: glyphs read as they are.
+    void Blend(const PixelRegion& area, const GlyphMask& mask, POINT at, COLORREF colour);
     // Of a page pixel; nothing outside the clip.
     std::optional<std::uint32_t> PixelAt(POINT page) const;
     // The pixels under a page rectangle, as the page shows them.

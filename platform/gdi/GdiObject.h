@@ -5,7 +5,7 @@
 
 #include <mutex>
 
-enum class GdiObjectKind { DeviceContext, Brush, Pen, Bitmap, Palette, Region };
+enum class GdiObjectKind { DeviceContext, Brush, Pen, Bitmap, Palette, Region, Font };
 
 class GdiObject {
 public:

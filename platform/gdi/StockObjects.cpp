@@ -1,9 +1,12 @@
 #include "platform/gdi/StockObjects.h"
 
 #include "platform/gdi/Brush.h"
+#include "platform/gdi/Font.h"
 #include "platform/gdi/GdiHandleTable.h"
 #include "platform/gdi/Palette.h"
 #include "platform/gdi/Pen.h"
+
+#include <cwchar>
 
 namespace {
 
@@ -15,6 +18,15 @@ HGDIOBJ MakeStockBrush(std::optional<COLORREF> colour)
 HGDIOBJ MakeStockPen(int style, COLORREF colour)
 {
     return GdiHandleTable::Open(std::make_shared<Pen>(style, 1, colour, true));
+}
+
+HGDIOBJ MakeStockFont(LONG height, LONG weight)
+{
+    LOGFONTW description;
+    description.lfHeight = height;
+    description.lfWeight = weight;
+    std::wcscpy(description.lfFaceName, L"MS Shell Dlg");
+    return GdiHandleTable::Open(std::make_shared<Font>(description, true));
 }
 
 }  // namespace
@@ -29,6 +41,10 @@ HGDIOBJ GetStockObject(int index)
     static const HGDIOBJ nullPen = MakeStockPen(PS_NULL, RGB(0, 0, 0));
     static const HGDIOBJ palette = GdiHandleTable::Open(std::make_shared<Palette>(
         std::vector<PALETTEENTRY>(), true));
+    // The system font is the dialogs' face in bold at its cell height: no program draws with the
+    // bitmap face it once was.
+    static const HGDIOBJ systemFont = MakeStockFont(16, FW_BOLD);
+    static const HGDIOBJ guiFont = MakeStockFont(-11, FW_NORMAL);
     switch (index) {
     case WHITE_BRUSH: return white;
     case BLACK_BRUSH: return black;
@@ -37,6 +53,8 @@ HGDIOBJ GetStockObject(int index)
     case BLACK_PEN: return blackPen;
     case NULL_PEN: return nullPen;
     case DEFAULT_PALETTE: return palette;
+    case SYSTEM_FONT: return systemFont;
+    case DEFAULT_GUI_FONT: return guiFont;
     default: return nullptr;
     }
 }

@@ -5,11 +5,13 @@
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Clipping.h"
+#include "platform/gdi/DrawText.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiHandleTable.h"
 #include "platform/gdi/Mapping.h"
 #include "platform/gdi/Region.h"
 #include "platform/gdi/StockObjects.h"
+#include "platform/gdi/TextOutput.h"
 #include "platform/mfc/HandleMap.h"
 #include "platform/mfc/Wnd.h"
 
@@ -121,6 +123,11 @@ CBitmap* CDC::SelectObject(CBitmap* bitmap)
     return bitmap ? CBitmap::FromHandle(static_cast<HBITMAP>(::SelectObject(m_hDC, bitmap->m_hObject))) : nullptr;
 }
 
+CFont* CDC::SelectObject(CFont* font)
+{
+    return font ? CFont::FromHandle(static_cast<HFONT>(::SelectObject(m_hDC, font->m_hObject))) : nullptr;
+}
+
 CGdiObject* CDC::SelectObject(CGdiObject* object)
 {
     return object ? CGdiObject::FromHandle(::SelectObject(m_hDC, object->m_hObject)) : nullptr;
@@ -184,6 +191,65 @@ int CDC::GetDeviceCaps(int index) const
 int CDC::GetClipBox(LPRECT box) const
 {
     return ::GetClipBox(m_hDC, box);
+}
+
+UINT CDC::SetTextAlign(UINT align)
+{
+    if (m_hAttribDC && m_hAttribDC != m_hDC)
+        ::SetTextAlign(m_hAttribDC, align);
+    return ::SetTextAlign(m_hDC, align);
+}
+
+UINT CDC::GetTextAlign() const
+{
+    return ::GetTextAlign(m_hAttribDC);
+}
+
+BOOL CDC::GetTextMetrics(LPTEXTMETRIC metrics) const
+{
+    return ::GetTextMetricsW(m_hAttribDC, metrics);
+}
+
+SIZE CDC::GetTextExtent(LPCTSTR text, int count) const
+{
+    SIZE size{};
+    ::GetTextExtentPoint32W(m_hAttribDC, text, count, &size);
+    return size;
+}
+
+SIZE CDC::GetTextExtent(const CString& text) const
+{
+    return GetTextExtent(text, text.GetLength());
+}
+
+BOOL CDC::TextOut(int x, int y, LPCTSTR text, int count)
+{
+    return ::TextOutW(m_hDC, x, y, text, count);
+}
+
+BOOL CDC::TextOut(int x, int y, const CString& text)
+{
+    return TextOut(x, y, text, text.GetLength());
+}
+
+BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UINT count, LPINT advances)
+{
+    return ::ExtTextOutW(m_hDC, x, y, options, rect, text, count, advances);
+}
+
+BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, const CString& text, LPINT advances)
+{
+    return ExtTextOut(x, y, options, rect, text, static_cast<UINT>(text.GetLength()), advances);
+}
+
+int CDC::DrawText(LPCTSTR text, int count, LPRECT rect, UINT format)
+{
+    return ::DrawTextW(m_hDC, text, count, rect, format);
+}
+
+int CDC::DrawText(const CString& text, LPRECT rect, UINT format)
+{
+    return DrawText(text, text.GetLength(), rect, format);
 }
 
 POINT CDC::MoveTo(int x, int y)

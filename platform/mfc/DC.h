@@ -6,8 +6,10 @@
 // the attribute context makes, agree with the drawing.
 
 #include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/TextMetrics.h"
 #include "platform/mfc/GdiObject.h"
 #include "platform/mfc/Object.h"
+#include "platform/mfc/String.h"
 #include "platform/ui/Painting.h"
 
 class CWnd;
@@ -39,6 +41,7 @@ public:
     CPen* SelectObject(CPen* pen);
     CBrush* SelectObject(CBrush* brush);
     CBitmap* SelectObject(CBitmap* bitmap);
+    CFont* SelectObject(CFont* font);
     CGdiObject* SelectObject(CGdiObject* object);
     CGdiObject* SelectStockObject(int index);
     CPalette* SelectPalette(CPalette* palette, BOOL background);
@@ -53,6 +56,19 @@ public:
     int SetPolyFillMode(int mode);
     int GetDeviceCaps(int index) const;
     int GetClipBox(LPRECT box) const;
+
+    // Text goes to the drawing context; measuring and metrics are the attribute context's.
+    UINT SetTextAlign(UINT align);
+    UINT GetTextAlign() const;
+    BOOL GetTextMetrics(LPTEXTMETRIC metrics) const;
+    SIZE GetTextExtent(LPCTSTR text, int count) const;
+    SIZE GetTextExtent(const CString& text) const;
+    BOOL TextOut(int x, int y, LPCTSTR text, int count);
+    BOOL TextOut(int x, int y, const CString& text);
+    BOOL ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UINT count, LPINT advances);
+    BOOL ExtTextOut(int x, int y, UINT options, LPCRECT rect, const CString& text, LPINT advances);
+    int DrawText(LPCTSTR text, int count, LPRECT rect, UINT format);
+    int DrawText(const CString& text, LPRECT rect, UINT format);
 
     // Each setter answers the value before, from the drawing context.
     int SetMapMode(int mode);

@@ -1,11 +1,17 @@
 #include "platform/mfc/GdiObject.h"
 
 #include "platform/gdi/Brush.h"
+#include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/Mapping.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/Region.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/HandleMap.h"
+#include "platform/win/MulDiv.h"
+
+#include <cstdlib>
+#include <cwchar>
 
 namespace {
 
@@ -169,6 +175,45 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height)
 int CBitmap::GetBitmap(BITMAP* bitmap) const
 {
     return GetObject(sizeof(BITMAP), bitmap);
+}
+
+CFont* CFont::FromHandle(HFONT font)
+{
+    return FromHandleAs<CFont>(font);
+}
+
+BOOL CFont::CreateFontIndirect(const LOGFONT* font)
+{
+    return Attach(::CreateFontIndirectW(font));
+}
+
+BOOL CFont::CreatePointFont(int pointSize, LPCTSTR face, CDC* dc)
+{
+    LOGFONT font;
+    font.lfHeight = pointSize;
+    if (face)
+        std::wcsncpy(font.lfFaceName, face, LF_FACESIZE - 1);
+    return CreatePointFontIndirect(&font, dc);
+}
+
+BOOL CFont::CreatePointFontIndirect(const LOGFONT* font, CDC* dc)
+{
+    if (!font)
+        return FALSE;
+    const HDC context = dc ? dc->m_hAttribDC : ::GetDC(nullptr);
+    // Device pixels of the size, taken back to the context's logical units.
+    POINT points[] = {{0, MulDiv(::GetDeviceCaps(context, LOGPIXELSY), font->lfHeight, 720)}, {0, 0}};
+    ::DPtoLP(context, points, 2);
+    if (!dc)
+        ::ReleaseDC(nullptr, context);
+    LOGFONT sized = *font;
+    sized.lfHeight = -std::abs(points[0].y - points[1].y);
+    return CreateFontIndirect(&sized);
+}
+
+int CFont::GetLogFont(LOGFONT* font) const
+{
+    return GetObject(sizeof(LOGFONT), font);
 }
 
 CPalette* CPalette::FromHandle(HPALETTE palette)

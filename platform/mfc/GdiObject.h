@@ -4,6 +4,7 @@
 // for a handle that no object owns.
 
 #include "platform/gdi/Bitmap.h"
+#include "platform/gdi/Font.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/Palette.h"
 #include "platform/mfc/Object.h"
@@ -85,6 +86,19 @@ public:
     BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
     int GetBitmap(BITMAP* bitmap) const;
     operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
+};
+
+class CFont : public CGdiObject {
+public:
+    static CFont* FromHandle(HFONT font);
+    BOOL CreateFontIndirect(const LOGFONT* font);
+    // A size in tenths of a point, made a character height through the context's LOGPIXELSY and
+    // mapping (the screen's without a context: 96 dots per inch).
+    BOOL CreatePointFont(int pointSize, LPCTSTR face, CDC* dc = nullptr);
+    // As CreatePointFont, the description's height being the size in tenths of a point.
+    BOOL CreatePointFontIndirect(const LOGFONT* font, CDC* dc = nullptr);
+    int GetLogFont(LOGFONT* font) const;
+    operator HFONT() const { return static_cast<HFONT>(m_hObject); }
 };
 
 class CPalette : public CGdiObject {

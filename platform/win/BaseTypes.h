@@ -46,6 +46,7 @@ using LPCVOID = const void*;
 using LPBYTE = BYTE*;
 using LPDWORD = DWORD*;
 using LPLONG = LONG*;
+using LPINT = int*;
 using PVOID = void*;
 
 using HANDLE = void*;

@@ -1,0 +1,169 @@
+#include "platform/gdi/TextLine.h"
+
+#include "platform/gdi/ResolvedFont.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <tuple>
+
+namespace {
+
+std::atomic<long> g_textLayoutsMade = 0;
+
+// UTF-8 of the text, with the offset of each character and of the end.
+std::string Utf8WithOffsets(std::wstring_view text, std::vector<int>& offsets)
+{
+    std::string bytes;
+    offsets.clear();
+    for (wchar_t character : text) {
+        offsets.push_back(static_cast<int>(bytes.size()));
+        auto code = static_cast<char32_t>(character);
+        if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            code = 0xFFFD;
+        if (code < 0x80) {
+            bytes += static_cast<char>(code);
+        } else if (code < 0x800) {
+            bytes += static_cast<char>(0xC0 | (code >> 6));
+            bytes += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            bytes += static_cast<char>(0xE0 | (code >> 12));
+            bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            bytes += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            bytes += static_cast<char>(0xF0 | (code >> 18));
+            bytes += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            bytes += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    offsets.push_back(static_cast<int>(bytes.size()));
+    return bytes;
+}
+
+using TextLineKey = std::tuple<std::string, std::wstring, bool, int, std::size_t>;
+
+// Bounded: a thread that measures many different texts starts over rather than grow without end.
+constexpr std::size_t kTextLinesKept = 4096;
+
+}  // namespace
+
+std::shared_ptr<const TextLine> TextLine::Of(const ResolvedFont& font, std::wstring_view text, const Options& options)
+{
+    thread_local std::map<TextLineKey, std::shared_ptr<const TextLine>> lines;
+    TextLineKey key{font.Key(), std::wstring(text), options.rightToLeft, options.tabStop,
+        options.underline.value_or(text.size() + 1)};
+    if (const auto found = lines.find(key); found != lines.end())
+        return found->second;
+    if (lines.size() >= kTextLinesKept)
+        lines.clear();
+    auto line = std::make_shared<const TextLine>(font, text, options);
+    lines.emplace(std::move(key), line);
+    return line;
+}
+
+long TextLine::LayoutsMade()
+{
+    return g_textLayoutsMade;
+}
+
+TextLine::TextLine(const ResolvedFont& font, std::wstring_view text, const Options& options)
+    : m_layout(pango_layout_new(FontLibrary::ThreadContext(options.rightToLeft)))
+{
+    ++g_textLayoutsMade;
+    PangoLayout* const layout = m_layout.get();
+    const std::string bytes = Utf8WithOffsets(font.Displayed(text), m_byteOffset);
+    pango_layout_set_font_description(layout, font.PangoDescription());
+    pango_layout_set_auto_dir(layout, FALSE);
+    pango_layout_set_single_paragraph_mode(layout, TRUE);
+    pango_layout_set_text(layout, bytes.data(), static_cast<int>(bytes.size()));
+    if (options.tabStop > 0) {
+        PangoTabArray* const tabs = pango_tab_array_new_with_positions(1, TRUE, PANGO_TAB_LEFT, options.tabStop);
+        pango_layout_set_tabs(layout, tabs);
+        pango_tab_array_free(tabs);
+    }
+    PangoAttrList* const attributes = pango_attr_list_new();
+    if (font.Underlined())
+        pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if (font.StruckOut())
+        pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
+    if (options.underline && *options.underline < text.size()) {
+        PangoAttribute* const underline = pango_attr_underline_new(PANGO_UNDERLINE_SINGLE);
+        underline->start_index = static_cast<guint>(m_byteOffset[*options.underline]);
+        underline->end_index = static_cast<guint>(m_byteOffset[*options.underline + 1]);
+        pango_attr_list_insert(attributes, underline);
+    }
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+
+    const std::size_t length = text.size();
+    std::vector<int> clusterWidth(length, 0);
+    m_clusterStart.assign(length, false);
+    auto characterAt = [this](int byte) {
+        return static_cast<std::size_t>(
+            std::upper_bound(m_byteOffset.begin(), m_byteOffset.end(), byte) - m_byteOffset.begin() - 1);
+    };
+    PangoLayoutLine* const line = pango_layout_get_line_readonly(layout, 0);
+    for (GSList* run = line ? line->runs : nullptr; run; run = run->next) {
+        auto* const item = static_cast<PangoGlyphItem*>(run->data);
+        PangoGlyphItemIter cluster;
+        for (gboolean more = pango_glyph_item_iter_init_start(&cluster, item, bytes.c_str()); more;
+             more = pango_glyph_item_iter_next_cluster(&cluster)) {
+            // A right-to-left run counts its glyphs down: end_glyph is before the cluster then.
+            const bool forward = cluster.start_glyph < cluster.end_glyph;
+            const int first = forward ? cluster.start_glyph : cluster.end_glyph + 1;
+            const int last = forward ? cluster.end_glyph : cluster.start_glyph + 1;
+            int width = 0;
+            for (int glyph = first; glyph < last; ++glyph)
+                width += item->glyphs->glyphs[glyph].geometry.width;
+            const std::size_t character = characterAt(cluster.start_index);
+            clusterWidth[character] += PANGO_PIXELS(width);
+            m_clusterStart[character] = true;
+        }
+    }
+    m_cumulative.resize(length);
+    int sum = 0;
+    for (std::size_t index = 0; index < length; ++index)
+        m_cumulative[index] = sum += clusterWidth[index];
+    m_width = sum;
+
+    int attributeCount = 0;
+    const PangoLogAttr* const logAttributes = pango_layout_get_log_attrs_readonly(layout, &attributeCount);
+    m_breakBefore.assign(length, false);
+    m_white.assign(length, false);
+    for (std::size_t index = 0; index < length && static_cast<int>(index) < attributeCount; ++index) {
+        m_breakBefore[index] = logAttributes[index].is_line_break;
+        m_white[index] = logAttributes[index].is_white;
+    }
+}
+
+TextLine::~TextLine() = default;
+
+std::size_t TextLine::FitCount(int extent) const
+{
+    std::size_t fit = 0;
+    for (std::size_t count = 1; count <= Length(); ++count) {
+        if (m_cumulative[count - 1] > extent)
+            break;
+        if (ClusterStart(count))
+            fit = count;
+    }
+    return fit;
+}
+
+std::pair<int, int> TextLine::Span(std::size_t index) const
+{
+    PangoRectangle box;
+    pango_layout_index_to_pos(m_layout.get(), m_byteOffset[index], &box);
+    const int left = std::min(box.x, box.x + box.width);
+    const int right = std::max(box.x, box.x + box.width);
+    return {PANGO_PIXELS(left), PANGO_PIXELS(right)};
+}
+
+void TextLine::Paint(cairo_t* cairo, double x, double y) const
+{
+    cairo_move_to(cairo, x, y);
+    pango_cairo_show_layout_line(cairo, pango_layout_get_line_readonly(m_layout.get(), 0));
+}

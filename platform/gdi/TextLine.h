@@ -1,0 +1,63 @@
+#pragma once
+// One line of text laid out by pango in one font: its clusters with their whole-pixel advances, in
+// the text's logical order, and where each lies on the line. The base direction is left to right
+// unless asked for, whatever the text, as on Windows. Lines are kept per thread in a cache keyed by
+// everything that shapes them, so that measuring a text again costs no layout.
+
+#include "platform/gdi/FontLibrary.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ResolvedFont;
+using PangoLayout = struct _PangoLayout;
+using cairo_t = struct _cairo;
+
+class TextLine {
+public:
+    struct Options {
+        bool rightToLeft = false;
+        int tabStop = 0;                      // pixels between tab stops; 0 leaves pango's own
+        std::optional<std::size_t> underline;  // the character that a prefix underlines
+        bool operator==(const Options&) const = default;
+    };
+
+    // The line of the calling thread's cache, laid out on first use.
+    static std::shared_ptr<const TextLine> Of(const ResolvedFont& font, std::wstring_view text, const Options& options);
+    // How many lines were laid out since the process started, for tests of the cache.
+    static long LayoutsMade();
+
+    TextLine(const ResolvedFont& font, std::wstring_view text, const Options& options);
+    ~TextLine();
+    TextLine(const TextLine&) = delete;
+    TextLine& operator=(const TextLine&) = delete;
+
+    std::size_t Length() const { return m_clusterStart.size(); }
+    int Width() const { return m_width; }
+    // The advance of the first count characters; a count inside a cluster counts the whole cluster.
+    int Extent(std::size_t count) const { return count == 0 ? 0 : m_cumulative[count - 1]; }
+    const std::vector<int>& Cumulative() const { return m_cumulative; }
+    bool ClusterStart(std::size_t index) const { return index >= Length() || m_clusterStart[index]; }
+    // The most characters, ending at a cluster boundary, whose advance is at most the extent.
+    std::size_t FitCount(int extent) const;
+    // Whether a line may break before the character, and whether it is white space.
+    bool BreakBefore(std::size_t index) const { return m_breakBefore[index]; }
+    bool White(std::size_t index) const { return m_white[index]; }
+    // Where the character's cluster lies on the line, from its left end: [left, right).
+    std::pair<int, int> Span(std::size_t index) const;
+
+    // Draws the line's glyphs with its left end at x and its baseline at y.
+    void Paint(cairo_t* cairo, double x, double y) const;
+
+private:
+    GObjectRef<PangoLayout> m_layout;
+    std::vector<int> m_byteOffset;  // of each character in the UTF-8 text, and of the end
+    std::vector<int> m_cumulative;
+    std::vector<bool> m_clusterStart;
+    std::vector<bool> m_breakBefore;
+    std::vector<bool> m_white;
+    int m_width = 0;
+};
