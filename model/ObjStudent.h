@@ -45,6 +45,11 @@ public:
     void GetTermSubjects(const CDataObjs& terms, CDataObjs& out);
     const CDataObjs& GetAllGroups() const { return m_allGroups; }
 
+    // Below a subject's header in the tree by subjects and terms: the row of the term's students, or
+    // without a term the row of those of all terms, made when missing (all terms first and expanded,
+    // the terms in the objects' order).
+    static CDataTreeNode* GetTermRow(CDataTree& tree, CDataTreeNode& header, CObj* term);
+
     CDataObjs m_groups;
     CDataObjs m_electives;
     CDataObjs m_subjects;
@@ -57,6 +62,8 @@ private:
     void RebuildAllGroups(bool backLink);
     // Whether the collection reads the subjects per term.
     bool UsesTermSubjects() const;
+    // Under the row of each term, and of all terms, of every listed subject whose rows are made.
+    void InsertInTermSubjectsTree(CDataTree* tree);
 
     CDataObjs m_allGroups;
 };

@@ -243,3 +243,49 @@ TEST_F(SchoolPersons, TheTreesBySubjectsFillFromTheSubjectsAndFollowEitherSide)
 }
 
 }  // namespace
+
+// The students' tree by subjects and terms: below a subject's header, the students of all terms and
+// those of each term in the terms' order, each row counting its students; edits on either side move
+// the rows, and a row made on the way takes its place.
+TEST_F(SchoolPersons, TheTreeBySubjectsAndTermsHoldsEachTermsStudentsAndFollowsEitherSide)
+{
+    auto& logic = Add<CObjSubject>(L"Logic");
+    auto& winter = Add<CObjSemester>(L"Winter");
+    auto& summer = Add<CObjSemester>(L"Summer");
+    auto& anna = Add<CObjStudent>(L"Anna");
+    auto& ben = Add<CObjStudent>(L"Ben");
+    auto& cleo = Add<CObjStudent>(L"Cleo");
+    const auto inTerms = [&logic](std::initializer_list<CObj*> terms) {
+        CDataObjsMapObjs map;
+        for (CObj* term : terms)
+            *map.GetOrCreate(term->m_selfRef) = ListOf({&logic});
+        return map;
+    };
+    ben.SetSubjectsPerTerm(inTerms({&summer}), true);
+    cleo.SetSubjectsPerTerm(inTerms({&winter}), true);
+    auto& students = static_cast<CObjsStudents&>(*school.GetObjs(kKindStudent));
+    students.RefillExtraTrees();
+    EXPECT_EQ(test::Outline(students.m_byTermSubjects),
+              (std::vector<std::wstring>{L"Logic", L"  ", L"    Winter (1)", L"      Cleo", L"    Summer (1)", L"      Ben"}))
+        << "no row for all terms without students of all terms";
+
+    anna.SetSubjects(ListOf({&logic}), true);
+    ben.SetSubjectsPerTerm(inTerms({&winter}), true);
+    EXPECT_EQ(test::Outline(students.m_byTermSubjects),
+              (std::vector<std::wstring>{L"Logic", L"  ", L"     (1)", L"      Anna", L"    Winter (2)", L"      Ben",
+                                         L"      Cleo", L"    Summer (0)"}));
+
+    logic.SetStudents(CDataObjs(), true);
+    logic.SetStudentsPerTerm(inTerms({}), true);
+    EXPECT_TRUE(anna.m_subjects.IsEmpty());
+    EXPECT_EQ(test::Outline(students.m_byTermSubjects),
+              (std::vector<std::wstring>{L"Logic", L"  ", L"     (0)", L"    Winter (0)", L"    Summer (0)"}));
+
+    // A subject that comes later shows with its header, and a refill drops the rows left empty.
+    auto& art = Add<CObjSubject>(L"Art");
+    art.InsertInTrees(nullptr, false, true);
+    cleo.SetSubjectsPerTerm(inTerms({&summer}), true);
+    students.RefillExtraTrees();
+    EXPECT_EQ(test::Outline(students.m_byTermSubjects),
+              (std::vector<std::wstring>{L"Logic", L"  ", L"    Summer (1)", L"      Cleo", L"Art", L"  "}));
+}
