@@ -126,6 +126,13 @@ void CObjSchool::CreateCollections()
     *m_kindMap.Lookup(kKindPeriod) = m_periods.get();
     *m_kindMap.Lookup(kKindPeriodList) = &m_periods->m_lists;
     *m_kindMap.Lookup(kKindTimeScale) = &m_periods->m_timeScales;
+
+    // The persons' trees under groups and subjects are refreshed with those collections' trees.
+    m_groups->m_trees.Add(&m_students->m_byGroups);
+    m_groups->m_trees.Add(&m_teachers->m_byGroups);
+    m_subjects->m_trees.Add(&m_students->m_bySubjects);
+    m_subjects->m_trees.Add(&m_students->m_byTermSubjects);
+    m_subjects->m_trees.Add(&m_teachers->m_bySubjects);
 }
 
 void CObjSchool::DeleteCollections()

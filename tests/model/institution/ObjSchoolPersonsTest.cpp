@@ -289,3 +289,30 @@ TEST_F(SchoolPersons, TheTreeBySubjectsAndTermsHoldsEachTermsStudentsAndFollowsE
     EXPECT_EQ(test::Outline(students.m_byTermSubjects),
               (std::vector<std::wstring>{L"Logic", L"  ", L"    Summer (1)", L"      Cleo", L"Art", L"  "}));
 }
+
+// The groups' and subjects' trees due for a refresh take the persons' trees under them along, so a
+// holder's new name reaches those rows without the persons' collections being asked.
+TEST_F(SchoolPersons, RefreshingTheGroupsAndSubjectsTreesRefreshesThePersonsTreesUnderThem)
+{
+    auto& group = Add<CObjGroup>(L"Group");
+    auto& logic = Add<CObjSubject>(L"Logic");
+    auto& teachers = static_cast<CObjsTeachers&>(*school.GetObjs(kKindTeacher));
+    auto& students = static_cast<CObjsStudents&>(*school.GetObjs(kKindStudent));
+    teachers.RefillExtraTrees();
+    students.RefillExtraTrees();
+    group.m_strName = L"Renamed group";
+    logic.m_strName = L"Renamed logic";
+    school.GetObjs(kKindGroup)->m_bTreesPending = true;
+    school.GetObjs(kKindSubject)->m_bTreesPending = true;
+    school.FlushTreeUpdates(true);
+    for (const auto& [tree, holder] : {std::pair{&teachers.m_byGroups, L"Renamed group"},
+                                       std::pair{&students.m_byGroups, L"Renamed group"},
+                                       std::pair{&teachers.m_bySubjects, L"Renamed logic"},
+                                       std::pair{&students.m_bySubjects, L"Renamed logic"},
+                                       std::pair{&students.m_byTermSubjects, L"Renamed logic"}}) {
+        const std::vector<std::wstring> rows = test::Outline(*tree);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows[0], holder);
+    }
+    EXPECT_FALSE(teachers.m_bTreesPending) << "the persons' own trees were not due";
+}
