@@ -162,6 +162,8 @@ public:
 
 private:
     void OnOrientationChanged();
+    // The collections whose schema refers to the kind are due for a refresh of their trees.
+    void MarkTreesReferringTo(int kind);
 
     // Each walk over all the collections visits those of the kind map in its key order, passing over
     // kinds whose collections are not made.

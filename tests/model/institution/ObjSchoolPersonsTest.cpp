@@ -17,6 +17,7 @@
 #include "model/collections/ObjsTeachers.h"
 #include "model/institution/ObjSchool.h"
 #include "tests/model/TestTrees.h"
+#include "tests/model/TestTypeLists.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -315,4 +316,38 @@ TEST_F(SchoolPersons, RefreshingTheGroupsAndSubjectsTreesRefreshesThePersonsTree
         EXPECT_EQ(rows[0], holder);
     }
     EXPECT_FALSE(teachers.m_bTreesPending) << "the persons' own trees were not due";
+}
+
+// The institution hears of new type lists after they changed: the planned quantities follow them, also
+// for a new orientation and for a notice that names no phrase.
+TEST_F(SchoolPersons, ANoticeOfNewTypeListsMakesThePlannedQuantitiesAgain)
+{
+    test::TestTypeLists typeLists(L"Club", L"Break");
+    auto& logic = Add<CObjSubject>(L"Logic");
+    auto& teacher = Add<CObjTeacher>(L"T1");
+    logic.SetTypes(L"Break");
+    activity.m_quantity = 2;
+    activity.m_inMinutes = false;
+    activity.ApplyRefs(kKindSubject, ListOf({&logic}));
+    activity.ApplyRefs(kKindTeacher, ListOf({&teacher}));
+    const auto planned = [&teacher](int map) {
+        CObjQuantity quantity;
+        teacher.GetObjQuantity(quantity, map, CDataObj());
+        return quantity.m_count;
+    };
+    ASSERT_EQ(planned(1), 0) << "not for scheduling";
+    const std::vector<UINT> typeList = {6566};
+    const std::vector<UINT> orientation = {5295};
+    const struct {
+        const wchar_t* notForScheduling;
+        const std::vector<UINT>* notice;
+        int planned;
+    } steps[] = {{L"Lab", &typeList, 2}, {L"Break", &orientation, 0}, {L"", nullptr, 2}, {L"Break", &typeList, 0}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(testing::Message() << static_cast<LPCTSTR>(CString(step.notForScheduling)));
+        typeLists.SetLists(L"Club", step.notForScheduling);
+        school.OnVocabularyChanged(step.notice);
+        EXPECT_EQ(planned(0), step.planned);
+        EXPECT_EQ(planned(1), step.planned);
+    }
 }
