@@ -58,6 +58,7 @@ CObjsRooms::CObjsRooms(CObjInstitution* school) : CObjs(school, kKindRoom, L"R",
     m_infos.Find(kPropRoomDistances)->m_bHidden = true;
     m_infos.Find(kPropRoomEquipment)->m_nQuantityProperty = kPropEquipmentCount;
     m_infos.Find(kPropRoomDistances)->m_nQuantityProperty = kPropRoomDistances;
+    m_infos.Find(kPropLocationType)->m_pChoices = school != nullptr ? school->GetLocationTypeChoices() : nullptr;
 }
 
 void CObjsRooms::LoadXml(CDataContainerFile& container)

@@ -114,6 +114,7 @@ public:
     const CString& GetCurrentDepartment() const override { return m_currentDepartment; }
     CDataTree* GetDepartmentChoices() override { return &m_trees.m_departments; }
     CDataTree* GetSetTypeChoices() override { return &m_trees.m_setTypes; }
+    CDataTree* GetLocationTypeChoices() override { return &m_trees.m_locationTypes; }
     bool IsCurrentMode() const override;
     bool IsTransport() const override;
     // Unless a time scale exists and every live period is a break.

@@ -44,6 +44,8 @@ public:
     // default set type; not owned.
     virtual CDataTree* GetDepartmentChoices() = 0;
     virtual CDataTree* GetSetTypeChoices() = 0;
+    // The location types (indoors, outdoors, virtual) offered for a room's type; not owned.
+    virtual CDataTree* GetLocationTypeChoices() = 0;
 
     // Whether the institution is of the school type.
     virtual bool IsCurrentMode() const = 0;

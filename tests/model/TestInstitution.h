@@ -194,6 +194,7 @@ public:
     const CString& GetCurrentDepartment() const override { return m_currentDepartment; }
     CDataTree* GetDepartmentChoices() override { return &m_departmentChoices; }
     CDataTree* GetSetTypeChoices() override { return &m_setTypeChoices; }
+    CDataTree* GetLocationTypeChoices() override { return &m_locationTypeChoices; }
     bool IsCurrentMode() const override { return m_isSchool; }
     bool IsTransport() const override { return m_isTransport; }
     bool CountsInPeriods() const override { return m_countsInPeriods; }
@@ -381,6 +382,7 @@ private:
     CObjTreeModel m_treeModel;
     CDataTree m_departmentChoices{nullptr, 0};
     CDataTree m_setTypeChoices{nullptr, 0};
+    CDataTree m_locationTypeChoices{nullptr, 0};
     std::map<int, std::unique_ptr<CObjs>> m_collections;
     std::map<int, CObjs*> m_heldCollections;
     std::vector<std::unique_ptr<CObj>> m_objects;

@@ -274,6 +274,9 @@ TEST_F(SchoolTrees, FixedChoiceTreesHoldTheirValuesInOrder)
          node = node->GetNext())
         EXPECT_EQ(node->GetItem().IsCellBold(0), node->GetItem().GetData() != 2) << node->GetItem().GetData();
     EXPECT_EQ(school.GetSetTypeChoices(), &trees.m_setTypes);
+    EXPECT_EQ(school.GetLocationTypeChoices(), &trees.m_locationTypes);
+    EXPECT_EQ(school.GetObjs(kKindRoom)->m_infos.Find(kPropLocationType)->m_pChoices, &trees.m_locationTypes)
+        << "a room's type";
 }
 
 TEST_F(SchoolTrees, TipsExplainSetTypesAndTheShortBreak)
