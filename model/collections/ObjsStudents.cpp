@@ -14,6 +14,7 @@
 #include "model/collections/ObjsMemberTrees.h"
 #include "model/seams/ObjInstitution.h"
 #include "model/seams/ObjLoadProgress.h"
+#include "model/seams/ObjTreeControls.h"
 #include "vocabulary/KindNames.h"
 
 #include <algorithm>
@@ -216,4 +217,25 @@ void CObjsStudents::OnItemHidden(CDataTree* tree, CDataTreeNode* node, bool hidd
     HideMemberTreeHeader(tree, node, hidden, CObjStudent::kSubjectHeader);
     if (!hidden && IsTermSubjectsRow(*node))
         tree->SetExpanded(node, false);
+}
+
+void CObjsStudents::OnDropStateChange(CCtrlTree* control, int page, int choice)
+{
+    CObjTreeControls* controls = GetTreeControls();
+    if (control != nullptr && controls != nullptr)
+        controls->SetDataTree(*control, page == 0 ? &m_tree : GetArrangement(choice));
+}
+
+CDataTree* CObjsStudents::GetArrangement(int choice)
+{
+    switch (choice) {
+    case kByGroupsChoice:
+        return &m_byGroups;
+    case kBySubjectsChoice:
+        return m_subjectsPerTerm ? &m_byTermSubjects : &m_bySubjects;
+    case kByTermSubjectsChoice:
+        return &m_byTermSubjects;
+    default:
+        return nullptr;
+    }
 }

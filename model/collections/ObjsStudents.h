@@ -11,6 +11,10 @@ class CDataContainerFile;
 
 class CObjsStudents : public CObjsHumans {
 public:
+    // The arrangements a control may ask for: by groups, by subjects (per term while the students'
+    // subjects differ per term), by subjects and terms.
+    enum : int { kByGroupsChoice = 33721, kBySubjectsChoice = 33722, kByTermSubjectsChoice = 33731 };
+
     explicit CObjsStudents(CObjInstitution* school);
     // The students go before the trees that show them.
     ~CObjsStudents() override;
@@ -32,6 +36,8 @@ public:
     void UpdateItem(CDataTree* tree, CDataTreeNode* node) override;
     // There a subject's header is hidden and shown with it, and a term's row collapses as it shows.
     void OnItemHidden(CDataTree* tree, CDataTreeNode* node, bool hidden) override;
+    // Page 0 shows the own tree in the control, any other the arrangement chosen, or none.
+    void OnDropStateChange(CCtrlTree* control, int page, int choice) override;
 
     bool m_subjectsPerTerm = false;
     CDataTree m_byGroups{this, 0};
@@ -39,6 +45,8 @@ public:
     CDataTree m_byTermSubjects{this, 0};
 
 private:
+    // The tree of the arrangement, null for a choice that is none.
+    CDataTree* GetArrangement(int choice);
     // The header of the subject's row, and below it the rows of the terms with their students.
     void AddTermSubjectRows(CDataTreeNode* subjectNode);
     void ReadElectives(CDataContainerFile& container);

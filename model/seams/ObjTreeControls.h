@@ -22,6 +22,8 @@ public:
     virtual void CheckEntry(CCtrlTree& control, CDataTreeNode& item) = 0;
     // The drop-down editor shows the model, with the choices checked.
     virtual void AttachTree(CCtrlDrop& drop, CDataTree& model, const CCtrlTreeChoices& choices) = 0;
+    // The control shows the model; null gives it back its own tree.
+    virtual void SetDataTree(CCtrlTree& control, CDataTree* model) = 0;
 
 protected:
     ~CObjTreeControls() = default;

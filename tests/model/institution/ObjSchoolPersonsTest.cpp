@@ -18,6 +18,7 @@
 #include "model/institution/ObjSchool.h"
 #include "tests/model/TestTrees.h"
 #include "tests/model/TestTypeLists.h"
+#include "tests/model/institution/TestSchool.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -350,4 +351,38 @@ TEST_F(SchoolPersons, ANoticeOfNewTypeListsMakesThePlannedQuantitiesAgain)
         EXPECT_EQ(planned(0), step.planned);
         EXPECT_EQ(planned(1), step.planned);
     }
+}
+
+struct ArrangementCase {
+    int kind;
+    int page;
+    int choice;
+    bool perTerm;
+    int shownTree;  // the collection's tree at that index; -1 the control's own
+};
+
+// A control over the students or the rooms shows the arrangement it switches to; a page the rooms do
+// not offer changes nothing.
+TEST_F(SchoolPersons, AControlShowsTheArrangementItSwitchesTo)
+{
+    test::TestTreeControls controls;
+    int token = 0;
+    auto* control = reinterpret_cast<CCtrlTree*>(&token);
+    auto& students = static_cast<CObjsStudents&>(*school.GetObjs(kKindStudent));
+    const ArrangementCase cases[] = {
+        {kKindStudent, 0, 33721, false, 0}, {kKindStudent, 1, 33721, false, 1}, {kKindStudent, 1, 33722, false, 2},
+        {kKindStudent, 1, 33722, true, 3},  {kKindStudent, 2, 33731, false, 3}, {kKindStudent, 1, 33595, false, -1},
+        {kKindRoom, 0, 0, false, 0},        {kKindRoom, 1, 33721, false, -1},
+    };
+    for (const ArrangementCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.page << " " << c.choice << " " << c.perTerm);
+        CObjs& objs = *school.GetObjs(c.kind);
+        students.m_subjectsPerTerm = c.perTerm;
+        objs.OnDropStateChange(control, c.page, c.choice);
+        ASSERT_FALSE(controls.m_shownModels.empty());
+        EXPECT_EQ(controls.m_shownModels.back(), c.shownTree < 0 ? nullptr : objs.m_trees.GetAt(c.shownTree));
+        controls.m_shownModels.clear();
+    }
+    school.GetObjs(kKindRoom)->OnDropStateChange(control, 2, 0);
+    EXPECT_TRUE(controls.m_shownModels.empty());
 }

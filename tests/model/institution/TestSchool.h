@@ -52,8 +52,8 @@ private:
 };
 
 // Tree controls that are the models' controls themselves, and keep the entries they are told to check
-// as their first cells' texts with the value after a colon ("Yes:1"); a drop-down is known by its
-// model.
+// as their first cells' texts with the value after a colon ("Yes:1") and the models they are told to
+// show; a drop-down is known by its model.
 class TestTreeControls final : public CObjTreeControls {
 public:
     TestTreeControls() { SetTreeControls(this); }
@@ -73,8 +73,11 @@ public:
         m_checked = Texts(choices);
     }
 
+    void SetDataTree(CCtrlTree&, CDataTree* model) override { m_shownModels.push_back(model); }
+
     std::vector<std::wstring> m_checked;
     CDataTree* m_dropModel = nullptr;
+    std::vector<CDataTree*> m_shownModels;  // null for a control's own tree
 
 private:
     static std::vector<std::wstring> Texts(const CCtrlTreeChoices& choices)
