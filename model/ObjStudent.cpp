@@ -10,6 +10,7 @@
 #include "model/ObjMemberLinks.h"
 #include "model/ObjProperty.h"
 #include "model/ObjSubject.h"
+#include "model/ObjSubjectTermLinks.h"
 #include "model/Objs.h"
 #include "vocabulary/KindNames.h"
 
@@ -235,20 +236,9 @@ void CObjStudent::SetSubjects(const CDataObjs& subjects, bool backLink)
 
 void CObjStudent::SetSubjectsPerTerm(const CDataObjsMapObjs& subjects, bool backLink)
 {
-    if (SameTermLists(subjects, m_termSubjects))
-        return;
-    RecordForUndo(*this, kPropStudentTermSubjects);
-    CDataTree* tree = CollectionTree(*this, kByTermSubjectsTree);
-    if (tree != nullptr)
-        RemoveFromTree(tree);
-    const CDataObjsMapObjs before = m_termSubjects;
-    m_termSubjects = subjects;
-    if (backLink)
-        UpdateTermBackLinks<CObjSubject>(*this, before, m_termSubjects, &CObjSubject::m_termStudents,
-                                         &CObjSubject::SetStudentsPerTerm);
-    if (tree != nullptr)
-        InsertInTree(tree, nullptr, false, true);
-    OnPropertyChanged(kPropStudentTermSubjects);
+    SetTermLinks<CObjSubject>(*this, m_termSubjects, kPropStudentTermSubjects, subjects, backLink,
+                              CollectionTree(*this, kByTermSubjectsTree), &CObjSubject::m_termStudents,
+                              &CObjSubject::SetStudentsPerTerm);
 }
 
 bool CObjStudent::UsesTermSubjects() const
