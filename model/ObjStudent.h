@@ -27,8 +27,9 @@ public:
     // "Enrolled" (283) by the counts the view gives: those with something wanted first, those still
     // short of it before those that have it all.
     int CompareOrder(CObj* other, int propId, bool ascending, int textPropId, bool orderLast) override;
-    // In the collection's trees by groups and by subjects, under the header of each listed holder; the
-    // tree by subjects and terms takes students only under the term rows of its subjects.
+    // In the collection's trees by groups and by subjects, under the header of each listed holder; in
+    // the tree by subjects and terms, under the row of each term of a subject chosen for it, and under
+    // the row of all terms of each general subject.
     void InsertInTree(CDataTree* tree, HTREEITEM after, bool select, bool sorted) override;
 
     // With backLink, each group that leaves or joins the groups and electives together loses or gains

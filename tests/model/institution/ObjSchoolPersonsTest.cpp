@@ -292,6 +292,24 @@ TEST_F(SchoolPersons, TheTreeBySubjectsAndTermsHoldsEachTermsStudentsAndFollowsE
               (std::vector<std::wstring>{L"Logic", L"  ", L"    Summer (1)", L"      Cleo", L"Art", L"  "}));
 }
 
+// A subject's header in the tree by subjects and terms is hidden and shown with the subject.
+TEST_F(SchoolPersons, TheHeaderOfASubjectByTermsIsHiddenWithIt)
+{
+    auto& logic = Add<CObjSubject>(L"Logic");
+    auto& anna = Add<CObjStudent>(L"Anna");
+    anna.SetSubjects(ListOf({&logic}), true);
+    auto& students = static_cast<CObjsStudents&>(*school.GetObjs(kKindStudent));
+    students.RefillExtraTrees();
+    logic.SetPropertyValue(CObjProperty(kPropDeleted, CObjPropertyValue(true)));
+    const std::vector<std::wstring> hidden = test::Outline(students.m_byTermSubjects);
+    ASSERT_EQ(hidden.size(), 4u);
+    EXPECT_EQ(hidden[0], L"Logic (hidden)");
+    EXPECT_EQ(hidden[1], L"   (hidden)");
+    logic.SetPropertyValue(CObjProperty(kPropDeleted, CObjPropertyValue(false)));
+    EXPECT_EQ(test::Outline(students.m_byTermSubjects),
+              (std::vector<std::wstring>{L"Logic", L"  ", L"     (1)", L"      Anna"}));
+}
+
 // The groups' and subjects' trees due for a refresh take the persons' trees under them along, so a
 // holder's new name reaches those rows without the persons' collections being asked.
 TEST_F(SchoolPersons, RefreshingTheGroupsAndSubjectsTreesRefreshesThePersonsTreesUnderThem)
