@@ -5,6 +5,7 @@
 #include "model/ObjLinkedLists.h"
 #include "model/ObjProperty.h"
 #include "model/ObjRoom.h"
+#include "model/Objs.h"
 
 CObjEquipment::CObjEquipment() : CObj(kKindEquipment)
 {
@@ -41,4 +42,16 @@ void CObjEquipment::SetRooms(const CDataObjs& rooms, bool backLink)
     if (backLink)
         UpdateBackLinks<CObjRoom>(*this, before, m_rooms, &CObjRoom::m_equipment, &CObjRoom::SetEquipment);
     OnPropertyChanged(kPropEquipmentRooms);
+}
+
+void CObjEquipment::DeleteSelf()
+{
+    // No undo record of an object that is gone; the rooms record their own lists.
+    const CDataObjs rooms = m_rooms;
+    m_rooms = CDataObjs();
+    UpdateBackLinks<CObjRoom>(*this, rooms, m_rooms, &CObjRoom::m_equipment, &CObjRoom::SetEquipment);
+    if (m_pObjs != nullptr)
+        m_pObjs->Remove(this, true);
+    else
+        delete this;
 }

@@ -18,6 +18,9 @@ public:
     // back-link on, a room that leaves drops the item from its equipment, and one that joins lists it
     // without a number of items.
     void SetRooms(const CDataObjs& rooms, bool backLink);
+    // Deletes the item: it leaves its rooms' equipment, and its collection when it is in one. The
+    // caller must not use it afterwards.
+    virtual void DeleteSelf();
 
     int m_quantity = 1;  // in stock; 0: no limit
     CDataObjs m_rooms;

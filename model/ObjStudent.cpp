@@ -1,13 +1,18 @@
 #include "model/ObjStudent.h"
 
 #include "foundation/data/DataObjStr.h"
+#include "foundation/data/DataTree.h"
+#include "foundation/data/DataTreeItem.h"
+#include "foundation/data/DataTreeOwner.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjGroup.h"
 #include "model/ObjMemberLinks.h"
 #include "model/ObjProperty.h"
 #include "model/ObjSubject.h"
+#include "model/ObjSubjectTermLinks.h"
 #include "model/Objs.h"
+#include "vocabulary/KindNames.h"
 
 namespace {
 
@@ -130,8 +135,50 @@ void CObjStudent::InsertInTree(CDataTree* tree, HTREEITEM after, bool select, bo
         InsertUnderHolders(*this, tree, m_allGroups, kGroupHeader);
     else if (tree != nullptr && tree == CollectionTree(*this, kBySubjectsTree))
         InsertUnderHolders(*this, tree, m_subjects, kSubjectHeader);
-    else if (tree == nullptr || tree != CollectionTree(*this, kByTermSubjectsTree))
+    else if (tree != nullptr && tree == CollectionTree(*this, kByTermSubjectsTree))
+        InsertInTermSubjectsTree(tree);
+    else
         CObjHuman::InsertInTree(tree, after, select, sorted);
+}
+
+void CObjStudent::InsertInTermSubjectsTree(CDataTree* tree)
+{
+    CDataTreeOwner* owner = tree->GetOwner();
+    const auto insertUnder = [this, tree, owner](const CDataObjs& subjects, CObj* term) {
+        for (int i = 0; i < subjects.GetCount(); ++i) {
+            CDataArrMap<CDataTreeNode*> subjectNodes;
+            subjects.GetPtrAt(i)->m_pObj->CollectTreeNodes(tree, subjectNodes);
+            for (int j = 0; j < subjectNodes.GetCount(); ++j) {
+                CDataTreeNode* header = FindHolderHeader(subjectNodes.GetAt(j), kSubjectHeader);
+                CDataTreeNode* row = header != nullptr ? GetTermRow(*tree, *header, term) : nullptr;
+                CDataTreeNode* node =
+                    row != nullptr ? tree->InsertObjectItem(this, row, tree->GetObjectInsertAfter(this, row), false) : nullptr;
+                if (node == nullptr || owner == nullptr)
+                    continue;
+                owner->UpdateItem(tree, node);
+                owner->UpdateItem(tree, row);
+            }
+        }
+    };
+    for (int i = 0; i < m_termSubjects.GetCount(); ++i)
+        insertUnder(m_termSubjects.GetPtrAt(i)->m_value, m_termSubjects.GetPtrAt(i)->m_pObj);
+    insertUnder(m_subjects, nullptr);
+}
+
+CDataTreeNode* CObjStudent::GetTermRow(CDataTree& tree, CDataTreeNode& header, CObj* term)
+{
+    for (CDataTreeNode* row = header.GetFirstChild(); row != nullptr; row = row->GetNext()) {
+        if (row->GetItem().GetData() == kKindTerm && row->GetItem().GetItemObject() == term)
+            return row;
+    }
+    if (term != nullptr)
+        return tree.InsertObjectItem(term, &header, tree.GetObjectInsertAfter(term, &header), false);
+    CDataTreeNode* row = tree.InsertItem(GetKindAllPhrase(kKindTerm), &header, TVI_FIRST, nullptr, false);
+    if (row != nullptr) {
+        row->GetItem().SetData(kKindTerm);
+        tree.SetExpanded(row, true);
+    }
+    return row;
 }
 
 void CObjStudent::SetGroups(const CDataObjs& groups, bool backLink)
@@ -168,29 +215,30 @@ void CObjStudent::RebuildAllGroups(bool backLink)
 
 void CObjStudent::SetSubjects(const CDataObjs& subjects, bool backLink)
 {
-    const auto linkSubjects = [this, backLink](const CDataObjs& before) {
+    // The tree by subjects and terms shows the general subjects too; its rows follow with the others.
+    CDataTree* termTree = CollectionTree(*this, kByTermSubjectsTree);
+    const auto linkSubjects = [this, backLink, termTree](const CDataObjs& before) {
+        if (termTree != nullptr)
+            RemoveFromTree(termTree);
         if (!backLink)
             return;
         ForEachChangedPartner<CObjSubject>(before, m_subjects, [this](CObjSubject& subject, bool joins) {
             subject.SetStudents(WithMembership(subject.m_students, m_selfRef, joins), false);
         });
     };
-    if (ReplaceLinkList(*this, m_subjects, subjects.SelectKind(kKindSubject, true), kPropStudentSubjects,
-                        CollectionTree(*this, kBySubjectsTree), linkSubjects))
-        OnPropertyChanged(kPropStudentSubjects);
+    if (!ReplaceLinkList(*this, m_subjects, subjects.SelectKind(kKindSubject, true), kPropStudentSubjects,
+                         CollectionTree(*this, kBySubjectsTree), linkSubjects))
+        return;
+    if (termTree != nullptr)
+        InsertInTree(termTree, nullptr, false, true);
+    OnPropertyChanged(kPropStudentSubjects);
 }
 
 void CObjStudent::SetSubjectsPerTerm(const CDataObjsMapObjs& subjects, bool backLink)
 {
-    if (SameTermLists(subjects, m_termSubjects))
-        return;
-    RecordForUndo(*this, kPropStudentTermSubjects);
-    const CDataObjsMapObjs before = m_termSubjects;
-    m_termSubjects = subjects;
-    if (backLink)
-        UpdateTermBackLinks<CObjSubject>(*this, before, m_termSubjects, &CObjSubject::m_termStudents,
-                                         &CObjSubject::SetStudentsPerTerm);
-    OnPropertyChanged(kPropStudentTermSubjects);
+    SetTermLinks<CObjSubject>(*this, m_termSubjects, kPropStudentTermSubjects, subjects, backLink,
+                              CollectionTree(*this, kByTermSubjectsTree), &CObjSubject::m_termStudents,
+                              &CObjSubject::SetStudentsPerTerm);
 }
 
 bool CObjStudent::UsesTermSubjects() const

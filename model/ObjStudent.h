@@ -27,8 +27,9 @@ public:
     // "Enrolled" (283) by the counts the view gives: those with something wanted first, those still
     // short of it before those that have it all.
     int CompareOrder(CObj* other, int propId, bool ascending, int textPropId, bool orderLast) override;
-    // In the collection's trees by groups and by subjects, under the header of each listed holder; the
-    // tree by subjects and terms takes students only under the term rows of its subjects.
+    // In the collection's trees by groups and by subjects, under the header of each listed holder; in
+    // the tree by subjects and terms, under the row of each term of a subject chosen for it, and under
+    // the row of all terms of each general subject.
     void InsertInTree(CDataTree* tree, HTREEITEM after, bool select, bool sorted) override;
 
     // With backLink, each group that leaves or joins the groups and electives together loses or gains
@@ -45,6 +46,11 @@ public:
     void GetTermSubjects(const CDataObjs& terms, CDataObjs& out);
     const CDataObjs& GetAllGroups() const { return m_allGroups; }
 
+    // Below a subject's header in the tree by subjects and terms: the row of the term's students, or
+    // without a term the row of those of all terms, made when missing (all terms first and expanded,
+    // the terms in the objects' order).
+    static CDataTreeNode* GetTermRow(CDataTree& tree, CDataTreeNode& header, CObj* term);
+
     CDataObjs m_groups;
     CDataObjs m_electives;
     CDataObjs m_subjects;
@@ -57,6 +63,8 @@ private:
     void RebuildAllGroups(bool backLink);
     // Whether the collection reads the subjects per term.
     bool UsesTermSubjects() const;
+    // Under the row of each term, and of all terms, of every listed subject whose rows are made.
+    void InsertInTermSubjectsTree(CDataTree* tree);
 
     CDataObjs m_allGroups;
 };

@@ -9,6 +9,7 @@
 #include "model/ObjProperty.h"
 #include "model/ObjRoom.h"
 #include "model/ObjStudent.h"
+#include "model/ObjSubjectTermLinks.h"
 #include "model/ObjTeacher.h"
 #include "model/Objs.h"
 #include "model/seams/ObjInstitution.h"
@@ -130,15 +131,8 @@ void CObjSubject::SetStudents(const CDataObjs& students, bool backLink)
 
 void CObjSubject::SetStudentsPerTerm(const CDataObjsMapObjs& students, bool backLink)
 {
-    if (SameTermLists(students, m_termStudents))
-        return;
-    RecordForUndo(*this, kPropSubjectTermStudents);
-    const CDataObjsMapObjs before = m_termStudents;
-    m_termStudents = students;
-    if (backLink)
-        UpdateTermBackLinks<CObjStudent>(*this, before, m_termStudents, &CObjStudent::m_termSubjects,
-                                         &CObjStudent::SetSubjectsPerTerm);
-    OnPropertyChanged(kPropSubjectTermStudents);
+    SetTermLinks<CObjStudent>(*this, m_termStudents, kPropSubjectTermStudents, students, backLink, nullptr,
+                              &CObjStudent::m_termSubjects, &CObjStudent::SetSubjectsPerTerm);
 }
 
 void CObjSubject::SetTeachers(const CDataObjs& teachers, bool backLink)

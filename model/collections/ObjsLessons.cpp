@@ -234,9 +234,9 @@ void CObjsLessons::OnDropStateChange(CCtrlTree* control, int state, int /*flag*/
     if (control == nullptr || controls == nullptr)
         return;
     if (state == kDropShowsHierarchy)
-        controls->SetDataTree(*control, m_tree);
+        controls->SetDataTree(*control, &m_tree);
     else if (state == kDropShowsTimeRange)
-        controls->SetDataTree(*control, m_timeRangeTree);
+        controls->SetDataTree(*control, &m_timeRangeTree);
 }
 
 void CObjsLessons::OnItemEdited(CCtrlTree* control, CDataTreeNode* /*item*/, int /*column*/)

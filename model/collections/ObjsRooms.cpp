@@ -9,6 +9,7 @@
 #include "model/collections/ObjsNestedItems.h"
 #include "model/collections/ObjsSchemaRows.h"
 #include "model/seams/ObjInstitution.h"
+#include "model/seams/ObjTreeControls.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ CObjsRooms::CObjsRooms(CObjInstitution* school) : CObjs(school, kKindRoom, L"R",
     m_infos.Find(kPropRoomDistances)->m_bHidden = true;
     m_infos.Find(kPropRoomEquipment)->m_nQuantityProperty = kPropEquipmentCount;
     m_infos.Find(kPropRoomDistances)->m_nQuantityProperty = kPropRoomDistances;
+    m_infos.Find(kPropLocationType)->m_pChoices = school != nullptr ? school->GetLocationTypeChoices() : nullptr;
 }
 
 void CObjsRooms::LoadXml(CDataContainerFile& container)
@@ -90,4 +92,11 @@ void CObjsRooms::InitColumns(CDataTree* tree)
     tree->AddColumn(kPropRoomDistances, row.GetCaption().GetText(), row.m_nColumnStyle, width.m_nWidth,
                     width.m_nPercent > 0 ? width.m_nPercent : -1, 0, CDataColor(), row.m_bHidden, row.m_bComputed,
                     row.m_nRefKind);
+}
+
+void CObjsRooms::OnDropStateChange(CCtrlTree* control, int page, int)
+{
+    CObjTreeControls* controls = GetTreeControls();
+    if (control != nullptr && controls != nullptr && (page == 0 || page == 1))
+        controls->SetDataTree(*control, page == 0 ? &m_tree : nullptr);
 }

@@ -20,4 +20,7 @@ public:
     void SaveXml(CDataContainerFile& container) override;
     // The collection's columns, and the distances' column even while that row is off.
     void InitColumns(CDataTree* tree) override;
+    // Page 0 shows the collection's own tree in the control, page 1 the control's own; others change
+    // nothing.
+    void OnDropStateChange(CCtrlTree* control, int page, int choice) override;
 };

@@ -3,14 +3,21 @@
 #include "foundation/container/DataContainerFile.h"
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataStringID.h"
+#include "foundation/data/DataTreeItem.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/xml/DataMemoryXml.h"
 #include "model/ObjPropertyInfo.h"
+#include "model/ObjMemberLinks.h"
 #include "model/ObjStudent.h"
+#include "model/ObjSubject.h"
 #include "model/collections/ObjsMemberTrees.h"
 #include "model/seams/ObjInstitution.h"
 #include "model/seams/ObjLoadProgress.h"
+#include "model/seams/ObjTreeControls.h"
+#include "vocabulary/KindNames.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -18,6 +25,21 @@ constexpr int kPhraseStudents = 2486;
 constexpr const wchar_t* kElectivesPart = L"electives";
 constexpr const wchar_t* kElectivesAttr = L"electives";
 constexpr const wchar_t* kStudentAttr = L"i";
+
+// A row below a subject's header of the tree by subjects and terms that holds students: the row of a
+// term, or of all terms.
+bool IsTermSubjectsRow(const CDataTreeNode& node)
+{
+    const CDataTreeNode* parent = node.GetParent();
+    return node.GetItem().GetData() == kKindTerm && parent != nullptr && parent->GetItem().GetItemObject() == nullptr
+        && parent->GetItem().GetData() == CObjStudent::kSubjectHeader;
+}
+
+// The first cell covers the whole row.
+void SpanTermSubjectsRow(CDataTree& tree, CDataTreeItem& item)
+{
+    item.SetCellSpan(0, static_cast<BYTE>(std::clamp(tree.GetColumnCount() - 1, 0, 254)));
+}
 
 }  // namespace
 
@@ -127,4 +149,93 @@ void CObjsStudents::RefillExtraTrees()
 {
     CObjsHumans::RefillExtraTrees();
     FillMemberTree(m_pSchool != nullptr ? m_pSchool->GetObjs(kKindSubject) : nullptr, &m_byTermSubjects);
+}
+
+void CObjsStudents::UpdateItem(CDataTree* tree, CDataTreeNode* node)
+{
+    CObjsHumans::UpdateItem(tree, node);
+    if (tree != &m_byTermSubjects)
+        return;
+    CDataTreeItem& item = node->GetItem();
+    CObj* obj = item.GetItemObject();
+    if (obj != nullptr && obj->m_kind == kKindSubject) {
+        if (FindHolderHeader(node, CObjStudent::kSubjectHeader) == nullptr) {
+            SpanTermSubjectsRow(*tree, item);
+            AddTermSubjectRows(node);
+        }
+        return;
+    }
+    if (obj == nullptr && item.GetData() == CObjStudent::kSubjectHeader) {
+        item.SetText(GetKindPluralName(kKindStudent));
+    } else if (IsTermSubjectsRow(*node)) {
+        const CString name = obj != nullptr ? obj->GetName() : GetKindAllName(kKindTerm);
+        item.SetText(FormatNameCount(node->GetChildCount(), name, false, CString(), CString()));
+    } else {
+        return;
+    }
+    item.SetCellBold(true, 0);
+    SpanTermSubjectsRow(*tree, item);
+}
+
+void CObjsStudents::AddTermSubjectRows(CDataTreeNode* subjectNode)
+{
+    CDataTreeNode* header = m_byTermSubjects.InsertItem(CDataStringID(), subjectNode, TVI_FIRST, nullptr, false);
+    if (header == nullptr)
+        return;
+    header->GetItem().SetData(CObjStudent::kSubjectHeader);
+    const CDataObjs* filter = m_byTermSubjects.GetObjectFilter();
+    const auto addStudents = [this, header, filter](const CDataObjs& students, CObj* term) {
+        CDataObjs shown;
+        for (int i = 0; i < students.GetCount(); ++i) {
+            if (filter == nullptr || filter->Find(*students.GetPtrAt(i)) >= 0)
+                shown.Add(*students.GetPtrAt(i));
+        }
+        CDataTreeNode* row = shown.IsEmpty() ? nullptr : CObjStudent::GetTermRow(m_byTermSubjects, *header, term);
+        if (row == nullptr)
+            return;
+        shown.Sort(true);
+        for (int i = 0; i < shown.GetCount(); ++i) {
+            if (CDataTreeNode* node = m_byTermSubjects.InsertObjectItem(shown.GetPtrAt(i)->m_pObj, row, TVI_LAST, false))
+                UpdateItem(&m_byTermSubjects, node);
+        }
+        UpdateItem(&m_byTermSubjects, row);
+    };
+    if (auto* subject = dynamic_cast<CObjSubject*>(subjectNode->GetItem().GetItemObject())) {
+        addStudents(subject->m_students, nullptr);
+        for (int i = 0; i < subject->m_termStudents.GetCount(); ++i)
+            addStudents(subject->m_termStudents.GetPtrAt(i)->m_value, subject->m_termStudents.GetPtrAt(i)->m_pObj);
+    }
+    UpdateItem(&m_byTermSubjects, header);
+    m_byTermSubjects.SetExpanded(subjectNode, false);
+}
+
+void CObjsStudents::OnItemHidden(CDataTree* tree, CDataTreeNode* node, bool hidden)
+{
+    CObjsHumans::OnItemHidden(tree, node, hidden);
+    if (tree != &m_byTermSubjects)
+        return;
+    HideMemberTreeHeader(tree, node, hidden, CObjStudent::kSubjectHeader);
+    if (!hidden && IsTermSubjectsRow(*node))
+        tree->SetExpanded(node, false);
+}
+
+void CObjsStudents::OnDropStateChange(CCtrlTree* control, int page, int choice)
+{
+    CObjTreeControls* controls = GetTreeControls();
+    if (control != nullptr && controls != nullptr)
+        controls->SetDataTree(*control, page == 0 ? &m_tree : GetArrangement(choice));
+}
+
+CDataTree* CObjsStudents::GetArrangement(int choice)
+{
+    switch (choice) {
+    case kByGroupsChoice:
+        return &m_byGroups;
+    case kBySubjectsChoice:
+        return m_subjectsPerTerm ? &m_byTermSubjects : &m_bySubjects;
+    case kByTermSubjectsChoice:
+        return &m_byTermSubjects;
+    default:
+        return nullptr;
+    }
 }

@@ -11,6 +11,10 @@ class CDataContainerFile;
 
 class CObjsStudents : public CObjsHumans {
 public:
+    // The arrangements a control may ask for: by groups, by subjects (per term while the students'
+    // subjects differ per term), by subjects and terms.
+    enum : int { kByGroupsChoice = 33721, kBySubjectsChoice = 33722, kByTermSubjectsChoice = 33731 };
+
     explicit CObjsStudents(CObjInstitution* school);
     // The students go before the trees that show them.
     ~CObjsStudents() override;
@@ -24,8 +28,16 @@ public:
     // Only when changed; a part "electives" in the file is written again from the electives, so that
     // a removed elective does not come back on the next load. A file without one gains none.
     void SaveXml(CDataContainerFile& container) override;
-    // And the tree by subjects and terms, with the subjects' rows alone.
+    // And the tree by subjects and terms.
     void RefillExtraTrees() override;
+    // In the tree by subjects and terms, a subject's row as it first shows gets a header with the
+    // students' kind below it, and under that a row for all terms and one per term, each holding its
+    // students and showing their count, bold across the row.
+    void UpdateItem(CDataTree* tree, CDataTreeNode* node) override;
+    // There a subject's header is hidden and shown with it, and a term's row collapses as it shows.
+    void OnItemHidden(CDataTree* tree, CDataTreeNode* node, bool hidden) override;
+    // Page 0 shows the own tree in the control, any other the arrangement chosen, or none.
+    void OnDropStateChange(CCtrlTree* control, int page, int choice) override;
 
     bool m_subjectsPerTerm = false;
     CDataTree m_byGroups{this, 0};
@@ -33,6 +45,10 @@ public:
     CDataTree m_byTermSubjects{this, 0};
 
 private:
+    // The tree of the arrangement, null for a choice that is none.
+    CDataTree* GetArrangement(int choice);
+    // The header of the subject's row, and below it the rows of the terms with their students.
+    void AddTermSubjectRows(CDataTreeNode* subjectNode);
     void ReadElectives(CDataContainerFile& container);
     void WriteElectives(CDataContainerFile& container);
 };

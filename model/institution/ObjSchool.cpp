@@ -27,6 +27,7 @@
 #include "model/collections/ObjsSubjects.h"
 #include "model/collections/ObjsTeachers.h"
 #include "model/institution/LangVocabularies.h"
+#include "model/institution/ObjPlannedQuantities.h"
 #include "model/institution/ObjsSchools.h"
 #include "model/seams/ObjAppThread.h"
 #include "model/seams/ObjUndoJournal.h"
@@ -47,6 +48,8 @@ constexpr UINT kSchoolLastOrderPhrase = 235;
 constexpr UINT kYearListPhrase = 6446;
 constexpr UINT kDepartmentListPhrase = 6255;
 constexpr UINT kOrientationPhrase = 5295;
+constexpr UINT kExtracurricularTypesPhrase = 6516;
+constexpr UINT kNotForSchedulingTypesPhrase = 6566;
 // Items whose empty switch a school reads as "cannot be ignored".
 constexpr UINT kUnavailablePhrase = 5758;
 constexpr UINT kOverbookedPhrase = 5286;
@@ -128,6 +131,13 @@ void CObjSchool::CreateCollections()
     *m_kindMap.Lookup(kKindPeriod) = m_periods.get();
     *m_kindMap.Lookup(kKindPeriodList) = &m_periods->m_lists;
     *m_kindMap.Lookup(kKindTimeScale) = &m_periods->m_timeScales;
+
+    // The persons' trees under groups and subjects are refreshed with those collections' trees.
+    m_groups->m_trees.Add(&m_students->m_byGroups);
+    m_groups->m_trees.Add(&m_teachers->m_byGroups);
+    m_subjects->m_trees.Add(&m_students->m_bySubjects);
+    m_subjects->m_trees.Add(&m_students->m_byTermSubjects);
+    m_subjects->m_trees.Add(&m_teachers->m_bySubjects);
 }
 
 void CObjSchool::DeleteCollections()
@@ -450,11 +460,16 @@ void CObjSchool::MarkAllTreesPending()
 
 void CObjSchool::MarkKindTreesPending(int kind)
 {
+    MarkTreesReferringTo(kind);
+    FlushTreeUpdates(true);
+}
+
+void CObjSchool::MarkTreesReferringTo(int kind)
+{
     ForEachMappedCollection([kind](CObjs& objs) {
         if (objs.m_infos.HasRowForKind(kind))
             objs.m_bTreesPending = true;
     });
-    FlushTreeUpdates(true);
 }
 
 void CObjSchool::FlushTreeUpdates(bool refill)
@@ -473,6 +488,8 @@ void CObjSchool::FlushTreeUpdates(bool refill)
 
 void CObjSchool::OnVocabularyChanged(const std::vector<UINT>* changed)
 {
+    // A notice without a list may be of any phrase.
+    bool typeListsChanged = changed == nullptr;
     if (changed != nullptr) {
         std::vector<UINT> ids = *changed;
         std::ranges::sort(ids);
@@ -480,10 +497,12 @@ void CObjSchool::OnVocabularyChanged(const std::vector<UINT>* changed)
             return std::ranges::any_of(ids, [first, last](UINT id) { return id >= first && id <= last; });
         };
         for (const UINT id : ids) {
-            if (id < kFirstKindSwitchPhrase || id > kLastKindSwitchPhrase)
-                continue;
+            if (id >= kFirstKindSwitchPhrase && id <= kLastKindSwitchPhrase)
+                MarkTreesReferringTo(static_cast<int>(id - kFirstKindSwitchPhrase));
+        }
+        if (holds(kFirstKindSwitchPhrase, kLastKindSwitchPhrase)) {
             m_trees.RefreshKindSwitches();
-            MarkKindTreesPending(static_cast<int>(id - kFirstKindSwitchPhrase));
+            FlushTreeUpdates(true);
         }
         if (holds(kSchoolFirstOrderPhrase, kSchoolLastOrderPhrase))
             m_trees.SortKindsTree();
@@ -491,6 +510,19 @@ void CObjSchool::OnVocabularyChanged(const std::vector<UINT>* changed)
             m_trees.FillYearTree();
         if (holds(kDepartmentListPhrase, kDepartmentListPhrase) || holds(kOrientationPhrase, kOrientationPhrase))
             m_trees.FillDepartmentSuggestionTree();
+        // The orientation picks the wording of the type lists too.
+        typeListsChanged = holds(kExtracurricularTypesPhrase, kExtracurricularTypesPhrase)
+            || holds(kNotForSchedulingTypesPhrase, kNotForSchedulingTypesPhrase) || holds(kOrientationPhrase, kOrientationPhrase);
+    }
+    // The lists decide which activities are for scheduling; they have changed already, so what the
+    // activities added under the old ones cannot be taken out.
+    if (typeListsChanged) {
+        std::vector<CObj*> objects;
+        ForEachMappedCollection([&objects](CObjs& objs) {
+            for (POSITION pos = objs.m_list.GetHeadPosition(); pos != nullptr;)
+                objects.push_back(objs.m_list.GetNext(pos));
+        });
+        RebuildPlannedQuantities(objects);
     }
     const std::vector<UINT>* list = changed;
     NotifyViews(kOpVocabularyChanged, {&list});

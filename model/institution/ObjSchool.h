@@ -136,6 +136,7 @@ public:
     CDataTree* GetSetTypeChoices() override { return &m_trees.m_setTypes; }
     CDataTree* GetScopeChoices() override { return &m_trees.m_scope; }
     CDataTree* GetBreakChoices() override { return &m_trees.m_breaks; }
+    CDataTree* GetLocationTypeChoices() override { return &m_trees.m_locationTypes; }
     bool IsCurrentMode() const override;
     bool IsTransport() const override;
     // Unless a time scale exists and every live period is a break.
@@ -191,6 +192,8 @@ public:
 private:
     void OnOrientationChanged();
     void WriteSchoolElement(CDataContainerFile& container);
+    // The collections whose schema refers to the kind are due for a refresh of their trees.
+    void MarkTreesReferringTo(int kind);
 
     // Each walk over all the collections visits those of the kind map in its key order, passing over
     // kinds whose collections are not made.

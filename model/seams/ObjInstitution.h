@@ -47,6 +47,8 @@ public:
     // The choices of All (1) and Specific (0), and of the break values; not owned.
     virtual CDataTree* GetScopeChoices() = 0;
     virtual CDataTree* GetBreakChoices() = 0;
+    // The location types (indoors, outdoors, virtual) offered for a room's type; not owned.
+    virtual CDataTree* GetLocationTypeChoices() = 0;
 
     // Whether the institution is of the school type.
     virtual bool IsCurrentMode() const = 0;

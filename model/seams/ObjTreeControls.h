@@ -22,8 +22,9 @@ public:
     virtual void CheckEntry(CCtrlTree& control, CDataTreeNode& item) = 0;
     // The drop-down editor shows the model, with the choices checked.
     virtual void AttachTree(CCtrlDrop& drop, CDataTree& model, const CCtrlTreeChoices& choices) = 0;
-    // The control shows the model; the model it shows, null for none.
-    virtual void SetDataTree(CCtrlTree& control, CDataTree& model) = 0;
+    // The control shows the model; null gives it back its own tree.
+    virtual void SetDataTree(CCtrlTree& control, CDataTree* model) = 0;
+    // The model the control was last told to show; null for its own tree.
     virtual CDataTree* GetDataTree(CCtrlTree& control) = 0;
     // The closed field of the control's drop-down writes its text again.
     virtual void RefreshDropField(CCtrlTree& control) = 0;

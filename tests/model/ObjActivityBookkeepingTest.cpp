@@ -7,11 +7,13 @@
 
 #include "model/ObjSet.h"
 #include "model/ObjSubject.h"
+#include "model/institution/ObjPlannedQuantities.h"
 #include "tests/model/TestInstitution.h"
 #include "tests/model/TestTypeLists.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -90,7 +92,8 @@ const CDataObjStr kBreakType(L"Break");
 
 class Expected {
 public:
-    explicit Expected(test::TestInstitution& school) : m_school(school)
+    explicit Expected(test::TestInstitution& school, std::vector<CDataObjStr> notForScheduling = {kBreakType})
+        : m_school(school), m_notForScheduling(std::move(notForScheduling))
     {
         for (CObj* obj : school.Objects()) {
             if (const auto* activity = dynamic_cast<const CObjActivity*>(obj))
@@ -179,12 +182,17 @@ private:
     bool IsNotForScheduling(const CObjActivity& activity) const
     {
         if (!activity.m_types.IsEmpty())
-            return activity.m_types.Find(kBreakType) >= 0;
+            return IsNotForSchedulingType(activity.m_types);
         for (int i = 0; i < activity.m_subjects.GetCount(); ++i) {
-            if (m_school.GetSubjectTypes(*activity.m_subjects.GetPtrAt(i)->m_pObj).Find(kBreakType) >= 0)
+            if (IsNotForSchedulingType(m_school.GetSubjectTypes(*activity.m_subjects.GetPtrAt(i)->m_pObj)))
                 return true;
         }
         return false;
+    }
+
+    bool IsNotForSchedulingType(const CDataObjStrs& types) const
+    {
+        return std::ranges::any_of(m_notForScheduling, [&types](const CDataObjStr& type) { return types.Find(type) >= 0; });
     }
 
     void AddQuantity(const CObj& obj, int map, const CObj* term, bool inMinutes, int quantity)
@@ -199,6 +207,7 @@ private:
     }
 
     test::TestInstitution& m_school;
+    std::vector<CDataObjStr> m_notForScheduling;
     std::map<std::wstring, std::set<std::wstring>> m_lists;
     std::map<std::wstring, std::map<std::wstring, int>> m_links;
     std::map<std::wstring, std::pair<int, int>> m_quantities;
@@ -437,6 +446,44 @@ TEST_F(ObjActivityBookkeepingTest, ASubjectsTypesMoveThePlannedQuantitiesOfItsAn
                                         << static_cast<LPCTSTR>(CString(step.types)));
         step.subject->SetTypes(step.types);
         ExpectInStep();
+    }
+}
+
+// The institution's type lists change under the activities: the maps made again are what the
+// activities imply under the new lists, sets that count once keeping their share once.
+TEST_F(ObjActivityBookkeepingTest, TheMapsMadeAgainAfterTheTypeListsChangeFollowTheNewLists)
+{
+    test::TestTypeLists typeLists(L"Club", L"Break");
+    CObj& term = Add(kKindTerm, L"Y1");
+    CObj& faculty = Add(kKindTeacher, L"T0");
+    CObj& teacher = Add(kKindTeacher, L"T1", &faculty);
+    auto& breaks = m_school.AddOfClass<CObjSubject>(L"U1");
+    auto& labs = m_school.AddOfClass<CObjSubject>(L"U2");
+    breaks.SetTypes(L"Break");
+    labs.SetTypes(L"Lab");
+    CObjSet& set = m_school.AddSet(L"Z1");
+    set.m_setType = CObjSet::SET_SIMULTANEOUS;
+    CObjActivity* activities[] = {
+        &AddActivity(L"A1", 3, false, nullptr, {&term}), &AddActivity(L"A2", 90, true), &AddActivity(L"A3", 2),
+        &AddActivity(L"A4", 4, false, &set),           &AddActivity(L"A5", 1, false, &set),
+    };
+    activities[0]->ApplyRefs(kKindSubject, List({&breaks}));
+    activities[1]->ApplyRefs(kKindSubject, List({&labs}));
+    activities[2]->SetTypesText(L"Lab");
+    activities[3]->ApplyRefs(kKindSubject, List({&breaks}));
+    for (CObjActivity* activity : activities)
+        activity->ApplyRefs(kKindTeacher, List({&teacher}));
+    ExpectInStep();
+    const CDataObjStr lab(L"Lab");
+    const struct {
+        const wchar_t* list;
+        std::vector<CDataObjStr> notForScheduling;
+    } steps[] = {{L"Lab", {lab}}, {L"", {}}, {L"Lab, Break", {lab, kBreakType}}, {L"Break", {kBreakType}}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(testing::Message() << static_cast<LPCTSTR>(CString(step.list)));
+        typeLists.SetLists(L"Club", step.list);
+        RebuildPlannedQuantities(m_school.Objects());
+        EXPECT_EQ(Kept(m_school), Expected(m_school, step.notForScheduling).ToState());
     }
 }
 

@@ -383,9 +383,9 @@ TEST_F(PeriodObjects, DropDownShowsTheHierarchyOrTheTimeRangeWhoseEditsItWrites)
         const CDataTree* shown;
     } cases[] = {{0, &m_periods.m_tree}, {1, &m_periods.m_timeRangeTree}, {2, nullptr}};
     for (const auto& c : cases) {
-        controls.m_shownModel = nullptr;
+        controls.m_shownModels.clear();
         m_periods.OnDropStateChange(control, c.state, 0);
-        EXPECT_EQ(controls.m_shownModel, c.shown) << c.state;
+        EXPECT_EQ(controls.GetDataTree(*control), c.shown) << c.state;
     }
 
     for (const int state : {0, 1})

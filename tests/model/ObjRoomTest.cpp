@@ -87,6 +87,23 @@ TEST_F(RoomLinks, UndoingAnEquipmentChangePutsBothSidesBack)
     EXPECT_EQ(test::ListText(m_f.m_rooms), L"");
 }
 
+// An item that deletes itself leaves every room and its collection; one outside a collection just goes.
+TEST_F(RoomLinks, AnItemThatDeletesItselfLeavesItsRoomsAndItsCollection)
+{
+    SetList(m_r, kPropRoomEquipment, L"E:3 F");
+    SetList(m_s, kPropRoomEquipment, L"E");
+    test::TestUndoJournal undo;
+    m_e.DeleteSelf();
+    EXPECT_EQ(test::ListText(m_r.m_equipment), L"F");
+    EXPECT_EQ(test::ListText(m_s.m_equipment), L"");
+    EXPECT_EQ(test::ListText(m_f.m_rooms), L"R");
+    EXPECT_EQ(m_school.FindObject(L"E", -1), nullptr);
+    EXPECT_EQ(m_equipment.m_list.GetCount(), 1);
+    EXPECT_EQ(undo.CountRecords(m_r, kPropRoomEquipment), 1) << "the rooms' lists can be undone";
+
+    (new CObjEquipment())->DeleteSelf();
+}
+
 TEST_F(RoomLinks, DistancesAreKeptOnBothRooms)
 {
     CObjRoom& t = Room(L"T");

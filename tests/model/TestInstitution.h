@@ -197,6 +197,7 @@ public:
     CDataTree* GetSetTypeChoices() override { return &m_setTypeChoices; }
     CDataTree* GetScopeChoices() override { return &m_scopeChoices; }
     CDataTree* GetBreakChoices() override { return &m_breakChoices; }
+    CDataTree* GetLocationTypeChoices() override { return &m_locationTypeChoices; }
     bool IsCurrentMode() const override { return m_isSchool; }
     bool IsTransport() const override { return m_isTransport; }
     bool CountsInPeriods() const override { return m_countsInPeriods; }
@@ -388,6 +389,7 @@ private:
     CDataTree m_setTypeChoices{nullptr, 0};
     CDataTree m_scopeChoices{nullptr, 0};
     CDataTree m_breakChoices{nullptr, 0};
+    CDataTree m_locationTypeChoices{nullptr, 0};
     std::map<int, std::unique_ptr<CObjs>> m_collections;
     std::map<int, CObjs*> m_heldCollections;
     std::vector<std::unique_ptr<CObj>> m_objects;

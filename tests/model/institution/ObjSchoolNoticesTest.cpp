@@ -61,6 +61,14 @@ TEST_F(SchoolNotices, EveryViewHearsWhichPhrasesChanged)
     EXPECT_EQ(views.m_vocabularyChanges, (std::vector<std::vector<UINT>>{{3858, 231}, {}}));
 }
 
+// The teachers' and the students' switches both concern the activities' tree: it is refreshed once.
+TEST_F(SchoolNotices, SeveralChangedSwitchesRefreshEachTreeOnce)
+{
+    const std::vector<UINT> changed = {3858, 3854};
+    school.OnVocabularyChanged(&changed);
+    EXPECT_EQ(views.m_operations, (std::vector<int>{kOpActivityTreeRefreshed, kOpVocabularyChanged}));
+}
+
 TEST_F(SchoolNotices, MarkedCollectionTreesAreRefreshedOnce)
 {
     school.MarkAllTreesPending();

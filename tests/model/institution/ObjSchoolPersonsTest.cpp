@@ -17,6 +17,8 @@
 #include "model/collections/ObjsTeachers.h"
 #include "model/institution/ObjSchool.h"
 #include "tests/model/TestTrees.h"
+#include "tests/model/TestTypeLists.h"
+#include "tests/model/institution/TestSchool.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -243,3 +245,162 @@ TEST_F(SchoolPersons, TheTreesBySubjectsFillFromTheSubjectsAndFollowEitherSide)
 }
 
 }  // namespace
+
+// The students' tree by subjects and terms: below a subject's header, the students of all terms and
+// those of each term in the terms' order, each row counting its students; edits on either side move
+// the rows, and a row made on the way takes its place.
+TEST_F(SchoolPersons, TheTreeBySubjectsAndTermsHoldsEachTermsStudentsAndFollowsEitherSide)
+{
+    auto& logic = Add<CObjSubject>(L"Logic");
+    auto& winter = Add<CObjSemester>(L"Winter");
+    auto& summer = Add<CObjSemester>(L"Summer");
+    auto& anna = Add<CObjStudent>(L"Anna");
+    auto& ben = Add<CObjStudent>(L"Ben");
+    auto& cleo = Add<CObjStudent>(L"Cleo");
+    const auto inTerms = [&logic](std::initializer_list<CObj*> terms) {
+        CDataObjsMapObjs map;
+        for (CObj* term : terms)
+            *map.GetOrCreate(term->m_selfRef) = ListOf({&logic});
+        return map;
+    };
+    ben.SetSubjectsPerTerm(inTerms({&summer}), true);
+    cleo.SetSubjectsPerTerm(inTerms({&winter}), true);
+    auto& students = static_cast<CObjsStudents&>(*school.GetObjs(kKindStudent));
+    students.RefillExtraTrees();
+    EXPECT_EQ(test::Outline(students.m_byTermSubjects),
+              (std::vector<std::wstring>{L"Logic", L"  ", L"    Winter (1)", L"      Cleo", L"    Summer (1)", L"      Ben"}))
+        << "no row for all terms without students of all terms";
+
+    anna.SetSubjects(ListOf({&logic}), true);
+    ben.SetSubjectsPerTerm(inTerms({&winter}), true);
+    EXPECT_EQ(test::Outline(students.m_byTermSubjects),
+              (std::vector<std::wstring>{L"Logic", L"  ", L"     (1)", L"      Anna", L"    Winter (2)", L"      Ben",
+                                         L"      Cleo", L"    Summer (0)"}));
+
+    logic.SetStudents(CDataObjs(), true);
+    logic.SetStudentsPerTerm(inTerms({}), true);
+    EXPECT_TRUE(anna.m_subjects.IsEmpty());
+    EXPECT_EQ(test::Outline(students.m_byTermSubjects),
+              (std::vector<std::wstring>{L"Logic", L"  ", L"     (0)", L"    Winter (0)", L"    Summer (0)"}));
+
+    // A subject that comes later shows with its header, and a refill drops the rows left empty.
+    auto& art = Add<CObjSubject>(L"Art");
+    art.InsertInTrees(nullptr, false, true);
+    cleo.SetSubjectsPerTerm(inTerms({&summer}), true);
+    students.RefillExtraTrees();
+    EXPECT_EQ(test::Outline(students.m_byTermSubjects),
+              (std::vector<std::wstring>{L"Logic", L"  ", L"    Summer (1)", L"      Cleo", L"Art", L"  "}));
+}
+
+// A subject's header in the tree by subjects and terms is hidden and shown with the subject.
+TEST_F(SchoolPersons, TheHeaderOfASubjectByTermsIsHiddenWithIt)
+{
+    auto& logic = Add<CObjSubject>(L"Logic");
+    auto& anna = Add<CObjStudent>(L"Anna");
+    anna.SetSubjects(ListOf({&logic}), true);
+    auto& students = static_cast<CObjsStudents&>(*school.GetObjs(kKindStudent));
+    students.RefillExtraTrees();
+    logic.SetPropertyValue(CObjProperty(kPropDeleted, CObjPropertyValue(true)));
+    const std::vector<std::wstring> hidden = test::Outline(students.m_byTermSubjects);
+    ASSERT_EQ(hidden.size(), 4u);
+    EXPECT_EQ(hidden[0], L"Logic (hidden)");
+    EXPECT_EQ(hidden[1], L"   (hidden)");
+    logic.SetPropertyValue(CObjProperty(kPropDeleted, CObjPropertyValue(false)));
+    EXPECT_EQ(test::Outline(students.m_byTermSubjects),
+              (std::vector<std::wstring>{L"Logic", L"  ", L"     (1)", L"      Anna"}));
+}
+
+// The groups' and subjects' trees due for a refresh take the persons' trees under them along, so a
+// holder's new name reaches those rows without the persons' collections being asked.
+TEST_F(SchoolPersons, RefreshingTheGroupsAndSubjectsTreesRefreshesThePersonsTreesUnderThem)
+{
+    auto& group = Add<CObjGroup>(L"Group");
+    auto& logic = Add<CObjSubject>(L"Logic");
+    auto& teachers = static_cast<CObjsTeachers&>(*school.GetObjs(kKindTeacher));
+    auto& students = static_cast<CObjsStudents&>(*school.GetObjs(kKindStudent));
+    teachers.RefillExtraTrees();
+    students.RefillExtraTrees();
+    group.m_strName = L"Renamed group";
+    logic.m_strName = L"Renamed logic";
+    school.GetObjs(kKindGroup)->m_bTreesPending = true;
+    school.GetObjs(kKindSubject)->m_bTreesPending = true;
+    school.FlushTreeUpdates(true);
+    for (const auto& [tree, holder] : {std::pair{&teachers.m_byGroups, L"Renamed group"},
+                                       std::pair{&students.m_byGroups, L"Renamed group"},
+                                       std::pair{&teachers.m_bySubjects, L"Renamed logic"},
+                                       std::pair{&students.m_bySubjects, L"Renamed logic"},
+                                       std::pair{&students.m_byTermSubjects, L"Renamed logic"}}) {
+        const std::vector<std::wstring> rows = test::Outline(*tree);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows[0], holder);
+    }
+    EXPECT_FALSE(teachers.m_bTreesPending) << "the persons' own trees were not due";
+}
+
+// The institution hears of new type lists after they changed: the planned quantities follow them, also
+// for a new orientation and for a notice that names no phrase.
+TEST_F(SchoolPersons, ANoticeOfNewTypeListsMakesThePlannedQuantitiesAgain)
+{
+    test::TestTypeLists typeLists(L"Club", L"Break");
+    auto& logic = Add<CObjSubject>(L"Logic");
+    auto& teacher = Add<CObjTeacher>(L"T1");
+    logic.SetTypes(L"Break");
+    activity.m_quantity = 2;
+    activity.m_inMinutes = false;
+    activity.ApplyRefs(kKindSubject, ListOf({&logic}));
+    activity.ApplyRefs(kKindTeacher, ListOf({&teacher}));
+    const auto planned = [&teacher](int map) {
+        CObjQuantity quantity;
+        teacher.GetObjQuantity(quantity, map, CDataObj());
+        return quantity.m_count;
+    };
+    ASSERT_EQ(planned(1), 0) << "not for scheduling";
+    const std::vector<UINT> typeList = {6566};
+    const std::vector<UINT> orientation = {5295};
+    const struct {
+        const wchar_t* notForScheduling;
+        const std::vector<UINT>* notice;
+        int planned;
+    } steps[] = {{L"Lab", &typeList, 2}, {L"Break", &orientation, 0}, {L"", nullptr, 2}, {L"Break", &typeList, 0}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(testing::Message() << static_cast<LPCTSTR>(CString(step.notForScheduling)));
+        typeLists.SetLists(L"Club", step.notForScheduling);
+        school.OnVocabularyChanged(step.notice);
+        EXPECT_EQ(planned(0), step.planned);
+        EXPECT_EQ(planned(1), step.planned);
+    }
+}
+
+struct ArrangementCase {
+    int kind;
+    int page;
+    int choice;
+    bool perTerm;
+    int shownTree;  // the collection's tree at that index; -1 the control's own
+};
+
+// A control over the students or the rooms shows the arrangement it switches to; a page the rooms do
+// not offer changes nothing.
+TEST_F(SchoolPersons, AControlShowsTheArrangementItSwitchesTo)
+{
+    test::TestTreeControls controls;
+    int token = 0;
+    auto* control = reinterpret_cast<CCtrlTree*>(&token);
+    auto& students = static_cast<CObjsStudents&>(*school.GetObjs(kKindStudent));
+    const ArrangementCase cases[] = {
+        {kKindStudent, 0, 33721, false, 0}, {kKindStudent, 1, 33721, false, 1}, {kKindStudent, 1, 33722, false, 2},
+        {kKindStudent, 1, 33722, true, 3},  {kKindStudent, 2, 33731, false, 3}, {kKindStudent, 1, 33595, false, -1},
+        {kKindRoom, 0, 0, false, 0},        {kKindRoom, 1, 33721, false, -1},
+    };
+    for (const ArrangementCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.page << " " << c.choice << " " << c.perTerm);
+        CObjs& objs = *school.GetObjs(c.kind);
+        students.m_subjectsPerTerm = c.perTerm;
+        objs.OnDropStateChange(control, c.page, c.choice);
+        ASSERT_FALSE(controls.m_shownModels.empty());
+        EXPECT_EQ(controls.m_shownModels.back(), c.shownTree < 0 ? nullptr : objs.m_trees.GetAt(c.shownTree));
+        controls.m_shownModels.clear();
+    }
+    school.GetObjs(kKindRoom)->OnDropStateChange(control, 2, 0);
+    EXPECT_TRUE(controls.m_shownModels.empty());
+}

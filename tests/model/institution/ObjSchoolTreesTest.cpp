@@ -276,6 +276,9 @@ TEST_F(SchoolTrees, FixedChoiceTreesHoldTheirValuesInOrder)
     EXPECT_EQ(school.GetSetTypeChoices(), &trees.m_setTypes);
     EXPECT_EQ(school.GetScopeChoices(), &trees.m_scope);
     EXPECT_EQ(school.GetBreakChoices(), &trees.m_breaks);
+    EXPECT_EQ(school.GetLocationTypeChoices(), &trees.m_locationTypes);
+    EXPECT_EQ(school.GetObjs(kKindRoom)->m_infos.Find(kPropLocationType)->m_pChoices, &trees.m_locationTypes)
+        << "a room's type";
 }
 
 TEST_F(SchoolTrees, TipsExplainSetTypesAndTheShortBreak)

@@ -56,8 +56,8 @@ private:
 };
 
 // Tree controls that are the models' controls themselves, and keep the entries they are told to check
-// as their first cells' texts with the value after a colon ("Yes:1"); a drop-down is known by its
-// model.
+// as their first cells' texts with the value after a colon ("Yes:1") and the models they are told to
+// show; a drop-down is known by its model.
 class TestTreeControls final : public CObjTreeControls {
 public:
     TestTreeControls() { SetTreeControls(this); }
@@ -77,13 +77,13 @@ public:
         m_checked = Texts(choices);
     }
 
-    void SetDataTree(CCtrlTree&, CDataTree& model) override { m_shownModel = &model; }
-    CDataTree* GetDataTree(CCtrlTree&) override { return m_shownModel; }
+    void SetDataTree(CCtrlTree&, CDataTree* model) override { m_shownModels.push_back(model); }
+    CDataTree* GetDataTree(CCtrlTree&) override { return m_shownModels.empty() ? nullptr : m_shownModels.back(); }
     void RefreshDropField(CCtrlTree&) override { ++m_dropFieldRefreshes; }
 
     std::vector<std::wstring> m_checked;
     CDataTree* m_dropModel = nullptr;
-    CDataTree* m_shownModel = nullptr;  // the last a control was told to show
+    std::vector<CDataTree*> m_shownModels;  // null for a control's own tree
     int m_dropFieldRefreshes = 0;
 
 private:
