@@ -1,10 +1,12 @@
 #include "model/collections/ObjsHumans.h"
 
+#include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/collections/ObjsMemberTrees.h"
 #include "model/seams/ObjInstitution.h"
 #include "model/seams/ObjLoadProgress.h"
+#include "model/seams/ObjTreeControls.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <memory>
@@ -70,10 +72,31 @@ void CObjsHumans::ReadItems(CDataXml::xml_node root, CObjLoadProgress* progress)
     }
 }
 
-void CObjsHumans::AddMemberTree(CDataTree& tree, int holderKind, DWORD headerData)
+void CObjsHumans::AddMemberTree(CDataTree& tree, int holderKind, DWORD headerData, int listPropId)
 {
     m_trees.Add(&tree);
-    m_memberTrees.push_back({&tree, holderKind, headerData});
+    const int choice = holderKind == kKindGroup ? kByGroupsChoice : kBySubjectsChoice;
+    m_memberTrees.push_back({&tree, holderKind, headerData, listPropId, choice});
+}
+
+bool CObjsHumans::IsArrangementOffered(int holderKind) const
+{
+    for (const MemberTree& memberTree : m_memberTrees) {
+        if (memberTree.holderKind == holderKind) {
+            const CObjPropertyInfo* row = m_infos.Find(memberTree.listPropId);
+            return m_pSchool != nullptr && m_pSchool->IsKindUsed(holderKind) && row != nullptr && row->m_bEnabled;
+        }
+    }
+    return false;
+}
+
+CDataTree* CObjsHumans::GetArrangement(int choice)
+{
+    for (const MemberTree& memberTree : m_memberTrees) {
+        if (memberTree.choice == choice)
+            return memberTree.tree;
+    }
+    return nullptr;
 }
 
 const CObjsHumans::MemberTree* CObjsHumans::FindMemberTree(const CDataTree* tree) const
@@ -103,4 +126,20 @@ void CObjsHumans::OnItemHidden(CDataTree* tree, CDataTreeNode* node, bool hidden
     CObjs::OnItemHidden(tree, node, hidden);
     if (const MemberTree* memberTree = FindMemberTree(tree))
         HideMemberTreeHeader(tree, node, hidden, memberTree->headerData);
+}
+
+void CObjsHumans::OnDropSelect(CCtrlTree* control, CCtrlDrop* /*drop*/)
+{
+    CObjTreeControls* controls = GetTreeControls();
+    if (control == nullptr || controls == nullptr)
+        return;
+    for (const MemberTree& memberTree : m_memberTrees)
+        controls->SetChoiceHidden(*control, memberTree.choice, !IsArrangementOffered(memberTree.holderKind));
+}
+
+void CObjsHumans::OnDropStateChange(CCtrlTree* control, int page, int choice)
+{
+    CObjTreeControls* controls = GetTreeControls();
+    if (control != nullptr && controls != nullptr)
+        controls->SetDataTree(*control, page == 0 ? &m_tree : GetArrangement(choice));
 }

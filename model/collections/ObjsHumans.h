@@ -37,6 +37,9 @@ public:
         unsigned traits;
     };
 
+    // The arrangements a control may ask for: by groups, by subjects.
+    enum : int { kByGroupsChoice = 33721, kBySubjectsChoice = 33722 };
+
     using CObjs::CObjs;
 
     // Appends the gender, birth date and age rows, none of them enabled until the user wants them.
@@ -52,11 +55,21 @@ public:
     // row first shows, the header hidden and shown with the holder.
     void UpdateItem(CDataTree* tree, CDataTreeNode* node) override;
     void OnItemHidden(CDataTree* tree, CDataTreeNode* node, bool hidden) override;
+    // The control hides each arrangement whose holders the institution does not use or whose list row
+    // is not enabled.
+    void OnDropSelect(CCtrlTree* control, CCtrlDrop* drop) override;
+    // Page 0 shows the own tree in the control, any other the arrangement chosen, or none.
+    void OnDropStateChange(CCtrlTree* control, int page, int choice) override;
 
 protected:
     // A further tree that shows the collection's objects under the objects of the holder kind (groups,
-    // subjects), below a header row with the data word; it joins the collection's trees.
-    void AddMemberTree(CDataTree& tree, int holderKind, DWORD headerData);
+    // subjects), below a header row with the data word; it joins the collection's trees. The list row
+    // is the persons' list of those holders.
+    void AddMemberTree(CDataTree& tree, int holderKind, DWORD headerData, int listPropId);
+    // Whether a control offers the arrangement under holders of the kind.
+    bool IsArrangementOffered(int holderKind) const;
+    // The tree of the arrangement, null for a choice that is none.
+    virtual CDataTree* GetArrangement(int choice);
     // Every element under the root becomes an object of the kind that reads itself and joins the
     // collection, a step of the progress when there is one.
     void ReadItems(CDataXml::xml_node root, CObjLoadProgress* progress);
@@ -66,6 +79,8 @@ private:
         CDataTree* tree;
         int holderKind;
         DWORD headerData;
+        int listPropId;
+        int choice;
     };
     // The member tree that the tree is, null for any other.
     const MemberTree* FindMemberTree(const CDataTree* tree) const;

@@ -45,8 +45,8 @@ void SpanTermSubjectsRow(CDataTree& tree, CDataTreeItem& item)
 
 CObjsStudents::CObjsStudents(CObjInstitution* school) : CObjsHumans(school, kKindStudent, L"S", L"s")
 {
-    AddMemberTree(m_byGroups, kKindGroup, CObjStudent::kGroupHeader);
-    AddMemberTree(m_bySubjects, kKindSubject, CObjStudent::kSubjectHeader);
+    AddMemberTree(m_byGroups, kKindGroup, CObjStudent::kGroupHeader, kPropStudentGroups);
+    AddMemberTree(m_bySubjects, kKindSubject, CObjStudent::kSubjectHeader, kPropStudentSubjects);
     m_trees.Add(&m_byTermSubjects);
     AddNameRows();
     AddContactRows(0);
@@ -219,23 +219,17 @@ void CObjsStudents::OnItemHidden(CDataTree* tree, CDataTreeNode* node, bool hidd
         tree->SetExpanded(node, false);
 }
 
-void CObjsStudents::OnDropStateChange(CCtrlTree* control, int page, int choice)
+void CObjsStudents::OnDropSelect(CCtrlTree* control, CCtrlDrop* drop)
 {
+    CObjsHumans::OnDropSelect(control, drop);
     CObjTreeControls* controls = GetTreeControls();
     if (control != nullptr && controls != nullptr)
-        controls->SetDataTree(*control, page == 0 ? &m_tree : GetArrangement(choice));
+        controls->SetChoiceHidden(*control, kByTermSubjectsChoice, !IsArrangementOffered(kKindSubject));
 }
 
 CDataTree* CObjsStudents::GetArrangement(int choice)
 {
-    switch (choice) {
-    case kByGroupsChoice:
-        return &m_byGroups;
-    case kBySubjectsChoice:
-        return m_subjectsPerTerm ? &m_byTermSubjects : &m_bySubjects;
-    case kByTermSubjectsChoice:
+    if (choice == kByTermSubjectsChoice || (choice == kBySubjectsChoice && m_subjectsPerTerm))
         return &m_byTermSubjects;
-    default:
-        return nullptr;
-    }
+    return CObjsHumans::GetArrangement(choice);
 }

@@ -11,9 +11,9 @@ class CDataContainerFile;
 
 class CObjsStudents : public CObjsHumans {
 public:
-    // The arrangements a control may ask for: by groups, by subjects (per term while the students'
-    // subjects differ per term), by subjects and terms.
-    enum : int { kByGroupsChoice = 33721, kBySubjectsChoice = 33722, kByTermSubjectsChoice = 33731 };
+    // The arrangement by subjects and terms; by subjects means it too while the students' subjects
+    // differ per term.
+    enum : int { kByTermSubjectsChoice = 33731 };
 
     explicit CObjsStudents(CObjInstitution* school);
     // The students go before the trees that show them.
@@ -36,17 +36,18 @@ public:
     void UpdateItem(CDataTree* tree, CDataTreeNode* node) override;
     // There a subject's header is hidden and shown with it, and a term's row collapses as it shows.
     void OnItemHidden(CDataTree* tree, CDataTreeNode* node, bool hidden) override;
-    // Page 0 shows the own tree in the control, any other the arrangement chosen, or none.
-    void OnDropStateChange(CCtrlTree* control, int page, int choice) override;
+    // The tree by subjects and terms is offered with the one by subjects.
+    void OnDropSelect(CCtrlTree* control, CCtrlDrop* drop) override;
 
     bool m_subjectsPerTerm = false;
     CDataTree m_byGroups{this, 0};
     CDataTree m_bySubjects{this, 0};
     CDataTree m_byTermSubjects{this, 0};
 
+protected:
+    CDataTree* GetArrangement(int choice) override;
+
 private:
-    // The tree of the arrangement, null for a choice that is none.
-    CDataTree* GetArrangement(int choice);
     // The header of the subject's row, and below it the rows of the terms with their students.
     void AddTermSubjectRows(CDataTreeNode* subjectNode);
     void ReadElectives(CDataContainerFile& container);

@@ -17,8 +17,8 @@ constexpr UINT kPhraseEmployerChoices = 6448;
 
 CObjsTeachers::CObjsTeachers(CObjInstitution* school) : CObjsHumans(school, kKindTeacher, L"T", L"t")
 {
-    AddMemberTree(m_byGroups, kKindGroup, CObjTeacher::kGroupHeader);
-    AddMemberTree(m_bySubjects, kKindSubject, CObjTeacher::kSubjectHeader);
+    AddMemberTree(m_byGroups, kKindGroup, CObjTeacher::kGroupHeader, kPropTeacherGroups);
+    AddMemberTree(m_bySubjects, kKindSubject, CObjTeacher::kSubjectHeader, kPropTeacherSubjects);
     const CDataStringID maxStudents(3516, L" ", 2486);
     AddNameRows();
     AddContactRows(0);

@@ -28,6 +28,8 @@ public:
     virtual CDataTree* GetDataTree(CCtrlTree& control) = 0;
     // The closed field of the control's drop-down writes its text again.
     virtual void RefreshDropField(CCtrlTree& control) = 0;
+    // The control's drop-down offers the choice of an arrangement, or hides it.
+    virtual void SetChoiceHidden(CCtrlTree& control, int choice, bool hidden) = 0;
 
 protected:
     ~CObjTreeControls() = default;

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -379,7 +380,7 @@ struct ArrangementCase {
     int shownTree;  // the collection's tree at that index; -1 the control's own
 };
 
-// A control over the students or the rooms shows the arrangement it switches to; a page the rooms do
+// A control over the teachers, the students or the rooms shows the arrangement it switches to; a page the rooms do
 // not offer changes nothing.
 TEST_F(SchoolPersons, AControlShowsTheArrangementItSwitchesTo)
 {
@@ -390,6 +391,8 @@ TEST_F(SchoolPersons, AControlShowsTheArrangementItSwitchesTo)
     const ArrangementCase cases[] = {
         {kKindStudent, 0, 33721, false, 0}, {kKindStudent, 1, 33721, false, 1}, {kKindStudent, 1, 33722, false, 2},
         {kKindStudent, 1, 33722, true, 3},  {kKindStudent, 2, 33731, false, 3}, {kKindStudent, 1, 33595, false, -1},
+        {kKindTeacher, 0, 33722, false, 0}, {kKindTeacher, 1, 33721, false, 1}, {kKindTeacher, 1, 33722, true, 2},
+        {kKindTeacher, 1, 33731, false, -1},
         {kKindRoom, 0, 0, false, 0},        {kKindRoom, 1, 33721, false, -1},
     };
     for (const ArrangementCase& c : cases) {
@@ -403,4 +406,42 @@ TEST_F(SchoolPersons, AControlShowsTheArrangementItSwitchesTo)
     }
     school.GetObjs(kKindRoom)->OnDropStateChange(control, 2, 0);
     EXPECT_TRUE(controls.m_shownModels.empty());
+}
+
+// A drop-down offers an arrangement only where the institution uses its holders and the persons' list
+// of them is enabled; the students' tree by subjects and terms goes with their tree by subjects.
+TEST_F(SchoolPersons, ADropDownOffersTheArrangementsOfUsedHoldersWithEnabledLists)
+{
+    test::TestTreeControls controls;
+    int token = 0;
+    auto* control = reinterpret_cast<CCtrlTree*>(&token);
+    const struct {
+        int kind;
+        int listRow;
+        UINT kindSwitch;  // of the holders
+        const wchar_t* switchText;
+        bool rowEnabled;
+        std::map<int, bool> hidden;
+    } cases[] = {
+        {kKindTeacher, kPropTeacherGroups, 3855, L"1", true, {{33721, false}, {33722, true}}},
+        {kKindTeacher, kPropTeacherGroups, 3855, L"0", true, {{33721, true}, {33722, true}}},
+        {kKindTeacher, kPropTeacherSubjects, 3859, L"1", false, {{33721, true}, {33722, true}}},
+        {kKindTeacher, kPropTeacherSubjects, 3859, L"1", true, {{33721, true}, {33722, false}}},
+        {kKindStudent, kPropStudentSubjects, 3859, L"1", true, {{33721, true}, {33722, false}, {33731, false}}},
+        {kKindStudent, kPropStudentSubjects, 3859, L"0", true, {{33721, true}, {33722, true}, {33731, true}}},
+        {kKindStudent, kPropStudentGroups, 3855, L"1", true, {{33721, false}, {33722, true}, {33731, true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.listRow << " " << c.switchText << " " << c.rowEnabled);
+        CObjs& objs = *school.GetObjs(c.kind);
+        for (const int row : {kPropTeacherGroups, kPropTeacherSubjects, kPropStudentGroups, kPropStudentSubjects}) {
+            if (CObjPropertyInfo* info = objs.m_infos.Find(row))
+                info->m_bEnabled = row == c.listRow && c.rowEnabled;
+        }
+        school.m_vocabulary.SetPropertyValue(
+            CObjProperty(CLangVocabulary::PropertyOfPhrase(c.kindSwitch), CObjPropertyValue(c.switchText)));
+        controls.m_hiddenChoices.clear();
+        objs.OnDropSelect(control, nullptr);
+        EXPECT_EQ(controls.m_hiddenChoices, c.hidden);
+    }
 }

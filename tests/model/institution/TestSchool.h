@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -80,11 +81,13 @@ public:
     void SetDataTree(CCtrlTree&, CDataTree* model) override { m_shownModels.push_back(model); }
     CDataTree* GetDataTree(CCtrlTree&) override { return m_shownModels.empty() ? nullptr : m_shownModels.back(); }
     void RefreshDropField(CCtrlTree&) override { ++m_dropFieldRefreshes; }
+    void SetChoiceHidden(CCtrlTree&, int choice, bool hidden) override { m_hiddenChoices[choice] = hidden; }
 
     std::vector<std::wstring> m_checked;
     CDataTree* m_dropModel = nullptr;
     std::vector<CDataTree*> m_shownModels;  // null for a control's own tree
     int m_dropFieldRefreshes = 0;
+    std::map<int, bool> m_hiddenChoices;
 
 private:
     static std::vector<std::wstring> Texts(const CCtrlTreeChoices& choices)
