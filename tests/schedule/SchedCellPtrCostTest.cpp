@@ -4,11 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <new>
-#include <random>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -87,20 +84,7 @@ TEST_F(SchedCellPtrCost, ManyMergingChainsHoldEveryMinuteOnce)
     constexpr int kChains = 150;
     constexpr int kCellsPerChain = 10;
     constexpr int kMinutes = 30;
-    std::mt19937 random(20261216);
-    std::vector<CSchedCellPtr> chains(kChains);
-    for (CSchedCellPtr& chain : chains)
-        chain.SetMerging(true);
-    std::vector<std::pair<int, int>> order;  // each chain's cells, by their place in their chain
-    for (int chain = 0; chain < kChains; ++chain) {
-        for (int i = 0; i < kCellsPerChain; ++i)
-            order.emplace_back(chain, i);
-    }
-    std::ranges::shuffle(order, random);
-    for (const auto& [chain, i] : order) {
-        const int start = 480 + i / 2 * kMinutes;
-        chains[chain].AddCell(Cell(i % 2 == 0 ? &a1 : &a2, chain % 2 == 0 ? d1 : d2, start, start + kMinutes));
-    }
+    const std::vector<CSchedCellPtr> chains = MergingChains(kChains, kCellsPerChain, kMinutes, 20261216);
 
     for (const CSchedCellPtr& chain : chains) {
         int minutes = 0;

@@ -19,8 +19,11 @@
 #include "schedule/SchedCellPtr.h"
 #include "tests/model/TestSchedDays.h"
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -88,6 +91,27 @@ public:
         for (const CSchedCell& cell : cells)
             chain.AddCell(cell);
         return chain;
+    }
+    // Sorted, merging chains of touching ranges of the minutes given, two cells a range (of A1 and A2),
+    // the even chains on D1 and the odd on D2, every cell put in in an order shuffled from the seed.
+    std::vector<CSchedCellPtr> MergingChains(int chainCount, int cellsPerChain, int minutes, unsigned seed)
+    {
+        std::vector<CSchedCellPtr> chains(static_cast<std::size_t>(chainCount));
+        for (CSchedCellPtr& chain : chains)
+            chain.SetMerging(true);
+        std::vector<std::pair<int, int>> order;  // each chain's cells, by their place in their chain
+        for (int chain = 0; chain < chainCount; ++chain) {
+            for (int i = 0; i < cellsPerChain; ++i)
+                order.emplace_back(chain, i);
+        }
+        std::mt19937 random(seed);
+        std::ranges::shuffle(order, random);
+        for (const auto& [chain, i] : order) {
+            const int start = 480 + i / 2 * minutes;
+            chains[static_cast<std::size_t>(chain)].AddCell(
+                Cell(i % 2 == 0 ? &a1 : &a2, chain % 2 == 0 ? d1 : d2, start, start + minutes));
+        }
+        return chains;
     }
     static CObjProperty TextProperty(int propId, const wchar_t* text)
     {

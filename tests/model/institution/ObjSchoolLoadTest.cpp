@@ -16,6 +16,7 @@
 #include "platform/mfc/OleDateTime.h"
 #include "tests/model/TestXmlText.h"
 #include "tests/model/institution/TestSchool.h"
+#include "tests/model/institution/TestSchoolBuilder.h"
 #include "tests/model/institution/TestSchoolLoad.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/StringPrinter.h"
@@ -314,6 +315,27 @@ TEST_F(SchoolLoad, ARealisticFileSavesAndReloadsToTheSameBytes)
         Put(again, text, name.c_str());
     school.LoadXml(again);
     EXPECT_EQ(SaveEverything(), saved);
+}
+
+// The builder the load benchmark shares: what it writes loads whole, links and all.
+TEST_F(SchoolLoad, ABuiltInstitutionLoadsEveryObjectWithItsLinks)
+{
+    const test::SchoolSize size{.teachers = 3, .students = 7, .groups = 4, .subjects = 5, .rooms = 2};
+    CDataContainerFile source;
+    for (const std::string& part : test::SchoolBuilder(size).Parts())
+        Put(source, part);
+    school.LoadXml(source);
+    const struct {
+        int kind;
+        int count;
+    } counts[] = {
+        {kKindDay, 5}, {kKindPeriod, 8}, {kKindSubject, size.subjects}, {kKindGroup, size.groups},
+        {kKindStudent, size.students}, {kKindTeacher, size.teachers}, {kKindRoom, size.rooms},
+    };
+    for (const auto& c : counts)
+        EXPECT_EQ(Objects(c.kind).size(), static_cast<std::size_t>(c.count)) << c.kind;
+    EXPECT_EQ(Text(*school.FindObjectById(L"S7"), kPropStudentGroups), L"Group 3") << "round the groups";
+    EXPECT_EQ(Text(*school.FindObjectById(L"S5"), kPropStudentSubjects), L"Subject 1, Subject 5");
 }
 
 // A deleted teacher beside one that stays.

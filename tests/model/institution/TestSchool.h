@@ -1,24 +1,20 @@
 #pragma once
-// The institution root as the calling thread's institution, for the root's own tests: its collections
-// made, its vocabulary the phrase lookup's, the object model's answers to references and trees
-// installed, and beside it an application thread and tree controls that write down what they are
+// The institution root as the calling thread's institution (TestSchoolThread.h), for the root's own
+// tests, and beside it an application thread and tree controls that write down what they are
 // asked. Views and the undo journal come from the object tests' helpers.
 
 #include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/DataTreeNode.h"
 #include "foundation/text/DataPhraseServices.h"
 #include "model/ObjProperty.h"
-#include "model/adapters/ObjReferenceModel.h"
-#include "model/adapters/ObjTreeModel.h"
 #include "model/institution/LangVocabulary.h"
 #include "model/institution/ObjSchool.h"
 #include "model/seams/ObjAppThread.h"
-#include "model/seams/ObjInstitution.h"
 #include "model/seams/ObjTreeControls.h"
 #include "platform/mfc/WinApp.h"
+#include "tests/model/institution/TestSchoolThread.h"
 #include "tests/support/FileTestFolder.h"
 #include "vocabulary/LangGraphics.h"
-#include "vocabulary/LangThreadContext.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
@@ -123,43 +119,14 @@ private:
     CString m_source;
 };
 
-class SchoolTest : public testing::Test, public CLangThreadContext {
+class SchoolTest : public testing::Test, public SchoolThread {
 protected:
-    SchoolTest()
-    {
-        s_school = &school;
-        SetInstitutionLookup([]() -> CObjInstitution* { return s_school; });
-        SetLangThreadContext(this);
-        SetDataObjModel(&m_referenceModel);
-        SetDataTreeObjModel(&m_treeModel);
-        // A school whichever UI language another test left loaded.
-        school.m_type = g_programLanguage.GetOrientations().GetSchool();
-        school.CreateCollections();
-    }
-    ~SchoolTest() override
-    {
-        school.DeleteCollections();
-        SetDataTreeObjModel(nullptr);
-        SetDataObjModel(nullptr);
-        SetLangThreadContext(nullptr);
-        SetInstitutionLookup(nullptr);
-        s_school = nullptr;
-    }
-
-    int GetThreadOrientation() const override { return school.m_type; }
-    const CLangPhrases* GetInstitutionPhrases() const override { return &school.m_vocabulary.GetPhrases(); }
-
     // The vocabulary's text of the phrase, as every editor sets it.
     void SetPhrase(UINT phraseId, const wchar_t* text)
     {
         school.m_vocabulary.SetPropertyValue(
             CObjProperty(CLangVocabulary::PropertyOfPhrase(phraseId), CObjPropertyValue(text)));
     }
-
-    static inline CObjSchool* s_school = nullptr;
-    CObjReferenceModel m_referenceModel;
-    CObjTreeModel m_treeModel;
-    CObjSchool school{false, L""};
 };
 
 // The built-in English vocabulary as the UI language, loaded as start-up loads it. It stays loaded for
