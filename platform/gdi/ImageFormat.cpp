@@ -5,6 +5,7 @@
 #include "platform/gdi/PngCodec.h"
 
 #include <algorithm>
+#include <vector>
 
 ImageFormat DetectImageFormat(std::span<const BYTE> bytes)
 {
@@ -35,4 +36,19 @@ std::optional<ArgbImage> DecodeImage(std::span<const BYTE> bytes)
         break;
     }
     return std::nullopt;
+}
+
+std::optional<ArgbImage> DecodeImage(IStream* stream)
+{
+    if (!stream)
+        return std::nullopt;
+    std::vector<BYTE> bytes;
+    BYTE chunk[65536];
+    ULONG read = 0;
+    do {
+        if (FAILED(stream->Read(chunk, sizeof chunk, &read)) || bytes.size() + read > kMaxImagePixelBytes)
+            return std::nullopt;
+        bytes.insert(bytes.end(), chunk, chunk + read);
+    } while (read > 0);
+    return DecodeImage(bytes);
 }

@@ -1,6 +1,11 @@
 #include "tests/platform/gdi/ImageFixtures.h"
 
+#include "platform/win/Resources.h"
+
 #include <png.h>
+
+#include <deque>
+#include <mutex>
 
 #include <cmath>
 #include <limits>
@@ -98,6 +103,29 @@ void PutLittle32(std::vector<BYTE>& bytes, std::size_t at, DWORD value)
 {
     for (std::size_t index = 0; index < 4; ++index)
         bytes[at + index] = static_cast<BYTE>(value >> (8 * index));
+}
+
+std::vector<BYTE> Bmp24File(const ArgbImage& image)
+{
+    std::vector<std::vector<BYTE>> rows;
+    for (int y = image.height - 1; y >= 0; --y) {
+        std::vector<BYTE>& row = rows.emplace_back();
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t pixel = image.At(x, y);
+            row.insert(row.end(), {static_cast<BYTE>(pixel), static_cast<BYTE>(pixel >> 8), static_cast<BYTE>(pixel >> 16)});
+        }
+    }
+    return WriteBmpFixture({.width = image.width, .height = image.height, .rows = PaddedRows(rows)});
+}
+
+bool RegisterImageResource(LPCTSTR type, LPCTSTR name, std::vector<BYTE> bytes)
+{
+    static std::mutex lock;
+    static std::deque<std::vector<BYTE>> kept;
+    const std::lock_guard guard(lock);
+    const std::vector<BYTE>& stored = kept.emplace_back(std::move(bytes));
+    const ProgramResource resource{type, name, stored.data(), static_cast<DWORD>(stored.size())};
+    return RegisterProgramResources(std::span(&resource, 1));
 }
 
 std::string PpmText(const ArgbImage& image)

@@ -41,6 +41,12 @@ std::vector<BYTE> WriteBmpFixture(const BmpFixture& fixture);
 std::vector<BYTE> PaddedRows(const std::vector<std::vector<BYTE>>& rows);
 
 void PutLittle32(std::vector<BYTE>& bytes, std::size_t at, DWORD value);
+// A 24-bit bottom-up BMP file of the picture's colours.
+std::vector<BYTE> Bmp24File(const ArgbImage& image);
+
+// Registers the bytes as a program resource for the rest of the run; type and name are "#" ids or
+// texts that live as long (literals). False when one of that type and name is registered already.
+bool RegisterImageResource(LPCTSTR type, LPCTSTR name, std::vector<BYTE> bytes);
 
 // Binary PPM: opaque pixels only. A binary PGM reads as grey RGB.
 std::string PpmText(const ArgbImage& image);
