@@ -29,15 +29,19 @@ GlobalBlocks& TheGlobalBlocks()
     return *blocks;
 }
 
-// The caller holds the lock; null with ERROR_INVALID_HANDLE.
-GlobalBlock* FindBlock(GlobalBlocks& blocks, HGLOBAL handle)
+// What use(block) answers, under the lock; the fallback, with ERROR_INVALID_HANDLE, for a handle that
+// is not a block.
+template <class Result, class Use>
+Result WithBlock(HGLOBAL handle, Result fallback, Use use)
 {
+    GlobalBlocks& blocks = TheGlobalBlocks();
+    const std::lock_guard guard(blocks.lock);
     const auto found = blocks.blocks.find(handle);
     if (found == blocks.blocks.end()) {
         SetLastError(ERROR_INVALID_HANDLE);
-        return nullptr;
+        return fallback;
     }
-    return found->second.get();
+    return use(*found->second);
 }
 
 }  // namespace
@@ -71,59 +75,47 @@ HGLOBAL GlobalReAlloc(HGLOBAL handle, SIZE_T bytes, UINT flags)
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    GlobalBlocks& blocks = TheGlobalBlocks();
-    const std::lock_guard guard(blocks.lock);
-    GlobalBlock* const block = FindBlock(blocks, handle);
-    if (!block)
-        return nullptr;
-    if (!block->moveable && bytes > block->bytes.size()) {
-        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-        return nullptr;
-    }
-    try {
-        block->bytes.resize(bytes);
-    } catch (const std::bad_alloc&) {
-        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-        return nullptr;
-    }
-    return handle;
+    return WithBlock(handle, HGLOBAL{}, [handle, bytes](GlobalBlock& block) -> HGLOBAL {
+        if (!block.moveable && bytes > block.bytes.size()) {
+            SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+            return nullptr;
+        }
+        try {
+            block.bytes.resize(bytes);
+        } catch (const std::bad_alloc&) {
+            SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+            return nullptr;
+        }
+        return handle;
+    });
 }
 
 LPVOID GlobalLock(HGLOBAL handle)
 {
-    GlobalBlocks& blocks = TheGlobalBlocks();
-    const std::lock_guard guard(blocks.lock);
-    GlobalBlock* const block = FindBlock(blocks, handle);
-    if (!block)
-        return nullptr;
-    if (block->moveable)
-        ++block->locks;
-    return block->bytes.data();
+    return WithBlock(handle, LPVOID{}, [](GlobalBlock& block) -> LPVOID {
+        if (block.moveable)
+            ++block.locks;
+        return block.bytes.data();
+    });
 }
 
 BOOL GlobalUnlock(HGLOBAL handle)
 {
-    GlobalBlocks& blocks = TheGlobalBlocks();
-    const std::lock_guard guard(blocks.lock);
-    GlobalBlock* const block = FindBlock(blocks, handle);
-    if (!block)
+    return WithBlock(handle, BOOL{FALSE}, [](GlobalBlock& block) -> BOOL {
+        if (block.locks == 0) {
+            SetLastError(block.moveable ? ERROR_NOT_LOCKED : NO_ERROR);
+            return FALSE;
+        }
+        if (--block.locks > 0)
+            return TRUE;
+        SetLastError(NO_ERROR);
         return FALSE;
-    if (block->locks == 0) {
-        SetLastError(block->moveable ? ERROR_NOT_LOCKED : NO_ERROR);
-        return FALSE;
-    }
-    if (--block->locks > 0)
-        return TRUE;
-    SetLastError(NO_ERROR);
-    return FALSE;
+    });
 }
 
 SIZE_T GlobalSize(HGLOBAL handle)
 {
-    GlobalBlocks& blocks = TheGlobalBlocks();
-    const std::lock_guard guard(blocks.lock);
-    const GlobalBlock* const block = FindBlock(blocks, handle);
-    return block ? block->bytes.size() : 0;
+    return WithBlock(handle, SIZE_T{0}, [](const GlobalBlock& block) { return block.bytes.size(); });
 }
 
 HGLOBAL GlobalFree(HGLOBAL handle)
