@@ -1,15 +1,17 @@
 #include "platform/gdi/JpegCodec.h"
 
-#include <cstdio>
 #include <csetjmp>
+#include <cstdio>
 #include <cstdlib>
+// jpeglib.h needs FILE declared before it.
 #include <jpeglib.h>
 
 namespace {
 
 // libjpeg ends the process when its error handler returns; this one jumps back to the caller instead.
 struct JpegErrors {
-    jpeg_error_mgr manager;
+    jpeg_error_mgr manager;  // first, so that the codec's err points to the whole
+    jpeg_progress_mgr progress;
     std::jmp_buf jump;
 };
 
@@ -25,6 +27,16 @@ void CountJpegMessage(j_common_ptr codec, int level)
         ++codec->err->num_warnings;
 }
 
+// A progressive file may hold any number of scans, each a pass over the whole picture; real ones hold
+// about ten.
+constexpr int kMaxJpegScans = 500;
+
+void LimitJpegScans(j_common_ptr codec)
+{
+    if (reinterpret_cast<j_decompress_ptr>(codec)->input_scan_number > kMaxJpegScans)
+        FailJpeg(codec);
+}
+
 void InstallJpegErrors(JpegErrors& errors)
 {
     jpeg_std_error(&errors.manager);
@@ -38,6 +50,10 @@ bool ReadJpeg(jpeg_decompress_struct& codec, JpegErrors& errors, std::span<const
     if (setjmp(errors.jump))
         return false;
     jpeg_create_decompress(&codec);
+    // Beyond this libjpeg fails instead of allocating: a progressive picture keeps all its coefficients.
+    codec.mem->max_memory_to_use = static_cast<long>(2 * kMaxImagePixelBytes);
+    errors.progress.progress_monitor = LimitJpegScans;
+    codec.progress = &errors.progress;
     jpeg_mem_src(&codec, bytes.data(), static_cast<unsigned long>(bytes.size()));
     if (jpeg_read_header(&codec, TRUE) != JPEG_HEADER_OK || !IsDecodableSize(codec.image_width, codec.image_height))
         return false;
