@@ -1,6 +1,7 @@
 #include "platform/gdi/Blits.h"
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/StretchIndex.h"
 #include "platform/ui/Rectangles.h"
 #include "platform/win/ErrorCodes.h"
 
@@ -14,12 +15,6 @@ BOOL RefuseBlit(DWORD error)
 {
     SetLastError(error);
     return FALSE;
-}
-
-// The source pixel that destination pixel `index` of `count` takes, of `sourceCount`.
-int StretchSourceIndex(int index, int count, int sourceCount)
-{
-    return static_cast<int>((2 * static_cast<std::int64_t>(index) + 1) * sourceCount / (2 * static_cast<std::int64_t>(count)));
 }
 
 // The destination pixels [first, last) of `count` whose source pixel lies in [validFrom, validTo).

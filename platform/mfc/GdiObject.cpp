@@ -9,6 +9,7 @@
 #include "platform/mfc/DC.h"
 #include "platform/mfc/HandleMap.h"
 #include "platform/win/MulDiv.h"
+#include "platform/win/Resources.h"
 
 #include <cstdlib>
 #include <cwchar>
@@ -170,6 +171,21 @@ BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel
 BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height)
 {
     return dc && Attach(::CreateCompatibleBitmap(dc->m_hDC, width, height));
+}
+
+BOOL CBitmap::LoadBitmap(UINT id)
+{
+    return LoadBitmap(MAKEINTRESOURCE(static_cast<WORD>(id)));
+}
+
+BOOL CBitmap::LoadBitmap(LPCTSTR name)
+{
+    return !m_hObject && Attach(::LoadBitmapW(nullptr, name));
+}
+
+BOOL CBitmap::LoadMappedBitmap(UINT id, UINT flags, LPCOLORMAP colourMap, int count)
+{
+    return !m_hObject && Attach(::CreateMappedBitmap(nullptr, static_cast<INT_PTR>(id), flags, colourMap, count));
 }
 
 int CBitmap::GetBitmap(BITMAP* bitmap) const

@@ -4,6 +4,7 @@
 // for a handle that no object owns.
 
 #include "platform/gdi/Bitmap.h"
+#include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/Palette.h"
@@ -84,6 +85,12 @@ public:
     static CBitmap* FromHandle(HBITMAP bitmap);
     BOOL CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
     BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
+    // The program's bitmap resource of the id or name (LoadBitmapW); FALSE when the object has a handle
+    // already or the resource gives no bitmap.
+    BOOL LoadBitmap(UINT id);
+    BOOL LoadBitmap(LPCTSTR name);
+    // The resource with the listed colours replaced (CreateMappedBitmap).
+    BOOL LoadMappedBitmap(UINT id, UINT flags = 0, LPCOLORMAP colourMap = nullptr, int count = 0);
     int GetBitmap(BITMAP* bitmap) const;
     operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
 };

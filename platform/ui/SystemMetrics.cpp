@@ -10,7 +10,7 @@ struct SystemMetric {
     int value;
 };
 
-constexpr std::array<SystemMetric, 8> kSystemMetrics{{
+constexpr std::array<SystemMetric, 12> kSystemMetrics{{
     {SM_CXBORDER, 1},
     {SM_CYBORDER, 1},
     {SM_CXEDGE, 2},
@@ -19,6 +19,10 @@ constexpr std::array<SystemMetric, 8> kSystemMetrics{{
     {SM_CYFRAME, 4},
     {SM_CYCAPTION, 23},
     {SM_CYSMCAPTION, 17},
+    {SM_CXICON, 32},
+    {SM_CYICON, 32},
+    {SM_CXSMICON, 16},
+    {SM_CYSMICON, 16},
 }};
 
 }  // namespace

@@ -52,6 +52,7 @@ using PVOID = void*;
 using HANDLE = void*;
 using HMODULE = void*;
 using HINSTANCE = void*;
+using HGLOBAL = HANDLE;
 
 #define _T(text) L##text
 #define TRUE 1

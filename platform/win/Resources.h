@@ -9,6 +9,15 @@
 
 inline constexpr DWORD ERROR_RESOURCE_ENUM_USER_STOP = 15106;
 
+// An integer id in place of a type's or a name's text.
+inline LPTSTR MAKEINTRESOURCE(WORD id)
+{
+    return reinterpret_cast<LPTSTR>(static_cast<ULONG_PTR>(id));
+}
+
+inline const LPCTSTR RT_ICON = MAKEINTRESOURCE(3);
+inline const LPCTSTR RT_BITMAP = MAKEINTRESOURCE(2);
+
 // One resource as the build registers it. Type and name are texts compared without case; "#12" also
 // answers the integer id 12, as on Windows. The texts and bytes are static data that live as long as the
 // program.
@@ -20,7 +29,6 @@ struct ProgramResource {
 };
 
 using HRSRC = const ProgramResource*;
-using HGLOBAL = HANDLE;
 using ENUMRESNAMEPROC = BOOL (*)(HMODULE module, LPCTSTR type, LPTSTR name, LONG_PTR param);
 
 // Adds resources to the program's table. False when an entry's type or name is not a text (an integer id is

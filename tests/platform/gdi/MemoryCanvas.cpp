@@ -1,6 +1,8 @@
 #include "tests/platform/gdi/MemoryCanvas.h"
 
 #include "platform/gdi/Bitmap.h"
+#include "platform/gdi/Brush.h"
+#include "platform/gdi/Drawing.h"
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/GdiHandleTable.h"
 
@@ -20,6 +22,14 @@ MemoryCanvas::~MemoryCanvas()
     SelectObject(m_dc, m_previous);
     DeleteDC(m_dc);
     DeleteObject(m_bitmap);
+}
+
+void MemoryCanvas::Fill(COLORREF colour) const
+{
+    const HBRUSH brush = CreateSolidBrush(colour);
+    const RECT all{0, 0, m_width, m_height};
+    FillRect(m_dc, &all, brush);
+    DeleteObject(brush);
 }
 
 std::uint32_t MemoryCanvas::At(int x, int y) const

@@ -20,6 +20,8 @@ public:
 
     HDC Dc() const { return m_dc; }
     HBITMAP Bitmap() const { return m_bitmap; }
+    // Every pixel opaque in the colour.
+    void Fill(COLORREF colour) const;
     std::uint32_t At(int x, int y) const;
     std::vector<std::uint32_t> Pixels() const;
     std::vector<std::string> Rows(const std::vector<std::pair<char, COLORREF>>& colours) const;

@@ -1,0 +1,62 @@
+#include "platform/gdi/BitmapResource.h"
+
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/ImageFormat.h"
+#include "platform/win/ErrorCodes.h"
+#include "platform/win/Resources.h"
+
+#include <optional>
+#include <span>
+
+namespace {
+
+std::optional<ArgbImage> DecodeBitmapResource(LPCWSTR name)
+{
+    const HRSRC resource = FindResource(nullptr, name, RT_BITMAP);
+    if (!resource)
+        return std::nullopt;
+    const auto* const bytes = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, resource)));
+    auto image = DecodeImage(std::span(bytes, SizeofResource(nullptr, resource)));
+    if (!image)
+        SetLastError(ERROR_INVALID_DATA);
+    return image;
+}
+
+HBITMAP BitmapOf(const ArgbImage& image)
+{
+    const PixelImage pixels = ToPremultiplied(image);
+    return CreateBitmap(pixels.Width(), pixels.Height(), 1, 32, pixels.Data());
+}
+
+}  // namespace
+
+HBITMAP LoadBitmapW(HINSTANCE, LPCWSTR name)
+{
+    const auto image = DecodeBitmapResource(name);
+    return image ? BitmapOf(*image) : nullptr;
+}
+
+HBITMAP CreateMappedBitmap(HINSTANCE, INT_PTR id, UINT flags, LPCOLORMAP colourMap, int count)
+{
+    if (flags != 0 || count < 0 || (count > 0 && !colourMap)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    auto image = DecodeBitmapResource(reinterpret_cast<LPCWSTR>(id));
+    if (!image)
+        return nullptr;
+    const std::span<const COLORMAP> map(colourMap, static_cast<std::size_t>(count));
+    for (std::uint32_t& pixel : image->pixels) {
+        if (pixel >> 24 != 0xFF)
+            continue;
+        const COLORREF colour = ColourOfPixel(pixel);
+        // The first entry for a colour wins, and a replaced colour is not looked up again.
+        for (const COLORMAP& entry : map) {
+            if (entry.from == colour) {
+                pixel = OpaquePixel(entry.to);
+                break;
+            }
+        }
+    }
+    return BitmapOf(*image);
+}

@@ -1,0 +1,54 @@
+#include "platform/gdi/ImageFormat.h"
+
+#include "platform/gdi/BmpCodec.h"
+#include "platform/gdi/JpegCodec.h"
+#include "platform/gdi/PngCodec.h"
+
+#include <algorithm>
+#include <vector>
+
+ImageFormat DetectImageFormat(std::span<const BYTE> bytes)
+{
+    const auto startsWith = [bytes](std::span<const BYTE> signature) {
+        return bytes.size() >= signature.size() && std::equal(signature.begin(), signature.end(), bytes.begin());
+    };
+    static constexpr BYTE jpeg[] = {0xFF, 0xD8, 0xFF};
+    static constexpr BYTE bmp[] = {'B', 'M'};
+    if (startsWith(kPngSignature))
+        return ImageFormat::Png;
+    if (startsWith(jpeg))
+        return ImageFormat::Jpeg;
+    if (startsWith(bmp))
+        return ImageFormat::Bmp;
+    return ImageFormat::Unknown;
+}
+
+std::optional<ArgbImage> DecodeImage(std::span<const BYTE> bytes)
+{
+    switch (DetectImageFormat(bytes)) {
+    case ImageFormat::Png:
+        return DecodePng(bytes);
+    case ImageFormat::Jpeg:
+        return DecodeJpeg(bytes);
+    case ImageFormat::Bmp:
+        return DecodeBmp(bytes);
+    case ImageFormat::Unknown:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<ArgbImage> DecodeImage(IStream* stream)
+{
+    if (!stream)
+        return std::nullopt;
+    std::vector<BYTE> bytes;
+    BYTE chunk[65536];
+    ULONG read = 0;
+    do {
+        if (FAILED(stream->Read(chunk, sizeof chunk, &read)) || bytes.size() + read > kMaxImagePixelBytes)
+            return std::nullopt;
+        bytes.insert(bytes.end(), chunk, chunk + read);
+    } while (read > 0);
+    return DecodeImage(bytes);
+}

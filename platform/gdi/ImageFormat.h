@@ -1,0 +1,18 @@
+#pragma once
+// Pictures of any of the formats the layer reads, told apart by their first bytes: a file's name says
+// nothing reliable about what a user picked.
+
+#include "platform/gdi/ArgbImage.h"
+#include "platform/win/Stream.h"
+
+#include <optional>
+#include <span>
+
+enum class ImageFormat { Unknown, Png, Jpeg, Bmp };
+
+ImageFormat DetectImageFormat(std::span<const BYTE> bytes);
+// Nothing for an unknown format or a picture its decoder refuses.
+std::optional<ArgbImage> DecodeImage(std::span<const BYTE> bytes);
+// The picture in the stream from its position to its end; nothing when reading fails or the stream
+// holds more bytes than any decodable picture needs.
+std::optional<ArgbImage> DecodeImage(IStream* stream);
