@@ -1,6 +1,7 @@
 #include "platform/gdi/TextLine.h"
 
 #include "platform/gdi/ResolvedFont.h"
+#include "platform/win/NativeText.h"
 
 #include <pango/pangocairo.h>
 
@@ -18,26 +19,9 @@ std::string Utf8WithOffsets(std::wstring_view text, std::vector<int>& offsets)
 {
     std::string bytes;
     offsets.clear();
-    for (wchar_t character : text) {
+    for (const wchar_t character : text) {
         offsets.push_back(static_cast<int>(bytes.size()));
-        auto code = static_cast<char32_t>(character);
-        if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            code = 0xFFFD;
-        if (code < 0x80) {
-            bytes += static_cast<char>(code);
-        } else if (code < 0x800) {
-            bytes += static_cast<char>(0xC0 | (code >> 6));
-            bytes += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            bytes += static_cast<char>(0xE0 | (code >> 12));
-            bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            bytes += static_cast<char>(0xF0 | (code >> 18));
-            bytes += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (code & 0x3F));
-        }
+        AppendUtf8(bytes, character);
     }
     offsets.push_back(static_cast<int>(bytes.size()));
     return bytes;

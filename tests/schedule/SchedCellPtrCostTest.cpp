@@ -1,47 +1,11 @@
 #include "schedule/SchedCell.h"
 #include "schedule/SchedCellPtr.h"
 #include "tests/schedule/TestCells.h"
+#include "tests/support/CountingNew.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-
-// Blocks that operator new handed out on this thread, in the whole test program.
-thread_local long t_cellTestAllocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    if (void* block = std::malloc(size != 0 ? size : 1)) {
-        ++t_cellTestAllocations;
-        return block;
-    }
-    throw std::bad_alloc();
-}
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    try {
-        return operator new(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-
-void operator delete(void* block) noexcept
-{
-    std::free(block);
-}
-
-void operator delete(void* block, std::size_t) noexcept
-{
-    std::free(block);
-}
 
 namespace {
 
@@ -57,14 +21,14 @@ TEST_F(SchedCellPtrCost, SharingAHandleAllocatesNothing)
 {
     const CSchedCell cell = Cell(&a1, d1, 480, 540);
     CSchedCellPtr chain;
-    long before = t_cellTestAllocations;
+    long before = test::ThreadAllocations();
     chain.AddCell(cell);
-    EXPECT_EQ(t_cellTestAllocations - before, 3);  // the holder, the count and the cell
-    before = t_cellTestAllocations;
+    EXPECT_EQ(test::ThreadAllocations() - before, 3);  // the holder, the count and the cell
+    before = test::ThreadAllocations();
     chain.AddCell(Cell(&a2, d1, 480, 540));
-    EXPECT_EQ(t_cellTestAllocations - before, 1);
+    EXPECT_EQ(test::ThreadAllocations() - before, 1);
 
-    before = t_cellTestAllocations;
+    before = test::ThreadAllocations();
     {
         CSchedCellPtr copy(chain);
         CSchedCellPtr assigned;
@@ -73,7 +37,7 @@ TEST_F(SchedCellPtrCost, SharingAHandleAllocatesNothing)
         EXPECT_EQ(CountPassedCells(assigned), 2);
         EXPECT_EQ(chain.GetShareCount(), 3);
     }
-    EXPECT_EQ(t_cellTestAllocations - before, 0);
+    EXPECT_EQ(test::ThreadAllocations() - before, 0);
     EXPECT_EQ(chain.GetShareCount(), 1);
 }
 

@@ -1,60 +1,13 @@
 #include "foundation/xml/DataMemoryXml.h"
 
 #include "tests/foundation/xml/DataXmlOutline.h"
+#include "tests/support/CountingNew.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <thread>
 #include <vector>
-
-namespace {
-
-// Blocks from operator new not yet deleted, in the whole test program: back where it was once a
-// document is deleted, since the document model allocates with new.
-std::atomic<long> g_liveBlocks{0};
-
-long LiveBlocks()
-{
-    return g_liveBlocks.load();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    if (void* block = std::malloc(size ? size : 1)) {
-        ++g_liveBlocks;
-        return block;
-    }
-    throw std::bad_alloc();
-}
-
-// The library's temporary buffers use this form; it must come from the same heap as the delete below.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    try {
-        return operator new(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-
-void operator delete(void* block) noexcept
-{
-    if (block) {
-        --g_liveBlocks;
-        std::free(block);
-    }
-}
-
-void operator delete(void* block, std::size_t) noexcept
-{
-    operator delete(block);
-}
 
 namespace {
 
@@ -105,27 +58,27 @@ TEST_F(DataMemoryXmlTest, AHandleWithoutADocumentHasNoRoot)
 
 TEST_F(DataMemoryXmlTest, TheLastOfTwoHandlesFreesTheDocument)
 {
-    const long before = LiveBlocks();
+    const long before = test::LiveBlocks();
     {
         auto first = std::make_unique<CDataMemoryXml>();
         Fill(*first);
         const CDataMemoryXml second(*first);
         first->GetRootElement().append_child(CDataXml::node_element).set_name(L"subject");
         first.reset();
-        EXPECT_GT(LiveBlocks(), before);
+        EXPECT_GT(test::LiveBlocks(), before);
         EXPECT_EQ(XmlOutline(second.GetRootElement()), L"school{teacher[name=Ada] room{\"101\"} subject}");
     }
-    EXPECT_EQ(LiveBlocks(), before);
+    EXPECT_EQ(test::LiveBlocks(), before);
 }
 
 TEST_F(DataMemoryXmlTest, AssigningAnEmptyHandleLetsGoOfTheDocument)
 {
-    const long before = LiveBlocks();
+    const long before = test::LiveBlocks();
     CDataMemoryXml xml;
     Fill(xml);
     xml = CDataMemoryXml();
     EXPECT_TRUE(xml.GetRootElement().empty());
-    EXPECT_EQ(LiveBlocks(), before);
+    EXPECT_EQ(test::LiveBlocks(), before);
 
     CDataMemoryXml kept;
     Fill(kept);
@@ -136,7 +89,7 @@ TEST_F(DataMemoryXmlTest, AssigningAnEmptyHandleLetsGoOfTheDocument)
     EXPECT_EQ(XmlOutline(xml.GetRootElement()), L"school{teacher[name=Ada] room{\"101\"}}");
     xml.Release();
     EXPECT_TRUE(xml.GetRootElement().empty());
-    EXPECT_EQ(LiveBlocks(), before);
+    EXPECT_EQ(test::LiveBlocks(), before);
 }
 
 TEST_F(DataMemoryXmlTest, ACopyMayStoreARootOfItsOwn)
