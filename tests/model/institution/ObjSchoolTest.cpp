@@ -273,7 +273,7 @@ TEST_F(SchoolRoot, CountsInPeriodsUnlessEveryPeriodOfItsTimeScalesIsABreak)
     ASSERT_NE(periods, nullptr);
     EXPECT_EQ(school.GetObjs(kKindPeriodList), &periods->m_lists);
     EXPECT_EQ(school.GetObjs(kKindTimeScale), &periods->m_timeScales);
-    const auto lengthOfTwo = [this] {
+    const auto lengthOfTwo = [] {
         CString text = L"2";
         bool isTime = false;
         const int length = ParseLengthText(text, ArePeriodsAllowed(GetCurrentSchool()), false, &isTime, false, nullptr);

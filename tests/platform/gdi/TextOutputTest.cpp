@@ -105,7 +105,10 @@ TEST(TextOutputTest, UnderlineAndStrikeOutAddTheirLinesUnderAndThroughTheText)
         }
         return std::pair(rows, 5 + static_cast<int>(metrics.tmAscent));
     };
-    const auto [plain, baseline] = inkRows(false, false);
+    // Not a structured binding: the lambda below reads it, which clang 14 refuses for a binding.
+    const std::pair<std::vector<int>, int> plainInk = inkRows(false, false);
+    const std::vector<int>& plain = plainInk.first;
+    const int baseline = plainInk.second;
     const auto [underlined, underBaseline] = inkRows(true, false);
     const auto [struck, struckBaseline] = inkRows(false, true);
     SIZE size{};
