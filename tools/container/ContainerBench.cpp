@@ -10,8 +10,8 @@
 #include "foundation/text/DataTextFile.h"
 #include "platform/mfc/MemFile.h"
 #include "platform/win/NativePath.h"
+#include "tools/BenchSeconds.h"
 
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -20,14 +20,6 @@ namespace {
 constexpr LPCTSTR kPassword = L"benchmark password digest";
 constexpr int kParts = 10;
 constexpr ULONGLONG kPartTextBytes = 512 * 1024;
-
-template <class Work>
-double SecondsOf(Work work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 CString PartName(int part)
 {

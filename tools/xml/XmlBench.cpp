@@ -4,22 +4,11 @@
 #include "foundation/text/DataTextFile.h"
 #include "foundation/xml/DataXml.h"
 #include "platform/win/NativePath.h"
+#include "tools/BenchSeconds.h"
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 
-namespace {
-
-template <class Work>
-double SecondsOf(Work work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
