@@ -32,15 +32,6 @@ bool ShareAnyObject(const CDataObjs& a, const CDataObjs& b)
     return !a.Intersect(b).IsEmpty();
 }
 
-bool HasRoleFlags(const CDataObjs& list)
-{
-    for (int i = 0; i < list.GetCount(); ++i) {
-        if (list.GetPtrAt(i)->m_flags != 0)
-            return true;
-    }
-    return false;
-}
-
 // Every property of from with a display text has an equal entry in to.
 bool PropertiesAreIn(const CSchedCellEx* from, const CSchedCellEx* to)
 {
@@ -359,7 +350,7 @@ void CSchedCell::SetChoices(int kind, const CDataObjs& list)
     const CObjActivity* activity = GetActivity();
     const CDataObjs* offered = activity != nullptr && kind != kKindEquipment ? &activity->GetRefs(kind) : nullptr;
     if (offered != nullptr && offered->GetCount() <= kMaxOrderedChoices && ShareAnyObject(*offered, list)
-        && !HasRoleFlags(*offered) && !HasRoleFlags(list)) {
+        && !offered->HasAnyFlags() && !list.HasAnyFlags()) {
         // The chosen elements themselves, in the order the activity offers them.
         CDataObjs ordered;
         for (int i = 0; i < offered->GetCount(); ++i) {
