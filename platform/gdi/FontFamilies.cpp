@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cwchar>
-#include <cwctype>
 #include <string>
 #include <strings.h>
 #include <vector>
@@ -31,12 +30,6 @@ std::vector<std::wstring> InstalledFamilies()
             families.push_back(Utf8ToWide(family));
     }
     return families;
-}
-
-bool SameFamilyName(std::wstring_view first, std::wstring_view second)
-{
-    return std::equal(first.begin(), first.end(), second.begin(), second.end(),
-        [](wchar_t a, wchar_t b) { return std::towlower(a) == std::towlower(b); });
 }
 
 // The glyph of the character in the first of the families that has it; 0 when none has.
@@ -76,8 +69,8 @@ int EnumFontFamiliesW(HDC dc, LPCWSTR face, FONTENUMPROCW callback, LPARAM data)
     int answer = 1;
     std::vector<std::wstring> told;
     for (const std::wstring& family : families) {
-        if ((!wanted.empty() && !SameFamilyName(family, wanted))
-            || std::any_of(told.begin(), told.end(), [&](const std::wstring& name) { return SameFamilyName(name, family); }))
+        if ((!wanted.empty() && !SameFaceName(family, wanted))
+            || std::any_of(told.begin(), told.end(), [&](const std::wstring& name) { return SameFaceName(name, family); }))
             continue;
         told.push_back(family);
         ENUMLOGFONTEXW described;

@@ -29,13 +29,13 @@ const std::vector<FontStandIn>& TheFontStandIns()
     return standIns;
 }
 
+}  // namespace
+
 bool SameFaceName(std::wstring_view first, std::wstring_view second)
 {
     return std::equal(first.begin(), first.end(), second.begin(), second.end(),
         [](wchar_t a, wchar_t b) { return std::towlower(a) == std::towlower(b); });
 }
-
-}  // namespace
 
 const FontStandIn* FindFontStandIn(std::wstring_view face)
 {

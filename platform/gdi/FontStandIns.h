@@ -16,6 +16,8 @@ struct FontStandIn {
     bool alias = false;  // a name that stands for another face, which the families do not list
 };
 
+// Whether two face or family names are the same, case ignored.
+bool SameFaceName(std::wstring_view first, std::wstring_view second);
 // Of the face, its case ignored; null for a face the table does not know.
 const FontStandIn* FindFontStandIn(std::wstring_view face);
 // What draws a face that is neither in the table nor installed.

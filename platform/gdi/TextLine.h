@@ -22,7 +22,6 @@ public:
         bool rightToLeft = false;
         int tabStop = 0;                      // pixels between tab stops; 0 leaves pango's own
         std::optional<std::size_t> underline;  // the character that a prefix underlines
-        bool operator==(const Options&) const = default;
     };
 
     // The line of the calling thread's cache, laid out on first use.
