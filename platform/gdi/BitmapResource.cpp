@@ -10,18 +10,6 @@
 
 namespace {
 
-std::optional<ArgbImage> DecodeBitmapResource(LPCWSTR name)
-{
-    const HRSRC resource = FindResource(nullptr, name, RT_BITMAP);
-    if (!resource)
-        return std::nullopt;
-    const auto* const bytes = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, resource)));
-    auto image = DecodeImage(std::span(bytes, SizeofResource(nullptr, resource)));
-    if (!image)
-        SetLastError(ERROR_INVALID_DATA);
-    return image;
-}
-
 HBITMAP BitmapOf(const ArgbImage& image)
 {
     const PixelImage pixels = ToPremultiplied(image);
@@ -32,7 +20,7 @@ HBITMAP BitmapOf(const ArgbImage& image)
 
 HBITMAP LoadBitmapW(HINSTANCE, LPCWSTR name)
 {
-    const auto image = DecodeBitmapResource(name);
+    const auto image = DecodeImageResource(name, RT_BITMAP);
     return image ? BitmapOf(*image) : nullptr;
 }
 
@@ -42,7 +30,7 @@ HBITMAP CreateMappedBitmap(HINSTANCE, INT_PTR id, UINT flags, LPCOLORMAP colourM
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    auto image = DecodeBitmapResource(reinterpret_cast<LPCWSTR>(id));
+    auto image = DecodeImageResource(reinterpret_cast<LPCWSTR>(id), RT_BITMAP);
     if (!image)
         return nullptr;
     const std::span<const COLORMAP> map(colourMap, static_cast<std::size_t>(count));

@@ -1,6 +1,7 @@
 #include "platform/gdi/BmpCodec.h"
 
 #include "platform/gdi/DibFormat.h"
+#include "platform/gdi/GdiTypes.h"
 
 #include <array>
 #include <bit>
@@ -142,8 +143,7 @@ std::uint32_t PaletteColour(const BmpLayout& layout, std::uint32_t index)
     if (index * 4 >= layout.palette.size())
         return 0xFF000000u;
     const BYTE* const entry = layout.palette.data() + index * 4;
-    return 0xFF000000u | (static_cast<std::uint32_t>(entry[2]) << 16) | (static_cast<std::uint32_t>(entry[1]) << 8)
-           | entry[0];
+    return OpaquePixel(RGB(entry[2], entry[1], entry[0]));
 }
 
 std::uint32_t BmpPixel(const BmpLayout& layout, const BYTE* row, int x)
@@ -156,8 +156,7 @@ std::uint32_t BmpPixel(const BmpLayout& layout, const BYTE* row, int x)
     }
     if (bits == 24) {
         const BYTE* const pixel = row + x * 3;
-        return 0xFF000000u | (static_cast<std::uint32_t>(pixel[2]) << 16) | (static_cast<std::uint32_t>(pixel[1]) << 8)
-               | pixel[0];
+        return OpaquePixel(RGB(pixel[2], pixel[1], pixel[0]));
     }
     const std::span<const BYTE> stored(row + x * (bits / 8), static_cast<std::size_t>(bits / 8));
     const std::uint32_t value = bits == 16 ? ReadLittle16(stored, 0) : ReadLittle32(stored, 0);

@@ -34,16 +34,8 @@ PixelImage ApplicationPicture()
 
 HICON LoadIconResource(LPCWSTR name)
 {
-    const HRSRC resource = FindResource(nullptr, name, RT_ICON);
-    if (!resource)
-        return nullptr;
-    const auto* const bytes = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, resource)));
-    const auto image = DecodeImage(std::span(bytes, SizeofResource(nullptr, resource)));
-    if (!image) {
-        SetLastError(ERROR_INVALID_DATA);
-        return nullptr;
-    }
-    return Icon::Open(ToPremultiplied(*image));
+    const auto image = DecodeImageResource(name, RT_ICON);
+    return image ? Icon::Open(ToPremultiplied(*image)) : nullptr;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "platform/gdi/BmpCodec.h"
 #include "platform/gdi/JpegCodec.h"
 #include "platform/gdi/PngCodec.h"
+#include "platform/win/ErrorCodes.h"
+#include "platform/win/Resources.h"
 
 #include <algorithm>
 #include <vector>
@@ -51,4 +53,16 @@ std::optional<ArgbImage> DecodeImage(IStream* stream)
         bytes.insert(bytes.end(), chunk, chunk + read);
     } while (read > 0);
     return DecodeImage(bytes);
+}
+
+std::optional<ArgbImage> DecodeImageResource(LPCWSTR name, LPCWSTR type)
+{
+    const HRSRC resource = FindResource(nullptr, name, type);
+    if (!resource)
+        return std::nullopt;
+    const auto* const bytes = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, resource)));
+    auto image = DecodeImage(std::span(bytes, SizeofResource(nullptr, resource)));
+    if (!image)
+        SetLastError(ERROR_INVALID_DATA);
+    return image;
 }

@@ -16,3 +16,6 @@ std::optional<ArgbImage> DecodeImage(std::span<const BYTE> bytes);
 // The picture in the stream from its position to its end; nothing when reading fails or the stream
 // holds more bytes than any decodable picture needs.
 std::optional<ArgbImage> DecodeImage(IStream* stream);
+// The picture of the program's resource of the name and type; nothing for no such resource, and
+// ERROR_INVALID_DATA for one that does not decode.
+std::optional<ArgbImage> DecodeImageResource(LPCWSTR name, LPCWSTR type);

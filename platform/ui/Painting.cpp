@@ -70,7 +70,7 @@ HDC OpenContext(HWND window, DWORD flags, const PixelRegion* part, ContextUse us
         clip = ClipOf(guard, *found, flags);
         const RECT& area = (flags & DCX_WINDOW) ? found->Rect() : found->ClientArea();
         width = area.right - area.left;
-        rightToLeft = (found->ExStyle() & WS_EX_LAYOUTRTL) != 0;
+        rightToLeft = found->LaysOutRightToLeft();
     }
     if (part) {
         PixelRegion inImage = *part;
