@@ -13,6 +13,7 @@
 #include <cwchar>
 #include <string>
 #include <strings.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -32,30 +33,38 @@ std::vector<std::wstring> InstalledFamilies()
     return families;
 }
 
-// The glyph of the character in the first of the families that has it; 0 when none has.
-unsigned CoveringGlyph(const std::vector<std::string>& families, const PangoFontDescription* description, wchar_t character)
+// The fonts of the families that are installed, in the families' order.
+std::vector<GObjectRef<PangoFont>> FamilyFonts(const std::vector<std::string>& families,
+                                               const PangoFontDescription* description)
 {
     PangoFontDescription* const single = pango_font_description_copy(description);
-    unsigned glyph = 0;
+    std::vector<GObjectRef<PangoFont>> fonts;
     for (const std::string& family : families) {
         pango_font_description_set_family(single, family.c_str());
-        const auto font = FontLibrary::Load(single);
+        auto font = FontLibrary::Load(single);
         if (!font)
             continue;
         // fontconfig answers a font for any family: only one of the family asked for counts.
         PangoFontDescription* const found = pango_font_describe(font.get());
         const bool ofFamily = strcasecmp(pango_font_description_get_family(found), family.c_str()) == 0;
         pango_font_description_free(found);
-        hb_codepoint_t index = 0;
-        if (ofFamily
-            && hb_font_get_nominal_glyph(pango_font_get_hb_font(font.get()), static_cast<hb_codepoint_t>(character), &index)
-            && index != 0) {
-            glyph = index;
-            break;
-        }
+        if (ofFamily)
+            fonts.push_back(std::move(font));
     }
     pango_font_description_free(single);
-    return glyph;
+    return fonts;
+}
+
+// The glyph of the character in the first of the fonts that has it; 0 when none has.
+unsigned CoveringGlyph(const std::vector<GObjectRef<PangoFont>>& fonts, wchar_t character)
+{
+    for (const auto& font : fonts) {
+        hb_codepoint_t index = 0;
+        if (hb_font_get_nominal_glyph(pango_font_get_hb_font(font.get()), static_cast<hb_codepoint_t>(character), &index)
+            && index != 0)
+            return index;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -102,8 +111,9 @@ DWORD GetGlyphIndicesW(HDC dc, LPCWSTR text, int count, WORD* glyphs, DWORD flag
     const ResolvedFont& font = context->CurrentFont().Resolved();
     const std::wstring shown = font.Displayed(std::wstring_view(text, static_cast<std::size_t>(count)));
     const WORD missing = (flags & GGI_MARK_NONEXISTING_GLYPHS) ? 0xFFFF : 0;
+    const auto fonts = FamilyFonts(font.CoveringFamilies(), font.PangoDescription());
     for (std::size_t index = 0; index < shown.size(); ++index) {
-        const unsigned glyph = CoveringGlyph(font.CoveringFamilies(), font.PangoDescription(), shown[index]);
+        const unsigned glyph = CoveringGlyph(fonts, shown[index]);
         glyphs[index] = glyph == 0 ? missing : static_cast<WORD>(std::min(glyph, 0xFFFEu));
     }
     return static_cast<DWORD>(count);
