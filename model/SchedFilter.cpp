@@ -1,9 +1,9 @@
 #include "model/SchedFilter.h"
 
+#include "foundation/data/DataEnums.h"
 #include "foundation/data/DataObjStrs.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/data/ObjTextFormat.h"
-#include "foundation/text/DataPhraseServices.h"
 #include "foundation/text/JoinTexts.h"
 #include "model/DayListTexts.h"
 #include "model/Obj.h"
@@ -27,15 +27,6 @@ void VisitFilterTimesOf(const CSchedTimes& times, const CDataObj& object, Visit 
         if (time.m_obj.IsSame(object))
             visit(time);
     }
-}
-
-// Sunday to Saturday, by their names and by their short names.
-constexpr UINT kFirstWeekdayPhrase = 206;
-constexpr UINT kFirstShortWeekdayPhrase = 213;
-
-CString WeekdayText(int weekday, bool shortNames)
-{
-    return GetDataPhrase((shortNames ? kFirstShortWeekdayPhrase : kFirstWeekdayPhrase) + static_cast<UINT>(weekday));
 }
 
 }  // namespace
@@ -182,9 +173,9 @@ CString CSchedFilter::FormatWeekdays(bool shortNames)
             ++last;
         if (!text.IsEmpty())
             text += L", ";
-        text += WeekdayText(m_weekdays.GetAt(i), shortNames);
+        text += CDataEnums::GetWeekdayName(m_weekdays.GetAt(i), shortNames);
         if (last > i)
-            text += (last == i + 1 ? L", " : L" - ") + WeekdayText(m_weekdays.GetAt(last), shortNames);
+            text += (last == i + 1 ? L", " : L" - ") + CDataEnums::GetWeekdayName(m_weekdays.GetAt(last), shortNames);
         i = last + 1;
     }
     return text;
