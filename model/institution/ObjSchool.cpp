@@ -491,8 +491,7 @@ void CObjSchool::OnVocabularyChanged(const std::vector<UINT>* changed)
     // A notice without a list may be of any phrase.
     bool typeListsChanged = changed == nullptr;
     if (changed != nullptr) {
-        std::vector<UINT> ids = *changed;
-        std::ranges::sort(ids);
+        const std::vector<UINT>& ids = *changed;
         const auto holds = [&ids](UINT first, UINT last) {
             return std::ranges::any_of(ids, [first, last](UINT id) { return id >= first && id <= last; });
         };
