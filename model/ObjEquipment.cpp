@@ -36,12 +36,8 @@ void CObjEquipment::SetPropertyValue(CObjProperty value)
 
 void CObjEquipment::SetRooms(const CDataObjs& rooms, bool backLink)
 {
-    RecordForUndo(*this, kPropEquipmentRooms);
-    const CDataObjs before = m_rooms;
-    m_rooms = rooms.SelectKind(kKindRoom, true);
-    if (backLink)
-        UpdateBackLinks<CObjRoom>(*this, before, m_rooms, &CObjRoom::m_equipment, &CObjRoom::SetEquipment);
-    OnPropertyChanged(kPropEquipmentRooms);
+    SetLinkedList<CObjRoom>(*this, m_rooms, kPropEquipmentRooms, kKindRoom, rooms, backLink, &CObjRoom::m_equipment,
+                            &CObjRoom::SetEquipment);
 }
 
 void CObjEquipment::DeleteSelf()
