@@ -687,11 +687,15 @@ bool CSchedCell::IsEqual(const CSchedCell& other, int options) const
 const CSchedCell* CSchedCell::FindEqualFrom(const CSchedCell* first, const CSchedCell& cell, int options)
 {
     for (const CSchedCell* found = first; found != nullptr; found = found->m_next) {
-        if (found->IsEqual(cell, options)
-            && ((options & kCovering) == 0 || found->m_time.Intersect(cell.m_time) == cell.m_time))
+        if (found->Matches(cell, options))
             return found;
     }
     return nullptr;
+}
+
+bool CSchedCell::Matches(const CSchedCell& cell, int options) const
+{
+    return IsEqual(cell, options) && ((options & kCovering) == 0 || m_time.Intersect(cell.m_time) == cell.m_time);
 }
 
 CSchedCell* CSchedCell::FindEqual(const CSchedCell& cell, int options)

@@ -171,6 +171,8 @@ public:
 
     // Equality under the options above; the times take no part.
     bool IsEqual(const CSchedCell& other, int options = 0) const;
+    // What the chain searches look for: an equal cell, whose range with kCovering holds the cell's.
+    bool Matches(const CSchedCell& cell, int options) const;
     // From this cell to the end of the chain; with kCovering the found range must hold the cell's.
     CSchedCell* FindEqual(const CSchedCell& cell, int options);
     bool HasEqualOverlapping(const CSchedCell& cell, int options) const;

@@ -13,12 +13,6 @@ namespace {
 // The kinds whose shared objects pair a changed cell with its planned cell as people.
 constexpr std::array kPairingPeopleKinds{kKindTeacher, kKindGroup, kKindStudent};
 
-bool CellMatches(const CSchedCell& candidate, const CSchedCell& cell, int options)
-{
-    return candidate.IsEqual(cell, options)
-        && ((options & CSchedCell::kCovering) == 0 || candidate.m_time.Intersect(cell.m_time) == cell.m_time);
-}
-
 // The objects of from that to lacks.
 CDataObjs ObjectsMissingFrom(const CDataObjs& from, const CDataObjs& to)
 {
@@ -271,11 +265,7 @@ void CSchedCellPtr::MergeCells(const CSchedCellPtr& other)
 
 CSchedCell* CSchedCellPtr::FindMatch(const CSchedCell& cell, int options) const
 {
-    for (CSchedCell* candidate = GetFirst(); candidate != nullptr; candidate = candidate->m_next) {
-        if (CellMatches(*candidate, cell, options))
-            return candidate;
-    }
-    return nullptr;
+    return IsEmpty() ? nullptr : GetFirst()->FindEqual(cell, options);
 }
 
 bool CSchedCellPtr::IsEqual(const CSchedCellPtr& other, int options) const
@@ -287,19 +277,13 @@ bool CSchedCellPtr::IsEqual(const CSchedCellPtr& other, int options) const
 
 bool CSchedCellPtr::Covers(const CSchedCellPtr& other, int options) const
 {
-    if (other.IsEmpty())
-        return true;
-    for (const CSchedCell* cell = other.GetFirst(); cell != nullptr; cell = cell->m_next) {
-        if (FindMatch(*cell, options) == nullptr)
-            return false;
-    }
-    return true;
+    return other.IsEmpty() || other.GetFirst()->ChainIsIn(GetFirst(), options);
 }
 
 bool CSchedCellPtr::HasOverlappingMatch(const CSchedCell& cell, int options) const
 {
     for (const CSchedCell* candidate = GetFirst(); candidate != nullptr; candidate = candidate->m_next) {
-        if (CellMatches(*candidate, cell, options) && candidate->m_time.Intersect(cell.m_time).IsValid())
+        if (candidate->Matches(cell, options) && candidate->m_time.Intersect(cell.m_time).IsValid())
             return true;
     }
     return false;
@@ -320,7 +304,7 @@ void CSchedCellPtr::AddClipsOf(const CSchedCell& cell, CSchedCellPtr& clips) con
 {
     for (const CSchedCell* candidate = GetFirst(); candidate != nullptr; candidate = candidate->m_next) {
         const CSchedTime overlap = candidate->m_time.Intersect(cell.m_time);
-        if (!overlap.IsValid() || !CellMatches(*candidate, cell, 0))
+        if (!overlap.IsValid() || !candidate->Matches(cell, 0))
             continue;
         CSchedCell clip(cell);
         clip.m_time = overlap;
@@ -389,7 +373,7 @@ bool CSchedCellPtr::Cut(const CSchedTime& time, const CSchedCell* match, int opt
         CSchedCell* cell = *link;
         CSchedTime before;
         CSchedTime after;
-        if (!cell->m_time.Subtract(time, before, after) || (match != nullptr && !CellMatches(*cell, *match, options))) {
+        if (!cell->m_time.Subtract(time, before, after) || (match != nullptr && !cell->Matches(*match, options))) {
             link = &cell->m_next;
             continue;
         }
@@ -476,7 +460,7 @@ bool CSchedCellPtr::SetFixatedInRange(const CSchedCell& cell, bool fixate)
         CSchedTime before;
         CSchedTime after;
         if (present->m_activity.IsNull() || !present->m_time.Intersect(cell.m_time).IsValid()
-            || !CellMatches(*present, cell, 0) || !present->m_time.Subtract(cell.m_time, before, after)) {
+            || !present->Matches(cell, 0) || !present->m_time.Subtract(cell.m_time, before, after)) {
             link = &present->m_next;
             continue;
         }
