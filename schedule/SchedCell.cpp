@@ -872,16 +872,16 @@ void CSchedCell::ReadXml(CDataXml::xml_node node, const CDataObj& day, const COb
         if (CellFlagAttribute(node, L"f"))
             m_flags |= kFixated;
     }
-    if (CellAttribute(node, L"h") != nullptr)
-        SetText(text(L"h"));
-    if (CellAttribute(node, L"ty") != nullptr)
-        SetType(text(L"ty"));
-    if (CellAttribute(node, L"li") != nullptr)
-        SetLink(text(L"li"));
+    if (const LPCTSTR note = CellAttribute(node, L"h"))
+        SetText(note);
+    if (const LPCTSTR type = CellAttribute(node, L"ty"))
+        SetType(type);
+    if (const LPCTSTR link = CellAttribute(node, L"li"))
+        SetLink(link);
     if (const LPCTSTR color = CellAttribute(node, L"z"))
         SetColor(static_cast<int>(ParseColor(color, false)));
-    if (CellAttribute(node, L"sq") != nullptr)
-        SetSequenceNumber(CDataXml::xml_attribute(node.find_attribute_record(L"sq")).value_as_long());
+    if (const CDataXml::xml_attribute sequence(node.find_attribute_record(L"sq")); sequence.value_or_null() != nullptr)
+        SetSequenceNumber(sequence.value_as_long());
     for (int i = 0; cells != nullptr && i < cells->m_infos.GetCount(); ++i) {
         const CObjPropertyInfo& row = *cells->m_infos.GetAt(i);
         if (row.GetPropertyId() < kPropFirstExtra || row.m_strAttr.IsEmpty())
