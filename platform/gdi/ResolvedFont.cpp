@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cwchar>
 #include <cwctype>
+#include <utility>
 
 namespace {
 
@@ -125,22 +126,21 @@ ResolvedFont::ResolvedFont(const LOGFONTW& description)
     : m_pango(pango_font_description_new())
     , m_angle(description.lfEscapement / 10.0)
 {
-    std::vector<std::string> drawing;
-    for (const std::wstring& name : FaceNamesOf(description)) {
+    const auto names = FaceNamesOf(description);
+    for (const std::wstring& name : names) {
         if (const FontStandIn* const standIn = FindFontStandIn(name)) {
             m_covering.assign(standIn->families.begin(), standIn->families.end());
             if (standIn->symbol)
                 m_symbolFace = standIn->face;
             break;
         }
-        if (!FontLibrary::PrivateFonts() && FontLibrary::HasFamily(WideToUtf8(name))) {
-            m_covering = {WideToUtf8(name)};
+        if (std::string family = WideToUtf8(name); !FontLibrary::PrivateFonts() && FontLibrary::HasFamily(family)) {
+            m_covering = {std::move(family)};
             break;
         }
     }
-    drawing = m_covering;
+    std::vector<std::string> drawing = m_covering;
     if (drawing.empty()) {
-        const auto names = FaceNamesOf(description);
         if (!names.empty())
             drawing.push_back(WideToUtf8(names.front()));
         const auto& fallback = DefaultFontStandIn().families;
