@@ -53,9 +53,9 @@ int AddStrip(HIMAGELIST handle, HBITMAP bitmap, const std::function<bool(int x, 
     SettleAlpha(*list, *strip);
     const SIZE size = list->ImageSize();
     std::vector<PixelImage> images;
+    const int rows = list->Masked() ? std::min<int>(size.cy, strip->Height()) : 0;
     for (int left = 0; left + size.cx <= strip->Width(); left += size.cx) {
         PixelImage image = strip->Copy(RECT{left, 0, left + size.cx, size.cy});
-        const int rows = list->Masked() ? std::min<int>(size.cy, strip->Height()) : 0;
         for (int y = 0; y < rows; ++y) {
             for (int x = 0; x < size.cx; ++x) {
                 if (masked(left + x, y, strip->At(left + x, y)))
