@@ -11,6 +11,7 @@
 #include "model/ObjProperty.h"
 #include "model/ObjsObjsLists.h"
 #include "model/seams/ObjInstitution.h"
+#include "model/seams/ObjLoadProgress.h"
 #include "model/seams/ObjQuantityView.h"
 #include "model/seams/ObjTreeDocument.h"
 #include "model/seams/ObjUndoJournal.h"
@@ -909,6 +910,20 @@ void CObjs::LoadXml(CDataContainerFile&)
 void CObjs::SaveXml(CDataContainerFile&)
 {
     SetModified(false);
+}
+
+void CObjs::ReadItems(CDataXml::xml_node root, CObjLoadProgress* progress, bool insertInTrees)
+{
+    for (unsigned i = 0; i < root.child_count(); ++i) {
+        const CDataXml::xml_node element = root.child_at(i);
+        if (element.kind() != CDataXml::node_element)
+            continue;
+        if (progress != nullptr)
+            progress->Step();
+        CObj* obj = CObj::CreateObj(m_nItemKind).release();
+        obj->ReadXml(element);
+        Add(obj, insertInTrees, nullptr, false);
+    }
 }
 
 void CObjs::WriteItemsPart(CDataContainerFile& container)

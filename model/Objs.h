@@ -28,6 +28,7 @@ class CDataContainerFile;
 class CDataObjStr;
 class CGrfxDC;
 class CObjInstitution;
+class CObjLoadProgress;
 
 class CObjs : public CObj, public CLockable<CDataTreeOwner> {
 public:
@@ -237,6 +238,9 @@ protected:
     // The items part written whole under a root of the collection's tag, named after that root; the
     // modified mark is cleared.
     void WriteItemsPart(CDataContainerFile& container);
+    // Every element under the root becomes an object of the kind that reads itself and joins the
+    // collection (its trees too when asked), a step of the progress when there is one.
+    void ReadItems(CDataXml::xml_node root, CObjLoadProgress* progress, bool insertInTrees = true);
 
 private:
     // The object leaves the institution's identifier and name indexes.

@@ -37,15 +37,7 @@ void CObjsEquipment::LoadXml(CDataContainerFile& container)
 {
     RemoveAll();
     const CDataMemoryXml part = container.ReadXml(m_strTag);
-    const CDataXml::xml_node root = part.GetRootElement();
-    for (unsigned i = 0; i < root.child_count(); ++i) {
-        const CDataXml::xml_node element = root.child_at(i);
-        if (element.kind() != CDataXml::node_element)
-            continue;
-        auto* equipment = new CObjEquipment();
-        equipment->ReadXml(element);
-        Add(equipment, true, nullptr, false);
-    }
+    ReadItems(part.GetRootElement(), nullptr);
     SetModified(false);
 }
 

@@ -11,7 +11,6 @@
 #include "model/collections/CalendarSchemaRows.h"
 #include "model/dates/CalendarDates.h"
 
-#include <memory>
 
 namespace {
 
@@ -63,15 +62,7 @@ void CObjsHolidays::LoadXml(CDataContainerFile& container)
 {
     RemoveAll();
     const CDataMemoryXml part = container.ReadXml(m_strTag);
-    const CDataXml::xml_node root = part.GetRootElement();
-    for (unsigned i = 0; i < root.child_count(); ++i) {
-        const CDataXml::xml_node element = root.child_at(i);
-        if (element.kind() != CDataXml::node_element)
-            continue;
-        auto holiday = std::make_unique<CObjHoliday>();
-        holiday->ReadXml(element);
-        Add(holiday.release(), false, nullptr, false);
-    }
+    ReadItems(part.GetRootElement(), nullptr, false);
     SetModified(false);
 }
 

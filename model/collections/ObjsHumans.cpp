@@ -5,7 +5,6 @@
 #include "model/ObjPropertyInfo.h"
 #include "model/collections/ObjsMemberTrees.h"
 #include "model/seams/ObjInstitution.h"
-#include "model/seams/ObjLoadProgress.h"
 #include "model/seams/ObjTreeControls.h"
 #include "vocabulary/ProgramLanguage.h"
 
@@ -56,20 +55,6 @@ void CObjsHumans::AddContactRows(unsigned traits)
         {kPropPhone, L"phone", L"Ph", 3373, 6473, -1, 0, L"", traits},
         {kPropEmail, L"email", L"Em", 5780, 5951, -1, 0, L"", traits},
     });
-}
-
-void CObjsHumans::ReadItems(CDataXml::xml_node root, CObjLoadProgress* progress)
-{
-    for (unsigned i = 0; i < root.child_count(); ++i) {
-        const CDataXml::xml_node element = root.child_at(i);
-        if (element.kind() != CDataXml::node_element)
-            continue;
-        if (progress != nullptr)
-            progress->Step();
-        CObj* obj = CObj::CreateObj(m_nItemKind).release();
-        obj->ReadXml(element);
-        Add(obj, true, nullptr, false);
-    }
 }
 
 void CObjsHumans::AddMemberTree(CDataTree& tree, int holderKind, DWORD headerData, int listPropId)

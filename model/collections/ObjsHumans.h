@@ -70,9 +70,6 @@ protected:
     bool IsArrangementOffered(int holderKind) const;
     // The tree of the arrangement, null for a choice that is none.
     virtual CDataTree* GetArrangement(int choice);
-    // Every element under the root becomes an object of the kind that reads itself and joins the
-    // collection, a step of the progress when there is one.
-    void ReadItems(CDataXml::xml_node root, CObjLoadProgress* progress);
 
 private:
     struct MemberTree {
