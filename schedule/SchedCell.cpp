@@ -143,6 +143,12 @@ bool CSchedCell::IsOnline() const
     return activity != nullptr && activity->m_online;
 }
 
+bool CSchedCell::HasDatedActivity() const
+{
+    CObjActivity* activity = GetActivity();
+    return activity != nullptr && activity->IsExtracurricular();
+}
+
 bool CSchedCell::IsBlocked(bool wholeChain) const
 {
     for (const CSchedCell* cell = this; cell != nullptr; cell = wholeChain ? cell->m_next : nullptr) {
@@ -930,4 +936,10 @@ bool CSchedCell::IsSetLike(const CSchedCell& other, int options) const
 bool CSchedCell::IsSubjectLike(const CSchedCell& other, int options) const
 {
     return HasSameSubjects(other) && IsAlikeBesides(other, options);
+}
+
+bool CSchedCell::IsDatedLike(const CSchedCell& other, int options) const
+{
+    return GetActivity() != nullptr && other.GetActivity() != nullptr
+        && (HasDatedActivity() || other.HasDatedActivity()) && IsAlikeBesides(other, options);
 }

@@ -79,6 +79,8 @@ public:
     CObjActivity* GetActivity() const;
     CObj* GetActivitySet() const;
     bool IsOnline() const;
+    // The activity is of an extracurricular type (its own, else its subjects'); false without one.
+    bool HasDatedActivity() const;
     bool IsBlocked(bool wholeChain = false) const;
     bool IsFixated(bool wholeChain = false) const;
     bool IsDisplayCopy() const { return (m_flags & kDisplayCopy) != 0; }
@@ -192,11 +194,13 @@ public:
     bool HasSameSubjects(const CSchedCell& other) const;
     // Two activities of one set (an activity without one counts its source's), which goes to *set.
     bool SharesSetWith(const CSchedCell& other, CObjSet** set) const;
-    // Alike for the search of similar chains: of one set whose activities go together in time, or of
-    // the same subjects; then on the same time with the same fixing and display marks, the same change
-    // marks (kWithChangeMarks) and removed objects (kWithRemovedObjects), and no choice missing.
+    // Alike for the search of similar chains: of one set whose activities go together in time, of
+    // the same subjects, or both with activities of which one is dated; then on the same time with the
+    // same fixing and display marks, the same change marks (kWithChangeMarks) and removed objects
+    // (kWithRemovedObjects), and no choice missing.
     bool IsSetLike(const CSchedCell& other, int options) const;
     bool IsSubjectLike(const CSchedCell& other, int options) const;
+    bool IsDatedLike(const CSchedCell& other, int options) const;
 
     // The element "c" as the last child of parent; the cells collection's schema names the user
     // properties' attributes.

@@ -1,7 +1,9 @@
+#include "foundation/data/DataObjStrs.h"
 #include "foundation/data/ObjKinds.h"
 #include "model/ObjActivity.h"
 #include "model/ObjSet.h"
 #include "schedule/SchedCell.h"
+#include "tests/model/TestTypeLists.h"
 #include "tests/schedule/TestCells.h"
 
 #include <gtest/gtest.h>
@@ -398,6 +400,42 @@ TEST_F(SchedCells, LikenessAsksForOneSetOrTheSameSubjectsAndOneTime)
     CObjSet* shared = nullptr;
     EXPECT_TRUE(lesson.SharesSetWith(Cell(&second, d2, 0, 10), &shared));
     EXPECT_EQ(shared, &together);
+}
+
+TEST_F(SchedCells, DatedLikenessAsksForTwoActivitiesOneOfThemDated)
+{
+    const test::TestTypeLists types(L"Club", L"Break");
+    CObjActivity& club = school.AddActivity(L"A3");
+    club.m_types = CDataObjStrs(CString(L"Club"));
+    CObjActivity& choosing = school.AddActivity(L"A4");
+    choosing.ApplyRefs(kKindRoom, test::List({&r1, &r2}, CObjActivity::kListChoice));
+    const CSchedCell dated = Cell(&club, d1, 480, 540);
+    const struct {
+        const char* what;
+        CSchedCell cell;
+        CSchedCell other;
+        int options;
+        bool alike;
+    } cases[] = {
+        {"a dated and a plain lesson", dated, Cell(&a1, d1, 480, 540), 0, true},
+        {"a plain and a dated lesson", Cell(&a1, d1, 480, 540), dated, 0, true},
+        {"the dated lesson itself", dated, dated, 0, true},
+        {"two plain lessons", Cell(&a1, d1, 480, 540), Cell(&a2, d1, 480, 540), 0, false},
+        {"a blocked cell", dated, Blocked(t1, d1, 480, 540), 0, false},
+        {"another end", dated, Cell(&a1, d1, 480, 600), 0, false},
+        {"another day", dated, Cell(&a1, d2, 480, 540), 0, false},
+        {"a display copy", dated, Flagged(Cell(&a1, d1, 480, 540), CSchedCell::kDisplayCopy), 0, false},
+        {"other change marks", dated, Marked(Cell(&a1, d1, 480, 540), 41), 0, true},
+        {"other change marks, compared", dated, Marked(Cell(&a1, d1, 480, 540), 41), CSchedCell::kWithChangeMarks, false},
+        {"other removed objects, compared", dated, Removing(Cell(&a1, d1, 480, 540), r1), CSchedCell::kWithRemovedObjects,
+         false},
+        {"a missing choice", dated, Cell(&choosing, d1, 480, 540), 0, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.cell.IsDatedLike(c.other, c.options), c.alike) << c.what;
+    EXPECT_TRUE(dated.HasDatedActivity());
+    EXPECT_FALSE(Cell(&a1, d1, 480, 540).HasDatedActivity());
+    EXPECT_FALSE(Blocked(t1, d1, 480, 540).HasDatedActivity());
 }
 
 TEST_F(SchedCells, EquipmentCountsItsQuantityAtLeastOnce)
