@@ -6,6 +6,7 @@
 #include "model/ObjSet.h"
 #include "model/SchedTimes.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -102,6 +103,38 @@ CSchedCell* FindPartner(CSchedCell* changed, const CSchedCell& planned, int kind
         }
     }
     return byPeople != nullptr ? byPeople : bySubject;
+}
+
+// Of ContainsSimilar: the time objects are one, or with kSimilarUnderOneParent have one parent, and
+// unless kSimilarAnyRanges is given the ranges touch or overlap.
+bool AreSimilarTimes(const CSchedTime& a, const CSchedTime& b, int options)
+{
+    const CDataObj parent = (options & CSchedCellPtr::kSimilarUnderOneParent) != 0 ? a.m_obj.GetParent() : CDataObj();
+    if (!a.m_obj.IsSame(b.m_obj) && !(parent.IsSet() && parent.IsSame(b.m_obj.GetParent())))
+        return false;
+    return (options & CSchedCellPtr::kSimilarAnyRanges) != 0 || std::min(a.m_end, b.m_end) >= std::max(a.m_start, b.m_start);
+}
+
+// The activity stands for another one (an activity of the daily changes).
+bool StandsForAnother(const CSchedCell& cell)
+{
+    const CObjActivity* activity = cell.GetActivity();
+    return activity != nullptr && activity->m_isChange;
+}
+
+bool AreSimilarCells(const CSchedCell& a, const CSchedCell& b, int options)
+{
+    if (!AreSimilarTimes(a.m_time, b.m_time, options))
+        return false;
+    const int marks = (options & CSchedCellPtr::kSimilarRemovedObjects) != 0
+        ? CSchedCell::kWithChangeMarks | CSchedCell::kWithRemovedObjects
+        : CSchedCell::kWithChangeMarks;
+    int equality = CSchedCell::kIgnoreBlockedFor | marks;
+    if ((options & CSchedCellPtr::kSimilarStandInsByObjects) != 0 && (StandsForAnother(a) || StandsForAnother(b)))
+        equality |= CSchedCell::kByObjects;
+    return a.IsEqual(b, equality) || ((options & CSchedCellPtr::kSimilarSetLike) != 0 && a.IsSetLike(b, marks))
+        || ((options & CSchedCellPtr::kSimilarSubjectLike) != 0 && a.IsSubjectLike(b, marks))
+        || ((options & CSchedCellPtr::kSimilarDatedLike) != 0 && a.IsDatedLike(b, marks));
 }
 
 }  // namespace
@@ -287,6 +320,44 @@ bool CSchedCellPtr::HasOverlappingMatch(const CSchedCell& cell, int options) con
             return true;
     }
     return false;
+}
+
+bool CSchedCellPtr::ContainsSimilar(const CSchedCellPtr& other, int options) const
+{
+    for (const CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next) {
+        const CSchedCell* similar = other.GetFirst();
+        while (similar != nullptr && !AreSimilarCells(*cell, *similar, options))
+            similar = similar->m_next;
+        if (similar == nullptr)
+            return false;
+    }
+    return true;
+}
+
+bool CSchedCellPtr::IsSimilar(const CSchedCellPtr& other, int options) const
+{
+    return ContainsSimilar(other, options) && other.ContainsSimilar(*this, options);
+}
+
+int CSchedCellPtr::Compare(const CSchedCellPtr& other) const
+{
+    if (IsEmpty() || other.IsEmpty())
+        return static_cast<int>(other.IsEmpty()) - static_cast<int>(IsEmpty());
+    const CSchedTime mine = GetTimeRange(CDataObj());
+    const CSchedTime theirs = other.GetTimeRange(CDataObj());
+    if (mine.m_start != theirs.m_start)
+        return mine.m_start - theirs.m_start;
+    if (mine.m_end != theirs.m_end)
+        return mine.m_end - theirs.m_end;
+    if (const bool changes = HasChanges(); changes != other.HasChanges())
+        return changes ? -1 : 1;
+    if (const bool dated = HasDatedActivity(); dated != other.HasDatedActivity())
+        return dated ? 1 : -1;
+    const int order = GetMinActivityOrder();
+    const int otherOrder = other.GetMinActivityOrder();
+    if ((order == -1) != (otherOrder == -1))
+        return order == -1 ? 1 : -1;
+    return order - otherOrder;
 }
 
 template <class Predicate>
@@ -519,8 +590,13 @@ bool CSchedCellPtr::RemoveFlagged(BYTE mask)
 bool CSchedCellPtr::RemoveCellsWhere(const RemovalCriteria& criteria)
 {
     return RemoveWhere([&criteria](const CSchedCell& cell) {
-        return (criteria.deletedActivity && cell.m_activity.IsSet() && cell.m_activity.IsDeleted())
-            || (criteria.inCurrentDepartment && cell.IsInDepartment(CString()))
+        if (cell.m_activity.IsSet()) {
+            const bool dated = (criteria.undatedActivity || criteria.datedActivity) && cell.HasDatedActivity();
+            if ((criteria.deletedActivity && cell.m_activity.IsDeleted()) || (criteria.undatedActivity && !dated)
+                || (criteria.datedActivity && dated))
+                return true;
+        }
+        return (criteria.inCurrentDepartment && cell.IsInDepartment(CString()))
             || (!criteria.department.IsEmpty() && !cell.HasDepartment(criteria.department));
     });
 }
@@ -762,6 +838,25 @@ int CSchedCellPtr::GetMinActivityOrder() const
     return order;
 }
 
+bool CSchedCellPtr::HasDatedActivity() const
+{
+    for (const CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next) {
+        if (cell->HasDatedActivity())
+            return true;
+    }
+    return false;
+}
+
+int CSchedCellPtr::GetObjectRefState(const CDataObj& ref) const
+{
+    for (const CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next) {
+        const CObjActivity* activity = cell->GetActivity();
+        if (const int state = activity != nullptr ? activity->CanUse(ref) : 0; state != 0)
+            return state;
+    }
+    return 0;
+}
+
 bool CSchedCellPtr::HasChanges() const
 {
     for (const CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next) {
@@ -788,6 +883,22 @@ CString CSchedCellPtr::GetTexts() const
             notes.Add(cell->GetText());
     }
     return notes.Format(g_DefaultTextFormat);
+}
+
+CObjProperties CSchedCellPtr::GetProperties() const
+{
+    CObjProperties united;
+    for (const CSchedCell* cell = GetFirst(); cell != nullptr; cell = cell->m_next) {
+        const CSchedCellEx* ex = cell->GetExtension();
+        for (int i = 0; ex != nullptr && i < ex->m_userProperties.GetCount(); ++i) {
+            const CObjProperty& value = *ex->m_userProperties.GetPtrAt(i);
+            if (CObjProperty* entry = united.Lookup(value))
+                entry->Unite(value);
+            else
+                united.Set(value);
+        }
+    }
+    return united;
 }
 
 bool CSchedCellPtr::HasParentSetType(int setType) const

@@ -13,6 +13,7 @@
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjs.h"
 #include "foundation/data/ObjKinds.h"
+#include "model/ObjProperties.h"
 #include "model/SchedFilter.h"
 #include "model/SchedTime.h"
 #include "model/SchedTimes.h"
@@ -26,6 +27,17 @@ public:
     enum : BYTE {
         kMerging = 0x1,
         kSorted = 0x2,
+    };
+
+    // Options of ContainsSimilar and IsSimilar.
+    enum : int {
+        kSimilarStandInsByObjects = 0x01,  // a pair in which an activity stands for another compares by objects
+        kSimilarAnyRanges = 0x02,          // the ranges need not meet
+        kSimilarUnderOneParent = 0x04,     // time objects of one parent (days of one week) count as one
+        kSimilarSetLike = 0x10,
+        kSimilarSubjectLike = 0x20,
+        kSimilarDatedLike = 0x40,
+        kSimilarRemovedObjects = 0x80,     // the removed objects must be equal too, not only the change marks
     };
 
     // Sorted, not merging.
@@ -79,6 +91,15 @@ public:
     bool Covers(const CSchedCellPtr& other, int options) const;
     // Some cell matches and its range overlaps the cell's.
     bool HasOverlappingMatch(const CSchedCell& cell, int options) const;
+    // Every cell here has a similar cell in the other chain: on the same time object, with a range that
+    // meets its own, and equal but for the blocked-for objects and with the same change marks, or alike
+    // by the likeness tests the options ask for. Both ways for IsSimilar.
+    bool ContainsSimilar(const CSchedCellPtr& other, int options) const;
+    bool IsSimilar(const CSchedCellPtr& other, int options) const;
+    // The sorting order of chains, negative when this one comes first: an empty chain first, then by
+    // the start and the end of the whole range, chains with changes first, chains with a dated
+    // activity last, and by the smallest activity order, activities without one last.
+    int Compare(const CSchedCellPtr& other) const;
 
     // Selections: new sorted handles of copies, which do not merge unless said otherwise.
     // Copies of the cell cut to its overlap with each cell here that matches it; merging as this one.
@@ -109,10 +130,12 @@ public:
     // Fixes (or frees) the part of each matching cell with an activity that lies in the cell's range,
     // splitting off the parts outside it, which keep the flags they had; true when a cell was touched.
     bool SetFixatedInRange(const CSchedCell& cell, bool fixate);
-    // What RemoveCellsWhere deletes: cells whose activity is deleted, cells in the current department,
-    // cells of which the department (when given) is not one.
+    // What RemoveCellsWhere deletes: cells whose activity is deleted, is not dated or is dated, cells in
+    // the current department, cells of which the department (when given) is not one.
     struct RemovalCriteria {
         bool deletedActivity = false;
+        bool undatedActivity = false;
+        bool datedActivity = false;
         bool inCurrentDepartment = false;
         CString department;
     };
@@ -159,10 +182,18 @@ public:
     bool ContainsActivity(const CDataObj& activity) const;
     // The smallest collection order number of the cells' activities; -1 without activities.
     int GetMinActivityOrder() const;
+    // Some cell's activity is dated (CSchedCell::HasDatedActivity).
+    bool HasDatedActivity() const;
+    // The first answer other than 0 of a cell's activity to CObjActivity::CanUse of the object; 0 when
+    // none gives one.
+    int GetObjectRefState(const CDataObj& ref) const;
     bool HasChanges() const;
     bool HasText() const;
     // The notes, each once in chain order, joined by ", " (one that holds a separator in quotes).
     CString GetTexts() const;
+    // The cells' user properties, one entry per property id, the values of several cells united as a
+    // selection's values are (CObjProperty::Unite).
+    CObjProperties GetProperties() const;
     // The set of some cell's activity is of the type.
     bool HasParentSetType(int setType) const;
 
