@@ -1134,11 +1134,6 @@ bool Excludes(const CDataObjs& allowed, const CDataObjs& objs)
     return objs.HasLiveObj() && allowed.HasLiveObj() && !allowed.CoversObjs(objs, true, true);
 }
 
-bool ShareObject(const CDataObjs& a, const CDataObjs& b)
-{
-    return !a.Intersect(b).IsEmpty();
-}
-
 // Exactly one of the two bits.
 bool OneOf(int flags, int first, int second)
 {
@@ -1652,6 +1647,11 @@ bool CObjActivity::CollectSubjectAndGroupMembers(int kind, CSchedCellObjects* ce
     bySubject.RemoveDeleted();
     byGroup.RemoveDeleted();
     return true;
+}
+
+bool ShareObject(const CDataObjs& a, const CDataObjs& b)
+{
+    return !a.Intersect(b).IsEmpty();
 }
 
 bool IsRuleKind(int kind)

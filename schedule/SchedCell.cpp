@@ -27,11 +27,6 @@ bool IsResourceKind(int kind)
     return kind >= 0 && kind <= kKindLastResource;
 }
 
-bool ShareAnyObject(const CDataObjs& a, const CDataObjs& b)
-{
-    return !a.Intersect(b).IsEmpty();
-}
-
 // Every property of from with a display text has an equal entry in to.
 bool PropertiesAreIn(const CSchedCellEx* from, const CSchedCellEx* to)
 {
@@ -355,7 +350,7 @@ void CSchedCell::SetChoices(int kind, const CDataObjs& list)
     CDataObjs* target = FindChoices(kind);
     const CObjActivity* activity = GetActivity();
     const CDataObjs* offered = activity != nullptr && kind != kKindEquipment ? &activity->GetRefs(kind) : nullptr;
-    if (offered != nullptr && offered->GetCount() <= kMaxOrderedChoices && ShareAnyObject(*offered, list)
+    if (offered != nullptr && offered->GetCount() <= kMaxOrderedChoices && ShareObject(*offered, list)
         && !offered->HasAnyFlags() && !list.HasAnyFlags()) {
         // The chosen elements themselves, in the order the activity offers them.
         CDataObjs ordered;
@@ -399,7 +394,7 @@ void CSchedCell::ReplaceChoices(int kind, const CDataObjs& oldList, const CDataO
         return;
     MakeChoices();
     CDataObjs* list = FindChoices(kind);
-    if (!oldList.IsEmpty() && !ShareAnyObject(oldList, *list))
+    if (!oldList.IsEmpty() && !ShareObject(oldList, *list))
         return;
     for (int i = 0; i < oldList.GetCount(); ++i)
         list->Remove(*oldList.GetPtrAt(i));
@@ -421,7 +416,7 @@ int CSchedCell::DropChoices(int kind, bool keep, const CDataObjs* except)
         const int key = *m_choices->GetKeyAt(i);
         CDataObjs& chosen = *m_choices->GetValueAt(i);
         if ((kind != -1 && key != kind) || !activity->IsChoiceList(key)
-            || (except != nullptr && ShareAnyObject(chosen, *except)))
+            || (except != nullptr && ShareObject(chosen, *except)))
             continue;
         if (keep) {
             CSchedCellEx& ex = MakeExtension();
