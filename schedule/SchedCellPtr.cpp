@@ -78,17 +78,21 @@ void MarkPair(CSchedCell& changed, CSchedCell& planned)
 // The cell of the changed chain that pairs with the planned cell; null when none.
 CSchedCell* FindPartner(CSchedCell* changed, const CSchedCell& planned, int kind)
 {
+    const CDataObjs plannedSubjects = planned.GetObjects(kKindSubject);
+    std::array<CDataObjs, kPairingPeopleKinds.size()> plannedPeople;
+    for (std::size_t i = 0; i < kPairingPeopleKinds.size(); ++i)
+        plannedPeople[i] = planned.GetObjects(kPairingPeopleKinds[i]);
     CSchedCell* byPeople = nullptr;
     CSchedCell* bySubject = nullptr;
     bool byBoth = false;
     for (CSchedCell* cell = changed; cell != nullptr; cell = cell->m_next) {
         if ((cell->m_flags & CSchedCell::kHandled) != 0 || !(cell->m_time == planned.m_time))
             continue;
-        const bool subjects = !cell->GetObjects(kKindSubject).Intersect(planned.GetObjects(kKindSubject)).IsEmpty();
+        const bool subjects = ShareObject(cell->GetObjects(kKindSubject), plannedSubjects);
         bool people = false;
-        for (const int personKind : kPairingPeopleKinds) {
-            if (personKind != kind && !cell->GetObjects(personKind).Intersect(planned.GetObjects(personKind)).IsEmpty())
-                people = true;
+        for (std::size_t i = 0; i < kPairingPeopleKinds.size() && !people; ++i) {
+            const int personKind = kPairingPeopleKinds[i];
+            people = personKind != kind && ShareObject(cell->GetObjects(personKind), plannedPeople[i]);
         }
         if (IsSourceOf(*cell, planned) && (subjects || people))
             return cell;
