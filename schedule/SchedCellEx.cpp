@@ -27,26 +27,6 @@ CSchedCellEx::CSchedCellEx(const CSchedCellEx& other)
 {
 }
 
-CSchedCellEx& CSchedCellEx::operator=(const CSchedCellEx& other)
-{
-    if (this != &other) {
-        CSchedCellEx copy(other);
-        m_type = copy.m_type;
-        m_note = copy.m_note;
-        m_link = copy.m_link;
-        m_color = copy.m_color;
-        m_sequenceNumber = copy.m_sequenceNumber;
-        m_joinedDays = copy.m_joinedDays;
-        m_joinedPeriods = copy.m_joinedPeriods;
-        m_savedChoices = std::move(copy.m_savedChoices);
-        m_removedObjects = std::move(copy.m_removedObjects);
-        m_changeMarks = copy.m_changeMarks;
-        m_source = copy.m_source;
-        m_userProperties = copy.m_userProperties;
-    }
-    return *this;
-}
-
 bool CSchedCellEx::HoldsNothing() const
 {
     if (!m_type.IsEmpty() || !m_note.IsEmpty() || !m_link.IsEmpty() || m_color != -1 || m_sequenceNumber != 0

@@ -26,7 +26,9 @@ public:
     CSchedCellEx() = default;
     // Both choice records are copied when the source has them, dropped when it has not.
     CSchedCellEx(const CSchedCellEx& other);
-    CSchedCellEx& operator=(const CSchedCellEx& other);
+    // Through a whole copy, which a failing allocation leaves this one untouched by.
+    CSchedCellEx& operator=(const CSchedCellEx& other) { return *this = CSchedCellEx(other); }
+    CSchedCellEx& operator=(CSchedCellEx&& other) = default;
     virtual ~CSchedCellEx() = default;
 
     // Every member at its default, and no user property with a display text.

@@ -1,13 +1,16 @@
 #include "foundation/data/DataObjStrs.h"
 #include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjTextFormat.h"
 #include "model/ObjActivity.h"
 #include "model/ObjSet.h"
 #include "schedule/SchedCell.h"
+#include "schedule/SchedCellEx.h"
 #include "tests/model/TestTypeLists.h"
 #include "tests/schedule/TestCells.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -270,6 +273,41 @@ TEST_F(SchedCells, TheExtensionLivesWhileItHoldsSomething)
     copy.CopyFrom(cell);
     ASSERT_NE(copy.GetExtension(), nullptr);
     EXPECT_TRUE(copy.HasChangeMark(2));
+}
+
+TEST_F(SchedCells, AnAssignedExtensionOwnsCopiesOfTheRecordsOrDropsThem)
+{
+    CSchedCellEx full;
+    full.m_note = L"note";
+    full.m_color = 0xff;
+    full.m_changeMarks = 1ULL << CSchedCellEx::kChangedLink;
+    full.m_source = d2;
+    full.m_userProperties.Set(TextProperty(kRoomNoteProp, L"east"));
+    full.m_savedChoices = std::make_unique<CDataObjChoices>(g_ChoiceSlots);
+    *full.m_savedChoices->Lookup(kKindRoom) = CDataObjs(Ref(r1));
+    full.m_removedObjects = std::make_unique<CDataObjChoices>(g_ChoiceSlots);
+    *full.m_removedObjects->Lookup(kKindTeacher) = CDataObjs(Ref(t1));
+
+    CSchedCellEx target;
+    target = full;
+    ASSERT_NE(target.m_savedChoices, nullptr);
+    ASSERT_NE(target.m_removedObjects, nullptr);
+    EXPECT_NE(target.m_savedChoices.get(), full.m_savedChoices.get());
+    EXPECT_EQ(Ids(*target.m_savedChoices->Lookup(kKindRoom)), "R1");
+    EXPECT_EQ(Ids(*target.m_removedObjects->Lookup(kKindTeacher)), "T1");
+    EXPECT_EQ(target.m_note, CString(L"note"));
+    EXPECT_EQ(target.m_color, 0xff);
+    EXPECT_EQ(target.m_changeMarks, full.m_changeMarks);
+    EXPECT_TRUE(target.m_source.IsSame(d2));
+    EXPECT_EQ(target.m_userProperties.Get(kRoomNoteProp).Format(g_DefaultTextFormat), CString(L"east"));
+
+    const CSchedCellEx& itself = target;
+    target = itself;
+    EXPECT_EQ(Ids(*target.m_savedChoices->Lookup(kKindRoom)), "R1");
+    target = CSchedCellEx();
+    EXPECT_EQ(target.m_savedChoices, nullptr);
+    EXPECT_EQ(target.m_removedObjects, nullptr);
+    EXPECT_TRUE(target.HoldsNothing());
 }
 
 TEST_F(SchedCells, TheLinkFallsBackToTheActivitysAndTheTypeDoesNot)
