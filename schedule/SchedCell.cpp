@@ -144,22 +144,23 @@ bool CSchedCell::HasDatedActivity() const
     return activity != nullptr && activity->IsExtracurricular();
 }
 
-bool CSchedCell::IsBlocked(bool wholeChain) const
+bool CSchedCell::HasFlag(BYTE flag, bool wholeChain) const
 {
     for (const CSchedCell* cell = this; cell != nullptr; cell = wholeChain ? cell->m_next : nullptr) {
-        if ((cell->m_flags & kBlocked) != 0)
+        if ((cell->m_flags & flag) != 0)
             return true;
     }
     return false;
 }
 
+bool CSchedCell::IsBlocked(bool wholeChain) const
+{
+    return HasFlag(kBlocked, wholeChain);
+}
+
 bool CSchedCell::IsFixated(bool wholeChain) const
 {
-    for (const CSchedCell* cell = this; cell != nullptr; cell = wholeChain ? cell->m_next : nullptr) {
-        if ((cell->m_flags & kFixated) != 0)
-            return true;
-    }
-    return false;
+    return HasFlag(kFixated, wholeChain);
 }
 
 CDataObj CSchedCell::GetBlockedFor() const

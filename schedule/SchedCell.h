@@ -218,6 +218,8 @@ public:
     CDataObj m_blockedFor;
 
 private:
+    // This cell, or with wholeChain any cell from here on, carries the flag.
+    bool HasFlag(BYTE flag, bool wholeChain) const;
     // FindEqual over a chain that is only read.
     static const CSchedCell* FindEqualFrom(const CSchedCell* first, const CSchedCell& cell, int options);
     bool IsKindMissing(int kind, bool open) const;

@@ -360,6 +360,11 @@ TEST_F(SchedCells, ChainsAreDeletedByTheirOwnerAndCopiesStandAlone)
     EXPECT_EQ(first->FindEqual(Cell(&a2, d2, 0, 1), 0), first->m_next);
     EXPECT_EQ(first->FindEqual(Cell(&a2, d1, 500, 560), CSchedCell::kCovering), nullptr);
     EXPECT_EQ(first->FindEqual(Cell(&a2, d1, 550, 560), CSchedCell::kCovering), first->m_next);
+    EXPECT_FALSE(first->IsFixated(true));
+    first->m_next->m_flags |= CSchedCell::kFixated;
+    EXPECT_TRUE(first->IsFixated(true));
+    EXPECT_FALSE(first->IsFixated(false));
+    EXPECT_FALSE(first->m_next->m_next->IsFixated(true));  // only from the cell on
 
     const CSchedCell copy(*first);
     EXPECT_EQ(copy.m_next, nullptr);
