@@ -259,16 +259,24 @@ CSchedCell* CSchedCellPtr::CopyChainCells(const CSchedCell* first, const CDataOb
 
 void CSchedCellPtr::AddCell(const CSchedCell& cell, int options)
 {
-    CSchedCell*& first = Holder();
-    if (IsMerging()) {
-        for (CSchedCell* present = first; present != nullptr; present = present->m_next) {
-            if (present->CanMerge(cell, options)) {
-                present->MergeTime(cell);
-                return;
-            }
+    if (!IsMerging() || !Absorb(cell, options))
+        Insert(cell);
+}
+
+bool CSchedCellPtr::Absorb(const CSchedCell& cell, int options)
+{
+    for (CSchedCell* present = GetFirst(); present != nullptr; present = present->m_next) {
+        if (present->CanMerge(cell, options)) {
+            present->MergeTime(cell);
+            return true;
         }
     }
-    CSchedCell** link = &first;
+    return false;
+}
+
+void CSchedCellPtr::Insert(const CSchedCell& cell)
+{
+    CSchedCell** link = &Holder();
     if (IsSorted()) {
         while (*link != nullptr && (*link)->IsBefore(cell))
             link = &(*link)->m_next;
@@ -290,13 +298,8 @@ void CSchedCellPtr::AddCells(const CSchedCell* first, int options)
 void CSchedCellPtr::MergeCells(const CSchedCellPtr& other)
 {
     for (const CSchedCell* cell = other.GetFirst(); cell != nullptr; cell = cell->m_next) {
-        CSchedCell* absorbing = GetFirst();
-        while (absorbing != nullptr && !absorbing->CanMerge(*cell, 0))
-            absorbing = absorbing->m_next;
-        if (absorbing != nullptr)
-            absorbing->MergeTime(*cell);
-        else
-            AddCell(*cell);
+        if (!Absorb(*cell, 0))
+            Insert(*cell);
     }
 }
 

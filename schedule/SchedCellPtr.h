@@ -250,6 +250,10 @@ private:
     // A new handle of copies of the cells that pass.
     template <class Predicate>
     CSchedCellPtr Select(Predicate passes) const;
+    // The first cell here that can merge with the cell takes its range; false when none can.
+    bool Absorb(const CSchedCell& cell, int options);
+    // A copy of the cell at its place in order, or at the end of an unsorted chain.
+    void Insert(const CSchedCell& cell);
     // Into clips, the cell cut to each overlap with a matching cell here.
     void AddClipsOf(const CSchedCell& cell, CSchedCellPtr& clips) const;
     void SetFlag(BYTE bit, bool on) { m_flags = static_cast<BYTE>(on ? m_flags | bit : m_flags & ~bit); }
