@@ -1,5 +1,8 @@
 #include "schedule/SchedLessonArray.h"
 
+#include "foundation/data/DataObjStr.h"
+#include "foundation/data/DataObjStrs.h"
+#include "foundation/data/ObjTextFormat.h"
 #include "model/ObjLesson.h"
 #include "model/Objs.h"
 
@@ -209,12 +212,16 @@ CSchedTime CSchedLessonArray::GetLessonTime(const CDataObj& obj, int index) cons
 
 CDataObjs CSchedLessonArray::GetPeriods(int from, int to) const
 {
-    if (to == -1)
-        to = static_cast<int>(GetUpperBound());
     CDataObjs periods;
-    for (int i = std::max(from, 0); i <= to && i < GetSize(); ++i)
-        periods.Add((*this)[i].m_period);
+    ForLessons(from, to, [&periods](const CSchedLesson& lesson) { periods.Add(lesson.m_period); });
     return periods;
+}
+
+CString CSchedLessonArray::FormatNames(int from, int to) const
+{
+    CDataObjStrs names;
+    ForLessons(from, to, [&names](const CSchedLesson& lesson) { names.Add(CDataObjStr(lesson.m_strName)); });
+    return names.Format(CObjTextFormat());
 }
 
 CSchedTimes CSchedLessonArray::SplitTime(const CSchedTime& time, bool withGaps, bool* hadGap) const

@@ -13,6 +13,8 @@
 #include "platform/mfc/Array.h"
 #include "platform/mfc/String.h"
 
+#include <algorithm>
+
 class CObjLesson;
 class CSchedLessonArray;
 class CSchedLessons;
@@ -89,6 +91,8 @@ public:
     CSchedTime GetLessonTime(const CDataObj& obj, int index) const;
     // The periods of the lessons from one index to another (-1: the last).
     CDataObjs GetPeriods(int from, int to) const;
+    // The names of those lessons as a list text, each once.
+    CString FormatNames(int from, int to) const;
     // The parts of the range in each lesson, in order; with gaps also the parts that no lesson covers,
     // and hadGap tells whether there were any.
     CSchedTimes SplitTime(const CSchedTime& time, bool withGaps, bool* hadGap = nullptr) const;
@@ -121,4 +125,15 @@ public:
     int m_timeStep = 5;
     int m_groupLength = -1;  // set for a grid
     int m_rowLength = -1;    // set for a grid
+
+private:
+    // Calls visit with each lesson from one index to another (-1: the last).
+    template <class Visit>
+    void ForLessons(int from, int to, Visit visit) const
+    {
+        if (to == -1)
+            to = static_cast<int>(GetUpperBound());
+        for (int i = std::max(from, 0); i <= to && i < GetSize(); ++i)
+            visit((*this)[i]);
+    }
 };

@@ -337,6 +337,8 @@ TEST_F(SchedLessonPeriods, PeriodsOfTheLessons)
     ASSERT_EQ(tail.GetCount(), 2);
     EXPECT_EQ(tail.GetPtrAt(0)->m_pObj, &lunch);
     EXPECT_EQ(lessons.GetPeriods(0, 0).GetCount(), 1);
+    EXPECT_EQ(lessons.FormatNames(0, -1), L"P1, P2, P3");
+    EXPECT_EQ(lessons.FormatNames(2, 2), L"P3");
 }
 
 }  // namespace
