@@ -162,7 +162,11 @@ TEST_F(SchedDayLessons, FromTheDayItsWeekdayItsLinksOrTheDefault)
 
     b->SetLinkedDays(Days({a.get()}));
     EXPECT_EQ(lessons.GetDayLessons(d2, true), &own) << "a linked day's";
-    EXPECT_EQ(lessons.GetDayLessons(d3, false), &fallback) << "links of links are not searched round";
+    EXPECT_EQ(lessons.GetDayLessons(d3, false), &fallback) << "neither weekday nor links";
+
+    lessons.m_dayArrays[1].clear();
+    first.m_weekdays.RemoveAll(true);
+    EXPECT_EQ(lessons.GetDayLessons(d2, true), &fallback) << "days that link both ways are searched once";
 
     lessons.m_defaultArrays[1] = nullptr;
     EXPECT_EQ(lessons.GetDayLessons(d3, false), nullptr);
