@@ -1,7 +1,10 @@
 #include "model/SchedSlot.h"
 
+#include "foundation/data/DataObjs.h"
+#include "model/SchedDay.h"
 #include "model/SchedTime.h"
 #include "model/dates/TimeOfDayText.h"
+#include "model/seams/ObjScheduleModel.h"
 
 int CSchedSlot::SlotOfStart(int minute)
 {
@@ -60,6 +63,30 @@ int CSchedSlot::GetDaySlot() const
 COleDateTime CSchedSlot::GetDate() const
 {
     return m_day.GetDayDate();
+}
+
+bool CSchedSlot::GetLinkedDays(CDataObjs* out) const
+{
+    CSchedDay* day = GetScheduleModel().GetDaySchedule(m_day);
+    if (day == nullptr || day->GetLinkedDayCount() == 0)
+        return false;
+    if (out == nullptr)
+        return true;
+    const CDataArrMap<CSchedDay*>* linked = &day->GetLinkedDays();
+    if (day->m_isChangesDay && linked->GetAt(0)->GetLinkedDayCount() > 0)
+        linked = &linked->GetAt(0)->GetLinkedDays();
+    for (int i = 0; i < linked->GetCount(); ++i)
+        out->Add(linked->GetAt(i)->m_day);
+    return true;
+}
+
+bool CSchedSlot::IsOnChangesDay(CDataObjs* out) const
+{
+    const CSchedDay* day = GetScheduleModel().GetDaySchedule(m_day);
+    if (day == nullptr || !day->m_isChangesDay)
+        return false;
+    GetLinkedDays(out);
+    return true;
 }
 
 template <>

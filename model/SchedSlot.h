@@ -9,6 +9,7 @@
 #include "platform/mfc/OleDateTime.h"
 #include "platform/win/BaseTypes.h"
 
+class CDataObjs;
 class CSchedTime;
 
 class CSchedSlot {
@@ -44,6 +45,12 @@ public:
     int GetDaySlot() const;
     // The date of a dated planned or changes day; not valid for any other.
     COleDateTime GetDate() const;
+    // False when the document has no record of the slot's day or the record has no links. Otherwise
+    // adds to out, when given, the days of the links; a changes day gives those of its planned day
+    // instead, when that day has any.
+    bool GetLinkedDays(CDataObjs* out) const;
+    // Whether the slot's day has a record and it is of a changes day; then fills out as GetLinkedDays.
+    bool IsOnChangesDay(CDataObjs* out) const;
 
     CDataObj m_day;
     int m_slot = 0;

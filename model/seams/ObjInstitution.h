@@ -2,14 +2,16 @@
 // What objects and collections ask of the institution that holds them: its collections, itself as an
 // object, its name and identifier indexes, its department restriction, its type, how it counts
 // quantities, which calendar items lie in a term, whether a group's members take part in the group's
-// activities, how it loads, the subject-group links that activities keep, the lists, limits and
+// activities, how it loads, how often its data changed and which day of its timetable applies to a
+// date, the subject-group links that activities keep, the lists, limits and
 // enrolments of the objects that activities name, the possible values of schema rows and the wording
 // of their captions. The institution is built above the object core and answers for itself; tests
 // answer with small ones of their own.
 
+#include "foundation/data/DataObj.h"
 #include "platform/mfc/String.h"
 
-class CDataObj;
+class COleDateTime;
 class CDataObjStrs;
 class CDataStringID;
 class CDataObjs;
@@ -73,6 +75,13 @@ public:
     virtual bool IsDroppingDeleted() const = 0;
     // Some object has a colour of its own.
     virtual void MarkColorsUsed() = 0;
+
+    // A count that moves whenever the institution's data change, so that what was worked out from them
+    // can tell when to look again. One without a calendar of its own never moves it.
+    virtual int GetChangeCount() const { return 0; }
+    // The planned day of the timetable for the date: the generic day that recurs on it, else its dated
+    // day (none with genericOnly). Empty when there is none, and without a calendar.
+    virtual CDataObj GetDayForDate(const COleDateTime& /*date*/, bool /*genericOnly*/) { return CDataObj(); }
 
     // The other side of the activities' subject-group links: a subject's list of groups, a group's
     // list of subjects; null for an object of any other kind.

@@ -10,6 +10,8 @@ public:
     int CountCellsWith(CObj&, const CDataObj&) override { return 0; }
     int CountCellsIn(CObj&, const CDataObj&) override { return 0; }
     CSchedDay* GetNextScheduleDay(const CSchedDay&) override { return nullptr; }
+    CSchedDay* GetDaySchedule(const CDataObj&) override { return nullptr; }
+    void LoadCells(const CSchedDay&) override {}
 };
 
 CNoSchedules g_noSchedules;

@@ -1,6 +1,7 @@
 #pragma once
 // What objects ask of the schedules: the data the schedules of the calling thread's document keep for
-// an object, its statistics on days, weeks and terms, its cell counts, and the order of the days. The
+// an object, its statistics on days, weeks and terms, its cell counts, the records of the days with
+// their order, and the reading of a day's cells. The
 // schedules are built above the object core and installed at start-up; tests install small ones of
 // their own. Until then no object has schedule data.
 
@@ -25,6 +26,12 @@ public:
     // The record of the day that follows the day in the document's calendar; null after the last, and
     // without a document.
     virtual CSchedDay* GetNextScheduleDay(const CSchedDay& day) = 0;
+    // The record of a planned or changes day in the document's calendar, built when missing; null for
+    // any other object, and without a document.
+    virtual CSchedDay* GetDaySchedule(const CDataObj& day) = 0;
+    // Reads the day's cells from the timetable file into the schedules (the changes of a changes day),
+    // which sets the day's loaded flag; nothing without a document.
+    virtual void LoadCells(const CSchedDay& day) = 0;
 
 protected:
     ~CObjScheduleModel() = default;

@@ -1,4 +1,5 @@
 #include "foundation/data/CtrlTreeChoices.h"
+#include "foundation/data/DataArrMap.h"
 #include "foundation/data/DataTree.h"
 #include "foundation/text/UtilString.h"
 #include "model/ObjProperties.h"
@@ -428,6 +429,41 @@ TEST(Properties, HoldOneOwnedEntryPerId)
     ASSERT_EQ(props.GetCount(), 1);
     EXPECT_EQ(props.GetAt(0).GetPropertyId(), 301);
     EXPECT_FALSE(props.Get(300).HasValue());
+}
+
+TEST(Properties, APlainSetHoldsOneElementPerPropertyAndValue)
+{
+    const CObjProperty a(300, CObjPropertyValue(L"a"));
+    const CObjProperty b(300, CObjPropertyValue(L"b"));
+    CDataArrMap<CObjProperty> values;
+    values.AddValues(a, CObjProperty(300, CObjPropertyValue(L"a")), CObjProperty());
+    EXPECT_EQ(values.GetCount(), 1) << "an equal value, and the empty one";
+    values.Add(b);
+    EXPECT_EQ(values.GetCount(), 2) << "the same property with another value";
+    EXPECT_EQ(values.GetAt(-1).GetPropertyId(), 0);
+    EXPECT_FALSE(values.GetAt(2).HasValue());
+
+    CDataArrMap<CObjProperty> reversed;
+    reversed.AddValues(b, a);
+    EXPECT_TRUE(values == reversed);
+    reversed.Remove(a);
+    EXPECT_TRUE(values != reversed);
+}
+
+TEST(Properties, EntriesMatchByIdButCompareByValue)
+{
+    CObjProperties props;
+    props.AddValues(CObjProperty(300, CObjPropertyValue(L"a")), CObjProperty(300, CObjPropertyValue(L"b")));
+    ASSERT_EQ(props.GetCount(), 1);
+    CString text;
+    props.GetAt(0).CopyValueTo(&text);
+    EXPECT_EQ(text, CString(L"a")) << "the first of the id stays";
+    EXPECT_EQ(props.GetAt(-1).GetPropertyId(), 0);
+
+    CObjProperties other;
+    other.Set(CObjProperty(300, CObjPropertyValue(L"b")));
+    EXPECT_FALSE(props == other);
+    EXPECT_TRUE(props.HasSameElements(other));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "model/SchedDay.h"
 #include "model/SchedTime.h"
 #include "model/SchedWeek.h"
+#include "tests/model/TestDayRecords.h"
 #include "tests/model/TestSchedDays.h"
 #include "tests/support/StringPrinter.h"
 
@@ -10,6 +11,7 @@
 
 #include <memory>
 #include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -86,6 +88,125 @@ TEST_F(SchedRecords, AWeekRecordDeletesItsDaysAndClearsItsWeeksPointer)
         old.m_week = week.m_selfRef;
     }
     EXPECT_EQ(week.m_pLinkedRef, &current) << "a record that the week has left behind";
+}
+
+class SchedDayLinks : public testing::Test, protected test::TestDayRecords {
+protected:
+    // The changes day's lookups find the first planned day for its date, the generic one first.
+    void PlanOnFirstDay()
+    {
+        school.m_dayForDate = [this](const COleDateTime& date, bool) { return date == changes.m_date ? d1 : CDataObj(); };
+    }
+};
+
+TEST_F(SchedDayLinks, PlannedDaysLinkBothWaysAndLetGoWhenRelinked)
+{
+    a->SetLinkedDays(Days({b.get()}));
+    EXPECT_TRUE(b->IsLinkedTo(a.get()));
+
+    a->SetLinkedDays(Days({d.get()}));
+    EXPECT_FALSE(b->IsLinkedTo(a.get())) << "the day that was left";
+    EXPECT_EQ(b->GetLinkedDayCount(), 0);
+    EXPECT_TRUE(d->IsLinkedTo(a.get()));
+    EXPECT_TRUE(a->IsLinkedTo(d.get()));
+    EXPECT_EQ(a->GetLinkedDayCount(), 1);
+
+    // The links of a day that this one leaves on the way, taken as its own.
+    b->SetLinkedDays(Days({a.get()}));
+    a->SetLinkedDays(b->m_linkedDays);
+    EXPECT_EQ(a->GetLinkedDays(), Days({a.get()}));
+    EXPECT_FALSE(b->IsLinkedTo(a.get()));
+    EXPECT_FALSE(d->IsLinkedTo(a.get()));
+
+    a->SetLinkedDays(Days({}));
+    EXPECT_EQ(a->GetLinkedDayCount(), 0);
+}
+
+TEST_F(SchedDayLinks, ARecordThatGoesLeavesTheLinksOfItsDays)
+{
+    a->SetLinkedDays(Days({b.get(), d.get()}));
+    a.reset();
+    EXPECT_EQ(b->GetLinkedDayCount(), 0);
+    EXPECT_EQ(d->GetLinkedDayCount(), 0);
+}
+
+TEST_F(SchedDayLinks, LinkQueries)
+{
+    a->SetLinkedDays(Days({b.get(), d.get()}));
+    EXPECT_EQ(a->GetLinkedDay(1), d.get());
+    EXPECT_EQ(a->GetLinkedDay(2), nullptr);
+    EXPECT_EQ(a->GetLinkedDay(-1), nullptr);
+    EXPECT_FALSE(a->IsLinkedTo(nullptr));
+
+    EXPECT_TRUE(a->IsLinkedToObject(d3));
+    EXPECT_TRUE(a->IsLinkedToObject(CDataObj(&third, 1))) << "a quantity of 0 counts as 1";
+    EXPECT_FALSE(a->IsLinkedToObject(CDataObj(&third, 0, 4))) << "other flags";
+    EXPECT_FALSE(a->IsLinkedToObject(d1));
+    EXPECT_FALSE(a->IsLinkedToObject(CDataObj()));
+
+    EXPECT_TRUE(a->IsLinkedToAny(Days({c.get(), d.get()})));
+    EXPECT_FALSE(a->IsLinkedToAny(Days({c.get()})));
+    EXPECT_FALSE(a->IsLinkedToAny(Days({})));
+}
+
+TEST_F(SchedDayLinks, AChangesDayLinksToThePlannedDayOfItsDateOnceTheInstitutionChanged)
+{
+    EXPECT_EQ(c->GetLinkedDayCount(), 0) << "no planned day for the date";
+
+    PlanOnFirstDay();
+    EXPECT_EQ(c->GetLinkedDayCount(), 0) << "not looked up again while nothing changed";
+    EXPECT_FALSE(c->IsLinkedTo(a.get()));
+
+    ++school.m_changeCount;
+    EXPECT_TRUE(c->IsLinkedTo(a.get()));
+    EXPECT_EQ(c->GetLinkedDay(0), a.get());
+    EXPECT_EQ(a->GetLinkedDayCount(), 0) << "a changes day's link is not mirrored";
+    EXPECT_EQ(c->m_linkStamp, school.m_changeCount);
+
+    // The planned day of the date changes, and so do its links with the next change.
+    school.m_dayForDate = [this](const COleDateTime&, bool) { return d2; };
+    EXPECT_TRUE(c->IsLinkedToObject(d1));
+    ++school.m_changeCount;
+    EXPECT_TRUE(c->IsLinkedToObject(d2));
+    EXPECT_FALSE(c->IsLinkedToObject(d1));
+}
+
+TEST_F(SchedDayLinks, AChangesDayWithoutAPlannedRecordHasNoLinks)
+{
+    PlanOnFirstDay();
+    first.m_pLinkedRef = nullptr;
+    ++school.m_changeCount;
+    EXPECT_EQ(c->GetLinkedDayCount(), 0);
+
+    first.m_pLinkedRef = a.get();
+    schedules.m_hasDocument = false;
+    ++school.m_changeCount;
+    EXPECT_EQ(c->GetLinkedDayCount(), 0) << "no document to give the record";
+}
+
+TEST_F(SchedDayLinks, LoadedFollowsTheDaysFlag)
+{
+    first.m_schedLoaded = false;
+    EXPECT_FALSE(a->IsLoaded());
+    first.m_schedLoaded = true;
+    EXPECT_TRUE(a->IsLoaded());
+    EXPECT_FALSE(CSchedDay(term.m_selfRef).IsLoaded()) << "not a day";
+    EXPECT_FALSE(CSchedDay(CDataObj()).IsLoaded());
+
+    EXPECT_TRUE(c->IsDated());
+    EXPECT_FALSE(a->IsDated());
+}
+
+TEST_F(SchedDayLinks, ReadingCellsReadsAChangesDayOnce)
+{
+    changes.m_schedLoaded = false;
+    c->LoadCells();
+    EXPECT_TRUE(changes.m_schedLoaded);
+    c->LoadCells();
+    a->LoadCells();
+    a->LoadCells();
+    EXPECT_EQ(schedules.m_readDays, (std::vector<const CSchedDay*>{c.get(), a.get(), a.get()}))
+        << "a planned day is read whenever asked";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
+#include "foundation/data/DataObjs.h"
 #include "model/SchedSlot.h"
 #include "model/SchedTime.h"
 #include "platform/mfc/Map.h"
 #include "tests/model/TestDates.h"
+#include "tests/model/TestDayRecords.h"
 #include "tests/model/TestSchedDays.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +86,17 @@ TEST_F(SchedSlots, KeyAMapOfSlots)
     EXPECT_NE(HashKey<const CSchedSlot&>(keys[0]), HashKey<const CSchedSlot&>(CSchedSlot(d1, 1)));
 }
 
+TEST_F(SchedSlots, ASetOfSlotsNeverHoldsTheDefaultSlot)
+{
+    CDataArrMap<CSchedSlot> slots;
+    slots.AddValues(CSchedSlot(), CSchedSlot(d1, 0), CSchedSlot(CDataObj(), 0), CSchedSlot(CDataObj(&first, 1), 0));
+    EXPECT_EQ(slots.GetCount(), 1);
+    slots.Add(CSchedSlot(CDataObj(), 1));
+    EXPECT_EQ(slots.GetCount(), 2) << "no day, but another number";
+    EXPECT_EQ(slots.GetAt(-1), CSchedSlot());
+    EXPECT_EQ(slots.GetAt(2), CSchedSlot());
+}
+
 TEST(SchedSlotNumbers, NormalizeEndsAfterTheirStarts)
 {
     const struct {
@@ -103,6 +116,71 @@ TEST(SchedSlotNumbers, NormalizeEndsAfterTheirStarts)
         CSchedSlot::NormalizeEndTime(c.start, end);
         EXPECT_EQ(end, c.normalized) << c.start << ".." << c.end;
     }
+}
+
+class SchedSlotLinks : public testing::Test, protected test::TestDayRecords {
+protected:
+    // The days that the slot's query adds to a list that holds the second day already.
+    std::vector<CObj*> Linked(const CSchedSlot& slot, bool (CSchedSlot::*query)(CDataObjs*) const, bool& found)
+    {
+        CDataObjs out;
+        out.Add(d2);
+        found = (slot.*query)(&out);
+        std::vector<CObj*> days;
+        for (int i = 0; i < out.GetCount(); ++i)
+            days.push_back(out.GetPtrAt(i)->m_pObj);
+        return days;
+    }
+};
+
+TEST_F(SchedSlotLinks, APlannedDaysSlotGivesItsLinkedDays)
+{
+    a->SetLinkedDays(Days({b.get(), d.get()}));
+    bool found = false;
+    EXPECT_EQ(Linked(CSchedSlot(d1, 6), &CSchedSlot::GetLinkedDays, found), (std::vector<CObj*>{&second, &third}));
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(CSchedSlot(d1, 6).GetLinkedDays(nullptr));
+
+    EXPECT_EQ(Linked(CSchedSlot(d1, 6), &CSchedSlot::IsOnChangesDay, found), (std::vector<CObj*>{&second}));
+    EXPECT_FALSE(found) << "a planned day";
+}
+
+TEST_F(SchedSlotLinks, NoLinksWithoutARecordOrLinks)
+{
+    const struct {
+        const char* what;
+        CSchedSlot slot;
+    } cases[] = {
+        {"a day without links", CSchedSlot(d3, 6)},
+        {"a day without a record", CSchedSlot(calendar.AddDay(week, L"D4").m_selfRef, 6)},
+        {"no day", CSchedSlot(term.m_selfRef, 6)},
+        {"the empty slot", CSchedSlot()},
+    };
+    for (const auto& c : cases) {
+        bool found = true;
+        EXPECT_EQ(Linked(c.slot, &CSchedSlot::GetLinkedDays, found), (std::vector<CObj*>{&second})) << c.what;
+        EXPECT_FALSE(found) << c.what;
+    }
+}
+
+TEST_F(SchedSlotLinks, AChangesDaysSlotGivesThePlannedDaysLinksWhereItHasAny)
+{
+    school.m_dayForDate = [this](const COleDateTime&, bool) { return d1; };
+    ++school.m_changeCount;
+    bool found = false;
+    EXPECT_EQ(Linked(CSchedSlot(changes.m_selfRef, 6), &CSchedSlot::IsOnChangesDay, found),
+              (std::vector<CObj*>{&second, &first}));
+    EXPECT_TRUE(found) << "the planned day itself while it has no links";
+
+    a->SetLinkedDays(Days({d.get()}));
+    EXPECT_EQ(Linked(CSchedSlot(changes.m_selfRef, 6), &CSchedSlot::GetLinkedDays, found),
+              (std::vector<CObj*>{&second, &third}));
+    EXPECT_TRUE(found);
+
+    school.m_dayForDate = nullptr;
+    ++school.m_changeCount;
+    EXPECT_EQ(Linked(CSchedSlot(changes.m_selfRef, 6), &CSchedSlot::IsOnChangesDay, found), (std::vector<CObj*>{&second}));
+    EXPECT_TRUE(found) << "on a changes day, links or none";
 }
 
 }  // namespace

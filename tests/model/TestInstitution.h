@@ -32,6 +32,7 @@
 #include "model/seams/ObjInstitution.h"
 #include "model/seams/ObjUndoJournal.h"
 #include "model/seams/ObjViewsNotifier.h"
+#include "platform/mfc/OleDateTime.h"
 
 #include <algorithm>
 #include <functional>
@@ -220,6 +221,11 @@ public:
 
     bool IsDroppingDeleted() const override { return m_droppingDeleted; }
     void MarkColorsUsed() override { m_colorsUsed = true; }
+    int GetChangeCount() const override { return m_changeCount; }
+    CDataObj GetDayForDate(const COleDateTime& date, bool genericOnly) override
+    {
+        return m_dayForDate ? m_dayForDate(date, genericOnly) : CDataObj();
+    }
 
     CDataObjs* GetSubjectGroupLinks(CObj& obj) override
     {
@@ -316,6 +322,9 @@ public:
     bool m_droppingDeleted = false;
     std::function<bool()> m_severalWeeks;  // the calendar's answer; none, one week at most
     bool m_colorsUsed = false;
+    int m_changeCount = 0;
+    // The calendar's planned day of a date; none, no day for any date.
+    std::function<CDataObj(const COleDateTime&, bool genericOnly)> m_dayForDate;
     int m_lastPropertyId = 298;
     // Each subject's own type and level texts.
     std::map<const CObj*, CDataObjStrs> m_subjectTypes;

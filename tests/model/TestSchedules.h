@@ -1,11 +1,14 @@
 #pragma once
 // Schedules for the object tests, installed while they live: they keep data for the objects that a
 // test gives statistics or cell counts, answer the statistics of an object on a day, week or term in
-// planned or changes mode, note every item they were asked about, and know the order of the days'
-// records that a test gives them. Without a document they keep nothing.
+// planned or changes mode, note every item they were asked about, know the order of the days' records
+// that a test gives them, answer a day's record as the day carries it, and read a day's cells by
+// noting the record and setting the day's loaded flag. Without a document they keep nothing.
 
 #include "foundation/data/DataObj.h"
 #include "model/Obj.h"
+#include "model/ObjDay.h"
+#include "model/SchedDay.h"
 #include "model/seams/ObjScheduleModel.h"
 #include "model/seams/SchedObjectStats.h"
 
@@ -63,11 +66,26 @@ public:
         const auto found = m_nextDays.find(&day);
         return m_hasDocument && found != m_nextDays.end() ? found->second : nullptr;
     }
+    CSchedDay* GetDaySchedule(const CDataObj& day) override
+    {
+        const CObjDay* obj = CObjDay::FromRef(day);
+        return m_hasDocument && obj != nullptr ? obj->m_pLinkedRef : nullptr;
+    }
+    void LoadCells(const CSchedDay& day) override
+    {
+        if (!m_hasDocument)
+            return;
+        m_readDays.push_back(&day);
+        if (CObjDay* obj = CObjDay::FromRef(day.m_day))
+            obj->m_schedLoaded = true;
+    }
 
     bool m_hasDocument = true;
     std::vector<Asked> m_asked;
     // The calendar's order of the days' records: the record that follows each.
     std::map<const CSchedDay*, CSchedDay*> m_nextDays;
+    // The records whose cells were read, in the order of reading.
+    std::vector<const CSchedDay*> m_readDays;
 
 private:
     struct Data {
