@@ -324,6 +324,22 @@ bool CObjSchool::HasSeveralWeeks() const
     return m_plannedDays != nullptr && m_plannedDays->m_weeks.HasSeveralWeeks();
 }
 
+int CObjSchool::GetChangeCount() const
+{
+    return m_plannedDays != nullptr ? m_plannedDays->GetChangeCount() : 0;
+}
+
+CDataObj CObjSchool::GetDayForDate(const COleDateTime& date, bool genericOnly)
+{
+    if (m_plannedDays == nullptr)
+        return CDataObj();
+    // Asking must not make a dated day, as the calendar's own lookup does.
+    const CDataObj generic = m_plannedDays->GetDayForDate(date, true);
+    if (!generic.IsNull() || genericOnly)
+        return generic;
+    return m_plannedDays->GetDatedDay(date, false, false);
+}
+
 CDataObjs CObjSchool::ParseDayList(const CString& text)
 {
     return m_plannedDays->ParseDayList(text, true, false);

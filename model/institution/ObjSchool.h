@@ -144,6 +144,9 @@ public:
     // The weeks of the selection, of the term when given.
     void CollectDays(CDataObjs& out, const CDataObjs& calendar, const CDataObj& term) const override;
     bool HasSeveralWeeks() const override;
+    // The planned calendar's count: what hangs on the institution's dates changes only with it.
+    int GetChangeCount() const override;
+    CDataObj GetDayForDate(const COleDateTime& date, bool genericOnly) override;
     CDataObjs ParseDayList(const CString& text) override;
     int GetGroupCountMode(CObj& group, int memberKind) const override;
     CObj* GetLinkedPerson(const CObj& person) const override { return m_nameIndex.GetLinkedPerson(person); }

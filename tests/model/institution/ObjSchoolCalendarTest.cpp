@@ -124,4 +124,18 @@ TEST_F(SchoolCalendarQuantities, ADayListReadAsAPropertyGetsTheDaysOfItsDatesFro
     EXPECT_EQ(read.GetAt(0).GetDayDate(), COleDateTime(2024, 3, 7, 0, 0, 0));
 }
 
+TEST_F(SchoolCalendarQuantities, TheDayOfADateIsFoundWithoutMakingOneAndItsMakingMovesTheChangeCount)
+{
+    const COleDateTime date(2024, 3, 7, 0, 0, 0);
+    const int before = school.GetChangeCount();
+    EXPECT_TRUE(school.GetDayForDate(date, false).IsNull());
+    EXPECT_TRUE(Calendar().GetDatedDay(date, false, false).IsNull()) << "asking made no day";
+    EXPECT_EQ(school.GetChangeCount(), before);
+
+    const CDataObj dated = Calendar().GetDatedDay(date, false, true);
+    EXPECT_NE(school.GetChangeCount(), before);
+    EXPECT_EQ(school.GetDayForDate(date, false), dated);
+    EXPECT_TRUE(school.GetDayForDate(date, true).IsNull()) << "a dated day is no generic one";
+}
+
 }  // namespace
