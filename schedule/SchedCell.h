@@ -93,10 +93,16 @@ public:
     int GetTotalLength(bool wholeChain, int* unblocked = nullptr) const;
     // The first cell behind this one of the activity at the time; null when none.
     CSchedCell* FindFollowingSame(const CDataObj& activity, const CSchedTime& time) const;
-    // The cells that take part: kinds 0 to 5 the chosen objects where the activity leaves the kind open,
-    // else the activity's list; 6 the activity, 7 its set. A blocked cell answers its blocked-for object
-    // for that object's kind. Other codes list nothing.
+    // The objects that take part, with tag 1: kinds 0 to 5 the chosen objects where the activity leaves
+    // the kind open, else the activity's list; 6 the activity, 7 its set; 26 and 27 the students and
+    // teachers of its groups that take part in all of the groups' activities; 37, 38 and 42 to 44 the
+    // rooms and teachers of a role, chosen where the kind is open; 47 and 48 the students and teachers
+    // joined by those of the groups, sorted; any other code as the activity answers it. A blocked cell
+    // answers its blocked-for object for that object's kind (a room also for 37 and 38).
     CDataObjs GetObjects(int kind) const;
+    // With count only the number (for 26 the groups' unnamed students too); else with index the object
+    // at *index into *ref (the empty reference past the end); else the list.
+    CDataObjs GetObjects(int kind, int* count, int* index, CDataObj* ref) const;
     CDataObjs GetObjects(int kind) override { return std::as_const(*this).GetObjects(kind); }
     bool Involves(const CDataObj& ref) const;
     bool HasNoObjects(int kind) const { return GetObjects(kind).IsEmpty(); }
@@ -220,6 +226,10 @@ private:
     // The activity leaves the kind open to choices.
     bool IsOpenKind(int kind) const;
     CDataObjs* FindChoices(int kind) const;
+    CDataObjs GetActivityObjects(CObjActivity& activity, int kind) const;
+    // Of the cell's groups, each taking part in all of its activities with its members of the kind.
+    CDataObjs GetGroupMembers(int memberKind) const;
+    int CountGroupMembers(int memberKind) const;
     CDataObjChoices& MakeChoices();
     CSchedCellEx& MakeExtension();
     // After a clearing setter.
