@@ -28,6 +28,7 @@ class CObj;
 class CObjActivity;
 class CObjs;
 class CObjSet;
+class CObjTextFormat;
 
 class CSchedCell : public CSchedCellObjects {
 public:
@@ -174,6 +175,34 @@ public:
     void SetUserProperty(const CObjProperty& value);
     void SetUserProperties(const CObjProperties& values);
     const CSchedCellEx* GetExtension() const { return m_ex.get(); }
+
+    // Property values by id (SchedCellProperties.cpp). The cell keeps 33 and 34 the chosen start and
+    // end room, 94 to 102 its chosen objects by kind and teacher role, 146 its manual sequence number,
+    // 294 to 296 its texts and user-defined values from 298; any other id is the activity's.
+    CObjProperty& GetPropertyValue(CObjProperty& out, int propId) const;
+    // Ids the cell does not keep are ignored.
+    void SetPropertyValue(const CObjProperty& value);
+    // The first object of GetObjects for a single reference, the whole list for a list; empty otherwise.
+    CObjProperty& GetObjectsProperty(CObjProperty& out, int kind, int propId) const;
+    // Whether the cells from this one to the end of the chain share the property's value: 27 the
+    // blocked cells' colour, 92 their day, 145 the document's sequence numbers, 197 and 205 the times,
+    // the cell's own lists and texts; any other id as a row of the type shows it (0 to 5 the objects,
+    // 6 the activities' values, 7 their sets'). text receives the colour of 27 and the days of 92.
+    bool IsPropertyUniform(int rowType, int propId, CString* text, bool compareRemoved) const;
+    // What GetPropertyText reads beside the row type and id.
+    struct TextQuery {
+        bool wholeChain = false;           // the cells behind this one count too
+        int lengthForm = 0;                // 277: 0 the activity's unit, 2 minutes, else a duration
+        int* count = nullptr;              // receives the number of objects listed
+        CDataObjs* objects = nullptr;      // receives the objects listed
+        const CDataObjs* exclude = nullptr;  // names (246, 250) equal to it are not listed
+        const CObjTextFormat* format = nullptr;  // null: the default
+    };
+    CString GetPropertyText(int rowType, int propId, const TextQuery& query) const;
+    CString GetPropertyText(int rowType, int propId) const { return GetPropertyText(rowType, propId, TextQuery()); }
+    // One line for messages: the objects' names (or the note and the blocked object of a blocked cell),
+    // after the day and time when asked.
+    CString GetDescription(bool withTime, int propId, bool onlineMark) const;
 
     // Equality under the options above; the times take no part.
     bool IsEqual(const CSchedCell& other, int options = 0) const;

@@ -1,14 +1,12 @@
 #include "foundation/data/ObjKinds.h"
-#include "foundation/text/DataPhraseServices.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjActivity.h"
 #include "model/ObjSet.h"
 #include "schedule/SchedBrowse.h"
 #include "schedule/SchedBrowseExportData.h"
 #include "tests/schedule/TestCells.h"
+#include "tests/schedule/TestEnglishPhrases.h"
 #include "vocabulary/KindNames.h"
-#include "vocabulary/PhraseLookup.h"
-#include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -20,17 +18,16 @@ using test::List;
 
 class SchedBrowses : public testing::Test, protected test::TestCells {
 protected:
-    static void SetUpTestSuite() { g_programLanguage.LoadVocabulary(L"English", false); }
+    test::TestEnglishPhrases phrases;
+
     SchedBrowses()
     {
-        SetDataPhraseServices({&GetPhrase, &GetProgramPhrase});
         t1.m_strName = L"Anna";
         t2.m_strName = L"Ben";
         t3.m_strName = L"Carl";
         t4.m_strName = L"Dora";
         g1.m_strName = L"Class 1";
     }
-    ~SchedBrowses() override { SetDataPhraseServices({}); }
 
     static std::string Text(const CString& text) { return WideToUtf8(static_cast<LPCTSTR>(text)); }
     struct OwnerGrid : CSchedBrowseOwner {};

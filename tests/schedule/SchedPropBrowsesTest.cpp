@@ -1,14 +1,12 @@
 #include "foundation/data/ObjKinds.h"
-#include "foundation/text/DataPhraseServices.h"
 #include "model/ObjActivity.h"
 #include "model/ObjSet.h"
 #include "schedule/SchedPaneControls.h"
 #include "schedule/SchedPropBrowse.h"
 #include "schedule/SchedPropBrowses.h"
 #include "tests/schedule/TestCells.h"
+#include "tests/schedule/TestEnglishPhrases.h"
 #include "vocabulary/KindNames.h"
-#include "vocabulary/PhraseLookup.h"
-#include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -66,15 +64,14 @@ UINT KindButton(int kind)
 
 class PaneSelections : public testing::Test, protected test::TestCells {
 protected:
-    static void SetUpTestSuite() { g_programLanguage.LoadVocabulary(L"English", false); }
+    test::TestEnglishPhrases phrases;
+
     PaneSelections()
     {
-        SetDataPhraseServices({&GetPhrase, &GetProgramPhrase});
         a1.ApplyRefs(kKindTeacher, List({&t1}));
         a2.ApplyRefs(kKindRoom, List({&r2}));
         gone.m_deleted = true;
     }
-    ~PaneSelections() override { SetDataPhraseServices({}); }
 
     // The browses of each kind that has any, in the buttons' order: "kind: objects, objects".
     std::string KindTabs() const
