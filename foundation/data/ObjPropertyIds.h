@@ -183,7 +183,6 @@ inline constexpr int kPropEndDate = 224;
 inline constexpr int kPropBirthDate = 225;
 inline constexpr int kPropFromDate = 226;  // of the occurrence of an activity or a set
 inline constexpr int kPropToDate = 227;
-inline constexpr int kPropCellDate = 228;
 // The institution's own texts.
 inline constexpr int kPropSchoolName = 231;
 inline constexpr int kPropSchoolNumber = 232;
