@@ -7,6 +7,7 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/Obj.h"
 #include "model/ObjActivity.h"
+#include "model/ObjGroup.h"
 #include "model/ObjLesson.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjSet.h"
@@ -228,20 +229,109 @@ CSchedCell* CSchedCell::FindFollowingSame(const CDataObj& activity, const CSched
 
 CDataObjs CSchedCell::GetObjects(int kind) const
 {
-    CObjActivity* activity = GetActivity();
-    if (activity == nullptr) {
+    CDataObjs objects;
+    if (CObjActivity* activity = GetActivity(); activity != nullptr) {
+        objects = GetActivityObjects(*activity, kind);
+    } else {
         const CDataObj blockedFor = GetBlockedFor();
-        return blockedFor.IsSet() && blockedFor.GetKind() == kind ? CDataObjs(blockedFor) : CDataObjs();
+        const int blockedKind = blockedFor.GetKind();
+        const bool roomRole = (kind == kKindStartRoom || kind == kKindEndRoom) && blockedKind == kKindRoom;
+        if (blockedFor.IsSet() && (blockedKind == kind || roomRole))
+            objects.Add(blockedFor);
     }
+    objects.SetFlags(1);
+    return objects;
+}
+
+CDataObjs CSchedCell::GetObjects(int kind, int* count, int* index, CDataObj* ref) const
+{
+    if (count != nullptr) {
+        *count = kind == kKindGroupStudents && GetActivity() != nullptr ? CountGroupMembers(kKindStudent)
+                                                                        : GetObjects(kind).GetCount();
+        return CDataObjs();
+    }
+    if (index != nullptr) {
+        if (ref != nullptr)
+            *ref = GetObjects(kind).GetAt(*index);
+        return CDataObjs();
+    }
+    return GetObjects(kind);
+}
+
+CDataObjs CSchedCell::GetActivityObjects(CObjActivity& activity, int kind) const
+{
     if (IsResourceKind(kind))
-        return IsOpenKind(kind) ? GetChoices(kind) : CDataObjs(activity->GetRefs(kind));
-    if (kind == kKindActivity)
+        return IsOpenKind(kind) ? GetChoices(kind) : CDataObjs(activity.GetRefs(kind));
+    switch (kind) {
+    case kKindActivity:
         return CDataObjs(m_activity);
-    if (kind == kKindSet) {
-        const CDataObj set = activity->GetParent();
+    case kKindSet: {
+        const CDataObj set = activity.GetParent();
         return set.IsSet() ? CDataObjs(set) : CDataObjs();
     }
-    return CDataObjs();
+    case kKindGroupStudents:
+    case kKindGroupTeachers:
+        return GetGroupMembers(kind == kKindGroupStudents ? kKindStudent : kKindTeacher);
+    case kKindStartRoom:
+    case kKindEndRoom:
+        if (IsOpenKind(kKindRoom)) {
+            const CDataObjs* rooms = FindChoices(kKindRoom);
+            const CDataObj* room = rooms != nullptr
+                ? rooms->FindFlagsPtr(kind == kKindStartRoom ? OBJREF_START_ROOM : OBJREF_END_ROOM)
+                : nullptr;
+            return room != nullptr ? CDataObjs(*room) : CDataObjs();
+        }
+        break;
+    case kKindMainTeachers:
+    case kKindAssistants:
+    case kKindObservers:
+        if (IsOpenKind(kKindTeacher)) {
+            const CDataObjs chosen = GetChoices(kKindTeacher);
+            if (kind == kKindMainTeachers)
+                return chosen.SelectWithoutFlags(OBJREF_ROLES);
+            return chosen.SelectFlags(kind == kKindAssistants ? OBJREF_ASSISTANT : OBJREF_OBSERVER);
+        }
+        break;
+    case kKindStudentsAndGroupStudents:
+    case kKindTeachersAndGroupTeachers: {
+        const bool students = kind == kKindStudentsAndGroupStudents;
+        CDataObjs joined = GetActivityObjects(activity, students ? kKindStudent : kKindTeacher);
+        joined.AddArray(GetGroupMembers(students ? kKindStudent : kKindTeacher));
+        joined.Sort(true);
+        return joined;
+    }
+    default:
+        break;
+    }
+    return activity.AccessRefs(kind, nullptr, nullptr, nullptr);
+}
+
+CDataObjs CSchedCell::GetGroupMembers(int memberKind) const
+{
+    CDataObjs members;
+    const CDataObjs groups = GetObjects(kKindGroup);
+    for (int i = 0; i < groups.GetCount(); ++i) {
+        CDataObjs ofGroup;
+        groups.GetPtrAt(i)->m_pObj->GetMembers(ofGroup, memberKind);
+        members.AddArray(ofGroup);
+    }
+    return members;
+}
+
+int CSchedCell::CountGroupMembers(int memberKind) const
+{
+    int count = 0;
+    const CDataObjs groups = GetObjects(kKindGroup);
+    for (int i = 0; i < groups.GetCount(); ++i) {
+        CObj* group = groups.GetPtrAt(i)->m_pObj;
+        CDataObjs ofGroup;
+        group->GetMembers(ofGroup, memberKind);
+        count += ofGroup.GetCount();
+        if (const auto* counted = dynamic_cast<const CObjGroup*>(group);
+            counted != nullptr && memberKind == kKindStudent && !ofGroup.IsEmpty())
+            count += counted->m_unnamedStudents;
+    }
+    return count;
 }
 
 bool CSchedCell::Involves(const CDataObj& ref) const

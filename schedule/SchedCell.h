@@ -28,6 +28,7 @@ class CObj;
 class CObjActivity;
 class CObjs;
 class CObjSet;
+class CObjTextFormat;
 
 class CSchedCell : public CSchedCellObjects {
 public:
@@ -95,10 +96,16 @@ public:
     int GetTotalLength(bool wholeChain, int* unblocked = nullptr) const;
     // The first cell behind this one of the activity at the time; null when none.
     CSchedCell* FindFollowingSame(const CDataObj& activity, const CSchedTime& time) const;
-    // The cells that take part: kinds 0 to 5 the chosen objects where the activity leaves the kind open,
-    // else the activity's list; 6 the activity, 7 its set. A blocked cell answers its blocked-for object
-    // for that object's kind. Other codes list nothing.
+    // The objects that take part, with tag 1: kinds 0 to 5 the chosen objects where the activity leaves
+    // the kind open, else the activity's list; 6 the activity, 7 its set; 26 and 27 the students and
+    // teachers of its groups that take part in all of the groups' activities; 37, 38 and 42 to 44 the
+    // rooms and teachers of a role, chosen where the kind is open; 47 and 48 the students and teachers
+    // joined by those of the groups, sorted; any other code as the activity answers it. A blocked cell
+    // answers its blocked-for object for that object's kind (a room also for 37 and 38).
     CDataObjs GetObjects(int kind) const;
+    // With count only the number (for 26 the groups' unnamed students too); else with index the object
+    // at *index into *ref (the empty reference past the end); else the list.
+    CDataObjs GetObjects(int kind, int* count, int* index, CDataObj* ref) const;
     CDataObjs GetObjects(int kind) override { return std::as_const(*this).GetObjects(kind); }
     bool Involves(const CDataObj& ref) const;
     bool HasNoObjects(int kind) const { return GetObjects(kind).IsEmpty(); }
@@ -171,6 +178,34 @@ public:
     void SetUserProperties(const CObjProperties& values);
     const CSchedCellEx* GetExtension() const { return m_ex.get(); }
 
+    // Property values by id (SchedCellProperties.cpp). The cell keeps 33 and 34 the chosen start and
+    // end room, 94 to 102 its chosen objects by kind and teacher role, 146 its manual sequence number,
+    // 294 to 296 its texts and user-defined values from 298; any other id is the activity's.
+    CObjProperty& GetPropertyValue(CObjProperty& out, int propId) const;
+    // Ids the cell does not keep are ignored.
+    void SetPropertyValue(const CObjProperty& value);
+    // The first object of GetObjects for a single reference, the whole list for a list; empty otherwise.
+    CObjProperty& GetObjectsProperty(CObjProperty& out, int kind, int propId) const;
+    // Whether the cells from this one to the end of the chain share the property's value: 27 the
+    // blocked cells' colour, 92 their day, 145 the document's sequence numbers, 197 and 205 the times,
+    // the cell's own lists and texts; any other id as a row of the type shows it (0 to 5 the objects,
+    // 6 the activities' values, 7 their sets'). text receives the colour of 27 and the days of 92.
+    bool IsPropertyUniform(int rowType, int propId, CString* text, bool compareRemoved) const;
+    // What GetPropertyText reads beside the row type and id.
+    struct TextQuery {
+        bool wholeChain = false;           // the cells behind this one count too
+        int lengthForm = 0;                // 277: 0 the activity's unit, 2 minutes, else a duration
+        int* count = nullptr;              // receives the number of objects listed
+        CDataObjs* objects = nullptr;      // receives the objects listed
+        const CDataObjs* exclude = nullptr;  // names (246, 250) equal to it are not listed
+        const CObjTextFormat* format = nullptr;  // null: the default
+    };
+    CString GetPropertyText(int rowType, int propId, const TextQuery& query) const;
+    CString GetPropertyText(int rowType, int propId) const { return GetPropertyText(rowType, propId, TextQuery()); }
+    // One line for messages: the objects' names (or the note and the blocked object of a blocked cell),
+    // after the day and time when asked.
+    CString GetDescription(bool withTime, int propId, bool onlineMark) const;
+
     // Equality under the options above; the times take no part.
     bool IsEqual(const CSchedCell& other, int options = 0) const;
     // What the chain searches look for: an equal cell, whose range with kCovering holds the cell's.
@@ -226,6 +261,10 @@ private:
     // The activity leaves the kind open to choices.
     bool IsOpenKind(int kind) const;
     CDataObjs* FindChoices(int kind) const;
+    CDataObjs GetActivityObjects(CObjActivity& activity, int kind) const;
+    // Of the cell's groups, each taking part in all of its activities with its members of the kind.
+    CDataObjs GetGroupMembers(int memberKind) const;
+    int CountGroupMembers(int memberKind) const;
     CDataObjChoices& MakeChoices();
     CSchedCellEx& MakeExtension();
     // After a clearing setter.

@@ -1,21 +1,35 @@
 #pragma once
-// What the schedule model asks of the calling thread's document: the records of its calendar. The
-// document is built above the schedule model and installs itself on each thread that works on it;
-// tests install small ones of their own. Without one there is no calendar.
+// What the schedule model asks of the calling thread's document: its main set of schedules, the records
+// of its calendar and the days that its days show, the numbering of its cells, and the notices that a
+// day was loaded or changed. The document sits above the schedules and installs itself on each thread
+// that works on it; tests install small ones of their own.
+
+#include "foundation/data/DataObjs.h"
 
 class CDataObj;
+class CSchedCell;
 class CSchedDay;
+class CSchedSchedules;
 
 class CSchedDocument {
 public:
+    virtual CSchedSchedules* GetMainSchedules() = 0;
     // The record of a planned or changes day, built when missing; null for any other object.
     virtual CSchedDay* GetDaySchedule(const CDataObj& day) = 0;
+    // The days whose cells the day shows where it has none of its own (a dated day's generic days).
+    virtual CDataObjs GetSourceDays(const CDataObj& day) = 0;
+    // The day's schedule record carries changes of its own.
+    virtual bool IsChangedDay(const CDataObj& day) = 0;
+    // The manual number of the cell when it has one, else the one counted over its activity's cells.
+    virtual int GetSequenceNumber(const CSchedCell& cell) = 0;
+    virtual void OnDayLoaded(const CDataObj& day) = 0;
+    virtual void OnDayChanged(const CDataObj& day) = 0;
 
 protected:
     ~CSchedDocument() = default;
 };
 
-// For the calling thread; null removes it.
+// Null removes the document of the calling thread.
 void SetSchedDocument(CSchedDocument* document);
-// The calling thread's document, or null.
+// Null when the calling thread has none.
 CSchedDocument* GetSchedDocument();

@@ -27,6 +27,9 @@ inline constexpr int kKindTerm = 22;
 inline constexpr int kKindMonth = 23;
 inline constexpr int kKindYear = 24;
 inline constexpr int kKindHoliday = 25;
+// The members of a cell's groups that take part in all of the groups' activities.
+inline constexpr int kKindGroupStudents = 26;
+inline constexpr int kKindGroupTeachers = 27;
 inline constexpr int kKindCell = 30;
 inline constexpr int kKindBlockedCell = 32;
 // Parts of an activity's room and teacher lists by role.
@@ -36,3 +39,6 @@ inline constexpr int kKindCollection = 39;    // a collection itself
 inline constexpr int kKindMainTeachers = 42;  // teachers with neither role bit
 inline constexpr int kKindAssistants = 43;    // OBJREF_ASSISTANT
 inline constexpr int kKindObservers = 44;     // OBJREF_OBSERVER
+// A cell's own students or teachers joined by those of its groups, sorted.
+inline constexpr int kKindStudentsAndGroupStudents = 47;
+inline constexpr int kKindTeachersAndGroupTeachers = 48;

@@ -7,6 +7,9 @@
 class CDataObjs;
 class CObj;
 class CObjActivity;
+class CSchedSlot;
+class CSchedTime;
+class CSchedule;
 
 class CObjUndoJournal {
 public:
@@ -19,6 +22,15 @@ public:
     // masks joined: 0x4, 0x10, 0x20 and 0x40 a copy of its values; 0x4 and 0x200 its cells; 0x1 its
     // cells on the listed days (every day for an empty list). Nothing while no step is open.
     virtual void RecordActivity(CObjActivity& activity, int changeMask, const CDataObjs& days) = 0;
+    // Recording stops and starts again for the calling thread only, as a schedule fills a day from the
+    // activities' schedules. A journal that keeps no schedule slots has nothing to stop.
+    virtual void SuspendRecording() {}
+    virtual void ResumeRecording() {}
+    // Keeps a schedule slot's cells in the open step before they change; nothing while no step is open,
+    // while recording is suspended on this thread, or for a schedule over a base schedule. The range
+    // form keeps every slot from the range's first to its last.
+    virtual void RecordSlot(CSchedule& /*schedule*/, const CSchedSlot& /*slot*/) {}
+    virtual void RecordRangeSlots(CSchedule& /*schedule*/, const CSchedTime& /*time*/) {}
 
 protected:
     ~CObjUndoJournal() = default;

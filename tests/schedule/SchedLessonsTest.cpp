@@ -4,7 +4,7 @@
 #include "schedule/SchedLessonArray.h"
 #include "schedule/SchedLessons.h"
 #include "tests/model/TestDayRecords.h"
-#include "tests/schedule/TestLessonDocument.h"
+#include "tests/schedule/TestSchedDocument.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -142,7 +142,7 @@ TEST(SchedTimeGrid, UnevenRowsAndADayOfOneGroup)
 
 class SchedDayLessons : public testing::Test, protected test::TestDayRecords {
 protected:
-    test::TestLessonDocument document;
+    test::TestSchedDocument document;
     CSchedLessons lessons;
     CSchedLessonArray& own = lessons.AddArray();
     CSchedLessonArray& monday = lessons.AddArray();

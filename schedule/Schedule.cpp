@@ -1,0 +1,527 @@
+#include "schedule/Schedule.h"
+
+#include "foundation/data/DataObjs.h"
+#include "foundation/data/ObjKinds.h"
+#include "model/Obj.h"
+#include "model/SchedFilter.h"
+#include "model/seams/ObjUndoJournal.h"
+#include "schedule/SchedCell.h"
+#include "schedule/SchedDocument.h"
+#include "schedule/SchedSchedules.h"
+
+namespace {
+
+bool IsActivityOrSet(const CDataObj& obj)
+{
+    const int kind = obj.GetKind();
+    return kind == kKindActivity || kind == kKindSet;
+}
+
+// The place of the slot in its day's array, -1 for none.
+int PlaceOf(const CSchedSlot& slot)
+{
+    const int place = slot.GetDaySlot();
+    return slot.m_day.IsSet() && place >= 0 && place < CSchedSlot::SLOTS_PER_DAY ? place : -1;
+}
+
+// The cell's piece in the slot's window.
+CSchedCell PieceIn(const CSchedCell& cell, const CSchedSlot& slot)
+{
+    CSchedCell piece(cell);
+    piece.m_time = cell.m_time.Intersect(slot.GetTime());
+    return piece;
+}
+
+// Stops the calling thread's undo recording for as long as it lives.
+class CScheduleRecordingPause {
+public:
+    CScheduleRecordingPause() : m_journal(GetCurrentUndo())
+    {
+        if (m_journal != nullptr)
+            m_journal->SuspendRecording();
+    }
+    ~CScheduleRecordingPause()
+    {
+        if (m_journal != nullptr)
+            m_journal->ResumeRecording();
+    }
+    CScheduleRecordingPause(const CScheduleRecordingPause&) = delete;
+    CScheduleRecordingPause& operator=(const CScheduleRecordingPause&) = delete;
+
+private:
+    CObjUndoJournal* m_journal;
+};
+
+}  // namespace
+
+// Days.
+
+CScheduleDay* CScheduleDays::Find(const CDataObj& day) const
+{
+    const auto found = m_days.find(day.m_pObj);
+    return found != m_days.end() ? found->second.get() : nullptr;
+}
+
+bool CScheduleDays::IsPreloaded(const CDataObj& day) const
+{
+    return m_owner.m_schedules == nullptr || m_owner.m_schedules->IsDayPreloaded(m_owner.m_obj, day);
+}
+
+bool CScheduleDays::IsDayReady(const CDataObj& day)
+{
+    if (IsPreloaded(day))
+        return true;
+    const CScheduleDay* found = Find(day);
+    return found != nullptr && found->m_loaded;
+}
+
+CScheduleDay* CScheduleDays::GetDay(const CDataObj& day, bool create, bool load)
+{
+    const int kind = day.GetKind();
+    if (kind == kKindDay || kind == kKindChangesDay) {
+        if (CSchedDocument* document = GetSchedDocument(); document != nullptr) {
+            if (CSchedSchedules* main = document->GetMainSchedules(); main != nullptr)
+                main->AddDay(day);
+        }
+    }
+    CScheduleDay* found = Find(day);
+    if (found == nullptr && create) {
+        auto made = std::make_unique<CScheduleDay>(m_slotsPerDay, IsPreloaded(day));
+        found = made.get();
+        m_days.emplace(day.m_pObj, std::move(made));
+    }
+    if (!load || (found != nullptr && found->m_loaded))
+        return found;
+    if (found == nullptr && IsPreloaded(day))
+        return nullptr;
+    LoadDay(day);
+    return Find(day);
+}
+
+void CScheduleDays::LoadDay(const CDataObj& day)
+{
+    CObj* obj = m_owner.m_obj.m_pObj;
+    if (obj == nullptr || obj->m_deleted || m_owner.m_schedules == nullptr)
+        return;
+    CScheduleDay* target = GetDay(day, true, false);
+    if (target->m_loaded)
+        return;
+    {
+        const CScheduleRecordingPause pause;
+        for (int i = 0; i < obj->m_activities.GetCount(); ++i) {
+            CSchedule* activity = m_owner.m_schedules->GetSchedule(*obj->m_activities.GetPtrAt(i), true);
+            const CScheduleDay* source = activity != nullptr ? activity->m_days.GetDay(day, false, false) : nullptr;
+            if (source == nullptr || source->m_unblockedMinutes == 0)
+                continue;
+            for (int place = 0; place < source->GetSize(); ++place) {
+                if (const CSchedCell* cells = source->GetAt(place).m_cells; cells != nullptr)
+                    m_owner.AddSlotCells(CSchedSlot(day, place), cells, true);
+            }
+        }
+    }
+    target->m_loaded = true;
+    if (day.GetKind() == kKindDay && m_owner.IsMainSet())
+        GetSchedDocument()->OnDayLoaded(day);
+}
+
+// Schedule.
+
+CSchedule::CSchedule(CSchedSchedules* schedules, const CDataObj& obj, CSchedule* base)
+    : m_schedules(schedules), m_obj(obj), m_base(base)
+{
+}
+
+bool CSchedule::IsMainSet() const
+{
+    CSchedDocument* document = GetSchedDocument();
+    return m_schedules != nullptr && document != nullptr && document->GetMainSchedules() == m_schedules;
+}
+
+CSchedSlotCell* CSchedule::GetSlotCell(const CSchedSlot& slot, bool load, CScheduleDay** day)
+{
+    ++m_slotReads;
+    const int place = PlaceOf(slot);
+    if (place < 0)
+        return nullptr;
+    CScheduleDay* found = m_days.GetDay(slot.m_day, true, load);
+    if (day != nullptr)
+        *day = found;
+    return found != nullptr ? &found->ElementAt(place) : nullptr;
+}
+
+const CSchedSlotCell* CSchedule::FindSlotCell(const CSchedSlot& slot, bool load)
+{
+    ++m_slotReads;
+    const int place = PlaceOf(slot);
+    if (place < 0)
+        return nullptr;
+    const CScheduleDay* found = m_days.GetDay(slot.m_day, false, load);
+    return found != nullptr ? &found->GetAt(place) : nullptr;
+}
+
+CSchedCell* CSchedule::GetSlotCells(const CSchedSlot& slot, bool load)
+{
+    const CSchedSlotCell* cell = FindSlotCell(slot, load);
+    return cell != nullptr ? cell->m_cells : nullptr;
+}
+
+bool CSchedule::IsSlotMarked(const CSchedSlot& slot)
+{
+    const CSchedSlotCell* cell = FindSlotCell(slot, true);
+    return cell != nullptr && cell->m_own;
+}
+
+bool CSchedule::HasMarkedSlot(const CDataObj& day)
+{
+    const CScheduleDay* found = m_days.GetDay(day, false, false);
+    if (found == nullptr)
+        return false;
+    for (int place = 0; place < found->GetSize(); ++place) {
+        if (found->GetAt(place).m_own)
+            return true;
+    }
+    return false;
+}
+
+CSchedCellPtr CSchedule::GetSlotChain(const CSchedSlot& slot, bool ownOnly, bool load)
+{
+    CSchedCellPtr chain;
+    const CSchedSlotCell* cell = FindSlotCell(slot, load);
+    const bool marked = cell != nullptr && cell->m_own;
+    if (PlaceOf(slot) < 0 || (ownOnly && !marked))
+        return chain;
+    if (!ownOnly && !marked) {
+        if (m_base != nullptr)
+            return m_base->GetSlotChain(slot, ownOnly, load);
+        CSchedDocument* document = GetSchedDocument();
+        const CDataObjs sources = document != nullptr ? document->GetSourceDays(slot.m_day) : CDataObjs();
+        if (!sources.IsEmpty()) {
+            const bool plainDay = slot.m_day.GetKind() == kKindDay;
+            for (int i = 0; i < sources.GetCount(); ++i) {
+                const CDataObj& source = *sources.GetPtrAt(i);
+                for (const CSchedCell* piece = GetSlotCells(CSchedSlot(source, slot.m_slot), true); piece != nullptr;
+                     piece = piece->m_next) {
+                    CSchedCell copy(*piece);
+                    if (plainDay)
+                        copy.SetSource(source);
+                    chain.AddCell(copy);
+                }
+            }
+            chain.SetTimeObject(slot.m_day);
+            return chain;
+        }
+    }
+    if (cell != nullptr)
+        chain.AddCells(cell->m_cells);
+    return chain;
+}
+
+void CSchedule::Count(const CSchedSlot& slot, CScheduleDay& day, const CSchedSlotCell& cell, int sign)
+{
+    int unblocked = 0;
+    const int total = cell.GetLength(unblocked) * sign;
+    unblocked *= sign;
+    m_totalMinutes += total;
+    m_unblockedMinutes += unblocked;
+    if (slot.m_day.GetKind() != kKindChangesDay)
+        m_unblockedOutsideChanges += unblocked;
+    day.m_totalMinutes += total;
+    day.m_unblockedMinutes += unblocked;
+}
+
+void CSchedule::RecordSlot(const CSchedSlot& slot)
+{
+    if (m_base != nullptr)
+        return;
+    if (CObjUndoJournal* journal = GetCurrentUndo(); journal != nullptr)
+        journal->RecordSlot(*this, slot);
+}
+
+void CSchedule::RecordRange(const CSchedTime& time)
+{
+    if (m_base != nullptr)
+        return;
+    if (CObjUndoJournal* journal = GetCurrentUndo(); journal != nullptr)
+        journal->RecordRangeSlots(*this, time);
+}
+
+bool CSchedule::MarksWrites(const CDataObj& day)
+{
+    if (m_base != nullptr)
+        return true;
+    CSchedDocument* document = GetSchedDocument();
+    return document != nullptr && document->IsChangedDay(day);
+}
+
+bool CSchedule::LoadsOnStore(const CSchedCell& cell) const
+{
+    return cell.m_time.m_obj.GetKind() == kKindChangesDay || m_base != nullptr;
+}
+
+void CSchedule::SetSlotCells(const CSchedSlot& slot, CSchedCell* first)
+{
+    CScheduleDay* day = nullptr;
+    CSchedSlotCell* cell = GetSlotCell(slot, false, &day);
+    if (cell == nullptr) {
+        if (first != nullptr)
+            first->DeleteChain();
+        return;
+    }
+    RecordSlot(slot);
+    Count(slot, *day, *cell, -1);
+    cell->Clear();
+    if (MarksWrites(slot.m_day))
+        cell->m_own = true;
+    if (first != nullptr)
+        first->SetChainBlockedFor(m_obj);
+    cell->SetCells(first);
+    Count(slot, *day, *cell, +1);
+}
+
+void CSchedule::AddSlotCells(const CSchedSlot& slot, const CSchedCell* first, bool loading)
+{
+    if (!loading)
+        RecordSlot(slot);
+    CSchedCellPtr chain;
+    bool added = false;
+    for (const CSchedCell* cell = first; cell != nullptr; cell = cell->m_next) {
+        if (loading ? cell->IsBlocked() : !Accepts(*cell))
+            continue;
+        if (!added)
+            chain = GetSlotChain(slot, false, false);
+        chain.AddCell(*cell);
+        added = true;
+    }
+    if (added)
+        SetSlotCells(slot, chain.CopyCells());
+}
+
+void CSchedule::ClearSlot(const CSchedSlot& slot)
+{
+    SetSlotCells(slot, nullptr);
+}
+
+void CSchedule::RemoveBlockedFromSlot(const CSchedSlot& slot)
+{
+    CScheduleDay* day = nullptr;
+    CSchedSlotCell* cell = GetSlotCell(slot, false, &day);
+    if (cell == nullptr || cell->m_cells == nullptr)
+        return;
+    CSchedCellPtr chain(cell->m_cells, false);
+    if (!chain.RemoveBlocked())
+        return;
+    Count(slot, *day, *cell, -1);
+    cell->SetCells(chain.CopyCells());
+    Count(slot, *day, *cell, +1);
+}
+
+void CSchedule::RestoreSlot(const CSchedSlot& slot, const CSchedSlotCell& saved)
+{
+    CScheduleDay* day = nullptr;
+    CSchedSlotCell* cell = GetSlotCell(slot, false, &day);
+    if (cell == nullptr)
+        return;
+    Count(slot, *day, *cell, -1);
+    cell->CopyFrom(saved, CDataObj(), false);
+    if (cell->m_cells != nullptr)
+        cell->m_cells->SetChainBlockedFor(m_obj);
+    Count(slot, *day, *cell, +1);
+}
+
+bool CSchedule::Accepts(const CSchedCell& cell)
+{
+    if (m_days.IsDayReady(cell.m_time.m_obj) || cell.IsBlocked())
+        return true;
+    const int kind = m_obj.GetKind();
+    return kind >= kKindTeacher && kind <= kKindLastResource && cell.IsChosen(kind, m_obj);
+}
+
+void CSchedule::AddCell(const CSchedCell& cell, bool unrecorded)
+{
+    if (!unrecorded)
+        RecordRange(cell.m_time);
+    if (unrecorded ? cell.IsBlocked() : !Accepts(cell))
+        return;
+    // A place holds slot p and slot p + 16: only the piece of the slot being stored joins it, so the
+    // pieces of the other window stay.
+    const bool load = LoadsOnStore(cell);
+    const CSchedSlot last = cell.m_time.GetLastSlot();
+    for (CSchedSlot slot = cell.m_time.GetFirstSlot(); slot <= last; ++slot) {
+        CSchedCellPtr chain = GetSlotChain(slot, false, load);
+        chain.AddCell(PieceIn(cell, slot));
+        SetSlotCells(slot, chain.CopyCells());
+    }
+}
+
+void CSchedule::AddCells(const CSchedCell* first, bool unrecorded)
+{
+    for (const CSchedCell* cell = first; cell != nullptr; cell = cell->m_next)
+        AddCell(*cell, unrecorded);
+}
+
+template <class Rewrite>
+bool CSchedule::RewriteCellSlots(const CSchedCell& cell, Rewrite rewrite)
+{
+    RecordRange(cell.m_time);
+    if (!Accepts(cell))
+        return false;
+    const bool load = LoadsOnStore(cell);
+    const CSchedSlot last = cell.m_time.GetLastSlot();
+    for (CSchedSlot slot = cell.m_time.GetFirstSlot(); slot <= last; ++slot) {
+        CSchedCellPtr chain = GetSlotChain(slot, false, load);
+        if (!chain.IsEmpty() && rewrite(chain))
+            SetSlotCells(slot, chain.CopyCells());
+    }
+    return true;
+}
+
+bool CSchedule::RemoveCell(const CSchedCell& cell)
+{
+    return RewriteCellSlots(cell, [&cell](CSchedCellPtr& chain) { return chain.RemoveCellTime(cell); });
+}
+
+bool CSchedule::SetFixated(const CSchedCell& cell, bool fixate)
+{
+    return RewriteCellSlots(cell, [&cell, fixate](CSchedCellPtr& chain) {
+        return (fixate || chain.HasFixated()) && chain.SetFixatedInRange(cell, fixate);
+    });
+}
+
+CSchedCellPtr CSchedule::GetCells(const CSchedTime& time, bool ownOnly, bool includeBlocked, bool onlyBlocked)
+{
+    CSchedCellPtr cells;
+    cells.SetMerging(true);
+    const CSchedSlot last = time.GetLastSlot();
+    for (CSchedSlot slot = time.GetFirstSlot(); slot <= last; ++slot) {
+        const CSchedCellPtr chain = GetSlotChain(slot, ownOnly, !onlyBlocked);
+        for (const CSchedCell* cell = chain.GetFirst(); cell != nullptr; cell = cell->m_next) {
+            const bool blocked = cell->IsBlocked();
+            if (cell->m_time.Intersect(time).IsValid() && (blocked || !onlyBlocked) && (!blocked || includeBlocked))
+                cells.AddCell(*cell);
+        }
+    }
+    cells.RestrictToFilter(CSchedFilter(time));
+    return cells;
+}
+
+CSchedCellPtr CSchedule::GetActivityCells(const CDataObj& activity, const CSchedTime& time, bool ownOnly,
+                                          bool includeBlocked, bool follow, bool includeFixated)
+{
+    CSchedCellPtr cells;
+    cells.SetMerging(true);
+    CSchedTime range = time;
+    CDataArrMap<CSchedSlot> slots = time.GetSlots(follow);
+    for (int i = 0; i < slots.GetCount(); ++i) {
+        const CSchedCellPtr chain = GetSlotChain(slots.GetAt(i), ownOnly, true);
+        for (const CSchedCell* cell = chain.GetFirst(); cell != nullptr; cell = cell->m_next) {
+            if (!cell->m_activity.IsSame(activity) && !cell->m_blockedFor.IsSame(activity))
+                continue;
+            if (!cell->m_time.Intersect(range).IsValid(follow) || (cell->IsBlocked() && !includeBlocked)
+                || (cell->IsFixated() && !includeFixated))
+                continue;
+            cells.AddCell(*cell);
+            if (!follow)
+                continue;
+            range.MergeWith(cell->m_time);
+            const CDataArrMap<CSchedSlot> more = cell->m_time.GetSlots(true);
+            for (int j = 0; j < more.GetCount(); ++j)
+                slots.Add(more.GetAt(j));
+        }
+    }
+    cells.RestrictToFilter(CSchedFilter(range));
+    return cells;
+}
+
+void CSchedule::ClearDay(const CDataObj& day, bool clear, bool clearFixated, bool clearBlocked)
+{
+    const BYTE keep = static_cast<BYTE>((clearBlocked ? 0 : CSchedCell::kBlocked) | (clearFixated ? 0 : CSchedCell::kFixated));
+    for (int place = 0; place < m_slotsPerDay; ++place) {
+        const CSchedSlot slot(day, place);
+        CSchedCellPtr chain = GetSlotChain(slot, false, false);
+        if (chain.IsEmpty())
+            continue;
+        if (clear) {
+            if (keep != 0)
+                SetSlotCells(slot, chain.SelectFlagged(keep).CopyCells());
+            else
+                ClearSlot(slot);
+            continue;
+        }
+        if (!clearBlocked)
+            continue;
+        // Read again after each removal; bounded, as cells shown from source days may come back.
+        for (int left = chain.CountFlagged(CSchedCell::kBlocked); left > 0; --left) {
+            const CSchedCellPtr blocked = GetSlotChain(slot, false, false).SelectFlagged(CSchedCell::kBlocked);
+            if (blocked.IsEmpty())
+                break;
+            RemoveCell(*blocked.GetFirst());
+        }
+    }
+    CScheduleDay* record = m_days.GetDay(day, false, false);
+    if (record != nullptr && record->m_loaded && clear && clearFixated && !m_days.IsDayReady(day))
+        record->m_loaded = false;
+    if (IsMainSet())
+        GetSchedDocument()->OnDayChanged(day);
+}
+
+void CSchedule::ClearDays(bool clear, bool clearFixated, bool clearBlocked, const CDataObjs* days)
+{
+    CDataObjs held;
+    m_days.ForEachDay([&held](CObj* dayObj, const CScheduleDay&) { held.Add(dayObj->m_selfRef); });
+    for (int i = 0; i < held.GetCount(); ++i) {
+        const CDataObj& day = *held.GetPtrAt(i);
+        if (days == nullptr || days->Find(day) >= 0)
+            ClearDay(day, clear, clearFixated, clearBlocked);
+    }
+}
+
+bool CSchedule::HasBlockedInSlot(const CSchedSlot& slot, const CSchedTime& time)
+{
+    for (const CSchedCell* cell = GetSlotCells(slot, true); cell != nullptr; cell = cell->m_next) {
+        if (cell->IsBlocked() && (!time.IsValid() || cell->m_time.Intersect(time).IsValid()))
+            return true;
+    }
+    return false;
+}
+
+bool CSchedule::IsBlockedInRange(const CSchedTime& time)
+{
+    const CSchedSlot first = time.GetFirstSlot();
+    if (first.GetDaySlot() < 0)
+        return false;
+    const CSchedSlot last = time.GetLastSlot();
+    for (CSchedSlot slot = first; slot <= last; ++slot) {
+        if (HasBlockedInSlot(slot, time))
+            return true;
+    }
+    return false;
+}
+
+int CSchedule::GetMinutes(const CDataObj& day, bool unblocked)
+{
+    if (IsActivityOrSet(m_obj) && day.IsNull())
+        return unblocked ? m_unblockedMinutes : m_totalMinutes;
+    int minutes = 0;
+    if (day.IsSet()) {
+        if (const CScheduleDay* record = m_days.GetDay(day, false, false); record != nullptr) {
+            minutes = unblocked ? record->m_unblockedMinutes : record->m_totalMinutes;
+            if (record->m_loaded)
+                return minutes;
+        }
+    } else if (!unblocked) {
+        minutes = m_totalMinutes - m_unblockedMinutes;  // the object's own blocked minutes
+    }
+    const CObj* obj = m_obj.m_pObj;
+    if (obj == nullptr || m_schedules == nullptr)
+        return minutes;
+    for (int i = 0; i < obj->m_activities.GetCount(); ++i) {
+        if (CSchedule* activity = m_schedules->GetSchedule(*obj->m_activities.GetPtrAt(i), false); activity != nullptr)
+            minutes += activity->GetMinutes(day, unblocked);
+    }
+    return minutes;
+}
+
+int CSchedule::GetOwnUnblockedMinutes() const
+{
+    return IsActivityOrSet(m_obj) ? m_unblockedOutsideChanges : 0;
+}

@@ -1,0 +1,164 @@
+#pragma once
+// The placed lessons of one object (an activity, a set, a teacher, a room ...) in one set of schedules,
+// filed by day in 90-minute slots: a cell is stored as its pieces in the slots it touches, and a read
+// of a range visits only the slots of the range and joins the pieces back into whole cells. A slot
+// that holds no cells of its own shows those of its day's source days, or of the base schedule. The
+// schedule keeps running totals of its minutes.
+//
+// The days of an object other than an activity are filled from its activities' schedules on first
+// use; a schedule set other than the document's main one holds every day whole from the start.
+//
+// Used under the lock of its schedule set.
+
+#include "foundation/data/DataObj.h"
+#include "model/SchedSlot.h"
+#include "model/SchedTime.h"
+#include "schedule/SchedCellPtr.h"
+#include "schedule/ScheduleDay.h"
+
+#include <memory>
+#include <unordered_map>
+
+class CDataObjs;
+class CSchedCell;
+class CSchedSchedules;
+class CSchedule;
+
+// The days of a schedule, by day object.
+class CScheduleDays {
+public:
+    explicit CScheduleDays(CSchedule& owner) : m_owner(owner) {}
+    CScheduleDays(const CScheduleDays&) = delete;
+    CScheduleDays& operator=(const CScheduleDays&) = delete;
+    virtual ~CScheduleDays() = default;
+
+    void RemoveAll() { m_days.clear(); }
+    void RemoveDay(const CDataObj& day) { m_days.erase(day.m_pObj); }
+    // The day needs no filling for the schedule's object, or is filled.
+    bool IsDayReady(const CDataObj& day);
+    // Made when missing and asked; with load, filled first when it needs it, and null for a missing day
+    // that needs no filling.
+    CScheduleDay* GetDay(const CDataObj& day, bool create, bool load);
+    // Fills the day from the object's activities unless it is filled; recording in the undo journal
+    // stops meanwhile on the calling thread.
+    void LoadDay(const CDataObj& day);
+    // Each day once, in no order.
+    template <class Visit>
+    void ForEachDay(Visit visit) const
+    {
+        for (const auto& [dayObj, day] : m_days)
+            visit(dayObj, *day);
+    }
+
+    int m_slotsPerDay = CSchedSlot::SLOTS_PER_DAY;
+
+private:
+    CScheduleDay* Find(const CDataObj& day) const;
+    bool IsPreloaded(const CDataObj& day) const;
+
+    CSchedule& m_owner;
+    std::unordered_map<CObj*, std::unique_ptr<CScheduleDay>> m_days;
+};
+
+class CSchedule {
+public:
+    CSchedule(CSchedSchedules* schedules, const CDataObj& obj, CSchedule* base = nullptr);
+    CSchedule(const CSchedule&) = delete;
+    CSchedule& operator=(const CSchedule&) = delete;
+    virtual ~CSchedule() = default;
+
+    CSchedSchedules* GetSchedules() const { return m_schedules; }
+    const CDataObj& GetObject() const { return m_obj; }
+    CSchedule* GetBaseSchedule() const { return m_base; }
+    CScheduleDays& GetDays() { return m_days; }
+
+    // Slots. A key whose day is not set or whose place is negative names no slot: reads give nothing
+    // and writes store nothing.
+    // The slot of the key's day at its place, the day made (and filled when asked); day receives it.
+    CSchedSlotCell* GetSlotCell(const CSchedSlot& slot, bool load, CScheduleDay** day = nullptr);
+    // The slot's first piece, the day not made; null when missing.
+    CSchedCell* GetSlotCells(const CSchedSlot& slot, bool load);
+    bool IsSlotMarked(const CSchedSlot& slot);
+    bool HasMarkedSlot(const CDataObj& day);
+    // A sorted handle that does not merge, over copies of the slot's pieces or, for a slot without cells
+    // of its own unless ownOnly, of those it shows in their place.
+    CSchedCellPtr GetSlotChain(const CSchedSlot& slot, bool ownOnly, bool load);
+    // Adopts the chain (null: none) as the slot's pieces, each blocked for this schedule's object, the
+    // totals kept.
+    void SetSlotCells(const CSchedSlot& slot, CSchedCell* first);
+    // Copies of the cells join the slot's pieces: while loading the unblocked ones, else those this
+    // schedule accepts.
+    void AddSlotCells(const CSchedSlot& slot, const CSchedCell* first, bool loading);
+    void ClearSlot(const CSchedSlot& slot);
+    void RemoveBlockedFromSlot(const CSchedSlot& slot);
+    // Puts back a slot that an undo step kept.
+    void RestoreSlot(const CSchedSlot& slot, const CSchedSlotCell& saved);
+
+    // Cells. Accepts: the cell's day is ready, the cell is blocked, or this object is among the cell's
+    // choices of its kind.
+    bool Accepts(const CSchedCell& cell);
+    // Stores each cell as its pieces in the slots its range touches. Unrecorded: no undo record, and
+    // blocked cells are skipped; otherwise cells this schedule does not accept are.
+    void AddCell(const CSchedCell& cell, bool unrecorded);
+    void AddCells(const CSchedCell* first, bool unrecorded);
+    // Cut out of every slot its range touches; Accepts of the cell.
+    bool RemoveCell(const CSchedCell& cell);
+    // Fixes or frees the cell's pieces; Accepts of the cell.
+    bool SetFixated(const CSchedCell& cell, bool fixate);
+    // The cells overlapping the range, whole again and cut to it; blocked ones with includeBlocked,
+    // only those with onlyBlocked.
+    CSchedCellPtr GetCells(const CSchedTime& time, bool ownOnly, bool includeBlocked, bool onlyBlocked);
+    // The activity's cells (or the cells blocked for it) overlapping the range, cut to it; with follow
+    // also those that touch them, one after another.
+    CSchedCellPtr GetActivityCells(const CDataObj& activity, const CSchedTime& time, bool ownOnly,
+                                   bool includeBlocked, bool follow, bool includeFixated);
+
+    // Days. Clearing keeps the blocked and the fixated cells unless they are to go too; without clear
+    // only the blocked cells go, when asked.
+    void ClearDay(const CDataObj& day, bool clear, bool clearFixated, bool clearBlocked);
+    // Every day held, or those of the list.
+    void ClearDays(bool clear, bool clearFixated, bool clearBlocked, const CDataObjs* days);
+    void RemoveDay(const CDataObj& day) { m_days.RemoveDay(day); }
+    // A blocked piece of the slot overlaps the range; for an unset range, the slot has one.
+    bool HasBlockedInSlot(const CSchedSlot& slot, const CSchedTime& time);
+    bool IsBlockedInRange(const CSchedTime& time);
+
+    // Minutes scheduled, on the day or (for the empty reference) everywhere, with those of the object's
+    // activities; unblocked or all.
+    int GetTotalMinutes(const CDataObj& day) { return GetMinutes(day, false); }
+    int GetUnblockedMinutes(const CDataObj& day) { return GetMinutes(day, true); }
+    // An activity's or set's unblocked minutes outside changes days; 0 for other objects.
+    int GetOwnUnblockedMinutes() const;
+    // How many slot lookups the schedule has served, to measure what a read touches.
+    long GetSlotReads() const { return m_slotReads; }
+
+private:
+    friend class CScheduleDays;
+
+    bool IsMainSet() const;
+    // The slot without making its day; null when missing.
+    const CSchedSlotCell* FindSlotCell(const CSchedSlot& slot, bool load);
+    // The slot's cells move the totals of the schedule and of the day, down (-1) or up (+1).
+    void Count(const CSchedSlot& slot, CScheduleDay& day, const CSchedSlotCell& cell, int sign);
+    void RecordSlot(const CSchedSlot& slot);
+    void RecordRange(const CSchedTime& time);
+    // Slots written on a changed day, or over a base schedule, hold cells of their own.
+    bool MarksWrites(const CDataObj& day);
+    // What storing and removing read of a slot of the cell's day.
+    bool LoadsOnStore(const CSchedCell& cell) const;
+    // Records the cell's slots and, when this schedule accepts the cell, stores each chain of them that
+    // rewrite changed; Accepts of the cell.
+    template <class Rewrite>
+    bool RewriteCellSlots(const CSchedCell& cell, Rewrite rewrite);
+    int GetMinutes(const CDataObj& day, bool unblocked);
+
+    CSchedSchedules* m_schedules;
+    CDataObj m_obj;
+    int m_slotsPerDay = CSchedSlot::SLOTS_PER_DAY;
+    int m_totalMinutes = 0;
+    int m_unblockedMinutes = 0;
+    int m_unblockedOutsideChanges = 0;
+    CSchedule* m_base;
+    CScheduleDays m_days{*this};
+    long m_slotReads = 0;
+};

@@ -1,0 +1,193 @@
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "model/ObjActivity.h"
+#include "model/dates/TimeOfDayText.h"
+#include "schedule/SchedCell.h"
+#include "tests/schedule/TestCells.h"
+#include "tests/schedule/TestEnglishPhrases.h"
+#include "tests/schedule/TestScheduleSet.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using test::Ids;
+using test::List;
+
+class SchedCellProperties : public testing::Test, protected test::TestCells {
+protected:
+    SchedCellProperties()
+    {
+        SetClockSetting(kClock24Hours);
+        t1.m_strName = L"Anna";
+        t2.m_strName = L"Ben";
+        r1.m_strName = L"Lab";
+        u1.m_strName = L"Math";
+        a1.ApplyRefs(kKindTeacher, List({&t1}));
+        a1.ApplyRefs(kKindSubject, List({&u1}));
+        a1.ApplyRefs(kKindRoom, List({&r1}));
+        a2.ApplyRefs(kKindTeacher, List({&t1, &t2}, CObjActivity::kListChoice));
+    }
+
+    static std::string Text(const CString& text) { return WideToUtf8(static_cast<LPCTSTR>(text)); }
+    // The cells as one chain, which the test's cells own.
+    static CSchedCell& Linked(std::vector<CSchedCell>& cells)
+    {
+        for (size_t i = 0; i + 1 < cells.size(); ++i)
+            cells[i].m_next = &cells[i + 1];
+        return cells.front();
+    }
+    static void Unlink(std::vector<CSchedCell>& cells)
+    {
+        for (CSchedCell& cell : cells)
+            cell.m_next = nullptr;
+    }
+
+    test::TestEnglishPhrases phrases;
+    test::TestScheduleSet schedules;
+    test::TestSchedDocument document{&schedules};
+};
+
+TEST_F(SchedCellProperties, TextsAndUniformityOverAChain)
+{
+    document.m_counted = {{480, 3}, {600, 5}, {700, 0}};
+    CSchedCell noted = Cell(&a1, d1, 600, 660);
+    noted.SetText(L"bring books");
+    std::vector<CSchedCell> cells{Cell(&a1, d1, 480, 540), noted, Cell(&a1, d1, 480, 600)};
+    cells[2].SetSequenceNumber(4);
+    const CSchedCell& first = Linked(cells);
+
+    const struct {
+        const char* what;
+        int rowType;
+        int propId;
+        bool wholeChain;
+        const char* text;
+    } texts[] = {
+        {"sequence numbers over the chain", kKindCell, kPropCellSeqNum, true, "3-5"},
+        {"one sequence number", kKindCell, kPropCellSeqNum, false, "3"},
+        {"the earliest start", kKindCell, kPropCellStartTime, true, "8:00"},
+        {"the latest end", kKindCell, kPropCellEndTime, true, "11:00"},
+        {"the notes", kKindCell, kPropCellNote, true, "bring books"},
+        {"the teachers' names", kKindTeacher, kPropName, true, "Anna"},
+        {"the subjects' names", kKindSubject, kPropName, false, "Math"},
+        {"the length in minutes", kKindCell, kPropCellUnits, false, "60"},
+    };
+    for (const auto& c : texts) {
+        CSchedCell::TextQuery query;
+        query.wholeChain = c.wholeChain;
+        query.lengthForm = c.propId == kPropCellUnits ? 2 : 0;
+        EXPECT_EQ(Text(first.GetPropertyText(c.rowType, c.propId, query)), c.text) << c.what;
+    }
+
+    const struct {
+        const char* what;
+        int rowType;
+        int propId;
+        bool uniform;
+    } uniform[] = {
+        {"starts", kKindCell, kPropCellStartTime, false},
+        {"notes", kKindCell, kPropCellNote, false},
+        {"days", kKindCell, kPropCellDays, true},
+        {"teachers", kKindTeacher, kPropName, true},
+        {"sequence numbers", kKindCell, kPropCellSeqNum, false},
+    };
+    for (const auto& c : uniform)
+        EXPECT_EQ(first.IsPropertyUniform(c.rowType, c.propId, nullptr, false), c.uniform) << c.what;
+    Unlink(cells);
+}
+
+TEST_F(SchedCellProperties, CasesOfSingleValues)
+{
+    std::vector<CSchedCell> hours{Cell(&a1, d1, 480, 540), Cell(&a1, d1, 480, 600)};
+    const CSchedCell& sameStart = Linked(hours);
+    EXPECT_TRUE(sameStart.IsPropertyUniform(kKindCell, kPropCellStartTime, nullptr, false));
+    EXPECT_FALSE(sameStart.IsPropertyUniform(kKindCell, kPropCellEndTime, nullptr, false));
+    Unlink(hours);
+
+    std::vector<CSchedCell> unnumbered{Cell(&a1, d1, 700, 760)};
+    CSchedCell::TextQuery chain;
+    chain.wholeChain = true;
+    EXPECT_EQ(Text(unnumbered.front().GetPropertyText(kKindCell, kPropCellSeqNum, chain)), "");
+
+    std::vector<CSchedCell> blocked{Blocked(t1, d1, 480, 540), Cell(&a1, d1, 480, 540), Blocked(t2, d1, 600, 660)};
+    blocked[0].SetColor(0x00FF00);
+    blocked[2].SetColor(0x00FF00);
+    const CSchedCell& colored = Linked(blocked);
+    CString color;
+    EXPECT_TRUE(colored.IsPropertyUniform(kKindCell, kPropCellBlockColor, &color, false));
+    EXPECT_EQ(Text(color), std::to_string(0x00FF00));
+    blocked[2].SetColor(0x0000FF);
+    EXPECT_FALSE(colored.IsPropertyUniform(kKindCell, kPropCellBlockColor, nullptr, false));
+    Unlink(blocked);
+
+    const CSchedCell lesson = Cell(&a1, d1, 480, 540);
+    EXPECT_EQ(Text(Blocked(t1, d1, 480, 540).GetDescription(false, kPropName, false)), "Blocked Cell, Anna");
+    EXPECT_EQ(Text(Blocked(t1, d1, 480, 540, L"away").GetDescription(false, kPropName, false)), "away, Anna");
+    EXPECT_EQ(Text(lesson.GetDescription(false, kPropName, false)), "Math, Anna, Lab");
+    a1.m_online = true;
+    EXPECT_EQ(Text(lesson.GetDescription(false, kPropName, true)), "Math, Anna, Lab, Online");
+    EXPECT_EQ(Text(lesson.GetDescription(true, kPropName, false)),
+              Text(lesson.m_time.FormatWithDay(false)) + ": Math, Anna, Lab");
+
+    CObjProperty value;
+    EXPECT_EQ(Ids(lesson.GetObjectsProperty(value, kKindTeacher, kPropStartRoom).GetRefs()), "T1");
+    EXPECT_EQ(Ids(lesson.GetObjectsProperty(value, kKindRoom, kPropActivityTeachers).GetRefs()), "R1");
+    EXPECT_FALSE(lesson.GetObjectsProperty(value, kKindRoom, kPropName).HasValue());
+
+    CDataObjs excluded = List({&t1});
+    CSchedCell::TextQuery own;
+    own.exclude = &excluded;
+    int count = -1;
+    own.count = &count;
+    EXPECT_EQ(Text(lesson.GetPropertyText(kKindTeacher, kPropName, own)), "") << "an object's own timetable";
+    EXPECT_EQ(count, 0);
+    own.exclude = nullptr;
+    EXPECT_EQ(Text(lesson.GetPropertyText(kKindTeacher, kPropName, own)), "Anna");
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(SchedCellProperties, ChosenObjectsAreSetByRole)
+{
+    CObj& t0 = school.Add(kKindTeacher, L"T0");
+    CObj& t3 = school.Add(kKindTeacher, L"T3");
+    CSchedCell cell = Cell(&a2, d1, 480, 540);
+    CDataObjs chosen = List({&t0});
+    chosen.AddWithFlags(Ref(t3), OBJREF_ASSISTANT);
+    cell.SetChoices(kKindTeacher, chosen);
+
+    cell.SetPropertyValue(CObjProperty(kPropChosenAssistants, CObjPropertyValue(List({&t1, &t2}))));
+    const CDataObjs teachers = cell.GetChoices(kKindTeacher);
+    ASSERT_EQ(Ids(teachers), "T0 T1 T2");
+    for (int i = 0; i < teachers.GetCount(); ++i)
+        EXPECT_EQ(teachers.GetPtrAt(i)->m_flags, teachers.GetPtrAt(i)->m_pObj == &t0 ? 0 : OBJREF_ASSISTANT);
+
+    CObjProperty value;
+    EXPECT_EQ(Ids(cell.GetPropertyValue(value, kPropChosenAssistants).GetRefs()), "T1 T2");
+    EXPECT_EQ(Ids(cell.GetPropertyValue(value, kPropChosenMainTeachers).GetRefs()), "T0");
+    CObj& t4 = school.Add(kKindTeacher, L"T4");
+    cell.SetPropertyValue(CObjProperty(kPropChosenMainTeachers, CObjPropertyValue(List({&t4}))));
+    EXPECT_EQ(Ids(cell.GetPropertyValue(value, kPropChosenMainTeachers).GetRefs()), "T4");
+    EXPECT_EQ(Ids(cell.GetPropertyValue(value, kPropChosenAssistants).GetRefs()), "T1 T2");
+
+    CSchedCell rooms = Cell(&a2, d1, 480, 540);
+    rooms.SetPropertyValue(CObjProperty(kPropCellStartRoom, CObjPropertyValue(Ref(r1))));
+    rooms.SetPropertyValue(CObjProperty(kPropCellEndRoom, CObjPropertyValue(Ref(r1))));
+    rooms.SetPropertyValue(CObjProperty(kPropCellStartRoom, CObjPropertyValue(Ref(r2))));
+    EXPECT_EQ(test::ObjectId(rooms.GetPropertyValue(value, kPropCellStartRoom).GetRefs().GetAt(0)), "R2");
+    EXPECT_EQ(test::ObjectId(rooms.GetPropertyValue(value, kPropCellEndRoom).GetRefs().GetAt(0)), "R1");
+    rooms.SetPropertyValue(CObjProperty(kPropCellEndRoom, CObjPropertyValue(CDataObj())));
+    EXPECT_EQ(Ids(rooms.GetChoices(kKindRoom)), "R2") << "a room left without a role goes";
+
+    rooms.SetPropertyValue(CObjProperty(kPropCellNote, CObjPropertyValue(L"quiet")));
+    rooms.SetPropertyValue(CObjProperty(kPropCellChoicesFirst + kKindSubject, CObjPropertyValue(List({&u2}))));
+    rooms.SetPropertyValue(CObjProperty(kPropCellManualSeqNum, CObjPropertyValue(7)));
+    EXPECT_EQ(Text(rooms.GetText()), "quiet");
+    EXPECT_EQ(Ids(rooms.GetChoices(kKindSubject)), "U2");
+    EXPECT_EQ(rooms.GetSequenceNumber(), 0) << "the manual number is not set through the properties";
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+#include "foundation/data/ObjKinds.h"
+#include "model/ObjActivity.h"
+#include "model/ObjSet.h"
+#include "schedule/SchedPaneControls.h"
+#include "schedule/SchedPropBrowse.h"
+#include "schedule/SchedPropBrowses.h"
+#include "tests/schedule/TestCells.h"
+#include "tests/schedule/TestEnglishPhrases.h"
+#include "vocabulary/KindNames.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using test::Ids;
+using test::List;
+
+class PaneTestTabs final : public CSchedTabs {
+public:
+    void DeleteAllTabs() override { m_tabs.clear(); }
+    void AddTab(const CString& title, const CDataObjs& objects) override { m_tabs.emplace_back(title, objects); }
+    int GetTabCount() override { return static_cast<int>(m_tabs.size()); }
+    void ActivateTab(int index) override { m_active = index; }
+    bool IsTabShown(int) override { return true; }
+    CDataObjs GetTabObjects(int index) override { return m_tabs[static_cast<size_t>(index)].second; }
+
+    // The titles, joined by " | ".
+    std::string Titles() const
+    {
+        std::string titles;
+        for (const auto& [title, objects] : m_tabs)
+            titles += (titles.empty() ? "" : " | ") + WideToUtf8(static_cast<LPCTSTR>(title));
+        return titles;
+    }
+
+    std::vector<std::pair<CString, CDataObjs>> m_tabs;
+    int m_active = -1;
+};
+
+class PaneTestCaption final : public CSchedKindCaption {
+public:
+    void SetPressed(UINT buttonId, bool pressed) override { m_pressed[buttonId] = pressed; }
+
+    std::map<UINT, bool> m_pressed;
+};
+
+class PaneTestItem final : public CSchedSelectionItem {
+public:
+    explicit PaneTestItem(const CDataObj& obj) : m_obj(obj) {}
+    CDataObj GetObject() override { return m_obj; }
+
+    CDataObj m_obj;
+};
+
+UINT KindButton(int kind)
+{
+    return static_cast<UINT>(GetKindNamePhrase(kind).GetPhraseId());
+}
+
+class PaneSelections : public testing::Test, protected test::TestCells {
+protected:
+    test::TestEnglishPhrases phrases;
+
+    PaneSelections()
+    {
+        a1.ApplyRefs(kKindTeacher, List({&t1}));
+        a2.ApplyRefs(kKindRoom, List({&r2}));
+        gone.m_deleted = true;
+    }
+
+    // The browses of each kind that has any, in the buttons' order: "kind: objects, objects".
+    std::string KindTabs() const
+    {
+        std::string text;
+        for (const int kind : CSchedPropBrowses::kKindOrder) {
+            const auto& browses = panes.GetKindTabs(kind);
+            if (browses.empty())
+                continue;
+            text += (text.empty() ? "" : " | ") + std::to_string(kind) + ":";
+            for (size_t i = 0; i < browses.size(); ++i)
+                text += (i > 0 ? "," : "") + Ids(browses[i]->m_objects);
+        }
+        return text;
+    }
+
+    CObjSet& set = school.AddSet(L"Y");
+    CObjActivity& gone = school.AddActivity(L"A3");
+    CObj& vocabulary = school.Add(kKindVocabulary, L"V");
+    CObj& row = school.Add(kKindPropertyInfo, L"P");
+    PaneTestTabs tabs;
+    PaneTestCaption caption;
+    CSchedPropBrowses panes{&tabs, &caption};
+};
+
+TEST_F(PaneSelections, KindTabsFollowTheSelectionKind)
+{
+    PaneTestItem institution(school.GetInstitutionObject().m_selfRef);
+    PaneTestItem vocabularyItem(vocabulary.m_selfRef);
+    PaneTestItem rowItem(row.m_selfRef);
+    PaneTestItem emptyRow{CDataObj()};
+    const CDataObjs picked = List({&a1, &a2, &gone, &set});
+    const CSchedCell cells[] = {Cell(&a1, d1, 480, 540), Cell(&a2, d1, 540, 600)};
+    CSchedPropBrowse cellSelection(7, CSchedBrowse(), CDataObjs(Ref(q1)), CSchedFilter(), nullptr);
+    for (const CSchedCell& cell : cells)
+        cellSelection.m_cells.AddCell(cell);
+    const std::string institutionId = test::ObjectId(school.GetInstitutionObject().m_selfRef);
+
+    const struct {
+        const char* what;
+        CSchedPropBrowse selection;
+        bool perKind;
+        bool onePerObject;
+        bool changesMode;
+        std::string tabs;
+    } cases[] = {
+        {"no selection", CSchedPropBrowse(-1, picked), false, false, false, ""},
+        {"out of range", CSchedPropBrowse(8, picked), false, false, false, ""},
+        {"the institution", CSchedPropBrowse(0, &institution), false, false, false, "19:" + institutionId},
+        {"the institution without its entry", CSchedPropBrowse(0, picked), false, false, false, ""},
+        {"a vocabulary", CSchedPropBrowse(1, &vocabularyItem), false, false, false, "20:V"},
+        {"a property row", CSchedPropBrowse(2, &rowItem), false, false, false, "21:P"},
+        {"an empty property row", CSchedPropBrowse(2, &emptyRow), false, false, false, ""},
+        {"a plain list", CSchedPropBrowse(3, List({&t1, &t2})), false, false, false, "0:T1 T2"},
+        {"another plain list", CSchedPropBrowse(5, List({&u1})), false, false, false, "5:U1"},
+        {"activities and a set", CSchedPropBrowse(6, picked), false, false, false, "7:Y | 6:A1 A2"},
+        {"only a deleted activity", CSchedPropBrowse(6, List({&gone})), false, false, false, "6:A3"},
+        {"activities with their objects", CSchedPropBrowse(6, picked), true, false, false, "0:T1 | 2:R2 | 7:Y | 6:A1 A2"},
+        {"cells", cellSelection, false, false, false, "3:Q1 | 6:A1 A2 | 30:,"},
+        {"cells in the changes", cellSelection, false, false, true, "3:Q1 | 30:,"},
+        {"cells with their objects", cellSelection, true, true, false, "0:T1 | 2:R2 | 3:Q1 | 6:A1 A2"},
+    };
+    for (const auto& c : cases) {
+        panes.m_perKindTabs = c.perKind;
+        panes.m_onePerObject = c.onePerObject;
+        panes.m_changesMode = c.changesMode;
+        panes.SetSelection(c.selection, true);
+        EXPECT_EQ(KindTabs(), c.tabs) << c.what;
+    }
+}
+
+TEST_F(PaneSelections, PressingAKindRecordsItForTheSelectionKind)
+{
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "linked" : "not linked");
+        CSchedPropBrowses pane(&tabs, &caption);
+        pane.m_linkedKinds = linked;
+        for (int selectionKind = 0; selectionKind < CSchedPropBrowses::kSelectionKinds; ++selectionKind)
+            EXPECT_EQ(pane.GetKindTab(selectionKind), -1);
+        pane.SetSelection(CSchedPropBrowse(6, List({&a1, &a2, &set})), true);
+
+        EXPECT_FALSE(pane.SelectTab(1));
+        ASSERT_TRUE(pane.SelectTab(KindButton(kKindActivity)));
+        EXPECT_EQ(pane.GetCurrentType(), kKindActivity);
+        EXPECT_EQ(pane.GetKindTab(6), kKindActivity);
+        EXPECT_EQ(pane.GetKindTab(7), linked ? kKindActivity : -1);
+        EXPECT_TRUE(caption.m_pressed[KindButton(kKindActivity)]);
+        EXPECT_EQ(tabs.Titles(), WideToUtf8(static_cast<LPCTSTR>(FormatKindCount(2, kKindActivity, false, CString(), CString()))));
+        EXPECT_EQ(Ids(pane.GetSelection()), "A1 A2");
+
+        ASSERT_TRUE(pane.SelectTab(KindButton(kKindSet)));
+        EXPECT_FALSE(caption.m_pressed[KindButton(kKindActivity)]);
+        EXPECT_TRUE(caption.m_pressed[KindButton(kKindSet)]);
+        EXPECT_EQ(pane.GetKindTab(7), linked ? kKindSet : -1);
+        EXPECT_EQ(tabs.Titles(), "Y");
+        EXPECT_EQ(Ids(pane.GetSelection()), "Y");
+    }
+}
+
+TEST_F(PaneSelections, CellTabsNameTheSelectedCells)
+{
+    CSchedPropBrowse selection(7);
+    selection.m_cells.AddCell(Blocked(t1, d1, 480, 540));
+    panes.SetSelection(selection, true);
+    panes.ShowKind(kKindCell);
+    EXPECT_EQ(tabs.Titles(), "Blocked Cell | New Cell");
+    EXPECT_EQ(tabs.m_active, 0);
+
+    selection.m_cells.SetCell(Cell(&a1, d1, 480, 540));
+    selection.m_cells.AddCell(Cell(&a2, d1, 480, 540));
+    panes.SetSelection(selection, true);
+    panes.SetActiveTab(1);
+    panes.ShowKind(kKindCell);
+    EXPECT_EQ(tabs.Titles(), WideToUtf8(static_cast<LPCTSTR>(FormatKindCount(2, kKindCell, false, CString(), CString())))
+                                 + " | New Cell");
+    EXPECT_EQ(tabs.m_active, 1);
+
+    panes.SetSelection(CSchedPropBrowse(7), true);
+    panes.ShowKind(kKindCell);
+    EXPECT_EQ(tabs.Titles(), "New Cell") << "no cell selected";
+}
+
+TEST_F(PaneSelections, SelectionsCompareWithoutTheirIndexAndCopyTheirCells)
+{
+    CSchedPropBrowse first(7, List({&t1}));
+    first.m_cells.AddCell(Cell(&a1, d1, 480, 540));
+    CSchedPropBrowse second(first);
+    second.m_index = 4;
+    EXPECT_TRUE(first == second);
+    EXPECT_NE(first.m_cells.GetFirst(), second.m_cells.GetFirst());
+    EXPECT_TRUE(second.m_cells.IsMerging());
+    second.m_cells.AddCell(Cell(&a2, d1, 600, 660));
+    EXPECT_FALSE(first == second);
+}
+
+}  // namespace

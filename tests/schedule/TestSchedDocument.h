@@ -1,0 +1,58 @@
+#pragma once
+// For the schedule tests: the calling thread's document, with the days' records, source days and
+// changes, and the numbers it gives cells.
+
+#include "foundation/data/DataObj.h"
+#include "foundation/data/DataObjs.h"
+#include "model/Obj.h"
+#include "model/ObjDay.h"
+#include "schedule/SchedCell.h"
+#include "schedule/SchedDocument.h"
+
+#include <map>
+#include <set>
+#include <vector>
+
+namespace test {
+
+// Installed on the calling thread while it lives.
+class TestSchedDocument final : public CSchedDocument {
+public:
+    explicit TestSchedDocument(CSchedSchedules* main = nullptr) : m_main(main) { SetSchedDocument(this); }
+    ~TestSchedDocument() { SetSchedDocument(nullptr); }
+    TestSchedDocument(const TestSchedDocument&) = delete;
+    TestSchedDocument& operator=(const TestSchedDocument&) = delete;
+
+    CSchedSchedules* GetMainSchedules() override { return m_main; }
+    // The record that each day carries.
+    CSchedDay* GetDaySchedule(const CDataObj& day) override
+    {
+        const CObjDay* obj = CObjDay::FromRef(day);
+        return obj != nullptr ? obj->m_pLinkedRef : nullptr;
+    }
+    CDataObjs GetSourceDays(const CDataObj& day) override
+    {
+        const auto found = m_sourceDays.find(day.m_pObj);
+        return found != m_sourceDays.end() ? found->second : CDataObjs();
+    }
+    bool IsChangedDay(const CDataObj& day) override { return m_changedDays.contains(day.m_pObj); }
+    // The manual number, else the one the test gave the cell's start.
+    int GetSequenceNumber(const CSchedCell& cell) override
+    {
+        if (cell.GetSequenceNumber() != 0)
+            return cell.GetSequenceNumber();
+        const auto found = m_counted.find(cell.m_time.m_start);
+        return found != m_counted.end() ? found->second : 0;
+    }
+    void OnDayLoaded(const CDataObj& day) override { m_loadedDays.push_back(day.m_pObj); }
+    void OnDayChanged(const CDataObj& day) override { m_changedNotices.push_back(day.m_pObj); }
+
+    CSchedSchedules* m_main;
+    std::map<const CObj*, CDataObjs> m_sourceDays;
+    std::set<const CObj*> m_changedDays;
+    std::map<int, int> m_counted;
+    std::vector<const CObj*> m_loadedDays;
+    std::vector<const CObj*> m_changedNotices;
+};
+
+}  // namespace test
