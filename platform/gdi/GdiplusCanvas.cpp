@@ -1,0 +1,123 @@
+#include "platform/gdi/GdiplusCanvas.h"
+
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/GdiplusCairo.h"
+#include "platform/gdi/GdiplusImage.h"
+#include "platform/ui/Rectangles.h"
+
+namespace Gdiplus {
+
+namespace {
+
+// Runs paint on the premultiplied patch, whose pixel (0, 0) lies at the point of the canvas.
+void PaintPatch(PixelImage& patch, POINT at, const std::function<void(cairo_t*)>& paint)
+{
+    const CairoSurface surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(patch.Data()),
+        CAIRO_FORMAT_ARGB32, patch.Width(), patch.Height(), patch.Width() * 4));
+    const CairoContext cairo(cairo_create(surface.get()));
+    cairo_translate(cairo.get(), -at.x, -at.y);
+    paint(cairo.get());
+    cairo_surface_flush(surface.get());
+}
+
+class DcCanvas final : public Canvas {
+public:
+    explicit DcCanvas(std::shared_ptr<DeviceContext> context)
+        : m_context(std::move(context))
+    {
+    }
+
+    void Paint(const RECT& bounds, const std::function<void(cairo_t*)>& paint) override
+    {
+        const POINT shift = Shift();
+        m_context->DrawDevicePixels([&](PixelImage& image, POINT origin, const PixelRegion& clip) {
+            RECT inImage = bounds;
+            OffsetRect(&inImage, origin.x + shift.x, origin.y + shift.y);
+            const RECT clipBox = clip.Box();
+            if (!IntersectRect(&inImage, &inImage, &clipBox))
+                return;
+            PixelImage patch = image.Copy(inImage);
+            PaintPatch(patch, POINT{inImage.left - origin.x - shift.x, inImage.top - origin.y - shift.y}, paint);
+            PixelRegion changed = clip;
+            changed.Intersect(inImage);
+            for (const RECT& part : changed.Rects()) {
+                for (LONG y = part.top; y < part.bottom; ++y) {
+                    for (LONG x = part.left; x < part.right; ++x)
+                        image.At(x, y) = patch.At(x - inImage.left, y - inImage.top);
+                }
+            }
+        });
+    }
+
+    RECT Extent() const override
+    {
+        const POINT shift = Shift();
+        RECT box = m_context->DeviceClip().Box();
+        OffsetRect(&box, -shift.x, -shift.y);
+        return box;
+    }
+
+private:
+    // Where the canvas's (0, 0) lies in device pixels: the origins count, extents and the mirror do not.
+    POINT Shift() const
+    {
+        const DcMapping& mapping = m_context->State().mapping;
+        return POINT{mapping.viewportOrigin.x - mapping.windowOrigin.x, mapping.viewportOrigin.y - mapping.windowOrigin.y};
+    }
+
+    const std::shared_ptr<DeviceContext> m_context;
+};
+
+class ImageCanvas final : public Canvas {
+public:
+    explicit ImageCanvas(Image& image)
+        : m_image(image)
+    {
+    }
+
+    void Paint(const RECT& bounds, const std::function<void(cairo_t*)>& paint) override
+    {
+        ArgbImage& pixels = m_image.Pixels();
+        RECT area = bounds;
+        const RECT whole = Extent();
+        if (!IntersectRect(&area, &area, &whole))
+            return;
+        const int width = area.right - area.left;
+        const int height = area.bottom - area.top;
+        PixelImage patch(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                patch.At(x, y) = PremultipliedPixel(pixels.At(area.left + x, area.top + y));
+        }
+        const PixelImage before = patch;
+        PaintPatch(patch, POINT{area.left, area.top}, paint);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (patch.At(x, y) != before.At(x, y))
+                    pixels.At(area.left + x, area.top + y) = StraightPixel(patch.At(x, y));
+            }
+        }
+    }
+
+    RECT Extent() const override { return RECT{0, 0, m_image.Pixels().width, m_image.Pixels().height}; }
+
+private:
+    Image& m_image;
+};
+
+}  // namespace
+
+std::unique_ptr<Canvas> Canvas::OnDc(HDC dc)
+{
+    std::shared_ptr<DeviceContext> context = DeviceContext::Of(dc);
+    if (!context)
+        return nullptr;
+    return std::make_unique<DcCanvas>(std::move(context));
+}
+
+std::unique_ptr<Canvas> Canvas::OnImage(Image& image)
+{
+    return std::make_unique<ImageCanvas>(image);
+}
+
+}  // namespace Gdiplus

@@ -1,0 +1,35 @@
+#pragma once
+// What a Graphics draws on: a device context's pixels, from the context's origin and within its clip
+// but never mirrored, or an image's straight pixels. Each drawing runs on a premultiplied copy of the
+// pixels it may change, which is written back: to a context within its clip, to an image only where
+// the drawing changed a pixel, so that the pixels it leaves keep their exact straight values.
+
+#include "platform/gdi/GdiTypes.h"
+
+#include <cairo.h>
+
+#include <functional>
+#include <memory>
+
+class DeviceContext;
+
+namespace Gdiplus {
+
+class Image;
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    // Runs paint with cairo's user space on the canvas's own coordinates; only pixels inside the
+    // bounds, in those coordinates, may change.
+    virtual void Paint(const RECT& bounds, const std::function<void(cairo_t*)>& paint) = 0;
+    // Where the canvas has pixels, in its own coordinates.
+    virtual RECT Extent() const = 0;
+
+    // Null for a handle that is not a device context.
+    static std::unique_ptr<Canvas> OnDc(HDC dc);
+    static std::unique_ptr<Canvas> OnImage(Image& image);
+};
+
+}  // namespace Gdiplus
