@@ -131,7 +131,9 @@ Status LinearGradientBrush::SetLinearColors(const Color& first, const Color& sec
 ARGB LinearGradientBrush::ColorAt(double x, double y) const
 {
     const double along = (x - m_x) * m_dx + (y - m_y) * m_dy;
-    return BlendStraight(m_first.GetValue(), m_second.GetValue(), along - std::floor(along));
+    // Repeated beyond the two lines; each line itself takes its own colour.
+    const double fraction = along > 0 ? along - std::ceil(along) + 1 : along - std::floor(along);
+    return BlendStraight(m_first.GetValue(), m_second.GetValue(), fraction);
 }
 
 PathGradientBrush::PathGradientBrush(const GraphicsPath* path)

@@ -1,5 +1,6 @@
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Clipping.h"
+#include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiHandleTable.h"
 #include "platform/gdi/GdiplusGraphics.h"
