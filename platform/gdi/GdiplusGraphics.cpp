@@ -600,10 +600,10 @@ Status Graphics::DrawImage(Image* image, const RectF& destination, REAL srcX, RE
         cairo_set_source_surface(cairo, surface.get(), taken.left, taken.top);
         cairo_pattern_t* pattern = cairo_get_source(cairo);
         cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-        // A copy at the image's own size onto whole pixels takes each pixel as it is.
+        // A copy at the image's own size onto whole pixels, mirrored or not, takes each pixel as it is.
         cairo_matrix_t device;
         cairo_get_matrix(cairo, &device);
-        const bool exact = device.xx == 1 && device.yy == 1 && device.xy == 0 && device.yx == 0
+        const bool exact = std::abs(device.xx) == 1 && std::abs(device.yy) == 1 && device.xy == 0 && device.yx == 0
                            && device.x0 == std::floor(device.x0) && device.y0 == std::floor(device.y0);
         cairo_pattern_set_filter(pattern, exact ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
         cairo_rectangle(cairo, srcX, srcY, srcWidth, srcHeight);
