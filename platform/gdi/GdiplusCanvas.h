@@ -6,12 +6,11 @@
 
 #include "platform/gdi/GdiTypes.h"
 
-#include <cairo.h>
-
 #include <functional>
 #include <memory>
 
 class DeviceContext;
+using cairo_t = struct _cairo;
 
 namespace Gdiplus {
 

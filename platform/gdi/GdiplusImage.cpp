@@ -62,20 +62,17 @@ Image* Image::FromStream(IStream* stream, BOOL useEmbeddedColorManagement)
     return Bitmap::FromStream(stream, useEmbeddedColorManagement);
 }
 
-std::optional<std::vector<BYTE>> Image::Encoded(const CLSID* encoder, const EncoderParameters* parameters)
+Status Image::Encode(const CLSID* encoder, const EncoderParameters* parameters, std::vector<BYTE>& bytes)
 {
-    if (!encoder || !HasPixels()) {
-        Keep(InvalidParameter);
-        return std::nullopt;
-    }
-    if (parameters && parameters->Count > 0) {
-        Keep(NotImplemented);
-        return std::nullopt;
-    }
-    std::optional<std::vector<BYTE>> bytes = EncodeImage(*encoder, m_pixels);
-    if (!bytes)
-        Keep(UnknownImageFormat);
-    return bytes;
+    if (!encoder || !HasPixels())
+        return Keep(InvalidParameter);
+    if (parameters && parameters->Count > 0)
+        return Keep(NotImplemented);
+    std::optional<std::vector<BYTE>> encoded = EncodeImage(*encoder, m_pixels);
+    if (!encoded)
+        return Keep(UnknownImageFormat);
+    bytes = std::move(*encoded);
+    return Ok;
 }
 
 Status Image::Save(const WCHAR* file, const CLSID* encoder, const EncoderParameters* parameters)
@@ -83,11 +80,11 @@ Status Image::Save(const WCHAR* file, const CLSID* encoder, const EncoderParamet
     const std::optional<std::string> path = file ? NativePathFromWindows(file) : std::nullopt;
     if (!path)
         return Keep(InvalidParameter);
-    const std::optional<std::vector<BYTE>> bytes = Encoded(encoder, parameters);
-    if (!bytes)
-        return GetLastStatus();
+    std::vector<BYTE> bytes;
+    if (const Status status = Encode(encoder, parameters, bytes); status != Ok)
+        return status;
     std::ofstream out(*path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return out.good() ? Ok : Keep(Win32Error);
 }
 
@@ -95,12 +92,12 @@ Status Image::Save(IStream* stream, const CLSID* encoder, const EncoderParameter
 {
     if (!stream)
         return Keep(InvalidParameter);
-    const std::optional<std::vector<BYTE>> bytes = Encoded(encoder, parameters);
-    if (!bytes)
-        return GetLastStatus();
+    std::vector<BYTE> bytes;
+    if (const Status status = Encode(encoder, parameters, bytes); status != Ok)
+        return status;
     ULONG written = 0;
-    const HRESULT result = stream->Write(bytes->data(), static_cast<ULONG>(bytes->size()), &written);
-    return SUCCEEDED(result) && written == bytes->size() ? Ok : Keep(Win32Error);
+    const HRESULT result = stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), &written);
+    return SUCCEEDED(result) && written == bytes.size() ? Ok : Keep(Win32Error);
 }
 
 Bitmap::Bitmap(Made made)

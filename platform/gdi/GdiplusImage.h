@@ -51,7 +51,8 @@ protected:
     explicit Image(Made made);
 
 private:
-    std::optional<std::vector<BYTE>> Encoded(const CLSID* encoder, const EncoderParameters* parameters);
+    // The file's bytes, or why there are none.
+    Status Encode(const CLSID* encoder, const EncoderParameters* parameters, std::vector<BYTE>& bytes);
 
     ArgbImage m_pixels;
 };

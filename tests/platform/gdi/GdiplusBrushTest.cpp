@@ -13,13 +13,13 @@ namespace {
 constexpr gp::ARGB kGradientFrom = 0xFF2040C0;
 constexpr gp::ARGB kGradientTo = 0xFFE0A010;
 
-gp::ARGB PixelOf(const gp::Bitmap& bitmap, int x, int y)
+gp::ARGB GradientPixelOf(const gp::Bitmap& bitmap, int x, int y)
 {
     return bitmap.Pixels().At(x, y);
 }
 
 // Whether each channel of the values runs one way only.
-bool ChannelsMonotonic(const std::vector<gp::ARGB>& values)
+bool PlusChannelsMonotonic(const std::vector<gp::ARGB>& values)
 {
     for (int shift = 0; shift < 32; shift += 8) {
         bool rises = false;
@@ -36,7 +36,7 @@ bool ChannelsMonotonic(const std::vector<gp::ARGB>& values)
     return true;
 }
 
-gp::Bitmap* Filled(int width, int height, const gp::Brush& brush)
+gp::Bitmap* GradientFilled(int width, int height, const gp::Brush& brush)
 {
     auto* bitmap = new gp::Bitmap(width, height);
     gp::Graphics graphics(bitmap);
@@ -48,14 +48,14 @@ TEST(GdiplusBrushTest, AHorizontalGradientIsConstantDownEachColumnAndMonotonicAc
 {
     // The two points lie on the centres of columns 0 and 39.
     const gp::LinearGradientBrush brush(gp::PointF(0.5f, 0), gp::PointF(39.5f, 0), gp::Color(kGradientFrom), gp::Color(kGradientTo));
-    const std::unique_ptr<gp::Bitmap> bitmap(Filled(40, 6, brush));
+    const std::unique_ptr<gp::Bitmap> bitmap(GradientFilled(40, 6, brush));
     std::vector<gp::ARGB> across;
     for (int x = 0; x < 40; ++x) {
-        across.push_back(PixelOf(*bitmap, x, 0));
+        across.push_back(GradientPixelOf(*bitmap, x, 0));
         for (int y = 1; y < 6; ++y)
-            EXPECT_EQ(PixelOf(*bitmap, x, y), across.back()) << x << "," << y;
+            EXPECT_EQ(GradientPixelOf(*bitmap, x, y), across.back()) << x << "," << y;
     }
-    EXPECT_TRUE(ChannelsMonotonic(across));
+    EXPECT_TRUE(PlusChannelsMonotonic(across));
     EXPECT_LE(ChannelDistance(across.front(), kGradientFrom), 1);
     EXPECT_LE(ChannelDistance(across.back(), kGradientTo), 1);
 }
@@ -63,14 +63,14 @@ TEST(GdiplusBrushTest, AHorizontalGradientIsConstantDownEachColumnAndMonotonicAc
 TEST(GdiplusBrushTest, AVerticalGradientIsConstantAlongEachRowAndMonotonicDown)
 {
     const gp::LinearGradientBrush brush(gp::Point{0, 0}, gp::Point{0, 24}, gp::Color(kGradientTo), gp::Color(kGradientFrom));
-    const std::unique_ptr<gp::Bitmap> bitmap(Filled(7, 24, brush));
+    const std::unique_ptr<gp::Bitmap> bitmap(GradientFilled(7, 24, brush));
     std::vector<gp::ARGB> down;
     for (int y = 0; y < 24; ++y) {
-        down.push_back(PixelOf(*bitmap, 0, y));
+        down.push_back(GradientPixelOf(*bitmap, 0, y));
         for (int x = 1; x < 7; ++x)
-            EXPECT_EQ(PixelOf(*bitmap, x, y), down.back()) << x << "," << y;
+            EXPECT_EQ(GradientPixelOf(*bitmap, x, y), down.back()) << x << "," << y;
     }
-    EXPECT_TRUE(ChannelsMonotonic(down));
+    EXPECT_TRUE(PlusChannelsMonotonic(down));
     EXPECT_LE(ChannelDistance(down.front(), kGradientTo), 5);
     EXPECT_LE(ChannelDistance(down.back(), kGradientFrom), 5);
 }
@@ -84,31 +84,31 @@ TEST(GdiplusBrushTest, ARectangleGradientAtAnAngleIsConstantAcrossItsDirection)
     };
     for (const AngleCase sample : {AngleCase{45, 1, -1}, AngleCase{135, 1, 1}, AngleCase{0, 0, 1}, AngleCase{90, 1, 0}}) {
         const gp::LinearGradientBrush brush(gp::Rect{0, 0, 32, 32}, gp::Color(kGradientFrom), gp::Color(kGradientTo), sample.angle);
-        const std::unique_ptr<gp::Bitmap> bitmap(Filled(32, 32, brush));
+        const std::unique_ptr<gp::Bitmap> bitmap(GradientFilled(32, 32, brush));
         for (int y = 0; y < 32; ++y) {
             for (int x = 0; x < 32; ++x) {
                 const int nx = x + sample.stepX;
                 const int ny = y + sample.stepY;
                 if (nx < 32 && ny >= 0 && ny < 32) {
-                    EXPECT_LE(ChannelDistance(PixelOf(*bitmap, x, y), PixelOf(*bitmap, nx, ny)), 1) << sample.angle;
+                    EXPECT_LE(ChannelDistance(GradientPixelOf(*bitmap, x, y), GradientPixelOf(*bitmap, nx, ny)), 1) << sample.angle;
                 }
             }
         }
     }
     const gp::LinearGradientBrush diagonal(gp::Rect{0, 0, 32, 32}, gp::Color(kGradientFrom), gp::Color(kGradientTo), 45);
-    const std::unique_ptr<gp::Bitmap> bitmap(Filled(32, 32, diagonal));
-    EXPECT_LE(ChannelDistance(PixelOf(*bitmap, 0, 0), kGradientFrom), 4);
-    EXPECT_LE(ChannelDistance(PixelOf(*bitmap, 31, 31), kGradientTo), 4);
-    EXPECT_LE(ChannelDistance(PixelOf(*bitmap, 31, 0), gp::BlendStraight(kGradientFrom, kGradientTo, 0.5)), 1);
+    const std::unique_ptr<gp::Bitmap> bitmap(GradientFilled(32, 32, diagonal));
+    EXPECT_LE(ChannelDistance(GradientPixelOf(*bitmap, 0, 0), kGradientFrom), 4);
+    EXPECT_LE(ChannelDistance(GradientPixelOf(*bitmap, 31, 31), kGradientTo), 4);
+    EXPECT_LE(ChannelDistance(GradientPixelOf(*bitmap, 31, 0), gp::BlendStraight(kGradientFrom, kGradientTo, 0.5)), 1);
 }
 
 TEST(GdiplusBrushTest, ATransparentToOpaqueGradientOfOneColourKeepsThatColour)
 {
     for (const gp::ARGB colour : {0x00C86432u, 0x00FFFFFFu, 0x000A8040u}) {
         const gp::LinearGradientBrush brush(gp::Point{0, 0}, gp::Point{64, 0}, gp::Color(colour), gp::Color(colour | 0xFF000000));
-        const std::unique_ptr<gp::Bitmap> bitmap(Filled(64, 2, brush));
+        const std::unique_ptr<gp::Bitmap> bitmap(GradientFilled(64, 2, brush));
         for (int x = 0; x < 64; ++x) {
-            const gp::ARGB pixel = PixelOf(*bitmap, x, 0);
+            const gp::ARGB pixel = GradientPixelOf(*bitmap, x, 0);
             const int alpha = static_cast<int>(pixel >> 24);
             ASSERT_GT(alpha, 0) << x;
             // Drawing keeps premultiplied pixels of 8 bits: a faint pixel's colour is only that exact.

@@ -20,11 +20,11 @@ namespace gp = Gdiplus;
 
 namespace {
 
-using PixelSet = std::set<std::pair<int, int>>;
+using PlusPixelSet = std::set<std::pair<int, int>>;
 
-PixelSet RectPixels(int left, int top, int right, int bottom)
+PlusPixelSet PlusRectPixels(int left, int top, int right, int bottom)
 {
-    PixelSet pixels;
+    PlusPixelSet pixels;
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x)
             pixels.emplace(x, y);
@@ -33,7 +33,7 @@ PixelSet RectPixels(int left, int top, int right, int bottom)
 }
 
 // The pixels a drawing paints on a transparent bitmap without smoothing.
-PixelSet PaintedBy(int width, int height, const std::function<void(gp::Graphics&)>& draw)
+PlusPixelSet PlusPaintedBy(int width, int height, const std::function<void(gp::Graphics&)>& draw)
 {
     gp::Bitmap bitmap(width, height);
     gp::Graphics graphics(&bitmap);
@@ -43,7 +43,7 @@ PixelSet PaintedBy(int width, int height, const std::function<void(gp::Graphics&
 }
 
 // With the rounded corners the drawing context gives its highlights.
-void AddRoundRectPath(gp::GraphicsPath& path, int x, int y, int width, int height, int radius)
+void AddPlusRoundRectPath(gp::GraphicsPath& path, int x, int y, int width, int height, int radius)
 {
     const int l = x;
     const int t = y;
@@ -69,7 +69,7 @@ TEST(GdiplusGeometryTest, ARectangleFillsExactlyItsPixelsInEitherSmoothing)
         graphics.SetSmoothingMode(mode);
         gp::SolidBrush brush(gp::Color(0xFF204080));
         ASSERT_EQ(graphics.FillRectangle(&brush, 10, 5, 20, 8), gp::Ok);
-        EXPECT_EQ(PaintedPixels(bitmap), RectPixels(10, 5, 30, 13)) << mode;
+        EXPECT_EQ(PaintedPixels(bitmap), PlusRectPixels(10, 5, 30, 13)) << mode;
         gp::Color colour;
         bitmap.GetPixel(10, 5, &colour);
         EXPECT_EQ(colour.GetValue(), 0xFF204080u);
@@ -168,7 +168,7 @@ TEST(GdiplusGeometryTest, TheTurnedFrameMapsItsCornersOntoTheRectangle)
     }
     gp::SolidBrush brush(gp::Color(0xFFFFFFFF));
     graphics.FillRectangle(&brush, 0, 0, rect.Height, rect.Width);
-    EXPECT_EQ(PaintedPixels(bitmap), RectPixels(rect.X, rect.Y, rect.GetRight(), rect.GetBottom()));
+    EXPECT_EQ(PaintedPixels(bitmap), PlusRectPixels(rect.X, rect.Y, rect.GetRight(), rect.GetBottom()));
 
     // The previous transform put back draws unturned again.
     graphics.ResetTransform();
@@ -180,9 +180,9 @@ TEST(GdiplusGeometryTest, TheRoundRectanglePathIsSymmetricAboutBothCentreLines)
     for (const auto& [width, height] : {std::pair{30, 20}, std::pair{17, 11}, std::pair{12, 12}}) {
         const int x = 2;
         const int y = 3;
-        const PixelSet painted = PaintedBy(40, 30, [&](gp::Graphics& graphics) {
+        const PlusPixelSet painted = PlusPaintedBy(40, 30, [&](gp::Graphics& graphics) {
             gp::GraphicsPath path;
-            AddRoundRectPath(path, x, y, width, height, 5);
+            AddPlusRoundRectPath(path, x, y, width, height, 5);
             gp::SolidBrush brush(gp::Color(0xFF000000));
             graphics.FillPath(&brush, &path);
         });
@@ -206,35 +206,35 @@ TEST(GdiplusGeometryTest, APathClipKeepsAFullFillToThePath)
 {
     gp::GraphicsPath ellipse;
     ellipse.AddEllipse(4, 3, 25, 18);
-    const PixelSet filled = PaintedBy(32, 24, [&](gp::Graphics& graphics) {
+    const PlusPixelSet filled = PlusPaintedBy(32, 24, [&](gp::Graphics& graphics) {
         gp::SolidBrush brush(gp::Color(0xFF000000));
         graphics.FillPath(&brush, &ellipse);
     });
-    const PixelSet clipped = PaintedBy(32, 24, [&](gp::Graphics& graphics) {
+    const PlusPixelSet clipped = PlusPaintedBy(32, 24, [&](gp::Graphics& graphics) {
         graphics.SetClip(&ellipse);
         gp::SolidBrush brush(gp::Color(0xFF000000));
         graphics.FillRectangle(&brush, 0, 0, 32, 24);
     });
     EXPECT_EQ(clipped, filled);
-    const PixelSet intersected = PaintedBy(32, 24, [&](gp::Graphics& graphics) {
+    const PlusPixelSet intersected = PlusPaintedBy(32, 24, [&](gp::Graphics& graphics) {
         graphics.SetClip(&ellipse);
         graphics.IntersectClip(gp::Rect{0, 0, 16, 24});
         gp::SolidBrush brush(gp::Color(0xFF000000));
         graphics.FillRectangle(&brush, 0, 0, 32, 24);
     });
-    PixelSet leftHalf;
+    PlusPixelSet leftHalf;
     for (const auto& pixel : filled) {
         if (pixel.first < 16)
             leftHalf.insert(pixel);
     }
     EXPECT_EQ(intersected, leftHalf);
-    const PixelSet reset = PaintedBy(32, 24, [&](gp::Graphics& graphics) {
+    const PlusPixelSet reset = PlusPaintedBy(32, 24, [&](gp::Graphics& graphics) {
         graphics.SetClip(&ellipse);
         graphics.ResetClip();
         gp::SolidBrush brush(gp::Color(0xFF000000));
         graphics.FillRectangle(&brush, 0, 0, 32, 24);
     });
-    EXPECT_EQ(reset, RectPixels(0, 0, 32, 24));
+    EXPECT_EQ(reset, PlusRectPixels(0, 0, 32, 24));
 }
 
 TEST(GdiplusGeometryTest, ATriangleRegionInACircleFillsTheVisiblePixelsAndItsGdiRegion)
@@ -247,14 +247,14 @@ TEST(GdiplusGeometryTest, ATriangleRegionInACircleFillsTheVisiblePixelsAndItsGdi
     gp::Region region(&triangle);
     region.Intersect(&circle);
 
-    const PixelSet filled = PaintedBy(40, 34, [&](gp::Graphics& graphics) {
+    const PlusPixelSet filled = PlusPaintedBy(40, 34, [&](gp::Graphics& graphics) {
         gp::SolidBrush brush(gp::Color(0xFF000000));
         graphics.FillRegion(&brush, &region);
     });
     const HRGN gdi = region.GetHRGN(nullptr);
     ASSERT_NE(gdi, nullptr);
-    PixelSet visible;
-    PixelSet inGdi;
+    PlusPixelSet visible;
+    PlusPixelSet inGdi;
     for (int y = 0; y < 34; ++y) {
         for (int x = 0; x < 40; ++x) {
             if (region.IsVisible(x, y))
@@ -266,7 +266,7 @@ TEST(GdiplusGeometryTest, ATriangleRegionInACircleFillsTheVisiblePixelsAndItsGdi
     DeleteObject(gdi);
     EXPECT_EQ(filled, visible);
     EXPECT_EQ(filled, inGdi);
-    const PixelSet wholeTriangle = PaintedBy(40, 34, [&](gp::Graphics& graphics) {
+    const PlusPixelSet wholeTriangle = PlusPaintedBy(40, 34, [&](gp::Graphics& graphics) {
         gp::SolidBrush brush(gp::Color(0xFF000000));
         graphics.FillPath(&brush, &triangle);
     });
@@ -291,7 +291,7 @@ TEST(GdiplusGeometryTest, TheBoundsOfABezierPathHoldEveryPixelItsFillPaints)
         path.CloseFigure();
         gp::Rect bounds;
         ASSERT_EQ(path.GetBounds(&bounds), gp::Ok);
-        const PixelSet painted = PaintedBy(48, 40, [&](gp::Graphics& graphics) {
+        const PlusPixelSet painted = PlusPaintedBy(48, 40, [&](gp::Graphics& graphics) {
             gp::SolidBrush brush(gp::Color(0xFF000000));
             graphics.FillPath(&brush, &path);
         });
@@ -359,7 +359,7 @@ TEST(GdiplusGeometryTest, ACallWithAnInvalidArgumentKeepsItsStatusAndDrawsNothin
         EXPECT_TRUE(PaintedPixels(bitmap).empty()) << sample.name;
         // The failure leaves the graphics as it was.
         graphics.FillRectangle(&brush, 1, 1, 2, 2);
-        EXPECT_EQ(PaintedPixels(bitmap), RectPixels(1, 1, 3, 3)) << sample.name;
+        EXPECT_EQ(PaintedPixels(bitmap), PlusRectPixels(1, 1, 3, 3)) << sample.name;
     }
 }
 

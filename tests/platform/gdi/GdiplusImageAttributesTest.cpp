@@ -10,7 +10,7 @@ namespace gp = Gdiplus;
 namespace {
 
 // Every pixel becomes the colour and keeps its alpha.
-gp::ColorMatrix SilhouetteMatrix(COLORREF colour)
+gp::ColorMatrix PlusSilhouetteMatrix(COLORREF colour)
 {
     gp::ColorMatrix matrix;
     matrix.m[3][3] = 1;
@@ -21,7 +21,7 @@ gp::ColorMatrix SilhouetteMatrix(COLORREF colour)
     return matrix;
 }
 
-gp::ColorMatrix GreyMatrix()
+gp::ColorMatrix PlusGreyMatrix()
 {
     gp::ColorMatrix matrix;
     const float weights[] = {0.299f, 0.587f, 0.114f};
@@ -34,7 +34,7 @@ gp::ColorMatrix GreyMatrix()
     return matrix;
 }
 
-gp::ColorMatrix AlphaMatrix(float factor)
+gp::ColorMatrix PlusAlphaMatrix(float factor)
 {
     gp::ColorMatrix matrix;
     for (int i = 0; i < 5; ++i)
@@ -43,7 +43,7 @@ gp::ColorMatrix AlphaMatrix(float factor)
     return matrix;
 }
 
-const gp::ARGB kKnownPixels[] = {0xFF000000, 0xFFFFFFFF, 0x80FF0000, 0x01123456, 0x00ABCDEF, 0xFF336699, 0xC0808080};
+const gp::ARGB kPlusKnownPixels[] = {0xFF000000, 0xFFFFFFFF, 0x80FF0000, 0x01123456, 0x00ABCDEF, 0xFF336699, 0xC0808080};
 
 TEST(GdiplusImageAttributesTest, ColourMatricesChangeStraightPixelsAsTheirRowsSay)
 {
@@ -53,14 +53,14 @@ TEST(GdiplusImageAttributesTest, ColourMatricesChangeStraightPixelsAsTheirRowsSa
         gp::ARGB (*expected)(gp::ARGB);
     };
     const MatrixCase cases[] = {
-        {"silhouette", SilhouetteMatrix(RGB(10, 200, 30)), [](gp::ARGB pixel) { return (pixel & 0xFF000000) | 0x000AC81E; }},
-        {"grey", GreyMatrix(),
+        {"silhouette", PlusSilhouetteMatrix(RGB(10, 200, 30)), [](gp::ARGB pixel) { return (pixel & 0xFF000000) | 0x000AC81E; }},
+        {"grey", PlusGreyMatrix(),
             [](gp::ARGB pixel) {
                 const double grey = 0.299 * ((pixel >> 16) & 0xFF) + 0.587 * ((pixel >> 8) & 0xFF) + 0.114 * (pixel & 0xFF);
                 const auto level = static_cast<gp::ARGB>(std::lround(grey));
                 return (pixel & 0xFF000000) | (level << 16) | (level << 8) | level;
             }},
-        {"alpha 35 %", AlphaMatrix(0.35f),
+        {"alpha 35 %", PlusAlphaMatrix(0.35f),
             [](gp::ARGB pixel) {
                 return (static_cast<gp::ARGB>(std::lround((pixel >> 24) * 0.35)) << 24) | (pixel & 0x00FFFFFF);
             }},
@@ -68,18 +68,18 @@ TEST(GdiplusImageAttributesTest, ColourMatricesChangeStraightPixelsAsTheirRowsSa
     for (const MatrixCase& sample : cases) {
         gp::ImageAttributes attributes;
         ASSERT_EQ(attributes.SetColorMatrix(&sample.matrix), gp::Ok);
-        for (const gp::ARGB pixel : kKnownPixels)
+        for (const gp::ARGB pixel : kPlusKnownPixels)
             EXPECT_LE(ChannelDistance(attributes.Adjusted(pixel), sample.expected(pixel)), 1) << sample.name << " " << std::hex << pixel;
     }
     gp::ImageAttributes alpha;
-    const gp::ColorMatrix scaling = AlphaMatrix(0.35f);
+    const gp::ColorMatrix scaling = PlusAlphaMatrix(0.35f);
     alpha.SetColorMatrix(&scaling);
     EXPECT_EQ(alpha.Adjusted(0xFF102030) >> 24, 89u);
 }
 
 TEST(GdiplusImageAttributesTest, MatricesClampEachChannel)
 {
-    gp::ColorMatrix doubled = AlphaMatrix(1);
+    gp::ColorMatrix doubled = PlusAlphaMatrix(1);
     doubled.m[0][0] = 2;
     doubled.m[4][2] = -1;
     gp::ImageAttributes attributes;
@@ -109,7 +109,7 @@ TEST(GdiplusImageAttributesTest, ASourceRectangleIsDrawnThroughTheAttributesInto
     graphics.SetCompositingMode(gp::CompositingModeSourceCopy);
     gp::ImageAttributes attributes;
     attributes.SetColorKey(gp::Color(255, 255, 255), gp::Color(255, 255, 255));
-    const gp::ColorMatrix silhouette = SilhouetteMatrix(RGB(255, 0, 0));
+    const gp::ColorMatrix silhouette = PlusSilhouetteMatrix(RGB(255, 0, 0));
     attributes.SetColorMatrix(&silhouette);
     // Source columns 1 to 2 of both rows, to (3, 1).
     ASSERT_EQ(graphics.DrawImage(&source, gp::Rect{3, 1, 2, 2}, 1, 0, 2, 2, gp::UnitPixel, &attributes), gp::Ok);

@@ -21,7 +21,7 @@ namespace gp = Gdiplus;
 namespace {
 
 // A picture with every kind of alpha the files keep.
-ArgbImage TranslucentPicture()
+ArgbImage PlusTranslucentPicture()
 {
     ArgbImage picture(5, 3);
     const std::uint32_t pixels[] = {0xFF000000, 0xFFFFFFFF, 0x80FF0000, 0x01123456, 0x00000000, 0xFF336699, 0xC0808080,
@@ -31,7 +31,7 @@ ArgbImage TranslucentPicture()
 }
 
 // Two colours side by side, or one for files that blur edges.
-ArgbImage OpaquePicture(bool twoColours = true)
+ArgbImage PlusOpaquePicture(bool twoColours = true)
 {
     ArgbImage picture(16, 8);
     for (int y = 0; y < 8; ++y) {
@@ -41,7 +41,7 @@ ArgbImage OpaquePicture(bool twoColours = true)
     return picture;
 }
 
-std::wstring WriteFile(const ScratchFolder& folder, const char* name, const std::vector<BYTE>& bytes)
+std::wstring WritePlusImageFile(const ScratchFolder& folder, const char* name, const std::vector<BYTE>& bytes)
 {
     const std::string path = (folder.Path() / name).string();
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -49,7 +49,7 @@ std::wstring WriteFile(const ScratchFolder& folder, const char* name, const std:
 }
 
 // The position of the encoder of exactly that MIME type and its class id; -1 when none has it.
-int EncoderOf(const wchar_t* mimeType, CLSID* clsid)
+int PlusEncoderOf(const wchar_t* mimeType, CLSID* clsid)
 {
     UINT count = 0;
     UINT size = 0;
@@ -68,7 +68,7 @@ int EncoderOf(const wchar_t* mimeType, CLSID* clsid)
     return -1;
 }
 
-void ExpectPixelsWithin(const ArgbImage& got, const ArgbImage& expected, int tolerance)
+void ExpectPlusPixelsWithin(const ArgbImage& got, const ArgbImage& expected, int tolerance)
 {
     ASSERT_EQ(got.width, expected.width);
     ASSERT_EQ(got.height, expected.height);
@@ -78,7 +78,7 @@ void ExpectPixelsWithin(const ArgbImage& got, const ArgbImage& expected, int tol
 
 TEST(GdiplusImageFileTest, APngOverAStreamOnGlobalMemoryDecodesAsItsPixels)
 {
-    const std::vector<BYTE> png = *EncodePng(TranslucentPicture());
+    const std::vector<BYTE> png = *EncodePng(PlusTranslucentPicture());
     const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, png.size());
     std::memcpy(GlobalLock(block), png.data(), png.size());
     GlobalUnlock(block);
@@ -87,7 +87,7 @@ TEST(GdiplusImageFileTest, APngOverAStreamOnGlobalMemoryDecodesAsItsPixels)
     const std::unique_ptr<gp::Bitmap> bitmap(gp::Bitmap::FromStream(stream, FALSE));
     stream->Release();
     ASSERT_EQ(bitmap->GetLastStatus(), gp::Ok);
-    ExpectPixelsWithin(bitmap->Pixels(), TranslucentPicture(), 0);
+    ExpectPlusPixelsWithin(bitmap->Pixels(), PlusTranslucentPicture(), 0);
     EXPECT_EQ(bitmap->GetHorizontalResolution(), 96);
 }
 
@@ -101,22 +101,22 @@ TEST(GdiplusImageFileTest, BmpPngAndJpegFilesLoadAndOtherFilesFail)
         int tolerance;
         bool twoColours = true;
     };
-    std::vector<BYTE> truncated = *EncodePng(OpaquePicture());
+    std::vector<BYTE> truncated = *EncodePng(PlusOpaquePicture());
     truncated.resize(truncated.size() / 2);
     const ImageFileCase cases[] = {
-        {"picture.bmp", Bmp24File(OpaquePicture()), gp::Ok, 0},
-        {"picture.png", *EncodePng(OpaquePicture()), gp::Ok, 0},
-        {"picture.jpg", *EncodeJpeg(OpaquePicture(false)), gp::Ok, 4, false},
+        {"picture.bmp", Bmp24File(PlusOpaquePicture()), gp::Ok, 0},
+        {"picture.png", *EncodePng(PlusOpaquePicture()), gp::Ok, 0},
+        {"picture.jpg", *EncodeJpeg(PlusOpaquePicture(false)), gp::Ok, 4, false},
         {"half.png", truncated, gp::UnknownImageFormat, 0},
         {"words.png", {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'}, gp::UnknownImageFormat, 0},
         {"empty.jpg", {}, gp::UnknownImageFormat, 0},
     };
     for (const ImageFileCase& sample : cases) {
-        const std::wstring path = WriteFile(folder, sample.name, sample.bytes);
+        const std::wstring path = WritePlusImageFile(folder, sample.name, sample.bytes);
         const std::unique_ptr<gp::Bitmap> bitmap(gp::Bitmap::FromFile(path.c_str()));
         EXPECT_EQ(bitmap->GetLastStatus(), sample.status) << sample.name;
         if (sample.status == gp::Ok) {
-            ExpectPixelsWithin(bitmap->Pixels(), OpaquePicture(sample.twoColours), sample.tolerance);
+            ExpectPlusPixelsWithin(bitmap->Pixels(), PlusOpaquePicture(sample.twoColours), sample.tolerance);
         } else {
             EXPECT_EQ(bitmap->GetWidth(), 0u) << sample.name;
             // What could not be read is not drawn.
@@ -138,15 +138,15 @@ TEST(GdiplusImageFileTest, TheEncoderListHoldsExactlyPngAndJpegFoundByTheirExact
     ASSERT_EQ(gp::GetImageEncodersSize(&count, &size), gp::Ok);
     EXPECT_EQ(count, 2u);
     CLSID png;
-    EXPECT_GE(EncoderOf(L"image/png", &png), 0);
+    EXPECT_GE(PlusEncoderOf(L"image/png", &png), 0);
     const CLSID expected = {0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
     EXPECT_EQ(png, expected);
     CLSID jpeg;
-    EXPECT_GE(EncoderOf(L"image/jpeg", &jpeg), 0);
+    EXPECT_GE(PlusEncoderOf(L"image/jpeg", &jpeg), 0);
     EXPECT_NE(jpeg, png);
     CLSID unused;
-    EXPECT_EQ(EncoderOf(L"image/PNG", &unused), -1);
-    EXPECT_EQ(EncoderOf(L"image/gif", &unused), -1);
+    EXPECT_EQ(PlusEncoderOf(L"image/PNG", &unused), -1);
+    EXPECT_EQ(PlusEncoderOf(L"image/gif", &unused), -1);
     std::vector<BYTE> small(size - 1);
     EXPECT_EQ(gp::GetImageEncoders(count, size - 1, reinterpret_cast<gp::ImageCodecInfo*>(small.data())), gp::InvalidParameter);
 }
@@ -155,22 +155,22 @@ TEST(GdiplusImageFileTest, AnImageSavedAsPngReadsBackEqual)
 {
     const ScratchFolder folder;
     gp::Bitmap bitmap(5, 3);
-    const ArgbImage picture = TranslucentPicture();
+    const ArgbImage picture = PlusTranslucentPicture();
     for (int i = 0; i < 15; ++i)
         bitmap.SetPixel(i % 5, i / 5, gp::Color(picture.pixels[static_cast<std::size_t>(i)]));
     const std::wstring path = WindowsPathFromNative((folder.Path() / "saved.png").string());
     ASSERT_EQ(bitmap.Save(path.c_str(), &gp::kPngEncoderClsid), gp::Ok);
     const std::unique_ptr<gp::Bitmap> back(gp::Bitmap::FromFile(path.c_str()));
     ASSERT_EQ(back->GetLastStatus(), gp::Ok);
-    ExpectPixelsWithin(back->Pixels(), picture, 0);
+    ExpectPlusPixelsWithin(back->Pixels(), picture, 0);
 
     const std::wstring jpegPath = WindowsPathFromNative((folder.Path() / "saved.jpg").string());
     gp::Bitmap opaque(16, 8);
-    const ArgbImage flat = OpaquePicture(false);
+    const ArgbImage flat = PlusOpaquePicture(false);
     opaque.Pixels() = flat;
     ASSERT_EQ(opaque.Save(jpegPath.c_str(), &gp::kJpegEncoderClsid), gp::Ok);
     const std::unique_ptr<gp::Bitmap> jpeg(gp::Bitmap::FromFile(jpegPath.c_str()));
-    ExpectPixelsWithin(jpeg->Pixels(), flat, 4);
+    ExpectPlusPixelsWithin(jpeg->Pixels(), flat, 4);
 
     IStream* stream = nullptr;
     ASSERT_EQ(CreateStreamOnHGlobal(nullptr, TRUE, &stream), S_OK);
@@ -179,7 +179,7 @@ TEST(GdiplusImageFileTest, AnImageSavedAsPngReadsBackEqual)
     stream->Seek(start, STREAM_SEEK_SET, nullptr);
     const std::unique_ptr<gp::Bitmap> streamed(gp::Bitmap::FromStream(stream));
     stream->Release();
-    ExpectPixelsWithin(streamed->Pixels(), picture, 0);
+    ExpectPlusPixelsWithin(streamed->Pixels(), picture, 0);
 
     const CLSID unknown = {0x12345678, 0, 0, {}};
     EXPECT_NE(bitmap.Save(path.c_str(), &unknown), gp::Ok);
