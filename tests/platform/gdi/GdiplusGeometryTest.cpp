@@ -76,6 +76,24 @@ TEST(GdiplusGeometryTest, ARectangleFillsExactlyItsPixelsInEitherSmoothing)
     }
 }
 
+TEST(GdiplusGeometryTest, OneUnitLinesWithoutSmoothingRunAlongThePixelsOfTheirCoordinates)
+{
+    const PlusPixelSet outline = PlusPaintedBy(40, 20, [](gp::Graphics& graphics) {
+        const gp::Pen pen(gp::Color(0xFF000000), 1);
+        graphics.DrawRectangle(&pen, 10, 5, 20, 8);
+    });
+    PlusPixelSet expected = PlusRectPixels(10, 5, 31, 14);
+    for (const auto& pixel : PlusRectPixels(11, 6, 30, 13))
+        expected.erase(pixel);
+    EXPECT_EQ(outline, expected);
+
+    const PlusPixelSet line = PlusPaintedBy(40, 20, [](gp::Graphics& graphics) {
+        const gp::Pen pen(gp::Color(0xFF000000), 1);
+        graphics.DrawLine(&pen, 3, 7, 12, 7);
+    });
+    EXPECT_EQ(line, PlusRectPixels(3, 7, 12, 8));
+}
+
 TEST(GdiplusGeometryTest, WithoutSmoothingPixelsAreWhollyInOrOut)
 {
     struct SmoothingCase {
