@@ -4,6 +4,7 @@
 #include "platform/gdi/PngCodec.h"
 #include "platform/win/GlobalMemory.h"
 #include "platform/win/NativePath.h"
+#include "platform/win/Resources.h"
 #include "tests/platform/gdi/GdiplusPixels.h"
 #include "tests/platform/gdi/ImageFixtures.h"
 #include "tests/support/ScratchFolder.h"
@@ -76,11 +77,16 @@ void ExpectPlusPixelsWithin(const ArgbImage& got, const ArgbImage& expected, int
         EXPECT_LE(ChannelDistance(got.pixels[i], expected.pixels[i]), tolerance) << i;
 }
 
-TEST(GdiplusImageFileTest, APngOverAStreamOnGlobalMemoryDecodesAsItsPixels)
+TEST(GdiplusImageFileTest, APngResourceOverAStreamOnGlobalMemoryDecodesAsItsPixels)
 {
-    const std::vector<BYTE> png = *EncodePng(PlusTranslucentPicture());
-    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, png.size());
-    std::memcpy(GlobalLock(block), png.data(), png.size());
+    static const bool registered = RegisterImageResource(L"PNG", L"GDIPLUS_STRIP", *EncodePng(PlusTranslucentPicture()));
+    ASSERT_TRUE(registered);
+    // As an image strip is read: the resource copied into a block of its own.
+    const HRSRC resource = FindResource(nullptr, L"GDIPLUS_STRIP", L"PNG");
+    ASSERT_NE(resource, nullptr);
+    const DWORD size = SizeofResource(nullptr, resource);
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+    std::memcpy(GlobalLock(block), LockResource(LoadResource(nullptr, resource)), size);
     GlobalUnlock(block);
     IStream* stream = nullptr;
     ASSERT_EQ(CreateStreamOnHGlobal(block, TRUE, &stream), S_OK);
