@@ -5,6 +5,8 @@
 #include "platform/gdi/GdiplusImage.h"
 #include "platform/ui/Rectangles.h"
 
+#include <cmath>
+
 namespace Gdiplus {
 
 namespace {
@@ -18,6 +20,22 @@ void PaintPatch(PixelImage& patch, POINT at, const std::function<void(cairo_t*)>
     cairo_translate(cairo.get(), -at.x, -at.y);
     paint(cairo.get());
     cairo_surface_flush(surface.get());
+}
+
+// The source drawn over the target with the coverage, or put in its place as far as it covers.
+ARGB BlendedStraight(ARGB source, ARGB target, double coverage, bool copy)
+{
+    const double sourceAlpha = (source >> 24) / 255.0 * coverage;
+    const double targetAlpha = (target >> 24) / 255.0 * (copy ? 1 - coverage : 1 - sourceAlpha);
+    const double alpha = sourceAlpha + targetAlpha;
+    if (alpha <= 0)
+        return 0;
+    ARGB blended = static_cast<ARGB>(std::lround(alpha * 255)) << 24;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const double channel = (((source >> shift) & 0xFF) * sourceAlpha + ((target >> shift) & 0xFF) * targetAlpha) / alpha;
+        blended |= static_cast<ARGB>(std::lround(channel)) << shift;
+    }
+    return blended;
 }
 
 class DcCanvas final : public Canvas {
@@ -46,6 +64,14 @@ public:
                         image.At(x, y) = patch.At(x - inImage.left, y - inImage.top);
                 }
             }
+        });
+    }
+
+    void Paint(const RECT& bounds, const Source& source, const std::function<void(cairo_t*)>& paint) override
+    {
+        Paint(bounds, [&](cairo_t* cairo) {
+            source.setPremultiplied(cairo);
+            paint(cairo);
         });
     }
 
@@ -95,6 +121,35 @@ public:
             for (int x = 0; x < width; ++x) {
                 if (patch.At(x, y) != before.At(x, y))
                     pixels.At(area.left + x, area.top + y) = StraightPixel(patch.At(x, y));
+            }
+        }
+    }
+
+    void Paint(const RECT& bounds, const Source& source, const std::function<void(cairo_t*)>& paint) override
+    {
+        ArgbImage& pixels = m_image.Pixels();
+        RECT area = bounds;
+        const RECT whole = Extent();
+        if (!IntersectRect(&area, &area, &whole))
+            return;
+        const int width = area.right - area.left;
+        const int height = area.bottom - area.top;
+        const CairoSurface mask(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
+        {
+            const CairoContext cairo(cairo_create(mask.get()));
+            cairo_translate(cairo.get(), -area.left, -area.top);
+            cairo_set_source_rgba(cairo.get(), 1, 1, 1, 1);
+            paint(cairo.get());
+        }
+        cairo_surface_flush(mask.get());
+        const unsigned char* coverage = cairo_image_surface_get_data(mask.get());
+        const int stride = cairo_image_surface_get_stride(mask.get());
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (const unsigned char covered = coverage[static_cast<std::ptrdiff_t>(y) * stride + x]) {
+                    ARGB& target = pixels.At(area.left + x, area.top + y);
+                    target = BlendedStraight(source.straightAt(area.left + x, area.top + y), target, covered / 255.0, source.copy);
+                }
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "platform/gdi/JpegCodec.h"
 #include "platform/gdi/PngCodec.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Gdiplus {

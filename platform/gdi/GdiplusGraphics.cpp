@@ -262,11 +262,11 @@ Status Graphics::ResetClip()
     return m_clip.MakeInfinite();
 }
 
-void Graphics::Render(const RECT& bounds, const std::function<void(cairo_t*)>& draw)
+void Graphics::Render(const RECT& bounds, const Brush* brush, const std::function<void(cairo_t*)>& draw)
 {
     if (!m_canvas)
         return;
-    m_canvas->Paint(bounds, [&](cairo_t* cairo) {
+    const auto setUpAndDraw = [&](cairo_t* cairo) {
         cairo_set_antialias(cairo, Smooth() ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
         for (const GraphicsPath& shape : m_clip.Shapes()) {
             cairo_new_path(cairo);
@@ -275,7 +275,22 @@ void Graphics::Render(const RECT& bounds, const std::function<void(cairo_t*)>& d
         }
         cairo_set_operator(cairo, m_compositing == CompositingModeSourceCopy ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
         draw(cairo);
-    });
+    };
+    if (!brush) {
+        m_canvas->Paint(bounds, setUpAndDraw);
+        return;
+    }
+    Matrix inverse = m_world;
+    inverse.Invert();
+    const Canvas::Source source{[&](cairo_t* cairo) { SetSource(cairo, *brush, bounds); },
+        [&](int x, int y) {
+            double wx = x + 0.5;
+            double wy = y + 0.5;
+            inverse.Apply(wx, wy);
+            return brush->ColorAt(wx, wy);
+        },
+        m_compositing == CompositingModeSourceCopy};
+    m_canvas->Paint(bounds, source, setUpAndDraw);
 }
 
 RECT Graphics::CanvasBounds(const GraphicsPath& path, double margin) const
@@ -319,8 +334,7 @@ Status Graphics::Fill(const Brush* brush, const GraphicsPath& path, Status built
     if (!brush || built != Ok)
         return Keep(InvalidParameter);
     const RECT bounds = CanvasBounds(path, 1);
-    Render(bounds, [&](cairo_t* cairo) {
-        SetSource(cairo, *brush, bounds);
+    Render(bounds, brush, [&](cairo_t* cairo) {
         const cairo_matrix_t world = CairoMatrix(m_world);
         cairo_new_path(cairo);
         cairo_save(cairo);
@@ -339,8 +353,7 @@ Status Graphics::Stroke(const Pen* pen, const GraphicsPath& path, Status built)
         return Keep(InvalidParameter);
     const double width = pen->GetWidth();
     const RECT bounds = CanvasBounds(path, std::max(1.0, width * LargestStretch(m_world)) * 2 + 2);
-    Render(bounds, [&](cairo_t* cairo) {
-        SetSource(cairo, pen->Painter(), bounds);
+    Render(bounds, &pen->Painter(), [&](cairo_t* cairo) {
         const cairo_matrix_t world = CairoMatrix(m_world);
         cairo_new_path(cairo);
         cairo_save(cairo);
@@ -366,7 +379,7 @@ Status Graphics::Clear(const Color& color)
 {
     if (!m_canvas)
         return Keep(InvalidParameter);
-    Render(m_canvas->Extent(), [&](cairo_t* cairo) {
+    Render(m_canvas->Extent(), nullptr, [&](cairo_t* cairo) {
         cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
         SetCairoColor(cairo, color.GetValue());
         cairo_paint(cairo);
@@ -509,8 +522,7 @@ Status Graphics::FillRegion(const Brush* brush, const Region* region)
         const RECT box = CanvasBounds(shape, 1);
         IntersectRect(&bounds, &bounds, &box);
     }
-    Render(bounds, [&](cairo_t* cairo) {
-        SetSource(cairo, *brush, bounds);
+    Render(bounds, brush, [&](cairo_t* cairo) {
         const cairo_matrix_t world = CairoMatrix(m_world);
         for (const GraphicsPath& shape : region->Shapes()) {
             cairo_new_path(cairo);
@@ -591,7 +603,7 @@ Status Graphics::DrawImage(Image* image, const RectF& destination, REAL srcX, RE
     const RECT bounds = CanvasBounds(target, 1);
     const double scaleX = destination.Width / srcWidth;
     const double scaleY = destination.Height / srcHeight;
-    Render(bounds, [&](cairo_t* cairo) {
+    Render(bounds, nullptr, [&](cairo_t* cairo) {
         const cairo_matrix_t world = CairoMatrix(m_world);
         cairo_transform(cairo, &world);
         cairo_translate(cairo, destination.X, destination.Y);
@@ -626,8 +638,7 @@ Status Graphics::DrawString(const WCHAR* text, INT length, const Font* font, con
     const RECT bounds = CanvasBounds(area, clipped ? 1 : placed.lineHeight);
     const ResolvedFont& resolved = font->Resolved();
     const double ascent = resolved.Metrics().tmAscent;
-    Render(bounds, [&](cairo_t* cairo) {
-        SetSource(cairo, *brush, bounds);
+    Render(bounds, brush, [&](cairo_t* cairo) {
         const cairo_matrix_t world = CairoMatrix(m_world);
         cairo_transform(cairo, &world);
         if (clipped) {

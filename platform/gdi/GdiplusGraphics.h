@@ -127,8 +127,9 @@ public:
     Status MeasureString(const WCHAR* text, INT length, const Font* font, const PointF& origin, RectF* bounds) const;
 
 private:
-    // Runs draw within the bounds (in the canvas's coordinates) and the clip, with the modes set.
-    void Render(const RECT& bounds, const std::function<void(cairo_t*)>& draw);
+    // Runs draw within the bounds (in the canvas's coordinates) and the clip, with the modes set and
+    // the brush, when one is given, as what draw paints with.
+    void Render(const RECT& bounds, const Brush* brush, const std::function<void(cairo_t*)>& draw);
     // Nothing but InvalidParameter when the path could not be built.
     Status Fill(const Brush* brush, const GraphicsPath& path, Status built = Ok);
     Status Stroke(const Pen* pen, const GraphicsPath& path, Status built = Ok);

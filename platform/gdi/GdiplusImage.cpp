@@ -6,6 +6,7 @@
 #include "platform/gdi/ImageFormat.h"
 #include "platform/win/NativePath.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 

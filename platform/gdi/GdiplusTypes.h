@@ -5,7 +5,6 @@
 
 #include "platform/win/BaseTypes.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace Gdiplus {

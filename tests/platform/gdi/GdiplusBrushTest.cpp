@@ -109,12 +109,38 @@ TEST(GdiplusBrushTest, ATransparentToOpaqueGradientOfOneColourKeepsThatColour)
         const std::unique_ptr<gp::Bitmap> bitmap(GradientFilled(64, 2, brush));
         for (int x = 0; x < 64; ++x) {
             const gp::ARGB pixel = GradientPixelOf(*bitmap, x, 0);
-            const int alpha = static_cast<int>(pixel >> 24);
-            ASSERT_GT(alpha, 0) << x;
-            // Drawing keeps premultiplied pixels of 8 bits: a faint pixel's colour is only that exact.
-            const int tolerance = alpha >= 128 ? 1 : 255 / alpha + 1;
-            EXPECT_LE(ChannelDistance(pixel | 0xFF000000, colour | 0xFF000000), tolerance) << std::hex << colour << " at " << x;
+            ASSERT_GT(pixel >> 24, 0u) << x;
+            EXPECT_LE(ChannelDistance(pixel | 0xFF000000, colour | 0xFF000000), 1) << std::hex << colour << " at " << x;
         }
+    }
+}
+
+TEST(GdiplusBrushTest, FaintFillsOnABitmapKeepTheirStraightColourAndBlendOverWhatIsThere)
+{
+    struct FaintFillCase {
+        gp::ARGB under;
+        gp::ARGB fill;
+        gp::CompositingMode mode;
+        gp::ARGB expected;
+    };
+    const FaintFillCase cases[] = {
+        {0x00000000, 0x01FF8040, gp::CompositingModeSourceOver, 0x01FF8040},
+        {0x00123456, 0x03102030, gp::CompositingModeSourceOver, 0x03102030},
+        {0xFF0000FF, 0x80FF0000, gp::CompositingModeSourceOver, 0xFF80007F},
+        {0xFF0000FF, 0x01FF8040, gp::CompositingModeSourceCopy, 0x01FF8040},
+        {0x80FFFFFF, 0x00000000, gp::CompositingModeSourceCopy, 0x00000000},
+    };
+    for (const FaintFillCase& sample : cases) {
+        gp::Bitmap bitmap(3, 1);
+        for (int x = 0; x < 3; ++x)
+            bitmap.SetPixel(x, 0, gp::Color(sample.under));
+        gp::Graphics graphics(&bitmap);
+        graphics.SetCompositingMode(sample.mode);
+        gp::SolidBrush brush(gp::Color(sample.fill));
+        graphics.FillRectangle(&brush, 1, 0, 1, 1);
+        EXPECT_LE(ChannelDistance(GradientPixelOf(bitmap, 1, 0), sample.expected), 1) << std::hex << sample.fill;
+        EXPECT_EQ(GradientPixelOf(bitmap, 0, 0), sample.under);
+        EXPECT_EQ(GradientPixelOf(bitmap, 2, 0), sample.under);
     }
 }
 

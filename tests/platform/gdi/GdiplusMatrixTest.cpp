@@ -1,5 +1,7 @@
+#include "platform/gdi/GdiHandleTable.h"
 #include "platform/gdi/GdiplusGraphics.h"
 #include "platform/gdi/GdiplusStartup.h"
+#include "platform/gdi/Region.h"
 #include "tests/platform/gdi/GdiplusPixels.h"
 
 #include <gtest/gtest.h>
