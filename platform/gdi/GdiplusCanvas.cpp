@@ -104,9 +104,8 @@ public:
     void Paint(const RECT& bounds, const std::function<void(cairo_t*)>& paint) override
     {
         ArgbImage& pixels = m_image.Pixels();
-        RECT area = bounds;
-        const RECT whole = Extent();
-        if (!IntersectRect(&area, &area, &whole))
+        RECT area;
+        if (!Within(bounds, area))
             return;
         const int width = area.right - area.left;
         const int height = area.bottom - area.top;
@@ -128,9 +127,8 @@ public:
     void Paint(const RECT& bounds, const Source& source, const std::function<void(cairo_t*)>& paint) override
     {
         ArgbImage& pixels = m_image.Pixels();
-        RECT area = bounds;
-        const RECT whole = Extent();
-        if (!IntersectRect(&area, &area, &whole))
+        RECT area;
+        if (!Within(bounds, area))
             return;
         const int width = area.right - area.left;
         const int height = area.bottom - area.top;
@@ -157,6 +155,13 @@ public:
     RECT Extent() const override { return RECT{0, 0, m_image.Pixels().width, m_image.Pixels().height}; }
 
 private:
+    // The part of the bounds that has pixels; false when none has.
+    bool Within(const RECT& bounds, RECT& area) const
+    {
+        const RECT whole = Extent();
+        return IntersectRect(&area, &bounds, &whole) != FALSE;
+    }
+
     Image& m_image;
 };
 
