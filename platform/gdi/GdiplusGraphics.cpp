@@ -38,6 +38,15 @@ GraphicsPath RectPath(const RectF& rect)
     return path;
 }
 
+// The brush's colour at the centre of a pixel of the canvas, the inverse world transform given.
+ARGB ColorAtPixel(const Brush& brush, const Matrix& inverse, int x, int y)
+{
+    double wx = x + 0.5;
+    double wy = y + 0.5;
+    inverse.Apply(wx, wy);
+    return brush.ColorAt(wx, wy);
+}
+
 // Empty for no points, so that the real overload refuses them.
 std::vector<PointF> RealPoints(const Point* points, INT count)
 {
@@ -283,12 +292,7 @@ void Graphics::Render(const RECT& bounds, const Brush* brush, const std::functio
     Matrix inverse = m_world;
     inverse.Invert();
     const Canvas::Source source{[&](cairo_t* cairo) { SetSource(cairo, *brush, bounds); },
-        [&](int x, int y) {
-            double wx = x + 0.5;
-            double wy = y + 0.5;
-            inverse.Apply(wx, wy);
-            return brush->ColorAt(wx, wy);
-        },
+        [&](int x, int y) { return ColorAtPixel(*brush, inverse, x, y); },
         m_compositing == CompositingModeSourceCopy};
     m_canvas->Paint(bounds, source, setUpAndDraw);
 }
@@ -319,10 +323,7 @@ void Graphics::SetSource(cairo_t* cairo, const Brush& brush, const RECT& bounds)
     const int stride = cairo_image_surface_get_stride(surface.get()) / 4;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            double wx = area.left + x + 0.5;
-            double wy = area.top + y + 0.5;
-            inverse.Apply(wx, wy);
-            data[y * stride + x] = PremultipliedPixel(brush.ColorAt(wx, wy));
+            data[y * stride + x] = PremultipliedPixel(ColorAtPixel(brush, inverse, area.left + x, area.top + y));
         }
     }
     cairo_surface_mark_dirty(surface.get());
