@@ -12,14 +12,15 @@ std::uint32_t ScaledChannels(std::uint32_t pixel, Scale scale)
            | scale(pixel & 0xFF);
 }
 
-std::uint32_t Premultiplied(std::uint32_t pixel)
+}  // namespace
+
+std::uint32_t PremultipliedPixel(std::uint32_t pixel)
 {
     const std::uint32_t alpha = pixel >> 24;
     return ScaledChannels(pixel, [alpha](std::uint32_t channel) { return (channel * alpha + 127) / 255; });
 }
 
-// Rounded to the nearest; nothing shows where alpha is 0, which gives transparent black.
-std::uint32_t Straight(std::uint32_t pixel)
+std::uint32_t StraightPixel(std::uint32_t pixel)
 {
     const std::uint32_t alpha = pixel >> 24;
     if (alpha == 0)
@@ -28,8 +29,6 @@ std::uint32_t Straight(std::uint32_t pixel)
         return std::min<std::uint32_t>((channel * 255 + alpha / 2) / alpha, 255);
     });
 }
-
-}  // namespace
 
 ArgbImage::ArgbImage(int width, int height)
     : width(width)
@@ -49,7 +48,7 @@ PixelImage ToPremultiplied(const ArgbImage& image)
     PixelImage made(image.width, image.height);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x)
-            made.At(x, y) = Premultiplied(image.At(x, y));
+            made.At(x, y) = PremultipliedPixel(image.At(x, y));
     }
     return made;
 }
@@ -59,7 +58,7 @@ ArgbImage ToStraight(const PixelImage& image)
     ArgbImage made(image.Width(), image.Height());
     for (int y = 0; y < image.Height(); ++y) {
         for (int x = 0; x < image.Width(); ++x)
-            made.At(x, y) = Straight(image.At(x, y));
+            made.At(x, y) = StraightPixel(image.At(x, y));
     }
     return made;
 }

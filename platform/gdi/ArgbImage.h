@@ -33,6 +33,9 @@ inline constexpr std::uint64_t kMaxImagePixelBytes = std::uint64_t{256} << 20;
 // Both sides at least 1 and at most kMaxImageSide, and no more than kMaxImagePixelBytes of 32-bit pixels.
 bool IsDecodableSize(std::uint64_t width, std::uint64_t height);
 
+// One pixel premultiplied, and back: rounded to the nearest, and transparent black where alpha is 0.
+std::uint32_t PremultipliedPixel(std::uint32_t pixel);
+std::uint32_t StraightPixel(std::uint32_t pixel);
 // The pixels with their colours premultiplied by alpha, as bitmaps and device contexts hold them, and back.
 PixelImage ToPremultiplied(const ArgbImage& image);
 ArgbImage ToStraight(const PixelImage& image);

@@ -156,6 +156,21 @@ void DeviceContext::ChangePixels(const PixelRegion& area, Changer&& change)
     UnionRect(&m_drawn, &m_drawn, &drawn);
 }
 
+void DeviceContext::DrawDevicePixels(const std::function<void(PixelImage&, POINT, const PixelRegion&)>& draw)
+{
+    if (!m_target.surface)
+        return;
+    PixelRegion inSurface = DeviceClip();
+    inSurface.Offset(m_target.origin.x, m_target.origin.y);
+    m_target.surface->Draw([&](PixelImage& image) {
+        inSurface.Intersect(RECT{0, 0, image.Width(), image.Height()});
+        if (!inSurface.Empty())
+            draw(image, m_target.origin, inSurface);
+    });
+    const RECT drawn = inSurface.Box();
+    UnionRect(&m_drawn, &m_drawn, &drawn);
+}
+
 void DeviceContext::Fill(const PixelRegion& area, COLORREF colour)
 {
     ChangePixels(area, [pixel = OpaquePixel(colour)](std::uint32_t& target, int, int) { target = pixel; });

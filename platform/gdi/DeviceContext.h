@@ -18,6 +18,7 @@
 #include "platform/gdi/PixelRegion.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -101,6 +102,10 @@ public:
     // The clip region's bounds in logical coordinates (all zero when it is empty) and what it is
     // made of (NULLREGION, SIMPLEREGION, COMPLEXREGION).
     int ClipBox(RECT& box) const;
+    // Hands draw(image, origin, clip) the surface's pixels under its lock, for drawing that places
+    // device pixels itself: origin is where device (0, 0) lies on the image, clip the pixels of the
+    // image that the context may change. The clip's box counts as drawn. Nothing without a surface.
+    void DrawDevicePixels(const std::function<void(PixelImage&, POINT, const PixelRegion&)>& draw);
     // The bounds of what the context drew since it was last asked, in surface coordinates; all zero
     // when it drew nothing.
     RECT TakeDrawnArea();

@@ -1,0 +1,185 @@
+#include "platform/gdi/GdiplusGraphics.h"
+#include "tests/platform/gdi/GdiplusPixels.h"
+#include "tests/platform/gdi/MemoryCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace gp = Gdiplus;
+
+namespace {
+
+constexpr gp::ARGB kGradientFrom = 0xFF2040C0;
+constexpr gp::ARGB kGradientTo = 0xFFE0A010;
+
+gp::ARGB GradientPixelOf(const gp::Bitmap& bitmap, int x, int y)
+{
+    return bitmap.Pixels().At(x, y);
+}
+
+// Whether each channel of the values runs one way only.
+bool PlusChannelsMonotonic(const std::vector<gp::ARGB>& values)
+{
+    for (int shift = 0; shift < 32; shift += 8) {
+        bool rises = false;
+        bool falls = false;
+        for (std::size_t i = 1; i < values.size(); ++i) {
+            const int before = (values[i - 1] >> shift) & 0xFF;
+            const int after = (values[i] >> shift) & 0xFF;
+            rises = rises || after > before;
+            falls = falls || after < before;
+        }
+        if (rises && falls)
+            return false;
+    }
+    return true;
+}
+
+gp::Bitmap* GradientFilled(int width, int height, const gp::Brush& brush)
+{
+    auto* bitmap = new gp::Bitmap(width, height);
+    gp::Graphics graphics(bitmap);
+    graphics.FillRectangle(&brush, 0, 0, width, height);
+    return bitmap;
+}
+
+TEST(GdiplusBrushTest, AHorizontalGradientIsConstantDownEachColumnAndMonotonicAcross)
+{
+    // The two points lie on the centres of columns 0 and 39.
+    const gp::LinearGradientBrush brush(gp::PointF(0.5f, 0), gp::PointF(39.5f, 0), gp::Color(kGradientFrom), gp::Color(kGradientTo));
+    const std::unique_ptr<gp::Bitmap> bitmap(GradientFilled(40, 6, brush));
+    std::vector<gp::ARGB> across;
+    for (int x = 0; x < 40; ++x) {
+        across.push_back(GradientPixelOf(*bitmap, x, 0));
+        for (int y = 1; y < 6; ++y)
+            EXPECT_EQ(GradientPixelOf(*bitmap, x, y), across.back()) << x << "," << y;
+    }
+    EXPECT_TRUE(PlusChannelsMonotonic(across));
+    EXPECT_LE(ChannelDistance(across.front(), kGradientFrom), 1);
+    EXPECT_LE(ChannelDistance(across.back(), kGradientTo), 1);
+}
+
+TEST(GdiplusBrushTest, AVerticalGradientIsConstantAlongEachRowAndMonotonicDown)
+{
+    const gp::LinearGradientBrush brush(gp::Point{0, 0}, gp::Point{0, 24}, gp::Color(kGradientTo), gp::Color(kGradientFrom));
+    const std::unique_ptr<gp::Bitmap> bitmap(GradientFilled(7, 24, brush));
+    std::vector<gp::ARGB> down;
+    for (int y = 0; y < 24; ++y) {
+        down.push_back(GradientPixelOf(*bitmap, 0, y));
+        for (int x = 1; x < 7; ++x)
+            EXPECT_EQ(GradientPixelOf(*bitmap, x, y), down.back()) << x << "," << y;
+    }
+    EXPECT_TRUE(PlusChannelsMonotonic(down));
+    EXPECT_LE(ChannelDistance(down.front(), kGradientTo), 5);
+    EXPECT_LE(ChannelDistance(down.back(), kGradientFrom), 5);
+}
+
+TEST(GdiplusBrushTest, ARectangleGradientAtAnAngleIsConstantAcrossItsDirection)
+{
+    struct AngleCase {
+        gp::REAL angle;
+        int stepX;  // along a line of one colour, one pixel right goes this many pixels down
+        int stepY;
+    };
+    for (const AngleCase sample : {AngleCase{45, 1, -1}, AngleCase{135, 1, 1}, AngleCase{0, 0, 1}, AngleCase{90, 1, 0}}) {
+        const gp::LinearGradientBrush brush(gp::Rect{0, 0, 32, 32}, gp::Color(kGradientFrom), gp::Color(kGradientTo), sample.angle);
+        const std::unique_ptr<gp::Bitmap> bitmap(GradientFilled(32, 32, brush));
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const int nx = x + sample.stepX;
+                const int ny = y + sample.stepY;
+                if (nx < 32 && ny >= 0 && ny < 32) {
+                    EXPECT_LE(ChannelDistance(GradientPixelOf(*bitmap, x, y), GradientPixelOf(*bitmap, nx, ny)), 1) << sample.angle;
+                }
+            }
+        }
+    }
+    const gp::LinearGradientBrush diagonal(gp::Rect{0, 0, 32, 32}, gp::Color(kGradientFrom), gp::Color(kGradientTo), 45);
+    const std::unique_ptr<gp::Bitmap> bitmap(GradientFilled(32, 32, diagonal));
+    EXPECT_LE(ChannelDistance(GradientPixelOf(*bitmap, 0, 0), kGradientFrom), 4);
+    EXPECT_LE(ChannelDistance(GradientPixelOf(*bitmap, 31, 31), kGradientTo), 4);
+    EXPECT_LE(ChannelDistance(GradientPixelOf(*bitmap, 31, 0), gp::BlendStraight(kGradientFrom, kGradientTo, 0.5)), 1);
+}
+
+TEST(GdiplusBrushTest, ATransparentToOpaqueGradientOfOneColourKeepsThatColour)
+{
+    for (const gp::ARGB colour : {0x00C86432u, 0x00FFFFFFu, 0x000A8040u}) {
+        const gp::LinearGradientBrush brush(gp::Point{0, 0}, gp::Point{64, 0}, gp::Color(colour), gp::Color(colour | 0xFF000000));
+        const std::unique_ptr<gp::Bitmap> bitmap(GradientFilled(64, 2, brush));
+        for (int x = 0; x < 64; ++x) {
+            const gp::ARGB pixel = GradientPixelOf(*bitmap, x, 0);
+            ASSERT_GT(pixel >> 24, 0u) << x;
+            EXPECT_LE(ChannelDistance(pixel | 0xFF000000, colour | 0xFF000000), 1) << std::hex << colour << " at " << x;
+        }
+    }
+}
+
+TEST(GdiplusBrushTest, FaintFillsOnABitmapKeepTheirStraightColourAndBlendOverWhatIsThere)
+{
+    struct FaintFillCase {
+        gp::ARGB under;
+        gp::ARGB fill;
+        gp::CompositingMode mode;
+        gp::ARGB expected;
+    };
+    const FaintFillCase cases[] = {
+        {0x00000000, 0x01FF8040, gp::CompositingModeSourceOver, 0x01FF8040},
+        {0x00123456, 0x03102030, gp::CompositingModeSourceOver, 0x03102030},
+        {0xFF0000FF, 0x80FF0000, gp::CompositingModeSourceOver, 0xFF80007F},
+        {0xFF0000FF, 0x01FF8040, gp::CompositingModeSourceCopy, 0x01FF8040},
+        {0x80FFFFFF, 0x00000000, gp::CompositingModeSourceCopy, 0x00000000},
+    };
+    for (const FaintFillCase& sample : cases) {
+        gp::Bitmap bitmap(3, 1);
+        for (int x = 0; x < 3; ++x)
+            bitmap.SetPixel(x, 0, gp::Color(sample.under));
+        gp::Graphics graphics(&bitmap);
+        graphics.SetCompositingMode(sample.mode);
+        gp::SolidBrush brush(gp::Color(sample.fill));
+        graphics.FillRectangle(&brush, 1, 0, 1, 1);
+        EXPECT_LE(ChannelDistance(GradientPixelOf(bitmap, 1, 0), sample.expected), 1) << std::hex << sample.fill;
+        EXPECT_EQ(GradientPixelOf(bitmap, 0, 0), sample.under);
+        EXPECT_EQ(GradientPixelOf(bitmap, 2, 0), sample.under);
+    }
+}
+
+TEST(GdiplusBrushTest, APathGradientRunsFromTheCentreToTheOutline)
+{
+    gp::GraphicsPath ellipse;
+    ellipse.AddEllipse(0, 0, 41, 21);
+    gp::PathGradientBrush brush(&ellipse);
+    brush.SetCenterPoint(gp::PointF(20.5f, 10.5f));
+    brush.SetCenterColor(gp::Color(0xFFFFFFFF));
+    const gp::Color surround(0xFF000080);
+    INT count = 1;
+    ASSERT_EQ(brush.SetSurroundColors(&surround, &count), gp::Ok);
+    EXPECT_EQ(brush.ColorAt(20.5, 10.5), 0xFFFFFFFFu);
+    EXPECT_EQ(brush.ColorAt(0.0, 10.5), 0xFF000080u);
+    EXPECT_EQ(brush.ColorAt(20.5, 0.0), 0xFF000080u);
+    // Half way out along any ray is half way between the colours.
+    const gp::ARGB half = gp::BlendStraight(0xFFFFFFFF, 0xFF000080, 0.5);
+    EXPECT_LE(ChannelDistance(brush.ColorAt(10.25, 10.5), half), 1);
+    EXPECT_LE(ChannelDistance(brush.ColorAt(20.5, 15.75), half), 1);
+    EXPECT_EQ(brush.ColorAt(1.0, 1.0), 0u);
+
+    const gp::Color two[] = {gp::Color(0xFF000000), gp::Color(0xFFFFFFFF)};
+    count = 2;
+    EXPECT_EQ(brush.SetSurroundColors(two, &count), gp::NotImplemented);
+}
+
+TEST(GdiplusBrushTest, APenOfABrushPaintsItsLineWithTheBrushesColours)
+{
+    MemoryCanvas canvas(40, 5);
+    canvas.Fill(RGB(0, 0, 0));
+    gp::Graphics graphics(canvas.Dc());
+    const gp::LinearGradientBrush fade(gp::PointF(0.5f, 0), gp::PointF(39.5f, 0), gp::Color(0xFFFF0000), gp::Color(0xFF0000FF));
+    const gp::Pen pen(&fade, 1);
+    ASSERT_EQ(graphics.DrawLine(&pen, 0, 2, 40, 2), gp::Ok);
+    EXPECT_LE(ChannelDistance(canvas.At(0, 2), 0xFFFF0000), 1);
+    EXPECT_LE(ChannelDistance(canvas.At(39, 2), 0xFF0000FF), 1);
+    EXPECT_EQ(canvas.At(20, 1), 0xFF000000u);
+    EXPECT_EQ(canvas.At(20, 3), 0xFF000000u);
+}
+
+}  // namespace
