@@ -15,6 +15,7 @@ inline LPTSTR MAKEINTRESOURCE(WORD id)
     return reinterpret_cast<LPTSTR>(static_cast<ULONG_PTR>(id));
 }
 
+inline const LPCTSTR RT_CURSOR = MAKEINTRESOURCE(1);
 inline const LPCTSTR RT_ICON = MAKEINTRESOURCE(3);
 inline const LPCTSTR RT_BITMAP = MAKEINTRESOURCE(2);
 
