@@ -1,20 +1,20 @@
 #include "platform/ui/Cursor.h"
 
 #include "platform/gdi/ObjectHandles.h"
+#include "platform/gdi/PngCodec.h"
 #include "platform/ui/BackEnd.h"
 #include "platform/win/Resources.h"
 
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <mutex>
+#include <charconv>
+#include <optional>
+#include <string_view>
 
 namespace {
 
 constexpr std::array<WORD, 9> kSystemShapes{32512, 32513, 32514, 32642, 32643, 32644, 32645, 32646, 32648};
-
-constexpr std::array<BYTE, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-constexpr std::size_t kHotSpotBytes = 4;
 
 ObjectHandles<const Cursor, HCURSOR>& CursorHandles()
 {
@@ -26,25 +26,41 @@ ObjectHandles<const Cursor, HCURSOR>& CursorHandles()
 std::atomic<HCURSOR> g_currentCursor = nullptr;
 std::atomic<int> g_showCount = 0;
 
-WORD LittleEndianWord(const BYTE* bytes)
+std::optional<std::span<const BYTE>> ResourceBytes(LPCWSTR name, LPCWSTR type)
 {
-    return static_cast<WORD>(bytes[0] | (bytes[1] << 8));
+    const HRSRC resource = FindResource(nullptr, name, type);
+    if (!resource)
+        return std::nullopt;
+    return std::span(
+        static_cast<const BYTE*>(LockResource(LoadResource(nullptr, resource))), SizeofResource(nullptr, resource));
+}
+
+std::optional<POINT> ParsedHotSpot(std::span<const BYTE> text)
+{
+    const std::string_view digits(reinterpret_cast<const char*>(text.data()), text.size());
+    POINT hotSpot{};
+    const auto x = std::from_chars(digits.data(), digits.data() + digits.size(), hotSpot.x);
+    if (x.ec != std::errc() || x.ptr == digits.data() + digits.size() || *x.ptr != ',')
+        return std::nullopt;
+    const auto y = std::from_chars(x.ptr + 1, digits.data() + digits.size(), hotSpot.y);
+    if (y.ec != std::errc() || y.ptr != digits.data() + digits.size())
+        return std::nullopt;
+    return hotSpot;
 }
 
 HCURSOR LoadCursorResource(LPCWSTR name)
 {
-    const HRSRC resource = FindResource(nullptr, name, RT_CURSOR);
-    if (!resource)
+    const auto png = ResourceBytes(name, RT_CURSOR);
+    if (!png)
         return nullptr;
-    const std::span<const BYTE> bytes(
-        static_cast<const BYTE*>(LockResource(LoadResource(nullptr, resource))), SizeofResource(nullptr, resource));
-    const auto png = bytes.size() > kHotSpotBytes ? bytes.subspan(kHotSpotBytes) : std::span<const BYTE>();
-    if (png.size() < kPngSignature.size() || !std::ranges::equal(png.first(kPngSignature.size()), kPngSignature)) {
+    const auto hotSpotText = ResourceBytes(name, RT_GROUP_CURSOR);
+    const auto hotSpot = hotSpotText ? ParsedHotSpot(*hotSpotText) : std::nullopt;
+    if (png->size() < std::size(kPngSignature) || !std::ranges::equal(png->first(std::size(kPngSignature)), kPngSignature)
+        || !hotSpot) {
         SetLastError(ERROR_INVALID_DATA);
         return nullptr;
     }
-    const POINT hotSpot{LittleEndianWord(bytes.data()), LittleEndianWord(bytes.data() + 2)};
-    return CursorHandles().Open(std::make_shared<const Cursor>(png, hotSpot));
+    return CursorHandles().Open(std::make_shared<const Cursor>(*png, *hotSpot));
 }
 
 }  // namespace

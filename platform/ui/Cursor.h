@@ -3,8 +3,8 @@
 // draws as its display does, or a picture of the program's: a PNG with its hot spot, whose bytes
 // the back end decodes. The cursor in use is the process's, as there is one mouse.
 //
-// A cursor resource (RT_CURSOR) holds the hot spot's x and y as 16-bit little-endian numbers, then
-// the PNG.
+// A cursor resource is the PNG under RT_CURSOR and, under RT_GROUP_CURSOR and the same id, its hot
+// spot as the text "x,y".
 
 #include "platform/ui/WindowTypes.h"
 
@@ -46,7 +46,7 @@ private:
 
 // A system shape (IDC_), or the program's cursor resource of that id or name; the instance is not
 // looked at, the program being one module. Null with FindResource's error when there is none,
-// ERROR_INVALID_DATA when the resource holds no hot spot and PNG.
+// ERROR_INVALID_DATA when it is no PNG or has no hot spot.
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name);
 // A new handle of the same picture and hot spot; null with ERROR_INVALID_HANDLE.
 HCURSOR CopyCursor(HCURSOR cursor);

@@ -9,20 +9,50 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <span>
+#include <string_view>
 
 namespace {
 
-// A hot spot at (3, 5), then what passes for a PNG: the layer keeps the bytes for the back end.
-constexpr std::array<BYTE, 16> kFixtureCursor{3, 0, 5, 0, 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 1, 2, 3, 4};
-constexpr std::array<BYTE, 8> kNoPngCursor{3, 0, 5, 0, 'G', 'I', 'F', '8'};
+// What passes for a PNG: the layer keeps the bytes for the back end to decode.
+constexpr std::array<BYTE, 12> kFixtureCursor{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 1, 2, 3, 4};
+constexpr std::array<BYTE, 8> kNotAPng{'G', 'I', 'F', '8', '9', 'a', 0, 0};
+constexpr char kFixtureHotSpot[] = "3,5";
+constexpr char kBadHotSpot[] = "3;5";
 constexpr WORD kFixtureCursorId = 61001;
-constexpr WORD kNoPngCursorId = 61002;
+
+struct BadCursorCase {
+    WORD id;
+    DWORD error;
+};
+
+constexpr BadCursorCase kBadCursors[] = {
+    {61002, ERROR_INVALID_DATA},             // no PNG
+    {61003, ERROR_INVALID_DATA},             // no hot spot
+    {61004, ERROR_INVALID_DATA},             // a hot spot that is no "x,y"
+    {61999, ERROR_RESOURCE_NAME_NOT_FOUND},  // none
+};
+
+ProgramResource FixtureResource(LPCTSTR type, LPCTSTR name, std::span<const BYTE> bytes)
+{
+    return ProgramResource{type, name, bytes.data(), static_cast<DWORD>(bytes.size())};
+}
+
+std::span<const BYTE> TextBytes(std::string_view text)
+{
+    return std::span(reinterpret_cast<const BYTE*>(text.data()), text.size());
+}
 
 void RegisterFixtureCursors()
 {
     static const ProgramResource resources[] = {
-        {L"#1", L"#61001", kFixtureCursor.data(), static_cast<DWORD>(kFixtureCursor.size())},
-        {L"#1", L"#61002", kNoPngCursor.data(), static_cast<DWORD>(kNoPngCursor.size())},
+        FixtureResource(L"#1", L"#61001", kFixtureCursor),
+        FixtureResource(L"#12", L"#61001", TextBytes(kFixtureHotSpot)),
+        FixtureResource(L"#1", L"#61002", kNotAPng),
+        FixtureResource(L"#12", L"#61002", TextBytes(kFixtureHotSpot)),
+        FixtureResource(L"#1", L"#61003", kFixtureCursor),
+        FixtureResource(L"#1", L"#61004", kFixtureCursor),
+        FixtureResource(L"#12", L"#61004", TextBytes(kBadHotSpot)),
     };
     static const bool registered = RegisterProgramResources(resources);
     (void)registered;
@@ -60,7 +90,7 @@ TEST(CursorTest, AResourceCursorGivesItsHotSpotAndACopyHasAHandleOfItsOwn)
         ASSERT_NE(found, nullptr);
         EXPECT_EQ(found->HotSpot().x, 3);
         EXPECT_EQ(found->HotSpot().y, 5);
-        EXPECT_TRUE(std::ranges::equal(found->Png(), std::span(kFixtureCursor).subspan(4)));
+        EXPECT_TRUE(std::ranges::equal(found->Png(), kFixtureCursor));
     }
     EXPECT_TRUE(DestroyCursor(loaded));
     EXPECT_EQ(Cursor::Find(loaded), nullptr);
@@ -70,17 +100,10 @@ TEST(CursorTest, AResourceCursorGivesItsHotSpotAndACopyHasAHandleOfItsOwn)
     EXPECT_FALSE(DestroyCursor(copy));
     EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
 
-    const struct {
-        LPCWSTR name;
-        DWORD error;
-    } refused[] = {
-        {MAKEINTRESOURCE(kNoPngCursorId), ERROR_INVALID_DATA},
-        {MAKEINTRESOURCE(61999), ERROR_RESOURCE_NAME_NOT_FOUND},
-    };
-    for (const auto& c : refused) {
+    for (const BadCursorCase& c : kBadCursors) {
         SetLastError(ERROR_SUCCESS);
-        EXPECT_EQ(LoadCursorW(nullptr, c.name), nullptr);
-        EXPECT_EQ(GetLastError(), c.error);
+        EXPECT_EQ(LoadCursorW(nullptr, MAKEINTRESOURCE(c.id)), nullptr) << c.id;
+        EXPECT_EQ(GetLastError(), c.error) << c.id;
     }
 }
 
