@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr std::array<WORD, 9> kSystemShapes{32512, 32513, 32514, 32642, 32643, 32644, 32645, 32646, 32648};
+const std::array<LPCWSTR, 9> kSystemShapes{
+    IDC_ARROW, IDC_IBEAM, IDC_WAIT, IDC_SIZENWSE, IDC_SIZENESW, IDC_SIZEWE, IDC_SIZENS, IDC_SIZEALL, IDC_NO};
 
 ObjectHandles<const Cursor, HCURSOR>& CursorHandles()
 {
@@ -55,8 +56,9 @@ HCURSOR LoadCursorResource(LPCWSTR name)
         return nullptr;
     const auto hotSpotText = ResourceBytes(name, RT_GROUP_CURSOR);
     const auto hotSpot = hotSpotText ? ParsedHotSpot(*hotSpotText) : std::nullopt;
-    if (png->size() < std::size(kPngSignature) || !std::ranges::equal(png->first(std::size(kPngSignature)), kPngSignature)
-        || !hotSpot) {
+    const bool isPng = png->size() >= std::size(kPngSignature)
+                       && std::ranges::equal(png->first(std::size(kPngSignature)), kPngSignature);
+    if (!isPng || !hotSpot) {
         SetLastError(ERROR_INVALID_DATA);
         return nullptr;
     }
@@ -87,12 +89,13 @@ HCURSOR Cursor::SystemCursor(LPCWSTR id)
 {
     static const std::array<HCURSOR, kSystemShapes.size()> handles = [] {
         std::array<HCURSOR, kSystemShapes.size()> opened{};
-        std::ranges::transform(kSystemShapes, opened.begin(),
-            [](WORD shape) { return CursorHandles().Open(std::make_shared<const Cursor>(shape)); });
+        std::ranges::transform(kSystemShapes, opened.begin(), [](LPCWSTR shape) {
+            const auto id = static_cast<WORD>(reinterpret_cast<ULONG_PTR>(shape));
+            return CursorHandles().Open(std::make_shared<const Cursor>(id));
+        });
         return opened;
     }();
-    const auto value = reinterpret_cast<ULONG_PTR>(id);
-    const auto found = std::ranges::find(kSystemShapes, value);
+    const auto found = std::ranges::find(kSystemShapes, id);
     return found == kSystemShapes.end() ? nullptr : handles[static_cast<std::size_t>(found - kSystemShapes.begin())];
 }
 

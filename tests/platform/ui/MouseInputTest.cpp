@@ -195,13 +195,14 @@ TEST_F(MouseInputTest, AChildAsksItsParentWhetherAPressActivates)
 TEST_F(MouseInputTest, AStripAnsweringCaptionGetsNonClientMessagesInScreenCoordinates)
 {
     InputLog stripLog;
-    LoggedWindow script(stripLog, false, [](HWND window, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+    const auto stripHitTest = [](HWND window, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
         if (message != WM_NCHITTEST)
             return std::nullopt;
         POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         ScreenToClient(window, &point);
         return point.y < 20 ? HTCAPTION : HTCLIENT;
-    });
+    };
+    LoggedWindow script(stripLog, false, stripHitTest);
     const HWND window = script.Create(nullptr, WS_VISIBLE, RECT{13000, 13000, 13200, 13100});
     SetActiveWindow(window);
     PumpUntilIdle();
@@ -373,14 +374,17 @@ TEST_F(MouseInputTest, ALocalLoopUnderCaptureSeesEveryMoveAndTheEndingRelease)
     PumpUntilIdle();
     SetCapture(doubles);
     log.Clear();
-    ClipCursor(nullptr);
+    clock.Advance(7);
+    const DWORD posted = clock.Now();
     MoveTo(Offset(inDoubles, 10, 0));
     MoveTo(Offset(inDoubles, 200, 0));
     Release(Offset(inDoubles, 200, 0), MouseButton::Middle);
+    clock.Advance(100);
     std::vector<UINT> seen;
     MSG message;
     while (GetMessage(&message, nullptr, 0, 0)) {
         seen.push_back(message.message);
+        EXPECT_EQ(message.time, posted) << "the time the input came, not the time it was taken";
         if (message.message == WM_MBUTTONUP)
             break;
         if (message.message != WM_MOUSEMOVE && message.message != WM_SETCURSOR)
