@@ -76,8 +76,8 @@ BOOL SetForegroundWindow(HWND window)
         return FALSE;
     if (*thread == GetCurrentThreadId())
         ActivateWindow(window, WA_ACTIVE);
-    else
-        g_foreground.store(window);
+    // Also when the window was its thread's active one already.
+    g_foreground.store(window);
     return TRUE;
 }
 

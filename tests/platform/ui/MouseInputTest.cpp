@@ -12,12 +12,14 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/win/Wait.h"
 #include "tests/platform/ui/InputScript.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -473,4 +475,33 @@ TEST_F(MouseInputTest, ADisabledWindowGetsNoClickAndItsParentNeither)
     EXPECT_TRUE(disabledLog.Of(child, {WM_LBUTTONDOWN}).empty());
     EXPECT_EQ(disabledLog.Of(parent, {WM_LBUTTONDOWN}).size(), 1u) << "the enabled parent beneath takes it";
     DestroyWindow(parent);
+}
+
+TEST_F(MouseInputTest, TheWheelGoesToTheForegroundWindowsThreadAndNoOtherThreadsWindow)
+{
+    std::atomic<int> wheels = 0;
+    std::atomic<int> delta = 0;
+    ScriptedWindow otherScript([&](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_MOUSEWHEEL) {
+            ++wheels;
+            delta = static_cast<SHORT>(HIWORD(wParam));
+        }
+        return std::nullopt;
+    });
+    WindowThread other([&] { return otherScript.Create(nullptr, WS_VISIBLE, RECT{13000, 13000, 13100, 13100}); },
+        [&](HANDLE release) {
+            WaitForSingleObject(release, INFINITE);
+            PumpUntilIdle();
+        });
+    EXPECT_TRUE(SetForegroundWindow(other.Window()));
+    EXPECT_EQ(GetForegroundWindow(), other.Window());
+    EXPECT_EQ(GetActiveWindow(), first) << "this thread's active window stays";
+    Wheel(inDoubles, 7);
+    other.Join();
+    PumpUntilIdle();
+    EXPECT_EQ(wheels, 1);
+    EXPECT_EQ(delta, 7);
+    EXPECT_TRUE(log.Of(nullptr, {WM_MOUSEWHEEL}).empty());
+    EXPECT_TRUE(SetForegroundWindow(first));
+    EXPECT_EQ(GetForegroundWindow(), first) << "though it was this thread's active window already";
 }
