@@ -28,4 +28,6 @@ public:
     // A device context that drew into the surface has been released: the area (in the window's
     // coordinates) is ready to be shown. Called on the thread that drew, with no lock held.
     virtual void Present(HWND topLevel, const RECT& area) = 0;
+    // The cursor to show from now on (null: none), on the thread that set it.
+    virtual void ShowCursorShape(HCURSOR cursor) = 0;
 };

@@ -77,3 +77,16 @@ HWND GetCapture()
     const Window* const capture = OwnCapture(guard);
     return capture ? capture->Handle() : nullptr;
 }
+
+void ReleaseCaptureInside(HWND window)
+{
+    bool inside = false;
+    {
+        const auto guard = WindowTable::Lock();
+        const Window* const capture = OwnCapture(guard);
+        const Window* const found = WindowTable::Find(guard, window);
+        inside = capture && found && (capture == found || capture->IsDescendantOf(*found));
+    }
+    if (inside)
+        ReleaseCapture();
+}

@@ -17,3 +17,6 @@ HWND GetFocus();
 HWND SetCapture(HWND window);
 BOOL ReleaseCapture();
 HWND GetCapture();
+// The window is destroyed or hidden: when the capture is the window or inside it, it is released
+// with WM_CAPTURECHANGED.
+void ReleaseCaptureInside(HWND window);

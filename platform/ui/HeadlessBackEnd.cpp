@@ -42,6 +42,18 @@ std::vector<RECT> HeadlessBackEnd::TakePresented(HWND topLevel)
     return found == m_presented.end() ? std::vector<RECT>() : std::exchange(found->second, {});
 }
 
+void HeadlessBackEnd::ShowCursorShape(HCURSOR cursor)
+{
+    const std::lock_guard guard(m_lock);
+    m_cursor = cursor;
+}
+
+HCURSOR HeadlessBackEnd::ShownCursor()
+{
+    const std::lock_guard guard(m_lock);
+    return m_cursor;
+}
+
 void HeadlessBackEnd::Fit(HWND window)
 {
     RECT rect;

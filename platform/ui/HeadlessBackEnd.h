@@ -3,7 +3,7 @@
 // memory, which a test or a headless run reads back (WindowRendering.h). A size change keeps the
 // pixels that the two sizes share, as a display's window would until the window repaints. Tests
 // hand input to the windows as a display's devices would, through Input.h, and read back the
-// areas that were presented.
+// areas that were presented and the cursor shown.
 
 #include "platform/ui/BackEnd.h"
 
@@ -18,9 +18,12 @@ public:
     void TopLevelDestroyed(HWND window) override;
     std::shared_ptr<DrawingSurface> Surface(HWND window) override;
     void Present(HWND topLevel, const RECT& area) override;
+    void ShowCursorShape(HCURSOR cursor) override;
 
     // The areas presented for the window since it was last asked, oldest first.
     std::vector<RECT> TakePresented(HWND topLevel);
+    // The cursor that would show.
+    HCURSOR ShownCursor();
 
 private:
     void Fit(HWND window);
@@ -28,4 +31,5 @@ private:
     std::mutex m_lock;
     std::map<HWND, std::shared_ptr<DrawingSurface>> m_surfaces;
     std::map<HWND, std::vector<RECT>> m_presented;
+    HCURSOR m_cursor = nullptr;
 };

@@ -1,22 +1,44 @@
 #include "platform/ui/Input.h"
 
+#include "platform/ui/Activation.h"
 #include "platform/ui/MessageClock.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/ui/WindowTree.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <mutex>
+#include <optional>
 
 namespace {
+
+constexpr UINT kDoubleClickTime = 500;
 
 // x in the high half, y in the low one.
 std::atomic<std::uint64_t> g_cursor = 0;
 
-LPARAM PointParameter(POINT point)
+std::mutex g_clipLock;
+std::optional<RECT> g_clip;
+
+POINT Clipped(POINT point)
 {
-    return MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y));
+    const std::lock_guard guard(g_clipLock);
+    if (!g_clip)
+        return point;
+    return POINT{std::clamp(point.x, g_clip->left, std::max(g_clip->left, g_clip->right - 1)),
+        std::clamp(point.y, g_clip->top, std::max(g_clip->top, g_clip->bottom - 1))};
+}
+
+// The focus of the foreground window's thread, or the foreground window itself.
+HWND WheelTarget()
+{
+    const HWND foreground = GetForegroundWindow();
+    const auto queue = foreground ? WindowTable::QueueOf(foreground) : nullptr;
+    const HWND focus = queue ? queue->Focus() : nullptr;
+    return focus ? focus : foreground;
 }
 
 bool IsKeyMessage(UINT message)
@@ -26,22 +48,25 @@ bool IsKeyMessage(UINT message)
 
 }  // namespace
 
-HWND PostMouseInput(UINT message, POINT screen, WPARAM wParam)
+HWND PostMouseInput(UINT message, POINT at, WPARAM wParam)
 {
     if (message < WM_MOUSEFIRST || message > WM_MOUSELAST) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
+    const POINT screen = Clipped(at);
     g_cursor.store((static_cast<std::uint64_t>(static_cast<std::uint32_t>(screen.x)) << 32)
                        | static_cast<std::uint32_t>(screen.y),
         std::memory_order_relaxed);
 
+    const HWND wheelTarget = message == WM_MOUSEWHEEL ? WheelTarget() : nullptr;
     MSG input;
     std::shared_ptr<MessageQueue> queue;
     POINT client;
     {
         const auto guard = WindowTable::Lock();
-        const Window* target = WindowTable::Capture(guard);
+        const Window* target =
+            message == WM_MOUSEWHEEL ? WindowTable::Find(guard, wheelTarget) : WindowTable::Capture(guard);
         if (!target)
             target = WindowTable::Desktop(guard).DeepestAt(screen);
         if (!target)
@@ -97,4 +122,27 @@ POINT CursorPosition()
 {
     const std::uint64_t cursor = g_cursor.load(std::memory_order_relaxed);
     return POINT{static_cast<LONG>(static_cast<std::uint32_t>(cursor >> 32)), static_cast<LONG>(static_cast<std::uint32_t>(cursor))};
+}
+
+BOOL ClipCursor(const RECT* rect)
+{
+    const std::lock_guard guard(g_clipLock);
+    g_clip = rect ? std::optional<RECT>(*rect) : std::nullopt;
+    return TRUE;
+}
+
+BOOL GetClipCursor(LPRECT rect)
+{
+    if (!rect) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const std::lock_guard guard(g_clipLock);
+    *rect = g_clip.value_or(RECT{-32768, -32768, 32767, 32767});
+    return TRUE;
+}
+
+UINT GetDoubleClickTime()
+{
+    return kDoubleClickTime;
 }

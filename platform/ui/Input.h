@@ -5,11 +5,20 @@
 
 #include "platform/ui/WindowTypes.h"
 
-// A mouse message (WM_MOUSEFIRST to WM_MOUSELAST) at a point on the screen goes to the window that
-// has the capture, else to the window under the point, with lParam the point in that window's
-// client coordinates (screen coordinates for WM_MOUSEWHEEL); wParam is the back end's (buttons and
-// keys held, the wheel's turn). Returns the window that gets it: null when none is there, or with
-// ERROR_INVALID_PARAMETER for another message.
+// A point as mouse messages carry it in lParam.
+inline LPARAM PointParameter(POINT point)
+{
+    return MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y));
+}
+
+// A mouse message in its client form (WM_MOUSEMOVE, WM_LBUTTONDOWN ...) at a point on the screen
+// goes to the window that has the capture, else to the deepest shown and enabled window under the
+// point; its thread makes the messages of it as it takes it (InputRetrieval.h). The wheel
+// (WM_MOUSEWHEEL, the turn in wParam's signed high word, any amount) goes to the focus of the
+// foreground window's thread instead, else to the foreground window, else to the window under
+// the point. A move replaces a move queued for the same window and not yet taken. The point stays
+// inside the rectangle of ClipCursor. Returns the window that gets it: null when none is there, or
+// with ERROR_INVALID_PARAMETER for another message.
 HWND PostMouseInput(UINT message, POINT screen, WPARAM wParam);
 
 // A key message (WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN, WM_SYSKEYUP) for a top-level window goes to
@@ -22,3 +31,11 @@ HWND PostKeyInput(HWND topLevel, UINT message, WPARAM virtualKey, LPARAM keyData
 // Where the last mouse input put the cursor, in screen coordinates.
 BOOL GetCursorPos(LPPOINT point);
 POINT CursorPosition();
+
+// Confines the mouse input to come to the rectangle (screen coordinates, right and bottom outside);
+// null frees it.
+BOOL ClipCursor(const RECT* rect);
+BOOL GetClipCursor(LPRECT rect);
+
+// The time within which a second press doubles the first, in milliseconds.
+UINT GetDoubleClickTime();

@@ -1,5 +1,7 @@
 #include "platform/ui/MessagePump.h"
 
+#include "platform/ui/Hooks.h"
+#include "platform/ui/InputRetrieval.h"
 #include "platform/ui/MessageClock.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/PostMessage.h"
@@ -11,6 +13,7 @@
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/Wait.h"
 
+#include <optional>
 #include <span>
 
 namespace {
@@ -24,6 +27,16 @@ bool IsFilterWindow(HWND window)
         return true;
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return false;
+}
+
+// The message that the retrieval gives, past the input's making and the WH_GETMESSAGE hooks;
+// nothing when the input was dropped.
+std::optional<MSG> Deliverable(const RetrievedMessage& taken, bool remove)
+{
+    std::optional<MSG> message = taken.input ? RetrieveInput(taken.message, remove) : taken.message;
+    if (message)
+        CallHooks(WH_GETMESSAGE, HC_ACTION, remove ? PM_REMOVE : PM_NOREMOVE, reinterpret_cast<LPARAM>(&*message));
+    return message;
 }
 
 }  // namespace
@@ -41,8 +54,11 @@ BOOL GetMessage(LPMSG message, HWND window, UINT first, UINT last)
     for (;;) {
         ServeSentMessages(*queue);
         if (const auto taken = queue->Retrieve(filter, true)) {
-            *message = *taken;
-            return taken->message == WM_QUIT ? FALSE : TRUE;
+            const auto delivered = Deliverable(*taken, true);
+            if (!delivered)
+                continue;
+            *message = *delivered;
+            return delivered->message == WM_QUIT ? FALSE : TRUE;
         }
         queue->Wait(WakeCondition{true, nullptr, &filter}, {}, INFINITE);
     }
@@ -61,12 +77,18 @@ BOOL PeekMessage(LPMSG message, HWND window, UINT first, UINT last, UINT removal
     if (!IsFilterWindow(window))
         return FALSE;
     const std::shared_ptr<MessageQueue>& queue = CurrentThreadQueue();
-    ServeSentMessages(*queue);
-    const auto taken = queue->Retrieve(MessageFilter{window, first, last}, (removal & PM_REMOVE) != 0);
-    if (!taken)
-        return FALSE;
-    *message = *taken;
-    return TRUE;
+    const bool remove = (removal & PM_REMOVE) != 0;
+    for (;;) {
+        ServeSentMessages(*queue);
+        const auto taken = queue->Retrieve(MessageFilter{window, first, last}, remove);
+        if (!taken)
+            return FALSE;
+        // Input dropped as it was taken leaves the queue; a look never drops it.
+        if (const auto delivered = Deliverable(*taken, remove)) {
+            *message = *delivered;
+            return TRUE;
+        }
+    }
 }
 
 BOOL TranslateMessage(const MSG* message)

@@ -24,6 +24,9 @@ inline constexpr DWORD QS_INPUT = QS_MOUSE | QS_KEY | QS_RAWINPUT;
 inline constexpr DWORD QS_ALLEVENTS = QS_INPUT | QS_POSTMESSAGE | QS_TIMER | QS_PAINT | QS_HOTKEY;
 inline constexpr DWORD QS_ALLINPUT = QS_ALLEVENTS | QS_SENDMESSAGE;
 
+// Input is made into its messages as it is taken (InputRetrieval.h), and every message passes the
+// thread's WH_GETMESSAGE hooks before it is returned (Hooks.h).
+//
 // Both take the first message that the filter admits: of the window given (null: of every window
 // of the thread, and the thread's own messages), numbered from first to last (both 0: any). A
 // range takes WM_QUIT only when it holds WM_QUIT's number, so a loop that picks its own messages

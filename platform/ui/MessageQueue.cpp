@@ -1,6 +1,7 @@
 #include "platform/ui/MessageQueue.h"
 
 #include "platform/ui/Input.h"
+#include "platform/ui/InputRetrieval.h"
 #include "platform/ui/MessageClock.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/WindowMessages.h"
@@ -55,11 +56,20 @@ bool WakesForTimers(const WakeCondition& condition)
     return (condition.newInput & QS_TIMER) != 0 || (filter && filter->Takes(filter->window, WM_TIMER));
 }
 
-template <class Messages>
-std::optional<std::size_t> FirstTaken(const Messages& messages, const MessageFilter& filter)
+// A mouse record may become its non-client twin or a double click.
+bool TakesRecord(const MessageFilter& filter, const MSG& record)
 {
-    const auto found = std::ranges::find_if(
-        messages, [&](const MSG& message) { return filter.Takes(message.hwnd, message.message); });
+    const auto takes = [&](UINT message) {
+        return filter.Takes(record.hwnd, message)
+               || (IsButtonPress(record.message) && filter.Takes(record.hwnd, DoubleClickForm(message)));
+    };
+    return takes(record.message) || (HasNonClientForm(record.message) && takes(NonClientForm(record.message)));
+}
+
+template <class Messages, class Takes>
+std::optional<std::size_t> FirstTaken(const Messages& messages, Takes&& taken)
+{
+    const auto found = std::ranges::find_if(messages, taken);
     if (found == messages.end())
         return std::nullopt;
     return static_cast<std::size_t>(found - messages.begin());
@@ -132,7 +142,12 @@ bool MessageQueue::PostInput(const MSG& message)
     const DispatcherGuard guard = LockDispatcher();
     if (m_ended)
         return false;
-    m_input.push_back(message);
+    const bool coalesced = message.message == WM_MOUSEMOVE && !m_input.empty()
+                           && m_input.back().message == WM_MOUSEMOVE && m_input.back().hwnd == message.hwnd;
+    if (coalesced)
+        m_input.back() = message;
+    else
+        m_input.push_back(message);
     m_newKinds |= KindOfInput(message.message);
     SignalStateChanged(guard);
     return true;
@@ -190,6 +205,12 @@ HWND MessageQueue::Focus() const
     return m_focus;
 }
 
+HWND MessageQueue::Active() const
+{
+    const DispatcherGuard guard = LockDispatcher();
+    return m_active;
+}
+
 void MessageQueue::PostQuit(int exitCode)
 {
     const DispatcherGuard guard = LockDispatcher();
@@ -220,7 +241,7 @@ std::optional<SentMessage::Reply> MessageQueue::ReplyTo(const SentMessage& messa
     return message.reply;
 }
 
-std::optional<MSG> MessageQueue::Retrieve(const MessageFilter& filter, bool remove)
+std::optional<RetrievedMessage> MessageQueue::Retrieve(const MessageFilter& filter, bool remove)
 {
     const DispatcherGuard guard = LockDispatcher();
     const DWORD now = MessageClock::Ticks();
@@ -239,7 +260,7 @@ std::optional<MSG> MessageQueue::Retrieve(const MessageFilter& filter, bool remo
         case Source::Timer: m_timers.Restart(found->message.hwnd, found->message.wParam, now); break;
         }
     }
-    return found->message;
+    return RetrievedMessage{found->message, found->source == Source::Input};
 }
 
 DWORD MessageQueue::Status(UINT kinds)
@@ -308,6 +329,12 @@ HWND MessageQueue::SetFocus(HWND window)
     return std::exchange(m_focus, window);
 }
 
+HWND MessageQueue::SetActive(HWND window)
+{
+    const DispatcherGuard guard = LockDispatcher();
+    return std::exchange(m_active, window);
+}
+
 void MessageQueue::NoteWait(bool begins)
 {
     if (!begins) {
@@ -330,6 +357,8 @@ void MessageQueue::Forget(HWND window)
     m_timers.Forget(window);
     if (m_focus == window)
         m_focus = nullptr;
+    if (m_active == window)
+        m_active = nullptr;
 }
 
 void MessageQueue::End()
@@ -347,6 +376,7 @@ void MessageQueue::End()
     m_paint = PaintRequests();
     m_timers = TimerList();
     m_focus = nullptr;
+    m_active = nullptr;
     Queues& queues = TheQueues();
     if (const auto found = queues.find(m_threadId); found != queues.end() && found->second.get() == this)
         queues.erase(found);
@@ -354,14 +384,15 @@ void MessageQueue::End()
 
 std::optional<MessageQueue::Found> MessageQueue::FindRetrievable(const MessageFilter& filter, DWORD now) const
 {
-    if (const auto position = FirstTaken(m_posted, filter))
+    const auto posted = [&](const MSG& message) { return filter.Takes(message.hwnd, message.message); };
+    if (const auto position = FirstTaken(m_posted, posted))
         return Found{m_posted[*position], Source::Posted, *position};
     if (m_quit && filter.Takes(nullptr, WM_QUIT)) {
         MSG quit = Generated(nullptr, WM_QUIT, now);
         quit.wParam = static_cast<WPARAM>(*m_quit);
         return Found{quit, Source::Quit, 0};
     }
-    if (const auto position = FirstTaken(m_input, filter))
+    if (const auto position = FirstTaken(m_input, [&](const MSG& record) { return TakesRecord(filter, record); }))
         return Found{m_input[*position], Source::Input, *position};
     if (const auto window = m_paint.First(filter))
         return Found{Generated(*window, WM_PAINT, now), Source::Paint, 0};

@@ -1,9 +1,9 @@
 #pragma once
 // A thread's message queue: what other threads sent to the thread and wait to have served, what
-// was posted to it, the input that back ends hand it, its paint requests, its timers and its
-// keyboard focus. The state lives under the dispatcher lock, so that one wait takes the queue and
-// kernel objects together: the queue is signalled for a wait of its own thread when that wait's
-// wake condition holds, and no other thread ever waits for it.
+// was posted to it, the input that back ends hand it, its paint requests, its timers, its
+// keyboard focus and its active window. The state lives under the dispatcher lock, so that one
+// wait takes the queue and kernel objects together: the queue is signalled for a wait of its own
+// thread when that wait's wake condition holds, and no other thread ever waits for it.
 //
 // Retrieval takes, in this order: posted messages, the quit request, input, paint requests, then
 // timers that have come due. Messages sent to the thread are not retrieved but served (by the
@@ -57,6 +57,13 @@ struct BlockedThread {
     MSG firstSent;
 };
 
+// A message taken or looked at, and whether it is input as a back end queued it, which the thread
+// still has to make its message of.
+struct RetrievedMessage {
+    MSG message;
+    bool input = false;
+};
+
 class MessageQueue final : public Waitable, public std::enable_shared_from_this<MessageQueue> {
 public:
     explicit MessageQueue(DWORD threadId);
@@ -82,6 +89,7 @@ public:
     UpdateState TakeUpdate(HWND window, bool whole);
     std::optional<RECT> UpdateBox(HWND window) const;
     HWND Focus() const;
+    HWND Active() const;
 
     // From the queue's own thread.
     void PostQuit(int exitCode);
@@ -91,7 +99,8 @@ public:
     static void Answer(SentMessage& message, LRESULT result);
     // From the sender's thread: the reply, once there is one.
     static std::optional<SentMessage::Reply> ReplyTo(const SentMessage& message);
-    std::optional<MSG> Retrieve(const MessageFilter& filter, bool remove);
+    // A mouse record is taken by a filter that takes any message it may become.
+    std::optional<RetrievedMessage> Retrieve(const MessageFilter& filter, bool remove);
     // The QS_ kinds asked for: those queued now in the high word, those queued since the thread
     // last looked in the low one; asking counts as looking.
     DWORD Status(UINT kinds);
@@ -100,8 +109,9 @@ public:
     UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC procedure);
     bool KillTimer(HWND window, UINT_PTR id);
     TIMERPROC TimerProcedure(HWND window, UINT_PTR id) const;
-    // Returns the focus before.
+    // Both return the window before.
     HWND SetFocus(HWND window);
+    HWND SetActive(HWND window);
     // A wait of the thread begins or ends; a wait that serves no sent messages is watched.
     void NoteWait(bool begins);
 
@@ -134,6 +144,7 @@ private:
     PaintRequests m_paint;
     TimerList m_timers;
     HWND m_focus = nullptr;
+    HWND m_active = nullptr;
     DWORD m_newKinds = 0;
     DWORD m_timersSeenAt = 0;
     std::optional<WakeCondition> m_wake;

@@ -10,17 +10,21 @@ struct SystemMetric {
     int value;
 };
 
-constexpr std::array<SystemMetric, 12> kSystemMetrics{{
+constexpr std::array<SystemMetric, 16> kSystemMetrics{{
     {SM_CXBORDER, 1},
     {SM_CYBORDER, 1},
     {SM_CXEDGE, 2},
     {SM_CYEDGE, 2},
     {SM_CXFRAME, 4},
     {SM_CYFRAME, 4},
+    {SM_CXDOUBLECLK, 4},
+    {SM_CYDOUBLECLK, 4},
     {SM_CYCAPTION, 23},
     {SM_CYSMCAPTION, 17},
     {SM_CXICON, 32},
     {SM_CYICON, 32},
+    {SM_CXCURSOR, 32},
+    {SM_CYCURSOR, 32},
     {SM_CXSMICON, 16},
     {SM_CYSMICON, 16},
 }};

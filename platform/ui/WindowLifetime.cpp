@@ -1,6 +1,7 @@
 #include "platform/ui/WindowLifetime.h"
 
 #include "platform/ui/BackEnd.h"
+#include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/NonClientArea.h"
 #include "platform/ui/RepaintTree.h"
@@ -216,6 +217,7 @@ BOOL DestroyWindow(HWND window)
         return TRUE;
     for (const HWND other : owned)
         DestroyWindow(other);
+    ReleaseCaptureInside(window);
     for (const HWND each : tree)
         SendMessage(each, WM_DESTROY, 0, 0);
     EndTree(window);

@@ -1,5 +1,6 @@
 #include "platform/ui/WindowProcedure.h"
 
+#include "platform/ui/InputDefaults.h"
 #include "platform/ui/NonClientArea.h"
 #include "platform/ui/Painting.h"
 #include "platform/ui/Redraw.h"
@@ -121,7 +122,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_WINDOWPOSCHANGED:
         return ReportPlacement(window, reinterpret_cast<const WINDOWPOS*>(lParam));
     default:
-        return 0;
+        return InputByDefault(window, message, wParam, lParam).value_or(0);
     }
 }
 

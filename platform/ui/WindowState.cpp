@@ -1,5 +1,6 @@
 #include "platform/ui/WindowState.h"
 
+#include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowMessages.h"
@@ -24,6 +25,8 @@ BOOL ShowWindow(HWND window, int command)
     if (!wasVisible)
         return FALSE;
     if (*wasVisible != show) {
+        if (!show)
+            ReleaseCaptureInside(window);
         SendMessage(window, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
         SetWindowPos(window, HWND_TOP, 0, 0, 0, 0,
             SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));

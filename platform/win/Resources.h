@@ -15,7 +15,9 @@ inline LPTSTR MAKEINTRESOURCE(WORD id)
     return reinterpret_cast<LPTSTR>(static_cast<ULONG_PTR>(id));
 }
 
+inline const LPCTSTR RT_CURSOR = MAKEINTRESOURCE(1);
 inline const LPCTSTR RT_ICON = MAKEINTRESOURCE(3);
+inline const LPCTSTR RT_GROUP_CURSOR = MAKEINTRESOURCE(12);
 inline const LPCTSTR RT_BITMAP = MAKEINTRESOURCE(2);
 
 // One resource as the build registers it. Type and name are texts compared without case; "#12" also

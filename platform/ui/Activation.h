@@ -1,0 +1,32 @@
+#pragma once
+// The active window is each thread's own: one top-level window of the thread, or none, whose frame
+// shows as active and which gets the thread's keys. The foreground window is the process's: the
+// active window of the thread that the user works with, whose focus gets the wheel.
+
+#include "platform/ui/WindowTypes.h"
+
+// wParam's low word of WM_ACTIVATE.
+inline constexpr WORD WA_INACTIVE = 0;
+inline constexpr WORD WA_ACTIVE = 1;
+inline constexpr WORD WA_CLICKACTIVE = 2;
+
+// Answers to WM_MOUSEACTIVATE: whether the press activates its top-level window, and whether the
+// press itself is then dropped.
+inline constexpr LRESULT MA_ACTIVATE = 1;
+inline constexpr LRESULT MA_ACTIVATEANDEAT = 2;
+inline constexpr LRESULT MA_NOACTIVATE = 3;
+inline constexpr LRESULT MA_NOACTIVATEANDEAT = 4;
+
+// The window's top-level window becomes the calling thread's active window. The window that was
+// active gets WM_NCACTIVATE (FALSE) and WM_ACTIVATE (WA_INACTIVE, lParam: the new one) first, then
+// the new one WM_NCACTIVATE (TRUE) and WM_ACTIVATE (how, lParam: the old one); null deactivates.
+// The window must be the calling thread's (ERROR_ACCESS_DENIED). Returns the window active before.
+HWND ActivateWindow(HWND window, WORD how);
+
+// ActivateWindow with WA_ACTIVE.
+HWND SetActiveWindow(HWND window);
+HWND GetActiveWindow();
+// A window of the calling thread is activated; another thread's only becomes the foreground window,
+// its thread's activation being its own. FALSE for a window that is not top-level.
+BOOL SetForegroundWindow(HWND window);
+HWND GetForegroundWindow();

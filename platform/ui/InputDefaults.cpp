@@ -1,0 +1,121 @@
+#include "platform/ui/InputDefaults.h"
+
+#include "platform/ui/Activation.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/HitTest.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/KeyState.h"
+#include "platform/ui/SendMessage.h"
+#include "platform/ui/WindowClass.h"
+#include "platform/ui/WindowGeometry.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowProcedure.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/ui/WindowTree.h"
+
+namespace {
+
+// The parent of a child window; null for a top-level one.
+HWND ParentOfChild(HWND window)
+{
+    return (GetWindowLongPtr(window, GWL_STYLE) & WS_CHILD) ? GetParent(window) : nullptr;
+}
+
+LPCWSTR SizingCursor(LRESULT hit)
+{
+    switch (hit) {
+    case HTLEFT:
+    case HTRIGHT: return IDC_SIZEWE;
+    case HTTOP:
+    case HTBOTTOM: return IDC_SIZENS;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT: return IDC_SIZENWSE;
+    default: return IDC_SIZENESW;
+    }
+}
+
+LRESULT SetCursorByDefault(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    if (const HWND parent = ParentOfChild(window); parent && SendMessage(parent, WM_SETCURSOR, wParam, lParam))
+        return TRUE;
+    const auto hit = static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam)));
+    if (hit == HTCLIENT) {
+        if (const auto cursor = reinterpret_cast<HCURSOR>(GetClassLongPtr(window, GCLP_HCURSOR)))
+            SetCursor(cursor);
+    } else {
+        SetCursor(LoadCursorW(nullptr, IsBorderHit(hit) ? SizingCursor(hit) : IDC_ARROW));
+    }
+    return FALSE;
+}
+
+LRESULT MouseActivateByDefault(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    if (const HWND parent = ParentOfChild(window)) {
+        if (const LRESULT answer = SendMessage(parent, WM_MOUSEACTIVATE, wParam, lParam))
+            return answer;
+    }
+    return MA_ACTIVATE;
+}
+
+LRESULT ToParent(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const HWND parent = ParentOfChild(window);
+    return parent ? SendMessage(parent, message, wParam, lParam) : 0;
+}
+
+LRESULT ContextMenuAt(HWND window, LPARAM point)
+{
+    SendMessage(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), point);
+    return 0;
+}
+
+LRESULT ContextMenuOnClick(HWND window, LPARAM lParam)
+{
+    POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ClientToScreen(window, &point);
+    return ContextMenuAt(window, PointParameter(point));
+}
+
+LRESULT FocusOnActivation(HWND window, WPARAM wParam)
+{
+    const HWND focus = GetFocus();
+    if (LOWORD(wParam) != WA_INACTIVE && focus != window && !IsChild(window, focus))
+        SetFocus(window);
+    return 0;
+}
+
+}  // namespace
+
+std::optional<LRESULT> InputByDefault(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_NCHITTEST:
+        return HitTestByDefault(window, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_SETCURSOR:
+        return SetCursorByDefault(window, wParam, lParam);
+    case WM_MOUSEACTIVATE:
+        return MouseActivateByDefault(window, wParam, lParam);
+    case WM_MOUSEWHEEL:
+    case WM_CONTEXTMENU:
+        return ToParent(window, message, wParam, lParam);
+    case WM_RBUTTONUP:
+        return ContextMenuOnClick(window, lParam);
+    case WM_SYSKEYDOWN:
+        if (wParam == VK_F10 && GetKeyState(VK_SHIFT) < 0)
+            return ContextMenuAt(window, -1);
+        return 0;
+    case WM_KEYUP:
+        if (wParam == VK_APPS)
+            return ContextMenuAt(window, -1);
+        return 0;
+    case WM_ACTIVATE:
+        return FocusOnActivation(window, wParam);
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_CLOSE)
+            SendMessage(window, WM_CLOSE, 0, 0);
+        return 0;
+    default:
+        return std::nullopt;
+    }
+}

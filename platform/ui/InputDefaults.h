@@ -1,0 +1,23 @@
+#pragma once
+// DefWindowProc's answers to the messages of mouse, keyboard and activation.
+
+#include "platform/ui/WindowTypes.h"
+
+#include <optional>
+
+// wParam of WM_SYSCOMMAND, in its top twelve bits.
+inline constexpr WPARAM SC_SIZE = 0xF000;
+inline constexpr WPARAM SC_MOVE = 0xF010;
+inline constexpr WPARAM SC_MINIMIZE = 0xF020;
+inline constexpr WPARAM SC_MAXIMIZE = 0xF030;
+inline constexpr WPARAM SC_CLOSE = 0xF060;
+inline constexpr WPARAM SC_RESTORE = 0xF120;
+
+// WM_SETCURSOR asks the parent first and stops when it answers TRUE; then the class cursor in the
+// client area, the sizing cursors on a frame's border codes, the arrow elsewhere. WM_MOUSEACTIVATE
+// asks the parent first too, else MA_ACTIVATE. WM_MOUSEWHEEL and WM_CONTEXTMENU go to the parent.
+// WM_RBUTTONUP sends WM_CONTEXTMENU with the screen point, Shift+F10 and the context-menu key with
+// lParam -1. WM_ACTIVATE gives the focus to the window unless it lies inside it already.
+// WM_SYSCOMMAND's SC_CLOSE sends WM_CLOSE; the moves and sizes are the back end's. Nothing for
+// another message: the result is nothing then.
+std::optional<LRESULT> InputByDefault(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,151 @@
+#include "platform/ui/InputRetrieval.h"
+
+#include "platform/ui/Activation.h"
+#include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/HitTest.h"
+#include "platform/ui/Hooks.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/KeyState.h"
+#include "platform/ui/SendMessage.h"
+#include "platform/ui/SystemMetrics.h"
+#include "platform/ui/WindowClass.h"
+#include "platform/ui/WindowTable.h"
+
+#include <cstdlib>
+
+namespace {
+
+// What the record's window tells of itself, read at once.
+struct InputTarget {
+    HWND topLevel;
+    bool enabled;        // itself and the windows it is inside
+    bool doubleClicks;   // CS_DBLCLKS
+    POINT client;
+};
+
+std::optional<InputTarget> TargetOf(HWND window, POINT screen)
+{
+    return WindowTable::WithWindow(window, std::optional<InputTarget>(), [&](const Window& found) {
+        bool enabled = true;
+        for (const Window* each = &found; each->Parent(); each = each->Parent())
+            enabled = enabled && each->IsEnabled();
+        const bool doubleClicks = found.Class() && (found.Class()->Style() & CS_DBLCLKS) != 0;
+        return std::optional<InputTarget>(
+            InputTarget{found.Root().Handle(), enabled, doubleClicks, found.ScreenToClient(screen)});
+    });
+}
+
+// The calling thread's last press, which the next one of the same button may double.
+class DoubleClickTracker {
+public:
+    bool Doubles(HWND window, UINT press, bool nonClient, DWORD time, POINT screen) const
+    {
+        return window == m_window && press == m_press && nonClient == m_nonClient
+               && time - m_time <= GetDoubleClickTime()
+               && std::abs(screen.x - m_point.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2
+               && std::abs(screen.y - m_point.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+    }
+
+    // A double click ends the pair: the press after it starts a new one.
+    void Note(HWND window, UINT press, bool nonClient, DWORD time, POINT screen, bool doubled)
+    {
+        m_window = doubled ? nullptr : window;
+        m_press = press;
+        m_nonClient = nonClient;
+        m_time = time;
+        m_point = screen;
+    }
+
+    static DoubleClickTracker& OfThread()
+    {
+        thread_local DoubleClickTracker tracker;
+        return tracker;
+    }
+
+private:
+    HWND m_window = nullptr;
+    UINT m_press = 0;
+    bool m_nonClient = false;
+    DWORD m_time = 0;
+    POINT m_point{};
+};
+
+// Whether the press goes on to its window after WM_MOUSEACTIVATE has been asked.
+bool ActivateOnPress(HWND window, HWND topLevel, LRESULT hit, UINT press)
+{
+    if (GetActiveWindow() == topLevel)
+        return true;
+    const LRESULT answer = SendMessage(window, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(topLevel),
+        MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(press)));
+    if (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT)
+        ActivateWindow(topLevel, WA_CLICKACTIVE);
+    return answer != MA_ACTIVATEANDEAT && answer != MA_NOACTIVATEANDEAT;
+}
+
+std::optional<MSG> RetrieveMouse(const MSG& record, bool remove)
+{
+    const auto target = TargetOf(record.hwnd, record.pt);
+    if (!target)
+        return remove ? std::nullopt : std::optional<MSG>(record);
+    if (remove && !target->enabled)
+        return std::nullopt;
+    KeyState& keys = KeyState::OfThread();
+    MSG message = record;
+    if (record.message == WM_MOUSEWHEEL || record.message == WM_MOUSEHWHEEL) {
+        message.wParam = MAKEWPARAM(static_cast<WORD>(keys.MouseKeys()), HIWORD(record.wParam));
+        message.lParam = PointParameter(record.pt);
+        return message;
+    }
+    const bool captured = GetCapture() == record.hwnd;
+    const LRESULT hit = captured ? HTCLIENT : SendMessage(record.hwnd, WM_NCHITTEST, 0, PointParameter(record.pt));
+    const bool press = IsButtonPress(record.message);
+    if (remove) {
+        keys.NoteMouse(record.message);
+        if (!captured) {
+            SendMessage(record.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(record.hwnd),
+                MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(record.message)));
+        }
+        if (press && !ActivateOnPress(record.hwnd, target->topLevel, hit, record.message))
+            return std::nullopt;
+    }
+    const bool nonClient = hit != HTCLIENT && HasNonClientForm(record.message);
+    message.message = nonClient ? NonClientForm(record.message) : record.message;
+    if (press && (nonClient || target->doubleClicks)) {
+        DoubleClickTracker& tracker = DoubleClickTracker::OfThread();
+        const bool doubled = tracker.Doubles(record.hwnd, record.message, nonClient, record.time, record.pt);
+        if (doubled)
+            message.message = DoubleClickForm(message.message);
+        if (remove)
+            tracker.Note(record.hwnd, record.message, nonClient, record.time, record.pt, doubled);
+    }
+    if (nonClient) {
+        message.wParam = static_cast<WPARAM>(hit);
+        message.lParam = PointParameter(record.pt);
+    } else {
+        message.wParam = keys.MouseKeys();
+        message.lParam = PointParameter(target->client);
+    }
+    return message;
+}
+
+std::optional<MSG> RetrieveKey(const MSG& record, bool remove)
+{
+    if (!remove)
+        return record;
+    KeyState::OfThread().NoteKey(record.message, record.wParam, record.lParam);
+    if (CallHooks(WH_KEYBOARD, HC_ACTION, record.wParam, record.lParam) != 0)
+        return std::nullopt;
+    const auto target = TargetOf(record.hwnd, record.pt);
+    if (!target || !target->enabled)
+        return std::nullopt;
+    return record;
+}
+
+}  // namespace
+
+std::optional<MSG> RetrieveInput(const MSG& record, bool remove)
+{
+    if (record.message >= WM_MOUSEFIRST && record.message <= WM_MOUSELAST)
+        return RetrieveMouse(record, remove);
+    return RetrieveKey(record, remove);
+}

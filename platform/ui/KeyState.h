@@ -1,0 +1,87 @@
+#pragma once
+// The state of the keys and mouse buttons as each thread's messages tell it: a thread's state
+// changes as it retrieves a key or mouse message, so a handler asks about the keys as they were
+// when its message came, not as they are by now.
+
+#include "platform/win/BaseTypes.h"
+
+#include <array>
+
+inline constexpr int VK_LBUTTON = 0x01;
+inline constexpr int VK_RBUTTON = 0x02;
+inline constexpr int VK_MBUTTON = 0x04;
+inline constexpr int VK_BACK = 0x08;
+inline constexpr int VK_TAB = 0x09;
+inline constexpr int VK_RETURN = 0x0D;
+inline constexpr int VK_SHIFT = 0x10;
+inline constexpr int VK_CONTROL = 0x11;
+inline constexpr int VK_MENU = 0x12;
+inline constexpr int VK_CAPITAL = 0x14;
+inline constexpr int VK_ESCAPE = 0x1B;
+inline constexpr int VK_SPACE = 0x20;
+inline constexpr int VK_PRIOR = 0x21;
+inline constexpr int VK_NEXT = 0x22;
+inline constexpr int VK_END = 0x23;
+inline constexpr int VK_HOME = 0x24;
+inline constexpr int VK_LEFT = 0x25;
+inline constexpr int VK_UP = 0x26;
+inline constexpr int VK_RIGHT = 0x27;
+inline constexpr int VK_DOWN = 0x28;
+inline constexpr int VK_INSERT = 0x2D;
+inline constexpr int VK_DELETE = 0x2E;
+inline constexpr int VK_APPS = 0x5D;
+inline constexpr int VK_ADD = 0x6B;
+inline constexpr int VK_SUBTRACT = 0x6D;
+inline constexpr int VK_F1 = 0x70;
+inline constexpr int VK_F10 = 0x79;
+inline constexpr int VK_NUMLOCK = 0x90;
+inline constexpr int VK_LSHIFT = 0xA0;
+inline constexpr int VK_RSHIFT = 0xA1;
+inline constexpr int VK_LCONTROL = 0xA2;
+inline constexpr int VK_RCONTROL = 0xA3;
+inline constexpr int VK_LMENU = 0xA4;
+inline constexpr int VK_RMENU = 0xA5;
+
+// The buttons and keys held, as the low word of a mouse message's wParam carries them.
+inline constexpr WPARAM MK_LBUTTON = 0x0001;
+inline constexpr WPARAM MK_RBUTTON = 0x0002;
+inline constexpr WPARAM MK_SHIFT = 0x0004;
+inline constexpr WPARAM MK_CONTROL = 0x0008;
+inline constexpr WPARAM MK_MBUTTON = 0x0010;
+
+// Key data (lParam of key messages): the repeat count in the low word, the scan code in bits 16-23,
+// then these.
+inline constexpr LPARAM kKeyExtended = LPARAM{1} << 24;  // right Ctrl, right Alt
+inline constexpr LPARAM kKeyAltDown = LPARAM{1} << 29;   // the context code
+inline constexpr LPARAM kKeyWasDown = LPARAM{1} << 30;
+inline constexpr LPARAM kKeyReleased = LPARAM{1} << 31;  // the transition
+// The scan code of the right Shift key, which tells it from the left one.
+inline constexpr BYTE kRightShiftScanCode = 0x36;
+
+// The calling thread's state of a key: the high bit set while it is down, the low bit flipped by
+// each press (the lock state of VK_CAPITAL and VK_NUMLOCK). VK_SHIFT, VK_CONTROL and VK_MENU are
+// down while either of their sided keys is.
+SHORT GetKeyState(int virtualKey);
+
+class KeyState {
+public:
+    // The calling thread's.
+    static KeyState& OfThread();
+
+    // A key message retrieved: the generic key of wParam and its side from the key data.
+    void NoteKey(UINT message, WPARAM virtualKey, LPARAM keyData);
+    // A mouse message retrieved, in its client form (WM_LBUTTONDOWN ...).
+    void NoteMouse(UINT message);
+    bool IsDown(int virtualKey) const;
+    SHORT State(int virtualKey) const;
+    // MK_ flags of the buttons, Shift and Ctrl held.
+    WPARAM MouseKeys() const;
+
+private:
+    void Press(int virtualKey, bool down);
+
+    static constexpr BYTE kDown = 0x80;
+    static constexpr BYTE kToggled = 0x01;
+
+    std::array<BYTE, 256> m_keys{};
+};
