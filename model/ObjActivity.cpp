@@ -1456,7 +1456,7 @@ bool CObjActivity::PassesFilter(int flags, CDataArrayMapped<int, CDataObjs>* kin
 
     const CSchedFilter& occurrence = GetOccurrenceFilter(kKindActivity);
     if (OneOf(flags, kFilterOccurs, kFilterNotOccurs) && dates.HasLiveObj()) {
-        const bool occurs = occurrence.AdmitsAny(dates);
+        const bool occurs = occurrence.MatchesAnyObject(dates);
         if (occurs != ((flags & kFilterOccurs) != 0))
             return false;
     }

@@ -11,6 +11,8 @@
 #include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"
 
+#include <initializer_list>
+
 struct CSchedFilter {
     CSchedFilter() = default;
     // The objects as the main set, and a range of minutes.
@@ -23,6 +25,13 @@ struct CSchedFilter {
     bool IsEqual(const CSchedFilter& other, bool ignoreTerms) const;
     bool operator==(const CSchedFilter& other) const;
 
+    // Clears the fields that the activity stores under the property ids: 226 and 227 the dates, 85 the
+    // main set, 187 the weekdays, 86 the periods, 196 or 204 the whole range, 290 the times text.
+    void ClearProperties(std::initializer_list<int> ids);
+    // Adds the other's lists, widens the date range and the range of minutes to take in the other's, and
+    // takes in each of the other's explicit times as AddTime does. The counts, the texts and this
+    // filter's explicit times stay.
+    void Merge(const CSchedFilter& other);
     // Adds the time's object to the main set and widens the range to take in the time's
     // (CSchedTime::WidenRange).
     void AddTime(const CSchedTime& time);
@@ -50,10 +59,27 @@ struct CSchedFilter {
     // filter's start and end, where an unset bound and an end of 0 leave that side open.
     bool SplitTime(const CSchedTime& time, CSchedTimes& out) const;
 
-    // Whether some live object of the list (days or weeks) lies in the filter's weeks and days: each
-    // list that is not empty holds it, one of its ancestors or one of its descendants. False for an
-    // empty list.
-    bool AdmitsAny(const CDataObjs& list) const;
+    // The start and the end of the periods, the first one's as they are and the others' where they
+    // widen them; nothing without periods.
+    void SetRangeFromPeriods();
+    // The range widened by every period and explicit time that has both bounds set.
+    void GetTimeSpan(int& start, int& end) const;
+
+    // Whether the time passes the filter's range, main set, dates, weekdays, weeks, terms and periods.
+    // An unset bound of the time, and an end of 0 of the filter, leave that side of the range open;
+    // dates, weekdays and weeks judge only days (and weeks, by the weeks), other objects pass them.
+    bool Matches(const CSchedTime& time) const;
+    // Whether the filter matches some object of the list over the whole of its time.
+    bool MatchesAnyObject(const CDataObjs& objects) const;
+
+    // Tests on any list of terms, where a list without a live term restricts nothing. A term contains
+    // a day or a week by the calendar, and itself.
+    static bool MatchesTerms(const CDataObjs& terms, const CDataObj& object);
+    // Whether some live term works on the date's weekday; true for a date that is not valid.
+    static bool TermsAllowDate(const CDataObjs& terms, const COleDateTime& date);
+    static bool TermsContainDate(const CDataObjs& terms, const COleDateTime& date);
+    // Whether the lists share an object, when both hold a live one.
+    static bool ListsMatch(const CDataObjs& a, const CDataObjs& b);
 
     // Texts of the selection. The start and the end as times of day with " PM" shown, empty when unset.
     CString FormatStart(bool showAm) const;
@@ -91,4 +117,8 @@ struct CSchedFilter {
     // Two texts that holders keep with the selection.
     CString m_strText2;
     CString m_strText3;
+
+private:
+    // Whether periods that apply to the time's object cover some of a valid time.
+    bool MatchesPeriods(const CSchedTime& time) const;
 };

@@ -10,6 +10,7 @@ public:
     int CountCellsWith(CObj&, const CDataObj&) override { return 0; }
     int CountCellsIn(CObj&, const CDataObj&) override { return 0; }
     CSchedDay* GetNextScheduleDay(const CSchedDay&) override { return nullptr; }
+    bool IsDayLessonArray(const CSchedLessonArray&, const CDataObj&) override { return true; }
 };
 
 CNoSchedules g_noSchedules;

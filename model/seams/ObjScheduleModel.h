@@ -7,6 +7,7 @@
 class CDataObj;
 class CObj;
 class CSchedDay;
+class CSchedLessonArray;
 class CSchedObjectStats;
 
 class CObjScheduleModel {
@@ -25,6 +26,9 @@ public:
     // The record of the day that follows the day in the document's calendar; null after the last, and
     // without a document.
     virtual CSchedDay* GetNextScheduleDay(const CSchedDay& day) = 0;
+    // Whether the periods of the lesson times are those that their owner has on the day in the planned
+    // timetable; true without a document.
+    virtual bool IsDayLessonArray(const CSchedLessonArray& lessons, const CDataObj& day) = 0;
 
 protected:
     ~CObjScheduleModel() = default;

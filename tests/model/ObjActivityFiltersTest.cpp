@@ -430,6 +430,9 @@ TEST_F(ActivityListFilter, TermsOccurrenceAndCollection)
 
     CObj& week1 = school.Add(kKindWeek, L"W1", L"W1");
     CObj& week2 = school.Add(kKindWeek, L"W2", L"W2");
+    // Weeks of the activity's term, so that only the weeks decide.
+    week1.SetParent(term1.m_selfRef, false);
+    week2.SetParent(term1.m_selfRef, false);
     activity.m_occurrence.m_weeks = List({&week1});
     struct Case {
         int flags;

@@ -47,6 +47,7 @@ public:
     int CountCellsWith(CObj&, const CDataObj&) override { return 0; }
     int CountCellsIn(CObj&, const CDataObj&) override { return 0; }
     CSchedDay* GetNextScheduleDay(const CSchedDay&) override { return nullptr; }
+    bool IsDayLessonArray(const CSchedLessonArray&, const CDataObj&) override { return true; }
 
     int m_asked = 0;
 

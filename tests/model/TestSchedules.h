@@ -14,6 +14,7 @@
 #include <vector>
 
 class CSchedDay;
+class CSchedLessonArray;
 
 namespace test {
 
@@ -63,6 +64,7 @@ public:
         const auto found = m_nextDays.find(&day);
         return m_hasDocument && found != m_nextDays.end() ? found->second : nullptr;
     }
+    bool IsDayLessonArray(const CSchedLessonArray&, const CDataObj&) override { return true; }
 
     bool m_hasDocument = true;
     std::vector<Asked> m_asked;
