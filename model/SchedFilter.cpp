@@ -407,19 +407,17 @@ CString CSchedFilter::FormatWeeks() const
     return m_weeks.Format(CObjTextFormat().SetPropIds(kPropName, kPropName));
 }
 
-CString CSchedFilter::FormatWeekdays(bool shortNames)
+CString CSchedFilter::FormatWeekdays(bool shortNames) const
 {
-    m_weekdays.Sort(true);
+    CDataEnums weekdays(m_weekdays);
+    weekdays.Sort(true);
     CString text;
-    for (int i = 0; i < m_weekdays.GetCount();) {
+    for (int i = 0; i < weekdays.GetCount();) {
         int last = i;
-        while (last + 1 < m_weekdays.GetCount() && m_weekdays.GetAt(last + 1) == m_weekdays.GetAt(last) + 1)
+        while (last + 1 < weekdays.GetCount() && weekdays.GetAt(last + 1) == weekdays.GetAt(last) + 1)
             ++last;
-        if (!text.IsEmpty())
-            text += L", ";
-        text += CDataEnums::GetWeekdayName(m_weekdays.GetAt(i), shortNames);
-        if (last > i)
-            text += (last == i + 1 ? L", " : L" - ") + CDataEnums::GetWeekdayName(m_weekdays.GetAt(last), shortNames);
+        AppendDayRun(text, CDataEnums::GetWeekdayName(weekdays.GetAt(i), shortNames),
+                     CDataEnums::GetWeekdayName(weekdays.GetAt(last), shortNames), last - i + 1);
         i = last + 1;
     }
     return text;
@@ -435,7 +433,7 @@ CString CSchedFilter::FormatPeriods() const
     return names.Format(CObjTextFormat());
 }
 
-CString CSchedFilter::GetDescription(bool shortNames, bool withWeekday, int style)
+CString CSchedFilter::GetDescription(bool shortNames, bool withWeekday, int style) const
 {
     return JoinTexts({FormatWeeks(), FormatDates(style), FormatWeekdays(shortNames),
                       FormatObjects(shortNames, withWeekday, style), GetFirstObjectTime().Format()});

@@ -91,14 +91,14 @@ struct CSchedFilter {
     CString FormatDates(int style) const;
     // The names of the weeks.
     CString FormatWeeks() const;
-    // The weekdays, sorted in place, by their names or short names: a run of two as both
+    // The weekdays in the order of their values, by their names or short names: a run of two as both
     // ("Monday, Tuesday"), a longer run as its ends ("Monday - Wednesday").
-    CString FormatWeekdays(bool shortNames);
+    CString FormatWeekdays(bool shortNames) const;
     // The names of the periods as a list of texts.
     CString FormatPeriods() const;
     // The weeks, the date range, the weekdays, the days and the first day's time, those that say
-    // something, joined by ", "; the weekdays are sorted in place.
-    CString GetDescription(bool shortNames, bool withWeekday, int style);
+    // something, joined by ", ".
+    CString GetDescription(bool shortNames, bool withWeekday, int style) const;
 
     CDataObjs m_terms;
     CDataObjs m_weeks;
