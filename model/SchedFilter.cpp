@@ -1,6 +1,7 @@
 #include "model/SchedFilter.h"
 
 #include "foundation/data/DataEnums.h"
+#include "foundation/calendar/WeekArithmetic.h"
 #include "foundation/data/DataObjStrs.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
@@ -8,16 +9,22 @@
 #include "foundation/text/JoinTexts.h"
 #include "model/DayListTexts.h"
 #include "model/Obj.h"
+#include "model/Objs.h"
+#include "model/SchedDay.h"
 #include "model/ObjDay.h"
+#include "model/ObjDayLessons.h"
 #include "model/ObjLesson.h"
 #include "model/ObjSemester.h"
 #include "model/ObjWeek.h"
 #include "model/seams/ObjScheduleModel.h"
 
 #include <algorithm>
+#include <vector>
 #include "model/dates/CalendarDates.h"
 #include "model/dates/DateSpanTexts.h"
+#include "model/dates/DateTexts.h"
 #include "model/dates/TimeOfDayText.h"
+#include "model/seams/ObjInstitution.h"
 
 namespace {
 
@@ -77,6 +84,89 @@ bool WeekHoldsDate(const CDataObj& week, const COleDateTime& date)
 bool IsFilterDay(int kind)
 {
     return kind == kKindDay || kind == kKindChangesDay;
+}
+
+// The live periods of the list.
+std::vector<const CObjLesson*> LivePeriodsOf(const CDataObjs& periods)
+{
+    std::vector<const CObjLesson*> live;
+    for (int i = 0; i < periods.GetCount(); ++i) {
+        const CDataObj& ref = *periods.GetPtrAt(i);
+        if (const auto* period = dynamic_cast<const CObjLesson*>(ref.m_pObj); period != nullptr && !ref.IsDeleted())
+            live.push_back(period);
+    }
+    return live;
+}
+
+// A changes day stands for the first planned day its record links to.
+CDataObj PlannedDayOfFilterDay(const CDataObj& day)
+{
+    const CObjDay* changes = day.GetKind() == kKindChangesDay ? CObjDay::FromRef(day) : nullptr;
+    if (changes == nullptr || changes->m_pLinkedRef == nullptr || changes->m_pLinkedRef->m_linkedDays.IsEmpty())
+        return day;
+    return changes->m_pLinkedRef->m_linkedDays.GetAt(0)->m_day;
+}
+
+// A period applies on the days of its list's selection; one without a list, or of a list for all
+// days, everywhere.
+bool PeriodAppliesOn(const CObjLesson& period, const CDataObj& object)
+{
+    const auto* list = dynamic_cast<const CObjDayLessons*>(period.m_parents.GetAt(0).m_pObj);
+    if (list == nullptr || list->m_allDays == CObjDayLessons::kAllDays)
+        return true;
+    return list->m_selection.Matches(CSchedTime(PlannedDayOfFilterDay(object), CSchedTime::kUnset, CSchedTime::kUnset));
+}
+
+// The live objects of a kind in the calling thread's institution.
+CDataObjs InstitutionRefsOf(int kind)
+{
+    CDataObjs refs;
+    CObjInstitution* school = GetCurrentSchool();
+    if (CObjs* objs = school != nullptr ? school->GetObjs(kind) : nullptr)
+        objs->GetAllRefs(refs);
+    return refs.SelectLive();
+}
+
+// The institution's terms that hold one of the days, weeks or terms, other than the dates term.
+CDataObjs TermsOfFilterDays(const CDataObjs& days)
+{
+    CDataObjs terms;
+    const CDataObjs all = InstitutionRefsOf(kKindTerm);
+    for (int i = 0; i < all.GetCount(); ++i) {
+        const CDataObj& term = *all.GetPtrAt(i);
+        const auto* semester = dynamic_cast<const CObjSemester*>(term.m_pObj);
+        if (semester == nullptr || semester->m_isDatesTerm)
+            continue;
+        const CDataObjs one(term);
+        for (int j = 0; j < days.GetCount(); ++j) {
+            if (CSchedFilter::MatchesTerms(one, *days.GetPtrAt(j))) {
+                terms.Add(term);
+                break;
+            }
+        }
+    }
+    return terms;
+}
+
+bool FilterWeekdaysMeet(const CDataEnums& own, const CDataEnums& weekdays)
+{
+    return weekdays.IsEmpty() || SharesWeekday(own, weekdays);
+}
+
+// The first and last dates of a dated planned week or of a changes week; false for a generic week.
+bool DatedWeekRange(const CDataObj& week, COleDateTime& first, COleDateTime& last)
+{
+    if (const auto* planned = dynamic_cast<const CObjPlannedWeek*>(week.m_pObj); planned != nullptr && planned->m_isDated) {
+        first = planned->m_startDate;
+        last = planned->m_endDate;
+        return true;
+    }
+    if (const auto* changes = dynamic_cast<const CObjChangesWeek*>(week.m_pObj)) {
+        first = changes->m_startDate;
+        last = changes->m_endDate;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -305,6 +395,242 @@ bool CSchedFilter::Matches(const CSchedTime& time) const
             return false;
     }
     return MatchesTerms(m_terms, object) && MatchesPeriods(time);
+}
+
+void CSchedFilter::GetTimes(CSchedTimes& out, bool clear) const
+{
+    if (clear)
+        out.RemoveAll();
+    if (!m_times.IsEmpty()) {
+        out.AddUnique(m_times);
+        return;
+    }
+    const std::vector<const CObjLesson*> periods = LivePeriodsOf(m_periods);
+    for (int i = 0; i < m_days.GetCount(); ++i) {
+        const CDataObj& object = *m_days.GetPtrAt(i);
+        if (!m_periods.IsEmpty()) {
+            for (const CObjLesson* period : periods) {
+                if (period->m_start < period->m_end && PeriodAppliesOn(*period, object))
+                    out.AddUnique(CSchedTime(object, period->m_start, period->m_end));
+            }
+        } else if (m_start != CSchedTime::kUnset && m_end != CSchedTime::kUnset && m_start < m_end) {
+            out.AddUnique(CSchedTime(object, m_start, m_end));
+        }
+    }
+}
+
+void CSchedFilter::GetTimesOnDay(const CDataObj& day, CSchedTimes& out, int base, bool withPeriods) const
+{
+    ParseTimesOnDay(day, out, base);
+    if (m_start != CSchedTime::kUnset && m_end > 0 && m_start < m_end)
+        out.AddUnique(CSchedTime(day, m_start, m_end));
+    if (!withPeriods)
+        return;
+    for (const CObjLesson* period : LivePeriodsOf(m_periods)) {
+        if (period->m_start < period->m_end)
+            out.AddUnique(CSchedTime(day, period->m_start, period->m_end));
+    }
+}
+
+void CSchedFilter::ParseTimesOnDay(const CDataObj& day, CSchedTimes& out, int base) const
+{
+    const bool dated = day.IsDatedDay();
+    const COleDateTime date = day.GetDayDate();
+    const CDataObjStrs items(m_strTimes);
+    for (int i = 0; i < items.GetCount(); ++i) {
+        const CString& item = items.GetPtrAt(i)->m_strText;
+        const int dash = item.Find(L'-');
+        CString startText = dash >= 0 ? item.Left(dash) : item;
+        CString endText = dash >= 0 ? item.Mid(dash + 1) : CString();
+        startText.Trim();
+        endText.Trim();
+        const int blank = startText.Find(L' ');
+        if (blank > 0) {
+            const CString qualifier = startText.Left(blank);
+            startText = startText.Mid(blank + 1);
+            startText.Trim();
+            if (dated) {
+                const int weekday = FindWeekdayByText(qualifier);
+                COleDateTime on;
+                if (weekday >= 0 ? weekday != FilterWeekdayOf(date)
+                                 : IsValidDate(ParseDate(on, qualifier, false)) && !IsSameDay(on, date))
+                    continue;
+            }
+        }
+        int start = ParseTimeOfDay(startText);
+        int end = ParseTimeOfDay(endText);
+        if (start < 0 || end < 0)
+            continue;
+        if (start < base)
+            start += 720;
+        CSchedSlot::NormalizeEndTime(start, end);
+        if (start < end)
+            out.AddUnique(CSchedTime(day, start, end));
+    }
+}
+
+bool CSchedFilter::ClipTime(const CSchedTime& time, CSchedTimes& out) const
+{
+    CSchedTimes pieces;
+    time.AddClampedTo(pieces);
+    const std::vector<const CObjLesson*> periods = LivePeriodsOf(m_periods);
+    const INT_PTR count = out.GetCount();
+    const auto append = [&out](const CSchedTime& range) {
+        if (range.IsValid())
+            out.AddTail(range);
+    };
+    for (POSITION pos = pieces.GetHeadPosition(); pos != nullptr;) {
+        const CSchedTime& piece = pieces.GetNext(pos);
+        if (m_days.Find(piece.m_obj) < 0)
+            continue;
+        if (m_periods.IsEmpty()) {
+            append(GetObjectTime(piece.m_obj).Intersect(piece));
+            continue;
+        }
+        for (const CObjLesson* period : periods)
+            append(CSchedTime(piece.m_obj, period->m_start, period->m_end).Intersect(piece));
+    }
+    return out.GetCount() > count;
+}
+
+void CSchedFilter::ExpandDays(bool changesMode, const CDataObjs* defaults, CDataObjs& out,
+                              const CDataObjs* fallbackTerms, bool skipHolidays, int* skippedCount)
+{
+    if (!m_days.IsEmpty() && &out != &m_days)
+        out = m_days;
+    const CDataObjs ownTerms = m_terms;
+    if (!m_terms.HasLiveObj()) {
+        const CDataObjs* from = !out.IsEmpty() ? &out : defaults;
+        if (from != nullptr && !from->IsEmpty())
+            m_terms = TermsOfFilterDays(*from);
+        if (m_terms.IsEmpty() && fallbackTerms != nullptr)
+            m_terms = *fallbackTerms;
+    }
+    if (m_days.IsEmpty()) {
+        if (!IsValidDate(m_fromDate))
+            ExpandCalendar(changesMode, out, skipHolidays, skippedCount);
+        else
+            ExpandDateRange(changesMode, m_fromDate, m_toDate, out, m_occurrences, m_dayInterval, m_weekInterval,
+                            skipHolidays, skippedCount);
+        if (!m_weekdays.IsEmpty()) {
+            if (!out.IsEmpty()) {
+                FilterByWeekdays(m_weekdays, out);
+            } else if (!changesMode) {
+                const CDataObjs days = InstitutionRefsOf(kKindDay);
+                for (int i = 0; i < days.GetCount(); ++i) {
+                    const CDataObj& day = *days.GetPtrAt(i);
+                    const auto* planned = dynamic_cast<const CObjPlannedDay*>(day.m_pObj);
+                    if (planned != nullptr && !day.IsDatedDay() && SharesWeekday(planned->m_weekdays, m_weekdays)
+                        && MatchesTerms(m_terms, day))
+                        out.Add(day);
+                }
+            }
+        }
+    }
+    if (out.IsEmpty() && defaults != nullptr)
+        out = *defaults;
+    m_terms = ownTerms;
+}
+
+void CSchedFilter::ExpandCalendar(bool changesMode, CDataObjs& out, bool skipHolidays, int* skippedCount) const
+{
+    if (!m_weeks.IsEmpty()) {
+        for (int i = 0; i < m_weeks.GetCount(); ++i) {
+            const CDataObj& week = *m_weeks.GetPtrAt(i);
+            COleDateTime first;
+            COleDateTime last;
+            if (DatedWeekRange(week, first, last)) {
+                ExpandDateRange(changesMode, first, last, out, 0, 0, 0, skipHolidays, skippedCount);
+                continue;
+            }
+            const CDataObjs* days = week.GetChildren();
+            for (int j = 0; days != nullptr && j < days->GetCount(); ++j) {
+                const CDataObj& day = *days->GetPtrAt(j);
+                const auto* planned = dynamic_cast<const CObjPlannedDay*>(day.m_pObj);
+                if (planned != nullptr && !day.IsDeleted() && FilterWeekdaysMeet(planned->m_weekdays, m_weekdays)
+                    && MatchesTerms(m_terms, day))
+                    out.Add(day);
+            }
+        }
+        return;
+    }
+    for (int i = 0; i < m_terms.GetCount(); ++i) {
+        const CDataObj& term = *m_terms.GetPtrAt(i);
+        auto* semester = dynamic_cast<CObjSemester*>(term.m_pObj);
+        if (semester == nullptr || term.IsDeleted())
+            continue;
+        if (changesMode || !semester->HasLength()) {
+            ExpandDateRange(changesMode, semester->m_startDate, semester->m_endDate, out, m_occurrences, m_dayInterval,
+                            m_weekInterval, skipHolidays, skippedCount);
+        } else {
+            semester->CollectRefs(out);
+        }
+    }
+}
+
+void CSchedFilter::ExpandDateRange(bool changesMode, COleDateTime from, COleDateTime to, CDataObjs& out,
+                                   int occurrences, int dayInterval, int weekInterval, bool skipHolidays,
+                                   int* skippedCount) const
+{
+    if (IsValidDate(from) && !IsDateGiven(from))
+        from = m_fromDate;
+    if (IsValidDate(to) && !IsDateGiven(to))
+        to = m_toDate;
+    constexpr int kDaysOfUnboundedRange = 730;
+    if (!IsDateGiven(to))
+        to = occurrences > 0 ? from + COleDateTimeSpan(kDaysOfUnboundedRange, 0, 0, 0) : from;
+    if (!IsDateGiven(from) || !IsValidDate(to) || from > to)
+        return;
+    const int span = static_cast<int>(static_cast<DATE>(to) - static_cast<DATE>(from) + 0.5 / (24 * 60 * 60)) + 1;
+    out.Reserve(occurrences > 0 ? std::min(span, occurrences) : span);
+
+    CObjScheduleModel& schedules = GetScheduleModel();
+    int added = 0;
+    int counted = 0;
+    int countedInWeek = 0;
+    int weeks = 0;
+    const COleDateTimeSpan oneDay(1, 0, 0, 0);
+    for (COleDateTime date = from; date <= to; date += oneDay) {
+        if ((m_weekdays.IsEmpty() || m_weekdays.Find(FilterWeekdayOf(date)) >= 0) && TermsContainDate(m_terms, date)) {
+            if (const CSchedDay* day = schedules.GetDateSchedule(date, changesMode, true)) {
+                const bool blocked = skipHolidays && schedules.IsHolidayDate(date);
+                if ((weekInterval < 1 || weeks % weekInterval == 0) && (dayInterval < 1 || counted % dayInterval == 0)) {
+                    if (blocked) {
+                        if (skippedCount != nullptr)
+                            ++*skippedCount;
+                    } else {
+                        out.Add(day->m_day);
+                        if (occurrences > 0 && ++added >= occurrences)
+                            break;
+                    }
+                }
+                if (!blocked) {
+                    ++counted;
+                    ++countedInWeek;
+                }
+            }
+        }
+        if (GetDayOfWeekFromFirst(date + oneDay) == 1 && countedInWeek > 0) {
+            ++weeks;
+            countedInWeek = 0;
+        }
+    }
+}
+
+void CSchedFilter::FilterByWeekdays(const CDataEnums& weekdays, CDataObjs& list)
+{
+    CDataObjs kept;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const CDataObj& day = *list.GetPtrAt(i);
+        bool keep = false;
+        if (const auto* planned = dynamic_cast<const CObjPlannedDay*>(day.m_pObj))
+            keep = planned->m_weekdays.IsEmpty() || SharesWeekday(planned->m_weekdays, weekdays);
+        else if (day.GetKind() == kKindChangesDay && day.IsDatedDay())
+            keep = weekdays.Find(FilterWeekdayOf(day.GetDayDate())) >= 0;
+        if (keep)
+            kept.Add(day);
+    }
+    list = kept;
 }
 
 bool CSchedFilter::MatchesPeriods(const CSchedTime& time) const

@@ -72,6 +72,33 @@ struct CSchedFilter {
     // Whether the filter matches some object of the list over the whole of its time.
     bool MatchesAnyObject(const CDataObjs& objects) const;
 
+    // Spelled out into time ranges. The explicit times, or else on each object of the main set a range
+    // per valid period that applies to it, or the filter's range where it has a start before its end.
+    void GetTimes(CSchedTimes& out, bool clear) const;
+    // Adds the ranges of the filter on the day: those of the times text, then the range where it has a
+    // start before an end above 0, then with periods each valid period's. A parsed start below base is
+    // an afternoon time. An item of the text may name a weekday or a date before its start; on a dated
+    // day it then counts only on that weekday or date.
+    void GetTimesOnDay(const CDataObj& day, CSchedTimes& out, int base, bool withPeriods) const;
+    // Appends the parts of the time, cut to the two days lists hold, that lie on an object of the main
+    // set and within the filter's time of the object or within one of its periods; true when any did.
+    bool ClipTime(const CSchedTime& time, CSchedTimes& out) const;
+    // Spelled out into calendar days: the main set when it is not empty; else the dated days of the
+    // date range, of the dated weeks or of the terms, with the generic days of the weeks or terms,
+    // narrowed to the weekdays; else the defaults. Terms are taken from the days for the call where the
+    // filter has none. Holidays block dates when asked; skippedCount counts the dates they blocked.
+    void ExpandDays(bool changesMode, const CDataObjs* defaults, CDataObjs& out, const CDataObjs* fallbackTerms,
+                    bool skipHolidays, int* skippedCount);
+    // Appends the dated days from the first date to the last (the filter's where a date of value 0 is
+    // given) on the filter's weekdays and terms: every dayInterval-th counted date of every
+    // weekInterval-th week that had a counted date, up to occurrences of them. Without a last date the
+    // range runs two years when occurrences are given, else one day.
+    void ExpandDateRange(bool changesMode, COleDateTime from, COleDateTime to, CDataObjs& out, int occurrences,
+                         int dayInterval, int weekInterval, bool skipHolidays, int* skippedCount) const;
+    // Keeps in the list the planned days whose weekdays meet the weekdays or that have none, and the
+    // changes days dated on one of them.
+    static void FilterByWeekdays(const CDataEnums& weekdays, CDataObjs& list);
+
     // Tests on any list of terms, where a list without a live term restricts nothing. A term contains
     // a day or a week by the calendar, and itself.
     static bool MatchesTerms(const CDataObjs& terms, const CDataObj& object);
@@ -121,4 +148,8 @@ struct CSchedFilter {
 private:
     // Whether periods that apply to the time's object cover some of a valid time.
     bool MatchesPeriods(const CSchedTime& time) const;
+    // The days of the weeks, or else of the terms, for a filter without days and dates.
+    void ExpandCalendar(bool changesMode, CDataObjs& out, bool skipHolidays, int* skippedCount) const;
+    // The ranges parsed from the times text on the day.
+    void ParseTimesOnDay(const CDataObj& day, CSchedTimes& out, int base) const;
 };

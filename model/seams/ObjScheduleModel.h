@@ -6,6 +6,7 @@
 
 class CDataObj;
 class CObj;
+class COleDateTime;
 class CSchedDay;
 class CSchedLessonArray;
 class CSchedObjectStats;
@@ -26,6 +27,11 @@ public:
     // The record of the day that follows the day in the document's calendar; null after the last, and
     // without a document.
     virtual CSchedDay* GetNextScheduleDay(const CSchedDay& day) = 0;
+    // The record of the document's planned or changes day of the date, made with its day when missing and
+    // asked; null without a document.
+    virtual CSchedDay* GetDateSchedule(const COleDateTime& date, bool changes, bool create) = 0;
+    // Whether a holiday of the document's institution that blocks lessons covers the date.
+    virtual bool IsHolidayDate(const COleDateTime& date) = 0;
     // Whether the periods of the lesson times are those that their owner has on the day in the planned
     // timetable; true without a document.
     virtual bool IsDayLessonArray(const CSchedLessonArray& lessons, const CDataObj& day) = 0;

@@ -47,6 +47,8 @@ public:
     int CountCellsWith(CObj&, const CDataObj&) override { return 0; }
     int CountCellsIn(CObj&, const CDataObj&) override { return 0; }
     CSchedDay* GetNextScheduleDay(const CSchedDay&) override { return nullptr; }
+    CSchedDay* GetDateSchedule(const COleDateTime&, bool, bool) override { return nullptr; }
+    bool IsHolidayDate(const COleDateTime&) override { return false; }
     bool IsDayLessonArray(const CSchedLessonArray&, const CDataObj&) override { return true; }
 
     int m_asked = 0;

@@ -9,9 +9,11 @@
 #include "model/ObjLesson.h"
 #include "model/seams/ObjScheduleModel.h"
 #include "model/seams/SchedObjectStats.h"
+#include "platform/mfc/OleDateTime.h"
 
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -89,7 +91,18 @@ public:
         const auto found = m_nextDays.find(&day);
         return m_hasDocument && found != m_nextDays.end() ? found->second : nullptr;
     }
+    CSchedDay* GetDateSchedule(const COleDateTime& date, bool changes, bool) override
+    {
+        const auto found = m_dateDays.find({DaysOf(date), changes});
+        return m_hasDocument && found != m_dateDays.end() ? found->second : nullptr;
+    }
+    bool IsHolidayDate(const COleDateTime& date) override { return m_holidays.contains(DaysOf(date)); }
     bool IsDayLessonArray(const CSchedLessonArray&, const CDataObj&) override { return true; }
+
+    // The records of dated days in either mode, and the holidays, by whole days of their dates.
+    static int DaysOf(const COleDateTime& date) { return static_cast<int>(static_cast<DATE>(date)); }
+    std::map<std::pair<int, bool>, CSchedDay*> m_dateDays;
+    std::set<int> m_holidays;
 
     bool m_hasDocument = true;
     std::vector<Asked> m_asked;
