@@ -14,6 +14,7 @@
 #include "model/ObjDay.h"
 #include "model/ObjDayLessons.h"
 #include "model/ObjLesson.h"
+#include "model/ObjMonth.h"
 #include "model/ObjSemester.h"
 #include "model/ObjWeek.h"
 #include "model/seams/ObjScheduleModel.h"
@@ -631,6 +632,142 @@ void CSchedFilter::FilterByWeekdays(const CDataEnums& weekdays, CDataObjs& list)
             kept.Add(day);
     }
     list = kept;
+}
+
+void CSchedFilter::ResolveObjects()
+{
+    m_terms = TermsOfFilterDays(m_days);
+}
+
+void CSchedFilter::ResolveWeeks()
+{
+    CDataObjs weeks;
+    for (int i = 0; i < m_days.GetCount(); ++i) {
+        const CDataObj& item = *m_days.GetPtrAt(i);
+        const int kind = item.GetKind();
+        if (kind == kKindWeek || kind == kKindChangesWeek)
+            weeks.Add(item);
+        else if (IsFilterDay(kind))
+            weeks.Add(item.GetParent());
+    }
+    m_weeks = weeks;
+}
+
+void CSchedFilter::KeepTermsOfObjects()
+{
+    CDataObjs kept;
+    for (int i = 0; i < m_days.GetCount(); ++i)
+        kept.AddArray(GetTermsContaining(m_terms, *m_days.GetPtrAt(i)));
+    m_terms = kept;
+}
+
+void CSchedFilter::KeepObjectsInTerms()
+{
+    KeepDaysWhere([this](const CDataObj& day) { return MatchesTerms(m_terms, day); });
+}
+
+void CSchedFilter::KeepDatesOnTermWeekdays()
+{
+    KeepDaysWhere([this](const CDataObj& day) { return !day.IsDatedDay() || TermsAllowDate(m_terms, day.GetDayDate()); });
+}
+
+void CSchedFilter::KeepDatesUpToToday()
+{
+    const COleDateTime today = AtEndOfDay(COleDateTime::GetCurrentTime());
+    KeepDaysWhere([&today](const CDataObj& day) { return !day.IsDatedDay() || day.GetDayDate() <= today; });
+}
+
+void CSchedFilter::KeepDaysInMonth(const CDataObj& month)
+{
+    auto* holder = month.GetKind() == kKindMonth ? dynamic_cast<CObjMonth*>(month.m_pObj) : nullptr;
+    if (holder != nullptr)
+        KeepDaysWhere([holder](const CDataObj& day) { return holder->ContainsDay(day); });
+}
+
+void CSchedFilter::ConvertDatedDays(bool changesMode)
+{
+    const int from = changesMode ? kKindDay : kKindChangesDay;
+    CDataObjs converted;
+    for (int i = 0; i < m_days.GetCount(); ++i) {
+        const CDataObj& day = *m_days.GetPtrAt(i);
+        const CSchedDay* record = day.GetKind() == from && day.IsDatedDay()
+            ? GetScheduleModel().GetDateSchedule(day.GetDayDate(), changesMode, true)
+            : nullptr;
+        converted.Add(record != nullptr ? record->m_day : day);
+    }
+    m_days = converted;
+}
+
+void CSchedFilter::CollectTermWeekdays()
+{
+    m_weekdays.RemoveAll(true);
+    AnyLiveTerm(m_terms, [this](const CDataObj& term) {
+        if (const CObjSemester* semester = AsSemester(term))
+            m_weekdays.AddArray(semester->m_workingWeekdays);
+        return false;
+    });
+}
+
+template <class Keep>
+void CSchedFilter::KeepDaysWhere(Keep keep)
+{
+    CDataObjs kept;
+    for (int i = 0; i < m_days.GetCount(); ++i) {
+        if (keep(*m_days.GetPtrAt(i)))
+            kept.Add(*m_days.GetPtrAt(i));
+    }
+    m_days = kept;
+}
+
+CDataObjs CSchedFilter::GetDayParents() const
+{
+    CDataObjs parents;
+    for (int i = 0; i < m_days.GetCount(); ++i)
+        parents.Add(m_days.GetPtrAt(i)->GetParent());
+    return parents;
+}
+
+CDataObjs CSchedFilter::GetTermsContaining(const CDataObjs& terms, const CDataObj& object)
+{
+    CDataObjs found;
+    for (int i = 0; i < terms.GetCount(); ++i) {
+        if (MatchesTerms(CDataObjs(*terms.GetPtrAt(i)), object) && terms.GetPtrAt(i)->IsSet()
+            && !terms.GetPtrAt(i)->IsDeleted())
+            found.Add(*terms.GetPtrAt(i));
+    }
+    return found;
+}
+
+void CSchedFilter::GetTermsDateSpan(const CDataObjs& terms, COleDateTime& from, COleDateTime& to, CDataEnums& weekdays)
+{
+    from = to = NoDate();
+    weekdays.RemoveAll(true);
+    bool everyDay = false;
+    for (int i = 0; i < terms.GetCount(); ++i) {
+        const CObjSemester* term = AsSemester(*terms.GetPtrAt(i));
+        if (term == nullptr)
+            continue;
+        if (IsValidDate(term->m_startDate) && (!IsValidDate(from) || term->m_startDate < from))
+            from = AtStartOfDay(term->m_startDate);
+        if (IsValidDate(term->m_endDate) && (!IsValidDate(to) || term->m_endDate > to))
+            to = AtEndOfDay(term->m_endDate);
+        everyDay = everyDay || term->m_workingWeekdays.IsEmpty();
+        weekdays.AddArray(term->m_workingWeekdays);
+    }
+    if (everyDay)
+        weekdays.RemoveAll(true);
+}
+
+bool CSchedFilter::GetDates(std::vector<COleDateTime>& out) const
+{
+    out.clear();
+    for (int i = 0; i < m_days.GetCount(); ++i) {
+        const CDataObj& day = *m_days.GetPtrAt(i);
+        if (IsFilterDay(day.GetKind()) && day.IsDatedDay())
+            out.push_back(day.GetDayDate());
+    }
+    std::sort(out.begin(), out.end());
+    return !out.empty();
 }
 
 bool CSchedFilter::MatchesPeriods(const CSchedTime& time) const

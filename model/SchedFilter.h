@@ -12,6 +12,7 @@
 #include "platform/mfc/String.h"
 
 #include <initializer_list>
+#include <vector>
 
 struct CSchedFilter {
     CSchedFilter() = default;
@@ -99,6 +100,34 @@ struct CSchedFilter {
     // changes days dated on one of them.
     static void FilterByWeekdays(const CDataEnums& weekdays, CDataObjs& list);
 
+    // Resolving and narrowing, each rewriting one list. The terms that the days are or lie in; the
+    // weeks that they are or lie in.
+    void ResolveObjects();
+    void ResolveWeeks();
+    // The terms of the list that hold one of the days.
+    void KeepTermsOfObjects();
+    // The days that the terms hold.
+    void KeepObjectsInTerms();
+    // The objects that are no dated day, and the dated days on a working weekday of a term.
+    void KeepDatesOnTermWeekdays();
+    // The objects that are no dated day, and the dated days up to today.
+    void KeepDatesUpToToday();
+    // The days of the month; nothing changes for any other object.
+    void KeepDaysInMonth(const CDataObj& month);
+    // The dated days in the mode asked, each replaced by the day of its date in that mode.
+    void ConvertDatedDays(bool changesMode);
+    // The working weekdays of the live terms.
+    void CollectTermWeekdays();
+
+    // Lists derived from the days: their weeks; and the terms of a list that hold an object.
+    CDataObjs GetDayParents() const;
+    static CDataObjs GetTermsContaining(const CDataObjs& terms, const CDataObj& object);
+    // The earliest start of a term at the start of its day, the latest end at the end of its day, and
+    // the union of their working weekdays, none when some term works every day.
+    static void GetTermsDateSpan(const CDataObjs& terms, COleDateTime& from, COleDateTime& to, CDataEnums& weekdays);
+    // The dates of the dated days, ascending; false when there are none.
+    bool GetDates(std::vector<COleDateTime>& out) const;
+
     // Tests on any list of terms, where a list without a live term restricts nothing. A term contains
     // a day or a week by the calendar, and itself.
     static bool MatchesTerms(const CDataObjs& terms, const CDataObj& object);
@@ -148,6 +177,8 @@ struct CSchedFilter {
 private:
     // Whether periods that apply to the time's object cover some of a valid time.
     bool MatchesPeriods(const CSchedTime& time) const;
+    template <class Keep>
+    void KeepDaysWhere(Keep keep);
     // The days of the weeks, or else of the terms, for a filter without days and dates.
     void ExpandCalendar(bool changesMode, CDataObjs& out, bool skipHolidays, int* skippedCount) const;
     // The ranges parsed from the times text on the day.
