@@ -49,6 +49,13 @@ bool HasWholeWeek(const CDataObjs& list, const CDataObj& week)
 
 }  // namespace
 
+void AppendDayRun(CString& text, const CString& first, const CString& last, int count)
+{
+    AppendDayText(text, first);
+    if (count > 1)
+        text += (count == 2 ? L", " : L" - ") + last;
+}
+
 CString FormatDayRefs(const CDataObjs& refs, bool shortTexts, bool groupWeeks)
 {
     const int propId = shortTexts ? kPropShortOrName : kPropName;
@@ -72,14 +79,11 @@ CString FormatDayRefs(const CDataObjs& refs, bool shortTexts, bool groupWeeks)
                 continue;
             }
         }
-        AppendDayText(text, DayRefText(ref, propId));
         int last = i;
         while (last + 1 < list.GetCount() && IsNextScheduleDay(*list.GetPtrAt(last), *list.GetPtrAt(last + 1)))
             ++last;
-        if (last == i + 1)
-            text += L", " + DayRefText(*list.GetPtrAt(last), propId);
-        else if (last > i + 1)
-            text += L" - " + DayRefText(*list.GetPtrAt(last), propId);
+        AppendDayRun(text, DayRefText(ref, propId), last > i ? DayRefText(*list.GetPtrAt(last), propId) : CString(),
+                     last - i + 1);
         i = last;
     }
     return text;

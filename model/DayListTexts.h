@@ -7,6 +7,9 @@
 #include "foundation/data/DataObjs.h"
 #include "platform/mfc/String.h"
 
+// Appends, after ", " where the text is not empty, a run of count items that follow each other from
+// first to last: one alone, two as both ("Monday, Tuesday"), more as their ends ("Monday - Wednesday").
+void AppendDayRun(CString& text, const CString& first, const CString& last, int count);
 // The names (the short texts when asked) of the days and weeks, in the references' order; a week
 // whose every day is listed by its own name when grouping is asked and the institution has more than
 // one week. Without an institution, the list's own text.

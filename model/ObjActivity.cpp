@@ -9,6 +9,7 @@
 #include "foundation/text/LeadingNumber.h"
 #include "foundation/text/UtilString.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
+#include "model/ObjDay.h"
 #include "model/ObjProperty.h"
 #include "model/ObjSet.h"
 #include "model/Objs.h"
@@ -1451,7 +1452,7 @@ bool CObjActivity::PassesFilter(int flags, CDataArrayMapped<int, CDataObjs>* kin
 
     const CSchedFilter& occurrence = GetOccurrenceFilter(kKindActivity);
     if (OneOf(flags, kFilterOccurs, kFilterNotOccurs) && dates.HasLiveObj()) {
-        const bool occurs = occurrence.AdmitsAny(dates);
+        const bool occurs = occurrence.MatchesAnyObject(dates);
         if (occurs != ((flags & kFilterOccurs) != 0))
             return false;
     }
@@ -1702,7 +1703,7 @@ CString FormatScheduledRefs(const CDataObjs& refs, int nameProp, bool showQuanti
 // The objects of the kind that the cells used; a role's teachers without role bits.
 CDataObjs ScheduledRefsOf(const CSchedObjectStats& stats, int kind)
 {
-    const CDataObjs& used = *stats.m_objects.Lookup(NormalizeKind(kind));
+    const CDataObjs& used = *stats.GetChoiceDetails().Lookup(NormalizeKind(kind));
     CDataObjs refs;
     switch (kind) {
     case kKindMainTeachers:
@@ -1717,6 +1718,20 @@ CDataObjs ScheduledRefsOf(const CSchedObjectStats& stats, int kind)
     }
     refs.ClearFlag(OBJREF_ROLES, false);
     return refs;
+}
+
+// The weekdays that the days fall on: a dated day's date's, a generic day's own.
+CDataEnums WeekdaysOfDays(const CDataObjs& days)
+{
+    CDataEnums weekdays;
+    for (int i = 0; i < days.GetCount(); ++i) {
+        const CDataObj& day = *days.GetPtrAt(i);
+        if (day.IsDatedDay())
+            weekdays.Add(day.GetDayDate().GetDayOfWeek() - 1);
+        else if (const auto* planned = dynamic_cast<const CObjPlannedDay*>(day.m_pObj))
+            weekdays.AddArray(planned->m_weekdays);
+    }
+    return weekdays;
 }
 
 // A non-empty scheduled list reads as a choice without quantities, ascending, the planned objects first in
@@ -1830,10 +1845,11 @@ int CObjActivity::GetScheduledValue(bool compute, const CDataObjs& terms, const 
     case kPropPeriods:
     case kPropWeeks:
     case kPropTerms: {
-        const CDataObjs& scheduled = propertyId == kPropDays    ? stats.m_days
-                                   : propertyId == kPropPeriods ? stats.m_periods
-                                   : propertyId == kPropWeeks   ? stats.m_weeks
-                                                                : stats.m_terms;
+        const CSchedStatsChoices& details = stats.GetChoiceDetails();
+        const CDataObjs& scheduled = propertyId == kPropDays    ? details.m_days
+                                   : propertyId == kPropPeriods ? stats.m_periods[CSchedObjectStats::kFigureUnits]
+                                   : propertyId == kPropWeeks   ? details.m_weeks
+                                                                : details.m_terms;
         const auto& planned = *static_cast<const CDataObjs*>(GetOccurrenceMember(m_occurrence, propertyId));
         if (scheduled.IsEmpty() || scheduled.HasSameElements(planned))
             outcome = kScheduledAsPlanned;
@@ -1845,7 +1861,7 @@ int CObjActivity::GetScheduledValue(bool compute, const CDataObjs& terms, const 
         break;
     }
     case kPropOccurrences: {
-        const int scheduled = stats.m_dayCount;
+        const int scheduled = stats.GetChoiceDetails().m_days.GetCount();
         const int planned = m_occurrence.m_occurrences;
         if (text != nullptr)
             text->SetText(IntToString(scheduled));
@@ -1854,7 +1870,7 @@ int CObjActivity::GetScheduledValue(bool compute, const CDataObjs& terms, const 
         break;
     }
     case kPropWeekdays: {
-        const CDataEnums& scheduled = stats.m_weekdays;
+        const CDataEnums scheduled = WeekdaysOfDays(stats.GetChoiceDetails().m_days);
         if (scheduled.IsEmpty() || scheduled.HasSameElements(m_occurrence.m_weekdays))
             outcome = kScheduledAsPlanned;
         if (!scheduled.IsEmpty() && text != nullptr) {
@@ -1867,7 +1883,8 @@ int CObjActivity::GetScheduledValue(bool compute, const CDataObjs& terms, const 
     case kPropStartTime:
     case kPropEndTime: {
         const bool start = propertyId == kPropStartTime;
-        const int scheduled = start ? stats.m_firstTime : stats.m_lastTime;
+        const CDataEnumsQty& times = stats.GetChoiceDetails().m_times;
+        const int scheduled = start ? times.GetMinValue() : times.GetMaxValue();
         if (scheduled == -1 || scheduled == (start ? m_occurrence.m_start : m_occurrence.m_end)) {
             const bool reversed = m_occurrence.m_start != -1 && m_occurrence.m_end != -1
                 && m_occurrence.m_end <= m_occurrence.m_start;
@@ -1884,8 +1901,9 @@ int CObjActivity::GetScheduledValue(bool compute, const CDataObjs& terms, const 
     case kPropToDate: {
         const bool first = propertyId == kPropFromDate;
         CDataObj found;
-        for (int i = 0; i < stats.m_days.GetCount(); ++i) {
-            const CDataObj& day = *stats.m_days.GetPtrAt(i);
+        const CDataObjs& days = stats.GetChoiceDetails().m_days;
+        for (int i = 0; i < days.GetCount(); ++i) {
+            const CDataObj& day = *days.GetPtrAt(i);
             if (day.IsDatedDay()
                 && (found.IsNull() || (first ? day.GetDayDate() < found.GetDayDate() : day.GetDayDate() > found.GetDayDate())))
                 found = day;

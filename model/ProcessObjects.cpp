@@ -9,7 +9,9 @@
 #include "foundation/log/UtilLog.h"
 #include "foundation/log/UtilLogs.h"
 #include "foundation/threads/UtilWorkingThread.h"
+#include "model/ObjLesson.h"
 #include "model/ObjsSubjectsDictionary.h"
+#include "model/seams/SchedObjectStats.h"
 #include "vocabulary/ProgramLanguage.h"
 
 namespace {
@@ -24,9 +26,11 @@ constexpr LPCTSTR kDefaultPartnerBucketHost = L"velmarin-timetables.storage.exam
 }  // namespace
 
 // Constant-initialised, so they have no place in the order below: the log packs its old files into
-// cabinets, and the locks write their warning to the log, each through the function of the folder above.
+// cabinets, the locks write their warning to the log and statistics count periods by their lengths, each
+// through the function of the folder above.
 constinit decltype(g_packLogs) g_packLogs = MoveFilesIntoCabinet;
 constinit decltype(g_writeThreadWarning) g_writeThreadWarning = WriteThreadWarning;
+constinit decltype(g_periodSpreadLength) g_periodSpreadLength = CObjLesson::SpreadLengthOf;
 
 // Built in this order; see ProcessObjects.h.
 std::array<CString, 2> g_strAutoBackupFolders;

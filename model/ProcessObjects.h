@@ -18,7 +18,7 @@
 // An object whose class has a header of its own is declared there: g_programLanguage, g_cryptOptions,
 // g_WorkerOwners, HebrewReferenceDate, g_ChoiceSlots, g_SubjectsDictionary; so is each pointer, in the
 // header of the folder that calls through it: g_packLogs (UtilLog.h), g_writeThreadWarning
-// (UtilThreadSafe.h). The others are declared below.
+// (UtilThreadSafe.h), g_periodSpreadLength (model/seams/SchedObjectStats.h). The others are declared below.
 
 #include "foundation/threads/UtilThreadSafe.h"
 #include "platform/mfc/Map.h"

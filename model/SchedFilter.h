@@ -11,6 +11,9 @@
 #include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"
 
+#include <initializer_list>
+#include <vector>
+
 struct CSchedFilter {
     CSchedFilter() = default;
     // The objects as the main set, and a range of minutes.
@@ -23,6 +26,13 @@ struct CSchedFilter {
     bool IsEqual(const CSchedFilter& other, bool ignoreTerms) const;
     bool operator==(const CSchedFilter& other) const;
 
+    // Clears the fields that the activity stores under the property ids: 226 and 227 the dates, 85 the
+    // main set, 187 the weekdays, 86 the periods, 196 or 204 the whole range, 290 the times text.
+    void ClearProperties(std::initializer_list<int> ids);
+    // Adds the other's lists, widens the date range and the range of minutes to take in the other's, and
+    // takes in each of the other's explicit times as AddTime does. The counts, the texts and this
+    // filter's explicit times stay.
+    void Merge(const CSchedFilter& other);
     // Adds the time's object to the main set and widens the range to take in the time's
     // (CSchedTime::WidenRange).
     void AddTime(const CSchedTime& time);
@@ -50,10 +60,82 @@ struct CSchedFilter {
     // filter's start and end, where an unset bound and an end of 0 leave that side open.
     bool SplitTime(const CSchedTime& time, CSchedTimes& out) const;
 
-    // Whether some live object of the list (days or weeks) lies in the filter's weeks and days: each
-    // list that is not empty holds it, one of its ancestors or one of its descendants. False for an
-    // empty list.
-    bool AdmitsAny(const CDataObjs& list) const;
+    // The start and the end of the periods, the first one's as they are and the others' where they
+    // widen them; nothing without periods.
+    void SetRangeFromPeriods();
+    // The range widened by every period and explicit time that has both bounds set.
+    void GetTimeSpan(int& start, int& end) const;
+
+    // Whether the time passes the filter's range, main set, dates, weekdays, weeks, terms and periods.
+    // An unset bound of the time, and an end of 0 of the filter, leave that side of the range open;
+    // dates, weekdays and weeks judge only days (and weeks, by the weeks), other objects pass them.
+    bool Matches(const CSchedTime& time) const;
+    // Whether the filter matches some object of the list over the whole of its time.
+    bool MatchesAnyObject(const CDataObjs& objects) const;
+
+    // Spelled out into time ranges. The explicit times, or else on each object of the main set a range
+    // per valid period that applies to it, or the filter's range where it has a start before its end.
+    void GetTimes(CSchedTimes& out, bool clear) const;
+    // Adds the ranges of the filter on the day: those of the times text, then the range where it has a
+    // start before an end above 0, then with periods each valid period's. A parsed start below base is
+    // an afternoon time. An item of the text may name a weekday or a date before its start; on a dated
+    // day it then counts only on that weekday or date.
+    void GetTimesOnDay(const CDataObj& day, CSchedTimes& out, int base, bool withPeriods) const;
+    // Appends the parts of the time, cut to the two days lists hold, that lie on an object of the main
+    // set and within the filter's time of the object or within one of its periods; true when any did.
+    bool ClipTime(const CSchedTime& time, CSchedTimes& out) const;
+    // Spelled out into calendar days: the main set when it is not empty; else the dated days of the
+    // date range, of the dated weeks or of the terms, with the generic days of the weeks or terms,
+    // narrowed to the weekdays; else the defaults. Terms are taken from the days for the call where the
+    // filter has none. Holidays block dates when asked; skippedCount counts the dates they blocked.
+    void ExpandDays(bool changesMode, const CDataObjs* defaults, CDataObjs& out, const CDataObjs* fallbackTerms,
+                    bool skipHolidays, int* skippedCount);
+    // Appends the dated days from the first date to the last (the filter's where a date of value 0 is
+    // given) on the filter's weekdays and terms: every dayInterval-th counted date of every
+    // weekInterval-th week that had a counted date, up to occurrences of them. Without a last date the
+    // range runs two years when occurrences are given, else one day.
+    void ExpandDateRange(bool changesMode, COleDateTime from, COleDateTime to, CDataObjs& out, int occurrences,
+                         int dayInterval, int weekInterval, bool skipHolidays, int* skippedCount) const;
+    // Keeps in the list the planned days whose weekdays meet the weekdays or that have none, and the
+    // changes days dated on one of them.
+    static void FilterByWeekdays(const CDataEnums& weekdays, CDataObjs& list);
+
+    // Resolving and narrowing, each rewriting one list. The terms that the days are or lie in; the
+    // weeks that they are or lie in.
+    void ResolveObjects();
+    void ResolveWeeks();
+    // The terms of the list that hold one of the days.
+    void KeepTermsOfObjects();
+    // The days that the terms hold.
+    void KeepObjectsInTerms();
+    // The objects that are no dated day, and the dated days on a working weekday of a term.
+    void KeepDatesOnTermWeekdays();
+    // The objects that are no dated day, and the dated days up to today.
+    void KeepDatesUpToToday();
+    // The days of the month; nothing changes for any other object.
+    void KeepDaysInMonth(const CDataObj& month);
+    // The dated days in the mode asked, each replaced by the day of its date in that mode.
+    void ConvertDatedDays(bool changesMode);
+    // The working weekdays of the live terms.
+    void CollectTermWeekdays();
+
+    // Lists derived from the days: their weeks; and the terms of a list that hold an object.
+    CDataObjs GetDayParents() const;
+    static CDataObjs GetTermsContaining(const CDataObjs& terms, const CDataObj& object);
+    // The earliest start of a term at the start of its day, the latest end at the end of its day, and
+    // the union of their working weekdays, none when some term works every day.
+    static void GetTermsDateSpan(const CDataObjs& terms, COleDateTime& from, COleDateTime& to, CDataEnums& weekdays);
+    // The dates of the dated days, ascending; false when there are none.
+    bool GetDates(std::vector<COleDateTime>& out) const;
+
+    // Tests on any list of terms, where a list without a live term restricts nothing. A term contains
+    // a day or a week by the calendar, and itself.
+    static bool MatchesTerms(const CDataObjs& terms, const CDataObj& object);
+    // Whether some live term works on the date's weekday; true for a date that is not valid.
+    static bool TermsAllowDate(const CDataObjs& terms, const COleDateTime& date);
+    static bool TermsContainDate(const CDataObjs& terms, const COleDateTime& date);
+    // Whether the lists share an object, when both hold a live one.
+    static bool ListsMatch(const CDataObjs& a, const CDataObjs& b);
 
     // Texts of the selection. The start and the end as times of day with " PM" shown, empty when unset.
     CString FormatStart(bool showAm) const;
@@ -65,14 +147,14 @@ struct CSchedFilter {
     CString FormatDates(int style) const;
     // The names of the weeks.
     CString FormatWeeks() const;
-    // The weekdays, sorted in place, by their names or short names: a run of two as both
+    // The weekdays in the order of their values, by their names or short names: a run of two as both
     // ("Monday, Tuesday"), a longer run as its ends ("Monday - Wednesday").
-    CString FormatWeekdays(bool shortNames);
+    CString FormatWeekdays(bool shortNames) const;
     // The names of the periods as a list of texts.
     CString FormatPeriods() const;
     // The weeks, the date range, the weekdays, the days and the first day's time, those that say
-    // something, joined by ", "; the weekdays are sorted in place.
-    CString GetDescription(bool shortNames, bool withWeekday, int style);
+    // something, joined by ", ".
+    CString GetDescription(bool shortNames, bool withWeekday, int style) const;
 
     CDataObjs m_terms;
     CDataObjs m_weeks;
@@ -91,4 +173,14 @@ struct CSchedFilter {
     // Two texts that holders keep with the selection.
     CString m_strText2;
     CString m_strText3;
+
+private:
+    // Whether periods that apply to the time's object cover some of a valid time.
+    bool MatchesPeriods(const CSchedTime& time) const;
+    template <class Keep>
+    void KeepDaysWhere(Keep keep);
+    // The days of the weeks, or else of the terms, for a filter without days and dates.
+    void ExpandCalendar(bool changesMode, CDataObjs& out, bool skipHolidays, int* skippedCount) const;
+    // The ranges parsed from the times text on the day.
+    void ParseTimesOnDay(const CDataObj& day, CSchedTimes& out, int base) const;
 };

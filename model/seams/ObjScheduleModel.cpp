@@ -12,6 +12,9 @@ public:
     CSchedDay* GetNextScheduleDay(const CSchedDay&) override { return nullptr; }
     CSchedDay* GetDaySchedule(const CDataObj&) override { return nullptr; }
     void LoadCells(const CSchedDay&) override {}
+    CSchedDay* GetDateSchedule(const COleDateTime&, bool, bool) override { return nullptr; }
+    bool IsHolidayDate(const COleDateTime&) override { return false; }
+    bool IsDayLessonArray(const CSchedLessonArray&, const CDataObj&) override { return true; }
 };
 
 CNoSchedules g_noSchedules;

@@ -7,7 +7,9 @@
 
 class CDataObj;
 class CObj;
+class COleDateTime;
 class CSchedDay;
+class CSchedLessonArray;
 class CSchedObjectStats;
 
 class CObjScheduleModel {
@@ -32,6 +34,14 @@ public:
     // Reads the day's cells from the timetable file into the schedules (the changes of a changes day),
     // which sets the day's loaded flag; nothing without a document.
     virtual void LoadCells(const CSchedDay& day) = 0;
+    // The record of the document's planned or changes day of the date, made with its day when missing and
+    // asked; null without a document.
+    virtual CSchedDay* GetDateSchedule(const COleDateTime& date, bool changes, bool create) = 0;
+    // Whether a holiday of the document's institution that blocks lessons covers the date.
+    virtual bool IsHolidayDate(const COleDateTime& date) = 0;
+    // Whether the periods of the lesson times are those that their owner has on the day in the planned
+    // timetable; true without a document.
+    virtual bool IsDayLessonArray(const CSchedLessonArray& lessons, const CDataObj& day) = 0;
 
 protected:
     ~CObjScheduleModel() = default;

@@ -370,7 +370,7 @@ protected:
         activity.m_inMinutes = false;
         activity.m_quantity = periods;
     }
-    void ScheduleCells(int cells) { schedules.Stats(activity, term1).m_figures[1] = CObjQuantity(0, cells, 0); }
+    void ScheduleCells(int cells) { schedules.SetFigure(schedules.Stats(activity, term1), 1, CObjQuantity(0, cells, 0)); }
     bool Passes(int flags, CDataArrayMapped<int, CDataObjs>* kindMap = nullptr)
     {
         return activity.PassesFilter(flags, kindMap, terms, CDataObjs(), false, nullptr, 12);
@@ -403,7 +403,7 @@ TEST_F(ActivityListFilter, StatusCriteria)
         TestSchedules fresh;
         Plan(c.planned);
         if (c.cells >= 0)
-            fresh.Stats(activity, term1).m_figures[1] = CObjQuantity(0, c.cells, 0);
+            fresh.SetFigure(fresh.Stats(activity, term1), 1, CObjQuantity(0, c.cells, 0));
         EXPECT_EQ(Passes(c.flags), c.passes);
     }
 }
@@ -430,6 +430,9 @@ TEST_F(ActivityListFilter, TermsOccurrenceAndCollection)
 
     CObj& week1 = school.Add(kKindWeek, L"W1", L"W1");
     CObj& week2 = school.Add(kKindWeek, L"W2", L"W2");
+    // Weeks of the activity's term, so that only the weeks decide.
+    week1.SetParent(term1.m_selfRef, false);
+    week2.SetParent(term1.m_selfRef, false);
     activity.m_occurrence.m_weeks = List({&week1});
     struct Case {
         int flags;

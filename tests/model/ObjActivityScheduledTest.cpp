@@ -49,6 +49,9 @@ public:
     CSchedDay* GetNextScheduleDay(const CSchedDay&) override { return nullptr; }
     CSchedDay* GetDaySchedule(const CDataObj&) override { return nullptr; }
     void LoadCells(const CSchedDay&) override {}
+    CSchedDay* GetDateSchedule(const COleDateTime&, bool, bool) override { return nullptr; }
+    bool IsHolidayDate(const COleDateTime&) override { return false; }
+    bool IsDayLessonArray(const CSchedLessonArray&, const CDataObj&) override { return true; }
 
     int m_asked = 0;
 
@@ -78,8 +81,8 @@ protected:
     CSchedObjectStats& Used(CObjActivity& of, int kind, std::initializer_list<CObj*> objects)
     {
         CSchedObjectStats& stats = schedules.Stats(of);
-        stats.m_dayCount = 1;
-        *stats.m_objects.Lookup(kind) = List(objects);
+        stats.m_cells[CSchedObjectStats::kFigureNamedCells] = 1;
+        *stats.GetChoices(true)->Lookup(kind) = List(objects);
         return stats;
     }
 
@@ -154,7 +157,7 @@ TEST_F(ScheduledValues, AChoiceOfRoomsShowsWhatTheCellsUsedInThePlansOrder)
     EXPECT_EQ(Names(refs.value.GetRefs()), CString(L"R2"));
 
     // Counted as the cells count them, but shown without quantities.
-    Used(activity, kKindRoom, {&r2, &r1}).m_objects.Lookup(kKindRoom)->SetAllQuantities(3);
+    Used(activity, kKindRoom, {&r2, &r1}).GetChoices(true)->Lookup(kKindRoom)->SetAllQuantities(3);
     refs = ScheduledRefs(kKindRoom);
     EXPECT_EQ(refs.count, 2);
     EXPECT_EQ(Names(refs.list), CString(L"R1R2"));
@@ -202,7 +205,7 @@ TEST_F(ScheduledValues, AnOpenChoiceIsToldWithTheNoneTextOfTheCurrentLanguage)
     // Two rooms of the choice taken without naming them.
     CDataObj unnamed;
     unnamed.m_qty = 2;
-    Used(activity, kKindRoom, {}).m_objects.Lookup(kKindRoom)->SetEmptyValue(unnamed);
+    Used(activity, kKindRoom, {}).GetChoices(true)->Lookup(kKindRoom)->SetEmptyValue(unnamed);
 
     Refs refs = ScheduledRefs(kKindRoom);
     EXPECT_EQ(refs.count, 0);
@@ -223,7 +226,7 @@ TEST_F(ScheduledValues, ATeacherRoleReadsItsTeachersWithoutRoleBits)
     CDataObjs used = List({&t1});
     used.AddWithFlags(t2.m_selfRef, OBJREF_ASSISTANT);
     Used(activity, kKindTeacher, {});
-    *schedules.Stats(activity).m_objects.Lookup(kKindTeacher) = used;
+    *schedules.Stats(activity).GetChoices(true)->Lookup(kKindTeacher) = used;
 
     Refs refs = ScheduledRefs(kKindAssistants);
     EXPECT_EQ(Names(refs.list), CString(L"T2"));
@@ -242,9 +245,13 @@ TEST_F(ScheduledValues, TheNumberOfDaysIsAPercentageOfThePlan)
         int scheduled;
         int status;
     };
+    CObjPlannedDay* days[] = {&calendar.AddDay(week, L"D1"), &calendar.AddDay(week, L"D2"), &calendar.AddDay(week, L"D3")};
     for (const Case& c : {Case{4, 3, 75}, Case{0, 3, -2}, Case{0, 0, 0}, Case{2, 3, 150}}) {
         activity.m_occurrence.m_occurrences = c.planned;
-        schedules.Stats(activity).m_dayCount = c.scheduled;
+        CDataObjs& scheduled = schedules.Stats(activity).GetChoices(true)->m_days;
+        scheduled.RemoveAll(true);
+        for (int i = 0; i < c.scheduled; ++i)
+            scheduled.Add(days[i]->m_selfRef);
         const Value value = ScheduledValue(activity, 142);
         EXPECT_EQ(value.result, 1);
         EXPECT_EQ(value.status, c.status) << c.planned << " " << c.scheduled;
@@ -271,12 +278,12 @@ TEST_F(ScheduledValues, TimesAgainstThePlannedStartAndEnd)
     EXPECT_FALSE(end.value.HasValue());
     EXPECT_EQ(end.text.m_strText, CString(L"9:00"));  // the plan's
 
-    stats.m_firstTime = 600;
+    stats.GetChoices(true)->m_times.AddOne(600);
     const Value start = ScheduledValue(activity, 196);
     EXPECT_EQ(start.status, kAsPlanned);
     EXPECT_EQ(IntOf(start.value), 600);
     EXPECT_EQ(start.text.m_strText, CString(L"10:00"));
-    stats.m_lastTime = 1440;
+    stats.GetChoices(true)->m_times.AddOne(1440);
     end = ScheduledValue(activity, 204);
     EXPECT_EQ(end.status, kDiffers);
     EXPECT_EQ(IntOf(end.value), 1440);
@@ -293,7 +300,7 @@ TEST_F(ScheduledValues, DaysWeeksAndWeekdaysAgainstThePlan)
     CObjPlannedDay& d1 = calendar.AddDay(week, L"D1", L"D1");
     CObjPlannedDay& d2 = calendar.AddDay(week, L"D2", L"D2");
     CSchedObjectStats& stats = Used(activity, kKindRoom, {});
-    stats.m_days = List({&d1, &d2});
+    stats.GetChoices(true)->m_days = List({&d1, &d2});
     activity.m_occurrence.m_days = List({&d2, &d1});
     Value days = ScheduledValue(activity, 85);
     EXPECT_EQ(days.status, kAsPlanned);
@@ -302,7 +309,8 @@ TEST_F(ScheduledValues, DaysWeeksAndWeekdaysAgainstThePlan)
     activity.m_occurrence.m_days = List({&d1});
     EXPECT_EQ(ScheduledValue(activity, 85).status, kDiffers);
 
-    stats.m_weekdays = CDataEnums{1, 3};
+    d1.m_weekdays = CDataEnums{1};
+    d2.m_weekdays = CDataEnums{3};
     activity.m_occurrence.m_weekdays = CDataEnums{3, 1};
     const Value weekdays = ScheduledValue(activity, 187);
     EXPECT_EQ(weekdays.status, kAsPlanned);
@@ -317,7 +325,7 @@ TEST_F(ScheduledValues, DatesAreThoseOfTheDatedDays)
     march5.m_date = COleDateTime(2024, 3, 5, 0, 0, 0);
     CObjPlannedDay& march9 = calendar.AddDay(week, L"D2");
     march9.m_date = COleDateTime(2024, 3, 9, 0, 0, 0);
-    Used(activity, kKindRoom, {}).m_days = List({&march9, &generic, &march5});
+    Used(activity, kKindRoom, {}).GetChoices(true)->m_days = List({&march9, &generic, &march5});
     activity.m_occurrence.m_fromDate = COleDateTime(2024, 3, 5, 0, 0, 0);
 
     const Value first = ScheduledValue(activity, 226);
@@ -329,7 +337,7 @@ TEST_F(ScheduledValues, DatesAreThoseOfTheDatedDays)
     EXPECT_EQ(*static_cast<const COleDateTime*>(last.value.GetValuePtr()), COleDateTime(2024, 3, 9, 23, 59, 59));
 
     // No dated day: nothing to report, unless the planned end lies before the planned start.
-    schedules.Stats(activity).m_days = List({&generic});
+    schedules.Stats(activity).GetChoices(true)->m_days = List({&generic});
     activity.m_occurrence.m_toDate = COleDateTime(2024, 3, 1, 23, 59, 59);
     EXPECT_EQ(ScheduledValue(activity, 226).status, kAsPlanned);
     EXPECT_EQ(ScheduledValue(activity, 227).status, kLeftOpen);
@@ -338,8 +346,8 @@ TEST_F(ScheduledValues, DatesAreThoseOfTheDatedDays)
 TEST_F(ScheduledValues, AggregateTakesTheEarliestStartAndTheLatestDateWithThatActivitysText)
 {
     CObjActivity& later = school.AddActivity(L"A2");
-    Used(activity, kKindRoom, {}).m_firstTime = 570;  // 09:30
-    Used(later, kKindRoom, {}).m_firstTime = 480;     // 08:00
+    Used(activity, kKindRoom, {}).GetChoices(true)->m_times.AddOne(570);  // 09:30
+    Used(later, kKindRoom, {}).GetChoices(true)->m_times.AddOne(480);     // 08:00
     const Value start = Aggregate(List({&activity, &later}), 196);
     EXPECT_EQ(IntOf(start.value), 480);
     EXPECT_EQ(start.text.m_strText, CString(L"8:00"));
@@ -350,8 +358,8 @@ TEST_F(ScheduledValues, AggregateTakesTheEarliestStartAndTheLatestDateWithThatAc
     march5.m_date = COleDateTime(2024, 3, 5, 0, 0, 0);
     CObjPlannedDay& march9 = calendar.AddDay(week, L"D2");
     march9.m_date = COleDateTime(2024, 3, 9, 0, 0, 0);
-    schedules.Stats(activity).m_days = List({&march9});
-    schedules.Stats(later).m_days = List({&march5});
+    schedules.Stats(activity).GetChoices(true)->m_days = List({&march9});
+    schedules.Stats(later).GetChoices(true)->m_days = List({&march5});
     EXPECT_EQ(Aggregate(List({&activity, &later}), 226).text.m_strText, CString(L"05/03/2024"));
     EXPECT_EQ(Aggregate(List({&later, &activity}), 227).text.m_strText, CString(L"09/03/2024"));
 
@@ -372,9 +380,9 @@ TEST_F(ScheduledValues, AggregatesJoinTheLiveActivitiesAndLeaveOutDeletedOnes)
     deleted.m_deleted = true;
     for (CObjActivity* each : {&activity, &second, &deleted})
         each->ApplyRefs(kKindRoom, List({&r1, &r2}, CObjActivity::kListChoice));
-    Used(activity, kKindRoom, {&r1}).m_days = List({&d1, &d2});
-    Used(second, kKindRoom, {&r1}).m_days = List({&d2});
-    Used(deleted, kKindRoom, {&r2}).m_days = List({&d3});
+    Used(activity, kKindRoom, {&r1}).GetChoices(true)->m_days = List({&d1, &d2});
+    Used(second, kKindRoom, {&r1}).GetChoices(true)->m_days = List({&d2});
+    Used(deleted, kKindRoom, {&r2}).GetChoices(true)->m_days = List({&d3});
     const CDataObjs all = List({&activity, &second, &deleted});
 
     const Value days = Aggregate(all, 85);
@@ -407,8 +415,8 @@ TEST_F(ScheduledValues, ASetAggregatesItsActivitiesAndComparesWithItsOwnPlan)
     CObjPlannedDay& d2 = calendar.AddDay(week, L"D2", L"D2");
     for (CObjActivity* each : {&first, &second})
         each->ApplyRefs(kKindRoom, List({&r1, &r2}, CObjActivity::kListChoice));
-    Used(first, kKindRoom, {&r1}).m_days = List({&d1});
-    Used(second, kKindRoom, {&r2}).m_days = List({&d2});
+    Used(first, kKindRoom, {&r1}).GetChoices(true)->m_days = List({&d1});
+    Used(second, kKindRoom, {&r2}).GetChoices(true)->m_days = List({&d2});
 
     CDataObjs list;
     int status = 99;

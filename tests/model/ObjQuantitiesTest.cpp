@@ -75,8 +75,7 @@ protected:
     // cells of activities open to it.
     void Schedule(const CObjQuantity& units, const CObjQuantity& named, const CObjQuantity& open)
     {
-        CSchedObjectStats& stats = schedules.Stats(teacher, term1);
-        stats.m_figures = {units, named, open};
+        schedules.SetFigures(schedules.Stats(teacher, term1), {units, named, open});
     }
 
     TestInstitution school;
@@ -334,7 +333,7 @@ TEST_F(ObjectQuantities, ScheduledCountsUnitsOrCellsAsTheObjectCounts)
     teacher.AddObjQuantity(1, term1.m_selfRef, 0, 5);
     Schedule(Count(3), Count(2), Count(3));
     CSchedObjectStats stats;
-    stats.m_figures[0] = Count(100);
+    schedules.SetFigure(stats, 0, Count(100));
     CDataObjStr text;
     CObjQuantity q;
     teacher.GetScheduledQuantity(q, oneTerm, weeks, &text, nullptr, nullptr, &stats, kPerTerm);
@@ -376,7 +375,7 @@ TEST_F(ObjectQuantities, WhatIsNotForSchedulingHasNoShare)
     obj.m_strMaxPlannedQty = L"4";
     CSchedObjectStats& stats = schedules.Stats(obj, term1);
     for (const auto& [cells, percent, text] : {std::tuple{0, -6, L""}, std::tuple{2, -7, L"2"}}) {
-        stats.m_figures = {Count(cells), Count(cells), CObjQuantity()};
+        schedules.SetFigures(stats, {Count(cells), Count(cells), CObjQuantity()});
         int share = 0;
         CDataObjStr shown(L"x");
         CObjQuantity q;
@@ -487,10 +486,10 @@ TEST_F(ObjectQuantities, StatisticsComeFromTheItemsTheSumModePicks)
 
 TEST_F(ObjectQuantities, StatisticsAddUpOverTheItems)
 {
-    schedules.Stats(teacher, day1).m_figures = {Count(1), Count(2), Minutes(30)};
-    schedules.Stats(teacher, changesDay, true).m_figures = {Count(4), Count(0, 720), Minutes(15)};
+    schedules.SetFigures(schedules.Stats(teacher, day1), {Count(1), Count(2), Minutes(30)});
+    schedules.SetFigures(schedules.Stats(teacher, changesDay, true), {Count(4), Count(0, 720), Minutes(15)});
     // Statistics of the planned mode are not those of the changes mode.
-    schedules.Stats(teacher, changesDay, false).m_figures = {Count(100), Count(100), Count(100)};
+    schedules.SetFigures(schedules.Stats(teacher, changesDay, false), {Count(100), Count(100), Count(100)});
     CSchedObjectStats stats;
     ASSERT_TRUE(teacher.CollectQuantityStats(CDataObjs(), List({&day1, &changesDay}), stats, kPerDay));
     EXPECT_PRED2(SameFields, stats.GetFigure(0), Count(5));

@@ -390,7 +390,7 @@ TEST_F(CollectionTree, QuantityColumnsShowTheViewsTextsWithTheirStatus)
     teachers.m_nQtySum = 2;  // per term
     Teacher& ada = Add(L"Ada");
     ada.m_strMaxPlannedQty = L"4";
-    schedules.Stats(ada, term).m_figures = {CObjQuantity(0, 2), CObjQuantity(0, 2), CObjQuantity()};
+    schedules.SetFigures(schedules.Stats(ada, term), {CObjQuantity(0, 2), CObjQuantity(0, 2), CObjQuantity()});
     Teacher& bea = Add(L"Bea");
     schedules.Stats(bea, term);
     Fill();

@@ -113,6 +113,7 @@ TEST_F(FilterDayTexts, DescriptionJoinsWhatSaysSomethingInItsOrder)
     filter.m_toDate = test::Day(2026, 3, 6, 23, 59, 59);
     EXPECT_EQ(filter.GetDescription(false, false, 0), L"2-6 Mar 2026, Monday, Tuesday");
     EXPECT_EQ(filter.GetDescription(true, false, kDateStyleShort), L"Mar 2-6, M, T");
+    EXPECT_EQ(filter.m_weekdays, (CDataEnums{2, 1})) << "the stored set keeps its order";
 
     filter.m_weeks = test::List({&weekB}, 0);
     filter.m_days = test::List({&mondayA}, 0);

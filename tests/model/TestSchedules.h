@@ -9,14 +9,19 @@
 #include "model/Obj.h"
 #include "model/ObjDay.h"
 #include "model/SchedDay.h"
+#include "model/ObjLesson.h"
 #include "model/seams/ObjScheduleModel.h"
 #include "model/seams/SchedObjectStats.h"
+#include "platform/mfc/OleDateTime.h"
 
+#include <initializer_list>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
 class CSchedDay;
+class CSchedLessonArray;
 
 namespace test {
 
@@ -28,7 +33,14 @@ public:
         bool operator==(const Asked&) const = default;
     };
 
-    TestSchedules() { SetScheduleModel(this); }
+    TestSchedules()
+    {
+        SetScheduleModel(this);
+        m_hour.m_start = 0;
+        m_hour.m_end = kHour;
+        m_day.m_start = 0;
+        m_day.m_end = kDay;
+    }
     ~TestSchedules() { SetScheduleModel(nullptr); }
     TestSchedules(const TestSchedules&) = delete;
     TestSchedules& operator=(const TestSchedules&) = delete;
@@ -37,6 +49,24 @@ public:
     CSchedObjectStats& Stats(CObj& obj, CObj& item, bool changes = false)
     {
         return m_data[&obj].stats[{&item, changes}];
+    }
+    // A slot's figure as a test writes it: its minutes, its whole count as minutes of a period of an
+    // hour, and its fraction as minutes of a period of a day, 1440 minutes long.
+    void SetFigure(CSchedObjectStats& stats, int slot, const CObjQuantity& figure)
+    {
+        stats.m_minutes[slot] = figure.m_minutes;
+        CDataObjs& periods = stats.m_periods[slot];
+        periods.RemoveAll(true);
+        if (figure.m_count > 0)
+            periods.Add(CDataObj(&m_hour, static_cast<short>(figure.m_count * kHour)));
+        if (figure.m_countFraction > 0)
+            periods.Add(CDataObj(&m_day, static_cast<short>(figure.m_countFraction)));
+    }
+    void SetFigures(CSchedObjectStats& stats, std::initializer_list<CObjQuantity> figures)
+    {
+        int slot = 0;
+        for (const CObjQuantity& figure : figures)
+            SetFigure(stats, slot++, figure);
     }
     // The object's own cells, and those shared with and at other objects.
     void SetCells(CObj& obj, int own) { m_data[&obj].own = own; }
@@ -49,10 +79,8 @@ public:
         m_asked.push_back({item.m_pObj, changes});
         const Data* data = Find(obj);
         const auto found = data->stats.find({item.m_pObj, changes});
-        if (found == data->stats.end())
-            return;
-        for (std::size_t i = 0; i < stats.m_figures.size(); ++i)
-            stats.m_figures[i] += found->second.m_figures[i];
+        if (found != data->stats.end())
+            stats.Add(found->second);
     }
     int CountCells(CObj& obj) override
     {
@@ -79,6 +107,18 @@ public:
         if (CObjDay* obj = CObjDay::FromRef(day.m_day))
             obj->m_schedLoaded = true;
     }
+    CSchedDay* GetDateSchedule(const COleDateTime& date, bool changes, bool) override
+    {
+        const auto found = m_dateDays.find({DaysOf(date), changes});
+        return m_hasDocument && found != m_dateDays.end() ? found->second : nullptr;
+    }
+    bool IsHolidayDate(const COleDateTime& date) override { return m_holidays.contains(DaysOf(date)); }
+    bool IsDayLessonArray(const CSchedLessonArray&, const CDataObj&) override { return true; }
+
+    // The records of dated days in either mode, and the holidays, by whole days of their dates.
+    static int DaysOf(const COleDateTime& date) { return static_cast<int>(static_cast<DATE>(date)); }
+    std::map<std::pair<int, bool>, CSchedDay*> m_dateDays;
+    std::set<int> m_holidays;
 
     bool m_hasDocument = true;
     std::vector<Asked> m_asked;
@@ -88,6 +128,9 @@ public:
     std::vector<const CSchedDay*> m_readDays;
 
 private:
+    static constexpr int kHour = 60;
+    static constexpr int kDay = 1440;  // a count's fraction is in 1440ths of one
+
     struct Data {
         std::map<std::pair<const CObj*, bool>, CSchedObjectStats> stats;
         int own = 0;
@@ -110,6 +153,8 @@ private:
     }
 
     std::map<const CObj*, Data> m_data;
+    CObjLesson m_hour{CDataObj()};
+    CObjLesson m_day{CDataObj()};
 };
 
 }  // namespace test
