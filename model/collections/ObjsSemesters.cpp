@@ -113,12 +113,6 @@ CObjsSemesters::~CObjsSemesters()
     RemoveAll();
 }
 
-void CObjsSemesters::UpdateItem(CDataTree* tree, CDataTreeNode* node)
-{
-    CObjs::UpdateItem(tree, node);
-    MarkCalendarItem(tree, node);
-}
-
 bool CObjsSemesters::IsOrdinary(CObj& term)
 {
     return !term.IsDeleted() && !static_cast<CObjSemester&>(term).m_isDatesTerm;

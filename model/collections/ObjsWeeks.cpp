@@ -27,12 +27,6 @@ CObjsWeeks::~CObjsWeeks()
     RemoveAll();
 }
 
-void CObjsWeeks::UpdateItem(CDataTree* tree, CDataTreeNode* node)
-{
-    CObjs::UpdateItem(tree, node);
-    MarkCalendarItem(tree, node);
-}
-
 int CObjsWeeks::CountWeekItems()
 {
     const int terms = m_pTermsTree != nullptr ? m_pTermsTree->GetRoot()->GetDescendantCount() : 0;
