@@ -62,13 +62,13 @@ int WeekdayOf(const COleDateTime& date)
 // Whether an element of the part stands for something dated, which is made again and never read.
 bool IsDatedElement(CDataXml::xml_node element)
 {
-    const LPCTSTR dated = CDataXml::xml_attribute(element.find_attribute_record(kDatedAttribute)).value_or_null();
+    const LPCTSTR dated = element.find_attribute(kDatedAttribute).value_or_null();
     return dated != nullptr && ReadLeadingInt(dated) != 0;
 }
 
 CString OlderId(const wchar_t* prefix, CDataXml::xml_node element)
 {
-    const LPCTSTR id = CDataXml::xml_attribute(element.find_attribute_record(kOlderIdAttribute)).value_or_null();
+    const LPCTSTR id = element.find_attribute(kOlderIdAttribute).value_or_null();
     return CString(prefix) + (id != nullptr ? id : L"");
 }
 

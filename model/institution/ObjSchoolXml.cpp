@@ -45,21 +45,16 @@ constexpr int kDefaultActivities = 20;
 constexpr int kDefaultDayStart = 8 * 60;
 constexpr int kDefaultPeriodLength = 60;
 
-LPCTSTR SchoolAttribute(CDataXml::xml_node element, const wchar_t* name)
-{
-    return CDataXml::xml_attribute(element.find_attribute_record(name)).value_or_null();
-}
-
 CString SchoolAttributeText(CDataXml::xml_node element, const wchar_t* name)
 {
-    const LPCTSTR value = SchoolAttribute(element, name);
+    const LPCTSTR value = element.find_attribute(name).value_or_null();
     return value != nullptr ? CString(value) : CString();
 }
 
 // A decimal value; the fallback for a missing or empty one.
 int SchoolAttributeNumber(CDataXml::xml_node element, const wchar_t* name, int fallback)
 {
-    const LPCTSTR value = SchoolAttribute(element, name);
+    const LPCTSTR value = element.find_attribute(name).value_or_null();
     return value != nullptr && *value != L'\0' ? static_cast<int>(std::wcstol(value, nullptr, 10)) : fallback;
 }
 
