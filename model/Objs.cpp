@@ -907,9 +907,12 @@ void CObjs::LoadXml(CDataContainerFile&)
     SetModified(false);
 }
 
-void CObjs::SaveXml(CDataContainerFile&)
+void CObjs::SaveXml(CDataContainerFile& container)
 {
-    SetModified(false);
+    if (!m_bOwnItemsPart)
+        SetModified(false);
+    else if (IsModified())
+        WriteItemsPart(container);
 }
 
 void CObjs::ReadItems(CDataXml::xml_node root, CObjLoadProgress* progress, bool insertInTrees)

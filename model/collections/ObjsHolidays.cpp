@@ -31,6 +31,7 @@ constexpr CObjsSchemaRow kHolidaySchemaRows[] = {
 CObjsHolidays::CObjsHolidays(CObjInstitution* school, CObjs& calendar)
     : CObjsCalendarPart(school, calendar, kKindHoliday, L"HO", L"ho")
 {
+    m_bOwnItemsPart = true;
     m_strId = kHolidaysId;
     m_strName = GetDataPhrase(kHolidaysPhrase);
     AddSchemaRows(*this, kHolidaySchemaRows);
@@ -64,12 +65,6 @@ void CObjsHolidays::LoadXml(CDataContainerFile& container)
     const CDataMemoryXml part = container.ReadXml(m_strTag);
     ReadItems(part.GetRootElement(), nullptr, false);
     SetModified(false);
-}
-
-void CObjsHolidays::SaveXml(CDataContainerFile& container)
-{
-    if (IsModified())
-        WriteItemsPart(container);
 }
 
 CDataObjs CObjsHolidays::CollectForDate(const COleDateTime& date, bool blockingOnly)
