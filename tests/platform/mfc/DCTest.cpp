@@ -179,6 +179,12 @@ TEST(DC, TheMappingIsSetOnBothContextsAndConversionsAskTheAttributeContext)
     EXPECT_EQ(point, (POINT{96, 0})) << "the attribute context answers";
     EXPECT_EQ(dc.SetLayout(LAYOUT_RTL), 0u);
     EXPECT_EQ(GetLayout(drawing.Dc()), LAYOUT_RTL);
+    EXPECT_EQ(GetLayout(attributes.Dc()), LAYOUT_RTL);
+    EXPECT_EQ(GetMapMode(drawing.Dc()), MM_ANISOTROPIC);
+    EXPECT_EQ(GetMapMode(attributes.Dc()), MM_ANISOTROPIC);
+    dc.SetTextAlign(TA_RIGHT);
+    EXPECT_EQ(GetTextAlign(drawing.Dc()), UINT{TA_RIGHT});
+    EXPECT_EQ(dc.GetTextAlign(), UINT{TA_RIGHT}) << "the attribute context follows";
     dc.m_hDC = nullptr;
     dc.m_hAttribDC = nullptr;
 }
