@@ -5,6 +5,7 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -72,7 +73,8 @@ std::array<BmpChannel, 4> DefaultChannels(int bitsPerPixel)
 
 std::optional<BmpLayout> ReadBmpLayout(std::span<const BYTE> bytes)
 {
-    if (bytes.size() < kBmpFileHeaderSize + kBmpInfoHeaderSize || bytes[0] != 'B' || bytes[1] != 'M')
+    if (bytes.size() < kBmpFileHeaderSize + kBmpInfoHeaderSize
+        || std::memcmp(bytes.data(), kBmpSignature, sizeof kBmpSignature) != 0)
         return std::nullopt;
     const std::uint32_t pixelOffset = ReadLittle32(bytes, 10);
     const std::span<const BYTE> info = bytes.subspan(kBmpFileHeaderSize);
