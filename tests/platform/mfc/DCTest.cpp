@@ -6,6 +6,7 @@
 #include "platform/gdi/Region.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/StockObjects.h"
+#include "platform/gdi/TextOutput.h"
 #include "platform/mfc/Wnd.h"
 #include "platform/ui/BackEnd.h"
 #include "platform/ui/WindowMessages.h"
