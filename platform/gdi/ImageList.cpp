@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <utility>
 
 namespace {
@@ -33,13 +34,14 @@ std::optional<PixelImage> BitmapPixels(HBITMAP bitmap)
 // Opaque, unless the list keeps alpha and the strip has some.
 void SettleAlpha(const ImageList& list, PixelImage& strip)
 {
-    std::uint32_t* const pixels = strip.Data();
     const auto count = static_cast<std::size_t>(strip.Width()) * static_cast<std::size_t>(strip.Height());
-    const bool hasAlpha = std::any_of(pixels, pixels + count, [](std::uint32_t pixel) { return pixel >> 24 != 0; });
-    if (list.KeepsAlpha() && hasAlpha)
+    const std::span pixels(strip.Data(), count);
+    if (list.KeepsAlpha()) {
+        OpaqueUnlessAnyAlpha(pixels);
         return;
-    for (std::size_t index = 0; index < count; ++index)
-        pixels[index] |= 0xFF000000u;
+    }
+    for (std::uint32_t& pixel : pixels)
+        pixel |= 0xFF000000u;
 }
 
 // The strip cut into images of the list's size, the pixels of the strip that `masked` names made
