@@ -166,8 +166,8 @@ bool ImageList::Describe(int index, IMAGEINFO& info)
             }
         }
     }
-    const HBITMAP described = CreateBitmap(strip.Width(), strip.Height(), 1, 32, strip.Data());
-    const HBITMAP describedMask = Masked() ? CreateBitmap(mask.Width(), mask.Height(), 1, 32, mask.Data()) : nullptr;
+    const HBITMAP described = Bitmap::Open(std::move(strip));
+    const HBITMAP describedMask = Masked() ? Bitmap::Open(std::move(mask)) : nullptr;
     for (const HBITMAP old : {std::exchange(m_described, described), std::exchange(m_describedMask, describedMask)}) {
         if (old)
             DeleteObject(old);
