@@ -809,7 +809,7 @@ void CObj::ReadXmlProperty(CDataXml::xml_node element, CObjPropertyInfo* row)
 {
     if (row->m_strAttr.IsEmpty())
         return;
-    const CDataXml::xml_attribute attribute(element.find_attribute_record(row->m_strAttr));
+    const CDataXml::xml_attribute attribute = element.find_attribute(row->m_strAttr);
     const LPCTSTR text = attribute.value_or_null();
     if (text == nullptr)
         return;

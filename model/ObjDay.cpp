@@ -146,7 +146,7 @@ bool CObjPlannedDay::IsDeleted()
 void CObjPlannedDay::ReadXml(CDataXml::xml_node element)
 {
     CObjDay::ReadXml(element);
-    const LPCTSTR text = CDataXml::xml_attribute(element.find_attribute_record(kDateAttribute)).value_or_null();
+    const LPCTSTR text = element.find_attribute(kDateAttribute).value_or_null();
     if (text == nullptr)
         return;
     COleDateTime date;

@@ -15,25 +15,12 @@ template <class Partner>
 void UpdateBackLinks(CObj& obj, const CDataObjs& before, const CDataObjs& after, CDataObjs Partner::*list,
                      void (Partner::*set)(const CDataObjs&, bool))
 {
-    const auto relink = [&obj, list, set](const CDataObjs& changed, const CDataObjs& others, bool add) {
-        for (int i = 0; i < changed.GetCount(); ++i) {
-            const CDataObj& ref = *changed.GetPtrAt(i);
-            auto* partner = dynamic_cast<Partner*>(ref.m_pObj);
-            if (partner == nullptr || others.Find(ref) >= 0)
-                continue;
-            CDataObjs partnerList = partner->*list;
-            const int at = partnerList.Find(obj.m_selfRef);
-            if (add == (at >= 0))
-                continue;
-            if (add)
-                partnerList.Add(obj.m_selfRef);
-            else
-                partnerList.RemoveAt(at, false);
-            (partner->*set)(partnerList, false);
-        }
-    };
-    relink(before, after, false);
-    relink(after, before, true);
+    // The partner's setter records undo and notifies even for an equal list, so it is called only on a change.
+    ForEachChangedPartner<Partner>(before, after, [&obj, list, set](Partner& partner, bool joins) {
+        const CDataObjs& partnerList = partner.*list;
+        if ((partnerList.Find(obj.m_selfRef) >= 0) != joins)
+            (partner.*set)(WithMembership(partnerList, obj.m_selfRef, joins), false);
+    });
 }
 
 // The object's list of the property becomes the value's references of the kind, after the old list is

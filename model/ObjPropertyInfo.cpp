@@ -20,12 +20,6 @@ constexpr const wchar_t* kRowTag = L"p";
 constexpr const wchar_t* kAttrKey = L"i";
 constexpr const wchar_t* kAttrDeleted = L"x";
 
-// The attribute's text, or null when the element has none.
-LPCTSTR Attribute(CDataXml::xml_node element, LPCTSTR name)
-{
-    return CDataXml::xml_attribute(element.find_attribute_record(name)).value_or_null();
-}
-
 void SetAttribute(CDataXml::xml_node element, LPCTSTR name, const CString& text)
 {
     element.get_attribute_or_add(name).set_value(text);
@@ -357,25 +351,25 @@ void CObjPropertyInfo::OnPropertyChanged(int propId)
 
 void CObjPropertyInfo::ReadXml(CDataXml::xml_node element)
 {
-    const LPCTSTR key = Attribute(element, kAttrKey);
+    const LPCTSTR key = element.find_attribute(kAttrKey).value_or_null();
     if (key != nullptr && *key != 0)
         m_strId = key;
-    const LPCTSTR deleted = Attribute(element, kAttrDeleted);
+    const LPCTSTR deleted = element.find_attribute(kAttrDeleted).value_or_null();
     m_deleted = deleted != nullptr && ReadLeadingInt(deleted) != 0;
-    const LPCTSTR enabled = Attribute(element, kAttrEnabled);
+    const LPCTSTR enabled = element.find_attribute(kAttrEnabled).value_or_null();
     m_bEnabled = enabled == nullptr || ReadLeadingInt(enabled) != 0;
-    if (const LPCTSTR caption = Attribute(element, kAttrCaption))
+    if (const LPCTSTR caption = element.find_attribute(kAttrCaption).value_or_null())
         m_strCaption = caption;
-    const LPCTSTR attr = Attribute(element, kAttrXmlName);
+    const LPCTSTR attr = element.find_attribute(kAttrXmlName).value_or_null();
     if (attr != nullptr && *attr != 0)
         m_strAttr = attr;
-    if (const LPCTSTR width = Attribute(element, kAttrWidth))
+    if (const LPCTSTR width = element.find_attribute(kAttrWidth).value_or_null())
         SetColWidthText(width, kPropName);
-    if (const LPCTSTR widths = Attribute(element, kAttrOtherWidths))
+    if (const LPCTSTR widths = element.find_attribute(kAttrOtherWidths).value_or_null())
         SetOtherColWidthsText(widths);
-    if (const LPCTSTR values = Attribute(element, kAttrPossibleValues))
+    if (const LPCTSTR values = element.find_attribute(kAttrPossibleValues).value_or_null())
         SetPossibleValuesText(values);
-    if (const LPCTSTR modes = Attribute(element, kAttrModes)) {
+    if (const LPCTSTR modes = element.find_attribute(kAttrModes).value_or_null()) {
         m_modes.RemoveAll(true);
         m_modes.FromText(modes, nullptr);
     }

@@ -79,7 +79,7 @@ int CObjSemester::CompareTo(CObj* other)
 void CObjSemester::ReadXml(CDataXml::xml_node element)
 {
     CObj::ReadXml(element);
-    const LPCTSTR dates = CDataXml::xml_attribute(element.find_attribute_record(kDatesAttribute)).value_or_null();
+    const LPCTSTR dates = element.find_attribute(kDatesAttribute).value_or_null();
     m_isDatesTerm = dates != nullptr && ReadLeadingInt(dates) != 0;
 }
 

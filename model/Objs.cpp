@@ -907,9 +907,12 @@ void CObjs::LoadXml(CDataContainerFile&)
     SetModified(false);
 }
 
-void CObjs::SaveXml(CDataContainerFile&)
+void CObjs::SaveXml(CDataContainerFile& container)
 {
-    SetModified(false);
+    if (!m_bOwnItemsPart)
+        SetModified(false);
+    else if (IsModified())
+        WriteItemsPart(container);
 }
 
 void CObjs::ReadItems(CDataXml::xml_node root, CObjLoadProgress* progress, bool insertInTrees)
@@ -993,7 +996,7 @@ void CObjs::ReadXmlSchema(CDataXml::xml_node parent)
 std::unique_ptr<CObjPropertyInfo> CObjs::ReadSchemaRow(CDataXml::xml_node element,
                                                        const std::vector<std::unique_ptr<CObjPropertyInfo>>& builtIn)
 {
-    const LPCTSTR keyText = CDataXml::xml_attribute(element.find_attribute_record(L"i")).value_or_null();
+    const LPCTSTR keyText = element.find_attribute(L"i").value_or_null();
     const CString key = keyText != nullptr ? keyText : L"";
     auto row = std::make_unique<CObjPropertyInfo>(0, m_nItemKind, L"", CDataStringID(), L"", -1, 0, nullptr, L"", false);
     const auto known = std::ranges::find_if(builtIn, [&key](const auto& kindRow) {

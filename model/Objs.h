@@ -196,8 +196,9 @@ public:
     // the calendar, period and schema kinds for the name and the short name.
     virtual bool KeepsOwnOrder(int propId, bool ignoreCustomOrder);
 
-    // The items part. Each stored kind reads and writes its own, knowing the class of its items; the
-    // base only clears the modified mark.
+    // The items part. Each stored kind reads its own, knowing the class of its items. A collection
+    // with its own items part writes it whole while modified; for any other the base only clears
+    // the modified mark.
     virtual void LoadXml(CDataContainerFile& container);
     virtual void SaveXml(CDataContainerFile& container);
     // One element per object under the root, children nested in their parents' elements (an object
@@ -238,6 +239,8 @@ protected:
     // The items part written whole under a root of the collection's tag, named after that root; the
     // modified mark is cleared.
     void WriteItemsPart(CDataContainerFile& container);
+    // The base's SaveXml writes the items part (above), only while modified.
+    bool m_bOwnItemsPart = false;
     // Every element under the root becomes an object of the kind that reads itself and joins the
     // collection (its trees too when asked), a step of the progress when there is one.
     void ReadItems(CDataXml::xml_node root, CObjLoadProgress* progress, bool insertInTrees = true);

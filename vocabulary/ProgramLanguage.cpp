@@ -51,14 +51,9 @@ xml_node ChildElement(const xml_node& parent, LPCTSTR name)
     return xml_node();
 }
 
-CDataXml::xml_attribute Attribute(const xml_node& node, LPCTSTR name)
-{
-    return CDataXml::xml_attribute(node.find_attribute_record(name));
-}
-
 CString AttributeText(const xml_node& node, LPCTSTR name)
 {
-    return Attribute(node, name).value_or_null();
+    return node.find_attribute(name).value_or_null();
 }
 
 bool HasAttribute(const xml_node& node, LPCTSTR name)
@@ -181,7 +176,7 @@ void CProgramLanguage::LoadVocabulary(const CString& nameOrPath, bool pathGiven)
     const xml_node root = parser.document_node().find_descendant_named(L"merova-language");
 
     if (!pathGiven) {
-        m_isRightToLeft = Attribute(root, L"rtl").value_equals(L"yes");
+        m_isRightToLeft = root.find_attribute(L"rtl").value_equals(L"yes");
         m_isHebrew = nameOrPath.CompareNoCase(L"hebrew") == 0;
         g_bRightToLeft = m_isRightToLeft;
         if (m_orientations.GetCount() == 0) {
@@ -230,7 +225,7 @@ void CProgramLanguage::ReadOrientations(const CDataXml::xml_node& orientations)
 void CProgramLanguage::ReadPhrases(const CDataXml::xml_node& phrases, bool english)
 {
     ForEachElement(phrases, [this, english](const xml_node& element) {
-        CLangPhrase& phrase = m_phrases.FindOrAdd(static_cast<UINT>(Attribute(element, L"id").value_as_long()));
+        CLangPhrase& phrase = m_phrases.FindOrAdd(static_cast<UINT>(element.find_attribute(L"id").value_as_long()));
         const auto readVariant = [english](CLangPhraseOriented& variant, const xml_node& source) {
             if (english)
                 variant.SetEnglishText(variant.GetText());

@@ -306,6 +306,11 @@ CDataXml::xml_attribute_struct* CDataXml::xml_node::find_attribute_record(LPCTST
     return index >= 0 ? m_record->attributes[index].get() : nullptr;
 }
 
+CDataXml::xml_attribute CDataXml::xml_node::find_attribute(LPCTSTR name) const
+{
+    return xml_attribute(find_attribute_record(name));
+}
+
 int CDataXml::xml_node::find_attribute_index(LPCTSTR name) const
 {
     return IndexOfName(m_record->attributes, name);

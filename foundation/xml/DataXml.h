@@ -152,6 +152,8 @@ public:
         unsigned attribute_count() const;
         xml_attribute attribute_at(unsigned index) const;
         xml_attribute_struct* find_attribute_record(LPCTSTR name) const;
+        // An empty handle (null value) when there is none.
+        xml_attribute find_attribute(LPCTSTR name) const;
         int find_attribute_index(LPCTSTR name) const;
 
         LPCTSTR name_or_empty() const;

@@ -164,7 +164,7 @@ void CObjsActivities::ReadSet(CDataXml::xml_node element)
     // Only a damaged part stores a set under the new set's identifier: its activities join the new set.
     const CObjPropertyInfo* idRow = m_sets.m_infos.Find(kPropId);
     const LPCTSTR id =
-        idRow != nullptr ? CDataXml::xml_attribute(element.find_attribute_record(idRow->m_strAttr)).value_or_null() : nullptr;
+        idRow != nullptr ? element.find_attribute(idRow->m_strAttr).value_or_null() : nullptr;
     if (id == nullptr || m_pNewSet->m_strId != id) {
         set = new CObjSet();
         set->ReadXml(element);

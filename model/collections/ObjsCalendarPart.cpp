@@ -19,8 +19,9 @@ void CObjsCalendarPart::SetModified(bool modified)
         ++m_calendar.m_nChangeCount;
 }
 
-void MarkCalendarItem(CDataTree* tree, CDataTreeNode* node)
+void CObjsCalendarPart::UpdateItem(CDataTree* tree, CDataTreeNode* node)
 {
+    CObjs::UpdateItem(tree, node);
     CObj* obj = node != nullptr ? node->GetItem().GetObject() : nullptr;
     if (obj == nullptr)
         return;

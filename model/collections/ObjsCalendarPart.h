@@ -16,11 +16,10 @@ public:
 
     // Marking it changed counts a change of the planned days too.
     void SetModified(bool modified) override;
+    // After the own refresh of a row: terms and weeks are bold, and the dates term, dated weeks and dated
+    // days are hidden. The holidays' rows are none of these.
+    void UpdateItem(CDataTree* tree, CDataTreeNode* node) override;
 
 protected:
     CObjs& m_calendar;
 };
-
-// After the collection's own refresh of a row: terms and weeks are bold, and the dates term, dated
-// weeks and dated days are hidden.
-void MarkCalendarItem(CDataTree* tree, CDataTreeNode* node);

@@ -52,6 +52,7 @@ constexpr ChangeActivityRow kRows[] = {
 CObjsChangeActivities::CObjsChangeActivities(CObjInstitution* school)
     : CObjs(school, kKindActivity, L"change-activities", L"a")
 {
+    m_bOwnItemsPart = true;
     for (const ChangeActivityRow& row : kRows) {
         m_infos.Add(std::make_unique<CObjPropertyInfo>(row.propId, kKindActivity, row.key, row.caption, row.attr,
                                                        row.refKind, row.flags, nullptr, row.width, false));
@@ -81,12 +82,6 @@ void CObjsChangeActivities::LoadXml(CDataContainerFile& container)
         Add(activity.release(), true, nullptr, true);
     }
     SetModified(false);
-}
-
-void CObjsChangeActivities::SaveXml(CDataContainerFile& container)
-{
-    if (IsModified())
-        WriteItemsPart(container);
 }
 
 void CObjsChangeActivities::WriteXmlItems(CDataXml::xml_node root)

@@ -20,8 +20,6 @@ public:
 
     // Replaces the activities by those of the part; every one is a change, whatever it says.
     void LoadXml(CDataContainerFile& container) override;
-    // Writes the part only while modified.
-    void SaveXml(CDataContainerFile& container) override;
     // One element per activity, in the collection's order, also for one that names a set.
     void WriteXmlItems(CDataXml::xml_node root) override;
 };

@@ -5,7 +5,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjPropertyInfo.h"
-#include "model/collections/CalendarSchemaRows.h"
+#include "model/collections/ObjsSchemaRows.h"
 #include "model/dates/WeekdayChoices.h"
 
 #include <memory>
@@ -14,18 +14,18 @@ namespace {
 
 constexpr int kEditReference = 1;
 
-constexpr CalendarSchemaRow kWeekRows[] = {
-    {kPropName, L"name", L"N", 1772, 0, -1, 0, L"100%"},
-    {kPropShortName, L"short", L"k", 1773, 0, -1, 0, L""},
-    {kPropStartDate, L"start-date", L"H", 3875, 0, -1, 0, L""},
-    {kPropEndDate, L"end-date", L"J", 3876, 0, -1, 0, L""},
+constexpr CObjsSchemaRow kWeekRows[] = {
+    {kPropName, L"name", 1772, 0, 0, L"N", -1, 0, L"100%"},
+    {kPropShortName, L"short", 1773, 0, 0, L"k", -1, 0, L""},
+    {kPropStartDate, L"start-date", 3875, 0, 0, L"H", -1, 0, L""},
+    {kPropEndDate, L"end-date", 3876, 0, 0, L"J", -1, 0, L""},
 };
 
-constexpr CalendarSchemaRow kDayRows[] = {
-    {kPropName, L"name", L"N", 1772, 0, -1, 0, L"50%"},
-    {kPropShortName, L"short", L"k", 1773, 0, -1, 0, L""},
-    {kPropParents, L"weekdate", L"weekdate", 3671, 0, kKindChangesWeek, kEditReference, L""},
-    {kPropDayDate, L"date", L"date", 3867, 0, -1, 0, L""},
+constexpr CObjsSchemaRow kDayRows[] = {
+    {kPropName, L"name", 1772, 0, 0, L"N", -1, 0, L"50%"},
+    {kPropShortName, L"short", 1773, 0, 0, L"k", -1, 0, L""},
+    {kPropParents, L"weekdate", 3671, 0, 0, L"weekdate", kKindChangesWeek, kEditReference, L""},
+    {kPropDayDate, L"date", 3867, 0, 0, L"date", -1, 0, L""},
 };
 
 void MarkWeekRow(CDataTreeNode* node)
@@ -40,7 +40,7 @@ void MarkWeekRow(CDataTreeNode* node)
 CObjsChangesWeeks::CObjsChangesWeeks(CObjInstitution* school)
     : CObjs(school, kKindChangesWeek, L"weekdates", L"weekdate")
 {
-    AddCalendarRows(*this, kWeekRows);
+    AddSchemaRows(*this, kWeekRows);
 }
 
 void CObjsChangesWeeks::UpdateItem(CDataTree* model, CDataTreeNode* node)
@@ -60,7 +60,7 @@ void CObjsChangesWeeks::FillOwnKindLevel(CDataTree* tree, const CDataObjs* keep,
 CObjsChangesDays::CObjsChangesDays(CObjInstitution* school)
     : CObjs(school, kKindChangesDay, L"dates", L"date"), m_weeks(school)
 {
-    AddCalendarRows(*this, kDayRows);
+    AddSchemaRows(*this, kDayRows);
     // Shown and chosen, but never stored: the date says it.
     m_infos.Add(std::make_unique<CObjPropertyInfo>(kPropDayWeekdays, m_nItemKind, L"weekday", 5320,
                                                    CDataStringTipID(5957), L"", -1, 0, &g_WeekdayChoices, L"", false));

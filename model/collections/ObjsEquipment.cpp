@@ -24,6 +24,7 @@ constexpr CObjsSchemaRow kEquipmentRows[] = {
 
 CObjsEquipment::CObjsEquipment(CObjInstitution* school) : CObjs(school, kKindEquipment, L"Q", L"q")
 {
+    m_bOwnItemsPart = true;
     AddSchemaRows(*this, kEquipmentRows);
     m_infos.Find(kPropEquipmentCount)->m_bZeroIsInfinite = true;
     AddQuantityProperties();
@@ -39,12 +40,6 @@ void CObjsEquipment::LoadXml(CDataContainerFile& container)
     const CDataMemoryXml part = container.ReadXml(m_strTag);
     ReadItems(part.GetRootElement(), nullptr);
     SetModified(false);
-}
-
-void CObjsEquipment::SaveXml(CDataContainerFile& container)
-{
-    if (IsModified())
-        WriteItemsPart(container);
 }
 
 void CObjsEquipment::GetEditLimits(CCtrlTree* control, CDataTreeNode* item, int& minimum, int& maximum,

@@ -12,8 +12,6 @@ public:
 
     // Every element of the part becomes an item, in document order; not modified after.
     void LoadXml(CDataContainerFile& container) override;
-    // The part again, whole, only when modified.
-    void SaveXml(CDataContainerFile& container) override;
 
     // An item's number in a room goes up to the stock of the row's item; an unlimited stock (0)
     // keeps the collection's maximum.

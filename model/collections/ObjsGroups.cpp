@@ -31,6 +31,7 @@ WORD ModeOrDefault(int mode, WORD fallback)
 
 CObjsGroups::CObjsGroups(CObjInstitution* school) : CObjsHumans(school, kKindGroup, L"G", L"g")
 {
+    m_bOwnItemsPart = true;
     const CDataStringID students(2486);
     const CDataStringID maxStudents(3516, L" ", students);
     AddNameRows();
@@ -114,12 +115,6 @@ void CObjsGroups::LoadXml(CDataContainerFile& container)
         }
     }
     SetModified(false);
-}
-
-void CObjsGroups::SaveXml(CDataContainerFile& container)
-{
-    if (IsModified())
-        WriteItemsPart(container);
 }
 
 CString CObjsGroups::GetToolTip(CCtrlTree*, CDataTreeNode*, DWORD data, CObj*, int)

@@ -21,8 +21,6 @@ public:
     // A group met again under another parent is the same group with one more parent; the relations to
     // groups later in the part are read again once all are there.
     void LoadXml(CDataContainerFile& container) override;
-    // Only when changed; an unchanged collection leaves the part as it is.
-    void SaveXml(CDataContainerFile& container) override;
     // The participation switch of the settings tree explains itself.
     CString GetToolTip(CCtrlTree* control, CDataTreeNode* item, DWORD data, CObj* object, int column) override;
 

@@ -8,7 +8,7 @@
 #include "model/ObjHoliday.h"
 #include "model/ObjProperty.h"
 #include "model/ObjSemester.h"
-#include "model/collections/CalendarSchemaRows.h"
+#include "model/collections/ObjsSchemaRows.h"
 #include "model/dates/CalendarDates.h"
 
 
@@ -16,14 +16,14 @@ namespace {
 
 constexpr UINT kHolidaysPhrase = 5945;
 
-constexpr CalendarSchemaRow kHolidaySchemaRows[] = {
-    {kPropName, L"name", L"N", 1772, 5946, -1, 0, L"100%"},
-    {kPropShortName, L"short", L"k", 1773, 5947, -1, 0, L""},
-    {kPropStartDate, L"start-date", L"H", 3875, 0, -1, 0, L"100"},
-    {kPropEndDate, L"end-date", L"J", 3876, 0, -1, 0, L"100"},
-    {kPropHolidayStartTime, L"starttime", L"I", 3355, 0, -1, 0, L""},
-    {kPropHolidayEndTime, L"endtime", L"E", 3356, 0, -1, 0, L""},
-    {kPropHolidayBlocks, L"block", L"b", 3723, 6435, -1, 0, L""},
+constexpr CObjsSchemaRow kHolidaySchemaRows[] = {
+    {kPropName, L"name", 1772, 0, 5946, L"N", -1, 0, L"100%"},
+    {kPropShortName, L"short", 1773, 0, 5947, L"k", -1, 0, L""},
+    {kPropStartDate, L"start-date", 3875, 0, 0, L"H", -1, 0, L"100"},
+    {kPropEndDate, L"end-date", 3876, 0, 0, L"J", -1, 0, L"100"},
+    {kPropHolidayStartTime, L"starttime", 3355, 0, 0, L"I", -1, 0, L""},
+    {kPropHolidayEndTime, L"endtime", 3356, 0, 0, L"E", -1, 0, L""},
+    {kPropHolidayBlocks, L"block", 3723, 0, 6435, L"b", -1, 0, L""},
 };
 
 }  // namespace
@@ -31,9 +31,10 @@ constexpr CalendarSchemaRow kHolidaySchemaRows[] = {
 CObjsHolidays::CObjsHolidays(CObjInstitution* school, CObjs& calendar)
     : CObjsCalendarPart(school, calendar, kKindHoliday, L"HO", L"ho")
 {
+    m_bOwnItemsPart = true;
     m_strId = kHolidaysId;
     m_strName = GetDataPhrase(kHolidaysPhrase);
-    AddCalendarRows(*this, kHolidaySchemaRows);
+    AddSchemaRows(*this, kHolidaySchemaRows);
 }
 
 CObjsHolidays::~CObjsHolidays()
@@ -64,12 +65,6 @@ void CObjsHolidays::LoadXml(CDataContainerFile& container)
     const CDataMemoryXml part = container.ReadXml(m_strTag);
     ReadItems(part.GetRootElement(), nullptr, false);
     SetModified(false);
-}
-
-void CObjsHolidays::SaveXml(CDataContainerFile& container)
-{
-    if (IsModified())
-        WriteItemsPart(container);
 }
 
 CDataObjs CObjsHolidays::CollectForDate(const COleDateTime& date, bool blockingOnly)

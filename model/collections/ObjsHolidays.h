@@ -25,7 +25,6 @@ public:
     void SetPropertyValue(CObjProperty value) override;
     // The part "HO", one element per holiday whatever its name; written only when changed.
     void LoadXml(CDataContainerFile& container) override;
-    void SaveXml(CDataContainerFile& container) override;
 
     // The live holidays that hold the date, in creation order, those that block only when asked; none
     // for a date that is not valid.

@@ -24,7 +24,7 @@ std::vector<CObjsNestedItem> ReadNestedItems(CObjs& objs, CDataXml::xml_node roo
     while (!pending.empty()) {
         const auto [element, enclosing] = pending.back();
         pending.pop_back();
-        const LPCTSTR id = CDataXml::xml_attribute(element.find_attribute_record(idAttr)).value_or_null();
+        const LPCTSTR id = element.find_attribute(idAttr).value_or_null();
         CObj* obj = id != nullptr ? CDataObj(CString(id), objs.m_nItemKind).m_pObj : nullptr;
         if (obj == nullptr) {
             obj = CObj::CreateObj(objs.m_nItemKind).release();

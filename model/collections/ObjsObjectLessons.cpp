@@ -1,11 +1,10 @@
 #include "model/collections/ObjsObjectLessons.h"
 
-#include "foundation/data/DataStringID.h"
-#include "foundation/data/DataTreeItem.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjObjectLessons.h"
 #include "model/ObjPropertyInfo.h"
+#include "model/collections/ChoiceTree.h"
 #include "model/collections/ObjsSchemaRows.h"
 #include "model/seams/ObjInstitution.h"
 
@@ -49,13 +48,9 @@ struct ScaleChoice {
 
 void FillScaleChoices(CDataTree& tree, int header, std::initializer_list<ScaleChoice> choices)
 {
-    tree.ClearAll(false);
-    tree.RemoveAllColumns();
-    tree.AddColumn(0, CDataStringID(header).GetText());
-    for (const ScaleChoice& choice : choices) {
-        CDataTreeNode* node = tree.InsertItem(CDataStringID(choice.phrase), nullptr, nullptr, nullptr, false);
-        node->GetItem().SetData(static_cast<DWORD>(choice.value));
-    }
+    StartChoiceTree(tree, {{header}});
+    for (const ScaleChoice& choice : choices)
+        AddChoiceRow(tree, choice.phrase, choice.value);
 }
 
 }  // namespace

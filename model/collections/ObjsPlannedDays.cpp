@@ -16,7 +16,7 @@
 #include "model/ObjSemester.h"
 #include "model/ObjWeek.h"
 #include "model/ViewOperationCodes.h"
-#include "model/collections/CalendarSchemaRows.h"
+#include "model/collections/ObjsSchemaRows.h"
 #include "model/dates/CalendarDates.h"
 #include "model/dates/DateTexts.h"
 #include "model/dates/WeekdayChoices.h"
@@ -37,13 +37,13 @@ constexpr UINT kWeekPhrase = 3671;
 constexpr UINT kDatesPhrase = 3866;
 constexpr int kDaysInWeek = 7;
 
-constexpr CalendarSchemaRow kPlannedDaySchemaRows[] = {
-    {kPropName, L"name", L"N", 1772, 5946, -1, 0, L"100%"},
-    {kPropShortName, L"short", L"k", 1773, 5947, -1, 0, L""},
-    {kPropParents, L"week", L"w", 3671, 5956, kKindWeek, kDayWeekFlags, L""},
-    {kPropDayWeekdays, L"weekday", L"v", 5320, 5957, -1, 0, L""},
-    {kPropSameDayAs, L"srcday", L"d", 6265, 6267, kKindDay, 0, L""},
-    {kPropCultureDate, L"culturedate", L"", 6084, 0, -1, 0, L""},
+constexpr CObjsSchemaRow kPlannedDaySchemaRows[] = {
+    {kPropName, L"name", 1772, 0, 5946, L"N", -1, 0, L"100%"},
+    {kPropShortName, L"short", 1773, 0, 5947, L"k", -1, 0, L""},
+    {kPropParents, L"week", 3671, 0, 5956, L"w", kKindWeek, kDayWeekFlags, L""},
+    {kPropDayWeekdays, L"weekday", 5320, 0, 5957, L"v", -1, 0, L""},
+    {kPropSameDayAs, L"srcday", 6265, 0, 6267, L"d", kKindDay, 0, L""},
+    {kPropCultureDate, L"culturedate", 6084, 0, 0, L"", -1, 0, L""},
 };
 
 const wchar_t kTermTag[] = L"y";
@@ -62,13 +62,13 @@ int WeekdayOf(const COleDateTime& date)
 // Whether an element of the part stands for something dated, which is made again and never read.
 bool IsDatedElement(CDataXml::xml_node element)
 {
-    const LPCTSTR dated = CDataXml::xml_attribute(element.find_attribute_record(kDatedAttribute)).value_or_null();
+    const LPCTSTR dated = element.find_attribute(kDatedAttribute).value_or_null();
     return dated != nullptr && ReadLeadingInt(dated) != 0;
 }
 
 CString OlderId(const wchar_t* prefix, CDataXml::xml_node element)
 {
-    const LPCTSTR id = CDataXml::xml_attribute(element.find_attribute_record(kOlderIdAttribute)).value_or_null();
+    const LPCTSTR id = element.find_attribute(kOlderIdAttribute).value_or_null();
     return CString(prefix) + (id != nullptr ? id : L"");
 }
 
@@ -180,7 +180,7 @@ CObjsPlannedDays::CObjsPlannedDays(CObjInstitution* school)
       m_terms(school, *this),
       m_holidays(school, *this)
 {
-    AddCalendarRows(*this, kPlannedDaySchemaRows);
+    AddSchemaRows(*this, kPlannedDaySchemaRows);
     m_infos.Find(kPropDayWeekdays)->m_pChoices = &g_WeekdayChoices;
     m_infos.Find(kPropSameDayAs)->m_bEnabled = false;
     CObjPropertyInfo& cultureDate = *m_infos.Find(kPropCultureDate);

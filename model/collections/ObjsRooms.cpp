@@ -42,6 +42,7 @@ constexpr CObjsSchemaRow kRoomTelegramRow[] = {
 
 CObjsRooms::CObjsRooms(CObjInstitution* school) : CObjs(school, kKindRoom, L"R", L"r")
 {
+    m_bOwnItemsPart = true;
     AddSchemaRows(*this, kRoomRows);
     AddQuantityProperties();
     AddSchemaRows(*this, kRoomLimitRows);
@@ -74,12 +75,6 @@ void CObjsRooms::LoadXml(CDataContainerFile& container)
     SetModified(false);
     if (equipment != nullptr && !equipmentModified)
         equipment->SetModified(false);
-}
-
-void CObjsRooms::SaveXml(CDataContainerFile& container)
-{
-    if (IsModified())
-        WriteItemsPart(container);
 }
 
 void CObjsRooms::InitColumns(CDataTree* tree)

@@ -16,8 +16,6 @@ public:
     // rooms nor the equipment, whose rooms the part rebuilds, are modified after unless the equipment
     // was before.
     void LoadXml(CDataContainerFile& container) override;
-    // The part again, whole, only when modified.
-    void SaveXml(CDataContainerFile& container) override;
     // The collection's columns, and the distances' column even while that row is off.
     void InitColumns(CDataTree* tree) override;
     // Page 0 shows the collection's own tree in the control, page 1 the control's own; others change

@@ -7,8 +7,8 @@
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjSemester.h"
 #include "model/ObjWeek.h"
-#include "model/collections/CalendarSchemaRows.h"
 #include "model/collections/ObjsPlannedDays.h"
+#include "model/collections/ObjsSchemaRows.h"
 #include "model/dates/CalendarDates.h"
 #include "model/dates/WeekdayChoices.h"
 
@@ -18,14 +18,14 @@ constexpr int kTermRowFlags = 1024;
 // The free texts that a term's type may take, one list text; no built-in vocabulary has it.
 constexpr UINT kTermTypesPhrase = 6444;
 
-constexpr CalendarSchemaRow kTermSchemaRows[] = {
-    {kPropName, L"name", L"N", 1772, 5946, -1, 0, L"100%"},
-    {kPropShortName, L"short", L"k", 1773, 5947, -1, 0, L""},
-    {kPropStartDate, L"start-date", L"H", 3875, 5952, -1, 0, L"100"},
-    {kPropEndDate, L"end-date", L"J", 3876, 5953, -1, 0, L"100"},
-    {kPropTermWeekdays, L"weekdays", L"V", 3874, 5954, -1, 0, L""},
-    {kPropTermYear, L"year", L"yr", 6445, 0, -1, kTermRowFlags, L""},
-    {kPropTermType, L"type", L"ty", 6443, 0, -1, kTermRowFlags, L""},
+constexpr CObjsSchemaRow kTermSchemaRows[] = {
+    {kPropName, L"name", 1772, 0, 5946, L"N", -1, 0, L"100%"},
+    {kPropShortName, L"short", 1773, 0, 5947, L"k", -1, 0, L""},
+    {kPropStartDate, L"start-date", 3875, 0, 5952, L"H", -1, 0, L"100"},
+    {kPropEndDate, L"end-date", 3876, 0, 5953, L"J", -1, 0, L"100"},
+    {kPropTermWeekdays, L"weekdays", 3874, 0, 5954, L"V", -1, 0, L""},
+    {kPropTermYear, L"year", 6445, 0, 0, L"yr", -1, kTermRowFlags, L""},
+    {kPropTermType, L"type", 6443, 0, 0, L"ty", -1, kTermRowFlags, L""},
 };
 
 void AddTermsOf(const CDataObjs& refs, CDataObjs& out);
@@ -97,7 +97,7 @@ void AddTermsOf(const CDataObjs& refs, CDataObjs& out)
 CObjsSemesters::CObjsSemesters(CObjInstitution* school, CObjs& calendar)
     : CObjsCalendarPart(school, calendar, kKindTerm, L"Y", L"y")
 {
-    AddCalendarRows(*this, kTermSchemaRows);
+    AddSchemaRows(*this, kTermSchemaRows);
     m_infos.Find(kPropTermWeekdays)->m_pChoices = &g_WeekdayChoices;
     m_infos.Find(kPropTermYear)->m_bEnabled = false;
     CObjPropertyInfo& type = *m_infos.Find(kPropTermType);
@@ -111,12 +111,6 @@ CObjsSemesters::CObjsSemesters(CObjInstitution* school, CObjs& calendar)
 CObjsSemesters::~CObjsSemesters()
 {
     RemoveAll();
-}
-
-void CObjsSemesters::UpdateItem(CDataTree* tree, CDataTreeNode* node)
-{
-    CObjs::UpdateItem(tree, node);
-    MarkCalendarItem(tree, node);
 }
 
 bool CObjsSemesters::IsOrdinary(CObj& term)

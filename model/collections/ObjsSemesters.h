@@ -15,9 +15,6 @@ public:
     CObjsSemesters(CObjInstitution* school, CObjs& calendar);
     ~CObjsSemesters() override;
 
-    // Terms are bold; the dates term, dated weeks and dated days are hidden.
-    void UpdateItem(CDataTree* tree, CDataTreeNode* node) override;
-
     // The terms that are neither deleted nor the dates term.
     int CountVisible();
     void GetVisible(CDataObjs& out);

@@ -108,9 +108,9 @@ void CObjsStudents::ReadElectives(CDataContainerFile& container)
         const CDataXml::xml_node element = root.child_at(i);
         if (element.kind() != CDataXml::node_element)
             continue;
-        const LPCTSTR id = CDataXml::xml_attribute(element.find_attribute_record(kStudentAttr)).value_or_null();
+        const LPCTSTR id = element.find_attribute(kStudentAttr).value_or_null();
         auto* student = id != nullptr ? dynamic_cast<CObjStudent*>(CDataObj(CString(id), kKindStudent).m_pObj) : nullptr;
-        const LPCTSTR electives = CDataXml::xml_attribute(element.find_attribute_record(kElectivesAttr)).value_or_null();
+        const LPCTSTR electives = element.find_attribute(kElectivesAttr).value_or_null();
         if (student == nullptr || electives == nullptr)
             continue;
         const CDataObjs groups(CString(electives), kKindGroup);

@@ -47,6 +47,7 @@ constexpr CObjsSchemaRow kSubjectLastRows[] = {
 
 CObjsSubjects::CObjsSubjects(CObjInstitution* school) : CObjs(school, kKindSubject, L"U", L"u")
 {
+    m_bOwnItemsPart = true;
     AddSchemaRows(*this, kSubjectRows);
     AddQuantityProperties();
     AddActivitiesProperty();
@@ -93,10 +94,4 @@ void CObjsSubjects::LoadXml(CDataContainerFile& container)
         }
     }
     SetModified(false);
-}
-
-void CObjsSubjects::SaveXml(CDataContainerFile& container)
-{
-    if (IsModified())
-        WriteItemsPart(container);
 }

@@ -16,6 +16,4 @@ public:
     // A subject met again under another element gains that parent; the subjects not to overlap are
     // read again once every subject of the part is there. Not modified after.
     void LoadXml(CDataContainerFile& container) override;
-    // The part again, whole, only when modified.
-    void SaveXml(CDataContainerFile& container) override;
 };

@@ -17,6 +17,7 @@ constexpr UINT kPhraseEmployerChoices = 6448;
 
 CObjsTeachers::CObjsTeachers(CObjInstitution* school) : CObjsHumans(school, kKindTeacher, L"T", L"t")
 {
+    m_bOwnItemsPart = true;
     AddMemberTree(m_byGroups, kKindGroup, CObjTeacher::kGroupHeader, kPropTeacherGroups);
     AddMemberTree(m_bySubjects, kKindSubject, CObjTeacher::kSubjectHeader, kPropTeacherSubjects);
     const CDataStringID maxStudents(3516, L" ", 2486);
@@ -61,10 +62,4 @@ void CObjsTeachers::LoadXml(CDataContainerFile& container)
     const CDataMemoryXml part = container.ReadXml(m_strTag);
     ReadItems(part.GetRootElement(), nullptr);
     SetModified(false);
-}
-
-void CObjsTeachers::SaveXml(CDataContainerFile& container)
-{
-    if (IsModified())
-        WriteItemsPart(container);
 }

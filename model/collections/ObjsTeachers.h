@@ -16,8 +16,6 @@ public:
     void RemoveAll() override;
     // Every element of the part is a teacher; its groups find it in theirs as it reads.
     void LoadXml(CDataContainerFile& container) override;
-    // Only when changed; an unchanged collection leaves the part as it is.
-    void SaveXml(CDataContainerFile& container) override;
 
     CDataTree m_byGroups{this, 0};
     CDataTree m_bySubjects{this, 0};

@@ -2,16 +2,16 @@
 
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
-#include "model/collections/CalendarSchemaRows.h"
+#include "model/collections/ObjsSchemaRows.h"
 
 namespace {
 
 constexpr int kWeekParentFlags = 1;
 
-constexpr CalendarSchemaRow kPlannedWeekSchemaRows[] = {
-    {kPropName, L"name", L"N", 1772, 5946, -1, 0, L"100%"},
-    {kPropShortName, L"short", L"k", 1773, 5947, -1, 0, L""},
-    {kPropParents, L"semester", L"y", 3886, 5955, kKindTerm, kWeekParentFlags, L""},
+constexpr CObjsSchemaRow kPlannedWeekSchemaRows[] = {
+    {kPropName, L"name", 1772, 0, 5946, L"N", -1, 0, L"100%"},
+    {kPropShortName, L"short", 1773, 0, 5947, L"k", -1, 0, L""},
+    {kPropParents, L"semester", 3886, 0, 5955, L"y", kKindTerm, kWeekParentFlags, L""},
 };
 
 }  // namespace
@@ -19,18 +19,12 @@ constexpr CalendarSchemaRow kPlannedWeekSchemaRows[] = {
 CObjsWeeks::CObjsWeeks(CObjInstitution* school, CObjs& calendar)
     : CObjsCalendarPart(school, calendar, kKindWeek, L"W", L"w")
 {
-    AddCalendarRows(*this, kPlannedWeekSchemaRows);
+    AddSchemaRows(*this, kPlannedWeekSchemaRows);
 }
 
 CObjsWeeks::~CObjsWeeks()
 {
     RemoveAll();
-}
-
-void CObjsWeeks::UpdateItem(CDataTree* tree, CDataTreeNode* node)
-{
-    CObjs::UpdateItem(tree, node);
-    MarkCalendarItem(tree, node);
 }
 
 int CObjsWeeks::CountWeekItems()

@@ -9,9 +9,6 @@ public:
     CObjsWeeks(CObjInstitution* school, CObjs& calendar);
     ~CObjsWeeks() override;
 
-    // Weeks and terms are bold; the dates term, dated weeks and dated days are hidden.
-    void UpdateItem(CDataTree* tree, CDataTreeNode* node) override;
-
     // Whether the weeks tree shows any week, or more than one, beside the terms that the terms' tree
     // shows; dated weeks count.
     bool HasWeeks();

@@ -123,10 +123,10 @@ void CLangVocabulary::ReadXml(CDataContainerFile& container)
     const CDataXml::xml_node root = part.GetRootElement();
     for (unsigned i = 0; i < root.child_count(); ++i) {
         const CDataXml::xml_node node = root.child_at(i);
-        const CDataXml::xml_attribute id(node.find_attribute_record(L"id"));
+        const CDataXml::xml_attribute id = node.find_attribute(L"id");
         CLangPhrase& phrase = m_phrases.FindOrAdd(static_cast<UINT>(id.value_as_long()));
         phrase.SetText(node.child_at(0).value_or_empty());
-        const CDataXml::xml_attribute icon(node.find_attribute_record(L"icon"));
+        const CDataXml::xml_attribute icon = node.find_attribute(L"icon");
         if (icon.value_or_null() != nullptr)
             phrase.GetDefaultVariant().SetImagesFromText(icon.value_or_null());
     }

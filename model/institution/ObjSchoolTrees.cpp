@@ -13,6 +13,7 @@
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjSet.h"
 #include "model/Objs.h"
+#include "model/collections/ChoiceTree.h"
 #include "model/institution/LangVocabulary.h"
 #include "model/institution/ObjSchool.h"
 #include "model/seams/ObjTreeControls.h"
@@ -188,21 +189,6 @@ CObjSchoolTrees::CObjSchoolTrees(CObjSchool& school)
 {
 }
 
-void CObjSchoolTrees::StartTree(CDataTree& tree, std::initializer_list<std::pair<UINT, int>> columns)
-{
-    tree.ClearAll(false);
-    tree.RemoveAllColumns();
-    for (const auto& [caption, share] : columns)
-        tree.AddColumn(0, GetPhrase(caption), 0, -1, share);
-}
-
-CDataTreeNode* CObjSchoolTrees::AddChoice(CDataTree& tree, const CDataStringID& text, int data)
-{
-    CDataTreeNode* node = tree.InsertItem(text, nullptr, nullptr, nullptr, false);
-    node->GetItem().SetData(static_cast<DWORD>(data));
-    return node;
-}
-
 void CObjSchoolTrees::FillAll()
 {
     FillTypeTree();
@@ -218,14 +204,14 @@ void CObjSchoolTrees::FillAll()
 
 void CObjSchoolTrees::FillTypeTree()
 {
-    StartTree(m_types, {{kPhraseType, 100}});
+    StartChoiceTree(m_types, {{kPhraseType, 100}});
     const CLangOrientations& orientations = g_programLanguage.GetOrientations();
     for (int i = 0; i < orientations.GetCount(); ++i) {
         // Nested orientations are kinds of their top-level one, which stands for them.
         const CLangOrientation& orientation = orientations.GetAt(i);
         if (orientation.parent != -1 || orientation.name.IsEmpty())
             continue;
-        CDataTreeItem& item = AddChoice(m_types, orientation.name, i)->GetItem();
+        CDataTreeItem& item = AddChoiceRow(m_types, orientation.name, i)->GetItem();
         item.SetCellBold(true, 0);
         SetRowImage(item, orientation.icon);
     }
@@ -233,9 +219,9 @@ void CObjSchoolTrees::FillTypeTree()
 
 void CObjSchoolTrees::FillSettingsTree()
 {
-    StartTree(m_settings, {{kPhraseProperty, 50}, {kPhraseValue, 50}});
+    StartChoiceTree(m_settings, {{kPhraseProperty, 50}, {kPhraseValue, 50}});
     for (const SchoolSettingRow& row : kSchoolSettingRows) {
-        CDataTreeItem& item = AddChoice(m_settings, CDataStringID(static_cast<int>(row.caption)), row.propId)->GetItem();
+        CDataTreeItem& item = AddChoiceRow(m_settings, CDataStringID(static_cast<int>(row.caption)), row.propId)->GetItem();
         item.SetCellBold(true, 0);
         item.SetCellBold(true, 1);
         SetRowImage(item, GetPhraseImage(row.image, kSchoolTreeImageSize));
@@ -280,7 +266,7 @@ void CObjSchoolTrees::ShowOnline()
 
 void CObjSchoolTrees::FillVocabularyTree()
 {
-    StartTree(m_vocabulary, {{kPhraseWording, 50}, {kPhraseAbbreviated, 50}});
+    StartChoiceTree(m_vocabulary, {{kPhraseWording, 50}, {kPhraseAbbreviated, 50}});
     const auto addRow = [this](UINT phraseId, CDataTreeNode* heading) {
         CDataTreeNode* node = m_vocabulary.InsertItem(CDataStringID(static_cast<int>(phraseId)), heading, nullptr,
                                                       nullptr, false);
@@ -325,7 +311,7 @@ void CObjSchoolTrees::UpdateVocabularyRow(CDataTreeNode& node)
 
 void CObjSchoolTrees::FillKindsTree()
 {
-    StartTree(m_kinds, {{kPhraseProperty, 50}, {kPhraseColumnWidth, 50}});
+    StartChoiceTree(m_kinds, {{kPhraseProperty, 50}, {kPhraseColumnWidth, 50}});
     // Schema rows find their nodes in the tree.
     m_kinds.ClearAll(true);
     for (const int kind : kKindsTreeKinds)
@@ -484,43 +470,41 @@ int CObjSchoolTrees::CompareDepartments(const CString& first, const CString& sec
 
 void CObjSchoolTrees::FillPhraseChoices()
 {
-    StartTree(m_locationTypes, {{kPhraseType, -1}});
+    StartChoiceTree(m_locationTypes, {{kPhraseType, -1}});
     for (const auto& [phrase, data] : {std::pair{6378, 0}, std::pair{6379, 2}, std::pair{6380, 1}})
-        AddChoice(m_locationTypes, phrase, data);
+        AddChoiceRow(m_locationTypes, phrase, data);
 
-    StartTree(m_setTypes, {{kPhraseType, 100}});
+    StartChoiceTree(m_setTypes, {{kPhraseType, 100}});
     for (const int setType : {0, 1, 5, 3, 4, 2}) {
-        CDataTreeItem& item = AddChoice(m_setTypes, GetSetTypeText(setType), setType)->GetItem();
+        CDataTreeItem& item = AddChoiceRow(m_setTypes, GetSetTypeText(setType), setType)->GetItem();
         item.SetCellBold(setType != 2, 0);
         SetRowImage(item, GetSetTypeImage(setType, kSchoolTreeImageSize));
     }
 
-    StartTree(m_severity, {{5299, -1}});
-    AddChoice(m_severity, kPhraseYes, 1);
-    AddChoice(m_severity, CDataStringID(static_cast<int>(kPhraseYes), L"; ", 6355), 2);
-    AddChoice(m_severity, kPhraseNo, 0);
+    StartChoiceTree(m_severity, {{5299, -1}});
+    AddChoiceRow(m_severity, kPhraseYes, 1);
+    AddChoiceRow(m_severity, CDataStringID(static_cast<int>(kPhraseYes), L"; ", 6355), 2);
+    AddChoiceRow(m_severity, kPhraseNo, 0);
 
-    m_scope.ClearAll(false);
-    m_scope.RemoveAllColumns();
-    m_scope.AddColumn(0, GetPhrase(kPhraseChoose) + L":");
-    AddChoice(m_scope, 5221, 1);
-    AddChoice(m_scope, 6376, 0);
+    StartChoiceTree(m_scope, {{CDataStringID(static_cast<int>(kPhraseChoose), L":")}});
+    AddChoiceRow(m_scope, 5221, 1);
+    AddChoiceRow(m_scope, 6376, 0);
 
-    StartTree(m_online, {{6321, -1}});
-    AddChoice(m_online, kPhraseYes, 1);
-    AddChoice(m_online, 6425, 2);
-    AddChoice(m_online, kPhraseNo, 0);
+    StartChoiceTree(m_online, {{6321, -1}});
+    AddChoiceRow(m_online, kPhraseYes, 1);
+    AddChoiceRow(m_online, 6425, 2);
+    AddChoiceRow(m_online, kPhraseNo, 0);
 
-    StartTree(m_breaks, {{5928, -1}});
-    AddChoice(m_breaks, kPhraseYes, 1);
-    AddChoice(m_breaks, kPhraseShortBreak, 2);
-    AddChoice(m_breaks, kPhraseNo, 0);
+    StartChoiceTree(m_breaks, {{5928, -1}});
+    AddChoiceRow(m_breaks, kPhraseYes, 1);
+    AddChoiceRow(m_breaks, kPhraseShortBreak, 2);
+    AddChoiceRow(m_breaks, kPhraseNo, 0);
 }
 
 void CObjSchoolTrees::FillIconChoices()
 {
     // The strip of every icon comes with the graphics layer; until then the choice has no rows.
-    StartTree(m_icons, {{kPhraseIcon, 100}});
+    StartChoiceTree(m_icons, {{kPhraseIcon, 100}});
 }
 
 void CObjSchoolTrees::UpdateItem(CDataTree* model, CDataTreeNode* node)

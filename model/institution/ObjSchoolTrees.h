@@ -9,8 +9,6 @@
 #include "platform/mfc/String.h"
 
 #include <array>
-#include <initializer_list>
-#include <utility>
 #include <vector>
 
 class CLangVocabulary;
@@ -75,10 +73,6 @@ private:
     void FillVocabularyTree();
     void AddKindRow(int kind);
     void FillIconChoices();
-    // A column per caption phrase and width share, the trees emptied first.
-    static void StartTree(CDataTree& tree, std::initializer_list<std::pair<UINT, int>> columns);
-    // A row of the phrase and data under the tree's top.
-    static CDataTreeNode* AddChoice(CDataTree& tree, const CDataStringID& text, int data);
     void FillPhraseChoices();
     void UpdateVocabularyRow(CDataTreeNode& node);
     void UpdateKindsRow(CDataTreeNode& node);

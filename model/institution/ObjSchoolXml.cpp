@@ -26,6 +26,7 @@
 #include "vocabulary/ProgramLanguage.h"
 
 #include <cwchar>
+#include <span>
 
 namespace {
 
@@ -45,21 +46,36 @@ constexpr int kDefaultActivities = 20;
 constexpr int kDefaultDayStart = 8 * 60;
 constexpr int kDefaultPeriodLength = 60;
 
-LPCTSTR SchoolAttribute(CDataXml::xml_node element, const wchar_t* name)
-{
-    return CDataXml::xml_attribute(element.find_attribute_record(name)).value_or_null();
-}
+// The texts that the element holds as they are, absent when empty, in three runs in the order they are
+// written: the name and number before the departments, the contact texts before the online mode and
+// the distance from home, the shared file's texts before its version.
+struct SchoolTextAttribute {
+    const wchar_t* name;
+    CString CObjSchool::*text;
+};
+constexpr SchoolTextAttribute kSchoolNameTexts[] = {{L"N", &CObjSchool::m_strName}, {L"number", &CObjSchool::m_strNumber}};
+constexpr SchoolTextAttribute kSchoolContactTexts[] = {
+    {L"principal", &CObjSchool::m_strDirector}, {L"other", &CObjSchool::m_strDescription},
+    {L"telephone", &CObjSchool::m_strPhone},    {L"fax", &CObjSchool::m_strFax},
+    {L"email", &CObjSchool::m_strEmail},        {L"website", &CObjSchool::m_strWebsite},
+    {L"telegram", &CObjSchool::m_strTelegram},  {L"address", &CObjSchool::m_strAddress},
+    {L"remarks", &CObjSchool::m_strNote},
+};
+constexpr SchoolTextAttribute kSchoolShareTexts[] = {{L"share-file", &CObjSchool::m_strShareFile},
+                                                     {L"share-code", &CObjSchool::m_strShareCode}};
+constexpr std::span<const SchoolTextAttribute> kSchoolTextRuns[] = {kSchoolNameTexts, kSchoolContactTexts,
+                                                                    kSchoolShareTexts};
 
 CString SchoolAttributeText(CDataXml::xml_node element, const wchar_t* name)
 {
-    const LPCTSTR value = SchoolAttribute(element, name);
+    const LPCTSTR value = element.find_attribute(name).value_or_null();
     return value != nullptr ? CString(value) : CString();
 }
 
 // A decimal value; the fallback for a missing or empty one.
 int SchoolAttributeNumber(CDataXml::xml_node element, const wchar_t* name, int fallback)
 {
-    const LPCTSTR value = SchoolAttribute(element, name);
+    const LPCTSTR value = element.find_attribute(name).value_or_null();
     return value != nullptr && *value != L'\0' ? static_cast<int>(std::wcstol(value, nullptr, 10)) : fallback;
 }
 
@@ -67,6 +83,12 @@ void AppendSchoolText(CDataXml::xml_node element, const wchar_t* name, const CSt
 {
     if (!text.IsEmpty())
         element.append_attribute(name, text);
+}
+
+void AppendSchoolTexts(CDataXml::xml_node element, const CObjSchool& school, std::span<const SchoolTextAttribute> run)
+{
+    for (const SchoolTextAttribute& attribute : run)
+        AppendSchoolText(element, attribute.name, school.*attribute.text);
 }
 
 void AppendSchoolNumber(CDataXml::xml_node element, const wchar_t* name, int value)
@@ -124,22 +146,13 @@ void CObjSchool::ReadSchoolElement(CDataContainerFile& container)
         const int found = orientations.Find(SchoolAttributeText(element, L"orientation"));
         if (found != -1)
             m_type = orientations.GetAt(found).parent == -1 ? found : orientations.GetAt(found).parent;
-        m_strName = SchoolAttributeText(element, L"N");
-        m_strNumber = SchoolAttributeText(element, L"number");
+        for (std::span<const SchoolTextAttribute> run : kSchoolTextRuns) {
+            for (const SchoolTextAttribute& attribute : run)
+                this->*attribute.text = SchoolAttributeText(element, attribute.name);
+        }
         m_departments = CDataObjStrs(SchoolAttributeText(element, L"departments"));
-        m_strDirector = SchoolAttributeText(element, L"principal");
-        m_strDescription = SchoolAttributeText(element, L"other");
-        m_strPhone = SchoolAttributeText(element, L"telephone");
-        m_strFax = SchoolAttributeText(element, L"fax");
-        m_strEmail = SchoolAttributeText(element, L"email");
-        m_strWebsite = SchoolAttributeText(element, L"website");
-        m_strTelegram = SchoolAttributeText(element, L"telegram");
-        m_strAddress = SchoolAttributeText(element, L"address");
-        m_strNote = SchoolAttributeText(element, L"remarks");
         m_online = SchoolAttributeNumber(element, L"online", -1);
         m_minutesFromHome = ParseTimeOfDay(SchoolAttributeText(element, L"disthome"));
-        m_strShareFile = SchoolAttributeText(element, L"share-file");
-        m_strShareCode = SchoolAttributeText(element, L"share-code");
         m_shareVersion = SchoolAttributeNumber(element, L"share-version", 0);
         m_shareStop = SchoolAttributeNumber(element, L"share-stop", 0) != 0;
     }
@@ -154,23 +167,13 @@ void CObjSchool::WriteSchoolElement(CDataContainerFile& container)
     CDataXml::xml_node element = part.CreateRoot(kSchoolPart);
     if (const CLangOrientation* orientation = g_programLanguage.GetOrientations().GetRecord(m_type))
         AppendSchoolText(element, L"orientation", orientation->id);
-    AppendSchoolText(element, L"N", m_strName);
-    AppendSchoolText(element, L"number", m_strNumber);
+    AppendSchoolTexts(element, *this, kSchoolNameTexts);
     AppendSchoolText(element, L"departments", m_departments.Format(g_DefaultTextFormat));
-    AppendSchoolText(element, L"principal", m_strDirector);
-    AppendSchoolText(element, L"other", m_strDescription);
-    AppendSchoolText(element, L"telephone", m_strPhone);
-    AppendSchoolText(element, L"fax", m_strFax);
-    AppendSchoolText(element, L"email", m_strEmail);
-    AppendSchoolText(element, L"website", m_strWebsite);
-    AppendSchoolText(element, L"telegram", m_strTelegram);
-    AppendSchoolText(element, L"address", m_strAddress);
-    AppendSchoolText(element, L"remarks", m_strNote);
+    AppendSchoolTexts(element, *this, kSchoolContactTexts);
     AppendSchoolNumber(element, L"online", m_online);
     if (m_minutesFromHome != -1)
         element.append_attribute(L"disthome", FormatDuration(m_minutesFromHome, false));
-    AppendSchoolText(element, L"share-file", m_strShareFile);
-    AppendSchoolText(element, L"share-code", m_strShareCode);
+    AppendSchoolTexts(element, *this, kSchoolShareTexts);
     element.append_attribute(L"share-version", IntToString(m_shareVersion));
     element.append_attribute(L"share-stop", IntToString(m_shareStop ? 1 : 0));
     container.WriteXml(part, CString());

@@ -11,11 +11,6 @@
 
 namespace {
 
-HBITMAP OpenBitmap(PixelImage pixels, Bitmap::Form form)
-{
-    return static_cast<HBITMAP>(GdiHandleTable::Open(std::make_shared<Bitmap>(std::move(pixels), form, false)));
-}
-
 HBITMAP RefuseBitmap(DWORD error)
 {
     SetLastError(error);
@@ -56,6 +51,11 @@ int Bitmap::Describe(int size, void* out) const
     return needed;
 }
 
+HBITMAP Bitmap::Open(PixelImage pixels, Form form)
+{
+    return static_cast<HBITMAP>(GdiHandleTable::Open(std::make_shared<Bitmap>(std::move(pixels), form, false)));
+}
+
 HBITMAP Bitmap::Default()
 {
     static const HBITMAP made = static_cast<HBITMAP>(
@@ -69,7 +69,7 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height)
         return RefuseBitmap(ERROR_INVALID_HANDLE);
     if (width <= 0 || height <= 0)
         return Bitmap::Default();
-    return OpenBitmap(PixelImage(width, height), Bitmap::Form::DeviceDependent);
+    return Bitmap::Open(PixelImage(width, height));
 }
 
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits)
@@ -79,7 +79,7 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
     PixelImage pixels(width, height);
     if (bits)
         std::memcpy(pixels.Data(), bits, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    return OpenBitmap(std::move(pixels), Bitmap::Form::DeviceDependent);
+    return Bitmap::Open(std::move(pixels));
 }
 
 HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section, DWORD)
@@ -88,7 +88,7 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, H
         return RefuseBitmap(ERROR_INVALID_PARAMETER);
     const BITMAPINFOHEADER& header = info->bmiHeader;
     const auto order = header.biHeight > 0 ? PixelImage::RowOrder::BottomUp : PixelImage::RowOrder::TopDown;
-    const HBITMAP made = OpenBitmap(PixelImage(header.biWidth, std::abs(header.biHeight), order), Bitmap::Form::Section);
+    const HBITMAP made = Bitmap::Open(PixelImage(header.biWidth, std::abs(header.biHeight), order), Bitmap::Form::Section);
     if (made && bits) {
         DIBSECTION description;
         GdiHandleTable::Find<const Bitmap>(made)->Describe(sizeof description, &description);

@@ -41,6 +41,8 @@ public:
     const std::shared_ptr<DrawingSurface>& Surface() const { return m_surface; }
     SIZE Size() const { return m_size; }
 
+    // A new bitmap of the pixels as they are, with no copy.
+    static HBITMAP Open(PixelImage pixels, Form form = Form::DeviceDependent);
     // What a memory context holds before a bitmap of the caller's is selected: one pixel.
     static HBITMAP Default();
 

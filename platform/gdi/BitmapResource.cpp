@@ -12,8 +12,7 @@ namespace {
 
 HBITMAP BitmapOf(const ArgbImage& image)
 {
-    const PixelImage pixels = ToPremultiplied(image);
-    return CreateBitmap(pixels.Width(), pixels.Height(), 1, 32, pixels.Data());
+    return Bitmap::Open(ToPremultiplied(image));
 }
 
 }  // namespace

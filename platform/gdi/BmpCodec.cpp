@@ -2,9 +2,11 @@
 
 #include "platform/gdi/DibFormat.h"
 #include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/PixelImage.h"
 
 #include <array>
 #include <bit>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -72,7 +74,8 @@ std::array<BmpChannel, 4> DefaultChannels(int bitsPerPixel)
 
 std::optional<BmpLayout> ReadBmpLayout(std::span<const BYTE> bytes)
 {
-    if (bytes.size() < kBmpFileHeaderSize + kBmpInfoHeaderSize || bytes[0] != 'B' || bytes[1] != 'M')
+    if (bytes.size() < kBmpFileHeaderSize + kBmpInfoHeaderSize
+        || std::memcmp(bytes.data(), kBmpSignature, sizeof kBmpSignature) != 0)
         return std::nullopt;
     const std::uint32_t pixelOffset = ReadLittle32(bytes, 10);
     const std::span<const BYTE> info = bytes.subspan(kBmpFileHeaderSize);
@@ -174,19 +177,14 @@ std::optional<ArgbImage> DecodeBmp(std::span<const BYTE> bytes)
         return std::nullopt;
     ArgbImage image(layout->width, layout->height);
     const std::size_t stride = layout->pixels.size() / static_cast<std::size_t>(layout->height);
-    bool anyAlpha = false;
     for (int y = 0; y < layout->height; ++y) {
         const int stored = layout->bottomUp ? layout->height - 1 - y : y;
         const BYTE* const row = layout->pixels.data() + static_cast<std::size_t>(stored) * stride;
         for (int x = 0; x < layout->width; ++x) {
-            const std::uint32_t pixel = BmpPixel(*layout, row, x);
-            anyAlpha = anyAlpha || (pixel >> 24) != 0;
-            image.At(x, y) = pixel;
+            image.At(x, y) = BmpPixel(*layout, row, x);
         }
     }
-    if (layout->bitsPerPixel >= 16 && !anyAlpha) {
-        for (std::uint32_t& pixel : image.pixels)
-            pixel |= 0xFF000000u;
-    }
+    if (layout->bitsPerPixel >= 16)
+        OpaqueUnlessAnyAlpha(image.pixels);
     return image;
 }

@@ -8,7 +8,7 @@
 #include <optional>
 #include <span>
 
-inline constexpr DWORD BI_BITFIELDS = 3;
+inline constexpr BYTE kBmpSignature[] = {'B', 'M'};
 
 // Nothing for bytes that are not a whole BMP file of a decodable size: every length and offset the
 // file states is checked against the bytes there are.

@@ -5,7 +5,6 @@
 #include "platform/gdi/SystemColors.h"
 #include "platform/win/ErrorCodes.h"
 
-#include <cstring>
 #include <utility>
 
 namespace {
@@ -33,15 +32,10 @@ Brush::Brush(PixelImage pattern)
 
 int Brush::Describe(int size, void* out) const
 {
-    if (!out)
-        return sizeof(LOGBRUSH);
-    if (size < static_cast<int>(sizeof(LOGBRUSH)))
-        return 0;
-    LOGBRUSH brush;
+    LOGBRUSH brush{};
     brush.lbStyle = m_colour ? BS_SOLID : m_pattern.Width() > 0 ? BS_PATTERN : BS_NULL;
     brush.lbColor = m_colour.value_or(0);
-    std::memcpy(out, &brush, sizeof brush);
-    return sizeof brush;
+    return CopyDescription(brush, size, out);
 }
 
 std::uint32_t Brush::PixelAt(int x, int y) const

@@ -8,6 +8,7 @@
 #include <optional>
 
 inline constexpr DWORD BI_RGB = 0;
+inline constexpr DWORD BI_BITFIELDS = 3;
 inline constexpr UINT DIB_RGB_COLORS = 0;
 
 struct BITMAPINFOHEADER {

@@ -42,12 +42,7 @@ Font::Font(const LOGFONTW& description, bool stock)
 
 int Font::Describe(int size, void* out) const
 {
-    if (!out)
-        return sizeof(LOGFONTW);
-    if (size < static_cast<int>(sizeof(LOGFONTW)))
-        return 0;
-    std::memcpy(out, &m_description, sizeof m_description);
-    return sizeof m_description;
+    return CopyDescription(m_description, size, out);
 }
 
 const ResolvedFont& Font::Resolved() const

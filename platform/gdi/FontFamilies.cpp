@@ -88,8 +88,10 @@ int EnumFontFamiliesW(HDC dc, LPCWSTR face, FONTENUMPROCW callback, LPARAM data)
         std::wcsncpy(described.elfLogFont.lfFaceName, family.c_str(), LF_FACESIZE - 1);
         std::wcsncpy(described.elfFullName, family.c_str(), LF_FULLFACESIZE - 1);
         std::wcscpy(described.elfStyle, L"Regular");
-        const Font font(described.elfLogFont, false);
-        const TEXTMETRICW& metrics = font.Resolved().Metrics();
+        // Resolved apart from the fonts the program makes: their process-wide cache would otherwise
+        // keep every installed family.
+        const ResolvedFont resolved(described.elfLogFont);
+        const TEXTMETRICW& metrics = resolved.Metrics();
         described.elfLogFont.lfCharSet = metrics.tmCharSet;
         answer = callback(&described.elfLogFont, &metrics, TRUETYPE_FONTTYPE, data);
         if (answer == 0)

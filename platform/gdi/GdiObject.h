@@ -3,6 +3,7 @@
 // brushes) live for the process: DeleteObject leaves them. An object that a device context holds,
 // selected now or in a saved state, cannot be deleted; a bitmap is held by one context at a time.
 
+#include <cstring>
 #include <mutex>
 
 enum class GdiObjectKind { DeviceContext, Brush, Pen, Bitmap, Palette, Region, Font };
@@ -29,6 +30,18 @@ protected:
     explicit GdiObject(bool stock)
         : m_stock(stock)
     {
+    }
+
+    // Describe for a description of fixed size.
+    template <class Description>
+    static int CopyDescription(const Description& description, int size, void* out)
+    {
+        if (!out)
+            return sizeof description;
+        if (size < static_cast<int>(sizeof description))
+            return 0;
+        std::memcpy(out, &description, sizeof description);
+        return sizeof description;
     }
 
 private:

@@ -14,13 +14,11 @@ ImageFormat DetectImageFormat(std::span<const BYTE> bytes)
     const auto startsWith = [bytes](std::span<const BYTE> signature) {
         return bytes.size() >= signature.size() && std::equal(signature.begin(), signature.end(), bytes.begin());
     };
-    static constexpr BYTE jpeg[] = {0xFF, 0xD8, 0xFF};
-    static constexpr BYTE bmp[] = {'B', 'M'};
     if (startsWith(kPngSignature))
         return ImageFormat::Png;
-    if (startsWith(jpeg))
+    if (startsWith(kJpegSignature))
         return ImageFormat::Jpeg;
-    if (startsWith(bmp))
+    if (startsWith(kBmpSignature))
         return ImageFormat::Bmp;
     return ImageFormat::Unknown;
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <utility>
 
 namespace {
@@ -33,18 +34,19 @@ std::optional<PixelImage> BitmapPixels(HBITMAP bitmap)
 // Opaque, unless the list keeps alpha and the strip has some.
 void SettleAlpha(const ImageList& list, PixelImage& strip)
 {
-    std::uint32_t* const pixels = strip.Data();
     const auto count = static_cast<std::size_t>(strip.Width()) * static_cast<std::size_t>(strip.Height());
-    const bool hasAlpha = std::any_of(pixels, pixels + count, [](std::uint32_t pixel) { return pixel >> 24 != 0; });
-    if (list.KeepsAlpha() && hasAlpha)
+    const std::span pixels(strip.Data(), count);
+    if (list.KeepsAlpha()) {
+        OpaqueUnlessAnyAlpha(pixels);
         return;
-    for (std::size_t index = 0; index < count; ++index)
-        pixels[index] |= 0xFF000000u;
+    }
+    for (std::uint32_t& pixel : pixels)
+        pixel |= 0xFF000000u;
 }
 
-// The strip cut into images of the list's size, the pixels that `masked` names made transparent when
-// the list is masked; the first index, or -1.
-int AddStrip(HIMAGELIST handle, HBITMAP bitmap, const std::function<bool(int x, int y, std::uint32_t pixel)>& masked)
+// The strip cut into images of the list's size, the pixels of the strip that `masked` names made
+// transparent when the list is masked; the first index, or -1.
+int AddStrip(HIMAGELIST handle, HBITMAP bitmap, const std::function<bool(const PixelImage& strip, int x, int y)>& masked)
 {
     const auto list = ImageList::Find(handle);
     auto strip = list ? BitmapPixels(bitmap) : std::nullopt;
@@ -58,7 +60,7 @@ int AddStrip(HIMAGELIST handle, HBITMAP bitmap, const std::function<bool(int x, 
         PixelImage image = strip->Copy(RECT{left, 0, left + size.cx, size.cy});
         for (int y = 0; y < rows; ++y) {
             for (int x = 0; x < size.cx; ++x) {
-                if (masked(left + x, y, strip->At(left + x, y)))
+                if (masked(*strip, left + x, y))
                     image.At(x, y) = 0;
             }
         }
@@ -164,8 +166,8 @@ bool ImageList::Describe(int index, IMAGEINFO& info)
             }
         }
     }
-    const HBITMAP described = CreateBitmap(strip.Width(), strip.Height(), 1, 32, strip.Data());
-    const HBITMAP describedMask = Masked() ? CreateBitmap(mask.Width(), mask.Height(), 1, 32, mask.Data()) : nullptr;
+    const HBITMAP described = Bitmap::Open(std::move(strip));
+    const HBITMAP describedMask = Masked() ? Bitmap::Open(std::move(mask)) : nullptr;
     for (const HBITMAP old : {std::exchange(m_described, described), std::exchange(m_describedMask, describedMask)}) {
         if (old)
             DeleteObject(old);
@@ -195,7 +197,7 @@ int ImageList_Add(HIMAGELIST list, HBITMAP image, HBITMAP mask)
     std::optional<PixelImage> maskPixels;
     if (mask && !(maskPixels = BitmapPixels(mask)))
         return -1;
-    return AddStrip(list, image, [&maskPixels](int x, int y, std::uint32_t) {
+    return AddStrip(list, image, [&maskPixels](const PixelImage&, int x, int y) {
         return maskPixels && x < maskPixels->Width() && y < maskPixels->Height()
                && (maskPixels->At(x, y) & 0x00FFFFFF) != 0;
     });
@@ -203,16 +205,11 @@ int ImageList_Add(HIMAGELIST list, HBITMAP image, HBITMAP mask)
 
 int ImageList_AddMasked(HIMAGELIST list, HBITMAP image, COLORREF maskColour)
 {
-    std::optional<COLORREF> colour;
-    if (maskColour == CLR_DEFAULT) {
-        const auto pixels = BitmapPixels(image);
-        if (pixels && pixels->Width() > 0 && pixels->Height() > 0)
-            colour = ColourOfPixel(pixels->At(0, 0));
-    } else if (maskColour != CLR_NONE) {
-        colour = maskColour & 0x00FFFFFF;
-    }
-    return AddStrip(list, image,
-        [colour](int, int, std::uint32_t pixel) { return colour && ColourOfPixel(pixel) == *colour; });
+    // The default colour is the strip's top-left pixel.
+    return AddStrip(list, image, [maskColour](const PixelImage& strip, int x, int y) {
+        const COLORREF colour = maskColour == CLR_DEFAULT ? ColourOfPixel(strip.At(0, 0)) : maskColour & 0x00FFFFFF;
+        return maskColour != CLR_NONE && ColourOfPixel(strip.At(x, y)) == colour;
+    });
 }
 
 int ImageList_ReplaceIcon(HIMAGELIST handle, int index, HICON icon)

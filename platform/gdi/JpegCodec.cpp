@@ -3,6 +3,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 // jpeglib.h needs FILE declared before it.
 #include <jpeglib.h>
 
@@ -114,7 +115,7 @@ std::optional<std::vector<BYTE>> EncodeJpeg(const ArgbImage& image)
 
 std::optional<ArgbImage> DecodeJpeg(std::span<const BYTE> bytes)
 {
-    if (bytes.size() < 3 || bytes[0] != 0xFF || bytes[1] != 0xD8 || bytes[2] != 0xFF)
+    if (bytes.size() < sizeof kJpegSignature || std::memcmp(bytes.data(), kJpegSignature, sizeof kJpegSignature) != 0)
         return std::nullopt;
     jpeg_decompress_struct codec{};
     JpegErrors errors{};

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+inline constexpr BYTE kJpegSignature[] = {0xFF, 0xD8, 0xFF};
 inline constexpr int kJpegQuality = 90;
 
 // Nothing for bytes that are not a whole JPEG of a decodable size: a file that ends early or whose

@@ -4,7 +4,6 @@
 #include "platform/gdi/GdiHandleTable.h"
 #include "platform/win/ErrorCodes.h"
 
-#include <cstring>
 #include <utility>
 
 Palette::Palette(std::vector<PALETTEENTRY> entries, bool stock)
@@ -15,13 +14,7 @@ Palette::Palette(std::vector<PALETTEENTRY> entries, bool stock)
 
 int Palette::Describe(int size, void* out) const
 {
-    if (!out)
-        return sizeof(WORD);
-    if (size < static_cast<int>(sizeof(WORD)))
-        return 0;
-    const auto count = static_cast<WORD>(m_entries.size());
-    std::memcpy(out, &count, sizeof count);
-    return sizeof count;
+    return CopyDescription(static_cast<WORD>(m_entries.size()), size, out);
 }
 
 HPALETTE CreatePalette(const LOGPALETTE* palette)

@@ -4,7 +4,6 @@
 #include "platform/win/ErrorCodes.h"
 
 #include <algorithm>
-#include <cstring>
 
 Pen::Pen(int style, int width, COLORREF colour, bool stock)
     : GdiObject(stock)
@@ -16,13 +15,7 @@ Pen::Pen(int style, int width, COLORREF colour, bool stock)
 
 int Pen::Describe(int size, void* out) const
 {
-    if (!out)
-        return sizeof(LOGPEN);
-    if (size < static_cast<int>(sizeof(LOGPEN)))
-        return 0;
-    const LOGPEN pen{static_cast<UINT>(m_style), POINT{m_width, 0}, m_colour};
-    std::memcpy(out, &pen, sizeof pen);
-    return sizeof pen;
+    return CopyDescription(LOGPEN{static_cast<UINT>(m_style), POINT{m_width, 0}, m_colour}, size, out);
 }
 
 HPEN CreatePen(int style, int width, COLORREF colour)

@@ -35,3 +35,11 @@ PixelImage PixelImage::Flipped() const
     }
     return flipped;
 }
+
+void OpaqueUnlessAnyAlpha(std::span<std::uint32_t> pixels)
+{
+    if (std::any_of(pixels.begin(), pixels.end(), [](std::uint32_t pixel) { return pixel >> 24 != 0; }))
+        return;
+    for (std::uint32_t& pixel : pixels)
+        pixel |= 0xFF000000u;
+}

@@ -7,6 +7,7 @@
 #include "platform/win/BaseTypes.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class PixelImage {
@@ -46,3 +47,7 @@ private:
     RowOrder m_order = RowOrder::TopDown;
     std::vector<std::uint32_t> m_pixels;
 };
+
+// Every pixel made opaque unless some pixel has alpha other than 0: older writers of 32-bit pictures
+// leave the byte 0 in opaque ones.
+void OpaqueUnlessAnyAlpha(std::span<std::uint32_t> pixels);

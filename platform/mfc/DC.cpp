@@ -193,11 +193,17 @@ int CDC::GetClipBox(LPRECT box) const
     return ::GetClipBox(m_hDC, box);
 }
 
+template <class Value>
+Value CDC::SetOnBoth(Value (*set)(HDC, Value), Value value)
+{
+    if (HasDistinctAttribDC())
+        set(m_hAttribDC, value);
+    return set(m_hDC, value);
+}
+
 UINT CDC::SetTextAlign(UINT align)
 {
-    if (m_hAttribDC && m_hAttribDC != m_hDC)
-        ::SetTextAlign(m_hAttribDC, align);
-    return ::SetTextAlign(m_hDC, align);
+    return SetOnBoth(::SetTextAlign, align);
 }
 
 UINT CDC::GetTextAlign() const
@@ -404,16 +410,14 @@ Value CDC::SetOnBoth(BOOL (*set)(HDC, int, int, Value*), int x, int y)
 {
     Value previous{};
     set(m_hDC, x, y, &previous);
-    if (m_hAttribDC && m_hAttribDC != m_hDC)
+    if (HasDistinctAttribDC())
         set(m_hAttribDC, x, y, nullptr);
     return previous;
 }
 
 int CDC::SetMapMode(int mode)
 {
-    if (m_hAttribDC && m_hAttribDC != m_hDC)
-        ::SetMapMode(m_hAttribDC, mode);
-    return ::SetMapMode(m_hDC, mode);
+    return SetOnBoth(::SetMapMode, mode);
 }
 
 int CDC::GetMapMode() const
@@ -505,9 +509,7 @@ void CDC::DPtoLP(LPRECT rect) const
 
 DWORD CDC::SetLayout(DWORD layout)
 {
-    if (m_hAttribDC && m_hAttribDC != m_hDC)
-        ::SetLayout(m_hAttribDC, layout);
-    return ::SetLayout(m_hDC, layout);
+    return SetOnBoth(::SetLayout, layout);
 }
 
 DWORD CDC::GetLayout() const

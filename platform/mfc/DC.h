@@ -132,6 +132,10 @@ private:
     // context; the drawing context's previous value.
     template <class Value>
     Value SetOnBoth(BOOL (*set)(HDC, int, int, Value*), int x, int y);
+    // Likewise for a setter of one value that answers the previous one.
+    template <class Value>
+    Value SetOnBoth(Value (*set)(HDC, Value), Value value);
+    bool HasDistinctAttribDC() const { return m_hAttribDC && m_hAttribDC != m_hDC; }
 
 public:
 

@@ -44,24 +44,40 @@ Result WithBlock(HGLOBAL handle, Result fallback, Use use)
     return use(*found->second);
 }
 
+// Only moveable and zeroed blocks are made (every block starts zeroed); ERROR_INVALID_PARAMETER for
+// any other flag.
+bool AreGlobalFlags(UINT flags)
+{
+    if ((flags & ~(GMEM_MOVEABLE | GMEM_ZEROINIT)) == 0)
+        return true;
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return false;
+}
+
+// False, with ERROR_NOT_ENOUGH_MEMORY, when the bytes cannot be had.
+bool ResizeGlobalBlock(GlobalBlock& block, SIZE_T bytes)
+{
+    try {
+        block.bytes.resize(bytes);
+        // A block of no bytes still needs an address of its own.
+        block.bytes.reserve(1);
+    } catch (const std::bad_alloc&) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes)
 {
-    if ((flags & ~(GMEM_MOVEABLE | GMEM_ZEROINIT)) != 0) {
-        SetLastError(ERROR_INVALID_PARAMETER);
+    if (!AreGlobalFlags(flags))
         return nullptr;
-    }
     auto block = std::make_unique<GlobalBlock>();
     block->moveable = (flags & GMEM_MOVEABLE) != 0;
-    try {
-        // A block of no bytes still needs an address of its own.
-        block->bytes.resize(bytes);
-        block->bytes.reserve(1);
-    } catch (const std::bad_alloc&) {
-        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    if (!ResizeGlobalBlock(*block, bytes))
         return nullptr;
-    }
     const HGLOBAL handle = block->moveable ? static_cast<HGLOBAL>(block.get()) : block->bytes.data();
     GlobalBlocks& blocks = TheGlobalBlocks();
     const std::lock_guard guard(blocks.lock);
@@ -71,22 +87,14 @@ HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes)
 
 HGLOBAL GlobalReAlloc(HGLOBAL handle, SIZE_T bytes, UINT flags)
 {
-    if ((flags & ~(GMEM_MOVEABLE | GMEM_ZEROINIT)) != 0) {
-        SetLastError(ERROR_INVALID_PARAMETER);
+    if (!AreGlobalFlags(flags))
         return nullptr;
-    }
     return WithBlock(handle, HGLOBAL{}, [handle, bytes](GlobalBlock& block) -> HGLOBAL {
         if (!block.moveable && bytes > block.bytes.size()) {
             SetLastError(ERROR_NOT_ENOUGH_MEMORY);
             return nullptr;
         }
-        try {
-            block.bytes.resize(bytes);
-        } catch (const std::bad_alloc&) {
-            SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-            return nullptr;
-        }
-        return handle;
+        return ResizeGlobalBlock(block, bytes) ? handle : nullptr;
     });
 }
 

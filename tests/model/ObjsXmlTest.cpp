@@ -74,7 +74,7 @@ private:
     {
         for (unsigned i = 0; i < parent.child_count(); ++i) {
             const CDataXml::xml_node element = parent.child_at(i);
-            const LPCTSTR id = CDataXml::xml_attribute(element.find_attribute_record(L"i")).value_or_null();
+            const LPCTSTR id = element.find_attribute(L"i").value_or_null();
             CObj* obj = GetDataObjServices().FindObject(id != nullptr ? id : L"", kKindGroup);
             if (obj == nullptr) {
                 obj = new CObjHuman(kKindGroup);

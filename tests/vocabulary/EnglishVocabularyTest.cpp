@@ -104,13 +104,13 @@ protected:
 
     static CString Attribute(Xml::xml_node node, LPCTSTR name)
     {
-        const LPCTSTR value = Xml::xml_attribute(node.find_attribute_record(name)).value_or_null();
+        const LPCTSTR value = node.find_attribute(name).value_or_null();
         return value != nullptr ? value : L"";
     }
 
     static long Id(Xml::xml_node phrase)
     {
-        return Xml::xml_attribute(phrase.find_attribute_record(L"id")).value_as_long();
+        return phrase.find_attribute(L"id").value_as_long();
     }
 
     static CString Text(Xml::xml_node node) { return node.child_at(0).value_or_empty(); }

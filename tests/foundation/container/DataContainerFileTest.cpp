@@ -695,7 +695,7 @@ TEST_F(DataContainerFileTest, ThreadsReadAndWriteTheirOwnPartsOfOneContainer)
                 xml.CreateRoot(name).get_attribute_or_add_int(L"round", round);
                 m_container.WriteXml(xml, CString());
                 const CDataMemoryXml read = m_container.ReadXml(name);
-                CDataXml::xml_attribute attribute(read.GetRootElement().find_attribute_record(L"round"));
+                CDataXml::xml_attribute attribute = read.GetRootElement().find_attribute(L"round");
                 matches[t] += attribute.value_as_long() == round ? 1 : 0;
             }
         });

@@ -282,6 +282,8 @@ TEST_F(DataXmlNodeTest, ChildrenAndAttributesAreFoundByExactName)
     EXPECT_EQ(a.find_child_index(L""), -1);  // the text child has no name
     EXPECT_EQ(a.find_attribute_index(L"X"), 1);
     EXPECT_STREQ(a.find_attribute_record(L"x")->value, L"1");
+    EXPECT_STREQ(a.find_attribute(L"X").value_or_null(), L"2");
+    EXPECT_EQ(a.find_attribute(L"y").value_or_null(), nullptr);
     EXPECT_TRUE(a.name_equals(L"a"));
     EXPECT_FALSE(a.name_equals(L"A"));
     EXPECT_FALSE(a.child_at(1).name_equals(L""));

@@ -288,6 +288,7 @@ TEST_F(PlannedDayTrees, ShowTheTermsWithTheirWeeksAndDaysAndTheHolidaysApart)
     EXPECT_EQ(days.m_tree.GetColumn(1)->property, kPropStartDate);
     EXPECT_EQ(days.m_tree.GetColumn(2)->property, kPropEndDate);
     EXPECT_EQ(spring->GetFirstChild()->GetItem().GetCellSpan(0), 2) << "week names run over the terms' dates";
+    EXPECT_FALSE(days.m_holidays.m_tree.GetRoot()->GetFirstChild()->GetItem().IsCellBold(0)) << "holidays are plain";
 }
 
 TEST_F(PlannedDayTrees, HideTheDatesTermAndWhatIsDated)

@@ -190,6 +190,21 @@ TEST_F(SchoolLoad, AllOwnDataReadByTheAttributeTable)
     EXPECT_TRUE(school.m_shareStop);
 }
 
+TEST_F(SchoolLoad, AllOwnDataWrittenBackInItsOrder)
+{
+    const char* element = R"(<school orientation="school" N="North High" number="42" departments="Upper; Lower" )"
+                          R"(principal="Ann" other="About" telephone="555" fax="556" email="a@b" website="w.org" )"
+                          R"(telegram="@n" address="Main St" remarks="Note" online="1" disthome="0:45" )"
+                          R"(share-file="f.plorx8" share-code="XY" share-version="7" share-stop="1"/>)";
+    CDataContainerFile file;
+    Put(file, element, L"school");
+    school.LoadXml(file);
+    school.SetPropertyValue(CObjProperty(kPropSchoolName, CObjPropertyValue(L"North Side")));
+    school.SetPropertyValue(CObjProperty(kPropSchoolName, CObjPropertyValue(L"North High")));
+    school.SaveXml(file);
+    EXPECT_EQ(test::XmlText(file.ReadXml(L"school").GetRootElement()), std::string(element) + "\n");
+}
+
 TEST_F(SchoolLoad, EditsOfTheInstitutionSurviveASaveAndAReload)
 {
     CDataContainerFile file;

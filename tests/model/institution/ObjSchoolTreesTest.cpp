@@ -20,6 +20,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -250,24 +251,34 @@ struct FixedChoiceCase {
     CDataTree CObjSchoolTrees::* tree;
     int id;
     std::vector<DWORD> data;
+    const wchar_t* caption;  // of the one column; null: no column
 };
 
 TEST_F(SchoolTrees, FixedChoiceTreesHoldTheirValuesInOrder)
 {
+    for (const auto& [phrase, text] : {std::pair{3617U, L"Type"}, std::pair{6321U, L"Online"},
+                                       std::pair{5299U, L"Enabled"}, std::pair{5928U, L"Break"},
+                                       std::pair{3748U, L"Please choose"}})
+        SetPhrase(phrase, text);
+    school.FillPropertyTrees();
     const FixedChoiceCase cases[] = {
-        {L"location types", &CObjSchoolTrees::m_locationTypes, 33780, {0, 2, 1}},
-        {L"online", &CObjSchoolTrees::m_online, 33891, {1, 2, 0}},
-        {L"set types", &CObjSchoolTrees::m_setTypes, 33779, {0, 1, 5, 3, 4, 2}},
-        {L"severity", &CObjSchoolTrees::m_severity, 0, {1, 2, 0}},
-        {L"scope", &CObjSchoolTrees::m_scope, 0, {1, 0}},
-        {L"breaks", &CObjSchoolTrees::m_breaks, 33995, {1, 2, 0}},
-        {L"icons", &CObjSchoolTrees::m_icons, 3405, {}},
+        {L"location types", &CObjSchoolTrees::m_locationTypes, 33780, {0, 2, 1}, L"Type"},
+        {L"online", &CObjSchoolTrees::m_online, 33891, {1, 2, 0}, L"Online"},
+        {L"set types", &CObjSchoolTrees::m_setTypes, 33779, {0, 1, 5, 3, 4, 2}, L"Type"},
+        {L"severity", &CObjSchoolTrees::m_severity, 0, {1, 2, 0}, L"Enabled"},
+        {L"scope", &CObjSchoolTrees::m_scope, 0, {1, 0}, L"Please choose:"},
+        {L"breaks", &CObjSchoolTrees::m_breaks, 33995, {1, 2, 0}, L"Break"},
+        {L"icons", &CObjSchoolTrees::m_icons, 3405, {}, nullptr},
     };
     for (const FixedChoiceCase& c : cases) {
         CDataTree& tree = trees.*c.tree;
         EXPECT_EQ(tree.GetId(), c.id) << c.name;
         EXPECT_EQ(Data(tree.GetRoot()), c.data) << c.name;
         EXPECT_EQ(tree.GetOwner(), &trees) << c.name;
+        ASSERT_EQ(tree.GetColumnCount(), c.caption != nullptr ? 1 : 0) << c.name;
+        if (c.caption != nullptr) {
+            EXPECT_EQ(tree.GetColumn(0)->title, c.caption) << c.name;
+        }
     }
     // Every set type is bold but the one of data 2.
     for (const CDataTreeNode* node = trees.m_setTypes.GetRoot()->GetFirstChild(); node != nullptr;

@@ -1,4 +1,5 @@
 #include "platform/gdi/BmpCodec.h"
+#include "platform/gdi/DibFormat.h"
 #include "platform/gdi/ImageFormat.h"
 #include "tests/platform/gdi/ImageFixtures.h"
 

@@ -4,6 +4,7 @@
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
+#include "platform/gdi/Font.h"
 #include "platform/gdi/GdiHandleTable.h"
 #include "platform/gdi/Palette.h"
 #include "platform/gdi/Pen.h"
@@ -321,6 +322,37 @@ TEST(DcState, ObjectsDescribeThemselves)
     EXPECT_EQ(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
     for (const HGDIOBJ object : {HGDIOBJ(pen), HGDIOBJ(plain), HGDIOBJ(section)})
         DeleteObject(object);
+}
+
+TEST(DcState, FixedSizeDescriptionsTellTheirSizeAndRefuseASmallBuffer)
+{
+    LOGPALETTE palette{0x300, 1, {PALETTEENTRY{1, 2, 3, 0}}};
+    LOGFONTW font{};
+    font.lfHeight = -12;
+    const struct {
+        const char* name;
+        HGDIOBJ object;
+        int size;
+    } cases[] = {
+        {"pen", CreatePen(PS_SOLID, 1, 0), sizeof(LOGPEN)},
+        {"brush", CreateSolidBrush(RGB(4, 5, 6)), sizeof(LOGBRUSH)},
+        {"palette", CreatePalette(&palette), sizeof(WORD)},
+        {"font", CreateFontIndirectW(&font), sizeof(LOGFONTW)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.object, nullptr);
+        alignas(LOGFONTW) unsigned char buffer[sizeof(LOGFONTW)] = {};
+        EXPECT_EQ(GetObject(c.object, 0, nullptr), c.size);
+        EXPECT_EQ(GetObject(c.object, c.size - 1, buffer), 0);
+        EXPECT_EQ(GetObject(c.object, sizeof buffer, buffer), c.size);
+        DeleteObject(c.object);
+    }
+    LOGBRUSH brush;
+    const HBRUSH solid = CreateSolidBrush(RGB(4, 5, 6));
+    ASSERT_EQ(GetObject(solid, sizeof brush, &brush), static_cast<int>(sizeof brush));
+    EXPECT_EQ(std::tie(brush.lbStyle, brush.lbColor), std::make_tuple(UINT{BS_SOLID}, RGB(4, 5, 6)));
+    DeleteObject(solid);
 }
 
 TEST(DcState, AMemoryContextDrawsOnlyOnItsSelectedBitmap)

@@ -152,6 +152,33 @@ TEST(ImageList, AnIndexPastTheEndOrAStaleListDrawsNothing)
     EXPECT_EQ(ImageList_Create(0, 16, ILC_MASK, 1, 1), nullptr);
 }
 
+TEST(ImageList, TheMaskColourIsGivenNoneOrTheStripsTopLeftPixel)
+{
+    // Two images of 4 x 2: magenta at the strip's top left and in the second image, one white pixel.
+    MemoryCanvas strip(8, 2);
+    strip.Fill(kListRed);
+    SetPixel(strip.Dc(), 0, 0, kMagenta);
+    SetPixel(strip.Dc(), 5, 1, kMagenta);
+    SetPixel(strip.Dc(), 2, 0, kListWhite);
+    const struct {
+        const char* name;
+        COLORREF mask;
+        std::vector<std::string> first;
+        std::vector<std::string> second;
+    } cases[] = {
+        {"the default", CLR_DEFAULT, {"bbrwrb", "brrrrb"}, {"brrrrb", "brbrrb"}},
+        {"none", CLR_NONE, {"bmrwrb", "brrrrb"}, {"brrrrb", "brmrrb"}},
+        {"a colour given", kListWhite, {"bmrbrb", "brrrrb"}, {"brrrrb", "brmrrb"}},
+    };
+    for (const auto& c : cases) {
+        const HIMAGELIST list = ImageList_Create(4, 2, ILC_COLORDDB | ILC_MASK, 2, 1);
+        ASSERT_EQ(ImageList_AddMasked(list, strip.Bitmap(), c.mask), 0) << c.name;
+        EXPECT_EQ(DrawnSquare(list, ILD_TRANSPARENT, 0), c.first) << c.name;
+        EXPECT_EQ(DrawnSquare(list, ILD_TRANSPARENT, 1), c.second) << c.name;
+        ImageList_Destroy(list);
+    }
+}
+
 TEST(ImageList, AnArrowListIsEmptiedAndBuiltAgain)
 {
     ASSERT_TRUE(listBitmapsRegistered);

@@ -6,6 +6,7 @@
 #include "platform/gdi/Region.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/StockObjects.h"
+#include "platform/gdi/TextOutput.h"
 #include "platform/mfc/Wnd.h"
 #include "platform/ui/BackEnd.h"
 #include "platform/ui/WindowMessages.h"
@@ -179,6 +180,12 @@ TEST(DC, TheMappingIsSetOnBothContextsAndConversionsAskTheAttributeContext)
     EXPECT_EQ(point, (POINT{96, 0})) << "the attribute context answers";
     EXPECT_EQ(dc.SetLayout(LAYOUT_RTL), 0u);
     EXPECT_EQ(GetLayout(drawing.Dc()), LAYOUT_RTL);
+    EXPECT_EQ(GetLayout(attributes.Dc()), LAYOUT_RTL);
+    EXPECT_EQ(GetMapMode(drawing.Dc()), MM_ANISOTROPIC);
+    EXPECT_EQ(GetMapMode(attributes.Dc()), MM_ANISOTROPIC);
+    dc.SetTextAlign(TA_RIGHT);
+    EXPECT_EQ(GetTextAlign(drawing.Dc()), UINT{TA_RIGHT});
+    EXPECT_EQ(dc.GetTextAlign(), UINT{TA_RIGHT}) << "the attribute context follows";
     dc.m_hDC = nullptr;
     dc.m_hAttribDC = nullptr;
 }

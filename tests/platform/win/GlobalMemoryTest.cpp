@@ -72,4 +72,13 @@ TEST(GlobalMemory, HandlesThatAreNoBlocksAreRefused)
     }
     EXPECT_EQ(GlobalAlloc(0x8000, 4), nullptr);
     EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+    const HGLOBAL kept = GlobalAlloc(GMEM_MOVEABLE, 4);
+    SetLastError(0);
+    EXPECT_EQ(GlobalReAlloc(kept, 8, 0x8000), nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(GlobalSize(kept), 4u) << "a refused flag leaves the block";
+    EXPECT_EQ(GlobalReAlloc(kept, 0, GMEM_MOVEABLE), kept);
+    EXPECT_NE(GlobalLock(kept), nullptr) << "an emptied block keeps an address";
+    GlobalUnlock(kept);
+    GlobalFree(kept);
 }
