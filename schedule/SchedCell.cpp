@@ -48,17 +48,6 @@ bool PropertiesAreIn(const CSchedCellEx* from, const CSchedCellEx* to)
 // The choice attributes in the order they are written and read.
 constexpr std::array kCellXmlChoiceKinds{kKindSubject, kKindGroup, kKindStudent, kKindTeacher, kKindRoom, kKindEquipment};
 
-// Null when the element lacks the attribute.
-LPCTSTR CellAttribute(CDataXml::xml_node node, const wchar_t* name)
-{
-    return CDataXml::xml_attribute(node.find_attribute_record(name)).value_or_null();
-}
-
-bool CellFlagAttribute(CDataXml::xml_node node, const wchar_t* name)
-{
-    return CDataXml::xml_attribute(node.find_attribute_record(name)).value_as_long() != 0;
-}
-
 const CString& EmptyCellText()
 {
     static const CString empty;
@@ -931,7 +920,7 @@ void CSchedCell::WriteXml(CDataXml::xml_node parent, const CObjs* cells) const
 void CSchedCell::ReadXml(CDataXml::xml_node node, const CDataObj& day, const CObjs* cells)
 {
     const auto text = [&node](const wchar_t* name) {
-        const LPCTSTR value = CellAttribute(node, name);
+        const LPCTSTR value = node.find_attribute(name).value_or_null();
         return value != nullptr ? CString(value) : CString();
     };
     m_activity = CDataObj(text(L"a"), kKindActivity);
@@ -949,30 +938,30 @@ void CSchedCell::ReadXml(CDataXml::xml_node node, const CDataObj& day, const COb
         const int minutes = ParseTimeOfDay(start);
         m_time = CSchedTime(m_time.m_obj, minutes, minutes + ParseTimeOfDay(text(L"n")));
     }
-    m_flags = CellFlagAttribute(node, L"b") ? kBlocked : 0;
+    m_flags = node.find_attribute(L"b").value_as_long() != 0 ? kBlocked : 0;
     if ((m_flags & kBlocked) != 0) {
         m_blockedFor = CDataObj(text(L"o"), -1);
     } else {
         for (const int kind : kCellXmlChoiceKinds) {
-            const LPCTSTR chosen = CellAttribute(node, GetChoiceAttrName(kind));
+            const LPCTSTR chosen = node.find_attribute(GetChoiceAttrName(kind)).value_or_null();
             if (chosen == nullptr)
                 continue;
             CDataObjs& list = *MakeChoices().Lookup(kind);
             list.FromText(chosen, kind, 0);
             list.SetFlags(1);
         }
-        if (CellFlagAttribute(node, L"f"))
+        if (node.find_attribute(L"f").value_as_long() != 0)
             m_flags |= kFixated;
     }
-    if (const LPCTSTR note = CellAttribute(node, L"h"))
+    if (const LPCTSTR note = node.find_attribute(L"h").value_or_null())
         SetText(note);
-    if (const LPCTSTR type = CellAttribute(node, L"ty"))
+    if (const LPCTSTR type = node.find_attribute(L"ty").value_or_null())
         SetType(type);
-    if (const LPCTSTR link = CellAttribute(node, L"li"))
+    if (const LPCTSTR link = node.find_attribute(L"li").value_or_null())
         SetLink(link);
-    if (const LPCTSTR color = CellAttribute(node, L"z"))
+    if (const LPCTSTR color = node.find_attribute(L"z").value_or_null())
         SetColor(static_cast<int>(ParseColor(color, false)));
-    if (const CDataXml::xml_attribute sequence(node.find_attribute_record(L"sq")); sequence.value_or_null() != nullptr)
+    if (const CDataXml::xml_attribute sequence = node.find_attribute(L"sq"); sequence.value_or_null() != nullptr)
         SetSequenceNumber(sequence.value_as_long());
     for (int i = 0; cells != nullptr && i < cells->m_infos.GetCount(); ++i) {
         const CObjPropertyInfo& row = *cells->m_infos.GetAt(i);
