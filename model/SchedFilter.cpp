@@ -1,7 +1,7 @@
 #include "model/SchedFilter.h"
 
-#include "foundation/data/DataEnums.h"
 #include "foundation/calendar/WeekArithmetic.h"
+#include "foundation/data/DataEnums.h"
 #include "foundation/data/DataObjStrs.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
@@ -9,23 +9,23 @@
 #include "foundation/text/JoinTexts.h"
 #include "model/DayListTexts.h"
 #include "model/Obj.h"
-#include "model/Objs.h"
-#include "model/SchedDay.h"
 #include "model/ObjDay.h"
 #include "model/ObjDayLessons.h"
 #include "model/ObjLesson.h"
 #include "model/ObjMonth.h"
 #include "model/ObjSemester.h"
 #include "model/ObjWeek.h"
-#include "model/seams/ObjScheduleModel.h"
-
-#include <algorithm>
-#include <vector>
+#include "model/Objs.h"
+#include "model/SchedDay.h"
 #include "model/dates/CalendarDates.h"
 #include "model/dates/DateSpanTexts.h"
 #include "model/dates/DateTexts.h"
 #include "model/dates/TimeOfDayText.h"
 #include "model/seams/ObjInstitution.h"
+#include "model/seams/ObjScheduleModel.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -725,6 +725,28 @@ CDataObjs CSchedFilter::GetDayParents() const
     for (int i = 0; i < m_days.GetCount(); ++i)
         parents.Add(m_days.GetPtrAt(i)->GetParent());
     return parents;
+}
+
+CDataObjs CSchedFilter::GetDayMonths() const
+{
+    CDataObjs months;
+    CObjInstitution* school = GetCurrentSchool();
+    for (int i = 0; school != nullptr && i < m_days.GetCount(); ++i) {
+        if (const CDataObj& day = *m_days.GetPtrAt(i); day.IsDatedDay())
+            months.Add(school->GetMonthOfDate(day.GetDayDate()));
+    }
+    return months;
+}
+
+CDataObjs CSchedFilter::GetDaysLinkedTo(const CDataObj& day) const
+{
+    CDataObjs linked;
+    for (int i = 0; i < m_days.GetCount(); ++i) {
+        const CObjDay* obj = CObjDay::FromRef(*m_days.GetPtrAt(i));
+        if (obj != nullptr && obj->m_pLinkedRef != nullptr && obj->m_pLinkedRef->IsLinkedToObject(day))
+            linked.Add(*m_days.GetPtrAt(i));
+    }
+    return linked;
 }
 
 CDataObjs CSchedFilter::GetTermsContaining(const CDataObjs& terms, const CDataObj& object)

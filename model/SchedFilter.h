@@ -119,8 +119,11 @@ struct CSchedFilter {
     // The working weekdays of the live terms.
     void CollectTermWeekdays();
 
-    // Lists derived from the days: their weeks; and the terms of a list that hold an object.
+    // Lists derived from the days: their weeks, the months of the dated ones, the days linked to a day;
+    // and the terms of a list that hold an object.
     CDataObjs GetDayParents() const;
+    CDataObjs GetDayMonths() const;
+    CDataObjs GetDaysLinkedTo(const CDataObj& day) const;
     static CDataObjs GetTermsContaining(const CDataObjs& terms, const CDataObj& object);
     // The earliest start of a term at the start of its day, the latest end at the end of its day, and
     // the union of their working weekdays, none when some term works every day.

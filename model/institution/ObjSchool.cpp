@@ -340,6 +340,11 @@ CDataObj CObjSchool::GetDayForDate(const COleDateTime& date, bool genericOnly)
     return m_plannedDays->GetDatedDay(date, false, false);
 }
 
+CDataObj CObjSchool::GetMonthOfDate(const COleDateTime& date)
+{
+    return m_plannedDays != nullptr ? m_plannedDays->m_months.GetMonthObj(date) : CDataObj();
+}
+
 CDataObjs CObjSchool::ParseDayList(const CString& text)
 {
     return m_plannedDays->ParseDayList(text, true, false);

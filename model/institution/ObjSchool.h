@@ -147,6 +147,7 @@ public:
     // The planned calendar's count: what hangs on the institution's dates changes only with it.
     int GetChangeCount() const override;
     CDataObj GetDayForDate(const COleDateTime& date, bool genericOnly) override;
+    CDataObj GetMonthOfDate(const COleDateTime& date) override;
     CDataObjs ParseDayList(const CString& text) override;
     int GetGroupCountMode(CObj& group, int memberKind) const override;
     CObj* GetLinkedPerson(const CObj& person) const override { return m_nameIndex.GetLinkedPerson(person); }

@@ -82,6 +82,8 @@ public:
     // The planned day of the timetable for the date: the generic day that recurs on it, else its dated
     // day (none with genericOnly). Empty when there is none, and without a calendar.
     virtual CDataObj GetDayForDate(const COleDateTime& /*date*/, bool /*genericOnly*/) { return CDataObj(); }
+    // The month object of the date, made when missing; empty without a calendar.
+    virtual CDataObj GetMonthOfDate(const COleDateTime& /*date*/) { return CDataObj(); }
 
     // The other side of the activities' subject-group links: a subject's list of groups, a group's
     // list of subjects; null for an object of any other kind.

@@ -1,9 +1,11 @@
 #include "model/ObjDay.h"
 #include "model/ObjWeek.h"
 #include "model/SchedDay.h"
+#include "model/SchedFilter.h"
 #include "model/SchedTime.h"
 #include "model/SchedWeek.h"
 #include "tests/model/TestDayRecords.h"
+#include "tests/model/TestRooms.h"
 #include "tests/model/TestSchedDays.h"
 #include "tests/support/StringPrinter.h"
 
@@ -98,6 +100,16 @@ protected:
         school.m_dayForDate = [this](const COleDateTime& date, bool) { return date == changes.m_date ? d1 : CDataObj(); };
     }
 };
+
+TEST_F(SchedDayLinks, AFilterListsItsDaysThatAreLinkedToADay)
+{
+    a->SetLinkedDays(Days({d.get()}));
+    CSchedFilter filter;
+    filter.m_days = test::Refs({d1, d2, d3, week.m_selfRef});
+    EXPECT_EQ(filter.GetDaysLinkedTo(d3), test::Refs({d1}));
+    EXPECT_EQ(filter.GetDaysLinkedTo(d1), test::Refs({d3})) << "planned days link both ways";
+    EXPECT_TRUE(filter.GetDaysLinkedTo(d2).IsEmpty());
+}
 
 TEST_F(SchedDayLinks, PlannedDaysLinkBothWaysAndLetGoWhenRelinked)
 {

@@ -4,9 +4,11 @@
 #include "model/Obj.h"
 #include "model/ObjProperty.h"
 #include "model/ObjPropertyInfo.h"
+#include "model/ObjMonth.h"
 #include "model/ObjSemester.h"
 #include "model/ObjWeek.h"
 #include "model/Objs.h"
+#include "model/SchedFilter.h"
 #include "model/adapters/ObjReferenceModel.h"
 #include "model/adapters/ObjTreeModel.h"
 #include "model/collections/ObjsPlannedDays.h"
@@ -136,6 +138,19 @@ TEST_F(SchoolCalendarQuantities, TheDayOfADateIsFoundWithoutMakingOneAndItsMakin
     EXPECT_NE(school.GetChangeCount(), before);
     EXPECT_EQ(school.GetDayForDate(date, false), dated);
     EXPECT_TRUE(school.GetDayForDate(date, true).IsNull()) << "a dated day is no generic one";
+}
+
+TEST_F(SchoolCalendarQuantities, AFilterFindsTheMonthsOfItsDatedDaysOnce)
+{
+    CSchedFilter filter;
+    for (const int day : {7, 28})
+        filter.m_days.Add(Calendar().GetDatedDay(COleDateTime(2024, 3, day, 0, 0, 0), false, true));
+    filter.m_days.Add(week1a->m_selfRef);
+    filter.m_days.Add(Calendar().GetDatedDay(COleDateTime(2024, 4, 2, 0, 0, 0), false, true));
+    const CDataObjs months = filter.GetDayMonths();
+    ASSERT_EQ(months.GetCount(), 2);
+    EXPECT_EQ(static_cast<const CObjMonth*>(months.GetAt(0).m_pObj)->m_startDate, COleDateTime(2024, 3, 1, 0, 0, 0));
+    EXPECT_EQ(static_cast<const CObjMonth*>(months.GetAt(1).m_pObj)->m_startDate, COleDateTime(2024, 4, 1, 0, 0, 0));
 }
 
 }  // namespace
