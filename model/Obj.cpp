@@ -1017,8 +1017,8 @@ void CObj::GetScheduledQuantity(CObjQuantity& out, const CDataObjs& terms, const
         GetPlannedQuantity(plannedAll, terms, days, nullptr, 1, nullptr, -1);
     CObjQuantity maximum;
     GetMaxQuantity(maximum, terms, days, nullptr, sumMode);
-    const CObjQuantity& openCells = collected.GetFigure(CSchedObjectStats::kFigureOpenCells);
-    const CObjQuantity cells = collected.GetFigure(CSchedObjectStats::kFigureNamedCells) + openCells;
+    const CObjQuantity openCells = collected.GetQuantity(CSchedObjectStats::kFigureOpenCells);
+    const CObjQuantity cells = collected.GetSplitQuantity();
 
     // What is scheduled is measured against the maximum, or against what is planned; cells open to the
     // object count as planned when there is no maximum to measure them against.
@@ -1032,7 +1032,7 @@ void CObj::GetScheduledQuantity(CObjQuantity& out, const CDataObjs& terms, const
         measure = planned + openCells;
         base = plannedAll + openCells;
     }
-    out = byCells ? cells : collected.GetFigure(CSchedObjectStats::kFigureUnits);
+    out = byCells ? cells : collected.GetTotalQuantity();
     if (reference != nullptr)
         *reference = measure;
     if (percent != nullptr) {

@@ -1462,7 +1462,7 @@ bool CObjActivity::PassesFilter(int flags, CDataArrayMapped<int, CDataObjs>* kin
             return false;
     }
     if ((flags & kFilterAnyTerm) == 0 && occurrence.m_terms.HasLiveObj() && terms.HasLiveObj()
-        && !ShareObject(occurrence.m_terms, terms))
+        && !occurrence.m_terms.Intersects(terms))
         return false;
     return true;
 }
@@ -1526,10 +1526,10 @@ bool CObjActivity::IsIncompatible(const CDataObj& ref, CSchedCellObjects* cell, 
         const CDataObjs& others = ref.m_pObj->m_activities;
         for (int i = 0; i < others.GetCount(); ++i) {
             auto* other = dynamic_cast<CObjActivity*>(others.GetPtrAt(i)->m_pObj);
-            if (other == nullptr || other == this || !ShareObject(other->m_subjects, subjects))
+            if (other == nullptr || other == this || !other->m_subjects.Intersects(subjects))
                 continue;
             const CDataObjs& otherTerms = other->GetOccurrenceFilter(kKindActivity).m_terms;
-            if (terms.IsEmpty() || otherTerms.IsEmpty() || ShareObject(terms, otherTerms))
+            if (terms.IsEmpty() || otherTerms.IsEmpty() || terms.Intersects(otherTerms))
                 return true;
         }
         return false;
@@ -1584,7 +1584,7 @@ void CObjActivity::SelectGroupLimits(CDataObjs& out, const CDataObjs* students)
         const CDataObj& limit = *m_maxStudentsPerGroup.GetPtrAt(i);
         if (limit.GetKind() != kKindGroup || out.Find(limit) >= 0)
             continue;
-        if (ShareObject(ObjList(school, limit, kKindStudent), named))
+        if (ObjList(school, limit, kKindStudent).Intersects(named))
             out.Add(limit);
     }
 }
@@ -1648,11 +1648,6 @@ bool CObjActivity::CollectSubjectAndGroupMembers(int kind, CSchedCellObjects* ce
     bySubject.RemoveDeleted();
     byGroup.RemoveDeleted();
     return true;
-}
-
-bool ShareObject(const CDataObjs& a, const CDataObjs& b)
-{
-    return !a.Intersect(b).IsEmpty();
 }
 
 bool IsRuleKind(int kind)
@@ -1727,7 +1722,7 @@ CDataEnums WeekdaysOfDays(const CDataObjs& days)
     for (int i = 0; i < days.GetCount(); ++i) {
         const CDataObj& day = *days.GetPtrAt(i);
         if (day.IsDatedDay())
-            weekdays.Add(day.GetDayDate().GetDayOfWeek() - 1);
+            weekdays.Add(WeekdayOfDate(day.GetDayDate()));
         else if (const auto* planned = dynamic_cast<const CObjPlannedDay*>(day.m_pObj))
             weekdays.AddArray(planned->m_weekdays);
     }

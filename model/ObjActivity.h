@@ -371,8 +371,6 @@ public:
                                        int statsMode, int nameProp, CObjProperty* value);
 };
 
-// The lists have an object in common.
-bool ShareObject(const CDataObjs& a, const CDataObjs& b);
 // The kinds whose candidates an activity collects: teachers, rooms, students and subjects.
 bool IsRuleKind(int kind);
 // GetRefsByRule of every activity of the list into out; whether any found something.

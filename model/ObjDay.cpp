@@ -186,7 +186,7 @@ CObjProperty& CObjChangesDay::GetPropertyValue(CObjProperty& out, int propId)
 {
     if (propId != kPropDayWeekdays || !IsDated())
         return CObjDay::GetPropertyValue(out, propId);
-    out = CObjProperty(propId, CObjPropertyValue(CDataEnums{m_date.GetDayOfWeek() - 1}));
+    out = CObjProperty(propId, CObjPropertyValue(CDataEnums{WeekdayOfDate(m_date)}));
     return out;
 }
 

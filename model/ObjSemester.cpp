@@ -91,7 +91,7 @@ void CObjSemester::WriteXml(CDataXml::xml_node element)
 
 bool CObjSemester::IsWorkingWeekday(const CDataEnums& weekdays, const COleDateTime& date)
 {
-    return weekdays.IsEmpty() || weekdays.Find(date.GetDayOfWeek() - 1) >= 0;
+    return weekdays.IsEmpty() || weekdays.Find(WeekdayOfDate(date)) >= 0;
 }
 
 bool CObjSemester::ContainsDate(const COleDateTime& date, bool ignoreWeekdays, bool wholeWeeks)

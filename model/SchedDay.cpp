@@ -51,11 +51,7 @@ bool CSchedDay::IsLinkedToObject(const CDataObj& ref)
 
 bool CSchedDay::IsLinkedToAny(const CDataArrMap<CSchedDay*>& days)
 {
-    for (int i = 0; i < days.GetCount(); ++i) {
-        if (IsLinkedTo(days.GetAt(i)))
-            return true;
-    }
-    return false;
+    return GetLinkedDays().Intersects(days);
 }
 
 void CSchedDay::SetLinkedDays(const CDataArrMap<CSchedDay*>& days)

@@ -45,17 +45,6 @@ void VisitFilterTimesOf(const CSchedTimes& times, const CDataObj& object, Visit 
     }
 }
 
-// The weekday of a valid date, 0 Sunday to 6 Saturday.
-int FilterWeekdayOf(const COleDateTime& date)
-{
-    return date.GetDayOfWeek() - 1;
-}
-
-bool SharesWeekday(const CDataEnums& a, const CDataEnums& b)
-{
-    return !a.Intersect(b).IsEmpty();
-}
-
 template <class Test>
 bool AnyLiveTerm(const CDataObjs& terms, Test test)
 {
@@ -103,9 +92,9 @@ std::vector<const CObjLesson*> LivePeriodsOf(const CDataObjs& periods)
 CDataObj PlannedDayOfFilterDay(const CDataObj& day)
 {
     const CObjDay* changes = day.GetKind() == kKindChangesDay ? CObjDay::FromRef(day) : nullptr;
-    if (changes == nullptr || changes->m_pLinkedRef == nullptr || changes->m_pLinkedRef->m_linkedDays.IsEmpty())
-        return day;
-    return changes->m_pLinkedRef->m_linkedDays.GetAt(0)->m_day;
+    CSchedDay* record = changes != nullptr ? changes->m_pLinkedRef : nullptr;
+    CSchedDay* planned = record != nullptr ? record->GetLinkedDay(0) : nullptr;
+    return planned != nullptr ? planned->m_day : day;
 }
 
 // A period applies on the days of its list's selection; one without a list, or of a list for all
@@ -151,7 +140,7 @@ CDataObjs TermsOfFilterDays(const CDataObjs& days)
 
 bool FilterWeekdaysMeet(const CDataEnums& own, const CDataEnums& weekdays)
 {
-    return weekdays.IsEmpty() || SharesWeekday(own, weekdays);
+    return weekdays.IsEmpty() || own.Intersects(weekdays);
 }
 
 // The first and last dates of a dated planned week or of a changes week; false for a generic week.
@@ -372,11 +361,11 @@ bool CSchedFilter::Matches(const CSchedTime& time) const
 
     if (!m_weekdays.IsEmpty() && IsFilterDay(kind)) {
         if (dated) {
-            if (m_weekdays.Find(FilterWeekdayOf(date)) < 0)
+            if (m_weekdays.Find(WeekdayOfDate(date)) < 0)
                 return false;
         } else if (kind == kKindDay) {
             const CDataEnums& own = static_cast<const CObjPlannedDay*>(object.m_pObj)->m_weekdays;
-            if (!own.IsEmpty() && !SharesWeekday(own, m_weekdays))
+            if (!own.IsEmpty() && !own.Intersects(m_weekdays))
                 return false;
         }
     }
@@ -453,7 +442,7 @@ void CSchedFilter::ParseTimesOnDay(const CDataObj& day, CSchedTimes& out, int ba
             if (dated) {
                 const int weekday = FindWeekdayByText(qualifier);
                 COleDateTime on;
-                if (weekday >= 0 ? weekday != FilterWeekdayOf(date)
+                if (weekday >= 0 ? weekday != WeekdayOfDate(date)
                                  : IsValidDate(ParseDate(on, qualifier, false)) && !IsSameDay(on, date))
                     continue;
             }
@@ -521,7 +510,7 @@ void CSchedFilter::ExpandDays(bool changesMode, const CDataObjs* defaults, CData
                 for (int i = 0; i < days.GetCount(); ++i) {
                     const CDataObj& day = *days.GetPtrAt(i);
                     const auto* planned = dynamic_cast<const CObjPlannedDay*>(day.m_pObj);
-                    if (planned != nullptr && !day.IsDatedDay() && SharesWeekday(planned->m_weekdays, m_weekdays)
+                    if (planned != nullptr && !day.IsDatedDay() && planned->m_weekdays.Intersects(m_weekdays)
                         && MatchesTerms(m_terms, day))
                         out.Add(day);
                 }
@@ -582,7 +571,7 @@ void CSchedFilter::ExpandDateRange(bool changesMode, COleDateTime from, COleDate
         to = occurrences > 0 ? from + COleDateTimeSpan(kDaysOfUnboundedRange, 0, 0, 0) : from;
     if (!IsDateGiven(from) || !IsValidDate(to) || from > to)
         return;
-    const int span = static_cast<int>(static_cast<DATE>(to) - static_cast<DATE>(from) + 0.5 / (24 * 60 * 60)) + 1;
+    const int span = DaysBetween(to, from) + 1;
     out.Reserve(occurrences > 0 ? std::min(span, occurrences) : span);
 
     CObjScheduleModel& schedules = GetScheduleModel();
@@ -592,7 +581,7 @@ void CSchedFilter::ExpandDateRange(bool changesMode, COleDateTime from, COleDate
     int weeks = 0;
     const COleDateTimeSpan oneDay(1, 0, 0, 0);
     for (COleDateTime date = from; date <= to; date += oneDay) {
-        if ((m_weekdays.IsEmpty() || m_weekdays.Find(FilterWeekdayOf(date)) >= 0) && TermsContainDate(m_terms, date)) {
+        if ((m_weekdays.IsEmpty() || m_weekdays.Find(WeekdayOfDate(date)) >= 0) && TermsContainDate(m_terms, date)) {
             if (const CSchedDay* day = schedules.GetDateSchedule(date, changesMode, true)) {
                 const bool blocked = skipHolidays && schedules.IsHolidayDate(date);
                 if ((weekInterval < 1 || weeks % weekInterval == 0) && (dayInterval < 1 || counted % dayInterval == 0)) {
@@ -625,9 +614,9 @@ void CSchedFilter::FilterByWeekdays(const CDataEnums& weekdays, CDataObjs& list)
         const CDataObj& day = *list.GetPtrAt(i);
         bool keep = false;
         if (const auto* planned = dynamic_cast<const CObjPlannedDay*>(day.m_pObj))
-            keep = planned->m_weekdays.IsEmpty() || SharesWeekday(planned->m_weekdays, weekdays);
+            keep = planned->m_weekdays.IsEmpty() || planned->m_weekdays.Intersects(weekdays);
         else if (day.GetKind() == kKindChangesDay && day.IsDatedDay())
-            keep = weekdays.Find(FilterWeekdayOf(day.GetDayDate())) >= 0;
+            keep = weekdays.Find(WeekdayOfDate(day.GetDayDate())) >= 0;
         if (keep)
             kept.Add(day);
     }
@@ -848,7 +837,7 @@ bool CSchedFilter::TermsAllowDate(const CDataObjs& terms, const COleDateTime& da
     return AnyLiveTerm(terms, [&date](const CDataObj& term) {
         const CObjSemester* semester = AsSemester(term);
         return semester != nullptr
-            && (semester->m_workingWeekdays.IsEmpty() || semester->m_workingWeekdays.Find(FilterWeekdayOf(date)) >= 0);
+            && (semester->m_workingWeekdays.IsEmpty() || semester->m_workingWeekdays.Find(WeekdayOfDate(date)) >= 0);
     });
 }
 
@@ -863,7 +852,7 @@ bool CSchedFilter::TermsContainDate(const CDataObjs& terms, const COleDateTime& 
 
 bool CSchedFilter::ListsMatch(const CDataObjs& a, const CDataObjs& b)
 {
-    return !a.HasLiveObj() || !b.HasLiveObj() || !a.Intersect(b).IsEmpty();
+    return !a.HasLiveObj() || !b.HasLiveObj() || a.Intersects(b);
 }
 
 CString CSchedFilter::FormatStart(bool showAm) const

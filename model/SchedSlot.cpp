@@ -65,27 +65,36 @@ COleDateTime CSchedSlot::GetDate() const
     return m_day.GetDayDate();
 }
 
-bool CSchedSlot::GetLinkedDays(CDataObjs* out) const
+namespace {
+
+bool AddLinkedDaysOf(CSchedDay& day, CDataObjs* out)
 {
-    CSchedDay* day = GetScheduleModel().GetDaySchedule(m_day);
-    if (day == nullptr || day->GetLinkedDayCount() == 0)
+    if (day.GetLinkedDayCount() == 0)
         return false;
     if (out == nullptr)
         return true;
-    const CDataArrMap<CSchedDay*>* linked = &day->GetLinkedDays();
-    if (day->m_isChangesDay && linked->GetAt(0)->GetLinkedDayCount() > 0)
+    const CDataArrMap<CSchedDay*>* linked = &day.GetLinkedDays();
+    if (day.m_isChangesDay && linked->GetAt(0)->GetLinkedDayCount() > 0)
         linked = &linked->GetAt(0)->GetLinkedDays();
     for (int i = 0; i < linked->GetCount(); ++i)
         out->Add(linked->GetAt(i)->m_day);
     return true;
 }
 
+}  // namespace
+
+bool CSchedSlot::GetLinkedDays(CDataObjs* out) const
+{
+    CSchedDay* day = GetScheduleModel().GetDaySchedule(m_day);
+    return day != nullptr && AddLinkedDaysOf(*day, out);
+}
+
 bool CSchedSlot::IsOnChangesDay(CDataObjs* out) const
 {
-    const CSchedDay* day = GetScheduleModel().GetDaySchedule(m_day);
+    CSchedDay* day = GetScheduleModel().GetDaySchedule(m_day);
     if (day == nullptr || !day->m_isChangesDay)
         return false;
-    GetLinkedDays(out);
+    AddLinkedDaysOf(*day, out);
     return true;
 }
 

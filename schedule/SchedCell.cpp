@@ -430,7 +430,7 @@ void CSchedCell::SetChoices(int kind, const CDataObjs& list)
     CDataObjs* target = FindChoices(kind);
     const CObjActivity* activity = GetActivity();
     const CDataObjs* offered = activity != nullptr && kind != kKindEquipment ? &activity->GetRefs(kind) : nullptr;
-    if (offered != nullptr && offered->GetCount() <= kMaxOrderedChoices && ShareObject(*offered, list)
+    if (offered != nullptr && offered->GetCount() <= kMaxOrderedChoices && offered->Intersects(list)
         && !offered->HasAnyFlags() && !list.HasAnyFlags()) {
         // The chosen elements themselves, in the order the activity offers them.
         CDataObjs ordered;
@@ -474,7 +474,7 @@ void CSchedCell::ReplaceChoices(int kind, const CDataObjs& oldList, const CDataO
         return;
     MakeChoices();
     CDataObjs* list = FindChoices(kind);
-    if (!oldList.IsEmpty() && !ShareObject(oldList, *list))
+    if (!oldList.IsEmpty() && !oldList.Intersects(*list))
         return;
     for (int i = 0; i < oldList.GetCount(); ++i)
         list->Remove(*oldList.GetPtrAt(i));
@@ -496,7 +496,7 @@ int CSchedCell::DropChoices(int kind, bool keep, const CDataObjs* except)
         const int key = *m_choices->GetKeyAt(i);
         CDataObjs& chosen = *m_choices->GetValueAt(i);
         if ((kind != -1 && key != kind) || !activity->IsChoiceList(key)
-            || (except != nullptr && ShareObject(chosen, *except)))
+            || (except != nullptr && chosen.Intersects(*except)))
             continue;
         if (keep) {
             CSchedCellEx& ex = MakeExtension();

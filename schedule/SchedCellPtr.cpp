@@ -88,11 +88,11 @@ CSchedCell* FindPartner(CSchedCell* changed, const CSchedCell& planned, int kind
     for (CSchedCell* cell = changed; cell != nullptr; cell = cell->m_next) {
         if ((cell->m_flags & CSchedCell::kHandled) != 0 || !(cell->m_time == planned.m_time))
             continue;
-        const bool subjects = ShareObject(cell->GetObjects(kKindSubject), plannedSubjects);
+        const bool subjects = cell->GetObjects(kKindSubject).Intersects(plannedSubjects);
         bool people = false;
         for (std::size_t i = 0; i < kPairingPeopleKinds.size() && !people; ++i) {
             const int personKind = kPairingPeopleKinds[i];
-            people = personKind != kind && ShareObject(cell->GetObjects(personKind), plannedPeople[i]);
+            people = personKind != kind && cell->GetObjects(personKind).Intersects(plannedPeople[i]);
         }
         if (IsSourceOf(*cell, planned) && (subjects || people))
             return cell;

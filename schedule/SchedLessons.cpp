@@ -228,7 +228,7 @@ CSchedLessonArray* CSchedLessons::FindDayLessons(const CDataObj& day, int mode, 
                 return found;
         }
     } else if (IsValidDate(dayObj->m_date)) {
-        if (CSchedLessonArray* found = FindWeekdayLessons(dayObj->m_date.GetDayOfWeek() - 1, mode))
+        if (CSchedLessonArray* found = FindWeekdayLessons(WeekdayOfDate(dayObj->m_date), mode))
             return found;
     }
     if (CSchedDocument* document = GetSchedDocument()) {

@@ -282,6 +282,12 @@ public:
         return common;
     }
 
+    // Whether the other array's match finds some element of this one.
+    bool Intersects(const CDataArrMap& other) const
+    {
+        return std::ranges::any_of(Elements(), [&other](const T& element) { return other.Find(element) >= 0; });
+    }
+
     // Sorts are not stable. Sort orders by CDataArrMapOrder<T>::Before, SortByText by the ordinal order
     // of CDataArrMapOrder<T>::Text.
     void Sort(bool ascending) { SortBy(ascending, &CDataArrMapOrder<T>::Before); }

@@ -54,11 +54,6 @@ const wchar_t kOlderIdAttribute[] = L"i";
 
 const COleDateTimeSpan kOneDay(1, 0, 0, 0);
 
-int WeekdayOf(const COleDateTime& date)
-{
-    return date.GetDayOfWeek() - 1;
-}
-
 // Whether an element of the part stands for something dated, which is made again and never read.
 bool IsDatedElement(CDataXml::xml_node element)
 {
@@ -454,7 +449,7 @@ CDataObj CObjsPlannedDays::MakeDatedDay(const COleDateTime& date, bool changes, 
         day = new CObjChangesDay(week);
     } else {
         auto* planned = new CObjPlannedDay(week);
-        planned->m_weekdays.Add(WeekdayOf(date));
+        planned->m_weekdays.Add(WeekdayOfDate(date));
         day = planned;
     }
     day->SetDatedDayDate(date);
@@ -550,7 +545,7 @@ CDataObj CObjsPlannedDays::GetDayForDate(const COleDateTime& date, bool genericO
 
 CDataObj CObjsPlannedDays::RotateOntoDate(CObjSemester& term, const CObjSemester& reference, const COleDateTime& date)
 {
-    const int weekday = WeekdayOf(date);
+    const int weekday = WeekdayOfDate(date);
     CDataTreeNode* termNode = m_tree.FindItemByObject(&term, nullptr, false);
     const std::vector<CObjPlannedDay*> days = termNode != nullptr ? DaysBelow(termNode) : std::vector<CObjPlannedDay*>();
     if (!IsValidDate(reference.m_startDate)) {
@@ -578,7 +573,7 @@ CDataObj CObjsPlannedDays::RotateOntoDate(CObjSemester& term, const CObjSemester
     for (COleDateTime day = AtStartOfDay(reference.m_startDate); day < end; day += kOneDay) {
         if (!m_holidays.IsWorkingDay(day, &reference.m_workingWeekdays))
             continue;
-        const auto on = static_cast<std::size_t>(WeekdayOf(day));
+        const auto on = static_cast<std::size_t>(WeekdayOfDate(day));
         const std::vector<CObjPlannedDay*>& list = byWeekday[on];
         if (!list.empty()) {
             const CObjPlannedDay* used = list[next[on] % list.size()];

@@ -106,3 +106,8 @@ bool IsSameDay(const COleDateTime& date, const COleDateTime& other)
 {
     return date.GetYear() == other.GetYear() && date.GetMonth() == other.GetMonth() && date.GetDay() == other.GetDay();
 }
+
+int WeekdayOfDate(const COleDateTime& date)
+{
+    return date.GetDayOfWeek() - 1;
+}

@@ -35,6 +35,9 @@ std::optional<int> CompareDateRanges(const COleDateTime& first, const COleDateTi
 // any other.
 COleDateTime* GetRangeDateMember(int propId, COleDateTime& first, COleDateTime& last);
 
+// The weekday of a valid date, 0 Sunday to 6 Saturday.
+int WeekdayOfDate(const COleDateTime& date);
+
 // The same year, month and day, whatever the times.
 bool IsSameDay(const COleDateTime& date, const COleDateTime& other);
 

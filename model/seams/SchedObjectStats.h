@@ -55,7 +55,6 @@ public:
     // The slot's minutes, the periods it covers as a count with a part of one in 1440ths, and its cells
     // as the fourth figure.
     CObjQuantity GetQuantity(int slot) const;
-    CObjQuantity GetFigure(int slot) const { return GetQuantity(slot); }
     CObjQuantity GetTotalQuantity() const { return GetQuantity(kFigureUnits); }
     CObjQuantity GetSplitQuantity() const { return GetQuantity(kFigureNamedCells) + GetQuantity(kFigureOpenCells); }
     // Whether any cell was counted.

@@ -340,8 +340,8 @@ TEST_F(ObjectQuantities, ScheduledCountsUnitsOrCellsAsTheObjectCounts)
     EXPECT_PRED2(SameFields, q, Count(3));
     EXPECT_EQ(text.m_strText, L"3");
     // The statistics are replaced, not added to.
-    EXPECT_PRED2(SameFields, stats.GetFigure(CSchedObjectStats::kFigureUnits), Count(3));
-    EXPECT_PRED2(SameFields, stats.GetFigure(CSchedObjectStats::kFigureOpenCells), Count(3));
+    EXPECT_PRED2(SameFields, stats.GetQuantity(CSchedObjectStats::kFigureUnits), Count(3));
+    EXPECT_PRED2(SameFields, stats.GetQuantity(CSchedObjectStats::kFigureOpenCells), Count(3));
 
     Teachers().m_nQtyCells = 1;
     teacher.GetScheduledQuantity(q, oneTerm, weeks, &text, nullptr, nullptr, nullptr, kPerTerm);
@@ -492,9 +492,9 @@ TEST_F(ObjectQuantities, StatisticsAddUpOverTheItems)
     schedules.SetFigures(schedules.Stats(teacher, changesDay, false), {Count(100), Count(100), Count(100)});
     CSchedObjectStats stats;
     ASSERT_TRUE(teacher.CollectQuantityStats(CDataObjs(), List({&day1, &changesDay}), stats, kPerDay));
-    EXPECT_PRED2(SameFields, stats.GetFigure(0), Count(5));
-    EXPECT_PRED2(SameFields, stats.GetFigure(1), Count(2, 720));
-    EXPECT_PRED2(SameFields, stats.GetFigure(2), Minutes(45));
+    EXPECT_PRED2(SameFields, stats.GetQuantity(0), Count(5));
+    EXPECT_PRED2(SameFields, stats.GetQuantity(1), Count(2, 720));
+    EXPECT_PRED2(SameFields, stats.GetQuantity(2), Minutes(45));
 }
 
 TEST_F(ObjectQuantities, StatisticsNeedScheduleDataAndASumMode)

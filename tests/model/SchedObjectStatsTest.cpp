@@ -52,10 +52,8 @@ TEST_F(SchedStatsRecord, QuantityCountsWholePeriodsAndTheirParts)
         {1, CObjQuantity(90, 2, 720, 1)},
         {2, CObjQuantity(0, 0, 0, 3)},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
         EXPECT_PRED2(SameFields, stats.GetQuantity(c.slot), c.quantity) << c.slot;
-        EXPECT_PRED2(SameFields, stats.GetFigure(c.slot), stats.GetQuantity(c.slot)) << c.slot;
-    }
     EXPECT_PRED2(SameFields, stats.GetTotalQuantity(), stats.GetQuantity(0));
     EXPECT_PRED2(SameFields, stats.GetSplitQuantity(), CObjQuantity(90, 2, 720, 4));
 }
