@@ -690,11 +690,11 @@ void CSchedFilter::ConvertDatedDays(bool changesMode)
 void CSchedFilter::CollectTermWeekdays()
 {
     m_weekdays.RemoveAll(true);
-    AnyLiveTerm(m_terms, [this](const CDataObj& term) {
-        if (const CObjSemester* semester = AsSemester(term))
+    for (int i = 0; i < m_terms.GetCount(); ++i) {
+        const CDataObj& term = *m_terms.GetPtrAt(i);
+        if (const CObjSemester* semester = AsSemester(term); semester != nullptr && !term.IsDeleted())
             m_weekdays.AddArray(semester->m_workingWeekdays);
-        return false;
-    });
+    }
 }
 
 template <class Keep>

@@ -23,12 +23,11 @@ protected:
         a->SetLinkedDays(Days({b.get(), d.get()}));
         school.m_dayForDate = [this](const COleDateTime&, bool) { return d1; };
         ++school.m_changeCount;
-        fourth.m_pLinkedRef = fourthRecord.get();
     }
 
     CObjPlannedDay& fourth = calendar.AddDay(week, L"D4");
     CObjPlannedDay& fifth = calendar.AddDay(week, L"D5");
-    std::unique_ptr<CSchedDay> fourthRecord = std::make_unique<CSchedDay>(fourth.m_selfRef);
+    std::unique_ptr<CSchedDay> fourthRecord = RecordOf(fourth);
 };
 
 TEST_F(SourceDayGuard, AReferenceStandsForALinkedDayWhileTheGuardLasts)

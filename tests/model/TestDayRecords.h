@@ -36,13 +36,16 @@ public:
     std::unique_ptr<CSchedDay> d = RecordOf(third);
     std::unique_ptr<CSchedDay> c = ChangesRecord();
 
-private:
+protected:
+    // The record that the calendar gives the day.
     static std::unique_ptr<CSchedDay> RecordOf(CObjDay& day)
     {
         auto record = std::make_unique<CSchedDay>(day.m_selfRef);
         day.m_pLinkedRef = record.get();
         return record;
     }
+
+private:
     std::unique_ptr<CSchedDay> ChangesRecord()
     {
         changes.m_date = Day(2024, 3, 4);
