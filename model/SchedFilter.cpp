@@ -117,6 +117,23 @@ CDataObjs InstitutionRefsOf(int kind)
     return refs.SelectLive();
 }
 
+// Itself, its own weeks and their days whatever kind of object holds them, and what the calendar puts
+// in it.
+bool TermHolds(const CDataObj& term, const CDataObj& object)
+{
+    const int kind = object.GetKind();
+    if (kind == kKindTerm)
+        return object.IsSame(term);
+    const bool isWeek = kind == kKindWeek || kind == kKindChangesWeek;
+    const CDataObj week = isWeek ? object : object.GetParent();
+    if (week.IsSet() && week.GetParent().m_pObj == term.m_pObj)
+        return true;
+    CObjSemester* semester = AsSemester(term);
+    if (semester == nullptr)
+        return false;
+    return isWeek ? semester->ContainsWeek(object, false) : semester->ContainsDay(object, false, false, false);
+}
+
 // The institution's terms that hold one of the days, weeks or terms, other than the dates term.
 CDataObjs TermsOfFilterDays(const CDataObjs& days)
 {
@@ -127,9 +144,8 @@ CDataObjs TermsOfFilterDays(const CDataObjs& days)
         const auto* semester = dynamic_cast<const CObjSemester*>(term.m_pObj);
         if (semester == nullptr || semester->m_isDatesTerm)
             continue;
-        const CDataObjs one(term);
         for (int j = 0; j < days.GetCount(); ++j) {
-            if (CSchedFilter::MatchesTerms(one, *days.GetPtrAt(j))) {
+            if (TermHolds(term, *days.GetPtrAt(j))) {
                 terms.Add(term);
                 break;
             }
@@ -742,9 +758,9 @@ CDataObjs CSchedFilter::GetTermsContaining(const CDataObjs& terms, const CDataOb
 {
     CDataObjs found;
     for (int i = 0; i < terms.GetCount(); ++i) {
-        if (MatchesTerms(CDataObjs(*terms.GetPtrAt(i)), object) && terms.GetPtrAt(i)->IsSet()
-            && !terms.GetPtrAt(i)->IsDeleted())
-            found.Add(*terms.GetPtrAt(i));
+        const CDataObj& term = *terms.GetPtrAt(i);
+        if (term.IsSet() && !term.IsDeleted() && (object.IsNull() || TermHolds(term, object)))
+            found.Add(term);
     }
     return found;
 }
@@ -814,20 +830,7 @@ bool CSchedFilter::MatchesTerms(const CDataObjs& terms, const CDataObj& object)
 {
     if (object.IsNull() || !terms.HasLiveObj())
         return true;
-    const int kind = object.GetKind();
-    const bool isWeek = kind == kKindWeek || kind == kKindChangesWeek;
-    return AnyLiveTerm(terms, [&object, kind, isWeek](const CDataObj& term) {
-        if (kind == kKindTerm)
-            return object.IsSame(term);
-        // Its own weeks and their days, whatever kind of object holds them.
-        const CDataObj week = isWeek ? object : object.GetParent();
-        if (week.IsSet() && week.GetParent().m_pObj == term.m_pObj)
-            return true;
-        CObjSemester* semester = AsSemester(term);
-        if (semester == nullptr)
-            return false;
-        return isWeek ? semester->ContainsWeek(object, false) : semester->ContainsDay(object, false, false, false);
-    });
+    return AnyLiveTerm(terms, [&object](const CDataObj& term) { return TermHolds(term, object); });
 }
 
 bool CSchedFilter::TermsAllowDate(const CDataObjs& terms, const COleDateTime& date)
