@@ -13,6 +13,7 @@
 #include "model/dates/TimeOfDayText.h"
 #include "schedule/SchedCell.h"
 #include "schedule/SchedDocument.h"
+#include "vocabulary/KindNames.h"
 
 #include <algorithm>
 #include <climits>
@@ -20,7 +21,6 @@
 namespace {
 
 enum : int {
-    kPhraseBlockedCell = 2695,
     kPhraseOnline = 6321,
 };
 
@@ -372,7 +372,7 @@ CString CSchedCell::GetDescription(bool withTime, int propId, bool onlineMark) c
 {
     CString text;
     if (GetActivity() == nullptr) {
-        const CString note = GetText().IsEmpty() ? CDataStringID(kPhraseBlockedCell).GetText() : GetText();
+        const CString note = GetText().IsEmpty() ? GetKindName(kKindBlockedCell) : GetText();
         text = JoinTexts({note, m_blockedFor.Format(g_DefaultTextFormat)});
     } else {
         text = JoinTexts({GetPropertyText(kKindSubject, propId), GetPropertyText(kKindGroup, propId),
