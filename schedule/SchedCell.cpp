@@ -264,10 +264,7 @@ CDataObjs CSchedCell::GetActivityObjects(CObjActivity& activity, int kind) const
     case kKindStartRoom:
     case kKindEndRoom:
         if (IsOpenKind(kKindRoom)) {
-            const CDataObjs* rooms = FindChoices(kKindRoom);
-            const CDataObj* room = rooms != nullptr
-                ? rooms->FindFlagsPtr(kind == kKindStartRoom ? OBJREF_START_ROOM : OBJREF_END_ROOM)
-                : nullptr;
+            const CDataObj* room = GetChosenRoom(kind == kKindStartRoom ? OBJREF_START_ROOM : OBJREF_END_ROOM);
             return room != nullptr ? CDataObjs(*room) : CDataObjs();
         }
         break;
@@ -275,10 +272,8 @@ CDataObjs CSchedCell::GetActivityObjects(CObjActivity& activity, int kind) const
     case kKindAssistants:
     case kKindObservers:
         if (IsOpenKind(kKindTeacher)) {
-            const CDataObjs chosen = GetChoices(kKindTeacher);
-            if (kind == kKindMainTeachers)
-                return chosen.SelectWithoutFlags(OBJREF_ROLES);
-            return chosen.SelectFlags(kind == kKindAssistants ? OBJREF_ASSISTANT : OBJREF_OBSERVER);
+            const short role = kind == kKindMainTeachers ? 0 : kind == kKindAssistants ? OBJREF_ASSISTANT : OBJREF_OBSERVER;
+            return GetChosenTeachers(role);
         }
         break;
     case kKindStudentsAndGroupStudents:
@@ -395,6 +390,20 @@ CDataObjs* CSchedCell::FindChoices(int kind) const
             return m_choices->GetValueAt(i);
     }
     return nullptr;
+}
+
+const CDataObj* CSchedCell::GetChosenRoom(short role) const
+{
+    const CDataObjs* rooms = FindChoices(kKindRoom);
+    return rooms != nullptr ? rooms->FindFlagsPtr(role) : nullptr;
+}
+
+CDataObjs CSchedCell::GetChosenTeachers(short role) const
+{
+    const CDataObjs* teachers = FindChoices(kKindTeacher);
+    if (teachers == nullptr)
+        return CDataObjs();
+    return role == 0 ? teachers->SelectWithoutFlags(OBJREF_ROLES) : teachers->SelectFlags(role);
 }
 
 CDataObjChoices& CSchedCell::MakeChoices()

@@ -134,8 +134,7 @@ CObjProperty& CSchedCell::GetPropertyValue(CObjProperty& out, int propId) const
         out = CObjProperty(propId, CObjPropertyValue(GetSequenceNumber()));
         return out;
     } else if (propId == kPropCellStartRoom || propId == kPropCellEndRoom) {
-        const CDataObjs rooms = GetChoices(kKindRoom);
-        const CDataObj* room = rooms.FindFlagsPtr(RoomRole(propId));
+        const CDataObj* room = GetChosenRoom(RoomRole(propId));
         out = CObjProperty(propId, CObjPropertyValue(room != nullptr ? *room : CDataObj()));
         return out;
     } else if (propId >= kPropCellChoicesFirst && propId <= kPropCellChoicesLast) {
@@ -143,10 +142,7 @@ CObjProperty& CSchedCell::GetPropertyValue(CObjProperty& out, int propId) const
         out = HasChoice(kind) ? CObjProperty(propId, CObjPropertyValue(GetChoices(kind))) : CObjProperty(propId, nullptr);
         return out;
     } else if (propId >= kPropChosenMainTeachers && propId <= kPropChosenObservers) {
-        const CDataObjs teachers = GetChoices(kKindTeacher);
-        const short role = TeacherRole(propId);
-        out = CObjProperty(propId, CObjPropertyValue(role == 0 ? teachers.SelectWithoutFlags(OBJREF_ROLES)
-                                                               : teachers.SelectFlags(role)));
+        out = CObjProperty(propId, CObjPropertyValue(GetChosenTeachers(TeacherRole(propId))));
         return out;
     }
     if (CObjActivity* activity = GetActivity(); activity != nullptr)
