@@ -232,6 +232,13 @@ bool CSchedCell::IsPropertyUniform(int rowType, int propId, CString* text, bool 
         && propId != kPropCellEndTime && !IsCellTextProperty(propId);
     if (ofObjects && GetActivity() == nullptr)
         return false;
+    const bool ofResources = ofObjects && rowType >= kKindTeacher && rowType <= kKindLastResource;
+    const CString myText = IsCellTextProperty(propId) ? CellText(*this, propId) : CString();
+    const CDataObjs myObjects = ofResources ? GetObjects(rowType) : CDataObjs();
+    const CDataObj mySet = ofObjects && rowType == kKindSet ? GetActivity()->GetParent() : CDataObj();
+    CObjProperty mySetValue;
+    if (mySet.IsSet())
+        mySet.m_pObj->GetPropertyValue(mySetValue, propId);
     for (const CSchedCell* cell = m_next; cell != nullptr; cell = cell->m_next) {
         if (IsChosenListProperty(propId)) {
             CObjProperty theirs;
@@ -245,14 +252,14 @@ bool CSchedCell::IsPropertyUniform(int rowType, int propId, CString* text, bool 
             if ((start ? cell->m_time.m_start : cell->m_time.m_end) != (start ? m_time.m_start : m_time.m_end))
                 return false;
         } else if (IsCellTextProperty(propId)) {
-            if (CellText(*cell, propId) != CellText(*this, propId))
+            if (CellText(*cell, propId) != myText)
                 return false;
         } else {
             CObjActivity* activity = cell->GetActivity();
             if (activity == nullptr)
                 return false;
-            if (rowType >= kKindTeacher && rowType <= kKindLastResource) {
-                if (!(cell->GetObjects(rowType) == GetObjects(rowType))
+            if (ofResources) {
+                if (!(cell->GetObjects(rowType) == myObjects)
                     || (compareRemoved && !cell->HasSameRemovedObjects(*this, rowType)))
                     return false;
             } else if (rowType == kKindActivity) {
@@ -260,14 +267,11 @@ bool CSchedCell::IsPropertyUniform(int rowType, int propId, CString* text, bool 
                 if (!(activity->GetPropertyValue(theirs, propId) == mine))
                     return false;
             } else if (rowType == kKindSet) {
-                const CDataObj mineSet = GetActivity()->GetParent();
                 const CDataObj theirSet = activity->GetParent();
-                if (mineSet.IsSet() != theirSet.IsSet())
+                if (mySet.IsSet() != theirSet.IsSet())
                     return false;
-                CObjProperty a;
-                CObjProperty b;
-                if (mineSet.IsSet()
-                    && !(mineSet.m_pObj->GetPropertyValue(a, propId) == theirSet.m_pObj->GetPropertyValue(b, propId)))
+                CObjProperty theirs;
+                if (mySet.IsSet() && !(mySetValue == theirSet.m_pObj->GetPropertyValue(theirs, propId)))
                     return false;
             }
         }

@@ -1,6 +1,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjActivity.h"
+#include "model/ObjSet.h"
 #include "model/dates/TimeOfDayText.h"
 #include "schedule/SchedCell.h"
 #include "tests/schedule/TestCells.h"
@@ -98,6 +99,30 @@ TEST_F(SchedCellProperties, TextsAndUniformityOverAChain)
     for (const auto& c : uniform)
         EXPECT_EQ(first.IsPropertyUniform(c.rowType, c.propId, nullptr, false), c.uniform) << c.what;
     Unlink(cells);
+}
+
+TEST_F(SchedCellProperties, SetRowsCompareTheValuesOfTheActivitiesSets)
+{
+    CObjSet& z1 = school.AddSet(L"Z1");
+    CObjSet& z2 = school.AddSet(L"Z2");
+    CObjActivity& inZ1 = school.AddActivity(L"A3", &z1);
+    CObjActivity& alsoInZ1 = school.AddActivity(L"A4", &z1);
+    CObjActivity& inZ2 = school.AddActivity(L"A5", &z2);
+    const struct {
+        const char* what;
+        CObjActivity* other;
+        bool uniform;
+    } cases[] = {
+        {"one set", &alsoInZ1, true},
+        {"another set", &inZ2, false},
+        {"no set", &a1, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<CSchedCell> cells{Cell(&inZ1, d1, 480, 540), Cell(c.other, d1, 540, 600),
+                                      Cell(&alsoInZ1, d1, 600, 660)};
+        EXPECT_EQ(Linked(cells).IsPropertyUniform(kKindSet, kPropName, nullptr, false), c.uniform) << c.what;
+        Unlink(cells);
+    }
 }
 
 TEST_F(SchedCellProperties, CasesOfSingleValues)
