@@ -391,16 +391,14 @@ void CSchedCellPtr::AddClipsOf(const CSchedCell& cell, CSchedCellPtr& clips) con
 
 CSchedCellPtr CSchedCellPtr::ClipToCell(const CSchedCell& cell) const
 {
-    CSchedCellPtr clips;
-    clips.SetMerging(IsMerging());
+    CSchedCellPtr clips(nullptr, IsMerging());
     AddClipsOf(cell, clips);
     return clips;
 }
 
 CSchedCellPtr CSchedCellPtr::ClipToCells(const CSchedCell* first) const
 {
-    CSchedCellPtr clips;
-    clips.SetMerging(IsMerging());
+    CSchedCellPtr clips(nullptr, IsMerging());
     for (const CSchedCell* cell = first; cell != nullptr && !IsEmpty(); cell = cell->m_next)
         AddClipsOf(*cell, clips);
     return clips;

@@ -389,8 +389,7 @@ bool CSchedule::SetFixated(const CSchedCell& cell, bool fixate)
 
 CSchedCellPtr CSchedule::GetCells(const CSchedTime& time, bool ownOnly, bool includeBlocked, bool onlyBlocked)
 {
-    CSchedCellPtr cells;
-    cells.SetMerging(true);
+    CSchedCellPtr cells(nullptr, true);
     const CSchedSlot last = time.GetLastSlot();
     for (CSchedSlot slot = time.GetFirstSlot(); slot <= last; ++slot) {
         const CSchedCellPtr chain = GetSlotChain(slot, ownOnly, !onlyBlocked);
@@ -407,8 +406,7 @@ CSchedCellPtr CSchedule::GetCells(const CSchedTime& time, bool ownOnly, bool inc
 CSchedCellPtr CSchedule::GetActivityCells(const CDataObj& activity, const CSchedTime& time, bool ownOnly,
                                           bool includeBlocked, bool follow, bool includeFixated)
 {
-    CSchedCellPtr cells;
-    cells.SetMerging(true);
+    CSchedCellPtr cells(nullptr, true);
     CSchedTime range = time;
     CDataArrMap<CSchedSlot> slots = time.GetSlots(follow);
     for (int i = 0; i < slots.GetCount(); ++i) {
