@@ -235,8 +235,10 @@ CDataObjs CSchedCell::GetObjects(int kind) const
 CDataObjs CSchedCell::GetObjects(int kind, int* count, int* index, CDataObj* ref) const
 {
     if (count != nullptr) {
-        *count = kind == kKindGroupStudents && GetActivity() != nullptr ? CountGroupMembers(kKindStudent)
-                                                                        : GetObjects(kind).GetCount();
+        if (kind == kKindGroupStudents && GetActivity() != nullptr)
+            GetGroupMembers(kKindStudent, count);
+        else
+            *count = GetObjects(kind).GetCount();
         return CDataObjs();
     }
     if (index != nullptr) {
@@ -290,32 +292,25 @@ CDataObjs CSchedCell::GetActivityObjects(CObjActivity& activity, int kind) const
     return activity.AccessRefs(kind, nullptr, nullptr, nullptr);
 }
 
-CDataObjs CSchedCell::GetGroupMembers(int memberKind) const
+CDataObjs CSchedCell::GetGroupMembers(int memberKind, int* count) const
 {
+    if (count != nullptr)
+        *count = 0;
     CDataObjs members;
-    const CDataObjs groups = GetObjects(kKindGroup);
-    for (int i = 0; i < groups.GetCount(); ++i) {
-        CDataObjs ofGroup;
-        groups.GetPtrAt(i)->m_pObj->GetMembers(ofGroup, memberKind);
-        members.AddArray(ofGroup);
-    }
-    return members;
-}
-
-int CSchedCell::CountGroupMembers(int memberKind) const
-{
-    int count = 0;
     const CDataObjs groups = GetObjects(kKindGroup);
     for (int i = 0; i < groups.GetCount(); ++i) {
         CObj* group = groups.GetPtrAt(i)->m_pObj;
         CDataObjs ofGroup;
         group->GetMembers(ofGroup, memberKind);
-        count += ofGroup.GetCount();
+        members.AddArray(ofGroup);
+        if (count == nullptr)
+            continue;
+        *count += ofGroup.GetCount();
         if (const auto* counted = dynamic_cast<const CObjGroup*>(group);
             counted != nullptr && memberKind == kKindStudent && !ofGroup.IsEmpty())
-            count += counted->m_unnamedStudents;
+            *count += counted->m_unnamedStudents;
     }
-    return count;
+    return members;
 }
 
 bool CSchedCell::Involves(const CDataObj& ref) const
