@@ -41,11 +41,6 @@ protected:
             cells[i].m_next = &cells[i + 1];
         return cells.front();
     }
-    static void Unlink(std::vector<CSchedCell>& cells)
-    {
-        for (CSchedCell& cell : cells)
-            cell.m_next = nullptr;
-    }
 
     test::TestEnglishPhrases phrases;
     test::TestScheduleSet schedules;
@@ -98,7 +93,6 @@ TEST_F(SchedCellProperties, TextsAndUniformityOverAChain)
     };
     for (const auto& c : uniform)
         EXPECT_EQ(first.IsPropertyUniform(c.rowType, c.propId, nullptr, false), c.uniform) << c.what;
-    Unlink(cells);
 }
 
 TEST_F(SchedCellProperties, SetRowsCompareTheValuesOfTheActivitiesSets)
@@ -121,7 +115,6 @@ TEST_F(SchedCellProperties, SetRowsCompareTheValuesOfTheActivitiesSets)
         std::vector<CSchedCell> cells{Cell(&inZ1, d1, 480, 540), Cell(c.other, d1, 540, 600),
                                       Cell(&alsoInZ1, d1, 600, 660)};
         EXPECT_EQ(Linked(cells).IsPropertyUniform(kKindSet, kPropName, nullptr, false), c.uniform) << c.what;
-        Unlink(cells);
     }
 }
 
@@ -131,7 +124,6 @@ TEST_F(SchedCellProperties, CasesOfSingleValues)
     const CSchedCell& sameStart = Linked(hours);
     EXPECT_TRUE(sameStart.IsPropertyUniform(kKindCell, kPropCellStartTime, nullptr, false));
     EXPECT_FALSE(sameStart.IsPropertyUniform(kKindCell, kPropCellEndTime, nullptr, false));
-    Unlink(hours);
 
     std::vector<CSchedCell> unnumbered{Cell(&a1, d1, 700, 760)};
     CSchedCell::TextQuery chain;
@@ -147,7 +139,6 @@ TEST_F(SchedCellProperties, CasesOfSingleValues)
     EXPECT_EQ(Text(color), std::to_string(0x00FF00));
     blocked[2].SetColor(0x0000FF);
     EXPECT_FALSE(colored.IsPropertyUniform(kKindCell, kPropCellBlockColor, nullptr, false));
-    Unlink(blocked);
 
     const CSchedCell lesson = Cell(&a1, d1, 480, 540);
     EXPECT_EQ(Text(Blocked(t1, d1, 480, 540).GetDescription(false, kPropName, false)), "Blocked Cell, Anna");
