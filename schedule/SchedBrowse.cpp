@@ -8,18 +8,6 @@
 
 namespace {
 
-enum : int {
-    kPhraseSet = 3877,
-    kPhraseActivity = 3842,
-    kPhraseParticipants = 2486,
-    kPhraseSupervisors = 2504,
-};
-
-CString PhraseText(int id)
-{
-    return CDataStringID(id).GetText();
-}
-
 // "Set" or "Activity" and the name of a single set or activity; empty for anything else.
 CString DescribeActivities(const CDataObjs& objects)
 {
@@ -29,10 +17,10 @@ CString DescribeActivities(const CDataObjs& objects)
     CObj* obj = only.m_pObj;
     if (only.GetKind() == kKindSet) {
         const CString name = obj->GetName();
-        return name.IsEmpty() ? PhraseText(kPhraseSet) : PhraseText(kPhraseSet) + L" " + name;
+        return name.IsEmpty() ? GetKindName(kKindSet) : GetKindName(kKindSet) + L" " + name;
     }
     const CString& shortName = obj->GetShortNameRef();
-    return shortName.IsEmpty() ? CString() : PhraseText(kPhraseActivity) + L" " + shortName;
+    return shortName.IsEmpty() ? CString() : GetKindName(kKindActivity) + L" " + shortName;
 }
 
 }  // namespace
@@ -123,9 +111,9 @@ CString CSchedBrowse::DescribeObjects(int kind, const CDataObjs& objects, int pr
     const int firstKind = objects.IsEmpty() ? -1 : objects.GetPtrAt(0)->GetKind();
     if (firstKind == kKindGroup || firstKind == kKindSubject) {
         if (kind == kKindStudent)
-            text += L" - " + PhraseText(kPhraseParticipants);
+            text += L" - " + GetKindPluralName(kKindStudent);
         else if (kind == kKindTeacher)
-            text += L" - " + PhraseText(kPhraseSupervisors);
+            text += L" - " + GetKindPluralName(kKindTeacher);
     }
     return text;
 }

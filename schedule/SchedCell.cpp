@@ -235,8 +235,10 @@ CDataObjs CSchedCell::GetObjects(int kind) const
 CDataObjs CSchedCell::GetObjects(int kind, int* count, int* index, CDataObj* ref) const
 {
     if (count != nullptr) {
-        *count = kind == kKindGroupStudents && GetActivity() != nullptr ? CountGroupMembers(kKindStudent)
-                                                                        : GetObjects(kind).GetCount();
+        if (kind == kKindGroupStudents && GetActivity() != nullptr)
+            GetGroupMembers(kKindStudent, count);
+        else
+            *count = GetObjects(kind).GetCount();
         return CDataObjs();
     }
     if (index != nullptr) {
@@ -264,10 +266,7 @@ CDataObjs CSchedCell::GetActivityObjects(CObjActivity& activity, int kind) const
     case kKindStartRoom:
     case kKindEndRoom:
         if (IsOpenKind(kKindRoom)) {
-            const CDataObjs* rooms = FindChoices(kKindRoom);
-            const CDataObj* room = rooms != nullptr
-                ? rooms->FindFlagsPtr(kind == kKindStartRoom ? OBJREF_START_ROOM : OBJREF_END_ROOM)
-                : nullptr;
+            const CDataObj* room = GetChosenRoom(kind == kKindStartRoom ? OBJREF_START_ROOM : OBJREF_END_ROOM);
             return room != nullptr ? CDataObjs(*room) : CDataObjs();
         }
         break;
@@ -275,10 +274,8 @@ CDataObjs CSchedCell::GetActivityObjects(CObjActivity& activity, int kind) const
     case kKindAssistants:
     case kKindObservers:
         if (IsOpenKind(kKindTeacher)) {
-            const CDataObjs chosen = GetChoices(kKindTeacher);
-            if (kind == kKindMainTeachers)
-                return chosen.SelectWithoutFlags(OBJREF_ROLES);
-            return chosen.SelectFlags(kind == kKindAssistants ? OBJREF_ASSISTANT : OBJREF_OBSERVER);
+            const short role = kind == kKindMainTeachers ? 0 : kind == kKindAssistants ? OBJREF_ASSISTANT : OBJREF_OBSERVER;
+            return GetChosenTeachers(role);
         }
         break;
     case kKindStudentsAndGroupStudents:
@@ -295,32 +292,25 @@ CDataObjs CSchedCell::GetActivityObjects(CObjActivity& activity, int kind) const
     return activity.AccessRefs(kind, nullptr, nullptr, nullptr);
 }
 
-CDataObjs CSchedCell::GetGroupMembers(int memberKind) const
+CDataObjs CSchedCell::GetGroupMembers(int memberKind, int* count) const
 {
+    if (count != nullptr)
+        *count = 0;
     CDataObjs members;
-    const CDataObjs groups = GetObjects(kKindGroup);
-    for (int i = 0; i < groups.GetCount(); ++i) {
-        CDataObjs ofGroup;
-        groups.GetPtrAt(i)->m_pObj->GetMembers(ofGroup, memberKind);
-        members.AddArray(ofGroup);
-    }
-    return members;
-}
-
-int CSchedCell::CountGroupMembers(int memberKind) const
-{
-    int count = 0;
     const CDataObjs groups = GetObjects(kKindGroup);
     for (int i = 0; i < groups.GetCount(); ++i) {
         CObj* group = groups.GetPtrAt(i)->m_pObj;
         CDataObjs ofGroup;
         group->GetMembers(ofGroup, memberKind);
-        count += ofGroup.GetCount();
+        members.AddArray(ofGroup);
+        if (count == nullptr)
+            continue;
+        *count += ofGroup.GetCount();
         if (const auto* counted = dynamic_cast<const CObjGroup*>(group);
             counted != nullptr && memberKind == kKindStudent && !ofGroup.IsEmpty())
-            count += counted->m_unnamedStudents;
+            *count += counted->m_unnamedStudents;
     }
-    return count;
+    return members;
 }
 
 bool CSchedCell::Involves(const CDataObj& ref) const
@@ -395,6 +385,20 @@ CDataObjs* CSchedCell::FindChoices(int kind) const
             return m_choices->GetValueAt(i);
     }
     return nullptr;
+}
+
+const CDataObj* CSchedCell::GetChosenRoom(short role) const
+{
+    const CDataObjs* rooms = FindChoices(kKindRoom);
+    return rooms != nullptr ? rooms->FindFlagsPtr(role) : nullptr;
+}
+
+CDataObjs CSchedCell::GetChosenTeachers(short role) const
+{
+    const CDataObjs* teachers = FindChoices(kKindTeacher);
+    if (teachers == nullptr)
+        return CDataObjs();
+    return role == 0 ? teachers->SelectWithoutFlags(OBJREF_ROLES) : teachers->SelectFlags(role);
 }
 
 CDataObjChoices& CSchedCell::MakeChoices()

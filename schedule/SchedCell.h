@@ -261,10 +261,14 @@ private:
     // The activity leaves the kind open to choices.
     bool IsOpenKind(int kind) const;
     CDataObjs* FindChoices(int kind) const;
+    // The chosen room with the role bit (start or end room); null when none has it.
+    const CDataObj* GetChosenRoom(short role) const;
+    // The chosen teachers of the role: 0 for the main teachers, else the bit of assistants or observers.
+    CDataObjs GetChosenTeachers(short role) const;
     CDataObjs GetActivityObjects(CObjActivity& activity, int kind) const;
-    // Of the cell's groups, each taking part in all of its activities with its members of the kind.
-    CDataObjs GetGroupMembers(int memberKind) const;
-    int CountGroupMembers(int memberKind) const;
+    // Of the cell's groups, each taking part in all of its activities with its members of the kind. The
+    // count adds up each group's members, with the unnamed students of a group that has students.
+    CDataObjs GetGroupMembers(int memberKind, int* count = nullptr) const;
     CDataObjChoices& MakeChoices();
     CSchedCellEx& MakeExtension();
     // After a clearing setter.

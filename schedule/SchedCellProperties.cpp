@@ -13,6 +13,7 @@
 #include "model/dates/TimeOfDayText.h"
 #include "schedule/SchedCell.h"
 #include "schedule/SchedDocument.h"
+#include "vocabulary/KindNames.h"
 
 #include <algorithm>
 #include <climits>
@@ -20,7 +21,6 @@
 namespace {
 
 enum : int {
-    kPhraseBlockedCell = 2695,
     kPhraseOnline = 6321,
 };
 
@@ -134,8 +134,7 @@ CObjProperty& CSchedCell::GetPropertyValue(CObjProperty& out, int propId) const
         out = CObjProperty(propId, CObjPropertyValue(GetSequenceNumber()));
         return out;
     } else if (propId == kPropCellStartRoom || propId == kPropCellEndRoom) {
-        const CDataObjs rooms = GetChoices(kKindRoom);
-        const CDataObj* room = rooms.FindFlagsPtr(RoomRole(propId));
+        const CDataObj* room = GetChosenRoom(RoomRole(propId));
         out = CObjProperty(propId, CObjPropertyValue(room != nullptr ? *room : CDataObj()));
         return out;
     } else if (propId >= kPropCellChoicesFirst && propId <= kPropCellChoicesLast) {
@@ -143,10 +142,7 @@ CObjProperty& CSchedCell::GetPropertyValue(CObjProperty& out, int propId) const
         out = HasChoice(kind) ? CObjProperty(propId, CObjPropertyValue(GetChoices(kind))) : CObjProperty(propId, nullptr);
         return out;
     } else if (propId >= kPropChosenMainTeachers && propId <= kPropChosenObservers) {
-        const CDataObjs teachers = GetChoices(kKindTeacher);
-        const short role = TeacherRole(propId);
-        out = CObjProperty(propId, CObjPropertyValue(role == 0 ? teachers.SelectWithoutFlags(OBJREF_ROLES)
-                                                               : teachers.SelectFlags(role)));
+        out = CObjProperty(propId, CObjPropertyValue(GetChosenTeachers(TeacherRole(propId))));
         return out;
     }
     if (CObjActivity* activity = GetActivity(); activity != nullptr)
@@ -236,6 +232,13 @@ bool CSchedCell::IsPropertyUniform(int rowType, int propId, CString* text, bool 
         && propId != kPropCellEndTime && !IsCellTextProperty(propId);
     if (ofObjects && GetActivity() == nullptr)
         return false;
+    const bool ofResources = ofObjects && rowType >= kKindTeacher && rowType <= kKindLastResource;
+    const CString myText = IsCellTextProperty(propId) ? CellText(*this, propId) : CString();
+    const CDataObjs myObjects = ofResources ? GetObjects(rowType) : CDataObjs();
+    const CDataObj mySet = ofObjects && rowType == kKindSet ? GetActivity()->GetParent() : CDataObj();
+    CObjProperty mySetValue;
+    if (mySet.IsSet())
+        mySet.m_pObj->GetPropertyValue(mySetValue, propId);
     for (const CSchedCell* cell = m_next; cell != nullptr; cell = cell->m_next) {
         if (IsChosenListProperty(propId)) {
             CObjProperty theirs;
@@ -249,14 +252,14 @@ bool CSchedCell::IsPropertyUniform(int rowType, int propId, CString* text, bool 
             if ((start ? cell->m_time.m_start : cell->m_time.m_end) != (start ? m_time.m_start : m_time.m_end))
                 return false;
         } else if (IsCellTextProperty(propId)) {
-            if (CellText(*cell, propId) != CellText(*this, propId))
+            if (CellText(*cell, propId) != myText)
                 return false;
         } else {
             CObjActivity* activity = cell->GetActivity();
             if (activity == nullptr)
                 return false;
-            if (rowType >= kKindTeacher && rowType <= kKindLastResource) {
-                if (!(cell->GetObjects(rowType) == GetObjects(rowType))
+            if (ofResources) {
+                if (!(cell->GetObjects(rowType) == myObjects)
                     || (compareRemoved && !cell->HasSameRemovedObjects(*this, rowType)))
                     return false;
             } else if (rowType == kKindActivity) {
@@ -264,14 +267,11 @@ bool CSchedCell::IsPropertyUniform(int rowType, int propId, CString* text, bool 
                 if (!(activity->GetPropertyValue(theirs, propId) == mine))
                     return false;
             } else if (rowType == kKindSet) {
-                const CDataObj mineSet = GetActivity()->GetParent();
                 const CDataObj theirSet = activity->GetParent();
-                if (mineSet.IsSet() != theirSet.IsSet())
+                if (mySet.IsSet() != theirSet.IsSet())
                     return false;
-                CObjProperty a;
-                CObjProperty b;
-                if (mineSet.IsSet()
-                    && !(mineSet.m_pObj->GetPropertyValue(a, propId) == theirSet.m_pObj->GetPropertyValue(b, propId)))
+                CObjProperty theirs;
+                if (mySet.IsSet() && !(mySetValue == theirSet.m_pObj->GetPropertyValue(theirs, propId)))
                     return false;
             }
         }
@@ -372,7 +372,7 @@ CString CSchedCell::GetDescription(bool withTime, int propId, bool onlineMark) c
 {
     CString text;
     if (GetActivity() == nullptr) {
-        const CString note = GetText().IsEmpty() ? CDataStringID(kPhraseBlockedCell).GetText() : GetText();
+        const CString note = GetText().IsEmpty() ? GetKindName(kKindBlockedCell) : GetText();
         text = JoinTexts({note, m_blockedFor.Format(g_DefaultTextFormat)});
     } else {
         text = JoinTexts({GetPropertyText(kKindSubject, propId), GetPropertyText(kKindGroup, propId),

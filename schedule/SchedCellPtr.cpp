@@ -6,7 +6,6 @@
 #include "model/ObjSet.h"
 #include "model/SchedTimes.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -116,7 +115,7 @@ bool AreSimilarTimes(const CSchedTime& a, const CSchedTime& b, int options)
     const CDataObj parent = (options & CSchedCellPtr::kSimilarUnderOneParent) != 0 ? a.m_obj.GetParent() : CDataObj();
     if (!a.m_obj.IsSame(b.m_obj) && !(parent.IsSet() && parent.IsSame(b.m_obj.GetParent())))
         return false;
-    return (options & CSchedCellPtr::kSimilarAnyRanges) != 0 || std::min(a.m_end, b.m_end) >= std::max(a.m_start, b.m_start);
+    return (options & CSchedCellPtr::kSimilarAnyRanges) != 0 || a.OverlapsOrTouches(b);
 }
 
 // The activity stands for another one (an activity of the daily changes).
@@ -392,16 +391,14 @@ void CSchedCellPtr::AddClipsOf(const CSchedCell& cell, CSchedCellPtr& clips) con
 
 CSchedCellPtr CSchedCellPtr::ClipToCell(const CSchedCell& cell) const
 {
-    CSchedCellPtr clips;
-    clips.SetMerging(IsMerging());
+    CSchedCellPtr clips(nullptr, IsMerging());
     AddClipsOf(cell, clips);
     return clips;
 }
 
 CSchedCellPtr CSchedCellPtr::ClipToCells(const CSchedCell* first) const
 {
-    CSchedCellPtr clips;
-    clips.SetMerging(IsMerging());
+    CSchedCellPtr clips(nullptr, IsMerging());
     for (const CSchedCell* cell = first; cell != nullptr && !IsEmpty(); cell = cell->m_next)
         AddClipsOf(*cell, clips);
     return clips;

@@ -122,7 +122,7 @@ CSchedObjectStats& CSchedObject::GetSum(CStatsMap& map, const CDataObj& key, con
 
 bool CSchedObject::GetStatsCopy(const CDataObj& key, CSchedObjectStats& out)
 {
-    const CSchedObjectStats* stats = GetStats(key, key.GetKind() == kKindChangesDay ? 1 : 0, true);
+    const CSchedObjectStats* stats = GetStats(key, StatsModeOf(key), true);
     if (stats == nullptr)
         return false;
     out = *stats;
@@ -140,12 +140,12 @@ void CSchedObject::ComputeDayStats(const CDataObj& day)
 
 void CSchedObject::StoreDayStats(const CDataObj& day, const CSchedObjectStats& stats)
 {
-    CSchedObjectStats before;
-    GetStatsCopy(day, before);
+    const int mode = StatsModeOf(day);
+    CSchedObjectStats* entry = GetStats(day, mode, true);
+    const CSchedObjectStats before = entry != nullptr ? *entry : CSchedObjectStats();
     if (before.IsEmpty() && stats.IsEmpty())
         return;
-    const int mode = StatsModeOf(day);
-    if (CSchedObjectStats* entry = GetStats(day, mode, true))
+    if (entry != nullptr)
         *entry = stats;
     if (day.GetKind() != kKindChangesDay) {
         m_totals.Add(stats);

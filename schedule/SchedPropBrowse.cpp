@@ -1,17 +1,6 @@
 #include "schedule/SchedPropBrowse.h"
 
-namespace {
-
-CSchedCellPtr MergingCells()
-{
-    CSchedCellPtr cells;
-    cells.SetMerging(true);
-    return cells;
-}
-
-}  // namespace
-
-CSchedPropBrowse::CSchedPropBrowse(int kind) : m_kind(kind), m_cells(MergingCells()), m_secondCells(MergingCells()) {}
+CSchedPropBrowse::CSchedPropBrowse(int kind) : m_kind(kind), m_cells(nullptr, true), m_secondCells(nullptr, true) {}
 
 CSchedPropBrowse::CSchedPropBrowse(int kind, const CDataObjs& objects) : CSchedPropBrowse(kind)
 {

@@ -12,7 +12,6 @@
 namespace {
 
 enum : int {
-    kPhraseBlockedCell = 2695,
     kPhraseCanceledCell = 6160,
     kPhraseNewCell = 5351,
 };
@@ -229,7 +228,7 @@ CString CSchedPropBrowses::GetTabTitle(int kind, int index) const
         if (count == 0)
             return CString();
         if (cells.IsBlocked())
-            return CDataStringID(kPhraseBlockedCell).GetText();
+            return GetKindName(kKindBlockedCell);
         if (cells.IsDisplayCopy())
             return FormatNameCount(count, CDataStringID(kPhraseCanceledCell).GetText(), false, CString(), CString());
         return FormatKindCount(count, kKindCell, false, CString(), CString());

@@ -86,7 +86,7 @@ CScheduleDay* CScheduleDays::GetDay(const CDataObj& day, bool create, bool load)
     }
     CScheduleDay* found = Find(day);
     if (found == nullptr && create) {
-        auto made = std::make_unique<CScheduleDay>(m_slotsPerDay, IsPreloaded(day));
+        auto made = std::make_unique<CScheduleDay>(CSchedSlot::SLOTS_PER_DAY, IsPreloaded(day));
         found = made.get();
         m_days.emplace(day.m_pObj, std::move(made));
     }
@@ -389,8 +389,7 @@ bool CSchedule::SetFixated(const CSchedCell& cell, bool fixate)
 
 CSchedCellPtr CSchedule::GetCells(const CSchedTime& time, bool ownOnly, bool includeBlocked, bool onlyBlocked)
 {
-    CSchedCellPtr cells;
-    cells.SetMerging(true);
+    CSchedCellPtr cells(nullptr, true);
     const CSchedSlot last = time.GetLastSlot();
     for (CSchedSlot slot = time.GetFirstSlot(); slot <= last; ++slot) {
         const CSchedCellPtr chain = GetSlotChain(slot, ownOnly, !onlyBlocked);
@@ -407,8 +406,7 @@ CSchedCellPtr CSchedule::GetCells(const CSchedTime& time, bool ownOnly, bool inc
 CSchedCellPtr CSchedule::GetActivityCells(const CDataObj& activity, const CSchedTime& time, bool ownOnly,
                                           bool includeBlocked, bool follow, bool includeFixated)
 {
-    CSchedCellPtr cells;
-    cells.SetMerging(true);
+    CSchedCellPtr cells(nullptr, true);
     CSchedTime range = time;
     CDataArrMap<CSchedSlot> slots = time.GetSlots(follow);
     for (int i = 0; i < slots.GetCount(); ++i) {
@@ -435,7 +433,7 @@ CSchedCellPtr CSchedule::GetActivityCells(const CDataObj& activity, const CSched
 void CSchedule::ClearDay(const CDataObj& day, bool clear, bool clearFixated, bool clearBlocked)
 {
     const BYTE keep = static_cast<BYTE>((clearBlocked ? 0 : CSchedCell::kBlocked) | (clearFixated ? 0 : CSchedCell::kFixated));
-    for (int place = 0; place < m_slotsPerDay; ++place) {
+    for (int place = 0; place < CSchedSlot::SLOTS_PER_DAY; ++place) {
         const CSchedSlot slot(day, place);
         CSchedCellPtr chain = GetSlotChain(slot, false, false);
         if (chain.IsEmpty())

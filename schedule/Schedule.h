@@ -50,8 +50,6 @@ public:
             visit(dayObj, *day);
     }
 
-    int m_slotsPerDay = CSchedSlot::SLOTS_PER_DAY;
-
 private:
     CScheduleDay* Find(const CDataObj& day) const;
     bool IsPreloaded(const CDataObj& day) const;
@@ -154,7 +152,6 @@ private:
 
     CSchedSchedules* m_schedules;
     CDataObj m_obj;
-    int m_slotsPerDay = CSchedSlot::SLOTS_PER_DAY;
     int m_totalMinutes = 0;
     int m_unblockedMinutes = 0;
     int m_unblockedOutsideChanges = 0;

@@ -62,9 +62,3 @@ CScheduleDay::CScheduleDay(int slots, bool loaded) : m_loaded(loaded)
 {
     SetSize(slots);
 }
-
-void CScheduleDay::ClearSlots()
-{
-    for (INT_PTR place = 0; place < GetSize(); ++place)
-        ElementAt(place).Clear();
-}

@@ -39,8 +39,6 @@ class CScheduleDay : public CArray<CSchedSlotCell> {
 public:
     CScheduleDay(int slots, bool loaded);
 
-    void ClearSlots();
-
     // Holds every cell of the day; a day of an object other than an activity is filled from the
     // object's activities on first use while it is not.
     bool m_loaded = false;

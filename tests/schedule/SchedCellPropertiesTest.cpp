@@ -1,6 +1,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjActivity.h"
+#include "model/ObjSet.h"
 #include "model/dates/TimeOfDayText.h"
 #include "schedule/SchedCell.h"
 #include "tests/schedule/TestCells.h"
@@ -39,11 +40,6 @@ protected:
         for (size_t i = 0; i + 1 < cells.size(); ++i)
             cells[i].m_next = &cells[i + 1];
         return cells.front();
-    }
-    static void Unlink(std::vector<CSchedCell>& cells)
-    {
-        for (CSchedCell& cell : cells)
-            cell.m_next = nullptr;
     }
 
     test::TestEnglishPhrases phrases;
@@ -97,7 +93,29 @@ TEST_F(SchedCellProperties, TextsAndUniformityOverAChain)
     };
     for (const auto& c : uniform)
         EXPECT_EQ(first.IsPropertyUniform(c.rowType, c.propId, nullptr, false), c.uniform) << c.what;
-    Unlink(cells);
+}
+
+TEST_F(SchedCellProperties, SetRowsCompareTheValuesOfTheActivitiesSets)
+{
+    CObjSet& z1 = school.AddSet(L"Z1");
+    CObjSet& z2 = school.AddSet(L"Z2");
+    CObjActivity& inZ1 = school.AddActivity(L"A3", &z1);
+    CObjActivity& alsoInZ1 = school.AddActivity(L"A4", &z1);
+    CObjActivity& inZ2 = school.AddActivity(L"A5", &z2);
+    const struct {
+        const char* what;
+        CObjActivity* other;
+        bool uniform;
+    } cases[] = {
+        {"one set", &alsoInZ1, true},
+        {"another set", &inZ2, false},
+        {"no set", &a1, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<CSchedCell> cells{Cell(&inZ1, d1, 480, 540), Cell(c.other, d1, 540, 600),
+                                      Cell(&alsoInZ1, d1, 600, 660)};
+        EXPECT_EQ(Linked(cells).IsPropertyUniform(kKindSet, kPropName, nullptr, false), c.uniform) << c.what;
+    }
 }
 
 TEST_F(SchedCellProperties, CasesOfSingleValues)
@@ -106,7 +124,6 @@ TEST_F(SchedCellProperties, CasesOfSingleValues)
     const CSchedCell& sameStart = Linked(hours);
     EXPECT_TRUE(sameStart.IsPropertyUniform(kKindCell, kPropCellStartTime, nullptr, false));
     EXPECT_FALSE(sameStart.IsPropertyUniform(kKindCell, kPropCellEndTime, nullptr, false));
-    Unlink(hours);
 
     std::vector<CSchedCell> unnumbered{Cell(&a1, d1, 700, 760)};
     CSchedCell::TextQuery chain;
@@ -122,7 +139,6 @@ TEST_F(SchedCellProperties, CasesOfSingleValues)
     EXPECT_EQ(Text(color), std::to_string(0x00FF00));
     blocked[2].SetColor(0x0000FF);
     EXPECT_FALSE(colored.IsPropertyUniform(kKindCell, kPropCellBlockColor, nullptr, false));
-    Unlink(blocked);
 
     const CSchedCell lesson = Cell(&a1, d1, 480, 540);
     EXPECT_EQ(Text(Blocked(t1, d1, 480, 540).GetDescription(false, kPropName, false)), "Blocked Cell, Anna");
