@@ -12,6 +12,7 @@
 #include "model/ObjActivity.h"
 #include "model/dates/TimeOfDayText.h"
 #include "schedule/SchedCell.h"
+#include "schedule/SchedCellStats.h"
 #include "schedule/SchedDocument.h"
 
 #include <algorithm>
@@ -110,6 +111,17 @@ int DocumentSequenceNumber(const CSchedCell& cell)
 {
     CSchedDocument* document = GetSchedDocument();
     return document != nullptr ? document->GetSequenceNumber(cell) : cell.GetSequenceNumber();
+}
+
+// The periods that the document's statistics count for the cell; empty without a document or filler.
+CString CountedPeriodsText(const CSchedCell& cell)
+{
+    CSchedDocument* document = GetSchedDocument();
+    CSchedStatsFiller* filler = document != nullptr ? document->GetStatsFiller() : nullptr;
+    CString text;
+    if (filler != nullptr)
+        text.Format(L"%d", CountCellPeriods(cell, *filler));
+    return text;
 }
 
 CObjTextFormat FormatFor(const CSchedCell::TextQuery& query, int propId)
@@ -330,9 +342,10 @@ CString CSchedCell::GetPropertyText(int rowType, int propId, const TextQuery& qu
             const int form = query.lengthForm != 0 ? query.lengthForm
                 : activity != nullptr             ? activity->GetQuantityUnit()
                                                   : 1;
-            // Form 0 is the count of the schedule statistics, which a cell does not keep.
             CString text;
-            if (form == kCellLengthMinutes)
+            if (form == 0)
+                text = CountedPeriodsText(*this);
+            else if (form == kCellLengthMinutes)
                 text.Format(L"%d", last - start);
             else if (form != 0)
                 text = FormatDuration(last - start, false);

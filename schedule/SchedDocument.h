@@ -1,6 +1,7 @@
 #pragma once
 // What the schedule model asks of the calling thread's document: its main set of schedules, the records
-// of its calendar and the days that its days show, the numbering of its cells, and the notices that a
+// of its calendar and the days that its days show, the numbering of its cells, the
+// counting of their statistics, and the notices that a
 // day was loaded or changed. The document sits above the schedules and installs itself on each thread
 // that works on it; tests install small ones of their own.
 
@@ -10,6 +11,7 @@ class CDataObj;
 class CSchedCell;
 class CSchedDay;
 class CSchedSchedules;
+class CSchedStatsFiller;
 
 class CSchedDocument {
 public:
@@ -22,6 +24,8 @@ public:
     virtual bool IsChangedDay(const CDataObj& day) = 0;
     // The manual number of the cell when it has one, else the one counted over its activity's cells.
     virtual int GetSequenceNumber(const CSchedCell& cell) = 0;
+    // What counts the statistics of cells; null while the document has none.
+    virtual CSchedStatsFiller* GetStatsFiller() = 0;
     virtual void OnDayLoaded(const CDataObj& day) = 0;
     virtual void OnDayChanged(const CDataObj& day) = 0;
 

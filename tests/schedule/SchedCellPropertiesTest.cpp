@@ -5,6 +5,7 @@
 #include "schedule/SchedCell.h"
 #include "tests/schedule/TestCells.h"
 #include "tests/schedule/TestEnglishPhrases.h"
+#include "tests/schedule/TestPeriodFiller.h"
 #include "tests/schedule/TestScheduleSet.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,25 @@ TEST_F(SchedCellProperties, TextsAndUniformityOverAChain)
     };
     for (const auto& c : uniform)
         EXPECT_EQ(first.IsPropertyUniform(c.rowType, c.propId, nullptr, false), c.uniform) << c.what;
+    Unlink(cells);
+}
+
+TEST_F(SchedCellProperties, TheActivitysCountingUnitZeroShowsTheFillersPeriods)
+{
+    ASSERT_EQ(a1.GetQuantityUnit(), 0);
+    std::vector<CSchedCell> cells{Cell(&a1, d1, 480, 570), Cell(&a1, d1, 600, 780)};
+    const CSchedCell& first = Linked(cells);
+    CSchedCell::TextQuery query;
+    EXPECT_EQ(Text(first.GetPropertyText(kKindCell, kPropCellUnits, query)), "") << "no filler, no count";
+
+    test::TestPeriodFiller filler{period};
+    document.m_filler = &filler;
+    query.wholeChain = true;
+    EXPECT_EQ(Text(first.GetPropertyText(kKindCell, kPropCellUnits, query)), "2") << "the first cell's count alone";
+    EXPECT_EQ(filler.m_first, &first);
+    query.lengthForm = 2;
+    EXPECT_EQ(Text(first.GetPropertyText(kKindCell, kPropCellUnits, query)), "300");
+    EXPECT_EQ(filler.m_calls, 1) << "other forms leave the statistics alone";
     Unlink(cells);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // For the schedule tests: the calling thread's document, with the days' records, source days and
-// changes, and the numbers it gives cells.
+// changes, the numbers it gives cells and the filler it counts their statistics with.
 
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjs.h"
@@ -44,6 +44,7 @@ public:
         const auto found = m_counted.find(cell.m_time.m_start);
         return found != m_counted.end() ? found->second : 0;
     }
+    CSchedStatsFiller* GetStatsFiller() override { return m_filler; }
     void OnDayLoaded(const CDataObj& day) override { m_loadedDays.push_back(day.m_pObj); }
     void OnDayChanged(const CDataObj& day) override { m_changedNotices.push_back(day.m_pObj); }
 
@@ -51,6 +52,7 @@ public:
     std::map<const CObj*, CDataObjs> m_sourceDays;
     std::set<const CObj*> m_changedDays;
     std::map<int, int> m_counted;
+    CSchedStatsFiller* m_filler = nullptr;
     std::vector<const CObj*> m_loadedDays;
     std::vector<const CObj*> m_changedNotices;
 };
