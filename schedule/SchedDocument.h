@@ -1,15 +1,17 @@
 #pragma once
 // What the schedule model asks of the calling thread's document: its main set of schedules, the records
-// of its calendar and the days that its days show, the numbering of its cells, the
+// of its calendar, its lesson times and the days that its days show, the numbering of its cells, the
 // counting of their statistics, and the notices that a
 // day was loaded or changed. The document sits above the schedules and installs itself on each thread
 // that works on it; tests install small ones of their own.
 
 #include "foundation/data/DataObjs.h"
+#include "model/SchedTime.h"
 
 class CDataObj;
 class CSchedCell;
 class CSchedDay;
+class CSchedLessonArray;
 class CSchedSchedules;
 class CSchedStatsFiller;
 
@@ -24,6 +26,10 @@ public:
     virtual bool IsChangedDay(const CDataObj& day) = 0;
     // The manual number of the cell when it has one, else the one counted over its activity's cells.
     virtual int GetSequenceNumber(const CSchedCell& cell) = 0;
+    // The lesson times that apply to an activity or set at the time, and to any other object; null for
+    // none.
+    virtual const CSchedLessonArray* GetActivityLessonArray(const CDataObj& activity, const CSchedTime& time) = 0;
+    virtual const CSchedLessonArray* GetLessonArray(const CDataObj& obj, const CSchedTime& time) = 0;
     // What counts the statistics of cells; null while the document has none.
     virtual CSchedStatsFiller* GetStatsFiller() = 0;
     virtual void OnDayLoaded(const CDataObj& day) = 0;

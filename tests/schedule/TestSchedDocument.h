@@ -1,6 +1,6 @@
 #pragma once
 // For the schedule tests: the calling thread's document, with the days' records, source days and
-// changes, the numbers it gives cells and the filler it counts their statistics with.
+// changes, the numbers it gives cells, the lesson times of objects and the filler it counts their statistics with.
 
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjs.h"
@@ -44,6 +44,12 @@ public:
         const auto found = m_counted.find(cell.m_time.m_start);
         return found != m_counted.end() ? found->second : 0;
     }
+    // The lesson times the test gave the object, whatever the time.
+    const CSchedLessonArray* GetActivityLessonArray(const CDataObj& activity, const CSchedTime&) override
+    {
+        return LessonsOf(activity);
+    }
+    const CSchedLessonArray* GetLessonArray(const CDataObj& obj, const CSchedTime&) override { return LessonsOf(obj); }
     CSchedStatsFiller* GetStatsFiller() override { return m_filler; }
     void OnDayLoaded(const CDataObj& day) override { m_loadedDays.push_back(day.m_pObj); }
     void OnDayChanged(const CDataObj& day) override { m_changedNotices.push_back(day.m_pObj); }
@@ -53,8 +59,16 @@ public:
     std::set<const CObj*> m_changedDays;
     std::map<int, int> m_counted;
     CSchedStatsFiller* m_filler = nullptr;
+    std::map<const CObj*, const CSchedLessonArray*> m_lessons;
     std::vector<const CObj*> m_loadedDays;
     std::vector<const CObj*> m_changedNotices;
+
+private:
+    const CSchedLessonArray* LessonsOf(const CDataObj& obj) const
+    {
+        const auto found = m_lessons.find(obj.m_pObj);
+        return found != m_lessons.end() ? found->second : nullptr;
+    }
 };
 
 }  // namespace test
