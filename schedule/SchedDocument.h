@@ -12,12 +12,12 @@ class CDataObj;
 class CSchedCell;
 class CSchedDay;
 class CSchedLessonArray;
-class CSchedSchedules;
+class CSchedScheduleSet;
 class CSchedStatsFiller;
 
 class CSchedDocument {
 public:
-    virtual CSchedSchedules* GetMainSchedules() = 0;
+    virtual CSchedScheduleSet* GetMainSchedules() = 0;
     // The record of a planned or changes day, built when missing; null for any other object.
     virtual CSchedDay* GetDaySchedule(const CDataObj& day) = 0;
     // The days whose cells the day shows where it has none of its own (a dated day's generic days).
@@ -30,6 +30,8 @@ public:
     // none.
     virtual const CSchedLessonArray* GetActivityLessonArray(const CDataObj& activity, const CSchedTime& time) = 0;
     virtual const CSchedLessonArray* GetLessonArray(const CDataObj& obj, const CSchedTime& time) = 0;
+    // The conflict store's generation, which the checked days of objects carry.
+    virtual int GetConflictGeneration() = 0;
     // What counts the statistics of cells; null while the document has none.
     virtual CSchedStatsFiller* GetStatsFiller() = 0;
     virtual void OnDayLoaded(const CDataObj& day) = 0;

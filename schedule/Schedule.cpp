@@ -7,7 +7,7 @@
 #include "model/seams/ObjUndoJournal.h"
 #include "schedule/SchedCell.h"
 #include "schedule/SchedDocument.h"
-#include "schedule/SchedSchedules.h"
+#include "schedule/SchedScheduleSet.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ CScheduleDay* CScheduleDays::GetDay(const CDataObj& day, bool create, bool load)
     const int kind = day.GetKind();
     if (kind == kKindDay || kind == kKindChangesDay) {
         if (CSchedDocument* document = GetSchedDocument(); document != nullptr) {
-            if (CSchedSchedules* main = document->GetMainSchedules(); main != nullptr)
+            if (CSchedScheduleSet* main = document->GetMainSchedules(); main != nullptr)
                 main->AddDay(day);
         }
     }
@@ -126,7 +126,7 @@ void CScheduleDays::LoadDay(const CDataObj& day)
 
 // Schedule.
 
-CSchedule::CSchedule(CSchedSchedules* schedules, const CDataObj& obj, CSchedule* base)
+CSchedule::CSchedule(CSchedScheduleSet* schedules, const CDataObj& obj, CSchedule* base)
     : m_schedules(schedules), m_obj(obj), m_base(base)
 {
 }

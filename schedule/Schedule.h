@@ -21,7 +21,7 @@
 
 class CDataObjs;
 class CSchedCell;
-class CSchedSchedules;
+class CSchedScheduleSet;
 class CSchedule;
 
 // The days of a schedule, by day object.
@@ -62,12 +62,12 @@ private:
 
 class CSchedule {
 public:
-    CSchedule(CSchedSchedules* schedules, const CDataObj& obj, CSchedule* base = nullptr);
+    CSchedule(CSchedScheduleSet* schedules, const CDataObj& obj, CSchedule* base = nullptr);
     CSchedule(const CSchedule&) = delete;
     CSchedule& operator=(const CSchedule&) = delete;
     virtual ~CSchedule() = default;
 
-    CSchedSchedules* GetSchedules() const { return m_schedules; }
+    CSchedScheduleSet* GetSchedules() const { return m_schedules; }
     const CDataObj& GetObject() const { return m_obj; }
     CSchedule* GetBaseSchedule() const { return m_base; }
     CScheduleDays& GetDays() { return m_days; }
@@ -152,7 +152,7 @@ private:
     bool RewriteCellSlots(const CSchedCell& cell, Rewrite rewrite);
     int GetMinutes(const CDataObj& day, bool unblocked);
 
-    CSchedSchedules* m_schedules;
+    CSchedScheduleSet* m_schedules;
     CDataObj m_obj;
     int m_slotsPerDay = CSchedSlot::SLOTS_PER_DAY;
     int m_totalMinutes = 0;

@@ -18,12 +18,12 @@ namespace test {
 // Installed on the calling thread while it lives.
 class TestSchedDocument final : public CSchedDocument {
 public:
-    explicit TestSchedDocument(CSchedSchedules* main = nullptr) : m_main(main) { SetSchedDocument(this); }
+    explicit TestSchedDocument(CSchedScheduleSet* main = nullptr) : m_main(main) { SetSchedDocument(this); }
     ~TestSchedDocument() { SetSchedDocument(nullptr); }
     TestSchedDocument(const TestSchedDocument&) = delete;
     TestSchedDocument& operator=(const TestSchedDocument&) = delete;
 
-    CSchedSchedules* GetMainSchedules() override { return m_main; }
+    CSchedScheduleSet* GetMainSchedules() override { return m_main; }
     // The record that each day carries.
     CSchedDay* GetDaySchedule(const CDataObj& day) override
     {
@@ -50,15 +50,17 @@ public:
         return LessonsOf(activity);
     }
     const CSchedLessonArray* GetLessonArray(const CDataObj& obj, const CSchedTime&) override { return LessonsOf(obj); }
+    int GetConflictGeneration() override { return m_generation; }
     CSchedStatsFiller* GetStatsFiller() override { return m_filler; }
     void OnDayLoaded(const CDataObj& day) override { m_loadedDays.push_back(day.m_pObj); }
     void OnDayChanged(const CDataObj& day) override { m_changedNotices.push_back(day.m_pObj); }
 
-    CSchedSchedules* m_main;
+    CSchedScheduleSet* m_main;
     std::map<const CObj*, CDataObjs> m_sourceDays;
     std::set<const CObj*> m_changedDays;
     std::map<int, int> m_counted;
     CSchedStatsFiller* m_filler = nullptr;
+    int m_generation = 0;
     std::map<const CObj*, const CSchedLessonArray*> m_lessons;
     std::vector<const CObj*> m_loadedDays;
     std::vector<const CObj*> m_changedNotices;

@@ -10,7 +10,7 @@
 #include "model/SchedTime.h"
 #include "model/seams/ObjUndoJournal.h"
 #include "schedule/SchedCell.h"
-#include "schedule/SchedSchedules.h"
+#include "schedule/SchedScheduleSet.h"
 #include "schedule/Schedule.h"
 #include "tests/schedule/TestSchedDocument.h"
 
@@ -23,7 +23,7 @@
 
 namespace test {
 
-class TestScheduleSet final : public CSchedSchedules {
+class TestScheduleSet final : public CSchedScheduleSet {
 public:
     // Other than the document's main set, every day is whole from the start.
     explicit TestScheduleSet(bool main = true) : m_main(main) {}
