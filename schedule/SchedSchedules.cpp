@@ -5,17 +5,16 @@
 #include "model/Obj.h"
 #include "model/ObjEquipment.h"
 #include "model/ObjGroup.h"
-#include "model/ObjHoliday.h"
 #include "model/ObjStudent.h"
 #include "model/ObjSubject.h"
 #include "model/ObjTeacher.h"
 #include "model/Objs.h"
 #include "model/SchedDay.h"
-#include "model/collections/ObjsHolidays.h"
 #include "model/seams/ObjInstitution.h"
 #include "schedule/SchedBrowse.h"
 #include "schedule/SchedCellStats.h"
 #include "schedule/SchedDocument.h"
+#include "schedule/SchedHolidayTimes.h"
 #include "schedule/Schedule.h"
 
 #include <utility>
@@ -190,14 +189,15 @@ void CSchedSchedules::AppendOwnCells(CSchedCellPtr& result, const CDataObj& obj,
         result.AddCells(schedule->GetCells(time, false, includeBlocked, blockedOnly).GetFirst());
 }
 
-CSchedCellPtr CSchedSchedules::GetActivityCells(CObj* activity, const CSchedTime& time, bool ownOnly,
+CSchedCellPtr CSchedSchedules::GetActivityCells(CObj* activity, const CSchedTime& time, bool ownOnly, bool widenFirst,
                                                 bool includeBlocked, bool follow, bool includeFixated)
 {
     CUtilThreadSafeLock lock(m_lock.get());
     if (activity == nullptr)
         return CSchedCellPtr();
     CSchedule* schedule = GetSchedule(activity->m_selfRef, true);
-    return schedule->GetActivityCells(activity->m_selfRef, time, ownOnly, includeBlocked, follow, includeFixated);
+    return schedule->GetActivityCells(activity->m_selfRef, time, ownOnly, widenFirst, includeBlocked, follow,
+                                      includeFixated);
 }
 
 bool CSchedSchedules::AppendBrowseMembers(CSchedCellPtr& result, CObj& obj, const CSchedTime& time,
@@ -304,7 +304,7 @@ CSchedCellPtr CSchedSchedules::GetCells(const CDataObj& obj, const CSchedTime& t
         if (query.collect != nullptr)
             query.collect->Add(obj);
         else
-            result = GetActivityCells(&object, time, false, query.withBlocked, false, true);
+            result = GetActivityCells(&object, time, false, false, query.withBlocked, false, true);
     } else if (kind == kKindSet) {
         if (query.collect != nullptr)
             query.collect->Add(obj);
@@ -315,7 +315,7 @@ CSchedCellPtr CSchedSchedules::GetCells(const CDataObj& obj, const CSchedTime& t
                     query.collect->Add(child);
                 else
                     result.AddCells(
-                        GetActivityCells(child.m_pObj, time, false, query.withBlocked, false, true).GetFirst());
+                        GetActivityCells(child.m_pObj, time, false, false, query.withBlocked, false, true).GetFirst());
             }
         }
     } else if (AppendBrowseMembers(result, object, time, query)) {
@@ -336,19 +336,8 @@ void CSchedSchedules::CutHolidays(const CDataObj& day, CSchedCellPtr& cells)
 {
     if (!day.IsSet())
         return;
-    CObjInstitution* school = SchoolOf(*day.m_pObj);
-    auto* holidays = school != nullptr ? dynamic_cast<CObjsHolidays*>(school->GetObjs(kKindHoliday)) : nullptr;
-    if (holidays == nullptr)
-        return;
-    const CDataObjs blocking = holidays->CollectForDate(day.GetDayDate(), true);
-    for (int i = 0; i < blocking.GetCount(); ++i) {
-        const auto* holiday = dynamic_cast<const CObjHoliday*>(blocking.GetPtrAt(i)->m_pObj);
-        if (holiday == nullptr)
-            continue;
-        const int start = holiday->m_startTime == -1 ? 0 : holiday->m_startTime;
-        const int end = holiday->m_endTime == -1 ? kWholeDayEnd : holiday->m_endTime;
-        cells.CutTime(CSchedTime(day, start, end));
-    }
+    for (const CSchedTime& holiday : GetHolidayTimes(day, SchoolOf(*day.m_pObj)))
+        cells.CutTime(holiday);
 }
 
 void CSchedSchedules::FillDayStats(const CDataObj& object, const CDataObj& day, CSchedObjectStats& stats)

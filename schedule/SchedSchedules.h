@@ -91,8 +91,8 @@ public:
     // twice. Holidays of a dated day are cut out.
     CSchedCellPtr GetCells(const CDataObj& obj, const CSchedTime& time, const CSchedCellQuery& query);
     // The activity's cells as its schedule gives them; empty for none.
-    CSchedCellPtr GetActivityCells(CObj* activity, const CSchedTime& time, bool ownOnly, bool includeBlocked,
-                                   bool follow, bool includeFixated);
+    CSchedCellPtr GetActivityCells(CObj* activity, const CSchedTime& time, bool ownOnly, bool widenFirst,
+                                   bool includeBlocked, bool follow, bool includeFixated);
     // Cuts the blocking holidays of the day's date out of the cells.
     static void CutHolidays(const CDataObj& day, CSchedCellPtr& cells);
 

@@ -110,8 +110,12 @@ public:
     CSchedCellPtr GetCells(const CSchedTime& time, bool ownOnly, bool includeBlocked, bool onlyBlocked);
     // The activity's cells (or the cells blocked for it) overlapping the range, cut to it; with follow
     // also those that touch them, one after another.
-    CSchedCellPtr GetActivityCells(const CDataObj& activity, const CSchedTime& time, bool ownOnly,
+    // With widenFirst, those of the block around the range, none without a block.
+    CSchedCellPtr GetActivityCells(const CDataObj& activity, const CSchedTime& time, bool ownOnly, bool widenFirst,
                                    bool includeBlocked, bool follow, bool includeFixated);
+    // The range widened to the run of the activity's touching cells (blocked and fixated ones too) that
+    // overlaps it; unset when none does.
+    CSchedTime GetActivityBlock(const CDataObj& activity, const CSchedTime& time);
 
     // Days. Clearing keeps the blocked and the fixated cells unless they are to go too; without clear
     // only the blocked cells go, when asked.
