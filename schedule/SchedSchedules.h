@@ -7,6 +7,7 @@
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjs.h"
 #include "model/SchedTime.h"
+#include "platform/mfc/String.h"
 #include "schedule/SchedCellPtr.h"
 #include "schedule/SchedObject.h"
 #include "schedule/SchedScheduleSet.h"
@@ -16,6 +17,7 @@
 
 class CObj;
 class CSchedBrowse;
+class CSchedCell;
 class CSchedDocument;
 class CScheduleDay;
 class CUtilThreadSafeCriticalSection;
@@ -70,6 +72,23 @@ public:
         std::map<CObj*, std::unique_ptr<CSchedObject>>::iterator m_at;
     };
 
+    // Edits. A lesson is filed in the schedule of every teacher, group, room, equipment, student,
+    // subject and activity it involves, on the source day of a day built from others, cut to 0-2880;
+    // a blocked cell only in its object's. Filing again leaves one copy. The main schedules note the
+    // day in the activity and tell the document.
+    void AddCell(const CSchedCell& cell);
+    void AddCells(const CSchedCell* first);
+    // A blocked cell takes only the blocked cells of the same text and colour with it.
+    void RemoveCell(const CSchedCell& cell);
+    // Adds a blocked cell (colour -1: none) for an object of a kind below 7, or removes its blocked
+    // cells in the range: all of them, or those of the text and colour.
+    void SetBlocked(bool add, const CDataObj& obj, const CSchedTime& time, const CString& text, int color, bool all);
+    void RemoveBlocked(const CDataObj& obj, const CSchedTime& time);
+    bool HasBlockedCell(const CDataObj& obj, const CSchedTime& time);
+    // On each listed day (null: every one) of every schedule, as CSchedule::ClearDays; clearing cells
+    // with the fixated ones throws the objects' statistics away too.
+    void ClearDays(bool withCells, bool withFixated, bool withBlocked, const CDataObjs* days);
+
     bool IsDayPreloaded(const CDataObj& obj, const CDataObj& day) override;
     // Makes sure the document keeps the day's record.
     void AddDay(const CDataObj& day) override;
@@ -108,6 +127,8 @@ private:
     bool AppendBrowseMembers(CSchedCellPtr& result, CObj& obj, const CSchedTime& time, const CSchedCellQuery& query);
     void AppendOccupyingCells(CSchedCellPtr& result, CObj& obj, const CSchedTime& time, const CSchedCellQuery& query);
     CScheduleDay* FindDayRecord(const CDataObj& obj, const CDataObj& day);
+    // Files or unfiles a lesson in its objects' schedules.
+    void FileLesson(const CSchedCell& cell, bool add);
 
     CSchedDocument& m_document;
     CSchedSchedules* m_base;

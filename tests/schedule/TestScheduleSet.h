@@ -71,7 +71,7 @@ public:
 
     void RecordObject(CObj&, int) override {}
     bool HasOpenStep() override { return true; }
-    void RecordActivity(CObjActivity&, int, const CDataObjs&) override {}
+    void RecordActivity(CObjActivity& activity, int, const CDataObjs&) override { m_activities.push_back(&activity); }
     void SuspendRecording() override { ++m_suspended[std::this_thread::get_id()]; }
     void ResumeRecording() override { --m_suspended[std::this_thread::get_id()]; }
     void RecordSlot(CSchedule& schedule, const CSchedSlot& slot) override
@@ -87,6 +87,7 @@ public:
     }
 
     std::vector<std::pair<CSchedule*, CSchedSlot>> m_slots;
+    std::vector<const CObjActivity*> m_activities;
     std::map<std::thread::id, int> m_suspended;
 
 private:
