@@ -9,6 +9,7 @@
 #include "model/SchedTime.h"
 
 class CDataObj;
+class COleDateTime;
 class CSchedCell;
 class CSchedDay;
 class CSchedLessonArray;
@@ -20,6 +21,14 @@ public:
     virtual CSchedScheduleSet* GetMainSchedules() = 0;
     // The record of a planned or changes day, built when missing; null for any other object.
     virtual CSchedDay* GetDaySchedule(const CDataObj& day) = 0;
+    // The calendar that objects ask through the schedule model: the day after a day's record, the
+    // reading of a day's cells, the record of a date's day, the blocking holidays, and whether lesson
+    // times are those of their owner on the day.
+    virtual CSchedDay* GetNextScheduleDay(const CSchedDay& day) = 0;
+    virtual void LoadCells(const CSchedDay& day) = 0;
+    virtual CSchedDay* GetDateSchedule(const COleDateTime& date, bool changes, bool create) = 0;
+    virtual bool IsHolidayDate(const COleDateTime& date) = 0;
+    virtual bool IsDayLessonArray(const CSchedLessonArray& lessons, const CDataObj& day) = 0;
     // The days whose cells the day shows where it has none of its own (a dated day's generic days).
     virtual CDataObjs GetSourceDays(const CDataObj& day) = 0;
     // The day's schedule record carries changes of its own.

@@ -30,6 +30,14 @@ public:
         const CObjDay* obj = CObjDay::FromRef(day);
         return obj != nullptr ? obj->m_pLinkedRef : nullptr;
     }
+    CSchedDay* GetNextScheduleDay(const CSchedDay&) override { return m_nextDay; }
+    void LoadCells(const CSchedDay& day) override { m_readDays.push_back(&day); }
+    CSchedDay* GetDateSchedule(const COleDateTime&, bool, bool) override { return m_nextDay; }
+    bool IsHolidayDate(const COleDateTime&) override { return m_holidays; }
+    bool IsDayLessonArray(const CSchedLessonArray& lessons, const CDataObj&) override
+    {
+        return &lessons == m_dayLessons;
+    }
     CDataObjs GetSourceDays(const CDataObj& day) override
     {
         const auto found = m_sourceDays.find(day.m_pObj);
@@ -62,6 +70,12 @@ public:
     CSchedStatsFiller* m_filler = nullptr;
     int m_generation = 0;
     std::map<const CObj*, const CSchedLessonArray*> m_lessons;
+    // What the calendar answers: the record after any day and of any date, whether every date is a
+    // holiday, the lesson times that are a day's; and the records whose cells were read.
+    CSchedDay* m_nextDay = nullptr;
+    bool m_holidays = false;
+    const CSchedLessonArray* m_dayLessons = nullptr;
+    std::vector<const CSchedDay*> m_readDays;
     std::vector<const CObj*> m_loadedDays;
     std::vector<const CObj*> m_changedNotices;
 
