@@ -20,7 +20,7 @@
 
 class CSchedBrowse;
 class CSchedLessonArray;
-class CSchedSchedules;
+class CSchedScheduleSet;
 
 // The side of a grid that a browse sees: the grid's pointer to the browse it shows.
 class CSchedBrowseOwner {
@@ -125,7 +125,7 @@ public:
     // Not copied.
     int m_scrollX = -1;
     int m_scrollY = -1;
-    CSchedSchedules* m_schedules = nullptr;  // null: the document's own
+    CSchedScheduleSet* m_schedules = nullptr;  // null: the document's own
 
 private:
     std::unique_ptr<std::vector<std::unique_ptr<CSchedBrowse>>> m_history;

@@ -13,6 +13,8 @@
 #include "model/ObjSet.h"
 #include "model/Objs.h"
 #include "model/dates/TimeOfDayText.h"
+#include "schedule/SchedDocument.h"
+#include "schedule/SchedLessonArray.h"
 
 #include <array>
 
@@ -216,10 +218,38 @@ CSchedCell* CSchedCell::FindFollowingSame(const CDataObj& activity, const CSched
     return nullptr;
 }
 
+bool CSchedCell::FindLessons(const CSchedLessonArray*& lessons, int& first, int& last, bool* covered,
+                             const CSchedTime* time) const
+{
+    const CSchedTime& range = time != nullptr ? *time : m_time;
+    lessons = nullptr;
+    if (CSchedDocument* document = GetSchedDocument(); document != nullptr)
+        lessons = m_activity.IsSet() ? document->GetActivityLessonArray(m_activity, range)
+                                     : document->GetLessonArray(GetBlockedFor(), range);
+    return lessons != nullptr && lessons->FindLessons(range, first, last, covered);
+}
+
+CDataObjs CSchedCell::GetCoveredPeriods() const
+{
+    CDataObjs periods;
+    const CSchedLessonArray* lessons = nullptr;
+    int first = 0;
+    int last = -1;
+    if (FindLessons(lessons, first, last)) {
+        for (int i = first; i <= last; ++i) {
+            if (const CDataObj& period = (*lessons)[i].m_period; period.IsSet())
+                periods.Add(period);
+        }
+    }
+    return periods;
+}
+
 CDataObjs CSchedCell::GetObjects(int kind) const
 {
     CDataObjs objects;
-    if (CObjActivity* activity = GetActivity(); activity != nullptr) {
+    if (kind == kKindPeriod) {
+        objects = GetCoveredPeriods();
+    } else if (CObjActivity* activity = GetActivity(); activity != nullptr) {
         objects = GetActivityObjects(*activity, kind);
     } else {
         const CDataObj blockedFor = GetBlockedFor();

@@ -29,6 +29,7 @@ class CObjActivity;
 class CObjs;
 class CObjSet;
 class CObjTextFormat;
+class CSchedLessonArray;
 
 class CSchedCell : public CSchedCellObjects {
 public:
@@ -94,14 +95,19 @@ public:
     CDataObjs GetChainActivities() const;
     CDataObjs GetBlockedForObjects(bool wholeChain) const;
     int GetTotalLength(bool wholeChain, int* unblocked = nullptr) const;
+    // The lessons that the range (the cell's own by default) overlaps in the document's lesson times
+    // for the cell: its activity's, else its blocked-for object's. False when there are none.
+    bool FindLessons(const CSchedLessonArray*& lessons, int& first, int& last, bool* covered = nullptr,
+                     const CSchedTime* time = nullptr) const;
     // The first cell behind this one of the activity at the time; null when none.
     CSchedCell* FindFollowingSame(const CDataObj& activity, const CSchedTime& time) const;
     // The objects that take part, with tag 1: kinds 0 to 5 the chosen objects where the activity leaves
     // the kind open, else the activity's list; 6 the activity, 7 its set; 26 and 27 the students and
     // teachers of its groups that take part in all of the groups' activities; 37, 38 and 42 to 44 the
     // rooms and teachers of a role, chosen where the kind is open; 47 and 48 the students and teachers
-    // joined by those of the groups, sorted; any other code as the activity answers it. A blocked cell
-    // answers its blocked-for object for that object's kind (a room also for 37 and 38).
+    // joined by those of the groups, sorted; 13 the periods of the lessons the range overlaps, on any
+    // cell; any other code as the activity answers it. A blocked cell answers its blocked-for object
+    // for that object's kind (a room also for 37 and 38).
     CDataObjs GetObjects(int kind) const;
     // With count only the number (for 26 the groups' unnamed students too); else with index the object
     // at *index into *ref (the empty reference past the end); else the list.
@@ -266,6 +272,8 @@ private:
     // The chosen teachers of the role: 0 for the main teachers, else the bit of assistants or observers.
     CDataObjs GetChosenTeachers(short role) const;
     CDataObjs GetActivityObjects(CObjActivity& activity, int kind) const;
+    // The periods of the lessons that the cell's range overlaps.
+    CDataObjs GetCoveredPeriods() const;
     // Of the cell's groups, each taking part in all of its activities with its members of the kind. The
     // count adds up each group's members, with the unnamed students of a group that has students.
     CDataObjs GetGroupMembers(int memberKind, int* count = nullptr) const;

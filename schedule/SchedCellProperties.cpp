@@ -10,9 +10,13 @@
 #include "model/DayListTexts.h"
 #include "model/Obj.h"
 #include "model/ObjActivity.h"
+#include "model/ObjLesson.h"
+#include "model/SchedFilter.h"
 #include "model/dates/TimeOfDayText.h"
 #include "schedule/SchedCell.h"
+#include "schedule/SchedCellStats.h"
 #include "schedule/SchedDocument.h"
+#include "schedule/SchedLessonArray.h"
 #include "vocabulary/KindNames.h"
 
 #include <algorithm>
@@ -110,6 +114,67 @@ int DocumentSequenceNumber(const CSchedCell& cell)
 {
     CSchedDocument* document = GetSchedDocument();
     return document != nullptr ? document->GetSequenceNumber(cell) : cell.GetSequenceNumber();
+}
+
+// The first cell's range lies within its lessons, and every cell behind it covers the same lessons of
+// the same lesson times. With text, the walk goes on to name all the cells' periods.
+bool ArePeriodsUniform(const CSchedCell& first, CString* text)
+{
+    const CSchedLessonArray* lessons = nullptr;
+    int firstIndex = 0;
+    int lastIndex = -1;
+    bool covered = false;
+    if (!first.FindLessons(lessons, firstIndex, lastIndex, &covered) || !covered)
+        return false;
+    CSchedFilter periods;
+    bool uniform = true;
+    for (const CSchedCell* cell = &first; cell != nullptr; cell = cell->m_next) {
+        if (text != nullptr)
+            periods.m_periods.AddArray(cell->GetObjects(kKindPeriod));
+        if (cell == &first)
+            continue;
+        const CSchedLessonArray* theirs = nullptr;
+        int from = 0;
+        int to = -1;
+        if (!cell->FindLessons(theirs, from, to) || theirs != lessons || from != firstIndex || to != lastIndex) {
+            uniform = false;
+            if (text == nullptr)
+                return false;
+        }
+    }
+    if (text != nullptr)
+        *text = periods.FormatPeriods();
+    return uniform;
+}
+
+// A lesson by its period's name, a grid row by its own.
+CString LessonName(const CSchedLesson& lesson)
+{
+    const CObjLesson* period = lesson.GetPeriod();
+    return period != nullptr ? period->m_strName : lesson.m_strName;
+}
+
+// The first and the last of the lessons that the range overlaps, "first-last" when they differ.
+CString PeriodRangeText(const CSchedCell& cell, const CSchedTime& range)
+{
+    const CSchedLessonArray* lessons = nullptr;
+    int first = 0;
+    int last = -1;
+    if (!cell.FindLessons(lessons, first, last, nullptr, &range))
+        return CString();
+    const CString name = LessonName((*lessons)[first]);
+    return first == last ? name : name + L"-" + LessonName((*lessons)[last]);
+}
+
+// The periods that the document's statistics count for the cell; empty without a document or filler.
+CString CountedPeriodsText(const CSchedCell& cell)
+{
+    CSchedDocument* document = GetSchedDocument();
+    CSchedStatsFiller* filler = document != nullptr ? document->GetStatsFiller() : nullptr;
+    CString text;
+    if (filler != nullptr)
+        text.Format(L"%d", CountCellPeriods(cell, *filler));
+    return text;
 }
 
 CObjTextFormat FormatFor(const CSchedCell::TextQuery& query, int propId)
@@ -214,6 +279,8 @@ bool CSchedCell::IsPropertyUniform(int rowType, int propId, CString* text, bool 
         }
         return true;
     }
+    if (propId == kPropCellPeriods)
+        return ArePeriodsUniform(*this, text);
     if (propId == kPropCellDays) {
         CDataObjs days(m_time.m_obj);
         for (const CSchedCell* cell = m_next; cell != nullptr; cell = cell->m_next) {
@@ -313,7 +380,7 @@ CString CSchedCell::GetPropertyText(int rowType, int propId, const TextQuery& qu
             return text;
         }
         if (propId == kPropCellStartTime || propId == kPropCellEndTime || propId == kPropCellLength
-            || propId == kPropCellUnits) {
+            || propId == kPropCellUnits || propId == kPropCellPeriods) {
             int start = m_time.m_start;
             int last = m_time.m_end;
             for (const CSchedCell* cell = m_next; cell != end; cell = cell->m_next) {
@@ -326,13 +393,16 @@ CString CSchedCell::GetPropertyText(int rowType, int propId, const TextQuery& qu
                 return FormatTimeOfDay(last, false, true);
             if (propId == kPropCellLength)
                 return FormatDuration(last - start, false);
+            if (propId == kPropCellPeriods)
+                return PeriodRangeText(*this, CSchedTime(m_time.m_obj, start, last));
             CObjActivity* activity = GetActivity();
             const int form = query.lengthForm != 0 ? query.lengthForm
                 : activity != nullptr             ? activity->GetQuantityUnit()
                                                   : 1;
-            // Form 0 is the count of the schedule statistics, which a cell does not keep.
             CString text;
-            if (form == kCellLengthMinutes)
+            if (form == 0)
+                text = CountedPeriodsText(*this);
+            else if (form == kCellLengthMinutes)
                 text.Format(L"%d", last - start);
             else if (form != 0)
                 text = FormatDuration(last - start, false);

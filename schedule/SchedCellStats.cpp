@@ -4,7 +4,7 @@
 #include "model/seams/SchedObjectStats.h"
 #include "schedule/SchedCell.h"
 
-int CountCellPeriods(CSchedCell& cell, CSchedStatsFiller& filler)
+int CountCellPeriods(const CSchedCell& cell, CSchedStatsFiller& filler)
 {
     const CObjActivity* activity = cell.GetActivity();
     if (activity == nullptr)

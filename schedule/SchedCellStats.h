@@ -11,11 +11,11 @@ class CSchedObjectStats;
 // as they count for the object.
 class CSchedStatsFiller {
 public:
-    virtual void FillDayStats(CSchedCell& first, const CDataObj& object, CSchedObjectStats& stats, bool wholeChain) = 0;
+    virtual void FillDayStats(const CSchedCell& first, const CDataObj& object, CSchedObjectStats& stats, bool wholeChain) = 0;
 
 protected:
     ~CSchedStatsFiller() = default;
 };
 
 // The whole periods that the filler counts for the cell alone, as its activity's; 0 without an activity.
-int CountCellPeriods(CSchedCell& cell, CSchedStatsFiller& filler);
+int CountCellPeriods(const CSchedCell& cell, CSchedStatsFiller& filler);

@@ -1,27 +1,48 @@
 #pragma once
 // What the schedule model asks of the calling thread's document: its main set of schedules, the records
-// of its calendar and the days that its days show, the numbering of its cells, and the notices that a
+// of its calendar, its lesson times and the days that its days show, the numbering of its cells, the
+// counting of their statistics, and the notices that a
 // day was loaded or changed. The document sits above the schedules and installs itself on each thread
 // that works on it; tests install small ones of their own.
 
 #include "foundation/data/DataObjs.h"
+#include "model/SchedTime.h"
 
 class CDataObj;
+class COleDateTime;
 class CSchedCell;
 class CSchedDay;
-class CSchedSchedules;
+class CSchedLessonArray;
+class CSchedScheduleSet;
+class CSchedStatsFiller;
 
 class CSchedDocument {
 public:
-    virtual CSchedSchedules* GetMainSchedules() = 0;
+    virtual CSchedScheduleSet* GetMainSchedules() = 0;
     // The record of a planned or changes day, built when missing; null for any other object.
     virtual CSchedDay* GetDaySchedule(const CDataObj& day) = 0;
+    // The calendar that objects ask through the schedule model: the day after a day's record, the
+    // reading of a day's cells, the record of a date's day, the blocking holidays, and whether lesson
+    // times are those of their owner on the day.
+    virtual CSchedDay* GetNextScheduleDay(const CSchedDay& day) = 0;
+    virtual void LoadCells(const CSchedDay& day) = 0;
+    virtual CSchedDay* GetDateSchedule(const COleDateTime& date, bool changes, bool create) = 0;
+    virtual bool IsHolidayDate(const COleDateTime& date) = 0;
+    virtual bool IsDayLessonArray(const CSchedLessonArray& lessons, const CDataObj& day) = 0;
     // The days whose cells the day shows where it has none of its own (a dated day's generic days).
     virtual CDataObjs GetSourceDays(const CDataObj& day) = 0;
     // The day's schedule record carries changes of its own.
     virtual bool IsChangedDay(const CDataObj& day) = 0;
     // The manual number of the cell when it has one, else the one counted over its activity's cells.
     virtual int GetSequenceNumber(const CSchedCell& cell) = 0;
+    // The lesson times that apply to an activity or set at the time, and to any other object; null for
+    // none.
+    virtual const CSchedLessonArray* GetActivityLessonArray(const CDataObj& activity, const CSchedTime& time) = 0;
+    virtual const CSchedLessonArray* GetLessonArray(const CDataObj& obj, const CSchedTime& time) = 0;
+    // The conflict store's generation, which the checked days of objects carry.
+    virtual int GetConflictGeneration() = 0;
+    // What counts the statistics of cells; null while the document has none.
+    virtual CSchedStatsFiller* GetStatsFiller() = 0;
     virtual void OnDayLoaded(const CDataObj& day) = 0;
     virtual void OnDayChanged(const CDataObj& day) = 0;
 

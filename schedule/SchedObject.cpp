@@ -6,6 +6,9 @@
 #include "model/SchedFilter.h"
 #include "model/collections/ObjsSemesters.h"
 #include "model/seams/ObjInstitution.h"
+#include "schedule/Schedule.h"
+
+#include <utility>
 
 namespace {
 
@@ -53,7 +56,13 @@ CSchedObject::~CSchedObject()
 {
     if (m_object.IsSet() && m_object.m_pObj->m_pSchedObject == this)
         m_object.m_pObj->m_pSchedObject = nullptr;
+    m_schedule.reset();
     Clear();
+}
+
+void CSchedObject::SetSchedule(std::unique_ptr<CSchedule> schedule)
+{
+    m_schedule = std::move(schedule);
 }
 
 CSchedObjectStats& CSchedObject::Entry(CStatsMap& map, const CDataObj& key)

@@ -1,5 +1,5 @@
 #pragma once
-// What the schedules keep for one object that has a schedule: its statistics per day, week and term
+// What the schedules keep for one object that has a schedule: the schedule itself, and its statistics per day, week and term
 // and in total. A day's statistics are filled from its cells when first read and cached; weeks and
 // terms are sums of their days, kept current as days change while their stamp matches the week's or
 // term's change count, and summed again when read after it moved. A change of the institution's
@@ -11,9 +11,11 @@
 #include "model/seams/SchedObjectStats.h"
 
 #include <array>
+#include <memory>
 
 class CObj;
 class CSchedFilter;
+class CSchedule;
 
 // What an object's statistics ask of the schedules that keep them.
 class CSchedStatsSource {
@@ -32,8 +34,12 @@ public:
     CSchedObject(const CDataObj& object, CSchedStatsSource& source);
     CSchedObject(const CSchedObject&) = delete;
     CSchedObject& operator=(const CSchedObject&) = delete;
-    // Clears the object's pointer where it names this one.
+    // Clears the object's pointer where it names this one, and deletes the schedule.
     virtual ~CSchedObject();
+
+    // Null until the schedules give it one.
+    CSchedule* GetSchedule() const { return m_schedule.get(); }
+    void SetSchedule(std::unique_ptr<CSchedule> schedule);
 
     // The cached statistics of a planned or changes day, a week or a term (mode 1 the changes mode's
     // terms), brought up to date first when recalc is set; null for any other key.
@@ -68,6 +74,7 @@ private:
 
     CDataObj m_object;
     CSchedStatsSource& m_source;
+    std::unique_ptr<CSchedule> m_schedule;
     int m_holidayStamp = 0;
     CDataObjs m_pendingDays;
     CSchedObjectStats m_totals;  // over the planned days

@@ -1,22 +1,137 @@
 #pragma once
-// A set of schedules, one per object: the document's main set, or another that a browse names for its
-// cell queries. The set owns its schedules and builds them; the schedules ask it for each other and
-// for the days it holds.
+// The schedules of one timetable: per object its schedule data, which owns the object's schedule, and
+// the cell query that the views, reports, checks and the engine ask. The document's own set holds a
+// lock for each whole operation and caches each object's data in the object; an overlay of the
+// engine's trials has no lock and builds each schedule over its base's schedule of the same object.
 
-class CDataObj;
-class CSchedule;
+#include "foundation/data/DataObj.h"
+#include "foundation/data/DataObjs.h"
+#include "model/SchedTime.h"
+#include "platform/mfc/String.h"
+#include "schedule/SchedCellPtr.h"
+#include "schedule/SchedObject.h"
+#include "schedule/SchedScheduleSet.h"
 
-class CSchedSchedules {
+#include <map>
+#include <memory>
+
+class CObj;
+class CSchedBrowse;
+class CSchedCell;
+class CSchedDocument;
+class CScheduleDay;
+class CUtilThreadSafeCriticalSection;
+class CUtilThreadSafeLock;
+
+// What GetCells reads besides the object and the range.
+struct CSchedCellQuery {
+    bool withDescendants = false;
+    const CSchedBrowse* browse = nullptr;  // only its object kind is read
+    bool withBlocked = false;
+    // Instead of reading schedules, the objects whose schedules would be read are added here.
+    CDataObjs* collect = nullptr;
+    bool withAncestorBlocks = true;
+    bool withLinkedPerson = true;
+    bool blockedOnly = false;
+};
+
+class CSchedSchedules final : public CSchedScheduleSet, public CSchedStatsSource {
 public:
-    // The object's schedule; null when it has none and create is not asked.
-    virtual CSchedule* GetSchedule(const CDataObj& obj, bool create) = 0;
-    // The object's schedule holds the day whole from the start, without filling it from the object's
-    // activities: always for an activity and a changes day, and for every object of a set other than
-    // the document's main one.
-    virtual bool IsDayPreloaded(const CDataObj& obj, const CDataObj& day) = 0;
-    // Takes in a planned or changes day that the set does not hold yet.
-    virtual void AddDay(const CDataObj& day) = 0;
+    CSchedSchedules(CSchedDocument& document, bool withLock, CSchedSchedules* base);
+    CSchedSchedules(const CSchedSchedules&) = delete;
+    CSchedSchedules& operator=(const CSchedSchedules&) = delete;
+    virtual ~CSchedSchedules();
 
-protected:
-    ~CSchedSchedules() = default;
+    CSchedSchedules* GetBase() const { return m_base; }
+    // Deletes every object's data with its schedule.
+    void ClearAll();
+    // Deletes the schedules and keeps the statistics.
+    void DeleteSchedules();
+    // Throws every object's statistics away.
+    void InvalidateAll();
+
+    // Null for the empty reference, and when missing unless create.
+    CSchedObject* GetSchedObject(const CDataObj& obj, bool create);
+    CSchedule* GetSchedule(const CDataObj& obj, bool create) override;
+    bool HasSchedule(const CDataObj& obj);
+    int GetObjectCount() const { return static_cast<int>(m_objects.size()); }
+
+    // A walk over the objects in the order of their addresses, under the lock while it lives.
+    class CWalk {
+    public:
+        explicit CWalk(CSchedSchedules& schedules);
+        CWalk(const CWalk&) = delete;
+        CWalk& operator=(const CWalk&) = delete;
+        ~CWalk();
+        // False past the last.
+        bool Next(CObj*& obj, CSchedObject*& data);
+
+    private:
+        CSchedSchedules& m_schedules;
+        std::unique_ptr<CUtilThreadSafeLock> m_lock;
+        std::map<CObj*, std::unique_ptr<CSchedObject>>::iterator m_at;
+    };
+
+    // Edits. A lesson is filed in the schedule of every teacher, group, room, equipment, student,
+    // subject and activity it involves, on the source day of a day built from others, cut to 0-2880;
+    // a blocked cell only in its object's. Filing again leaves one copy. The main schedules note the
+    // day in the activity and tell the document.
+    void AddCell(const CSchedCell& cell);
+    void AddCells(const CSchedCell* first);
+    // A blocked cell takes only the blocked cells of the same text and colour with it.
+    void RemoveCell(const CSchedCell& cell);
+    // Adds a blocked cell (colour -1: none) for an object of a kind below 7, or removes its blocked
+    // cells in the range: all of them, or those of the text and colour.
+    void SetBlocked(bool add, const CDataObj& obj, const CSchedTime& time, const CString& text, int color, bool all);
+    void RemoveBlocked(const CDataObj& obj, const CSchedTime& time);
+    bool HasBlockedCell(const CDataObj& obj, const CSchedTime& time);
+    // On each listed day (null: every one) of every schedule, as CSchedule::ClearDays; clearing cells
+    // with the fixated ones throws the objects' statistics away too.
+    void ClearDays(bool withCells, bool withFixated, bool withBlocked, const CDataObjs* days);
+
+    bool IsDayPreloaded(const CDataObj& obj, const CDataObj& day) override;
+    // Makes sure the document keeps the day's record.
+    void AddDay(const CDataObj& day) override;
+
+    // The conflict checks' stamps of an object's day records: a day is unchecked on the document's
+    // current schedules when its record's stamp is not the conflict store's generation.
+    bool IsDayUnchecked(const CDataObj& obj, const CDataObj& day);
+    void MarkDayChecked(const CDataObj& obj, const CDataObj& day);
+    // A stamp of 0, and the object's statistics of the day to be counted again.
+    void ResetDayCheck(const CDataObj& obj, const CDataObj& day);
+    // The object's statistics (all of them, or the day's), and those of its ancestors for a group,
+    // subject, room or activity.
+    void InvalidateObject(const CDataObj& obj, const CDataObj& day, bool all);
+
+    // The cells that occupy the object in the range: an activity's or set's own; a group's or subject's
+    // members' under a browse of students (of teachers for a group); else the object's own with those of
+    // the groups that count it whole, of the rooms that hold the equipment, of the descendants and the
+    // ancestors' blocks, and of the linked person. Sorted and not merged: a cell reached twice is there
+    // twice. Holidays of a dated day are cut out.
+    CSchedCellPtr GetCells(const CDataObj& obj, const CSchedTime& time, const CSchedCellQuery& query);
+    // The activity's cells as its schedule gives them; empty for none.
+    CSchedCellPtr GetActivityCells(CObj* activity, const CSchedTime& time, bool ownOnly, bool widenFirst,
+                                   bool includeBlocked, bool follow, bool includeFixated);
+    // Cuts the blocking holidays of the day's date out of the cells.
+    static void CutHolidays(const CDataObj& day, CSchedCellPtr& cells);
+
+    void FillDayStats(const CDataObj& object, const CDataObj& day, CSchedObjectStats& stats) override;
+    CDataObjs GetLinkedDays(const CDataObj& day) override;
+
+private:
+    bool IsMain() const { return m_base == nullptr; }
+    // The object's direct cells in the range, appended.
+    void AppendOwnCells(CSchedCellPtr& result, const CDataObj& obj, const CSchedTime& time, bool includeBlocked,
+                        bool blockedOnly);
+    // The members' cells, for a browse that expands the object; false when it does not.
+    bool AppendBrowseMembers(CSchedCellPtr& result, CObj& obj, const CSchedTime& time, const CSchedCellQuery& query);
+    void AppendOccupyingCells(CSchedCellPtr& result, CObj& obj, const CSchedTime& time, const CSchedCellQuery& query);
+    CScheduleDay* FindDayRecord(const CDataObj& obj, const CDataObj& day);
+    // Files or unfiles a lesson in its objects' schedules.
+    void FileLesson(const CSchedCell& cell, bool add);
+
+    CSchedDocument& m_document;
+    CSchedSchedules* m_base;
+    std::unique_ptr<CUtilThreadSafeCriticalSection> m_lock;
+    std::map<CObj*, std::unique_ptr<CSchedObject>> m_objects;
 };

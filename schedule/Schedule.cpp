@@ -6,10 +6,13 @@
 #include "model/SchedFilter.h"
 #include "model/seams/ObjUndoJournal.h"
 #include "schedule/SchedCell.h"
+#include "schedule/SchedComparisonSectionList.h"
 #include "schedule/SchedDocument.h"
-#include "schedule/SchedSchedules.h"
+#include "schedule/SchedScheduleSet.h"
 
 namespace {
+
+constexpr int kBlockDayEnd = 2880;  // a block may run on into the following day
 
 bool IsActivityOrSet(const CDataObj& obj)
 {
@@ -80,7 +83,7 @@ CScheduleDay* CScheduleDays::GetDay(const CDataObj& day, bool create, bool load)
     const int kind = day.GetKind();
     if (kind == kKindDay || kind == kKindChangesDay) {
         if (CSchedDocument* document = GetSchedDocument(); document != nullptr) {
-            if (CSchedSchedules* main = document->GetMainSchedules(); main != nullptr)
+            if (CSchedScheduleSet* main = document->GetMainSchedules(); main != nullptr)
                 main->AddDay(day);
         }
     }
@@ -126,7 +129,7 @@ void CScheduleDays::LoadDay(const CDataObj& day)
 
 // Schedule.
 
-CSchedule::CSchedule(CSchedSchedules* schedules, const CDataObj& obj, CSchedule* base)
+CSchedule::CSchedule(CSchedScheduleSet* schedules, const CDataObj& obj, CSchedule* base)
     : m_schedules(schedules), m_obj(obj), m_base(base)
 {
 }
@@ -403,12 +406,30 @@ CSchedCellPtr CSchedule::GetCells(const CSchedTime& time, bool ownOnly, bool inc
     return cells;
 }
 
+CSchedTime CSchedule::GetActivityBlock(const CDataObj& activity, const CSchedTime& time)
+{
+    const CSchedTime wholeDay(time.m_obj, 0, kBlockDayEnd);
+    CSchedComparisonSectionList sections(CSchedComparisonSectionList::kCombineOr, time.m_obj);
+    sections.Add(CSchedComparisonSection(wholeDay, 0));
+    const CSchedCellPtr cells = GetActivityCells(activity, wholeDay, false, false, true, false, true);
+    for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next)
+        sections.Add(CSchedComparisonSection(cell->m_time, 1));
+    sections.Compact();
+    for (const CSchedComparisonSection& section : sections.GetSections()) {
+        if (section.m_value == 1 && section.m_time.Intersect(time).IsValid())
+            return CSchedTime(time.m_obj, section.m_time.m_start, section.m_time.m_end);
+    }
+    return CSchedTime();
+}
+
 CSchedCellPtr CSchedule::GetActivityCells(const CDataObj& activity, const CSchedTime& time, bool ownOnly,
-                                          bool includeBlocked, bool follow, bool includeFixated)
+                                          bool widenFirst, bool includeBlocked, bool follow, bool includeFixated)
 {
     CSchedCellPtr cells(nullptr, true);
-    CSchedTime range = time;
-    CDataArrMap<CSchedSlot> slots = time.GetSlots(follow);
+    CSchedTime range = widenFirst ? GetActivityBlock(activity, time) : time;
+    if (widenFirst && !range.IsValid())
+        return CSchedCellPtr();
+    CDataArrMap<CSchedSlot> slots = range.GetSlots(follow);
     for (int i = 0; i < slots.GetCount(); ++i) {
         const CSchedCellPtr chain = GetSlotChain(slots.GetAt(i), ownOnly, true);
         for (const CSchedCell* cell = chain.GetFirst(); cell != nullptr; cell = cell->m_next) {

@@ -21,7 +21,7 @@
 
 class CDataObjs;
 class CSchedCell;
-class CSchedSchedules;
+class CSchedScheduleSet;
 class CSchedule;
 
 // The days of a schedule, by day object.
@@ -60,12 +60,12 @@ private:
 
 class CSchedule {
 public:
-    CSchedule(CSchedSchedules* schedules, const CDataObj& obj, CSchedule* base = nullptr);
+    CSchedule(CSchedScheduleSet* schedules, const CDataObj& obj, CSchedule* base = nullptr);
     CSchedule(const CSchedule&) = delete;
     CSchedule& operator=(const CSchedule&) = delete;
     virtual ~CSchedule() = default;
 
-    CSchedSchedules* GetSchedules() const { return m_schedules; }
+    CSchedScheduleSet* GetSchedules() const { return m_schedules; }
     const CDataObj& GetObject() const { return m_obj; }
     CSchedule* GetBaseSchedule() const { return m_base; }
     CScheduleDays& GetDays() { return m_days; }
@@ -108,8 +108,12 @@ public:
     CSchedCellPtr GetCells(const CSchedTime& time, bool ownOnly, bool includeBlocked, bool onlyBlocked);
     // The activity's cells (or the cells blocked for it) overlapping the range, cut to it; with follow
     // also those that touch them, one after another.
-    CSchedCellPtr GetActivityCells(const CDataObj& activity, const CSchedTime& time, bool ownOnly,
+    // With widenFirst, those of the block around the range, none without a block.
+    CSchedCellPtr GetActivityCells(const CDataObj& activity, const CSchedTime& time, bool ownOnly, bool widenFirst,
                                    bool includeBlocked, bool follow, bool includeFixated);
+    // The range widened to the run of the activity's touching cells (blocked and fixated ones too) that
+    // overlaps it; unset when none does.
+    CSchedTime GetActivityBlock(const CDataObj& activity, const CSchedTime& time);
 
     // Days. Clearing keeps the blocked and the fixated cells unless they are to go too; without clear
     // only the blocked cells go, when asked.
@@ -150,7 +154,7 @@ private:
     bool RewriteCellSlots(const CSchedCell& cell, Rewrite rewrite);
     int GetMinutes(const CDataObj& day, bool unblocked);
 
-    CSchedSchedules* m_schedules;
+    CSchedScheduleSet* m_schedules;
     CDataObj m_obj;
     int m_totalMinutes = 0;
     int m_unblockedMinutes = 0;

@@ -44,4 +44,5 @@ public:
     bool m_loaded = false;
     int m_totalMinutes = 0;
     int m_unblockedMinutes = 0;
+    int m_checkStamp = 0;  // the conflict store's generation when the day was last checked
 };

@@ -4,8 +4,10 @@
 #include "model/ObjSet.h"
 #include "model/dates/TimeOfDayText.h"
 #include "schedule/SchedCell.h"
+#include "schedule/SchedLessonArray.h"
 #include "tests/schedule/TestCells.h"
 #include "tests/schedule/TestEnglishPhrases.h"
+#include "tests/schedule/TestPeriodFiller.h"
 #include "tests/schedule/TestScheduleSet.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +118,104 @@ TEST_F(SchedCellProperties, SetRowsCompareTheValuesOfTheActivitiesSets)
                                       Cell(&alsoInZ1, d1, 600, 660)};
         EXPECT_EQ(Linked(cells).IsPropertyUniform(kKindSet, kPropName, nullptr, false), c.uniform) << c.what;
     }
+}
+
+// P3 10:00-10:45, P4 10:50-11:35, P5 11:40-12:25, as a1's and t1's lesson times; a2 has others.
+class SchedCellPeriods : public SchedCellProperties {
+protected:
+    SchedCellPeriods()
+    {
+        for (CObjLesson* added : {&p4, &p5})
+            periods.Add(added, true, nullptr, false);
+        p4.m_strId = p4.m_strName = L"P4";
+        p5.m_strId = p5.m_strName = L"P5";
+        for (CSchedLessonArray* array : {&mine, &others}) {
+            for (const auto& [lesson, start] : {std::pair{&period, 600}, std::pair{&p4, 650}, std::pair{&p5, 700}}) {
+                CSchedLesson row;
+                row.m_period = lesson->m_selfRef;
+                row.m_start = start;
+                row.m_end = start + 45;
+                array->AddLesson(row);
+            }
+        }
+        document.m_lessons = {{&a1, &mine}, {&t1, &mine}, {&a2, &others}};
+    }
+
+    CObjLesson& p4 = *new CObjLesson(CDataObj());
+    CObjLesson& p5 = *new CObjLesson(CDataObj());
+    CSchedLessonArray mine;
+    CSchedLessonArray others;
+};
+
+TEST_F(SchedCellPeriods, TheLessonsARangeOverlaps)
+{
+    const struct {
+        const char* what;
+        CSchedCell cell;
+        const char* periods;
+    } cases[] = {
+        {"an activity's cell over two lessons", Cell(&a1, d1, 620, 690), "P3 P4"},
+        {"the break between two", Cell(&a1, d1, 646, 649), ""},
+        {"a blocked cell, by its object's lessons", Blocked(t1, d1, 700, 745), "P5"},
+        {"an object without lesson times", Blocked(t2, d1, 600, 745), ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Ids(c.cell.GetObjects(kKindPeriod)), c.periods) << c.what;
+        int count = -1;
+        c.cell.GetObjects(kKindPeriod, &count, nullptr, nullptr);
+        EXPECT_EQ(count, c.cell.GetObjects(kKindPeriod).GetCount()) << c.what;
+    }
+
+    std::vector<CSchedCell> chain{Cell(&a1, d1, 660, 690), Cell(&a1, d1, 600, 640), Cell(&a1, d1, 720, 745)};
+    const CSchedCell& first = Linked(chain);
+    CSchedCell::TextQuery query;
+    EXPECT_EQ(Text(first.GetPropertyText(kKindCell, kPropCellPeriods, query)), "P4");
+    query.wholeChain = true;
+    EXPECT_EQ(Text(first.GetPropertyText(kKindCell, kPropCellPeriods, query)), "P3-P5") << "the chain's whole span";
+    EXPECT_EQ(Text(Cell(&a1, d1, 646, 649).GetPropertyText(kKindCell, kPropCellPeriods, query)), "");
+}
+
+TEST_F(SchedCellPeriods, ChainsOnTheSameLessonsOfTheSameTimes)
+{
+    const struct {
+        const char* what;
+        std::vector<CSchedCell> cells;
+        bool uniform;
+        const char* text;
+    } cases[] = {
+        {"one lesson twice", {Cell(&a1, d1, 600, 645), Cell(&a1, d1, 600, 645)}, true, "P3"},
+        {"a blocked cell on the same lesson times", {Cell(&a1, d1, 650, 745), Blocked(t1, d1, 650, 745)}, true,
+         "P4, P5"},
+        {"the next lesson", {Cell(&a1, d1, 600, 645), Cell(&a1, d1, 650, 695)}, false, "P3, P4"},
+        {"the same times of other lessons", {Cell(&a1, d1, 600, 645), Cell(&a2, d1, 600, 645)}, false, "P3"},
+        {"a first cell within its lesson", {Cell(&a1, d1, 610, 640), Cell(&a1, d1, 610, 640)}, false, ""},
+        {"a first cell without lesson times", {Blocked(t2, d1, 600, 645), Cell(&a1, d1, 600, 645)}, false, ""},
+    };
+    for (auto c : cases) {
+        const CSchedCell& first = Linked(c.cells);
+        EXPECT_EQ(first.IsPropertyUniform(kKindCell, kPropCellPeriods, nullptr, false), c.uniform) << c.what;
+        CString text;
+        EXPECT_EQ(first.IsPropertyUniform(kKindCell, kPropCellPeriods, &text, false), c.uniform) << c.what;
+        EXPECT_EQ(Text(text), c.text) << c.what;
+    }
+}
+
+TEST_F(SchedCellProperties, TheActivitysCountingUnitZeroShowsTheFillersPeriods)
+{
+    ASSERT_EQ(a1.GetQuantityUnit(), 0);
+    std::vector<CSchedCell> cells{Cell(&a1, d1, 480, 570), Cell(&a1, d1, 600, 780)};
+    const CSchedCell& first = Linked(cells);
+    CSchedCell::TextQuery query;
+    EXPECT_EQ(Text(first.GetPropertyText(kKindCell, kPropCellUnits, query)), "") << "no filler, no count";
+
+    test::TestPeriodFiller filler{period};
+    document.m_filler = &filler;
+    query.wholeChain = true;
+    EXPECT_EQ(Text(first.GetPropertyText(kKindCell, kPropCellUnits, query)), "2") << "the first cell's count alone";
+    EXPECT_EQ(filler.m_first, &first);
+    query.lengthForm = 2;
+    EXPECT_EQ(Text(first.GetPropertyText(kKindCell, kPropCellUnits, query)), "300");
+    EXPECT_EQ(filler.m_calls, 1) << "other forms leave the statistics alone";
 }
 
 TEST_F(SchedCellProperties, CasesOfSingleValues)

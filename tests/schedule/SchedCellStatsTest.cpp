@@ -2,38 +2,15 @@
 #include "schedule/SchedCell.h"
 #include "schedule/SchedCellStats.h"
 #include "tests/schedule/TestCells.h"
+#include "tests/schedule/TestPeriodFiller.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// A filler that covers the fixture's 45-minute period with the cell's minutes, in slot 0 alone, and
-// notes what it was asked.
-class PeriodFiller final : public CSchedStatsFiller {
-public:
-    explicit PeriodFiller(CObjLesson& period) : m_period(period) {}
-
-    void FillDayStats(CSchedCell& first, const CDataObj& object, CSchedObjectStats& stats, bool wholeChain) override
-    {
-        ++m_calls;
-        m_first = &first;
-        m_object = object;
-        m_wholeChain = wholeChain;
-        stats.m_minutes[0] = first.m_time.GetLength();
-        stats.m_periods[0].Add(CDataObj(&m_period, static_cast<short>(first.m_time.GetLength())));
-        stats.m_periods[1].Add(CDataObj(&m_period, 900));
-    }
-
-    CObjLesson& m_period;
-    int m_calls = 0;
-    CSchedCell* m_first = nullptr;
-    CDataObj m_object;
-    bool m_wholeChain = true;
-};
-
 class CellStatsCount : public testing::Test, protected test::TestCells {
 protected:
-    PeriodFiller filler{period};
+    test::TestPeriodFiller filler{period};
 };
 
 TEST_F(CellStatsCount, CountsTheWholePeriodsOfTheCellAlone)

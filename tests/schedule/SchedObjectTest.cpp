@@ -4,6 +4,7 @@
 #include "model/SchedFilter.h"
 #include "model/seams/SchedObjectStats.h"
 #include "schedule/SchedObject.h"
+#include "schedule/Schedule.h"
 #include "tests/model/TestDates.h"
 #include "tests/model/TestSchedDays.h"
 
@@ -11,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -167,11 +169,31 @@ TEST_F(SchedObjectStatsCache, KeysAndSums)
     EXPECT_TRUE(object.GetTotals().IsEmpty());
 }
 
-TEST_F(SchedObjectStatsCache, GoingClearsTheObjectsPointerToIt)
+// A schedule that notes its deletion.
+class NotedSchedule final : public CSchedule {
+public:
+    NotedSchedule(const CDataObj& obj, bool& deleted) : CSchedule(nullptr, obj), m_deleted(deleted) {}
+    ~NotedSchedule() override { m_deleted = true; }
+
+private:
+    bool& m_deleted;
+};
+
+TEST_F(SchedObjectStatsCache, GoingTakesItsScheduleAndClearsTheObjectsPointerToIt)
 {
     auto owned = std::make_unique<CSchedObject>(teacher.m_selfRef, cells);
+    EXPECT_EQ(owned->GetSchedule(), nullptr);
+    bool replacedGone = false;
+    bool scheduleGone = false;
+    owned->SetSchedule(std::make_unique<NotedSchedule>(teacher.m_selfRef, replacedGone));
+    auto schedule = std::make_unique<NotedSchedule>(teacher.m_selfRef, scheduleGone);
+    CSchedule* const kept = schedule.get();
+    owned->SetSchedule(std::move(schedule));
+    EXPECT_TRUE(replacedGone);
+    EXPECT_EQ(owned->GetSchedule(), kept);
     teacher.m_pSchedObject = owned.get();
     owned.reset();
+    EXPECT_TRUE(scheduleGone);
     EXPECT_EQ(teacher.m_pSchedObject, nullptr);
     teacher.m_pSchedObject = &object;
     std::make_unique<CSchedObject>(teacher.m_selfRef, cells).reset();

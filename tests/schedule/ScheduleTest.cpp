@@ -249,8 +249,8 @@ TEST_F(Schedules, BlockedRangesAndActivityCells)
     EXPECT_TRUE(schedule.HasBlockedInSlot(CSchedSlot(d1, 8), CSchedTime()));
 
     const CSchedTime inside(d1, 500, 520);
-    EXPECT_EQ(ChainText(schedule.GetActivityCells(a1.m_selfRef, inside, false, false, false, true)), "A1 D1 500-520");
-    EXPECT_EQ(ChainText(schedule.GetActivityCells(a1.m_selfRef, inside, false, false, true, true)), "A1 D1 480-700");
+    EXPECT_EQ(ChainText(schedule.GetActivityCells(a1.m_selfRef, inside, false, false, false, false, true)), "A1 D1 500-520");
+    EXPECT_EQ(ChainText(schedule.GetActivityCells(a1.m_selfRef, inside, false, false, false, true, true)), "A1 D1 480-700");
     EXPECT_EQ(ChainText(schedule.GetCells(CSchedTime(d1, 0, 1440), false, true, true)), "T1 D1 800-850");
     EXPECT_EQ(ChainText(schedule.GetCells(CSchedTime(d1, 0, 1440), false, false, false)),
               "A1 D1 480-700; A2 D1 700-760");

@@ -1,6 +1,6 @@
 #pragma once
 // For the schedule tests: the calling thread's document, with the days' records, source days and
-// changes, and the numbers it gives cells.
+// changes, the numbers it gives cells, the lesson times of objects and the filler it counts their statistics with.
 
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjs.h"
@@ -18,17 +18,25 @@ namespace test {
 // Installed on the calling thread while it lives.
 class TestSchedDocument final : public CSchedDocument {
 public:
-    explicit TestSchedDocument(CSchedSchedules* main = nullptr) : m_main(main) { SetSchedDocument(this); }
+    explicit TestSchedDocument(CSchedScheduleSet* main = nullptr) : m_main(main) { SetSchedDocument(this); }
     ~TestSchedDocument() { SetSchedDocument(nullptr); }
     TestSchedDocument(const TestSchedDocument&) = delete;
     TestSchedDocument& operator=(const TestSchedDocument&) = delete;
 
-    CSchedSchedules* GetMainSchedules() override { return m_main; }
+    CSchedScheduleSet* GetMainSchedules() override { return m_main; }
     // The record that each day carries.
     CSchedDay* GetDaySchedule(const CDataObj& day) override
     {
         const CObjDay* obj = CObjDay::FromRef(day);
         return obj != nullptr ? obj->m_pLinkedRef : nullptr;
+    }
+    CSchedDay* GetNextScheduleDay(const CSchedDay&) override { return m_nextDay; }
+    void LoadCells(const CSchedDay& day) override { m_readDays.push_back(&day); }
+    CSchedDay* GetDateSchedule(const COleDateTime&, bool, bool) override { return m_nextDay; }
+    bool IsHolidayDate(const COleDateTime&) override { return m_holidays; }
+    bool IsDayLessonArray(const CSchedLessonArray& lessons, const CDataObj&) override
+    {
+        return &lessons == m_dayLessons;
     }
     CDataObjs GetSourceDays(const CDataObj& day) override
     {
@@ -44,15 +52,39 @@ public:
         const auto found = m_counted.find(cell.m_time.m_start);
         return found != m_counted.end() ? found->second : 0;
     }
+    // The lesson times the test gave the object, whatever the time.
+    const CSchedLessonArray* GetActivityLessonArray(const CDataObj& activity, const CSchedTime&) override
+    {
+        return LessonsOf(activity);
+    }
+    const CSchedLessonArray* GetLessonArray(const CDataObj& obj, const CSchedTime&) override { return LessonsOf(obj); }
+    int GetConflictGeneration() override { return m_generation; }
+    CSchedStatsFiller* GetStatsFiller() override { return m_filler; }
     void OnDayLoaded(const CDataObj& day) override { m_loadedDays.push_back(day.m_pObj); }
     void OnDayChanged(const CDataObj& day) override { m_changedNotices.push_back(day.m_pObj); }
 
-    CSchedSchedules* m_main;
+    CSchedScheduleSet* m_main;
     std::map<const CObj*, CDataObjs> m_sourceDays;
     std::set<const CObj*> m_changedDays;
     std::map<int, int> m_counted;
+    CSchedStatsFiller* m_filler = nullptr;
+    int m_generation = 0;
+    std::map<const CObj*, const CSchedLessonArray*> m_lessons;
+    // What the calendar answers: the record after any day and of any date, whether every date is a
+    // holiday, the lesson times that are a day's; and the records whose cells were read.
+    CSchedDay* m_nextDay = nullptr;
+    bool m_holidays = false;
+    const CSchedLessonArray* m_dayLessons = nullptr;
+    std::vector<const CSchedDay*> m_readDays;
     std::vector<const CObj*> m_loadedDays;
     std::vector<const CObj*> m_changedNotices;
+
+private:
+    const CSchedLessonArray* LessonsOf(const CDataObj& obj) const
+    {
+        const auto found = m_lessons.find(obj.m_pObj);
+        return found != m_lessons.end() ? found->second : nullptr;
+    }
 };
 
 }  // namespace test

@@ -10,7 +10,7 @@
 #include "model/SchedTime.h"
 #include "model/seams/ObjUndoJournal.h"
 #include "schedule/SchedCell.h"
-#include "schedule/SchedSchedules.h"
+#include "schedule/SchedScheduleSet.h"
 #include "schedule/Schedule.h"
 #include "tests/schedule/TestSchedDocument.h"
 
@@ -23,7 +23,7 @@
 
 namespace test {
 
-class TestScheduleSet final : public CSchedSchedules {
+class TestScheduleSet final : public CSchedScheduleSet {
 public:
     // Other than the document's main set, every day is whole from the start.
     explicit TestScheduleSet(bool main = true) : m_main(main) {}
@@ -71,7 +71,7 @@ public:
 
     void RecordObject(CObj&, int) override {}
     bool HasOpenStep() override { return true; }
-    void RecordActivity(CObjActivity&, int, const CDataObjs&) override {}
+    void RecordActivity(CObjActivity& activity, int, const CDataObjs&) override { m_activities.push_back(&activity); }
     void SuspendRecording() override { ++m_suspended[std::this_thread::get_id()]; }
     void ResumeRecording() override { --m_suspended[std::this_thread::get_id()]; }
     void RecordSlot(CSchedule& schedule, const CSchedSlot& slot) override
@@ -87,6 +87,7 @@ public:
     }
 
     std::vector<std::pair<CSchedule*, CSchedSlot>> m_slots;
+    std::vector<const CObjActivity*> m_activities;
     std::map<std::thread::id, int> m_suspended;
 
 private:

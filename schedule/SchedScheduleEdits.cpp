@@ -1,0 +1,145 @@
+// The edits of the schedules container: filing lessons and blocked cells in the objects' schedules
+// and taking them out again.
+
+#include "foundation/data/ObjKinds.h"
+#include "foundation/threads/UtilThreadSafe.h"
+#include "model/ObjActivity.h"
+#include "model/SchedSourceDayTime.h"
+#include "model/SchedTimes.h"
+#include "schedule/SchedCell.h"
+#include "schedule/SchedDocument.h"
+#include "schedule/SchedSchedules.h"
+#include "schedule/Schedule.h"
+
+#include <vector>
+
+namespace {
+
+// The kinds whose schedules a lesson is filed in, in filing order.
+constexpr int kFiledKinds[] = {kKindTeacher, kKindGroup, kKindRoom, kKindEquipment, kKindStudent, kKindSubject,
+                               kKindActivity};
+
+std::vector<CSchedTime> TimesOf(const CSchedTimes& times)
+{
+    std::vector<CSchedTime> list;
+    for (POSITION at = times.GetHeadPosition(); at != nullptr;)
+        list.push_back(times.GetNext(at));
+    return list;
+}
+
+}  // namespace
+
+void CSchedSchedules::AddCell(const CSchedCell& cell)
+{
+    FileLesson(cell, true);
+}
+
+void CSchedSchedules::AddCells(const CSchedCell* first)
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    for (const CSchedCell* cell = first; cell != nullptr; cell = cell->m_next)
+        AddCell(*cell);
+}
+
+void CSchedSchedules::RemoveCell(const CSchedCell& cell)
+{
+    FileLesson(cell, false);
+}
+
+void CSchedSchedules::FileLesson(const CSchedCell& cell, bool add)
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    if (cell.IsBlocked()) {
+        SetBlocked(add, cell.GetBlockedFor(), cell.m_time, cell.GetText(), cell.GetColor(), false);
+        return;
+    }
+    CObjActivity* activity = cell.GetActivity();
+    if (activity == nullptr || !cell.m_time.IsValid())
+        return;
+    CSchedCell filed(cell);
+    filed.m_next = nullptr;
+    const CDataObj source = cell.GetSource();
+    {
+        const CSchedSourceDayTime sourceDay(filed.m_time.m_obj,
+                                            source.IsSet() ? m_document.GetDaySchedule(source) : nullptr);
+        CSchedTimes times;
+        filed.m_time.AddClampedTo(times);
+        for (const CSchedTime& time : TimesOf(times)) {
+            filed.m_time = time;
+            const auto fileInAll = [this, &filed](bool adding) {
+                for (const int kind : kFiledKinds) {
+                    const CDataObjs objects = filed.GetObjects(kind);
+                    for (int i = 0; i < objects.GetCount(); ++i) {
+                        CSchedule* schedule = GetSchedule(*objects.GetPtrAt(i), true);
+                        if (adding)
+                            schedule->AddCell(filed, false);
+                        else
+                            schedule->RemoveCell(filed);
+                    }
+                }
+            };
+            fileInAll(false);  // a lesson filed again keeps one copy
+            if (add)
+                fileInAll(true);
+            if (IsMain())
+                activity->RecordDayChange(time.m_obj);
+        }
+    }
+    if (IsMain())
+        m_document.OnDayChanged(cell.m_time.m_obj);
+}
+
+void CSchedSchedules::SetBlocked(bool add, const CDataObj& obj, const CSchedTime& time, const CString& text, int color,
+                                 bool all)
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    if (!obj.IsSet() || obj.GetKind() >= kKindSet)
+        return;
+    CSchedTimes times;
+    time.AddClampedTo(times);
+    const CSchedSourceDayTime sourceDays(times, nullptr);
+    CSchedule* schedule = GetSchedule(obj, true);
+    for (const CSchedTime& part : TimesOf(times)) {
+        if (add) {
+            CSchedCell blocked{CDataObj()};
+            blocked.m_time = part;
+            blocked.m_blockedFor = obj;
+            blocked.m_flags = CSchedCell::kBlocked;
+            blocked.SetText(text);
+            blocked.SetColor(color);
+            schedule->AddCell(blocked, false);
+        } else {
+            const CSchedCellPtr present = schedule->GetCells(part, false, true, true);
+            for (const CSchedCell* cell = present.GetFirst(); cell != nullptr; cell = cell->m_next) {
+                if (cell->IsBlocked() && cell->m_blockedFor.IsSame(obj)
+                    && (all || (cell->GetText() == text && cell->GetColor() == color)))
+                    schedule->RemoveCell(*cell);
+            }
+        }
+        if (IsMain())
+            m_document.OnDayChanged(part.m_obj);
+    }
+}
+
+void CSchedSchedules::RemoveBlocked(const CDataObj& obj, const CSchedTime& time)
+{
+    SetBlocked(false, obj, time, CString(), -1, true);
+}
+
+bool CSchedSchedules::HasBlockedCell(const CDataObj& obj, const CSchedTime& time)
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    CSchedule* schedule = GetSchedule(obj, true);
+    return schedule != nullptr && schedule->IsBlockedInRange(time);
+}
+
+void CSchedSchedules::ClearDays(bool withCells, bool withFixated, bool withBlocked, const CDataObjs* days)
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    for (auto& [obj, data] : m_objects) {
+        if (CSchedule* schedule = data->GetSchedule(); schedule != nullptr)
+            schedule->ClearDays(withCells, withFixated, withBlocked, days);
+        if (withCells && withFixated)
+            data->Clear();
+    }
+}

@@ -1,0 +1,365 @@
+#include "schedule/SchedSchedules.h"
+
+#include "foundation/data/ObjKinds.h"
+#include "foundation/threads/UtilThreadSafe.h"
+#include "model/Obj.h"
+#include "model/ObjEquipment.h"
+#include "model/ObjGroup.h"
+#include "model/ObjStudent.h"
+#include "model/ObjSubject.h"
+#include "model/ObjTeacher.h"
+#include "model/Objs.h"
+#include "model/SchedDay.h"
+#include "model/seams/ObjInstitution.h"
+#include "schedule/SchedBrowse.h"
+#include "schedule/SchedCellStats.h"
+#include "schedule/SchedDocument.h"
+#include "schedule/SchedHolidayTimes.h"
+#include "schedule/Schedule.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int kWholeDayEnd = 2880;
+
+// The objects whose descendants' cells and ancestors' blocks are theirs too.
+bool IsTreeKind(int kind)
+{
+    return kind == kKindGroup || kind == kKindSubject || kind == kKindRoom;
+}
+
+CObjInstitution* SchoolOf(const CObj& obj)
+{
+    return obj.m_pObjs != nullptr && obj.m_pObjs->m_pSchool != nullptr ? obj.m_pObjs->m_pSchool : GetCurrentSchool();
+}
+
+}  // namespace
+
+CSchedSchedules::CSchedSchedules(CSchedDocument& document, bool withLock, CSchedSchedules* base)
+    : m_document(document), m_base(base),
+      m_lock(withLock ? std::make_unique<CUtilThreadSafeCriticalSection>() : nullptr)
+{
+}
+
+CSchedSchedules::~CSchedSchedules()
+{
+    ClearAll();
+}
+
+void CSchedSchedules::ClearAll()
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    m_objects.clear();
+}
+
+void CSchedSchedules::DeleteSchedules()
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    for (auto& [obj, data] : m_objects)
+        data->SetSchedule(nullptr);
+}
+
+void CSchedSchedules::InvalidateAll()
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    for (auto& [obj, data] : m_objects)
+        data->Clear();
+}
+
+CSchedObject* CSchedSchedules::GetSchedObject(const CDataObj& obj, bool create)
+{
+    if (!obj.IsSet())
+        return nullptr;
+    CUtilThreadSafeLock lock(m_lock.get());
+    if (IsMain() && (obj.m_pObj->m_pSchedObject != nullptr || !create))
+        return obj.m_pObj->m_pSchedObject;
+    auto found = m_objects.find(obj.m_pObj);
+    if (found != m_objects.end())
+        return found->second.get();
+    if (!create)
+        return nullptr;
+    auto made = std::make_unique<CSchedObject>(CDataObj(obj.m_pObj), *this);
+    CSchedObject* data = made.get();
+    m_objects.emplace(obj.m_pObj, std::move(made));
+    if (IsMain())
+        obj.m_pObj->m_pSchedObject = data;
+    return data;
+}
+
+CSchedule* CSchedSchedules::GetSchedule(const CDataObj& obj, bool create)
+{
+    CSchedObject* data = GetSchedObject(obj, create);
+    if (data == nullptr)
+        return nullptr;
+    if (data->GetSchedule() == nullptr && create) {
+        CSchedule* parent = m_base != nullptr ? m_base->GetSchedule(obj, true) : nullptr;
+        data->SetSchedule(std::make_unique<CSchedule>(this, data->GetObject(), parent));
+    }
+    return data->GetSchedule();
+}
+
+bool CSchedSchedules::HasSchedule(const CDataObj& obj)
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    return GetSchedule(obj, false) != nullptr;
+}
+
+CSchedSchedules::CWalk::CWalk(CSchedSchedules& schedules)
+    : m_schedules(schedules), m_lock(std::make_unique<CUtilThreadSafeLock>(schedules.m_lock.get())),
+      m_at(schedules.m_objects.begin())
+{
+}
+
+CSchedSchedules::CWalk::~CWalk() = default;
+
+bool CSchedSchedules::CWalk::Next(CObj*& obj, CSchedObject*& data)
+{
+    if (m_at == m_schedules.m_objects.end())
+        return false;
+    obj = m_at->first;
+    data = m_at->second.get();
+    ++m_at;
+    return true;
+}
+
+bool CSchedSchedules::IsDayPreloaded(const CDataObj& obj, const CDataObj& day)
+{
+    return obj.GetKind() == kKindActivity || day.GetKind() == kKindChangesDay || m_document.GetMainSchedules() != this;
+}
+
+void CSchedSchedules::AddDay(const CDataObj& day)
+{
+    m_document.GetDaySchedule(day);
+}
+
+CScheduleDay* CSchedSchedules::FindDayRecord(const CDataObj& obj, const CDataObj& day)
+{
+    CSchedule* schedule = GetSchedule(obj, false);
+    return schedule != nullptr ? schedule->GetDays().GetDay(day, false, day.GetKind() == kKindChangesDay) : nullptr;
+}
+
+bool CSchedSchedules::IsDayUnchecked(const CDataObj& obj, const CDataObj& day)
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    if (m_document.GetMainSchedules() != this)
+        return false;
+    const CScheduleDay* record = FindDayRecord(obj, day);
+    return record != nullptr && record->m_checkStamp != m_document.GetConflictGeneration();
+}
+
+void CSchedSchedules::MarkDayChecked(const CDataObj& obj, const CDataObj& day)
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    if (CScheduleDay* record = FindDayRecord(obj, day); record != nullptr)
+        record->m_checkStamp = m_document.GetConflictGeneration();
+}
+
+void CSchedSchedules::ResetDayCheck(const CDataObj& obj, const CDataObj& day)
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    if (CScheduleDay* record = FindDayRecord(obj, day); record != nullptr)
+        record->m_checkStamp = 0;
+    InvalidateObject(obj, day, false);
+}
+
+void CSchedSchedules::InvalidateObject(const CDataObj& obj, const CDataObj& day, bool all)
+{
+    const auto invalidate = [this, &day, all](const CDataObj& ref) {
+        if (CSchedObject* data = GetSchedObject(ref, false); data != nullptr) {
+            if (all)
+                data->Clear();
+            else
+                data->MarkDayChanged(day);
+        }
+    };
+    invalidate(obj);
+    const int kind = obj.GetKind();
+    if (!obj.IsSet() || !(IsTreeKind(kind) || kind == kKindActivity))
+        return;
+    const CDataObjs& ancestors = *obj.m_pObj->GetCachedLinks(false);
+    for (int i = 0; i < ancestors.GetCount(); ++i)
+        invalidate(*ancestors.GetPtrAt(i));
+}
+
+void CSchedSchedules::AppendOwnCells(CSchedCellPtr& result, const CDataObj& obj, const CSchedTime& time,
+                                     bool includeBlocked, bool blockedOnly)
+{
+    if (CSchedule* schedule = GetSchedule(obj, true); schedule != nullptr)
+        result.AddCells(schedule->GetCells(time, false, includeBlocked, blockedOnly).GetFirst());
+}
+
+CSchedCellPtr CSchedSchedules::GetActivityCells(CObj* activity, const CSchedTime& time, bool ownOnly, bool widenFirst,
+                                                bool includeBlocked, bool follow, bool includeFixated)
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    if (activity == nullptr)
+        return CSchedCellPtr();
+    CSchedule* schedule = GetSchedule(activity->m_selfRef, true);
+    return schedule->GetActivityCells(activity->m_selfRef, time, ownOnly, widenFirst, includeBlocked, follow,
+                                      includeFixated);
+}
+
+bool CSchedSchedules::AppendBrowseMembers(CSchedCellPtr& result, CObj& obj, const CSchedTime& time,
+                                          const CSchedCellQuery& query)
+{
+    const int browseKind = query.browse != nullptr ? query.browse->m_objectKind : -1;
+    const CDataObjs* members = nullptr;
+    if (browseKind == kKindStudent) {
+        if (auto* group = dynamic_cast<CObjGroup*>(&obj))
+            members = &group->m_students;
+        else if (auto* subject = dynamic_cast<CObjSubject*>(&obj))
+            members = &subject->m_students;
+    } else if (browseKind == kKindTeacher) {
+        if (auto* group = dynamic_cast<CObjGroup*>(&obj))
+            members = &group->m_teachers;
+    }
+    if (members == nullptr)
+        return false;
+    CSchedCellQuery memberQuery;
+    memberQuery.withDescendants = true;
+    memberQuery.collect = query.collect;
+    for (int i = 0; i < members->GetCount(); ++i)
+        result.AddCells(GetCells(*members->GetPtrAt(i), time, memberQuery).GetFirst());
+    if (query.withDescendants) {
+        if (const CDataObjs* children = obj.GetChildren(); children != nullptr) {
+            CSchedCellQuery childQuery = memberQuery;
+            childQuery.browse = query.browse;
+            for (int i = 0; i < children->GetCount(); ++i)
+                result.AddCells(GetCells(*children->GetPtrAt(i), time, childQuery).GetFirst());
+        }
+    }
+    return true;
+}
+
+void CSchedSchedules::AppendOccupyingCells(CSchedCellPtr& result, CObj& obj, const CSchedTime& time,
+                                           const CSchedCellQuery& query)
+{
+    const int kind = obj.m_selfRef.GetKind();
+    const CDataObjs* groups = nullptr;
+    if (auto* student = dynamic_cast<CObjStudent*>(&obj))
+        groups = &student->m_groups;
+    else if (auto* teacher = dynamic_cast<CObjTeacher*>(&obj))
+        groups = &teacher->m_groups;
+    if (groups != nullptr) {
+        for (int i = 0; i < groups->GetCount(); ++i) {
+            auto* group = dynamic_cast<CObjGroup*>(groups->GetPtrAt(i)->m_pObj);
+            if (group == nullptr || group->GetCountMode(kind) != CObjGroup::kModeAll)
+                continue;
+            if (query.collect != nullptr)
+                query.collect->AddArray(kind == kKindTeacher ? *groups : CDataObjs(group->m_selfRef));
+            else
+                AppendOwnCells(result, group->m_selfRef, time, false, false);
+        }
+        CObjInstitution* school = SchoolOf(obj);
+        CObj* linked = school != nullptr ? school->GetLinkedPerson(obj) : nullptr;
+        if (query.withLinkedPerson && !obj.m_strShortName.IsEmpty() && linked != nullptr) {
+            CSchedCellQuery linkedQuery = query;
+            linkedQuery.withLinkedPerson = false;
+            linkedQuery.blockedOnly = false;
+            result.AddCells(GetCells(linked->m_selfRef, time, linkedQuery).GetFirst());
+        }
+        return;
+    }
+    if (auto* equipment = dynamic_cast<CObjEquipment*>(&obj)) {
+        if (query.collect != nullptr) {
+            query.collect->AddArray(equipment->m_rooms);
+        } else {
+            for (int i = 0; i < equipment->m_rooms.GetCount(); ++i)
+                AppendOwnCells(result, *equipment->m_rooms.GetPtrAt(i), time, false, false);
+        }
+        return;
+    }
+    if (!IsTreeKind(kind))
+        return;
+    if (query.withDescendants) {
+        const CDataObjs& descendants = *obj.GetCachedDescendants(false);
+        if (query.collect != nullptr) {
+            query.collect->AddArray(descendants);
+        } else {
+            for (int i = 0; i < descendants.GetCount(); ++i)
+                AppendOwnCells(result, *descendants.GetPtrAt(i), time, false, false);
+        }
+    }
+    if (query.collect == nullptr && query.withBlocked && query.withAncestorBlocks) {
+        const CDataObjs& ancestors = *obj.GetCachedLinks(false);
+        for (int i = 0; i < ancestors.GetCount(); ++i)
+            AppendOwnCells(result, *ancestors.GetPtrAt(i), time, true, true);
+    }
+}
+
+CSchedCellPtr CSchedSchedules::GetCells(const CDataObj& obj, const CSchedTime& time, const CSchedCellQuery& query)
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    if (!obj.IsSet())
+        return CSchedCellPtr();
+    CSchedCellPtr result(nullptr, false);  // sorted, a cell reached twice kept twice
+    CObj& object = *obj.m_pObj;
+    if (object.IsLarge(false))
+        return result;
+    const int kind = obj.GetKind();
+    if (query.blockedOnly) {
+        AppendOwnCells(result, obj, time, query.withBlocked, true);
+    } else if (kind == kKindActivity) {
+        if (query.collect != nullptr)
+            query.collect->Add(obj);
+        else
+            result = GetActivityCells(&object, time, false, false, query.withBlocked, false, true);
+    } else if (kind == kKindSet) {
+        if (query.collect != nullptr)
+            query.collect->Add(obj);
+        if (const CDataObjs* children = object.GetChildren(); children != nullptr) {
+            for (int i = 0; i < children->GetCount(); ++i) {
+                const CDataObj& child = *children->GetPtrAt(i);
+                if (query.collect != nullptr)
+                    query.collect->Add(child);
+                else
+                    result.AddCells(
+                        GetActivityCells(child.m_pObj, time, false, false, query.withBlocked, false, true).GetFirst());
+            }
+        }
+    } else if (AppendBrowseMembers(result, object, time, query)) {
+        return result;
+    } else {
+        if (query.collect != nullptr)
+            query.collect->Add(obj);
+        else
+            AppendOwnCells(result, obj, time, query.withBlocked, false);
+        AppendOccupyingCells(result, object, time, query);
+    }
+    if (time.m_obj.IsDatedDay())
+        CutHolidays(time.m_obj, result);
+    return result;
+}
+
+void CSchedSchedules::CutHolidays(const CDataObj& day, CSchedCellPtr& cells)
+{
+    if (!day.IsSet())
+        return;
+    for (const CSchedTime& holiday : GetHolidayTimes(day, SchoolOf(*day.m_pObj)))
+        cells.CutTime(holiday);
+}
+
+void CSchedSchedules::FillDayStats(const CDataObj& object, const CDataObj& day, CSchedObjectStats& stats)
+{
+    CSchedStatsFiller* filler = m_document.GetStatsFiller();
+    if (filler == nullptr)
+        return;
+    CSchedCellQuery query;
+    query.withDescendants = IsTreeKind(object.GetKind());
+    query.withBlocked = true;
+    const CSchedCellPtr cells = GetCells(object, CSchedTime(day, 0, kWholeDayEnd), query);
+    if (const CSchedCell* first = cells.GetFirst(); first != nullptr)
+        filler->FillDayStats(*first, object, stats, true);
+}
+
+CDataObjs CSchedSchedules::GetLinkedDays(const CDataObj& day)
+{
+    CDataObjs days;
+    if (CSchedDay* record = m_document.GetDaySchedule(day); record != nullptr) {
+        const CDataArrMap<CSchedDay*>& linked = record->GetLinkedDays();
+        for (int i = 0; i < linked.GetCount(); ++i)
+            days.Add(linked.GetAt(i)->m_day);
+    }
+    return days;
+}

@@ -1,0 +1,111 @@
+#include "foundation/data/ObjKinds.h"
+#include "schedule/SchedCell.h"
+#include "schedule/SchedSchedules.h"
+#include "schedule/Schedule.h"
+#include "tests/schedule/TestCells.h"
+#include "tests/schedule/TestScheduleSet.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using test::ChainText;
+using test::List;
+
+// A1 of T1 in R1, on the document's main schedules.
+class SchedScheduleEdits : public testing::Test, protected test::TestCells {
+protected:
+    SchedScheduleEdits()
+    {
+        document.m_main = &schedules;
+        a1.ApplyRefs(kKindTeacher, List({&t1}));
+        a1.ApplyRefs(kKindRoom, List({&r1}));
+        journal.m_activities.clear();
+    }
+
+    std::string Filed(CSchedSchedules& set, CObj& obj, const CDataObj& day, bool blocked = false)
+    {
+        return ChainText(set.GetSchedule(obj.m_selfRef, true)->GetCells(CSchedTime(day, 0, 2880), false, blocked,
+                                                                         false).GetFirst());
+    }
+
+    test::TestSlotJournal journal;
+    test::TestSchedDocument document;
+    CSchedSchedules schedules{document, true, nullptr};
+};
+
+TEST_F(SchedScheduleEdits, ALessonIsFiledOnceWithEachOfItsObjects)
+{
+    const CSchedCell lesson = Cell(&a1, d1, 480, 540);
+    schedules.AddCell(lesson);
+    schedules.AddCell(lesson);
+    for (CObj* obj : {static_cast<CObj*>(&a1), &t1, &r1})
+        EXPECT_EQ(Filed(schedules, *obj, d1), "A1 D1 480-540") << ChainText(&lesson);
+    EXPECT_EQ(Filed(schedules, t2, d1), "");
+    EXPECT_FALSE(journal.m_activities.empty()) << "the activity notes its day";
+    EXPECT_FALSE(document.m_changedNotices.empty());
+
+    schedules.RemoveCell(lesson);
+    for (CObj* obj : {static_cast<CObj*>(&a1), &t1, &r1})
+        EXPECT_EQ(Filed(schedules, *obj, d1), "");
+
+    schedules.AddCell(Cell(&a1, d1, 2800, 3000));
+    EXPECT_EQ(Filed(schedules, a1, d1), "A1 D1 2800-2880") << "cut to the second day's end";
+    schedules.AddCell(Cell(&a1, d1, 600, 600));
+    schedules.AddCell(Cell(nullptr, d1, 600, 660));
+    EXPECT_EQ(Filed(schedules, a1, d1), "A1 D1 2800-2880") << "no range or no activity: nothing filed";
+}
+
+TEST_F(SchedScheduleEdits, BlockedCellsGoByTextAndColourOrAllAtOnce)
+{
+    CSchedCell away = Blocked(t1, d1, 480, 540, L"away");
+    away.SetColor(0xFF);
+    schedules.AddCell(away);
+    schedules.AddCell(Blocked(t1, d1, 600, 660, L"ill"));
+    schedules.AddCell(Blocked(t1, d1, 700, 760, L"away"));
+    EXPECT_TRUE(schedules.HasBlockedCell(t1.m_selfRef, CSchedTime(d1, 500, 510)));
+    EXPECT_EQ(Filed(schedules, a1, d1, true), "") << "filed only with the blocked object";
+
+    schedules.RemoveCell(Blocked(t1, d1, 0, 1440, L"away"));
+    EXPECT_EQ(Filed(schedules, t1, d1, true), "T1 D1 480-540; T1 D1 600-660") << "the same text and no colour";
+    schedules.RemoveBlocked(t1.m_selfRef, CSchedTime(d1, 0, 620));
+    EXPECT_EQ(Filed(schedules, t1, d1, true), "T1 D1 620-660") << "every one, cut to the range";
+
+    CObjSet& set = school.AddSet(L"Z1");
+    for (CObj* refused : {static_cast<CObj*>(&set), static_cast<CObj*>(&period)}) {
+        schedules.SetBlocked(true, refused->m_selfRef, CSchedTime(d1, 480, 540), L"", -1, false);
+        EXPECT_EQ(schedules.GetSchedule(refused->m_selfRef, false), nullptr) << "kinds from 7 on";
+    }
+}
+
+TEST_F(SchedScheduleEdits, AnOverlayTouchesNothingOfTheDocument)
+{
+    CSchedSchedules overlay{document, false, &schedules};
+    overlay.AddCell(Cell(&a1, d1, 480, 540));
+    overlay.AddCell(Blocked(t1, d1, 600, 660));
+    EXPECT_EQ(Filed(overlay, t1, d1, true), "A1 D1 480-540; T1 D1 600-660");
+    EXPECT_EQ(Filed(schedules, t1, d1, true), "") << "the base keeps its cells";
+    EXPECT_TRUE(journal.m_activities.empty());
+    EXPECT_TRUE(journal.m_slots.empty());
+    EXPECT_TRUE(document.m_changedNotices.empty());
+}
+
+TEST_F(SchedScheduleEdits, ClearingDays)
+{
+    CSchedCell fixated = Cell(&a1, d1, 600, 660);
+    fixated.m_flags = CSchedCell::kFixated;
+    schedules.AddCell(Cell(&a1, d1, 480, 540));
+    schedules.AddCell(fixated);
+    schedules.AddCell(Cell(&a1, d2, 480, 540));
+    schedules.AddCell(Blocked(t1, d1, 700, 760));
+    const CDataObjs firstDay(d1);
+    schedules.ClearDays(true, false, false, &firstDay);
+    EXPECT_EQ(Filed(schedules, t1, d1, true), "A1 D1 600-660!; T1 D1 700-760");
+    EXPECT_EQ(Filed(schedules, t1, d2), "A1 D2 480-540");
+    schedules.ClearDays(false, false, true, nullptr);
+    EXPECT_EQ(Filed(schedules, t1, d1, true), "A1 D1 600-660!");
+}
+
+}  // namespace
