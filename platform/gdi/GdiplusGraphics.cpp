@@ -71,25 +71,15 @@ std::vector<std::wstring> LaidOutLines(const ResolvedFont& font, std::wstring_vi
         std::wstring_view paragraph = text.substr(start, end - start);
         if (!paragraph.empty() && paragraph.back() == L'\r')
             paragraph.remove_suffix(1);
-        while (wrap && width > 0 && !paragraph.empty()) {
-            const auto line = TextLine::Of(font, paragraph, {});
-            if (line->Width() <= width)
-                break;
-            std::size_t fit = std::max<std::size_t>(1, line->FitCount(static_cast<int>(width)));
-            std::size_t cut = fit;
-            while (cut > 0 && !line->BreakBefore(cut))
-                --cut;
-            if (cut == 0)
-                cut = fit;
-            std::size_t kept = cut;
-            while (kept > 0 && line->White(kept - 1))
-                --kept;
-            lines.emplace_back(paragraph.substr(0, kept));
-            paragraph.remove_prefix(cut);
-            while (!paragraph.empty() && paragraph.front() == L' ')
-                paragraph.remove_prefix(1);
+        if (!wrap || width <= 0) {
+            lines.emplace_back(paragraph);
+        } else {
+            const auto layout = TextLine::Of(font, paragraph, {});
+            auto pieces = WrappedPieces(*layout, static_cast<int>(std::min<double>(width, INT_MAX)), true);
+            pieces.back().second = paragraph.size();  // the last line keeps its trailing white space
+            for (const auto& [from, to] : pieces)
+                lines.emplace_back(paragraph.substr(from, to - from));
         }
-        lines.emplace_back(paragraph);
         start = end + 1;
     }
     return lines;
