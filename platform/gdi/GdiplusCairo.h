@@ -21,8 +21,9 @@ using CairoSurface = std::unique_ptr<cairo_surface_t, CairoDeleter>;
 using CairoPattern = std::unique_ptr<cairo_pattern_t, CairoDeleter>;
 
 cairo_matrix_t CairoMatrix(const Matrix& matrix);
-// Appends the path's figures to cairo's path, through cairo's current transform, and takes its fill mode.
-void AppendCairoPath(cairo_t* cairo, const GraphicsPath& path);
+// Appends the path's figures to cairo's path, through cairo's current transform and then the given
+// one, which is undone after, and takes the path's fill mode.
+void AppendCairoPath(cairo_t* cairo, const GraphicsPath& path, const cairo_matrix_t* transform = nullptr);
 // A straight colour as cairo's source.
 void SetCairoColor(cairo_t* cairo, ARGB color);
 

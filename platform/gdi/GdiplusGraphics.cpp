@@ -328,11 +328,7 @@ Status Graphics::Fill(const Brush* brush, const GraphicsPath& path, Status built
     Render(bounds, brush, [&](cairo_t* cairo) {
         const cairo_matrix_t world = CairoMatrix(m_world);
         cairo_new_path(cairo);
-        cairo_save(cairo);
-        cairo_transform(cairo, &world);
-        AppendCairoPath(cairo, path);
-        cairo_restore(cairo);
-        cairo_set_fill_rule(cairo, path.GetFillMode() == FillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+        AppendCairoPath(cairo, path, &world);
         cairo_fill(cairo);
     });
     return Ok;
@@ -517,11 +513,7 @@ Status Graphics::FillRegion(const Brush* brush, const Region* region)
         const cairo_matrix_t world = CairoMatrix(m_world);
         for (const GraphicsPath& shape : region->Shapes()) {
             cairo_new_path(cairo);
-            cairo_save(cairo);
-            cairo_transform(cairo, &world);
-            AppendCairoPath(cairo, shape);
-            cairo_restore(cairo);
-            cairo_set_fill_rule(cairo, shape.GetFillMode() == FillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+            AppendCairoPath(cairo, shape, &world);
             cairo_clip(cairo);
         }
         cairo_paint(cairo);
