@@ -31,13 +31,6 @@ double LargestStretch(const Matrix& matrix)
     return std::max(std::hypot(e[0], e[1]), std::hypot(e[2], e[3]));
 }
 
-GraphicsPath RectPath(const RectF& rect)
-{
-    GraphicsPath path;
-    path.AddRectangle(rect);
-    return path;
-}
-
 // The brush's colour at the centre of a pixel of the canvas, the inverse world transform given.
 ARGB ColorAtPixel(const Brush& brush, const Matrix& inverse, int x, int y)
 {
@@ -231,7 +224,7 @@ Status Graphics::SetClip(const Rect& rect, CombineMode mode)
 
 Status Graphics::SetClip(const RectF& rect, CombineMode mode)
 {
-    return AddClip(RectPath(rect), mode);
+    return AddClip(RectanglePath(rect), mode);
 }
 
 Status Graphics::SetClip(const GraphicsPath* path, CombineMode mode)
@@ -409,7 +402,7 @@ Status Graphics::DrawRectangle(const Pen* pen, const RectF& rect)
 {
     if (rect.Width < 0 || rect.Height < 0)
         return Keep(InvalidParameter);
-    return Stroke(pen, RectPath(rect));
+    return Stroke(pen, RectanglePath(rect));
 }
 
 Status Graphics::FillRectangle(const Brush* brush, INT x, INT y, INT width, INT height)
@@ -421,7 +414,7 @@ Status Graphics::FillRectangle(const Brush* brush, const RectF& rect)
 {
     if (rect.Width < 0 || rect.Height < 0)
         return Keep(InvalidParameter);
-    return Fill(brush, RectPath(rect));
+    return Fill(brush, RectanglePath(rect));
 }
 
 Status Graphics::DrawEllipse(const Pen* pen, const RectF& rect)
@@ -581,9 +574,7 @@ Status Graphics::DrawImage(Image* image, const RectF& destination, REAL srcX, RE
     }
     cairo_surface_mark_dirty(surface.get());
 
-    GraphicsPath target;
-    target.AddRectangle(destination);
-    const RECT bounds = CanvasBounds(target, 1);
+    const RECT bounds = CanvasBounds(RectanglePath(destination), 1);
     const double scaleX = destination.Width / srcWidth;
     const double scaleY = destination.Height / srcHeight;
     Render(bounds, nullptr, [&](cairo_t* cairo) {
