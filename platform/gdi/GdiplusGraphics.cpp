@@ -274,7 +274,7 @@ void Graphics::Render(const RECT& bounds, const Brush* brush, const std::functio
     }
     Matrix inverse = m_world;
     inverse.Invert();
-    const Canvas::Source source{[&](cairo_t* cairo) { SetSource(cairo, *brush, bounds); },
+    const Canvas::Source source{[&](cairo_t* cairo) { SetSource(cairo, *brush, bounds, inverse); },
         [&](int x, int y) { return ColorAtPixel(*brush, inverse, x, y); },
         m_compositing == CompositingModeSourceCopy};
     m_canvas->Paint(bounds, source, setUpAndDraw);
@@ -287,7 +287,7 @@ RECT Graphics::CanvasBounds(const GraphicsPath& path, double margin) const
     return OutwardRect(box.X - margin, box.Y - margin, box.GetRight() + margin, box.GetBottom() + margin);
 }
 
-void Graphics::SetSource(cairo_t* cairo, const Brush& brush, const RECT& bounds) const
+void Graphics::SetSource(cairo_t* cairo, const Brush& brush, const RECT& bounds, const Matrix& inverse) const
 {
     if (const std::optional<ARGB> uniform = brush.Uniform()) {
         SetCairoColor(cairo, *uniform);
@@ -297,8 +297,6 @@ void Graphics::SetSource(cairo_t* cairo, const Brush& brush, const RECT& bounds)
     const RECT extent = m_canvas->Extent();
     if (!IntersectRect(&area, &area, &extent))
         return;
-    Matrix inverse = m_world;
-    inverse.Invert();
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
     const CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
