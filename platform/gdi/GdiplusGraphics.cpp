@@ -297,17 +297,8 @@ void Graphics::SetSource(cairo_t* cairo, const Brush& brush, const RECT& bounds,
     const RECT extent = m_canvas->Extent();
     if (!IntersectRect(&area, &area, &extent))
         return;
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
-    const CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-    auto* const data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
-    const int stride = cairo_image_surface_get_stride(surface.get()) / 4;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            data[y * stride + x] = PremultipliedPixel(ColorAtPixel(brush, inverse, area.left + x, area.top + y));
-        }
-    }
-    cairo_surface_mark_dirty(surface.get());
+    const CairoSurface surface = PremultipliedSurface(area.right - area.left, area.bottom - area.top,
+        [&](int x, int y) { return ColorAtPixel(brush, inverse, area.left + x, area.top + y); });
     cairo_set_source_surface(cairo, surface.get(), area.left, area.top);
 }
 
@@ -559,18 +550,10 @@ Status Graphics::DrawImage(Image* image, const RectF& destination, REAL srcX, RE
     const RECT whole{0, 0, pixels.width, pixels.height};
     if (!IntersectRect(&taken, &taken, &whole))
         return Ok;
-    const int width = taken.right - taken.left;
-    const int height = taken.bottom - taken.top;
-    const CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-    auto* const data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
-    const int stride = cairo_image_surface_get_stride(surface.get()) / 4;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const ARGB pixel = pixels.At(taken.left + x, taken.top + y);
-            data[y * stride + x] = PremultipliedPixel(attributes ? attributes->Adjusted(pixel) : pixel);
-        }
-    }
-    cairo_surface_mark_dirty(surface.get());
+    const CairoSurface surface = PremultipliedSurface(taken.right - taken.left, taken.bottom - taken.top, [&](int x, int y) {
+        const ARGB pixel = pixels.At(taken.left + x, taken.top + y);
+        return attributes ? attributes->Adjusted(pixel) : pixel;
+    });
 
     const RECT bounds = CanvasBounds(RectanglePath(destination), 1);
     const double scaleX = destination.Width / srcWidth;
