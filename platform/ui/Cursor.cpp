@@ -1,7 +1,7 @@
 #include "platform/ui/Cursor.h"
 
+#include "platform/gdi/ImageFormat.h"
 #include "platform/gdi/ObjectHandles.h"
-#include "platform/gdi/PngCodec.h"
 #include "platform/ui/BackEnd.h"
 #include "platform/win/Resources.h"
 
@@ -56,9 +56,7 @@ HCURSOR LoadCursorResource(LPCWSTR name)
         return nullptr;
     const auto hotSpotText = ResourceBytes(name, RT_GROUP_CURSOR);
     const auto hotSpot = hotSpotText ? ParsedHotSpot(*hotSpotText) : std::nullopt;
-    const bool isPng = png->size() >= std::size(kPngSignature)
-                       && std::ranges::equal(png->first(std::size(kPngSignature)), kPngSignature);
-    if (!isPng || !hotSpot) {
+    if (DetectImageFormat(*png) != ImageFormat::Png || !hotSpot) {
         SetLastError(ERROR_INVALID_DATA);
         return nullptr;
     }
