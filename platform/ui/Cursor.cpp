@@ -27,15 +27,6 @@ ObjectHandles<const Cursor, HCURSOR>& CursorHandles()
 std::atomic<HCURSOR> g_currentCursor = nullptr;
 std::atomic<int> g_showCount = 0;
 
-std::optional<std::span<const BYTE>> ResourceBytes(LPCWSTR name, LPCWSTR type)
-{
-    const HRSRC resource = FindResource(nullptr, name, type);
-    if (!resource)
-        return std::nullopt;
-    return std::span(
-        static_cast<const BYTE*>(LockResource(LoadResource(nullptr, resource))), SizeofResource(nullptr, resource));
-}
-
 std::optional<POINT> ParsedHotSpot(std::span<const BYTE> text)
 {
     const std::string_view digits(reinterpret_cast<const char*>(text.data()), text.size());
