@@ -2,11 +2,11 @@
 
 #include "platform/ui/Input.h"
 #include "platform/ui/KeyState.h"
-#include "platform/ui/MessagePump.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowProcedure.h"
+#include "tests/platform/ui/UiTestSupport.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -180,12 +180,5 @@ void Type(HWND topLevel, std::wstring_view text)
 
 std::vector<UINT> PumpUntilIdle()
 {
-    std::vector<UINT> taken;
-    MSG message;
-    while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
-        taken.push_back(message.message);
-        TranslateMessage(&message);
-        DispatchMessage(&message);
-    }
-    return taken;
+    return DrainMessages(nullptr, true);
 }

@@ -235,7 +235,7 @@ bool Eventually(const std::function<bool()>& condition)
     return true;
 }
 
-std::vector<UINT> DrainMessages(HWND window)
+std::vector<UINT> DrainMessages(HWND window, bool translateKeys)
 {
     std::vector<UINT> taken;
     std::map<HWND, int> paints;
@@ -247,8 +247,11 @@ std::vector<UINT> DrainMessages(HWND window)
                           << "paints nor validates";
             break;
         }
-        if (message.message != WM_QUIT)
-            DispatchMessage(&message);
+        if (message.message == WM_QUIT)
+            continue;
+        if (translateKeys)
+            TranslateMessage(&message);
+        DispatchMessage(&message);
     }
     return taken;
 }

@@ -165,6 +165,7 @@ private:
 bool Eventually(const std::function<bool()>& condition);
 
 // Takes every message waiting for the calling thread, until none is left, and returns their numbers
-// in order. A window that is asked to paint again and again, its procedure neither painting nor
-// validating, fails the test, named, instead of keeping the loop going.
-std::vector<UINT> DrainMessages(HWND window = nullptr);
+// in order; keys are translated first when asked. A window that is asked to paint again and again,
+// its procedure neither painting nor validating, fails the test, named, instead of keeping the loop
+// going.
+std::vector<UINT> DrainMessages(HWND window = nullptr, bool translateKeys = false);
