@@ -7,3 +7,10 @@ repeated() {
     "$@"
   done
 }
+
+# The fastest of the given number of runs on standard input, one line each with its time in the field
+# before the last: that line, then the time.
+fastest() {
+  awk 'NF { time = $(NF - 1) + 0; if (best == "" || time < best) { best = time; line = $0 } }
+    END { print line; printf "best of %d: %.6f s\n", '"$1"', best }'
+}

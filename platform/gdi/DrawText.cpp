@@ -110,28 +110,11 @@ private:
         return line;
     }
 
-    // Greedy: each line takes the most words that fit; a word that fits on no line stands alone.
     void BreakParagraph(const PrefixedText& text, std::size_t start, std::size_t end, std::vector<DrawnLine>& lines) const
     {
-        const std::wstring_view paragraph = std::wstring_view(text.text).substr(start, end - start);
-        const auto layout = TextLine::Of(m_font, paragraph, m_options);
-        std::size_t from = 0;
-        do {
-            std::size_t taken = 0;
-            for (std::size_t to = from + 1; to <= paragraph.size(); ++to) {
-                if (to < paragraph.size() && !layout->BreakBefore(to))
-                    continue;
-                const int width = layout->Extent(WithoutTrailingWhite(*layout, from, to)) - layout->Extent(from);
-                if (width > m_width && taken != 0)
-                    break;
-                taken = to;
-                if (width > m_width)
-                    break;
-            }
-            taken = std::max(taken, std::min(from + 1, paragraph.size()));
-            lines.push_back(Piece(text, start + from, start + WithoutTrailingWhite(*layout, from, taken)));
-            from = taken;
-        } while (from < paragraph.size());
+        const auto layout = TextLine::Of(m_font, std::wstring_view(text.text).substr(start, end - start), m_options);
+        for (const auto& [from, to] : WrappedPieces(*layout, m_width, false))
+            lines.push_back(Piece(text, start + from, start + to));
     }
 
     static std::size_t WithoutTrailingWhite(const TextLine& layout, std::size_t from, std::size_t to)

@@ -10,8 +10,12 @@ cairo_matrix_t CairoMatrix(const Matrix& matrix)
     return converted;
 }
 
-void AppendCairoPath(cairo_t* cairo, const GraphicsPath& path)
+void AppendCairoPath(cairo_t* cairo, const GraphicsPath& path, const cairo_matrix_t* transform)
 {
+    if (transform) {
+        cairo_save(cairo);
+        cairo_transform(cairo, transform);
+    }
     const std::vector<PointF>& points = path.Points();
     const std::vector<BYTE>& types = path.Types();
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -33,6 +37,8 @@ void AppendCairoPath(cairo_t* cairo, const GraphicsPath& path)
         if (types[i] & PathPointTypeCloseSubpath)
             cairo_close_path(cairo);
     }
+    if (transform)
+        cairo_restore(cairo);
     cairo_set_fill_rule(cairo, path.GetFillMode() == FillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
 }
 

@@ -31,13 +31,6 @@ double LargestStretch(const Matrix& matrix)
     return std::max(std::hypot(e[0], e[1]), std::hypot(e[2], e[3]));
 }
 
-GraphicsPath RectPath(const RectF& rect)
-{
-    GraphicsPath path;
-    path.AddRectangle(rect);
-    return path;
-}
-
 // The brush's colour at the centre of a pixel of the canvas, the inverse world transform given.
 ARGB ColorAtPixel(const Brush& brush, const Matrix& inverse, int x, int y)
 {
@@ -71,25 +64,15 @@ std::vector<std::wstring> LaidOutLines(const ResolvedFont& font, std::wstring_vi
         std::wstring_view paragraph = text.substr(start, end - start);
         if (!paragraph.empty() && paragraph.back() == L'\r')
             paragraph.remove_suffix(1);
-        while (wrap && width > 0 && !paragraph.empty()) {
-            const auto line = TextLine::Of(font, paragraph, {});
-            if (line->Width() <= width)
-                break;
-            std::size_t fit = std::max<std::size_t>(1, line->FitCount(static_cast<int>(width)));
-            std::size_t cut = fit;
-            while (cut > 0 && !line->BreakBefore(cut))
-                --cut;
-            if (cut == 0)
-                cut = fit;
-            std::size_t kept = cut;
-            while (kept > 0 && line->White(kept - 1))
-                --kept;
-            lines.emplace_back(paragraph.substr(0, kept));
-            paragraph.remove_prefix(cut);
-            while (!paragraph.empty() && paragraph.front() == L' ')
-                paragraph.remove_prefix(1);
+        if (!wrap || width <= 0) {
+            lines.emplace_back(paragraph);
+        } else {
+            const auto layout = TextLine::Of(font, paragraph, {});
+            auto pieces = WrappedPieces(*layout, static_cast<int>(std::min<double>(width, INT_MAX)), true);
+            pieces.back().second = paragraph.size();  // the last line keeps its trailing white space
+            for (const auto& [from, to] : pieces)
+                lines.emplace_back(paragraph.substr(from, to - from));
         }
-        lines.emplace_back(paragraph);
         start = end + 1;
     }
     return lines;
@@ -241,7 +224,7 @@ Status Graphics::SetClip(const Rect& rect, CombineMode mode)
 
 Status Graphics::SetClip(const RectF& rect, CombineMode mode)
 {
-    return AddClip(RectPath(rect), mode);
+    return AddClip(RectanglePath(rect), mode);
 }
 
 Status Graphics::SetClip(const GraphicsPath* path, CombineMode mode)
@@ -291,7 +274,7 @@ void Graphics::Render(const RECT& bounds, const Brush* brush, const std::functio
     }
     Matrix inverse = m_world;
     inverse.Invert();
-    const Canvas::Source source{[&](cairo_t* cairo) { SetSource(cairo, *brush, bounds); },
+    const Canvas::Source source{[&](cairo_t* cairo) { SetSource(cairo, *brush, bounds, inverse); },
         [&](int x, int y) { return ColorAtPixel(*brush, inverse, x, y); },
         m_compositing == CompositingModeSourceCopy};
     m_canvas->Paint(bounds, source, setUpAndDraw);
@@ -304,7 +287,7 @@ RECT Graphics::CanvasBounds(const GraphicsPath& path, double margin) const
     return OutwardRect(box.X - margin, box.Y - margin, box.GetRight() + margin, box.GetBottom() + margin);
 }
 
-void Graphics::SetSource(cairo_t* cairo, const Brush& brush, const RECT& bounds) const
+void Graphics::SetSource(cairo_t* cairo, const Brush& brush, const RECT& bounds, const Matrix& inverse) const
 {
     if (const std::optional<ARGB> uniform = brush.Uniform()) {
         SetCairoColor(cairo, *uniform);
@@ -314,19 +297,8 @@ void Graphics::SetSource(cairo_t* cairo, const Brush& brush, const RECT& bounds)
     const RECT extent = m_canvas->Extent();
     if (!IntersectRect(&area, &area, &extent))
         return;
-    Matrix inverse = m_world;
-    inverse.Invert();
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
-    const CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-    auto* const data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
-    const int stride = cairo_image_surface_get_stride(surface.get()) / 4;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            data[y * stride + x] = PremultipliedPixel(ColorAtPixel(brush, inverse, area.left + x, area.top + y));
-        }
-    }
-    cairo_surface_mark_dirty(surface.get());
+    const CairoSurface surface = PremultipliedSurface(area.right - area.left, area.bottom - area.top,
+        [&](int x, int y) { return ColorAtPixel(brush, inverse, area.left + x, area.top + y); });
     cairo_set_source_surface(cairo, surface.get(), area.left, area.top);
 }
 
@@ -338,11 +310,7 @@ Status Graphics::Fill(const Brush* brush, const GraphicsPath& path, Status built
     Render(bounds, brush, [&](cairo_t* cairo) {
         const cairo_matrix_t world = CairoMatrix(m_world);
         cairo_new_path(cairo);
-        cairo_save(cairo);
-        cairo_transform(cairo, &world);
-        AppendCairoPath(cairo, path);
-        cairo_restore(cairo);
-        cairo_set_fill_rule(cairo, path.GetFillMode() == FillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+        AppendCairoPath(cairo, path, &world);
         cairo_fill(cairo);
     });
     return Ok;
@@ -423,7 +391,7 @@ Status Graphics::DrawRectangle(const Pen* pen, const RectF& rect)
 {
     if (rect.Width < 0 || rect.Height < 0)
         return Keep(InvalidParameter);
-    return Stroke(pen, RectPath(rect));
+    return Stroke(pen, RectanglePath(rect));
 }
 
 Status Graphics::FillRectangle(const Brush* brush, INT x, INT y, INT width, INT height)
@@ -435,7 +403,7 @@ Status Graphics::FillRectangle(const Brush* brush, const RectF& rect)
 {
     if (rect.Width < 0 || rect.Height < 0)
         return Keep(InvalidParameter);
-    return Fill(brush, RectPath(rect));
+    return Fill(brush, RectanglePath(rect));
 }
 
 Status Graphics::DrawEllipse(const Pen* pen, const RectF& rect)
@@ -527,11 +495,7 @@ Status Graphics::FillRegion(const Brush* brush, const Region* region)
         const cairo_matrix_t world = CairoMatrix(m_world);
         for (const GraphicsPath& shape : region->Shapes()) {
             cairo_new_path(cairo);
-            cairo_save(cairo);
-            cairo_transform(cairo, &world);
-            AppendCairoPath(cairo, shape);
-            cairo_restore(cairo);
-            cairo_set_fill_rule(cairo, shape.GetFillMode() == FillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+            AppendCairoPath(cairo, shape, &world);
             cairo_clip(cairo);
         }
         cairo_paint(cairo);
@@ -586,22 +550,12 @@ Status Graphics::DrawImage(Image* image, const RectF& destination, REAL srcX, RE
     const RECT whole{0, 0, pixels.width, pixels.height};
     if (!IntersectRect(&taken, &taken, &whole))
         return Ok;
-    const int width = taken.right - taken.left;
-    const int height = taken.bottom - taken.top;
-    const CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-    auto* const data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
-    const int stride = cairo_image_surface_get_stride(surface.get()) / 4;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const ARGB pixel = pixels.At(taken.left + x, taken.top + y);
-            data[y * stride + x] = PremultipliedPixel(attributes ? attributes->Adjusted(pixel) : pixel);
-        }
-    }
-    cairo_surface_mark_dirty(surface.get());
+    const CairoSurface surface = PremultipliedSurface(taken.right - taken.left, taken.bottom - taken.top, [&](int x, int y) {
+        const ARGB pixel = pixels.At(taken.left + x, taken.top + y);
+        return attributes ? attributes->Adjusted(pixel) : pixel;
+    });
 
-    GraphicsPath target;
-    target.AddRectangle(destination);
-    const RECT bounds = CanvasBounds(target, 1);
+    const RECT bounds = CanvasBounds(RectanglePath(destination), 1);
     const double scaleX = destination.Width / srcWidth;
     const double scaleY = destination.Height / srcHeight;
     Render(bounds, nullptr, [&](cairo_t* cairo) {

@@ -151,9 +151,10 @@ Status Bitmap::GetHBITMAP(const Color& background, HBITMAP* bitmap)
     if (!bitmap || !HasPixels())
         return Keep(InvalidParameter);
     const ArgbImage& pixels = Pixels();
-    std::vector<std::uint32_t> bits(pixels.pixels.size());
+    PixelImage opaque(pixels.width, pixels.height);
+    std::uint32_t* const bits = opaque.Data();
     const ARGB under = background.GetValue();
-    for (std::size_t i = 0; i < bits.size(); ++i) {
+    for (std::size_t i = 0; i < pixels.pixels.size(); ++i) {
         const ARGB pixel = pixels.pixels[i];
         const unsigned alpha = pixel >> 24;
         std::uint32_t out = 0xFF000000u;
@@ -164,7 +165,7 @@ Status Bitmap::GetHBITMAP(const Color& background, HBITMAP* bitmap)
         }
         bits[i] = out;
     }
-    *bitmap = CreateBitmap(pixels.width, pixels.height, 1, 32, bits.data());
+    *bitmap = ::Bitmap::Open(std::move(opaque));
     return *bitmap ? Ok : Keep(OutOfMemory);
 }
 

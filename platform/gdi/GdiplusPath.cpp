@@ -355,4 +355,11 @@ Status GraphicsPath::GetBounds(Rect* bounds, const Matrix* matrix, const Pen* pe
     return Ok;
 }
 
+GraphicsPath RectanglePath(const RectF& rect)
+{
+    GraphicsPath path;
+    path.AddRectangle(rect);
+    return path;
+}
+
 }  // namespace Gdiplus

@@ -86,4 +86,7 @@ private:
     bool m_figureOpen = false;
 };
 
+// A path of the one rectangle.
+GraphicsPath RectanglePath(const RectF& rect);
+
 }  // namespace Gdiplus

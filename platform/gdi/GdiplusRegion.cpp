@@ -9,17 +9,6 @@
 
 namespace Gdiplus {
 
-namespace {
-
-GraphicsPath RectanglePath(const RectF& rect)
-{
-    GraphicsPath path;
-    path.AddRectangle(rect);
-    return path;
-}
-
-}  // namespace
-
 Region::Region(const Rect& rect)
     : Region(RectF(rect))
 {

@@ -55,11 +55,10 @@ std::optional<ArgbImage> DecodeImage(IStream* stream)
 
 std::optional<ArgbImage> DecodeImageResource(LPCWSTR name, LPCWSTR type)
 {
-    const HRSRC resource = FindResource(nullptr, name, type);
-    if (!resource)
+    const auto bytes = ResourceBytes(name, type);
+    if (!bytes)
         return std::nullopt;
-    const auto* const bytes = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, resource)));
-    auto image = DecodeImage(std::span(bytes, SizeofResource(nullptr, resource)));
+    auto image = DecodeImage(*bytes);
     if (!image)
         SetLastError(ERROR_INVALID_DATA);
     return image;

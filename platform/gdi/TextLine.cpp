@@ -151,3 +151,36 @@ void TextLine::Paint(cairo_t* cairo, double x, double y) const
     cairo_move_to(cairo, x, y);
     pango_cairo_show_layout_line(cairo, pango_layout_get_line_readonly(m_layout.get(), 0));
 }
+
+std::vector<std::pair<std::size_t, std::size_t>> WrappedPieces(const TextLine& line, int width, bool cutWords)
+{
+    const auto withoutTrailingWhite = [&line](std::size_t from, std::size_t to) {
+        while (to > from && line.White(to - 1))
+            --to;
+        return to;
+    };
+    std::vector<std::pair<std::size_t, std::size_t>> pieces;
+    std::size_t from = 0;
+    do {
+        std::size_t taken = from;
+        for (std::size_t to = from + 1; to <= line.Length(); ++to) {
+            if (to < line.Length() && !line.BreakBefore(to))
+                continue;
+            if (line.Extent(withoutTrailingWhite(from, to)) - line.Extent(from) <= width) {
+                taken = to;
+                continue;
+            }
+            if (taken == from && cutWords) {
+                taken = std::max(line.FitCount(line.Extent(from) + width), from + 1);
+                while (!line.ClusterStart(taken))
+                    ++taken;
+            } else if (taken == from) {
+                taken = to;
+            }
+            break;
+        }
+        pieces.emplace_back(from, withoutTrailingWhite(from, taken));
+        from = taken;
+    } while (from < line.Length());
+    return pieces;
+}

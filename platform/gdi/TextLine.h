@@ -60,3 +60,8 @@ private:
     std::vector<bool> m_white;
     int m_width = 0;
 };
+
+// Where a greedy wrap of the line to the width breaks it: [start, end) of each piece, each taking the
+// most words that fit, its trailing white space left out. A word wider than the width stands alone
+// or, when cutWords, is cut after the most clusters that fit.
+std::vector<std::pair<std::size_t, std::size_t>> WrappedPieces(const TextLine& line, int width, bool cutWords);

@@ -1,7 +1,7 @@
 #include "platform/ui/Cursor.h"
 
+#include "platform/gdi/ImageFormat.h"
 #include "platform/gdi/ObjectHandles.h"
-#include "platform/gdi/PngCodec.h"
 #include "platform/ui/BackEnd.h"
 #include "platform/win/Resources.h"
 
@@ -27,15 +27,6 @@ ObjectHandles<const Cursor, HCURSOR>& CursorHandles()
 std::atomic<HCURSOR> g_currentCursor = nullptr;
 std::atomic<int> g_showCount = 0;
 
-std::optional<std::span<const BYTE>> ResourceBytes(LPCWSTR name, LPCWSTR type)
-{
-    const HRSRC resource = FindResource(nullptr, name, type);
-    if (!resource)
-        return std::nullopt;
-    return std::span(
-        static_cast<const BYTE*>(LockResource(LoadResource(nullptr, resource))), SizeofResource(nullptr, resource));
-}
-
 std::optional<POINT> ParsedHotSpot(std::span<const BYTE> text)
 {
     const std::string_view digits(reinterpret_cast<const char*>(text.data()), text.size());
@@ -56,9 +47,7 @@ HCURSOR LoadCursorResource(LPCWSTR name)
         return nullptr;
     const auto hotSpotText = ResourceBytes(name, RT_GROUP_CURSOR);
     const auto hotSpot = hotSpotText ? ParsedHotSpot(*hotSpotText) : std::nullopt;
-    const bool isPng = png->size() >= std::size(kPngSignature)
-                       && std::ranges::equal(png->first(std::size(kPngSignature)), kPngSignature);
-    if (!isPng || !hotSpot) {
+    if (DetectImageFormat(*png) != ImageFormat::Png || !hotSpot) {
         SetLastError(ERROR_INVALID_DATA);
         return nullptr;
     }

@@ -9,6 +9,7 @@
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowClass.h"
+#include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowTable.h"
 
 #include <cstdlib>

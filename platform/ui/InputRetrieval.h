@@ -7,32 +7,9 @@
 // happens for the window that has the capture: it gets client messages only. Keys and buttons
 // change the thread's key state (KeyState.h) as they are taken, and keys pass the keyboard hooks.
 
-#include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowTypes.h"
 
 #include <optional>
-
-// Client mouse messages from WM_MOUSEMOVE to WM_MBUTTONDBLCLK have non-client twins at the same
-// distance from WM_NCMOUSEMOVE; a button's double click follows its release.
-constexpr bool HasNonClientForm(UINT message)
-{
-    return message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK;
-}
-
-constexpr UINT NonClientForm(UINT message)
-{
-    return message - WM_MOUSEMOVE + WM_NCMOUSEMOVE;
-}
-
-constexpr bool IsButtonPress(UINT message)
-{
-    return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
-}
-
-constexpr UINT DoubleClickForm(UINT press)
-{
-    return press + 2;
-}
 
 // The message that the record taken from the queue gives; nothing when it is dropped: a press that
 // activation eats, a key that a hook discards, input for a window that has gone or is disabled.

@@ -78,7 +78,7 @@ void KeyState::NoteMouse(UINT message)
 {
     for (const MouseButton& button : kMouseButtons) {
         // A double click is a press too.
-        if (message == button.down || message == button.down + 2)
+        if (message == button.down || message == DoubleClickForm(button.down))
             Press(button.virtualKey, true);
         else if (message == button.up)
             Press(button.virtualKey, false);

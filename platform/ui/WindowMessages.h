@@ -77,6 +77,28 @@ inline constexpr UINT WM_XBUTTONDBLCLK = 0x020D;
 inline constexpr UINT WM_MOUSEHWHEEL = 0x020E;
 inline constexpr UINT WM_MOUSELAST = 0x020E;
 
+// Client mouse messages from WM_MOUSEMOVE to WM_MBUTTONDBLCLK have non-client twins at the same
+// distance from WM_NCMOUSEMOVE; a button's double click follows its release.
+constexpr bool HasNonClientForm(UINT message)
+{
+    return message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK;
+}
+
+constexpr UINT NonClientForm(UINT message)
+{
+    return message - WM_MOUSEMOVE + WM_NCMOUSEMOVE;
+}
+
+constexpr bool IsButtonPress(UINT message)
+{
+    return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
+}
+
+constexpr UINT DoubleClickForm(UINT press)
+{
+    return press + 2;
+}
+
 inline constexpr UINT WM_CAPTURECHANGED = 0x0215;
 
 inline constexpr UINT WM_USER = 0x0400;

@@ -109,6 +109,15 @@ DWORD SizeofResource(HMODULE, HRSRC resource)
     return resource->size;
 }
 
+std::optional<std::span<const BYTE>> ResourceBytes(LPCTSTR name, LPCTSTR type)
+{
+    const HRSRC resource = FindResource(nullptr, name, type);
+    if (!resource)
+        return std::nullopt;
+    return std::span(
+        static_cast<const BYTE*>(LockResource(LoadResource(nullptr, resource))), SizeofResource(nullptr, resource));
+}
+
 BOOL EnumResourceNames(HMODULE module, LPCTSTR type, ENUMRESNAMEPROC callback, LONG_PTR param)
 {
     if (type == nullptr || callback == nullptr) {

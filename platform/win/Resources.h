@@ -5,6 +5,7 @@
 
 #include "platform/win/BaseTypes.h"
 
+#include <optional>
 #include <span>
 
 inline constexpr DWORD ERROR_RESOURCE_ENUM_USER_STOP = 15106;
@@ -45,6 +46,8 @@ HRSRC FindResource(HMODULE module, LPCTSTR name, LPCTSTR type);
 HGLOBAL LoadResource(HMODULE module, HRSRC resource);
 LPVOID LockResource(HGLOBAL loaded);
 DWORD SizeofResource(HMODULE module, HRSRC resource);
+// The bytes of the program's resource of the name and type; nothing, with FindResource's error, for none.
+std::optional<std::span<const BYTE>> ResourceBytes(LPCTSTR name, LPCTSTR type);
 
 // Calls back once for each resource of the type, in the order of their names compared without case. FALSE
 // with ERROR_RESOURCE_TYPE_NOT_FOUND when there is none, with ERROR_RESOURCE_ENUM_USER_STOP when the

@@ -294,6 +294,32 @@ TEST(GdiplusGeometryTest, ATriangleRegionInACircleFillsTheVisiblePixelsAndItsGdi
     EXPECT_TRUE(filled.contains({20, 20}));
 }
 
+TEST(GdiplusGeometryTest, ANestedFigureIsAHoleByAlternateFillsAndFilledByWindingOnes)
+{
+    for (const gp::FillMode mode : {gp::FillModeAlternate, gp::FillModeWinding}) {
+        gp::GraphicsPath squares(mode);
+        squares.AddRectangle(gp::Rect{0, 0, 20, 20});
+        squares.AddRectangle(gp::Rect{5, 5, 10, 10});
+        PlusPixelSet expected = PlusRectPixels(3, 2, 23, 22);
+        if (mode == gp::FillModeAlternate) {
+            for (const auto& pixel : PlusRectPixels(8, 7, 18, 17))
+                expected.erase(pixel);
+        }
+        const gp::SolidBrush brush(gp::Color(0xFF000000));
+        const PlusPixelSet byPath = PlusPaintedBy(30, 30, [&](gp::Graphics& graphics) {
+            graphics.TranslateTransform(3, 2);
+            graphics.FillPath(&brush, &squares);
+        });
+        EXPECT_EQ(byPath, expected) << mode;
+        const gp::Region region(&squares);
+        const PlusPixelSet byRegion = PlusPaintedBy(30, 30, [&](gp::Graphics& graphics) {
+            graphics.TranslateTransform(3, 2);
+            graphics.FillRegion(&brush, &region);
+        });
+        EXPECT_EQ(byRegion, expected) << mode;
+    }
+}
+
 TEST(GdiplusGeometryTest, TheBoundsOfABezierPathHoldEveryPixelItsFillPaints)
 {
     const gp::PointF curves[][4] = {

@@ -2,7 +2,6 @@
 #include "platform/gdi/GdiplusGraphics.h"
 #include "platform/gdi/JpegCodec.h"
 #include "platform/gdi/PngCodec.h"
-#include "platform/win/GlobalMemory.h"
 #include "platform/win/NativePath.h"
 #include "platform/win/Resources.h"
 #include "tests/platform/gdi/GdiplusPixels.h"
@@ -12,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -85,12 +83,8 @@ TEST(GdiplusImageFileTest, APngResourceOverAStreamOnGlobalMemoryDecodesAsItsPixe
     // As an image strip is read: the resource copied into a block of its own.
     const HRSRC resource = FindResource(nullptr, L"GDIPLUS_STRIP", L"PNG");
     ASSERT_NE(resource, nullptr);
-    const DWORD size = SizeofResource(nullptr, resource);
-    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
-    std::memcpy(GlobalLock(block), LockResource(LoadResource(nullptr, resource)), size);
-    GlobalUnlock(block);
-    IStream* stream = nullptr;
-    ASSERT_EQ(CreateStreamOnHGlobal(block, TRUE, &stream), S_OK);
+    IStream* const stream = StreamOnResourceCopy(resource);
+    ASSERT_NE(stream, nullptr);
     const std::unique_ptr<gp::Bitmap> bitmap(gp::Bitmap::FromStream(stream, FALSE));
     stream->Release();
     ASSERT_EQ(bitmap->GetLastStatus(), gp::Ok);

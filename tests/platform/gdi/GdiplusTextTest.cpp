@@ -86,6 +86,24 @@ TEST(GdiplusTextTest, NoWrapKeepsOneLineWhereWrappingBreaksTheText)
     EXPECT_LE(wrapped.Width, 110);
 }
 
+TEST(GdiplusTextTest, WrappingLetsTheSpaceAtALinesEndHangAndCutsAWordWiderThanTheLine)
+{
+    MemoryCanvas canvas(8, 8);
+    gp::Graphics graphics(canvas.Dc());
+    const gp::Font font(L"Arial", 14);
+    gp::RectF pair;
+    graphics.MeasureString(L"Mon Tue", -1, &font, gp::PointF(), &pair);
+    gp::RectF wrapped;
+    graphics.MeasureString(L"Mon Tue Wed", -1, &font, gp::RectF(0, 0, pair.Width, 200), nullptr, &wrapped);
+    EXPECT_EQ(wrapped.Height, 2 * pair.Height);
+    EXPECT_EQ(wrapped.Width, pair.Width);
+
+    gp::RectF cut;
+    graphics.MeasureString(L"Wednesday", -1, &font, gp::RectF(0, 0, 30, 200), nullptr, &cut);
+    EXPECT_GT(cut.Height, 2 * pair.Height);
+    EXPECT_LE(cut.Width, 30);
+}
+
 TEST(GdiplusTextTest, AlignmentsPutTheMeasuredBoxOnTheRectanglesEdges)
 {
     MemoryCanvas canvas(8, 8);

@@ -1,5 +1,6 @@
 #include "tests/platform/gdi/ImageFixtures.h"
 
+#include "platform/win/GlobalMemory.h"
 #include "platform/win/Resources.h"
 
 #include <png.h>
@@ -8,6 +9,7 @@
 #include <mutex>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <sstream>
 
@@ -126,6 +128,20 @@ bool RegisterImageResource(LPCTSTR type, LPCTSTR name, std::vector<BYTE> bytes)
     const std::vector<BYTE>& stored = kept.emplace_back(std::move(bytes));
     const ProgramResource resource{type, name, stored.data(), static_cast<DWORD>(stored.size())};
     return RegisterProgramResources(std::span(&resource, 1));
+}
+
+IStream* StreamOnResourceCopy(HRSRC resource)
+{
+    const DWORD size = SizeofResource(nullptr, resource);
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+    std::memcpy(GlobalLock(block), LockResource(LoadResource(nullptr, resource)), size);
+    GlobalUnlock(block);
+    IStream* stream = nullptr;
+    if (FAILED(CreateStreamOnHGlobal(block, TRUE, &stream))) {
+        GlobalFree(block);
+        return nullptr;
+    }
+    return stream;
 }
 
 std::string PpmText(const ArgbImage& image)

@@ -4,6 +4,8 @@
 // tools.
 
 #include "platform/gdi/ArgbImage.h"
+#include "platform/win/Resources.h"
+#include "platform/win/Stream.h"
 
 #include <optional>
 #include <string>
@@ -47,6 +49,9 @@ std::vector<BYTE> Bmp24File(const ArgbImage& image);
 // Registers the bytes as a program resource for the rest of the run; type and name are "#" ids or
 // texts that live as long (literals). False when one of that type and name is registered already.
 bool RegisterImageResource(LPCTSTR type, LPCTSTR name, std::vector<BYTE> bytes);
+// What a strip loader does with a resource: its bytes copied into a movable block under a stream that
+// owns the block, for the caller to release. Null, the block freed, when no stream could be made.
+IStream* StreamOnResourceCopy(HRSRC resource);
 
 // Binary PPM: opaque pixels only. A binary PGM reads as grey RGB.
 std::string PpmText(const ArgbImage& image);

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 namespace {
 
 ArgbImage TreeStrip()
@@ -22,19 +20,11 @@ ArgbImage TreeStrip()
 
 const bool treeStripRegistered = RegisterImageResource(L"\"PNG\"", L"\"Icons\\Tree.png\"", *EncodePng(TreeStrip()));
 
-// What a strip loader does with a resource: its bytes copied into a movable block, decoded through a
-// stream that owns the block.
 std::optional<ArgbImage> DecodeThroughStream(HRSRC resource)
 {
-    const DWORD size = SizeofResource(nullptr, resource);
-    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
-    std::memcpy(GlobalLock(block), LockResource(LoadResource(nullptr, resource)), size);
-    GlobalUnlock(block);
-    IStream* stream = nullptr;
-    if (FAILED(CreateStreamOnHGlobal(block, TRUE, &stream))) {
-        GlobalFree(block);
+    IStream* const stream = StreamOnResourceCopy(resource);
+    if (!stream)
         return std::nullopt;
-    }
     auto decoded = DecodeImage(stream);
     stream->Release();
     return decoded;

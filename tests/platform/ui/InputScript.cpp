@@ -2,20 +2,12 @@
 
 #include "platform/ui/Input.h"
 #include "platform/ui/KeyState.h"
-#include "platform/ui/MessagePump.h"
-#include "platform/ui/WindowClass.h"
-#include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowProcedure.h"
 
 #include <algorithm>
 #include <cwctype>
-#include <mutex>
 
 namespace {
-
-constexpr wchar_t kLoggedClass[] = L"VantorLoggedWindow";
-constexpr wchar_t kLoggedDoubleClickClass[] = L"VantorLoggedWindowDoubleClicks";
 
 struct ButtonMessages {
     UINT down;
@@ -61,43 +53,19 @@ std::vector<UINT> InputLog::MessagesOf(HWND window, std::initializer_list<UINT> 
 }
 
 LoggedWindow::LoggedWindow(InputLog& log, bool doubleClicks, Handler handler)
-    : m_log(log)
-    , m_doubleClicks(doubleClicks)
-    , m_handler(std::move(handler))
+    : m_window(
+          [&log, handler = std::move(handler)](
+              HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+              log.Add(LoggedMessage{window, message, wParam, lParam});
+              return handler ? handler(window, message, wParam, lParam) : std::nullopt;
+          },
+          doubleClicks)
 {
 }
 
 HWND LoggedWindow::Create(HWND parent, DWORD style, RECT rect, DWORD exStyle)
 {
-    static std::once_flag registered;
-    std::call_once(registered, [] {
-        for (const bool doubleClicks : {false, true}) {
-            WNDCLASS description;
-            description.style = doubleClicks ? CS_DBLCLKS : 0;
-            description.lpfnWndProc = &LoggedWindow::Procedure;
-            description.lpszClassName = doubleClicks ? kLoggedDoubleClickClass : kLoggedClass;
-            RegisterClass(&description);
-        }
-    });
-    return CreateWindowEx(exStyle, m_doubleClicks ? kLoggedDoubleClickClass : kLoggedClass, L"", style, rect.left,
-        rect.top, rect.right - rect.left, rect.bottom - rect.top, parent, nullptr, nullptr, this);
-}
-
-LRESULT LoggedWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        const auto* const creation = reinterpret_cast<const CREATESTRUCT*>(lParam);
-        SetWindowLongPtr(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-    }
-    auto* const self = reinterpret_cast<LoggedWindow*>(GetWindowLongPtr(window, GWLP_USERDATA));
-    if (!self)
-        return DefWindowProc(window, message, wParam, lParam);
-    self->m_log.Add(LoggedMessage{window, message, wParam, lParam});
-    if (self->m_handler) {
-        if (const auto answer = self->m_handler(window, message, wParam, lParam))
-            return *answer;
-    }
-    return DefWindowProc(window, message, wParam, lParam);
+    return m_window.Create(parent, style, rect, 0, exStyle);
 }
 
 void Press(POINT screen, MouseButton button)
@@ -180,12 +148,5 @@ void Type(HWND topLevel, std::wstring_view text)
 
 std::vector<UINT> PumpUntilIdle()
 {
-    std::vector<UINT> taken;
-    MSG message;
-    while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
-        taken.push_back(message.message);
-        TranslateMessage(&message);
-        DispatchMessage(&message);
-    }
-    return taken;
+    return DrainMessages(nullptr, true);
 }

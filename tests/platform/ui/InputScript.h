@@ -4,8 +4,8 @@
 // would hand over for clicks, drags, the wheel and keys.
 
 #include "platform/ui/WindowTypes.h"
+#include "tests/platform/ui/UiTestSupport.h"
 
-#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -31,11 +31,11 @@ private:
     std::vector<LoggedMessage> m_messages;
 };
 
-// A window that logs every message it gets and answers those its handler takes; DefWindowProc
-// answers the rest. Its class has CS_DBLCLKS or not. The object must outlive its window.
+// A scripted window that also writes every message it gets, with its parameters, to the log. Its
+// class has CS_DBLCLKS or not. The object must outlive its window.
 class LoggedWindow {
 public:
-    using Handler = std::function<std::optional<LRESULT>(HWND window, UINT message, WPARAM wParam, LPARAM lParam)>;
+    using Handler = ScriptedWindow::Handler;
 
     LoggedWindow(InputLog& log, bool doubleClicks, Handler handler = {});
 
@@ -43,11 +43,7 @@ public:
     HWND Create(HWND parent, DWORD style, RECT rect, DWORD exStyle = 0);
 
 private:
-    static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
-    InputLog& m_log;
-    const bool m_doubleClicks;
-    const Handler m_handler;
+    ScriptedWindow m_window;
 };
 
 enum class MouseButton { Left, Right, Middle };

@@ -18,23 +18,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 
 namespace {
-
-constexpr UINT kClickMessages[] = {WM_NCHITTEST, WM_SETCURSOR, WM_MOUSEACTIVATE, WM_NCACTIVATE, WM_ACTIVATE,
-    WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK};
-
-std::vector<UINT> ClickMessagesOf(const InputLog& log, HWND window)
-{
-    std::vector<UINT> found;
-    for (const UINT message : log.MessagesOf(window)) {
-        if (std::ranges::find(kClickMessages, message) != std::end(kClickMessages))
-            found.push_back(message);
-    }
-    return found;
-}
 
 POINT Offset(POINT point, int dx, int dy)
 {
@@ -103,7 +89,8 @@ TEST_F(MouseInputTest, AFirstPressActivatesAndASecondCloseInTimeAndPlaceDoubles)
         Press(at);
         Release(at);
         PumpUntilIdle();
-        EXPECT_EQ(ClickMessagesOf(log, window),
+        EXPECT_EQ(log.MessagesOf(window, {WM_NCHITTEST, WM_SETCURSOR, WM_MOUSEACTIVATE, WM_NCACTIVATE, WM_ACTIVATE,
+                      WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK}),
             (std::vector<UINT>{WM_NCHITTEST, WM_SETCURSOR, WM_MOUSEACTIVATE, WM_NCACTIVATE, WM_ACTIVATE, WM_LBUTTONDOWN,
                 WM_NCHITTEST, WM_SETCURSOR, WM_LBUTTONUP}))
             << c.name;

@@ -26,6 +26,7 @@
 namespace {
 
 constexpr wchar_t kScriptedClass[] = L"VantorScriptedWindow";
+constexpr wchar_t kScriptedDoubleClickClass[] = L"VantorScriptedWindowDoubleClicks";
 constexpr UINT kRunWork = WM_APP + 1;
 // Far more than any test paints one window in one go.
 constexpr int kMostPaintsInADrain = 1000;
@@ -34,24 +35,28 @@ void RegisterScriptedClass(WNDPROC procedure)
 {
     static std::once_flag registered;
     std::call_once(registered, [&] {
-        WNDCLASS description;
-        description.lpfnWndProc = procedure;
-        description.lpszClassName = kScriptedClass;
-        RegisterClass(&description);
+        for (const bool doubleClicks : {false, true}) {
+            WNDCLASS description;
+            description.style = doubleClicks ? CS_DBLCLKS : 0;
+            description.lpfnWndProc = procedure;
+            description.lpszClassName = doubleClicks ? kScriptedDoubleClickClass : kScriptedClass;
+            RegisterClass(&description);
+        }
     });
 }
 
 }  // namespace
 
-ScriptedWindow::ScriptedWindow(Handler handler)
+ScriptedWindow::ScriptedWindow(Handler handler, bool doubleClicks)
     : m_handler(std::move(handler))
+    , m_doubleClicks(doubleClicks)
 {
 }
 
 HWND ScriptedWindow::Create(HWND parent, DWORD style, RECT rect, UINT_PTR id, DWORD exStyle)
 {
     RegisterScriptedClass(&ScriptedWindow::Procedure);
-    return CreateWindowEx(exStyle, kScriptedClass, L"", style, rect.left, rect.top, rect.right - rect.left,
+    return CreateWindowEx(exStyle, m_doubleClicks ? kScriptedDoubleClickClass : kScriptedClass, L"", style, rect.left, rect.top, rect.right - rect.left,
         rect.bottom - rect.top, parent, reinterpret_cast<HMENU>(id), nullptr, this);
 }
 
@@ -235,7 +240,7 @@ bool Eventually(const std::function<bool()>& condition)
     return true;
 }
 
-std::vector<UINT> DrainMessages(HWND window)
+std::vector<UINT> DrainMessages(HWND window, bool translateKeys)
 {
     std::vector<UINT> taken;
     std::map<HWND, int> paints;
@@ -247,8 +252,11 @@ std::vector<UINT> DrainMessages(HWND window)
                           << "paints nor validates";
             break;
         }
-        if (message.message != WM_QUIT)
-            DispatchMessage(&message);
+        if (message.message == WM_QUIT)
+            continue;
+        if (translateKeys)
+            TranslateMessage(&message);
+        DispatchMessage(&message);
     }
     return taken;
 }

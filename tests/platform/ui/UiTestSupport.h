@@ -48,12 +48,13 @@ inline void PrintTo(const SIZE& size, std::ostream* out)
 }
 
 // A window of the scripted class: it logs every message it gets and answers those its handler
-// takes; DefWindowProc answers the rest. The object must outlive its window.
+// takes; DefWindowProc answers the rest. Its class has CS_DBLCLKS when asked for. The object must
+// outlive its window.
 class ScriptedWindow {
 public:
     using Handler = std::function<std::optional<LRESULT>(HWND window, UINT message, WPARAM wParam, LPARAM lParam)>;
 
-    explicit ScriptedWindow(Handler handler = {});
+    explicit ScriptedWindow(Handler handler = {}, bool doubleClicks = false);
 
     // Made on the calling thread; a child window when the style has WS_CHILD.
     HWND Create(HWND parent = nullptr, DWORD style = 0, RECT rect = RECT{0, 0, 100, 100}, UINT_PTR id = 0,
@@ -67,6 +68,7 @@ private:
     static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     const Handler m_handler;
+    const bool m_doubleClicks;
     mutable std::mutex m_lock;
     std::vector<UINT> m_seen;
 };
@@ -165,6 +167,7 @@ private:
 bool Eventually(const std::function<bool()>& condition);
 
 // Takes every message waiting for the calling thread, until none is left, and returns their numbers
-// in order. A window that is asked to paint again and again, its procedure neither painting nor
-// validating, fails the test, named, instead of keeping the loop going.
-std::vector<UINT> DrainMessages(HWND window = nullptr);
+// in order; keys are translated first when asked. A window that is asked to paint again and again,
+// its procedure neither painting nor validating, fails the test, named, instead of keeping the loop
+// going.
+std::vector<UINT> DrainMessages(HWND window = nullptr, bool translateKeys = false);

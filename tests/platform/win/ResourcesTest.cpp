@@ -90,6 +90,11 @@ TEST(Resources, FoundByTypeAndNameWithoutCase)
         SetLastError(ERROR_SUCCESS);
         EXPECT_EQ(Bytes(FindResource(nullptr, c.name, c.type)), c.bytes) << "row " << row;
         EXPECT_EQ(GetLastError(), c.error) << "row " << row;
+        SetLastError(ERROR_SUCCESS);
+        const auto span = ResourceBytes(c.name, c.type);
+        const auto spanned = span ? std::optional<std::string>(std::in_place, span->begin(), span->end()) : std::nullopt;
+        EXPECT_EQ(spanned, c.bytes) << "row " << row;
+        EXPECT_EQ(GetLastError(), c.error) << "row " << row;
         ++row;
     }
 }
