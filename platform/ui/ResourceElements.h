@@ -1,0 +1,22 @@
+#pragma once
+// The element reader of the layer's data resources (dialog templates, menus, accelerator tables):
+// elements with attributes and nested elements, comments and the XML declaration; text between
+// elements is not read. The five predefined entities and character references are decoded.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct ResourceElement {
+    std::wstring name;
+    std::vector<std::pair<std::wstring, std::wstring>> attributes;
+    std::vector<ResourceElement> children;
+
+    const std::wstring* Attribute(std::wstring_view attribute) const;
+};
+
+// The root element of UTF-8 text; nothing when the text is not well formed.
+std::optional<ResourceElement> ReadResourceElements(std::span<const unsigned char> utf8);
