@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cwctype>
 
 namespace {
@@ -49,34 +48,6 @@ std::wstring_view TrimmedStyleWord(std::wstring_view text)
     return text;
 }
 
-// A decimal or 0x-prefixed number that fills the text; the digits are ASCII.
-template <typename Number>
-std::optional<Number> ParseTemplateNumber(std::wstring_view text)
-{
-    int base = 10;
-    if (text.starts_with(L"0x") || text.starts_with(L"0X")) {
-        base = 16;
-        text.remove_prefix(2);
-    }
-    std::string narrow;
-    for (const wchar_t c : text) {
-        if (c > 0x7F)
-            return std::nullopt;
-        narrow += static_cast<char>(c);
-    }
-    Number value{};
-    const auto [end, error] = std::from_chars(narrow.data(), narrow.data() + narrow.size(), value, base);
-    if (narrow.empty() || error != std::errc() || end != narrow.data() + narrow.size())
-        return std::nullopt;
-    return value;
-}
-
-std::optional<int> IntegerAttribute(const ResourceElement& element, std::wstring_view name)
-{
-    const std::wstring* text = element.Attribute(name);
-    return text ? ParseTemplateNumber<int>(*text) : std::nullopt;
-}
-
 // An absent style is 0; a present one must parse.
 std::optional<DWORD> StyleAttribute(const ResourceElement& element, std::wstring_view name)
 {
@@ -92,11 +63,11 @@ std::wstring TextAttribute(const ResourceElement& element, std::wstring_view nam
 
 std::optional<DialogItemTemplate> ReadDialogItem(const ResourceElement& element)
 {
-    const auto id = IntegerAttribute(element, L"id");
-    const auto x = IntegerAttribute(element, L"x");
-    const auto y = IntegerAttribute(element, L"y");
-    const auto cx = IntegerAttribute(element, L"cx");
-    const auto cy = IntegerAttribute(element, L"cy");
+    const auto id = element.IntegerAttribute(L"id");
+    const auto x = element.IntegerAttribute(L"x");
+    const auto y = element.IntegerAttribute(L"y");
+    const auto cx = element.IntegerAttribute(L"cx");
+    const auto cy = element.IntegerAttribute(L"cy");
     const auto style = StyleAttribute(element, L"style");
     const auto exStyle = StyleAttribute(element, L"exstyle");
     const std::wstring* className = element.Attribute(L"class");
@@ -119,8 +90,10 @@ std::optional<DWORD> ParseStyleText(std::wstring_view text)
     for (;;) {
         const size_t bar = text.find(L'|');
         const std::wstring_view word = TrimmedStyleWord(text.substr(0, bar));
-        if (const auto number = ParseTemplateNumber<DWORD>(word)) {
-            value |= *number;
+        if (const auto number = ParseResourceNumber(word)) {
+            if (*number < 0 || *number > 0xFFFFFFFF)
+                return std::nullopt;
+            value |= static_cast<DWORD>(*number);
         } else {
             const auto named = std::find_if(kNamedDialogStyles.begin(), kNamedDialogStyles.end(),
                 [word](const NamedDialogStyle& style) { return style.name == word; });
@@ -136,11 +109,11 @@ std::optional<DWORD> ParseStyleText(std::wstring_view text)
 
 std::optional<DialogTemplate> ReadDialogTemplate(const ResourceElement& element, DialogTemplateLoader original)
 {
-    const auto id = IntegerAttribute(element, L"id");
+    const auto id = element.IntegerAttribute(L"id");
     if (element.name != L"dialog" || !id)
         return std::nullopt;
     if (element.Attribute(L"mirror-of")) {
-        const auto mirrorOf = IntegerAttribute(element, L"mirror-of");
+        const auto mirrorOf = element.IntegerAttribute(L"mirror-of");
         if (!mirrorOf || element.attributes.size() != 2 || !element.children.empty())
             return std::nullopt;
         auto twin = original(*mirrorOf);
@@ -153,8 +126,8 @@ std::optional<DialogTemplate> ReadDialogTemplate(const ResourceElement& element,
             item.x = twin->cx - item.x - item.cx;
         return twin;
     }
-    const auto cx = IntegerAttribute(element, L"cx");
-    const auto cy = IntegerAttribute(element, L"cy");
+    const auto cx = element.IntegerAttribute(L"cx");
+    const auto cy = element.IntegerAttribute(L"cy");
     const auto style = StyleAttribute(element, L"style");
     const auto exStyle = StyleAttribute(element, L"exstyle");
     if (!cx || !cy || !style || !exStyle)
@@ -162,7 +135,7 @@ std::optional<DialogTemplate> ReadDialogTemplate(const ResourceElement& element,
     DialogTemplate result{*id, *cx, *cy, TextAttribute(element, L"font"), 0, *style, *exStyle,
         TextAttribute(element, L"caption"), TextAttribute(element, L"class"), 0, {}};
     if (element.Attribute(L"size")) {
-        const auto size = IntegerAttribute(element, L"size");
+        const auto size = element.IntegerAttribute(L"size");
         if (!size || *size <= 0)
             return std::nullopt;
         result.pointSize = *size;
@@ -181,10 +154,6 @@ std::optional<DialogTemplate> ReadDialogTemplate(const ResourceElement& element,
 
 std::optional<DialogTemplate> LoadDialogTemplate(LPCTSTR name)
 {
-    const HRSRC resource = FindResource(nullptr, name, RT_DIALOG);
-    if (!resource)
-        return std::nullopt;
-    const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(nullptr, resource)));
-    const auto root = ReadResourceElements(std::span(bytes, SizeofResource(nullptr, resource)));
+    const auto root = LoadResourceElements(name, RT_DIALOG);
     return root ? ReadDialogTemplate(*root, &LoadOriginalTemplate) : std::nullopt;
 }

@@ -1,8 +1,11 @@
 #include "platform/ui/ResourceElements.h"
 
 #include "platform/win/NativeText.h"
+#include "platform/win/Resources.h"
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
 #include <cwctype>
 
 namespace {
@@ -185,10 +188,48 @@ const std::wstring* ResourceElement::Attribute(std::wstring_view attribute) cons
     return nullptr;
 }
 
+std::optional<int> ResourceElement::IntegerAttribute(std::wstring_view attribute) const
+{
+    const std::wstring* text = Attribute(attribute);
+    const auto value = text ? ParseResourceNumber(*text) : std::nullopt;
+    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(*value);
+}
+
+std::optional<std::int64_t> ParseResourceNumber(std::wstring_view text)
+{
+    int base = 10;
+    if (text.starts_with(L"0x") || text.starts_with(L"0X")) {
+        base = 16;
+        text.remove_prefix(2);
+    }
+    std::string narrow;
+    for (const wchar_t c : text) {
+        if (c > 0x7F)
+            return std::nullopt;
+        narrow += static_cast<char>(c);
+    }
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(narrow.data(), narrow.data() + narrow.size(), value, base);
+    if (narrow.empty() || error != std::errc() || end != narrow.data() + narrow.size())
+        return std::nullopt;
+    return value;
+}
+
 std::optional<ResourceElement> ReadResourceElements(std::span<const unsigned char> utf8)
 {
     std::string_view text(reinterpret_cast<const char*>(utf8.data()), utf8.size());
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
     return ResourceElementParser(Utf8ToWide(text)).Document();
+}
+
+std::optional<ResourceElement> LoadResourceElements(LPCTSTR name, LPCTSTR type)
+{
+    const HRSRC resource = FindResource(nullptr, name, type);
+    if (!resource)
+        return std::nullopt;
+    const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(nullptr, resource)));
+    return ReadResourceElements(std::span(bytes, SizeofResource(nullptr, resource)));
 }

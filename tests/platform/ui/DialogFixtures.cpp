@@ -30,31 +30,39 @@ struct DialogFixtureFile {
     std::vector<BYTE> bytes;
 };
 
-bool RegisterEveryDialogFixture()
+// The folders of tests/data whose files register under the type's id and the file's name.
+struct ResourceFixtureFolder {
+    const char* folder;
+    const wchar_t* type;  // as the text that the table keeps
+};
+
+bool RegisterEveryResourceFixture()
 {
     WNDCLASS probe;
     probe.lpfnWndProc = &ProbeProcedure;
     probe.lpszClassName = kDialogProbeClass;
     RegisterClass(&probe);
-    // The table keeps pointers into the texts and bytes for the life of the process; it takes RT_DIALOG
-    // as its text.
+    const ResourceFixtureFolder folders[] = {{"dialogs", L"#5"}, {"menus", L"#4"}, {"accelerators", L"#9"}};
+    // The table keeps pointers into the texts and bytes for the life of the process.
     static std::deque<DialogFixtureFile> files;
     std::vector<ProgramResource> resources;
-    for (const auto& entry : std::filesystem::directory_iterator(TestDataPath("dialogs"))) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        DialogFixtureFile& file = files.emplace_back(DialogFixtureFile{
-            L"#" + entry.path().stem().wstring(), {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}});
-        resources.push_back(ProgramResource{
-            L"#5", file.name.c_str(), file.bytes.data(), static_cast<DWORD>(file.bytes.size())});
+    for (const ResourceFixtureFolder& folder : folders) {
+        for (const auto& entry : std::filesystem::directory_iterator(TestDataPath(folder.folder))) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            DialogFixtureFile& file = files.emplace_back(DialogFixtureFile{L"#" + entry.path().stem().wstring(),
+                {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}});
+            resources.push_back(ProgramResource{
+                folder.type, file.name.c_str(), file.bytes.data(), static_cast<DWORD>(file.bytes.size())});
+        }
     }
     return RegisterProgramResources(resources);
 }
 
 }  // namespace
 
-void RegisterDialogFixtures()
+void RegisterResourceFixtures()
 {
-    static const bool registered = RegisterEveryDialogFixture();
+    static const bool registered = RegisterEveryResourceFixture();
     (void)registered;
 }
 

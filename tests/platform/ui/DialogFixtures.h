@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the dialog tests: the templates of tests/data/dialogs registered as the program's
-// RT_DIALOG resources, and the probe class that the templates' controls are made of. Probes log
+// Helpers of the dialog, menu and accelerator tests: the files of tests/data/dialogs, menus and
+// accelerators registered as the program's resources, and the probe class that the templates' controls are made of. Probes log
 // their messages, with the dialog procedures', into one log, and answer WM_GETDLGCODE with the
 // code that a test gives them.
 
@@ -16,8 +16,8 @@ struct DialogLogEntry {
     WPARAM wParam;
 };
 
-// Once per process: every file of tests/data/dialogs under the id of its name, and the probe class.
-void RegisterDialogFixtures();
+// Once per process: every file of those folders under the id of its name, and the probe class.
+void RegisterResourceFixtures();
 
 // The log that probes and LoggingDialogProcedure write; the tests run on one thread.
 std::vector<DialogLogEntry>& DialogLog();

@@ -126,7 +126,7 @@ class DialogTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        RegisterDialogFixtures();
+        RegisterResourceFixtures();
         DialogLog().clear();
     }
     void TearDown() override
