@@ -17,17 +17,20 @@
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowProperties.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
 #include "platform/win/MulDiv.h"
+#include "platform/win/Resources.h"
 #include "tests/platform/ui/DialogFixtures.h"
 #include "tests/platform/ui/InputScript.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <functional>
 #include <string>
 #include <thread>
