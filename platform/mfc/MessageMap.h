@@ -15,7 +15,6 @@
 
 class CCmdTarget;
 
-inline constexpr UINT WM_COMMAND = 0x0111;
 // The notification code of a command that comes from a menu or is posted as a command.
 inline constexpr int CN_COMMAND = 0;
 

@@ -1,10 +1,13 @@
 #include "platform/ui/WindowClass.h"
 
+#include "platform/gdi/SystemColors.h"
 #include "platform/ui/AtomTable.h"
+#include "platform/ui/DialogManager.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/NoCaseLess.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -16,10 +19,24 @@ struct Classes {
     std::map<std::wstring, std::shared_ptr<WindowClass>, NoCaseLess> byName;
 };
 
+// The classes that every process has: the dialog class, whose copies programs register under
+// names of their own.
+Classes* WithSystemClasses(Classes* classes)
+{
+    WNDCLASSEX dialog;
+    dialog.style = CS_DBLCLKS | CS_SAVEBITS;
+    dialog.lpfnWndProc = &DefDlgProcW;
+    dialog.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<ULONG_PTR>(COLOR_BTNFACE + 1));
+    dialog.lpszClassName = kDialogClassName;
+    AtomTable::Add(kDialogClassName);
+    classes->byName.emplace(kDialogClassName, std::make_shared<WindowClass>(dialog));
+    return classes;
+}
+
 // Never destroyed: windows of threads that outlive main still name their classes.
 Classes& TheClasses()
 {
-    static Classes* const classes = new Classes;
+    static Classes* const classes = WithSystemClasses(new Classes);
     return *classes;
 }
 
@@ -207,4 +224,16 @@ DWORD GetClassLong(HWND window, int index)
 DWORD SetClassLong(HWND window, int index, LONG value)
 {
     return static_cast<DWORD>(SetClassLongPtr(window, index, value));
+}
+
+int GetClassNameW(HWND window, LPWSTR buffer, int capacity)
+{
+    const auto windowClass = ClassOf(window);
+    if (!windowClass || !buffer || capacity <= 0)
+        return 0;
+    const std::wstring& name = windowClass->Name();
+    const size_t copied = std::min(name.size(), static_cast<size_t>(capacity - 1));
+    std::copy_n(name.begin(), copied, buffer);
+    buffer[copied] = L'\0';
+    return static_cast<int>(copied);
 }

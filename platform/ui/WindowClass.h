@@ -107,3 +107,7 @@ ULONG_PTR SetClassLongPtr(HWND window, int index, LONG_PTR value);
 // The 32-bit forms: handles fit in 32 bits.
 DWORD GetClassLong(HWND window, int index);
 DWORD SetClassLong(HWND window, int index, LONG value);
+
+// The name of the window's class as it was registered; copies at most capacity - 1 characters and a
+// terminating null and returns the characters copied, 0 for a window that has gone.
+int GetClassNameW(HWND window, LPWSTR buffer, int capacity);

@@ -1,5 +1,7 @@
 #include "platform/ui/WindowProcedure.h"
 
+#include "platform/gdi/DcAttributes.h"
+#include "platform/gdi/SystemColors.h"
 #include "platform/ui/InputDefaults.h"
 #include "platform/ui/NonClientArea.h"
 #include "platform/ui/Painting.h"
@@ -57,6 +59,14 @@ LRESULT PaintNothing(HWND window)
 }
 
 // The word's value, or nothing for an index that names none.
+// Controls draw in the dialog's face colour unless their parent answers otherwise.
+LRESULT ControlColourByDefault(HDC dc)
+{
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
 std::optional<LONG_PTR> Word(const Window& window, int index)
 {
     switch (index) {
@@ -121,6 +131,14 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_WINDOWPOSCHANGED:
         return ReportPlacement(window, reinterpret_cast<const WINDOWPOS*>(lParam));
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        return ControlColourByDefault(reinterpret_cast<HDC>(wParam));
     default:
         return InputByDefault(window, message, wParam, lParam).value_or(0);
     }

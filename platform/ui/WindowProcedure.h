@@ -25,8 +25,8 @@ struct STYLESTRUCT {
 // BeginPaint and EndPaint; WM_ERASEBKGND fills with the class's brush; WM_NCCALCSIZE and WM_NCPAINT
 // make and paint the frame that the styles ask for (NonClientArea.h); WM_NCACTIVATE paints the
 // frame again and answers TRUE; WM_SETREDRAW turns drawing off and on (Redraw.h);
-// WM_WINDOWPOSCHANGED sends WM_MOVE and WM_SIZE for what changed of the client area. Everything
-// else gives 0.
+// WM_WINDOWPOSCHANGED sends WM_MOVE and WM_SIZE for what changed of the client area; the
+// WM_CTLCOLOR messages give black text on the button face and its brush. Everything else gives 0.
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

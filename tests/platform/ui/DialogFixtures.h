@@ -1,0 +1,24 @@
+#pragma once
+// Helpers of the dialog, menu and accelerator tests: the files of tests/data/dialogs, menus and
+// accelerators registered as the program's resources, and the probe class that the templates' controls are made of. Probes log
+// their messages, with the dialog procedures', into one log, and answer WM_GETDLGCODE with the
+// code that a test gives them.
+
+#include "platform/ui/WindowTypes.h"
+
+#include <vector>
+
+inline constexpr wchar_t kDialogProbeClass[] = L"VantorDialogProbe";
+
+struct DialogLogEntry {
+    HWND window;
+    UINT message;
+    WPARAM wParam;
+};
+
+// Once per process: every file of those folders under the id of its name, and the probe class.
+void RegisterResourceFixtures();
+
+// The log that probes and LoggingDialogProcedure write; the tests run on one thread.
+std::vector<DialogLogEntry>& DialogLog();
+void SetProbeDialogCode(HWND probe, LRESULT code);
