@@ -14,7 +14,7 @@
 #include <memory>
 
 class CObj;
-class CSchedFilter;
+struct CSchedFilter;
 class CSchedule;
 
 // What an object's statistics ask of the schedules that keep them.

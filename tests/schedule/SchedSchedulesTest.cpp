@@ -198,7 +198,7 @@ TEST_F(SchedSchedulesCells, ObjectStatisticsCountTheDaysCells)
     document.m_filler = &filler;
     CSchedObject* data = schedules.GetSchedObject(teacher.m_selfRef, true);
     ASSERT_NE(data->GetStats(d1, 0, true), nullptr);
-    EXPECT_EQ(filler.m_first->m_time.m_start, 480) << "from the day's first cell";
+    EXPECT_EQ(filler.m_firstTime.m_start, 480) << "from the day's first cell";
     EXPECT_TRUE(filler.m_wholeChain);
     EXPECT_EQ(data->GetStats(d1, 0, true)->m_minutes[0], 60);
 }

@@ -4,6 +4,7 @@
 
 #include "foundation/data/DataObj.h"
 #include "model/ObjLesson.h"
+#include "model/SchedTime.h"
 #include "model/seams/SchedObjectStats.h"
 #include "schedule/SchedCell.h"
 #include "schedule/SchedCellStats.h"
@@ -19,6 +20,7 @@ public:
     {
         ++m_calls;
         m_first = &first;
+        m_firstTime = first.m_time;
         m_object = object;
         m_wholeChain = wholeChain;
         stats.m_minutes[0] = first.m_time.GetLength();
@@ -28,7 +30,9 @@ public:
 
     CObjLesson& m_period;
     int m_calls = 0;
+    // Compared only: the chain that was filled may be gone.
     const CSchedCell* m_first = nullptr;
+    CSchedTime m_firstTime;
     CDataObj m_object;
     bool m_wholeChain = true;
 };

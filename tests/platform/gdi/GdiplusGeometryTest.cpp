@@ -195,7 +195,9 @@ TEST(GdiplusGeometryTest, TheTurnedFrameMapsItsCornersOntoTheRectangle)
 
 TEST(GdiplusGeometryTest, TheRoundRectanglePathIsSymmetricAboutBothCentreLines)
 {
-    for (const auto& [width, height] : {std::pair{30, 20}, std::pair{17, 11}, std::pair{12, 12}}) {
+    for (const auto& size : {std::pair{30, 20}, std::pair{17, 11}, std::pair{12, 12}}) {
+        const int width = size.first;
+        const int height = size.second;
         const int x = 2;
         const int y = 3;
         const PlusPixelSet painted = PlusPaintedBy(40, 30, [&](gp::Graphics& graphics) {
