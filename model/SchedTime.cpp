@@ -11,7 +11,6 @@
 namespace {
 
 // Lists hold ranges of two days at the most.
-constexpr int kClampedEnd = 2 * kMinutesPerDay;
 
 bool IsSetMinute(int minute)
 {
@@ -174,7 +173,7 @@ void CSchedTime::Split(const CSchedTime& other, CSchedTime& first, CSchedTime& o
 
 void CSchedTime::AddClampedTo(CSchedTimes& list) const
 {
-    list.AddTail(CSchedTime(m_obj, std::max<int>(m_start, 0), std::min<int>(m_end, kClampedEnd)));
+    list.AddTail(CSchedTime(m_obj, std::max<int>(m_start, 0), std::min<int>(m_end, kMaxMinute)));
 }
 
 CSchedSlot CSchedTime::GetFirstSlot() const

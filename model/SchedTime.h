@@ -17,6 +17,8 @@ class CSchedTimes;
 class CSchedTime {
 public:
     static constexpr short kUnset = -1;
+    // Times run from the day's start through the night into the next day.
+    static constexpr short kMaxMinute = 2880;
 
     // Widens start and end to take in another range, as Union does: a set bound replaces an unset one
     // or one that it passes, and a range whose start is not before its end is taken to run past

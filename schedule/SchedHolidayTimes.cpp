@@ -6,12 +6,6 @@
 #include "model/collections/ObjsHolidays.h"
 #include "model/seams/ObjInstitution.h"
 
-namespace {
-
-constexpr int kHolidayDayEnd = 2880;
-
-}  // namespace
-
 std::vector<CSchedTime> GetHolidayTimes(const CDataObj& day, CObjInstitution* school)
 {
     std::vector<CSchedTime> times;
@@ -22,7 +16,7 @@ std::vector<CSchedTime> GetHolidayTimes(const CDataObj& day, CObjInstitution* sc
     for (int i = 0; i < blocking.GetCount(); ++i) {
         if (const auto* holiday = dynamic_cast<const CObjHoliday*>(blocking.GetPtrAt(i)->m_pObj)) {
             times.emplace_back(day, holiday->m_startTime == -1 ? 0 : holiday->m_startTime,
-                               holiday->m_endTime == -1 ? kHolidayDayEnd : holiday->m_endTime);
+                               holiday->m_endTime == -1 ? CSchedTime::kMaxMinute : holiday->m_endTime);
         }
     }
     return times;

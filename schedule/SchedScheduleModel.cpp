@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kModelDayEnd = 2880;
-
 // The whole cells, blocked ones too, over every day the object's schedule holds that pass the test.
 template <class Counts>
 int CountScheduleCells(CObj& obj, Counts counts)
@@ -23,7 +21,8 @@ int CountScheduleCells(CObj& obj, Counts counts)
         return 0;
     int cells = 0;
     schedule->GetDays().ForEachDay([&](CObj* day, const CScheduleDay&) {
-        const CSchedCellPtr chain = schedule->GetCells(CSchedTime(day->m_selfRef, 0, kModelDayEnd), false, true, false);
+        const CSchedTime whole(day->m_selfRef, 0, CSchedTime::kMaxMinute);
+        const CSchedCellPtr chain = schedule->GetCells(whole, false, true, false);
         for (const CSchedCell* cell = chain.GetFirst(); cell != nullptr; cell = cell->m_next) {
             if (counts(*cell))
                 ++cells;

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kWholeDayEnd = 2880;
-
 // The objects whose descendants' cells and ancestors' blocks are theirs too.
 bool IsTreeKind(int kind)
 {
@@ -348,7 +346,7 @@ void CSchedSchedules::FillDayStats(const CDataObj& object, const CDataObj& day, 
     CSchedCellQuery query;
     query.withDescendants = IsTreeKind(object.GetKind());
     query.withBlocked = true;
-    const CSchedCellPtr cells = GetCells(object, CSchedTime(day, 0, kWholeDayEnd), query);
+    const CSchedCellPtr cells = GetCells(object, CSchedTime(day, 0, CSchedTime::kMaxMinute), query);
     if (const CSchedCell* first = cells.GetFirst(); first != nullptr)
         filler->FillDayStats(*first, object, stats, true);
 }

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kBlockDayEnd = 2880;  // a block may run on into the following day
-
 bool IsActivityOrSet(const CDataObj& obj)
 {
     const int kind = obj.GetKind();
@@ -408,7 +406,7 @@ CSchedCellPtr CSchedule::GetCells(const CSchedTime& time, bool ownOnly, bool inc
 
 CSchedTime CSchedule::GetActivityBlock(const CDataObj& activity, const CSchedTime& time)
 {
-    const CSchedTime wholeDay(time.m_obj, 0, kBlockDayEnd);
+    const CSchedTime wholeDay(time.m_obj, 0, CSchedTime::kMaxMinute);
     CSchedComparisonSectionList sections(CSchedComparisonSectionList::kCombineOr, time.m_obj);
     sections.Add(CSchedComparisonSection(wholeDay, 0));
     const CSchedCellPtr cells = GetActivityCells(activity, wholeDay, false, false, true, false, true);
