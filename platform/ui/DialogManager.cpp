@@ -88,12 +88,6 @@ bool AnswersWithResult(UINT message)
         || message == DM_GETDEFID;
 }
 
-void SendCommandOf(HWND dialog, int id)
-{
-    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0),
-        reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
-}
-
 void FocusFirstTabStop(HWND dialog)
 {
     if (const HWND first = GetNextDlgTabItem(dialog, nullptr, FALSE))
@@ -114,7 +108,7 @@ LRESULT DialogDefault(HWND dialog, DialogRecord* record, UINT message, WPARAM wP
 {
     switch (message) {
     case WM_CLOSE:
-        SendCommandOf(dialog, IDCANCEL);
+        SendDialogCommand(dialog, IDCANCEL);
         return 0;
     case DM_GETDEFID:
         return record && record->defaultId != 0 ? MAKELONG(static_cast<WORD>(record->defaultId), DC_HASDEFID) : 0;

@@ -88,12 +88,6 @@ std::wstring TextOf(HWND control)
     return text;
 }
 
-void SendDialogCommand(HWND dialog, int id)
-{
-    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0),
-        reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
-}
-
 int DefaultButtonId(HWND dialog)
 {
     const LRESULT answer = SendMessage(dialog, DM_GETDEFID, 0, 0);
@@ -151,6 +145,12 @@ bool NavigateByMnemonic(HWND dialog, wchar_t character)
 }
 
 }  // namespace
+
+void SendDialogCommand(HWND dialog, int id)
+{
+    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0),
+        reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
 
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous)
 {

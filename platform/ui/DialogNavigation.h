@@ -29,5 +29,8 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 // navigation key or dispatched.
 BOOL IsDialogMessageW(HWND dialog, LPMSG message);
 
+// WM_COMMAND to the dialog from its control of the id, as a click on it sends.
+void SendDialogCommand(HWND dialog, int id);
+
 // The control whose text has the character as its mnemonic ("&x", compared without case).
 HWND FindDlgMnemonic(HWND dialog, wchar_t character);

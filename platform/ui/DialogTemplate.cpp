@@ -117,7 +117,7 @@ std::optional<DialogTemplate> ReadDialogTemplate(const ResourceElement& element,
         if (!mirrorOf || element.attributes.size() != 2 || !element.children.empty())
             return std::nullopt;
         auto twin = original(*mirrorOf);
-        // A twin of a twin could loop; the Parts never chain them.
+        // Templates are never chained: a twin of a twin could loop.
         if (!twin || twin->mirrorOf != 0)
             return std::nullopt;
         twin->id = *id;

@@ -227,9 +227,6 @@ std::optional<ResourceElement> ReadResourceElements(std::span<const unsigned cha
 
 std::optional<ResourceElement> LoadResourceElements(LPCTSTR name, LPCTSTR type)
 {
-    const HRSRC resource = FindResource(nullptr, name, type);
-    if (!resource)
-        return std::nullopt;
-    const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(nullptr, resource)));
-    return ReadResourceElements(std::span(bytes, SizeofResource(nullptr, resource)));
+    const std::optional<std::span<const BYTE>> bytes = ResourceBytes(name, type);
+    return bytes ? ReadResourceElements(*bytes) : std::nullopt;
 }

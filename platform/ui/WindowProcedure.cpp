@@ -58,7 +58,6 @@ LRESULT PaintNothing(HWND window)
     return 0;
 }
 
-// The word's value, or nothing for an index that names none.
 // Controls draw in the dialog's face colour unless their parent answers otherwise.
 LRESULT ControlColourByDefault(HDC dc)
 {
@@ -67,6 +66,7 @@ LRESULT ControlColourByDefault(HDC dc)
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
 }
 
+// The word's value, or nothing for an index that names none.
 std::optional<LONG_PTR> Word(const Window& window, int index)
 {
     switch (index) {
