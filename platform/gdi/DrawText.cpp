@@ -117,13 +117,6 @@ private:
             lines.push_back(Piece(text, start + from, start + to));
     }
 
-    static std::size_t WithoutTrailingWhite(const TextLine& layout, std::size_t from, std::size_t to)
-    {
-        while (to > from && layout.White(to - 1))
-            --to;
-        return to;
-    }
-
     DrawnLine Shortened(const DrawnLine& line) const
     {
         if (m_format & DT_PATH_ELLIPSIS) {
@@ -153,7 +146,7 @@ private:
             const bool wordEnd = count == layout.Length() || layout.BreakBefore(count);
             if (byWords && !wordEnd && byCluster)
                 continue;
-            DrawnLine cut = cutAt(byWords && wordEnd ? WithoutTrailingWhite(layout, 0, count) : count);
+            DrawnLine cut = cutAt(byWords && wordEnd ? layout.EndWithoutWhite(0, count) : count);
             if (cut.layout->Width() > m_width)
                 continue;
             if (!byWords || wordEnd)

@@ -154,11 +154,6 @@ void TextLine::Paint(cairo_t* cairo, double x, double y) const
 
 std::vector<std::pair<std::size_t, std::size_t>> WrappedPieces(const TextLine& line, int width, bool cutWords)
 {
-    const auto withoutTrailingWhite = [&line](std::size_t from, std::size_t to) {
-        while (to > from && line.White(to - 1))
-            --to;
-        return to;
-    };
     std::vector<std::pair<std::size_t, std::size_t>> pieces;
     std::size_t from = 0;
     do {
@@ -166,7 +161,7 @@ std::vector<std::pair<std::size_t, std::size_t>> WrappedPieces(const TextLine& l
         for (std::size_t to = from + 1; to <= line.Length(); ++to) {
             if (to < line.Length() && !line.BreakBefore(to))
                 continue;
-            if (line.Extent(withoutTrailingWhite(from, to)) - line.Extent(from) <= width) {
+            if (line.Extent(line.EndWithoutWhite(from, to)) - line.Extent(from) <= width) {
                 taken = to;
                 continue;
             }
@@ -179,7 +174,7 @@ std::vector<std::pair<std::size_t, std::size_t>> WrappedPieces(const TextLine& l
             }
             break;
         }
-        pieces.emplace_back(from, withoutTrailingWhite(from, taken));
+        pieces.emplace_back(from, line.EndWithoutWhite(from, taken));
         from = taken;
     } while (from < line.Length());
     return pieces;

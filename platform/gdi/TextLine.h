@@ -45,6 +45,13 @@ public:
     // Whether a line may break before the character, and whether it is white space.
     bool BreakBefore(std::size_t index) const { return m_breakBefore[index]; }
     bool White(std::size_t index) const { return m_white[index]; }
+    // The end of [from, to) with its trailing white space left out.
+    std::size_t EndWithoutWhite(std::size_t from, std::size_t to) const
+    {
+        while (to > from && White(to - 1))
+            --to;
+        return to;
+    }
     // Where the character's cluster lies on the line, from its left end: [left, right).
     std::pair<int, int> Span(std::size_t index) const;
 
