@@ -332,9 +332,10 @@ CDataObjs CSchedCell::GetGroupMembers(int memberKind, int* count) const
         CObj* group = groups.GetPtrAt(i)->m_pObj;
         CDataObjs ofGroup;
         group->GetMembers(ofGroup, memberKind);
-        members.AddArray(ofGroup);
-        if (count == nullptr)
+        if (count == nullptr) {
+            members.AddArray(ofGroup);
             continue;
+        }
         *count += ofGroup.GetCount();
         if (const auto* counted = dynamic_cast<const CObjGroup*>(group);
             counted != nullptr && memberKind == kKindStudent && !ofGroup.IsEmpty())

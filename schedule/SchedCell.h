@@ -275,7 +275,8 @@ private:
     // The periods of the lessons that the cell's range overlaps.
     CDataObjs GetCoveredPeriods() const;
     // Of the cell's groups, each taking part in all of its activities with its members of the kind. The
-    // count adds up each group's members, with the unnamed students of a group that has students.
+    // count, when given, adds up each group's members instead, with the unnamed students of a group that
+    // has students, and the list stays empty.
     CDataObjs GetGroupMembers(int memberKind, int* count = nullptr) const;
     CDataObjChoices& MakeChoices();
     CSchedCellEx& MakeExtension();
