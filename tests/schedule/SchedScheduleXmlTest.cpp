@@ -83,6 +83,7 @@ TEST_F(SchedScheduleXml, AMovedLessonIsWrittenUnderItsActivityAndReadBack)
     EXPECT_EQ(CellsOf(t1, cd), "A1 CD1 600-645");
     EXPECT_EQ(CellsOf(a1, d1), "A1 D1 540-585") << "the plan stays";
     EXPECT_FALSE(changesDay.m_schedModified) << "reading marks nothing";
+    EXPECT_TRUE(changes.GetObjectChanges(a1.m_selfRef, false)) << "the day read is examined";
 }
 
 TEST_F(SchedScheduleXml, ABlockedTeacherIsWrittenWithTheBlockedCellOnly)
