@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -149,3 +151,36 @@ TEST_F(SchedChangesDay, APlannedDayStandsForTheReadChangesDaysThatFollowIt)
 }
 
 }  // namespace
+
+TEST_F(SchedChangesDay, ReaderThreadsSeeWholeSectionsWhileTheWriterRecalculates)
+{
+    constexpr int kRounds = 200;
+    changes.GetObjectChanges(a1.m_selfRef, true);
+    std::atomic<bool> writing = true;
+    std::atomic<int> torn = 0;
+    std::atomic<int> reads = 0;
+    const auto read = [&] {
+        while (writing) {
+            const std::string seen = Sections(a1, cd);
+            if (seen != "" && seen != "540-585:1")
+                ++torn;
+            ++reads;
+        }
+    };
+    std::thread readers[] = {std::thread(read), std::thread(read)};
+    for (int round = 0; round < kRounds; ++round) {
+        if (round % 2 == 0)
+            schedules.RemoveCell(Cell(&a1, cd, 540, 585));
+        else
+            schedules.AddCell(Cell(&a1, cd, 540, 585));
+        changes.BeginRecalc(L"");
+        changes.MarkChanged(a1.m_selfRef, cd, false, false);
+        changes.Recalc();
+    }
+    writing = false;
+    for (std::thread& reader : readers)
+        reader.join();
+    EXPECT_EQ(torn, 0);
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(Sections(a1, cd), "");
+}
