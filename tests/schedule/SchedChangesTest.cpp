@@ -1,5 +1,6 @@
 #include "foundation/data/ObjKinds.h"
 #include "model/ObjGroup.h"
+#include "schedule/SchedCellColorView.h"
 #include "schedule/SchedChanges.h"
 #include "schedule/SchedChangesRecalcData.h"
 #include "schedule/SchedComparisonSectionList.h"
@@ -8,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -151,6 +154,52 @@ TEST_F(SchedChangesDay, APlannedDayStandsForTheReadChangesDaysThatFollowIt)
 }
 
 }  // namespace
+
+// The calling thread's view while it lives: A1's cells in 0x0000FF, every other cell in 0x00FF00.
+class ActivityColorView final : public CSchedCellColorView {
+public:
+    explicit ActivityColorView(const CObj& red) : m_red(red) { SetCellColorView(this); }
+    ~ActivityColorView() { SetCellColorView(nullptr); }
+    ActivityColorView(const ActivityColorView&) = delete;
+    ActivityColorView& operator=(const ActivityColorView&) = delete;
+
+    CDataColor GetCellColor(const CSchedCell& cell) override
+    {
+        return CDataColor(cell.m_activity.m_pObj == &m_red ? 0x0000FFU : 0x00FF00U);
+    }
+
+private:
+    const CObj& m_red;
+};
+
+TEST_F(SchedChangesDay, ChangeColorsAreThoseTheViewPaintsThePlannedAndTheActualCellWith)
+{
+    constexpr COLORREF kUnset = 0xFFFFFFFF;
+    schedules.RemoveCell(Cell(&a1, cd, 560, 585));
+    schedules.AddCell(Cell(&a3, cd, 560, 585));
+    const CSchedChanges::CLocked handle = changes.GetObjectChanges(t1.m_selfRef, true);
+    const struct {
+        const char* what;
+        bool withView;
+        CSchedTime time;
+        std::array<COLORREF, 2> colors;
+    } cases[] = {
+        {"replaced", true, CSchedTime(cd, 560, 585), {0x0000FF, 0x00FF00}},
+        {"as planned", true, CSchedTime(cd, 540, 560), {0x0000FF, 0x0000FF}},
+        {"nothing either way", true, CSchedTime(cd, 600, 660), {kUnset, kUnset}},
+        {"a planned day", true, CSchedTime(d1, 540, 585), {kUnset, kUnset}},
+        {"a thread without a view", false, CSchedTime(cd, 560, 585), {kUnset, kUnset}},
+    };
+    for (const auto& [what, withView, time, colors] : cases) {
+        SCOPED_TRACE(what);
+        std::optional<ActivityColorView> view;
+        if (withView)
+            view.emplace(a1);
+        std::array<COLORREF, 2> out = {kUnset, kUnset};
+        changes.GetChangeColors(handle, time, out);
+        EXPECT_EQ(out, colors);
+    }
+}
 
 TEST_F(SchedChangesDay, ReaderThreadsSeeWholeSectionsWhileTheWriterRecalculates)
 {

@@ -14,6 +14,8 @@
 
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -229,6 +231,35 @@ TEST_F(SchedScheduleXml, APlannedDaysPartIsFiledWithoutMarkingOrRecording)
     EXPECT_TRUE(journal.m_slots.empty());
     schedules.AddCell(Cell(&a1, d2, 720, 765));
     EXPECT_TRUE(second.m_schedModified) << "filing marks the day again once the part is read";
+}
+
+TEST_F(SchedScheduleXml, LoaderThreadsReadPlannedDaysAtOnce)
+{
+    CObjPlannedDay& third = calendar.AddDay(week, L"D3", L"Wednesday");
+    CObjPlannedDay& fourth = calendar.AddDay(week, L"D4", L"Thursday");
+    const std::vector<CObjPlannedDay*> days = {&second, &third, &fourth};
+    for (CObjPlannedDay* day : days) {
+        StorePart(CString(L"schedule\\") + day->m_strId, R"(<x><c l="9:00" n="0:45" a="A2"/>)"
+                                                        R"(<c l="8:00" n="1:00" a="" b="1" o="T2"/></x>)");
+        day->m_schedLoaded = false;
+    }
+    journal.m_slots.clear();
+    std::vector<std::thread> loaders;
+    for (CObjPlannedDay* day : days) {
+        loaders.emplace_back([&, day] {
+            SetSchedDocument(&document);
+            schedules.LoadPlannedDay(day->m_selfRef);
+            SetSchedDocument(nullptr);
+        });
+    }
+    for (std::thread& loader : loaders)
+        loader.join();
+    for (CObjPlannedDay* day : days) {
+        const std::string id = test::ObjectId(day->m_selfRef);
+        EXPECT_EQ(CellsOf(t2, day->m_selfRef), "T2 " + id + " 480-540; A2 " + id + " 540-585");
+        EXPECT_FALSE(day->m_schedModified) << id;
+    }
+    EXPECT_TRUE(journal.m_slots.empty());
 }
 
 }  // namespace
