@@ -9,6 +9,7 @@
 #include "schedule/SchedCell.h"
 #include "schedule/SchedDocument.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -59,9 +60,20 @@ public:
     }
     const CSchedLessonArray* GetLessonArray(const CDataObj& obj, const CSchedTime&) override { return LessonsOf(obj); }
     int GetConflictGeneration() override { return m_generation; }
+    bool GetProgressWindows(HWND& bar, HWND& text) override
+    {
+        bar = m_progressBar;
+        text = m_progressText;
+        return m_hasMainWindow;
+    }
     CSchedStatsFiller* GetStatsFiller() override { return m_filler; }
     void OnDayLoaded(const CDataObj& day) override { m_loadedDays.push_back(day.m_pObj); }
-    void OnDayChanged(const CDataObj& day) override { m_changedNotices.push_back(day.m_pObj); }
+    void OnDayChanged(const CDataObj& day) override
+    {
+        m_changedNotices.push_back(day.m_pObj);
+        if (m_whenDayChanged)
+            m_whenDayChanged();
+    }
 
     CSchedScheduleSet* m_main;
     std::map<const CObj*, CDataObjs> m_sourceDays;
@@ -69,6 +81,12 @@ public:
     std::map<int, int> m_counted;
     CSchedStatsFiller* m_filler = nullptr;
     int m_generation = 0;
+    // The calling thread's main window, with the controls its progress shows in.
+    bool m_hasMainWindow = false;
+    HWND m_progressBar = nullptr;
+    HWND m_progressText = nullptr;
+    // Runs at each notice of a changed day.
+    std::function<void()> m_whenDayChanged;
     std::map<const CObj*, const CSchedLessonArray*> m_lessons;
     // What the calendar answers: the record after any day and of any date, whether every date is a
     // holiday, the lesson times that are a day's; and the records whose cells were read.
