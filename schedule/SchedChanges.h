@@ -91,7 +91,8 @@ private:
     // The cells of the object on the changes day, and those of the days it follows moved onto it.
     void GetActualAndPlanned(const CDataObj& obj, const CSchedTime& span, CSchedCellPtr& actual,
                              CSchedCellPtr& planned);
-    // Some schedule that the object's cells come from holds cells on the day.
+    // Some schedule that the object's cells come from holds cells on the day, or a slot of its own that
+    // may be empty: a day whose only change is a cancelled lesson counts.
     bool ReadsCellsOn(const CDataObj& obj, const CDataObj& day);
     // Tells every view of the document, each holding a reference to the run.
     void PostToViews(CSchedChangesRecalcData& run);

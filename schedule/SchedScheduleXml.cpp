@@ -126,11 +126,8 @@ void CSchedSchedules::LoadChangesDay(const CDataObj& day)
             ForEachChildElement(element, [&](CDataXml::xml_node slot) {
                 const CSchedTime span(day, ParseTimeOfDay(slot.find_attribute(L"from").value_or_null()),
                                       ParseTimeOfDay(slot.find_attribute(L"to").value_or_null()));
-                if (followsDays) {
-                    const CSchedCellPtr present = GetCells(obj, span, planned);
-                    for (const CSchedCell* cell = present.GetFirst(); cell != nullptr; cell = cell->m_next)
-                        RemoveCell(*cell);
-                }
+                if (followsDays)
+                    RemoveCells(GetCells(obj, span, planned).GetFirst(), CString());
                 ForEachChildElement(slot, [&](CDataXml::xml_node cell) { AddCell(CSchedCell(cell, day, schema)); });
             });
         });

@@ -1,10 +1,13 @@
 #include "foundation/data/ObjKinds.h"
+#include "foundation/threads/UtilProgress.h"
 #include "model/ObjGroup.h"
 #include "schedule/SchedCellColorView.h"
 #include "schedule/SchedChanges.h"
 #include "schedule/SchedChangesRecalcData.h"
 #include "schedule/SchedComparisonSectionList.h"
 #include "schedule/SchedObjectChanges.h"
+#include "tests/foundation/threads/TestMessageClock.h"
+#include "tests/foundation/threads/TestProgressWindows.h"
 #include "tests/schedule/TestChangesDays.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -199,6 +203,60 @@ TEST_F(SchedChangesDay, ChangeColorsAreThoseTheViewPaintsThePlannedAndTheActualC
         changes.GetChangeColors(handle, time, out);
         EXPECT_EQ(out, colors);
     }
+}
+
+TEST_F(SchedChangesDay, ALessonCancelledOutrightIsFound)
+{
+    schedules.RemoveCell(Cell(&a1, cd, 540, 585));
+    changes.Examine(cd);
+    EXPECT_EQ(Sections(a1, cd), "540-585:1");
+    EXPECT_EQ(Sections(t1, cd), "540-585:1") << "nothing is left on the day to show it";
+}
+
+TEST_F(SchedChangesDay, ARunShowsItsProgressOnlyAfterHalfASecondAndNeverInsideAnother)
+{
+    TestMessageClock clock;
+    TestProgressWindows windows;
+    document.m_progressBar = windows.Bar();
+    document.m_progressText = windows.Text();
+    std::vector<CObj*> teachers;
+    for (int i = 0; i < 10; ++i)
+        teachers.push_back(&school.Add(kKindTeacher, CString(L"TP") + static_cast<wchar_t>(L'0' + i)));
+    struct ChangesProgressCase {
+        const char* what;
+        bool mainWindow;
+        bool inAnother;
+        DWORD perObject;  // milliseconds each object takes
+        std::vector<int> positions;
+    };
+    const ChangesProgressCase cases[] = {
+        {"fast", true, false, 10, {}},
+        {"without a main window", false, false, 100, {}},
+        {"inside another progress", true, true, 100, {}},
+        // 500 ms are over after five objects: the other five are the whole bar.
+        {"slow", true, false, 100, {0, 20, 40, 60, 80, 100}},
+    };
+    for (const ChangesProgressCase& run : cases) {
+        SCOPED_TRACE(run.what);
+        document.m_hasMainWindow = run.mainWindow;
+        document.m_whenLessonsAsked = [&clock, &run] { clock.Advance(run.perObject); };
+        if (run.inAnother)
+            BeginProgress(windows.Bar(), windows.Text(), 100, CString());
+        windows.positions.clear();
+        windows.texts.clear();
+        changes.BeginRecalc(L"Examining");
+        for (CObj* teacher : teachers)
+            changes.MarkChanged(teacher->m_selfRef, cd, false, false);
+        changes.Recalc();
+        EXPECT_EQ(windows.positions, run.positions);
+        if (!run.positions.empty()) {
+            EXPECT_EQ(windows.texts.front(), L"Examining");
+        }
+        EXPECT_EQ(IsProgressActive(), run.inAnother) << "closed with the run";
+        if (run.inAnother)
+            EndProgress();
+    }
+    document.m_whenLessonsAsked = nullptr;
 }
 
 TEST_F(SchedChangesDay, ReaderThreadsSeeWholeSectionsWhileTheWriterRecalculates)
