@@ -259,6 +259,22 @@ TEST_F(SchedChangesDay, ARunShowsItsProgressOnlyAfterHalfASecondAndNeverInsideAn
     document.m_whenLessonsAsked = nullptr;
 }
 
+TEST_F(SchedChangesDay, ASubGroupTakesItsAncestorsAlongButNotTheirMembers)
+{
+    CObjGroup& parent = school.AddOfClass<CObjGroup>(L"GP");
+    CObjGroup& child = school.AddOfClass<CObjGroup>(L"GC");
+    child.AddParent(parent.m_selfRef);
+    CDataObjs members = test::List({&s1});
+    members.SetFlags(CObjGroup::kModeAll);
+    parent.SetStudents(members, true);
+    changes.BeginRecalc(L"");
+    changes.MarkChanged(child.m_selfRef, cd, false, true);
+    const CSchedChangesRecalcData& run = *changes.GetCurrentRecalc();
+    EXPECT_TRUE(run.IsMarked(parent.m_selfRef, cd));
+    EXPECT_FALSE(run.IsMarked(s1.m_selfRef, cd)) << "the ancestors are marked without their members";
+    changes.Recalc();
+}
+
 TEST_F(SchedChangesDay, ReaderThreadsSeeWholeSectionsWhileTheWriterRecalculates)
 {
     constexpr int kRounds = 200;
