@@ -306,7 +306,6 @@ void CSchedChanges::GetActualAndPlanned(const CDataObj& obj, const CSchedTime& s
 
 void CSchedChanges::CompareDay(const CDataObj& obj, const CDataObj& day, CSchedComparisonTable& table)
 {
-    CUtilThreadSafeLock lock(*this);
     CSchedTime span;
     if (!GetChangesDaySpan(day, span))
         return;

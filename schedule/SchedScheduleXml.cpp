@@ -96,6 +96,8 @@ void CSchedSchedules::LoadPlannedDay(const CDataObj& day)
 
 void CSchedSchedules::LoadChangesDay(const CDataObj& day)
 {
+    // The examination at the end takes the tracker's lock, which comes before the schedules' lock.
+    CUtilThreadSafeLock changesLock(m_document.GetChanges());
     CUtilThreadSafeLock lock(m_lock.get());
     CObjDay* object = CObjDay::FromRef(day);
     CDataContainerFile* container = m_document.GetContainer();
