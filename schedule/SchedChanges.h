@@ -48,6 +48,7 @@ public:
         CSchedObjectChanges* m_changes = nullptr;
     };
 
+    // The document's own schedules, which outlive the tracker, hold each object's changes.
     CSchedChanges(CSchedDocument& document, CSchedSchedules& schedules);
     CSchedChanges(const CSchedChanges&) = delete;
     CSchedChanges& operator=(const CSchedChanges&) = delete;

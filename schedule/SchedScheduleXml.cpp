@@ -200,7 +200,8 @@ void CSchedSchedules::UnloadDay(const CDataObj& day)
 {
     CUtilThreadSafeLock lock(m_lock.get());
     CObjDay* object = CObjDay::FromRef(day);
-    if (object == nullptr || !object->m_schedLoaded)
+    // A planned day's part is never written here: dropping its cells would lose its edits.
+    if (object == nullptr || day.GetKind() != kKindChangesDay || !object->m_schedLoaded)
         return;
     if (object->m_schedModified)
         SaveChangesDay(day);

@@ -114,7 +114,7 @@ public:
     void LoadPlannedDay(const CDataObj& day);
     void LoadChangesDay(const CDataObj& day);
     void SaveChangesDay(const CDataObj& day);
-    // A read day, written first when modified, leaves memory; the next demand reads it again.
+    // A read changes day, written first when modified, leaves memory; the next demand reads it again.
     void UnloadDay(const CDataObj& day);
     // Every schedule drops the day's cells and every object its statistics of the day.
     void DropDay(const CDataObj& day);

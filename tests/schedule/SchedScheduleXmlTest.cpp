@@ -213,6 +213,11 @@ TEST_F(SchedScheduleXml, AnUnloadedDayIsWrittenAndReadBackOnDemand)
                               R"(<slot from="12:00" to="12:45"><c l="12:00" n="0:45" a="A1"/></slot></o></d>)");
     EXPECT_EQ(CellsOf(t1, cd), "A1 CD1 720-765") << "the demand reads the part, nothing of the day stayed";
     EXPECT_TRUE(changesDay.m_schedLoaded);
+
+    first.m_schedModified = true;
+    schedules.UnloadDay(d1);
+    EXPECT_EQ(CellsOf(t1, d1), "A1 D1 540-585") << "a planned day, whose part is not written here, stays";
+    EXPECT_TRUE(first.m_schedLoaded);
 }
 
 TEST_F(SchedScheduleXml, APlannedDaysPartIsFiledWithoutMarkingOrRecording)
