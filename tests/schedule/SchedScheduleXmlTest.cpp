@@ -238,6 +238,21 @@ TEST_F(SchedScheduleXml, APlannedDaysPartIsFiledWithoutMarkingOrRecording)
     EXPECT_TRUE(second.m_schedModified) << "filing marks the day again once the part is read";
 }
 
+TEST_F(SchedScheduleXml, SpansFollowTheClockAndReadInAnyFormTheUserTypes)
+{
+    SetClockSetting(kClock12Hours);
+    schedules.SetBlocked(true, t1.m_selfRef, CSchedTime(cd, 840, 900), L"", -1, false);
+    schedules.SaveChangesDay(cd);
+    EXPECT_EQ(ChangesPart(), (std::set<std::string>{R"(T1 2:00 PM-3:00 PM [<c l="2:00 PM" n="1:00" a="" b="1" o="T1"/>])"}));
+
+    schedules.SetBlocked(true, t2.m_selfRef, CSchedTime(d1, 840, 900), L"", -1, false);
+    StorePart(L"changes\\CD1", R"(<d ver="8"><o i="T2"><slot from="2:00 pm" to="15:00"/></o></d>)");
+    ForgetChangesDay();
+    schedules.LoadChangesDay(cd);
+    EXPECT_EQ(CellsOf(t2, cd), "") << "the plan's block is taken out of the span";
+    EXPECT_EQ(CellsOf(t2, d1), "T2 D1 840-900");
+}
+
 TEST_F(SchedScheduleXml, LoaderThreadsReadPlannedDaysAtOnce)
 {
     CObjPlannedDay& third = calendar.AddDay(week, L"D3", L"Wednesday");
