@@ -111,15 +111,15 @@ private:
     int m_foreignThreads = 0;
 };
 
-class SchedChangesViews : public testing::Test, protected test::TestChangesDays {
+class SchedChangesViewThreads : public testing::Test, protected test::TestChangesDays {
 protected:
-    SchedChangesViews() { document.m_views = {first.Window(), second.Window()}; }
+    SchedChangesViewThreads() { document.m_views = {first.Window(), second.Window()}; }
 
     ChangesViewThread first;
     ChangesViewThread second;
 };
 
-TEST_F(SchedChangesViews, EveryViewGetsEachRunAndReleasesItOnce)
+TEST_F(SchedChangesViewThreads, EveryViewGetsEachRunAndReleasesItOnce)
 {
     changes.BeginRecalc(L"outer");
     CSchedChangesRecalcData* run = changes.GetCurrentRecalc();
@@ -136,7 +136,7 @@ TEST_F(SchedChangesViews, EveryViewGetsEachRunAndReleasesItOnce)
     EXPECT_TRUE(run->Release());
 }
 
-TEST_F(SchedChangesViews, AViewThatIsGoneLeavesNoReferenceBehind)
+TEST_F(SchedChangesViewThreads, AViewThatIsGoneLeavesNoReferenceBehind)
 {
     HWND gone = nullptr;
     std::thread([&] { gone = ChangesViewThread::MakeWindow(); }).join();
