@@ -133,6 +133,17 @@ TEST_F(SchedScheduleXml, AChangesDayIsReadOnce)
     EXPECT_EQ(CellsOf(t2, cd), "T2 CD1 480-540");
 }
 
+TEST_F(SchedScheduleXml, AnObjectThatIsNotThereIsSkippedWithItsSpans)
+{
+    StorePart(L"changes\\CD1", R"(<d ver="8"><o i="GONE"><slot from="9:00" to="9:45">)"
+                              R"(<c l="10:00" n="0:45" a="A1"/></slot></o>)"
+                              R"(<o i="T2"><slot from="8:00" to="9:00"><c l="8:00" n="1:00" a="" b="1" o="T2"/></slot></o></d>)");
+    ForgetChangesDay();
+    schedules.LoadChangesDay(cd);
+    EXPECT_EQ(CellsOf(a1, cd), "A1 CD1 540-585") << "the plan's lesson stays, the listed one is not added";
+    EXPECT_EQ(CellsOf(t2, cd), "T2 CD1 480-540") << "the next object is read";
+}
+
 // Student S9 of group G9 has G9's lesson A9 at 9:00-9:45 and a block of his own at 10:00-11:00 on D1;
 // CD1's part, under the root given, lists S9 from 9:00 to 11:00 with no cells.
 class SchedScheduleXmlStudent : public SchedScheduleXml {
