@@ -7,6 +7,7 @@
 
 #include "foundation/data/DataObjs.h"
 #include "model/SchedTime.h"
+#include "platform/win/BaseTypes.h"
 
 class CDataObj;
 class COleDateTime;
@@ -45,6 +46,8 @@ public:
     virtual CSchedStatsFiller* GetStatsFiller() = 0;
     virtual void OnDayLoaded(const CDataObj& day) = 0;
     virtual void OnDayChanged(const CDataObj& day) = 0;
+    // The institution's switch of a conflict kind, by the kind's name phrase: 0 off, else on.
+    virtual int GetConflictSwitch(UINT namePhrase) = 0;
 
 protected:
     ~CSchedDocument() = default;

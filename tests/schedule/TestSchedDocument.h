@@ -62,6 +62,12 @@ public:
     CSchedStatsFiller* GetStatsFiller() override { return m_filler; }
     void OnDayLoaded(const CDataObj& day) override { m_loadedDays.push_back(day.m_pObj); }
     void OnDayChanged(const CDataObj& day) override { m_changedNotices.push_back(day.m_pObj); }
+    // Every kind on unless the test switched it.
+    int GetConflictSwitch(UINT namePhrase) override
+    {
+        const auto found = m_conflictSwitches.find(namePhrase);
+        return found != m_conflictSwitches.end() ? found->second : 1;
+    }
 
     CSchedScheduleSet* m_main;
     std::map<const CObj*, CDataObjs> m_sourceDays;
@@ -78,6 +84,7 @@ public:
     std::vector<const CSchedDay*> m_readDays;
     std::vector<const CObj*> m_loadedDays;
     std::vector<const CObj*> m_changedNotices;
+    std::map<UINT, int> m_conflictSwitches;
 
 private:
     const CSchedLessonArray* LessonsOf(const CDataObj& obj) const
