@@ -2,6 +2,7 @@
 // The operation codes of WM_APP_THREAD_CALL by which objects tell the views of a change
 // (NotifyViews); beside each, what the argument slots point at.
 
+inline constexpr int kOpChangesRecalculated = 13;    // posted: the changes' run, a reference for the receiver
 inline constexpr int kOpRefreshViews = 21;           // no slots
 inline constexpr int kOpVocabularyChanged = 24;      // the list of changed phrase ids (null: unknown)
 inline constexpr int kOpActivityChanged = 26;        // the activity, the property id

@@ -7,13 +7,19 @@
 
 #include "foundation/data/DataObjs.h"
 #include "model/SchedTime.h"
+#include "platform/ui/WindowTypes.h"
 #include "platform/win/BaseTypes.h"
 
+#include <vector>
+
+class CDataContainerFile;
 class CDataObj;
 class COleDateTime;
 class CSchedCell;
+class CSchedChanges;
 class CSchedDay;
 class CSchedLessonArray;
+class CSchedLessons;
 class CSchedScheduleSet;
 class CSchedStatsFiller;
 
@@ -48,6 +54,19 @@ public:
     virtual void OnDayChanged(const CDataObj& day) = 0;
     // The institution's switch of a conflict kind, by the kind's name phrase: 0 off, else on.
     virtual int GetConflictSwitch(UINT namePhrase) = 0;
+    // The file's parts, among them each day's cells; null while the document has none.
+    virtual CDataContainerFile* GetContainer() = 0;
+    // Nested: while frozen, OnDayChanged marks neither the file's cells nor the day modified, as a
+    // day is read from its part.
+    virtual void FreezeCellsModified(bool freeze) = 0;
+    // The tracking of what changes days do differently from their plan; null while there is none.
+    virtual CSchedChanges* GetChanges() = 0;
+    // The records of every planned and changes day of the calendar.
+    virtual std::vector<CSchedDay*> GetScheduleDays() = 0;
+    // The document's own lesson times, whose day bounds frame each day's changes.
+    virtual const CSchedLessons& GetDefaultLessons() = 0;
+    // The windows of the document's views, which recalculations tell of their results.
+    virtual std::vector<HWND> GetViewWindows() = 0;
 
 protected:
     ~CSchedDocument() = default;

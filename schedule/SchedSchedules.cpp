@@ -3,6 +3,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/threads/UtilThreadSafe.h"
 #include "model/Obj.h"
+#include "model/ObjDay.h"
 #include "model/ObjEquipment.h"
 #include "model/ObjGroup.h"
 #include "model/ObjStudent.h"
@@ -129,6 +130,13 @@ bool CSchedSchedules::IsDayPreloaded(const CDataObj& obj, const CDataObj& day)
 void CSchedSchedules::AddDay(const CDataObj& day)
 {
     m_document.GetDaySchedule(day);
+    const CObjDay* object = CObjDay::FromRef(day);
+    if (object == nullptr || object->m_schedLoaded || !IsMain())
+        return;
+    if (day.GetKind() == kKindDay)
+        LoadPlannedDay(day);
+    else
+        LoadChangesDay(day);
 }
 
 CScheduleDay* CSchedSchedules::FindDayRecord(const CDataObj& obj, const CDataObj& day)

@@ -90,8 +90,21 @@ public:
     void ClearDays(bool withCells, bool withFixated, bool withBlocked, const CDataObjs* days);
 
     bool IsDayPreloaded(const CDataObj& obj, const CDataObj& day) override;
-    // Makes sure the document keeps the day's record.
+    // Makes sure the document keeps the day's record, and reads the day's part when it is left unread.
     void AddDay(const CDataObj& day) override;
+
+    // The days' parts in the document's file. A planned day's part holds its cells; each read marks
+    // the day read. A changes day's part holds, per object, the spans where the day differs from the
+    // days it follows, with the cells it has there: it is read once, on first demand, and written
+    // when the day was modified, or deleted when nothing differs. Reading marks nothing modified and
+    // records nothing for undo.
+    void LoadPlannedDay(const CDataObj& day);
+    void LoadChangesDay(const CDataObj& day);
+    void SaveChangesDay(const CDataObj& day);
+    // A read day, written first when modified, leaves memory; the next demand reads it again.
+    void UnloadDay(const CDataObj& day);
+    // Every schedule drops the day's cells and every object its statistics of the day.
+    void DropDay(const CDataObj& day);
 
     // The conflict checks' stamps of an object's day records: a day is unchecked on the document's
     // current schedules when its record's stamp is not the conflict store's generation.

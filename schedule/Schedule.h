@@ -121,6 +121,9 @@ public:
     // Every day held, or those of the list.
     void ClearDays(bool clear, bool clearFixated, bool clearBlocked, const CDataObjs* days);
     void RemoveDay(const CDataObj& day) { m_days.RemoveDay(day); }
+    // The day's record holds cells, or a slot of its own, which may be empty where a lesson was taken
+    // out of a changed day.
+    bool HoldsCellsOn(const CDataObj& day);
     // A blocked piece of the slot overlaps the range; for an unset range, the slot has one.
     bool HasBlockedInSlot(const CSchedSlot& slot, const CSchedTime& time);
     bool IsBlockedInRange(const CSchedTime& time);
@@ -138,6 +141,8 @@ private:
     friend class CScheduleDays;
 
     bool IsMainSet() const;
+    // A slot of the day's record is its own, or holds cells too when asked.
+    bool HasSlotOn(const CDataObj& day, bool orCells);
     // The slot without making its day; null when missing.
     const CSchedSlotCell* FindSlotCell(const CSchedSlot& slot, bool load);
     // The slot's cells move the totals of the schedule and of the day, down (-1) or up (+1).

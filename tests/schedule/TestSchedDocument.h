@@ -1,13 +1,16 @@
 #pragma once
 // For the schedule tests: the calling thread's document, with the days' records, source days and
-// changes, the numbers it gives cells, the lesson times of objects and the filler it counts their statistics with.
+// changes, the numbers it gives cells, the lesson times of objects and the filler it counts their
+// statistics with; a real container for the days' parts, and the views it tells of recalculations.
 
+#include "foundation/container/DataContainerFile.h"
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjs.h"
 #include "model/Obj.h"
 #include "model/ObjDay.h"
 #include "schedule/SchedCell.h"
 #include "schedule/SchedDocument.h"
+#include "schedule/SchedLessons.h"
 
 #include <map>
 #include <set>
@@ -61,13 +64,27 @@ public:
     int GetConflictGeneration() override { return m_generation; }
     CSchedStatsFiller* GetStatsFiller() override { return m_filler; }
     void OnDayLoaded(const CDataObj& day) override { m_loadedDays.push_back(day.m_pObj); }
-    void OnDayChanged(const CDataObj& day) override { m_changedNotices.push_back(day.m_pObj); }
     // Every kind on unless the test switched it.
     int GetConflictSwitch(UINT namePhrase) override
     {
         const auto found = m_conflictSwitches.find(namePhrase);
         return found != m_conflictSwitches.end() ? found->second : 1;
     }
+    // The document's marking of the day's cells: the day becomes modified unless that is frozen.
+    void OnDayChanged(const CDataObj& day) override
+    {
+        if (m_frozen > 0)
+            return;
+        m_changedNotices.push_back(day.m_pObj);
+        if (CObjDay* object = CObjDay::FromRef(day); object != nullptr)
+            object->m_schedModified = true;
+    }
+    CDataContainerFile* GetContainer() override { return &m_container; }
+    void FreezeCellsModified(bool freeze) override { m_frozen += freeze ? 1 : -1; }
+    CSchedChanges* GetChanges() override { return m_changes; }
+    std::vector<CSchedDay*> GetScheduleDays() override { return m_days; }
+    const CSchedLessons& GetDefaultLessons() override { return m_defaultLessons; }
+    std::vector<HWND> GetViewWindows() override { return m_views; }
 
     CSchedScheduleSet* m_main;
     std::map<const CObj*, CDataObjs> m_sourceDays;
@@ -85,6 +102,13 @@ public:
     std::vector<const CObj*> m_loadedDays;
     std::vector<const CObj*> m_changedNotices;
     std::map<UINT, int> m_conflictSwitches;
+    // The file's parts, the change tracking, the calendar's day records, the day bounds and the views.
+    CDataContainerFile m_container;
+    int m_frozen = 0;
+    CSchedChanges* m_changes = nullptr;
+    std::vector<CSchedDay*> m_days;
+    CSchedLessons m_defaultLessons;
+    std::vector<HWND> m_views;
 
 private:
     const CSchedLessonArray* LessonsOf(const CDataObj& obj) const
