@@ -110,7 +110,7 @@ CString GetConflictLimitLabel(const CSchedConflict& record)
 
 CDataStringID GetConflictKindName(int kind, int* sortGroup, CString* description, bool lowerCase)
 {
-    const UINT namePhrase = ConflictKindPhrase(kind);
+    const UINT namePhrase = ConflictKindPhrase(GetConflictKindBits(kind));
     for (const ConflictKindWords& words : kConflictKindWords) {
         if (words.namePhrase != namePhrase)
             continue;
@@ -133,7 +133,7 @@ CString GetConflictTitle(const CSchedConflict& record, int* sortGroup, CString* 
     if (nameId != nullptr)
         *nameId = name;
     CString title = record.m_strText.IsEmpty() ? name.GetText() : record.m_strText;
-    switch (record.GetKind()) {
+    switch (GetConflictKindBits(record.GetKind())) {
     case CONFLICT_CAPACITY_EXCEEDED:
         title += ConflictCapacitySuffix(record);
         break;
@@ -162,7 +162,7 @@ CString GetConflictTimeText(const CSchedConflict& record)
 {
     const auto* activity = record.m_obj.GetKind() == kKindActivity ? static_cast<const CObjActivity*>(record.m_obj.m_pObj)
                                                                    : nullptr;
-    if (activity == nullptr || record.GetKind() != CONFLICT_OVER_BOOKED)
+    if (activity == nullptr || GetConflictKindBits(record.GetKind()) != CONFLICT_OVER_BOOKED)
         return record.m_time.Format();
     CString text;
     if (activity->m_inMinutes)

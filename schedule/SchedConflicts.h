@@ -15,6 +15,7 @@
 #include "model/SchedTime.h"
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
+#include "schedule/ListConflictsData.h"
 #include "schedule/SchedCellPtr.h"
 #include "schedule/SchedConflictKinds.h"
 #include "schedule/SchedConflictsRecalcData.h"
@@ -95,6 +96,17 @@ public:
     // BEGIN per-kind checks (declared by the checks of overlaps, resources, quantities and enrolment)
     // END per-kind checks
 
+    // BEGIN new-conflicts message
+    // What a list row shows of the record beside its texts: a colour mark per cell, the earlier first,
+    // with the cells' blocked and fixated marks; without cells, the colour of the object (of both
+    // objects that may not overlap).
+    void FillConflictListData(const CSchedConflict& record, CListConflictsData& data) const;
+    // Shows the open recalculation's new conflicts and the further records near the anchor, those of
+    // the kinds in sections, and lets the user go on, go on with the checked cells' conflicting parts
+    // removed, or cancel: 1, 2 or 0. Without a section to show, 1.
+    int ShowNewConflicts(const RECT& anchor, int kinds, CSchedObjectListConflicts* further);
+    // END new-conflicts message
+
 private:
     CSchedDocument& m_document;
     CSchedSchedules& m_schedules;
@@ -105,4 +117,6 @@ private:
     std::array<CDataObjsMap<CTermStamps>, 2> m_termStamps;  // per term: planned, daily changes
     // Per object; the objects outlive the store's use of them, and Clear lets go of everything.
     std::map<CObj*, std::unique_ptr<CSchedObjectConflicts>> m_objects;
+    // The display data of the new-conflicts message's sections, by section counter, while it shows.
+    CListConflictsDataMap m_listData{10};
 };
