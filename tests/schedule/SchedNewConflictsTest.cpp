@@ -387,4 +387,252 @@ TEST_F(SchedNewConflicts, BreakTooShortShowsTheWayFromRoomToRoom)
     }
 }
 
+TEST_F(SchedNewConflicts, AnItemWithoutAFormTakesItsNumberAndShowsNothing)
+{
+    const CSchedCell lesson = Lesson(a1, 480, 540);
+    Further(CONFLICT_NOT_ENROLLED, s1.m_selfRef, CSchedTime(), {}).m_objOther = u1.m_selfRef;
+    Further(CONFLICT_MISSING_RESOURCE, a1.m_selfRef, CSchedTime(d1, 480, 540), {lesson}).m_nValue = kKindGroup;
+    EXPECT_EQ(Show(), 1);
+    const CString section = Filled(L"|{[%s]}+{%s\n%s}+{%s}|{%d}+{}+{%s:\n%s%s}", L"", L"Missing Resource (Group)",
+                                   L"Group", Explanation(5368), 1002, L"Monday, 8:00-9:00", Text(lesson), L"");
+    EXPECT_EQ(Shown(), Head(true) + section) << "Not Enrolled sorts first and is section 1";
+    EXPECT_EQ(window.m_caption, CString(L"Conflicts (2)"));
+    ASSERT_EQ(window.m_seen.size(), 2U) << "both have display data";
+    EXPECT_EQ(window.m_seen.begin()->first, 1U);
+}
+
+TEST_F(SchedNewConflicts, ABlockingKindOffersOnlyCancel)
+{
+    document.m_conflictSwitches[kConflictDoubleBookedPhrase] = 2;
+    CSchedCell fixated = Lesson(a2, 510, 570);
+    fixated.m_flags = CSchedCell::kFixated;
+    const CSchedCell lesson = Lesson(a1, 480, 540);
+    Further(CONFLICT_DOUBLE_BOOKED, t1.m_selfRef, CSchedTime(d1, 510, 540), {lesson, fixated});
+    EXPECT_EQ(Show(), 1);
+    EXPECT_EQ(Shown(), Head(false)
+                           + Filled(L"|{[%s]}+{%s\n%s}+{%s}|{%d}+{}+{%s:\n%s%s\n%s%s}", L"", L"Double Booked", L"Alice",
+                                    Explanation(5361), 1001, L"Monday, 8:30-9:00", L"~4", Text(lesson), L"~3",
+                                    Text(fixated)));
+
+    // A kind the message does not show blocks all the same; its items come first here.
+    const CSchedCell other = Lesson(a1, 600, 660);
+    Further(CONFLICT_UNACCOMMODATING, r1.m_selfRef, CSchedTime(d1, 600, 660), {other}).m_objOther = q1.m_selfRef;
+    EXPECT_EQ(Show(CONFLICT_UNACCOMMODATING), 1);
+    EXPECT_TRUE(Shown().Find(L"~4") > 0);
+    EXPECT_EQ(Shown().Left(Head(false).GetLength()), Head(false));
+    EXPECT_EQ(Shown().Find(L"Double Booked"), -1);
+    EXPECT_EQ(window.m_caption, CString(L"Conflict (1)"));
+    further.RemoveAll(true);
+
+    // On a changes day the institution's switch does not block.
+    CObjChangesDay changesDay{CDataObj()};
+    const CSchedCell changed = Lesson(a1, 480, 540, changesDay.m_selfRef);
+    Further(CONFLICT_DOUBLE_BOOKED, t1.m_selfRef, CSchedTime(changesDay.m_selfRef, 480, 540), {changed});
+    EXPECT_EQ(Show(), 1);
+    EXPECT_EQ(Shown().Left(Head(true).GetLength()), Head(true));
+    EXPECT_TRUE(Shown().Find(L"~1") > 0);
+}
+
+TEST_F(SchedNewConflicts, OverBookedOfADatedPeriodLetsTheUserGoOn)
+{
+    document.m_conflictSwitches[kConflictOverBookedPhrase] = 2;
+    CObjPlannedWeek& datedWeek = calendar.AddWeek(term, L"W9");
+    datedWeek.m_isDated = true;
+    const struct {
+        const char* what;
+        CDataObj period;
+        int kinds;
+        bool mayContinue;
+    } cases[] = {
+        {"a generic week", week.m_selfRef, kAllConflictKinds, false},
+        {"a dated week", datedWeek.m_selfRef, kAllConflictKinds, true},
+        {"a dated day", CDataObj(), kAllConflictKinds, true},
+        {"a generic day", d1, kAllConflictKinds, false},
+        {"a generic week, asked from a caller that goes on", week.m_selfRef, kAllConflictKinds | 0x10000000, true},
+    };
+    CObjPlannedDay datedDay{week.m_selfRef};
+    datedDay.m_date = COleDateTime(2024, 3, 5, 0, 0, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSchedConflict& record = Further(CONFLICT_OVER_BOOKED, a1.m_selfRef, CSchedTime(), {});
+        record.m_objOther = c.period.IsSet() ? c.period : datedDay.m_selfRef;
+        EXPECT_EQ(Show(c.kinds), 1);
+        EXPECT_EQ(Shown().Left(Head(c.mayContinue).GetLength()), Head(c.mayContinue));
+        further.RemoveAll(true);
+    }
+}
+
+TEST_F(SchedNewConflicts, AnswersAndTheCheckedCellsThatGo)
+{
+    const CSchedCell lesson = Lesson(a1, 480, 540);
+    const CSchedCell overlapping = Lesson(a2, 510, 600);
+    const auto place = [&] {
+        schedules.ClearDays(true, true, true, nullptr);
+        schedules.AddCell(lesson);
+        schedules.AddCell(overlapping);
+    };
+    const struct {
+        const char* what;
+        int answer;
+        std::vector<bool> checks;
+        int result;
+        std::string left;  // of T1 and T2 together
+    } cases[] = {
+        {"Continue with nothing checked", 1, {false, false}, 1, "A1 D1 480-540 | A2 D1 510-600"},
+        {"Continue with the second checked", 1, {false, true}, 2, "A1 D1 480-540 | A2 D1 540-600"},
+        {"Continue with the first checked", 1, {true, false}, 2, "A1 D1 480-510 | A2 D1 510-600"},
+        {"Continue with both checked", 1, {true, true}, 2, "A1 D1 480-510 | A2 D1 540-600"},
+        {"Cancel", 2, {true, true}, 0, "A1 D1 480-540 | A2 D1 510-600"},
+        {"the window closed otherwise", 0, {false, true}, 0, "A1 D1 480-540 | A2 D1 510-600"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        place();
+        Further(CONFLICT_DOUBLE_BOOKED, t1.m_selfRef, CSchedTime(d1, 510, 540), {lesson, overlapping});
+        window.m_answer = c.answer;
+        window.m_elements.clear();
+        window.Check(1001, c.checks);
+        EXPECT_EQ(Show(), c.result);
+        EXPECT_EQ(Filed(t1) + " | " + Filed(t2), c.left);
+        further.RemoveAll(true);
+    }
+
+    // Each section's checked cells go.
+    window.m_answer = 1;
+    place();
+    Further(CONFLICT_DOUBLE_BOOKED, t1.m_selfRef, CSchedTime(d1, 510, 540), {lesson, overlapping});
+    Further(CONFLICT_DOUBLE_BOOKED, t2.m_selfRef, CSchedTime(d1, 580, 600), {overlapping});
+    window.m_elements.clear();
+    window.Check(1001, {true, false});
+    window.Check(1002, {true});
+    EXPECT_EQ(Show(), 2);
+    EXPECT_EQ(Filed(t1) + " | " + Filed(t2), "A1 D1 480-510 | A2 D1 510-580");
+    further.RemoveAll(true);
+
+    // A cell that the schedules no longer hold where it conflicts is not removed again.
+    place();
+    schedules.RemoveCell(Lesson(a2, 500, 550));
+    Further(CONFLICT_DOUBLE_BOOKED, t1.m_selfRef, CSchedTime(d1, 510, 540), {lesson, overlapping});
+    window.m_elements.clear();
+    window.Check(1001, {false, true});
+    EXPECT_EQ(Show(), 1);
+    EXPECT_EQ(Filed(t2), "A2 D1 550-600");
+}
+
+TEST_F(SchedNewConflicts, TheRemovalsAreRecordedWhileRecordingIsSuspended)
+{
+    SuspendedJournal journal;
+    journal.SuspendRecording();
+    const CSchedCell lesson = Lesson(a1, 480, 540);
+    const CSchedCell overlapping = Lesson(a2, 510, 600);
+    schedules.AddCell(lesson);
+    schedules.AddCell(overlapping);
+    EXPECT_EQ(journal.m_recorded, 0);
+    Further(CONFLICT_DOUBLE_BOOKED, t1.m_selfRef, CSchedTime(d1, 510, 540), {lesson, overlapping});
+    window.Check(1001, {false, true});
+    EXPECT_EQ(Show(), 2);
+    EXPECT_GT(journal.m_recorded, 0);
+    EXPECT_EQ(journal.m_suspended, 1) << "suspended again";
+
+    // A journal that records goes on recording.
+    journal.ResumeRecording();
+    journal.m_recorded = 0;
+    Further(CONFLICT_DOUBLE_BOOKED, t1.m_selfRef, CSchedTime(d1, 480, 510), {lesson});
+    window.m_elements.clear();
+    window.Check(1002, {true});
+    EXPECT_EQ(Show(), 2);
+    EXPECT_GT(journal.m_recorded, 0);
+    EXPECT_EQ(journal.m_suspended, 0);
+}
+
+TEST_F(SchedNewConflicts, AtMost999SectionsAreShown)
+{
+    const CSchedCell lesson = Lesson(a1, 480, 540);
+    for (int i = 0; i < 1001; ++i)
+        Further(CONFLICT_DOUBLE_BOOKED, t1.m_selfRef, CSchedTime(d1, 480, 540), {lesson});
+    window.Check(1999, {true});
+    schedules.AddCell(lesson);
+    EXPECT_EQ(Show(), 2) << "the last section's check reaches its cell";
+    EXPECT_EQ(window.m_caption, CString(L"Conflicts (999)"));
+    EXPECT_GT(Shown().Find(L"{1999}"), 0);
+    EXPECT_EQ(Shown().Find(L"{2000}"), -1);
+    EXPECT_EQ(window.m_seen.size(), 999U);
+}
+
+TEST_F(SchedNewConflicts, NoMessageWithoutASectionToShow)
+{
+    EXPECT_EQ(Show(), 1) << "nothing new";
+    EXPECT_EQ(store.ShowNewConflicts(kNewConflictsAnchor, kAllConflictKinds, nullptr), 1);
+    const CSchedCell lesson = Lesson(a1, 480, 540);
+    Further(CONFLICT_DOUBLE_BOOKED, t1.m_selfRef, CSchedTime(d1, 480, 540), {lesson});
+    window.m_answer = 2;
+    EXPECT_EQ(Show(CONFLICT_TOO_MANY), 1) << "of kinds not shown";
+    EXPECT_TRUE(window.m_texts.empty());
+
+    SetSchedMessageWindow(nullptr);
+    EXPECT_EQ(Show(), 0) << "a message no window can show is not agreed to";
+    SetSchedMessageWindow(&window);
+}
+
+TEST_F(SchedNewConflicts, ListDataOfTheCellsOrOfTheObjects)
+{
+    ActivityColorView view;
+    a1.m_color = 0x0000FF;
+    a2.m_color = 0x00FF00;
+    u1.m_color = 0x111111;
+    u2.m_color = 0x222222;
+    s1.m_color = CObj::kNoColor;
+    CSchedCell fixated = Lesson(a1, 600, 660);
+    fixated.m_flags = CSchedCell::kFixated;
+    CSchedCell blocked = Blocked(t1, d1, 480, 540);
+    blocked.m_activity = a2.m_selfRef;  // the view colours it by its activity
+
+    const auto fill = [this](CSchedConflict& record) {
+        CListConflictsData data(record);
+        store.FillConflictListData(record, data);
+        std::string text = std::to_string(data.GetColorCount()) + ":";
+        for (int i = 0; i < data.GetColorCount(); ++i) {
+            const CListConflictsData::CMark& mark = data.GetMark(i);
+            text += " " + (mark.m_color ? std::to_string(mark.m_color->GetRgb()) : std::string("-"))
+                + (mark.m_blocked ? "b" : "") + (mark.m_fixated ? "f" : "");
+        }
+        return text;
+    };
+    t1.m_color = 0x444444;
+    EXPECT_EQ(fill(Record(CONFLICT_DOUBLE_BOOKED, t1.m_selfRef)), "1: 4473924") << "no cell: the object's own";
+    {
+        CSchedConflict& record = Record(CONFLICT_DOUBLE_BOOKED, t1.m_selfRef);
+        record.m_cells = Chain({fixated, blocked}, false, false);
+        EXPECT_EQ(fill(record), "2: 65280b 255f") << "the earlier first";
+        EXPECT_EQ(CListConflictsData(record).GetKind(), CONFLICT_DOUBLE_BOOKED);
+    }
+    {
+        CSchedConflict& record = Record(CONFLICT_UNAVAILABLE, t1.m_selfRef);
+        record.m_cells = Chain({blocked});
+        EXPECT_EQ(fill(record), "1: 65280") << "one cell: its fixated mark alone";
+        record.m_cells = Chain({fixated});
+        EXPECT_EQ(fill(record), "1: 255f");
+    }
+    EXPECT_EQ(fill(Record(CONFLICT_OVER_BOOKED, a1.m_selfRef)), "1: 255") << "a cell of the activity";
+    {
+        CSchedConflict& record = Record(CONFLICT_MAY_NOT_OVERLAP, g1.m_selfRef);
+        record.m_objOther = u1.m_selfRef;
+        record.m_pValue2 = reinterpret_cast<INT_PTR>(&u2);
+        EXPECT_EQ(fill(record), "2: 1118481 2236962");
+    }
+    {
+        CSchedConflict& record = Record(CONFLICT_NOT_ENROLLED, s1.m_selfRef);
+        record.m_objOther = u1.m_selfRef;
+        EXPECT_EQ(fill(record), "1: 1118481") << "a student without a colour takes the subject's";
+        s1.m_color = 0;
+        EXPECT_EQ(fill(record), "1: 1118481");
+        s1.m_color = 0x333333;
+        EXPECT_EQ(fill(record), "1: 3355443");
+    }
+    SetCellColorView(nullptr);
+    CSchedConflict& record = Record(CONFLICT_UNAVAILABLE, t1.m_selfRef);
+    record.m_cells = Chain({blocked});
+    EXPECT_EQ(fill(record), "1: -") << "without a view the cells' colours stay unset";
+}
+
 }  // namespace
