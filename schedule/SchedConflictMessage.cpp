@@ -38,7 +38,6 @@ constexpr UINT kConflictMessageCancelPhrase = 2;
 constexpr UINT kConflictPossibleChoicesPhrase = 5369;
 constexpr UINT kConflictActivityPhrase = 3842;
 constexpr UINT kConflictMaxPhrase = 3516;
-constexpr UINT kConflictParticipantsWordPhrase = 2486;
 constexpr UINT kConflictParticipantCountPhrase = 5561;
 constexpr UINT kConflictScheduledPhrase = 2579;
 constexpr UINT kConflictQuantityPhrase = 2578;
@@ -216,7 +215,7 @@ bool CSchedConflictMessage::FillSection(const Item& item, Section& section) cons
 
     if (item.kind == CONFLICT_TOO_MANY) {
         const CString label = GetConflictLimitLabel(record);
-        const CString maximum = GetPhrase(kConflictMaxPhrase) + L" " + GetPhrase(kConflictParticipantsWordPhrase);
+        const CString maximum = GetPhrase(kConflictMaxPhrase) + L" " + GetPhrase(kConflictParticipantsPhrase);
         const int limit = GetConflictValueHigh(record.m_nValue);
         const int count = GetConflictValueLow(record.m_nValue);
         const CString participants = GetPhrase(kConflictParticipantCountPhrase);

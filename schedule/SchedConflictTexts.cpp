@@ -40,13 +40,11 @@ constexpr std::array kConflictKindWords{
 constexpr std::array kConflictCapacityCategories{
     CConflictCapacityCategory{0, 6208, 6207, &CObjRoom::m_maxPeople},
     CConflictCapacityCategory{1, 2575, 2501, &CObjRoom::m_maxGroups},
-    CConflictCapacityCategory{4, 3441, 2486, &CObjRoom::m_maxStudents},
+    CConflictCapacityCategory{4, kConflictParticipantPhrase, kConflictParticipantsPhrase, &CObjRoom::m_maxStudents},
     CConflictCapacityCategory{6, 3842, 2507, &CObjRoom::m_maxActivities},
 };
 
 constexpr UINT kConflictForPhrase = 3454;
-constexpr UINT kConflictParticipantPhrase = 3441;
-constexpr UINT kConflictParticipantsPhrase = 2486;
 
 CString ConflictObjectName(const CDataObj& obj)
 {

@@ -16,6 +16,9 @@
 class CObj;
 class CSchedConflict;
 
+inline constexpr UINT kConflictParticipantPhrase = 3441;
+inline constexpr UINT kConflictParticipantsPhrase = 2486;
+
 // What a room holds too many of, as Capacity Exceeded names it in its pointer value: the words for
 // one and for more, and the room's own limit of it.
 struct CConflictCapacityCategory {

@@ -23,7 +23,7 @@ struct CIntelliHelpElement {
 };
 
 // Draws what the window leaves to its caller in an item's rectangle. The item is the number field of
-// the item's section; the elements are the section's.
+// the item's section; the elements are the section's, its check marks first in the order of its lines.
 using CIntelliHelpDrawItem = void (*)(HDC dc, const RECT& rect, int item,
                                       const std::vector<CIntelliHelpElement>& elements, void* data);
 
