@@ -232,8 +232,8 @@ TEST_F(SchedNewConflicts, EachFormOfSectionAsWrittenOut)
     fixated.m_flags = CSchedCell::kFixated;
     const CSchedCell first = Lesson(a1, 480, 540);
     const CSchedCell second = Lesson(a2, 510, 570);
-    CObjPlannedWeek& dated = calendar.AddWeek(term, L"W9");
-    dated.m_strName = L"W9";
+    CObjPlannedWeek& nextWeek = calendar.AddWeek(term, L"W9");
+    nextWeek.m_strName = L"W9";
     CSchedLessonArray lessons;
     CSchedLesson p3;
     p3.m_strName = L"P3";
@@ -331,7 +331,7 @@ TEST_F(SchedNewConflicts, EachFormOfSectionAsWrittenOut)
              a1.m_inMinutes = false;
              a1.m_quantity = 3;
              CSchedConflict& record = Further(CONFLICT_OVER_BOOKED, a1.m_selfRef, CSchedTime(), {});
-             record.m_objOther = dated.m_selfRef;
+             record.m_objOther = nextWeek.m_selfRef;
              record.m_nValue = 4;
          },
          [&] {
