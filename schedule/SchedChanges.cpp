@@ -2,12 +2,14 @@
 
 #include "foundation/data/ObjKinds.h"
 #include "foundation/text/DataPhraseServices.h"
+#include "foundation/threads/UtilProgress.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "model/Obj.h"
 #include "model/ObjGroup.h"
 #include "model/SchedDay.h"
 #include "model/ViewOperationCodes.h"
 #include "model/seams/ObjInstitution.h"
+#include "platform/ui/MessageClock.h"
 #include "platform/ui/PostMessage.h"
 #include "schedule/SchedCellColorView.h"
 #include "schedule/SchedCellPtr.h"
@@ -26,6 +28,9 @@ namespace {
 
 constexpr UINT kExaminingChangesPhrase = 5491;
 constexpr int kDisplayTextProp = 251;
+// A run that lasts longer shows its progress over the objects left.
+constexpr DWORD kChangesProgressDelay = 500;
+constexpr int kChangesProgressRange = 100;
 
 // The objects whose descendants and ancestors follow them.
 bool IsChangesTreeKind(int kind)
@@ -172,14 +177,30 @@ void CSchedChanges::Recalc()
     if (run == nullptr)
         return;
     ++m_runCount;
-    run->ForEachEntry([this](CSchedChangesRecalcData::CObjectEntry& entry) {
+    HWND bar = nullptr;
+    HWND text = nullptr;
+    const bool hasWindow = m_document.GetProgressWindows(bar, text);
+    const DWORD start = MessageClock::Ticks();
+    int remaining = run->GetEntryCount();
+    bool shown = false;
+    run->ForEachEntry([&](CSchedChangesRecalcData::CObjectEntry& entry) {
         if (CSchedObjectChanges* changes = FindChanges(entry.m_object, true); changes != nullptr)
             RecalcObject(*changes, entry);
+        if (shown)
+            StepProgress(CString());
+        --remaining;
+        if (hasWindow && !shown && !IsProgressActive() && MessageClock::Ticks() - start >= kChangesProgressDelay) {
+            BeginProgress(bar, text, kChangesProgressRange, CString());
+            BeginProgressSteps(remaining, kChangesProgressRange, run->GetTitle(), 0, 100);
+            shown = true;
+        }
     });
     PostToViews(*run);
     if (--run->m_nesting == 0)
         m_current = nullptr;
     run->Release();
+    if (shown)
+        EndProgress();
 }
 
 void CSchedChanges::PostToViews(CSchedChangesRecalcData& run)
@@ -259,18 +280,7 @@ void CSchedChanges::RecalcObjectDay(CSchedObjectChanges& changes, const CDataObj
 bool CSchedChanges::ReadsCellsOn(const CDataObj& obj, const CDataObj& day)
 {
     CDataObjs related;
-    const int kind = obj.GetKind();
-    if (kind == kKindActivity) {
-        related.Add(obj);
-    } else if (kind == kKindSet) {
-        if (const CDataObjs* children = obj.m_pObj->GetChildren(); children != nullptr)
-            related = *children;
-    } else {
-        CSchedCellQuery query;
-        query.withDescendants = true;
-        query.collect = &related;
-        m_schedules.GetCells(obj, CSchedTime(), query);
-    }
+    m_schedules.CollectRelatedObjects(related, obj, true, nullptr);
     for (int i = 0; i < related.GetCount(); ++i) {
         if (CSchedule* schedule = m_schedules.GetSchedule(*related.GetPtrAt(i), false);
             schedule != nullptr && schedule->HoldsCellsOn(day))
@@ -296,7 +306,6 @@ void CSchedChanges::GetActualAndPlanned(const CDataObj& obj, const CSchedTime& s
 
 void CSchedChanges::CompareDay(const CDataObj& obj, const CDataObj& day, CSchedComparisonTable& table)
 {
-    CUtilThreadSafeLock lock(*this);
     CSchedTime span;
     if (!GetChangesDaySpan(day, span))
         return;

@@ -4,8 +4,9 @@
 // (CSchedObjectChanges). Objects and days are marked within a recalculation, which the outermost
 // Recalc runs; every view of the document is then told by a posted message that carries the run.
 //
-// Every operation holds the tracker's lock; readers on other threads hold it through the handle of
-// GetObjectChanges while they read an object's sections.
+// Every operation that reads or writes stored changes holds the tracker's lock, taken before the
+// schedules' lock; readers on other threads hold it through the handle of GetObjectChanges while they
+// read an object's sections.
 
 #include "foundation/data/DataObj.h"
 #include "foundation/threads/UtilThreadSafe.h"
@@ -47,6 +48,7 @@ public:
         CSchedObjectChanges* m_changes = nullptr;
     };
 
+    // The document's own schedules, which outlive the tracker, hold each object's changes.
     CSchedChanges(CSchedDocument& document, CSchedSchedules& schedules);
     CSchedChanges(const CSchedChanges&) = delete;
     CSchedChanges& operator=(const CSchedChanges&) = delete;
@@ -71,7 +73,8 @@ public:
     // after dropping all stored changes.
     void Examine(const CDataObj& day);
     // The sections of the object on the changes day where its cells differ from those of the planned
-    // days it follows, put into the table in place of what it held for the day.
+    // days it follows, put into the table in place of what it held for the day. It touches nothing of
+    // the tracker and takes only the schedules' lock, so the schedules' writer calls it under theirs.
     void CompareDay(const CDataObj& obj, const CDataObj& day, CSchedComparisonTable& table);
     // The RGB values that the calling thread's view paints the first planned and the first actual cell
     // of the handle's object in the time with; each stays as it is without such a cell or view.
@@ -91,7 +94,8 @@ private:
     // The cells of the object on the changes day, and those of the days it follows moved onto it.
     void GetActualAndPlanned(const CDataObj& obj, const CSchedTime& span, CSchedCellPtr& actual,
                              CSchedCellPtr& planned);
-    // Some schedule that the object's cells come from holds cells on the day.
+    // Some schedule that the object's cells come from holds cells on the day, or a slot of its own that
+    // may be empty: a day whose only change is a cancelled lesson counts.
     bool ReadsCellsOn(const CDataObj& obj, const CDataObj& day);
     // Tells every view of the document, each holding a reference to the run.
     void PostToViews(CSchedChangesRecalcData& run);

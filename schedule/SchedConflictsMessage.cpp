@@ -152,10 +152,10 @@ int CSchedConflicts::ShowNewConflicts(const RECT& anchor, int kinds, CSchedObjec
             CSchedCellQuery query;
             query.withBlocked = true;
             const CSchedCellPtr stored = m_schedules.GetCells(owner, record.m_time, query).ClipToCells(part.GetFirst());
-            for (const CSchedCell* cell = stored.GetFirst(); cell != nullptr; cell = cell->m_next)
-                m_schedules.RemoveCell(*cell);
-            if (!stored.IsEmpty())
+            if (!stored.IsEmpty()) {
+                m_schedules.RemoveCells(stored.GetFirst(), CString());
                 result = 2;
+            }
         }
     }
     m_listData.RemoveAll();

@@ -48,6 +48,9 @@ public:
     virtual const CSchedLessonArray* GetLessonArray(const CDataObj& obj, const CSchedTime& time) = 0;
     // The conflict store's generation, which the checked days of objects carry.
     virtual int GetConflictGeneration() = 0;
+    // The progress bar and text window of the calling thread's main window, for the progress of long
+    // edits; false on a thread without one.
+    virtual bool GetProgressWindows(HWND& bar, HWND& text) = 0;
     // What counts the statistics of cells; null while the document has none.
     virtual CSchedStatsFiller* GetStatsFiller() = 0;
     virtual void OnDayLoaded(const CDataObj& day) = 0;

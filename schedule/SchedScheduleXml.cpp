@@ -96,6 +96,8 @@ void CSchedSchedules::LoadPlannedDay(const CDataObj& day)
 
 void CSchedSchedules::LoadChangesDay(const CDataObj& day)
 {
+    // The examination at the end takes the tracker's lock, which comes before the schedules' lock.
+    CUtilThreadSafeLock changesLock(m_document.GetChanges());
     CUtilThreadSafeLock lock(m_lock.get());
     CObjDay* object = CObjDay::FromRef(day);
     CDataContainerFile* container = m_document.GetContainer();
@@ -126,11 +128,8 @@ void CSchedSchedules::LoadChangesDay(const CDataObj& day)
             ForEachChildElement(element, [&](CDataXml::xml_node slot) {
                 const CSchedTime span(day, ParseTimeOfDay(slot.find_attribute(L"from").value_or_null()),
                                       ParseTimeOfDay(slot.find_attribute(L"to").value_or_null()));
-                if (followsDays) {
-                    const CSchedCellPtr present = GetCells(obj, span, planned);
-                    for (const CSchedCell* cell = present.GetFirst(); cell != nullptr; cell = cell->m_next)
-                        RemoveCell(*cell);
-                }
+                if (followsDays)
+                    RemoveCells(GetCells(obj, span, planned).GetFirst(), CString());
                 ForEachChildElement(slot, [&](CDataXml::xml_node cell) { AddCell(CSchedCell(cell, day, schema)); });
             });
         });
@@ -201,7 +200,8 @@ void CSchedSchedules::UnloadDay(const CDataObj& day)
 {
     CUtilThreadSafeLock lock(m_lock.get());
     CObjDay* object = CObjDay::FromRef(day);
-    if (object == nullptr || !object->m_schedLoaded)
+    // A planned day's part is never written here: dropping its cells would lose its edits.
+    if (object == nullptr || day.GetKind() != kKindChangesDay || !object->m_schedLoaded)
         return;
     if (object->m_schedModified)
         SaveChangesDay(day);

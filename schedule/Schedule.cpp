@@ -380,6 +380,36 @@ bool CSchedule::SetFixated(const CSchedCell& cell, bool fixate)
     });
 }
 
+bool CSchedule::UpdateCell(const CSchedCell& cell, bool force)
+{
+    const bool blocked = cell.IsBlocked();
+    const auto isFiledCopy = [&cell, blocked](const CSchedCell& piece) {
+        if (piece.IsBlocked() != blocked || !piece.m_time.Intersect(cell.m_time).IsValid())
+            return false;
+        return blocked ? piece.m_blockedFor.IsSame(cell.m_blockedFor) : piece.m_activity.IsSame(cell.m_activity);
+    };
+    return RewriteCellSlots(cell, [&cell, force, &isFiledCopy](CSchedCellPtr& chain) {
+        CSchedCellPtr rewritten(nullptr, false);
+        bool changed = false;
+        for (const CSchedCell* piece = chain.GetFirst(); piece != nullptr; piece = piece->m_next) {
+            if (!isFiledCopy(*piece)) {
+                rewritten.AddCell(*piece);
+                continue;
+            }
+            CSchedCell updated(cell);
+            updated.m_next = nullptr;
+            updated.m_time = piece->m_time;
+            if (!force)
+                updated.m_flags = piece->m_flags;
+            rewritten.AddCell(updated);
+            changed = true;
+        }
+        if (changed)
+            chain = rewritten;
+        return changed;
+    });
+}
+
 CSchedCellPtr CSchedule::GetCells(const CSchedTime& time, bool ownOnly, bool includeBlocked, bool onlyBlocked)
 {
     CSchedCellPtr cells(nullptr, true);
@@ -504,6 +534,11 @@ bool CSchedule::IsBlockedInRange(const CSchedTime& time)
             return true;
     }
     return false;
+}
+
+int CSchedule::GetCellCount(const CDataObj& day)
+{
+    return GetCells(CSchedTime(day, 0, CSchedTime::kMaxMinute), false, true, false).GetCount(true);
 }
 
 int CSchedule::GetMinutes(const CDataObj& day, bool unblocked)

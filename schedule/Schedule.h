@@ -103,6 +103,10 @@ public:
     bool RemoveCell(const CSchedCell& cell);
     // Fixes or frees the cell's pieces; Accepts of the cell.
     bool SetFixated(const CSchedCell& cell, bool fixate);
+    // The filed pieces of the lesson (of the activity, or blocked for the same object) that overlap the
+    // cell take its text, colour, choices and extension, and with force its marks too (fixation);
+    // Accepts of the cell.
+    bool UpdateCell(const CSchedCell& cell, bool force);
     // The cells overlapping the range, whole again and cut to it; blocked ones with includeBlocked,
     // only those with onlyBlocked.
     CSchedCellPtr GetCells(const CSchedTime& time, bool ownOnly, bool includeBlocked, bool onlyBlocked);
@@ -127,6 +131,9 @@ public:
     // A blocked piece of the slot overlaps the range; for an unset range, the slot has one.
     bool HasBlockedInSlot(const CSchedSlot& slot, const CSchedTime& time);
     bool IsBlockedInRange(const CSchedTime& time);
+    // The whole cells on the day, blocked ones too; the day is filled first when it needs it.
+    int GetCellCount(const CDataObj& day);
+    bool HasCellsOn(const CDataObj& day) { return GetCellCount(day) > 0; }
 
     // Minutes scheduled, on the day or (for the empty reference) everywhere, with those of the object's
     // activities; unblocked or all.

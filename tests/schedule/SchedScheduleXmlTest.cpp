@@ -14,6 +14,8 @@
 
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -83,6 +85,7 @@ TEST_F(SchedScheduleXml, AMovedLessonIsWrittenUnderItsActivityAndReadBack)
     EXPECT_EQ(CellsOf(t1, cd), "A1 CD1 600-645");
     EXPECT_EQ(CellsOf(a1, d1), "A1 D1 540-585") << "the plan stays";
     EXPECT_FALSE(changesDay.m_schedModified) << "reading marks nothing";
+    EXPECT_TRUE(changes.GetObjectChanges(a1.m_selfRef, false)) << "the day read is examined";
 }
 
 TEST_F(SchedScheduleXml, ABlockedTeacherIsWrittenWithTheBlockedCellOnly)
@@ -210,6 +213,11 @@ TEST_F(SchedScheduleXml, AnUnloadedDayIsWrittenAndReadBackOnDemand)
                               R"(<slot from="12:00" to="12:45"><c l="12:00" n="0:45" a="A1"/></slot></o></d>)");
     EXPECT_EQ(CellsOf(t1, cd), "A1 CD1 720-765") << "the demand reads the part, nothing of the day stayed";
     EXPECT_TRUE(changesDay.m_schedLoaded);
+
+    first.m_schedModified = true;
+    schedules.UnloadDay(d1);
+    EXPECT_EQ(CellsOf(t1, d1), "A1 D1 540-585") << "a planned day, whose part is not written here, stays";
+    EXPECT_TRUE(first.m_schedLoaded);
 }
 
 TEST_F(SchedScheduleXml, APlannedDaysPartIsFiledWithoutMarkingOrRecording)
@@ -228,6 +236,50 @@ TEST_F(SchedScheduleXml, APlannedDaysPartIsFiledWithoutMarkingOrRecording)
     EXPECT_TRUE(journal.m_slots.empty());
     schedules.AddCell(Cell(&a1, d2, 720, 765));
     EXPECT_TRUE(second.m_schedModified) << "filing marks the day again once the part is read";
+}
+
+TEST_F(SchedScheduleXml, SpansFollowTheClockAndReadInAnyFormTheUserTypes)
+{
+    SetClockSetting(kClock12Hours);
+    schedules.SetBlocked(true, t1.m_selfRef, CSchedTime(cd, 840, 900), L"", -1, false);
+    schedules.SaveChangesDay(cd);
+    EXPECT_EQ(ChangesPart(), (std::set<std::string>{R"(T1 2:00 PM-3:00 PM [<c l="2:00 PM" n="1:00" a="" b="1" o="T1"/>])"}));
+
+    schedules.SetBlocked(true, t2.m_selfRef, CSchedTime(d1, 840, 900), L"", -1, false);
+    StorePart(L"changes\\CD1", R"(<d ver="8"><o i="T2"><slot from="2:00 pm" to="15:00"/></o></d>)");
+    ForgetChangesDay();
+    schedules.LoadChangesDay(cd);
+    EXPECT_EQ(CellsOf(t2, cd), "") << "the plan's block is taken out of the span";
+    EXPECT_EQ(CellsOf(t2, d1), "T2 D1 840-900");
+}
+
+TEST_F(SchedScheduleXml, LoaderThreadsReadPlannedDaysAtOnce)
+{
+    CObjPlannedDay& third = calendar.AddDay(week, L"D3", L"Wednesday");
+    CObjPlannedDay& fourth = calendar.AddDay(week, L"D4", L"Thursday");
+    const std::vector<CObjPlannedDay*> days = {&second, &third, &fourth};
+    for (CObjPlannedDay* day : days) {
+        StorePart(CString(L"schedule\\") + day->m_strId, R"(<x><c l="9:00" n="0:45" a="A2"/>)"
+                                                        R"(<c l="8:00" n="1:00" a="" b="1" o="T2"/></x>)");
+        day->m_schedLoaded = false;
+    }
+    journal.m_slots.clear();
+    std::vector<std::thread> loaders;
+    for (CObjPlannedDay* day : days) {
+        loaders.emplace_back([&, day] {
+            SetSchedDocument(&document);
+            schedules.LoadPlannedDay(day->m_selfRef);
+            SetSchedDocument(nullptr);
+        });
+    }
+    for (std::thread& loader : loaders)
+        loader.join();
+    for (CObjPlannedDay* day : days) {
+        const std::string id = test::ObjectId(day->m_selfRef);
+        EXPECT_EQ(CellsOf(t2, day->m_selfRef), "T2 " + id + " 480-540; A2 " + id + " 540-585");
+        EXPECT_FALSE(day->m_schedModified) << id;
+    }
+    EXPECT_TRUE(journal.m_slots.empty());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "schedule/SchedDocument.h"
 #include "schedule/SchedLessons.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -62,6 +63,12 @@ public:
     }
     const CSchedLessonArray* GetLessonArray(const CDataObj& obj, const CSchedTime&) override { return LessonsOf(obj); }
     int GetConflictGeneration() override { return m_generation; }
+    bool GetProgressWindows(HWND& bar, HWND& text) override
+    {
+        bar = m_progressBar;
+        text = m_progressText;
+        return m_hasMainWindow;
+    }
     CSchedStatsFiller* GetStatsFiller() override { return m_filler; }
     void OnDayLoaded(const CDataObj& day) override { m_loadedDays.push_back(day.m_pObj); }
     // Every kind on unless the test switched it.
@@ -78,12 +85,19 @@ public:
         m_changedNotices.push_back(day.m_pObj);
         if (CObjDay* object = CObjDay::FromRef(day); object != nullptr)
             object->m_schedModified = true;
+        if (m_whenDayChanged)
+            m_whenDayChanged();
     }
     CDataContainerFile* GetContainer() override { return &m_container; }
     void FreezeCellsModified(bool freeze) override { m_frozen += freeze ? 1 : -1; }
     CSchedChanges* GetChanges() override { return m_changes; }
     std::vector<CSchedDay*> GetScheduleDays() override { return m_days; }
-    const CSchedLessons& GetDefaultLessons() override { return m_defaultLessons; }
+    const CSchedLessons& GetDefaultLessons() override
+    {
+        if (m_whenLessonsAsked)
+            m_whenLessonsAsked();
+        return m_defaultLessons;
+    }
     std::vector<HWND> GetViewWindows() override { return m_views; }
 
     CSchedScheduleSet* m_main;
@@ -92,6 +106,12 @@ public:
     std::map<int, int> m_counted;
     CSchedStatsFiller* m_filler = nullptr;
     int m_generation = 0;
+    // The calling thread's main window, with the controls its progress shows in.
+    bool m_hasMainWindow = false;
+    HWND m_progressBar = nullptr;
+    HWND m_progressText = nullptr;
+    // Runs at each notice of a changed day.
+    std::function<void()> m_whenDayChanged;
     std::map<const CObj*, const CSchedLessonArray*> m_lessons;
     // What the calendar answers: the record after any day and of any date, whether every date is a
     // holiday, the lesson times that are a day's; and the records whose cells were read.
@@ -108,6 +128,8 @@ public:
     CSchedChanges* m_changes = nullptr;
     std::vector<CSchedDay*> m_days;
     CSchedLessons m_defaultLessons;
+    // Runs whenever the day bounds are asked, as the change tracking works out an object's day.
+    std::function<void()> m_whenLessonsAsked;
     std::vector<HWND> m_views;
 
 private:
