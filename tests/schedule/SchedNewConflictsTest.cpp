@@ -635,4 +635,22 @@ TEST_F(SchedNewConflicts, ListDataOfTheCellsOrOfTheObjects)
     EXPECT_EQ(fill(record), "1: -") << "without a view the cells' colours stay unset";
 }
 
+TEST_F(SchedNewConflicts, OnlyTheCheckMarksInFrontOfTheCellsReachThem)
+{
+    const CSchedCell lesson = Lesson(a1, 480, 540);
+    const CSchedCell overlapping = Lesson(a2, 510, 600);
+    schedules.AddCell(lesson);
+    schedules.AddCell(overlapping);
+    Further(CONFLICT_DOUBLE_BOOKED, t1.m_selfRef, CSchedTime(d1, 510, 540), {lesson, overlapping});
+    Further(CONFLICT_UNAVAILABLE, t2.m_selfRef, CSchedTime(d1, 580, 600), {overlapping});
+    // Unavailable sorts first: its section's first element is no check mark and its second lies beyond
+    // its one cell. Of the pair's section only the second cell is checked; a number that is no
+    // section's is left alone.
+    window.m_elements[1001] = {{false, true}, {true, true}};
+    window.m_elements[1002] = {{true, false}, {true, true}};
+    window.m_elements[7] = {{true, true}};
+    EXPECT_EQ(Show(), 2);
+    EXPECT_EQ(Filed(t1) + " | " + Filed(t2), "A1 D1 480-540 | A2 D1 540-600");
+}
+
 }  // namespace
