@@ -8,6 +8,7 @@
 #include "foundation/data/DataObjs.h"
 #include "model/SchedTime.h"
 #include "platform/ui/WindowTypes.h"
+#include "platform/win/BaseTypes.h"
 
 #include <vector>
 
@@ -54,6 +55,8 @@ public:
     virtual CSchedStatsFiller* GetStatsFiller() = 0;
     virtual void OnDayLoaded(const CDataObj& day) = 0;
     virtual void OnDayChanged(const CDataObj& day) = 0;
+    // The institution's switch of a conflict kind, by the kind's name phrase: 0 off, else on.
+    virtual int GetConflictSwitch(UINT namePhrase) = 0;
     // The file's parts, among them each day's cells; null while the document has none.
     virtual CDataContainerFile* GetContainer() = 0;
     // Nested: while frozen, OnDayChanged marks neither the file's cells nor the day modified, as a

@@ -71,6 +71,12 @@ public:
     }
     CSchedStatsFiller* GetStatsFiller() override { return m_filler; }
     void OnDayLoaded(const CDataObj& day) override { m_loadedDays.push_back(day.m_pObj); }
+    // Every kind on unless the test switched it.
+    int GetConflictSwitch(UINT namePhrase) override
+    {
+        const auto found = m_conflictSwitches.find(namePhrase);
+        return found != m_conflictSwitches.end() ? found->second : 1;
+    }
     // The document's marking of the day's cells: the day becomes modified unless that is frozen.
     void OnDayChanged(const CDataObj& day) override
     {
@@ -115,6 +121,7 @@ public:
     std::vector<const CSchedDay*> m_readDays;
     std::vector<const CObj*> m_loadedDays;
     std::vector<const CObj*> m_changedNotices;
+    std::map<UINT, int> m_conflictSwitches;
     // The file's parts, the change tracking, the calendar's day records, the day bounds and the views.
     CDataContainerFile m_container;
     int m_frozen = 0;

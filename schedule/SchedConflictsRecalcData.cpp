@@ -1,0 +1,85 @@
+#include "schedule/SchedConflictsRecalcData.h"
+
+#include "foundation/data/ObjKinds.h"
+
+CSchedConflictsRecalcData::CSchedConflictsRecalcData(const CSchedConflictsRecalcData& other)
+{
+    Merge(other);
+}
+
+CSchedConflictsRecalcData::~CSchedConflictsRecalcData()
+{
+    Clear();
+}
+
+void CSchedConflictsRecalcData::Release()
+{
+    if (m_nRef.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        delete this;
+}
+
+void CSchedConflictsRecalcData::Clear()
+{
+    m_checkFlags = 0;
+    m_pending.RemoveAll();
+    for (POSITION position = m_transient.GetStartPosition(); position != nullptr;) {
+        CSchedConflict* record = nullptr;
+        int mark = 0;
+        m_transient.GetNextAssoc(position, record, mark);
+        record->Release();
+    }
+    m_transient.RemoveAll();
+    m_newConflicts.RemoveAll();
+    m_removedCount = 0;
+    m_reset = false;
+    m_deferred = false;
+    m_dropped = false;
+}
+
+CSchedConflictsRecalcData::CObjectEntry* CSchedConflictsRecalcData::GetEntry(const CDataObj& obj, bool create)
+{
+    CObjectEntry* entry = m_pending.Find(obj.m_pObj);
+    if (entry == nullptr && create) {
+        entry = new CObjectEntry(obj);
+        m_pending.SetAt(obj.m_pObj, entry);
+    }
+    return entry;
+}
+
+bool CSchedConflictsRecalcData::IsMarked(const CDataObj& obj, const CDataObj& day, const CDataObj& period)
+{
+    const CObjectEntry* entry = GetEntry(obj, false);
+    if (entry == nullptr)
+        return false;
+    if (entry->m_allDaysFlags != 0 || (day.IsNull() && period.IsNull()) || entry->m_days.Lookup(day) != nullptr)
+        return true;
+    switch (period.GetKind()) {
+    case kKindDay:
+    case kKindChangesDay: return entry->m_days.Lookup(period) != nullptr;
+    case kKindWeek:
+    case kKindChangesWeek: return entry->m_weeks.Lookup(period) != nullptr;
+    case kKindTerm: return entry->m_terms.Lookup(period) != nullptr;
+    default: return false;
+    }
+}
+
+void CSchedConflictsRecalcData::Merge(const CSchedConflictsRecalcData& other)
+{
+    m_checkFlags |= other.m_checkFlags;
+    for (POSITION position = other.m_pending.GetStartPosition(); position != nullptr;) {
+        CObj* obj = nullptr;
+        CObjectEntry* theirs = nullptr;
+        other.m_pending.GetNextAssoc(position, obj, theirs);
+        CObjectEntry& mine = *GetEntry(theirs->m_obj, true);
+        mine.m_allDaysFlags |= theirs->m_allDaysFlags;
+        mine.m_dayFlags |= theirs->m_dayFlags;
+        mine.m_days.AddArray(theirs->m_days);
+        mine.m_weeks.AddArray(theirs->m_weeks);
+        mine.m_terms.AddArray(theirs->m_terms);
+    }
+}
+
+bool CSchedConflictsRecalcData::HasChanges() const
+{
+    return !m_newConflicts.IsEmpty() || !m_transient.IsEmpty() || m_removedCount > 0 || m_dropped;
+}
