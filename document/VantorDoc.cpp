@@ -87,6 +87,7 @@ bool CVantorDoc::IsInFileMap()
 
 void CVantorDoc::AddAppThread(CVantorAppThread& thread)
 {
+    thread.SetDocument(this);
     CUtilThreadSafeLock lock(m_AppThreads);
     m_AppThreads.push_back(&thread);
 }

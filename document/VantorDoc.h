@@ -13,11 +13,14 @@
 #include "foundation/threads/UtilFileChangeEvent.h"
 #include "foundation/threads/UtilThreadSafe.h"
 #include "foundation/threads/UtilThreadSafeBase.h"
+#include "platform/mfc/CollectionHelpers.h"
 #include "platform/mfc/Map.h"
 #include "platform/mfc/String.h"
 
 #include <array>
 #include <atomic>
+#include <initializer_list>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -64,7 +67,7 @@ public:
     CVantorDoc(const CVantorFileDesc& desc, CDataContainerFile* received);
     ~CVantorDoc() override;
 
-    // The calling application thread joins the list; it must leave it (RemoveAppThread) as it ends.
+    // The application thread shows the document from now on; it must leave (LeaveDocument) as it ends.
     void AddAppThread(CVantorAppThread& thread);
     // True when the list is empty afterwards: then the thread deletes the document.
     bool RemoveAppThread(CVantorAppThread& thread);
@@ -80,7 +83,28 @@ public:
     void FreezeModified(int part);
     void ThawModified(int part);
 
-    // Whether the institution is in another mode than editing.
+    // The windows that show the document: the views, or the main frames, of the application threads
+    // that have a main window and this document. A position is null when no window follows; the walk
+    // takes the thread map's lock for each step only, so a thread that leaves meanwhile is passed over.
+    POSITION GetFirstViewPos();
+    HWND GetNextViewWnd(POSITION& pos);
+    POSITION GetFirstFramePos();
+    HWND GetNextFrameWnd(POSITION& pos);
+    int CountViews();
+    int CountFrames();
+    // The distinct live main windows of every application thread.
+    static int CountAppThreadWindows();
+    // Sends the operation to every view of the document, one after the other, with the slots
+    // pointing at the caller's values; no lock is held while a view handles it.
+    void SendToViews(int operation, std::initializer_list<void*> slots = {});
+    // The views of the calling thread's document refresh the enabled state of their command bars.
+    static void UpdateViewsCommandState();
+
+    // The codes of the keywords of object kinds and of report types; -1 for a text that none is.
+    static int FindTypeKeyword(const CString& keyword);
+    static int FindReportTypeKeyword(const CString& keyword);
+
+        // Whether the institution is in another mode than editing.
     bool IsViewOnly() const;
 
     int GetOpenStatus() const { return m_nOpenStatus; }
@@ -97,6 +121,10 @@ private:
     int LoadLocalFile();
     int LoadRemoteFile(CDataContainerFile& received);
     bool IsInFileMap();
+    // Under the thread map's lock, the views' or the frames' windows of the threads that show the
+    // document, each with its thread's id, in the order of the ids.
+    std::vector<std::pair<DWORD, HWND>> CollectWindows(bool views);
+    HWND GetNextWnd(POSITION& pos, bool views);
 
     CLockable<std::vector<CVantorAppThread*>> m_AppThreads;
     CVantorFileDesc m_FileDesc;
