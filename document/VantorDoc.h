@@ -1,0 +1,138 @@
+#pragma once
+// The timetable document: one per open timetable file, shared by every window that shows the file. It
+// owns what the file holds once loaded, is itself the readers/writer lock that guards all of it, and
+// knows the application threads that opened it; the last of them to leave deletes it.
+//
+// Construction reads the container and tells a wrong password (the open status); the contents are
+// built once the first window shows the document (InitializeContents).
+
+#include "document/VantorAppThread.h"
+#include "document/VantorFileDesc.h"
+#include "foundation/container/DataContainerFile.h"
+#include "foundation/data/DataObj.h"
+#include "foundation/threads/UtilFileChangeEvent.h"
+#include "foundation/threads/UtilThreadSafe.h"
+#include "foundation/threads/UtilThreadSafeBase.h"
+#include "platform/mfc/CollectionHelpers.h"
+#include "platform/mfc/Map.h"
+#include "platform/mfc/String.h"
+
+#include <array>
+#include <atomic>
+#include <initializer_list>
+#include <utility>
+#include <memory>
+#include <vector>
+
+class CObjSchool;
+
+// The open documents by their files' keys (CVantorFileDesc::GetKey); a document opened from a file
+// whose load succeeded is entered as it is made and leaves as it is deleted.
+extern CLockable<CMapStringToPtr> g_OpenDocuments;
+
+class CVantorDoc;
+
+// The document of the file for the calling application thread, which joins its threads: the open one
+// of the same key, else a new one (always a new one for a received container). The caller reads the
+// open status.
+CVantorDoc* GetOrCreateDocument(const CVantorFileDesc& desc, CDataContainerFile* received);
+
+// The thread leaves its document, and the last thread to leave deletes it; the thread has no document
+// afterwards.
+void LeaveDocument(CVantorAppThread& thread);
+
+class CVantorDoc : public CUtilThreadSafeReadWriteCriticalSection,
+                   public CUtilFileChangeOwner,
+                   public CUtilThreadSafeBase {
+public:
+    static constexpr int kReaderSlots = 16;
+
+    // The open status.
+    static constexpr int kOpenLoaded = 0;
+    static constexpr int kOpenUnreadable = -1;
+    static constexpr int kOpenNotTimetable = -2;  // a wrong password shows so
+
+    // The parts of the modified state; kAllParts stands for every one.
+    static constexpr int kAllParts = -1;
+    static constexpr int kPartConstraints = 0;
+    static constexpr int kPartSchedules = 1;
+    static constexpr int kPartReportRows = 2;
+    static constexpr int kPartElectives = 3;
+    static constexpr int kPartWholeContent = 5;
+    static constexpr int kPartOptions = 6;
+    static constexpr int kPartProperties = 7;
+    static constexpr int kModifiedParts = 8;
+
+    // Reads the file, or the container received from the sharing server; see the open status.
+    CVantorDoc(const CVantorFileDesc& desc, CDataContainerFile* received);
+    ~CVantorDoc() override;
+
+    // The application thread shows the document from now on; it must leave (LeaveDocument) as it ends.
+    void AddAppThread(CVantorAppThread& thread);
+    // True when the list is empty afterwards: then the thread deletes the document.
+    bool RemoveAppThread(CVantorAppThread& thread);
+    bool HasAppThread(const CVantorAppThread& thread);
+
+    // The modified state. A part frozen by any number of freezes keeps its state. Clearing every part
+    // also clears the institution's flags. The day that an object reference names is marked or cleared
+    // with its part.
+    void SetModified(int part, int state, const CDataObj& obj = CDataObj());
+    void MarkModified(int part, const CDataObj& obj = CDataObj()) { SetModified(part, 1, obj); }
+    // For every part, also whether the institution has changes.
+    int IsModified(int part) const;
+    void FreezeModified(int part);
+    void ThawModified(int part);
+
+    // The windows that show the document: the views, or the main frames, of the application threads
+    // that have a main window and this document. A position is null when no window follows; the walk
+    // takes the thread map's lock for each step only, so a thread that leaves meanwhile is passed over.
+    POSITION GetFirstViewPos();
+    HWND GetNextViewWnd(POSITION& pos);
+    POSITION GetFirstFramePos();
+    HWND GetNextFrameWnd(POSITION& pos);
+    int CountViews();
+    int CountFrames();
+    // The distinct live main windows of every application thread.
+    static int CountAppThreadWindows();
+    // Sends the operation to every view of the document, one after the other, with the slots
+    // pointing at the caller's values; no lock is held while a view handles it.
+    void SendToViews(int operation, std::initializer_list<void*> slots = {});
+    // The views of the calling thread's document refresh the enabled state of their command bars.
+    static void UpdateViewsCommandState();
+
+    // The codes of the keywords of object kinds and of report types; -1 for a text that none is.
+    static int FindTypeKeyword(const CString& keyword);
+    static int FindReportTypeKeyword(const CString& keyword);
+
+        // Whether the institution is in another mode than editing.
+    bool IsViewOnly() const;
+
+    int GetOpenStatus() const { return m_nOpenStatus; }
+    const CVantorFileDesc& GetFileDesc() const { return m_FileDesc; }
+    CDataContainerFile& GetContainer() { return m_Container; }
+    CObjSchool* GetSchool() const { return m_pSchool.get(); }
+
+    // The container's header part names it a timetable; a wrong password leaves it unreadable.
+    static bool HasHeaderPart(CDataContainerFile& container);
+
+private:
+    // The descriptor's file into the container: a status. An empty or missing file is a new timetable.
+    static int ReadContainerFile(CVantorFileDesc& desc, CDataContainerFile& container);
+    int LoadLocalFile();
+    int LoadRemoteFile(CDataContainerFile& received);
+    bool IsInFileMap();
+    // Under the thread map's lock, the views' or the frames' windows of the threads that show the
+    // document, each with its thread's id, in the order of the ids.
+    std::vector<std::pair<DWORD, HWND>> CollectWindows(bool views);
+    HWND GetNextWnd(POSITION& pos, bool views);
+
+    CLockable<std::vector<CVantorAppThread*>> m_AppThreads;
+    CVantorFileDesc m_FileDesc;
+    CDataContainerFile m_Container;
+    int m_nOpenStatus = kOpenLoaded;
+    CUtilFileChangeEvent m_FileWatch{this};
+    std::unique_ptr<CObjSchool> m_pSchool;
+    std::atomic<int> m_bAnyModified = 0;
+    std::array<std::atomic<int>, kModifiedParts> m_Modified{};
+    std::array<std::atomic<int>, kModifiedParts> m_ModifiedFrozen{};
+};
