@@ -10,4 +10,6 @@ inline constexpr int kOpActivityMovedSet = 27;       // the activity, the old se
 inline constexpr int kOpSetChanged = 28;             // the set, the property id
 inline constexpr int kOpActivityTreeSorted = 30;     // no slots
 inline constexpr int kOpActivityTreeRefreshed = 31;  // no slots
+inline constexpr int kOpUndoStepBegun = 32;          // no slots
+inline constexpr int kOpUndoStepEnded = 33;          // no slots
 inline constexpr int kOpReloadLessonTimes = 34;      // no slots
