@@ -266,6 +266,7 @@ int CSchedUndo::RecordObjectMove(CObj& obj, int moves)
     CSchedUndoObjectData& record = ObjectRecord(step, obj);
     record.m_action |= moves;
     record.m_actionIndex = step.m_actionCounter;
+    record.m_moves.emplace_back(step.m_actionCounter, moves);
     return step.m_actionCounter;
 }
 

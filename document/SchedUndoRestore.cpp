@@ -36,18 +36,18 @@ struct CUndoMoves {
     std::map<int, CObj*> upActivities;
     std::map<int, CObj*> downActivities;
 
-    void Add(CObj& obj, const CSchedUndoObjectData& record)
+    void Add(CObj& obj, int index, int bits)
     {
         const bool activity = obj.m_kind == kKindActivity || obj.m_kind == kKindSet;
-        if ((record.m_action & CSchedUndoObjectData::kMovedUp) != 0) {
-            up[record.m_actionIndex] = &obj;
+        if ((bits & CSchedUndoObjectData::kMovedUp) != 0) {
+            up[index] = &obj;
             if (activity)
-                upActivities[record.m_actionIndex] = &obj;
+                upActivities[index] = &obj;
         }
-        if ((record.m_action & CSchedUndoObjectData::kMovedDown) != 0) {
-            down[record.m_actionIndex] = &obj;
+        if ((bits & CSchedUndoObjectData::kMovedDown) != 0) {
+            down[index] = &obj;
             if (activity)
-                downActivities[record.m_actionIndex] = &obj;
+                downActivities[index] = &obj;
         }
     }
 };
@@ -61,7 +61,7 @@ CDataObjs UndoMovedList(const std::map<int, CObj*>& moved)
 }
 
 // A property row moves back within its kind's schema.
-void MoveUndoPropertyRow(CObj& obj, int action)
+void MoveUndoPropertyRow(CObj& obj, int bits)
 {
     auto* row = dynamic_cast<CObjPropertyInfo*>(&obj);
     CObjInstitution* school = GetCurrentSchool();
@@ -69,9 +69,9 @@ void MoveUndoPropertyRow(CObj& obj, int action)
     const int index = owner != nullptr ? owner->m_infos.IndexOf(row->GetPropertyId()) : -1;
     if (index < 0)
         return;
-    if ((action & CSchedUndoObjectData::kMovedUp) != 0)
+    if ((bits & CSchedUndoObjectData::kMovedUp) != 0)
         owner->m_infos.MoveDown(index);
-    if ((action & CSchedUndoObjectData::kMovedDown) != 0)
+    if ((bits & CSchedUndoObjectData::kMovedDown) != 0)
         owner->m_infos.MoveUp(index);
     owner->m_bSchemaChanged = true;
 }
@@ -125,9 +125,11 @@ void CSchedUndo::RestoreProperties(CSchedUndoDepth& step)
             return;
         StepRestoreProgress();
         CSchedUndoObjectData& record = found->second;
-        if (record.m_action != 0 && obj->m_kind == kKindPropertyInfo)
-            MoveUndoPropertyRow(*obj, record.m_action);
-        moves.Add(*obj, record);
+        record.ForEachMove([&moves, obj](int index, int bits) {
+            if (obj->m_kind == kKindPropertyInfo)
+                MoveUndoPropertyRow(*obj, bits);
+            moves.Add(*obj, index, bits);
+        });
         // The parents first: the other values may depend on where the object is.
         if (const int parents = record.Find(CObjPropertyNoValueCompare(kPropParents, nullptr)); parents >= 0) {
             obj->SetPropertyValue(record.GetAt(parents));

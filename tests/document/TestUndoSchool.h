@@ -32,15 +32,15 @@ public:
     UndoSchool(const UndoSchool&) = delete;
     UndoSchool& operator=(const UndoSchool&) = delete;
 
-    // An object of the kind's class in its collection.
-    CObj& Add(int kind, const wchar_t* id)
+    // An object of the kind's class in its collection, and in its trees when asked.
+    CObj& Add(int kind, const wchar_t* id, bool inTrees = false)
     {
         std::unique_ptr<CObj> obj = CObj::CreateObj(kind);
         obj->m_strId = id;
         obj->m_strName = id;
         obj->m_strShortName = id;
         CObj& added = *obj;
-        school.GetObjs(kind)->Add(obj.release(), false, nullptr, false);
+        school.GetObjs(kind)->Add(obj.release(), inTrees, nullptr, false);
         return added;
     }
     CObjActivity& AddActivity(const wchar_t* id) { return static_cast<CObjActivity&>(Add(kKindActivity, id)); }

@@ -64,20 +64,32 @@ TEST_F(UndoApplyTest, AStepIsAppliedFromItsLastObjectBackUnlessReceived)
     EXPECT_EQ(m_progressShown, 0);  // a short apply shows no progress
 }
 
-TEST_F(UndoApplyTest, MovesAreUndoneLatestFirstAndRecordedTheOtherWay)
+TEST_F(UndoApplyTest, AnObjectMovedUpTwiceIsMovedDownTwiceAndRecordedSo)
 {
-    CObj& teacher = Add(kKindTeacher, L"T1");
+    CObj& first = Add(kKindTeacher, L"T1", true);
+    CObj& second = Add(kKindTeacher, L"T2", true);
+    CObj& third = Add(kKindTeacher, L"T3", true);
+    ASSERT_LT(second.m_order, third.m_order);
+    const int bottom = third.m_order;
     ASSERT_TRUE(BeginApplyStep());
-    const int first = journal.RecordObjectMove(teacher, CSchedUndoObjectData::kMovedUp);
-    const int second = journal.RecordObjectMove(teacher, CSchedUndoObjectData::kMovedUp);
-    ASSERT_GT(second, first);
+    for (int i = 0; i < 2; ++i) {
+        journal.RecordObjectMove(third, CSchedUndoObjectData::kMovedUp);
+        third.UpdateTreeNodes(true, nullptr);
+    }
     ASSERT_TRUE(journal.EndStep());
+    ASSERT_LT(third.m_order, first.m_order);
+
     journal.UndoLastStep();
+    EXPECT_EQ(third.m_order, bottom);
+    EXPECT_LT(first.m_order, second.m_order);
     ASSERT_EQ(journal.GetRedoCount(), 1);
-    const CSchedUndoRecords& inverse = *journal.GetRedoSteps().back().GetData();
-    const CSchedUndoObjectData& record = inverse.m_objects.at(&teacher);
+    const CSchedUndoDepth& inverse = journal.GetRedoSteps().back();
+    const CSchedUndoObjectData& record = inverse.GetData()->m_objects.at(&third);
     EXPECT_EQ(record.m_action, CSchedUndoObjectData::kMovedDown);
-    EXPECT_EQ(journal.GetRedoSteps().back().m_actionCounter, 1);  // one object with one move bit
+    EXPECT_EQ(inverse.m_actionCounter, 2);  // two moves recorded
+
+    journal.RedoLastStep();
+    EXPECT_LT(third.m_order, first.m_order);
 }
 
 TEST_F(UndoApplyTest, ASlotComesBackButNotThroughADayThatSharesItsTimetable)
@@ -98,6 +110,29 @@ TEST_F(UndoApplyTest, ASlotComesBackButNotThroughADayThatSharesItsTimetable)
         journal.UndoLastStep();
         EXPECT_EQ(SlotStarts(schedule, slot).empty(), planned == &day) << static_cast<LPCTSTR>(planned->m_strId);
     }
+}
+
+TEST_F(UndoApplyTest, UndoingAStepOfAllActivityCellsPutsBackExactlyTheRecordedOnes)
+{
+    CObjActivity& kept = AddActivity(L"A1");
+    CObjActivity& later = AddActivity(L"A2");
+    CObjDay& day = AddRecordedDay(L"D1");
+    std::unique_ptr<CSchedCell> cell(NewCell(&kept, day.m_selfRef, 480, 525));
+    schedules.AddCell(*cell);
+    ASSERT_TRUE(BeginApplyStep());
+    journal.RecordAllActivityCells(nullptr);
+    schedules.ClearDays(true, true, false, nullptr);
+    ASSERT_TRUE(journal.EndStep());
+    ASSERT_TRUE(SlotStarts(ScheduleOf(kept), CSchedSlot(day.m_selfRef, 5)).empty());
+    std::unique_ptr<CSchedCell> added(NewCell(&later, day.m_selfRef, 600, 645));
+    schedules.AddCell(*added);  // outside any step
+    ASSERT_EQ(SlotStarts(ScheduleOf(later), CSchedSlot(day.m_selfRef, 6)), std::vector<int>{600});
+
+    journal.UndoLastStep();
+    EXPECT_EQ(SlotStarts(ScheduleOf(kept), CSchedSlot(day.m_selfRef, 5)), std::vector<int>{480});
+    EXPECT_TRUE(SlotStarts(ScheduleOf(later), CSchedSlot(day.m_selfRef, 6)).empty());
+    ASSERT_EQ(journal.GetRedoCount(), 1);
+    EXPECT_TRUE(journal.GetRedoSteps().back().m_allActivities);
 }
 
 }  // namespace
