@@ -1,12 +1,13 @@
 #pragma once
 // For the journal's tests: the document side of the undo journal over the test institution and its
-// schedules, with a real write lock, that writes down what the journal tells it; and the journal
-// itself as the calling thread's.
+// schedules, with a real write lock, that writes down what the journal tells it; the journal itself as
+// the calling thread's; and the trees' document, whose undo depths are the journal's.
 
 #include "document/SchedUndo.h"
 #include "document/SchedUndoDocument.h"
 #include "foundation/data/DataObjs.h"
 #include "foundation/threads/UtilThreadSafe.h"
+#include "model/seams/ObjTreeDocument.h"
 #include "model/seams/ObjUndoJournal.h"
 #include "tests/document/TestUndoSchool.h"
 
@@ -14,18 +15,20 @@
 
 namespace test {
 
-class TestUndoDocument : public UndoSchool, public CSchedUndoDocument {
+class TestUndoDocument : public UndoSchool, public CSchedUndoDocument, public CObjTreeDocument {
 public:
     TestUndoDocument()
     {
-        s_journal = &journal;
-        SetUndoLookup([]() -> CObjUndoJournal* { return s_journal; });
+        s_current = this;
+        SetUndoLookup([]() -> CObjUndoJournal* { return &s_current->journal; });
+        SetTreeDocumentLookup([]() -> CObjTreeDocument* { return s_current; });
     }
     ~TestUndoDocument() override
     {
         journal.ClearAll();
+        SetTreeDocumentLookup(nullptr);
         SetUndoLookup(nullptr);
-        s_journal = nullptr;
+        s_current = nullptr;
     }
     TestUndoDocument(const TestUndoDocument&) = delete;
     TestUndoDocument& operator=(const TestUndoDocument&) = delete;
@@ -54,6 +57,15 @@ public:
     }
     void BeginUndoProgress(int) override { ++m_progressShown; }
 
+    bool IsSharedWritable() override { return false; }
+    bool BeginUndoDepth(const CString& title, bool shared, const RECT* rect) override
+    {
+        return journal.BeginDepth(title, shared, rect != nullptr ? *rect : RECT{});
+    }
+    void EndUndoDepth() override { journal.EndDepth(); }
+    void SendListSort(int, int, bool, int) override {}
+    void OnKindsChanged(const CDataArrMap<int>&) override {}
+
     // The calling thread's write nesting.
     int GetWriteDepth() { return m_lock.GetThreadCount(); }
 
@@ -69,7 +81,7 @@ public:
     int m_progressShown = 0;
 
 private:
-    static inline CSchedUndo* s_journal = nullptr;
+    static inline TestUndoDocument* s_current = nullptr;
     CUtilThreadSafeReadWriteCriticalSection m_lock{16};
 };
 
