@@ -24,6 +24,8 @@
 
 namespace {
 
+// The parser's defaults less the document type: a sender's declarations are not taken in.
+constexpr DWORD kUndoXmlParse = CDataXml::parse_default & ~(CDataXml::parse_dtd | CDataXml::parse_doctype);
 // Slot numbers reach into the night after the day, never further.
 constexpr int kUndoXmlSlotLimit = 2 * CSchedSlot::SLOTS_PER_DAY;
 // A vocabulary value's attribute is this prefix and the property id.
@@ -474,4 +476,11 @@ void CSchedUndoDepth::ReadXml(CDataXml::xml_node parent)
         if (ref.m_pObj != nullptr)
             records.m_electives.insert_or_assign(ref.m_pObj, CDataObjs(UndoXmlText(element, L"electives"), kKindGroup));
     });
+}
+
+void CSchedUndoDepth::ReadXmlText(const CString& text)
+{
+    CDataMemoryXml xml;
+    xml.CreateEmpty().parse_string(text, kUndoXmlParse);
+    ReadXml(xml.GetRootElement());
 }

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -305,4 +306,15 @@ TEST(UndoXml, AStepWrittenByOneInstitutionReadsTheSameInAnother)
     EXPECT_NE(written[0].find(L"26=0x123456"), std::wstring::npos) << WideToUtf8(written[0]);
     EXPECT_EQ(read.m_title, CString(L"Edit"));
     EXPECT_EQ(receiver.activity.GetLengthText(), CString(L""));  // reading applies nothing
+}
+
+TEST(UndoXml, AStepTextExpandsNothingItsSenderDeclares)
+{
+    test::UndoSchool school;
+    CSchedUndoDepth step;
+    step.ReadXmlText(L"<!DOCTYPE msg [<!ENTITY x \"Expanded\">]><msg><depth title=\"&x;\" action-index=\"99999999999\"/></msg>");
+    EXPECT_EQ(step.m_title.Find(L"Expanded"), -1) << static_cast<LPCTSTR>(step.m_title);
+    EXPECT_EQ(step.m_actionCounter, INT_MAX);  // held to the integers' range
+    EXPECT_TRUE(step.m_received);
+    EXPECT_TRUE(step.IsEmpty());
 }
