@@ -55,8 +55,9 @@ CVantorDoc* GetCurrentDoc()
 
 HWND GetThreadMainWnd()
 {
+    // A worker shares its owner's document, never its windows.
     CVantorAppThread* thread = GetCurrentVantorAppThread();
-    return thread != nullptr ? thread->GetMainWnd() : nullptr;
+    return thread != nullptr && thread->GetThreadId() == GetCurrentThreadId() ? thread->GetMainWnd() : nullptr;
 }
 
 CVantorAppThreadAddRemoveToMap::CVantorAppThreadAddRemoveToMap(CVantorAppThread* owner)

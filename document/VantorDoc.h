@@ -104,7 +104,12 @@ public:
     static int FindTypeKeyword(const CString& keyword);
     static int FindReportTypeKeyword(const CString& keyword);
 
-        // Whether the institution is in another mode than editing.
+        // Whether the command (a phrase id) is available now, by the document's state and the calling
+    // thread's view, side pane and connection. A main window without a view enables everything; a
+    // thread without a main window, a worker's too, is answered as without a view.
+    bool IsCommandEnabled(UINT command);
+
+    // Whether the institution is in another mode than editing.
     bool IsViewOnly() const;
 
     int GetOpenStatus() const { return m_nOpenStatus; }
