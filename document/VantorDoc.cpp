@@ -3,6 +3,8 @@
 #include "foundation/files/UtilFileInfo.h"
 #include "foundation/xml/DataMemoryXml.h"
 #include "model/ObjDay.h"
+#include "model/SchedDay.h"
+#include "model/SchedWeek.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/MemFile.h"
@@ -72,6 +74,7 @@ CVantorDoc::~CVantorDoc()
     if (thread != nullptr && thread->GetDocument() == this)
         thread->SetDocument(nullptr);
     m_FileWatch.Stop();
+    ReleaseWeeksAndDays();
     m_pSchool.reset();
     // A document of a received container may share its key with a local one, whose entry stays.
     CUtilThreadSafeLock lock(g_OpenDocuments);

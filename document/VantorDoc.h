@@ -9,12 +9,15 @@
 #include "document/VantorAppThread.h"
 #include "document/VantorFileDesc.h"
 #include "foundation/container/DataContainerFile.h"
+#include "foundation/data/DataArrMap.h"
 #include "foundation/data/DataObj.h"
+#include "foundation/data/DataObjs.h"
 #include "foundation/threads/UtilFileChangeEvent.h"
 #include "foundation/threads/UtilThreadSafe.h"
 #include "foundation/threads/UtilThreadSafeBase.h"
 #include "platform/mfc/CollectionHelpers.h"
 #include "platform/mfc/Map.h"
+#include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"
 
 #include <array>
@@ -24,7 +27,11 @@
 #include <memory>
 #include <vector>
 
+class CDataEnums;
 class CObjSchool;
+class CObjsPlannedDays;
+class CSchedDay;
+class CSchedWeek;
 
 // The open documents by their files' keys (CVantorFileDesc::GetKey); a document opened from a file
 // whose load succeeded is entered as it is made and leaves as it is deleted.
@@ -117,6 +124,46 @@ public:
     CDataContainerFile& GetContainer() { return m_Container; }
     CObjSchool* GetSchool() const { return m_pSchool.get(); }
 
+    // The calendar: a record of every planned and changes day, in records of their weeks, built from
+    // the institution and then on demand. A date's day is its dated day, made when asked (create).
+    void BuildCalendar();
+    void ReleaseWeeksAndDays();
+    void RebuildCalendar();
+    // Null for an object that is no day, or a day without a week.
+    CSchedDay* GetDaySchedule(const CDataObj& day);
+    CSchedWeek* GetWeekSchedule(const CDataObj& week);
+    CSchedDay* GetDateSchedule(const COleDateTime& date, bool changes, bool create);
+    CSchedWeek* GetDateWeek(const COleDateTime& date, bool changes, bool create);
+    // The days a day list names: references of days (of any kind when asked) and dated-day texts,
+    // then the relative selections of its flags.
+    CDataObjs GetObjectsFromText(const CString& text, bool create, bool anyKind);
+    // The relative selections of the list's flags (today, tomorrow, this and the next week or month)
+    // add the days of their dates, those of the list's weekday-type days' weekdays; those days leave.
+    void ResolveRelativeDates(CDataObjs& list);
+    void ResolveRelativeDates(CDataObjs& list, const COleDateTime& now);
+    // The days of the dates, at most limit of them (-1: no limit).
+    CDataObjs GetRangeSchedules(const COleDateTime& first, const COleDateTime& last, bool changes, int limit);
+    CDataObjs GetWeekSchedules(const COleDateTime& date, bool changes);
+    // The list keeps the relative selections of the flags.
+    CDataObjs GetDatesSchedules(WORD flags, const std::vector<COleDateTime>& dates, bool changes, int limit);
+    CDataObjs GetDatesWeeks(const std::vector<COleDateTime>& dates, bool changes, int limit);
+    // Appends the dates of the dated days of the list.
+    static void CollectDayDates(const CDataObjs& list, std::vector<COleDateTime>& dates, int limit);
+    // The day after the day: the next date's for a dated day, else the next day of its week or the
+    // first of the next week with days, round to the first; null after a week's only day.
+    CSchedDay* GetNextCalendarDay(const CDataObj& day);
+    // A working day falls on one of the weekdays (any for none) and no blocking holiday covers it.
+    bool IsWorkingDay(const COleDateTime& date, const CDataEnums* weekdays);
+    // The working days from b to a, negative when a lies before b; c is not read.
+    int CountWorkingDays(const COleDateTime& a, const COleDateTime& b, const COleDateTime& c, const CDataEnums* weekdays);
+    // The date moved by that many working days: forward from the date itself, backward from the day
+    // before it.
+    COleDateTime AddWorkingDays(const COleDateTime& date, int count, const CDataEnums* weekdays);
+    COleDateTime ShiftByWorkingDays(const COleDateTime& oldFrom, const COleDateTime& oldTo, const COleDateTime& newFrom,
+                                    const CDataEnums* countWeekdays, const CDataEnums* moveWeekdays);
+    const std::vector<CSchedDay*>& GetDays() const { return m_Days; }
+    const CDataObjs& GetCalendarObjects() const { return m_CalendarObjects; }
+
     // The container's header part names it a timetable; a wrong password leaves it unreadable.
     static bool HasHeaderPart(CDataContainerFile& container);
 
@@ -130,6 +177,11 @@ private:
     // document, each with its thread's id, in the order of the ids.
     std::vector<std::pair<DWORD, HWND>> CollectWindows(bool views);
     HWND GetNextWnd(POSITION& pos, bool views);
+    CObjsPlannedDays* GetPlannedDays() const;
+    // The days whose timetable the planned day follows, composed days taken apart.
+    CDataArrMap<CSchedDay*> ResolveSourceDays(const CSchedDay& day);
+    CSchedDay* CreateDaySchedule(const CDataObj& day, CSchedWeek* week);
+    CSchedWeek* CreateWeekSchedule(const CDataObj& week);
 
     CLockable<std::vector<CVantorAppThread*>> m_AppThreads;
     CVantorFileDesc m_FileDesc;
@@ -137,6 +189,9 @@ private:
     int m_nOpenStatus = kOpenLoaded;
     CUtilFileChangeEvent m_FileWatch{this};
     std::unique_ptr<CObjSchool> m_pSchool;
+    std::vector<std::unique_ptr<CSchedWeek>> m_Weeks;  // each owns its days
+    std::vector<CSchedDay*> m_Days;
+    CDataObjs m_CalendarObjects;
     std::atomic<int> m_bAnyModified = 0;
     std::array<std::atomic<int>, kModifiedParts> m_Modified{};
     std::array<std::atomic<int>, kModifiedParts> m_ModifiedFrozen{};
