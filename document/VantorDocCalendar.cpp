@@ -129,10 +129,17 @@ void CVantorDoc::ReleaseWeeksAndDays()
     m_CalendarObjects.RemoveAll(true);
 }
 
-void CVantorDoc::RebuildCalendar()
+void CVantorDoc::ReleaseCalendar(bool keep)
 {
     ReleaseWeeksAndDays();
+    ReleaseLessonArrays(keep);
+}
+
+void CVantorDoc::RebuildCalendar()
+{
+    ReleaseCalendar(true);
     BuildCalendar();
+    BuildLessonArrays(false);
 }
 
 CSchedDay* CVantorDoc::GetDaySchedule(const CDataObj& day)

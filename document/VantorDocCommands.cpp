@@ -107,3 +107,23 @@ bool CVantorDoc::IsCommandEnabled(UINT command)
     }
     return true;
 }
+
+bool CVantorDoc::BeginUndoDepth(const CString& title, bool /*shared*/, const RECT* questionRect)
+{
+    return WriteLock(title, false, questionRect);
+}
+
+void CVantorDoc::EndUndoDepth()
+{
+    WriteUnlock(0);
+}
+
+void CVantorDoc::SendListSort(int /*kind*/, int /*propId*/, bool /*ascending*/, int /*subPropId*/)
+{
+    // A document without a sharing connection tells nobody of a sort.
+}
+
+void CVantorDoc::OnKindsChanged(const CDataArrMap<int>& kinds)
+{
+    RebuildAfterChange(kinds, true);
+}

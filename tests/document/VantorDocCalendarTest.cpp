@@ -2,12 +2,16 @@
 
 #include "model/ObjHoliday.h"
 #include "model/dates/CalendarDates.h"
+#include "model/seams/ObjScheduleModel.h"
+#include "model/seams/ObjTreeDocument.h"
+#include "schedule/SchedDocument.h"
 #include "model/SchedDay.h"
 #include "model/SchedWeek.h"
 #include "tests/document/TestDocSchool.h"
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 namespace test {
@@ -193,6 +197,27 @@ TEST_F(DocCalendarTest, ADayListTextNamesDaysAndDatedDays)
     ASSERT_EQ(days.GetCount(), 2);
     EXPECT_EQ(days.GetAt(0).m_pObj, monday);
     EXPECT_EQ(days.GetAt(1).GetDayDate(), Date(2025, 3, 4));
+}
+
+TEST_F(DocCalendarTest, TheModelsCalendarAndTreeLookupsReachTheThreadsDocumentOnly)
+{
+    m_document->BuildCalendar();
+    CObjScheduleModel& model = GetScheduleModel();
+    EXPECT_EQ(model.GetDaySchedule(monday->m_selfRef), monday->m_pLinkedRef);
+    EXPECT_EQ(model.GetNextScheduleDay(*monday->m_pLinkedRef), tuesday->m_pLinkedRef);
+    CSchedDay* dated = model.GetDateSchedule(Date(2025, 3, 4), false, true);
+    ASSERT_NE(dated, nullptr);
+    EXPECT_EQ(m_document->GetDateSchedule(Date(2025, 3, 4), false, false), dated);
+    EXPECT_EQ(GetCurrentTreeDocument(), m_document);
+    EXPECT_EQ(GetSchedDocument(), m_document);
+    CSchedDay* elsewhere = monday->m_pLinkedRef;
+    CObjTreeDocument* trees = m_document;
+    std::thread([&] {
+        elsewhere = GetScheduleModel().GetDaySchedule(monday->m_selfRef);
+        trees = GetCurrentTreeDocument();
+    }).join();
+    EXPECT_EQ(elsewhere, nullptr);
+    EXPECT_EQ(trees, nullptr);
 }
 
 }  // namespace
