@@ -1,5 +1,6 @@
 #include "document/VantorAppThread.h"
 
+#include "document/VantorDoc.h"
 #include "foundation/threads/UtilWorkingThread.h"
 #include "platform/win/Thread.h"
 
@@ -55,8 +56,9 @@ CVantorDoc* GetCurrentDoc()
 
 HWND GetThreadMainWnd()
 {
+    // A worker shares its owner's document, never its windows.
     CVantorAppThread* thread = GetCurrentVantorAppThread();
-    return thread != nullptr ? thread->GetMainWnd() : nullptr;
+    return thread != nullptr && thread->GetThreadId() == GetCurrentThreadId() ? thread->GetMainWnd() : nullptr;
 }
 
 CVantorAppThreadAddRemoveToMap::CVantorAppThreadAddRemoveToMap(CVantorAppThread* owner)
@@ -64,14 +66,18 @@ CVantorAppThreadAddRemoveToMap::CVantorAppThreadAddRemoveToMap(CVantorAppThread*
     if (owner == nullptr || (m_map = GetAppThreadMap()) == nullptr)
         return;
     m_threadId = GetCurrentThreadId();
-    CUtilThreadSafeLock lock(*m_map);
-    (*m_map)[m_threadId] = owner;
+    {
+        CUtilThreadSafeLock lock(*m_map);
+        (*m_map)[m_threadId] = owner;
+    }
+    SetSchedDocument(owner->GetDocument());
 }
 
 CVantorAppThreadAddRemoveToMap::~CVantorAppThreadAddRemoveToMap()
 {
     if (m_map == nullptr)
         return;
+    SetSchedDocument(nullptr);
     CUtilThreadSafeLock lock(*m_map);
     m_map->erase(m_threadId);
 }

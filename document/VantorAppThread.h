@@ -92,7 +92,7 @@ CVantorAppThreadMap* GetAppThreadMap();
 CVantorAppThread* GetCurrentVantorAppThread();
 // The document of the calling thread's application thread, or null.
 CVantorDoc* GetCurrentDoc();
-// The main window of the calling thread's application thread, or null.
+// The main window of the calling application thread; null on any other thread, workers too.
 HWND GetThreadMainWnd();
 
 // Under the map's lock, each application thread in the order of the ids; workers' entries are passed

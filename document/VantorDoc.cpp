@@ -3,9 +3,12 @@
 #include "foundation/files/UtilFileInfo.h"
 #include "foundation/xml/DataMemoryXml.h"
 #include "model/ObjDay.h"
+#include "model/SchedDay.h"
+#include "model/SchedWeek.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/MemFile.h"
+#include "platform/win/Thread.h"
 
 #include <algorithm>
 
@@ -47,6 +50,8 @@ void LeaveDocument(CVantorAppThread& thread)
     CVantorDoc* document = thread.GetDocument();
     if (document == nullptr)
         return;
+    if (thread.GetThreadId() == GetCurrentThreadId())
+        SetSchedDocument(nullptr);
     if (document->RemoveAppThread(thread))
         delete document;
     thread.SetDocument(nullptr);
@@ -72,6 +77,8 @@ CVantorDoc::~CVantorDoc()
     if (thread != nullptr && thread->GetDocument() == this)
         thread->SetDocument(nullptr);
     m_FileWatch.Stop();
+    m_Schedules.ClearAll();
+    ReleaseCalendar(false);
     m_pSchool.reset();
     // A document of a received container may share its key with a local one, whose entry stays.
     CUtilThreadSafeLock lock(g_OpenDocuments);
@@ -88,6 +95,8 @@ bool CVantorDoc::IsInFileMap()
 void CVantorDoc::AddAppThread(CVantorAppThread& thread)
 {
     thread.SetDocument(this);
+    if (thread.GetThreadId() == GetCurrentThreadId())
+        SetSchedDocument(this);
     CUtilThreadSafeLock lock(m_AppThreads);
     m_AppThreads.push_back(&thread);
 }

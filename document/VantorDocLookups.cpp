@@ -4,6 +4,7 @@
 #include "model/institution/ObjSchool.h"
 #include "model/seams/ObjInstitution.h"
 #include "model/seams/ObjScheduleModel.h"
+#include "model/seams/ObjTreeDocument.h"
 #include "model/seams/ObjViewsNotifier.h"
 #include "schedule/SchedScheduleModel.h"
 
@@ -17,6 +18,11 @@ CObjInstitution* GetDocumentSchool()
     return document != nullptr ? document->GetSchool() : nullptr;
 }
 
+CObjTreeDocument* GetDocumentForTrees()
+{
+    return GetCurrentDoc();
+}
+
 void NotifyDocumentViews(int operation, std::initializer_list<void*> slots)
 {
     if (CVantorDoc* document = GetCurrentDoc())
@@ -28,6 +34,7 @@ void NotifyDocumentViews(int operation, std::initializer_list<void*> slots)
 void InstallDocumentLookups()
 {
     SetInstitutionLookup(&GetDocumentSchool);
+    SetTreeDocumentLookup(&GetDocumentForTrees);
     SetViewsNotifier(&NotifyDocumentViews);
     SetScheduleModel(&g_documentScheduleModel);
 }
@@ -36,5 +43,6 @@ void RemoveDocumentLookups()
 {
     SetScheduleModel(nullptr);
     SetViewsNotifier(nullptr);
+    SetTreeDocumentLookup(nullptr);
     SetInstitutionLookup(nullptr);
 }
