@@ -5,21 +5,23 @@
 #include "document/SchedUndoDepth.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "foundation/xml/DataMemoryXml.h"
 #include "model/Obj.h"
 #include "model/ObjActivity.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/Objs.h"
+#include "model/SchedDay.h"
 #include "model/institution/ObjSchool.h"
+#include "model/institution/ObjSchoolServices.h"
 #include "model/seams/ObjInstitution.h"
 #include "model/seams/ObjUndoJournal.h"
 #include "schedule/SchedCell.h"
 #include "schedule/SchedDocument.h"
 #include "schedule/SchedScheduleSet.h"
 #include "schedule/Schedule.h"
-#include "foundation/xml/DataMemoryXml.h"
-#include "model/SchedDay.h"
 #include "vocabulary/KeywordTables.h"
 
+#include <climits>
 #include <cwchar>
 
 namespace {
@@ -91,16 +93,10 @@ xml_node AppendUndoXmlElement(xml_node parent, LPCTSTR name)
     return element;
 }
 
-CObjSchool* UndoXmlSchool()
-{
-    CObjInstitution* school = GetCurrentSchool();
-    return school != nullptr ? dynamic_cast<CObjSchool*>(&school->GetInstitutionObject()) : nullptr;
-}
-
 // A property id that may be recorded at all.
 bool IsUndoXmlPropertyId(long propId)
 {
-    return propId > 0 && GetPropertyValueType(static_cast<int>(propId)) != PROP_TYPE_NONE;
+    return propId > 0 && propId <= INT_MAX && GetPropertyValueType(static_cast<int>(propId)) != PROP_TYPE_NONE;
 }
 
 // Writing.
@@ -195,7 +191,7 @@ CDataObj ReadUndoObjectReference(xml_node element)
     if (kind == kKindInstitution)
         return school->GetInstitutionObject().m_selfRef;
     if (kind == kKindVocabulary) {
-        CObjSchool* root = UndoXmlSchool();
+        CObjSchool* root = CObjSchoolServices::GetCurrentRoot();
         return root != nullptr ? root->m_vocabulary.m_selfRef : CDataObj();
     }
     if (kind == kKindPropertyInfo) {

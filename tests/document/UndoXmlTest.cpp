@@ -191,7 +191,7 @@ TEST_F(UndoXmlTest, ANewObjectIsMadeDeletedOnlyInACollectionOfItsKind)
 TEST_F(UndoXmlTest, AVocabularyValueIsNamedAfterItsPropertyId)
 {
     const std::string text = "<depth><properties><obj type=\"" + UndoKeywordOf(kKindVocabulary) + "\">"
-                             "<values phrase2965=\"Take back\" phrase=\"a\" phrasex=\"b\" phrase99999999=\"c\" "
+                             "<values phrase2965=\"Take back\" phrase=\"a\" phrasex=\"b\" phrase99999999=\"c\" phrase4294969261=\"w\" "
                              "phrase-3=\"d\" i=\"e\"/></obj></properties></depth>";
     const CSchedUndoDepth read = ReadUndoText(text);
     const auto found = read.GetData()->m_objects.find(&school.m_vocabulary);
