@@ -4,7 +4,12 @@
 #include "document/SchedUndo.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "model/ObjDay.h"
+#include "model/ObjPropertyInfos.h"
 #include "model/ObjStudent.h"
+#include "model/Objs.h"
+#include "model/SchedDay.h"
+#include "model/SchedTime.h"
 #include "model/ViewOperationCodes.h"
 #include "tests/document/TestUndoDocument.h"
 
@@ -12,6 +17,7 @@
 
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -185,6 +191,33 @@ TEST_F(UndoJournalTest, TheViewsHearOfEachStepAndOfTheCommandsAfterIt)
 {
     RenameInStep(L"New");
     EXPECT_EQ(m_viewCodes, (std::vector<int>{kOpUndoStepBegun, kOpUndoStepEnded, kOpUpdateCommandState}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UndoJournalTest, ARangeRecordsEachSlotItTouchesAndAnObjectAllItsSchemaRows)
+{
+    CObjDay& day = AddDay(L"D1");
+    CSchedDay record(day.m_selfRef);
+    day.m_pLinkedRef = &record;
+    CSchedule& schedule = ScheduleOf(teacher);
+    ASSERT_TRUE(BeginUndoStep(L"Edit"));
+    journal.RecordTimeCells(schedule, CSchedTime(day.m_selfRef, 100, 300));  // slots 1 to 3
+    journal.RecordAllProperties(teacher);
+    const CSchedUndoRecords& records = *journal.GetOpenStepRecord()->GetData();
+    std::vector<int> slots;
+    for (const auto& [slot, cells] : records.m_cells.at(&schedule))
+        slots.push_back(slot.m_slot);
+    EXPECT_EQ(slots, (std::vector<int>{1, 2, 3}));
+    const CObjPropertyInfos& schema = school.GetObjs(kKindTeacher)->m_infos;
+    const CSchedUndoObjectData& values = records.m_objects.at(&teacher);
+    for (int i = 0; i < schema.GetCount(); ++i) {
+        const int propId = schema.GetAt(i)->GetPropertyId();
+        EXPECT_NE(values.Lookup(CObjPropertyNoValueCompare(propId, nullptr)), nullptr) << propId;
+    }
+    journal.EndStep();
 }
 
 }  // namespace
