@@ -8,6 +8,7 @@ inline constexpr int kUndoOccurrence = 0x8;
 inline constexpr int kUndoQuantity = 0x10;
 inline constexpr int kUndoLength = 0x20;
 inline constexpr int kUndoSpan = 0x40;
+inline constexpr int kUndoDeleted = 0x80;  // deleted or restored
 inline constexpr int kUndoTerms = 0x100;
 inline constexpr int kUndoSet = 0x200;
 inline constexpr int kUndoCopy = 0x10C;  // all its values, from another activity

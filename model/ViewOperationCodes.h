@@ -2,6 +2,7 @@
 // The operation codes of WM_APP_THREAD_CALL by which objects tell the views of a change
 // (NotifyViews); beside each, what the argument slots point at.
 
+inline constexpr int kOpUpdateCommandState = 10;     // no slots: the frame's command bars
 inline constexpr int kOpChangesRecalculated = 13;    // posted: the changes' run, a reference for the receiver
 inline constexpr int kOpRefreshViews = 21;           // no slots
 inline constexpr int kOpVocabularyChanged = 24;      // the list of changed phrase ids (null: unknown)
@@ -10,3 +11,6 @@ inline constexpr int kOpActivityMovedSet = 27;       // the activity, the old se
 inline constexpr int kOpSetChanged = 28;             // the set, the property id
 inline constexpr int kOpActivityTreeSorted = 30;     // no slots
 inline constexpr int kOpActivityTreeRefreshed = 31;  // no slots
+inline constexpr int kOpUndoStepBegun = 32;          // no slots
+inline constexpr int kOpUndoStepEnded = 33;          // no slots
+inline constexpr int kOpReloadLessonTimes = 34;      // no slots

@@ -44,3 +44,23 @@ using CObjUndoLookup = CObjUndoJournal* (*)();
 void SetUndoLookup(CObjUndoLookup lookup);
 // Null without a lookup or without a journal.
 CObjUndoJournal* GetCurrentUndo();
+
+// Stops the calling thread's recording in its journal for as long as it lives.
+class CObjUndoRecordingPause {
+public:
+    CObjUndoRecordingPause() : m_journal(GetCurrentUndo())
+    {
+        if (m_journal != nullptr)
+            m_journal->SuspendRecording();
+    }
+    ~CObjUndoRecordingPause()
+    {
+        if (m_journal != nullptr)
+            m_journal->ResumeRecording();
+    }
+    CObjUndoRecordingPause(const CObjUndoRecordingPause&) = delete;
+    CObjUndoRecordingPause& operator=(const CObjUndoRecordingPause&) = delete;
+
+private:
+    CObjUndoJournal* m_journal;
+};

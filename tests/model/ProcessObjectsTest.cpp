@@ -1,4 +1,4 @@
-#include "model/ProcessObjects.h"
+#include "document/ProcessObjects.h"
 #include "foundation/calendar/HebrewCalendar.h"
 #include "foundation/data/DataObjChoices.h"
 #include "foundation/log/UtilLog.h"

@@ -1,4 +1,7 @@
-#include "model/ProcessObjects.h"
+#include "document/ProcessObjects.h"
+
+#include "document/VantorDoc.h"
+#include "document/VantorFileDesc.h"
 
 #include "foundation/cabinet/UtilCabinetCompress.h"
 #include "foundation/calendar/HebrewCalendar.h"
@@ -23,6 +26,8 @@ constexpr int kAutoSaveReaderSlots = 100;
 constexpr LPCTSTR kDefaultOptionsPassPhrase = L"lumbeqad";
 constexpr LPCTSTR kDefaultPartnerPublicHost = L"timetables.velmarin.example";
 constexpr LPCTSTR kDefaultPartnerBucketHost = L"velmarin-timetables.storage.example";
+// The key that the password digests of the existing timetable files were made with.
+constexpr LPCTSTR kDefaultFilePasswordKey = L"715248069";
 
 }  // namespace
 
@@ -48,10 +53,12 @@ const CDataCrypt g_cryptOptions(GetInstallationSetting(L"OptionsPassPhrase", kDe
     kCryptPrefixPrivate, nullptr);
 const CString g_strPartnerPublicHost = GetInstallationSetting(L"PartnerPublicHost", kDefaultPartnerPublicHost);
 const CString g_strPartnerBucketHost = GetInstallationSetting(L"PartnerBucketHost", kDefaultPartnerBucketHost);
+const CString g_strFilePasswordKey = GetInstallationSetting(L"FilePasswordKey", kDefaultFilePasswordKey);
 
 CLockable<std::map<DWORD, CUtilWorkingThread*>> g_WorkerOwners;
 CLockable<std::map<DWORD, CUtilProgressFrames>> g_ThreadProgress;
 CUtilThreadSafeReadWriteCriticalSection g_AutoSaveLock(kAutoSaveReaderSlots);
+CLockable<CMapStringToPtr> g_OpenDocuments(kMapBlockSize);
 const COleDateTime HebrewReferenceDate(2020, 3, 17, 0, 0, 0);
 const CDataObjChoices g_ChoiceSlots;
 CObjsSubjectsDictionary g_SubjectsDictionary(GetModuleFolder);

@@ -1,0 +1,32 @@
+#pragma once
+// What the undo journal asks of the timetable document, answered by the document: its commands, its
+// write lock with the busy window, its views, modified state, schedules and days. The reservation
+// for the automatic mode is kept here until the document keeps it itself.
+
+#include "document/SchedUndoDocument.h"
+
+#include <atomic>
+
+class CVantorDoc;
+
+class CSchedUndoVantorDoc final : public CSchedUndoDocument {
+public:
+    explicit CSchedUndoVantorDoc(CVantorDoc& document) : m_document(document) {}
+
+    bool IsCommandEnabled(UINT command) override;
+    bool IsReservedByOtherThread() override;
+    bool LockWrite(const CString& holder, const RECT& rect) override;
+    void UnlockWrite() override;
+    void SendToViews(int operation) override;
+    void SetModified(int part, int state, const CDataObj& day) override;
+    CSchedSchedules* GetUndoSchedules() override;
+    CSchedDay* GetDaySchedule(const CDataObj& day) override;
+    CDataObjs GetDocumentDays() override;
+
+    // The application thread that has the document in the automatic mode; 0 for none.
+    void SetAutomaticOwner(DWORD threadId) { m_automaticOwner = threadId; }
+
+private:
+    CVantorDoc& m_document;
+    std::atomic<DWORD> m_automaticOwner = 0;
+};

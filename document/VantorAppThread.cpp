@@ -1,0 +1,83 @@
+#include "document/VantorAppThread.h"
+
+#include "document/VantorDoc.h"
+#include "foundation/threads/UtilWorkingThread.h"
+#include "platform/win/Thread.h"
+
+#include <atomic>
+#include <optional>
+
+namespace {
+
+std::atomic<CVantorAppThreadMap*> g_appThreadMap = nullptr;
+
+CVantorAppThread* FindAppThread(CVantorAppThreadMap& map, DWORD threadId)
+{
+    const auto found = map.find(threadId);
+    return found != map.end() ? found->second : nullptr;
+}
+
+}  // namespace
+
+void SetAppThreadMap(CVantorAppThreadMap* map)
+{
+    g_appThreadMap = map;
+}
+
+CVantorAppThreadMap* GetAppThreadMap()
+{
+    return g_appThreadMap;
+}
+
+CVantorAppThread* GetCurrentVantorAppThread()
+{
+    CVantorAppThreadMap* map = GetAppThreadMap();
+    if (map == nullptr)
+        return nullptr;
+    const DWORD threadId = GetCurrentThreadId();
+    {
+        CUtilThreadSafeLock lock(*map);
+        if (CVantorAppThread* thread = FindAppThread(*map, threadId))
+            return thread;
+    }
+    // The owner is looked for outside the map's lock: the workers' map has a lock of its own.
+    const std::optional<DWORD> ownerId = CUtilWorkingThread::FindParentThreadId(threadId);
+    if (!ownerId)
+        return nullptr;
+    CUtilThreadSafeLock lock(*map);
+    return FindAppThread(*map, *ownerId);
+}
+
+CVantorDoc* GetCurrentDoc()
+{
+    CVantorAppThread* thread = GetCurrentVantorAppThread();
+    return thread != nullptr ? thread->GetDocument() : nullptr;
+}
+
+HWND GetThreadMainWnd()
+{
+    // A worker shares its owner's document, never its windows.
+    CVantorAppThread* thread = GetCurrentVantorAppThread();
+    return thread != nullptr && thread->GetThreadId() == GetCurrentThreadId() ? thread->GetMainWnd() : nullptr;
+}
+
+CVantorAppThreadAddRemoveToMap::CVantorAppThreadAddRemoveToMap(CVantorAppThread* owner)
+{
+    if (owner == nullptr || (m_map = GetAppThreadMap()) == nullptr)
+        return;
+    m_threadId = GetCurrentThreadId();
+    {
+        CUtilThreadSafeLock lock(*m_map);
+        (*m_map)[m_threadId] = owner;
+    }
+    SetSchedDocument(owner->GetDocument());
+}
+
+CVantorAppThreadAddRemoveToMap::~CVantorAppThreadAddRemoveToMap()
+{
+    if (m_map == nullptr)
+        return;
+    SetSchedDocument(nullptr);
+    CUtilThreadSafeLock lock(*m_map);
+    m_map->erase(m_threadId);
+}

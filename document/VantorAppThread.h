@@ -1,0 +1,125 @@
+#pragma once
+// What the document asks of the application threads, one per window: the thread's document, the
+// wording of its institution, its main window and that window's view, the view's page and mode, the
+// side pane's tab, its sharing connection and its user. The application shell's threads answer it
+// and keep the process-wide thread map, which they install here as the shell starts; tests install
+// threads and a map of their own. Without a map no thread is an application thread.
+//
+// The map holds each application thread under its own thread id, and each worker registered by
+// CVantorAppThreadAddRemoveToMap under the worker's id with its owner's thread as the value.
+
+#include "foundation/threads/UtilThreadSafe.h"
+#include "platform/mfc/String.h"
+#include "platform/ui/WindowTypes.h"
+#include "platform/win/BaseTypes.h"
+
+#include <map>
+
+class CVantorDoc;
+
+// The view of a thread's main frame, as command availability reads it.
+class CVantorThreadView {
+public:
+    static constexpr int kPageTimetable = 1;
+    static constexpr int kPageReports = 2;
+    static constexpr int kModeInteractive = 0;
+    static constexpr int kModeAutomatic = 1;
+    static constexpr int kModeDailyChanges = 2;
+
+    virtual int GetViewPage() const = 0;
+    virtual int GetScheduleMode() const = 0;
+    // Whether the report pane holds a report.
+    virtual bool HasReport() const = 0;
+
+protected:
+    ~CVantorThreadView() = default;
+};
+
+// The side pane of a thread's main frame.
+class CVantorThreadPane {
+public:
+    static constexpr int kTabConstraints = 6;
+
+    virtual int GetActiveTab() const = 0;
+
+protected:
+    ~CVantorThreadPane() = default;
+};
+
+// A thread's connection to the sharing server, as its user logged in.
+class CVantorThreadConnection {
+public:
+    static constexpr int kPermissionViewOnly = 2;
+
+    virtual int GetUserPermission() const = 0;
+    // The list text of the departments the user is limited to; empty for none.
+    virtual CString GetDepartments() const = 0;
+
+protected:
+    ~CVantorThreadConnection() = default;
+};
+
+class CVantorAppThread {
+public:
+    virtual DWORD GetThreadId() const = 0;
+    virtual CVantorDoc* GetDocument() const = 0;
+    virtual void SetDocument(CVantorDoc* document) = 0;
+    // The thread's phrases follow the wording of the institution's type, an index of the orientations.
+    virtual void SetVocabularyVariant(int type) = 0;
+    // Null while the thread has no main window, or no view in it.
+    virtual HWND GetMainWnd() const = 0;
+    virtual HWND GetViewWnd() const = 0;
+    virtual CVantorThreadView* GetView() = 0;
+    virtual CVantorThreadPane* GetSidePane() = 0;
+    // Null for a document opened from the disk.
+    virtual CVantorThreadConnection* GetConnection() = 0;
+    // The connected user's name, which names the holder of the document's write lock.
+    virtual CString GetUserName() const = 0;
+
+protected:
+    ~CVantorAppThread() = default;
+};
+
+using CVantorAppThreadMap = CLockable<std::map<DWORD, CVantorAppThread*>>;
+
+// Null removes the map.
+void SetAppThreadMap(CVantorAppThreadMap* map);
+// Null without a map.
+CVantorAppThreadMap* GetAppThreadMap();
+
+// The calling thread's application thread: its own entry, else that of the working thread's starter;
+// null when there is neither.
+CVantorAppThread* GetCurrentVantorAppThread();
+// The document of the calling thread's application thread, or null.
+CVantorDoc* GetCurrentDoc();
+// The main window of the calling application thread; null on any other thread, workers too.
+HWND GetThreadMainWnd();
+
+// Under the map's lock, each application thread in the order of the ids; workers' entries are passed
+// over. Nothing without a map.
+template <class Visit>
+void ForEachAppThread(Visit visit)
+{
+    CVantorAppThreadMap* map = GetAppThreadMap();
+    if (map == nullptr)
+        return;
+    CUtilThreadSafeLock lock(*map);
+    for (const auto& [threadId, thread] : *map) {
+        if (thread->GetThreadId() == threadId)
+            visit(*thread);
+    }
+}
+
+// While it lives, the calling worker thread is entered under the application thread, so that the
+// lookups above answer for it as for that thread. Nothing without a map or without a thread.
+class CVantorAppThreadAddRemoveToMap {
+public:
+    explicit CVantorAppThreadAddRemoveToMap(CVantorAppThread* owner);
+    ~CVantorAppThreadAddRemoveToMap();
+    CVantorAppThreadAddRemoveToMap(const CVantorAppThreadAddRemoveToMap&) = delete;
+    CVantorAppThreadAddRemoveToMap& operator=(const CVantorAppThreadAddRemoveToMap&) = delete;
+
+private:
+    CVantorAppThreadMap* m_map = nullptr;
+    DWORD m_threadId = 0;
+};

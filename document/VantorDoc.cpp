@@ -1,0 +1,204 @@
+#include "document/VantorDoc.h"
+
+#include "foundation/files/UtilFileInfo.h"
+#include "foundation/xml/DataMemoryXml.h"
+#include "model/ObjDay.h"
+#include "model/SchedDay.h"
+#include "model/SchedWeek.h"
+#include "model/institution/ObjSchool.h"
+#include "platform/mfc/Archive.h"
+#include "platform/mfc/MemFile.h"
+#include "platform/win/Thread.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr LPCTSTR kHeaderPartName = L"merova";
+
+// The departments of the calling thread's connected user; empty without a connection.
+CString GetConnectedDepartments(CVantorAppThread* thread)
+{
+    CVantorThreadConnection* connection = thread != nullptr ? thread->GetConnection() : nullptr;
+    return connection != nullptr ? connection->GetDepartments() : CString();
+}
+
+}  // namespace
+
+CVantorDoc* GetOrCreateDocument(const CVantorFileDesc& desc, CDataContainerFile* received)
+{
+    CVantorAppThread* thread = GetCurrentVantorAppThread();
+    CVantorDoc* document = nullptr;
+    {
+        CUtilThreadSafeLock lock(g_OpenDocuments);
+        void* found = nullptr;
+        if (received == nullptr && g_OpenDocuments.Lookup(desc.GetKey(), found)) {
+            document = static_cast<CVantorDoc*>(found);
+            if (thread != nullptr && document->GetSchool() != nullptr)
+                thread->SetVocabularyVariant(document->GetSchool()->m_type);
+        } else {
+            document = new CVantorDoc(desc, received);
+        }
+    }
+    if (thread != nullptr)
+        document->AddAppThread(*thread);
+    return document;
+}
+
+void LeaveDocument(CVantorAppThread& thread)
+{
+    CVantorDoc* document = thread.GetDocument();
+    if (document == nullptr)
+        return;
+    if (thread.GetThreadId() == GetCurrentThreadId())
+        SetSchedDocument(nullptr);
+    if (document->RemoveAppThread(thread))
+        delete document;
+    thread.SetDocument(nullptr);
+}
+
+CVantorDoc::CVantorDoc(const CVantorFileDesc& desc, CDataContainerFile* received)
+    : CUtilThreadSafeReadWriteCriticalSection(kReaderSlots), m_FileDesc(desc)
+{
+    CVantorAppThread* thread = GetCurrentVantorAppThread();
+    if (thread != nullptr)
+        thread->SetDocument(this);
+    m_pSchool = std::make_unique<CObjSchool>(false, GetConnectedDepartments(thread));
+    m_nOpenStatus = received != nullptr ? LoadRemoteFile(*received) : LoadLocalFile();
+    if (received == nullptr && m_nOpenStatus == kOpenLoaded) {
+        CUtilThreadSafeLock lock(g_OpenDocuments);
+        g_OpenDocuments.SetAt(m_FileDesc.GetKey(), this);
+    }
+}
+
+CVantorDoc::~CVantorDoc()
+{
+    CVantorAppThread* thread = GetCurrentVantorAppThread();
+    if (thread != nullptr && thread->GetDocument() == this)
+        thread->SetDocument(nullptr);
+    m_FileWatch.Stop();
+    m_Schedules.ClearAll();
+    ReleaseCalendar(false);
+    m_pSchool.reset();
+    // A document of a received container may share its key with a local one, whose entry stays.
+    CUtilThreadSafeLock lock(g_OpenDocuments);
+    if (IsInFileMap())
+        g_OpenDocuments.RemoveKey(m_FileDesc.GetKey());
+}
+
+bool CVantorDoc::IsInFileMap()
+{
+    void* found = nullptr;
+    return g_OpenDocuments.Lookup(m_FileDesc.GetKey(), found) && found == this;
+}
+
+void CVantorDoc::AddAppThread(CVantorAppThread& thread)
+{
+    thread.SetDocument(this);
+    if (thread.GetThreadId() == GetCurrentThreadId())
+        SetSchedDocument(this);
+    CUtilThreadSafeLock lock(m_AppThreads);
+    m_AppThreads.push_back(&thread);
+}
+
+bool CVantorDoc::RemoveAppThread(CVantorAppThread& thread)
+{
+    CUtilThreadSafeLock lock(m_AppThreads);
+    std::erase(m_AppThreads, &thread);
+    return m_AppThreads.empty();
+}
+
+bool CVantorDoc::HasAppThread(const CVantorAppThread& thread)
+{
+    CUtilThreadSafeLock lock(m_AppThreads);
+    return std::ranges::find(m_AppThreads, &thread) != m_AppThreads.end();
+}
+
+int CVantorDoc::ReadContainerFile(CVantorFileDesc& desc, CDataContainerFile& container)
+{
+    desc.m_bChangedOnDisk = false;
+    if (GetFileSize64(desc.m_strPath) == 0)
+        return kOpenLoaded;
+    if (desc.IsLegacyXmlFile()) {
+        // Files of earlier versions open empty: nothing of them is imported.
+        desc.SetPassword(CString());
+        container.SetPassword(desc.m_strPassword, true);
+        return kOpenLoaded;
+    }
+    container.SetPassword(desc.m_strPassword, desc.HasEmptyPassword());
+    if (!container.ReadFromFile(desc.m_strPath))
+        return kOpenUnreadable;
+    return HasHeaderPart(container) ? kOpenLoaded : kOpenNotTimetable;
+}
+
+int CVantorDoc::LoadLocalFile()
+{
+    const int status = ReadContainerFile(m_FileDesc, m_Container);
+    if (status == kOpenLoaded)
+        m_FileWatch.Watch(m_FileDesc.m_strPath, COleDateTime());
+    return status;
+}
+
+int CVantorDoc::LoadRemoteFile(CDataContainerFile& received)
+{
+    m_Container.Clear();
+    // The received parts are copied as the container stores them.
+    CMemFile stored;
+    {
+        CArchive archive(&stored, CArchive::store);
+        received.WriteTo(archive);
+        archive.Close();
+    }
+    stored.SeekToBegin();
+    CArchive archive(&stored, CArchive::load);
+    m_Container.ReadFrom(archive);
+    m_Container.SetPassword(m_FileDesc.m_strPassword, m_FileDesc.HasEmptyPassword());
+    return HasHeaderPart(m_Container) ? kOpenLoaded : kOpenNotTimetable;
+}
+
+bool CVantorDoc::HasHeaderPart(CDataContainerFile& container)
+{
+    const CDataMemoryXml header = container.ReadXml(kHeaderPartName);
+    return header.GetRootElement().name_equals(kHeaderPartName);
+}
+
+void CVantorDoc::SetModified(int part, int state, const CDataObj& obj)
+{
+    if (part != kAllParts && m_ModifiedFrozen[part] != 0)
+        return;
+    if (state != 0) {
+        m_bAnyModified = 1;
+    } else if (part == kAllParts) {
+        m_bAnyModified = 0;
+        m_pSchool->ClearModified();
+    }
+    if (part == kAllParts)
+        std::ranges::for_each(m_Modified, [state](std::atomic<int>& modified) { modified = state; });
+    else
+        m_Modified[part] = state;
+    if (CObjDay* day = CObjDay::FromRef(obj))
+        day->m_schedModified = state == 1;
+}
+
+int CVantorDoc::IsModified(int part) const
+{
+    if (part != kAllParts)
+        return m_Modified[part];
+    const bool anyPart = std::ranges::any_of(m_Modified, [](const std::atomic<int>& modified) { return modified != 0; });
+    return anyPart || m_pSchool->NeedsSave();
+}
+
+void CVantorDoc::FreezeModified(int part)
+{
+    ++m_ModifiedFrozen[part];
+}
+
+void CVantorDoc::ThawModified(int part)
+{
+    --m_ModifiedFrozen[part];
+}
+
+bool CVantorDoc::IsViewOnly() const
+{
+    return !m_pSchool->IsCurrentMode();
+}

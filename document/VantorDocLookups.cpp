@@ -1,0 +1,48 @@
+#include "document/VantorDocLookups.h"
+
+#include "document/VantorDoc.h"
+#include "model/institution/ObjSchool.h"
+#include "model/seams/ObjInstitution.h"
+#include "model/seams/ObjScheduleModel.h"
+#include "model/seams/ObjTreeDocument.h"
+#include "model/seams/ObjViewsNotifier.h"
+#include "schedule/SchedScheduleModel.h"
+
+namespace {
+
+constinit CSchedScheduleModel g_documentScheduleModel;
+
+CObjInstitution* GetDocumentSchool()
+{
+    CVantorDoc* document = GetCurrentDoc();
+    return document != nullptr ? document->GetSchool() : nullptr;
+}
+
+CObjTreeDocument* GetDocumentForTrees()
+{
+    return GetCurrentDoc();
+}
+
+void NotifyDocumentViews(int operation, std::initializer_list<void*> slots)
+{
+    if (CVantorDoc* document = GetCurrentDoc())
+        document->SendToViews(operation, slots);
+}
+
+}  // namespace
+
+void InstallDocumentLookups()
+{
+    SetInstitutionLookup(&GetDocumentSchool);
+    SetTreeDocumentLookup(&GetDocumentForTrees);
+    SetViewsNotifier(&NotifyDocumentViews);
+    SetScheduleModel(&g_documentScheduleModel);
+}
+
+void RemoveDocumentLookups()
+{
+    SetScheduleModel(nullptr);
+    SetViewsNotifier(nullptr);
+    SetTreeDocumentLookup(nullptr);
+    SetInstitutionLookup(nullptr);
+}

@@ -1,0 +1,255 @@
+#include "document/VantorDoc.h"
+
+#include "model/ObjActivity.h"
+#include "model/ObjDayLessons.h"
+#include "model/ObjLesson.h"
+#include "model/ObjObjectLessons.h"
+#include "model/ObjSet.h"
+#include "model/ObjStudent.h"
+#include "model/ObjTeacher.h"
+#include "model/SchedDay.h"
+#include "model/collections/ObjsLessons.h"
+#include "schedule/SchedCell.h"
+#include "schedule/SchedLessonArray.h"
+#include "schedule/SchedLessons.h"
+#include "tests/document/TestDocSchool.h"
+#include "tests/platform/ui/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace test {
+namespace {
+
+class DocLessonsTest : public DocSchoolTest {
+protected:
+    CObjsLessons& Periods() { return *static_cast<CObjsLessons*>(School().GetObjs(kKindPeriod)); }
+
+    // A time scale for every object, or for the objects named.
+    CObjObjectLessons& AddScale(const wchar_t* id, std::initializer_list<CObj*> objects = {})
+    {
+        auto* scale = new CObjObjectLessons();
+        scale->m_allObjects = objects.size() == 0 ? CObjObjectLessons::kAllObjects : CObjObjectLessons::kSpecificObjects;
+        for (CObj* obj : objects)
+            scale->m_objects[static_cast<std::size_t>(obj->m_kind)].Add(obj->m_selfRef);
+        return Take(Periods().m_timeScales, scale, id);
+    }
+    CObjDayLessons& AddList(CObjObjectLessons& scale, const wchar_t* id)
+    {
+        return Take(Periods().m_lists, new CObjDayLessons(scale.m_selfRef), id);
+    }
+    CObjLesson& AddPeriod(CObjDayLessons& list, const wchar_t* id, int start, int end)
+    {
+        CObjLesson& period = Take(Periods(), new CObjLesson(list.m_selfRef), id);
+        period.m_start = start;
+        period.m_end = end;
+        return period;
+    }
+    template <class Obj>
+    Obj& AddObject(int kind, const wchar_t* id)
+    {
+        return Take(*School().GetObjs(kind), new Obj(), id);
+    }
+    CObjActivity& AddActivity(const wchar_t* id, std::initializer_list<CObj*> resources)
+    {
+        CObjActivity& activity = Take(*School().GetObjs(kKindActivity), new CObjActivity(CDataObj()), id);
+        for (CObj* resource : resources)
+            activity.ApplyRefs(resource->m_kind, CDataObjs(resource->m_selfRef));
+        return activity;
+    }
+    // Kind 0 is a kind like any other here.
+    static CDataArrMap<int> ChangedKinds(int kind)
+    {
+        CDataArrMap<int> kinds(0, -1);
+        kinds.Add(kind);
+        return kinds;
+    }
+    void Rebuild()
+    {
+        m_document->ReleaseLessonArrays(true);
+        m_document->BuildLessonArrays(false);
+    }
+};
+
+TEST_F(DocLessonsTest, WithoutTimeScalesTheDefaultSetSpansTheWholeDay)
+{
+    Rebuild();
+    const CSchedLessons* lessons = m_document->GetDefaultLessons();
+    ASSERT_NE(lessons, nullptr);
+    EXPECT_EQ(lessons->m_dayStart, 0);
+    EXPECT_EQ(lessons->m_dayEnd, 1440);
+    EXPECT_FALSE(lessons->m_ownScale);
+    EXPECT_EQ(m_document->GetAllLessons().m_dayEnd, 1440);
+}
+
+TEST_F(DocLessonsTest, TheDefaultTimeScalesPeriodsAreEveryObjectsArray)
+{
+    CObjDayLessons& list = AddList(AddScale(L"S"), L"L");
+    CObjLesson& second = AddPeriod(list, L"P2", 540, 600);
+    CObjLesson& first = AddPeriod(list, L"P1", 480, 540);
+    Rebuild();
+    auto& teacher = AddObject<CObjTeacher>(kKindTeacher, L"T1");
+    const CSchedLessonArray* array = m_document->GetLessonArray(teacher.m_selfRef, CDataObj(), false, false, true);
+    ASSERT_NE(array, nullptr);
+    ASSERT_EQ(array->GetSize(), 2);
+    EXPECT_EQ((*array)[0].m_period.m_pObj, &first);
+    EXPECT_EQ((*array)[1].m_start, 540);
+    // The default set keeps copies of the time scale's arrays.
+    ASSERT_NE(first.m_pLessonArray, nullptr);
+    EXPECT_TRUE(first.m_pLessonArray->ContainsPeriod(first.m_selfRef));
+    EXPECT_TRUE(array->ContainsPeriod(first.m_selfRef));
+    EXPECT_EQ(second.m_filledEnd, 600);
+    EXPECT_EQ(m_document->GetLessonArray(teacher.m_selfRef, CDataObj(), false, false, false), nullptr);
+    EXPECT_TRUE(m_document->IsDayLessonArray(*array, CDataObj()));
+}
+
+TEST_F(DocLessonsTest, AnActivityTakesItsStudentsTimeScaleBeforeItsTeachers)
+{
+    auto& teacher = AddObject<CObjTeacher>(kKindTeacher, L"T1");
+    auto& student = AddObject<CObjStudent>(kKindStudent, L"S1");
+    AddPeriod(AddList(AddScale(L"ST", {&teacher}), L"LT"), L"PT", 600, 660);
+    AddPeriod(AddList(AddScale(L"SS", {&student}), L"LS"), L"PS", 480, 525);
+    Rebuild();
+    CObjActivity& activity = AddActivity(L"A1", {&teacher, &student});
+    const CSchedLessonArray* array = m_document->GetActivityLessonArray(activity.m_selfRef, CDataObj(), false);
+    ASSERT_NE(array, nullptr);
+    EXPECT_EQ((*array)[0].m_start, 480);
+    EXPECT_EQ(m_document->GetActivityLessons(activity.m_selfRef, false)->m_scaleObject.m_pObj->m_strId, CString(L"SS"));
+
+    // A set whose activities resolve to different arrays has none.
+    CObjActivity& teachersOnly = AddActivity(L"A2", {&teacher});
+    auto& set = AddObject<CObjSet>(kKindSet, L"G1");
+    set.m_activities.Add(activity.m_selfRef);
+    set.m_activities.Add(teachersOnly.m_selfRef);
+    EXPECT_EQ(m_document->GetActivityLessonArray(set.m_selfRef, CDataObj(), false), nullptr);
+    set.m_activities.Remove(teachersOnly.m_selfRef);
+    EXPECT_EQ(m_document->GetActivityLessonArray(set.m_selfRef, CDataObj(), false), array);
+}
+
+TEST_F(DocLessonsTest, ARetiredSetIsFreedByTheFirstReleaseMoreThanThirtySecondsLater)
+{
+    ManualClock clock;
+    AddPeriod(AddList(AddScale(L"S"), L"L"), L"P1", 480, 540);
+    m_document->BuildLessonArrays(false);
+    // The time scale's set, the default and the six kinds' sets.
+    constexpr int kSetsPerBuild = 8;
+    m_document->ReleaseLessonArrays(true);
+    EXPECT_EQ(m_document->CountRetiredLessonSets(), kSetsPerBuild);
+    m_document->BuildLessonArrays(false);
+    clock.Advance(30000);
+    m_document->ReleaseLessonArrays(true);
+    EXPECT_EQ(m_document->CountRetiredLessonSets(), 2 * kSetsPerBuild);
+    m_document->BuildLessonArrays(false);
+    clock.Advance(1);
+    m_document->ReleaseLessonArrays(true);
+    EXPECT_EQ(m_document->CountRetiredLessonSets(), 2 * kSetsPerBuild);
+    m_document->ReleaseLessonArrays(false);
+    EXPECT_EQ(m_document->CountRetiredLessonSets(), 0);
+}
+
+class DocLessonsCellsTest : public DocLessonsTest {
+protected:
+    DocLessonsCellsTest()
+    {
+        CObjPlannedWeek& week = AddWeek(L"W");
+        day = &AddDay(week, L"D");
+        period = &AddPeriod(AddList(AddScale(L"S"), L"L"), L"P1", 480, 540);
+        m_document->RebuildCalendar();
+        activity = &AddActivity(L"A1", {});
+    }
+
+    void Place(int start, int end)
+    {
+        CSchedCell cell(activity->m_selfRef);
+        cell.m_time = CSchedTime(day->m_selfRef, start, end);
+        m_document->GetSchedules().AddCell(cell);
+    }
+    std::vector<std::pair<int, int>> Times(const CSchedCellPtr& cells) const
+    {
+        std::vector<std::pair<int, int>> times;
+        for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next)
+            times.emplace_back(cell->m_time.m_start, cell->m_time.m_end);
+        return times;
+    }
+
+    CObjPlannedDay* day = nullptr;
+    CObjLesson* period = nullptr;
+    CObjActivity* activity = nullptr;
+};
+
+TEST_F(DocLessonsCellsTest, CellsFollowTheirPeriodsNewTimes)
+{
+    Place(480, 540);  // the whole period
+    Place(600, 630);  // outside it
+    EXPECT_EQ(Times(m_document->GetObjectCells(activity, -1, -1, false, false, false)),
+              (std::vector<std::pair<int, int>>{{480, 540}, {600, 630}}));
+    period->m_start = 490;
+    period->m_end = 560;
+    m_document->RebuildAfterChange(ChangedKinds(kKindPeriod), true);
+    EXPECT_EQ(Times(m_document->GetObjectCells(activity, -1, -1, false, false, false)),
+              (std::vector<std::pair<int, int>>{{490, 560}, {600, 630}}));
+    EXPECT_EQ(period->m_filledStart, 490);
+    EXPECT_EQ(period->m_filledEnd, 560);
+}
+
+TEST_F(DocLessonsCellsTest, APartOfThePeriodKeepsItsLengthByTheStartTheEndOrTheOffset)
+{
+    const struct PeriodMoveCase {
+        int start;
+        int end;
+        std::pair<int, int> moved;
+    } cases[] = {
+        {480, 510, {500, 530}},  // started with the period
+        {520, 540, {550, 570}},  // ended with it
+        {490, 500, {510, 520}},  // at its offset from the start
+    };
+    for (const PeriodMoveCase& c : cases) {
+        m_document->GetSchedules().ClearAll();
+        period->m_start = 480;
+        period->m_end = 540;
+        period->m_filledStart = 480;
+        period->m_filledEnd = 540;
+        Place(c.start, c.end);
+        period->m_start = 500;
+        period->m_end = 570;
+        int removed = 0;
+        m_document->RebuildAfterChange(ChangedKinds(kKindPeriod), false);
+        m_document->FitCellsToPeriods(CDataObjs(period->m_selfRef), &removed);
+        EXPECT_EQ(removed, 1) << c.start;
+        EXPECT_EQ(Times(m_document->GetObjectCells(activity, -1, -1, false, false, false)),
+                  (std::vector<std::pair<int, int>>{c.moved}))
+            << c.start;
+    }
+}
+
+TEST_F(DocLessonsCellsTest, ObjectCellsNeedPlacedMinutesAndLoadedDays)
+{
+    EXPECT_TRUE(m_document->GetObjectCells(activity, -1, -1, true, false, false).IsEmpty());
+    Place(480, 540);
+    EXPECT_EQ(Times(m_document->GetObjectCells(activity, -1, -1, false, false, false)).size(), 1u);
+    // Blocked cells only: the activity has none.
+    EXPECT_TRUE(m_document->GetObjectCells(activity, -1, -1, true, true, false).IsEmpty());
+    EXPECT_EQ(Times(m_document->GetObjectCells(activity, 400, 500, false, false, false)).size(), 1u);
+    day->m_schedLoaded = false;
+    EXPECT_TRUE(m_document->GetObjectCells(activity, -1, -1, false, false, false).IsEmpty());
+    day->m_schedLoaded = true;
+    EXPECT_TRUE(m_document->GetObjectCells(nullptr, -1, -1, false, false, false).IsEmpty());
+}
+
+TEST_F(DocLessonsCellsTest, DatedDaysAreLeftOutForUndatedCellsOnly)
+{
+    CSchedDay* dated = m_document->GetDateSchedule(COleDateTime(2025, 3, 4, 0, 0, 0), false, true);
+    ASSERT_NE(dated, nullptr);
+    CSchedCell cell(activity->m_selfRef);
+    cell.m_time = CSchedTime(dated->m_day, 480, 540);
+    m_document->GetSchedules().AddCell(cell);
+    Place(600, 660);
+    EXPECT_EQ(Times(m_document->GetObjectCells(activity, -1, -1, false, false, false)).size(), 2u);
+    EXPECT_EQ(Times(m_document->GetObjectCells(activity, -1, -1, false, false, true)),
+              (std::vector<std::pair<int, int>>{{600, 660}}));
+}
+
+}  // namespace
+}  // namespace test
