@@ -7,6 +7,7 @@
 // built once the first window shows the document (InitializeContents).
 
 #include "document/VantorAppThread.h"
+#include "document/VantorDocPart.h"
 #include "document/VantorFileDesc.h"
 #include "foundation/container/DataContainerFile.h"
 #include "foundation/data/DataArrMap.h"
@@ -84,6 +85,17 @@ public:
     // Reads the file, or the container received from the sharing server; see the open status.
     CVantorDoc(const CVantorFileDesc& desc, CDataContainerFile* received);
     ~CVantorDoc() override;
+
+    // Builds the contents once, as the first window shows the document: the constraints, options
+    // and report rows, then what the container holds.
+    bool InitializeContents();
+    bool IsInitialized() const { return m_bInitialized; }
+    // The institution, the options, the calendar and the lesson times, the report rows and the
+    // constraints from the container; nothing is modified afterwards.
+    void LoadFromContainer();
+    CVantorDocOptions* GetOptions() const { return m_pOptions.get(); }
+    CVantorDocPart* GetConstraints() const { return m_pConstraints.get(); }
+    CVantorDocPart* GetReportData() const { return m_pReportData.get(); }
 
     // The application thread shows the document from now on; it must leave (LeaveDocument) as it ends.
     void AddAppThread(CVantorAppThread& thread);
@@ -241,6 +253,8 @@ private:
     static int ReadContainerFile(CVantorFileDesc& desc, CDataContainerFile& container);
     int LoadLocalFile();
     int LoadRemoteFile(CDataContainerFile& received);
+    // Every planned and changes day counts as read, with no stored schedule.
+    void ResetDayFlags();
     bool IsInFileMap();
     // Under the thread map's lock, the views' or the frames' windows of the threads that show the
     // document, each with its thread's id, in the order of the ids.
@@ -265,8 +279,12 @@ private:
     CVantorFileDesc m_FileDesc;
     CDataContainerFile m_Container;
     int m_nOpenStatus = kOpenLoaded;
+    bool m_bInitialized = false;
     CUtilFileChangeEvent m_FileWatch{this};
     std::unique_ptr<CObjSchool> m_pSchool;
+    std::unique_ptr<CVantorDocOptions> m_pOptions;
+    std::unique_ptr<CVantorDocPart> m_pConstraints;
+    std::unique_ptr<CVantorDocPart> m_pReportData;
     std::vector<std::unique_ptr<CSchedWeek>> m_Weeks;  // each owns its days
     std::vector<CSchedDay*> m_Days;
     CDataObjs m_CalendarObjects;
