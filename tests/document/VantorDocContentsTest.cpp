@@ -26,7 +26,7 @@ public:
 };
 
 // A new file's document in the English vocabulary, its contents not built yet.
-class DocContentsTest : public testing::Test {
+class DocContentsTest : public DocSchoolTest {
 protected:
     DocContentsTest()
     {
@@ -34,38 +34,20 @@ protected:
         m_app.WriteProfileString(L"Options", L"Language", L"English");
         g_programLanguage.LoadLanguage(m_app);
         SetDataPhraseServices({&GetPhrase, &GetProgramPhrase});
-        m_map.Enter(m_thread);
-        InstallDocumentLookups();
-        SetDataObjServices(&m_services);
-        SetDataObjModel(&m_references);
-        SetDataTreeObjModel(&m_trees);
         SetDocPartFactories({nullptr, [](CVantorDoc&) -> std::unique_ptr<CVantorDocOptions> {
                                  return std::make_unique<TestDocOptions>();
                              },
                              nullptr});
         TestDocOptions::s_loads = 0;
-        m_document = GetOrCreateDocument(TimetableDesc(m_folder.Path(L"new.plorx8").c_str(), L""), nullptr);
     }
     ~DocContentsTest() override
     {
-        LeaveDocument(m_thread);
         SetDocPartFactories({});
-        SetDataTreeObjModel(nullptr);
-        SetDataObjModel(nullptr);
-        SetDataObjServices(nullptr);
-        RemoveDocumentLookups();
-        m_map.Leave(m_thread);
         SetDataPhraseServices({});
     }
 
     FileTestFolder m_folder;
     CWinApp m_app{L"DocContentsTest"};
-    TestThreadMap m_map;
-    TestAppThread m_thread;
-    CObjSchoolServices m_services;
-    CObjReferenceModel m_references;
-    CObjTreeModel m_trees;
-    CVantorDoc* m_document = nullptr;
 };
 
 TEST_F(DocContentsTest, TheContentsOfANewFileAreItsDefaultsAndUnmodified)
