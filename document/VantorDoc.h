@@ -133,6 +133,9 @@ public:
     // The codes of the keywords of object kinds and of report types; -1 for a text that none is.
     static int FindTypeKeyword(const CString& keyword);
     static int FindReportTypeKeyword(const CString& keyword);
+    // Kind codes as a list text of their keywords, and back; an unknown keyword reads as -1.
+    static CString FormatTypeKeywords(const CDataArrMap<int>& kinds);
+    static CDataArrMap<int> ParseTypeKeywords(const CString& text);
 
         // Whether the command (a phrase id) is available now, by the document's state and the calling
     // thread's view, side pane and connection. A main window without a view enables everything; a
