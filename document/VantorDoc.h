@@ -16,9 +16,9 @@
 #include "foundation/threads/UtilFileChangeEvent.h"
 #include "foundation/threads/UtilThreadSafe.h"
 #include "foundation/threads/UtilThreadSafeBase.h"
+#include "model/seams/ObjTreeDocument.h"
 #include "platform/mfc/CollectionHelpers.h"
 #include "platform/mfc/Map.h"
-#include "model/seams/ObjTreeDocument.h"
 #include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"
 #include "schedule/SchedCellPtr.h"
@@ -28,19 +28,19 @@
 
 #include <array>
 #include <atomic>
-#include <map>
 #include <initializer_list>
-#include <utility>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CDataEnums;
-class CObjSchool;
 class CObjObjectLessons;
+class CObjSchool;
 class CObjsPlannedDays;
 class CSchedCell;
-class CSchedLessonArray;
 class CSchedDay;
+class CSchedLessonArray;
 class CSchedWeek;
 
 // The open documents by their files' keys (CVantorFileDesc::GetKey); a document opened from a file
@@ -104,11 +104,11 @@ public:
     bool HasAppThread(const CVantorAppThread& thread);
 
     // The modified state. A part frozen by any number of freezes keeps its state. Clearing every part
-    // also clears the institution's flags. The day that an object reference names is marked or cleared
+    // also clears the institution's and the options' flags. The day that an object reference names is marked or cleared
     // with its part.
     void SetModified(int part, int state, const CDataObj& obj = CDataObj());
     void MarkModified(int part, const CDataObj& obj = CDataObj()) { SetModified(part, 1, obj); }
-    // For every part, also whether the institution has changes.
+    // For every part, also whether the institution or the options have changes.
     int IsModified(int part) const;
     void FreezeModified(int part);
     void ThawModified(int part);
@@ -137,7 +137,7 @@ public:
     static CString FormatTypeKeywords(const CDataArrMap<int>& kinds);
     static CDataArrMap<int> ParseTypeKeywords(const CString& text);
 
-        // Whether the command (a phrase id) is available now, by the document's state and the calling
+    // Whether the command (a phrase id) is available now, by the document's state and the calling
     // thread's view, side pane and connection. A main window without a view enables everything; a
     // thread without a main window, a worker's too, is answered as without a view.
     bool IsCommandEnabled(UINT command) override;
