@@ -2,7 +2,9 @@
 
 #include "foundation/files/UtilFileInfo.h"
 #include "foundation/xml/DataMemoryXml.h"
+#include "foundation/data/ObjKinds.h"
 #include "model/ObjDay.h"
+#include "model/Objs.h"
 #include "model/SchedDay.h"
 #include "model/SchedWeek.h"
 #include "model/institution/ObjSchool.h"
@@ -80,10 +82,56 @@ CVantorDoc::~CVantorDoc()
     m_Schedules.ClearAll();
     ReleaseCalendar(false);
     m_pSchool.reset();
+    m_pConstraints.reset();
+    m_pReportData.reset();
+    m_pOptions.reset();
     // A document of a received container may share its key with a local one, whose entry stays.
     CUtilThreadSafeLock lock(g_OpenDocuments);
     if (IsInFileMap())
         g_OpenDocuments.RemoveKey(m_FileDesc.GetKey());
+}
+
+bool CVantorDoc::InitializeContents()
+{
+    m_bInitialized = true;
+    const CVantorDocPartFactories& factories = GetDocPartFactories();
+    m_pConstraints = factories.constraints != nullptr ? factories.constraints(*this) : std::make_unique<CVantorDocPart>();
+    m_pOptions = factories.options != nullptr ? factories.options(*this) : std::make_unique<CVantorDocOptions>();
+    m_pReportData = factories.reportRows != nullptr ? factories.reportRows(*this) : std::make_unique<CVantorDocPart>();
+    LoadFromContainer();
+    m_pReportData->AfterLoad();
+    if (CVantorAppThread* thread = GetCurrentVantorAppThread())
+        thread->SetVocabularyVariant(m_pSchool->m_type);
+    return true;
+}
+
+void CVantorDoc::LoadFromContainer()
+{
+    m_Schedules.ClearAll();
+    m_pSchool->LoadXml(m_Container);
+    m_pOptions->LoadFromContainer(m_Container);
+    RebuildCalendar();
+    m_Schedules.DeleteSchedules();
+    ResetDayFlags();
+    SetModified(kPartSchedules, 0);
+    m_pReportData->LoadFromContainer(m_Container);
+    m_pConstraints->LoadFromContainer(m_Container);
+    m_pSchool->ClearModified();
+}
+
+void CVantorDoc::ResetDayFlags()
+{
+    for (const int kind : {kKindDay, kKindChangesDay}) {
+        CObjs* days = m_pSchool->GetObjs(kind);
+        if (days == nullptr)
+            continue;
+        for (POSITION pos = days->m_list.GetHeadPosition(); pos != nullptr;) {
+            if (auto* day = dynamic_cast<CObjDay*>(days->m_list.GetNext(pos))) {
+                day->m_schedPending = false;
+                day->m_schedLoaded = true;
+            }
+        }
+    }
 }
 
 bool CVantorDoc::IsInFileMap()
@@ -171,6 +219,8 @@ void CVantorDoc::SetModified(int part, int state, const CDataObj& obj)
     } else if (part == kAllParts) {
         m_bAnyModified = 0;
         m_pSchool->ClearModified();
+        if (m_pOptions != nullptr)
+            m_pOptions->SetModified(false, true);
     }
     if (part == kAllParts)
         std::ranges::for_each(m_Modified, [state](std::atomic<int>& modified) { modified = state; });
@@ -185,7 +235,7 @@ int CVantorDoc::IsModified(int part) const
     if (part != kAllParts)
         return m_Modified[part];
     const bool anyPart = std::ranges::any_of(m_Modified, [](const std::atomic<int>& modified) { return modified != 0; });
-    return anyPart || m_pSchool->NeedsSave();
+    return anyPart || m_pSchool->NeedsSave() || (m_pOptions != nullptr && m_pOptions->IsModified());
 }
 
 void CVantorDoc::FreezeModified(int part)

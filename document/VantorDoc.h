@@ -7,6 +7,7 @@
 // built once the first window shows the document (InitializeContents).
 
 #include "document/VantorAppThread.h"
+#include "document/VantorDocPart.h"
 #include "document/VantorFileDesc.h"
 #include "foundation/container/DataContainerFile.h"
 #include "foundation/data/DataArrMap.h"
@@ -15,9 +16,9 @@
 #include "foundation/threads/UtilFileChangeEvent.h"
 #include "foundation/threads/UtilThreadSafe.h"
 #include "foundation/threads/UtilThreadSafeBase.h"
+#include "model/seams/ObjTreeDocument.h"
 #include "platform/mfc/CollectionHelpers.h"
 #include "platform/mfc/Map.h"
-#include "model/seams/ObjTreeDocument.h"
 #include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"
 #include "schedule/SchedCellPtr.h"
@@ -27,19 +28,19 @@
 
 #include <array>
 #include <atomic>
-#include <map>
 #include <initializer_list>
-#include <utility>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CDataEnums;
-class CObjSchool;
 class CObjObjectLessons;
+class CObjSchool;
 class CObjsPlannedDays;
 class CSchedCell;
-class CSchedLessonArray;
 class CSchedDay;
+class CSchedLessonArray;
 class CSchedWeek;
 
 // The open documents by their files' keys (CVantorFileDesc::GetKey); a document opened from a file
@@ -85,6 +86,17 @@ public:
     CVantorDoc(const CVantorFileDesc& desc, CDataContainerFile* received);
     ~CVantorDoc() override;
 
+    // Builds the contents once, as the first window shows the document: the constraints, options
+    // and report rows, then what the container holds.
+    bool InitializeContents();
+    bool IsInitialized() const { return m_bInitialized; }
+    // The institution, the options, the calendar and the lesson times, the report rows and the
+    // constraints from the container; nothing is modified afterwards.
+    void LoadFromContainer();
+    CVantorDocOptions* GetOptions() const { return m_pOptions.get(); }
+    CVantorDocPart* GetConstraints() const { return m_pConstraints.get(); }
+    CVantorDocPart* GetReportData() const { return m_pReportData.get(); }
+
     // The application thread shows the document from now on; it must leave (LeaveDocument) as it ends.
     void AddAppThread(CVantorAppThread& thread);
     // True when the list is empty afterwards: then the thread deletes the document.
@@ -92,11 +104,11 @@ public:
     bool HasAppThread(const CVantorAppThread& thread);
 
     // The modified state. A part frozen by any number of freezes keeps its state. Clearing every part
-    // also clears the institution's flags. The day that an object reference names is marked or cleared
+    // also clears the institution's and the options' flags. The day that an object reference names is marked or cleared
     // with its part.
     void SetModified(int part, int state, const CDataObj& obj = CDataObj());
     void MarkModified(int part, const CDataObj& obj = CDataObj()) { SetModified(part, 1, obj); }
-    // For every part, also whether the institution has changes.
+    // For every part, also whether the institution or the options have changes.
     int IsModified(int part) const;
     void FreezeModified(int part);
     void ThawModified(int part);
@@ -121,8 +133,11 @@ public:
     // The codes of the keywords of object kinds and of report types; -1 for a text that none is.
     static int FindTypeKeyword(const CString& keyword);
     static int FindReportTypeKeyword(const CString& keyword);
+    // Kind codes as a list text of their keywords, and back; an unknown keyword reads as -1.
+    static CString FormatTypeKeywords(const CDataArrMap<int>& kinds);
+    static CDataArrMap<int> ParseTypeKeywords(const CString& text);
 
-        // Whether the command (a phrase id) is available now, by the document's state and the calling
+    // Whether the command (a phrase id) is available now, by the document's state and the calling
     // thread's view, side pane and connection. A main window without a view enables everything; a
     // thread without a main window, a worker's too, is answered as without a view.
     bool IsCommandEnabled(UINT command) override;
@@ -241,6 +256,8 @@ private:
     static int ReadContainerFile(CVantorFileDesc& desc, CDataContainerFile& container);
     int LoadLocalFile();
     int LoadRemoteFile(CDataContainerFile& received);
+    // Every planned and changes day counts as read, with no stored schedule.
+    void ResetDayFlags();
     bool IsInFileMap();
     // Under the thread map's lock, the views' or the frames' windows of the threads that show the
     // document, each with its thread's id, in the order of the ids.
@@ -265,8 +282,12 @@ private:
     CVantorFileDesc m_FileDesc;
     CDataContainerFile m_Container;
     int m_nOpenStatus = kOpenLoaded;
+    bool m_bInitialized = false;
     CUtilFileChangeEvent m_FileWatch{this};
     std::unique_ptr<CObjSchool> m_pSchool;
+    std::unique_ptr<CVantorDocOptions> m_pOptions;
+    std::unique_ptr<CVantorDocPart> m_pConstraints;
+    std::unique_ptr<CVantorDocPart> m_pReportData;
     std::vector<std::unique_ptr<CSchedWeek>> m_Weeks;  // each owns its days
     std::vector<CSchedDay*> m_Days;
     CDataObjs m_CalendarObjects;

@@ -393,7 +393,7 @@ int CVantorDoc::CountWorkingDays(const COleDateTime& a, const COleDateTime& b, c
 
 COleDateTime CVantorDoc::AddWorkingDays(const COleDateTime& date, int count, const CDataEnums* weekdays)
 {
-    // A year of holidays is the furthest a step goes, so that a calendar without working days ends.
+    // Ten years without a working day end the search: the filter may admit none.
     constexpr int kMaxSteps = 366 * 10;
     COleDateTime at = date;
     if (count >= 0) {

@@ -1,5 +1,7 @@
 #include "document/VantorDoc.h"
 
+#include "foundation/data/DataObjStrs.h"
+#include "foundation/data/ObjTextFormat.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "model/ViewOperationCodes.h"
 #include "platform/ui/SendMessage.h"
@@ -7,6 +9,7 @@
 #include "vocabulary/KeywordTables.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace {
@@ -117,4 +120,23 @@ int CVantorDoc::FindTypeKeyword(const CString& keyword)
 int CVantorDoc::FindReportTypeKeyword(const CString& keyword)
 {
     return ReportTypeFromKeyword(keyword);
+}
+
+CString CVantorDoc::FormatTypeKeywords(const CDataArrMap<int>& kinds)
+{
+    CDataObjStrs keywords;
+    keywords.SetFlags(CDataObjStrs::kCommaJoins);
+    for (int i = 0; i < kinds.GetCount(); ++i)
+        keywords.Add(g_strObjKindKeywords.GetKeyword(kinds.GetAt(i)));
+    return keywords.Format(g_DefaultTextFormat);
+}
+
+CDataArrMap<int> CVantorDoc::ParseTypeKeywords(const CString& text)
+{
+    // No kind is INT_MIN, so the -1 of an unknown keyword stays in the list.
+    CDataArrMap<int> kinds(0, std::numeric_limits<int>::min());
+    const CDataObjStrs keywords(text);
+    for (int i = 0; i < keywords.GetCount(); ++i)
+        kinds.Add(ObjKindFromKeyword(keywords.GetPtrAt(i)->m_strText));
+    return kinds;
 }

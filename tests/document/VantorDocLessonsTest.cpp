@@ -238,6 +238,23 @@ TEST_F(DocLessonsCellsTest, ObjectCellsNeedPlacedMinutesAndLoadedDays)
     EXPECT_TRUE(m_document->GetObjectCells(nullptr, -1, -1, false, false, false).IsEmpty());
 }
 
+TEST_F(DocLessonsCellsTest, AnObjectsBlocksAreItsBlockedCellsAndMoveWithTheirPeriod)
+{
+    auto& teacher = AddObject<CObjTeacher>(kKindTeacher, L"T1");
+    CObj* obj = &teacher;
+    EXPECT_TRUE(m_document->GetObjectCells(obj, -1, -1, true, true, false).IsEmpty());
+    m_document->GetSchedules().SetBlocked(true, teacher.m_selfRef, CSchedTime(day->m_selfRef, 480, 540), L"away", -1, false);
+    EXPECT_TRUE(m_document->GetObjectCells(obj, -1, -1, false, false, false).IsEmpty());
+    EXPECT_EQ(Times(m_document->GetObjectCells(obj, -1, -1, true, true, false)),
+              (std::vector<std::pair<int, int>>{{480, 540}}));
+    EXPECT_EQ(Times(m_document->GetObjectCells(obj, -1, -1, true, false, false)).size(), 1u);
+    period->m_start = 420;
+    period->m_end = 470;
+    m_document->RebuildAfterChange(ChangedKinds(kKindPeriod), true);
+    EXPECT_EQ(Times(m_document->GetObjectCells(obj, -1, -1, true, true, false)),
+              (std::vector<std::pair<int, int>>{{420, 470}}));
+}
+
 TEST_F(DocLessonsCellsTest, DatedDaysAreLeftOutForUndatedCellsOnly)
 {
     CSchedDay* dated = m_document->GetDateSchedule(COleDateTime(2025, 3, 4, 0, 0, 0), false, true);

@@ -1,6 +1,7 @@
 #include "document/VantorDoc.h"
 #include "document/VantorDocLookups.h"
 
+#include "foundation/data/ObjKinds.h"
 #include "model/ViewOperationCodes.h"
 #include "model/institution/ObjSchool.h"
 #include "model/seams/ObjInstitution.h"
@@ -185,6 +186,27 @@ TEST_F(DocWindowsTest, WalksStayWholeWhileWorkerThreadsRegisterAndLeave)
     EXPECT_EQ(wrongDocuments, 0);
     // The workers have left the map.
     EXPECT_EQ(m_map.m_map.size(), 2u);
+}
+
+TEST(DocKeywords, KindsAndReportTypesByTheirKeywords)
+{
+    EXPECT_EQ(CVantorDoc::FindTypeKeyword(L""), -1);
+    EXPECT_EQ(CVantorDoc::FindTypeKeyword(L"change-activity"), 8);
+    EXPECT_EQ(CVantorDoc::FindTypeKeyword(L"T"), -1);
+    EXPECT_EQ(CVantorDoc::FindReportTypeKeyword(L"conflicts2"), 1);
+    EXPECT_EQ(CVantorDoc::FindReportTypeKeyword(L" "), 0);
+    EXPECT_EQ(CVantorDoc::FindReportTypeKeyword(L"Conflicts2"), -1);
+
+    CDataArrMap<int> kinds(0, -1);
+    kinds.Add(kKindTeacher);
+    kinds.Add(kKindActivity);
+    kinds.Add(kKindEndRoom);
+    EXPECT_EQ(CVantorDoc::FormatTypeKeywords(kinds), CString(L"t, a, end-room"));
+    const CDataArrMap<int> parsed = CVantorDoc::ParseTypeKeywords(L"t, a, nothing, end-room");
+    ASSERT_EQ(parsed.GetCount(), 4);
+    EXPECT_EQ(parsed.GetAt(0), kKindTeacher);
+    EXPECT_EQ(parsed.GetAt(2), -1);
+    EXPECT_EQ(parsed.GetAt(3), kKindEndRoom);
 }
 
 }  // namespace
