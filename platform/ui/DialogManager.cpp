@@ -3,6 +3,7 @@
 #include "platform/gdi/GdiHandleTable.h"
 #include "platform/gdi/StockObjects.h"
 #include "platform/ui/Activation.h"
+#include "platform/ui/DialogItems.h"
 #include "platform/ui/DialogNavigation.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DialogUnits.h"
@@ -51,16 +52,25 @@ DialogRecords& TheDialogRecords()
 // The record of the dialog that the calling thread is creating, which its first message claims.
 thread_local std::shared_ptr<DialogRecord> t_dialogBeingMade;
 
-std::shared_ptr<DialogRecord> RecordOf(HWND dialog)
+// Null for a window that is not a dialog made from a template.
+std::shared_ptr<DialogRecord> FindRecord(HWND dialog)
 {
     DialogRecords& records = TheDialogRecords();
     const std::lock_guard guard(records.lock);
-    auto found = records.byWindow.find(dialog);
-    if (found != records.byWindow.end())
-        return found->second;
+    const auto found = records.byWindow.find(dialog);
+    return found == records.byWindow.end() ? nullptr : found->second;
+}
+
+// The dialog's record, which the window being made claims with its first message.
+std::shared_ptr<DialogRecord> RecordOf(HWND dialog)
+{
+    if (auto found = FindRecord(dialog))
+        return found;
     if (!t_dialogBeingMade)
         return nullptr;
     auto claimed = std::move(t_dialogBeingMade);
+    DialogRecords& records = TheDialogRecords();
+    const std::lock_guard guard(records.lock);
     records.byWindow.emplace(dialog, claimed);
     return claimed;
 }
@@ -71,11 +81,10 @@ void ForgetRecord(HWND dialog)
     {
         DialogRecords& records = TheDialogRecords();
         const std::lock_guard guard(records.lock);
-        const auto found = records.byWindow.find(dialog);
-        if (found == records.byWindow.end())
+        auto node = records.byWindow.extract(dialog);
+        if (node.empty())
             return;
-        record = std::move(found->second);
-        records.byWindow.erase(found);
+        record = std::move(node.mapped());
     }
     if (record->ownsFont)
         DeleteObject(record->font);
@@ -187,7 +196,7 @@ HWND MakeDialog(const DialogTemplate& made, HWND parent, DLGPROC procedure, LPAR
             return nullptr;
         }
     }
-    for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT))
+    for (const HWND control : DialogControls(dialog))
         SendMessage(control, WM_SETFONT, reinterpret_cast<WPARAM>(record->font), FALSE);
     const HWND first = GetNextDlgTabItem(dialog, nullptr, FALSE);
     if (SendMessage(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), parameter) && IsWindow(first))
@@ -263,16 +272,10 @@ INT_PTR DialogBoxParamW(HINSTANCE, LPCTSTR templateName, HWND owner, DLGPROC pro
 
 BOOL EndDialog(HWND dialog, INT_PTR result)
 {
-    std::shared_ptr<DialogRecord> record;
-    {
-        DialogRecords& records = TheDialogRecords();
-        const std::lock_guard guard(records.lock);
-        const auto found = records.byWindow.find(dialog);
-        if (found == records.byWindow.end()) {
-            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-            return FALSE;
-        }
-        record = found->second;
+    const std::shared_ptr<DialogRecord> record = FindRecord(dialog);
+    if (!record) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
     }
     record->result = result;
     record->ended = true;
@@ -294,10 +297,6 @@ LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 
 std::optional<SIZE> DialogBaseUnits(HWND dialog)
 {
-    DialogRecords& records = TheDialogRecords();
-    const std::lock_guard guard(records.lock);
-    const auto found = records.byWindow.find(dialog);
-    if (found == records.byWindow.end())
-        return std::nullopt;
-    return found->second->baseUnits;
+    const std::shared_ptr<DialogRecord> record = FindRecord(dialog);
+    return record ? std::optional(record->baseUnits) : std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/DialogNavigation.h"
 
+#include "platform/ui/DialogItems.h"
 #include "platform/ui/DialogManager.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/KeyState.h"
@@ -16,14 +17,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<HWND> ControlsOf(HWND dialog)
-{
-    std::vector<HWND> controls;
-    for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT))
-        controls.push_back(control);
-    return controls;
-}
 
 bool HasStyle(HWND window, DWORD style)
 {
@@ -154,7 +147,7 @@ void SendDialogCommand(HWND dialog, int id)
 
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous)
 {
-    const std::vector<HWND> controls = ControlsOf(dialog);
+    const std::vector<HWND> controls = DialogControls(dialog);
     if (controls.empty())
         return nullptr;
     const HWND from = ControlHolding(dialog, control);
@@ -167,7 +160,7 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous)
 
 HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous)
 {
-    const std::vector<HWND> controls = ControlsOf(dialog);
+    const std::vector<HWND> controls = DialogControls(dialog);
     const HWND from = ControlHolding(dialog, control);
     const size_t at = IndexOf(controls, from);
     if (at == controls.size())
@@ -186,7 +179,7 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous)
 HWND FindDlgMnemonic(HWND dialog, wchar_t character)
 {
     const wchar_t wanted = static_cast<wchar_t>(std::towupper(character));
-    for (const HWND control : ControlsOf(dialog)) {
+    for (const HWND control : DialogControls(dialog)) {
         const wchar_t mnemonic = MnemonicOf(TextOf(control));
         if (mnemonic && static_cast<wchar_t>(std::towupper(mnemonic)) == wanted && CanTakeFocus(control))
             return control;

@@ -76,3 +76,8 @@ void SetProbeDialogCode(HWND probe, LRESULT code)
 {
     SetProp(probe, kProbeCodeProperty, reinterpret_cast<HANDLE>(code));
 }
+
+std::optional<ResourceElement> ElementsOfText(std::string_view text)
+{
+    return ReadResourceElements(std::span(reinterpret_cast<const unsigned char*>(text.data()), text.size()));
+}

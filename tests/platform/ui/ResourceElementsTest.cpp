@@ -1,17 +1,13 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ResourceElements.h"
 #include "platform/ui/WindowStyles.h"
+#include "tests/platform/ui/DialogFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-std::optional<ResourceElement> ElementsOfText(const std::string& text)
-{
-    return ReadResourceElements(std::span(reinterpret_cast<const unsigned char*>(text.data()), text.size()));
-}
 
 std::optional<DialogTemplate> NoOriginalTemplate(int)
 {
