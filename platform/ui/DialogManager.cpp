@@ -1,5 +1,6 @@
 #include "platform/ui/DialogManager.h"
 
+#include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/GdiHandleTable.h"
 #include "platform/gdi/StockObjects.h"
 #include "platform/ui/Activation.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/NonClientArea.h"
 #include "platform/ui/PostMessage.h"
 #include "platform/ui/SendMessage.h"
+#include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowState.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/WindowTree.h"
 #include "platform/win/ErrorCodes.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -155,6 +158,25 @@ LRESULT DialogDefault(HWND dialog, DialogRecord* record, UINT message, WPARAM wP
     }
 }
 
+// Where a dialog of the size stands: with DS_CENTER in the middle of its parent's client area, or
+// of the screen for a dialog of its own, never past the top left; otherwise at the origin.
+POINT DialogOrigin(DWORD style, HWND parent, SIZE size)
+{
+    if ((style & DS_CENTER) == 0)
+        return POINT{0, 0};
+    SIZE area{};
+    if ((style & WS_CHILD) && parent) {
+        RECT client{};
+        GetClientRect(parent, &client);
+        area = SIZE{client.right - client.left, client.bottom - client.top};
+    } else {
+        const HDC screen = CreateCompatibleDC(nullptr);
+        area = SIZE{GetDeviceCaps(screen, HORZRES), GetDeviceCaps(screen, VERTRES)};
+        DeleteDC(screen);
+    }
+    return POINT{std::max<LONG>(0, (area.cx - size.cx) / 2), std::max<LONG>(0, (area.cy - size.cy) / 2)};
+}
+
 // The dialog and its controls, WM_SETFONT to each and WM_INITDIALOG; null, with nothing left,
 // when a window cannot be made.
 HWND MakeDialog(const DialogTemplate& made, HWND parent, DLGPROC procedure, LPARAM parameter)
@@ -171,11 +193,13 @@ HWND MakeDialog(const DialogTemplate& made, HWND parent, DLGPROC procedure, LPAR
     RECT frame = DialogUnitsToPixels(RECT{0, 0, made.cx, made.cy}, record->baseUnits);
     const DWORD style = made.style & ~WS_VISIBLE;
     AdjustWindowRectEx(&frame, style, FALSE, made.exStyle);
+    const SIZE size{frame.right - frame.left, frame.bottom - frame.top};
+    const POINT origin = DialogOrigin(style, parent, size);
     const LPCTSTR className = made.className.empty() ? kDialogClassName : made.className.c_str();
 
     t_dialogBeingMade = record;
-    const HWND dialog = CreateWindowEx(made.exStyle, className, made.caption.c_str(), style, 0, 0,
-        frame.right - frame.left, frame.bottom - frame.top, parent, nullptr, nullptr, nullptr);
+    const HWND dialog = CreateWindowEx(made.exStyle, className, made.caption.c_str(), style, origin.x, origin.y,
+        size.cx, size.cy, parent, nullptr, nullptr, nullptr);
     // A class whose procedure never reaches DefDlgProc leaves the record unclaimed.
     t_dialogBeingMade.reset();
     if (!dialog) {

@@ -28,7 +28,9 @@ inline constexpr UINT DM_SETDEFID = WM_USER + 1;
 inline constexpr WORD DC_HASDEFID = 0x534B;
 
 // Null when there is no such template or one of its controls' classes is not registered (nothing
-// is left behind then). Shown after WM_INITDIALOG when the template's style has WS_VISIBLE.
+// is left behind then). Shown after WM_INITDIALOG when the template's style has WS_VISIBLE. A
+// template with DS_CENTER stands in the middle of the screen, or of its parent's client area when it
+// is a child; any other at the origin.
 HWND CreateDialogParamW(HINSTANCE instance, LPCTSTR templateName, HWND parent, DLGPROC procedure, LPARAM parameter);
 // EndDialog's result; -1 when the dialog cannot be made.
 INT_PTR DialogBoxParamW(HINSTANCE instance, LPCTSTR templateName, HWND owner, DLGPROC procedure, LPARAM parameter);

@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <functional>
 #include <string>
@@ -245,6 +246,39 @@ TEST_F(DialogTest, AnUnregisteredControlClassLeavesNoWindowBehind)
     ASSERT_FALSE(DialogLog().empty());
     for (const DialogLogEntry& entry : DialogLog())
         EXPECT_FALSE(IsWindow(entry.window));
+}
+
+TEST_F(DialogTest, ACentredDialogStandsInTheMiddleOfTheScreenOrOfItsParent)
+{
+    const HDC screen = CreateCompatibleDC(nullptr);
+    const SIZE screenSize{GetDeviceCaps(screen, HORZRES), GetDeviceCaps(screen, VERTRES)};
+    DeleteDC(screen);
+    const HWND own = MakeScriptedDialog(61003, answerFalse);
+    ASSERT_NE(own, nullptr);
+    RECT frame;
+    GetWindowRect(own, &frame);
+    EXPECT_EQ(frame.left, (screenSize.cx - (frame.right - frame.left)) / 2);
+    EXPECT_EQ(frame.top, (screenSize.cy - (frame.bottom - frame.top)) / 2);
+    DestroyWindow(own);
+
+    const HWND plain = MakeScriptedDialog(20926, answerFalse);
+    GetWindowRect(plain, &frame);
+    EXPECT_EQ((POINT{frame.left, frame.top}), (POINT{0, 0})) << "not centred without DS_CENTER";
+    DestroyWindow(plain);
+
+    // A page larger than its parent starts at the parent's corner rather than above and left of it.
+    for (const SIZE parentSize : {SIZE{400, 300}, SIZE{50, 20}}) {
+        SCOPED_TRACE(parentSize.cx);
+        const HWND parent = CreateWindowEx(0, kDialogProbeClass, L"", WS_POPUP | WS_VISIBLE, 30, 40, parentSize.cx,
+            parentSize.cy, nullptr, nullptr, nullptr, nullptr);
+        const HWND page = MakeScriptedDialog(61004, answerFalse, parent);
+        ASSERT_NE(page, nullptr);
+        const RECT place = PlaceInDialog(parent, page);
+        const SIZE size{place.right - place.left, place.bottom - place.top};
+        EXPECT_EQ((POINT{place.left, place.top}),
+            (POINT{std::max<LONG>(0, (parentSize.cx - size.cx) / 2), std::max<LONG>(0, (parentSize.cy - size.cy) / 2)}));
+        DestroyWindow(parent);
+    }
 }
 
 TEST_F(DialogTest, TheDialogClassCanBeCopiedUnderAnotherName)
