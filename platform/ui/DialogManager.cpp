@@ -6,6 +6,7 @@
 #include "platform/ui/Activation.h"
 #include "platform/ui/DialogItems.h"
 #include "platform/ui/DialogNavigation.h"
+#include "platform/ui/DialogPhrases.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/FocusAndCapture.h"
@@ -210,8 +211,9 @@ HWND MakeDialog(const DialogTemplate& made, HWND parent, DLGPROC procedure, LPAR
     for (const DialogItemTemplate& item : made.items) {
         const RECT place
             = DialogUnitsToPixels(RECT{item.x, item.y, item.x + item.cx, item.y + item.cy}, record->baseUnits);
-        const HWND control = CreateWindowEx(item.exStyle, item.className.c_str(), item.text.c_str(),
-            item.style | WS_CHILD, place.left, place.top, place.right - place.left, place.bottom - place.top, dialog,
+        const std::wstring text = DialogItemText(item.id, item.text);
+        const HWND control = CreateWindowEx(item.exStyle, item.className.c_str(), text.c_str(), item.style | WS_CHILD,
+            place.left, place.top, place.right - place.left, place.bottom - place.top, dialog,
             reinterpret_cast<HMENU>(static_cast<UINT_PTR>(item.id)), nullptr, nullptr);
         if (!control) {
             const DWORD error = GetLastError();

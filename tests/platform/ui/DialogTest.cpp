@@ -7,6 +7,7 @@
 #include "platform/ui/DialogItems.h"
 #include "platform/ui/DialogManager.h"
 #include "platform/ui/DialogNavigation.h"
+#include "platform/ui/DialogPhrases.h"
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/KeyState.h"
@@ -124,6 +125,22 @@ std::vector<WPARAM> CommandsOf(HWND dialog)
             commands.push_back(entry.wParam);
     }
     return commands;
+}
+
+std::wstring DialogItemTextOf(HWND dialog, int id)
+{
+    wchar_t text[64];
+    GetDlgItemTextW(dialog, id, text, 64);
+    return text;
+}
+
+std::wstring DialogTestPhrase(int id)
+{
+    switch (id) {
+    case 5001: return L"Na&me:";
+    case 10: return L"&Title";
+    default: return L"";
+    }
 }
 
 class DialogTest : public testing::Test {
@@ -279,6 +296,38 @@ TEST_F(DialogTest, ACentredDialogStandsInTheMiddleOfTheScreenOrOfItsParent)
             (POINT{std::max<LONG>(0, (parentSize.cx - size.cx) / 2), std::max<LONG>(0, (parentSize.cy - size.cy) / 2)}));
         DestroyWindow(parent);
     }
+}
+
+TEST_F(DialogTest, ControlsShowThePhrasesOfTheirIdsElseTheirTemplatesTexts)
+{
+    SetDialogPhraseSource(&DialogTestPhrase);
+    std::wstring textAtInit;
+    DialogScript readAtInit = [&textAtInit](HWND dialog, UINT message, WPARAM, LPARAM) -> INT_PTR {
+        if (message == WM_INITDIALOG)
+            textAtInit = DialogItemTextOf(dialog, 5001);
+        return FALSE;
+    };
+    const HWND options = MakeScriptedDialog(20926, readAtInit);
+    const HWND keys = MakeScriptedDialog(61002, answerFalse);
+    const HWND page = MakeScriptedDialog(21618, answerFalse);
+    SetDialogPhraseSource(nullptr);
+    const HWND keysWithout = MakeScriptedDialog(61002, answerFalse);
+    const struct {
+        HWND dialog;
+        int id;
+        const wchar_t* text;
+    } cases[] = {
+        {options, 5001, L"Na&me:"},
+        {keys, 10, L"&Title"},  // the phrase rather than the template's text
+        {keys, 13, L"Ca&&t &Kind"},  // no phrase
+        {page, 1002, L"&Details"},
+        {keysWithout, 10, L"&Name"},  // no phrases installed
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(DialogItemTextOf(each.dialog, each.id), each.text) << each.id;
+    EXPECT_EQ(textAtInit, L"Na&me:") << "the texts are there when the dialog initialises";
+    for (const HWND dialog : {options, keys, page, keysWithout})
+        DestroyWindow(dialog);
 }
 
 TEST_F(DialogTest, TheDialogClassCanBeCopiedUnderAnotherName)
