@@ -104,7 +104,7 @@ bool AnswersWithResult(UINT message)
 void FocusFirstTabStop(HWND dialog)
 {
     if (const HWND first = GetNextDlgTabItem(dialog, nullptr, FALSE))
-        SetFocus(first);
+        FocusDlgControl(first);
 }
 
 void RestoreFocus(HWND dialog, DialogRecord* record)
@@ -144,7 +144,7 @@ LRESULT DialogDefault(HWND dialog, DialogRecord* record, UINT message, WPARAM wP
         const HWND next = LOWORD(lParam) != 0 ? reinterpret_cast<HWND>(wParam)
                                               : GetNextDlgTabItem(dialog, GetFocus(), wParam != 0);
         if (next)
-            SetFocus(next);
+            FocusDlgControl(next);
         return 0;
     }
     case WM_GETFONT:
@@ -226,7 +226,7 @@ HWND MakeDialog(const DialogTemplate& made, HWND parent, DLGPROC procedure, LPAR
         SendMessage(control, WM_SETFONT, reinterpret_cast<WPARAM>(record->font), FALSE);
     const HWND first = GetNextDlgTabItem(dialog, nullptr, FALSE);
     if (SendMessage(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), parameter) && IsWindow(first))
-        SetFocus(first);
+        FocusDlgControl(first);
     return IsWindow(dialog) ? dialog : nullptr;
 }
 

@@ -104,7 +104,7 @@ bool NavigateByKey(HWND dialog, HWND focus, WPARAM key, LRESULT wants)
             return false;
         const HWND next = GetNextDlgGroupItem(dialog, focus, key == VK_LEFT || key == VK_UP);
         if (next)
-            SetFocus(next);
+            FocusDlgControl(next);
         return true;
     }
     case VK_RETURN:
@@ -131,13 +131,20 @@ bool NavigateByMnemonic(HWND dialog, wchar_t character)
         if (!control)
             return true;
     }
-    SetFocus(control);
+    FocusDlgControl(control);
     if (kind & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))
         SendDialogCommand(dialog, GetDlgCtrlID(control));
     return true;
 }
 
 }  // namespace
+
+void FocusDlgControl(HWND control)
+{
+    SetFocus(control);
+    if (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+        SendMessage(control, EM_SETSEL, 0, -1);
+}
 
 void SendDialogCommand(HWND dialog, int id)
 {

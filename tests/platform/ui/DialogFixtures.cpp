@@ -19,7 +19,7 @@ constexpr wchar_t kProbeCodeProperty[] = L"VantorProbeDialogCode";
 
 LRESULT ProbeProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    DialogLog().push_back(DialogLogEntry{window, message, wParam});
+    DialogLog().push_back(DialogLogEntry{window, message, wParam, lParam});
     if (message == WM_GETDLGCODE)
         return reinterpret_cast<LRESULT>(GetProp(window, kProbeCodeProperty));
     return DefWindowProc(window, message, wParam, lParam);

@@ -17,6 +17,7 @@ struct DialogLogEntry {
     HWND window;
     UINT message;
     WPARAM wParam;
+    LPARAM lParam;
 };
 
 // Once per process: every file of those folders under the id of its name, and the probe class.

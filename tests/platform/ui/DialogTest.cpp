@@ -47,7 +47,7 @@ constexpr UINT kDialogTestCall = WM_APP + 40;
 // Logs every message, and hands those from WM_INITDIALOG on to the script that its parameter names.
 INT_PTR ScriptedDialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    DialogLog().push_back(DialogLogEntry{dialog, message, wParam});
+    DialogLog().push_back(DialogLogEntry{dialog, message, wParam, lParam});
     if (message == WM_INITDIALOG)
         SetProp(dialog, kDialogScriptProperty, reinterpret_cast<HANDLE>(lParam));
     auto* const script = static_cast<DialogScript*>(GetProp(dialog, kDialogScriptProperty));
@@ -393,6 +393,53 @@ TEST_F(DialogTest, TheKeyboardMovesOverTabStopsAndWithinGroups)
         PumpDialog(dialog);
         EXPECT_EQ(GetDlgCtrlID(GetFocus()), mnemonic.focus) << "character " << static_cast<char>(mnemonic.character);
     }
+    DestroyWindow(dialog);
+}
+
+TEST_F(DialogTest, AnEditThatTheDialogMovesTheFocusToHasItsWholeTextSelected)
+{
+    const auto selections = [] {
+        std::vector<std::pair<int, LPARAM>> found;
+        for (const DialogLogEntry& entry : DialogLog()) {
+            if (entry.message == EM_SETSEL) {
+                EXPECT_EQ(entry.wParam, 0u);
+                found.emplace_back(GetDlgCtrlID(entry.window), entry.lParam);
+            }
+        }
+        DialogLog().clear();
+        return found;
+    };
+    using Selections = std::vector<std::pair<int, LPARAM>>;
+    DialogScript editFirst = [](HWND, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
+        if (message != WM_INITDIALOG)
+            return FALSE;
+        SetProbeDialogCode(reinterpret_cast<HWND>(wParam), DLGC_HASSETSEL);
+        return TRUE;
+    };
+    const HWND dialog = MakeScriptedDialog(61002, editFirst);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(selections(), (Selections{{10, -1}})) << "the first tab stop";
+    SetActiveWindow(dialog);
+    SetProbeDialogCode(GetDlgItem(dialog, 20), DLGC_HASSETSEL | DLGC_WANTCHARS);
+    DialogLog().clear();
+    const auto tab = [dialog] {
+        Key(dialog, {VK_TAB, true});
+        Key(dialog, {VK_TAB, false});
+        PumpDialog(dialog);
+    };
+    tab();
+    EXPECT_EQ(selections(), (Selections{{20, -1}}));
+    tab();
+    EXPECT_EQ(selections(), Selections{}) << "control 30 is no edit";
+    SendMessage(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, 20)), TRUE);
+    EXPECT_EQ(selections(), (Selections{{20, -1}}));
+    const HWND other = CreateWindowEx(0, kDialogProbeClass, L"", WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr,
+        nullptr, nullptr);
+    SetActiveWindow(other);
+    SetActiveWindow(dialog);
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), 20);
+    EXPECT_EQ(selections(), Selections{}) << "coming back keeps the user's selection";
+    DestroyWindow(other);
     DestroyWindow(dialog);
 }
 
