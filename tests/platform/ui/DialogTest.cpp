@@ -175,7 +175,7 @@ TEST_F(DialogTest, ControlsStandWhereTheirDialogUnitsSayInTheTemplateFont)
             {{5001, RECT{7, 7, 67, 15}}, {5002, RECT{73, 5, 233, 19}}, {1, RECT{129, 75, 179, 89}},
                 {2, RECT{183, 75, 233, 89}}}},
         // The twin's controls at x mirrored across the dialog's 200 units, sizes kept.
-        {20660, L"Tahoma", {{6001, RECT{200 - 7 - 60, 7, 200 - 7, 15}}, {6002, RECT{200 - 73 - 120, 5, 200 - 73, 19}}}},
+        {20660, L"Tahoma", {{5011, RECT{200 - 7 - 60, 7, 200 - 7, 15}}, {5012, RECT{200 - 73 - 120, 5, 200 - 73, 19}}}},
     };
     for (const DialogGeometryCase& each : cases) {
         SCOPED_TRACE(each.templateId);
@@ -203,7 +203,7 @@ TEST_F(DialogTest, ATwinKeepsTheIdsStylesAndSizesOfItsOriginal)
     const HWND twin = MakeScriptedDialog(20660, answerFalse);
     ASSERT_NE(original, nullptr);
     ASSERT_NE(twin, nullptr);
-    for (const int id : {6001, 6002}) {
+    for (const int id : {5011, 5012}) {
         const HWND left = GetDlgItem(original, id);
         const HWND right = GetDlgItem(twin, id);
         ASSERT_NE(right, nullptr);
@@ -260,6 +260,7 @@ TEST_F(DialogTest, AnUnregisteredControlClassLeavesNoWindowBehind)
     EXPECT_EQ(MakeScriptedDialog(61001, answerFalse), nullptr);
     EXPECT_EQ(RunScriptedDialog(61001, answerFalse, nullptr), -1);
     EXPECT_EQ(MakeScriptedDialog(60999, answerFalse), nullptr) << "no such template";
+    EXPECT_EQ(MakeScriptedDialog(61005, answerFalse), nullptr) << "twins of each other";
     ASSERT_FALSE(DialogLog().empty());
     for (const DialogLogEntry& entry : DialogLog())
         EXPECT_FALSE(IsWindow(entry.window));

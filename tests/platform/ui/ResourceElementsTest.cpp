@@ -67,6 +67,8 @@ TEST(ResourceElementsTest, MalformedTemplatesAreRefused)
         "<dialog id=\"1\" cx=\"10\" cy=\"10\" style=\"WS_BOGUS\"/>",
         "<dialog id=\"1\" mirror-of=\"2\"/>",
         "<dialog id=\"1\" mirror-of=\"2\" cx=\"10\"/>",
+        "<dialog id=\"1\" cx=\"10\" cy=\"10\" twin-of=\"1\"/>",
+        "<dialog id=\"1\" cx=\"10\" cy=\"10\" twin-of=\"x\"/>",
     };
     for (const char* text : texts) {
         const auto root = ElementsOfText(text);
