@@ -29,17 +29,24 @@ std::optional<ResourceElement> ElementsOfFile(const fs::path& file)
     return ReadResourceElements(bytes);
 }
 
-// The files <id>.xml of a folder by id; a file of another name has the id 0.
+// The id of a file named <id>.xml, as the build takes it; 0 for another name.
+int IdOfFileName(const fs::path& file)
+{
+    const std::string stem = file.stem().string();
+    const bool digits = !stem.empty() && stem.size() <= 5 && stem[0] != '0'
+        && std::ranges::all_of(stem, [](char c) { return c >= '0' && c <= '9'; });
+    const int id = digits ? std::stoi(stem) : 0;
+    return file.extension() == ".xml" && id <= 0xFFFF ? id : 0;
+}
+
+// The files of a folder by the ids of their names, in the order of the names.
 std::vector<std::pair<int, fs::path>> NumberedFiles(const fs::path& folder)
 {
     std::vector<std::pair<int, fs::path>> files;
     if (!fs::is_directory(folder))
         return files;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const auto id = ParseResourceNumber(entry.path().stem().wstring());
-        const bool numbered = entry.path().extension() == ".xml" && id && *id > 0 && *id <= 0xFFFF;
-        files.emplace_back(numbered ? static_cast<int>(*id) : 0, entry.path());
-    }
+    for (const auto& entry : fs::directory_iterator(folder))
+        files.emplace_back(IdOfFileName(entry.path()), entry.path());
     std::sort(files.begin(), files.end(),
         [](const auto& left, const auto& right) { return left.second.filename() < right.second.filename(); });
     return files;
@@ -55,11 +62,6 @@ std::optional<DialogTemplate> ReadOriginalTemplate(const fs::path& root, int id)
 {
     const auto element = ElementsOfFile(TemplateFile(root, id));
     return element ? ReadDialogTemplate(*element, [](int) { return std::optional<DialogTemplate>(); }) : std::nullopt;
-}
-
-std::string Utf8(const std::wstring& text)
-{
-    return WideToUtf8(text);
 }
 
 // Collects the faults of one file, each named by the file.
@@ -136,7 +138,7 @@ void CheckTextsFit(LintFile& lint, const DialogTemplate& made, const std::vector
                 DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed, DT_CALCRECT | DT_WORDBREAK);
                 if (needed.right > width || needed.bottom > height)
                     lint.ControlFault(item.id,
-                        "the " + vocabulary.name + " text \"" + Utf8(text) + "\" needs " + std::to_string(needed.right)
+                        "the " + vocabulary.name + " text \"" + WideToUtf8(text) + "\" needs " + std::to_string(needed.right)
                             + " x " + std::to_string(needed.bottom) + " pixels, the control has "
                             + std::to_string(width) + " x " + std::to_string(height));
             }
@@ -157,7 +159,7 @@ void LintDialog(LintFile& lint, const fs::path& root, int fileId, const fs::path
     }
     CheckIdOfName(lint, fileId, element->IntegerAttribute(L"id"));
     if (!made->className.empty() && !IsKnownClass(made->className))
-        lint.Fault("class " + Utf8(made->className) + " is not known");
+        lint.Fault("class " + WideToUtf8(made->className) + " is not known");
     std::set<int> ids;
     for (const DialogItemTemplate& item : made->items) {
         if (!ids.insert(item.id).second)
@@ -167,7 +169,7 @@ void LintDialog(LintFile& lint, const fs::path& root, int fileId, const fs::path
             lint.ControlFault(item.id, "outside the dialog's " + std::to_string(made->cx) + " x "
                     + std::to_string(made->cy) + " units");
         if (!IsKnownClass(item.className))
-            lint.ControlFault(item.id, "class " + Utf8(item.className) + " is not known");
+            lint.ControlFault(item.id, "class " + WideToUtf8(item.className) + " is not known");
     }
     if (made->twinOf != 0)
         CheckTwinIds(lint, root, *made);

@@ -17,7 +17,8 @@ struct LintVocabulary {
     std::map<int, std::vector<std::wstring>> texts;
 };
 
-// The vocabulary of the file laid on the English one, as the program stacks them.
+// The vocabulary of the file laid on the English one, as the program stacks them, read through the
+// process-wide language.
 LintVocabulary ReadLintVocabulary(const std::filesystem::path& english, const std::filesystem::path& file);
 
 // Each fault as "<folder>/<file>: <what>", "control <id>: " or "entry <n>: " before what is wrong
