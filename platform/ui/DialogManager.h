@@ -1,9 +1,10 @@
 #pragma once
 // Dialogs made from templates (DialogTemplate.h): the dialog window of the template's class (the
 // dialog class "#32770" unless it names a copy of it), then each control in template order with
-// its id and the text of its phrase (DialogPhrases.h), then WM_SETFONT with the dialog's font to each control, then WM_INITDIALOG. The dialog
-// procedure sees each message before DefDlgProc and answers TRUE for those it handled; for
-// WM_INITDIALOG, WM_CTLCOLOR* and DM_GETDEFID its answer is the message's result.
+// its id and the text of its phrase (DialogPhrases.h), then WM_SETFONT with the dialog's font to
+// each control, then WM_INITDIALOG. The dialog procedure sees each message before DefDlgProc and
+// answers TRUE for those it handled; for WM_INITDIALOG, WM_CTLCOLOR* and DM_GETDEFID its answer is
+// the message's result.
 //
 // A modal dialog disables its owner's top-level window and runs its own message loop until
 // EndDialog; the owner is enabled again before the dialog is destroyed. The loop serves sent

@@ -399,8 +399,10 @@ TEST_F(DialogTest, TheKeyboardMovesOverTabStopsAndWithinGroups)
 
 TEST_F(DialogTest, AnEditThatTheDialogMovesTheFocusToHasItsWholeTextSelected)
 {
+    using Selections = std::vector<std::pair<int, LPARAM>>;
+    // The controls' ids that EM_SETSEL reached since the last look, with the selection's end.
     const auto selections = [] {
-        std::vector<std::pair<int, LPARAM>> found;
+        Selections found;
         for (const DialogLogEntry& entry : DialogLog()) {
             if (entry.message == EM_SETSEL) {
                 EXPECT_EQ(entry.wParam, 0u);
@@ -410,7 +412,6 @@ TEST_F(DialogTest, AnEditThatTheDialogMovesTheFocusToHasItsWholeTextSelected)
         DialogLog().clear();
         return found;
     };
-    using Selections = std::vector<std::pair<int, LPARAM>>;
     DialogScript editFirst = [](HWND, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
         if (message != WM_INITDIALOG)
             return FALSE;
