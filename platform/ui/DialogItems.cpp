@@ -4,6 +4,14 @@
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowTree.h"
 
+std::vector<HWND> DialogControls(HWND dialog)
+{
+    std::vector<HWND> controls;
+    for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT))
+        controls.push_back(control);
+    return controls;
+}
+
 BOOL SetDlgItemTextW(HWND dialog, int id, LPCWSTR text)
 {
     const HWND control = GetDlgItem(dialog, id);

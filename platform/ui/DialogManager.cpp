@@ -1,9 +1,12 @@
 #include "platform/ui/DialogManager.h"
 
+#include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/GdiHandleTable.h"
 #include "platform/gdi/StockObjects.h"
 #include "platform/ui/Activation.h"
+#include "platform/ui/DialogItems.h"
 #include "platform/ui/DialogNavigation.h"
+#include "platform/ui/DialogPhrases.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/FocusAndCapture.h"
@@ -11,6 +14,7 @@
 #include "platform/ui/NonClientArea.h"
 #include "platform/ui/PostMessage.h"
 #include "platform/ui/SendMessage.h"
+#include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowState.h"
@@ -18,6 +22,7 @@
 #include "platform/ui/WindowTree.h"
 #include "platform/win/ErrorCodes.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -51,16 +56,25 @@ DialogRecords& TheDialogRecords()
 // The record of the dialog that the calling thread is creating, which its first message claims.
 thread_local std::shared_ptr<DialogRecord> t_dialogBeingMade;
 
-std::shared_ptr<DialogRecord> RecordOf(HWND dialog)
+// Null for a window that is not a dialog made from a template.
+std::shared_ptr<DialogRecord> FindRecord(HWND dialog)
 {
     DialogRecords& records = TheDialogRecords();
     const std::lock_guard guard(records.lock);
-    auto found = records.byWindow.find(dialog);
-    if (found != records.byWindow.end())
-        return found->second;
+    const auto found = records.byWindow.find(dialog);
+    return found == records.byWindow.end() ? nullptr : found->second;
+}
+
+// The dialog's record, which the window being made claims with its first message.
+std::shared_ptr<DialogRecord> RecordOf(HWND dialog)
+{
+    if (auto found = FindRecord(dialog))
+        return found;
     if (!t_dialogBeingMade)
         return nullptr;
     auto claimed = std::move(t_dialogBeingMade);
+    DialogRecords& records = TheDialogRecords();
+    const std::lock_guard guard(records.lock);
     records.byWindow.emplace(dialog, claimed);
     return claimed;
 }
@@ -71,11 +85,10 @@ void ForgetRecord(HWND dialog)
     {
         DialogRecords& records = TheDialogRecords();
         const std::lock_guard guard(records.lock);
-        const auto found = records.byWindow.find(dialog);
-        if (found == records.byWindow.end())
+        auto node = records.byWindow.extract(dialog);
+        if (node.empty())
             return;
-        record = std::move(found->second);
-        records.byWindow.erase(found);
+        record = std::move(node.mapped());
     }
     if (record->ownsFont)
         DeleteObject(record->font);
@@ -91,7 +104,7 @@ bool AnswersWithResult(UINT message)
 void FocusFirstTabStop(HWND dialog)
 {
     if (const HWND first = GetNextDlgTabItem(dialog, nullptr, FALSE))
-        SetFocus(first);
+        FocusDlgControl(first);
 }
 
 void RestoreFocus(HWND dialog, DialogRecord* record)
@@ -131,7 +144,7 @@ LRESULT DialogDefault(HWND dialog, DialogRecord* record, UINT message, WPARAM wP
         const HWND next = LOWORD(lParam) != 0 ? reinterpret_cast<HWND>(wParam)
                                               : GetNextDlgTabItem(dialog, GetFocus(), wParam != 0);
         if (next)
-            SetFocus(next);
+            FocusDlgControl(next);
         return 0;
     }
     case WM_GETFONT:
@@ -144,6 +157,25 @@ LRESULT DialogDefault(HWND dialog, DialogRecord* record, UINT message, WPARAM wP
     default:
         return DefWindowProc(dialog, message, wParam, lParam);
     }
+}
+
+// Where a dialog of the size stands: with DS_CENTER in the middle of its parent's client area, or
+// of the screen for a dialog of its own, never past the top left; otherwise at the origin.
+POINT DialogOrigin(DWORD style, HWND parent, SIZE size)
+{
+    if ((style & DS_CENTER) == 0)
+        return POINT{0, 0};
+    SIZE area{};
+    if ((style & WS_CHILD) && parent) {
+        RECT client{};
+        GetClientRect(parent, &client);
+        area = SIZE{client.right - client.left, client.bottom - client.top};
+    } else {
+        const HDC screen = CreateCompatibleDC(nullptr);
+        area = SIZE{GetDeviceCaps(screen, HORZRES), GetDeviceCaps(screen, VERTRES)};
+        DeleteDC(screen);
+    }
+    return POINT{std::max<LONG>(0, (area.cx - size.cx) / 2), std::max<LONG>(0, (area.cy - size.cy) / 2)};
 }
 
 // The dialog and its controls, WM_SETFONT to each and WM_INITDIALOG; null, with nothing left,
@@ -162,11 +194,13 @@ HWND MakeDialog(const DialogTemplate& made, HWND parent, DLGPROC procedure, LPAR
     RECT frame = DialogUnitsToPixels(RECT{0, 0, made.cx, made.cy}, record->baseUnits);
     const DWORD style = made.style & ~WS_VISIBLE;
     AdjustWindowRectEx(&frame, style, FALSE, made.exStyle);
+    const SIZE size{frame.right - frame.left, frame.bottom - frame.top};
+    const POINT origin = DialogOrigin(style, parent, size);
     const LPCTSTR className = made.className.empty() ? kDialogClassName : made.className.c_str();
 
     t_dialogBeingMade = record;
-    const HWND dialog = CreateWindowEx(made.exStyle, className, made.caption.c_str(), style, 0, 0,
-        frame.right - frame.left, frame.bottom - frame.top, parent, nullptr, nullptr, nullptr);
+    const HWND dialog = CreateWindowEx(made.exStyle, className, made.caption.c_str(), style, origin.x, origin.y,
+        size.cx, size.cy, parent, nullptr, nullptr, nullptr);
     // A class whose procedure never reaches DefDlgProc leaves the record unclaimed.
     t_dialogBeingMade.reset();
     if (!dialog) {
@@ -177,8 +211,9 @@ HWND MakeDialog(const DialogTemplate& made, HWND parent, DLGPROC procedure, LPAR
     for (const DialogItemTemplate& item : made.items) {
         const RECT place
             = DialogUnitsToPixels(RECT{item.x, item.y, item.x + item.cx, item.y + item.cy}, record->baseUnits);
-        const HWND control = CreateWindowEx(item.exStyle, item.className.c_str(), item.text.c_str(),
-            item.style | WS_CHILD, place.left, place.top, place.right - place.left, place.bottom - place.top, dialog,
+        const std::wstring text = DialogItemText(item.id, item.text);
+        const HWND control = CreateWindowEx(item.exStyle, item.className.c_str(), text.c_str(), item.style | WS_CHILD,
+            place.left, place.top, place.right - place.left, place.bottom - place.top, dialog,
             reinterpret_cast<HMENU>(static_cast<UINT_PTR>(item.id)), nullptr, nullptr);
         if (!control) {
             const DWORD error = GetLastError();
@@ -187,11 +222,11 @@ HWND MakeDialog(const DialogTemplate& made, HWND parent, DLGPROC procedure, LPAR
             return nullptr;
         }
     }
-    for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT))
+    for (const HWND control : DialogControls(dialog))
         SendMessage(control, WM_SETFONT, reinterpret_cast<WPARAM>(record->font), FALSE);
     const HWND first = GetNextDlgTabItem(dialog, nullptr, FALSE);
     if (SendMessage(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), parameter) && IsWindow(first))
-        SetFocus(first);
+        FocusDlgControl(first);
     return IsWindow(dialog) ? dialog : nullptr;
 }
 
@@ -263,16 +298,10 @@ INT_PTR DialogBoxParamW(HINSTANCE, LPCTSTR templateName, HWND owner, DLGPROC pro
 
 BOOL EndDialog(HWND dialog, INT_PTR result)
 {
-    std::shared_ptr<DialogRecord> record;
-    {
-        DialogRecords& records = TheDialogRecords();
-        const std::lock_guard guard(records.lock);
-        const auto found = records.byWindow.find(dialog);
-        if (found == records.byWindow.end()) {
-            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-            return FALSE;
-        }
-        record = found->second;
+    const std::shared_ptr<DialogRecord> record = FindRecord(dialog);
+    if (!record) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
     }
     record->result = result;
     record->ended = true;
@@ -294,10 +323,6 @@ LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 
 std::optional<SIZE> DialogBaseUnits(HWND dialog)
 {
-    DialogRecords& records = TheDialogRecords();
-    const std::lock_guard guard(records.lock);
-    const auto found = records.byWindow.find(dialog);
-    if (found == records.byWindow.end())
-        return std::nullopt;
-    return found->second->baseUnits;
+    const std::shared_ptr<DialogRecord> record = FindRecord(dialog);
+    return record ? std::optional(record->baseUnits) : std::nullopt;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Dialogs made from templates (DialogTemplate.h): the dialog window of the template's class (the
 // dialog class "#32770" unless it names a copy of it), then each control in template order with
-// its id, then WM_SETFONT with the dialog's font to each control, then WM_INITDIALOG. The dialog
-// procedure sees each message before DefDlgProc and answers TRUE for those it handled; for
-// WM_INITDIALOG, WM_CTLCOLOR* and DM_GETDEFID its answer is the message's result.
+// its id and the text of its phrase (DialogPhrases.h), then WM_SETFONT with the dialog's font to
+// each control, then WM_INITDIALOG. The dialog procedure sees each message before DefDlgProc and
+// answers TRUE for those it handled; for WM_INITDIALOG, WM_CTLCOLOR* and DM_GETDEFID its answer is
+// the message's result.
 //
 // A modal dialog disables its owner's top-level window and runs its own message loop until
 // EndDialog; the owner is enabled again before the dialog is destroyed. The loop serves sent
@@ -28,7 +29,9 @@ inline constexpr UINT DM_SETDEFID = WM_USER + 1;
 inline constexpr WORD DC_HASDEFID = 0x534B;
 
 // Null when there is no such template or one of its controls' classes is not registered (nothing
-// is left behind then). Shown after WM_INITDIALOG when the template's style has WS_VISIBLE.
+// is left behind then). Shown after WM_INITDIALOG when the template's style has WS_VISIBLE. A
+// template with DS_CENTER stands in the middle of the screen, or of its parent's client area when it
+// is a child; any other at the origin.
 HWND CreateDialogParamW(HINSTANCE instance, LPCTSTR templateName, HWND parent, DLGPROC procedure, LPARAM parameter);
 // EndDialog's result; -1 when the dialog cannot be made.
 INT_PTR DialogBoxParamW(HINSTANCE instance, LPCTSTR templateName, HWND owner, DLGPROC procedure, LPARAM parameter);

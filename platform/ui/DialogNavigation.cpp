@@ -1,5 +1,6 @@
 #include "platform/ui/DialogNavigation.h"
 
+#include "platform/ui/DialogItems.h"
 #include "platform/ui/DialogManager.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/KeyState.h"
@@ -16,14 +17,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<HWND> ControlsOf(HWND dialog)
-{
-    std::vector<HWND> controls;
-    for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT))
-        controls.push_back(control);
-    return controls;
-}
 
 bool HasStyle(HWND window, DWORD style)
 {
@@ -111,7 +104,7 @@ bool NavigateByKey(HWND dialog, HWND focus, WPARAM key, LRESULT wants)
             return false;
         const HWND next = GetNextDlgGroupItem(dialog, focus, key == VK_LEFT || key == VK_UP);
         if (next)
-            SetFocus(next);
+            FocusDlgControl(next);
         return true;
     }
     case VK_RETURN:
@@ -138,13 +131,20 @@ bool NavigateByMnemonic(HWND dialog, wchar_t character)
         if (!control)
             return true;
     }
-    SetFocus(control);
+    FocusDlgControl(control);
     if (kind & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))
         SendDialogCommand(dialog, GetDlgCtrlID(control));
     return true;
 }
 
 }  // namespace
+
+void FocusDlgControl(HWND control)
+{
+    SetFocus(control);
+    if (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+        SendMessage(control, EM_SETSEL, 0, -1);
+}
 
 void SendDialogCommand(HWND dialog, int id)
 {
@@ -154,7 +154,7 @@ void SendDialogCommand(HWND dialog, int id)
 
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous)
 {
-    const std::vector<HWND> controls = ControlsOf(dialog);
+    const std::vector<HWND> controls = DialogControls(dialog);
     if (controls.empty())
         return nullptr;
     const HWND from = ControlHolding(dialog, control);
@@ -167,7 +167,7 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous)
 
 HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous)
 {
-    const std::vector<HWND> controls = ControlsOf(dialog);
+    const std::vector<HWND> controls = DialogControls(dialog);
     const HWND from = ControlHolding(dialog, control);
     const size_t at = IndexOf(controls, from);
     if (at == controls.size())
@@ -186,7 +186,7 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous)
 HWND FindDlgMnemonic(HWND dialog, wchar_t character)
 {
     const wchar_t wanted = static_cast<wchar_t>(std::towupper(character));
-    for (const HWND control : ControlsOf(dialog)) {
+    for (const HWND control : DialogControls(dialog)) {
         const wchar_t mnemonic = MnemonicOf(TextOf(control));
         if (mnemonic && static_cast<wchar_t>(std::towupper(mnemonic)) == wanted && CanTakeFocus(control))
             return control;

@@ -29,6 +29,10 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 // navigation key or dispatched.
 BOOL IsDialogMessageW(HWND dialog, LPMSG message);
 
+// The focus to the control that the dialog moves it to; a control that answers DLGC_HASSETSEL has
+// its whole text selected, so that typing replaces it.
+void FocusDlgControl(HWND control);
+
 // WM_COMMAND to the dialog from its control of the id, as a click on it sends.
 void SendDialogCommand(HWND dialog, int id);
 

@@ -77,9 +77,17 @@ std::optional<DialogItemTemplate> ReadDialogItem(const ResourceElement& element)
     return DialogItemTemplate{*id, *className, *x, *y, *cx, *cy, *style, *exStyle, TextAttribute(element, L"text")};
 }
 
+std::optional<DialogTemplate> NoOriginalTemplate(int)
+{
+    return std::nullopt;
+}
+
+// An original is read with no originals of its own, so that twins of each other end in a refusal
+// rather than in a loop.
 std::optional<DialogTemplate> LoadOriginalTemplate(int id)
 {
-    return LoadDialogTemplate(MAKEINTRESOURCE(static_cast<WORD>(id)));
+    const auto root = LoadResourceElements(MAKEINTRESOURCE(static_cast<WORD>(id)), RT_DIALOG);
+    return root ? ReadDialogTemplate(*root, NoOriginalTemplate) : std::nullopt;
 }
 
 }  // namespace
@@ -107,7 +115,7 @@ std::optional<DWORD> ParseStyleText(std::wstring_view text)
     }
 }
 
-std::optional<DialogTemplate> ReadDialogTemplate(const ResourceElement& element, DialogTemplateLoader original)
+std::optional<DialogTemplate> ReadDialogTemplate(const ResourceElement& element, const DialogTemplateLoader& original)
 {
     const auto id = element.IntegerAttribute(L"id");
     if (element.name != L"dialog" || !id)
@@ -116,8 +124,8 @@ std::optional<DialogTemplate> ReadDialogTemplate(const ResourceElement& element,
         const auto mirrorOf = element.IntegerAttribute(L"mirror-of");
         if (!mirrorOf || element.attributes.size() != 2 || !element.children.empty())
             return std::nullopt;
+        // An original must be no twin itself.
         auto twin = original(*mirrorOf);
-        // Templates are never chained: a twin of a twin could loop.
         if (!twin || twin->mirrorOf != 0)
             return std::nullopt;
         twin->id = *id;
@@ -133,7 +141,13 @@ std::optional<DialogTemplate> ReadDialogTemplate(const ResourceElement& element,
     if (!cx || !cy || !style || !exStyle)
         return std::nullopt;
     DialogTemplate result{*id, *cx, *cy, TextAttribute(element, L"font"), 0, *style, *exStyle,
-        TextAttribute(element, L"caption"), TextAttribute(element, L"class"), 0, {}};
+        TextAttribute(element, L"caption"), TextAttribute(element, L"class"), 0, 0, {}};
+    if (element.Attribute(L"twin-of")) {
+        const auto twinOf = element.IntegerAttribute(L"twin-of");
+        if (!twinOf || *twinOf == *id)
+            return std::nullopt;
+        result.twinOf = *twinOf;
+    }
     if (element.Attribute(L"size")) {
         const auto size = element.IntegerAttribute(L"size");
         if (!size || *size <= 0)
@@ -155,5 +169,5 @@ std::optional<DialogTemplate> ReadDialogTemplate(const ResourceElement& element,
 std::optional<DialogTemplate> LoadDialogTemplate(LPCTSTR name)
 {
     const auto root = LoadResourceElements(name, RT_DIALOG);
-    return root ? ReadDialogTemplate(*root, &LoadOriginalTemplate) : std::nullopt;
+    return root ? ReadDialogTemplate(*root, LoadOriginalTemplate) : std::nullopt;
 }

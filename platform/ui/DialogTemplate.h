@@ -2,11 +2,13 @@
 // Dialog templates: a dialog's size, font, styles and caption and its controls in creation order,
 // in dialog units, read from the RT_DIALOG resources of the program. Styles are written as the
 // layer's constants joined by '|' (or as numbers); a template with mirror-of is the right-to-left
-// twin of another, its controls at mirrored x with the same ids, sizes and styles.
+// twin of another, its controls at mirrored x with the same ids, sizes and styles. A twin laid out
+// by itself names its original with twin-of, and carries the same control ids.
 
 #include "platform/ui/ResourceElements.h"
 #include "platform/win/Resources.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +44,7 @@ struct DialogTemplate {
     std::wstring caption;
     std::wstring className;  // empty: the dialog class
     int mirrorOf = 0;        // the template this one mirrors, or 0
+    int twinOf = 0;          // the template this one is laid out as the twin of, or 0
     std::vector<DialogItemTemplate> items;
 };
 
@@ -49,9 +52,9 @@ struct DialogTemplate {
 std::optional<DWORD> ParseStyleText(std::wstring_view text);
 
 // The template of a <dialog> element; a twin's items come from the original, which the loader
-// gives. Nothing when an attribute is missing or malformed.
-using DialogTemplateLoader = std::optional<DialogTemplate> (*)(int id);
-std::optional<DialogTemplate> ReadDialogTemplate(const ResourceElement& element, DialogTemplateLoader original);
+// gives and which must be no twin itself. Nothing when an attribute is missing or malformed.
+using DialogTemplateLoader = std::function<std::optional<DialogTemplate>(int id)>;
+std::optional<DialogTemplate> ReadDialogTemplate(const ResourceElement& element, const DialogTemplateLoader& original);
 
 // The program's template of the name (an integer id or a text); nothing when there is none or it is
 // malformed.

@@ -1,5 +1,6 @@
 #include "platform/ui/Menu.h"
 
+#include "platform/ui/CopyToBuffer.h"
 #include "platform/ui/HandleSlots.h"
 #include "platform/win/ErrorCodes.h"
 
@@ -121,14 +122,12 @@ BOOL TakeItemOut(HMENU menu, UINT position, UINT flags, bool destroySubMenu)
     return TRUE;
 }
 
+// Without a buffer, the length that one would need.
 int CopyMenuText(const std::wstring& text, LPWSTR buffer, size_t capacity)
 {
     if (!buffer || capacity == 0)
         return static_cast<int>(text.size());
-    const size_t copied = std::min(text.size(), capacity - 1);
-    std::copy_n(text.begin(), copied, buffer);
-    buffer[copied] = L'\0';
-    return static_cast<int>(copied);
+    return static_cast<int>(CopyToBuffer(text, buffer, capacity));
 }
 
 }  // namespace

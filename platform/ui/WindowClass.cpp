@@ -2,12 +2,12 @@
 
 #include "platform/gdi/SystemColors.h"
 #include "platform/ui/AtomTable.h"
+#include "platform/ui/CopyToBuffer.h"
 #include "platform/ui/DialogManager.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/NoCaseLess.h"
 
-#include <algorithm>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -231,9 +231,5 @@ int GetClassNameW(HWND window, LPWSTR buffer, int capacity)
     const auto windowClass = ClassOf(window);
     if (!windowClass || !buffer || capacity <= 0)
         return 0;
-    const std::wstring& name = windowClass->Name();
-    const size_t copied = std::min(name.size(), static_cast<size_t>(capacity - 1));
-    std::copy_n(name.begin(), copied, buffer);
-    buffer[copied] = L'\0';
-    return static_cast<int>(copied);
+    return static_cast<int>(CopyToBuffer(windowClass->Name(), buffer, static_cast<size_t>(capacity)));
 }

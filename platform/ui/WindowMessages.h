@@ -54,6 +54,8 @@ inline constexpr UINT WM_NCRBUTTONDBLCLK = 0x00A6;
 inline constexpr UINT WM_NCMBUTTONDOWN = 0x00A7;
 inline constexpr UINT WM_NCMBUTTONUP = 0x00A8;
 inline constexpr UINT WM_NCMBUTTONDBLCLK = 0x00A9;
+// An edit control's selection: wParam its start, lParam its end, -1 for the end of the text.
+inline constexpr UINT EM_SETSEL = 0x00B1;
 
 inline constexpr UINT WM_KEYFIRST = 0x0100;
 inline constexpr UINT WM_KEYDOWN = 0x0100;

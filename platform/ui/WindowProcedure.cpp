@@ -2,6 +2,7 @@
 
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/SystemColors.h"
+#include "platform/ui/CopyToBuffer.h"
 #include "platform/ui/InputDefaults.h"
 #include "platform/ui/NonClientArea.h"
 #include "platform/ui/Painting.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowTable.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -31,10 +31,7 @@ LRESULT CopyText(HWND window, std::size_t capacity, LPTSTR buffer)
     if (capacity == 0 || !buffer)
         return 0;
     return WindowTable::WithWindow(window, LRESULT(0), [&](const Window& found) {
-        const std::size_t length = std::min(found.Text().size(), capacity - 1);
-        std::copy_n(found.Text().begin(), length, buffer);
-        buffer[length] = L'\0';
-        return static_cast<LRESULT>(length);
+        return static_cast<LRESULT>(CopyToBuffer(found.Text(), buffer, capacity));
     });
 }
 

@@ -108,8 +108,7 @@ TEST_F(AcceleratorTest, MalformedTablesLoadAsNothing)
         "<accelerators><accel key=\"C\" cmd=\"5\"/></accelerators>",
     };
     for (const char* text : texts) {
-        const std::string bytes(text);
-        const auto root = ReadResourceElements(std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
+        const auto root = ElementsOfText(text);
         ASSERT_TRUE(root) << text;
         EXPECT_FALSE(AcceleratorsOfElement(*root)) << text;
     }

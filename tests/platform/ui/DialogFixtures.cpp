@@ -19,7 +19,7 @@ constexpr wchar_t kProbeCodeProperty[] = L"VantorProbeDialogCode";
 
 LRESULT ProbeProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    DialogLog().push_back(DialogLogEntry{window, message, wParam});
+    DialogLog().push_back(DialogLogEntry{window, message, wParam, lParam});
     if (message == WM_GETDLGCODE)
         return reinterpret_cast<LRESULT>(GetProp(window, kProbeCodeProperty));
     return DefWindowProc(window, message, wParam, lParam);
@@ -75,4 +75,9 @@ std::vector<DialogLogEntry>& DialogLog()
 void SetProbeDialogCode(HWND probe, LRESULT code)
 {
     SetProp(probe, kProbeCodeProperty, reinterpret_cast<HANDLE>(code));
+}
+
+std::optional<ResourceElement> ElementsOfText(std::string_view text)
+{
+    return ReadResourceElements(std::span(reinterpret_cast<const unsigned char*>(text.data()), text.size()));
 }

@@ -4,8 +4,11 @@
 // their messages, with the dialog procedures', into one log, and answer WM_GETDLGCODE with the
 // code that a test gives them.
 
+#include "platform/ui/ResourceElements.h"
 #include "platform/ui/WindowTypes.h"
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 inline constexpr wchar_t kDialogProbeClass[] = L"VantorDialogProbe";
@@ -14,6 +17,7 @@ struct DialogLogEntry {
     HWND window;
     UINT message;
     WPARAM wParam;
+    LPARAM lParam;
 };
 
 // Once per process: every file of those folders under the id of its name, and the probe class.
@@ -22,3 +26,6 @@ void RegisterResourceFixtures();
 // The log that probes and LoggingDialogProcedure write; the tests run on one thread.
 std::vector<DialogLogEntry>& DialogLog();
 void SetProbeDialogCode(HWND probe, LRESULT code);
+
+// The elements of a resource written out in a test.
+std::optional<ResourceElement> ElementsOfText(std::string_view text);

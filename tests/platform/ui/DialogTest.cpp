@@ -7,6 +7,7 @@
 #include "platform/ui/DialogItems.h"
 #include "platform/ui/DialogManager.h"
 #include "platform/ui/DialogNavigation.h"
+#include "platform/ui/DialogPhrases.h"
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/KeyState.h"
@@ -30,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <functional>
 #include <string>
@@ -45,7 +47,7 @@ constexpr UINT kDialogTestCall = WM_APP + 40;
 // Logs every message, and hands those from WM_INITDIALOG on to the script that its parameter names.
 INT_PTR ScriptedDialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    DialogLog().push_back(DialogLogEntry{dialog, message, wParam});
+    DialogLog().push_back(DialogLogEntry{dialog, message, wParam, lParam});
     if (message == WM_INITDIALOG)
         SetProp(dialog, kDialogScriptProperty, reinterpret_cast<HANDLE>(lParam));
     auto* const script = static_cast<DialogScript*>(GetProp(dialog, kDialogScriptProperty));
@@ -125,6 +127,22 @@ std::vector<WPARAM> CommandsOf(HWND dialog)
     return commands;
 }
 
+std::wstring DialogItemTextOf(HWND dialog, int id)
+{
+    wchar_t text[64];
+    GetDlgItemTextW(dialog, id, text, 64);
+    return text;
+}
+
+std::wstring DialogTestPhrase(int id)
+{
+    switch (id) {
+    case 5001: return L"Na&me:";
+    case 10: return L"&Title";
+    default: return L"";
+    }
+}
+
 class DialogTest : public testing::Test {
 protected:
     void SetUp() override
@@ -157,7 +175,7 @@ TEST_F(DialogTest, ControlsStandWhereTheirDialogUnitsSayInTheTemplateFont)
             {{5001, RECT{7, 7, 67, 15}}, {5002, RECT{73, 5, 233, 19}}, {1, RECT{129, 75, 179, 89}},
                 {2, RECT{183, 75, 233, 89}}}},
         // The twin's controls at x mirrored across the dialog's 200 units, sizes kept.
-        {20660, L"Tahoma", {{6001, RECT{200 - 7 - 60, 7, 200 - 7, 15}}, {6002, RECT{200 - 73 - 120, 5, 200 - 73, 19}}}},
+        {20660, L"Tahoma", {{5011, RECT{200 - 7 - 60, 7, 200 - 7, 15}}, {5012, RECT{200 - 73 - 120, 5, 200 - 73, 19}}}},
     };
     for (const DialogGeometryCase& each : cases) {
         SCOPED_TRACE(each.templateId);
@@ -185,7 +203,7 @@ TEST_F(DialogTest, ATwinKeepsTheIdsStylesAndSizesOfItsOriginal)
     const HWND twin = MakeScriptedDialog(20660, answerFalse);
     ASSERT_NE(original, nullptr);
     ASSERT_NE(twin, nullptr);
-    for (const int id : {6001, 6002}) {
+    for (const int id : {5011, 5012}) {
         const HWND left = GetDlgItem(original, id);
         const HWND right = GetDlgItem(twin, id);
         ASSERT_NE(right, nullptr);
@@ -242,9 +260,75 @@ TEST_F(DialogTest, AnUnregisteredControlClassLeavesNoWindowBehind)
     EXPECT_EQ(MakeScriptedDialog(61001, answerFalse), nullptr);
     EXPECT_EQ(RunScriptedDialog(61001, answerFalse, nullptr), -1);
     EXPECT_EQ(MakeScriptedDialog(60999, answerFalse), nullptr) << "no such template";
+    EXPECT_EQ(MakeScriptedDialog(61005, answerFalse), nullptr) << "twins of each other";
     ASSERT_FALSE(DialogLog().empty());
     for (const DialogLogEntry& entry : DialogLog())
         EXPECT_FALSE(IsWindow(entry.window));
+}
+
+TEST_F(DialogTest, ACentredDialogStandsInTheMiddleOfTheScreenOrOfItsParent)
+{
+    const HDC screen = CreateCompatibleDC(nullptr);
+    const SIZE screenSize{GetDeviceCaps(screen, HORZRES), GetDeviceCaps(screen, VERTRES)};
+    DeleteDC(screen);
+    const HWND own = MakeScriptedDialog(61003, answerFalse);
+    ASSERT_NE(own, nullptr);
+    RECT frame;
+    GetWindowRect(own, &frame);
+    EXPECT_EQ(frame.left, (screenSize.cx - (frame.right - frame.left)) / 2);
+    EXPECT_EQ(frame.top, (screenSize.cy - (frame.bottom - frame.top)) / 2);
+    DestroyWindow(own);
+
+    const HWND plain = MakeScriptedDialog(20926, answerFalse);
+    GetWindowRect(plain, &frame);
+    EXPECT_EQ((POINT{frame.left, frame.top}), (POINT{0, 0})) << "not centred without DS_CENTER";
+    DestroyWindow(plain);
+
+    // A page larger than its parent starts at the parent's corner rather than above and left of it.
+    for (const SIZE parentSize : {SIZE{400, 300}, SIZE{50, 20}}) {
+        SCOPED_TRACE(parentSize.cx);
+        const HWND parent = CreateWindowEx(0, kDialogProbeClass, L"", WS_POPUP | WS_VISIBLE, 30, 40, parentSize.cx,
+            parentSize.cy, nullptr, nullptr, nullptr, nullptr);
+        const HWND page = MakeScriptedDialog(61004, answerFalse, parent);
+        ASSERT_NE(page, nullptr);
+        const RECT place = PlaceInDialog(parent, page);
+        const SIZE size{place.right - place.left, place.bottom - place.top};
+        EXPECT_EQ((POINT{place.left, place.top}),
+            (POINT{std::max<LONG>(0, (parentSize.cx - size.cx) / 2), std::max<LONG>(0, (parentSize.cy - size.cy) / 2)}));
+        DestroyWindow(parent);
+    }
+}
+
+TEST_F(DialogTest, ControlsShowThePhrasesOfTheirIdsElseTheirTemplatesTexts)
+{
+    SetDialogPhraseSource(&DialogTestPhrase);
+    std::wstring textAtInit;
+    DialogScript readAtInit = [&textAtInit](HWND dialog, UINT message, WPARAM, LPARAM) -> INT_PTR {
+        if (message == WM_INITDIALOG)
+            textAtInit = DialogItemTextOf(dialog, 5001);
+        return FALSE;
+    };
+    const HWND options = MakeScriptedDialog(20926, readAtInit);
+    const HWND keys = MakeScriptedDialog(61002, answerFalse);
+    const HWND page = MakeScriptedDialog(21618, answerFalse);
+    SetDialogPhraseSource(nullptr);
+    const HWND keysWithout = MakeScriptedDialog(61002, answerFalse);
+    const struct {
+        HWND dialog;
+        int id;
+        const wchar_t* text;
+    } cases[] = {
+        {options, 5001, L"Na&me:"},
+        {keys, 10, L"&Title"},  // the phrase rather than the template's text
+        {keys, 13, L"Ca&&t &Kind"},  // no phrase
+        {page, 1002, L"&Details"},
+        {keysWithout, 10, L"&Name"},  // no phrases installed
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(DialogItemTextOf(each.dialog, each.id), each.text) << each.id;
+    EXPECT_EQ(textAtInit, L"Na&me:") << "the texts are there when the dialog initialises";
+    for (const HWND dialog : {options, keys, page, keysWithout})
+        DestroyWindow(dialog);
 }
 
 TEST_F(DialogTest, TheDialogClassCanBeCopiedUnderAnotherName)
@@ -310,6 +394,54 @@ TEST_F(DialogTest, TheKeyboardMovesOverTabStopsAndWithinGroups)
         PumpDialog(dialog);
         EXPECT_EQ(GetDlgCtrlID(GetFocus()), mnemonic.focus) << "character " << static_cast<char>(mnemonic.character);
     }
+    DestroyWindow(dialog);
+}
+
+TEST_F(DialogTest, AnEditThatTheDialogMovesTheFocusToHasItsWholeTextSelected)
+{
+    using Selections = std::vector<std::pair<int, LPARAM>>;
+    // The controls' ids that EM_SETSEL reached since the last look, with the selection's end.
+    const auto selections = [] {
+        Selections found;
+        for (const DialogLogEntry& entry : DialogLog()) {
+            if (entry.message == EM_SETSEL) {
+                EXPECT_EQ(entry.wParam, 0u);
+                found.emplace_back(GetDlgCtrlID(entry.window), entry.lParam);
+            }
+        }
+        DialogLog().clear();
+        return found;
+    };
+    DialogScript editFirst = [](HWND, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
+        if (message != WM_INITDIALOG)
+            return FALSE;
+        SetProbeDialogCode(reinterpret_cast<HWND>(wParam), DLGC_HASSETSEL);
+        return TRUE;
+    };
+    const HWND dialog = MakeScriptedDialog(61002, editFirst);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(selections(), (Selections{{10, -1}})) << "the first tab stop";
+    SetActiveWindow(dialog);
+    SetProbeDialogCode(GetDlgItem(dialog, 20), DLGC_HASSETSEL | DLGC_WANTCHARS);
+    DialogLog().clear();
+    const auto tab = [dialog] {
+        Key(dialog, {VK_TAB, true});
+        Key(dialog, {VK_TAB, false});
+        PumpDialog(dialog);
+    };
+    tab();
+    EXPECT_EQ(selections(), (Selections{{20, -1}}));
+    tab();
+    EXPECT_EQ(selections(), Selections{}) << "control 30 is no edit";
+    SendMessage(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, 20)), TRUE);
+    EXPECT_EQ(selections(), (Selections{{20, -1}}));
+    const HWND other = CreateWindowEx(0, kDialogProbeClass, L"", WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr,
+        nullptr, nullptr);
+    SetActiveWindow(other);
+    SetActiveWindow(dialog);
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), 20);
+    EXPECT_EQ(selections(), Selections{}) << "coming back keeps the user's selection";
+    DestroyWindow(other);
     DestroyWindow(dialog);
 }
 

@@ -197,8 +197,7 @@ TEST_F(MenuTest, MalformedMenusLoadAsNothing)
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
-        const std::string bytes(text);
-        const auto root = ReadResourceElements(std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
+        const auto root = ElementsOfText(text);
         EXPECT_EQ(root ? MenuOfElement(*root) : nullptr, nullptr);
     }
 }

@@ -1,17 +1,13 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ResourceElements.h"
 #include "platform/ui/WindowStyles.h"
+#include "tests/platform/ui/DialogFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-std::optional<ResourceElement> ElementsOfText(const std::string& text)
-{
-    return ReadResourceElements(std::span(reinterpret_cast<const unsigned char*>(text.data()), text.size()));
-}
 
 std::optional<DialogTemplate> NoOriginalTemplate(int)
 {
@@ -71,6 +67,8 @@ TEST(ResourceElementsTest, MalformedTemplatesAreRefused)
         "<dialog id=\"1\" cx=\"10\" cy=\"10\" style=\"WS_BOGUS\"/>",
         "<dialog id=\"1\" mirror-of=\"2\"/>",
         "<dialog id=\"1\" mirror-of=\"2\" cx=\"10\"/>",
+        "<dialog id=\"1\" cx=\"10\" cy=\"10\" twin-of=\"1\"/>",
+        "<dialog id=\"1\" cx=\"10\" cy=\"10\" twin-of=\"x\"/>",
     };
     for (const char* text : texts) {
         const auto root = ElementsOfText(text);
