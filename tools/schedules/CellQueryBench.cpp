@@ -1,8 +1,9 @@
 // Times the cell query of the document's schedules on the sample timetable (tools/timetable) at the
 // scale given (1: 1,500 lessons, 8: 12,000): filing every lesson; GetCells of every teacher for every
 // day beside its anchor, a bare walk that copies the same cells straight out of each day's slots; GetCells
-// of every group under a student browse; and removing every lesson. The queries are timed once the
-// teachers' days are filled from their activities. Used by tools/bench-schedules.
+// of every group under a student browse; and removing every lesson. The teachers' query and its anchor
+// are timed over several rounds, once the teachers' days are filled from their activities, and given
+// per round. Used by tools/bench-schedules.
 
 #include "foundation/data/ObjKinds.h"
 #include "model/SchedSlot.h"
@@ -20,6 +21,8 @@
 #include <vector>
 
 namespace {
+
+constexpr int kRounds = 20;
 
 int QueryTeachers(CSchedSchedules& schedules, const bench::BenchTimetable& timetable)
 {
@@ -52,24 +55,32 @@ int main(int argc, char** argv)
 
     const int expected = QueryTeachers(schedules, timetable);
     int queried = 0;
-    const double teachers = SecondsOf([&] { queried = QueryTeachers(schedules, timetable); });
+    const double teachers = SecondsOf([&] {
+                                for (int round = 0; round < kRounds; ++round)
+                                    queried = QueryTeachers(schedules, timetable);
+                            })
+        / kRounds;
 
     long pieces = 0;
     const double anchor = SecondsOf([&] {
-        std::vector<CSchedCell> copies;
-        for (CObjTeacher* teacher : timetable.teachers) {
-            CSchedule* schedule = schedules.GetSchedule(teacher->m_selfRef, false);
-            for (const CDataObj& day : timetable.days) {
-                copies.clear();
-                for (int slot = 0; slot < CSchedSlot::SLOTS_PER_DAY; ++slot) {
-                    for (const CSchedCell* cell = schedule->GetSlotCells(CSchedSlot(day, slot), false); cell != nullptr;
-                         cell = cell->m_next)
-                        copies.push_back(*cell);
-                }
-                pieces += static_cast<long>(copies.size());
-            }
-        }
-    });
+                              std::vector<CSchedCell> copies;
+                              for (int round = 0; round < kRounds; ++round) {
+                                  pieces = 0;
+                                  for (CObjTeacher* teacher : timetable.teachers) {
+                                      CSchedule* schedule = schedules.GetSchedule(teacher->m_selfRef, false);
+                                      for (const CDataObj& day : timetable.days) {
+                                          copies.clear();
+                                          for (int slot = 0; slot < CSchedSlot::SLOTS_PER_DAY; ++slot) {
+                                              for (const CSchedCell* cell = schedule->GetSlotCells(CSchedSlot(day, slot), false);
+                                                   cell != nullptr; cell = cell->m_next)
+                                                  copies.push_back(*cell);
+                                          }
+                                          pieces += static_cast<long>(copies.size());
+                                      }
+                                  }
+                              }
+                          })
+        / kRounds;
 
     CSchedBrowse students;
     students.m_objectKind = kKindStudent;
