@@ -50,6 +50,8 @@
 namespace {
 
 constexpr int kLargeActivities = 2500;
+// Past so many cells the walk over the descendants stops: the activities counted so far decide.
+constexpr int kLargeWalkCells = 150000;
 
 // CObjs::m_nQtySum.
 constexpr int kSumPerWeek = 0;
@@ -396,10 +398,15 @@ bool CObj::HasContent()
 bool CObj::IsLarge(bool recompute)
 {
     if (m_largeState.load(std::memory_order_relaxed) == kLargeUnknown || recompute) {
+        CObjScheduleModel& schedules = GetScheduleModel();
         int activities = m_activities.GetCount();
+        int cells = schedules.CountScheduleCells(*this);
         const CDataObjs& descendants = *GetCachedDescendants(false);
-        for (int i = 0; i < descendants.GetCount() && activities <= kLargeActivities; ++i)
-            activities += descendants.GetPtrAt(i)->m_pObj->m_activities.GetCount();
+        for (int i = 0; i < descendants.GetCount() && activities <= kLargeActivities && cells <= kLargeWalkCells; ++i) {
+            CObj& descendant = *descendants.GetPtrAt(i)->m_pObj;
+            activities += descendant.m_activities.GetCount();
+            cells += schedules.CountScheduleCells(descendant);
+        }
         m_largeState.store(activities > kLargeActivities ? kLargeYes : kLargeNo, std::memory_order_relaxed);
     }
     return m_largeState.load(std::memory_order_relaxed) == kLargeYes;

@@ -61,7 +61,8 @@ public:
     virtual const CString& GetShortNameRef();
     virtual CString GetName();
     virtual bool HasContent();
-    // More than 2500 activities, its own and its descendants'. Computed once, then on request only.
+    // More than 2500 activities, its own and its descendants'; the count stops at the descendant whose
+    // schedule cells bring the sum above 150000. Computed once, then on request only.
     virtual bool IsLarge(bool recompute);
     virtual bool AcceptsReference(const CDataObj& ref);
     // False for generated objects, which collections neither store nor count as changes.

@@ -13,7 +13,7 @@ namespace {
 
 // The whole cells, blocked ones too, over every day the object's schedule holds that pass the test.
 template <class Counts>
-int CountScheduleCells(CObj& obj, Counts counts)
+int CountHeldCells(CObj& obj, Counts counts)
 {
     CSchedObject* data = obj.m_pSchedObject;
     CSchedule* schedule = data != nullptr ? data->GetSchedule() : nullptr;
@@ -58,20 +58,25 @@ int CSchedScheduleModel::CountCells(CObj& obj)
     const int kind = obj.m_selfRef.GetKind();
     if (kind != kKindActivity && kind != kKindSet)
         return 0;
-    return CountScheduleCells(obj, [](const CSchedCell&) { return true; });
+    return CountHeldCells(obj, [](const CSchedCell&) { return true; });
 }
 
 int CSchedScheduleModel::CountCellsWith(CObj& obj, const CDataObj& ref)
 {
     const int kind = ref.GetKind();
-    return CountScheduleCells(obj, [&](const CSchedCell& cell) {
+    return CountHeldCells(obj, [&](const CSchedCell& cell) {
         return cell.m_activity.IsSame(ref) || cell.m_blockedFor.IsSame(ref) || cell.GetObjects(kind).Find(ref) >= 0;
     });
 }
 
 int CSchedScheduleModel::CountCellsIn(CObj& obj, const CDataObj& ref)
 {
-    return CountScheduleCells(obj, [&](const CSchedCell& cell) { return cell.m_time.m_obj.IsSame(ref); });
+    return CountHeldCells(obj, [&](const CSchedCell& cell) { return cell.m_time.m_obj.IsSame(ref); });
+}
+
+int CSchedScheduleModel::CountScheduleCells(CObj& obj)
+{
+    return CountHeldCells(obj, [](const CSchedCell&) { return true; });
 }
 
 CSchedDay* CSchedScheduleModel::GetNextScheduleDay(const CSchedDay& day)

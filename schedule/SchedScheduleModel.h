@@ -13,6 +13,7 @@ public:
     int CountCells(CObj& obj) override;
     int CountCellsWith(CObj& obj, const CDataObj& ref) override;
     int CountCellsIn(CObj& obj, const CDataObj& ref) override;
+    int CountScheduleCells(CObj& obj) override;
     CSchedDay* GetNextScheduleDay(const CSchedDay& day) override;
     CSchedDay* GetDaySchedule(const CDataObj& day) override;
     void LoadCells(const CSchedDay& day) override;

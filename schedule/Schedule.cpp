@@ -26,6 +26,13 @@ int PlaceOf(const CSchedSlot& slot)
     return slot.m_day.IsSet() && place >= 0 && place < CSchedSlot::SLOTS_PER_DAY ? place : -1;
 }
 
+// A walk over the slots of one range: both ends lie on the range's day, so the numbers alone decide,
+// without asking the slower order of the days.
+bool NotPast(const CSchedSlot& slot, const CSchedSlot& last)
+{
+    return slot.m_slot <= last.m_slot;
+}
+
 // The cell's piece in the slot's window.
 CSchedCell PieceIn(const CSchedCell& cell, const CSchedSlot& slot)
 {
@@ -339,7 +346,7 @@ void CSchedule::AddCell(const CSchedCell& cell, bool unrecorded)
     // pieces of the other window stay.
     const bool load = LoadsOnStore(cell);
     const CSchedSlot last = cell.m_time.GetLastSlot();
-    for (CSchedSlot slot = cell.m_time.GetFirstSlot(); slot <= last; ++slot) {
+    for (CSchedSlot slot = cell.m_time.GetFirstSlot(); NotPast(slot, last); ++slot) {
         CSchedCellPtr chain = GetSlotChain(slot, false, load);
         chain.AddCell(PieceIn(cell, slot));
         SetSlotCells(slot, chain.CopyCells());
@@ -360,7 +367,7 @@ bool CSchedule::RewriteCellSlots(const CSchedCell& cell, Rewrite rewrite)
         return false;
     const bool load = LoadsOnStore(cell);
     const CSchedSlot last = cell.m_time.GetLastSlot();
-    for (CSchedSlot slot = cell.m_time.GetFirstSlot(); slot <= last; ++slot) {
+    for (CSchedSlot slot = cell.m_time.GetFirstSlot(); NotPast(slot, last); ++slot) {
         CSchedCellPtr chain = GetSlotChain(slot, false, load);
         if (!chain.IsEmpty() && rewrite(chain))
             SetSlotCells(slot, chain.CopyCells());
@@ -414,7 +421,7 @@ CSchedCellPtr CSchedule::GetCells(const CSchedTime& time, bool ownOnly, bool inc
 {
     CSchedCellPtr cells(nullptr, true);
     const CSchedSlot last = time.GetLastSlot();
-    for (CSchedSlot slot = time.GetFirstSlot(); slot <= last; ++slot) {
+    for (CSchedSlot slot = time.GetFirstSlot(); NotPast(slot, last); ++slot) {
         const CSchedCellPtr chain = GetSlotChain(slot, ownOnly, !onlyBlocked);
         for (const CSchedCell* cell = chain.GetFirst(); cell != nullptr; cell = cell->m_next) {
             const bool blocked = cell->IsBlocked();
@@ -529,7 +536,7 @@ bool CSchedule::IsBlockedInRange(const CSchedTime& time)
     if (first.GetDaySlot() < 0)
         return false;
     const CSchedSlot last = time.GetLastSlot();
-    for (CSchedSlot slot = first; slot <= last; ++slot) {
+    for (CSchedSlot slot = first; NotPast(slot, last); ++slot) {
         if (HasBlockedInSlot(slot, time))
             return true;
     }

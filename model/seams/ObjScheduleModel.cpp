@@ -9,6 +9,7 @@ public:
     int CountCells(CObj&) override { return 0; }
     int CountCellsWith(CObj&, const CDataObj&) override { return 0; }
     int CountCellsIn(CObj&, const CDataObj&) override { return 0; }
+    int CountScheduleCells(CObj&) override { return 0; }
     CSchedDay* GetNextScheduleDay(const CSchedDay&) override { return nullptr; }
     CSchedDay* GetDaySchedule(const CDataObj&) override { return nullptr; }
     void LoadCells(const CSchedDay&) override {}

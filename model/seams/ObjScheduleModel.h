@@ -25,6 +25,8 @@ public:
     virtual int CountCells(CObj& obj) = 0;
     virtual int CountCellsWith(CObj& obj, const CDataObj& ref) = 0;
     virtual int CountCellsIn(CObj& obj, const CDataObj& ref) = 0;
+    // Every cell that the object's schedule holds, whatever its kind.
+    virtual int CountScheduleCells(CObj& obj) = 0;
     // The record of the day that follows the day in the document's calendar; null after the last, and
     // without a document.
     virtual CSchedDay* GetNextScheduleDay(const CSchedDay& day) = 0;

@@ -1,6 +1,7 @@
 #include "foundation/data/DataObjModel.h"
 #include "model/Obj.h"
 #include "model/adapters/ObjReferenceModel.h"
+#include "tests/model/TestSchedules.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +183,38 @@ TEST_F(BaseObject, LargeCountsTheActivitiesOfTheDescendantsToo)
     EXPECT_FALSE(parent.IsActive());
     EXPECT_FALSE(child.IsLarge(false));
     EXPECT_TRUE(child.IsActive());
+}
+
+TEST_F(BaseObject, LargeStopsCountingPastSoManyScheduleCells)
+{
+    test::TestSchedules schedules;
+    CObj& parent = Add(L"P");
+    CObj& first = Add(L"A");
+    CObj& second = Add(L"B");
+    Link(first, parent);
+    Link(second, parent);
+    for (CObj* child : {&first, &second}) {
+        for (int i = 0; i < 1300; ++i) {
+            objects.push_back(std::make_unique<CObj>(6));
+            child->m_activities.AddUnchecked(objects.back()->m_selfRef);
+        }
+    }
+    const struct {
+        const char* what;
+        int parentCells;
+        int firstCells;
+        bool large;
+    } cases[] = {
+        {"both children's activities", 0, 0, true},
+        {"the parent's cells stop the walk at once", 150001, 0, false},
+        {"the first child's bring the sum above", 100000, 50001, false},
+        {"150000 is not above", 100000, 50000, true},
+    };
+    for (const auto& c : cases) {
+        schedules.SetScheduleCells(parent, c.parentCells);
+        schedules.SetScheduleCells(first, c.firstCells);
+        EXPECT_EQ(parent.IsLarge(true), c.large) << c.what;
+    }
 }
 
 TEST_F(BaseObject, ComparesNamesNaturallyThenOrderNumbers)

@@ -72,6 +72,8 @@ public:
     void SetCells(CObj& obj, int own) { m_data[&obj].own = own; }
     void SetCellsWith(CObj& obj, CObj& other, int cells) { m_data[&obj].with[&other] = cells; }
     void SetCellsIn(CObj& obj, CObj& other, int cells) { m_data[&obj].in[&other] = cells; }
+    // Every cell the object's schedule holds.
+    void SetScheduleCells(CObj& obj, int cells) { m_data[&obj].held = cells; }
 
     bool MakeSchedObject(CObj& obj) override { return Find(obj) != nullptr; }
     void AddStats(CObj& obj, const CDataObj& item, bool changes, CSchedObjectStats& stats) override
@@ -89,6 +91,11 @@ public:
     }
     int CountCellsWith(CObj& obj, const CDataObj& ref) override { return Lookup(obj, &Data::with, ref); }
     int CountCellsIn(CObj& obj, const CDataObj& ref) override { return Lookup(obj, &Data::in, ref); }
+    int CountScheduleCells(CObj& obj) override
+    {
+        const Data* data = Find(obj);
+        return data != nullptr ? data->held : 0;
+    }
     CSchedDay* GetNextScheduleDay(const CSchedDay& day) override
     {
         const auto found = m_nextDays.find(&day);
@@ -134,6 +141,7 @@ private:
     struct Data {
         std::map<std::pair<const CObj*, bool>, CSchedObjectStats> stats;
         int own = 0;
+        int held = 0;
         std::map<const CObj*, int> with;
         std::map<const CObj*, int> in;
     };

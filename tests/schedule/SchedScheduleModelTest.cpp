@@ -58,6 +58,8 @@ TEST_F(SchedScheduleModelAnswers, StatisticsAndCellCountsOfRealSchedules)
     }
     EXPECT_EQ(a1.CountCells(), 2);
     EXPECT_EQ(t1.CountCells(), 0) << "only activities and sets count their own";
+    EXPECT_EQ(model.CountScheduleCells(t1), 3) << "every cell the teacher's schedule holds";
+    EXPECT_EQ(model.CountScheduleCells(t2), 0);
     EXPECT_EQ(t1.CountCellsWith(r1.m_selfRef), 2);
     EXPECT_EQ(t1.CountCellsWith(t1.m_selfRef), 3) << "the blocked cell too";
     EXPECT_EQ(t1.CountCellsIn(d2), 1);
