@@ -8,6 +8,7 @@
 #include "foundation/files/UtilFolder.h"
 #include "foundation/log/UtilLog.h"
 #include "foundation/log/UtilLogs.h"
+#include "foundation/threads/UtilProgress.h"
 #include "foundation/threads/UtilWorkingThread.h"
 #include "model/ObjLesson.h"
 #include "model/ObjsSubjectsDictionary.h"
@@ -49,6 +50,7 @@ const CString g_strPartnerPublicHost = GetInstallationSetting(L"PartnerPublicHos
 const CString g_strPartnerBucketHost = GetInstallationSetting(L"PartnerBucketHost", kDefaultPartnerBucketHost);
 
 CLockable<std::map<DWORD, CUtilWorkingThread*>> g_WorkerOwners;
+CLockable<std::map<DWORD, CUtilProgressFrames>> g_ThreadProgress;
 CUtilThreadSafeReadWriteCriticalSection g_AutoSaveLock(kAutoSaveReaderSlots);
 const COleDateTime HebrewReferenceDate(2020, 3, 17, 0, 0, 0);
 const CDataObjChoices g_ChoiceSlots;

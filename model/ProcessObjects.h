@@ -16,8 +16,8 @@
 // the list at their places when those layers come, and the file moves up with them.
 //
 // An object whose class has a header of its own is declared there: g_programLanguage, g_cryptOptions,
-// g_WorkerOwners, HebrewReferenceDate, g_ChoiceSlots, g_SubjectsDictionary; so is each pointer, in the
-// header of the folder that calls through it: g_packLogs (UtilLog.h), g_writeThreadWarning
+// g_WorkerOwners, g_ThreadProgress, HebrewReferenceDate, g_ChoiceSlots, g_SubjectsDictionary; so is each
+// pointer, in the header of the folder that calls through it: g_packLogs (UtilLog.h), g_writeThreadWarning
 // (UtilThreadSafe.h), g_periodSpreadLength (model/seams/SchedObjectStats.h). The others are declared below.
 
 #include "foundation/threads/UtilThreadSafe.h"

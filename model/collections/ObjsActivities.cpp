@@ -12,6 +12,7 @@
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjSet.h"
 #include "model/ViewOperationCodes.h"
+#include "model/seams/ObjLoadProgress.h"
 #include "model/seams/ObjUndoJournal.h"
 #include "model/seams/ObjViewsNotifier.h"
 
@@ -30,6 +31,7 @@ enum PerCellSetting : int { kSettingPerCell = 0, kSettingSame = 1, kSettingOnlyO
 
 constexpr const wchar_t* kNewSetId = L"_newset_";
 constexpr int kPhraseNewSet = 5821;
+constexpr int kPhraseActivitiesLoad = 3606;
 constexpr int kThemeSlotNewSet = 20;
 
 constexpr std::array<int, 13> kTimeProperties = {85, 86, 87, 88, 142, 143, 144, 187, 196, 204, 226, 227, 290};
@@ -144,10 +146,16 @@ void CObjsActivities::LoadXml(CDataContainerFile& container)
     AddNewSet();
     const CDataMemoryXml part = container.ReadXml(m_strTag);
     const CDataXml::xml_node root = part.GetRootElement();
+    int elements = 0;
+    for (unsigned i = 0; i < root.child_count(); ++i)
+        elements += root.child_at(i).kind() == CDataXml::node_element ? 1 : 0;
+    // The frame stays open: the load of the whole file closes it.
+    CObjLoadProgress progress(elements, GetDataPhrase(kPhraseActivitiesLoad));
     for (unsigned i = 0; i < root.child_count(); ++i) {
         const CDataXml::xml_node element = root.child_at(i);
         if (element.kind() != CDataXml::node_element)
             continue;
+        progress.Step();
         if (element.name_equals(m_strItemTag)) {
             ReadActivity(element, CDataObj());
         } else if (element.name_equals(m_sets.m_strItemTag)) {

@@ -1,10 +1,12 @@
 #include "foundation/container/DataContainerFile.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "foundation/threads/UtilProgress.h"
 #include "foundation/xml/DataMemoryXml.h"
 #include "model/ObjActivity.h"
 #include "model/ObjProperty.h"
 #include "model/ObjSet.h"
 #include "model/collections/ObjsActivities.h"
+#include "tests/foundation/threads/TestProgressWindows.h"
 #include "tests/model/TestInstitution.h"
 #include "tests/model/TestXmlText.h"
 
@@ -213,3 +215,17 @@ TEST_F(ActivitiesPart, AFileWithoutThePartLoadsOnlyTheNewSet)
 }
 
 }  // namespace
+
+TEST_F(ActivitiesPart, TheLoadStepsTheOpenFrameOncePerElementAndLeavesItOpen)
+{
+    TestProgressWindows windows;
+    BeginProgress(windows.Bar(), windows.Text(), 100, L"");
+    Load(R"(<A><a i="a1"/><!-- a note --><Z i="s1"><a i="a2"/><a i="a3"/></Z><x/><a i="a4"/></A>)");
+    ASSERT_TRUE(IsProgressActive());
+    const CUtilProgressData& frame = GetThreadProgress().front();
+    EXPECT_EQ(frame.steps, 4);  // an unknown element too, but no activity of a set
+    EXPECT_EQ(frame.stepCounter, 4);
+    EXPECT_EQ(windows.Position(), 15);
+    EXPECT_TRUE(windows.IsBarVisible());
+    EndProgress();
+}

@@ -1,6 +1,7 @@
 #include "foundation/container/DataContainerFile.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "foundation/threads/UtilProgress.h"
 #include "foundation/xml/DataMemoryXml.h"
 #include "model/ObjGroup.h"
 #include "model/ObjProperty.h"
@@ -9,6 +10,7 @@
 #include "model/collections/ObjsGroups.h"
 #include "model/collections/ObjsStudents.h"
 #include "model/collections/ObjsTeachers.h"
+#include "tests/foundation/threads/TestProgressWindows.h"
 #include "tests/model/TestInstitution.h"
 #include "tests/model/TestXmlText.h"
 #include "tests/support/StringPrinter.h"
@@ -188,3 +190,17 @@ TEST_F(PersonsParts, ARemovedElectiveStaysRemovedAfterAReload)
 }
 
 }  // namespace
+
+TEST_F(PersonsParts, TheStudentsLoadStepsTheOpenFrameOncePerStudent)
+{
+    Put(kStudentsPart);
+    TestProgressWindows windows;
+    BeginProgress(windows.Bar(), windows.Text(), 100, L"");
+    students.LoadXml(file);
+    ASSERT_TRUE(IsProgressActive());
+    const CUtilProgressData& frame = GetThreadProgress().front();
+    EXPECT_EQ(frame.steps, 2);
+    EXPECT_EQ(frame.stepCounter, 2);
+    EXPECT_EQ(windows.Position(), 15);
+    EndProgress();
+}
