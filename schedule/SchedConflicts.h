@@ -21,10 +21,14 @@
 #include "schedule/SchedObjectConflicts.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 
 class CObj;
+class CObjActivity;
+class CObjEquipment;
+class CObjRoom;
 class CSchedCell;
 class CSchedComparisonSectionList;
 class CSchedDocument;
@@ -93,6 +97,81 @@ public:
     CObjectConflictsHandle GetObjectConflicts(const CDataObj& obj, bool create);
 
     // BEGIN per-kind checks (declared by the checks of overlaps, resources, quantities and enrolment)
+    // Each check appends its records to the list it is given and, where it says so, each conflict's
+    // span with its code to the table; each answers whether it found a conflict, list or not.
+
+    // Overlaps (SchedConflictsOverlap.cpp): the object's cells of one day two by two, the tried cell
+    // given against each of them; and a group against the groups it may not overlap with.
+    bool CheckCellPairs(const CDataObj& obj, const CSchedCellPtr& cells, const CSchedConflictCheck& check) const;
+    // Both cells go into the records unless only the first should.
+    bool CheckCellPair(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b, CSchedObjectListConflicts* list,
+                       bool both) const;
+    bool MayShareTime(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b) const;
+    bool IsDoubleBooked(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b) const;
+    // One way: only the first cell's subjects' lists are read. first and second get the two subjects.
+    bool IsMayNotOverlap(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b, CDataObj& first,
+                         CDataObj& second) const;
+    static bool HasMayOverlapGroup(const CDataObjs& groupsA, const CDataObjs& groupsB);
+    static bool FindMayNotOverlap(const CDataObjs& subjectsA, const CDataObjs& subjectsB, CDataObj& first,
+                                  CDataObj& second);
+    // One set that may overlap, and sections that are equal or one the beginning of the other.
+    static bool HasMatchingSection(CObjActivity* a, CObjActivity* b);
+    bool CheckGroupOverlaps(const CDataObj& group, const CDataObj& day, const CSchedCellPtr& cells,
+                            const CSchedConflictCheck& check);
+    // The activity is the filter object itself or of its set.
+    static bool IsExcludedBy(CObjActivity& activity, const CObj& filter);
+
+    // Resources (SchedConflictsResources.cpp). Capacity: a room's limits and an equipment item's stock
+    // in every slice of time between the cells' bounds.
+    bool CheckCapacity(const CDataObj& obj, const CDataObj& day, const CSchedCellPtr& cells, const CSchedConflictCheck& check);
+    bool CheckUnaccommodating(const CDataObj& room, const CSchedCellPtr& cells, const CSchedConflictCheck& check);
+    bool CheckMissingResources(const CDataObj& activity, const CSchedCellPtr& cells, CSchedObjectListConflicts* list);
+    // What m_pValue2 of a room's Capacity Exceeded says was passed.
+    enum : int { kCapacityPeople = 0, kCapacityGroups = 1, kCapacityStudents = 4, kCapacityActivities = 6 };
+
+    // Participants and breaks (SchedConflictsParticipants.cpp). The limits of an activity per cell where
+    // it chooses students or teachers per cell; of the whole activity, set, group and subject.
+    // m_pValue2 is the gender index (0 all, 1 male, 2 female) of a passed limit, else the teacher or group.
+    bool CheckCellParticipants(const CDataObj& activity, const CSchedCellPtr& cells, CSchedObjectListConflicts* list);
+    bool CheckActivityParticipants(const CDataObj& activity, CSchedObjectListConflicts* list);
+    bool CheckSetParticipants(const CDataObj& set, CSchedObjectListConflicts* list);
+    bool CheckGroupParticipants(const CDataObj& group, CSchedObjectListConflicts* list);
+    bool CheckSubjectParticipants(const CDataObj& subject, CSchedObjectListConflicts* list);
+    // An activity's cells on the breaks that its lesson times of the day flag.
+    bool CheckFlaggedBreaks(const CDataObj& activity, const CDataObj& day, const CSchedCellPtr& cells,
+                            const CSchedConflictCheck& check);
+
+    // A new record of the object, span and code at the end of the list.
+    static CSchedConflict& AppendConflict(CSchedObjectListConflicts& list, const CDataObj& obj, const CSchedTime& time,
+                                          int code);
+
+private:
+    using CParticipantLimits = std::array<int, 3>;
+
+    bool CheckBreakTooShort(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b,
+                            CSchedObjectListConflicts* list) const;
+    // The cell conflicts with a skipped cell, or the filter leaves its activity out: no pairs for it.
+    bool HasSkippedPartner(const CDataObj& obj, const CSchedCell& cell, const CSchedConflictCheck& check) const;
+    // The marker bits of a pair's comparison code, by its first cell and the pass.
+    static int PairMarker(const CSchedCell& first, bool mainPass);
+    bool CheckRoomSlice(const CDataObj& obj, const CObjRoom& room, const CSchedTime& slice, const CSchedCellPtr& covering,
+                        const CSchedConflictCheck& check);
+    bool CheckEquipmentSlice(const CDataObj& obj, const CObjEquipment& equipment, const CSchedTime& slice,
+                             const CSchedCellPtr& covering, const CSchedConflictCheck& check);
+    // Double Booked with the pass's and the fixated cells' markers.
+    static int DoubleBookedField(const CSchedCellPtr& cells, const CSchedConflictCheck& check);
+    // Into the table, and into the list as a record of the cells; null without a list.
+    static CSchedConflict* AddSliceConflict(const CDataObj& obj, const CSchedTime& time, const CSchedCellPtr& cells,
+                                            int code, const CSchedConflictCheck& check);
+    // A record for each index whose limit counts and the count passes.
+    static bool CheckLimits(const CDataObj& obj, const CSchedCell* cell, int code, const CParticipantLimits& limits,
+                            const std::function<int(int)>& count, CSchedObjectListConflicts* list);
+    // Limits in total and by gender, of the teachers and of the groups: of the chosen students in the
+    // cell, or of all of them without one.
+    static bool CheckActivityLimits(CObjActivity& activity, const CSchedCell* cell, const CDataObjs* students,
+                                    bool byGender, bool byTeachers, CSchedObjectListConflicts* list);
+
+public:
     // END per-kind checks
 
 private:

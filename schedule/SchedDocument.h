@@ -40,6 +40,9 @@ public:
     // none.
     virtual const CSchedLessonArray* GetActivityLessonArray(const CDataObj& activity, const CSchedTime& time) = 0;
     virtual const CSchedLessonArray* GetLessonArray(const CDataObj& obj, const CSchedTime& time) = 0;
+    // The minutes that must lie free between an in-person and an online activity, where the institution
+    // has online activities; 0 for none.
+    virtual int GetOnlineGap() = 0;
     // The conflict store's generation, which the checked days of objects carry.
     virtual int GetConflictGeneration() = 0;
     // What counts the statistics of cells; null while the document has none.

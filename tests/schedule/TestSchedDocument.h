@@ -58,6 +58,7 @@ public:
         return LessonsOf(activity);
     }
     const CSchedLessonArray* GetLessonArray(const CDataObj& obj, const CSchedTime&) override { return LessonsOf(obj); }
+    int GetOnlineGap() override { return m_onlineGap; }
     int GetConflictGeneration() override { return m_generation; }
     CSchedStatsFiller* GetStatsFiller() override { return m_filler; }
     void OnDayLoaded(const CDataObj& day) override { m_loadedDays.push_back(day.m_pObj); }
@@ -76,6 +77,7 @@ public:
     CSchedStatsFiller* m_filler = nullptr;
     int m_generation = 0;
     std::map<const CObj*, const CSchedLessonArray*> m_lessons;
+    int m_onlineGap = 0;
     // What the calendar answers: the record after any day and of any date, whether every date is a
     // holiday, the lesson times that are a day's; and the records whose cells were read.
     CSchedDay* m_nextDay = nullptr;
