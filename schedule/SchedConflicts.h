@@ -21,6 +21,7 @@
 #include "schedule/SchedObjectConflicts.h"
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,7 +32,9 @@ class CObjEquipment;
 class CObjRoom;
 class CSchedCell;
 class CSchedComparisonSectionList;
+class CSchedComparisonTable;
 class CSchedDocument;
+struct CSchedFilter;
 class CSchedSchedules;
 
 // What one run of the checks is told and where it writes: the records go to the list when there is
@@ -140,6 +143,27 @@ public:
     // An activity's cells on the breaks that its lesson times of the day flag.
     bool CheckFlaggedBreaks(const CDataObj& activity, const CDataObj& day, const CSchedCellPtr& cells,
                             const CSchedConflictCheck& check);
+
+    // Cell state flags (SchedConflictsFeasibility.cpp): what occupies an object at a time, one value,
+    // with kCellUnsuitable added.
+    enum : int {
+        kCellFree = 1,
+        kCellSameActivity = 2,
+        kCellBlocked = 4,  // also for a filter without time ranges
+        kCellUndated = 8,
+        kCellDated = 16,
+        kCellFixated = 32,
+        kCellUnsuitable = 256,  // the activity tried may not use the object
+        kCellNoRanges = 512,    // read as Unavailable: no time is free
+    };
+    // The object's cells at the filter's times: blocked, the activity's own, taken by a fixated, an
+    // undated or a dated activity's cell (the excluded object's activities left aside), else free. The
+    // cancel flag is tested before each range.
+    int GetCellConflicts(const CDataObj& obj, const CSchedFilter& filter, const CDataObj& activity, CObj* excluded,
+                         const std::atomic<bool>* cancel);
+    // The flags that the codes of the table at the filter's times give.
+    static int CellFlagsFromTable(const CSchedFilter& filter, const CSchedComparisonTable& table,
+                                  const std::atomic<bool>* cancel);
 
     // A new record of the object, span and code at the end of the list.
     static CSchedConflict& AppendConflict(CSchedObjectListConflicts& list, const CDataObj& obj, const CSchedTime& time,
