@@ -140,6 +140,9 @@ public:
     bool CheckSetParticipants(const CDataObj& set, CSchedObjectListConflicts* list);
     bool CheckGroupParticipants(const CDataObj& group, CSchedObjectListConflicts* list);
     bool CheckSubjectParticipants(const CDataObj& subject, CSchedObjectListConflicts* list);
+    // An activity's cells against its planned quantity, for a day, week or term where the activities
+    // count their quantity per such a period; m_objOther is the period, m_nValue what is scheduled.
+    bool CheckOverBooked(const CDataObj& activity, const CDataObj& period, CSchedObjectListConflicts* list);
     // An activity's cells on the breaks that its lesson times of the day flag.
     bool CheckFlaggedBreaks(const CDataObj& activity, const CDataObj& day, const CSchedCellPtr& cells,
                             const CSchedConflictCheck& check);

@@ -11,6 +11,8 @@
 #include "model/ObjSubject.h"
 #include "model/ObjTeacher.h"
 #include "model/SchedTime.h"
+#include "model/collections/ObjsSemesters.h"
+#include "model/quantities/ObjQuantity.h"
 #include "model/seams/ObjInstitution.h"
 #include "model/seams/SchedObjectStats.h"
 #include "schedule/SchedCell.h"
@@ -25,6 +27,7 @@
 #include "schedule/SchedObjectListConflicts.h"
 #include "schedule/SchedSchedules.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -34,6 +37,11 @@ bool IsCountingLimit(int index, int limit)
 {
     return index == 0 ? limit > 0 : limit >= 0;
 }
+
+// The collections' quantity modes (CObj::GetQuantitySumMode).
+constexpr int kOverBookedPerWeek = 0;
+constexpr int kOverBookedPerDay = 1;
+constexpr int kOverBookedPerTerm = 2;
 
 // The limit with the count, as the records carry them.
 int LimitValue(int limit, int count)
@@ -215,4 +223,46 @@ bool CSchedConflicts::CheckFlaggedBreaks(const CDataObj& activity, const CDataOb
         }
     }
     return found;
+}
+
+bool CSchedConflicts::CheckOverBooked(const CDataObj& activity, const CDataObj& period, CSchedObjectListConflicts* list)
+{
+    auto* self = dynamic_cast<CObjActivity*>(activity.m_pObj);
+    if (self == nullptr || period.IsNull() || !IsKindOn(CONFLICT_OVER_BOOKED) || self->IsDeleted() || period.IsDeleted()
+        || self->m_quantity == 0)
+        return false;
+    // Each period is compared with the plan only where the activities count their quantity per it.
+    const int kind = period.GetKind();
+    const int sumMode = kind == kKindDay ? kOverBookedPerDay
+        : kind == kKindWeek               ? kOverBookedPerWeek
+        : kind == kKindTerm               ? kOverBookedPerTerm
+                                          : -1;
+    if (sumMode < 0 || self->GetQuantitySumMode(CDataObjs(period)) != sumMode
+        || CObjsSemesters::CollectTerms(CDataObjs(period)).IsEmpty())
+        return false;
+    CSchedObject* data = m_schedules.GetSchedObject(activity, true);
+    const CSchedObjectStats* stats = data != nullptr ? data->GetStats(period, 0, true) : nullptr;
+    if (stats == nullptr)
+        return false;
+    const CObjQuantity scheduled = stats->GetTotalQuantity();
+    const int planned = self->m_quantity;
+    int over = 0;
+    if (self->m_inMinutes) {
+        if (scheduled.m_minutes <= planned)
+            return false;
+        over = scheduled.m_minutes;
+    } else {
+        // Whole periods with the part of one in 1440ths; a part counts as one period more.
+        const long long periods = 1440LL * scheduled.m_count + scheduled.m_countFraction;
+        if ((scheduled.m_count <= 0 && scheduled.m_countFraction <= 0) || periods <= 1440LL * planned)
+            return false;
+        over = scheduled.m_count + (scheduled.m_countFraction < 1 ? 0 : std::max(1, scheduled.m_countFraction / 1440));
+    }
+    if (list != nullptr) {
+        CSchedConflict& record =
+            AppendConflict(*list, activity, CSchedTime(), MakeConflictCode(CONFLICT_OVER_BOOKED, kKindActivity));
+        record.m_objOther = period;
+        record.m_nValue = over;
+    }
+    return true;
 }

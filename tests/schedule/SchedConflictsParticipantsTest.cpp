@@ -4,6 +4,7 @@
 #include "schedule/SchedConflictKinds.h"
 #include "schedule/SchedLessonArray.h"
 #include "tests/schedule/TestConflictChecks.h"
+#include "tests/schedule/TestPeriodFiller.h"
 
 #include <gtest/gtest.h>
 
@@ -157,3 +158,56 @@ TEST_F(SchedConflictsFlaggedBreaks, LessonsOnAFlaggedBreak)
 }
 
 }  // namespace
+
+// A1 planned for 45 minutes, placed for an hour on D1; the filler counts the hour as 1 1/3 periods.
+class SchedConflictsOverBooked : public testing::Test, protected test::TestConflictChecks {
+protected:
+    SchedConflictsOverBooked()
+    {
+        document.m_filler = &filler;
+        a1.m_quantity = 45;
+        schedules.AddCell(Cell(&a1, d1, 480, 540));
+        SetQuantityMode(kPerDay);
+    }
+
+    static constexpr int kPerWeek = 0;
+    static constexpr int kPerDay = 1;
+
+    void SetQuantityMode(int mode) { school.Collection(kKindActivity).m_nQtySum = mode; }
+
+    std::string OverBooked(const CDataObj& period)
+    {
+        list.RemoveAll(true);
+        const bool found = conflicts.CheckOverBooked(a1.m_selfRef, period, &list);
+        EXPECT_EQ(found, !list.IsEmpty());
+        return Records(list);
+    }
+
+    test::TestPeriodFiller filler{period};
+};
+
+TEST_F(SchedConflictsOverBooked, PlannedQuantityPerPeriodOfItsMode)
+{
+    EXPECT_EQ(OverBooked(d1), "140 -1--1 60");
+    EXPECT_EQ(list.GetHead()->m_objOther.m_pObj, d1.m_pObj);
+    EXPECT_EQ(OverBooked(week.m_selfRef), "") << "the activities count per day";
+    SetQuantityMode(kPerWeek);
+    EXPECT_EQ(OverBooked(d1), "");
+    EXPECT_EQ(OverBooked(week.m_selfRef), "140 -1--1 60");
+    a1.m_quantity = 60;
+    EXPECT_EQ(OverBooked(week.m_selfRef), "") << "as planned";
+    a1.m_quantity = 0;
+    EXPECT_EQ(OverBooked(week.m_selfRef), "") << "no quantity planned";
+    a1.m_quantity = 45;
+    SwitchOff(kConflictOverBookedPhrase);
+    EXPECT_EQ(OverBooked(week.m_selfRef), "");
+}
+
+TEST_F(SchedConflictsOverBooked, PlannedInPeriods)
+{
+    a1.m_inMinutes = false;
+    a1.m_quantity = 1;
+    EXPECT_EQ(OverBooked(d1), "140 -1--1 2") << "a part of a period counts as one more";
+    a1.m_quantity = 2;
+    EXPECT_EQ(OverBooked(d1), "");
+}
