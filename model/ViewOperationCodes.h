@@ -2,6 +2,8 @@
 // The operation codes of WM_APP_THREAD_CALL by which objects tell the views of a change
 // (NotifyViews); beside each, what the argument slots point at.
 
+// Posted, in an owning record whose first slot holds a reference the view releases.
+inline constexpr int kOpConflictsRecalculated = 14;  // the conflicts' recalculation record
 inline constexpr int kOpRefreshViews = 21;           // no slots
 inline constexpr int kOpVocabularyChanged = 24;      // the list of changed phrase ids (null: unknown)
 inline constexpr int kOpActivityChanged = 26;        // the activity, the property id

@@ -99,6 +99,56 @@ public:
     // when missing, else a missing one gives null.
     CObjectConflictsHandle GetObjectConflicts(const CDataObj& obj, bool create);
 
+    // Recalculations. BeginRecalc opens a new one; the store lets go of one still open, which lives on
+    // in the views that got it.
+    void BeginRecalc(const CString& title, bool mainPass);
+    // Marks the object as pending on the days (allDays: on every day) for the checks of the flags. While
+    // no recalculation is open marking does nothing, unless immediate: then each day that is unchecked
+    // is checked at once.
+    void MarkObjectDays(const CDataObj& obj, const CDataObjs& days, bool allDays, int checkFlags, bool immediate);
+    void MarkObject(const CDataObj& obj, const CDataObj& day, bool allDays, int checkFlags, bool immediate);
+    // The same for a group's students and teachers, for the object's ancestors, for its descendants.
+    void MarkGroupMembers(const CDataObj& obj, const CDataObj& day, bool allDays, int checkFlags, bool immediate);
+    void MarkLinkedObjects(const CDataObj& obj, const CDataObj& day, bool allDays, int checkFlags, bool immediate);
+    void MarkDescendants(const CDataObj& obj, const CDataObjs& days, bool allDays, int checkFlags, bool immediate);
+    // Forgets every conflict and makes every stamp stale, checking nothing, and tells the views.
+    void RecalculateAll();
+
+    // What a pane asks before it shows the conflicts of terms, objects and days, or of all objects of
+    // a kind (kind -1: none, with allKinds every kind), and the rechecks that bring them up to date.
+    bool NeedsTermRecheck(const CDataObjs& terms, bool changesMode, bool allKinds, int kind);
+    void MarkTermRecheck(const CDataObjs& terms, bool changesMode, bool allKinds, int kind, int checkFlags);
+    void RecheckTerms(const CDataObjs& terms, bool changesMode, bool allKinds, int kind, int checkFlags,
+                      bool showMessage);
+    bool HasUncheckedDays(const CDataObjs& objects, const CDataObjs& days);
+    void RecheckObjectsOnDays(const CDataObjs& objects, const CDataObjs& days, int checkFlags, bool showMessage);
+    bool HasDeferredDays() const { return m_deferredDays.GetCount() > 0; }
+    const CDataObjs* GetDeferredDays(const CDataObj& obj) const { return m_deferredDays.Lookup(obj); }
+    void MarkDeferred(bool allKinds, int kind, int checkFlags);
+    void RecheckDeferred(bool allKinds, int kind, int checkFlags, bool showMessage);
+    void CheckObjectDay(const CDataObj& obj, const CDataObj& day, int checkFlags);
+
+    // The checks. CheckObject checks one object's timetable in the range (a start or end of -1: the
+    // document's day range) by the check's flags; true when it found a conflict. Given extra cells it
+    // first checks the cells they match, then all cells with the extra ones in their place.
+    bool CheckObject(const CDataObj& obj, const CSchedTime& time, const CSchedConflictCheck& check,
+                     const CSchedCellPtr* extra = nullptr);
+    // The rechecks for the store, into the open recalculation: one object on one day (with removeOnly
+    // the day is put off and its stored conflicts dropped), and one pending object as its request asks.
+    void RecheckObjectDay(CSchedObjectConflicts& entry, const CDataObj& day, int flags, bool removeOnly);
+    void RecheckObject(CSchedObjectConflicts& entry, const CSchedConflictsRecalcData::CObjectEntry& request,
+                       bool removeOnly);
+    // Rechecks every pending object and closes the recalculation, posting it to the views when asked
+    // and something changed. Shows the new conflicts of the kinds (0: no message) near the anchor, with
+    // the further records; returns the message's answer, or 1 without a message.
+    int RecheckPending(int kinds, const RECT& anchor, bool notifyViews, CSchedObjectListConflicts* further);
+    // The objects whose timetables a cell touches, each once; the groups' may-not-overlap lists go to
+    // noOverlap when it is given and the cell's activity is undated.
+    void CollectCellObjects(const CSchedCell& cell, CDataObjs& out, CDataObjs* noOverlap, bool withRoomsAndEquipment,
+                            bool withLinks) const;
+    // Copies of the cells that conflict, by a kind of the mask, with the cells of the chain.
+    CSchedCellPtr GetConflictingCells(const CSchedCell* first, int kinds);
+
     // BEGIN per-kind checks (declared by the checks of overlaps, resources, quantities and enrolment)
     // Each check appends its records to the list it is given and, where it says so, each conflict's
     // span with its code to the table; each answers whether it found a conflict, list or not.
@@ -202,6 +252,17 @@ public:
     // END per-kind checks
 
 private:
+    // Opens a recalculation titled by the phrase and the parts when none is open; true when it did.
+    bool BeginRecalcIfIdle(const CString& parts);
+    // Over the pending objects, when runPending opened the recalculation.
+    void FinishRecalc(bool runPending, bool showMessage);
+    // Posts the recalculation to every view, each getting a reference of its own.
+    void PostToViews(CSchedConflictsRecalcData& recalc);
+    // One pass of CheckObject over the cells.
+    bool CheckPass(const CDataObj& obj, const CDataObj& day, const CSchedCellPtr& cells, const CSchedConflictCheck& check);
+    // Merges what a recheck found into the entry's list of the time object, made when something was.
+    void StoreFresh(CSchedObjectConflicts& entry, const CDataObj& timeObject, CSchedObjectListConflicts& fresh);
+
     CSchedDocument& m_document;
     CSchedSchedules& m_schedules;
     CSchedConflictsRecalcData* m_current = nullptr;  // the open recalculation, holding one reference

@@ -7,7 +7,10 @@
 
 #include "foundation/data/DataObjs.h"
 #include "model/SchedTime.h"
+#include "platform/ui/WindowTypes.h"
 #include "platform/win/BaseTypes.h"
+
+#include <vector>
 
 class CDataObj;
 class COleDateTime;
@@ -51,6 +54,14 @@ public:
     virtual void OnDayChanged(const CDataObj& day) = 0;
     // The institution's switch of a conflict kind, by the kind's name phrase: 0 off, else on.
     virtual int GetConflictSwitch(UINT namePhrase) = 0;
+    // The minutes of a day that the timetable shows, on no object: 0 to 1440 unless set otherwise.
+    virtual CSchedTime GetDayRange() = 0;
+    // The planned and changes days of the timetable, in the calendar's order.
+    virtual CDataObjs GetScheduleDays() = 0;
+    // The windows of the document's views, which take the results of recalculations.
+    virtual std::vector<HWND> GetViewWindows() = 0;
+    // The progress bar and text of the calling thread's main window; false without one.
+    virtual bool GetProgressWindows(HWND& bar, HWND& text) = 0;
 
 protected:
     ~CSchedDocument() = default;

@@ -69,6 +69,15 @@ public:
         const auto found = m_conflictSwitches.find(namePhrase);
         return found != m_conflictSwitches.end() ? found->second : 1;
     }
+    CSchedTime GetDayRange() override { return m_dayRange; }
+    CDataObjs GetScheduleDays() override { return m_scheduleDays; }
+    std::vector<HWND> GetViewWindows() override { return m_views; }
+    bool GetProgressWindows(HWND& bar, HWND& text) override
+    {
+        bar = m_progressBar;
+        text = m_progressText;
+        return m_hasMainWindow;
+    }
 
     CSchedScheduleSet* m_main;
     std::map<const CObj*, CDataObjs> m_sourceDays;
@@ -87,6 +96,12 @@ public:
     std::vector<const CObj*> m_loadedDays;
     std::vector<const CObj*> m_changedNotices;
     std::map<UINT, int> m_conflictSwitches;
+    CSchedTime m_dayRange{CDataObj(), 0, 1440};
+    CDataObjs m_scheduleDays;
+    std::vector<HWND> m_views;
+    bool m_hasMainWindow = false;
+    HWND m_progressBar = nullptr;
+    HWND m_progressText = nullptr;
 
 private:
     const CSchedLessonArray* LessonsOf(const CDataObj& obj) const

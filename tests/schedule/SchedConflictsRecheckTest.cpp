@@ -1,0 +1,176 @@
+#include "foundation/data/ObjKinds.h"
+#include "model/SchedDay.h"
+#include "schedule/SchedConflictKinds.h"
+#include "tests/schedule/TestConflictChecks.h"
+#include "tests/schedule/TestConflictViews.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using test::ChainText;
+using test::Ids;
+using test::List;
+
+// The teacher T in the activities A1 and A2, whose cells on D1 are placed in the document's schedules;
+// one view takes the recalculations.
+class SchedConflictsRecheck : public testing::Test, protected test::TestConflictChecks {
+protected:
+    SchedConflictsRecheck()
+    {
+        Name(a1, {&teacher});
+        Name(a2, {&teacher});
+        document.m_views = views.Windows();
+        first.m_pLinkedRef = &firstRecord;
+    }
+
+    void Place(CObjActivity& activity, int start, int end) { schedules.AddCell(Cell(&activity, d1, start, end)); }
+    void Recheck() { conflicts.RecheckObjectsOnDays(CDataObjs(teacher.m_selfRef), CDataObjs(d1), CONFLICT_CHECK_DAYS, false); }
+    CSchedObjectListConflicts* Stored()
+    {
+        CSchedConflicts::CObjectConflictsHandle entry = conflicts.GetObjectConflicts(teacher.m_selfRef, false);
+        return entry ? entry->GetList(d1, false) : nullptr;
+    }
+    // The teacher's records on the day range as CheckObject finds them.
+    std::string Found(const CSchedConflictCheck& given = {})
+    {
+        list.RemoveAll(true);
+        CSchedConflictCheck check = given;
+        check.list = &list;
+        if (check.flags == 0)
+            check.flags = CONFLICT_CHECK_DAYS;
+        const bool found = conflicts.CheckObject(teacher.m_selfRef, CSchedTime(d1, -1, -1), check);
+        EXPECT_EQ(found, !list.IsEmpty()) << "the answer and the records agree";
+        return Records(list);
+    }
+
+    test::TestConflictViews views{1};
+    CSchedDay firstRecord{d1};
+};
+
+// A recheck merges what it finds into the stored list: unchanged records keep their identity and
+// nothing is reported; the views hear of new, covered and removed ones.
+TEST_F(SchedConflictsRecheck, RecordsFoundAgainKeepTheirIdentity)
+{
+    Place(a1, 480, 540);
+    Place(a2, 500, 560);
+    Recheck();
+    ASSERT_NE(Stored(), nullptr);
+    EXPECT_EQ(Records(*Stored()), "801 500-540 0");
+    const CSchedConflict* first = Stored()->GetHead();
+
+    Recheck();
+    EXPECT_EQ(Records(*Stored()), "801 500-540 0");
+    EXPECT_EQ(Stored()->GetHead(), first);
+
+    schedules.RemoveCell(Cell(&a2, d1, 500, 560));
+    Place(a2, 500, 520);
+    Recheck();
+    EXPECT_EQ(Records(*Stored()), "801 500-520 0");
+
+    schedules.RemoveCell(Cell(&a2, d1, 500, 520));
+    Recheck();
+    EXPECT_TRUE(Stored()->IsEmpty());
+    EXPECT_EQ(conflicts.GetCurrent(), nullptr);
+
+    views.Finish();
+    const auto& received = views.ReceivedBy(0);
+    ASSERT_EQ(received.size(), 3u) << "the recheck that found the same records tells nobody";
+    EXPECT_EQ(received[0].newConflicts, 1);
+    EXPECT_EQ(received[0].covered, 0);
+    EXPECT_EQ(received[1].newConflicts, 1);
+    EXPECT_EQ(received[1].covered, 1) << "within the span of the record it replaced";
+    EXPECT_EQ(received[1].removed, 1);
+    EXPECT_EQ(received[2].newConflicts, 0);
+    EXPECT_EQ(received[2].removed, 1);
+}
+
+TEST_F(SchedConflictsRecheck, WhatCheckObjectReads)
+{
+    Place(a1, 480, 540);
+    Place(a2, 500, 560);
+    EXPECT_EQ(Found(), "801 500-540 0");
+    EXPECT_EQ(Found({.flags = CONFLICT_CHECK_ACTIVITIES}), "") << "pairs are per-object checks";
+
+    document.m_dayRange = CSchedTime(CDataObj(), 0, 500);
+    EXPECT_EQ(Found(), "") << "the second cell lies past the document's day";
+    document.m_dayRange = CSchedTime(CDataObj(), 0, 1440);
+
+    SwitchOff(kConflictDoubleBookedPhrase);
+    EXPECT_EQ(Found(), "");
+    document.m_conflictSwitches.clear();
+
+    school.m_unusedKinds.insert(kKindTeacher);
+    EXPECT_EQ(Found(), "") << "a kind the institution does not use";
+    school.m_unusedKinds.clear();
+
+    teacher.m_deleted = true;
+    EXPECT_EQ(Found(), "");
+    teacher.m_deleted = false;
+    EXPECT_EQ(Found(), "801 500-540 0");
+}
+
+TEST_F(SchedConflictsRecheck, TriedAndExtraCellsCountAsPlaced)
+{
+    Place(a1, 480, 540);
+    const CSchedCell tried = Cell(&a2, d1, 520, 600);
+    EXPECT_EQ(Found({.cell = &tried}), "801 520-540 0");
+
+    Place(a2, 700, 760);
+    const CSchedCellPtr moved = Chain({Cell(&a2, d1, 510, 560)});
+    list.RemoveAll(true);
+    CSchedConflictCheck check;
+    check.list = &list;
+    check.flags = CONFLICT_CHECK_DAYS;
+    EXPECT_TRUE(conflicts.CheckObject(teacher.m_selfRef, CSchedTime(d1, -1, -1), check, &moved));
+    EXPECT_EQ(Records(list), "801 510-540 0");
+}
+
+TEST_F(SchedConflictsRecheck, AGroupReadsItsSubGroupsAndItsParentsBlocks)
+{
+    CObjGroup& subGroup = school.AddOfClass<CObjGroup>(L"H");
+    subGroup.AddParent(group.m_selfRef);
+    Name(a1, {&subGroup});
+    Place(a1, 480, 540);
+    schedules.SetBlocked(true, group.m_selfRef, CSchedTime(d1, 500, 520), L"", -1, false);
+    for (CObj* obj : {static_cast<CObj*>(&group), static_cast<CObj*>(&subGroup)}) {
+        list.RemoveAll(true);
+        CSchedConflictCheck check;
+        check.list = &list;
+        check.flags = CONFLICT_CHECK_DAYS;
+        EXPECT_TRUE(conflicts.CheckObject(obj->m_selfRef, CSchedTime(d1, -1, -1), check)) << test::ObjectId(obj->m_selfRef);
+        EXPECT_EQ(Records(list), "202 500-520 0") << test::ObjectId(obj->m_selfRef);
+    }
+}
+
+TEST_F(SchedConflictsRecheck, CellsThatConflictWithAChain)
+{
+    Place(a1, 480, 540);
+    Place(a2, 700, 760);
+    const CSchedCellPtr tried = Chain({Cell(&a2, d1, 520, 600)});
+    const CSchedCellPtr found = conflicts.GetConflictingCells(tried.GetFirst(), CONFLICT_DOUBLE_BOOKED);
+    EXPECT_NE(ChainText(found).find("A1 D1"), std::string::npos) << ChainText(found);
+    EXPECT_EQ(ChainText(tried), "A2 D1 520-600") << "the chain stays as it was";
+    EXPECT_TRUE(conflicts.GetConflictingCells(tried.GetFirst(), CONFLICT_UNAVAILABLE).IsEmpty());
+}
+
+TEST_F(SchedConflictsRecheck, TheObjectsACellTouches)
+{
+    school.SetGroupCountsMembers(group, kKindStudent);
+    group.m_students = List({&student});
+    Name(a2, {&teacher, &group, &room, &equipment, &subject});
+    group.m_mayNotOverlap = List({&otherSubject});
+    const CSchedCell cell = Cell(&a2, d1, 480, 540);
+    CDataObjs touched;
+    CDataObjs noOverlap;
+    conflicts.CollectCellObjects(cell, touched, &noOverlap, false, false);
+    EXPECT_EQ(Ids(touched), "A2 T G S U");
+    EXPECT_EQ(Ids(noOverlap), "U9");
+    touched.RemoveAll(true);
+    conflicts.CollectCellObjects(cell, touched, nullptr, true, false);
+    EXPECT_EQ(Ids(touched), "A2 T G S U R Q");
+}
+
+}  // namespace
