@@ -191,6 +191,10 @@ public:
     bool CheckSetParticipants(const CDataObj& set, CSchedObjectListConflicts* list);
     bool CheckGroupParticipants(const CDataObj& group, CSchedObjectListConflicts* list);
     bool CheckSubjectParticipants(const CDataObj& subject, CSchedObjectListConflicts* list);
+    // Students' choices of subjects that no enrolment meets: of a student (m_objOther the subject), and
+    // of a subject (m_objOther the student), read from the students of the subject and of its parents.
+    bool CheckStudentEnrolment(const CDataObj& student, CSchedObjectListConflicts* list);
+    bool CheckSubjectEnrolment(const CDataObj& subject, CSchedObjectListConflicts* list, const CDataObj& parent = CDataObj());
     // An activity's cells against its planned quantity, for a day, week or term where the activities
     // count their quantity per such a period; m_objOther is the period, m_nValue what is scheduled.
     bool CheckOverBooked(const CDataObj& activity, const CDataObj& period, CSchedObjectListConflicts* list);

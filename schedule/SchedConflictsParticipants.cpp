@@ -266,3 +266,44 @@ bool CSchedConflicts::CheckOverBooked(const CDataObj& activity, const CDataObj& 
     }
     return true;
 }
+
+bool CSchedConflicts::CheckStudentEnrolment(const CDataObj& student, CSchedObjectListConflicts* list)
+{
+    if (student.GetKind() != kKindStudent)
+        return false;
+    const CDataObjs unmet = m_document.GetUnmetElections(student, CDataObj(), CDataObjs());
+    for (int i = 0; list != nullptr && i < unmet.GetCount(); ++i) {
+        CSchedConflict& record =
+            AppendConflict(*list, student, CSchedTime(), MakeConflictCode(CONFLICT_NOT_ENROLLED, kKindStudent));
+        record.m_objOther = *unmet.GetPtrAt(i);
+    }
+    return !unmet.IsEmpty();
+}
+
+bool CSchedConflicts::CheckSubjectEnrolment(const CDataObj& subject, CSchedObjectListConflicts* list,
+                                            const CDataObj& parent)
+{
+    const auto* self = dynamic_cast<const CObjSubject*>(subject.m_pObj);
+    if (self == nullptr || (self->m_activities.IsEmpty() && self->m_activitiesTagged.IsEmpty()))
+        return false;
+    const auto* chosenBy = dynamic_cast<const CObjSubject*>(parent.IsSet() ? parent.m_pObj : subject.m_pObj);
+    if (chosenBy == nullptr)
+        return false;
+    bool found = false;
+    const CDataObjs& students = chosenBy->m_students;
+    for (int i = 0; i < students.GetCount(); ++i) {
+        if (m_document.GetUnmetElections(*students.GetPtrAt(i), subject, CDataObjs()).IsEmpty())
+            continue;
+        found = true;
+        if (list != nullptr) {
+            CSchedConflict& record =
+                AppendConflict(*list, subject, CSchedTime(), MakeConflictCode(CONFLICT_NOT_ENROLLED, kKindSubject));
+            record.m_objOther = *students.GetPtrAt(i);
+        }
+    }
+    // Students who chose a subject above this one are to be enrolled in it too.
+    const CDataObjs* parents = chosenBy->m_parents.IsEmpty() ? nullptr : &chosenBy->m_parents;
+    for (int i = 0; parents != nullptr && i < parents->GetCount(); ++i)
+        found |= CheckSubjectEnrolment(subject, list, *parents->GetPtrAt(i));
+    return found;
+}

@@ -211,3 +211,29 @@ TEST_F(SchedConflictsOverBooked, PlannedInPeriods)
     a1.m_quantity = 2;
     EXPECT_EQ(OverBooked(d1), "");
 }
+
+TEST_F(SchedConflictsParticipants, ChoicesThatNoEnrolmentMeets)
+{
+    document.m_unmetElections[&male] = List({&subject});
+    ASSERT_TRUE(conflicts.CheckStudentEnrolment(male.m_selfRef, &list));
+    EXPECT_EQ(Records(list), "1000010 -1--1 0");
+    EXPECT_EQ(list.GetHead()->m_objOther.m_pObj, &subject);
+    EXPECT_FALSE(conflicts.CheckStudentEnrolment(female.m_selfRef, nullptr));
+
+    list.RemoveAll(true);
+    subject.m_students = List({&male, &female});
+    EXPECT_FALSE(conflicts.CheckSubjectEnrolment(subject.m_selfRef, &list)) << "a subject of no activity";
+    Name(a1, {&subject});
+    ASSERT_TRUE(conflicts.CheckSubjectEnrolment(subject.m_selfRef, &list));
+    EXPECT_EQ(Records(list), "1000020 -1--1 0");
+    EXPECT_EQ(list.GetHead()->m_objOther.m_pObj, &male);
+
+    list.RemoveAll(true);
+    subject.m_students.RemoveAll(true);
+    CObjSubject& above = school.AddOfClass<CObjSubject>(L"U0");
+    above.m_students = List({&male});
+    subject.AddParent(above.m_selfRef);
+    EXPECT_TRUE(conflicts.CheckSubjectEnrolment(subject.m_selfRef, &list))
+        << "a student who chose the subject above is to be enrolled here too";
+    EXPECT_EQ(Records(list), "1000020 -1--1 0");
+}
