@@ -21,6 +21,7 @@
 #include "schedule/SchedObjectConflicts.h"
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,10 +29,13 @@
 class CObj;
 class CObjActivity;
 class CObjEquipment;
+class CObjInstitution;
 class CObjRoom;
 class CSchedCell;
 class CSchedComparisonSectionList;
+class CSchedComparisonTable;
 class CSchedDocument;
+struct CSchedFilter;
 class CSchedSchedules;
 
 // What one run of the checks is told and where it writes: the records go to the list when there is
@@ -187,9 +191,54 @@ public:
     bool CheckSetParticipants(const CDataObj& set, CSchedObjectListConflicts* list);
     bool CheckGroupParticipants(const CDataObj& group, CSchedObjectListConflicts* list);
     bool CheckSubjectParticipants(const CDataObj& subject, CSchedObjectListConflicts* list);
+    // Students' choices of subjects that no enrolment meets: of a student (m_objOther the subject), and
+    // of a subject (m_objOther the student), read from the students of the subject and of its parents.
+    bool CheckStudentEnrolment(const CDataObj& student, CSchedObjectListConflicts* list);
+    bool CheckSubjectEnrolment(const CDataObj& subject, CSchedObjectListConflicts* list, const CDataObj& parent = CDataObj());
+    // An activity's cells against its planned quantity, for a day, week or term where the activities
+    // count their quantity per such a period; m_objOther is the period, m_nValue what is scheduled.
+    bool CheckOverBooked(const CDataObj& activity, const CDataObj& period, CSchedObjectListConflicts* list);
     // An activity's cells on the breaks that its lesson times of the day flag.
     bool CheckFlaggedBreaks(const CDataObj& activity, const CDataObj& day, const CSchedCellPtr& cells,
                             const CSchedConflictCheck& check);
+
+    // Cell state flags (SchedConflictsFeasibility.cpp): what occupies an object at a time, one value,
+    // with kCellUnsuitable added.
+    enum : int {
+        kCellFree = 1,
+        kCellSameActivity = 2,
+        kCellBlocked = 4,  // also for a filter without time ranges
+        kCellUndated = 8,
+        kCellDated = 16,
+        kCellFixated = 32,
+        kCellUnsuitable = 256,  // the activity tried may not use the object
+        kCellNoRanges = 512,    // read as Unavailable: no time is free
+    };
+    // The object's cells at the filter's times: blocked, the activity's own, taken by a fixated, an
+    // undated or a dated activity's cell (the excluded object's activities left aside), else free. The
+    // cancel flag is tested before each range.
+    // An activity or set is tried at each of the filter's times (mainPass as the checks take it).
+    int GetCellConflicts(const CDataObj& obj, const CSchedFilter& filter, const CDataObj& activity, CObj* excluded,
+                         const std::atomic<bool>* cancel, bool mainPass = true);
+    // The flags that the codes of the table at the filter's times give.
+    static int CellFlagsFromTable(const CSchedFilter& filter, const CSchedComparisonTable& table,
+                                  const std::atomic<bool>* cancel);
+
+    // Cells to try: an activity's one cell, with the objects of the kinds that it leaves open but names
+    // for good chosen; a set's activities' cells; for another object with other given, a cell of other
+    // that chooses it.
+    static CSchedCellPtr MakeTrialCells(const CDataObj& obj, const CDataObj& other);
+    // Into the table, per candidate object of its filter, the conflict codes that the cells would have at
+    // the filter's time of it; others are placed cells left out (those being moved), objects those whose
+    // cells at each candidate time count as placed. The cancel flag is tested before each cell, candidate
+    // and object. The timetable is not changed.
+    void FillFeasibility(const CSchedCellPtr& cells, CSchedComparisonTable& table, const CSchedCell* others,
+                         const CDataObjs* objects, CObj* excluded, const std::atomic<bool>* cancel, bool mainPass);
+    // Comparison codes beside the conflicts' own.
+    enum : int {
+        kFeasibleNoSection = 0x8000000,
+        kFeasibleLessonBoundary = 0x10000000,
+    };
 
     // A new record of the object, span and code at the end of the list.
     static CSchedConflict& AppendConflict(CSchedObjectListConflicts& list, const CDataObj& obj, const CSchedTime& time,
@@ -213,6 +262,11 @@ private:
     // Into the table, and into the list as a record of the cells; null without a list.
     static CSchedConflict* AddSliceConflict(const CDataObj& obj, const CSchedTime& time, const CSchedCellPtr& cells,
                                             int code, const CSchedConflictCheck& check);
+    // Copies of the cells of the chain that involve the object.
+    static CSchedCellPtr InvolvingCells(const CSchedCell* first, const CDataObj& obj);
+    // The lesson times of the cell's activity and the holidays, as the table's options ask.
+    void AddLessonLimits(CSchedComparisonTable& table, const CDataObj& candidate, const CSchedCell& cell,
+                         const CSchedTime& time, CObjInstitution* school);
     // A record for each index whose limit counts and the count passes.
     static bool CheckLimits(const CDataObj& obj, const CSchedCell* cell, int code, const CParticipantLimits& limits,
                             const std::function<int(int)>& count, CSchedObjectListConflicts* list);

@@ -46,6 +46,9 @@ public:
     // The minutes that must lie free between an in-person and an online activity, where the institution
     // has online activities; 0 for none.
     virtual int GetOnlineGap() = 0;
+    // The subjects that the student chose in the terms (all terms for none) and is enrolled in no
+    // activity of; with a subject given, only that one.
+    virtual CDataObjs GetUnmetElections(const CDataObj& student, const CDataObj& subject, const CDataObjs& terms) = 0;
     // The conflict store's generation, which the checked days of objects carry.
     virtual int GetConflictGeneration() = 0;
     // What counts the statistics of cells; null while the document has none.

@@ -59,6 +59,14 @@ public:
     }
     const CSchedLessonArray* GetLessonArray(const CDataObj& obj, const CSchedTime&) override { return LessonsOf(obj); }
     int GetOnlineGap() override { return m_onlineGap; }
+    // The subjects the test gave the student, or the one asked when among them.
+    CDataObjs GetUnmetElections(const CDataObj& student, const CDataObj& subject, const CDataObjs&) override
+    {
+        const auto found = m_unmetElections.find(student.m_pObj);
+        if (found == m_unmetElections.end() || subject.IsNull())
+            return found != m_unmetElections.end() ? found->second : CDataObjs();
+        return found->second.Find(subject) >= 0 ? CDataObjs(subject) : CDataObjs();
+    }
     int GetConflictGeneration() override { return m_generation; }
     CSchedStatsFiller* GetStatsFiller() override { return m_filler; }
     void OnDayLoaded(const CDataObj& day) override { m_loadedDays.push_back(day.m_pObj); }
@@ -87,6 +95,7 @@ public:
     int m_generation = 0;
     std::map<const CObj*, const CSchedLessonArray*> m_lessons;
     int m_onlineGap = 0;
+    std::map<const CObj*, CDataObjs> m_unmetElections;
     // What the calendar answers: the record after any day and of any date, whether every date is a
     // holiday, the lesson times that are a day's; and the records whose cells were read.
     CSchedDay* m_nextDay = nullptr;
