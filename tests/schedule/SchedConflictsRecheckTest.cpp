@@ -118,6 +118,39 @@ TEST_F(SchedConflictsRecheck, WhatCheckObjectReads)
     EXPECT_EQ(Found(), "801 500-540 0");
 }
 
+TEST_F(SchedConflictsRecheck, ActivityChecksByTheirFlag)
+{
+    Name(a1, {&teacher}, CObjActivity::kListChoice);
+    Place(a1, 480, 540);
+    list.RemoveAll(true);
+    CSchedConflictCheck check;
+    check.list = &list;
+    check.flags = CONFLICT_CHECK_OBJECTS;
+    EXPECT_FALSE(conflicts.CheckObject(a1.m_selfRef, CSchedTime(d1, -1, -1), check));
+    check.flags = CONFLICT_CHECK_ACTIVITIES;
+    EXPECT_TRUE(conflicts.CheckObject(a1.m_selfRef, CSchedTime(d1, -1, -1), check));
+    EXPECT_EQ(Records(list), "4000040 480-540 0") << "no teacher chosen in the cell";
+}
+
+// The totals of a subject belong to no day: they are stored under the empty reference.
+TEST_F(SchedConflictsRecheck, TotalsAreStoredWithoutATime)
+{
+    for (const wchar_t* id : {L"S1x", L"S2x", L"S3x"})
+        subject.m_students.Add(school.AddOfClass<CObjStudent>(id).m_selfRef);
+    subject.m_maxStudents = 2;
+    conflicts.BeginRecalc(L"", false);
+    conflicts.MarkObjectDays(subject.m_selfRef, CDataObjs(), true, CONFLICT_CHECK_TOTALS, false);
+    conflicts.RecheckPending(0, RECT{}, true, nullptr);
+    CSchedConflicts::CObjectConflictsHandle entry = conflicts.GetObjectConflicts(subject.m_selfRef, false);
+    ASSERT_TRUE(entry);
+    ASSERT_NE(entry->GetList(CDataObj(), false), nullptr);
+    EXPECT_EQ(Records(*entry->GetList(CDataObj(), false)), "800020 -1--1 131075");
+    EXPECT_EQ(entry->GetList(d1, false), nullptr);
+    views.Finish();
+    ASSERT_EQ(views.ReceivedBy(0).size(), 1u);
+    EXPECT_EQ(views.ReceivedBy(0)[0].newConflicts, 1);
+}
+
 TEST_F(SchedConflictsRecheck, TriedAndExtraCellsCountAsPlaced)
 {
     Place(a1, 480, 540);
