@@ -48,6 +48,7 @@ public:
     bool m_schedPending = false;   // the document is handling the day's stored schedule
     bool m_schedLoaded = true;     // false while the schedule stays unread in the file
     bool m_schedModified = false;  // changed since it was saved
+    bool m_schedStored = false;    // the file holds a part of the day's schedule
     bool m_schedSpare = false;     // copied into the schedule model's record as the timetable is read
 };
 

@@ -2,6 +2,7 @@
 // The operation codes of WM_APP_THREAD_CALL by which objects tell the views of a change
 // (NotifyViews); beside each, what the argument slots point at.
 
+inline constexpr int kOpChangesRecalculated = 13;    // posted: the changes' run, a reference for the receiver
 // Posted, in an owning record whose first slot holds a reference the view releases.
 inline constexpr int kOpConflictsRecalculated = 14;  // the conflicts' recalculation record
 inline constexpr int kOpRefreshViews = 21;           // no slots

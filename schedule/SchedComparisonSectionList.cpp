@@ -120,6 +120,16 @@ void CSchedComparisonSectionList::ReplaceValue(int oldValue, int newValue)
     }
 }
 
+const CSchedComparisonSection* CSchedComparisonSectionList::FindOverlapping(
+    const CSchedComparisonSection& section) const
+{
+    for (const CSchedComparisonSection& present : m_sections) {
+        if (present.m_value == section.m_value && present.m_time.Intersect(section.m_time).IsValid())
+            return &present;
+    }
+    return nullptr;
+}
+
 void CSchedComparisonSectionList::Compact()
 {
     for (auto at = m_sections.begin(); at != m_sections.end(); ++at) {

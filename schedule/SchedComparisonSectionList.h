@@ -35,6 +35,8 @@ public:
     // The OR of the values of the sections that overlap the range; 0 for none.
     int GetValue(const CSchedTime& time) const;
     void ReplaceValue(int oldValue, int newValue);
+    // The first section of the same value that overlaps the section's time; null for none.
+    const CSchedComparisonSection* FindOverlapping(const CSchedComparisonSection& section) const;
     // Joins touching sections of equal values.
     void Compact();
     // Removes the spans of the blocking holidays of the list object's date.

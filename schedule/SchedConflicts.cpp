@@ -12,7 +12,6 @@
 #include "model/seams/ObjInstitution.h"
 #include "platform/ui/PostMessage.h"
 #include "schedule/SchedDocument.h"
-#include "schedule/Schedule.h"
 #include "schedule/SchedSchedules.h"
 
 namespace {
@@ -105,8 +104,7 @@ void CSchedConflicts::MarkObjectDays(const CDataObj& obj, const CDataObjs& days,
     if (immediate) {
         for (int i = 0; i < days.GetCount(); ++i) {
             const CDataObj& day = *days.GetPtrAt(i);
-            if (CSchedule* schedule = m_schedules.GetSchedule(obj, true); schedule != nullptr)
-                schedule->GetDays().GetDay(day, true, true);
+            m_schedules.PrepareDay(obj, day);
             if (m_schedules.IsDayUnchecked(obj, day))
                 CheckObjectDay(obj, day, checkFlags & ~CONFLICT_CHECK_PERIODS);
         }

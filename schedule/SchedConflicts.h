@@ -15,6 +15,7 @@
 #include "model/SchedTime.h"
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
+#include "schedule/ListConflictsData.h"
 #include "schedule/SchedCellPtr.h"
 #include "schedule/SchedConflictKinds.h"
 #include "schedule/SchedConflictsRecalcData.h"
@@ -132,9 +133,10 @@ public:
 
     // The checks. CheckObject checks one object's timetable in the range (a start or end of -1: the
     // document's day range) by the check's flags; true when it found a conflict. Given extra cells it
-    // first checks the cells they match, then all cells with the extra ones in their place.
+    // first checks the cells they match, then all cells with the extra ones in their place. Given
+    // objects, a planned day is checked only when one of them has cells on it.
     bool CheckObject(const CDataObj& obj, const CSchedTime& time, const CSchedConflictCheck& check,
-                     const CSchedCellPtr* extra = nullptr);
+                     const CSchedCellPtr* extra = nullptr, const CDataObjs* objects = nullptr);
     // The rechecks for the store, into the open recalculation: one object on one day (with removeOnly
     // the day is put off and its stored conflicts dropped), Over Booked for a week or term, the
     // day-independent totals, and one pending object as its request asks.
@@ -282,6 +284,17 @@ private:
 public:
     // END per-kind checks
 
+    // BEGIN new-conflicts message
+    // What a list row shows of the record beside its texts: a colour mark per cell, the earlier first,
+    // with the cells' blocked and fixated marks; without cells, the colour of the object (of both
+    // objects that may not overlap).
+    void FillConflictListData(const CSchedConflict& record, CListConflictsData& data) const;
+    // Shows the open recalculation's new conflicts and the further records near the anchor, those of
+    // the kinds in sections, and lets the user go on, go on with the checked cells' conflicting parts
+    // removed, or cancel: 1, 2 or 0. Without a section to show, 1.
+    int ShowNewConflicts(const RECT& anchor, int kinds, CSchedObjectListConflicts* further);
+    // END new-conflicts message
+
 private:
     // The objects of the institution's collection of the kind, in the collection's order.
     static std::vector<CObj*> CollectionItems(int kind);
@@ -305,4 +318,6 @@ private:
     std::array<CDataObjsMap<CTermStamps>, 2> m_termStamps;  // per term: planned, daily changes
     // Per object; the objects outlive the store's use of them, and Clear lets go of everything.
     std::map<CObj*, std::unique_ptr<CSchedObjectConflicts>> m_objects;
+    // The display data of the new-conflicts message's sections, by section counter, while it shows.
+    CListConflictsDataMap m_listData{10};
 };

@@ -10,7 +10,7 @@
 #include "schedule/SchedSchedules.h"
 
 bool CSchedConflicts::CheckObject(const CDataObj& obj, const CSchedTime& time, const CSchedConflictCheck& check,
-                                  const CSchedCellPtr* extra)
+                                  const CSchedCellPtr* extra, const CDataObjs* objects)
 {
     CUtilThreadSafeLock lock(*this);
     const CDataObj& day = time.m_obj;
@@ -22,6 +22,8 @@ bool CSchedConflicts::CheckObject(const CDataObj& obj, const CSchedTime& time, c
         return false;
     const int kind = obj.GetKind();
     if (kind == kKindActivity && m_schedules.GetBase() == nullptr && !m_schedules.HasSchedule(obj))
+        return false;
+    if (objects != nullptr && day.GetKind() != kKindChangesDay && m_schedules.SumDayCellCount(*objects, day) == 0)
         return false;
     CSchedTime range = time;
     const CSchedTime dayRange = m_document.GetDayRange();

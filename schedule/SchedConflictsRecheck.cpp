@@ -3,6 +3,7 @@
 #include "foundation/threads/UtilProgress.h"
 #include "model/Obj.h"
 #include "model/ObjDay.h"
+#include "model/SchedDay.h"
 #include "model/Objs.h"
 #include "model/collections/ObjsSemesters.h"
 #include "model/seams/ObjInstitution.h"
@@ -110,10 +111,7 @@ void CSchedConflicts::RecheckObject(CSchedObjectConflicts& entry, const CSchedCo
         return;
     const CDataObj& obj = entry.m_obj;
     entry.m_related.RemoveAll(true);
-    CSchedCellQuery related;
-    related.withDescendants = true;
-    related.collect = &entry.m_related;
-    m_schedules.GetCells(obj, CSchedTime(), related);
+    m_schedules.CollectRelatedObjects(entry.m_related, obj, true, nullptr);
 
     const int recalcFlags = m_current->m_checkFlags;
     if ((recalcFlags & CONFLICT_CHECK_DAYS) != 0) {
@@ -122,10 +120,9 @@ void CSchedConflicts::RecheckObject(CSchedObjectConflicts& entry, const CSchedCo
                 RecheckObjectDay(entry, *request.m_days.GetPtrAt(i), request.m_dayFlags, removeOnly);
         }
         if ((request.m_allDaysFlags & CONFLICT_CHECK_DAYS) != 0) {
-            const CDataObjs days = m_document.GetScheduleDays();
-            for (int i = 0; i < days.GetCount(); ++i) {
-                if (!IsDaySkippedByRecheck(*days.GetPtrAt(i)))
-                    RecheckObjectDay(entry, *days.GetPtrAt(i), request.m_allDaysFlags, removeOnly);
+            for (const CSchedDay* record : m_document.GetScheduleDays()) {
+                if (!IsDaySkippedByRecheck(record->m_day))
+                    RecheckObjectDay(entry, record->m_day, request.m_allDaysFlags, removeOnly);
             }
         }
     }
@@ -148,8 +145,7 @@ void CSchedConflicts::RecheckObject(CSchedObjectConflicts& entry, const CSchedCo
         CheckObjectTotals(entry);
 }
 
-int CSchedConflicts::RecheckPending(int /*kinds*/, const RECT& /*anchor*/, bool notifyViews,
-                                    CSchedObjectListConflicts* /*further*/)
+int CSchedConflicts::RecheckPending(int kinds, const RECT& anchor, bool notifyViews, CSchedObjectListConflicts* further)
 {
     CUtilThreadSafeLock lock(*this);
     if (m_current == nullptr)
@@ -178,9 +174,9 @@ int CSchedConflicts::RecheckPending(int /*kinds*/, const RECT& /*anchor*/, bool 
     if (progress)
         EndProgress();
 
-    // The new-conflicts message answers here once it is built; until then the pass goes on as after
-    // Continue.
-    const int result = 1;
+    int result = 1;
+    if (kinds != 0 && (!recalc.m_newConflicts.IsEmpty() || (further != nullptr && !further->IsEmpty())))
+        result = ShowNewConflicts(anchor, kinds, further);
 
     m_current = nullptr;
     if (result != 0 && notifyViews && recalc.HasChanges())

@@ -12,11 +12,14 @@
 
 #include <vector>
 
+class CDataContainerFile;
 class CDataObj;
 class COleDateTime;
 class CSchedCell;
+class CSchedChanges;
 class CSchedDay;
 class CSchedLessonArray;
+class CSchedLessons;
 class CSchedScheduleSet;
 class CSchedStatsFiller;
 
@@ -51,6 +54,9 @@ public:
     virtual CDataObjs GetUnmetElections(const CDataObj& student, const CDataObj& subject, const CDataObjs& terms) = 0;
     // The conflict store's generation, which the checked days of objects carry.
     virtual int GetConflictGeneration() = 0;
+    // The progress bar and text window of the calling thread's main window, for the progress of long
+    // edits; false on a thread without one.
+    virtual bool GetProgressWindows(HWND& bar, HWND& text) = 0;
     // What counts the statistics of cells; null while the document has none.
     virtual CSchedStatsFiller* GetStatsFiller() = 0;
     virtual void OnDayLoaded(const CDataObj& day) = 0;
@@ -59,12 +65,19 @@ public:
     virtual int GetConflictSwitch(UINT namePhrase) = 0;
     // The minutes of a day that the timetable shows, on no object: 0 to 1440 unless set otherwise.
     virtual CSchedTime GetDayRange() = 0;
-    // The planned and changes days of the timetable, in the calendar's order.
-    virtual CDataObjs GetScheduleDays() = 0;
-    // The windows of the document's views, which take the results of recalculations.
+    // The file's parts, among them each day's cells; null while the document has none.
+    virtual CDataContainerFile* GetContainer() = 0;
+    // Nested: while frozen, OnDayChanged marks neither the file's cells nor the day modified, as a
+    // day is read from its part.
+    virtual void FreezeCellsModified(bool freeze) = 0;
+    // The tracking of what changes days do differently from their plan; null while there is none.
+    virtual CSchedChanges* GetChanges() = 0;
+    // The records of every planned and changes day of the calendar.
+    virtual std::vector<CSchedDay*> GetScheduleDays() = 0;
+    // The document's own lesson times, whose day bounds frame each day's changes.
+    virtual const CSchedLessons& GetDefaultLessons() = 0;
+    // The windows of the document's views, which recalculations tell of their results.
     virtual std::vector<HWND> GetViewWindows() = 0;
-    // The progress bar and text of the calling thread's main window; false without one.
-    virtual bool GetProgressWindows(HWND& bar, HWND& text) = 0;
 
 protected:
     ~CSchedDocument() = default;

@@ -6,6 +6,7 @@
 #include "model/SchedFilter.h"
 #include "model/collections/ObjsSemesters.h"
 #include "model/seams/ObjInstitution.h"
+#include "schedule/SchedObjectChanges.h"
 #include "schedule/Schedule.h"
 
 #include <utility>
@@ -63,6 +64,11 @@ CSchedObject::~CSchedObject()
 void CSchedObject::SetSchedule(std::unique_ptr<CSchedule> schedule)
 {
     m_schedule = std::move(schedule);
+}
+
+void CSchedObject::SetChanges(std::unique_ptr<CSchedObjectChanges> changes)
+{
+    m_changes = std::move(changes);
 }
 
 CSchedObjectStats& CSchedObject::Entry(CStatsMap& map, const CDataObj& key)
@@ -156,6 +162,21 @@ void CSchedObject::StoreDayStats(const CDataObj& day, const CSchedObjectStats& s
         return;
     if (entry != nullptr)
         *entry = stats;
+    MoveSums(day, stats, before);
+}
+
+void CSchedObject::ForgetDay(const CDataObj& day)
+{
+    const CSchedObjectStats* entry = m_dayStats.Find(day.m_pObj);
+    if (entry == nullptr)
+        return;
+    MoveSums(day, CSchedObjectStats(), *entry);
+    m_dayStats.RemoveKey(day.m_pObj);
+}
+
+void CSchedObject::MoveSums(const CDataObj& day, const CSchedObjectStats& stats, const CSchedObjectStats& before)
+{
+    const int mode = StatsModeOf(day);
     if (day.GetKind() != kKindChangesDay) {
         m_totals.Add(stats);
         m_totals.Subtract(before);

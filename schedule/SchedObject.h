@@ -15,6 +15,7 @@
 
 class CObj;
 struct CSchedFilter;
+class CSchedObjectChanges;
 class CSchedule;
 
 // What an object's statistics ask of the schedules that keep them.
@@ -51,6 +52,8 @@ public:
     // Stores a day's new statistics and moves the totals and the current sums of its week and terms
     // by the difference; a changes day's never reach the totals.
     void StoreDayStats(const CDataObj& day, const CSchedObjectStats& stats);
+    // The day's statistics leave the cache, and its week's and terms' current sums.
+    void ForgetDay(const CDataObj& day);
     // A cached day is filled again before the next read.
     void MarkDayChanged(const CDataObj& day);
     void Clear();
@@ -59,6 +62,9 @@ public:
     void SumStats(const CSchedFilter& filter, CSchedObjectStats& out);
 
     const CDataObj& GetObject() const { return m_object; }
+    // Where the object's changes days differ from their plan; null until change tracking stores some.
+    CSchedObjectChanges* GetChanges() const { return m_changes.get(); }
+    void SetChanges(std::unique_ptr<CSchedObjectChanges> changes);
     const CSchedObjectStats& GetTotals() const { return m_totals; }
 
 private:
@@ -68,6 +74,8 @@ private:
     static CSchedObjectStats& Entry(CStatsMap& map, const CDataObj& key);
     // Brings a week's or term's sum up to date with its stamp when asked.
     CSchedObjectStats& GetSum(CStatsMap& map, const CDataObj& key, const CDataObjs& days, int mode, bool recalc);
+    // Moves the totals and the current sums of the day's week and terms from before to stats.
+    void MoveSums(const CDataObj& day, const CSchedObjectStats& stats, const CSchedObjectStats& before);
     // Moves a cached sum by the difference while it is current.
     static void MoveCurrentSum(CStatsMap& map, const CDataObj& key, const CSchedObjectStats& now,
                                const CSchedObjectStats& before);
@@ -75,6 +83,7 @@ private:
     CDataObj m_object;
     CSchedStatsSource& m_source;
     std::unique_ptr<CSchedule> m_schedule;
+    std::unique_ptr<CSchedObjectChanges> m_changes;
     int m_holidayStamp = 0;
     CDataObjs m_pendingDays;
     CSchedObjectStats m_totals;  // over the planned days

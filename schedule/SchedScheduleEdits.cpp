@@ -2,10 +2,13 @@
 // and taking them out again.
 
 #include "foundation/data/ObjKinds.h"
+#include "foundation/text/DataPhraseServices.h"
+#include "foundation/threads/UtilProgress.h"
 #include "foundation/threads/UtilThreadSafe.h"
 #include "model/ObjActivity.h"
 #include "model/SchedSourceDayTime.h"
 #include "model/SchedTimes.h"
+#include "platform/ui/MessageClock.h"
 #include "schedule/SchedCell.h"
 #include "schedule/SchedDocument.h"
 #include "schedule/SchedSchedules.h"
@@ -27,6 +30,30 @@ std::vector<CSchedTime> TimesOf(const CSchedTimes& times)
     return list;
 }
 
+// The schedules a cell is filed in: a blocked cell's object's, else those of every object of the kinds
+// it involves.
+template <class Visit>
+void ForEachFilingSchedule(CSchedSchedules& schedules, const CSchedCell& cell, Visit visit)
+{
+    if (cell.IsBlocked()) {
+        if (CSchedule* schedule = schedules.GetSchedule(cell.GetBlockedFor(), true); schedule != nullptr)
+            visit(*schedule);
+        return;
+    }
+    for (const int kind : kFiledKinds) {
+        const CDataObjs objects = cell.GetObjects(kind);
+        for (int i = 0; i < objects.GetCount(); ++i) {
+            if (CSchedule* schedule = schedules.GetSchedule(*objects.GetPtrAt(i), true); schedule != nullptr)
+                visit(*schedule);
+        }
+    }
+}
+
+// Removals that last longer show their progress.
+constexpr DWORD kRemovalProgressDelay = 500;
+constexpr int kRemovalProgressRange = 100;
+constexpr UINT kPhraseDeletingCells = 5767;
+
 }  // namespace
 
 void CSchedSchedules::AddCell(const CSchedCell& cell)
@@ -46,6 +73,65 @@ void CSchedSchedules::RemoveCell(const CSchedCell& cell)
     FileLesson(cell, false);
 }
 
+void CSchedSchedules::RemoveCells(const CSchedCell* first, const CString& text)
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    if (first == nullptr)
+        return;
+    HWND bar = nullptr;
+    HWND textWindow = nullptr;
+    const bool hasWindow = m_document.GetProgressWindows(bar, textWindow);
+    const DWORD start = MessageClock::Ticks();
+    int count = 0;
+    for (const CSchedCell* cell = first; cell != nullptr; cell = cell->m_next)
+        ++count;
+    bool shown = false;
+    int done = 0;
+    for (const CSchedCell* cell = first; cell != nullptr; cell = cell->m_next, ++done) {
+        if (hasWindow && !shown && MessageClock::Ticks() - start >= kRemovalProgressDelay) {
+            BeginProgress(bar, textWindow, kRemovalProgressRange, CString());
+            BeginProgressSteps(count - done, kRemovalProgressRange,
+                               text.IsEmpty() ? GetDataPhrase(kPhraseDeletingCells) : text, 0, 100);
+            shown = true;
+        }
+        if (shown)
+            StepProgress(CString());
+        RemoveCell(*cell);
+    }
+    if (shown)
+        EndProgress();
+}
+
+void CSchedSchedules::UpdateCells(bool force, const CSchedCell* first)
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    for (const CSchedCell* cell = first; cell != nullptr; cell = cell->m_next) {
+        if (!cell->IsBlocked() && cell->GetActivity() == nullptr)
+            continue;
+        ForEachFilingTime(*cell, [this, force](CSchedCell& filed) {
+            ForEachFilingSchedule(*this, filed, [&filed, force](CSchedule& schedule) { schedule.UpdateCell(filed, force); });
+        });
+        if (IsMain())
+            m_document.OnDayChanged(cell->m_time.m_obj);
+    }
+}
+
+void CSchedSchedules::ForEachFilingTime(const CSchedCell& cell, const std::function<void(CSchedCell&)>& visit)
+{
+    if (!cell.m_time.IsValid())
+        return;
+    CSchedCell filed(cell);
+    filed.m_next = nullptr;
+    const CDataObj source = cell.GetSource();
+    const CSchedSourceDayTime sourceDay(filed.m_time.m_obj, source.IsSet() ? m_document.GetDaySchedule(source) : nullptr);
+    CSchedTimes times;
+    filed.m_time.AddClampedTo(times);
+    for (const CSchedTime& time : TimesOf(times)) {
+        filed.m_time = time;
+        visit(filed);
+    }
+}
+
 void CSchedSchedules::FileLesson(const CSchedCell& cell, bool add)
 {
     CUtilThreadSafeLock lock(m_lock.get());
@@ -56,35 +142,14 @@ void CSchedSchedules::FileLesson(const CSchedCell& cell, bool add)
     CObjActivity* activity = cell.GetActivity();
     if (activity == nullptr || !cell.m_time.IsValid())
         return;
-    CSchedCell filed(cell);
-    filed.m_next = nullptr;
-    const CDataObj source = cell.GetSource();
-    {
-        const CSchedSourceDayTime sourceDay(filed.m_time.m_obj,
-                                            source.IsSet() ? m_document.GetDaySchedule(source) : nullptr);
-        CSchedTimes times;
-        filed.m_time.AddClampedTo(times);
-        for (const CSchedTime& time : TimesOf(times)) {
-            filed.m_time = time;
-            const auto fileInAll = [this, &filed](bool adding) {
-                for (const int kind : kFiledKinds) {
-                    const CDataObjs objects = filed.GetObjects(kind);
-                    for (int i = 0; i < objects.GetCount(); ++i) {
-                        CSchedule* schedule = GetSchedule(*objects.GetPtrAt(i), true);
-                        if (adding)
-                            schedule->AddCell(filed, false);
-                        else
-                            schedule->RemoveCell(filed);
-                    }
-                }
-            };
-            fileInAll(false);  // a lesson filed again keeps one copy
-            if (add)
-                fileInAll(true);
-            if (IsMain())
-                activity->RecordDayChange(time.m_obj);
-        }
-    }
+    ForEachFilingTime(cell, [this, add, activity](CSchedCell& filed) {
+        // A lesson filed again keeps one copy.
+        ForEachFilingSchedule(*this, filed, [&filed](CSchedule& schedule) { schedule.RemoveCell(filed); });
+        if (add)
+            ForEachFilingSchedule(*this, filed, [&filed](CSchedule& schedule) { schedule.AddCell(filed, false); });
+        if (IsMain())
+            activity->RecordDayChange(filed.m_time.m_obj);
+    });
     if (IsMain())
         m_document.OnDayChanged(cell.m_time.m_obj);
 }

@@ -3,6 +3,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/threads/UtilThreadSafe.h"
 #include "model/Obj.h"
+#include "model/ObjDay.h"
 #include "model/ObjEquipment.h"
 #include "model/ObjGroup.h"
 #include "model/ObjStudent.h"
@@ -97,6 +98,14 @@ CSchedule* CSchedSchedules::GetSchedule(const CDataObj& obj, bool create)
     return data->GetSchedule();
 }
 
+CSchedSchedules::CLockedSchedule CSchedSchedules::LockSchedule(const CDataObj& obj, bool create)
+{
+    CLockedSchedule locked;
+    locked.lock = std::make_unique<CUtilThreadSafeLock>(m_lock.get());
+    locked.schedule = GetSchedule(obj, create);
+    return locked;
+}
+
 bool CSchedSchedules::HasSchedule(const CDataObj& obj)
 {
     CUtilThreadSafeLock lock(m_lock.get());
@@ -129,6 +138,13 @@ bool CSchedSchedules::IsDayPreloaded(const CDataObj& obj, const CDataObj& day)
 void CSchedSchedules::AddDay(const CDataObj& day)
 {
     m_document.GetDaySchedule(day);
+    const CObjDay* object = CObjDay::FromRef(day);
+    if (object == nullptr || object->m_schedLoaded || !IsMain())
+        return;
+    if (day.GetKind() == kKindDay)
+        LoadPlannedDay(day);
+    else
+        LoadChangesDay(day);
 }
 
 CScheduleDay* CSchedSchedules::FindDayRecord(const CDataObj& obj, const CDataObj& day)
@@ -161,6 +177,15 @@ void CSchedSchedules::ResetDayCheck(const CDataObj& obj, const CDataObj& day)
     InvalidateObject(obj, day, false);
 }
 
+void CSchedSchedules::PrepareDay(const CDataObj& obj, const CDataObj& day)
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    if (IsDayPreloaded(obj, day))
+        return;
+    if (CSchedule* schedule = GetSchedule(obj, true); schedule != nullptr)
+        schedule->GetDays().GetDay(day, false, true);
+}
+
 void CSchedSchedules::InvalidateObject(const CDataObj& obj, const CDataObj& day, bool all)
 {
     const auto invalidate = [this, &day, all](const CDataObj& ref) {
@@ -185,6 +210,67 @@ void CSchedSchedules::AppendOwnCells(CSchedCellPtr& result, const CDataObj& obj,
 {
     if (CSchedule* schedule = GetSchedule(obj, true); schedule != nullptr)
         result.AddCells(schedule->GetCells(time, false, includeBlocked, blockedOnly).GetFirst());
+}
+
+int CSchedSchedules::GetDayCellCount(const CDataObj& obj, const CDataObj& day)
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    CSchedule* schedule = GetSchedule(obj, true);
+    return schedule != nullptr ? schedule->GetCellCount(day) : 0;
+}
+
+int CSchedSchedules::SumDayCellCount(const CDataObjs& objects, const CDataObj& day)
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    int cells = 0;
+    for (int i = 0; i < objects.GetCount(); ++i)
+        cells += GetDayCellCount(*objects.GetPtrAt(i), day);
+    return cells;
+}
+
+bool CSchedSchedules::HasCellsOnDay(const CDataObjs& objects, const CDataObj& day)
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    for (int i = 0; i < objects.GetCount(); ++i) {
+        if (CSchedule* schedule = GetSchedule(*objects.GetPtrAt(i), true); schedule != nullptr && schedule->HasCellsOn(day))
+            return true;
+    }
+    return false;
+}
+
+CSchedCellPtr CSchedSchedules::GetCellsOfObjects(const CDataObjs& objects, const CSchedTime& time,
+                                                 bool withDescendants, const CSchedBrowse* browse, bool withBlocked)
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    CSchedCellQuery query;
+    query.withDescendants = withDescendants;
+    query.browse = browse;
+    query.withBlocked = withBlocked;
+    CSchedCellPtr result(nullptr, false);
+    for (int i = 0; i < objects.GetCount(); ++i)
+        result.AddCells(GetCells(*objects.GetPtrAt(i), time, query).GetFirst());
+    return result;
+}
+
+void CSchedSchedules::CollectRelatedObjects(CDataObjs& list, const CDataObj& obj, bool withDescendants,
+                                            const CSchedBrowse* browse)
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    if (!obj.IsSet())
+        return;
+    const int kind = obj.GetKind();
+    if (kind == kKindActivity) {
+        list.Add(obj);
+    } else if (kind == kKindSet) {
+        if (const CDataObjs* children = obj.m_pObj->GetChildren(); children != nullptr)
+            list.AddArray(*children);
+    } else {
+        CSchedCellQuery query;
+        query.withDescendants = withDescendants;
+        query.browse = browse;
+        query.collect = &list;
+        GetCells(obj, CSchedTime(), query);
+    }
 }
 
 CSchedCellPtr CSchedSchedules::GetActivityCells(CObj* activity, const CSchedTime& time, bool ownOnly, bool widenFirst,

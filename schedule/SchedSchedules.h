@@ -12,6 +12,7 @@
 #include "schedule/SchedObject.h"
 #include "schedule/SchedScheduleSet.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -53,6 +54,12 @@ public:
     // Null for the empty reference, and when missing unless create.
     CSchedObject* GetSchedObject(const CDataObj& obj, bool create);
     CSchedule* GetSchedule(const CDataObj& obj, bool create) override;
+    // An object's schedule with the lock held for as long as the lock lives.
+    struct CLockedSchedule {
+        CSchedule* schedule = nullptr;
+        std::unique_ptr<CUtilThreadSafeLock> lock;
+    };
+    CLockedSchedule LockSchedule(const CDataObj& obj, bool create);
     bool HasSchedule(const CDataObj& obj);
     int GetObjectCount() const { return static_cast<int>(m_objects.size()); }
 
@@ -80,6 +87,12 @@ public:
     void AddCells(const CSchedCell* first);
     // A blocked cell takes only the blocked cells of the same text and colour with it.
     void RemoveCell(const CSchedCell& cell);
+    // RemoveCell for each cell of the chain. A removal still running after 500 ms shows the rest of it
+    // as 0 to 100 percent in the progress of the thread's main window, under the text (empty: the
+    // default one).
+    void RemoveCells(const CSchedCell* first, const CString& text);
+    // The filed copies of each cell of the chain take its current data, as CSchedule::UpdateCell.
+    void UpdateCells(bool force, const CSchedCell* first);
     // Adds a blocked cell (colour -1: none) for an object of a kind below 7, or removes its blocked
     // cells in the range: all of them, or those of the text and colour.
     void SetBlocked(bool add, const CDataObj& obj, const CSchedTime& time, const CString& text, int color, bool all);
@@ -90,8 +103,21 @@ public:
     void ClearDays(bool withCells, bool withFixated, bool withBlocked, const CDataObjs* days);
 
     bool IsDayPreloaded(const CDataObj& obj, const CDataObj& day) override;
-    // Makes sure the document keeps the day's record.
+    // Makes sure the document keeps the day's record, and reads the day's part when it is left unread.
     void AddDay(const CDataObj& day) override;
+
+    // The days' parts in the document's file. A planned day's part holds its cells; each read marks
+    // the day read. A changes day's part holds, per object, the spans where the day differs from the
+    // days it follows, with the cells it has there: it is read once, on first demand, and written
+    // when the day was modified, or deleted when nothing differs. Reading marks nothing modified and
+    // records nothing for undo.
+    void LoadPlannedDay(const CDataObj& day);
+    void LoadChangesDay(const CDataObj& day);
+    void SaveChangesDay(const CDataObj& day);
+    // A read changes day, written first when modified, leaves memory; the next demand reads it again.
+    void UnloadDay(const CDataObj& day);
+    // Every schedule drops the day's cells and every object its statistics of the day.
+    void DropDay(const CDataObj& day);
 
     // The conflict checks' stamps of an object's day records: a day is unchecked on the document's
     // current schedules when its record's stamp is not the conflict store's generation.
@@ -99,6 +125,9 @@ public:
     void MarkDayChecked(const CDataObj& obj, const CDataObj& day);
     // A stamp of 0, and the object's statistics of the day to be counted again.
     void ResetDayCheck(const CDataObj& obj, const CDataObj& day);
+    // Has the object's record of the day built and filled, unless the record needs no filling (an
+    // activity's, a changes day's, an overlay's).
+    void PrepareDay(const CDataObj& obj, const CDataObj& day);
     // The object's statistics (all of them, or the day's), and those of its ancestors for a group,
     // subject, room or activity.
     void InvalidateObject(const CDataObj& obj, const CDataObj& day, bool all);
@@ -109,6 +138,16 @@ public:
     // ancestors' blocks, and of the linked person. Sorted and not merged: a cell reached twice is there
     // twice. Holidays of a dated day are cut out.
     CSchedCellPtr GetCells(const CDataObj& obj, const CSchedTime& time, const CSchedCellQuery& query);
+    // The whole cells of the object's schedule on the day, blocked ones too, and their sum over objects.
+    int GetDayCellCount(const CDataObj& obj, const CDataObj& day);
+    int SumDayCellCount(const CDataObjs& objects, const CDataObj& day);
+    bool HasCellsOnDay(const CDataObjs& objects, const CDataObj& day);
+    // GetCells of each object in turn (no collect, ancestor blocks and linked persons), one after another.
+    CSchedCellPtr GetCellsOfObjects(const CDataObjs& objects, const CSchedTime& time, bool withDescendants,
+                                    const CSchedBrowse* browse, bool withBlocked);
+    // Adds to the list the objects whose schedules the object's cells are read from: an activity itself,
+    // a set's activities, else what GetCells would read.
+    void CollectRelatedObjects(CDataObjs& list, const CDataObj& obj, bool withDescendants, const CSchedBrowse* browse);
     // The activity's cells as its schedule gives them; empty for none.
     CSchedCellPtr GetActivityCells(CObj* activity, const CSchedTime& time, bool ownOnly, bool widenFirst,
                                    bool includeBlocked, bool follow, bool includeFixated);
@@ -129,6 +168,9 @@ private:
     CScheduleDay* FindDayRecord(const CDataObj& obj, const CDataObj& day);
     // Files or unfiles a lesson in its objects' schedules.
     void FileLesson(const CSchedCell& cell, bool add);
+    // A copy of the cell at each of its filing times: on the source day of a day built from others,
+    // cut to 0-2880.
+    void ForEachFilingTime(const CSchedCell& cell, const std::function<void(CSchedCell&)>& visit);
 
     CSchedDocument& m_document;
     CSchedSchedules* m_base;

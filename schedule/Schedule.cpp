@@ -8,6 +8,7 @@
 #include "schedule/SchedCell.h"
 #include "schedule/SchedComparisonSectionList.h"
 #include "schedule/SchedDocument.h"
+#include "schedule/SchedRecordingPause.h"
 #include "schedule/SchedScheduleSet.h"
 
 namespace {
@@ -32,26 +33,6 @@ CSchedCell PieceIn(const CSchedCell& cell, const CSchedSlot& slot)
     piece.m_time = cell.m_time.Intersect(slot.GetTime());
     return piece;
 }
-
-// Stops the calling thread's undo recording for as long as it lives.
-class CScheduleRecordingPause {
-public:
-    CScheduleRecordingPause() : m_journal(GetCurrentUndo())
-    {
-        if (m_journal != nullptr)
-            m_journal->SuspendRecording();
-    }
-    ~CScheduleRecordingPause()
-    {
-        if (m_journal != nullptr)
-            m_journal->ResumeRecording();
-    }
-    CScheduleRecordingPause(const CScheduleRecordingPause&) = delete;
-    CScheduleRecordingPause& operator=(const CScheduleRecordingPause&) = delete;
-
-private:
-    CObjUndoJournal* m_journal;
-};
 
 }  // namespace
 
@@ -108,7 +89,7 @@ void CScheduleDays::LoadDay(const CDataObj& day)
     if (target->m_loaded)
         return;
     {
-        const CScheduleRecordingPause pause;
+        const CSchedRecordingPause pause;
         for (int i = 0; i < obj->m_activities.GetCount(); ++i) {
             CSchedule* activity = m_owner.m_schedules->GetSchedule(*obj->m_activities.GetPtrAt(i), true);
             const CScheduleDay* source = activity != nullptr ? activity->m_days.GetDay(day, false, false) : nullptr;
@@ -174,11 +155,22 @@ bool CSchedule::IsSlotMarked(const CSchedSlot& slot)
 
 bool CSchedule::HasMarkedSlot(const CDataObj& day)
 {
+    return HasSlotOn(day, false);
+}
+
+bool CSchedule::HoldsCellsOn(const CDataObj& day)
+{
+    return HasSlotOn(day, true);
+}
+
+bool CSchedule::HasSlotOn(const CDataObj& day, bool orCells)
+{
     const CScheduleDay* found = m_days.GetDay(day, false, false);
     if (found == nullptr)
         return false;
     for (int place = 0; place < found->GetSize(); ++place) {
-        if (found->GetAt(place).m_own)
+        const CSchedSlotCell& slot = found->GetAt(place);
+        if (slot.m_own || (orCells && slot.m_cells != nullptr))
             return true;
     }
     return false;
@@ -388,6 +380,36 @@ bool CSchedule::SetFixated(const CSchedCell& cell, bool fixate)
     });
 }
 
+bool CSchedule::UpdateCell(const CSchedCell& cell, bool force)
+{
+    const bool blocked = cell.IsBlocked();
+    const auto isFiledCopy = [&cell, blocked](const CSchedCell& piece) {
+        if (piece.IsBlocked() != blocked || !piece.m_time.Intersect(cell.m_time).IsValid())
+            return false;
+        return blocked ? piece.m_blockedFor.IsSame(cell.m_blockedFor) : piece.m_activity.IsSame(cell.m_activity);
+    };
+    return RewriteCellSlots(cell, [&cell, force, &isFiledCopy](CSchedCellPtr& chain) {
+        CSchedCellPtr rewritten(nullptr, false);
+        bool changed = false;
+        for (const CSchedCell* piece = chain.GetFirst(); piece != nullptr; piece = piece->m_next) {
+            if (!isFiledCopy(*piece)) {
+                rewritten.AddCell(*piece);
+                continue;
+            }
+            CSchedCell updated(cell);
+            updated.m_next = nullptr;
+            updated.m_time = piece->m_time;
+            if (!force)
+                updated.m_flags = piece->m_flags;
+            rewritten.AddCell(updated);
+            changed = true;
+        }
+        if (changed)
+            chain = rewritten;
+        return changed;
+    });
+}
+
 CSchedCellPtr CSchedule::GetCells(const CSchedTime& time, bool ownOnly, bool includeBlocked, bool onlyBlocked)
 {
     CSchedCellPtr cells(nullptr, true);
@@ -512,6 +534,11 @@ bool CSchedule::IsBlockedInRange(const CSchedTime& time)
             return true;
     }
     return false;
+}
+
+int CSchedule::GetCellCount(const CDataObj& day)
+{
+    return GetCells(CSchedTime(day, 0, CSchedTime::kMaxMinute), false, true, false).GetCount(true);
 }
 
 int CSchedule::GetMinutes(const CDataObj& day, bool unblocked)

@@ -103,6 +103,10 @@ public:
     bool RemoveCell(const CSchedCell& cell);
     // Fixes or frees the cell's pieces; Accepts of the cell.
     bool SetFixated(const CSchedCell& cell, bool fixate);
+    // The filed pieces of the lesson (of the activity, or blocked for the same object) that overlap the
+    // cell take its text, colour, choices and extension, and with force its marks too (fixation);
+    // Accepts of the cell.
+    bool UpdateCell(const CSchedCell& cell, bool force);
     // The cells overlapping the range, whole again and cut to it; blocked ones with includeBlocked,
     // only those with onlyBlocked.
     CSchedCellPtr GetCells(const CSchedTime& time, bool ownOnly, bool includeBlocked, bool onlyBlocked);
@@ -121,9 +125,15 @@ public:
     // Every day held, or those of the list.
     void ClearDays(bool clear, bool clearFixated, bool clearBlocked, const CDataObjs* days);
     void RemoveDay(const CDataObj& day) { m_days.RemoveDay(day); }
+    // The day's record holds cells, or a slot of its own, which may be empty where a lesson was taken
+    // out of a changed day.
+    bool HoldsCellsOn(const CDataObj& day);
     // A blocked piece of the slot overlaps the range; for an unset range, the slot has one.
     bool HasBlockedInSlot(const CSchedSlot& slot, const CSchedTime& time);
     bool IsBlockedInRange(const CSchedTime& time);
+    // The whole cells on the day, blocked ones too; the day is filled first when it needs it.
+    int GetCellCount(const CDataObj& day);
+    bool HasCellsOn(const CDataObj& day) { return GetCellCount(day) > 0; }
 
     // Minutes scheduled, on the day or (for the empty reference) everywhere, with those of the object's
     // activities; unblocked or all.
@@ -138,6 +148,8 @@ private:
     friend class CScheduleDays;
 
     bool IsMainSet() const;
+    // A slot of the day's record is its own, or holds cells too when asked.
+    bool HasSlotOn(const CDataObj& day, bool orCells);
     // The slot without making its day; null when missing.
     const CSchedSlotCell* FindSlotCell(const CSchedSlot& slot, bool load);
     // The slot's cells move the totals of the schedule and of the day, down (-1) or up (+1).

@@ -170,6 +170,11 @@ bool CDataObj::IsDayOfDate(const COleDateTime& date) const
         && own.GetYear() == date.GetYear() && own.GetMonth() == date.GetMonth() && own.GetDay() == date.GetDay();
 }
 
+bool CDataObj::IsDatedPeriod() const
+{
+    return m_pObj != nullptr && GetDataObjModel().IsDatedPeriod(*m_pObj);
+}
+
 bool CDataObj::IsSame(const CDataObj& other) const
 {
     return m_pObj == other.m_pObj && m_flags == other.m_flags && GetQuantityOrOne() == other.GetQuantityOrOne();

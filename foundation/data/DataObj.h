@@ -55,6 +55,9 @@ public:
     bool IsDatedDay() const;
     COleDateTime GetDayDate() const;
     bool IsDayOfDate(const COleDateTime& date) const;
+    // A period that stands for calendar dates of its own: a dated day, a dated or changes week, the term
+    // of the dated weeks. False for generic periods, any other object and the empty reference.
+    bool IsDatedPeriod() const;
 
     // The same object with the same flags and equal quantities, 0 or less counting as 1.
     bool IsSame(const CDataObj& other) const;

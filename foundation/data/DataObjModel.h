@@ -46,6 +46,8 @@ public:
     // The calendar date of a planned or changes day; value 0 with status invalid for a generic day and
     // any other object.
     virtual COleDateTime GetDayDate(CObj& obj) const = 0;
+    // A day, week or term that stands for calendar dates of its own, not for a recurring cycle.
+    virtual bool IsDatedPeriod(CObj& obj) const = 0;
 
     // Sets the value on the object as every change of a property is set.
     virtual void SetPropertyValue(CObj& obj, const CObjProperty& value) const = 0;

@@ -3,6 +3,8 @@
 #include "model/Obj.h"
 #include "model/ObjDay.h"
 #include "model/ObjProperty.h"
+#include "model/ObjSemester.h"
+#include "model/ObjWeek.h"
 
 int CObjReferenceModel::GetKind(const CObj& obj) const
 {
@@ -118,6 +120,17 @@ COleDateTime CObjReferenceModel::GetDayDate(CObj& obj) const
 {
     const auto* day = dynamic_cast<const CObjDay*>(&obj);
     return day != nullptr ? day->m_date : NoDate();
+}
+
+bool CObjReferenceModel::IsDatedPeriod(CObj& obj) const
+{
+    if (const auto* day = dynamic_cast<const CObjDay*>(&obj))
+        return day->IsDated();
+    if (const auto* week = dynamic_cast<const CObjPlannedWeek*>(&obj))
+        return week->m_isDated;
+    if (const auto* term = dynamic_cast<const CObjSemester*>(&obj))
+        return term->m_isDatesTerm;
+    return dynamic_cast<const CObjChangesWeek*>(&obj) != nullptr;
 }
 
 void CObjReferenceModel::SetPropertyValue(CObj& obj, const CObjProperty& value) const

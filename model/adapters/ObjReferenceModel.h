@@ -32,5 +32,6 @@ public:
     void GetMembers(CObj& obj, CDataObjs& out, int kind) const override;
     void GetMemberGroups(CObj& obj, CDataObjs& out) const override;
     COleDateTime GetDayDate(CObj& obj) const override;
+    bool IsDatedPeriod(CObj& obj) const override;
     void SetPropertyValue(CObj& obj, const CObjProperty& value) const override;
 };

@@ -146,6 +146,12 @@ public:
     }
 
     void SetGroupCountsMembers(CObj& group, int kind) { m_countingGroups.insert({&group, kind}); }
+    // The teacher and the student stand for one person, each the other's linked person.
+    void LinkPersons(CObj& teacher, CObj& student)
+    {
+        m_linkedPersons[&teacher] = &student;
+        m_linkedPersons[&student] = &teacher;
+    }
 
     // A collection that another one holds, taken in as the collection of its kind (the activities'
     // sets); one owned here of that kind comes first.
@@ -213,7 +219,11 @@ public:
         }
     }
     bool HasSeveralWeeks() const override { return m_severalWeeks && m_severalWeeks(); }
-    CObj* GetLinkedPerson(const CObj&) const override { return nullptr; }
+    CObj* GetLinkedPerson(const CObj& person) const override
+    {
+        const auto found = m_linkedPersons.find(&person);
+        return found != m_linkedPersons.end() ? found->second : nullptr;
+    }
     int GetGroupCountMode(CObj& group, int memberKind) const override
     {
         return m_countingGroups.contains({&group, memberKind}) ? 1 : 0;
@@ -405,6 +415,7 @@ private:
     std::multimap<Key, CObj*> m_names;
     std::map<std::wstring, CObj*> m_ids;
     std::set<std::pair<const CObj*, int>> m_countingGroups;
+    std::map<const CObj*, CObj*> m_linkedPersons;
     std::map<const CObj*, CDataObjs> m_subjectGroupLinks;
 };
 

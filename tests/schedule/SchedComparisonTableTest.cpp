@@ -3,7 +3,9 @@
 #include "schedule/SchedComparisonTable.h"
 #include "schedule/SchedLessonArray.h"
 #include "schedule/Schedule.h"
+#include "tests/model/TestDates.h"
 #include "tests/schedule/TestCells.h"
+#include "tests/schedule/TestHolidays.h"
 #include "tests/schedule/TestScheduleSet.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +83,42 @@ TEST_F(SchedComparisonSections, ReadingTrimmingAndJoining)
     EXPECT_EQ(SectionsText(list), "60-100=1 210-260=1");
     list.ReplaceValue(1, 8);
     EXPECT_EQ(SectionsText(list), "60-100=8 210-260=8");
+}
+
+TEST_F(SchedComparisonSections, FindingTheSectionThatOverlapsWithTheSameValue)
+{
+    CSchedComparisonSectionList list(CSchedComparisonSectionList::kCombineOr, d1);
+    for (const auto& [start, end, value] : {std::tuple{60, 120, 1}, std::tuple{120, 200, 2}, std::tuple{600, 900, 1}})
+        list.Add(CSchedComparisonSection(CSchedTime(d1, start, end), value));
+    const struct {
+        int start;
+        int end;
+        int value;
+        int found;  // the start of the section found, -1 for none
+    } cases[] = {{100, 700, 1, 60}, {100, 130, 2, 120}, {100, 130, 4, -1}, {200, 600, 1, -1}, {850, 1000, 1, 600}};
+    for (const auto& c : cases) {
+        const CSchedComparisonSection* found =
+            list.FindOverlapping(CSchedComparisonSection(CSchedTime(d1, c.start, c.end), c.value));
+        EXPECT_EQ(found != nullptr ? found->m_time.m_start : -1, c.found) << c.start << "-" << c.end << "=" << c.value;
+    }
+}
+
+TEST_F(SchedComparisonSections, ATableCutsTheHolidaysOfADaysDate)
+{
+    test::TestHolidays holidays{school};
+    first.m_date = test::Day(2024, 5, 6);
+    holidays.Add(L"HO1", test::Day(2024, 5, 6), 100, 700);
+    CSchedComparisonTable table(CSchedFilter(), CSchedComparisonSectionList::kCombineOr);
+    table.AddSection(CSchedTime(d1, 60, 200), 1);
+    table.AddSection(CSchedTime(d1, 600, 900), 2);
+    table.AddSection(CSchedTime(d2, 60, 200), 1);
+    table.CutHolidays(d1, &school);
+    EXPECT_EQ(SectionsText(*table.GetSectionList(d1, false)), "60-100=1 700-900=2");
+    EXPECT_EQ(SectionsText(*table.GetSectionList(d2, false)), "60-200=1") << "another day's list stays";
+    holidays.Add(L"HO2", test::Day(2024, 5, 6));
+    table.CutHolidays(d1, &school);
+    EXPECT_EQ(SectionsText(*table.GetSectionList(d1, false)), "") << "a holiday without times takes the day";
+    first.m_date = NoDate();
 }
 
 TEST_F(SchedComparisonSections, ATableAnswersWithinItsFiltersRange)

@@ -1,13 +1,17 @@
 #include "foundation/data/ObjKinds.h"
+#include "foundation/threads/UtilProgress.h"
 #include "schedule/SchedCell.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/Schedule.h"
+#include "tests/foundation/threads/TestMessageClock.h"
+#include "tests/foundation/threads/TestProgressWindows.h"
 #include "tests/schedule/TestCells.h"
 #include "tests/schedule/TestScheduleSet.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -106,6 +110,85 @@ TEST_F(SchedScheduleEdits, ClearingDays)
     EXPECT_EQ(Filed(schedules, t1, d2), "A1 D2 480-540");
     schedules.ClearDays(false, false, true, nullptr);
     EXPECT_EQ(Filed(schedules, t1, d1, true), "A1 D1 600-660!");
+}
+
+TEST_F(SchedScheduleEdits, UpdatedCellsCarryTheirNewDataIntoEveryFiledCopy)
+{
+    schedules.AddCell(Cell(&a1, d1, 480, 660));  // three slots
+    schedules.AddCell(Cell(&a2, d1, 500, 520));
+    a2.ApplyRefs(kKindTeacher, List({&t1}));
+    schedules.AddCell(Cell(&a2, d1, 500, 520));
+    schedules.AddCell(Blocked(t1, d1, 700, 760, L"away"));
+    CSchedCell changed = Cell(&a1, d1, 480, 660);
+    changed.SetColor(0x00FF00);
+    changed.m_flags = CSchedCell::kFixated;
+    const auto colours = [this](CObj& obj, bool blocked) {
+        std::vector<int> found;
+        const CSchedCellPtr filed =
+            schedules.GetSchedule(obj.m_selfRef, true)->GetCells(CSchedTime(d1, 0, 1440), false, blocked, blocked);
+        for (const CSchedCell* cell = filed.GetFirst(); cell != nullptr; cell = cell->m_next)
+            found.push_back(cell->GetColor());
+        return found;
+    };
+    document.m_changedNotices.clear();
+    schedules.UpdateCells(false, &changed);
+    for (CObj* obj : {static_cast<CObj*>(&a1), &t1, &r1})
+        EXPECT_EQ(Filed(schedules, *obj, d1), obj == &t1 ? "A1 D1 480-660; A2 D1 500-520" : "A1 D1 480-660")
+            << "whole again and still free";
+    EXPECT_EQ(colours(t1, false), (std::vector<int>{0x00FF00, -1})) << "the other lesson keeps its own";
+    EXPECT_EQ(colours(r1, false), (std::vector<int>{0x00FF00}));
+    EXPECT_EQ(document.m_changedNotices.size(), 1u);
+
+    schedules.UpdateCells(true, &changed);
+    EXPECT_EQ(Filed(schedules, t1, d1), "A1 D1 480-660!; A2 D1 500-520") << "forced: the marks too";
+    EXPECT_EQ(Filed(schedules, r1, d1), "A1 D1 480-660!");
+
+    CSchedCell blocked = Blocked(t1, d1, 700, 760, L"ill");
+    blocked.SetColor(0xFF);
+    schedules.UpdateCells(false, &blocked);
+    EXPECT_EQ(colours(t1, true), (std::vector<int>{0xFF}));
+    const CSchedCellPtr stored =
+        schedules.GetSchedule(t1.m_selfRef, true)->GetCells(CSchedTime(d1, 0, 1440), false, true, true);
+    EXPECT_EQ(stored.GetFirst()->GetText(), L"ill");
+}
+
+TEST_F(SchedScheduleEdits, RemovingShowsItsProgressOnlyAfterHalfASecondAndThenOnlyForTheRest)
+{
+    TestMessageClock clock;
+    TestProgressWindows windows;
+    document.m_progressBar = windows.Bar();
+    document.m_progressText = windows.Text();
+    struct RemovalProgressCase {
+        const char* what;
+        bool mainWindow;
+        DWORD perCell;  // milliseconds each removal takes
+        std::vector<int> positions;
+    };
+    const RemovalProgressCase cases[] = {
+        {"fast", true, 10, {}},
+        {"without a main window", false, 100, {}},
+        // 500 ms are over after five cells: the other five are the whole bar.
+        {"slow", true, 100, {0, 20, 40, 60, 80, 100}},
+    };
+    for (const RemovalProgressCase& removal : cases) {
+        document.m_hasMainWindow = removal.mainWindow;
+        document.m_whenDayChanged = [&clock, &removal] { clock.Advance(removal.perCell); };
+        windows.positions.clear();
+        windows.texts.clear();
+        CSchedCellPtr lessons(nullptr, false);
+        for (int i = 0; i < 10; ++i)
+            lessons.AddCell(Cell(&a1, d1, 480 + 60 * i, 520 + 60 * i));
+        schedules.AddCells(lessons.GetFirst());
+        schedules.RemoveCells(lessons.GetFirst(), L"Removing");
+        EXPECT_EQ(Filed(schedules, t1, d1), "") << removal.what;
+        EXPECT_EQ(windows.positions, removal.positions) << removal.what;
+        EXPECT_FALSE(IsProgressActive()) << removal.what;
+        if (!removal.positions.empty()) {
+            EXPECT_EQ(windows.texts.front(), L"Removing") << removal.what;
+            EXPECT_EQ(windows.texts.back(), L"") << "closed with the removal";
+        }
+    }
+    document.m_whenDayChanged = nullptr;
 }
 
 }  // namespace

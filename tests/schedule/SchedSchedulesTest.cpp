@@ -5,18 +5,24 @@
 #include "schedule/SchedBrowse.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/Schedule.h"
+#include "tests/model/TestDates.h"
 #include "tests/schedule/TestCells.h"
+#include "tests/schedule/TestHolidays.h"
 #include "tests/schedule/TestPeriodFiller.h"
 #include "tests/schedule/TestScheduleSet.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <tuple>
 
 namespace {
 
 using test::ChainText;
+using test::Day;
 using test::Ids;
 using test::List;
 
@@ -201,6 +207,153 @@ TEST_F(SchedSchedulesCells, ObjectStatisticsCountTheDaysCells)
     EXPECT_EQ(filler.m_firstTime.m_start, 480) << "from the day's first cell";
     EXPECT_TRUE(filler.m_wholeChain);
     EXPECT_EQ(data->GetStats(d1, 0, true)->m_minutes[0], 60);
+}
+
+TEST_F(SchedSchedulesCells, HolidaysOfTheDaysDateAreCutOut)
+{
+    test::TestHolidays holidays{school};
+    CObjActivity& ax = school.AddActivity(L"AX");
+    ax.ApplyRefs(kKindTeacher, List({&teacher}));
+    schedules.GetSchedule(ax.m_selfRef, true)->AddCell(Cell(&ax, d1, 540, 630), true);
+    const std::string whole = "AG D1 480-540; AX D1 540-630; AH D1 720-780; AT D1 840-900";
+    holidays.Add(L"HO1", Day(2024, 5, 6), 600, 720);
+    EXPECT_EQ(Cells(teacher, CSchedCellQuery()), whole) << "a day without a date";
+    first.m_date = Day(2024, 5, 7);
+    EXPECT_EQ(Cells(teacher, CSchedCellQuery()), whole) << "another date";
+    first.m_date = Day(2024, 5, 6);
+    EXPECT_EQ(Cells(teacher, CSchedCellQuery()), "AG D1 480-540; AX D1 540-600; AH D1 720-780; AT D1 840-900");
+    holidays.Add(L"HO2", Day(2024, 5, 6)).m_blocks = false;
+    EXPECT_EQ(Cells(st1, CSchedCellQuery()), "AG D1 480-540") << "one that does not block cuts nothing";
+    holidays.Add(L"HO3", Day(2024, 5, 6));
+    EXPECT_EQ(Cells(teacher, CSchedCellQuery()), "") << "the whole day";
+    first.m_date = NoDate();
+}
+
+TEST_F(SchedSchedulesCells, ALinkedPersonBringsItsCellsOnceAndOnlyWithAShortName)
+{
+    school.LinkPersons(teacher, st1);
+    CSchedCellQuery unlinked;
+    unlinked.withLinkedPerson = false;
+    const std::string own = "AG D1 480-540; AH D1 720-780; AT D1 840-900";
+    const std::string withStudent = "AG D1 480-540; AG D1 480-540; AS D1 600-660; AH D1 720-780; AT D1 840-900";
+    EXPECT_EQ(Cells(teacher, CSchedCellQuery()), own) << "no short name";
+    teacher.m_strShortName = L"TS";
+    st1.m_strShortName = L"TS";
+    EXPECT_EQ(Cells(teacher, CSchedCellQuery()), withStudent) << "the student's lessons, its group's among them";
+    EXPECT_EQ(Cells(teacher, unlinked), own);
+    EXPECT_EQ(Cells(st1, CSchedCellQuery()), withStudent) << "and back, but not round again";
+    CSchedCellQuery blockedOnly;
+    blockedOnly.blockedOnly = true;
+    EXPECT_EQ(Cells(teacher, blockedOnly), "");
+}
+
+TEST_F(SchedSchedulesCells, AnObjectOfTooManyActivitiesAnswersNothing)
+{
+    for (int i = 0; i < 1300; ++i)
+        group.m_activities.AddUnchecked(ag.m_selfRef);
+    for (int i = 0; i < 1201; ++i)
+        subGroup.m_activities.AddUnchecked(ah.m_selfRef);
+    CDataObjs collected;
+    CSchedCellQuery collect;
+    collect.collect = &collected;
+    collect.withDescendants = true;
+    EXPECT_EQ(Cells(group, CSchedCellQuery()), "") << "2501 with its sub-group's";
+    EXPECT_TRUE(schedules.GetCells(group.m_selfRef, CSchedTime(d1, 0, 1440), collect).IsEmpty());
+    EXPECT_TRUE(collected.IsEmpty());
+    EXPECT_FALSE(subGroup.IsLarge(false)) << "1201 alone";
+}
+
+TEST_F(SchedSchedulesCells, CountsAndQueriesOverSeveralObjects)
+{
+    const CDataObjs groupAndTeacher = List({&group, &teacher});
+    EXPECT_EQ(schedules.GetDayCellCount(group.m_selfRef, d1), 1) << "filled from its activities";
+    EXPECT_EQ(schedules.GetDayCellCount(st3.m_selfRef, d1), 0);
+    EXPECT_EQ(schedules.SumDayCellCount(groupAndTeacher, d1), 2);
+    EXPECT_EQ(schedules.SumDayCellCount(groupAndTeacher, d2), 0);
+    EXPECT_TRUE(schedules.HasCellsOnDay(List({&st3, &subGroup}), d1));
+    EXPECT_FALSE(schedules.HasCellsOnDay(List({&st3, &st2}), d1)) << "S2's group's lessons are not its own";
+    EXPECT_FALSE(schedules.HasCellsOnDay(groupAndTeacher, d2));
+
+    EXPECT_EQ(ChainText(schedules.GetCellsOfObjects(List({&subGroup, &st1}), CSchedTime(d1, 0, 1440), false, nullptr,
+                                                    false)),
+              "AG D1 480-540; AS D1 600-660; AH D1 720-780");
+    EXPECT_EQ(ChainText(schedules.GetCellsOfObjects(List({&group}), CSchedTime(d1, 0, 1440), true, &students, false)),
+              "AG D1 480-540; AG D1 480-540; AS D1 600-660") << "each object as GetCells answers it";
+}
+
+TEST_F(SchedSchedulesCells, RelatedObjectsAreThoseWhoseSchedulesAreRead)
+{
+    CObjSet& set = school.AddSet(L"Z");
+    school.AddActivity(L"AZ", &set);
+    const struct {
+        CObj* obj;
+        bool withDescendants;
+        const char* related;
+    } cases[] = {
+        {&ag, false, "AG"},
+        {&set, false, "AZ"},
+        {&teacher, false, "T G H"},
+        {&group, true, "G H"},
+        {&st1, false, "S1 G"},
+    };
+    for (const auto& c : cases) {
+        CDataObjs related;
+        schedules.CollectRelatedObjects(related, c.obj->m_selfRef, c.withDescendants, nullptr);
+        EXPECT_EQ(Ids(related), c.related) << test::ObjectId(c.obj->m_selfRef);
+    }
+}
+
+TEST_F(SchedSchedulesCells, PreparingADayFillsTheRecordsThatNeedIt)
+{
+    schedules.PrepareDay(teacher.m_selfRef, d1);
+    const CScheduleDay* record = schedules.GetSchedule(teacher.m_selfRef, false)->GetDays().GetDay(d1, false, false);
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->m_loaded);
+    schedules.PrepareDay(ag.m_selfRef, d2);
+    EXPECT_EQ(schedules.GetSchedule(ag.m_selfRef, false)->GetDays().GetDay(d2, false, false), nullptr)
+        << "an activity's days need no filling";
+    CSchedSchedules overlay{document, false, &schedules};
+    overlay.PrepareDay(st2.m_selfRef, d1);
+    EXPECT_EQ(overlay.GetSchedule(st2.m_selfRef, false), nullptr);
+}
+
+TEST_F(SchedSchedulesCells, ALockedScheduleAndAWalkKeepOtherThreadsOut)
+{
+    const auto blockedWhileHeld = [this](auto hold) {
+        std::atomic<bool> done = false;
+        std::thread other;
+        {
+            const auto held = hold();
+            other = std::thread([this, &done] {
+                schedules.HasSchedule(st2.m_selfRef);
+                done = true;
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            EXPECT_FALSE(done);
+        }
+        other.join();
+        EXPECT_TRUE(done);
+    };
+    blockedWhileHeld([this] {
+        auto locked = std::make_shared<CSchedSchedules::CLockedSchedule>(schedules.LockSchedule(group.m_selfRef, true));
+        EXPECT_EQ(locked->schedule, schedules.GetSchedule(group.m_selfRef, false));
+        return locked;
+    });
+    blockedWhileHeld([this] { return std::make_shared<CSchedSchedules::CWalk>(schedules); });
+
+    CSchedSchedules::CWalk walk(schedules);
+    CObj* obj = nullptr;
+    CSchedObject* data = nullptr;
+    int walked = 0;
+    CObj* last = nullptr;
+    while (walk.Next(obj, data)) {
+        EXPECT_EQ(data, obj->m_pSchedObject);
+        EXPECT_LT(last, obj) << "in the order of the objects' addresses";
+        last = obj;
+        ++walked;
+    }
+    EXPECT_EQ(walked, schedules.GetObjectCount());
+    EXPECT_FALSE(walk.Next(obj, data));
 }
 
 }  // namespace

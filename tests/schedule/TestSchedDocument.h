@@ -1,14 +1,18 @@
 #pragma once
 // For the schedule tests: the calling thread's document, with the days' records, source days and
-// changes, the numbers it gives cells, the lesson times of objects and the filler it counts their statistics with.
+// changes, the numbers it gives cells, the lesson times of objects and the filler it counts their
+// statistics with; a real container for the days' parts, and the views it tells of recalculations.
 
+#include "foundation/container/DataContainerFile.h"
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjs.h"
 #include "model/Obj.h"
 #include "model/ObjDay.h"
 #include "schedule/SchedCell.h"
 #include "schedule/SchedDocument.h"
+#include "schedule/SchedLessons.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -68,9 +72,14 @@ public:
         return found->second.Find(subject) >= 0 ? CDataObjs(subject) : CDataObjs();
     }
     int GetConflictGeneration() override { return m_generation; }
+    bool GetProgressWindows(HWND& bar, HWND& text) override
+    {
+        bar = m_progressBar;
+        text = m_progressText;
+        return m_hasMainWindow;
+    }
     CSchedStatsFiller* GetStatsFiller() override { return m_filler; }
     void OnDayLoaded(const CDataObj& day) override { m_loadedDays.push_back(day.m_pObj); }
-    void OnDayChanged(const CDataObj& day) override { m_changedNotices.push_back(day.m_pObj); }
     // Every kind on unless the test switched it.
     int GetConflictSwitch(UINT namePhrase) override
     {
@@ -78,14 +87,28 @@ public:
         return found != m_conflictSwitches.end() ? found->second : 1;
     }
     CSchedTime GetDayRange() override { return m_dayRange; }
-    CDataObjs GetScheduleDays() override { return m_scheduleDays; }
-    std::vector<HWND> GetViewWindows() override { return m_views; }
-    bool GetProgressWindows(HWND& bar, HWND& text) override
+    // The document's marking of the day's cells: the day becomes modified unless that is frozen.
+    void OnDayChanged(const CDataObj& day) override
     {
-        bar = m_progressBar;
-        text = m_progressText;
-        return m_hasMainWindow;
+        if (m_frozen > 0)
+            return;
+        m_changedNotices.push_back(day.m_pObj);
+        if (CObjDay* object = CObjDay::FromRef(day); object != nullptr)
+            object->m_schedModified = true;
+        if (m_whenDayChanged)
+            m_whenDayChanged();
     }
+    CDataContainerFile* GetContainer() override { return &m_container; }
+    void FreezeCellsModified(bool freeze) override { m_frozen += freeze ? 1 : -1; }
+    CSchedChanges* GetChanges() override { return m_changes; }
+    std::vector<CSchedDay*> GetScheduleDays() override { return m_days; }
+    const CSchedLessons& GetDefaultLessons() override
+    {
+        if (m_whenLessonsAsked)
+            m_whenLessonsAsked();
+        return m_defaultLessons;
+    }
+    std::vector<HWND> GetViewWindows() override { return m_views; }
 
     CSchedScheduleSet* m_main;
     std::map<const CObj*, CDataObjs> m_sourceDays;
@@ -93,6 +116,12 @@ public:
     std::map<int, int> m_counted;
     CSchedStatsFiller* m_filler = nullptr;
     int m_generation = 0;
+    // The calling thread's main window, with the controls its progress shows in.
+    bool m_hasMainWindow = false;
+    HWND m_progressBar = nullptr;
+    HWND m_progressText = nullptr;
+    // Runs at each notice of a changed day.
+    std::function<void()> m_whenDayChanged;
     std::map<const CObj*, const CSchedLessonArray*> m_lessons;
     int m_onlineGap = 0;
     std::map<const CObj*, CDataObjs> m_unmetElections;
@@ -106,11 +135,15 @@ public:
     std::vector<const CObj*> m_changedNotices;
     std::map<UINT, int> m_conflictSwitches;
     CSchedTime m_dayRange{CDataObj(), 0, 1440};
-    CDataObjs m_scheduleDays;
+    // The file's parts, the change tracking, the calendar's day records, the day bounds and the views.
+    CDataContainerFile m_container;
+    int m_frozen = 0;
+    CSchedChanges* m_changes = nullptr;
+    std::vector<CSchedDay*> m_days;
+    CSchedLessons m_defaultLessons;
+    // Runs whenever the day bounds are asked, as the change tracking works out an object's day.
+    std::function<void()> m_whenLessonsAsked;
     std::vector<HWND> m_views;
-    bool m_hasMainWindow = false;
-    HWND m_progressBar = nullptr;
-    HWND m_progressText = nullptr;
 
 private:
     const CSchedLessonArray* LessonsOf(const CDataObj& obj) const

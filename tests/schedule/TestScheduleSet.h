@@ -16,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <thread>
 #include <utility>
@@ -72,10 +73,20 @@ public:
     void RecordObject(CObj&, int) override {}
     bool HasOpenStep() override { return true; }
     void RecordActivity(CObjActivity& activity, int, const CDataObjs&) override { m_activities.push_back(&activity); }
-    void SuspendRecording() override { ++m_suspended[std::this_thread::get_id()]; }
-    void ResumeRecording() override { --m_suspended[std::this_thread::get_id()]; }
+    // Loader threads suspend and record at once.
+    void SuspendRecording() override
+    {
+        const std::lock_guard guard(m_lock);
+        ++m_suspended[std::this_thread::get_id()];
+    }
+    void ResumeRecording() override
+    {
+        const std::lock_guard guard(m_lock);
+        --m_suspended[std::this_thread::get_id()];
+    }
     void RecordSlot(CSchedule& schedule, const CSchedSlot& slot) override
     {
+        const std::lock_guard guard(m_lock);
         if (m_suspended[std::this_thread::get_id()] == 0)
             m_slots.emplace_back(&schedule, slot);
     }
@@ -91,6 +102,7 @@ public:
     std::map<std::thread::id, int> m_suspended;
 
 private:
+    std::mutex m_lock;
     static inline TestSlotJournal* s_current = nullptr;
 };
 

@@ -3,6 +3,8 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjTextFormat.h"
 #include "model/ObjDay.h"
+#include "model/ObjSemester.h"
+#include "model/ObjWeek.h"
 #include "tests/foundation/data/TestObjWorld.h"
 #include "tests/support/StringPrinter.h"
 
@@ -352,6 +354,34 @@ TEST_F(ObjectReference, OnlyPlannedAndChangesDaysWithADateAreDatedDays)
             EXPECT_EQ(read.m_dt, 0);
         }
     }
+}
+
+TEST_F(ObjectReference, DatedPeriodsStandForCalendarDatesOfTheirOwn)
+{
+    CObjPlannedDay datedDay{CDataObj()};
+    datedDay.m_date = COleDateTime(2024, 3, 5, 0, 0, 0);
+    CObjChangesDay changesDay{CDataObj()};
+    changesDay.m_date = COleDateTime(2024, 3, 6, 0, 0, 0);
+    CObjPlannedDay genericDay{CDataObj()};
+    CObjPlannedWeek datedWeek{CDataObj()};
+    datedWeek.m_isDated = true;
+    CObjPlannedWeek genericWeek{CDataObj()};
+    // A generic week keeps the dates of its cycle and still stands for no calendar week.
+    genericWeek.m_startDate = COleDateTime(2024, 3, 4, 0, 0, 0);
+    CObjChangesWeek changesWeek;
+    CObjSemester datesTerm;
+    datesTerm.m_isDatesTerm = true;
+    CObjSemester term;
+    struct DatedPeriodCase {
+        CDataObj ref;
+        bool dated;
+    };
+    for (const DatedPeriodCase& c : {DatedPeriodCase{datedDay.m_selfRef, true}, DatedPeriodCase{changesDay.m_selfRef, true},
+                                     DatedPeriodCase{genericDay.m_selfRef, false}, DatedPeriodCase{datedWeek.m_selfRef, true},
+                                     DatedPeriodCase{genericWeek.m_selfRef, false}, DatedPeriodCase{changesWeek.m_selfRef, true},
+                                     DatedPeriodCase{datesTerm.m_selfRef, true}, DatedPeriodCase{term.m_selfRef, false},
+                                     DatedPeriodCase{alice.m_selfRef, false}, DatedPeriodCase{CDataObj(), false}})
+        EXPECT_EQ(c.ref.IsDatedPeriod(), c.dated) << c.ref.GetKind();
 }
 
 TEST_F(ObjectReference, DayOfDateComparesTheCalendarDayOnly)

@@ -1,0 +1,17 @@
+#include "schedule/SchedCellColorView.h"
+
+namespace {
+
+thread_local CSchedCellColorView* t_cellColorView = nullptr;
+
+}  // namespace
+
+void SetCellColorView(CSchedCellColorView* view)
+{
+    t_cellColorView = view;
+}
+
+CSchedCellColorView* GetCellColorView()
+{
+    return t_cellColorView;
+}

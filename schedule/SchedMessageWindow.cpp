@@ -1,0 +1,25 @@
+#include "schedule/SchedMessageWindow.h"
+
+#include <atomic>
+
+namespace {
+
+std::atomic<CSchedMessageWindow*> g_schedMessageWindow = nullptr;
+
+}  // namespace
+
+void SetSchedMessageWindow(CSchedMessageWindow* window)
+{
+    g_schedMessageWindow = window;
+}
+
+CSchedMessageWindow* GetSchedMessageWindow()
+{
+    return g_schedMessageWindow;
+}
+
+int ShowIntelliHelp(const CIntelliHelpParams& params)
+{
+    CSchedMessageWindow* window = g_schedMessageWindow;
+    return window != nullptr ? window->ShowIntelliHelp(params) : 0;
+}

@@ -1,0 +1,285 @@
+#include "foundation/data/ObjKinds.h"
+#include "foundation/xml/DataMemoryXml.h"
+#include "foundation/xml/DataXml.h"
+#include "model/ObjGroup.h"
+#include "model/ObjStudent.h"
+#include "platform/win/NativeText.h"
+#include "schedule/SchedCell.h"
+#include "schedule/SchedSchedules.h"
+#include "schedule/Schedule.h"
+#include "tests/model/TestXmlText.h"
+#include "tests/schedule/TestChangesDays.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using test::ParseXml;
+using test::XmlText;
+
+// A1 (T1, G1) at 9:00-9:45 on the planned day D1, which CD1 follows.
+class SchedScheduleXml : public testing::Test, protected test::TestChangesDays {
+protected:
+    SchedScheduleXml() { schedules.AddCell(Cell(&a1, d1, 540, 585)); }
+
+    // One line per "o": its "i", then each slot as "from-to" and its cells' elements; in no order.
+    std::set<std::string> ChangesPart()
+    {
+        std::set<std::string> objects;
+        const CDataMemoryXml xml = document.m_container.ReadXml(L"changes\\CD1");
+        const CDataXml::xml_node root = xml.GetRootElement();
+        for (unsigned i = 0; !root.empty() && i < root.child_count(); ++i) {
+            const CDataXml::xml_node object = root.child_at(i);
+            std::string line = WideToUtf8(object.find_attribute(L"i").value_or_null());
+            for (unsigned j = 0; j < object.child_count(); ++j) {
+                const CDataXml::xml_node slot = object.child_at(j);
+                line += std::string(" ") + WideToUtf8(slot.find_attribute(L"from").value_or_null()) + "-"
+                    + WideToUtf8(slot.find_attribute(L"to").value_or_null()) + " [";
+                for (unsigned k = 0; k < slot.child_count(); ++k) {
+                    const std::string cell = XmlText(slot.child_at(k));
+                    line += cell.substr(0, cell.find_last_not_of('\n') + 1);
+                }
+                line += "]";
+            }
+            objects.insert(line);
+        }
+        return objects;
+    }
+    bool HasChangesPart() { return !document.m_container.ReadXml(L"changes\\CD1").GetRootElement().empty(); }
+
+    void StorePart(const wchar_t* name, const std::string& text)
+    {
+        ASSERT_TRUE(document.m_container.WriteXml(ParseXml(text), name));
+    }
+    // The day as the file left it, read again on the next demand.
+    void ForgetChangesDay()
+    {
+        schedules.DropDay(cd);
+        changesDay.m_schedLoaded = false;
+    }
+    void MoveLesson()
+    {
+        schedules.RemoveCell(Cell(&a1, cd, 540, 585));
+        schedules.AddCell(Cell(&a1, cd, 600, 645));
+    }
+};
+
+TEST_F(SchedScheduleXml, AMovedLessonIsWrittenUnderItsActivityAndReadBack)
+{
+    MoveLesson();
+    ASSERT_TRUE(changesDay.m_schedModified);
+    schedules.SaveChangesDay(cd);
+    EXPECT_EQ(ChangesPart(), (std::set<std::string>{R"(A1 9:00-9:45 [] 10:00-10:45 [<c l="10:00" n="0:45" a="A1"/>])"}))
+        << "the teacher and the group have no blocked cells to write";
+    EXPECT_TRUE(changesDay.m_schedStored);
+    EXPECT_FALSE(changesDay.m_schedModified);
+
+    ForgetChangesDay();
+    schedules.LoadChangesDay(cd);
+    EXPECT_EQ(CellsOf(a1, cd), "A1 CD1 600-645");
+    EXPECT_EQ(CellsOf(t1, cd), "A1 CD1 600-645");
+    EXPECT_EQ(CellsOf(a1, d1), "A1 D1 540-585") << "the plan stays";
+    EXPECT_FALSE(changesDay.m_schedModified) << "reading marks nothing";
+    EXPECT_TRUE(changes.GetObjectChanges(a1.m_selfRef, false)) << "the day read is examined";
+}
+
+TEST_F(SchedScheduleXml, ABlockedTeacherIsWrittenWithTheBlockedCellOnly)
+{
+    schedules.SetBlocked(true, t1.m_selfRef, CSchedTime(cd, 480, 720), L"away", -1, false);
+    schedules.SaveChangesDay(cd);
+    EXPECT_EQ(ChangesPart(),
+              (std::set<std::string>{R"(T1 8:00-12:00 [<c l="8:00" n="4:00" a="" h="away" b="1" o="T1"/>])"}))
+        << "the unchanged lesson inside the span is not written";
+
+    ForgetChangesDay();
+    schedules.LoadChangesDay(cd);
+    EXPECT_EQ(CellsOf(t1, cd), "T1 CD1 480-720; A1 CD1 540-585");
+}
+
+TEST_F(SchedScheduleXml, ADayBackOnItsPlanDeletesItsPart)
+{
+    schedules.SetBlocked(true, t1.m_selfRef, CSchedTime(cd, 480, 540), L"", -1, false);
+    schedules.SaveChangesDay(cd);
+    ASSERT_TRUE(HasChangesPart());
+
+    schedules.RemoveBlocked(t1.m_selfRef, CSchedTime(cd, 480, 540));
+    schedules.SaveChangesDay(cd);
+    EXPECT_FALSE(HasChangesPart());
+    EXPECT_FALSE(changesDay.m_schedStored);
+}
+
+TEST_F(SchedScheduleXml, OnlyAModifiedChangesDayIsWritten)
+{
+    StorePart(L"changes\\CD1", R"(<d ver="8"><o i="T2"><slot from="8:00" to="9:00"/></o></d>)");
+    schedules.SaveChangesDay(cd);
+    EXPECT_TRUE(HasChangesPart()) << "not modified: the part stays as it was";
+    first.m_schedModified = true;
+    schedules.SaveChangesDay(d1);
+    EXPECT_TRUE(document.m_container.ReadXml(L"changes\\D1").GetRootElement().empty()) << "a planned day";
+}
+
+TEST_F(SchedScheduleXml, AChangesDayIsReadOnce)
+{
+    StorePart(L"changes\\CD1", R"(<d ver="8"><o i="T2"><slot from="8:00" to="9:00"><c l="8:00" n="1:00" a="" b="1" o="T2"/></slot></o></d>)");
+    changesDay.m_schedLoaded = false;
+    schedules.LoadChangesDay(cd);
+    StorePart(L"changes\\CD1", R"(<d ver="8"><o i="T2"><slot from="10:00" to="11:00"><c l="10:00" n="1:00" a="" b="1" o="T2"/></slot></o></d>)");
+    schedules.LoadChangesDay(cd);
+    EXPECT_EQ(CellsOf(t2, cd), "T2 CD1 480-540");
+}
+
+// Student S9 of group G9 has G9's lesson A9 at 9:00-9:45 and a block of his own at 10:00-11:00 on D1;
+// CD1's part, under the root given, lists S9 from 9:00 to 11:00 with no cells.
+class SchedScheduleXmlStudent : public SchedScheduleXml {
+protected:
+    SchedScheduleXmlStudent()
+    {
+        CDataObjs members = test::List({&student});
+        members.SetFlags(CObjGroup::kModeAll);
+        group.SetStudents(members, true);
+        lesson.ApplyRefs(kKindGroup, test::List({&group}));
+        schedules.AddCell(Cell(&lesson, d1, 540, 585));
+        schedules.SetBlocked(true, student.m_selfRef, CSchedTime(d1, 600, 660), L"", -1, false);
+    }
+
+    std::string ReadSpan(const std::string& root)
+    {
+        StorePart(L"changes\\CD1", root + R"(<o i="S9"><slot from="9:00" to="11:00"/></o></d>)");
+        changesDay.m_schedLoaded = false;
+        schedules.LoadChangesDay(cd);
+        return CellsOf(student, cd);
+    }
+
+    CObjGroup& group = school.AddOfClass<CObjGroup>(L"G9");
+    CObjStudent& student = school.AddOfClass<CObjStudent>(L"S9");
+    CObjActivity& lesson = school.AddActivity(L"A9");
+};
+
+TEST_F(SchedScheduleXmlStudent, WithoutAVersionASpanLosesEverythingTheStudentShows)
+{
+    EXPECT_EQ(ReadSpan("<d>"), "");
+    EXPECT_EQ(CellsOf(group, cd), "") << "the group's lesson went for all of its objects";
+    EXPECT_EQ(CellsOf(student, d1), "A9 D1 540-585; S9 D1 600-660") << "the plan stays";
+}
+
+TEST_F(SchedScheduleXmlStudent, TheCurrentVersionTakesOutOnlyTheStudentsOwnBlocks)
+{
+    EXPECT_EQ(ReadSpan(R"(<d ver="8">)"), "A9 CD1 540-585");
+}
+
+TEST_F(SchedScheduleXml, WithoutDaysToFollowAChangesDayKeepsWhatItHolds)
+{
+    const struct {
+        const char* what;
+        bool follows;
+        std::string cells;
+    } cases[] = {
+        {"following D1", true, "T2 CD1 480-540 new"},
+        {"following nothing", false, "T2 CD1 480-540 old; T2 CD1 480-540 new"},
+    };
+    for (const auto& [what, follows, cells] : cases) {
+        SCOPED_TRACE(what);
+        if (!follows)
+            changesRecord->m_linkedDays.RemoveAll(true);
+        schedules.SetBlocked(true, t2.m_selfRef, CSchedTime(cd, 480, 540), L"old", -1, false);
+        StorePart(L"changes\\CD1", R"(<d ver="8"><o i="T2"><slot from="8:00" to="9:00">)"
+                                  R"(<c l="8:00" n="1:00" a="" h="new" b="1" o="T2"/></slot></o></d>)");
+        changesDay.m_schedLoaded = false;
+        schedules.LoadChangesDay(cd);
+        std::string texts;
+        CSchedCellQuery query;
+        query.withBlocked = true;
+        const CSchedCellPtr found = schedules.GetCells(t2.m_selfRef, CSchedTime(cd, 0, 1440), query);
+        for (const CSchedCell* cell = found.GetFirst(); cell != nullptr; cell = cell->m_next)
+            texts += (texts.empty() ? "" : "; ") + test::ChainText(CSchedCellPtr(*cell, false)) + " "
+                + WideToUtf8(static_cast<LPCTSTR>(cell->GetText()));
+        EXPECT_EQ(texts, cells);
+        schedules.RemoveBlocked(t2.m_selfRef, CSchedTime(cd, 0, 1440));
+    }
+}
+
+TEST_F(SchedScheduleXml, AnUnloadedDayIsWrittenAndReadBackOnDemand)
+{
+    MoveLesson();
+    schedules.UnloadDay(cd);
+    EXPECT_EQ(ChangesPart().size(), 1U);
+    EXPECT_FALSE(changesDay.m_schedLoaded);
+    StorePart(L"changes\\CD1", R"(<d ver="8"><o i="A1"><slot from="9:00" to="9:45"/>)"
+                              R"(<slot from="12:00" to="12:45"><c l="12:00" n="0:45" a="A1"/></slot></o></d>)");
+    EXPECT_EQ(CellsOf(t1, cd), "A1 CD1 720-765") << "the demand reads the part, nothing of the day stayed";
+    EXPECT_TRUE(changesDay.m_schedLoaded);
+
+    first.m_schedModified = true;
+    schedules.UnloadDay(d1);
+    EXPECT_EQ(CellsOf(t1, d1), "A1 D1 540-585") << "a planned day, whose part is not written here, stays";
+    EXPECT_TRUE(first.m_schedLoaded);
+}
+
+TEST_F(SchedScheduleXml, APlannedDaysPartIsFiledWithoutMarkingOrRecording)
+{
+    StorePart(L"schedule\\D2", R"(<x><c l="9:00" n="0:45" a="A2" f="1"/>)"
+                              R"(<c l="8:00" n="1:00" a="" h="away" b="1" o="T2"/></x>)");
+    document.m_changedNotices.clear();
+    journal.m_slots.clear();
+    second.m_schedLoaded = false;
+    schedules.LoadPlannedDay(d2);
+    EXPECT_TRUE(second.m_schedLoaded);
+    EXPECT_EQ(CellsOf(t2, d2), "T2 D2 480-540; A2 D2 540-585!");
+    EXPECT_EQ(CellsOf(s1, d2), "A2 D2 540-585!");
+    EXPECT_FALSE(second.m_schedModified);
+    EXPECT_TRUE(document.m_changedNotices.empty());
+    EXPECT_TRUE(journal.m_slots.empty());
+    schedules.AddCell(Cell(&a1, d2, 720, 765));
+    EXPECT_TRUE(second.m_schedModified) << "filing marks the day again once the part is read";
+}
+
+TEST_F(SchedScheduleXml, SpansFollowTheClockAndReadInAnyFormTheUserTypes)
+{
+    SetClockSetting(kClock12Hours);
+    schedules.SetBlocked(true, t1.m_selfRef, CSchedTime(cd, 840, 900), L"", -1, false);
+    schedules.SaveChangesDay(cd);
+    EXPECT_EQ(ChangesPart(), (std::set<std::string>{R"(T1 2:00 PM-3:00 PM [<c l="2:00 PM" n="1:00" a="" b="1" o="T1"/>])"}));
+
+    schedules.SetBlocked(true, t2.m_selfRef, CSchedTime(d1, 840, 900), L"", -1, false);
+    StorePart(L"changes\\CD1", R"(<d ver="8"><o i="T2"><slot from="2:00 pm" to="15:00"/></o></d>)");
+    ForgetChangesDay();
+    schedules.LoadChangesDay(cd);
+    EXPECT_EQ(CellsOf(t2, cd), "") << "the plan's block is taken out of the span";
+    EXPECT_EQ(CellsOf(t2, d1), "T2 D1 840-900");
+}
+
+TEST_F(SchedScheduleXml, LoaderThreadsReadPlannedDaysAtOnce)
+{
+    CObjPlannedDay& third = calendar.AddDay(week, L"D3", L"Wednesday");
+    CObjPlannedDay& fourth = calendar.AddDay(week, L"D4", L"Thursday");
+    const std::vector<CObjPlannedDay*> days = {&second, &third, &fourth};
+    for (CObjPlannedDay* day : days) {
+        StorePart(CString(L"schedule\\") + day->m_strId, R"(<x><c l="9:00" n="0:45" a="A2"/>)"
+                                                        R"(<c l="8:00" n="1:00" a="" b="1" o="T2"/></x>)");
+        day->m_schedLoaded = false;
+    }
+    journal.m_slots.clear();
+    std::vector<std::thread> loaders;
+    for (CObjPlannedDay* day : days) {
+        loaders.emplace_back([&, day] {
+            SetSchedDocument(&document);
+            schedules.LoadPlannedDay(day->m_selfRef);
+            SetSchedDocument(nullptr);
+        });
+    }
+    for (std::thread& loader : loaders)
+        loader.join();
+    for (CObjPlannedDay* day : days) {
+        const std::string id = test::ObjectId(day->m_selfRef);
+        EXPECT_EQ(CellsOf(t2, day->m_selfRef), "T2 " + id + " 480-540; A2 " + id + " 540-585");
+        EXPECT_FALSE(day->m_schedModified) << id;
+    }
+    EXPECT_TRUE(journal.m_slots.empty());
+}
+
+}  // namespace
