@@ -3,6 +3,8 @@
 #include "schedule/SchedConflictKinds.h"
 #include "foundation/threads/UtilProgress.h"
 #include "platform/ui/MessageClock.h"
+#include "schedule/SchedConflictMessage.h"
+#include "schedule/SchedMessageWindow.h"
 #include "tests/foundation/threads/TestProgressWindows.h"
 #include "tests/schedule/TestConflictChecks.h"
 #include "tests/schedule/TestConflictViews.h"
@@ -313,6 +315,77 @@ TEST_F(SchedConflictsRecheck, ThreadReadersHoldTheStoreWhileTheWriterRechecks)
     done = true;
     reader.join();
     EXPECT_EQ(Records(*Stored()), "801 500-540 0");
+}
+
+}  // namespace
+
+namespace {
+
+// The message window answers as the test tells it and counts how often it was shown.
+class SchedConflictsAnsweringWindow final : public CSchedMessageWindow {
+public:
+    explicit SchedConflictsAnsweringWindow(int answer) : m_answer(answer) { SetSchedMessageWindow(this); }
+    ~SchedConflictsAnsweringWindow() { SetSchedMessageWindow(nullptr); }
+    SchedConflictsAnsweringWindow(const SchedConflictsAnsweringWindow&) = delete;
+    SchedConflictsAnsweringWindow& operator=(const SchedConflictsAnsweringWindow&) = delete;
+
+    int ShowIntelliHelp(const CIntelliHelpParams&) override
+    {
+        ++shown;
+        return m_answer;
+    }
+
+    int shown = 0;
+
+private:
+    int m_answer;
+};
+
+// The pass ends with the message when asked for kinds and something new was found; a cancel keeps
+// the views from hearing of it.
+TEST_F(SchedConflictsRecheck, TheMessageAnswersForThePass)
+{
+    Place(a1, 480, 540);
+    Place(a2, 500, 560);
+    const auto pass = [&](int kinds) {
+        conflicts.RecalculateAll();
+        document.m_generation = conflicts.GetGeneration();
+        conflicts.BeginRecalc(L"", false);
+        conflicts.MarkObject(teacher.m_selfRef, d1, false, CONFLICT_CHECK_DAYS, false);
+        return conflicts.RecheckPending(kinds, RECT{}, true, nullptr);
+    };
+    {
+        SchedConflictsAnsweringWindow window(CSchedConflictMessage::kCancelAnswer);
+        EXPECT_EQ(pass(CONFLICT_ALL_KINDS), 0);
+        EXPECT_EQ(window.shown, 1);
+        EXPECT_EQ(pass(0), 1) << "no kinds, no message";
+        EXPECT_EQ(window.shown, 1);
+    }
+    {
+        SchedConflictsAnsweringWindow window(CSchedConflictMessage::kContinueAnswer);
+        EXPECT_EQ(pass(CONFLICT_ALL_KINDS), 1);
+        EXPECT_EQ(window.shown, 1);
+    }
+    EXPECT_EQ(conflicts.GetCurrent(), nullptr);
+    views.Finish();
+    const auto& received = views.ReceivedBy(0);
+    ASSERT_EQ(received.size(), 5u) << "three resets, the pass without a message and the one continued";
+    EXPECT_EQ(received[1].newConflicts, 0) << "the cancelled pass told nobody; the next one came from the reset";
+    EXPECT_TRUE(received[1].reset);
+}
+
+// Given objects, a planned day without any of their cells is not checked.
+TEST_F(SchedConflictsRecheck, OnlyDaysWithTheObjectsCells)
+{
+    Place(a1, 480, 540);
+    Place(a2, 500, 560);
+    CSchedConflictCheck check;
+    check.list = &list;
+    check.flags = CONFLICT_CHECK_DAYS;
+    const CDataObjs withCells(a1.m_selfRef);
+    const CDataObjs without(room.m_selfRef);
+    EXPECT_TRUE(conflicts.CheckObject(teacher.m_selfRef, CSchedTime(d1, -1, -1), check, nullptr, &withCells));
+    EXPECT_FALSE(conflicts.CheckObject(teacher.m_selfRef, CSchedTime(d1, -1, -1), check, nullptr, &without));
 }
 
 }  // namespace
