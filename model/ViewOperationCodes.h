@@ -4,6 +4,8 @@
 
 inline constexpr int kOpUpdateCommandState = 10;     // no slots: the frame's command bars
 inline constexpr int kOpChangesRecalculated = 13;    // posted: the changes' run, a reference for the receiver
+// Posted, in an owning record whose first slot holds a reference the view releases.
+inline constexpr int kOpConflictsRecalculated = 14;  // the conflicts' recalculation record
 inline constexpr int kOpRefreshViews = 21;           // no slots
 inline constexpr int kOpVocabularyChanged = 24;      // the list of changed phrase ids (null: unknown)
 inline constexpr int kOpActivityChanged = 26;        // the activity, the property id

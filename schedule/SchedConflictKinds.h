@@ -23,6 +23,9 @@ inline constexpr int CONFLICT_MISSING_RESOURCE = 0x40000;
 // Written by the placement of cells: Unavailable by name and switch.
 inline constexpr int CONFLICT_UNAVAILABLE_EX = 0x200000;
 
+// Every kind, as a mask of kinds.
+inline constexpr int CONFLICT_ALL_KINDS = ~0;
+
 // Marker bits beside the kind bit; never alone.
 inline constexpr int CONFLICT_MARK_FIRST_BLOCKED = 0x4;  // the first cell of a pair is blocked
 inline constexpr int CONFLICT_MARK_FIXATED = 0x10;       // a cell involved is fixated

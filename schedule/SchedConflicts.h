@@ -22,13 +22,22 @@
 #include "schedule/SchedObjectConflicts.h"
 
 #include <array>
+#include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class CObj;
+class CObjActivity;
+class CObjEquipment;
+class CObjInstitution;
+class CObjRoom;
 class CSchedCell;
 class CSchedComparisonSectionList;
+class CSchedComparisonTable;
 class CSchedDocument;
+struct CSchedFilter;
 class CSchedSchedules;
 
 // What one run of the checks is told and where it writes: the records go to the list when there is
@@ -93,7 +102,186 @@ public:
     // when missing, else a missing one gives null.
     CObjectConflictsHandle GetObjectConflicts(const CDataObj& obj, bool create);
 
+    // Recalculations. BeginRecalc opens a new one; the store lets go of one still open, which lives on
+    // in the views that got it.
+    void BeginRecalc(const CString& title, bool mainPass);
+    // Marks the object as pending on the days (allDays: on every day) for the checks of the flags. While
+    // no recalculation is open marking does nothing, unless immediate: then each day that is unchecked
+    // is checked at once.
+    void MarkObjectDays(const CDataObj& obj, const CDataObjs& days, bool allDays, int checkFlags, bool immediate);
+    void MarkObject(const CDataObj& obj, const CDataObj& day, bool allDays, int checkFlags, bool immediate);
+    // The same for a group's students and teachers, for the object's ancestors, for its descendants.
+    void MarkGroupMembers(const CDataObj& obj, const CDataObj& day, bool allDays, int checkFlags, bool immediate);
+    void MarkLinkedObjects(const CDataObj& obj, const CDataObj& day, bool allDays, int checkFlags, bool immediate);
+    void MarkDescendants(const CDataObj& obj, const CDataObjs& days, bool allDays, int checkFlags, bool immediate);
+    // Forgets every conflict and makes every stamp stale, checking nothing, and tells the views.
+    void RecalculateAll();
+
+    // What a pane asks before it shows the conflicts of terms, objects and days, or of all objects of
+    // a kind (kind -1: none, with allKinds every kind), and the rechecks that bring them up to date.
+    bool NeedsTermRecheck(const CDataObjs& terms, bool changesMode, bool allKinds, int kind);
+    void MarkTermRecheck(const CDataObjs& terms, bool changesMode, bool allKinds, int kind, int checkFlags);
+    void RecheckTerms(const CDataObjs& terms, bool changesMode, bool allKinds, int kind, int checkFlags,
+                      bool showMessage);
+    bool HasUncheckedDays(const CDataObjs& objects, const CDataObjs& days);
+    void RecheckObjectsOnDays(const CDataObjs& objects, const CDataObjs& days, int checkFlags, bool showMessage);
+    bool HasDeferredDays() const { return m_deferredDays.GetCount() > 0; }
+    const CDataObjs* GetDeferredDays(const CDataObj& obj) const { return m_deferredDays.Lookup(obj); }
+    void MarkDeferred(bool allKinds, int kind, int checkFlags);
+    void RecheckDeferred(bool allKinds, int kind, int checkFlags, bool showMessage);
+    void CheckObjectDay(const CDataObj& obj, const CDataObj& day, int checkFlags);
+
+    // The checks. CheckObject checks one object's timetable in the range (a start or end of -1: the
+    // document's day range) by the check's flags; true when it found a conflict. Given extra cells it
+    // first checks the cells they match, then all cells with the extra ones in their place. Given
+    // objects, a planned day is checked only when one of them has cells on it.
+    bool CheckObject(const CDataObj& obj, const CSchedTime& time, const CSchedConflictCheck& check,
+                     const CSchedCellPtr* extra = nullptr, const CDataObjs* objects = nullptr);
+    // The rechecks for the store, into the open recalculation: one object on one day (with removeOnly
+    // the day is put off and its stored conflicts dropped), Over Booked for a week or term, the
+    // day-independent totals, and one pending object as its request asks.
+    void RecheckObjectDay(CSchedObjectConflicts& entry, const CDataObj& day, int flags, bool removeOnly);
+    void RecheckOverBooked(CSchedObjectConflicts& entry, const CDataObj& period);
+    void CheckObjectTotals(CSchedObjectConflicts& entry);
+    void RecheckObject(CSchedObjectConflicts& entry, const CSchedConflictsRecalcData::CObjectEntry& request,
+                       bool removeOnly);
+    // Rechecks every pending object and closes the recalculation, posting it to the views when asked
+    // and something changed. Shows the new conflicts of the kinds (0: no message) near the anchor, with
+    // the further records; returns the message's answer, or 1 without a message.
+    int RecheckPending(int kinds, const RECT& anchor, bool notifyViews, CSchedObjectListConflicts* further);
+    // The objects whose timetables a cell touches, each once; the groups' may-not-overlap lists go to
+    // noOverlap when it is given and the cell's activity is undated.
+    void CollectCellObjects(const CSchedCell& cell, CDataObjs& out, CDataObjs* noOverlap, bool withRoomsAndEquipment,
+                            bool withLinks) const;
+    // Copies of the cells that conflict, by a kind of the mask, with the cells of the chain.
+    CSchedCellPtr GetConflictingCells(const CSchedCell* first, int kinds);
+
     // BEGIN per-kind checks (declared by the checks of overlaps, resources, quantities and enrolment)
+    // Each check appends its records to the list it is given and, where it says so, each conflict's
+    // span with its code to the table; each answers whether it found a conflict, list or not.
+
+    // Overlaps (SchedConflictsOverlap.cpp): the object's cells of one day two by two, the tried cell
+    // given against each of them; and a group against the groups it may not overlap with.
+    bool CheckCellPairs(const CDataObj& obj, const CSchedCellPtr& cells, const CSchedConflictCheck& check) const;
+    // Both cells go into the records unless only the first should.
+    bool CheckCellPair(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b, CSchedObjectListConflicts* list,
+                       bool both) const;
+    bool MayShareTime(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b) const;
+    bool IsDoubleBooked(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b) const;
+    // One way: only the first cell's subjects' lists are read. first and second get the two subjects.
+    bool IsMayNotOverlap(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b, CDataObj& first,
+                         CDataObj& second) const;
+    static bool HasMayOverlapGroup(const CDataObjs& groupsA, const CDataObjs& groupsB);
+    static bool FindMayNotOverlap(const CDataObjs& subjectsA, const CDataObjs& subjectsB, CDataObj& first,
+                                  CDataObj& second);
+    // One set that may overlap, and sections that are equal or one the beginning of the other.
+    static bool HasMatchingSection(CObjActivity* a, CObjActivity* b);
+    bool CheckGroupOverlaps(const CDataObj& group, const CDataObj& day, const CSchedCellPtr& cells,
+                            const CSchedConflictCheck& check);
+    // The activity is the filter object itself or of its set.
+    static bool IsExcludedBy(CObjActivity& activity, const CObj& filter);
+
+    // Resources (SchedConflictsResources.cpp). Capacity: a room's limits and an equipment item's stock
+    // in every slice of time between the cells' bounds.
+    bool CheckCapacity(const CDataObj& obj, const CDataObj& day, const CSchedCellPtr& cells, const CSchedConflictCheck& check);
+    bool CheckUnaccommodating(const CDataObj& room, const CSchedCellPtr& cells, const CSchedConflictCheck& check);
+    bool CheckMissingResources(const CDataObj& activity, const CSchedCellPtr& cells, CSchedObjectListConflicts* list);
+    // What m_pValue2 of a room's Capacity Exceeded says was passed.
+    enum : int { kCapacityPeople = 0, kCapacityGroups = 1, kCapacityStudents = 4, kCapacityActivities = 6 };
+
+    // Participants and breaks (SchedConflictsParticipants.cpp). The limits of an activity per cell where
+    // it chooses students or teachers per cell; of the whole activity, set, group and subject.
+    // m_pValue2 is the gender index (0 all, 1 male, 2 female) of a passed limit, else the teacher or group.
+    bool CheckCellParticipants(const CDataObj& activity, const CSchedCellPtr& cells, CSchedObjectListConflicts* list);
+    bool CheckActivityParticipants(const CDataObj& activity, CSchedObjectListConflicts* list);
+    bool CheckSetParticipants(const CDataObj& set, CSchedObjectListConflicts* list);
+    bool CheckGroupParticipants(const CDataObj& group, CSchedObjectListConflicts* list);
+    bool CheckSubjectParticipants(const CDataObj& subject, CSchedObjectListConflicts* list);
+    // Students' choices of subjects that no enrolment meets: of a student (m_objOther the subject), and
+    // of a subject (m_objOther the student), read from the students of the subject and of its parents.
+    bool CheckStudentEnrolment(const CDataObj& student, CSchedObjectListConflicts* list);
+    bool CheckSubjectEnrolment(const CDataObj& subject, CSchedObjectListConflicts* list, const CDataObj& parent = CDataObj());
+    // An activity's cells against its planned quantity, for a day, week or term where the activities
+    // count their quantity per such a period; m_objOther is the period, m_nValue what is scheduled.
+    bool CheckOverBooked(const CDataObj& activity, const CDataObj& period, CSchedObjectListConflicts* list);
+    // An activity's cells on the breaks that its lesson times of the day flag.
+    bool CheckFlaggedBreaks(const CDataObj& activity, const CDataObj& day, const CSchedCellPtr& cells,
+                            const CSchedConflictCheck& check);
+
+    // Cell state flags (SchedConflictsFeasibility.cpp): what occupies an object at a time, one value,
+    // with kCellUnsuitable added.
+    enum : int {
+        kCellFree = 1,
+        kCellSameActivity = 2,
+        kCellBlocked = 4,  // also for a filter without time ranges
+        kCellUndated = 8,
+        kCellDated = 16,
+        kCellFixated = 32,
+        kCellUnsuitable = 256,  // the activity tried may not use the object
+        kCellNoRanges = 512,    // read as Unavailable: no time is free
+    };
+    // The object's cells at the filter's times: blocked, the activity's own, taken by a fixated, an
+    // undated or a dated activity's cell (the excluded object's activities left aside), else free. The
+    // cancel flag is tested before each range.
+    // An activity or set is tried at each of the filter's times (mainPass as the checks take it).
+    int GetCellConflicts(const CDataObj& obj, const CSchedFilter& filter, const CDataObj& activity, CObj* excluded,
+                         const std::atomic<bool>* cancel, bool mainPass = true);
+    // The flags that the codes of the table at the filter's times give.
+    static int CellFlagsFromTable(const CSchedFilter& filter, const CSchedComparisonTable& table,
+                                  const std::atomic<bool>* cancel);
+
+    // Cells to try: an activity's one cell, with the objects of the kinds that it leaves open but names
+    // for good chosen; a set's activities' cells; for another object with other given, a cell of other
+    // that chooses it.
+    static CSchedCellPtr MakeTrialCells(const CDataObj& obj, const CDataObj& other);
+    // Into the table, per candidate object of its filter, the conflict codes that the cells would have at
+    // the filter's time of it; others are placed cells left out (those being moved), objects those whose
+    // cells at each candidate time count as placed. The cancel flag is tested before each cell, candidate
+    // and object. The timetable is not changed.
+    void FillFeasibility(const CSchedCellPtr& cells, CSchedComparisonTable& table, const CSchedCell* others,
+                         const CDataObjs* objects, CObj* excluded, const std::atomic<bool>* cancel, bool mainPass);
+    // Comparison codes beside the conflicts' own.
+    enum : int {
+        kFeasibleNoSection = 0x8000000,
+        kFeasibleLessonBoundary = 0x10000000,
+    };
+
+    // A new record of the object, span and code at the end of the list.
+    static CSchedConflict& AppendConflict(CSchedObjectListConflicts& list, const CDataObj& obj, const CSchedTime& time,
+                                          int code);
+
+private:
+    using CParticipantLimits = std::array<int, 3>;
+
+    bool CheckBreakTooShort(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b,
+                            CSchedObjectListConflicts* list) const;
+    // The cell conflicts with a skipped cell, or the filter leaves its activity out: no pairs for it.
+    bool HasSkippedPartner(const CDataObj& obj, const CSchedCell& cell, const CSchedConflictCheck& check) const;
+    // The marker bits of a pair's comparison code, by its first cell and the pass.
+    static int PairMarker(const CSchedCell& first, bool mainPass);
+    bool CheckRoomSlice(const CDataObj& obj, const CObjRoom& room, const CSchedTime& slice, const CSchedCellPtr& covering,
+                        const CSchedConflictCheck& check);
+    bool CheckEquipmentSlice(const CDataObj& obj, const CObjEquipment& equipment, const CSchedTime& slice,
+                             const CSchedCellPtr& covering, const CSchedConflictCheck& check);
+    // Double Booked with the pass's and the fixated cells' markers.
+    static int DoubleBookedField(const CSchedCellPtr& cells, const CSchedConflictCheck& check);
+    // Into the table, and into the list as a record of the cells; null without a list.
+    static CSchedConflict* AddSliceConflict(const CDataObj& obj, const CSchedTime& time, const CSchedCellPtr& cells,
+                                            int code, const CSchedConflictCheck& check);
+    // Copies of the cells of the chain that involve the object.
+    static CSchedCellPtr InvolvingCells(const CSchedCell* first, const CDataObj& obj);
+    // The lesson times of the cell's activity and the holidays, as the table's options ask.
+    void AddLessonLimits(CSchedComparisonTable& table, const CDataObj& candidate, const CSchedCell& cell,
+                         const CSchedTime& time, CObjInstitution* school);
+    // A record for each index whose limit counts and the count passes.
+    static bool CheckLimits(const CDataObj& obj, const CSchedCell* cell, int code, const CParticipantLimits& limits,
+                            const std::function<int(int)>& count, CSchedObjectListConflicts* list);
+    // Limits in total and by gender, of the teachers and of the groups: of the chosen students in the
+    // cell, or of all of them without one.
+    static bool CheckActivityLimits(CObjActivity& activity, const CSchedCell* cell, const CDataObjs* students,
+                                    bool byGender, bool byTeachers, CSchedObjectListConflicts* list);
+
+public:
     // END per-kind checks
 
     // BEGIN new-conflicts message
@@ -108,6 +296,19 @@ public:
     // END new-conflicts message
 
 private:
+    // The objects of the institution's collection of the kind, in the collection's order.
+    static std::vector<CObj*> CollectionItems(int kind);
+    // Opens a recalculation titled by the phrase and the parts when none is open; true when it did.
+    bool BeginRecalcIfIdle(const CString& parts);
+    // Over the pending objects, when runPending opened the recalculation.
+    void FinishRecalc(bool runPending, bool showMessage);
+    // Posts the recalculation to every view, each getting a reference of its own.
+    void PostToViews(CSchedConflictsRecalcData& recalc);
+    // One pass of CheckObject over the cells.
+    bool CheckPass(const CDataObj& obj, const CDataObj& day, const CSchedCellPtr& cells, const CSchedConflictCheck& check);
+    // Merges what a recheck found into the entry's list of the time object, made when something was.
+    void StoreFresh(CSchedObjectConflicts& entry, const CDataObj& timeObject, CSchedObjectListConflicts& fresh);
+
     CSchedDocument& m_document;
     CSchedSchedules& m_schedules;
     CSchedConflictsRecalcData* m_current = nullptr;  // the open recalculation, holding one reference

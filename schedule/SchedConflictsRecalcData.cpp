@@ -21,7 +21,7 @@ void CSchedConflictsRecalcData::Release()
 void CSchedConflictsRecalcData::Clear()
 {
     m_checkFlags = 0;
-    m_pending.RemoveAll();
+    m_pending.clear();
     for (POSITION position = m_transient.GetStartPosition(); position != nullptr;) {
         CSchedConflict* record = nullptr;
         int mark = 0;
@@ -38,12 +38,12 @@ void CSchedConflictsRecalcData::Clear()
 
 CSchedConflictsRecalcData::CObjectEntry* CSchedConflictsRecalcData::GetEntry(const CDataObj& obj, bool create)
 {
-    CObjectEntry* entry = m_pending.Find(obj.m_pObj);
-    if (entry == nullptr && create) {
-        entry = new CObjectEntry(obj);
-        m_pending.SetAt(obj.m_pObj, entry);
-    }
-    return entry;
+    const auto found = m_pending.find(obj.m_pObj);
+    if (found != m_pending.end())
+        return found->second.get();
+    if (!create)
+        return nullptr;
+    return m_pending.emplace(obj.m_pObj, std::make_unique<CObjectEntry>(obj)).first->second.get();
 }
 
 bool CSchedConflictsRecalcData::IsMarked(const CDataObj& obj, const CDataObj& day, const CDataObj& period)
@@ -66,10 +66,7 @@ bool CSchedConflictsRecalcData::IsMarked(const CDataObj& obj, const CDataObj& da
 void CSchedConflictsRecalcData::Merge(const CSchedConflictsRecalcData& other)
 {
     m_checkFlags |= other.m_checkFlags;
-    for (POSITION position = other.m_pending.GetStartPosition(); position != nullptr;) {
-        CObj* obj = nullptr;
-        CObjectEntry* theirs = nullptr;
-        other.m_pending.GetNextAssoc(position, obj, theirs);
+    for (const auto& [obj, theirs] : other.m_pending) {
         CObjectEntry& mine = *GetEntry(theirs->m_obj, true);
         mine.m_allDaysFlags |= theirs->m_allDaysFlags;
         mine.m_dayFlags |= theirs->m_dayFlags;

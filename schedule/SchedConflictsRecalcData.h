@@ -11,6 +11,8 @@
 #include "schedule/SchedConflict.h"
 
 #include <atomic>
+#include <map>
+#include <memory>
 
 class CObj;
 
@@ -27,7 +29,7 @@ public:
         CDataObjs m_weeks;
         CDataObjs m_terms;
     };
-    using CPendingMap = CDataMapSelfDeleting<CObj*, CObjectEntry*>;
+    using CPendingMap = std::map<CObj*, std::unique_ptr<CObjectEntry>>;
 
     // No reference yet: the first holder takes one.
     CSchedConflictsRecalcData() = default;

@@ -46,6 +46,12 @@ public:
     // none.
     virtual const CSchedLessonArray* GetActivityLessonArray(const CDataObj& activity, const CSchedTime& time) = 0;
     virtual const CSchedLessonArray* GetLessonArray(const CDataObj& obj, const CSchedTime& time) = 0;
+    // The minutes that must lie free between an in-person and an online activity, where the institution
+    // has online activities; 0 for none.
+    virtual int GetOnlineGap() = 0;
+    // The subjects that the student chose in the terms (all terms for none) and is enrolled in no
+    // activity of; with a subject given, only that one.
+    virtual CDataObjs GetUnmetElections(const CDataObj& student, const CDataObj& subject, const CDataObjs& terms) = 0;
     // The conflict store's generation, which the checked days of objects carry.
     virtual int GetConflictGeneration() = 0;
     // The progress bar and text window of the calling thread's main window, for the progress of long
@@ -57,6 +63,8 @@ public:
     virtual void OnDayChanged(const CDataObj& day) = 0;
     // The institution's switch of a conflict kind, by the kind's name phrase: 0 off, else on.
     virtual int GetConflictSwitch(UINT namePhrase) = 0;
+    // The minutes of a day that the timetable shows, on no object: 0 to 1440 unless set otherwise.
+    virtual CSchedTime GetDayRange() = 0;
     // The file's parts, among them each day's cells; null while the document has none.
     virtual CDataContainerFile* GetContainer() = 0;
     // Nested: while frozen, OnDayChanged marks neither the file's cells nor the day modified, as a

@@ -62,6 +62,15 @@ public:
         return LessonsOf(activity);
     }
     const CSchedLessonArray* GetLessonArray(const CDataObj& obj, const CSchedTime&) override { return LessonsOf(obj); }
+    int GetOnlineGap() override { return m_onlineGap; }
+    // The subjects the test gave the student, or the one asked when among them.
+    CDataObjs GetUnmetElections(const CDataObj& student, const CDataObj& subject, const CDataObjs&) override
+    {
+        const auto found = m_unmetElections.find(student.m_pObj);
+        if (found == m_unmetElections.end() || subject.IsNull())
+            return found != m_unmetElections.end() ? found->second : CDataObjs();
+        return found->second.Find(subject) >= 0 ? CDataObjs(subject) : CDataObjs();
+    }
     int GetConflictGeneration() override { return m_generation; }
     bool GetProgressWindows(HWND& bar, HWND& text) override
     {
@@ -77,6 +86,7 @@ public:
         const auto found = m_conflictSwitches.find(namePhrase);
         return found != m_conflictSwitches.end() ? found->second : 1;
     }
+    CSchedTime GetDayRange() override { return m_dayRange; }
     // The document's marking of the day's cells: the day becomes modified unless that is frozen.
     void OnDayChanged(const CDataObj& day) override
     {
@@ -113,6 +123,8 @@ public:
     // Runs at each notice of a changed day.
     std::function<void()> m_whenDayChanged;
     std::map<const CObj*, const CSchedLessonArray*> m_lessons;
+    int m_onlineGap = 0;
+    std::map<const CObj*, CDataObjs> m_unmetElections;
     // What the calendar answers: the record after any day and of any date, whether every date is a
     // holiday, the lesson times that are a day's; and the records whose cells were read.
     CSchedDay* m_nextDay = nullptr;
@@ -122,6 +134,7 @@ public:
     std::vector<const CObj*> m_loadedDays;
     std::vector<const CObj*> m_changedNotices;
     std::map<UINT, int> m_conflictSwitches;
+    CSchedTime m_dayRange{CDataObj(), 0, 1440};
     // The file's parts, the change tracking, the calendar's day records, the day bounds and the views.
     CDataContainerFile m_container;
     int m_frozen = 0;

@@ -1,0 +1,232 @@
+// The cell state flags of CSchedConflicts: what occupies an object at the times of a filter, and the
+// flags read back from a comparison table of conflict codes. Nothing here changes the timetable.
+
+#include "foundation/data/DataObj.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/DataObjs.h"
+#include "model/ObjActivity.h"
+#include "model/ObjSet.h"
+#include "model/seams/ObjInstitution.h"
+#include "model/SchedFilter.h"
+#include "model/SchedTime.h"
+#include "model/SchedTimes.h"
+#include "schedule/SchedCell.h"
+#include "schedule/SchedCellPtr.h"
+#include "schedule/SchedComparisonSectionList.h"
+#include "schedule/SchedComparisonTable.h"
+#include "schedule/SchedConflictKinds.h"
+#include "schedule/SchedConflicts.h"
+#include "schedule/SchedDocument.h"
+#include "schedule/SchedSchedules.h"
+
+#include <atomic>
+#include <map>
+#include <vector>
+
+namespace {
+
+bool IsCancelled(const std::atomic<bool>* cancel)
+{
+    return cancel != nullptr && cancel->load(std::memory_order_relaxed);
+}
+
+// The filter's time ranges, in order.
+std::vector<CSchedTime> FilterRanges(const CSchedFilter& filter)
+{
+    CSchedTimes times;
+    filter.GetTimes(times, true);
+    std::vector<CSchedTime> ranges;
+    for (POSITION position = times.GetHeadPosition(); position != nullptr;)
+        ranges.push_back(times.GetNext(position));
+    return ranges;
+}
+
+}  // namespace
+
+int CSchedConflicts::GetCellConflicts(const CDataObj& obj, const CSchedFilter& filter, const CDataObj& activity,
+                                      CObj* excluded, const std::atomic<bool>* cancel, bool mainPass)
+{
+    int result = 0;
+    if (auto* tried = dynamic_cast<CObjActivity*>(activity.m_pObj);
+        tried != nullptr && tried->IsIncompatible(obj, nullptr, nullptr, nullptr))
+        result = kCellUnsuitable;
+    if (!filter.HasTimeRestriction())
+        return result;
+    const int kind = obj.GetKind();
+    if (kind == kKindActivity || kind == kKindSet) {
+        CSchedComparisonTable table(filter, CSchedComparisonSectionList::kCombineOr);
+        table.m_addLessonSections = false;
+        FillFeasibility(MakeTrialCells(obj, CDataObj()), table, nullptr, nullptr, excluded, cancel, mainPass);
+        return CellFlagsFromTable(filter, table, cancel) | result;
+    }
+    CSchedCellQuery query;
+    query.withDescendants = true;
+    query.withBlocked = true;
+    int state = kCellFree;
+    for (const CSchedTime& range : FilterRanges(filter)) {
+        if (IsCancelled(cancel))
+            break;
+        const CSchedCellPtr cells = m_schedules.GetCells(obj, range, query);
+        for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next) {
+            if (cell->IsBlocked())
+                return kCellBlocked;
+            CObjActivity* placed = cell->GetActivity();
+            if (placed == nullptr)
+                continue;
+            if (cell->m_activity.m_pObj == activity.m_pObj) {
+                if (state == kCellFree)
+                    state = kCellSameActivity;
+                continue;
+            }
+            if (excluded != nullptr && IsExcludedBy(*placed, *excluded))
+                continue;
+            if (cell->IsFixated()) {
+                state = kCellFixated;
+                continue;
+            }
+            // Once something takes the time it is no longer free.
+            state = (state == kCellFree ? 0 : state) | (cell->HasDatedActivity() ? kCellDated : kCellUndated);
+        }
+    }
+    return state | result;
+}
+
+int CSchedConflicts::CellFlagsFromTable(const CSchedFilter& filter, const CSchedComparisonTable& table,
+                                        const std::atomic<bool>* cancel)
+{
+    const std::vector<CSchedTime> ranges = FilterRanges(filter);
+    int codes = ranges.empty() ? kCellNoRanges : 0;
+    for (const CSchedTime& range : ranges) {
+        if (IsCancelled(cancel))
+            break;
+        // A range outside the table's answers -1, which names no code.
+        if (const int value = table.GetValue(range); value > 0)
+            codes |= value;
+    }
+    const int kind = ConflictKindOf(codes);
+    if (kind == 0)
+        return kCellFree;
+    if ((kind & CONFLICT_SAME_ACTIVITY) != 0)
+        return kCellSameActivity;
+    if ((kind & CONFLICT_UNAVAILABLE) != 0)
+        return kCellBlocked;
+    if ((kind & CONFLICT_MARK_FIXATED) != 0)
+        return kCellFixated;
+    if ((kind & CONFLICT_DOUBLE_BOOKED) != 0 && (kind & CONFLICT_MARK_DATED) == 0)
+        return kCellUndated;
+    if ((kind & CONFLICT_MARK_DATED) != 0)
+        return kCellDated;
+    return kCellFree;
+}
+
+CSchedCellPtr CSchedConflicts::MakeTrialCells(const CDataObj& obj, const CDataObj& other)
+{
+    CSchedCellPtr trial;
+    if (auto* activity = dynamic_cast<CObjActivity*>(obj.m_pObj); activity != nullptr) {
+        CSchedCell cell(obj);
+        // Where the activity leaves a kind open but names its objects for good, the trial takes them all.
+        for (int kind = kKindTeacher; kind <= kKindLastResource; ++kind) {
+            const CDataObjs& list = activity->GetRefs(kind);
+            if (activity->IsRefsOpen(kind) && (list.GetFlags() & CObjActivity::kListFixed) != 0)
+                cell.SetChoices(kind, list);
+        }
+        trial.AddCell(cell);
+    } else if (obj.GetKind() == kKindSet) {
+        if (const CDataObjs* children = obj.GetChildren(); children != nullptr) {
+            for (int i = 0; i < children->GetCount(); ++i)
+                trial.AddCells(MakeTrialCells(*children->GetPtrAt(i), CDataObj()).GetFirst());
+        }
+    } else if (other.IsSet()) {
+        CSchedCell cell(other);
+        cell.SetChoices(obj.GetKind(), CDataObjs(obj));
+        trial.AddCell(cell);
+    }
+    return trial;
+}
+
+void CSchedConflicts::FillFeasibility(const CSchedCellPtr& cells, CSchedComparisonTable& table, const CSchedCell* others,
+                                      const CDataObjs* objects, CObj* excluded, const std::atomic<bool>* cancel,
+                                      bool mainPass)
+{
+    if (cells.IsEmpty())
+        return;
+    CSchedFilter filter = table.GetFilter();
+    const CSchedTime dayRange = m_document.GetDayRange();
+    if (filter.m_start == CSchedTime::kUnset)
+        filter.m_start = dayRange.m_start;
+    if (filter.m_end == CSchedTime::kUnset)
+        filter.m_end = dayRange.m_end;
+    const CDataObjs& candidates = filter.m_days;
+    // The listed objects' cells at each candidate time, read once for the whole run.
+    std::map<int, CSchedCellPtr> keptCells;
+    if (objects != nullptr) {
+        CSchedCellQuery query;
+        query.withBlocked = true;
+        for (int j = 0; j < candidates.GetCount() && !IsCancelled(cancel); ++j) {
+            const CSchedTime time = filter.GetObjectTime(*candidates.GetPtrAt(j));
+            CSchedCellPtr& kept = keptCells[j];
+            for (int i = 0; i < objects->GetCount(); ++i)
+                kept.AddCells(m_schedules.GetCells(*objects->GetPtrAt(i), time, query).GetFirst());
+        }
+    }
+    // Cells that follow one another without times yet are tried apart: where one of them is not
+    // tried, nothing is known.
+    const bool single = cells.AllSameTime()
+        && (cells.GetCount(true) < 2 || cells.AllTimesValid() || !cells.HasParentSetType(CObjSet::SET_CONSECUTIVE));
+    CObjInstitution* school = GetCurrentSchool();
+    for (const CSchedCell* first = cells.GetFirst(); first != nullptr && !IsCancelled(cancel); first = first->m_next) {
+        if (first->m_activity.IsNull())
+            continue;
+        CSchedComparisonTable tried(filter, CSchedComparisonSectionList::kCombineOr);
+        CDataObjs involved;
+        CollectCellObjects(*first, involved, nullptr, true, true);
+        CSchedCell moved(*first);
+        for (int j = 0; j < candidates.GetCount() && !IsCancelled(cancel); ++j) {
+            const CDataObj& candidate = *candidates.GetPtrAt(j);
+            moved.m_time = filter.GetObjectTime(candidate);
+            tried.AddSection(moved.m_time, 0);
+            CSchedConflictCheck check;
+            check.table = tried.GetSectionList(candidate, true);
+            check.flags = CONFLICT_CHECK_DAYS;
+            check.cell = &moved;
+            check.filter = excluded;
+            check.mainPass = mainPass;
+            const auto kept = keptCells.find(j);
+            for (int i = 0; i < involved.GetCount() && !IsCancelled(cancel); ++i) {
+                const CDataObj& object = *involved.GetPtrAt(i);
+                const CSchedCellPtr skipped = InvolvingCells(others, object);
+                check.skip = skipped.GetFirst();
+                CheckObject(object, moved.m_time, check, kept != keptCells.end() ? &kept->second : nullptr);
+            }
+            AddLessonLimits(tried, candidate, *first, moved.m_time, school);
+        }
+        if (!single)
+            tried.ReplaceValue(0, kFeasibleNoSection);
+        table.AddTable(tried);
+    }
+    table.Compact();
+}
+
+CSchedCellPtr CSchedConflicts::InvolvingCells(const CSchedCell* first, const CDataObj& obj)
+{
+    CSchedCellPtr involving;
+    for (const CSchedCell* cell = first; cell != nullptr; cell = cell->m_next) {
+        if (cell->Involves(obj))
+            involving.AddCell(*cell);
+    }
+    return involving;
+}
+
+void CSchedConflicts::AddLessonLimits(CSchedComparisonTable& table, const CDataObj& candidate, const CSchedCell& cell,
+                                      const CSchedTime& time, CObjInstitution* school)
+{
+    if (table.m_removeOutsideLessons || table.m_addLessonSections) {
+        const CSchedLessonArray* lessons = m_document.GetLessonArray(cell.m_activity, time);
+        if (lessons != nullptr && table.m_removeOutsideLessons)
+            table.RemoveOutsideLessons(candidate, lessons);
+        if (lessons != nullptr && table.m_addLessonSections)
+            table.AddLessonSections(candidate, lessons, cell.IsOnline(), kFeasibleLessonBoundary);
+    }
+    if (table.m_cutHolidays)
+        table.CutHolidays(candidate, school);
+}

@@ -1,0 +1,168 @@
+#include "foundation/data/ObjKinds.h"
+#include "model/SchedDay.h"
+#include "model/SchedFilter.h"
+#include "schedule/SchedComparisonSectionList.h"
+#include "schedule/SchedComparisonTable.h"
+#include "schedule/SchedConflictKinds.h"
+#include "tests/schedule/TestConflictChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using test::List;
+
+// The teacher T in the activities A1, A2 and A3; the filter asks for D1 8:00-9:00.
+class SchedConflictsCellFlags : public testing::Test, protected test::TestConflictChecks {
+protected:
+    SchedConflictsCellFlags()
+    {
+        for (CObjActivity* activity : {&a1, &a2, &third})
+            Name(*activity, {&teacher});
+    }
+
+    int Flags(const CDataObj& activity = CDataObj(), CObj* excluded = nullptr, const std::atomic<bool>* cancel = nullptr)
+    {
+        return conflicts.GetCellConflicts(teacher.m_selfRef, filter, activity, excluded, cancel);
+    }
+
+    CObjActivity& third = school.AddActivity(L"A3");
+    CSchedFilter filter{CSchedTime(d1, 480, 540)};
+};
+
+TEST_F(SchedConflictsCellFlags, WhatOccupiesTheTimes)
+{
+    EXPECT_EQ(Flags(), CSchedConflicts::kCellFree);
+    schedules.AddCell(Cell(&a1, d1, 420, 490));
+    EXPECT_EQ(Flags(a1.m_selfRef), CSchedConflicts::kCellSameActivity) << "the activity's own time";
+    EXPECT_EQ(Flags(), CSchedConflicts::kCellUndated);
+    EXPECT_EQ(Flags(CDataObj(), &a1), CSchedConflicts::kCellFree) << "the excluded activity's cell";
+    CSchedCell fixated = Cell(&a2, d1, 500, 520);
+    fixated.m_flags = CSchedCell::kFixated;
+    schedules.AddCell(fixated);
+    EXPECT_EQ(Flags(), CSchedConflicts::kCellFixated) << "after an undated cell, not with it";
+    schedules.AddCell(Cell(&third, d1, 530, 600));
+    EXPECT_EQ(Flags(), CSchedConflicts::kCellFixated | CSchedConflicts::kCellUndated) << "an undated one after it";
+    const std::atomic<bool> cancelled = true;
+    EXPECT_EQ(Flags(CDataObj(), nullptr, &cancelled), CSchedConflicts::kCellFree) << "no range read";
+}
+
+TEST_F(SchedConflictsCellFlags, BlockedTimesWinOverUnsuitability)
+{
+    a1.m_manualStudents = 5;
+    school.m_studentLimits[&teacher] = 1;  // the teacher may take one student
+    EXPECT_EQ(Flags(a1.m_selfRef), CSchedConflicts::kCellFree | CSchedConflicts::kCellUnsuitable);
+    schedules.AddCell(Cell(&a2, d1, 480, 540));
+    schedules.AddCell(Blocked(teacher, d1, 530, 560));
+    EXPECT_EQ(Flags(a1.m_selfRef), CSchedConflicts::kCellBlocked);
+    filter = CSchedFilter();
+    EXPECT_EQ(Flags(a1.m_selfRef), CSchedConflicts::kCellUnsuitable) << "no time asked: the suitability alone";
+}
+
+TEST_F(SchedConflictsCellFlags, FlagsFromConflictCodes)
+{
+    const struct {
+        const char* what;
+        int code;
+        int flags;
+    } cases[] = {
+        {"no conflict", 0, CSchedConflicts::kCellFree},
+        {"the activity twice", MakeConflictCode(CONFLICT_SAME_ACTIVITY, kKindTeacher), CSchedConflicts::kCellSameActivity},
+        {"blocked", MakeConflictCode(CONFLICT_UNAVAILABLE | CONFLICT_MARK_FIRST_BLOCKED, kKindTeacher),
+         CSchedConflicts::kCellBlocked},
+        {"fixated", MakeConflictCode(CONFLICT_DOUBLE_BOOKED | CONFLICT_MARK_FIXATED, kKindTeacher),
+         CSchedConflicts::kCellFixated},
+        {"undated", MakeConflictCode(CONFLICT_DOUBLE_BOOKED | CONFLICT_MARK_MAIN_PASS, kKindTeacher),
+         CSchedConflicts::kCellUndated},
+        {"dated", MakeConflictCode(CONFLICT_DOUBLE_BOOKED | CONFLICT_MARK_DATED, kKindTeacher), CSchedConflicts::kCellDated},
+        {"another kind", MakeConflictCode(CONFLICT_BREAK_TOO_SHORT, kKindTeacher), CSchedConflicts::kCellFree},
+    };
+    for (const auto& c : cases) {
+        CSchedComparisonTable table(filter, CSchedComparisonSectionList::kCombineOr);
+        table.GetSectionList(d1, true)->Add(CSchedComparisonSection(CSchedTime(d1, 500, 510), c.code));
+        EXPECT_EQ(CSchedConflicts::CellFlagsFromTable(filter, table, nullptr), c.flags) << c.what;
+    }
+    const CSchedComparisonTable empty(CSchedFilter(), CSchedComparisonSectionList::kCombineOr);
+    EXPECT_EQ(CSchedConflicts::CellFlagsFromTable(CSchedFilter(), empty, nullptr), CSchedConflicts::kCellBlocked)
+        << "a filter without time ranges";
+}
+
+}  // namespace
+
+namespace {
+
+// A1 of the teacher tried on D1 and D2 at 8:00-9:30, while A2 takes the teacher on D1 from 8:00 to 9:00.
+class SchedConflictsFeasibility : public SchedConflictsCellFlags {
+protected:
+    SchedConflictsFeasibility()
+    {
+        first.m_pLinkedRef = &firstRecord;
+        second.m_pLinkedRef = &secondRecord;
+        schedules.AddCell(Cell(&a2, d1, 480, 540));
+        candidates.m_days = List({&first, &second});
+        candidates.m_start = 480;
+        candidates.m_end = 570;
+    }
+
+    CSchedFilter candidates;
+    CSchedDay firstRecord{d1};
+    CSchedDay secondRecord{d2};
+};
+
+TEST_F(SchedConflictsFeasibility, CodesAtEachCandidateTime)
+{
+    CSchedComparisonTable table(candidates, CSchedComparisonSectionList::kCombineOr);
+    conflicts.FillFeasibility(CSchedConflicts::MakeTrialCells(a1.m_selfRef, CDataObj()), table, nullptr, nullptr,
+                              nullptr, nullptr, true);
+    EXPECT_EQ(table.GetValue(CSchedTime(d1, 480, 540)), 0x8801) << "Double Booked, main pass";
+    EXPECT_EQ(table.GetValue(CSchedTime(d1, 540, 570)), 0);
+    EXPECT_EQ(table.GetValue(CSchedTime(d2, 480, 570)), 0);
+    EXPECT_TRUE(schedules.GetCells(a1.m_selfRef, CSchedTime(d1, 0, 1440), CSchedCellQuery()).IsEmpty())
+        << "the timetable is not changed";
+    filter = CSchedFilter(CSchedTime(d1, 480, 570));
+    EXPECT_EQ(conflicts.GetCellConflicts(a1.m_selfRef, filter, CDataObj(), nullptr, nullptr), CSchedConflicts::kCellUndated);
+    filter = CSchedFilter(CSchedTime(d2, 480, 570));
+    EXPECT_EQ(conflicts.GetCellConflicts(a1.m_selfRef, filter, CDataObj(), nullptr, nullptr), CSchedConflicts::kCellFree);
+}
+
+TEST_F(SchedConflictsFeasibility, MovedCellsAndExcludedActivitiesLeaveNoConflict)
+{
+    const CSchedCell moving = Cell(&a2, d1, 480, 540);
+    CSchedComparisonTable table(candidates, CSchedComparisonSectionList::kCombineOr);
+    conflicts.FillFeasibility(CSchedConflicts::MakeTrialCells(a1.m_selfRef, CDataObj()), table, &moving, nullptr,
+                              nullptr, nullptr, true);
+    EXPECT_EQ(table.GetValue(CSchedTime(d1, 480, 570)), 0);
+    filter = CSchedFilter(CSchedTime(d1, 480, 570));
+    EXPECT_EQ(conflicts.GetCellConflicts(a1.m_selfRef, filter, CDataObj(), &a2, nullptr), CSchedConflicts::kCellFree);
+}
+
+TEST_F(SchedConflictsFeasibility, CancelledFromAnotherThread)
+{
+    std::atomic<bool> cancel = false;
+    std::thread([&cancel] { cancel = true; }).join();
+    CSchedComparisonTable table(candidates, CSchedComparisonSectionList::kCombineOr);
+    conflicts.FillFeasibility(CSchedConflicts::MakeTrialCells(a1.m_selfRef, CDataObj()), table, nullptr, nullptr,
+                              nullptr, &cancel, true);
+    EXPECT_EQ(table.GetValue(CSchedTime(d1, 480, 570)), 0) << "no cell tried";
+}
+
+TEST_F(SchedConflictsFeasibility, TrialCells)
+{
+    Name(a1, {&teacher, &room}, CObjActivity::kListFixed | CObjActivity::kListOpen);
+    const CSchedCellPtr trial = CSchedConflicts::MakeTrialCells(a1.m_selfRef, CDataObj());
+    ASSERT_EQ(trial.GetCount(false), 1);
+    EXPECT_EQ(test::Ids(trial.GetFirst()->GetChoices(kKindRoom)), "R") << "open but named for good: all chosen";
+    CObjSet& set = school.AddSet(L"SET");
+    school.AddActivity(L"B1", &set);
+    school.AddActivity(L"B2", &set);
+    EXPECT_EQ(CSchedConflicts::MakeTrialCells(set.m_selfRef, CDataObj()).GetCount(false), 2);
+    const CSchedCellPtr choosing = CSchedConflicts::MakeTrialCells(otherRoom.m_selfRef, a2.m_selfRef);
+    EXPECT_EQ(test::Ids(choosing.GetFirst()->GetChoices(kKindRoom)), "R9");
+    EXPECT_TRUE(CSchedConflicts::MakeTrialCells(otherRoom.m_selfRef, CDataObj()).IsEmpty());
+}
+
+}  // namespace
