@@ -262,6 +262,10 @@ private:
     // Into the table, and into the list as a record of the cells; null without a list.
     static CSchedConflict* AddSliceConflict(const CDataObj& obj, const CSchedTime& time, const CSchedCellPtr& cells,
                                             int code, const CSchedConflictCheck& check);
+    // The conflicts that the moved cell would have with every candidate of each kind it is still to
+    // choose, into the check's table.
+    void AddChoiceConflicts(const CSchedCell& moved, const CSchedConflictCheck& check, const CSchedCellPtr* kept,
+                            const std::atomic<bool>* cancel);
     // Copies of the cells of the chain that involve the object.
     static CSchedCellPtr InvolvingCells(const CSchedCell* first, const CDataObj& obj);
     // The lesson times of the cell's activity and the holidays, as the table's options ask.

@@ -192,12 +192,15 @@ void CSchedConflicts::FillFeasibility(const CSchedCellPtr& cells, CSchedComparis
             check.filter = excluded;
             check.mainPass = mainPass;
             const auto kept = keptCells.find(j);
+            const CSchedCellPtr* keptHere = kept != keptCells.end() ? &kept->second : nullptr;
             for (int i = 0; i < involved.GetCount() && !IsCancelled(cancel); ++i) {
                 const CDataObj& object = *involved.GetPtrAt(i);
                 const CSchedCellPtr skipped = InvolvingCells(others, object);
                 check.skip = skipped.GetFirst();
-                CheckObject(object, moved.m_time, check, kept != keptCells.end() ? &kept->second : nullptr);
+                CheckObject(object, moved.m_time, check, keptHere);
             }
+            check.skip = others;
+            AddChoiceConflicts(moved, check, keptHere, cancel);
             AddLessonLimits(tried, candidate, *first, moved.m_time, school);
         }
         if (!single)
@@ -205,6 +208,44 @@ void CSchedConflicts::FillFeasibility(const CSchedCellPtr& cells, CSchedComparis
         table.AddTable(tried);
     }
     table.Compact();
+}
+
+void CSchedConflicts::AddChoiceConflicts(const CSchedCell& moved, const CSchedConflictCheck& check,
+                                         const CSchedCellPtr* kept, const std::atomic<bool>* cancel)
+{
+    CObjActivity* activity = moved.GetActivity();
+    for (int kind = kKindTeacher; kind <= kKindLastResource; ++kind) {
+        const CDataObjs& list = activity->GetRefs(kind);
+        if ((list.GetFlags() & CObjActivity::kListChoice) == 0 || moved.HasChoice(kind))
+            continue;
+        CDataObjs candidates = list;
+        if (candidates.IsEmpty())
+            activity->GetRefsByRule(kind, candidates, nullptr);
+        // Where any candidate is free the cell can take it; elsewhere all of them conflict.
+        CSchedComparisonSectionList joint(CSchedComparisonSectionList::kCombineOr, CDataObj());
+        for (int i = 0; i < candidates.GetCount() && !IsCancelled(cancel); ++i) {
+            CSchedComparisonSectionList answers(CSchedComparisonSectionList::kCombineOr, CDataObj());
+            answers.Add(CSchedComparisonSection(moved.m_time, kFeasibleNoSection));
+            CSchedConflictCheck candidateCheck = check;
+            candidateCheck.table = &answers;
+            CheckObject(*candidates.GetPtrAt(i), moved.m_time, candidateCheck, kept);
+            for (CSchedComparisonSection section : answers.GetSections()) {
+                if (section.m_value != kFeasibleNoSection)
+                    section.m_value &= ~kFeasibleNoSection;
+                joint.Add(section);
+            }
+        }
+        for (CSchedComparisonSection section : joint.GetSections()) {
+            if ((section.m_value & kFeasibleNoSection) != 0)
+                continue;
+            // Blocked for every candidate: unavailable in the main pass, else taken.
+            if (ConflictKindOf(section.m_value) == CONFLICT_UNAVAILABLE)
+                section.m_value = (section.m_value & 0x7F) | (check.mainPass ? CONFLICT_UNAVAILABLE : CONFLICT_DOUBLE_BOOKED) << 8;
+            else
+                section.m_value &= ~(CONFLICT_UNAVAILABLE << 8);
+            check.table->Add(section);
+        }
+    }
 }
 
 CSchedCellPtr CSchedConflicts::InvolvingCells(const CSchedCell* first, const CDataObj& obj)

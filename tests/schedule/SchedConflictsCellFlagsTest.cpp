@@ -140,6 +140,24 @@ TEST_F(SchedConflictsFeasibility, MovedCellsAndExcludedActivitiesLeaveNoConflict
     EXPECT_EQ(conflicts.GetCellConflicts(a1.m_selfRef, filter, CDataObj(), &a2, nullptr), CSchedConflicts::kCellFree);
 }
 
+TEST_F(SchedConflictsFeasibility, ResourcesStillToChoose)
+{
+    CObjTeacher& otherTeacher = school.AddOfClass<CObjTeacher>(L"T9");
+    a1.ApplyRefs(kKindTeacher, CDataObjs());
+    Name(a1, {&teacher, &otherTeacher}, CObjActivity::kListChoice);
+    const auto tried = [&] {
+        CSchedComparisonTable table(candidates, CSchedComparisonSectionList::kCombineOr);
+        conflicts.FillFeasibility(CSchedConflicts::MakeTrialCells(a1.m_selfRef, CDataObj()), table, nullptr, nullptr,
+                                  nullptr, nullptr, true);
+        return table.GetValue(CSchedTime(d1, 480, 540));
+    };
+    EXPECT_EQ(tried(), 0) << "the other teacher is free";
+    CObjActivity& third = school.AddActivity(L"B1");
+    Name(third, {&otherTeacher});
+    schedules.AddCell(Cell(&third, d1, 500, 520));
+    EXPECT_EQ(tried(), 0x8801) << "both are taken";
+}
+
 TEST_F(SchedConflictsFeasibility, CancelledFromAnotherThread)
 {
     std::atomic<bool> cancel = false;
