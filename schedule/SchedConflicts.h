@@ -213,6 +213,7 @@ public:
         kCellFixated = 32,
         kCellUnsuitable = 256,  // the activity tried may not use the object
         kCellNoRanges = 512,    // read as Unavailable: no time is free
+        kCellRestricted = 512,  // with kCellUnsuitable: a restriction of the object rules it out
     };
     // The object's cells at the filter's times: blocked, the activity's own, taken by a fixated, an
     // undated or a dated activity's cell (the excluded object's activities left aside), else free. The
@@ -220,6 +221,11 @@ public:
     // An activity or set is tried at each of the filter's times (mainPass as the checks take it).
     int GetCellConflicts(const CDataObj& obj, const CSchedFilter& filter, const CDataObj& activity, CObj* excluded,
                          const std::atomic<bool>* cancel, bool mainPass = true);
+    // The flags of the object added to the cells of the chain (the first alone unless allCells): what
+    // its kind would meet there, the cell holding it already as the same activity; 0 when the object
+    // stands for objects below it, which the cells would rather take.
+    int GetCellConflictsForCells(const CDataObj& obj, const CSchedFilter& filter, const CSchedCell* cells,
+                                 const std::atomic<bool>* cancel, bool allCells);
     // The flags that the codes of the table at the filter's times give.
     static int CellFlagsFromTable(const CSchedFilter& filter, const CSchedComparisonTable& table,
                                   const std::atomic<bool>* cancel);

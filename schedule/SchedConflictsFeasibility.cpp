@@ -7,6 +7,7 @@
 #include "model/ObjActivity.h"
 #include "model/ObjSet.h"
 #include "model/seams/ObjInstitution.h"
+#include "model/temporary/ListTempActivities.h"
 #include "model/SchedFilter.h"
 #include "model/SchedTime.h"
 #include "model/SchedTimes.h"
@@ -89,6 +90,39 @@ int CSchedConflicts::GetCellConflicts(const CDataObj& obj, const CSchedFilter& f
         }
     }
     return state | result;
+}
+
+int CSchedConflicts::GetCellConflictsForCells(const CDataObj& obj, const CSchedFilter& filter, const CSchedCell* cells,
+                                              const std::atomic<bool>* cancel, bool allCells)
+{
+    if (cells == nullptr)
+        return GetCellConflicts(obj, filter, CDataObj(), nullptr, cancel, true);
+    const int kind = obj.GetKind();
+    const int objectBit = 1 << kind;
+    CSchedComparisonTable found(filter, CSchedComparisonSectionList::kCombineOr);
+    CListTempActivities temporary;
+    int extra = 0;
+    bool hasSubObjects = false;
+    for (const CSchedCell* cell = cells; cell != nullptr && !IsCancelled(cancel); cell = allCells ? cell->m_next : nullptr) {
+        CObjActivity* activity = cell->GetActivity();
+        if (activity == nullptr)
+            continue;
+        CSchedCell tried(*cell);
+        bool restrictionMismatch = false;
+        if (activity->IsIncompatible(obj, &tried, &hasSubObjects, &restrictionMismatch))
+            extra = restrictionMismatch ? kCellUnsuitable | kCellRestricted : kCellUnsuitable;
+        if (kind >= kKindTeacher && kind <= kKindLastResource)
+            m_document.SetCellCandidates(tried, kind, CDataObjs(obj), temporary);
+        CSchedComparisonTable here(CSchedFilter(cell->m_time), CSchedComparisonSectionList::kCombineOr);
+        here.m_addLessonSections = false;
+        const CSchedCell placed(*cell);
+        FillFeasibility(CSchedCellPtr(tried, false), here, &placed, nullptr, nullptr, cancel, true);
+        if (!cell->IsDisplayCopy() && cell->GetObjects(kind).Find(obj) >= 0)
+            here.AddSection(cell->m_time, objectBit | CONFLICT_SAME_ACTIVITY << 8);
+        // Only what the object's own kind meets, and its being in the cell already, tell about it.
+        found.AddTable(here, -1, objectBit);
+    }
+    return hasSubObjects ? 0 : CellFlagsFromTable(filter, found, cancel) | extra;
 }
 
 int CSchedConflicts::CellFlagsFromTable(const CSchedFilter& filter, const CSchedComparisonTable& table,

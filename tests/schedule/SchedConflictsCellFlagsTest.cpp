@@ -158,6 +158,29 @@ TEST_F(SchedConflictsFeasibility, ResourcesStillToChoose)
     EXPECT_EQ(tried(), 0x8801) << "both are taken";
 }
 
+// T9 is added to a chain of an A1 cell at 8:00-9:00 and an A3 cell at 10:00-11:00 (A3 choosing T or T9
+// per cell), while it teaches B1 at 10:00-11:00.
+TEST_F(SchedConflictsFeasibility, AnObjectAddedToCells)
+{
+    CObjTeacher& otherTeacher = school.AddOfClass<CObjTeacher>(L"T9");
+    CObjActivity& busy = school.AddActivity(L"B1");
+    Name(busy, {&otherTeacher});
+    schedules.AddCell(Cell(&busy, d1, 600, 660));
+    Name(third, {&teacher, &otherTeacher}, CObjActivity::kListChoice);
+    const CSchedCellPtr chain = Chain({Cell(&a1, d1, 480, 540), Cell(&third, d1, 600, 660)});
+    filter = CSchedFilter(CSchedTime(d1, 480, 700));
+    const auto added = [&](CObj& obj, bool allCells) {
+        return conflicts.GetCellConflictsForCells(obj.m_selfRef, filter, chain.GetFirst(), nullptr, allCells);
+    };
+    EXPECT_EQ(added(otherTeacher, false), CSchedConflicts::kCellFree) << "the first cell alone";
+    EXPECT_EQ(document.m_candidateCalls, 1);
+    EXPECT_EQ(added(otherTeacher, true), CSchedConflicts::kCellUndated) << "taken in the second";
+    EXPECT_EQ(added(teacher, false), CSchedConflicts::kCellSameActivity) << "already in the cell";
+    EXPECT_EQ(conflicts.GetCellConflictsForCells(otherTeacher.m_selfRef, filter, nullptr, nullptr, true),
+              CSchedConflicts::kCellUndated)
+        << "without cells: the object's own times";
+}
+
 TEST_F(SchedConflictsFeasibility, CancelledFromAnotherThread)
 {
     std::atomic<bool> cancel = false;
