@@ -240,6 +240,12 @@ public:
     // and object. The timetable is not changed.
     void FillFeasibility(const CSchedCellPtr& cells, CSchedComparisonTable& table, const CSchedCell* others,
                          const CDataObjs* objects, CObj* excluded, const std::atomic<bool>* cancel, bool mainPass);
+    // For each slice of time between the bounds of the objects' cells on each day of the table's filter,
+    // the codes that those cells would have, moved to each of the filter's ranges (once per candidate of
+    // the list that they hold); slices with a blocked cell or none, and the ranges themselves, stay
+    // out of the table.
+    void FillFeasibilityBySlices(const CSchedFilter& filter, const CDataObjs& objects, CSchedComparisonTable& table,
+                                 const CDataObjs* candidates);
     // Comparison codes beside the conflicts' own.
     enum : int {
         kFeasibleNoSection = 0x8000000,

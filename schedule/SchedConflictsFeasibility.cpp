@@ -20,6 +20,7 @@
 #include "schedule/SchedDocument.h"
 #include "schedule/SchedSchedules.h"
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <vector>
@@ -280,6 +281,65 @@ void CSchedConflicts::AddChoiceConflicts(const CSchedCell& moved, const CSchedCo
             check.table->Add(section);
         }
     }
+}
+
+void CSchedConflicts::FillFeasibilityBySlices(const CSchedFilter& filter, const CDataObjs& objects,
+                                              CSchedComparisonTable& table, const CDataObjs* candidates)
+{
+    const std::vector<CSchedTime> ranges = FilterRanges(filter);
+    const CSchedFilter& slicing = table.GetFilter();
+    CSchedCellQuery query;
+    query.withBlocked = true;
+    for (const CSchedTime& range : ranges) {
+        for (int j = 0; j < slicing.m_days.GetCount(); ++j) {
+            const CDataObj& day = *slicing.m_days.GetPtrAt(j);
+            CSchedCellPtr cells;
+            for (int i = 0; i < objects.GetCount(); ++i) {
+                cells.AddCells(
+                    m_schedules.GetCells(*objects.GetPtrAt(i), CSchedTime(day, slicing.m_start, slicing.m_end), query)
+                        .GetFirst());
+            }
+            std::vector<int> points;
+            for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next)
+                points.insert(points.end(), {cell->m_time.m_start, cell->m_time.m_end});
+            std::ranges::sort(points);
+            points.erase(std::unique(points.begin(), points.end()), points.end());
+            for (std::size_t p = 1; p < points.size(); ++p) {
+                const CSchedTime slice(day, points[p - 1], points[p]);
+                CSchedCellPtr covering;
+                for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next) {
+                    if (cell->m_time.m_start <= slice.m_start && cell->m_time.m_end >= slice.m_end)
+                        covering.AddCell(*cell);
+                }
+                if (covering.IsEmpty() || covering.HasBlocked()) {
+                    table.RemoveRange(slice);
+                    continue;
+                }
+                // What the slice's cells would meet at the range, once per candidate they hold.
+                const auto tryAt = [&](const CDataObj& candidate) {
+                    const CSchedCellPtr moved(covering.GetFirst(), false);
+                    if (candidate.IsSet())
+                        moved.SetChoices(candidate.GetKind(), CDataObjs(candidate));
+                    CSchedComparisonTable atRange(CSchedFilter(range), CSchedComparisonSectionList::kCombineOr);
+                    atRange.m_addLessonSections = false;
+                    atRange.AddSection(range, 0);
+                    FillFeasibility(moved, atRange, cells.GetFirst(), nullptr, nullptr, nullptr, true);
+                    table.AddSection(slice, atRange.GetValue(range));
+                };
+                if (candidates == nullptr) {
+                    tryAt(CDataObj());
+                    continue;
+                }
+                for (int c = 0; c < candidates->GetCount(); ++c) {
+                    if (covering.ContainsObject(*candidates->GetPtrAt(c)))
+                        tryAt(*candidates->GetPtrAt(c));
+                }
+            }
+        }
+    }
+    for (const CSchedTime& range : ranges)
+        table.RemoveRange(range);
+    table.Compact();
 }
 
 CSchedCellPtr CSchedConflicts::InvolvingCells(const CSchedCell* first, const CDataObj& obj)

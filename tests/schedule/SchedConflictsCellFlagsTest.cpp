@@ -181,6 +181,26 @@ TEST_F(SchedConflictsFeasibility, AnObjectAddedToCells)
         << "without cells: the object's own times";
 }
 
+// The teacher's day D2 (A1 at 8:00-9:00, blocked at 10:00-11:00) cut into slices, each tried at D1
+// 8:00-9:00, where A2 takes the teacher.
+TEST_F(SchedConflictsFeasibility, SlicesOfADayTriedAtARange)
+{
+    schedules.AddCell(Cell(&a1, d2, 480, 540));
+    schedules.AddCell(Blocked(teacher, d2, 600, 660));
+    CSchedFilter day;
+    day.m_days = List({&second});
+    day.m_start = 0;
+    day.m_end = 1440;
+    CSchedComparisonTable table(day, CSchedComparisonSectionList::kCombineOr);
+    table.AddSection(CSchedTime(d2, 0, 1440), 1);
+    conflicts.FillFeasibilityBySlices(CSchedFilter(CSchedTime(d1, 480, 540)), CDataObjs(teacher.m_selfRef), table,
+                                      nullptr);
+    EXPECT_EQ(table.GetValue(CSchedTime(d2, 480, 540)), 0x8801 | 1) << "A1 would meet A2 there";
+    EXPECT_EQ(table.GetValue(CSchedTime(d2, 600, 660)), 0) << "a blocked slice leaves the table";
+    EXPECT_EQ(table.GetValue(CSchedTime(d2, 700, 800)), 1) << "outside every slice";
+    EXPECT_TRUE(schedules.GetCells(a1.m_selfRef, CSchedTime(d1, 0, 1440), CSchedCellQuery()).IsEmpty());
+}
+
 TEST_F(SchedConflictsFeasibility, CancelledFromAnotherThread)
 {
     std::atomic<bool> cancel = false;
