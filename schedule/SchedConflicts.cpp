@@ -19,19 +19,6 @@ namespace {
 
 inline constexpr UINT kCheckingConflictsPhrase = 5490;
 
-// The objects of the institution's collection of the kind, in the collection's order.
-std::vector<CObj*> ConflictCollectionItems(int kind)
-{
-    std::vector<CObj*> items;
-    CObjInstitution* school = GetCurrentSchool();
-    CObjs* objs = school != nullptr ? school->GetObjs(kind) : nullptr;
-    if (objs != nullptr) {
-        for (POSITION position = objs->m_list.GetHeadPosition(); position != nullptr;)
-            items.push_back(objs->m_list.GetNext(position));
-    }
-    return items;
-}
-
 }  // namespace
 
 CSchedConflicts::CObjectConflictsHandle::CObjectConflictsHandle(CSchedConflicts& store, CSchedObjectConflicts* entry)
@@ -85,6 +72,17 @@ CSchedConflicts::CObjectConflictsHandle CSchedConflicts::GetObjectConflicts(cons
         found = m_objects.emplace(obj.m_pObj, std::make_unique<CSchedObjectConflicts>(obj.m_pObj->m_selfRef)).first;
     }
     return {*this, found->second.get()};
+}
+
+std::vector<CObj*> CSchedConflicts::CollectionItems(int kind)
+{
+    std::vector<CObj*> items;
+    CObjInstitution* school = GetCurrentSchool();
+    if (CObjs* objs = school != nullptr ? school->GetObjs(kind) : nullptr; objs != nullptr) {
+        for (POSITION position = objs->m_list.GetHeadPosition(); position != nullptr;)
+            items.push_back(objs->m_list.GetNext(position));
+    }
+    return items;
 }
 
 void CSchedConflicts::BeginRecalc(const CString& title, bool mainPass)
@@ -219,7 +217,7 @@ void CSchedConflicts::MarkTermRecheck(const CDataObjs& terms, bool changesMode, 
     CDataObjs days;
     filter.ExpandDays(changesMode, nullptr, days, nullptr, false, nullptr);
     if (changesMode && days.GetCount() == 0) {
-        for (CObj* day : ConflictCollectionItems(kKindChangesDay))
+        for (CObj* day : CollectionItems(kKindChangesDay))
             days.Add(day->m_selfRef);
     }
     const auto asked = [allKinds, kind](int objectKind) { return allKinds || objectKind == kind; };
@@ -227,7 +225,7 @@ void CSchedConflicts::MarkTermRecheck(const CDataObjs& terms, bool changesMode, 
         for (int objectKind = kKindTeacher; objectKind <= kKindSet; ++objectKind) {
             if (!asked(objectKind))
                 continue;
-            for (CObj* obj : ConflictCollectionItems(objectKind))
+            for (CObj* obj : CollectionItems(objectKind))
                 MarkObjectDays(obj->m_selfRef, days, false, checkFlags, false);
         }
     } else {

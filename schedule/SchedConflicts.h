@@ -25,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class CObj;
 class CObjActivity;
@@ -135,8 +136,11 @@ public:
     bool CheckObject(const CDataObj& obj, const CSchedTime& time, const CSchedConflictCheck& check,
                      const CSchedCellPtr* extra = nullptr);
     // The rechecks for the store, into the open recalculation: one object on one day (with removeOnly
-    // the day is put off and its stored conflicts dropped), and one pending object as its request asks.
+    // the day is put off and its stored conflicts dropped), Over Booked for a week or term, the
+    // day-independent totals, and one pending object as its request asks.
     void RecheckObjectDay(CSchedObjectConflicts& entry, const CDataObj& day, int flags, bool removeOnly);
+    void RecheckOverBooked(CSchedObjectConflicts& entry, const CDataObj& period);
+    void CheckObjectTotals(CSchedObjectConflicts& entry);
     void RecheckObject(CSchedObjectConflicts& entry, const CSchedConflictsRecalcData::CObjectEntry& request,
                        bool removeOnly);
     // Rechecks every pending object and closes the recalculation, posting it to the views when asked
@@ -295,6 +299,8 @@ public:
     // END per-kind checks
 
 private:
+    // The objects of the institution's collection of the kind, in the collection's order.
+    static std::vector<CObj*> CollectionItems(int kind);
     // Opens a recalculation titled by the phrase and the parts when none is open; true when it did.
     bool BeginRecalcIfIdle(const CString& parts);
     // Over the pending objects, when runPending opened the recalculation.

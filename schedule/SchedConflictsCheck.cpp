@@ -48,6 +48,12 @@ bool CSchedConflicts::CheckObject(const CDataObj& obj, const CSchedTime& time, c
     }
     pass.mainPass = true;
     found |= CheckPass(obj, day, checked, pass);
+    if (kind == kKindActivity) {
+        if (check.list != nullptr && (check.flags & CONFLICT_CHECK_PERIODS) != 0)
+            found |= CheckOverBooked(obj, day, check.list);
+        if ((check.flags & CONFLICT_CHECK_ACTIVITIES) != 0)
+            found |= CheckFlaggedBreaks(obj, day, checked, pass);
+    }
     return found;
 }
 
@@ -56,9 +62,19 @@ bool CSchedConflicts::CheckPass(const CDataObj& obj, const CDataObj& day, const 
 {
     const int kind = obj.GetKind();
     bool found = false;
+    if ((check.flags & CONFLICT_CHECK_ACTIVITIES) != 0) {
+        if (kind == kKindRoom)
+            found |= CheckUnaccommodating(obj, cells, check);
+        if (kind == kKindActivity) {
+            found |= CheckMissingResources(obj, cells, check.list);
+            found |= CheckCellParticipants(obj, cells, check.list);
+        }
+    }
     if ((check.flags & CONFLICT_CHECK_OBJECTS) != 0) {
         if (kind >= kKindTeacher && kind <= kKindSet)
             found |= CheckCellPairs(obj, cells, check);
+        if (kind == kKindRoom || kind == kKindEquipment)
+            found |= CheckCapacity(obj, day, cells, check);
         if (kind == kKindGroup)
             found |= CheckGroupOverlaps(obj, day, cells, check);
     }

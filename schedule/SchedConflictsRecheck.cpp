@@ -69,6 +69,39 @@ void CSchedConflicts::RecheckObjectDay(CSchedObjectConflicts& entry, const CData
     m_schedules.ResetDayCheck(entry.m_obj, day);
 }
 
+void CSchedConflicts::RecheckOverBooked(CSchedObjectConflicts& entry, const CDataObj& period)
+{
+    CUtilThreadSafeLock lock(*this);
+    if (m_current == nullptr || entry.m_obj.GetKind() != kKindActivity
+        || (m_current->m_checkFlags & CONFLICT_CHECK_PERIODS) == 0)
+        return;
+    CSchedObjectListConflicts fresh;
+    CheckOverBooked(entry.m_obj, period, &fresh);
+    StoreFresh(entry, period, fresh);
+}
+
+void CSchedConflicts::CheckObjectTotals(CSchedObjectConflicts& entry)
+{
+    CUtilThreadSafeLock lock(*this);
+    const CDataObj& obj = entry.m_obj;
+    if (m_current == nullptr || (m_current->m_checkFlags & CONFLICT_CHECK_TOTALS) == 0 || obj.IsNull()
+        || obj.IsDeleted())
+        return;
+    CSchedObjectListConflicts fresh;
+    switch (obj.GetKind()) {
+    case kKindGroup: CheckGroupParticipants(obj, &fresh); break;
+    case kKindStudent: CheckStudentEnrolment(obj, &fresh); break;
+    case kKindSubject:
+        CheckSubjectParticipants(obj, &fresh);
+        CheckSubjectEnrolment(obj, &fresh);
+        break;
+    case kKindActivity: CheckActivityParticipants(obj, &fresh); break;
+    case kKindSet: CheckSetParticipants(obj, &fresh); break;
+    default: break;
+    }
+    StoreFresh(entry, CDataObj(), fresh);
+}
+
 void CSchedConflicts::RecheckObject(CSchedObjectConflicts& entry, const CSchedConflictsRecalcData::CObjectEntry& request,
                                     bool removeOnly)
 {
@@ -96,6 +129,23 @@ void CSchedConflicts::RecheckObject(CSchedObjectConflicts& entry, const CSchedCo
             }
         }
     }
+    if (obj.GetKind() == kKindActivity && (recalcFlags & CONFLICT_CHECK_PERIODS) != 0) {
+        CDataObjs periods;
+        if ((request.m_allDaysFlags & CONFLICT_CHECK_PERIODS) != 0) {
+            for (const int kind : {kKindTerm, kKindWeek}) {
+                for (CObj* period : CollectionItems(kind))
+                    periods.Add(period->m_selfRef);
+            }
+        }
+        if ((request.m_dayFlags & CONFLICT_CHECK_PERIODS) != 0) {
+            periods.AddArray(CObjsSemesters::CollectTerms(request.m_days));
+            periods.AddArray(CObjsSemesters::CollectWeeks(request.m_days, CDataObj()));
+        }
+        for (int i = 0; i < periods.GetCount(); ++i)
+            RecheckOverBooked(entry, *periods.GetPtrAt(i));
+    }
+    if ((recalcFlags & CONFLICT_CHECK_TOTALS) != 0)
+        CheckObjectTotals(entry);
 }
 
 int CSchedConflicts::RecheckPending(int /*kinds*/, const RECT& /*anchor*/, bool notifyViews,

@@ -1,12 +1,18 @@
 #include "foundation/data/ObjKinds.h"
 #include "model/SchedDay.h"
 #include "schedule/SchedConflictKinds.h"
+#include "foundation/threads/UtilProgress.h"
+#include "platform/ui/MessageClock.h"
+#include "tests/foundation/threads/TestProgressWindows.h"
 #include "tests/schedule/TestConflictChecks.h"
 #include "tests/schedule/TestConflictViews.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -112,6 +118,39 @@ TEST_F(SchedConflictsRecheck, WhatCheckObjectReads)
     EXPECT_EQ(Found(), "801 500-540 0");
 }
 
+TEST_F(SchedConflictsRecheck, ActivityChecksByTheirFlag)
+{
+    Name(a1, {&teacher}, CObjActivity::kListChoice);
+    Place(a1, 480, 540);
+    list.RemoveAll(true);
+    CSchedConflictCheck check;
+    check.list = &list;
+    check.flags = CONFLICT_CHECK_OBJECTS;
+    EXPECT_FALSE(conflicts.CheckObject(a1.m_selfRef, CSchedTime(d1, -1, -1), check));
+    check.flags = CONFLICT_CHECK_ACTIVITIES;
+    EXPECT_TRUE(conflicts.CheckObject(a1.m_selfRef, CSchedTime(d1, -1, -1), check));
+    EXPECT_EQ(Records(list), "4000040 480-540 0") << "no teacher chosen in the cell";
+}
+
+// The totals of a subject belong to no day: they are stored under the empty reference.
+TEST_F(SchedConflictsRecheck, TotalsAreStoredWithoutATime)
+{
+    for (const wchar_t* id : {L"S1x", L"S2x", L"S3x"})
+        subject.m_students.Add(school.AddOfClass<CObjStudent>(id).m_selfRef);
+    subject.m_maxStudents = 2;
+    conflicts.BeginRecalc(L"", false);
+    conflicts.MarkObjectDays(subject.m_selfRef, CDataObjs(), true, CONFLICT_CHECK_TOTALS, false);
+    conflicts.RecheckPending(0, RECT{}, true, nullptr);
+    CSchedConflicts::CObjectConflictsHandle entry = conflicts.GetObjectConflicts(subject.m_selfRef, false);
+    ASSERT_TRUE(entry);
+    ASSERT_NE(entry->GetList(CDataObj(), false), nullptr);
+    EXPECT_EQ(Records(*entry->GetList(CDataObj(), false)), "800020 -1--1 131075");
+    EXPECT_EQ(entry->GetList(d1, false), nullptr);
+    views.Finish();
+    ASSERT_EQ(views.ReceivedBy(0).size(), 1u);
+    EXPECT_EQ(views.ReceivedBy(0)[0].newConflicts, 1);
+}
+
 TEST_F(SchedConflictsRecheck, TriedAndExtraCellsCountAsPlaced)
 {
     Place(a1, 480, 540);
@@ -171,6 +210,109 @@ TEST_F(SchedConflictsRecheck, TheObjectsACellTouches)
     touched.RemoveAll(true);
     conflicts.CollectCellObjects(cell, touched, nullptr, true, false);
     EXPECT_EQ(Ids(touched), "A2 T G S U R Q");
+}
+
+}  // namespace
+
+namespace {
+
+// A clock that moves on by the step each time it is read, as a long pass would see it.
+class SchedConflictsSteppingClock final : public MessageClock {
+public:
+    explicit SchedConflictsSteppingClock(DWORD step) : m_step(step) { MessageClock::Use(this); }
+    ~SchedConflictsSteppingClock() override { MessageClock::Use(nullptr); }
+    SchedConflictsSteppingClock(const SchedConflictsSteppingClock&) = delete;
+    SchedConflictsSteppingClock& operator=(const SchedConflictsSteppingClock&) = delete;
+
+    DWORD Now() const override { return m_now += m_step; }
+
+private:
+    DWORD m_step;
+    mutable std::atomic<DWORD> m_now = 1000;
+};
+
+class SchedConflictsRecheckProgress : public SchedConflictsRecheck {
+protected:
+    SchedConflictsRecheckProgress()
+    {
+        document.m_hasMainWindow = true;
+        document.m_progressBar = progress.Bar();
+        document.m_progressText = progress.Text();
+    }
+    // Each object's recheck seems to take the clock's step.
+    void RecheckThree()
+    {
+        conflicts.BeginRecalc(L"Checking", false);
+        for (CObj* obj : {static_cast<CObj*>(&teacher), static_cast<CObj*>(&room), static_cast<CObj*>(&student)})
+            conflicts.MarkObject(obj->m_selfRef, d1, false, CONFLICT_CHECK_DAYS, false);
+        conflicts.RecheckPending(0, RECT{}, false, nullptr);
+    }
+
+    TestProgressWindows progress;
+};
+
+TEST_F(SchedConflictsRecheckProgress, AQuickPassShowsNoProgress)
+{
+    SchedConflictsSteppingClock clock(100);
+    RecheckThree();
+    EXPECT_TRUE(progress.ranges.empty());
+    EXPECT_FALSE(IsProgressActive());
+}
+
+TEST_F(SchedConflictsRecheckProgress, ALongPassShowsItsProgressOnceItPassedHalfASecond)
+{
+    SchedConflictsSteppingClock clock(250);  // 500 after the first object, 750 after the second
+    RecheckThree();
+    EXPECT_EQ(progress.ranges, (std::vector<int>{100}));
+    EXPECT_FALSE(progress.texts.empty());
+    EXPECT_EQ(progress.Position(), 100) << "the steps of the objects left filled the bar";
+    EXPECT_FALSE(IsProgressActive());
+}
+
+TEST_F(SchedConflictsRecheckProgress, NotWithinAnotherProgress)
+{
+    SchedConflictsSteppingClock clock(1000);
+    BeginProgress(progress.Bar(), progress.Text(), 100, L"outer");
+    const std::size_t rangesBefore = progress.ranges.size();
+    RecheckThree();
+    EXPECT_EQ(progress.ranges.size(), rangesBefore);
+    EXPECT_TRUE(IsProgressActive());
+    EndProgress();
+}
+
+}  // namespace
+
+namespace {
+
+// Readers on another thread go through the locked handle while the writer marks, rechecks and resets.
+TEST_F(SchedConflictsRecheck, ThreadReadersHoldTheStoreWhileTheWriterRechecks)
+{
+    Place(a1, 480, 540);
+    Place(a2, 500, 560);
+    Recheck();
+    std::atomic<bool> done = false;
+    std::atomic<int> reads = 0;
+    std::thread reader([&] {
+        while (!done) {
+            if (CSchedConflicts::CObjectConflictsHandle entry = conflicts.GetObjectConflicts(teacher.m_selfRef, false)) {
+                if (const CSchedObjectListConflicts* stored = entry->GetList(d1, false)) {
+                    for (POSITION position = stored->GetHeadPosition(); position != nullptr;)
+                        EXPECT_EQ(stored->GetNext(position)->m_nCode, 0x801);
+                }
+                ++reads;
+            }
+        }
+    });
+    while (reads == 0)
+        std::this_thread::yield();
+    for (int round = 0; round < 200; ++round) {
+        if (round % 10 == 9)
+            conflicts.RecalculateAll();
+        Recheck();
+    }
+    done = true;
+    reader.join();
+    EXPECT_EQ(Records(*Stored()), "801 500-540 0");
 }
 
 }  // namespace
