@@ -263,6 +263,8 @@ public:
 private:
     using CParticipantLimits = std::array<int, 3>;
 
+    // Of two cells that do not overlap: too little time between them to travel from room to room, or
+    // to change between online and in-person.
     bool CheckBreakTooShort(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b,
                             CSchedObjectListConflicts* list) const;
     // The cell conflicts with a skipped cell, or the filter leaves its activity out: no pairs for it.
