@@ -220,9 +220,8 @@ public:
         kCellRestricted = 512,  // with kCellUnsuitable: a restriction of the object rules it out
     };
     // The object's cells at the filter's times: blocked, the activity's own, taken by a fixated, an
-    // undated or a dated activity's cell (the excluded object's activities left aside), else free. The
-    // cancel flag is tested before each range.
-    // An activity or set is tried at each of the filter's times (mainPass as the checks take it).
+    // undated or a dated activity's cell (the excluded object's activities left aside), else free; an
+    // activity or set is tried at each of the times instead. The cancel flag is tested before each range.
     int GetCellConflicts(const CDataObj& obj, const CSchedFilter& filter, const CDataObj& activity, CObj* excluded,
                          const std::atomic<bool>* cancel, bool mainPass = true);
     // The flags of the object added to the cells of the chain (the first alone unless allCells): what
