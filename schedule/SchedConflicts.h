@@ -219,13 +219,18 @@ public:
         kCellFixated = 32,
         kCellUnsuitable = 256,  // the activity tried may not use the object
         kCellNoRanges = 512,    // read as Unavailable: no time is free
+        kCellRestricted = 512,  // with kCellUnsuitable: a restriction of the object rules it out
     };
     // The object's cells at the filter's times: blocked, the activity's own, taken by a fixated, an
-    // undated or a dated activity's cell (the excluded object's activities left aside), else free. The
-    // cancel flag is tested before each range.
-    // An activity or set is tried at each of the filter's times (mainPass as the checks take it).
+    // undated or a dated activity's cell (the excluded object's activities left aside), else free; an
+    // activity or set is tried at each of the times instead. The cancel flag is tested before each range.
     int GetCellConflicts(const CDataObj& obj, const CSchedFilter& filter, const CDataObj& activity, CObj* excluded,
                          const std::atomic<bool>* cancel, bool mainPass = true);
+    // The flags of the object added to the cells of the chain (the first alone unless allCells): what
+    // its kind would meet there, the cell holding it already as the same activity; 0 when the object
+    // stands for objects below it, which the cells would rather take.
+    int GetCellConflictsForCells(const CDataObj& obj, const CSchedFilter& filter, const CSchedCell* cells,
+                                 const std::atomic<bool>* cancel, bool allCells);
     // The flags that the codes of the table at the filter's times give.
     static int CellFlagsFromTable(const CSchedFilter& filter, const CSchedComparisonTable& table,
                                   const std::atomic<bool>* cancel);
@@ -240,6 +245,12 @@ public:
     // and object. The timetable is not changed.
     void FillFeasibility(const CSchedCellPtr& cells, CSchedComparisonTable& table, const CSchedCell* others,
                          const CDataObjs* objects, CObj* excluded, const std::atomic<bool>* cancel, bool mainPass);
+    // For each slice of time between the bounds of the objects' cells on each day of the table's filter,
+    // the codes that those cells would have, moved to each of the filter's ranges (once per candidate of
+    // the list that they hold); slices with a blocked cell or none, and the ranges themselves, stay
+    // out of the table.
+    void FillFeasibilityBySlices(const CSchedFilter& filter, const CDataObjs& objects, CSchedComparisonTable& table,
+                                 const CDataObjs* candidates);
     // Comparison codes beside the conflicts' own.
     enum : int {
         kFeasibleNoSection = 0x8000000,
@@ -253,6 +264,8 @@ public:
 private:
     using CParticipantLimits = std::array<int, 3>;
 
+    // Of two cells that do not overlap: too little time between them to travel from room to room, or
+    // to change between online and in-person.
     bool CheckBreakTooShort(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b,
                             CSchedObjectListConflicts* list) const;
     // The cell conflicts with a skipped cell, or the filter leaves its activity out: no pairs for it.
@@ -268,6 +281,10 @@ private:
     // Into the table, and into the list as a record of the cells; null without a list.
     static CSchedConflict* AddSliceConflict(const CDataObj& obj, const CSchedTime& time, const CSchedCellPtr& cells,
                                             int code, const CSchedConflictCheck& check);
+    // The conflicts that the moved cell would have with every candidate of each kind it is still to
+    // choose, into the check's table.
+    void AddChoiceConflicts(const CSchedCell& moved, const CSchedConflictCheck& check, const CSchedCellPtr* kept,
+                            const std::atomic<bool>* cancel);
     // Copies of the cells of the chain that involve the object.
     static CSchedCellPtr InvolvingCells(const CSchedCell* first, const CDataObj& obj);
     // The lesson times of the cell's activity and the holidays, as the table's options ask.

@@ -7,6 +7,7 @@
 #include "model/ObjActivity.h"
 #include "model/ObjSet.h"
 #include "model/seams/ObjInstitution.h"
+#include "model/temporary/ListTempActivities.h"
 #include "model/SchedFilter.h"
 #include "model/SchedTime.h"
 #include "model/SchedTimes.h"
@@ -19,6 +20,7 @@
 #include "schedule/SchedDocument.h"
 #include "schedule/SchedSchedules.h"
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <vector>
@@ -89,6 +91,39 @@ int CSchedConflicts::GetCellConflicts(const CDataObj& obj, const CSchedFilter& f
         }
     }
     return state | result;
+}
+
+int CSchedConflicts::GetCellConflictsForCells(const CDataObj& obj, const CSchedFilter& filter, const CSchedCell* cells,
+                                              const std::atomic<bool>* cancel, bool allCells)
+{
+    if (cells == nullptr)
+        return GetCellConflicts(obj, filter, CDataObj(), nullptr, cancel, true);
+    const int kind = obj.GetKind();
+    const int objectBit = 1 << kind;
+    CSchedComparisonTable found(filter, CSchedComparisonSectionList::kCombineOr);
+    CListTempActivities temporary;
+    int extra = 0;
+    bool hasSubObjects = false;
+    for (const CSchedCell* cell = cells; cell != nullptr && !IsCancelled(cancel); cell = allCells ? cell->m_next : nullptr) {
+        CObjActivity* activity = cell->GetActivity();
+        if (activity == nullptr)
+            continue;
+        CSchedCell tried(*cell);
+        bool restrictionMismatch = false;
+        if (activity->IsIncompatible(obj, &tried, &hasSubObjects, &restrictionMismatch))
+            extra = restrictionMismatch ? kCellUnsuitable | kCellRestricted : kCellUnsuitable;
+        if (kind >= kKindTeacher && kind <= kKindLastResource)
+            m_document.SetCellCandidates(tried, kind, CDataObjs(obj), temporary);
+        CSchedComparisonTable here(CSchedFilter(cell->m_time), CSchedComparisonSectionList::kCombineOr);
+        here.m_addLessonSections = false;
+        const CSchedCell placed(*cell);
+        FillFeasibility(CSchedCellPtr(tried, false), here, &placed, nullptr, nullptr, cancel, true);
+        if (!cell->IsDisplayCopy() && cell->GetObjects(kind).Find(obj) >= 0)
+            here.AddSection(cell->m_time, objectBit | CONFLICT_SAME_ACTIVITY << 8);
+        // Only what the object's own kind meets, and its being in the cell already, tell about it.
+        found.AddTable(here, -1, objectBit);
+    }
+    return hasSubObjects ? 0 : CellFlagsFromTable(filter, found, cancel) | extra;
 }
 
 int CSchedConflicts::CellFlagsFromTable(const CSchedFilter& filter, const CSchedComparisonTable& table,
@@ -192,18 +227,118 @@ void CSchedConflicts::FillFeasibility(const CSchedCellPtr& cells, CSchedComparis
             check.filter = excluded;
             check.mainPass = mainPass;
             const auto kept = keptCells.find(j);
+            const CSchedCellPtr* keptHere = kept != keptCells.end() ? &kept->second : nullptr;
             for (int i = 0; i < involved.GetCount() && !IsCancelled(cancel); ++i) {
                 const CDataObj& object = *involved.GetPtrAt(i);
                 const CSchedCellPtr skipped = InvolvingCells(others, object);
                 check.skip = skipped.GetFirst();
-                CheckObject(object, moved.m_time, check, kept != keptCells.end() ? &kept->second : nullptr);
+                CheckObject(object, moved.m_time, check, keptHere);
             }
+            check.skip = others;
+            AddChoiceConflicts(moved, check, keptHere, cancel);
             AddLessonLimits(tried, candidate, *first, moved.m_time, school);
         }
         if (!single)
             tried.ReplaceValue(0, kFeasibleNoSection);
         table.AddTable(tried);
     }
+    table.Compact();
+}
+
+void CSchedConflicts::AddChoiceConflicts(const CSchedCell& moved, const CSchedConflictCheck& check,
+                                         const CSchedCellPtr* kept, const std::atomic<bool>* cancel)
+{
+    CObjActivity* activity = moved.GetActivity();
+    for (int kind = kKindTeacher; kind <= kKindLastResource; ++kind) {
+        const CDataObjs& list = activity->GetRefs(kind);
+        if ((list.GetFlags() & CObjActivity::kListChoice) == 0 || moved.HasChoice(kind))
+            continue;
+        CDataObjs candidates = list;
+        if (candidates.IsEmpty())
+            activity->GetRefsByRule(kind, candidates, nullptr);
+        // Where any candidate is free the cell can take it; elsewhere all of them conflict.
+        CSchedComparisonSectionList joint(CSchedComparisonSectionList::kCombineOr, CDataObj());
+        for (int i = 0; i < candidates.GetCount() && !IsCancelled(cancel); ++i) {
+            CSchedComparisonSectionList answers(CSchedComparisonSectionList::kCombineOr, CDataObj());
+            answers.Add(CSchedComparisonSection(moved.m_time, kFeasibleNoSection));
+            CSchedConflictCheck candidateCheck = check;
+            candidateCheck.table = &answers;
+            CheckObject(*candidates.GetPtrAt(i), moved.m_time, candidateCheck, kept);
+            for (CSchedComparisonSection section : answers.GetSections()) {
+                if (section.m_value != kFeasibleNoSection)
+                    section.m_value &= ~kFeasibleNoSection;
+                joint.Add(section);
+            }
+        }
+        for (CSchedComparisonSection section : joint.GetSections()) {
+            if ((section.m_value & kFeasibleNoSection) != 0)
+                continue;
+            // Blocked for every candidate: unavailable in the main pass, else taken.
+            if (ConflictKindOf(section.m_value) == CONFLICT_UNAVAILABLE)
+                section.m_value = (section.m_value & 0x7F) | (check.mainPass ? CONFLICT_UNAVAILABLE : CONFLICT_DOUBLE_BOOKED) << 8;
+            else
+                section.m_value &= ~(CONFLICT_UNAVAILABLE << 8);
+            check.table->Add(section);
+        }
+    }
+}
+
+void CSchedConflicts::FillFeasibilityBySlices(const CSchedFilter& filter, const CDataObjs& objects,
+                                              CSchedComparisonTable& table, const CDataObjs* candidates)
+{
+    const std::vector<CSchedTime> ranges = FilterRanges(filter);
+    const CSchedFilter& slicing = table.GetFilter();
+    CSchedCellQuery query;
+    query.withBlocked = true;
+    for (const CSchedTime& range : ranges) {
+        for (int j = 0; j < slicing.m_days.GetCount(); ++j) {
+            const CDataObj& day = *slicing.m_days.GetPtrAt(j);
+            CSchedCellPtr cells;
+            for (int i = 0; i < objects.GetCount(); ++i) {
+                cells.AddCells(
+                    m_schedules.GetCells(*objects.GetPtrAt(i), CSchedTime(day, slicing.m_start, slicing.m_end), query)
+                        .GetFirst());
+            }
+            std::vector<int> points;
+            for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next)
+                points.insert(points.end(), {cell->m_time.m_start, cell->m_time.m_end});
+            std::ranges::sort(points);
+            points.erase(std::unique(points.begin(), points.end()), points.end());
+            for (std::size_t p = 1; p < points.size(); ++p) {
+                const CSchedTime slice(day, points[p - 1], points[p]);
+                CSchedCellPtr covering;
+                for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next) {
+                    if (cell->m_time.m_start <= slice.m_start && cell->m_time.m_end >= slice.m_end)
+                        covering.AddCell(*cell);
+                }
+                if (covering.IsEmpty() || covering.HasBlocked()) {
+                    table.RemoveRange(slice);
+                    continue;
+                }
+                // What the slice's cells would meet at the range, once per candidate they hold.
+                const auto tryAt = [&](const CDataObj& candidate) {
+                    const CSchedCellPtr moved(covering.GetFirst(), false);
+                    if (candidate.IsSet())
+                        moved.SetChoices(candidate.GetKind(), CDataObjs(candidate));
+                    CSchedComparisonTable atRange(CSchedFilter(range), CSchedComparisonSectionList::kCombineOr);
+                    atRange.m_addLessonSections = false;
+                    atRange.AddSection(range, 0);
+                    FillFeasibility(moved, atRange, cells.GetFirst(), nullptr, nullptr, nullptr, true);
+                    table.AddSection(slice, atRange.GetValue(range));
+                };
+                if (candidates == nullptr) {
+                    tryAt(CDataObj());
+                    continue;
+                }
+                for (int c = 0; c < candidates->GetCount(); ++c) {
+                    if (covering.ContainsObject(*candidates->GetPtrAt(c)))
+                        tryAt(*candidates->GetPtrAt(c));
+                }
+            }
+        }
+    }
+    for (const CSchedTime& range : ranges)
+        table.RemoveRange(range);
     table.Compact();
 }
 

@@ -238,8 +238,8 @@ bool CSchedConflicts::CheckBreakTooShort(const CDataObj& obj, const CSchedCell& 
 {
     const int kind = obj.GetKind();
     if ((kind != kKindGroup && kind != kKindStudent && kind != kKindTeacher) || !IsKindOn(CONFLICT_BREAK_TOO_SHORT)
-        || (a.m_activity.IsSet() && a.m_activity.m_pObj == b.m_activity.m_pObj)
-        || a.m_time.Intersect(b.m_time).GetLength() > 0 || !a.m_time.IsValid() || !b.m_time.IsValid())
+        || (a.m_activity.IsSet() && a.m_activity.m_pObj == b.m_activity.m_pObj) || !a.m_time.IsValid()
+        || !b.m_time.IsValid())
         return false;
     const CSchedCell& first = a.m_time.m_end <= b.m_time.m_start ? a : b;
     const CSchedCell& second = &first == &a ? b : a;

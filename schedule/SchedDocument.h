@@ -15,6 +15,7 @@
 class CDataContainerFile;
 class CDataObj;
 class COleDateTime;
+class CListTempActivities;
 class CSchedCell;
 class CSchedChanges;
 class CSchedDay;
@@ -52,6 +53,9 @@ public:
     // The subjects that the student chose in the terms (all terms for none) and is enrolled in no
     // activity of; with a subject given, only that one.
     virtual CDataObjs GetUnmetElections(const CDataObj& student, const CDataObj& subject, const CDataObjs& terms) = 0;
+    // Makes the listed objects the cell's candidates of the kind, standing in for its activity with a
+    // temporary one from the list where the activity does not offer them.
+    virtual void SetCellCandidates(CSchedCell& cell, int kind, const CDataObjs& list, CListTempActivities& temporary) = 0;
     // The conflict store's generation, which the checked days of objects carry.
     virtual int GetConflictGeneration() = 0;
     // The progress bar and text window of the calling thread's main window, for the progress of long

@@ -140,6 +140,67 @@ TEST_F(SchedConflictsFeasibility, MovedCellsAndExcludedActivitiesLeaveNoConflict
     EXPECT_EQ(conflicts.GetCellConflicts(a1.m_selfRef, filter, CDataObj(), &a2, nullptr), CSchedConflicts::kCellFree);
 }
 
+TEST_F(SchedConflictsFeasibility, ResourcesStillToChoose)
+{
+    CObjTeacher& otherTeacher = school.AddOfClass<CObjTeacher>(L"T9");
+    a1.ApplyRefs(kKindTeacher, CDataObjs());
+    Name(a1, {&teacher, &otherTeacher}, CObjActivity::kListChoice);
+    const auto tried = [&] {
+        CSchedComparisonTable table(candidates, CSchedComparisonSectionList::kCombineOr);
+        conflicts.FillFeasibility(CSchedConflicts::MakeTrialCells(a1.m_selfRef, CDataObj()), table, nullptr, nullptr,
+                                  nullptr, nullptr, true);
+        return table.GetValue(CSchedTime(d1, 480, 540));
+    };
+    EXPECT_EQ(tried(), 0) << "the other teacher is free";
+    CObjActivity& third = school.AddActivity(L"B1");
+    Name(third, {&otherTeacher});
+    schedules.AddCell(Cell(&third, d1, 500, 520));
+    EXPECT_EQ(tried(), 0x8801) << "both are taken";
+}
+
+// T9 is added to a chain of an A1 cell at 8:00-9:00 and an A3 cell at 10:00-11:00 (A3 choosing T or T9
+// per cell), while it teaches B1 at 10:00-11:00.
+TEST_F(SchedConflictsFeasibility, AnObjectAddedToCells)
+{
+    CObjTeacher& otherTeacher = school.AddOfClass<CObjTeacher>(L"T9");
+    CObjActivity& busy = school.AddActivity(L"B1");
+    Name(busy, {&otherTeacher});
+    schedules.AddCell(Cell(&busy, d1, 600, 660));
+    Name(third, {&teacher, &otherTeacher}, CObjActivity::kListChoice);
+    const CSchedCellPtr chain = Chain({Cell(&a1, d1, 480, 540), Cell(&third, d1, 600, 660)});
+    filter = CSchedFilter(CSchedTime(d1, 480, 700));
+    const auto added = [&](CObj& obj, bool allCells) {
+        return conflicts.GetCellConflictsForCells(obj.m_selfRef, filter, chain.GetFirst(), nullptr, allCells);
+    };
+    EXPECT_EQ(added(otherTeacher, false), CSchedConflicts::kCellFree) << "the first cell alone";
+    EXPECT_EQ(document.m_candidateCalls, 1);
+    EXPECT_EQ(added(otherTeacher, true), CSchedConflicts::kCellUndated) << "taken in the second";
+    EXPECT_EQ(added(teacher, false), CSchedConflicts::kCellSameActivity) << "already in the cell";
+    EXPECT_EQ(conflicts.GetCellConflictsForCells(otherTeacher.m_selfRef, filter, nullptr, nullptr, true),
+              CSchedConflicts::kCellUndated)
+        << "without cells: the object's own times";
+}
+
+// The teacher's day D2 (A1 at 8:00-9:00, blocked at 10:00-11:00) cut into slices, each tried at D1
+// 8:00-9:00, where A2 takes the teacher.
+TEST_F(SchedConflictsFeasibility, SlicesOfADayTriedAtARange)
+{
+    schedules.AddCell(Cell(&a1, d2, 480, 540));
+    schedules.AddCell(Blocked(teacher, d2, 600, 660));
+    CSchedFilter day;
+    day.m_days = List({&second});
+    day.m_start = 0;
+    day.m_end = 1440;
+    CSchedComparisonTable table(day, CSchedComparisonSectionList::kCombineOr);
+    table.AddSection(CSchedTime(d2, 0, 1440), 1);
+    conflicts.FillFeasibilityBySlices(CSchedFilter(CSchedTime(d1, 480, 540)), CDataObjs(teacher.m_selfRef), table,
+                                      nullptr);
+    EXPECT_EQ(table.GetValue(CSchedTime(d2, 480, 540)), 0x8801 | 1) << "A1 would meet A2 there";
+    EXPECT_EQ(table.GetValue(CSchedTime(d2, 600, 660)), 0) << "a blocked slice leaves the table";
+    EXPECT_EQ(table.GetValue(CSchedTime(d2, 700, 800)), 1) << "outside every slice";
+    EXPECT_TRUE(schedules.GetCells(a1.m_selfRef, CSchedTime(d1, 0, 1440), CSchedCellQuery()).IsEmpty());
+}
+
 TEST_F(SchedConflictsFeasibility, CancelledFromAnotherThread)
 {
     std::atomic<bool> cancel = false;

@@ -63,6 +63,12 @@ public:
     }
     const CSchedLessonArray* GetLessonArray(const CDataObj& obj, const CSchedTime&) override { return LessonsOf(obj); }
     int GetOnlineGap() override { return m_onlineGap; }
+    // The cell chooses the objects.
+    void SetCellCandidates(CSchedCell& cell, int kind, const CDataObjs& list, CListTempActivities&) override
+    {
+        ++m_candidateCalls;
+        cell.SetChoices(kind, list);
+    }
     // The subjects the test gave the student, or the one asked when among them.
     CDataObjs GetUnmetElections(const CDataObj& student, const CDataObj& subject, const CDataObjs&) override
     {
@@ -125,6 +131,7 @@ public:
     std::map<const CObj*, const CSchedLessonArray*> m_lessons;
     int m_onlineGap = 0;
     std::map<const CObj*, CDataObjs> m_unmetElections;
+    int m_candidateCalls = 0;
     // What the calendar answers: the record after any day and of any date, whether every date is a
     // holiday, the lesson times that are a day's; and the records whose cells were read.
     CSchedDay* m_nextDay = nullptr;
