@@ -12,12 +12,11 @@
 #include "schedule/SchedCell.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/Schedule.h"
-#include "tests/schedule/TestSchedDocument.h"
 #include "tools/BenchSeconds.h"
+#include "tools/timetable/BenchDocument.h"
 #include "tools/timetable/BenchTimetable.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -38,20 +37,14 @@ int QueryTeachers(CSchedSchedules& schedules, const bench::BenchTimetable& timet
 
 int main(int argc, char** argv)
 {
-    const int scale = argc > 1 ? std::atoi(argv[1]) : 1;
-    if (scale < 1) {
-        std::fprintf(stderr, "usage: %s [scale, 1 or more]\n", argv[0]);
+    const int scale = bench::BenchTimetable::ScaleOf(argc, argv);
+    if (scale == 0)
         return 2;
-    }
     bench::BenchTimetable timetable(scale);
-    test::TestSchedDocument document;
-    CSchedSchedules schedules(document, true, nullptr);
-    document.m_main = &schedules;
+    bench::BenchDocument standIn(timetable);
+    CSchedSchedules& schedules = standIn.schedules;
 
-    const double adding = SecondsOf([&] {
-        for (const CSchedCell& lesson : timetable.lessons)
-            schedules.AddCell(lesson);
-    });
+    const double adding = SecondsOf([&] { standIn.AddLessons(timetable); });
 
     const int expected = QueryTeachers(schedules, timetable);
     int queried = 0;

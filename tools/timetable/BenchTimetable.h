@@ -11,12 +11,15 @@
 #include "foundation/data/ObjKinds.h"
 #include "model/ObjActivity.h"
 #include "model/ObjGroup.h"
+#include "model/ObjRoom.h"
 #include "model/ObjStudent.h"
 #include "model/ObjTeacher.h"
 #include "model/SchedTime.h"
 #include "schedule/SchedCell.h"
 #include "tests/model/TestSchedDays.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,16 @@ public:
     static constexpr int kPeriodStep = 50;  // some lessons reach over two slots
     static constexpr int kLessonMinutes = 45;
 
+    // The scale the command line gives, 1 without one; 0, once the usage is told, for one below 1.
+    static int ScaleOf(int argc, char** argv)
+    {
+        const int scale = argc > 1 ? std::atoi(argv[1]) : 1;
+        if (scale >= 1)
+            return scale;
+        std::fprintf(stderr, "usage: %s [scale, 1 or more]\n", argv[0]);
+        return 0;
+    }
+
     explicit BenchTimetable(int scale = 1)
     {
         const wchar_t* const names[] = {L"Wednesday", L"Thursday", L"Friday"};
@@ -43,7 +56,7 @@ public:
         for (int i = 0; i < kTeachers * scale; ++i)
             teachers.push_back(&school.AddOfClass<CObjTeacher>(Id(L"T", i).c_str()));
         for (int i = 0; i < kRooms * scale; ++i)
-            rooms.push_back(&school.Add(kKindRoom, Id(L"R", i).c_str()));
+            rooms.push_back(&school.AddOfClass<CObjRoom>(Id(L"R", i).c_str()));
         for (int g = 0; g < kGroups * scale; ++g) {
             CObjGroup& group = school.AddOfClass<CObjGroup>(Id(L"G", g).c_str());
             CDataObjs members;
