@@ -79,6 +79,8 @@ CVantorDoc::~CVantorDoc()
     if (thread != nullptr && thread->GetDocument() == this)
         thread->SetDocument(nullptr);
     m_FileWatch.Stop();
+    m_Conflicts.Clear();
+    m_Changes.ClearAll();
     m_Schedules.ClearAll();
     ReleaseCalendar(false);
     m_pSchool.reset();
@@ -112,6 +114,8 @@ void CVantorDoc::LoadFromContainer()
     m_pOptions->LoadFromContainer(m_Container);
     RebuildCalendar();
     m_Schedules.DeleteSchedules();
+    m_Conflicts.Clear();
+    m_Changes.ClearAll();
     ResetDayFlags();
     SetModified(kPartSchedules, 0);
     m_pReportData->LoadFromContainer(m_Container);

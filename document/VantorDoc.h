@@ -22,6 +22,8 @@
 #include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"
 #include "schedule/SchedCellPtr.h"
+#include "schedule/SchedChanges.h"
+#include "schedule/SchedConflicts.h"
 #include "schedule/SchedDocument.h"
 #include "schedule/SchedLessons.h"
 #include "schedule/SchedSchedules.h"
@@ -147,7 +149,6 @@ public:
 
     int GetOpenStatus() const { return m_nOpenStatus; }
     const CVantorFileDesc& GetFileDesc() const { return m_FileDesc; }
-    CDataContainerFile& GetContainer() { return m_Container; }
     CObjSchool* GetSchool() const { return m_pSchool.get(); }
 
     // The calendar: a record of every planned and changes day, in records of their weeks, built from
@@ -213,7 +214,8 @@ public:
     // offGrid tells a cell whose time the lessons do not cover.
     const CSchedLessonArray* GetCellLessonArray(const CSchedCell& cell, const CDataObj& day, bool* offGrid);
     const CSchedLessons& GetAllLessons() const { return m_Lessons; }
-    CSchedLessons* GetDefaultLessons() const { return m_pDefaultLessons.get(); }
+    // The institution-wide set; null before the sets are built.
+    CSchedLessons* GetInstitutionLessons() const { return m_pDefaultLessons.get(); }
     int CountRetiredLessonSets() const;
 
     // The object's cells over every loaded day (dated ones left out with undatedOnly), between the
@@ -236,10 +238,24 @@ public:
     int GetSequenceNumber(const CSchedCell& cell) override;
     const CSchedLessonArray* GetActivityLessonArray(const CDataObj& activity, const CSchedTime& time) override;
     const CSchedLessonArray* GetLessonArray(const CDataObj& obj, const CSchedTime& time) override;
-    int GetConflictGeneration() override { return 0; }
+    int GetOnlineGap() override;
+    CDataObjs GetUnmetElections(const CDataObj& student, const CDataObj& subject, const CDataObjs& terms) override;
+    void SetCellCandidates(CSchedCell& cell, int kind, const CDataObjs& list, CListTempActivities& temporary) override;
+    int GetConflictGeneration() override { return m_Conflicts.GetGeneration(); }
+    bool GetProgressWindows(HWND& bar, HWND& text) override;
+    // No statistics are counted yet.
     CSchedStatsFiller* GetStatsFiller() override { return nullptr; }
     void OnDayLoaded(const CDataObj& day) override;
     void OnDayChanged(const CDataObj& day) override;
+    int GetConflictSwitch(UINT namePhrase) override;
+    CSchedTime GetDayRange() override;
+    CDataContainerFile* GetContainer() override { return &m_Container; }
+    void FreezeCellsModified(bool freeze) override;
+    CSchedChanges* GetChanges() override { return &m_Changes; }
+    std::vector<CSchedDay*> GetScheduleDays() override { return m_Days; }
+    const CSchedLessons& GetDefaultLessons() override { return m_Lessons; }
+    std::vector<HWND> GetViewWindows() override;
+    CSchedConflicts& GetConflicts() { return m_Conflicts; }
 
     // What the trees of collections ask of the document.
     bool IsSharedWritable() override { return false; }
@@ -292,6 +308,9 @@ private:
     std::vector<CSchedDay*> m_Days;
     CDataObjs m_CalendarObjects;
     CSchedSchedules m_Schedules{*this, true, nullptr};
+    CSchedChanges m_Changes{*this, m_Schedules};
+    CSchedConflicts m_Conflicts{*this, m_Schedules};
+    std::atomic<int> m_CellsModifiedFrozen = 0;
     std::vector<std::unique_ptr<CSchedLessons>> m_DayLessons;
     std::vector<CRetiredLessons> m_RetiredLessons;
     std::unique_ptr<CSchedLessons> m_pDefaultLessons;

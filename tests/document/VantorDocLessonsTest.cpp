@@ -76,7 +76,7 @@ protected:
 TEST_F(DocLessonsTest, WithoutTimeScalesTheDefaultSetSpansTheWholeDay)
 {
     Rebuild();
-    const CSchedLessons* lessons = m_document->GetDefaultLessons();
+    const CSchedLessons* lessons = m_document->GetInstitutionLessons();
     ASSERT_NE(lessons, nullptr);
     EXPECT_EQ(lessons->m_dayStart, 0);
     EXPECT_EQ(lessons->m_dayEnd, 1440);
