@@ -79,6 +79,7 @@ CVantorDoc::~CVantorDoc()
     if (thread != nullptr && thread->GetDocument() == this)
         thread->SetDocument(nullptr);
     m_FileWatch.Stop();
+    m_Undo.ClearAll();
     m_Conflicts.Clear();
     m_Changes.ClearAll();
     m_Schedules.ClearAll();
@@ -114,6 +115,7 @@ void CVantorDoc::LoadFromContainer()
     m_pOptions->LoadFromContainer(m_Container);
     RebuildCalendar();
     m_Schedules.DeleteSchedules();
+    m_Undo.ClearAll();
     m_Conflicts.Clear();
     m_Changes.ClearAll();
     ResetDayFlags();

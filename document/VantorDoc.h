@@ -6,6 +6,8 @@
 // Construction reads the container and tells a wrong password (the open status); the contents are
 // built once the first window shows the document (InitializeContents).
 
+#include "document/SchedUndo.h"
+#include "document/SchedUndoVantorDoc.h"
 #include "document/VantorAppThread.h"
 #include "document/VantorDocPart.h"
 #include "document/VantorFileDesc.h"
@@ -256,6 +258,9 @@ public:
     const CSchedLessons& GetDefaultLessons() override { return m_Lessons; }
     std::vector<HWND> GetViewWindows() override;
     CSchedConflicts& GetConflicts() { return m_Conflicts; }
+    // The journal of the document's edits, and what it asks of the document.
+    CSchedUndo& GetUndo() { return m_Undo; }
+    CSchedUndoVantorDoc& GetUndoDocument() { return m_UndoDocument; }
 
     // What the trees of collections ask of the document.
     bool IsSharedWritable() override { return false; }
@@ -311,6 +316,8 @@ private:
     CSchedChanges m_Changes{*this, m_Schedules};
     CSchedConflicts m_Conflicts{*this, m_Schedules};
     std::atomic<int> m_CellsModifiedFrozen = 0;
+    CSchedUndoVantorDoc m_UndoDocument{*this};
+    CSchedUndo m_Undo{m_UndoDocument};
     std::vector<std::unique_ptr<CSchedLessons>> m_DayLessons;
     std::vector<CRetiredLessons> m_RetiredLessons;
     std::unique_ptr<CSchedLessons> m_pDefaultLessons;

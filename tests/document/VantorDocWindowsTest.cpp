@@ -99,6 +99,7 @@ TEST_F(DocWindowsTest, TheWalksGiveEveryWindowOfTheDocumentAndEndWithANullPositi
     if (first.Id() > second.Id())
         std::swap(expected[0], expected[1]);
     EXPECT_EQ(views, expected);
+    EXPECT_EQ(document->GetViewWindows(), expected);
     POSITION pos = document->GetFirstFramePos();
     EXPECT_NE(document->GetNextFrameWnd(pos), nullptr);
     EXPECT_NE(document->GetNextFrameWnd(pos), nullptr);
