@@ -202,13 +202,15 @@ bool CSchedUndo::IsRecordingSuspended() const
 void CSchedUndo::SuspendRecording()
 {
     CUtilThreadSafeLock lock(m_suspendedThreads);
-    m_suspendedThreads.insert(GetCurrentThreadId());
+    ++m_suspendedThreads[GetCurrentThreadId()];
 }
 
 void CSchedUndo::ResumeRecording()
 {
     CUtilThreadSafeLock lock(m_suspendedThreads);
-    m_suspendedThreads.erase(GetCurrentThreadId());
+    const auto found = m_suspendedThreads.find(GetCurrentThreadId());
+    if (found != m_suspendedThreads.end() && --found->second == 0)
+        m_suspendedThreads.erase(found);
 }
 
 CSchedUndoDepth* CSchedUndo::GetRecordingStep()

@@ -6,8 +6,8 @@
 // they overwrite, which becomes the step to redo or undo next.
 //
 // Steps run under the document's write lock, taken per depth (BeginDepth, EndDepth), on the
-// document's application threads. Only the set of threads whose recording is suspended has a lock of
-// its own.
+// document's application threads. Only the threads whose recording is suspended have a lock of
+// their own.
 
 #include "document/SchedUndoDepth.h"
 #include "foundation/threads/UtilThreadSafe.h"
@@ -15,7 +15,7 @@
 #include "platform/win/BaseTypes.h"
 
 #include <list>
-#include <set>
+#include <map>
 
 class CSchedBrowse;
 class CSchedUndoDocument;
@@ -122,7 +122,8 @@ private:
     CUndoDepths m_applied;  // undone or redone since the depth began
     CUndoDepths m_ended;
     bool m_open = false;
-    mutable CLockable<std::set<DWORD>> m_suspendedThreads;
+    // Suspensions nest: a thread records again once each has been resumed.
+    mutable CLockable<std::map<DWORD, int>> m_suspendedThreads;
     // The progress of the step being applied.
     DWORD m_restoreStart = 0;
     int m_restoreRemaining = 0;

@@ -11,6 +11,7 @@
 #include "model/SchedDay.h"
 #include "model/SchedTime.h"
 #include "model/ViewOperationCodes.h"
+#include "model/seams/ObjUndoJournal.h"
 #include "tests/document/TestUndoDocument.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,23 @@ TEST_F(UndoJournalTest, SuspendingRecordingStopsOnlyTheCallingThread)
     journal.ResumeRecording();
     EXPECT_EQ(OpenRecordOf(teacher), nullptr);
     EXPECT_NE(OpenRecordOf(other), nullptr);
+    journal.RecordObject(teacher, kPropName);
+    EXPECT_NE(OpenRecordOf(teacher), nullptr);
+    journal.EndStep();
+}
+
+TEST_F(UndoJournalTest, APauseInsideASuspensionLeavesItSuspended)
+{
+    ASSERT_TRUE(BeginUndoStep(L"Edit"));
+    journal.SuspendRecording();
+    {
+        const CObjUndoRecordingPause pause;
+    }
+    EXPECT_TRUE(journal.IsRecordingSuspended());
+    journal.RecordObject(teacher, kPropName);
+    EXPECT_EQ(OpenRecordOf(teacher), nullptr);
+    journal.ResumeRecording();
+    EXPECT_FALSE(journal.IsRecordingSuspended());
     journal.RecordObject(teacher, kPropName);
     EXPECT_NE(OpenRecordOf(teacher), nullptr);
     journal.EndStep();
