@@ -154,6 +154,19 @@ TEST_F(UndoJournalTest, SuspendingRecordingStopsOnlyTheCallingThread)
     journal.EndStep();
 }
 
+TEST_F(UndoJournalTest, AStepListsTheKindOfEveryObjectItChangesTeachersToo)
+{
+    CObj& room = Add(kKindRoom, L"R1");
+    ASSERT_TRUE(BeginUndoStep(L"Edit"));
+    journal.RecordObject(teacher, kPropName);
+    journal.RecordObject(room, kPropName);
+    const CDataArrMap<int>& kinds = journal.GetOpenStepRecord()->m_changedKinds;
+    EXPECT_GE(kinds.Find(kKindTeacher), 0);
+    EXPECT_GE(kinds.Find(kKindRoom), 0);
+    EXPECT_EQ(kinds.GetCount(), 2);
+    journal.EndStep();
+}
+
 TEST_F(UndoJournalTest, APauseInsideASuspensionLeavesItSuspended)
 {
     ASSERT_TRUE(BeginUndoStep(L"Edit"));
