@@ -41,9 +41,10 @@ CVantorDoc* GetOrCreateDocument(const CVantorFileDesc& desc, CDataContainerFile*
         } else {
             document = new CVantorDoc(desc, received);
         }
+        // Joined under the map's lock, so that its last thread cannot delete the document meanwhile.
+        if (thread != nullptr)
+            document->AddAppThread(*thread);
     }
-    if (thread != nullptr)
-        document->AddAppThread(*thread);
     return document;
 }
 
@@ -54,8 +55,11 @@ void LeaveDocument(CVantorAppThread& thread)
         return;
     if (thread.GetThreadId() == GetCurrentThreadId())
         SetSchedDocument(nullptr);
-    if (document->RemoveAppThread(thread))
-        delete document;
+    {
+        CUtilThreadSafeLock lock(g_OpenDocuments);
+        if (document->RemoveAppThread(thread))
+            delete document;
+    }
     thread.SetDocument(nullptr);
 }
 

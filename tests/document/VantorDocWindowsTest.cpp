@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -71,6 +73,28 @@ TEST_F(DocWindowsTest, TwoWindowsShareOneDocumentThatTheLastToCloseDeletes)
     second.Close();
     EXPECT_FALSE(IsEntered(m_desc));
     EXPECT_EQ(second.thread.GetDocument(), nullptr);
+}
+
+TEST_F(DocWindowsTest, AWindowThatJoinsAsTheLastOtherLeavesKeepsTheDocumentAlive)
+{
+    TestDocWindow joining(m_map, m_log);
+    TestDocWindow leaving(m_map, m_log);
+    CVantorDoc* document = leaving.Open(m_desc);
+    std::thread leaver;
+    bool started = false;
+    joining.thread.m_whenGivenDocument = [&] {
+        if (std::exchange(started, true))
+            return;
+        leaver = std::thread([&] { leaving.Close(); });
+        // Long enough for the other window to leave, were it not held back.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    };
+    EXPECT_EQ(joining.Open(m_desc), document);
+    leaver.join();
+    ASSERT_TRUE(IsEntered(m_desc));
+    EXPECT_TRUE(document->HasAppThread(joining.thread));
+    EXPECT_FALSE(document->HasAppThread(leaving.thread));
+    joining.thread.m_whenGivenDocument = nullptr;
 }
 
 TEST_F(DocWindowsTest, AnotherPasswordDigestIsAnotherDocument)
