@@ -134,9 +134,6 @@ public:
     // The views of the calling thread's document refresh the enabled state of their command bars.
     static void UpdateViewsCommandState();
 
-    // The codes of the keywords of object kinds and of report types; -1 for a text that none is.
-    static int FindTypeKeyword(const CString& keyword);
-    static int FindReportTypeKeyword(const CString& keyword);
     // Kind codes as a list text of their keywords, and back; an unknown keyword reads as -1.
     static CString FormatTypeKeywords(const CDataArrMap<int>& kinds);
     static CDataArrMap<int> ParseTypeKeywords(const CString& text);

@@ -10,6 +10,7 @@
 #include "tests/document/TestDocWindows.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/support/FileTestFolder.h"
+#include "vocabulary/KeywordTables.h"
 
 #include <gtest/gtest.h>
 
@@ -215,12 +216,12 @@ TEST_F(DocWindowsTest, WalksStayWholeWhileWorkerThreadsRegisterAndLeave)
 
 TEST(DocKeywords, KindsAndReportTypesByTheirKeywords)
 {
-    EXPECT_EQ(CVantorDoc::FindTypeKeyword(L""), -1);
-    EXPECT_EQ(CVantorDoc::FindTypeKeyword(L"change-activity"), 8);
-    EXPECT_EQ(CVantorDoc::FindTypeKeyword(L"T"), -1);
-    EXPECT_EQ(CVantorDoc::FindReportTypeKeyword(L"conflicts2"), 1);
-    EXPECT_EQ(CVantorDoc::FindReportTypeKeyword(L" "), 0);
-    EXPECT_EQ(CVantorDoc::FindReportTypeKeyword(L"Conflicts2"), -1);
+    EXPECT_EQ(ObjKindFromKeyword(L""), -1);
+    EXPECT_EQ(ObjKindFromKeyword(L"change-activity"), 8);
+    EXPECT_EQ(ObjKindFromKeyword(L"T"), -1);
+    EXPECT_EQ(ReportTypeFromKeyword(L"conflicts2"), 1);
+    EXPECT_EQ(ReportTypeFromKeyword(L" "), 0);
+    EXPECT_EQ(ReportTypeFromKeyword(L"Conflicts2"), -1);
 
     CDataArrMap<int> kinds(0, -1);
     kinds.Add(kKindTeacher);
