@@ -224,10 +224,7 @@ void CVantorDoc::SetModified(int part, int state, const CDataObj& obj)
 {
     if (part != kAllParts && m_ModifiedFrozen[part] != 0)
         return;
-    if (state != 0) {
-        m_bAnyModified = 1;
-    } else if (part == kAllParts) {
-        m_bAnyModified = 0;
+    if (state == 0 && part == kAllParts) {
         m_pSchool->ClearModified();
         if (m_pOptions != nullptr)
             m_pOptions->SetModified(false, true);

@@ -223,7 +223,7 @@ public:
     CSchedCellPtr GetObjectCells(CObj* obj, int start, int end, bool withBlocked, bool blockedOnly, bool undatedOnly);
     // The cells of the edited periods follow their new times, those of deleted periods go; the periods
     // keep their new times as filled. The cells taken out.
-    int FitCellsToPeriods(const CDataObjs& periods, int* count);
+    int FitCellsToPeriods(const CDataObjs& periods);
     CSchedSchedules& GetSchedules() { return m_Schedules; }
 
     // What the schedules ask of the document.
@@ -321,7 +321,6 @@ private:
     std::array<std::unique_ptr<CSchedLessons>, 6> m_KindLessons;
     CSchedLessons m_Lessons;
     std::map<const CObj*, CSchedLessons*> m_LessonsByKey;
-    std::atomic<int> m_bAnyModified = 0;
     std::array<std::atomic<int>, kModifiedParts> m_Modified{};
     std::array<std::atomic<int>, kModifiedParts> m_ModifiedFrozen{};
 };
