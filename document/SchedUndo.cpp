@@ -312,18 +312,27 @@ void CSchedUndo::RecordActivity(CObjActivity& activity, int changeMask, const CD
 void CSchedUndo::RecordSlotCells(CSchedule& schedule, const CSchedSlot& slot)
 {
     CSchedUndoDepth* step = GetRecordingStep();
-    if (step == nullptr || schedule.GetBaseSchedule() != nullptr || m_document.GetDaySchedule(slot.m_day) == nullptr)
-        return;
-    if (step->m_updateMask != 0)
+    if (step != nullptr && KeepsCellsOn(schedule, slot.m_day))
+        RecordSlotCellsIn(*step, schedule, slot);
+}
+
+bool CSchedUndo::KeepsCellsOn(const CSchedule& schedule, const CDataObj& day)
+{
+    return schedule.GetBaseSchedule() == nullptr && m_document.GetDaySchedule(day) != nullptr;
+}
+
+void CSchedUndo::RecordSlotCellsIn(CSchedUndoDepth& step, CSchedule& schedule, const CSchedSlot& slot)
+{
+    if (step.m_updateMask != 0)
         m_document.MarkConflicts(schedule.GetObject(), slot.m_day);
-    ++step->m_actionCounter;
-    CSchedUndoRecords::CSlots& slots = step->GetData()->m_cells[&schedule];
+    ++step.m_actionCounter;
+    CSchedUndoRecords::CSlots& slots = step.GetData()->m_cells[&schedule];
     if (slots.contains(slot))
         return;
     CSchedSlotCell& record = slots[slot];
     const bool plannedDay = slot.m_day.GetKind() == kKindDay;
     if (const CSchedSlotCell* current = schedule.GetSlotCell(slot, false); current != nullptr) {
-        const bool onlyBlocked = step->m_activitiesOnly && plannedDay && schedule.GetObject().GetKind() != kKindActivity;
+        const bool onlyBlocked = step.m_activitiesOnly && plannedDay && schedule.GetObject().GetKind() != kKindActivity;
         record.CopyFrom(*current, CDataObj(), onlyBlocked);
     }
     ForEachSecondDay(m_document, slot.m_day,
@@ -332,9 +341,14 @@ void CSchedUndo::RecordSlotCells(CSchedule& schedule, const CSchedSlot& slot)
 
 void CSchedUndo::RecordTimeCells(CSchedule& schedule, const CSchedTime& time)
 {
+    // A range lies on one day.
+    const CSchedSlot first = time.GetFirstSlot();
+    CSchedUndoDepth* step = GetRecordingStep();
+    if (step == nullptr || !KeepsCellsOn(schedule, first.m_day))
+        return;
     const CSchedSlot last = time.GetLastSlot();
-    for (CSchedSlot slot = time.GetFirstSlot(); slot <= last; ++slot)
-        RecordSlotCells(schedule, slot);
+    for (CSchedSlot slot = first; slot <= last; ++slot)
+        RecordSlotCellsIn(*step, schedule, slot);
 }
 
 void CSchedUndo::RecordAllActivityCells(const CDataObjs* days)
@@ -349,19 +363,20 @@ void CSchedUndo::RecordAllActivityCells(const CDataObjs* days)
     if (days != nullptr)
         step.m_allActivitiesDays = *days;
     CSchedSchedules* schedules = m_document.GetUndoSchedules();
-    if (schedules == nullptr)
+    CSchedUndoDepth* recording = GetRecordingStep();
+    if (schedules == nullptr || recording == nullptr)
         return;
-    const auto recordDay = [this](CSchedule& schedule, const CDataObj& day) {
-        if (day.GetKind() != kKindDay)
+    const auto recordDay = [this, recording](CSchedule& schedule, const CDataObj& day) {
+        if (day.GetKind() != kKindDay || !KeepsCellsOn(schedule, day))
             return;
         for (int number = 0; number < CSchedSlot::SLOTS_PER_DAY; ++number)
-            RecordSlotCells(schedule, CSchedSlot(day, number));
+            RecordSlotCellsIn(*recording, schedule, CSchedSlot(day, number));
     };
     CSchedSchedules::CWalk walk(*schedules);
     CObj* obj = nullptr;
     CSchedObject* data = nullptr;
     while (walk.Next(obj, data)) {
-        CSchedule* schedule = obj->m_kind == kKindActivity ? schedules->GetSchedule(obj->m_selfRef, false) : nullptr;
+        CSchedule* schedule = obj->m_kind == kKindActivity ? data->GetSchedule() : nullptr;
         if (schedule == nullptr)
             continue;
         if (days != nullptr) {

@@ -106,6 +106,9 @@ private:
     // The open step, when recording is not suspended on this thread.
     CSchedUndoDepth* GetRecordingStep();
     CSchedUndoObjectData& ObjectRecord(CSchedUndoDepth& step, CObj& obj);
+    // Cells are kept for a schedule of its own and a day of the calendar.
+    bool KeepsCellsOn(const CSchedule& schedule, const CDataObj& day);
+    void RecordSlotCellsIn(CSchedUndoDepth& step, CSchedule& schedule, const CSchedSlot& slot);
     void NotifyAppliedSteps(const CUndoDepths& applied, const CUndoDepths& ended);
 
     // Applying a step (SchedUndoRestore.cpp).
