@@ -57,11 +57,8 @@ void ForEachSecondDay(CSchedUndoDocument& document, const CDataObj& day, Visit v
 bool CSchedUndo::BeginStep(const CSchedBrowse* browse, const CString& title, DWORD updateMask, const RECT& rect,
                            bool fromServer)
 {
-    if (!fromServer && !m_document.IsCommandEnabled(kUndoCommand))
-        return false;
     if (!BeginDepth(title, !fromServer, rect))
         return false;
-    ClearRedo();
     CStepContext context;
     context.scheduleMode = CurrentUndoScheduleMode();
     context.browse = browse;
@@ -69,8 +66,10 @@ bool CSchedUndo::BeginStep(const CSchedBrowse* browse, const CString& title, DWO
     context.updateMask = updateMask;
     context.rect = rect;
     context.received = fromServer;
-    if (StartStep(context))
+    if (StartStep(context)) {
+        ClearRedo();
         return true;
+    }
     EndDepth();
     return false;
 }
@@ -130,6 +129,11 @@ bool CSchedUndo::EndStepInternal(bool apply, bool rollingBack, const CSchedCellP
         ResumeRecording();
     }
     m_open = false;
+    if (empty) {
+        DeleteUndoNode(std::prev(m_undo.end()));
+        m_ended.emplace_back();
+        return false;
+    }
     const CSchedUndoDepth ended = step;
     if (!apply) {
         // A step the document refused is taken back; a refused taking back stays as it is, as taking
@@ -138,11 +142,6 @@ bool CSchedUndo::EndStepInternal(bool apply, bool rollingBack, const CSchedCellP
             DeleteUndoNode(std::prev(m_undo.end()));
         else
             Undo(true);
-        m_ended.emplace_back();
-        return false;
-    }
-    if (empty) {
-        DeleteUndoNode(std::prev(m_undo.end()));
         m_ended.emplace_back();
         return false;
     }
@@ -163,21 +162,21 @@ bool CSchedUndo::BeginDepth(const CString& /*title*/, bool /*askServer*/, const 
 
 void CSchedUndo::EndDepth()
 {
-    const CUndoDepths applied = std::move(m_applied);
-    const CUndoDepths ended = std::move(m_ended);
+    CUndoDepths applied = std::move(m_applied);
+    CUndoDepths ended = std::move(m_ended);
     m_applied.clear();
     m_ended.clear();
     m_document.UnlockWrite();
     NotifyAppliedSteps(applied, ended);
 }
 
-void CSchedUndo::NotifyAppliedSteps(const CUndoDepths& applied, const CUndoDepths& ended)
+void CSchedUndo::NotifyAppliedSteps(CUndoDepths& applied, CUndoDepths& ended)
 {
-    for (CSchedUndoDepth step : applied) {
+    for (CSchedUndoDepth& step : applied) {
         step.DetachData();
         m_document.ShowStepPlace(step, 0);
     }
-    for (CSchedUndoDepth step : ended) {
+    for (CSchedUndoDepth& step : ended) {
         step.DetachData();
         m_document.NotifyStepEnd(step);
     }
@@ -430,8 +429,7 @@ void CSchedUndo::Undo(bool rollBack)
     const CSchedUndoDepth undone = *node;
     if (!StartStep(InverseContext(undone)))
         return;
-    CSchedUndoDepth applied = *node;
-    RestoreStep(applied);
+    RestoreStep(*node);
     DeleteUndoNode(node);
     if (!EndStepInternal(true, rollBack, &undone.m_cellsAfter, &undone.m_cellsBefore))
         return;
@@ -452,8 +450,7 @@ void CSchedUndo::Redo()
         m_redo.splice(m_redo.end(), m_undo, node);
         return;
     }
-    CSchedUndoDepth applied = *node;
-    RestoreStep(applied);
+    RestoreStep(*node);
     DeleteUndoNode(node);
     if (EndStepInternal(true, false, &redone.m_cellsAfter, &redone.m_cellsBefore))
         m_applied.push_back(redone);

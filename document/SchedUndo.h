@@ -37,7 +37,7 @@ public:
     // Opening and closing. A step received from another user (fromServer) needs no Undo command.
     bool BeginStep(const CSchedBrowse* browse, const CString& title, DWORD updateMask, const RECT& rect,
                    bool fromServer = false);
-    // Applies the step unless told not to; false when it was empty or taken back.
+    // Applies the step, or without apply takes it back; false when it was empty or taken back.
     bool EndStep(bool apply = true, const CSchedCellPtr* cellsAfter = nullptr);
     bool BeginDepth(const CString& title, bool askServer, const RECT& rect);
     void EndDepth();
@@ -109,7 +109,7 @@ private:
     // Cells are kept for a schedule of its own and a day of the calendar.
     bool KeepsCellsOn(const CSchedule& schedule, const CDataObj& day);
     void RecordSlotCellsIn(CSchedUndoDepth& step, CSchedule& schedule, const CSchedSlot& slot);
-    void NotifyAppliedSteps(const CUndoDepths& applied, const CUndoDepths& ended);
+    void NotifyAppliedSteps(CUndoDepths& applied, CUndoDepths& ended);
 
     // Applying a step (SchedUndoRestore.cpp).
     void RestoreStep(CSchedUndoDepth& step);

@@ -224,6 +224,28 @@ TEST_F(UndoJournalTest, TheViewsHearOfEachStepAndOfTheCommandsAfterIt)
     EXPECT_EQ(m_viewCodes, (std::vector<int>{kOpUndoStepBegun, kOpUndoStepEnded, kOpUpdateCommandState}));
 }
 
+TEST_F(UndoJournalTest, AnEmptyStepEndedWithoutApplyingIsDroppedWithoutTakingItBack)
+{
+    ASSERT_TRUE(BeginUndoStep(L"Nothing"));
+    EXPECT_FALSE(journal.EndStep(false));
+    EXPECT_EQ(m_viewCodes, (std::vector<int>{kOpUndoStepBegun, kOpUndoStepEnded, kOpUpdateCommandState}));
+    EXPECT_EQ(journal.GetUndoCount(), 0);
+    EXPECT_EQ(journal.GetRedoCount(), 0);
+    EXPECT_EQ(m_appliedSteps, 0);
+}
+
+TEST_F(UndoJournalTest, AStepRefusedOnceTheLockIsTakenLeavesTheRedoStep)
+{
+    RenameInStep(L"New");
+    journal.UndoLastStep();
+    ASSERT_EQ(journal.GetRedoCount(), 1);
+    m_editable = false;
+    EXPECT_FALSE(BeginUndoStep(L"Edit"));
+    EXPECT_EQ(journal.GetRedoCount(), 1);
+    EXPECT_FALSE(journal.HasOpenStep());
+    EXPECT_EQ(GetWriteDepth(), 0);
+}
+
 }  // namespace
 
 namespace {
