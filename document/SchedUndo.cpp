@@ -57,11 +57,8 @@ void ForEachSecondDay(CSchedUndoDocument& document, const CDataObj& day, Visit v
 bool CSchedUndo::BeginStep(const CSchedBrowse* browse, const CString& title, DWORD updateMask, const RECT& rect,
                            bool fromServer)
 {
-    if (!fromServer && !m_document.IsCommandEnabled(kUndoCommand))
-        return false;
     if (!BeginDepth(title, !fromServer, rect))
         return false;
-    ClearRedo();
     CStepContext context;
     context.scheduleMode = CurrentUndoScheduleMode();
     context.browse = browse;
@@ -69,8 +66,10 @@ bool CSchedUndo::BeginStep(const CSchedBrowse* browse, const CString& title, DWO
     context.updateMask = updateMask;
     context.rect = rect;
     context.received = fromServer;
-    if (StartStep(context))
+    if (StartStep(context)) {
+        ClearRedo();
         return true;
+    }
     EndDepth();
     return false;
 }
@@ -130,6 +129,11 @@ bool CSchedUndo::EndStepInternal(bool apply, bool rollingBack, const CSchedCellP
         ResumeRecording();
     }
     m_open = false;
+    if (empty) {
+        DeleteUndoNode(std::prev(m_undo.end()));
+        m_ended.emplace_back();
+        return false;
+    }
     const CSchedUndoDepth ended = step;
     if (!apply) {
         // A step the document refused is taken back; a refused taking back stays as it is, as taking
@@ -138,11 +142,6 @@ bool CSchedUndo::EndStepInternal(bool apply, bool rollingBack, const CSchedCellP
             DeleteUndoNode(std::prev(m_undo.end()));
         else
             Undo(true);
-        m_ended.emplace_back();
-        return false;
-    }
-    if (empty) {
-        DeleteUndoNode(std::prev(m_undo.end()));
         m_ended.emplace_back();
         return false;
     }
@@ -163,21 +162,21 @@ bool CSchedUndo::BeginDepth(const CString& /*title*/, bool /*askServer*/, const 
 
 void CSchedUndo::EndDepth()
 {
-    const CUndoDepths applied = std::move(m_applied);
-    const CUndoDepths ended = std::move(m_ended);
+    CUndoDepths applied = std::move(m_applied);
+    CUndoDepths ended = std::move(m_ended);
     m_applied.clear();
     m_ended.clear();
     m_document.UnlockWrite();
     NotifyAppliedSteps(applied, ended);
 }
 
-void CSchedUndo::NotifyAppliedSteps(const CUndoDepths& applied, const CUndoDepths& ended)
+void CSchedUndo::NotifyAppliedSteps(CUndoDepths& applied, CUndoDepths& ended)
 {
-    for (CSchedUndoDepth step : applied) {
+    for (CSchedUndoDepth& step : applied) {
         step.DetachData();
         m_document.ShowStepPlace(step, 0);
     }
-    for (CSchedUndoDepth step : ended) {
+    for (CSchedUndoDepth& step : ended) {
         step.DetachData();
         m_document.NotifyStepEnd(step);
     }
@@ -202,13 +201,15 @@ bool CSchedUndo::IsRecordingSuspended() const
 void CSchedUndo::SuspendRecording()
 {
     CUtilThreadSafeLock lock(m_suspendedThreads);
-    m_suspendedThreads.insert(GetCurrentThreadId());
+    ++m_suspendedThreads[GetCurrentThreadId()];
 }
 
 void CSchedUndo::ResumeRecording()
 {
     CUtilThreadSafeLock lock(m_suspendedThreads);
-    m_suspendedThreads.erase(GetCurrentThreadId());
+    const auto found = m_suspendedThreads.find(GetCurrentThreadId());
+    if (found != m_suspendedThreads.end() && --found->second == 0)
+        m_suspendedThreads.erase(found);
 }
 
 CSchedUndoDepth* CSchedUndo::GetRecordingStep()
@@ -310,18 +311,27 @@ void CSchedUndo::RecordActivity(CObjActivity& activity, int changeMask, const CD
 void CSchedUndo::RecordSlotCells(CSchedule& schedule, const CSchedSlot& slot)
 {
     CSchedUndoDepth* step = GetRecordingStep();
-    if (step == nullptr || schedule.GetBaseSchedule() != nullptr || m_document.GetDaySchedule(slot.m_day) == nullptr)
-        return;
-    if (step->m_updateMask != 0)
+    if (step != nullptr && KeepsCellsOn(schedule, slot.m_day))
+        RecordSlotCellsIn(*step, schedule, slot);
+}
+
+bool CSchedUndo::KeepsCellsOn(const CSchedule& schedule, const CDataObj& day)
+{
+    return schedule.GetBaseSchedule() == nullptr && m_document.GetDaySchedule(day) != nullptr;
+}
+
+void CSchedUndo::RecordSlotCellsIn(CSchedUndoDepth& step, CSchedule& schedule, const CSchedSlot& slot)
+{
+    if (step.m_updateMask != 0)
         m_document.MarkConflicts(schedule.GetObject(), slot.m_day);
-    ++step->m_actionCounter;
-    CSchedUndoRecords::CSlots& slots = step->GetData()->m_cells[&schedule];
+    ++step.m_actionCounter;
+    CSchedUndoRecords::CSlots& slots = step.GetData()->m_cells[&schedule];
     if (slots.contains(slot))
         return;
     CSchedSlotCell& record = slots[slot];
     const bool plannedDay = slot.m_day.GetKind() == kKindDay;
     if (const CSchedSlotCell* current = schedule.GetSlotCell(slot, false); current != nullptr) {
-        const bool onlyBlocked = step->m_activitiesOnly && plannedDay && schedule.GetObject().GetKind() != kKindActivity;
+        const bool onlyBlocked = step.m_activitiesOnly && plannedDay && schedule.GetObject().GetKind() != kKindActivity;
         record.CopyFrom(*current, CDataObj(), onlyBlocked);
     }
     ForEachSecondDay(m_document, slot.m_day,
@@ -330,9 +340,14 @@ void CSchedUndo::RecordSlotCells(CSchedule& schedule, const CSchedSlot& slot)
 
 void CSchedUndo::RecordTimeCells(CSchedule& schedule, const CSchedTime& time)
 {
+    // A range lies on one day.
+    const CSchedSlot first = time.GetFirstSlot();
+    CSchedUndoDepth* step = GetRecordingStep();
+    if (step == nullptr || !KeepsCellsOn(schedule, first.m_day))
+        return;
     const CSchedSlot last = time.GetLastSlot();
-    for (CSchedSlot slot = time.GetFirstSlot(); slot <= last; ++slot)
-        RecordSlotCells(schedule, slot);
+    for (CSchedSlot slot = first; slot <= last; ++slot)
+        RecordSlotCellsIn(*step, schedule, slot);
 }
 
 void CSchedUndo::RecordAllActivityCells(const CDataObjs* days)
@@ -347,19 +362,20 @@ void CSchedUndo::RecordAllActivityCells(const CDataObjs* days)
     if (days != nullptr)
         step.m_allActivitiesDays = *days;
     CSchedSchedules* schedules = m_document.GetUndoSchedules();
-    if (schedules == nullptr)
+    CSchedUndoDepth* recording = GetRecordingStep();
+    if (schedules == nullptr || recording == nullptr)
         return;
-    const auto recordDay = [this](CSchedule& schedule, const CDataObj& day) {
-        if (day.GetKind() != kKindDay)
+    const auto recordDay = [this, recording](CSchedule& schedule, const CDataObj& day) {
+        if (day.GetKind() != kKindDay || !KeepsCellsOn(schedule, day))
             return;
         for (int number = 0; number < CSchedSlot::SLOTS_PER_DAY; ++number)
-            RecordSlotCells(schedule, CSchedSlot(day, number));
+            RecordSlotCellsIn(*recording, schedule, CSchedSlot(day, number));
     };
     CSchedSchedules::CWalk walk(*schedules);
     CObj* obj = nullptr;
     CSchedObject* data = nullptr;
     while (walk.Next(obj, data)) {
-        CSchedule* schedule = obj->m_kind == kKindActivity ? schedules->GetSchedule(obj->m_selfRef, false) : nullptr;
+        CSchedule* schedule = obj->m_kind == kKindActivity ? data->GetSchedule() : nullptr;
         if (schedule == nullptr)
             continue;
         if (days != nullptr) {
@@ -413,8 +429,7 @@ void CSchedUndo::Undo(bool rollBack)
     const CSchedUndoDepth undone = *node;
     if (!StartStep(InverseContext(undone)))
         return;
-    CSchedUndoDepth applied = *node;
-    RestoreStep(applied);
+    RestoreStep(*node);
     DeleteUndoNode(node);
     if (!EndStepInternal(true, rollBack, &undone.m_cellsAfter, &undone.m_cellsBefore))
         return;
@@ -435,8 +450,7 @@ void CSchedUndo::Redo()
         m_redo.splice(m_redo.end(), m_undo, node);
         return;
     }
-    CSchedUndoDepth applied = *node;
-    RestoreStep(applied);
+    RestoreStep(*node);
     DeleteUndoNode(node);
     if (EndStepInternal(true, false, &redone.m_cellsAfter, &redone.m_cellsBefore))
         m_applied.push_back(redone);

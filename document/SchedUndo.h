@@ -6,8 +6,8 @@
 // they overwrite, which becomes the step to redo or undo next.
 //
 // Steps run under the document's write lock, taken per depth (BeginDepth, EndDepth), on the
-// document's application threads. Only the set of threads whose recording is suspended has a lock of
-// its own.
+// document's application threads. Only the threads whose recording is suspended have a lock of
+// their own.
 
 #include "document/SchedUndoDepth.h"
 #include "foundation/threads/UtilThreadSafe.h"
@@ -15,7 +15,7 @@
 #include "platform/win/BaseTypes.h"
 
 #include <list>
-#include <set>
+#include <map>
 
 class CSchedBrowse;
 class CSchedUndoDocument;
@@ -37,7 +37,7 @@ public:
     // Opening and closing. A step received from another user (fromServer) needs no Undo command.
     bool BeginStep(const CSchedBrowse* browse, const CString& title, DWORD updateMask, const RECT& rect,
                    bool fromServer = false);
-    // Applies the step unless told not to; false when it was empty or taken back.
+    // Applies the step, or without apply takes it back; false when it was empty or taken back.
     bool EndStep(bool apply = true, const CSchedCellPtr* cellsAfter = nullptr);
     bool BeginDepth(const CString& title, bool askServer, const RECT& rect);
     void EndDepth();
@@ -106,7 +106,10 @@ private:
     // The open step, when recording is not suspended on this thread.
     CSchedUndoDepth* GetRecordingStep();
     CSchedUndoObjectData& ObjectRecord(CSchedUndoDepth& step, CObj& obj);
-    void NotifyAppliedSteps(const CUndoDepths& applied, const CUndoDepths& ended);
+    // Cells are kept for a schedule of its own and a day of the calendar.
+    bool KeepsCellsOn(const CSchedule& schedule, const CDataObj& day);
+    void RecordSlotCellsIn(CSchedUndoDepth& step, CSchedule& schedule, const CSchedSlot& slot);
+    void NotifyAppliedSteps(CUndoDepths& applied, CUndoDepths& ended);
 
     // Applying a step (SchedUndoRestore.cpp).
     void RestoreStep(CSchedUndoDepth& step);
@@ -122,7 +125,8 @@ private:
     CUndoDepths m_applied;  // undone or redone since the depth began
     CUndoDepths m_ended;
     bool m_open = false;
-    mutable CLockable<std::set<DWORD>> m_suspendedThreads;
+    // Suspensions nest: a thread records again once each has been resumed.
+    mutable CLockable<std::map<DWORD, int>> m_suspendedThreads;
     // The progress of the step being applied.
     DWORD m_restoreStart = 0;
     int m_restoreRemaining = 0;

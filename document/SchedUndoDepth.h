@@ -84,7 +84,7 @@ public:
     CDataObjs m_allActivitiesDays;  // the days that limited m_allActivities; empty: every day
     int m_recalcCount = 0;
     int m_lessonRecalcCount = 0;
-    CDataArrMap<int> m_changedKinds;
+    CDataArrMap<int> m_changedKinds{0, -1};  // 0 is a kind: the teachers
     CString m_title;
     DWORD m_updateMask = 0xFABFFF;
     bool m_received = false;  // from another user, or read from XML: never sent on

@@ -64,11 +64,6 @@ void UndoXmlSet(xml_node element, LPCTSTR name, const CString& value)
     element.append_attribute(name, value);
 }
 
-CString UndoKindKeyword(int kind)
-{
-    return g_strObjKindKeywords.GetKeyword(kind);
-}
-
 // The children of an element, in document order, whatever their names.
 template <class Visit>
 void ForEachUndoXmlChild(xml_node element, Visit visit)
@@ -109,7 +104,7 @@ void WriteUndoObjectXml(CObj& obj, const CSchedUndoObjectData& record, xml_node 
         return;
     xml_node element = AppendUndoXmlElement(properties, L"obj");
     UndoXmlSet(element, L"i", obj.m_strId);
-    UndoXmlSet(element, L"type", UndoKindKeyword(obj.m_kind));
+    UndoXmlSet(element, L"type", g_strObjKindKeywords.GetKeyword(obj.m_kind));
     if (obj.m_kind == kKindActivity && obj.GetCollectionKey() == kKindChangeActivities)
         UndoXmlSet(element, L"change", L"1");
     if (obj.m_undoAdded) {
@@ -120,12 +115,12 @@ void WriteUndoObjectXml(CObj& obj, const CSchedUndoObjectData& record, xml_node 
         UndoXmlSet(element, L"P", parents != nullptr ? parents->GetText() : CString());
         if (const CObj* after = obj.m_pUndoAfterObj; after != nullptr) {
             UndoXmlSet(element, L"after", after->m_strId);
-            UndoXmlSet(element, L"after-obj-type",
-                       UndoKindKeyword(after->m_pObjs != nullptr ? after->m_pObjs->m_nItemKind : after->m_kind));
+            const int afterKind = after->m_pObjs != nullptr ? after->m_pObjs->m_nItemKind : after->m_kind;
+            UndoXmlSet(element, L"after-obj-type", g_strObjKindKeywords.GetKeyword(afterKind));
         }
     }
     if (const auto* row = dynamic_cast<const CObjPropertyInfo*>(&obj); row != nullptr) {
-        UndoXmlSet(element, L"whose-obj-type", UndoKindKeyword(row->m_nOwnerKind));
+        UndoXmlSet(element, L"whose-obj-type", g_strObjKindKeywords.GetKeyword(row->m_nOwnerKind));
         UndoXmlSet(element, L"p", UndoXmlDecimal(row->GetPropertyId()));
     }
     if (record.m_action != 0) {

@@ -41,9 +41,10 @@ CVantorDoc* GetOrCreateDocument(const CVantorFileDesc& desc, CDataContainerFile*
         } else {
             document = new CVantorDoc(desc, received);
         }
+        // Joined under the map's lock, so that its last thread cannot delete the document meanwhile.
+        if (thread != nullptr)
+            document->AddAppThread(*thread);
     }
-    if (thread != nullptr)
-        document->AddAppThread(*thread);
     return document;
 }
 
@@ -54,8 +55,11 @@ void LeaveDocument(CVantorAppThread& thread)
         return;
     if (thread.GetThreadId() == GetCurrentThreadId())
         SetSchedDocument(nullptr);
-    if (document->RemoveAppThread(thread))
-        delete document;
+    {
+        CUtilThreadSafeLock lock(g_OpenDocuments);
+        if (document->RemoveAppThread(thread))
+            delete document;
+    }
     thread.SetDocument(nullptr);
 }
 
@@ -79,6 +83,9 @@ CVantorDoc::~CVantorDoc()
     if (thread != nullptr && thread->GetDocument() == this)
         thread->SetDocument(nullptr);
     m_FileWatch.Stop();
+    m_Undo.ClearAll();
+    m_Conflicts.Clear();
+    m_Changes.ClearAll();
     m_Schedules.ClearAll();
     ReleaseCalendar(false);
     m_pSchool.reset();
@@ -112,6 +119,9 @@ void CVantorDoc::LoadFromContainer()
     m_pOptions->LoadFromContainer(m_Container);
     RebuildCalendar();
     m_Schedules.DeleteSchedules();
+    m_Undo.ClearAll();
+    m_Conflicts.Clear();
+    m_Changes.ClearAll();
     ResetDayFlags();
     SetModified(kPartSchedules, 0);
     m_pReportData->LoadFromContainer(m_Container);
@@ -214,10 +224,7 @@ void CVantorDoc::SetModified(int part, int state, const CDataObj& obj)
 {
     if (part != kAllParts && m_ModifiedFrozen[part] != 0)
         return;
-    if (state != 0) {
-        m_bAnyModified = 1;
-    } else if (part == kAllParts) {
-        m_bAnyModified = 0;
+    if (state == 0 && part == kAllParts) {
         m_pSchool->ClearModified();
         if (m_pOptions != nullptr)
             m_pOptions->SetModified(false, true);

@@ -6,6 +6,8 @@
 // Construction reads the container and tells a wrong password (the open status); the contents are
 // built once the first window shows the document (InitializeContents).
 
+#include "document/SchedUndo.h"
+#include "document/SchedUndoVantorDoc.h"
 #include "document/VantorAppThread.h"
 #include "document/VantorDocPart.h"
 #include "document/VantorFileDesc.h"
@@ -22,6 +24,8 @@
 #include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"
 #include "schedule/SchedCellPtr.h"
+#include "schedule/SchedChanges.h"
+#include "schedule/SchedConflicts.h"
 #include "schedule/SchedDocument.h"
 #include "schedule/SchedLessons.h"
 #include "schedule/SchedSchedules.h"
@@ -130,9 +134,6 @@ public:
     // The views of the calling thread's document refresh the enabled state of their command bars.
     static void UpdateViewsCommandState();
 
-    // The codes of the keywords of object kinds and of report types; -1 for a text that none is.
-    static int FindTypeKeyword(const CString& keyword);
-    static int FindReportTypeKeyword(const CString& keyword);
     // Kind codes as a list text of their keywords, and back; an unknown keyword reads as -1.
     static CString FormatTypeKeywords(const CDataArrMap<int>& kinds);
     static CDataArrMap<int> ParseTypeKeywords(const CString& text);
@@ -147,7 +148,6 @@ public:
 
     int GetOpenStatus() const { return m_nOpenStatus; }
     const CVantorFileDesc& GetFileDesc() const { return m_FileDesc; }
-    CDataContainerFile& GetContainer() { return m_Container; }
     CObjSchool* GetSchool() const { return m_pSchool.get(); }
 
     // The calendar: a record of every planned and changes day, in records of their weeks, built from
@@ -213,7 +213,8 @@ public:
     // offGrid tells a cell whose time the lessons do not cover.
     const CSchedLessonArray* GetCellLessonArray(const CSchedCell& cell, const CDataObj& day, bool* offGrid);
     const CSchedLessons& GetAllLessons() const { return m_Lessons; }
-    CSchedLessons* GetDefaultLessons() const { return m_pDefaultLessons.get(); }
+    // The institution-wide set; null before the sets are built.
+    CSchedLessons* GetInstitutionLessons() const { return m_pDefaultLessons.get(); }
     int CountRetiredLessonSets() const;
 
     // The object's cells over every loaded day (dated ones left out with undatedOnly), between the
@@ -222,7 +223,7 @@ public:
     CSchedCellPtr GetObjectCells(CObj* obj, int start, int end, bool withBlocked, bool blockedOnly, bool undatedOnly);
     // The cells of the edited periods follow their new times, those of deleted periods go; the periods
     // keep their new times as filled. The cells taken out.
-    int FitCellsToPeriods(const CDataObjs& periods, int* count);
+    int FitCellsToPeriods(const CDataObjs& periods);
     CSchedSchedules& GetSchedules() { return m_Schedules; }
 
     // What the schedules ask of the document.
@@ -236,10 +237,27 @@ public:
     int GetSequenceNumber(const CSchedCell& cell) override;
     const CSchedLessonArray* GetActivityLessonArray(const CDataObj& activity, const CSchedTime& time) override;
     const CSchedLessonArray* GetLessonArray(const CDataObj& obj, const CSchedTime& time) override;
-    int GetConflictGeneration() override { return 0; }
+    int GetOnlineGap() override;
+    CDataObjs GetUnmetElections(const CDataObj& student, const CDataObj& subject, const CDataObjs& terms) override;
+    void SetCellCandidates(CSchedCell& cell, int kind, const CDataObjs& list, CListTempActivities& temporary) override;
+    int GetConflictGeneration() override { return m_Conflicts.GetGeneration(); }
+    bool GetProgressWindows(HWND& bar, HWND& text) override;
+    // No statistics are counted yet.
     CSchedStatsFiller* GetStatsFiller() override { return nullptr; }
     void OnDayLoaded(const CDataObj& day) override;
     void OnDayChanged(const CDataObj& day) override;
+    int GetConflictSwitch(UINT namePhrase) override;
+    CSchedTime GetDayRange() override;
+    CDataContainerFile* GetContainer() override { return &m_Container; }
+    void FreezeCellsModified(bool freeze) override;
+    CSchedChanges* GetChanges() override { return &m_Changes; }
+    std::vector<CSchedDay*> GetScheduleDays() override { return m_Days; }
+    const CSchedLessons& GetDefaultLessons() override { return m_Lessons; }
+    std::vector<HWND> GetViewWindows() override;
+    CSchedConflicts& GetConflicts() { return m_Conflicts; }
+    // The journal of the document's edits, and what it asks of the document.
+    CSchedUndo& GetUndo() { return m_Undo; }
+    CSchedUndoVantorDoc& GetUndoDocument() { return m_UndoDocument; }
 
     // What the trees of collections ask of the document.
     bool IsSharedWritable() override { return false; }
@@ -292,13 +310,17 @@ private:
     std::vector<CSchedDay*> m_Days;
     CDataObjs m_CalendarObjects;
     CSchedSchedules m_Schedules{*this, true, nullptr};
+    CSchedChanges m_Changes{*this, m_Schedules};
+    CSchedConflicts m_Conflicts{*this, m_Schedules};
+    std::atomic<int> m_CellsModifiedFrozen = 0;
+    CSchedUndoVantorDoc m_UndoDocument{*this};
+    CSchedUndo m_Undo{m_UndoDocument};
     std::vector<std::unique_ptr<CSchedLessons>> m_DayLessons;
     std::vector<CRetiredLessons> m_RetiredLessons;
     std::unique_ptr<CSchedLessons> m_pDefaultLessons;
     std::array<std::unique_ptr<CSchedLessons>, 6> m_KindLessons;
     CSchedLessons m_Lessons;
     std::map<const CObj*, CSchedLessons*> m_LessonsByKey;
-    std::atomic<int> m_bAnyModified = 0;
     std::array<std::atomic<int>, kModifiedParts> m_Modified{};
     std::array<std::atomic<int>, kModifiedParts> m_ModifiedFrozen{};
 };

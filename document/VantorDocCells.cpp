@@ -83,7 +83,7 @@ CSchedCellPtr CVantorDoc::GetObjectCells(CObj* obj, int start, int end, bool wit
     return result;
 }
 
-int CVantorDoc::FitCellsToPeriods(const CDataObjs& periods, int* count)
+int CVantorDoc::FitCellsToPeriods(const CDataObjs& periods)
 {
     std::vector<CPeriodMove> moves;
     for (int i = 0; i < periods.GetCount(); ++i) {
@@ -136,7 +136,5 @@ int CVantorDoc::FitCellsToPeriods(const CDataObjs& periods, int* count)
         move.period->SetPropertyValue(CObjProperty(kPropPeriodFilledStart, CObjPropertyValue(deleted ? move.oldStart : move.newStart)));
         move.period->SetPropertyValue(CObjProperty(kPropPeriodFilledEnd, CObjPropertyValue(deleted ? move.oldEnd : move.newEnd)));
     }
-    if (count != nullptr)
-        *count = removed;
     return removed;
 }

@@ -108,14 +108,14 @@ bool CVantorDoc::IsCommandEnabled(UINT command)
     return true;
 }
 
-bool CVantorDoc::BeginUndoDepth(const CString& title, bool /*shared*/, const RECT* questionRect)
+bool CVantorDoc::BeginUndoDepth(const CString& title, bool shared, const RECT* questionRect)
 {
-    return WriteLock(title, false, questionRect);
+    return m_Undo.BeginDepth(title, shared, questionRect != nullptr ? *questionRect : RECT{});
 }
 
 void CVantorDoc::EndUndoDepth()
 {
-    WriteUnlock(0);
+    m_Undo.EndDepth();
 }
 
 void CVantorDoc::SendListSort(int /*kind*/, int /*propId*/, bool /*ascending*/, int /*subPropId*/)

@@ -103,7 +103,7 @@ void CVantorDoc::BuildLessonArrays(bool refit)
         for (CObjObjectLessons* scale : scales)
             BuildScaleLessons(*scale, refit ? &moved : nullptr);
         if (!moved.IsEmpty())
-            FitCellsToPeriods(moved, nullptr);
+            FitCellsToPeriods(moved);
     }
     FinishSet(*m_pDefaultLessons);
     for (std::unique_ptr<CSchedLessons>& kind : m_KindLessons)

@@ -5,6 +5,7 @@
 #include "model/seams/ObjInstitution.h"
 #include "model/seams/ObjScheduleModel.h"
 #include "model/seams/ObjTreeDocument.h"
+#include "model/seams/ObjUndoJournal.h"
 #include "model/seams/ObjViewsNotifier.h"
 #include "schedule/SchedScheduleModel.h"
 
@@ -23,6 +24,12 @@ CObjTreeDocument* GetDocumentForTrees()
     return GetCurrentDoc();
 }
 
+CObjUndoJournal* GetDocumentUndo()
+{
+    CVantorDoc* document = GetCurrentDoc();
+    return document != nullptr ? &document->GetUndo() : nullptr;
+}
+
 void NotifyDocumentViews(int operation, std::initializer_list<void*> slots)
 {
     if (CVantorDoc* document = GetCurrentDoc())
@@ -36,12 +43,14 @@ void InstallDocumentLookups()
     SetInstitutionLookup(&GetDocumentSchool);
     SetTreeDocumentLookup(&GetDocumentForTrees);
     SetViewsNotifier(&NotifyDocumentViews);
+    SetUndoLookup(&GetDocumentUndo);
     SetScheduleModel(&g_documentScheduleModel);
 }
 
 void RemoveDocumentLookups()
 {
     SetScheduleModel(nullptr);
+    SetUndoLookup(nullptr);
     SetViewsNotifier(nullptr);
     SetTreeDocumentLookup(nullptr);
     SetInstitutionLookup(nullptr);

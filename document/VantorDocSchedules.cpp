@@ -4,7 +4,10 @@
 #include "model/ObjDay.h"
 #include "model/SchedDay.h"
 #include "model/collections/ObjsPlannedDays.h"
+#include "model/institution/ObjSchool.h"
 #include "schedule/SchedCell.h"
+
+#include <algorithm>
 
 CSchedDay* CVantorDoc::GetNextScheduleDay(const CSchedDay& day)
 {
@@ -70,5 +73,59 @@ void CVantorDoc::OnDayLoaded(const CDataObj& /*day*/)
 
 void CVantorDoc::OnDayChanged(const CDataObj& day)
 {
-    MarkModified(kPartSchedules, day);
+    if (m_CellsModifiedFrozen == 0)
+        MarkModified(kPartSchedules, day);
+}
+
+void CVantorDoc::FreezeCellsModified(bool freeze)
+{
+    m_CellsModifiedFrozen += freeze ? 1 : -1;
+}
+
+int CVantorDoc::GetOnlineGap()
+{
+    constexpr int kSomeActivitiesOnline = 2;
+    if (m_pSchool == nullptr || m_pSchool->m_online != kSomeActivitiesOnline)
+        return 0;
+    return std::max(m_pSchool->m_minutesFromHome, 0);
+}
+
+CDataObjs CVantorDoc::GetUnmetElections(const CDataObj& /*student*/, const CDataObj& /*subject*/,
+                                        const CDataObjs& /*terms*/)
+{
+    // Students' elections are not kept by the institution yet, so none is unmet.
+    return CDataObjs();
+}
+
+void CVantorDoc::SetCellCandidates(CSchedCell& cell, int kind, const CDataObjs& list,
+                                   CListTempActivities& /*temporary*/)
+{
+    // Without temporary activities the cell keeps only what its own activity offers of the list.
+    cell.SetChoices(kind, list);
+}
+
+bool CVantorDoc::GetProgressWindows(HWND& /*bar*/, HWND& /*text*/)
+{
+    // The main window's progress controls are not reachable through the application thread yet.
+    return false;
+}
+
+int CVantorDoc::GetConflictSwitch(UINT namePhrase)
+{
+    return m_pSchool != nullptr ? m_pSchool->IsSwitchOn(namePhrase) : 0;
+}
+
+CSchedTime CVantorDoc::GetDayRange()
+{
+    constexpr int kWholeDayEnd = 1440;
+    return CSchedTime(CDataObj(), std::max(m_Lessons.m_dayStart, 0),
+                      m_Lessons.m_dayEnd >= 0 ? m_Lessons.m_dayEnd : kWholeDayEnd);
+}
+
+std::vector<HWND> CVantorDoc::GetViewWindows()
+{
+    std::vector<HWND> views;
+    for (const auto& [threadId, view] : CollectWindows(true))
+        views.push_back(view);
+    return views;
 }

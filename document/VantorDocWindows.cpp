@@ -112,16 +112,6 @@ void CVantorDoc::UpdateViewsCommandState()
         document->SendToViews(kOpUpdateCommandState);
 }
 
-int CVantorDoc::FindTypeKeyword(const CString& keyword)
-{
-    return ObjKindFromKeyword(keyword);
-}
-
-int CVantorDoc::FindReportTypeKeyword(const CString& keyword)
-{
-    return ReportTypeFromKeyword(keyword);
-}
-
 CString CVantorDoc::FormatTypeKeywords(const CDataArrMap<int>& kinds)
 {
     CDataObjStrs keywords;

@@ -5,6 +5,8 @@
 #include "document/VantorAppThread.h"
 #include "platform/win/Thread.h"
 
+#include <functional>
+
 namespace test {
 
 class TestThreadMap {
@@ -40,7 +42,12 @@ public:
 
     DWORD GetThreadId() const override { return m_threadId; }
     CVantorDoc* GetDocument() const override { return m_document; }
-    void SetDocument(CVantorDoc* document) override { m_document = document; }
+    void SetDocument(CVantorDoc* document) override
+    {
+        m_document = document;
+        if (document != nullptr && m_whenGivenDocument)
+            m_whenGivenDocument();
+    }
     void SetVocabularyVariant(int type) override { m_variant = type; }
     HWND GetMainWnd() const override { return m_mainWnd; }
     HWND GetViewWnd() const override { return m_viewWnd; }
@@ -70,6 +77,8 @@ public:
     int m_permission = 0;
     CString m_departments;
     CString m_userName;
+    // Runs each time the thread is given a document.
+    std::function<void()> m_whenGivenDocument;
 };
 
 }  // namespace test

@@ -11,6 +11,7 @@
 #include "model/SchedDay.h"
 #include "model/SchedTime.h"
 #include "model/ViewOperationCodes.h"
+#include "model/seams/ObjUndoJournal.h"
 #include "tests/document/TestUndoDocument.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,36 @@ TEST_F(UndoJournalTest, SuspendingRecordingStopsOnlyTheCallingThread)
     journal.EndStep();
 }
 
+TEST_F(UndoJournalTest, AStepListsTheKindOfEveryObjectItChangesTeachersToo)
+{
+    CObj& room = Add(kKindRoom, L"R1");
+    ASSERT_TRUE(BeginUndoStep(L"Edit"));
+    journal.RecordObject(teacher, kPropName);
+    journal.RecordObject(room, kPropName);
+    const CDataArrMap<int>& kinds = journal.GetOpenStepRecord()->m_changedKinds;
+    EXPECT_GE(kinds.Find(kKindTeacher), 0);
+    EXPECT_GE(kinds.Find(kKindRoom), 0);
+    EXPECT_EQ(kinds.GetCount(), 2);
+    journal.EndStep();
+}
+
+TEST_F(UndoJournalTest, APauseInsideASuspensionLeavesItSuspended)
+{
+    ASSERT_TRUE(BeginUndoStep(L"Edit"));
+    journal.SuspendRecording();
+    {
+        const CObjUndoRecordingPause pause;
+    }
+    EXPECT_TRUE(journal.IsRecordingSuspended());
+    journal.RecordObject(teacher, kPropName);
+    EXPECT_EQ(OpenRecordOf(teacher), nullptr);
+    journal.ResumeRecording();
+    EXPECT_FALSE(journal.IsRecordingSuspended());
+    journal.RecordObject(teacher, kPropName);
+    EXPECT_NE(OpenRecordOf(teacher), nullptr);
+    journal.EndStep();
+}
+
 TEST_F(UndoJournalTest, RefusalsOpenNothingAndHoldNoLock)
 {
     EXPECT_EQ(journal.GetUndoTitle(), CString());
@@ -191,6 +222,28 @@ TEST_F(UndoJournalTest, TheViewsHearOfEachStepAndOfTheCommandsAfterIt)
 {
     RenameInStep(L"New");
     EXPECT_EQ(m_viewCodes, (std::vector<int>{kOpUndoStepBegun, kOpUndoStepEnded, kOpUpdateCommandState}));
+}
+
+TEST_F(UndoJournalTest, AnEmptyStepEndedWithoutApplyingIsDroppedWithoutTakingItBack)
+{
+    ASSERT_TRUE(BeginUndoStep(L"Nothing"));
+    EXPECT_FALSE(journal.EndStep(false));
+    EXPECT_EQ(m_viewCodes, (std::vector<int>{kOpUndoStepBegun, kOpUndoStepEnded, kOpUpdateCommandState}));
+    EXPECT_EQ(journal.GetUndoCount(), 0);
+    EXPECT_EQ(journal.GetRedoCount(), 0);
+    EXPECT_EQ(m_appliedSteps, 0);
+}
+
+TEST_F(UndoJournalTest, AStepRefusedOnceTheLockIsTakenLeavesTheRedoStep)
+{
+    RenameInStep(L"New");
+    journal.UndoLastStep();
+    ASSERT_EQ(journal.GetRedoCount(), 1);
+    m_editable = false;
+    EXPECT_FALSE(BeginUndoStep(L"Edit"));
+    EXPECT_EQ(journal.GetRedoCount(), 1);
+    EXPECT_FALSE(journal.HasOpenStep());
+    EXPECT_EQ(GetWriteDepth(), 0);
 }
 
 }  // namespace

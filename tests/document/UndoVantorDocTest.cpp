@@ -33,17 +33,14 @@ protected:
         EXPECT_TRUE(WriteTimetableFile(m_path, L"secret"));
         InstallDocumentLookups();
     }
-    ~UndoVantorDocTest() override
-    {
-        SetUndoLookup(nullptr);
-        RemoveDocumentLookups();
-    }
+    ~UndoVantorDocTest() override { RemoveDocumentLookups(); }
 
-    // The journal of the document, for the threads that show it.
-    void InstallJournal(CSchedUndo& journal)
+    // The file's one document, shown by both windows; the first window's user is Ann.
+    CVantorDoc* OpenInBoth(TestDocWindow& first, TestDocWindow& second)
     {
-        s_journal = &journal;
-        SetUndoLookup([]() -> CObjUndoJournal* { return GetCurrentDoc() != nullptr ? s_journal : nullptr; });
+        first.thread.m_userName = L"Ann";
+        CVantorDoc* document = first.Open(m_desc);
+        return second.Open(m_desc) == document ? document : nullptr;
     }
 
     FileTestFolder m_folder;
@@ -51,23 +48,19 @@ protected:
     CVantorFileDesc m_desc = TimetableDesc(m_path, L"secret");
     TestThreadMap m_map;
     TestViewLog m_log;
-
-private:
-    static inline CSchedUndo* s_journal = nullptr;
 };
 
 TEST_F(UndoVantorDocTest, AWindowStepsInItsUsersNameWhileAnotherWaitsForTheAutomaticMode)
 {
     TestDocWindow first(m_map, m_log);
     TestDocWindow second(m_map, m_log);
-    first.thread.m_userName = L"Ann";
-    CVantorDoc* document = first.Open(m_desc);
-    ASSERT_EQ(second.Open(m_desc), document);
-    CSchedUndoVantorDoc side(*document);
-    CSchedUndo journal(side);
-    InstallJournal(journal);
+    CVantorDoc* document = OpenInBoth(first, second);
+    ASSERT_NE(document, nullptr);
+    CSchedUndoVantorDoc& side = document->GetUndoDocument();
+    CSchedUndo& journal = document->GetUndo();
     CObj* teacher = nullptr;
     first.Run([&] {
+        EXPECT_EQ(GetCurrentUndo(), &journal);
         document->GetSchool()->CreateCollections();
         std::unique_ptr<CObj> made = CObj::CreateObj(kKindTeacher);
         made->m_strId = L"T1";
@@ -102,6 +95,32 @@ TEST_F(UndoVantorDocTest, AWindowStepsInItsUsersNameWhileAnotherWaitsForTheAutom
     EXPECT_NE(document->IsModified(CVantorDoc::kPartProperties), 0);
     side.SetAutomaticOwner(0);
     first.Run([&] { journal.ClearAll(); });
+}
+
+TEST_F(UndoVantorDocTest, TheTreesDepthIsTheJournalsInTheUsersNameAndRefusedDuringTheAutomaticMode)
+{
+    TestDocWindow first(m_map, m_log);
+    TestDocWindow second(m_map, m_log);
+    CVantorDoc* document = OpenInBoth(first, second);
+    ASSERT_NE(document, nullptr);
+    document->GetUndoDocument().SetAutomaticOwner(first.Id());
+
+    bool secondBegan = true;
+    second.Run([&] { secondBegan = document->BeginUndoDepth(L"Sort", false, nullptr); });
+    EXPECT_FALSE(secondBegan);
+    EXPECT_EQ(document->GetThreadCount(), 0);
+
+    CString holder;
+    first.Run([&] {
+        ASSERT_TRUE(document->BeginUndoDepth(L"Sort", false, nullptr));
+        ASSERT_TRUE(document->BeginUndoDepth(L"Sort", false, nullptr));
+        document->EndUndoDepth();
+        holder = document->GetHolderName();
+        document->EndUndoDepth();
+    });
+    EXPECT_EQ(holder, CString(L"Ann"));
+    EXPECT_EQ(document->GetThreadCount(), 0);
+    document->GetUndoDocument().SetAutomaticOwner(0);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "document/VantorDoc.h"
 
+#include "foundation/data/ObjPropertyIds.h"
 #include "foundation/text/DataPhraseServices.h"
+#include "model/ObjDay.h"
 #include "model/SchedDay.h"
+#include "model/institution/ObjSchool.h"
+#include "model/seams/ObjUndoJournal.h"
 #include "platform/mfc/WinApp.h"
 #include "schedule/SchedLessonArray.h"
 #include "tests/document/TestDocSchool.h"
@@ -79,6 +83,68 @@ TEST_F(DocContentsTest, TheOptionsModificationCountsAndClearsWithEveryPart)
     m_document->SetModified(CVantorDoc::kAllParts, 0);
     EXPECT_FALSE(options->m_modified);
     EXPECT_EQ(m_document->IsModified(CVantorDoc::kAllParts), 0);
+}
+
+TEST_F(DocContentsTest, NestedFreezesOfTheCellsModifiedMarkLastUntilTheOutermostThaws)
+{
+    m_document->InitializeContents();
+    const CDataObj day = m_document->GetDays().front()->m_day;
+    m_document->FreezeCellsModified(true);
+    m_document->FreezeCellsModified(true);
+    m_document->OnDayChanged(day);
+    m_document->FreezeCellsModified(false);
+    m_document->OnDayChanged(day);
+    EXPECT_EQ(m_document->IsModified(CVantorDoc::kPartSchedules), 0);
+    EXPECT_FALSE(CObjDay::FromRef(day)->m_schedModified);
+    m_document->FreezeCellsModified(false);
+    m_document->OnDayChanged(day);
+    EXPECT_NE(m_document->IsModified(CVantorDoc::kPartSchedules), 0);
+    EXPECT_TRUE(CObjDay::FromRef(day)->m_schedModified);
+}
+
+TEST_F(DocContentsTest, TheOnlineGapIsTheMinutesFromHomeOnlyWhereSomeActivitiesAreOnline)
+{
+    struct OnlineGapCase {
+        int online;
+        int minutesFromHome;
+        int gap;
+    };
+    for (const OnlineGapCase& c : {OnlineGapCase{-1, 30, 0}, OnlineGapCase{1, 30, 0}, OnlineGapCase{2, 30, 30},
+                                   OnlineGapCase{2, -1, 0}}) {
+        School().m_online = c.online;
+        School().m_minutesFromHome = c.minutesFromHome;
+        EXPECT_EQ(m_document->GetOnlineGap(), c.gap) << c.online << " " << c.minutesFromHome;
+    }
+}
+
+TEST_F(DocContentsTest, TheDayRangeIsTheWholeDayUntilTheLessonTimesSetTheirBounds)
+{
+    EXPECT_EQ(m_document->GetDayRange().m_start, 0);
+    EXPECT_EQ(m_document->GetDayRange().m_end, 1440);
+    m_document->InitializeContents();
+    const CSchedLessons& lessons = m_document->GetDefaultLessons();
+    EXPECT_EQ(m_document->GetDayRange().m_start, lessons.m_dayStart);
+    EXPECT_EQ(m_document->GetDayRange().m_end, lessons.m_dayEnd);
+    EXPECT_TRUE(m_document->GetDayRange().m_obj.IsNull());
+}
+
+TEST_F(DocContentsTest, TheDocumentsJournalRecordsItsEditsAndALoadForgetsThem)
+{
+    m_document->InitializeContents();
+    CSchedUndo& journal = m_document->GetUndo();
+    EXPECT_EQ(GetCurrentUndo(), &journal);
+    ASSERT_TRUE(journal.BeginStep(nullptr, L"Rename", 0xFABFFF, RECT{}));
+    const CString name = School().m_strName;
+    School().SetPropertyValue(CObjProperty(kPropName, CObjPropertyValue(L"Renamed")));
+    ASSERT_TRUE(journal.EndStep());
+    ASSERT_EQ(journal.GetUndoCount(), 1);
+    journal.UndoLastStep();
+    EXPECT_EQ(School().m_strName, name);
+    ASSERT_EQ(journal.GetRedoCount(), 1);
+
+    m_document->LoadFromContainer();
+    EXPECT_EQ(journal.GetUndoCount(), 0);
+    EXPECT_EQ(journal.GetRedoCount(), 0);
 }
 
 }  // namespace

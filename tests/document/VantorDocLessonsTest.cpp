@@ -76,7 +76,7 @@ protected:
 TEST_F(DocLessonsTest, WithoutTimeScalesTheDefaultSetSpansTheWholeDay)
 {
     Rebuild();
-    const CSchedLessons* lessons = m_document->GetDefaultLessons();
+    const CSchedLessons* lessons = m_document->GetInstitutionLessons();
     ASSERT_NE(lessons, nullptr);
     EXPECT_EQ(lessons->m_dayStart, 0);
     EXPECT_EQ(lessons->m_dayEnd, 1440);
@@ -214,10 +214,8 @@ TEST_F(DocLessonsCellsTest, APartOfThePeriodKeepsItsLengthByTheStartTheEndOrTheO
         Place(c.start, c.end);
         period->m_start = 500;
         period->m_end = 570;
-        int removed = 0;
         m_document->RebuildAfterChange(ChangedKinds(kKindPeriod), false);
-        m_document->FitCellsToPeriods(CDataObjs(period->m_selfRef), &removed);
-        EXPECT_EQ(removed, 1) << c.start;
+        EXPECT_EQ(m_document->FitCellsToPeriods(CDataObjs(period->m_selfRef)), 1) << c.start;
         EXPECT_EQ(Times(m_document->GetObjectCells(activity, -1, -1, false, false, false)),
                   (std::vector<std::pair<int, int>>{c.moved}))
             << c.start;

@@ -102,7 +102,7 @@ TEST_F(VantorDocTest, AReceivedContainerAlwaysMakesADocumentOfItsOwnAndLeavesThe
     auto remote = std::make_unique<CVantorDoc>(desc, &received);
     EXPECT_NE(remote.get(), local);
     EXPECT_EQ(remote->GetOpenStatus(), CVantorDoc::kOpenLoaded);
-    EXPECT_TRUE(CVantorDoc::HasHeaderPart(remote->GetContainer()));
+    EXPECT_TRUE(CVantorDoc::HasHeaderPart(*remote->GetContainer()));
     remote.reset();
     EXPECT_TRUE(IsMapped(desc));
     EXPECT_EQ(Open(desc), local);

@@ -10,11 +10,14 @@
 #include "tests/document/TestDocWindows.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/support/FileTestFolder.h"
+#include "vocabulary/KeywordTables.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -73,6 +76,28 @@ TEST_F(DocWindowsTest, TwoWindowsShareOneDocumentThatTheLastToCloseDeletes)
     EXPECT_EQ(second.thread.GetDocument(), nullptr);
 }
 
+TEST_F(DocWindowsTest, AWindowThatJoinsAsTheLastOtherLeavesKeepsTheDocumentAlive)
+{
+    TestDocWindow joining(m_map, m_log);
+    TestDocWindow leaving(m_map, m_log);
+    CVantorDoc* document = leaving.Open(m_desc);
+    std::thread leaver;
+    bool started = false;
+    joining.thread.m_whenGivenDocument = [&] {
+        if (std::exchange(started, true))
+            return;
+        leaver = std::thread([&] { leaving.Close(); });
+        // Long enough for the other window to leave, were it not held back.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    };
+    EXPECT_EQ(joining.Open(m_desc), document);
+    leaver.join();
+    ASSERT_TRUE(IsEntered(m_desc));
+    EXPECT_TRUE(document->HasAppThread(joining.thread));
+    EXPECT_FALSE(document->HasAppThread(leaving.thread));
+    joining.thread.m_whenGivenDocument = nullptr;
+}
+
 TEST_F(DocWindowsTest, AnotherPasswordDigestIsAnotherDocument)
 {
     TestDocWindow first(m_map, m_log);
@@ -99,6 +124,7 @@ TEST_F(DocWindowsTest, TheWalksGiveEveryWindowOfTheDocumentAndEndWithANullPositi
     if (first.Id() > second.Id())
         std::swap(expected[0], expected[1]);
     EXPECT_EQ(views, expected);
+    EXPECT_EQ(document->GetViewWindows(), expected);
     POSITION pos = document->GetFirstFramePos();
     EXPECT_NE(document->GetNextFrameWnd(pos), nullptr);
     EXPECT_NE(document->GetNextFrameWnd(pos), nullptr);
@@ -190,12 +216,12 @@ TEST_F(DocWindowsTest, WalksStayWholeWhileWorkerThreadsRegisterAndLeave)
 
 TEST(DocKeywords, KindsAndReportTypesByTheirKeywords)
 {
-    EXPECT_EQ(CVantorDoc::FindTypeKeyword(L""), -1);
-    EXPECT_EQ(CVantorDoc::FindTypeKeyword(L"change-activity"), 8);
-    EXPECT_EQ(CVantorDoc::FindTypeKeyword(L"T"), -1);
-    EXPECT_EQ(CVantorDoc::FindReportTypeKeyword(L"conflicts2"), 1);
-    EXPECT_EQ(CVantorDoc::FindReportTypeKeyword(L" "), 0);
-    EXPECT_EQ(CVantorDoc::FindReportTypeKeyword(L"Conflicts2"), -1);
+    EXPECT_EQ(ObjKindFromKeyword(L""), -1);
+    EXPECT_EQ(ObjKindFromKeyword(L"change-activity"), 8);
+    EXPECT_EQ(ObjKindFromKeyword(L"T"), -1);
+    EXPECT_EQ(ReportTypeFromKeyword(L"conflicts2"), 1);
+    EXPECT_EQ(ReportTypeFromKeyword(L" "), 0);
+    EXPECT_EQ(ReportTypeFromKeyword(L"Conflicts2"), -1);
 
     CDataArrMap<int> kinds(0, -1);
     kinds.Add(kKindTeacher);
