@@ -52,7 +52,7 @@ public:
     void RecordActivity(CObjActivity& activity, int changeMask, const CDataObjs& days) override;
     void SuspendRecording() override;
     void ResumeRecording() override;
-    bool IsRecordingSuspended() const;
+    bool IsRecordingSuspended() const override;
     void RecordSlot(CSchedule& schedule, const CSchedSlot& slot) override { RecordSlotCells(schedule, slot); }
     void RecordRangeSlots(CSchedule& schedule, const CSchedTime& time) override { RecordTimeCells(schedule, time); }
     // Every property of the object's kind, in the order of its collection's schema.

@@ -26,7 +26,7 @@ public:
     // activities' schedules. A journal that keeps no schedule slots has nothing to stop.
     virtual void SuspendRecording() {}
     virtual void ResumeRecording() {}
-    virtual bool IsRecordingSuspended() { return false; }
+    virtual bool IsRecordingSuspended() const { return false; }
     // Keeps a schedule slot's cells in the open step before they change; nothing while no step is open,
     // while recording is suspended on this thread, or for a schedule over a base schedule. The range
     // form keeps every slot from the range's first to its last.

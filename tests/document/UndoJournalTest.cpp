@@ -174,7 +174,8 @@ TEST_F(UndoJournalTest, APauseInsideASuspensionLeavesItSuspended)
     {
         const CObjUndoRecordingPause pause;
     }
-    EXPECT_TRUE(journal.IsRecordingSuspended());
+    // The schedule model asks through the seam, as the new-conflicts message does.
+    EXPECT_TRUE(static_cast<const CObjUndoJournal&>(journal).IsRecordingSuspended());
     journal.RecordObject(teacher, kPropName);
     EXPECT_EQ(OpenRecordOf(teacher), nullptr);
     journal.ResumeRecording();

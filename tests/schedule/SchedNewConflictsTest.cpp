@@ -115,7 +115,7 @@ public:
     void RecordActivity(CObjActivity&, int, const CDataObjs&) override {}
     void SuspendRecording() override { ++m_suspended; }
     void ResumeRecording() override { --m_suspended; }
-    bool IsRecordingSuspended() override { return m_suspended > 0; }
+    bool IsRecordingSuspended() const override { return m_suspended > 0; }
     void RecordSlot(CSchedule&, const CSchedSlot&) override
     {
         if (m_suspended == 0)
