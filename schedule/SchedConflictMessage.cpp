@@ -231,10 +231,11 @@ bool CSchedConflictMessage::FillSection(const Item& item, Section& section) cons
     if (item.kind == CONFLICT_CAPACITY_EXCEEDED && record.m_obj.GetKind() == kKindRoom) {
         const CConflictCapacityCategory* category = FindConflictCapacityCategory(record.m_pValue2);
         if (category != nullptr) {
-            const auto& room = static_cast<const CObjRoom&>(*record.m_obj.m_pObj);
+            // The limit the check measured, which adds up those of rooms the cells use together.
+            const int scheduled = GetConflictValueHigh(record.m_nValue);
             format(L"%s:\n%s: %d\n%s: %d", item.time,
-                   GetPhrase(kConflictMaxPhrase) + L" " + GetPhrase(category->m_pluralPhrase), room.*category->m_limit,
-                   GetPhrase(kConflictScheduledPhrase), GetConflictValueHigh(record.m_nValue));
+                   GetPhrase(kConflictMaxPhrase) + L" " + GetPhrase(category->m_pluralPhrase),
+                   scheduled - GetConflictValueLow(record.m_nValue), GetPhrase(kConflictScheduledPhrase), scheduled);
             return true;
         }
     }

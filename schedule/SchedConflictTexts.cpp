@@ -38,10 +38,10 @@ constexpr std::array kConflictKindWords{
 };
 
 constexpr std::array kConflictCapacityCategories{
-    CConflictCapacityCategory{0, 6208, 6207, &CObjRoom::m_maxPeople},
-    CConflictCapacityCategory{1, 2575, 2501, &CObjRoom::m_maxGroups},
-    CConflictCapacityCategory{4, kConflictParticipantPhrase, kConflictParticipantsPhrase, &CObjRoom::m_maxStudents},
-    CConflictCapacityCategory{6, 3842, 2507, &CObjRoom::m_maxActivities},
+    CConflictCapacityCategory{0, 6208, 6207},
+    CConflictCapacityCategory{1, 2575, 2501},
+    CConflictCapacityCategory{4, kConflictParticipantPhrase, kConflictParticipantsPhrase},
+    CConflictCapacityCategory{6, 3842, 2507},
 };
 
 constexpr UINT kConflictForPhrase = 3454;

@@ -8,7 +8,6 @@
 // was passed for Too Many Participants, and the category for Capacity Exceeded.
 
 #include "foundation/data/DataStringID.h"
-#include "model/ObjRoom.h"
 #include "schedule/SchedConflictKinds.h"
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
@@ -20,12 +19,11 @@ inline constexpr UINT kConflictParticipantPhrase = 3441;
 inline constexpr UINT kConflictParticipantsPhrase = 2486;
 
 // What a room holds too many of, as Capacity Exceeded names it in its pointer value: the words for
-// one and for more, and the room's own limit of it.
+// one and for more.
 struct CConflictCapacityCategory {
     INT_PTR m_category;
     UINT m_singularPhrase;
     UINT m_pluralPhrase;
-    int CObjRoom::* m_limit;
 };
 
 // Null for a category without words.
