@@ -168,7 +168,7 @@ bool CSchedConflicts::CheckSetParticipants(const CDataObj& set, CSchedObjectList
 bool CSchedConflicts::CheckGroupParticipants(const CDataObj& group, CSchedObjectListConflicts* list)
 {
     auto* self = dynamic_cast<CObjGroup*>(group.m_pObj);
-    if (self == nullptr)
+    if (self == nullptr || !IsKindOn(CONFLICT_TOO_MANY))
         return false;
     const CParticipantLimits limits{self->m_maxStudents, self->m_maxMale, self->m_maxFemale};
     return CheckLimits(group, nullptr, MakeConflictCode(CONFLICT_TOO_MANY, kKindGroup), limits,
@@ -178,7 +178,8 @@ bool CSchedConflicts::CheckGroupParticipants(const CDataObj& group, CSchedObject
 bool CSchedConflicts::CheckSubjectParticipants(const CDataObj& subject, CSchedObjectListConflicts* list)
 {
     const auto* self = dynamic_cast<const CObjSubject*>(subject.m_pObj);
-    if (self == nullptr || self->m_maxStudents <= 0 || self->m_students.GetCount() <= self->m_maxStudents)
+    if (self == nullptr || !IsKindOn(CONFLICT_TOO_MANY) || self->m_maxStudents <= 0
+        || self->m_students.GetCount() <= self->m_maxStudents)
         return false;
     if (list != nullptr) {
         CSchedConflict& record =
@@ -269,7 +270,7 @@ bool CSchedConflicts::CheckOverBooked(const CDataObj& activity, const CDataObj& 
 
 bool CSchedConflicts::CheckStudentEnrolment(const CDataObj& student, CSchedObjectListConflicts* list)
 {
-    if (student.GetKind() != kKindStudent)
+    if (student.GetKind() != kKindStudent || !IsKindOn(CONFLICT_NOT_ENROLLED))
         return false;
     const CDataObjs unmet = m_document.GetUnmetElections(student, CDataObj(), CDataObjs());
     for (int i = 0; list != nullptr && i < unmet.GetCount(); ++i) {
@@ -284,7 +285,8 @@ bool CSchedConflicts::CheckSubjectEnrolment(const CDataObj& subject, CSchedObjec
                                             const CDataObj& parent)
 {
     const auto* self = dynamic_cast<const CObjSubject*>(subject.m_pObj);
-    if (self == nullptr || (self->m_activities.IsEmpty() && self->m_activitiesTagged.IsEmpty()))
+    if (self == nullptr || !IsKindOn(CONFLICT_NOT_ENROLLED)
+        || (self->m_activities.IsEmpty() && self->m_activitiesTagged.IsEmpty()))
         return false;
     const auto* chosenBy = dynamic_cast<const CObjSubject*>(parent.IsSet() ? parent.m_pObj : subject.m_pObj);
     if (chosenBy == nullptr)
