@@ -98,4 +98,18 @@ constexpr int MakeConflictCode(int kindField, int objectKind)
 // The kind field of a code (an arithmetic shift, as codes below 0 keep their sign).
 constexpr int ConflictKindOf(int code) { return code >> 8; }
 
+// The halves of a check's value that holds two numbers: the low 16 bits and the high 16 bits.
+constexpr int MakeConflictValue(int low, int high)
+{
+    return (low & 0xFFFF) | static_cast<int>(static_cast<unsigned>(high) << 16);
+}
+constexpr int GetConflictValueLow(int value)
+{
+    return value & 0xFFFF;
+}
+constexpr int GetConflictValueHigh(int value)
+{
+    return static_cast<int>(static_cast<unsigned>(value) >> 16);
+}
+
 constexpr bool IsStoredConflictCode(int code) { return (ConflictKindOf(code) & CONFLICT_STORED_KINDS) != 0; }

@@ -55,13 +55,3 @@ CString GetConflictTimeText(const CSchedConflict& record);
 CObj* GetConflictValueObject(const CSchedConflict& record);
 // " (Female)": the name of the object whose limit Too Many Participants passed; empty without one.
 CString GetConflictLimitLabel(const CSchedConflict& record);
-
-// The halves of a check's value that holds two numbers: the low 16 bits and the high 16 bits.
-constexpr int GetConflictValueLow(int value)
-{
-    return value & 0xFFFF;
-}
-constexpr int GetConflictValueHigh(int value)
-{
-    return static_cast<int>(static_cast<unsigned>(value) >> 16);
-}

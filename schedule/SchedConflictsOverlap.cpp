@@ -255,7 +255,7 @@ bool CSchedConflicts::CheckBreakTooShort(const CDataObj& obj, const CSchedCell& 
                                                 MakeConflictCode(CONFLICT_BREAK_TOO_SHORT, kind));
         record.m_cells.AddCell(first);
         record.m_cells.AddCell(second);
-        record.m_nValue = (needed & 0xFFFF) | gap << 16;
+        record.m_nValue = MakeConflictValue(needed, gap);
     };
     const int fromHome = m_document.GetOnlineGap();
     if (fromHome > 0 && first.GetActivity() != nullptr && second.GetActivity() != nullptr

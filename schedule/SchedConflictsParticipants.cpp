@@ -43,12 +43,6 @@ constexpr int kOverBookedPerWeek = 0;
 constexpr int kOverBookedPerDay = 1;
 constexpr int kOverBookedPerTerm = 2;
 
-// The limit with the count, as the records carry them.
-int LimitValue(int limit, int count)
-{
-    return limit << 16 | count;
-}
-
 }  // namespace
 
 bool CSchedConflicts::CheckLimits(const CDataObj& obj, const CSchedCell* cell, int code,
@@ -67,7 +61,7 @@ bool CSchedConflicts::CheckLimits(const CDataObj& obj, const CSchedCell* cell, i
         if (list == nullptr)
             continue;
         CSchedConflict& record = AppendConflict(*list, obj, cell != nullptr ? cell->m_time : CSchedTime(), code);
-        record.m_nValue = LimitValue(limit, participants);
+        record.m_nValue = MakeConflictValue(participants, limit);
         record.m_pValue2 = index;
         if (cell != nullptr)
             record.m_cells.AddCell(*cell);
@@ -99,7 +93,7 @@ bool CSchedConflicts::CheckActivityLimits(CObjActivity& activity, const CSchedCe
                 continue;
             CSchedConflict& record = AppendConflict(*list, obj, cell != nullptr ? cell->m_time : CSchedTime(),
                                                     MakeConflictCode(CONFLICT_TOO_MANY, kKindTeacher));
-            record.m_nValue = LimitValue(teacher->m_maxStudents, total);
+            record.m_nValue = MakeConflictValue(total, teacher->m_maxStudents);
             record.m_pValue2 = reinterpret_cast<INT_PTR>(teacher);
             if (cell != nullptr)
                 record.m_cells.AddCell(*cell);
@@ -120,7 +114,7 @@ bool CSchedConflicts::CheckActivityLimits(CObjActivity& activity, const CSchedCe
             if (list == nullptr)
                 continue;
             CSchedConflict& record = AppendConflict(*list, obj, cell != nullptr ? cell->m_time : CSchedTime(), code);
-            record.m_nValue = LimitValue(limit.GetQuantityOrOne(), taken);
+            record.m_nValue = MakeConflictValue(taken, limit.GetQuantityOrOne());
             record.m_pValue2 = reinterpret_cast<INT_PTR>(group);
             if (cell != nullptr)
                 record.m_cells.AddCell(*cell);
@@ -184,7 +178,7 @@ bool CSchedConflicts::CheckSubjectParticipants(const CDataObj& subject, CSchedOb
     if (list != nullptr) {
         CSchedConflict& record =
             AppendConflict(*list, subject, CSchedTime(), MakeConflictCode(CONFLICT_TOO_MANY, kKindSubject));
-        record.m_nValue = LimitValue(self->m_maxStudents, self->m_students.GetCount());
+        record.m_nValue = MakeConflictValue(self->m_students.GetCount(), self->m_maxStudents);
     }
     return true;
 }

@@ -101,12 +101,6 @@ struct CRoomOccupancy {
     }
 };
 
-// Over the limit: the excess with the count in the high half.
-int Excess(int count, int limit)
-{
-    return (count - limit) | count << 16;
-}
-
 }  // namespace
 
 bool CSchedConflicts::CheckCapacity(const CDataObj& obj, const CDataObj& day, const CSchedCellPtr& cells,
@@ -170,7 +164,7 @@ bool CSchedConflicts::CheckRoomSlice(const CDataObj& obj, const CObjRoom& room, 
         found = true;
         CSchedConflict* record = AddSliceConflict(obj, slice, covering, capacityCode, check);
         if (record != nullptr) {
-            record->m_nValue = Excess(count, limit);
+            record->m_nValue = MakeConflictValue(count - limit, count);
             record->m_pValue2 = which;
         }
     };
