@@ -3,19 +3,18 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/text/DataPhraseServices.h"
 #include "foundation/threads/UtilProgressDelayed.h"
-#include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "model/Obj.h"
 #include "model/ObjGroup.h"
 #include "model/SchedDay.h"
 #include "model/ViewOperationCodes.h"
 #include "model/seams/ObjInstitution.h"
-#include "platform/ui/PostMessage.h"
 #include "schedule/SchedCellColorView.h"
 #include "schedule/SchedCellPtr.h"
 #include "schedule/SchedComparisonTable.h"
 #include "schedule/SchedDocument.h"
 #include "schedule/SchedLessons.h"
 #include "schedule/SchedObjectChanges.h"
+#include "schedule/SchedPostToViews.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/Schedule.h"
 
@@ -185,23 +184,10 @@ void CSchedChanges::Recalc()
             progress.Step(--remaining, run->GetTitle());
         });
     }
-    PostToViews(*run);
+    PostToViews(m_document.GetViewWindows(), kOpChangesRecalculated, *run);
     if (--run->m_nesting == 0)
         m_current = nullptr;
     run->Release();
-}
-
-void CSchedChanges::PostToViews(CSchedChangesRecalcData& run)
-{
-    for (HWND view : m_document.GetViewWindows()) {
-        run.AddRef();
-        auto message = std::make_unique<CUtilWorkingThreadMessageData>(true, 0);
-        message->m_slots[0] = &run;
-        if (PostMessage(view, WM_APP_THREAD_CALL, kOpChangesRecalculated, reinterpret_cast<LPARAM>(message.get())))
-            message.release();  // the receiver's now
-        else
-            run.Release();
-    }
 }
 
 void CSchedChanges::Examine(const CDataObj& day)

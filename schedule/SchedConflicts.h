@@ -319,8 +319,6 @@ private:
     bool BeginRecalcIfIdle(const CString& parts);
     // Over the pending objects, when runPending opened the recalculation.
     void FinishRecalc(bool runPending, bool showMessage);
-    // Posts the recalculation to every view, each getting a reference of its own.
-    void PostToViews(CSchedConflictsRecalcData& recalc);
     // One pass of CheckObject over the cells.
     bool CheckPass(const CDataObj& obj, const CDataObj& day, const CSchedCellPtr& cells, const CSchedConflictCheck& check);
     // Merges what a recheck found into the entry's list of the time object, made when something was.

@@ -3,12 +3,14 @@
 #include "foundation/threads/UtilProgressDelayed.h"
 #include "model/Obj.h"
 #include "model/ObjDay.h"
-#include "model/SchedDay.h"
 #include "model/Objs.h"
+#include "model/SchedDay.h"
+#include "model/ViewOperationCodes.h"
 #include "model/collections/ObjsSemesters.h"
 #include "model/seams/ObjInstitution.h"
 #include "schedule/SchedConflicts.h"
 #include "schedule/SchedDocument.h"
+#include "schedule/SchedPostToViews.h"
 #include "schedule/SchedSchedules.h"
 
 namespace {
@@ -169,7 +171,7 @@ int CSchedConflicts::RecheckPending(int kinds, const RECT& anchor, bool notifyVi
 
     m_current = nullptr;
     if (result != 0 && notifyViews && recalc.HasChanges())
-        PostToViews(recalc);
+        PostToViews(m_document.GetViewWindows(), kOpConflictsRecalculated, recalc);
     recalc.Release();
     return result;
 }
