@@ -166,6 +166,7 @@ public:
     // Both cells go into the records unless only the first should.
     bool CheckCellPair(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b, CSchedObjectListConflicts* list,
                        bool both) const;
+    // Of cells of two activities: CheckCellPair takes two cells of one activity apart first.
     bool MayShareTime(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b) const;
     bool IsDoubleBooked(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b) const;
     // One way: only the first cell's subjects' lists are read. first and second get the two subjects.

@@ -145,8 +145,6 @@ bool CSchedConflicts::FindMayNotOverlap(const CDataObjs& subjectsA, const CDataO
 
 bool CSchedConflicts::MayShareTime(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b) const
 {
-    if (a.m_activity.IsSet() && a.m_activity.m_pObj == b.m_activity.m_pObj)
-        return true;
     CObjActivity* first = a.GetActivity();
     CObjActivity* second = b.GetActivity();
     const CObjSet* set = CommonSet(first, second);
@@ -170,8 +168,6 @@ bool CSchedConflicts::IsDoubleBooked(const CDataObj& obj, const CSchedCell& a, c
     CObjActivity* second = b.GetActivity();
     if (first != nullptr && second != nullptr && (first->IsExtracurricular() || second->IsExtracurricular()))
         return false;
-    if (a.m_activity.IsSet() && a.m_activity.m_pObj == b.m_activity.m_pObj)
-        return true;
     const CDataObjs groupsA = a.GetObjects(kKindGroup);
     const CDataObjs groupsB = b.GetObjects(kKindGroup);
     if (groupsA.Find(obj) < 0 && groupsB.Find(obj) < 0)
