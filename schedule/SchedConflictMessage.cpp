@@ -25,10 +25,6 @@
 namespace {
 
 constexpr int kConflictMessageIconSize = 2;
-// Kinds that let an Over Booked item give the user back the choice to go on.
-constexpr int kConflictMessageOverBookedKinds = 0x70000000;
-// A switch value that makes a kind blocking.
-constexpr int kConflictSwitchBlocking = 2;
 constexpr UINT kConflictMessageWarningImagePhrase = 2981;
 constexpr UINT kConflictMessageWarningPhrase = 3532;
 constexpr UINT kConflictMessageTextPhrase = 5308;
@@ -45,7 +41,6 @@ constexpr UINT kConflictDistancePhrase = 3873;
 constexpr UINT kConflictTimeGapPhrase = 5756;
 constexpr UINT kConflictOnlinePhrase = 6321;
 constexpr UINT kConflictNotOnlinePhrase = 6431;
-constexpr int kConflictMessageKind = 16;  // named "Conflict" in captions
 
 CString ConflictImageKey(const CGrfxImage& image)
 {
@@ -318,5 +313,5 @@ CString CSchedConflictMessage::GetText() const
 
 CString CSchedConflictMessage::GetCaption() const
 {
-    return FormatKindCount(m_sections, kConflictMessageKind, false, CString(), CString());
+    return FormatKindCount(m_sections, kKindConflict, false, CString(), CString());
 }

@@ -29,14 +29,6 @@ struct CConflictCapacityCategory {
 // Null for a category without words.
 const CConflictCapacityCategory* FindConflictCapacityCategory(INT_PTR category);
 
-// The kind field without the marker bits that travel beside its kind bit.
-constexpr int GetConflictKindBits(int kind)
-{
-    return kind
-        & ~(CONFLICT_MARK_FIRST_BLOCKED | CONFLICT_MARK_FIXATED | CONFLICT_MARK_MAIN_PASS | CONFLICT_MARK_MAIN_PASS_DATED
-            | CONFLICT_MARK_DATED);
-}
-
 // The kind field's name: Double Booked for any field holding its bit, else by the kind bits. A kind
 // without a name gives an empty name, no description and leaves the sort group as it was. The
 // lower-case form keeps only the first letter as it is, and is a literal text.

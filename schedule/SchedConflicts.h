@@ -187,8 +187,6 @@ public:
     bool CheckCapacity(const CDataObj& obj, const CDataObj& day, const CSchedCellPtr& cells, const CSchedConflictCheck& check);
     bool CheckUnaccommodating(const CDataObj& room, const CSchedCellPtr& cells, const CSchedConflictCheck& check);
     bool CheckMissingResources(const CDataObj& activity, const CSchedCellPtr& cells, CSchedObjectListConflicts* list);
-    // What m_pValue2 of a room's Capacity Exceeded says was passed.
-    enum : int { kCapacityPeople = 0, kCapacityGroups = 1, kCapacityStudents = 4, kCapacityActivities = 6 };
 
     // Participants and breaks (SchedConflictsParticipants.cpp). The limits of an activity per cell where
     // it chooses students or teachers per cell; of the whole activity, set, group and subject.
