@@ -6,12 +6,12 @@
 #include "foundation/data/ObjTextFormat.h"
 #include "foundation/text/JoinTexts.h"
 #include "model/ObjActivity.h"
-#include "model/ObjPropertyInfo.h"
 #include "model/Objs.h"
 #include "model/dates/TimeOfDayText.h"
 #include "schedule/SchedCell.h"
 #include "schedule/SchedConflict.h"
 #include "schedule/SchedConflictKinds.h"
+#include "schedule/SchedConflicts.h"
 #include "schedule/SchedConflictTexts.h"
 #include "schedule/SchedDocument.h"
 #include "schedule/SchedLessonArray.h"
@@ -62,19 +62,10 @@ CObjActivity* ConflictActivity(const CDataObj& obj)
     return obj.GetKind() == kKindActivity ? static_cast<CObjActivity*>(obj.m_pObj) : nullptr;
 }
 
-// The rooms a cell leaves from or arrives at; all of them while activities keep no start and end rooms.
-CDataObjs ConflictCellRooms(const CSchedCell& cell, int roleKind)
-{
-    const CObjActivity* activity = cell.GetActivity();
-    const CObjs* activities = activity != nullptr ? activity->m_pObjs : nullptr;
-    const CObjPropertyInfo* info = activities != nullptr ? activities->m_infos.Find(kPropEndRoom) : nullptr;
-    return cell.GetObjects(info != nullptr && info->m_bEnabled ? roleKind : kKindRoom);
-}
-
 // One side of the way between two cells: its rooms, or whether its activity is online.
 CString ConflictWaySide(const CSchedCell& cell, int roleKind)
 {
-    const CDataObjs rooms = ConflictCellRooms(cell, roleKind);
+    const CDataObjs rooms = CSchedConflicts::TravelRooms(cell, roleKind);
     if (!rooms.IsEmpty())
         return ConflictNames(rooms);
     const CObjActivity* activity = cell.GetActivity();

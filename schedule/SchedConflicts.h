@@ -166,6 +166,9 @@ public:
     // Both cells go into the records unless only the first should.
     bool CheckCellPair(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b, CSchedObjectListConflicts* list,
                        bool both) const;
+    // The rooms a cell leaves from (kKindEndRoom) or arrives at (kKindStartRoom): all of its rooms
+    // while activities keep no such rooms.
+    static CDataObjs TravelRooms(const CSchedCell& cell, int roleKind);
     // Of cells of two activities: CheckCellPair takes two cells of one activity apart first.
     bool MayShareTime(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b) const;
     bool IsDoubleBooked(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b) const;

@@ -143,6 +143,12 @@ bool CSchedConflicts::FindMayNotOverlap(const CDataObjs& subjectsA, const CDataO
     return false;
 }
 
+CDataObjs CSchedConflicts::TravelRooms(const CSchedCell& cell, int roleKind)
+{
+    const int role = roleKind == kKindEndRoom ? kPropEndRoom : kPropStartRoom;
+    return cell.GetObjects(IsOverlapPropertyEnabled(kKindActivity, role) ? roleKind : kKindRoom);
+}
+
 bool CSchedConflicts::MayShareTime(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b) const
 {
     CObjActivity* first = a.GetActivity();
@@ -257,12 +263,8 @@ bool CSchedConflicts::CheckBreakTooShort(const CDataObj& obj, const CSchedCell& 
     if (fromHome > 0 && first.GetActivity() != nullptr && second.GetActivity() != nullptr
         && first.IsOnline() != second.IsOnline() && gap < fromHome)
         tooShort(fromHome);
-    CDataObjs fromRooms = first.GetObjects(kKindRoom);
-    CDataObjs toRooms = second.GetObjects(kKindRoom);
-    if (IsOverlapPropertyEnabled(kKindActivity, kPropEndRoom))
-        fromRooms = first.GetObjects(kKindEndRoom);
-    if (IsOverlapPropertyEnabled(kKindActivity, kPropStartRoom))
-        toRooms = second.GetObjects(kKindStartRoom);
+    const CDataObjs fromRooms = TravelRooms(first, kKindEndRoom);
+    const CDataObjs toRooms = TravelRooms(second, kKindStartRoom);
     for (int i = 0; i < fromRooms.GetCount(); ++i) {
         auto* from = dynamic_cast<CObjRoom*>(fromRooms.GetPtrAt(i)->m_pObj);
         for (int j = 0; from != nullptr && j < toRooms.GetCount(); ++j) {
