@@ -188,6 +188,8 @@ public:
     // Resources (SchedConflictsResources.cpp). Capacity: a room's limits and an equipment item's stock
     // in every slice of time between the cells' bounds.
     bool CheckCapacity(const CDataObj& obj, const CDataObj& day, const CSchedCellPtr& cells, const CSchedConflictCheck& check);
+    // The cells' starts and ends with the extra cell's, sorted, each once: the bounds of the slices.
+    static std::vector<int> SliceBounds(const CSchedCellPtr& cells, const CSchedCell* extra);
     bool CheckUnaccommodating(const CDataObj& room, const CSchedCellPtr& cells, const CSchedConflictCheck& check);
     bool CheckMissingResources(const CDataObj& activity, const CSchedCellPtr& cells, CSchedObjectListConflicts* list);
 

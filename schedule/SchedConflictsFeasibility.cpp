@@ -20,7 +20,6 @@
 #include "schedule/SchedDocument.h"
 #include "schedule/SchedSchedules.h"
 
-#include <algorithm>
 #include <atomic>
 #include <map>
 #include <vector>
@@ -299,11 +298,7 @@ void CSchedConflicts::FillFeasibilityBySlices(const CSchedFilter& filter, const 
                     m_schedules.GetCells(*objects.GetPtrAt(i), CSchedTime(day, slicing.m_start, slicing.m_end), query)
                         .GetFirst());
             }
-            std::vector<int> points;
-            for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next)
-                points.insert(points.end(), {cell->m_time.m_start, cell->m_time.m_end});
-            std::ranges::sort(points);
-            points.erase(std::unique(points.begin(), points.end()), points.end());
+            const std::vector<int> points = SliceBounds(cells, nullptr);
             for (std::size_t p = 1; p < points.size(); ++p) {
                 const CSchedTime slice(day, points[p - 1], points[p]);
                 CSchedCellPtr covering;

@@ -103,6 +103,18 @@ struct CRoomOccupancy {
 
 }  // namespace
 
+std::vector<int> CSchedConflicts::SliceBounds(const CSchedCellPtr& cells, const CSchedCell* extra)
+{
+    std::vector<int> points;
+    for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next)
+        points.insert(points.end(), {cell->m_time.m_start, cell->m_time.m_end});
+    if (extra != nullptr)
+        points.insert(points.end(), {extra->m_time.m_start, extra->m_time.m_end});
+    std::ranges::sort(points);
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    return points;
+}
+
 bool CSchedConflicts::CheckCapacity(const CDataObj& obj, const CDataObj& day, const CSchedCellPtr& cells,
                                     const CSchedConflictCheck& check)
 {
@@ -114,13 +126,7 @@ bool CSchedConflicts::CheckCapacity(const CDataObj& obj, const CDataObj& day, co
             ? room->m_maxStudents <= 0 && room->m_maxPeople <= 0 && room->m_maxGroups <= 0 && room->m_maxActivities <= 0
             : equipment == nullptr || equipment->m_quantity <= 0)
         return false;
-    std::vector<int> points;
-    for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next)
-        points.insert(points.end(), {cell->m_time.m_start, cell->m_time.m_end});
-    if (check.cell != nullptr)
-        points.insert(points.end(), {check.cell->m_time.m_start, check.cell->m_time.m_end});
-    std::ranges::sort(points);
-    points.erase(std::unique(points.begin(), points.end()), points.end());
+    const std::vector<int> points = SliceBounds(cells, check.cell);
     bool found = false;
     for (std::size_t i = 1; i < points.size(); ++i) {
         const CSchedTime slice(day, points[i - 1], points[i]);
