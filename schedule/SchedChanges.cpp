@@ -2,21 +2,19 @@
 
 #include "foundation/data/ObjKinds.h"
 #include "foundation/text/DataPhraseServices.h"
-#include "foundation/threads/UtilProgress.h"
-#include "foundation/threads/UtilWorkingThreadMessageData.h"
+#include "foundation/threads/UtilProgressDelayed.h"
 #include "model/Obj.h"
 #include "model/ObjGroup.h"
 #include "model/SchedDay.h"
 #include "model/ViewOperationCodes.h"
 #include "model/seams/ObjInstitution.h"
-#include "platform/ui/MessageClock.h"
-#include "platform/ui/PostMessage.h"
 #include "schedule/SchedCellColorView.h"
 #include "schedule/SchedCellPtr.h"
 #include "schedule/SchedComparisonTable.h"
 #include "schedule/SchedDocument.h"
 #include "schedule/SchedLessons.h"
 #include "schedule/SchedObjectChanges.h"
+#include "schedule/SchedPostToViews.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/Schedule.h"
 
@@ -28,9 +26,6 @@ namespace {
 
 constexpr UINT kExaminingChangesPhrase = 5491;
 constexpr int kDisplayTextProp = 251;
-// A run that lasts longer shows its progress over the objects left.
-constexpr DWORD kChangesProgressDelay = 500;
-constexpr int kChangesProgressRange = 100;
 
 // The objects whose descendants and ancestors follow them.
 bool IsChangesTreeKind(int kind)
@@ -177,43 +172,22 @@ void CSchedChanges::Recalc()
     if (run == nullptr)
         return;
     ++m_runCount;
-    HWND bar = nullptr;
-    HWND text = nullptr;
-    const bool hasWindow = m_document.GetProgressWindows(bar, text);
-    const DWORD start = MessageClock::Ticks();
-    int remaining = run->GetEntryCount();
-    bool shown = false;
-    run->ForEachEntry([&](CSchedChangesRecalcData::CObjectEntry& entry) {
-        if (CSchedObjectChanges* changes = FindChanges(entry.m_object, true); changes != nullptr)
-            RecalcObject(*changes, entry);
-        if (shown)
-            StepProgress(CString());
-        --remaining;
-        if (hasWindow && !shown && !IsProgressActive() && MessageClock::Ticks() - start >= kChangesProgressDelay) {
-            BeginProgress(bar, text, kChangesProgressRange, CString());
-            BeginProgressSteps(remaining, kChangesProgressRange, run->GetTitle(), 0, 100);
-            shown = true;
-        }
-    });
-    PostToViews(*run);
+    {
+        HWND bar = nullptr;
+        HWND text = nullptr;
+        const bool hasWindow = m_document.GetProgressWindows(bar, text);
+        CUtilProgressDelayed progress(hasWindow, bar, text);
+        int remaining = run->GetEntryCount();
+        run->ForEachEntry([&](CSchedChangesRecalcData::CObjectEntry& entry) {
+            if (CSchedObjectChanges* changes = FindChanges(entry.m_object, true); changes != nullptr)
+                RecalcObject(*changes, entry);
+            progress.Step(--remaining, run->GetTitle());
+        });
+    }
+    PostToViews(m_document.GetViewWindows(), kOpChangesRecalculated, *run);
     if (--run->m_nesting == 0)
         m_current = nullptr;
     run->Release();
-    if (shown)
-        EndProgress();
-}
-
-void CSchedChanges::PostToViews(CSchedChangesRecalcData& run)
-{
-    for (HWND view : m_document.GetViewWindows()) {
-        run.AddRef();
-        auto message = std::make_unique<CUtilWorkingThreadMessageData>(true, 0);
-        message->m_slots[0] = &run;
-        if (PostMessage(view, WM_APP_THREAD_CALL, kOpChangesRecalculated, reinterpret_cast<LPARAM>(message.get())))
-            message.release();  // the receiver's now
-        else
-            run.Release();
-    }
 }
 
 void CSchedChanges::Examine(const CDataObj& day)

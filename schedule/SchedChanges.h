@@ -97,8 +97,6 @@ private:
     // Some schedule that the object's cells come from holds cells on the day, or a slot of its own that
     // may be empty: a day whose only change is a cancelled lesson counts.
     bool ReadsCellsOn(const CDataObj& obj, const CDataObj& day);
-    // Tells every view of the document, each holding a reference to the run.
-    void PostToViews(CSchedChangesRecalcData& run);
 
     CSchedDocument& m_document;
     CSchedSchedules& m_schedules;

@@ -1,13 +1,5 @@
 #include "schedule/SchedChangesRecalcData.h"
 
-bool CSchedChangesRecalcData::Release()
-{
-    if (m_references.fetch_sub(1) != 1)
-        return false;
-    delete this;
-    return true;
-}
-
 CSchedChangesRecalcData::CObjectEntry* CSchedChangesRecalcData::GetEntry(const CDataObj& obj, bool create)
 {
     if (!obj.IsSet())

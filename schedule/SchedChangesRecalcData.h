@@ -6,14 +6,14 @@
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjs.h"
 #include "platform/mfc/String.h"
+#include "schedule/SchedRecalcRecord.h"
 
-#include <atomic>
 #include <map>
 #include <memory>
 
 class CObj;
 
-class CSchedChangesRecalcData {
+class CSchedChangesRecalcData : public CSchedRecalcRecord {
 public:
     struct CObjectEntry {
         CDataObj m_object;
@@ -25,10 +25,6 @@ public:
     explicit CSchedChangesRecalcData(const CString& title) : m_title(title) {}
     CSchedChangesRecalcData(const CSchedChangesRecalcData&) = delete;
     CSchedChangesRecalcData& operator=(const CSchedChangesRecalcData&) = delete;
-
-    void AddRef() { m_references.fetch_add(1); }
-    // True when this was the last reference, which deleted the record.
-    bool Release();
 
     void Clear() { m_entries.clear(); }
     // Null for the empty reference, and when missing unless create.
@@ -54,7 +50,6 @@ protected:
     virtual ~CSchedChangesRecalcData() = default;
 
 private:
-    std::atomic<long> m_references{0};
     std::map<CObj*, std::unique_ptr<CObjectEntry>> m_entries;
     CString m_title;
 };

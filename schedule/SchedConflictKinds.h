@@ -57,14 +57,30 @@ inline constexpr UINT kConflictTooManyPhrase = 5774;
 inline constexpr UINT kConflictNotEnrolledPhrase = 5892;
 inline constexpr UINT kConflictNoResourcePhrase = 5901;
 inline constexpr UINT kConflictMayNotOverlapPhrase = 6282;
+// The switch value that makes a kind blocking.
+inline constexpr int kConflictSwitchBlocking = 2;
+// Kinds asked of the new-conflicts message that let an Over Booked item give the user back the choice
+// to go on.
+inline constexpr int kConflictMessageOverBookedKinds = 0x70000000;
+
+// What m_pValue2 of a room's Capacity Exceeded says was passed.
+enum : int { kCapacityPeople = 0, kCapacityGroups = 1, kCapacityStudents = 4, kCapacityActivities = 6 };
+
+// The kind field without the marker bits that travel beside its kind bit.
+constexpr int GetConflictKindBits(int kind)
+{
+    return kind
+        & ~(CONFLICT_MARK_FIRST_BLOCKED | CONFLICT_MARK_FIXATED | CONFLICT_MARK_MAIN_PASS | CONFLICT_MARK_MAIN_PASS_DATED
+            | CONFLICT_MARK_DATED);
+}
 
 // The name phrase of a kind field: Double Booked for any field holding its bit, else the phrase of the
-// exact kind; 0 for none.
+// kind without its marker bits; 0 for none.
 constexpr UINT ConflictKindPhrase(int kind)
 {
     if ((kind & CONFLICT_DOUBLE_BOOKED) != 0)
         return kConflictDoubleBookedPhrase;
-    switch (kind) {
+    switch (GetConflictKindBits(kind)) {
     case CONFLICT_OVER_BOOKED: return kConflictOverBookedPhrase;
     case CONFLICT_UNAVAILABLE:
     case CONFLICT_UNAVAILABLE_EX: return kConflictUnavailablePhrase;
@@ -97,5 +113,19 @@ constexpr int MakeConflictCode(int kindField, int objectKind)
 
 // The kind field of a code (an arithmetic shift, as codes below 0 keep their sign).
 constexpr int ConflictKindOf(int code) { return code >> 8; }
+
+// The halves of a check's value that holds two numbers: the low 16 bits and the high 16 bits.
+constexpr int MakeConflictValue(int low, int high)
+{
+    return (low & 0xFFFF) | static_cast<int>(static_cast<unsigned>(high) << 16);
+}
+constexpr int GetConflictValueLow(int value)
+{
+    return value & 0xFFFF;
+}
+constexpr int GetConflictValueHigh(int value)
+{
+    return static_cast<int>(static_cast<unsigned>(value) >> 16);
+}
 
 constexpr bool IsStoredConflictCode(int code) { return (ConflictKindOf(code) & CONFLICT_STORED_KINDS) != 0; }

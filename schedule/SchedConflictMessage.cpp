@@ -6,12 +6,12 @@
 #include "foundation/data/ObjTextFormat.h"
 #include "foundation/text/JoinTexts.h"
 #include "model/ObjActivity.h"
-#include "model/ObjPropertyInfo.h"
 #include "model/Objs.h"
 #include "model/dates/TimeOfDayText.h"
 #include "schedule/SchedCell.h"
 #include "schedule/SchedConflict.h"
 #include "schedule/SchedConflictKinds.h"
+#include "schedule/SchedConflicts.h"
 #include "schedule/SchedConflictTexts.h"
 #include "schedule/SchedDocument.h"
 #include "schedule/SchedLessonArray.h"
@@ -25,10 +25,6 @@
 namespace {
 
 constexpr int kConflictMessageIconSize = 2;
-// Kinds that let an Over Booked item give the user back the choice to go on.
-constexpr int kConflictMessageOverBookedKinds = 0x70000000;
-// A switch value that makes a kind blocking.
-constexpr int kConflictSwitchBlocking = 2;
 constexpr UINT kConflictMessageWarningImagePhrase = 2981;
 constexpr UINT kConflictMessageWarningPhrase = 3532;
 constexpr UINT kConflictMessageTextPhrase = 5308;
@@ -45,7 +41,6 @@ constexpr UINT kConflictDistancePhrase = 3873;
 constexpr UINT kConflictTimeGapPhrase = 5756;
 constexpr UINT kConflictOnlinePhrase = 6321;
 constexpr UINT kConflictNotOnlinePhrase = 6431;
-constexpr int kConflictMessageKind = 16;  // named "Conflict" in captions
 
 CString ConflictImageKey(const CGrfxImage& image)
 {
@@ -67,19 +62,10 @@ CObjActivity* ConflictActivity(const CDataObj& obj)
     return obj.GetKind() == kKindActivity ? static_cast<CObjActivity*>(obj.m_pObj) : nullptr;
 }
 
-// The rooms a cell leaves from or arrives at; all of them while activities keep no start and end rooms.
-CDataObjs ConflictCellRooms(const CSchedCell& cell, int roleKind)
-{
-    const CObjActivity* activity = cell.GetActivity();
-    const CObjs* activities = activity != nullptr ? activity->m_pObjs : nullptr;
-    const CObjPropertyInfo* info = activities != nullptr ? activities->m_infos.Find(kPropEndRoom) : nullptr;
-    return cell.GetObjects(info != nullptr && info->m_bEnabled ? roleKind : kKindRoom);
-}
-
 // One side of the way between two cells: its rooms, or whether its activity is online.
 CString ConflictWaySide(const CSchedCell& cell, int roleKind)
 {
-    const CDataObjs rooms = ConflictCellRooms(cell, roleKind);
+    const CDataObjs rooms = CSchedConflicts::TravelRooms(cell, roleKind);
     if (!rooms.IsEmpty())
         return ConflictNames(rooms);
     const CObjActivity* activity = cell.GetActivity();
@@ -231,10 +217,11 @@ bool CSchedConflictMessage::FillSection(const Item& item, Section& section) cons
     if (item.kind == CONFLICT_CAPACITY_EXCEEDED && record.m_obj.GetKind() == kKindRoom) {
         const CConflictCapacityCategory* category = FindConflictCapacityCategory(record.m_pValue2);
         if (category != nullptr) {
-            const auto& room = static_cast<const CObjRoom&>(*record.m_obj.m_pObj);
+            // The limit the check measured, which adds up those of rooms the cells use together.
+            const int scheduled = GetConflictValueHigh(record.m_nValue);
             format(L"%s:\n%s: %d\n%s: %d", item.time,
-                   GetPhrase(kConflictMaxPhrase) + L" " + GetPhrase(category->m_pluralPhrase), room.*category->m_limit,
-                   GetPhrase(kConflictScheduledPhrase), GetConflictValueHigh(record.m_nValue));
+                   GetPhrase(kConflictMaxPhrase) + L" " + GetPhrase(category->m_pluralPhrase),
+                   scheduled - GetConflictValueLow(record.m_nValue), GetPhrase(kConflictScheduledPhrase), scheduled);
             return true;
         }
     }
@@ -317,5 +304,5 @@ CString CSchedConflictMessage::GetText() const
 
 CString CSchedConflictMessage::GetCaption() const
 {
-    return FormatKindCount(m_sections, kConflictMessageKind, false, CString(), CString());
+    return FormatKindCount(m_sections, kKindConflict, false, CString(), CString());
 }

@@ -38,10 +38,10 @@ constexpr std::array kConflictKindWords{
 };
 
 constexpr std::array kConflictCapacityCategories{
-    CConflictCapacityCategory{0, 6208, 6207, &CObjRoom::m_maxPeople},
-    CConflictCapacityCategory{1, 2575, 2501, &CObjRoom::m_maxGroups},
-    CConflictCapacityCategory{4, kConflictParticipantPhrase, kConflictParticipantsPhrase, &CObjRoom::m_maxStudents},
-    CConflictCapacityCategory{6, 3842, 2507, &CObjRoom::m_maxActivities},
+    CConflictCapacityCategory{kCapacityPeople, 6208, 6207},
+    CConflictCapacityCategory{kCapacityGroups, 2575, 2501},
+    CConflictCapacityCategory{kCapacityStudents, kConflictParticipantPhrase, kConflictParticipantsPhrase},
+    CConflictCapacityCategory{kCapacityActivities, 3842, 2507},
 };
 
 constexpr UINT kConflictForPhrase = 3454;
@@ -108,7 +108,7 @@ CString GetConflictLimitLabel(const CSchedConflict& record)
 
 CDataStringID GetConflictKindName(int kind, int* sortGroup, CString* description, bool lowerCase)
 {
-    const UINT namePhrase = ConflictKindPhrase(GetConflictKindBits(kind));
+    const UINT namePhrase = ConflictKindPhrase(kind);
     for (const ConflictKindWords& words : kConflictKindWords) {
         if (words.namePhrase != namePhrase)
             continue;

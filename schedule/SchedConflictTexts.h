@@ -8,7 +8,6 @@
 // was passed for Too Many Participants, and the category for Capacity Exceeded.
 
 #include "foundation/data/DataStringID.h"
-#include "model/ObjRoom.h"
 #include "schedule/SchedConflictKinds.h"
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
@@ -20,24 +19,15 @@ inline constexpr UINT kConflictParticipantPhrase = 3441;
 inline constexpr UINT kConflictParticipantsPhrase = 2486;
 
 // What a room holds too many of, as Capacity Exceeded names it in its pointer value: the words for
-// one and for more, and the room's own limit of it.
+// one and for more.
 struct CConflictCapacityCategory {
     INT_PTR m_category;
     UINT m_singularPhrase;
     UINT m_pluralPhrase;
-    int CObjRoom::* m_limit;
 };
 
 // Null for a category without words.
 const CConflictCapacityCategory* FindConflictCapacityCategory(INT_PTR category);
-
-// The kind field without the marker bits that travel beside its kind bit.
-constexpr int GetConflictKindBits(int kind)
-{
-    return kind
-        & ~(CONFLICT_MARK_FIRST_BLOCKED | CONFLICT_MARK_FIXATED | CONFLICT_MARK_MAIN_PASS | CONFLICT_MARK_MAIN_PASS_DATED
-            | CONFLICT_MARK_DATED);
-}
 
 // The kind field's name: Double Booked for any field holding its bit, else by the kind bits. A kind
 // without a name gives an empty name, no description and leaves the sort group as it was. The
@@ -57,13 +47,3 @@ CString GetConflictTimeText(const CSchedConflict& record);
 CObj* GetConflictValueObject(const CSchedConflict& record);
 // " (Female)": the name of the object whose limit Too Many Participants passed; empty without one.
 CString GetConflictLimitLabel(const CSchedConflict& record);
-
-// The halves of a check's value that holds two numbers: the low 16 bits and the high 16 bits.
-constexpr int GetConflictValueLow(int value)
-{
-    return value & 0xFFFF;
-}
-constexpr int GetConflictValueHigh(int value)
-{
-    return static_cast<int>(static_cast<unsigned>(value) >> 16);
-}

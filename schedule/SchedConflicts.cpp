@@ -3,15 +3,14 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/text/DataPhraseServices.h"
-#include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "model/Obj.h"
 #include "model/ObjGroup.h"
 #include "model/Objs.h"
 #include "model/SchedFilter.h"
 #include "model/ViewOperationCodes.h"
 #include "model/seams/ObjInstitution.h"
-#include "platform/ui/PostMessage.h"
 #include "schedule/SchedDocument.h"
+#include "schedule/SchedPostToViews.h"
 #include "schedule/SchedSchedules.h"
 
 namespace {
@@ -173,21 +172,8 @@ void CSchedConflicts::RecalculateAll()
     auto* recalc = new CSchedConflictsRecalcData();
     recalc->AddRef();
     recalc->m_reset = true;
-    PostToViews(*recalc);
+    PostToViews(m_document.GetViewWindows(), kOpConflictsRecalculated, *recalc);
     recalc->Release();
-}
-
-void CSchedConflicts::PostToViews(CSchedConflictsRecalcData& recalc)
-{
-    for (HWND view : m_document.GetViewWindows()) {
-        recalc.AddRef();
-        auto message = std::make_unique<CUtilWorkingThreadMessageData>(true, 1);
-        message->m_slots[0] = &recalc;
-        if (PostMessage(view, WM_APP_THREAD_CALL, kOpConflictsRecalculated, reinterpret_cast<LPARAM>(message.get())))
-            message.release();
-        else
-            recalc.Release();
-    }
 }
 
 bool CSchedConflicts::NeedsTermRecheck(const CDataObjs& terms, bool changesMode, bool allKinds, int kind)

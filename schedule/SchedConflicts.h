@@ -166,6 +166,10 @@ public:
     // Both cells go into the records unless only the first should.
     bool CheckCellPair(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b, CSchedObjectListConflicts* list,
                        bool both) const;
+    // The rooms a cell leaves from (kKindEndRoom) or arrives at (kKindStartRoom): all of its rooms
+    // while activities keep no such rooms.
+    static CDataObjs TravelRooms(const CSchedCell& cell, int roleKind);
+    // Of cells of two activities: CheckCellPair takes two cells of one activity apart first.
     bool MayShareTime(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b) const;
     bool IsDoubleBooked(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b) const;
     // One way: only the first cell's subjects' lists are read. first and second get the two subjects.
@@ -184,10 +188,10 @@ public:
     // Resources (SchedConflictsResources.cpp). Capacity: a room's limits and an equipment item's stock
     // in every slice of time between the cells' bounds.
     bool CheckCapacity(const CDataObj& obj, const CDataObj& day, const CSchedCellPtr& cells, const CSchedConflictCheck& check);
+    // The cells' starts and ends with the extra cell's, sorted, each once: the bounds of the slices.
+    static std::vector<int> SliceBounds(const CSchedCellPtr& cells, const CSchedCell* extra);
     bool CheckUnaccommodating(const CDataObj& room, const CSchedCellPtr& cells, const CSchedConflictCheck& check);
     bool CheckMissingResources(const CDataObj& activity, const CSchedCellPtr& cells, CSchedObjectListConflicts* list);
-    // What m_pValue2 of a room's Capacity Exceeded says was passed.
-    enum : int { kCapacityPeople = 0, kCapacityGroups = 1, kCapacityStudents = 4, kCapacityActivities = 6 };
 
     // Participants and breaks (SchedConflictsParticipants.cpp). The limits of an activity per cell where
     // it chooses students or teachers per cell; of the whole activity, set, group and subject.
@@ -319,8 +323,6 @@ private:
     bool BeginRecalcIfIdle(const CString& parts);
     // Over the pending objects, when runPending opened the recalculation.
     void FinishRecalc(bool runPending, bool showMessage);
-    // Posts the recalculation to every view, each getting a reference of its own.
-    void PostToViews(CSchedConflictsRecalcData& recalc);
     // One pass of CheckObject over the cells.
     bool CheckPass(const CDataObj& obj, const CDataObj& day, const CSchedCellPtr& cells, const CSchedConflictCheck& check);
     // Merges what a recheck found into the entry's list of the time object, made when something was.

@@ -20,7 +20,6 @@
 #include "schedule/SchedDocument.h"
 #include "schedule/SchedSchedules.h"
 
-#include <algorithm>
 #include <atomic>
 #include <map>
 #include <vector>
@@ -99,7 +98,7 @@ int CSchedConflicts::GetCellConflictsForCells(const CDataObj& obj, const CSchedF
     if (cells == nullptr)
         return GetCellConflicts(obj, filter, CDataObj(), nullptr, cancel, true);
     const int kind = obj.GetKind();
-    const int objectBit = 1 << kind;
+    const int objectBit = ConflictObjectBit(kind);
     CSchedComparisonTable found(filter, CSchedComparisonSectionList::kCombineOr);
     CListTempActivities temporary;
     int extra = 0;
@@ -111,7 +110,7 @@ int CSchedConflicts::GetCellConflictsForCells(const CDataObj& obj, const CSchedF
         CSchedCell tried(*cell);
         bool restrictionMismatch = false;
         if (activity->IsIncompatible(obj, &tried, &hasSubObjects, &restrictionMismatch))
-            extra = restrictionMismatch ? kCellUnsuitable | kCellRestricted : kCellUnsuitable;
+            extra |= restrictionMismatch ? kCellUnsuitable | kCellRestricted : kCellUnsuitable;
         if (kind >= kKindTeacher && kind <= kKindLastResource)
             m_document.SetCellCandidates(tried, kind, CDataObjs(obj), temporary);
         CSchedComparisonTable here(CSchedFilter(cell->m_time), CSchedComparisonSectionList::kCombineOr);
@@ -119,7 +118,7 @@ int CSchedConflicts::GetCellConflictsForCells(const CDataObj& obj, const CSchedF
         const CSchedCell placed(*cell);
         FillFeasibility(CSchedCellPtr(tried, false), here, &placed, nullptr, nullptr, cancel, true);
         if (!cell->IsDisplayCopy() && cell->GetObjects(kind).Find(obj) >= 0)
-            here.AddSection(cell->m_time, objectBit | CONFLICT_SAME_ACTIVITY << 8);
+            here.AddSection(cell->m_time, MakeConflictCode(CONFLICT_SAME_ACTIVITY, kind));
         // Only what the object's own kind meets, and its being in the cell already, tell about it.
         found.AddTable(here, -1, objectBit);
     }
@@ -299,11 +298,7 @@ void CSchedConflicts::FillFeasibilityBySlices(const CSchedFilter& filter, const 
                     m_schedules.GetCells(*objects.GetPtrAt(i), CSchedTime(day, slicing.m_start, slicing.m_end), query)
                         .GetFirst());
             }
-            std::vector<int> points;
-            for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next)
-                points.insert(points.end(), {cell->m_time.m_start, cell->m_time.m_end});
-            std::ranges::sort(points);
-            points.erase(std::unique(points.begin(), points.end()), points.end());
+            const std::vector<int> points = SliceBounds(cells, nullptr);
             for (std::size_t p = 1; p < points.size(); ++p) {
                 const CSchedTime slice(day, points[p - 1], points[p]);
                 CSchedCellPtr covering;

@@ -88,11 +88,9 @@ void CSchedConflicts::FillConflictListData(const CSchedConflict& record, CListCo
 int CSchedConflicts::ShowNewConflicts(const RECT& anchor, int kinds, CSchedObjectListConflicts* further)
 {
     CUtilThreadSafeLock lock(*this);
-    INT_PTR count = further != nullptr ? further->GetCount() : 0;
     std::vector<CSchedConflict*> items;
     if (m_current != nullptr) {
         const CSchedConflictMarks& found = m_current->m_newConflicts;
-        count += found.GetCount();
         for (POSITION pos = found.GetStartPosition(); pos != nullptr;) {
             CSchedConflict* record = nullptr;
             int whollyNew = 0;
@@ -101,12 +99,12 @@ int CSchedConflicts::ShowNewConflicts(const RECT& anchor, int kinds, CSchedObjec
                 items.push_back(record);
         }
     }
-    if (count == 0)
-        return 1;
     if (further != nullptr) {
         for (POSITION pos = further->GetHeadPosition(); pos != nullptr;)
             items.push_back(further->GetNext(pos));
     }
+    if (items.empty())
+        return 1;
     SortConflicts(items);
 
     CSchedConflictMessage message(m_document, kinds);

@@ -143,10 +143,14 @@ bool CSchedConflicts::FindMayNotOverlap(const CDataObjs& subjectsA, const CDataO
     return false;
 }
 
+CDataObjs CSchedConflicts::TravelRooms(const CSchedCell& cell, int roleKind)
+{
+    const int role = roleKind == kKindEndRoom ? kPropEndRoom : kPropStartRoom;
+    return cell.GetObjects(IsOverlapPropertyEnabled(kKindActivity, role) ? roleKind : kKindRoom);
+}
+
 bool CSchedConflicts::MayShareTime(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b) const
 {
-    if (a.m_activity.IsSet() && a.m_activity.m_pObj == b.m_activity.m_pObj)
-        return true;
     CObjActivity* first = a.GetActivity();
     CObjActivity* second = b.GetActivity();
     const CObjSet* set = CommonSet(first, second);
@@ -170,8 +174,6 @@ bool CSchedConflicts::IsDoubleBooked(const CDataObj& obj, const CSchedCell& a, c
     CObjActivity* second = b.GetActivity();
     if (first != nullptr && second != nullptr && (first->IsExtracurricular() || second->IsExtracurricular()))
         return false;
-    if (a.m_activity.IsSet() && a.m_activity.m_pObj == b.m_activity.m_pObj)
-        return true;
     const CDataObjs groupsA = a.GetObjects(kKindGroup);
     const CDataObjs groupsB = b.GetObjects(kKindGroup);
     if (groupsA.Find(obj) < 0 && groupsB.Find(obj) < 0)
@@ -255,18 +257,14 @@ bool CSchedConflicts::CheckBreakTooShort(const CDataObj& obj, const CSchedCell& 
                                                 MakeConflictCode(CONFLICT_BREAK_TOO_SHORT, kind));
         record.m_cells.AddCell(first);
         record.m_cells.AddCell(second);
-        record.m_nValue = (needed & 0xFFFF) | gap << 16;
+        record.m_nValue = MakeConflictValue(needed, gap);
     };
     const int fromHome = m_document.GetOnlineGap();
     if (fromHome > 0 && first.GetActivity() != nullptr && second.GetActivity() != nullptr
         && first.IsOnline() != second.IsOnline() && gap < fromHome)
         tooShort(fromHome);
-    CDataObjs fromRooms = first.GetObjects(kKindRoom);
-    CDataObjs toRooms = second.GetObjects(kKindRoom);
-    if (IsOverlapPropertyEnabled(kKindActivity, kPropEndRoom))
-        fromRooms = first.GetObjects(kKindEndRoom);
-    if (IsOverlapPropertyEnabled(kKindActivity, kPropStartRoom))
-        toRooms = second.GetObjects(kKindStartRoom);
+    const CDataObjs fromRooms = TravelRooms(first, kKindEndRoom);
+    const CDataObjs toRooms = TravelRooms(second, kKindStartRoom);
     for (int i = 0; i < fromRooms.GetCount(); ++i) {
         auto* from = dynamic_cast<CObjRoom*>(fromRooms.GetPtrAt(i)->m_pObj);
         for (int j = 0; from != nullptr && j < toRooms.GetCount(); ++j) {

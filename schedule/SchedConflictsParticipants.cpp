@@ -43,12 +43,6 @@ constexpr int kOverBookedPerWeek = 0;
 constexpr int kOverBookedPerDay = 1;
 constexpr int kOverBookedPerTerm = 2;
 
-// The limit with the count, as the records carry them.
-int LimitValue(int limit, int count)
-{
-    return limit << 16 | count;
-}
-
 }  // namespace
 
 bool CSchedConflicts::CheckLimits(const CDataObj& obj, const CSchedCell* cell, int code,
@@ -67,7 +61,7 @@ bool CSchedConflicts::CheckLimits(const CDataObj& obj, const CSchedCell* cell, i
         if (list == nullptr)
             continue;
         CSchedConflict& record = AppendConflict(*list, obj, cell != nullptr ? cell->m_time : CSchedTime(), code);
-        record.m_nValue = LimitValue(limit, participants);
+        record.m_nValue = MakeConflictValue(participants, limit);
         record.m_pValue2 = index;
         if (cell != nullptr)
             record.m_cells.AddCell(*cell);
@@ -99,7 +93,7 @@ bool CSchedConflicts::CheckActivityLimits(CObjActivity& activity, const CSchedCe
                 continue;
             CSchedConflict& record = AppendConflict(*list, obj, cell != nullptr ? cell->m_time : CSchedTime(),
                                                     MakeConflictCode(CONFLICT_TOO_MANY, kKindTeacher));
-            record.m_nValue = LimitValue(teacher->m_maxStudents, total);
+            record.m_nValue = MakeConflictValue(total, teacher->m_maxStudents);
             record.m_pValue2 = reinterpret_cast<INT_PTR>(teacher);
             if (cell != nullptr)
                 record.m_cells.AddCell(*cell);
@@ -120,7 +114,7 @@ bool CSchedConflicts::CheckActivityLimits(CObjActivity& activity, const CSchedCe
             if (list == nullptr)
                 continue;
             CSchedConflict& record = AppendConflict(*list, obj, cell != nullptr ? cell->m_time : CSchedTime(), code);
-            record.m_nValue = LimitValue(limit.GetQuantityOrOne(), taken);
+            record.m_nValue = MakeConflictValue(taken, limit.GetQuantityOrOne());
             record.m_pValue2 = reinterpret_cast<INT_PTR>(group);
             if (cell != nullptr)
                 record.m_cells.AddCell(*cell);
@@ -168,7 +162,7 @@ bool CSchedConflicts::CheckSetParticipants(const CDataObj& set, CSchedObjectList
 bool CSchedConflicts::CheckGroupParticipants(const CDataObj& group, CSchedObjectListConflicts* list)
 {
     auto* self = dynamic_cast<CObjGroup*>(group.m_pObj);
-    if (self == nullptr)
+    if (self == nullptr || !IsKindOn(CONFLICT_TOO_MANY))
         return false;
     const CParticipantLimits limits{self->m_maxStudents, self->m_maxMale, self->m_maxFemale};
     return CheckLimits(group, nullptr, MakeConflictCode(CONFLICT_TOO_MANY, kKindGroup), limits,
@@ -178,12 +172,13 @@ bool CSchedConflicts::CheckGroupParticipants(const CDataObj& group, CSchedObject
 bool CSchedConflicts::CheckSubjectParticipants(const CDataObj& subject, CSchedObjectListConflicts* list)
 {
     const auto* self = dynamic_cast<const CObjSubject*>(subject.m_pObj);
-    if (self == nullptr || self->m_maxStudents <= 0 || self->m_students.GetCount() <= self->m_maxStudents)
+    if (self == nullptr || !IsKindOn(CONFLICT_TOO_MANY) || self->m_maxStudents <= 0
+        || self->m_students.GetCount() <= self->m_maxStudents)
         return false;
     if (list != nullptr) {
         CSchedConflict& record =
             AppendConflict(*list, subject, CSchedTime(), MakeConflictCode(CONFLICT_TOO_MANY, kKindSubject));
-        record.m_nValue = LimitValue(self->m_maxStudents, self->m_students.GetCount());
+        record.m_nValue = MakeConflictValue(self->m_students.GetCount(), self->m_maxStudents);
     }
     return true;
 }
@@ -269,7 +264,7 @@ bool CSchedConflicts::CheckOverBooked(const CDataObj& activity, const CDataObj& 
 
 bool CSchedConflicts::CheckStudentEnrolment(const CDataObj& student, CSchedObjectListConflicts* list)
 {
-    if (student.GetKind() != kKindStudent)
+    if (student.GetKind() != kKindStudent || !IsKindOn(CONFLICT_NOT_ENROLLED))
         return false;
     const CDataObjs unmet = m_document.GetUnmetElections(student, CDataObj(), CDataObjs());
     for (int i = 0; list != nullptr && i < unmet.GetCount(); ++i) {
@@ -284,7 +279,8 @@ bool CSchedConflicts::CheckSubjectEnrolment(const CDataObj& subject, CSchedObjec
                                             const CDataObj& parent)
 {
     const auto* self = dynamic_cast<const CObjSubject*>(subject.m_pObj);
-    if (self == nullptr || (self->m_activities.IsEmpty() && self->m_activitiesTagged.IsEmpty()))
+    if (self == nullptr || !IsKindOn(CONFLICT_NOT_ENROLLED)
+        || (self->m_activities.IsEmpty() && self->m_activitiesTagged.IsEmpty()))
         return false;
     const auto* chosenBy = dynamic_cast<const CObjSubject*>(parent.IsSet() ? parent.m_pObj : subject.m_pObj);
     if (chosenBy == nullptr)

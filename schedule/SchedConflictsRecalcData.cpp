@@ -2,7 +2,7 @@
 
 #include "foundation/data/ObjKinds.h"
 
-CSchedConflictsRecalcData::CSchedConflictsRecalcData(const CSchedConflictsRecalcData& other)
+CSchedConflictsRecalcData::CSchedConflictsRecalcData(const CSchedConflictsRecalcData& other) : CSchedRecalcRecord()
 {
     Merge(other);
 }
@@ -10,12 +10,6 @@ CSchedConflictsRecalcData::CSchedConflictsRecalcData(const CSchedConflictsRecalc
 CSchedConflictsRecalcData::~CSchedConflictsRecalcData()
 {
     Clear();
-}
-
-void CSchedConflictsRecalcData::Release()
-{
-    if (m_nRef.fetch_sub(1, std::memory_order_acq_rel) == 1)
-        delete this;
 }
 
 void CSchedConflictsRecalcData::Clear()

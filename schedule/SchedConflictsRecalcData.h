@@ -9,14 +9,14 @@
 #include "foundation/data/DataObjs.h"
 #include "platform/mfc/String.h"
 #include "schedule/SchedConflict.h"
+#include "schedule/SchedRecalcRecord.h"
 
-#include <atomic>
 #include <map>
 #include <memory>
 
 class CObj;
 
-class CSchedConflictsRecalcData {
+class CSchedConflictsRecalcData : public CSchedRecalcRecord {
 public:
     // What is pending for one object.
     struct CObjectEntry {
@@ -37,9 +37,6 @@ public:
     CSchedConflictsRecalcData(const CSchedConflictsRecalcData& other);
     CSchedConflictsRecalcData& operator=(const CSchedConflictsRecalcData&) = delete;
     virtual ~CSchedConflictsRecalcData();
-
-    void AddRef() { m_nRef.fetch_add(1, std::memory_order_relaxed); }
-    void Release();
 
     // Forgets the pending work and the results, releasing the transient records.
     void Clear();
@@ -63,7 +60,4 @@ public:
     bool m_deferred = false;  // a recheck put days off
     bool m_dropped = false;   // a recheck dropped the stored conflicts of days it put off
     CString m_title;
-
-private:
-    std::atomic<int> m_nRef = 0;
 };

@@ -1,21 +1,19 @@
 // The rechecks that bring the store up to date, and the pass over the pending objects.
 #include "foundation/data/ObjKinds.h"
-#include "foundation/threads/UtilProgress.h"
+#include "foundation/threads/UtilProgressDelayed.h"
 #include "model/Obj.h"
 #include "model/ObjDay.h"
-#include "model/SchedDay.h"
 #include "model/Objs.h"
+#include "model/SchedDay.h"
+#include "model/ViewOperationCodes.h"
 #include "model/collections/ObjsSemesters.h"
 #include "model/seams/ObjInstitution.h"
-#include "platform/ui/MessageClock.h"
 #include "schedule/SchedConflicts.h"
 #include "schedule/SchedDocument.h"
+#include "schedule/SchedPostToViews.h"
 #include "schedule/SchedSchedules.h"
 
 namespace {
-
-// The progress shows only once a pass has taken longer than this.
-inline constexpr DWORD kRecheckProgressDelay = 499;
 
 // A day that a recheck of every day leaves out: one whose schedule was not read, or outside every term.
 bool IsDaySkippedByRecheck(const CDataObj& day)
@@ -151,28 +149,21 @@ int CSchedConflicts::RecheckPending(int kinds, const RECT& anchor, bool notifyVi
     if (m_current == nullptr)
         return 1;
     CSchedConflictsRecalcData& recalc = *m_current;
-    HWND bar = nullptr;
-    HWND text = nullptr;
-    const bool hasMainWindow = m_document.GetProgressWindows(bar, text);
-    const DWORD start = MessageClock::Ticks();
-    bool progress = false;
-    CSchedConflictsRecalcData::CPendingMap done;
-    while (!recalc.m_pending.empty()) {
-        auto pair = recalc.m_pending.extract(recalc.m_pending.begin());
-        if (CObjectConflictsHandle entry = GetObjectConflicts(pair.mapped()->m_obj, true))
-            RecheckObject(*entry.Get(), *pair.mapped(), recalc.m_mainPass);
-        done.insert(std::move(pair));
-        if (progress) {
-            StepProgress(CString());
-        } else if (hasMainWindow && !IsProgressActive() && MessageClock::Ticks() - start > kRecheckProgressDelay) {
-            BeginProgress(bar, text, 100, CString());
-            BeginProgressSteps(static_cast<int>(recalc.m_pending.size()), 100, recalc.m_title, 0, 100);
-            progress = true;
+    {
+        HWND bar = nullptr;
+        HWND text = nullptr;
+        const bool hasMainWindow = m_document.GetProgressWindows(bar, text);
+        CUtilProgressDelayed progress(hasMainWindow, bar, text);
+        CSchedConflictsRecalcData::CPendingMap done;
+        while (!recalc.m_pending.empty()) {
+            auto pair = recalc.m_pending.extract(recalc.m_pending.begin());
+            if (CObjectConflictsHandle entry = GetObjectConflicts(pair.mapped()->m_obj, true))
+                RecheckObject(*entry.Get(), *pair.mapped(), recalc.m_mainPass);
+            done.insert(std::move(pair));
+            progress.Step(static_cast<int>(recalc.m_pending.size()), recalc.m_title);
         }
+        recalc.m_pending.merge(done);
     }
-    recalc.m_pending.merge(done);
-    if (progress)
-        EndProgress();
 
     int result = 1;
     if (kinds != 0 && (!recalc.m_newConflicts.IsEmpty() || (further != nullptr && !further->IsEmpty())))
@@ -180,7 +171,7 @@ int CSchedConflicts::RecheckPending(int kinds, const RECT& anchor, bool notifyVi
 
     m_current = nullptr;
     if (result != 0 && notifyViews && recalc.HasChanges())
-        PostToViews(recalc);
+        PostToViews(m_document.GetViewWindows(), kOpConflictsRecalculated, recalc);
     recalc.Release();
     return result;
 }

@@ -101,13 +101,19 @@ struct CRoomOccupancy {
     }
 };
 
-// Over the limit: the excess with the count in the high half.
-int Excess(int count, int limit)
-{
-    return (count - limit) | count << 16;
-}
-
 }  // namespace
+
+std::vector<int> CSchedConflicts::SliceBounds(const CSchedCellPtr& cells, const CSchedCell* extra)
+{
+    std::vector<int> points;
+    for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next)
+        points.insert(points.end(), {cell->m_time.m_start, cell->m_time.m_end});
+    if (extra != nullptr)
+        points.insert(points.end(), {extra->m_time.m_start, extra->m_time.m_end});
+    std::ranges::sort(points);
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    return points;
+}
 
 bool CSchedConflicts::CheckCapacity(const CDataObj& obj, const CDataObj& day, const CSchedCellPtr& cells,
                                     const CSchedConflictCheck& check)
@@ -120,13 +126,7 @@ bool CSchedConflicts::CheckCapacity(const CDataObj& obj, const CDataObj& day, co
             ? room->m_maxStudents <= 0 && room->m_maxPeople <= 0 && room->m_maxGroups <= 0 && room->m_maxActivities <= 0
             : equipment == nullptr || equipment->m_quantity <= 0)
         return false;
-    std::vector<int> points;
-    for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next)
-        points.insert(points.end(), {cell->m_time.m_start, cell->m_time.m_end});
-    if (check.cell != nullptr)
-        points.insert(points.end(), {check.cell->m_time.m_start, check.cell->m_time.m_end});
-    std::ranges::sort(points);
-    points.erase(std::unique(points.begin(), points.end()), points.end());
+    const std::vector<int> points = SliceBounds(cells, check.cell);
     bool found = false;
     for (std::size_t i = 1; i < points.size(); ++i) {
         const CSchedTime slice(day, points[i - 1], points[i]);
@@ -170,7 +170,7 @@ bool CSchedConflicts::CheckRoomSlice(const CDataObj& obj, const CObjRoom& room, 
         found = true;
         CSchedConflict* record = AddSliceConflict(obj, slice, covering, capacityCode, check);
         if (record != nullptr) {
-            record->m_nValue = Excess(count, limit);
+            record->m_nValue = MakeConflictValue(count - limit, count);
             record->m_pValue2 = which;
         }
     };

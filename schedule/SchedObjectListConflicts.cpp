@@ -24,11 +24,12 @@ void CSchedObjectListConflicts::Merge(CSchedObjectListConflicts& fresh, CSchedCo
         for (POSITION freshPosition = fresh.GetHeadPosition(); freshPosition != nullptr;) {
             const POSITION freshAt = freshPosition;
             CSchedConflict* candidate = fresh.GetNext(freshPosition);
-            if (stored->IsSameConflict(*candidate)) {
+            // Only the first same record is the stored one found again; the stored one may cover any other.
+            if (!found && stored->IsSameConflict(*candidate)) {
                 candidate->Release();
                 fresh.RemoveAt(freshAt);
                 found = true;
-                break;
+                continue;
             }
             if (stored->Covers(*candidate))
                 covered.insert(candidate);

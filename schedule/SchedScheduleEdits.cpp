@@ -3,12 +3,11 @@
 
 #include "foundation/data/ObjKinds.h"
 #include "foundation/text/DataPhraseServices.h"
-#include "foundation/threads/UtilProgress.h"
+#include "foundation/threads/UtilProgressDelayed.h"
 #include "foundation/threads/UtilThreadSafe.h"
 #include "model/ObjActivity.h"
 #include "model/SchedSourceDayTime.h"
 #include "model/SchedTimes.h"
-#include "platform/ui/MessageClock.h"
 #include "schedule/SchedCell.h"
 #include "schedule/SchedDocument.h"
 #include "schedule/SchedSchedules.h"
@@ -49,9 +48,7 @@ void ForEachFilingSchedule(CSchedSchedules& schedules, const CSchedCell& cell, V
     }
 }
 
-// Removals that last longer show their progress.
-constexpr DWORD kRemovalProgressDelay = 500;
-constexpr int kRemovalProgressRange = 100;
+// The progress title of removals given none.
 constexpr UINT kPhraseDeletingCells = 5767;
 
 }  // namespace
@@ -81,25 +78,15 @@ void CSchedSchedules::RemoveCells(const CSchedCell* first, const CString& text)
     HWND bar = nullptr;
     HWND textWindow = nullptr;
     const bool hasWindow = m_document.GetProgressWindows(bar, textWindow);
-    const DWORD start = MessageClock::Ticks();
-    int count = 0;
+    CUtilProgressDelayed progress(hasWindow, bar, textWindow);
+    int remaining = 0;
     for (const CSchedCell* cell = first; cell != nullptr; cell = cell->m_next)
-        ++count;
-    bool shown = false;
-    int done = 0;
-    for (const CSchedCell* cell = first; cell != nullptr; cell = cell->m_next, ++done) {
-        if (hasWindow && !shown && MessageClock::Ticks() - start >= kRemovalProgressDelay) {
-            BeginProgress(bar, textWindow, kRemovalProgressRange, CString());
-            BeginProgressSteps(count - done, kRemovalProgressRange,
-                               text.IsEmpty() ? GetDataPhrase(kPhraseDeletingCells) : text, 0, 100);
-            shown = true;
-        }
-        if (shown)
-            StepProgress(CString());
+        ++remaining;
+    const CString title = text.IsEmpty() ? GetDataPhrase(kPhraseDeletingCells) : text;
+    for (const CSchedCell* cell = first; cell != nullptr; cell = cell->m_next) {
         RemoveCell(*cell);
+        progress.Step(--remaining, title);
     }
-    if (shown)
-        EndProgress();
 }
 
 void CSchedSchedules::UpdateCells(bool force, const CSchedCell* first)

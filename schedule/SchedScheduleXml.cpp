@@ -12,11 +12,11 @@
 #include "model/SchedFilter.h"
 #include "model/dates/TimeOfDayText.h"
 #include "model/seams/ObjInstitution.h"
+#include "model/seams/ObjUndoJournal.h"
 #include "schedule/SchedCell.h"
 #include "schedule/SchedChanges.h"
 #include "schedule/SchedComparisonTable.h"
 #include "schedule/SchedDocument.h"
-#include "schedule/SchedRecordingPause.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/Schedule.h"
 
@@ -84,7 +84,7 @@ void CSchedSchedules::LoadPlannedDay(const CDataObj& day)
         cells.push_back(std::make_unique<CSchedCell>(element, day, schema));
     });
     CUtilThreadSafeLock lock(m_lock.get());
-    const CSchedRecordingPause pause;
+    const CObjUndoRecordingPause pause;
     const CDayPartFreeze freeze(m_document);
     for (const std::unique_ptr<CSchedCell>& cell : cells) {
         if (cell->IsBlocked())
@@ -112,7 +112,7 @@ void CSchedSchedules::LoadChangesDay(const CDataObj& day)
     CSchedDay* record = m_document.GetDaySchedule(day);
     const bool followsDays = record != nullptr && record->GetLinkedDayCount() > 0;
     const CObjs* schema = DayCellSchema(day);
-    const CSchedRecordingPause pause;
+    const CObjUndoRecordingPause pause;
     {
         const CDayPartFreeze freeze(m_document);
         ForEachChildElement(root, [&](CDataXml::xml_node element) {

@@ -8,7 +8,6 @@
 #include "schedule/SchedCell.h"
 #include "schedule/SchedComparisonSectionList.h"
 #include "schedule/SchedDocument.h"
-#include "schedule/SchedRecordingPause.h"
 #include "schedule/SchedScheduleSet.h"
 
 namespace {
@@ -96,7 +95,7 @@ void CScheduleDays::LoadDay(const CDataObj& day)
     if (target->m_loaded)
         return;
     {
-        const CSchedRecordingPause pause;
+        const CObjUndoRecordingPause pause;
         for (int i = 0; i < obj->m_activities.GetCount(); ++i) {
             CSchedule* activity = m_owner.m_schedules->GetSchedule(*obj->m_activities.GetPtrAt(i), true);
             const CScheduleDay* source = activity != nullptr ? activity->m_days.GetDay(day, false, false) : nullptr;

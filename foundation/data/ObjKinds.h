@@ -20,6 +20,7 @@ inline constexpr int kKindChangesDay = 12;
 inline constexpr int kKindPeriod = 13;
 inline constexpr int kKindPeriodList = 14;
 inline constexpr int kKindTimeScale = 15;
+inline constexpr int kKindConflict = 16;  // only named, in the captions of conflict messages
 inline constexpr int kKindInstitution = 19;
 inline constexpr int kKindVocabulary = 20;  // the institution's own phrases and switches
 inline constexpr int kKindPropertyInfo = 21;  // a row of a property schema

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -143,6 +144,46 @@ TEST_F(SchedConflictRecords, MergeKeepsWhatIsFoundAgain)
     EXPECT_EQ(newMap.Find(elsewhere), 1);
     EXPECT_TRUE(transient.IsEmpty());
     stored.RemoveAll(true);
+}
+
+// Whether a fresh record is new must not depend on where it stands beside the stored one found again;
+// only the first same record is taken for the stored one, a second is covered by it.
+TEST_F(SchedConflictRecords, MergeFindsCoveredRecordsInAnyOrder)
+{
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, int>> fresh;  // the first same one goes, the rest join the stored list
+    } cases[] = {
+        {"found again, then one within", {{540, 600}, {550, 590}}},
+        {"one within, then found again", {{550, 590}, {540, 600}}},
+        {"found again twice", {{540, 600}, {540, 600}}},
+    };
+    for (const auto& c : cases) {
+        CSchedObjectListConflicts stored;
+        CSchedConflict* kept = Record(540, 600);
+        stored.AddTail(kept);
+        CSchedObjectListConflicts fresh;
+        std::vector<CSchedConflict*> expected{kept};
+        bool sameSeen = false;
+        for (const auto& [start, end] : c.fresh) {
+            CSchedConflict* record = Record(start, end);
+            fresh.AddTail(record);
+            if (start == 540 && end == 600 && !sameSeen)
+                sameSeen = true;
+            else
+                expected.push_back(record);
+        }
+        CSchedConflictMarks newMap;
+        CSchedConflictMarks transient;
+        int removed = 0;
+        stored.Merge(fresh, newMap, transient, &removed);
+
+        EXPECT_EQ(Records(stored), expected) << c.what;
+        EXPECT_EQ(removed, 0) << c.what;
+        ASSERT_EQ(newMap.GetCount(), 1) << c.what;
+        EXPECT_EQ(newMap.Find(expected.back()), 0) << "covered, so not new: " << c.what;
+        stored.RemoveAll(true);
+    }
 }
 
 TEST_F(SchedConflictRecords, MergeOfExactlyTheStoredOnesReportsNothing)

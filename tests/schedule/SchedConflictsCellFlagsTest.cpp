@@ -181,6 +181,22 @@ TEST_F(SchedConflictsFeasibility, AnObjectAddedToCells)
         << "without cells: the object's own times";
 }
 
+// The room R allows only the subject U9: A1 (of U) at 8:00-9:00 breaks that restriction, A3 at
+// 10:00-11:00 has more students than R takes.
+TEST_F(SchedConflictsFeasibility, AnyCellsRestrictionStaysInTheFlags)
+{
+    a1.m_subjects = List({&subject});
+    school.m_allowed[{&room, kKindSubject}] = List({&otherSubject});
+    third.m_manualStudents = 50;
+    school.m_studentLimits[&room] = 40;
+    filter = CSchedFilter(CSchedTime(d1, 480, 700));
+    constexpr int restricted = CSchedConflicts::kCellUnsuitable | CSchedConflicts::kCellRestricted;
+    const CSchedCellPtr chain = Chain({Cell(&a1, d1, 480, 540), Cell(&third, d1, 600, 660)});
+    EXPECT_EQ(conflicts.GetCellConflictsForCells(room.m_selfRef, filter, chain.GetFirst(), nullptr, true) & restricted,
+              restricted)
+        << "the later cell, unsuitable for another reason, keeps the earlier one's restriction";
+}
+
 // The teacher's day D2 (A1 at 8:00-9:00, blocked at 10:00-11:00) cut into slices, each tried at D1
 // 8:00-9:00, where A2 takes the teacher.
 TEST_F(SchedConflictsFeasibility, SlicesOfADayTriedAtARange)

@@ -119,6 +119,25 @@ TEST_F(SchedConflictsParticipants, GroupsSetsAndSubjects)
     EXPECT_EQ(Records(list), "800040 -1--1 1");
 }
 
+TEST_F(SchedConflictsParticipants, AKindSwitchedOffFindsNothingOfGroupsSubjectsOrEnrolments)
+{
+    group.m_students = List({&male, &otherMale, &female});
+    group.m_maxMale = 1;
+    subject.m_students = List({&male, &otherMale, &female});
+    subject.m_maxStudents = 2;
+    document.m_unmetElections[&male] = List({&subject});
+    Name(a1, {&subject});
+    ASSERT_TRUE(conflicts.CheckSubjectEnrolment(subject.m_selfRef, nullptr)) << "found while on";
+
+    SwitchOff(kConflictTooManyPhrase);
+    SwitchOff(kConflictNotEnrolledPhrase);
+    EXPECT_FALSE(conflicts.CheckGroupParticipants(group.m_selfRef, &list));
+    EXPECT_FALSE(conflicts.CheckSubjectParticipants(subject.m_selfRef, &list));
+    EXPECT_FALSE(conflicts.CheckStudentEnrolment(male.m_selfRef, &list));
+    EXPECT_FALSE(conflicts.CheckSubjectEnrolment(subject.m_selfRef, &list));
+    EXPECT_EQ(Records(list), "");
+}
+
 // The lesson times of A1: 8:00-9:00, a flagged break 9:00-9:15 and 9:15-10:00.
 class SchedConflictsFlaggedBreaks : public SchedConflictsParticipants {
 protected:

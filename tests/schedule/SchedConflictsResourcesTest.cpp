@@ -56,7 +56,7 @@ TEST_F(SchedConflictsCapacity, StudentsOverTheCommonSlice)
     room.m_locationType = CObjRoom::kVirtual;  // students counted one by one
     EXPECT_EQ(Capacity(room, overlapping), "40004 500-540 1441794");
     EXPECT_EQ(1441794, 2 | 22 << 16);
-    EXPECT_EQ(list.GetHead()->m_pValue2, CSchedConflicts::kCapacityStudents);
+    EXPECT_EQ(list.GetHead()->m_pValue2, kCapacityStudents);
     EXPECT_EQ(list.GetHead()->m_cells.GetCount(false), 2);
     room.m_locationType = CObjRoom::kIndoors;
     EXPECT_EQ(Capacity(room, overlapping), "40004 500-540 1441794") << "by quantities, one each";
@@ -79,14 +79,14 @@ TEST_F(SchedConflictsCapacity, PeopleAndGroups)
     room.m_maxPeople = 22;
     Name(a1, {&room, &teacher});
     EXPECT_EQ(Capacity(room, overlapping), "40004 500-540 1507329") << "1 | 23 << 16";
-    EXPECT_EQ(list.GetHead()->m_pValue2, CSchedConflicts::kCapacityPeople);
+    EXPECT_EQ(list.GetHead()->m_pValue2, kCapacityPeople);
     room.m_maxPeople = 0;
     room.m_maxGroups = 1;
     CObjGroup& other = school.AddOfClass<CObjGroup>(L"G9");
     Name(a1, {&room, &group});
     Name(a2, {&room, &other});
     EXPECT_EQ(Capacity(room, overlapping), "40004 500-540 131073");
-    EXPECT_EQ(list.GetHead()->m_pValue2, CSchedConflicts::kCapacityGroups);
+    EXPECT_EQ(list.GetHead()->m_pValue2, kCapacityGroups);
 }
 
 TEST_F(SchedConflictsCapacity, OneActivityAtATime)
@@ -95,7 +95,7 @@ TEST_F(SchedConflictsCapacity, OneActivityAtATime)
     EXPECT_EQ(Capacity(room, overlapping), "8804 500-540 0") << "Double Booked, main pass";
     SwitchOff(kConflictDoubleBookedPhrase);
     EXPECT_EQ(Capacity(room, overlapping), "40004 500-540 131073");
-    EXPECT_EQ(list.GetHead()->m_pValue2, CSchedConflicts::kCapacityActivities);
+    EXPECT_EQ(list.GetHead()->m_pValue2, kCapacityActivities);
     room.m_maxActivities = 2;
     EXPECT_EQ(Capacity(room, overlapping), "");
 }

@@ -32,12 +32,9 @@ protected:
     // A stored record of T1 on the day.
     CSchedConflict* StoreRecord(const CDataObj& day)
     {
-        auto* record = new CSchedConflict();
-        record->m_obj = t1.m_selfRef;
-        record->m_time = CSchedTime(day, 540, 600);
-        record->m_nCode = MakeConflictCode(CONFLICT_DOUBLE_BOOKED, kKindTeacher);
-        store.GetObjectConflicts(t1.m_selfRef, true)->GetList(day, true)->AddTail(record);
-        return record;
+        return &CSchedConflicts::AppendConflict(*store.GetObjectConflicts(t1.m_selfRef, true)->GetList(day, true),
+                                                t1.m_selfRef, CSchedTime(day, 540, 600),
+                                                MakeConflictCode(CONFLICT_DOUBLE_BOOKED, kKindTeacher));
     }
 
     test::TestSchedDocument document;

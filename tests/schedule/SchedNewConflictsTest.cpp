@@ -315,6 +315,19 @@ TEST_F(SchedNewConflicts, EachFormOfSectionAsWrittenOut)
                            L"Capacity Exceeded ([plus]2 Participants)", L"Hall", Explanation(5363), 1001,
                            L"Monday, 8:00-9:00", L"Max. Participants", 20, L"Scheduled", 22);
          }},
+        {"a room's capacity shared with another room: the limit the check added up",
+         [&] {
+             static_cast<CObjRoom&>(r1).m_maxStudents = 12;
+             CSchedConflict& record =
+                 Further(CONFLICT_CAPACITY_EXCEEDED, r1.m_selfRef, CSchedTime(d1, 480, 540), {first});
+             record.m_nValue = 3 | 23 << 16;
+             record.m_pValue2 = 4;
+         },
+         [&] {
+             return Filled(L"|{[%s]}+{%s\n%s}+{%s}|{%d}+{}+{%s:\n%s: %d\n%s: %d}", L"",
+                           L"Capacity Exceeded ([plus]3 Participants)", L"Hall", Explanation(5363), 1001,
+                           L"Monday, 8:00-9:00", L"Max. Participants", 20, L"Scheduled", 23);
+         }},
         {"subjects that may not overlap",
          [&] {
              CSchedConflict& record = Further(CONFLICT_MAY_NOT_OVERLAP | CONFLICT_MARK_FIXATED, s1.m_selfRef,

@@ -1,0 +1,31 @@
+#pragma once
+// The progress of a loop that is usually quick: it shows only once the loop has run for more than
+// half a second, on the windows given, and never inside a frame already open, whose owner shows its
+// own. The frame it opened closes with it.
+
+#include "platform/mfc/String.h"
+#include "platform/ui/WindowTypes.h"
+#include "platform/win/BaseTypes.h"
+
+class CUtilProgressDelayed {
+public:
+    static constexpr DWORD kDelay = 499;  // milliseconds before the progress shows
+    static constexpr int kRange = 100;
+
+    // Without windows there is no progress to show.
+    CUtilProgressDelayed(bool hasWindows, HWND bar, HWND text);
+    ~CUtilProgressDelayed();
+    CUtilProgressDelayed(const CUtilProgressDelayed&) = delete;
+    CUtilProgressDelayed& operator=(const CUtilProgressDelayed&) = delete;
+
+    // After each item: steps the frame once it shows, else opens it, with one step per item still to
+    // go, when the loop has run long enough.
+    void Step(int remaining, const CString& title);
+
+private:
+    bool m_hasWindows;
+    HWND m_bar;
+    HWND m_text;
+    DWORD m_start;
+    bool m_shown = false;
+};
