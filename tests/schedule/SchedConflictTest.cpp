@@ -30,9 +30,15 @@ protected:
         record->m_time = CSchedTime(day.IsSet() ? day : d1, start, end);
         record->m_nCode = code;
         record->m_cells = Chain({Cell(&a1, d1, start, end)});
-        record->AddRef();
         held.push_back(record);
         return record;
+    }
+
+    // A list holds a reference of its own, beside the test's.
+    static void Listed(CSchedObjectListConflicts& list, CSchedConflict* record)
+    {
+        record->AddRef();
+        list.AddTail(record);
     }
 
     static std::vector<CSchedConflict*> Records(const CSchedObjectListConflicts& list)
@@ -123,14 +129,14 @@ TEST_F(SchedConflictRecords, MergeKeepsWhatIsFoundAgain)
     CSchedObjectListConflicts stored;
     CSchedConflict* kept = Record(540, 600);
     CSchedConflict* gone = Record(700, 760);
-    stored.AddTail(kept);
-    stored.AddTail(gone);
+    Listed(stored, kept);
+    Listed(stored, gone);
     CSchedObjectListConflicts fresh;
     CSchedConflict* again = Record(540, 600);
     CSchedConflict* within = Record(550, 590);
     CSchedConflict* elsewhere = Record(800, 860);
     for (CSchedConflict* record : {within, again, elsewhere})
-        fresh.AddTail(record);
+        Listed(fresh, record);
     CSchedConflictMarks newMap;
     CSchedConflictMarks transient;
     int removed = 0;
@@ -161,13 +167,13 @@ TEST_F(SchedConflictRecords, MergeFindsCoveredRecordsInAnyOrder)
     for (const auto& c : cases) {
         CSchedObjectListConflicts stored;
         CSchedConflict* kept = Record(540, 600);
-        stored.AddTail(kept);
+        Listed(stored, kept);
         CSchedObjectListConflicts fresh;
         std::vector<CSchedConflict*> expected{kept};
         bool sameSeen = false;
         for (const auto& [start, end] : c.fresh) {
             CSchedConflict* record = Record(start, end);
-            fresh.AddTail(record);
+            Listed(fresh, record);
             if (start == 540 && end == 600 && !sameSeen)
                 sameSeen = true;
             else
@@ -191,11 +197,11 @@ TEST_F(SchedConflictRecords, MergeOfExactlyTheStoredOnesReportsNothing)
     CSchedObjectListConflicts stored;
     CSchedConflict* first = Record(540, 600);
     CSchedConflict* second = Record(600, 660);
-    stored.AddTail(first);
-    stored.AddTail(second);
+    Listed(stored, first);
+    Listed(stored, second);
     CSchedObjectListConflicts fresh;
-    fresh.AddTail(Record(600, 660));
-    fresh.AddTail(Record(540, 600));
+    Listed(fresh, Record(600, 660));
+    Listed(fresh, Record(540, 600));
     CSchedConflictMarks newMap;
     CSchedConflictMarks transient;
     int removed = 0;
@@ -216,7 +222,7 @@ TEST_F(SchedConflictRecords, RecordsOfKindsNeverStoredStayTransient)
     CSchedConflict* placed = Record(540, 600, MakeConflictCode(CONFLICT_UNAVAILABLE_EX, kKindActivity));
     CSchedConflict* unavailable = Record(540, 600, MakeConflictCode(CONFLICT_UNAVAILABLE, kKindActivity));
     for (CSchedConflict* record : {same, over, placed, unavailable})
-        fresh.AddTail(record);
+        Listed(fresh, record);
     CSchedConflictMarks newMap;
     CSchedConflictMarks transient;
     stored.Merge(fresh, newMap, transient, nullptr);
