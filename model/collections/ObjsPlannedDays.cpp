@@ -26,6 +26,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cwchar>
+#include <cwctype>
 #include <utility>
 #include <vector>
 
@@ -396,12 +398,19 @@ bool CObjsPlannedDays::ParseDatedDayId(const CString& text, COleDateTime& date, 
     const bool planned = text.Left(7) == L"planned";
     if (text.Right(4) != L"date" || (!planned && text.Left(7) != L"changes"))
         return false;
-    CDataObjStrs fields;
-    fields.FromText(text, 0, L'-', false, false);
-    if (fields.GetCount() < 4)
+    // The fields are read in place: splitting into a list would drop a day equal to its month.
+    std::array<int, 3> dayMonthYear{};
+    const wchar_t* field = static_cast<LPCTSTR>(text) + 7;
+    for (int& value : dayMonthYear) {
+        if (*field != L'-' || !std::iswdigit(field[1]))
+            return false;
+        value = ReadLeadingInt(++field);
+        while (std::iswdigit(*field))
+            ++field;
+    }
+    if (std::wcscmp(field, L"-date") != 0)
         return false;
-    date = COleDateTime(ReadLeadingInt(fields.GetPtrAt(3)->m_strText), ReadLeadingInt(fields.GetPtrAt(2)->m_strText),
-                        ReadLeadingInt(fields.GetPtrAt(1)->m_strText), 0, 0, 0);
+    date = COleDateTime(dayMonthYear[2], dayMonthYear[1], dayMonthYear[0], 0, 0, 0);
     changes = !planned;
     return IsValidDate(date);
 }

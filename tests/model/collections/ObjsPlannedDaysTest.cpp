@@ -139,6 +139,8 @@ TEST(DatedDayIds, AreMadeAndReadWithOrWithoutLeadingZeros)
         {L"holiday-07-03-2024-date", false, false},
         {L"planned-07-03-2024", false, false},
         {L"planned-31-02-2024-date", false, false},
+        {L"planned-07-03-2024-07-date", false, false},
+        {L"planned--07-03-2024-date", false, false},
     };
     for (const auto& c : cases) {
         COleDateTime date;
@@ -147,6 +149,21 @@ TEST(DatedDayIds, AreMadeAndReadWithOrWithoutLeadingZeros)
         if (c.read) {
             EXPECT_EQ(date, Day(2024, 3, 7)) << c.text;
             EXPECT_EQ(changes, c.changes) << c.text;
+        }
+    }
+}
+
+TEST(DatedDayIds, ReadBackEveryDateTheyWereMadeOf)
+{
+    // Days equal to their month, or to part of the year, once read as the wrong date.
+    for (const COleDateTime& made : {Day(2024, 9, 9), Day(2020, 1, 1), Day(2011, 11, 11), Day(2012, 12, 20)}) {
+        for (const bool changes : {false, true}) {
+            COleDateTime read;
+            bool readChanges = !changes;
+            ASSERT_TRUE(CObjsPlannedDays::ParseDatedDayId(CObjsPlannedDays::FormatDatedDayId(made, changes), read,
+                                                          readChanges));
+            EXPECT_EQ(read, made);
+            EXPECT_EQ(readChanges, changes);
         }
     }
 }
