@@ -172,9 +172,27 @@ BOOL SetThreadPriority(HANDLE thread, int priority)
     return TRUE;
 }
 
+namespace {
+
+// Asked on every lookup of the calling thread's document, so the system call is made once per
+// thread; a forked child's only thread has a new id and asks again.
+thread_local DWORD t_currentThreadId = 0;
+
+void ForgetCurrentThreadId()
+{
+    t_currentThreadId = 0;
+}
+
+}  // namespace
+
 DWORD GetCurrentThreadId()
 {
-    return static_cast<DWORD>(gettid());
+    if (t_currentThreadId == 0) {
+        static const int forkHandler = pthread_atfork(nullptr, nullptr, ForgetCurrentThreadId);
+        static_cast<void>(forkHandler);
+        t_currentThreadId = static_cast<DWORD>(gettid());
+    }
+    return t_currentThreadId;
 }
 
 void Sleep(DWORD milliseconds)

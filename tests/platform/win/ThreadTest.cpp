@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -98,6 +99,18 @@ TEST(Threads, IdsAreTheSystemIdsAndStayTheSame)
     EXPECT_EQ(seenAgain, reportedId);
     EXPECT_NE(reportedId, GetCurrentThreadId());
     EXPECT_EQ(GetCurrentThreadId(), static_cast<DWORD>(gettid()));
+}
+
+TEST(Threads, AForkedChildHasAnIdOfItsOwn)
+{
+    const DWORD parentId = GetCurrentThreadId();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        _exit(GetCurrentThreadId() == static_cast<DWORD>(gettid()) && GetCurrentThreadId() != parentId ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(Threads, StackSizesAreRoundedToWhatTheSystemTakes)
