@@ -46,7 +46,10 @@ bool CSchedSlot::operator==(const CSchedSlot& other) const
 
 bool CSchedSlot::operator<=(const CSchedSlot& other) const
 {
-    return m_day.Compare(other.m_day) || (m_day.IsSame(other.m_day) && m_slot <= other.m_slot);
+    // Slots of one day are the common case, and comparing days reads their order.
+    if (m_day.IsSame(other.m_day))
+        return m_slot <= other.m_slot;
+    return m_day.Compare(other.m_day);
 }
 
 CSchedTime CSchedSlot::GetTime() const
