@@ -200,6 +200,38 @@ CDataObj ReadUndoObjectReference(xml_node element)
     return ref;
 }
 
+// A new property row joins its owner kind's schema only with an id that users define and that the
+// schema does not hold yet, under a key it does not hold either: two rows of one id or key would hide
+// each other. The institution then gives out no id up to the row's, so that a property the user
+// defines later gets another one. The id lies in the property-id range, which bounds the loop.
+bool ReadUndoNewRow(xml_node element, CObjInstitution& school, CObjPropertyInfo& row)
+{
+    const int owner = ObjKindFromKeyword(UndoXmlText(element, L"whose-obj-type"));
+    const CObjs* schema = owner >= 0 && owner != kKindPropertyInfo ? school.GetObjs(owner) : nullptr;
+    const int propId = UndoXmlInt(element, L"p");
+    if (schema == nullptr || propId < kPropFirstExtra || !IsUndoXmlPropertyId(propId)
+        || schema->m_infos.Find(propId) != nullptr || schema->m_infos.FindByKey(row.m_strId) != nullptr)
+        return false;
+    row.m_nOwnerKind = owner;
+    row.SetPropertyId(propId);
+    while (school.NewPropertyId() < propId) {
+    }
+    return true;
+}
+
+// The object that a new one follows, when the sender named one that is here.
+CObj* ReadUndoAfterObject(xml_node element, int kind)
+{
+    if (!UndoXmlHas(element, L"after"))
+        return nullptr;
+    const int afterKind =
+        UndoXmlHas(element, L"after-obj-type") ? ObjKindFromKeyword(UndoXmlText(element, L"after-obj-type")) : kind;
+    CDataObj after;
+    if (afterKind >= 0)
+        after.FromText(UndoXmlText(element, L"after"), afterKind);
+    return after.m_pObj;
+}
+
 // An object that the sender made in the step, dead until the step's values bring it to life.
 void ReadUndoNewObject(xml_node element)
 {
@@ -219,9 +251,11 @@ void ReadUndoNewObject(xml_node element)
     std::unique_ptr<CObj> obj = CObj::CreateObj(kind);
     if (obj == nullptr)
         return;
+    obj->m_strId = id;
     if (auto* activity = dynamic_cast<CObjActivity*>(obj.get()); activity != nullptr)
         activity->m_isChange = change;
-    obj->m_strId = id;
+    if (auto* row = dynamic_cast<CObjPropertyInfo*>(obj.get()); row != nullptr && !ReadUndoNewRow(element, *school, *row))
+        return;
     obj->m_strName = UndoXmlText(element, L"N");
     obj->m_strShortName = UndoXmlText(element, L"k");
     obj->m_undoAdded = true;
@@ -229,14 +263,10 @@ void ReadUndoNewObject(xml_node element)
     const CDataObjs parents(UndoXmlText(element, L"P"), -1);
     if (!parents.IsEmpty())
         obj->SetParents(parents, false);
-    CDataObj after;
-    if (UndoXmlHas(element, L"after")) {
-        const int afterKind = UndoXmlHas(element, L"after-obj-type")
-                                  ? ObjKindFromKeyword(UndoXmlText(element, L"after-obj-type"))
-                                  : kind;
-        if (afterKind >= 0)
-            after.FromText(UndoXmlText(element, L"after"), afterKind);
-        obj->m_pUndoAfterObj = after.m_pObj;
+    if (CObj* after = ReadUndoAfterObject(element, kind); after != nullptr) {
+        obj->m_pUndoAfterObj = after;
+        // The number the sender's collection gave it, as the one after its after object.
+        obj->m_order = after->m_order + 1;
     }
     objs->Add(obj.release(), false, nullptr, false);
 }

@@ -26,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CObj;
@@ -328,6 +329,19 @@ private:
     // Merges what a recheck found into the entry's list of the time object, made when something was.
     void StoreFresh(CSchedObjectConflicts& entry, const CDataObj& timeObject, CSchedObjectListConflicts& fresh);
 
+    // What the rechecks of every day and of every period read, the same for each object: the schedule
+    // days that were read and lie in a term, and the institution's terms and weeks. Each is made when
+    // first asked; a pass over the pending objects keeps one for all of them.
+    class CRecheckScope {
+    public:
+        const std::vector<CDataObj>& Days(CSchedDocument& document);
+        const CDataObjs& Periods();
+
+    private:
+        std::optional<std::vector<CDataObj>> m_days;
+        std::optional<CDataObjs> m_periods;
+    };
+
     CSchedDocument& m_document;
     CSchedSchedules& m_schedules;
     CSchedConflictsRecalcData* m_current = nullptr;  // the open recalculation, holding one reference
@@ -339,4 +353,5 @@ private:
     std::map<CObj*, std::unique_ptr<CSchedObjectConflicts>> m_objects;
     // The display data of the new-conflicts message's sections, by section counter, while it shows.
     CListConflictsDataMap m_listData{10};
+    CRecheckScope* m_passScope = nullptr;  // while a pass over the pending objects runs
 };

@@ -13,6 +13,8 @@
 #include "schedule/SchedPostToViews.h"
 #include "schedule/SchedSchedules.h"
 
+#include <utility>
+
 namespace {
 
 // A day that a recheck of every day leaves out: one whose schedule was not read, or outside every term.
@@ -25,6 +27,30 @@ bool IsDaySkippedByRecheck(const CDataObj& day)
 }
 
 }  // namespace
+
+const std::vector<CDataObj>& CSchedConflicts::CRecheckScope::Days(CSchedDocument& document)
+{
+    if (!m_days) {
+        m_days.emplace();
+        for (const CSchedDay* record : document.GetScheduleDays()) {
+            if (!IsDaySkippedByRecheck(record->m_day))
+                m_days->push_back(record->m_day);
+        }
+    }
+    return *m_days;
+}
+
+const CDataObjs& CSchedConflicts::CRecheckScope::Periods()
+{
+    if (!m_periods) {
+        m_periods.emplace();
+        for (const int kind : {kKindTerm, kKindWeek}) {
+            for (CObj* period : CollectionItems(kind))
+                m_periods->Add(period->m_selfRef);
+        }
+    }
+    return *m_periods;
+}
 
 void CSchedConflicts::StoreFresh(CSchedObjectConflicts& entry, const CDataObj& timeObject,
                                  CSchedObjectListConflicts& fresh)
@@ -111,6 +137,8 @@ void CSchedConflicts::RecheckObject(CSchedObjectConflicts& entry, const CSchedCo
     entry.m_related.RemoveAll(true);
     m_schedules.CollectRelatedObjects(entry.m_related, obj, true, nullptr);
 
+    CRecheckScope own;
+    CRecheckScope& scope = m_passScope != nullptr ? *m_passScope : own;
     const int recalcFlags = m_current->m_checkFlags;
     if ((recalcFlags & CONFLICT_CHECK_DAYS) != 0) {
         if ((request.m_dayFlags & CONFLICT_CHECK_DAYS) != 0) {
@@ -118,20 +146,14 @@ void CSchedConflicts::RecheckObject(CSchedObjectConflicts& entry, const CSchedCo
                 RecheckObjectDay(entry, *request.m_days.GetPtrAt(i), request.m_dayFlags, removeOnly);
         }
         if ((request.m_allDaysFlags & CONFLICT_CHECK_DAYS) != 0) {
-            for (const CSchedDay* record : m_document.GetScheduleDays()) {
-                if (!IsDaySkippedByRecheck(record->m_day))
-                    RecheckObjectDay(entry, record->m_day, request.m_allDaysFlags, removeOnly);
-            }
+            for (const CDataObj& day : scope.Days(m_document))
+                RecheckObjectDay(entry, day, request.m_allDaysFlags, removeOnly);
         }
     }
     if (obj.GetKind() == kKindActivity && (recalcFlags & CONFLICT_CHECK_PERIODS) != 0) {
         CDataObjs periods;
-        if ((request.m_allDaysFlags & CONFLICT_CHECK_PERIODS) != 0) {
-            for (const int kind : {kKindTerm, kKindWeek}) {
-                for (CObj* period : CollectionItems(kind))
-                    periods.Add(period->m_selfRef);
-            }
-        }
+        if ((request.m_allDaysFlags & CONFLICT_CHECK_PERIODS) != 0)
+            periods = scope.Periods();
         if ((request.m_dayFlags & CONFLICT_CHECK_PERIODS) != 0) {
             periods.AddArray(CObjsSemesters::CollectTerms(request.m_days));
             periods.AddArray(CObjsSemesters::CollectWeeks(request.m_days, CDataObj()));
@@ -155,6 +177,8 @@ int CSchedConflicts::RecheckPending(int kinds, const RECT& anchor, bool notifyVi
         const bool hasMainWindow = m_document.GetProgressWindows(bar, text);
         CUtilProgressDelayed progress(hasMainWindow, bar, text);
         CSchedConflictsRecalcData::CPendingMap done;
+        CRecheckScope scope;
+        CRecheckScope* const outer = std::exchange(m_passScope, &scope);
         while (!recalc.m_pending.empty()) {
             auto pair = recalc.m_pending.extract(recalc.m_pending.begin());
             if (CObjectConflictsHandle entry = GetObjectConflicts(pair.mapped()->m_obj, true))
@@ -162,6 +186,7 @@ int CSchedConflicts::RecheckPending(int kinds, const RECT& anchor, bool notifyVi
             done.insert(std::move(pair));
             progress.Step(static_cast<int>(recalc.m_pending.size()), recalc.m_title);
         }
+        m_passScope = outer;
         recalc.m_pending.merge(done);
     }
 

@@ -65,14 +65,19 @@ bool CScheduleDays::IsDayReady(const CDataObj& day)
 
 CScheduleDay* CScheduleDays::GetDay(const CDataObj& day, bool create, bool load)
 {
-    const int kind = day.GetKind();
-    if (kind == kKindDay || kind == kKindChangesDay) {
-        if (CSchedDocument* document = GetSchedDocument(); document != nullptr) {
-            if (CSchedScheduleSet* main = document->GetMainSchedules(); main != nullptr)
-                main->AddDay(day);
-        }
-    }
     CScheduleDay* found = Find(day);
+    // A record is made only after its day was read, and reading the day again drops the records
+    // first: only a missing one asks for the day, so that a walk over slots asks once.
+    if (found == nullptr) {
+        const int kind = day.GetKind();
+        if (kind == kKindDay || kind == kKindChangesDay) {
+            if (CSchedDocument* document = GetSchedDocument(); document != nullptr) {
+                if (CSchedScheduleSet* main = document->GetMainSchedules(); main != nullptr)
+                    main->AddDay(day);
+            }
+        }
+        found = Find(day);
+    }
     if (found == nullptr && create) {
         auto made = std::make_unique<CScheduleDay>(CSchedSlot::SLOTS_PER_DAY, IsPreloaded(day));
         found = made.get();

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -682,13 +684,14 @@ CString CDataObjs::Format(const CObjTextFormat& format) const
                 text = GetDataPhrase(only ? kPhraseOnly : anyOf ? kPhraseAny : kPhraseAll);
         }
     }
-    CDataObjStrs shown;
+    // Hashed: a long list would otherwise search every text shown before it.
+    std::unordered_set<std::wstring> shown;
     for (int i = 0; i < GetCount(); ++i) {
         const CDataObj& element = *GetPtrAt(i);
         if (format.m_kindFilter != -1 && element.GetKind() != format.m_kindFilter)
             continue;
         const int remaining = GetCount() - i;
-        if (format.m_maxCount != -1 && shown.GetCount() >= format.m_maxCount && remaining > 1) {
+        if (format.m_maxCount != -1 && static_cast<int>(shown.size()) >= format.m_maxCount && remaining > 1) {
             CString more = GetDataPhrase(kPhraseAndMore);
             CString number;
             number.Format(L"%d", remaining);
@@ -708,12 +711,9 @@ CString CDataObjs::Format(const CObjTextFormat& format) const
             continue;
         }
         CString elementText = element.Format(format);
-        if (nameLike) {
-            if (shown.Find(elementText) >= 0)
-                elementText.Empty();
-            else
-                shown.Add(elementText);
-        }
+        if (nameLike && !elementText.IsEmpty()
+            && !shown.emplace(static_cast<const wchar_t*>(elementText), elementText.GetLength()).second)
+            elementText.Empty();
         if (elementText.IsEmpty())
             continue;
         if (!text.IsEmpty())

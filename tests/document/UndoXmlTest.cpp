@@ -5,6 +5,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/xml/DataMemoryXml.h"
+#include "model/ObjPropertyInfo.h"
 #include "model/SchedDay.h"
 #include "model/institution/LangVocabulary.h"
 #include "platform/win/NativeText.h"
@@ -17,6 +18,7 @@
 #include <climits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -186,6 +188,84 @@ TEST_F(UndoXmlTest, ANewObjectIsMadeDeletedOnlyInACollectionOfItsKind)
     ASSERT_GE(record.GetCount(), 1);
     EXPECT_EQ(record.GetAt(0).GetPropertyId(), kPropDeleted);  // brought to life first
     EXPECT_EQ(UndoValueText(record, kPropDeleted), L"0");
+}
+
+// T2 and T3 follow T1; the new T9 follows T2 at the sender, where its collection numbered it so.
+TEST_F(UndoXmlTest, ANewObjectTakesItsPlaceAfterItsAfterObject)
+{
+    CObj& second = Add(kKindTeacher, L"T2");
+    Add(kKindTeacher, L"T3");
+    const auto madeAfter = [&](const char* id, const std::string& after) {
+        ReadUndoText("<depth><properties><obj i=\"" + std::string(id) + "\" type=\"" + UndoKeywordOf(kKindTeacher)
+                     + "\" new=\"1\"" + after + "><values/></obj></properties></depth>");
+        return school.FindObjectById(CString(id), kKindTeacher);
+    };
+    const CObj* made = madeAfter("T9", " after=\"T2\" after-obj-type=\"" + UndoKeywordOf(kKindTeacher) + "\"");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->m_pUndoAfterObj, &second);
+    EXPECT_EQ(made->m_order, second.m_order + 1) << "numbered as the one after T2";
+    made = madeAfter("T8", " after=\"T2\"");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->m_pUndoAfterObj, &second) << "of its own kind without a type";
+    for (const auto& [id, after] : {std::pair("T7", std::string(" after=\"T99\"")), std::pair("T6", std::string())}) {
+        made = madeAfter(id, after);
+        ASSERT_NE(made, nullptr) << id;
+        EXPECT_EQ(made->m_pUndoAfterObj, nullptr) << id;
+        EXPECT_EQ(made->m_order, static_cast<int>(school.GetObjs(kKindTeacher)->m_list.GetCount()) - 1)
+            << id << ": at the end";
+    }
+}
+
+// A property row that the sender defined joins its owner's schema, dead until the values are applied,
+// and its id is given out no more; a row that would hide another, or whose id users could not have
+// defined, is not made.
+TEST_F(UndoXmlTest, ANewPropertyRowJoinsItsOwnersSchemaAndKeepsItsId)
+{
+    const CObjs& teachers = *school.GetObjs(kKindTeacher);
+    const auto rowText = [](const char* key, const std::string& owner, const std::string& propId) {
+        return "<depth><properties><obj i=\"" + std::string(key) + "\" type=\"" + UndoKeywordOf(kKindPropertyInfo)
+            + "\" new=\"1\" whose-obj-type=\"" + owner + "\" p=\"" + propId + "\"><values N=\"Hobby\"/></obj>"
+            "</properties></depth>";
+    };
+    const std::string teacherKind = UndoKeywordOf(kKindTeacher);
+    const int before = school.NewPropertyId();
+    ASSERT_LT(before, 340);
+    const CSchedUndoDepth read = ReadUndoText(rowText("extra1", teacherKind, "340"));
+    CObjPropertyInfo* row = teachers.m_infos.FindByKey(L"extra1");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetPropertyId(), 340);
+    EXPECT_EQ(row->m_nOwnerKind, kKindTeacher);
+    EXPECT_TRUE(row->IsDeleted());
+    EXPECT_EQ(school.NewPropertyId(), 341) << "the ids up to the row's are taken";
+    const auto found = read.GetData()->m_objects.find(row);
+    ASSERT_NE(found, read.GetData()->m_objects.end());
+    EXPECT_EQ(UndoValueText(found->second, kPropDeleted), L"0");
+    EXPECT_EQ(UndoValueText(found->second, kPropName), L"Hobby");
+    ReadUndoText(rowText("extra2", teacherKind, "300"));
+    EXPECT_NE(teachers.m_infos.FindByKey(L"extra2"), nullptr) << "a lower id that is free";
+    EXPECT_GT(school.NewPropertyId(), 341) << "never given again";
+
+    const struct {
+        const char* what;
+        const char* key;
+        std::string owner;
+        std::string propId;
+    } refused[] = {
+        {"a built-in id", "extra3", teacherKind, "250"},
+        {"past the property ids", "extra3", teacherKind, "70000"},
+        {"the id of another row", "extra3", teacherKind, "340"},
+        {"the key of another row", "extra1", teacherKind, "350"},
+        {"an owner that is no kind", "extra3", "no such kind", "350"},
+        {"rows of rows", "extra3", UndoKeywordOf(kKindPropertyInfo), "350"},
+    };
+    for (const auto& c : refused) {
+        const int rows = teachers.m_infos.GetCount();
+        ReadUndoText(rowText(c.key, c.owner, c.propId));
+        EXPECT_EQ(teachers.m_infos.GetCount(), rows) << c.what;
+        EXPECT_EQ(teachers.m_infos.FindByKey(L"extra3"), nullptr) << c.what;
+        EXPECT_EQ(teachers.m_infos.Find(350), nullptr) << c.what;
+        EXPECT_EQ(row->GetPropertyId(), 340) << c.what;
+    }
 }
 
 TEST_F(UndoXmlTest, AVocabularyValueIsNamedAfterItsPropertyId)

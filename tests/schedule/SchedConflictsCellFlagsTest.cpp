@@ -4,12 +4,15 @@
 #include "schedule/SchedComparisonSectionList.h"
 #include "schedule/SchedComparisonTable.h"
 #include "schedule/SchedConflictKinds.h"
+#include "schedule/Schedule.h"
 #include "tests/schedule/TestConflictChecks.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -225,6 +228,68 @@ TEST_F(SchedConflictsFeasibility, CancelledFromAnotherThread)
     conflicts.FillFeasibility(CSchedConflicts::MakeTrialCells(a1.m_selfRef, CDataObj()), table, nullptr, nullptr,
                               nullptr, &cancel, true);
     EXPECT_EQ(table.GetValue(CSchedTime(d1, 480, 570)), 0) << "no cell tried";
+}
+
+// A teacher whose next look at its own size runs the test's step once.
+class SchedFeasibilityWatchedTeacher : public CObjTeacher {
+public:
+    bool IsLarge(bool recompute) override
+    {
+        if (std::function<void()> step = std::exchange(m_onNextLook, nullptr))
+            step();
+        return CObjTeacher::IsLarge(recompute);
+    }
+
+    std::function<void()> m_onNextLook;
+};
+
+// A1 names T and then W; the flag is set on another thread while W's times on D1 are read, after T's
+// were checked there.
+TEST_F(SchedConflictsFeasibility, CancelledFromAnotherThreadWhileRunning)
+{
+    auto& watched = school.AddOfClass<SchedFeasibilityWatchedTeacher>(L"W");
+    Name(a1, {&teacher, &watched});
+    schedules.AddCell(Cell(&a2, d2, 480, 540));
+    const CSchedCellPtr trial = CSchedConflicts::MakeTrialCells(a1.m_selfRef, CDataObj());
+    std::atomic<bool> cancel = false;
+    const auto tried = [&] {
+        CSchedComparisonTable table(candidates, CSchedComparisonSectionList::kCombineOr);
+        conflicts.FillFeasibility(trial, table, nullptr, nullptr, nullptr, &cancel, true);
+        return std::pair(table.GetValue(CSchedTime(d1, 480, 540)), table.GetValue(CSchedTime(d2, 480, 540)));
+    };
+    EXPECT_EQ(tried(), std::pair(0x8801, 0x8801)) << "not cancelled: both days tried";
+    watched.m_onNextLook = [&cancel] { std::thread([&cancel] { cancel = true; }).join(); };
+    EXPECT_EQ(tried(), std::pair(0x8801, 0)) << "D1 was tried before the flag, D2 never";
+    EXPECT_FALSE(watched.m_onNextLook) << "the flag was set during the run";
+}
+
+// The room R9, listed but in no tried cell, is read at each candidate time once, however many cells
+// the chain tries there: the count of its slot reads is that of one query per candidate time.
+TEST_F(SchedConflictsFeasibility, ReadsTheListedObjectsOncePerCandidateTime)
+{
+    const CSchedule& kept = *schedules.GetSchedule(otherRoom.m_selfRef, true);
+    const auto readsOf = [&kept](const auto& work) {
+        const long before = kept.GetSlotReads();
+        work();
+        return kept.GetSlotReads() - before;
+    };
+    const auto queryEachTime = [&] {
+        for (const CDataObj& day : {d1, d2})
+            schedules.GetCells(otherRoom.m_selfRef, CSchedTime(day, 480, 570), CSchedCellQuery());
+    };
+    queryEachTime();  // the days are made before anything is counted
+    const long once = readsOf(queryEachTime);
+    ASSERT_GT(once, 0);
+    const CDataObjs listed(otherRoom.m_selfRef);
+    for (const int cellCount : {1, 2}) {
+        std::vector<CSchedCell> tried{Cell(&a1, d1, 480, 570)};
+        if (cellCount == 2)
+            tried.push_back(Cell(&third, d1, 480, 570));
+        const CSchedCellPtr chain = Chain(tried);
+        CSchedComparisonTable table(candidates, CSchedComparisonSectionList::kCombineOr);
+        EXPECT_EQ(readsOf([&] { conflicts.FillFeasibility(chain, table, nullptr, &listed, nullptr, nullptr, true); }), once)
+            << cellCount << " cells tried";
+    }
 }
 
 TEST_F(SchedConflictsFeasibility, TrialCells)

@@ -222,6 +222,29 @@ TEST_F(SchedConflictsOverBooked, PlannedQuantityPerPeriodOfItsMode)
     EXPECT_EQ(OverBooked(week.m_selfRef), "");
 }
 
+// Every period asked: each of the institution's terms and weeks, for each activity alike (both are
+// over booked in W1, whose days hold their cells).
+TEST_F(SchedConflictsOverBooked, EveryPeriodOfTheInstitutionForEachActivity)
+{
+    SetQuantityMode(kPerWeek);
+    CObjPlannedWeek& otherWeek = calendar.AddWeek(term, L"W2");
+    a2.m_quantity = 30;
+    schedules.AddCell(Cell(&a2, d2, 480, 540));
+    conflicts.BeginRecalc(L"", false);
+    for (const CObjActivity* activity : {&a1, &a2})
+        conflicts.MarkObjectDays(activity->m_selfRef, CDataObjs(), true, CONFLICT_CHECK_PERIODS, false);
+    conflicts.RecheckPending(0, RECT{}, false, nullptr);
+    for (const CObjActivity* activity : {&a1, &a2}) {
+        SCOPED_TRACE(test::ObjectId(activity->m_selfRef));
+        CSchedConflicts::CObjectConflictsHandle entry = conflicts.GetObjectConflicts(activity->m_selfRef, false);
+        ASSERT_TRUE(entry);
+        // A list is made where the check found something; Over Booked itself is not kept in it.
+        EXPECT_NE(entry->GetList(week.m_selfRef, false), nullptr) << "over booked in the week";
+        EXPECT_EQ(entry->GetList(otherWeek.m_selfRef, false), nullptr) << "nothing there";
+        EXPECT_EQ(entry->GetList(term.m_selfRef, false), nullptr) << "the activities count per week";
+    }
+}
+
 TEST_F(SchedConflictsOverBooked, PlannedInPeriods)
 {
     a1.m_inMinutes = false;

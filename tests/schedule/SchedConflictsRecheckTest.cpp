@@ -95,6 +95,39 @@ TEST_F(SchedConflictsRecheck, RecordsFoundAgainKeepTheirIdentity)
     EXPECT_EQ(received[2].removed, 1);
 }
 
+// Every day asked: of the document's days, those whose schedule was read and that lie in a term, for
+// each of the objects alike. A1 and A2 overlap on D1, D2 (unread) and D3 (in no week, so in no term).
+TEST_F(SchedConflictsRecheck, EveryDayLeavesOutUnreadDaysAndDaysOutsideTerms)
+{
+    CObjTeacher& otherTeacher = school.AddOfClass<CObjTeacher>(L"T2x");
+    Name(a1, {&teacher, &otherTeacher});
+    Name(a2, {&teacher, &otherTeacher});
+    CObjPlannedDay& third = test::TestCalendar::Take(calendar.days, new CObjPlannedDay(CDataObj()), L"D3");
+    CSchedDay secondRecord{d2};
+    CSchedDay thirdRecord{third.m_selfRef};
+    second.m_pLinkedRef = &secondRecord;
+    third.m_pLinkedRef = &thirdRecord;
+    document.m_days = {&firstRecord, &secondRecord, &thirdRecord};
+    for (const CDataObj& day : {d1, d2, third.m_selfRef}) {
+        schedules.AddCell(Cell(&a1, day, 480, 540));
+        schedules.AddCell(Cell(&a2, day, 500, 560));
+    }
+    second.m_schedLoaded = false;
+    conflicts.BeginRecalc(L"", false);
+    for (const CObj* obj : {static_cast<CObj*>(&teacher), static_cast<CObj*>(&otherTeacher)})
+        conflicts.MarkObjectDays(obj->m_selfRef, CDataObjs(), true, CONFLICT_CHECK_DAYS, false);
+    conflicts.RecheckPending(0, RECT{}, false, nullptr);
+    for (const CObj* obj : {static_cast<CObj*>(&teacher), static_cast<CObj*>(&otherTeacher)}) {
+        SCOPED_TRACE(test::ObjectId(obj->m_selfRef));
+        CSchedConflicts::CObjectConflictsHandle entry = conflicts.GetObjectConflicts(obj->m_selfRef, false);
+        ASSERT_TRUE(entry);
+        ASSERT_NE(entry->GetList(d1, false), nullptr);
+        EXPECT_EQ(Records(*entry->GetList(d1, false)), "801 500-540 0");
+        EXPECT_EQ(entry->GetList(d2, false), nullptr) << "unread";
+        EXPECT_EQ(entry->GetList(third.m_selfRef, false), nullptr) << "in no term";
+    }
+}
+
 TEST_F(SchedConflictsRecheck, WhatCheckObjectReads)
 {
     Place(a1, 480, 540);
