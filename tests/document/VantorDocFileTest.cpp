@@ -1,20 +1,15 @@
 #include "document/VantorDoc.h"
 
 #include "foundation/data/ObjKinds.h"
-#include "foundation/text/DataPhraseServices.h"
 #include "model/ObjDay.h"
 #include "model/SchedDay.h"
 #include "model/SchedTime.h"
 #include "model/collections/ObjsPlannedDays.h"
 #include "model/institution/ObjSchool.h"
-#include "platform/mfc/WinApp.h"
 #include "schedule/SchedCellPtr.h"
-#include "tests/document/TestDocSchool.h"
+#include "tests/document/TestDocFileSchool.h"
 #include "tests/document/TestTimetableFiles.h"
-#include "tests/support/FileTestFolder.h"
 #include "tests/support/StringPrinter.h"
-#include "vocabulary/PhraseLookup.h"
-#include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -36,19 +31,8 @@ constexpr const wchar_t* kLessonOfA1 = L"<x><c l=\"8:00\" n=\"0:45\" a=\"A1\"/><
 constexpr const wchar_t* kLessonOfA2 = L"<x><c l=\"10:00\" n=\"0:45\" a=\"A2\"/></x>";
 
 // A document of a file on the test's own thread, in the English vocabulary.
-class DocFileTest : public DocSchoolTest {
+class DocFileTest : public DocFileSchoolTest {
 protected:
-    DocFileTest()
-    {
-        m_app.SetRegistryKey(L"Vantor");
-        m_app.WriteProfileString(L"Options", L"Language", L"English");
-        g_programLanguage.LoadLanguage(m_app);
-        SetDataPhraseServices({&GetPhrase, &GetProgramPhrase});
-    }
-    ~DocFileTest() override { SetDataPhraseServices({}); }
-
-    CString Path(const wchar_t* name) const { return m_folder.Path(name).c_str(); }
-
     // The thread's document becomes the one of the file.
     CVantorDoc& Open(const CVantorFileDesc& desc, CDataContainerFile* received = nullptr)
     {
@@ -92,8 +76,6 @@ protected:
             .GetCount(true);
     }
 
-    FileTestFolder m_folder;
-    CWinApp m_app{L"DocFileTest"};
 };
 
 TEST_F(DocFileTest, EveryKindOfFileOpensWithItsStatusAndParts)
