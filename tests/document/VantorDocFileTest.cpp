@@ -259,6 +259,25 @@ TEST_F(DocFileTest, AnEarlierTimetablePartIsConvertedOnceInsteadOfTheDaysParts)
     EXPECT_EQ(document.IsModified(CVantorDoc::kPartSchedules), 0);
 }
 
+TEST_F(DocFileTest, RestoringReadsTheFileAgainAndForgetsTheChanges)
+{
+    ASSERT_TRUE(WriteTimetableParts(Path(L"restored.plorx8"), L"",
+                                    {{L"", kFileCalendarPart}, {L"", kFileActivitiesPart}, {L"schedule\\D1", kLessonOfA1}}));
+    CVantorDoc& document = OpenLoaded(L"restored.plorx8");
+    document.MarkModified(CVantorDoc::kPartReportRows);
+    ASSERT_TRUE(WriteTimetableParts(Path(L"restored.plorx8"), L"",
+                                    {{L"", kFileCalendarPart}, {L"", kFileActivitiesPart}, {L"schedule\\D2", kLessonOfA2}}));
+
+    EXPECT_TRUE(document.Restore());
+    EXPECT_EQ(CellsOn(L"A1", ObjectRef(L"D1")), 0);
+    EXPECT_EQ(CellsOn(L"A2", ObjectRef(L"D2")), 1);
+    EXPECT_EQ(document.IsModified(CVantorDoc::kAllParts), 0);
+
+    m_folder.WriteFile("restored.plorx8", "no container");
+    EXPECT_FALSE(document.Restore());
+    EXPECT_EQ(CellsOn(L"A2", ObjectRef(L"D2")), 1);
+}
+
 TEST_F(DocFileTest, SaveRequestsNeverWriteTheLocalFile)
 {
     ASSERT_TRUE(WriteTimetableParts(Path(L"kept.plorx8"), L"", {{L"", kFileCalendarPart}, {L"", kFileActivitiesPart}}));
