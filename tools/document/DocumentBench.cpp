@@ -40,9 +40,12 @@
 namespace {
 
 constexpr int kDatedDays = 200;
-// The dated days run from the first Monday of the term, on the five weekdays of the week.
-const COleDateTime kTermStart(2024, 9, 2, 0, 0, 0);
-const COleDateTime kTermEnd(2025, 7, 31, 0, 0, 0);
+// The weekly days in a term of their own; the dated days in a later term without weeks, so that
+// each keeps cells of its own, from its first Monday on the five weekdays.
+const COleDateTime kWeeklyTermStart(2024, 9, 2, 0, 0, 0);
+const COleDateTime kWeeklyTermEnd(2024, 12, 20, 0, 0, 0);
+const COleDateTime kDatedTermStart(2025, 1, 6, 0, 0, 0);
+const COleDateTime kDatedTermEnd(2025, 12, 31, 0, 0, 0);
 
 CDataMemoryXml ParseBenchPart(const std::wstring& text)
 {
@@ -85,7 +88,7 @@ public:
         container.WriteXml(ParseBenchPart(ActivitiesPart()), L"");
         for (int day = 0; day < bench::BenchTimetable::kDays; ++day)
             WriteDayPart(container, m_timetable.days[day].GetText(), day);
-        COleDateTime date = kTermStart;
+        COleDateTime date = kDatedTermStart;
         for (int dated = 0; dated < kDatedDays; ++dated) {
             WriteDayPart(container, CObjsPlannedDays::FormatDatedDayId(date, false), dated % bench::BenchTimetable::kDays);
             date += COleDateTimeSpan(dated % bench::BenchTimetable::kDays == 4 ? 3 : 1, 0, 0, 0);
@@ -99,13 +102,17 @@ private:
     static std::wstring CalendarPart()
     {
         static const wchar_t* const kWeekdays[] = {L"Monday", L"Tuesday", L"Wednesday", L"Thursday", L"Friday"};
-        std::wstring part = L"<D><y i=\"Y1\" N=\"Year\" H=\"" + std::wstring(kTermStart.Format(L"%d/%m/%Y")) + L"\" J=\""
-                            + std::wstring(kTermEnd.Format(L"%d/%m/%Y")) + L"\" dates=\"1\"><w i=\"W1\" N=\"Week\" y=\"Y1\">";
+        std::wstring part = L"<D>" + TermElement(L"Y1", kWeeklyTermStart, kWeeklyTermEnd) + L"<w i=\"W1\" N=\"Week\" y=\"Y1\">";
         for (int day = 0; day < bench::BenchTimetable::kDays; ++day) {
             part += L"<d i=\"D" + std::to_wstring(day + 1) + L"\" N=\"" + kWeekdays[day] + L"\" w=\"W1\" v=\""
                     + std::to_wstring(day + 1) + L"\"/>";
         }
-        return part + L"</w></y></D>";
+        return part + L"</w></y>" + TermElement(L"Y2", kDatedTermStart, kDatedTermEnd) + L"</y></D>";
+    }
+    static std::wstring TermElement(const wchar_t* id, const COleDateTime& start, const COleDateTime& end)
+    {
+        return std::wstring(L"<y") + Attribute(L"i", id) + Attribute(L"N", id) + Attribute(L"H", start.Format(L"%d/%m/%Y"))
+               + Attribute(L"J", end.Format(L"%d/%m/%Y")) + L" dates=\"0\">";
     }
     template <class Objects>
     static std::wstring PersonsPart(const wchar_t* root, const wchar_t* tag, const Objects& objects)
