@@ -15,10 +15,10 @@
 #include "foundation/data/DataArrMap.h"
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjs.h"
-#include "foundation/xml/DataXml.h"
 #include "foundation/threads/UtilFileChangeEvent.h"
 #include "foundation/threads/UtilThreadSafe.h"
 #include "foundation/threads/UtilThreadSafeBase.h"
+#include "foundation/xml/DataXml.h"
 #include "model/seams/ObjTreeDocument.h"
 #include "platform/mfc/CollectionHelpers.h"
 #include "platform/mfc/Map.h"
@@ -122,7 +122,8 @@ public:
     // After the container was replaced: every main frame is told before and after the rebuild, and
     // everything is modified.
     void ReloadFromContainer();
-    // The file read again from the disk, keeping the department the institution works in.
+    // The file read again from the disk and the contents rebuilt from it; false, the contents left
+    // as they are, when it no longer reads.
     bool Restore();
     // Unless a view refuses, the changes days are written back, dropped and read again on demand.
     void RefreshDaySchedules();
