@@ -21,15 +21,6 @@
 namespace test {
 namespace {
 
-// A term of two weekly days, and two activities.
-constexpr const wchar_t* kFileCalendarPart =
-    L"<D><y i=\"Y1\" N=\"Autumn\" H=\"2/9/2024\" J=\"20/12/2024\" V=\"1, 2, 3, 4, 5\" dates=\"0\">"
-    L"<w i=\"W1\" N=\"Week\" y=\"Y1\"><d i=\"D1\" N=\"Monday\" w=\"W1\" v=\"1\"/>"
-    L"<d i=\"D2\" N=\"Tuesday\" w=\"W1\" v=\"2\"/></w></y></D>";
-constexpr const wchar_t* kFileActivitiesPart = L"<A><a i=\"A1\"/><a i=\"A2\"/></A>";
-constexpr const wchar_t* kLessonOfA1 = L"<x><c l=\"8:00\" n=\"0:45\" a=\"A1\"/></x>";
-constexpr const wchar_t* kLessonOfA2 = L"<x><c l=\"10:00\" n=\"0:45\" a=\"A2\"/></x>";
-
 // A document of a file on the test's own thread, in the English vocabulary.
 class DocFileTest : public DocFileSchoolTest {
 protected:

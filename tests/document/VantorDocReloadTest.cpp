@@ -1,16 +1,20 @@
 #include "document/VantorDoc.h"
 #include "document/VantorFrameMessages.h"
 
+#include "foundation/threads/UtilProgress.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "model/ObjDay.h"
 #include "model/SchedDay.h"
+#include "model/SchedTime.h"
 #include "model/ViewOperationCodes.h"
+#include "model/institution/ObjSchool.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/win/Event.h"
 #include "tests/document/TestAppThreads.h"
 #include "tests/document/TestDocFileSchool.h"
+#include "schedule/SchedCellPtr.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
@@ -23,6 +27,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -156,6 +161,31 @@ protected:
     CString m_path = Path(L"shown.plorx8");
     CVantorFileDesc m_desc = TimetableDesc(m_path, L"");
 };
+
+TEST_F(DocReloadTest, AWindowsThreadReadsTheDaysWithItsProgressShownAndClosed)
+{
+    ASSERT_TRUE(WriteTimetableParts(m_path, L"",
+                                    {{L"", kFileCalendarPart},
+                                     {L"", kFileActivitiesPart},
+                                     {L"schedule\\D1", kLessonOfA1},
+                                     {L"schedule\\D2", kLessonOfA2}}));
+    ReloadFrame frame(m_map, 1);
+    CVantorDoc* document = frame.Open(m_desc);
+    int cells = 0;
+    bool progressLeft = true;
+    frame.Run([&] {
+        const CObjSchool& school = *document->GetSchool();
+        for (const auto& [activity, day] : {std::pair{L"A1", L"D1"}, std::pair{L"A2", L"D2"}}) {
+            const CSchedTime wholeDay(school.FindObjectById(day)->m_selfRef, 0, 1440);
+            cells += document->GetSchedules()
+                         .GetCells(school.FindObjectById(activity)->m_selfRef, wholeDay, CSchedCellQuery())
+                         .GetCount(true);
+        }
+        progressLeft = IsProgressActive();
+    });
+    EXPECT_EQ(cells, 2);
+    EXPECT_FALSE(progressLeft);
+}
 
 TEST_F(DocReloadTest, EveryFrameIsToldBeforeAndAfterThoughOneSendsToTheReloadingThreadMeanwhile)
 {
