@@ -9,6 +9,7 @@
 #include "foundation/xml/DataMemoryXml.h"
 #include "foundation/xml/DataXml.h"
 #include "model/ObjProperty.h"
+#include "model/ObjPropertyInfo.h"
 #include "model/ObjSemester.h"
 #include "model/Objs.h"
 #include "model/SchedFilter.h"
@@ -24,6 +25,9 @@ namespace {
 constexpr wchar_t kBulkPlannedPrefix[] = L"schedule";
 constexpr wchar_t kBulkChangesPrefix[] = L"changes";
 constexpr wchar_t kBulkTemporarySuffix[] = L".tmp";
+// The sum modes of planned quantities over a selection.
+constexpr int kBulkSumPerWeek = 0;
+constexpr int kBulkSumPerTerm = 2;
 
 CString BulkPartName(const wchar_t* prefix, const CString& title)
 {
@@ -307,6 +311,9 @@ void CSchedPartsBulk::FixActivityIds(const CString& name, const CMoveAllSettings
 
 void CSchedPartsBulk::CopyActivities(const CMoveAllSettings& settings, const CIdMap& ids)
 {
+    const bool listToRange = !settings.HasSourceRange() && settings.HasTargetRange();
+    if (settings.IsSameTerm() || listToRange)
+        UpdateSchemasForMove(settings.IsSameTerm(), listToRange);
     if (settings.ExtendsTerm())
         SetTermDates(settings);
     const bool renews = settings.m_mode == CMoveAllSettings::kModeCopyNew;
@@ -371,4 +378,33 @@ void CSchedPartsBulk::SetTermDates(const CMoveAllSettings& settings)
     CObjInstitution* school = term.m_pObjs != nullptr ? term.m_pObjs->m_pSchool : nullptr;
     if (CObjs* planned = school != nullptr ? school->GetObjs(kKindDay) : nullptr)
         planned->SaveXml(m_container);
+}
+
+void CSchedPartsBulk::UpdateSchemasForMove(bool sameTerm, bool listToRange)
+{
+    CObjInstitution* school = GetCurrentSchool();
+    if (school == nullptr)
+        return;
+    std::vector<CObjs*> changed;
+    CObjs* activities = sameTerm ? school->GetObjs(kKindActivity) : nullptr;
+    if (CObjPropertyInfo* terms = activities != nullptr ? activities->m_infos.Find(kPropTerms) : nullptr;
+        terms != nullptr && !terms->m_bEnabled) {
+        terms->m_bEnabled = true;
+        changed.push_back(activities);
+    }
+    for (int kind = kKindTeacher; listToRange && kind <= kKindActivity; ++kind) {
+        CObjs* objs = school->GetObjs(kind);
+        if (objs != nullptr && objs->m_nQtySum == kBulkSumPerTerm) {
+            objs->m_nQtySum = kBulkSumPerWeek;
+            changed.push_back(objs);
+        }
+    }
+    if (changed.empty())
+        return;
+    CDataMemoryXml xml = m_container.ReadXml(L"properties");
+    if (!xml.GetRootElement().has_name())
+        xml.CreateRoot(L"properties");
+    for (CObjs* objs : changed)
+        objs->WriteXmlSchema(xml.GetRootElement());
+    m_container.WriteXml(xml, L"properties");
 }

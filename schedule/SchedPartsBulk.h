@@ -55,6 +55,9 @@ private:
     // Gives the part's cells the activity identifiers of the map, making an entry for each new one.
     void FixActivityIds(const CString& name, const CMoveAllSettings& settings, CIdMap& ids);
     void CopyActivities(const CMoveAllSettings& settings, const CIdMap& ids);
+    // Within one term the activities' terms are shown; from a list of days onto dates, quantities
+    // planned per term are planned per week. The schemas changed are written into "properties".
+    void UpdateSchemasForMove(bool sameTerm, bool listToRange);
     // The term's dates become the target range's, and the planned days, which keep the terms, are
     // written again.
     void SetTermDates(const CMoveAllSettings& settings);

@@ -1,6 +1,10 @@
 #include "foundation/container/DataContainerFile.h"
 #include "foundation/xml/DataMemoryXml.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "foundation/threads/UtilProgress.h"
 #include "model/ObjDay.h"
+#include "model/ObjPropertyInfo.h"
 #include "model/ObjSemester.h"
 #include "model/SchedDay.h"
 #include "model/SchedFilter.h"
@@ -9,6 +13,7 @@
 #include "schedule/MoveAllDocument.h"
 #include "schedule/MoveAllSettings.h"
 #include "schedule/SchedPartsBulk.h"
+#include "tests/foundation/threads/TestProgressWindows.h"
 #include "tests/model/TestDates.h"
 #include "tests/model/TestSchedDays.h"
 #include "tests/model/TestXmlText.h"
@@ -245,6 +250,16 @@ TEST_F(SchedPartsBulkDelete, DeleteAllKeepsWhatItIsNotAskedToRemove)
     }
 }
 
+TEST_F(SchedPartsBulkDelete, EachPassStepsThroughTheWholeBar)
+{
+    StoreDays();
+    TestProgressWindows windows;
+    BeginProgress(windows.Bar(), windows.Text(), 200, CString());
+    bulk.DeleteCellsInParts({.blocked = true}, nullptr);
+    EndProgress();
+    EXPECT_EQ(windows.positions, (std::vector<int>{0, 100, 200})) << "one step for each of the two planned days";
+}
+
 // Settings over the planned days of the list, D1 to D10.
 class SchedMoveAllDays : public SchedPartsBulk {
 protected:
@@ -391,6 +406,21 @@ TEST_F(SchedMoveAllDates, ARangeOfWorkingDaysMapsOntoAsManyAfterTheTargetStart)
     };
     for (const auto& d : dates)
         EXPECT_EQ(settings.MapDate(d.source), d.target) << d.source.m_dt;
+
+    // Onto a list, the working days after the source start count the place in it.
+    CMoveAllSettings ontoList = settings;
+    ontoList.m_targetTerm = term.m_selfRef;
+    ontoList.m_targetDays = CDataObjs(d1);
+    ontoList.m_targetDays.Add(d2);
+    const struct {
+        COleDateTime source;
+        const char* target;
+    } listed[] = {{Day(2024, 3, 4), "D1"}, {Day(2024, 3, 5), "D2"}, {Day(2024, 3, 6), "(none)"}};
+    for (const auto& l : listed) {
+        const CDataObjs targets = ontoList.GetTargetDays(document.DatedDay(l.source).m_selfRef);
+        EXPECT_EQ(test::ObjectId(targets.IsEmpty() ? CDataObj() : targets.GetAt(0)), l.target) << l.source.m_dt;
+    }
+    EXPECT_TRUE(ontoList.GetTargetDays(d1).IsEmpty()) << "a source range takes only dated days";
 }
 
 TEST_F(SchedMoveAllDates, ASaturdayMergesWithItsFridayAndNoLessonIsLost)
@@ -413,8 +443,45 @@ TEST_F(SchedMoveAllDates, ASaturdayMergesWithItsFridayAndNoLessonIsLost)
     EXPECT_EQ(Part(saturday.c_str()), "-");
 }
 
+TEST_F(SchedMoveAllDates, ListedDaysTakeTurnsOnTheDatesOfTheirWeekdays)
+{
+    first.m_weekdays = CDataEnums{1};  // D1 is a Monday, D2 any day
+    CMoveAllSettings listed = settings;
+    listed.m_sourceTerm = term.m_selfRef;
+    listed.m_sourceDays = CDataObjs(d1);
+    listed.m_sourceDays.Add(d2);
+    listed.m_targetStart = Day(2024, 4, 8);
+    listed.m_targetEnd = Day(2024, 4, 16);
+    listed.m_mode = CMoveAllSettings::kModeCopy;
+    const auto ids = [](const CDataObjs& days) {
+        std::string text;
+        for (int i = 0; i < days.GetCount(); ++i)
+            text += (text.empty() ? "" : " ") + test::ObjectId(days.GetAt(i));
+        return text;
+    };
+    EXPECT_EQ(ids(listed.GetTargetDays(d1)), "planned-08-04-2024-date planned-15-04-2024-date");
+    EXPECT_EQ(ids(listed.GetTargetDays(d2)), "planned-09-04-2024-date planned-16-04-2024-date");
+
+    CObjs& teachers = school.Collection(kKindTeacher);
+    teachers.m_nQtySum = 2;
+    Store({{L"schedule\\D1", R"(<d><c a="A1"/></d>)"}, {L"schedule\\D2", R"(<d><c a="A2"/></d>)"},
+           {L"A", R"(<A><a i="A1"/><a i="A2"/></A>)"}});
+    bulk.MoveCellsInParts(listed);
+    EXPECT_EQ(Part(DatedPart(Day(2024, 4, 15)).c_str()), "A1");
+    EXPECT_EQ(Part(DatedPart(Day(2024, 4, 16)).c_str()), "A2");
+    EXPECT_EQ(Part(L"schedule\\D1"), "A1") << "copied";
+    EXPECT_EQ(teachers.m_nQtySum, 0) << "quantities per term are counted per week on dates";
+    const CDataMemoryXml properties = container.ReadXml(L"properties");
+    EXPECT_NE(properties.GetRootElement().find_child_index(teachers.m_strTag), -1);
+}
+
 TEST_F(SchedMoveAllDates, ARangeBeforeTheTermsStartMovesTheTermsDates)
 {
+    CObjPropertyInfo& terms = *school.Collection(kKindActivity)
+                                   .m_infos.Add(std::make_unique<CObjPropertyInfo>(
+                                       kPropTerms, kKindActivity, L"semester", 1772, L"y", kKindTerm, 0, nullptr, L"",
+                                       false));
+    terms.m_bEnabled = false;
     const std::wstring source = DatedPart(Day(2024, 3, 11));
     Store({{source.c_str(), R"(<d><c a="A1"/></d>)"}, {L"A", R"(<A><a i="A1" H="11/3/2024" J="12/3/2024"/></A>)"}});
     settings.m_sourceStart = Day(2024, 3, 11);
@@ -428,6 +495,7 @@ TEST_F(SchedMoveAllDates, ARangeBeforeTheTermsStartMovesTheTermsDates)
     const CDataMemoryXml activities = container.ReadXml(L"A");
     EXPECT_EQ(Attribute(Activity(activities, "A1"), L"H"), "26/2/2024") << "dates in the source range move along";
     EXPECT_EQ(Attribute(Activity(activities, "A1"), L"J"), "27/2/2024");
+    EXPECT_TRUE(terms.m_bEnabled) << "moving within a term shows the activities' terms";
 }
 
 }  // namespace
