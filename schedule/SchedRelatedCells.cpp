@@ -1,10 +1,12 @@
 #include "schedule/SchedRelatedCells.h"
 
 #include "foundation/data/DataTreeItem.h"
+#include "foundation/data/ObjKinds.h"
 #include "foundation/data/DataTreeT.h"
 #include "model/ObjActivity.h"
 #include "model/ObjSet.h"
 #include "model/Objs.h"
+#include "model/SchedFilter.h"
 #include "schedule/SchedDocument.h"
 #include "schedule/SchedLessonArray.h"
 #include "schedule/SchedSchedules.h"
@@ -347,5 +349,50 @@ CSchedCellPtr CSchedRelatedCells::GetSequenceCells(const CSchedCell* first, bool
         };
         walk(true);
         walk(false);
+    });
+}
+
+void CSchedRelatedCells::ForEachFilteredCell(const CDataObj& object, const CSchedFilter& filter,
+                                             const std::function<void(const CSchedCell&)>& visit)
+{
+    CSchedCellQuery query;
+    query.withDescendants = true;
+    query.withBlocked = true;
+    for (int i = 0; i < filter.m_days.GetCount(); ++i) {
+        CSchedTime time = filter.GetObjectTime(filter.m_days.GetAt(i));
+        time.m_start = time.m_start >= 0 ? time.m_start : 0;
+        time.m_end = time.m_end >= 0 ? time.m_end : CSchedTime::kMaxMinute;
+        const CSchedCellPtr cells = m_schedules.GetCells(object, time, query);
+        for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next)
+            visit(*cell);
+    }
+}
+
+void CSchedRelatedCells::CollectCellObjects(const CDataObjs& objects, const CSchedFilter& filter, CDataObjs& out)
+{
+    const auto held = m_schedules.LockSchedule(CDataObj(), false);
+    for (int i = 0; i < objects.GetCount(); ++i) {
+        ForEachFilteredCell(objects.GetAt(i), filter, [&out](const CSchedCell& cell) {
+            if (cell.m_activity.IsSet())
+                out.Add(cell.m_activity);
+            for (int kind = kKindTeacher; kind <= kKindLastResource; ++kind) {
+                const CDataObjs involved = cell.GetObjects(kind);
+                for (int j = 0; j < involved.GetCount(); ++j)
+                    out.Add(involved.GetAt(j));
+            }
+        });
+    }
+}
+
+void CSchedRelatedCells::CollectCellActivities(const CDataObj& object, const CSchedFilter& filter,
+                                               CDataObjs& activities, CDataObjsMap<CDataObjs>* map)
+{
+    const auto held = m_schedules.LockSchedule(CDataObj(), false);
+    ForEachFilteredCell(object, filter, [&](const CSchedCell& cell) {
+        if (!cell.m_activity.IsSet())
+            return;
+        activities.Add(cell.m_activity);
+        if (map != nullptr)
+            map->GetOrCreate(cell.m_activity)->Add(object);
     });
 }

@@ -8,6 +8,7 @@
 // Every query but ExpandCells holds the schedules' lock for its whole run; ExpandCells reads only the
 // chain it is given.
 
+#include "foundation/data/DataObjsMap.h"
 #include "schedule/SchedCellPtr.h"
 
 #include <functional>
@@ -18,6 +19,7 @@ class CSchedBrowse;
 class CSchedCell;
 class CSchedDocument;
 class CSchedLessonArray;
+class CSchedFilter;
 class CSchedSchedules;
 
 class CSchedRelatedCells {
@@ -46,7 +48,17 @@ public:
     // whose activities follow each other, nearest first as long as they go on; marked as related.
     CSchedCellPtr GetSequenceCells(const CSchedCell* first, bool ownOnly);
 
+    // The exporters' collectors, over the cells of each object on each day of the filter at the
+    // filter's time there (an unset bound leaving that side open): the objects the cells involve
+    // (their activities and resources, blocked cells their objects), each once; or the cells'
+    // activities, with the objects whose cells they are listed under each in the map when given.
+    void CollectCellObjects(const CDataObjs& objects, const CSchedFilter& filter, CDataObjs& out);
+    void CollectCellActivities(const CDataObj& object, const CSchedFilter& filter, CDataObjs& activities,
+                               CDataObjsMap<CDataObjs>* map);
+
 private:
+    void ForEachFilteredCell(const CDataObj& object, const CSchedFilter& filter,
+                             const std::function<void(const CSchedCell&)>& visit);
     // The lessons that the cell's time covers exactly, in the lesson times of its activity on its day.
     struct CCoveredLessons {
         const CSchedLessonArray* array = nullptr;

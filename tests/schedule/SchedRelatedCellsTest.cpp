@@ -290,4 +290,39 @@ TEST_F(SchedRelatedCells, SequenceCellsAreTheNeighbouringActivitiesOfASetFollowi
     EXPECT_TRUE(related.GetSequenceCells(&unset, false).IsEmpty()) << "an activity without a set";
 }
 
+TEST_F(SchedRelatedCells, CollectorsGatherWhatTheCellsOfTheFilterInvolve)
+{
+    a1.ApplyRefs(kKindTeacher, test::List({&t1}));
+    a1.ApplyRefs(kKindRoom, test::List({&r1}));
+    a2.ApplyRefs(kKindTeacher, test::List({&t1}));
+    a2.ApplyRefs(kKindGroup, test::List({&g1}));
+    schedules.AddCell(Cell(&a1, d1, 480, 525));
+    schedules.AddCell(Cell(&a2, d1, 800, 845));
+    schedules.AddCell(Cell(&a2, d2, 480, 525));
+    schedules.SetBlocked(true, t1.m_selfRef, CSchedTime(d1, 600, 650), L"", -1, false);
+
+    const struct {
+        const char* what;
+        int start;
+        int end;
+        const char* objects;
+        const char* activities;
+    } cases[] = {
+        {"the filter's time", 0, 700, "A1 T1 R1", "A1"},
+        {"the whole day", -1, -1, "A1 T1 R1 A2 G1", "A1 A2"},
+    };
+    for (const auto& c : cases) {
+        const CSchedFilter filter(CDataObjs(d1), c.start, c.end);
+        CDataObjs objects;
+        related.CollectCellObjects(test::List({&t1}), filter, objects);
+        EXPECT_EQ(test::Ids(objects), c.objects) << c.what;
+        CDataObjs activities;
+        CDataObjsMap<CDataObjs> teachersOf;
+        related.CollectCellActivities(t1.m_selfRef, filter, activities, &teachersOf);
+        EXPECT_EQ(test::Ids(activities), c.activities) << c.what;
+        ASSERT_NE(teachersOf.Lookup(a1.m_selfRef), nullptr) << c.what;
+        EXPECT_EQ(test::Ids(*teachersOf.Lookup(a1.m_selfRef)), "T1") << c.what;
+    }
+}
+
 }  // namespace
