@@ -1,8 +1,9 @@
 #include "schedule/SchedRelatedCells.h"
 
 #include "foundation/data/DataTreeItem.h"
-#include "foundation/data/ObjKinds.h"
 #include "foundation/data/DataTreeT.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/threads/UtilThreadSafe.h"
 #include "model/ObjActivity.h"
 #include "model/ObjSet.h"
 #include "model/Objs.h"
@@ -11,9 +12,16 @@
 #include "schedule/SchedLessonArray.h"
 #include "schedule/SchedSchedules.h"
 
+#include <memory>
 #include <vector>
 
 namespace {
+
+// The schedules' lock, held for the whole of a query that reads them several times.
+std::unique_ptr<CUtilThreadSafeLock> HoldWholeRun(CSchedSchedules& schedules)
+{
+    return schedules.LockSchedule(CDataObj(), false).lock;
+}
 
 // The activity of a cell that the lesson operations take: a cell shown, not blocked, of an activity in
 // the institution's collection (a temporary one has none).
@@ -119,7 +127,7 @@ void CSchedRelatedCells::AppendSpanCells(CSchedCellPtr& result, const CSchedCell
 
 CSchedCellPtr CSchedRelatedCells::GetSpanCells(const CSchedCell* first, const CSchedBrowse* browse, bool ownOnly)
 {
-    const auto held = m_schedules.LockSchedule(CDataObj(), false);
+    const auto held = HoldWholeRun(m_schedules);
     CSchedCellPtr result;
     for (const CSchedCell* cell = first; cell != nullptr; cell = cell->m_next) {
         if (CObjActivity* activity = PeriodActivityOf(*cell); activity != nullptr && activity->m_span > 1)
@@ -130,7 +138,7 @@ CSchedCellPtr CSchedRelatedCells::GetSpanCells(const CSchedCell* first, const CS
 
 CSchedCellPtr CSchedRelatedCells::GetLinkedCells(const CSchedCell* first, const CSchedBrowse* browse, bool ownOnly)
 {
-    const auto held = m_schedules.LockSchedule(CDataObj(), false);
+    const auto held = HoldWholeRun(m_schedules);
     CSchedCellPtr result = GetSpanCells(first, browse, ownOnly);
     for (const CSchedCell* cell = first; cell != nullptr; cell = cell->m_next) {
         CObjActivity* activity = PeriodActivityOf(*cell);
@@ -237,7 +245,7 @@ void CSchedRelatedCells::FoldLesson(CSchedCell& copy, CSchedCell* first, const C
 
 CSchedCellPtr CSchedRelatedCells::CompactCells(CSchedCell* first, const CSchedBrowse* browse)
 {
-    const auto held = m_schedules.LockSchedule(CDataObj(), false);
+    const auto held = HoldWholeRun(m_schedules);
     const auto clearVisited = [first] {
         for (CSchedCell* cell = first; cell != nullptr; cell = cell->m_next)
             cell->m_flags &= static_cast<BYTE>(~CSchedCell::kHandled);
@@ -263,7 +271,7 @@ CSchedCellPtr CSchedRelatedCells::CompactCells(CSchedCell* first, const CSchedBr
 
 CSchedCellPtr CSchedRelatedCells::ResolveCells(const CSchedCell* first, bool ownOnly)
 {
-    const auto held = m_schedules.LockSchedule(CDataObj(), false);
+    const auto held = HoldWholeRun(m_schedules);
     CSchedCellPtr result;
     for (const CSchedCell* cell = first; cell != nullptr; cell = cell->m_next) {
         if (cell->IsDisplayCopy()) {
@@ -291,7 +299,7 @@ CSchedCellPtr CSchedRelatedCells::ResolveCells(const CSchedCell* first, bool own
 
 CSchedCellPtr CSchedRelatedCells::CollectInSets(const CSchedCell* first, int setType, const CSetVisit& visit)
 {
-    const auto held = m_schedules.LockSchedule(CDataObj(), false);
+    const auto held = HoldWholeRun(m_schedules);
     CSchedCellPtr result;
     const CDataObjs own = first != nullptr ? first->GetChainActivities() : CDataObjs();
     for (const CSchedCell* cell = first; cell != nullptr; cell = cell->m_next) {
@@ -370,7 +378,7 @@ void CSchedRelatedCells::ForEachFilteredCell(const CDataObj& object, const CSche
 
 void CSchedRelatedCells::CollectCellObjects(const CDataObjs& objects, const CSchedFilter& filter, CDataObjs& out)
 {
-    const auto held = m_schedules.LockSchedule(CDataObj(), false);
+    const auto held = HoldWholeRun(m_schedules);
     for (int i = 0; i < objects.GetCount(); ++i) {
         ForEachFilteredCell(objects.GetAt(i), filter, [&out](const CSchedCell& cell) {
             if (cell.m_activity.IsSet())
@@ -387,7 +395,7 @@ void CSchedRelatedCells::CollectCellObjects(const CDataObjs& objects, const CSch
 void CSchedRelatedCells::CollectCellActivities(const CDataObj& object, const CSchedFilter& filter,
                                                CDataObjs& activities, CDataObjsMap<CDataObjs>* map)
 {
-    const auto held = m_schedules.LockSchedule(CDataObj(), false);
+    const auto held = HoldWholeRun(m_schedules);
     ForEachFilteredCell(object, filter, [&](const CSchedCell& cell) {
         if (!cell.m_activity.IsSet())
             return;
