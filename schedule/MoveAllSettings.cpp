@@ -150,12 +150,10 @@ bool CMoveAllSettings::IsSameTerm() const
 
 bool CMoveAllSettings::ExtendsTerm() const
 {
-    if (!IsSameTerm() || !IsValidDate(m_targetStart))
+    const auto* term = IsSameTerm() ? dynamic_cast<const CObjSemester*>(m_sourceTerm.m_pObj) : nullptr;
+    if (term == nullptr || !IsValidDate(m_targetStart) || !IsValidDate(term->m_startDate))
         return false;
-    const auto& term = static_cast<const CObjSemester&>(*m_sourceTerm.m_pObj);
-    if (!IsValidDate(term.m_startDate))
-        return false;
-    return m_targetStart < term.m_startDate || (IsValidDate(term.m_endDate) && m_targetStart > term.m_endDate);
+    return m_targetStart < term->m_startDate || (IsValidDate(term->m_endDate) && m_targetStart > term->m_endDate);
 }
 
 bool CMoveAllSettings::AdjustTerms(CDataXml::xml_node element) const

@@ -331,7 +331,7 @@ void CSchedPartsBulk::CopyActivities(const CMoveAllSettings& settings, const CId
         if (element.name_equals(L"a") && !newId(element).empty()) {
             if (renews) {
                 CDataXml::xml_node made = AppendBulkCopy(root, L"a", element);
-                made.find_attribute(L"i").set_value(newId(element).c_str());
+                made.get_attribute_or_add(L"i").set_value(newId(element).c_str());
                 wrote = true;
                 adjust(element, made);
             } else {
@@ -339,9 +339,12 @@ void CSchedPartsBulk::CopyActivities(const CMoveAllSettings& settings, const CId
             }
             continue;
         }
+        if (!element.name_equals(L"Z"))
+            continue;
+        // A set goes along with the activities of it that have moved cells.
         std::vector<CDataXml::xml_node> moved;
         for (const CDataXml::xml_node& child : BulkChildElements(element)) {
-            if (element.name_equals(L"Z") && !newId(child).empty())
+            if (!newId(child).empty())
                 moved.push_back(child);
         }
         if (moved.empty())
@@ -354,12 +357,12 @@ void CSchedPartsBulk::CopyActivities(const CMoveAllSettings& settings, const CId
         }
         CDataXml::xml_node set = AppendBulkCopy(root, L"Z", element);
         const CString setId = settings.m_document->NewObjectId(CString());
-        set.find_attribute(L"i").set_value(setId);
+        set.get_attribute_or_add(L"i").set_value(setId);
         wrote = true;
         adjust(element, set);
         for (const CDataXml::xml_node& child : moved) {
             CDataXml::xml_node made = AppendBulkCopy(set, L"a", child);
-            made.find_attribute(L"i").set_value(newId(child).c_str());
+            made.get_attribute_or_add(L"i").set_value(newId(child).c_str());
             made.get_attribute_or_add(L"Z").set_value(setId);
             adjust(child, made);
         }

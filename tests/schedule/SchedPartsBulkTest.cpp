@@ -362,6 +362,32 @@ TEST_F(SchedMoveAllDays, MovingRestrictsOnlyTermBoundActivitiesToTheTargetTerm)
     EXPECT_EQ(Attribute(Activity(activities, "A3"), L"y"), "Y1") << "an activity without moved cells";
 }
 
+TEST_F(SchedMoveAllDays, EachModeRewritesTheTermsOfTermBoundActivities)
+{
+    AddGenericTerm(L"Y3");
+    struct TermsCase {
+        int mode;
+        const char* terms;  // "" for an activity without terms
+        const char* adjusted;
+        bool wrote;
+    };
+    const TermsCase cases[] = {
+        {CMoveAllSettings::kModeMove, "Y1", "Y3", true},
+        {CMoveAllSettings::kModeMove, "", "", false},
+        {CMoveAllSettings::kModeCopy, "Y1", "Y1,Y3", true},
+        {CMoveAllSettings::kModeCopy, "", "", false},
+        {CMoveAllSettings::kModeCopyNew, "", "Y3", true},
+    };
+    for (const TermsCase& c : cases) {
+        CMoveAllSettings settings = ListSettings({1}, {2}, c.mode);
+        settings.m_targetTerm = CDataObj(CString(L"Y3"), kKindTerm);
+        const CDataMemoryXml xml = test::ParseXml(std::string(R"(<a i="A1" y=")") + c.terms + "\"/>");
+        const CDataXml::xml_node element = xml.GetRootElement();
+        EXPECT_EQ(settings.AdjustActivityElement(CDataXml::xml_node(), element), c.wrote) << c.mode << c.terms;
+        EXPECT_EQ(Attribute(element, L"y"), c.adjusted) << c.mode << c.terms;
+    }
+}
+
 // A dated term Y2 of March 2024, whose working days run Monday to Friday.
 class SchedMoveAllDates : public SchedPartsBulk {
 protected:
