@@ -7,6 +7,7 @@
 
 #include "foundation/data/DataObjs.h"
 #include "model/SchedTime.h"
+#include "platform/mfc/String.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/win/BaseTypes.h"
 
@@ -14,6 +15,7 @@
 
 class CDataContainerFile;
 class CDataObj;
+class CSchedBrowse;
 class COleDateTime;
 class CListTempActivities;
 class CSchedCell;
@@ -82,6 +84,16 @@ public:
     virtual const CSchedLessons& GetDefaultLessons() = 0;
     // The windows of the document's views, which recalculations tell of their results.
     virtual std::vector<HWND> GetViewWindows() = 0;
+    // Moves the day by steps in the browse's days: with a period name counting only the days whose
+    // lesson times for the cell have a period of that name (their lesson times going to lessons when
+    // asked), else skipping the dated holidays where the calendar says so. False when no day lies
+    // there; a document without such a calendar has none.
+    virtual bool FindAdjacentDayLesson(const CSchedCell& /*cell*/, const CSchedBrowse* /*browse*/, CDataObj& /*day*/,
+                                       int /*steps*/, const CString& /*periodName*/, bool /*wrap*/,
+                                       const CSchedLessonArray** /*lessons*/)
+    {
+        return false;
+    }
 
 protected:
     ~CSchedDocument() = default;

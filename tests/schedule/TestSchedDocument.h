@@ -12,6 +12,7 @@
 #include "schedule/SchedDocument.h"
 #include "schedule/SchedLessons.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -115,6 +116,31 @@ public:
         return m_defaultLessons;
     }
     std::vector<HWND> GetViewWindows() override { return m_views; }
+    // The day steps away in the test's browse days; with a period name the days the test left
+    // without that period do not count, and the others give the cell's activity's lesson times.
+    bool FindAdjacentDayLesson(const CSchedCell& cell, const CSchedBrowse*, CDataObj& day, int steps,
+                               const CString& periodName, bool, const CSchedLessonArray** lessons) override
+    {
+        if (lessons != nullptr)
+            *lessons = nullptr;
+        const auto at = std::ranges::find(m_browseDays, day.m_pObj, &CDataObj::m_pObj);
+        if (at == m_browseDays.end())
+            return false;
+        const int direction = steps < 0 ? -1 : 1;
+        for (auto i = at - m_browseDays.begin(); steps != 0;) {
+            i += direction;
+            if (i < 0 || i >= std::ssize(m_browseDays))
+                return false;
+            if (periodName.IsEmpty() || !m_daysWithoutPeriod.contains(m_browseDays[i].m_pObj))
+                steps -= direction;
+            if (steps == 0) {
+                day = m_browseDays[i];
+                if (lessons != nullptr && !periodName.IsEmpty())
+                    *lessons = LessonsOf(cell.m_activity);
+            }
+        }
+        return true;
+    }
 
     CSchedScheduleSet* m_main;
     std::map<const CObj*, CDataObjs> m_sourceDays;
@@ -151,6 +177,9 @@ public:
     // Runs whenever the day bounds are asked, as the change tracking works out an object's day.
     std::function<void()> m_whenLessonsAsked;
     std::vector<HWND> m_views;
+    // The days a browse shows, in order, and those of them without the named periods.
+    std::vector<CDataObj> m_browseDays;
+    std::set<const CObj*> m_daysWithoutPeriod;
 
 private:
     const CSchedLessonArray* LessonsOf(const CDataObj& obj) const
