@@ -154,6 +154,12 @@ public:
     // Whether the institution is in another mode than editing.
     bool IsViewOnly() const;
 
+    // Allocating resources, inside the step the caller opened: the free objects that would serve the
+    // activity's placed cells for the kind (a teacher role counts as teachers), the current ones first.
+    // With onlyWhenOneCandidate the activity's rule must give a single candidate. An allocation that
+    // finds nothing leaves a No Available Resource record in the open step.
+    CDataObjs AllocateForActivity(CObjActivity& activity, int kind, bool onlyWhenOneCandidate);
+
     int GetOpenStatus() const { return m_nOpenStatus; }
     const CVantorFileDesc& GetFileDesc() const { return m_FileDesc; }
     CObjSchool* GetSchool() const { return m_pSchool.get(); }
@@ -364,6 +370,8 @@ private:
     // without its checks for duplicates; the cell joins out when given.
     void EditPlacedCell(CSchedCell& cell, CSchedCellPtr* out, const std::function<void(CSchedCell&)>& change);
     void BuildScaleLessons(CObjObjectLessons& scale, CDataObjs* moved);
+    // A No Available Resource record of the activity's kind (with the cell, its time) in the open step.
+    void RecordNoResource(CObjActivity& activity, int kind, const CSchedCell* cell);
     CSchedLessons* FindScaleLessons(const CObj* obj) const;
     // The one array that the objects that give one give; their time scales' alone with viaScales.
     const CSchedLessonArray* GetCommonLessonArray(const CDataObjs& objs, const CDataObj& day, bool grid, bool viaScales);

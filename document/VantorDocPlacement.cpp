@@ -78,11 +78,6 @@ int CVantorDoc::ScheduleByPattern(const CDataObj& /*obj*/, CSchedFilter /*patter
 
 // Allocation comes later: until then nothing is allocated.
 
-CDataObjs CVantorDoc::AllocateForCell(CSchedCell& /*cell*/, bool /*wholeChain*/, int /*kind*/)
-{
-    return CDataObjs();
-}
-
 void CVantorDoc::AllocateResources(CSchedCellPtr& /*cells*/, int /*kind*/, bool /*skipEmptyChoices*/,
                                    CSchedCellPtr* /*changed*/, CSchedCellPtr* /*unallocated*/)
 {
