@@ -4,8 +4,10 @@
 #include "document/VantorDoc.h"
 
 #include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjActivity.h"
 #include "model/ObjGroup.h"
+#include "model/ObjPropertyInfo.h"
 #include "model/ObjRoom.h"
 #include "model/ObjStudent.h"
 #include "model/ObjSubject.h"
@@ -79,6 +81,32 @@ TEST_F(DocAllocateTest, EveryRoomBusyGivesNothingAndOneRecord)
     m_document->GetSchedules().RemoveCell(other);
     EXPECT_EQ(Names(m_document->AllocateForActivity(activity, kKindRoom, false)), CString(L"R2"));
     EXPECT_EQ(RecordedKinds().size(), 1u);
+}
+
+TEST_F(DocAllocateTest, ARoomThatTheActivitysQuantityWouldTakeOverItsMaximumIsPassedOver)
+{
+    CObjActivity& activity = AddActivity(L"A");
+    activity.ApplyRefs(kKindRoom, List({}, CObjActivity::kListChoice));
+    activity.SetQuantityText(L"3", false);
+    Place(activity, 480, 525);
+    CObjPropertyInfo* maximum = School().GetObjs(kKindRoom)->m_infos.Find(kPropMaxPlannedQty);
+    ASSERT_NE(maximum, nullptr);
+    const struct PlannedMaximumCase {
+        bool enabled;
+        const wchar_t* maximum;
+        const wchar_t* expected;
+    } cases[] = {
+        {true, L"2", L"R2"},
+        {true, L"3", L"R1"},
+        {false, L"2", L"R1"},  // the collection does not keep maxima
+    };
+    ASSERT_TRUE(BeginStep());
+    for (const PlannedMaximumCase& c : cases) {
+        maximum->m_bEnabled = c.enabled;
+        room1.m_strMaxPlannedQty = c.maximum;
+        EXPECT_EQ(Names(m_document->AllocateForActivity(activity, kKindRoom, false)), CString(c.expected))
+            << c.enabled << static_cast<LPCTSTR>(c.maximum);
+    }
 }
 
 TEST_F(DocAllocateTest, StudentsStopAtTheirCountsAndComeOnlyThroughTheGroups)
