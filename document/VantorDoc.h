@@ -44,6 +44,8 @@ class CDataObjChoices;
 class CListTempActivities;
 class CObjActivity;
 class CObjObjectLessons;
+class CObjProperties;
+class CObjProperty;
 class CObjSchool;
 class CObjSet;
 class CObjTempActivity;
@@ -159,6 +161,29 @@ public:
     // With onlyWhenOneCandidate the activity's rule must give a single candidate. An allocation that
     // finds nothing leaves a No Available Resource record in the open step.
     CDataObjs AllocateForActivity(CObjActivity& activity, int kind, bool onlyWhenOneCandidate);
+
+    // Changing placed lessons, inside the step the caller opened: each is taken out, changed and placed
+    // again without the duplicate check. A cell that shows an object's blocks (kDisplayCopy) edits the
+    // blocks instead of its note and texts; only a blocked cell takes a colour.
+    void SetCellProperty(CSchedCell& cell, const CObjProperty& value, CSchedCellPtr* out);
+    void SetCellNote(CSchedCell& cell, const CString& text);
+    void SetCellPropertyText(CSchedCell& cell, int propId, const CString& text);
+    void SetCellType(CSchedCell& cell, const CString& text);
+    void SetCellLink(CSchedCell& cell, const CString& text);
+    void SetCellSequence(CSchedCell& cell, int number);
+    void SetCellColor(CSchedCell& cell, int color);
+    // The object's blocks at the cell's time take the note or the property (an empty text removes it);
+    // a block left with neither goes.
+    void SetBlockNote(CSchedCell& blockCell, const CString& text);
+    void SetBlockProperty(CSchedCell& blockCell, const CObjProperty& value);
+    // The objects' blocks at the times of the chain's cells go.
+    void RemoveBlocksUnder(const CSchedCellPtr& chain);
+    // The note of the object's first block at the time, its properties into properties when given;
+    // empty without a block.
+    CString GetBlockText(const CDataObj& object, const CSchedTime& time, CObjProperties* properties);
+    // Each cell of an object takes the note and properties of the object's block at its time, marked
+    // as taken from the block.
+    void FillBlockCells(CSchedCellPtr& chain);
 
     int GetOpenStatus() const { return m_nOpenStatus; }
     const CVantorFileDesc& GetFileDesc() const { return m_FileDesc; }
@@ -372,6 +397,10 @@ private:
     void BuildScaleLessons(CObjObjectLessons& scale, CDataObjs* moved);
     // A No Available Resource record of the activity's kind (with the cell, its time) in the open step.
     void RecordNoResource(CObjActivity& activity, int kind, const CSchedCell* cell);
+    // The object's blocks at the cell's time, gathered (the first's note, every block's properties),
+    // changed and filed again, or left out when nothing is left.
+    void EditBlocks(const CSchedCell& blockCell, const std::function<void(CString&, CObjProperties&)>& change);
+    CSchedCellPtr GetBlocks(const CDataObj& object, const CSchedTime& time);
     CSchedLessons* FindScaleLessons(const CObj* obj) const;
     // The one array that the objects that give one give; their time scales' alone with viaScales.
     const CSchedLessonArray* GetCommonLessonArray(const CDataObjs& objs, const CDataObj& day, bool grid, bool viaScales);
