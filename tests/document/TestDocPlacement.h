@@ -90,6 +90,16 @@ protected:
             times.emplace_back(cell->m_time.m_start, cell->m_time.m_end);
         return times;
     }
+    // The cells that occupy the object on the planned day, chosen ones too.
+    std::vector<std::pair<int, int>> DayTimes(const CObj& obj)
+    {
+        std::vector<std::pair<int, int>> times;
+        const CSchedCellPtr cells =
+            m_document->GetSchedules().GetCells(obj.m_selfRef, CSchedTime(m_day->m_selfRef, 0, 1440), CSchedCellQuery());
+        for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next)
+            times.emplace_back(cell->m_time.m_start, cell->m_time.m_end);
+        return times;
+    }
     int CountObjects(int kind) { return static_cast<int>(School().GetObjs(kind)->m_list.GetCount()); }
 
     CObjPlannedDay* m_day = nullptr;

@@ -253,6 +253,40 @@ TEST_F(DocPlaceCellsTest, TheCellsOfOneTemporaryActivityBecomeOneRealActivity)
     }
 }
 
+TEST_F(DocPlaceCellsTest, NewChoicesTakeAPlacedCellOutAndPutItBack)
+{
+    auto& other = AddObject<CObjTeacher>(kKindTeacher, L"T2");
+    CDataObjs offered(teacher.m_selfRef);
+    offered.Add(other.m_selfRef);
+    offered.SetFlags(CObjActivity::kListChoice);
+    CObjActivity& choosing = AddActivity(L"A2", {});
+    choosing.ApplyRefs(kKindTeacher, offered);
+    CSchedCell cell = Cell(choosing, 480, 540);
+    cell.SetChoices(kKindTeacher, CDataObjs(teacher.m_selfRef));
+    ASSERT_EQ(m_document->PlaceCell(cell, false, false, nullptr, nullptr, nullptr), CVantorDoc::kPlaced);
+    ASSERT_EQ(DayTimes(teacher), (PlacementTimes{{480, 540}}));
+
+    CSchedCellPtr out;
+    ASSERT_TRUE(BeginStep());
+    m_document->SetCellChoices(cell, kKindTeacher, CDataObjs(other.m_selfRef), &out);
+    EXPECT_TRUE(Journal().EndStep());
+    EXPECT_TRUE(DayTimes(teacher).empty());
+    EXPECT_EQ(DayTimes(other), (PlacementTimes{{480, 540}}));
+    EXPECT_EQ(DayTimes(choosing), (PlacementTimes{{480, 540}}));
+    ASSERT_EQ(out.GetCount(false), 1);
+    EXPECT_TRUE(out.GetFirst()->IsChosen(kKindTeacher, other.m_selfRef));
+
+    // A block has no choices to change; the teacher's times now show it.
+    CSchedCell block;
+    block.m_time = CSchedTime(m_day->m_selfRef, 600, 660);
+    block.m_flags = CSchedCell::kBlocked;
+    block.m_blockedFor = teacher.m_selfRef;
+    m_document->PlaceCell(block, false, false, nullptr, nullptr, nullptr);
+    m_document->SetCellChoices(block, kKindTeacher, CDataObjs(other.m_selfRef), &out);
+    EXPECT_EQ(out.GetCount(false), 1);
+    EXPECT_EQ(PlacedTimes(teacher), (PlacementTimes{{600, 660}}));
+}
+
 class DocScheduleByPatternTest : public DocPlacementTest {
 protected:
     CSchedFilter PeriodsPattern(int first, int last) const
