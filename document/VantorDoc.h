@@ -46,6 +46,7 @@ class CObjActivity;
 class CObjObjectLessons;
 class CObjProperties;
 class CObjProperty;
+class CObjPropertyInfo;
 class CObjSchool;
 class CObjSet;
 class CObjTempActivity;
@@ -56,6 +57,7 @@ class CSchedFilter;
 class CSchedLessonArray;
 class CSchedTimes;
 class CSchedWeek;
+class CUtilProgressDelayed;
 
 // The open documents by their files' keys (CVantorFileDesc::GetKey); a document opened from a file
 // whose load succeeded is entered as it is made and leaves as it is deleted.
@@ -147,6 +149,45 @@ public:
     // Kind codes as a list text of their keywords, and back; an unknown keyword reads as -1.
     static CString FormatTypeKeywords(const CDataArrMap<int>& kinds);
     static CDataArrMap<int> ParseTypeKeywords(const CString& text);
+
+    // Deleting, restoring and reordering objects, and property changes that reach beyond one value:
+    // each runs inside the step the caller opened and records into it.
+    // Deleting an activity takes its cells out, fixated ones too, and deletes the set it leaves empty;
+    // deleting a set detaches its live activities.
+    void DeleteActivity(CObj* activity);
+    void DeleteSet(CObj* set);
+    // The cells come back with the step that deleted the activity, not here.
+    void RestoreActivity(CObj* activity);
+    // The caller has moved the objects; the list is sorted so that each passes its neighbour in turn,
+    // recorded, and the views' activities lists move their rows.
+    void MoveActivities(CDataObjs& activities, bool up);
+    // The same for a step being applied, whose journal recorded the moves itself.
+    void ShowActivityMoves(CDataObjs& activities, bool up);
+    // The count of cells the refit changed.
+    int DeletePeriod(CObj* period);
+    // After an object was marked deleted: the activities and the loaded days' cell choices that name
+    // it let go of it. A period is deleted as DeletePeriod does, with its result; otherwise 0.
+    int RemoveDeletedObjectRefs(CObj* object);
+    void SetActivityProperty(const CDataObj& activity, const CObjProperty* value, bool add);
+    // The length (272), span (273) or quantity (274) text; other ids do nothing.
+    void SetActivityText(const CDataObj& activity, int propId, const CString& text);
+    // The participants of a kind (0 to 5, the start and end room, the teacher roles), added to those the
+    // activity has or in their place; moveCells places the activity's cells again with them.
+    void SetActivityRefs(const CDataObj& activity, int kind, const CDataObjs& refs, bool add, bool moveCells);
+    // The object takes part in exactly these activities, alone in those it joins with onlyParticipant.
+    void SetObjectActivities(const CDataObj& object, const CDataObjs* activities, bool onlyParticipant,
+                             bool moveCells);
+    void SetStudentEnrolment(const CDataObj& student, const CDataObjs* enrolment);
+    // A start or end time alone clears the other one when the period would end before it starts.
+    void SetPeriodTimes(CObj* period, const CObjProperty* first, const CObjProperty* second);
+    // Mode 2 shows the online properties of students, activities, periods and rooms.
+    void SetOnlineMode(int mode);
+    void SetCurrentDepartment(const CString& department);
+    // The institution's type (an orientation) and what follows from it: switches, schemas, and in an
+    // institution with data its weekly days, periods, quantities and day end.
+    void SetInstitutionType(int type);
+    // A custom property of the kind's objects, with the next custom id; owned by the kind's schema.
+    CObjPropertyInfo* NewCustomProperty(int ownerKind, const CString& caption);
 
     // Whether the command (a phrase id) is available now, by the document's state and the calling
     // thread's view, side pane and connection. A main window without a view enables everything; a
@@ -387,6 +428,11 @@ private:
     std::vector<std::pair<DWORD, HWND>> CollectWindows(bool views);
     HWND GetNextWnd(POSITION& pos, bool views);
     CObjsPlannedDays* GetPlannedDays() const;
+    // Removing a deleted object: from the activities that name or offer it, from the cells' choices.
+    void RemoveFromActivities(CObj& object, CUtilProgressDelayed& progress);
+    void RemoveFromCellChoices(CObj& object, CUtilProgressDelayed& progress);
+    // Sorting, marking and telling the views of a move, recorded or not.
+    void MoveActivityRows(CDataObjs& activities, bool up, bool record);
     // The days whose timetable the planned day follows, composed days taken apart.
     CDataArrMap<CSchedDay*> ResolveSourceDays(const CSchedDay& day);
     CSchedDay* CreateDaySchedule(const CDataObj& day, CSchedWeek* week);
