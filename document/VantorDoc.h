@@ -213,6 +213,17 @@ public:
     void SetCellLink(CSchedCell& cell, const CString& text);
     void SetCellSequence(CSchedCell& cell, int number);
     void SetCellColor(CSchedCell& cell, int color);
+    // A lesson of a changes day takes the objects of the kind through a change activity: its own when
+    // it has one (all of that activity's lessons move), else the one the map keeps for its planned
+    // activity, else a new one that the map then keeps. The copy placed joins out.
+    void ChangeCellObjects(CSchedCell& cell, int kind, const CDataObjs& refs, CSchedCellPtr* out,
+                           CMapPtrToPtr* changeActivities);
+    // Lessons of changes days as ChangeCellObjects, sharing one map; the others through their choices.
+    void ChangeChainObjects(CSchedCellPtr& chain, int kind, const CDataObjs& refs, CSchedCellPtr* out);
+    // Takes the object out of each lesson of the chain, a person also out of the groups through which
+    // they take part, whose other members then take part by name. A lesson left without any of the
+    // object's kind (or of groups and persons) is gone; the others go on with a change activity.
+    void RemoveObjectFromCells(CSchedCell* first, const CDataObj& object);
     // The object's blocks at the cell's time take the note or the property (an empty text removes it);
     // a block left with neither goes.
     void SetBlockNote(CSchedCell& blockCell, const CString& text);
@@ -456,6 +467,9 @@ private:
     void BuildScaleLessons(CObjObjectLessons& scale, CDataObjs* moved);
     // A No Available Resource record of the activity's kind (with the cell, its time) in the open step.
     void RecordNoResource(CObjActivity& activity, int kind, const CSchedCell* cell);
+    // Files a copy of the lesson with the change activity, its choices and display mark cleared; the
+    // copy joins out when given.
+    void PlaceChangeCopy(const CSchedCell& cell, CObjActivity& change, CSchedCellPtr* out);
     // The object's blocks at the cell's time, gathered (the first's note, every block's properties),
     // changed and filed again, or left out when nothing is left.
     void EditBlocks(const CSchedCell& blockCell, const std::function<void(CString&, CObjProperties&)>& change);

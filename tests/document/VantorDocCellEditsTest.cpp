@@ -9,16 +9,21 @@
 #include "model/ObjActivity.h"
 #include "model/ObjProperties.h"
 #include "model/ObjProperty.h"
+#include "model/ObjGroup.h"
+#include "model/ObjStudent.h"
 #include "model/ObjTeacher.h"
+#include "model/SchedDay.h"
 #include "schedule/SchedCell.h"
 #include "schedule/SchedCellEx.h"
 #include "schedule/SchedCellPtr.h"
 #include "tests/document/TestDocCells.h"
+#include "tests/model/TestInstitution.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace test {
 namespace {
@@ -198,6 +203,109 @@ TEST_F(DocCellEditsTest, ShownCellsTakeTheBlocksNoteAndPropertiesAndRestoreRemov
     EXPECT_FALSE(HasBlock(morning));
     EXPECT_FALSE(HasBlock(afternoon));
     EXPECT_TRUE(HasBlock(evening));
+}
+
+class DocParticipantsTest : public DocCellEditsTest {
+protected:
+    DocParticipantsTest()
+    {
+        CSchedDay* record = m_document->GetDateSchedule(COleDateTime(2025, 3, 3, 0, 0, 0), true, true);
+        EXPECT_NE(record, nullptr);
+        monday = record != nullptr ? record->m_day : CDataObj();
+    }
+    CSchedCell PlaceOnMonday(CObjActivity& lesson, int start, int end)
+    {
+        CSchedCell cell(lesson.m_selfRef);
+        cell.m_time = CSchedTime(monday, start, end);
+        m_document->GetSchedules().AddCell(cell);
+        return cell;
+    }
+    // The lessons filed on Monday, by their activities.
+    CSchedCellPtr MondayLessons(const CObj& obj)
+    {
+        return m_document->GetSchedules().GetCells(obj.m_selfRef, CSchedTime(monday, 0, 1440), CSchedCellQuery());
+    }
+    int CountChangeActivities() { return static_cast<int>(School().GetObjs(kKindChangeActivities)->m_list.GetCount()); }
+
+    CObjTeacher& substitute = AddObject<CObjTeacher>(kKindTeacher, L"T2");
+    CDataObj monday;
+};
+
+TEST_F(DocParticipantsTest, TwoLessonsOfOnePlannedActivityShareOneChangeActivity)
+{
+    CSchedCellPtr chain;
+    chain.AddCell(PlaceOnMonday(activity, 480, 525));
+    chain.AddCell(PlaceOnMonday(activity, 600, 645));
+    chain.AddCell(Place(activity, 700, 745));  // on the planned day: through its choices
+    activity.ApplyRefs(kKindTeacher, List({&teacher, &substitute}, CObjActivity::kListChoice));
+    CSchedCellPtr out;
+    ASSERT_TRUE(BeginStep());
+    m_document->ChangeChainObjects(chain, kKindTeacher, List({&substitute}), &out);
+
+    EXPECT_EQ(CountChangeActivities(), 1);
+    EXPECT_EQ(out.GetCount(true), 3);
+    const CSchedCellPtr changed = MondayLessons(substitute);
+    ASSERT_EQ(changed.GetCount(true), 2);
+    CObjActivity* change = changed.GetFirst()->GetActivity();
+    ASSERT_NE(change, nullptr);
+    EXPECT_TRUE(change->m_isChange);
+    EXPECT_EQ(changed.GetFirst()->m_next->GetActivity(), change);
+    EXPECT_EQ(Names(change->GetRefs(kKindTeacher)), CString(L"T2"));
+    EXPECT_TRUE(MondayLessons(activity).IsEmpty()) << "the planned lessons left the changes day";
+    EXPECT_EQ(Names(FiledLesson(activity).GetChoices(kKindTeacher)), CString(L"T2"));
+}
+
+TEST_F(DocParticipantsTest, ALessonOfAChangeActivityChangesItAndMovesAllItsLessons)
+{
+    CSchedCellPtr chain;
+    chain.AddCell(PlaceOnMonday(activity, 480, 525));
+    ASSERT_TRUE(BeginStep());
+    m_document->ChangeChainObjects(chain, kKindTeacher, List({&substitute}), nullptr);
+    CSchedCellPtr filed = MondayLessons(substitute);
+    ASSERT_EQ(filed.GetCount(true), 1);
+    CObjActivity& change = *filed.GetFirst()->GetActivity();
+    CSchedCell second = PlaceOnMonday(change, 600, 645);
+
+    auto& third = AddObject<CObjTeacher>(kKindTeacher, L"T3");
+    CSchedCell first(*filed.GetFirst());
+    CSchedCellPtr out;
+    CMapPtrToPtr changeActivities;
+    m_document->ChangeCellObjects(first, kKindTeacher, List({&third}), &out, &changeActivities);
+    EXPECT_EQ(CountChangeActivities(), 1);
+    EXPECT_EQ(Names(change.GetRefs(kKindTeacher)), CString(L"T3"));
+    EXPECT_EQ(out.GetCount(true), 1);
+    EXPECT_EQ(MondayLessons(third).GetCount(true), 2) << "both lessons of the change activity";
+    EXPECT_TRUE(MondayLessons(substitute).IsEmpty());
+}
+
+TEST_F(DocParticipantsTest, RemovingAnOnlyTeacherRemovesTheLessonAndAGroupMemberLeavesTheOthers)
+{
+    auto& group = AddObject<CObjGroup>(kKindGroup, L"G");
+    std::vector<CObjStudent*> members;
+    for (const wchar_t* id : {L"S1", L"S2", L"S3"}) {
+        members.push_back(&AddObject<CObjStudent>(kKindStudent, id));
+        members.back()->SetGroups(CDataObjs(group.m_selfRef), true);
+    }
+    CObjActivity& taught = AddActivity(L"B", {&substitute, &group});
+    CSchedCellPtr chain;
+    chain.AddCell(PlaceOnMonday(activity, 480, 525));
+    chain.AddCell(PlaceOnMonday(taught, 600, 645));
+    ASSERT_TRUE(BeginStep());
+    m_document->RemoveObjectFromCells(chain.GetFirst(), teacher.m_selfRef);
+    EXPECT_TRUE(MondayLessons(activity).IsEmpty());
+    EXPECT_EQ(CountChangeActivities(), 0) << "nothing is left to take part";
+    EXPECT_EQ(MondayLessons(taught).GetCount(true), 1) << "a lesson without the teacher stays as it was";
+
+    m_document->RemoveObjectFromCells(chain.GetFirst()->m_next, members[0]->m_selfRef);
+    EXPECT_TRUE(MondayLessons(taught).IsEmpty());
+    const CSchedCellPtr changed = MondayLessons(substitute);
+    ASSERT_EQ(changed.GetCount(true), 1);
+    const CObjActivity* change = changed.GetFirst()->GetActivity();
+    ASSERT_NE(change, nullptr);
+    EXPECT_TRUE(change->GetRefs(kKindGroup).IsEmpty());
+    EXPECT_EQ(Names(change->GetRefs(kKindStudent)), CString(L"S2S3"));
+    EXPECT_EQ(change->GetRefs(kKindStudent).GetFlags(), CObjActivity::kListFixed);
+    EXPECT_EQ(Names(change->GetRefs(kKindTeacher)), CString(L"T2"));
 }
 
 }  // namespace
