@@ -198,5 +198,23 @@ TEST_F(DocAllocateTest, ALessonTakesAFreeRoomOfItsChoiceAndAChainNeedsOneFreeInA
     EXPECT_EQ(RecordedKinds().size(), 2u);
 }
 
+TEST_F(DocAllocateTest, APlacementThatAllocatesChoosesAFreeRoomOfTheChoiceList)
+{
+    CObjActivity& activity = AddActivity(L"A");
+    activity.ApplyRefs(kKindRoom, List({&room1, &room2}, CObjActivity::kListChoice));
+    Place(AddActivity(L"B", {&room1}), 480, 525);
+    CSchedCell lesson = Lesson(activity, 480, 525);
+    ASSERT_TRUE(BeginStep());
+    EXPECT_EQ(m_document->PlaceCell(lesson, false, true, nullptr, nullptr, nullptr), CVantorDoc::kPlaced);
+    const CSchedCellPtr placed = m_document->GetObjectCells(&activity, -1, -1, false, false, false);
+    ASSERT_EQ(placed.GetCount(true), 1);
+    EXPECT_EQ(Names(placed.GetFirst()->GetChoices(kKindRoom)), CString(L"R2"));
+
+    // Without allocating the lesson leaves its room open.
+    CSchedCell later = Lesson(activity, 600, 645);
+    EXPECT_EQ(m_document->PlaceCell(later, false, false, nullptr, nullptr, nullptr), CVantorDoc::kPlaced);
+    EXPECT_FALSE(later.HasChoice(kKindRoom));
+}
+
 }  // namespace
 }  // namespace test
