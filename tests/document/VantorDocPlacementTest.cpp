@@ -408,6 +408,46 @@ TEST_F(DocScheduleByPatternTest, AConsecutiveSetGivesEachActivityItsPeriodsInTur
     EXPECT_EQ(PlacedTimes(second), (PlacementTimes{{600, 780}}));
 }
 
+TEST_F(DocScheduleByPatternTest, TheSetTypeDecidesWhenEachActivityTakesPlace)
+{
+    const struct SetPatternCase {
+        const char* what;
+        int setType;
+        bool withPeriods;  // else the range 8:00 to 13:00, with activities in minutes
+        int result;
+        PlacementTimes first;
+        PlacementTimes second;
+    } cases[] = {
+        {"together", CObjSet::SET_SIMULTANEOUS, true, CVantorDoc::kPlaced, {{480, 600}}, {{480, 600}}},
+        {"one after the other in minutes", CObjSet::SET_CONSECUTIVE, false, CVantorDoc::kPlaced, {{480, 525}},
+         {{525, 555}}},
+        {"free to overlap", CObjSet::SET_MAY_OVERLAP, true, 0, {}, {}},
+    };
+    int number = 0;
+    for (const SetPatternCase& c : cases) {
+        CString id;
+        id.Format(L"S%d", ++number);
+        CObjSet& set = AddSet(id, c.setType);
+        id.Format(L"A%d", ++number);
+        CObjActivity& first = AddPeriodsActivity(id, 2, &set);
+        id.Format(L"A%d", ++number);
+        CObjActivity& second = AddPeriodsActivity(id, 2, &set);
+        CSchedFilter pattern = PeriodsPattern(0, 1);
+        if (!c.withPeriods) {
+            pattern.m_periods.RemoveAll(true);
+            pattern.m_start = 480;
+            pattern.m_end = 780;
+            for (auto [activity, minutes] : {std::pair{&first, 45}, std::pair{&second, 30}}) {
+                activity->m_inMinutes = true;
+                activity->m_length = minutes;
+            }
+        }
+        EXPECT_EQ(m_document->ScheduleByPattern(set.m_selfRef, pattern, {}), c.result) << c.what;
+        EXPECT_EQ(PlacedTimes(first), c.first) << c.what;
+        EXPECT_EQ(PlacedTimes(second), c.second) << c.what;
+    }
+}
+
 TEST_F(DocScheduleByPatternTest, AnActivityTakesThePatternsPeriodsWithinItsStartAndEnd)
 {
     CObjActivity& activity = AddPeriodsActivity(L"A1", 1, nullptr);
