@@ -194,8 +194,8 @@ void CVantorDoc::SetCellCandidates(CSchedCell& cell, int kind, const CDataObjs& 
     if (activity == nullptr)
         return;
     if (!activity->IsRefsOpen(kind)) {
-        CObjTempActivity& temp = temporary.GetAt(temporary.AddTail(CObjTempActivity(*activity)));
-        temp.m_source = activity->m_selfRef;
+        // The cells of one activity share its copy, so that placing them makes one activity of it.
+        CObjTempActivity& temp = *FindOrAddTempActivity(activity->m_selfRef, &temporary, false);
         const CSchedDay* day = cell.m_time.GetScheduleDay();
         if (day != nullptr && day->m_isChangesDay)
             temp.m_isChange = true;

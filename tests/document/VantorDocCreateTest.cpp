@@ -170,13 +170,18 @@ TEST_F(DocCreateTest, CandidatesOfAClosedListGoToATemporaryActivityOfTheCell)
     chain.SetSorted(false);
     chain.AddCell(Cell(activity, 480, 540));
     chain.AddCell(Cell(open, 600, 660));
+    chain.AddCell(Cell(activity, 720, 780));
     CListTempActivities temps;
     m_document->SetChainCandidates(chain, kKindTeacher, CDataObjs(other.m_selfRef), temps);
 
     const CSchedCell& closedCell = *chain.GetFirst();
     const CSchedCell& openCell = *closedCell.m_next;
+    const CSchedCell& laterClosedCell = *openCell.m_next;
+    // One copy for the activity, not one per cell: placed, the cells make one activity.
     ASSERT_EQ(temps.GetCount(), 1);
     EXPECT_EQ(closedCell.GetActivity(), &temps.GetHead());
+    EXPECT_EQ(laterClosedCell.GetActivity(), &temps.GetHead());
+    EXPECT_TRUE(laterClosedCell.IsChosen(kKindTeacher, other.m_selfRef));
     EXPECT_TRUE(temps.GetHead().m_source.IsSame(activity.m_selfRef));
     EXPECT_TRUE(temps.GetHead().m_teachers.IsEmpty());
     EXPECT_TRUE(closedCell.IsChosen(kKindTeacher, other.m_selfRef));
