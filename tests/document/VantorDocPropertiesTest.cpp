@@ -20,6 +20,8 @@
 #include "model/institution/ObjSchool.h"
 #include "platform/mfc/WinApp.h"
 #include "schedule/SchedCellPtr.h"
+#include "schedule/SchedConflictKinds.h"
+#include "schedule/SchedConflicts.h"
 #include "tests/document/TestDocEditWindows.h"
 #include "tests/document/TestDocEdits.h"
 #include "vocabulary/LangThreadContext.h"
@@ -85,24 +87,31 @@ TEST_F(DocPropertiesTest, TextsAndOtherPropertiesOfAnActivityGoToTheirSetters)
     EXPECT_EQ(activity.m_strName, CString(L"Maths"));
 }
 
-TEST_F(DocPropertiesTest, MovingTheCellsPlacesThemAgainWithTheNewParticipants)
+TEST_F(DocPropertiesTest, MovingTheCellsPlacesThemAgainWithTheNewParticipantsAndTheirConflicts)
 {
     CObj& old = AddObject(kKindTeacher, L"T1");
     CObj& joined = AddObject(kKindTeacher, L"T2");
     CObjActivity& activity = AddActivity(L"A1", {&old});
     Place(activity, 480, 525, CSchedCell::kFixated);
-    // Without moving them, the cells wait for the step's end to follow.
-    ASSERT_TRUE(Edit([&] { m_document->SetActivityRefs(activity.m_selfRef, kKindTeacher, Refs({&joined}), false, false); }));
-    EXPECT_TRUE(CellsOf(joined).IsEmpty());
-    m_document->GetUndo().UndoLastStep();
-    ASSERT_EQ(activity.GetRefs(kKindTeacher), Refs({&old}));
-
-    ASSERT_TRUE(Edit([&] { m_document->SetActivityRefs(activity.m_selfRef, kKindTeacher, Refs({&joined}), false, true); }));
-    EXPECT_EQ(activity.GetRefs(kKindTeacher), Refs({&joined}));
-    EXPECT_EQ(CellsOf(activity).GetCount(false), 1);
-    ASSERT_EQ(CellsOf(joined).GetCount(false), 1);  // placed again, as fixated as it was
-    EXPECT_TRUE(CellsOf(joined).GetFirst()->IsFixated());
-    EXPECT_TRUE(CellsOf(old).IsEmpty());
+    Place(AddActivity(L"A2", {&joined}), 480, 525);  // the joining teacher is busy then
+    const auto doubleBooked = [&] {
+        CSchedConflictCheck check;
+        check.flags = CONFLICT_CHECK_DAYS;
+        return m_document->GetConflicts().CheckObject(joined.m_selfRef, CSchedTime(day->m_selfRef, -1, -1), check);
+    };
+    ASSERT_FALSE(doubleBooked());
+    // Without moving them, the cells wait for the end of the step to follow.
+    for (const bool moveCells : {false, true}) {
+        const CDataObjs teachers = Refs({&joined});
+        ASSERT_TRUE(Edit([&] { m_document->SetActivityRefs(activity.m_selfRef, kKindTeacher, teachers, false, moveCells); }));
+        EXPECT_EQ(activity.GetRefs(kKindTeacher), teachers);
+        EXPECT_EQ(CellsOf(activity).GetCount(false), 1);
+        EXPECT_EQ(CellsOf(joined).GetCount(false), moveCells ? 2 : 1);
+        EXPECT_EQ(doubleBooked(), moveCells);
+        EXPECT_TRUE(CellsOf(activity).GetFirst()->IsFixated());  // taken out and placed as it was
+        m_document->GetUndo().UndoLastStep();
+        ASSERT_EQ(activity.GetRefs(kKindTeacher), Refs({&old}));
+    }
 
     // Kinds that are no participants change nothing.
     EXPECT_FALSE(Edit([&] { m_document->SetActivityRefs(activity.m_selfRef, kKindPeriod, Refs({&old}), false, true); }));
