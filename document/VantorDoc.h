@@ -411,6 +411,19 @@ private:
     CDataArrMap<CSchedDay*> ResolveSourceDays(const CSchedDay& day);
     CSchedDay* CreateDaySchedule(const CDataObj& day, CSchedWeek* week);
     CSchedWeek* CreateWeekSchedule(const CDataObj& week);
+    // Placement's steps: a holiday's refusal goes into the open step; a temporary activity becomes
+    // real once, and later cells of it take the same activity.
+    bool RefuseOnHoliday(const CSchedCell& cell);
+    CObjActivity* MakeTempActivityReal(CObjTempActivity& temp, CListTempActivities* list);
+    int PlaceActivityByPattern(CObjActivity& activity, const CSchedFilter& pattern, CSchedTimes* times,
+                               const CDataObjChoices* choices, CSchedCellPtr* placed, bool checkDuplicate,
+                               bool allocateAfter);
+    // The pattern's days and times as the set's type orders its activities; the first date moves on
+    // for activities that follow one another.
+    int PlaceSetByPattern(CObjSet& set, CSchedFilter& pattern, const CPatternPlacement& how);
+    // Each activity after the one before it on the day.
+    int PlaceConsecutiveOnDay(CObjSet& set, const std::vector<CObjActivity*>& activities, const CSchedFilter& pattern,
+                              const CDataObj& day, const CPatternPlacement& how);
     // Takes the placed cell out, lets the change edit it and files it again through the placement,
     // without its checks for duplicates; the cell joins out when given.
     void EditPlacedCell(CSchedCell& cell, CSchedCellPtr* out, const std::function<void(CSchedCell&)>& change);

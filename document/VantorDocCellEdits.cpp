@@ -15,8 +15,5 @@ void CVantorDoc::SetCellChoices(CSchedCell& cell, int kind, const CDataObjs& cho
 {
     if (cell.GetActivity() == nullptr)
         return;
-    EditPlacedCell(cell, out, [&](CSchedCell& edited) {
-        edited.ClearChoices(kind);
-        edited.SetChoices(kind, choices);
-    });
+    EditPlacedCell(cell, out, [kind, &choices](CSchedCell& edited) { edited.SetChoices(kind, choices); });
 }
