@@ -439,11 +439,15 @@ private:
     std::vector<std::pair<DWORD, HWND>> CollectWindows(bool views);
     HWND GetNextWnd(POSITION& pos, bool views);
     CObjsPlannedDays* GetPlannedDays() const;
+    // Through the object's setter, which records it.
+    static void SetDeletedMark(CObj& obj, bool deleted);
     // Removing a deleted object: from the activities that name or offer it, from the cells' choices.
     void RemoveFromActivities(CObj& object, CUtilProgressDelayed& progress);
     void RemoveFromCellChoices(CObj& object, CUtilProgressDelayed& progress);
     // Sorting, marking and telling the views of a move, recorded or not.
     void MoveActivityRows(CDataObjs& activities, bool up, bool record);
+    // The weekly days, the periods, the activities' quantities and the day's end follow the type.
+    void AdaptDataToType(bool school, bool weekly, bool university);
     // The days whose timetable the planned day follows, composed days taken apart.
     CDataArrMap<CSchedDay*> ResolveSourceDays(const CSchedDay& day);
     CSchedDay* CreateDaySchedule(const CDataObj& day, CSchedWeek* week);

@@ -33,12 +33,12 @@ void RecordDeletedState(CObj& activity)
         undo->RecordActivity(*recorded, kUndoDeleted, CDataObjs());
 }
 
-void SetDeletedMark(CObj& obj, bool deleted)
+}  // namespace
+
+void CVantorDoc::SetDeletedMark(CObj& obj, bool deleted)
 {
     obj.SetPropertyValue(CObjProperty(kPropDeleted, CObjPropertyValue(deleted)));
 }
-
-}  // namespace
 
 void CVantorDoc::DeleteActivity(CObj* activity)
 {

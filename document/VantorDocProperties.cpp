@@ -6,12 +6,18 @@
 #include "foundation/data/ObjTextFormat.h"
 #include "model/Obj.h"
 #include "model/ObjActivity.h"
+#include "model/ObjDay.h"
 #include "model/ObjLesson.h"
 #include "model/ObjProperty.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/Objs.h"
 #include "model/ViewOperationCodes.h"
+#include "model/collections/ObjsLessons.h"
+#include "model/collections/ObjsPlannedDays.h"
+#include "model/institution/LangVocabulary.h"
 #include "model/institution/ObjSchool.h"
+#include "vocabulary/KindNames.h"
+#include "vocabulary/ProgramLanguage.h"
 #include "schedule/SchedCellPtr.h"
 
 #include <memory>
@@ -39,6 +45,64 @@ constexpr OnlinePropertyRow kOnlinePropertyRows[] = {
 };
 
 constexpr int kOnlineModeShown = 2;
+
+// The switch of the automatic mode, and of the equipment.
+constexpr UINT kPhraseAutomaticMode = 3433;
+constexpr UINT kPhraseEquipmentSwitch = 3857;
+constexpr int kEveningEnd = 1380;  // 23:00
+
+// What a type change asks of the new type: the five institution kinds that decide it. A school has
+// periods, weekly days and the automatic mode; a college and a community centre have weekly days
+// without periods; a university has neither and, like a college, days up to the evening; transport
+// has start and end rooms and equipment.
+struct CInstitutionTypeTests {
+    explicit CInstitutionTypeTests(int type)
+    {
+        const CLangOrientations& kinds = g_programLanguage.GetOrientations();
+        school = type == kinds.GetSchool();
+        weekly = type == kinds.GetCollege() || type == kinds.GetCommunity();
+        university = type == kinds.GetUniversity();
+        transport = type == kinds.GetTransport();
+    }
+
+    bool school;
+    bool weekly;
+    bool university;
+    bool transport;
+};
+
+// A flag of the kind's schema row of the property, where the kind has that row.
+void SetSchemaRowFlag(CObjSchool& school, int kind, int propId, int flagId, bool on)
+{
+    const CObjs* objs = school.GetObjs(kind);
+    if (CObjPropertyInfo* row = objs != nullptr ? objs->m_infos.Find(propId) : nullptr)
+        row->SetPropertyValue(CObjProperty(flagId, CObjPropertyValue(on)));
+}
+
+void SetVocabularySwitch(CObjSchool& school, UINT switchPhrase, bool on)
+{
+    const CString text = on ? L"" : L"0";
+    school.m_vocabulary.SetPropertyValue(
+        CObjProperty(CLangVocabulary::PropertyOfPhrase(switchPhrase), CObjPropertyValue(text)));
+}
+
+// The schema rows that a type shows only when its vocabulary words their captions.
+struct CWordedSchemaRow {
+    int kind;
+    int propId;
+    UINT caption;
+};
+
+constexpr CWordedSchemaRow kWordedSchemaRows[] = {
+    {kKindActivity, kPropActivityTypes, 6248},    {kKindSubject, kPropSubjectTypes, 6248},
+    {kKindActivity, kPropLevels, 6442},           {kKindSubject, kPropSubjectLevels, 6442},
+    {kKindActivity, kPropActivityEmployer, 6448}, {kKindTeacher, kPropTeacherEmployers, 6448},
+    {kKindTerm, kPropTermType, 6444},
+};
+
+// The activities' schema rows of the occurrence that a school leaves out.
+constexpr int kOccurrenceRows[] = {kPropSection, kPropFromDate, kPropToDate, kPropStartTime,
+                                   kPropEndTime, kPropTerms,    kPropWeekdays};
 
 }  // namespace
 
@@ -148,12 +212,8 @@ void CVantorDoc::SetOnlineMode(int mode)
     if (m_pSchool == nullptr)
         return;
     m_pSchool->SetPropertyValue(CObjProperty(kPropSchoolOnline, CObjPropertyValue(mode)));
-    const bool shown = mode == kOnlineModeShown;
-    for (const OnlinePropertyRow& online : kOnlinePropertyRows) {
-        const CObjs* objs = m_pSchool->GetObjs(online.kind);
-        if (CObjPropertyInfo* row = objs != nullptr ? objs->m_infos.Find(online.propId) : nullptr)
-            row->SetPropertyValue(CObjProperty(kPropEnabled, CObjPropertyValue(shown)));
-    }
+    for (const OnlinePropertyRow& online : kOnlinePropertyRows)
+        SetSchemaRowFlag(*m_pSchool, online.kind, online.propId, kPropEnabled, mode == kOnlineModeShown);
 }
 
 void CVantorDoc::SetCurrentDepartment(const CString& department)
@@ -162,6 +222,80 @@ void CVantorDoc::SetCurrentDepartment(const CString& department)
         return;
     m_pSchool->SetCurrentDepartment(department);
     SendToViews(kOpDepartmentChanged);
+}
+
+void CVantorDoc::SetInstitutionType(int type)
+{
+    if (m_pSchool == nullptr)
+        return;
+    CObjSchool& school = *m_pSchool;
+    const CInstitutionTypeTests is(type);
+    school.SetPropertyValue(CObjProperty(kPropSchoolType, CObjPropertyValue(type)));
+    SetVocabularySwitch(school, GetKindSwitchPhrase(kPhraseAutomaticMode), is.school);
+    SetVocabularySwitch(school, kPhraseEquipmentSwitch, is.transport);
+    if (CObjs* activities = school.GetObjs(kKindActivity)) {
+        for (int kind = kKindTeacher; kind <= kKindLastResource; ++kind) {
+            const int perCell = is.school ? (kind == kKindRoom ? 2 : 1) : 0;
+            activities->SetPropertyValue(CObjProperty(kPropFirstPerCell + kind, CObjPropertyValue(perCell)));
+        }
+    }
+    for (const int room : {kPropStartRoom, kPropEndRoom}) {
+        SetSchemaRowFlag(school, kKindActivity, room, kPropUnlisted, !is.transport);
+        SetSchemaRowFlag(school, kKindActivity, room, kPropEnabled, is.transport);
+    }
+    for (const int propId : kOccurrenceRows)
+        SetSchemaRowFlag(school, kKindActivity, propId, kPropEnabled, !is.school);
+    for (const CWordedSchemaRow& row : kWordedSchemaRows) {
+        const bool worded = !school.m_vocabulary.GetPhraseText(row.caption).IsEmpty();
+        SetSchemaRowFlag(school, row.kind, row.propId, kPropEnabled, worded);
+    }
+    for (int kind = kKindTeacher; kind <= kKindLastResource; ++kind) {
+        const bool checked = is.school ? kind == kKindGroup : kind != kKindSubject;
+        SetSchemaRowFlag(school, kind, kPropCheckConflicts, kPropEnabled, checked);
+    }
+    if (!school.IsEmpty())
+        AdaptDataToType(is.school, is.weekly, is.university);
+}
+
+void CVantorDoc::AdaptDataToType(bool school, bool weekly, bool university)
+{
+    CObjsPlannedDays* calendar = GetPlannedDays();
+    for (POSITION pos = calendar != nullptr ? calendar->m_list.GetHeadPosition() : nullptr; pos != nullptr;) {
+        auto* day = dynamic_cast<CObjDay*>(calendar->m_list.GetNext(pos));
+        if (day == nullptr || day->IsDated())
+            continue;
+        SetDeletedMark(*day, !school && !weekly);
+        if (CObj* week = day->GetParent().m_pObj) {
+            SetDeletedMark(*week, !school && !weekly);
+            if (CObj* term = week->GetParent().m_pObj)
+                SetDeletedMark(*term, false);
+        }
+    }
+    auto* periods = static_cast<CObjsLessons*>(m_pSchool->GetObjs(kKindPeriod));
+    bool visiblePeriod = false;
+    for (POSITION pos = periods != nullptr ? periods->m_list.GetHeadPosition() : nullptr; pos != nullptr;) {
+        CObj* period = periods->m_list.GetNext(pos);
+        SetDeletedMark(*period, !school);
+        if (CObj* list = period->GetParent().m_pObj) {
+            SetDeletedMark(*list, !school);
+            if (CObj* scale = list->GetParent().m_pObj)
+                SetDeletedMark(*scale, false);
+        }
+        visiblePeriod = visiblePeriod || !period->IsDeleted();
+    }
+    const CString quantity = school && visiblePeriod ? L"1" : L"0";
+    CObjs* activities = m_pSchool->GetObjs(kKindActivity);
+    for (POSITION pos = activities != nullptr ? activities->m_list.GetHeadPosition() : nullptr; pos != nullptr;) {
+        auto* activity = dynamic_cast<CObjActivity*>(activities->m_list.GetNext(pos));
+        if (activity == nullptr || activity->IsDeleted())
+            continue;
+        if (school ? activity->m_quantity == 0 : !activity->m_inMinutes && activity->m_quantity == 1)
+            activity->SetQuantityText(quantity, false);
+    }
+    if ((weekly || university) && periods != nullptr && !periods->m_timeScales.m_list.IsEmpty()) {
+        CObj* scale = periods->m_timeScales.m_list.GetHead();
+        scale->SetPropertyValue(CObjProperty(kPropScaleEndTime, CObjPropertyValue(kEveningEnd)));
+    }
 }
 
 CObjPropertyInfo* CVantorDoc::NewCustomProperty(int ownerKind, const CString& caption)

@@ -4,7 +4,6 @@
 #include "document/VantorDoc.h"
 
 #include "document/SchedUndo.h"
-#include "document/VantorDocLookups.h"
 #include "foundation/data/DataTreeNode.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
@@ -20,14 +19,11 @@
 #include "model/institution/ObjSchool.h"
 #include "schedule/SchedCell.h"
 #include "schedule/SchedCellPtr.h"
+#include "tests/document/TestDocEditWindows.h"
 #include "tests/document/TestDocEdits.h"
-#include "tests/document/TestDocWindows.h"
-#include "tests/document/TestTimetableFiles.h"
-#include "tests/support/FileTestFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -174,20 +170,12 @@ TEST_F(DocDeleteTest, UndoingTheRemovalOfADeletedTeacherGivesItsActivitiesBack)
     EXPECT_EQ(fixed.GetRefs(kKindTeacher), CDataObjs(kept.m_selfRef));
 }
 
-// Moves told to the views of two windows, on the first window's thread as a database editor does them.
-class DocMoveTest : public testing::Test {
+// Moves told to the views of two windows, made on the first window's thread as a database editor makes them.
+class DocMoveTest : public DocEditWindowsTest {
 protected:
     DocMoveTest()
     {
-        EXPECT_TRUE(WriteTimetableFile(m_path, L""));
-        InstallDocumentLookups();
-        SetDataObjServices(&m_services);
-        SetDataObjModel(&m_references);
-        SetDataTreeObjModel(&m_trees);
-        m_document = m_first.Open(m_desc);
-        EXPECT_EQ(m_second.Open(m_desc), m_document);
         m_first.Run([this] {
-            m_document->GetSchool()->CreateCollections();
             for (const wchar_t* id : {L"A1", L"A2", L"A3", L"A4"}) {
                 auto* activity = new CObjActivity(CDataObj());
                 activity->m_strId = id;
@@ -197,15 +185,6 @@ protected:
             Activities().SetModified(false);
         });
     }
-    ~DocMoveTest() override
-    {
-        m_first.Close();
-        m_second.Close();
-        SetDataTreeObjModel(nullptr);
-        SetDataObjModel(nullptr);
-        SetDataObjServices(nullptr);
-        RemoveDocumentLookups();
-    }
 
     CObjs& Activities() { return *m_document->GetSchool()->GetObjs(kKindActivity); }
     // The activities as their collection's tree shows them.
@@ -213,27 +192,14 @@ protected:
     {
         std::wstring ids;
         for (const CDataTreeNode* node = Activities().m_tree.GetRoot()->GetFirstChild(); node != nullptr;
-             node = node->GetNext())
-            ids += std::wstring(ids.empty() ? L"" : L" ") + static_cast<LPCTSTR>(node->GetItem().GetItemObject()->m_strId);
+             node = node->GetNext()) {
+            ids += ids.empty() ? L"" : L" ";
+            ids += static_cast<LPCTSTR>(node->GetItem().GetItemObject()->m_strId);
+        }
         return ids;
     }
-    int CountMoveCodes(const TestDocWindow& window) const
-    {
-        const std::vector<int> codes = window.ViewCodes();
-        return static_cast<int>(std::ranges::count(codes, kOpActivitiesMoved));
-    }
+    static int CountMoveCodes(const TestDocWindow& window) { return CountViewCodes(window, kOpActivitiesMoved); }
 
-    FileTestFolder m_folder;
-    CString m_path = m_folder.Path(L"a.plorx8").c_str();
-    CVantorFileDesc m_desc = TimetableDesc(m_path, L"");
-    CObjSchoolServices m_services;
-    CObjReferenceModel m_references;
-    CObjTreeModel m_trees;
-    TestThreadMap m_map;
-    TestViewLog m_log;
-    TestDocWindow m_first{m_map, m_log};
-    TestDocWindow m_second{m_map, m_log};
-    CVantorDoc* m_document = nullptr;
     std::vector<CObj*> m_activities;
 };
 

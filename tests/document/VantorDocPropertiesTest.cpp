@@ -6,6 +6,7 @@
 
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "foundation/text/DataPhraseServices.h"
 #include "model/ObjActivity.h"
 #include "model/ObjDayLessons.h"
 #include "model/ObjLesson.h"
@@ -14,10 +15,18 @@
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjStudent.h"
 #include "model/Objs.h"
+#include "model/ViewOperationCodes.h"
 #include "model/collections/ObjsLessons.h"
 #include "model/institution/ObjSchool.h"
+#include "platform/mfc/WinApp.h"
 #include "schedule/SchedCellPtr.h"
+#include "schedule/SchedConflictKinds.h"
+#include "schedule/SchedConflicts.h"
+#include "tests/document/TestDocEditWindows.h"
 #include "tests/document/TestDocEdits.h"
+#include "vocabulary/LangThreadContext.h"
+#include "vocabulary/PhraseLookup.h"
+#include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +34,10 @@
 
 namespace test {
 namespace {
+
+// The switches of the automatic mode and of the equipment.
+constexpr UINT kPhraseAutomaticSwitch = 6206;
+constexpr UINT kPhraseEquipmentSwitch = 3857;
 
 class DocPropertiesTest : public DocEditsTest {
 protected:
@@ -74,24 +87,31 @@ TEST_F(DocPropertiesTest, TextsAndOtherPropertiesOfAnActivityGoToTheirSetters)
     EXPECT_EQ(activity.m_strName, CString(L"Maths"));
 }
 
-TEST_F(DocPropertiesTest, MovingTheCellsPlacesThemAgainWithTheNewParticipants)
+TEST_F(DocPropertiesTest, MovingTheCellsPlacesThemAgainWithTheNewParticipantsAndTheirConflicts)
 {
     CObj& old = AddObject(kKindTeacher, L"T1");
     CObj& joined = AddObject(kKindTeacher, L"T2");
     CObjActivity& activity = AddActivity(L"A1", {&old});
     Place(activity, 480, 525, CSchedCell::kFixated);
-    // Without moving them, the cells wait for the step's end to follow.
-    ASSERT_TRUE(Edit([&] { m_document->SetActivityRefs(activity.m_selfRef, kKindTeacher, Refs({&joined}), false, false); }));
-    EXPECT_TRUE(CellsOf(joined).IsEmpty());
-    m_document->GetUndo().UndoLastStep();
-    ASSERT_EQ(activity.GetRefs(kKindTeacher), Refs({&old}));
-
-    ASSERT_TRUE(Edit([&] { m_document->SetActivityRefs(activity.m_selfRef, kKindTeacher, Refs({&joined}), false, true); }));
-    EXPECT_EQ(activity.GetRefs(kKindTeacher), Refs({&joined}));
-    EXPECT_EQ(CellsOf(activity).GetCount(false), 1);
-    ASSERT_EQ(CellsOf(joined).GetCount(false), 1);  // placed again, as fixated as it was
-    EXPECT_TRUE(CellsOf(joined).GetFirst()->IsFixated());
-    EXPECT_TRUE(CellsOf(old).IsEmpty());
+    Place(AddActivity(L"A2", {&joined}), 480, 525);  // the joining teacher is busy then
+    const auto doubleBooked = [&] {
+        CSchedConflictCheck check;
+        check.flags = CONFLICT_CHECK_DAYS;
+        return m_document->GetConflicts().CheckObject(joined.m_selfRef, CSchedTime(day->m_selfRef, -1, -1), check);
+    };
+    ASSERT_FALSE(doubleBooked());
+    // Without moving them, the cells wait for the end of the step to follow.
+    for (const bool moveCells : {false, true}) {
+        const CDataObjs teachers = Refs({&joined});
+        ASSERT_TRUE(Edit([&] { m_document->SetActivityRefs(activity.m_selfRef, kKindTeacher, teachers, false, moveCells); }));
+        EXPECT_EQ(activity.GetRefs(kKindTeacher), teachers);
+        EXPECT_EQ(CellsOf(activity).GetCount(false), 1);
+        EXPECT_EQ(CellsOf(joined).GetCount(false), moveCells ? 2 : 1);
+        EXPECT_EQ(doubleBooked(), moveCells);
+        EXPECT_TRUE(CellsOf(activity).GetFirst()->IsFixated());  // taken out and placed as it was
+        m_document->GetUndo().UndoLastStep();
+        ASSERT_EQ(activity.GetRefs(kKindTeacher), Refs({&old}));
+    }
 
     // Kinds that are no participants change nothing.
     EXPECT_FALSE(Edit([&] { m_document->SetActivityRefs(activity.m_selfRef, kKindPeriod, Refs({&old}), false, true); }));
@@ -140,7 +160,7 @@ TEST_F(DocPropertiesTest, AStudentsEnrolmentIsReplacedAndMarksItsPartModified)
 
 TEST_F(DocPropertiesTest, APeriodThatWouldEndBeforeItStartsLosesItsOtherTime)
 {
-    const struct PeriodTimesCase {
+    const struct DocPeriodTimesCase {
         int firstId;
         int firstValue;
         int secondValue;  // -2: a single time
@@ -153,7 +173,7 @@ TEST_F(DocPropertiesTest, APeriodThatWouldEndBeforeItStartsLosesItsOtherTime)
         {kPropPeriodEndTime, 400, -2, -1, 400},
         {kPropPeriodStartTime, 600, 550, 600, 550},  // both given: nothing is cleared
     };
-    for (const PeriodTimesCase& c : cases) {
+    for (const DocPeriodTimesCase& c : cases) {
         CObjLesson& period = AddPeriod(480, 540);
         const CObjProperty first(c.firstId, CObjPropertyValue(c.firstValue));
         const CObjProperty second(kPropPeriodEndTime, CObjPropertyValue(c.secondValue));
@@ -202,10 +222,99 @@ TEST_F(DocPropertiesTest, CustomPropertiesTakeTheNextIdsAndTheirTags)
     EXPECT_EQ(m_document->NewCustomProperty(kKindConflict, L"None"), nullptr);
 }
 
-TEST_F(DocPropertiesTest, TheCurrentDepartmentIsKept)
+// A type change in the English vocabulary, which the institution's own words, over an institution
+// with a teacher, a weekly day and a period.
+class DocInstitutionTypeTest : public DocPropertiesTest, public CLangThreadContext {
+protected:
+    DocInstitutionTypeTest()
+    {
+        m_app.SetRegistryKey(L"Vantor");
+        m_app.WriteProfileString(L"Options", L"Language", L"English");
+        g_programLanguage.LoadLanguage(m_app);
+        SetDataPhraseServices({&GetPhrase, &GetProgramPhrase});
+        SetLangThreadContext(this);
+    }
+    ~DocInstitutionTypeTest() override
+    {
+        SetLangThreadContext(nullptr);
+        SetDataPhraseServices({});
+    }
+
+    int GetThreadOrientation() const override { return m_document->GetSchool()->m_type; }
+    const CLangPhrases* GetInstitutionPhrases() const override
+    {
+        return &m_document->GetSchool()->m_vocabulary.GetPhrases();
+    }
+    CString SwitchText(UINT phrase) { return School().m_vocabulary.GetPhraseText(phrase); }
+
+    static int Orientation(const wchar_t* id) { return g_programLanguage.GetOrientations().Find(id); }
+    int PerCell(int kind)
+    {
+        CObjProperty value;
+        int perCell = -1;
+        School().GetObjs(kKindActivity)->GetPropertyValue(value, kPropFirstPerCell + kind).CopyValueTo(&perCell);
+        return perCell;
+    }
+
+    CWinApp m_app{L"DocInstitutionTypeTest"};
+};
+
+TEST_F(DocInstitutionTypeTest, TheTypeDecidesTheSwitchesSchemasWeeklyDaysPeriodsAndTheDaysEnd)
 {
-    m_document->SetCurrentDepartment(L"North");
-    EXPECT_EQ(School().GetCurrentDepartment(), CString(L"North"));
+    CObjActivity& activity = AddActivity(L"A1", {&AddObject(kKindTeacher, L"T1")});
+    const CString unlimited = activity.GetQuantityText();
+    CObjLesson& period = AddPeriod(480, 540);
+    auto& scale = dynamic_cast<CObjObjectLessons&>(*period.GetParent().m_pObj->GetParent().m_pObj);
+    const struct InstitutionTypeCase {
+        const wchar_t* type;
+        bool school;
+        bool weekly;
+        bool transport;
+        int dayEnd;
+    } cases[] = {
+        {L"school", true, true, false, 1440},
+        {L"college", false, true, false, 1380},
+        {L"community", false, true, false, 1380},
+        {L"university", false, false, false, 1380},
+        {L"transport", false, false, true, 1440},
+    };
+    for (const InstitutionTypeCase& c : cases) {
+        const int type = Orientation(c.type);
+        ASSERT_NE(type, -1) << "no orientation";
+        const std::string before = Snapshot();
+        const CString automaticBefore = SwitchText(kPhraseAutomaticSwitch);
+        const CString equipmentBefore = SwitchText(kPhraseEquipmentSwitch);
+        ASSERT_TRUE(Edit([&] { m_document->SetInstitutionType(type); }));
+        SCOPED_TRACE(testing::Message() << static_cast<const char*>(CStringA(c.type)));
+        EXPECT_EQ(School().m_type, type);
+        EXPECT_EQ(SwitchText(kPhraseAutomaticSwitch), c.school ? L"" : L"0");
+        EXPECT_EQ(SwitchText(kPhraseEquipmentSwitch), c.transport ? L"" : L"0");
+        EXPECT_EQ(PerCell(kKindRoom), c.school ? 2 : 0);
+        EXPECT_EQ(PerCell(kKindTeacher), c.school ? 1 : 0);
+        EXPECT_EQ(IsRowEnabled(kKindActivity, kPropStartRoom), c.transport);
+        EXPECT_EQ(IsRowEnabled(kKindActivity, kPropWeekdays), !c.school);
+        EXPECT_EQ(IsRowEnabled(kKindGroup, kPropCheckConflicts), true);
+        EXPECT_EQ(IsRowEnabled(kKindTeacher, kPropCheckConflicts), !c.school);
+        EXPECT_EQ(day->IsDeleted(), !c.weekly);
+        EXPECT_EQ(period.IsDeleted(), !c.school);
+        EXPECT_EQ(scale.m_end, c.dayEnd);
+        EXPECT_EQ(activity.GetQuantityText(), c.school ? CString(L"1") : unlimited);  // a lesson a week
+        m_document->GetUndo().UndoLastStep();
+        ExpectSameState(Snapshot(), before, "undone");
+        EXPECT_EQ(SwitchText(kPhraseAutomaticSwitch), automaticBefore);
+        EXPECT_EQ(SwitchText(kPhraseEquipmentSwitch), equipmentBefore);
+    }
+}
+
+using DocDepartmentTest = DocEditWindowsTest;
+
+TEST_F(DocDepartmentTest, TheCurrentDepartmentIsKeptAndToldToEveryView)
+{
+    ASSERT_NE(m_document, nullptr);
+    m_first.Run([this] { m_document->SetCurrentDepartment(L"North"); });
+    EXPECT_EQ(m_document->GetSchool()->GetCurrentDepartment(), CString(L"North"));
+    EXPECT_EQ(CountViewCodes(m_first, kOpDepartmentChanged), 1);
+    EXPECT_EQ(CountViewCodes(m_second, kOpDepartmentChanged), 1);
 }
 
 }  // namespace
