@@ -73,6 +73,32 @@ TEST_F(DocPropertiesTest, TeachersAreAddedToThoseAnActivityHasOrReplaceThem)
     }
 }
 
+TEST_F(DocPropertiesTest, TheRolesOfRoomsAndTeachersAreParticipantsToo)
+{
+    CObj& room = AddObject(kKindRoom, L"R1");
+    CObj& teacher = AddObject(kKindTeacher, L"T1");
+    const struct ParticipantRoleCase {
+        int kind;
+        CObj* participant;
+        const wchar_t* activity;
+    } cases[] = {
+        {kKindStartRoom, &room, L"A1"},
+        {kKindEndRoom, &room, L"A2"},
+        {kKindMainTeachers, &teacher, L"A3"},
+        {kKindAssistants, &teacher, L"A4"},
+        {kKindObservers, &teacher, L"A5"},
+    };
+    for (const ParticipantRoleCase& c : cases) {
+        CObjActivity& activity = AddActivity(c.activity, {});
+        ExpectUndoRedoRoundTrip(
+            [&] { m_document->SetActivityRefs(activity.m_selfRef, c.kind, Refs({c.participant}), false, false); });
+        // The rooms carry their role in the reference.
+        const CDataObjs taken = activity.AccessRefs(c.kind, nullptr, nullptr, nullptr);
+        ASSERT_EQ(taken.GetCount(), 1) << c.kind;
+        EXPECT_EQ(taken.GetAt(0).m_pObj, c.participant) << c.kind;
+    }
+}
+
 TEST_F(DocPropertiesTest, TextsAndOtherPropertiesOfAnActivityGoToTheirSetters)
 {
     CObjActivity& activity = AddActivity(L"A1", {&AddObject(kKindTeacher, L"T1")});
