@@ -3,6 +3,7 @@
 #include "document/VantorDoc.h"
 #include "model/SchedDay.h"
 #include "platform/win/Thread.h"
+#include "schedule/SchedConflictKinds.h"
 
 bool CSchedUndoVantorDoc::IsCommandEnabled(UINT command)
 {
@@ -53,4 +54,43 @@ CDataObjs CSchedUndoVantorDoc::GetDocumentDays()
             days.Add(day->m_day);
     }
     return days;
+}
+
+void CSchedUndoVantorDoc::NotifyStepBegin(CSchedUndoDepth& /*step*/)
+{
+    m_document.NotifyStepBegin();
+}
+
+int CSchedUndoVantorDoc::RebuildAfterChange(const CDataArrMap<int>& kinds, bool plain)
+{
+    // Only a step of the user's refits the cells to edited periods; undo and redo bring them back.
+    m_document.RebuildAfterChange(kinds, plain);
+    return 0;
+}
+
+bool CSchedUndoVantorDoc::ApplyStep(CSchedUndoDepth& step)
+{
+    return m_document.ApplyStep(step);
+}
+
+void CSchedUndoVantorDoc::NotifyStepEnd(const CSchedUndoDepth& step)
+{
+    m_document.NotifyStepEnd(step);
+}
+
+void CSchedUndoVantorDoc::ShowStepPlace(const CSchedUndoDepth& step, int /*flags*/)
+{
+    m_document.ShowStepPlace(step);
+}
+
+void CSchedUndoVantorDoc::MarkConflicts(const CDataObj& obj, const CDataObj& day)
+{
+    // What the slot held before the change is checked now, so that the recheck after the step tells
+    // the new conflicts from the old.
+    m_document.MarkConflicts(obj, day, false, true, CONFLICT_CHECK_DAYS);
+}
+
+void CSchedUndoVantorDoc::ClearAddedMarks(CSchedUndoDepth& step)
+{
+    CVantorDoc::ClearAddedMarks(step);
 }
