@@ -32,6 +32,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -39,12 +40,19 @@
 #include <vector>
 
 class CDataEnums;
+class CDataObjChoices;
+class CListTempActivities;
+class CObjActivity;
 class CObjObjectLessons;
 class CObjSchool;
+class CObjSet;
+class CObjTempActivity;
 class CObjsPlannedDays;
 class CSchedCell;
 class CSchedDay;
+class CSchedFilter;
 class CSchedLessonArray;
+class CSchedTimes;
 class CSchedWeek;
 
 // The open documents by their files' keys (CVantorFileDesc::GetKey); a document opened from a file
@@ -226,6 +234,72 @@ public:
     int FitCellsToPeriods(const CDataObjs& periods);
     CSchedSchedules& GetSchedules() { return m_Schedules; }
 
+    // Placing lessons, inside the step the caller opened. Each placement answers one of the codes, a
+    // chain the codes of its cells joined.
+    static constexpr int kPlaced = 1;
+    static constexpr int kPlaceDuplicate = 2;  // the activity has a cell of exactly that time
+    static constexpr int kPlaceRefused = 4;
+    static constexpr int kPlaceOutsideDepartment = 12;  // refused, with a bit of its own
+    // The cells of each object in turn, joined into one chain.
+    CSchedCellPtr GetObjectsCells(const CDataObjs& objects, int start, int end, bool withBlocked, bool blockedOnly,
+                                  bool undatedOnly);
+    // Takes the object's cells out, the fixated ones only withFixated (the others count into
+    // fixatedCount); the cells taken out go to removed. The title is the progress text of a long run.
+    int RemoveObjectCells(CObj* obj, CSchedCellPtr* removed, const CString& title, bool withFixated, int* fixatedCount);
+    int RemoveObjectsCells(const CDataObjs& objects, CSchedCellPtr* removed, bool withFixated, int* fixatedCount);
+    // Checks the cell and files it: a lesson on a changes day gets a change activity, a temporary
+    // activity becomes a real one (once per list). The cell takes the activity it was filed with; its
+    // time joins times and a copy of it placed.
+    int PlaceCell(CSchedCell& cell, bool checkDuplicate, bool allocate, CSchedTimes* times, CSchedCellPtr* placed,
+                  CListTempActivities* temp);
+    // PlaceCell for each cell from first on, or for the cells that put it into the objects' timetables;
+    // with allocateAfter a chain placed whole gets its open resources.
+    int PlaceCells(CSchedCell* first, const CDataObjs* objects, bool checkDuplicate, bool allocateAfter,
+                   CSchedTimes* times, CSchedCellPtr* placed, CListTempActivities* temp);
+    // The cells that put the cell's lesson into the timetables of the objects.
+    CSchedCellPtr MakeCellsForObjects(CSchedCell& cell, const CDataObjs& objects, CListTempActivities* temp);
+    // What a placement by pattern reads besides the object and the pattern.
+    struct CPatternPlacement {
+        bool changesMode = false;
+        CSchedTimes* times = nullptr;
+        const CDataObjs* defaultTerms = nullptr;  // for a pattern that names no term
+        const CDataObjChoices* choices = nullptr;
+        CSchedCellPtr* placed = nullptr;
+        bool checkDuplicate = false;
+        bool allocateAfter = false;
+        int* skippedCount = nullptr;  // dates left out as holidays
+    };
+    // Places an activity, or a set's activities by its set type, on the days and times of the pattern.
+    int ScheduleByPattern(const CDataObj& obj, CSchedFilter pattern, const CPatternPlacement& how);
+    // The objects that would serve the cell (the whole chain's lesson with wholeChain) for the kind,
+    // and the allocation of a chain's open resources. Nothing is allocated yet.
+    CDataObjs AllocateForCell(CSchedCell& cell, bool wholeChain, int kind);
+    void AllocateResources(CSchedCellPtr& cells, int kind, bool skipEmptyChoices, CSchedCellPtr* changed,
+                           CSchedCellPtr* unallocated);
+    // The cell's choices of the kind replaced, taken out and placed back; it joins out.
+    void SetCellChoices(CSchedCell& cell, int kind, const CDataObjs& choices, CSchedCellPtr* out);
+
+    // New activities, recorded in the open step. From a selection (null when it is empty; the first
+    // element of extra decides the kind it stands in for), a count of minutes with lengthIsTime, else
+    // of periods.
+    CObjActivity* NewActivity(const CDataObjs& objects, const CDataObjs& extra, bool lengthIsTime, int count,
+                              bool markOpenKinds);
+    CObjActivity* NewChangeActivity(const CDataObjs& objects, const CDataObjs& extra, bool lengthIsTime, int count);
+    // A copy of the cell's activity without a set, with the objects (when given) and, with
+    // takeCellObjects, exactly the cell's objects.
+    CObjActivity* NewActivityFromCell(const CSchedCell& cell, bool takeCellObjects, const CDataObjs* objects);
+    // The change activity of the cell's lesson: exactly the cell's objects, pointing at the planned
+    // activity.
+    CObjActivity* NewChangeActivityFromCell(const CSchedCell& cell);
+    // A copy of the activity in a copy of its set (the given set, else its own); the map keeps every
+    // activity and set copied by one operation, so that none is copied twice. Null for an empty reference.
+    CObjActivity* CopyActivityWithSet(const CDataObj& activity, CMapPtrToPtr* copies, const CString& setName,
+                                      const CDataObj& set);
+    // The list's temporary activity of the activity, added with the mark when there is none; null
+    // without a list.
+    CObjTempActivity* FindOrAddTempActivity(const CDataObj& activity, CListTempActivities* temps, bool mark);
+    void SetChainCandidates(CSchedCellPtr& chain, int kind, const CDataObjs& candidates, CListTempActivities& temps);
+
     // What the schedules ask of the document.
     CSchedScheduleSet* GetMainSchedules() override { return &m_Schedules; }
     CSchedDay* GetNextScheduleDay(const CSchedDay& day) override;
@@ -316,6 +390,22 @@ private:
     CDataArrMap<CSchedDay*> ResolveSourceDays(const CSchedDay& day);
     CSchedDay* CreateDaySchedule(const CDataObj& day, CSchedWeek* week);
     CSchedWeek* CreateWeekSchedule(const CDataObj& week);
+    // Placement's steps: a holiday's refusal goes into the open step; a temporary activity becomes
+    // real once, and later cells of it take the same activity.
+    bool RefuseOnHoliday(const CSchedCell& cell);
+    CObjActivity* MakeTempActivityReal(CObjTempActivity& temp, CListTempActivities* list);
+    int PlaceActivityByPattern(CObjActivity& activity, const CSchedFilter& pattern, CSchedTimes* times,
+                               const CDataObjChoices* choices, CSchedCellPtr* placed, bool checkDuplicate,
+                               bool allocateAfter);
+    // The pattern's days and times as the set's type orders its activities; the first date moves on
+    // for activities that follow one another.
+    int PlaceSetByPattern(CObjSet& set, CSchedFilter& pattern, const CPatternPlacement& how);
+    // Each activity after the one before it on the day.
+    int PlaceConsecutiveOnDay(CObjSet& set, const std::vector<CObjActivity*>& activities, const CSchedFilter& pattern,
+                              const CDataObj& day, const CPatternPlacement& how);
+    // Takes the placed cell out, lets the change edit it and files it again through the placement,
+    // without its checks for duplicates; the cell joins out when given.
+    void EditPlacedCell(CSchedCell& cell, CSchedCellPtr* out, const std::function<void(CSchedCell&)>& change);
     void BuildScaleLessons(CObjObjectLessons& scale, CDataObjs* moved);
     CSchedLessons* FindScaleLessons(const CObj* obj) const;
     // The one array that the objects that give one give; their time scales' alone with viaScales.
