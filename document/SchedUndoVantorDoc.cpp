@@ -61,6 +61,11 @@ void CSchedUndoVantorDoc::NotifyStepBegin(CSchedUndoDepth& /*step*/)
     m_document.NotifyStepBegin();
 }
 
+void CSchedUndoVantorDoc::ReplaceActivityCells(CSchedUndoDepth& step)
+{
+    m_document.ReplaceActivityCells(step);
+}
+
 int CSchedUndoVantorDoc::RebuildAfterChange(const CDataArrMap<int>& kinds, bool plain)
 {
     // Only a step of the user's refits the cells to edited periods; undo and redo bring them back.
@@ -81,6 +86,12 @@ void CSchedUndoVantorDoc::NotifyStepEnd(const CSchedUndoDepth& step)
 void CSchedUndoVantorDoc::ShowStepPlace(const CSchedUndoDepth& step, int /*flags*/)
 {
     m_document.ShowStepPlace(step);
+}
+
+void CSchedUndoVantorDoc::LiftActivityCells(CSchedUndoDepth& /*step*/, CObjActivity& activity,
+                                            CSchedUndoActivityData& record)
+{
+    m_document.LiftActivityCells(activity, record);
 }
 
 void CSchedUndoVantorDoc::MarkConflicts(const CDataObj& obj, const CDataObj& day)

@@ -25,10 +25,12 @@ public:
 
     // The document's part of a step (VantorDocApply.cpp).
     void NotifyStepBegin(CSchedUndoDepth& step) override;
+    void ReplaceActivityCells(CSchedUndoDepth& step) override;
     int RebuildAfterChange(const CDataArrMap<int>& kinds, bool plain) override;
     bool ApplyStep(CSchedUndoDepth& step) override;
     void NotifyStepEnd(const CSchedUndoDepth& step) override;
     void ShowStepPlace(const CSchedUndoDepth& step, int flags) override;
+    void LiftActivityCells(CSchedUndoDepth& step, CObjActivity& activity, CSchedUndoActivityData& record) override;
     void MarkConflicts(const CDataObj& obj, const CDataObj& day) override;
     void ClearAddedMarks(CSchedUndoDepth& step) override;
 

@@ -339,6 +339,10 @@ public:
     void NotifyStepEnd(const CSchedUndoDepth& step);
     // The calling thread's main view goes back to the page, mode and tab where the step was taken.
     void ShowStepPlace(const CSchedUndoDepth& step);
+    // The cells of an activity that is about to change leave the timetable for its record, and go
+    // back when the step ends, their choices adapted to the activity's new lists.
+    void LiftActivityCells(CObjActivity& activity, CSchedUndoActivityData& record);
+    void ReplaceActivityCells(CSchedUndoDepth& step);
     // Marks what the step touched for the schedules' caches, the change tracking and the conflicts,
     // recalculates both and tells the views; false when the user rejects the new conflicts.
     bool ApplyStep(CSchedUndoDepth& step);

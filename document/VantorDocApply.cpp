@@ -19,6 +19,7 @@
 #include "model/UndoChangeMasks.h"
 #include "model/ViewOperationCodes.h"
 #include "model/institution/ObjSchool.h"
+#include "schedule/SchedCell.h"
 #include "schedule/SchedConflictKinds.h"
 #include "schedule/Schedule.h"
 
@@ -30,6 +31,7 @@ namespace {
 
 constexpr UINT kCheckingConflictsPhrase = 5490;
 constexpr UINT kExaminingChangesPhrase = 5491;
+constexpr UINT kUpdatingCellsPhrase = 5769;
 
 // The activity's lists of students and of teachers changed (the recording masks without the bit of
 // the resources that both carry).
@@ -74,6 +76,61 @@ bool CountsParticipantsPerCell(const CObj& obj)
     return students.IsEmpty() || (students.GetFlags() & (CObjActivity::kListChoice | CObjActivity::kListOpen)) != 0;
 }
 
+// How the choices of one kind in an activity's cells follow a change of its list of that kind.
+enum class CChoicesChange { kKeep, kClear, kOldList, kKeepNew, kExchange, kNewList };
+
+CChoicesChange ChoicesChangeOf(const CDataObjs& before, const CDataObjs& after)
+{
+    const auto has = [](const CDataObjs& list, WORD bits) { return (list.GetFlags() & bits) == bits; };
+    constexpr WORD kFixed = CObjActivity::kListFixed;
+    constexpr WORD kChoice = CObjActivity::kListChoice;
+    constexpr WORD kOpen = CObjActivity::kListOpen;
+    if (before.IsEmpty() && has(before, kChoice) && after.IsEmpty() && has(after, kFixed))
+        return CChoicesChange::kKeep;
+    if (!before.IsEmpty() && after.IsEmpty() && has(after, kFixed) && !has(after, kOpen))
+        return CChoicesChange::kClear;
+    // An exact list made a choice, or opened: each cell chooses what it had.
+    if (!before.IsEmpty() && has(before, kFixed) && !has(before, kOpen) && (has(after, kChoice) || has(after, kOpen)))
+        return CChoicesChange::kOldList;
+    if (has(before, kChoice) && !after.IsEmpty() && has(after, kChoice) && !has(after, kOpen))
+        return CChoicesChange::kKeepNew;
+    if (!before.IsEmpty() && has(before, kFixed | kOpen) && !after.IsEmpty() && has(after, kFixed | kOpen))
+        return CChoicesChange::kExchange;
+    if (!before.IsEmpty() && has(before, kChoice | kOpen) && !after.IsEmpty() && has(after, kFixed | kOpen))
+        return CChoicesChange::kNewList;
+    return CChoicesChange::kKeep;
+}
+
+void ChangeCellChoices(CSchedCell& cell, int kind, CChoicesChange change, const CDataObjs& before,
+                       const CDataObjs& after)
+{
+    switch (change) {
+    case CChoicesChange::kKeep: break;
+    case CChoicesChange::kClear: cell.ClearChoices(kind); break;
+    case CChoicesChange::kOldList: cell.SetChoices(kind, before); break;
+    case CChoicesChange::kKeepNew: cell.IntersectChoices(kind, after); break;
+    case CChoicesChange::kNewList: cell.SetChoices(kind, after); break;
+    case CChoicesChange::kExchange: {
+        // The objects that left the list leave the choices, those that joined it join them; a cell
+        // that did not choose every object that left keeps its choices.
+        CDataObjs left = before;
+        left.RemoveArray(after);
+        CDataObjs chosen = cell.GetChoices(kind);
+        if (!left.IsSubsetOf(chosen))
+            break;
+        CDataObjs joined = after;
+        joined.RemoveArray(before);
+        chosen.RemoveArray(left);
+        chosen.AddArray(joined);
+        if (chosen.IsEmpty())
+            cell.ClearChoices(kind);
+        else
+            cell.SetChoices(kind, chosen);
+        break;
+    }
+    }
+}
+
 }  // namespace
 
 void CVantorDoc::NotifyStepBegin()
@@ -116,6 +173,37 @@ void CVantorDoc::ShowStepPlace(const CSchedUndoDepth& step)
     }
     if (automatic)
         view->ShowStepViolations(step);
+}
+
+void CVantorDoc::LiftActivityCells(CObjActivity& activity, CSchedUndoActivityData& record)
+{
+    RemoveObjectCells(&activity, &record.m_cells, GetDataPhrase(kUpdatingCellsPhrase), true, nullptr);
+}
+
+void CVantorDoc::ReplaceActivityCells(CSchedUndoDepth& step)
+{
+    CSchedUndoRecords* records = step.GetData();
+    if (records == nullptr)
+        return;
+    for (auto& [obj, record] : records->m_activities) {
+        auto* activity = dynamic_cast<CObjActivity*>(obj);
+        if (activity == nullptr || activity->IsDeleted() || record.m_cells.IsEmpty())
+            continue;
+        if (const CObjActivity* copy = record.m_copy.get(); copy != nullptr) {
+            for (int kind = kKindTeacher; kind <= kKindLastResource; ++kind) {
+                const CDataObjs& before = copy->GetRefs(kind);
+                const CDataObjs& after = activity->GetRefs(kind);
+                if (before == after)
+                    continue;
+                const CChoicesChange change = ChoicesChangeOf(before, after);
+                for (CSchedCell* cell = record.m_cells.GetFirst(); cell != nullptr; cell = cell->m_next)
+                    ChangeCellChoices(*cell, kind, change, before, after);
+            }
+        }
+        PlaceCells(record.m_cells.GetFirst(), nullptr, false, false, nullptr, nullptr, nullptr);
+        step.m_recalcCount += record.m_cells.GetCount(true);
+        record.m_cells.Release();
+    }
 }
 
 bool CVantorDoc::ApplyStep(CSchedUndoDepth& step)

@@ -565,7 +565,9 @@ int CSchedule::GetMinutes(const CDataObj& day, bool unblocked)
     if (obj == nullptr || m_schedules == nullptr)
         return minutes;
     for (int i = 0; i < obj->m_activities.GetCount(); ++i) {
-        if (CSchedule* activity = m_schedules->GetSchedule(*obj->m_activities.GetPtrAt(i), false); activity != nullptr)
+        // An activity lists itself among its activities.
+        if (CSchedule* activity = m_schedules->GetSchedule(*obj->m_activities.GetPtrAt(i), false);
+            activity != nullptr && activity != this)
             minutes += activity->GetMinutes(day, unblocked);
     }
     return minutes;

@@ -8,6 +8,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjActivity.h"
+#include "model/ObjGroup.h"
 #include "model/ObjTeacher.h"
 #include "model/ViewOperationCodes.h"
 #include "platform/ui/SendMessage.h"
@@ -290,6 +291,74 @@ TEST_F(DocApplyTest, AnObjectMadeInAStepIsNewOnlyWhileTheStepIsOpen)
     ASSERT_TRUE(journal.EndStep());
     EXPECT_FALSE(carl->m_undoAdded);
     EXPECT_NE(m_document->IsModified(CVantorDoc::kPartProperties), 0);
+}
+
+// A change of an activity's groups takes its cells out and puts them back with their choices of
+// groups following the change.
+TEST_F(DocApplyTest, TheCellsOfAnActivityWhoseGroupsChangeChooseAsTheNewListAsks)
+{
+    constexpr WORD kExact = CObjActivity::kListFixed;
+    constexpr WORD kChoice = CObjActivity::kListChoice;
+    constexpr WORD kOpen = CObjActivity::kListOpen;
+    CObj& g1 = Take(*School().GetObjs(kKindGroup), new CObjGroup(), L"G1");
+    CObj& g2 = Take(*School().GetObjs(kKindGroup), new CObjGroup(), L"G2");
+    CObj& g3 = Take(*School().GetObjs(kKindGroup), new CObjGroup(), L"G3");
+    const struct GroupsChangeCase {
+        const char* name;
+        std::vector<CObj*> before;
+        WORD beforeFlags;
+        std::vector<CObj*> chosen;  // in the cell, before the change
+        std::vector<CObj*> after;
+        WORD afterFlags;
+        std::vector<CObj*> expected;
+    } cases[] = {
+        {"exact made a choice keeps the old groups", {&g1, &g2}, kExact, {}, {&g1, &g2, &g3}, kChoice, {&g1, &g2}},
+        {"emptied exact list", {&g1}, kExact, {&g1}, {}, kExact, {}},
+        {"narrower choice", {&g1, &g2, &g3}, kChoice, {&g1, &g3}, {&g1, &g2}, kChoice, {&g1}},
+        {"open exact list exchanged", {&g1, &g2}, kExact | kOpen, {&g1, &g2}, {&g2, &g3}, kExact | kOpen, {&g2, &g3}},
+        {"a cell without what left keeps its choices", {&g1, &g2}, kExact | kOpen, {&g2}, {&g2, &g3}, kExact | kOpen,
+         {&g2}},
+        {"open choice made exact", {&g1}, kChoice | kOpen, {&g1}, {&g2}, kExact | kOpen, {&g2}},
+    };
+    const auto list = [](const std::vector<CObj*>& objs, WORD flags) {
+        CDataObjs refs;
+        for (CObj* obj : objs)
+            refs.Add(obj->m_selfRef);
+        refs.SetFlags(flags);
+        return refs;
+    };
+    const auto chosenIn = [this](const CSchedCellPtr& cells) {
+        std::vector<CObj*> objs;
+        if (cells.GetFirst() != nullptr) {
+            const CDataObjs chosen = cells.GetFirst()->GetChoices(kKindGroup);
+            for (int i = 0; i < chosen.GetCount(); ++i)
+                objs.push_back(chosen.GetPtrAt(i)->m_pObj);
+        }
+        return objs;
+    };
+    CSchedUndo& journal = m_document->GetUndo();
+    for (const GroupsChangeCase& c : cases) {
+        algebra->ApplyRefs(kKindGroup, list(c.before, c.beforeFlags));
+        m_document->RemoveObjectCells(algebra, nullptr, CString(), true, nullptr);
+        CSchedCell cell(algebra->m_selfRef);
+        cell.m_time = CSchedTime(monday->m_selfRef, 480, 525);
+        if (!c.chosen.empty())
+            cell.SetChoices(kKindGroup, list(c.chosen, 1));
+        m_document->GetSchedules().AddCell(cell);
+
+        ASSERT_TRUE(journal.BeginStep(nullptr, L"Groups", 0, RECT{}));
+        algebra->ApplyRefs(kKindGroup, list(c.after, c.afterFlags));
+        EXPECT_TRUE(CellsOf(*algebra).IsEmpty()) << c.name << ": taken out while the step is open";
+        ASSERT_TRUE(journal.EndStep());
+        const CSchedCellPtr placed = CellsOf(*algebra);
+        EXPECT_EQ(placed.GetCount(false), 1) << c.name;
+        EXPECT_EQ(chosenIn(placed), c.expected) << c.name;
+        EXPECT_EQ(journal.GetUndoSteps().back().m_recalcCount, 1) << c.name;
+
+        journal.UndoLastStep();
+        EXPECT_EQ(chosenIn(CellsOf(*algebra)), c.chosen) << c.name << ", undone";
+        journal.ClearAll();
+    }
 }
 
 // Undo shows the page of the step's browse again, in the mode it was taken in, with the tab or pane
