@@ -249,7 +249,8 @@ bool CVantorDoc::RecalculateStep(CSchedUndoDepth& step, DWORD updateMask)
         }
     }
     m_Changes.Recalc();
-    const int answer = m_Conflicts.RecheckPending(static_cast<int>(updateMask), step.m_rect, true, nullptr);
+    const int answer =
+        m_Conflicts.RecheckPending(static_cast<int>(updateMask), step.m_rect, true, step.GetPlacementConflicts());
     if (answer == 0)
         return false;
     // The user had the conflicting parts taken out: what that changed is marked once more, quietly.

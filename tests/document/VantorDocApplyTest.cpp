@@ -260,6 +260,28 @@ TEST_F(DocApplyTest, AStepWithoutConflictKindsNeverAsks)
     EXPECT_EQ(TimesOf(*biology), (Times{{monday, 500, 545}}));
 }
 
+// A placement that the step's edit had refused asks as a new conflict does, and only when the step
+// reports conflicts.
+TEST_F(DocApplyTest, TheRefusedPlacementsOfAStepAskAsNewConflictsDo)
+{
+    const struct RefusedPlacementCase {
+        DWORD updateMask;
+        bool asked;
+    } cases[] = {{0xFABFFF, true}, {0, false}};
+    CSchedUndo& journal = m_document->GetUndo();
+    for (const RefusedPlacementCase& c : cases) {
+        ApplyAnsweringWindow window(CSchedConflictMessage::kContinueAnswer);
+        ASSERT_TRUE(journal.BeginStep(nullptr, L"Move", c.updateMask, kMovedCellRect));
+        MoveCell(*biology, *tuesday, 600, 645);
+        CSchedConflicts::AppendConflict(*journal.GetOpenStepRecord()->GetPlacementConflicts(), biology->m_selfRef,
+                                        CSchedTime(monday->m_selfRef, 600, 645),
+                                        MakeConflictCode(CONFLICT_UNAVAILABLE_EX, kKindActivity));
+        EXPECT_TRUE(journal.EndStep());
+        EXPECT_EQ(window.anchors.size(), c.asked ? 1u : 0u) << c.updateMask;
+        journal.UndoLastStep();
+    }
+}
+
 TEST_F(DocApplyTest, UndoAndRedoThroughTheDocumentPutBackCellsAndValues)
 {
     CSchedUndo& journal = m_document->GetUndo();
