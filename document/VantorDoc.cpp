@@ -1,22 +1,16 @@
 #include "document/VantorDoc.h"
 
-#include "foundation/files/UtilFileInfo.h"
-#include "foundation/xml/DataMemoryXml.h"
 #include "foundation/data/ObjKinds.h"
 #include "model/ObjDay.h"
 #include "model/Objs.h"
 #include "model/SchedDay.h"
 #include "model/SchedWeek.h"
 #include "model/institution/ObjSchool.h"
-#include "platform/mfc/Archive.h"
-#include "platform/mfc/MemFile.h"
 #include "platform/win/Thread.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr LPCTSTR kHeaderPartName = L"merova";
 
 // The departments of the calling thread's connected user; empty without a connection.
 CString GetConnectedDepartments(CVantorAppThread* thread)
@@ -112,38 +106,6 @@ bool CVantorDoc::InitializeContents()
     return true;
 }
 
-void CVantorDoc::LoadFromContainer()
-{
-    m_Schedules.ClearAll();
-    m_pSchool->LoadXml(m_Container);
-    m_pOptions->LoadFromContainer(m_Container);
-    RebuildCalendar();
-    m_Schedules.DeleteSchedules();
-    m_Undo.ClearAll();
-    m_Conflicts.Clear();
-    m_Changes.ClearAll();
-    ResetDayFlags();
-    SetModified(kPartSchedules, 0);
-    m_pReportData->LoadFromContainer(m_Container);
-    m_pConstraints->LoadFromContainer(m_Container);
-    m_pSchool->ClearModified();
-}
-
-void CVantorDoc::ResetDayFlags()
-{
-    for (const int kind : {kKindDay, kKindChangesDay}) {
-        CObjs* days = m_pSchool->GetObjs(kind);
-        if (days == nullptr)
-            continue;
-        for (POSITION pos = days->m_list.GetHeadPosition(); pos != nullptr;) {
-            if (auto* day = dynamic_cast<CObjDay*>(days->m_list.GetNext(pos))) {
-                day->m_schedPending = false;
-                day->m_schedLoaded = true;
-            }
-        }
-    }
-}
-
 bool CVantorDoc::IsInFileMap()
 {
     void* found = nullptr;
@@ -170,54 +132,6 @@ bool CVantorDoc::HasAppThread(const CVantorAppThread& thread)
 {
     CUtilThreadSafeLock lock(m_AppThreads);
     return std::ranges::find(m_AppThreads, &thread) != m_AppThreads.end();
-}
-
-int CVantorDoc::ReadContainerFile(CVantorFileDesc& desc, CDataContainerFile& container)
-{
-    desc.m_bChangedOnDisk = false;
-    if (GetFileSize64(desc.m_strPath) == 0)
-        return kOpenLoaded;
-    if (desc.IsLegacyXmlFile()) {
-        // Files of earlier versions open empty: nothing of them is imported.
-        desc.SetPassword(CString());
-        container.SetPassword(desc.m_strPassword, true);
-        return kOpenLoaded;
-    }
-    container.SetPassword(desc.m_strPassword, desc.HasEmptyPassword());
-    if (!container.ReadFromFile(desc.m_strPath))
-        return kOpenUnreadable;
-    return HasHeaderPart(container) ? kOpenLoaded : kOpenNotTimetable;
-}
-
-int CVantorDoc::LoadLocalFile()
-{
-    const int status = ReadContainerFile(m_FileDesc, m_Container);
-    if (status == kOpenLoaded)
-        m_FileWatch.Watch(m_FileDesc.m_strPath, COleDateTime());
-    return status;
-}
-
-int CVantorDoc::LoadRemoteFile(CDataContainerFile& received)
-{
-    m_Container.Clear();
-    // The received parts are copied as the container stores them.
-    CMemFile stored;
-    {
-        CArchive archive(&stored, CArchive::store);
-        received.WriteTo(archive);
-        archive.Close();
-    }
-    stored.SeekToBegin();
-    CArchive archive(&stored, CArchive::load);
-    m_Container.ReadFrom(archive);
-    m_Container.SetPassword(m_FileDesc.m_strPassword, m_FileDesc.HasEmptyPassword());
-    return HasHeaderPart(m_Container) ? kOpenLoaded : kOpenNotTimetable;
-}
-
-bool CVantorDoc::HasHeaderPart(CDataContainerFile& container)
-{
-    const CDataMemoryXml header = container.ReadXml(kHeaderPartName);
-    return header.GetRootElement().name_equals(kHeaderPartName);
 }
 
 void CVantorDoc::SetModified(int part, int state, const CDataObj& obj)

@@ -15,6 +15,7 @@
 #include "foundation/data/DataArrMap.h"
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjs.h"
+#include "foundation/xml/DataXml.h"
 #include "foundation/threads/UtilFileChangeEvent.h"
 #include "foundation/threads/UtilThreadSafe.h"
 #include "foundation/threads/UtilThreadSafeBase.h"
@@ -70,6 +71,11 @@ CVantorDoc* GetOrCreateDocument(const CVantorFileDesc& desc, CDataContainerFile*
 // afterwards.
 void LeaveDocument(CVantorAppThread& thread);
 
+// The program's version, four numbers, that a timetable file's header part names. Start-up sets it;
+// until then the header names none.
+void SetTimetableFileVersion(const CString& version);
+const CString& GetTimetableFileVersion();
+
 class CVantorDoc : public CUtilThreadSafeReadWriteCriticalSection,
                    public CUtilFileChangeOwner,
                    public CUtilThreadSafeBase,
@@ -108,6 +114,35 @@ public:
     CVantorDocOptions* GetOptions() const { return m_pOptions.get(); }
     CVantorDocPart* GetConstraints() const { return m_pConstraints.get(); }
     CVantorDocPart* GetReportData() const { return m_pReportData.get(); }
+    // The file: the day parts read again, save requests and the contents rebuilt in place. A local
+    // file is never written: its save request succeeds and forgets the changes.
+    // The journal, schedules, conflicts and changes emptied, then the cells read: an earlier file's
+    // "timetable" part converted once, else the days' parts, on up to kMaxScheduleLoaders threads.
+    void PrepareSchedules();
+    static constexpr int kMaxScheduleLoaders = 3;
+    // The days split into the loaders' consecutive slices, the last taking the remainder.
+    static std::vector<CDataObjs> SliceScheduleDays(const CDataObjs& days);
+    // As a window closes; only a thread connected to the sharing server saves.
+    bool SaveIfModified();
+    bool PrepareClose();
+    bool RequestSave(const CString& name, bool flag);
+    // After the container was replaced: every main frame is told before and after the rebuild, and
+    // everything is modified.
+    void ReloadFromContainer();
+    // The file read again from the disk, keeping the department the institution works in.
+    bool Restore();
+    // Unless a view refuses, the changes days are written back, dropped and read again on demand.
+    void RefreshDaySchedules();
+    bool SaveAs(const CString& target);
+    // The document goes by the new descriptor, in the file map and in its frames' captions.
+    void SetFileDesc(const CVantorFileDesc& desc);
+    // The header part: a "merova" root with the program's version.
+    static void WriteHeaderPart(CDataContainerFile& container);
+    static bool HasMerovaElement(CDataXml::xml_node node);
+    // The "merova" element of a single-XML file, translated from the older dialect, becomes the
+    // container's parts.
+    static void ImportWholeXml(CDataXml::xml_node root, CDataContainerFile& container);
+    static void SplitWholeXml(CDataXml::xml_node merova, CDataContainerFile& container);
 
     // The application thread shows the document from now on; it must leave (LeaveDocument) as it ends.
     void AddAppThread(CVantorAppThread& thread);
@@ -376,6 +411,20 @@ private:
     static int ReadContainerFile(CVantorFileDesc& desc, CDataContainerFile& container);
     int LoadLocalFile();
     int LoadRemoteFile(CDataContainerFile& received);
+    // The file's reading beyond the container: a legacy file handed on, the cells of the days.
+    static void ImportLegacyXml(CDataXml::xml_parser& parsed, CDataContainerFile& container);
+    bool ImportTimetablePart();
+    void LoadSchedules();
+    // The day of a part's title, made when a dated day; unset when its day no longer exists.
+    CDataObj ResolvePartDay(const CString& title, int kind);
+    void WaitForScheduleLoaders(const CDataObjs& days, const std::atomic<int>& done);
+    // Each main frame told before a reload, with what it answered; a frame whose window or thread
+    // has gone is no longer waited for.
+    std::vector<std::pair<HWND, int>> TellFramesBeforeReload();
+    bool WaitForFrameAnswer(HANDLE answered, HWND frame);
+    bool IsShowingFrame(HWND frame);
+    // The local-save hook: nothing is written.
+    static void SaveLocalFile(const CString& name, bool flag);
     // Every planned and changes day counts as read, with no stored schedule.
     void ResetDayFlags();
     bool IsInFileMap();

@@ -14,9 +14,9 @@ CSchedDay* CVantorDoc::GetNextScheduleDay(const CSchedDay& day)
     return GetNextCalendarDay(day.m_day);
 }
 
-void CVantorDoc::LoadCells(const CSchedDay& /*day*/)
+void CVantorDoc::LoadCells(const CSchedDay& day)
 {
-    // The days' parts are read as the file is loaded; a day read on demand has nothing more here.
+    m_Schedules.AddDay(day.m_day);
 }
 
 bool CVantorDoc::IsHolidayDate(const COleDateTime& date)

@@ -66,3 +66,17 @@ bool CVantorFileDesc::IsVembrel8File() const
 {
     return LowerExtension(m_strPath) == L".vembrel8";
 }
+
+bool CVantorFileDesc::IsStoredWithoutPassword(bool& readable)
+{
+    readable = true;
+    if (!m_header.IsAcceptedFormat() && m_strServer.IsEmpty()) {
+        const bool read = IsVembrel8File() ? CDataContainerFile::ReadXmlFileHeader(m_strPath, m_header)
+                                           : CDataContainerFile::ReadContainerFileHeader(m_strPath, m_header);
+        if (!read) {
+            readable = false;
+            return false;
+        }
+    }
+    return (m_header.GetFlags() & CDataContainerFileHeader::kFlagPlainXml) != 0;
+}

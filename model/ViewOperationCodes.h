@@ -4,6 +4,7 @@
 
 inline constexpr int kOpStepApplied = 8;             // the step, through a pointer to it
 inline constexpr int kOpUpdateCommandState = 10;     // no slots: the frame's command bars
+inline constexpr int kOpRefreshDaySchedules = 12;    // a bool that the view sets when it agrees
 inline constexpr int kOpChangesRecalculated = 13;    // posted: the changes' run, a reference for the receiver
 // Posted, in an owning record whose first slot holds a reference the view releases.
 inline constexpr int kOpConflictsRecalculated = 14;  // the conflicts' recalculation record

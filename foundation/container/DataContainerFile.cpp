@@ -583,6 +583,25 @@ void CDataContainerFile::MoveAllTo(CDataMemoryFiles& target)
     m_structureChanged = true;
 }
 
+void CDataContainerFile::CopyTo(CDataContainerFile& target)
+{
+    if (&target == this)
+        return;
+    // The container at the lower address is locked first, so that two copies the other way round
+    // cannot wait for each other.
+    const bool sourceFirst = std::less<const CDataContainerFile*>()(this, &target);
+    CUtilThreadSafeLock first(sourceFirst ? *this : target);
+    CUtilThreadSafeLock second(sourceFirst ? target : *this);
+    CStringList names;
+    ListFiles(CString(), names, false, false);
+    for (POSITION pos = names.GetHeadPosition(); pos != nullptr;) {
+        const CString& name = names.GetNext(pos);
+        CDataContainerSubFile* copy = target.GetPart(name, true, kCopyGrowBytes);
+        CopyContents(*GetPart(name), *copy);
+        copy->m_modified = true;
+    }
+}
+
 bool CDataContainerFile::ReadContainerFileHeader(const CString& path, CDataContainerFileHeader& header)
 {
     if (!StartProbe(path, header, kHeaderSize))

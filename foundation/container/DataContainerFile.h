@@ -89,6 +89,9 @@ public:
     bool CopyXml(const CString& sourceName, const CString& targetName);
     void Clear();
     void MoveAllTo(CDataMemoryFiles& target);
+    // Every part's packed bytes into a part of the same name in the target, replacing one there and
+    // marked modified; the target's other parts stay. Both containers are locked throughout.
+    void CopyTo(CDataContainerFile& target);
 
     // The state below is read without the lock: take it around a read that another thread's change
     // may meet.

@@ -4,7 +4,13 @@
 
 #include "document/VantorFileDesc.h"
 #include "foundation/container/DataContainerFile.h"
+#include "foundation/cabinet/UtilCabinetCompress.h"
+#include "foundation/xml/DataMemoryXml.h"
 #include "platform/mfc/String.h"
+
+#include <initializer_list>
+#include <string>
+#include <utility>
 
 namespace test {
 
@@ -29,6 +35,30 @@ inline bool WriteTimetableFile(const CString& path, const CString& password, con
     CDataContainerFile container;
     FillTimetable(container, password, header);
     return container.WriteToFile(path);
+}
+
+// A timetable holding, beside its header, each part given as XML text under its name (empty: the
+// root's).
+inline bool WriteTimetableParts(const CString& path, const CString& password,
+                                std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> parts)
+{
+    CDataContainerFile container;
+    FillTimetable(container, password);
+    for (const auto& [name, text] : parts) {
+        CDataMemoryXml xml;
+        if (!xml.CreateEmpty().parse_string(text) || !container.WriteXml(xml, name))
+            return false;
+    }
+    return container.WriteToFile(path);
+}
+
+// A single-XML file packed as a cabinet whose file "xml" is the document, under the password's
+// digest.
+inline bool WritePackedXmlFile(const CString& path, const CString& password, const std::string& utf8)
+{
+    CUtilCabinetCompress cabinet(path, GetPasswordDigest(password), false, true, nullptr);
+    return cabinet.AddMemoryFile(reinterpret_cast<const BYTE*>(utf8.data()), static_cast<UINT>(utf8.size()), L"xml", true)
+           && cabinet.CloseCabinet();
 }
 
 }  // namespace test

@@ -77,4 +77,44 @@ TEST(VantorFileDesc, TheFileKindsGoByTheExtensionInAnyCase)
     }
 }
 
+TEST(VantorFileDesc, AFileStoredWithoutAPasswordIsToldByItsContainerHeader)
+{
+    FileTestFolder folder;
+    const std::string flagged("\x09\0\0\0\x02\0\0\x01", 8);
+    const std::string unflagged("\x09\0\0\0\x02\0\0\0", 8);
+    folder.WriteFile("flagged.plorx8", flagged + "parts");
+    folder.WriteFile("unflagged.plorx8", unflagged + "parts");
+    folder.WriteFile("short.plorx8", flagged.substr(0, 7));
+    folder.WriteFile("other.plorx8", std::string("\x07\0\0\0\0\0\0\x01", 8));
+    folder.WriteFile("plain.vembrel8", "<merova version=\"1\">\n<T/>\n</merova>\n");
+    folder.WriteFile("packed.vembrel8", "MSCF packed bytes\n");
+    const struct StoredWithoutPasswordCase {
+        const wchar_t* file;
+        bool withoutPassword;
+        bool readable;
+    } cases[] = {
+        {L"flagged.plorx8", true, true},   {L"unflagged.plorx8", false, true}, {L"short.plorx8", false, false},
+        {L"other.plorx8", false, false},   {L"missing.plorx8", false, false},  {L"plain.vembrel8", true, true},
+        {L"packed.vembrel8", false, true},
+    };
+    for (const StoredWithoutPasswordCase& c : cases) {
+        CVantorFileDesc desc(folder.Path(c.file).c_str(), L"", -1);
+        bool readable = false;
+        EXPECT_EQ(desc.IsStoredWithoutPassword(readable), c.withoutPassword) << c.file;
+        EXPECT_EQ(readable, c.readable) << c.file;
+    }
+
+    // A header already held, or one of a server file, is not read again.
+    CVantorFileDesc held(folder.Path(L"unflagged.plorx8").c_str(), L"", -1);
+    held.m_header.format = 8;
+    held.m_header.SetFlag(CDataContainerFileHeader::kFlagPlainXml);
+    CVantorFileDesc served(folder.Path(L"flagged.plorx8").c_str(), L"", -1);
+    served.m_strServer = L"server";
+    bool readable = false;
+    EXPECT_TRUE(held.IsStoredWithoutPassword(readable));
+    EXPECT_TRUE(readable);
+    EXPECT_FALSE(served.IsStoredWithoutPassword(readable));
+    EXPECT_TRUE(readable);
+}
+
 }  // namespace

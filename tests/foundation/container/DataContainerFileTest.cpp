@@ -705,3 +705,43 @@ TEST_F(DataContainerFileTest, ThreadsReadAndWriteTheirOwnPartsOfOneContainer)
     EXPECT_EQ(matches, std::vector<int>(4, 15));
     EXPECT_EQ(SortedNames(m_container), L"part0.xmlz|part1.xmlz|part2.xmlz|part3.xmlz");
 }
+
+TEST_F(DataContainerFileTest, CopyingToAnotherContainerCarriesEveryPartAsItIsPacked)
+{
+    m_container.SetPassword(L"received", false);
+    WriteSampleParts(m_container);
+    CDataContainerFile target;
+    target.SetPassword(L"received", false);
+    ASSERT_TRUE(target.WriteXml(Document(L"<T><t id=\"old\"/></T>"), CString()));
+    ASSERT_TRUE(target.WriteXml(Document(L"<kept/>"), CString()));
+
+    m_container.CopyTo(target);
+    m_container.CopyTo(m_container);
+    EXPECT_EQ(SortedNames(target), L"A.xmlz|T.xmlz|kept.xmlz|options.xmlz|schedule\\2024-01-08.xmlz");
+    CStringList names;
+    m_container.ListFiles(CString(), names, false, false);
+    for (POSITION pos = names.GetHeadPosition(); pos != nullptr;) {
+        const CString name = names.GetNext(pos);
+        EXPECT_EQ(MemoryFileContent(target, name), MemoryFileContent(m_container, name)) << testing::PrintToString(name);
+        EXPECT_TRUE(IsModified(target, name)) << testing::PrintToString(name);
+        EXPECT_EQ(Outline(target.ReadXml(name)), Outline(m_container.ReadXml(name))) << testing::PrintToString(name);
+    }
+    EXPECT_EQ(Outline(target.ReadXml(L"kept")), Outline(Document(L"<kept/>")));
+    EXPECT_EQ(SortedNames(m_container), L"A.xmlz|T.xmlz|options.xmlz|schedule\\2024-01-08.xmlz");
+}
+
+TEST_F(DataContainerFileTest, TwoContainersCopyingIntoEachOtherAtOnceBothFinish)
+{
+    CDataContainerFile other;
+    WriteSampleParts(m_container);
+    ASSERT_TRUE(other.WriteXml(Document(L"<other/>"), CString()));
+    std::thread there([&] {
+        for (int round = 0; round < 3000; ++round)
+            other.CopyTo(m_container);
+    });
+    for (int round = 0; round < 3000; ++round)
+        m_container.CopyTo(other);
+    there.join();
+    EXPECT_EQ(SortedNames(other), L"A.xmlz|T.xmlz|options.xmlz|other.xmlz|schedule\\2024-01-08.xmlz");
+    EXPECT_EQ(SortedNames(m_container), SortedNames(other));
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The messages the document sends or posts to the main frames that show it, which answer each with 0.
+
+#include "platform/ui/WindowMessages.h"
+
+// Before the contents are rebuilt: wParam an auto-reset event, lParam an int. The frame ends an open
+// modal dialog or lets go of its view, stores where to show it again in the int (the view's mode in
+// the high word, its page in the low word), and signals the event.
+inline constexpr UINT WM_APP_REMOTE_CHANGE_APPLIED = 0xD08;
+// After the rebuild, to each frame that answered: wParam what it stored.
+inline constexpr UINT WM_APP_OPEN_DATABASE_AT = 0xD09;
+// The document goes by another path: the frame builds its caption again.
+inline constexpr UINT WM_APP_UPDATE_CAPTION = WM_USER + 5;

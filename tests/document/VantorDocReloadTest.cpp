@@ -1,0 +1,243 @@
+#include "document/VantorDoc.h"
+#include "document/VantorFrameMessages.h"
+
+#include "foundation/threads/UtilWorkingThreadMessageData.h"
+#include "model/ViewOperationCodes.h"
+#include "platform/ui/SendMessage.h"
+#include "platform/ui/WindowLifetime.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/win/Event.h"
+#include "tests/document/TestAppThreads.h"
+#include "tests/document/TestDocFileSchool.h"
+#include "tests/document/TestTimetableFiles.h"
+#include "tests/platform/ui/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace test {
+namespace {
+
+// A message a frame sends another frame's thread while it answers.
+constexpr UINT kReloadPingMessage = WM_USER + 77;
+
+// A main frame on a thread of its own, entered in the thread map, with a view when asked for. The
+// frame answers the reload's notice with its value, or first runs what the test gives, or drops its
+// window instead of answering; the view answers the refresh of the days with its agreement.
+class ReloadFrame {
+public:
+    ReloadFrame(TestThreadMap& map, int value, bool withView = false)
+        : m_map(map), m_value(value), m_frameScript(FrameHandler()), m_viewScript(ViewHandler())
+    {
+        m_ui.Run([this, withView] {
+            thread.m_threadId = GetCurrentThreadId();
+            thread.m_mainWnd = m_frameScript.Create();
+            if (withView) {
+                thread.m_viewWnd = m_viewScript.Create(thread.m_mainWnd, WS_CHILD);
+                thread.m_hasView = true;
+            }
+        });
+        m_map.Enter(thread);
+    }
+    ~ReloadFrame()
+    {
+        m_ui.Run([this] { LeaveDocument(thread); });
+        m_map.Leave(thread);
+        m_ui.Run([this] {
+            if (IsWindow(thread.m_mainWnd))
+                DestroyWindow(thread.m_mainWnd);
+        });
+    }
+    ReloadFrame(const ReloadFrame&) = delete;
+    ReloadFrame& operator=(const ReloadFrame&) = delete;
+
+    CVantorDoc* Open(const CVantorFileDesc& desc)
+    {
+        CVantorDoc* document = nullptr;
+        m_ui.Run([&] {
+            document = GetOrCreateDocument(desc, nullptr);
+            if (!document->IsInitialized())
+                document->InitializeContents();
+        });
+        return document;
+    }
+    void Run(const std::function<void()>& work) { m_ui.Run(work); }
+    HWND Frame() const { return thread.m_mainWnd; }
+
+    std::vector<int> Reopened() const
+    {
+        std::lock_guard lock(m_lock);
+        return m_reopened;
+    }
+    int Told() const { return m_told; }
+    std::size_t Captions() const { return m_frameScript.Seen({WM_APP_UPDATE_CAPTION}).size(); }
+    int Pinged() const { return m_pinged; }
+    std::vector<int> ViewCodes() const
+    {
+        std::lock_guard lock(m_lock);
+        return m_viewCodes;
+    }
+
+    TestAppThread thread{0};
+    std::function<void()> beforeAnswer;
+    bool vanishes = false;
+    bool answers = true;
+    bool agrees = true;
+
+private:
+    ScriptedWindow::Handler FrameHandler()
+    {
+        return [this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+            if (message == WM_APP_REMOTE_CHANGE_APPLIED) {
+                ++m_told;
+                if (vanishes) {
+                    DestroyWindow(window);
+                    return 0;
+                }
+                if (beforeAnswer)
+                    beforeAnswer();
+                if (!answers)
+                    return 0;
+                *reinterpret_cast<int*>(lParam) = m_value;
+                SetEvent(reinterpret_cast<HANDLE>(wParam));
+                return 0;
+            }
+            if (message == WM_APP_OPEN_DATABASE_AT) {
+                std::lock_guard lock(m_lock);
+                m_reopened.push_back(static_cast<int>(wParam));
+                return 0;
+            }
+            if (message == kReloadPingMessage) {
+                ++m_pinged;
+                return 0;
+            }
+            return std::nullopt;
+        };
+    }
+    ScriptedWindow::Handler ViewHandler()
+    {
+        return [this](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+            if (message != WM_APP_THREAD_CALL)
+                return std::nullopt;
+            std::lock_guard lock(m_lock);
+            m_viewCodes.push_back(static_cast<int>(wParam));
+            if (wParam == kOpRefreshDaySchedules)
+                *static_cast<bool*>(reinterpret_cast<CUtilWorkingThreadMessageData*>(lParam)->m_slots[0]) = agrees;
+            return 0;
+        };
+    }
+
+    TestThreadMap& m_map;
+    const int m_value;
+    mutable std::mutex m_lock;
+    std::vector<int> m_reopened;
+    std::vector<int> m_viewCodes;
+    std::atomic<int> m_told = 0;
+    std::atomic<int> m_pinged = 0;
+    ScriptedWindow m_frameScript;
+    ScriptedWindow m_viewScript;
+    UiThread m_ui;
+};
+
+class DocReloadTest : public DocFileSchoolTest {
+protected:
+    DocReloadTest() { EXPECT_TRUE(WriteTimetableFile(m_path, L"")); }
+
+    CString m_path = Path(L"shown.plorx8");
+    CVantorFileDesc m_desc = TimetableDesc(m_path, L"");
+};
+
+TEST_F(DocReloadTest, EveryFrameIsToldBeforeAndAfterThoughOneSendsToTheReloadingThreadMeanwhile)
+{
+    ReloadFrame reloading(m_map, 0x00020001);
+    ReloadFrame sending(m_map, 0x00010003);
+    ReloadFrame vanishing(m_map, 7);
+    CVantorDoc* document = reloading.Open(m_desc);
+    ASSERT_EQ(sending.Open(m_desc), document);
+    ASSERT_EQ(vanishing.Open(m_desc), document);
+    const HWND reloadingFrame = reloading.Frame();
+    sending.beforeAnswer = [reloadingFrame] { SendMessage(reloadingFrame, kReloadPingMessage, 0, 0); };
+    vanishing.vanishes = true;
+
+    reloading.Run([document] { document->ReloadFromContainer(); });
+    EXPECT_EQ(sending.Pinged(), 0);
+    EXPECT_EQ(reloading.Pinged(), 1);
+    for (const ReloadFrame* frame : {&reloading, &sending, &vanishing})
+        EXPECT_EQ(frame->Told(), 1);
+    EXPECT_EQ(reloading.Reopened(), std::vector<int>{0x00020001});
+    EXPECT_EQ(sending.Reopened(), std::vector<int>{0x00010003});
+    EXPECT_TRUE(vanishing.Reopened().empty());
+    EXPECT_NE(document->IsModified(CVantorDoc::kPartWholeContent), 0);
+    EXPECT_EQ(document->GetUndo().GetUndoCount(), 0);
+}
+
+TEST_F(DocReloadTest, AFrameWhoseThreadLeavesTheDocumentIsNotWaitedFor)
+{
+    ReloadFrame reloading(m_map, 1);
+    ReloadFrame leaving(m_map, 2);
+    CVantorDoc* document = reloading.Open(m_desc);
+    ASSERT_EQ(leaving.Open(m_desc), document);
+    // The thread stops serving its frame as it leaves the document on the notice.
+    leaving.beforeAnswer = [&leaving] { LeaveDocument(leaving.thread); };
+    leaving.answers = false;
+
+    reloading.Run([document] { document->ReloadFromContainer(); });
+    EXPECT_EQ(reloading.Reopened(), std::vector<int>{1});
+    EXPECT_EQ(leaving.Told(), 1);
+    EXPECT_TRUE(leaving.Reopened().empty());
+}
+
+TEST_F(DocReloadTest, TheChangesDaysAreReadAgainOnlyWhenEveryViewAgrees)
+{
+    ReloadFrame first(m_map, 1, true);
+    ReloadFrame second(m_map, 2, true);
+    CVantorDoc* document = first.Open(m_desc);
+    ASSERT_EQ(second.Open(m_desc), document);
+    const COleDateTime date(2024, 9, 3, 0, 0, 0);
+    CSchedDay* changes = nullptr;
+    first.Run([&] { changes = document->GetDateSchedule(date, true, true); });
+    ASSERT_NE(changes, nullptr);
+    CObjDay* day = CObjDay::FromRef(changes->m_day);
+    ASSERT_NE(day, nullptr);
+
+    for (const bool agrees : {false, true}) {
+        second.agrees = agrees;
+        day->m_schedLoaded = true;
+        first.Run([document] { document->RefreshDaySchedules(); });
+        EXPECT_EQ(day->m_schedLoaded, !agrees) << agrees;
+    }
+    // The view that refused was asked both times; the other at least when all agreed.
+    EXPECT_EQ(std::ranges::count(second.ViewCodes(), kOpRefreshDaySchedules), 2);
+    EXPECT_GE(std::ranges::count(first.ViewCodes(), kOpRefreshDaySchedules), 1);
+}
+
+TEST_F(DocReloadTest, ANewDescriptorMovesTheFileMapEntryAndRetitlesTheFrames)
+{
+    ReloadFrame frame(m_map, 1);
+    CVantorDoc* document = frame.Open(m_desc);
+    const CVantorFileDesc moved = TimetableDesc(Path(L"shared.plorx8"), L"");
+    frame.Run([&] {
+        document->SetFileDesc(m_desc);
+        document->SetFileDesc(moved);
+    });
+    for (int wait = 0; wait < 200 && frame.Captions() == 0; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(frame.Captions(), 1u);
+    CUtilThreadSafeLock lock(g_OpenDocuments);
+    void* found = nullptr;
+    EXPECT_FALSE(g_OpenDocuments.Lookup(m_desc.GetKey(), found));
+    ASSERT_TRUE(g_OpenDocuments.Lookup(moved.GetKey(), found));
+    EXPECT_EQ(found, document);
+    EXPECT_EQ(document->GetFileDesc().m_strPath, moved.m_strPath);
+}
+
+}  // namespace
+}  // namespace test

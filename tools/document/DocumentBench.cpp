@@ -1,0 +1,240 @@
+// Times the opening of a timetable file written from the sample timetable (tools/timetable) at the
+// scale given, with 200 dated days beside the five weekly ones: the document made on the file and its
+// contents built, beside opening the same container and reading every part's XML, the floor of any
+// load. Used by tools/bench-document.
+
+#include "controls/CalendarDates.h"
+#include "document/VantorDoc.h"
+#include "document/VantorDocDates.h"
+#include "document/VantorDocLookups.h"
+#include "foundation/container/DataContainerFile.h"
+#include "foundation/data/DataObjServices.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/text/DataPhraseServices.h"
+#include "foundation/xml/DataMemoryXml.h"
+#include "model/ObjActivity.h"
+#include "model/adapters/ObjReferenceModel.h"
+#include "model/adapters/ObjTreeModel.h"
+#include "model/collections/ObjsPlannedDays.h"
+#include "model/institution/ObjSchoolServices.h"
+#include "platform/mfc/WinApp.h"
+#include "schedule/SchedCell.h"
+#include "tests/document/TestAppThreads.h"
+#include "tests/document/TestTimetableFiles.h"
+#include "tools/BenchSeconds.h"
+#include "tools/timetable/BenchTimetable.h"
+#include "vocabulary/PhraseLookup.h"
+#include "vocabulary/ProgramLanguage.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kDatedDays = 200;
+// The dated days run from the first Monday of the term, on the five weekdays of the week.
+const COleDateTime kTermStart(2024, 9, 2, 0, 0, 0);
+const COleDateTime kTermEnd(2025, 7, 31, 0, 0, 0);
+
+CDataMemoryXml ParseBenchPart(const std::wstring& text)
+{
+    CDataMemoryXml xml;
+    xml.CreateEmpty().parse_string(CString(text.c_str()));
+    return xml;
+}
+
+std::wstring Attribute(const wchar_t* name, const CString& value)
+{
+    return std::wstring(L" ") + name + L"=\"" + static_cast<LPCTSTR>(value) + L"\"";
+}
+
+template <class Objects, class Element>
+std::wstring CollectionPart(const wchar_t* root, const Objects& objects, Element element)
+{
+    std::wstring part = std::wstring(L"<") + root + L">";
+    for (const auto* obj : objects)
+        part += element(*obj);
+    return part + L"</" + root + L">";
+}
+
+// The sample timetable's institution and cells as the program's parts: the calendar of one term and
+// week, the persons, rooms and activities, and a day part for every weekly day and every dated day,
+// each dated day holding the cells of its weekday.
+class DocumentBenchFile {
+public:
+    explicit DocumentBenchFile(int scale) : m_timetable(scale) {}
+
+    bool Write(const CString& path)
+    {
+        CDataContainerFile container;
+        test::FillTimetable(container, CString());
+        container.WriteXml(ParseBenchPart(CalendarPart()), L"");
+        container.WriteXml(ParseBenchPart(PersonsPart(L"T", L"t", m_timetable.teachers)), L"");
+        container.WriteXml(ParseBenchPart(PersonsPart(L"G", L"g", m_timetable.groups)), L"");
+        container.WriteXml(ParseBenchPart(StudentsPart()), L"");
+        container.WriteXml(ParseBenchPart(PersonsPart(L"R", L"r", m_timetable.rooms)), L"");
+        container.WriteXml(ParseBenchPart(ActivitiesPart()), L"");
+        for (int day = 0; day < bench::BenchTimetable::kDays; ++day)
+            WriteDayPart(container, m_timetable.days[day].GetText(), day);
+        COleDateTime date = kTermStart;
+        for (int dated = 0; dated < kDatedDays; ++dated) {
+            WriteDayPart(container, CObjsPlannedDays::FormatDatedDayId(date, false), dated % bench::BenchTimetable::kDays);
+            date += COleDateTimeSpan(dated % bench::BenchTimetable::kDays == 4 ? 3 : 1, 0, 0, 0);
+        }
+        return container.WriteToFile(path);
+    }
+
+    int Lessons() const { return static_cast<int>(m_timetable.lessons.size()); }
+
+private:
+    static std::wstring CalendarPart()
+    {
+        static const wchar_t* const kWeekdays[] = {L"Monday", L"Tuesday", L"Wednesday", L"Thursday", L"Friday"};
+        std::wstring part = L"<D><y i=\"Y1\" N=\"Year\" H=\"" + std::wstring(kTermStart.Format(L"%d/%m/%Y")) + L"\" J=\""
+                            + std::wstring(kTermEnd.Format(L"%d/%m/%Y")) + L"\" dates=\"1\"><w i=\"W1\" N=\"Week\" y=\"Y1\">";
+        for (int day = 0; day < bench::BenchTimetable::kDays; ++day) {
+            part += L"<d i=\"D" + std::to_wstring(day + 1) + L"\" N=\"" + kWeekdays[day] + L"\" w=\"W1\" v=\""
+                    + std::to_wstring(day + 1) + L"\"/>";
+        }
+        return part + L"</w></y></D>";
+    }
+    template <class Objects>
+    static std::wstring PersonsPart(const wchar_t* root, const wchar_t* tag, const Objects& objects)
+    {
+        return CollectionPart(root, objects, [tag](const CObj& obj) {
+            return std::wstring(L"<") + tag + Attribute(L"i", obj.m_strId) + Attribute(L"N", obj.m_strId) + L"/>";
+        });
+    }
+    std::wstring StudentsPart() const
+    {
+        std::wstring part = L"<S>";
+        for (std::size_t g = 0; g < m_timetable.groups.size(); ++g) {
+            for (int s = 0; s < bench::BenchTimetable::kStudentsPerGroup; ++s) {
+                const CObj& student = *m_timetable.students[g * bench::BenchTimetable::kStudentsPerGroup + s];
+                part += L"<s" + Attribute(L"i", student.m_strId) + Attribute(L"N", student.m_strId)
+                        + Attribute(L"G", m_timetable.groups[g]->m_strId) + L"/>";
+            }
+        }
+        return part + L"</S>";
+    }
+    std::wstring ActivitiesPart() const
+    {
+        return CollectionPart(L"A", m_timetable.activities, [](const CObjActivity& activity) {
+            return L"<a" + Attribute(L"i", activity.m_strId) + Attribute(L"t", activity.GetRefs(kKindTeacher).GetText())
+                   + Attribute(L"G", activity.GetRefs(kKindGroup).GetText())
+                   + Attribute(L"R", activity.GetRefs(kKindRoom).GetText()) + L"/>";
+        });
+    }
+    // The cells of the weekly day, under the part of the day named.
+    void WriteDayPart(CDataContainerFile& container, const CString& dayText, int weekday) const
+    {
+        CDataMemoryXml xml;
+        const CDataXml::xml_node root = xml.CreateRoot(L"x");
+        for (const CSchedCell& lesson : m_timetable.lessons) {
+            if (lesson.m_time.m_obj == m_timetable.days[weekday])
+                lesson.WriteXml(root, nullptr);
+        }
+        container.WriteXml(xml, L"schedule\\" + dayText);
+    }
+
+    bench::BenchTimetable m_timetable;
+};
+
+// The calling thread as an application thread without a window, in the document's English
+// vocabulary, with the object model's answers and the document's lookups installed.
+class DocumentBenchThread {
+public:
+    DocumentBenchThread()
+    {
+        m_map.Enter(m_thread);
+        InstallDocumentLookups();
+        SetDocumentDates({&AddWeekDates, &AddMonthDates});
+        SetDataObjServices(&m_services);
+        SetDataObjModel(&m_references);
+        SetDataTreeObjModel(&m_trees);
+        g_programLanguage.LoadLanguage(m_app);
+        SetDataPhraseServices({&GetPhrase, &GetProgramPhrase});
+    }
+    ~DocumentBenchThread()
+    {
+        SetDataPhraseServices({});
+        SetDataTreeObjModel(nullptr);
+        SetDataObjModel(nullptr);
+        SetDataObjServices(nullptr);
+        SetDocumentDates({});
+        RemoveDocumentLookups();
+        m_map.Leave(m_thread);
+    }
+    DocumentBenchThread(const DocumentBenchThread&) = delete;
+    DocumentBenchThread& operator=(const DocumentBenchThread&) = delete;
+
+    // The document made on the file with its contents built; null unless it opened.
+    CVantorDoc* Open(const CString& path)
+    {
+        CVantorDoc* document = GetOrCreateDocument(test::TimetableDesc(path, CString()), nullptr);
+        if (document->GetOpenStatus() != CVantorDoc::kOpenLoaded) {
+            LeaveDocument(m_thread);
+            return nullptr;
+        }
+        document->InitializeContents();
+        return document;
+    }
+    void Close() { LeaveDocument(m_thread); }
+
+private:
+    test::TestThreadMap m_map;
+    test::TestAppThread m_thread;
+    CObjSchoolServices m_services;
+    CObjReferenceModel m_references;
+    CObjTreeModel m_trees;
+    CWinApp m_app{L"DocumentBench"};
+};
+
+// The container opened and every part's XML read: the parts.
+int ReadEveryPart(const CString& path)
+{
+    CDataContainerFile container;
+    container.SetPassword(GetPasswordDigest(CString()), true);
+    if (!container.ReadFromFile(path))
+        return 0;
+    CStringList names;
+    container.ListFiles(CString(), names, false, true);
+    for (POSITION pos = names.GetHeadPosition(); pos != nullptr;)
+        container.ReadXml(names.GetNext(pos));
+    return static_cast<int>(names.GetCount());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int scale = bench::BenchTimetable::ScaleOf(argc, argv);
+    if (scale == 0)
+        return 2;
+    const CString path = L"document-bench.plorx8";
+    int lessons = 0;
+    {
+        DocumentBenchFile file(scale);
+        lessons = file.Lessons();
+        if (!file.Write(path)) {
+            std::fprintf(stderr, "the timetable file could not be written\n");
+            return 1;
+        }
+    }
+
+    int parts = 0;
+    const double floor = SecondsOf([&] { parts = ReadEveryPart(path); });
+    DocumentBenchThread thread;
+    CVantorDoc* document = nullptr;
+    const double open = SecondsOf([&] { document = thread.Open(path); });
+    if (document == nullptr || parts == 0) {
+        std::fprintf(stderr, "the timetable file did not open (%d parts)\n", parts);
+        return 1;
+    }
+    const int days = static_cast<int>(document->GetDays().size());
+    thread.Close();
+    std::printf("%d lessons, %d parts, %d days: open %.3f s beside reading the parts %.3f s: %.2f times\n", lessons,
+                parts, days, open, floor, open / floor);
+    return 0;
+}
