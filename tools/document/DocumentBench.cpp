@@ -22,6 +22,7 @@
 #include "tests/document/TestAppThreads.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tools/BenchSeconds.h"
+#include "tools/document/DocumentStepBench.h"
 #include "tools/timetable/BenchTimetable.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -233,8 +234,10 @@ int main(int argc, char** argv)
         return 1;
     }
     const int days = static_cast<int>(document->GetDays().size());
+    const double step = TimeLessonStep(*document);
     thread.Close();
     std::printf("%d lessons, %d parts, %d days: open %.3f s beside reading the parts %.3f s: %.2f times\n", lessons,
                 parts, days, open, floor, open / floor);
+    std::printf("%d lessons: a step moving one lesson, applied and told to two views %.6f s\n", lessons, step);
     return 0;
 }
