@@ -131,6 +131,20 @@ void ChangeCellChoices(CSchedCell& cell, int kind, CChoicesChange change, const 
     }
 }
 
+// A cell placed again chooses no object that the step deleted.
+void DropDeletedChoices(CSchedCell& cell)
+{
+    for (int kind = kKindTeacher; kind <= kKindLastResource; ++kind) {
+        CDataObjs chosen = cell.GetChoices(kind);
+        if (!chosen.RemoveDeleted())
+            continue;
+        if (chosen.IsEmpty())
+            cell.ClearChoices(kind);
+        else
+            cell.SetChoices(kind, chosen);
+    }
+}
+
 }  // namespace
 
 void CVantorDoc::NotifyStepBegin()
@@ -200,6 +214,8 @@ void CVantorDoc::ReplaceActivityCells(CSchedUndoDepth& step)
                     ChangeCellChoices(*cell, kind, change, before, after);
             }
         }
+        for (CSchedCell* cell = record.m_cells.GetFirst(); cell != nullptr; cell = cell->m_next)
+            DropDeletedChoices(*cell);
         PlaceCells(record.m_cells.GetFirst(), nullptr, false, false, nullptr, nullptr, nullptr);
         step.m_recalcCount += record.m_cells.GetCount(true);
         record.m_cells.Release();

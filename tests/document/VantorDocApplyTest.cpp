@@ -333,6 +333,7 @@ TEST_F(DocApplyTest, TheCellsOfAnActivityWhoseGroupsChangeChooseAsTheNewListAsks
         std::vector<CObj*> after;
         WORD afterFlags;
         std::vector<CObj*> expected;
+        CObj* deleted = nullptr;  // in the step
     } cases[] = {
         {"exact made a choice keeps the old groups", {&g1, &g2}, kExact, {}, {&g1, &g2, &g3}, kChoice, {&g1, &g2}},
         {"emptied exact list", {&g1}, kExact, {&g1}, {}, kExact, {}},
@@ -341,6 +342,7 @@ TEST_F(DocApplyTest, TheCellsOfAnActivityWhoseGroupsChangeChooseAsTheNewListAsks
         {"a cell without what left keeps its choices", {&g1, &g2}, kExact | kOpen, {&g2}, {&g2, &g3}, kExact | kOpen,
          {&g2}},
         {"open choice made exact", {&g1}, kChoice | kOpen, {&g1}, {&g2}, kExact | kOpen, {&g2}},
+        {"a deleted group leaves the choices", {&g1, &g2}, kOpen, {&g1, &g2}, {&g2}, kOpen, {&g2}, &g1},
     };
     const auto list = [](const std::vector<CObj*>& objs, WORD flags) {
         CDataObjs refs;
@@ -369,6 +371,8 @@ TEST_F(DocApplyTest, TheCellsOfAnActivityWhoseGroupsChangeChooseAsTheNewListAsks
         m_document->GetSchedules().AddCell(cell);
 
         ASSERT_TRUE(journal.BeginStep(nullptr, L"Groups", 0, RECT{}));
+        if (c.deleted != nullptr)
+            c.deleted->SetPropertyValue(CObjProperty(kPropDeleted, CObjPropertyValue(true)));
         algebra->ApplyRefs(kKindGroup, list(c.after, c.afterFlags));
         EXPECT_TRUE(CellsOf(*algebra).IsEmpty()) << c.name << ": taken out while the step is open";
         ASSERT_TRUE(journal.EndStep());
