@@ -272,7 +272,7 @@ public:
     // Placing lessons, inside the step the caller opened. Each placement answers one of the codes, a
     // chain the codes of its cells joined.
     static constexpr int kPlaced = 1;
-    static constexpr int kPlaceDuplicate = 2;  // the activity has a cell of exactly that time
+    static constexpr int kPlaceDuplicate = 2;  // the activity already has a cell over that time
     static constexpr int kPlaceRefused = 4;
     static constexpr int kPlaceOutsideDepartment = 12;  // refused, with a bit of its own
     // The cells of each object in turn, joined into one chain.

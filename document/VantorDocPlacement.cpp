@@ -212,7 +212,8 @@ bool CVantorDoc::RefuseOnHoliday(const CSchedCell& cell)
     CSchedObjectListConflicts* refused = nullptr;
     CDataObj holiday;
     if (day == nullptr || !day->IsDated() || planned == nullptr || cell.GetActivity() == nullptr
-        || !m_Undo.GetOpenStep(nullptr, &refused) || !planned->m_holidays.FindBlocking(day->m_date, &holiday))
+        || !m_Undo.GetOpenStep(nullptr, &refused) || refused == nullptr
+        || !planned->m_holidays.FindBlocking(day->m_date, &holiday))
         return false;
     auto* conflict = new CSchedConflict();
     conflict->m_obj = cell.m_activity;
@@ -220,10 +221,7 @@ bool CVantorDoc::RefuseOnHoliday(const CSchedCell& cell)
     conflict->m_nCode = kHolidayRefusalCode;
     conflict->m_cells.SetCell(cell);
     conflict->m_objOther = holiday;
-    if (refused != nullptr)
-        refused->AddTail(conflict);
-    else
-        conflict->Release();
+    refused->AddTail(conflict);
     return true;
 }
 
@@ -237,7 +235,7 @@ CObjActivity* CVantorDoc::MakeTempActivityReal(CObjTempActivity& temp, CListTemp
         // Merged into its source: the source takes the copy's lists where they differ.
         for (int kind = kKindTeacher; kind <= kKindLastResource; ++kind) {
             const CDataObjs& wanted = temp.GetRefs(kind);
-            if (source->GetRefs(kind).CompareLists(wanted) != 0 || source->GetRefs(kind).GetFlags() != wanted.GetFlags())
+            if (!(source->GetRefs(kind) == wanted))
                 source->ApplyRefs(kind, wanted);
         }
         real = source;

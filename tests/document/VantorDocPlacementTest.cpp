@@ -1,15 +1,19 @@
 #include "document/VantorDoc.h"
 
 #include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjActivity.h"
 #include "model/ObjHoliday.h"
 #include "model/ObjSet.h"
+#include "model/ObjProperty.h"
 #include "model/ObjTeacher.h"
+#include "model/Objs.h"
 #include "model/SchedDay.h"
 #include "model/SchedFilter.h"
 #include "model/collections/ObjsPlannedDays.h"
 #include "model/temporary/ListTempActivities.h"
 #include "schedule/SchedCell.h"
+#include "schedule/Schedule.h"
 #include "schedule/SchedCellPtr.h"
 #include "schedule/SchedConflict.h"
 #include "schedule/SchedObjectListConflicts.h"
@@ -17,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -214,6 +219,84 @@ TEST_F(DocPlaceCellsTest, ABlockedCellDroppedOnObjectsBlocksEachOfThem)
     EXPECT_TRUE(m_document->MakeCellsForObjects(unblocked, both, nullptr).IsEmpty());
 }
 
+TEST_F(DocPlaceCellsTest, ADroppedObjectIsChosenAddedOrGivenToACopyOfTheActivity)
+{
+    enum DropOutcome { kNothing, kChosen, kExtended, kChangeCopy, kTemporaryCopy };
+    constexpr int kPerCell = 0;
+    constexpr int kSame = 1;
+    const struct DropCase {
+        const char* what;
+        int setting;
+        WORD listFlags;
+        bool changesDay;
+        bool withTemp;
+        DropOutcome outcome;
+    } cases[] = {
+        {"a choice of the list", kPerCell, CObjActivity::kListChoice, false, true, kChosen},
+        {"an addition to an exact list", kPerCell, CObjActivity::kListFixed, false, true, kExtended},
+        {"on a changes day", kSame, CObjActivity::kListFixed, true, true, kChangeCopy},
+        {"a temporary copy", kSame, CObjActivity::kListFixed, false, true, kTemporaryCopy},
+        {"nowhere to go", kSame, CObjActivity::kListFixed, false, false, kNothing},
+    };
+    auto& dropped = AddObject<CObjTeacher>(kKindTeacher, L"T2");
+    CSchedDay* changesDay = m_document->GetDateSchedule(COleDateTime(2025, 3, 3, 0, 0, 0), true, true);
+    ASSERT_NE(changesDay, nullptr);
+    CObjs& activities = *School().GetObjs(kKindActivity);
+    int number = 0;
+    for (const DropCase& c : cases) {
+        activities.SetPropertyValue(CObjProperty(kPropFirstPerCell + kKindTeacher, CObjPropertyValue(c.setting)));
+        CString id;
+        id.Format(L"D%d", ++number);
+        CObjActivity& dropTarget = AddActivity(id, {});
+        CDataObjs teachers(teacher.m_selfRef);
+        if (c.outcome == kChosen)
+            teachers.Add(dropped.m_selfRef);
+        teachers.SetFlags(c.listFlags);
+        dropTarget.ApplyRefs(kKindTeacher, teachers);
+        CSchedCell cell = Cell(dropTarget, c.changesDay ? changesDay->m_day : m_day->m_selfRef, 480, 540);
+        CListTempActivities temps;
+        const CSchedCellPtr made =
+            m_document->MakeCellsForObjects(cell, CDataObjs(dropped.m_selfRef), c.withTemp ? &temps : nullptr);
+
+        if (c.outcome == kNothing) {
+            EXPECT_TRUE(made.IsEmpty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(made.GetCount(false), 1) << c.what;
+        const CSchedCell& result = *made.GetFirst();
+        const bool copied = c.outcome != kChosen;
+        EXPECT_EQ(temps.GetCount(), copied ? 1 : 0) << c.what;
+        EXPECT_EQ(result.GetActivity(), copied ? static_cast<CObjActivity*>(&temps.GetHead()) : &dropTarget) << c.what;
+        EXPECT_EQ(result.IsChosen(kKindTeacher, dropped.m_selfRef), c.outcome == kChosen || c.outcome == kExtended)
+            << c.what;
+        if (!copied)
+            continue;
+        const CObjTempActivity& temp = temps.GetHead();
+        EXPECT_EQ(temp.m_isChange, c.outcome == kChangeCopy) << c.what;
+        EXPECT_EQ(temp.m_bChangesDay, c.outcome == kExtended) << c.what;  // merged back when placed
+        EXPECT_EQ(temp.m_teachers.Find(dropped.m_selfRef) >= 0, c.outcome != kExtended) << c.what;
+        EXPECT_EQ((temp.m_teachers.GetFlags() & CObjActivity::kListOpen) != 0, c.outcome == kExtended) << c.what;
+        // The activity itself is left as it was.
+        EXPECT_LT(dropTarget.m_teachers.Find(dropped.m_selfRef), 0) << c.what;
+    }
+}
+
+TEST_F(DocPlaceCellsTest, APlacementRecordsTheSlotsOfEveryScheduleItFilesTheCellIn)
+{
+    CSchedCell cell = Cell(activity, 480, 540);
+    ASSERT_TRUE(BeginStep());
+    ASSERT_EQ(m_document->PlaceCell(cell, false, false, nullptr, nullptr, nullptr), CVantorDoc::kPlaced);
+    const CSchedUndoRecords& records = *Journal().GetOpenStepRecord()->GetData();
+    std::vector<int> kinds;
+    for (const auto& [schedule, slots] : records.m_cells) {
+        kinds.push_back(schedule->GetObject().GetKind());
+        EXPECT_EQ(slots.size(), 1u);
+    }
+    std::ranges::sort(kinds);
+    EXPECT_EQ(kinds, (std::vector<int>{kKindTeacher, kKindActivity}));
+    EXPECT_TRUE(Journal().EndStep());
+}
+
 TEST_F(DocPlaceCellsTest, TheCellsOfOneTemporaryActivityBecomeOneRealActivity)
 {
     auto& substitute = AddObject<CObjTeacher>(kKindTeacher, L"T2");
@@ -325,6 +408,46 @@ TEST_F(DocScheduleByPatternTest, AConsecutiveSetGivesEachActivityItsPeriodsInTur
     EXPECT_EQ(PlacedTimes(second), (PlacementTimes{{600, 780}}));
 }
 
+TEST_F(DocScheduleByPatternTest, TheSetTypeDecidesWhenEachActivityTakesPlace)
+{
+    const struct SetPatternCase {
+        const char* what;
+        int setType;
+        bool withPeriods;  // else the range 8:00 to 13:00, with activities in minutes
+        int result;
+        PlacementTimes first;
+        PlacementTimes second;
+    } cases[] = {
+        {"together", CObjSet::SET_SIMULTANEOUS, true, CVantorDoc::kPlaced, {{480, 600}}, {{480, 600}}},
+        {"one after the other in minutes", CObjSet::SET_CONSECUTIVE, false, CVantorDoc::kPlaced, {{480, 525}},
+         {{525, 555}}},
+        {"free to overlap", CObjSet::SET_MAY_OVERLAP, true, 0, {}, {}},
+    };
+    int number = 0;
+    for (const SetPatternCase& c : cases) {
+        CString id;
+        id.Format(L"S%d", ++number);
+        CObjSet& set = AddSet(id, c.setType);
+        id.Format(L"A%d", ++number);
+        CObjActivity& first = AddPeriodsActivity(id, 2, &set);
+        id.Format(L"A%d", ++number);
+        CObjActivity& second = AddPeriodsActivity(id, 2, &set);
+        CSchedFilter pattern = PeriodsPattern(0, 1);
+        if (!c.withPeriods) {
+            pattern.m_periods.RemoveAll(true);
+            pattern.m_start = 480;
+            pattern.m_end = 780;
+            for (auto [activity, minutes] : {std::pair{&first, 45}, std::pair{&second, 30}}) {
+                activity->m_inMinutes = true;
+                activity->m_length = minutes;
+            }
+        }
+        EXPECT_EQ(m_document->ScheduleByPattern(set.m_selfRef, pattern, {}), c.result) << c.what;
+        EXPECT_EQ(PlacedTimes(first), c.first) << c.what;
+        EXPECT_EQ(PlacedTimes(second), c.second) << c.what;
+    }
+}
+
 TEST_F(DocScheduleByPatternTest, AnActivityTakesThePatternsPeriodsWithinItsStartAndEnd)
 {
     CObjActivity& activity = AddPeriodsActivity(L"A1", 1, nullptr);
@@ -336,6 +459,41 @@ TEST_F(DocScheduleByPatternTest, AnActivityTakesThePatternsPeriodsWithinItsStart
     EXPECT_EQ(m_document->ScheduleByPattern(activity.m_selfRef, pattern, how), CVantorDoc::kPlaced);
     EXPECT_EQ(times.GetCount(), 2);
     EXPECT_EQ(PlacedTimes(activity), (PlacementTimes{{550, 660}}));
+}
+
+TEST_F(DocScheduleByPatternTest, WithoutPeriodsAnActivityTakesTheRangeOrTheLessonsItCovers)
+{
+    const struct RangePatternCase {
+        const char* what;
+        bool inMinutes;
+        int length;
+        int start;
+        int end;
+        PlacementTimes placed;
+        int cells;
+    } cases[] = {
+        {"minutes from the start", true, 45, 490, -1, {{490, 535}}, 1},
+        {"minutes over the range", true, 45, 490, 600, {{490, 600}}, 1},
+        {"each lesson in the range", false, 0, 500, 600, {{500, 600}}, 2},
+    };
+    int number = 0;
+    for (const RangePatternCase& c : cases) {
+        CString id;
+        id.Format(L"R%d", ++number);
+        CObjActivity& activity = AddPeriodsActivity(id, 1, nullptr);
+        activity.m_inMinutes = c.inMinutes;
+        activity.m_length = c.length;
+        CSchedFilter pattern;
+        pattern.m_days.Add(m_day->m_selfRef);
+        pattern.m_start = c.start;
+        pattern.m_end = c.end;
+        CSchedTimes times;
+        CVantorDoc::CPatternPlacement how;
+        how.times = &times;
+        EXPECT_EQ(m_document->ScheduleByPattern(activity.m_selfRef, pattern, how), CVantorDoc::kPlaced) << c.what;
+        EXPECT_EQ(PlacedTimes(activity), c.placed) << c.what;
+        EXPECT_EQ(times.GetCount(), c.cells) << c.what;
+    }
 }
 
 TEST_F(DocScheduleByPatternTest, OnlyActivitiesAndSetsWithDaysAndTimesArePlaced)
