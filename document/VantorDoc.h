@@ -108,8 +108,9 @@ public:
     // and report rows, then what the container holds.
     bool InitializeContents();
     bool IsInitialized() const { return m_bInitialized; }
-    // The institution, the options, the calendar and the lesson times, the report rows and the
-    // constraints from the container; nothing is modified afterwards.
+    // The institution, the options, the calendar and the lesson times, the cells, the report rows and
+    // the constraints from the container; nothing is modified afterwards but the cells converted from
+    // an earlier file's single part.
     void LoadFromContainer();
     CVantorDocOptions* GetOptions() const { return m_pOptions.get(); }
     CVantorDocPart* GetConstraints() const { return m_pConstraints.get(); }

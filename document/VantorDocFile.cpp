@@ -87,11 +87,14 @@ CString ScheduleDayText(const CDataObj& day)
 // A progress frame of one step for each thing done, while the thread has a main window.
 class CScheduleProgress {
 public:
-    explicit CScheduleProgress(int steps) : m_shown(GetThreadMainWnd() != nullptr)
+    CScheduleProgress(CSchedDocument& document, int steps) : m_shown(GetThreadMainWnd() != nullptr)
     {
         if (!m_shown)
             return;
-        BeginProgress(nullptr, nullptr, 100, GetDataPhrase(kSchedulePhrase));
+        HWND bar = nullptr;
+        HWND text = nullptr;
+        document.GetProgressWindows(bar, text);
+        BeginProgress(bar, text, 100, GetDataPhrase(kSchedulePhrase));
         BeginProgressSteps(steps, kScheduleBarSpan, GetDataPhrase(kSchedulePhrase), 0, 100);
     }
     ~CScheduleProgress()
@@ -293,7 +296,7 @@ bool CVantorDoc::ImportTimetablePart()
     if (root.empty())
         return false;
     const CObjs* schema = m_pSchool->GetObjs(kKindCell);
-    CScheduleProgress progress(static_cast<int>(root.child_count()));
+    CScheduleProgress progress(*this, static_cast<int>(root.child_count()));
     ForEachChildElementOf(root, [&](CDataXml::xml_node element) {
         CDataObj day;
         day.FromText(element.find_attribute(kCellDayAttribute).value_or_null(), -1);
@@ -387,7 +390,7 @@ void CVantorDoc::LoadSchedules()
 
 void CVantorDoc::WaitForScheduleLoaders(const CDataObjs& days, const std::atomic<int>& done)
 {
-    CScheduleProgress progress(days.GetCount());
+    CScheduleProgress progress(*this, days.GetCount());
     if (!progress.IsShown()) {
         WaitAllDone(INFINITE);
         return;

@@ -80,7 +80,7 @@ protected:
 
 TEST_F(DocFileTest, EveryKindOfFileOpensWithItsStatusAndParts)
 {
-    const std::string wholeXml = "<?xml version=\"1.0\"?>\n<export><merova version=\"9.1\"><T><t i=\"T1\"/></T>"
+    const std::string wholeXml = "<?xml version=\"1.0\"?>\n<export><merova version=\"9.1\"><morim><more id=\"T1\" shem=\"Tom\"/></morim>"
                                  "<schedule><x i=\"D1\"><c l=\"8:00\" n=\"0:45\" a=\"A1\"/></x><x i=\"D2\"/></schedule>"
                                  "<changes><x i=\"changes-02-09-2024-date\"/></changes></merova></export>\n";
     const CString wholeParts = L"T|changes\\changes-02-09-2024-date|merova|schedule\\D1|schedule\\D2";
@@ -132,6 +132,11 @@ TEST_F(DocFileTest, EveryKindOfFileOpensWithItsStatusAndParts)
     const CDataMemoryXml day = imported.GetContainer()->ReadXml(L"schedule\\D1");
     EXPECT_TRUE(day.GetRootElement().name_equals(L"x"));
     EXPECT_EQ(day.GetRootElement().child_count(), 1u);
+    // The older dialect's names were translated on the way in.
+    imported.InitializeContents();
+    const CObj* teacher = School().FindObjectById(L"T1", kKindTeacher);
+    ASSERT_NE(teacher, nullptr);
+    EXPECT_EQ(teacher->m_strName, CString(L"Tom"));
 }
 
 TEST_F(DocFileTest, ADamagedContainerIsNotOpenedAndStaysAsItIs)
@@ -257,6 +262,25 @@ TEST_F(DocFileTest, AnEarlierTimetablePartIsConvertedOnceInsteadOfTheDaysParts)
     EXPECT_EQ(CellsOn(L"A1", ObjectRef(L"D2")), 0);
     EXPECT_EQ(CellsOn(L"A1", ObjectRef(L"D1")), 1);
     EXPECT_EQ(document.IsModified(CVantorDoc::kPartSchedules), 0);
+}
+
+TEST_F(DocFileTest, RestoringReadsTheFileAgainAndForgetsTheChanges)
+{
+    ASSERT_TRUE(WriteTimetableParts(Path(L"restored.plorx8"), L"",
+                                    {{L"", kFileCalendarPart}, {L"", kFileActivitiesPart}, {L"schedule\\D1", kLessonOfA1}}));
+    CVantorDoc& document = OpenLoaded(L"restored.plorx8");
+    document.MarkModified(CVantorDoc::kPartReportRows);
+    ASSERT_TRUE(WriteTimetableParts(Path(L"restored.plorx8"), L"",
+                                    {{L"", kFileCalendarPart}, {L"", kFileActivitiesPart}, {L"schedule\\D2", kLessonOfA2}}));
+
+    EXPECT_TRUE(document.Restore());
+    EXPECT_EQ(CellsOn(L"A1", ObjectRef(L"D1")), 0);
+    EXPECT_EQ(CellsOn(L"A2", ObjectRef(L"D2")), 1);
+    EXPECT_EQ(document.IsModified(CVantorDoc::kAllParts), 0);
+
+    m_folder.WriteFile("restored.plorx8", "no container");
+    EXPECT_FALSE(document.Restore());
+    EXPECT_EQ(CellsOn(L"A2", ObjectRef(L"D2")), 1);
 }
 
 TEST_F(DocFileTest, SaveRequestsNeverWriteTheLocalFile)

@@ -2,6 +2,7 @@
 #include "document/VantorFrameMessages.h"
 
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
+#include "model/ObjDay.h"
 #include "model/SchedDay.h"
 #include "model/ViewOperationCodes.h"
 #include "platform/ui/SendMessage.h"

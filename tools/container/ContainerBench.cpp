@@ -1,6 +1,7 @@
 // Times the timetable container on a file whose parts unpack to about 5 MB of XML: opening it and
 // reading every part, then writing every part back and saving, each with the shares of the cabinets
-// and of the XML measured apart on the same parts. Used by tools/bench-container.
+// and of the XML measured apart on the same parts. Used by tools/bench-container. With --read, only
+// opens a file given with its password digest and reads every part, as tools/bench-document asks.
 
 #include "foundation/cabinet/UtilCabinetCompress.h"
 #include "foundation/cabinet/UtilCabinetExtract.h"
@@ -13,6 +14,7 @@
 #include "tools/BenchSeconds.h"
 
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -118,12 +120,37 @@ double PackAll(std::vector<CDataMemoryFiles>& texts)
     });
 }
 
+// The file opened and every part's XML read: the parts, 0 when it did not open.
+int ReadEveryPart(const CString& path, const CString& digest)
+{
+    CDataContainerFile container;
+    container.SetPassword(digest, false);
+    if (!container.ReadFromFile(path))
+        return 0;
+    CStringList names;
+    container.ListFiles(CString(), names, false, true);
+    for (POSITION pos = names.GetHeadPosition(); pos != nullptr;)
+        container.ReadXml(names.GetNext(pos));
+    return static_cast<int>(names.GetCount());
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::string_view(argv[1]) == "--read") {
+        int parts = 0;
+        const double reading =
+            SecondsOf([&] { parts = ReadEveryPart(WindowsPathFromNative(argv[2]).c_str(), CString(argv[3])); });
+        if (parts == 0) {
+            std::fprintf(stderr, "%s: the container did not open\n", argv[2]);
+            return 1;
+        }
+        std::printf("parts %d read %.3f s\n", parts, reading);
+        return 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s work-folder\n", argv[0]);
+        std::fprintf(stderr, "usage: %s work-folder | --read file digest\n", argv[0]);
         return 2;
     }
     const CString folder = WindowsPathFromNative(argv[1]).c_str() + CString(L"\\");

@@ -1,7 +1,9 @@
 // Times the opening of a timetable file written from the sample timetable (tools/timetable) at the
-// scale given, with 200 dated days beside the five weekly ones: the document made on the file and its
-// contents built, beside opening the same container and reading every part's XML, the floor of any
-// load. Used by tools/bench-document.
+// scale given, with 200 dated days beside the five weekly ones, each holding its weekday's lessons:
+// the document made on the file and its contents built; then the days' cells read again by the
+// document's loaders beside the same days read on the calling thread alone, each followed by the
+// conflicts' full recalculation, which is timed apart. The file stays for tools/bench-container to
+// read, the floor of any load. Used by tools/bench-document.
 
 #include "controls/CalendarDates.h"
 #include "document/VantorDoc.h"
@@ -13,11 +15,14 @@
 #include "foundation/text/DataPhraseServices.h"
 #include "foundation/xml/DataMemoryXml.h"
 #include "model/ObjActivity.h"
+#include "model/ObjDay.h"
+#include "model/SchedDay.h"
 #include "model/adapters/ObjReferenceModel.h"
 #include "model/adapters/ObjTreeModel.h"
 #include "model/collections/ObjsPlannedDays.h"
 #include "model/institution/ObjSchoolServices.h"
 #include "platform/mfc/WinApp.h"
+#include "platform/win/NativePath.h"
 #include "schedule/SchedCell.h"
 #include "tests/document/TestAppThreads.h"
 #include "tests/document/TestTimetableFiles.h"
@@ -27,7 +32,9 @@
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -69,7 +76,8 @@ public:
     bool Write(const CString& path)
     {
         CDataContainerFile container;
-        test::FillTimetable(container, CString());
+        container.SetPassword(GetPasswordDigest(CString()), true);
+        CVantorDoc::WriteHeaderPart(container);
         container.WriteXml(ParseBenchPart(CalendarPart()), L"");
         container.WriteXml(ParseBenchPart(PersonsPart(L"T", L"t", m_timetable.teachers)), L"");
         container.WriteXml(ParseBenchPart(PersonsPart(L"G", L"g", m_timetable.groups)), L"");
@@ -192,52 +200,66 @@ private:
     CWinApp m_app{L"DocumentBench"};
 };
 
-// The container opened and every part's XML read: the parts.
-int ReadEveryPart(const CString& path)
+// The days whose stored cells the load read.
+CDataObjs ReadDays(CVantorDoc& document)
 {
-    CDataContainerFile container;
-    container.SetPassword(GetPasswordDigest(CString()), true);
-    if (!container.ReadFromFile(path))
-        return 0;
-    CStringList names;
-    container.ListFiles(CString(), names, false, true);
-    for (POSITION pos = names.GetHeadPosition(); pos != nullptr;)
-        container.ReadXml(names.GetNext(pos));
-    return static_cast<int>(names.GetCount());
+    CDataObjs days;
+    for (CSchedDay* record : document.GetDays()) {
+        const CObjDay* day = CObjDay::FromRef(record->m_day);
+        if (day != nullptr && !record->m_isChangesDay && day->m_schedStored && day->m_schedLoaded)
+            days.Add(record->m_day);
+    }
+    days.Sort(true);
+    return days;
+}
+
+// What the document's loaders do, on the calling thread alone.
+void ReadDaysOnOneThread(CVantorDoc& document, const CDataObjs& days)
+{
+    document.GetSchedules().DeleteSchedules();
+    for (int i = 0; i < days.GetCount(); ++i)
+        document.GetSchedules().LoadPlannedDay(days.GetAt(i));
+    document.GetConflicts().RecalculateAll();
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const int scale = bench::BenchTimetable::ScaleOf(argc, argv);
-    if (scale == 0)
+    if (argc != 3 || std::atoi(argv[1]) < 1) {
+        std::fprintf(stderr, "usage: %s scale file\n", argv[0]);
         return 2;
-    const CString path = L"document-bench.plorx8";
+    }
+    const int scale = std::atoi(argv[1]);
+    const CString path = WindowsPathFromNative(argv[2]).c_str();
     int lessons = 0;
     {
         DocumentBenchFile file(scale);
         lessons = file.Lessons();
         if (!file.Write(path)) {
-            std::fprintf(stderr, "the timetable file could not be written\n");
+            std::fprintf(stderr, "%s: the timetable file could not be written\n", argv[2]);
             return 1;
         }
     }
 
-    int parts = 0;
-    const double floor = SecondsOf([&] { parts = ReadEveryPart(path); });
     DocumentBenchThread thread;
     CVantorDoc* document = nullptr;
     const double open = SecondsOf([&] { document = thread.Open(path); });
-    if (document == nullptr || parts == 0) {
-        std::fprintf(stderr, "the timetable file did not open (%d parts)\n", parts);
+    if (document == nullptr) {
+        std::fprintf(stderr, "%s: the timetable file did not open\n", argv[2]);
         return 1;
     }
-    const int days = static_cast<int>(document->GetDays().size());
+    const CDataObjs days = ReadDays(*document);
+    const double recalculation = SecondsOf([&] { document->GetConflicts().RecalculateAll(); });
+    const double loaders = SecondsOf([&] { document->PrepareSchedules(); });
+    const double alone = SecondsOf([&] { ReadDaysOnOneThread(*document, days); });
     const double step = TimeLessonStep(*document);
     thread.Close();
-    std::printf("%d lessons, %d parts, %d days: open %.3f s beside reading the parts %.3f s: %.2f times\n", lessons,
-                parts, days, open, floor, open / floor);
+    std::printf("digest %ls\n", static_cast<LPCTSTR>(GetPasswordDigest(CString())));
+    std::printf("%d lessons on %d days: open %.3f s; the days read by %d loaders %.3f s, on one thread %.3f s, "
+                "each with the recalculation of %.3f s\n",
+                lessons, days.GetCount(), open, std::min<int>(days.GetCount(), CVantorDoc::kMaxScheduleLoaders),
+                loaders, alone, recalculation);
     std::printf("%d lessons: a step moving one lesson, applied and told to two views %.6f s\n", lessons, step);
     return 0;
 }
