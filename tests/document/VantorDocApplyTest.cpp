@@ -255,8 +255,10 @@ TEST_F(DocApplyTest, AStepWithoutConflictKindsNeverAsks)
 {
     biology->ApplyRefs(kKindTeacher, CDataObjs(ann->m_selfRef));
     ApplyAnsweringWindow window(CSchedConflictMessage::kCancelAnswer);
+    const int runs = m_document->GetChanges()->GetRunCount();
     EXPECT_TRUE(MoveInStep(*biology, *monday, 500, 545, 0));
     EXPECT_TRUE(window.anchors.empty());
+    EXPECT_EQ(m_document->GetChanges()->GetRunCount(), runs + 1) << "recalculated once";
     EXPECT_EQ(TimesOf(*biology), (Times{{monday, 500, 545}}));
 }
 
