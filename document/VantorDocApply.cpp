@@ -101,6 +101,15 @@ CChoicesChange ChoicesChangeOf(const CDataObjs& before, const CDataObjs& after)
     return CChoicesChange::kKeep;
 }
 
+// An empty list leaves the cell no record of the kind.
+void StoreCellChoices(CSchedCell& cell, int kind, const CDataObjs& chosen)
+{
+    if (chosen.IsEmpty())
+        cell.ClearChoices(kind);
+    else
+        cell.SetChoices(kind, chosen);
+}
+
 void ChangeCellChoices(CSchedCell& cell, int kind, CChoicesChange change, const CDataObjs& before,
                        const CDataObjs& after)
 {
@@ -122,10 +131,7 @@ void ChangeCellChoices(CSchedCell& cell, int kind, CChoicesChange change, const 
         joined.RemoveArray(before);
         chosen.RemoveArray(left);
         chosen.AddArray(joined);
-        if (chosen.IsEmpty())
-            cell.ClearChoices(kind);
-        else
-            cell.SetChoices(kind, chosen);
+        StoreCellChoices(cell, kind, chosen);
         break;
     }
     }
@@ -136,12 +142,8 @@ void DropDeletedChoices(CSchedCell& cell)
 {
     for (int kind = kKindTeacher; kind <= kKindLastResource; ++kind) {
         CDataObjs chosen = cell.GetChoices(kind);
-        if (!chosen.RemoveDeleted())
-            continue;
-        if (chosen.IsEmpty())
-            cell.ClearChoices(kind);
-        else
-            cell.SetChoices(kind, chosen);
+        if (chosen.RemoveDeleted())
+            StoreCellChoices(cell, kind, chosen);
     }
 }
 
