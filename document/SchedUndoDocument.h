@@ -1,9 +1,9 @@
 #pragma once
 // What the undo journal asks of its document: whether it may edit now, the write lock around a depth,
 // the views to tell, the modified state, the schedules and the days' records; and the places where the
-// document takes part in a step. Those places change nothing until the document does its part of a
-// step (re-placing changed activities, rebuilding lesson times, applying a step to the schedules and
-// the conflicts, deleting, restoring and reordering activities); the journal calls them already.
+// document takes part in a step (re-placing changed activities, rebuilding lesson times, applying a
+// step to the schedules, the conflicts and the views, deleting, restoring and reordering activities).
+// Each place does nothing by default, for a document that takes no part in it.
 
 #include "foundation/data/DataArrMap.h"
 #include "foundation/data/DataObj.h"

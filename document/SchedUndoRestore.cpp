@@ -225,7 +225,7 @@ void CSchedUndo::RestoreCells(CSchedUndoDepth& step)
                 schedule->SetSlotCells(slot, CopyUndoChain(record.m_cells));
             } else if (activitySchedule) {
                 if (!step.m_allActivities) {
-                    const CSchedCellPtr present = schedule->GetSlotChain(slot, true, false);
+                    const CSchedCellPtr present = schedule->GetSlotChain(slot, false, false);
                     for (const CSchedCell* cell = present.GetFirst(); cell != nullptr; cell = cell->m_next)
                         schedules->RemoveCell(*cell);
                 }

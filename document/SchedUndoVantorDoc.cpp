@@ -4,6 +4,7 @@
 #include "model/ObjActivity.h"
 #include "model/SchedDay.h"
 #include "platform/win/Thread.h"
+#include "schedule/SchedConflictKinds.h"
 
 bool CSchedUndoVantorDoc::IsCommandEnabled(UINT command)
 {
@@ -70,4 +71,54 @@ void CSchedUndoVantorDoc::MoveActivities(const CDataObjs& activities, bool up)
 {
     CDataObjs sorted = activities;
     m_document.ShowActivityMoves(sorted, up);
+}
+
+void CSchedUndoVantorDoc::NotifyStepBegin(CSchedUndoDepth& /*step*/)
+{
+    m_document.NotifyStepBegin();
+}
+
+void CSchedUndoVantorDoc::ReplaceActivityCells(CSchedUndoDepth& step)
+{
+    m_document.ReplaceActivityCells(step);
+}
+
+int CSchedUndoVantorDoc::RebuildAfterChange(const CDataArrMap<int>& kinds, bool plain)
+{
+    // Only a step of the user's refits the cells to edited periods; undo and redo bring them back.
+    m_document.RebuildAfterChange(kinds, plain);
+    return 0;
+}
+
+bool CSchedUndoVantorDoc::ApplyStep(CSchedUndoDepth& step)
+{
+    return m_document.ApplyStep(step);
+}
+
+void CSchedUndoVantorDoc::NotifyStepEnd(const CSchedUndoDepth& step)
+{
+    m_document.NotifyStepEnd(step);
+}
+
+void CSchedUndoVantorDoc::ShowStepPlace(const CSchedUndoDepth& step, int /*flags*/)
+{
+    m_document.ShowStepPlace(step);
+}
+
+void CSchedUndoVantorDoc::LiftActivityCells(CSchedUndoDepth& /*step*/, CObjActivity& activity,
+                                            CSchedUndoActivityData& record)
+{
+    m_document.LiftActivityCells(activity, record);
+}
+
+void CSchedUndoVantorDoc::MarkConflicts(const CDataObj& obj, const CDataObj& day)
+{
+    // What the slot held before the change is checked now, so that the recheck after the step tells
+    // the new conflicts from the old.
+    m_document.MarkConflicts(obj, day, false, true, CONFLICT_CHECK_DAYS);
+}
+
+void CSchedUndoVantorDoc::ClearAddedMarks(CSchedUndoDepth& step)
+{
+    CVantorDoc::ClearAddedMarks(step);
 }

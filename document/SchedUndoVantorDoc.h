@@ -1,7 +1,7 @@
 #pragma once
 // What the undo journal asks of the timetable document, answered by the document: its commands, its
-// write lock with the busy window, its views, modified state, schedules and days. The reservation
-// for the automatic mode is kept here until the document keeps it itself.
+// write lock with the busy window, its views, modified state, schedules and days, and its part of
+// each step. The reservation for the automatic mode is kept here until the document keeps it itself.
 
 #include "document/SchedUndoDocument.h"
 
@@ -26,6 +26,17 @@ public:
     void RestoreActivity(CObjActivity& activity) override;
     // The journal has moved the objects and recorded their moves.
     void MoveActivities(const CDataObjs& activities, bool up) override;
+
+    // The document's part of a step (VantorDocApply.cpp).
+    void NotifyStepBegin(CSchedUndoDepth& step) override;
+    void ReplaceActivityCells(CSchedUndoDepth& step) override;
+    int RebuildAfterChange(const CDataArrMap<int>& kinds, bool plain) override;
+    bool ApplyStep(CSchedUndoDepth& step) override;
+    void NotifyStepEnd(const CSchedUndoDepth& step) override;
+    void ShowStepPlace(const CSchedUndoDepth& step, int flags) override;
+    void LiftActivityCells(CSchedUndoDepth& step, CObjActivity& activity, CSchedUndoActivityData& record) override;
+    void MarkConflicts(const CDataObj& obj, const CDataObj& day) override;
+    void ClearAddedMarks(CSchedUndoDepth& step) override;
 
     // The application thread that has the document in the automatic mode; 0 for none.
     void SetAutomaticOwner(DWORD threadId) { m_automaticOwner = threadId; }

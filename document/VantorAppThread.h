@@ -14,7 +14,11 @@
 #include "platform/win/BaseTypes.h"
 
 #include <map>
+#include <memory>
 
+class CGridCellRanges;
+class CSchedBrowse;
+class CSchedUndoDepth;
 class CVantorDoc;
 
 // The view of a thread's main frame, as command availability reads it.
@@ -30,6 +34,13 @@ public:
     virtual int GetScheduleMode() const = 0;
     // Whether the report pane holds a report.
     virtual bool HasReport() const = 0;
+    // Where a step is shown again after undo or redo: the page in the mode; a copy of the browse in a
+    // tab, with the ranges selected; the constraints pane showing the browse's objects, and the
+    // violations list refreshing those of the step's objects, each nothing without its pane.
+    virtual void SetPageAndMode(int page, int mode) = 0;
+    virtual void GoToBrowse(const CSchedBrowse& browse, const std::shared_ptr<const CGridCellRanges>& ranges) = 0;
+    virtual void ShowConstraintObjects(const CSchedBrowse& browse) = 0;
+    virtual void ShowStepViolations(const CSchedUndoDepth& step) = 0;
 
 protected:
     ~CVantorThreadView() = default;
@@ -41,6 +52,8 @@ public:
     static constexpr int kTabConstraints = 6;
 
     virtual int GetActiveTab() const = 0;
+    // The pane shows the objects of the browse's selection.
+    virtual void ShowObjectType(int selection) = 0;
 
 protected:
     ~CVantorThreadPane() = default;

@@ -452,6 +452,34 @@ public:
     // The journal of the document's edits, and what it asks of the document.
     CSchedUndo& GetUndo() { return m_Undo; }
     CSchedUndoVantorDoc& GetUndoDocument() { return m_UndoDocument; }
+    // The document's part of each step of the journal (VantorDocApply.cpp), run on the application
+    // thread that takes the step, under the write lock. The views of every thread are told by code,
+    // each answering before the next is told.
+    void NotifyStepBegin();
+    void NotifyStepEnd(const CSchedUndoDepth& step);
+    // The calling thread's main view goes back to the page, mode and tab where the step was taken.
+    void ShowStepPlace(const CSchedUndoDepth& step);
+    // The cells of an activity that is about to change leave the timetable for its record, and go
+    // back when the step ends, their choices adapted to the activity's new lists.
+    void LiftActivityCells(CObjActivity& activity, CSchedUndoActivityData& record);
+    void ReplaceActivityCells(CSchedUndoDepth& step);
+    // Marks what the step touched for the schedules' caches, the change tracking and the conflicts,
+    // recalculates both and tells the views; false when the user rejects the new conflicts.
+    bool ApplyStep(CSchedUndoDepth& step);
+    bool RecalculateStep(CSchedUndoDepth& step, DWORD updateMask);
+    // The object changed on the day, or on every day.
+    void OnObjectChanged(const CDataObj& obj, const CDataObj& day, bool allDays);
+    void OnObjectsChanged(const CDataObjs& objs, const CDataObj& day, bool allDays);
+    // The object's conflicts of the checks are to be worked out again: at once with immediate, else
+    // in the open recalculation; a group's members and ancestors with it, the ancestors of an
+    // activity of a set whose activities may not overlap.
+    void MarkConflicts(const CDataObj& obj, const CDataObj& day, bool allDays, bool immediate, int checkFlags);
+    void MarkConflictsOfObjects(const CDataObjs& objs, const CDataObj& day, bool allDays, bool immediate,
+                                int checkFlags);
+    // Its totals: participants and enrolment.
+    void MarkObjectConflicts(const CDataObj& obj, bool immediate);
+    // The objects the step made are no longer new.
+    static void ClearAddedMarks(CSchedUndoDepth& step);
 
     // What the trees of collections ask of the document.
     bool IsSharedWritable() override { return false; }
@@ -489,6 +517,12 @@ private:
     // document, each with its thread's id, in the order of the ids.
     std::vector<std::pair<DWORD, HWND>> CollectWindows(bool views);
     HWND GetNextWnd(POSITION& pos, bool views);
+    // Derived institution data after a step: the modified state, the trees, the period lists' and
+    // time scales' rows.
+    void ApplyStepSideEffects(const CSchedUndoDepth& step);
+    // What one recorded property of the object asks to be marked again.
+    void MarkChangedProperty(CObj& obj, const CObjProperty& recorded);
+    void MarkChangedActivity(CObjActivity& activity, const CSchedUndoActivityData& record, int checkFlags);
     CObjsPlannedDays* GetPlannedDays() const;
     // Through the object's setter, which records it.
     static void SetDeletedMark(CObj& obj, bool deleted);

@@ -2,6 +2,7 @@
 // The operation codes of WM_APP_THREAD_CALL by which objects tell the views of a change
 // (NotifyViews); beside each, what the argument slots point at.
 
+inline constexpr int kOpStepApplied = 8;             // the step, through a pointer to it
 inline constexpr int kOpUpdateCommandState = 10;     // no slots: the frame's command bars
 inline constexpr int kOpRefreshDaySchedules = 12;    // a bool that the view sets when it agrees
 inline constexpr int kOpChangesRecalculated = 13;    // posted: the changes' run, a reference for the receiver
@@ -19,3 +20,5 @@ inline constexpr int kOpActivityTreeRefreshed = 31;  // no slots
 inline constexpr int kOpUndoStepBegun = 32;          // no slots
 inline constexpr int kOpUndoStepEnded = 33;          // no slots
 inline constexpr int kOpReloadLessonTimes = 34;      // no slots
+inline constexpr int kOpEditBegun = 36;              // no slots: in-place editors finish
+inline constexpr int kOpStepTip = 37;                // the step, through a pointer to it: its applied-cells tip

@@ -4,8 +4,10 @@
 
 #include "document/VantorAppThread.h"
 #include "platform/win/Thread.h"
+#include "schedule/SchedBrowse.h"
 
 #include <functional>
+#include <memory>
 
 namespace test {
 
@@ -62,6 +64,19 @@ public:
     int GetActiveTab() const override { return m_activeTab; }
     int GetUserPermission() const override { return m_permission; }
     CString GetDepartments() const override { return m_departments; }
+    void SetPageAndMode(int page, int mode) override
+    {
+        m_page = page;
+        m_mode = mode;
+    }
+    void GoToBrowse(const CSchedBrowse& browse, const std::shared_ptr<const CGridCellRanges>& ranges) override
+    {
+        m_browsedTab = browse.m_selections[1];
+        m_browsedRanges = ranges;
+    }
+    void ShowConstraintObjects(const CSchedBrowse& browse) override { m_constraintsShown = browse.m_selections[2]; }
+    void ShowStepViolations(const CSchedUndoDepth&) override { ++m_violationsShown; }
+    void ShowObjectType(int selection) override { m_objectTypeShown = selection; }
 
     DWORD m_threadId;
     CVantorDoc* m_document = nullptr;
@@ -77,6 +92,13 @@ public:
     int m_permission = 0;
     CString m_departments;
     CString m_userName;
+    // Where the view and its panes were taken to show a step again: the selection each showed, -1
+    // for none, and how often the violations list was told.
+    int m_objectTypeShown = -1;
+    int m_browsedTab = -1;
+    std::shared_ptr<const CGridCellRanges> m_browsedRanges;
+    int m_constraintsShown = -1;
+    int m_violationsShown = 0;
     // Runs each time the thread is given a document.
     std::function<void()> m_whenGivenDocument;
 };

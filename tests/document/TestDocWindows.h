@@ -1,16 +1,22 @@
 #pragma once
 // A document window for the document tests: an application thread on a thread of its own with a
 // message loop, a main window and a view window in it, entered in the test's thread map. Both
-// windows write down the operation codes of the WM_APP_THREAD_CALL messages they get, the view also
-// into a log shared by every window, in the order they are handled.
+// windows write down the operation codes of the WM_APP_THREAD_CALL messages sent to them, the view
+// also into a log shared by every window, in the order they are handled; the view keeps each code
+// with what the tests read of its record, posted ones too, whose records it releases.
 
 #include "document/VantorDoc.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
+#include "model/SchedSlot.h"
+#include "model/ViewOperationCodes.h"
+#include "platform/ui/MessagePump.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowStyles.h"
+#include "schedule/Schedule.h"
 #include "tests/document/TestAppThreads.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
+#include <functional>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -34,6 +40,17 @@ public:
 private:
     mutable std::mutex m_lock;
     std::vector<std::pair<DWORD, int>> m_entries;
+};
+
+// A code a view was told, with what the tests read of its record: of a step (codes 8 and 37) its
+// recorded slots by object and whether it recorded the cells of every activity; of a posted run of
+// the change tracking or the conflicts (13, 14) the objects it marked, each with whether on every day.
+struct TestViewCall {
+    int code = 0;
+    bool posted = false;
+    std::vector<std::pair<CObj*, CSchedSlot>> slots;
+    bool allActivities = false;
+    std::vector<std::pair<CObj*, bool>> marked;
 };
 
 class TestDocWindow {
@@ -74,6 +91,18 @@ public:
 
     std::vector<int> FrameCodes() const { return m_frameCodes.Get(); }
     std::vector<int> ViewCodes() const { return m_viewCodes.Get(); }
+    std::vector<TestViewCall> ViewCalls() const { return m_viewCodes.GetCalls(); }
+    // The messages posted to the thread until now are handled.
+    void Flush()
+    {
+        m_ui.Run([] {
+            MSG msg;
+            while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessage(&msg);
+        });
+    }
+    // Runs on the view's thread as the view answers a code sent to it.
+    void WhenViewTold(std::function<void(int code)> answer) { m_viewCodes.SetAnswer(std::move(answer)); }
 
     TestAppThread thread{0};
 
@@ -90,20 +119,83 @@ private:
             std::lock_guard lock(m_lock);
             return m_codes;
         }
+        void AddCall(TestViewCall call)
+        {
+            std::lock_guard lock(m_lock);
+            m_calls.push_back(std::move(call));
+        }
+        std::vector<TestViewCall> GetCalls() const
+        {
+            std::lock_guard lock(m_lock);
+            return m_calls;
+        }
+        void SetAnswer(std::function<void(int)> answer)
+        {
+            std::lock_guard lock(m_lock);
+            m_answer = std::move(answer);
+        }
+        std::function<void(int)> GetAnswer() const
+        {
+            std::lock_guard lock(m_lock);
+            return m_answer;
+        }
 
     private:
         mutable std::mutex m_lock;
         std::vector<int> m_codes;
+        std::vector<TestViewCall> m_calls;
+        std::function<void(int)> m_answer;
     };
+
+    static TestViewCall ReadCall(int code, CUtilWorkingThreadMessageData& data)
+    {
+        TestViewCall call;
+        call.code = code;
+        call.posted = data.OwnsSlots();
+        if ((code == kOpStepApplied || code == kOpStepTip) && data.m_slots[0] != nullptr) {
+            const CSchedUndoDepth& step = **static_cast<const CSchedUndoDepth**>(data.m_slots[0]);
+            call.allActivities = step.m_allActivities;
+            if (const CSchedUndoRecords* records = step.GetData()) {
+                for (const auto& [schedule, slots] : records->m_cells) {
+                    for (const auto& [slot, cells] : slots)
+                        call.slots.emplace_back(schedule->GetObject().m_pObj, slot);
+                }
+            }
+        } else if (code == kOpChangesRecalculated && call.posted) {
+            auto* run = static_cast<CSchedChangesRecalcData*>(data.m_slots[0]);
+            run->ForEachEntry([&call](const CSchedChangesRecalcData::CObjectEntry& entry) {
+                call.marked.emplace_back(entry.m_object.m_pObj, entry.m_allDays);
+            });
+            run->Release();
+        } else if (code == kOpConflictsRecalculated && call.posted) {
+            auto* recalc = static_cast<CSchedConflictsRecalcData*>(data.m_slots[0]);
+            for (const auto& [obj, entry] : recalc->m_pending)
+                call.marked.emplace_back(obj, entry->m_allDaysFlags != 0);
+            recalc->Release();
+        }
+        return call;
+    }
 
     static ScriptedWindow::Handler Recorder(Codes& codes, TestViewLog* log)
     {
-        return [&codes, log](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+        return [&codes, log](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
             if (message != WM_APP_THREAD_CALL)
                 return std::nullopt;
-            codes.Add(static_cast<int>(wParam));
+            const int code = static_cast<int>(wParam);
+            auto* data = reinterpret_cast<CUtilWorkingThreadMessageData*>(lParam);
+            if (data != nullptr && data->OwnsSlots()) {
+                // Posted: the record is the receiver's, and so is the reference it carries.
+                codes.AddCall(ReadCall(code, *data));
+                delete data;
+                return 0;
+            }
+            codes.Add(code);
+            if (data != nullptr)
+                codes.AddCall(ReadCall(code, *data));
             if (log != nullptr)
-                log->Add(GetCurrentThreadId(), static_cast<int>(wParam));
+                log->Add(GetCurrentThreadId(), code);
+            if (const std::function<void(int)> answer = codes.GetAnswer())
+                answer(code);
             return 0;
         };
     }

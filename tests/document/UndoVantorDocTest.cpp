@@ -84,7 +84,8 @@ TEST_F(UndoVantorDocTest, AWindowStepsInItsUsersNameWhileAnotherWaitsForTheAutom
     });
     EXPECT_EQ(holder, CString(L"Ann"));
     EXPECT_EQ(document->GetThreadCount(), 0);
-    const std::vector<int> stepCodes{kOpUndoStepBegun, kOpUndoStepEnded, kOpUpdateCommandState};
+    const std::vector<int> stepCodes{kOpEditBegun,          kOpUndoStepBegun, kOpUndoStepEnded, kOpStepApplied,
+                                     kOpUpdateCommandState, kOpStepTip,       kOpUpdateCommandState};
     EXPECT_EQ(first.ViewCodes(), stepCodes);
     EXPECT_EQ(second.ViewCodes(), stepCodes);
 

@@ -27,6 +27,7 @@
 #include "tests/document/TestAppThreads.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tools/BenchSeconds.h"
+#include "tools/document/DocumentStepBench.h"
 #include "tools/timetable/BenchTimetable.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -259,11 +260,13 @@ int main(int argc, char** argv)
     const double recalculation = SecondsOf([&] { document->GetConflicts().RecalculateAll(); });
     const double loaders = SecondsOf([&] { document->PrepareSchedules(); });
     const double alone = SecondsOf([&] { ReadDaysOnOneThread(*document, days); });
+    const double step = TimeLessonStep(*document);
     thread.Close();
     std::printf("digest %ls\n", static_cast<LPCTSTR>(GetPasswordDigest(CString())));
     std::printf("%d lessons on %d days: open %.3f s; the days read by %d loaders %.3f s, on one thread %.3f s, "
                 "each with the recalculation of %.3f s\n",
                 lessons, days.GetCount(), open, std::min<int>(days.GetCount(), CVantorDoc::kMaxScheduleLoaders),
                 loaders, alone, recalculation);
+    std::printf("%d lessons: a step moving one lesson, applied and told to two views %.6f s\n", lessons, step);
     return 0;
 }
