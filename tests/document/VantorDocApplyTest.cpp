@@ -15,7 +15,7 @@
 #include "schedule/SchedCell.h"
 #include "schedule/SchedConflictKinds.h"
 #include "schedule/SchedConflictMessage.h"
-#include "schedule/SchedMessageWindow.h"
+#include "tests/document/TestAnsweringMessageWindow.h"
 #include "tests/document/TestDocSchool.h"
 #include "tests/document/TestDocWindows.h"
 
@@ -30,26 +30,6 @@
 
 namespace test {
 namespace {
-
-// The new-conflicts message, answered as the test says; it keeps where each message was shown.
-class ApplyAnsweringWindow final : public CSchedMessageWindow {
-public:
-    explicit ApplyAnsweringWindow(int answer) : m_answer(answer) { SetSchedMessageWindow(this); }
-    ~ApplyAnsweringWindow() { SetSchedMessageWindow(nullptr); }
-    ApplyAnsweringWindow(const ApplyAnsweringWindow&) = delete;
-    ApplyAnsweringWindow& operator=(const ApplyAnsweringWindow&) = delete;
-
-    int ShowIntelliHelp(const CIntelliHelpParams& params) override
-    {
-        anchors.push_back(params.m_anchor);
-        return m_answer;
-    }
-
-    std::vector<RECT> anchors;
-
-private:
-    int m_answer;
-};
 
 // A week of two days, two teachers with an activity each, placed on different days; the steps run on
 // the test's thread, and two windows on threads of their own show the document.
@@ -229,7 +209,7 @@ TEST_P(DocApplyAnswerTest, TheNewConflictsMessageDecidesWhetherTheStepStays)
     const ConflictAnswerCase& c = GetParam();
     biology->ApplyRefs(kKindTeacher, CDataObjs(ann->m_selfRef));
     CSchedUndo& journal = m_document->GetUndo();
-    ApplyAnsweringWindow window(c.answer);
+    AnsweringMessageWindow window(c.answer);
     EXPECT_EQ(MoveInStep(*biology, *monday, 500, 545), c.kept);
     ASSERT_EQ(window.anchors.size(), 1u);
     const RECT& anchor = window.anchors[0];
@@ -254,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, DocApplyAnswerTest,
 TEST_F(DocApplyTest, AStepWithoutConflictKindsNeverAsks)
 {
     biology->ApplyRefs(kKindTeacher, CDataObjs(ann->m_selfRef));
-    ApplyAnsweringWindow window(CSchedConflictMessage::kCancelAnswer);
+    AnsweringMessageWindow window(CSchedConflictMessage::kCancelAnswer);
     const int runs = m_document->GetChanges()->GetRunCount();
     EXPECT_TRUE(MoveInStep(*biology, *monday, 500, 545, 0));
     EXPECT_TRUE(window.anchors.empty());
@@ -272,7 +252,7 @@ TEST_F(DocApplyTest, TheRefusedPlacementsOfAStepAskAsNewConflictsDo)
     } cases[] = {{0xFABFFF, true}, {0, false}};
     CSchedUndo& journal = m_document->GetUndo();
     for (const RefusedPlacementCase& c : cases) {
-        ApplyAnsweringWindow window(CSchedConflictMessage::kContinueAnswer);
+        AnsweringMessageWindow window(CSchedConflictMessage::kContinueAnswer);
         ASSERT_TRUE(journal.BeginStep(nullptr, L"Move", c.updateMask, kMovedCellRect));
         MoveCell(*biology, *tuesday, 600, 645);
         CSchedConflicts::AppendConflict(*journal.GetOpenStepRecord()->GetPlacementConflicts(), biology->m_selfRef,

@@ -21,7 +21,9 @@
 #include "platform/mfc/WinApp.h"
 #include "schedule/SchedCellPtr.h"
 #include "schedule/SchedConflictKinds.h"
+#include "schedule/SchedConflictMessage.h"
 #include "schedule/SchedConflicts.h"
+#include "tests/document/TestAnsweringMessageWindow.h"
 #include "tests/document/TestDocEditWindows.h"
 #include "tests/document/TestDocEdits.h"
 #include "vocabulary/LangThreadContext.h"
@@ -126,14 +128,15 @@ TEST_F(DocPropertiesTest, MovingTheCellsPlacesThemAgainWithTheNewParticipantsAnd
         return m_document->GetConflicts().CheckObject(joined.m_selfRef, CSchedTime(day->m_selfRef, -1, -1), check);
     };
     ASSERT_FALSE(doubleBooked());
-    // Without moving them, the cells wait for the end of the step to follow.
+    // The new conflict is accepted; cells not moved here follow at the end of the step.
+    const AnsweringMessageWindow accept(CSchedConflictMessage::kContinueAnswer);
     for (const bool moveCells : {false, true}) {
         const CDataObjs teachers = Refs({&joined});
         ASSERT_TRUE(Edit([&] { m_document->SetActivityRefs(activity.m_selfRef, kKindTeacher, teachers, false, moveCells); }));
         EXPECT_EQ(activity.GetRefs(kKindTeacher), teachers);
         EXPECT_EQ(CellsOf(activity).GetCount(false), 1);
-        EXPECT_EQ(CellsOf(joined).GetCount(false), moveCells ? 2 : 1);
-        EXPECT_EQ(doubleBooked(), moveCells);
+        EXPECT_EQ(CellsOf(joined).GetCount(false), 2) << moveCells;
+        EXPECT_TRUE(doubleBooked()) << moveCells;
         EXPECT_TRUE(CellsOf(activity).GetFirst()->IsFixated());  // taken out and placed as it was
         m_document->GetUndo().UndoLastStep();
         ASSERT_EQ(activity.GetRefs(kKindTeacher), Refs({&old}));
