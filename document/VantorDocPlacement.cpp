@@ -504,6 +504,9 @@ int CVantorDoc::PlaceSetByPattern(CObjSet& set, CSchedFilter& pattern, const CPa
     case CObjSet::SET_NONE: {
         const bool changesMode = !pattern.m_days.IsEmpty() && pattern.m_days.GetAt(0).GetKind() == kKindChangesDay;
         for (CObjActivity* activity : activities) {
+            // Past the pattern's last day the rest have nowhere to go.
+            if (pattern.m_days.IsEmpty())
+                break;
             CSchedFilter own = activity->m_occurrence;
             own.m_days = pattern.m_days;
             if (own.m_start < 0)
@@ -516,7 +519,6 @@ int CVantorDoc::PlaceSetByPattern(CObjSet& set, CSchedFilter& pattern, const CPa
                 own.m_strTimes = pattern.m_strTimes;
             if (own.m_weekdays.IsEmpty())
                 own.m_weekdays = pattern.m_weekdays;
-            own.m_fromDate = pattern.m_fromDate;
             CDataObjs days;
             own.ExpandDays(changesMode, nullptr, days, nullptr, true, how.skippedCount);
             own.m_days = days;
@@ -526,11 +528,11 @@ int CVantorDoc::PlaceSetByPattern(CObjSet& set, CSchedFilter& pattern, const CPa
             // The next activity starts the day after the latest one placed.
             const CSchedTime latest = placedTimes.GetLatest();
             if (latest.m_obj.IsDatedDay()) {
-                pattern.m_fromDate = latest.m_obj.GetDayDate() + COleDateTimeSpan(1, 0, 0, 0);
+                const COleDateTime next = latest.m_obj.GetDayDate() + COleDateTimeSpan(1, 0, 0, 0);
                 CDataObjs later;
                 for (int i = 0; i < pattern.m_days.GetCount(); ++i) {
                     const CDataObj& day = pattern.m_days.GetAt(i);
-                    if (!day.IsDatedDay() || day.GetDayDate() >= pattern.m_fromDate)
+                    if (!day.IsDatedDay() || day.GetDayDate() >= next)
                         later.Add(day);
                 }
                 pattern.m_days = later;
