@@ -15,6 +15,7 @@
 #include "foundation/data/DataArrMap.h"
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjs.h"
+#include "foundation/data/DataTreeNode.h"
 #include "foundation/threads/UtilFileChangeEvent.h"
 #include "foundation/threads/UtilThreadSafe.h"
 #include "foundation/threads/UtilThreadSafeBase.h"
@@ -537,6 +538,9 @@ private:
     CDataArrMap<CSchedDay*> ResolveSourceDays(const CSchedDay& day);
     CSchedDay* CreateDaySchedule(const CDataObj& day, CSchedWeek* week);
     CSchedWeek* CreateWeekSchedule(const CDataObj& week);
+    // A new activity's identifier, its place in the collection of the kind (after the node, else at the
+    // end) and its record in the open step.
+    void AddNewActivity(CObjActivity& activity, int collectionKind, CDataTreeNode* after, int undoMask);
     // Placement's steps: a holiday's refusal goes into the open step; a temporary activity becomes
     // real once, and later cells of it take the same activity.
     bool RefuseOnHoliday(const CSchedCell& cell);

@@ -72,13 +72,10 @@ CObjActivity* CVantorDoc::NewActivity(const CDataObjs& objects, const CDataObjs&
 {
     if (objects.IsEmpty())
         return nullptr;
-    CObjs& activities = *m_pSchool->GetObjs(kKindActivity);
     auto* activity = new CObjActivity(CDataObj());
-    activity->m_strId = m_pSchool->NewObjectId(CString());
-    activities.Add(activity, true, nullptr, true);
-    m_Undo.RecordActivity(*activity, kUndoNewFromSelection, CDataObjs());
+    AddNewActivity(*activity, kKindActivity, nullptr, kUndoNewFromSelection);
     SetNewActivityLength(*activity, lengthIsTime, count);
-    ApplySelection(*activity, objects, extra, markOpenKinds ? &activities : nullptr);
+    ApplySelection(*activity, objects, extra, markOpenKinds ? m_pSchool->GetObjs(kKindActivity) : nullptr);
     return activity;
 }
 
@@ -89,9 +86,7 @@ CObjActivity* CVantorDoc::NewChangeActivity(const CDataObjs& objects, const CDat
         return nullptr;
     auto* activity = new CObjActivity(CDataObj());
     activity->m_isChange = true;
-    activity->m_strId = m_pSchool->NewObjectId(CString());
-    m_pSchool->GetObjs(kKindChangeActivities)->Add(activity, true, nullptr, true);
-    m_Undo.RecordActivity(*activity, kUndoNewFromSelection, CDataObjs());
+    AddNewActivity(*activity, kKindChangeActivities, nullptr, kUndoNewFromSelection);
     SetNewActivityLength(*activity, lengthIsTime, count);
     ApplySelection(*activity, objects, extra, nullptr);
     return activity;
@@ -102,9 +97,7 @@ CObjActivity* CVantorDoc::NewActivityFromCell(const CSchedCell& cell, bool takeC
     auto* activity = new CObjActivity(CDataObj());
     if (const CObjActivity* source = cell.GetActivity())
         activity->CopyFrom(*source);
-    activity->m_strId = m_pSchool->NewObjectId(CString());
-    m_pSchool->GetObjs(kKindActivity)->Add(activity, true, nullptr, true);
-    m_Undo.RecordActivity(*activity, kUndoNewFromCell, CDataObjs());
+    AddNewActivity(*activity, kKindActivity, nullptr, kUndoNewFromCell);
     if (objects != nullptr) {
         for (int kind = kKindTeacher; kind <= kKindLastResource; ++kind) {
             if (objects->CountKind(kind) > 0)
@@ -127,10 +120,8 @@ CObjActivity* CVantorDoc::NewChangeActivityFromCell(const CSchedCell& cell)
     if (planned != nullptr && planned->m_pObjs != nullptr)
         activity->m_sourceActivity = planned->m_isChange ? planned->m_sourceActivity : planned->m_selfRef;
     activity->m_quantity = 0;
-    activity->m_strId = m_pSchool->NewObjectId(CString());
-    m_pSchool->GetObjs(kKindChangeActivities)->Add(activity, true, nullptr, true);
+    AddNewActivity(*activity, kKindChangeActivities, nullptr, kUndoNewFromCell);
     TakeCellObjects(*activity, cell);
-    m_Undo.RecordActivity(*activity, kUndoNewFromCell, CDataObjs());
     return activity;
 }
 
@@ -162,13 +153,18 @@ CObjActivity* CVantorDoc::CopyActivityWithSet(const CDataObj& activity, CMapPtrT
     }
     auto* copy = new CObjActivity(newSet != nullptr ? newSet->m_selfRef : CDataObj());
     copy->CopyFrom(*source);
-    copy->m_strId = m_pSchool->NewObjectId(CString());
-    CObjs& activities = *m_pSchool->GetObjs(kKindActivity);
-    activities.Add(copy, true, LastActivityNode(newSet, activities), true);
+    AddNewActivity(*copy, kKindActivity, LastActivityNode(newSet, *m_pSchool->GetObjs(kKindActivity)),
+                   kUndoNewFromCell);
     if (copies != nullptr)
         copies->SetAt(source, copy);
-    m_Undo.RecordActivity(*copy, kUndoNewFromCell, CDataObjs());
     return copy;
+}
+
+void CVantorDoc::AddNewActivity(CObjActivity& activity, int collectionKind, CDataTreeNode* after, int undoMask)
+{
+    activity.m_strId = m_pSchool->NewObjectId(CString());
+    m_pSchool->GetObjs(collectionKind)->Add(&activity, true, after, true);
+    m_Undo.RecordActivity(activity, undoMask, CDataObjs());
 }
 
 CObjTempActivity* CVantorDoc::FindOrAddTempActivity(const CDataObj& activity, CListTempActivities* temps, bool mark)

@@ -25,9 +25,9 @@ namespace {
 
 // A placement refused on a holiday is an Unavailable conflict whose object bits are those the
 // new-conflicts message reads for it, not the activity's own.
-constexpr int kHolidayRefusalObjectBits = 0x6;
 constexpr int kHolidayRefusalCode =
-    static_cast<int>(static_cast<unsigned>(CONFLICT_UNAVAILABLE_EX) << 8) | kHolidayRefusalObjectBits;
+    MakeConflictCode(CONFLICT_UNAVAILABLE_EX, kKindGroup) | ConflictObjectBit(kKindRoom);
+static_assert(kHolidayRefusalCode == 0x20000006);
 
 // The object list's flag that asks for a blocked cell per listed object, even for the cell's own.
 constexpr WORD kEveryListedObject = 0x1;
@@ -71,15 +71,6 @@ bool AdmitsChoice(const CObjActivity& activity, int kind, const CDataObj& obj)
     const WORD flags = list.GetFlags();
     return list.IsEmpty() || ((flags & CObjActivity::kListChoice) != 0 && list.Find(obj) >= 0)
         || (flags & CObjActivity::kListOpen) != 0;
-}
-
-bool HasAnyResource(const CObjActivity& activity)
-{
-    for (int kind = kKindTeacher; kind <= kKindLastResource; ++kind) {
-        if (!activity.GetRefs(kind).IsEmpty())
-            return true;
-    }
-    return false;
 }
 
 bool IsOnChangesDay(const CSchedCell& cell)
@@ -178,17 +169,9 @@ int CVantorDoc::RemoveObjectCells(CObj* obj, CSchedCellPtr* removed, const CStri
 {
     CSchedCellPtr cells = GetObjectCells(obj, -1, -1, false, false, false);
     if (!withFixated) {
-        CSchedCellPtr loose;
-        int fixated = 0;
-        for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next) {
-            if (cell->IsFixated())
-                ++fixated;
-            else
-                loose.AddCell(*cell);
-        }
         if (fixatedCount != nullptr)
-            *fixatedCount += fixated;
-        cells = loose;
+            *fixatedCount += cells.CountFlagged(CSchedCell::kFixated);
+        cells.RemoveFixated();
     }
     m_Schedules.RemoveCells(cells.GetFirst(), title);
     if (removed != nullptr)
@@ -347,7 +330,7 @@ CSchedCellPtr CVantorDoc::MakeCellsForObjects(CSchedCell& cell, const CDataObjs&
         }
         return result;
     }
-    if (!HasAnyResource(*activity))
+    if (!activity->HasContent())
         return result;
     for (int i = 0; i < objects.GetCount(); ++i) {
         if (CObj* obj = objects.GetAt(i).m_pObj; obj != nullptr && TakesPartInCell(cell, *obj)) {
@@ -504,6 +487,9 @@ int CVantorDoc::PlaceSetByPattern(CObjSet& set, CSchedFilter& pattern, const CPa
     case CObjSet::SET_NONE: {
         const bool changesMode = !pattern.m_days.IsEmpty() && pattern.m_days.GetAt(0).GetKind() == kKindChangesDay;
         for (CObjActivity* activity : activities) {
+            // Past the pattern's last day the rest have nowhere to go.
+            if (pattern.m_days.IsEmpty())
+                break;
             CSchedFilter own = activity->m_occurrence;
             own.m_days = pattern.m_days;
             if (own.m_start < 0)
@@ -516,7 +502,6 @@ int CVantorDoc::PlaceSetByPattern(CObjSet& set, CSchedFilter& pattern, const CPa
                 own.m_strTimes = pattern.m_strTimes;
             if (own.m_weekdays.IsEmpty())
                 own.m_weekdays = pattern.m_weekdays;
-            own.m_fromDate = pattern.m_fromDate;
             CDataObjs days;
             own.ExpandDays(changesMode, nullptr, days, nullptr, true, how.skippedCount);
             own.m_days = days;
@@ -526,11 +511,11 @@ int CVantorDoc::PlaceSetByPattern(CObjSet& set, CSchedFilter& pattern, const CPa
             // The next activity starts the day after the latest one placed.
             const CSchedTime latest = placedTimes.GetLatest();
             if (latest.m_obj.IsDatedDay()) {
-                pattern.m_fromDate = latest.m_obj.GetDayDate() + COleDateTimeSpan(1, 0, 0, 0);
+                const COleDateTime next = latest.m_obj.GetDayDate() + COleDateTimeSpan(1, 0, 0, 0);
                 CDataObjs later;
                 for (int i = 0; i < pattern.m_days.GetCount(); ++i) {
                     const CDataObj& day = pattern.m_days.GetAt(i);
-                    if (!day.IsDatedDay() || day.GetDayDate() >= pattern.m_fromDate)
+                    if (!day.IsDatedDay() || day.GetDayDate() >= next)
                         later.Add(day);
                 }
                 pattern.m_days = later;

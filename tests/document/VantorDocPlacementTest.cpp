@@ -448,6 +448,67 @@ TEST_F(DocScheduleByPatternTest, TheSetTypeDecidesWhenEachActivityTakesPlace)
     }
 }
 
+TEST_F(DocScheduleByPatternTest, ActivitiesFollowingInTimeStayOnThePatternsDays)
+{
+    // The pattern's days are Monday the 3rd and Wednesday the 5th. Each activity takes the days after
+    // the latest one its predecessor was placed on; once they run out the rest go nowhere, not on the
+    // days after them.
+    const struct FollowingSetCase {
+        const char* what;
+        int setType;
+        bool firstAlreadyOnWednesday;  // so that its placement there is a refused duplicate
+        std::vector<int> dates[3];
+    } cases[] = {
+        {"successive, the first takes both days", CObjSet::SET_SUCCESSIVE, false, {{3, 5}, {}, {}}},
+        {"successive, the second takes the Wednesday", CObjSet::SET_SUCCESSIVE, true, {{3, 5}, {5}, {}}},
+        {"type none, the second takes the Wednesday", CObjSet::SET_NONE, true, {{3, 5}, {5}, {}}},
+    };
+    CDataObjs days;
+    for (const int date : {3, 5}) {
+        CSchedDay* day = m_document->GetDateSchedule(COleDateTime(2025, 3, date, 0, 0, 0), false, true);
+        ASSERT_NE(day, nullptr);
+        days.Add(day->m_day);
+    }
+    // The dates of the activity's cells from Monday to Friday, read from the schedules themselves.
+    const auto placedDates = [this](const CObjActivity& activity) {
+        std::vector<int> dates;
+        for (int date = 3; date <= 7; ++date) {
+            CSchedDay* day = m_document->GetDateSchedule(COleDateTime(2025, 3, date, 0, 0, 0), false, false);
+            if (day == nullptr)
+                continue;
+            const CSchedCellPtr cells = m_document->GetSchedules().GetCells(
+                activity.m_selfRef, CSchedTime(day->m_day, 0, 1440), CSchedCellQuery());
+            for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next)
+                dates.push_back(date);
+        }
+        return dates;
+    };
+    int number = 0;
+    for (const FollowingSetCase& c : cases) {
+        CString id;
+        id.Format(L"S%d", ++number);
+        CObjSet& set = AddSet(id, c.setType);
+        std::vector<CObjActivity*> activities;
+        for (int i = 0; i < 3; ++i) {
+            id.Format(L"A%d", ++number);
+            activities.push_back(&AddPeriodsActivity(id, 1, &set));
+        }
+        const int periodStart = m_periods[0]->m_start;
+        const int periodEnd = m_periods[0]->m_end;
+        if (c.firstAlreadyOnWednesday) {
+            CSchedCell wednesday = Cell(*activities[0], days.GetAt(1), periodStart, periodEnd);
+            ASSERT_EQ(m_document->PlaceCell(wednesday, false, false, nullptr, nullptr, nullptr), CVantorDoc::kPlaced);
+        }
+        CSchedFilter pattern = PeriodsPattern(0, 0);
+        pattern.m_days = days;
+        CVantorDoc::CPatternPlacement how;
+        how.checkDuplicate = true;
+        EXPECT_NE(m_document->ScheduleByPattern(set.m_selfRef, pattern, how) & CVantorDoc::kPlaced, 0) << c.what;
+        for (std::size_t i = 0; i < activities.size(); ++i)
+            EXPECT_EQ(placedDates(*activities[i]), c.dates[i]) << c.what << ", activity " << i + 1;
+    }
+}
+
 TEST_F(DocScheduleByPatternTest, AnActivityTakesThePatternsPeriodsWithinItsStartAndEnd)
 {
     CObjActivity& activity = AddPeriodsActivity(L"A1", 1, nullptr);
