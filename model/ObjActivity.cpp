@@ -1539,6 +1539,13 @@ bool CObjActivity::IsIncompatible(const CDataObj& ref, CSchedCellObjects* cell, 
     }
 }
 
+bool CObjActivity::TestStudent(const CDataObj& student, bool* named)
+{
+    if (named != nullptr)
+        *named = student.IsSet() && (m_students.Find(student) >= 0 || student.m_pObj->BelongsToAny(m_groups));
+    return student.GetKind() == kKindStudent && !IsIncompatible(student, nullptr, nullptr, nullptr);
+}
+
 int CObjActivity::CollectPersons(int kind, const CDataObjs* list, int* extra, CDataObjs* out)
 {
     CObjInstitution* school = SchoolOf(*this);

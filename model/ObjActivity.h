@@ -319,6 +319,9 @@ public:
     // allowed subjects and groups, a student's subjects or the same subject in another activity of
     // the same term. A listed choice is always compatible. The out-flags (may be null) tell a reason.
     bool IsIncompatible(const CDataObj& ref, CSchedCellObjects* cell, bool* hasSubObjects, bool* restrictionMismatch);
+    // Whether the student may take part by the student rules above; *named (may be null) tells whether
+    // the activity names the student or a group the student belongs to.
+    bool TestStudent(const CDataObj& student, bool* named);
     // The persons of the kind taking part: those of list (null: the activity's own), widened for
     // teachers and students by the members of counting groups, and for students the activity's and
     // the groups' unnamed students. The unnamed count is added to *extra, the persons to out.

@@ -7,6 +7,7 @@
 
 #include "foundation/data/DataObjs.h"
 #include "model/SchedTime.h"
+#include "platform/mfc/String.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/win/BaseTypes.h"
 
@@ -16,6 +17,7 @@ class CDataContainerFile;
 class CDataObj;
 class COleDateTime;
 class CListTempActivities;
+class CSchedBrowse;
 class CSchedCell;
 class CSchedChanges;
 class CSchedDay;
@@ -47,6 +49,11 @@ public:
     // none.
     virtual const CSchedLessonArray* GetActivityLessonArray(const CDataObj& activity, const CSchedTime& time) = 0;
     virtual const CSchedLessonArray* GetLessonArray(const CDataObj& obj, const CSchedTime& time) = 0;
+    // Moves the day by steps in the days the browse shows: counting only days with a period of the name
+    // when one is given (their lesson times into lessons, when asked), else skipping non-working dates
+    // where the calendar says so; false when no day lies there.
+    virtual bool FindAdjacentDayLesson(const CSchedCell* cell, const CSchedBrowse& browse, CDataObj& day, int steps,
+                                       const CString& periodName, bool wrap, const CSchedLessonArray** lessons) = 0;
     // The minutes that must lie free between an in-person and an online activity, where the institution
     // has online activities; 0 for none.
     virtual int GetOnlineGap() = 0;

@@ -8,6 +8,7 @@
 #include "foundation/data/DataObjs.h"
 #include "model/Obj.h"
 #include "model/ObjDay.h"
+#include "schedule/SchedBrowse.h"
 #include "schedule/SchedCell.h"
 #include "schedule/SchedDocument.h"
 #include "schedule/SchedLessons.h"
@@ -62,6 +63,23 @@ public:
         return LessonsOf(activity);
     }
     const CSchedLessonArray* GetLessonArray(const CDataObj& obj, const CSchedTime&) override { return LessonsOf(obj); }
+    // Plain steps through the browse's days whatever the period name, with the lesson times the test
+    // gave the cell's activity.
+    bool FindAdjacentDayLesson(const CSchedCell* cell, const CSchedBrowse& browse, CDataObj& day, int steps,
+                               const CString&, bool wrap, const CSchedLessonArray** lessons) override
+    {
+        const CDataObjs& days = browse.m_filter.m_days;
+        const int index = days.Find(day);
+        if (index < 0)
+            return false;
+        const CDataObj* found = days.GetAtWrap(index + steps, wrap);
+        if (found == nullptr)
+            return false;
+        day = *found;
+        if (lessons != nullptr)
+            *lessons = cell != nullptr ? LessonsOf(cell->m_activity) : nullptr;
+        return true;
+    }
     int GetOnlineGap() override { return m_onlineGap; }
     // The cell chooses the objects.
     void SetCellCandidates(CSchedCell& cell, int kind, const CDataObjs& list, CListTempActivities&) override
