@@ -86,6 +86,7 @@ void CVantorDoc::FillDayStats(const CSchedCell& first, const CDataObj& object, C
         else if (details->m_lessonBase >= 1)
             ++details->m_lessonBase;
     }
+    sections.Compact();
     for (const CSchedComparisonSection& merged : sections.GetSections()) {
         const CSchedTime range(day, merged.m_time.m_start, merged.m_time.m_end);
         stats.m_minutes[CSchedObjectStats::kFigureUnits] += range.GetLength();

@@ -1,5 +1,5 @@
 #pragma once
-// A document whose institution has one week of five days under one time scale of periods, a teacher
+// A document whose institution has one term of one week of five days under one time scale of periods, a teacher
 // and the activities a test adds with the cells it places, and a browse of the teacher over the days
 // that shows each day with the teacher's periods.
 
@@ -8,6 +8,7 @@
 #include "model/ObjDayLessons.h"
 #include "model/ObjLesson.h"
 #include "model/ObjObjectLessons.h"
+#include "model/ObjSemester.h"
 #include "model/ObjTeacher.h"
 #include "model/collections/ObjsLessons.h"
 #include "schedule/SchedBrowse.h"
@@ -31,7 +32,8 @@ protected:
 
     DocTimetableTest()
     {
-        CObjPlannedWeek& week = AddWeek(L"W");
+        term = &Take(Calendar().m_terms, new CObjSemester(), L"Y");
+        CObjPlannedWeek& week = Take(Calendar().m_weeks, new CObjPlannedWeek(term->m_selfRef), L"W");
         for (std::size_t i = 0; i < days.size(); ++i) {
             const CString id = CString(L"D") + static_cast<wchar_t>(L'1' + i);
             days[i] = &AddDay(week, id);
@@ -106,6 +108,7 @@ protected:
         return ranges;
     }
 
+    CObjSemester* term = nullptr;
     std::array<CObjPlannedDay*, 5> days{};
     CObjObjectLessons* scale = nullptr;
     CObjTeacher* teacher = nullptr;
