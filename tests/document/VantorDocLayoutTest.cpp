@@ -117,6 +117,10 @@ TEST_F(DocLayoutTest, DayStepsThroughTheShownDays)
     EXPECT_FALSE(m_document->CountDaySteps(&cell, browse, At(1, 0, 1), CSchedTime(teacher->m_selfRef, 0, 1), steps,
                                            CString()))
         << "a day that is not shown";
+    days[2]->m_sameDayAs.Add(days[1]->m_selfRef);
+    m_document->RebuildCalendar();
+    EXPECT_FALSE(m_document->CountDaySteps(&cell, browse, At(2, 480, 525), At(1, 480, 525), steps, CString()))
+        << "days that share their timetable";
 }
 
 TEST_F(DocLayoutTest, StepsOverDatedDaysPassOverBlockedDatesWhenTheCalendarSaysSo)
