@@ -340,7 +340,7 @@ private:
     // The lesson times that day steps read on a day: the cell's activity's, or its blocked object's.
     const CSchedLessonArray* GetStepLessons(const CSchedCell* cell, const CDataObj& day);
     // What laying out one cell reads throughout.
-    struct CellLayout {
+    struct CCellLayout {
         const CSchedCell& cell;
         const CSchedBrowse* browse;
         const CSchedCellLength& offset;
@@ -349,10 +349,10 @@ private:
         bool skipBreaks;
     };
     // The first lesson of the next shown day, with the end unset; false without one.
-    bool MoveToNextDayStart(const CellLayout& layout, CSchedTime& at);
+    bool MoveToNextDayStart(const CCellLayout& layout, CSchedTime& at);
     // further: the periods after the first.
-    bool LayOutByPeriods(const CellLayout& layout, int offset, int further);
-    bool LayOutByMinutes(const CellLayout& layout, const CSchedTime& own);
+    bool LayOutByPeriods(const CCellLayout& layout, int offset, int further);
+    bool LayOutByMinutes(const CCellLayout& layout, const CSchedTime& own);
 
     struct CRetiredLessons {
         std::unique_ptr<CSchedLessons> lessons;

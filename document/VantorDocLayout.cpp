@@ -258,7 +258,7 @@ bool CVantorDoc::LayOutCell(const CSchedCell& cell, const CSchedBrowse* browse, 
         if (!offset.byMinutes && !own.IsValid() && remaining.m_count > 0 && remaining.m_count < offset.count)
             offset.count = remaining.m_count;
     }
-    CellLayout layout{cell, browse, offset, destination, out, skipBreaks};
+    CCellLayout layout{cell, browse, offset, destination, out, skipBreaks};
     if (!offset.byMinutes) {
         int further = 0;
         bool exact = true;
@@ -281,10 +281,11 @@ bool CVantorDoc::LayOutCell(const CSchedCell& cell, const CSchedBrowse* browse, 
     return LayOutByMinutes(layout, own);
 }
 
-bool CVantorDoc::MoveToNextDayStart(const CellLayout& layout, CSchedTime& at)
+bool CVantorDoc::MoveToNextDayStart(const CCellLayout& layout, CSchedTime& at)
 {
     CDataObj next = at.m_obj;
-    if (layout.browse == nullptr || !FindAdjacentDayLesson(&layout.cell, *layout.browse, next, 1, CString(), true, nullptr))
+    if (layout.browse == nullptr
+        || !FindAdjacentDayLesson(&layout.cell, *layout.browse, next, 1, CString(), true, nullptr))
         return false;
     const CSchedLessonArray* lessons = GetCellLessonArray(layout.cell, next, nullptr);
     if (lessons == nullptr || lessons->IsEmpty())
@@ -293,7 +294,7 @@ bool CVantorDoc::MoveToNextDayStart(const CellLayout& layout, CSchedTime& at)
     return true;
 }
 
-bool CVantorDoc::LayOutByPeriods(const CellLayout& layout, int offset, int further)
+bool CVantorDoc::LayOutByPeriods(const CCellLayout& layout, int offset, int further)
 {
     bool result = true;
     CSchedTime at = layout.destination;
@@ -320,10 +321,12 @@ bool CVantorDoc::LayOutByPeriods(const CellLayout& layout, int offset, int furth
         const CSchedLesson* named = nullptr;
         if (moveDays) {
             moveDays = false;
-            const CString name = layout.offset.flag && from < lessons->GetSize() ? (*lessons)[from].m_strName : CString();
+            const bool byName = layout.offset.flag && from < lessons->GetSize();
+            const CString name = byName ? (*lessons)[from].m_strName : CString();
             const CSchedLessonArray* found = nullptr;
             if (layout.browse == nullptr
-                || !FindAdjacentDayLesson(&layout.cell, *layout.browse, at.m_obj, layout.offset.count, name, true, &found))
+                || !FindAdjacentDayLesson(&layout.cell, *layout.browse, at.m_obj, layout.offset.count, name, true,
+                                          &found))
                 return false;
             if (const CSchedLessonArray* moved = GetCellLessonArray(layout.cell, at.m_obj, nullptr))
                 target = moved;
@@ -355,7 +358,7 @@ bool CVantorDoc::LayOutByPeriods(const CellLayout& layout, int offset, int furth
     }
 }
 
-bool CVantorDoc::LayOutByMinutes(const CellLayout& layout, const CSchedTime& own)
+bool CVantorDoc::LayOutByMinutes(const CCellLayout& layout, const CSchedTime& own)
 {
     const CObjActivity* activity = layout.cell.GetActivity();
     const bool ownLength = own.m_start != CSchedTime::kUnset && own.GetLength() > 1;
@@ -379,7 +382,8 @@ bool CVantorDoc::LayOutByMinutes(const CellLayout& layout, const CSchedTime& own
     do {
         if (pendingDays != 0) {
             if (layout.browse == nullptr
-                || !FindAdjacentDayLesson(&layout.cell, *layout.browse, at.m_obj, pendingDays, CString(), true, nullptr))
+                || !FindAdjacentDayLesson(&layout.cell, *layout.browse, at.m_obj, pendingDays, CString(), true,
+                                          nullptr))
                 return false;
             pendingDays = 0;
         }

@@ -48,7 +48,8 @@ CDataObjChoices CountedChoices(const CSchedCell& cell)
 
 }  // namespace
 
-void CVantorDoc::FillDayStats(const CSchedCell& first, const CDataObj& object, CSchedObjectStats& stats, bool wholeChain)
+void CVantorDoc::FillDayStats(const CSchedCell& first, const CDataObj& object, CSchedObjectStats& stats,
+                              bool wholeChain)
 {
     const CDataObj& day = first.m_time.m_obj;
     const bool changes = day.GetKind() == kKindChangesDay;
@@ -76,7 +77,8 @@ void CVantorDoc::FillDayStats(const CSchedCell& first, const CDataObj& object, C
         if (details == nullptr)
             continue;
         details->CDataObjChoices::Add(CountedChoices(*cell));
-        earliest = earliest == CSchedTime::kUnset ? cell->m_time.m_start : std::min<int>(earliest, cell->m_time.m_start);
+        earliest = earliest == CSchedTime::kUnset ? cell->m_time.m_start
+                                                  : std::min<int>(earliest, cell->m_time.m_start);
         latest = std::max<int>(latest, cell->m_time.m_end);
         const int manual = cell->GetSequenceNumber();
         if (manual == -1)
@@ -147,7 +149,8 @@ int CVantorDoc::GetLessonNumber(const CSchedCell& cell)
             const CSchedObjectStats* stats = schedule->GetStats(earlier, -1, true);
             if (stats == nullptr)
                 continue;
-            count += stats->m_cells[CSchedObjectStats::kFigureNamedCells] + stats->m_cells[CSchedObjectStats::kFigureOpenCells];
+            count += stats->m_cells[CSchedObjectStats::kFigureNamedCells]
+                + stats->m_cells[CSchedObjectStats::kFigureOpenCells];
             const CSchedStatsChoices& details = stats->GetChoiceDetails();
             if (details.m_lessonBase > 0)
                 count = details.m_lessonBase;

@@ -1,6 +1,7 @@
 #include "document/VantorDoc.h"
 
 #include "model/ObjHoliday.h"
+#include "model/SchedDay.h"
 #include "model/SchedTimes.h"
 #include "model/collections/ObjsPlannedDays.h"
 #include "model/dates/CalendarDates.h"
@@ -126,8 +127,10 @@ TEST_F(DocLayoutTest, DayStepsThroughTheShownDays)
 TEST_F(DocLayoutTest, StepsOverDatedDaysPassOverBlockedDatesWhenTheCalendarSaysSo)
 {
     CSchedBrowse dated;
-    for (int date = 3; date <= 7; ++date)
-        dated.m_filter.m_days.Add(m_document->GetDateSchedule(COleDateTime(2025, 3, date, 0, 0, 0), false, true)->m_day);
+    for (int date = 3; date <= 7; ++date) {
+        const CSchedDay* day = m_document->GetDateSchedule(COleDateTime(2025, 3, date, 0, 0, 0), false, true);
+        dated.m_filter.m_days.Add(day->m_day);
+    }
     auto* holiday = new CObjHoliday();
     holiday->m_startDate = COleDateTime(2025, 3, 5, 0, 0, 0);
     holiday->m_endDate = AtEndOfDay(COleDateTime(2025, 3, 5, 0, 0, 0));

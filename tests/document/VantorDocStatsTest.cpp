@@ -173,7 +173,8 @@ TEST_F(DocStatsTest, AnElectionIsMetOnlyByAnActivityOfTheTerms)
         EXPECT_EQ(m_document->CountMetElections(CDataObjs(student.m_selfRef), terms), c.met) << c.what;
     }
     subject.m_deleted = true;
-    EXPECT_EQ(m_document->CountElections(false, student, CDataObjs(other.m_selfRef), nullptr, nullptr, nullptr, nullptr), 0)
+    const CDataObjs terms(other.m_selfRef);
+    EXPECT_EQ(m_document->CountElections(false, student, terms, nullptr, nullptr, nullptr, nullptr), 0)
         << "a deleted election counts none";
 }
 
