@@ -187,15 +187,17 @@ TEST_F(DocLayoutTest, LengthsInMinutesAtTheEndOfADay)
     const struct DayEndCase {
         const char* what;
         bool continues;
+        int start;
         LayoutRanges ranges;
     } cases[] = {
-        {"carried on from the next day's start", true, {{1, 655, 685}, {2, 480, 540}}},
-        {"shifted back to end with the day", false, {{1, 595, 685}}},
+        {"carried on from the next day's start", true, 655, {{1, 655, 685}, {2, 480, 540}}},
+        {"shifted back to end with the day", false, 655, {{1, 595, 685}}},
+        {"shifted on to start with the day", true, 450, {{1, 480, 570}}},
     };
     for (const DayEndCase& c : cases) {
         ContinueNextDay(c.continues);
         bool laidOut = false;
-        EXPECT_EQ(LayOut(cell, At(0, 480, 570), At(1, 655, 700), &laidOut), c.ranges) << c.what;
+        EXPECT_EQ(LayOut(cell, At(0, 480, 570), At(1, c.start, c.start + 45), &laidOut), c.ranges) << c.what;
         EXPECT_TRUE(laidOut) << c.what;
     }
 
