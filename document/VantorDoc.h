@@ -229,11 +229,12 @@ public:
     // The cell's offset from the origin: day steps (with a browse), minutes, and periods counted on
     // its lesson times without breaks.
     CSchedCellLength GetCellOffset(const CSchedCell& cell, const CSchedTime& origin, const CSchedBrowse* browse);
-    bool FindAdjacentDayLesson(const CSchedCell* cell, const CSchedBrowse& browse, CDataObj& day, int steps,
+    // False without a browse.
+    bool FindAdjacentDayLesson(const CSchedCell& cell, const CSchedBrowse* browse, CDataObj& day, int steps,
                                const CString& periodName, bool wrap, const CSchedLessonArray** lessons) override;
     // The steps from the first time's day to the second's as FindAdjacentDayLesson counts them; false
     // when either day is not shown or the two share their timetable.
-    bool CountDaySteps(const CSchedCell* cell, const CSchedBrowse& browse, const CSchedTime& first,
+    bool CountDaySteps(const CSchedCell& cell, const CSchedBrowse& browse, const CSchedTime& first,
                        const CSchedTime& second, int& steps, const CString& periodName);
     // The ranges the cell takes when its chain's origin is dropped at the destination, each once into
     // out; true when its whole length found room. With splitByPeriods, a cell that strays off its
@@ -338,7 +339,7 @@ private:
     bool SkipsHolidaysInSteps() const;
     bool IsStepHoliday(const CDataObj& day);
     // The lesson times that day steps read on a day: the cell's activity's, or its blocked object's.
-    const CSchedLessonArray* GetStepLessons(const CSchedCell* cell, const CDataObj& day);
+    const CSchedLessonArray* GetStepLessons(const CSchedCell& cell, const CDataObj& day);
     // What laying out one cell reads throughout.
     struct CCellLayout {
         const CSchedCell& cell;

@@ -106,7 +106,7 @@ CSchedCellLength CVantorDoc::GetCellOffset(const CSchedCell& cell, const CSchedT
         }
     }
     if (cell.m_time.IsValid() && !origin.m_obj.IsSame(cell.m_time.m_obj) && browse != nullptr)
-        CountDaySteps(&cell, *browse, cell.m_time, origin, offset.count, name);
+        CountDaySteps(cell, *browse, cell.m_time, origin, offset.count, name);
     return offset;
 }
 
@@ -122,20 +122,20 @@ bool CVantorDoc::IsStepHoliday(const CDataObj& day)
     return object != nullptr && object->IsDated() && IsHolidayDate(object->m_date);
 }
 
-const CSchedLessonArray* CVantorDoc::GetStepLessons(const CSchedCell* cell, const CDataObj& day)
+const CSchedLessonArray* CVantorDoc::GetStepLessons(const CSchedCell& cell, const CDataObj& day)
 {
-    CDataObj owner;
-    if (cell != nullptr)
-        owner = cell->m_activity.IsSet() ? cell->m_activity : cell->m_blockedFor;
+    const CDataObj& owner = cell.m_activity.IsSet() ? cell.m_activity : cell.m_blockedFor;
     return GetLessonArray(owner, day, false, day.GetKind() == kKindChangesDay, true);
 }
 
-bool CVantorDoc::FindAdjacentDayLesson(const CSchedCell* cell, const CSchedBrowse& browse, CDataObj& day, int steps,
+bool CVantorDoc::FindAdjacentDayLesson(const CSchedCell& cell, const CSchedBrowse* browse, CDataObj& day, int steps,
                                        const CString& periodName, bool wrap, const CSchedLessonArray** lessons)
 {
     if (lessons != nullptr)
         *lessons = nullptr;
-    const CDataObjs& days = browse.m_filter.m_days;
+    if (browse == nullptr)
+        return false;
+    const CDataObjs& days = browse->m_filter.m_days;
     const int start = days.Find(day);
     if (start < 0)
         return false;
@@ -188,7 +188,7 @@ bool CVantorDoc::FindAdjacentDayLesson(const CSchedCell* cell, const CSchedBrows
     return true;
 }
 
-bool CVantorDoc::CountDaySteps(const CSchedCell* cell, const CSchedBrowse& browse, const CSchedTime& first,
+bool CVantorDoc::CountDaySteps(const CSchedCell& cell, const CSchedBrowse& browse, const CSchedTime& first,
                                const CSchedTime& second, int& steps, const CString& periodName)
 {
     steps = 0;
@@ -284,8 +284,7 @@ bool CVantorDoc::LayOutCell(const CSchedCell& cell, const CSchedBrowse* browse, 
 bool CVantorDoc::MoveToNextDayStart(const CCellLayout& layout, CSchedTime& at)
 {
     CDataObj next = at.m_obj;
-    if (layout.browse == nullptr
-        || !FindAdjacentDayLesson(&layout.cell, *layout.browse, next, 1, CString(), true, nullptr))
+    if (!FindAdjacentDayLesson(layout.cell, layout.browse, next, 1, CString(), true, nullptr))
         return false;
     const CSchedLessonArray* lessons = GetCellLessonArray(layout.cell, next, nullptr);
     if (lessons == nullptr || lessons->IsEmpty())
@@ -324,9 +323,7 @@ bool CVantorDoc::LayOutByPeriods(const CCellLayout& layout, int offset, int furt
             const bool byName = layout.offset.flag && from < lessons->GetSize();
             const CString name = byName ? (*lessons)[from].m_strName : CString();
             const CSchedLessonArray* found = nullptr;
-            if (layout.browse == nullptr
-                || !FindAdjacentDayLesson(&layout.cell, *layout.browse, at.m_obj, layout.offset.count, name, true,
-                                          &found))
+            if (!FindAdjacentDayLesson(layout.cell, layout.browse, at.m_obj, layout.offset.count, name, true, &found))
                 return false;
             if (const CSchedLessonArray* moved = GetCellLessonArray(layout.cell, at.m_obj, nullptr))
                 target = moved;
@@ -381,9 +378,7 @@ bool CVantorDoc::LayOutByMinutes(const CCellLayout& layout, const CSchedTime& ow
     int pendingDays = layout.offset.count;
     do {
         if (pendingDays != 0) {
-            if (layout.browse == nullptr
-                || !FindAdjacentDayLesson(&layout.cell, *layout.browse, at.m_obj, pendingDays, CString(), true,
-                                          nullptr))
+            if (!FindAdjacentDayLesson(layout.cell, layout.browse, at.m_obj, pendingDays, CString(), true, nullptr))
                 return false;
             pendingDays = 0;
         }

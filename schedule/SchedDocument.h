@@ -15,9 +15,9 @@
 
 class CDataContainerFile;
 class CDataObj;
+class CSchedBrowse;
 class COleDateTime;
 class CListTempActivities;
-class CSchedBrowse;
 class CSchedCell;
 class CSchedChanges;
 class CSchedDay;
@@ -49,11 +49,6 @@ public:
     // none.
     virtual const CSchedLessonArray* GetActivityLessonArray(const CDataObj& activity, const CSchedTime& time) = 0;
     virtual const CSchedLessonArray* GetLessonArray(const CDataObj& obj, const CSchedTime& time) = 0;
-    // Moves the day by steps in the days the browse shows: counting only days with a period of the name
-    // when one is given (their lesson times into lessons, when asked), else skipping non-working dates
-    // where the calendar says so; false when no day lies there.
-    virtual bool FindAdjacentDayLesson(const CSchedCell* cell, const CSchedBrowse& browse, CDataObj& day, int steps,
-                                       const CString& periodName, bool wrap, const CSchedLessonArray** lessons) = 0;
     // The minutes that must lie free between an in-person and an online activity, where the institution
     // has online activities; 0 for none.
     virtual int GetOnlineGap() = 0;
@@ -89,6 +84,16 @@ public:
     virtual const CSchedLessons& GetDefaultLessons() = 0;
     // The windows of the document's views, which recalculations tell of their results.
     virtual std::vector<HWND> GetViewWindows() = 0;
+    // Moves the day by steps in the browse's days: with a period name counting only the days whose
+    // lesson times for the cell have a period of that name (their lesson times going to lessons when
+    // asked), else skipping the dated holidays where the calendar says so. False when no day lies
+    // there; a document without such a calendar has none.
+    virtual bool FindAdjacentDayLesson(const CSchedCell& /*cell*/, const CSchedBrowse* /*browse*/, CDataObj& /*day*/,
+                                       int /*steps*/, const CString& /*periodName*/, bool /*wrap*/,
+                                       const CSchedLessonArray** /*lessons*/)
+    {
+        return false;
+    }
 
 protected:
     ~CSchedDocument() = default;

@@ -104,28 +104,29 @@ TEST_F(DocLayoutTest, DayStepsThroughTheShownDays)
     for (const DayStepCase& c : cases) {
         CDataObj day = days[static_cast<std::size_t>(c.from)]->m_selfRef;
         const CSchedLessonArray* found = nullptr;
-        const bool moved = m_document->FindAdjacentDayLesson(&cell, browse, day, c.steps, c.name, c.wrap, &found);
+        const bool moved = m_document->FindAdjacentDayLesson(cell, &browse, day, c.steps, c.name, c.wrap, &found);
         EXPECT_EQ(moved, c.to >= 0) << c.what;
         EXPECT_EQ(DayIndex(day), moved ? c.to : c.from) << c.what;
         EXPECT_EQ(found != nullptr, moved && CString(c.name) == L"P2") << c.what;
     }
 
     int steps = 0;
-    EXPECT_TRUE(m_document->CountDaySteps(&cell, browse, At(3, 480, 525), At(1, 480, 525), steps, CString()));
+    EXPECT_TRUE(m_document->CountDaySteps(cell, browse, At(3, 480, 525), At(1, 480, 525), steps, CString()));
     EXPECT_EQ(steps, 2);
-    EXPECT_TRUE(m_document->CountDaySteps(&cell, browse, At(1, 480, 525), At(3, 480, 525), steps, L"P2"));
+    EXPECT_TRUE(m_document->CountDaySteps(cell, browse, At(1, 480, 525), At(3, 480, 525), steps, L"P2"));
     EXPECT_EQ(steps, -2);
-    EXPECT_FALSE(m_document->CountDaySteps(&cell, browse, At(1, 0, 1), CSchedTime(teacher->m_selfRef, 0, 1), steps,
+    EXPECT_FALSE(m_document->CountDaySteps(cell, browse, At(1, 0, 1), CSchedTime(teacher->m_selfRef, 0, 1), steps,
                                            CString()))
         << "a day that is not shown";
     days[2]->m_sameDayAs.Add(days[1]->m_selfRef);
     m_document->RebuildCalendar();
-    EXPECT_FALSE(m_document->CountDaySteps(&cell, browse, At(2, 480, 525), At(1, 480, 525), steps, CString()))
+    EXPECT_FALSE(m_document->CountDaySteps(cell, browse, At(2, 480, 525), At(1, 480, 525), steps, CString()))
         << "days that share their timetable";
 }
 
 TEST_F(DocLayoutTest, StepsOverDatedDaysPassOverBlockedDatesWhenTheCalendarSaysSo)
 {
+    const CSchedCell cell;
     CSchedBrowse dated;
     for (int date = 3; date <= 7; ++date) {
         const CSchedDay* day = m_document->GetDateSchedule(COleDateTime(2025, 3, date, 0, 0, 0), false, true);
@@ -139,15 +140,15 @@ TEST_F(DocLayoutTest, StepsOverDatedDaysPassOverBlockedDatesWhenTheCalendarSaysS
     for (const bool skip : {false, true}) {
         Calendar().m_skipHolidaysInSteps = skip;
         CDataObj day = dated.m_filter.m_days.GetAt(0);
-        ASSERT_TRUE(m_document->FindAdjacentDayLesson(nullptr, dated, day, 3, CString(), true, nullptr)) << skip;
+        ASSERT_TRUE(m_document->FindAdjacentDayLesson(cell, &dated, day, 3, CString(), true, nullptr)) << skip;
         EXPECT_EQ(dated.m_filter.m_days.Find(day), skip ? 4 : 3) << skip;
         int steps = 0;
-        EXPECT_TRUE(m_document->CountDaySteps(nullptr, dated, CSchedTime(day, 480, 525),
+        EXPECT_TRUE(m_document->CountDaySteps(cell, dated, CSchedTime(day, 480, 525),
                                               CSchedTime(dated.m_filter.m_days.GetAt(0), 480, 525), steps, CString()));
         EXPECT_EQ(steps, 3) << "counted back as stepped, " << skip;
         // A dated day never wraps round.
         day = dated.m_filter.m_days.GetAt(0);
-        EXPECT_FALSE(m_document->FindAdjacentDayLesson(nullptr, dated, day, -1, CString(), true, nullptr)) << skip;
+        EXPECT_FALSE(m_document->FindAdjacentDayLesson(cell, &dated, day, -1, CString(), true, nullptr)) << skip;
     }
 }
 

@@ -8,11 +8,11 @@
 #include "foundation/data/DataObjs.h"
 #include "model/Obj.h"
 #include "model/ObjDay.h"
-#include "schedule/SchedBrowse.h"
 #include "schedule/SchedCell.h"
 #include "schedule/SchedDocument.h"
 #include "schedule/SchedLessons.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -63,23 +63,6 @@ public:
         return LessonsOf(activity);
     }
     const CSchedLessonArray* GetLessonArray(const CDataObj& obj, const CSchedTime&) override { return LessonsOf(obj); }
-    // Plain steps through the browse's days whatever the period name, with the lesson times the test
-    // gave the cell's activity.
-    bool FindAdjacentDayLesson(const CSchedCell* cell, const CSchedBrowse& browse, CDataObj& day, int steps,
-                               const CString&, bool wrap, const CSchedLessonArray** lessons) override
-    {
-        const CDataObjs& days = browse.m_filter.m_days;
-        const int index = days.Find(day);
-        if (index < 0)
-            return false;
-        const CDataObj* found = days.GetAtWrap(index + steps, wrap);
-        if (found == nullptr)
-            return false;
-        day = *found;
-        if (lessons != nullptr)
-            *lessons = cell != nullptr ? LessonsOf(cell->m_activity) : nullptr;
-        return true;
-    }
     int GetOnlineGap() override { return m_onlineGap; }
     // The cell chooses the objects.
     void SetCellCandidates(CSchedCell& cell, int kind, const CDataObjs& list, CListTempActivities&) override
@@ -133,6 +116,31 @@ public:
         return m_defaultLessons;
     }
     std::vector<HWND> GetViewWindows() override { return m_views; }
+    // The day steps away in the test's browse days; with a period name the days the test left
+    // without that period do not count, and the others give the cell's activity's lesson times.
+    bool FindAdjacentDayLesson(const CSchedCell& cell, const CSchedBrowse*, CDataObj& day, int steps,
+                               const CString& periodName, bool, const CSchedLessonArray** lessons) override
+    {
+        if (lessons != nullptr)
+            *lessons = nullptr;
+        const auto at = std::ranges::find(m_browseDays, day.m_pObj, &CDataObj::m_pObj);
+        if (at == m_browseDays.end())
+            return false;
+        const int direction = steps < 0 ? -1 : 1;
+        for (auto i = at - m_browseDays.begin(); steps != 0;) {
+            i += direction;
+            if (i < 0 || i >= std::ssize(m_browseDays))
+                return false;
+            if (periodName.IsEmpty() || !m_daysWithoutPeriod.contains(m_browseDays[i].m_pObj))
+                steps -= direction;
+            if (steps == 0) {
+                day = m_browseDays[i];
+                if (lessons != nullptr && !periodName.IsEmpty())
+                    *lessons = LessonsOf(cell.m_activity);
+            }
+        }
+        return true;
+    }
 
     CSchedScheduleSet* m_main;
     std::map<const CObj*, CDataObjs> m_sourceDays;
@@ -169,6 +177,9 @@ public:
     // Runs whenever the day bounds are asked, as the change tracking works out an object's day.
     std::function<void()> m_whenLessonsAsked;
     std::vector<HWND> m_views;
+    // The days a browse shows, in order, and those of them without the named periods.
+    std::vector<CDataObj> m_browseDays;
+    std::set<const CObj*> m_daysWithoutPeriod;
 
 private:
     const CSchedLessonArray* LessonsOf(const CDataObj& obj) const
