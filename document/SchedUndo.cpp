@@ -128,6 +128,8 @@ bool CSchedUndo::EndStepInternal(bool apply, bool rollingBack, const CSchedCellP
         apply = m_document.ApplyStep(step);
         ResumeRecording();
     }
+    if (CSchedObjectListConflicts* refused = step.GetPlacementConflicts(); refused != nullptr)
+        refused->RemoveAll(true);
     m_open = false;
     if (empty) {
         DeleteUndoNode(std::prev(m_undo.end()));
@@ -183,10 +185,12 @@ void CSchedUndo::NotifyAppliedSteps(CUndoDepths& applied, CUndoDepths& ended)
     m_document.SendToViews(kOpUpdateCommandState);
 }
 
-bool CSchedUndo::GetOpenStep(bool* received) const
+bool CSchedUndo::GetOpenStep(bool* received, CSchedObjectListConflicts** conflicts) const
 {
     if (received != nullptr)
         *received = m_open && m_undo.back().m_received;
+    if (conflicts != nullptr)
+        *conflicts = m_open ? m_undo.back().GetPlacementConflicts() : nullptr;
     return m_open;
 }
 

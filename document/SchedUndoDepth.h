@@ -17,6 +17,7 @@
 #include "platform/win/BaseTypes.h"
 #include "schedule/SchedBrowse.h"
 #include "schedule/SchedCellPtr.h"
+#include "schedule/SchedObjectListConflicts.h"
 #include "schedule/SchedPropBrowse.h"
 #include "schedule/ScheduleDay.h"
 
@@ -47,6 +48,9 @@ struct CSchedUndoRecords {
     // An object read again replaces the record read before.
     std::map<CObj*, CSchedUndoObjectData> m_objects;
     std::vector<CObj*> m_objectOrder;  // as first recorded; an object read twice is listed twice
+    // What the placements of the step refused, for the new-conflicts message as the step ends; no
+    // change of its own.
+    CSchedObjectListConflicts m_placementConflicts;
 
     bool IsEmpty() const;
 };
@@ -65,6 +69,11 @@ public:
     void ReleaseData();
     // Lets go of the records alone, for a copy that only carries the step's context.
     void DetachData() { m_records.reset(); }
+    // The placements' conflicts of the step; null without records.
+    CSchedObjectListConflicts* GetPlacementConflicts() const
+    {
+        return m_records != nullptr ? &m_records->m_placementConflicts : nullptr;
+    }
     // Nothing recorded: no records, or none of cells, activities, electives and objects.
     bool IsEmpty() const;
     // Whether an activity of the list has a record sharing a bit with the mask.

@@ -1,6 +1,7 @@
 #include "document/SchedUndoVantorDoc.h"
 
 #include "document/VantorDoc.h"
+#include "model/ObjActivity.h"
 #include "model/SchedDay.h"
 #include "platform/win/Thread.h"
 
@@ -53,4 +54,20 @@ CDataObjs CSchedUndoVantorDoc::GetDocumentDays()
             days.Add(day->m_day);
     }
     return days;
+}
+
+void CSchedUndoVantorDoc::DeleteActivity(CObjActivity& activity)
+{
+    m_document.DeleteActivity(&activity);
+}
+
+void CSchedUndoVantorDoc::RestoreActivity(CObjActivity& activity)
+{
+    m_document.RestoreActivity(&activity);
+}
+
+void CSchedUndoVantorDoc::MoveActivities(const CDataObjs& activities, bool up)
+{
+    CDataObjs sorted = activities;
+    m_document.ShowActivityMoves(sorted, up);
 }

@@ -22,6 +22,10 @@ public:
     CSchedSchedules* GetUndoSchedules() override;
     CSchedDay* GetDaySchedule(const CDataObj& day) override;
     CDataObjs GetDocumentDays() override;
+    void DeleteActivity(CObjActivity& activity) override;
+    void RestoreActivity(CObjActivity& activity) override;
+    // The journal has moved the objects and recorded their moves.
+    void MoveActivities(const CDataObjs& activities, bool up) override;
 
     // The application thread that has the document in the automatic mode; 0 for none.
     void SetAutomaticOwner(DWORD threadId) { m_automaticOwner = threadId; }

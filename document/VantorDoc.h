@@ -35,6 +35,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -42,16 +43,26 @@
 #include <vector>
 
 class CDataEnums;
+class CDataObjChoices;
+class CListTempActivities;
+class CObjActivity;
 class CObjObjectLessons;
+class CObjProperties;
+class CObjProperty;
+class CObjPropertyInfo;
 class CObjSchool;
+class CObjSet;
+class CObjTempActivity;
 class CObjsPlannedDays;
 class CSchedBrowse;
 class CSchedCell;
 class CSchedDay;
+class CSchedFilter;
 class CSchedLessonArray;
 class CSchedObjectStats;
 class CSchedTimes;
 class CSchedWeek;
+class CUtilProgressDelayed;
 
 // The open documents by their files' keys (CVantorFileDesc::GetKey); a document opened from a file
 // whose load succeeded is entered as it is made and leaves as it is deleted.
@@ -144,6 +155,45 @@ public:
     static CString FormatTypeKeywords(const CDataArrMap<int>& kinds);
     static CDataArrMap<int> ParseTypeKeywords(const CString& text);
 
+    // Deleting, restoring and reordering objects, and property changes that reach beyond one value:
+    // each runs inside the step the caller opened and records into it.
+    // Deleting an activity takes its cells out, fixated ones too, and deletes the set it leaves empty;
+    // deleting a set detaches its live activities.
+    void DeleteActivity(CObj* activity);
+    void DeleteSet(CObj* set);
+    // The cells come back with the step that deleted the activity, not here.
+    void RestoreActivity(CObj* activity);
+    // The caller has moved the objects; the list is sorted so that each passes its neighbour in turn,
+    // recorded, and the views' activities lists move their rows.
+    void MoveActivities(CDataObjs& activities, bool up);
+    // The same for a step being applied, whose journal recorded the moves itself.
+    void ShowActivityMoves(CDataObjs& activities, bool up);
+    // The count of cells the refit changed.
+    int DeletePeriod(CObj* period);
+    // After an object was marked deleted: the activities and the loaded days' cell choices that name
+    // it let go of it. A period is deleted as DeletePeriod does, with its result; otherwise 0.
+    int RemoveDeletedObjectRefs(CObj* object);
+    void SetActivityProperty(const CDataObj& activity, const CObjProperty* value, bool add);
+    // The length (272), span (273) or quantity (274) text; other ids do nothing.
+    void SetActivityText(const CDataObj& activity, int propId, const CString& text);
+    // The participants of a kind (0 to 5, the start and end room, the teacher roles), added to those the
+    // activity has or in their place; moveCells places the activity's cells again with them.
+    void SetActivityRefs(const CDataObj& activity, int kind, const CDataObjs& refs, bool add, bool moveCells);
+    // The object takes part in exactly these activities, alone in those it joins with onlyParticipant.
+    void SetObjectActivities(const CDataObj& object, const CDataObjs* activities, bool onlyParticipant,
+                             bool moveCells);
+    void SetStudentEnrolment(const CDataObj& student, const CDataObjs* enrolment);
+    // A start or end time alone clears the other one when the period would end before it starts.
+    void SetPeriodTimes(CObj* period, const CObjProperty* first, const CObjProperty* second);
+    // Mode 2 shows the online properties of students, activities, periods and rooms.
+    void SetOnlineMode(int mode);
+    void SetCurrentDepartment(const CString& department);
+    // The institution's type (an orientation) and what follows from it: switches, schemas, and in an
+    // institution with data its weekly days, periods, quantities and day end.
+    void SetInstitutionType(int type);
+    // A custom property of the kind's objects, with the next custom id; owned by the kind's schema.
+    CObjPropertyInfo* NewCustomProperty(int ownerKind, const CString& caption);
+
     // Whether the command (a phrase id) is available now, by the document's state and the calling
     // thread's view, side pane and connection. A main window without a view enables everything; a
     // thread without a main window, a worker's too, is answered as without a view.
@@ -151,6 +201,46 @@ public:
 
     // Whether the institution is in another mode than editing.
     bool IsViewOnly() const;
+
+    // Allocating resources, inside the step the caller opened: the free objects that would serve the
+    // activity's placed cells for the kind (a teacher role counts as teachers), the current ones first.
+    // With onlyWhenOneCandidate the activity's rule must give a single candidate. An allocation that
+    // finds nothing leaves a No Available Resource record in the open step.
+    CDataObjs AllocateForActivity(CObjActivity& activity, int kind, bool onlyWhenOneCandidate);
+
+    // Changing placed lessons, inside the step the caller opened: each is taken out, changed and placed
+    // again without the duplicate check. A cell that shows an object's blocks (kDisplayCopy) edits the
+    // blocks instead of its note and texts; only a blocked cell takes a colour.
+    void SetCellProperty(CSchedCell& cell, const CObjProperty& value, CSchedCellPtr* out);
+    void SetCellNote(CSchedCell& cell, const CString& text);
+    void SetCellPropertyText(CSchedCell& cell, int propId, const CString& text);
+    void SetCellType(CSchedCell& cell, const CString& text);
+    void SetCellLink(CSchedCell& cell, const CString& text);
+    void SetCellSequence(CSchedCell& cell, int number);
+    void SetCellColor(CSchedCell& cell, int color);
+    // A lesson of a changes day takes the objects of the kind through a change activity: its own when
+    // it has one (all of that activity's lessons move), else the one the map keeps for its planned
+    // activity, else a new one that the map then keeps. The copy placed joins out.
+    void ChangeCellObjects(CSchedCell& cell, int kind, const CDataObjs& refs, CSchedCellPtr* out,
+                           CMapPtrToPtr* changeActivities);
+    // Lessons of changes days as ChangeCellObjects, sharing one map; the others through their choices.
+    void ChangeChainObjects(CSchedCellPtr& chain, int kind, const CDataObjs& refs, CSchedCellPtr* out);
+    // Takes the object out of each lesson of the chain, a person also out of the groups through which
+    // they take part, whose other members then take part by name. A lesson left without any of the
+    // object's kind (or of groups and persons) is gone; the others go on with a change activity.
+    void RemoveObjectFromCells(CSchedCell* first, const CDataObj& object);
+    // The object's blocks at the cell's time take the note or the property (an empty text removes it);
+    // a block left with neither goes.
+    void SetBlockNote(CSchedCell& blockCell, const CString& text);
+    void SetBlockProperty(CSchedCell& blockCell, const CObjProperty& value);
+    // The objects' blocks at the times of the chain's cells go.
+    void RemoveBlocksUnder(const CSchedCellPtr& chain);
+    // The note of the object's first block at the time, its properties into properties when given;
+    // empty without a block.
+    CString GetBlockText(const CDataObj& object, const CSchedTime& time, CObjProperties* properties);
+    // Each cell of an object takes the note and properties of the object's block at its time, marked
+    // as taken from the block.
+    void FillBlockCells(CSchedCellPtr& chain);
 
     int GetOpenStatus() const { return m_nOpenStatus; }
     const CVantorFileDesc& GetFileDesc() const { return m_FileDesc; }
@@ -272,6 +362,72 @@ public:
     int FitCellsToPeriods(const CDataObjs& periods);
     CSchedSchedules& GetSchedules() { return m_Schedules; }
 
+    // Placing lessons, inside the step the caller opened. Each placement answers one of the codes, a
+    // chain the codes of its cells joined.
+    static constexpr int kPlaced = 1;
+    static constexpr int kPlaceDuplicate = 2;  // the activity has a cell of exactly that time
+    static constexpr int kPlaceRefused = 4;
+    static constexpr int kPlaceOutsideDepartment = 12;  // refused, with a bit of its own
+    // The cells of each object in turn, joined into one chain.
+    CSchedCellPtr GetObjectsCells(const CDataObjs& objects, int start, int end, bool withBlocked, bool blockedOnly,
+                                  bool undatedOnly);
+    // Takes the object's cells out, the fixated ones only withFixated (the others count into
+    // fixatedCount); the cells taken out go to removed. The title is the progress text of a long run.
+    int RemoveObjectCells(CObj* obj, CSchedCellPtr* removed, const CString& title, bool withFixated, int* fixatedCount);
+    int RemoveObjectsCells(const CDataObjs& objects, CSchedCellPtr* removed, bool withFixated, int* fixatedCount);
+    // Checks the cell and files it: a lesson on a changes day gets a change activity, a temporary
+    // activity becomes a real one (once per list). The cell takes the activity it was filed with; its
+    // time joins times and a copy of it placed.
+    int PlaceCell(CSchedCell& cell, bool checkDuplicate, bool allocate, CSchedTimes* times, CSchedCellPtr* placed,
+                  CListTempActivities* temp);
+    // PlaceCell for each cell from first on, or for the cells that put it into the objects' timetables;
+    // with allocateAfter a chain placed whole gets its open resources.
+    int PlaceCells(CSchedCell* first, const CDataObjs* objects, bool checkDuplicate, bool allocateAfter,
+                   CSchedTimes* times, CSchedCellPtr* placed, CListTempActivities* temp);
+    // The cells that put the cell's lesson into the timetables of the objects.
+    CSchedCellPtr MakeCellsForObjects(CSchedCell& cell, const CDataObjs& objects, CListTempActivities* temp);
+    // What a placement by pattern reads besides the object and the pattern.
+    struct CPatternPlacement {
+        bool changesMode = false;
+        CSchedTimes* times = nullptr;
+        const CDataObjs* defaultTerms = nullptr;  // for a pattern that names no term
+        const CDataObjChoices* choices = nullptr;
+        CSchedCellPtr* placed = nullptr;
+        bool checkDuplicate = false;
+        bool allocateAfter = false;
+        int* skippedCount = nullptr;  // dates left out as holidays
+    };
+    // Places an activity, or a set's activities by its set type, on the days and times of the pattern.
+    int ScheduleByPattern(const CDataObj& obj, CSchedFilter pattern, const CPatternPlacement& how);
+    // The objects that would serve the cell (the whole chain's lesson with wholeChain) for the kind,
+    // and the allocation of a chain's open resources. Nothing is allocated yet.
+    CDataObjs AllocateForCell(CSchedCell& cell, bool wholeChain, int kind);
+    void AllocateResources(CSchedCellPtr& cells, int kind, bool skipEmptyChoices, CSchedCellPtr* changed,
+                           CSchedCellPtr* unallocated);
+    // The cell's choices of the kind replaced, taken out and placed back; it joins out.
+    void SetCellChoices(CSchedCell& cell, int kind, const CDataObjs& choices, CSchedCellPtr* out);
+
+    // New activities, recorded in the open step. From a selection (null when it is empty; the first
+    // element of extra decides the kind it stands in for), a count of minutes with lengthIsTime, else
+    // of periods.
+    CObjActivity* NewActivity(const CDataObjs& objects, const CDataObjs& extra, bool lengthIsTime, int count,
+                              bool markOpenKinds);
+    CObjActivity* NewChangeActivity(const CDataObjs& objects, const CDataObjs& extra, bool lengthIsTime, int count);
+    // A copy of the cell's activity without a set, with the objects (when given) and, with
+    // takeCellObjects, exactly the cell's objects.
+    CObjActivity* NewActivityFromCell(const CSchedCell& cell, bool takeCellObjects, const CDataObjs* objects);
+    // The change activity of the cell's lesson: exactly the cell's objects, pointing at the planned
+    // activity.
+    CObjActivity* NewChangeActivityFromCell(const CSchedCell& cell);
+    // A copy of the activity in a copy of its set (the given set, else its own); the map keeps every
+    // activity and set copied by one operation, so that none is copied twice. Null for an empty reference.
+    CObjActivity* CopyActivityWithSet(const CDataObj& activity, CMapPtrToPtr* copies, const CString& setName,
+                                      const CDataObj& set);
+    // The list's temporary activity of the activity, added with the mark when there is none; null
+    // without a list.
+    CObjTempActivity* FindOrAddTempActivity(const CDataObj& activity, CListTempActivities* temps, bool mark);
+    void SetChainCandidates(CSchedCellPtr& chain, int kind, const CDataObjs& candidates, CListTempActivities& temps);
+
     // What the schedules ask of the document.
     CSchedScheduleSet* GetMainSchedules() override { return &m_Schedules; }
     CSchedDay* GetNextScheduleDay(const CSchedDay& day) override;
@@ -327,11 +483,41 @@ private:
     std::vector<std::pair<DWORD, HWND>> CollectWindows(bool views);
     HWND GetNextWnd(POSITION& pos, bool views);
     CObjsPlannedDays* GetPlannedDays() const;
+    // Removing a deleted object: from the activities that name or offer it, from the cells' choices.
+    void RemoveFromActivities(CObj& object, CUtilProgressDelayed& progress);
+    void RemoveFromCellChoices(CObj& object, CUtilProgressDelayed& progress);
+    // Sorting, marking and telling the views of a move, recorded or not.
+    void MoveActivityRows(CDataObjs& activities, bool up, bool record);
     // The days whose timetable the planned day follows, composed days taken apart.
     CDataArrMap<CSchedDay*> ResolveSourceDays(const CSchedDay& day);
     CSchedDay* CreateDaySchedule(const CDataObj& day, CSchedWeek* week);
     CSchedWeek* CreateWeekSchedule(const CDataObj& week);
+    // Placement's steps: a holiday's refusal goes into the open step; a temporary activity becomes
+    // real once, and later cells of it take the same activity.
+    bool RefuseOnHoliday(const CSchedCell& cell);
+    CObjActivity* MakeTempActivityReal(CObjTempActivity& temp, CListTempActivities* list);
+    int PlaceActivityByPattern(CObjActivity& activity, const CSchedFilter& pattern, CSchedTimes* times,
+                               const CDataObjChoices* choices, CSchedCellPtr* placed, bool checkDuplicate,
+                               bool allocateAfter);
+    // The pattern's days and times as the set's type orders its activities; the first date moves on
+    // for activities that follow one another.
+    int PlaceSetByPattern(CObjSet& set, CSchedFilter& pattern, const CPatternPlacement& how);
+    // Each activity after the one before it on the day.
+    int PlaceConsecutiveOnDay(CObjSet& set, const std::vector<CObjActivity*>& activities, const CSchedFilter& pattern,
+                              const CDataObj& day, const CPatternPlacement& how);
+    // Takes the placed cell out, lets the change edit it and files it again through the placement,
+    // without its checks for duplicates; the cell joins out when given.
+    void EditPlacedCell(CSchedCell& cell, CSchedCellPtr* out, const std::function<void(CSchedCell&)>& change);
     void BuildScaleLessons(CObjObjectLessons& scale, CDataObjs* moved);
+    // A No Available Resource record of the activity's kind (with the cell, its time) in the open step.
+    void RecordNoResource(CObjActivity& activity, int kind, const CSchedCell* cell);
+    // Files a copy of the lesson with the change activity, its choices and display mark cleared; the
+    // copy joins out when given.
+    void PlaceChangeCopy(const CSchedCell& cell, CObjActivity& change, CSchedCellPtr* out);
+    // The object's blocks at the cell's time, gathered (the first's note, every block's properties),
+    // changed and filed again, or left out when nothing is left.
+    void EditBlocks(const CSchedCell& blockCell, const std::function<void(CString&, CObjProperties&)>& change);
+    CSchedCellPtr GetBlocks(const CDataObj& object, const CSchedTime& time);
     CSchedLessons* FindScaleLessons(const CObj* obj) const;
     // The one array that the objects that give one give; their time scales' alone with viaScales.
     const CSchedLessonArray* GetCommonLessonArray(const CDataObjs& objs, const CDataObj& day, bool grid, bool viaScales);

@@ -105,13 +105,6 @@ CDataObjs CVantorDoc::GetUnmetElections(const CDataObj& student, const CDataObj&
     return unmet;
 }
 
-void CVantorDoc::SetCellCandidates(CSchedCell& cell, int kind, const CDataObjs& list,
-                                   CListTempActivities& /*temporary*/)
-{
-    // Without temporary activities the cell keeps only what its own activity offers of the list.
-    cell.SetChoices(kind, list);
-}
-
 bool CVantorDoc::GetProgressWindows(HWND& /*bar*/, HWND& /*text*/)
 {
     // The main window's progress controls are not reachable through the application thread yet.

@@ -1542,8 +1542,16 @@ bool CObjActivity::IsIncompatible(const CDataObj& ref, CSchedCellObjects* cell, 
 bool CObjActivity::TestStudent(const CDataObj& student, bool* named)
 {
     if (named != nullptr)
-        *named = student.IsSet() && (m_students.Find(student) >= 0 || student.m_pObj->BelongsToAny(m_groups));
-    return student.GetKind() == kKindStudent && !IsIncompatible(student, nullptr, nullptr, nullptr);
+        *named = false;
+    if (student.GetKind() != kKindStudent || student.IsDeleted())
+        return false;
+    if (named != nullptr)
+        *named = m_students.Find(student) >= 0;
+    const CDataObjs alone(student);
+    if ((m_maxStudentsMale == 0 && CountLiveOfGender(alone, 1) == 1)
+        || (m_maxStudentsFemale == 0 && CountLiveOfGender(alone, 2) == 1))
+        return false;
+    return !IsIncompatible(student, nullptr, nullptr, nullptr);
 }
 
 int CObjActivity::CollectPersons(int kind, const CDataObjs* list, int* extra, CDataObjs* out)

@@ -319,9 +319,17 @@ public:
     // allowed subjects and groups, a student's subjects or the same subject in another activity of
     // the same term. A listed choice is always compatible. The out-flags (may be null) tell a reason.
     bool IsIncompatible(const CDataObj& ref, CSchedCellObjects* cell, bool* hasSubObjects, bool* restrictionMismatch);
-    // Whether the student may take part by the student rules above; *named (may be null) tells whether
-    // the activity names the student or a group the student belongs to.
+    // Whether the student may take part: not a deleted one, nor of a gender the activity admits none
+    // of, nor one whom IsIncompatible excludes. *named (may be null) tells whether the activity's
+    // student list names the student.
     bool TestStudent(const CDataObj& student, bool* named);
+    // The most students the activity takes: in all (0: no most) and of each gender (-1: no most).
+    struct CStudentQuota {
+        int total = 0;
+        int male = -1;
+        int female = -1;
+    };
+    CStudentQuota GetStudentQuota() const { return {m_maxStudents, m_maxStudentsMale, m_maxStudentsFemale}; }
     // The persons of the kind taking part: those of list (null: the activity's own), widened for
     // teachers and students by the members of counting groups, and for students the activity's and
     // the groups' unnamed students. The unnamed count is added to *extra, the persons to out.

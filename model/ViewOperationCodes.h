@@ -7,10 +7,12 @@ inline constexpr int kOpChangesRecalculated = 13;    // posted: the changes' run
 // Posted, in an owning record whose first slot holds a reference the view releases.
 inline constexpr int kOpConflictsRecalculated = 14;  // the conflicts' recalculation record
 inline constexpr int kOpRefreshViews = 21;           // no slots
+inline constexpr int kOpDepartmentChanged = 23;      // no slots
 inline constexpr int kOpVocabularyChanged = 24;      // the list of changed phrase ids (null: unknown)
 inline constexpr int kOpActivityChanged = 26;        // the activity, the property id
 inline constexpr int kOpActivityMovedSet = 27;       // the activity, the old set, the new set
 inline constexpr int kOpSetChanged = 28;             // the set, the property id
+inline constexpr int kOpActivitiesMoved = 29;        // the activities (sorted), whether they move up
 inline constexpr int kOpActivityTreeSorted = 30;     // no slots
 inline constexpr int kOpActivityTreeRefreshed = 31;  // no slots
 inline constexpr int kOpUndoStepBegun = 32;          // no slots

@@ -565,7 +565,11 @@ int CSchedule::GetMinutes(const CDataObj& day, bool unblocked)
     if (obj == nullptr || m_schedules == nullptr)
         return minutes;
     for (int i = 0; i < obj->m_activities.GetCount(); ++i) {
-        if (CSchedule* activity = m_schedules->GetSchedule(*obj->m_activities.GetPtrAt(i), false); activity != nullptr)
+        // An activity's own list holds the activity itself.
+        const CDataObj& listed = *obj->m_activities.GetPtrAt(i);
+        if (listed.m_pObj == obj)
+            continue;
+        if (CSchedule* activity = m_schedules->GetSchedule(listed, false); activity != nullptr)
             minutes += activity->GetMinutes(day, unblocked);
     }
     return minutes;

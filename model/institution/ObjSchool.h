@@ -132,6 +132,8 @@ public:
     int NewPropertyId() override;
     const CDataObjStrs& GetDepartmentFilter() const override { return m_departmentFilter; }
     const CString& GetCurrentDepartment() const override { return m_currentDepartment; }
+    // The department whose objects may be edited; empty for all.
+    void SetCurrentDepartment(const CString& department) { m_currentDepartment = department; }
     CDataTree* GetDepartmentChoices() override { return &m_trees.m_departments; }
     CDataTree* GetSetTypeChoices() override { return &m_trees.m_setTypes; }
     CDataTree* GetScopeChoices() override { return &m_trees.m_scope; }

@@ -251,6 +251,45 @@ TEST_F(ActivityFilters, TheStudentTestKeepsTheStudentRulesAndTellsWhomTheActivit
     EXPECT_FALSE(activity.TestStudent(teacher1.m_selfRef, nullptr)) << "no student";
 }
 
+TEST_F(ActivityFilters, TheStudentTestAdmitsByGenderAndTheStudentRules)
+{
+    anna.m_gender = 2;
+    ben.m_gender = 1;
+    activity.ApplyRefs(kKindStudent, List({&anna}));
+    bool named = true;
+    EXPECT_FALSE(activity.TestStudent(math.m_selfRef, &named)) << "not a student";
+    EXPECT_FALSE(named);
+    EXPECT_TRUE(activity.TestStudent(anna.m_selfRef, &named));
+    EXPECT_TRUE(named);
+    EXPECT_TRUE(activity.TestStudent(ben.m_selfRef, &named));
+    EXPECT_FALSE(named);
+
+    // A maximum of 0 for a gender admits none of it; -1 leaves it free.
+    activity.m_maxStudentsMale = 0;
+    EXPECT_FALSE(activity.TestStudent(ben.m_selfRef, nullptr));
+    EXPECT_TRUE(activity.TestStudent(anna.m_selfRef, nullptr));
+    activity.m_maxStudentsMale = -1;
+    activity.m_maxStudentsFemale = 0;
+    EXPECT_FALSE(activity.TestStudent(anna.m_selfRef, &named));
+    EXPECT_TRUE(named) << "the second answer does not depend on the first";
+    activity.m_maxStudentsFemale = -1;
+
+    // Ben takes only Art: the enrolment rule of the student's restrictions.
+    activity.ApplyRefs(kKindSubject, List({&math}));
+    Set(ben, kKindSubject, List({&art}));
+    EXPECT_FALSE(activity.TestStudent(ben.m_selfRef, nullptr));
+    ben.m_deleted = true;
+    Set(ben, kKindSubject, List({&math}));
+    EXPECT_FALSE(activity.TestStudent(ben.m_selfRef, nullptr)) << "deleted";
+
+    activity.m_maxStudents = 20;
+    activity.m_maxStudentsMale = 12;
+    const CObjActivity::CStudentQuota quota = activity.GetStudentQuota();
+    EXPECT_EQ(quota.total, 20);
+    EXPECT_EQ(quota.male, 12);
+    EXPECT_EQ(quota.female, -1);
+}
+
 TEST_F(ActivityFilters, PersonsByGenderAreNamedOnes)
 {
     anna.m_gender = 2;
