@@ -10,11 +10,13 @@
 #include "document/SchedUndoVantorDoc.h"
 #include "document/VantorAppThread.h"
 #include "document/VantorDocPart.h"
+#include "document/VantorDocStatsFiller.h"
 #include "document/VantorFileDesc.h"
 #include "foundation/container/DataContainerFile.h"
 #include "foundation/data/DataArrMap.h"
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjs.h"
+#include "foundation/data/DataObjsMap.h"
 #include "foundation/data/DataTreeNode.h"
 #include "foundation/threads/UtilFileChangeEvent.h"
 #include "foundation/threads/UtilThreadSafe.h"
@@ -25,6 +27,7 @@
 #include "platform/mfc/Map.h"
 #include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"
+#include "schedule/SchedCellLength.h"
 #include "schedule/SchedCellPtr.h"
 #include "schedule/SchedChanges.h"
 #include "schedule/SchedConflicts.h"
@@ -53,10 +56,12 @@ class CObjSchool;
 class CObjSet;
 class CObjTempActivity;
 class CObjsPlannedDays;
+class CSchedBrowse;
 class CSchedCell;
 class CSchedDay;
 class CSchedFilter;
 class CSchedLessonArray;
+class CSchedObjectStats;
 class CSchedTimes;
 class CSchedWeek;
 class CUtilProgressDelayed;
@@ -346,6 +351,46 @@ public:
     CSchedLessons* GetInstitutionLessons() const { return m_pDefaultLessons.get(); }
     int CountRetiredLessonSets() const;
 
+    // Lengths of cell chains, day steps through the days a browse shows, and dragged cells laid out in
+    // time. The lesson times of a day are those of the cell's activity there.
+    CSchedCellLength GetChainLength(const CSchedCellPtr& chain, const CDataObj& day);
+    // The cell's offset from the origin: day steps (with a browse), minutes, and periods counted on
+    // its lesson times without breaks.
+    CSchedCellLength GetCellOffset(const CSchedCell& cell, const CSchedTime& origin, const CSchedBrowse* browse);
+    // False without a browse.
+    bool FindAdjacentDayLesson(const CSchedCell& cell, const CSchedBrowse* browse, CDataObj& day, int steps,
+                               const CString& periodName, bool wrap, const CSchedLessonArray** lessons) override;
+    // The steps from the first time's day to the second's as FindAdjacentDayLesson counts them; false
+    // when either day is not shown or the two share their timetable.
+    bool CountDaySteps(const CSchedCell& cell, const CSchedBrowse& browse, const CSchedTime& first,
+                       const CSchedTime& second, int& steps, const CString& periodName);
+    // The ranges the cell takes when its chain's origin is dropped at the destination, each once into
+    // out; true when its whole length found room. With splitByPeriods, a cell that strays off its
+    // periods is laid out part by part.
+    bool LayOutCell(const CSchedCell& cell, const CSchedBrowse* browse, CSchedTime origin,
+                    const CSchedTime& destination, CSchedTimes& out, bool skipBreaks, bool splitByPeriods);
+
+    // The statistics of an object's cells on their day, the lesson numbers of cells, and the elections
+    // of students: the subjects they chose, met by an activity they take part in.
+    void FillDayStats(const CSchedCell& first, const CDataObj& object, CSchedObjectStats& stats, bool wholeChain);
+    // 1 for an activity's first lesson; a manual number as it is; 0 without an activity.
+    int GetLessonNumber(const CSchedCell& cell);
+    // The activities that offer the object's elections in the terms (all for none); with onlyOpen an
+    // election already met counts none. The outputs may be null; the counters start at 0.
+    int CountElections(bool onlyOpen, CObj& object, const CDataObjs& terms, CDataObjsMap<CDataObjs>* offered,
+                       int* considered, int* met, CDataObjs* unmet);
+    int CountElection(bool onlyOpen, CObj& student, CObj& election, const CDataObjs& terms,
+                      CDataObjsMap<CDataObjs>* offered, int* considered, int* met, CDataObjs* unmet);
+    // The met elections of the students among the objects, term by term.
+    int CountMetElections(const CDataObjs& objects, const CDataObjs& terms);
+
+    // The objects that a browse shows that a cell, or a chain, involves; flag 0x02 on the result lets
+    // any of them take the cell.
+    CDataObjs GetInvolvedObjects(const CDataObjs& cellObjects, const CDataObjs& groups, const CDataObjs* activityRefs,
+                                 const CSchedBrowse& browse);
+    CDataObjs GetCellBrowseObjects(const CSchedCell& cell, const CSchedBrowse& browse, bool withCandidates);
+    CDataObjs GetChainBrowseObjects(const CSchedCell& first, const CSchedBrowse& browse, bool withCandidates);
+
     // The object's cells over every loaded day (dated ones left out with undatedOnly), between the
     // minutes, -1 for the bounds of the lesson times' day. Nothing for an object without the placed
     // minutes asked for: unblocked ones, any with withBlocked, blocked ones with blockedOnly as well.
@@ -437,8 +482,7 @@ public:
     void SetCellCandidates(CSchedCell& cell, int kind, const CDataObjs& list, CListTempActivities& temporary) override;
     int GetConflictGeneration() override { return m_Conflicts.GetGeneration(); }
     bool GetProgressWindows(HWND& bar, HWND& text) override;
-    // No statistics are counted yet.
-    CSchedStatsFiller* GetStatsFiller() override { return nullptr; }
+    CSchedStatsFiller* GetStatsFiller() override { return &m_StatsFiller; }
     void OnDayLoaded(const CDataObj& day) override;
     void OnDayChanged(const CDataObj& day) override;
     int GetConflictSwitch(UINT namePhrase) override;
@@ -570,6 +614,25 @@ private:
     CSchedLessons* FindScaleLessons(const CObj* obj) const;
     // The one array that the objects that give one give; their time scales' alone with viaScales.
     const CSchedLessonArray* GetCommonLessonArray(const CDataObjs& objs, const CDataObj& day, bool grid, bool viaScales);
+    // Day steps over dated days pass over the dates that a holiday blocks, when the calendar says so.
+    bool SkipsHolidaysInSteps() const;
+    bool IsStepHoliday(const CDataObj& day);
+    // The lesson times that day steps read on a day: the cell's activity's, or its blocked object's.
+    const CSchedLessonArray* GetStepLessons(const CSchedCell& cell, const CDataObj& day);
+    // What laying out one cell reads throughout.
+    struct CCellLayout {
+        const CSchedCell& cell;
+        const CSchedBrowse* browse;
+        const CSchedCellLength& offset;
+        const CSchedTime& destination;
+        CSchedTimes& out;
+        bool skipBreaks;
+    };
+    // The first lesson of the next shown day, with the end unset; false without one.
+    bool MoveToNextDayStart(const CCellLayout& layout, CSchedTime& at);
+    // further: the periods after the first.
+    bool LayOutByPeriods(const CCellLayout& layout, int offset, int further);
+    bool LayOutByMinutes(const CCellLayout& layout, const CSchedTime& own);
 
     struct CRetiredLessons {
         std::unique_ptr<CSchedLessons> lessons;
@@ -603,4 +666,5 @@ private:
     std::map<const CObj*, CSchedLessons*> m_LessonsByKey;
     std::array<std::atomic<int>, kModifiedParts> m_Modified{};
     std::array<std::atomic<int>, kModifiedParts> m_ModifiedFrozen{};
+    CVantorDocStatsFiller m_StatsFiller{*this};
 };

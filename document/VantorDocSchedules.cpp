@@ -53,7 +53,7 @@ bool CVantorDoc::IsChangedDay(const CDataObj& day)
 
 int CVantorDoc::GetSequenceNumber(const CSchedCell& cell)
 {
-    return cell.GetSequenceNumber();
+    return GetLessonNumber(cell);
 }
 
 const CSchedLessonArray* CVantorDoc::GetActivityLessonArray(const CDataObj& activity, const CSchedTime& time)
@@ -90,11 +90,19 @@ int CVantorDoc::GetOnlineGap()
     return std::max(m_pSchool->m_minutesFromHome, 0);
 }
 
-CDataObjs CVantorDoc::GetUnmetElections(const CDataObj& /*student*/, const CDataObj& /*subject*/,
-                                        const CDataObjs& /*terms*/)
+CDataObjs CVantorDoc::GetUnmetElections(const CDataObj& student, const CDataObj& subject, const CDataObjs& terms)
 {
-    // Students' elections are not kept by the institution yet, so none is unmet.
-    return CDataObjs();
+    CDataObjs unmet;
+    if (student.IsNull())
+        return unmet;
+    if (subject.IsSet()) {
+        int considered = 0;
+        int met = 0;
+        CountElection(false, *student.m_pObj, *subject.m_pObj, terms, nullptr, &considered, &met, &unmet);
+    } else {
+        CountElections(false, *student.m_pObj, terms, nullptr, nullptr, nullptr, &unmet);
+    }
+    return unmet;
 }
 
 bool CVantorDoc::GetProgressWindows(HWND& /*bar*/, HWND& /*text*/)

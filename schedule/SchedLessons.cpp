@@ -46,6 +46,7 @@ CSchedLessons& CSchedLessons::operator=(const CSchedLessons& other)
     m_groupLength = other.m_groupLength;
     m_rowLength = other.m_rowLength;
     m_ownScale = other.m_ownScale;
+    m_continuesNextDay = other.m_continuesNextDay;
     m_scaleObject = other.m_scaleObject;
     m_dayStart = other.m_dayStart;
     m_dayEnd = other.m_dayEnd;
@@ -83,6 +84,7 @@ void CSchedLessons::Reset()
     m_groupLength = 60;
     m_rowLength = 30;
     m_ownScale = false;
+    m_continuesNextDay = false;
     m_dayStart = m_dayEnd = -1;
     m_firstMerge = true;
 }

@@ -62,6 +62,8 @@ public:
     int m_groupLength = 60;
     int m_rowLength = 30;
     bool m_ownScale = false;  // built from a time scale of its own
+    // Lessons laid out past the day's end carry on at the next day, from the day start in minutes.
+    bool m_continuesNextDay = false;
     CDataObj m_scaleObject;
     bool m_firstMerge = true;
     int m_dayStart = -1;

@@ -252,6 +252,13 @@ public:
     // The element, or null outside the array.
     const T* GetPtrAt(int index) const { return index >= 0 && index < m_count ? &m_elements[index] : nullptr; }
     T* GetPtrAt(int index) { return const_cast<T*>(std::as_const(*this).GetPtrAt(index)); }
+    // With wrap, an index outside a list that is not empty counts round from the other end.
+    const T* GetAtWrap(int index, bool wrap) const
+    {
+        if (wrap && m_count > 0 && (index < 0 || index >= m_count))
+            index = ((index % m_count) + m_count) % m_count;
+        return GetPtrAt(index);
+    }
 
     int GetCount() const { return m_count; }
     bool IsEmpty() const { return m_count == 0; }

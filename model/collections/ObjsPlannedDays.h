@@ -80,6 +80,8 @@ public:
     CObjsYears m_years;
     CObjsSemesters m_terms;
     CObjsHolidays m_holidays;
+    // Day steps over dated days pass over the dates that a holiday blocks.
+    bool m_skipHolidaysInSteps = false;
     // The span of the dated planned days made so far; not valid before the first.
     COleDateTime m_firstDatedDay = NoDate();
     COleDateTime m_lastDatedDay = NoDate();

@@ -233,6 +233,24 @@ TEST_F(ActivityFilters, AStudentTakesASubjectOnceInATerm)
     EXPECT_TRUE(activity.IsIncompatible(ben.m_selfRef, nullptr, nullptr, nullptr)) << "Ben takes only Art";
 }
 
+TEST_F(ActivityFilters, TheStudentTestKeepsTheStudentRulesAndTellsWhomTheActivityNames)
+{
+    activity.ApplyRefs(kKindSubject, List({&math}));
+    activity.ApplyRefs(kKindStudent, List({&anna}));
+    activity.m_occurrence.m_terms = List({&term1});
+    bool named = false;
+    EXPECT_TRUE(activity.TestStudent(anna.m_selfRef, &named));
+    EXPECT_TRUE(named);
+    EXPECT_TRUE(activity.TestStudent(ben.m_selfRef, &named));
+    EXPECT_FALSE(named) << "admitted, not named";
+    CObjActivity& taken = NewActivity(L"Taken");
+    taken.m_occurrence.m_terms = List({&term1});
+    taken.ApplyRefs(kKindSubject, List({&math}));
+    taken.ApplyRefs(kKindStudent, List({&ben}));
+    EXPECT_FALSE(activity.TestStudent(ben.m_selfRef, nullptr)) << "Ben takes Math in the term already";
+    EXPECT_FALSE(activity.TestStudent(teacher1.m_selfRef, nullptr)) << "no student";
+}
+
 TEST_F(ActivityFilters, TheStudentTestAdmitsByGenderAndTheStudentRules)
 {
     anna.m_gender = 2;

@@ -188,6 +188,7 @@ TEST_F(SchedDayLessons, ACopyPointsAtItsOwnArrays)
     own.m_timeStep = 10;
     lessons.ExtendDay(480, 600);
     lessons.BuildTimeGrid();
+    lessons.m_continuesNextDay = true;
 
     CSchedLessons copy;
     copy = lessons;
@@ -200,12 +201,14 @@ TEST_F(SchedDayLessons, ACopyPointsAtItsOwnArrays)
     EXPECT_EQ(copy.m_arrays[0]->m_pOwnerLessons, &copy);
     EXPECT_EQ(copy.m_timeGrid.GetSize(), 4);
     EXPECT_EQ(copy.m_dayEnd, 600);
+    EXPECT_TRUE(copy.m_continuesNextDay);
 
     copy.Reset();
     EXPECT_TRUE(copy.m_arrays.empty());
     EXPECT_TRUE(copy.m_dayArrays[0].empty());
     EXPECT_EQ(copy.m_defaultArrays[0], nullptr);
     EXPECT_EQ(copy.m_dayStart, -1);
+    EXPECT_FALSE(copy.m_continuesNextDay);
     EXPECT_EQ(lessons.m_arrays.size(), 3u);
 }
 

@@ -203,6 +203,24 @@ TEST(DataArrMap, ReadsOutsideTheArrayGiveTheEmptyValue)
     EXPECT_EQ(array.Lookup(5), array.GetPtrAt(1));
 }
 
+TEST(DataArrMap, WrappedReadsCountRoundFromTheOtherEnd)
+{
+    const CDataArrMap<int> five = Ints({10, 11, 12, 13, 14});
+    const struct {
+        int index;
+        bool wrap;
+        int expected;  // -1: none
+    } cases[] = {
+        {-1, true, 14}, {-1, false, -1}, {5, true, 10}, {5, false, -1}, {2, false, 12},
+        {-6, true, 14}, {11, true, 11}, {-10, true, 10},
+    };
+    for (const auto& c : cases) {
+        const int* element = five.GetAtWrap(c.index, c.wrap);
+        EXPECT_EQ(element != nullptr ? *element : -1, c.expected) << c.index << (c.wrap ? " wrapped" : "");
+    }
+    EXPECT_EQ(Ints({}).GetAtWrap(0, true), nullptr) << "nothing to wrap round";
+}
+
 TEST(DataArrMap, ArraysAreEqualWhenTheirFlagsAgreeAndTheyHoldEqualElementsInAnyOrder)
 {
     struct Case {
