@@ -230,11 +230,13 @@ void CSchedUndo::RestoreCells(CSchedUndoDepth& step)
                         schedules->RemoveCell(*cell);
                 }
                 schedules->AddCells(record.m_cells);
+            } else if (!step.m_allActivities) {
+                // Its lessons come back with their activities' slots, some of which this step never
+                // touched: only its blocked cells are its own.
+                schedule->RemoveBlockedFromSlot(slot);
+                schedule->AddCells(record.m_cells, false);
             } else if (record.m_cells == nullptr) {
                 schedule->ClearSlot(slot);
-            } else if (!step.m_allActivities) {
-                schedule->ClearSlot(slot);
-                schedule->AddCells(record.m_cells, false);
             }
         }
     }

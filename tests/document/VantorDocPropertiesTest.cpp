@@ -140,6 +140,8 @@ TEST_F(DocPropertiesTest, MovingTheCellsPlacesThemAgainWithTheNewParticipantsAnd
         EXPECT_TRUE(CellsOf(activity).GetFirst()->IsFixated());  // taken out and placed as it was
         m_document->GetUndo().UndoLastStep();
         ASSERT_EQ(activity.GetRefs(kKindTeacher), Refs({&old}));
+        // The joining teacher's own lesson, in a slot the step changed, stays.
+        ASSERT_EQ(CellsOf(joined).GetCount(false), 1) << moveCells;
     }
 
     // Kinds that are no participants change nothing.
