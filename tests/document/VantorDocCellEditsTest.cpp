@@ -101,6 +101,37 @@ TEST_F(DocCellEditsTest, EachAttributeEditFilesTheLessonAgainWithItsNewValue)
     }
 }
 
+TEST_F(DocCellEditsTest, UndoAndRedoOfAnEditInPlaceGiveBackTheOneLessonAsItWas)
+{
+    auto& other = AddObject<CObjTeacher>(kKindTeacher, L"T2");
+    CObjActivity& choosing = AddActivity(L"A2", {});
+    choosing.ApplyRefs(kKindTeacher, List({&teacher, &other}, CObjActivity::kListChoice));
+    CSchedCell placed = Lesson(choosing, 480, 525);
+    placed.SetChoices(kKindTeacher, CDataObjs(teacher.m_selfRef));
+    m_document->GetSchedules().AddCell(placed);
+
+    ASSERT_TRUE(BeginStep());
+    m_document->SetCellNote(placed, L"Bring books");
+    m_document->SetCellChoices(placed, kKindTeacher, CDataObjs(other.m_selfRef), nullptr);
+    ASSERT_TRUE(m_document->GetUndo().EndStep());
+    const struct InPlaceEditStateCase {
+        const char* name;
+        std::function<void()> move;
+        CObjTeacher* chosen;
+        const wchar_t* note;
+    } states[] = {
+        {"undone", [this] { m_document->GetUndo().UndoLastStep(); }, &teacher, L""},
+        {"redone", [this] { m_document->GetUndo().RedoLastStep(); }, &other, L"Bring books"},
+    };
+    for (const InPlaceEditStateCase& c : states) {
+        SCOPED_TRACE(c.name);
+        c.move();
+        const CSchedCell lesson = FiledLesson(choosing);  // the edited one, not beside it
+        EXPECT_TRUE(lesson.IsChosen(kKindTeacher, c.chosen->m_selfRef));
+        EXPECT_EQ(lesson.GetText(), CString(c.note));
+    }
+}
+
 TEST_F(DocCellEditsTest, APropertyEditOfALessonJoinsTheOutputAndNeedsAnActivity)
 {
     CSchedCell placed = Place(activity, 480, 525);
