@@ -588,6 +588,9 @@ private:
     // Placement's steps: a holiday's refusal goes into the open step; a temporary activity becomes
     // real once, and later cells of it take the same activity.
     bool RefuseOnHoliday(const CSchedCell& cell);
+    // Appends the record to the open step's conflicts, which take its reference; without an open step
+    // it is released and false returned.
+    bool AddStepConflict(CSchedConflict* conflict);
     CObjActivity* MakeTempActivityReal(CObjTempActivity& temp, CListTempActivities* list);
     int PlaceActivityByPattern(CObjActivity& activity, const CSchedFilter& pattern, CSchedTimes* times,
                                const CDataObjChoices* choices, CSchedCellPtr* placed, bool checkDuplicate,
