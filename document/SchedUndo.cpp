@@ -185,12 +185,10 @@ void CSchedUndo::NotifyAppliedSteps(CUndoDepths& applied, CUndoDepths& ended)
     m_document.SendToViews(kOpUpdateCommandState);
 }
 
-bool CSchedUndo::GetOpenStep(bool* received, CSchedObjectListConflicts** conflicts) const
+bool CSchedUndo::GetOpenStep(bool* received) const
 {
     if (received != nullptr)
         *received = m_open && m_undo.back().m_received;
-    if (conflicts != nullptr)
-        *conflicts = m_open ? m_undo.back().GetPlacementConflicts() : nullptr;
     return m_open;
 }
 

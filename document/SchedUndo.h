@@ -41,9 +41,8 @@ public:
     bool EndStep(bool apply = true, const CSchedCellPtr* cellsAfter = nullptr);
     bool BeginDepth(const CString& title, bool askServer, const RECT& rect);
     void EndDepth();
-    // False when no step is open; received tells whether the open step came from another user, and
-    // conflicts gets the list of what its placements refused.
-    bool GetOpenStep(bool* received, CSchedObjectListConflicts** conflicts = nullptr) const;
+    // False when no step is open; received tells whether the open step came from another user.
+    bool GetOpenStep(bool* received) const;
     // Null when no step is open.
     CSchedUndoDepth* GetOpenStepRecord() { return m_open ? &m_undo.back() : nullptr; }
 

@@ -437,9 +437,11 @@ public:
     };
     // Places an activity, or a set's activities by its set type, on the days and times of the pattern.
     int ScheduleByPattern(const CDataObj& obj, CSchedFilter pattern, const CPatternPlacement& how);
-    // The objects that would serve the cell (the whole chain's lesson with wholeChain) for the kind,
-    // and the allocation of a chain's open resources. Nothing is allocated yet.
+    // The objects that would serve the cell (the whole chain's lesson with wholeChain) for the kind;
+    // the caller makes them the cell's choices.
     CDataObjs AllocateForCell(CSchedCell& cell, bool wholeChain, int kind);
+    // Filling the open choices of placed cells in one go; it does nothing yet, so the cells that a
+    // placement allocates after placing keep the choices they were placed with.
     void AllocateResources(CSchedCellPtr& cells, int kind, bool skipEmptyChoices, CSchedCellPtr* changed,
                            CSchedCellPtr* unallocated);
     // The cell's choices of the kind replaced, taken out and placed back; it joins out.
@@ -588,6 +590,9 @@ private:
     // Placement's steps: a holiday's refusal goes into the open step; a temporary activity becomes
     // real once, and later cells of it take the same activity.
     bool RefuseOnHoliday(const CSchedCell& cell);
+    // Appends the record to the open step's conflicts, which take its reference; without an open step
+    // it is released and false returned.
+    bool AddStepConflict(CSchedConflict* conflict);
     CObjActivity* MakeTempActivityReal(CObjTempActivity& temp, CListTempActivities* list);
     int PlaceActivityByPattern(CObjActivity& activity, const CSchedFilter& pattern, CSchedTimes* times,
                                const CDataObjChoices* choices, CSchedCellPtr* placed, bool checkDuplicate,

@@ -242,9 +242,6 @@ CDataObjs CVantorDoc::AllocateForCell(CSchedCell& cell, bool wholeChain, int kin
 
 void CVantorDoc::RecordNoResource(CObjActivity& activity, int kind, const CSchedCell* cell)
 {
-    CSchedObjectListConflicts* conflicts = nullptr;
-    if (!m_Undo.GetOpenStep(nullptr, &conflicts) || conflicts == nullptr)
-        return;
     auto* record = new CSchedConflict();
     record->m_obj = activity.m_selfRef;
     record->m_nCode = kNoResourceCode;
@@ -253,5 +250,5 @@ void CVantorDoc::RecordNoResource(CObjActivity& activity, int kind, const CSched
         record->m_time = cell->m_time;
         record->m_cells.AddCell(*cell);
     }
-    conflicts->AddTail(record);
+    AddStepConflict(record);
 }

@@ -192,10 +192,8 @@ bool CVantorDoc::RefuseOnHoliday(const CSchedCell& cell)
 {
     const CSchedDay* day = cell.m_time.GetScheduleDay();
     CObjsPlannedDays* planned = GetPlannedDays();
-    CSchedObjectListConflicts* refused = nullptr;
     CDataObj holiday;
     if (day == nullptr || !day->IsDated() || planned == nullptr || cell.GetActivity() == nullptr
-        || !m_Undo.GetOpenStep(nullptr, &refused) || refused == nullptr
         || !planned->m_holidays.FindBlocking(day->m_date, &holiday))
         return false;
     auto* conflict = new CSchedConflict();
@@ -204,7 +202,18 @@ bool CVantorDoc::RefuseOnHoliday(const CSchedCell& cell)
     conflict->m_nCode = kHolidayRefusalCode;
     conflict->m_cells.SetCell(cell);
     conflict->m_objOther = holiday;
-    refused->AddTail(conflict);
+    return AddStepConflict(conflict);
+}
+
+bool CVantorDoc::AddStepConflict(CSchedConflict* conflict)
+{
+    CSchedUndoDepth* step = m_Undo.GetOpenStepRecord();
+    CSchedObjectListConflicts* conflicts = step != nullptr ? step->GetPlacementConflicts() : nullptr;
+    if (conflicts == nullptr) {
+        conflict->Release();
+        return false;
+    }
+    conflicts->AddTail(conflict);
     return true;
 }
 
@@ -577,8 +586,8 @@ int CVantorDoc::PlaceConsecutiveOnDay(CObjSet& set, const std::vector<CObjActivi
     return result;
 }
 
-// Allocation comes later: until then nothing is allocated.
-
+// Not built yet: the cells keep their choices. Only a cell that PlaceCell allocates gets choices, one
+// kind at a time through AllocateForCell.
 void CVantorDoc::AllocateResources(CSchedCellPtr& /*cells*/, int /*kind*/, bool /*skipEmptyChoices*/,
                                    CSchedCellPtr* /*changed*/, CSchedCellPtr* /*unallocated*/)
 {

@@ -3,7 +3,6 @@
 #include "foundation/data/DataStringID.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
-#include "foundation/data/ObjTextFormat.h"
 #include "model/Obj.h"
 #include "model/ObjActivity.h"
 #include "model/ObjDay.h"
@@ -111,9 +110,7 @@ void CVantorDoc::SetActivityProperty(const CDataObj& activity, const CObjPropert
     if (activity.IsNull() || value == nullptr)
         return;
     const int propId = value->GetPropertyId();
-    if (propId >= kPropLengthText && propId <= kPropQuantityText)
-        SetActivityText(activity, propId, value->Format(g_DefaultTextFormat));
-    else if (propId >= kPropActivityTeachers && propId <= kPropActivityTeachers + kKindLastResource)
+    if (propId >= kPropActivityTeachers && propId <= kPropActivityTeachers + kKindLastResource)
         SetActivityRefs(activity, propId - kPropActivityTeachers, value->GetRefs(), add, false);
     else
         activity.m_pObj->SetPropertyValue(*value);
@@ -122,14 +119,8 @@ void CVantorDoc::SetActivityProperty(const CDataObj& activity, const CObjPropert
 void CVantorDoc::SetActivityText(const CDataObj& activity, int propId, const CString& text)
 {
     auto* changed = dynamic_cast<CObjActivity*>(activity.m_pObj);
-    if (changed == nullptr)
-        return;
-    if (propId == kPropLengthText)
-        changed->SetLengthText(text, false);
-    else if (propId == kPropSpanText)
-        changed->SetSpanText(text);
-    else if (propId == kPropQuantityText)
-        changed->SetQuantityText(text, false);
+    if (changed != nullptr && propId >= kPropLengthText && propId <= kPropQuantityText)
+        changed->SetPropertyValue(CObjProperty(propId, CObjPropertyValue(text)));
 }
 
 void CVantorDoc::SetActivityRefs(const CDataObj& activity, int kind, const CDataObjs& refs, bool add, bool moveCells)

@@ -63,9 +63,8 @@ protected:
     // What the open step's placements and allocations left as conflicts; null without an open step.
     CSchedObjectListConflicts* StepConflicts()
     {
-        CSchedObjectListConflicts* conflicts = nullptr;
-        m_document->GetUndo().GetOpenStep(nullptr, &conflicts);
-        return conflicts;
+        CSchedUndoDepth* step = m_document->GetUndo().GetOpenStepRecord();
+        return step != nullptr ? step->GetPlacementConflicts() : nullptr;
     }
 
     CObjPlannedWeek* week = nullptr;

@@ -145,8 +145,7 @@ TEST_F(DocPlaceCellsTest, ACellOnAHolidayIsRefusedAndListedInTheOpenStep)
 
     ASSERT_TRUE(BeginStep());
     EXPECT_EQ(m_document->PlaceCell(cell, false, false, nullptr, nullptr, nullptr), CVantorDoc::kPlaceRefused);
-    CSchedObjectListConflicts* refused = nullptr;
-    ASSERT_TRUE(Journal().GetOpenStep(nullptr, &refused));
+    CSchedObjectListConflicts* refused = Journal().GetOpenStepRecord()->GetPlacementConflicts();
     ASSERT_NE(refused, nullptr);
     ASSERT_EQ(refused->GetCount(), 1);
     const CSchedConflict& conflict = *refused->GetHead();
@@ -160,7 +159,8 @@ TEST_F(DocPlaceCellsTest, ACellOnAHolidayIsRefusedAndListedInTheOpenStep)
     // The step's end lets go of its refusals.
     Journal().EndStep();
     ASSERT_TRUE(BeginStep());
-    ASSERT_TRUE(Journal().GetOpenStep(nullptr, &refused));
+    refused = Journal().GetOpenStepRecord()->GetPlacementConflicts();
+    ASSERT_NE(refused, nullptr);
     EXPECT_TRUE(refused->IsEmpty());
 }
 

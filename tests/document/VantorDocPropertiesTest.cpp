@@ -32,7 +32,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace test {
 namespace {
@@ -113,6 +115,33 @@ TEST_F(DocPropertiesTest, TextsAndOtherPropertiesOfAnActivityGoToTheirSetters)
     });
     EXPECT_EQ(activity.GetLengthText(), CString(L"2"));
     EXPECT_EQ(activity.m_strName, CString(L"Maths"));
+}
+
+TEST_F(DocPropertiesTest, EachActivityTextReachesItsOwnValueInAStep)
+{
+    struct ActivityTextCase {
+        const wchar_t* activityId;
+        int propId;
+        const wchar_t* text;
+        CString (CObjActivity::*read)();
+    };
+    const ActivityTextCase cases[] = {
+        {L"A1", kPropLengthText, L"3", &CObjActivity::GetLengthText},
+        {L"A2", kPropSpanText, L"2", &CObjActivity::GetSpanText},
+        {L"A3", kPropQuantityText, L"4", &CObjActivity::GetQuantityText},
+    };
+    for (const ActivityTextCase& c : cases) {
+        CObjActivity& activity = AddActivity(c.activityId, {});
+        std::vector<CString> before;
+        for (const ActivityTextCase& each : cases)
+            before.push_back((activity.*each.read)());
+        ExpectUndoRedoRoundTrip([&] { m_document->SetActivityText(activity.m_selfRef, c.propId, c.text); });
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const ActivityTextCase& each = cases[i];
+            const CString wanted = each.propId == c.propId ? CString(c.text) : before[i];
+            EXPECT_EQ((activity.*each.read)(), wanted) << c.propId << " read as " << each.propId;
+        }
+    }
 }
 
 TEST_F(DocPropertiesTest, MovingTheCellsPlacesThemAgainWithTheNewParticipantsAndTheirConflicts)
