@@ -139,13 +139,11 @@ public:
     bool CheckObject(const CDataObj& obj, const CSchedTime& time, const CSchedConflictCheck& check,
                      const CSchedCellPtr* extra = nullptr, const CDataObjs* objects = nullptr);
     // The rechecks for the store, into the open recalculation: one object on one day (with removeOnly
-    // the day is put off and its stored conflicts dropped), Over Booked for a week or term, the
-    // day-independent totals, and one pending object as its request asks.
+    // the day is put off and its stored conflicts dropped), Over Booked for a week or term,
+    // and the day-independent totals.
     void RecheckObjectDay(CSchedObjectConflicts& entry, const CDataObj& day, int flags, bool removeOnly);
     void RecheckOverBooked(CSchedObjectConflicts& entry, const CDataObj& period);
     void CheckObjectTotals(CSchedObjectConflicts& entry);
-    void RecheckObject(CSchedObjectConflicts& entry, const CSchedConflictsRecalcData::CObjectEntry& request,
-                       bool removeOnly);
     // Rechecks every pending object and closes the recalculation, posting it to the views when asked
     // and something changed. Shows the new conflicts of the kinds (0: no message) near the anchor, with
     // the further records; returns the message's answer, or 1 without a message.
@@ -341,6 +339,9 @@ private:
         std::optional<std::vector<CDataObj>> m_days;
         std::optional<CDataObjs> m_periods;
     };
+    // One pending object as its request asks, within the pass's scope.
+    void RecheckObject(CSchedObjectConflicts& entry, const CSchedConflictsRecalcData::CObjectEntry& request,
+                       bool removeOnly, CRecheckScope& scope);
 
     CSchedDocument& m_document;
     CSchedSchedules& m_schedules;
@@ -353,5 +354,4 @@ private:
     std::map<CObj*, std::unique_ptr<CSchedObjectConflicts>> m_objects;
     // The display data of the new-conflicts message's sections, by section counter, while it shows.
     CListConflictsDataMap m_listData{10};
-    CRecheckScope* m_passScope = nullptr;  // while a pass over the pending objects runs
 };

@@ -128,7 +128,7 @@ void CSchedConflicts::CheckObjectTotals(CSchedObjectConflicts& entry)
 }
 
 void CSchedConflicts::RecheckObject(CSchedObjectConflicts& entry, const CSchedConflictsRecalcData::CObjectEntry& request,
-                                    bool removeOnly)
+                                    bool removeOnly, CRecheckScope& scope)
 {
     CUtilThreadSafeLock lock(*this);
     if (m_current == nullptr)
@@ -137,8 +137,6 @@ void CSchedConflicts::RecheckObject(CSchedObjectConflicts& entry, const CSchedCo
     entry.m_related.RemoveAll(true);
     m_schedules.CollectRelatedObjects(entry.m_related, obj, true, nullptr);
 
-    CRecheckScope own;
-    CRecheckScope& scope = m_passScope != nullptr ? *m_passScope : own;
     const int recalcFlags = m_current->m_checkFlags;
     if ((recalcFlags & CONFLICT_CHECK_DAYS) != 0) {
         if ((request.m_dayFlags & CONFLICT_CHECK_DAYS) != 0) {
@@ -178,15 +176,13 @@ int CSchedConflicts::RecheckPending(int kinds, const RECT& anchor, bool notifyVi
         CUtilProgressDelayed progress(hasMainWindow, bar, text);
         CSchedConflictsRecalcData::CPendingMap done;
         CRecheckScope scope;
-        CRecheckScope* const outer = std::exchange(m_passScope, &scope);
         while (!recalc.m_pending.empty()) {
             auto pair = recalc.m_pending.extract(recalc.m_pending.begin());
             if (CObjectConflictsHandle entry = GetObjectConflicts(pair.mapped()->m_obj, true))
-                RecheckObject(*entry.Get(), *pair.mapped(), recalc.m_mainPass);
+                RecheckObject(*entry.Get(), *pair.mapped(), recalc.m_mainPass, scope);
             done.insert(std::move(pair));
             progress.Step(static_cast<int>(recalc.m_pending.size()), recalc.m_title);
         }
-        m_passScope = outer;
         recalc.m_pending.merge(done);
     }
 
