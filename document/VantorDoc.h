@@ -59,7 +59,7 @@ class CObjsPlannedDays;
 class CSchedBrowse;
 class CSchedCell;
 class CSchedDay;
-class CSchedFilter;
+struct CSchedFilter;
 class CSchedLessonArray;
 class CSchedObjectStats;
 class CSchedTimes;

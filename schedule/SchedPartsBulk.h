@@ -14,7 +14,7 @@
 
 class CDataContainerFile;
 class CMoveAllSettings;
-class CSchedFilter;
+struct CSchedFilter;
 
 class CSchedPartsBulk {
 public:

@@ -19,7 +19,7 @@ class CSchedBrowse;
 class CSchedCell;
 class CSchedDocument;
 class CSchedLessonArray;
-class CSchedFilter;
+struct CSchedFilter;
 class CSchedSchedules;
 
 class CSchedRelatedCells {

@@ -333,7 +333,7 @@ TEST_F(DocApplyTest, TheCellsOfAnActivityWhoseGroupsChangeChooseAsTheNewListAsks
         refs.SetFlags(flags);
         return refs;
     };
-    const auto chosenIn = [this](const CSchedCellPtr& cells) {
+    const auto chosenIn = [](const CSchedCellPtr& cells) {
         std::vector<CObj*> objs;
         if (cells.GetFirst() != nullptr) {
             const CDataObjs chosen = cells.GetFirst()->GetChoices(kKindGroup);
