@@ -516,26 +516,32 @@ TEST_F(DialogTest, AModalDialogDisablesItsOwnerUntilJustBeforeItGoes)
 {
     const HWND owner = CreateWindowEx(0, kDialogProbeClass, L"", WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr,
         nullptr, nullptr);
-    BOOL enabledInLoop = TRUE;
-    BOOL enabledAtDestroy = FALSE;
-    DialogScript script = [&](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
-        if (message == WM_INITDIALOG)
-            PostMessage(dialog, kDialogTestCall, 0, 0);
-        if (message == kDialogTestCall) {
-            enabledInLoop = IsWindowEnabled(owner);
-            Key(dialog, {VK_ESCAPE, true});
-            Key(dialog, {VK_ESCAPE, false});
-        }
-        if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL)
-            EndDialog(dialog, IDCANCEL);
-        if (message == WM_DESTROY)
-            enabledAtDestroy = IsWindowEnabled(owner);
-        return FALSE;
-    };
-    EXPECT_EQ(RunScriptedDialog(61002, script, owner), IDCANCEL);
-    EXPECT_FALSE(enabledInLoop);
-    EXPECT_TRUE(enabledAtDestroy);
-    EXPECT_TRUE(IsWindowEnabled(owner));
+    const HWND control = CreateWindowEx(0, kDialogProbeClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 5, 5, owner,
+        nullptr, nullptr, nullptr);
+    // A control given as the owner stands for its top-level window.
+    for (const HWND given : {owner, control}) {
+        BOOL enabledInLoop = TRUE;
+        BOOL enabledAtDestroy = FALSE;
+        DialogScript script = [&](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
+            if (message == WM_INITDIALOG)
+                PostMessage(dialog, kDialogTestCall, 0, 0);
+            if (message == kDialogTestCall) {
+                enabledInLoop = IsWindowEnabled(owner);
+                Key(dialog, {VK_ESCAPE, true});
+                Key(dialog, {VK_ESCAPE, false});
+            }
+            if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL)
+                EndDialog(dialog, IDCANCEL);
+            if (message == WM_DESTROY)
+                enabledAtDestroy = IsWindowEnabled(owner);
+            return FALSE;
+        };
+        EXPECT_EQ(RunScriptedDialog(61002, script, given), IDCANCEL);
+        EXPECT_FALSE(enabledInLoop) << (given == owner ? "owner" : "control");
+        EXPECT_TRUE(enabledAtDestroy);
+        EXPECT_TRUE(IsWindowEnabled(owner));
+        EXPECT_TRUE(IsWindowEnabled(control));
+    }
     DestroyWindow(owner);
 }
 
