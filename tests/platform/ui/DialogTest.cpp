@@ -28,6 +28,7 @@
 #include "tests/platform/ui/DialogFixtures.h"
 #include "tests/platform/ui/InputScript.h"
 #include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/TextOfThisRun.h"
 
 #include <gtest/gtest.h>
 
@@ -337,13 +338,14 @@ TEST_F(DialogTest, TheDialogClassCanBeCopiedUnderAnotherName)
     ASSERT_TRUE(GetClassInfoEx(nullptr, kDialogClassName, &description));
     EXPECT_EQ(description.lpfnWndProc, &DefDlgProcW);
     description.style |= CS_DROPSHADOW;
-    description.lpszClassName = L"VantorCopiedDialog";
+    const std::wstring copy = TextOfThisRun(L"VantorCopiedDialog");
+    description.lpszClassName = copy.c_str();
     ASSERT_NE(RegisterClassEx(&description), 0);
-    const HWND window = CreateWindowEx(0, L"VantorCopiedDialog", L"", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr,
-        nullptr, nullptr);
+    const HWND window = CreateWindowEx(0, copy.c_str(), L"", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr, nullptr,
+        nullptr);
     wchar_t name[32];
-    EXPECT_EQ(GetClassNameW(window, name, 32), 18);
-    EXPECT_EQ(std::wstring(name), L"VantorCopiedDialog");
+    EXPECT_EQ(GetClassNameW(window, name, 32), static_cast<int>(copy.size()));
+    EXPECT_EQ(std::wstring(name), copy);
     EXPECT_EQ(GetClassNameW(window, name, 7), 6) << "cut to the buffer";
     EXPECT_EQ(std::wstring(name), L"Vantor");
     DestroyWindow(window);
