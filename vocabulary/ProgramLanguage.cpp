@@ -11,11 +11,13 @@
 #include "foundation/text/DataTextFile.h"
 #include "foundation/text/UtilString.h"
 #include "platform/mfc/WinApp.h"
+#include "platform/ui/DialogPhrases.h"
 #include "vocabulary/LangGraphics.h"
 #include "vocabulary/LangIconText.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 bool g_bRightToLeft = false;
@@ -104,13 +106,21 @@ int LanguageCodeOfProgramName(const CString& appName)
     return -1;
 }
 
+// A dialog control's id is the id of its phrase.
+std::wstring DialogControlPhrase(int id)
+{
+    return std::wstring(GetPhrase(static_cast<UINT>(id)));
+}
+
 }  // namespace
 
 void InitializeLanguage(CWinApp* app)
 {
-    // The foundation's texts and enumeration sets read their phrases and day names from here.
+    // The foundation's texts and enumeration sets read their phrases and day names from here, and
+    // dialog controls their texts.
     SetDataPhraseServices({&GetPhrase, &GetProgramPhrase});
     SetDataEnumsServices({&g_programLanguage.GetChoiceLists().GetDaysList()});
+    SetDialogPhraseSource(&DialogControlPhrase);
     g_programLanguage.Initialize(app);
 }
 

@@ -61,5 +61,5 @@ private:
 extern CProgramLanguage g_programLanguage;
 
 // Initialises the process-wide language object, and lets the foundation's phrase-id texts and
-// enumeration sets read its phrases and days list.
+// enumeration sets read its phrases and days list, and dialog controls show its phrases.
 void InitializeLanguage(CWinApp* app);

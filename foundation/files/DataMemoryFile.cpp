@@ -40,9 +40,9 @@ void CDataMemoryFile::LoadFromResource(LPCTSTR name, LPCTSTR type)
 {
     const CString quotedName = L'"' + CString(name) + L'"';
     const CString quotedType = L'"' + CString(type) + L'"';
-    const HRSRC resource = FindResource(nullptr, quotedName, quotedType);
-    if (!resource)
+    const auto bytes = ResourceBytes(quotedName, quotedType);
+    if (!bytes)
         return;
-    auto* bytes = static_cast<BYTE*>(LockResource(LoadResource(nullptr, resource)));
-    Attach(bytes, SizeofResource(nullptr, resource), false);
+    // The framework's memory file takes no read-only buffer; this one is only read.
+    Attach(const_cast<BYTE*>(bytes->data()), static_cast<UINT>(bytes->size()), false);
 }

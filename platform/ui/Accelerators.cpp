@@ -126,11 +126,10 @@ std::optional<std::vector<ACCEL>> AcceleratorsOfElement(const ResourceElement& e
         const std::wstring* modifierText = child.Attribute(L"mods");
         const auto key = keyName ? AcceleratorKeyOf(*keyName) : std::nullopt;
         const auto modifiers = modifierText ? AcceleratorModifiersOf(*modifierText) : std::optional<BYTE>(0);
-        const auto command = child.IntegerAttribute(L"cmd");
-        if (child.name != L"accel" || !key || !modifiers || !command || *command <= 0 || *command > 0xFFFF
-            || !child.children.empty())
+        const auto command = child.CommandIdAttribute(L"cmd");
+        if (child.name != L"accel" || !key || !modifiers || !command || !child.children.empty())
             return std::nullopt;
-        entries.push_back(ACCEL{static_cast<BYTE>(FVIRTKEY | *modifiers), *key, static_cast<WORD>(*command)});
+        entries.push_back(ACCEL{static_cast<BYTE>(FVIRTKEY | *modifiers), *key, *command});
     }
     return entries;
 }

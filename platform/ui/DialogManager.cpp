@@ -19,6 +19,7 @@
 #include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/ui/WindowTable.h"
 #include "platform/ui/WindowTree.h"
 #include "platform/win/ErrorCodes.h"
 
@@ -238,11 +239,12 @@ std::optional<DialogTemplate> TemplateOfName(LPCTSTR templateName)
     return made;
 }
 
+// A handle that names no window is handed on as it is, for the dialog's creation to refuse.
 HWND TopLevelOf(HWND window)
 {
-    while (window && (GetWindowLongPtr(window, GWL_STYLE) & WS_CHILD))
-        window = GetParent(window);
-    return window;
+    if (!window)
+        return nullptr;
+    return WindowTable::WithWindow(window, window, [](const Window& found) { return found.Root().Handle(); });
 }
 
 }  // namespace

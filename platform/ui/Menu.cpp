@@ -41,13 +41,15 @@ HMENU OpenMenu()
     return reinterpret_cast<HMENU>(TheMenus().slots.Open(std::make_shared<Menu>()));
 }
 
+// The menu and the sub-menus it holds; a null handle, or one destroyed already, is let be.
 void DestroyOpenMenu(HMENU menu)
 {
-    const std::shared_ptr<Menu> closed = TheMenus().slots.Close(reinterpret_cast<UINT_PTR>(menu));
-    for (const MenuItem& item : closed->items) {
-        if (item.subMenu && FindMenu(item.subMenu))
-            DestroyOpenMenu(item.subMenu);
-    }
+    const auto value = reinterpret_cast<UINT_PTR>(menu);
+    if (!TheMenus().slots.Find(value))
+        return;
+    const std::shared_ptr<Menu> closed = TheMenus().slots.Close(value);
+    for (const MenuItem& item : closed->items)
+        DestroyOpenMenu(item.subMenu);
 }
 
 struct MenuPlace {
@@ -117,7 +119,7 @@ BOOL TakeItemOut(HMENU menu, UINT position, UINT flags, bool destroySubMenu)
         return FALSE;
     const HMENU subMenu = ItemAt(*place).subMenu;
     place->menu->items.erase(place->menu->items.begin() + static_cast<std::ptrdiff_t>(place->index));
-    if (destroySubMenu && subMenu && FindMenu(subMenu))
+    if (destroySubMenu)
         DestroyOpenMenu(subMenu);
     return TRUE;
 }
@@ -236,7 +238,7 @@ BOOL ModifyMenuW(HMENU menu, UINT position, UINT flags, UINT_PTR idOrMenu, LPCWS
     MenuItem replaced = ItemOfFlags(flags, idOrMenu, item);
     const HMENU before = ItemAt(*place).subMenu;
     ItemAt(*place) = std::move(replaced);
-    if (before && before != ItemAt(*place).subMenu && FindMenu(before))
+    if (before != ItemAt(*place).subMenu)
         DestroyOpenMenu(before);
     return TRUE;
 }

@@ -1,17 +1,8 @@
 #include "platform/ui/MenuResource.h"
 
-#include <optional>
 #include <string>
 
 namespace {
-
-std::optional<UINT> MenuCommandId(const ResourceElement& element)
-{
-    const auto id = element.IntegerAttribute(L"id");
-    if (!id || *id < 0 || *id > 0xFFFF)
-        return std::nullopt;
-    return static_cast<UINT>(*id);
-}
 
 const wchar_t* MenuText(const ResourceElement& element)
 {
@@ -27,7 +18,7 @@ bool FillMenu(HMENU menu, const ResourceElement& element)
             if (!child.attributes.empty() || !child.children.empty() || !AppendMenuW(menu, MF_SEPARATOR, 0, nullptr))
                 return false;
         } else if (child.name == L"item") {
-            const auto id = MenuCommandId(child);
+            const auto id = child.CommandIdAttribute(L"id");
             if (!id || !child.children.empty() || !AppendMenuW(menu, MF_STRING, *id, MenuText(child)))
                 return false;
         } else if (child.name == L"popup") {
@@ -47,7 +38,7 @@ bool FillMenu(HMENU menu, const ResourceElement& element)
 
 HMENU MenuOfElement(const ResourceElement& element)
 {
-    if (element.name != L"menu" || !MenuCommandId(element))
+    if (element.name != L"menu" || !element.CommandIdAttribute(L"id"))
         return nullptr;
     const HMENU menu = CreateMenu();
     if (!FillMenu(menu, element)) {

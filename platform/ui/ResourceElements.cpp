@@ -197,6 +197,14 @@ std::optional<int> ResourceElement::IntegerAttribute(std::wstring_view attribute
     return static_cast<int>(*value);
 }
 
+std::optional<WORD> ResourceElement::CommandIdAttribute(std::wstring_view attribute) const
+{
+    const auto value = IntegerAttribute(attribute);
+    if (!value || *value < 1 || *value > 0xFFFF)
+        return std::nullopt;
+    return static_cast<WORD>(*value);
+}
+
 std::optional<std::int64_t> ParseResourceNumber(std::wstring_view text)
 {
     int base = 10;

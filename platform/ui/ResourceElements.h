@@ -21,6 +21,9 @@ struct ResourceElement {
     const std::wstring* Attribute(std::wstring_view attribute) const;
     // Nothing when the attribute is absent or no number that fits an int.
     std::optional<int> IntegerAttribute(std::wstring_view attribute) const;
+    // A command's or a resource's id, from 1 to 0xFFFF: 0 is no command, as a separator's id is
+    // none. Nothing for an absent attribute or another number.
+    std::optional<WORD> CommandIdAttribute(std::wstring_view attribute) const;
 };
 
 // A decimal or 0x-prefixed number in ASCII digits that fills the text.

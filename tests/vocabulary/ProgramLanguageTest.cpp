@@ -3,6 +3,7 @@
 #include "foundation/data/DataEnumsServices.h"
 #include "foundation/data/DataStringID.h"
 #include "foundation/text/DataPhraseServices.h"
+#include "platform/ui/DialogPhrases.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/StringPrinter.h"
 #include "tests/vocabulary/VocabularyTest.h"
@@ -297,6 +298,7 @@ TEST_F(ProgramLanguageTest, InitialisingLoadsTheProfilesLanguageForTheWholeProgr
     m_app.WriteProfileString(L"Options", L"Language", kBeta);
     g_bRightToLeft = false;
     SetDataPhraseServices({});
+    SetDialogPhraseSource(nullptr);
     const int firstDay = std::exchange(g_nFirstDayOfWeek, 2);
     InitializeLanguage(&m_app);
     EXPECT_EQ(g_programLanguage.GetLanguageName(), CString(kBeta));
@@ -307,8 +309,16 @@ TEST_F(ProgramLanguageTest, InitialisingLoadsTheProfilesLanguageForTheWholeProgr
     CDataTree& days = g_programLanguage.GetChoiceLists().GetDaysList();
     EXPECT_EQ(days.GetRoot()->GetFirstChild()->GetItem().GetText(), CString(L"Monday"));
     EXPECT_EQ(CDataEnums({0, 3}).Format(&days, false, false), CString(L"Wednesday, Sunday"));
+    // Dialog controls show the phrases of their ids; without one, their templates' texts.
+    const struct {
+        int id;
+        const wchar_t* text;
+    } controls[] = {{900008, L"Only in Beta"}, {900999, L"&Template"}, {-1, L"&Template"}};
+    for (const auto& control : controls)
+        EXPECT_EQ(DialogItemText(control.id, L"&Template"), control.text) << control.id;
     g_nFirstDayOfWeek = firstDay;
     SetDataEnumsServices({});
+    SetDialogPhraseSource(nullptr);
 }
 
 }  // namespace

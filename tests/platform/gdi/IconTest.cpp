@@ -9,8 +9,11 @@
 #include "platform/win/Resources.h"
 #include "tests/platform/gdi/ImageFixtures.h"
 #include "tests/platform/gdi/MemoryCanvas.h"
+#include "tests/support/TextOfThisRun.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -137,11 +140,12 @@ TEST(Icon, TheApplicationIconAndAClassesSmallIconFillAnImageList)
 
     WNDCLASSEX description;
     description.lpfnWndProc = &IconTestProcedure;
-    description.lpszClassName = L"VantorIconTestClass";
+    const std::wstring className = TextOfThisRun(L"VantorIconTestClass");
+    description.lpszClassName = className.c_str();
     description.hIconSm = LoadIconW(nullptr, MAKEINTRESOURCE(20698));
     ASSERT_NE(RegisterClassEx(&description), 0);
     const HWND window =
-        CreateWindowEx(0, L"VantorIconTestClass", L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        CreateWindowEx(0, className.c_str(), L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     const auto smallIcon = reinterpret_cast<HICON>(static_cast<ULONG_PTR>(GetClassLong(window, GCL_HICONSM)));
     EXPECT_EQ(ImageList_ReplaceIcon(list, 0, smallIcon), 0);
     EXPECT_EQ(ImageList_GetImageCount(list), 1) << "replaced, not added";

@@ -9,6 +9,7 @@
 #include "platform/win/NativeText.h"
 #include "tests/platform/gdi/MemoryCanvas.h"
 #include "tests/platform/gdi/TestFonts.h"
+#include "tests/support/TextOfThisRun.h"
 
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
@@ -138,7 +139,8 @@ TEST(TextExtentCacheTest, MeasuringTheSameTextInTheSameFontAgainMakesNoLayout)
 {
     const MemoryCanvas canvas(1, 1);
     const SelectedFont font(canvas.Dc(), L"Tahoma", -11);
-    const std::wstring text = L"A text measured twice, once laid out";
+    // The cache keeps the lines of earlier runs.
+    const std::wstring text = TextOfThisRun(L"A text measured twice, once laid out ");
     SIZE first{};
     GetTextExtentPoint32W(canvas.Dc(), text.c_str(), static_cast<int>(text.size()), &first);
     const long made = TextLine::LayoutsMade();

@@ -3,6 +3,7 @@
 #include "platform/ui/HeadlessBackEnd.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/Resources.h"
+#include "tests/support/ByteText.h"
 
 #include <gtest/gtest.h>
 
@@ -36,11 +37,6 @@ constexpr BadCursorCase kBadCursors[] = {
 ProgramResource FixtureResource(LPCTSTR type, LPCTSTR name, std::span<const BYTE> bytes)
 {
     return ProgramResource{type, name, bytes.data(), static_cast<DWORD>(bytes.size())};
-}
-
-std::span<const BYTE> TextBytes(std::string_view text)
-{
-    return std::span(reinterpret_cast<const BYTE*>(text.data()), text.size());
 }
 
 void RegisterFixtureCursors()

@@ -5,6 +5,7 @@
 #include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowProperties.h"
 #include "platform/win/Resources.h"
+#include "tests/support/ByteText.h"
 #include "tests/support/TestData.h"
 
 #include <deque>
@@ -79,5 +80,5 @@ void SetProbeDialogCode(HWND probe, LRESULT code)
 
 std::optional<ResourceElement> ElementsOfText(std::string_view text)
 {
-    return ReadResourceElements(std::span(reinterpret_cast<const unsigned char*>(text.data()), text.size()));
+    return ReadResourceElements(TextBytes(text));
 }

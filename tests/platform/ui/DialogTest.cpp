@@ -28,6 +28,7 @@
 #include "tests/platform/ui/DialogFixtures.h"
 #include "tests/platform/ui/InputScript.h"
 #include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/TextOfThisRun.h"
 
 #include <gtest/gtest.h>
 
@@ -337,13 +338,14 @@ TEST_F(DialogTest, TheDialogClassCanBeCopiedUnderAnotherName)
     ASSERT_TRUE(GetClassInfoEx(nullptr, kDialogClassName, &description));
     EXPECT_EQ(description.lpfnWndProc, &DefDlgProcW);
     description.style |= CS_DROPSHADOW;
-    description.lpszClassName = L"VantorCopiedDialog";
+    const std::wstring copy = TextOfThisRun(L"VantorCopiedDialog");
+    description.lpszClassName = copy.c_str();
     ASSERT_NE(RegisterClassEx(&description), 0);
-    const HWND window = CreateWindowEx(0, L"VantorCopiedDialog", L"", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr,
-        nullptr, nullptr);
+    const HWND window = CreateWindowEx(0, copy.c_str(), L"", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr, nullptr,
+        nullptr);
     wchar_t name[32];
-    EXPECT_EQ(GetClassNameW(window, name, 32), 18);
-    EXPECT_EQ(std::wstring(name), L"VantorCopiedDialog");
+    EXPECT_EQ(GetClassNameW(window, name, 32), static_cast<int>(copy.size()));
+    EXPECT_EQ(std::wstring(name), copy);
     EXPECT_EQ(GetClassNameW(window, name, 7), 6) << "cut to the buffer";
     EXPECT_EQ(std::wstring(name), L"Vantor");
     DestroyWindow(window);
@@ -516,26 +518,32 @@ TEST_F(DialogTest, AModalDialogDisablesItsOwnerUntilJustBeforeItGoes)
 {
     const HWND owner = CreateWindowEx(0, kDialogProbeClass, L"", WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr,
         nullptr, nullptr);
-    BOOL enabledInLoop = TRUE;
-    BOOL enabledAtDestroy = FALSE;
-    DialogScript script = [&](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
-        if (message == WM_INITDIALOG)
-            PostMessage(dialog, kDialogTestCall, 0, 0);
-        if (message == kDialogTestCall) {
-            enabledInLoop = IsWindowEnabled(owner);
-            Key(dialog, {VK_ESCAPE, true});
-            Key(dialog, {VK_ESCAPE, false});
-        }
-        if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL)
-            EndDialog(dialog, IDCANCEL);
-        if (message == WM_DESTROY)
-            enabledAtDestroy = IsWindowEnabled(owner);
-        return FALSE;
-    };
-    EXPECT_EQ(RunScriptedDialog(61002, script, owner), IDCANCEL);
-    EXPECT_FALSE(enabledInLoop);
-    EXPECT_TRUE(enabledAtDestroy);
-    EXPECT_TRUE(IsWindowEnabled(owner));
+    const HWND control = CreateWindowEx(0, kDialogProbeClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 5, 5, owner,
+        nullptr, nullptr, nullptr);
+    // A control given as the owner stands for its top-level window.
+    for (const HWND given : {owner, control}) {
+        BOOL enabledInLoop = TRUE;
+        BOOL enabledAtDestroy = FALSE;
+        DialogScript script = [&](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
+            if (message == WM_INITDIALOG)
+                PostMessage(dialog, kDialogTestCall, 0, 0);
+            if (message == kDialogTestCall) {
+                enabledInLoop = IsWindowEnabled(owner);
+                Key(dialog, {VK_ESCAPE, true});
+                Key(dialog, {VK_ESCAPE, false});
+            }
+            if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL)
+                EndDialog(dialog, IDCANCEL);
+            if (message == WM_DESTROY)
+                enabledAtDestroy = IsWindowEnabled(owner);
+            return FALSE;
+        };
+        EXPECT_EQ(RunScriptedDialog(61002, script, given), IDCANCEL);
+        EXPECT_FALSE(enabledInLoop) << (given == owner ? "owner" : "control");
+        EXPECT_TRUE(enabledAtDestroy);
+        EXPECT_TRUE(IsWindowEnabled(owner));
+        EXPECT_TRUE(IsWindowEnabled(control));
+    }
     DestroyWindow(owner);
 }
 

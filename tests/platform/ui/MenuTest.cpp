@@ -189,6 +189,7 @@ TEST_F(MenuTest, MalformedMenusLoadAsNothing)
     const char* const texts[] = {
         "<menu id=\"1\"><item/></menu>",
         "<menu id=\"1\"><item id=\"70000\"/></menu>",
+        "<menu id=\"1\"><item id=\"0\"/></menu>",  // no command
         "<menu id=\"1\"><button id=\"5\"/></menu>",
         "<menu id=\"1\"><popup><item id=\"x\"/></popup></menu>",
         "<menu><item id=\"5\"/></menu>",

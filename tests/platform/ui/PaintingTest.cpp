@@ -20,6 +20,7 @@
 #include "platform/ui/WindowStyles.h"
 #include "platform/win/ErrorCodes.h"
 #include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/TextOfThisRun.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -373,7 +375,9 @@ HWND CreateOfClass(LPCTSTR name, UINT style, HBRUSH background, RECT rect)
 
 TEST(Painting, TheClassBrushErasesAndMayChange)
 {
-    const HWND window = CreateOfClass(L"VantorPaintingTestFace", 0,
+    // The test changes its class's brush: a class of its own in every run.
+    const std::wstring className = TextOfThisRun(L"VantorPaintingTestFace");
+    const HWND window = CreateOfClass(className.c_str(), 0,
         reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)), RECT{0, 0, 20, 10});
     DrainMessages();
     EXPECT_EQ(PixelsOf(window).At(5, 5), PixelOf(GetSysColor(COLOR_BTNFACE))) << "a system colour's index + 1";

@@ -4,9 +4,11 @@
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowProcedure.h"
 #include "platform/win/ErrorCodes.h"
+#include "tests/support/TextOfThisRun.h"
 
 #include <gtest/gtest.h>
 
+#include <cwctype>
 #include <string>
 
 namespace {
@@ -23,17 +25,26 @@ TEST(WindowClass, AClassIsRegisteredOnceAndDescribedBack)
     WNDCLASS description;
     description.style = 0x0008;
     description.lpfnWndProc = &Plain;
-    description.lpszClassName = L"VantorClassTestGrid";
+    const std::wstring name = TextOfThisRun(L"VantorClassTestGrid");
+    description.lpszClassName = name.c_str();
     const ATOM atom = RegisterClass(&description);
     EXPECT_GE(atom, 0xC000);
 
+    const auto inCase = [&name](bool upper) {
+        std::wstring changed = name;
+        for (wchar_t& c : changed)
+            c = static_cast<wchar_t>(upper ? std::towupper(c) : std::towlower(c));
+        return changed;
+    };
     SetLastError(ERROR_SUCCESS);
-    description.lpszClassName = L"VANTORCLASSTESTGRID";
+    const std::wstring upper = inCase(true);
+    description.lpszClassName = upper.c_str();
     EXPECT_EQ(RegisterClass(&description), 0) << "names compare without case";
     EXPECT_EQ(GetLastError(), ERROR_CLASS_ALREADY_EXISTS);
 
     WNDCLASS found;
-    const wchar_t* const asked = L"vantorclasstestgrid";
+    const std::wstring lower = inCase(false);
+    const wchar_t* const asked = lower.c_str();
     ASSERT_TRUE(GetClassInfo(nullptr, asked, &found));
     EXPECT_EQ(found.style, 0x0008u);
     EXPECT_EQ(found.lpfnWndProc, &Plain);
@@ -54,19 +65,20 @@ TEST(WindowClass, TheExtendedFormKeepsTheCursorIconsAndBrush)
     description.hIcon = icon;
     description.hCursor = cursor;
     description.hbrBackground = face;
-    description.lpszClassName = L"VantorClassTestExtended";
+    const std::wstring name = TextOfThisRun(L"VantorClassTestExtended");
+    description.lpszClassName = name.c_str();
     description.hIconSm = smallIcon;
     ASSERT_NE(RegisterClassEx(&description), 0);
 
     WNDCLASSEX found;
-    ASSERT_TRUE(GetClassInfoEx(nullptr, L"VantorClassTestExtended", &found));
+    ASSERT_TRUE(GetClassInfoEx(nullptr, name.c_str(), &found));
     EXPECT_EQ(found.style, description.style) << "kept as given";
     EXPECT_EQ(found.hIcon, icon);
     EXPECT_EQ(found.hCursor, cursor);
     EXPECT_EQ(found.hbrBackground, face);
     EXPECT_EQ(found.hIconSm, smallIcon);
     WNDCLASS plain;
-    ASSERT_TRUE(GetClassInfo(nullptr, L"VantorClassTestExtended", &plain));
+    ASSERT_TRUE(GetClassInfo(nullptr, name.c_str(), &plain));
     EXPECT_EQ(plain.hbrBackground, face) << "the short form tells the brush too";
 
     description.lpszClassName = L"VantorClassTestWrongSize";
