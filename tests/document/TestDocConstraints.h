@@ -47,7 +47,6 @@ public:
     TestConstInstance(CSchedUndo& journal, const CString& name) : m_journal(journal), m_name(name) {}
     TestConstInstance(const TestConstInstance&) = delete;
     TestConstInstance& operator=(const TestConstInstance&) = delete;
-    ~TestConstInstance() = default;
 
     std::unique_ptr<CVantorInstanceValues> GetInstanceValues(int kind, int key) const override
     {
@@ -73,12 +72,9 @@ public:
     {
         CDataXml::xml_node element = parent.append_child(CDataXml::node_element);
         element.set_name(L"value");
-        CString number;
         element.append_attribute(L"instance", m_name);
-        number.Format(L"%d", kind);
-        element.append_attribute(L"kind", number);
-        number.Format(L"%d", key);
-        element.append_attribute(L"key", number);
+        element.append_attribute(L"kind", L"").SetIntValue(kind);
+        element.append_attribute(L"key", L"").SetIntValue(key);
         element.append_attribute(L"min", TestValuesOf(values).m_min);
         element.append_attribute(L"max", TestValuesOf(values).m_max);
         element.append_attribute(L"des", TestValuesOf(values).m_desired);
