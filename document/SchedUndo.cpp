@@ -21,18 +21,26 @@
 
 namespace {
 
-// The Undo command, which also stands for being allowed to edit at all; and the phrases of the
-// commands' depths.
+// The Undo command, which also stands for being allowed to edit at all; the phrases of the commands'
+// depths, and the toolbar buttons they are placed at.
 constexpr UINT kUndoCommand = 2965;
 constexpr UINT kUndoPhrase = 2965;
 constexpr UINT kRedoPhrase = 2964;
+constexpr UINT kUndoButton = 3922;
+constexpr UINT kRedoButton = 3923;
 
-// The schedule mode of the calling thread's view, -1 without one.
-int CurrentUndoScheduleMode()
+// The view of the calling thread's main frame; null without one.
+CVantorThreadView* CurrentUndoView()
 {
     CVantorAppThread* thread = GetCurrentVantorAppThread();
-    CVantorThreadView* view = thread != nullptr ? thread->GetView() : nullptr;
-    return view != nullptr ? view->GetScheduleMode() : -1;
+    return thread != nullptr ? thread->GetView() : nullptr;
+}
+
+// The screen rectangle of the toolbar button, empty without a main frame.
+RECT UndoButtonRect(UINT command)
+{
+    const CVantorThreadView* view = CurrentUndoView();
+    return view != nullptr ? view->GetCommandButtonRect(command) : RECT{};
 }
 
 // The days that show the planned day's timetable besides the day itself.
@@ -57,14 +65,21 @@ void ForEachSecondDay(CSchedUndoDocument& document, const CDataObj& day, Visit v
 bool CSchedUndo::BeginStep(const CSchedBrowse* browse, const CString& title, DWORD updateMask, const RECT& rect,
                            bool fromServer)
 {
-    if (!BeginDepth(title, !fromServer, rect))
+    const CVantorThreadView* view = CurrentUndoView();
+    // Without a place of its own the step is placed at the grid that shows the browse.
+    const bool placed = rect.left != 0 || rect.top != 0 || rect.right != 0 || rect.bottom != 0;
+    const RECT place = placed || browse == nullptr || view == nullptr ? rect : view->GetBrowseRect(*browse);
+    if (!BeginDepth(title, !fromServer, place))
         return false;
     CStepContext context;
-    context.scheduleMode = CurrentUndoScheduleMode();
+    if (view != nullptr) {
+        context.scheduleMode = view->GetScheduleMode();
+        context.propertiesSelection = view->GetPropertiesSelection();
+    }
     context.browse = browse;
     context.title = title;
     context.updateMask = updateMask;
-    context.rect = rect;
+    context.rect = place;
     context.received = fromServer;
     if (StartStep(context)) {
         ClearRedo();
@@ -396,7 +411,7 @@ void CSchedUndo::RecordAllActivityCells(const CDataObjs* days)
 
 void CSchedUndo::UndoLastStep()
 {
-    if (!BeginDepth(CDataStringID(kUndoPhrase).GetText(), true, RECT{}))
+    if (!BeginDepth(CDataStringID(kUndoPhrase).GetText(), true, UndoButtonRect(kUndoButton)))
         return;
     Undo(false);
     EndDepth();
@@ -404,7 +419,7 @@ void CSchedUndo::UndoLastStep()
 
 void CSchedUndo::RedoLastStep()
 {
-    if (!BeginDepth(CDataStringID(kRedoPhrase).GetText(), true, RECT{}))
+    if (!BeginDepth(CDataStringID(kRedoPhrase).GetText(), true, UndoButtonRect(kRedoButton)))
         return;
     Redo();
     EndDepth();

@@ -64,6 +64,10 @@ public:
     void RecordTimeCells(CSchedule& schedule, const CSchedTime& time);
     // The cells of every activity on the planned days of the list, or on all (null).
     void RecordAllActivityCells(const CDataObjs* days);
+    // Constraint values: those of a kind and key before they change; and the present values of
+    // every kind and key the step recorded, which give a closed step's state after the change.
+    void RecordConstraintValues(CVantorConstInstance& instance, int kind, int key, const CVantorInstanceValues& values);
+    void RecordPresentConstraintValues(const CSchedUndoDepth& step);
 
     // Undo and redo, as the commands run them, each in a depth of its own.
     void UndoLastStep();
@@ -117,6 +121,7 @@ private:
     void RestoreActivities(CSchedUndoDepth& step);
     void RestoreElectives(CSchedUndoDepth& step);
     void RestoreCells(CSchedUndoDepth& step);
+    void RestoreConstraintValues(CSchedUndoDepth& step);
     void StepRestoreProgress();
 
     CSchedUndoDocument& m_document;

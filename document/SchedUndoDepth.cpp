@@ -4,7 +4,7 @@
 
 bool CSchedUndoRecords::IsEmpty() const
 {
-    return m_cells.empty() && m_activities.empty() && m_electives.empty() && m_objects.empty();
+    return m_cells.empty() && m_activities.empty() && m_electives.empty() && m_constraints.empty() && m_objects.empty();
 }
 
 void CSchedUndoDepth::CreateData()

@@ -1,7 +1,7 @@
 #pragma once
 // One undo step: the state of everything an edit touched as it was before the edit (the cells of the
-// touched slots of each schedule, parts of the touched activities, students' electives, the property
-// values and order moves of objects), with what the views showed when it opened. Copies of a step
+// touched slots of each schedule, parts of the touched activities, students' electives, the values of
+// constraint instances, the property values and order moves of objects), with what the views showed when it opened. Copies of a step
 // share its records; the journal lets go of them once, when it drops the step.
 //
 // A step also travels as XML to the other users of a shared file: WriteXml and ReadXml are each
@@ -9,6 +9,7 @@
 
 #include "document/SchedUndoActivityData.h"
 #include "document/SchedUndoObjectData.h"
+#include "document/VantorDocPart.h"
 #include "foundation/data/DataArrMap.h"
 #include "foundation/data/DataObjs.h"
 #include "foundation/xml/DataXml.h"
@@ -21,6 +22,7 @@
 #include "schedule/SchedPropBrowse.h"
 #include "schedule/ScheduleDay.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -41,10 +43,14 @@ struct CSchedUndoSlotOrder {
 // The records of a step, shared by its copies.
 struct CSchedUndoRecords {
     using CSlots = std::map<CSchedSlot, CSchedSlotCell, CSchedUndoSlotOrder>;
+    // An instance's values per value kind, by key.
+    using CConstraintValues =
+        std::array<std::map<int, std::unique_ptr<CVantorInstanceValues>>, CVantorConstInstance::kValueKinds>;
 
     std::map<CSchedule*, CSlots> m_cells;
     std::map<CObj*, CSchedUndoActivityData> m_activities;  // by activity
     std::map<CObj*, CDataObjs> m_electives;
+    std::map<CVantorConstInstance*, CConstraintValues> m_constraints;
     // An object read again replaces the record read before.
     std::map<CObj*, CSchedUndoObjectData> m_objects;
     std::vector<CObj*> m_objectOrder;  // as first recorded; an object read twice is listed twice
@@ -74,14 +80,15 @@ public:
     {
         return m_records != nullptr ? &m_records->m_placementConflicts : nullptr;
     }
-    // Nothing recorded: no records, or none of cells, activities, electives and objects.
+    // Nothing recorded: no records, or none of cells, activities, electives, constraints and objects.
     bool IsEmpty() const;
     // Whether an activity of the list has a record sharing a bit with the mask.
     bool HasActivityData(const CDataObjs& activities, int mask) const;
 
     // Appends "depth" to the parent and writes the step into it.
     void WriteXml(CDataXml::xml_node parent) const;
-    // Reads the step from the parent's child "depth" into fresh records, as a step received.
+    // Reads the step from the parent's child "depth" into fresh records, as a step received; the
+    // constraint instances are those of the calling thread's document.
     void ReadXml(CDataXml::xml_node parent);
     // Parses the text of a message whose root holds "depth", expanding nothing that a document type
     // declares, and reads the step from it.

@@ -3,6 +3,8 @@
 // before it uses it and skips what names nothing it holds.
 
 #include "document/SchedUndoDepth.h"
+#include "document/VantorAppThread.h"
+#include "document/VantorDoc.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/xml/DataMemoryXml.h"
@@ -397,6 +399,25 @@ std::unique_ptr<CObjActivity> ReadUndoActivityCopy(xml_node element, CObjActivit
     return copy;
 }
 
+// The constraints of the calling thread's document; null without one.
+CVantorDocConstraints* CurrentUndoConstraints()
+{
+    CVantorDoc* document = GetCurrentDoc();
+    return document != nullptr ? document->GetConstraints() : nullptr;
+}
+
+// One instance's values for a kind and key, unless the step holds that key's already: the first wins.
+void ReadUndoConstraintValues(xml_node element, CVantorDocConstraints& constraints, CSchedUndoRecords& records)
+{
+    CVantorConstInstance* instance = constraints.FindInstance(element);
+    if (instance == nullptr)
+        return;
+    CVantorInstanceValuesEntry entry = instance->ReadInstanceValuesXml(element);
+    if (entry.values == nullptr || entry.kind < 0 || entry.kind >= CVantorConstInstance::kValueKinds)
+        return;
+    records.m_constraints[instance][entry.kind].try_emplace(entry.key, std::move(entry.values));
+}
+
 }  // namespace
 
 void CSchedUndoDepth::WriteXml(CDataXml::xml_node parent) const
@@ -414,7 +435,7 @@ void CSchedUndoDepth::WriteXml(CDataXml::xml_node parent) const
     }
     xml_node activities = AppendUndoXmlElement(depth, L"A");
     xml_node electives = AppendUndoXmlElement(depth, L"electives");
-    AppendUndoXmlElement(depth, L"constraints");
+    xml_node constraints = AppendUndoXmlElement(depth, L"constraints");
     if (m_records == nullptr)
         return;
     for (CObj* obj : m_records->m_objectOrder) {
@@ -440,6 +461,12 @@ void CSchedUndoDepth::WriteXml(CDataXml::xml_node parent) const
         xml_node element = AppendUndoXmlElement(electives, L"s");
         UndoXmlSet(element, L"i", obj->m_selfRef.GetText());
         UndoXmlSet(element, L"electives", list.GetText());
+    }
+    for (const auto& [instance, kinds] : m_records->m_constraints) {
+        for (int kind = 0; kind < CVantorConstInstance::kValueKinds; ++kind) {
+            for (const auto& [key, values] : kinds[kind])
+                instance->WriteInstanceValuesXml(constraints, kind, key, *values);
+        }
     }
 }
 
@@ -497,6 +524,12 @@ void CSchedUndoDepth::ReadXml(CDataXml::xml_node parent)
         if (ref.m_pObj != nullptr)
             records.m_electives.insert_or_assign(ref.m_pObj, CDataObjs(UndoXmlText(element, L"electives"), kKindGroup));
     });
+
+    if (CVantorDocConstraints* constraints = CurrentUndoConstraints(); constraints != nullptr) {
+        ForEachUndoXmlChild(UndoXmlChild(depth, L"constraints"), [constraints, &records](xml_node element) {
+            ReadUndoConstraintValues(element, *constraints, records);
+        });
+    }
 }
 
 void CSchedUndoDepth::ReadXmlText(const CString& text)

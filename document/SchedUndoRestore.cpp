@@ -90,12 +90,14 @@ void CSchedUndo::RestoreStep(CSchedUndoDepth& step)
     if (records == nullptr)
         return;
     m_restoreRemaining = static_cast<int>(records->m_objects.size() + records->m_activities.size()
-                                          + records->m_electives.size() + records->m_cells.size());
+                                          + records->m_electives.size() + records->m_constraints.size()
+                                          + records->m_cells.size());
     m_restoreStart = GetTickCount();
     m_restoreProgress = false;
     RestoreProperties(step);
     RestoreActivities(step);
     RestoreElectives(step);
+    RestoreConstraintValues(step);
     RestoreCells(step);
     if (m_restoreProgress)
         m_document.EndUndoProgress();

@@ -18,6 +18,7 @@
 
 class CGridCellRanges;
 class CSchedBrowse;
+class CSchedPropBrowse;
 class CSchedUndoDepth;
 class CVantorDoc;
 
@@ -41,6 +42,12 @@ public:
     virtual void GoToBrowse(const CSchedBrowse& browse, const std::shared_ptr<const CGridCellRanges>& ranges) = 0;
     virtual void ShowConstraintObjects(const CSchedBrowse& browse) = 0;
     virtual void ShowStepViolations(const CSchedUndoDepth& step) = 0;
+    // What the main frame shows, as a step keeps it: the screen rectangles of the grid that shows the
+    // browse and of the command's toolbar button, each empty when there is none; the properties
+    // pane's selection, of kind -1 without the pane.
+    virtual RECT GetBrowseRect(const CSchedBrowse& browse) const = 0;
+    virtual RECT GetCommandButtonRect(UINT command) const = 0;
+    virtual CSchedPropBrowse GetPropertiesSelection() const = 0;
 
 protected:
     ~CVantorThreadView() = default;

@@ -96,7 +96,7 @@ bool CVantorDoc::InitializeContents()
 {
     m_bInitialized = true;
     const CVantorDocPartFactories& factories = GetDocPartFactories();
-    m_pConstraints = factories.constraints != nullptr ? factories.constraints(*this) : std::make_unique<CVantorDocPart>();
+    m_pConstraints = factories.constraints != nullptr ? factories.constraints(*this) : std::make_unique<CVantorDocConstraints>();
     m_pOptions = factories.options != nullptr ? factories.options(*this) : std::make_unique<CVantorDocOptions>();
     m_pReportData = factories.reportRows != nullptr ? factories.reportRows(*this) : std::make_unique<CVantorDocPart>();
     LoadFromContainer();

@@ -123,7 +123,7 @@ public:
     // an earlier file's single part.
     void LoadFromContainer();
     CVantorDocOptions* GetOptions() const { return m_pOptions.get(); }
-    CVantorDocPart* GetConstraints() const { return m_pConstraints.get(); }
+    CVantorDocConstraints* GetConstraints() const { return m_pConstraints.get(); }
     CVantorDocPart* GetReportData() const { return m_pReportData.get(); }
     // The file: the day parts read again, save requests and the contents rebuilt in place. A local
     // file is never written: its save request succeeds and forgets the changes.
@@ -652,7 +652,7 @@ private:
     CUtilFileChangeEvent m_FileWatch{this};
     std::unique_ptr<CObjSchool> m_pSchool;
     std::unique_ptr<CVantorDocOptions> m_pOptions;
-    std::unique_ptr<CVantorDocPart> m_pConstraints;
+    std::unique_ptr<CVantorDocConstraints> m_pConstraints;
     std::unique_ptr<CVantorDocPart> m_pReportData;
     std::vector<std::unique_ptr<CSchedWeek>> m_Weeks;  // each owns its days
     std::vector<CSchedDay*> m_Days;

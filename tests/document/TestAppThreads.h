@@ -5,8 +5,10 @@
 #include "document/VantorAppThread.h"
 #include "platform/win/Thread.h"
 #include "schedule/SchedBrowse.h"
+#include "schedule/SchedPropBrowse.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace test {
@@ -77,6 +79,17 @@ public:
     void ShowConstraintObjects(const CSchedBrowse& browse) override { m_constraintsShown = browse.m_selections[2]; }
     void ShowStepViolations(const CSchedUndoDepth&) override { ++m_violationsShown; }
     void ShowObjectType(int selection) override { m_objectTypeShown = selection; }
+    RECT GetBrowseRect(const CSchedBrowse& browse) const override
+    {
+        const auto found = m_browseRects.find(browse.m_selections[1]);
+        return found != m_browseRects.end() ? found->second : RECT{};
+    }
+    RECT GetCommandButtonRect(UINT command) const override
+    {
+        const auto found = m_buttonRects.find(command);
+        return found != m_buttonRects.end() ? found->second : RECT{};
+    }
+    CSchedPropBrowse GetPropertiesSelection() const override { return m_propertiesSelection; }
 
     DWORD m_threadId;
     CVantorDoc* m_document = nullptr;
@@ -99,6 +112,11 @@ public:
     std::shared_ptr<const CGridCellRanges> m_browsedRanges;
     int m_constraintsShown = -1;
     int m_violationsShown = 0;
+    // The screen rectangles of the grids, by the tab of the browse they show, and of the toolbar's
+    // buttons, by command; what the properties pane shows.
+    std::map<int, RECT> m_browseRects;
+    std::map<UINT, RECT> m_buttonRects;
+    CSchedPropBrowse m_propertiesSelection{-1};
     // Runs each time the thread is given a document.
     std::function<void()> m_whenGivenDocument;
 };

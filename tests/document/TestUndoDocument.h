@@ -38,6 +38,7 @@ public:
     bool LockWrite(const CString& holder, const RECT& rect) override
     {
         m_holders.push_back(holder);
+        m_lockRects.push_back(rect);
         return m_lock.WriteLock(holder, false, &rect);
     }
     void UnlockWrite() override { m_lock.WriteUnlock(0); }
@@ -75,6 +76,7 @@ public:
     bool m_applies = true;
     CDataObjs m_days;
     std::vector<CString> m_holders;
+    std::vector<RECT> m_lockRects;
     std::vector<int> m_viewCodes;
     std::vector<int> m_modifiedParts;
     int m_appliedSteps = 0;
