@@ -1,6 +1,8 @@
 #include "document/SchedUndoVantorDoc.h"
 
 #include "document/VantorDoc.h"
+#include "foundation/text/DataPhraseServices.h"
+#include "foundation/threads/UtilProgress.h"
 #include "model/ObjActivity.h"
 #include "model/SchedDay.h"
 #include "platform/win/Thread.h"
@@ -121,4 +123,31 @@ void CSchedUndoVantorDoc::MarkConflicts(const CDataObj& obj, const CDataObj& day
 void CSchedUndoVantorDoc::ClearAddedMarks(CSchedUndoDepth& step)
 {
     CVantorDoc::ClearAddedMarks(step);
+}
+
+void CSchedUndoVantorDoc::BeginUndoProgress(int entries)
+{
+    constexpr int kUndoProgressRange = 100;
+    constexpr UINT kUndoPhrase = 3922;
+    HWND bar = nullptr;
+    HWND text = nullptr;
+    if (m_undoProgressShown || IsProgressActive() || !m_document.GetProgressWindows(bar, text))
+        return;
+    BeginProgress(bar, text, kUndoProgressRange, CString());
+    BeginProgressSteps(entries, kUndoProgressRange, GetDataPhrase(kUndoPhrase), 0, 100);
+    m_undoProgressShown = true;
+}
+
+void CSchedUndoVantorDoc::StepUndoProgress()
+{
+    if (m_undoProgressShown)
+        StepProgress(CString());
+}
+
+void CSchedUndoVantorDoc::EndUndoProgress()
+{
+    if (!m_undoProgressShown)
+        return;
+    EndProgress();
+    m_undoProgressShown = false;
 }

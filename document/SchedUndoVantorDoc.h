@@ -37,6 +37,11 @@ public:
     void LiftActivityCells(CSchedUndoDepth& step, CObjActivity& activity, CSchedUndoActivityData& record) override;
     void MarkConflicts(const CDataObj& obj, const CDataObj& day) override;
     void ClearAddedMarks(CSchedUndoDepth& step) override;
+    // On the calling thread's main window, unless a frame is open already: its owner shows the
+    // progress then, and this one neither steps nor ends it.
+    void BeginUndoProgress(int entries) override;
+    void StepUndoProgress() override;
+    void EndUndoProgress() override;
 
     // The application thread that has the document in the automatic mode; 0 for none.
     void SetAutomaticOwner(DWORD threadId) { m_automaticOwner = threadId; }
@@ -44,4 +49,5 @@ public:
 private:
     CVantorDoc& m_document;
     std::atomic<DWORD> m_automaticOwner = 0;
+    bool m_undoProgressShown = false;
 };

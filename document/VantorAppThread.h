@@ -89,6 +89,10 @@ public:
     // Null while the thread has no main window, or no view in it.
     virtual HWND GetMainWnd() const = 0;
     virtual HWND GetViewWnd() const = 0;
+    // The main window's status-area progress bar and progress text window, which long loops show
+    // their progress on; null without them.
+    virtual HWND GetProgressBarWnd() const = 0;
+    virtual HWND GetProgressTextWnd() const = 0;
     virtual CVantorThreadView* GetView() = 0;
     virtual CVantorThreadPane* GetSidePane() = 0;
     // Null for a document opened from the disk.

@@ -342,7 +342,7 @@ public:
     const CSchedLessonArray* GetLessonArray(const CDataObj& obj, const CDataObj& day, bool grid, bool changes,
                                             bool fallback);
     const CSchedLessonArray* GetActivityLessonArray(const CDataObj& activity, const CDataObj& day, bool grid);
-    // None when the objects' arrays differ.
+    // A list of more than one object answers as a browse of them.
     const CSchedLessonArray* GetListLessonArray(const CDataObjs& objs, const CDataObj& day, bool grid);
     // offGrid tells a cell whose time the lessons do not cover.
     const CSchedLessonArray* GetCellLessonArray(const CSchedCell& cell, const CDataObj& day, bool* offGrid);
@@ -350,6 +350,14 @@ public:
     // The institution-wide set; null before the sets are built.
     CSchedLessons* GetInstitutionLessons() const { return m_pDefaultLessons.get(); }
     int CountRetiredLessonSets() const;
+    // The lesson times that a browse shows.
+    // The array the browse carries, else the one its objects share on the day, on the group grid when
+    // the browse is not on the time grid; grid lets a set's, a kind's or the default set's grid answer.
+    const CSchedLessonArray* GetBrowseLessonArray(const CSchedBrowse& browse, const CDataObj& day, bool grid);
+    // False when the browse's group flag meets the options' group display.
+    bool IsBrowseTimeGrid(const CSchedBrowse& browse) const;
+    // Whether the browse's period cells show the periods' times.
+    bool ShowsPeriodTimes(const CSchedBrowse& browse) const;
 
     // Lengths of cell chains, day steps through the days a browse shows, and dragged cells laid out in
     // time. The lesson times of a day are those of the cell's activity there.
@@ -617,8 +625,8 @@ private:
     void EditBlocks(const CSchedCell& blockCell, const std::function<void(CString&, CObjProperties&)>& change);
     CSchedCellPtr GetBlocks(const CDataObj& object, const CSchedTime& time);
     CSchedLessons* FindScaleLessons(const CObj* obj) const;
-    // The one array that the objects that give one give; their time scales' alone with viaScales.
-    const CSchedLessonArray* GetCommonLessonArray(const CDataObjs& objs, const CDataObj& day, bool grid, bool viaScales);
+    // The one array that the time scales of the objects that have one give.
+    const CSchedLessonArray* GetCommonScaleArray(const CDataObjs& objs, const CDataObj& day, bool grid);
     // Day steps over dated days pass over the dates that a holiday blocks, when the calendar says so.
     bool SkipsHolidaysInSteps() const;
     bool IsStepHoliday(const CDataObj& day);

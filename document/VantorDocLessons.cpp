@@ -1,6 +1,7 @@
 #include "document/VantorDoc.h"
 
 #include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjActivity.h"
 #include "model/ObjDayLessons.h"
 #include "model/ObjLesson.h"
@@ -11,6 +12,7 @@
 #include "model/collections/ObjsLessons.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/ui/MessageClock.h"
+#include "schedule/SchedBrowse.h"
 #include "schedule/SchedCell.h"
 #include "schedule/SchedLessonArray.h"
 #include "schedule/SchedLessons.h"
@@ -313,14 +315,11 @@ const CSchedLessonArray* CVantorDoc::GetTimeScaleArray(const CObj* obj, const CD
     return lessons != nullptr ? GridOrDayArray(*lessons, day, grid, changes) : nullptr;
 }
 
-const CSchedLessonArray* CVantorDoc::GetCommonLessonArray(const CDataObjs& objs, const CDataObj& day, bool grid,
-                                                          bool viaScales)
+const CSchedLessonArray* CVantorDoc::GetCommonScaleArray(const CDataObjs& objs, const CDataObj& day, bool grid)
 {
     const CSchedLessonArray* common = nullptr;
     for (int i = 0; i < objs.GetCount(); ++i) {
-        const CDataObj& obj = *objs.GetPtrAt(i);
-        const CSchedLessonArray* array =
-            viaScales ? GetTimeScaleArray(obj.m_pObj, day, grid, false) : GetLessonArray(obj, day, grid, false, false);
+        const CSchedLessonArray* array = GetTimeScaleArray(objs.GetPtrAt(i)->m_pObj, day, grid, false);
         if (array == nullptr)
             continue;
         if (common != nullptr && common != array)
@@ -350,7 +349,7 @@ const CSchedLessonArray* CVantorDoc::GetLessonArray(const CDataObj& obj, const C
                 linked = GetListLessonArray(groups, day, grid);
         } else if (kind == kKindGroup || kind == kKindSubject || kind == kKindRoom) {
             if (const CDataObjs* links = obj.m_pObj->GetCachedLinks(false))
-                linked = GetCommonLessonArray(*links, day, grid, true);
+                linked = GetCommonScaleArray(*links, day, grid);
         }
         if (linked != nullptr)
             return linked;
@@ -410,7 +409,68 @@ const CSchedLessonArray* CVantorDoc::GetListLessonArray(const CDataObjs& objs, c
 {
     if (objs.GetCount() == 1)
         return GetLessonArray(objs.GetAt(0), day, grid, false, false);
-    return GetCommonLessonArray(objs, day, grid, false);
+    return GetBrowseLessonArray(CSchedBrowse(objs, CString()), day, grid);
+}
+
+const CSchedLessonArray* CVantorDoc::GetBrowseLessonArray(const CSchedBrowse& browse, const CDataObj& day, bool grid)
+{
+    if (const CSchedLessonArray* carried = browse.m_lessonArrays[2])
+        return carried;
+    const bool timeGrid = IsBrowseTimeGrid(browse);
+    const auto gridOf = [timeGrid](const CSchedLessons& lessons) {
+        return timeGrid ? &lessons.m_timeGrid : &lessons.m_groupGrid;
+    };
+    // What the objects share: the first object's set, array and kind, each kept while the later ones
+    // agree; a browse without objects stands for no object.
+    const CSchedLessons* commonSet = nullptr;
+    const CSchedLessonArray* firstArray = nullptr;
+    const CSchedLessonArray* commonArray = nullptr;
+    int firstKind = -1;
+    int commonKind = -1;
+    const int count = std::max(browse.m_objects.GetCount(), 1);
+    for (int i = 0; i < count; ++i) {
+        const CDataObj obj = i < browse.m_objects.GetCount() ? browse.m_objects.GetAt(i) : CDataObj();
+        const CSchedLessons* set = obj.IsSet() ? FindScaleLessons(obj.m_pObj) : nullptr;
+        const CSchedLessonArray* array = GetLessonArray(obj, day, grid, false, true);
+        const int kind = obj.GetKind();
+        if (i == 0) {
+            commonSet = set;
+            firstArray = commonArray = array;
+            firstKind = commonKind = kind;
+            continue;
+        }
+        if (set != commonSet)
+            commonSet = nullptr;
+        if (array != firstArray)
+            commonArray = nullptr;
+        else if (kind != firstKind)
+            commonKind = -1;
+    }
+    if (commonSet != nullptr && grid && (commonSet->m_modeFlags[0] || !commonSet->AnyNotEmpty()))
+        return gridOf(*commonSet);
+    if (commonArray != nullptr && commonArray->GetSize() > 0) {
+        if (timeGrid || commonArray->m_pOwnerLessons == nullptr)
+            return commonArray;
+        return &commonArray->m_pOwnerLessons->m_groupGrid;
+    }
+    if (!grid)
+        return nullptr;
+    if (commonSet != nullptr)
+        return gridOf(*commonSet);
+    if (IsKindOfLessons(commonKind) && m_KindLessons[commonKind] != nullptr
+        && m_KindLessons[commonKind]->m_timeGrid.GetSize() > 0)
+        return gridOf(*m_KindLessons[commonKind]);
+    return m_pDefaultLessons != nullptr ? gridOf(*m_pDefaultLessons) : nullptr;
+}
+
+bool CVantorDoc::IsBrowseTimeGrid(const CSchedBrowse& browse) const
+{
+    return browse.m_groupFlag == 0 || m_pOptions == nullptr || !m_pOptions->IsGroupDisplay();
+}
+
+bool CVantorDoc::ShowsPeriodTimes(const CSchedBrowse& browse) const
+{
+    return m_pOptions != nullptr && m_pOptions->ShowsPeriodProperty(browse, kPropPeriodEndTime);
 }
 
 const CSchedLessonArray* CVantorDoc::GetCellLessonArray(const CSchedCell& cell, const CDataObj& day, bool* offGrid)

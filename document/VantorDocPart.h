@@ -10,6 +10,7 @@
 #include <memory>
 
 class CDataContainerFile;
+class CSchedBrowse;
 class CVantorDoc;
 
 class CVantorDocPart {
@@ -29,8 +30,8 @@ class CVantorDocOptions : public CVantorDocPart {
 public:
     // Whether a browse with the group flag shows the group grid.
     virtual bool IsGroupDisplay() const { return false; }
-    // Whether the texts of a browse's period cells show the property.
-    virtual bool ShowsPeriodProperty(int /*propId*/) const { return false; }
+    // Whether the browse's cell options give the texts of period cells a record that shows the property.
+    virtual bool ShowsPeriodProperty(const CSchedBrowse& /*browse*/, int /*propId*/) const { return false; }
 };
 
 // The values of one constraint instance for a value kind and a key, as the constraints keep them. The

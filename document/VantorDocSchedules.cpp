@@ -1,5 +1,6 @@
 #include "document/VantorDoc.h"
 
+#include "document/VantorAppThread.h"
 #include "foundation/data/ObjKinds.h"
 #include "model/ObjDay.h"
 #include "model/SchedDay.h"
@@ -105,10 +106,15 @@ CDataObjs CVantorDoc::GetUnmetElections(const CDataObj& student, const CDataObj&
     return unmet;
 }
 
-bool CVantorDoc::GetProgressWindows(HWND& /*bar*/, HWND& /*text*/)
+bool CVantorDoc::GetProgressWindows(HWND& bar, HWND& text)
 {
-    // The main window's progress controls are not reachable through the application thread yet.
-    return false;
+    // Only a thread with a main window of its own shows progress; a worker's loops run unseen.
+    if (GetThreadMainWnd() == nullptr)
+        return false;
+    const CVantorAppThread* thread = GetCurrentVantorAppThread();
+    bar = thread->GetProgressBarWnd();
+    text = thread->GetProgressTextWnd();
+    return true;
 }
 
 int CVantorDoc::GetConflictSwitch(UINT namePhrase)

@@ -102,7 +102,8 @@ public:
     CDataObjs m_objects;
     CSchedFilter m_filter;  // its main set holds one entry per shown object
     CString m_subtitle;
-    BYTE m_showFlag = 0;
+    // With the options' group display, the browse shows its lessons on the group grid, one row a day.
+    BYTE m_groupFlag = 0;
     std::array<CDataObjs, 3> m_firstLists;
     std::array<CDataObjs, 3> m_secondLists;
     BYTE m_optionsFlag = 0;

@@ -55,6 +55,8 @@ public:
     void SetVocabularyVariant(int type) override { m_variant = type; }
     HWND GetMainWnd() const override { return m_mainWnd; }
     HWND GetViewWnd() const override { return m_viewWnd; }
+    HWND GetProgressBarWnd() const override { return m_progressBarWnd; }
+    HWND GetProgressTextWnd() const override { return m_progressTextWnd; }
     CVantorThreadView* GetView() override { return m_hasView ? this : nullptr; }
     CVantorThreadPane* GetSidePane() override { return m_hasView ? this : nullptr; }
     CVantorThreadConnection* GetConnection() override { return m_connected ? this : nullptr; }
@@ -96,6 +98,8 @@ public:
     int m_variant = -1;
     HWND m_mainWnd = nullptr;
     HWND m_viewWnd = nullptr;
+    HWND m_progressBarWnd = nullptr;
+    HWND m_progressTextWnd = nullptr;
     bool m_hasView = false;
     int m_page = kPageTimetable;
     int m_mode = kModeInteractive;

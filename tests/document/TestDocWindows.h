@@ -3,7 +3,8 @@
 // message loop, a main window and a view window in it, entered in the test's thread map. Both
 // windows write down the operation codes of the WM_APP_THREAD_CALL messages sent to them, the view
 // also into a log shared by every window, in the order they are handled; the view keeps each code
-// with what the tests read of its record, posted ones too, whose records it releases.
+// with what the tests read of its record, posted ones too, whose records it releases. The main window
+// has a progress bar and a progress text window, which keep the messages they are sent.
 
 #include "document/VantorDoc.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
@@ -62,6 +63,8 @@ public:
             thread.m_threadId = GetCurrentThreadId();
             thread.m_mainWnd = m_frameScript.Create();
             thread.m_viewWnd = m_viewScript.Create(thread.m_mainWnd, WS_CHILD);
+            thread.m_progressBarWnd = progressBar.Create(thread.m_mainWnd, WS_CHILD);
+            thread.m_progressTextWnd = progressText.Create(thread.m_mainWnd, WS_CHILD);
             thread.m_hasView = true;
         });
         m_map.Enter(thread);
@@ -105,6 +108,9 @@ public:
     void WhenViewTold(std::function<void(int code)> answer) { m_viewCodes.SetAnswer(std::move(answer)); }
 
     TestAppThread thread{0};
+    // The main window's status-area progress controls.
+    ScriptedWindow progressBar;
+    ScriptedWindow progressText;
 
 private:
     class Codes {

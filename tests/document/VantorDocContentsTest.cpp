@@ -7,7 +7,9 @@
 #include "model/institution/ObjSchool.h"
 #include "model/seams/ObjUndoJournal.h"
 #include "platform/mfc/WinApp.h"
+#include "schedule/SchedBrowse.h"
 #include "schedule/SchedLessonArray.h"
+#include "schedule/SchedLessons.h"
 #include "tests/document/TestDocSchool.h"
 #include "tests/support/FileTestFolder.h"
 #include "vocabulary/PhraseLookup.h"
@@ -15,18 +17,29 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace test {
 namespace {
 
-// Options that note their load and keep a modified flag.
+// Options that note their load and keep a modified flag, the group display and, by the browses'
+// titles, the one property each browse's period cells show.
 class TestDocOptions final : public CVantorDocOptions {
 public:
     void LoadFromContainer(CDataContainerFile&) override { ++s_loads; }
     bool IsModified() const override { return m_modified; }
     void SetModified(bool modified, bool) override { m_modified = modified; }
+    bool IsGroupDisplay() const override { return m_groupDisplay; }
+    bool ShowsPeriodProperty(const CSchedBrowse& browse, int propId) const override
+    {
+        const auto shown = m_periodProperties.find(browse.m_title);
+        return shown != m_periodProperties.end() && shown->second == propId;
+    }
 
     static inline int s_loads = 0;
     bool m_modified = false;
+    bool m_groupDisplay = false;
+    std::map<CString, int> m_periodProperties;
 };
 
 // A new file's document in the English vocabulary, its contents not built yet.
@@ -145,6 +158,55 @@ TEST_F(DocContentsTest, TheDocumentsJournalRecordsItsEditsAndALoadForgetsThem)
     m_document->LoadFromContainer();
     EXPECT_EQ(journal.GetUndoCount(), 0);
     EXPECT_EQ(journal.GetRedoCount(), 0);
+}
+
+TEST_F(DocContentsTest, ABrowsesGroupFlagTakesTheGroupGridOnlyWithTheOptionsGroupDisplay)
+{
+    const CSchedBrowse flagged = [] {
+        CSchedBrowse browse;
+        browse.m_groupFlag = 1;
+        return browse;
+    }();
+    // Before the options exist every browse is on the time grid.
+    EXPECT_TRUE(m_document->IsBrowseTimeGrid(flagged));
+    ASSERT_TRUE(m_document->InitializeContents());
+    auto& options = static_cast<TestDocOptions&>(*m_document->GetOptions());
+    const CDataObj day = m_document->GetDays().front()->m_day;
+    const CSchedLessonArray* periods = m_document->GetBrowseLessonArray(CSchedBrowse(), day, false);
+    ASSERT_NE(periods, nullptr);
+    ASSERT_EQ(periods->GetSize(), 8);
+    const CSchedLessonArray& groupGrid = periods->m_pOwnerLessons->m_groupGrid;
+    ASSERT_EQ(groupGrid.GetSize(), 1);
+
+    const struct GroupGridCase {
+        BYTE groupFlag;
+        bool groupDisplay;
+        bool onGroupGrid;
+    } cases[] = {{0, false, false}, {1, false, false}, {0, true, false}, {1, true, true}};
+    for (const GroupGridCase& c : cases) {
+        CSchedBrowse browse;
+        browse.m_groupFlag = c.groupFlag;
+        options.m_groupDisplay = c.groupDisplay;
+        EXPECT_EQ(m_document->IsBrowseTimeGrid(browse), !c.onGroupGrid) << c.groupFlag << c.groupDisplay;
+        for (const bool grid : {false, true}) {
+            EXPECT_EQ(m_document->GetBrowseLessonArray(browse, day, grid), c.onGroupGrid ? &groupGrid : periods)
+                << c.groupFlag << c.groupDisplay << grid;
+        }
+    }
+}
+
+TEST_F(DocContentsTest, ABrowseShowsPeriodTimesWhenItsCellOptionsShowThePeriodsEndTime)
+{
+    const CSchedBrowse times(CDataObjs(), L"times");
+    const CSchedBrowse starts(CDataObjs(), L"starts");
+    const CSchedBrowse plain(CDataObjs(), L"plain");
+    EXPECT_FALSE(m_document->ShowsPeriodTimes(times));
+    ASSERT_TRUE(m_document->InitializeContents());
+    auto& options = static_cast<TestDocOptions&>(*m_document->GetOptions());
+    options.m_periodProperties = {{L"times", kPropPeriodEndTime}, {L"starts", kPropPeriodFilledStart}};
+    EXPECT_TRUE(m_document->ShowsPeriodTimes(times));
+    EXPECT_FALSE(m_document->ShowsPeriodTimes(starts));
+    EXPECT_FALSE(m_document->ShowsPeriodTimes(plain));
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 #include "document/VantorDoc.h"
 
+#include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjActivity.h"
 #include "model/ObjDayLessons.h"
+#include "model/ObjGroup.h"
 #include "model/ObjLesson.h"
 #include "model/ObjObjectLessons.h"
+#include "model/ObjProperty.h"
+#include "model/ObjRoom.h"
 #include "model/ObjSet.h"
 #include "model/ObjStudent.h"
 #include "model/ObjTeacher.h"
 #include "model/SchedDay.h"
 #include "model/collections/ObjsLessons.h"
+#include "schedule/SchedBrowse.h"
 #include "schedule/SchedCell.h"
 #include "schedule/SchedLessonArray.h"
 #include "schedule/SchedLessons.h"
@@ -147,6 +152,89 @@ TEST_F(DocLessonsTest, ARetiredSetIsFreedByTheFirstReleaseMoreThanThirtySecondsL
     EXPECT_EQ(m_document->CountRetiredLessonSets(), 2 * kSetsPerBuild);
     m_document->ReleaseLessonArrays(false);
     EXPECT_EQ(m_document->CountRetiredLessonSets(), 0);
+}
+
+TEST_F(DocLessonsTest, ABrowseShowsTheArrayItsObjectsShareElseAGrid)
+{
+    auto& teacher = AddObject<CObjTeacher>(kKindTeacher, L"T1");
+    auto& colleague = AddObject<CObjTeacher>(kKindTeacher, L"T2");
+    auto& scheduled = AddObject<CObjTeacher>(kKindTeacher, L"T3");
+    auto& room = AddObject<CObjRoom>(kKindRoom, L"R1");
+    AddPeriod(AddList(AddScale(L"S"), L"L"), L"P1", 480, 540);
+    CObjObjectLessons& hours = AddScale(L"SH", {&scheduled});
+    AddPeriod(AddList(hours, L"LH"), L"PH", 600, 660);
+    Rebuild();
+    const CSchedLessonArray* shared = m_document->GetLessonArray(teacher.m_selfRef, CDataObj(), false, false, true);
+    const CSchedLessonArray* own = m_document->GetLessonArray(scheduled.m_selfRef, CDataObj(), false, false, true);
+    ASSERT_NE(shared, nullptr);
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(shared, own);
+    const CSchedLessonArray* institutionGrid = &m_document->GetInstitutionLessons()->m_timeGrid;
+    const CSchedLessonArray* ownGrid = &own->m_pOwnerLessons->m_timeGrid;
+
+    const auto browseOf = [](std::initializer_list<CObj*> objects) {
+        CDataObjs refs;
+        for (CObj* obj : objects)
+            refs.Add(obj->m_selfRef);
+        return CSchedBrowse(refs, CString());
+    };
+    const struct BrowseLessonsCase {
+        const char* what;
+        CSchedBrowse browse;
+        bool grid;
+        const CSchedLessonArray* expected;
+    } cases[] = {
+        {"two teachers of the default set", browseOf({&teacher, &colleague}), false, shared},
+        {"a teacher and a room of the default set", browseOf({&teacher, &room}), true, shared},
+        {"no objects", browseOf({}), false, shared},
+        {"a teacher of a time scale of his own", browseOf({&scheduled}), true, own},
+        {"arrays that differ", browseOf({&teacher, &scheduled}), false, nullptr},
+        {"arrays and kinds that differ, on a grid", browseOf({&teacher, &room, &scheduled}), true, institutionGrid},
+        {"arrays and kinds that differ", browseOf({&teacher, &room, &scheduled}), false, nullptr},
+    };
+    for (const BrowseLessonsCase& c : cases)
+        EXPECT_EQ(m_document->GetBrowseLessonArray(c.browse, CDataObj(), c.grid), c.expected) << c.what;
+
+    // Teachers on different arrays share their kind's grid.
+    const CSchedLessonArray* kindGrid = m_document->GetBrowseLessonArray(browseOf({&teacher, &scheduled}), CDataObj(), true);
+    ASSERT_NE(kindGrid, nullptr);
+    EXPECT_EQ(kindGrid, &kindGrid->m_pOwnerLessons->m_timeGrid);
+    EXPECT_NE(kindGrid, institutionGrid);
+    EXPECT_NE(kindGrid, ownGrid);
+
+    // A browse that carries an array shows it whatever its objects.
+    CSchedBrowse carrying = browseOf({&teacher});
+    carrying.m_lessonArrays[2] = own;
+    EXPECT_EQ(m_document->GetBrowseLessonArray(carrying, CDataObj(), false), own);
+
+    // A time scale in hours shows its grid.
+    hours.m_timeUnits = CObjObjectLessons::kUnitHours;
+    Rebuild();
+    const CSchedLessonArray* hoursArray = m_document->GetLessonArray(scheduled.m_selfRef, CDataObj(), false, false, true);
+    ASSERT_NE(hoursArray, nullptr);
+    EXPECT_EQ(m_document->GetBrowseLessonArray(browseOf({&scheduled}), CDataObj(), true),
+              &hoursArray->m_pOwnerLessons->m_timeGrid);
+    EXPECT_EQ(m_document->GetBrowseLessonArray(browseOf({&scheduled}), CDataObj(), false), hoursArray);
+}
+
+TEST_F(DocLessonsTest, AStudentOfSeveralGroupsTakesTheArrayTheGroupsShare)
+{
+    auto& first = AddObject<CObjGroup>(kKindGroup, L"G1");
+    auto& second = AddObject<CObjGroup>(kKindGroup, L"G2");
+    auto& student = AddObject<CObjStudent>(kKindStudent, L"S1");
+    student.m_groups.Add(first.m_selfRef);
+    student.m_groups.Add(second.m_selfRef);
+    AddPeriod(AddList(AddScale(L"S"), L"L"), L"P1", 480, 540);
+    CObjObjectLessons& groups = AddScale(L"SG");
+    groups.m_allObjects = CObjObjectLessons::kSpecificObjects;
+    groups.SetPropertyValue(CObjProperty(kPropScaleAllFirst + kKindGroup, CObjPropertyValue(true)));
+    AddPeriod(AddList(groups, L"LG"), L"PG", 600, 660);
+    Rebuild();
+    ASSERT_TRUE(groups.HoldsAllOfKind(kKindGroup));
+    const CSchedLessonArray* array = m_document->GetLessonArray(student.m_selfRef, CDataObj(), false, false, true);
+    ASSERT_NE(array, nullptr);
+    EXPECT_EQ((*array)[0].m_start, 600);
+    EXPECT_EQ(array, m_document->GetListLessonArray(student.m_groups, CDataObj(), false));
 }
 
 class DocLessonsCellsTest : public DocLessonsTest {
