@@ -440,8 +440,10 @@ public:
     // The objects that would serve the cell (the whole chain's lesson with wholeChain) for the kind;
     // the caller makes them the cell's choices.
     CDataObjs AllocateForCell(CSchedCell& cell, bool wholeChain, int kind);
-    // Filling the open choices of placed cells in one go; it does nothing yet, so the cells that a
-    // placement allocates after placing keep the choices they were placed with.
+    // Each lesson of the placed cells (its cells of one day) gets the objects of the kind (-1: every
+    // kind its activity leaves to choose) that are free in all its cells; with skipEmptyChoices a kind
+    // whose choices were emptied on purpose stays empty. The cells edited join changed, the lessons
+    // that got nothing unallocated.
     void AllocateResources(CSchedCellPtr& cells, int kind, bool skipEmptyChoices, CSchedCellPtr* changed,
                            CSchedCellPtr* unallocated);
     // The cell's choices of the kind replaced, taken out and placed back; it joins out.
