@@ -448,6 +448,11 @@ public:
                            CSchedCellPtr* unallocated);
     // The cell's choices of the kind replaced, taken out and placed back; it joins out.
     void SetCellChoices(CSchedCell& cell, int kind, const CDataObjs& choices, CSchedCellPtr* out);
+    // Delete All, Move All, and the days of a tab's lessons.
+    // The loaded days (changes days or planned ones) on which the browse's objects have lessons join
+    // its filter's days; without keepDays the list starts empty, with onlySelected only the days it
+    // held are looked at. True when the list changed.
+    bool FillBrowseDays(CSchedBrowse* browse, bool changesDays, bool keepDays, bool onlySelected);
 
     // New activities, recorded in the open step. From a selection (null when it is empty; the first
     // element of extra decides the kind it stands in for), a count of minutes with lengthIsTime, else
