@@ -1,0 +1,127 @@
+// Delete All and Move All of a document opened from the disk: the stored day parts are edited and the
+// contents read again from them, with nothing left to undo.
+
+#include "document/VantorDoc.h"
+
+#include "foundation/data/ObjKinds.h"
+#include "model/Obj.h"
+#include "model/Objs.h"
+#include "model/SchedTime.h"
+#include "model/institution/ObjSchool.h"
+#include "schedule/MoveAllSettings.h"
+#include "schedule/SchedCell.h"
+#include "schedule/SchedCellPtr.h"
+#include "tests/document/TestDocFileSchool.h"
+#include "tests/document/TestTimetableFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace test {
+namespace {
+
+// The file holds A1's lesson on Monday and this one on Tuesday.
+constexpr const wchar_t* kBulkFixatedLessonOfA2 = L"<x><c l=\"10:00\" n=\"0:45\" a=\"A2\" f=\"1\"/></x>";
+
+class DocBulkTest : public DocFileSchoolTest {
+protected:
+    DocBulkTest()
+    {
+        EXPECT_TRUE(WriteTimetableParts(Path(L"bulk.plorx8"), L"",
+                                        {{L"", kFileCalendarPart},
+                                         {L"", kFileActivitiesPart},
+                                         {L"schedule\\D1", kLessonOfA1},
+                                         {L"schedule\\D2", kBulkFixatedLessonOfA2}}));
+        LeaveDocument(m_thread);
+        m_document = GetOrCreateDocument(TimetableDesc(Path(L"bulk.plorx8"), CString()), nullptr);
+        EXPECT_EQ(m_document->GetOpenStatus(), CVantorDoc::kOpenLoaded);
+        m_document->InitializeContents();
+    }
+
+    CDataObj Ref(const wchar_t* id) { return School().FindObjectById(id)->m_selfRef; }
+    // The document's cells of the activity on the day.
+    int BulkCellsOn(const wchar_t* activity, const wchar_t* day)
+    {
+        const CSchedTime wholeDay(Ref(day), 0, 1440);
+        return m_document->GetSchedules().GetCells(Ref(activity), wholeDay, CSchedCellQuery()).GetCount(true);
+    }
+    bool HasPart(const wchar_t* name) { return !m_document->GetContainer()->ReadXml(name).GetRootElement().empty(); }
+
+    // A lesson of A2 on Monday placed in a step of the journal, and so never stored.
+    void PlaceSessionLesson()
+    {
+        ASSERT_TRUE(m_document->GetUndo().BeginStep(nullptr, L"Place", 0xFABFFF, RECT{}));
+        CSchedCell cell(Ref(L"A2"));
+        cell.m_time = CSchedTime(Ref(L"D1"), 600, 645);
+        m_document->PlaceCell(cell, false, false, nullptr, nullptr, nullptr);
+        m_document->GetUndo().EndStep();
+        ASSERT_EQ(m_document->GetUndo().GetUndoCount(), 1);
+        ASSERT_EQ(BulkCellsOn(L"A2", L"D1"), 1);
+    }
+
+    CMoveAllSettings MondayOntoTuesday(int mode)
+    {
+        CMoveAllSettings settings;
+        settings.m_sourceTerm = Ref(L"Y1");
+        settings.m_targetTerm = Ref(L"Y1");
+        settings.m_sourceDays = CDataObjs(Ref(L"D1"));
+        settings.m_targetDays = CDataObjs(Ref(L"D2"));
+        settings.m_mode = mode;
+        return settings;
+    }
+};
+
+TEST_F(DocBulkTest, DeleteAllEditsTheStoredPartsAndReadsThemAgainWithNothingToUndo)
+{
+    PlaceSessionLesson();
+    m_document->DeleteAll(true, false, false, false, false, nullptr);
+
+    EXPECT_FALSE(HasPart(L"schedule\\D1")) << "nothing stayed on Monday";
+    EXPECT_TRUE(HasPart(L"schedule\\D2"));
+    EXPECT_EQ(BulkCellsOn(L"A1", L"D1"), 0);
+    EXPECT_EQ(BulkCellsOn(L"A2", L"D1"), 0);
+    EXPECT_EQ(BulkCellsOn(L"A2", L"D2"), 1) << "a fixated lesson is no lesson to delete";
+    EXPECT_EQ(m_document->GetUndo().GetUndoCount(), 0);
+    EXPECT_EQ(m_document->GetUndo().GetRedoCount(), 0);
+    EXPECT_TRUE(m_document->GetUndo().GetUndoTitle().IsEmpty());
+    // Read again, the contents differ from the file on the disk.
+    EXPECT_NE(m_document->IsModified(CVantorDoc::kPartWholeContent), 0);
+}
+
+TEST_F(DocBulkTest, WhatTheSessionDidNotStoreIsGoneAfterwards)
+{
+    PlaceSessionLesson();
+    // Unblock All finds nothing to remove, yet the lesson placed in the session goes with the reading.
+    m_document->DeleteAll(false, false, true, false, false, nullptr);
+    EXPECT_EQ(BulkCellsOn(L"A1", L"D1"), 1);
+    EXPECT_EQ(BulkCellsOn(L"A2", L"D2"), 1);
+    EXPECT_EQ(BulkCellsOn(L"A2", L"D1"), 0);
+    EXPECT_EQ(m_document->GetUndo().GetUndoCount(), 0);
+}
+
+TEST_F(DocBulkTest, MoveAllCopiesTheStoredDayAndTheCopiesTakeNewActivitiesFromTheDocument)
+{
+    CMoveAllSettings copy = MondayOntoTuesday(CMoveAllSettings::kModeCopy);
+    m_document->MoveAll(&copy);
+    EXPECT_EQ(BulkCellsOn(L"A1", L"D1"), 1);
+    EXPECT_EQ(BulkCellsOn(L"A1", L"D2"), 1);
+    EXPECT_EQ(BulkCellsOn(L"A2", L"D2"), 0) << "the target was emptied first";
+    EXPECT_EQ(m_document->GetUndo().GetUndoCount(), 0);
+
+    const int activities = School().GetObjs(kKindActivity)->m_list.GetCount();
+    CMoveAllSettings renewing = MondayOntoTuesday(CMoveAllSettings::kModeCopyNew);
+    m_document->MoveAll(&renewing);
+    ASSERT_EQ(School().GetObjs(kKindActivity)->m_list.GetCount(), activities + 1);
+    CDataObjs all;
+    School().GetObjs(kKindActivity)->GetAllRefs(all);
+    for (int i = 0; i < all.GetCount(); ++i) {
+        const CString id = all.GetAt(i).m_pObj->m_strId;
+        if (id != L"A1" && id != L"A2") {
+            EXPECT_EQ(BulkCellsOn(id, L"D2"), 1) << "the new activity has the copy";
+        }
+    }
+    EXPECT_EQ(BulkCellsOn(L"A1", L"D2"), 0);
+    EXPECT_EQ(BulkCellsOn(L"A1", L"D1"), 1);
+}
+
+}  // namespace
+}  // namespace test
