@@ -27,6 +27,11 @@ void CSchedUndoVantorDoc::UnlockWrite()
     m_document.WriteUnlock(0);
 }
 
+bool CSchedUndoVantorDoc::HoldsWriteLock()
+{
+    return m_document.GetThreadCount() != 0;
+}
+
 void CSchedUndoVantorDoc::SendToViews(int operation)
 {
     m_document.SendToViews(operation);
