@@ -20,6 +20,7 @@ class CGridCellRanges;
 class CSchedBrowse;
 class CSchedUndoDepth;
 class CVantorDoc;
+class CVantorRemoteConnection;
 
 // The view of a thread's main frame, as command availability reads it.
 class CVantorThreadView {
@@ -67,6 +68,8 @@ public:
     virtual int GetUserPermission() const = 0;
     // The list text of the departments the user is limited to; empty for none.
     virtual CString GetDepartments() const = 0;
+    // The sharing client that carries the connection; null while there is none.
+    virtual CVantorRemoteConnection* GetSharingClient() = 0;
 
 protected:
     ~CVantorThreadConnection() = default;

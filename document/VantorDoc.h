@@ -548,10 +548,17 @@ public:
     static void ClearAddedMarks(CSchedUndoDepth& step);
 
     // What the trees of collections ask of the document.
-    bool IsSharedWritable() override { return false; }
+    bool IsSharedWritable() override;
     bool BeginUndoDepth(const CString& title, bool shared, const RECT* questionRect) override;
     void EndUndoDepth() override;
     void SendListSort(int kind, int propId, bool ascending, int subPropId) override;
+    // Sharing with the other users of a file on the sharing server (VantorDocSharing.cpp).
+    // Reserves the document for the automatic mode of the calling thread (start), or releases it;
+    // false when the reservation was refused.
+    bool SetAutomaticOwner(bool start, const RECT& rect);
+    // A whole file from the sharing server: the document reloads from it in a depth of its own,
+    // without an undo step.
+    void ReceiveDocument(CDataContainerFile& received);
     void OnKindsChanged(const CDataArrMap<int>& kinds) override;
 
     // The container's header part names it a timetable; a wrong password leaves it unreadable.

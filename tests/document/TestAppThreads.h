@@ -64,6 +64,7 @@ public:
     int GetActiveTab() const override { return m_activeTab; }
     int GetUserPermission() const override { return m_permission; }
     CString GetDepartments() const override { return m_departments; }
+    CVantorRemoteConnection* GetSharingClient() override { return m_sharingClient; }
     void SetPageAndMode(int page, int mode) override
     {
         m_page = page;
@@ -92,6 +93,7 @@ public:
     int m_permission = 0;
     CString m_departments;
     CString m_userName;
+    CVantorRemoteConnection* m_sharingClient = nullptr;
     // Where the view and its panes were taken to show a step again: the selection each showed, -1
     // for none, and how often the violations list was told.
     int m_objectTypeShown = -1;
