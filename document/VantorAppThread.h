@@ -89,6 +89,8 @@ public:
     virtual CVantorThreadPane* GetSidePane() = 0;
     // Null for a document opened from the disk.
     virtual CVantorThreadConnection* GetConnection() = 0;
+    // The screen rectangle of the main window's command-bar button of the command; empty without one.
+    virtual RECT GetCommandButtonRect(UINT command) = 0;
     // The connected user's name, which names the holder of the document's write lock.
     virtual CString GetUserName() const = 0;
 

@@ -49,6 +49,7 @@ class CDataEnums;
 class CDataObjChoices;
 class CListTempActivities;
 class CMoveAllSettings;
+class CVantorRemoteConnection;
 class CObjActivity;
 class CObjObjectLessons;
 class CObjProperties;
@@ -573,9 +574,11 @@ private:
     static void ImportLegacyXml(CDataXml::xml_parser& parsed, CDataContainerFile& container);
     bool ImportTimetablePart();
     void LoadSchedules();
-    // Delete All and Move All in the depth of the title: the stored parts edited, with a progress
-    // display when asked and the thread has a main window, then the contents read again.
-    void RunBulkCommand(UINT titlePhrase, bool withProgress, const std::function<void()>& editParts);
+    // Delete All and Move All in the depth of the title: with a sharing client the request sent (its
+    // sequence number the result) and the server's file waited for; else the stored parts edited, with
+    // a progress display when asked and the thread has a main window, then the contents read again.
+    void RunBulkCommand(UINT titlePhrase, bool withProgress, const std::function<int(CVantorRemoteConnection&)>& request,
+                        const std::function<void()>& editParts);
     // The day of a part's title, made when a dated day; unset when its day no longer exists.
     CDataObj ResolvePartDay(const CString& title, int kind);
     void WaitForScheduleLoaders(const CDataObjs& days, const std::atomic<int>& done);

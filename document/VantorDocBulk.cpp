@@ -1,9 +1,11 @@
 // Delete All and Move All, which change the cells of many days at once. Without a sharing server
-// they edit the stored day parts of the container and read the contents again; neither can be undone,
-// as the reading empties the journal.
+// they edit the stored day parts of the container and read the contents again; with one the server
+// does the same to the shared file and sends it back. Neither can be undone, as the reading empties
+// the journal.
 
 #include "document/VantorDoc.h"
 
+#include "document/VantorRemoteConnection.h"
 #include "foundation/data/DataStringID.h"
 #include "foundation/threads/UtilProgress.h"
 #include "model/institution/ObjSchool.h"
@@ -14,6 +16,8 @@ namespace {
 
 constexpr UINT kPhraseDeleteAll = 3932;
 constexpr UINT kPhraseMoveAll = 5431;
+constexpr UINT kPhraseWaitForServer = 5455;
+constexpr UINT kCommandEdit = 3962;
 constexpr int kBulkProgressRange = 200;
 
 }  // namespace
@@ -22,20 +26,37 @@ void CVantorDoc::DeleteAll(bool lessons, bool fixated, bool blocked, bool delete
                            bool unscheduledActivities, const CSchedFilter* filter)
 {
     const CSchedPartsBulk::CDeleteChoices choices{lessons, fixated, blocked, deletedActivities, unscheduledActivities};
-    RunBulkCommand(kPhraseDeleteAll, true, [&] { CSchedPartsBulk(m_Container).DeleteCellsInParts(choices, filter); });
+    RunBulkCommand(
+        kPhraseDeleteAll, true,
+        [&](CVantorRemoteConnection& client) { return client.SendDeleteAllRequest(choices, filter); },
+        [&] { CSchedPartsBulk(m_Container).DeleteCellsInParts(choices, filter); });
 }
 
 void CVantorDoc::MoveAll(CMoveAllSettings* settings)
 {
     settings->m_document = this;
-    RunBulkCommand(kPhraseMoveAll, false, [&] { CSchedPartsBulk(m_Container).MoveCellsInParts(*settings); });
+    RunBulkCommand(
+        kPhraseMoveAll, false, [&](CVantorRemoteConnection& client) { return client.SendMoveAllRequest(*settings); },
+        [&] { CSchedPartsBulk(m_Container).MoveCellsInParts(*settings); });
 }
 
-void CVantorDoc::RunBulkCommand(UINT titlePhrase, bool withProgress, const std::function<void()>& editParts)
+void CVantorDoc::RunBulkCommand(UINT titlePhrase, bool withProgress,
+                                const std::function<int(CVantorRemoteConnection&)>& request,
+                                const std::function<void()>& editParts)
 {
     const HWND frame = GetThreadMainWnd();
     if (!m_Undo.BeginDepth(CDataStringID(titlePhrase).GetText(), true, RECT{}))
         return;
+    if (CVantorRemoteConnection* client = GetCurrentSharingClient(); client != nullptr) {
+        const int sequence = request(*client);
+        m_Undo.EndDepth();
+        // The file arrives through the client, which has the document read it.
+        CVantorAppThread* thread = GetCurrentVantorAppThread();
+        const RECT button = frame != nullptr ? thread->GetCommandButtonRect(kCommandEdit) : RECT{};
+        client->WaitForReply(CVantorRemoteConnection::kMessageDocument, sequence,
+                             CDataStringID(kPhraseWaitForServer).GetText(), button);
+        return;
+    }
     const bool progress = withProgress && frame != nullptr;
     if (progress) {
         HWND bar = nullptr;

@@ -7,6 +7,7 @@
 #include "schedule/SchedBrowse.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace test {
@@ -56,6 +57,11 @@ public:
     CVantorThreadView* GetView() override { return m_hasView ? this : nullptr; }
     CVantorThreadPane* GetSidePane() override { return m_hasView ? this : nullptr; }
     CVantorThreadConnection* GetConnection() override { return m_connected ? this : nullptr; }
+    RECT GetCommandButtonRect(UINT command) override
+    {
+        const auto found = m_buttonRects.find(command);
+        return found != m_buttonRects.end() ? found->second : RECT{};
+    }
     CString GetUserName() const override { return m_userName; }
 
     int GetViewPage() const override { return m_page; }
@@ -94,6 +100,7 @@ public:
     CString m_departments;
     CString m_userName;
     CVantorRemoteConnection* m_sharingClient = nullptr;
+    std::map<UINT, RECT> m_buttonRects;  // by command
     // Where the view and its panes were taken to show a step again: the selection each showed, -1
     // for none, and how often the violations list was told.
     int m_objectTypeShown = -1;
