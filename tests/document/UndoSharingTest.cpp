@@ -7,16 +7,23 @@
 #include "model/Objs.h"
 #include "model/ViewOperationCodes.h"
 #include "model/institution/ObjSchool.h"
+#include "platform/ui/MessagePump.h"
+#include "platform/ui/SendMessage.h"
 #include "platform/win/Wait.h"
 #include "foundation/threads/UtilWaitable.h"
+#include "tests/document/TestAnsweringMessageWindow.h"
 #include "tests/document/TestDocEdits.h"
 #include "vocabulary/PhraseLookup.h"
 #include "tests/document/TestSharingWindows.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <latch>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace test {
@@ -225,6 +232,67 @@ TEST_F(UndoSharingTest, AGrantedServerLockIsGivenBackAtOnceWhenTheLocalLockIsCan
             m_secondDocument->GetUndo().EndDepth();
     });
     EXPECT_TRUE(began);
+}
+
+
+TEST_F(UndoSharingTest, AReceivedStepWaitsForTheWorkerThatReadsAndIsAppliedAfterIt)
+{
+    // The worker fills a pane: it reads the document and sends its view a message meanwhile.
+    constexpr int kPaneFilled = kOpRefreshViews;
+    std::latch holding(1);
+    std::latch fill(1);
+    std::thread worker([&] {
+        CUtilThreadSafeLockRead reading(*m_secondDocument);
+        holding.count_down();
+        fill.wait();
+        SendMessage(m_second.thread.m_viewWnd, WM_APP_THREAD_CALL, kPaneFilled, 0);
+    });
+    holding.wait();
+    ASSERT_TRUE(EditFirst(L"New teacher", [](CObjSchool& school) { AddTeacher(school, L"T1", L"Ada"); }));
+    // The second window's thread takes the step and waits for the write lock.
+    while (m_secondClient.HasPendingDeliveries())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    fill.count_down();
+    worker.join();
+    m_second.Flush();
+
+    ExpectSameSnapshot(SnapshotOf(m_second, m_secondDocument), SnapshotOf(m_first, m_firstDocument), "received");
+    const std::vector<int> codes = m_second.ViewCodes();
+    const auto filled = std::ranges::find(codes, kPaneFilled);
+    const auto begun = std::ranges::find(codes, kOpUndoStepBegun);
+    ASSERT_NE(begun, codes.end());
+    EXPECT_LT(filled, begun);
+}
+
+TEST_F(UndoSharingTest, AStepReceivedDuringAModalWaitInTheOwnDepthIsAppliedAfterItAsAStepOfItsOwn)
+{
+    AnsweringMessageWindow messages(0);
+    messages.whileShown = [] {
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessage(&msg);
+    };
+    m_second.Run([&] {
+        CObjSchool& school = *m_secondDocument->GetSchool();
+        // The other user's step waits in this thread's queue.
+        ASSERT_TRUE(EditFirst(L"New teacher", [](CObjSchool& first) { AddTeacher(first, L"T1", L"Ada"); }));
+        CSchedUndo& journal = m_secondDocument->GetUndo();
+        ASSERT_TRUE(journal.BeginStep(nullptr, L"Own", 0xFABFFF, RECT{}));
+        AddTeacher(school, L"T2", L"Cy");
+        ShowIntelliHelp(CIntelliHelpParams{});
+        EXPECT_FALSE(m_secondClient.HasPendingDeliveries());
+        EXPECT_EQ(school.FindObjectById(L"T1", kKindTeacher), nullptr);
+        EXPECT_TRUE(journal.EndStep());
+        EXPECT_NE(school.FindObjectById(L"T1", kKindTeacher), nullptr);
+        EXPECT_EQ(journal.GetUndoCount(), 0);
+    });
+    ASSERT_EQ(m_secondSteps.size(), 2u);
+    EXPECT_EQ(m_secondSteps[0].title, CString(L"Own"));
+    EXPECT_FALSE(m_secondSteps[0].received);
+    EXPECT_EQ(m_secondSteps[1].title, CString(L"New teacher"));
+    EXPECT_TRUE(m_secondSteps[1].received);
+    m_first.Flush();
+    ExpectSameSnapshot(SnapshotOf(m_second, m_secondDocument), SnapshotOf(m_first, m_firstDocument), "both edits");
 }
 
 }  // namespace
