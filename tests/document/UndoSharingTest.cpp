@@ -104,7 +104,8 @@ TEST_F(UndoSharingTest, AnEditArrivesAsAStepOfItsOwnAndLeavesBothCopiesEqual)
     EXPECT_EQ(SentSteps(), 1);
 
     // A change of what the other copy made as new.
-    ASSERT_TRUE(EditFirst(L"Rename", [](CObjSchool& school) { Rename(*school.FindObjectById(L"T1", kKindTeacher), L"Bea"); }));
+    ASSERT_TRUE(
+        EditFirst(L"Rename", [](CObjSchool& school) { Rename(*school.FindObjectById(L"T1", kKindTeacher), L"Bea"); }));
     m_second.Flush();
     ExpectSameSnapshot(SnapshotOf(m_second, m_secondDocument), SnapshotOf(m_first, m_firstDocument),
                        "renamed");
