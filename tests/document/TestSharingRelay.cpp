@@ -145,6 +145,12 @@ std::vector<CString> TestSharingClient::WaitTexts() const
     return m_waitTexts;
 }
 
+bool TestSharingClient::HasPendingDeliveries() const
+{
+    std::lock_guard lock(m_lock);
+    return !m_deliveries.empty();
+}
+
 void TestSharingClient::Deliver(int type, const CString& text, std::unique_ptr<CDataContainerFile> file, int replyTo)
 {
     {

@@ -76,6 +76,8 @@ public:
     CVantorDoc* Open();
     // The texts each wait showed, in order.
     std::vector<CString> WaitTexts() const;
+    // Whether something delivered waits for the client's thread to take it.
+    bool HasPendingDeliveries() const;
 
     // The relay's side. What it sends reaches the client's thread as the thread handles its
     // messages: a step's text goes to the journal, a file to the document; the reply of a sequence
