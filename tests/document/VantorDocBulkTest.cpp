@@ -1,5 +1,6 @@
 // Delete All and Move All of a document opened from the disk: the stored day parts are edited and the
-// contents read again from them, with nothing left to undo.
+// contents read again from them, with nothing left to undo. Through the sharing server the server
+// does the work, and the document changes as its file arrives.
 
 #include "document/VantorDoc.h"
 
@@ -11,8 +12,13 @@
 #include "schedule/MoveAllSettings.h"
 #include "schedule/SchedCell.h"
 #include "schedule/SchedCellPtr.h"
+#include "schedule/SchedPartsBulk.h"
 #include "tests/document/TestDocFileSchool.h"
+#include "tests/document/TestSharingRelay.h"
+#include "tests/document/TestSharingWindows.h"
 #include "tests/document/TestTimetableFiles.h"
+#include "tests/support/FileTestFolder.h"
+#include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +127,103 @@ TEST_F(DocBulkTest, MoveAllCopiesTheStoredDayAndTheCopiesTakeNewActivitiesFromTh
     }
     EXPECT_EQ(BulkCellsOn(L"A1", L"D2"), 0);
     EXPECT_EQ(BulkCellsOn(L"A1", L"D1"), 1);
+}
+
+// Two users of a shared file whose server carries Delete All and Move All out on its own copy and
+// sends the file back to the user who asked.
+class DocBulkSharingTest : public SharingWindowsTest {
+protected:
+    DocBulkSharingTest()
+    {
+        const CString path = m_folder.Path(L"served.plorx8").c_str();
+        EXPECT_TRUE(WriteTimetableParts(path, L"",
+                                        {{L"", kFileCalendarPart},
+                                         {L"", kFileActivitiesPart},
+                                         {L"schedule\\D1", kLessonOfA1},
+                                         {L"schedule\\D2", kBulkFixatedLessonOfA2}}));
+        EXPECT_TRUE(m_relay.File().ReadFromFile(path));
+        for (TestSharingClient* client : {&m_firstClient, &m_secondClient}) {
+            m_relay.SendDocument(*client, 0);
+            client->Window().Flush();
+        }
+        m_first.thread.m_buttonRects[kBulkEditCommand] = RECT{10, 20, 30, 40};
+        m_relay.SetDeleteAllHandler(
+            [this](TestSharingClient& from, int sequence, const CSchedPartsBulk::CDeleteChoices& choices,
+                   const CSchedFilter* filter) {
+                m_lessonsWhenAsked = LessonsOf(m_firstDocument, L"A1", L"D1");
+                CSchedPartsBulk(m_relay.File()).DeleteCellsInParts(choices, filter);
+                m_relay.SendDocument(from, sequence);
+            });
+        m_relay.SetMoveAllHandler([this](TestSharingClient& from, int sequence, const CMoveAllSettings& settings) {
+            m_lessonsWhenAsked = LessonsOf(m_firstDocument, L"A1", L"D2");
+            CMoveAllSettings carried = settings;
+            CSchedPartsBulk(m_relay.File()).MoveCellsInParts(carried);
+            m_relay.SendDocument(from, sequence);
+        });
+    }
+
+    // Read on the calling thread, the first window's.
+    static int LessonsOf(CVantorDoc* document, const wchar_t* activity, const wchar_t* day)
+    {
+        const CObjSchool& school = *document->GetSchool();
+        const CSchedTime wholeDay(school.FindObjectById(day)->m_selfRef, 0, 1440);
+        return document->GetSchedules()
+            .GetCells(school.FindObjectById(activity)->m_selfRef, wholeDay, CSchedCellQuery())
+            .GetCount(true);
+    }
+    int FirstLessonsOf(const wchar_t* activity, const wchar_t* day)
+    {
+        int lessons = 0;
+        m_first.Run([&] { lessons = LessonsOf(m_firstDocument, activity, day); });
+        return lessons;
+    }
+
+    static constexpr UINT kBulkEditCommand = 3962;
+    FileTestFolder m_folder;
+    int m_lessonsWhenAsked = -1;
+};
+
+TEST_F(DocBulkSharingTest, DeleteAllChangesNothingUntilTheServersFileArrives)
+{
+    ASSERT_EQ(FirstLessonsOf(L"A1", L"D1"), 1);
+    m_first.Run([this] { m_firstDocument->DeleteAll(true, false, false, false, false, nullptr); });
+    EXPECT_EQ(m_lessonsWhenAsked, 1) << "the request went out before anything changed";
+    EXPECT_EQ(FirstLessonsOf(L"A1", L"D1"), 0);
+    EXPECT_EQ(FirstLessonsOf(L"A2", L"D2"), 1);
+    // The write lock's wait comes first.
+    ASSERT_FALSE(m_firstClient.WaitTexts().empty());
+    EXPECT_EQ(m_firstClient.WaitTexts().back(), CString(L"Please wait for the server to acknowledge."));
+    int undoSteps = -1;
+    m_first.Run([&] { undoSteps = m_firstDocument->GetUndo().GetUndoCount(); });
+    EXPECT_EQ(undoSteps, 0);
+    EXPECT_EQ(m_relay.LockHolder(), nullptr) << "the depth closed before the wait";
+}
+
+TEST_F(DocBulkSharingTest, ADroppedReplyLeavesTheDocumentAsItWas)
+{
+    m_relay.DropNextReply(CVantorRemoteConnection::kMessageDocument);
+    m_first.Run([this] { m_firstDocument->DeleteAll(true, true, true, true, true, nullptr); });
+    EXPECT_EQ(FirstLessonsOf(L"A1", L"D1"), 1);
+    EXPECT_EQ(FirstLessonsOf(L"A2", L"D2"), 1);
+    ASSERT_FALSE(m_firstClient.WaitTexts().empty());
+    EXPECT_EQ(m_firstClient.WaitTexts().back(), CString(L"Please wait for the server to acknowledge."));
+}
+
+TEST_F(DocBulkSharingTest, MoveAllIsCarriedOutByTheServer)
+{
+    CMoveAllSettings settings;
+    m_first.Run([&] {
+        const CObjSchool& school = *m_firstDocument->GetSchool();
+        settings.m_sourceTerm = school.FindObjectById(L"Y1")->m_selfRef;
+        settings.m_targetTerm = settings.m_sourceTerm;
+        settings.m_sourceDays = CDataObjs(school.FindObjectById(L"D1")->m_selfRef);
+        settings.m_targetDays = CDataObjs(school.FindObjectById(L"D2")->m_selfRef);
+        settings.m_mode = CMoveAllSettings::kModeMove;
+        m_firstDocument->MoveAll(&settings);
+    });
+    EXPECT_EQ(m_lessonsWhenAsked, 0);
+    EXPECT_EQ(FirstLessonsOf(L"A1", L"D2"), 1);
+    EXPECT_EQ(FirstLessonsOf(L"A1", L"D1"), 0);
 }
 
 }  // namespace
