@@ -209,6 +209,15 @@ TEST_F(DocBulkSharingTest, ADroppedReplyLeavesTheDocumentAsItWas)
     EXPECT_EQ(m_firstClient.WaitTexts().back(), CString(L"Please wait for the server to acknowledge."));
 }
 
+TEST_F(DocBulkSharingTest, WhileAnotherUserHoldsTheWriteLockNothingIsAsked)
+{
+    m_second.Run([this] { ASSERT_TRUE(m_secondDocument->GetUndo().BeginDepth(L"Hold", true, RECT{})); });
+    m_first.Run([this] { m_firstDocument->DeleteAll(true, true, true, true, true, nullptr); });
+    m_second.Run([this] { m_secondDocument->GetUndo().EndDepth(); });
+    EXPECT_EQ(m_lessonsWhenAsked, -1);
+    EXPECT_EQ(FirstLessonsOf(L"A1", L"D1"), 1);
+}
+
 TEST_F(DocBulkSharingTest, MoveAllIsCarriedOutByTheServer)
 {
     CMoveAllSettings settings;
