@@ -162,14 +162,16 @@ protected:
         });
     }
 
-    // Read on the calling thread, the first window's.
+    // Read on the calling thread, the first window's; -1 when the activity or the day is gone.
     static int LessonsOf(CVantorDoc* document, const wchar_t* activity, const wchar_t* day)
     {
         const CObjSchool& school = *document->GetSchool();
-        const CSchedTime wholeDay(school.FindObjectById(day)->m_selfRef, 0, 1440);
-        return document->GetSchedules()
-            .GetCells(school.FindObjectById(activity)->m_selfRef, wholeDay, CSchedCellQuery())
-            .GetCount(true);
+        const CObj* activityObj = school.FindObjectById(activity);
+        const CObj* dayObj = school.FindObjectById(day);
+        if (activityObj == nullptr || dayObj == nullptr)
+            return -1;
+        const CSchedTime wholeDay(dayObj->m_selfRef, 0, 1440);
+        return document->GetSchedules().GetCells(activityObj->m_selfRef, wholeDay, CSchedCellQuery()).GetCount(true);
     }
     int FirstLessonsOf(const wchar_t* activity, const wchar_t* day)
     {
@@ -211,9 +213,11 @@ TEST_F(DocBulkSharingTest, ADroppedReplyLeavesTheDocumentAsItWas)
 
 TEST_F(DocBulkSharingTest, WhileAnotherUserHoldsTheWriteLockNothingIsAsked)
 {
-    m_second.Run([this] { ASSERT_TRUE(m_secondDocument->GetUndo().BeginDepth(L"Hold", true, RECT{})); });
+    // The other user's lock as the server sees it.
+    m_relay.LockRequested(m_secondClient, L"Hold");
+    ASSERT_EQ(m_relay.LockHolder(), &m_secondClient);
     m_first.Run([this] { m_firstDocument->DeleteAll(true, true, true, true, true, nullptr); });
-    m_second.Run([this] { m_secondDocument->GetUndo().EndDepth(); });
+    m_relay.LockReleased(m_secondClient);
     EXPECT_EQ(m_lessonsWhenAsked, -1);
     EXPECT_EQ(FirstLessonsOf(L"A1", L"D1"), 1);
 }
