@@ -146,5 +146,31 @@ TEST_F(DocResourcesTest, APlacementAllocatesAfterwardsOnlyWhenEveryCellWasPlaced
     EXPECT_EQ(ChosenRooms(other), std::vector<CString>{L""});
 }
 
+TEST_F(DocResourcesTest, ALessonOfAChangesDayTakesTheRoomThroughItsChangeActivity)
+{
+    CSchedDay* monday = m_document->GetDateSchedule(COleDateTime(2025, 3, 3, 0, 0, 0), true, true);
+    ASSERT_NE(monday, nullptr);
+    CObjActivity& activity = AddChoosing(L"A");
+    CSchedCell first = Lesson(activity, 480, 525);
+    CSchedCell second = Lesson(activity, 530, 575);
+    CSchedCell busy = Lesson(AddActivity(L"B", {&room1}), 530, 575);
+    for (CSchedCell* cell : {&first, &second, &busy})
+        cell->m_time.m_obj = monday->m_day;
+    first.m_next = &second;
+    CSchedCellPtr placed;
+    ASSERT_TRUE(BeginStep());
+    ASSERT_EQ(m_document->PlaceCells(&first, nullptr, false, false, nullptr, &placed, nullptr), CVantorDoc::kPlaced);
+    first.m_next = nullptr;
+    ASSERT_EQ(m_document->PlaceCells(&busy, nullptr, false, false, nullptr, nullptr, nullptr), CVantorDoc::kPlaced);
+
+    CSchedCellPtr changed;
+    m_document->AllocateResources(placed, kKindRoom, false, &changed, nullptr);
+    ASSERT_EQ(changed.GetCount(true), 2);
+    for (const CSchedCell* cell = changed.GetFirst(); cell != nullptr; cell = cell->m_next) {
+        EXPECT_TRUE(cell->GetActivity()->m_isChange);
+        EXPECT_EQ(Names(cell->GetObjects(kKindRoom)), CString(L"R2")) << cell->m_time.m_start;
+    }
+}
+
 }  // namespace
 }  // namespace test
