@@ -7,6 +7,7 @@
 #include "model/ObjActivity.h"
 #include "model/ObjRoom.h"
 #include "model/ObjTeacher.h"
+#include "model/SchedDay.h"
 #include "schedule/SchedCell.h"
 #include "schedule/SchedCellPtr.h"
 #include "tests/document/TestDocCells.h"
