@@ -7,13 +7,16 @@
 //
 // Steps run under the document's write lock, taken per depth (BeginDepth, EndDepth), on the
 // document's application threads. Only the threads whose recording is suspended have a lock of
-// their own.
+// their own. On a thread with a sharing client a depth that asks the server holds the server's write
+// lock too, each local step goes to the other users, and theirs come in through ReceiveStep.
 
 #include "document/SchedUndoDepth.h"
 #include "foundation/threads/UtilThreadSafe.h"
 #include "model/seams/ObjUndoJournal.h"
 #include "platform/win/BaseTypes.h"
 
+#include <atomic>
+#include <deque>
 #include <list>
 #include <map>
 
@@ -41,6 +44,23 @@ public:
     bool EndStep(bool apply = true, const CSchedCellPtr* cellsAfter = nullptr);
     bool BeginDepth(const CString& title, bool askServer, const RECT& rect);
     void EndDepth();
+    // Sharing with the other users of a file on the sharing server (SchedUndoSharing.cpp).
+    // The text of a step another user took, as the server relayed it: read and applied as a step of
+    // its own under the write lock, which it waits for; while the calling thread has a depth open, it
+    // is kept and applied once that depth has ended. The journal is empty afterwards.
+    void ReceiveStep(const CString& xml);
+    // Applies a step read from another user's text in a step of its own, then clears the journal.
+    void ApplyReceivedStep(CSchedUndoDepth& step);
+    // A detached step with the present state of everything the last step touched; empty without a
+    // step. The caller releases its data.
+    CSchedUndoDepth MakeAfterStep();
+    // The server's write lock for a depth of the calling thread; false when it was refused or not
+    // answered in time, with nothing held.
+    bool RequestServerLock(const CString& title, const RECT& rect);
+    bool ReleaseServerLock();
+    int GetServerLockCount() const { return m_serverLockCount; }
+    // The message that another user, named when known, has the document in the automatic mode.
+    static void ShowWaitForUser(const CString& userName, const RECT& rect);
     // False when no step is open; received tells whether the open step came from another user.
     bool GetOpenStep(bool* received) const;
     // Null when no step is open.
@@ -114,6 +134,19 @@ private:
     bool KeepsCellsOn(const CSchedule& schedule, const CDataObj& day);
     void RecordSlotCellsIn(CSchedUndoDepth& step, CSchedule& schedule, const CSchedSlot& slot);
     void NotifyAppliedSteps(CUndoDepths& applied, CUndoDepths& ended);
+    // Sharing (SchedUndoSharing.cpp).
+    // The after-state of the last step to the other users.
+    void SendStep();
+    // The received texts kept for the calling thread, each applied in a depth of its own once the
+    // thread holds none; those whose depth could not be opened stay kept.
+    void ApplyKeptSteps();
+    bool ApplyReceivedText(const CString& xml);
+    // Records into the open step the present state of everything the step recorded.
+    void RecordAfterState(const CSchedUndoDepth& last);
+    // RecordActivity into the step (SchedUndo.cpp); without liftCells the activity's cells stay in
+    // the timetable.
+    void RecordActivityIn(CSchedUndoDepth& step, CObjActivity& activity, int changeMask, const CDataObjs& days,
+                          bool liftCells);
 
     // Applying a step (SchedUndoRestore.cpp).
     void RestoreStep(CSchedUndoDepth& step);
@@ -136,4 +169,8 @@ private:
     DWORD m_restoreStart = 0;
     int m_restoreRemaining = 0;
     bool m_restoreProgress = false;
+    // Server locks taken by the depths and not yet released.
+    std::atomic<int> m_serverLockCount = 0;
+    // Received step texts by the thread that has to apply them.
+    CLockable<std::map<DWORD, std::deque<CString>>> m_keptReceived;
 };

@@ -26,6 +26,8 @@ public:
     // the wait did not succeed. Re-entrant for the thread that holds it.
     virtual bool LockWrite(const CString& holder, const RECT& rect) = 0;
     virtual void UnlockWrite() = 0;
+    // Whether the calling thread holds the write lock.
+    virtual bool HoldsWriteLock() = 0;
     // The operation, without data, to every view of the document in turn.
     virtual void SendToViews(int operation) = 0;
     virtual void SetModified(int part, int state, const CDataObj& day) = 0;

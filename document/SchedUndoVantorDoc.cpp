@@ -15,8 +15,10 @@ bool CSchedUndoVantorDoc::IsCommandEnabled(UINT command)
 
 bool CSchedUndoVantorDoc::IsReservedByOtherThread()
 {
+    // The owner's workers run its automatic mode.
     const DWORD owner = m_automaticOwner;
-    return owner != 0 && owner != GetCurrentThreadId();
+    const CVantorAppThread* thread = GetCurrentVantorAppThread();
+    return owner != 0 && (thread != nullptr ? thread->GetThreadId() : GetCurrentThreadId()) != owner;
 }
 
 bool CSchedUndoVantorDoc::LockWrite(const CString& holder, const RECT& rect)
@@ -27,6 +29,11 @@ bool CSchedUndoVantorDoc::LockWrite(const CString& holder, const RECT& rect)
 void CSchedUndoVantorDoc::UnlockWrite()
 {
     m_document.WriteUnlock(0);
+}
+
+bool CSchedUndoVantorDoc::HoldsWriteLock()
+{
+    return m_document.GetThreadCount() != 0;
 }
 
 void CSchedUndoVantorDoc::SendToViews(int operation)

@@ -17,6 +17,7 @@ public:
     bool IsReservedByOtherThread() override;
     bool LockWrite(const CString& holder, const RECT& rect) override;
     void UnlockWrite() override;
+    bool HoldsWriteLock() override;
     void SendToViews(int operation) override;
     void SetModified(int part, int state, const CDataObj& day) override;
     CSchedSchedules* GetUndoSchedules() override;

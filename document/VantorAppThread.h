@@ -21,6 +21,7 @@ class CSchedBrowse;
 class CSchedPropBrowse;
 class CSchedUndoDepth;
 class CVantorDoc;
+class CVantorRemoteConnection;
 
 // The view of a thread's main frame, as command availability reads it.
 class CVantorThreadView {
@@ -74,6 +75,8 @@ public:
     virtual int GetUserPermission() const = 0;
     // The list text of the departments the user is limited to; empty for none.
     virtual CString GetDepartments() const = 0;
+    // The sharing client that carries the connection; null while there is none.
+    virtual CVantorRemoteConnection* GetSharingClient() = 0;
 
 protected:
     ~CVantorThreadConnection() = default;
@@ -97,6 +100,8 @@ public:
     virtual CVantorThreadPane* GetSidePane() = 0;
     // Null for a document opened from the disk.
     virtual CVantorThreadConnection* GetConnection() = 0;
+    // The screen rectangle of the main window's command-bar button of the command; empty without one.
+    virtual RECT GetCommandButtonRect(UINT command) = 0;
     // The connected user's name, which names the holder of the document's write lock.
     virtual CString GetUserName() const = 0;
 

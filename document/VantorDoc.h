@@ -27,6 +27,7 @@
 #include "platform/mfc/Map.h"
 #include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"
+#include "schedule/MoveAllDocument.h"
 #include "schedule/SchedCellLength.h"
 #include "schedule/SchedCellPtr.h"
 #include "schedule/SchedChanges.h"
@@ -47,6 +48,8 @@
 class CDataEnums;
 class CDataObjChoices;
 class CListTempActivities;
+class CMoveAllSettings;
+class CVantorRemoteConnection;
 class CObjActivity;
 class CObjObjectLessons;
 class CObjProperties;
@@ -90,7 +93,8 @@ class CVantorDoc : public CUtilThreadSafeReadWriteCriticalSection,
                    public CUtilFileChangeOwner,
                    public CUtilThreadSafeBase,
                    public CSchedDocument,
-                   public CObjTreeDocument {
+                   public CObjTreeDocument,
+                   public CMoveAllDocument {
 public:
     static constexpr int kReaderSlots = 16;
 
@@ -313,12 +317,13 @@ public:
     // first of the next week with days, round to the first; null after a week's only day.
     CSchedDay* GetNextCalendarDay(const CDataObj& day);
     // A working day falls on one of the weekdays (any for none) and no blocking holiday covers it.
-    bool IsWorkingDay(const COleDateTime& date, const CDataEnums* weekdays);
+    bool IsWorkingDay(const COleDateTime& date, const CDataEnums* weekdays) override;
     // The working days from b to a, negative when a lies before b; c is not read.
-    int CountWorkingDays(const COleDateTime& a, const COleDateTime& b, const COleDateTime& c, const CDataEnums* weekdays);
+    int CountWorkingDays(const COleDateTime& a, const COleDateTime& b, const COleDateTime& c,
+                         const CDataEnums* weekdays) override;
     // The date moved by that many working days: forward from the date itself, backward from the day
     // before it.
-    COleDateTime AddWorkingDays(const COleDateTime& date, int count, const CDataEnums* weekdays);
+    COleDateTime AddWorkingDays(const COleDateTime& date, int count, const CDataEnums* weekdays) override;
     COleDateTime ShiftByWorkingDays(const COleDateTime& oldFrom, const COleDateTime& oldTo, const COleDateTime& newFrom,
                                     const CDataEnums* countWeekdays, const CDataEnums* moveWeekdays);
     const std::vector<CSchedDay*>& GetDays() const { return m_Days; }
@@ -448,12 +453,27 @@ public:
     // The objects that would serve the cell (the whole chain's lesson with wholeChain) for the kind;
     // the caller makes them the cell's choices.
     CDataObjs AllocateForCell(CSchedCell& cell, bool wholeChain, int kind);
-    // Filling the open choices of placed cells in one go; it does nothing yet, so the cells that a
-    // placement allocates after placing keep the choices they were placed with.
+    // Each lesson of the placed cells (its cells of one day) gets the objects of the kind (-1: every
+    // kind its activity leaves to choose) that are free in all its cells; with skipEmptyChoices a kind
+    // whose choices were emptied on purpose stays empty. The cells edited join changed, the lessons
+    // that got nothing unallocated.
     void AllocateResources(CSchedCellPtr& cells, int kind, bool skipEmptyChoices, CSchedCellPtr* changed,
                            CSchedCellPtr* unallocated);
     // The cell's choices of the kind replaced, taken out and placed back; it joins out.
     void SetCellChoices(CSchedCell& cell, int kind, const CDataObjs& choices, CSchedCellPtr* out);
+    // Delete All, Move All, and the days of a tab's lessons.
+    // Each of the two in a depth of its own: with a sharing connection the server does the work and
+    // sends the new file; otherwise the stored day parts are edited and read again, which empties the
+    // journal. Nothing happens when the depth cannot open.
+    void DeleteAll(bool lessons, bool fixated, bool blocked, bool deletedActivities, bool unscheduledActivities,
+                   const CSchedFilter* filter);
+    void MoveAll(CMoveAllSettings* settings);
+    // The loaded days (changes days or planned ones) on which the browse's objects have lessons join
+    // its filter's days; without keepDays the list starts empty, with onlySelected only the days it
+    // held are looked at. True when the list changed.
+    bool FillBrowseDays(CSchedBrowse* browse, bool changesDays, bool keepDays, bool onlySelected);
+    // Move All's new identifiers, from the institution.
+    CString NewObjectId(const CString& prefix) override;
 
     // New activities, recorded in the open step. From a selection (null when it is empty; the first
     // element of extra decides the kind it stands in for), a count of minutes with lengthIsTime, else
@@ -537,10 +557,17 @@ public:
     static void ClearAddedMarks(CSchedUndoDepth& step);
 
     // What the trees of collections ask of the document.
-    bool IsSharedWritable() override { return false; }
+    bool IsSharedWritable() override;
     bool BeginUndoDepth(const CString& title, bool shared, const RECT* questionRect) override;
     void EndUndoDepth() override;
     void SendListSort(int kind, int propId, bool ascending, int subPropId) override;
+    // Sharing with the other users of a file on the sharing server (VantorDocSharing.cpp).
+    // Reserves the document for the automatic mode of the calling thread (start), or releases it;
+    // false when the reservation was refused.
+    bool SetAutomaticOwner(bool start, const RECT& rect);
+    // A whole file from the sharing server: the document reloads from it in a depth of its own,
+    // without an undo step.
+    void ReceiveDocument(CDataContainerFile& received);
     void OnKindsChanged(const CDataArrMap<int>& kinds) override;
 
     // The container's header part names it a timetable; a wrong password leaves it unreadable.
@@ -555,6 +582,11 @@ private:
     static void ImportLegacyXml(CDataXml::xml_parser& parsed, CDataContainerFile& container);
     bool ImportTimetablePart();
     void LoadSchedules();
+    // Delete All and Move All in the depth of the title: with a sharing client the request sent (its
+    // sequence number the result) and the server's file waited for; else the stored parts edited, with
+    // a progress display when asked and the thread has a main window, then the contents read again.
+    void RunBulkCommand(UINT titlePhrase, bool withProgress, const std::function<int(CVantorRemoteConnection&)>& request,
+                        const std::function<void()>& editParts);
     // The day of a part's title, made when a dated day; unset when its day no longer exists.
     CDataObj ResolvePartDay(const CString& title, int kind);
     void WaitForScheduleLoaders(const CDataObjs& days, const std::atomic<int>& done);

@@ -118,11 +118,6 @@ void CVantorDoc::EndUndoDepth()
     m_Undo.EndDepth();
 }
 
-void CVantorDoc::SendListSort(int /*kind*/, int /*propId*/, bool /*ascending*/, int /*subPropId*/)
-{
-    // A document without a sharing connection tells nobody of a sort.
-}
-
 void CVantorDoc::OnKindsChanged(const CDataArrMap<int>& kinds)
 {
     RebuildAfterChange(kinds, true);

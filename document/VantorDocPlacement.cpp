@@ -585,10 +585,3 @@ int CVantorDoc::PlaceConsecutiveOnDay(CObjSet& set, const std::vector<CObjActivi
     }
     return result;
 }
-
-// Not built yet: the cells keep their choices. Only a cell that PlaceCell allocates gets choices, one
-// kind at a time through AllocateForCell.
-void CVantorDoc::AllocateResources(CSchedCellPtr& /*cells*/, int /*kind*/, bool /*skipEmptyChoices*/,
-                                   CSchedCellPtr* /*changed*/, CSchedCellPtr* /*unallocated*/)
-{
-}

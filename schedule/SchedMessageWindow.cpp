@@ -23,3 +23,9 @@ int ShowIntelliHelp(const CIntelliHelpParams& params)
     CSchedMessageWindow* window = g_schedMessageWindow;
     return window != nullptr ? window->ShowIntelliHelp(params) : 0;
 }
+
+void ShowIntelliHelpModeless(const CIntelliHelpParams& params)
+{
+    if (CSchedMessageWindow* window = g_schedMessageWindow; window != nullptr)
+        window->ShowIntelliHelpModeless(params);
+}

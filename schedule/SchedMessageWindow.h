@@ -1,6 +1,6 @@
 #pragma once
-// The program's message window, as the schedule model shows a message in it and waits for the answer.
-// The window belongs to the controls above the schedule model, which install it at start; tests
+// The program's message window, as the schedule model shows a message in it and waits for the answer,
+// or leaves it open without waiting. The window belongs to the controls above the schedule model, which install it at start; tests
 // install one of their own. Without one no message is shown and the answer is 0.
 //
 // A message is written in the window's markup: "|" between parts, fields in braces, "+" between the
@@ -13,6 +13,7 @@
 #include "platform/ui/WindowTypes.h"
 #include "platform/win/BaseTypes.h"
 
+#include <array>
 #include <vector>
 
 // One element of a message item as the window lists it to the drawing callback, in the order of the
@@ -34,12 +35,20 @@ struct CIntelliHelpParams {
     CIntelliHelpDrawItem m_drawItem = nullptr;
     void* m_drawData = nullptr;
     HWND m_focusAfter = nullptr;  // gets the focus back when the window closes
+    // How a window left open looks: the window's option bits, the layout of its buttons (style,
+    // then the margins left, top, right and bottom), its size, and the window that owns it.
+    DWORD m_options = 0;
+    std::array<int, 5> m_buttons{};
+    SIZE m_size{};
+    HWND m_owner = nullptr;
 };
 
 class CSchedMessageWindow {
 public:
     // Modal: the id of the answer the user chose.
     virtual int ShowIntelliHelp(const CIntelliHelpParams& params) = 0;
+    // Modeless: shown and left open; a window that shows only modal messages shows nothing.
+    virtual void ShowIntelliHelpModeless(const CIntelliHelpParams& /*params*/) {}
 
 protected:
     ~CSchedMessageWindow() = default;
@@ -51,3 +60,5 @@ CSchedMessageWindow* GetSchedMessageWindow();
 
 // 0 without a window.
 int ShowIntelliHelp(const CIntelliHelpParams& params);
+// Nothing without a window.
+void ShowIntelliHelpModeless(const CIntelliHelpParams& params);

@@ -2,6 +2,7 @@
 
 #include "schedule/SchedMessageWindow.h"
 
+#include <functional>
 #include <vector>
 
 namespace test {
@@ -17,10 +18,17 @@ public:
     int ShowIntelliHelp(const CIntelliHelpParams& params) override
     {
         anchors.push_back(params.m_anchor);
+        if (whileShown)
+            whileShown();
         return m_answer;
     }
+    void ShowIntelliHelpModeless(const CIntelliHelpParams& params) override { modeless.push_back(params); }
 
     std::vector<RECT> anchors;
+    // Runs while a modal message is shown, as the window's own message loop would.
+    std::function<void()> whileShown;
+    // The messages left open, in order.
+    std::vector<CIntelliHelpParams> modeless;
 
 private:
     int m_answer;

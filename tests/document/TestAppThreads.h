@@ -60,6 +60,11 @@ public:
     CVantorThreadView* GetView() override { return m_hasView ? this : nullptr; }
     CVantorThreadPane* GetSidePane() override { return m_hasView ? this : nullptr; }
     CVantorThreadConnection* GetConnection() override { return m_connected ? this : nullptr; }
+    RECT GetCommandButtonRect(UINT command) override
+    {
+        const auto found = m_buttonRects.find(command);
+        return found != m_buttonRects.end() ? found->second : RECT{};
+    }
     CString GetUserName() const override { return m_userName; }
 
     int GetViewPage() const override { return m_page; }
@@ -68,6 +73,7 @@ public:
     int GetActiveTab() const override { return m_activeTab; }
     int GetUserPermission() const override { return m_permission; }
     CString GetDepartments() const override { return m_departments; }
+    CVantorRemoteConnection* GetSharingClient() override { return m_sharingClient; }
     void SetPageAndMode(int page, int mode) override
     {
         m_page = page;
@@ -109,6 +115,8 @@ public:
     int m_permission = 0;
     CString m_departments;
     CString m_userName;
+    CVantorRemoteConnection* m_sharingClient = nullptr;
+    std::map<UINT, RECT> m_buttonRects;  // by command
     // Where the view and its panes were taken to show a step again: the selection each showed, -1
     // for none, and how often the violations list was told.
     int m_objectTypeShown = -1;

@@ -42,6 +42,7 @@ public:
         return m_lock.WriteLock(holder, false, &rect);
     }
     void UnlockWrite() override { m_lock.WriteUnlock(0); }
+    bool HoldsWriteLock() override { return m_lock.GetThreadCount() != 0; }
     void SendToViews(int operation) override { m_viewCodes.push_back(operation); }
     void SetModified(int part, int state, const CDataObj&) override
     {

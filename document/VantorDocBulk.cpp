@@ -1,0 +1,79 @@
+// Delete All and Move All, which change the cells of many days at once. Without a sharing server
+// they edit the stored day parts of the container and read the contents again; with one the server
+// does the same to the shared file and sends it back. Neither can be undone, as the reading empties
+// the journal.
+
+#include "document/VantorDoc.h"
+
+#include "document/VantorRemoteConnection.h"
+#include "foundation/data/DataStringID.h"
+#include "foundation/threads/UtilProgress.h"
+#include "model/institution/ObjSchool.h"
+#include "schedule/MoveAllSettings.h"
+#include "schedule/SchedPartsBulk.h"
+
+namespace {
+
+constexpr UINT kPhraseDeleteAll = 3932;
+constexpr UINT kPhraseMoveAll = 5431;
+constexpr UINT kPhraseWaitForServer = 5455;
+constexpr UINT kCommandEdit = 3962;
+constexpr int kBulkProgressRange = 200;
+
+}  // namespace
+
+void CVantorDoc::DeleteAll(bool lessons, bool fixated, bool blocked, bool deletedActivities,
+                           bool unscheduledActivities, const CSchedFilter* filter)
+{
+    const CSchedPartsBulk::CDeleteChoices choices{lessons, fixated, blocked, deletedActivities, unscheduledActivities};
+    RunBulkCommand(
+        kPhraseDeleteAll, true,
+        [&](CVantorRemoteConnection& client) { return client.SendDeleteAllRequest(choices, filter); },
+        [&] { CSchedPartsBulk(m_Container).DeleteCellsInParts(choices, filter); });
+}
+
+void CVantorDoc::MoveAll(CMoveAllSettings* settings)
+{
+    settings->m_document = this;
+    RunBulkCommand(
+        kPhraseMoveAll, false, [&](CVantorRemoteConnection& client) { return client.SendMoveAllRequest(*settings); },
+        [&] { CSchedPartsBulk(m_Container).MoveCellsInParts(*settings); });
+}
+
+void CVantorDoc::RunBulkCommand(UINT titlePhrase, bool withProgress,
+                                const std::function<int(CVantorRemoteConnection&)>& request,
+                                const std::function<void()>& editParts)
+{
+    const HWND frame = GetThreadMainWnd();
+    if (!m_Undo.BeginDepth(CDataStringID(titlePhrase).GetText(), true, RECT{}))
+        return;
+    if (CVantorRemoteConnection* client = GetCurrentSharingClient(); client != nullptr) {
+        const int sequence = request(*client);
+        m_Undo.EndDepth();
+        // The file arrives through the client, which has the document read it.
+        CVantorAppThread* thread = GetCurrentVantorAppThread();
+        const RECT button = frame != nullptr ? thread->GetCommandButtonRect(kCommandEdit) : RECT{};
+        client->WaitForReply(CVantorRemoteConnection::kMessageDocument, sequence,
+                             CDataStringID(kPhraseWaitForServer).GetText(), button);
+        return;
+    }
+    const bool progress = withProgress && frame != nullptr;
+    if (progress) {
+        HWND bar = nullptr;
+        HWND text = nullptr;
+        GetProgressWindows(bar, text);
+        BeginProgress(bar, text, kBulkProgressRange, CString());
+    }
+    // A shared file is stored first, so that the parts edited hold every change.
+    RequestSave(CString(), false);
+    editParts();
+    if (progress)
+        EndProgress();
+    m_Undo.EndDepth();
+    ReloadFromContainer();
+}
+
+CString CVantorDoc::NewObjectId(const CString& prefix)
+{
+    return m_pSchool->NewObjectId(prefix);
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The sharing client of an application thread, as the document and its journal use it: the messages
+// they send the sharing server, the replies they wait for, and the state of the last lock reply. The
+// client comes with the sharing subsystem above the document; tests connect their threads to a relay
+// of their own. The way back is the document's: the client hands a received step's text to
+// CSchedUndo::ReceiveStep and a received file to CVantorDoc::ReceiveDocument, on the thread of the
+// application thread whose connection received them.
+
+#include "platform/mfc/String.h"
+#include "platform/win/BaseTypes.h"
+#include "schedule/SchedPartsBulk.h"
+
+class CMoveAllSettings;
+class CVantorFileDesc;
+struct CSchedFilter;
+
+class CVantorRemoteConnection {
+public:
+    // The message types that the document sends or waits for.
+    static constexpr int kMessageStep = 5;
+    static constexpr int kMessageSave = 6;
+    static constexpr int kMessageLockRequest = 12;
+    static constexpr int kMessageLockReply = 14;
+    static constexpr int kMessageLockRelease = 15;
+    static constexpr int kMessageDocument = 16;
+    static constexpr int kMessageUserOptions = 18;
+    static constexpr int kMessageAutomaticStart = 27;
+    static constexpr int kMessageAutomaticEnd = 28;
+    static constexpr int kMessageListSort = 32;
+    static constexpr int kMessageSaveCopy = 33;
+
+    // WaitForReply's results.
+    static constexpr int kReplyReceived = 0;
+    static constexpr int kReplyTimedOut = 128;
+
+    // The refusal states of a lock reply; any other state refuses too.
+    static constexpr int kLockGranted = 0;
+    static constexpr int kLockHeldAutomatic = 1;
+
+    virtual bool IsOpen() const = 0;
+    // Set while the client stops: lock requests then fail at once.
+    virtual bool IsStopping() const = 0;
+
+    // Type 12 with the title; the message's sequence number.
+    virtual int RequestWriteLock(const CString& title) = 0;
+    // Type 15.
+    virtual void ReleaseWriteLock() = 0;
+    // Waits for the reply of the type to the message of the sequence number, serving what other
+    // threads send meanwhile and showing the text near the rectangle.
+    virtual int WaitForReply(int type, int sequence, const CString& text, const RECT& rect) = 0;
+    // Of the last lock reply: its refusal state, and the user it names.
+    virtual int GetLockRefusal() const = 0;
+    virtual CString GetLockRefusalUser() const = 0;
+
+    // A prepared message of the type with its text (types 5, 27, 28; empty for none).
+    virtual void SendText(int type, const CString& text) = 0;
+    // Type 32: a collection's own tree was sorted by the property, and by the referenced objects'
+    // sub-property.
+    virtual void SendListSort(int kind, int propId, bool ascending, int subPropId) = 0;
+    virtual void SendUserOptions() = 0;
+    virtual void SendSaveRequest() = 0;
+    // The request's sequence number; the reply names the file the server stored.
+    virtual int SendSaveCopyRequest(const CVantorFileDesc& desc) = 0;
+    virtual CString GetStoredFileName() const = 0;
+    // Carried out by the server on the shared file, which it sends back as type 16 to the
+    // request's sequence number.
+    virtual int SendDeleteAllRequest(const CSchedPartsBulk::CDeleteChoices& choices, const CSchedFilter* filter) = 0;
+    virtual int SendMoveAllRequest(const CMoveAllSettings& settings) = 0;
+
+protected:
+    ~CVantorRemoteConnection() = default;
+};
+
+// The sharing client of the calling thread's application thread; null without one.
+CVantorRemoteConnection* GetCurrentSharingClient();
