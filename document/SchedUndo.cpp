@@ -37,13 +37,6 @@ CVantorThreadView* CurrentUndoView()
     return thread != nullptr ? thread->GetView() : nullptr;
 }
 
-// The screen rectangle of the toolbar button, empty without a main frame.
-RECT UndoButtonRect(UINT command)
-{
-    const CVantorThreadView* view = CurrentUndoView();
-    return view != nullptr ? view->GetCommandButtonRect(command) : RECT{};
-}
-
 // The days that show the planned day's timetable besides the day itself.
 template <class Visit>
 void ForEachSecondDay(CSchedUndoDocument& document, const CDataObj& day, Visit visit)
@@ -433,7 +426,7 @@ void CSchedUndo::RecordAllActivityCells(const CDataObjs* days)
 
 void CSchedUndo::UndoLastStep()
 {
-    if (!BeginDepth(CDataStringID(kUndoPhrase).GetText(), true, UndoButtonRect(kUndoButton)))
+    if (!BeginDepth(CDataStringID(kUndoPhrase).GetText(), true, GetCurrentCommandButtonRect(kUndoButton)))
         return;
     Undo(false);
     EndDepth();
@@ -441,7 +434,7 @@ void CSchedUndo::UndoLastStep()
 
 void CSchedUndo::RedoLastStep()
 {
-    if (!BeginDepth(CDataStringID(kRedoPhrase).GetText(), true, UndoButtonRect(kRedoButton)))
+    if (!BeginDepth(CDataStringID(kRedoPhrase).GetText(), true, GetCurrentCommandButtonRect(kRedoButton)))
         return;
     Redo();
     EndDepth();

@@ -61,6 +61,13 @@ HWND GetThreadMainWnd()
     return thread != nullptr && thread->GetThreadId() == GetCurrentThreadId() ? thread->GetMainWnd() : nullptr;
 }
 
+RECT GetCurrentCommandButtonRect(UINT command)
+{
+    CVantorAppThread* thread = GetCurrentVantorAppThread();
+    const CVantorThreadView* view = thread != nullptr ? thread->GetView() : nullptr;
+    return view != nullptr ? view->GetCommandButtonRect(command) : RECT{};
+}
+
 CVantorAppThreadAddRemoveToMap::CVantorAppThreadAddRemoveToMap(CVantorAppThread* owner)
 {
     if (owner == nullptr || (m_map = GetAppThreadMap()) == nullptr)

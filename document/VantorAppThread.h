@@ -100,8 +100,6 @@ public:
     virtual CVantorThreadPane* GetSidePane() = 0;
     // Null for a document opened from the disk.
     virtual CVantorThreadConnection* GetConnection() = 0;
-    // The screen rectangle of the main window's command-bar button of the command; empty without one.
-    virtual RECT GetCommandButtonRect(UINT command) = 0;
     // The connected user's name, which names the holder of the document's write lock.
     virtual CString GetUserName() const = 0;
 
@@ -123,6 +121,8 @@ CVantorAppThread* GetCurrentVantorAppThread();
 CVantorDoc* GetCurrentDoc();
 // The main window of the calling application thread; null on any other thread, workers too.
 HWND GetThreadMainWnd();
+// The screen rectangle of the calling thread's toolbar button of the command; empty without a view.
+RECT GetCurrentCommandButtonRect(UINT command);
 
 // Under the map's lock, each application thread in the order of the ids; workers' entries are passed
 // over. Nothing without a map.

@@ -51,10 +51,9 @@ void CVantorDoc::RunBulkCommand(UINT titlePhrase, bool withProgress,
         const int sequence = request(*client);
         m_Undo.EndDepth();
         // The file arrives through the client, which has the document read it.
-        CVantorAppThread* thread = GetCurrentVantorAppThread();
-        const RECT button = frame != nullptr ? thread->GetCommandButtonRect(kCommandEdit) : RECT{};
         client->WaitForReply(CVantorRemoteConnection::kMessageDocument, sequence,
-                             CDataStringID(kPhraseWaitForServer).GetText(), button);
+                             CDataStringID(kPhraseWaitForServer).GetText(),
+                             GetCurrentCommandButtonRect(kCommandEdit));
         return;
     }
     const bool progress = withProgress && frame != nullptr;

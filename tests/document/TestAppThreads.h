@@ -60,11 +60,6 @@ public:
     CVantorThreadView* GetView() override { return m_hasView ? this : nullptr; }
     CVantorThreadPane* GetSidePane() override { return m_hasView ? this : nullptr; }
     CVantorThreadConnection* GetConnection() override { return m_connected ? this : nullptr; }
-    RECT GetCommandButtonRect(UINT command) override
-    {
-        const auto found = m_buttonRects.find(command);
-        return found != m_buttonRects.end() ? found->second : RECT{};
-    }
     CString GetUserName() const override { return m_userName; }
 
     int GetViewPage() const override { return m_page; }
@@ -116,7 +111,6 @@ public:
     CString m_departments;
     CString m_userName;
     CVantorRemoteConnection* m_sharingClient = nullptr;
-    std::map<UINT, RECT> m_buttonRects;  // by command
     // Where the view and its panes were taken to show a step again: the selection each showed, -1
     // for none, and how often the violations list was told.
     int m_objectTypeShown = -1;
