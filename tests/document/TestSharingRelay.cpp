@@ -62,12 +62,13 @@ CVantorDoc* TestSharingClient::Open()
 
 int TestSharingClient::RequestWriteLock(const CString& title)
 {
-    return m_relay.LockRequested(*this, title);
+    return m_open ? m_relay.LockRequested(*this, title) : 0;
 }
 
 void TestSharingClient::ReleaseWriteLock()
 {
-    m_relay.LockReleased(*this);
+    if (m_open)
+        m_relay.LockReleased(*this);
 }
 
 int TestSharingClient::WaitForReply(int type, int sequence, const CString& text, const RECT& /*rect*/)

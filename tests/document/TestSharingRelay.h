@@ -52,6 +52,7 @@ public:
     TestSharingClient(const TestSharingClient&) = delete;
     TestSharingClient& operator=(const TestSharingClient&) = delete;
 
+    // Closed, the lock messages reach nobody.
     bool IsOpen() const override { return m_open; }
     bool IsStopping() const override { return m_stopping; }
     int RequestWriteLock(const CString& title) override;

@@ -196,6 +196,14 @@ TEST_F(UndoSharingTest, AnUnansweredLockRequestFailsTheStepAndGivesTheLockBack)
     EXPECT_EQ(m_relay.Messages(CVantorRemoteConnection::kMessageLockRelease).size(), 1u);
     m_first.Run([this] { EXPECT_EQ(m_firstDocument->GetUndo().GetServerLockCount(), 0); });
 
+    // Over a connection that has closed nothing is asked, and nothing is given back.
+    m_firstClient.m_open = false;
+    EXPECT_FALSE(EditFirst(L"Edit", [](CObjSchool& school) { AddTeacher(school, L"T1", L"Ada"); }));
+    EXPECT_EQ(m_relay.Messages(CVantorRemoteConnection::kMessageLockRelease).size(), 1u);
+    EXPECT_EQ(m_relay.LockHolder(), nullptr);
+    m_first.Run([this] { EXPECT_EQ(m_firstDocument->GetUndo().GetServerLockCount(), 0); });
+    m_firstClient.m_open = true;
+
     // A client that is stopping asks nothing.
     m_firstClient.m_stopping = true;
     EXPECT_FALSE(EditFirst(L"Edit", [](CObjSchool& school) { AddTeacher(school, L"T1", L"Ada"); }));
