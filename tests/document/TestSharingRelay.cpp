@@ -71,11 +71,12 @@ void TestSharingClient::ReleaseWriteLock()
         m_relay.LockReleased(*this);
 }
 
-int TestSharingClient::WaitForReply(int type, int sequence, const CString& text, const RECT& /*rect*/)
+int TestSharingClient::WaitForReply(int type, int sequence, const CString& text, const RECT& rect)
 {
     {
         std::lock_guard lock(m_lock);
         m_waitTexts.push_back(text);
+        m_waitRects.push_back(rect);
     }
     for (;;) {
         if (TakeReply(type, sequence))
@@ -144,6 +145,12 @@ std::vector<CString> TestSharingClient::WaitTexts() const
 {
     std::lock_guard lock(m_lock);
     return m_waitTexts;
+}
+
+std::vector<RECT> TestSharingClient::WaitRects() const
+{
+    std::lock_guard lock(m_lock);
+    return m_waitRects;
 }
 
 bool TestSharingClient::HasPendingDeliveries() const

@@ -29,6 +29,8 @@
 namespace test {
 namespace {
 
+constexpr RECT kSharedEditButton{5, 6, 25, 26};
+
 class UndoSharingTest : public SharingWindowsTest {
 protected:
     UndoSharingTest()
@@ -152,7 +154,7 @@ TEST_F(UndoSharingTest, EveryDepthHoldsTheServersLockUntilItEnds)
 {
     m_first.Run([this] {
         CSchedUndo& journal = m_firstDocument->GetUndo();
-        ASSERT_TRUE(journal.BeginStep(nullptr, L"Edit", 0xFABFFF, RECT{}));
+        ASSERT_TRUE(journal.BeginStep(nullptr, L"Edit", 0, kSharedEditButton));
         EXPECT_EQ(m_relay.LockHolder(), &m_firstClient);
         EXPECT_EQ(journal.GetServerLockCount(), 1);
         journal.EndStep();
@@ -164,6 +166,7 @@ TEST_F(UndoSharingTest, EveryDepthHoldsTheServersLockUntilItEnds)
     EXPECT_EQ(requests[0].text, CString(L"Edit"));
     EXPECT_EQ(requests[0].user, CString(L"Ann"));
     EXPECT_EQ(m_firstClient.WaitTexts(), std::vector<CString>{GetPhrase(5455)});
+    EXPECT_EQ(m_firstClient.WaitRects(), std::vector<RECT>{kSharedEditButton});
 
     // Released once more than taken, the count stays at 0.
     m_first.Run([this] {
