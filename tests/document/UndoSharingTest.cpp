@@ -7,7 +7,6 @@
 #include "model/Objs.h"
 #include "model/ViewOperationCodes.h"
 #include "model/institution/ObjSchool.h"
-#include "platform/ui/MessagePump.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/win/Wait.h"
 #include "foundation/threads/UtilWaitable.h"
@@ -279,11 +278,7 @@ TEST_F(UndoSharingTest, AReceivedStepWaitsForTheWorkerThatReadsAndIsAppliedAfter
 TEST_F(UndoSharingTest, AStepReceivedDuringAModalWaitInTheOwnDepthIsAppliedAfterItAsAStepOfItsOwn)
 {
     AnsweringMessageWindow messages(0);
-    messages.whileShown = [] {
-        MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessage(&msg);
-    };
+    messages.servesQueue = true;
     m_second.Run([&] {
         CObjSchool& school = *m_secondDocument->GetSchool();
         // The other user's step waits in this thread's queue.
