@@ -1,8 +1,7 @@
 #pragma once
 
-#include "schedule/SchedMessageWindow.h"
-
 #include "platform/ui/MessagePump.h"
+#include "schedule/SchedMessageWindow.h"
 
 #include <vector>
 
