@@ -132,6 +132,21 @@ TEST_F(SharedDocumentTest, TheAutomaticModeOfOneUserIsAnnouncedAndRefusesTheOthe
     EXPECT_EQ(m_messages.modeless.size(), 1u);
 }
 
+TEST_F(SharedDocumentTest, TheWaitMessageNamesTheUserOnASecondLineOnlyWhenThereIsOne)
+{
+    struct WaitForUserCase {
+        const wchar_t* user;
+        const wchar_t* secondLine;
+    };
+    ASSERT_FALSE(GetPhrase(5489).IsEmpty());
+    for (const WaitForUserCase c : {WaitForUserCase{L"Ann", L"\nUsername: Ann."}, WaitForUserCase{L"", L""}}) {
+        m_messages.modeless.clear();
+        CSchedUndo::ShowWaitForUser(c.user, kSolverButton);
+        ASSERT_EQ(m_messages.modeless.size(), 1u);
+        EXPECT_EQ(WaitMessageText(m_messages.modeless[0]), GetPhrase(5489) + c.secondLine) << c.user;
+    }
+}
+
 TEST_F(SharedDocumentTest, ARefusalByAnotherHolderShowsNothing)
 {
     m_first.Run([this] { ASSERT_TRUE(m_firstDocument->GetUndo().BeginDepth(L"Hold", true, RECT{})); });
