@@ -195,7 +195,7 @@ void CSchedUndo::EndDepth()
         ReleaseServerLock();
     NotifyAppliedSteps(applied, ended);
     if (!m_document.HoldsWriteLock())
-        ApplyKeptSteps();
+        RunKeptWork();
 }
 
 void CSchedUndo::NotifyAppliedSteps(CUndoDepths& applied, CUndoDepths& ended)

@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <list>
 #include <map>
 
@@ -49,6 +50,10 @@ public:
     // its own under the write lock, which it waits for; while the calling thread has a depth open, it
     // is kept and applied once that depth has ended. The journal is empty afterwards.
     void ReceiveStep(const CString& xml);
+    // Runs the work at once while the calling thread holds no depth, else once its outermost depth
+    // has ended, never inside it; work that answers false is kept and tried again at the next such
+    // end. Each thread's work runs in the order it came.
+    void RunOutsideDepths(std::function<bool()> work);
     // Applies a step read from another user's text in a step of its own, then clears the journal.
     void ApplyReceivedStep(CSchedUndoDepth& step);
     // A detached step with the present state of everything the last step touched; empty without a
@@ -137,9 +142,8 @@ private:
     // Sharing (SchedUndoSharing.cpp).
     // The after-state of the last step to the other users.
     void SendStep();
-    // The received texts kept for the calling thread, each applied in a depth of its own once the
-    // thread holds none; those whose depth could not be opened stay kept.
-    void ApplyKeptSteps();
+    // The work kept for the calling thread, once it holds no depth.
+    void RunKeptWork();
     bool ApplyReceivedText(const CString& xml);
     // Records into the open step the present state of everything the step recorded.
     void RecordAfterState(const CSchedUndoDepth& last);
@@ -171,6 +175,6 @@ private:
     bool m_restoreProgress = false;
     // Server locks taken by the depths and not yet released.
     std::atomic<int> m_serverLockCount = 0;
-    // Received step texts by the thread that has to apply them.
-    CLockable<std::map<DWORD, std::deque<CString>>> m_keptReceived;
+    // What RunOutsideDepths keeps, by the thread that has to run it.
+    CLockable<std::map<DWORD, std::deque<std::function<bool()>>>> m_keptWork;
 };

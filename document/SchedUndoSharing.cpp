@@ -134,32 +134,37 @@ void CSchedUndo::RecordAfterState(const CSchedUndoDepth& last)
 
 void CSchedUndo::ReceiveStep(const CString& xml)
 {
-    {
-        CUtilThreadSafeLock lock(m_keptReceived);
-        m_keptReceived[GetCurrentThreadId()].push_back(xml);
-    }
-    if (!m_document.HoldsWriteLock())
-        ApplyKeptSteps();
+    RunOutsideDepths([this, xml] { return ApplyReceivedText(xml); });
 }
 
-void CSchedUndo::ApplyKeptSteps()
+void CSchedUndo::RunOutsideDepths(std::function<bool()> work)
+{
+    {
+        CUtilThreadSafeLock lock(m_keptWork);
+        m_keptWork[GetCurrentThreadId()].push_back(std::move(work));
+    }
+    if (!m_document.HoldsWriteLock())
+        RunKeptWork();
+}
+
+void CSchedUndo::RunKeptWork()
 {
     const DWORD threadId = GetCurrentThreadId();
     for (;;) {
-        CString xml;
+        std::function<bool()> work;
         {
-            CUtilThreadSafeLock lock(m_keptReceived);
-            const auto kept = m_keptReceived.find(threadId);
-            if (kept == m_keptReceived.end())
+            CUtilThreadSafeLock lock(m_keptWork);
+            const auto kept = m_keptWork.find(threadId);
+            if (kept == m_keptWork.end())
                 return;
-            xml = kept->second.front();
+            work = std::move(kept->second.front());
             kept->second.pop_front();
             if (kept->second.empty())
-                m_keptReceived.erase(kept);
+                m_keptWork.erase(kept);
         }
-        if (!ApplyReceivedText(xml)) {
-            CUtilThreadSafeLock lock(m_keptReceived);
-            m_keptReceived[threadId].push_front(xml);
+        if (!work()) {
+            CUtilThreadSafeLock lock(m_keptWork);
+            m_keptWork[threadId].push_front(std::move(work));
             return;
         }
     }

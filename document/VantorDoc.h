@@ -566,7 +566,7 @@ public:
     // false when the reservation was refused.
     bool SetAutomaticOwner(bool start, const RECT& rect);
     // A whole file from the sharing server: the document reloads from it in a depth of its own,
-    // without an undo step.
+    // without an undo step, once the calling thread holds no depth.
     void ReceiveDocument(CDataContainerFile& received);
     void OnKindsChanged(const CDataArrMap<int>& kinds) override;
 
@@ -578,6 +578,9 @@ private:
     static int ReadContainerFile(CVantorFileDesc& desc, CDataContainerFile& container);
     int LoadLocalFile();
     int LoadRemoteFile(CDataContainerFile& received);
+    // Sharing (VantorDocSharing.cpp): the received file in a depth of its own; false when the depth
+    // could not be opened.
+    bool ReloadFromReceived(CDataContainerFile& received);
     // The file's reading beyond the container: a legacy file handed on, the cells of the days.
     static void ImportLegacyXml(CDataXml::xml_parser& parsed, CDataContainerFile& container);
     bool ImportTimetablePart();

@@ -3,6 +3,8 @@
 #include "document/VantorRemoteConnection.h"
 #include "vocabulary/PhraseLookup.h"
 
+#include <memory>
+
 namespace {
 
 constexpr UINT kSharedWritableCommand = 282;
@@ -47,9 +49,18 @@ bool CVantorDoc::SetAutomaticOwner(bool start, const RECT& rect)
 
 void CVantorDoc::ReceiveDocument(CDataContainerFile& received)
 {
+    // A reload inside an open depth would take the journal from under its open step.
+    auto file = std::make_shared<CDataContainerFile>();
+    received.CopyTo(*file);
+    m_Undo.RunOutsideDepths([this, file] { return ReloadFromReceived(*file); });
+}
+
+bool CVantorDoc::ReloadFromReceived(CDataContainerFile& received)
+{
     if (!m_Undo.BeginDepth(CString(), false, RECT{}))
-        return;
+        return false;
     LoadRemoteFile(received);
     ReloadFromContainer();
     m_Undo.EndDepth();
+    return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The program's message window, as the schedule model shows a message in it and waits for the answer,
-// or leaves it open without waiting. The window belongs to the controls above the schedule model, which install it at start; tests
-// install one of their own. Without one no message is shown and the answer is 0.
+// or leaves it open without waiting. The window belongs to the controls above the schedule model,
+// which install it at start; tests install one of their own. Without one no message is shown and the
+// answer is 0.
 //
 // A message is written in the window's markup: "|" between parts, fields in braces, "+" between the
 // fields of one line, an image by its key in square brackets, "@" before the part of the answers, an
@@ -35,8 +36,8 @@ struct CIntelliHelpParams {
     CIntelliHelpDrawItem m_drawItem = nullptr;
     void* m_drawData = nullptr;
     HWND m_focusAfter = nullptr;  // gets the focus back when the window closes
-    // How a window left open looks: the window's option bits, the layout of its buttons (style,
-    // then the margins left, top, right and bottom), its size, and the window that owns it.
+    // How a window left open looks: its option bits, the five values of its buttons' layout, its
+    // size, and the window that owns it.
     DWORD m_options = 0;
     std::array<int, 5> m_buttons{};
     SIZE m_size{};

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/ui/MessagePump.h"
 #include "schedule/SchedMessageWindow.h"
 
-#include <functional>
 #include <vector>
 
 namespace test {
@@ -18,15 +18,18 @@ public:
     int ShowIntelliHelp(const CIntelliHelpParams& params) override
     {
         anchors.push_back(params.m_anchor);
-        if (whileShown)
-            whileShown();
+        if (servesQueue) {
+            MSG msg;
+            while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessage(&msg);
+        }
         return m_answer;
     }
     void ShowIntelliHelpModeless(const CIntelliHelpParams& params) override { modeless.push_back(params); }
 
     std::vector<RECT> anchors;
-    // Runs while a modal message is shown, as the window's own message loop would.
-    std::function<void()> whileShown;
+    // While a modal message is shown, the thread's queue is served, as the window's own loop would.
+    bool servesQueue = false;
     // The messages left open, in order.
     std::vector<CIntelliHelpParams> modeless;
 

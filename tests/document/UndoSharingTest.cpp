@@ -7,7 +7,6 @@
 #include "model/Objs.h"
 #include "model/ViewOperationCodes.h"
 #include "model/institution/ObjSchool.h"
-#include "platform/ui/MessagePump.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/win/Wait.h"
 #include "foundation/threads/UtilWaitable.h"
@@ -28,6 +27,8 @@
 
 namespace test {
 namespace {
+
+constexpr RECT kSharedEditButton{5, 6, 25, 26};
 
 class UndoSharingTest : public SharingWindowsTest {
 protected:
@@ -152,7 +153,7 @@ TEST_F(UndoSharingTest, EveryDepthHoldsTheServersLockUntilItEnds)
 {
     m_first.Run([this] {
         CSchedUndo& journal = m_firstDocument->GetUndo();
-        ASSERT_TRUE(journal.BeginStep(nullptr, L"Edit", 0xFABFFF, RECT{}));
+        ASSERT_TRUE(journal.BeginStep(nullptr, L"Edit", 0, kSharedEditButton));
         EXPECT_EQ(m_relay.LockHolder(), &m_firstClient);
         EXPECT_EQ(journal.GetServerLockCount(), 1);
         journal.EndStep();
@@ -164,6 +165,7 @@ TEST_F(UndoSharingTest, EveryDepthHoldsTheServersLockUntilItEnds)
     EXPECT_EQ(requests[0].text, CString(L"Edit"));
     EXPECT_EQ(requests[0].user, CString(L"Ann"));
     EXPECT_EQ(m_firstClient.WaitTexts(), std::vector<CString>{GetPhrase(5455)});
+    EXPECT_EQ(m_firstClient.WaitRects(), std::vector<RECT>{kSharedEditButton});
 
     // Released once more than taken, the count stays at 0.
     m_first.Run([this] {
@@ -195,6 +197,14 @@ TEST_F(UndoSharingTest, AnUnansweredLockRequestFailsTheStepAndGivesTheLockBack)
     EXPECT_EQ(m_relay.LockHolder(), nullptr);
     EXPECT_EQ(m_relay.Messages(CVantorRemoteConnection::kMessageLockRelease).size(), 1u);
     m_first.Run([this] { EXPECT_EQ(m_firstDocument->GetUndo().GetServerLockCount(), 0); });
+
+    // Over a connection that has closed nothing is asked, and nothing is given back.
+    m_firstClient.m_open = false;
+    EXPECT_FALSE(EditFirst(L"Edit", [](CObjSchool& school) { AddTeacher(school, L"T1", L"Ada"); }));
+    EXPECT_EQ(m_relay.Messages(CVantorRemoteConnection::kMessageLockRelease).size(), 1u);
+    EXPECT_EQ(m_relay.LockHolder(), nullptr);
+    m_first.Run([this] { EXPECT_EQ(m_firstDocument->GetUndo().GetServerLockCount(), 0); });
+    m_firstClient.m_open = true;
 
     // A client that is stopping asks nothing.
     m_firstClient.m_stopping = true;
@@ -268,11 +278,7 @@ TEST_F(UndoSharingTest, AReceivedStepWaitsForTheWorkerThatReadsAndIsAppliedAfter
 TEST_F(UndoSharingTest, AStepReceivedDuringAModalWaitInTheOwnDepthIsAppliedAfterItAsAStepOfItsOwn)
 {
     AnsweringMessageWindow messages(0);
-    messages.whileShown = [] {
-        MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessage(&msg);
-    };
+    messages.servesQueue = true;
     m_second.Run([&] {
         CObjSchool& school = *m_secondDocument->GetSchool();
         // The other user's step waits in this thread's queue.

@@ -93,6 +93,13 @@ TEST_F(AutomaticReservationTest, WhileOneWindowRunsTheAutomaticModeTheOtherCanno
 
 class SharedDocumentTest : public SharingWindowsTest {
 protected:
+    // The relay's file gets a teacher that neither document has.
+    void AddServerTeacher()
+    {
+        CDataMemoryXml teachers;
+        teachers.CreateEmpty().parse_string(L"<T><t i=\"T9\" N=\"Zed\"/></T>");
+        ASSERT_TRUE(m_relay.File().WriteXml(teachers, L"T"));
+    }
     std::vector<int> MessageTypes() const
     {
         std::vector<int> types;
@@ -123,6 +130,21 @@ TEST_F(SharedDocumentTest, TheAutomaticModeOfOneUserIsAnnouncedAndRefusesTheOthe
     EXPECT_EQ(m_relay.Messages(28).size(), 1u);
     EXPECT_TRUE(BeginsStep(m_second, m_secondDocument));
     EXPECT_EQ(m_messages.modeless.size(), 1u);
+}
+
+TEST_F(SharedDocumentTest, TheWaitMessageNamesTheUserOnASecondLineOnlyWhenThereIsOne)
+{
+    struct WaitForUserCase {
+        const wchar_t* user;
+        const wchar_t* secondLine;
+    };
+    ASSERT_FALSE(GetPhrase(5489).IsEmpty());
+    for (const WaitForUserCase c : {WaitForUserCase{L"Ann", L"\nUsername: Ann."}, WaitForUserCase{L"", L""}}) {
+        m_messages.modeless.clear();
+        CSchedUndo::ShowWaitForUser(c.user, kSolverButton);
+        ASSERT_EQ(m_messages.modeless.size(), 1u);
+        EXPECT_EQ(WaitMessageText(m_messages.modeless[0]), GetPhrase(5489) + c.secondLine) << c.user;
+    }
 }
 
 TEST_F(SharedDocumentTest, ARefusalByAnotherHolderShowsNothing)
@@ -178,9 +200,7 @@ TEST_F(SharedDocumentTest, ASortOfACollectionsTreeIsSentOnceWhileConnectedWithWr
 
 TEST_F(SharedDocumentTest, AFileFromTheServerReplacesTheContentsInADepthWithoutAStep)
 {
-    CDataMemoryXml teachers;
-    teachers.CreateEmpty().parse_string(L"<T><t i=\"T9\" N=\"Zed\"/></T>");
-    ASSERT_TRUE(m_relay.File().WriteXml(teachers, L"T"));
+    AddServerTeacher();
     int waited = -1;
     m_second.Run([&] {
         m_relay.SendDocument(m_secondClient, 77);
@@ -202,6 +222,22 @@ TEST_F(SharedDocumentTest, AFileFromTheServerReplacesTheContentsInADepthWithoutA
         waited = m_secondClient.WaitForReply(CVantorRemoteConnection::kMessageDocument, 78, L"", RECT{});
     });
     EXPECT_EQ(waited, CVantorRemoteConnection::kReplyTimedOut);
+}
+
+TEST_F(SharedDocumentTest, AFileThatArrivesDuringAModalWaitInTheOwnDepthIsReadAfterIt)
+{
+    AddServerTeacher();
+    m_messages.servesQueue = true;
+    m_second.Run([this] {
+        CSchedUndo& journal = m_secondDocument->GetUndo();
+        ASSERT_TRUE(journal.BeginStep(nullptr, L"Own", 0xFABFFF, RECT{}));
+        m_relay.SendDocument(m_secondClient, 0);
+        ShowIntelliHelp(CIntelliHelpParams{});
+        EXPECT_EQ(m_secondDocument->GetSchool()->FindObjectById(L"T9", kKindTeacher), nullptr);
+        journal.EndStep();
+        EXPECT_NE(m_secondDocument->GetSchool()->FindObjectById(L"T9", kKindTeacher), nullptr);
+        EXPECT_EQ(journal.GetUndoCount(), 0);
+    });
 }
 
 }  // namespace
