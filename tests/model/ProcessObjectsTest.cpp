@@ -3,13 +3,16 @@
 #include "foundation/data/DataObjChoices.h"
 #include "foundation/log/UtilLog.h"
 #include "foundation/log/UtilLogs.h"
-#include "tests/support/FileTestFolder.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -112,21 +115,46 @@ TEST(ProcessObjects, HebrewReferenceDateIsDay737501AndEachDayCountsOne)
     EXPECT_EQ(AbsoluteDay(COleDateTime(9999, 12, 31, 0, 0, 0)), 3652059);
 }
 
+// g_logsFile keeps its sinks until the process ends, and has room for few: the test adds its sink
+// once, in a folder that lasts as long, and looks only at what each run appends.
+class ProcessFileLogSink {
+public:
+    ProcessFileLogSink()
+    {
+        const ScopedEnvironment home({{"VANTOR_HOME", m_scratch.Path().c_str()}});
+        const SYSTEMTIME noon = {2024, 3, 5, 15, 12, 0, 0, 0};
+        m_added = g_logsFile.Add(new CUtilLog(L"Log\\", false, 2, nullptr, true, [noon] { return noon; }));
+    }
+
+    bool Added() const { return m_added; }
+    std::string Text() const
+    {
+        std::ifstream file(m_scratch.Path() / "Log/Log.htm", std::ios::binary);
+        std::ostringstream content;
+        content << file.rdbuf();
+        return content.str();
+    }
+
+private:
+    ScratchFolder m_scratch;
+    bool m_added = false;
+};
+
 TEST(ProcessObjects, TheTraceLogWritesNowhereAndTheFileLogAppendsToItsFile)
 {
-    const FileTestFolder folder;
-    const SYSTEMTIME noon = {2024, 3, 5, 15, 12, 0, 0, 0};
-    ASSERT_TRUE(g_logsFile.Add(new CUtilLog(L"Log\\", false, 2, nullptr, true, [noon] { return noon; })));
-    const std::string header = folder.ReadFile("home/Log/Log.htm");
+    static const ProcessFileLogSink sink;
+    ASSERT_TRUE(sink.Added());
+    const std::string before = sink.Text();
+    ASSERT_FALSE(before.empty()) << "the header";
 
     WriteLog(g_logsTrace, 1, CString(), L"traced entry");
     EXPECT_EQ(g_logsTrace.GetCount(), 0);
-    EXPECT_EQ(folder.ReadFile("home/Log/Log.htm"), header);
+    EXPECT_EQ(sink.Text(), before);
 
     WriteLog(g_logsFile, kLogError, CString(), L"logged entry");
-    const std::string text = folder.ReadFile("home/Log/Log.htm");
-    EXPECT_EQ(text.substr(0, header.size()), header);
-    EXPECT_NE(text.find("logged entry", header.size()), std::string::npos);
+    const std::string text = sink.Text();
+    EXPECT_EQ(text.substr(0, before.size()), before);
+    EXPECT_NE(text.find("logged entry", before.size()), std::string::npos);
     EXPECT_EQ(text.find("traced entry"), std::string::npos);
 }
 

@@ -291,7 +291,9 @@ TEST_F(SchedChangesDay, ReaderThreadsSeeWholeSectionsWhileTheWriterRecalculates)
         }
     };
     std::thread readers[] = {std::thread(read), std::thread(read)};
-    for (int round = 0; round < kRounds; ++round) {
+    // On a busy machine the readers may start late: the writer goes on until they have read meanwhile,
+    // and ends with the cell back in place.
+    for (int round = 0; round < kRounds || reads < kRounds || round % 2 != 0; ++round) {
         if (round % 2 == 0)
             schedules.RemoveCell(Cell(&a1, cd, 540, 585));
         else

@@ -147,6 +147,7 @@ TEST(ThreadSafeStress, WindowDrainsItsQueueWhileTheJobsSendToIt)
 {
     const HWND window = CreateTestWindow(L"VantorQueueStress", &ResultProcedure);
     ASSERT_NE(window, nullptr);
+    g_results = 0;
     CListThreads queue;
     std::vector<QueueJob> jobs(5, QueueJob{window, &queue});
     for (int round = 0; round < 40; ++round) {

@@ -1,17 +1,22 @@
 #pragma once
-// A window of the calling thread, for tests that send or post to a thread: its class, named by the
+// A window of the calling thread, for tests that send or post to a thread: its class, named after the
 // test, runs the test's procedure. Null when the class or the window cannot be made.
 
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowProcedure.h"
+#include "tests/support/TextOfThisRun.h"
 
-inline HWND CreateTestWindow(LPCWSTR className, WNDPROC procedure)
+#include <string>
+
+inline HWND CreateTestWindow(LPCWSTR stem, WNDPROC procedure)
 {
+    // Classes stay registered for the whole process, and a repeated test must not find its own.
+    const std::wstring className = TextOfThisRun(stem);
     WNDCLASS description;
     description.lpfnWndProc = procedure;
-    description.lpszClassName = className;
+    description.lpszClassName = className.c_str();
     if (RegisterClass(&description) == 0)
         return nullptr;
-    return CreateWindowEx(0, className, L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    return CreateWindowEx(0, className.c_str(), L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
 }

@@ -70,6 +70,7 @@ TEST(Waitable, WaitServesWhatOtherThreadsSendMeanwhile)
 {
     const HWND window = CreateTestWindow(L"VantorWaitableTest", &PingProcedure);
     ASSERT_NE(window, nullptr);
+    g_pings = 0;
     HANDLE done = CreateEvent(nullptr, TRUE, FALSE, nullptr);
 
     // The sender finishes only once its message has been served: a wait that did not serve it

@@ -83,6 +83,9 @@ TEST_F(InputTest, MouseInputGoesToTheWindowUnderTheCursorInItsClientCoordinates)
         GetCursorPos(&cursor);
         EXPECT_EQ(cursor.x, c.screen.x) << c.point;
     }
+    // Let go, or the thread's key state holds the button for the tests that follow.
+    PostMouseInput(WM_LBUTTONUP, POINT{8005, 8006}, 0);
+    TakeInput();
     EXPECT_EQ(PostMouseInput(WM_MOUSEMOVE, POINT{7000, 7000}, 0), nullptr) << "no window there";
     PostMouseInput(WM_MOUSEWHEEL, POINT{8025, 8040}, 0);
     const auto wheel = TakeInput();
@@ -171,6 +174,9 @@ TEST_F(InputTest, InputForABlockedThreadWaitsInItsQueue)
         EXPECT_EQ(PostMouseInput(WM_LBUTTONDOWN, POINT{9150, 9150}, 0), blocked.Window());
     PostMouseInput(WM_LBUTTONDOWN, POINT{8010, 8010}, 0);
     EXPECT_EQ(TakeInput().size(), 1u) << "this thread's window is not held up";
+    // Let go, or the thread's key state holds the button for the tests that follow.
+    PostMouseInput(WM_LBUTTONUP, POINT{8010, 8010}, 0);
+    TakeInput();
     blocked.Join();
     EXPECT_EQ(clicks, 3);
 }

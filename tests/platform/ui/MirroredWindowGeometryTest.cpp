@@ -279,6 +279,8 @@ TEST(MirroredWindowInput, AClickFindsAMirroredChildAtItsPlaceInItsOwnClientCoord
         EXPECT_EQ(WindowFromPoint(POINT{4080, 4010}), child) << c.parent;
         EXPECT_EQ(WindowFromPoint(POINT{4015, 4010}), parent) << c.parent << ": where it would be left to right";
         EXPECT_EQ(PostMouseInput(WM_LBUTTONDOWN, POINT{4080, 4010}, 1), child) << c.parent;
+        // Let go, or the thread's key state holds the button for the tests that follow.
+        PostMouseInput(WM_LBUTTONUP, POINT{4080, 4010}, 0);
         DrainMessages();
         ASSERT_EQ(clicks.size(), 1u) << c.parent;
         EXPECT_EQ(clicks[0], (POINT{c.clientX, 5})) << c.parent << ": 10 pixels left of its right edge";

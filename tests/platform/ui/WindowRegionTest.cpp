@@ -60,6 +60,8 @@ TEST_F(WindowRegionTest, TheMouseOutsideTheRegionReachesTheWindowBelow)
     EXPECT_EQ(WindowFromPoint(POINT{9039, 9029}), below);
     EXPECT_EQ(PostMouseInput(WM_LBUTTONDOWN, POINT{9001, 9001}, 0), below);
     EXPECT_EQ(PostMouseInput(WM_LBUTTONDOWN, POINT{9020, 9001}, 0), shaped);
+    // Let go, or the thread's key state holds the button for the tests that follow.
+    PostMouseInput(WM_LBUTTONUP, POINT{9020, 9001}, 0);
     DrainMessages();
 }
 
