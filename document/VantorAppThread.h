@@ -20,6 +20,7 @@ class CGridCellRanges;
 class CSchedBrowse;
 class CSchedUndoDepth;
 class CVantorDoc;
+class CVantorFileDesc;
 class CVantorRemoteConnection;
 
 // The view of a thread's main frame, as command availability reads it.
@@ -75,6 +76,23 @@ protected:
     ~CVantorThreadConnection() = default;
 };
 
+// The main frame of a thread, as the document's save requests ask it.
+class CVantorThreadFrame {
+public:
+    // The screen rectangle of the toolbar button of the command; empty when the frame shows none.
+    virtual RECT GetCommandButtonRect(UINT command) = 0;
+    // The file-name dialog with its password, opened in the folder: false when cancelled, else the
+    // descriptor names the file chosen.
+    virtual bool AskFileName(CVantorFileDesc& desc, const CString& folder) = 0;
+    // A copy stored on the server: under another name than asked (which the user is shown), or as
+    // asked; each told at the rectangle.
+    virtual void ShowCopyNameChanged(const CString& name, const RECT& at) = 0;
+    virtual void ShowCopySaved(const RECT& at) = 0;
+
+protected:
+    ~CVantorThreadFrame() = default;
+};
+
 class CVantorAppThread {
 public:
     virtual DWORD GetThreadId() const = 0;
@@ -89,6 +107,8 @@ public:
     virtual CVantorThreadPane* GetSidePane() = 0;
     // Null for a document opened from the disk.
     virtual CVantorThreadConnection* GetConnection() = 0;
+    // Null while the thread has no main window.
+    virtual CVantorThreadFrame* GetFrame() = 0;
     // The connected user's name, which names the holder of the document's write lock.
     virtual CString GetUserName() const = 0;
 

@@ -47,6 +47,7 @@ constexpr LPCTSTR kChangesElement = L"changes";
 constexpr LPCTSTR kCellDayAttribute = L"d";
 constexpr LPCTSTR kDayPartAttribute = L"i";
 constexpr UINT kSchedulePhrase = 3436;
+constexpr UINT kSaveCommand = 3908;
 // The share of the progress bar that the reading of the cells takes.
 constexpr int kScheduleBarSpan = 60;
 constexpr DWORD kLoaderWaitStep = 50;
@@ -248,6 +249,7 @@ void CVantorDoc::SplitWholeXml(CDataXml::xml_node merova, CDataContainerFile& co
 
 void CVantorDoc::LoadFromContainer()
 {
+    StopSharingClient();
     m_Schedules.ClearAll();
     m_pSchool->LoadXml(m_Container);
     m_pOptions->LoadFromContainer(m_Container);
@@ -256,6 +258,8 @@ void CVantorDoc::LoadFromContainer()
     m_pReportData->LoadFromContainer(m_Container);
     m_pConstraints->LoadFromContainer(m_Container);
     m_pSchool->ClearModified();
+    if (IsSharedFile())
+        StartSharingClient();
 }
 
 void CVantorDoc::PrepareSchedules()
@@ -419,9 +423,19 @@ bool CVantorDoc::PrepareClose()
 
 bool CVantorDoc::RequestSave(const CString& name, bool flag)
 {
+    if (m_pSharingClient != nullptr && !m_pSharingClient->HoldsLock() && GetThreadMainWnd() != nullptr && IsSharedFile()
+        && !m_pSharingClient->TakeLock(GetFrameButtonRect(kSaveCommand)))
+        return false;
     SaveLocalFile(name, flag);
     SetModified(kAllParts, 0);
     return true;
+}
+
+RECT CVantorDoc::GetFrameButtonRect(UINT command)
+{
+    CVantorAppThread* thread = GetCurrentVantorAppThread();
+    CVantorThreadFrame* frame = thread != nullptr ? thread->GetFrame() : nullptr;
+    return frame != nullptr ? frame->GetCommandButtonRect(command) : RECT{};
 }
 
 void CVantorDoc::SaveLocalFile(const CString& /*name*/, bool /*flag*/)

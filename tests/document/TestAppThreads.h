@@ -56,6 +56,7 @@ public:
     CVantorThreadView* GetView() override { return m_hasView ? this : nullptr; }
     CVantorThreadPane* GetSidePane() override { return m_hasView ? this : nullptr; }
     CVantorThreadConnection* GetConnection() override { return m_connected ? this : nullptr; }
+    CVantorThreadFrame* GetFrame() override { return m_frame; }
     CString GetUserName() const override { return m_userName; }
 
     int GetViewPage() const override { return m_page; }
@@ -103,6 +104,7 @@ public:
     int m_violationsShown = 0;
     // Runs each time the thread is given a document.
     std::function<void()> m_whenGivenDocument;
+    CVantorThreadFrame* m_frame = nullptr;
 };
 
 }  // namespace test
