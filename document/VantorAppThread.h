@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 
+class CDataContainerFile;
 class CGridCellRanges;
 class CSchedBrowse;
 class CSchedUndoDepth;
@@ -43,6 +44,8 @@ public:
     virtual void GoToBrowse(const CSchedBrowse& browse, const std::shared_ptr<const CGridCellRanges>& ranges) = 0;
     virtual void ShowConstraintObjects(const CSchedBrowse& browse) = 0;
     virtual void ShowStepViolations(const CSchedUndoDepth& step) = 0;
+    // The view's state goes into the container, which the sharing server saves.
+    virtual void StoreViewState(CDataContainerFile& container) = 0;
 
 protected:
     ~CVantorThreadView() = default;

@@ -66,6 +66,7 @@ class CSchedObjectStats;
 class CSchedTimes;
 class CSchedWeek;
 class CUtilProgressDelayed;
+class CVantorRemoteConnection;
 
 // The open documents by their files' keys (CVantorFileDesc::GetKey); a document opened from a file
 // whose load succeeded is entered as it is made and leaves as it is deleted.
@@ -166,6 +167,10 @@ public:
     void KeepShareVersion(int version) { m_nKeptShareVersion = version; }
     // On the watcher's thread: the flag of the descriptor, and the views told.
     void OnFileChanged(int change, const CString& path) override;
+    // Save As and Duplicate of a file on the sharing server: the server stores a copy under the name
+    // the user gives, and the frame tells where it went. False when cancelled, without a connection,
+    // or when the server did not answer in time.
+    bool SaveCopyOnServer();
     // The header part: a "merova" root with the program's version.
     static void WriteHeaderPart(CDataContainerFile& container);
     static bool HasMerovaElement(CDataXml::xml_node node);
@@ -587,6 +592,9 @@ private:
     void EndSharingClient();
     // The screen rectangle of the calling thread's toolbar button of the command; empty without one.
     static RECT GetFrameButtonRect(UINT command);
+    // The options, the view's state and the user's options go to the sharing server, then the request
+    // to save, as long as the connection stays open.
+    void SaveToServer(CVantorRemoteConnection& connection);
     // Every planned and changes day counts as read, with no stored schedule.
     void ResetDayFlags();
     bool IsInFileMap();

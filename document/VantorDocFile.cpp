@@ -4,6 +4,7 @@
 
 #include "document/VantorDoc.h"
 #include "document/VantorFrameMessages.h"
+#include "document/VantorRemoteConnection.h"
 
 #include "foundation/data/ObjKinds.h"
 #include "foundation/files/UtilFileInfo.h"
@@ -47,7 +48,7 @@ constexpr LPCTSTR kChangesElement = L"changes";
 constexpr LPCTSTR kCellDayAttribute = L"d";
 constexpr LPCTSTR kDayPartAttribute = L"i";
 constexpr UINT kSchedulePhrase = 3436;
-constexpr UINT kSaveCommand = 3908;
+constexpr UINT kSaveButtonCommand = 3908;
 // The share of the progress bar that the reading of the cells takes.
 constexpr int kScheduleBarSpan = 60;
 constexpr DWORD kLoaderWaitStep = 50;
@@ -410,10 +411,7 @@ void CVantorDoc::WaitForScheduleLoaders(const CDataObjs& days, const std::atomic
 
 bool CVantorDoc::SaveIfModified()
 {
-    CVantorAppThread* thread = GetCurrentVantorAppThread();
-    if (thread == nullptr || thread->GetConnection() == nullptr)
-        return true;
-    return RequestSave(CString(), true);
+    return GetCurrentSharingClient() == nullptr || RequestSave(CString(), true);
 }
 
 bool CVantorDoc::PrepareClose()
@@ -423,10 +421,15 @@ bool CVantorDoc::PrepareClose()
 
 bool CVantorDoc::RequestSave(const CString& name, bool flag)
 {
-    if (m_pSharingClient != nullptr && !m_pSharingClient->HoldsLock() && GetThreadMainWnd() != nullptr && IsSharedFile()
-        && !m_pSharingClient->TakeLock(GetFrameButtonRect(kSaveCommand)))
-        return false;
-    SaveLocalFile(name, flag);
+    if (CVantorRemoteConnection* connection = GetCurrentSharingClient()) {
+        SaveToServer(*connection);
+    } else {
+        // While another user holds the shared file's lock, the changes stay unsaved.
+        if (m_pSharingClient != nullptr && !m_pSharingClient->HoldsLock() && GetThreadMainWnd() != nullptr
+            && IsSharedFile() && !m_pSharingClient->TakeLock(GetFrameButtonRect(kSaveButtonCommand)))
+            return false;
+        SaveLocalFile(name, flag);
+    }
     SetModified(kAllParts, 0);
     return true;
 }

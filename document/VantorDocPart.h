@@ -28,6 +28,8 @@ public:
     virtual bool IsGroupDisplay() const { return false; }
     // Whether the texts of a browse's period cells show the property.
     virtual bool ShowsPeriodProperty(int /*propId*/) const { return false; }
+    // A save on the sharing server takes the changed options along.
+    virtual void SendToServer() {}
 };
 
 struct CVantorDocPartFactories {

@@ -21,15 +21,15 @@
 
 namespace {
 
-constexpr UINT kSharingPhrase = 6601;
-constexpr UINT kLockedByOtherPhrase = 6615;
-constexpr UINT kTimeOfLockPhrase = 6617;
-constexpr UINT kReleaseLockPhrase = 6618;
-constexpr UINT kForcedReleasePhrase = 6619;
-constexpr UINT kLockedImagePhrase = 5382;
-constexpr UINT kUnlockedImagePhrase = 5383;
-constexpr UINT kOkPhrase = 1;
-constexpr UINT kWarningImagePhrase = 2;
+constexpr UINT kLockNoticeCaptionPhrase = 6601;
+constexpr UINT kLockNoticeTextPhrase = 6615;
+constexpr UINT kLockNoticeTimePhrase = 6617;
+constexpr UINT kLockNoticeReleasePhrase = 6618;
+constexpr UINT kLockNoticeForcedPhrase = 6619;
+constexpr UINT kLockNoticeLockedImagePhrase = 5382;
+constexpr UINT kLockNoticeUnlockedImagePhrase = 5383;
+constexpr UINT kLockNoticeOkPhrase = 1;
+constexpr UINT kLockNoticeWarningImagePhrase = 2;
 constexpr int kLockNoticeIconSize = 2;
 constexpr std::array<int, 5> kLockNoticeButtons{4, 6, 6, 6, 6};
 
@@ -44,12 +44,12 @@ CString LockTimeLines(const COleDateTime& locked)
     if (locked.GetStatus() != COleDateTime::valid)
         return CString();
     CString lines;
-    lines.Format(L"\n%s:\n%s, %s", GetDataPhrase(kTimeOfLockPhrase), FormatDate(locked, false, true, false, nullptr),
+    lines.Format(L"\n%s:\n%s, %s", GetDataPhrase(kLockNoticeTimePhrase), FormatDate(locked, false, true, false, nullptr),
                  locked.Format(L"%H:%M"));
     return lines;
 }
 
-void PostToEveryView(const std::vector<HWND>& views, int operation)
+void PostFileNoticeToViews(const std::vector<HWND>& views, int operation)
 {
     for (HWND view : views) {
         auto message = std::make_unique<CUtilWorkingThreadMessageData>(true, 0);
@@ -64,11 +64,11 @@ CString CVantorDoc::FormatLockNotice(const CString& holder, const COleDateTime& 
 {
     CString text;
     text.Format(L"|{[%s]}+{%s}+{%s%s}@{}+{[%s]> %s}+{2}|{[%s]}+{%s}+{%s}@{}+{[%s]>%s}+{%d}",
-                LockNoticeImage(kLockedImagePhrase), holder, GetDataPhrase(kLockedByOtherPhrase), LockTimeLines(locked),
-                LockNoticeImage(kOkPhrase), GetDataPhrase(kOkPhrase), LockNoticeImage(kUnlockedImagePhrase),
-                GetDataPhrase(kReleaseLockPhrase), GetDataPhrase(kForcedReleasePhrase),
-                LockNoticeImage(kWarningImagePhrase), GetDataPhrase(kReleaseLockPhrase),
-                static_cast<int>(kReleaseLockPhrase));
+                LockNoticeImage(kLockNoticeLockedImagePhrase), holder, GetDataPhrase(kLockNoticeTextPhrase), LockTimeLines(locked),
+                LockNoticeImage(kLockNoticeOkPhrase), GetDataPhrase(kLockNoticeOkPhrase), LockNoticeImage(kLockNoticeUnlockedImagePhrase),
+                GetDataPhrase(kLockNoticeReleasePhrase), GetDataPhrase(kLockNoticeForcedPhrase),
+                LockNoticeImage(kLockNoticeWarningImagePhrase), GetDataPhrase(kLockNoticeReleasePhrase),
+                static_cast<int>(kLockNoticeReleasePhrase));
     return text;
 }
 
@@ -78,11 +78,11 @@ void CVantorDoc::OnFileChanged(int change, const CString& /*path*/)
     switch (change) {
     case kChanged:
         m_FileDesc.m_bChangedOnDisk = true;
-        PostToEveryView(GetViewWindows(), kOpFileChangedOnDisk);
+        PostFileNoticeToViews(GetViewWindows(), kOpFileChangedOnDisk);
         break;
     case kGone:
     case kBack:
-        PostToEveryView(GetViewWindows(), kOpFilePresenceChanged);
+        PostFileNoticeToViews(GetViewWindows(), kOpFilePresenceChanged);
         break;
     default:
         break;
@@ -146,12 +146,12 @@ void CVantorDoc::ShowLockNotice()
         return;
     CIntelliHelpParams params;
     params.m_text = FormatLockNotice(m_pSharingClient->GetLockHolder(), m_pSharingClient->GetLockTime());
-    params.m_caption = GetDataPhrase(kSharingPhrase);
+    params.m_caption = GetDataPhrase(kLockNoticeCaptionPhrase);
     params.m_buttons = kLockNoticeButtons;
     if (HWND frame = GetThreadMainWnd())
         GetWindowRect(frame, &params.m_anchor);
     // The user's own choice: the other user's unsaved work may then be lost.
-    if (ShowIntelliHelp(params) == static_cast<int>(kReleaseLockPhrase))
+    if (ShowIntelliHelp(params) == static_cast<int>(kLockNoticeReleasePhrase))
         m_pSharingClient->ReleaseLock(true);
 }
 

@@ -78,6 +78,7 @@ public:
     }
     void ShowConstraintObjects(const CSchedBrowse& browse) override { m_constraintsShown = browse.m_selections[2]; }
     void ShowStepViolations(const CSchedUndoDepth&) override { ++m_violationsShown; }
+    void StoreViewState(CDataContainerFile&) override { ++m_viewStatesStored; }
     void ShowObjectType(int selection) override { m_objectTypeShown = selection; }
 
     DWORD m_threadId;
@@ -102,6 +103,7 @@ public:
     std::shared_ptr<const CGridCellRanges> m_browsedRanges;
     int m_constraintsShown = -1;
     int m_violationsShown = 0;
+    int m_viewStatesStored = 0;
     // Runs each time the thread is given a document.
     std::function<void()> m_whenGivenDocument;
     CVantorThreadFrame* m_frame = nullptr;

@@ -7,8 +7,9 @@
 #include "schedule/SchedMessageWindow.h"
 #include "tests/document/TestAnsweringMessageWindow.h"
 #include "tests/document/TestDocFileSchool.h"
+#include "tests/document/TestDocFrame.h"
 #include "tests/document/TestDocWindows.h"
-#include "tests/document/TestSharingClient.h"
+#include "tests/document/TestSharedFileClients.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/support/StringPrinter.h"
 
@@ -26,28 +27,9 @@
 namespace test {
 namespace {
 
-constexpr UINT kSaveCommand = 3908;
-constexpr int kReleaseLockAnswer = 6618;
-constexpr int kOkAnswer = 1;
-
-bool SameRect(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-// The main frame of a test window: its toolbar buttons lie where the command's id says.
-class SharedFileTestFrame final : public CVantorThreadFrame {
-public:
-    static RECT ButtonOf(UINT command)
-    {
-        const LONG left = static_cast<LONG>(command);
-        return RECT{left, 10, left + 20, 30};
-    }
-    RECT GetCommandButtonRect(UINT command) override { return ButtonOf(command); }
-    bool AskFileName(CVantorFileDesc&, const CString&) override { return false; }
-    void ShowCopyNameChanged(const CString&, const RECT&) override {}
-    void ShowCopySaved(const RECT&) override {}
-};
+constexpr UINT kSharedFileSaveCommand = 3908;
+constexpr int kLockNoticeReleaseAnswer = 6618;
+constexpr int kLockNoticeOkAnswer = 1;
 
 // The institution part of a file shared under the code as the file name.
 std::wstring SharedSchoolPart(const wchar_t* shareFile, const wchar_t* shareCode, bool stopped = false)
@@ -77,7 +59,7 @@ protected:
         return *m_document;
     }
 
-    TestSharingClients m_clients{L"Ann"};
+    TestSharedFileClients m_clients{L"Ann"};
 };
 
 TEST_F(DocSharedFileTest, TheShareFolderLiesInTheDataFolder)
@@ -153,7 +135,7 @@ TEST_F(DocSharedFileTest, StartingToShareSavesFirstAndHandsTheFileToANewClient)
     EXPECT_EQ(m_clients.m_live, 1);
     EXPECT_EQ(m_clients.m_watching, 1);
     ASSERT_EQ(m_clients.m_shareAnchors.size(), 1u);
-    EXPECT_TRUE(SameRect(m_clients.m_shareAnchors[0], anchor));
+    EXPECT_TRUE(TestDocFrame::SameRect(m_clients.m_shareAnchors[0], anchor));
 
     m_clients.m_shareAnswer = false;
     EXPECT_FALSE(document.StartSharing(anchor));
@@ -180,30 +162,30 @@ protected:
 
     CString m_path = SharePath(L"plan.plorx8");
     TestViewLog m_log;
-    SharedFileTestFrame m_frame;
+    TestDocFrame m_frame;
     TestDocWindow m_window{m_map, m_log};
     CVantorDoc* m_shown = nullptr;
 };
 
 TEST_F(DocSharedFileWindowTest, ASaveTakesTheSharedFilesLockFirst)
 {
-    TestSharingClients::WriteLock(m_path, L"Bob", std::nullopt);
+    TestSharedFileClients::WriteLock(m_path, L"Bob", std::nullopt);
     m_shown->MarkModified(CVantorDoc::kPartReportRows);
     EXPECT_FALSE(RequestSaveThere());
     EXPECT_NE(m_shown->IsModified(CVantorDoc::kAllParts), 0);
-    EXPECT_EQ(TestSharingClients::ReadLockHolder(m_path), CString(L"Bob"));
+    EXPECT_EQ(TestSharedFileClients::ReadLockHolder(m_path), CString(L"Bob"));
     ASSERT_EQ(m_clients.m_lockButtons.size(), 1u);
-    const RECT saveButton = SharedFileTestFrame::ButtonOf(kSaveCommand);
-    EXPECT_TRUE(SameRect(m_clients.m_lockButtons[0], saveButton));
+    const RECT saveButton = TestDocFrame::ButtonOf(kSharedFileSaveCommand);
+    EXPECT_TRUE(TestDocFrame::SameRect(m_clients.m_lockButtons[0], saveButton));
 
-    std::filesystem::remove(TestSharingClients::LockFile(m_path));
+    std::filesystem::remove(TestSharedFileClients::LockFile(m_path));
     EXPECT_TRUE(RequestSaveThere());
     EXPECT_EQ(m_shown->IsModified(CVantorDoc::kAllParts), 0);
-    EXPECT_EQ(TestSharingClients::ReadLockHolder(m_path), CString(L"Ann"));
+    EXPECT_EQ(TestSharedFileClients::ReadLockHolder(m_path), CString(L"Ann"));
 
     // Closing the last window gives the lock up.
     m_window.Close();
-    EXPECT_FALSE(std::filesystem::exists(TestSharingClients::LockFile(m_path)));
+    EXPECT_FALSE(std::filesystem::exists(TestSharedFileClients::LockFile(m_path)));
     EXPECT_EQ(m_clients.m_live, 0);
 }
 
@@ -211,7 +193,7 @@ TEST_F(DocSharedFileTest, WithoutAMainWindowASaveAsksForNoLock)
 {
     WriteShared(SharePath(L"plan.plorx8"), SharedSchoolPart(L"plan.plorx8", L"C0DE"));
     CVantorDoc& document = Load(SharePath(L"plan.plorx8"));
-    TestSharingClients::WriteLock(SharePath(L"plan.plorx8"), L"Bob", std::nullopt);
+    TestSharedFileClients::WriteLock(SharePath(L"plan.plorx8"), L"Bob", std::nullopt);
     EXPECT_TRUE(document.RequestSave(CString(), false));
     EXPECT_TRUE(m_clients.m_lockButtons.empty());
 }
@@ -223,8 +205,8 @@ TEST_F(DocSharedFileWindowTest, TheLockNoticeNamesTheHolderAndMayReleaseTheLockB
     const CString forced = L"It is possible to forcefully release the lock, but if the other user is still working, "
                            L"their data may overwrite your data.";
     {
-        TestSharingClients::WriteLock(m_path, L"Bob", std::nullopt);
-        AnsweringMessageWindow notice(kOkAnswer);
+        TestSharedFileClients::WriteLock(m_path, L"Bob", std::nullopt);
+        AnsweringMessageWindow notice(kLockNoticeOkAnswer);
         m_window.Run([this] { m_shown->ShowLockNotice(); });
         ASSERT_EQ(notice.shown.size(), 1u);
         EXPECT_EQ(notice.shown[0].m_text, L"|{[]}+{Bob}+{" + locked + L"}@{}+{[]> OK}+{2}|{[]}+{Release Lock}+{" + forced +
@@ -233,12 +215,12 @@ TEST_F(DocSharedFileWindowTest, TheLockNoticeNamesTheHolderAndMayReleaseTheLockB
         EXPECT_EQ(notice.shown[0].m_buttons, (std::array{4, 6, 6, 6, 6}));
         RECT frame{};
         GetWindowRect(m_window.thread.m_mainWnd, &frame);
-        EXPECT_TRUE(SameRect(notice.shown[0].m_anchor, frame));
-        EXPECT_EQ(TestSharingClients::ReadLockHolder(m_path), CString(L"Bob"));
+        EXPECT_TRUE(TestDocFrame::SameRect(notice.shown[0].m_anchor, frame));
+        EXPECT_EQ(TestSharedFileClients::ReadLockHolder(m_path), CString(L"Bob"));
     }
     {
-        TestSharingClients::WriteLock(m_path, L"Bob", COleDateTime(2024, 9, 2, 8, 30, 0));
-        AnsweringMessageWindow notice(kReleaseLockAnswer);
+        TestSharedFileClients::WriteLock(m_path, L"Bob", COleDateTime(2024, 9, 2, 8, 30, 0));
+        AnsweringMessageWindow notice(kLockNoticeReleaseAnswer);
         m_window.Run([this] { m_shown->ShowLockNotice(); });
         ASSERT_EQ(notice.shown.size(), 1u);
         const CString& text = notice.shown[0].m_text;
@@ -246,7 +228,7 @@ TEST_F(DocSharedFileWindowTest, TheLockNoticeNamesTheHolderAndMayReleaseTheLockB
         EXPECT_EQ(text.Left(lines), L"|{[]}+{Bob}+{" + locked) << testing::PrintToString(text);
         EXPECT_NE(text.Find(L"2024, 08:30}@{}"), -1) << testing::PrintToString(text);
         EXPECT_NE(text.Find(L"September"), -1) << testing::PrintToString(text);
-        EXPECT_FALSE(std::filesystem::exists(TestSharingClients::LockFile(m_path)));
+        EXPECT_FALSE(std::filesystem::exists(TestSharedFileClients::LockFile(m_path)));
     }
 }
 
@@ -260,12 +242,12 @@ TEST_F(DocSharedFileWindowTest, AKeptShareVersionIsWrittenBackAndSavedAsTheClien
     EXPECT_TRUE(watching);
     EXPECT_EQ(m_shown->GetSchool()->m_shareVersion, 7);
     // Saved, which took the shared file's lock.
-    EXPECT_EQ(TestSharingClients::ReadLockHolder(m_path), CString(L"Ann"));
+    EXPECT_EQ(TestSharedFileClients::ReadLockHolder(m_path), CString(L"Ann"));
 
     // The version the file has already asks for no save.
-    std::filesystem::remove(TestSharingClients::LockFile(m_path));
+    std::filesystem::remove(TestSharedFileClients::LockFile(m_path));
     m_window.Run([this] { m_shown->StartSharingClient(); });
-    EXPECT_FALSE(std::filesystem::exists(TestSharingClients::LockFile(m_path)));
+    EXPECT_FALSE(std::filesystem::exists(TestSharedFileClients::LockFile(m_path)));
 }
 
 // Two windows on one local file, which is rewritten and removed on the disk.

@@ -1,5 +1,5 @@
 #pragma once
-// For the document tests: the shared-file clients, made through the factory while a TestSharingClients
+// For the document tests: the shared-file clients, made through the factory while a TestSharedFileClients
 // lives. A client keeps the shared file's lock in a file beside it in the share folder, the file's
 // path followed by ".lock": its first line names the user who holds the lock, the second (when there
 // is one) says since when, as year, month, day, hour and minute.
@@ -19,21 +19,21 @@
 
 namespace test {
 
-class TestSharingClients {
+class TestSharedFileClients {
 public:
     // The clients take their locks as the user.
-    explicit TestSharingClients(const CString& user) : m_user(user)
+    explicit TestSharedFileClients(const CString& user) : m_user(user)
     {
         Current() = this;
         SetSharingClientFactory(&Make);
     }
-    ~TestSharingClients()
+    ~TestSharedFileClients()
     {
         SetSharingClientFactory(nullptr);
         Current() = nullptr;
     }
-    TestSharingClients(const TestSharingClients&) = delete;
-    TestSharingClients& operator=(const TestSharingClients&) = delete;
+    TestSharedFileClients(const TestSharedFileClients&) = delete;
+    TestSharedFileClients& operator=(const TestSharedFileClients&) = delete;
 
     // The lock file of the timetable file at the program path.
     static std::filesystem::path LockFile(const CString& path)
@@ -70,7 +70,7 @@ public:
 private:
     class Client final : public CVantorSharingClient {
     public:
-        Client(TestSharingClients& clients, CVantorDoc& document) : m_clients(clients), m_document(document)
+        Client(TestSharedFileClients& clients, CVantorDoc& document) : m_clients(clients), m_document(document)
         {
             ++m_clients.m_made;
             ++m_clients.m_live;
@@ -126,14 +126,14 @@ private:
         ~Client() = default;
         CString Path() const { return m_document.GetFileDesc().m_strPath; }
 
-        TestSharingClients& m_clients;
+        TestSharedFileClients& m_clients;
         CVantorDoc& m_document;
         bool m_holdsLock = false;
     };
 
-    static TestSharingClients*& Current()
+    static TestSharedFileClients*& Current()
     {
-        static TestSharingClients* current = nullptr;
+        static TestSharedFileClients* current = nullptr;
         return current;
     }
     static CVantorSharingClient* Make(CVantorDoc& document) { return new Client(*Current(), document); }
