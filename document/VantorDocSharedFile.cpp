@@ -44,8 +44,8 @@ CString LockTimeLines(const COleDateTime& locked)
     if (locked.GetStatus() != COleDateTime::valid)
         return CString();
     CString lines;
-    lines.Format(L"\n%s:\n%s, %s", GetDataPhrase(kLockNoticeTimePhrase), FormatDate(locked, false, true, false, nullptr),
-                 locked.Format(L"%H:%M"));
+    lines.Format(L"\n%s:\n%s, %s", GetDataPhrase(kLockNoticeTimePhrase),
+                 FormatDate(locked, false, true, false, nullptr), locked.Format(L"%H:%M"));
     return lines;
 }
 
@@ -64,11 +64,11 @@ CString CVantorDoc::FormatLockNotice(const CString& holder, const COleDateTime& 
 {
     CString text;
     text.Format(L"|{[%s]}+{%s}+{%s%s}@{}+{[%s]> %s}+{2}|{[%s]}+{%s}+{%s}@{}+{[%s]>%s}+{%d}",
-                LockNoticeImage(kLockNoticeLockedImagePhrase), holder, GetDataPhrase(kLockNoticeTextPhrase), LockTimeLines(locked),
-                LockNoticeImage(kLockNoticeOkPhrase), GetDataPhrase(kLockNoticeOkPhrase), LockNoticeImage(kLockNoticeUnlockedImagePhrase),
-                GetDataPhrase(kLockNoticeReleasePhrase), GetDataPhrase(kLockNoticeForcedPhrase),
-                LockNoticeImage(kLockNoticeWarningImagePhrase), GetDataPhrase(kLockNoticeReleasePhrase),
-                static_cast<int>(kLockNoticeReleasePhrase));
+                LockNoticeImage(kLockNoticeLockedImagePhrase), holder, GetDataPhrase(kLockNoticeTextPhrase),
+                LockTimeLines(locked), LockNoticeImage(kLockNoticeOkPhrase), GetDataPhrase(kLockNoticeOkPhrase),
+                LockNoticeImage(kLockNoticeUnlockedImagePhrase), GetDataPhrase(kLockNoticeReleasePhrase),
+                GetDataPhrase(kLockNoticeForcedPhrase), LockNoticeImage(kLockNoticeWarningImagePhrase),
+                GetDataPhrase(kLockNoticeReleasePhrase), static_cast<int>(kLockNoticeReleasePhrase));
     return text;
 }
 
@@ -91,7 +91,7 @@ void CVantorDoc::OnFileChanged(int change, const CString& /*path*/)
 
 bool CVantorDoc::IsSharedFile() const
 {
-    if (m_pSchool == nullptr || m_pSchool->m_shareStop || m_pSchool->m_strShareCode.IsEmpty())
+    if (m_pSchool->m_shareStop || m_pSchool->m_strShareCode.IsEmpty())
         return false;
     const CString root = GetShareFolder();
     if (root.IsEmpty() || m_FileDesc.m_strPath.Left(root.GetLength()).CompareNoCase(root) != 0)
@@ -101,8 +101,6 @@ bool CVantorDoc::IsSharedFile() const
 
 bool CVantorDoc::StartSharingClient()
 {
-    if (m_pSchool == nullptr)
-        return false;
     StopSharingClient();
     m_pSharingClient = CreateSharingClient(*this);
     // A restored copy goes on with the share version it replaced.

@@ -189,6 +189,16 @@ TEST_F(DocSharedFileWindowTest, ASaveTakesTheSharedFilesLockFirst)
     EXPECT_EQ(m_clients.m_live, 0);
 }
 
+TEST_F(DocSharedFileWindowTest, SharingDoesNotStartWhileAnotherUserKeepsTheSaveBeforeItFromHappening)
+{
+    TestSharedFileClients::WriteLock(m_path, L"Bob", std::nullopt);
+    bool shared = true;
+    m_window.Run([this, &shared] { shared = m_shown->StartSharing(RECT{1, 2, 3, 4}); });
+    EXPECT_FALSE(shared);
+    EXPECT_TRUE(m_clients.m_shareAnchors.empty());
+    EXPECT_EQ(m_clients.m_made, 1);
+}
+
 TEST_F(DocSharedFileTest, WithoutAMainWindowASaveAsksForNoLock)
 {
     WriteShared(SharePath(L"plan.plorx8"), SharedSchoolPart(L"plan.plorx8", L"C0DE"));
@@ -209,8 +219,8 @@ TEST_F(DocSharedFileWindowTest, TheLockNoticeNamesTheHolderAndMayReleaseTheLockB
         AnsweringMessageWindow notice(kLockNoticeOkAnswer);
         m_window.Run([this] { m_shown->ShowLockNotice(); });
         ASSERT_EQ(notice.shown.size(), 1u);
-        EXPECT_EQ(notice.shown[0].m_text, L"|{[]}+{Bob}+{" + locked + L"}@{}+{[]> OK}+{2}|{[]}+{Release Lock}+{" + forced +
-                                              L"}@{}+{[]>Release Lock}+{6618}");
+        EXPECT_EQ(notice.shown[0].m_text, L"|{[]}+{Bob}+{" + locked + L"}@{}+{[]> OK}+{2}|{[]}+{Release Lock}+{" +
+                                              forced + L"}@{}+{[]>Release Lock}+{6618}");
         EXPECT_EQ(notice.shown[0].m_caption, CString(L"Sharing"));
         EXPECT_EQ(notice.shown[0].m_buttons, (std::array{4, 6, 6, 6, 6}));
         RECT frame{};
