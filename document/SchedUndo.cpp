@@ -2,6 +2,7 @@
 
 #include "document/SchedUndoDocument.h"
 #include "document/VantorAppThread.h"
+#include "document/VantorRemoteConnection.h"
 #include "foundation/data/DataStringID.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
@@ -147,19 +148,32 @@ bool CSchedUndo::EndStepInternal(bool apply, bool rollingBack, const CSchedCellP
         m_ended.emplace_back();
         return false;
     }
-    // A local step would go to the sharing server here; without a server connection nothing is sent.
-    if (!rollingBack)
+    if (!rollingBack) {
+        if (!step.m_received)
+            SendStep();
         m_document.ClearAddedMarks(m_undo.back());
+    }
     m_ended.push_back(ended);
     return true;
 }
 
-bool CSchedUndo::BeginDepth(const CString& /*title*/, bool /*askServer*/, const RECT& rect)
+bool CSchedUndo::BeginDepth(const CString& title, bool askServer, const RECT& rect)
 {
-    if (m_document.IsReservedByOtherThread())
+    const bool sharing = GetCurrentSharingClient() != nullptr;
+    if (!sharing && m_document.IsReservedByOtherThread()) {
+        ShowWaitForUser(CString(), rect);
+        return false;
+    }
+    const bool serverLocked = askServer && sharing;
+    if (serverLocked && !RequestServerLock(title, rect))
         return false;
     CVantorAppThread* thread = GetCurrentVantorAppThread();
-    return m_document.LockWrite(thread != nullptr ? thread->GetUserName() : CString(), rect);
+    if (m_document.LockWrite(thread != nullptr ? thread->GetUserName() : CString(), rect))
+        return true;
+    // No depth began, so no EndDepth gives the server's lock back, and the other users wait for it.
+    if (serverLocked)
+        ReleaseServerLock();
+    return false;
 }
 
 void CSchedUndo::EndDepth()
@@ -169,7 +183,11 @@ void CSchedUndo::EndDepth()
     m_applied.clear();
     m_ended.clear();
     m_document.UnlockWrite();
+    if (m_serverLockCount != 0 && GetCurrentSharingClient() != nullptr)
+        ReleaseServerLock();
     NotifyAppliedSteps(applied, ended);
+    if (!m_document.HoldsWriteLock())
+        ApplyKeptSteps();
 }
 
 void CSchedUndo::NotifyAppliedSteps(CUndoDepths& applied, CUndoDepths& ended)
@@ -283,11 +301,15 @@ void CSchedUndo::RecordObjectMoves(const CDataObjs& objs, int moves)
 
 void CSchedUndo::RecordActivity(CObjActivity& activity, int changeMask, const CDataObjs& days)
 {
-    CSchedUndoDepth* step = GetRecordingStep();
-    if (step == nullptr)
-        return;
-    ++step->m_actionCounter;
-    CSchedUndoActivityData& record = step->GetData()->m_activities[&activity];
+    if (CSchedUndoDepth* step = GetRecordingStep(); step != nullptr)
+        RecordActivityIn(*step, activity, changeMask, days, true);
+}
+
+void CSchedUndo::RecordActivityIn(CSchedUndoDepth& step, CObjActivity& activity, int changeMask,
+                                  const CDataObjs& days, bool liftCells)
+{
+    ++step.m_actionCounter;
+    CSchedUndoActivityData& record = step.GetData()->m_activities[&activity];
     if ((changeMask & CSchedUndoActivityData::kCopyMask) != 0 && (record.m_mask & CSchedUndoActivityData::kCopyMask) == 0
         && record.m_copy == nullptr) {
         const CObjUndoRecordingPause pause;  // the copy belongs to no collection
@@ -295,9 +317,9 @@ void CSchedUndo::RecordActivity(CObjActivity& activity, int changeMask, const CD
         if (const CDataObj set = activity.GetParent(); set.IsSet())
             record.m_copy->m_parents.Add(set);
     }
-    if ((changeMask & CSchedUndoActivityData::kCellsMask) != 0
+    if (liftCells && (changeMask & CSchedUndoActivityData::kCellsMask) != 0
         && (record.m_mask & CSchedUndoActivityData::kCellsMask) == 0 && record.m_cells.IsEmpty())
-        m_document.LiftActivityCells(*step, activity, record);
+        m_document.LiftActivityCells(step, activity, record);
     if ((changeMask & kUndoDays) != 0) {
         if (days.IsEmpty()) {
             record.m_days.AddArray(m_document.GetDocumentDays());

@@ -15,9 +15,9 @@
 #include "platform/win/BaseTypes.h"
 
 #include <atomic>
+#include <deque>
 #include <list>
 #include <map>
-#include <vector>
 
 class CSchedBrowse;
 class CSchedUndoDocument;
@@ -136,6 +136,11 @@ private:
     // thread holds none; those whose depth could not be opened stay kept.
     void ApplyKeptSteps();
     bool ApplyReceivedText(const CString& xml);
+    // Records into the open step the present state of everything the step recorded.
+    void RecordAfterState(const CSchedUndoDepth& last);
+    // RecordActivity into the step; without liftCells the activity's cells stay in the timetable.
+    void RecordActivityIn(CSchedUndoDepth& step, CObjActivity& activity, int changeMask, const CDataObjs& days,
+                          bool liftCells);
 
     // Applying a step (SchedUndoRestore.cpp).
     void RestoreStep(CSchedUndoDepth& step);
@@ -160,5 +165,5 @@ private:
     // Server locks taken by the depths and not yet released.
     std::atomic<int> m_serverLockCount = 0;
     // Received step texts by the thread that has to apply them.
-    CLockable<std::map<DWORD, std::vector<CString>>> m_keptReceived;
+    CLockable<std::map<DWORD, std::deque<CString>>> m_keptReceived;
 };

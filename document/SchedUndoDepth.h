@@ -83,8 +83,8 @@ public:
     void WriteXml(CDataXml::xml_node parent) const;
     // Reads the step from the parent's child "depth" into fresh records, as a step received.
     void ReadXml(CDataXml::xml_node parent);
-    // Parses the text of a message whose root holds "depth", expanding nothing that a document type
-    // declares, and reads the step from it.
+    // Parses the text of a message whose root is or holds "depth", expanding nothing that a document
+    // type declares, and reads the step from it.
     void ReadXmlText(const CString& text);
 
     int m_actionCounter = 0;  // counts the recording calls; moves carry it as their index

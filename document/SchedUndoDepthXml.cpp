@@ -502,6 +502,9 @@ void CSchedUndoDepth::ReadXml(CDataXml::xml_node parent)
 void CSchedUndoDepth::ReadXmlText(const CString& text)
 {
     CDataMemoryXml xml;
-    xml.CreateEmpty().parse_string(text, kUndoXmlParse);
-    ReadXml(xml.GetRootElement());
+    CDataXml::xml_parser& parser = xml.CreateEmpty();
+    parser.parse_string(text, kUndoXmlParse);
+    // A step sent alone is the message's root itself.
+    const xml_node root = xml.GetRootElement();
+    ReadXml(root.name_equals(L"depth") ? parser.document_node() : root);
 }

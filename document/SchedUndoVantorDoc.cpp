@@ -13,8 +13,10 @@ bool CSchedUndoVantorDoc::IsCommandEnabled(UINT command)
 
 bool CSchedUndoVantorDoc::IsReservedByOtherThread()
 {
+    // The owner's workers run its automatic mode.
     const DWORD owner = m_automaticOwner;
-    return owner != 0 && owner != GetCurrentThreadId();
+    const CVantorAppThread* thread = GetCurrentVantorAppThread();
+    return owner != 0 && (thread != nullptr ? thread->GetThreadId() : GetCurrentThreadId()) != owner;
 }
 
 bool CSchedUndoVantorDoc::LockWrite(const CString& holder, const RECT& rect)

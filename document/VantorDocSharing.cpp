@@ -1,21 +1,55 @@
 #include "document/VantorDoc.h"
 
 #include "document/VantorRemoteConnection.h"
+#include "vocabulary/PhraseLookup.h"
+
+namespace {
+
+constexpr UINT kSharedWritableCommand = 282;
+constexpr UINT kAutomaticDepthPhrase = 3433;
+
+}  // namespace
 
 bool CVantorDoc::IsSharedWritable()
 {
-    return false;
+    return IsCommandEnabled(kSharedWritableCommand);
 }
 
-void CVantorDoc::SendListSort(int /*kind*/, int /*propId*/, bool /*ascending*/, int /*subPropId*/)
+void CVantorDoc::SendListSort(int kind, int propId, bool ascending, int subPropId)
 {
+    CVantorRemoteConnection* client = GetThreadMainWnd() != nullptr ? GetCurrentSharingClient() : nullptr;
+    if (client != nullptr)
+        client->SendListSort(kind, propId, ascending, subPropId);
 }
 
-bool CVantorDoc::SetAutomaticOwner(bool /*start*/, const RECT& /*rect*/)
+bool CVantorDoc::SetAutomaticOwner(bool start, const RECT& rect)
 {
+    CVantorRemoteConnection* client = GetCurrentSharingClient();
+    if (!start) {
+        // Whoever set the reservation, releasing it without a sharing client clears it.
+        if (client != nullptr)
+            client->SendText(CVantorRemoteConnection::kMessageAutomaticEnd, CString());
+        else
+            m_UndoDocument.SetAutomaticOwner(0);
+        return true;
+    }
+    if (!m_Undo.BeginDepth(GetPhrase(kAutomaticDepthPhrase), true, rect))
+        return false;
+    if (client != nullptr) {
+        client->SendText(CVantorRemoteConnection::kMessageAutomaticStart, CString());
+    } else {
+        CVantorAppThread* thread = GetCurrentVantorAppThread();
+        m_UndoDocument.SetAutomaticOwner(thread != nullptr ? thread->GetThreadId() : 0);
+    }
+    m_Undo.EndDepth();
     return true;
 }
 
-void CVantorDoc::ReceiveDocument(CDataContainerFile& /*received*/)
+void CVantorDoc::ReceiveDocument(CDataContainerFile& received)
 {
+    if (!m_Undo.BeginDepth(CString(), false, RECT{}))
+        return;
+    LoadRemoteFile(received);
+    ReloadFromContainer();
+    m_Undo.EndDepth();
 }

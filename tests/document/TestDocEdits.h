@@ -25,6 +25,66 @@
 
 namespace test {
 
+// Two snapshots are equal; when they are not, the lines that differ tell where.
+inline void ExpectSameSnapshot(const std::string& actual, const std::string& expected, const char* what)
+{
+    if (actual == expected)
+        return;
+    const auto lines = [](const std::string& text) {
+        std::vector<std::string> split;
+        std::istringstream stream(text);
+        for (std::string line; std::getline(stream, line);)
+            split.push_back(line);
+        return split;
+    };
+    const std::vector<std::string> got = lines(actual);
+    const std::vector<std::string> wanted = lines(expected);
+    std::string differing;
+    for (std::size_t i = 0; i < std::max(got.size(), wanted.size()); ++i) {
+        const std::string a = i < got.size() ? got[i] : std::string();
+        const std::string b = i < wanted.size() ? wanted[i] : std::string();
+        if (a != b)
+            differing += "line " + std::to_string(i + 1) + ": got " + a + "\n        wanted " + b + "\n";
+    }
+    ADD_FAILURE() << what << ":\n" << differing;
+}
+
+// The document's collections with their items and schemas, its institution's own settings and every
+// activity's cells.
+inline std::string DocumentSnapshot(CVantorDoc& document)
+{
+    CObjSchool& school = *document.GetSchool();
+    CDataMemoryXml xml;
+    CDataXml::xml_node root = xml.CreateRoot(L"snapshot");
+    CDataXml::xml_node settings = root.append_child(CDataXml::node_element);
+    settings.set_name(L"school");
+    settings.get_attribute_or_add_int(L"type", school.m_type);
+    settings.get_attribute_or_add_int(L"online", school.m_online);
+    settings.append_attribute(L"department", school.GetCurrentDepartment());
+    for (const int kind : {kKindTeacher, kKindGroup, kKindRoom, kKindEquipment, kKindStudent, kKindSubject,
+                           kKindActivity, kKindSet, kKindChangeActivities, kKindPeriod}) {
+        CObjs* objs = school.GetObjs(kind);
+        CDataXml::xml_node items = root.append_child(CDataXml::node_element);
+        items.set_name(objs->m_strTag);
+        objs->WriteXmlItems(items);
+        objs->WriteXmlSchema(items);
+    }
+    CDataXml::xml_node cells = root.append_child(CDataXml::node_element);
+    cells.set_name(L"cells");
+    for (const int kind : {kKindActivity, kKindChangeActivities}) {
+        CObjs* activities = school.GetObjs(kind);
+        for (POSITION pos = activities->m_list.GetHeadPosition(); pos != nullptr;) {
+            const CSchedCellPtr chain =
+                document.GetObjectCells(activities->m_list.GetNext(pos), -1, -1, true, false, false);
+            for (const CSchedCell* cell = chain.GetFirst(); cell != nullptr; cell = cell->m_next) {
+                cell->WriteXml(cells, school.GetObjs(kKindCell));
+                cells.child_at(cells.child_count() - 1).append_attribute(L"day", cell->m_time.m_obj.GetText());
+            }
+        }
+    }
+    return XmlText(root);
+}
+
 class DocEditsTest : public DocSchoolTest {
 protected:
     DocEditsTest()
@@ -83,62 +143,12 @@ protected:
         m_document->GetUndo().RedoLastStep();
         ExpectSameState(Snapshot(), after, "redone");
     }
-    // Two snapshots are equal; when they are not, the lines that differ tell where.
     static void ExpectSameState(const std::string& actual, const std::string& expected, const char* what)
     {
-        if (actual == expected)
-            return;
-        const auto lines = [](const std::string& text) {
-            std::vector<std::string> split;
-            std::istringstream stream(text);
-            for (std::string line; std::getline(stream, line);)
-                split.push_back(line);
-            return split;
-        };
-        const std::vector<std::string> got = lines(actual);
-        const std::vector<std::string> wanted = lines(expected);
-        std::string differing;
-        for (std::size_t i = 0; i < std::max(got.size(), wanted.size()); ++i) {
-            const std::string a = i < got.size() ? got[i] : std::string();
-            const std::string b = i < wanted.size() ? wanted[i] : std::string();
-            if (a != b)
-                differing += "line " + std::to_string(i + 1) + ": got " + a + "\n        wanted " + b + "\n";
-        }
-        ADD_FAILURE() << what << ":\n" << differing;
+        ExpectSameSnapshot(actual, expected, what);
     }
 
-    // The collections' items and schemas, the institution's own settings and every activity's cells.
-    std::string Snapshot()
-    {
-        CDataMemoryXml xml;
-        CDataXml::xml_node root = xml.CreateRoot(L"snapshot");
-        CDataXml::xml_node school = root.append_child(CDataXml::node_element);
-        school.set_name(L"school");
-        school.get_attribute_or_add_int(L"type", School().m_type);
-        school.get_attribute_or_add_int(L"online", School().m_online);
-        school.append_attribute(L"department", School().GetCurrentDepartment());
-        for (const int kind : {kKindTeacher, kKindGroup, kKindRoom, kKindEquipment, kKindStudent, kKindSubject,
-                               kKindActivity, kKindSet, kKindChangeActivities, kKindPeriod}) {
-            CObjs* objs = School().GetObjs(kind);
-            CDataXml::xml_node items = root.append_child(CDataXml::node_element);
-            items.set_name(objs->m_strTag);
-            objs->WriteXmlItems(items);
-            objs->WriteXmlSchema(items);
-        }
-        CDataXml::xml_node cells = root.append_child(CDataXml::node_element);
-        cells.set_name(L"cells");
-        for (const int kind : {kKindActivity, kKindChangeActivities}) {
-            CObjs* activities = School().GetObjs(kind);
-            for (POSITION pos = activities->m_list.GetHeadPosition(); pos != nullptr;) {
-                const CSchedCellPtr chain = CellsOf(*activities->m_list.GetNext(pos));
-                for (const CSchedCell* cell = chain.GetFirst(); cell != nullptr; cell = cell->m_next) {
-                    cell->WriteXml(cells, School().GetObjs(kKindCell));
-                    cells.child_at(cells.child_count() - 1).append_attribute(L"day", cell->m_time.m_obj.GetText());
-                }
-            }
-        }
-        return XmlText(root);
-    }
+    std::string Snapshot() { return DocumentSnapshot(*m_document); }
 
     CObjPlannedDay* day = nullptr;
 };

@@ -1,0 +1,369 @@
+#include "tests/document/TestSharingRelay.h"
+
+#include "document/SchedUndo.h"
+#include "document/VantorDoc.h"
+#include "document/VantorFileDesc.h"
+#include "platform/ui/MessagePump.h"
+#include "platform/ui/PostMessage.h"
+#include "platform/ui/WindowLifetime.h"
+#include "platform/ui/WindowStyles.h"
+#include "tests/document/TestDocWindows.h"
+#include "tests/document/TestTimetableFiles.h"
+
+namespace test {
+namespace {
+
+// Tells a client's receiver that something was delivered.
+constexpr UINT kSharingDelivered = WM_APP + 43;
+// The refusal of a lock that another user holds.
+constexpr int kSharingLockHeldByOther = 2;
+
+}  // namespace
+
+TestSharingClient::TestSharingClient(TestSharingRelay& relay, TestDocWindow& window, const CString& userName)
+    : m_relay(relay)
+    , m_window(window)
+    , m_userName(userName)
+    , m_receiverScript([this](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message != kSharingDelivered)
+            return std::nullopt;
+        HandleDeliveries();
+        return 0;
+    })
+{
+    m_window.Run([this] {
+        m_receiver = m_receiverScript.Create(m_window.thread.m_mainWnd, WS_CHILD);
+        m_window.thread.m_connected = true;
+        m_window.thread.m_userName = m_userName;
+        m_window.thread.m_sharingClient = this;
+    });
+}
+
+TestSharingClient::~TestSharingClient()
+{
+    m_window.Run([this] {
+        m_window.thread.m_sharingClient = nullptr;
+        m_window.thread.m_connected = false;
+        DestroyWindow(m_receiver);
+    });
+}
+
+CVantorDoc* TestSharingClient::Open()
+{
+    CVantorDoc* document = nullptr;
+    m_window.Run([this, &document] {
+        CDataContainerFile sent;
+        m_relay.File().CopyTo(sent);
+        document = GetOrCreateDocument(TimetableDesc(m_relay.Path(), L""), &sent);
+        document->InitializeContents();
+    });
+    return document;
+}
+
+int TestSharingClient::RequestWriteLock(const CString& title)
+{
+    return m_relay.LockRequested(*this, title);
+}
+
+void TestSharingClient::ReleaseWriteLock()
+{
+    m_relay.LockReleased(*this);
+}
+
+int TestSharingClient::WaitForReply(int type, int sequence, const CString& text, const RECT& /*rect*/)
+{
+    {
+        std::lock_guard lock(m_lock);
+        m_waitTexts.push_back(text);
+    }
+    for (;;) {
+        if (TakeReply(type, sequence))
+            return kReplyReceived;
+        MSG msg;
+        if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+            return kReplyTimedOut;
+        DispatchMessage(&msg);
+    }
+}
+
+int TestSharingClient::GetLockRefusal() const
+{
+    std::lock_guard lock(m_lock);
+    return m_lockRefusal;
+}
+
+CString TestSharingClient::GetLockRefusalUser() const
+{
+    std::lock_guard lock(m_lock);
+    return m_lockRefusalUser;
+}
+
+void TestSharingClient::SendText(int type, const CString& text)
+{
+    m_relay.Received(*this, type, text);
+}
+
+void TestSharingClient::SendListSort(int kind, int propId, bool ascending, int subPropId)
+{
+    m_relay.SortReceived(*this, {kind, propId, ascending, subPropId});
+}
+
+void TestSharingClient::SendUserOptions()
+{
+    m_relay.Received(*this, kMessageUserOptions, CString());
+}
+
+void TestSharingClient::SendSaveRequest()
+{
+    m_relay.Received(*this, kMessageSave, CString());
+}
+
+int TestSharingClient::SendSaveCopyRequest(const CVantorFileDesc& desc)
+{
+    return m_relay.SaveCopyRequested(*this, desc.m_strPath);
+}
+
+CString TestSharingClient::GetStoredFileName() const
+{
+    std::lock_guard lock(m_lock);
+    return m_storedFileName;
+}
+
+int TestSharingClient::SendDeleteAllRequest(const CSchedPartsBulk::CDeleteChoices& choices, const CSchedFilter* filter)
+{
+    return m_relay.DeleteAllRequested(*this, choices, filter);
+}
+
+int TestSharingClient::SendMoveAllRequest(const CMoveAllSettings& settings)
+{
+    return m_relay.MoveAllRequested(*this, settings);
+}
+
+std::vector<CString> TestSharingClient::WaitTexts() const
+{
+    std::lock_guard lock(m_lock);
+    return m_waitTexts;
+}
+
+void TestSharingClient::Deliver(int type, const CString& text, std::unique_ptr<CDataContainerFile> file, int replyTo)
+{
+    {
+        std::lock_guard lock(m_lock);
+        m_deliveries.push_back({type, text, std::move(file), replyTo});
+    }
+    PostMessage(m_receiver, kSharingDelivered, 0, 0);
+}
+
+void TestSharingClient::SetReply(int type, int sequence)
+{
+    std::lock_guard lock(m_lock);
+    m_replies.emplace(type, sequence);
+}
+
+void TestSharingClient::SetLockReply(int refusal, const CString& user)
+{
+    std::lock_guard lock(m_lock);
+    m_lockRefusal = refusal;
+    m_lockRefusalUser = user;
+}
+
+void TestSharingClient::SetStoredFileName(const CString& name)
+{
+    std::lock_guard lock(m_lock);
+    m_storedFileName = name;
+}
+
+bool TestSharingClient::TakeReply(int type, int sequence)
+{
+    std::lock_guard lock(m_lock);
+    return m_replies.erase({type, sequence}) != 0;
+}
+
+void TestSharingClient::HandleDeliveries()
+{
+    for (;;) {
+        Delivery delivery;
+        {
+            std::lock_guard lock(m_lock);
+            if (m_deliveries.empty())
+                return;
+            delivery = std::move(m_deliveries.front());
+            m_deliveries.pop_front();
+        }
+        if (CVantorDoc* document = m_window.thread.GetDocument()) {
+            if (delivery.type == kMessageStep)
+                document->GetUndo().ReceiveStep(delivery.text);
+            else if (delivery.type == kMessageDocument && delivery.file != nullptr)
+                document->ReceiveDocument(*delivery.file);
+        }
+        if (delivery.replyTo != 0)
+            SetReply(delivery.type, delivery.replyTo);
+    }
+}
+
+TestSharingRelay::TestSharingRelay(const CString& path) : m_path(path)
+{
+    FillTimetable(m_file, L"");
+}
+
+TestSharingClient& TestSharingRelay::Connect(TestDocWindow& window, const CString& userName)
+{
+    auto client = std::make_unique<TestSharingClient>(*this, window, userName);
+    std::lock_guard lock(m_lock);
+    return *m_clients.emplace_back(std::move(client));
+}
+
+std::vector<TestSharedMessage> TestSharingRelay::Messages(int type) const
+{
+    std::lock_guard lock(m_lock);
+    std::vector<TestSharedMessage> messages;
+    for (const TestSharedMessage& message : m_messages) {
+        if (type == 0 || message.type == type)
+            messages.push_back(message);
+    }
+    return messages;
+}
+
+std::vector<TestSharedListSort> TestSharingRelay::ListSorts() const
+{
+    std::lock_guard lock(m_lock);
+    return m_sorts;
+}
+
+const TestSharingClient* TestSharingRelay::LockHolder() const
+{
+    std::lock_guard lock(m_lock);
+    return m_lockHolder;
+}
+
+void TestSharingRelay::DropNextReply(int type)
+{
+    std::lock_guard lock(m_lock);
+    m_dropped.insert(type);
+}
+
+void TestSharingRelay::SetStoredCopyName(const CString& name)
+{
+    std::lock_guard lock(m_lock);
+    m_storedCopyName = name;
+}
+
+void TestSharingRelay::SetDeleteAllHandler(DeleteAllHandler handler)
+{
+    std::lock_guard lock(m_lock);
+    m_deleteAll = std::move(handler);
+}
+
+void TestSharingRelay::SetMoveAllHandler(MoveAllHandler handler)
+{
+    std::lock_guard lock(m_lock);
+    m_moveAll = std::move(handler);
+}
+
+void TestSharingRelay::SendDocument(TestSharingClient& to, int replyTo)
+{
+    auto file = std::make_unique<CDataContainerFile>();
+    m_file.CopyTo(*file);
+    bool kept = false;
+    {
+        std::lock_guard lock(m_lock);
+        kept = KeepsReply(CVantorRemoteConnection::kMessageDocument);
+    }
+    if (kept)
+        to.Deliver(CVantorRemoteConnection::kMessageDocument, CString(), std::move(file), replyTo);
+}
+
+int TestSharingRelay::LockRequested(TestSharingClient& from, const CString& title)
+{
+    std::lock_guard lock(m_lock);
+    m_messages.push_back({from.UserName(), CVantorRemoteConnection::kMessageLockRequest, title});
+    const int sequence = NextSequence();
+    int refusal = CVantorRemoteConnection::kLockGranted;
+    CString holder;
+    if (m_automatic != nullptr && m_automatic != &from) {
+        refusal = CVantorRemoteConnection::kLockHeldAutomatic;
+        holder = m_automatic->UserName();
+    } else if (m_lockHolder != nullptr && m_lockHolder != &from) {
+        refusal = kSharingLockHeldByOther;
+        holder = m_lockHolder->UserName();
+    } else {
+        m_lockHolder = &from;
+        ++m_lockCount;
+    }
+    // A lost reply is lost after the server has decided.
+    if (KeepsReply(CVantorRemoteConnection::kMessageLockReply)) {
+        from.SetLockReply(refusal, holder);
+        from.SetReply(CVantorRemoteConnection::kMessageLockReply, sequence);
+    }
+    return sequence;
+}
+
+void TestSharingRelay::LockReleased(TestSharingClient& from)
+{
+    std::lock_guard lock(m_lock);
+    m_messages.push_back({from.UserName(), CVantorRemoteConnection::kMessageLockRelease, CString()});
+    if (m_lockHolder == &from && --m_lockCount == 0)
+        m_lockHolder = nullptr;
+}
+
+void TestSharingRelay::Received(TestSharingClient& from, int type, const CString& text)
+{
+    std::vector<TestSharingClient*> others;
+    {
+        std::lock_guard lock(m_lock);
+        m_messages.push_back({from.UserName(), type, text});
+        if (type == CVantorRemoteConnection::kMessageAutomaticStart)
+            m_automatic = &from;
+        else if (type == CVantorRemoteConnection::kMessageAutomaticEnd && m_automatic == &from)
+            m_automatic = nullptr;
+        if (type == CVantorRemoteConnection::kMessageStep) {
+            for (const std::unique_ptr<TestSharingClient>& client : m_clients) {
+                if (client.get() != &from)
+                    others.push_back(client.get());
+            }
+        }
+    }
+    for (TestSharingClient* client : others)
+        client->Deliver(type, text, nullptr, 0);
+}
+
+void TestSharingRelay::SortReceived(TestSharingClient& from, const TestSharedListSort& sort)
+{
+    std::lock_guard lock(m_lock);
+    m_messages.push_back({from.UserName(), CVantorRemoteConnection::kMessageListSort, CString()});
+    m_sorts.push_back(sort);
+}
+
+int TestSharingRelay::SaveCopyRequested(TestSharingClient& from, const CString& path)
+{
+    std::lock_guard lock(m_lock);
+    m_messages.push_back({from.UserName(), CVantorRemoteConnection::kMessageSaveCopy, path});
+    const int sequence = NextSequence();
+    if (KeepsReply(CVantorRemoteConnection::kMessageSaveCopy)) {
+        from.SetStoredFileName(m_storedCopyName.IsEmpty() ? path : m_storedCopyName);
+        from.SetReply(CVantorRemoteConnection::kMessageSaveCopy, sequence);
+    }
+    return sequence;
+}
+
+int TestSharingRelay::DeleteAllRequested(TestSharingClient& from, const CSchedPartsBulk::CDeleteChoices& choices,
+                                         const CSchedFilter* filter)
+{
+    return CarryOut(&TestSharingRelay::m_deleteAll, from, choices, filter);
+}
+
+int TestSharingRelay::MoveAllRequested(TestSharingClient& from, const CMoveAllSettings& settings)
+{
+    return CarryOut(&TestSharingRelay::m_moveAll, from, settings);
+}
+
+bool TestSharingRelay::KeepsReply(int type)
+{
+    const auto dropped = m_dropped.find(type);
+    if (dropped == m_dropped.end())
+        return true;
+    m_dropped.erase(dropped);
+    return false;
+}
+
+}  // namespace test

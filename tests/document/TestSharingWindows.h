@@ -1,0 +1,68 @@
+#pragma once
+// Two windows, each on a thread of its own, connected to the relay of one file as two users, each
+// showing a document of its own opened from the relay's file, in the English vocabulary.
+
+#include "document/VantorDoc.h"
+#include "document/VantorDocDates.h"
+#include "document/VantorDocLookups.h"
+#include "controls/CalendarDates.h"
+#include "foundation/data/DataObjServices.h"
+#include "foundation/text/DataPhraseServices.h"
+#include "model/adapters/ObjReferenceModel.h"
+#include "model/adapters/ObjTreeModel.h"
+#include "model/institution/ObjSchoolServices.h"
+#include "platform/mfc/WinApp.h"
+#include "tests/document/TestAppThreads.h"
+#include "tests/document/TestDocWindows.h"
+#include "tests/document/TestSharingRelay.h"
+#include "vocabulary/PhraseLookup.h"
+#include "vocabulary/ProgramLanguage.h"
+
+#include <gtest/gtest.h>
+
+namespace test {
+
+class SharingWindowsTest : public testing::Test {
+protected:
+    SharingWindowsTest()
+    {
+        m_app.SetRegistryKey(L"Vantor");
+        m_app.WriteProfileString(L"Options", L"Language", L"English");
+        g_programLanguage.LoadLanguage(m_app);
+        SetDataPhraseServices({&GetPhrase, &GetProgramPhrase});
+        InstallDocumentLookups();
+        SetDocumentDates({&AddWeekDates, &AddMonthDates});
+        SetDataObjServices(&m_services);
+        SetDataObjModel(&m_references);
+        SetDataTreeObjModel(&m_trees);
+        m_firstDocument = m_firstClient.Open();
+        m_secondDocument = m_secondClient.Open();
+    }
+    ~SharingWindowsTest() override
+    {
+        m_first.Close();
+        m_second.Close();
+        SetDataTreeObjModel(nullptr);
+        SetDataObjModel(nullptr);
+        SetDataObjServices(nullptr);
+        SetDocumentDates({});
+        RemoveDocumentLookups();
+        SetDataPhraseServices({});
+    }
+
+    CWinApp m_app{L"SharingWindowsTest"};
+    CObjSchoolServices m_services;
+    CObjReferenceModel m_references;
+    CObjTreeModel m_trees;
+    TestThreadMap m_map;
+    TestViewLog m_log;
+    TestDocWindow m_first{m_map, m_log};
+    TestDocWindow m_second{m_map, m_log};
+    TestSharingRelay m_relay;
+    TestSharingClient& m_firstClient = m_relay.Connect(m_first, L"Ann");
+    TestSharingClient& m_secondClient = m_relay.Connect(m_second, L"Ben");
+    CVantorDoc* m_firstDocument = nullptr;
+    CVantorDoc* m_secondDocument = nullptr;
+};
+
+}  // namespace test
