@@ -7,7 +7,8 @@
 //
 // Steps run under the document's write lock, taken per depth (BeginDepth, EndDepth), on the
 // document's application threads. Only the threads whose recording is suspended have a lock of
-// their own.
+// their own. On a thread with a sharing client a depth that asks the server holds the server's write
+// lock too, each local step goes to the other users, and theirs come in through ReceiveStep.
 
 #include "document/SchedUndoDepth.h"
 #include "foundation/threads/UtilThreadSafe.h"
@@ -138,7 +139,8 @@ private:
     bool ApplyReceivedText(const CString& xml);
     // Records into the open step the present state of everything the step recorded.
     void RecordAfterState(const CSchedUndoDepth& last);
-    // RecordActivity into the step; without liftCells the activity's cells stay in the timetable.
+    // RecordActivity into the step (SchedUndo.cpp); without liftCells the activity's cells stay in
+    // the timetable.
     void RecordActivityIn(CSchedUndoDepth& step, CObjActivity& activity, int changeMask, const CDataObjs& days,
                           bool liftCells);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The sharing client of an application thread, as the document and its journal use it: the messages
 // they send the sharing server, the replies they wait for, and the state of the last lock reply. The
-// client comes with the sharing subsystem above the document; tests connect their threads to a relay
+// client comes with the sharing layer above the document; tests connect their threads to a relay
 // of their own. The way back is the document's: the client hands a received step's text to
 // CSchedUndo::ReceiveStep and a received file to CVantorDoc::ReceiveDocument, on the thread of the
 // application thread whose connection received them.

@@ -2,6 +2,7 @@
 
 #include "schedule/SchedMessageWindow.h"
 
+#include <functional>
 #include <vector>
 
 namespace test {
@@ -19,11 +20,18 @@ public:
     {
         anchors.push_back(params.m_anchor);
         shown.push_back(params);
+        if (whileShown)
+            whileShown();
         return m_answer;
     }
+    void ShowIntelliHelpModeless(const CIntelliHelpParams& params) override { modeless.push_back(params); }
 
     std::vector<RECT> anchors;
     std::vector<CIntelliHelpParams> shown;
+    // Runs while a modal message is shown, as the window's own message loop would.
+    std::function<void()> whileShown;
+    // The messages left open, in order.
+    std::vector<CIntelliHelpParams> modeless;
 
 private:
     int m_answer;

@@ -3,15 +3,18 @@
 // message loop, a main window and a view window in it, entered in the test's thread map. Both
 // windows write down the operation codes of the WM_APP_THREAD_CALL messages sent to them, the view
 // also into a log shared by every window, in the order they are handled; the view keeps each code
-// with what the tests read of its record, posted ones too, whose records it releases.
+// with what the tests read of its record, posted ones too, whose records it releases. The frame
+// agrees at once to the rebuild of the contents.
 
 #include "document/VantorDoc.h"
+#include "document/VantorFrameMessages.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "model/SchedSlot.h"
 #include "model/ViewOperationCodes.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/win/Event.h"
 #include "schedule/Schedule.h"
 #include "tests/document/TestAppThreads.h"
 #include "tests/platform/ui/UiTestSupport.h"
@@ -179,6 +182,11 @@ private:
     static ScriptedWindow::Handler Recorder(Codes& codes, TestViewLog* log)
     {
         return [&codes, log](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+            if (message == WM_APP_REMOTE_CHANGE_APPLIED) {
+                // The frame is ready for the contents to be rebuilt.
+                SetEvent(reinterpret_cast<HANDLE>(wParam));
+                return 0;
+            }
             if (message != WM_APP_THREAD_CALL)
                 return std::nullopt;
             const int code = static_cast<int>(wParam);

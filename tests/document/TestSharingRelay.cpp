@@ -62,19 +62,21 @@ CVantorDoc* TestSharingClient::Open()
 
 int TestSharingClient::RequestWriteLock(const CString& title)
 {
-    return m_relay.LockRequested(*this, title);
+    return m_open ? m_relay.LockRequested(*this, title) : 0;
 }
 
 void TestSharingClient::ReleaseWriteLock()
 {
-    m_relay.LockReleased(*this);
+    if (m_open)
+        m_relay.LockReleased(*this);
 }
 
-int TestSharingClient::WaitForReply(int type, int sequence, const CString& text, const RECT& /*rect*/)
+int TestSharingClient::WaitForReply(int type, int sequence, const CString& text, const RECT& rect)
 {
     {
         std::lock_guard lock(m_lock);
         m_waitTexts.push_back(text);
+        m_waitRects.push_back(rect);
     }
     for (;;) {
         if (TakeReply(type, sequence))
@@ -143,6 +145,18 @@ std::vector<CString> TestSharingClient::WaitTexts() const
 {
     std::lock_guard lock(m_lock);
     return m_waitTexts;
+}
+
+std::vector<RECT> TestSharingClient::WaitRects() const
+{
+    std::lock_guard lock(m_lock);
+    return m_waitRects;
+}
+
+bool TestSharingClient::HasPendingDeliveries() const
+{
+    std::lock_guard lock(m_lock);
+    return !m_deliveries.empty();
 }
 
 void TestSharingClient::Deliver(int type, const CString& text, std::unique_ptr<CDataContainerFile> file, int replyTo)

@@ -52,6 +52,7 @@ public:
     TestSharingClient(const TestSharingClient&) = delete;
     TestSharingClient& operator=(const TestSharingClient&) = delete;
 
+    // Closed, the lock messages reach nobody.
     bool IsOpen() const override { return m_open; }
     bool IsStopping() const override { return m_stopping; }
     int RequestWriteLock(const CString& title) override;
@@ -74,8 +75,11 @@ public:
     TestDocWindow& Window() { return m_window; }
     // The window opens the relay's file as the server sends it, and builds its contents.
     CVantorDoc* Open();
-    // The texts each wait showed, in order.
+    // The texts each wait showed, and where, in order.
     std::vector<CString> WaitTexts() const;
+    std::vector<RECT> WaitRects() const;
+    // Whether something delivered waits for the client's thread to take it.
+    bool HasPendingDeliveries() const;
 
     // The relay's side. What it sends reaches the client's thread as the thread handles its
     // messages: a step's text goes to the journal, a file to the document; the reply of a sequence
@@ -108,6 +112,7 @@ private:
     CString m_lockRefusalUser;
     CString m_storedFileName;
     std::vector<CString> m_waitTexts;
+    std::vector<RECT> m_waitRects;
     std::deque<Delivery> m_deliveries;
     ScriptedWindow m_receiverScript;
     HWND m_receiver = nullptr;
