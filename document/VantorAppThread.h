@@ -16,11 +16,13 @@
 #include <map>
 #include <memory>
 
+class CDataContainerFile;
 class CGridCellRanges;
 class CSchedBrowse;
 class CSchedPropBrowse;
 class CSchedUndoDepth;
 class CVantorDoc;
+class CVantorFileDesc;
 class CVantorRemoteConnection;
 
 // The view of a thread's main frame, as command availability reads it.
@@ -49,6 +51,8 @@ public:
     virtual RECT GetBrowseRect(const CSchedBrowse& browse) const = 0;
     virtual RECT GetCommandButtonRect(UINT command) const = 0;
     virtual CSchedPropBrowse GetPropertiesSelection() const = 0;
+    // The view's state goes into the container, which the sharing server saves.
+    virtual void StoreViewState(CDataContainerFile& container) = 0;
 
 protected:
     ~CVantorThreadView() = default;
@@ -82,6 +86,23 @@ protected:
     ~CVantorThreadConnection() = default;
 };
 
+// The main frame of a thread, as the document's save requests ask it.
+class CVantorThreadFrame {
+public:
+    // The screen rectangle of the toolbar button of the command; empty when the frame shows none.
+    virtual RECT GetCommandButtonRect(UINT command) = 0;
+    // The file-name dialog with its password, opened in the folder: false when cancelled, else the
+    // descriptor names the file chosen.
+    virtual bool AskFileName(CVantorFileDesc& desc, const CString& folder) = 0;
+    // A copy stored on the server: under another name than asked (which the user is shown), or as
+    // asked; each told at the rectangle.
+    virtual void ShowCopyNameChanged(const CString& name, const RECT& at) = 0;
+    virtual void ShowCopySaved(const RECT& at) = 0;
+
+protected:
+    ~CVantorThreadFrame() = default;
+};
+
 class CVantorAppThread {
 public:
     virtual DWORD GetThreadId() const = 0;
@@ -100,6 +121,8 @@ public:
     virtual CVantorThreadPane* GetSidePane() = 0;
     // Null for a document opened from the disk.
     virtual CVantorThreadConnection* GetConnection() = 0;
+    // Null while the thread has no main window.
+    virtual CVantorThreadFrame* GetFrame() = 0;
     // The connected user's name, which names the holder of the document's write lock.
     virtual CString GetUserName() const = 0;
 

@@ -76,6 +76,7 @@ CVantorDoc::~CVantorDoc()
     CVantorAppThread* thread = GetCurrentVantorAppThread();
     if (thread != nullptr && thread->GetDocument() == this)
         thread->SetDocument(nullptr);
+    EndSharingClient();
     m_FileWatch.Stop();
     m_Undo.ClearAll();
     m_Conflicts.Clear();

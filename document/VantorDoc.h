@@ -12,6 +12,7 @@
 #include "document/VantorDocPart.h"
 #include "document/VantorDocStatsFiller.h"
 #include "document/VantorFileDesc.h"
+#include "document/VantorSharingClient.h"
 #include "foundation/container/DataContainerFile.h"
 #include "foundation/data/DataArrMap.h"
 #include "foundation/data/DataObj.h"
@@ -68,6 +69,7 @@ class CSchedObjectStats;
 class CSchedTimes;
 class CSchedWeek;
 class CUtilProgressDelayed;
+class CVantorRemoteConnection;
 
 // The open documents by their files' keys (CVantorFileDesc::GetKey); a document opened from a file
 // whose load succeeded is entered as it is made and leaves as it is deleted.
@@ -152,6 +154,27 @@ public:
     bool SaveAs(const CString& target);
     // The document goes by the new descriptor, in the file map and in its frames' captions.
     void SetFileDesc(const CVantorFileDesc& desc);
+    // The shared file: its client, sharing started and stopped, the lock notice, the file's changes on disk.
+    // Whether the file is the institution's shared file: in the share folder, under the name the
+    // sharing was set up for, with a share code, and sharing not stopped.
+    bool IsSharedFile() const;
+    // A new client in place of the old one, watching when the file is shared; false when it does not
+    // watch. A share version kept across a restore is written back and saved first.
+    bool StartSharingClient();
+    void StopSharingClient();
+    // Saved first; false when that save fails. Then the new client shares the file.
+    bool StartSharing(const RECT& anchor);
+    bool StopSharing();
+    // Another user holds the shared file's lock: the user is told, and may take the lock from them.
+    void ShowLockNotice();
+    // The share version that the contents rebuilt next go on with; 0 for their own.
+    void KeepShareVersion(int version) { m_nKeptShareVersion = version; }
+    // On the watcher's thread: the flag of the descriptor, and the views told.
+    void OnFileChanged(int change, const CString& path) override;
+    // Save As and Duplicate of a file on the sharing server: the server stores a copy under the name
+    // the user gives, and the frame tells where it went. False when cancelled, without a connection,
+    // or when the server did not answer in time.
+    bool SaveCopyOnServer();
     // The header part: a "merova" root with the program's version.
     static void WriteHeaderPart(CDataContainerFile& container);
     static bool HasMerovaElement(CDataXml::xml_node node);
@@ -600,6 +623,14 @@ private:
     bool IsShowingFrame(HWND frame);
     // The local-save hook: nothing is written.
     static void SaveLocalFile(const CString& name, bool flag);
+    // The shared file: the lock notice's markup; the client, which gives up its lock first.
+    static CString FormatLockNotice(const CString& holder, const COleDateTime& locked);
+    void EndSharingClient();
+    // The screen rectangle of the calling thread's toolbar button of the command; empty without one.
+    static RECT GetFrameButtonRect(UINT command);
+    // The options, the view's state and the user's options go to the sharing server, then the request
+    // to save, as long as the connection stays open.
+    void SaveToServer(CVantorRemoteConnection& connection);
     // Every planned and changes day counts as read, with no stored schedule.
     void ResetDayFlags();
     bool IsInFileMap();
@@ -715,4 +746,6 @@ private:
     std::array<std::atomic<int>, kModifiedParts> m_Modified{};
     std::array<std::atomic<int>, kModifiedParts> m_ModifiedFrozen{};
     CVantorDocStatsFiller m_StatsFiller{*this};
+    CVantorSharingClientPtr m_pSharingClient;
+    int m_nKeptShareVersion = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "document/VantorDoc.h"
 #include "document/VantorFrameMessages.h"
+#include "document/VantorRemoteConnection.h"
 
 #include "foundation/data/ObjKinds.h"
 #include "foundation/files/UtilFileInfo.h"
@@ -47,6 +48,7 @@ constexpr LPCTSTR kChangesElement = L"changes";
 constexpr LPCTSTR kCellDayAttribute = L"d";
 constexpr LPCTSTR kDayPartAttribute = L"i";
 constexpr UINT kSchedulePhrase = 3436;
+constexpr UINT kSaveButtonCommand = 3908;
 // The share of the progress bar that the reading of the cells takes.
 constexpr int kScheduleBarSpan = 60;
 constexpr DWORD kLoaderWaitStep = 50;
@@ -248,6 +250,7 @@ void CVantorDoc::SplitWholeXml(CDataXml::xml_node merova, CDataContainerFile& co
 
 void CVantorDoc::LoadFromContainer()
 {
+    StopSharingClient();
     m_Schedules.ClearAll();
     m_pSchool->LoadXml(m_Container);
     m_pOptions->LoadFromContainer(m_Container);
@@ -256,6 +259,8 @@ void CVantorDoc::LoadFromContainer()
     m_pReportData->LoadFromContainer(m_Container);
     m_pConstraints->LoadFromContainer(m_Container);
     m_pSchool->ClearModified();
+    if (IsSharedFile())
+        StartSharingClient();
 }
 
 void CVantorDoc::PrepareSchedules()
@@ -406,10 +411,7 @@ void CVantorDoc::WaitForScheduleLoaders(const CDataObjs& days, const std::atomic
 
 bool CVantorDoc::SaveIfModified()
 {
-    CVantorAppThread* thread = GetCurrentVantorAppThread();
-    if (thread == nullptr || thread->GetConnection() == nullptr)
-        return true;
-    return RequestSave(CString(), true);
+    return GetCurrentSharingClient() == nullptr || RequestSave(CString(), true);
 }
 
 bool CVantorDoc::PrepareClose()
@@ -419,9 +421,24 @@ bool CVantorDoc::PrepareClose()
 
 bool CVantorDoc::RequestSave(const CString& name, bool flag)
 {
-    SaveLocalFile(name, flag);
+    if (CVantorRemoteConnection* connection = GetCurrentSharingClient()) {
+        SaveToServer(*connection);
+    } else {
+        // While another user holds the shared file's lock, the changes stay unsaved.
+        if (m_pSharingClient != nullptr && !m_pSharingClient->HoldsLock() && GetThreadMainWnd() != nullptr
+            && IsSharedFile() && !m_pSharingClient->TakeLock(GetFrameButtonRect(kSaveButtonCommand)))
+            return false;
+        SaveLocalFile(name, flag);
+    }
     SetModified(kAllParts, 0);
     return true;
+}
+
+RECT CVantorDoc::GetFrameButtonRect(UINT command)
+{
+    CVantorAppThread* thread = GetCurrentVantorAppThread();
+    CVantorThreadFrame* frame = thread != nullptr ? thread->GetFrame() : nullptr;
+    return frame != nullptr ? frame->GetCommandButtonRect(command) : RECT{};
 }
 
 void CVantorDoc::SaveLocalFile(const CString& /*name*/, bool /*flag*/)

@@ -32,6 +32,8 @@ public:
     virtual bool IsGroupDisplay() const { return false; }
     // Whether the browse's cell options give the texts of period cells a record that shows the property.
     virtual bool ShowsPeriodProperty(const CSchedBrowse& /*browse*/, int /*propId*/) const { return false; }
+    // A save on the sharing server takes the changed options along.
+    virtual void SendToServer() {}
 };
 
 // The values of one constraint instance for a value kind and a key, as the constraints keep them. The

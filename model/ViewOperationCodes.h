@@ -22,3 +22,6 @@ inline constexpr int kOpUndoStepEnded = 33;          // no slots
 inline constexpr int kOpReloadLessonTimes = 34;      // no slots
 inline constexpr int kOpEditBegun = 36;              // no slots: in-place editors finish
 inline constexpr int kOpStepTip = 37;                // the step, through a pointer to it: its applied-cells tip
+// Posted, in an owning record without slots.
+inline constexpr int kOpFileChangedOnDisk = 43;      // the view offers to read the file again
+inline constexpr int kOpFilePresenceChanged = 44;    // the file vanished or came back

@@ -7,7 +7,8 @@
 
 namespace test {
 
-// The new-conflicts message, answered as the test says; it keeps where each message was shown.
+// The new-conflicts message, answered as the test says; it keeps where each message was shown, and
+// what.
 class AnsweringMessageWindow final : public CSchedMessageWindow {
 public:
     explicit AnsweringMessageWindow(int answer) : m_answer(answer) { SetSchedMessageWindow(this); }
@@ -18,6 +19,9 @@ public:
     int ShowIntelliHelp(const CIntelliHelpParams& params) override
     {
         anchors.push_back(params.m_anchor);
+        shown.push_back(params);
+        if (whileShown)
+            whileShown();
         if (servesQueue) {
             MSG msg;
             while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
@@ -30,6 +34,9 @@ public:
     std::vector<RECT> anchors;
     // While a modal message is shown, the thread's queue is served, as the window's own loop would.
     bool servesQueue = false;
+    std::vector<CIntelliHelpParams> shown;
+    // Runs while a modal message is shown, as the window's own message loop would.
+    std::function<void()> whileShown;
     // The messages left open, in order.
     std::vector<CIntelliHelpParams> modeless;
 

@@ -60,6 +60,7 @@ public:
     CVantorThreadView* GetView() override { return m_hasView ? this : nullptr; }
     CVantorThreadPane* GetSidePane() override { return m_hasView ? this : nullptr; }
     CVantorThreadConnection* GetConnection() override { return m_connected ? this : nullptr; }
+    CVantorThreadFrame* GetFrame() override { return m_frame; }
     CString GetUserName() const override { return m_userName; }
 
     int GetViewPage() const override { return m_page; }
@@ -81,6 +82,7 @@ public:
     }
     void ShowConstraintObjects(const CSchedBrowse& browse) override { m_constraintsShown = browse.m_selections[2]; }
     void ShowStepViolations(const CSchedUndoDepth&) override { ++m_violationsShown; }
+    void StoreViewState(CDataContainerFile&) override { ++m_viewStatesStored; }
     void ShowObjectType(int selection) override { m_objectTypeShown = selection; }
     RECT GetBrowseRect(const CSchedBrowse& browse) const override
     {
@@ -123,8 +125,10 @@ public:
     std::map<int, RECT> m_browseRects;
     std::map<UINT, RECT> m_buttonRects;
     CSchedPropBrowse m_propertiesSelection{-1};
+    int m_viewStatesStored = 0;
     // Runs each time the thread is given a document.
     std::function<void()> m_whenGivenDocument;
+    CVantorThreadFrame* m_frame = nullptr;
 };
 
 }  // namespace test

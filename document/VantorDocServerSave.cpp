@@ -1,0 +1,56 @@
+// Saves of a file on the sharing server: the server stores the file, or a copy of it under another
+// name, on request.
+
+#include "document/VantorDoc.h"
+#include "document/VantorRemoteConnection.h"
+
+#include "foundation/files/UtilPath.h"
+#include "foundation/text/DataPhraseServices.h"
+
+namespace {
+
+constexpr UINT kCopyButtonCommand = 3961;
+constexpr UINT kCopyWaitPhrase = 5455;
+
+}  // namespace
+
+void CVantorDoc::SaveToServer(CVantorRemoteConnection& connection)
+{
+    CVantorAppThread* thread = GetCurrentVantorAppThread();
+    CVantorThreadView* view = thread != nullptr ? thread->GetView() : nullptr;
+    if (connection.IsOpen() && view != nullptr) {
+        if (m_pOptions != nullptr && m_pOptions->IsModified())
+            m_pOptions->SendToServer();
+        view->StoreViewState(m_Container);
+        connection.SendUserOptions();
+    }
+    if (connection.IsOpen())
+        connection.SendSaveRequest();
+}
+
+bool CVantorDoc::SaveCopyOnServer()
+{
+    CVantorAppThread* thread = GetCurrentVantorAppThread();
+    CVantorThreadFrame* frame = thread != nullptr ? thread->GetFrame() : nullptr;
+    CVantorRemoteConnection* connection = GetCurrentSharingClient();
+    if (GetThreadMainWnd() == nullptr || frame == nullptr || connection == nullptr)
+        return false;
+    CVantorFileDesc copy = m_FileDesc;
+    const CString folder = copy.m_strPath.Find(L'\\') != -1 ? GetPathFolder(copy.m_strPath) : CString();
+    if (!frame->AskFileName(copy, folder))
+        return false;
+    const int sequence = connection->SendSaveCopyRequest(copy);
+    const RECT button = frame->GetCommandButtonRect(kCopyButtonCommand);
+    // Without the server's answer no copy is known to exist.
+    if (connection->WaitForReply(CVantorRemoteConnection::kMessageSaveCopy, sequence, GetDataPhrase(kCopyWaitPhrase),
+                                 button)
+        == CVantorRemoteConnection::kReplyTimedOut)
+        return false;
+    if (const CString stored = connection->GetStoredFileName(); !stored.IsEmpty()) {
+        if (stored != copy.m_strPath)
+            frame->ShowCopyNameChanged(stored, button);
+        else
+            frame->ShowCopySaved(button);
+    }
+    return true;
+}
