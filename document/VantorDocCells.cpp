@@ -64,10 +64,7 @@ CSchedCellPtr CVantorDoc::GetObjectCells(CObj* obj, int start, int end, bool wit
     CSchedule* schedule = obj != nullptr ? m_Schedules.GetSchedule(obj->m_selfRef, false) : nullptr;
     if (schedule == nullptr)
         return result;
-    // The whole schedule's count adds a resource's blocks to its activities' minutes, so it misses the
-    // lessons the resource is only chosen in, which its own schedule holds: those are found day by day.
-    const bool countIsWhole = blockedOnly || obj->m_kind == kKindActivity || obj->m_kind == kKindSet;
-    if (countIsWhole && !HasPlacedMinutes(*schedule, CDataObj(), withBlocked, blockedOnly))
+    if (!HasPlacedMinutes(*schedule, CDataObj(), withBlocked, blockedOnly))
         return result;
     if (start == -1)
         start = m_Lessons.m_dayStart;

@@ -23,6 +23,9 @@ namespace {
 
 constexpr UINT kPhraseRemovingFromActivities = 5764;
 constexpr UINT kPhraseRemovingFromCells = 5765;
+// The shares of the progress bar: the activities go quickly, the days' cells take the time.
+constexpr int kActivitiesProgressShare = 20;
+constexpr int kCellsProgressShare = 80;
 
 // Deleting and restoring record the activity's deleted state first.
 void RecordDeletedState(CObj& activity)
@@ -117,14 +120,13 @@ int CVantorDoc::RemoveDeletedObjectRefs(CObj* object)
     HWND bar = nullptr;
     HWND text = nullptr;
     const bool hasWindows = GetProgressWindows(bar, text);
-    // Made first, so that the cells' progress counts from the start of the whole operation.
-    CUtilProgressDelayed cellsProgress(hasWindows, bar, text);
-    if (object->m_kind >= kKindTeacher && object->m_kind <= kKindLastResource) {
-        CUtilProgressDelayed activitiesProgress(hasWindows, bar, text);
-        RemoveFromActivities(*object, activitiesProgress);
-    }
+    CUtilProgressDelayed progress(hasWindows, bar, text);
+    progress.BeginPhase(kActivitiesProgressShare);
+    if (object->m_kind >= kKindTeacher && object->m_kind <= kKindLastResource)
+        RemoveFromActivities(*object, progress);
+    progress.BeginPhase(kCellsProgressShare);
     if (g_ChoiceSlots.Lookup(object->m_kind) != nullptr)
-        RemoveFromCellChoices(*object, cellsProgress);
+        RemoveFromCellChoices(*object, progress);
     return 0;
 }
 

@@ -32,6 +32,17 @@ bool NotPast(const CSchedSlot& slot, const CSchedSlot& last)
     return slot.m_slot <= last.m_slot;
 }
 
+// The unblocked minutes of the pieces the object is chosen in.
+int ChosenMinutes(const CSchedCell* first, const CDataObj& obj)
+{
+    int minutes = 0;
+    for (const CSchedCell* piece = first; piece != nullptr; piece = piece->m_next) {
+        if (!piece->IsBlocked() && piece->IsChosen(obj.GetKind(), obj))
+            minutes += piece->m_time.GetLength();
+    }
+    return minutes;
+}
+
 // The cell's piece in the slot's window.
 CSchedCell PieceIn(const CSchedCell& cell, const CSchedSlot& slot)
 {
@@ -229,6 +240,7 @@ void CSchedule::Count(const CSchedSlot& slot, CScheduleDay& day, const CSchedSlo
     m_unblockedMinutes += unblocked;
     if (slot.m_day.GetKind() != kKindChangesDay)
         m_unblockedOutsideChanges += unblocked;
+    m_chosenMinutes += ChosenMinutes(cell.m_cells, m_obj) * sign;
     day.m_totalMinutes += total;
     day.m_unblockedMinutes += unblocked;
 }
@@ -563,8 +575,10 @@ int CSchedule::GetMinutes(const CDataObj& day, bool unblocked)
             if (record->m_loaded)
                 return minutes;
         }
-    } else if (!unblocked) {
-        minutes = m_totalMinutes - m_unblockedMinutes;  // the object's own blocked minutes
+    } else {
+        // Its activities' lessons are counted through them; the lessons it is only chosen in are not
+        // among those, and its own blocks neither.
+        minutes = m_chosenMinutes + (unblocked ? 0 : m_totalMinutes - m_unblockedMinutes);
     }
     const CObj* obj = m_obj.m_pObj;
     if (obj == nullptr || m_schedules == nullptr)

@@ -2,20 +2,28 @@
 
 #include "document/VantorAppThread.h"
 #include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "foundation/threads/UtilProgress.h"
+#include "model/Obj.h"
 #include "model/ObjActivity.h"
 #include "model/ObjDay.h"
+#include "model/ObjProperty.h"
 #include "model/ObjWeek.h"
 #include "model/collections/ObjsPlannedDays.h"
 #include "platform/ui/MessageClock.h"
 #include "platform/ui/WindowState.h"
 #include "schedule/SchedCell.h"
 #include "tests/document/TestDocEditWindows.h"
+#include "tests/foundation/threads/TestProgressWindows.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace test {
 namespace {
@@ -55,6 +63,25 @@ protected:
         EXPECT_FALSE(barVisible);
         EXPECT_TRUE(text.IsEmpty());
     }
+    // A planned week of that many days, on the first window's thread.
+    std::vector<CObjPlannedDay*> AddWeekOfDays(int count)
+    {
+        std::vector<CObjPlannedDay*> days;
+        m_first.Run([&] {
+            auto& calendar = *static_cast<CObjsPlannedDays*>(m_document->GetSchool()->GetObjs(kKindDay));
+            auto* week = new CObjPlannedWeek(CDataObj());
+            week->m_strId = L"W";
+            calendar.m_weeks.Add(week, false, nullptr, false);
+            for (int i = 0; i < count; ++i) {
+                auto* day = new CObjPlannedDay(week->m_selfRef);
+                day->m_strId = CString(L"D") + std::to_wstring(i + 1).c_str();
+                calendar.Add(day, false, nullptr, false);
+                days.push_back(day);
+            }
+            m_document->RebuildCalendar();
+        });
+        return days;
+    }
     static CString GetWindowTextString(HWND window)
     {
         wchar_t buffer[64] = {};
@@ -90,16 +117,9 @@ TEST_F(DocProgressTest, OnlyAThreadWithAMainWindowOfItsOwnHasProgressWindows)
 
 TEST_F(DocProgressTest, ALongRemovalOfCellsShowsItsProgressOnTheMainWindowAndEndsIt)
 {
+    const CObjPlannedDay* day = AddWeekOfDays(1).front();
     CObjActivity* activity = nullptr;
     m_first.Run([&] {
-        auto& calendar = *static_cast<CObjsPlannedDays*>(m_document->GetSchool()->GetObjs(kKindDay));
-        auto* week = new CObjPlannedWeek(CDataObj());
-        week->m_strId = L"W";
-        calendar.m_weeks.Add(week, false, nullptr, false);
-        auto* day = new CObjPlannedDay(week->m_selfRef);
-        day->m_strId = L"D";
-        calendar.Add(day, false, nullptr, false);
-        m_document->RebuildCalendar();
         activity = new CObjActivity(CDataObj());
         activity->m_strId = L"A";
         m_document->GetSchool()->GetObjs(kKindActivity)->Add(activity, false, nullptr, false);
@@ -117,6 +137,47 @@ TEST_F(DocProgressTest, ALongRemovalOfCellsShowsItsProgressOnTheMainWindowAndEnd
     EXPECT_EQ(removed, 3);
     ExpectProgressShownAndEnded(m_first);
     EXPECT_TRUE(m_second.progressBar.Seen({kProgressBarSetRange}).empty());
+}
+
+TEST_F(DocProgressTest, ALongDeletionShowsOneFrameAFifthOverTheActivitiesAndTheRestOverTheDays)
+{
+    AddWeekOfDays(4);
+    CObj* teacher = nullptr;
+    m_first.Run([&] {
+        CObjs& teachers = *m_document->GetSchool()->GetObjs(kKindTeacher);
+        teacher = CObj::CreateObj(kKindTeacher).release();
+        teacher->m_strId = L"T";
+        teachers.Add(teacher, false, nullptr, false);
+        for (const wchar_t* id : {L"A1", L"A2"}) {
+            auto* activity = new CObjActivity(CDataObj());
+            activity->m_strId = id;
+            m_document->GetSchool()->GetObjs(kKindActivity)->Add(activity, false, nullptr, false);
+            activity->ApplyRefs(kKindTeacher, CDataObjs(teacher->m_selfRef));
+        }
+        teacher->SetPropertyValue(CObjProperty(kPropDeleted, CObjPropertyValue(true)));
+    });
+    ASSERT_EQ(teacher->m_activities.GetCount(), 2);
+
+    std::optional<TestProgressWindows> windows;
+    {
+        const ProgressSteppingClock clock;
+        m_first.Run([&] {
+            windows.emplace();
+            const HWND bar = std::exchange(m_first.thread.m_progressBarWnd, windows->Bar());
+            const HWND text = std::exchange(m_first.thread.m_progressTextWnd, windows->Text());
+            m_document->RemoveDeletedObjectRefs(teacher);
+            EXPECT_FALSE(IsProgressActive());
+            EXPECT_FALSE(windows->IsBarVisible());
+            m_first.thread.m_progressBarWnd = bar;
+            m_first.thread.m_progressTextWnd = text;
+        });
+    }
+    // Opened at the first activity: the second fills the activities' fifth, each of the four days a
+    // quarter of the rest.
+    EXPECT_EQ(windows->ranges, (std::vector<int>{100}));
+    EXPECT_EQ(windows->positions, (std::vector<int>{0, 20, 40, 60, 80, 100}));
+    EXPECT_EQ(teacher->m_activities.GetCount(), 0);
+    m_first.Run([&] { windows.reset(); });
 }
 
 TEST_F(DocProgressTest, AnUndoProgressOpensOutsideAnyFrameAndClosesOnlyItsOwn)

@@ -180,6 +180,38 @@ TEST_F(Schedules, ADayOfAnotherObjectIsFilledFromItsActivitiesUnrecorded)
     EXPECT_EQ(teacher.GetUnblockedMinutes(CDataObj()), 120);
 }
 
+TEST_F(Schedules, TheWholeCountHoldsTheLessonsAResourceIsOnlyChosenIn)
+{
+    a2.AddRefs(kKindTeacher, CDataObjs(t1.m_selfRef));
+    t1.m_activities.Add(a2.m_selfRef);
+    schedules.Of(a2).AddCell(Cell(&a2, d2, 600, 660), false);
+    CSchedCell chosen = Cell(&a1, d1, 480, 570);
+    chosen.SetChoices(kKindTeacher, CDataObjs(t1.m_selfRef));
+    CSchedCell other = Cell(&a1, d1, 720, 780);
+    other.SetChoices(kKindTeacher, CDataObjs(t2.m_selfRef));
+    CSchedule& teacher = schedules.Of(t1);
+    teacher.AddCell(Blocked(t1, d1, 420, 450), false);
+    for (const CSchedCell* cell : {&chosen, &other}) {
+        schedules.Of(a1).AddCell(*cell, false);
+        teacher.AddCell(*cell, false);
+    }
+
+    const auto expectWhole = [&teacher](int total, int unblocked) {
+        EXPECT_EQ(teacher.GetTotalMinutes(CDataObj()), total);
+        EXPECT_EQ(teacher.GetUnblockedMinutes(CDataObj()), unblocked);
+    };
+    // Its block, the lesson it is chosen in and its activity's lesson; not the lesson of another teacher.
+    expectWhole(30 + 90 + 60, 90 + 60);
+    // Reading the day fills it from its activities, which do not hold the chosen lesson twice.
+    EXPECT_EQ(Read(teacher, 0, 1440, d1), "T1 D1 420-450; A1 D1 480-570");
+    expectWhole(30 + 90 + 60, 90 + 60);
+    EXPECT_TRUE(teacher.RemoveCell(chosen));
+    expectWhole(30 + 60, 60);
+    teacher.AddCell(chosen, false);
+    teacher.ClearDay(d1, true, true, true);
+    expectWhole(60, 60);
+}
+
 TEST_F(Schedules, UnmarkedSlotsShowSourceDaysOrTheBaseSchedule)
 {
     document.m_sourceDays[&third] = CDataObjs(d1);
