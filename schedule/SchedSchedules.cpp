@@ -440,10 +440,7 @@ void CSchedSchedules::FillDayStats(const CDataObj& object, const CDataObj& day, 
 CDataObjs CSchedSchedules::GetLinkedDays(const CDataObj& day)
 {
     CDataObjs days;
-    if (CSchedDay* record = m_document.GetDaySchedule(day); record != nullptr) {
-        const CDataArrMap<CSchedDay*>& linked = record->GetLinkedDays();
-        for (int i = 0; i < linked.GetCount(); ++i)
-            days.Add(linked.GetAt(i)->m_day);
-    }
+    if (CSchedDay* record = m_document.GetDaySchedule(day); record != nullptr)
+        record->AddLinkedDayObjects(days);
     return days;
 }
