@@ -609,8 +609,8 @@ private:
     void BuildScaleLessons(CObjObjectLessons& scale, CDataObjs* moved);
     // A No Available Resource record of the activity's kind (with the cell, its time) in the open step.
     void RecordNoResource(CObjActivity& activity, int kind, const CSchedCell* cell);
-    // Files a copy of the lesson with the change activity, its choices and display mark cleared; the
-    // copy joins out when given.
+    // Takes the lesson out and files a copy of it with the change activity, its choices and display
+    // mark cleared; the copy joins out when given.
     void PlaceChangeCopy(const CSchedCell& cell, CObjActivity& change, CSchedCellPtr* out);
     // The object's blocks at the cell's time, gathered (the first's note, every block's properties),
     // changed and filed again, or left out when nothing is left.
