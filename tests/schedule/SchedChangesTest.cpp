@@ -291,6 +291,9 @@ TEST_F(SchedChangesDay, ReaderThreadsSeeWholeSectionsWhileTheWriterRecalculates)
         }
     };
     std::thread readers[] = {std::thread(read), std::thread(read)};
+    // On a busy machine the rounds could all end before a reader ran.
+    while (reads == 0)
+        std::this_thread::yield();
     for (int round = 0; round < kRounds; ++round) {
         if (round % 2 == 0)
             schedules.RemoveCell(Cell(&a1, cd, 540, 585));
