@@ -132,9 +132,10 @@ void CSchedSchedules::FileLesson(const CSchedCell& cell, bool add)
     ForEachFilingTime(cell, [this, add, activity](CSchedCell& filed) {
         // A lesson filed again keeps one copy.
         ForEachFilingSchedule(*this, filed, [&filed, add](CSchedule& schedule) {
-            schedule.RemoveCell(filed);
             if (add)
-                schedule.AddCell(filed, false);
+                schedule.ReplaceCell(filed);
+            else
+                schedule.RemoveCell(filed);
         });
         if (IsMain())
             activity->RecordDayChange(filed.m_time.m_obj);
