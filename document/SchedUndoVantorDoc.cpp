@@ -95,8 +95,7 @@ void CSchedUndoVantorDoc::ReplaceActivityCells(CSchedUndoDepth& step)
 int CSchedUndoVantorDoc::RebuildAfterChange(const CDataArrMap<int>& kinds, bool plain)
 {
     // Only a step of the user's refits the cells to edited periods; undo and redo bring them back.
-    m_document.RebuildAfterChange(kinds, plain);
-    return 0;
+    return m_document.RebuildAfterChange(kinds, plain);
 }
 
 bool CSchedUndoVantorDoc::ApplyStep(CSchedUndoDepth& step)

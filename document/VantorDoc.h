@@ -355,12 +355,12 @@ public:
     // The lesson sets of the time scales: the institution's default, one per kind of resource, and one
     // per time scale of some objects; students' are asked before teachers'. Sets that are replaced are
     // retired, and freed by the first keep-release 30 seconds after (by the message clock), so that a
-    // thread that took an array before may finish with it.
-    void BuildLessonArrays(bool refit);
+    // thread that took an array before may finish with it. The count of cells refitted.
+    int BuildLessonArrays(bool refit);
     void ReleaseLessonArrays(bool keep);
     // Periods, period lists or time scales changed: the sets are built again and the views reload
-    // them; days or weeks changed: the calendar is.
-    void RebuildAfterChange(const CDataArrMap<int>& kinds, bool refit);
+    // them; days or weeks changed: the calendar is. The count of cells refitted.
+    int RebuildAfterChange(const CDataArrMap<int>& kinds, bool refit);
     void ReleaseCalendar(bool keep);
     CSchedLessons* GetObjectLessons(const CDataObj& obj);
     CSchedLessons* GetActivityLessons(const CDataObj& activity, bool acceptEmpty);
@@ -683,8 +683,8 @@ private:
     void BuildScaleLessons(CObjObjectLessons& scale, CDataObjs* moved);
     // A No Available Resource record of the activity's kind (with the cell, its time) in the open step.
     void RecordNoResource(CObjActivity& activity, int kind, const CSchedCell* cell);
-    // Files a copy of the lesson with the change activity, its choices and display mark cleared; the
-    // copy joins out when given.
+    // Takes the lesson out and files a copy of it with the change activity, its choices and display
+    // mark cleared; the copy joins out when given.
     void PlaceChangeCopy(const CSchedCell& cell, CObjActivity& change, CSchedCellPtr* out);
     // The object's blocks at the cell's time, gathered (the first's note, every block's properties),
     // changed and filed again, or left out when nothing is left.

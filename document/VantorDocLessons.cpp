@@ -78,8 +78,9 @@ const CSchedLessonArray* GridOrDayArray(const CSchedLessons& lessons, const CDat
 
 }  // namespace
 
-void CVantorDoc::BuildLessonArrays(bool refit)
+int CVantorDoc::BuildLessonArrays(bool refit)
 {
+    int refitted = 0;
     m_pDefaultLessons = std::make_unique<CSchedLessons>();
     for (std::unique_ptr<CSchedLessons>& kind : m_KindLessons)
         kind = std::make_unique<CSchedLessons>();
@@ -105,12 +106,13 @@ void CVantorDoc::BuildLessonArrays(bool refit)
         for (CObjObjectLessons* scale : scales)
             BuildScaleLessons(*scale, refit ? &moved : nullptr);
         if (!moved.IsEmpty())
-            FitCellsToPeriods(moved);
+            refitted = FitCellsToPeriods(moved);
     }
     FinishSet(*m_pDefaultLessons);
     for (std::unique_ptr<CSchedLessons>& kind : m_KindLessons)
         FinishSet(*kind);
     FinishSet(m_Lessons);
+    return refitted;
 }
 
 void CVantorDoc::BuildScaleLessons(CObjObjectLessons& scale, CDataObjs* moved)
@@ -230,17 +232,19 @@ void CVantorDoc::ReleaseLessonArrays(bool keep)
     }
 }
 
-void CVantorDoc::RebuildAfterChange(const CDataArrMap<int>& kinds, bool refit)
+int CVantorDoc::RebuildAfterChange(const CDataArrMap<int>& kinds, bool refit)
 {
+    int refitted = 0;
     if (kinds.Find(kKindPeriod) >= 0 || kinds.Find(kKindTimeScale) >= 0 || kinds.Find(kKindPeriodList) >= 0) {
         ReleaseLessonArrays(true);
-        BuildLessonArrays(refit);
+        refitted = BuildLessonArrays(refit);
         SendToViews(kOpReloadLessonTimes);
     }
     if (kinds.Find(kKindDay) >= 0 || kinds.Find(kKindWeek) >= 0) {
         ReleaseWeeksAndDays();
         BuildCalendar();
     }
+    return refitted;
 }
 
 CSchedLessons* CVantorDoc::FindScaleLessons(const CObj* obj) const

@@ -41,7 +41,6 @@ void CVantorDoc::ChangeCellObjects(CSchedCell& cell, int kind, const CDataObjs& 
         if (changeActivities != nullptr)
             changeActivities->SetAt(activity, change);
     }
-    m_Schedules.RemoveCell(cell);
     PlaceChangeCopy(cell, *change, out);
 }
 
@@ -93,15 +92,14 @@ void CVantorDoc::RemoveObjectFromCells(CSchedCell* first, const CDataObj& object
         if (!named && !throughGroup)
             continue;
 
-        m_Schedules.RemoveCell(*cell);
         const bool anyLeft = (named && !own.IsEmpty())
             || (throughGroup
                 && (!lists[kKindGroup].IsEmpty() || !lists[kKindStudent].IsEmpty() || !lists[kKindTeacher].IsEmpty()));
-        if (!anyLeft)
+        CObjActivity* change = anyLeft ? NewChangeActivityFromCell(*cell) : nullptr;
+        if (change == nullptr) {
+            m_Schedules.RemoveCell(*cell);
             continue;
-        CObjActivity* change = NewChangeActivityFromCell(*cell);
-        if (change == nullptr)
-            continue;
+        }
         const auto apply = [change, &lists](int changed) {
             CDataObjs& list = lists[static_cast<std::size_t>(changed)];
             list.SetFlags(CObjActivity::kListFixed);
@@ -121,12 +119,11 @@ void CVantorDoc::PlaceChangeCopy(const CSchedCell& cell, CObjActivity& change, C
 {
     CSchedCell copy(cell);
     copy.m_next = nullptr;
-    copy.m_activity = change.m_selfRef;
-    copy.ClearChoices(-1);
-    copy.m_flags &= static_cast<BYTE>(~CSchedCell::kDisplayCopy);
-    PlaceCell(copy, false, false, nullptr, nullptr, nullptr);
-    if (out != nullptr)
-        out->AddCell(copy);
+    EditPlacedCell(copy, out, [&change](CSchedCell& edited) {
+        edited.m_activity = change.m_selfRef;
+        edited.ClearChoices(-1);
+        edited.m_flags &= static_cast<BYTE>(~CSchedCell::kDisplayCopy);
+    });
 }
 
 void CVantorDoc::SetBlockNote(CSchedCell& blockCell, const CString& text)

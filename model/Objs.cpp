@@ -929,6 +929,14 @@ void CObjs::ReadItems(CDataXml::xml_node root, CObjLoadProgress* progress, bool 
     }
 }
 
+int CObjs::CountElements(CDataXml::xml_node root)
+{
+    int elements = 0;
+    for (unsigned i = 0; i < root.child_count(); ++i)
+        elements += root.child_at(i).kind() == CDataXml::node_element ? 1 : 0;
+    return elements;
+}
+
 void CObjs::WriteItemsPart(CDataContainerFile& container)
 {
     CDataMemoryXml part;

@@ -244,6 +244,8 @@ protected:
     // Every element under the root becomes an object of the kind that reads itself and joins the
     // collection (its trees too when asked), a step of the progress when there is one.
     void ReadItems(CDataXml::xml_node root, CObjLoadProgress* progress, bool insertInTrees = true);
+    // The elements under the root, the steps of its load: comments and text are no items.
+    static int CountElements(CDataXml::xml_node root);
 
 private:
     // The object leaves the institution's identifier and name indexes.

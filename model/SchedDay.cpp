@@ -1,5 +1,6 @@
 #include "model/SchedDay.h"
 
+#include "foundation/data/DataObjs.h"
 #include "model/ObjDay.h"
 #include "model/dates/CalendarDates.h"
 #include "model/seams/ObjInstitution.h"
@@ -52,6 +53,13 @@ bool CSchedDay::IsLinkedToObject(const CDataObj& ref)
 bool CSchedDay::IsLinkedToAny(const CDataArrMap<CSchedDay*>& days)
 {
     return GetLinkedDays().Intersects(days);
+}
+
+void CSchedDay::AddLinkedDayObjects(CDataObjs& out)
+{
+    const CDataArrMap<CSchedDay*>& linked = GetLinkedDays();
+    for (int i = 0; i < linked.GetCount(); ++i)
+        out.Add(linked.GetAt(i)->m_day);
 }
 
 void CSchedDay::SetLinkedDays(const CDataArrMap<CSchedDay*>& days)

@@ -11,6 +11,7 @@
 #include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"
 
+class CDataObjs;
 class CSchedWeek;
 
 class CSchedDay {
@@ -31,6 +32,8 @@ public:
     // Some linked day is of the reference (CDataObj::IsSame); never for the empty reference.
     bool IsLinkedToObject(const CDataObj& ref);
     bool IsLinkedToAny(const CDataArrMap<CSchedDay*>& days);
+    // Adds the day objects of the links to out.
+    void AddLinkedDayObjects(CDataObjs& out);
     // The links become a copy of days. For a planned day the days it leaves let go of it and the days
     // it joins take it in.
     void SetLinkedDays(const CDataArrMap<CSchedDay*>& days);

@@ -45,12 +45,17 @@ void VisitFilterTimesOf(const CSchedTimes& times, const CDataObj& object, Visit 
     }
 }
 
+bool IsLiveTerm(const CDataObj& term)
+{
+    return term.IsSet() && !term.IsDeleted();
+}
+
 template <class Test>
 bool AnyLiveTerm(const CDataObjs& terms, Test test)
 {
     for (int i = 0; i < terms.GetCount(); ++i) {
         const CDataObj& term = *terms.GetPtrAt(i);
-        if (term.IsSet() && !term.IsDeleted() && test(term))
+        if (IsLiveTerm(term) && test(term))
             return true;
     }
     return false;
@@ -59,6 +64,12 @@ bool AnyLiveTerm(const CDataObjs& terms, Test test)
 CObjSemester* AsSemester(const CDataObj& term)
 {
     return dynamic_cast<CObjSemester*>(term.m_pObj);
+}
+
+// Null for a deleted term.
+CObjSemester* LiveSemesterOf(const CDataObj& term)
+{
+    return IsLiveTerm(term) ? AsSemester(term) : nullptr;
 }
 
 // A week of either mode by its first and last dates; a side that is not valid is open.
@@ -561,9 +572,8 @@ void CSchedFilter::ExpandCalendar(bool changesMode, CDataObjs& out, bool skipHol
         return;
     }
     for (int i = 0; i < m_terms.GetCount(); ++i) {
-        const CDataObj& term = *m_terms.GetPtrAt(i);
-        auto* semester = dynamic_cast<CObjSemester*>(term.m_pObj);
-        if (semester == nullptr || term.IsDeleted())
+        CObjSemester* semester = LiveSemesterOf(*m_terms.GetPtrAt(i));
+        if (semester == nullptr)
             continue;
         if (changesMode || !semester->HasLength()) {
             ExpandDateRange(changesMode, semester->m_startDate, semester->m_endDate, out, m_occurrences, m_dayInterval,
@@ -707,8 +717,7 @@ void CSchedFilter::CollectTermWeekdays()
 {
     m_weekdays.RemoveAll(true);
     for (int i = 0; i < m_terms.GetCount(); ++i) {
-        const CDataObj& term = *m_terms.GetPtrAt(i);
-        if (const CObjSemester* semester = AsSemester(term); semester != nullptr && !term.IsDeleted())
+        if (const CObjSemester* semester = LiveSemesterOf(*m_terms.GetPtrAt(i)))
             m_weekdays.AddArray(semester->m_workingWeekdays);
     }
 }
@@ -759,7 +768,7 @@ CDataObjs CSchedFilter::GetTermsContaining(const CDataObjs& terms, const CDataOb
     CDataObjs found;
     for (int i = 0; i < terms.GetCount(); ++i) {
         const CDataObj& term = *terms.GetPtrAt(i);
-        if (term.IsSet() && !term.IsDeleted() && (object.IsNull() || TermHolds(term, object)))
+        if (IsLiveTerm(term) && (object.IsNull() || TermHolds(term, object)))
             found.Add(term);
     }
     return found;

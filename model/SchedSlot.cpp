@@ -76,11 +76,9 @@ bool AddLinkedDaysOf(CSchedDay& day, CDataObjs* out)
         return false;
     if (out == nullptr)
         return true;
-    const CDataArrMap<CSchedDay*>* linked = &day.GetLinkedDays();
-    if (day.m_isChangesDay && linked->GetAt(0)->GetLinkedDayCount() > 0)
-        linked = &linked->GetAt(0)->GetLinkedDays();
-    for (int i = 0; i < linked->GetCount(); ++i)
-        out->Add(linked->GetAt(i)->m_day);
+    CSchedDay* planned = day.m_isChangesDay ? day.GetLinkedDay(0) : nullptr;
+    CSchedDay& source = planned != nullptr && planned->GetLinkedDayCount() > 0 ? *planned : day;
+    source.AddLinkedDayObjects(*out);
     return true;
 }
 

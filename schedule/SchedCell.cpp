@@ -231,17 +231,10 @@ bool CSchedCell::FindLessons(const CSchedLessonArray*& lessons, int& first, int&
 
 CDataObjs CSchedCell::GetCoveredPeriods() const
 {
-    CDataObjs periods;
     const CSchedLessonArray* lessons = nullptr;
     int first = 0;
     int last = -1;
-    if (FindLessons(lessons, first, last)) {
-        for (int i = first; i <= last; ++i) {
-            if (const CDataObj& period = (*lessons)[i].m_period; period.IsSet())
-                periods.Add(period);
-        }
-    }
-    return periods;
+    return FindLessons(lessons, first, last) ? lessons->GetPeriods(first, last) : CDataObjs();
 }
 
 CDataObjs CSchedCell::GetObjects(int kind) const

@@ -129,14 +129,13 @@ bool ArePeriodsUniform(const CSchedCell& first, CString* text)
     CSchedFilter periods;
     bool uniform = true;
     for (const CSchedCell* cell = &first; cell != nullptr; cell = cell->m_next) {
-        if (text != nullptr)
-            periods.m_periods.AddArray(cell->GetObjects(kKindPeriod));
-        if (cell == &first)
-            continue;
-        const CSchedLessonArray* theirs = nullptr;
-        int from = 0;
-        int to = -1;
-        if (!cell->FindLessons(theirs, from, to) || theirs != lessons || from != firstIndex || to != lastIndex) {
+        const CSchedLessonArray* theirs = lessons;
+        int from = firstIndex;
+        int to = lastIndex;
+        const bool found = cell == &first || cell->FindLessons(theirs, from, to);
+        if (found && text != nullptr)
+            periods.m_periods.AddArray(theirs->GetPeriods(from, to));
+        if (!found || theirs != lessons || from != firstIndex || to != lastIndex) {
             uniform = false;
             if (text == nullptr)
                 return false;

@@ -27,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class CObj;
@@ -162,12 +163,25 @@ public:
     // Overlaps (SchedConflictsOverlap.cpp): the object's cells of one day two by two, the tried cell
     // given against each of them; and a group against the groups it may not overlap with.
     bool CheckCellPairs(const CDataObj& obj, const CSchedCellPtr& cells, const CSchedConflictCheck& check) const;
-    // Both cells go into the records unless only the first should.
-    bool CheckCellPair(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b, CSchedObjectListConflicts* list,
-                       bool both) const;
     // The rooms a cell leaves from (kKindEndRoom) or arrives at (kKindStartRoom): all of its rooms
     // while activities keep no such rooms.
     static CDataObjs TravelRooms(const CSchedCell& cell, int roleKind);
+    // TravelRooms of the cells of one check, each cell's worked out once however many pairs it is in.
+    class CTravelRoomLists {
+    public:
+        const CDataObjs& Of(const CSchedCell& cell, int roleKind);
+
+    private:
+        struct CCellRooms {
+            std::optional<CDataObjs> from;  // kKindEndRoom
+            std::optional<CDataObjs> to;    // kKindStartRoom
+        };
+        std::unordered_map<const CSchedCell*, CCellRooms> m_cells;
+    };
+    // Both cells go into the records unless only the first should; rooms, when given, keeps the
+    // travel rooms of the cells for the pairs still to come.
+    bool CheckCellPair(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b, CSchedObjectListConflicts* list,
+                       bool both, CTravelRoomLists* rooms = nullptr) const;
     // Of cells of two activities: CheckCellPair takes two cells of one activity apart first.
     bool MayShareTime(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b) const;
     bool IsDoubleBooked(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b) const;
@@ -270,9 +284,10 @@ private:
     // Of two cells that do not overlap: too little time between them to travel from room to room, or
     // to change between online and in-person.
     bool CheckBreakTooShort(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b,
-                            CSchedObjectListConflicts* list) const;
+                            CSchedObjectListConflicts* list, CTravelRoomLists* rooms) const;
     // The cell conflicts with a skipped cell, or the filter leaves its activity out: no pairs for it.
-    bool HasSkippedPartner(const CDataObj& obj, const CSchedCell& cell, const CSchedConflictCheck& check) const;
+    bool HasSkippedPartner(const CDataObj& obj, const CSchedCell& cell, const CSchedConflictCheck& check,
+                           CTravelRoomLists& rooms) const;
     // The marker bits of a pair's comparison code, by its first cell and the pass.
     static int PairMarker(const CSchedCell& first, bool mainPass);
     bool CheckRoomSlice(const CDataObj& obj, const CObjRoom& room, const CSchedTime& slice, const CSchedCellPtr& covering,

@@ -149,6 +149,15 @@ CDataObjs CSchedConflicts::TravelRooms(const CSchedCell& cell, int roleKind)
     return cell.GetObjects(IsOverlapPropertyEnabled(kKindActivity, role) ? roleKind : kKindRoom);
 }
 
+const CDataObjs& CSchedConflicts::CTravelRoomLists::Of(const CSchedCell& cell, int roleKind)
+{
+    CCellRooms& rooms = m_cells[&cell];
+    std::optional<CDataObjs>& list = roleKind == kKindEndRoom ? rooms.from : rooms.to;
+    if (!list)
+        list = TravelRooms(cell, roleKind);
+    return *list;
+}
+
 bool CSchedConflicts::MayShareTime(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b) const
 {
     CObjActivity* first = a.GetActivity();
@@ -201,13 +210,13 @@ bool CSchedConflicts::IsMayNotOverlap(const CDataObj& obj, const CSchedCell& a, 
 }
 
 bool CSchedConflicts::CheckCellPair(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b,
-                                    CSchedObjectListConflicts* list, bool both) const
+                                    CSchedObjectListConflicts* list, bool both, CTravelRoomLists* rooms) const
 {
     if (obj.IsNull() || obj.m_pObj->m_pObjs == nullptr || (a.m_activity.IsNull() && b.m_activity.IsNull()))
         return false;
     const CSchedTime overlap = a.m_time.Intersect(b.m_time);
     if (!overlap.IsValid())
-        return CheckBreakTooShort(obj, a, b, list);
+        return CheckBreakTooShort(obj, a, b, list, rooms);
     int kind = 0;
     CDataObj first;
     CDataObj second;
@@ -236,7 +245,7 @@ bool CSchedConflicts::CheckCellPair(const CDataObj& obj, const CSchedCell& a, co
 }
 
 bool CSchedConflicts::CheckBreakTooShort(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b,
-                                         CSchedObjectListConflicts* list) const
+                                         CSchedObjectListConflicts* list, CTravelRoomLists* rooms) const
 {
     const int kind = obj.GetKind();
     if ((kind != kKindGroup && kind != kKindStudent && kind != kKindTeacher) || !IsKindOn(CONFLICT_BREAK_TOO_SHORT)
@@ -263,8 +272,10 @@ bool CSchedConflicts::CheckBreakTooShort(const CDataObj& obj, const CSchedCell& 
     if (fromHome > 0 && first.GetActivity() != nullptr && second.GetActivity() != nullptr
         && first.IsOnline() != second.IsOnline() && gap < fromHome)
         tooShort(fromHome);
-    const CDataObjs fromRooms = TravelRooms(first, kKindEndRoom);
-    const CDataObjs toRooms = TravelRooms(second, kKindStartRoom);
+    CTravelRoomLists ownRooms;
+    CTravelRoomLists& lists = rooms != nullptr ? *rooms : ownRooms;
+    const CDataObjs& fromRooms = lists.Of(first, kKindEndRoom);
+    const CDataObjs& toRooms = lists.Of(second, kKindStartRoom);
     for (int i = 0; i < fromRooms.GetCount(); ++i) {
         auto* from = dynamic_cast<CObjRoom*>(fromRooms.GetPtrAt(i)->m_pObj);
         for (int j = 0; from != nullptr && j < toRooms.GetCount(); ++j) {
@@ -287,14 +298,15 @@ bool CSchedConflicts::CheckCellPairs(const CDataObj& obj, const CSchedCellPtr& c
         return false;
     const bool both = check.cell == nullptr;
     bool found = false;
+    CTravelRoomLists rooms;
     for (const CSchedCell* a = cells.GetFirst(); a != nullptr; a = a->m_next) {
-        if (HasSkippedPartner(obj, *a, check))
+        if (HasSkippedPartner(obj, *a, check, rooms))
             continue;
         const int marker = PairMarker(*a, check.mainPass);
         for (const CSchedCell* b = check.cell != nullptr ? check.cell : a->m_next; b != nullptr;
              b = check.cell != nullptr ? nullptr : b->m_next) {
             CSchedObjectListConflicts fresh;
-            if (!CheckCellPair(obj, *a, *b, &fresh, both))
+            if (!CheckCellPair(obj, *a, *b, &fresh, both, &rooms))
                 continue;
             found = true;
             while (!fresh.IsEmpty()) {
@@ -314,10 +326,11 @@ bool CSchedConflicts::CheckCellPairs(const CDataObj& obj, const CSchedCellPtr& c
     return found;
 }
 
-bool CSchedConflicts::HasSkippedPartner(const CDataObj& obj, const CSchedCell& cell, const CSchedConflictCheck& check) const
+bool CSchedConflicts::HasSkippedPartner(const CDataObj& obj, const CSchedCell& cell, const CSchedConflictCheck& check,
+                                        CTravelRoomLists& rooms) const
 {
     for (const CSchedCell* skipped = check.skip; skipped != nullptr; skipped = skipped->m_next) {
-        if (CheckCellPair(obj, cell, *skipped, nullptr, check.cell == nullptr))
+        if (CheckCellPair(obj, cell, *skipped, nullptr, check.cell == nullptr, &rooms))
             return true;
     }
     CObjActivity* activity = cell.GetActivity();

@@ -131,9 +131,12 @@ void CSchedSchedules::FileLesson(const CSchedCell& cell, bool add)
         return;
     ForEachFilingTime(cell, [this, add, activity](CSchedCell& filed) {
         // A lesson filed again keeps one copy.
-        ForEachFilingSchedule(*this, filed, [&filed](CSchedule& schedule) { schedule.RemoveCell(filed); });
-        if (add)
-            ForEachFilingSchedule(*this, filed, [&filed](CSchedule& schedule) { schedule.AddCell(filed, false); });
+        ForEachFilingSchedule(*this, filed, [&filed, add](CSchedule& schedule) {
+            if (add)
+                schedule.ReplaceCell(filed);
+            else
+                schedule.RemoveCell(filed);
+        });
         if (IsMain())
             activity->RecordDayChange(filed.m_time.m_obj);
     });

@@ -66,6 +66,11 @@ void CSchedSchedules::InvalidateAll()
         data->Clear();
 }
 
+bool CSchedSchedules::IsMain() const
+{
+    return m_document.GetMainSchedules() == this;
+}
+
 CSchedObject* CSchedSchedules::GetSchedObject(const CDataObj& obj, bool create)
 {
     if (!obj.IsSet())
@@ -132,7 +137,7 @@ bool CSchedSchedules::CWalk::Next(CObj*& obj, CSchedObject*& data)
 
 bool CSchedSchedules::IsDayPreloaded(const CDataObj& obj, const CDataObj& day)
 {
-    return obj.GetKind() == kKindActivity || day.GetKind() == kKindChangesDay || m_document.GetMainSchedules() != this;
+    return obj.GetKind() == kKindActivity || day.GetKind() == kKindChangesDay || !IsMain();
 }
 
 void CSchedSchedules::AddDay(const CDataObj& day)
@@ -156,7 +161,7 @@ CScheduleDay* CSchedSchedules::FindDayRecord(const CDataObj& obj, const CDataObj
 bool CSchedSchedules::IsDayUnchecked(const CDataObj& obj, const CDataObj& day)
 {
     CUtilThreadSafeLock lock(m_lock.get());
-    if (m_document.GetMainSchedules() != this)
+    if (!IsMain())
         return false;
     const CScheduleDay* record = FindDayRecord(obj, day);
     return record != nullptr && record->m_checkStamp != m_document.GetConflictGeneration();
@@ -440,10 +445,7 @@ void CSchedSchedules::FillDayStats(const CDataObj& object, const CDataObj& day, 
 CDataObjs CSchedSchedules::GetLinkedDays(const CDataObj& day)
 {
     CDataObjs days;
-    if (CSchedDay* record = m_document.GetDaySchedule(day); record != nullptr) {
-        const CDataArrMap<CSchedDay*>& linked = record->GetLinkedDays();
-        for (int i = 0; i < linked.GetCount(); ++i)
-            days.Add(linked.GetAt(i)->m_day);
-    }
+    if (CSchedDay* record = m_document.GetDaySchedule(day); record != nullptr)
+        record->AddLinkedDayObjects(days);
     return days;
 }

@@ -158,7 +158,8 @@ public:
     CDataObjs GetLinkedDays(const CDataObj& day) override;
 
 private:
-    bool IsMain() const { return m_base == nullptr; }
+    // The document's main set alone fills the objects' cached pointers, loads days and tells of changes.
+    bool IsMain() const;
     // The object's direct cells in the range, appended.
     void AppendOwnCells(CSchedCellPtr& result, const CDataObj& obj, const CSchedTime& time, bool includeBlocked,
                         bool blockedOnly);

@@ -358,12 +358,26 @@ void CSchedule::AddCell(const CSchedCell& cell, bool unrecorded)
         RecordRange(cell.m_time);
     if (unrecorded ? cell.IsBlocked() : !Accepts(cell))
         return;
+    StorePieces(cell, false);
+}
+
+void CSchedule::ReplaceCell(const CSchedCell& cell)
+{
+    RecordRange(cell.m_time);
+    if (Accepts(cell))
+        StorePieces(cell, true);
+}
+
+void CSchedule::StorePieces(const CSchedCell& cell, bool replacing)
+{
     // A place holds slot p and slot p + 16: only the piece of the slot being stored joins it, so the
     // pieces of the other window stay.
     const bool load = LoadsOnStore(cell);
     const CSchedSlot last = cell.m_time.GetLastSlot();
     for (CSchedSlot slot = cell.m_time.GetFirstSlot(); NotPast(slot, last); ++slot) {
         CSchedCellPtr chain = GetSlotChain(slot, false, load);
+        if (replacing)
+            chain.RemoveCellTime(cell);
         chain.AddCell(PieceIn(cell, slot));
         SetSlotCells(slot, chain.CopyCells());
     }

@@ -101,6 +101,8 @@ public:
     void AddCells(const CSchedCell* first, bool unrecorded);
     // Cut out of every slot its range touches; Accepts of the cell.
     bool RemoveCell(const CSchedCell& cell);
+    // RemoveCell, then AddCell recorded, reading each slot once.
+    void ReplaceCell(const CSchedCell& cell);
     // Fixes or frees the cell's pieces; Accepts of the cell.
     bool SetFixated(const CSchedCell& cell, bool fixate);
     // The filed pieces of the lesson (of the activity, or blocked for the same object) that overlap the
@@ -164,6 +166,8 @@ private:
     // rewrite changed; Accepts of the cell.
     template <class Rewrite>
     bool RewriteCellSlots(const CSchedCell& cell, Rewrite rewrite);
+    // The cell's piece joins each slot its range touches, cut out of it first when replacing.
+    void StorePieces(const CSchedCell& cell, bool replacing);
     int GetMinutes(const CDataObj& day, bool unblocked);
 
     CSchedScheduleSet* m_schedules;

@@ -142,7 +142,7 @@ void CUtilThreadSafeBase::ClearStopRequest()
 
 DWORD CUtilThreadSafeBase::WaitAllDone(DWORD milliseconds)
 {
-    return WaitForSingleObject(m_allDoneEvent, milliseconds);
+    return WaitServingSentMessages(m_allDoneEvent, milliseconds);
 }
 
 DWORD CUtilThreadSafeBase::WaitStopEvent(DWORD milliseconds)

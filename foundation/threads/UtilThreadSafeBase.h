@@ -73,8 +73,8 @@ public:
     bool IsStopRequested();
     // The stop event stays as it is.
     void ClearStopRequest();
-    // Waits for the last worker to end: WAIT_OBJECT_0, or WAIT_TIMEOUT; 0 for an object that never
-    // had a worker.
+    // Waits for the last worker to end, serving what is sent to the calling thread meanwhile:
+    // WAIT_OBJECT_0, or WAIT_TIMEOUT; 0 for an object that never had a worker.
     DWORD WaitAllDone(DWORD milliseconds);
     // The workers' interruptible sleep: the wait result on the stop event, or, for an object that
     // never had a worker, a plain sleep and 0.

@@ -73,11 +73,19 @@ bool CWaitableHandle::IsPending()
     return WaitForSingleObject(*m_handle, 0) != WAIT_OBJECT_0;
 }
 
-DWORD WaitServingSentMessages(HANDLE handle)
+DWORD WaitServingSentMessages(HANDLE handle, DWORD milliseconds)
 {
-    for (;;) {
-        const DWORD woke = MsgWaitForMultipleObjects(1, &handle, FALSE, INFINITE, QS_SENDMESSAGE);
+    const DWORD start = GetTickCount();
+    for (DWORD left = milliseconds;;) {
+        const DWORD woke = MsgWaitForMultipleObjects(1, &handle, FALSE, left, QS_SENDMESSAGE);
         if (woke != WAIT_OBJECT_0 + 1)
-            return woke == WAIT_OBJECT_0 ? WAIT_OBJECT_0 : WAIT_FAILED;
+            return woke == WAIT_OBJECT_0 || woke == WAIT_TIMEOUT ? woke : WAIT_FAILED;
+        if (milliseconds == INFINITE)
+            continue;
+        const DWORD spent = GetTickCount() - start;
+        // Senders that keep coming must not hold the wait past its time.
+        if (spent >= milliseconds)
+            return WaitForSingleObject(handle, 0) == WAIT_OBJECT_0 ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
+        left = milliseconds - spent;
     }
 }

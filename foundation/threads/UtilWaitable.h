@@ -73,6 +73,7 @@ private:
     HANDLE* const m_handle;
 };
 
-// Blocks until the object is signalled, serving what other threads send to the calling thread
-// meanwhile; WAIT_OBJECT_0, or WAIT_FAILED for a handle that is not a waitable.
-DWORD WaitServingSentMessages(HANDLE handle);
+// Blocks until the object is signalled or the milliseconds have passed, serving what other threads
+// send to the calling thread meanwhile; WAIT_OBJECT_0, WAIT_TIMEOUT, or WAIT_FAILED for a handle that
+// is not a waitable.
+DWORD WaitServingSentMessages(HANDLE handle, DWORD milliseconds = INFINITE);

@@ -146,11 +146,8 @@ void CObjsActivities::LoadXml(CDataContainerFile& container)
     AddNewSet();
     const CDataMemoryXml part = container.ReadXml(m_strTag);
     const CDataXml::xml_node root = part.GetRootElement();
-    int elements = 0;
-    for (unsigned i = 0; i < root.child_count(); ++i)
-        elements += root.child_at(i).kind() == CDataXml::node_element ? 1 : 0;
     // The frame stays open: the load of the whole file closes it.
-    CObjLoadProgress progress(elements, GetDataPhrase(kPhraseActivitiesLoad));
+    CObjLoadProgress progress(CountElements(root), GetDataPhrase(kPhraseActivitiesLoad));
     for (unsigned i = 0; i < root.child_count(); ++i) {
         const CDataXml::xml_node element = root.child_at(i);
         if (element.kind() != CDataXml::node_element)

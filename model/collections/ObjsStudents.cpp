@@ -94,7 +94,7 @@ void CObjsStudents::LoadXml(CDataContainerFile& container)
     RemoveAll();
     const CDataMemoryXml part = container.ReadXml(m_strTag);
     const CDataXml::xml_node root = part.GetRootElement();
-    CObjLoadProgress progress(static_cast<int>(root.child_count()), CDataStringID(kPhraseStudents).GetText());
+    CObjLoadProgress progress(CountElements(root), CDataStringID(kPhraseStudents).GetText());
     ReadItems(root, &progress);
     ReadElectives(container);
     SetModified(false);

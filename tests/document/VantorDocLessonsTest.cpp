@@ -1,5 +1,6 @@
 #include "document/VantorDoc.h"
 
+#include "document/SchedUndo.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjActivity.h"
 #include "model/ObjDayLessons.h"
@@ -280,6 +281,33 @@ TEST_F(DocLessonsCellsTest, CellsFollowTheirPeriodsNewTimes)
               (std::vector<std::pair<int, int>>{{490, 560}, {600, 630}}));
     EXPECT_EQ(period->m_filledStart, 490);
     EXPECT_EQ(period->m_filledEnd, 560);
+}
+
+TEST_F(DocLessonsCellsTest, AStepThatMovesAPeriodCountsTheCellsRefittedAndItsUndoAndRedoDoNot)
+{
+    Place(480, 540);
+    Place(600, 630);  // outside the period
+    CObjActivity& other = AddActivity(L"A2", {});
+    CSchedCell part(other.m_selfRef);
+    part.m_time = CSchedTime(day->m_selfRef, 500, 520);
+    m_document->GetSchedules().AddCell(part);
+    CSchedUndo& journal = m_document->GetUndo();
+    ASSERT_TRUE(journal.BeginStep(nullptr, L"Edit", 0xFABFFF, RECT{}));
+    journal.RecordObject(*period, kPropPeriodStartTime);
+    period->m_start = 490;
+    period->m_end = 560;
+    ASSERT_TRUE(journal.EndStep());
+    ASSERT_FALSE(journal.GetUndoSteps().empty());
+    EXPECT_EQ(journal.GetUndoSteps().back().m_lessonRecalcCount, 2);
+
+    journal.UndoLastStep();
+    EXPECT_EQ(Times(m_document->GetObjectCells(activity, -1, -1, false, false, false)),
+              (std::vector<std::pair<int, int>>{{480, 540}, {600, 630}}));
+    journal.RedoLastStep();
+    ASSERT_FALSE(journal.GetUndoSteps().empty());
+    EXPECT_EQ(journal.GetUndoSteps().back().m_lessonRecalcCount, 0) << "the redone step brings the cells back itself";
+    EXPECT_EQ(Times(m_document->GetObjectCells(&other, -1, -1, false, false, false)),
+              (std::vector<std::pair<int, int>>{{510, 530}}));
 }
 
 TEST_F(DocLessonsCellsTest, APartOfThePeriodKeepsItsLengthByTheStartTheEndOrTheOffset)

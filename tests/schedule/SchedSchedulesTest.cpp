@@ -159,6 +159,29 @@ TEST_F(SchedSchedulesCells, DataIsMadeOnDemandAndFoundThroughTheObject)
     EXPECT_EQ(schedules.GetObjectCount(), 0);
 }
 
+TEST_F(SchedSchedulesCells, ASetWithoutBaseThatIsNotTheDocumentsMainOneKeepsToItself)
+{
+    CSchedSchedules other{document, false, nullptr};
+    CSchedObject* main = schedules.GetSchedObject(st2.m_selfRef, true);
+    EXPECT_EQ(other.GetSchedObject(st2.m_selfRef, false), nullptr) << "not the main set's through the object";
+    CSchedObject* mine = other.GetSchedObject(st2.m_selfRef, true);
+    ASSERT_NE(mine, nullptr);
+    EXPECT_NE(mine, main);
+    EXPECT_EQ(st2.m_pSchedObject, main) << "the object keeps the main one";
+    EXPECT_EQ(other.GetSchedObject(st2.m_selfRef, false), mine);
+
+    CSchedSchedules first{document, false, nullptr};
+    CSchedObject* own = first.GetSchedObject(st3.m_selfRef, true);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(st3.m_pSchedObject, nullptr) << "made before the main set's, still not the object's";
+    EXPECT_NE(schedules.GetSchedObject(st3.m_selfRef, true), own);
+
+    document.m_generation = 3;
+    other.GetSchedule(st2.m_selfRef, true)->GetDays().GetDay(d1, true, false);
+    EXPECT_FALSE(other.IsDayUnchecked(st2.m_selfRef, d1)) << "only the main set's days are checked";
+    EXPECT_TRUE(other.IsDayPreloaded(st2.m_selfRef, d1));
+}
+
 TEST_F(SchedSchedulesCells, AnOverlayBuildsOverItsBase)
 {
     CSchedSchedules overlay{document, false, &schedules};

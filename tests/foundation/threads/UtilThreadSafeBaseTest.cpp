@@ -252,12 +252,9 @@ struct Sending {
     std::atomic<bool> sent = false;
 };
 
-int SendAfterStop(CUtilThreadSafeBase* owner, Sending* sending)
+// Sends the window a call that answers one more than it is given.
+void SendTheCall(Sending* sending)
 {
-    sending->started = true;
-    owner->WaitStopEvent(INFINITE);
-    // Past the second that the destructor used to wait.
-    Sleep(1200);
     int value = 5;
     int result = 0;
     CUtilWorkingThreadMessageData data(false, 0);
@@ -265,6 +262,22 @@ int SendAfterStop(CUtilThreadSafeBase* owner, Sending* sending)
     data.m_result = &result;
     SendMessage(sending->window, WM_APP_THREAD_CALL, kThreadCallOperation, reinterpret_cast<LPARAM>(&data));
     sending->sent = result == 6;
+}
+
+int SendAfterStop(CUtilThreadSafeBase* owner, Sending* sending)
+{
+    sending->started = true;
+    owner->WaitStopEvent(INFINITE);
+    // Past the second that the destructor used to wait.
+    Sleep(1200);
+    SendTheCall(sending);
+    return 0;
+}
+
+int SendAtOnce(CUtilThreadSafeBase*, Sending* sending)
+{
+    sending->started = true;
+    SendTheCall(sending);
     return 0;
 }
 
@@ -293,6 +306,34 @@ TEST(UtilThreadSafeBase, DestructorWaitsForAWorkerThatSendsToTheOwnersWindow)
         Sleep(1);
     // The destructor asks the worker to stop, and serves its message until it has ended.
     owner.reset();
+    EXPECT_TRUE(sending.sent);
+    EXPECT_EQ(WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
+    CloseHandle(thread);
+    DestroyWindow(window);
+}
+
+TEST(UtilThreadSafeBase, WaitingForTheWorkersServesWhatTheySendMeanwhile)
+{
+    const HWND window = CreateTestWindow(L"VantorThreadSafeBaseWaitTest", &AnsweringProcedure);
+    ASSERT_NE(window, nullptr);
+    Sending sending;
+    sending.window = window;
+    CUtilThreadSafeBase owner;
+    HANDLE thread = nullptr;
+    CUtilThreadSafeBase::LaunchWorkerThread(owner.StartThread2(nullptr, &SendAtOnce, &owner, &sending), &thread);
+    // A worker blocked in its send would keep this wait until its time is up.
+    EXPECT_EQ(owner.WaitAllDone(5000), WAIT_OBJECT_0);
+    EXPECT_TRUE(sending.sent);
+    EXPECT_EQ(WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
+    CloseHandle(thread);
+
+    sending.sent = false;
+    CUtilThreadSafeBase::LaunchWorkerThread(owner.StartThread2(nullptr, &SendAfterStop, &owner, &sending), &thread);
+    const DWORD before = GetTickCount();
+    EXPECT_EQ(owner.WaitAllDone(100), static_cast<DWORD>(WAIT_TIMEOUT)) << "a worker that waits for a stop";
+    EXPECT_GE(GetTickCount() - before, 100u);
+    owner.StopThreads(CUtilThreadSafeBase::kWaitNone);
+    EXPECT_EQ(owner.WaitAllDone(INFINITE), WAIT_OBJECT_0);
     EXPECT_TRUE(sending.sent);
     EXPECT_EQ(WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
     CloseHandle(thread);

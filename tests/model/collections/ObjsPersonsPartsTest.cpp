@@ -204,3 +204,18 @@ TEST_F(PersonsParts, TheStudentsLoadStepsTheOpenFrameOncePerStudent)
     EXPECT_EQ(windows.Position(), 15);
     EndProgress();
 }
+
+TEST_F(PersonsParts, CommentsAndTextBetweenStudentsAreNoStepsOfTheLoad)
+{
+    Put(R"(<S><!-- exported -->loose text<s i="S1" N="Anna" f="1"/><!-- last --></S>)");
+    TestProgressWindows windows;
+    BeginProgress(windows.Bar(), windows.Text(), 100, L"");
+    students.LoadXml(file);
+    ASSERT_TRUE(IsProgressActive());
+    const CUtilProgressData& frame = GetThreadProgress().front();
+    EXPECT_EQ(frame.steps, 1);
+    EXPECT_EQ(frame.stepCounter, 1);
+    EXPECT_EQ(windows.Position(), 15) << "the part's whole span";
+    EndProgress();
+    EXPECT_EQ(test::Objects(students).size(), 1u);
+}
