@@ -178,10 +178,10 @@ public:
         };
         std::unordered_map<const CSchedCell*, CCellRooms> m_cells;
     };
-    // Both cells go into the records unless only the first should; rooms, when given, keeps the
-    // travel rooms of the cells for the pairs still to come.
+    // Both cells go into the records unless only the first should; rooms keeps the travel rooms of
+    // the cells for the pairs still to come.
     bool CheckCellPair(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b, CSchedObjectListConflicts* list,
-                       bool both, CTravelRoomLists* rooms = nullptr) const;
+                       bool both, CTravelRoomLists& rooms) const;
     // Of cells of two activities: CheckCellPair takes two cells of one activity apart first.
     bool MayShareTime(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b) const;
     bool IsDoubleBooked(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b) const;
@@ -284,7 +284,7 @@ private:
     // Of two cells that do not overlap: too little time between them to travel from room to room, or
     // to change between online and in-person.
     bool CheckBreakTooShort(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b,
-                            CSchedObjectListConflicts* list, CTravelRoomLists* rooms) const;
+                            CSchedObjectListConflicts* list, CTravelRoomLists& rooms) const;
     // The cell conflicts with a skipped cell, or the filter leaves its activity out: no pairs for it.
     bool HasSkippedPartner(const CDataObj& obj, const CSchedCell& cell, const CSchedConflictCheck& check,
                            CTravelRoomLists& rooms) const;

@@ -210,7 +210,7 @@ bool CSchedConflicts::IsMayNotOverlap(const CDataObj& obj, const CSchedCell& a, 
 }
 
 bool CSchedConflicts::CheckCellPair(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b,
-                                    CSchedObjectListConflicts* list, bool both, CTravelRoomLists* rooms) const
+                                    CSchedObjectListConflicts* list, bool both, CTravelRoomLists& rooms) const
 {
     if (obj.IsNull() || obj.m_pObj->m_pObjs == nullptr || (a.m_activity.IsNull() && b.m_activity.IsNull()))
         return false;
@@ -245,7 +245,7 @@ bool CSchedConflicts::CheckCellPair(const CDataObj& obj, const CSchedCell& a, co
 }
 
 bool CSchedConflicts::CheckBreakTooShort(const CDataObj& obj, const CSchedCell& a, const CSchedCell& b,
-                                         CSchedObjectListConflicts* list, CTravelRoomLists* rooms) const
+                                         CSchedObjectListConflicts* list, CTravelRoomLists& rooms) const
 {
     const int kind = obj.GetKind();
     if ((kind != kKindGroup && kind != kKindStudent && kind != kKindTeacher) || !IsKindOn(CONFLICT_BREAK_TOO_SHORT)
@@ -272,10 +272,8 @@ bool CSchedConflicts::CheckBreakTooShort(const CDataObj& obj, const CSchedCell& 
     if (fromHome > 0 && first.GetActivity() != nullptr && second.GetActivity() != nullptr
         && first.IsOnline() != second.IsOnline() && gap < fromHome)
         tooShort(fromHome);
-    CTravelRoomLists ownRooms;
-    CTravelRoomLists& lists = rooms != nullptr ? *rooms : ownRooms;
-    const CDataObjs& fromRooms = lists.Of(first, kKindEndRoom);
-    const CDataObjs& toRooms = lists.Of(second, kKindStartRoom);
+    const CDataObjs& fromRooms = rooms.Of(first, kKindEndRoom);
+    const CDataObjs& toRooms = rooms.Of(second, kKindStartRoom);
     for (int i = 0; i < fromRooms.GetCount(); ++i) {
         auto* from = dynamic_cast<CObjRoom*>(fromRooms.GetPtrAt(i)->m_pObj);
         for (int j = 0; from != nullptr && j < toRooms.GetCount(); ++j) {
@@ -306,7 +304,7 @@ bool CSchedConflicts::CheckCellPairs(const CDataObj& obj, const CSchedCellPtr& c
         for (const CSchedCell* b = check.cell != nullptr ? check.cell : a->m_next; b != nullptr;
              b = check.cell != nullptr ? nullptr : b->m_next) {
             CSchedObjectListConflicts fresh;
-            if (!CheckCellPair(obj, *a, *b, &fresh, both, &rooms))
+            if (!CheckCellPair(obj, *a, *b, &fresh, both, rooms))
                 continue;
             found = true;
             while (!fresh.IsEmpty()) {
@@ -330,7 +328,7 @@ bool CSchedConflicts::HasSkippedPartner(const CDataObj& obj, const CSchedCell& c
                                         CTravelRoomLists& rooms) const
 {
     for (const CSchedCell* skipped = check.skip; skipped != nullptr; skipped = skipped->m_next) {
-        if (CheckCellPair(obj, cell, *skipped, nullptr, check.cell == nullptr, &rooms))
+        if (CheckCellPair(obj, cell, *skipped, nullptr, check.cell == nullptr, rooms))
             return true;
     }
     CObjActivity* activity = cell.GetActivity();
