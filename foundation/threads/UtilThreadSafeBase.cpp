@@ -221,18 +221,25 @@ void CUtilThreadSafeBase::RequestStop()
 
 DWORD CUtilThreadSafeBase::WaitForWorkers(HANDLE allDone, int waitMode)
 {
+    DWORD milliseconds = 0;
     switch (waitMode) {
     case kWaitInfinite:
-        return WaitForSingleObject(allDone, INFINITE);
+        milliseconds = INFINITE;
+        break;
     case kWait1Second:
-        return WaitForSingleObject(allDone, 1000);
+        milliseconds = 1000;
+        break;
     case kWait5Seconds:
-        return WaitForSingleObject(allDone, 5000);
+        milliseconds = 5000;
+        break;
     case kWait10Seconds:
-        return WaitForSingleObject(allDone, 10000);
+        milliseconds = 10000;
+        break;
     default:
         return kNoWait;
     }
+    // A worker may be sending to this thread's windows before it can end.
+    return WaitServingSentMessages(allDone, milliseconds);
 }
 
 void CUtilThreadSafeBase::Dispose(bool deferDelete)

@@ -1,5 +1,6 @@
 #include "foundation/threads/UtilThreadSafeBase.h"
 
+#include "foundation/threads/UtilWaitable.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowLifetime.h"
@@ -337,6 +338,32 @@ TEST(UtilThreadSafeBase, WaitingForTheWorkersServesWhatTheySendMeanwhile)
     EXPECT_TRUE(sending.sent);
     EXPECT_EQ(WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
     CloseHandle(thread);
+    DestroyWindow(window);
+}
+
+TEST(UtilThreadSafeBase, StoppingAndReleasingServeWhatTheWorkersSendMeanwhile)
+{
+    const HWND window = CreateTestWindow(L"VantorThreadSafeBaseStopTest", &AnsweringProcedure);
+    ASSERT_NE(window, nullptr);
+    for (const bool release : {false, true}) {
+        SCOPED_TRACE(release ? "Release" : "StopThreads");
+        Sending sending;
+        sending.window = window;
+        auto owner = std::make_unique<CUtilThreadSafeBase>();
+        HANDLE thread = nullptr;
+        CUtilThreadSafeBase::LaunchWorkerThread(owner->StartThread2(nullptr, &SendAtOnce, owner.get(), &sending),
+                                                &thread);
+        // Under way before the stop, which would skip its work.
+        while (!sending.started)
+            Sleep(1);
+        // A wait that served nothing would keep the worker in its send until the time is up.
+        const int result = release ? owner.release()->Release(false, CUtilThreadSafeBase::kWait5Seconds)
+                                   : owner->StopThreads(CUtilThreadSafeBase::kWait5Seconds);
+        EXPECT_EQ(result, static_cast<int>(WAIT_OBJECT_0));
+        EXPECT_TRUE(sending.sent);
+        EXPECT_EQ(WaitServingSentMessages(thread, INFINITE), WAIT_OBJECT_0);
+        CloseHandle(thread);
+    }
     DestroyWindow(window);
 }
 
