@@ -61,6 +61,17 @@ CScheduleDay* CScheduleDays::Find(const CDataObj& day) const
     return found != m_days.end() ? found->second.get() : nullptr;
 }
 
+void CScheduleDays::RemoveDay(const CDataObj& day)
+{
+    const auto found = m_days.find(day.m_pObj);
+    if (found == m_days.end())
+        return;
+    CScheduleDay& record = *found->second;
+    for (int place = 0; place < record.GetSize(); ++place)
+        m_owner.Count(CSchedSlot(day, place), record, record[place], -1);
+    m_days.erase(found);
+}
+
 bool CScheduleDays::IsPreloaded(const CDataObj& day) const
 {
     return m_owner.m_schedules == nullptr || m_owner.m_schedules->IsDayPreloaded(m_owner.m_obj, day);

@@ -33,7 +33,8 @@ public:
     virtual ~CScheduleDays() = default;
 
     void RemoveAll() { m_days.clear(); }
-    void RemoveDay(const CDataObj& day) { m_days.erase(day.m_pObj); }
+    // The day's minutes leave the schedule's totals with it.
+    void RemoveDay(const CDataObj& day);
     // The day needs no filling for the schedule's object, or is filled.
     bool IsDayReady(const CDataObj& day);
     // Made when missing and asked; with load, filled first when it needs it, and null for a missing day

@@ -140,6 +140,37 @@ TEST_F(Schedules, CountersFollowStoresAndClearedSlots)
     EXPECT_EQ(schedule.GetOwnUnblockedMinutes(), 60);
 }
 
+TEST_F(Schedules, ARemovedDaysMinutesLeaveEveryCount)
+{
+    CSchedule activity(&schedules, a1.m_selfRef);
+    activity.AddCell(Cell(&a1, d1, 480, 600), false);
+    activity.AddCell(Blocked(a1, d1, 450, 480), false);
+    activity.AddCell(Cell(&a1, d2, 600, 660), false);
+    activity.RemoveDay(d1);
+    EXPECT_EQ(activity.GetTotalMinutes(CDataObj()), 60);
+    EXPECT_EQ(activity.GetUnblockedMinutes(CDataObj()), 60);
+    EXPECT_EQ(activity.GetOwnUnblockedMinutes(), 60);
+    EXPECT_EQ(activity.GetTotalMinutes(d1), 0);
+    // Filed again, as a day read back is, its lesson counts once.
+    activity.AddCell(Cell(&a1, d1, 480, 600), false);
+    EXPECT_EQ(activity.GetUnblockedMinutes(CDataObj()), 180);
+
+    // A resource's own blocks and the lessons it is only chosen in go with the day too.
+    a2.AddRefs(kKindTeacher, CDataObjs(t1.m_selfRef));
+    t1.m_activities.Add(a2.m_selfRef);
+    schedules.Of(a2).AddCell(Cell(&a2, d2, 600, 660), false);
+    CSchedCell chosen = Cell(&a1, d1, 480, 570);
+    chosen.SetChoices(kKindTeacher, CDataObjs(t1.m_selfRef));
+    CSchedule& teacher = schedules.Of(t1);
+    teacher.AddCell(Blocked(t1, d1, 420, 450), false);
+    teacher.AddCell(chosen, false);
+    EXPECT_EQ(teacher.GetTotalMinutes(CDataObj()), 30 + 90 + 60);
+    teacher.RemoveDay(d1);
+    EXPECT_EQ(teacher.GetTotalMinutes(CDataObj()), 60);
+    EXPECT_EQ(teacher.GetUnblockedMinutes(CDataObj()), 60);
+    EXPECT_EQ(teacher.GetTotalMinutes(d1), 0);
+}
+
 TEST_F(Schedules, KeysOutsideTheDayStoreAndGiveNothing)
 {
     CSchedule schedule(&schedules, a1.m_selfRef);
