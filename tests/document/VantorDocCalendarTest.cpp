@@ -51,14 +51,6 @@ protected:
             names.push_back(days.GetAt(i)->m_strName);
         return names;
     }
-    // A holiday that blocks the dates.
-    void AddHoliday(const COleDateTime& first, const COleDateTime& last)
-    {
-        auto* holiday = new CObjHoliday();
-        holiday->m_startDate = first;
-        holiday->m_endDate = AtEndOfDay(last);
-        Take(Calendar().m_holidays, holiday, L"H1");
-    }
 
     CObjPlannedWeek* weekA = nullptr;
     CObjPlannedWeek* weekB = nullptr;

@@ -103,13 +103,7 @@ TEST_F(DocDeleteTest, RestoringRecordsTheDeletedStateAndLeavesTheCellsToTheJourn
 
 TEST_F(DocDeleteTest, ADeletedPeriodTakesItsCellsOut)
 {
-    auto& periods = *static_cast<CObjsLessons*>(School().GetObjs(kKindPeriod));
-    auto& scale = Take(periods.m_timeScales, new CObjObjectLessons(), L"S");
-    scale.m_allObjects = CObjObjectLessons::kAllObjects;
-    auto& list = Take(periods.m_lists, new CObjDayLessons(scale.m_selfRef), L"L");
-    auto& period = Take(periods, new CObjLesson(list.m_selfRef), L"P1");
-    period.m_start = 480;
-    period.m_end = 540;
+    CObjLesson& period = AddPeriod(AddList(AddScale(L"S"), L"L"), L"P1", 480, 540);
     m_document->BuildLessonArrays(false);
     CObjActivity& activity = AddActivity(L"A1", {&AddObject(kKindTeacher, L"T1")});
     Place(activity, 480, 540);
