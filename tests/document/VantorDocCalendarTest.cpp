@@ -1,7 +1,5 @@
 #include "document/VantorDoc.h"
 
-#include "model/ObjHoliday.h"
-#include "model/dates/CalendarDates.h"
 #include "model/seams/ObjScheduleModel.h"
 #include "model/seams/ObjTreeDocument.h"
 #include "schedule/SchedDocument.h"

@@ -1,10 +1,8 @@
 #include "document/VantorDoc.h"
 
-#include "model/ObjHoliday.h"
 #include "model/SchedDay.h"
 #include "model/SchedTimes.h"
 #include "model/collections/ObjsPlannedDays.h"
-#include "model/dates/CalendarDates.h"
 #include "schedule/SchedCellLength.h"
 #include "schedule/SchedCellPtr.h"
 #include "schedule/SchedLessons.h"
