@@ -6,19 +6,15 @@
 #include "document/SchedUndo.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/xml/DataMemoryXml.h"
-#include "model/ObjActivity.h"
-#include "model/ObjSet.h"
 #include "schedule/SchedCell.h"
 #include "schedule/SchedCellPtr.h"
-#include "tests/document/TestDocSchool.h"
+#include "tests/document/TestDocDay.h"
 #include "tests/model/TestXmlText.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
-#include <initializer_list>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,52 +81,15 @@ inline std::string DocumentSnapshot(CVantorDoc& document)
     return XmlText(root);
 }
 
-class DocEditsTest : public DocSchoolTest {
+class DocEditsTest : public DocDayTest {
 protected:
-    DocEditsTest()
-    {
-        day = &AddDay(AddWeek(L"W"), L"D");
-        m_document->RebuildCalendar();
-    }
-
-    CObj& AddObject(int kind, const wchar_t* id)
-    {
-        std::unique_ptr<CObj> made = CObj::CreateObj(kind);
-        return Take(*School().GetObjs(kind), made.release(), id);
-    }
-    CObjSet& AddSet(const wchar_t* id) { return Take(*School().GetObjs(kKindSet), new CObjSet(), id); }
-    CObjActivity& AddActivity(const wchar_t* id, std::initializer_list<CObj*> resources, CObjSet* set = nullptr)
-    {
-        CObjActivity& activity = Take(*School().GetObjs(kKindActivity),
-                                      new CObjActivity(set != nullptr ? set->m_selfRef : CDataObj()), id);
-        for (CObj* resource : resources) {
-            CDataObjs refs = activity.GetRefs(resource->m_kind);
-            refs.Add(resource->m_selfRef);
-            activity.ApplyRefs(resource->m_kind, refs);
-        }
-        return activity;
-    }
-    // A lesson of the activity on the planned day, filed without a step.
-    void Place(CObjActivity& activity, int start, int end, BYTE flags = 0, int choiceKind = -1,
-               const CDataObjs& choices = CDataObjs())
-    {
-        CSchedCell cell(activity.m_selfRef);
-        cell.m_time = CSchedTime(day->m_selfRef, start, end);
-        cell.m_flags = flags;
-        if (choiceKind >= 0)
-            cell.SetChoices(choiceKind, choices);
-        m_document->GetSchedules().AddCell(cell);
-    }
-    CSchedCellPtr CellsOf(CObj& obj) { return m_document->GetObjectCells(&obj, -1, -1, true, false, false); }
-
     // The edit as one step; false when the step did not open.
     bool Edit(const std::function<void()>& edit)
     {
-        CSchedUndo& journal = m_document->GetUndo();
-        if (!journal.BeginStep(nullptr, L"Edit", 0xFABFFF, RECT{}))
+        if (!BeginStep())
             return false;
         edit();
-        return journal.EndStep();
+        return m_document->GetUndo().EndStep();
     }
     // The edit as one step, then undone and redone: each brings back the state it should.
     void ExpectUndoRedoRoundTrip(const std::function<void()>& edit)
@@ -149,8 +108,6 @@ protected:
     }
 
     std::string Snapshot() { return DocumentSnapshot(*m_document); }
-
-    CObjPlannedDay* day = nullptr;
 };
 
 }  // namespace test

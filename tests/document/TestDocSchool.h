@@ -1,7 +1,7 @@
 #pragma once
 // A document of a new file on the test's own thread, with the institution's collections made, the
-// document's lookups and the object model's answers installed: the objects the test adds live in the
-// document's institution.
+// document's lookups and the object model's answers installed: the objects, periods, days and cells
+// the test adds live in the document's institution and schedules.
 
 #include "document/VantorDoc.h"
 #include "document/VantorDocDates.h"
@@ -9,21 +9,34 @@
 #include "controls/CalendarDates.h"
 #include "foundation/data/DataObjServices.h"
 #include "foundation/data/ObjKinds.h"
+#include "model/Obj.h"
+#include "model/ObjActivity.h"
 #include "model/ObjDay.h"
+#include "model/ObjDayLessons.h"
+#include "model/ObjHoliday.h"
+#include "model/ObjLesson.h"
+#include "model/ObjObjectLessons.h"
+#include "model/ObjSet.h"
 #include "model/ObjWeek.h"
 #include "model/ObjSemester.h"
 #include "model/Objs.h"
 #include "model/adapters/ObjReferenceModel.h"
 #include "model/adapters/ObjTreeModel.h"
+#include "model/collections/ObjsLessons.h"
+#include "model/dates/CalendarDates.h"
 #include "model/collections/ObjsPlannedDays.h"
 #include "model/institution/ObjSchool.h"
 #include "model/institution/ObjSchoolServices.h"
+#include "schedule/SchedCell.h"
+#include "schedule/SchedCellPtr.h"
 #include "tests/document/TestAppThreads.h"
 #include "tests/document/TestTimetableFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <initializer_list>
+#include <memory>
 
 namespace test {
 
@@ -62,9 +75,61 @@ protected:
         objs.Add(obj, false, nullptr, false);
         return *obj;
     }
-    CObjPlannedWeek& AddWeek(const wchar_t* id)
+    // An object of the kind's own class, which must be Obj.
+    template <class Obj = CObj>
+    Obj& AddObject(int kind, const wchar_t* id)
     {
-        return Take(Calendar().m_weeks, new CObjPlannedWeek(CDataObj()), id);
+        std::unique_ptr<CObj> made = CObj::CreateObj(kind);
+        Obj& obj = dynamic_cast<Obj&>(*made);
+        made.release();
+        return Take(*School().GetObjs(kind), &obj, id);
+    }
+    CObjSet& AddSet(const wchar_t* id, int setType = CObjSet::SET_SIMULTANEOUS)
+    {
+        CObjSet& set = AddObject<CObjSet>(kKindSet, id);
+        set.m_setType = setType;
+        return set;
+    }
+    // Each resource joins its kind's list.
+    CObjActivity& AddActivity(const wchar_t* id, std::initializer_list<CObj*> resources = {}, CObjSet* set = nullptr)
+    {
+        CObjActivity& activity = Take(*School().GetObjs(kKindActivity),
+                                      new CObjActivity(set != nullptr ? set->m_selfRef : CDataObj()), id);
+        for (CObj* resource : resources)
+            activity.AddRefs(resource->m_kind, CDataObjs(resource->m_selfRef));
+        return activity;
+    }
+
+    CObjsLessons& Periods() { return *static_cast<CObjsLessons*>(School().GetObjs(kKindPeriod)); }
+    // A time scale for every object, or for the objects named.
+    CObjObjectLessons& AddScale(const wchar_t* id, std::initializer_list<CObj*> objects = {})
+    {
+        auto* scale = new CObjObjectLessons();
+        scale->m_allObjects = objects.size() == 0 ? CObjObjectLessons::kAllObjects : CObjObjectLessons::kSpecificObjects;
+        for (CObj* obj : objects)
+            scale->m_objects[static_cast<std::size_t>(obj->m_kind)].Add(obj->m_selfRef);
+        return Take(Periods().m_timeScales, scale, id);
+    }
+    CObjDayLessons& AddList(CObjObjectLessons& scale, const wchar_t* id)
+    {
+        return Take(Periods().m_lists, new CObjDayLessons(scale.m_selfRef), id);
+    }
+    CObjLesson& AddPeriod(CObjDayLessons& list, const wchar_t* id, int start, int end)
+    {
+        CObjLesson& period = Take(Periods(), new CObjLesson(list.m_selfRef), id);
+        period.m_start = start;
+        period.m_end = end;
+        return period;
+    }
+    void RebuildLessonArrays()
+    {
+        m_document->ReleaseLessonArrays(true);
+        m_document->BuildLessonArrays(false);
+    }
+
+    CObjPlannedWeek& AddWeek(const wchar_t* id, const CObj* term = nullptr)
+    {
+        return Take(Calendar().m_weeks, new CObjPlannedWeek(term != nullptr ? term->m_selfRef : CDataObj()), id);
     }
     CObjPlannedDay& AddDay(CObj& week, const wchar_t* id, std::initializer_list<CObjPlannedDay*> sameAs = {})
     {
@@ -73,6 +138,29 @@ protected:
             day.m_sameDayAs.Add(source->m_selfRef);
         return day;
     }
+    // A holiday that blocks the dates.
+    CObjHoliday& AddHoliday(const COleDateTime& first, const COleDateTime& last)
+    {
+        CObjHoliday& holiday = Take(Calendar().m_holidays, new CObjHoliday(), L"H");
+        holiday.m_startDate = first;
+        holiday.m_endDate = AtEndOfDay(last);
+        return holiday;
+    }
+
+    static CSchedCell Cell(const CObj& activity, const CSchedTime& time)
+    {
+        CSchedCell cell(activity.m_selfRef);
+        cell.m_time = time;
+        return cell;
+    }
+    static CSchedCell Cell(const CObj& activity, const CDataObj& day, int start, int end)
+    {
+        return Cell(activity, CSchedTime(day, start, end));
+    }
+    // Filed in the schedules without a step.
+    void Place(const CSchedCell& cell) { m_document->GetSchedules().AddCell(cell); }
+    // The schedules' cells of the object, blocked ones too.
+    CSchedCellPtr CellsOf(CObj& obj) { return m_document->GetObjectCells(&obj, -1, -1, true, false, false); }
 
     TestThreadMap m_map;
     TestAppThread m_thread;

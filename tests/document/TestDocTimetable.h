@@ -10,7 +10,6 @@
 #include "model/ObjObjectLessons.h"
 #include "model/ObjSemester.h"
 #include "model/ObjTeacher.h"
-#include "model/collections/ObjsLessons.h"
 #include "schedule/SchedBrowse.h"
 #include "schedule/SchedCell.h"
 #include "schedule/SchedLessonArray.h"
@@ -33,28 +32,22 @@ protected:
     DocTimetableTest()
     {
         term = &Take(Calendar().m_terms, new CObjSemester(), L"Y");
-        CObjPlannedWeek& week = Take(Calendar().m_weeks, new CObjPlannedWeek(term->m_selfRef), L"W");
+        CObjPlannedWeek& week = AddWeek(L"W", term);
         for (std::size_t i = 0; i < days.size(); ++i) {
             const CString id = CString(L"D") + static_cast<wchar_t>(L'1' + i);
             days[i] = &AddDay(week, id);
         }
-        CObjsLessons& periods = Periods();
-        scale = &Take(periods.m_timeScales, new CObjObjectLessons(), L"S");
+        scale = &AddScale(L"S");
         scale->m_start = kDayStart;
         scale->m_end = 700;
-        CObjDayLessons& list = Take(periods.m_lists, new CObjDayLessons(scale->m_selfRef), L"L");
+        CObjDayLessons& list = AddList(*scale, L"L");
         for (const auto& [id, start, end] : {std::tuple{L"P1", 480, 525}, std::tuple{L"P2", 530, 575},
                                              std::tuple{L"B", 575, 590}, std::tuple{L"P3", 590, 635},
-                                             std::tuple{L"P4", 640, 685}}) {
-            CObjLesson& period = Take(periods, new CObjLesson(list.m_selfRef), id);
-            period.m_start = start;
-            period.m_end = end;
-            period.m_break = *id == L'B' ? CObjLesson::kBreak : CObjLesson::kNoBreak;
-        }
-        teacher = &Take(*School().GetObjs(kKindTeacher), new CObjTeacher(), L"T");
+                                             std::tuple{L"P4", 640, 685}})
+            AddPeriod(list, id, start, end).m_break = *id == L'B' ? CObjLesson::kBreak : CObjLesson::kNoBreak;
+        teacher = &AddObject<CObjTeacher>(kKindTeacher, L"T");
         m_document->RebuildCalendar();
-        m_document->ReleaseLessonArrays(true);
-        m_document->BuildLessonArrays(false);
+        RebuildLessonArrays();
         lessons = m_document->GetLessonArray(teacher->m_selfRef, days[0]->m_selfRef, false, false, true);
 
         browse.m_objectKind = kKindTeacher;
@@ -65,14 +58,6 @@ protected:
         }
     }
 
-    CObjsLessons& Periods() { return *static_cast<CObjsLessons*>(School().GetObjs(kKindPeriod)); }
-    CObjActivity& AddActivity(const wchar_t* id, std::initializer_list<CObj*> resources)
-    {
-        CObjActivity& activity = Take(*School().GetObjs(kKindActivity), new CObjActivity(CDataObj()), id);
-        for (CObj* resource : resources)
-            activity.ApplyRefs(resource->m_kind, CDataObjs(resource->m_selfRef));
-        return activity;
-    }
     // An activity of the teacher, in periods (length: those after the first) or in minutes.
     CObjActivity& AddLesson(const wchar_t* id, bool inMinutes, int length)
     {
@@ -85,13 +70,6 @@ protected:
     {
         return CSchedTime(days[static_cast<std::size_t>(day)]->m_selfRef, start, end);
     }
-    static CSchedCell CellOf(const CObjActivity& activity, const CSchedTime& time)
-    {
-        CSchedCell cell(activity.m_selfRef);
-        cell.m_time = time;
-        return cell;
-    }
-    void Place(const CSchedCell& cell) { m_document->GetSchedules().AddCell(cell); }
     // The day (index of days, -1 for another) and minutes of each range.
     std::vector<std::tuple<int, int, int>> Ranges(const CSchedTimes& times) const
     {

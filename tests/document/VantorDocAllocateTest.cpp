@@ -176,11 +176,11 @@ TEST_F(DocAllocateTest, ALessonTakesAFreeRoomOfItsChoiceAndAChainNeedsOneFreeInA
     activity.ApplyRefs(kKindRoom, List({&room1, &room2}, CObjActivity::kListChoice));
     Place(AddActivity(L"B", {&room1}), 480, 525);
     Place(AddActivity(L"C", {&room2}), 600, 645);
-    CSchedCell first = Lesson(activity, 480, 525);
+    CSchedCell first = Cell(activity, 480, 525);
     ASSERT_TRUE(BeginStep());
     EXPECT_EQ(Names(m_document->AllocateForCell(first, false, kKindRoom)), CString(L"R2"));
 
-    CSchedCell second = Lesson(activity, 600, 645);
+    CSchedCell second = Cell(activity, 600, 645);
     first.m_next = &second;
     EXPECT_TRUE(m_document->AllocateForCell(first, true, kKindRoom).IsEmpty());
     first.m_next = nullptr;
@@ -192,7 +192,7 @@ TEST_F(DocAllocateTest, ALessonTakesAFreeRoomOfItsChoiceAndAChainNeedsOneFreeInA
     EXPECT_EQ(last->m_cells.GetFirst()->m_time.m_start, 600);
 
     // A lesson without an activity gets nothing, and records nothing.
-    CSchedCell blocked = Lesson(activity, 700, 745);
+    CSchedCell blocked = Cell(activity, 700, 745);
     blocked.m_activity = CDataObj();
     EXPECT_TRUE(m_document->AllocateForCell(blocked, false, kKindRoom).IsEmpty());
     EXPECT_EQ(RecordedKinds().size(), 2u);
@@ -203,7 +203,7 @@ TEST_F(DocAllocateTest, APlacementThatAllocatesChoosesAFreeRoomOfTheChoiceList)
     CObjActivity& activity = AddActivity(L"A");
     activity.ApplyRefs(kKindRoom, List({&room1, &room2}, CObjActivity::kListChoice));
     Place(AddActivity(L"B", {&room1}), 480, 525);
-    CSchedCell lesson = Lesson(activity, 480, 525);
+    CSchedCell lesson = Cell(activity, 480, 525);
     ASSERT_TRUE(BeginStep());
     EXPECT_EQ(m_document->PlaceCell(lesson, false, true, nullptr, nullptr, nullptr), CVantorDoc::kPlaced);
     const CSchedCellPtr placed = m_document->GetObjectCells(&activity, -1, -1, false, false, false);
@@ -211,7 +211,7 @@ TEST_F(DocAllocateTest, APlacementThatAllocatesChoosesAFreeRoomOfTheChoiceList)
     EXPECT_EQ(Names(placed.GetFirst()->GetChoices(kKindRoom)), CString(L"R2"));
 
     // Without allocating the lesson leaves its room open.
-    CSchedCell later = Lesson(activity, 600, 645);
+    CSchedCell later = Cell(activity, 600, 645);
     EXPECT_EQ(m_document->PlaceCell(later, false, false, nullptr, nullptr, nullptr), CVantorDoc::kPlaced);
     EXPECT_FALSE(later.HasChoice(kKindRoom));
 }

@@ -41,12 +41,12 @@ protected:
         monday = &AddDay(week, L"Mo");
         tuesday = &AddDay(week, L"Tu");
         m_document->RebuildCalendar();
-        ann = &Take(*School().GetObjs(kKindTeacher), new CObjTeacher(), L"Ann");
-        bob = &Take(*School().GetObjs(kKindTeacher), new CObjTeacher(), L"Bob");
-        algebra = &AddActivity(L"Algebra", *ann);
-        biology = &AddActivity(L"Biology", *bob);
-        Place(*algebra, *monday, 480, 525);
-        Place(*biology, *tuesday, 480, 525);
+        ann = &AddObject<CObjTeacher>(kKindTeacher, L"Ann");
+        bob = &AddObject<CObjTeacher>(kKindTeacher, L"Bob");
+        algebra = &AddActivity(L"Algebra", {ann});
+        biology = &AddActivity(L"Biology", {bob});
+        Place(Cell(*algebra, monday->m_selfRef, 480, 525));
+        Place(Cell(*biology, tuesday->m_selfRef, 480, 525));
         for (TestDocWindow* window : {&first, &second})
             window->Run([this, window] { m_document->AddAppThread(window->thread); });
     }
@@ -55,18 +55,6 @@ protected:
         m_document->GetUndo().ClearAll();
     }
 
-    CObjActivity& AddActivity(const wchar_t* id, CObj& teacher)
-    {
-        CObjActivity& activity = Take(*School().GetObjs(kKindActivity), new CObjActivity(CDataObj()), id);
-        activity.ApplyRefs(kKindTeacher, CDataObjs(teacher.m_selfRef));
-        return activity;
-    }
-    void Place(CObjActivity& activity, CObj& day, int start, int end)
-    {
-        CSchedCell cell(activity.m_selfRef);
-        cell.m_time = CSchedTime(day.m_selfRef, start, end);
-        m_document->GetSchedules().AddCell(cell);
-    }
     // The activity's one cell moves in a step of its own; false when the step was not kept.
     bool MoveInStep(CObjActivity& activity, CObj& day, int start, int end, DWORD updateMask = 0xFABFFF)
     {
@@ -304,9 +292,9 @@ TEST_F(DocApplyTest, TheCellsOfAnActivityWhoseGroupsChangeChooseAsTheNewListAsks
     constexpr WORD kExact = CObjActivity::kListFixed;
     constexpr WORD kChoice = CObjActivity::kListChoice;
     constexpr WORD kOpen = CObjActivity::kListOpen;
-    CObj& g1 = Take(*School().GetObjs(kKindGroup), new CObjGroup(), L"G1");
-    CObj& g2 = Take(*School().GetObjs(kKindGroup), new CObjGroup(), L"G2");
-    CObj& g3 = Take(*School().GetObjs(kKindGroup), new CObjGroup(), L"G3");
+    CObj& g1 = AddObject(kKindGroup, L"G1");
+    CObj& g2 = AddObject(kKindGroup, L"G2");
+    CObj& g3 = AddObject(kKindGroup, L"G3");
     const struct GroupsChangeCase {
         const char* name;
         std::vector<CObj*> before;

@@ -27,7 +27,7 @@ protected:
     }
     void PlaceLessonOn(int day, const wchar_t* id)
     {
-        Place(CellOf(AddLesson(id, true, 45), At(day, kDayStart, kDayStart + 45)));
+        Place(Cell(AddLesson(id, true, 45), At(day, kDayStart, kDayStart + 45)));
     }
 };
 

@@ -1,7 +1,5 @@
 #include "document/VantorDoc.h"
 
-#include "model/ObjHoliday.h"
-#include "model/dates/CalendarDates.h"
 #include "model/seams/ObjScheduleModel.h"
 #include "model/seams/ObjTreeDocument.h"
 #include "schedule/SchedDocument.h"
@@ -50,14 +48,6 @@ protected:
         for (int i = 0; i < days.GetCount(); ++i)
             names.push_back(days.GetAt(i)->m_strName);
         return names;
-    }
-    // A holiday that blocks the dates.
-    void AddHoliday(const COleDateTime& first, const COleDateTime& last)
-    {
-        auto* holiday = new CObjHoliday();
-        holiday->m_startDate = first;
-        holiday->m_endDate = AtEndOfDay(last);
-        Take(Calendar().m_holidays, holiday, L"H1");
     }
 
     CObjPlannedWeek* weekA = nullptr;

@@ -43,7 +43,7 @@ protected:
     // A lesson that a view shows over the teacher's time with the teacher's blocks there.
     CSchedCell ShownOverBlocks(const CSchedTime& time) const
     {
-        CSchedCell shown = Lesson(activity, time.m_start, time.m_end);
+        CSchedCell shown = Cell(activity, time.m_start, time.m_end);
         shown.m_blockedFor = teacher.m_selfRef;
         shown.m_flags = CSchedCell::kDisplayCopy;
         return shown;
@@ -106,7 +106,7 @@ TEST_F(DocCellEditsTest, UndoAndRedoOfAnEditInPlaceGiveBackTheOneLessonAsItWas)
     auto& other = AddObject<CObjTeacher>(kKindTeacher, L"T2");
     CObjActivity& choosing = AddActivity(L"A2", {});
     choosing.ApplyRefs(kKindTeacher, List({&teacher, &other}, CObjActivity::kListChoice));
-    CSchedCell placed = Lesson(choosing, 480, 525);
+    CSchedCell placed = Cell(choosing, 480, 525);
     placed.SetChoices(kKindTeacher, CDataObjs(teacher.m_selfRef));
     m_document->GetSchedules().AddCell(placed);
 
@@ -198,7 +198,7 @@ TEST_F(DocCellEditsTest, ClearingTheNoteOfABlockWithoutPropertiesRemovesIt)
     EXPECT_TRUE(BlockNote(morning).IsEmpty());
     // A cell of no object edits nothing, not even a block there.
     Block(morning, L"Meeting");
-    CSchedCell lesson = Lesson(activity, 480, 525);
+    CSchedCell lesson = Cell(activity, 480, 525);
     lesson.m_flags = CSchedCell::kDisplayCopy;
     m_document->SetBlockNote(lesson, L"");
     EXPECT_TRUE(HasBlock(morning));
@@ -213,7 +213,7 @@ TEST_F(DocCellEditsTest, ShownCellsTakeTheBlocksNoteAndPropertiesAndRestoreRemov
     CSchedCellPtr chain;
     chain.AddCell(shown);
     chain.AddCell(ShownOverBlocks(afternoon));
-    chain.AddCell(Lesson(activity, 900, 945));
+    chain.AddCell(Cell(activity, 900, 945));
     m_document->FillBlockCells(chain);
 
     const CSchedCell* filled = chain.GetFirst();

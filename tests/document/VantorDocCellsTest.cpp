@@ -69,7 +69,7 @@ TEST_F(DocObjectCellsTest, AChosenTeachersBlocksAndLessonsAreToldApart)
     cell.SetChoices(kKindTeacher, CDataObjs(chosen.m_selfRef));
     cell.m_flags |= CSchedCell::kFixated;
     ASSERT_EQ(m_document->PlaceCell(cell, false, false, nullptr, nullptr, nullptr), CVantorDoc::kPlaced);
-    m_document->GetSchedules().SetBlocked(true, chosen.m_selfRef, CSchedTime(m_day->m_selfRef, 480, 540), L"away", -1,
+    m_document->GetSchedules().SetBlocked(true, chosen.m_selfRef, CSchedTime(day->m_selfRef, 480, 540), L"away", -1,
                                           false);
 
     EXPECT_EQ(CellTimes(chosen, false, false), (ObjectCellTimes{{600, 660}}));
@@ -86,9 +86,9 @@ TEST_F(DocObjectCellsTest, ALessonFiledOnADayNotReadYetReadsTheDayFirstAndIsFoun
 {
     auto& teacher = AddObject<CObjTeacher>(kKindTeacher, L"T3");
     CObjActivity& taught = AddActivity(L"A2", {&teacher});
-    m_day->m_schedLoaded = false;
+    day->m_schedLoaded = false;
     m_document->GetSchedules().AddCell(Cell(taught, 480, 540));
-    EXPECT_TRUE(m_day->m_schedLoaded);
+    EXPECT_TRUE(day->m_schedLoaded);
     EXPECT_EQ(CellTimes(taught, false, false), (ObjectCellTimes{{480, 540}}));
     EXPECT_EQ(CellTimes(teacher, false, false), (ObjectCellTimes{{480, 540}}));
 }

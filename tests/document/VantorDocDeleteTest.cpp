@@ -8,14 +8,11 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjActivity.h"
-#include "model/ObjDayLessons.h"
 #include "model/ObjLesson.h"
-#include "model/ObjObjectLessons.h"
 #include "model/ObjSet.h"
 #include "model/Objs.h"
 #include "model/UndoChangeMasks.h"
 #include "model/ViewOperationCodes.h"
-#include "model/collections/ObjsLessons.h"
 #include "model/institution/ObjSchool.h"
 #include "schedule/SchedCell.h"
 #include "schedule/SchedCellPtr.h"
@@ -103,13 +100,7 @@ TEST_F(DocDeleteTest, RestoringRecordsTheDeletedStateAndLeavesTheCellsToTheJourn
 
 TEST_F(DocDeleteTest, ADeletedPeriodTakesItsCellsOut)
 {
-    auto& periods = *static_cast<CObjsLessons*>(School().GetObjs(kKindPeriod));
-    auto& scale = Take(periods.m_timeScales, new CObjObjectLessons(), L"S");
-    scale.m_allObjects = CObjObjectLessons::kAllObjects;
-    auto& list = Take(periods.m_lists, new CObjDayLessons(scale.m_selfRef), L"L");
-    auto& period = Take(periods, new CObjLesson(list.m_selfRef), L"P1");
-    period.m_start = 480;
-    period.m_end = 540;
+    CObjLesson& period = AddPeriod(AddList(AddScale(L"S"), L"L"), L"P1", 480, 540);
     m_document->BuildLessonArrays(false);
     CObjActivity& activity = AddActivity(L"A1", {&AddObject(kKindTeacher, L"T1")});
     Place(activity, 480, 540);

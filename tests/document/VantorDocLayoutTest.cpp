@@ -1,10 +1,8 @@
 #include "document/VantorDoc.h"
 
-#include "model/ObjHoliday.h"
 #include "model/SchedDay.h"
 #include "model/SchedTimes.h"
 #include "model/collections/ObjsPlannedDays.h"
-#include "model/dates/CalendarDates.h"
 #include "schedule/SchedCellLength.h"
 #include "schedule/SchedCellPtr.h"
 #include "schedule/SchedLessons.h"
@@ -46,10 +44,10 @@ TEST_F(DocLayoutTest, ChainLengthsInPeriodsMinutesAndDays)
 {
     CObjActivity& periods = AddLesson(L"A", false, 0);
     CObjActivity& minutes = AddLesson(L"M", true, 50);
-    CSchedCell twoPeriods = CellOf(periods, At(0, 480, 575));
-    CSchedCell joinedPeriods = CellOf(periods, At(0, 480, 525));
+    CSchedCell twoPeriods = Cell(periods, At(0, 480, 575));
+    CSchedCell joinedPeriods = Cell(periods, At(0, 480, 525));
     joinedPeriods.SetJoinedPeriods(2);
-    CSchedCell joinedDays = CellOf(periods, At(0, 480, 525));
+    CSchedCell joinedDays = Cell(periods, At(0, 480, 525));
     joinedDays.SetJoinedDays(2);
     const struct ChainLengthCase {
         const char* what;
@@ -76,7 +74,7 @@ TEST_F(DocLayoutTest, ChainLengthsInPeriodsMinutesAndDays)
     }
 
     CSchedCellPtr chain(twoPeriods, false);
-    chain.AddCell(CellOf(periods, At(0, 590, 635)));
+    chain.AddCell(Cell(periods, At(0, 590, 635)));
     const CSchedCellLength both = m_document->GetChainLength(chain, days[0]->m_selfRef);
     EXPECT_EQ(both.minutes, 155) << "the whole range of the chain";
     EXPECT_EQ(both.lessons, 2) << "the longest cell";
@@ -85,7 +83,7 @@ TEST_F(DocLayoutTest, ChainLengthsInPeriodsMinutesAndDays)
 TEST_F(DocLayoutTest, DayStepsThroughTheShownDays)
 {
     const CObjActivity& activity = AddLesson(L"A", false, 0);
-    const CSchedCell cell = CellOf(activity, At(0, 480, 525));
+    const CSchedCell cell = Cell(activity, At(0, 480, 525));
     const struct DayStepCase {
         const char* what;
         int from;
@@ -132,10 +130,7 @@ TEST_F(DocLayoutTest, StepsOverDatedDaysPassOverBlockedDatesWhenTheCalendarSaysS
         const CSchedDay* day = m_document->GetDateSchedule(COleDateTime(2025, 3, date, 0, 0, 0), false, true);
         dated.m_filter.m_days.Add(day->m_day);
     }
-    auto* holiday = new CObjHoliday();
-    holiday->m_startDate = COleDateTime(2025, 3, 5, 0, 0, 0);
-    holiday->m_endDate = AtEndOfDay(COleDateTime(2025, 3, 5, 0, 0, 0));
-    Take(Calendar().m_holidays, holiday, L"H");
+    AddHoliday(COleDateTime(2025, 3, 5, 0, 0, 0), COleDateTime(2025, 3, 5, 0, 0, 0));
 
     for (const bool skip : {false, true}) {
         Calendar().m_skipHolidaysInSteps = skip;
@@ -163,11 +158,11 @@ TEST_F(DocLayoutTest, CellsKeepTheirOffsetFromTheReferenceOfTheirChain)
         CSchedTime destination;
         LayoutRanges ranges;
     } cases[] = {
-        {"30 minutes after the reference", CellOf(inMinutes, At(0, 510, 555)), At(0, 480, 525), At(1, 600, 645),
+        {"30 minutes after the reference", Cell(inMinutes, At(0, 510, 555)), At(0, 480, 525), At(1, 600, 645),
          {{1, 630, 675}}},
-        {"two periods after it over the break", CellOf(inPeriods, At(0, 640, 685)), At(0, 530, 575), At(1, 480, 525),
+        {"two periods after it over the break", Cell(inPeriods, At(0, 640, 685)), At(0, 530, 575), At(1, 480, 525),
          {{1, 590, 635}}},
-        {"a day after it on the period of the same name", CellOf(inPeriods, At(1, 480, 525)), At(0, 480, 525),
+        {"a day after it on the period of the same name", Cell(inPeriods, At(1, 480, 525)), At(0, 480, 525),
          At(2, 530, 575), {{3, 530, 575}}},
     };
     for (const OffsetCase& c : cases) {
@@ -184,7 +179,7 @@ TEST_F(DocLayoutTest, CellsKeepTheirOffsetFromTheReferenceOfTheirChain)
 TEST_F(DocLayoutTest, LengthsInMinutesAtTheEndOfADay)
 {
     const CObjActivity& long90 = AddLesson(L"L", true, 90);
-    const CSchedCell cell = CellOf(long90, At(0, 480, 570));
+    const CSchedCell cell = Cell(long90, At(0, 480, 570));
     const struct DayEndCase {
         const char* what;
         bool continues;
@@ -230,7 +225,7 @@ TEST_F(DocLayoutTest, PeriodsPastTheLastOneCarryOnOnlyIntoAContinuingDay)
 TEST_F(DocLayoutTest, ASplitCellIsLaidOutPieceByPiece)
 {
     const CObjActivity& activity = AddLesson(L"A", false, 1);
-    const CSchedCell cell = CellOf(activity, At(0, 480, 575));
+    const CSchedCell cell = Cell(activity, At(0, 480, 575));
     bool laidOut = false;
     EXPECT_EQ(LayOut(cell, At(0, 480, 525), At(1, 480, 525), &laidOut, true),
               (LayoutRanges{{1, 480, 525}, {1, 525, 530}, {1, 530, 575}}));

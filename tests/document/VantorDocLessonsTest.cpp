@@ -31,40 +31,6 @@ namespace {
 
 class DocLessonsTest : public DocSchoolTest {
 protected:
-    CObjsLessons& Periods() { return *static_cast<CObjsLessons*>(School().GetObjs(kKindPeriod)); }
-
-    // A time scale for every object, or for the objects named.
-    CObjObjectLessons& AddScale(const wchar_t* id, std::initializer_list<CObj*> objects = {})
-    {
-        auto* scale = new CObjObjectLessons();
-        scale->m_allObjects = objects.size() == 0 ? CObjObjectLessons::kAllObjects : CObjObjectLessons::kSpecificObjects;
-        for (CObj* obj : objects)
-            scale->m_objects[static_cast<std::size_t>(obj->m_kind)].Add(obj->m_selfRef);
-        return Take(Periods().m_timeScales, scale, id);
-    }
-    CObjDayLessons& AddList(CObjObjectLessons& scale, const wchar_t* id)
-    {
-        return Take(Periods().m_lists, new CObjDayLessons(scale.m_selfRef), id);
-    }
-    CObjLesson& AddPeriod(CObjDayLessons& list, const wchar_t* id, int start, int end)
-    {
-        CObjLesson& period = Take(Periods(), new CObjLesson(list.m_selfRef), id);
-        period.m_start = start;
-        period.m_end = end;
-        return period;
-    }
-    template <class Obj>
-    Obj& AddObject(int kind, const wchar_t* id)
-    {
-        return Take(*School().GetObjs(kind), new Obj(), id);
-    }
-    CObjActivity& AddActivity(const wchar_t* id, std::initializer_list<CObj*> resources)
-    {
-        CObjActivity& activity = Take(*School().GetObjs(kKindActivity), new CObjActivity(CDataObj()), id);
-        for (CObj* resource : resources)
-            activity.ApplyRefs(resource->m_kind, CDataObjs(resource->m_selfRef));
-        return activity;
-    }
     // Kind 0 is a kind like any other here.
     static CDataArrMap<int> ChangedKinds(int kind)
     {
@@ -72,16 +38,11 @@ protected:
         kinds.Add(kind);
         return kinds;
     }
-    void Rebuild()
-    {
-        m_document->ReleaseLessonArrays(true);
-        m_document->BuildLessonArrays(false);
-    }
 };
 
 TEST_F(DocLessonsTest, WithoutTimeScalesTheDefaultSetSpansTheWholeDay)
 {
-    Rebuild();
+    RebuildLessonArrays();
     const CSchedLessons* lessons = m_document->GetInstitutionLessons();
     ASSERT_NE(lessons, nullptr);
     EXPECT_EQ(lessons->m_dayStart, 0);
@@ -95,7 +56,7 @@ TEST_F(DocLessonsTest, TheDefaultTimeScalesPeriodsAreEveryObjectsArray)
     CObjDayLessons& list = AddList(AddScale(L"S"), L"L");
     CObjLesson& second = AddPeriod(list, L"P2", 540, 600);
     CObjLesson& first = AddPeriod(list, L"P1", 480, 540);
-    Rebuild();
+    RebuildLessonArrays();
     auto& teacher = AddObject<CObjTeacher>(kKindTeacher, L"T1");
     const CSchedLessonArray* array = m_document->GetLessonArray(teacher.m_selfRef, CDataObj(), false, false, true);
     ASSERT_NE(array, nullptr);
@@ -117,7 +78,7 @@ TEST_F(DocLessonsTest, AnActivityTakesItsStudentsTimeScaleBeforeItsTeachers)
     auto& student = AddObject<CObjStudent>(kKindStudent, L"S1");
     AddPeriod(AddList(AddScale(L"ST", {&teacher}), L"LT"), L"PT", 600, 660);
     AddPeriod(AddList(AddScale(L"SS", {&student}), L"LS"), L"PS", 480, 525);
-    Rebuild();
+    RebuildLessonArrays();
     CObjActivity& activity = AddActivity(L"A1", {&teacher, &student});
     const CSchedLessonArray* array = m_document->GetActivityLessonArray(activity.m_selfRef, CDataObj(), false);
     ASSERT_NE(array, nullptr);
@@ -164,7 +125,7 @@ TEST_F(DocLessonsTest, ABrowseShowsTheArrayItsObjectsShareElseAGrid)
     AddPeriod(AddList(AddScale(L"S"), L"L"), L"P1", 480, 540);
     CObjObjectLessons& hours = AddScale(L"SH", {&scheduled});
     AddPeriod(AddList(hours, L"LH"), L"PH", 600, 660);
-    Rebuild();
+    RebuildLessonArrays();
     const CSchedLessonArray* shared = m_document->GetLessonArray(teacher.m_selfRef, CDataObj(), false, false, true);
     const CSchedLessonArray* own = m_document->GetLessonArray(scheduled.m_selfRef, CDataObj(), false, false, true);
     ASSERT_NE(shared, nullptr);
@@ -210,7 +171,7 @@ TEST_F(DocLessonsTest, ABrowseShowsTheArrayItsObjectsShareElseAGrid)
 
     // A time scale in hours shows its grid.
     hours.m_timeUnits = CObjObjectLessons::kUnitHours;
-    Rebuild();
+    RebuildLessonArrays();
     const CSchedLessonArray* hoursArray = m_document->GetLessonArray(scheduled.m_selfRef, CDataObj(), false, false, true);
     ASSERT_NE(hoursArray, nullptr);
     EXPECT_EQ(m_document->GetBrowseLessonArray(browseOf({&scheduled}), CDataObj(), true),
@@ -230,7 +191,7 @@ TEST_F(DocLessonsTest, AStudentOfSeveralGroupsTakesTheArrayTheGroupsShare)
     groups.m_allObjects = CObjObjectLessons::kSpecificObjects;
     groups.SetPropertyValue(CObjProperty(kPropScaleAllFirst + kKindGroup, CObjPropertyValue(true)));
     AddPeriod(AddList(groups, L"LG"), L"PG", 600, 660);
-    Rebuild();
+    RebuildLessonArrays();
     ASSERT_TRUE(groups.HoldsAllOfKind(kKindGroup));
     const CSchedLessonArray* array = m_document->GetLessonArray(student.m_selfRef, CDataObj(), false, false, true);
     ASSERT_NE(array, nullptr);

@@ -56,7 +56,7 @@ TEST_F(DocPlaceCellsTest, ACellIsRefusedWithoutActivityOrDayAndACoveredTimeIsADu
     CSchedCell placed = Cell(activity, 480, 540);
     ASSERT_EQ(m_document->PlaceCell(placed, true, false, nullptr, nullptr, nullptr), CVantorDoc::kPlaced);
     CSchedCell noActivity;
-    noActivity.m_time = CSchedTime(m_day->m_selfRef, 600, 660);
+    noActivity.m_time = CSchedTime(day->m_selfRef, 600, 660);
     const struct RefusedPlacementCase {
         const char* what;
         CSchedCell cell;
@@ -90,7 +90,7 @@ TEST_F(DocPlaceCellsTest, APlacedCellJoinsTheTimesAndTheCopiesAsked)
 TEST_F(DocPlaceCellsTest, ABlockedCellBlocksItsObject)
 {
     CSchedCell block;
-    block.m_time = CSchedTime(m_day->m_selfRef, 600, 660);
+    block.m_time = CSchedTime(day->m_selfRef, 600, 660);
     block.m_flags = CSchedCell::kBlocked;
     block.m_blockedFor = teacher.m_selfRef;
     block.SetText(L"away");
@@ -136,9 +136,7 @@ TEST_F(DocPlaceCellsTest, ALessonOnAChangesDayBecomesAChangeActivityOfThatDay)
 
 TEST_F(DocPlaceCellsTest, ACellOnAHolidayIsRefusedAndListedInTheOpenStep)
 {
-    auto* holiday = new CObjHoliday();
-    holiday->m_startDate = COleDateTime(2025, 5, 1, 0, 0, 0);
-    Take(Calendar().m_holidays, holiday, L"H1");
+    const CObjHoliday& holiday = AddHoliday(COleDateTime(2025, 5, 1, 0, 0, 0), COleDateTime(2025, 5, 1, 0, 0, 0));
     CSchedDay* mayDay = m_document->GetDateSchedule(COleDateTime(2025, 5, 1, 0, 0, 0), false, true);
     ASSERT_NE(mayDay, nullptr);
     CSchedCell cell = Cell(activity, mayDay->m_day, 480, 540);
@@ -151,7 +149,7 @@ TEST_F(DocPlaceCellsTest, ACellOnAHolidayIsRefusedAndListedInTheOpenStep)
     const CSchedConflict& conflict = *refused->GetHead();
     EXPECT_EQ(conflict.m_nCode, 0x20000006);
     EXPECT_TRUE(conflict.m_obj.IsSame(activity.m_selfRef));
-    EXPECT_TRUE(conflict.m_objOther.IsSame(holiday->m_selfRef));
+    EXPECT_TRUE(conflict.m_objOther.IsSame(holiday.m_selfRef));
     EXPECT_TRUE(conflict.m_time == cell.m_time);
     EXPECT_EQ(conflict.m_cells.GetCount(false), 1);
     EXPECT_TRUE(PlacedTimes(activity).empty());
@@ -202,7 +200,7 @@ TEST_F(DocPlaceCellsTest, ABlockedCellDroppedOnObjectsBlocksEachOfThem)
 {
     auto& other = AddObject<CObjTeacher>(kKindTeacher, L"T2");
     CSchedCell block;
-    block.m_time = CSchedTime(m_day->m_selfRef, 600, 660);
+    block.m_time = CSchedTime(day->m_selfRef, 600, 660);
     block.m_flags = CSchedCell::kBlocked;
     block.m_blockedFor = teacher.m_selfRef;
     CDataObjs both(teacher.m_selfRef);
@@ -253,7 +251,7 @@ TEST_F(DocPlaceCellsTest, ADroppedObjectIsChosenAddedOrGivenToACopyOfTheActivity
             teachers.Add(dropped.m_selfRef);
         teachers.SetFlags(c.listFlags);
         dropTarget.ApplyRefs(kKindTeacher, teachers);
-        CSchedCell cell = Cell(dropTarget, c.changesDay ? changesDay->m_day : m_day->m_selfRef, 480, 540);
+        CSchedCell cell = Cell(dropTarget, c.changesDay ? changesDay->m_day : day->m_selfRef, 480, 540);
         CListTempActivities temps;
         const CSchedCellPtr made =
             m_document->MakeCellsForObjects(cell, CDataObjs(dropped.m_selfRef), c.withTemp ? &temps : nullptr);
@@ -361,7 +359,7 @@ TEST_F(DocPlaceCellsTest, NewChoicesTakeAPlacedCellOutAndPutItBack)
 
     // A block has no choices to change; the teacher's times now show it.
     CSchedCell block;
-    block.m_time = CSchedTime(m_day->m_selfRef, 600, 660);
+    block.m_time = CSchedTime(day->m_selfRef, 600, 660);
     block.m_flags = CSchedCell::kBlocked;
     block.m_blockedFor = teacher.m_selfRef;
     m_document->PlaceCell(block, false, false, nullptr, nullptr, nullptr);
@@ -375,7 +373,7 @@ protected:
     CSchedFilter PeriodsPattern(int first, int last) const
     {
         CSchedFilter pattern;
-        pattern.m_days.Add(m_day->m_selfRef);
+        pattern.m_days.Add(day->m_selfRef);
         for (int i = first; i <= last; ++i)
             pattern.m_periods.Add(m_periods[static_cast<std::size_t>(i)]->m_selfRef);
         return pattern;
@@ -545,7 +543,7 @@ TEST_F(DocScheduleByPatternTest, WithoutPeriodsAnActivityTakesTheRangeOrTheLesso
         activity.m_inMinutes = c.inMinutes;
         activity.m_length = c.length;
         CSchedFilter pattern;
-        pattern.m_days.Add(m_day->m_selfRef);
+        pattern.m_days.Add(day->m_selfRef);
         pattern.m_start = c.start;
         pattern.m_end = c.end;
         CSchedTimes times;
@@ -561,7 +559,7 @@ TEST_F(DocScheduleByPatternTest, OnlyActivitiesAndSetsWithDaysAndTimesArePlaced)
 {
     CObjActivity& activity = AddPeriodsActivity(L"A1", 1, nullptr);
     CSchedFilter noTimes;
-    noTimes.m_days.Add(m_day->m_selfRef);
+    noTimes.m_days.Add(day->m_selfRef);
     EXPECT_EQ(m_document->ScheduleByPattern(teacher.m_selfRef, PeriodsPattern(0, 0), {}), CVantorDoc::kPlaceRefused);
     EXPECT_EQ(m_document->ScheduleByPattern(activity.m_selfRef, noTimes, {}), CVantorDoc::kPlaceRefused);
     EXPECT_TRUE(PlacedTimes(activity).empty());

@@ -8,7 +8,6 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/text/DataPhraseServices.h"
 #include "model/ObjActivity.h"
-#include "model/ObjDayLessons.h"
 #include "model/ObjLesson.h"
 #include "model/ObjObjectLessons.h"
 #include "model/ObjProperty.h"
@@ -16,7 +15,6 @@
 #include "model/ObjStudent.h"
 #include "model/Objs.h"
 #include "model/ViewOperationCodes.h"
-#include "model/collections/ObjsLessons.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/mfc/WinApp.h"
 #include "schedule/SchedCellPtr.h"
@@ -51,16 +49,6 @@ protected:
         for (CObj* obj : objs)
             refs.Add(obj->m_selfRef);
         return refs;
-    }
-    CObjLesson& AddPeriod(int start, int end)
-    {
-        auto& periods = *static_cast<CObjsLessons*>(School().GetObjs(kKindPeriod));
-        auto& scale = Take(periods.m_timeScales, new CObjObjectLessons(), L"S");
-        auto& list = Take(periods.m_lists, new CObjDayLessons(scale.m_selfRef), L"L");
-        auto& period = Take(periods, new CObjLesson(list.m_selfRef), L"P1");
-        period.m_start = start;
-        period.m_end = end;
-        return period;
     }
     bool IsRowEnabled(int kind, int propId) { return School().GetObjs(kind)->m_infos.Find(propId)->m_bEnabled; }
 };
@@ -234,7 +222,7 @@ TEST_F(DocPropertiesTest, APeriodThatWouldEndBeforeItStartsLosesItsOtherTime)
         {kPropPeriodStartTime, 600, 550, 600, 550},  // both given: nothing is cleared
     };
     for (const DocPeriodTimesCase& c : cases) {
-        CObjLesson& period = AddPeriod(480, 540);
+        CObjLesson& period = AddPeriod(AddList(AddScale(L"S"), L"L"), L"P1", 480, 540);
         const CObjProperty first(c.firstId, CObjPropertyValue(c.firstValue));
         const CObjProperty second(kPropPeriodEndTime, CObjPropertyValue(c.secondValue));
         ExpectUndoRedoRoundTrip(
@@ -323,7 +311,7 @@ TEST_F(DocInstitutionTypeTest, TheTypeDecidesTheSwitchesSchemasWeeklyDaysPeriods
 {
     CObjActivity& activity = AddActivity(L"A1", {&AddObject(kKindTeacher, L"T1")});
     const CString unlimited = activity.GetQuantityText();
-    CObjLesson& period = AddPeriod(480, 540);
+    CObjLesson& period = AddPeriod(AddList(AddScale(L"S"), L"L"), L"P1", 480, 540);
     auto& scale = dynamic_cast<CObjObjectLessons&>(*period.GetParent().m_pObj->GetParent().m_pObj);
     const struct InstitutionTypeCase {
         const wchar_t* type;

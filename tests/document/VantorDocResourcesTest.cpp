@@ -101,7 +101,7 @@ TEST_F(DocResourcesTest, ALessonWithoutAFreeRoomIsHandedBackAndTheOthersStillGet
 TEST_F(DocResourcesTest, OnlyTheKindsLeftToChooseAreAllocatedAndAnEmptiedChoiceStaysEmpty)
 {
     CObjActivity& activity = AddChoosing(L"A");
-    CSchedCell lesson = Lesson(activity, 480, 525);
+    CSchedCell lesson = Cell(activity, 480, 525);
     lesson.SetChoices(kKindRoom, CDataObjs(room2.m_selfRef));
     m_document->GetSchedules().AddCell(lesson);
     ASSERT_TRUE(BeginStep());
@@ -128,8 +128,8 @@ TEST_F(DocResourcesTest, APlacementAllocatesAfterwardsOnlyWhenEveryCellWasPlaced
 {
     CObjActivity& activity = AddChoosing(L"A");
     Place(AddActivity(L"B", {&room1}), 530, 575);
-    CSchedCell first = Lesson(activity, 480, 525);
-    CSchedCell second = Lesson(activity, 530, 575);
+    CSchedCell first = Cell(activity, 480, 525);
+    CSchedCell second = Cell(activity, 530, 575);
     first.m_next = &second;
     ASSERT_TRUE(BeginStep());
     EXPECT_EQ(m_document->PlaceCells(&first, nullptr, true, true, nullptr, nullptr, nullptr), CVantorDoc::kPlaced);
@@ -138,8 +138,8 @@ TEST_F(DocResourcesTest, APlacementAllocatesAfterwardsOnlyWhenEveryCellWasPlaced
 
     // The same lesson again: a duplicate, so the chain placed is not allocated.
     CObjActivity& other = AddChoosing(L"C");
-    CSchedCell lesson = Lesson(other, 600, 645);
-    CSchedCell duplicate = Lesson(activity, 480, 525);
+    CSchedCell lesson = Cell(other, 600, 645);
+    CSchedCell duplicate = Cell(activity, 480, 525);
     lesson.m_next = &duplicate;
     EXPECT_EQ(m_document->PlaceCells(&lesson, nullptr, true, true, nullptr, nullptr, nullptr),
               CVantorDoc::kPlaced | CVantorDoc::kPlaceDuplicate);
@@ -152,9 +152,9 @@ TEST_F(DocResourcesTest, ALessonOfAChangesDayTakesTheRoomThroughItsChangeActivit
     CSchedDay* monday = m_document->GetDateSchedule(COleDateTime(2025, 3, 3, 0, 0, 0), true, true);
     ASSERT_NE(monday, nullptr);
     CObjActivity& activity = AddChoosing(L"A");
-    CSchedCell first = Lesson(activity, 480, 525);
-    CSchedCell second = Lesson(activity, 530, 575);
-    CSchedCell busy = Lesson(AddActivity(L"B", {&room1}), 530, 575);
+    CSchedCell first = Cell(activity, 480, 525);
+    CSchedCell second = Cell(activity, 530, 575);
+    CSchedCell busy = Cell(AddActivity(L"B", {&room1}), 530, 575);
     for (CSchedCell* cell : {&first, &second, &busy})
         cell->m_time.m_obj = monday->m_day;
     first.m_next = &second;

@@ -24,7 +24,7 @@ protected:
 
     CSchedCell Numbered(const CObjActivity& activity, const CSchedTime& time, int manual)
     {
-        CSchedCell cell = CellOf(activity, time);
+        CSchedCell cell = Cell(activity, time);
         cell.SetSequenceNumber(manual);
         Place(cell);
         return cell;
@@ -72,8 +72,8 @@ TEST_F(DocStatsTest, OverlappingCellsCountTheirUnionOnceAndEachInItsSlot)
     CDataObjs choice(teacher->m_selfRef);
     choice.SetFlags(CObjActivity::kListChoice);
     chosen.ApplyRefs(kKindTeacher, choice);
-    CSchedCellPtr chain(CellOf(named, At(0, 480, 525)), false);
-    CSchedCell open = CellOf(chosen, At(0, 500, 560));
+    CSchedCellPtr chain(Cell(named, At(0, 480, 525)), false);
+    CSchedCell open = Cell(chosen, At(0, 500, 560));
     open.SetChoices(kKindTeacher, CDataObjs(teacher->m_selfRef));
     chain.AddCell(open);
 
@@ -95,9 +95,9 @@ TEST_F(DocStatsTest, OverlappingCellsCountTheirUnionOnceAndEachInItsSlot)
 TEST_F(DocStatsTest, AnActivitysDetailsRecordWhereAndWhenItsCellsLie)
 {
     const CObjActivity& activity = AddLesson(L"A", false, 0);
-    CSchedCellPtr chain(CellOf(activity, At(0, 530, 575)), false);
-    chain.AddCell(CellOf(activity, At(0, 480, 525)));
-    chain.AddCell(CellOf(AddLesson(L"B", false, 0), At(0, 640, 685)));
+    CSchedCellPtr chain(Cell(activity, At(0, 530, 575)), false);
+    chain.AddCell(Cell(activity, At(0, 480, 525)));
+    chain.AddCell(Cell(AddLesson(L"B", false, 0), At(0, 640, 685)));
     CSchedObjectStats stats;
     m_document->FillDayStats(*chain.GetFirst(), activity.m_selfRef, stats, true);
     EXPECT_EQ(stats.m_cells[1], 2) << "the other activity's cell is not counted";
@@ -112,8 +112,8 @@ TEST_F(DocStatsTest, AnActivitysDetailsRecordWhereAndWhenItsCellsLie)
 TEST_F(DocStatsTest, TheObjectModelReadsTheFilledStatisticsOfPlacedCells)
 {
     CObjActivity& activity = AddLesson(L"A", false, 0);
-    Place(CellOf(activity, At(0, 480, 575)));
-    Place(CellOf(activity, At(1, 590, 635)));
+    Place(Cell(activity, At(0, 480, 575)));
+    Place(Cell(activity, At(1, 590, 635)));
 
     CSchedObjectStats filled;
     for (int day = 0; day < 2; ++day) {
@@ -134,14 +134,14 @@ TEST_F(DocStatsTest, TheObjectModelReadsTheFilledStatisticsOfPlacedCells)
 
     // The cell's length in its activity's unit counts the periods it covers.
     ASSERT_EQ(activity.GetQuantityUnit(), 0);
-    const CSchedCell cell = CellOf(activity, At(0, 480, 575));
+    const CSchedCell cell = Cell(activity, At(0, 480, 575));
     EXPECT_EQ(cell.GetPropertyText(kKindCell, kPropCellUnits), CString(L"2"));
 }
 
 TEST_F(DocStatsTest, AnElectionIsMetOnlyByAnActivityOfTheTerms)
 {
-    auto& subject = Take(*School().GetObjs(kKindSubject), new CObjSubject(), L"Sub");
-    auto& student = Take(*School().GetObjs(kKindStudent), new CObjStudent(), L"S");
+    auto& subject = AddObject<CObjSubject>(kKindSubject, L"Sub");
+    auto& student = AddObject<CObjStudent>(kKindStudent, L"S");
     student.SetSubjects(CDataObjs(subject.m_selfRef), true);
     CObjSemester& other = Take(Calendar().m_terms, new CObjSemester(), L"Z");
     CObjActivity& activity = AddActivity(L"A", {&subject, &student});

@@ -18,7 +18,7 @@ protected:
     DocViewObjectsTest()
     {
         for (const wchar_t* id : {L"T2", L"T3"})
-            teachers.push_back(&Take(*School().GetObjs(kKindTeacher), new CObjTeacher(), id));
+            teachers.push_back(&AddObject<CObjTeacher>(kKindTeacher, id));
         teachers.insert(teachers.begin(), teacher);
         for (CObjTeacher* shown : teachers)
             shownTeachers.m_objects.Add(shown->m_selfRef);
@@ -48,17 +48,17 @@ protected:
 
 TEST_F(DocViewObjectsTest, AGroupLessonInvolvesTheShownStudentsOfTheGroup)
 {
-    auto& group = Take(*School().GetObjs(kKindGroup), new CObjGroup(), L"G");
+    auto& group = AddObject<CObjGroup>(kKindGroup, L"G");
     CSchedBrowse shownStudents;
     shownStudents.m_objectKind = kKindStudent;
     for (const wchar_t* id : {L"S1", L"S2", L"S3"}) {
-        auto& student = Take(*School().GetObjs(kKindStudent), new CObjStudent(), id);
+        auto& student = AddObject<CObjStudent>(kKindStudent, id);
         if (*CString(id).Right(1) != L'3')
             student.SetGroups(CDataObjs(group.m_selfRef), true);
         shownStudents.m_objects.Add(student.m_selfRef);
     }
     const CObjActivity& lesson = AddActivity(L"A", {&group, teacher});
-    const CSchedCell cell = CellOf(lesson, At(0, 480, 525));
+    const CSchedCell cell = Cell(lesson, At(0, 480, 525));
     const CDataObjs involved = m_document->GetCellBrowseObjects(cell, shownStudents, false);
     EXPECT_EQ(IdsOf(involved), (std::vector<CString>{L"S1", L"S2"}));
     EXPECT_EQ(involved.GetFlags() & CObjActivity::kListChoice, 0);
@@ -84,7 +84,7 @@ TEST_F(DocViewObjectsTest, CandidatesAreTheChoicesOrEveryShownObjectOfAnOpenKind
     for (const CandidatesCase& c : cases) {
         CObjActivity& lesson = AddActivity(L"A", {});
         lesson.ApplyRefs(kKindTeacher, c.list);
-        CSchedCell cell = CellOf(lesson, At(0, 480, 525));
+        CSchedCell cell = Cell(lesson, At(0, 480, 525));
         cell.SetChoices(kKindTeacher, CDataObjs(teacher->m_selfRef));
         const CDataObjs involved = m_document->GetCellBrowseObjects(cell, shownTeachers, c.withCandidates);
         EXPECT_EQ(IdsOf(involved), c.involved) << c.what;
@@ -104,7 +104,7 @@ TEST_F(DocViewObjectsTest, ABlockInvolvesOnlyItsObjectAndAChainUnitesItsCells)
     others.m_objects.Add(teachers[1]->m_selfRef);
     EXPECT_TRUE(m_document->GetCellBrowseObjects(block, others, true).IsEmpty()) << "its object is not shown";
 
-    CSchedCellPtr chain(CellOf(AddLesson(L"A", false, 0), At(0, 480, 525)), false);
+    CSchedCellPtr chain(Cell(AddLesson(L"A", false, 0), At(0, 480, 525)), false);
     chain.AddCell(block);
     EXPECT_EQ(IdsOf(m_document->GetChainBrowseObjects(*chain.GetFirst(), shownTeachers, false)),
               (std::vector<CString>{L"T", L"T3"}));
