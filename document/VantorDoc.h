@@ -626,8 +626,6 @@ private:
     // The shared file: the lock notice's markup; the client, which gives up its lock first.
     static CString FormatLockNotice(const CString& holder, const COleDateTime& locked);
     void EndSharingClient();
-    // The screen rectangle of the calling thread's toolbar button of the command; empty without one.
-    static RECT GetFrameButtonRect(UINT command);
     // The options, the view's state and the user's options go to the sharing server, then the request
     // to save, as long as the connection stays open.
     void SaveToServer(CVantorRemoteConnection& connection);

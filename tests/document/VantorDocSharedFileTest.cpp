@@ -28,6 +28,7 @@ namespace test {
 namespace {
 
 constexpr UINT kSharedFileSaveCommand = 3908;
+constexpr RECT kSharedFileSaveButtonRect{3908, 10, 3928, 30};
 constexpr int kLockNoticeReleaseAnswer = 6618;
 constexpr int kLockNoticeOkAnswer = 1;
 
@@ -147,6 +148,7 @@ protected:
     DocSharedFileWindowTest()
     {
         m_window.thread.m_frame = &m_frame;
+        m_window.thread.m_buttonRects[kSharedFileSaveCommand] = kSharedFileSaveButtonRect;
         WriteShared(m_path, SharedSchoolPart(L"plan.plorx8", L"C0DE"));
         m_shown = m_window.Open(TimetableDesc(m_path, CString()));
         m_window.Run([this] { m_shown->InitializeContents(); });
@@ -175,8 +177,7 @@ TEST_F(DocSharedFileWindowTest, ASaveTakesTheSharedFilesLockFirst)
     EXPECT_NE(m_shown->IsModified(CVantorDoc::kAllParts), 0);
     EXPECT_EQ(TestSharedFileClients::ReadLockHolder(m_path), CString(L"Bob"));
     ASSERT_EQ(m_clients.m_lockButtons.size(), 1u);
-    const RECT saveButton = TestDocFrame::ButtonOf(kSharedFileSaveCommand);
-    EXPECT_TRUE(TestDocFrame::SameRect(m_clients.m_lockButtons[0], saveButton));
+    EXPECT_TRUE(TestDocFrame::SameRect(m_clients.m_lockButtons[0], kSharedFileSaveButtonRect));
 
     std::filesystem::remove(TestSharedFileClients::LockFile(m_path));
     EXPECT_TRUE(RequestSaveThere());
