@@ -16,11 +16,6 @@ public:
         RECT at{};
     };
 
-    static bool SameRect(const RECT& a, const RECT& b)
-    {
-        return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-    }
-
     bool AskFileName(CVantorFileDesc& desc, const CString& folder) override
     {
         askedIn.push_back(folder);

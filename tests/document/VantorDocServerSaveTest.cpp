@@ -117,13 +117,13 @@ TEST_F(DocServerSaveTest, ACopyIsReportedUnderTheNameTheServerStoredItUnder)
     EXPECT_TRUE(SaveCopyThere());
     ASSERT_EQ(m_frame.notices.size(), 1u);
     EXPECT_EQ(m_frame.notices[0].renamedTo, CString());
-    EXPECT_TRUE(TestDocFrame::SameRect(m_frame.notices[0].at, kCopyButtonRect));
+    EXPECT_EQ(m_frame.notices[0].at, kCopyButtonRect);
 
     m_relay.SetStoredCopyName(L"Plans\\Term\\copy (2).plorx8");
     EXPECT_TRUE(SaveCopyThere());
     ASSERT_EQ(m_frame.notices.size(), 2u);
     EXPECT_EQ(m_frame.notices[1].renamedTo, CString(L"Plans\\Term\\copy (2).plorx8"));
-    EXPECT_TRUE(TestDocFrame::SameRect(m_frame.notices[1].at, kCopyButtonRect));
+    EXPECT_EQ(m_frame.notices[1].at, kCopyButtonRect);
 
     // Without the server's answer no copy is known to exist.
     m_relay.DropNextReply(CVantorRemoteConnection::kMessageSaveCopy);

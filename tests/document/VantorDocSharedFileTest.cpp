@@ -19,9 +19,7 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace test {
@@ -136,7 +134,7 @@ TEST_F(DocSharedFileTest, StartingToShareSavesFirstAndHandsTheFileToANewClient)
     EXPECT_EQ(m_clients.m_live, 1);
     EXPECT_EQ(m_clients.m_watching, 1);
     ASSERT_EQ(m_clients.m_shareAnchors.size(), 1u);
-    EXPECT_TRUE(TestDocFrame::SameRect(m_clients.m_shareAnchors[0], anchor));
+    EXPECT_EQ(m_clients.m_shareAnchors[0], anchor);
 
     m_clients.m_shareAnswer = false;
     EXPECT_FALSE(document.StartSharing(anchor));
@@ -177,7 +175,7 @@ TEST_F(DocSharedFileWindowTest, ASaveTakesTheSharedFilesLockFirst)
     EXPECT_NE(m_shown->IsModified(CVantorDoc::kAllParts), 0);
     EXPECT_EQ(TestSharedFileClients::ReadLockHolder(m_path), CString(L"Bob"));
     ASSERT_EQ(m_clients.m_lockButtons.size(), 1u);
-    EXPECT_TRUE(TestDocFrame::SameRect(m_clients.m_lockButtons[0], kSharedFileSaveButtonRect));
+    EXPECT_EQ(m_clients.m_lockButtons[0], kSharedFileSaveButtonRect);
 
     std::filesystem::remove(TestSharedFileClients::LockFile(m_path));
     EXPECT_TRUE(RequestSaveThere());
@@ -226,7 +224,7 @@ TEST_F(DocSharedFileWindowTest, TheLockNoticeNamesTheHolderAndMayReleaseTheLockB
         EXPECT_EQ(notice.shown[0].m_buttons, (std::array{4, 6, 6, 6, 6}));
         RECT frame{};
         GetWindowRect(m_window.thread.m_mainWnd, &frame);
-        EXPECT_TRUE(TestDocFrame::SameRect(notice.shown[0].m_anchor, frame));
+        EXPECT_EQ(notice.shown[0].m_anchor, frame);
         EXPECT_EQ(TestSharedFileClients::ReadLockHolder(m_path), CString(L"Bob"));
     }
     {
@@ -267,22 +265,14 @@ protected:
     // Whether each window's view was posted the code before the time ran out.
     static bool EachViewIsPosted(std::initializer_list<TestDocWindow*> windows, int code)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        for (;;) {
-            bool all = true;
-            for (TestDocWindow* window : windows) {
+        return Eventually([&windows, code] {
+            return std::ranges::all_of(windows, [code](TestDocWindow* window) {
                 window->Flush();
-                const std::vector<TestViewCall> calls = window->ViewCalls();
-                all = all && std::ranges::any_of(calls, [code](const TestViewCall& call) {
+                return std::ranges::any_of(window->ViewCalls(), [code](const TestViewCall& call) {
                     return call.code == code && call.posted;
                 });
-            }
-            if (all)
-                return true;
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+            });
+        });
     }
 
     TestViewLog m_log;
