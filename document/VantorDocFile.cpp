@@ -152,7 +152,6 @@ const CString& GetTimetableFileVersion()
 
 int CVantorDoc::ReadContainerFile(CVantorFileDesc& desc, CDataContainerFile& container)
 {
-    desc.m_bChangedOnDisk = false;
     if (GetFileSize64(desc.m_strPath) == 0)
         return kOpenLoaded;
     if (desc.IsLegacyXmlFile()) {
@@ -186,6 +185,7 @@ void CVantorDoc::ImportLegacyXml(CDataXml::xml_parser& /*parsed*/, CDataContaine
 
 int CVantorDoc::LoadLocalFile()
 {
+    m_bChangedOnDisk = false;
     const int status = ReadContainerFile(m_FileDesc, m_Container);
     if (status == kOpenLoaded)
         m_FileWatch.Watch(m_FileDesc.m_strPath, COleDateTime());

@@ -66,7 +66,7 @@ void CVantorDoc::OnFileChanged(int change, const CString& /*path*/)
     // On the watcher's thread: the views are only posted to.
     switch (change) {
     case kChanged:
-        m_FileDesc.m_bChangedOnDisk = true;
+        m_bChangedOnDisk = true;
         PostToViews(GetViewWindows(), kOpFileChangedOnDisk);
         break;
     case kGone:

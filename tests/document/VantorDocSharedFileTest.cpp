@@ -20,6 +20,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace test {
@@ -286,19 +287,45 @@ TEST_F(DocFileWatchTest, TheViewsHearOfTheFileRewrittenAndRemovedOnTheDisk)
     TestDocWindow second(m_map, m_log);
     CVantorDoc* document = first.Open(TimetableDesc(path, CString()));
     ASSERT_EQ(second.Open(TimetableDesc(path, CString())), document);
-    EXPECT_FALSE(document->GetFileDesc().m_bChangedOnDisk);
+    EXPECT_FALSE(document->IsChangedOnDisk());
 
     ASSERT_TRUE(WriteTimetableFile(path, L"other"));
     const std::filesystem::path native = m_folder.Native("watched.plorx8");
     std::filesystem::last_write_time(native, std::filesystem::last_write_time(native) + std::chrono::seconds(5));
     EXPECT_TRUE(EachViewIsPosted({&first, &second}, kOpFileChangedOnDisk));
-    EXPECT_TRUE(document->GetFileDesc().m_bChangedOnDisk);
+    EXPECT_TRUE(document->IsChangedOnDisk());
     EXPECT_TRUE(std::ranges::none_of(first.ViewCalls(), [](const TestViewCall& call) {
         return call.code == kOpFilePresenceChanged;
     }));
 
     std::filesystem::remove(native);
     EXPECT_TRUE(EachViewIsPosted({&first, &second}, kOpFilePresenceChanged));
+}
+
+TEST_F(DocFileWatchTest, TheWatcherThreadsChangedFlagMeetsTheWindowThreadsReads)
+{
+    const CString path = Path(L"watched.plorx8");
+    ASSERT_TRUE(WriteTimetableFile(path, L""));
+    TestDocWindow window(m_map, m_log);
+    CVantorDoc* document = window.Open(TimetableDesc(path, CString()));
+    window.Run([document] { document->InitializeContents(); });
+
+    // The watcher marks the file while the window reads it again, which clears the mark.
+    std::thread watcher([document, path] {
+        for (int round = 0; round < 200; ++round)
+            document->OnFileChanged(CUtilFileChangeOwner::kChanged, path);
+    });
+    bool restored = true;
+    window.Run([document, &restored] {
+        for (int round = 0; round < 20; ++round)
+            restored = document->Restore() && restored;
+    });
+    watcher.join();
+    EXPECT_TRUE(restored);
+    document->OnFileChanged(CUtilFileChangeOwner::kChanged, path);
+    EXPECT_TRUE(document->IsChangedOnDisk());
+    window.Run([document] { document->Restore(); });
+    EXPECT_FALSE(document->IsChangedOnDisk());
 }
 
 }  // namespace
