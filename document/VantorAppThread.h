@@ -89,8 +89,6 @@ protected:
 // The main frame of a thread, as the document's save requests ask it.
 class CVantorThreadFrame {
 public:
-    // The screen rectangle of the toolbar button of the command; empty when the frame shows none.
-    virtual RECT GetCommandButtonRect(UINT command) = 0;
     // The file-name dialog with its password, opened in the folder: false when cancelled, else the
     // descriptor names the file chosen.
     virtual bool AskFileName(CVantorFileDesc& desc, const CString& folder) = 0;

@@ -169,8 +169,10 @@ public:
     void ShowLockNotice();
     // The share version that the contents rebuilt next go on with; 0 for their own.
     void KeepShareVersion(int version) { m_nKeptShareVersion = version; }
-    // On the watcher's thread: the flag of the descriptor, and the views told.
+    // On the watcher's thread: the changed flag set, and the views told.
     void OnFileChanged(int change, const CString& path) override;
+    // Whether the file was rewritten on the disk since it was last read.
+    bool IsChangedOnDisk() const { return m_bChangedOnDisk; }
     // Save As and Duplicate of a file on the sharing server: the server stores a copy under the name
     // the user gives, and the frame tells where it went. False when cancelled, without a connection,
     // or when the server did not answer in time.
@@ -626,8 +628,6 @@ private:
     // The shared file: the lock notice's markup; the client, which gives up its lock first.
     static CString FormatLockNotice(const CString& holder, const COleDateTime& locked);
     void EndSharingClient();
-    // The screen rectangle of the calling thread's toolbar button of the command; empty without one.
-    static RECT GetFrameButtonRect(UINT command);
     // The options, the view's state and the user's options go to the sharing server, then the request
     // to save, as long as the connection stays open.
     void SaveToServer(CVantorRemoteConnection& connection);
@@ -723,6 +723,7 @@ private:
     CDataContainerFile m_Container;
     int m_nOpenStatus = kOpenLoaded;
     bool m_bInitialized = false;
+    std::atomic<bool> m_bChangedOnDisk = false;  // set on the watcher's thread
     CUtilFileChangeEvent m_FileWatch{this};
     std::unique_ptr<CObjSchool> m_pSchool;
     std::unique_ptr<CVantorDocOptions> m_pOptions;

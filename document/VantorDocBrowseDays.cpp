@@ -11,8 +11,6 @@
 #include "schedule/SchedBrowse.h"
 #include "schedule/SchedSchedules.h"
 
-#include <vector>
-
 namespace {
 
 // A planned day counts its filed cells; a changes day has none of its own to count and is asked for
@@ -49,8 +47,7 @@ bool CVantorDoc::FillBrowseDays(CSchedBrowse* browse, bool changesDays, bool kee
         m_Schedules.CollectRelatedObjects(related, browse->m_objects.GetAt(i), true, browse);
 
     const CSchedTime dayRange = GetDayRange();
-    const std::vector<CSchedDay*> days = m_Days;
-    for (CSchedDay* day : days) {
+    for (CSchedDay* day : m_Days) {
         if (day->m_isChangesDay != changesDays)
             continue;
         if (onlySelected && !selected.IsEmpty() && selected.Find(day->m_day) < 0)

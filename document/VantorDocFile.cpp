@@ -152,7 +152,6 @@ const CString& GetTimetableFileVersion()
 
 int CVantorDoc::ReadContainerFile(CVantorFileDesc& desc, CDataContainerFile& container)
 {
-    desc.m_bChangedOnDisk = false;
     if (GetFileSize64(desc.m_strPath) == 0)
         return kOpenLoaded;
     if (desc.IsLegacyXmlFile()) {
@@ -186,6 +185,7 @@ void CVantorDoc::ImportLegacyXml(CDataXml::xml_parser& /*parsed*/, CDataContaine
 
 int CVantorDoc::LoadLocalFile()
 {
+    m_bChangedOnDisk = false;
     const int status = ReadContainerFile(m_FileDesc, m_Container);
     if (status == kOpenLoaded)
         m_FileWatch.Watch(m_FileDesc.m_strPath, COleDateTime());
@@ -426,19 +426,12 @@ bool CVantorDoc::RequestSave(const CString& name, bool flag)
     } else {
         // While another user holds the shared file's lock, the changes stay unsaved.
         if (m_pSharingClient != nullptr && !m_pSharingClient->HoldsLock() && GetThreadMainWnd() != nullptr
-            && IsSharedFile() && !m_pSharingClient->TakeLock(GetFrameButtonRect(kSaveButtonCommand)))
+            && IsSharedFile() && !m_pSharingClient->TakeLock(GetCurrentCommandButtonRect(kSaveButtonCommand)))
             return false;
         SaveLocalFile(name, flag);
     }
     SetModified(kAllParts, 0);
     return true;
-}
-
-RECT CVantorDoc::GetFrameButtonRect(UINT command)
-{
-    CVantorAppThread* thread = GetCurrentVantorAppThread();
-    CVantorThreadFrame* frame = thread != nullptr ? thread->GetFrame() : nullptr;
-    return frame != nullptr ? frame->GetCommandButtonRect(command) : RECT{};
 }
 
 void CVantorDoc::SaveLocalFile(const CString& /*name*/, bool /*flag*/)

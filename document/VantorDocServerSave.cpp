@@ -40,7 +40,7 @@ bool CVantorDoc::SaveCopyOnServer()
     if (!frame->AskFileName(copy, folder))
         return false;
     const int sequence = connection->SendSaveCopyRequest(copy);
-    const RECT button = frame->GetCommandButtonRect(kCopyButtonCommand);
+    const RECT button = GetCurrentCommandButtonRect(kCopyButtonCommand);
     // Without the server's answer no copy is known to exist.
     if (connection->WaitForReply(CVantorRemoteConnection::kMessageSaveCopy, sequence, GetDataPhrase(kCopyWaitPhrase),
                                  button)

@@ -6,18 +6,16 @@
 
 #include "foundation/files/UtilPath.h"
 #include "foundation/text/DataPhraseServices.h"
-#include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "model/ViewOperationCodes.h"
 #include "model/dates/DateTexts.h"
 #include "model/institution/ObjSchool.h"
-#include "platform/ui/PostMessage.h"
 #include "platform/ui/WindowGeometry.h"
 #include "schedule/SchedMessageWindow.h"
+#include "schedule/SchedPostToViews.h"
 #include "vocabulary/LangIconText.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <array>
-#include <memory>
 
 namespace {
 
@@ -49,15 +47,6 @@ CString LockTimeLines(const COleDateTime& locked)
     return lines;
 }
 
-void PostFileNoticeToViews(const std::vector<HWND>& views, int operation)
-{
-    for (HWND view : views) {
-        auto message = std::make_unique<CUtilWorkingThreadMessageData>(true, 0);
-        if (PostMessage(view, WM_APP_THREAD_CALL, operation, reinterpret_cast<LPARAM>(message.get())))
-            message.release();  // the receiver's now
-    }
-}
-
 }  // namespace
 
 CString CVantorDoc::FormatLockNotice(const CString& holder, const COleDateTime& locked)
@@ -77,12 +66,12 @@ void CVantorDoc::OnFileChanged(int change, const CString& /*path*/)
     // On the watcher's thread: the views are only posted to.
     switch (change) {
     case kChanged:
-        m_FileDesc.m_bChangedOnDisk = true;
-        PostFileNoticeToViews(GetViewWindows(), kOpFileChangedOnDisk);
+        m_bChangedOnDisk = true;
+        PostToViews(GetViewWindows(), kOpFileChangedOnDisk);
         break;
     case kGone:
     case kBack:
-        PostFileNoticeToViews(GetViewWindows(), kOpFilePresenceChanged);
+        PostToViews(GetViewWindows(), kOpFilePresenceChanged);
         break;
     default:
         break;

@@ -41,6 +41,5 @@ public:
     int m_nPasswordLength = -1;  // -1 while no password was set
     int m_nFileID = -1;          // -1 for a local file
     bool m_bReadOnly = false;
-    bool m_bChangedOnDisk = false;
     CDataContainerFileHeader m_header;
 };

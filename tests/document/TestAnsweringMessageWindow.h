@@ -3,6 +3,7 @@
 #include "platform/ui/MessagePump.h"
 #include "schedule/SchedMessageWindow.h"
 
+#include <functional>
 #include <vector>
 
 namespace test {
@@ -22,18 +23,19 @@ public:
         shown.push_back(params);
         if (whileShown)
             whileShown();
-        if (servesQueue) {
-            MSG msg;
-            while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-                DispatchMessage(&msg);
-        }
         return m_answer;
     }
     void ShowIntelliHelpModeless(const CIntelliHelpParams& params) override { modeless.push_back(params); }
 
+    // A whileShown that serves the thread's queue, as the window's own loop would.
+    static void ServeQueue()
+    {
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessage(&msg);
+    }
+
     std::vector<RECT> anchors;
-    // While a modal message is shown, the thread's queue is served, as the window's own loop would.
-    bool servesQueue = false;
     std::vector<CIntelliHelpParams> shown;
     // Runs while a modal message is shown, as the window's own message loop would.
     std::function<void()> whileShown;

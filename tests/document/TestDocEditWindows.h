@@ -3,13 +3,9 @@
 // collections made on the first window's thread, where the edits run as a user's would.
 
 #include "document/VantorDoc.h"
-#include "document/VantorDocLookups.h"
-#include "foundation/data/DataObjServices.h"
-#include "model/adapters/ObjReferenceModel.h"
-#include "model/adapters/ObjTreeModel.h"
 #include "model/institution/ObjSchool.h"
-#include "model/institution/ObjSchoolServices.h"
 #include "tests/document/TestAppThreads.h"
+#include "tests/document/TestDocObjModel.h"
 #include "tests/document/TestDocWindows.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/support/FileTestFolder.h"
@@ -26,10 +22,6 @@ protected:
     DocEditWindowsTest()
     {
         EXPECT_TRUE(WriteTimetableFile(m_path, L""));
-        InstallDocumentLookups();
-        SetDataObjServices(&m_services);
-        SetDataObjModel(&m_references);
-        SetDataTreeObjModel(&m_trees);
         m_document = m_first.Open(m_desc);
         EXPECT_EQ(m_second.Open(m_desc), m_document);
         m_first.Run([this] { m_document->GetSchool()->CreateCollections(); });
@@ -38,10 +30,6 @@ protected:
     {
         m_first.Close();
         m_second.Close();
-        SetDataTreeObjModel(nullptr);
-        SetDataObjModel(nullptr);
-        SetDataObjServices(nullptr);
-        RemoveDocumentLookups();
     }
 
     // How often the window's view was sent the operation.
@@ -54,14 +42,12 @@ protected:
     FileTestFolder m_folder;
     CString m_path = m_folder.Path(L"a.plorx8").c_str();
     CVantorFileDesc m_desc = TimetableDesc(m_path, L"");
-    CObjSchoolServices m_services;
-    CObjReferenceModel m_references;
-    CObjTreeModel m_trees;
     TestThreadMap m_map;
     TestViewLog m_log;
     TestDocWindow m_first{m_map, m_log};
     TestDocWindow m_second{m_map, m_log};
     CVantorDoc* m_document = nullptr;
+    TestDocObjModel m_objModel;
 };
 
 }  // namespace test

@@ -1,7 +1,6 @@
 #pragma once
-// For the document tests: the main frame of a test application thread. Its toolbar buttons lie where
-// their commands' ids say; its file-name dialog picks the path the test gives (none: cancelled); it
-// keeps the notices of saved copies it was told.
+// For the document tests: the main frame of a test application thread. Its file-name dialog picks the
+// path the test gives (none: cancelled); it keeps the notices of saved copies it was told.
 
 #include "document/VantorAppThread.h"
 #include "document/VantorFileDesc.h"
@@ -17,17 +16,6 @@ public:
         RECT at{};
     };
 
-    static RECT ButtonOf(UINT command)
-    {
-        const LONG left = static_cast<LONG>(command);
-        return RECT{left, 10, left + 20, 30};
-    }
-    static bool SameRect(const RECT& a, const RECT& b)
-    {
-        return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-    }
-
-    RECT GetCommandButtonRect(UINT command) override { return ButtonOf(command); }
     bool AskFileName(CVantorFileDesc& desc, const CString& folder) override
     {
         askedIn.push_back(folder);

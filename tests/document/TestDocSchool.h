@@ -5,9 +5,7 @@
 
 #include "document/VantorDoc.h"
 #include "document/VantorDocDates.h"
-#include "document/VantorDocLookups.h"
 #include "controls/CalendarDates.h"
-#include "foundation/data/DataObjServices.h"
 #include "foundation/data/ObjKinds.h"
 #include "model/Obj.h"
 #include "model/ObjActivity.h"
@@ -20,16 +18,14 @@
 #include "model/ObjWeek.h"
 #include "model/ObjSemester.h"
 #include "model/Objs.h"
-#include "model/adapters/ObjReferenceModel.h"
-#include "model/adapters/ObjTreeModel.h"
 #include "model/collections/ObjsLessons.h"
-#include "model/dates/CalendarDates.h"
 #include "model/collections/ObjsPlannedDays.h"
+#include "model/dates/CalendarDates.h"
 #include "model/institution/ObjSchool.h"
-#include "model/institution/ObjSchoolServices.h"
 #include "schedule/SchedCell.h"
 #include "schedule/SchedCellPtr.h"
 #include "tests/document/TestAppThreads.h"
+#include "tests/document/TestDocObjModel.h"
 #include "tests/document/TestTimetableFiles.h"
 
 #include <gtest/gtest.h>
@@ -45,22 +41,14 @@ protected:
     DocSchoolTest()
     {
         m_map.Enter(m_thread);
-        InstallDocumentLookups();
         SetDocumentDates({&AddWeekDates, &AddMonthDates});
-        SetDataObjServices(&m_services);
-        SetDataObjModel(&m_references);
-        SetDataTreeObjModel(&m_trees);
         m_document = GetOrCreateDocument(TimetableDesc(L"", L""), nullptr);
         School().CreateCollections();
     }
     ~DocSchoolTest() override
     {
         LeaveDocument(m_thread);
-        SetDataTreeObjModel(nullptr);
-        SetDataObjModel(nullptr);
-        SetDataObjServices(nullptr);
         SetDocumentDates({});
-        RemoveDocumentLookups();
         m_map.Leave(m_thread);
     }
 
@@ -164,10 +152,8 @@ protected:
 
     TestThreadMap m_map;
     TestAppThread m_thread;
-    CObjSchoolServices m_services;
-    CObjReferenceModel m_references;
-    CObjTreeModel m_trees;
     CVantorDoc* m_document = nullptr;
+    TestDocObjModel m_objModel;
 };
 
 }  // namespace test

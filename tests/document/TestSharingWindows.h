@@ -4,15 +4,11 @@
 
 #include "document/VantorDoc.h"
 #include "document/VantorDocDates.h"
-#include "document/VantorDocLookups.h"
 #include "controls/CalendarDates.h"
-#include "foundation/data/DataObjServices.h"
 #include "foundation/text/DataPhraseServices.h"
-#include "model/adapters/ObjReferenceModel.h"
-#include "model/adapters/ObjTreeModel.h"
-#include "model/institution/ObjSchoolServices.h"
 #include "platform/mfc/WinApp.h"
 #include "tests/document/TestAppThreads.h"
+#include "tests/document/TestDocObjModel.h"
 #include "tests/document/TestDocWindows.h"
 #include "tests/document/TestSharingRelay.h"
 #include "vocabulary/PhraseLookup.h"
@@ -30,11 +26,7 @@ protected:
         m_app.WriteProfileString(L"Options", L"Language", L"English");
         g_programLanguage.LoadLanguage(m_app);
         SetDataPhraseServices({&GetPhrase, &GetProgramPhrase});
-        InstallDocumentLookups();
         SetDocumentDates({&AddWeekDates, &AddMonthDates});
-        SetDataObjServices(&m_services);
-        SetDataObjModel(&m_references);
-        SetDataTreeObjModel(&m_trees);
         m_firstDocument = m_firstClient.Open();
         m_secondDocument = m_secondClient.Open();
     }
@@ -42,18 +34,11 @@ protected:
     {
         m_first.Close();
         m_second.Close();
-        SetDataTreeObjModel(nullptr);
-        SetDataObjModel(nullptr);
-        SetDataObjServices(nullptr);
         SetDocumentDates({});
-        RemoveDocumentLookups();
         SetDataPhraseServices({});
     }
 
     CWinApp m_app{L"SharingWindowsTest"};
-    CObjSchoolServices m_services;
-    CObjReferenceModel m_references;
-    CObjTreeModel m_trees;
     TestThreadMap m_map;
     TestViewLog m_log;
     TestDocWindow m_first{m_map, m_log};
@@ -63,6 +48,7 @@ protected:
     TestSharingClient& m_secondClient = m_relay.Connect(m_second, L"Ben");
     CVantorDoc* m_firstDocument = nullptr;
     CVantorDoc* m_secondDocument = nullptr;
+    TestDocObjModel m_objModel;
 };
 
 }  // namespace test

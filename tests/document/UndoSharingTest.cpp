@@ -278,7 +278,7 @@ TEST_F(UndoSharingTest, AReceivedStepWaitsForTheWorkerThatReadsAndIsAppliedAfter
 TEST_F(UndoSharingTest, AStepReceivedDuringAModalWaitInTheOwnDepthIsAppliedAfterItAsAStepOfItsOwn)
 {
     AnsweringMessageWindow messages(0);
-    messages.servesQueue = true;
+    messages.whileShown = &AnsweringMessageWindow::ServeQueue;
     m_second.Run([&] {
         CObjSchool& school = *m_secondDocument->GetSchool();
         // The other user's step waits in this thread's queue.

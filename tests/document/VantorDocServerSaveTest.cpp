@@ -18,6 +18,7 @@ namespace test {
 namespace {
 
 constexpr UINT kCopyNoticeButton = 3961;
+constexpr RECT kCopyButtonRect{3961, 10, 3981, 30};
 
 // The options of the documents of the test: modified while the test says so, counting their sends to
 // the server.
@@ -44,7 +45,11 @@ struct ServerSaveOptionsInstalled {
 // A window of the user Ann, connected to the sharing server of a file in a folder of the server.
 class DocServerSaveTest : public DocFileSchoolTest {
 protected:
-    DocServerSaveTest() { m_window.thread.m_frame = &m_frame; }
+    DocServerSaveTest()
+    {
+        m_window.thread.m_frame = &m_frame;
+        m_window.thread.m_buttonRects[kCopyNoticeButton] = kCopyButtonRect;
+    }
 
     // The types of the messages Ann sent, in order.
     std::vector<int> SentTypes() const
@@ -103,8 +108,6 @@ TEST_F(DocServerSaveTest, ASaveOnClosingSendsTheOptionsAndTheSaveRequest)
 
 TEST_F(DocServerSaveTest, ACopyIsReportedUnderTheNameTheServerStoredItUnder)
 {
-    const RECT button = TestDocFrame::ButtonOf(kCopyNoticeButton);
-
     // Cancelled: nothing is asked of the server.
     EXPECT_FALSE(SaveCopyThere());
     EXPECT_EQ(m_frame.askedIn, (std::vector<CString>{L"Plans\\Term\\"}));
@@ -114,13 +117,13 @@ TEST_F(DocServerSaveTest, ACopyIsReportedUnderTheNameTheServerStoredItUnder)
     EXPECT_TRUE(SaveCopyThere());
     ASSERT_EQ(m_frame.notices.size(), 1u);
     EXPECT_EQ(m_frame.notices[0].renamedTo, CString());
-    EXPECT_TRUE(TestDocFrame::SameRect(m_frame.notices[0].at, button));
+    EXPECT_EQ(m_frame.notices[0].at, kCopyButtonRect);
 
     m_relay.SetStoredCopyName(L"Plans\\Term\\copy (2).plorx8");
     EXPECT_TRUE(SaveCopyThere());
     ASSERT_EQ(m_frame.notices.size(), 2u);
     EXPECT_EQ(m_frame.notices[1].renamedTo, CString(L"Plans\\Term\\copy (2).plorx8"));
-    EXPECT_TRUE(TestDocFrame::SameRect(m_frame.notices[1].at, button));
+    EXPECT_EQ(m_frame.notices[1].at, kCopyButtonRect);
 
     // Without the server's answer no copy is known to exist.
     m_relay.DropNextReply(CVantorRemoteConnection::kMessageSaveCopy);

@@ -19,7 +19,6 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,6 +27,7 @@ namespace test {
 namespace {
 
 constexpr UINT kSharedFileSaveCommand = 3908;
+constexpr RECT kSharedFileSaveButtonRect{3908, 10, 3928, 30};
 constexpr int kLockNoticeReleaseAnswer = 6618;
 constexpr int kLockNoticeOkAnswer = 1;
 
@@ -135,7 +135,7 @@ TEST_F(DocSharedFileTest, StartingToShareSavesFirstAndHandsTheFileToANewClient)
     EXPECT_EQ(m_clients.m_live, 1);
     EXPECT_EQ(m_clients.m_watching, 1);
     ASSERT_EQ(m_clients.m_shareAnchors.size(), 1u);
-    EXPECT_TRUE(TestDocFrame::SameRect(m_clients.m_shareAnchors[0], anchor));
+    EXPECT_EQ(m_clients.m_shareAnchors[0], anchor);
 
     m_clients.m_shareAnswer = false;
     EXPECT_FALSE(document.StartSharing(anchor));
@@ -147,6 +147,7 @@ protected:
     DocSharedFileWindowTest()
     {
         m_window.thread.m_frame = &m_frame;
+        m_window.thread.m_buttonRects[kSharedFileSaveCommand] = kSharedFileSaveButtonRect;
         WriteShared(m_path, SharedSchoolPart(L"plan.plorx8", L"C0DE"));
         m_shown = m_window.Open(TimetableDesc(m_path, CString()));
         m_window.Run([this] { m_shown->InitializeContents(); });
@@ -175,8 +176,7 @@ TEST_F(DocSharedFileWindowTest, ASaveTakesTheSharedFilesLockFirst)
     EXPECT_NE(m_shown->IsModified(CVantorDoc::kAllParts), 0);
     EXPECT_EQ(TestSharedFileClients::ReadLockHolder(m_path), CString(L"Bob"));
     ASSERT_EQ(m_clients.m_lockButtons.size(), 1u);
-    const RECT saveButton = TestDocFrame::ButtonOf(kSharedFileSaveCommand);
-    EXPECT_TRUE(TestDocFrame::SameRect(m_clients.m_lockButtons[0], saveButton));
+    EXPECT_EQ(m_clients.m_lockButtons[0], kSharedFileSaveButtonRect);
 
     std::filesystem::remove(TestSharedFileClients::LockFile(m_path));
     EXPECT_TRUE(RequestSaveThere());
@@ -225,7 +225,7 @@ TEST_F(DocSharedFileWindowTest, TheLockNoticeNamesTheHolderAndMayReleaseTheLockB
         EXPECT_EQ(notice.shown[0].m_buttons, (std::array{4, 6, 6, 6, 6}));
         RECT frame{};
         GetWindowRect(m_window.thread.m_mainWnd, &frame);
-        EXPECT_TRUE(TestDocFrame::SameRect(notice.shown[0].m_anchor, frame));
+        EXPECT_EQ(notice.shown[0].m_anchor, frame);
         EXPECT_EQ(TestSharedFileClients::ReadLockHolder(m_path), CString(L"Bob"));
     }
     {
@@ -266,22 +266,14 @@ protected:
     // Whether each window's view was posted the code before the time ran out.
     static bool EachViewIsPosted(std::initializer_list<TestDocWindow*> windows, int code)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        for (;;) {
-            bool all = true;
-            for (TestDocWindow* window : windows) {
+        return Eventually([&windows, code] {
+            return std::ranges::all_of(windows, [code](TestDocWindow* window) {
                 window->Flush();
-                const std::vector<TestViewCall> calls = window->ViewCalls();
-                all = all && std::ranges::any_of(calls, [code](const TestViewCall& call) {
+                return std::ranges::any_of(window->ViewCalls(), [code](const TestViewCall& call) {
                     return call.code == code && call.posted;
                 });
-            }
-            if (all)
-                return true;
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+            });
+        });
     }
 
     TestViewLog m_log;
@@ -295,19 +287,45 @@ TEST_F(DocFileWatchTest, TheViewsHearOfTheFileRewrittenAndRemovedOnTheDisk)
     TestDocWindow second(m_map, m_log);
     CVantorDoc* document = first.Open(TimetableDesc(path, CString()));
     ASSERT_EQ(second.Open(TimetableDesc(path, CString())), document);
-    EXPECT_FALSE(document->GetFileDesc().m_bChangedOnDisk);
+    EXPECT_FALSE(document->IsChangedOnDisk());
 
     ASSERT_TRUE(WriteTimetableFile(path, L"other"));
     const std::filesystem::path native = m_folder.Native("watched.plorx8");
     std::filesystem::last_write_time(native, std::filesystem::last_write_time(native) + std::chrono::seconds(5));
     EXPECT_TRUE(EachViewIsPosted({&first, &second}, kOpFileChangedOnDisk));
-    EXPECT_TRUE(document->GetFileDesc().m_bChangedOnDisk);
+    EXPECT_TRUE(document->IsChangedOnDisk());
     EXPECT_TRUE(std::ranges::none_of(first.ViewCalls(), [](const TestViewCall& call) {
         return call.code == kOpFilePresenceChanged;
     }));
 
     std::filesystem::remove(native);
     EXPECT_TRUE(EachViewIsPosted({&first, &second}, kOpFilePresenceChanged));
+}
+
+TEST_F(DocFileWatchTest, TheWatcherThreadsChangedFlagMeetsTheWindowThreadsReads)
+{
+    const CString path = Path(L"watched.plorx8");
+    ASSERT_TRUE(WriteTimetableFile(path, L""));
+    TestDocWindow window(m_map, m_log);
+    CVantorDoc* document = window.Open(TimetableDesc(path, CString()));
+    window.Run([document] { document->InitializeContents(); });
+
+    // The watcher marks the file while the window reads it again, which clears the mark.
+    std::thread watcher([document, path] {
+        for (int round = 0; round < 200; ++round)
+            document->OnFileChanged(CUtilFileChangeOwner::kChanged, path);
+    });
+    bool restored = true;
+    window.Run([document, &restored] {
+        for (int round = 0; round < 20; ++round)
+            restored = document->Restore() && restored;
+    });
+    watcher.join();
+    EXPECT_TRUE(restored);
+    document->OnFileChanged(CUtilFileChangeOwner::kChanged, path);
+    EXPECT_TRUE(document->IsChangedOnDisk());
+    window.Run([document] { document->Restore(); });
+    EXPECT_FALSE(document->IsChangedOnDisk());
 }
 
 }  // namespace

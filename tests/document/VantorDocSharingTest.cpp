@@ -227,7 +227,7 @@ TEST_F(SharedDocumentTest, AFileFromTheServerReplacesTheContentsInADepthWithoutA
 TEST_F(SharedDocumentTest, AFileThatArrivesDuringAModalWaitInTheOwnDepthIsReadAfterIt)
 {
     AddServerTeacher();
-    m_messages.servesQueue = true;
+    m_messages.whileShown = &AnsweringMessageWindow::ServeQueue;
     m_second.Run([this] {
         CSchedUndo& journal = m_secondDocument->GetUndo();
         ASSERT_TRUE(journal.BeginStep(nullptr, L"Own", 0xFABFFF, RECT{}));
