@@ -176,8 +176,10 @@ bool CSchedUndo::BeginDepth(const CString& title, bool askServer, const RECT& re
     if (serverLocked && !RequestServerLock(title, rect))
         return false;
     CVantorAppThread* thread = GetCurrentVantorAppThread();
-    if (m_document.LockWrite(thread != nullptr ? thread->GetUserName() : CString(), rect))
+    if (m_document.LockWrite(thread != nullptr ? thread->GetUserName() : CString(), rect)) {
+        m_depthServerLocks.push_back(serverLocked);
         return true;
+    }
     // No depth began, so no EndDepth gives the server's lock back, and the other users wait for it.
     if (serverLocked)
         ReleaseServerLock();
@@ -190,8 +192,11 @@ void CSchedUndo::EndDepth()
     CUndoDepths ended = std::move(m_ended);
     m_applied.clear();
     m_ended.clear();
+    const bool serverLocked = !m_depthServerLocks.empty() && m_depthServerLocks.back();
+    if (!m_depthServerLocks.empty())
+        m_depthServerLocks.pop_back();
     m_document.UnlockWrite();
-    if (m_serverLockCount != 0 && GetCurrentSharingClient() != nullptr)
+    if (serverLocked)
         ReleaseServerLock();
     NotifyAppliedSteps(applied, ended);
     if (!m_document.HoldsWriteLock())

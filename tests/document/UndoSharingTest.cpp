@@ -175,6 +175,25 @@ TEST_F(UndoSharingTest, EveryDepthHoldsTheServersLockUntilItEnds)
     });
 }
 
+TEST_F(UndoSharingTest, ADepthGivesBackOnlyTheServersLockItTook)
+{
+    m_first.Run([this] {
+        CSchedUndo& journal = m_firstDocument->GetUndo();
+        ASSERT_TRUE(journal.BeginDepth(L"Outer", true, RECT{}));
+        for (const bool askServer : {false, true}) {
+            ASSERT_TRUE(journal.BeginDepth(L"Inner", askServer, RECT{})) << askServer;
+            journal.EndDepth();
+            EXPECT_EQ(m_relay.LockHolder(), &m_firstClient) << askServer;
+            EXPECT_EQ(journal.GetServerLockCount(), 1) << askServer;
+        }
+        EXPECT_EQ(m_relay.Messages(CVantorRemoteConnection::kMessageLockRelease).size(), 1u);
+        journal.EndDepth();
+        EXPECT_EQ(journal.GetServerLockCount(), 0);
+    });
+    EXPECT_EQ(m_relay.LockHolder(), nullptr);
+    EXPECT_EQ(m_relay.Messages(CVantorRemoteConnection::kMessageLockRelease).size(), 2u);
+}
+
 TEST_F(UndoSharingTest, WhileOneUserHoldsTheServersLockTheOtherCannotBeginAStep)
 {
     m_first.Run([this] { ASSERT_TRUE(m_firstDocument->GetUndo().BeginDepth(L"Hold", true, RECT{})); });
