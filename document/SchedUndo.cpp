@@ -59,6 +59,9 @@ void ForEachSecondDay(CSchedUndoDocument& document, const CDataObj& day, Visit v
 bool CSchedUndo::BeginStep(const CSchedBrowse* browse, const CString& title, DWORD updateMask, const RECT& rect,
                            bool fromServer)
 {
+    // A refused step asks the server for nothing.
+    if (!fromServer && !m_document.IsCommandEnabled(kUndoCommand))
+        return false;
     const CVantorThreadView* view = CurrentUndoView();
     // Without a place of its own the step is placed at the grid that shows the browse.
     const bool placed = rect.left != 0 || rect.top != 0 || rect.right != 0 || rect.bottom != 0;

@@ -194,6 +194,18 @@ TEST_F(UndoSharingTest, ADepthGivesBackOnlyTheServersLockItTook)
     EXPECT_EQ(m_relay.Messages(CVantorRemoteConnection::kMessageLockRelease).size(), 2u);
 }
 
+TEST_F(UndoSharingTest, AStepRefusedForWantOfTheUndoCommandAsksTheServerNothing)
+{
+    // A view-only user may not edit.
+    m_first.Run([this] {
+        m_first.thread.m_permission = 2;
+        EXPECT_FALSE(m_firstDocument->GetUndo().BeginStep(nullptr, L"Edit", 0xFABFFF, RECT{}));
+        EXPECT_FALSE(m_firstDocument->GetUndo().HasOpenStep());
+    });
+    EXPECT_TRUE(m_relay.Messages(CVantorRemoteConnection::kMessageLockRequest).empty());
+    EXPECT_EQ(m_relay.LockHolder(), nullptr);
+}
+
 TEST_F(UndoSharingTest, WhileOneUserHoldsTheServersLockTheOtherCannotBeginAStep)
 {
     m_first.Run([this] { ASSERT_TRUE(m_firstDocument->GetUndo().BeginDepth(L"Hold", true, RECT{})); });
