@@ -14,11 +14,11 @@
 #include "tests/document/TestDocEdits.h"
 #include "vocabulary/PhraseLookup.h"
 #include "tests/document/TestSharingWindows.h"
+#include "tests/platform/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <latch>
 #include <string>
@@ -292,8 +292,7 @@ TEST_F(UndoSharingTest, AReceivedStepWaitsForTheWorkerThatReadsAndIsAppliedAfter
     holding.wait();
     ASSERT_TRUE(EditFirst(L"New teacher", [](CObjSchool& school) { AddTeacher(school, L"T1", L"Ada"); }));
     // The second window's thread takes the step and waits for the write lock.
-    while (m_secondClient.HasPendingDeliveries())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(Eventually([this] { return !m_secondClient.HasPendingDeliveries(); }));
     fill.count_down();
     worker.join();
     m_second.Flush();
