@@ -59,6 +59,9 @@ void ForEachSecondDay(CSchedUndoDocument& document, const CDataObj& day, Visit v
 bool CSchedUndo::BeginStep(const CSchedBrowse* browse, const CString& title, DWORD updateMask, const RECT& rect,
                            bool fromServer)
 {
+    // A refused step asks the server for nothing.
+    if (!fromServer && !m_document.IsCommandEnabled(kUndoCommand))
+        return false;
     const CVantorThreadView* view = CurrentUndoView();
     // Without a place of its own the step is placed at the grid that shows the browse.
     const bool placed = rect.left != 0 || rect.top != 0 || rect.right != 0 || rect.bottom != 0;
@@ -176,8 +179,10 @@ bool CSchedUndo::BeginDepth(const CString& title, bool askServer, const RECT& re
     if (serverLocked && !RequestServerLock(title, rect))
         return false;
     CVantorAppThread* thread = GetCurrentVantorAppThread();
-    if (m_document.LockWrite(thread != nullptr ? thread->GetUserName() : CString(), rect))
+    if (m_document.LockWrite(thread != nullptr ? thread->GetUserName() : CString(), rect)) {
+        m_depthServerLocks.push_back(serverLocked);
         return true;
+    }
     // No depth began, so no EndDepth gives the server's lock back, and the other users wait for it.
     if (serverLocked)
         ReleaseServerLock();
@@ -190,8 +195,11 @@ void CSchedUndo::EndDepth()
     CUndoDepths ended = std::move(m_ended);
     m_applied.clear();
     m_ended.clear();
+    const bool serverLocked = !m_depthServerLocks.empty() && m_depthServerLocks.back();
+    if (!m_depthServerLocks.empty())
+        m_depthServerLocks.pop_back();
     m_document.UnlockWrite();
-    if (m_serverLockCount != 0 && GetCurrentSharingClient() != nullptr)
+    if (serverLocked)
         ReleaseServerLock();
     NotifyAppliedSteps(applied, ended);
     if (!m_document.HoldsWriteLock())

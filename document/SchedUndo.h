@@ -20,6 +20,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <vector>
 
 class CSchedBrowse;
 class CSchedUndoDocument;
@@ -175,6 +176,14 @@ private:
     bool m_restoreProgress = false;
     // Server locks taken by the depths and not yet released.
     std::atomic<int> m_serverLockCount = 0;
-    // What RunOutsideDepths keeps, by the thread that has to run it.
-    CLockable<std::map<DWORD, std::deque<std::function<bool()>>>> m_keptWork;
+    // Whether each open depth took the server's lock, the innermost last; only the thread that holds
+    // the write lock touches it.
+    std::vector<bool> m_depthServerLocks;
+    // What RunOutsideDepths keeps, by the thread that has to run it; running while RunKeptWork takes
+    // it, so that the depth a kept item ends does not take the items after it meanwhile.
+    struct CKeptWork {
+        std::deque<std::function<bool()>> work;
+        bool running = false;
+    };
+    CLockable<std::map<DWORD, CKeptWork>> m_keptWork;
 };

@@ -141,7 +141,7 @@ void CSchedUndo::RunOutsideDepths(std::function<bool()> work)
 {
     {
         CUtilThreadSafeLock lock(m_keptWork);
-        m_keptWork[GetCurrentThreadId()].push_back(std::move(work));
+        m_keptWork[GetCurrentThreadId()].work.push_back(std::move(work));
     }
     if (!m_document.HoldsWriteLock())
         RunKeptWork();
@@ -150,21 +150,30 @@ void CSchedUndo::RunOutsideDepths(std::function<bool()> work)
 void CSchedUndo::RunKeptWork()
 {
     const DWORD threadId = GetCurrentThreadId();
+    {
+        CUtilThreadSafeLock lock(m_keptWork);
+        const auto kept = m_keptWork.find(threadId);
+        if (kept == m_keptWork.end() || kept->second.running)
+            return;
+        kept->second.running = true;
+    }
     for (;;) {
         std::function<bool()> work;
         {
             CUtilThreadSafeLock lock(m_keptWork);
             const auto kept = m_keptWork.find(threadId);
-            if (kept == m_keptWork.end())
-                return;
-            work = std::move(kept->second.front());
-            kept->second.pop_front();
-            if (kept->second.empty())
+            if (kept->second.work.empty()) {
                 m_keptWork.erase(kept);
+                return;
+            }
+            work = std::move(kept->second.work.front());
+            kept->second.work.pop_front();
         }
         if (!work()) {
             CUtilThreadSafeLock lock(m_keptWork);
-            m_keptWork[threadId].push_front(std::move(work));
+            CKeptWork& kept = m_keptWork.at(threadId);
+            kept.work.push_front(std::move(work));
+            kept.running = false;
             return;
         }
     }

@@ -68,8 +68,9 @@ void CVantorDoc::RunBulkCommand(UINT titlePhrase, bool withProgress,
     editParts();
     if (progress)
         EndProgress();
-    m_Undo.EndDepth();
+    // Reading the parts again replaces what working threads may be reading: still under the lock.
     ReloadFromContainer();
+    m_Undo.EndDepth();
 }
 
 CString CVantorDoc::NewObjectId(const CString& prefix)

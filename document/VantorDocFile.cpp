@@ -496,11 +496,16 @@ void CVantorDoc::ReloadFromContainer()
 
 bool CVantorDoc::Restore()
 {
-    if (LoadLocalFile() != kOpenLoaded)
+    // The container and the contents are replaced while working threads may read them.
+    if (!m_Undo.BeginDepth(CString(), false, RECT{}))
         return false;
-    ReloadFromContainer();
-    SetModified(kAllParts, 0);
-    return true;
+    const bool loaded = LoadLocalFile() == kOpenLoaded;
+    if (loaded) {
+        ReloadFromContainer();
+        SetModified(kAllParts, 0);
+    }
+    m_Undo.EndDepth();
+    return loaded;
 }
 
 void CVantorDoc::RefreshDaySchedules()

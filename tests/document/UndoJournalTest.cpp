@@ -206,6 +206,36 @@ TEST_F(UndoJournalTest, RefusalsOpenNothingAndHoldNoLock)
     }
 }
 
+TEST_F(UndoJournalTest, WorkKeptPastADepthIsTriedOnceAtEachDepthEnd)
+{
+    bool reloaded = false;
+    int lockWaits = 0;
+    ASSERT_TRUE(journal.BeginDepth(L"Own", false, RECT{}));
+    // The first item opens and ends a depth of its own, as reading another user's step does.
+    journal.RunOutsideDepths([&] {
+        if (!journal.BeginDepth(CString(), false, RECT{}))
+            return false;
+        reloaded = true;
+        journal.EndDepth();
+        return true;
+    });
+    // The second one's wait for the write lock is cancelled every time.
+    journal.RunOutsideDepths([&] {
+        ++lockWaits;
+        return false;
+    });
+    EXPECT_EQ(lockWaits, 0);
+    journal.EndDepth();
+    EXPECT_TRUE(reloaded);
+    EXPECT_EQ(lockWaits, 1);
+    EXPECT_EQ(GetWriteDepth(), 0);
+
+    ASSERT_TRUE(journal.BeginDepth(L"Next", false, RECT{}));
+    EXPECT_EQ(lockWaits, 1);
+    journal.EndDepth();
+    EXPECT_EQ(lockWaits, 2);
+}
+
 TEST_F(UndoJournalTest, AStepThatTheDocumentCannotApplyIsTakenBack)
 {
     teacher.SetPropertyValue(CObjProperty(kPropName, CObjPropertyValue(L"Old")));

@@ -14,11 +14,11 @@
 #include "tests/document/TestDocEdits.h"
 #include "vocabulary/PhraseLookup.h"
 #include "tests/document/TestSharingWindows.h"
+#include "tests/platform/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <latch>
 #include <string>
@@ -175,6 +175,37 @@ TEST_F(UndoSharingTest, EveryDepthHoldsTheServersLockUntilItEnds)
     });
 }
 
+TEST_F(UndoSharingTest, ADepthGivesBackOnlyTheServersLockItTook)
+{
+    m_first.Run([this] {
+        CSchedUndo& journal = m_firstDocument->GetUndo();
+        ASSERT_TRUE(journal.BeginDepth(L"Outer", true, RECT{}));
+        for (const bool askServer : {false, true}) {
+            ASSERT_TRUE(journal.BeginDepth(L"Inner", askServer, RECT{})) << askServer;
+            journal.EndDepth();
+            EXPECT_EQ(m_relay.LockHolder(), &m_firstClient) << askServer;
+            EXPECT_EQ(journal.GetServerLockCount(), 1) << askServer;
+        }
+        EXPECT_EQ(m_relay.Messages(CVantorRemoteConnection::kMessageLockRelease).size(), 1u);
+        journal.EndDepth();
+        EXPECT_EQ(journal.GetServerLockCount(), 0);
+    });
+    EXPECT_EQ(m_relay.LockHolder(), nullptr);
+    EXPECT_EQ(m_relay.Messages(CVantorRemoteConnection::kMessageLockRelease).size(), 2u);
+}
+
+TEST_F(UndoSharingTest, AStepRefusedForWantOfTheUndoCommandAsksTheServerNothing)
+{
+    // A view-only user may not edit.
+    m_first.Run([this] {
+        m_first.thread.m_permission = 2;
+        EXPECT_FALSE(m_firstDocument->GetUndo().BeginStep(nullptr, L"Edit", 0xFABFFF, RECT{}));
+        EXPECT_FALSE(m_firstDocument->GetUndo().HasOpenStep());
+    });
+    EXPECT_TRUE(m_relay.Messages(CVantorRemoteConnection::kMessageLockRequest).empty());
+    EXPECT_EQ(m_relay.LockHolder(), nullptr);
+}
+
 TEST_F(UndoSharingTest, WhileOneUserHoldsTheServersLockTheOtherCannotBeginAStep)
 {
     m_first.Run([this] { ASSERT_TRUE(m_firstDocument->GetUndo().BeginDepth(L"Hold", true, RECT{})); });
@@ -261,8 +292,7 @@ TEST_F(UndoSharingTest, AReceivedStepWaitsForTheWorkerThatReadsAndIsAppliedAfter
     holding.wait();
     ASSERT_TRUE(EditFirst(L"New teacher", [](CObjSchool& school) { AddTeacher(school, L"T1", L"Ada"); }));
     // The second window's thread takes the step and waits for the write lock.
-    while (m_secondClient.HasPendingDeliveries())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(Eventually([this] { return !m_secondClient.HasPendingDeliveries(); }));
     fill.count_down();
     worker.join();
     m_second.Flush();

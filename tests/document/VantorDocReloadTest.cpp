@@ -8,6 +8,7 @@
 #include "model/SchedTime.h"
 #include "model/ViewOperationCodes.h"
 #include "model/institution/ObjSchool.h"
+#include "schedule/MoveAllSettings.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowStyles.h"
@@ -209,6 +210,44 @@ TEST_F(DocReloadTest, EveryFrameIsToldBeforeAndAfterThoughOneSendsToTheReloading
     EXPECT_TRUE(vanishing.Reopened().empty());
     EXPECT_NE(document->IsModified(CVantorDoc::kPartWholeContent), 0);
     EXPECT_EQ(document->GetUndo().GetUndoCount(), 0);
+}
+
+TEST_F(DocReloadTest, TheCommandsThatReadTheFileAgainRebuildUnderTheWriteLock)
+{
+    struct WriteLockedReloadCase {
+        const char* name;
+        std::function<bool(CVantorDoc&)> command;
+    };
+    const WriteLockedReloadCase cases[] = {
+        {"restore", [](CVantorDoc& document) { return document.Restore(); }},
+        {"delete all",
+         [](CVantorDoc& document) {
+             document.DeleteAll(true, false, false, false, false, nullptr);
+             return true;
+         }},
+        {"move all",
+         [](CVantorDoc& document) {
+             CMoveAllSettings settings;
+             document.MoveAll(&settings);
+             return true;
+         }},
+    };
+    for (const WriteLockedReloadCase& c : cases) {
+        ReloadFrame frame(m_map, 1);
+        CVantorDoc* document = frame.Open(m_desc);
+        int lockedWhenTold = 0;
+        frame.beforeAnswer = [&] { lockedWhenTold = document->GetThreadCount(); };
+        bool done = false;
+        int lockedAfter = 0;
+        frame.Run([&] {
+            done = c.command(*document);
+            lockedAfter = document->GetThreadCount();
+        });
+        EXPECT_TRUE(done) << c.name;
+        EXPECT_EQ(frame.Told(), 1) << c.name;
+        EXPECT_GT(lockedWhenTold, 0) << c.name;
+        EXPECT_EQ(lockedAfter, 0) << c.name;
+    }
 }
 
 TEST_F(DocReloadTest, AFrameWhoseThreadLeavesTheDocumentIsNotWaitedFor)
