@@ -129,7 +129,7 @@ void CSchedUndo::RecordAfterState(const CSchedUndoDepth& last)
     }
     for (const auto& [obj, electives] : records.m_electives)
         RecordObject(*obj, kPropStudentElectives);
-    // The constraints' present values follow here once steps record constraint values.
+    RecordPresentConstraintValues(last);
 }
 
 void CSchedUndo::ReceiveStep(const CString& xml)
