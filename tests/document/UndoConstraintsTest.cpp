@@ -97,4 +97,16 @@ TEST_F(UndoConstraintsTest, TheStateAfterAStepHoldsThePresentValuesOfEachKeyItRe
     EXPECT_TRUE(journal.EndStep());
 }
 
+TEST_F(UndoConstraintsTest, TheAfterStateSentToOtherUsersHoldsTheValuesTheStepLeft)
+{
+    gaps.SetInstanceValues(1, 2, TestInstanceValues(L"1", L"", L""));
+    ASSERT_TRUE(BeginConstraintStep());
+    gaps.SetInstanceValues(1, 2, TestInstanceValues(L"4", L"8", L""));
+    ASSERT_TRUE(journal.EndStep());
+
+    CSchedUndoDepth after = journal.MakeAfterStep();
+    EXPECT_EQ(RecordedValues(after, gaps, 1, 2), TestInstanceValues(L"4", L"8", L""));
+    after.ReleaseData();
+}
+
 }  // namespace
