@@ -186,7 +186,7 @@ bool CSchedConflicts::CheckSubjectParticipants(const CDataObj& subject, CSchedOb
 bool CSchedConflicts::CheckFlaggedBreaks(const CDataObj& activity, const CDataObj& day, const CSchedCellPtr& cells,
                                          const CSchedConflictCheck& check)
 {
-    const CSchedLessonArray* lessons = m_document.GetLessonArray(activity, CSchedTime(day, -1, -1));
+    const CSchedLessonArrayHold lessons = m_document.GetLessonArray(activity, CSchedTime(day, -1, -1));
     if (lessons == nullptr || !lessons->HasFlaggedBreak())
         return false;
     const int code = MakeConflictCode(CONFLICT_UNAVAILABLE, kKindActivity);
