@@ -198,7 +198,8 @@ bool CSchedConflicts::CheckFlaggedBreaks(const CDataObj& activity, const CDataOb
         int last = -1;
         lessons->FindLessons(cell->m_time, first, last);
         for (int index = first; index <= last; ++index) {
-            // The array may be replaced while the check runs; an index it no longer holds is no lesson.
+            // The check holds its array through a rebuild, but one changed in place may have lost
+            // lessons: an index it no longer holds is no lesson.
             if (index >= lessons->GetSize())
                 break;
             const CSchedLesson& lesson = (*lessons)[index];
