@@ -356,8 +356,9 @@ public:
 
     // The lesson sets of the time scales: the institution's default, one per kind of resource, and one
     // per time scale of some objects; students' are asked before teachers'. Sets that are replaced are
-    // retired, and freed by the first keep-release 30 seconds after (by the message clock), so that a
-    // thread that took an array before may finish with it. The count of cells refitted.
+    // retired, and let go of by the first keep-release 30 seconds after (by the message clock), so that
+    // a thread that took an array before may finish with it; a reader that holds an array (as the
+    // schedule model hands them out) keeps its set until it lets go. The count of cells refitted.
     int BuildLessonArrays(bool refit);
     void ReleaseLessonArrays(bool keep);
     // Periods, period lists or time scales changed: the sets are built again and the views reload
@@ -530,8 +531,8 @@ public:
     CDataObjs GetSourceDays(const CDataObj& day) override;
     bool IsChangedDay(const CDataObj& day) override;
     int GetSequenceNumber(const CSchedCell& cell) override;
-    const CSchedLessonArray* GetActivityLessonArray(const CDataObj& activity, const CSchedTime& time) override;
-    const CSchedLessonArray* GetLessonArray(const CDataObj& obj, const CSchedTime& time) override;
+    CSchedLessonArrayHold GetActivityLessonArray(const CDataObj& activity, const CSchedTime& time) override;
+    CSchedLessonArrayHold GetLessonArray(const CDataObj& obj, const CSchedTime& time) override;
     int GetOnlineGap() override;
     CDataObjs GetUnmetElections(const CDataObj& student, const CDataObj& subject, const CDataObjs& terms) override;
     void SetCellCandidates(CSchedCell& cell, int kind, const CDataObjs& list, CListTempActivities& temporary) override;
@@ -714,7 +715,7 @@ private:
     bool LayOutByMinutes(const CCellLayout& layout, const CSchedTime& own);
 
     struct CRetiredLessons {
-        std::unique_ptr<CSchedLessons> lessons;
+        std::shared_ptr<CSchedLessons> lessons;
         DWORD retiredAt;
     };
 
@@ -738,10 +739,11 @@ private:
     std::atomic<int> m_CellsModifiedFrozen = 0;
     CSchedUndoVantorDoc m_UndoDocument{*this};
     CSchedUndo m_Undo{m_UndoDocument};
-    std::vector<std::unique_ptr<CSchedLessons>> m_DayLessons;
+    // Shared, so that a reader holding one of their arrays keeps its set (CSchedLessons::Hold).
+    std::vector<std::shared_ptr<CSchedLessons>> m_DayLessons;
     std::vector<CRetiredLessons> m_RetiredLessons;
-    std::unique_ptr<CSchedLessons> m_pDefaultLessons;
-    std::array<std::unique_ptr<CSchedLessons>, 6> m_KindLessons;
+    std::shared_ptr<CSchedLessons> m_pDefaultLessons;
+    std::array<std::shared_ptr<CSchedLessons>, 6> m_KindLessons;
     CSchedLessons m_Lessons;
     std::map<const CObj*, CSchedLessons*> m_LessonsByKey;
     std::array<std::atomic<int>, kModifiedParts> m_Modified{};

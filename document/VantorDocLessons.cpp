@@ -21,7 +21,7 @@
 
 namespace {
 
-// How long a replaced set stays for the threads that may still read its arrays.
+// How long a replaced set stays for the threads that took its arrays without holding them.
 constexpr DWORD kRetiredLessonsMilliseconds = 30000;
 constexpr int kDayStart = 0;
 constexpr int kDayEnd = 1440;
@@ -81,9 +81,9 @@ const CSchedLessonArray* GridOrDayArray(const CSchedLessons& lessons, const CDat
 int CVantorDoc::BuildLessonArrays(bool refit)
 {
     int refitted = 0;
-    m_pDefaultLessons = std::make_unique<CSchedLessons>();
-    for (std::unique_ptr<CSchedLessons>& kind : m_KindLessons)
-        kind = std::make_unique<CSchedLessons>();
+    m_pDefaultLessons = std::make_shared<CSchedLessons>();
+    for (std::shared_ptr<CSchedLessons>& kind : m_KindLessons)
+        kind = std::make_shared<CSchedLessons>();
     m_Lessons.Reset();
     auto* periods = m_pSchool != nullptr ? dynamic_cast<CObjsLessons*>(m_pSchool->GetObjs(kKindPeriod)) : nullptr;
     if (periods != nullptr) {
@@ -109,7 +109,7 @@ int CVantorDoc::BuildLessonArrays(bool refit)
             refitted = FitCellsToPeriods(moved);
     }
     FinishSet(*m_pDefaultLessons);
-    for (std::unique_ptr<CSchedLessons>& kind : m_KindLessons)
+    for (const std::shared_ptr<CSchedLessons>& kind : m_KindLessons)
         FinishSet(*kind);
     FinishSet(m_Lessons);
     return refitted;
@@ -119,7 +119,7 @@ void CVantorDoc::BuildScaleLessons(CObjObjectLessons& scale, CDataObjs* moved)
 {
     const bool isDefault = scale.m_allObjects == CObjObjectLessons::kAllObjects;
     const auto appliesToKind = [&scale, isDefault](int kind) { return isDefault || scale.HoldsAllOfKind(kind); };
-    m_DayLessons.push_back(std::make_unique<CSchedLessons>());
+    m_DayLessons.push_back(std::make_shared<CSchedLessons>());
     CSchedLessons& lessons = *m_DayLessons.back();
     TakeScaleSettings(lessons, scale);
     lessons.BuildTimeGrid();
@@ -211,11 +211,9 @@ void CVantorDoc::BuildScaleLessons(CObjObjectLessons& scale, CDataObjs* moved)
 
 void CVantorDoc::ReleaseLessonArrays(bool keep)
 {
-    std::vector<std::unique_ptr<CSchedLessons>> current;
-    for (std::unique_ptr<CSchedLessons>& lessons : m_DayLessons)
-        current.push_back(std::move(lessons));
+    std::vector<std::shared_ptr<CSchedLessons>> current = std::move(m_DayLessons);
     current.push_back(std::move(m_pDefaultLessons));
-    for (std::unique_ptr<CSchedLessons>& kind : m_KindLessons)
+    for (std::shared_ptr<CSchedLessons>& kind : m_KindLessons)
         current.push_back(std::move(kind));
     m_DayLessons.clear();
     m_LessonsByKey.clear();
@@ -226,7 +224,7 @@ void CVantorDoc::ReleaseLessonArrays(bool keep)
     const DWORD now = MessageClock::Ticks();
     std::erase_if(m_RetiredLessons,
                   [now](const CRetiredLessons& retired) { return now - retired.retiredAt > kRetiredLessonsMilliseconds; });
-    for (std::unique_ptr<CSchedLessons>& lessons : current) {
+    for (std::shared_ptr<CSchedLessons>& lessons : current) {
         if (lessons != nullptr)
             m_RetiredLessons.push_back({std::move(lessons), now});
     }

@@ -57,14 +57,14 @@ int CVantorDoc::GetSequenceNumber(const CSchedCell& cell)
     return GetLessonNumber(cell);
 }
 
-const CSchedLessonArray* CVantorDoc::GetActivityLessonArray(const CDataObj& activity, const CSchedTime& time)
+CSchedLessonArrayHold CVantorDoc::GetActivityLessonArray(const CDataObj& activity, const CSchedTime& time)
 {
-    return GetActivityLessonArray(activity, time.m_obj, false);
+    return CSchedLessons::Hold(GetActivityLessonArray(activity, time.m_obj, false));
 }
 
-const CSchedLessonArray* CVantorDoc::GetLessonArray(const CDataObj& obj, const CSchedTime& time)
+CSchedLessonArrayHold CVantorDoc::GetLessonArray(const CDataObj& obj, const CSchedTime& time)
 {
-    return GetLessonArray(obj, time.m_obj, false, false, true);
+    return CSchedLessons::Hold(GetLessonArray(obj, time.m_obj, false, false, true));
 }
 
 void CVantorDoc::OnDayLoaded(const CDataObj& /*day*/)

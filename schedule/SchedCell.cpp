@@ -218,7 +218,7 @@ CSchedCell* CSchedCell::FindFollowingSame(const CDataObj& activity, const CSched
     return nullptr;
 }
 
-bool CSchedCell::FindLessons(const CSchedLessonArray*& lessons, int& first, int& last, bool* covered,
+bool CSchedCell::FindLessons(CSchedLessonArrayHold& lessons, int& first, int& last, bool* covered,
                              const CSchedTime* time) const
 {
     const CSchedTime& range = time != nullptr ? *time : m_time;
@@ -231,7 +231,7 @@ bool CSchedCell::FindLessons(const CSchedLessonArray*& lessons, int& first, int&
 
 CDataObjs CSchedCell::GetCoveredPeriods() const
 {
-    const CSchedLessonArray* lessons = nullptr;
+    CSchedLessonArrayHold lessons;
     int first = 0;
     int last = -1;
     return FindLessons(lessons, first, last) ? lessons->GetPeriods(first, last) : CDataObjs();

@@ -19,6 +19,7 @@
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
 #include "schedule/SchedCellEx.h"
+#include "schedule/SchedLessonArrayHold.h"
 
 #include <memory>
 #include <utility>
@@ -97,7 +98,7 @@ public:
     int GetTotalLength(bool wholeChain, int* unblocked = nullptr) const;
     // The lessons that the range (the cell's own by default) overlaps in the document's lesson times
     // for the cell: its activity's, else its blocked-for object's. False when there are none.
-    bool FindLessons(const CSchedLessonArray*& lessons, int& first, int& last, bool* covered = nullptr,
+    bool FindLessons(CSchedLessonArrayHold& lessons, int& first, int& last, bool* covered = nullptr,
                      const CSchedTime* time = nullptr) const;
     // The first cell behind this one of the activity at the time; null when none.
     CSchedCell* FindFollowingSame(const CDataObj& activity, const CSchedTime& time) const;

@@ -120,7 +120,7 @@ int DocumentSequenceNumber(const CSchedCell& cell)
 // the same lesson times. With text, the walk goes on to name all the cells' periods.
 bool ArePeriodsUniform(const CSchedCell& first, CString* text)
 {
-    const CSchedLessonArray* lessons = nullptr;
+    CSchedLessonArrayHold lessons;
     int firstIndex = 0;
     int lastIndex = -1;
     bool covered = false;
@@ -129,7 +129,7 @@ bool ArePeriodsUniform(const CSchedCell& first, CString* text)
     CSchedFilter periods;
     bool uniform = true;
     for (const CSchedCell* cell = &first; cell != nullptr; cell = cell->m_next) {
-        const CSchedLessonArray* theirs = lessons;
+        CSchedLessonArrayHold theirs = lessons;
         int from = firstIndex;
         int to = lastIndex;
         const bool found = cell == &first || cell->FindLessons(theirs, from, to);
@@ -156,7 +156,7 @@ CString LessonName(const CSchedLesson& lesson)
 // The first and the last of the lessons that the range overlaps, "first-last" when they differ.
 CString PeriodRangeText(const CSchedCell& cell, const CSchedTime& range)
 {
-    const CSchedLessonArray* lessons = nullptr;
+    CSchedLessonArrayHold lessons;
     int first = 0;
     int last = -1;
     if (!cell.FindLessons(lessons, first, last, nullptr, &range))

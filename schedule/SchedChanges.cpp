@@ -48,12 +48,14 @@ int ChangeKindOf(const CSchedCellPtr& actual, const CSchedCellPtr& planned)
 }  // namespace
 
 CSchedChanges::CLocked::CLocked(CSchedChanges& owner, CSchedObjectChanges* changes)
-    : m_owner(&owner), m_changes(changes)
+    : m_schedulesLock(std::make_unique<CUtilThreadSafeLock>(owner.m_schedules.GetLock())), m_owner(&owner),
+      m_changes(changes)
 {
     m_owner->Lock();
 }
 
-CSchedChanges::CLocked::CLocked(CLocked&& other) noexcept : m_owner(other.m_owner), m_changes(other.m_changes)
+CSchedChanges::CLocked::CLocked(CLocked&& other) noexcept
+    : m_schedulesLock(std::move(other.m_schedulesLock)), m_owner(other.m_owner), m_changes(other.m_changes)
 {
     other.m_owner = nullptr;
     other.m_changes = nullptr;
@@ -79,6 +81,7 @@ CSchedChanges::~CSchedChanges()
 
 void CSchedChanges::ClearAll()
 {
+    CUtilThreadSafeLock schedulesLock(m_schedules.GetLock());
     CUtilThreadSafeLock lock(*this);
     CSchedSchedules::CWalk walk(m_schedules);
     CObj* obj = nullptr;
@@ -167,6 +170,7 @@ void CSchedChanges::MarkGroupMembers(const CDataObj& group, const CDataObj& day,
 
 void CSchedChanges::Recalc()
 {
+    CUtilThreadSafeLock schedulesLock(m_schedules.GetLock());
     CUtilThreadSafeLock lock(*this);
     CSchedChangesRecalcData* run = m_current;
     if (run == nullptr)
@@ -192,6 +196,7 @@ void CSchedChanges::Recalc()
 
 void CSchedChanges::Examine(const CDataObj& day)
 {
+    CUtilThreadSafeLock schedulesLock(m_schedules.GetLock());
     CUtilThreadSafeLock lock(*this);
     if (!day.IsSet())
         ClearAll();
@@ -306,6 +311,7 @@ void CSchedChanges::CompareDay(const CDataObj& obj, const CDataObj& day, CSchedC
 
 void CSchedChanges::GetChangeColors(const CLocked& handle, const CSchedTime& time, std::array<COLORREF, 2>& out)
 {
+    CUtilThreadSafeLock schedulesLock(m_schedules.GetLock());
     CUtilThreadSafeLock lock(*this);
     const CSchedDay* record = m_document.GetDaySchedule(time.m_obj);
     CSchedCellColorView* view = GetCellColorView();

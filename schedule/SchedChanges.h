@@ -4,9 +4,10 @@
 // (CSchedObjectChanges). Objects and days are marked within a recalculation, which the outermost
 // Recalc runs; every view of the document is then told by a posted message that carries the run.
 //
-// Every operation that reads or writes stored changes holds the tracker's lock, taken before the
-// schedules' lock; readers on other threads hold it through the handle of GetObjectChanges while they
-// read an object's sections.
+// Every operation that reads or writes stored changes holds the tracker's lock, taken after the
+// schedules' lock: a cell query reads a changes day on first demand and examines it under the
+// schedules' lock, so whatever holds both takes the schedules' first. Readers on other threads hold
+// both through the handle of GetObjectChanges while they read an object's sections.
 
 #include "foundation/data/DataObj.h"
 #include "foundation/threads/UtilThreadSafe.h"
@@ -16,6 +17,7 @@
 #include "schedule/SchedChangesRecalcData.h"
 
 #include <array>
+#include <memory>
 
 class CSchedCellPtr;
 class CSchedComparisonTable;
@@ -25,8 +27,8 @@ class CSchedSchedules;
 
 class CSchedChanges : public CUtilThreadSafeCriticalSection {
 public:
-    // An object's changes with the tracker's lock, held until the handle goes; an empty handle holds
-    // nothing.
+    // An object's changes with the schedules' and the tracker's locks, held until the handle goes; an
+    // empty handle holds nothing.
     class CLocked {
     public:
         CLocked() = default;
@@ -44,6 +46,7 @@ public:
         friend class CSchedChanges;
         CLocked(CSchedChanges& owner, CSchedObjectChanges* changes);
 
+        std::unique_ptr<CUtilThreadSafeLock> m_schedulesLock;  // let go of after the tracker's
         CSchedChanges* m_owner = nullptr;
         CSchedObjectChanges* m_changes = nullptr;
     };

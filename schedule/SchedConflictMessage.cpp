@@ -273,7 +273,7 @@ CString CSchedConflictMessage::FormatItemTime(const CSchedConflict& record) cons
 {
     if (!record.m_time.IsValid())
         return CString();
-    if (const CSchedLessonArray* lessons = m_document.GetLessonArray(record.m_obj, record.m_time)) {
+    if (const CSchedLessonArrayHold lessons = m_document.GetLessonArray(record.m_obj, record.m_time)) {
         int first = 0;
         int last = -1;
         bool covered = false;

@@ -286,6 +286,19 @@ void CSchedConflicts::RecheckObjectsOnDays(const CDataObjs& objects, const CData
     FinishRecalc(opened, showMessage);
 }
 
+bool CSchedConflicts::HasDeferredDays()
+{
+    CUtilThreadSafeLock lock(*this);
+    return m_deferredDays.GetCount() > 0;
+}
+
+CDataObjs CSchedConflicts::GetDeferredDays(const CDataObj& obj)
+{
+    CUtilThreadSafeLock lock(*this);
+    const CDataObjs* deferred = m_deferredDays.Lookup(obj);
+    return deferred != nullptr ? *deferred : CDataObjs();
+}
+
 void CSchedConflicts::MarkDeferred(bool allKinds, int kind, int checkFlags)
 {
     CUtilThreadSafeLock lock(*this);

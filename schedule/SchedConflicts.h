@@ -127,8 +127,9 @@ public:
                       bool showMessage);
     bool HasUncheckedDays(const CDataObjs& objects, const CDataObjs& days);
     void RecheckObjectsOnDays(const CDataObjs& objects, const CDataObjs& days, int checkFlags, bool showMessage);
-    bool HasDeferredDays() const { return m_deferredDays.GetCount() > 0; }
-    const CDataObjs* GetDeferredDays(const CDataObj& obj) const { return m_deferredDays.Lookup(obj); }
+    // Read under the lock: the object's deferred days come as a copy, empty for none.
+    bool HasDeferredDays();
+    CDataObjs GetDeferredDays(const CDataObj& obj);
     void MarkDeferred(bool allKinds, int kind, int checkFlags);
     void RecheckDeferred(bool allKinds, int kind, int checkFlags, bool showMessage);
     void CheckObjectDay(const CDataObj& obj, const CDataObj& day, int checkFlags);

@@ -351,11 +351,11 @@ void CSchedConflicts::AddLessonLimits(CSchedComparisonTable& table, const CDataO
                                       const CSchedTime& time, CObjInstitution* school)
 {
     if (table.m_removeOutsideLessons || table.m_addLessonSections) {
-        const CSchedLessonArray* lessons = m_document.GetLessonArray(cell.m_activity, time);
+        const CSchedLessonArrayHold lessons = m_document.GetLessonArray(cell.m_activity, time);
         if (lessons != nullptr && table.m_removeOutsideLessons)
-            table.RemoveOutsideLessons(candidate, lessons);
+            table.RemoveOutsideLessons(candidate, lessons.get());
         if (lessons != nullptr && table.m_addLessonSections)
-            table.AddLessonSections(candidate, lessons, cell.IsOnline(), kFeasibleLessonBoundary);
+            table.AddLessonSections(candidate, lessons.get(), cell.IsOnline(), kFeasibleLessonBoundary);
     }
     if (table.m_cutHolidays)
         table.CutHolidays(candidate, school);

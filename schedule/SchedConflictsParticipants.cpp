@@ -186,7 +186,7 @@ bool CSchedConflicts::CheckSubjectParticipants(const CDataObj& subject, CSchedOb
 bool CSchedConflicts::CheckFlaggedBreaks(const CDataObj& activity, const CDataObj& day, const CSchedCellPtr& cells,
                                          const CSchedConflictCheck& check)
 {
-    const CSchedLessonArray* lessons = m_document.GetLessonArray(activity, CSchedTime(day, -1, -1));
+    const CSchedLessonArrayHold lessons = m_document.GetLessonArray(activity, CSchedTime(day, -1, -1));
     if (lessons == nullptr || !lessons->HasFlaggedBreak())
         return false;
     const int code = MakeConflictCode(CONFLICT_UNAVAILABLE, kKindActivity);
@@ -198,7 +198,8 @@ bool CSchedConflicts::CheckFlaggedBreaks(const CDataObj& activity, const CDataOb
         int last = -1;
         lessons->FindLessons(cell->m_time, first, last);
         for (int index = first; index <= last; ++index) {
-            // The array may be replaced while the check runs; an index it no longer holds is no lesson.
+            // The check holds its array through a rebuild, but one changed in place may have lost
+            // lessons: an index it no longer holds is no lesson.
             if (index >= lessons->GetSize())
                 break;
             const CSchedLesson& lesson = (*lessons)[index];

@@ -10,6 +10,7 @@
 #include "platform/mfc/String.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/win/BaseTypes.h"
+#include "schedule/SchedLessonArrayHold.h"
 
 #include <vector>
 
@@ -21,7 +22,6 @@ class CListTempActivities;
 class CSchedCell;
 class CSchedChanges;
 class CSchedDay;
-class CSchedLessonArray;
 class CSchedLessons;
 class CSchedScheduleSet;
 class CSchedStatsFiller;
@@ -46,9 +46,9 @@ public:
     // The manual number of the cell when it has one, else the one counted over its activity's cells.
     virtual int GetSequenceNumber(const CSchedCell& cell) = 0;
     // The lesson times that apply to an activity or set at the time, and to any other object; null for
-    // none.
-    virtual const CSchedLessonArray* GetActivityLessonArray(const CDataObj& activity, const CSchedTime& time) = 0;
-    virtual const CSchedLessonArray* GetLessonArray(const CDataObj& obj, const CSchedTime& time) = 0;
+    // none. The reader holds them: they stay as they are while it does, whatever is built meanwhile.
+    virtual CSchedLessonArrayHold GetActivityLessonArray(const CDataObj& activity, const CSchedTime& time) = 0;
+    virtual CSchedLessonArrayHold GetLessonArray(const CDataObj& obj, const CSchedTime& time) = 0;
     // The minutes that must lie free between an in-person and an online activity, where the institution
     // has online activities; 0 for none.
     virtual int GetOnlineGap() = 0;

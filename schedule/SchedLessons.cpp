@@ -69,6 +69,15 @@ CSchedLessons& CSchedLessons::operator=(const CSchedLessons& other)
     return *this;
 }
 
+CSchedLessonArrayHold CSchedLessons::Hold(const CSchedLessonArray* array)
+{
+    if (array == nullptr)
+        return nullptr;
+    std::shared_ptr<const CSchedLessons> owner =
+        array->m_pOwnerLessons != nullptr ? array->m_pOwnerLessons->weak_from_this().lock() : nullptr;
+    return CSchedLessonArrayHold(std::move(owner), array);
+}
+
 void CSchedLessons::Reset()
 {
     m_arrays.clear();

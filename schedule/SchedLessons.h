@@ -2,10 +2,11 @@
 // A set of lesson arrays, as the document builds one from a time scale: the arrays of its period
 // lists, which of them applies to a day, to a weekday or to any day in planned and in changes mode,
 // the plain time grid with its one-row group grid, and the day's overall bounds and time step. The
-// set owns its arrays.
+// set owns its arrays; a set that is shared stays while a reader holds one of them.
 
 #include "foundation/data/DataObj.h"
 #include "schedule/SchedLessonArray.h"
+#include "schedule/SchedLessonArrayHold.h"
 
 #include <array>
 #include <memory>
@@ -14,7 +15,7 @@
 
 class CObj;
 
-class CSchedLessons {
+class CSchedLessons : public std::enable_shared_from_this<CSchedLessons> {
 public:
     static constexpr int kWeekdays = 7;  // 0 Sunday to 6 Saturday
 
@@ -24,6 +25,11 @@ public:
     // at the copies, and the grids.
     CSchedLessons& operator=(const CSchedLessons& other);
     ~CSchedLessons();
+
+    // The array for a reader to hold: with its set when the set is shared, so that the set lives until
+    // the last reader lets go; else, an array of no set or of a set with one owner, as a plain
+    // reference that lives as its owner says. Null for null.
+    static CSchedLessonArrayHold Hold(const CSchedLessonArray* array);
 
     // Drops every array and puts the settings back as a new set has them.
     void Reset();

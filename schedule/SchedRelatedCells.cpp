@@ -81,17 +81,18 @@ bool CSchedRelatedCells::FindCoveredLessons(const CSchedCell& cell, CCoveredLess
 }
 
 CSchedTime CSchedRelatedCells::FindNamedLesson(const CSchedCell& cell, const CDataObj& day, const CString& name,
-                                               int* index, const CSchedLessonArray** array)
+                                               int* index, CSchedLessonArrayHold* array)
 {
-    const CSchedLessonArray* lessons = m_document.GetActivityLessonArray(cell.m_activity, CSchedTime(day, -1, -1));
+    CSchedLessonArrayHold lessons = m_document.GetActivityLessonArray(cell.m_activity, CSchedTime(day, -1, -1));
     const CSchedLesson* lesson = lessons != nullptr ? lessons->FindByName(name) : nullptr;
     if (lesson == nullptr)
         return CSchedTime();
     if (index != nullptr)
         *index = static_cast<int>(lesson - lessons->GetData());
+    const CSchedTime time(day, lesson->m_start, lesson->m_end);
     if (array != nullptr)
-        *array = lessons;
-    return CSchedTime(day, lesson->m_start, lesson->m_end);
+        *array = std::move(lessons);
+    return time;
 }
 
 CSchedCellPtr CSchedRelatedCells::GetFillingCells(CObjActivity& activity, const CSchedTime& time,
@@ -187,7 +188,7 @@ CSchedCellPtr CSchedRelatedCells::ExpandCells(const CSchedCell* first, const CSc
         for (int i = 0; i < days && m_document.FindAdjacentDayLesson(*cell, browse, day, 1, name, false, nullptr);
              ++i) {
             int index = 0;
-            const CSchedLessonArray* array = nullptr;
+            CSchedLessonArrayHold array;
             const CSchedTime time = FindNamedLesson(*cell, day, name, &index, &array);
             if (!time.IsValid())
                 break;
@@ -206,7 +207,7 @@ void CSchedRelatedCells::FoldLesson(CSchedCell& copy, CSchedCell* first, const C
     // The days of the lesson, each with its lesson times and the index of the lesson's first period.
     struct CLessonDay {
         CDataObj day;
-        const CSchedLessonArray* array = nullptr;
+        CSchedLessonArrayHold array;
         int first = 0;
     };
     std::vector<CLessonDay> days{{cell.m_time.m_obj, lessons.array, lessons.first}};
@@ -214,7 +215,7 @@ void CSchedRelatedCells::FoldLesson(CSchedCell& copy, CSchedCell* first, const C
         const CString name = (*lessons.array)[lessons.first].m_strName;
         CDataObj day = cell.m_time.m_obj;
         while (m_document.FindAdjacentDayLesson(cell, browse, day, 1, name, false, nullptr)) {
-            CLessonDay next{day};
+            CLessonDay next{day, nullptr, 0};
             CSchedCell* same = FindUnvisitedSame(first, cell, FindNamedLesson(cell, day, name, &next.first, &next.array));
             if (same == nullptr)
                 break;

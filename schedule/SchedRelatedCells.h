@@ -10,6 +10,7 @@
 
 #include "foundation/data/DataObjsMap.h"
 #include "schedule/SchedCellPtr.h"
+#include "schedule/SchedLessonArrayHold.h"
 
 #include <functional>
 
@@ -61,7 +62,7 @@ private:
                              const std::function<void(const CSchedCell&)>& visit);
     // The lessons that the cell's time covers exactly, in the lesson times of its activity on its day.
     struct CCoveredLessons {
-        const CSchedLessonArray* array = nullptr;
+        CSchedLessonArrayHold array;
         int first = 0;
         int last = -1;
     };
@@ -69,7 +70,7 @@ private:
     // The time of the period of the name on the day in the lesson times of the cell's activity, and its
     // index there; unset when it has none.
     CSchedTime FindNamedLesson(const CSchedCell& cell, const CDataObj& day, const CString& name, int* index,
-                               const CSchedLessonArray** array);
+                               CSchedLessonArrayHold* array);
     // The activity's cells that fill the time exactly, taking the context object of the cell; empty
     // when they do not.
     CSchedCellPtr GetFillingCells(CObjActivity& activity, const CSchedTime& time, const CSchedCell& context,

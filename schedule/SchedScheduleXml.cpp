@@ -96,8 +96,8 @@ void CSchedSchedules::LoadPlannedDay(const CDataObj& day)
 
 void CSchedSchedules::LoadChangesDay(const CDataObj& day)
 {
-    // The examination at the end takes the tracker's lock, which comes before the schedules' lock.
-    CUtilThreadSafeLock changesLock(m_document.GetChanges());
+    // The examination at the end takes the tracker's lock after this one, as a cell query that reads
+    // the day on first demand does.
     CUtilThreadSafeLock lock(m_lock.get());
     CObjDay* object = CObjDay::FromRef(day);
     CDataContainerFile* container = m_document.GetContainer();

@@ -60,6 +60,9 @@ public:
         std::unique_ptr<CUtilThreadSafeLock> lock;
     };
     CLockedSchedule LockSchedule(const CDataObj& obj, bool create);
+    // The lock that every operation holds; null for an overlay, which has none. Whoever holds it and
+    // the change tracking's takes this one first.
+    CUtilThreadSafeCriticalSection* GetLock() const { return m_lock.get(); }
     bool HasSchedule(const CDataObj& obj);
     int GetObjectCount() const { return static_cast<int>(m_objects.size()); }
 

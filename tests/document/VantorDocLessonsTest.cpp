@@ -116,6 +116,38 @@ TEST_F(DocLessonsTest, ARetiredSetIsFreedByTheFirstReleaseMoreThanThirtySecondsL
     EXPECT_EQ(m_document->CountRetiredLessonSets(), 0);
 }
 
+// The schedule model's readers hold what they are given: it stays as it was, whatever the time and
+// however often the sets are built again, retired and let go of meanwhile.
+TEST_F(DocLessonsTest, AHeldArrayOutlivesEveryRebuild)
+{
+    ManualClock clock;
+    CObjLesson& period = AddPeriod(AddList(AddScale(L"S"), L"L"), L"P1", 480, 540);
+    RebuildLessonArrays();
+    auto& teacher = AddObject<CObjTeacher>(kKindTeacher, L"T1");
+    CObjActivity& activity = AddActivity(L"A1", {&teacher});
+    CSchedDocument& model = *m_document;
+    const struct {
+        const char* reader;
+        CSchedLessonArrayHold held;
+    } cases[] = {
+        {"an activity's", model.GetActivityLessonArray(activity.m_selfRef, CSchedTime())},
+        {"a teacher's", model.GetLessonArray(teacher.m_selfRef, CSchedTime())},
+    };
+    period.m_start = 600;
+    period.m_end = 660;
+    RebuildLessonArrays();
+    clock.Advance(30001);
+    RebuildLessonArrays();
+    m_document->ReleaseLessonArrays(false);
+    ASSERT_EQ(m_document->CountRetiredLessonSets(), 0);
+    for (const auto& [reader, held] : cases) {
+        ASSERT_NE(held, nullptr) << reader;
+        ASSERT_EQ(held->GetSize(), 1) << reader;
+        EXPECT_EQ((*held)[0].m_start, 480) << reader << ": the times it was given";
+        EXPECT_EQ((*held)[0].m_strName, CString(L"P1")) << reader;
+    }
+}
+
 TEST_F(DocLessonsTest, ABrowseShowsTheArrayItsObjectsShareElseAGrid)
 {
     auto& teacher = AddObject<CObjTeacher>(kKindTeacher, L"T1");

@@ -3,12 +3,17 @@
 #include "schedule/SchedComparisonSectionList.h"
 #include "schedule/SchedConflictKinds.h"
 #include "schedule/SchedLessonArray.h"
+#include "schedule/SchedLessons.h"
 #include "tests/schedule/TestConflictChecks.h"
 #include "tests/schedule/TestPeriodFiller.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -174,6 +179,59 @@ TEST_F(SchedConflictsFlaggedBreaks, LessonsOnAFlaggedBreak)
     EXPECT_EQ(Breaks({Cell(&a1, d1, 480, 540), Blocked(teacher, d1, 540, 555)}), "") << "touching; blocked";
     lessons[1].m_breakFlag = false;
     EXPECT_EQ(Breaks({Cell(&a1, d1, 500, 550)}), "") << "an unflagged break";
+}
+
+// The document gives A1 new lesson times over and over, letting go of the old ones, while another
+// thread checks: each check reads the whole of the times it took, the old or the new.
+TEST_F(SchedConflictsFlaggedBreaks, AThreadChecksWhileTheLessonTimesAreReplaced)
+{
+    constexpr int kRounds = 200;
+    // By turns the three lessons of the fixture, and one flagged break over all of them.
+    const auto makeLessons = [this](int round) {
+        auto set = std::make_shared<CSchedLessons>();
+        CSchedLessonArray& array = set->AddArray();
+        if (round % 2 == 0) {
+            array = lessons;
+        } else {
+            CSchedLesson lesson;
+            lesson.m_start = 480;
+            lesson.m_end = 600;
+            lesson.m_isBreak = lesson.m_breakFlag = true;
+            lesson.m_strName = L"Long";
+            array.AddLesson(lesson);
+        }
+        const std::lock_guard lock(document.m_lessonsLock);
+        document.m_lessons[&a1] = &array;
+        return set;
+    };
+    // Many cells, so that the times are replaced while a check runs.
+    const std::vector<CSchedCell> placed(50, Cell(&a1, d1, 500, 550));
+    std::shared_ptr<CSchedLessons> current = makeLessons(1);
+    const std::string onTheLongBreak = Breaks(placed);
+    current = makeLessons(0);
+    const std::string onTheShortBreak = Breaks(placed);
+    ASSERT_NE(onTheLongBreak, onTheShortBreak);
+    const CSchedCellPtr cells = Chain(placed);
+    std::atomic<bool> replacing = true;
+    std::atomic<int> checks = 0;
+    std::atomic<int> wrong = 0;
+    std::thread checker([&] {
+        CSchedObjectListConflicts found;
+        CSchedConflictCheck check;
+        check.list = &found;
+        while (replacing) {
+            found.RemoveAll(true);
+            conflicts.CheckFlaggedBreaks(a1.m_selfRef, d1, cells, check);
+            if (const std::string records = Records(found); records != onTheShortBreak && records != onTheLongBreak)
+                ++wrong;
+            ++checks;
+        }
+    });
+    for (int round = 1; round < kRounds || checks < kRounds; ++round)
+        current = makeLessons(round);
+    replacing = false;
+    checker.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

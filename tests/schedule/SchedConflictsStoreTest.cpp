@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <string>
+#include <thread>
+
 namespace {
 
 using test::List;
@@ -291,7 +295,7 @@ TEST_F(SchedConflictsStore, AMainPassPutsDaysOff)
     EXPECT_EQ(store.RecheckPending(0, RECT{}, true, nullptr), 1);
     EXPECT_EQ(store.GetCurrent(), nullptr);
     ASSERT_TRUE(store.HasDeferredDays());
-    EXPECT_EQ(test::Ids(*store.GetDeferredDays(t1.m_selfRef)), "D1");
+    EXPECT_EQ(test::Ids(store.GetDeferredDays(t1.m_selfRef)), "D1");
     EXPECT_TRUE(store.GetObjectConflicts(t1.m_selfRef, false)->GetList(d1, false)->IsEmpty());
     EXPECT_TRUE(store.HasUncheckedDays(CDataObjs(t1.m_selfRef), CDataObjs(d1)));
 
@@ -302,6 +306,37 @@ TEST_F(SchedConflictsStore, AMainPassPutsDaysOff)
     ASSERT_EQ(views.ReceivedBy(0).size(), 2u);
     EXPECT_TRUE(views.ReceivedBy(0)[0].reset);
     EXPECT_TRUE(views.ReceivedBy(0)[1].dropped);
+}
+
+// A reader on another thread asks for the deferred days while the writer puts them off and brings them
+// back: it sees the day deferred or not at all.
+TEST_F(SchedConflictsStore, AThreadReadsTheDeferredDaysWhileTheWriterPutsThemOff)
+{
+    constexpr int kRounds = 100;
+    schedules.SetBlocked(true, t1.m_selfRef, CSchedTime(d1, 480, 540), L"", -1, false);
+    RecalculateAll();
+    std::atomic<bool> writing = true;
+    std::atomic<int> reads = 0;
+    std::atomic<int> torn = 0;
+    std::thread reader([&] {
+        while (writing) {
+            if (store.HasDeferredDays()) {
+                if (const std::string days = test::Ids(store.GetDeferredDays(t1.m_selfRef)); days != "" && days != "D1")
+                    ++torn;
+            }
+            ++reads;
+        }
+    });
+    for (int round = 0; round < kRounds || reads < kRounds; ++round) {
+        store.BeginRecalc(L"", true);
+        store.MarkObject(t1.m_selfRef, d1, false, CONFLICT_CHECK_DAYS, false);
+        store.RecheckPending(0, RECT{}, true, nullptr);
+        store.RecheckDeferred(true, -1, CONFLICT_CHECK_DAYS, false);
+    }
+    writing = false;
+    reader.join();
+    EXPECT_EQ(torn, 0);
+    EXPECT_FALSE(store.HasDeferredDays());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
 #include <string>
 #include <thread>
@@ -291,6 +292,39 @@ TEST_F(SchedScheduleXml, LoaderThreadsReadPlannedDaysAtOnce)
         EXPECT_FALSE(day->m_schedModified) << id;
     }
     EXPECT_TRUE(journal.m_slots.empty());
+}
+
+// A cell query that reads the changes day on first demand examines it under the schedules' lock, while
+// the tracker recalculates the same day on another thread: both take the locks in one order.
+TEST_F(SchedScheduleXml, AThreadReadsAChangesDayOnFirstDemandWhileTheTrackerRecalculates)
+{
+    constexpr int kRounds = 100;
+    MoveLesson();
+    schedules.SaveChangesDay(cd);
+    ForgetChangesDay();
+    std::atomic<bool> writing = true;
+    std::atomic<int> reads = 0;
+    std::atomic<int> wrong = 0;
+    std::thread reader([&] {
+        SetSchedDocument(&document);
+        while (writing) {
+            schedules.UnloadDay(cd);
+            if (CellsOf(t1, cd) != "A1 CD1 600-645")
+                ++wrong;
+            ++reads;
+        }
+        SetSchedDocument(nullptr);
+    });
+    for (int round = 0; round < kRounds || reads < kRounds; ++round) {
+        changes.BeginRecalc(L"");
+        changes.MarkChanged(t1.m_selfRef, cd, false, false);
+        changes.Recalc();
+    }
+    writing = false;
+    reader.join();
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(CellsOf(t1, cd), "A1 CD1 600-645");
+    EXPECT_FALSE(changesDay.m_schedModified) << "reading marks nothing";
 }
 
 }  // namespace

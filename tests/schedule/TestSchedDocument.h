@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 #include <vector>
 
@@ -58,11 +59,11 @@ public:
         return found != m_counted.end() ? found->second : 0;
     }
     // The lesson times the test gave the object, whatever the time.
-    const CSchedLessonArray* GetActivityLessonArray(const CDataObj& activity, const CSchedTime&) override
+    CSchedLessonArrayHold GetActivityLessonArray(const CDataObj& activity, const CSchedTime&) override
     {
-        return LessonsOf(activity);
+        return HeldLessonsOf(activity);
     }
-    const CSchedLessonArray* GetLessonArray(const CDataObj& obj, const CSchedTime&) override { return LessonsOf(obj); }
+    CSchedLessonArrayHold GetLessonArray(const CDataObj& obj, const CSchedTime&) override { return HeldLessonsOf(obj); }
     int GetOnlineGap() override { return m_onlineGap; }
     // The cell chooses the objects.
     void SetCellCandidates(CSchedCell& cell, int kind, const CDataObjs& list, CListTempActivities&) override
@@ -155,6 +156,8 @@ public:
     // Runs at each notice of a changed day.
     std::function<void()> m_whenDayChanged;
     std::map<const CObj*, const CSchedLessonArray*> m_lessons;
+    // Held while a test that has another thread read them gives objects other lesson times.
+    std::mutex m_lessonsLock;
     int m_onlineGap = 0;
     std::map<const CObj*, CDataObjs> m_unmetElections;
     int m_candidateCalls = 0;
@@ -182,6 +185,11 @@ public:
     std::set<const CObj*> m_daysWithoutPeriod;
 
 private:
+    CSchedLessonArrayHold HeldLessonsOf(const CDataObj& obj)
+    {
+        const std::lock_guard lock(m_lessonsLock);
+        return CSchedLessons::Hold(LessonsOf(obj));
+    }
     const CSchedLessonArray* LessonsOf(const CDataObj& obj) const
     {
         const auto found = m_lessons.find(obj.m_pObj);
