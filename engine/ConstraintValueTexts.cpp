@@ -130,12 +130,16 @@ int ParseConstraintValueList(const CString& text, CConstraintValueSet& numbers, 
     const CString list = StripValueMarker(WithoutSpaces(text), marker);
     if (list.IsEmpty())
         return kValuesEmpty;
-    const int items = StringCountChar(list, L',') + 1;
-    for (int i = 0; i < items; ++i) {
-        if (ParseValueItem(GetTextField(list, L',', i), numbers) != kValuesValid)
+    // Item by item in one pass: a long text costs no more than its length.
+    for (int start = 0;;) {
+        const int comma = StringFindChar(list, L',', start);
+        const int end = comma < 0 ? list.GetLength() : comma;
+        if (ParseValueItem(list.Mid(start, end - start), numbers) != kValuesValid)
             return kValuesBadSyntax;
+        if (comma < 0)
+            return kValuesValid;
+        start = comma + 1;
     }
-    return kValuesValid;
 }
 
 int ValidateConstraintValues(const CString& minimum, const CString& maximum, const CString& desirable,
