@@ -11,8 +11,20 @@
 #include "engine/Instances.h"
 #include "model/Obj.h"
 #include "tests/document/TestDocFileSchool.h"
+#include "tests/support/StringPrinter.h"
 
+#include <ostream>
 #include <vector>
+
+// Values in a failure message.
+inline void PrintTo(const CInstanceValues& values, std::ostream* out)
+{
+    for (const CString& text : {values.m_strMin, values.m_strMax, values.m_strDes, values.m_strStatus,
+                                values.m_ignored.Format()}) {
+        PrintTo(text, out);
+        *out << " ";
+    }
+}
 
 namespace test {
 
