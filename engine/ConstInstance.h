@@ -46,6 +46,8 @@ public:
     void SetIgnoredScore(int variant, int key, const CAutoScore& score);
     // Stored without the undo journal: the status is the engine's, not the user's.
     void SetStatus(int variant, int key, const CString& status, const CInstanceValues::CStatusFlags& flags);
+    // The variant's values by key.
+    const std::map<int, CInstanceValues>& GetAllValues(int variant) const { return m_values[static_cast<size_t>(variant)]; }
     bool HasValues(int variant, int key) const;
     bool HasAnyValues(int variant) const;
     // The status of the key from the compiled instances, stored; the summed unweighted score.
