@@ -33,7 +33,6 @@ public:
     CDataObj GetObject() const { return m_objects.GetAt(0); }
     // Whether its set lists it.
     bool IsListed() const { return m_listed; }
-    void SetListed(bool listed) { m_listed = listed; }
 
     // Empty values when the key has none.
     CInstanceValues GetValues(int variant, int key) const;
@@ -63,6 +62,8 @@ public:
     void ReadXml(CDataXml::xml_node element);
 
 private:
+    friend class CInstances;
+
     template <class Change>
     void ChangeValues(int variant, int key, Change change);
 

@@ -37,7 +37,7 @@ void CInstances::RemoveInstance(const CDataObj& object)
     const auto found = m_listed.find(object.m_pObj);
     if (found == m_listed.end())
         return;
-    found->second->SetListed(false);
+    found->second->m_listed = false;
     m_listed.erase(found);
 }
 
@@ -45,7 +45,7 @@ void CInstances::ListAgain(CConstInstance& instance)
 {
     CConstInstance*& listed = m_listed[instance.GetObject().m_pObj];
     if (listed != nullptr)
-        listed->SetListed(false);
+        listed->m_listed = false;
     listed = &instance;
-    instance.SetListed(true);
+    instance.m_listed = true;
 }

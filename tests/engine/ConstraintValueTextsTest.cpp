@@ -107,8 +107,9 @@ TEST(ConstraintValueTextsTest, TheThreeTextsValidateTogether)
         EXPECT_EQ(ValidateConstraintValues(c.minimum, c.maximum, c.desirable, allowed, desired, flags), c.code)
             << c.minimum << " " << c.maximum << " " << c.desirable;
         EXPECT_EQ(allowed, c.allowed) << c.minimum << " " << c.maximum;
-        if (c.code == 0 || c.code == 6)
+        if (c.code == 0 || c.code == 6) {
             EXPECT_EQ(desired, c.desired) << c.minimum << " " << c.maximum << " " << c.desirable;
+        }
     }
 }
 

@@ -181,9 +181,10 @@ TEST_F(ConstraintsTest, ARemovedInstanceLivesOnForTheUndoThatPutsItBack)
     EXPECT_EQ(compiled.m_instance, &m_gaps);
 
     // A reading of the contents deletes every instance, and the compiled one is told.
+    const int key = m_gaps.GetKey();
     m_document->LoadFromContainer();
     EXPECT_EQ(compiled.m_instance, nullptr);
-    EXPECT_EQ(Constraints().GetInstances(m_gaps.GetKey(), false), nullptr);
+    EXPECT_EQ(Constraints().GetInstances(key, false), nullptr);
 }
 
 }  // namespace
