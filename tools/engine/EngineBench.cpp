@@ -10,6 +10,12 @@
 #include "document/VantorFileDesc.h"
 #include "engine/Constraints.h"
 #include "foundation/container/DataContainerFile.h"
+#include "foundation/data/DataObjs.h"
+#include "foundation/data/ObjKinds.h"
+#include "model/Objs.h"
+#include "model/institution/ObjSchool.h"
+#include "schedule/SchedCell.h"
+#include "schedule/SchedCellPtr.h"
 #include "platform/win/NativePath.h"
 #include "tools/engine/BenchSchool.h"
 #include "tools/engine/EngineBenchFigure.h"
@@ -217,6 +223,28 @@ bool ParseArguments(int argc, char** argv, BenchArguments& arguments)
     return argc % 2 == 1 && arguments.size != nullptr;
 }
 
+// What the document read of the file: its objects by kind, and the lessons of its activities' cells.
+void PrintDocumentCounts(CVantorDoc& document, const char* size)
+{
+    CObjSchool& school = *document.GetSchool();
+    const auto count = [&school](int kind) {
+        CDataObjs refs;
+        school.GetObjs(kind)->GetAllRefs(refs);
+        return refs.GetCount();
+    };
+    int cells = 0;
+    CDataObjs activities;
+    school.GetObjs(kKindActivity)->GetAllRefs(activities);
+    for (int i = 0; i < activities.GetCount(); ++i) {
+        const CSchedCellPtr chain = document.GetObjectCells(activities.GetAt(i).m_pObj, -1, -1, false, false, false);
+        for (const CSchedCell* cell = chain.GetFirst(); cell != nullptr; cell = cell->m_next)
+            ++cells;
+    }
+    std::printf("document %s: %d teachers, %d classes, %d students, %d rooms, %d activities, %d cells\n", size,
+                count(kKindTeacher), count(kKindGroup), count(kKindStudent), count(kKindRoom), activities.GetCount(),
+                cells);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -249,6 +277,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: the timetable file did not open\n", file.c_str());
         return 1;
     }
+    PrintDocumentCounts(*document, arguments.size->name);
     bench::ReportConstraintFigures(*document, bench::EngineBenchRun{arguments.size->name, 1});
     thread.Close();
     SetDocPartFactories({});
