@@ -1,7 +1,8 @@
 // The engine benchmark: a generated school (tools/engine/BenchSchool.h) of the size asked, written once
 // per size, seed and timetable as a real timetable file into the folder given and reused by later
-// runs, opened into a document whose constraints are the engine's, and the engine's figures measured
-// on it, one line each. Used by tools/bench-engine.
+// runs, opened into a document whose constraints are the engine's; what the document read of it is
+// printed, with the conflicts its timetable has (a check of the generator: the planted timetable has
+// none), then the engine's figures measured on it, one line each. Used by tools/bench-engine.
 //
 //   engine_bench --size S|M|L [--timetable full|half|none] [--seed N] [--folder F]
 
@@ -12,9 +13,16 @@
 #include "foundation/container/DataContainerFile.h"
 #include "foundation/data/DataObjs.h"
 #include "foundation/data/ObjKinds.h"
+#include "model/ObjActivity.h"
+#include "model/ObjRoom.h"
+#include "model/ObjSet.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "schedule/SchedCell.h"
+#include "schedule/SchedConflictKinds.h"
+#include "schedule/SchedConflicts.h"
+#include "schedule/SchedObjectConflicts.h"
+#include "schedule/SchedObjectListConflicts.h"
 #include "schedule/SchedCellPtr.h"
 #include "platform/win/NativePath.h"
 #include "tools/engine/BenchSchool.h"
@@ -35,7 +43,7 @@ using bench::BenchSchool;
 using bench::ParseBenchPart;
 
 constexpr int kFirstStart = 480;
-constexpr int kPeriodStep = 50;
+constexpr int kPeriodStep = 55;  // a break of the walk between the buildings
 constexpr int kPeriodMinutes = 45;
 
 std::wstring Id(const wchar_t* prefix, int index)
@@ -64,8 +72,8 @@ public:
         CDataContainerFile container;
         container.SetPassword(GetPasswordDigest(CString()), true);
         CVantorDoc::WriteHeaderPart(container);
-        const std::wstring parts[] = {CalendarPart(), TeachersPart(), ClassesPart(), StudentsPart(), RoomsPart(),
-                                      ActivitiesPart()};
+        const std::wstring parts[] = {CalendarPart(), TeachersPart(), ClassesPart(), StudentsPart(), SubjectsPart(),
+                                      RoomsPart(), EquipmentPart(), ActivitiesPart()};
         for (const std::wstring& part : parts)
             container.WriteXml(ParseBenchPart(part), L"");
         for (int day = 0; day < BenchSchool::kDays; ++day)
@@ -116,31 +124,86 @@ private:
         }
         return part + L"</S>";
     }
+    static std::wstring SubjectsPart()
+    {
+        std::wstring part = L"<U>";
+        for (int s = 0; s < BenchSchool::kSubjectCount; ++s)
+            part += L"<u" + Attribute(L"i", Id(L"U", s).c_str()) + Attribute(L"N", BenchSchool::kSubjects[s].name) + L"/>";
+        return part + L"</U>";
+    }
+    // The buildings and the hall are rooms of their own, the parents of the rooms they hold.
     std::wstring RoomsPart() const
     {
-        static const wchar_t* const kKinds[] = {L"Room", L"Lab", L"Gym", L"Hall"};
+        static const wchar_t* const kKinds[] = {L"Room", L"Lab", L"Gym", L"Hall part"};
         std::wstring part = L"<R>";
+        for (int b = 0; b < m_school.BuildingCount(); ++b) {
+            std::wstring walks;
+            for (int other = 0; other < m_school.BuildingCount(); ++other) {
+                if (other != b)
+                    walks += (walks.empty() ? L"" : L",") + Id(L"B", other) + L":" + std::to_wstring(BenchSchool::kWalkMinutes);
+            }
+            part += L"<r" + Attribute(L"i", Id(L"B", b).c_str()) + Attribute(L"N", Id(L"Building ", b).c_str()) +
+                    Attribute(L"di", walks.c_str()) + L"/>";
+        }
+        part += L"<r i=\"H1\" N=\"Hall\" j=\"B1\"/>";
         for (size_t r = 0; r < m_school.m_rooms.size(); ++r) {
+            const BenchSchool::Room& room = m_school.m_rooms[r];
+            const std::wstring parent = room.kind == BenchSchool::kHallPart ? L"H1" : Id(L"B", room.building);
             part += L"<r" + Attribute(L"i", Id(L"R", static_cast<int>(r)).c_str()) +
-                    Attribute(L"N", (std::wstring(kKinds[m_school.m_rooms[r].kind]) + L" " + std::to_wstring(r + 1)).c_str()) +
-                    L"/>";
+                    Attribute(L"N", (std::wstring(kKinds[room.kind]) + L" " + std::to_wstring(r + 1)).c_str()) +
+                    Attribute(L"j", parent.c_str());
+            if (room.capacity > 1)
+                part += Attribute(L"ma", std::to_wstring(room.capacity).c_str());
+            part += L"/>";
         }
         return part + L"</R>";
     }
+    std::wstring EquipmentPart() const
+    {
+        return L"<Q><q i=\"Q1\" N=\"Projector\"" + Attribute(L"K", std::to_wstring(m_school.ProjectorCount()).c_str()) +
+               L"/></Q>";
+    }
+    // The electives of a year inside their set.
     std::wstring ActivitiesPart() const
     {
         std::wstring part = L"<A>";
         for (size_t a = 0; a < m_school.m_activities.size(); ++a) {
-            const BenchSchool::Activity& activity = m_school.m_activities[a];
-            part += L"<a" + Attribute(L"i", Id(L"A", static_cast<int>(a)).c_str()) +
-                    Attribute(L"G", Id(L"G", activity.classIndex).c_str());
-            if (activity.teacher >= 0)
-                part += Attribute(L"t", Id(L"T", activity.teacher).c_str());
-            if (activity.room >= 0)
-                part += Attribute(L"R", Id(L"R", activity.room).c_str());
-            part += L"/>";
+            if (m_school.m_activities[a].year < 0)
+                part += ActivityElement(static_cast<int>(a));
+        }
+        for (int year = 0; year < BenchSchool::kYears; ++year) {
+            part += L"<Z" + Attribute(L"i", Id(L"Z", year).c_str()) +
+                    Attribute(L"N", (L"Languages " + std::to_wstring(7 + year)).c_str()) + L">";
+            for (size_t a = 0; a < m_school.m_activities.size(); ++a) {
+                if (m_school.m_activities[a].year == year)
+                    part += ActivityElement(static_cast<int>(a));
+            }
+            part += L"</Z>";
         }
         return part + L"</A>";
+    }
+    std::wstring ActivityElement(int a) const
+    {
+        const BenchSchool::Activity& activity = m_school.m_activities[static_cast<size_t>(a)];
+        std::wstring element = L"<a" + Attribute(L"i", Id(L"A", a).c_str()) + Attribute(L"u", Id(L"U", activity.subject).c_str());
+        if (activity.classIndex >= 0)
+            element += Attribute(L"G", Id(L"G", activity.classIndex).c_str());
+        if (!activity.students.empty())
+            element += Attribute(L"S", StudentList(activity).c_str());
+        if (activity.teacher >= 0)
+            element += Attribute(L"t", Id(L"T", activity.teacher).c_str());
+        if (activity.room >= 0)
+            element += Attribute(L"R", Id(L"R", activity.room).c_str());
+        if (activity.projector >= 0)
+            element += L" Q=\"Q1\"";
+        return element + L"/>";
+    }
+    static std::wstring StudentList(const BenchSchool::Activity& activity)
+    {
+        std::wstring list;
+        for (const int student : activity.students)
+            list += (list.empty() ? L"" : L",") + Id(L"S", student);
+        return list;
     }
     std::wstring DayPart(int day) const
     {
@@ -223,26 +286,61 @@ bool ParseArguments(int argc, char** argv, BenchArguments& arguments)
     return argc % 2 == 1 && arguments.size != nullptr;
 }
 
-// What the document read of the file: its objects by kind, and the lessons of its activities' cells.
+// What the document read of the file: its objects by kind, the lessons of its activities' cells, the
+// students of the electives, and the rooms with parents and with walks.
 void PrintDocumentCounts(CVantorDoc& document, const char* size)
 {
     CObjSchool& school = *document.GetSchool();
-    const auto count = [&school](int kind) {
+    const auto refsOf = [&school](int kind) {
         CDataObjs refs;
         school.GetObjs(kind)->GetAllRefs(refs);
-        return refs.GetCount();
+        return refs;
     };
     int cells = 0;
-    CDataObjs activities;
-    school.GetObjs(kKindActivity)->GetAllRefs(activities);
+    int electiveStudents = 0;
+    const CDataObjs activities = refsOf(kKindActivity);
     for (int i = 0; i < activities.GetCount(); ++i) {
-        const CSchedCellPtr chain = document.GetObjectCells(activities.GetAt(i).m_pObj, -1, -1, false, false, false);
+        auto& activity = static_cast<CObjActivity&>(*activities.GetAt(i).m_pObj);
+        if (activity.GetEffectiveSet() != nullptr)
+            electiveStudents += activity.GetRefs(kKindStudent).GetCount();
+        const CSchedCellPtr chain = document.GetObjectCells(&activity, -1, -1, false, false, false);
         for (const CSchedCell* cell = chain.GetFirst(); cell != nullptr; cell = cell->m_next)
             ++cells;
     }
-    std::printf("document %s: %d teachers, %d classes, %d students, %d rooms, %d activities, %d cells\n", size,
-                count(kKindTeacher), count(kKindGroup), count(kKindStudent), count(kKindRoom), activities.GetCount(),
-                cells);
+    int withParent = 0;
+    int withWalks = 0;
+    const CDataObjs rooms = refsOf(kKindRoom);
+    for (int i = 0; i < rooms.GetCount(); ++i) {
+        const auto& room = static_cast<const CObjRoom&>(*rooms.GetAt(i).m_pObj);
+        withParent += room.m_parents.GetCount() > 0 ? 1 : 0;
+        withWalks += room.m_distances.GetCount() > 0 ? 1 : 0;
+    }
+    // The planted timetable has none.
+    const CDataObjs days = refsOf(kKindDay);
+    CDataObjs checked;
+    for (const int kind : {kKindTeacher, kKindGroup, kKindRoom, kKindEquipment, kKindStudent, kKindActivity}) {
+        const CDataObjs objects = refsOf(kind);
+        for (int i = 0; i < objects.GetCount(); ++i)
+            checked.Add(objects.GetAt(i));
+    }
+    CSchedConflicts& store = document.GetConflicts();
+    store.RecheckObjectsOnDays(checked, days, CONFLICT_CHECK_DAYS | CONFLICT_CHECK_PERIODS | CONFLICT_CHECK_TOTALS,
+                               false);
+    long conflicts = 0;
+    for (int i = 0; i < checked.GetCount(); ++i) {
+        const auto entry = store.GetObjectConflicts(checked.GetAt(i), false);
+        for (int d = 0; entry && d < days.GetCount(); ++d) {
+            if (const CSchedObjectListConflicts* list = entry->GetList(days.GetAt(d), false))
+                conflicts += static_cast<long>(list->GetCount());
+        }
+    }
+    std::printf("document %s: %d teachers, %d classes, %d students, %d subjects, %d rooms (%d in a building or the "
+                "hall, %d with walks), %d equipment, %d sets, %d activities (%d students in electives), %d cells, "
+                "%ld conflicts\n",
+                size, refsOf(kKindTeacher).GetCount(), refsOf(kKindGroup).GetCount(), refsOf(kKindStudent).GetCount(),
+                refsOf(kKindSubject).GetCount(), rooms.GetCount(), withParent, withWalks,
+                refsOf(kKindEquipment).GetCount(), refsOf(kKindSet).GetCount(), activities.GetCount(), electiveStudents,
+                cells, conflicts);
 }
 
 }  // namespace
