@@ -158,16 +158,20 @@ private:
                 return s;
         }
     }
+    // Labs, the gym and the hall's two parts first, then the general rooms, each class's home room when
+    // there are enough.
     void MakeRooms()
     {
-        const int labs = std::max(1, m_size.rooms * 3 / 20);
+        const int labs = std::max(1, m_size.rooms - m_size.classes - 3);
         for (int r = 0; r < m_size.rooms; ++r) {
             const RoomKind kind = r < labs ? kLab : r == labs ? kGym : r <= labs + 2 ? kHallPart : kGeneralRoom;
             Room& room = m_rooms.emplace_back(Room{kind, kind == kGym ? 2 : 1, r % BuildingCount(), {}});
             room.used.assign(kDays, std::vector<int>(static_cast<size_t>(m_size.periods), 0));
         }
+        m_firstGeneralRoom = labs + 3;
     }
-
+    // The general room of the class, -1 when there are fewer than classes.
+    int HomeRoom(int c) const { return m_firstGeneralRoom + c < m_size.rooms ? m_firstGeneralRoom + c : -1; }
     // The class's 30 periods: its year's elective periods first (the last two of a day and the last of
     // another, so that the class's own lessons keep without gaps), doubles on the even periods of its
     // days, then the singles.
@@ -214,7 +218,7 @@ private:
                 }
             }
             activity.teacher = FindTeacher(activity);
-            activity.room = FindRoom(activity);
+            activity.room = FindRoom(activity, HomeRoom(c));
             if (activity.subject == kComputingSubject)
                 activity.projector = FindProjector(activity);
             m_activities.push_back(std::move(activity));
@@ -234,7 +238,7 @@ private:
                 }
             }
             activity.teacher = FindTeacher(activity);
-            activity.room = FindRoom(activity);
+            activity.room = FindRoom(activity, HomeRoom(year + option * kYears));
             m_activities.push_back(std::move(activity));
         }
     }
@@ -292,21 +296,33 @@ private:
         }
         return found;
     }
-    // A free room of the subject's kind, else any free room; -1 when none is.
-    int FindRoom(const Activity& activity)
+    // The home room for a general subject, and for an elective that of a class of its year (in the
+    // electives then), if free; else a free room of the subject's kind, the home room, any free room; -1
+    // when none is.
+    int FindRoom(const Activity& activity, int homeRoom)
     {
         const RoomKind wanted = kSubjects[activity.subject].room;
+        std::vector<int> order;
+        if (wanted == kGeneralRoom && homeRoom >= 0)
+            order.push_back(homeRoom);
         for (const bool ownKind : {true, false}) {
             for (int r = 0; r < static_cast<int>(m_rooms.size()); ++r) {
-                Room& room = m_rooms[static_cast<size_t>(r)];
-                if ((room.kind == wanted) != ownKind || !RoomFree(room, activity))
-                    continue;
-                for (const Lesson& lesson : activity.lessons) {
-                    for (int p = lesson.period; p < lesson.period + lesson.length; ++p)
-                        ++room.used[static_cast<size_t>(lesson.day)][static_cast<size_t>(p)];
-                }
-                return r;
+                if ((m_rooms[static_cast<size_t>(r)].kind == wanted) == ownKind)
+                    order.push_back(r);
             }
+            // A specialist lesson without its room takes the class's own before another class's.
+            if (ownKind && homeRoom >= 0)
+                order.push_back(homeRoom);
+        }
+        for (const int r : order) {
+            Room& room = m_rooms[static_cast<size_t>(r)];
+            if (!RoomFree(room, activity))
+                continue;
+            for (const Lesson& lesson : activity.lessons) {
+                for (int p = lesson.period; p < lesson.period + lesson.length; ++p)
+                    ++room.used[static_cast<size_t>(lesson.day)][static_cast<size_t>(p)];
+            }
+            return r;
         }
         return -1;
     }
@@ -325,6 +341,7 @@ private:
     std::mt19937 m_random;
     std::array<std::vector<Lesson>, kYears> m_electiveLessons;
     std::vector<std::vector<int>> m_projectorsUsed;  // [day][period]
+    int m_firstGeneralRoom = 0;
 };
 
 }  // namespace bench

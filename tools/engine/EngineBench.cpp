@@ -30,6 +30,7 @@
 #include "tools/engine/EngineConstraintsBench.h"
 #include "tools/timetable/BenchDocumentThread.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -220,6 +221,14 @@ private:
                         L"/>";
             }
         }
+        // A part-timer's free day is blocked, whatever the timetable.
+        const int dayMinutes = (m_school.Size().periods - 1) * kPeriodStep + kPeriodMinutes;
+        for (size_t t = 0; t < m_school.m_teachers.size(); ++t) {
+            if (m_school.m_teachers[t].partTime && m_school.m_teachers[t].freeDay == day) {
+                part += L"<c" + Attribute(L"l", Minutes(kFirstStart).c_str()) + Attribute(L"n", Minutes(dayMinutes).c_str()) +
+                        L" a=\"\" b=\"1\"" + Attribute(L"o", Id(L"T", static_cast<int>(t)).c_str()) + L"/>";
+            }
+        }
         return part + L"</x>";
     }
 
@@ -307,6 +316,13 @@ void PrintDocumentCounts(CVantorDoc& document, const char* size)
         for (const CSchedCell* cell = chain.GetFirst(); cell != nullptr; cell = cell->m_next)
             ++cells;
     }
+    int blocked = 0;
+    const CDataObjs teachers = refsOf(kKindTeacher);
+    for (int i = 0; i < teachers.GetCount(); ++i) {
+        const CSchedCellPtr chain = document.GetObjectCells(teachers.GetAt(i).m_pObj, -1, -1, true, true, false);
+        for (const CSchedCell* cell = chain.GetFirst(); cell != nullptr; cell = cell->m_next)
+            ++blocked;
+    }
     int withParent = 0;
     int withWalks = 0;
     const CDataObjs rooms = refsOf(kKindRoom);
@@ -336,11 +352,11 @@ void PrintDocumentCounts(CVantorDoc& document, const char* size)
     }
     std::printf("document %s: %d teachers, %d classes, %d students, %d subjects, %d rooms (%d in a building or the "
                 "hall, %d with walks), %d equipment, %d sets, %d activities (%d students in electives), %d cells, "
-                "%ld conflicts\n",
+                "%d blocked for teachers, %ld conflicts\n",
                 size, refsOf(kKindTeacher).GetCount(), refsOf(kKindGroup).GetCount(), refsOf(kKindStudent).GetCount(),
                 refsOf(kKindSubject).GetCount(), rooms.GetCount(), withParent, withWalks,
                 refsOf(kKindEquipment).GetCount(), refsOf(kKindSet).GetCount(), activities.GetCount(), electiveStudents,
-                cells, conflicts);
+                cells, blocked, conflicts);
 }
 
 }  // namespace
@@ -366,9 +382,20 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s: the timetable file could not be written\n", file.c_str());
             return 1;
         }
-        std::printf("school %s seed %u: %zu activities, %d weekly lessons, %zu teachers, %zu rooms\n",
+        int fewest = BenchSchool::kMostTeacherPeriods;
+        int most = 0;
+        for (const BenchSchool::Teacher& teacher : school.m_teachers) {
+            fewest = std::min(fewest, teacher.periods);
+            most = std::max(most, teacher.periods);
+        }
+        const auto without = [&school](int BenchSchool::Activity::*field) {
+            return std::ranges::count_if(school.m_activities, [field](const auto& a) { return a.*field < 0; });
+        };
+        std::printf("school %s seed %u: %zu activities, %d weekly lessons, %zu teachers with %d to %d periods, %zu rooms; "
+                    "%td activities without a teacher, %td without a room\n",
                     arguments.size->name, arguments.seed, school.m_activities.size(), school.LessonCount(),
-                    school.m_teachers.size(), school.m_rooms.size());
+                    school.m_teachers.size(), fewest, most, school.m_rooms.size(), without(&BenchSchool::Activity::teacher),
+                    without(&BenchSchool::Activity::room));
     }
     CVantorDoc* document = thread.Open(path);
     if (document == nullptr) {
