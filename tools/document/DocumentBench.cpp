@@ -5,32 +5,21 @@
 // conflicts' full recalculation, which is timed apart. The file stays for tools/bench-container to
 // read, the floor of any load. Used by tools/bench-document.
 
-#include "controls/CalendarDates.h"
 #include "document/VantorDoc.h"
-#include "document/VantorDocDates.h"
-#include "document/VantorDocLookups.h"
 #include "foundation/container/DataContainerFile.h"
-#include "foundation/data/DataObjServices.h"
 #include "foundation/data/ObjKinds.h"
-#include "foundation/text/DataPhraseServices.h"
 #include "foundation/xml/DataMemoryXml.h"
 #include "model/ObjActivity.h"
 #include "model/ObjDay.h"
 #include "model/SchedDay.h"
-#include "model/adapters/ObjReferenceModel.h"
-#include "model/adapters/ObjTreeModel.h"
 #include "model/collections/ObjsPlannedDays.h"
-#include "model/institution/ObjSchoolServices.h"
-#include "platform/mfc/WinApp.h"
 #include "platform/win/NativePath.h"
 #include "schedule/SchedCell.h"
-#include "tests/document/TestAppThreads.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tools/BenchSeconds.h"
+#include "tools/timetable/BenchDocumentThread.h"
 #include "tools/document/DocumentStepBench.h"
 #include "tools/timetable/BenchTimetable.h"
-#include "vocabulary/PhraseLookup.h"
-#include "vocabulary/ProgramLanguage.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -40,6 +29,10 @@
 
 namespace {
 
+using bench::Attribute;
+using bench::CollectionPart;
+using bench::ParseBenchPart;
+
 constexpr int kDatedDays = 200;
 // The weekly days in a term of their own; the dated days in a later term without weeks, so that
 // each keeps cells of its own, from its first Monday on the five weekdays.
@@ -47,27 +40,6 @@ const COleDateTime kWeeklyTermStart(2024, 9, 2, 0, 0, 0);
 const COleDateTime kWeeklyTermEnd(2024, 12, 20, 0, 0, 0);
 const COleDateTime kDatedTermStart(2025, 1, 6, 0, 0, 0);
 const COleDateTime kDatedTermEnd(2025, 12, 31, 0, 0, 0);
-
-CDataMemoryXml ParseBenchPart(const std::wstring& text)
-{
-    CDataMemoryXml xml;
-    xml.CreateEmpty().parse_string(CString(text.c_str()));
-    return xml;
-}
-
-std::wstring Attribute(const wchar_t* name, const CString& value)
-{
-    return std::wstring(L" ") + name + L"=\"" + static_cast<LPCTSTR>(value) + L"\"";
-}
-
-template <class Objects, class Element>
-std::wstring CollectionPart(const wchar_t* root, const Objects& objects, Element element)
-{
-    std::wstring part = std::wstring(L"<") + root + L">";
-    for (const auto* obj : objects)
-        part += element(*obj);
-    return part + L"</" + root + L">";
-}
 
 // The sample timetable's institution and cells as the program's parts: the calendar of one term and
 // week, the persons, rooms and activities, and a day part for every weekly day and every dated day,
@@ -157,56 +129,6 @@ private:
     bench::BenchTimetable m_timetable;
 };
 
-// The calling thread as an application thread without a window, in the document's English
-// vocabulary, with the object model's answers and the document's lookups installed.
-class DocumentBenchThread {
-public:
-    DocumentBenchThread()
-    {
-        m_map.Enter(m_thread);
-        InstallDocumentLookups();
-        SetDocumentDates({&AddWeekDates, &AddMonthDates});
-        SetDataObjServices(&m_services);
-        SetDataObjModel(&m_references);
-        SetDataTreeObjModel(&m_trees);
-        g_programLanguage.LoadLanguage(m_app);
-        SetDataPhraseServices({&GetPhrase, &GetProgramPhrase});
-    }
-    ~DocumentBenchThread()
-    {
-        SetDataPhraseServices({});
-        SetDataTreeObjModel(nullptr);
-        SetDataObjModel(nullptr);
-        SetDataObjServices(nullptr);
-        SetDocumentDates({});
-        RemoveDocumentLookups();
-        m_map.Leave(m_thread);
-    }
-    DocumentBenchThread(const DocumentBenchThread&) = delete;
-    DocumentBenchThread& operator=(const DocumentBenchThread&) = delete;
-
-    // The document made on the file with its contents built; null unless it opened.
-    CVantorDoc* Open(const CString& path)
-    {
-        CVantorDoc* document = GetOrCreateDocument(test::TimetableDesc(path, CString()), nullptr);
-        if (document->GetOpenStatus() != CVantorDoc::kOpenLoaded) {
-            LeaveDocument(m_thread);
-            return nullptr;
-        }
-        document->InitializeContents();
-        return document;
-    }
-    void Close() { LeaveDocument(m_thread); }
-
-private:
-    test::TestThreadMap m_map;
-    test::TestAppThread m_thread;
-    CObjSchoolServices m_services;
-    CObjReferenceModel m_references;
-    CObjTreeModel m_trees;
-    CWinApp m_app{L"DocumentBench"};
-};
-
 // The days whose stored cells the load read.
 CDataObjs ReadDays(CVantorDoc& document)
 {
@@ -249,7 +171,7 @@ int main(int argc, char** argv)
         }
     }
 
-    DocumentBenchThread thread;
+    bench::BenchDocumentThread thread;
     CVantorDoc* document = nullptr;
     const double open = SecondsOf([&] { document = thread.Open(path); });
     if (document == nullptr) {

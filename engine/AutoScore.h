@@ -1,0 +1,60 @@
+#pragma once
+// The engine's score: five counts of violations, the first the most significant, lower better:
+// critical ("!!"), marked ("!"), plain hard limits, desirable values, weak desirable values ("?"). One
+// violation of a level outweighs any number of the levels below. Arithmetic saturates at the int
+// range, so that a huge violation never wraps into a huge improvement. Stored as "%d,%d,%d,%d,%d".
+
+#include "platform/mfc/String.h"
+
+#include <array>
+#include <cstddef>
+#include <compare>
+
+class CAutoScore {
+public:
+    static constexpr int kParts = 5;
+
+    CAutoScore() = default;
+    CAutoScore(int s0, int s1, int s2, int s3, int s4) : m_parts{s0, s1, s2, s3, s4} {}
+
+    void Clear() { m_parts = {}; }
+    // (0, a, b, c, 0); Init (32000, 0, 0) marks a missing score.
+    void Init(int a, int b, int c) { m_parts = {0, a, b, c, 0}; }
+    void Add(const CAutoScore& other);
+    void Subtract(const CAutoScore& other);
+    // This minus the other.
+    CAutoScore Difference(const CAutoScore& other) const;
+    bool IsZero() const { return *this == CAutoScore(); }
+    int Get(int part) const { return m_parts[static_cast<size_t>(part)]; }
+    // The five parts added, saturated.
+    int Total() const;
+
+    CString Format() const;
+    // The parts of the text split at ","; each a decimal number (leading blanks and a sign allowed,
+    // read up to the first other character, clamped to the int range); a missing part is 0.
+    void Parse(const CString& text);
+
+    // Part by part from the first.
+    auto operator<=>(const CAutoScore& other) const = default;
+
+private:
+    std::array<int, kParts> m_parts{};
+};
+
+// A pair of scores, ordered by the first, then by the second: the order of the best-first queues.
+class CAutoScore2 {
+public:
+    CAutoScore2() = default;
+    CAutoScore2(const CAutoScore& first, const CAutoScore& second) : m_first(first), m_second(second) {}
+
+    void Clear()
+    {
+        m_first.Clear();
+        m_second.Clear();
+    }
+
+    auto operator<=>(const CAutoScore2& other) const = default;
+
+    CAutoScore m_first;
+    CAutoScore m_second;
+};

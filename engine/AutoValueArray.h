@@ -1,0 +1,36 @@
+#pragma once
+// The values a constraint measures on a pattern, with a flag per value for one that cannot be
+// measured yet because part of the pattern is undefined. 32000 is no value.
+
+#include <vector>
+
+class CAutoValueArray {
+public:
+    static constexpr int kNoValue = 32000;
+
+    CAutoValueArray() = default;
+    // One value, determined.
+    explicit CAutoValueArray(int value) : m_values{value}, m_undetermined{0} {}
+
+    void CopyFrom(const CAutoValueArray& other) { *this = other; }
+    // New elements are 0 and determined.
+    void SetSize(int n);
+    // The flags stay.
+    void Fill(int value);
+    int GetSize() const { return static_cast<int>(m_values.size()); }
+    // An index outside the array is the framework's invalid-argument failure.
+    int Get(int i) const;
+    bool IsUndetermined(int i) const;
+    // Both grow to i + 1 elements when needed.
+    void SetAt(int value, int i);
+    void SetUndetermined(int i);
+    // Of the values other than 32000.
+    int Sum() const;
+
+private:
+    void GrowTo(int i);
+    static void CheckIndex(int i, int size);
+
+    std::vector<int> m_values;
+    std::vector<int> m_undetermined;
+};
