@@ -26,9 +26,9 @@
 #include "platform/win/MulDiv.h"
 #include "platform/win/Resources.h"
 #include "tests/platform/ui/DialogFixtures.h"
-#include "tests/platform/ui/InputScript.h"
-#include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/TextOfThisRun.h"
+#include "tests/support/ui/InputScript.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/win/Wait.h"
-#include "tests/platform/ui/InputScript.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/ui/InputScript.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
