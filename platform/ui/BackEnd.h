@@ -7,9 +7,12 @@
 // functions.
 
 #include "platform/gdi/DrawingSurface.h"
+#include "platform/ui/Monitors.h"
 #include "platform/ui/WindowTypes.h"
+#include "platform/win/Locale.h"
 
 #include <memory>
+#include <vector>
 
 class BackEnd {
 public:
@@ -30,4 +33,13 @@ public:
     virtual void Present(HWND topLevel, const RECT& area) = 0;
     // The cursor to show from now on (null: none), on the thread that set it.
     virtual void ShowCursorShape(HCURSOR cursor) = 0;
+    // The user moves or sizes the window with the mouse from now on, or no longer (SizeMoveLoop.h):
+    // the pointer's moves are to reach the window wherever they go. On the window's thread.
+    virtual void SizeMoveLoop(HWND window, bool starts) = 0;
+
+    // The monitors, the primary one first; never empty. When the list or a work area in it changes,
+    // the back end calls MonitorsChanged (Monitors.h). From any thread.
+    virtual std::vector<DisplayMonitor> Monitors() = 0;
+    // The language of the keyboard layout in use. From any thread.
+    virtual LANGID KeyboardLanguage() = 0;
 };
