@@ -88,7 +88,7 @@ LRESULT FocusOnActivation(HWND window, WPARAM wParam)
     return 0;
 }
 
-LRESULT SystemCommandByDefault(HWND window, WPARAM wParam)
+LRESULT SystemCommandByDefault(HWND window, WPARAM wParam, LPARAM point)
 {
     switch (wParam & 0xFFF0) {
     case SC_CLOSE: SendMessage(window, WM_CLOSE, 0, 0); break;
@@ -96,7 +96,7 @@ LRESULT SystemCommandByDefault(HWND window, WPARAM wParam)
     case SC_MAXIMIZE: ShowWindow(window, SW_MAXIMIZE); break;
     case SC_RESTORE: ShowWindow(window, SW_RESTORE); break;
     case SC_MOVE:
-    case SC_SIZE: RunSizeMoveLoop(window, wParam); break;
+    case SC_SIZE: RunSizeMoveLoop(window, wParam, POINT{GET_X_LPARAM(point), GET_Y_LPARAM(point)}); break;
     }
     return 0;
 }
@@ -146,7 +146,7 @@ std::optional<LRESULT> InputByDefault(HWND window, UINT message, WPARAM wParam, 
     case WM_ACTIVATE:
         return FocusOnActivation(window, wParam);
     case WM_SYSCOMMAND:
-        return SystemCommandByDefault(window, wParam);
+        return SystemCommandByDefault(window, wParam, lParam);
     case WM_NCLBUTTONDOWN:
         return NonClientPressByDefault(window, wParam, lParam);
     case WM_NCLBUTTONDBLCLK:

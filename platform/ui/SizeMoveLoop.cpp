@@ -2,7 +2,6 @@
 
 #include "platform/ui/BackEnd.h"
 #include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/Input.h"
 #include "platform/ui/InputDefaults.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/MessagePump.h"
@@ -32,13 +31,13 @@ POINT InParent(HWND parent, POINT screen)
     return screen;
 }
 
-std::optional<LoopStart> StartOf(HWND window)
+std::optional<LoopStart> StartOf(HWND window, POINT pressed)
 {
     auto start = WindowTable::WithWindow(window, std::optional<LoopStart>(), [](const Window& found) {
         return std::optional(LoopStart{found.IsTopLevel() ? nullptr : found.Parent()->Handle(), found.Rect(), POINT{}});
     });
     if (start)
-        start->cursor = InParent(start->parent, CursorPosition());
+        start->cursor = InParent(start->parent, pressed);
     return start;
 }
 
@@ -141,14 +140,14 @@ bool Follow(HWND window, const LoopStart& start, WPARAM edge)
 
 }  // namespace
 
-void RunSizeMoveLoop(HWND window, WPARAM command)
+void RunSizeMoveLoop(HWND window, WPARAM command, POINT pressed)
 {
     const bool sizes = (command & 0xFFF0) == SC_SIZE;
     const WPARAM edge = sizes ? command & 0x000F : 0;
     if ((sizes && (edge < WMSZ_LEFT || edge > WMSZ_BOTTOMRIGHT)) || IsIconic(window) || IsZoomed(window)
         || GetKeyState(VK_LBUTTON) >= 0)
         return;
-    const auto start = StartOf(window);
+    const auto start = StartOf(window, pressed);
     if (!start)
         return;
     SendMessage(window, WM_ENTERSIZEMOVE, 0, 0);

@@ -21,7 +21,7 @@ inline constexpr WPARAM WMSZ_BOTTOM = 6;
 inline constexpr WPARAM WMSZ_BOTTOMLEFT = 7;
 inline constexpr WPARAM WMSZ_BOTTOMRIGHT = 8;
 
-// WM_SYSCOMMAND's SC_MOVE, or SC_SIZE with its edge, from where the cursor is. Nothing happens unless
-// the thread's left button is down, nor for a minimised or maximised window, nor for SC_SIZE
-// without an edge.
-void RunSizeMoveLoop(HWND window, WPARAM command);
+// WM_SYSCOMMAND's SC_MOVE, or SC_SIZE with its edge, from the point on the screen where the button
+// went down. Nothing happens unless the thread's left button is down, nor for a minimised or
+// maximised window, nor for SC_SIZE without an edge.
+void RunSizeMoveLoop(HWND window, WPARAM command, POINT pressed);
