@@ -16,7 +16,7 @@
 
 namespace {
 
-HMONITOR HandleOf(std::size_t index)
+HMONITOR MonitorHandle(std::size_t index)
 {
     return reinterpret_cast<HMONITOR>(static_cast<std::uintptr_t>(index + 1));
 }
@@ -70,12 +70,12 @@ HMONITOR ByFlags(const RECT& rect, DWORD flags)
 {
     const std::vector<DisplayMonitor> monitors = BackEnd::Current().Monitors();
     if (const auto overlapping = Nearest(monitors, rect, true))
-        return HandleOf(*overlapping);
+        return MonitorHandle(*overlapping);
     if (monitors.empty())
         return nullptr;
     switch (flags) {
-    case MONITOR_DEFAULTTOPRIMARY: return HandleOf(0);
-    case MONITOR_DEFAULTTONEAREST: return HandleOf(*Nearest(monitors, rect, false));
+    case MONITOR_DEFAULTTOPRIMARY: return MonitorHandle(0);
+    case MONITOR_DEFAULTTONEAREST: return MonitorHandle(*Nearest(monitors, rect, false));
     default: return nullptr;
     }
 }

@@ -145,7 +145,7 @@ BOOL GetWindowPlacement(HWND window, LPWINDOWPLACEMENT placement)
 
 BOOL SetWindowPlacement(HWND window, const WINDOWPLACEMENT* placement)
 {
-    if (!placement || placement->length != sizeof(WINDOWPLACEMENT)) {
+    if (!placement || placement->length != sizeof(WINDOWPLACEMENT) || placement->showCmd > SW_RESTORE) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }

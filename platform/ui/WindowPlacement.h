@@ -40,7 +40,7 @@ BOOL GetWindowPlacement(HWND window, LPWINDOWPLACEMENT placement);
 // Gives the window the normal rectangle, then shows it with showCmd (ShowWindow). A top-level window's
 // rectangle is first put inside the work area of the nearest monitor, as large as fits, so that a
 // placement kept from a monitor that has gone still shows. FALSE with ERROR_INVALID_PARAMETER for a
-// record of another length.
+// record of another length or a command that ShowWindow does not take.
 BOOL SetWindowPlacement(HWND window, const WINDOWPLACEMENT* placement);
 
 enum class ShowState { Normal, Minimized, Maximized };

@@ -17,14 +17,15 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr LONG kFrame = 4;
 // The primary monitor's work area is its screen; the second one's leaves a bar of 40 pixels below.
-const DisplayMonitor kPrimary{RECT{0, 0, 1920, 1080}, RECT{0, 0, 1920, 1080}};
-const DisplayMonitor kSecond{RECT{1920, 0, 3200, 1024}, RECT{1920, 0, 3200, 984}};
+const DisplayMonitor kPrimaryMonitor{RECT{0, 0, 1920, 1080}, RECT{0, 0, 1920, 1080}};
+const DisplayMonitor kSecondMonitor{RECT{1920, 0, 3200, 1024}, RECT{1920, 0, 3200, 984}};
 const RECT kMaximisedOnSecond{1920 - kFrame, -kFrame, 3200 + kFrame, 984 + kFrame};
 
 RECT WindowRectOf(HWND window)
@@ -43,7 +44,7 @@ RECT Placed(const WINDOWPOS& position)
 // kinds of WM_SIZE it gets; a test may answer WM_GETMINMAXINFO and WM_WINDOWPOSCHANGING further.
 class WindowPlacementTest : public testing::Test {
 protected:
-    void SetUp() override { ui::test::SetMonitors({kPrimary, kSecond}); }
+    void SetUp() override { ui::test::SetMonitors({kPrimaryMonitor, kSecondMonitor}); }
     void TearDown() override
     {
         DestroyWindow(window);
@@ -144,9 +145,14 @@ TEST_F(WindowPlacementTest, AMaximisedPlacementComesBackMaximisedAndRestoresToIt
     ShowWindow(window, SW_RESTORE);
     EXPECT_EQ(WindowRectOf(window), placement.rcNormalPosition);
 
-    placement.length = 0;
-    EXPECT_FALSE(SetWindowPlacement(window, &placement));
-    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+    const RECT restored = WindowRectOf(window);
+    for (const auto& [length, command] : {std::pair<UINT, UINT>{0, SW_SHOWNORMAL}, {sizeof placement, 99}}) {
+        placement.length = length;
+        placement.showCmd = command;
+        EXPECT_FALSE(SetWindowPlacement(window, &placement));
+        EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+    }
+    EXPECT_EQ(WindowRectOf(window), restored) << "nothing done";
 }
 
 TEST_F(WindowPlacementTest, AStoredRectangleOffEveryMonitorLandsInsideTheNearestWorkArea)
@@ -204,7 +210,7 @@ TEST_F(WindowPlacementTest, AWindowWithoutASizingFrameMaximisesToTheWorkAreaItse
 {
     Create(WS_POPUP | WS_CAPTION | WS_VISIBLE);
     ShowWindow(window, SW_MAXIMIZE);
-    EXPECT_EQ(WindowRectOf(window), kSecond.work);
+    EXPECT_EQ(WindowRectOf(window), kSecondMonitor.work);
 }
 
 TEST_F(WindowPlacementTest, AMinimisedWindowIsOffTheScreenForTheMouse)
