@@ -104,7 +104,8 @@ HMONITOR MonitorFromRect(const RECT* rect, DWORD flags)
 
 HMONITOR MonitorFromPoint(POINT point, DWORD flags)
 {
-    return ByFlags(RECT{point.x, point.y, point.x + 1, point.y + 1}, flags);
+    const RECT dot{point.x, point.y, point.x, point.y};
+    return MonitorFromRect(&dot, flags);
 }
 
 HMONITOR MonitorFromWindow(HWND window, DWORD flags)

@@ -26,14 +26,13 @@ ShowState StateOfStyle(DWORD style)
 // What a change of state starts from.
 struct StateBefore {
     ShowState state;
-    RECT rect;  // in the parent's client coordinates
     bool topLevel;
 };
 
 std::optional<StateBefore> ReadState(HWND window)
 {
     return WindowTable::WithWindow(window, std::optional<StateBefore>(), [](const Window& found) {
-        return std::optional(StateBefore{StateOfStyle(found.Style()), found.Rect(), found.IsTopLevel()});
+        return std::optional(StateBefore{StateOfStyle(found.Style()), found.IsTopLevel()});
     });
 }
 
@@ -168,22 +167,19 @@ BOOL SetWindowPlacement(HWND window, const WINDOWPLACEMENT* placement)
     return TRUE;
 }
 
-bool ChangeShowState(HWND window, ShowState state, bool show)
+void ChangeShowState(HWND window, ShowState state, bool show)
 {
     const auto before = ReadState(window);
     if (!before)
-        return false;
+        return;
     const UINT showFlag = show ? SWP_SHOWWINDOW : 0;
     if (before->state == state) {
         if (show)
             SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, kStatePlacement | SWP_NOMOVE | SWP_NOSIZE | showFlag);
-        return true;
+        return;
     }
-    const auto normal = EnterState(window, before->state, state);
-    if (!normal)
-        return false;
-    PlaceForState(window, state, *normal, showFlag);
-    return true;
+    if (const auto normal = EnterState(window, before->state, state))
+        PlaceForState(window, state, *normal, showFlag);
 }
 
 ShowState RestoredState(HWND window)

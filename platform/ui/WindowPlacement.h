@@ -46,8 +46,8 @@ BOOL SetWindowPlacement(HWND window, const WINDOWPLACEMENT* placement);
 enum class ShowState { Normal, Minimized, Maximized };
 
 // Puts the window in the state, shown when show says so; nothing but the showing when it is in the
-// state already. False for a window that has gone.
-bool ChangeShowState(HWND window, ShowState state, bool show);
+// state already.
+void ChangeShowState(HWND window, ShowState state, bool show);
 // The state that SW_RESTORE gives: a minimised window's state before, else normal.
 ShowState RestoredState(HWND window);
 
