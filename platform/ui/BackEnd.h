@@ -22,7 +22,8 @@ public:
     static BackEnd& Current();
 
     virtual void TopLevelCreated(HWND window) = 0;
-    // Moved, resized, shown, hidden or put elsewhere in the z-order.
+    // Moved, resized, shown, hidden, put elsewhere in the z-order, or into another show state
+    // (WindowPlacement.h): a minimised window keeps its rectangle but leaves the display.
     virtual void TopLevelChanged(HWND window) = 0;
     virtual void TopLevelDestroyed(HWND window) = 0;
     // What the top-level window and the windows inside it paint into, the size of the window; null

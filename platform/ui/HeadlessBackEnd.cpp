@@ -54,9 +54,17 @@ HCURSOR HeadlessBackEnd::ShownCursor()
     return m_cursor;
 }
 
-void HeadlessBackEnd::SizeMoveLoop(HWND /*window*/, bool /*starts*/)
+void HeadlessBackEnd::SizeMoveLoop(HWND window, bool starts)
 {
-    // Tests' moves reach the window that has the capture anyway.
+    // Tests' moves reach the window that has the capture anyway: nothing to hold.
+    const std::lock_guard guard(m_lock);
+    m_sizeMoving = starts ? window : nullptr;
+}
+
+HWND HeadlessBackEnd::SizeMoving()
+{
+    const std::lock_guard guard(m_lock);
+    return m_sizeMoving;
 }
 
 std::vector<DisplayMonitor> HeadlessBackEnd::StartingMonitors()

@@ -28,6 +28,8 @@ public:
     std::vector<RECT> TakePresented(HWND topLevel);
     // The cursor that would show.
     HCURSOR ShownCursor();
+    // The window that the user moves or sizes now, or null.
+    HWND SizeMoving();
     // The one monitor it starts with.
     static std::vector<DisplayMonitor> StartingMonitors();
     // As a display's monitors change: the windows hear of it. The list must not be empty.
@@ -41,6 +43,7 @@ private:
     std::map<HWND, std::shared_ptr<DrawingSurface>> m_surfaces;
     std::map<HWND, std::vector<RECT>> m_presented;
     HCURSOR m_cursor = nullptr;
+    HWND m_sizeMoving = nullptr;
     std::vector<DisplayMonitor> m_monitors = StartingMonitors();
     LANGID m_keyboardLanguage = MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT);
 };

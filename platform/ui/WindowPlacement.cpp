@@ -1,5 +1,6 @@
 #include "platform/ui/WindowPlacement.h"
 
+#include "platform/ui/BackEnd.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/SystemMetrics.h"
@@ -178,8 +179,12 @@ void ChangeShowState(HWND window, ShowState state, bool show)
             SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, kStatePlacement | SWP_NOMOVE | SWP_NOSIZE | showFlag);
         return;
     }
-    if (const auto normal = EnterState(window, before->state, state))
-        PlaceForState(window, state, *normal, showFlag);
+    const auto normal = EnterState(window, before->state, state);
+    if (!normal)
+        return;
+    PlaceForState(window, state, *normal, showFlag);
+    if (before->topLevel)
+        BackEnd::Current().TopLevelChanged(window);
 }
 
 ShowState RestoredState(HWND window)

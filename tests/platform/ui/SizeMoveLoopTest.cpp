@@ -1,4 +1,6 @@
+#include "platform/ui/BackEnd.h"
 #include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/HeadlessBackEnd.h"
 #include "platform/ui/HitTest.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/KeyState.h"
@@ -75,6 +77,9 @@ protected:
 
 TEST_F(SizeMoveLoopTest, DraggingTheCaptionMovesTheWindowBetweenEnterAndExit)
 {
+    auto& headless = dynamic_cast<HeadlessBackEnd&>(BackEnd::Current());
+    HWND heldDuring = nullptr;
+    duringLoop = [&] { heldDuring = headless.SizeMoving(); };
     Press(onCaption);
     MoveTo(POINT{onCaption.x + 10, onCaption.y + 5});
     Press(onCaption, MouseButton::Middle);  // kept from the window while the loop runs
@@ -86,6 +91,8 @@ TEST_F(SizeMoveLoopTest, DraggingTheCaptionMovesTheWindowBetweenEnterAndExit)
     EXPECT_EQ(RectOf(window), (RECT{530, 520, 830, 720}));
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_TRUE(log.MessagesOf(window, {WM_MBUTTONDOWN, WM_NCMBUTTONDOWN}).empty());
+    EXPECT_EQ(heldDuring, window) << "the back end holds the pointer for the loop";
+    EXPECT_EQ(headless.SizeMoving(), nullptr);
 }
 
 TEST_F(SizeMoveLoopTest, CancellingPutsTheWindowBackWhereItStarted)
