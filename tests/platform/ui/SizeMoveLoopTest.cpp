@@ -11,6 +11,7 @@
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowPlacement.h"
+#include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "tests/support/ui/InputScript.h"
