@@ -2,16 +2,27 @@
 
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/GdiHandleTable.h"
+#include "platform/ui/Monitors.h"
 #include "platform/win/ErrorCodes.h"
+#include "platform/win/MulDiv.h"
 
 #include <utility>
 
 namespace {
 
-// The size of the screen that the layer's contexts stand for, in pixels and in millimetres at
-// 96 dots per inch.
-constexpr SIZE kScreenPixels{1920, 1080};
-constexpr SIZE kScreenMillimetres{508, 286};
+// The screen that the layer's contexts stand for is the primary monitor, at 96 dots per inch.
+constexpr int kDotsPerInch = 96;
+
+SIZE ScreenPixels()
+{
+    const RECT screen = PrimaryMonitor().screen;
+    return SIZE{screen.right - screen.left, screen.bottom - screen.top};
+}
+
+int Millimetres(int pixels)
+{
+    return MulDiv(pixels, 254, kDotsPerInch * 10);
+}
 
 // Sets a value of the state and answers the one before; `failed` without a context.
 template <class Value>
@@ -155,16 +166,16 @@ int GetDeviceCaps(HDC dc, int index)
         return 0;
     switch (index) {
     case TECHNOLOGY: return DT_RASDISPLAY;
-    case HORZSIZE: return kScreenMillimetres.cx;
-    case VERTSIZE: return kScreenMillimetres.cy;
-    case HORZRES: return kScreenPixels.cx;
-    case VERTRES: return kScreenPixels.cy;
+    case HORZSIZE: return Millimetres(ScreenPixels().cx);
+    case VERTSIZE: return Millimetres(ScreenPixels().cy);
+    case HORZRES: return ScreenPixels().cx;
+    case VERTRES: return ScreenPixels().cy;
     case BITSPIXEL: return 32;
     case PLANES: return 1;
     case NUMCOLORS: return -1;
     case RASTERCAPS: return RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP | RC_DIBTODEV | RC_STRETCHBLT | RC_STRETCHDIB;
     case LOGPIXELSX:
-    case LOGPIXELSY: return 96;
+    case LOGPIXELSY: return kDotsPerInch;
     default: return 0;
     }
 }

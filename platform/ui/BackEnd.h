@@ -7,9 +7,12 @@
 // functions.
 
 #include "platform/gdi/DrawingSurface.h"
+#include "platform/ui/Monitors.h"
 #include "platform/ui/WindowTypes.h"
+#include "platform/win/Locale.h"
 
 #include <memory>
+#include <vector>
 
 class BackEnd {
 public:
@@ -19,7 +22,8 @@ public:
     static BackEnd& Current();
 
     virtual void TopLevelCreated(HWND window) = 0;
-    // Moved, resized, shown, hidden or put elsewhere in the z-order.
+    // Moved, resized, shown, hidden, put elsewhere in the z-order, or into another show state
+    // (WindowPlacement.h): a minimised window keeps its rectangle but leaves the display.
     virtual void TopLevelChanged(HWND window) = 0;
     virtual void TopLevelDestroyed(HWND window) = 0;
     // What the top-level window and the windows inside it paint into, the size of the window; null
@@ -30,4 +34,13 @@ public:
     virtual void Present(HWND topLevel, const RECT& area) = 0;
     // The cursor to show from now on (null: none), on the thread that set it.
     virtual void ShowCursorShape(HCURSOR cursor) = 0;
+    // The user moves or sizes the window with the mouse from now on, or no longer (SizeMoveLoop.h):
+    // the pointer's moves are to reach the window wherever they go. On the window's thread.
+    virtual void SizeMoveLoop(HWND window, bool starts) = 0;
+
+    // The monitors, the primary one first; never empty. When the list or a work area in it changes,
+    // the back end calls MonitorsChanged (Monitors.h). From any thread.
+    virtual std::vector<DisplayMonitor> Monitors() = 0;
+    // The language of the keyboard layout in use. From any thread.
+    virtual LANGID KeyboardLanguage() = 0;
 };

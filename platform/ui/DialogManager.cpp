@@ -1,6 +1,5 @@
 #include "platform/ui/DialogManager.h"
 
-#include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/GdiHandleTable.h"
 #include "platform/gdi/StockObjects.h"
 #include "platform/ui/Activation.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/MessagePump.h"
+#include "platform/ui/Monitors.h"
 #include "platform/ui/NonClientArea.h"
 #include "platform/ui/PostMessage.h"
 #include "platform/ui/SendMessage.h"
@@ -161,22 +161,22 @@ LRESULT DialogDefault(HWND dialog, DialogRecord* record, UINT message, WPARAM wP
 }
 
 // Where a dialog of the size stands: with DS_CENTER in the middle of its parent's client area, or
-// of the screen for a dialog of its own, never past the top left; otherwise at the origin.
+// for a dialog of its own of the work area of its owner's monitor (the primary one without an
+// owner), never past the area's top left; otherwise at the origin.
 POINT DialogOrigin(DWORD style, HWND parent, SIZE size)
 {
     if ((style & DS_CENTER) == 0)
         return POINT{0, 0};
-    SIZE area{};
+    RECT area{};
     if ((style & WS_CHILD) && parent) {
-        RECT client{};
-        GetClientRect(parent, &client);
-        area = SIZE{client.right - client.left, client.bottom - client.top};
+        GetClientRect(parent, &area);
+    } else if (RECT owner; parent && GetWindowRect(parent, &owner)) {
+        area = NearestWorkArea(owner);
     } else {
-        const HDC screen = CreateCompatibleDC(nullptr);
-        area = SIZE{GetDeviceCaps(screen, HORZRES), GetDeviceCaps(screen, VERTRES)};
-        DeleteDC(screen);
+        area = PrimaryMonitor().work;
     }
-    return POINT{std::max<LONG>(0, (area.cx - size.cx) / 2), std::max<LONG>(0, (area.cy - size.cy) / 2)};
+    return POINT{area.left + std::max<LONG>(0, (area.right - area.left - size.cx) / 2),
+        area.top + std::max<LONG>(0, (area.bottom - area.top - size.cy) / 2)};
 }
 
 // The dialog and its controls, WM_SETFONT to each and WM_INITDIALOG; null, with nothing left,

@@ -54,6 +54,51 @@ HCURSOR HeadlessBackEnd::ShownCursor()
     return m_cursor;
 }
 
+void HeadlessBackEnd::SizeMoveLoop(HWND window, bool starts)
+{
+    // Tests' moves reach the window that has the capture anyway: nothing to hold.
+    const std::lock_guard guard(m_lock);
+    m_sizeMoving = starts ? window : nullptr;
+}
+
+HWND HeadlessBackEnd::SizeMoving()
+{
+    const std::lock_guard guard(m_lock);
+    return m_sizeMoving;
+}
+
+std::vector<DisplayMonitor> HeadlessBackEnd::StartingMonitors()
+{
+    return {DisplayMonitor{RECT{0, 0, 1920, 1080}, RECT{0, 0, 1920, 1080}}};
+}
+
+std::vector<DisplayMonitor> HeadlessBackEnd::Monitors()
+{
+    const std::lock_guard guard(m_lock);
+    return m_monitors;
+}
+
+LANGID HeadlessBackEnd::KeyboardLanguage()
+{
+    const std::lock_guard guard(m_lock);
+    return m_keyboardLanguage;
+}
+
+void HeadlessBackEnd::SetMonitors(std::vector<DisplayMonitor> monitors)
+{
+    {
+        const std::lock_guard guard(m_lock);
+        m_monitors = std::move(monitors);
+    }
+    MonitorsChanged();
+}
+
+void HeadlessBackEnd::SetKeyboardLanguage(LANGID language)
+{
+    const std::lock_guard guard(m_lock);
+    m_keyboardLanguage = language;
+}
+
 void HeadlessBackEnd::Fit(HWND window)
 {
     RECT rect;

@@ -7,10 +7,13 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/SendMessage.h"
+#include "platform/ui/SizeMoveLoop.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/WindowProcedure.h"
+#include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
 
@@ -85,6 +88,37 @@ LRESULT FocusOnActivation(HWND window, WPARAM wParam)
     return 0;
 }
 
+LRESULT SystemCommandByDefault(HWND window, WPARAM wParam, LPARAM point)
+{
+    switch (wParam & 0xFFF0) {
+    case SC_CLOSE: SendMessage(window, WM_CLOSE, 0, 0); break;
+    case SC_MINIMIZE: ShowWindow(window, SW_MINIMIZE); break;
+    case SC_MAXIMIZE: ShowWindow(window, SW_MAXIMIZE); break;
+    case SC_RESTORE: ShowWindow(window, SW_RESTORE); break;
+    case SC_MOVE:
+    case SC_SIZE: RunSizeMoveLoop(window, wParam, POINT{GET_X_LPARAM(point), GET_Y_LPARAM(point)}); break;
+    }
+    return 0;
+}
+
+// A press on the caption moves the window, on a border sizes it.
+LRESULT NonClientPressByDefault(HWND window, WPARAM hit, LPARAM point)
+{
+    const auto code = static_cast<LRESULT>(hit);
+    if (code == HTCAPTION)
+        SendMessage(window, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, point);
+    else if (IsBorderHit(code))
+        SendMessage(window, WM_SYSCOMMAND, SC_SIZE | static_cast<WPARAM>(code - HTLEFT + WMSZ_LEFT), point);
+    return 0;
+}
+
+LRESULT NonClientDoubleClickByDefault(HWND window, WPARAM hit, LPARAM point)
+{
+    if (static_cast<LRESULT>(hit) == HTCAPTION && (GetWindowLongPtr(window, GWL_STYLE) & WS_MAXIMIZEBOX))
+        SendMessage(window, WM_SYSCOMMAND, IsZoomed(window) ? SC_RESTORE : SC_MAXIMIZE, point);
+    return 0;
+}
+
 }  // namespace
 
 std::optional<LRESULT> InputByDefault(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -112,9 +146,11 @@ std::optional<LRESULT> InputByDefault(HWND window, UINT message, WPARAM wParam, 
     case WM_ACTIVATE:
         return FocusOnActivation(window, wParam);
     case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == SC_CLOSE)
-            SendMessage(window, WM_CLOSE, 0, 0);
-        return 0;
+        return SystemCommandByDefault(window, wParam, lParam);
+    case WM_NCLBUTTONDOWN:
+        return NonClientPressByDefault(window, wParam, lParam);
+    case WM_NCLBUTTONDBLCLK:
+        return NonClientDoubleClickByDefault(window, wParam, lParam);
     default:
         return std::nullopt;
     }

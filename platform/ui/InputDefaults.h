@@ -18,6 +18,10 @@ inline constexpr WPARAM SC_RESTORE = 0xF120;
 // asks the parent first too, else MA_ACTIVATE. WM_MOUSEWHEEL and WM_CONTEXTMENU go to the parent.
 // WM_RBUTTONUP sends WM_CONTEXTMENU with the screen point, Shift+F10 and the context-menu key with
 // lParam -1. WM_ACTIVATE gives the focus to the window unless it lies inside it already.
-// WM_SYSCOMMAND's SC_CLOSE sends WM_CLOSE; the moves and sizes are the back end's. Nothing for
-// another message: the result is nothing then.
+// WM_SYSCOMMAND's SC_CLOSE sends WM_CLOSE, SC_MINIMIZE, SC_MAXIMIZE and SC_RESTORE change the show
+// state (WindowPlacement.h), SC_MOVE and SC_SIZE run the user's loop (SizeMoveLoop.h) from the point
+// in lParam.
+// WM_NCLBUTTONDOWN on the caption sends SC_MOVE | HTCAPTION, on a border code SC_SIZE with its edge;
+// WM_NCLBUTTONDBLCLK on the caption of a WS_MAXIMIZEBOX window maximises it or gives it back its
+// normal state. Nothing for another message: the result is nothing then.
 std::optional<LRESULT> InputByDefault(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

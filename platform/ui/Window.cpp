@@ -180,7 +180,7 @@ const Window* Window::DeepestAt(POINT point) const
     for (const Window* child : m_children) {
         const RECT rect = child->PlacedRect();
         const POINT inChild{point.x - rect.left, point.y - rect.top};
-        if ((child->m_style & WS_VISIBLE) && child->IsEnabled() && PtInRect(&rect, point) && child->ShapeHolds(inChild)) {
+        if ((child->m_style & (WS_VISIBLE | WS_MINIMIZE)) == WS_VISIBLE && child->IsEnabled() && PtInRect(&rect, point) && child->ShapeHolds(inChild)) {
             // Windows inside the child show only in its client area.
             const RECT& client = child->m_clientArea;
             const Window* const inside = PtInRect(&client, inChild)

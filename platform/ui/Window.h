@@ -108,9 +108,16 @@ public:
     void SetShape(std::optional<PixelRegion> shape) { m_shape = std::move(shape); }
     // Whether the point, in window coordinates, lies in the window's region; always without one.
     bool ShapeHolds(POINT point) const;
-    // The deepest window inside this one, visible and enabled, under the point (measured from the
-    // left edge of this window's client area); the topmost where windows overlap. A window passes on what lies outside
-    // its region to those below.
+    // While the window is minimised or maximised: its rectangle in the normal state, in the parent's
+    // client coordinates. A placement sets it too for a window about to leave the normal state.
+    const std::optional<RECT>& NormalRect() const { return m_normalRect; }
+    void SetNormalRect(const std::optional<RECT>& rect) { m_normalRect = rect; }
+    // A minimised window that was maximised goes back to being maximised.
+    bool RestoresMaximised() const { return m_restoresMaximised; }
+    void SetRestoresMaximised(bool maximised) { m_restoresMaximised = maximised; }
+    // The deepest window inside this one, visible, not minimised and enabled, under the point
+    // (measured from the left edge of this window's client area); the topmost where windows overlap.
+    // A window passes on what lies outside its region to those below.
     const Window* DeepestAt(POINT point) const;
     bool IsEnabled() const;
 
@@ -140,6 +147,8 @@ private:
     RECT m_clientArea;
     bool m_redrawOff = false;
     std::optional<PixelRegion> m_shape;
+    std::optional<RECT> m_normalRect;
+    bool m_restoresMaximised = false;
     std::map<std::wstring, HANDLE, NoCaseLess> m_properties;
     bool m_destroying = false;
 };

@@ -343,7 +343,9 @@ std::optional<RECT> ClientPlacement(HWND window)
 
 void SendClientSize(HWND window, const RECT& client)
 {
-    SendMessage(window, WM_SIZE, SIZE_RESTORED,
+    const DWORD style = WindowTable::WithWindow(window, DWORD(0), [](const Window& found) { return found.Style(); });
+    const WPARAM kind = (style & WS_MINIMIZE) ? SIZE_MINIMIZED : (style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED;
+    SendMessage(window, WM_SIZE, kind,
         MAKELPARAM(static_cast<WORD>(Width(client)), static_cast<WORD>(Height(client))));
 }
 

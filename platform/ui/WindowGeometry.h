@@ -65,7 +65,7 @@ RECT InClientLayout(HWND window, const RECT& rect);
 // The client area in the parent's client coordinates (screen coordinates for a top-level window);
 // nothing for a window that has gone.
 std::optional<RECT> ClientPlacement(HWND window);
-// WM_SIZE and WM_MOVE of the client area.
+// WM_SIZE (of the kind that the window's show state gives) and WM_MOVE of the client area.
 void SendClientSize(HWND window, const RECT& client);
 void SendClientMove(HWND window, const RECT& client);
 

@@ -22,9 +22,15 @@ inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_CLOSE = 0x0010;
 inline constexpr UINT WM_QUIT = 0x0012;
 inline constexpr UINT WM_ERASEBKGND = 0x0014;
+// The layer's system colours never change, so it never sends this itself.
+inline constexpr UINT WM_SYSCOLORCHANGE = 0x0015;
 inline constexpr UINT WM_SHOWWINDOW = 0x0018;
+// wParam: the system parameter that changed (SystemParameters.h).
+inline constexpr UINT WM_SETTINGCHANGE = 0x001A;
 inline constexpr UINT WM_SETCURSOR = 0x0020;
 inline constexpr UINT WM_MOUSEACTIVATE = 0x0021;
+// lParam: the MINMAXINFO to fill (WindowPlacement.h).
+inline constexpr UINT WM_GETMINMAXINFO = 0x0024;
 // wParam: the control, or TRUE in lParam's low word and wParam the control itself; otherwise
 // wParam says the next (0) or the previous (1) tab stop.
 inline constexpr UINT WM_NEXTDLGCTL = 0x0028;
@@ -125,9 +131,14 @@ constexpr UINT DoubleClickForm(UINT press)
 }
 
 inline constexpr UINT WM_CAPTURECHANGED = 0x0215;
+// Around the user's move or size loop (SizeMoveLoop.h).
+inline constexpr UINT WM_ENTERSIZEMOVE = 0x0231;
+inline constexpr UINT WM_EXITSIZEMOVE = 0x0232;
 
 inline constexpr UINT WM_USER = 0x0400;
 inline constexpr UINT WM_APP = 0x8000;
 
-// wParam of WM_SIZE.
+// wParam of WM_SIZE: the window's show state.
 inline constexpr WPARAM SIZE_RESTORED = 0;
+inline constexpr WPARAM SIZE_MINIMIZED = 1;
+inline constexpr WPARAM SIZE_MAXIMIZED = 2;

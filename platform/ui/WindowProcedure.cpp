@@ -55,12 +55,15 @@ LRESULT PaintNothing(HWND window)
     return 0;
 }
 
-// Controls draw in the dialog's face colour unless their parent answers otherwise.
-LRESULT ControlColourByDefault(HDC dc)
+// Edits and lists draw in the window colours, other controls in the dialog's face colour, unless
+// their parent answers otherwise.
+LRESULT ControlColourByDefault(UINT message, HDC dc)
 {
-    SetTextColor(dc, RGB(0, 0, 0));
-    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    const bool window = message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX;
+    const int background = window ? COLOR_WINDOW : COLOR_BTNFACE;
+    SetTextColor(dc, GetSysColor(window ? COLOR_WINDOWTEXT : COLOR_BTNTEXT));
+    SetBkColor(dc, GetSysColor(background));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
 }
 
 // The word's value, or nothing for an index that names none.
@@ -135,7 +138,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSCROLLBAR:
     case WM_CTLCOLORSTATIC:
-        return ControlColourByDefault(reinterpret_cast<HDC>(wParam));
+        return ControlColourByDefault(message, reinterpret_cast<HDC>(wParam));
     default:
         return InputByDefault(window, message, wParam, lParam).value_or(0);
     }

@@ -26,7 +26,9 @@ struct STYLESTRUCT {
 // make and paint the frame that the styles ask for (NonClientArea.h); WM_NCACTIVATE paints the
 // frame again and answers TRUE; WM_SETREDRAW turns drawing off and on (Redraw.h);
 // WM_WINDOWPOSCHANGED sends WM_MOVE and WM_SIZE for what changed of the client area; the
-// WM_CTLCOLOR messages give black text on the button face and its brush. Everything else gives 0.
+// WM_CTLCOLOR messages give edits and lists the window's text and background colours and the
+// background's brush, other controls the button text on the button face; WM_GETMINMAXINFO leaves
+// the defaults it comes with (WindowPlacement.h). Everything else gives 0.
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

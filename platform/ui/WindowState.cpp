@@ -4,6 +4,7 @@
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTable.h"
 
@@ -11,15 +12,21 @@
 
 BOOL ShowWindow(HWND window, int command)
 {
-    bool show = true;
+    std::optional<ShowState> state;
     switch (command) {
-    case SW_HIDE: show = false; break;
-    case SW_SHOWNORMAL:
-    case SW_SHOWNOACTIVATE:
+    case SW_HIDE:
     case SW_SHOW:
     case SW_SHOWNA: break;
+    case SW_SHOWNORMAL:
+    case SW_SHOWNOACTIVATE: state = ShowState::Normal; break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE: state = ShowState::Minimized; break;
+    case SW_SHOWMAXIMIZED: state = ShowState::Maximized; break;
+    case SW_RESTORE: state = RestoredState(window); break;
     default: SetLastError(ERROR_INVALID_PARAMETER); return FALSE;
     }
+    const bool show = command != SW_HIDE;
     const auto wasVisible = WindowTable::WithWindow(
         window, std::optional<bool>(), [](const Window& found) { return std::optional((found.Style() & WS_VISIBLE) != 0); });
     if (!wasVisible)
@@ -28,6 +35,10 @@ BOOL ShowWindow(HWND window, int command)
         if (!show)
             ReleaseCaptureInside(window);
         SendMessage(window, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+    }
+    if (state) {
+        ChangeShowState(window, *state, show && !*wasVisible);
+    } else if (*wasVisible != show) {
         SetWindowPos(window, HWND_TOP, 0, 0, 0, 0,
             SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
     }

@@ -8,13 +8,22 @@
 
 inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOWNORMAL = 1;
+inline constexpr int SW_SHOWMINIMIZED = 2;
+inline constexpr int SW_SHOWMAXIMIZED = 3;
+inline constexpr int SW_MAXIMIZE = 3;
 inline constexpr int SW_SHOWNOACTIVATE = 4;
 inline constexpr int SW_SHOW = 5;
+inline constexpr int SW_MINIMIZE = 6;
+inline constexpr int SW_SHOWMINNOACTIVE = 7;
 inline constexpr int SW_SHOWNA = 8;
+inline constexpr int SW_RESTORE = 9;
 
-// Whether the window had WS_VISIBLE before. A change sends WM_SHOWWINDOW, then places the window
-// as SetWindowPos does with SWP_SHOWWINDOW or SWP_HIDEWINDOW. Minimising and maximising belong to
-// the back end: other commands are refused (ERROR_INVALID_PARAMETER).
+// Whether the window had WS_VISIBLE before. Every command but SW_HIDE shows the window; a change
+// sends WM_SHOWWINDOW, then places the window as SetWindowPos does with SWP_SHOWWINDOW or
+// SWP_HIDEWINDOW. The commands that name a show state put the window in it (WindowPlacement.h):
+// SW_SHOWNORMAL and SW_SHOWNOACTIVATE the normal state, SW_RESTORE the state before a minimised
+// window was minimised and otherwise the normal state; SW_SHOW and SW_SHOWNA keep the state. Which
+// window is active does not change here. Other commands are refused (ERROR_INVALID_PARAMETER).
 BOOL ShowWindow(HWND window, int command);
 BOOL IsWindowVisible(HWND window);
 

@@ -18,7 +18,7 @@
 #include "platform/win/Event.h"
 #include "schedule/Schedule.h"
 #include "tests/document/TestAppThreads.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <functional>
 #include <mutex>

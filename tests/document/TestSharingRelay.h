@@ -10,7 +10,7 @@
 #include "document/VantorRemoteConnection.h"
 #include "foundation/container/DataContainerFile.h"
 #include "platform/mfc/String.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <deque>
 #include <functional>

@@ -14,7 +14,7 @@
 #include "tests/document/TestDocEdits.h"
 #include "vocabulary/PhraseLookup.h"
 #include "tests/document/TestSharingWindows.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "model/institution/ObjSchool.h"
 #include "tests/document/TestAppThreads.h"
 #include "tests/document/TestTimetableFiles.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/ui/UiTestSupport.h"
 #include "platform/ui/WindowLifetime.h"
 
 #include <gtest/gtest.h>

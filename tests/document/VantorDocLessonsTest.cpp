@@ -19,7 +19,7 @@
 #include "schedule/SchedLessonArray.h"
 #include "schedule/SchedLessons.h"
 #include "tests/document/TestDocSchool.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

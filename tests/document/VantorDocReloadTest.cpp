@@ -17,7 +17,7 @@
 #include "tests/document/TestDocFileSchool.h"
 #include "schedule/SchedCellPtr.h"
 #include "tests/document/TestTimetableFiles.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

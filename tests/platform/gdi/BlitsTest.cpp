@@ -7,8 +7,8 @@
 #include "platform/ui/Painting.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowStyles.h"
-#include "tests/platform/gdi/MemoryCanvas.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/gdi/MemoryCanvas.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

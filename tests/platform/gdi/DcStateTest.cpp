@@ -11,7 +11,7 @@
 #include "platform/gdi/StockObjects.h"
 #include "platform/ui/Painting.h"
 #include "platform/win/ErrorCodes.h"
-#include "tests/platform/gdi/MemoryCanvas.h"
+#include "tests/support/gdi/MemoryCanvas.h"
 
 #include <gtest/gtest.h>
 

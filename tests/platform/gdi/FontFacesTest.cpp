@@ -2,8 +2,8 @@
 #include "platform/gdi/DrawText.h"
 #include "platform/gdi/FontFamilies.h"
 #include "platform/gdi/TextOutput.h"
-#include "tests/platform/gdi/MemoryCanvas.h"
-#include "tests/platform/gdi/TestFonts.h"
+#include "tests/support/gdi/MemoryCanvas.h"
+#include "tests/support/gdi/TestFonts.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "platform/gdi/TextOutput.h"
 #include "platform/win/MulDiv.h"
 #include "platform/win/NativeText.h"
-#include "tests/platform/gdi/MemoryCanvas.h"
-#include "tests/platform/gdi/TestFonts.h"
 #include "tests/support/TestData.h"
+#include "tests/support/gdi/MemoryCanvas.h"
+#include "tests/support/gdi/TestFonts.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "platform/gdi/TextOutput.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/GdiObject.h"
-#include "tests/platform/gdi/MemoryCanvas.h"
-#include "tests/platform/gdi/TestFonts.h"
+#include "tests/support/gdi/MemoryCanvas.h"
+#include "tests/support/gdi/TestFonts.h"
 
 #include <gtest/gtest.h>
 

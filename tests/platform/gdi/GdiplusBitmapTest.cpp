@@ -2,7 +2,7 @@
 #include "platform/gdi/GdiHandleTable.h"
 #include "platform/gdi/GdiplusGraphics.h"
 #include "tests/platform/gdi/GdiplusPixels.h"
-#include "tests/platform/gdi/MemoryCanvas.h"
+#include "tests/support/gdi/MemoryCanvas.h"
 
 #include <gtest/gtest.h>
 

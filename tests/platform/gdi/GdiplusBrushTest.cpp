@@ -1,6 +1,6 @@
 #include "platform/gdi/GdiplusGraphics.h"
 #include "tests/platform/gdi/GdiplusPixels.h"
-#include "tests/platform/gdi/MemoryCanvas.h"
+#include "tests/support/gdi/MemoryCanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "platform/gdi/Mapping.h"
 #include "platform/gdi/Region.h"
 #include "tests/platform/gdi/GdiplusPixels.h"
-#include "tests/platform/gdi/MemoryCanvas.h"
+#include "tests/support/gdi/MemoryCanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "platform/gdi/GdiplusGraphics.h"
 #include "platform/gdi/TextOutput.h"
 #include "tests/platform/gdi/GdiplusPixels.h"
-#include "tests/platform/gdi/MemoryCanvas.h"
-#include "tests/platform/gdi/TestFonts.h"
+#include "tests/support/gdi/MemoryCanvas.h"
+#include "tests/support/gdi/TestFonts.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/Resources.h"
 #include "tests/platform/gdi/ImageFixtures.h"
-#include "tests/platform/gdi/MemoryCanvas.h"
 #include "tests/support/TextOfThisRun.h"
+#include "tests/support/gdi/MemoryCanvas.h"
 
 #include <gtest/gtest.h>
 

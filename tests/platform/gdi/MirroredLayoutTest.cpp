@@ -10,8 +10,8 @@
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/Region.h"
 #include "platform/ui/Rectangles.h"
-#include "tests/platform/gdi/MemoryCanvas.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/gdi/MemoryCanvas.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

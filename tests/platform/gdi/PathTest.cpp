@@ -4,8 +4,8 @@
 #include "platform/gdi/GdiHandleTable.h"
 #include "platform/gdi/Paths.h"
 #include "platform/gdi/Region.h"
-#include "tests/platform/gdi/MemoryCanvas.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/gdi/MemoryCanvas.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

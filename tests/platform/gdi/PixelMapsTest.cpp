@@ -1,7 +1,7 @@
 #include "platform/gdi/PngFile.h"
-#include "tests/platform/gdi/PixelMaps.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/gdi/PixelMaps.h"
 
 #include <gtest/gtest.h>
 

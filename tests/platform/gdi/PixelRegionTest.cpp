@@ -1,5 +1,5 @@
 #include "platform/gdi/PixelRegion.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

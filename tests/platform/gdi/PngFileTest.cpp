@@ -1,6 +1,6 @@
 #include "platform/gdi/PngFile.h"
-#include "tests/platform/gdi/PixelMaps.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/gdi/PixelMaps.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "platform/gdi/TextMetrics.h"
 #include "platform/gdi/TextOutput.h"
 #include "platform/win/NativeText.h"
-#include "tests/platform/gdi/MemoryCanvas.h"
-#include "tests/platform/gdi/TestFonts.h"
 #include "tests/support/TextOfThisRun.h"
+#include "tests/support/gdi/MemoryCanvas.h"
+#include "tests/support/gdi/TestFonts.h"
 
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>

@@ -1,9 +1,9 @@
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/TextMetrics.h"
 #include "platform/gdi/TextOutput.h"
-#include "tests/platform/gdi/MemoryCanvas.h"
-#include "tests/platform/gdi/TestFonts.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/gdi/MemoryCanvas.h"
+#include "tests/support/gdi/TestFonts.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowRendering.h"
 #include "platform/ui/WindowStyles.h"
-#include "tests/platform/gdi/MemoryCanvas.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/gdi/MemoryCanvas.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "platform/mfc/ImageList.h"
 #include "platform/win/Resources.h"
 #include "tests/platform/gdi/ImageFixtures.h"
-#include "tests/platform/gdi/MemoryCanvas.h"
+#include "tests/support/gdi/MemoryCanvas.h"
 
 #include <gtest/gtest.h>
 

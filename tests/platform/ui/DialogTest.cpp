@@ -26,9 +26,10 @@
 #include "platform/win/MulDiv.h"
 #include "platform/win/Resources.h"
 #include "tests/platform/ui/DialogFixtures.h"
-#include "tests/platform/ui/InputScript.h"
-#include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/TextOfThisRun.h"
+#include "tests/support/ui/InputScript.h"
+#include "tests/support/ui/TestDisplay.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -254,6 +255,34 @@ TEST_F(DialogTest, EveryControlHasTheFontBeforeInitDialogAndTheAnswerDecidesTheF
         DestroyWindow(dialog);
     }
     DestroyWindow(outside);
+}
+
+TEST_F(DialogTest, ACentredDialogOfItsOwnStandsInTheWorkAreaOfItsOwnersMonitor)
+{
+    const DisplayMonitor primary{RECT{0, 0, 1920, 1080}, RECT{0, 100, 1920, 1080}};
+    const DisplayMonitor second{RECT{1920, 0, 3200, 1024}, RECT{1920, 0, 3200, 984}};
+    ui::test::SetMonitors({primary, second});
+    const auto centredIn = [](HWND dialog, const RECT& area) {
+        RECT frame;
+        GetWindowRect(dialog, &frame);
+        const LONG width = frame.right - frame.left;
+        const LONG height = frame.bottom - frame.top;
+        return frame.left == area.left + (area.right - area.left - width) / 2
+               && frame.top == area.top + (area.bottom - area.top - height) / 2;
+    };
+    const HWND own = MakeScriptedDialog(61003, answerFalse);
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(centredIn(own, primary.work)) << "no owner: the primary work area";
+    DestroyWindow(own);
+
+    const HWND owner = CreateWindowEx(0, kDialogProbeClass, L"", WS_POPUP | WS_VISIBLE, 2000, 100, 300, 200, nullptr,
+        nullptr, nullptr, nullptr);
+    const HWND owned = MakeScriptedDialog(61003, answerFalse, owner);
+    ASSERT_NE(owned, nullptr);
+    EXPECT_TRUE(centredIn(owned, second.work));
+    DestroyWindow(owned);
+    DestroyWindow(owner);
+    ui::test::SetMonitors(ui::test::DefaultMonitors());
 }
 
 TEST_F(DialogTest, AnUnregisteredControlClassLeavesNoWindowBehind)

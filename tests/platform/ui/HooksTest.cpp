@@ -9,8 +9,8 @@
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/Thread.h"
 #include "platform/win/Wait.h"
-#include "tests/platform/ui/InputScript.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/ui/InputScript.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
-#include "tests/platform/ui/InputScript.h"
+#include "tests/support/ui/InputScript.h"
 
 #include <gtest/gtest.h>
 

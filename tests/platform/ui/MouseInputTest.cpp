@@ -13,8 +13,8 @@
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/win/Wait.h"
-#include "tests/platform/ui/InputScript.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/ui/InputScript.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -184,7 +184,10 @@ TEST_F(MouseInputTest, AChildAsksItsParentWhetherAPressActivates)
 TEST_F(MouseInputTest, AStripAnsweringCaptionGetsNonClientMessagesInScreenCoordinates)
 {
     InputLog stripLog;
+    // The strip takes the press itself: DefWindowProc's would move the window until the release.
     const auto stripHitTest = [](HWND window, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+        if (message == WM_NCLBUTTONDOWN)
+            return 0;
         if (message != WM_NCHITTEST)
             return std::nullopt;
         POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};

@@ -15,7 +15,7 @@
 #include "platform/ui/WindowRendering.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/win/ErrorCodes.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +85,7 @@ TEST(NonClient, TheDefaultFrameTakesWhatTheStylesAskFor)
         {"a sizing frame with a border", WS_THICKFRAME | WS_BORDER, 0, frame},
         {"a caption", WS_CAPTION, 0, frame + CaptionOf(SM_CYCAPTION)},
         {"a tool window's caption", WS_CAPTION, WS_EX_TOOLWINDOW, frame + CaptionOf(SM_CYSMCAPTION)},
+        {"an overlapped window", WS_OVERLAPPEDWINDOW, 0, frame + CaptionOf(SM_CYCAPTION)},
         {"all of them", WS_CAPTION | WS_THICKFRAME, WS_EX_STATICEDGE | WS_EX_CLIENTEDGE,
             frame + CaptionOf(SM_CYCAPTION) + border + edge},
     };
@@ -113,6 +114,18 @@ TEST(NonClient, TheDefaultFrameTakesWhatTheStylesAskFor)
     AdjustWindowRect(&thin, WS_BORDER, TRUE);
     EXPECT_EQ(thick.right - thin.right, frame.right - border.right) << "with and without WS_THICKFRAME";
     EXPECT_EQ(GetSystemMetrics(-1), 0);
+}
+
+TEST(NonClient, TheMetricsOfScrollBarsMenuChecksAndTrackingAreSizes)
+{
+    for (const int index : {SM_CXVSCROLL, SM_CYHSCROLL, SM_CXHSCROLL, SM_CYVSCROLL, SM_CXHTHUMB, SM_CYVTHUMB,
+             SM_CXMENUCHECK, SM_CYMENUCHECK, SM_CXMINTRACK, SM_CYMINTRACK})
+        EXPECT_GT(GetSystemMetrics(index), 0) << index;
+    // The smallest window the user can size still holds its frame and caption.
+    RECT smallest{0, 0, 0, 0};
+    AdjustWindowRectEx(&smallest, WS_OVERLAPPEDWINDOW, FALSE, 0);
+    EXPECT_GE(GetSystemMetrics(SM_CYMINTRACK), smallest.bottom - smallest.top);
+    EXPECT_LT(GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CXMAXTRACK));
 }
 
 TEST(NonClient, AProcedureMakesItsClientAreaFromTheMove)

@@ -19,8 +19,8 @@
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/win/ErrorCodes.h"
-#include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/TextOfThisRun.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "platform/ui/Rectangles.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "platform/win/Event.h"
 #include "platform/win/Thread.h"
 #include "platform/win/Wait.h"
-#include "tests/platform/ui/UiTestSupport.h"
 #include "tests/platform/win/KernelTestSupport.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

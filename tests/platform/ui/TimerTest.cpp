@@ -5,7 +5,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/Thread.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "platform/ui/WindowRegion.h"
 #include "platform/ui/WindowRendering.h"
 #include "platform/ui/WindowStyles.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

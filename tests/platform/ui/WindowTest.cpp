@@ -10,7 +10,7 @@
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
 #include "platform/win/ErrorCodes.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -267,7 +267,7 @@ TEST_F(WindowTreeTest, VisibilityFollowsTheParents)
     EXPECT_TRUE(IsWindowVisible(inner));
     EXPECT_EQ(firstScript.Seen({WM_SHOWWINDOW}).size(), 2u) << "only changes are told";
     SetLastError(ERROR_SUCCESS);
-    EXPECT_FALSE(ShowWindow(first, 3));
+    EXPECT_FALSE(ShowWindow(first, 99)) << "no such command";
     EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
 }
 

@@ -1,27 +1,13 @@
-#include "tests/platform/gdi/TestFonts.h"
+#include "tests/support/gdi/TestFonts.h"
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DcAttributes.h"
-#include "platform/gdi/FontLibrary.h"
 #include "platform/gdi/GdiHandleTable.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cwchar>
-
-namespace {
-
-// Before any test: the first text measured fixes the fonts for the process.
-class PrivateFontsEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { FontLibrary::UsePrivateFonts(); }
-};
-
-[[maybe_unused]] ::testing::Environment* const g_privateFontsEnvironment
-    = ::testing::AddGlobalTestEnvironment(new PrivateFontsEnvironment);
-
-}  // namespace
 
 LOGFONTW TestLogFont(const wchar_t* face, LONG height, LONG weight, bool italic, LONG escapement)
 {

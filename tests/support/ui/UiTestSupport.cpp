@@ -1,4 +1,4 @@
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Drawing.h"

@@ -1,10 +1,10 @@
 #pragma once
-// What the text tests share: the fonts they measure with (only the stand-ins' folders, never the
-// machine's own fonts, so that results do not depend on what else is installed), a font made and
-// selected for the life of a test, and where the ink of a drawing lies.
+// What the text tests share: a font made and selected for the life of a test, and where the ink of a
+// drawing lies. The binaries that measure text link the private fonts (tests/support/fonts), so that
+// they measure with the stand-ins' folders only.
 
 #include "platform/gdi/Font.h"
-#include "tests/platform/gdi/MemoryCanvas.h"
+#include "tests/support/gdi/MemoryCanvas.h"
 
 #include <optional>
 

@@ -4,7 +4,7 @@
 // would hand over for clicks, drags, the wheel and keys.
 
 #include "platform/ui/WindowTypes.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <initializer_list>
 #include <optional>

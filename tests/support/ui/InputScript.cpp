@@ -1,4 +1,4 @@
-#include "tests/platform/ui/InputScript.h"
+#include "tests/support/ui/InputScript.h"
 
 #include "platform/ui/Input.h"
 #include "platform/ui/KeyState.h"

@@ -1,4 +1,4 @@
-#include "tests/platform/gdi/MemoryCanvas.h"
+#include "tests/support/gdi/MemoryCanvas.h"
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Brush.h"

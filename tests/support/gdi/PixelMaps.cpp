@@ -1,4 +1,4 @@
-#include "tests/platform/gdi/PixelMaps.h"
+#include "tests/support/gdi/PixelMaps.h"
 
 #include "platform/gdi/PngFile.h"
 

@@ -1,0 +1,32 @@
+#include "tests/support/ui/TestDisplay.h"
+
+#include "platform/ui/HeadlessBackEnd.h"
+
+#include <utility>
+
+namespace ui::test {
+namespace {
+
+HeadlessBackEnd& Headless()
+{
+    return dynamic_cast<HeadlessBackEnd&>(BackEnd::Current());
+}
+
+}  // namespace
+
+std::vector<DisplayMonitor> DefaultMonitors()
+{
+    return HeadlessBackEnd::StartingMonitors();
+}
+
+void SetMonitors(std::vector<DisplayMonitor> monitors)
+{
+    Headless().SetMonitors(std::move(monitors));
+}
+
+void SetKeyboardLayout(LANGID language)
+{
+    Headless().SetKeyboardLanguage(language);
+}
+
+}  // namespace ui::test
