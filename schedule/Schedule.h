@@ -139,7 +139,7 @@ public:
     bool HasCellsOn(const CDataObj& day) { return GetCellCount(day) > 0; }
 
     // Minutes scheduled, on the day or (for the empty reference) everywhere, with those of the object's
-    // activities and of the lessons it is chosen in; unblocked or all.
+    // activities and of the lessons it is chosen in, each lesson once; unblocked or all.
     int GetTotalMinutes(const CDataObj& day) { return GetMinutes(day, false); }
     int GetUnblockedMinutes(const CDataObj& day) { return GetMinutes(day, true); }
     // An activity's or set's unblocked minutes outside changes days; 0 for other objects.
@@ -176,7 +176,9 @@ private:
     int m_totalMinutes = 0;
     int m_unblockedMinutes = 0;
     int m_unblockedOutsideChanges = 0;
-    int m_chosenMinutes = 0;  // unblocked minutes of the pieces the object is chosen in
+    // By activity, the unblocked minutes of the pieces the object is chosen in; whether the object
+    // takes part in the activity is asked only when counting, as the activity's lists may change.
+    std::unordered_map<const CObj*, int> m_chosenMinutes;
     CSchedule* m_base;
     CScheduleDays m_days{*this};
     long m_slotReads = 0;
