@@ -82,15 +82,26 @@ CScheduleDay* CScheduleDays::Find(const CDataObj& day) const
     return found != m_days.end() ? found->second.get() : nullptr;
 }
 
+void CScheduleDays::RemoveAll()
+{
+    for (const auto& [dayObj, record] : m_days)
+        Uncount(CDataObj(dayObj), *record);
+    m_days.clear();
+}
+
 void CScheduleDays::RemoveDay(const CDataObj& day)
 {
     const auto found = m_days.find(day.m_pObj);
     if (found == m_days.end())
         return;
-    CScheduleDay& record = *found->second;
+    Uncount(day, *found->second);
+    m_days.erase(found);
+}
+
+void CScheduleDays::Uncount(const CDataObj& day, CScheduleDay& record)
+{
     for (int place = 0; place < record.GetSize(); ++place)
         m_owner.Count(CSchedSlot(day, place), record, record[place], -1);
-    m_days.erase(found);
 }
 
 bool CScheduleDays::IsPreloaded(const CDataObj& day) const

@@ -32,8 +32,8 @@ public:
     CScheduleDays& operator=(const CScheduleDays&) = delete;
     virtual ~CScheduleDays() = default;
 
-    void RemoveAll() { m_days.clear(); }
-    // The day's minutes leave the schedule's totals with it.
+    // The days' minutes leave the schedule's totals with them.
+    void RemoveAll();
     void RemoveDay(const CDataObj& day);
     // The day needs no filling for the schedule's object, or is filled.
     bool IsDayReady(const CDataObj& day);
@@ -52,6 +52,8 @@ public:
     }
 
 private:
+    // Takes the day's minutes out of the schedule's totals.
+    void Uncount(const CDataObj& day, CScheduleDay& record);
     CScheduleDay* Find(const CDataObj& day) const;
     bool IsPreloaded(const CDataObj& day) const;
 

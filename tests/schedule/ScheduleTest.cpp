@@ -268,6 +268,22 @@ TEST_F(Schedules, TheWholeCountHoldsAParticipantsChosenLessonOnce)
     EXPECT_EQ(teacher.GetTotalMinutes(CDataObj()), 0);
 }
 
+TEST_F(Schedules, RemovingEveryDayTakesItsMinutesOut)
+{
+    CSchedCell chosen = Cell(&a1, d1, 480, 570);
+    chosen.SetChoices(kKindTeacher, CDataObjs(t1.m_selfRef));
+    CSchedule& teacher = schedules.Of(t1);
+    teacher.AddCell(Blocked(t1, d1, 420, 450), false);
+    teacher.AddCell(Blocked(t1, d2, 420, 480), false);
+    teacher.AddCell(chosen, false);
+    ASSERT_EQ(teacher.GetTotalMinutes(CDataObj()), 30 + 60 + 90);
+    teacher.GetDays().RemoveAll();
+    EXPECT_EQ(teacher.GetTotalMinutes(CDataObj()), 0);
+    EXPECT_EQ(teacher.GetUnblockedMinutes(CDataObj()), 0);
+    teacher.AddCell(chosen, false);
+    EXPECT_EQ(teacher.GetTotalMinutes(CDataObj()), 90) << "filed again, it counts once";
+}
+
 TEST_F(Schedules, UnmarkedSlotsShowSourceDaysOrTheBaseSchedule)
 {
     document.m_sourceDays[&third] = CDataObjs(d1);
