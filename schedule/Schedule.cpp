@@ -36,13 +36,14 @@ bool NotPast(const CSchedSlot& slot, const CSchedSlot& last)
     return slot.m_slot <= last.m_slot;
 }
 
-// The unblocked minutes of the pieces the object is chosen in move the activities' entries by sign;
-// an entry that comes to 0 goes.
+// The piece is a lesson the object is chosen in.
 bool IsChosenIn(const CSchedCell& piece, const CDataObj& obj)
 {
     return !piece.IsBlocked() && piece.IsChosen(obj.GetKind(), obj);
 }
 
+// The unblocked minutes of the pieces the object is chosen in move their activities' entries by sign;
+// an entry that comes to 0 goes.
 void CountChosenMinutes(std::unordered_map<const CObj*, int>& chosen, const CSchedCell* first, const CDataObj& obj,
                         int sign)
 {
@@ -650,7 +651,9 @@ int CSchedule::GetMinutes(const CDataObj& day, bool unblocked)
         }
     }
     // The lessons it is chosen in count once: through their activity when it takes part in it.
-    const auto isCounted = [&counted](const CObj* activity) { return std::ranges::find(counted, activity) != counted.end(); };
+    const auto isCounted = [&counted](const CObj* activity) {
+        return std::ranges::find(counted, activity) != counted.end();
+    };
     if (day.IsNull()) {
         for (const auto& [activity, chosen] : m_chosenMinutes) {
             if (!isCounted(activity))
