@@ -94,9 +94,11 @@ void CSchedUndo::RestoreStep(CSchedUndoDepth& step)
                                           + records->m_cells.size());
     m_restoreStart = GetTickCount();
     m_restoreProgress = false;
+    // The enrolments before the other values: a group's student list put back through its setter
+    // would otherwise file a group the student is only enrolled in among the student's own groups.
+    RestoreElectives(step);
     RestoreProperties(step);
     RestoreActivities(step);
-    RestoreElectives(step);
     RestoreConstraintValues(step);
     RestoreCells(step);
     if (m_restoreProgress)

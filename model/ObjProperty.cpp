@@ -238,6 +238,8 @@ bool CObjProperty::IsEqual(const CObjProperty& other) const
         return As<CDataObj>().IsSame(other.As<CDataObj>());
     case PROP_TYPE_OBJS:
         return As<CDataObjs>() == other.As<CDataObjs>();
+    case PROP_TYPE_OBJS_MAP:
+        return As<CDataObjsMapObjs>() == other.As<CDataObjsMapObjs>();
     case PROP_TYPE_ENUMS:
         return As<CDataEnums>() == other.As<CDataEnums>();
     case PROP_TYPE_DECIMAL:

@@ -1011,12 +1011,14 @@ std::unique_ptr<CObjPropertyInfo> CObjs::ReadSchemaRow(CDataXml::xml_node elemen
         return kindRow && !key.IsEmpty() && kindRow->m_strId == key;
     });
     if (known != builtIn.end()) {
+        // A row of the program's own stays though its phrase has no text in this language: the
+        // file says when it is deleted.
         row->CopyFrom(**known);
         row->ReadXml(element);
-    } else {
-        row->ReadXml(element);
-        row->SetPropertyId(m_pSchool != nullptr ? m_pSchool->NewPropertyId() : 0);
+        return row;
     }
+    row->ReadXml(element);
+    row->SetPropertyId(m_pSchool != nullptr ? m_pSchool->NewPropertyId() : 0);
     if (row->GetCaption().GetText().IsEmpty())
         row->SetPropertyValue(CObjProperty(kPropDeleted, CObjPropertyValue(true)));
     return row;

@@ -10,8 +10,12 @@ CSchedDay::CSchedDay(const CDataObj& day) : m_day(day) {}
 
 CSchedDay::~CSchedDay()
 {
-    if (!m_isChangesDay)
-        LeaveLinkedDays();
+    LeaveLinkedDays();
+    for (int i = 0; i < m_changesDays.GetCount(); ++i) {
+        CSchedDay* changesDay = m_changesDays.GetAt(i);
+        changesDay->m_linkedDays.Remove(this);
+        changesDay->m_linkStamp = -1;
+    }
     CObjDay* day = CObjDay::FromRef(m_day);
     if (day != nullptr && day->m_pLinkedRef == this)
         day->m_pLinkedRef = nullptr;
@@ -66,14 +70,10 @@ void CSchedDay::SetLinkedDays(const CDataArrMap<CSchedDay*>& days)
 {
     // days may be the links of a day that this one is about to leave.
     const CDataArrMap<CSchedDay*> linked(days);
-    if (m_isChangesDay) {
-        m_linkedDays = linked;
-        return;
-    }
     LeaveLinkedDays();
     m_linkedDays = linked;
     for (int i = 0; i < m_linkedDays.GetCount(); ++i)
-        m_linkedDays.GetAt(i)->m_linkedDays.Add(this);
+        LinksBackFrom(*m_linkedDays.GetAt(i)).Add(this);
 }
 
 bool CSchedDay::IsLoaded() const
@@ -112,10 +112,15 @@ void CSchedDay::RefreshLinks()
     m_linkStamp = changeCount;
 }
 
+CDataArrMap<CSchedDay*>& CSchedDay::LinksBackFrom(CSchedDay& linked) const
+{
+    return m_isChangesDay ? linked.m_changesDays : linked.m_linkedDays;
+}
+
 void CSchedDay::LeaveLinkedDays()
 {
     for (int i = 0; i < m_linkedDays.GetCount(); ++i) {
         if (CSchedDay* linked = m_linkedDays.GetAt(i); linked != this)
-            linked->m_linkedDays.Remove(this);
+            LinksBackFrom(*linked).Remove(this);
     }
 }

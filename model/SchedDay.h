@@ -3,7 +3,8 @@
 // found them, its week and, above all, its links, the days whose timetable it shares. The document's
 // calendar makes one for every day, points the day object at it and files it in its week's record,
 // which owns it. A planned day's links are mutual; a changes day links to the planned day of its
-// date, which it looks up again whenever the institution changed since it last did.
+// date, which it looks up again whenever the institution changed since it last did or that day's
+// record went.
 
 #include "foundation/data/DataArrMap.h"
 #include "foundation/data/DataObj.h"
@@ -19,7 +20,7 @@ public:
     explicit CSchedDay(const CDataObj& day);
     CSchedDay(const CSchedDay&) = delete;
     CSchedDay& operator=(const CSchedDay&) = delete;
-    // Clears the day object's pointer where it names this record; a planned day's links let go of it.
+    // Clears the day object's pointer where it names this record; the days linked with it let go of it.
     virtual ~CSchedDay();
 
     // The link queries work a changes day's links out again first when they are stale.
@@ -62,6 +63,11 @@ public:
 private:
     // A changes day links to the record of the planned day of its date, or to none.
     void RefreshLinks();
-    // Takes this day out of the links of the days it is linked to.
+    // Where the linked day keeps this one: among its links for a planned day, among the changes days
+    // that link to it for a changes day.
+    CDataArrMap<CSchedDay*>& LinksBackFrom(CSchedDay& linked) const;
+    // Takes this day out of the days it is linked to.
     void LeaveLinkedDays();
+
+    CDataArrMap<CSchedDay*> m_changesDays;  // the changes days linked to this day, which it leaves as it goes
 };

@@ -215,6 +215,9 @@ public:
 
     // Equality under the options above; the times take no part.
     bool IsEqual(const CSchedCell& other, int options = 0) const;
+    // A copy of the same placed cell, as a query reaches it through each object it is filed with: the
+    // same time and equal, since equal cells whose ranges meet are placed as one.
+    bool IsSamePlacedCell(const CSchedCell& other) const { return m_time == other.m_time && IsEqual(other); }
     // What the chain searches look for: an equal cell, whose range with kCovering holds the cell's.
     bool Matches(const CSchedCell& cell, int options) const;
     // From this cell to the end of the chain; with kCovering the found range must hold the cell's.

@@ -264,28 +264,40 @@ void CSchedCellPtr::AddCell(const CSchedCell& cell, int options)
 
 bool CSchedCellPtr::Absorb(const CSchedCell& cell, int options)
 {
-    for (CSchedCell* present = GetFirst(); present != nullptr; present = present->m_next) {
-        if (present->CanMerge(cell, options)) {
-            present->MergeTime(cell);
-            return true;
+    if (IsEmpty())
+        return false;
+    for (CSchedCell** link = &Holder(); *link != nullptr; link = &(*link)->m_next) {
+        CSchedCell* present = *link;
+        if (!present->CanMerge(cell, options))
+            continue;
+        const int start = present->m_time.m_start;
+        present->MergeTime(cell);
+        if (IsSorted() && present->m_time.m_start < start) {
+            *link = present->m_next;
+            Link(present);
         }
+        return true;
     }
     return false;
 }
 
 void CSchedCellPtr::Insert(const CSchedCell& cell)
 {
+    Link(new CSchedCell(cell));
+}
+
+void CSchedCellPtr::Link(CSchedCell* cell)
+{
     CSchedCell** link = &Holder();
     if (IsSorted()) {
-        while (*link != nullptr && (*link)->IsBefore(cell))
+        while (*link != nullptr && (*link)->IsBefore(*cell))
             link = &(*link)->m_next;
     } else {
         while (*link != nullptr)
             link = &(*link)->m_next;
     }
-    CSchedCell* copy = new CSchedCell(cell);
-    copy->m_next = *link;
-    *link = copy;
+    cell->m_next = *link;
+    *link = cell;
 }
 
 void CSchedCellPtr::AddCells(const CSchedCell* first, int options)

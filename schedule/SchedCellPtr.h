@@ -7,8 +7,8 @@
 //
 // A handle keeps its chain sorted by the cells' order unless told otherwise, and merges an inserted
 // cell into the first equal cell whose range it meets when asked to; a cell that takes in an earlier
-// range keeps its place. An empty handle has no holder, or
-// a holder whose first cell is null (another handle emptied the shared chain); both count as empty.
+// range moves up to its place in order. An empty handle has no holder, or a holder whose first cell
+// is null (another handle emptied the shared chain); both count as empty.
 
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjs.h"
@@ -254,6 +254,8 @@ private:
     bool Absorb(const CSchedCell& cell, int options);
     // A copy of the cell at its place in order, or at the end of an unsorted chain.
     void Insert(const CSchedCell& cell);
+    // Links the cell, which the chain then owns, in at that place.
+    void Link(CSchedCell* cell);
     // Into clips, the cell cut to each overlap with a matching cell here.
     void AddClipsOf(const CSchedCell& cell, CSchedCellPtr& clips) const;
     void SetFlag(BYTE bit, bool on) { m_flags = static_cast<BYTE>(on ? m_flags | bit : m_flags & ~bit); }

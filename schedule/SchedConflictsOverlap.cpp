@@ -24,6 +24,9 @@
 #include "schedule/SchedObjectListConflicts.h"
 #include "schedule/SchedSchedules.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <span>
 #include <vector>
 
 namespace {
@@ -294,15 +297,24 @@ bool CSchedConflicts::CheckCellPairs(const CDataObj& obj, const CSchedCellPtr& c
     if (!IsCheckedObject(obj) && !cells.HasBlocked()
         && (obj.GetKind() == kKindSubject || !IsOverlapPropertyEnabled(kKindSubject, kPropSubjectMayNotOverlap)))
         return false;
+    // The query reads a lesson once for each route to it (a lesson of three classes three times on
+    // their year): each placed cell is paired once, so that none meets itself and no pair comes twice.
+    std::vector<const CSchedCell*> placed;
+    for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next) {
+        if (std::ranges::none_of(placed, [cell](const CSchedCell* kept) { return kept->IsSamePlacedCell(*cell); }))
+            placed.push_back(cell);
+    }
     const bool both = check.cell == nullptr;
     bool found = false;
     CTravelRoomLists rooms;
-    for (const CSchedCell* a = cells.GetFirst(); a != nullptr; a = a->m_next) {
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const CSchedCell* a = placed[i];
         if (HasSkippedPartner(obj, *a, check, rooms))
             continue;
         const int marker = PairMarker(*a, check.mainPass);
-        for (const CSchedCell* b = check.cell != nullptr ? check.cell : a->m_next; b != nullptr;
-             b = check.cell != nullptr ? nullptr : b->m_next) {
+        const std::span<const CSchedCell* const> partners =
+            check.cell != nullptr ? std::span(&check.cell, 1) : std::span(placed).subspan(i + 1);
+        for (const CSchedCell* b : partners) {
             CSchedObjectListConflicts fresh;
             if (!CheckCellPair(obj, *a, *b, &fresh, both, rooms))
                 continue;

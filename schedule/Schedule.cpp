@@ -10,6 +10,10 @@
 #include "schedule/SchedDocument.h"
 #include "schedule/SchedScheduleSet.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
 namespace {
 
 bool IsActivityOrSet(const CDataObj& obj)
@@ -32,15 +36,33 @@ bool NotPast(const CSchedSlot& slot, const CSchedSlot& last)
     return slot.m_slot <= last.m_slot;
 }
 
-// The unblocked minutes of the pieces the object is chosen in.
-int ChosenMinutes(const CSchedCell* first, const CDataObj& obj)
+// The piece is a lesson the object is chosen in.
+bool IsChosenIn(const CSchedCell& piece, const CDataObj& obj)
 {
-    int minutes = 0;
+    return !piece.IsBlocked() && piece.IsChosen(obj.GetKind(), obj);
+}
+
+// The unblocked minutes of the pieces the object is chosen in move their activities' entries by sign;
+// an entry that comes to 0 goes.
+void CountChosenMinutes(std::unordered_map<const CObj*, int>& chosen, const CSchedCell* first, const CDataObj& obj,
+                        int sign)
+{
     for (const CSchedCell* piece = first; piece != nullptr; piece = piece->m_next) {
-        if (!piece->IsBlocked() && piece->IsChosen(obj.GetKind(), obj))
-            minutes += piece->m_time.GetLength();
+        if (!IsChosenIn(*piece, obj))
+            continue;
+        const CObj* activity = piece->m_activity.m_pObj;
+        if ((chosen[activity] += piece->m_time.GetLength() * sign) == 0)
+            chosen.erase(activity);
     }
-    return minutes;
+}
+
+bool HoldsPlacedCell(const CSchedCellPtr& chain, const CSchedCell& cell)
+{
+    for (const CSchedCell* present = chain.GetFirst(); present != nullptr; present = present->m_next) {
+        if (present->IsSamePlacedCell(cell))
+            return true;
+    }
+    return false;
 }
 
 // The cell's piece in the slot's window.
@@ -61,15 +83,26 @@ CScheduleDay* CScheduleDays::Find(const CDataObj& day) const
     return found != m_days.end() ? found->second.get() : nullptr;
 }
 
+void CScheduleDays::RemoveAll()
+{
+    for (const auto& [dayObj, record] : m_days)
+        Uncount(CDataObj(dayObj), *record);
+    m_days.clear();
+}
+
 void CScheduleDays::RemoveDay(const CDataObj& day)
 {
     const auto found = m_days.find(day.m_pObj);
     if (found == m_days.end())
         return;
-    CScheduleDay& record = *found->second;
+    Uncount(day, *found->second);
+    m_days.erase(found);
+}
+
+void CScheduleDays::Uncount(const CDataObj& day, CScheduleDay& record)
+{
     for (int place = 0; place < record.GetSize(); ++place)
         m_owner.Count(CSchedSlot(day, place), record, record[place], -1);
-    m_days.erase(found);
 }
 
 bool CScheduleDays::IsPreloaded(const CDataObj& day) const
@@ -251,7 +284,7 @@ void CSchedule::Count(const CSchedSlot& slot, CScheduleDay& day, const CSchedSlo
     m_unblockedMinutes += unblocked;
     if (slot.m_day.GetKind() != kKindChangesDay)
         m_unblockedOutsideChanges += unblocked;
-    m_chosenMinutes += ChosenMinutes(cell.m_cells, m_obj) * sign;
+    CountChosenMinutes(m_chosenMinutes, cell.m_cells, m_obj, sign);
     day.m_totalMinutes += total;
     day.m_unblockedMinutes += unblocked;
 }
@@ -316,8 +349,12 @@ void CSchedule::AddSlotCells(const CSchedSlot& slot, const CSchedCell* first, bo
             continue;
         if (!added)
             chain = GetSlotChain(slot, false, false);
-        chain.AddCell(*cell);
         added = true;
+        // A lesson the object is chosen in was filed before its day was filled, perhaps as one of
+        // its activities' lessons too.
+        if (loading && HoldsPlacedCell(chain, *cell))
+            continue;
+        chain.AddCell(*cell);
     }
     if (added)
         SetSlotCells(slot, chain.CopyCells());
@@ -594,25 +631,41 @@ int CSchedule::GetMinutes(const CDataObj& day, bool unblocked)
     if (IsActivityOrSet(m_obj) && day.IsNull())
         return unblocked ? m_unblockedMinutes : m_totalMinutes;
     int minutes = 0;
-    if (day.IsSet()) {
-        if (const CScheduleDay* record = m_days.GetDay(day, false, false); record != nullptr) {
-            minutes = unblocked ? record->m_unblockedMinutes : record->m_totalMinutes;
-            if (record->m_loaded)
-                return minutes;
-        }
-    } else {
-        // Its activities' lessons are counted through them; the lessons it is only chosen in are not
-        // among those, and its own blocks neither.
-        minutes = m_chosenMinutes + (unblocked ? 0 : m_totalMinutes - m_unblockedMinutes);
+    CScheduleDay* record = day.IsSet() ? m_days.GetDay(day, false, false) : nullptr;
+    if (record != nullptr) {
+        minutes = unblocked ? record->m_unblockedMinutes : record->m_totalMinutes;
+        if (record->m_loaded)
+            return minutes;
+    } else if (day.IsNull() && !unblocked) {
+        // Its own blocks are among no activity's lessons.
+        minutes = m_totalMinutes - m_unblockedMinutes;
     }
+    std::vector<const CObj*> counted;
     const CObj* obj = m_obj.m_pObj;
-    if (obj == nullptr || m_schedules == nullptr)
-        return minutes;
-    for (int i = 0; i < obj->m_activities.GetCount(); ++i) {
+    for (int i = 0; obj != nullptr && m_schedules != nullptr && i < obj->m_activities.GetCount(); ++i) {
         // An activity lists itself among its activities.
-        if (CSchedule* activity = m_schedules->GetSchedule(*obj->m_activities.GetPtrAt(i), false);
-            activity != nullptr && activity != this)
-            minutes += activity->GetMinutes(day, unblocked);
+        const CDataObj& activity = *obj->m_activities.GetPtrAt(i);
+        if (CSchedule* schedule = m_schedules->GetSchedule(activity, false); schedule != nullptr && schedule != this) {
+            minutes += schedule->GetMinutes(day, unblocked);
+            counted.push_back(activity.m_pObj);
+        }
+    }
+    // The lessons it is chosen in count once: through their activity when it takes part in it.
+    const auto isCounted = [&counted](const CObj* activity) {
+        return std::ranges::find(counted, activity) != counted.end();
+    };
+    if (day.IsNull()) {
+        for (const auto& [activity, chosen] : m_chosenMinutes) {
+            if (!isCounted(activity))
+                minutes += chosen;
+        }
+    } else if (record != nullptr) {
+        for (int place = 0; place < record->GetSize(); ++place) {
+            for (const CSchedCell* piece = (*record)[place].m_cells; piece != nullptr; piece = piece->m_next) {
+                if (IsChosenIn(*piece, m_obj) && isCounted(piece->m_activity.m_pObj))
+                    minutes -= piece->m_time.GetLength();
+            }
+        }
     }
     return minutes;
 }

@@ -32,8 +32,8 @@ public:
     CScheduleDays& operator=(const CScheduleDays&) = delete;
     virtual ~CScheduleDays() = default;
 
-    void RemoveAll() { m_days.clear(); }
-    // The day's minutes leave the schedule's totals with it.
+    // The days' minutes leave the schedule's totals with them.
+    void RemoveAll();
     void RemoveDay(const CDataObj& day);
     // The day needs no filling for the schedule's object, or is filled.
     bool IsDayReady(const CDataObj& day);
@@ -52,6 +52,8 @@ public:
     }
 
 private:
+    // Takes the day's minutes out of the schedule's totals.
+    void Uncount(const CDataObj& day, CScheduleDay& record);
     CScheduleDay* Find(const CDataObj& day) const;
     bool IsPreloaded(const CDataObj& day) const;
 
@@ -139,7 +141,7 @@ public:
     bool HasCellsOn(const CDataObj& day) { return GetCellCount(day) > 0; }
 
     // Minutes scheduled, on the day or (for the empty reference) everywhere, with those of the object's
-    // activities and of the lessons it is chosen in; unblocked or all.
+    // activities and of the lessons it is chosen in, each lesson once; unblocked or all.
     int GetTotalMinutes(const CDataObj& day) { return GetMinutes(day, false); }
     int GetUnblockedMinutes(const CDataObj& day) { return GetMinutes(day, true); }
     // An activity's or set's unblocked minutes outside changes days; 0 for other objects.
@@ -176,7 +178,9 @@ private:
     int m_totalMinutes = 0;
     int m_unblockedMinutes = 0;
     int m_unblockedOutsideChanges = 0;
-    int m_chosenMinutes = 0;  // unblocked minutes of the pieces the object is chosen in
+    // By activity, the unblocked minutes of the pieces the object is chosen in; whether the object
+    // takes part in the activity is asked only when counting, as the activity's lists may change.
+    std::unordered_map<const CObj*, int> m_chosenMinutes;
     CSchedule* m_base;
     CScheduleDays m_days{*this};
     long m_slotReads = 0;

@@ -6,6 +6,10 @@
 
 class CDataObjsMapObjs : public CDataObjsMap<CDataObjs> {
 public:
+    // An entry is found by its object alone; two maps are equal when each object's list is equal too.
+    bool IsEqualElement(const Entry& a, const Entry& b) const override { return a.IsSame(b) && a.m_value == b.m_value; }
+    bool IsSameElement(const Entry& element, const Entry& value) const override { return element.IsSame(value); }
+
     // For every entry of the other map, this map's list of the object becomes a copy of the other's.
     void SetEntries(const CDataObjsMapObjs& other);
     // Leaves only the entry of that object, created empty when missing.

@@ -197,13 +197,29 @@ TEST_F(DocPropertiesTest, AStudentsEnrolmentIsReplacedAndMarksItsPartModified)
     CObj& group = AddObject(kKindGroup, L"G1");
     const CDataObjs enrolment = Refs({&group});
     m_document->SetModified(CVantorDoc::kPartElectives, 0);
-    const std::string before = Snapshot();
-    ASSERT_TRUE(Edit([&] { m_document->SetStudentEnrolment(student.m_selfRef, &enrolment); }));
+    ExpectUndoRedoRoundTrip([&] { m_document->SetStudentEnrolment(student.m_selfRef, &enrolment); });
     CObjProperty value;
     EXPECT_EQ(student.GetPropertyValue(value, kPropStudentElectives).GetRefs(), enrolment);
+    EXPECT_TRUE(student.GetPropertyValue(value, kPropStudentGroups).GetRefs().IsEmpty())
+        << "the group is the student's by enrolment only";
+    EXPECT_EQ(group.GetPropertyValue(value, kPropGroupStudents).GetRefs(), Refs({&student}));
     EXPECT_NE(m_document->IsModified(CVantorDoc::kPartElectives), 0);
+}
+
+TEST_F(DocPropertiesTest, AGroupThatDropsAnEnrolledStudentGetsItBackAsAnEnrolment)
+{
+    auto& student = static_cast<CObjStudent&>(AddObject(kKindStudent, L"S1"));
+    CObj& group = AddObject(kKindGroup, L"G1");
+    const CDataObjs enrolment = Refs({&group});
+    ASSERT_TRUE(Edit([&] { m_document->SetStudentEnrolment(student.m_selfRef, &enrolment); }));
+    ExpectUndoRedoRoundTrip(
+        [&] { group.SetPropertyValue(CObjProperty(kPropGroupStudents, CObjPropertyValue(CDataObjs()))); });
+    CObjProperty value;
+    EXPECT_TRUE(student.GetPropertyValue(value, kPropStudentElectives).GetRefs().IsEmpty());
     m_document->GetUndo().UndoLastStep();
-    ExpectSameState(Snapshot(), before, "undone");
+    EXPECT_EQ(student.GetPropertyValue(value, kPropStudentElectives).GetRefs(), enrolment);
+    EXPECT_TRUE(student.GetPropertyValue(value, kPropStudentGroups).GetRefs().IsEmpty());
+    EXPECT_EQ(group.GetPropertyValue(value, kPropGroupStudents).GetRefs(), Refs({&student}));
 }
 
 TEST_F(DocPropertiesTest, APeriodThatWouldEndBeforeItStartsLosesItsOtherTime)

@@ -1,6 +1,7 @@
 #include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/DataArrMap.h"
 #include "foundation/data/DataTree.h"
+#include "foundation/data/ObjKinds.h"
 #include "foundation/text/UtilString.h"
 #include "model/ObjProperties.h"
 #include "model/ObjProperty.h"
@@ -105,7 +106,7 @@ TEST(Property, EqualityByType)
         {"null dates", CObjProperty(225, nullValue), CObjProperty(225, nullValue), true},
         {"invalid dates", CObjProperty(225, invalid), CObjProperty(225, invalid), false},
         {"an invalid and a null date", CObjProperty(225, invalid), CObjProperty(225, nullValue), false},
-        {"per-object lists", CObjProperty(113, CObjPropertyValue()), CObjProperty(113, CObjPropertyValue()), false},
+        {"empty per-object lists", CObjProperty(113, CObjPropertyValue()), CObjProperty(113, CObjPropertyValue()), true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.a.IsEqual(c.b), c.equal) << c.what;
@@ -140,6 +141,38 @@ TEST(Property, ListsAreEqualInAnyOrderWithTheSameTag)
     EXPECT_TRUE(CObjProperty(40, CObjPropertyValue(ab)).IsEqual(CObjProperty(40, CObjPropertyValue(ba))));
     ba.SetFlags(CDataObjs::kTagAny);
     EXPECT_FALSE(CObjProperty(40, CObjPropertyValue(ab)).IsEqual(CObjProperty(40, CObjPropertyValue(ba))));
+}
+
+TEST(Property, PerObjectListsAreEqualEntryByEntry)
+{
+    TestInstitution school;
+    for (const wchar_t* id : {L"T1", L"T2"})
+        school.Add(kKindTeacher, id);
+    for (const wchar_t* id : {L"G1", L"G2"})
+        school.Add(kKindGroup, id);
+    const auto lists = [](const wchar_t* text) {
+        CObjPropertyValue value;
+        value.m_refsMap.FromText(text, -1);
+        return CObjProperty(116, value);
+    };
+    const CObjProperty given = lists(L"T1[G1,G2],T2[G1]");
+    const struct {
+        const char* what;
+        const wchar_t* other;
+        bool equal;
+    } cases[] = {
+        {"the same lists", L"T1[G1,G2],T2[G1]", true},
+        {"the entries and a list in another order", L"T2[G1],T1[G2,G1]", true},
+        {"another list under a key", L"T1[G1],T2[G1]", false},
+        {"a key less", L"T1[G1,G2]", false},
+        {"a key whose list is empty", L"T1[G1,G2],T2[]", false},
+        {"a list with another tag", L"T1[G1;G2],T2[G1]", false},
+    };
+    for (const auto& c : cases) {
+        const CObjProperty other = lists(c.other);
+        EXPECT_EQ(given.IsEqual(other), c.equal) << c.what;
+        EXPECT_EQ(other.IsEqual(given), c.equal) << c.what;
+    }
 }
 
 TEST(Property, OrderingPutsMissingValuesAndInvalidDatesFirst)

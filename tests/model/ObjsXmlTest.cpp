@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kShoeSize = 299;
+constexpr UINT kHebrewOnlyPhrase = 6084;  // the days' culture date: worded in Hebrew only
 
 // A person that the collection keeps in memory only, as the generated calendar objects are kept.
 class Transient final : public CObjHuman {
@@ -293,6 +294,16 @@ TEST_F(MergedSchema, UnknownKeysBecomeUserPropertiesAndNoIdComesTwice)
     // Without a caption a row the kind does not know is born deleted; one without a key too.
     EXPECT_TRUE(objs.m_infos.FindByKey(L"nameless")->m_deleted);
     EXPECT_TRUE(objs.m_infos.GetAt(7)->m_deleted);
+}
+
+TEST_F(MergedSchema, ARowOfThePhrasesThatTheLanguageLacksIsNotDeleted)
+{
+    objs.m_infos.Add(std::make_unique<CObjPropertyInfo>(263, kKindGroup, L"culturedate", kHebrewOnlyPhrase, L"", -1, 0,
+                                                        nullptr, L"", false));
+    ASSERT_TRUE(objs.m_infos.Find(263)->GetCaption().GetText().IsEmpty());
+    Read("<properties><G><propertyinfo i=\"culturedate\" en=\"1\"/><propertyinfo i=\"X\" x=\"1\"/></G></properties>");
+    EXPECT_FALSE(objs.m_infos.Find(263)->m_deleted);
+    EXPECT_TRUE(objs.m_infos.Find(230)->m_deleted) << "the file still deletes a row of the program's";
 }
 
 TEST_F(MergedSchema, AMissingElementKeepsTheSchemaAndReadsNoSettings)

@@ -183,6 +183,20 @@ TEST_F(SchedDayLinks, AChangesDayLinksToThePlannedDayOfItsDateOnceTheInstitution
     EXPECT_FALSE(c->IsLinkedToObject(d1));
 }
 
+// The calendar can drop a planned day's record without a change of the institution.
+TEST_F(SchedDayLinks, AChangesDayLetsGoOfAPlannedRecordThatGoes)
+{
+    PlanOnFirstDay();
+    ++school.m_changeCount;
+    ASSERT_TRUE(c->IsLinkedTo(a.get()));
+    a.reset();
+    EXPECT_TRUE(c->m_linkedDays.IsEmpty());
+    a = RecordOf(first);
+    EXPECT_TRUE(c->IsLinkedTo(a.get())) << "the day's new record is looked up at once";
+    c.reset();
+    a.reset();  // nothing left to tell the changes day that went first
+}
+
 TEST_F(SchedDayLinks, AChangesDayWithoutAPlannedRecordHasNoLinks)
 {
     PlanOnFirstDay();

@@ -52,8 +52,10 @@ TEST_F(SchedCellPtrCost, ManyMergingChainsHoldEveryMinuteOnce)
 
     for (const CSchedCellPtr& chain : chains) {
         int minutes = 0;
-        for (const CSchedCell* cell = chain.GetFirst(); cell != nullptr; cell = cell->m_next)
+        for (const CSchedCell* cell = chain.GetFirst(); cell != nullptr; cell = cell->m_next) {
             minutes += cell->m_time.GetLength();
+            EXPECT_FALSE(cell->m_next != nullptr && cell->m_next->IsBefore(*cell)) << "the chain stays sorted";
+        }
         EXPECT_EQ(minutes, kCellsPerChain * kMinutes);
         EXPECT_LE(chain.GetCount(true), kCellsPerChain);
     }

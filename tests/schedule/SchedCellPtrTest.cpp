@@ -90,6 +90,8 @@ TEST_F(SchedCellChains, InsertionSortsAppendsOrMergesIntoTheFirstAbsorbingCell)
          "A1 D1 480-540; A1 D2 540-600"},
         {"a gap does not merge", true, true, {Cell(&a1, d1, 480, 540), Cell(&a1, d1, 541, 600)},
          "A1 D1 480-540; A1 D1 541-600"},
+        {"a cell that takes in an earlier range moves up to its place", true, true,
+         {Cell(&a2, d1, 480, 540), Cell(&a1, d1, 600, 660), Cell(&a1, d1, 420, 600)}, "A1 D1 420-660; A2 D1 480-540"},
         {"only the first absorbing cell takes it", true, true,
          {Cell(&a1, d1, 480, 540), Cell(&a1, d1, 600, 660), Cell(&a1, d1, 530, 610)},
          "A1 D1 480-610; A1 D1 600-660"},

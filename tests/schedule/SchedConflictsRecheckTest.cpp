@@ -41,15 +41,16 @@ protected:
         CSchedConflicts::CObjectConflictsHandle entry = conflicts.GetObjectConflicts(teacher.m_selfRef, false);
         return entry ? entry->GetList(d1, false) : nullptr;
     }
-    // The teacher's records on the day range as CheckObject finds them.
-    std::string Found(const CSchedConflictCheck& given = {})
+    // The object's records on the day range as CheckObject finds them; the teacher's by default.
+    std::string Found(const CSchedConflictCheck& given = {}) { return FoundOn(teacher, given); }
+    std::string FoundOn(CObj& obj, const CSchedConflictCheck& given = {})
     {
         list.RemoveAll(true);
         CSchedConflictCheck check = given;
         check.list = &list;
         if (check.flags == 0)
             check.flags = CONFLICT_CHECK_DAYS;
-        const bool found = conflicts.CheckObject(teacher.m_selfRef, CSchedTime(d1, -1, -1), check);
+        const bool found = conflicts.CheckObject(obj.m_selfRef, CSchedTime(d1, -1, -1), check);
         EXPECT_EQ(found, !list.IsEmpty()) << "the answer and the records agree";
         return Records(list);
     }
@@ -216,6 +217,49 @@ TEST_F(SchedConflictsRecheck, AGroupReadsItsSubGroupsAndItsParentsBlocks)
         check.flags = CONFLICT_CHECK_DAYS;
         EXPECT_TRUE(conflicts.CheckObject(obj->m_selfRef, CSchedTime(d1, -1, -1), check)) << test::ObjectId(obj->m_selfRef);
         EXPECT_EQ(Records(list), "202 500-520 0") << test::ObjectId(obj->m_selfRef);
+    }
+}
+
+// One lesson for the three classes of a year is filed with each class, so the year reads it three
+// times: it is still one lesson there, and lessons that truly clash are found once.
+TEST_F(SchedConflictsRecheck, ALessonOfSeveralClassesIsOneLessonOnTheirYear)
+{
+    CObjGroup& year = group;
+    std::vector<CObj*> classes;
+    for (const wchar_t* name : {L"H1", L"H2", L"H3"}) {
+        CObjGroup& oneClass = school.AddOfClass<CObjGroup>(name);
+        oneClass.AddParent(year.m_selfRef);
+        classes.push_back(&oneClass);
+    }
+    CObj& firstClass = *classes.front();
+    CObjActivity& together = school.AddActivity(L"B1");
+    Name(together, {classes[0], classes[1], classes[2]});
+    CObjActivity& ofTheYear = school.AddActivity(L"B2");
+    Name(ofTheYear, {&year});
+    Place(together, 480, 540);
+    CSchedCellQuery query;
+    query.withDescendants = true;
+    EXPECT_EQ(schedules.GetCells(year.m_selfRef, CSchedTime(d1, 0, 1440), query).GetCount(false), 3)
+        << "the year's query keeps a copy for each class";
+    EXPECT_EQ(FoundOn(year), "");
+    EXPECT_EQ(FoundOn(firstClass), "");
+
+    CSchedCell again = Cell(&together, d1, 500, 560);
+    again.SetText(L"again");
+    const struct {
+        const char* what;
+        CSchedCell clash;
+        const char* onTheYear;
+        const char* onAClass;
+    } cases[] = {
+        {"the lesson placed again over part of its time", again, "400002 500-540 0", "400002 500-540 0"},
+        {"a lesson of the year itself", Cell(&ofTheYear, d1, 500, 560), "802 500-540 0", ""},
+    };
+    for (const auto& c : cases) {
+        schedules.AddCell(c.clash);
+        EXPECT_EQ(FoundOn(year), c.onTheYear) << c.what;
+        EXPECT_EQ(FoundOn(firstClass), c.onAClass) << c.what;
+        schedules.RemoveCell(c.clash);
     }
 }
 

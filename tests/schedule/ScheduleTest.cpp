@@ -243,6 +243,47 @@ TEST_F(Schedules, TheWholeCountHoldsTheLessonsAResourceIsOnlyChosenIn)
     expectWhole(60, 60);
 }
 
+// Choices pick among candidates, but a participant can be listed among them too: its lesson is
+// counted through its activity, once.
+TEST_F(Schedules, TheWholeCountHoldsAParticipantsChosenLessonOnce)
+{
+    a2.AddRefs(kKindTeacher, CDataObjs(t1.m_selfRef));
+    t1.m_activities.Add(a2.m_selfRef);
+    CSchedCell chosen = Cell(&a2, d1, 480, 570);
+    chosen.SetChoices(kKindTeacher, CDataObjs(t1.m_selfRef));
+    schedules.Of(a2).AddCell(chosen, false);
+    CSchedule& teacher = schedules.Of(t1);
+    teacher.AddCell(chosen, false);
+    EXPECT_EQ(teacher.GetTotalMinutes(CDataObj()), 90);
+    EXPECT_EQ(teacher.GetUnblockedMinutes(CDataObj()), 90);
+    EXPECT_EQ(teacher.GetTotalMinutes(d1), 90) << "the day not read yet";
+    EXPECT_EQ(Read(teacher, 0, 1440, d1), "A2 D1 480-570");
+    EXPECT_EQ(teacher.GetTotalMinutes(d1), 90) << "the day read";
+    EXPECT_EQ(teacher.GetTotalMinutes(CDataObj()), 90);
+
+    // Once it no longer takes part, the lesson it is chosen in still counts.
+    t1.m_activities.RemoveAll(true);
+    EXPECT_EQ(teacher.GetTotalMinutes(CDataObj()), 90);
+    EXPECT_TRUE(teacher.RemoveCell(chosen));
+    EXPECT_EQ(teacher.GetTotalMinutes(CDataObj()), 0);
+}
+
+TEST_F(Schedules, RemovingEveryDayTakesItsMinutesOut)
+{
+    CSchedCell chosen = Cell(&a1, d1, 480, 570);
+    chosen.SetChoices(kKindTeacher, CDataObjs(t1.m_selfRef));
+    CSchedule& teacher = schedules.Of(t1);
+    teacher.AddCell(Blocked(t1, d1, 420, 450), false);
+    teacher.AddCell(Blocked(t1, d2, 420, 480), false);
+    teacher.AddCell(chosen, false);
+    ASSERT_EQ(teacher.GetTotalMinutes(CDataObj()), 30 + 60 + 90);
+    teacher.GetDays().RemoveAll();
+    EXPECT_EQ(teacher.GetTotalMinutes(CDataObj()), 0);
+    EXPECT_EQ(teacher.GetUnblockedMinutes(CDataObj()), 0);
+    teacher.AddCell(chosen, false);
+    EXPECT_EQ(teacher.GetTotalMinutes(CDataObj()), 90) << "filed again, it counts once";
+}
+
 TEST_F(Schedules, UnmarkedSlotsShowSourceDaysOrTheBaseSchedule)
 {
     document.m_sourceDays[&third] = CDataObjs(d1);

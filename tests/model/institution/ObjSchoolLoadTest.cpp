@@ -253,10 +253,10 @@ TEST_F(SchoolLoad, TheDistanceFromHomeReadsBackUnderEveryClock)
 
 // An institution with links between every kind, list settings, a user-defined property and its own
 // data and wording, each part as a program writes it or close to it. The days' culture-date row has a
-// caption only in Hebrew, and a row without a caption reads back deleted: the wording gives it one.
+// caption only in Hebrew, so here it has none.
 const std::string kRealisticParts[] = {
     R"(<school orientation="highschool" N="North High" departments="Upper; Lower" online="1" share-version="2"/>)",
-    R"(<vocabulary><phrase id="3854">1</phrase><phrase id="1000">Tutors</phrase><phrase id="6084">Date</phrase></vocabulary>)",
+    R"(<vocabulary><phrase id="3854">1</phrase><phrase id="1000">Tutors</phrase></vocabulary>)",
     R"(<properties>
 	<T sort-by="1"><propertyinfo i="pet" N="Pet" X="p1"/></T>
 	<G sort-by="2"/>
