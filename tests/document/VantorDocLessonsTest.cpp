@@ -210,6 +210,15 @@ protected:
         activity = &AddActivity(L"A1", {});
     }
 
+    // No cells, and the period from 8:00 to 9:00 as its cells were last fitted to.
+    void StartOver()
+    {
+        m_document->GetSchedules().ClearAll();
+        period->m_start = 480;
+        period->m_end = 540;
+        period->m_filledStart = 480;
+        period->m_filledEnd = 540;
+    }
     void Place(int start, int end)
     {
         CSchedCell cell(activity->m_selfRef);
@@ -237,11 +246,7 @@ TEST_F(DocLessonsCellsTest, CellsFollowTheirPeriodsNewTimes)
         int end;
     } cases[] = {{"both times", 490, 560}, {"the end alone", 480, 560}};
     for (const PeriodEditCase& c : cases) {
-        m_document->GetSchedules().ClearAll();
-        period->m_start = 480;
-        period->m_end = 540;
-        period->m_filledStart = 480;
-        period->m_filledEnd = 540;
+        StartOver();
         Place(480, 540);  // the whole period
         Place(600, 630);  // outside it
         EXPECT_EQ(Times(m_document->GetObjectCells(activity, -1, -1, false, false, false)),
@@ -297,11 +302,7 @@ TEST_F(DocLessonsCellsTest, APartOfThePeriodKeepsItsLengthByTheStartTheEndOrTheO
         {490, 500, {510, 520}},  // at its offset from the start
     };
     for (const PeriodMoveCase& c : cases) {
-        m_document->GetSchedules().ClearAll();
-        period->m_start = 480;
-        period->m_end = 540;
-        period->m_filledStart = 480;
-        period->m_filledEnd = 540;
+        StartOver();
         Place(c.start, c.end);
         period->m_start = 500;
         period->m_end = 570;
