@@ -16,6 +16,8 @@
 #include "foundation/threads/UtilWaitable.h"
 #include "platform/win/Wait.h"
 
+#include "tests/support/SeamDefaultCases.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,10 +43,7 @@ public:
 
 TEST(FoundationSeamDefaults, EachSeamAnswersSafelyBeforeItIsInstalled)
 {
-    const struct SeamDefaultCase {
-        const char* seam;
-        bool (*answersSafely)();
-    } cases[] = {
+    test::ExpectSafeDefaults({
         {"phrases", [] { return GetDataPhrase(3433).IsEmpty() && GetDataProgramPhrase(3433).IsEmpty(); }},
         {"days of the week", [] { return GetDataEnumsServices().daysList == nullptr; }},
         {"theme colours", [] { return CDataColor(7, 0).GetRgb() == 0u; }},
@@ -75,9 +74,7 @@ TEST(FoundationSeamDefaults, EachSeamAnswersSafelyBeforeItIsInstalled)
              return finished.WaitWithBusyWindow(CString(), nullptr, nullptr, nullptr, 1000, false) == CWaitable::kDone;
          }},
         {"message box", [] { return ShowMessageDlg(L"text", CDataStringID(), kMessageOk) == 0; }},
-    };
-    for (const SeamDefaultCase& c : cases)
-        EXPECT_TRUE(c.answersSafely()) << c.seam;
+    });
 }
 
 }  // namespace
