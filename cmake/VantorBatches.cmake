@@ -4,10 +4,13 @@
 # and is rewritten only when its list changes. The cost: names in unnamed namespaces must differ
 # between the files of one library or test binary.
 set(VANTOR_BATCH_SIZE 8 CACHE STRING "The sources compiled as one file; 1 compiles each alone")
+# A source that leans on what its batch's other sources include or initialise first shows only when it
+# is compiled alone: CI compiles these targets so, and the rest batched, as the compiler cache has them.
+set(VANTOR_UNBATCHED "" CACHE STRING "The targets whose sources compile each alone, whatever the batch size")
 
 # Sets out to the batch files of the target's sources, or to the sources when batches are off.
 function(vantor_batch_sources out target)
-  if(VANTOR_BATCH_SIZE LESS_EQUAL 1)
+  if(VANTOR_BATCH_SIZE LESS_EQUAL 1 OR target IN_LIST VANTOR_UNBATCHED)
     set(${out} ${ARGN} PARENT_SCOPE)
     return()
   endif()
@@ -34,7 +37,7 @@ endfunction()
 # GCC takes an included source for a header and warns of every test class whose fixture lies in its
 # unnamed namespace, which is where a source's fixture belongs.
 function(vantor_batch_options target)
-  if(VANTOR_BATCH_SIZE GREATER 1 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  if(VANTOR_BATCH_SIZE GREATER 1 AND NOT target IN_LIST VANTOR_UNBATCHED AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
 endfunction()

@@ -135,12 +135,15 @@ bool CSchedUndo::EndStepInternal(bool apply, bool rollingBack, const CSchedCellP
     step.m_lessonRecalcCount += m_document.RebuildAfterChange(step.m_changedKinds, plain);
     m_document.SendToViews(kOpUndoStepEnded);
     const bool empty = step.IsEmpty();
+    CSchedObjectListConflicts* refused = step.GetPlacementConflicts();
     if (apply && !empty) {
         SuspendRecording();
         apply = m_document.ApplyStep(step);
         ResumeRecording();
+    } else if (apply && refused != nullptr && !refused->IsEmpty()) {
+        m_document.ShowRefusedPlacements(step);
     }
-    if (CSchedObjectListConflicts* refused = step.GetPlacementConflicts(); refused != nullptr)
+    if (refused != nullptr)
         refused->RemoveAll(true);
     m_open = false;
     if (empty) {

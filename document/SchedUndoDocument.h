@@ -45,6 +45,8 @@ public:
     virtual int RebuildAfterChange(const CDataArrMap<int>& /*kinds*/, bool /*plain*/) { return 0; }
     // False when the document cannot take the step: the journal then takes it back.
     virtual bool ApplyStep(CSchedUndoDepth& /*step*/) { return true; }
+    // A step that changed nothing is not applied: the placements its edit refused are still shown.
+    virtual void ShowRefusedPlacements(CSchedUndoDepth& /*step*/) {}
     virtual void NotifyStepEnd(const CSchedUndoDepth& /*step*/) {}
     virtual void ShowStepPlace(const CSchedUndoDepth& /*step*/, int /*flags*/) {}
     // Takes the activity's cells into its record.

@@ -103,6 +103,11 @@ bool CSchedUndoVantorDoc::ApplyStep(CSchedUndoDepth& step)
     return m_document.ApplyStep(step);
 }
 
+void CSchedUndoVantorDoc::ShowRefusedPlacements(CSchedUndoDepth& step)
+{
+    m_document.ShowRefusedPlacements(step);
+}
+
 void CSchedUndoVantorDoc::NotifyStepEnd(const CSchedUndoDepth& step)
 {
     m_document.NotifyStepEnd(step);

@@ -33,6 +33,7 @@ public:
     void ReplaceActivityCells(CSchedUndoDepth& step) override;
     int RebuildAfterChange(const CDataArrMap<int>& kinds, bool plain) override;
     bool ApplyStep(CSchedUndoDepth& step) override;
+    void ShowRefusedPlacements(CSchedUndoDepth& step) override;
     void NotifyStepEnd(const CSchedUndoDepth& step) override;
     void ShowStepPlace(const CSchedUndoDepth& step, int flags) override;
     void LiftActivityCells(CSchedUndoDepth& step, CObjActivity& activity, CSchedUndoActivityData& record) override;

@@ -490,7 +490,8 @@ public:
     // Delete All, Move All, and the days of a tab's lessons.
     // Each of the two in a depth of its own: with a sharing connection the server does the work and
     // sends the new file; otherwise the stored day parts are edited and read again, which empties the
-    // journal. Nothing happens when the depth cannot open.
+    // journal. Nothing happens when the depth cannot open, nor when another user holds the shared
+    // file's lock.
     void DeleteAll(bool lessons, bool fixated, bool blocked, bool deletedActivities, bool unscheduledActivities,
                    const CSchedFilter* filter);
     void MoveAll(CMoveAllSettings* settings);
@@ -568,6 +569,8 @@ public:
     // recalculates both and tells the views; false when the user rejects the new conflicts.
     bool ApplyStep(CSchedUndoDepth& step);
     bool RecalculateStep(CSchedUndoDepth& step, DWORD updateMask);
+    // The placements refused in a step that changed nothing, listed as its new conflicts would be.
+    void ShowRefusedPlacements(CSchedUndoDepth& step);
     // The object changed on the day, or on every day.
     void OnObjectChanged(const CDataObj& obj, const CDataObj& day, bool allDays);
     void OnObjectsChanged(const CDataObjs& objs, const CDataObj& day, bool allDays);

@@ -234,6 +234,13 @@ bool CVantorDoc::ApplyStep(CSchedUndoDepth& step)
     return true;
 }
 
+void CVantorDoc::ShowRefusedPlacements(CSchedUndoDepth& step)
+{
+    // Nothing changed, so there is nothing to take back whatever the answer.
+    if (step.m_updateMask != 0)
+        m_Conflicts.ShowNewConflicts(step.m_rect, static_cast<int>(step.m_updateMask), step.GetPlacementConflicts());
+}
+
 bool CVantorDoc::RecalculateStep(CSchedUndoDepth& step, DWORD updateMask)
 {
     if (step.m_allActivities)

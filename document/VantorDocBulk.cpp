@@ -56,6 +56,12 @@ void CVantorDoc::RunBulkCommand(UINT titlePhrase, bool withProgress,
                              GetCurrentCommandButtonRect(kCommandEdit));
         return;
     }
+    // A shared file is stored first, so that the parts edited hold every change; while another user
+    // holds its lock, which the lock's refusal has told the user, nothing is edited.
+    if (!RequestSave(CString(), false)) {
+        m_Undo.EndDepth();
+        return;
+    }
     const bool progress = withProgress && frame != nullptr;
     if (progress) {
         HWND bar = nullptr;
@@ -63,8 +69,6 @@ void CVantorDoc::RunBulkCommand(UINT titlePhrase, bool withProgress,
         GetProgressWindows(bar, text);
         BeginProgress(bar, text, kBulkProgressRange, CString());
     }
-    // A shared file is stored first, so that the parts edited hold every change.
-    RequestSave(CString(), false);
     editParts();
     if (progress)
         EndProgress();

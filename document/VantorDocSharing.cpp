@@ -35,14 +35,14 @@ bool CVantorDoc::SetAutomaticOwner(bool start, const RECT& rect)
             m_UndoDocument.SetAutomaticOwner(0);
         return true;
     }
-    if (!m_Undo.BeginDepth(GetPhrase(kAutomaticDepthPhrase), true, rect))
+    // Only an application thread can be named the holder: a reservation of nobody would reserve nothing.
+    CVantorAppThread* thread = GetCurrentVantorAppThread();
+    if (thread == nullptr || !m_Undo.BeginDepth(GetPhrase(kAutomaticDepthPhrase), true, rect))
         return false;
-    if (client != nullptr) {
+    if (client != nullptr)
         client->SendText(CVantorRemoteConnection::kMessageAutomaticStart, CString());
-    } else {
-        CVantorAppThread* thread = GetCurrentVantorAppThread();
-        m_UndoDocument.SetAutomaticOwner(thread != nullptr ? thread->GetThreadId() : 0);
-    }
+    else
+        m_UndoDocument.SetAutomaticOwner(thread->GetThreadId());
     m_Undo.EndDepth();
     return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What colours take from the layers above the foundation: the theme colour table of the window framework
 // and the channel mix of the graphics layer. Start-up installs both before any colour is read, and
-// nothing changes them afterwards; tests install small ones of their own.
+// nothing changes them afterwards; tests install small ones of their own. Until then a colour of a
+// theme slot reads as its own value and a mix leaves a colour as it was.
 
 #include "platform/win/BaseTypes.h"
 

@@ -8,6 +8,13 @@ namespace {
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kBlack = 0;
 
+// Without the graphics layer's mix a colour stays as it was.
+COLORREF Blend(COLORREF from, COLORREF to, int percent)
+{
+    const auto blend = GetDataColorServices().blendColor;
+    return blend != nullptr ? blend(from, to, percent) : from;
+}
+
 }  // namespace
 
 CDataColor::CDataColor(int themeSlot, int theme)
@@ -28,9 +35,10 @@ void CDataColor::SetRgb(COLORREF value)
 
 COLORREF CDataColor::GetRgbForTheme(int theme) const
 {
-    if (m_themeSlot == 0)
+    const auto themeColor = GetDataColorServices().getThemeColor;
+    if (m_themeSlot == 0 || themeColor == nullptr)
         return m_value;
-    return GetDataColorServices().getThemeColor(m_themeSlot, theme != 0 ? theme : m_theme);
+    return themeColor(m_themeSlot, theme != 0 ? theme : m_theme);
 }
 
 bool CDataColor::operator==(const CDataColor& other) const
@@ -53,12 +61,12 @@ void CDataColor::SetFlag(Flag flag, bool set)
 
 void CDataColor::Lighten(int percent)
 {
-    SetRgb(GetDataColorServices().blendColor(GetRgb(), kWhite, percent));
+    SetRgb(Blend(GetRgb(), kWhite, percent));
 }
 
 void CDataColor::Darken(int percent)
 {
-    SetRgb(GetDataColorServices().blendColor(GetRgb(), kBlack, percent));
+    SetRgb(Blend(GetRgb(), kBlack, percent));
 }
 
 void CDataColor::SetFromHue(bool light, int hue)
@@ -91,7 +99,7 @@ bool CDataColor::IsDark() const
 
 CDataColor CDataColor::MixedToward(COLORREF target, int percent, bool light) const
 {
-    CDataColor mixed(GetDataColorServices().blendColor(GetRgb(), target, percent));
+    CDataColor mixed(Blend(GetRgb(), target, percent));
     mixed.SetFlag(kLight, light);
     return mixed;
 }

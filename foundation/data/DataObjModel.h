@@ -2,7 +2,8 @@
 // What references and reference lists read of the objects they point at, and the one change they make:
 // a property value set on the objects of a list. The objects and their values are the object model's,
 // above the foundation, which answers for them (model/adapters/ObjReferenceModel); start-up installs
-// that answer before any reference to an object is used, and nothing changes it afterwards.
+// that answer before any reference to an object is used, and nothing changes it afterwards. Until then
+// an object is of no kind and has no texts, relations or date, and a value set on it is dropped.
 
 #include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"

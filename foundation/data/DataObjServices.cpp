@@ -1,8 +1,29 @@
 #include "foundation/data/DataObjServices.h"
 
+#include "foundation/data/DataObjs.h"
+
 namespace {
 
+// Until start-up installs the institution's answer: no object is found, and an object has no values.
+class CNoObjServices final : public CDataObjServices {
+public:
+    CObj* FindObject(const CString& /*id*/, int /*kind*/) const override { return nullptr; }
+    int GetPropertyValueType(int /*propId*/) const override { return 0; }
+    CString FormatPropertyValue(CObj& /*obj*/, int /*propId*/, const CObjTextFormat& /*format*/) const override
+    {
+        return CString();
+    }
+    int GetIntValue(CObj& /*obj*/, int /*propId*/) const override { return 0; }
+    CDataObjs GetListValue(CObj& /*obj*/, int /*propId*/) const override { return CDataObjs(); }
+};
+
 const CDataObjServices* g_services = nullptr;
+
+const CDataObjServices& NoServices()
+{
+    static const CNoObjServices none;
+    return none;
+}
 
 }  // namespace
 
@@ -13,5 +34,5 @@ void SetDataObjServices(const CDataObjServices* services)
 
 const CDataObjServices& GetDataObjServices()
 {
-    return *g_services;
+    return g_services != nullptr ? *g_services : NoServices();
 }

@@ -2,8 +2,8 @@
 // What references and their texts take from the layers above the foundation beyond the objects
 // themselves: the objects of the open institution by identifier and the property values of objects.
 // Start-up installs them from the institution and the property layer before any reference text is read
-// or made; tests install small ones of their own. Phrases come through the phrase seam
-// (foundation/text/DataPhraseServices.h).
+// or made; tests install small ones of their own. Until then no object is found and an object has
+// no values. Phrases come through the phrase seam (foundation/text/DataPhraseServices.h).
 
 #include "platform/mfc/String.h"
 

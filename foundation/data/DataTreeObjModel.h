@@ -1,7 +1,8 @@
 #pragma once
 // What tree models read and write of the objects their rows stand for. The objects are the object
 // model's, above the foundation, which answers for them; start-up installs that answer before any model
-// shows an object, and nothing changes it afterwards.
+// shows an object, and nothing changes it afterwards. Until then an object is of no kind, in no
+// collection or order, its rows are not remembered and it sorts level with every other.
 
 #include "foundation/data/DataArrMap.h"
 #include "foundation/data/DataTreeNode.h"

@@ -231,24 +231,28 @@ TEST_F(DocApplyTest, AStepWithoutConflictKindsNeverAsks)
 }
 
 // A placement that the step's edit had refused asks as a new conflict does, and only when the step
-// reports conflicts.
+// reports conflicts; a step that holds nothing else is still dropped, but not silently.
 TEST_F(DocApplyTest, TheRefusedPlacementsOfAStepAskAsNewConflictsDo)
 {
     const struct RefusedPlacementCase {
         DWORD updateMask;
+        bool moves;
         bool asked;
-    } cases[] = {{0xFABFFF, true}, {0, false}};
+    } cases[] = {{0xFABFFF, true, true}, {0, true, false}, {0xFABFFF, false, true}};
     CSchedUndo& journal = m_document->GetUndo();
     for (const RefusedPlacementCase& c : cases) {
         AnsweringMessageWindow window(CSchedConflictMessage::kContinueAnswer);
         ASSERT_TRUE(journal.BeginStep(nullptr, L"Move", c.updateMask, kMovedCellRect));
-        MoveCell(*biology, *tuesday, 600, 645);
+        if (c.moves)
+            MoveCell(*biology, *tuesday, 600, 645);
         CSchedConflicts::AppendConflict(*journal.GetOpenStepRecord()->GetPlacementConflicts(), biology->m_selfRef,
                                         CSchedTime(monday->m_selfRef, 600, 645),
                                         MakeConflictCode(CONFLICT_UNAVAILABLE_EX, kKindActivity));
-        EXPECT_TRUE(journal.EndStep());
-        EXPECT_EQ(window.anchors.size(), c.asked ? 1u : 0u) << c.updateMask;
-        journal.UndoLastStep();
+        EXPECT_EQ(journal.EndStep(), c.moves) << c.updateMask << " " << c.moves;
+        EXPECT_EQ(window.anchors.size(), c.asked ? 1u : 0u) << c.updateMask << " " << c.moves;
+        EXPECT_EQ(journal.GetUndoCount(), c.moves ? 1 : 0) << c.updateMask << " " << c.moves;
+        if (c.moves)
+            journal.UndoLastStep();
     }
 }
 

@@ -14,6 +14,8 @@
 #include "schedule/SchedCellPtr.h"
 #include "schedule/SchedPartsBulk.h"
 #include "tests/document/TestDocFileSchool.h"
+#include "tests/document/TestDocWindows.h"
+#include "tests/document/TestSharedFileClients.h"
 #include "tests/document/TestSharingRelay.h"
 #include "tests/document/TestSharingWindows.h"
 #include "tests/document/TestTimetableFiles.h"
@@ -21,6 +23,10 @@
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <optional>
 
 namespace test {
 namespace {
@@ -127,6 +133,80 @@ TEST_F(DocBulkTest, MoveAllCopiesTheStoredDayAndTheCopiesTakeNewActivitiesFromTh
     }
     EXPECT_EQ(BulkCellsOn(L"A1", L"D2"), 0);
     EXPECT_EQ(BulkCellsOn(L"A1", L"D1"), 1);
+}
+
+// The shared file of the user Ann, whose lock the user Bob holds, shown in a window, with a lesson of
+// A1 on Monday placed in an undo step of the session.
+class DocBulkSharedFileTest : public DocFileSchoolTest {
+protected:
+    DocBulkSharedFileTest()
+    {
+        m_folder.MakeFolder("home/Share/C0DE");
+        EXPECT_TRUE(WriteTimetableParts(
+            m_path, L"",
+            {{L"school", L"<school share-file=\"plan.plorx8\" share-code=\"C0DE\" share-version=\"3\" share-stop=\"0\"/>"},
+             {L"", kFileCalendarPart},
+             {L"", kFileActivitiesPart},
+             {L"schedule\\D1", kLessonOfA1}}));
+        m_shown = m_window.Open(TimetableDesc(m_path, CString()));
+        m_window.Run([this] {
+            m_shown->InitializeContents();
+            ASSERT_TRUE(m_shown->GetUndo().BeginStep(nullptr, L"Place", 0xFABFFF, RECT{}));
+            CSchedCell cell(Ref(L"A2"));
+            cell.m_time = CSchedTime(Ref(L"D1"), 600, 645);
+            m_shown->PlaceCell(cell, false, false, nullptr, nullptr, nullptr);
+            m_shown->GetUndo().EndStep();
+        });
+        TestSharedFileClients::WriteLock(m_path, L"Bob", std::nullopt);
+    }
+
+    // On the window's thread.
+    CDataObj Ref(const wchar_t* id) { return m_shown->GetSchool()->FindObjectById(id)->m_selfRef; }
+    int LessonsOn(const wchar_t* activity, const wchar_t* day)
+    {
+        const CSchedTime wholeDay(Ref(day), 0, 1440);
+        return m_shown->GetSchedules().GetCells(Ref(activity), wholeDay, CSchedCellQuery()).GetCount(true);
+    }
+
+    CString m_path = Path(L"home\\Share\\C0DE\\plan.plorx8");
+    TestSharedFileClients m_clients{L"Ann"};
+    TestViewLog m_log;
+    TestDocWindow m_window{m_map, m_log};
+    CVantorDoc* m_shown = nullptr;
+};
+
+TEST_F(DocBulkSharedFileTest, WhileAnotherUserHoldsTheFilesLockNeitherCommandChangesAnything)
+{
+    const struct RefusedBulkCase {
+        const char* what;
+        std::function<void()> run;
+    } cases[] = {
+        {"Delete All", [this] { m_shown->DeleteAll(true, false, false, false, false, nullptr); }},
+        {"Move All",
+         [this] {
+             CMoveAllSettings settings;
+             settings.m_sourceTerm = Ref(L"Y1");
+             settings.m_targetTerm = settings.m_sourceTerm;
+             settings.m_sourceDays = CDataObjs(Ref(L"D1"));
+             settings.m_targetDays = CDataObjs(Ref(L"D2"));
+             settings.m_mode = CMoveAllSettings::kModeMove;
+             m_shown->MoveAll(&settings);
+         }},
+    };
+    for (const RefusedBulkCase& c : cases) {
+        const std::size_t asked = m_clients.m_lockButtons.size();
+        m_window.Run([&] {
+            c.run();
+            EXPECT_EQ(LessonsOn(L"A1", L"D1"), 1) << c.what;
+            EXPECT_EQ(LessonsOn(L"A1", L"D2"), 0) << c.what;
+            EXPECT_EQ(LessonsOn(L"A2", L"D1"), 1) << c.what << ": the session's lesson was not read away";
+            EXPECT_EQ(m_shown->GetUndo().GetUndoCount(), 1) << c.what;
+            EXPECT_FALSE(m_shown->GetContainer()->ReadXml(L"schedule\\D1").GetRootElement().empty()) << c.what;
+            EXPECT_EQ(m_shown->GetThreadCount(), 0) << c.what;
+        });
+        EXPECT_EQ(m_clients.m_lockButtons.size(), asked + 1) << c.what;
+        EXPECT_EQ(TestSharedFileClients::ReadLockHolder(m_path), CString(L"Bob")) << c.what;
+    }
 }
 
 // Two users of a shared file whose server carries Delete All and Move All out on its own copy and

@@ -42,6 +42,8 @@ const CommandThreadState kDepartments{"department user", true, true, 1, 0, false
 const CommandThreadState kAutomatic{"automatic mode", true, true, 1, 1};
 const CommandThreadState kAutomaticConstraints{"automatic mode, constraints tab", true, true, 1, 1, false, 6};
 const CommandThreadState kDailyChanges{"daily changes", true, true, 1, 2};
+const CommandThreadState kViewOnlyAutomaticConstraints{
+    "view-only user in the automatic mode, constraints tab", true, true, 1, 1, false, 6, true, 2};
 
 struct CommandCase {
     const CommandThreadState& state;
@@ -95,6 +97,7 @@ const CommandCase kCommandCases[] = {
     {kAutomaticConstraints, 3360, true},
     {kAutomaticConstraints, 3717, true},
     {kAutomaticConstraints, 3926, false},
+    {kViewOnlyAutomaticConstraints, 3360, false},
     {kAutomatic, 3924, false},
     {kAutomatic, 5431, false},
     {kAutomatic, 2965, true},

@@ -185,16 +185,19 @@ TEST_F(DocLayoutTest, LengthsInMinutesAtTheEndOfADay)
         bool continues;
         int start;
         LayoutRanges ranges;
+        bool laidOut = true;
     } cases[] = {
         {"carried on from the next day's start", true, 655, {{1, 655, 685}, {2, 480, 540}}},
         {"shifted back to end with the day", false, 655, {{1, 595, 685}}},
         {"shifted on to start with the day", true, 450, {{1, 480, 570}}},
+        // Nothing of it fits the first day: the next day takes all of it, as far past its start.
+        {"started past the day's end", true, 700, {{2, 495, 585}}, false},
     };
     for (const DayEndCase& c : cases) {
         ContinueNextDay(c.continues);
-        bool laidOut = false;
+        bool laidOut = !c.laidOut;
         EXPECT_EQ(LayOut(cell, At(0, 480, 570), At(1, c.start, c.start + 45), &laidOut), c.ranges) << c.what;
-        EXPECT_TRUE(laidOut) << c.what;
+        EXPECT_EQ(laidOut, c.laidOut) << c.what;
     }
 
     // Without a time, a length in minutes or periods of its own: an hour.

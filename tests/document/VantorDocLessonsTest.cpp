@@ -242,6 +242,15 @@ protected:
         activity = &AddActivity(L"A1", {});
     }
 
+    // No cells, and the period from 8:00 to 9:00 as its cells were last fitted to.
+    void StartOver()
+    {
+        m_document->GetSchedules().ClearAll();
+        period->m_start = 480;
+        period->m_end = 540;
+        period->m_filledStart = 480;
+        period->m_filledEnd = 540;
+    }
     void Place(int start, int end)
     {
         CSchedCell cell(activity->m_selfRef);
@@ -263,17 +272,27 @@ protected:
 
 TEST_F(DocLessonsCellsTest, CellsFollowTheirPeriodsNewTimes)
 {
-    Place(480, 540);  // the whole period
-    Place(600, 630);  // outside it
-    EXPECT_EQ(Times(m_document->GetObjectCells(activity, -1, -1, false, false, false)),
-              (std::vector<std::pair<int, int>>{{480, 540}, {600, 630}}));
-    period->m_start = 490;
-    period->m_end = 560;
-    m_document->RebuildAfterChange(ChangedKinds(kKindPeriod), true);
-    EXPECT_EQ(Times(m_document->GetObjectCells(activity, -1, -1, false, false, false)),
-              (std::vector<std::pair<int, int>>{{490, 560}, {600, 630}}));
-    EXPECT_EQ(period->m_filledStart, 490);
-    EXPECT_EQ(period->m_filledEnd, 560);
+    const struct PeriodEditCase {
+        const char* what;
+        int start;
+        int end;
+    } cases[] = {{"both times", 490, 560}, {"the end alone", 480, 560}};
+    for (const PeriodEditCase& c : cases) {
+        StartOver();
+        Place(480, 540);  // the whole period
+        Place(600, 630);  // outside it
+        EXPECT_EQ(Times(m_document->GetObjectCells(activity, -1, -1, false, false, false)),
+                  (std::vector<std::pair<int, int>>{{480, 540}, {600, 630}}))
+            << c.what;
+        period->m_start = c.start;
+        period->m_end = c.end;
+        m_document->RebuildAfterChange(ChangedKinds(kKindPeriod), true);
+        EXPECT_EQ(Times(m_document->GetObjectCells(activity, -1, -1, false, false, false)),
+                  (std::vector<std::pair<int, int>>{{c.start, c.end}, {600, 630}}))
+            << c.what;
+        EXPECT_EQ(period->m_filledStart, c.start) << c.what;
+        EXPECT_EQ(period->m_filledEnd, c.end) << c.what;
+    }
 }
 
 TEST_F(DocLessonsCellsTest, AStepThatMovesAPeriodCountsTheCellsRefittedAndItsUndoAndRedoDoNot)
@@ -315,11 +334,7 @@ TEST_F(DocLessonsCellsTest, APartOfThePeriodKeepsItsLengthByTheStartTheEndOrTheO
         {490, 500, {510, 520}},  // at its offset from the start
     };
     for (const PeriodMoveCase& c : cases) {
-        m_document->GetSchedules().ClearAll();
-        period->m_start = 480;
-        period->m_end = 540;
-        period->m_filledStart = 480;
-        period->m_filledEnd = 540;
+        StartOver();
         Place(c.start, c.end);
         period->m_start = 500;
         period->m_end = 570;

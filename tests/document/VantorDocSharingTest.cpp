@@ -91,6 +91,26 @@ TEST_F(AutomaticReservationTest, WhileOneWindowRunsTheAutomaticModeTheOtherCanno
     EXPECT_TRUE(BeginsStep(m_second, m_document));
 }
 
+// A reservation that cannot be made answers false and leaves the document as it was.
+TEST_F(AutomaticReservationTest, ARefusedReservationAnswersFalseAndReservesNothing)
+{
+    const struct RefusedReservationCase {
+        const char* what;
+        bool firstHolds;
+    } cases[] = {{"off an application thread", false}, {"while the other window holds it", true}};
+    for (const RefusedReservationCase& c : cases) {
+        if (c.firstHolds) {
+            ASSERT_TRUE(SetsAutomaticOwner(m_first, m_document, true));
+        }
+        const bool reserved = c.firstHolds ? SetsAutomaticOwner(m_second, m_document, true)
+                                           : m_document->SetAutomaticOwner(true, kSolverButton);
+        EXPECT_FALSE(reserved) << c.what;
+        EXPECT_TRUE(BeginsStep(m_first, m_document)) << c.what;
+        EXPECT_EQ(BeginsStep(m_second, m_document), !c.firstHolds) << c.what;
+        EXPECT_TRUE(SetsAutomaticOwner(m_first, m_document, false));
+    }
+}
+
 class SharedDocumentTest : public SharingWindowsTest {
 protected:
     // The relay's file gets a teacher that neither document has.
@@ -115,6 +135,7 @@ TEST_F(SharedDocumentTest, TheAutomaticModeOfOneUserIsAnnouncedAndRefusesTheOthe
 {
     ASSERT_TRUE(SetsAutomaticOwner(m_first, m_firstDocument, true));
     EXPECT_EQ(MessageTypes(), (std::vector<int>{12, 27, 15}));
+    EXPECT_FALSE(m_firstDocument->GetUndoDocument().IsReservedByOtherThread()) << "the reservation is the server's";
     EXPECT_EQ(m_relay.Messages(12)[0].text, GetPhrase(3433));
     // The first user's own steps go on; the other user's lock is refused, naming the first.
     EXPECT_TRUE(BeginsStep(m_first, m_firstDocument));

@@ -74,17 +74,22 @@ TEST_F(DocViewObjectsTest, CandidatesAreTheChoicesOrEveryShownObjectOfAnOpenKind
         bool withCandidates;
         std::vector<CString> involved;
         bool anyMayTake;
+        bool onChangesDay = false;
     } cases[] = {
         {"a choice, as chosen", TeacherList({0, 1}, CObjActivity::kListChoice), false, {L"T"}, false},
         {"a choice, with its candidates", TeacherList({0, 1}, CObjActivity::kListChoice), true, {L"T", L"T2"}, true},
         {"an open list, as chosen", TeacherList({0}, CObjActivity::kListOpen), false, {L"T"}, false},
         {"an open list, with its candidates", TeacherList({0}, CObjActivity::kListOpen), true, {L"T", L"T2", L"T3"},
          true},
+        // A changes day may put any shown teacher in, whatever the activity fixed.
+        {"a fixed list on a changes day, with its candidates", TeacherList({0}, CObjActivity::kListFixed), true,
+         {L"T", L"T2", L"T3"}, true, true},
     };
+    const CObj& changesDay = AddObject(kKindChangesDay, L"C1");
     for (const CandidatesCase& c : cases) {
         CObjActivity& lesson = AddActivity(L"A", {});
         lesson.ApplyRefs(kKindTeacher, c.list);
-        CSchedCell cell = Cell(lesson, At(0, 480, 525));
+        CSchedCell cell = Cell(lesson, c.onChangesDay ? CSchedTime(changesDay.m_selfRef, 480, 525) : At(0, 480, 525));
         cell.SetChoices(kKindTeacher, CDataObjs(teacher->m_selfRef));
         const CDataObjs involved = m_document->GetCellBrowseObjects(cell, shownTeachers, c.withCandidates);
         EXPECT_EQ(IdsOf(involved), c.involved) << c.what;

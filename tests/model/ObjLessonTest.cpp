@@ -71,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PeriodTimes, testing::Values(
     PeriodTimesCase{660, 60, 780, 120, L"120", true},    // 11:00 to 1:00 is 11:00 to 13:00
     PeriodTimesCase{1380, 0, 1440, 60, L"60", true},     // an end of 0 is the end of the day
     PeriodTimesCase{1300, 100, 1540, 240, L"240", true}, // moved twice
+    PeriodTimesCase{600, 600, 1320, 720, L"720", true},  // an end at the start is half a day on
     PeriodTimesCase{480, -1, -1, -1, L"", false},
     PeriodTimesCase{-1, 540, 540, -1, L"", false}));
 

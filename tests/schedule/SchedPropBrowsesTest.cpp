@@ -188,6 +188,10 @@ TEST_F(PaneSelections, CellTabsNameTheSelectedCells)
     EXPECT_EQ(tabs.Titles(), WideToUtf8(static_cast<LPCTSTR>(FormatKindCount(2, kKindCell, false, CString(), CString())))
                                  + " | New Cell");
     EXPECT_EQ(tabs.m_active, 1);
+    // A tab one past the last, as many as there are tabs, gives way to the first.
+    panes.SetActiveTab(2);
+    panes.ShowKind(kKindCell);
+    EXPECT_EQ(tabs.m_active, 0);
 
     panes.SetSelection(CSchedPropBrowse(7), true);
     panes.ShowKind(kKindCell);

@@ -64,6 +64,7 @@ void BuildThreeScales(test::Periods& periods)
     hourly.m_timeUnits = CObjObjectLessons::kUnitHours;
     hourly.m_start = 420;
     hourly.m_end = 1200;
+    periods.List(hourly, L"M4");  // no periods of its own
 }
 
 TEST_F(PeriodsPart, RoundTripComparesByteForByte)
@@ -76,13 +77,14 @@ TEST_F(PeriodsPart, RoundTripComparesByteForByte)
     Reopen();
     m_periods->m_periods.LoadXml(m_file);
     EXPECT_EQ(test::Objects(m_periods->m_periods.m_timeScales).size(), 3u);
-    EXPECT_EQ(test::Objects(m_periods->m_periods.m_lists).size(), 3u);
+    EXPECT_EQ(test::Objects(m_periods->m_periods.m_lists).size(), 4u);
     EXPECT_EQ(test::Objects(m_periods->m_periods).size(), 4u);
     auto& spring = *static_cast<CObjDayLessons*>(Find(L"M2", kKindPeriodList));
     EXPECT_EQ(spring.GetParent().m_pObj, Find(L"B1", kKindTimeScale));
     EXPECT_EQ(spring.m_selection.m_weekdays, (CDataEnums{1, 3}));
     EXPECT_EQ(spring.m_selection.m_toDate, test::Day(2026, 3, 31, 23, 59, 59));
     EXPECT_TRUE(spring.m_filled);
+    EXPECT_FALSE(static_cast<CObjDayLessons*>(Find(L"M4", kKindPeriodList))->m_filled) << "read without periods";
     auto& shortBreak = *static_cast<CObjLesson*>(Find(L"P2", kKindPeriod));
     EXPECT_EQ(shortBreak.m_break, CObjLesson::kShortBreak);
     EXPECT_TRUE(shortBreak.m_online);
