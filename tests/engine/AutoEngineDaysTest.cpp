@@ -68,6 +68,25 @@ TEST_F(AutoEngineDaysTest, ALateBreakBecomesItsDaysLastSlotWithoutNameOrLinks)
     EXPECT_EQ(engine->GetNextSameName(CAutoTimeSlot(1, 0, 0)), CAutoTimeSlot(1, 1, 0));
 }
 
+TEST_F(AutoEngineDaysTest, OnlinePeriodsAreMarkedOnlyWhileTheInstitutionIsPartlyOnlineButAlwaysCounted)
+{
+    AddShownWeek(1);
+    CObjDayLessons& list = AddList(AddScale(L"S"), L"L");
+    AddPeriod(list, L"P1", 480, 525);
+    AddPeriod(list, L"P2", 525, 570).m_online = true;
+    School().m_minutesFromHome = 15;
+    for (const int mode : {2, 1}) {
+        m_document->SetOnlineMode(mode);
+        const EnginePtr engine = BuildEngine();
+        EXPECT_EQ(engine->m_bOnline, mode == 2);
+        EXPECT_EQ(engine->m_nOnlineGap, mode == 2 ? 15 : 0);
+        EXPECT_FALSE(engine->GetLessonRecord(0, 0, 0).m_isOnline);
+        EXPECT_EQ(engine->GetLessonRecord(1, 0, 0).m_isOnline, mode == 2) << "mode " << mode;
+        EXPECT_EQ(engine->m_timeScales[0].m_onlineCount, 1);
+        EXPECT_EQ(engine->m_timeScales[0].m_frontalCount, 1);
+    }
+}
+
 TEST_F(AutoEngineDaysTest, TimeScalesOverlapByAMinuteButNotWhereTheyOnlyTouch)
 {
     AddShownWeek(1);
