@@ -19,6 +19,8 @@
 #include "vocabulary/LangIconText.h"
 #include "vocabulary/PhraseLookup.h"
 
+#include <utility>
+
 namespace {
 
 constexpr UINT kEngineEnteringPhrase = 5393;
@@ -105,14 +107,14 @@ void CAutoEngine::ShowContradictions()
 
 CAutoDayLesson& CAutoEngine::GetLessonRecord(int lesson, int day, int timeScale)
 {
-    if (timeScale < 0 || timeScale >= m_nTimeScales)
-        AfxThrowInvalidArgException();
-    return m_timeScales[static_cast<size_t>(timeScale)].m_dayLessons.At(day, lesson);
+    return const_cast<CAutoDayLesson&>(std::as_const(*this).GetLessonRecord(CAutoTimeSlot(lesson, day, timeScale)));
 }
 
 const CAutoDayLesson& CAutoEngine::GetLessonRecord(const CAutoTimeSlot& place) const
 {
-    return const_cast<CAutoEngine*>(this)->GetLessonRecord(place.m_lesson, place.m_day, place.m_timeScale);
+    if (place.m_timeScale < 0 || place.m_timeScale >= m_nTimeScales)
+        AfxThrowInvalidArgException();
+    return m_timeScales[static_cast<size_t>(place.m_timeScale)].m_dayLessons.At(place.m_day, place.m_lesson);
 }
 
 const CSchedTime& CAutoEngine::GetLessonTime(const CAutoTimeSlot& place) const

@@ -117,6 +117,7 @@ private:
     // Step parts of BuildExclusiveObjects.
     CAutoExTypeInfo* AddExType(int objKind, UINT phrase);
     CAutoExObjectInfo& AddExObject(CAutoExTypeInfo* type, CObj& obj, int capacity);
+    // The status text in the solver pane.
     void ShowStatus();
 
     // The limit of slots a day was met in this build.
