@@ -842,6 +842,21 @@ bool CSchedFilter::MatchesTerms(const CDataObjs& terms, const CDataObj& object)
     return AnyLiveTerm(terms, [&object](const CDataObj& term) { return TermHolds(term, object); });
 }
 
+bool CSchedFilter::CoversObject(const CDataObj& object) const
+{
+    if (object.IsNull() || !m_weeks.HasLiveObj())
+        return true;
+    const CObjDay* day = CObjDay::FromRef(object);
+    return AnyLiveTerm(m_weeks, [&object, day](const CDataObj& week) {
+        if (object.GetParent().IsSame(week))
+            return true;
+        COleDateTime first;
+        COleDateTime last;
+        return day != nullptr && day->IsDated() && DatedWeekRange(week, first, last)
+            && IsInDateRange(day->m_date, first, last);
+    });
+}
+
 bool CSchedFilter::TermsAllowDate(const CDataObjs& terms, const COleDateTime& date)
 {
     if (!IsValidDate(date))

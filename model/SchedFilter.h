@@ -134,6 +134,9 @@ struct CSchedFilter {
     // Tests on any list of terms, where a list without a live term restricts nothing. A term contains
     // a day or a week by the calendar, and itself.
     static bool MatchesTerms(const CDataObjs& terms, const CDataObj& object);
+    // Whether the weeks hold the day: its own week's days, and a dated day whose date lies in a dated
+    // week. True for the empty reference, and when the weeks hold no live week.
+    bool CoversObject(const CDataObj& object) const;
     // Whether some live term works on the date's weekday; true for a date that is not valid.
     static bool TermsAllowDate(const CDataObjs& terms, const COleDateTime& date);
     static bool TermsContainDate(const CDataObjs& terms, const COleDateTime& date);

@@ -4,7 +4,9 @@
 // printed, with the conflicts its timetable has (a check of the generator: the planted timetable has
 // none), then the engine's figures measured on it, one line each. Used by tools/bench-engine.
 //
-//   engine_bench --size S|M|L [--timetable full|half|none] [--seed N] [--folder F]
+//   engine_bench --size S|M|L [--mode constraints|days] [--timetable full|half|none] [--seed N] [--folder F]
+//
+// Without a mode, every mode's figures.
 
 #include "document/VantorDoc.h"
 #include "document/VantorDocPart.h"
@@ -28,6 +30,7 @@
 #include "tools/engine/BenchSchool.h"
 #include "tools/engine/EngineBenchFigure.h"
 #include "tools/engine/EngineConstraintsBench.h"
+#include "tools/engine/EngineDaysBench.h"
 #include "tools/timetable/BenchDocumentThread.h"
 
 #include <algorithm>
@@ -267,6 +270,7 @@ private:
 
 struct BenchArguments {
     const bench::BenchSchoolSize* size = nullptr;
+    std::string mode;  // empty: every mode
     std::string timetable = "full";
     uint32_t seed = 1;
     std::string folder = ".";
@@ -282,6 +286,8 @@ bool ParseArguments(int argc, char** argv, BenchArguments& arguments)
                 if (value == size.name)
                     arguments.size = &size;
             }
+        } else if (name == "--mode" && (value == "constraints" || value == "days")) {
+            arguments.mode = value;
         } else if (name == "--timetable" && (value == "full" || value == "half" || value == "none")) {
             arguments.timetable = value;
         } else if (name == "--seed") {
@@ -365,7 +371,8 @@ int main(int argc, char** argv)
 {
     BenchArguments arguments;
     if (!ParseArguments(argc, argv, arguments)) {
-        std::fprintf(stderr, "usage: %s --size S|M|L [--timetable full|half|none] [--seed N] [--folder F]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s --size S|M|L [--mode constraints|days] [--timetable full|half|none] [--seed N] "
+                             "[--folder F]\n", argv[0]);
         return 2;
     }
     const std::string file = arguments.folder + "/school-" + arguments.size->name + "-seed" +
@@ -403,7 +410,11 @@ int main(int argc, char** argv)
         return 1;
     }
     PrintDocumentCounts(*document, arguments.size->name);
-    bench::ReportConstraintFigures(*document, bench::EngineBenchRun{arguments.size->name, 1});
+    const bench::EngineBenchRun run{arguments.size->name, 1};
+    if (arguments.mode.empty() || arguments.mode == "constraints")
+        bench::ReportConstraintFigures(*document, run);
+    if (arguments.mode.empty() || arguments.mode == "days")
+        bench::ReportDaysFigures(*document, run);
     thread.Close();
     SetDocPartFactories({});
     return 0;

@@ -1,0 +1,125 @@
+#pragma once
+// The automatic scheduling engine of one timetable view. Its constructor reads the document once, on
+// the view's thread, and builds the model in a fixed order: the days, time scales and slots of the
+// week shown, then the rooms and equipment as exclusive objects. It never stops on a problem: each
+// contradiction becomes a text, and with any the user is asked whether to continue. m_bReady then says
+// whether the model may be used. Runs only move lessons between the model's slots; the engine owns
+// every record in its maps and arrays and only refers to the document's objects.
+
+#include "engine/AutoDay.h"
+#include "engine/AutoSlotGrid.h"
+#include "engine/AutoTimeScale.h"
+#include "engine/AutoTimeSlot.h"
+#include "foundation/data/DataObj.h"
+#include "foundation/data/DataObjs.h"
+#include "foundation/threads/UtilThreadSafeBase.h"
+#include "platform/mfc/String.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class CAutoEngineView;
+class CAutoExObjectInfo;
+class CObj;
+class CSchedLessons;
+class CSchedTime;
+class CVantorDoc;
+struct CAutoDayLesson;
+struct CAutoExTypeInfo;
+
+class CAutoEngine final : public CUtilThreadSafeBase, public CAutoSlotGrid {
+public:
+    // The engine's window property on the thread's main window, where its timers find it.
+    static constexpr const wchar_t* kWindowProperty = L"___MerovaEngine___";
+    static constexpr int kMostDays = 31;
+    static constexpr int kMostLessonsPerDay = 20;
+    // The answers of the contradictions question.
+    static constexpr int kContinueAnswer = 800;
+    static constexpr int kCancelAnswer = 801;
+
+    // Builds the model for the view; the caller reads m_bReady afterwards and releases a refused
+    // engine.
+    explicit CAutoEngine(CAutoEngineView* view);
+    ~CAutoEngine() override;
+
+    // The building steps, in the constructor's order.
+    void BuildDaysAndTimeScales();
+    void BuildExclusiveObjects();
+    void DeleteExclusiveObjects();
+    // The question of the collected contradictions; its answer decides m_bReady.
+    void ShowContradictions();
+
+    // An index outside the model is a program error (the framework's invalid-argument failure).
+    CAutoDayLesson& GetLessonRecord(int lesson, int day, int timeScale);
+    const CAutoDayLesson& GetLessonRecord(const CAutoTimeSlot& place) const;
+    const CSchedTime& GetLessonTime(const CAutoTimeSlot& place) const;
+    // The minutes between the two slots' times, 0 when they touch or overlap.
+    int GetGapMinutes(const CAutoTimeSlot& a, const CAutoTimeSlot& b) const;
+    // The first time scale built from the same time-scale object; -1 for none.
+    int FindTimeScaleIndex(const CSchedLessons* lessons) const;
+    // The record of a room or piece of equipment; null for anything else.
+    CAutoExObjectInfo* FindExObject(const CDataObj& ref) const;
+
+    // The status text replaced, or extended, and shown in the solver pane.
+    void SetStatusText(const CString& text);
+    void AppendStatusText(const CString& text);
+
+    // The grid of places.
+    int GetTimeScaleCount() const override { return m_nTimeScales; }
+    int GetDayCount() const override { return m_nDays; }
+    int GetLessonsPerDay() const override { return m_nLessonsPerDay; }
+    int GetSlotNameCount() const override { return m_nSlotNames; }
+    int GetDayLessonCount(int timeScale, int day) const override;
+    bool HasPeriod(const CAutoTimeSlot& slot) const override;
+    CAutoTimeSlot GetNextSameName(const CAutoTimeSlot& slot) const override;
+    CAutoTimeSlot GetPrevSameName(const CAutoTimeSlot& slot) const override;
+
+    CVantorDoc* m_pDoc = nullptr;
+    CAutoEngineView* m_pView = nullptr;
+    int m_bReady = 1;
+    // Contradictions in the order found.
+    std::vector<CString> m_messages;
+    int m_nNextTypeID = 1;
+    int m_nNextExObjectID = 1;
+
+    int m_nDays = 0;
+    CDataObj m_week;
+    CDataObjs m_dayObjs;
+    std::vector<CAutoDay> m_days;
+    int m_nLessonsPerDay = 0;
+    int m_nSlotNames = 0;
+    int m_nTimeScales = 0;
+    // A deque, whose scales stay where they are as more are added.
+    std::deque<CAutoTimeScale> m_timeScales;
+    bool m_bOnline = false;
+    // Minutes to keep free between a frontal and an online activity; 0 unless partly online.
+    int m_nOnlineGap = 0;
+
+    std::map<long, std::unique_ptr<CAutoExTypeInfo>> m_exTypes;
+    std::map<long, std::unique_ptr<CAutoExObjectInfo>> m_exInfos;
+    std::unordered_map<const CObj*, CAutoExObjectInfo*> m_roomInfos;
+    std::unordered_map<const CObj*, CAutoExObjectInfo*> m_equipmentInfos;
+    CAutoExTypeInfo* m_pRoomType = nullptr;
+    CAutoExTypeInfo* m_pEquipmentType = nullptr;
+
+    CString m_statusText;
+
+private:
+    // Step parts of BuildDaysAndTimeScales.
+    void BuildDays();
+    // False when the scale has no slot on the engine's days.
+    bool BuildTimeScale(CAutoTimeScale& scale, int index);
+    void LinkSameNames(CAutoTimeScale& scale, int index, const std::map<CString, int>& names);
+    void BuildOverlaps();
+    // Step parts of BuildExclusiveObjects.
+    CAutoExTypeInfo* AddExType(int objKind, UINT phrase);
+    CAutoExObjectInfo& AddExObject(CAutoExTypeInfo* type, CObj& obj, int capacity);
+    // The status text in the solver pane.
+    void ShowStatus();
+
+    // The limit of slots a day was met in this build.
+    bool m_tooManyLessons = false;
+};
