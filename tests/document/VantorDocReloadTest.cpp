@@ -61,6 +61,8 @@ public:
         m_ui.Run([this] { LeaveDocument(thread); });
         m_map.Leave(thread);
         m_ui.Run([this] {
+            // A record posted to the view is the view's to release.
+            DrainMessages();
             if (IsWindow(thread.m_mainWnd))
                 DestroyWindow(thread.m_mainWnd);
         });
