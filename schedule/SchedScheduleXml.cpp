@@ -73,7 +73,12 @@ void CSchedSchedules::LoadPlannedDay(const CDataObj& day)
     CDataContainerFile* container = m_document.GetContainer();
     if (object == nullptr || day.GetKind() != kKindDay)
         return;
-    object->m_schedLoaded = true;
+    {
+        // Under the lock that a first demand reads the mark under: another loader may be filing a
+        // lesson into this day, whose timetable its own day shares.
+        CUtilThreadSafeLock lock(m_lock.get());
+        object->m_schedLoaded = true;
+    }
     if (container == nullptr)
         return;
     // Parsed and built outside the lock, so that several days read at once.

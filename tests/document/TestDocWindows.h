@@ -57,6 +57,17 @@ struct TestViewCall {
     std::vector<std::pair<CObj*, bool>> marked;
 };
 
+// A view's part in a message posted to it: the message is the view's, and so is the reference to
+// the record of a run of the change tracking or the conflicts it carries.
+inline void ReleasePosted(int code, CUtilWorkingThreadMessageData* data)
+{
+    if (code == kOpChangesRecalculated)
+        static_cast<CSchedChangesRecalcData*>(data->m_slots[0])->Release();
+    else if (code == kOpConflictsRecalculated)
+        static_cast<CSchedConflictsRecalcData*>(data->m_slots[0])->Release();
+    delete data;
+}
+
 class TestDocWindow {
 public:
     TestDocWindow(TestThreadMap& map, TestViewLog& log)
@@ -76,6 +87,8 @@ public:
     {
         Close();
         m_map.Leave(thread);
+        // A record posted to the view is the view's to release.
+        Flush();
         m_ui.Run([this] { DestroyWindow(thread.m_mainWnd); });
     }
     TestDocWindow(const TestDocWindow&) = delete;
@@ -171,16 +184,13 @@ private:
                 }
             }
         } else if (code == kOpChangesRecalculated && call.posted) {
-            auto* run = static_cast<CSchedChangesRecalcData*>(data.m_slots[0]);
-            run->ForEachEntry([&call](const CSchedChangesRecalcData::CObjectEntry& entry) {
-                call.marked.emplace_back(entry.m_object.m_pObj, entry.m_allDays);
-            });
-            run->Release();
+            static_cast<CSchedChangesRecalcData*>(data.m_slots[0])
+                ->ForEachEntry([&call](const CSchedChangesRecalcData::CObjectEntry& entry) {
+                    call.marked.emplace_back(entry.m_object.m_pObj, entry.m_allDays);
+                });
         } else if (code == kOpConflictsRecalculated && call.posted) {
-            auto* recalc = static_cast<CSchedConflictsRecalcData*>(data.m_slots[0]);
-            for (const auto& [obj, entry] : recalc->m_pending)
+            for (const auto& [obj, entry] : static_cast<CSchedConflictsRecalcData*>(data.m_slots[0])->m_pending)
                 call.marked.emplace_back(obj, entry->m_allDaysFlags != 0);
-            recalc->Release();
         }
         return call;
     }
@@ -200,7 +210,7 @@ private:
             if (data != nullptr && data->OwnsSlots()) {
                 // Posted: the record is the receiver's, and so is the reference it carries.
                 codes.AddCall(ReadCall(code, *data));
-                delete data;
+                ReleasePosted(code, data);
                 return 0;
             }
             codes.Add(code);

@@ -159,6 +159,15 @@ bool TestSharingClient::HasPendingDeliveries() const
     return !m_deliveries.empty();
 }
 
+bool TestSharingClient::ApplyDeliveries()
+{
+    return Eventually([this] {
+        m_window.Flush();
+        std::lock_guard lock(m_lock);
+        return m_deliveries.empty() && m_handling == 0;
+    });
+}
+
 void TestSharingClient::Deliver(int type, const CString& text, std::unique_ptr<CDataContainerFile> file, int replyTo)
 {
     {
@@ -195,12 +204,18 @@ bool TestSharingClient::TakeReply(int type, int sequence)
 
 void TestSharingClient::HandleDeliveries()
 {
+    {
+        std::lock_guard lock(m_lock);
+        ++m_handling;
+    }
     for (;;) {
         Delivery delivery;
         {
             std::lock_guard lock(m_lock);
-            if (m_deliveries.empty())
+            if (m_deliveries.empty()) {
+                --m_handling;
                 return;
+            }
             delivery = std::move(m_deliveries.front());
             m_deliveries.pop_front();
         }

@@ -80,6 +80,10 @@ public:
     std::vector<RECT> WaitRects() const;
     // Whether something delivered waits for the client's thread to take it.
     bool HasPendingDeliveries() const;
+    // Waits until the client's thread has taken and applied all that was delivered; false when it has
+    // not within a few seconds. The thread handles deliveries on its own as they come, and a wait
+    // inside one serves the test's calls, so a Flush alone may return while a step is half applied.
+    bool ApplyDeliveries();
 
     // The relay's side. What it sends reaches the client's thread as the thread handles its
     // messages: a step's text goes to the journal, a file to the document; the reply of a sequence
@@ -114,6 +118,9 @@ private:
     std::vector<CString> m_waitTexts;
     std::vector<RECT> m_waitRects;
     std::deque<Delivery> m_deliveries;
+    // How deep the client's thread is in taking deliveries: a delivery handled inside a wait of an
+    // earlier one nests.
+    int m_handling = 0;
     ScriptedWindow m_receiverScript;
     HWND m_receiver = nullptr;
 };

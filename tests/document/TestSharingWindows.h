@@ -30,6 +30,12 @@ protected:
         m_firstDocument = m_firstClient.Open();
         m_secondDocument = m_secondClient.Open();
     }
+    // Before the test's own members go: nothing the relay delivered is still being applied.
+    void TearDown() override
+    {
+        EXPECT_TRUE(m_firstClient.ApplyDeliveries());
+        EXPECT_TRUE(m_secondClient.ApplyDeliveries());
+    }
     ~SharingWindowsTest() override
     {
         m_first.Close();

@@ -91,7 +91,7 @@ TEST_F(UndoSharingTest, AnEditArrivesAsAStepOfItsOwnAndLeavesBothCopiesEqual)
 
     ASSERT_TRUE(EditFirst(L"New teacher", [](CObjSchool& school) { AddTeacher(school, L"T1", L"Ada"); }));
     ASSERT_EQ(SentSteps(), 1);
-    m_second.Flush();
+    ASSERT_TRUE(m_secondClient.ApplyDeliveries());
     const std::string after = SnapshotOf(m_first, m_firstDocument);
     EXPECT_NE(after, before);
     ExpectSameSnapshot(SnapshotOf(m_second, m_secondDocument), after, "received");
@@ -107,7 +107,7 @@ TEST_F(UndoSharingTest, AnEditArrivesAsAStepOfItsOwnAndLeavesBothCopiesEqual)
     // A change of what the other copy made as new.
     ASSERT_TRUE(
         EditFirst(L"Rename", [](CObjSchool& school) { Rename(*school.FindObjectById(L"T1", kKindTeacher), L"Bea"); }));
-    m_second.Flush();
+    ASSERT_TRUE(m_secondClient.ApplyDeliveries());
     ExpectSameSnapshot(SnapshotOf(m_second, m_secondDocument), SnapshotOf(m_first, m_firstDocument),
                        "renamed");
 }
@@ -119,14 +119,14 @@ TEST_F(UndoSharingTest, UndoAndRedoAreSentLikeAnyEdit)
     const std::string made = SnapshotOf(m_first, m_firstDocument);
     m_first.Run([this] { m_firstDocument->GetUndo().UndoLastStep(); });
     EXPECT_EQ(SentSteps(), 2);
-    m_second.Flush();
+    ASSERT_TRUE(m_secondClient.ApplyDeliveries());
     const std::string undone = SnapshotOf(m_first, m_firstDocument);
     EXPECT_NE(undone, made);
     ExpectSameSnapshot(SnapshotOf(m_second, m_secondDocument), undone, "undone");
 
     m_first.Run([this] { m_firstDocument->GetUndo().RedoLastStep(); });
     EXPECT_EQ(SentSteps(), 3);
-    m_second.Flush();
+    ASSERT_TRUE(m_secondClient.ApplyDeliveries());
     ExpectSameSnapshot(SnapshotOf(m_second, m_secondDocument), made, "redone");
     ASSERT_EQ(m_secondSteps.size(), 3u);
     EXPECT_TRUE(m_secondSteps[1].received && m_secondSteps[2].received);
@@ -295,7 +295,7 @@ TEST_F(UndoSharingTest, AReceivedStepWaitsForTheWorkerThatReadsAndIsAppliedAfter
     ASSERT_TRUE(Eventually([this] { return !m_secondClient.HasPendingDeliveries(); }));
     fill.count_down();
     worker.join();
-    m_second.Flush();
+    ASSERT_TRUE(m_secondClient.ApplyDeliveries());
 
     ExpectSameSnapshot(SnapshotOf(m_second, m_secondDocument), SnapshotOf(m_first, m_firstDocument), "received");
     const std::vector<int> codes = m_second.ViewCodes();
@@ -328,7 +328,7 @@ TEST_F(UndoSharingTest, AStepReceivedDuringAModalWaitInTheOwnDepthIsAppliedAfter
     EXPECT_FALSE(m_secondSteps[0].received);
     EXPECT_EQ(m_secondSteps[1].title, CString(L"New teacher"));
     EXPECT_TRUE(m_secondSteps[1].received);
-    m_first.Flush();
+    ASSERT_TRUE(m_firstClient.ApplyDeliveries());
     ExpectSameSnapshot(SnapshotOf(m_second, m_secondDocument), SnapshotOf(m_first, m_firstDocument), "both edits");
 }
 

@@ -224,7 +224,7 @@ protected:
         EXPECT_TRUE(m_relay.File().ReadFromFile(path));
         for (TestSharingClient* client : {&m_firstClient, &m_secondClient}) {
             m_relay.SendDocument(*client, 0);
-            client->Window().Flush();
+            EXPECT_TRUE(client->ApplyDeliveries());
         }
         m_first.thread.m_buttonRects[kBulkEditCommand] = RECT{10, 20, 30, 40};
         m_relay.SetDeleteAllHandler(

@@ -15,6 +15,7 @@
 #include "platform/win/Event.h"
 #include "tests/document/TestAppThreads.h"
 #include "tests/document/TestDocFileSchool.h"
+#include "tests/document/TestDocWindows.h"
 #include "schedule/SchedCellPtr.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/support/ui/UiTestSupport.h"
@@ -60,6 +61,8 @@ public:
         m_ui.Run([this] { LeaveDocument(thread); });
         m_map.Leave(thread);
         m_ui.Run([this] {
+            // A record posted to the view is the view's to release.
+            DrainMessages();
             if (IsWindow(thread.m_mainWnd))
                 DestroyWindow(thread.m_mainWnd);
         });
@@ -137,8 +140,13 @@ private:
                 return std::nullopt;
             std::lock_guard lock(m_lock);
             m_viewCodes.push_back(static_cast<int>(wParam));
+            auto* data = reinterpret_cast<CUtilWorkingThreadMessageData*>(lParam);
+            if (data != nullptr && data->OwnsSlots()) {
+                ReleasePosted(static_cast<int>(wParam), data);
+                return 0;
+            }
             if (wParam == kOpRefreshDaySchedules)
-                *static_cast<bool*>(reinterpret_cast<CUtilWorkingThreadMessageData*>(lParam)->m_slots[0]) = agrees;
+                *static_cast<bool*>(data->m_slots[0]) = agrees;
             return 0;
         };
     }
