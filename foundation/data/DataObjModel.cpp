@@ -54,9 +54,9 @@ private:
         return &none;
     }
 
-    const CString m_noText;
-    const CDataObjStrs m_noDepartments;
-    const CDataObjs m_noObjects;
+    CString m_noText;
+    CDataObjStrs m_noDepartments;
+    CDataObjs m_noObjects;
 };
 
 const CDataObjModel* g_model = nullptr;
