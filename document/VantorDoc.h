@@ -381,7 +381,7 @@ public:
     // The institution-wide set; null before the sets are built.
     CSchedLessons* GetInstitutionLessons() const { return m_pDefaultLessons.get(); }
     // One set per time scale, in the institution's order of the time scales.
-    const std::vector<std::unique_ptr<CSchedLessons>>& GetTimeScaleLessons() const { return m_DayLessons; }
+    const std::vector<std::shared_ptr<CSchedLessons>>& GetTimeScaleLessons() const { return m_DayLessons; }
     int CountRetiredLessonSets() const;
     // The lesson times that a browse shows.
     // The array the browse carries, else the one its objects share on the day, on the group grid when

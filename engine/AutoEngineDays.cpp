@@ -43,7 +43,7 @@ void CAutoEngine::BuildDaysAndTimeScales()
     m_timeScales.clear();
     m_nLessonsPerDay = 0;
     m_nSlotNames = 0;
-    for (const std::unique_ptr<CSchedLessons>& lessons : m_pDoc->GetTimeScaleLessons()) {
+    for (const std::shared_ptr<CSchedLessons>& lessons : m_pDoc->GetTimeScaleLessons()) {
         // Only the sets built from a time scale of their own with some period stand for one.
         if (!lessons->m_ownScale || !lessons->AnyNotEmpty())
             continue;
