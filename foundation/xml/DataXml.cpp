@@ -49,7 +49,7 @@ bool TextEquals(const wchar_t* text, LPCTSTR other)
 
 // Index of the first record of that name among children or attributes, or -1.
 template <class Record>
-int IndexOfName(const std::vector<std::unique_ptr<Record>>& records, LPCTSTR name)
+int IndexOfName(const std::pmr::vector<std::unique_ptr<Record>>& records, LPCTSTR name)
 {
     for (std::size_t i = 0; i < records.size(); ++i)
         if (TextEquals(records[i]->name, name))
@@ -139,8 +139,10 @@ void CDataXml::xml_attribute_struct::operator delete(xml_attribute_struct* recor
         ::operator delete(record);
 }
 
-CDataXml::xml_node_struct::xml_node_struct(xml_node_type type)
-    : kind(type)
+CDataXml::xml_node_struct::xml_node_struct(xml_node_type type, std::pmr::memory_resource* arrays)
+    : attributes(arrays)
+    , children(arrays)
+    , kind(type)
 {
 }
 
@@ -149,7 +151,9 @@ CDataXml::xml_node_struct::~xml_node_struct()
     FreeText(name, name_in_place);
     FreeText(value, value_in_place);
     // Every descendant is emptied of its children before it goes, so none of them recurses.
-    std::vector<std::unique_ptr<xml_node_struct>> pending = std::move(children);
+    std::vector<std::unique_ptr<xml_node_struct>> pending(std::make_move_iterator(children.begin()),
+                                                          std::make_move_iterator(children.end()));
+    children.clear();
     while (!pending.empty()) {
         std::unique_ptr<xml_node_struct> node = std::move(pending.back());
         pending.pop_back();
@@ -436,7 +440,7 @@ CDataXml::xml_attribute CDataXml::xml_node::get_attribute_or_add_int(LPCTSTR nam
 
 bool CDataXml::xml_node::remove_child_at(unsigned index, bool free)
 {
-    std::vector<std::unique_ptr<xml_node_struct>>& children = m_record->children;
+    std::pmr::vector<std::unique_ptr<xml_node_struct>>& children = m_record->children;
     if (index >= children.size())
         return false;
     std::unique_ptr<xml_node_struct> removed = std::move(children[index]);
@@ -537,6 +541,7 @@ bool CDataXml::xml_parser::parse_text(WideTextBuffer text, DWORD options)
     m_pool.reset(new CDataXmlPool(m_buffer.size()));
     m_document = std::make_unique<xml_node_struct>(node_document);
     m_status = CDataXmlParser(m_options, *m_pool).Parse(m_buffer.data(), m_buffer.size(), *m_document);
+    m_pool->Seal();
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <memory_resource>
 #include <new>
 #include <vector>
 
@@ -65,7 +66,9 @@ public:
     };
 
     // A record the parser made lies in the parser's pool (DataXmlPool.h): deleting it, as its tree does,
-    // leaves its memory to the pool. Any other record was made by new and is freed by delete.
+    // leaves its memory to the pool. Any other record was made by new and is freed by delete. The arrays
+    // of a node's children and attributes come from the resource it was made with: the parser's pool
+    // while it parses, the heap otherwise.
     struct xml_attribute_struct {
         xml_attribute_struct() = default;
         ~xml_attribute_struct();
@@ -81,7 +84,8 @@ public:
     };
 
     struct xml_node_struct {
-        explicit xml_node_struct(xml_node_type type);
+        explicit xml_node_struct(xml_node_type type,
+                                 std::pmr::memory_resource* arrays = std::pmr::new_delete_resource());
         // Frees the subtree level by level, so a deep tree never recurses.
         ~xml_node_struct();
         xml_node_struct(const xml_node_struct&) = delete;
@@ -94,8 +98,8 @@ public:
         // The pool the record lies in, null for one made by new. A detached record of a pool holds it
         // until the record is deleted.
         CDataXmlPool* pool = nullptr;
-        std::vector<std::unique_ptr<xml_attribute_struct>> attributes;
-        std::vector<std::unique_ptr<xml_node_struct>> children;
+        std::pmr::vector<std::unique_ptr<xml_attribute_struct>> attributes;
+        std::pmr::vector<std::unique_ptr<xml_node_struct>> children;
         xml_node_type kind = node_null;
         bool name_in_place = true;
         bool value_in_place = true;

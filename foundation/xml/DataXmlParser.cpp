@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cwchar>
 #include <cwctype>
+#include <iterator>
 #include <locale.h>
 #include <span>
 
@@ -355,6 +356,15 @@ wchar_t* CDataXmlParser::ParseProcessingInstruction(wchar_t* name, Node& current
 
 CDataXmlParser::TagEnd CDataXmlParser::ParseAttributes(Node& node, wchar_t*& at, wchar_t close)
 {
+    const TagEnd end = GatherAttributes(at, close);
+    node.attributes.reserve(node.attributes.size() + m_attributes.size());
+    std::move(m_attributes.begin(), m_attributes.end(), std::back_inserter(node.attributes));
+    m_attributes.clear();
+    return end;
+}
+
+CDataXmlParser::TagEnd CDataXmlParser::GatherAttributes(wchar_t*& at, wchar_t close)
+{
     // `c` is the character at `at`, read before the zero that ends the name or value before it.
     wchar_t c = *at;
     *at = 0;
@@ -377,7 +387,7 @@ CDataXmlParser::TagEnd CDataXmlParser::ParseAttributes(Node& node, wchar_t*& at,
             c = *++at;
             continue;
         }
-        Attribute* attribute = AppendAttribute(node);
+        Attribute* attribute = m_attributes.emplace_back(m_pool.MakeAttribute()).get();
         attribute->name = at;
         at = SkipName(at);
         c = *at;

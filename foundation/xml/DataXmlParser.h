@@ -5,6 +5,9 @@
 #include "foundation/xml/DataXml.h"
 #include "foundation/xml/DataXmlPool.h"
 
+#include <memory>
+#include <vector>
+
 class CDataXmlParser {
 public:
     // The records are made in the pool.
@@ -39,6 +42,8 @@ private:
     enum class TagEnd { open, closed, truncated };
     // Reads the attributes after a name that ends at `at`, up to ">" or to `close` followed by ">".
     TagEnd ParseAttributes(Node& node, wchar_t*& at, wchar_t close);
+    // The same, gathering the attributes into m_attributes.
+    TagEnd GatherAttributes(wchar_t*& at, wchar_t close);
 
     Node* Append(Node& parent, CDataXml::xml_node_type kind);
     Attribute* AppendAttribute(Node& node);
@@ -49,6 +54,8 @@ private:
 
     DWORD m_options;
     CDataXmlPool& m_pool;
+    // The attributes of the tag being read, gathered before its node's array is made at their number.
+    std::vector<std::unique_ptr<Attribute>> m_attributes;
     CDataXml::xml_parse_status m_status = CDataXml::status_ok;
     bool m_stopped = false;  // the document ended after its DOCTYPE, as the options ask
 };

@@ -1,6 +1,7 @@
 #include "foundation/xml/DataXmlPool.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -22,7 +23,7 @@ CDataXmlPool::CDataXmlPool(std::size_t textLength)
 CDataXml::xml_node_struct* CDataXmlPool::MakeNode(CDataXml::xml_node_type kind, CDataXml::xml_node_struct& parent)
 {
     auto* node = new (Allocate(sizeof(CDataXml::xml_node_struct), alignof(CDataXml::xml_node_struct)))
-        CDataXml::xml_node_struct(kind);
+        CDataXml::xml_node_struct(kind, this);
     node->parent = &parent;
     node->pool = this;
     return node;
@@ -52,8 +53,8 @@ void* CDataXmlPool::Allocate(std::size_t bytes, std::size_t alignment)
     void* free = m_free;
     auto room = static_cast<std::size_t>(m_end - m_free);
     if (std::align(alignment, bytes, free, room) == nullptr) {
-        // A new block is aligned for any record.
-        const std::size_t blockSize = m_nextBlockSize;
+        // A new block is aligned for any record, and an array may be larger than a block.
+        const std::size_t blockSize = std::max(m_nextBlockSize, bytes);
         std::unique_ptr<std::byte[], FreeBlock> block(static_cast<std::byte*>(AllocateLargeBlock(blockSize)),
                                                       FreeBlock{blockSize});
         m_blocks.push_back(std::move(block));
@@ -63,4 +64,25 @@ void* CDataXmlPool::Allocate(std::size_t bytes, std::size_t alignment)
     }
     m_free = static_cast<std::byte*>(free) + bytes;
     return free;
+}
+
+bool CDataXmlPool::Holds(const void* memory) const
+{
+    // Compared as addresses, since the memory may lie in no block at all.
+    const auto address = reinterpret_cast<std::uintptr_t>(memory);
+    return std::any_of(m_blocks.begin(), m_blocks.end(), [address](const auto& block) {
+        const auto start = reinterpret_cast<std::uintptr_t>(block.get());
+        return address >= start && address - start < block.get_deleter().bytes;
+    });
+}
+
+void* CDataXmlPool::do_allocate(std::size_t bytes, std::size_t alignment)
+{
+    return m_sealed ? std::pmr::new_delete_resource()->allocate(bytes, alignment) : Allocate(bytes, alignment);
+}
+
+void CDataXmlPool::do_deallocate(void* memory, std::size_t bytes, std::size_t alignment)
+{
+    if (!Holds(memory))
+        std::pmr::new_delete_resource()->deallocate(memory, bytes, alignment);
 }

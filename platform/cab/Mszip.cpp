@@ -12,6 +12,9 @@
 namespace {
 
 constexpr int kWindowBits = -15;  // raw deflate with a window of 32 KB: the block carries no header
+// The fastest matcher's strongest level: on the program's XML it packs twice as fast as the default
+// level, into some 15 % more bytes.
+constexpr int kLevel = 3;
 constexpr BYTE kSignature[2] = {'C', 'K'};
 
 voidpf AllocateForZlib(voidpf memory, uInt items, uInt size)
@@ -56,7 +59,7 @@ void MszipWindow::Append(std::span<const BYTE> data)
 MszipCompressor::MszipCompressor(CallbackMemory& memory)
 {
     UseMemory(m_stream, memory);
-    const int result = deflateInit2(&m_stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kWindowBits, 8, Z_DEFAULT_STRATEGY);
+    const int result = deflateInit2(&m_stream, kLevel, Z_DEFLATED, kWindowBits, 8, Z_DEFAULT_STRATEGY);
     if (result != Z_OK)
         FailInit(result, FCIERR_ALLOC_FAIL, FCIERR_MCI_FAIL);
 }

@@ -468,6 +468,40 @@ TEST(DataXmlEdit, RemovingChildren)
     EXPECT_EQ(XmlOutline(r), L"r{c}");
 }
 
+// The parse's arrays of children and attributes lie in its pool; those that grow afterwards move to the
+// heap, and each goes back where it came from.
+TEST(DataXmlEdit, AParsedTreeGrowsAfterItsParse)
+{
+    const std::wstring filler(1 << 20, L'x');
+    const std::wstring text = L"<r a=\"1\"><c/>" + filler + L"</r>";
+    std::unique_ptr<Xml::xml_node_struct> kept;
+    {
+        Xml::xml_parser parser;
+        ASSERT_TRUE(parser.parse_string(text.c_str()));
+        Xml::xml_node r = parser.document_node().child_at(0);
+        Xml::xml_node c = r.child_at(0);
+        for (int index = 0; index < 100; ++index) {
+            r.append_attribute(L"n", L"v");
+            r.append_child(Xml::node_element).set_name(L"e");
+            c.append_attribute(L"m", L"w");
+            c.append_child(Xml::node_element).set_name(L"f");
+        }
+        EXPECT_EQ(r.attribute_count(), 101u);
+        EXPECT_EQ(r.child_count(), 102u);  // with the text
+        EXPECT_TRUE(r.attribute_at(0).value_equals(L"1"));
+        EXPECT_TRUE(r.child_at(101).name_equals(L"e"));
+        kept.reset(r.find_child_record(L"c"));
+        ASSERT_TRUE(r.remove_child_at(0, false));
+        r.remove_children_named(L"e", true);
+        EXPECT_EQ(r.child_count(), 1u);
+    }
+    Xml::xml_node c(kept.get());
+    EXPECT_EQ(c.attribute_count(), 100u);
+    EXPECT_EQ(c.child_count(), 100u);
+    c.append_child(Xml::node_element);
+    EXPECT_EQ(c.child_count(), 101u);
+}
+
 TEST(DataXmlEdit, ADetachedRecordOutlivesItsParserUntilItIsFreed)
 {
     // Text enough that the parser's records lie in memory the system takes back when it is let go of.

@@ -1,5 +1,5 @@
-// Cabinets checked against tools that no one here wrote: cabextract reads what FCI writes, and FDI
-// reads what gcab writes.
+// Cabinets checked against tools that no one here wrote: cabextract and gcab read what FCI writes, and
+// FDI reads what gcab writes.
 
 #include "tests/platform/cab/CabinetTestData.h"
 #include "tests/platform/cab/CabinetTools.h"
@@ -51,20 +51,27 @@ const ToolCase kToolCases[] = {
 
 class CabinetToolsTest : public ::testing::TestWithParam<std::tuple<ToolCase, TCOMP>> {
 protected:
+    // The case's cabinet written by FCI, in memory as "test.cab" and on disk.
+    fs::path WriteTestCabinet(MemoryCabinetFiles& files, const std::vector<CabinetInput>& inputs)
+    {
+        WriteSettings settings;
+        settings.type = std::get<1>(GetParam());
+        const WriteOutcome written = WriteCabinet(files, inputs, settings);
+        EXPECT_TRUE(written.ok) << written.error.erfOper;
+        const fs::path cabinet = m_folder.Path() / "test.cab";
+        WriteDiskFile(cabinet, files.files["test.cab"]);
+        return cabinet;
+    }
+
     ScratchFolder m_folder;
 };
 
 TEST_P(CabinetToolsTest, CabextractReadsWhatFciWrites)
 {
-    const auto& [toolCase, type] = GetParam();
-    const std::vector<CabinetInput> inputs = toolCase.inputs();
+    const std::vector<CabinetInput> inputs = std::get<0>(GetParam()).inputs();
     MemoryCabinetFiles files;
-    WriteSettings settings;
-    settings.type = type;
-    const WriteOutcome written = WriteCabinet(files, inputs, settings);
-    ASSERT_TRUE(written.ok) << written.error.erfOper;
-    const fs::path cabinet = m_folder.Path() / "test.cab";
-    WriteDiskFile(cabinet, files.files["test.cab"]);
+    const fs::path cabinet = WriteTestCabinet(files, inputs);
+    ASSERT_FALSE(HasFailure());
 
     const ToolRun test = RunTool("cabextract -t " + Quoted(cabinet));
     EXPECT_EQ(test.status, 0) << test.output;
@@ -82,6 +89,21 @@ TEST_P(CabinetToolsTest, CabextractReadsWhatFciWrites)
     ASSERT_EQ(read.extracted.size(), inputs.size());
     for (std::size_t index = 0; index < inputs.size(); ++index)
         EXPECT_TRUE(read.extracted[index].bytes == inputs[index].bytes) << inputs[index].name;
+}
+
+TEST_P(CabinetToolsTest, GcabReadsWhatFciWrites)
+{
+    const std::vector<CabinetInput> inputs = std::get<0>(GetParam()).inputs();
+    MemoryCabinetFiles files;
+    const fs::path cabinet = WriteTestCabinet(files, inputs);
+    ASSERT_FALSE(HasFailure());
+
+    const fs::path out = m_folder.Path() / "out";
+    fs::create_directories(out);
+    const ToolRun extract = RunTool("gcab -x -C " + Quoted(out) + " " + Quoted(cabinet));
+    ASSERT_EQ(extract.status, 0) << extract.output;
+    for (const CabinetInput& input : inputs)
+        EXPECT_TRUE(ReadDiskFile(out / NativeName(input.name)) == input.bytes) << input.name;
 }
 
 TEST_P(CabinetToolsTest, FdiReadsWhatGcabWrites)
