@@ -1,4 +1,5 @@
 #include "engine/AutoCells.h"
+#include "engine/AutoCellsDelAdd.h"
 #include "engine/AutoExObjectInfo.h"
 #include "engine/AutoIDInfo.h"
 #include "tests/engine/TestEngineSchool.h"
@@ -116,6 +117,58 @@ TEST_F(AutoCellsTest, OnlyTheDeletingLookupTakesAnEmptySlotCell)
     cells.GetSlot(slot, true);
     EXPECT_TRUE(cells.RemoveSlotIfEmpty(slot));
     EXPECT_EQ(cells.GetDayCount(0), 0);
+}
+
+TEST_F(AutoCellsTest, DeltaReadsSeeTheParentChainWhereTheyShould)
+{
+    CAutoCellsDelAdd root(nullptr);
+    CAutoCellsDelAdd parent(&root);
+    CAutoCellsDelAdd delta(&parent);
+    root.m_amounts[Record(0)] = 1;
+    parent.m_amounts[Record(0)] = 2;
+    delta.m_amounts[Record(0)] = -4;
+    delta.m_amounts[Record(1)] = 1;
+    EXPECT_EQ(delta.GetAmount(Record(0)), -1);
+    EXPECT_EQ(parent.GetAmount(Record(0)), 3);
+    EXPECT_EQ(delta.GetAmount(Record(2)), 0);
+
+    const CAutoTimeSlot slot(1, 1, 0);
+    EXPECT_EQ(parent.GetOrCreateDelta(slot, false), nullptr);
+    CAutoCellDelAdd* changes = parent.GetOrCreateDelta(slot, true);
+    EXPECT_EQ(parent.GetOrCreateDelta(slot, true), changes);
+    CAutoCellNotes byMove;
+    byMove.m_first = 1;
+    changes->m_deletedRecords[Record(0)] = byMove;
+    changes->m_addedRecords[Record(1)] = byMove;
+    // An entry that no move made does not count.
+    changes->m_addedRecords[Record(2)] = CAutoCellNotes();
+    EXPECT_TRUE(parent.IsDeletedAt(Record(0), slot));
+    EXPECT_FALSE(parent.IsAddedAt(Record(0), slot));
+    EXPECT_TRUE(parent.IsAddedAt(Record(1), slot));
+    EXPECT_FALSE(parent.IsAddedAt(Record(2), slot));
+    EXPECT_FALSE(parent.IsDeletedAt(Record(0), CAutoTimeSlot(2, 1, 0)));
+    EXPECT_FALSE(delta.IsDeletedAt(Record(0), slot));
+    EXPECT_EQ(delta.GetParent()->FindDelta(slot), changes);
+
+    for (const CAutoTimeSlot& place : {CAutoTimeSlot(3, 0, 1), CAutoTimeSlot(0, 1, 0), CAutoTimeSlot(2, 0, 0)})
+        delta.GetOrCreateDelta(place, true);
+    std::vector<uint32_t> keys;
+    delta.GetSortedKeys(keys);
+    ASSERT_EQ(keys.size(), 3U);
+    EXPECT_EQ(CAutoTimeSlot::FromKey(keys[0]), CAutoTimeSlot(2, 0, 0));
+    EXPECT_EQ(CAutoTimeSlot::FromKey(keys[1]), CAutoTimeSlot(0, 1, 0));
+    EXPECT_EQ(CAutoTimeSlot::FromKey(keys[2]), CAutoTimeSlot(3, 0, 1));
+
+    delta.m_totalAmount = 5;
+    delta.m_runStamp = 3;
+    delta.m_checkPatterns = 0;
+    delta.Clear();
+    EXPECT_TRUE(delta.IsEmpty());
+    EXPECT_EQ(delta.GetAmount(Record(0)), 3);
+    EXPECT_EQ(delta.m_totalAmount, 0);
+    EXPECT_EQ(delta.m_runStamp, 0);
+    EXPECT_EQ(delta.m_checkPatterns, 0);
+    EXPECT_EQ(delta.GetParent(), &parent);
 }
 
 } // namespace
