@@ -3,6 +3,7 @@
 #include "document/VantorDoc.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoExObjects.h"
+#include "engine/AutoGroup.h"
 #include "foundation/data/ObjKinds.h"
 #include "model/ObjActivity.h"
 #include "model/ObjSet.h"
@@ -15,6 +16,13 @@ namespace {
 constexpr UINT kRecordSetPhrase = 3877;
 // The description of a record's activity: its name fields, without quantity or a left-out kind.
 constexpr int kRecordNameProperty = 246;
+
+void MarkLessons(CAutoPattern& pattern, int day, int first, int count)
+{
+    CAutoLesPattern* lessons = pattern.GetDay(day);
+    for (int lesson = first; lesson < first + count; ++lesson)
+        lessons->m_bits |= 1U << lesson;
+}
 
 void EmptyDays(CAutoPattern& pattern, const CAutoSlotGrid& grid)
 {
@@ -121,4 +129,13 @@ CString CAutoIDInfo::GetName() const
     if (!m_pObject->m_strName.IsEmpty())
         name += L" " + m_pObject->m_strName;
     return name;
+}
+
+void CAutoIDInfo::MarkFixed(int first, int day, int timeScale, int count, bool blocked)
+{
+    MarkLessons(m_fixed, day, first, count);
+    if (blocked)
+        MarkLessons(m_fixedBlocked, day, first, count);
+    for (const auto& [id, group] : m_groups)
+        MarkLessons(group->m_fixedLessons.at(static_cast<size_t>(timeScale)), day, first, count);
 }

@@ -35,6 +35,9 @@ public:
     // the collections claim.
     bool MatchExclusiveObjects(CAutoExObjects& objects) const;
     CString GetName() const;
+    // Lessons first to first + count - 1 of the day: in the record's fixed (and fixed-blocked) lessons
+    // and in every group's fixed lessons of the time scale.
+    void MarkFixed(int first, int day, int timeScale, int count, bool blocked);
 
     CAutoEngine* m_pEngine;
     CObj* m_pObject = nullptr;
