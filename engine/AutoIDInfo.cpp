@@ -49,23 +49,20 @@ CDataObjs CAutoIDInfo::GetActivities() const
     return {};
 }
 
-void CAutoIDInfo::CollectConflictObjects(CDataObjs& out) const
-{
-    const CDataObjs activities = GetActivities();
-    for (int i = 0; i < activities.GetCount(); ++i) {
-        CDataObjs objects;
-        m_pEngine->m_pDoc->GetConflicts().CollectCellObjects(CSchedCell(activities.GetAt(i)), objects, nullptr, false, true);
-        out.AddArray(objects);
-    }
-}
+void CAutoIDInfo::CollectConflictObjects(CDataObjs& out) const { CollectCellObjects(out, true, false); }
 
-void CAutoIDInfo::CollectResources(CDataObjs& out) const
+void CAutoIDInfo::CollectResources(CDataObjs& out) const { CollectCellObjects(out, false, true); }
+
+void CAutoIDInfo::CollectCellObjects(CDataObjs& out, bool withLinks, bool withRoomRefs) const
 {
     const CDataObjs activities = GetActivities();
     for (int i = 0; i < activities.GetCount(); ++i) {
         CDataObjs objects;
-        m_pEngine->m_pDoc->GetConflicts().CollectCellObjects(CSchedCell(activities.GetAt(i)), objects, nullptr, false, false);
+        m_pEngine->m_pDoc->GetConflicts().CollectCellObjects(CSchedCell(activities.GetAt(i)), objects, nullptr, false,
+                                                             withLinks);
         out.AddArray(objects);
+        if (!withRoomRefs)
+            continue;
         const auto* activity = static_cast<const CObjActivity*>(activities.GetAt(i).m_pObj);
         out.AddArray(activity->GetRefs(kKindRoom));
         out.AddArray(activity->GetRefs(kKindEquipment));

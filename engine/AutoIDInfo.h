@@ -67,6 +67,10 @@ public:
     CAutoConstraintInstance* m_pSchedulingInstance = nullptr;
     std::map<int, CAutoGroup*> m_groups;
     std::map<int, CAutoConstraintInstance*> m_instances;
+
+private:
+    // Rooms and equipment only from the activities' own references, when asked for.
+    void CollectCellObjects(CDataObjs& out, bool withLinks, bool withRoomRefs) const;
 };
 
 // The engine's records by number.
