@@ -329,9 +329,10 @@ int CAutoGroup::CountLessonsBetween(const CAutoTimeSlot& previous, const CAutoTi
         const uint32_t blocked = m_blocked.at(static_cast<size_t>(scale)).GetDay(next.m_day)->m_bits;
         const int count = CountLessonsInWindow(scale, next.m_day, t1.m_end, t2.m_start, found, mode, blocked);
         result = std::max(result, count + (fromLesson ? 1 : 0));
-        if (!pattern)
+        CAutoLesPatternEx* merged = pattern ? pattern->GetDayEx(next.m_day) : nullptr;
+        CAutoValuePattern* values = merged ? merged->GetValues(i) : nullptr;
+        if (!values)
             continue;
-        CAutoValuePattern* values = pattern->GetDayEx(next.m_day)->GetValues(i);
         for (int j = 0; j < count && first + j < CAutoValuePattern::kElements; ++j)
             values->Set(first + j, found[static_cast<size_t>(j)]);
     }
