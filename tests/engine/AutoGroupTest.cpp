@@ -322,6 +322,16 @@ TEST_F(AutoGroupTest, RecordsOfTwoTimeScalesMakeMergedDays)
     EXPECT_EQ(day->GetValues(1)->Get(1), 2);
     EXPECT_TRUE(group->IsOccupied(CAutoTimeSlot(4, 0, 1), nullptr));
     EXPECT_FALSE(group->IsOccupied(CAutoTimeSlot(3, 0, 1), nullptr));
+
+    // The half hour at 8:30 overlaps the hour at 8:00; a move that takes the hour away leaves none.
+    CAutoCells overlapping(engine->GetDayCount());
+    EXPECT_EQ(group->CollectOverlappingCells(CAutoTimeSlot(1, 0, 1), overlapping, nullptr, nullptr), 1);
+    EXPECT_NE(overlapping.FindSlot(CAutoTimeSlot(0, 0, 0)), nullptr);
+    CAutoCellsDelAdd move(nullptr);
+    move.GetOrCreateDelta(CAutoTimeSlot(0, 0, 0), true)->m_deletedRecords[hour] = ByMove();
+    CAutoCells after(engine->GetDayCount());
+    EXPECT_EQ(group->CollectOverlappingCells(CAutoTimeSlot(1, 0, 1), after, &move, nullptr), 0);
+    EXPECT_EQ(after.GetDayCount(0), 0);
 }
 
 TEST_F(AutoGroupTest, MarkFixedReachesEveryGroupOfTheRecord)
