@@ -2,6 +2,8 @@
 
 #include "platform/mfc/InvalidArgException.h"
 
+#include <cstddef>
+
 void CAutoValueArray::SetSize(int n)
 {
     m_values.resize(static_cast<size_t>(n), 0);

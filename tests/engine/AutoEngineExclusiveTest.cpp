@@ -41,14 +41,6 @@ protected:
         part.m_parents.Add(whole.m_selfRef);
         whole.m_children.Add(part.m_selfRef);
     }
-    static CDataObjs List(std::initializer_list<CObj*> objects, WORD flags)
-    {
-        CDataObjs list;
-        for (CObj* obj : objects)
-            list.Add(obj->m_selfRef);
-        list.SetFlags(flags);
-        return list;
-    }
     CAutoExObjectInfo& Info(const CAutoEngine& engine, const CObj& obj)
     {
         CAutoExObjectInfo* info = engine.FindExObject(obj.m_selfRef);

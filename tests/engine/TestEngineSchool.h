@@ -61,6 +61,15 @@ protected:
         }
         return made;
     }
+    // References to the objects, with the list's flags.
+    static CDataObjs List(std::initializer_list<CObj*> objects, WORD flags)
+    {
+        CDataObjs list;
+        for (CObj* obj : objects)
+            list.Add(obj->m_selfRef);
+        list.SetFlags(flags);
+        return list;
+    }
     EnginePtr BuildEngine()
     {
         RebuildLessonArrays();

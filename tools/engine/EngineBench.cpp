@@ -4,9 +4,10 @@
 // printed, with the conflicts its timetable has (a check of the generator: the planted timetable has
 // none), then the engine's figures measured on it, one line each. Used by tools/bench-engine.
 //
-//   engine_bench --size S|M|L [--mode constraints|days] [--timetable full|half|none] [--seed N] [--folder F]
+//   engine_bench --size S|M|L [--mode constraints|days|groups] [--timetable full|half|none] [--seed N] [--folder F]
 //
-// Without a mode, every mode's figures.
+// Without a mode, the figures of constraints and days; groups, which times every core too, only when
+// asked for.
 
 #include "document/VantorDoc.h"
 #include "document/VantorDocPart.h"
@@ -31,6 +32,7 @@
 #include "tools/engine/EngineBenchFigure.h"
 #include "tools/engine/EngineConstraintsBench.h"
 #include "tools/engine/EngineDaysBench.h"
+#include "tools/engine/EngineGroupsBench.h"
 #include "tools/timetable/BenchDocumentThread.h"
 
 #include <algorithm>
@@ -270,7 +272,7 @@ private:
 
 struct BenchArguments {
     const bench::BenchSchoolSize* size = nullptr;
-    std::string mode;  // empty: every mode
+    std::string mode;  // empty: constraints and days
     std::string timetable = "full";
     uint32_t seed = 1;
     std::string folder = ".";
@@ -286,7 +288,7 @@ bool ParseArguments(int argc, char** argv, BenchArguments& arguments)
                 if (value == size.name)
                     arguments.size = &size;
             }
-        } else if (name == "--mode" && (value == "constraints" || value == "days")) {
+        } else if (name == "--mode" && (value == "constraints" || value == "days" || value == "groups")) {
             arguments.mode = value;
         } else if (name == "--timetable" && (value == "full" || value == "half" || value == "none")) {
             arguments.timetable = value;
@@ -371,7 +373,7 @@ int main(int argc, char** argv)
 {
     BenchArguments arguments;
     if (!ParseArguments(argc, argv, arguments)) {
-        std::fprintf(stderr, "usage: %s --size S|M|L [--mode constraints|days] [--timetable full|half|none] [--seed N] "
+        std::fprintf(stderr, "usage: %s --size S|M|L [--mode constraints|days|groups] [--timetable full|half|none] [--seed N] "
                              "[--folder F]\n", argv[0]);
         return 2;
     }
@@ -415,6 +417,8 @@ int main(int argc, char** argv)
         bench::ReportConstraintFigures(*document, run);
     if (arguments.mode.empty() || arguments.mode == "days")
         bench::ReportDaysFigures(*document, run);
+    if (arguments.mode == "groups")
+        bench::ReportGroupsFigures(*document, BenchSchool(*arguments.size, arguments.seed), run);
     thread.Close();
     SetDocPartFactories({});
     return 0;

@@ -23,21 +23,6 @@ double ExclusiveGoalSeconds(const std::string& size)
 
 constexpr double kDaysGoalSeconds = 0.001;
 
-// The school's first week and its days, as a view shows them.
-void ShowFirstWeek(CVantorDoc& document, CSchedFilter& filter)
-{
-    CDataObjs days;
-    document.GetSchool()->GetObjs(kKindDay)->GetAllRefs(days);
-    if (days.IsEmpty())
-        return;
-    const CDataObj week = days.GetAt(0).GetParent();
-    filter.m_weeks.Add(week);
-    for (int i = 0; i < days.GetCount(); ++i) {
-        if (days.GetAt(i).GetParent().IsSame(week))
-            filter.m_days.Add(days.GetAt(i));
-    }
-}
-
 std::string GridCounts(const CAutoEngine& engine)
 {
     int slots = 0;
@@ -59,6 +44,20 @@ std::string ExclusiveCounts(const CAutoEngine& engine)
 }
 
 }  // namespace
+
+void ShowFirstWeek(CVantorDoc& document, CSchedFilter& filter)
+{
+    CDataObjs days;
+    document.GetSchool()->GetObjs(kKindDay)->GetAllRefs(days);
+    if (days.IsEmpty())
+        return;
+    const CDataObj week = days.GetAt(0).GetParent();
+    filter.m_weeks.Add(week);
+    for (int i = 0; i < days.GetCount(); ++i) {
+        if (days.GetAt(i).GetParent().IsSame(week))
+            filter.m_days.Add(days.GetAt(i));
+    }
+}
 
 void ReportDaysFigures(CVantorDoc& document, const EngineBenchRun& run)
 {

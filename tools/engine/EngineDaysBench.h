@@ -3,9 +3,13 @@
 
 #include "tools/engine/EngineBenchFigure.h"
 
+class CSchedFilter;
 class CVantorDoc;
 
 namespace bench {
+
+// The school's first week and its days, as a view shows them.
+void ShowFirstWeek(CVantorDoc& document, CSchedFilter& filter);
 
 // An engine built for the school's week, as the solver pane builds one; then its days, time scales
 // and slots built again, and its exclusive objects, each timed apart.

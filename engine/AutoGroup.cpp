@@ -1,0 +1,545 @@
+#include "engine/AutoGroup.h"
+
+#include "engine/AutoCellsDelAdd.h"
+#include "engine/AutoConstraint.h"
+#include "engine/AutoEngine.h"
+#include "engine/AutoIDInfo.h"
+#include "foundation/data/DataPriorityQueue.h"
+#include "foundation/data/ObjKinds.h"
+#include "model/ObjActivity.h"
+#include "model/ObjSet.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+constexpr uint32_t kAllDefined = 0xFFFFFFFF;
+
+void EmptyGroupDays(CAutoPattern& pattern, int days)
+{
+    for (int day = 0; day < days; ++day)
+        pattern.NewDay(day, CAutoPattern::kDays, 0);
+}
+
+bool RunsInParallel(int setType) { return setType == CObjSet::SET_SIMULTANEOUS || setType == CObjSet::SET_MAY_OVERLAP; }
+
+CObjSet* ParentSetOf(const CAutoIDInfo& record)
+{
+    if (!record.m_pObject || record.m_pObject->m_kind != kKindActivity)
+        return nullptr;
+    return static_cast<CObjActivity*>(record.m_pObject)->GetEffectiveSet();
+}
+
+void SetBit(CAutoBitPattern& pattern, int bit, bool on)
+{
+    const uint32_t mask = 1U << bit;
+    pattern.m_bits = on ? pattern.m_bits | mask : pattern.m_bits & ~mask;
+    pattern.m_defined |= mask;
+}
+
+bool TestBit(const CAutoBitPattern& pattern, int bit) { return (pattern.m_bits >> bit) & 1U; }
+
+} // namespace
+
+CAutoGroup::CAutoGroup(CAutoEngine* engine, int id, const CString& name, int objectKind, const CDataObjs& objects)
+    : m_pEngine(engine), m_strName(name), m_objects(objects), m_objectKind(objectKind), m_nID(id),
+      m_blockedDays(engine), m_cells(engine->GetDayCount()), m_occupancy(engine)
+{
+    const int days = engine->GetDayCount();
+    for (int scale = 0; scale < engine->GetTimeScaleCount(); ++scale) {
+        EmptyGroupDays(m_blocked.emplace_back(engine), days);
+        EmptyGroupDays(m_fixedLessons.emplace_back(engine), days);
+    }
+    m_blockedDays.SetDayBits(CAutoBitPattern(days, 0));
+    EmptyGroupDays(m_occupancy, days);
+}
+
+void CAutoGroup::AddMember(CAutoIDInfo* record, bool soft)
+{
+    const auto found = m_members.find(record);
+    if (found != m_members.end() && (!found->second || soft))
+        return;
+    if (m_members.empty()) {
+        m_allowsBreaks = record->m_ignoresBreaks;
+        m_allExtracurricular = record->m_extracurricular;
+    }
+    m_allowsBreaks = m_allowsBreaks && record->m_ignoresBreaks;
+    m_allExtracurricular = m_allExtracurricular && record->m_extracurricular;
+    const bool isNew = found == m_members.end();
+    m_members[record] = soft;
+    if (!isNew)
+        return;
+    record->m_groups[m_nID] = this;
+    const int online = record->m_online ? 1 : 0;
+    m_totalQuantity += record->m_quantity;
+    ++m_memberCount;
+    ++m_memberCountByOnline[online];
+    if (soft || record->m_ignoresBreaks || record->m_extracurricular)
+        return;
+    CObjSet* set = ParentSetOf(*record);
+    if (!set || !RunsInParallel(set->m_setType)) {
+        m_neededQuantity += record->m_quantity;
+        m_neededQuantityByOnline[online] += record->m_quantity;
+        if (!set)
+            return;
+    }
+    int& previous = m_parentSets[set];
+    if (record->m_quantity > previous) {
+        if (RunsInParallel(set->m_setType)) {
+            m_neededQuantity += record->m_quantity - previous;
+            m_neededQuantityByOnline[online] += record->m_quantity - previous;
+        }
+        previous = record->m_quantity;
+    }
+}
+
+void CAutoGroup::SetAsideExtracurricular()
+{
+    for (auto it = m_members.begin(); it != m_members.end();) {
+        CAutoIDInfo* record = it->first;
+        if (!record->m_extracurricular) {
+            ++it;
+            continue;
+        }
+        m_setAside[record] = true;
+        m_totalQuantity -= record->m_quantity;
+        --m_memberCount;
+        --m_memberCountByOnline[record->m_online ? 1 : 0];
+        it = m_members.erase(it);
+    }
+}
+
+void CAutoGroup::CopyMembersTo(Members& out, bool withSoft, bool withExtracurricular) const
+{
+    for (const auto& [record, soft] : m_members) {
+        if ((withSoft || !soft) && (withExtracurricular || !record->m_extracurricular))
+            out[record] = soft;
+    }
+}
+
+void CAutoGroup::RemoveMembersFrom(Members& out, bool withSoft, bool withExtracurricular) const
+{
+    for (const auto& [record, soft] : m_members) {
+        if ((withSoft || !soft) && (withExtracurricular || !record->m_extracurricular))
+            out.erase(record);
+    }
+}
+
+bool CAutoGroup::HasSameMembers(const std::vector<CAutoIDInfo*>& records) const
+{
+    if (static_cast<size_t>(m_memberCount) != records.size())
+        return false;
+    return std::all_of(records.begin(), records.end(), [this](CAutoIDInfo* record) { return IsMember(record); });
+}
+
+CString CAutoGroup::MakeMembersKey(const std::vector<CAutoIDInfo*>& records)
+{
+    CDataPriorityQueue<long, long, long> numbers(true);
+    for (const CAutoIDInfo* record : records)
+        numbers.Push(record->m_number, record->m_number);
+    CString key;
+    long number = 0;
+    long priority = 0;
+    while (numbers.Top(number, priority)) {
+        key.AppendFormat(L"%ld\n", number);
+        numbers.Remove(number);
+    }
+    return key;
+}
+
+CString CAutoGroup::GetMembersKey() const
+{
+    std::vector<CAutoIDInfo*> records;
+    for (const auto& [record, soft] : m_members)
+        records.push_back(record);
+    return MakeMembersKey(records);
+}
+
+void CAutoGroup::CollectTimeScales()
+{
+    for (const auto& [record, soft] : m_members) {
+        if (record->m_timeScale != -1)
+            m_timeScales.Add(record->m_timeScale);
+    }
+    m_timeScales.Sort(true);
+    if (m_timeScales.GetCount() == 1)
+        m_singleTimeScale = m_timeScales.GetAt(0);
+}
+
+void CAutoGroup::SetCellsAt(const CAutoTimeSlot& slot, const CAutoMapIDCellEx& cells)
+{
+    const bool hadEntry = m_cells.FindSlot(slot) != nullptr;
+    if (cells.IsEmpty())
+        m_cells.RemoveSlot(slot);
+    else
+        m_cells.GetSlot(slot, true)->m_cells.CopyFrom(cells);
+    if (slot.m_timeScale == m_singleTimeScale) {
+        CAutoLesPattern* day = m_occupancy.GetDay(slot.m_day);
+        const bool occupied = TestBit(*day, slot.m_lesson);
+        if (occupied == cells.IsEmpty()) {
+            SetBit(*day, slot.m_lesson, !occupied);
+            const int weight = m_pEngine->m_days.at(static_cast<size_t>(slot.m_day)).m_weight;
+            m_occupiedWeight += occupied ? -weight : weight;
+        }
+    } else if (m_timeScales.GetCount() < 2 || hadEntry != cells.IsEmpty()) {
+        // Another time scale's store only matters to a group of several whose entry came or went.
+        return;
+    }
+    RefreshInstances();
+}
+
+void CAutoGroup::ResetOccupancy()
+{
+    m_cells.Clear();
+    m_occupiedWeight = 0;
+    EmptyGroupDays(m_occupancy, m_pEngine->GetDayCount());
+}
+
+void CAutoGroup::RefreshInstances()
+{
+    if (m_frozen != 0) {
+        m_refreshPending = 1;
+        return;
+    }
+    m_refreshPending = 0;
+}
+
+void CAutoGroup::SetFrozen(bool frozen)
+{
+    m_frozen = frozen ? 1 : 0;
+    if (!frozen && m_refreshPending != 0)
+        RefreshInstances();
+}
+
+bool CAutoGroup::UsesFilter(const CAutoCellEx& cell) const { return cell.m_objects.ContainsOrPartner(m_pExFilter); }
+
+bool CAutoGroup::IsKept(CAutoIDInfo* record, const CAutoCellEx& cell) const
+{
+    return m_pExFilter ? UsesFilter(cell) : IsMember(record);
+}
+
+bool CAutoGroup::IsOccupied(const CAutoTimeSlot& slot, const CAutoCellsDelAdd* move) const
+{
+    const CAutoSlotCell* cells = nullptr;
+    bool occupied = false;
+    if (m_singleTimeScale >= 0) {
+        occupied = slot.m_timeScale == m_singleTimeScale && m_occupancy.TestBit(slot.m_day, slot.m_lesson) != 0;
+    } else {
+        cells = m_cells.FindSlot(slot);
+        occupied = cells && !cells->m_cells.IsEmpty();
+    }
+    const CAutoCellDelAdd* delta = move ? move->FindDelta(slot) : nullptr;
+    if (!delta)
+        return occupied;
+    const bool adds = m_pExFilter ? std::any_of(delta->m_addedCells.GetCells().begin(), delta->m_addedCells.GetCells().end(),
+                                                [this](const auto& entry) { return UsesFilter(*entry.second); })
+                                  : std::any_of(delta->m_addedRecords.begin(), delta->m_addedRecords.end(),
+                                                [this](const auto& entry) { return IsMember(entry.first); });
+    if (adds || !occupied)
+        return adds;
+    if (!cells)
+        cells = m_cells.FindSlot(slot);
+    if (!cells)
+        return false;
+    for (const auto& [record, cell] : cells->m_cells.GetCells()) {
+        bool deleted = delta->m_deletedRecords.contains(record);
+        if (m_pExFilter && !deleted) {
+            const CAutoCellEx* removed = delta->m_deletedCells.Find(record);
+            deleted = removed && UsesFilter(*removed);
+        }
+        if (!deleted)
+            return true;
+    }
+    return false;
+}
+
+void CAutoGroup::CollectDayLessons(int day, CAutoDayLessonArray& out, const CAutoCellsDelAdd* move) const
+{
+    out.clear();
+    for (const CAutoSlotCell* cell = m_cells.GetDayHead(day); cell; cell = cell->m_pNext) {
+        if (move ? IsOccupied(cell->m_slot, move) : !cell->m_cells.IsEmpty())
+            out.push_back(&m_pEngine->GetLessonRecord(cell->m_slot));
+    }
+    if (move) {
+        for (const auto& [key, delta] : move->GetSlots()) {
+            const CAutoTimeSlot slot = CAutoTimeSlot::FromKey(key);
+            if (slot.m_day == day && !m_cells.FindSlot(slot) && IsOccupied(slot, move))
+                out.push_back(&m_pEngine->GetLessonRecord(slot));
+        }
+    }
+    const auto start = [](const CAutoDayLesson* lesson) {
+        return lesson->m_time.IsValid() ? static_cast<int>(lesson->m_time.m_start) : INT_MAX;
+    };
+    std::stable_sort(out.begin(), out.end(), [&](const CAutoDayLesson* a, const CAutoDayLesson* b) { return start(a) < start(b); });
+}
+
+void CAutoGroup::BuildLessonPattern(CAutoPattern& out, const CAutoCellsDelAdd* move, int mode) const
+{
+    if (m_singleTimeScale >= 0) {
+        out.CopyFrom(m_occupancy);
+        if (!move)
+            return;
+        for (const auto& [key, delta] : move->GetSlots()) {
+            const CAutoTimeSlot slot = CAutoTimeSlot::FromKey(key);
+            if (slot.m_timeScale == m_singleTimeScale)
+                SetBit(*out.GetDay(slot.m_day), slot.m_lesson, IsOccupied(slot, move));
+        }
+        return;
+    }
+    const int scales = m_timeScales.GetCount();
+    CAutoDayLessonArray lessons;
+    for (int day = 0; day < m_pEngine->GetDayCount(); ++day) {
+        CollectDayLessons(day, lessons, move);
+        CAutoLesPattern* merged = out.NewDay(day, CAutoPattern::kDaysEx, scales);
+        for (int i = 0; i < scales; ++i)
+            out.GetDayEx(day)->GetValues(i)->ClearDefined();
+        int slot = 0;
+        for (size_t k = 0; k < lessons.size(); ++k) {
+            const CAutoTimeSlot& place = lessons[k]->m_place;
+            if (k == 0)
+                slot = CountLessonsBetween(CAutoTimeSlot(-1, day, place.m_timeScale), place, &out, 0, mode);
+            const int index = m_timeScales.Find(place.m_timeScale);
+            if (index < 0 || slot >= merged->m_width)
+                continue;
+            SetBit(*merged, slot, true);
+            out.GetDayEx(day)->GetValues(index)->Set(slot, place.m_lesson);
+            ++slot;
+            if (k + 1 < lessons.size()) {
+                const int between = CountLessonsBetween(place, lessons[k + 1]->m_place, &out, slot, mode);
+                if (between > 1)
+                    slot += between - 1;
+            }
+        }
+    }
+}
+
+int CAutoGroup::CountLessonsBetween(const CAutoTimeSlot& previous, const CAutoTimeSlot& next, CAutoPattern* pattern,
+                                    int first, int mode) const
+{
+    const bool fromLesson = previous.m_lesson != -1;
+    const CSchedTime t1 = fromLesson ? m_pEngine->GetLessonTime(previous) : CSchedTime(CDataObj(), 0, 0);
+    const CSchedTime& t2 = m_pEngine->GetLessonTime(next);
+    if (t1.m_start == t2.m_start)
+        return 0;
+    int result = 0;
+    std::vector<int> found;
+    for (int i = 0; i < m_timeScales.GetCount(); ++i) {
+        const int scale = m_timeScales.GetAt(i);
+        const uint32_t blocked = m_blocked.at(static_cast<size_t>(scale)).GetDay(next.m_day)->m_bits;
+        const int count = CountLessonsInWindow(scale, next.m_day, t1.m_end, t2.m_start, found, mode, blocked);
+        result = std::max(result, count + (fromLesson ? 1 : 0));
+        CAutoLesPatternEx* merged = pattern ? pattern->GetDayEx(next.m_day) : nullptr;
+        CAutoValuePattern* values = merged ? merged->GetValues(i) : nullptr;
+        if (!values)
+            continue;
+        for (int j = 0; j < count && first + j < CAutoValuePattern::kElements; ++j)
+            values->Set(first + j, found[static_cast<size_t>(j)]);
+    }
+    return result;
+}
+
+int CAutoGroup::CountLessonsInWindow(int timeScale, int day, int start, int end, std::vector<int>& out, int mode,
+                                     uint32_t blocked) const
+{
+    out.clear();
+    for (int lesson = 0; lesson < m_pEngine->GetDayLessonCount(timeScale, day); ++lesson) {
+        const CAutoDayLesson& record = m_pEngine->GetLessonRecord(CAutoTimeSlot(lesson, day, timeScale));
+        if (record.m_time.m_start >= end)
+            break;
+        if (mode == 1 && (((blocked >> lesson) & 1U) != 0 || (record.m_isBreak && !m_allowsBreaks)))
+            continue;
+        if (record.m_time.m_start >= start && record.m_time.m_end <= end)
+            out.push_back(lesson);
+    }
+    return static_cast<int>(out.size());
+}
+
+bool CAutoGroup::IsBlocked(int timeScale, int day, int lesson) const
+{
+    return m_blocked.at(static_cast<size_t>(timeScale)).TestBit(day, lesson) != 0;
+}
+
+bool CAutoGroup::IsBreak(int timeScale, int day, int lesson) const
+{
+    return !m_allowsBreaks && m_pEngine->GetLessonRecord(CAutoTimeSlot(lesson, day, timeScale)).m_isBreak;
+}
+
+bool CAutoGroup::IsUnavailable(int timeScale, int day, int lesson) const
+{
+    return IsBlocked(timeScale, day, lesson) || IsBreak(timeScale, day, lesson);
+}
+
+void CAutoGroup::BuildConstraintPattern(CAutoPattern& out, const CAutoConstraint* constraint,
+                                        const CAutoCellsDelAdd* move) const
+{
+    CAutoPattern built(m_pEngine);
+    BuildLessonPattern(built, move, constraint ? constraint->GetMode() : 0);
+    const int days = m_pEngine->GetDayCount();
+    if (!constraint) {
+        out.CopyFrom(built);
+        return;
+    }
+    switch (constraint->m_scope) {
+    case CAutoConstraint::kScopeDayPattern: {
+        CAutoBitPattern used(days, 0);
+        for (int day = 0; day < days; ++day) {
+            const CAutoLesPattern* lessons = built.GetDay(day);
+            if (lessons && (lessons->m_bits & lessons->m_defined) != 0)
+                used.m_bits |= 1U << day;
+        }
+        out.SetDayBits(used);
+        break;
+    }
+    case CAutoConstraint::kScopeLessonPattern: {
+        CAutoBitPattern lessons(m_pEngine->GetLessonsPerDay(), 0);
+        for (int day = 0; day < days; ++day) {
+            if (const CAutoLesPattern* bits = built.GetDay(day))
+                lessons = lessons.Union(*bits);
+        }
+        out.SetLessonBits(lessons);
+        break;
+    }
+    case CAutoConstraint::kScopeSlotNamePattern: {
+        CAutoBitPattern names(m_pEngine->GetSlotNameCount(), 0);
+        if (m_singleTimeScale >= 0) {
+            const CAutoTimeScale& scale = m_pEngine->m_timeScales[static_cast<size_t>(m_singleTimeScale)];
+            for (int day = 0; day < days; ++day) {
+                for (int lesson = 0; lesson < m_pEngine->GetDayLessonCount(m_singleTimeScale, day); ++lesson) {
+                    const int name = scale.m_nameIndex.At(day, lesson);
+                    if (name != -1 && built.TestBit(day, lesson) != 0)
+                        names.m_bits |= 1U << name;
+                }
+            }
+        }
+        out.SetLessonBits(names);
+        break;
+    }
+    default:
+        for (int day = 0; day < days; ++day) {
+            if (CAutoLesPattern* bits = built.GetDay(day))
+                CompressDay(*bits, day, *constraint);
+        }
+        out.CopyFrom(built);
+        break;
+    }
+}
+
+int CAutoGroup::CompressDay(CAutoLesPattern& bits, int day, const CAutoConstraint& constraint) const
+{
+    const int lessonsPerDay = m_pEngine->GetLessonsPerDay();
+    if (m_singleTimeScale < 0) {
+        if (((static_cast<uint32_t>(m_blockedDays.GetRaw()) >> day) & 1U) != 0)
+            bits.m_defined = 0;
+        return lessonsPerDay;
+    }
+    const int count = m_pEngine->GetDayLessonCount(m_singleTimeScale, day);
+    int skipped = 0;
+    int unavailable = 0;
+    for (int i = 0; i < count; ++i) {
+        bool occupied = TestBit(bits, i);
+        const bool isBreak = IsBreak(m_singleTimeScale, day, i);
+        bool blocked = IsBlocked(m_singleTimeScale, day, i);
+        if (isBreak && occupied && constraint.m_typeCode != 0) {
+            SetBit(bits, i, false);
+            occupied = false;
+        }
+        if (blocked && occupied)
+            blocked = false;
+        if (blocked || isBreak)
+            ++unavailable;
+        if (constraint.GetMode() == 1 && (blocked || isBreak))
+            ++skipped;
+        else if (skipped > 0)
+            SetBit(bits, i - skipped, occupied);
+    }
+    for (int i = count - skipped; i < count; ++i)
+        SetBit(bits, i, false);
+    bits.m_defined = unavailable == count ? 0 : kAllDefined;
+    return count - skipped;
+}
+
+int CAutoGroup::ExpandDay(CAutoLesPattern& bits, int day, const CAutoConstraint& constraint) const
+{
+    if (m_singleTimeScale < 0)
+        return m_pEngine->GetLessonsPerDay();
+    const CAutoLesPattern compressed = bits;
+    bits.m_bits = 0;
+    bits.m_defined = kAllDefined;
+    const int count = m_pEngine->GetDayLessonCount(m_singleTimeScale, day);
+    int skipped = 0;
+    for (int i = 0; i < count; ++i) {
+        if (constraint.GetMode() == 1 && IsUnavailable(m_singleTimeScale, day, i))
+            ++skipped;
+        else
+            SetBit(bits, i, TestBit(compressed, i - skipped));
+    }
+    return count;
+}
+
+int CAutoGroup::CollectCellsAt(const CAutoTimeSlot& slot, const CAutoMapIDCellEx* current, CAutoMapIDCellEx& out,
+                               const CAutoCellsDelAdd* move) const
+{
+    const CAutoCellDelAdd* delta = move ? move->FindDelta(slot) : nullptr;
+    const auto changed = [delta](CAutoIDInfo* record, CAutoCellEx& cell) {
+        if (!delta)
+            return;
+        if (const CAutoCellEx* removed = delta->m_deletedCells.Find(record))
+            cell.m_objects.Subtract(removed->m_objects);
+        if (const CAutoCellEx* added = delta->m_addedCells.Find(record))
+            cell.m_objects.AddAll(added->m_objects);
+    };
+    if (current) {
+        for (const auto& [record, cell] : current->GetCells()) {
+            if (delta && delta->m_deletedRecords.contains(record))
+                continue;
+            CAutoCellEx copy = *cell;
+            changed(record, copy);
+            if (IsKept(record, copy))
+                *out.GetOrCreate(record) = copy;
+        }
+    }
+    if (!delta)
+        return out.GetCount();
+    if (m_pExFilter) {
+        for (const auto& [record, cell] : delta->m_addedCells.GetCells()) {
+            if (!out.Contains(record) && UsesFilter(*cell))
+                *out.GetOrCreate(record) = *cell;
+        }
+    } else {
+        for (const auto& [record, notes] : delta->m_addedRecords) {
+            if (IsMember(record) && !out.Contains(record))
+                changed(record, *out.GetOrCreate(record));
+        }
+    }
+    return out.GetCount();
+}
+
+void CAutoGroup::CollectCellsThrough(const CAutoTimeSlot& slot, CAutoCells& out, const CAutoCellsDelAdd* move,
+                                     const CAutoCellsDelAdd* second) const
+{
+    const CAutoSlotCell* own = m_cells.FindSlot(slot);
+    CAutoMapIDCellEx cells;
+    CollectCellsAt(slot, own ? &own->m_cells : nullptr, cells, move);
+    if (second) {
+        CAutoMapIDCellEx after;
+        CollectCellsAt(slot, &cells, after, second);
+        cells.CopyFrom(after);
+    }
+    if (!cells.IsEmpty())
+        out.GetSlot(slot, true)->m_cells.CopyFrom(cells);
+}
+
+int CAutoGroup::CollectOverlappingCells(const CAutoTimeSlot& slot, CAutoCells& out, const CAutoCellsDelAdd* move,
+                                        const CAutoCellsDelAdd* second) const
+{
+    if (slot.m_timeScale == m_singleTimeScale) {
+        CollectCellsThrough(slot, out, move, second);
+        return out.CountCells();
+    }
+    for (const std::vector<CAutoTimeSlot>& places : m_pEngine->GetLessonRecord(slot).m_overlaps) {
+        for (const CAutoTimeSlot& place : places)
+            CollectCellsThrough(place, out, move, second);
+    }
+    return out.CountCells();
+}

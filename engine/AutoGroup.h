@@ -1,0 +1,117 @@
+#pragma once
+// The engine's unit of evaluation: records whose lessons are looked at together, with their cells
+// per slot, the occupancy of the single time scale they share and running lesson counts. Every read
+// that takes a move answers for the state after it without changing the group, so workers may call
+// them at once on shared groups; membership, cells and occupancy change only on the model's thread.
+
+#include "engine/AutoCells.h"
+#include "engine/AutoPattern.h"
+#include "foundation/data/DataArrMap.h"
+#include "foundation/data/DataObjs.h"
+
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+class CAutoCellsDelAdd;
+class CAutoConstraint;
+class CAutoConstraintInstance;
+class CAutoEngine;
+class CAutoExObjectInfo;
+class CAutoIDInfo;
+class CObj;
+struct CAutoDayLesson;
+struct CAutoExTypeInfo;
+
+using CAutoDayLessonArray = std::vector<const CAutoDayLesson*>;
+
+class CAutoGroup {
+public:
+    using Members = std::unordered_map<CAutoIDInfo*, bool>;
+
+    CAutoGroup(CAutoEngine* engine, int id, const CString& name, int objectKind, const CDataObjs& objects);
+    CAutoGroup(const CAutoGroup&) = delete;
+    CAutoGroup& operator=(const CAutoGroup&) = delete;
+    virtual ~CAutoGroup() = default;
+
+    // A member can only go from soft to firm. Soft members, members that ignore breaks and
+    // extracurricular ones never count in the needed quantity; activities of one Simultaneously or
+    // May overlap set count once, with their largest quantity.
+    void AddMember(CAutoIDInfo* record, bool soft);
+    // Extracurricular members leave the total quantity and the member counts; the needed quantity stays.
+    void SetAsideExtracurricular();
+    void CopyMembersTo(Members& out, bool withSoft, bool withExtracurricular) const;
+    void RemoveMembersFrom(Members& out, bool withSoft, bool withExtracurricular) const;
+    bool HasSameMembers(const std::vector<CAutoIDInfo*>& records) const;
+    bool IsMember(CAutoIDInfo* record) const { return m_members.contains(record); }
+    CString GetMembersKey() const;
+    // The key of a list: its distinct record numbers, largest first, each followed by a line feed.
+    static CString MakeMembersKey(const std::vector<CAutoIDInfo*>& records);
+    void CollectTimeScales();
+
+    // An empty set of cells removes the slot's entry.
+    void SetCellsAt(const CAutoTimeSlot& slot, const CAutoMapIDCellEx& cells);
+    void ResetOccupancy();
+    void RefreshInstances();
+    void SetFrozen(bool frozen);
+
+    bool IsOccupied(const CAutoTimeSlot& slot, const CAutoCellsDelAdd* move) const;
+    // In start order, lessons without a valid time last.
+    void CollectDayLessons(int day, CAutoDayLessonArray& out, const CAutoCellsDelAdd* move) const;
+    void BuildLessonPattern(CAutoPattern& out, const CAutoCellsDelAdd* move, int mode) const;
+    // Without a constraint, the lesson pattern of mode 0 as it is built.
+    void BuildConstraintPattern(CAutoPattern& out, const CAutoConstraint* constraint, const CAutoCellsDelAdd* move) const;
+    // The day closed up for the constraint (in its mode 1 without blocked and break periods), and its
+    // lessons then; ExpandDay undoes it and gives the day's lesson count.
+    int CompressDay(CAutoLesPattern& bits, int day, const CAutoConstraint& constraint) const;
+    int ExpandDay(CAutoLesPattern& bits, int day, const CAutoConstraint& constraint) const;
+    int CountLessonsInWindow(int timeScale, int day, int start, int end, std::vector<int>& out, int mode,
+                             uint32_t blocked) const;
+    // previous.m_lesson -1 is the start of the day.
+    int CountLessonsBetween(const CAutoTimeSlot& previous, const CAutoTimeSlot& next, CAutoPattern* pattern,
+                            int first, int mode) const;
+    int CollectCellsAt(const CAutoTimeSlot& slot, const CAutoMapIDCellEx* current, CAutoMapIDCellEx& out,
+                       const CAutoCellsDelAdd* move) const;
+    int CollectOverlappingCells(const CAutoTimeSlot& slot, CAutoCells& out, const CAutoCellsDelAdd* move,
+                                const CAutoCellsDelAdd* second) const;
+
+    CAutoEngine* m_pEngine;
+    CString m_strName;
+    CDataObjs m_objects;
+    int m_objectKind;
+    int m_singleTimeScale = -1;
+    CDataArrMap<int> m_timeScales{0, -1};
+    int m_nID;
+    Members m_members;
+    Members m_setAside;
+    std::unordered_map<CObj*, int> m_parentSets;
+    int m_memberCount = 0;
+    int m_memberCountByOnline[2] = {0, 0};
+    CAutoExTypeInfo* m_pExType = nullptr;
+    CAutoExObjectInfo* m_pExFilter = nullptr;
+    std::map<int, CAutoConstraintInstance*> m_instances;
+    std::vector<CAutoPattern> m_blocked;
+    CAutoPattern m_blockedDays;
+    std::vector<CAutoPattern> m_fixedLessons;
+    bool m_allowsBreaks = false;
+    bool m_allExtracurricular = false;
+    CAutoCells m_cells;
+    CAutoPattern m_occupancy;
+    int m_totalQuantity = 0;
+    int m_neededQuantity = 0;
+    int m_neededQuantityByOnline[2] = {0, 0};
+    int m_occupiedWeight = 0;
+    int m_representedCount = 1;
+    int m_frozen = 0;
+    int m_refreshPending = 0;
+    CString m_strKey;
+
+private:
+    bool IsUnavailable(int timeScale, int day, int lesson) const;
+    bool IsBlocked(int timeScale, int day, int lesson) const;
+    bool IsBreak(int timeScale, int day, int lesson) const;
+    bool UsesFilter(const CAutoCellEx& cell) const;
+    bool IsKept(CAutoIDInfo* record, const CAutoCellEx& cell) const;
+    void CollectCellsThrough(const CAutoTimeSlot& slot, CAutoCells& out, const CAutoCellsDelAdd* move,
+                             const CAutoCellsDelAdd* second) const;
+};

@@ -1,0 +1,79 @@
+#include "engine/AutoGroups.h"
+
+#include <atomic>
+
+namespace {
+
+// Two document windows may build their engines at once.
+std::atomic<int> g_nextGroupID{1};
+
+} // namespace
+
+CAutoGroup* CAutoGroups::CreateGroup(const CString& name, int objectKind, const CDataObjs& objects)
+{
+    const int id = g_nextGroupID.fetch_add(1, std::memory_order_relaxed);
+    auto group = std::make_unique<CAutoGroup>(m_pEngine, id, name, objectKind, objects);
+    CAutoGroup* made = group.get();
+    m_groups.emplace(id, std::move(group));
+    return made;
+}
+
+CAutoGroup* CAutoGroups::FindOrCreate(const std::vector<CAutoIDInfo*>& records, const CString& name, int objectKind,
+                                      const CDataObjs& objects)
+{
+    const CString key = CAutoGroup::MakeMembersKey(records);
+    std::vector<CAutoGroup*>& filed = m_keys[key];
+    for (CAutoGroup* group : filed) {
+        if (group->HasSameMembers(records)) {
+            if (group->m_strName.GetLength() < name.GetLength())
+                group->m_strName = name;
+            return group;
+        }
+    }
+    CAutoGroup* group = CreateGroup(name, objectKind, objects);
+    group->m_strKey = key;
+    filed.push_back(group);
+    for (CAutoIDInfo* record : records)
+        group->AddMember(record, false);
+    return group;
+}
+
+CAutoGroup* CAutoGroups::FindOrCreateFromMap(const CAutoGroup::Members& records, const CString& name, int objectKind,
+                                             const CDataObjs& objects)
+{
+    std::vector<CAutoIDInfo*> list;
+    for (const auto& [record, soft] : records)
+        list.push_back(record);
+    return FindOrCreate(list, name, objectKind, objects);
+}
+
+void CAutoGroups::RemoveGroup(CAutoGroup* group)
+{
+    if (!group->m_strKey.IsEmpty()) {
+        const auto filed = m_keys.find(group->m_strKey);
+        if (filed != m_keys.end()) {
+            std::erase(filed->second, group);
+            if (filed->second.empty())
+                m_keys.erase(filed);
+        }
+    }
+    m_groups.erase(group->m_nID);
+}
+
+void CAutoGroups::RemoveAll()
+{
+    m_keys.clear();
+    m_groups.clear();
+}
+
+CAutoGroup* CAutoGroups::Find(int id) const
+{
+    const auto found = m_groups.find(id);
+    return found == m_groups.end() ? nullptr : found->second.get();
+}
+
+const std::vector<CAutoGroup*>* CAutoGroups::FindKey(const CString& key) const
+{
+    const auto found = m_keys.find(key);
+    return found == m_keys.end() ? nullptr : &found->second;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The engine's registry of groups: by id, and by member key, where groups of the same records are
+// found again. It owns the groups. Ids come from one process-wide counter, never reset, that engines
+// built on several threads at once share.
+
+#include "engine/AutoGroup.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class CAutoGroups {
+public:
+    explicit CAutoGroups(CAutoEngine* engine) : m_pEngine(engine) {}
+    CAutoGroups(const CAutoGroups&) = delete;
+    CAutoGroups& operator=(const CAutoGroups&) = delete;
+    virtual ~CAutoGroups() { RemoveAll(); }
+
+    CAutoGroup* CreateGroup(const CString& name, int objectKind, const CDataObjs& objects);
+    // The group of exactly these records, the longer name kept; made with them as firm members when
+    // there is none.
+    CAutoGroup* FindOrCreate(const std::vector<CAutoIDInfo*>& records, const CString& name, int objectKind,
+                             const CDataObjs& objects);
+    CAutoGroup* FindOrCreateFromMap(const CAutoGroup::Members& records, const CString& name, int objectKind,
+                                    const CDataObjs& objects);
+    void RemoveGroup(CAutoGroup* group);
+    void RemoveAll();
+
+    CAutoGroup* Find(int id) const;
+    int GetCount() const { return static_cast<int>(m_groups.size()); }
+    // The groups filed under the key, in filing order.
+    const std::vector<CAutoGroup*>* FindKey(const CString& key) const;
+
+private:
+    CAutoEngine* m_pEngine;
+    std::map<int, std::unique_ptr<CAutoGroup>> m_groups;
+    std::map<CString, std::vector<CAutoGroup*>> m_keys;
+};

@@ -1,0 +1,138 @@
+#include "engine/AutoIDInfo.h"
+
+#include "document/VantorDoc.h"
+#include "engine/AutoEngine.h"
+#include "engine/AutoExObjects.h"
+#include "engine/AutoGroup.h"
+#include "foundation/data/ObjKinds.h"
+#include "model/ObjActivity.h"
+#include "model/ObjSet.h"
+#include "schedule/SchedCell.h"
+#include "schedule/SchedConflicts.h"
+#include "vocabulary/PhraseLookup.h"
+
+namespace {
+
+constexpr UINT kRecordSetPhrase = 3877;
+// The description of a record's activity: its name fields, without quantity or a left-out kind.
+constexpr int kRecordNameProperty = 246;
+
+void MarkLessons(CAutoPattern& pattern, int day, int first, int count)
+{
+    CAutoLesPattern* lessons = pattern.GetDay(day);
+    for (int lesson = first; lesson < first + count; ++lesson)
+        lessons->m_bits |= 1U << lesson;
+}
+
+void EmptyDays(CAutoPattern& pattern, const CAutoSlotGrid& grid)
+{
+    for (int day = 0; day < grid.GetDayCount(); ++day)
+        pattern.NewDay(day, CAutoPattern::kDays, 0);
+}
+
+} // namespace
+
+CAutoIDInfo::CAutoIDInfo(CAutoEngine* engine) : m_pEngine(engine), m_forbidden(engine), m_fixed(engine), m_fixedBlocked(engine)
+{
+    for (CAutoPattern* pattern : {&m_forbidden, &m_fixed, &m_fixedBlocked})
+        EmptyDays(*pattern, *engine);
+}
+
+CDataObjs CAutoIDInfo::GetActivities() const
+{
+    if (!m_pObject)
+        return {};
+    if (m_pObject->m_kind == kKindActivity)
+        return CDataObjs(CDataObj(m_pObject));
+    if (m_pObject->m_kind == kKindSet)
+        return m_pObject->m_activities;
+    return {};
+}
+
+void CAutoIDInfo::CollectConflictObjects(CDataObjs& out) const { CollectCellObjects(out, true, false); }
+
+void CAutoIDInfo::CollectResources(CDataObjs& out) const { CollectCellObjects(out, false, true); }
+
+void CAutoIDInfo::CollectCellObjects(CDataObjs& out, bool withLinks, bool withRoomRefs) const
+{
+    const CDataObjs activities = GetActivities();
+    for (int i = 0; i < activities.GetCount(); ++i) {
+        CDataObjs objects;
+        m_pEngine->m_pDoc->GetConflicts().CollectCellObjects(CSchedCell(activities.GetAt(i)), objects, nullptr, false,
+                                                             withLinks);
+        out.AddArray(objects);
+        if (!withRoomRefs)
+            continue;
+        const auto* activity = static_cast<const CObjActivity*>(activities.GetAt(i).m_pObj);
+        out.AddArray(activity->GetRefs(kKindRoom));
+        out.AddArray(activity->GetRefs(kKindEquipment));
+    }
+}
+
+int CAutoIDInfo::CountResources() const
+{
+    int count = 0;
+    const CDataObjs activities = GetActivities();
+    for (int i = 0; i < activities.GetCount(); ++i) {
+        auto* activity = static_cast<CObjActivity*>(activities.GetAt(i).m_pObj);
+        for (int kind = kKindTeacher; kind <= kKindSubject; ++kind) {
+            const CDataObjs& refs = activity->GetRefs(kind);
+            if (refs.GetFlags() & CDataObjs::kTagComma) {
+                const bool persons = kind == kKindTeacher || kind == kKindStudent;
+                count += persons ? activity->CollectPersons(kind, nullptr) : refs.GetCount();
+            } else if (refs.GetFlags() == CDataObjs::kTagAny) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+bool CAutoIDInfo::MatchExclusiveObjects(CAutoExObjects& objects) const
+{
+    CAutoExObjects unclaimed = objects;
+    for (int c = 0; c < m_exCollections.GetCount(); ++c) {
+        CAutoExCollection& collection = m_exCollections.GetAt(c);
+        bool anyPresent = false;
+        for (const auto& [object, wanted] : collection.m_objects.GetObjects()) {
+            CAutoCellNotes given;
+            const bool present =
+                objects.Lookup(object, given) && given.m_amount >= wanted.m_amount && given.m_pOwner == &collection;
+            if (collection.m_objects.m_chooseOne == 0) {
+                if (!present)
+                    return false;
+                unclaimed.Remove(object);
+            } else if (present) {
+                anyPresent = true;
+                unclaimed.Remove(object);
+            }
+        }
+        if (collection.m_objects.m_chooseOne != 0 && !anyPresent)
+            return false;
+    }
+    objects.Subtract(unclaimed);
+    return true;
+}
+
+CString CAutoIDInfo::GetName() const
+{
+    if (!m_pObject)
+        return {};
+    if (m_pObject->m_kind == kKindActivity)
+        return static_cast<CObjActivity*>(m_pObject)->Describe(false, -1, kRecordNameProperty);
+    if (m_pObject->m_kind != kKindSet)
+        return {};
+    CString name = GetPhrase(kRecordSetPhrase);
+    if (!m_pObject->m_strName.IsEmpty())
+        name += L" " + m_pObject->m_strName;
+    return name;
+}
+
+void CAutoIDInfo::MarkFixed(int first, int day, int timeScale, int count, bool blocked)
+{
+    MarkLessons(m_fixed, day, first, count);
+    if (blocked)
+        MarkLessons(m_fixedBlocked, day, first, count);
+    for (const auto& [id, group] : m_groups)
+        MarkLessons(group->m_fixedLessons.at(static_cast<size_t>(timeScale)), day, first, count);
+}

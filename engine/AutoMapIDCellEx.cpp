@@ -1,0 +1,93 @@
+#include "engine/AutoMapIDCellEx.h"
+
+#include "engine/AutoIDInfo.h"
+
+#include <algorithm>
+
+CAutoCellEx* CAutoMapIDCellEx::GetOrCreate(CAutoIDInfo* record)
+{
+    std::unique_ptr<CAutoCellEx>& cell = m_cells[record];
+    if (!cell)
+        cell = std::make_unique<CAutoCellEx>();
+    return cell.get();
+}
+
+CAutoCellEx* CAutoMapIDCellEx::Find(CAutoIDInfo* record) const
+{
+    const auto found = m_cells.find(record);
+    return found == m_cells.end() ? nullptr : found->second.get();
+}
+
+void CAutoMapIDCellEx::MoveCell(CAutoIDInfo* from, CAutoIDInfo* to)
+{
+    const auto found = m_cells.find(from);
+    if (found == m_cells.end() || from == to)
+        return;
+    std::unique_ptr<CAutoCellEx> cell = std::move(found->second);
+    m_cells.erase(found);
+    m_cells[to] = std::move(cell);
+}
+
+void CAutoMapIDCellEx::CopyFrom(const CAutoMapIDCellEx& other)
+{
+    if (&other == this)
+        return;
+    DeleteAll();
+    for (const auto& [record, cell] : other.m_cells)
+        m_cells.emplace(record, std::make_unique<CAutoCellEx>(*cell));
+}
+
+int CAutoMapIDCellEx::GetExclusiveAmount(CAutoExObjectInfo* object) const
+{
+    int amount = 0;
+    CAutoCellNotes notes;
+    for (const auto& [record, cell] : m_cells) {
+        if (cell->m_objects.Lookup(object, notes))
+            amount += notes.m_amount;
+    }
+    return amount;
+}
+
+int CAutoMapIDCellEx::GetExclusiveAmountFor(int code, CAutoIDInfo* record, CAutoExObjectInfo* object) const
+{
+    const CAutoCellEx* cell = Find(record);
+    CAutoCellNotes notes;
+    if (!cell || !cell->m_objects.Lookup(object, notes) || notes.m_first != code)
+        return 0;
+    return notes.m_amount;
+}
+
+void CAutoMapIDCellEx::SetExclusive(CAutoIDInfo* record, CAutoExObjectInfo* object, int amount)
+{
+    if (amount > 0) {
+        CAutoCellNotes notes;
+        CAutoCellEx* cell = GetOrCreate(record);
+        cell->m_objects.Lookup(object, notes);
+        notes.m_amount = amount;
+        cell->m_objects.SetAt(object, notes);
+    } else if (amount == 0) {
+        const auto found = m_cells.find(record);
+        if (found == m_cells.end())
+            return;
+        found->second->m_objects.Remove(object);
+        if (found->second->m_objects.GetCount() == 0)
+            m_cells.erase(found);
+    }
+}
+
+void CAutoMapIDCellEx::RenameRecord(CAutoIDInfo* oldRecord, CAutoIDInfo* newRecord)
+{
+    CAutoCellEx* cell = Find(oldRecord);
+    if (!cell)
+        return;
+    cell->m_objects.RemapOwners(oldRecord->m_exCollections, newRecord->m_exCollections);
+    MoveCell(oldRecord, newRecord);
+}
+
+void CAutoMapIDCellEx::GetSortedRecords(std::vector<CAutoIDInfo*>& out) const
+{
+    out.clear();
+    for (const auto& [record, cell] : m_cells)
+        out.push_back(record);
+    std::sort(out.begin(), out.end(), [](const CAutoIDInfo* a, const CAutoIDInfo* b) { return a->m_number < b->m_number; });
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The engine cells of one slot: per engine record, the exclusive objects it uses there. The map owns
+// its cells.
+
+#include "engine/AutoCellEx.h"
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class CAutoExObjectInfo;
+class CAutoIDInfo;
+
+class CAutoMapIDCellEx {
+public:
+    using Map = std::unordered_map<CAutoIDInfo*, std::unique_ptr<CAutoCellEx>>;
+
+    CAutoMapIDCellEx() = default;
+    CAutoMapIDCellEx(const CAutoMapIDCellEx& other) { CopyFrom(other); }
+    CAutoMapIDCellEx& operator=(const CAutoMapIDCellEx& other)
+    {
+        CopyFrom(other);
+        return *this;
+    }
+
+    CAutoCellEx* GetOrCreate(CAutoIDInfo* record);
+    CAutoCellEx* Find(CAutoIDInfo* record) const;
+    bool Contains(CAutoIDInfo* record) const { return m_cells.contains(record); }
+    void Remove(CAutoIDInfo* record) { m_cells.erase(record); }
+    // The from record's cell replaces any cell of the to record.
+    void MoveCell(CAutoIDInfo* from, CAutoIDInfo* to);
+    void CopyFrom(const CAutoMapIDCellEx& other);
+    void DeleteAll() { m_cells.clear(); }
+
+    // How much of the object the cells hold together.
+    int GetExclusiveAmount(CAutoExObjectInfo* object) const;
+    // How much of the object the record's cell holds in an entry of that code (its first note).
+    int GetExclusiveAmountFor(int code, CAutoIDInfo* record, CAutoExObjectInfo* object) const;
+    // 1 or more: the record's cell (made when missing) holds that much of the object; 0: the object
+    // leaves the cell, and an emptied cell goes; a negative amount changes nothing.
+    void SetExclusive(CAutoIDInfo* record, CAutoExObjectInfo* object, int amount);
+    // The cell's entries follow from the old record's collections to the new one's.
+    void RenameRecord(CAutoIDInfo* oldRecord, CAutoIDInfo* newRecord);
+    // By record number, ascending.
+    void GetSortedRecords(std::vector<CAutoIDInfo*>& out) const;
+
+    bool IsEmpty() const { return m_cells.empty(); }
+    int GetCount() const { return static_cast<int>(m_cells.size()); }
+    const Map& GetCells() const { return m_cells; }
+
+private:
+    Map m_cells;
+};

@@ -1,0 +1,417 @@
+#include "engine/AutoCellsDelAdd.h"
+#include "engine/AutoConstraint.h"
+#include "engine/AutoExObjectInfo.h"
+#include "engine/AutoGroups.h"
+#include "engine/AutoIDInfo.h"
+#include "model/ObjActivity.h"
+#include "model/ObjLesson.h"
+#include "model/ObjSet.h"
+#include "tests/engine/TestEngineSchool.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace test {
+namespace {
+
+// Two days of six periods in one time scale; periods 3 and 4 (lessons 2 and 3) are breaks when asked.
+class AutoGroupTest : public EngineSchoolTest {
+protected:
+    EnginePtr MakeEngine(bool breaks = false)
+    {
+        AddShownWeek(2);
+        std::vector<CObjLesson*> periods = AddPeriods(AddList(AddScale(L"S"), L"L"), 6);
+        if (breaks) {
+            periods[2]->m_break = CObjLesson::kBreak;
+            periods[3]->m_break = CObjLesson::kBreak;
+        }
+        return BuildEngine();
+    }
+    CAutoIDInfo* AddRecord(CAutoEngine& engine, int quantity = 1, CObj* object = nullptr)
+    {
+        m_records.push_back(std::make_unique<CAutoIDInfo>(&engine));
+        CAutoIDInfo* record = m_records.back().get();
+        record->m_number = static_cast<int>(m_records.size());
+        record->m_quantity = quantity;
+        record->m_pObject = object;
+        return record;
+    }
+    static void Occupy(CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot)
+    {
+        CAutoMapIDCellEx cells;
+        cells.GetOrCreate(record);
+        group.SetCellsAt(slot, cells);
+    }
+    static CAutoCellNotes ByMove()
+    {
+        CAutoCellNotes notes;
+        notes.m_first = 1;
+        return notes;
+    }
+
+    std::vector<std::unique_ptr<CAutoIDInfo>> m_records;
+};
+
+TEST_F(AutoGroupTest, GroupsAreFoundAgainByTheirRecordsInAnyOrder)
+{
+    const EnginePtr engine = MakeEngine();
+    CAutoIDInfo* a = AddRecord(*engine);
+    CAutoIDInfo* b = AddRecord(*engine);
+    CAutoIDInfo* c = AddRecord(*engine);
+    c->m_number = 12;
+    CAutoGroups groups(engine.get());
+    CAutoGroup* first = groups.FindOrCreate({a, c, b}, L"Short", -1, {});
+    EXPECT_EQ(first->m_strKey, L"12\n2\n1\n");
+    EXPECT_EQ(first->GetMembersKey(), first->m_strKey);
+    EXPECT_EQ(groups.FindOrCreate({b, a, c}, L"A longer name", -1, {}), first);
+    EXPECT_EQ(groups.FindOrCreate({c, b, a}, L"Tiny", -1, {}), first);
+    EXPECT_EQ(first->m_strName, L"A longer name");
+    EXPECT_EQ(a->m_groups.at(first->m_nID), first);
+
+    // The repetition leaves the key but not the length: a second group under the same key.
+    CAutoGroup* repeated = groups.FindOrCreate({a, b, c, a}, L"R", -1, {});
+    EXPECT_NE(repeated, first);
+    EXPECT_EQ(repeated->m_strKey, first->m_strKey);
+    EXPECT_GT(repeated->m_nID, first->m_nID);
+    ASSERT_NE(groups.FindKey(first->m_strKey), nullptr);
+    EXPECT_EQ(*groups.FindKey(first->m_strKey), (std::vector<CAutoGroup*>{first, repeated}));
+    EXPECT_EQ(groups.FindOrCreate({}, L"", -1, {})->m_strKey, L"");
+
+    groups.RemoveGroup(first);
+    groups.RemoveGroup(repeated);
+    EXPECT_EQ(groups.FindKey(L"12\n2\n1\n"), nullptr);
+    EXPECT_EQ(groups.GetCount(), 1);
+}
+
+TEST_F(AutoGroupTest, FirmSoftAndFirmAfterSoftMembers)
+{
+    const EnginePtr engine = MakeEngine();
+    CAutoIDInfo* firm = AddRecord(*engine, 2);
+    CAutoIDInfo* soft = AddRecord(*engine, 3);
+    CAutoGroups groups(engine.get());
+    CAutoGroup* group = groups.CreateGroup(L"G", -1, {});
+    group->AddMember(firm, false);
+    group->AddMember(firm, false);
+    group->AddMember(firm, true);
+    group->AddMember(soft, true);
+    EXPECT_EQ(group->m_memberCount, 2);
+    EXPECT_EQ(group->m_totalQuantity, 5);
+    EXPECT_EQ(group->m_neededQuantity, 2);
+    EXPECT_FALSE(group->m_members.at(firm));
+    EXPECT_TRUE(group->m_members.at(soft));
+    group->AddMember(soft, false);
+    EXPECT_FALSE(group->m_members.at(soft));
+    EXPECT_EQ(group->m_totalQuantity, 5);
+    EXPECT_EQ(group->m_neededQuantity, 2);
+
+    CAutoGroup::Members firmOnly;
+    CAutoGroup* mixed = groups.CreateGroup(L"M", -1, {});
+    mixed->AddMember(firm, false);
+    mixed->AddMember(soft, true);
+    mixed->CopyMembersTo(firmOnly, false, true);
+    EXPECT_EQ(firmOnly.size(), 1U);
+    mixed->RemoveMembersFrom(firmOnly, true, true);
+    EXPECT_TRUE(firmOnly.empty());
+}
+
+TEST_F(AutoGroupTest, ParallelSetsCountTheirLargestQuantityOnce)
+{
+    const struct {
+        int setType;
+        int needed;
+    } cases[] = {{CObjSet::SET_SIMULTANEOUS, 3}, {CObjSet::SET_MAY_OVERLAP, 3}, {CObjSet::SET_NONE, 8}};
+    for (const auto& c : cases) {
+        const EnginePtr engine = MakeEngine();
+        CObjSet& set = AddSet(L"X", c.setType);
+        CAutoGroups groups(engine.get());
+        CAutoGroup* group = groups.CreateGroup(L"G", -1, {});
+        int n = 0;
+        for (int quantity : {2, 3, 3}) {
+            const CString id = CString(L"A") + std::to_wstring(++n).c_str();
+            group->AddMember(AddRecord(*engine, quantity, &AddActivity(id, {}, &set)), false);
+        }
+        EXPECT_EQ(group->m_totalQuantity, 8) << c.setType;
+        EXPECT_EQ(group->m_neededQuantity, c.needed) << c.setType;
+        EXPECT_EQ(group->m_neededQuantityByOnline[0], c.needed) << c.setType;
+        m_records.clear();
+    }
+}
+
+TEST_F(AutoGroupTest, OccupiedWeightIsKeptAndSubtractedOnce)
+{
+    const EnginePtr engine = MakeEngine();
+    engine->m_days[1].m_weight = 3;
+    CAutoIDInfo* a = AddRecord(*engine);
+    CAutoIDInfo* b = AddRecord(*engine);
+    CAutoGroups groups(engine.get());
+    CAutoGroup* group = groups.FindOrCreate({a, b}, L"G", -1, {});
+    group->CollectTimeScales();
+    ASSERT_EQ(group->m_singleTimeScale, 0);
+    const CAutoTimeSlot slot(4, 1, 0);
+    Occupy(*group, a, slot);
+    CAutoMapIDCellEx both;
+    both.GetOrCreate(a);
+    both.GetOrCreate(b);
+    group->SetCellsAt(slot, both);
+    EXPECT_EQ(group->m_occupiedWeight, 3);
+    EXPECT_TRUE(group->IsOccupied(slot, nullptr));
+    group->SetCellsAt(slot, CAutoMapIDCellEx());
+    EXPECT_EQ(group->m_occupiedWeight, 0);
+    EXPECT_FALSE(group->IsOccupied(slot, nullptr));
+    group->SetCellsAt(slot, CAutoMapIDCellEx());
+    EXPECT_EQ(group->m_occupiedWeight, 0);
+    EXPECT_EQ(group->m_cells.CountCells(), 0);
+
+    CAutoPattern pattern(engine.get());
+    Occupy(*group, a, CAutoTimeSlot(0, 0, 0));
+    group->BuildLessonPattern(pattern, nullptr, 0);
+    EXPECT_EQ(pattern.GetType(), CAutoPattern::kDays);
+    EXPECT_EQ(pattern.GetDay(0)->m_bits, 1U);
+    group->ResetOccupancy();
+    EXPECT_EQ(group->m_occupiedWeight, 0);
+    EXPECT_FALSE(group->IsOccupied(CAutoTimeSlot(0, 0, 0), nullptr));
+}
+
+TEST_F(AutoGroupTest, IsOccupiedUnderADeltaWithAndWithoutAnExclusiveFilter)
+{
+    const EnginePtr engine = MakeEngine();
+    CAutoIDInfo* a = AddRecord(*engine);
+    CAutoIDInfo* b = AddRecord(*engine);
+    CAutoIDInfo* outsider = AddRecord(*engine);
+    CAutoExObjectInfo room(*engine);
+    CAutoGroups groups(engine.get());
+    CAutoGroup* group = groups.FindOrCreate({a, b}, L"G", -1, {});
+    group->CollectTimeScales();
+    const CAutoTimeSlot taken(1, 0, 0);
+    const CAutoTimeSlot free(2, 0, 0);
+    CAutoMapIDCellEx both;
+    both.GetOrCreate(a);
+    both.GetOrCreate(b);
+    group->SetCellsAt(taken, both);
+
+    CAutoCellsDelAdd parent(nullptr);
+    CAutoCellsDelAdd delta(&parent);
+    parent.GetOrCreateDelta(taken, true)->m_deletedRecords[a] = ByMove();
+    EXPECT_TRUE(group->IsOccupied(taken, &parent));
+    parent.GetOrCreateDelta(taken, true)->m_deletedRecords[b] = ByMove();
+    EXPECT_FALSE(group->IsOccupied(taken, &parent));
+    EXPECT_TRUE(group->IsOccupied(taken, &delta));
+    delta.GetOrCreateDelta(free, true)->m_addedRecords[outsider] = ByMove();
+    EXPECT_FALSE(group->IsOccupied(free, &delta));
+    delta.GetOrCreateDelta(free, true)->m_addedRecords[b] = ByMove();
+    EXPECT_TRUE(group->IsOccupied(free, &delta));
+    EXPECT_FALSE(group->IsOccupied(free, nullptr));
+
+    CAutoPattern pattern(engine.get());
+    group->BuildLessonPattern(pattern, &parent, 0);
+    EXPECT_EQ(pattern.GetDay(0)->m_bits, 0U);
+    group->BuildLessonPattern(pattern, &delta, 0);
+    EXPECT_EQ(pattern.GetDay(0)->m_bits, 0b110U);
+
+    // A room's group: only cells that use the room count.
+    CAutoGroup* roomGroup = groups.CreateGroup(L"Room", kKindRoom, {});
+    roomGroup->m_pExFilter = &room;
+    roomGroup->m_singleTimeScale = 0;
+    CAutoMapIDCellEx inRoom;
+    inRoom.SetExclusive(outsider, &room, 1);
+    roomGroup->SetCellsAt(taken, inRoom);
+    CAutoCellsDelAdd move(nullptr);
+    move.GetOrCreateDelta(taken, true)->m_deletedRecords[outsider] = ByMove();
+    EXPECT_FALSE(roomGroup->IsOccupied(taken, &move));
+    move.GetOrCreateDelta(free, true)->m_addedRecords[outsider] = ByMove();
+    EXPECT_FALSE(roomGroup->IsOccupied(free, &move));
+    move.GetOrCreateDelta(free, true)->m_addedCells.SetExclusive(outsider, &room, 1);
+    EXPECT_TRUE(roomGroup->IsOccupied(free, &move));
+
+    CAutoMapIDCellEx collected;
+    EXPECT_EQ(roomGroup->CollectCellsAt(free, nullptr, collected, &move), 1);
+    EXPECT_EQ(collected.GetExclusiveAmount(&room), 1);
+    CAutoCells overlapping(engine->GetDayCount());
+    EXPECT_EQ(roomGroup->CollectOverlappingCells(taken, overlapping, &move, nullptr), 0);
+    EXPECT_EQ(roomGroup->CollectOverlappingCells(taken, overlapping, nullptr, nullptr), 1);
+}
+
+TEST_F(AutoGroupTest, DayLessonsComeInStartOrder)
+{
+    const EnginePtr engine = MakeEngine();
+    CAutoIDInfo* a = AddRecord(*engine);
+    CAutoGroups groups(engine.get());
+    CAutoGroup* group = groups.FindOrCreate({a}, L"G", -1, {});
+    group->CollectTimeScales();
+    Occupy(*group, a, CAutoTimeSlot(4, 1, 0));
+    Occupy(*group, a, CAutoTimeSlot(0, 1, 0));
+    Occupy(*group, a, CAutoTimeSlot(3, 1, 0));
+    CAutoCellsDelAdd move(nullptr);
+    move.GetOrCreateDelta(CAutoTimeSlot(2, 1, 0), true)->m_addedRecords[a] = ByMove();
+    move.GetOrCreateDelta(CAutoTimeSlot(3, 1, 0), true)->m_deletedRecords[a] = ByMove();
+    engine->GetLessonRecord(0, 1, 0).m_time = CSchedTime();
+    CAutoDayLessonArray lessons;
+    group->CollectDayLessons(1, lessons, &move);
+    std::vector<int> order;
+    for (const CAutoDayLesson* lesson : lessons)
+        order.push_back(lesson->m_place.m_lesson);
+    EXPECT_EQ(order, (std::vector<int>{2, 4, 0}));
+    group->CollectDayLessons(0, lessons, &move);
+    EXPECT_TRUE(lessons.empty());
+}
+
+TEST_F(AutoGroupTest, BreaksAreCutOutOfTheDayInModeOneAndPutBack)
+{
+    const EnginePtr engine = MakeEngine(true);
+    CAutoIDInfo* a = AddRecord(*engine);
+    CAutoGroups groups(engine.get());
+    CAutoGroup* group = groups.FindOrCreate({a}, L"G", -1, {});
+    group->CollectTimeScales();
+    ASSERT_TRUE(engine->GetLessonRecord(2, 0, 0).m_isBreak);
+    const CAutoConstraint gaps(engine.get(), 1, CAutoConstraint::kScopeDays, 1, 0);
+    const CAutoConstraint plain(engine.get(), 7, CAutoConstraint::kScopeDays, 0, 0);
+    const uint32_t start = 0b10010;
+    CAutoLesPattern day(6, start);
+    EXPECT_EQ(group->CompressDay(day, 0, gaps), 4);
+    EXPECT_EQ(day.m_bits, 0b0110U);
+    EXPECT_EQ(day.m_defined, 0xFFFFFFFFU);
+    EXPECT_EQ(group->ExpandDay(day, 0, gaps), 6);
+    EXPECT_EQ(day.m_bits, start);
+
+    // Without closing up, an occupied break is free for every kind but scheduling.
+    CAutoLesPattern kept(6, 0b00110);
+    EXPECT_EQ(group->CompressDay(kept, 0, plain), 6);
+    EXPECT_EQ(kept.m_bits, 0b00010U);
+
+    Occupy(*group, a, CAutoTimeSlot(1, 0, 0));
+    Occupy(*group, a, CAutoTimeSlot(4, 0, 0));
+    CAutoPattern pattern(engine.get());
+    group->BuildConstraintPattern(pattern, &gaps, nullptr);
+    EXPECT_EQ(pattern.GetDay(0)->m_bits, 0b0110U);
+    const CAutoConstraint days(engine.get(), 13, CAutoConstraint::kScopeDayPattern, 0, 0);
+    group->BuildConstraintPattern(pattern, &days, nullptr);
+    EXPECT_EQ(pattern.GetRaw(), 0b01);
+    const CAutoConstraint lessons(engine.get(), 12, CAutoConstraint::kScopeLessonPattern, 0, 0);
+    Occupy(*group, a, CAutoTimeSlot(5, 1, 0));
+    group->BuildConstraintPattern(pattern, &lessons, nullptr);
+    EXPECT_EQ(pattern.GetRaw(), 0b110010);
+}
+
+TEST_F(AutoGroupTest, RecordsOfTwoTimeScalesMakeMergedDays)
+{
+    AddShownWeek(1);
+    AddPeriods(AddList(AddScale(L"S"), L"L"), 4, 480, 60);
+    AddPeriods(AddList(AddScale(L"T"), L"M"), 8, 480, 30, L"Q");
+    const EnginePtr engine = BuildEngine();
+    ASSERT_EQ(engine->GetTimeScaleCount(), 2);
+    CAutoIDInfo* hour = AddRecord(*engine);
+    CAutoIDInfo* half = AddRecord(*engine);
+    half->m_timeScale = 1;
+    CAutoGroups groups(engine.get());
+    CAutoGroup* group = groups.FindOrCreate({hour, half}, L"G", -1, {});
+    group->CollectTimeScales();
+    EXPECT_EQ(group->m_singleTimeScale, -1);
+    EXPECT_EQ(group->m_timeScales.GetCount(), 2);
+    // An hour at 8:00 and a half hour at 10:00: one free hour between, two half hours.
+    Occupy(*group, hour, CAutoTimeSlot(0, 0, 0));
+    Occupy(*group, half, CAutoTimeSlot(4, 0, 1));
+    CAutoPattern pattern(engine.get());
+    group->BuildLessonPattern(pattern, nullptr, 0);
+    ASSERT_EQ(pattern.GetType(), CAutoPattern::kDaysEx);
+    const CAutoLesPatternEx* day = pattern.GetDayEx(0);
+    ASSERT_NE(day, nullptr);
+    EXPECT_EQ(day->m_bits, 0b1001U);
+    EXPECT_EQ(day->GetValues(0)->Get(0), 0);
+    EXPECT_EQ(day->GetValues(1)->Get(3), 4);
+    EXPECT_EQ(day->GetValues(1)->Get(1), 2);
+    EXPECT_TRUE(group->IsOccupied(CAutoTimeSlot(4, 0, 1), nullptr));
+    EXPECT_FALSE(group->IsOccupied(CAutoTimeSlot(3, 0, 1), nullptr));
+
+    // The half hour at 8:30 overlaps the hour at 8:00; a move that takes the hour away leaves none.
+    CAutoCells overlapping(engine->GetDayCount());
+    EXPECT_EQ(group->CollectOverlappingCells(CAutoTimeSlot(1, 0, 1), overlapping, nullptr, nullptr), 1);
+    EXPECT_NE(overlapping.FindSlot(CAutoTimeSlot(0, 0, 0)), nullptr);
+    CAutoCellsDelAdd move(nullptr);
+    move.GetOrCreateDelta(CAutoTimeSlot(0, 0, 0), true)->m_deletedRecords[hour] = ByMove();
+    CAutoCells after(engine->GetDayCount());
+    EXPECT_EQ(group->CollectOverlappingCells(CAutoTimeSlot(1, 0, 1), after, &move, nullptr), 0);
+    EXPECT_EQ(after.GetDayCount(0), 0);
+}
+
+TEST_F(AutoGroupTest, MarkFixedReachesEveryGroupOfTheRecord)
+{
+    const EnginePtr engine = MakeEngine();
+    CAutoIDInfo* a = AddRecord(*engine);
+    CAutoIDInfo* b = AddRecord(*engine);
+    CAutoGroups groups(engine.get());
+    CAutoGroup* own = groups.FindOrCreate({a}, L"A", -1, {});
+    CAutoGroup* shared = groups.FindOrCreate({a, b}, L"AB", -1, {});
+    CAutoGroup* other = groups.FindOrCreate({b}, L"B", -1, {});
+    a->MarkFixed(1, 1, 0, 2, true);
+    EXPECT_EQ(a->m_fixed.GetDay(1)->m_bits, 0b110U);
+    EXPECT_EQ(a->m_fixedBlocked.GetDay(1)->m_bits, 0b110U);
+    EXPECT_EQ(own->m_fixedLessons[0].GetDay(1)->m_bits, 0b110U);
+    EXPECT_EQ(shared->m_fixedLessons[0].GetDay(1)->m_bits, 0b110U);
+    EXPECT_EQ(other->m_fixedLessons[0].GetDay(1)->m_bits, 0U);
+    b->MarkFixed(0, 0, 0, 1, false);
+    EXPECT_EQ(b->m_fixedBlocked.GetDay(0)->m_bits, 0U);
+}
+
+TEST_F(AutoGroupTest, WorkersReadSharedGroupsUnderTheirOwnDeltas)
+{
+    const EnginePtr engine = MakeEngine();
+    CAutoIDInfo* a = AddRecord(*engine);
+    CAutoIDInfo* b = AddRecord(*engine);
+    CAutoGroups groups(engine.get());
+    CAutoGroup* group = groups.FindOrCreate({a, b}, L"G", -1, {});
+    group->CollectTimeScales();
+    Occupy(*group, a, CAutoTimeSlot(1, 0, 0));
+    Occupy(*group, b, CAutoTimeSlot(3, 1, 0));
+    const CAutoConstraint gaps(engine.get(), 1, CAutoConstraint::kScopeDays, 1, 0);
+    std::vector<int> answers(4, 0);
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 4; ++w) {
+        workers.emplace_back([&, w] {
+            CAutoCellsDelAdd move(nullptr);
+            move.GetOrCreateDelta(CAutoTimeSlot(w, 0, 0), true)->m_addedRecords[b] = ByMove();
+            move.GetOrCreateDelta(CAutoTimeSlot(3, 1, 0), true)->m_deletedRecords[b] = ByMove();
+            int occupied = 0;
+            for (int round = 0; round < 200; ++round) {
+                CAutoPattern pattern(engine.get());
+                group->BuildConstraintPattern(pattern, &gaps, &move);
+                CAutoDayLessonArray lessons;
+                group->CollectDayLessons(0, lessons, &move);
+                CAutoCells cells(engine->GetDayCount());
+                group->CollectOverlappingCells(CAutoTimeSlot(w, 0, 0), cells, &move, nullptr);
+                occupied = static_cast<int>(lessons.size()) + (group->IsOccupied(CAutoTimeSlot(3, 1, 0), &move) ? 10 : 0);
+            }
+            answers[static_cast<size_t>(w)] = occupied;
+        });
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    // Each worker adds at its own lesson of day 0, where worker 1 meets the lesson there.
+    EXPECT_EQ(answers, (std::vector<int>{2, 1, 2, 2}));
+    EXPECT_EQ(group->m_cells.CountCells(), 2);
+}
+
+TEST_F(AutoGroupTest, EnginesOnTwoThreadsHandOutDistinctGroupIds)
+{
+    const EnginePtr engine = MakeEngine();
+    std::vector<int> ids[2];
+    std::vector<std::thread> builders;
+    for (auto& made : ids) {
+        builders.emplace_back([&engine, &made] {
+            CAutoGroups groups(engine.get());
+            for (int i = 0; i < 500; ++i)
+                made.push_back(groups.CreateGroup(L"G", -1, {})->m_nID);
+        });
+    }
+    for (std::thread& builder : builders)
+        builder.join();
+    std::vector<int> all = ids[0];
+    all.insert(all.end(), ids[1].begin(), ids[1].end());
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
+    EXPECT_TRUE(std::is_sorted(ids[0].begin(), ids[0].end()));
+    EXPECT_TRUE(std::is_sorted(ids[1].begin(), ids[1].end()));
+}
+
+} // namespace
+} // namespace test
