@@ -13,6 +13,7 @@
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTable.h"
+#include "platform/ui/ZOrderBands.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/Thread.h"
 
@@ -133,8 +134,8 @@ bool Attach(const WindowTable::Guard& guard, Window& window, HWND parent, bool c
         if ((relative->ExStyle() & (WS_EX_LAYOUTRTL | WS_EX_NOINHERITLAYOUT)) == WS_EX_LAYOUTRTL)
             window.SetExStyle(window.ExStyle() | WS_EX_LAYOUTRTL);
     } else {
-        WindowTable::Desktop(guard).AttachChild(window, 0);
         window.SetOwner(relative ? &relative->Root() : nullptr);
+        StackTopLevel(WindowTable::Desktop(guard), window, 0);
     }
     return true;
 }
