@@ -3,8 +3,10 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/ThreadQueue.h"
+#include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/win/Thread.h"
 
@@ -25,6 +27,13 @@ HWND OwnTopLevel(HWND window)
         }
         return found.Root().Handle();
     });
+}
+
+// What a show or the loss of the active window may activate, besides being the calling thread's.
+bool IsActivatable(const Window& window)
+{
+    return window.IsTopLevel() && !window.IsDestroying() && window.ThreadId() == GetCurrentThreadId()
+           && (window.Style() & WS_VISIBLE) && window.IsEnabled() && (window.ExStyle() & WS_EX_NOACTIVATE) == 0;
 }
 
 void ActivationMessages(HWND window, bool active, WORD how, HWND other)
@@ -50,6 +59,8 @@ HWND ActivateWindow(HWND window, WORD how)
         HWND expected = before;
         g_foreground.compare_exchange_strong(expected, nullptr);
     }
+    if (topLevel)
+        SetWindowPos(topLevel, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (before && IsWindow(before))
         ActivationMessages(before, false, WA_INACTIVE, topLevel);
     if (topLevel)
@@ -65,6 +76,32 @@ HWND SetActiveWindow(HWND window)
 HWND GetActiveWindow()
 {
     return CurrentThreadQueue()->Active();
+}
+
+void ActivateShown(HWND window)
+{
+    if (WindowTable::WithWindow(window, false, [](const Window& found) { return IsActivatable(found); }))
+        ActivateWindow(window, WA_ACTIVE);
+}
+
+void ActivateNext(HWND window)
+{
+    if (!window || GetActiveWindow() != window)
+        return;
+    const HWND next = [&] {
+        const auto guard = WindowTable::Lock();
+        const Window* const leaving = WindowTable::Find(guard, window);
+        if (!leaving)
+            return HWND(nullptr);
+        if (const Window* owner = leaving->Owner(); owner && IsActivatable(*owner))
+            return owner->Handle();
+        for (const Window* other : WindowTable::Desktop(guard).Children()) {
+            if (other != leaving && IsActivatable(*other))
+                return other->Handle();
+        }
+        return HWND(nullptr);
+    }();
+    ActivateWindow(next, WA_ACTIVE);
 }
 
 BOOL SetForegroundWindow(HWND window)

@@ -17,15 +17,23 @@ inline constexpr LRESULT MA_ACTIVATEANDEAT = 2;
 inline constexpr LRESULT MA_NOACTIVATE = 3;
 inline constexpr LRESULT MA_NOACTIVATEANDEAT = 4;
 
-// The window's top-level window becomes the calling thread's active window. The window that was
-// active gets WM_NCACTIVATE (FALSE) and WM_ACTIVATE (WA_INACTIVE, lParam: the new one) first, then
-// the new one WM_NCACTIVATE (TRUE) and WM_ACTIVATE (how, lParam: the old one); null deactivates.
+// The window's top-level window becomes the calling thread's active window and goes to the top of
+// its band (ZOrderBands.h). The window that was active gets WM_NCACTIVATE (FALSE) and WM_ACTIVATE
+// (WA_INACTIVE, lParam: the new one) first, then the new one WM_NCACTIVATE (TRUE) and WM_ACTIVATE
+// (how, lParam: the old one); null deactivates.
 // The window must be the calling thread's (ERROR_ACCESS_DENIED). Returns the window active before.
 HWND ActivateWindow(HWND window, WORD how);
 
 // ActivateWindow with WA_ACTIVE.
 HWND SetActiveWindow(HWND window);
 HWND GetActiveWindow();
+// A top-level window of the calling thread that is shown and enabled is activated unless it has
+// WS_EX_NOACTIVATE, as shows do (ShowWindow, SetWindowPos).
+void ActivateShown(HWND window);
+// When the window is the calling thread's active one, which is about to be hidden or destroyed: the
+// next of the thread's top-level windows that a show could activate, its owner first, is
+// activated, or none.
+void ActivateNext(HWND window);
 // A window of the calling thread is activated; another thread's only becomes the foreground window,
 // its thread's activation being its own. FALSE for a window that is not top-level.
 BOOL SetForegroundWindow(HWND window);

@@ -1,5 +1,6 @@
 #include "platform/ui/WindowGeometry.h"
 
+#include "platform/ui/Activation.h"
 #include "platform/ui/BackEnd.h"
 #include "platform/ui/NonClientArea.h"
 #include "platform/ui/Rectangles.h"
@@ -304,6 +305,8 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
+    if (flags & SWP_HIDEWINDOW)
+        ActivateNext(window);
     WINDOWPOS position{window, insertAfter, x, y, cx, cy, flags};
     SendMessage(window, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&position));
     const auto proposal = Propose(window, position);
@@ -338,6 +341,8 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
     position.flags = (position.flags & ~(SWP_NOMOVE | SWP_NOSIZE)) | (clientMoved ? 0 : SWP_NOMOVE)
                      | (clientSized ? 0 : SWP_NOSIZE);
     SendMessage(window, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&position));
+    if (placement->topLevel && (flags & SWP_NOACTIVATE) == 0 && (placement->shown || (flags & SWP_NOZORDER) == 0))
+        ActivateShown(window);
     return TRUE;
 }
 

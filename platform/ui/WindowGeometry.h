@@ -31,7 +31,8 @@ inline constexpr UINT SWP_NOSIZE = 0x0001;
 inline constexpr UINT SWP_NOMOVE = 0x0002;
 inline constexpr UINT SWP_NOZORDER = 0x0004;
 inline constexpr UINT SWP_NOREDRAW = 0x0008;
-// Activation belongs to the back end; the flag is accepted and changes nothing here.
+// A top-level window that is shown, or moved in the z-order, is activated (Activation.h) unless
+// the flag says not to; hiding the active window activates the next one.
 inline constexpr UINT SWP_NOACTIVATE = 0x0010;
 inline constexpr UINT SWP_FRAMECHANGED = 0x0020;
 inline constexpr UINT SWP_SHOWWINDOW = 0x0040;

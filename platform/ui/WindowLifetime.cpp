@@ -1,5 +1,6 @@
 #include "platform/ui/WindowLifetime.h"
 
+#include "platform/ui/Activation.h"
 #include "platform/ui/BackEnd.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/MessageQueue.h"
@@ -218,6 +219,7 @@ BOOL DestroyWindow(HWND window)
         return TRUE;
     for (const HWND other : owned)
         DestroyWindow(other);
+    ActivateNext(window);
     ReleaseCaptureInside(window);
     for (const HWND each : tree)
         SendMessage(each, WM_DESTROY, 0, 0);

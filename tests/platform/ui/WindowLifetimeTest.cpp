@@ -87,8 +87,10 @@ TEST(WindowLifetime, AVisibleWindowIsShownAfterItsCreation)
 {
     ScriptedWindow script;
     const HWND window = script.Create(nullptr, WS_VISIBLE);
+    // Shown, it is activated: raised to the top, then told, its frame drawn as active.
     EXPECT_EQ(script.Seen(), (std::vector<UINT>{WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE,
-                                 WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED}));
+                                 WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_WINDOWPOSCHANGING,
+                                 WM_WINDOWPOSCHANGED, WM_NCACTIVATE, WM_NCPAINT, WM_ACTIVATE, WM_SETFOCUS}));
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_TRUE(GetUpdateRect(window, nullptr, FALSE)) << "a shown window is painted";
     DestroyWindow(window);
