@@ -24,7 +24,11 @@ inline constexpr LRESULT MA_NOACTIVATEANDEAT = 4;
 // The window must be the calling thread's (ERROR_ACCESS_DENIED). Returns the window active before.
 HWND ActivateWindow(HWND window, WORD how);
 
-// ActivateWindow with WA_ACTIVE.
+// ActivateWindow with WA_ACTIVE; for another thread's window as SetForegroundWindow. Activating a
+// window of a thread other than the foreground thread (the last one to activate a window) moves the
+// foreground: every top-level window of the thread that loses it gets WM_ACTIVATEAPP (FALSE, after
+// its active window's deactivation), then every one of the thread that gains it WM_ACTIVATEAPP
+// (TRUE, before the activation), lParam the other thread.
 HWND SetActiveWindow(HWND window);
 HWND GetActiveWindow();
 // A top-level window of the calling thread that is shown and enabled is activated unless it has
@@ -34,7 +38,15 @@ void ActivateShown(HWND window);
 // next of the thread's top-level windows that a show could activate, its owner first, is
 // activated, or none.
 void ActivateNext(HWND window);
-// A window of the calling thread is activated; another thread's only becomes the foreground window,
-// its thread's activation being its own. FALSE for a window that is not top-level.
+// The top-level window is activated on its own thread. For another thread's window nothing is sent
+// from here: the activation and the deactivation of the window that was active are queued, as
+// input is, to each thread, so that two threads activating each other's windows never wait for
+// one another. FALSE for a window that is not top-level.
 BOOL SetForegroundWindow(HWND window);
 HWND GetForegroundWindow();
+// SetForegroundWindow, restoring a minimised window first on its thread.
+void SwitchToThisWindow(HWND window, BOOL altTab);
+
+// The input record that carries a queued activation, and what its thread does as it takes it.
+inline constexpr UINT kQueuedActivation = 0;
+void TakeQueuedActivation(const MSG& record);
