@@ -6,6 +6,8 @@
 
 #include "platform/ui/WindowTypes.h"
 
+#include <vector>
+
 inline constexpr DWORD LWA_COLORKEY = 0x00000001;
 inline constexpr DWORD LWA_ALPHA = 0x00000002;
 
@@ -17,6 +19,10 @@ struct LayeredAttributes {
     // The opacity, 0 to 255, of a pixel of the colour.
     BYTE OpacityOf(COLORREF colour) const;
 };
+
+// The layered top-level windows whose key colour shows at the point on the screen: the mouse goes
+// through them there.
+std::vector<HWND> KeyedAt(POINT screen);
 
 // FALSE with ERROR_INVALID_PARAMETER for a window without WS_EX_LAYERED or flags other than those
 // two. The back end hears of the change.

@@ -195,9 +195,11 @@ bool Window::ShapeHolds(POINT point) const
     return !m_shape || m_shape->Contains(point);
 }
 
-const Window* Window::DeepestAt(POINT point) const
+const Window* Window::DeepestAt(POINT point, std::span<const HWND> passedThrough) const
 {
     for (const Window* child : m_children) {
+        if (std::ranges::find(passedThrough, child->m_handle) != passedThrough.end())
+            continue;
         const RECT rect = child->PlacedRect();
         const POINT inChild{point.x - rect.left, point.y - rect.top};
         if ((child->m_style & (WS_VISIBLE | WS_MINIMIZE)) == WS_VISIBLE && child->IsEnabled() && child->TakesMouse()

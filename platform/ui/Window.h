@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -128,7 +129,8 @@ public:
     // The deepest window inside this one, visible, not minimised and enabled, under the point
     // (measured from the left edge of this window's client area); the topmost where windows overlap.
     // A window passes on what lies outside its region, or all when it takes no mouse, to those below.
-    const Window* DeepestAt(POINT point) const;
+    // The windows passed through are the top-level windows that the mouse goes through at the point.
+    const Window* DeepestAt(POINT point, std::span<const HWND> passedThrough = {}) const;
     bool IsEnabled() const;
 
     HANDLE Property(std::wstring_view name) const;

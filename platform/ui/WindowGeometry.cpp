@@ -2,6 +2,7 @@
 
 #include "platform/ui/Activation.h"
 #include "platform/ui/BackEnd.h"
+#include "platform/ui/LayeredWindows.h"
 #include "platform/ui/NonClientArea.h"
 #include "platform/ui/Rectangles.h"
 #include "platform/ui/RepaintTree.h"
@@ -386,7 +387,8 @@ void SendClientMove(HWND window, const RECT& client)
 
 HWND WindowFromPoint(POINT point)
 {
+    const std::vector<HWND> keyed = KeyedAt(point);
     const auto guard = WindowTable::Lock();
-    const Window* const hit = WindowTable::Desktop(guard).DeepestAt(point);
+    const Window* const hit = WindowTable::Desktop(guard).DeepestAt(point, keyed);
     return hit ? hit->Handle() : nullptr;
 }

@@ -1,5 +1,8 @@
 #include "platform/gdi/Region.h"
 #include "platform/ui/Activation.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/KeyState.h"
+#include "platform/ui/WindowMessages.h"
 #include "platform/ui/LayeredWindows.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
@@ -81,6 +84,10 @@ TEST_F(LayeredWindowsTest, AKeyedOverlayShowsTheWindowBelowInItsHolesAndBlendsEl
     EXPECT_EQ(ScreenAt(screen, kInHole), kBelow);
     EXPECT_TRUE(Blends(ScreenAt(screen, kInMark), kMark, kBelow, 92));
     EXPECT_EQ(WindowFromPoint(kInMark), overlay);
+    EXPECT_EQ(WindowFromPoint(kInHole), below) << "the mouse goes through a hole";
+    EXPECT_EQ(PostMouseInput(WM_LBUTTONDOWN, kInHole, MK_LBUTTON), below);
+    EXPECT_EQ(PostMouseInput(WM_LBUTTONUP, kInMark, 0), overlay);
+    DrainMessages();
 
     SetWindowLongPtr(overlay, GWL_EXSTYLE, GetWindowLongPtr(overlay, GWL_EXSTYLE) & ~WS_EX_LAYERED);
     screen = RenderScreen();
