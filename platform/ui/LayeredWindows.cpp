@@ -12,6 +12,12 @@ BYTE LayeredAttributes::OpacityOf(COLORREF colour) const
     return (flags & LWA_ALPHA) ? alpha : BYTE{255};
 }
 
+std::optional<LayeredAttributes> LayeredAttributesOf(HWND window)
+{
+    return WindowTable::WithWindow(
+        window, std::optional<LayeredAttributes>(), [](const Window& found) { return found.Layered(); });
+}
+
 std::vector<HWND> KeyedAt(POINT screen)
 {
     struct Candidate {

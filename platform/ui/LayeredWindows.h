@@ -6,6 +6,7 @@
 
 #include "platform/ui/WindowTypes.h"
 
+#include <optional>
 #include <vector>
 
 inline constexpr DWORD LWA_COLORKEY = 0x00000001;
@@ -19,6 +20,10 @@ struct LayeredAttributes {
     // The opacity, 0 to 255, of a pixel of the colour.
     BYTE OpacityOf(COLORREF colour) const;
 };
+
+// What SetLayeredWindowAttributes last set, for a back end: nothing for a window that is not
+// layered or whose attributes were never set.
+std::optional<LayeredAttributes> LayeredAttributesOf(HWND window);
 
 // The layered top-level windows whose key colour shows at the point on the screen: the mouse goes
 // through them there.
