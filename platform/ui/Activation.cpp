@@ -88,7 +88,7 @@ void QueueActivation(DWORD thread, HWND window, WPARAM how, DWORD otherThread)
     }
 }
 
-// The foreground goes to the thread; the threads that lose and gain it, but the calling one, are
+// The foreground goes to the thread (0: out of the process); the threads that lose and gain it, but the calling one, are
 // told through their queues (the one that gains it to activate the window). Answers the thread
 // before.
 DWORD MoveForeground(DWORD thread, HWND window, WPARAM how)
@@ -98,7 +98,7 @@ DWORD MoveForeground(DWORD thread, HWND window, WPARAM how)
     const DWORD before = g_foregroundThread.exchange(thread);
     if (before != thread && before != 0 && before != caller)
         QueueActivation(before, nullptr, 0, thread);
-    if (thread != caller)
+    if (thread != caller && thread != 0)
         QueueActivation(thread, window, how | kActivates, before);
     return before;
 }
@@ -123,7 +123,8 @@ HWND ActivateOwn(HWND topLevel, WORD how)
     return before;
 }
 
-// Another thread's window becomes the foreground window: its thread activates it on its own.
+// Another thread's window becomes the foreground window: its thread activates it on its own. With
+// no window and thread 0, another program takes the foreground.
 BOOL ForegroundOfThread(HWND window, DWORD thread, WPARAM how)
 {
     g_foreground.store(window);
@@ -239,6 +240,11 @@ void SwitchToThisWindow(HWND window, BOOL /*altTab*/)
     if (IsIconic(window))
         ShowWindow(window, SW_RESTORE);
     SetForegroundWindow(window);
+}
+
+void ForegroundLeftProcess()
+{
+    ForegroundOfThread(nullptr, 0, 0);
 }
 
 HWND GetForegroundWindow()

@@ -44,6 +44,9 @@ void ActivateNext(HWND window);
 // one another. FALSE for a window that is not top-level.
 BOOL SetForegroundWindow(HWND window);
 HWND GetForegroundWindow();
+// Another program took the foreground, as a back end tells: the foreground thread deactivates its
+// active window and its top-level windows get WM_ACTIVATEAPP (FALSE, lParam 0), on that thread.
+void ForegroundLeftProcess();
 // SetForegroundWindow, restoring a minimised window first on its thread.
 void SwitchToThisWindow(HWND window, BOOL altTab);
 

@@ -130,6 +130,24 @@ TEST_F(ActivationThreadsTest, EachThreadIsToldOnItsOwnWithTheOtherThreadsId)
     EXPECT_EQ(GetForegroundWindow(), mine);
 }
 
+TEST_F(ActivationThreadsTest, AnotherProgramTakingTheForegroundDeactivatesTheThreadThatHadIt)
+{
+    SetForegroundWindow(theirs);
+    ASSERT_TRUE(Eventually([&] { return OtherActive() == theirs; }));
+    records.Clear();
+    ForegroundLeftProcess();
+    ASSERT_TRUE(Eventually([&] { return records.Of(theirs).size() == 3; }));
+    EXPECT_EQ(records.Of(theirs), (std::vector<ActivationRecord>{{theirs, WM_NCACTIVATE, FALSE, 0, other.Id()},
+                                      {theirs, WM_ACTIVATE, WA_INACTIVE, 0, other.Id()},
+                                      {theirs, WM_ACTIVATEAPP, FALSE, 0, other.Id()}}));
+    EXPECT_EQ(GetForegroundWindow(), nullptr);
+    EXPECT_EQ(OtherActive(), nullptr);
+
+    SetActiveWindow(mine);
+    EXPECT_EQ(records.Of(mine).front(), (ActivationRecord{mine, WM_ACTIVATEAPP, TRUE, 0, GetCurrentThreadId()}))
+        << "back from another program";
+}
+
 TEST_F(ActivationThreadsTest, SwitchingToAnotherThreadsMinimisedWindowRestoresAndActivatesItThere)
 {
     other.Run([&] { ShowWindow(theirs, SW_SHOWMINNOACTIVE); });
