@@ -23,7 +23,10 @@ public:
 
     virtual void TopLevelCreated(HWND window) = 0;
     // Moved, resized, shown, hidden, put elsewhere in the z-order, or into another show state
-    // (WindowPlacement.h): a minimised window keeps its rectangle but leaves the display.
+    // (WindowPlacement.h): a minimised window keeps its rectangle but leaves the display. Also when
+    // its extended styles or layered attributes change: the back end reads WS_EX_TOPMOST,
+    // WS_EX_NOACTIVATE and ShowsOnTaskbar (WindowTree.h) from the window, and LayeredAttributesOf
+    // (LayeredWindows.h), which shows nothing until they are set. CS_DROPSHADOW draws no shadow.
     virtual void TopLevelChanged(HWND window) = 0;
     virtual void TopLevelDestroyed(HWND window) = 0;
     // What the top-level window and the windows inside it paint into, the size of the window; null

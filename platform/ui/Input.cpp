@@ -1,6 +1,7 @@
 #include "platform/ui/Input.h"
 
 #include "platform/ui/Activation.h"
+#include "platform/ui/LayeredWindows.h"
 #include "platform/ui/MessageClock.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowMessages.h"
@@ -63,12 +64,13 @@ HWND PostMouseInput(UINT message, POINT at, WPARAM wParam)
     MSG input;
     std::shared_ptr<MessageQueue> queue;
     POINT client;
+    const std::vector<HWND> keyed = KeyedAt(screen);
     {
         const auto guard = WindowTable::Lock();
         const Window* target =
             message == WM_MOUSEWHEEL ? WindowTable::Find(guard, wheelTarget) : WindowTable::Capture(guard);
         if (!target)
-            target = WindowTable::Desktop(guard).DeepestAt(screen);
+            target = WindowTable::Desktop(guard).DeepestAt(screen, keyed);
         if (!target)
             return nullptr;
         input.hwnd = target->Handle();

@@ -58,7 +58,7 @@ LRESULT MouseActivateByDefault(HWND window, WPARAM wParam, LPARAM lParam)
         if (const LRESULT answer = SendMessage(parent, WM_MOUSEACTIVATE, wParam, lParam))
             return answer;
     }
-    return MA_ACTIVATE;
+    return (GetWindowLongPtr(window, GWL_EXSTYLE) & WS_EX_NOACTIVATE) ? MA_NOACTIVATE : MA_ACTIVATE;
 }
 
 LRESULT ToParent(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

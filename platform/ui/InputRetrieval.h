@@ -4,7 +4,8 @@
 // (WM_SETCURSOR), lets a press activate the top-level window (WM_MOUSEACTIVATE), and becomes a
 // client message in client coordinates or a non-client one with the part's code and the screen
 // point; a second press close enough in time and place becomes a double click. None of that
-// happens for the window that has the capture: it gets client messages only. Keys and buttons
+// happens for the window that has the capture: it gets client messages only. A queued activation
+// (Activation.h) is carried out as it is taken, and looks like WM_NULL to a look. Keys and buttons
 // change the thread's key state (KeyState.h) as they are taken, and keys pass the keyboard hooks.
 
 #include "platform/ui/WindowTypes.h"

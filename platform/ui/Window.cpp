@@ -170,17 +170,40 @@ bool Window::IsDrawn() const
     return true;
 }
 
+void Window::SetExStyle(DWORD exStyle)
+{
+    m_exStyle = exStyle;
+    if ((exStyle & WS_EX_LAYERED) == 0)
+        m_layered.reset();
+}
+
+bool Window::IsComposed() const
+{
+    if ((m_exStyle & WS_EX_LAYERED) == 0)
+        return true;
+    return m_layered && !((m_layered->flags & LWA_ALPHA) && m_layered->alpha == 0);
+}
+
+bool Window::TakesMouse() const
+{
+    constexpr DWORD kClickThrough = WS_EX_LAYERED | WS_EX_TRANSPARENT;
+    return IsComposed() && (m_exStyle & kClickThrough) != kClickThrough;
+}
+
 bool Window::ShapeHolds(POINT point) const
 {
     return !m_shape || m_shape->Contains(point);
 }
 
-const Window* Window::DeepestAt(POINT point) const
+const Window* Window::DeepestAt(POINT point, std::span<const HWND> passedThrough) const
 {
     for (const Window* child : m_children) {
+        if (std::ranges::find(passedThrough, child->m_handle) != passedThrough.end())
+            continue;
         const RECT rect = child->PlacedRect();
         const POINT inChild{point.x - rect.left, point.y - rect.top};
-        if ((child->m_style & (WS_VISIBLE | WS_MINIMIZE)) == WS_VISIBLE && child->IsEnabled() && PtInRect(&rect, point) && child->ShapeHolds(inChild)) {
+        if ((child->m_style & (WS_VISIBLE | WS_MINIMIZE)) == WS_VISIBLE && child->IsEnabled() && child->TakesMouse()
+            && PtInRect(&rect, point) && child->ShapeHolds(inChild)) {
             // Windows inside the child show only in its client area.
             const RECT& client = child->m_clientArea;
             const Window* const inside = PtInRect(&client, inChild)

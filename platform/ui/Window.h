@@ -5,12 +5,14 @@
 // one window without a parent or a thread.
 
 #include "platform/gdi/PixelRegion.h"
+#include "platform/ui/LayeredWindows.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/win/NoCaseLess.h"
 
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,7 +43,8 @@ public:
     void SetStyle(DWORD style) { m_style = style; }
     void SetStyleBits(DWORD bits, bool on) { m_style = on ? m_style | bits : m_style & ~bits; }
     DWORD ExStyle() const { return m_exStyle; }
-    void SetExStyle(DWORD exStyle) { m_exStyle = exStyle; }
+    // Taking WS_EX_LAYERED away forgets the layered attributes.
+    void SetExStyle(DWORD exStyle);
     UINT_PTR Id() const { return m_id; }
     void SetId(UINT_PTR id) { m_id = id; }
     LONG_PTR UserData() const { return m_userData; }
@@ -112,13 +115,22 @@ public:
     // client coordinates. A placement sets it too for a window about to leave the normal state.
     const std::optional<RECT>& NormalRect() const { return m_normalRect; }
     void SetNormalRect(const std::optional<RECT>& rect) { m_normalRect = rect; }
+    // SetLayeredWindowAttributes's, until WS_EX_LAYERED is taken away.
+    const std::optional<LayeredAttributes>& Layered() const { return m_layered; }
+    void SetLayered(const LayeredAttributes& attributes) { m_layered = attributes; }
+    // Whether its pixels show on the screen at all, when it is shown: not a layered window whose
+    // attributes were never set, nor one of alpha 0.
+    bool IsComposed() const;
+    // Neither a window that is not composed nor a layered one with WS_EX_TRANSPARENT takes the mouse.
+    bool TakesMouse() const;
     // A minimised window that was maximised goes back to being maximised.
     bool RestoresMaximised() const { return m_restoresMaximised; }
     void SetRestoresMaximised(bool maximised) { m_restoresMaximised = maximised; }
     // The deepest window inside this one, visible, not minimised and enabled, under the point
     // (measured from the left edge of this window's client area); the topmost where windows overlap.
-    // A window passes on what lies outside its region to those below.
-    const Window* DeepestAt(POINT point) const;
+    // A window passes on what lies outside its region, or all when it takes no mouse, to those below.
+    // The windows passed through are the top-level windows that the mouse goes through at the point.
+    const Window* DeepestAt(POINT point, std::span<const HWND> passedThrough = {}) const;
     bool IsEnabled() const;
 
     HANDLE Property(std::wstring_view name) const;
@@ -148,6 +160,7 @@ private:
     bool m_redrawOff = false;
     std::optional<PixelRegion> m_shape;
     std::optional<RECT> m_normalRect;
+    std::optional<LayeredAttributes> m_layered;
     bool m_restoresMaximised = false;
     std::map<std::wstring, HANDLE, NoCaseLess> m_properties;
     bool m_destroying = false;

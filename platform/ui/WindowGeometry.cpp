@@ -1,6 +1,8 @@
 #include "platform/ui/WindowGeometry.h"
 
+#include "platform/ui/Activation.h"
 #include "platform/ui/BackEnd.h"
+#include "platform/ui/LayeredWindows.h"
 #include "platform/ui/NonClientArea.h"
 #include "platform/ui/Rectangles.h"
 #include "platform/ui/RepaintTree.h"
@@ -10,12 +12,14 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTable.h"
+#include "platform/ui/ZOrderBands.h"
 
 #include <algorithm>
 #include <limits>
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -40,6 +44,7 @@ struct Placement {
     bool repaintAcross = false;  // CS_HREDRAW
     bool repaintDown = false;    // CS_VREDRAW
     bool reflowed = false;       // right to left and the client width changed: everything inside moved
+    std::vector<HWND> alsoRestacked;  // the other windows that moved in the z-order
     HWND parent = nullptr;
     RECT before;  // in the parent's client coordinates
     RECT after;
@@ -84,7 +89,9 @@ RECT Moved(const RECT& before, const WINDOWPOS& position)
 // The z-order position that the window goes to, among its siblings once it has left them.
 std::optional<std::size_t> ZTarget(const WindowTable::Guard& guard, const Window& window, HWND insertAfter)
 {
-    if (insertAfter == HWND_TOP)
+    if (insertAfter == HWND_NOTOPMOST && window.IsTopLevel() && (window.ExStyle() & WS_EX_TOPMOST) == 0)
+        return window.ZPosition();
+    if (insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST || insertAfter == HWND_NOTOPMOST)
         return 0;
     if (insertAfter == HWND_BOTTOM)
         return std::numeric_limits<std::size_t>::max();
@@ -151,11 +158,22 @@ std::optional<Placement> Place(HWND handle, const WINDOWPOS& position, const REC
     placement.clientAfter = window->ClientArea();
     placement.reflowed =
         window->LaysOutRightToLeft() && Width(placement.clientAfter) != Width(placement.clientBefore);
-    if (z && *z != window->ZPosition()) {
+    if (z) {
         Window& parent = *window->Parent();
-        parent.DetachChild(*window);
-        parent.AttachChild(*window, *z);
-        placement.restacked = true;
+        const std::vector<Window*> order = parent.Children();
+        if (window->IsTopLevel()) {
+            if (position.hwndInsertAfter == HWND_TOPMOST || position.hwndInsertAfter == HWND_NOTOPMOST)
+                window->SetExStyle(position.hwndInsertAfter == HWND_TOPMOST ? window->ExStyle() | WS_EX_TOPMOST
+                                                                          : window->ExStyle() & ~WS_EX_TOPMOST);
+            for (const Window* owned : StackTopLevel(parent, *window, *z))
+                placement.alsoRestacked.push_back(owned->Handle());
+        } else {
+            parent.DetachChild(*window);
+            parent.AttachChild(*window, *z);
+        }
+        placement.restacked = order != parent.Children();
+        if (!placement.restacked)
+            placement.alsoRestacked.clear();
     }
     const bool wasVisible = (window->Style() & WS_VISIBLE) != 0;
     if (position.flags & SWP_SHOWWINDOW)
@@ -288,6 +306,8 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
+    if (flags & SWP_HIDEWINDOW)
+        ActivateNext(window);
     WINDOWPOS position{window, insertAfter, x, y, cx, cy, flags};
     SendMessage(window, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&position));
     const auto proposal = Propose(window, position);
@@ -304,6 +324,10 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
     const bool changed = placement->moved || placement->sized || placement->shown || placement->hidden;
     if (placement->topLevel && (changed || placement->restacked))
         BackEnd::Current().TopLevelChanged(window);
+    if (placement->topLevel) {
+        for (const HWND other : placement->alsoRestacked)
+            BackEnd::Current().TopLevelChanged(other);
+    }
     if ((flags & SWP_NOREDRAW) == 0)
         InvalidatePlaced(window, *placement, frameChanged);
 
@@ -318,12 +342,19 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
     position.flags = (position.flags & ~(SWP_NOMOVE | SWP_NOSIZE)) | (clientMoved ? 0 : SWP_NOMOVE)
                      | (clientSized ? 0 : SWP_NOSIZE);
     SendMessage(window, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&position));
+    if (placement->topLevel && (flags & SWP_NOACTIVATE) == 0 && (placement->shown || (flags & SWP_NOZORDER) == 0))
+        ActivateShown(window);
     return TRUE;
 }
 
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint)
 {
     return SetWindowPos(window, HWND_TOP, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
+}
+
+BOOL BringWindowToTop(HWND window)
+{
+    return SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 RECT InClientLayout(HWND window, const RECT& rect)
@@ -356,7 +387,8 @@ void SendClientMove(HWND window, const RECT& client)
 
 HWND WindowFromPoint(POINT point)
 {
+    const std::vector<HWND> keyed = KeyedAt(point);
     const auto guard = WindowTable::Lock();
-    const Window* const hit = WindowTable::Desktop(guard).DeepestAt(point);
+    const Window* const hit = WindowTable::Desktop(guard).DeepestAt(point, keyed);
     return hit ? hit->Handle() : nullptr;
 }

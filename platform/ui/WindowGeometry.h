@@ -31,15 +31,21 @@ inline constexpr UINT SWP_NOSIZE = 0x0001;
 inline constexpr UINT SWP_NOMOVE = 0x0002;
 inline constexpr UINT SWP_NOZORDER = 0x0004;
 inline constexpr UINT SWP_NOREDRAW = 0x0008;
-// Activation belongs to the back end; the flag is accepted and changes nothing here.
+// A top-level window that is shown, or moved in the z-order, is activated (Activation.h) unless
+// the flag says not to; hiding the active window activates the next one.
 inline constexpr UINT SWP_NOACTIVATE = 0x0010;
 inline constexpr UINT SWP_FRAMECHANGED = 0x0020;
 inline constexpr UINT SWP_SHOWWINDOW = 0x0040;
 inline constexpr UINT SWP_HIDEWINDOW = 0x0080;
 
-// The places in the z-order that SetWindowPos takes besides a sibling to go below.
+// The places in the z-order that SetWindowPos takes besides a sibling to go below. A top-level
+// window stays in its band (ZOrderBands.h): HWND_TOPMOST gives it WS_EX_TOPMOST and puts it on top,
+// HWND_NOTOPMOST takes the style away and puts it right below the topmost windows (where it is,
+// for a window without the style); for a child window both are HWND_TOP.
 inline const HWND HWND_TOP = nullptr;
 inline const HWND HWND_BOTTOM = reinterpret_cast<HWND>(1);
+inline const HWND HWND_TOPMOST = reinterpret_cast<HWND>(-1);
+inline const HWND HWND_NOTOPMOST = reinterpret_cast<HWND>(-2);
 
 BOOL GetWindowRect(HWND window, LPRECT rect);
 BOOL GetClientRect(HWND window, LPRECT rect);
@@ -57,6 +63,8 @@ int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count);
 // below is not a sibling; negative sizes count as 0.
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
+// SetWindowPos to the top of the window's band, moving and sizing nothing.
+BOOL BringWindowToTop(HWND window);
 
 // A rectangle between the client coordinates that the window's procedure uses and those measured
 // from the left edge of its client area, in which update regions are kept: mirrored when the

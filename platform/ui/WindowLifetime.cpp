@@ -1,5 +1,6 @@
 #include "platform/ui/WindowLifetime.h"
 
+#include "platform/ui/Activation.h"
 #include "platform/ui/BackEnd.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/MessageQueue.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTable.h"
+#include "platform/ui/ZOrderBands.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/Thread.h"
 
@@ -133,8 +135,8 @@ bool Attach(const WindowTable::Guard& guard, Window& window, HWND parent, bool c
         if ((relative->ExStyle() & (WS_EX_LAYOUTRTL | WS_EX_NOINHERITLAYOUT)) == WS_EX_LAYOUTRTL)
             window.SetExStyle(window.ExStyle() | WS_EX_LAYOUTRTL);
     } else {
-        WindowTable::Desktop(guard).AttachChild(window, 0);
         window.SetOwner(relative ? &relative->Root() : nullptr);
+        StackTopLevel(WindowTable::Desktop(guard), window, 0);
     }
     return true;
 }
@@ -217,6 +219,7 @@ BOOL DestroyWindow(HWND window)
         return TRUE;
     for (const HWND other : owned)
         DestroyWindow(other);
+    ActivateNext(window);
     ReleaseCaptureInside(window);
     for (const HWND each : tree)
         SendMessage(each, WM_DESTROY, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/SystemColors.h"
+#include "platform/ui/BackEnd.h"
 #include "platform/ui/CopyToBuffer.h"
 #include "platform/ui/InputDefaults.h"
 #include "platform/ui/NonClientArea.h"
@@ -187,13 +188,17 @@ LONG_PTR SetWindowLongPtr(HWND window, int index, LONG_PTR value)
     STYLESTRUCT change{static_cast<DWORD>(*before), static_cast<DWORD>(value)};
     const auto which = static_cast<WPARAM>(index);
     SendMessage(window, WM_STYLECHANGING, which, reinterpret_cast<LPARAM>(&change));
-    const bool changed = WindowTable::WithWindow(window, false, [&](Window& found) {
+    const auto topLevel = WindowTable::WithWindow(window, std::optional<bool>(), [&](Window& found) {
         SetWord(found, index, change.styleNew);
-        return true;
+        return std::optional(found.IsTopLevel());
     });
-    if (changed)
-        SendMessage(window, WM_STYLECHANGED, which, reinterpret_cast<LPARAM>(&change));
-    return changed ? *before : 0;
+    if (!topLevel)
+        return 0;
+    // The extended styles tell the back end how to show the window (BackEnd.h).
+    if (*topLevel && index == GWL_EXSTYLE)
+        BackEnd::Current().TopLevelChanged(window);
+    SendMessage(window, WM_STYLECHANGED, which, reinterpret_cast<LPARAM>(&change));
+    return *before;
 }
 
 LRESULT CallWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

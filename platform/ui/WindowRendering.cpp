@@ -6,7 +6,53 @@
 #include "platform/ui/Rectangles.h"
 #include "platform/ui/RepaintTree.h"
 #include "platform/ui/WindowTable.h"
+#include "platform/ui/LayeredWindows.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/win/ErrorCodes.h"
+
+#include <vector>
+
+namespace {
+
+// A top-level window as the screen shows it.
+struct ComposedWindow {
+    HWND handle;
+    RECT rect;
+    std::optional<PixelRegion> shape;
+    std::optional<LayeredAttributes> layered;
+};
+
+// From the bottom of the z-order up.
+std::vector<ComposedWindow> ComposedWindows()
+{
+    std::vector<ComposedWindow> windows;
+    const auto guard = WindowTable::Lock();
+    const auto& topLevel = WindowTable::Desktop(guard).Children();
+    for (auto each = topLevel.rbegin(); each != topLevel.rend(); ++each) {
+        const Window& window = **each;
+        if ((window.Style() & (WS_VISIBLE | WS_MINIMIZE)) == WS_VISIBLE && window.IsComposed())
+            windows.push_back(ComposedWindow{window.Handle(), window.Rect(), window.Shape(), window.Layered()});
+    }
+    return windows;
+}
+
+std::uint32_t Blend(std::uint32_t below, std::uint32_t above, unsigned opacity)
+{
+    std::uint32_t blended = 0xFF000000u;
+    for (const int shift : {0, 8, 16}) {
+        const unsigned under = (below >> shift) & 0xFF;
+        const unsigned over = (above >> shift) & 0xFF;
+        blended |= ((over * opacity + under * (255 - opacity) + 127) / 255) << shift;
+    }
+    return blended;
+}
+
+COLORREF ColourOf(std::uint32_t pixel)
+{
+    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+
+}  // namespace
 
 std::optional<PixelImage> RenderWindow(HWND window)
 {
@@ -72,4 +118,36 @@ BOOL PrintWindow(HWND window, HDC dc, UINT flags)
         return FALSE;
     context->Copy(PixelRegion(RECT{0, 0, image->Width(), image->Height()}), *image, POINT{});
     return TRUE;
+}
+
+PixelImage RenderScreen()
+{
+    const RECT screen = BackEnd::Current().Monitors().front().screen;
+    PixelImage image(screen.right - screen.left, screen.bottom - screen.top);
+    const std::uint32_t desktop = 0xFF000000u | (GetRValue(kDesktopColour) << 16) | (GetGValue(kDesktopColour) << 8)
+                                  | GetBValue(kDesktopColour);
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x)
+            image.At(x, y) = desktop;
+    }
+    for (const ComposedWindow& window : ComposedWindows()) {
+        const auto surface = BackEnd::Current().Surface(window.handle);
+        if (!surface)
+            continue;
+        const PixelImage pixels = surface->Copy(RECT{0, 0, window.rect.right - window.rect.left,
+            window.rect.bottom - window.rect.top});
+        for (int y = 0; y < pixels.Height(); ++y) {
+            for (int x = 0; x < pixels.Width(); ++x) {
+                const int screenX = window.rect.left + x - screen.left;
+                const int screenY = window.rect.top + y - screen.top;
+                if (screenX < 0 || screenY < 0 || screenX >= image.Width() || screenY >= image.Height()
+                    || (window.shape && !window.shape->Contains(POINT{x, y})))
+                    continue;
+                const std::uint32_t pixel = pixels.At(x, y);
+                const unsigned opacity = window.layered ? window.layered->OpacityOf(ColourOf(pixel)) : 255;
+                image.At(screenX, screenY) = Blend(image.At(screenX, screenY), pixel, opacity);
+            }
+        }
+    }
+    return image;
 }

@@ -19,3 +19,12 @@ std::optional<PixelImage> RenderWindow(HWND window);
 // pixels into the device context from (0, 0). Flags other than 0 are refused
 // (ERROR_INVALID_PARAMETER).
 BOOL PrintWindow(HWND window, HDC dc, UINT flags);
+
+// The desktop's colour, under every window on the composed screen.
+inline constexpr COLORREF kDesktopColour = RGB(0x3A, 0x6E, 0xA5);
+
+// The primary monitor as a viewer would see it, from (0, 0) at its top-left corner: the desktop's
+// colour, then the shown top-level windows that are not minimised, from the bottom of the z-order
+// up, each as its image is now (nothing is painted), inside its region, layered ones composed
+// (LayeredWindows.h). Opaque pixels only.
+PixelImage RenderScreen();

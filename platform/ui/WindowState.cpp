@@ -1,5 +1,6 @@
 #include "platform/ui/WindowState.h"
 
+#include "platform/ui/Activation.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowGeometry.h"
@@ -42,6 +43,8 @@ BOOL ShowWindow(HWND window, int command)
         SetWindowPos(window, HWND_TOP, 0, 0, 0, 0,
             SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
     }
+    if (command == SW_SHOW || command == SW_SHOWNORMAL || command == SW_SHOWMAXIMIZED || command == SW_RESTORE)
+        ActivateShown(window);
     return *wasVisible ? TRUE : FALSE;
 }
 

@@ -22,8 +22,10 @@ inline constexpr int SW_RESTORE = 9;
 // sends WM_SHOWWINDOW, then places the window as SetWindowPos does with SWP_SHOWWINDOW or
 // SWP_HIDEWINDOW. The commands that name a show state put the window in it (WindowPlacement.h):
 // SW_SHOWNORMAL and SW_SHOWNOACTIVATE the normal state, SW_RESTORE the state before a minimised
-// window was minimised and otherwise the normal state; SW_SHOW and SW_SHOWNA keep the state. Which
-// window is active does not change here. Other commands are refused (ERROR_INVALID_PARAMETER).
+// window was minimised and otherwise the normal state; SW_SHOW and SW_SHOWNA keep the state.
+// SW_SHOW, SW_SHOWNORMAL, SW_SHOWMAXIMIZED and SW_RESTORE then activate a top-level window
+// (Activation.h); hiding the active window activates the next. Other commands are refused
+// (ERROR_INVALID_PARAMETER).
 BOOL ShowWindow(HWND window, int command);
 BOOL IsWindowVisible(HWND window);
 

@@ -30,7 +30,17 @@ inline constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
 inline constexpr DWORD WS_OVERLAPPEDWINDOW =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
+// Top-level windows above all that are not (ZOrderBands.h).
+inline constexpr DWORD WS_EX_TOPMOST = 0x00000008;
+// The mouse goes through a layered window with the style to the windows below.
+inline constexpr DWORD WS_EX_TRANSPARENT = 0x00000020;
+// The window has no taskbar button unless it also has WS_EX_APPWINDOW (BackEnd.h).
 inline constexpr DWORD WS_EX_TOOLWINDOW = 0x00000080;
+inline constexpr DWORD WS_EX_APPWINDOW = 0x00040000;
+// Shown composed with a key colour and a constant alpha (LayeredWindows.h).
+inline constexpr DWORD WS_EX_LAYERED = 0x00080000;
+// Neither clicks nor shows activate the window.
+inline constexpr DWORD WS_EX_NOACTIVATE = 0x08000000;
 inline constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
 inline constexpr DWORD WS_EX_STATICEDGE = 0x00020000;
 // The window lays out right to left (the layout of right-to-left languages): its contexts draw from

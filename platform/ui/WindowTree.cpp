@@ -120,3 +120,13 @@ DWORD GetWindowThreadProcessId(HWND window, LPDWORD processId)
         *processId = static_cast<DWORD>(getpid());
     return threadId;
 }
+
+BOOL ShowsOnTaskbar(HWND window)
+{
+    return WindowTable::WithWindow(window, FALSE, [](const Window& found) {
+        if (!found.IsTopLevel())
+            return FALSE;
+        const DWORD exStyle = found.ExStyle();
+        return (exStyle & WS_EX_APPWINDOW) || (!found.Owner() && (exStyle & WS_EX_TOOLWINDOW) == 0) ? TRUE : FALSE;
+    });
+}

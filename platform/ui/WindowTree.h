@@ -32,3 +32,6 @@ HWND GetDlgItem(HWND window, int id);
 // The thread that created the window, 0 for a window that has gone; the process's id goes to
 // processId when it is given.
 DWORD GetWindowThreadProcessId(HWND window, LPDWORD processId);
+// Whether the top-level window has a button of its own on the taskbar: with WS_EX_APPWINDOW, or
+// unowned and without WS_EX_TOOLWINDOW. FALSE for a window that is not top-level.
+BOOL ShowsOnTaskbar(HWND window);

@@ -124,6 +124,10 @@ TEST_F(InputTest, TheCaptureTakesAllMouseInput)
 
 TEST_F(InputTest, KeysGoToTheFocusInsideTheTopLevelWindow)
 {
+    // Shown, the window was activated and took the focus.
+    SetActiveWindow(nullptr);
+    SetFocus(nullptr);
+    topScript.ClearSeen();
     EXPECT_EQ(PostKeyInput(top, WM_KEYDOWN, 'A', 0, L'a'), top) << "no focus yet";
     EXPECT_EQ(SetFocus(child), nullptr);
     EXPECT_EQ(GetFocus(), child);

@@ -167,7 +167,7 @@ TEST_F(KeyInputTest, ActivationMovesTheFocusInUnlessItIsThereAlready)
     LoggedWindow childScript(otherLog, false);
     const HWND other = otherScript.Create(nullptr, WS_VISIBLE, RECT{14200, 14000, 14300, 14100});
     const HWND child = childScript.Create(other, WS_CHILD | WS_VISIBLE, RECT{0, 0, 10, 10});
-    EXPECT_EQ(SetActiveWindow(other), window);
+    EXPECT_EQ(GetActiveWindow(), other) << "activated as it was shown";
     EXPECT_EQ(GetFocus(), other);
     EXPECT_EQ(GetForegroundWindow(), other);
     SetFocus(child);
@@ -182,6 +182,9 @@ TEST_F(KeyInputTest, ActivationMovesTheFocusInUnlessItIsThereAlready)
     EXPECT_EQ(activations[1].lParam, reinterpret_cast<LPARAM>(window));
     EXPECT_EQ(LOWORD(activations[2].wParam), WA_ACTIVE);
     DestroyWindow(other);
+    EXPECT_EQ(GetActiveWindow(), window) << "the thread's next window takes over from the one destroyed";
+    EXPECT_EQ(GetForegroundWindow(), window);
+    DestroyWindow(window);
     EXPECT_EQ(GetActiveWindow(), nullptr) << "the active window goes with its window";
     EXPECT_EQ(GetForegroundWindow(), nullptr);
 }

@@ -164,6 +164,7 @@ TEST_F(MouseInputTest, AChildAsksItsParentWhetherAPressActivates)
     LoggedWindow childScript(childLog, false);
     const HWND parent = parentScript.Create(nullptr, WS_VISIBLE, RECT{13000, 13000, 13100, 13100});
     const HWND child = childScript.Create(parent, WS_CHILD | WS_VISIBLE, RECT{10, 10, 50, 50});
+    SetActiveWindow(first);
     Press(POINT{13020, 13020});
     PumpUntilIdle();
     const auto asked = childLog.Of(nullptr, {WM_MOUSEACTIVATE});

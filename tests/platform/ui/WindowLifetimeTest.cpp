@@ -87,8 +87,13 @@ TEST(WindowLifetime, AVisibleWindowIsShownAfterItsCreation)
 {
     ScriptedWindow script;
     const HWND window = script.Create(nullptr, WS_VISIBLE);
-    EXPECT_EQ(script.Seen(), (std::vector<UINT>{WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE,
-                                 WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED}));
+    // Shown, it is activated: raised to the top, then told, its frame drawn as active. Whether its
+    // thread had the foreground already depends on the tests before.
+    EXPECT_EQ(script.Seen({WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW, WM_WINDOWPOSCHANGING,
+                  WM_WINDOWPOSCHANGED, WM_NCACTIVATE, WM_NCPAINT, WM_ACTIVATE, WM_SETFOCUS}),
+        (std::vector<UINT>{WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE,
+                                 WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_WINDOWPOSCHANGING,
+                                 WM_WINDOWPOSCHANGED, WM_NCACTIVATE, WM_NCPAINT, WM_ACTIVATE, WM_SETFOCUS}));
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_TRUE(GetUpdateRect(window, nullptr, FALSE)) << "a shown window is painted";
     DestroyWindow(window);
