@@ -1,5 +1,7 @@
 # Sourced by the scripts of tools/: runs a command with its output kept out of sight; on failure shows
-# the end of it on standard error.
+# the end of it on standard error. VANTOR_JOBS caps the jobs of builds and test runs (several checkouts
+# building side by side share the cores); by default every core.
+jobs="${VANTOR_JOBS:-$(nproc)}"
 quietly() {
   local log status=0
   log=$(mktemp)
