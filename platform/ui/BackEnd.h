@@ -12,6 +12,8 @@
 #include "platform/win/Locale.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 class BackEnd {
@@ -46,4 +48,10 @@ public:
     virtual std::vector<DisplayMonitor> Monitors() = 0;
     // The language of the keyboard layout in use. From any thread.
     virtual LANGID KeyboardLanguage() = 0;
+
+    // The clipboard's text (Clipboard.h), UTF-8 with line feeds; nothing when it holds none. Setting
+    // nothing empties it. From any thread. Dropped files come the other way, through
+    // PostDroppedFiles (DropFiles.h).
+    virtual void SetClipboardText(std::optional<std::string> text) = 0;
+    virtual std::optional<std::string> GetClipboardText() = 0;
 };

@@ -84,6 +84,18 @@ LANGID HeadlessBackEnd::KeyboardLanguage()
     return m_keyboardLanguage;
 }
 
+void HeadlessBackEnd::SetClipboardText(std::optional<std::string> text)
+{
+    const std::lock_guard guard(m_lock);
+    m_clipboardText = std::move(text);
+}
+
+std::optional<std::string> HeadlessBackEnd::GetClipboardText()
+{
+    const std::lock_guard guard(m_lock);
+    return m_clipboardText;
+}
+
 void HeadlessBackEnd::SetMonitors(std::vector<DisplayMonitor> monitors)
 {
     {

@@ -82,6 +82,8 @@ inline constexpr UINT WM_INITDIALOG = 0x0110;
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_SYSCOMMAND = 0x0112;
 inline constexpr UINT WM_TIMER = 0x0113;
+// A timer of this layer's own (Timers.h), which never leaves the retrieval that finds it.
+inline constexpr UINT WM_SYSTIMER = 0x0118;
 
 // A control asks its parent for the text colour and the brush it draws with (wParam: its device
 // context, lParam: the control); the answer is the brush.
@@ -137,6 +139,15 @@ inline constexpr UINT WM_CAPTURECHANGED = 0x0215;
 // Around the user's move or size loop (SizeMoveLoop.h).
 inline constexpr UINT WM_ENTERSIZEMOVE = 0x0231;
 inline constexpr UINT WM_EXITSIZEMOVE = 0x0232;
+// Files dropped on a window that accepts them: wParam the drop (HDROP).
+inline constexpr UINT WM_DROPFILES = 0x0233;
+
+// The clipboard commands that edit controls answer.
+inline constexpr UINT WM_CUT = 0x0300;
+inline constexpr UINT WM_COPY = 0x0301;
+inline constexpr UINT WM_PASTE = 0x0302;
+inline constexpr UINT WM_CLEAR = 0x0303;
+inline constexpr UINT WM_UNDO = 0x0304;
 
 inline constexpr UINT WM_USER = 0x0400;
 inline constexpr UINT WM_APP = 0x8000;
