@@ -1,3 +1,4 @@
+#include "platform/ui/DialogNavigation.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/SendMessage.h"
@@ -170,4 +171,66 @@ TEST(EditKeys, SetTextClearsTheSelectionAndTellsOfTheChange)
     SetFocus(edit);
     host.Press(TypedKeys(L"x"));
     EXPECT_EQ(SendMessage(edit, EM_GETMODIFY, 0, 0), TRUE);
+}
+
+TEST(EditKeys, AMultiLineEditTakesLineBreaksWhole)
+{
+    EditHost host;
+    const HWND edit = host.AddEdit(ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_WANTRETURN, 0, L"ab",
+        RECT{10, 10, 210, 90});
+    SetFocus(edit);
+    SendMessage(edit, EM_SETSEL, 1, 1);
+    host.Press({EditKey{VK_RETURN, false, false, L'\r'}});
+    EXPECT_EQ(TextOf(edit), L"a\r\nb");
+    EXPECT_EQ(SelectionOf(edit), std::make_pair(DWORD{3}, DWORD{3}));
+    EXPECT_EQ(SendMessage(edit, EM_GETLINECOUNT, 0, 0), 2);
+    host.Press({Plain(VK_UP)});
+    EXPECT_EQ(SelectionOf(edit), std::make_pair(DWORD{0}, DWORD{0})) << "the start of the line above";
+    host.Press({Plain(VK_END), Plain(VK_RIGHT)});
+    EXPECT_EQ(SelectionOf(edit), std::make_pair(DWORD{3}, DWORD{3})) << "over the break at once";
+    host.Press({Backspace()});
+    EXPECT_EQ(TextOf(edit), L"ab");
+
+    const HWND single = host.AddEdit(0, 0, L"ab", RECT{10, 100, 210, 124}, 101);
+    SetFocus(single);
+    host.Press({EditKey{VK_RETURN, false, false, L'\r'}, EditKey{VK_TAB, false, false, L'\t'}});
+    EXPECT_EQ(TextOf(single), L"ab") << "a single-line edit leaves Enter and Tab to the dialog";
+}
+
+TEST(EditKeys, DialogCodesAndWrapping)
+{
+    EditHost host;
+    const struct {
+        DWORD style;
+        LRESULT code;
+    } cases[] = {
+        {0, DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS},
+        {ES_MULTILINE, DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS},
+        {ES_MULTILINE | ES_WANTRETURN, DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS | DLGC_WANTALLKEYS},
+    };
+    for (const auto& c : cases) {
+        const HWND edit = host.AddEdit(c.style, 0, L"");
+        EXPECT_EQ(SendMessage(edit, WM_GETDLGCODE, 0, 0), c.code) << c.style;
+        DestroyWindow(edit);
+    }
+    const HWND wrapped = host.AddEdit(ES_MULTILINE, 0, L"many words that cannot stand on one narrow line",
+        RECT{10, 10, 70, 200});
+    EXPECT_GT(SendMessage(wrapped, EM_GETLINECOUNT, 0, 0), 3);
+    EXPECT_TRUE(SendMessage(wrapped, EM_LINESCROLL, 0, 2));
+    const HWND scrolled = host.AddEdit(ES_MULTILINE | ES_AUTOHSCROLL, 0, L"many words that stand on one line",
+        RECT{10, 10, 70, 200}, 101);
+    EXPECT_EQ(SendMessage(scrolled, EM_GETLINECOUNT, 0, 0), 1) << "scrolling, not wrapping";
+}
+
+TEST(EditKeys, TheDialogFocusSelectsTheWholeText)
+{
+    EditHost host;
+    const HWND edit = host.AddEdit(0, 0, L"whole");
+    FocusDlgControl(edit);
+    PumpUntilIdle();
+    EXPECT_EQ(GetFocus(), edit);
+    EXPECT_EQ(SelectionOf(edit), std::make_pair(DWORD{0}, DWORD{5}));
+    EXPECT_EQ(host.Count(EN_SETFOCUS), 1);
+    SetFocus(host.Window());
+    EXPECT_EQ(host.Count(EN_KILLFOCUS), 1);
 }
