@@ -1,6 +1,7 @@
 #include "platform/mfc/Wnd.h"
 
 #include "platform/mfc/Map.h"
+#include "platform/ui/DropFiles.h"
 #include "platform/ui/PostMessage.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowClass.h"
@@ -197,6 +198,11 @@ void CWnd::MapWindowPoints(const CWnd* to, LPPOINT points, UINT count) const
 void CWnd::MapWindowPoints(const CWnd* to, LPRECT rect) const
 {
     ConvertCorners(*rect, [&](POINT* corners) { MapWindowPoints(to, corners, 2); });
+}
+
+void CWnd::DragAcceptFiles(BOOL accept)
+{
+    ::DragAcceptFiles(m_hWnd, accept);
 }
 
 LRESULT CWnd::FrameworkWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
