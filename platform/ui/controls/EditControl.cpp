@@ -171,10 +171,9 @@ POINT EditControl::ToClient(const EditLayout& layout, POINT point) const
         area.top + point.y - static_cast<LONG>(m_topLine) * layout.LineHeight()};
 }
 
-POINT EditControl::FromClient(POINT point) const
+POINT EditControl::FromClient(const EditLayout& layout, POINT point) const
 {
     const RECT area = TextArea();
-    const EditLayout layout = Layout();
     return POINT{point.x - area.left + m_scrollX,
         point.y - area.top + static_cast<LONG>(m_topLine) * layout.LineHeight()};
 }
@@ -478,7 +477,8 @@ LRESULT EditControl::OnButtonDown(POINT point, bool extend)
 {
     if (!HasFocus())
         SetFocus(m_window);
-    const std::size_t position = Layout().PositionAt(FromClient(point));
+    const EditLayout layout = Layout();
+    const std::size_t position = layout.PositionAt(FromClient(layout, point));
     Select(extend ? m_text.Anchor() : position, position);
     m_selecting = true;
     SetCapture(m_window);
@@ -489,7 +489,8 @@ LRESULT EditControl::OnMouseMove(POINT point)
 {
     if (!m_selecting || GetCapture() != m_window)
         return 0;
-    const std::size_t position = Layout().PositionAt(FromClient(point));
+    const EditLayout layout = Layout();
+    const std::size_t position = layout.PositionAt(FromClient(layout, point));
     if (position != m_text.Caret())
         Select(m_text.Anchor(), position);
     return 0;
@@ -497,7 +498,8 @@ LRESULT EditControl::OnMouseMove(POINT point)
 
 LRESULT EditControl::OnDoubleClick(POINT point)
 {
-    const std::size_t position = Layout().PositionAt(FromClient(point));
+    const EditLayout layout = Layout();
+    const std::size_t position = layout.PositionAt(FromClient(layout, point));
     const auto [start, end] = ShowsPassword() ? std::pair<std::size_t, std::size_t>(0, m_text.Length())
                                               : m_text.WordAround(position);
     Select(start, end);
@@ -642,7 +644,7 @@ void EditControl::SetSelection(WPARAM start, LPARAM end)
 LRESULT EditControl::CharFromPos(LPARAM point) const
 {
     const EditLayout layout = Layout();
-    const std::size_t position = layout.PositionAt(FromClient(POINT{GET_X_LPARAM(point), GET_Y_LPARAM(point)}));
+    const std::size_t position = layout.PositionAt(FromClient(layout, POINT{GET_X_LPARAM(point), GET_Y_LPARAM(point)}));
     return static_cast<LRESULT>(
         MAKELONG(static_cast<WORD>(position), static_cast<WORD>(layout.LineOf(position))));
 }

@@ -30,7 +30,7 @@ private:
     EditLayout Layout() const;
     // Between the layout's coordinates and the client's.
     POINT ToClient(const EditLayout& layout, POINT point) const;
-    POINT FromClient(POINT point) const;
+    POINT FromClient(const EditLayout& layout, POINT point) const;
     RECT CaretPlace(const EditLayout& layout) const;
 
     void Notify(int code);
