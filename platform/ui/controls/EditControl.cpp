@@ -23,9 +23,6 @@
 #include "platform/win/GlobalMemory.h"
 
 #include <algorithm>
-#include <cstring>
-#include <cwctype>
-#include <limits>
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "platform/gdi/Font.h"
 #include "platform/gdi/GdiHandleTable.h"
 #include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/KeyState.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
