@@ -32,6 +32,7 @@ constexpr int kTopMargin = 1;
 constexpr int kWheelLines = 3;
 constexpr int kWheelDelta = 120;
 constexpr std::size_t kLargestLimit = 0x7FFFFFFE;
+constexpr wchar_t kDefaultPasswordChar = L'*';
 
 bool IsDown(int key)
 {
@@ -128,7 +129,13 @@ bool EditControl::IsReadOnly() const
 
 bool EditControl::ShowsPassword() const
 {
-    return !IsMultiLine() && (Style() & ES_PASSWORD) != 0 && m_passwordChar != 0;
+    return !IsMultiLine() && (Style() & ES_PASSWORD) != 0;
+}
+
+wchar_t EditControl::PasswordChar() const
+{
+    // The style given without a character still hides the text.
+    return m_passwordChar != 0 ? m_passwordChar : kDefaultPasswordChar;
 }
 
 bool EditControl::HasFocus() const
@@ -157,7 +164,7 @@ EditLayout EditControl::Layout() const
         options.alignment = EditLayout::Alignment::Centre;
     const RECT area = TextArea();
     options.width = area.right - area.left;
-    std::wstring shown = ShowsPassword() ? std::wstring(m_text.Length(), m_passwordChar) : m_text.Text();
+    std::wstring shown = ShowsPassword() ? std::wstring(m_text.Length(), PasswordChar()) : m_text.Text();
     return EditLayout(m_font, std::move(shown), options);
 }
 
@@ -303,6 +310,8 @@ std::optional<LRESULT> EditControl::Handle(UINT message, WPARAM wParam, LPARAM l
         Notify(EN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
+        if (m_selecting && GetCapture() == m_window)
+            ReleaseCapture();
         m_caret.Unfocus(m_window);
         InvalidateRect(m_window, nullptr, FALSE);
         Notify(EN_KILLFOCUS);

@@ -25,6 +25,7 @@ private:
     bool IsMultiLine() const;
     bool IsReadOnly() const;
     bool ShowsPassword() const;
+    wchar_t PasswordChar() const;
     bool HasFocus() const;
     RECT TextArea() const;
     EditLayout Layout() const;
@@ -72,7 +73,7 @@ private:
     EditText m_text;
     EditCaret m_caret;
     HFONT m_font = nullptr;
-    wchar_t m_passwordChar = L'*';
+    wchar_t m_passwordChar = 0;  // 0: the default character
     int m_scrollX = 0;
     std::size_t m_topLine = 0;
     bool m_selecting = false;

@@ -216,7 +216,12 @@ TEST(EditKeys, DialogCodesAndWrapping)
     const HWND wrapped = host.AddEdit(ES_MULTILINE, 0, L"many words that cannot stand on one narrow line",
         RECT{10, 10, 70, 200});
     EXPECT_GT(SendMessage(wrapped, EM_GETLINECOUNT, 0, 0), 3);
+    const auto lineAtTop = [&] { return HIWORD(static_cast<DWORD>(SendMessage(wrapped, EM_CHARFROMPOS, 0, MAKELPARAM(5, 3)))); };
+    EXPECT_EQ(lineAtTop(), 0);
     EXPECT_TRUE(SendMessage(wrapped, EM_LINESCROLL, 0, 2));
+    EXPECT_EQ(lineAtTop(), 2);
+    SendMessage(wrapped, WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);
+    EXPECT_EQ(lineAtTop(), 0) << "the wheel scrolls back up";
     const HWND scrolled = host.AddEdit(ES_MULTILINE | ES_AUTOHSCROLL, 0, L"many words that stand on one line",
         RECT{10, 10, 70, 200}, 101);
     EXPECT_EQ(SendMessage(scrolled, EM_GETLINECOUNT, 0, 0), 1) << "scrolling, not wrapping";
