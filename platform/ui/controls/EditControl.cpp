@@ -153,6 +153,11 @@ RECT EditControl::TextArea() const
 
 EditLayout EditControl::Layout() const
 {
+    return LayoutOf(m_text);
+}
+
+EditLayout EditControl::LayoutOf(const EditText& text) const
+{
     const DWORD style = Style();
     const DWORD exStyle = ExStyle();
     EditLayout::Options options;
@@ -164,7 +169,7 @@ EditLayout EditControl::Layout() const
         options.alignment = EditLayout::Alignment::Centre;
     const RECT area = TextArea();
     options.width = area.right - area.left;
-    std::wstring shown = ShowsPassword() ? std::wstring(m_text.Length(), PasswordChar()) : m_text.Text();
+    std::wstring shown = ShowsPassword() ? std::wstring(text.Length(), PasswordChar()) : text.Text();
     return EditLayout(m_font, std::move(shown), options);
 }
 
@@ -248,22 +253,32 @@ void EditControl::Select(std::size_t anchor, std::size_t caret)
     Redraw();
 }
 
-void EditControl::Replace(std::wstring_view text, bool typing)
+std::size_t EditControl::FittingLength(std::wstring_view text) const
 {
-    const EditText::Replacement replacement = m_text.ReplaceSelection(text, true, typing);
-    if (replacement.changed)
-        TextChanged();
-    if (replacement.cut)
-        Notify(EN_MAXTEXT);
+    if (IsMultiLine() || (Style() & ES_AUTOHSCROLL) != 0)
+        return text.size();
+    const RECT area = TextArea();
+    const auto fits = [&](std::size_t count) {
+        EditText trial = m_text;
+        trial.ReplaceSelection(text.substr(0, count), false, false);
+        return LayoutOf(trial).Lines().front().text->Width() <= area.right - area.left;
+    };
+    std::size_t fitting = 0;
+    std::size_t unfit = text.size() + 1;
+    while (unfit - fitting > 1) {
+        const std::size_t middle = fitting + (unfit - fitting) / 2;
+        (fits(middle) ? fitting : unfit) = middle;
+    }
+    return fitting;
 }
 
-void EditControl::ReplaceSelection(std::wstring_view text, bool undoable)
+void EditControl::Replace(std::wstring_view text, bool undoable, bool typing)
 {
-    const EditText::Replacement replacement =
-        m_text.ReplaceSelection(InsertableForm(text, IsMultiLine()), undoable, false);
+    const std::size_t fitting = FittingLength(text);
+    const EditText::Replacement replacement = m_text.ReplaceSelection(text.substr(0, fitting), undoable, typing);
     if (replacement.changed)
         TextChanged();
-    if (replacement.cut)
+    if (replacement.cut || fitting < text.size())
         Notify(EN_MAXTEXT);
 }
 
@@ -341,7 +356,7 @@ std::optional<LRESULT> EditControl::Handle(UINT message, WPARAM wParam, LPARAM l
     case EM_GETSEL: return GetSelection(wParam, lParam);
     case EM_SETSEL: SetSelection(wParam, lParam); return 0;
     case EM_REPLACESEL:
-        ReplaceSelection(lParam ? reinterpret_cast<LPCTSTR>(lParam) : L"", wParam != 0);
+        Replace(InsertableForm(lParam ? reinterpret_cast<LPCTSTR>(lParam) : L"", IsMultiLine()), wParam != 0, false);
         return 0;
     case EM_LIMITTEXT: m_text.SetLimit(wParam == 0 ? kLargestLimit : static_cast<std::size_t>(wParam)); return 0;
     case EM_GETLIMITTEXT: return static_cast<LRESULT>(m_text.Limit());
@@ -368,23 +383,23 @@ LRESULT EditControl::OnChar(wchar_t character)
     if (character == L'\b') {
         if (!m_text.HasSelection())
             m_text.Select(m_text.Previous(m_text.Caret()), m_text.Caret());
-        Replace({}, false);
+        Replace({}, true, false);
         return 0;
     }
     if (character == L'\r') {
         if (IsMultiLine())
-            Replace(L"\r\n", true);
+            Replace(L"\r\n", true, true);
         return 0;
     }
     if (character == L'\t' && IsMultiLine()) {
-        Replace(L"\t", true);
+        Replace(L"\t", true, true);
         return 0;
     }
     if (character < L' ' || character == 0x7F)
         return 0;
     if ((Style() & ES_NUMBER) != 0 && !(character >= L'0' && character <= L'9'))
         return 0;
-    Replace(std::wstring_view(&character, 1), true);
+    Replace(std::wstring_view(&character, 1), true, true);
     return 0;
 }
 
@@ -455,7 +470,7 @@ LRESULT EditControl::OnKeyDown(WPARAM key)
         } else if (!IsReadOnly()) {
             if (!m_text.HasSelection())
                 m_text.Select(m_text.Caret(), m_text.Next(m_text.Caret()));
-            Replace({}, false);
+            Replace({}, true, false);
         }
         return 0;
     case VK_INSERT:
@@ -592,7 +607,7 @@ void EditControl::Cut()
     if ((Style() & ES_PASSWORD) != 0 || IsReadOnly() || !m_text.HasSelection())
         return;
     Copy();
-    Replace({}, false);
+    Replace({}, true, false);
 }
 
 void EditControl::Paste()
@@ -605,13 +620,13 @@ void EditControl::Paste()
     const std::wstring insertable = InsertableForm(*text, IsMultiLine());
     if ((Style() & ES_NUMBER) != 0 && !AllDigits(insertable))
         return;
-    Replace(insertable, false);
+    Replace(insertable, true, false);
 }
 
 void EditControl::Clear()
 {
     if (!IsReadOnly() && m_text.HasSelection())
-        Replace({}, false);
+        Replace({}, true, false);
 }
 
 bool EditControl::Undo()

@@ -29,6 +29,7 @@ private:
     bool HasFocus() const;
     RECT TextArea() const;
     EditLayout Layout() const;
+    EditLayout LayoutOf(const EditText& text) const;
     // Between the layout's coordinates and the client's.
     POINT ToClient(const EditLayout& layout, POINT point) const;
     POINT FromClient(const EditLayout& layout, POINT point) const;
@@ -41,9 +42,11 @@ private:
     void Redraw();
     void ScrollToCaret(const EditLayout& layout);
     void Select(std::size_t anchor, std::size_t caret);
-    // Typing, pasting and the like: the limit cuts the text, EN_MAXTEXT tells of it.
-    void Replace(std::wstring_view text, bool typing);
-    void ReplaceSelection(std::wstring_view text, bool undoable);
+    // How much of the text a single-line edit that does not scroll shows beside the rest.
+    std::size_t FittingLength(std::wstring_view text) const;
+    // Typing, pasting and the like, in place of the selection: the limit, and the width of a
+    // single-line edit that does not scroll, cut the text, and EN_MAXTEXT tells of it.
+    void Replace(std::wstring_view text, bool undoable, bool typing);
 
     LRESULT OnChar(wchar_t character);
     LRESULT OnKeyDown(WPARAM key);

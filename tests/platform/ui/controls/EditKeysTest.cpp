@@ -239,3 +239,25 @@ TEST(EditKeys, TheDialogFocusSelectsTheWholeText)
     SetFocus(host.Window());
     EXPECT_EQ(host.Count(EN_KILLFOCUS), 1);
 }
+
+TEST(EditKeys, ANarrowEditScrollsOnlyWithAutoHScroll)
+{
+    EditHost host;
+    const std::wstring typed(30, L'w');
+    const HWND fixed = host.AddEdit(0, 0, L"", RECT{10, 10, 60, 34});
+    SetFocus(fixed);
+    host.Press(TypedKeys(typed));
+    const std::wstring kept = TextOf(fixed);
+    EXPECT_GT(kept.size(), 0u);
+    EXPECT_LT(kept.size(), typed.size()) << "what does not fit is refused";
+    EXPECT_EQ(host.Count(EN_MAXTEXT), static_cast<int>(typed.size() - kept.size()));
+
+    const HWND scrolling = host.AddEdit(ES_AUTOHSCROLL, 0, L"", RECT{10, 40, 60, 64}, 101);
+    SetFocus(scrolling);
+    host.Press(TypedKeys(typed));
+    EXPECT_EQ(TextOf(scrolling), typed);
+    const auto end = static_cast<DWORD>(SendMessage(scrolling, EM_POSFROMCHAR, typed.size(), 0));
+    EXPECT_LT(static_cast<SHORT>(LOWORD(end)), 50) << "scrolled to the caret";
+    const auto start = static_cast<DWORD>(SendMessage(scrolling, EM_POSFROMCHAR, 0, 0));
+    EXPECT_LT(static_cast<SHORT>(LOWORD(start)), 0) << "the start scrolled out";
+}
