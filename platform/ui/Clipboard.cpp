@@ -1,5 +1,7 @@
 #include "platform/ui/Clipboard.h"
 
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/GdiHandleTable.h"
 #include "platform/ui/BackEnd.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/GlobalMemory.h"
@@ -24,6 +26,7 @@ struct ClipboardState {
     HWND owner = nullptr;
     HGLOBAL held = nullptr;
     std::string heldText;
+    HBITMAP bitmap = nullptr;
 
     bool OpenedByCaller() const { return openerThread == GetCurrentThreadId(); }
 
@@ -33,6 +36,12 @@ struct ClipboardState {
             GlobalFree(held);
         held = block;
         heldText = std::move(text);
+    }
+    void HoldBitmap(HBITMAP kept)
+    {
+        if (bitmap && bitmap != kept)
+            DeleteObject(bitmap);
+        bitmap = kept;
     }
 };
 
@@ -98,12 +107,49 @@ bool IsOpenToCaller(const ClipboardState& clipboard)
     return false;
 }
 
-bool IsTextFormat(UINT format)
+bool IsKnownFormat(UINT format)
 {
-    if (format == CF_UNICODETEXT)
+    if (format == CF_UNICODETEXT || format == CF_BITMAP)
         return true;
     SetLastError(ERROR_NOT_SUPPORTED);
     return false;
+}
+
+HANDLE SetText(ClipboardState& clipboard, HANDLE data)
+{
+    const auto text = TextOfBlock(data);
+    if (!text) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    std::string shared = SharedForm(*text);
+    BackEnd::Current().SetClipboardText(shared);
+    clipboard.Hold(data, std::move(shared));
+    return data;
+}
+
+HANDLE SetBitmap(ClipboardState& clipboard, HANDLE data)
+{
+    const auto bitmap = static_cast<HBITMAP>(data);
+    if (!GdiHandleTable::Find<Bitmap>(bitmap)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    clipboard.HoldBitmap(bitmap);
+    return data;
+}
+
+HANDLE GetText(ClipboardState& clipboard)
+{
+    const auto shared = BackEnd::Current().GetClipboardText();
+    if (!shared)
+        return nullptr;
+    if (clipboard.held && clipboard.heldText == *shared)
+        return clipboard.held;
+    const HGLOBAL block = BlockOfText(UnicodeTextForm(*shared));
+    if (block)
+        clipboard.Hold(block, *shared);
+    return block;
 }
 
 }  // namespace
@@ -139,6 +185,7 @@ BOOL EmptyClipboard()
     if (!IsOpenToCaller(clipboard))
         return FALSE;
     clipboard.Hold(nullptr, {});
+    clipboard.HoldBitmap(nullptr);
     clipboard.owner = clipboard.openerWindow;
     BackEnd::Current().SetClipboardText(std::nullopt);
     return TRUE;
@@ -148,38 +195,27 @@ HANDLE SetClipboardData(UINT format, HANDLE data)
 {
     ClipboardState& clipboard = TheClipboard();
     const std::lock_guard guard(clipboard.lock);
-    if (!IsOpenToCaller(clipboard) || !IsTextFormat(format))
+    if (!IsOpenToCaller(clipboard) || !IsKnownFormat(format))
         return nullptr;
-    const auto text = TextOfBlock(data);
-    if (!text) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return nullptr;
-    }
-    std::string shared = SharedForm(*text);
-    BackEnd::Current().SetClipboardText(shared);
-    clipboard.Hold(data, std::move(shared));
-    return data;
+    return format == CF_BITMAP ? SetBitmap(clipboard, data) : SetText(clipboard, data);
 }
 
 HANDLE GetClipboardData(UINT format)
 {
     ClipboardState& clipboard = TheClipboard();
     const std::lock_guard guard(clipboard.lock);
-    if (!IsOpenToCaller(clipboard) || !IsTextFormat(format))
+    if (!IsOpenToCaller(clipboard) || !IsKnownFormat(format))
         return nullptr;
-    const auto shared = BackEnd::Current().GetClipboardText();
-    if (!shared)
-        return nullptr;
-    if (clipboard.held && clipboard.heldText == *shared)
-        return clipboard.held;
-    const HGLOBAL block = BlockOfText(UnicodeTextForm(*shared));
-    if (block)
-        clipboard.Hold(block, *shared);
-    return block;
+    return format == CF_BITMAP ? static_cast<HANDLE>(clipboard.bitmap) : GetText(clipboard);
 }
 
 BOOL IsClipboardFormatAvailable(UINT format)
 {
+    if (format == CF_BITMAP) {
+        ClipboardState& clipboard = TheClipboard();
+        const std::lock_guard guard(clipboard.lock);
+        return clipboard.bitmap ? TRUE : FALSE;
+    }
     return format == CF_UNICODETEXT && BackEnd::Current().GetClipboardText() ? TRUE : FALSE;
 }
 

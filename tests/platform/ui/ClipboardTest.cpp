@@ -1,3 +1,5 @@
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/GdiHandleTable.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowLifetime.h"
@@ -82,8 +84,10 @@ TEST(Clipboard, BadDataIsRefusedAndTheTextKept)
     EXPECT_EQ(SetClipboardData(CF_UNICODETEXT, freed), nullptr);
     EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
     const HGLOBAL other = BlockOf(L"other");
-    EXPECT_EQ(SetClipboardData(2, other), nullptr) << "a bitmap format";
+    EXPECT_EQ(SetClipboardData(1, other), nullptr) << "a format of text in a code page";
     EXPECT_EQ(GetLastError(), ERROR_NOT_SUPPORTED);
+    EXPECT_EQ(SetClipboardData(CF_BITMAP, other), nullptr) << "a block is no bitmap";
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
     GlobalFree(other);
     CloseClipboard();
     EXPECT_EQ(TakeText(), L"kept");
@@ -170,4 +174,21 @@ TEST(Clipboard, CutThenUndoAndClear)
     EXPECT_EQ(TextOf(edit), L"this");
     EXPECT_TRUE(SendMessage(edit, EM_UNDO, 0, 0));
     EXPECT_EQ(TextOf(edit), L"keep this");
+}
+
+TEST(Clipboard, ABitmapStaysInsideTheProcessUntilEmptied)
+{
+    const HBITMAP bitmap = CreateBitmap(4, 4, 1, 32, nullptr);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    EXPECT_EQ(SetClipboardData(CF_BITMAP, bitmap), bitmap);
+    CloseClipboard();
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_BITMAP));
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_UNICODETEXT));
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EXPECT_EQ(GetClipboardData(CF_BITMAP), bitmap);
+    EmptyClipboard();
+    CloseClipboard();
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_BITMAP));
+    EXPECT_FALSE(GdiHandleTable::Find<Bitmap>(bitmap)) << "the clipboard deleted it";
 }
