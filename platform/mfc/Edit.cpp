@@ -92,7 +92,8 @@ void CEdit::SetPasswordChar(TCHAR character)
 
 int CEdit::CharFromPos(POINT point) const
 {
-    return static_cast<int>(Send(EM_CHARFROMPOS, 0, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y))));
+    const LPARAM at = MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y));
+    return static_cast<int>(Send(EM_CHARFROMPOS, 0, at));
 }
 
 POINT CEdit::PosFromChar(UINT position) const

@@ -147,8 +147,8 @@ RECT EditControl::TextArea() const
 {
     RECT client{};
     GetClientRect(m_window, &client);
-    return RECT{client.left + kSideMargin, client.top + kTopMargin, std::max(client.left + kSideMargin, client.right - kSideMargin),
-        client.bottom};
+    const LONG left = client.left + kSideMargin;
+    return RECT{left, client.top + kTopMargin, std::max(left, client.right - kSideMargin), client.bottom};
 }
 
 EditLayout EditControl::Layout() const
@@ -239,7 +239,8 @@ void EditControl::ScrollToCaret(const EditLayout& layout)
     if (!IsMultiLine())
         return;
     const std::size_t line = layout.LineOf(m_text.Caret());
-    const auto visible = static_cast<std::size_t>(std::max<LONG>(1, (area.bottom - area.top) / std::max(1, layout.LineHeight())));
+    const LONG rows = (area.bottom - area.top) / std::max(1, layout.LineHeight());
+    const auto visible = static_cast<std::size_t>(std::max<LONG>(1, rows));
     m_topLine = std::min(m_topLine, layout.Lines().size() - 1);
     if (line < m_topLine)
         m_topLine = line;
@@ -598,8 +599,8 @@ void EditControl::Copy() const
 {
     if ((Style() & ES_PASSWORD) != 0 || !m_text.HasSelection())
         return;
-    PutOnClipboard(m_window,
-        std::wstring_view(m_text.Text()).substr(m_text.SelectionStart(), m_text.SelectionEnd() - m_text.SelectionStart()));
+    const std::size_t start = m_text.SelectionStart();
+    PutOnClipboard(m_window, std::wstring_view(m_text.Text()).substr(start, m_text.SelectionEnd() - start));
 }
 
 void EditControl::Cut()
@@ -655,7 +656,9 @@ void EditControl::SetSelection(WPARAM start, LPARAM end)
     const auto anchor = static_cast<INT_PTR>(start);
     const auto caret = static_cast<INT_PTR>(end);
     const std::size_t length = m_text.Length();
-    const auto position = [&](INT_PTR value) { return value < 0 ? length : std::min(static_cast<std::size_t>(value), length); };
+    const auto position = [&](INT_PTR value) {
+        return value < 0 ? length : std::min(static_cast<std::size_t>(value), length);
+    };
     if (anchor < 0)
         Select(m_text.Caret(), m_text.Caret());
     else

@@ -35,7 +35,9 @@ EditText::Replacement EditText::ReplaceSelection(std::wstring_view text, bool un
     const std::size_t room = m_limit > kept ? m_limit - kept : 0;
     std::wstring_view inserted = text.substr(0, std::min(room, text.size()));
     // A line break stays whole or goes.
-    if (inserted.size() < text.size() && !inserted.empty() && inserted.back() == L'\r' && text[inserted.size()] == L'\n')
+    const bool splitsBreak = inserted.size() < text.size() && !inserted.empty() && inserted.back() == L'\r'
+                             && text[inserted.size()] == L'\n';
+    if (splitsBreak)
         inserted.remove_suffix(1);
     Replacement replacement{removed > 0 || !inserted.empty(), inserted.size() < text.size()};
     if (!replacement.changed)

@@ -73,13 +73,14 @@ TEST_F(DropFilesTest, AFrameThatAcceptsFilesGetsTheDropInTheProgramsForm)
 {
     DragAcceptFiles(frame, TRUE);
     const std::size_t blocks = GlobalBlocksInUse();
-    EXPECT_EQ(ui::test::DropFiles(POINT{17050, 17040}, {"/home/user/a b.txt", "/home/user/Gr\xC3\xBC\xC3\x9F" "e.plorx8"}),
-        frame);
+    const std::vector<std::string> dropped{"/home/user/a b.txt", "/home/user/Gr\xC3\xBC\xC3\x9F" "e.plorx8"};
+    EXPECT_EQ(ui::test::DropFiles(POINT{17050, 17040}, dropped), frame);
     PumpUntilIdle();
     ASSERT_EQ(drops.size(), 1u);
     EXPECT_EQ(drops[0].window, frame);
     EXPECT_EQ(drops[0].count, 2u);
-    EXPECT_EQ(drops[0].paths, (std::vector<std::wstring>{L"\\home\\user\\a b.txt", L"\\home\\user\\Gr\u00FC\u00DFe.plorx8"}));
+    const std::vector<std::wstring> expected{L"\\home\\user\\a b.txt", L"\\home\\user\\Gr\u00FC\u00DFe.plorx8"};
+    EXPECT_EQ(drops[0].paths, expected);
     EXPECT_EQ(drops[0].point, (POINT{50, 40}));
     EXPECT_TRUE(drops[0].inClient);
     EXPECT_EQ(GlobalBlocksInUse(), blocks) << "DragFinish freed the drop";

@@ -17,8 +17,10 @@
 std::vector<EditKey> TypedKeys(std::wstring_view text)
 {
     std::vector<EditKey> keys;
-    for (const wchar_t character : text)
-        keys.push_back(EditKey{static_cast<WPARAM>(std::towupper(static_cast<wint_t>(character))), false, false, character});
+    for (const wchar_t character : text) {
+        const auto key = static_cast<WPARAM>(std::towupper(static_cast<wint_t>(character)));
+        keys.push_back(EditKey{key, false, false, character});
+    }
     return keys;
 }
 

@@ -87,8 +87,8 @@ TEST(EditKeys, KeystrokesEditTheTextAndTheSelection)
             L"fixed", 5, 5, 0},
         {"right to left: Home is the logical start", 0, kRightToLeft, kMixed, 5, 5, {Plain(VK_HOME)}, kMixed, 0, 0, 0},
         {"right to left: End is the logical end", 0, kRightToLeft, kMixed, 5, 5, {Plain(VK_END)}, kMixed, 12, 12, 0},
-        {"right to left: Left moves on into the Hebrew", 0, kRightToLeft, kMixed, 0, 0, {Plain(VK_LEFT), Plain(VK_LEFT)},
-            kMixed, 2, 2, 0},
+        {"right to left: Left moves on into the Hebrew", 0, kRightToLeft, kMixed, 0, 0,
+            {Plain(VK_LEFT), Plain(VK_LEFT)}, kMixed, 2, 2, 0},
         {"right to left: Right at the start stays", 0, kRightToLeft, kMixed, 0, 0, {Plain(VK_RIGHT)}, kMixed, 0, 0, 0},
         {"right to left: Right goes back in the Hebrew", 0, kRightToLeft, kMixed, 3, 3, {Plain(VK_RIGHT)}, kMixed, 2,
             2, 0},
@@ -216,7 +216,9 @@ TEST(EditKeys, DialogCodesAndWrapping)
     const HWND wrapped = host.AddEdit(ES_MULTILINE, 0, L"many words that cannot stand on one narrow line",
         RECT{10, 10, 70, 200});
     EXPECT_GT(SendMessage(wrapped, EM_GETLINECOUNT, 0, 0), 3);
-    const auto lineAtTop = [&] { return HIWORD(static_cast<DWORD>(SendMessage(wrapped, EM_CHARFROMPOS, 0, MAKELPARAM(5, 3)))); };
+    const auto lineAtTop = [&] {
+        return HIWORD(static_cast<DWORD>(SendMessage(wrapped, EM_CHARFROMPOS, 0, MAKELPARAM(5, 3))));
+    };
     EXPECT_EQ(lineAtTop(), 0);
     EXPECT_TRUE(SendMessage(wrapped, EM_LINESCROLL, 0, 2));
     EXPECT_EQ(lineAtTop(), 2);
