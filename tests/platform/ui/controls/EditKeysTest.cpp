@@ -263,3 +263,18 @@ TEST(EditKeys, ANarrowEditScrollsOnlyWithAutoHScroll)
     const auto start = static_cast<DWORD>(SendMessage(scrolling, EM_POSFROMCHAR, 0, 0));
     EXPECT_LT(static_cast<SHORT>(LOWORD(start)), 0) << "the start scrolled out";
 }
+
+TEST(EditKeys, KeysSentByTheFramesCommandsEditAsTyped)
+{
+    EditHost host;
+    const HWND edit = host.AddEdit(0, 0, L"12");
+    SendMessage(edit, EM_SETSEL, 2, 2);
+    for (const wchar_t character : {L'*', L'+', L'-', L'/'})
+        SendMessage(edit, WM_CHAR, character, 1);
+    EXPECT_EQ(TextOf(edit), L"12*+-/");
+    SendMessage(edit, WM_CHAR, L'\b', 1);
+    SendMessage(edit, EM_SETSEL, 0, 0);
+    SendMessage(edit, WM_KEYDOWN, VK_DELETE, 1);
+    EXPECT_EQ(TextOf(edit), L"2*+-");
+    EXPECT_EQ(host.Count(EN_CHANGE), 6);
+}
