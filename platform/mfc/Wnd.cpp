@@ -1,5 +1,6 @@
 #include "platform/mfc/Wnd.h"
 
+#include "platform/mfc/CmdUI.h"
 #include "platform/mfc/Map.h"
 #include "platform/ui/PostMessage.h"
 #include "platform/ui/SendMessage.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowProcedure.h"
+#include "platform/ui/WindowTree.h"
 #include "platform/win/ErrorCodes.h"
 
 #include <mutex>
@@ -56,6 +58,28 @@ PermanentWindows& Permanent()
 
 // The object whose window the calling thread is making, until the window's first message.
 thread_local CWnd* t_creating = nullptr;
+
+// The message that the calling thread's innermost framework window procedure handles, for Default.
+struct CurrentMessage {
+    UINT message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+};
+thread_local CurrentMessage t_currentMessage;
+
+// Asks a command's update handlers whether it may run; only Enable tells.
+class CommandStateProbe : public CCmdUI {
+public:
+    void Enable(BOOL on) override
+    {
+        m_enabled = on;
+        m_bEnableChanged = TRUE;
+    }
+    BOOL Enabled() const { return m_enabled; }
+
+private:
+    BOOL m_enabled = TRUE;
+};
 
 void RegisterFrameworkClass()
 {
@@ -211,7 +235,9 @@ LRESULT CWnd::FrameworkWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         return ::DefWindowProc(window, message, wParam, lParam);
     // A handler may destroy the window and so delete the object: it is not touched after this,
     // except for the window's last message.
+    const CurrentMessage outer = std::exchange(t_currentMessage, CurrentMessage{message, wParam, lParam});
     const LRESULT result = object->WindowProc(message, wParam, lParam);
+    t_currentMessage = outer;
     if (message == WM_NCDESTROY) {
         object->Detach();
         object->PostNcDestroy();
@@ -229,22 +255,64 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
+    LRESULT answer = 0;
     if (message == WM_COMMAND) {
         if (!OnCommand(wParam, lParam))
             return FALSE;
-        *result = 0;
-        return TRUE;
-    }
-    const MessageMapEntry* const entry = GetMessageMap()->FindMessage(message);
-    if (entry == nullptr)
+    } else if (message == WM_NOTIFY) {
+        if (!OnNotify(wParam, lParam, &answer))
+            return FALSE;
+    } else if (!SendChildNotify(ControlOf(message, lParam), message, wParam, lParam, &answer) &&
+               !GetMessageMap()->HandleMessage(*this, MessageCall{message, wParam, lParam}, answer)) {
         return FALSE;
-    *result = entry->handler(*this, wParam, lParam);
+    }
+    *result = answer;
     return TRUE;
 }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    return OnCmdMsg(LOWORD(wParam), HIWORD(wParam), nullptr, nullptr);
+    const UINT id = LOWORD(wParam);
+    const HWND control = reinterpret_cast<HWND>(lParam);
+    if (control != nullptr && SendChildNotify(control, WM_COMMAND, wParam, lParam, nullptr))
+        return TRUE;
+    // Id 0 is no command: a menu's separators and a control without an id have it.
+    if (id == 0)
+        return FALSE;
+    if (control != nullptr)
+        return OnCmdMsg(id, HIWORD(wParam), nullptr, nullptr);
+    if (!IsCommandEnabled(id))
+        return TRUE;
+    return OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
+}
+
+BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    NMHDR* const header = reinterpret_cast<NMHDR*>(lParam);
+    if (header == nullptr)
+        return FALSE;
+    if (SendChildNotify(header->hwndFrom, WM_NOTIFY, wParam, lParam, result))
+        return TRUE;
+    AFX_NOTIFY notify{result, header};
+    return OnCmdMsg(static_cast<UINT>(wParam), CN_NOTIFY, &notify, nullptr);
+}
+
+BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    return ReflectChildNotify(message, wParam, lParam, result);
+}
+
+BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const int code = message == WM_COMMAND  ? HIWORD(wParam)
+                     : message == WM_NOTIFY ? static_cast<int>(reinterpret_cast<const NMHDR*>(lParam)->code)
+                                            : 0;
+    LRESULT answer = 0;
+    if (!GetMessageMap()->HandleReflected(code, *this, MessageCall{message, wParam, lParam}, answer))
+        return FALSE;
+    if (result != nullptr)
+        *result = answer;
+    return TRUE;
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -252,18 +320,129 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return ::DefWindowProc(m_hWnd, message, wParam, lParam);
 }
 
-void CWnd::PostNcDestroy() {}
-
-int CWnd::OnCreate(CREATESTRUCT*)
+LRESULT CWnd::Default()
 {
-    return 0;
+    return DefWindowProc(t_currentMessage.message, t_currentMessage.wParam, t_currentMessage.lParam);
 }
 
-void CWnd::OnDestroy() {}
+void CWnd::PostNcDestroy() {}
 
-void CWnd::OnTimer(UINT_PTR) {}
+// The standard handlers' defaults, each the default handling of its message.
+int CWnd::OnCreate(CREATESTRUCT*) { return static_cast<int>(Default()); }
+void CWnd::OnDestroy() { Default(); }
+void CWnd::OnSize(UINT, int, int) { Default(); }
+void CWnd::OnMove(int, int) { Default(); }
+void CWnd::OnPaint() { Default(); }
+BOOL CWnd::OnEraseBkgnd(CDC*) { return static_cast<BOOL>(Default()); }
+void CWnd::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS*) { Default(); }
+LRESULT CWnd::OnNcHitTest(POINT) { return Default(); }
+void CWnd::OnNcPaint() { Default(); }
+BOOL CWnd::OnNcActivate(BOOL) { return static_cast<BOOL>(Default()); }
+void CWnd::OnNcMouseMove(UINT, POINT) { Default(); }
+void CWnd::OnNcLButtonDown(UINT, POINT) { Default(); }
+void CWnd::OnNcLButtonUp(UINT, POINT) { Default(); }
+void CWnd::OnNcLButtonDblClk(UINT, POINT) { Default(); }
+void CWnd::OnNcRButtonDown(UINT, POINT) { Default(); }
+void CWnd::OnNcRButtonUp(UINT, POINT) { Default(); }
+void CWnd::OnMouseMove(UINT, POINT) { Default(); }
+void CWnd::OnLButtonDown(UINT, POINT) { Default(); }
+void CWnd::OnLButtonUp(UINT, POINT) { Default(); }
+void CWnd::OnLButtonDblClk(UINT, POINT) { Default(); }
+void CWnd::OnRButtonDown(UINT, POINT) { Default(); }
+void CWnd::OnRButtonUp(UINT, POINT) { Default(); }
+void CWnd::OnRButtonDblClk(UINT, POINT) { Default(); }
+void CWnd::OnMButtonDown(UINT, POINT) { Default(); }
+void CWnd::OnMButtonUp(UINT, POINT) { Default(); }
+BOOL CWnd::OnMouseWheel(UINT, short, POINT) { return static_cast<BOOL>(Default()); }
+int CWnd::OnMouseActivate(CWnd*, UINT, UINT) { return static_cast<int>(Default()); }
+BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) { return static_cast<BOOL>(Default()); }
+void CWnd::OnContextMenu(CWnd*, POINT) { Default(); }
+void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
+void CWnd::OnKeyUp(UINT, UINT, UINT) { Default(); }
+void CWnd::OnChar(UINT, UINT, UINT) { Default(); }
+void CWnd::OnSysKeyDown(UINT, UINT, UINT) { Default(); }
+void CWnd::OnSysKeyUp(UINT, UINT, UINT) { Default(); }
+void CWnd::OnSysChar(UINT, UINT, UINT) { Default(); }
+void CWnd::OnTimer(UINT_PTR) { Default(); }
+void CWnd::OnSetFocus(CWnd*) { Default(); }
+void CWnd::OnKillFocus(CWnd*) { Default(); }
+void CWnd::OnCaptureChanged(CWnd*) { Default(); }
+UINT CWnd::OnGetDlgCode() { return static_cast<UINT>(Default()); }
+void CWnd::OnShowWindow(BOOL, UINT) { Default(); }
+void CWnd::OnWindowPosChanging(WINDOWPOS*) { Default(); }
+void CWnd::OnWindowPosChanged(WINDOWPOS*) { Default(); }
+void CWnd::OnStyleChanging(int, STYLESTRUCT*) { Default(); }
+void CWnd::OnStyleChanged(int, STYLESTRUCT*) { Default(); }
+void CWnd::OnGetMinMaxInfo(MINMAXINFO*) { Default(); }
+void CWnd::OnEnterSizeMove() { Default(); }
+void CWnd::OnExitSizeMove() { Default(); }
+int CWnd::OnSetText(LPCTSTR) { return static_cast<int>(Default()); }
+int CWnd::OnGetText(int, LPTSTR) { return static_cast<int>(Default()); }
+UINT CWnd::OnGetTextLength() { return static_cast<UINT>(Default()); }
+void CWnd::OnSetFont(CFont*, BOOL) { Default(); }
+void CWnd::OnEnable(BOOL) { Default(); }
+void CWnd::OnClose() { Default(); }
+void CWnd::OnInitMenu(CMenu*) { Default(); }
+void CWnd::OnInitMenuPopup(CMenu*, UINT, BOOL) { Default(); }
+void CWnd::OnMenuSelect(UINT, UINT, HMENU) { Default(); }
+void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT) { Default(); }
+void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT) { Default(); }
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return reinterpret_cast<HBRUSH>(Default()); }
+void CWnd::OnHScroll(UINT, UINT, CWnd*) { Default(); }
+void CWnd::OnVScroll(UINT, UINT, CWnd*) { Default(); }
+void CWnd::OnDropFiles(HDROP) { Default(); }
+void CWnd::OnActivate(UINT, CWnd*, BOOL) { Default(); }
+void CWnd::OnActivateApp(BOOL, DWORD) { Default(); }
+void CWnd::OnMDIActivate(BOOL, CWnd*, CWnd*) { Default(); }
+void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
+void CWnd::OnSettingChange(UINT, LPCTSTR) { Default(); }
+void CWnd::OnSysColorChange() { Default(); }
+BOOL CWnd::OnQueryNewPalette() { return static_cast<BOOL>(Default()); }
+void CWnd::OnPaletteChanged(CWnd*) { Default(); }
+HCURSOR CWnd::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(Default()); }
+void CWnd::OnCancelMode() { Default(); }
 
 void CWnd::Detach()
 {
     Permanent().Detach(std::exchange(m_hWnd, nullptr));
+}
+
+BOOL CWnd::SendChildNotify(HWND control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    // Only a child's own report is given back to it: a notification that a window passes on to its
+    // parent would otherwise reach the control that sent it a second time.
+    if (control == nullptr || control == m_hWnd || ::GetParent(control) != m_hWnd)
+        return FALSE;
+    CWnd* const object = FromHandle(control);
+    return object != nullptr && object->OnChildNotify(message, wParam, lParam, result);
+}
+
+HWND CWnd::ControlOf(UINT message, LPARAM lParam) const
+{
+    if (IsControlColourMessage(message))
+        return reinterpret_cast<HWND>(lParam);
+    switch (message) {
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        return reinterpret_cast<HWND>(lParam);
+    case WM_DRAWITEM: {
+        const auto* const item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        return item != nullptr && item->CtlType != ODT_MENU ? item->hwndItem : nullptr;
+    }
+    case WM_MEASUREITEM: {
+        const auto* const item = reinterpret_cast<const MEASUREITEMSTRUCT*>(lParam);
+        return item != nullptr && item->CtlType != ODT_MENU ? ::GetDlgItem(m_hWnd, static_cast<int>(item->CtlID))
+                                                            : nullptr;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+BOOL CWnd::IsCommandEnabled(UINT id)
+{
+    CommandStateProbe probe;
+    probe.m_nID = id;
+    OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &probe, nullptr);
+    return probe.Enabled();
 }

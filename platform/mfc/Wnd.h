@@ -4,10 +4,26 @@
 // or else the default handling. The object is attached when its window gets its first message
 // (WM_NCCREATE) and detached after the last one (WM_NCDESTROY), when PostNcDestroy lets a class
 // that lives only as long as its window delete itself.
+//
+// A control's notifications and the requests it makes of its parent (WM_COMMAND, WM_NOTIFY,
+// WM_CTLCOLOR*, WM_DRAWITEM, WM_MEASUREITEM, WM_HSCROLL, WM_VSCROLL) are first offered back to the
+// control's own object (OnChildNotify), so that a control class can handle what it reports of
+// itself; what it does not handle goes to the parent's map.
 
+#include "platform/gdi/GdiTypes.h"
 #include "platform/mfc/CmdTarget.h"
+#include "platform/mfc/WindowMessageEntries.h"
+#include "platform/ui/NonClientArea.h"
+#include "platform/ui/OwnerDraw.h"
 #include "platform/ui/Timers.h"
+#include "platform/ui/WindowGeometry.h"
+#include "platform/ui/WindowPlacement.h"
+#include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowTypes.h"
+
+class CDC;
+class CFont;
+class CMenu;
 
 class CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
@@ -63,20 +79,110 @@ protected:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // TRUE, with the handler's answer, when the message map has a handler for the message.
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
-    // A WM_COMMAND: routed by its id and notification code through OnCmdMsg.
+    // A WM_COMMAND. A control's notification goes to the control first (OnChildNotify), then
+    // through OnCmdMsg by its id and code. A command from a menu or an accelerator (no control)
+    // goes through OnCmdMsg as CN_COMMAND, unless its update handlers disable it: then it is
+    // swallowed, as its item could not have been chosen.
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    // A WM_NOTIFY from the control of the id in wParam: to the control that sent it first, if it is
+    // a child of this window, then through OnCmdMsg as CN_NOTIFY. TRUE, with the answer in
+    // result, when a handler took it.
+    virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // A message that this window, a control, sent its parent, offered back to it by the parent:
+    // TRUE, with the answer in result, when the control handled it itself. The base looks up the
+    // map's reflected entries.
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    BOOL ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // The default handling of the message that the window is handling now, with its own
+    // parameters: what the standard handlers below do unless a class overrides them.
+    LRESULT Default();
     // Called once the window has gone and the object is detached.
     virtual void PostNcDestroy();
 
-    // The handlers of the standard messages, for the entries of ON_WM_CREATE and the like; the
-    // defaults answer as the default handling does.
+    // The handlers of the standard messages, for the entries of ON_WM_CREATE and the like
+    // (WindowMessageEntries.h); the defaults answer as the default handling does. Windows named
+    // by handle come as their objects, null for a window without one.
     int OnCreate(CREATESTRUCT* creation);
     void OnDestroy();
+    void OnSize(UINT type, int cx, int cy);
+    void OnMove(int x, int y);
+    void OnPaint();
+    BOOL OnEraseBkgnd(CDC* dc);
+    void OnNcCalcSize(BOOL calcValidRects, NCCALCSIZE_PARAMS* params);
+    LRESULT OnNcHitTest(POINT point);
+    void OnNcPaint();
+    BOOL OnNcActivate(BOOL active);
+    void OnNcMouseMove(UINT hitTest, POINT point);
+    void OnNcLButtonDown(UINT hitTest, POINT point);
+    void OnNcLButtonUp(UINT hitTest, POINT point);
+    void OnNcLButtonDblClk(UINT hitTest, POINT point);
+    void OnNcRButtonDown(UINT hitTest, POINT point);
+    void OnNcRButtonUp(UINT hitTest, POINT point);
+    void OnMouseMove(UINT flags, POINT point);
+    void OnLButtonDown(UINT flags, POINT point);
+    void OnLButtonUp(UINT flags, POINT point);
+    void OnLButtonDblClk(UINT flags, POINT point);
+    void OnRButtonDown(UINT flags, POINT point);
+    void OnRButtonUp(UINT flags, POINT point);
+    void OnRButtonDblClk(UINT flags, POINT point);
+    void OnMButtonDown(UINT flags, POINT point);
+    void OnMButtonUp(UINT flags, POINT point);
+    BOOL OnMouseWheel(UINT flags, short delta, POINT screenPoint);
+    int OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message);
+    BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+    void OnContextMenu(CWnd* window, POINT screenPoint);
+    void OnKeyDown(UINT key, UINT repeats, UINT flags);
+    void OnKeyUp(UINT key, UINT repeats, UINT flags);
+    void OnChar(UINT character, UINT repeats, UINT flags);
+    void OnSysKeyDown(UINT key, UINT repeats, UINT flags);
+    void OnSysKeyUp(UINT key, UINT repeats, UINT flags);
+    void OnSysChar(UINT character, UINT repeats, UINT flags);
     void OnTimer(UINT_PTR id);
+    void OnSetFocus(CWnd* previous);
+    void OnKillFocus(CWnd* next);
+    void OnCaptureChanged(CWnd* capturing);
+    UINT OnGetDlgCode();
+    void OnShowWindow(BOOL show, UINT status);
+    void OnWindowPosChanging(WINDOWPOS* position);
+    void OnWindowPosChanged(WINDOWPOS* position);
+    void OnStyleChanging(int which, STYLESTRUCT* styles);
+    void OnStyleChanged(int which, STYLESTRUCT* styles);
+    void OnGetMinMaxInfo(MINMAXINFO* limits);
+    void OnEnterSizeMove();
+    void OnExitSizeMove();
+    int OnSetText(LPCTSTR text);
+    int OnGetText(int capacity, LPTSTR buffer);
+    UINT OnGetTextLength();
+    void OnSetFont(CFont* font, BOOL redraw);
+    void OnEnable(BOOL enable);
+    void OnClose();
+    void OnInitMenu(CMenu* menu);
+    void OnInitMenuPopup(CMenu* popup, UINT position, BOOL windowMenu);
+    void OnMenuSelect(UINT item, UINT flags, HMENU menu);
+    void OnMeasureItem(int controlId, LPMEASUREITEMSTRUCT item);
+    void OnDrawItem(int controlId, LPDRAWITEMSTRUCT item);
+    HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor);
+    void OnHScroll(UINT code, UINT position, CWnd* scrollBar);
+    void OnVScroll(UINT code, UINT position, CWnd* scrollBar);
+    void OnDropFiles(HDROP drop);
+    void OnActivate(UINT state, CWnd* other, BOOL minimized);
+    void OnActivateApp(BOOL active, DWORD otherThread);
+    void OnMDIActivate(BOOL activate, CWnd* activated, CWnd* deactivated);
+    void OnSysCommand(UINT command, LPARAM lParam);
+    void OnSettingChange(UINT parameter, LPCTSTR section);
+    void OnSysColorChange();
+    BOOL OnQueryNewPalette();
+    void OnPaletteChanged(CWnd* realizing);
+    HCURSOR OnQueryDragIcon();
+    void OnCancelMode();
 
     DECLARE_MESSAGE_MAP()
 
 private:
     void Detach();
+    // The object of the control that a message of the parent's is about, offered it first.
+    BOOL SendChildNotify(HWND control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    HWND ControlOf(UINT message, LPARAM lParam) const;
+    BOOL IsCommandEnabled(UINT id);
 };
