@@ -8,6 +8,7 @@
 #include "platform/mfc/GdiObject.h"
 #include "platform/mfc/Menu.h"
 #include "platform/mfc/MessageMap.h"
+#include "platform/mfc/Rect.h"
 #include "platform/ui/NonClientArea.h"
 #include "platform/ui/OwnerDraw.h"
 #include "platform/ui/WindowGeometry.h"
@@ -17,9 +18,9 @@
 #include "platform/ui/WindowTypes.h"
 
 // The point of a mouse message's lParam.
-constexpr POINT MessagePoint(LPARAM lParam)
+constexpr CPoint MessagePoint(LPARAM lParam)
 {
-    return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    return CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
 }
 
 #define MESSAGE_WINDOW(value) CWnd::FromHandle(reinterpret_cast<HWND>(value))

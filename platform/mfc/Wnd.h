@@ -12,6 +12,7 @@
 
 #include "platform/gdi/GdiTypes.h"
 #include "platform/mfc/CmdTarget.h"
+#include "platform/mfc/Rect.h"
 #include "platform/mfc/WindowMessageEntries.h"
 #include "platform/ui/NonClientArea.h"
 #include "platform/ui/OwnerDraw.h"
@@ -110,28 +111,28 @@ protected:
     void OnPaint();
     BOOL OnEraseBkgnd(CDC* dc);
     void OnNcCalcSize(BOOL calcValidRects, NCCALCSIZE_PARAMS* params);
-    LRESULT OnNcHitTest(POINT point);
+    LRESULT OnNcHitTest(CPoint point);
     void OnNcPaint();
     BOOL OnNcActivate(BOOL active);
-    void OnNcMouseMove(UINT hitTest, POINT point);
-    void OnNcLButtonDown(UINT hitTest, POINT point);
-    void OnNcLButtonUp(UINT hitTest, POINT point);
-    void OnNcLButtonDblClk(UINT hitTest, POINT point);
-    void OnNcRButtonDown(UINT hitTest, POINT point);
-    void OnNcRButtonUp(UINT hitTest, POINT point);
-    void OnMouseMove(UINT flags, POINT point);
-    void OnLButtonDown(UINT flags, POINT point);
-    void OnLButtonUp(UINT flags, POINT point);
-    void OnLButtonDblClk(UINT flags, POINT point);
-    void OnRButtonDown(UINT flags, POINT point);
-    void OnRButtonUp(UINT flags, POINT point);
-    void OnRButtonDblClk(UINT flags, POINT point);
-    void OnMButtonDown(UINT flags, POINT point);
-    void OnMButtonUp(UINT flags, POINT point);
-    BOOL OnMouseWheel(UINT flags, short delta, POINT screenPoint);
+    void OnNcMouseMove(UINT hitTest, CPoint point);
+    void OnNcLButtonDown(UINT hitTest, CPoint point);
+    void OnNcLButtonUp(UINT hitTest, CPoint point);
+    void OnNcLButtonDblClk(UINT hitTest, CPoint point);
+    void OnNcRButtonDown(UINT hitTest, CPoint point);
+    void OnNcRButtonUp(UINT hitTest, CPoint point);
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnLButtonDblClk(UINT flags, CPoint point);
+    void OnRButtonDown(UINT flags, CPoint point);
+    void OnRButtonUp(UINT flags, CPoint point);
+    void OnRButtonDblClk(UINT flags, CPoint point);
+    void OnMButtonDown(UINT flags, CPoint point);
+    void OnMButtonUp(UINT flags, CPoint point);
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint screenPoint);
     int OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message);
     BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
-    void OnContextMenu(CWnd* window, POINT screenPoint);
+    void OnContextMenu(CWnd* window, CPoint screenPoint);
     void OnKeyDown(UINT key, UINT repeats, UINT flags);
     void OnKeyUp(UINT key, UINT repeats, UINT flags);
     void OnChar(UINT character, UINT repeats, UINT flags);

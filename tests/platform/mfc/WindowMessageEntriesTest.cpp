@@ -50,7 +50,7 @@ protected:
     {
         if constexpr (std::is_arithmetic_v<Value>)
             return std::to_string(value);
-        else if constexpr (std::is_same_v<Value, POINT>)
+        else if constexpr (std::is_same_v<Value, CPoint>)
             return "(" + std::to_string(value.x) + "," + std::to_string(value.y) + ")";
         else if constexpr (std::is_same_v<Value, CWnd*>)
             return value == nullptr ? "null" : value == other ? "other" : value == this ? "self" : "window";
@@ -97,28 +97,28 @@ protected:
     void OnPaint() { Note("Paint"); }
     BOOL OnEraseBkgnd(CDC* dc) { return Note("EraseBkgnd", dc), 8; }
     void OnNcCalcSize(BOOL calcValidRects, NCCALCSIZE_PARAMS* params) { Note("NcCalcSize", calcValidRects, params); }
-    LRESULT OnNcHitTest(POINT point) { return Note("NcHitTest", point), HTCAPTION; }
+    LRESULT OnNcHitTest(CPoint point) { return Note("NcHitTest", point), HTCAPTION; }
     void OnNcPaint() { Note("NcPaint"); }
     BOOL OnNcActivate(BOOL active) { return Note("NcActivate", active), 9; }
-    void OnNcMouseMove(UINT hit, POINT point) { Note("NcMouseMove", hit, point); }
-    void OnNcLButtonDown(UINT hit, POINT point) { Note("NcLButtonDown", hit, point); }
-    void OnNcLButtonUp(UINT hit, POINT point) { Note("NcLButtonUp", hit, point); }
-    void OnNcLButtonDblClk(UINT hit, POINT point) { Note("NcLButtonDblClk", hit, point); }
-    void OnNcRButtonDown(UINT hit, POINT point) { Note("NcRButtonDown", hit, point); }
-    void OnNcRButtonUp(UINT hit, POINT point) { Note("NcRButtonUp", hit, point); }
-    void OnMouseMove(UINT flags, POINT point) { Note("MouseMove", flags, point); }
-    void OnLButtonDown(UINT flags, POINT point) { Note("LButtonDown", flags, point); }
-    void OnLButtonUp(UINT flags, POINT point) { Note("LButtonUp", flags, point); }
-    void OnLButtonDblClk(UINT flags, POINT point) { Note("LButtonDblClk", flags, point); }
-    void OnRButtonDown(UINT flags, POINT point) { Note("RButtonDown", flags, point); }
-    void OnRButtonUp(UINT flags, POINT point) { Note("RButtonUp", flags, point); }
-    void OnRButtonDblClk(UINT flags, POINT point) { Note("RButtonDblClk", flags, point); }
-    void OnMButtonDown(UINT flags, POINT point) { Note("MButtonDown", flags, point); }
-    void OnMButtonUp(UINT flags, POINT point) { Note("MButtonUp", flags, point); }
-    BOOL OnMouseWheel(UINT flags, short delta, POINT point) { return Note("MouseWheel", flags, delta, point), 10; }
+    void OnNcMouseMove(UINT hit, CPoint point) { Note("NcMouseMove", hit, point); }
+    void OnNcLButtonDown(UINT hit, CPoint point) { Note("NcLButtonDown", hit, point); }
+    void OnNcLButtonUp(UINT hit, CPoint point) { Note("NcLButtonUp", hit, point); }
+    void OnNcLButtonDblClk(UINT hit, CPoint point) { Note("NcLButtonDblClk", hit, point); }
+    void OnNcRButtonDown(UINT hit, CPoint point) { Note("NcRButtonDown", hit, point); }
+    void OnNcRButtonUp(UINT hit, CPoint point) { Note("NcRButtonUp", hit, point); }
+    void OnMouseMove(UINT flags, CPoint point) { Note("MouseMove", flags, point); }
+    void OnLButtonDown(UINT flags, CPoint point) { Note("LButtonDown", flags, point); }
+    void OnLButtonUp(UINT flags, CPoint point) { Note("LButtonUp", flags, point); }
+    void OnLButtonDblClk(UINT flags, CPoint point) { Note("LButtonDblClk", flags, point); }
+    void OnRButtonDown(UINT flags, CPoint point) { Note("RButtonDown", flags, point); }
+    void OnRButtonUp(UINT flags, CPoint point) { Note("RButtonUp", flags, point); }
+    void OnRButtonDblClk(UINT flags, CPoint point) { Note("RButtonDblClk", flags, point); }
+    void OnMButtonDown(UINT flags, CPoint point) { Note("MButtonDown", flags, point); }
+    void OnMButtonUp(UINT flags, CPoint point) { Note("MButtonUp", flags, point); }
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) { return Note("MouseWheel", flags, delta, point), 10; }
     int OnMouseActivate(CWnd* top, UINT hit, UINT message) { return Note("MouseActivate", top, hit, message), MA_NOACTIVATE; }
     BOOL OnSetCursor(CWnd* window, UINT hit, UINT message) { return Note("SetCursor", window, hit, message), 11; }
-    void OnContextMenu(CWnd* window, POINT point) { Note("ContextMenu", window, point); }
+    void OnContextMenu(CWnd* window, CPoint point) { Note("ContextMenu", window, point); }
     void OnKeyDown(UINT key, UINT repeats, UINT flags) { Note("KeyDown", key, repeats, flags); }
     void OnKeyUp(UINT key, UINT repeats, UINT flags) { Note("KeyUp", key, repeats, flags); }
     void OnChar(UINT key, UINT repeats, UINT flags) { Note("Char", key, repeats, flags); }
