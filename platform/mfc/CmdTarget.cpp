@@ -1,6 +1,7 @@
 #include "platform/mfc/CmdTarget.h"
 
 #include "platform/mfc/CmdUI.h"
+#include "platform/mfc/WinApp.h"
 
 #include <utility>
 
@@ -51,4 +52,19 @@ BOOL CCmdTarget::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* ha
     if (code == CN_UPDATE_COMMAND_UI)
         return !std::exchange(static_cast<CCmdUI*>(extra)->m_bContinueRouting, FALSE);
     return TRUE;
+}
+
+void CCmdTarget::BeginWaitCursor()
+{
+    DoApplicationWaitCursor(1);
+}
+
+void CCmdTarget::EndWaitCursor()
+{
+    DoApplicationWaitCursor(-1);
+}
+
+void CCmdTarget::RestoreWaitCursor()
+{
+    DoApplicationWaitCursor(0);
 }

@@ -21,6 +21,12 @@ public:
     // request go on to the next target (FALSE here then), or the AFX_NOTIFY of a notification.
     virtual BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo);
 
+    // The application's wait cursor around long work (CWinApp::DoWaitCursor): begin and end
+    // nest; a restore shows it again after something else set the cursor.
+    void BeginWaitCursor();
+    void EndWaitCursor();
+    void RestoreWaitCursor();
+
 protected:
     CCmdTarget() = default;
 
