@@ -1,7 +1,10 @@
 #include "platform/mfc/Wnd.h"
 
 #include "platform/mfc/CmdUI.h"
+#include "platform/mfc/HandleMap.h"
 #include "platform/mfc/Map.h"
+#include "platform/mfc/WinThread.h"
+#include "platform/mfc/WindowClasses.h"
 #include "platform/ui/PostMessage.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowClass.h"
@@ -9,8 +12,10 @@
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowProcedure.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
 #include "platform/win/ErrorCodes.h"
+#include "platform/win/Thread.h"
 
 #include <mutex>
 #include <utility>
@@ -22,8 +27,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr LPCTSTR kFrameworkClass = L"FrameworkWindow";
-
 // The objects attached to windows, for every thread. Its lock is a leaf: never held while a
 // window procedure runs.
 class PermanentWindows {
@@ -34,10 +37,15 @@ public:
         CWnd* found = nullptr;
         return m_map.Lookup(window, found) ? found : nullptr;
     }
-    void Attach(HWND window, CWnd* object)
+    // False when the window has an object already.
+    bool Attach(HWND window, CWnd* object)
     {
         const std::lock_guard lock(m_lock);
+        CWnd* found = nullptr;
+        if (m_map.Lookup(window, found))
+            return false;
         m_map.SetAt(window, object);
+        return true;
     }
     void Detach(HWND window)
     {
@@ -55,6 +63,9 @@ PermanentWindows& Permanent()
     static PermanentWindows windows;
     return windows;
 }
+
+// The calling thread's temporary objects of windows.
+using TemporaryWindows = HandleMap<HWND, CWnd, &CWnd::m_hWnd>;
 
 // The object whose window the calling thread is making, until the window's first message.
 thread_local CWnd* t_creating = nullptr;
@@ -80,17 +91,6 @@ public:
 private:
     BOOL m_enabled = TRUE;
 };
-
-void RegisterFrameworkClass()
-{
-    static std::once_flag registered;
-    std::call_once(registered, [] {
-        WNDCLASS description;
-        description.lpfnWndProc = &CWnd::FrameworkWindowProc;
-        description.lpszClassName = kFrameworkClass;
-        RegisterClass(&description);
-    });
-}
 
 // The rectangle's top-left and bottom-right corners as two points, through the conversion.
 template <class Convert>
@@ -119,13 +119,26 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
         SetLastError(ERROR_ALREADY_EXISTS);
         return FALSE;
     }
-    if (className == nullptr) {
-        RegisterFrameworkClass();
-        className = kFrameworkClass;
+    CREATESTRUCT creation;
+    creation.lpCreateParams = parameter;
+    creation.hMenu = menuOrId;
+    creation.hwndParent = parent;
+    creation.cy = height;
+    creation.cx = width;
+    creation.y = y;
+    creation.x = x;
+    creation.style = static_cast<LONG>(style);
+    creation.lpszName = windowName;
+    creation.lpszClass = className;
+    creation.dwExStyle = exStyle;
+    if (!PreCreateWindow(creation)) {
+        SetLastError(ERROR_CANCELLED);
+        return FALSE;
     }
     CWnd* const outer = std::exchange(t_creating, this);
-    const HWND window =
-        ::CreateWindowEx(exStyle, className, windowName, style, x, y, width, height, parent, menuOrId, nullptr, parameter);
+    const HWND window = ::CreateWindowEx(creation.dwExStyle, creation.lpszClass, creation.lpszName,
+        static_cast<DWORD>(creation.style), creation.x, creation.y, creation.cx, creation.cy, creation.hwndParent,
+        creation.hMenu, nullptr, creation.lpCreateParams);
     t_creating = outer;
     if (window != nullptr && m_hWnd != window) {
         // A class of another procedure: the window would never reach the object.
@@ -136,6 +149,21 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     return window != nullptr;
 }
 
+BOOL CWnd::Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
+    CCreateContext* context)
+{
+    return CreateEx(0, className, windowName, style | WS_CHILD, rect.left, rect.top, rect.right - rect.left,
+        rect.bottom - rect.top, parent != nullptr ? parent->m_hWnd : nullptr,
+        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), context);
+}
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCT& creation)
+{
+    if (creation.lpszClass == nullptr)
+        creation.lpszClass = FrameworkWindowClass();
+    return TRUE;
+}
+
 BOOL CWnd::DestroyWindow()
 {
     return ::DestroyWindow(m_hWnd);
@@ -143,8 +171,75 @@ BOOL CWnd::DestroyWindow()
 
 CWnd* CWnd::FromHandle(HWND window)
 {
+    if (!IsWindow(window))
+        return nullptr;
+    if (CWnd* const own = FromHandlePermanent(window))
+        return own;
+    return TemporaryWindows::FromHandle<CWnd>(window);
+}
+
+CWnd* CWnd::FromHandlePermanent(HWND window)
+{
     // The entry of a window whose thread ended without destroying it outlives the window.
-    return IsWindow(window) ? Permanent().Find(window) : nullptr;
+    if (!IsWindow(window) || GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId())
+        return nullptr;
+    return Permanent().Find(window);
+}
+
+void CWnd::DeleteTempMap()
+{
+    TemporaryWindows::DeleteTemporaries();
+}
+
+BOOL CWnd::Attach(HWND window)
+{
+    if (m_hWnd != nullptr || !IsWindow(window) || !Permanent().Attach(window, this))
+        return FALSE;
+    m_hWnd = window;
+    return TRUE;
+}
+
+HWND CWnd::Detach()
+{
+    const HWND window = std::exchange(m_hWnd, nullptr);
+    if (window != nullptr)
+        Permanent().Detach(window);
+    return window;
+}
+
+BOOL CWnd::SubclassWindow(HWND window)
+{
+    if (!Attach(window))
+        return FALSE;
+    PreSubclassWindow();
+    const auto previous = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtr(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FrameworkWindowProc)));
+    // A window of the framework's own procedure has no other to fall back on.
+    if (previous != &FrameworkWindowProc)
+        *GetSuperWndProcAddr() = previous;
+    return TRUE;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent)
+{
+    const HWND control = ::GetDlgItem(parent->m_hWnd, static_cast<int>(id));
+    return control != nullptr && SubclassWindow(control);
+}
+
+HWND CWnd::UnsubclassWindow()
+{
+    if (WNDPROC* const super = GetSuperWndProcAddr(); *super != nullptr) {
+        SetWindowLongPtr(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(*super));
+        *super = nullptr;
+    }
+    return Detach();
+}
+
+void CWnd::PreSubclassWindow() {}
+
+WNDPROC* CWnd::GetSuperWndProcAddr()
+{
+    return &m_pfnSuper;
 }
 
 BOOL CWnd::PreTranslateMessage(MSG*)
@@ -160,6 +255,11 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return ::PostMessage(m_hWnd, message, wParam, lParam);
+}
+
+void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL deep, BOOL onlyPermanent)
+{
+    SendToDescendants(m_hWnd, message, wParam, lParam, deep, onlyPermanent);
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, TIMERPROC procedure)
@@ -230,6 +330,7 @@ LRESULT CWnd::FrameworkWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         object = std::exchange(t_creating, nullptr);
         object->m_hWnd = window;
         Permanent().Attach(window, object);
+        object->PreSubclassWindow();
     }
     if (object == nullptr)
         return ::DefWindowProc(window, message, wParam, lParam);
@@ -238,10 +339,8 @@ LRESULT CWnd::FrameworkWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
     const CurrentMessage outer = std::exchange(t_currentMessage, CurrentMessage{message, wParam, lParam});
     const LRESULT result = object->WindowProc(message, wParam, lParam);
     t_currentMessage = outer;
-    if (message == WM_NCDESTROY) {
-        object->Detach();
-        object->PostNcDestroy();
-    }
+    if (message == WM_NCDESTROY)
+        object->OnFinalDestroy();
     return result;
 }
 
@@ -317,6 +416,8 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (const WNDPROC super = *GetSuperWndProcAddr(); super != nullptr)
+        return ::CallWindowProc(super, m_hWnd, message, wParam, lParam);
     return ::DefWindowProc(m_hWnd, message, wParam, lParam);
 }
 
@@ -402,9 +503,33 @@ void CWnd::OnPaletteChanged(CWnd*) { Default(); }
 HCURSOR CWnd::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(Default()); }
 void CWnd::OnCancelMode() { Default(); }
 
-void CWnd::Detach()
+void CWnd::OnFinalDestroy()
 {
-    Permanent().Detach(std::exchange(m_hWnd, nullptr));
+    // A procedure that subclassed the window after the framework did is still in place: it puts
+    // the framework's back as it unwinds, and the framework then puts back the one before it.
+    if (const WNDPROC super = *GetSuperWndProcAddr();
+        super != nullptr && reinterpret_cast<WNDPROC>(GetWindowLongPtr(m_hWnd, GWLP_WNDPROC)) == &FrameworkWindowProc)
+        SetWindowLongPtr(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(super));
+    m_pfnSuper = nullptr;
+    // The thread's work is over with its main window.
+    if (CWinThread* const thread = AfxGetThread(); thread != nullptr && thread->m_pMainWnd == this) {
+        thread->m_pMainWnd = nullptr;
+        PostQuitMessage(0);
+    }
+    Detach();
+    PostNcDestroy();
+}
+
+void CWnd::SendToDescendants(HWND parent, UINT message, WPARAM wParam, LPARAM lParam, BOOL deep, BOOL onlyPermanent)
+{
+    // The next sibling is taken first: a handler may destroy its own window.
+    for (HWND child = ::GetWindow(parent, GW_CHILD), next = nullptr; child != nullptr; child = next) {
+        next = ::GetWindow(child, GW_HWNDNEXT);
+        if (!onlyPermanent || FromHandlePermanent(child) != nullptr)
+            ::SendMessage(child, message, wParam, lParam);
+        if (deep && IsWindow(child))
+            SendToDescendants(child, message, wParam, lParam, deep, onlyPermanent);
+    }
 }
 
 BOOL CWnd::SendChildNotify(HWND control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
@@ -413,7 +538,7 @@ BOOL CWnd::SendChildNotify(HWND control, UINT message, WPARAM wParam, LPARAM lPa
     // parent would otherwise reach the control that sent it a second time.
     if (control == nullptr || control == m_hWnd || ::GetParent(control) != m_hWnd)
         return FALSE;
-    CWnd* const object = FromHandle(control);
+    CWnd* const object = FromHandlePermanent(control);
     return object != nullptr && object->OnChildNotify(message, wParam, lParam, result);
 }
 

@@ -2,8 +2,13 @@
 // The framework's window: an object attached to a window handle for the window's life. Its window
 // procedure hands every message to WindowProc, which runs the handler of the object's message map
 // or else the default handling. The object is attached when its window gets its first message
-// (WM_NCCREATE) and detached after the last one (WM_NCDESTROY), when PostNcDestroy lets a class
-// that lives only as long as its window delete itself.
+// (WM_NCCREATE), or when it subclasses a window that others made, and detached after the last one
+// (WM_NCDESTROY), when PostNcDestroy lets a class that lives only as long as its window delete
+// itself.
+//
+// FromHandle finds a window's object only on the window's own thread; for a window without one
+// there, it makes a temporary object that lives until the thread's next idle time
+// (CWinThread::OnIdle), so a handler may keep it while it runs but not across messages.
 //
 // A control's notifications and the requests it makes of its parent (WM_COMMAND, WM_NOTIFY,
 // WM_CTLCOLOR*, WM_DRAWITEM, WM_MEASUREITEM, WM_HSCROLL, WM_VSCROLL) are first offered back to the
@@ -25,6 +30,7 @@
 class CDC;
 class CFont;
 class CMenu;
+struct CCreateContext;
 
 class CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
@@ -38,14 +44,39 @@ public:
     CWnd& operator=(const CWnd&) = delete;
 
     // Makes the window, of the framework's own window class when className is null; a class named
-    // must have been registered with the framework's window procedure. FALSE, with the last error
-    // set, when the window is not made or the object has a window already (ERROR_ALREADY_EXISTS).
+    // must have been registered with the framework's window procedure (AfxRegisterWndClass).
+    // PreCreateWindow may change the request first. FALSE, with the last error set, when the window
+    // is not made, PreCreateWindow refuses it or the object has a window already
+    // (ERROR_ALREADY_EXISTS).
     virtual BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y,
         int width, int height, HWND parent, HMENU menuOrId, LPVOID parameter = nullptr);
+    // A child window of the parent with the control id; the context is the creation parameter.
+    virtual BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
+        CCreateContext* context = nullptr);
     virtual BOOL DestroyWindow();
 
-    // The object attached to the window; null for a window that has none or has gone.
+    // The calling thread's object of the window: its own, or else a temporary one; null for null
+    // and for a window that has gone.
     static CWnd* FromHandle(HWND window);
+    // Only the window's own object, and only on the window's thread.
+    static CWnd* FromHandlePermanent(HWND window);
+    // Deletes the calling thread's temporary objects; their windows stay.
+    static void DeleteTempMap();
+
+    // Makes the object the window's without taking its messages; FALSE when either has another
+    // already.
+    BOOL Attach(HWND window);
+    // Lets go of the window, which stays; its handle.
+    HWND Detach();
+    // Attaches the object and takes over the window's procedure: its messages go through the map,
+    // and what it does not handle to the procedure it had (the super procedure). PreSubclassWindow
+    // runs first. FALSE when Attach fails.
+    BOOL SubclassWindow(HWND window);
+    BOOL SubclassDlgItem(UINT id, CWnd* parent);
+    // Puts the super procedure back and detaches; the window's handle.
+    HWND UnsubclassWindow();
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    operator HWND() const { return m_hWnd; }
 
     // Offered every message that the thread's loop takes for the window or a window inside it,
     // before it is dispatched: TRUE when it was handled here and must not be dispatched.
@@ -53,6 +84,10 @@ public:
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // To the children, each before the windows inside it when deep; with onlyPermanent only to
+    // the windows with an object of their own on the calling thread.
+    void SendMessageToDescendants(
+        UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL deep = TRUE, BOOL onlyPermanent = FALSE);
     UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC procedure);
     BOOL KillTimer(UINT_PTR id);
 
@@ -76,6 +111,15 @@ public:
     HWND m_hWnd = nullptr;
 
 protected:
+    // Runs before the window is made, and may change the request; FALSE refuses the window. The
+    // base names the framework's own class when none is named.
+    virtual BOOL PreCreateWindow(CREATESTRUCT& creation);
+    // Runs as the object is attached: while its window is made, or before it subclasses one.
+    virtual void PreSubclassWindow();
+    // Where the object keeps the procedure that its default handling calls; a class may keep it
+    // in a slot of its own.
+    virtual WNDPROC* GetSuperWndProcAddr();
+
     // The message map's handler, or DefWindowProc when there is none.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // TRUE, with the handler's answer, when the message map has a handler for the message.
@@ -181,9 +225,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void Detach();
+    // The window's last message has been handled.
+    void OnFinalDestroy();
+    static void SendToDescendants(HWND parent, UINT message, WPARAM wParam, LPARAM lParam, BOOL deep, BOOL onlyPermanent);
     // The object of the control that a message of the parent's is about, offered it first.
     BOOL SendChildNotify(HWND control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     HWND ControlOf(UINT message, LPARAM lParam) const;
     BOOL IsCommandEnabled(UINT id);
+
+    WNDPROC m_pfnSuper = nullptr;
 };
