@@ -1,22 +1,34 @@
 #include "platform/mfc/Wnd.h"
 
 #include "platform/mfc/CmdUI.h"
+#include "platform/mfc/DC.h"
+#include "platform/mfc/GdiObject.h"
 #include "platform/mfc/HandleMap.h"
 #include "platform/mfc/Map.h"
 #include "platform/mfc/WinThread.h"
 #include "platform/mfc/WindowClasses.h"
+#include "platform/ui/Activation.h"
+#include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/Invalidation.h"
+#include "platform/ui/Monitors.h"
+#include "platform/ui/Painting.h"
 #include "platform/ui/PostMessage.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowParent.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/WindowProcedure.h"
+#include "platform/ui/WindowRegion.h"
+#include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/Thread.h"
 
+#include <algorithm>
 #include <mutex>
 #include <utility>
 
@@ -272,9 +284,309 @@ BOOL CWnd::KillTimer(UINT_PTR id)
     return ::KillTimer(m_hWnd, id);
 }
 
+DWORD CWnd::GetStyle() const
+{
+    return static_cast<DWORD>(::GetWindowLongPtr(m_hWnd, GWL_STYLE));
+}
+
 DWORD CWnd::GetExStyle() const
 {
     return static_cast<DWORD>(::GetWindowLongPtr(m_hWnd, GWL_EXSTYLE));
+}
+
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags)
+{
+    return ModifyStyleWord(GWL_STYLE, remove, add, flags);
+}
+
+BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT flags)
+{
+    return ModifyStyleWord(GWL_EXSTYLE, remove, add, flags);
+}
+
+CWnd* CWnd::GetParent() const
+{
+    return FromHandle(::GetParent(m_hWnd));
+}
+
+CWnd* CWnd::SetParent(CWnd* parent)
+{
+    return FromHandle(::SetParent(m_hWnd, parent != nullptr ? parent->m_hWnd : nullptr));
+}
+
+CWnd* CWnd::GetOwner() const
+{
+    return m_hWndOwner != nullptr ? FromHandle(m_hWndOwner) : GetParent();
+}
+
+void CWnd::SetOwner(CWnd* owner)
+{
+    m_hWndOwner = owner != nullptr ? owner->m_hWnd : nullptr;
+}
+
+CWnd* CWnd::GetTopLevelParent() const
+{
+    HWND top = m_hWnd;
+    while (top != nullptr && (::GetWindowLongPtr(top, GWL_STYLE) & WS_CHILD) != 0)
+        top = ::GetParent(top);
+    return FromHandle(top);
+}
+
+CWnd* CWnd::GetWindow(UINT command) const
+{
+    return FromHandle(::GetWindow(m_hWnd, command));
+}
+
+CWnd* CWnd::GetNextWindow(UINT command) const
+{
+    return GetWindow(command);
+}
+
+BOOL CWnd::IsChild(const CWnd* window) const
+{
+    return window != nullptr && ::IsChild(m_hWnd, window->m_hWnd);
+}
+
+CWnd* CWnd::GetDlgItem(int id) const
+{
+    return FromHandle(::GetDlgItem(m_hWnd, id));
+}
+
+int CWnd::GetDlgCtrlID() const
+{
+    return ::GetDlgCtrlID(m_hWnd);
+}
+
+int CWnd::SetDlgCtrlID(int id)
+{
+    return static_cast<int>(::SetWindowLongPtr(m_hWnd, GWLP_ID, id));
+}
+
+void CWnd::Invalidate(BOOL erase)
+{
+    ::InvalidateRect(m_hWnd, nullptr, erase);
+}
+
+void CWnd::InvalidateRect(LPCRECT rect, BOOL erase)
+{
+    ::InvalidateRect(m_hWnd, rect, erase);
+}
+
+void CWnd::ValidateRect(LPCRECT rect)
+{
+    ::ValidateRect(m_hWnd, rect);
+}
+
+void CWnd::UpdateWindow()
+{
+    ::UpdateWindow(m_hWnd);
+}
+
+BOOL CWnd::RedrawWindow(LPCRECT update, CRgn* region, UINT flags)
+{
+    return ::RedrawWindow(m_hWnd, update, region != nullptr ? static_cast<HRGN>(region->m_hObject) : nullptr, flags);
+}
+
+void CWnd::SetRedraw(BOOL redraw)
+{
+    SendMessage(WM_SETREDRAW, static_cast<WPARAM>(redraw));
+}
+
+BOOL CWnd::LockWindowUpdate()
+{
+    return ::LockWindowUpdate(m_hWnd);
+}
+
+void CWnd::UnlockWindowUpdate()
+{
+    ::LockWindowUpdate(nullptr);
+}
+
+BOOL CWnd::ShowWindow(int command)
+{
+    return ::ShowWindow(m_hWnd, command);
+}
+
+BOOL CWnd::IsWindowVisible() const
+{
+    return ::IsWindowVisible(m_hWnd);
+}
+
+BOOL CWnd::IsWindowEnabled() const
+{
+    return ::IsWindowEnabled(m_hWnd);
+}
+
+BOOL CWnd::EnableWindow(BOOL enable)
+{
+    return ::EnableWindow(m_hWnd, enable);
+}
+
+BOOL CWnd::IsIconic() const
+{
+    return ::IsIconic(m_hWnd);
+}
+
+BOOL CWnd::IsZoomed() const
+{
+    return ::IsZoomed(m_hWnd);
+}
+
+void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint)
+{
+    ::MoveWindow(m_hWnd, x, y, width, height, repaint);
+}
+
+void CWnd::MoveWindow(LPCRECT rect, BOOL repaint)
+{
+    MoveWindow(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, repaint);
+}
+
+BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags)
+{
+    return ::SetWindowPos(m_hWnd, insertAfter != nullptr ? insertAfter->m_hWnd : HWND_TOP, x, y, cx, cy, flags);
+}
+
+BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const
+{
+    return ::GetWindowPlacement(m_hWnd, placement);
+}
+
+BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
+{
+    return ::SetWindowPlacement(m_hWnd, placement);
+}
+
+void CWnd::BringWindowToTop()
+{
+    ::BringWindowToTop(m_hWnd);
+}
+
+void CWnd::CenterWindow(CWnd* alternateOwner)
+{
+    const bool child = (GetStyle() & WS_CHILD) != 0;
+    const HWND parent = ::GetParent(m_hWnd);
+    const HWND centreOn = alternateOwner != nullptr ? alternateOwner->m_hWnd
+                          : child                   ? parent
+                                                    : ::GetWindow(m_hWnd, GW_OWNER);
+    // In the coordinates that the window is placed in: its parent's client area, or the screen.
+    CRect bounds;
+    CRect over;
+    if (child) {
+        ::GetClientRect(parent, &bounds);
+        over = bounds;
+        if (centreOn != parent) {
+            ::GetWindowRect(centreOn, &over);
+            ::MapWindowPoints(nullptr, parent, reinterpret_cast<LPPOINT>(static_cast<LPRECT>(over)), 2);
+        }
+    } else {
+        CRect own;
+        GetWindowRect(own);
+        bounds = NearestWorkArea(own);
+        over = bounds;
+        if (centreOn != nullptr && ::IsWindowVisible(centreOn) && !::IsIconic(centreOn)) {
+            ::GetWindowRect(centreOn, &over);
+            bounds = NearestWorkArea(over);
+        }
+    }
+    CRect rect;
+    GetWindowRect(rect);
+    CPoint place(over.CenterPoint().x - rect.Width() / 2, over.CenterPoint().y - rect.Height() / 2);
+    place.x = std::max(bounds.left, std::min(place.x, bounds.right - rect.Width()));
+    place.y = std::max(bounds.top, std::min(place.y, bounds.bottom - rect.Height()));
+    SetWindowPos(nullptr, place.x, place.y, -1, -1, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CWnd::SetFont(CFont* font, BOOL redraw)
+{
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font != nullptr ? font->m_hObject : nullptr), redraw);
+}
+
+CFont* CWnd::GetFont() const
+{
+    return CFont::FromHandle(reinterpret_cast<HFONT>(::SendMessage(m_hWnd, WM_GETFONT, 0, 0)));
+}
+
+void CWnd::SetWindowText(LPCTSTR text)
+{
+    ::SetWindowText(m_hWnd, text);
+}
+
+int CWnd::GetWindowText(LPTSTR buffer, int capacity) const
+{
+    return ::GetWindowText(m_hWnd, buffer, capacity);
+}
+
+void CWnd::GetWindowText(CString& text) const
+{
+    const int length = GetWindowTextLength();
+    LPTSTR const buffer = text.GetBuffer(length);
+    text.ReleaseBuffer(::GetWindowText(m_hWnd, buffer, length + 1));
+}
+
+int CWnd::GetWindowTextLength() const
+{
+    return ::GetWindowTextLength(m_hWnd);
+}
+
+CWnd* CWnd::SetFocus()
+{
+    return FromHandle(::SetFocus(m_hWnd));
+}
+
+CWnd* CWnd::GetFocus()
+{
+    return FromHandle(::GetFocus());
+}
+
+CWnd* CWnd::SetCapture()
+{
+    return FromHandle(::SetCapture(m_hWnd));
+}
+
+CWnd* CWnd::GetCapture()
+{
+    return FromHandle(::GetCapture());
+}
+
+CWnd* CWnd::SetActiveWindow()
+{
+    return FromHandle(::SetActiveWindow(m_hWnd));
+}
+
+BOOL CWnd::SetForegroundWindow()
+{
+    return ::SetForegroundWindow(m_hWnd);
+}
+
+CWnd* CWnd::WindowFromPoint(POINT point)
+{
+    return FromHandle(::WindowFromPoint(point));
+}
+
+CDC* CWnd::GetDC()
+{
+    return CDC::FromHandle(::GetDC(m_hWnd));
+}
+
+CDC* CWnd::GetWindowDC()
+{
+    return CDC::FromHandle(::GetWindowDC(m_hWnd));
+}
+
+int CWnd::ReleaseDC(CDC* dc)
+{
+    return dc != nullptr ? ::ReleaseDC(m_hWnd, dc->m_hDC) : 0;
+}
+
+int CWnd::SetWindowRgn(HRGN region, BOOL redraw)
+{
+    return ::SetWindowRgn(m_hWnd, region, redraw);
+}
+
+int CWnd::GetWindowRgn(HRGN region) const
+{
+    return ::GetWindowRgn(m_hWnd, region);
 }
 
 void CWnd::GetWindowRect(LPRECT rect) const
@@ -530,6 +842,18 @@ void CWnd::SendToDescendants(HWND parent, UINT message, WPARAM wParam, LPARAM lP
         if (deep && IsWindow(child))
             SendToDescendants(child, message, wParam, lParam, deep, onlyPermanent);
     }
+}
+
+BOOL CWnd::ModifyStyleWord(int index, DWORD remove, DWORD add, UINT flags)
+{
+    const auto before = static_cast<DWORD>(::GetWindowLongPtr(m_hWnd, index));
+    const DWORD after = (before & ~remove) | add;
+    if (after == before)
+        return FALSE;
+    ::SetWindowLongPtr(m_hWnd, index, static_cast<LONG_PTR>(after));
+    if (flags != 0)
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
+    return TRUE;
 }
 
 BOOL CWnd::SendChildNotify(HWND control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)

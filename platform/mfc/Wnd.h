@@ -18,18 +18,22 @@
 #include "platform/gdi/GdiTypes.h"
 #include "platform/mfc/CmdTarget.h"
 #include "platform/mfc/Rect.h"
+#include "platform/mfc/String.h"
 #include "platform/mfc/WindowMessageEntries.h"
 #include "platform/ui/NonClientArea.h"
 #include "platform/ui/OwnerDraw.h"
+#include "platform/ui/Redraw.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/WindowProcedure.h"
+#include "platform/ui/WindowTree.h"
 #include "platform/ui/WindowTypes.h"
 
 class CDC;
 class CFont;
 class CMenu;
+class CRgn;
 struct CCreateContext;
 
 class CWnd : public CCmdTarget {
@@ -91,7 +95,81 @@ public:
     UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC procedure);
     BOOL KillTimer(UINT_PTR id);
 
+    DWORD GetStyle() const;
     DWORD GetExStyle() const;
+    // Takes the remove bits out of the style and puts the add bits in; FALSE when nothing changes.
+    // With flags, SetWindowPos then applies them (SWP_FRAMECHANGED to lay the frame out again)
+    // without moving, sizing, reordering or activating the window.
+    BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
+    BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
+
+    // The windows around this one, as the calling thread's objects (FromHandle).
+    CWnd* GetParent() const;
+    CWnd* SetParent(CWnd* parent);
+    // The window set with SetOwner, or else the parent.
+    CWnd* GetOwner() const;
+    void SetOwner(CWnd* owner);
+    // The top-level window that this one is inside, or itself.
+    CWnd* GetTopLevelParent() const;
+    CWnd* GetWindow(UINT command) const;
+    CWnd* GetNextWindow(UINT command = GW_HWNDNEXT) const;
+    BOOL IsChild(const CWnd* window) const;
+    CWnd* GetDlgItem(int id) const;
+    int GetDlgCtrlID() const;
+    // The id before.
+    int SetDlgCtrlID(int id);
+
+    void Invalidate(BOOL erase = TRUE);
+    void InvalidateRect(LPCRECT rect, BOOL erase = TRUE);
+    void ValidateRect(LPCRECT rect);
+    void UpdateWindow();
+    BOOL RedrawWindow(LPCRECT update = nullptr, CRgn* region = nullptr, UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    void SetRedraw(BOOL redraw = TRUE);
+    BOOL LockWindowUpdate();
+    void UnlockWindowUpdate();
+
+    BOOL ShowWindow(int command);
+    BOOL IsWindowVisible() const;
+    BOOL IsWindowEnabled() const;
+    BOOL EnableWindow(BOOL enable = TRUE);
+    BOOL IsIconic() const;
+    BOOL IsZoomed() const;
+    void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
+    void MoveWindow(LPCRECT rect, BOOL repaint = TRUE);
+    // insertAfter null is the top of the z-order.
+    BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
+    BOOL GetWindowPlacement(WINDOWPLACEMENT* placement) const;
+    BOOL SetWindowPlacement(const WINDOWPLACEMENT* placement);
+    void BringWindowToTop();
+    // Centres a child window over its parent's client area, a top-level one over its owner or the
+    // window given, kept inside the parent's client area or the monitor's work area.
+    void CenterWindow(CWnd* alternateOwner = nullptr);
+
+    void SetFont(CFont* font, BOOL redraw = TRUE);
+    CFont* GetFont() const;
+    void SetWindowText(LPCTSTR text);
+    int GetWindowText(LPTSTR buffer, int capacity) const;
+    void GetWindowText(CString& text) const;
+    int GetWindowTextLength() const;
+
+    // The windows before: the focus, the capture, the active window.
+    CWnd* SetFocus();
+    static CWnd* GetFocus();
+    CWnd* SetCapture();
+    static CWnd* GetCapture();
+    CWnd* SetActiveWindow();
+    BOOL SetForegroundWindow();
+    static CWnd* WindowFromPoint(POINT point);
+
+    // A context of the client area, or of the whole window, as a temporary object; ReleaseDC gives
+    // it back.
+    CDC* GetDC();
+    CDC* GetWindowDC();
+    int ReleaseDC(CDC* dc);
+    // The window takes the region over.
+    int SetWindowRgn(HRGN region, BOOL redraw);
+    int GetWindowRgn(HRGN region) const;
+
     void GetWindowRect(LPRECT rect) const;
     void GetClientRect(LPRECT rect) const;
     // The rectangle forms convert the two corners as points, so in a right-to-left window left and
@@ -227,6 +305,7 @@ protected:
 private:
     // The window's last message has been handled.
     void OnFinalDestroy();
+    BOOL ModifyStyleWord(int index, DWORD remove, DWORD add, UINT flags);
     static void SendToDescendants(HWND parent, UINT message, WPARAM wParam, LPARAM lParam, BOOL deep, BOOL onlyPermanent);
     // The object of the control that a message of the parent's is about, offered it first.
     BOOL SendChildNotify(HWND control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
@@ -234,4 +313,5 @@ private:
     BOOL IsCommandEnabled(UINT id);
 
     WNDPROC m_pfnSuper = nullptr;
+    HWND m_hWndOwner = nullptr;
 };

@@ -221,7 +221,7 @@ class CPassingOnWnd : public CWnd {
 protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override
     {
-        ::SendMessage(::GetParent(m_hWnd), WM_NOTIFY, static_cast<WPARAM>(GetDlgCtrlID(m_hWnd)), lParam);
+        GetParent()->SendMessage(WM_NOTIFY, static_cast<WPARAM>(GetDlgCtrlID()), lParam);
         return CWnd::OnNotify(wParam, lParam, result);
     }
 };
