@@ -1,6 +1,8 @@
 #include "platform/mfc/DC.h"
 #include "platform/mfc/Wnd.h"
 
+#include "platform/gdi/SystemColors.h"
+
 #include "platform/ui/Notifications.h"
 #include "platform/ui/OwnerDraw.h"
 #include "platform/ui/SendMessage.h"
@@ -213,6 +215,40 @@ TEST_F(Reflection, AMenusItemsAreDrawnByTheOwnerItself)
     draw.hwndItem = m_reflecting.m_hWnd;  // a menu's handle in the same field is no control
     m_parent.SendMessage(WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&draw));
     EXPECT_EQ(m_log, Log{"parent draw 0 3910"});
+}
+
+// Takes its scroll requests itself, as a scroll bar control class does.
+class CScrollingControl : public CWnd {
+public:
+    int scrolled = 0;
+
+protected:
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override
+    {
+        if (message != WM_HSCROLL)
+            return CWnd::OnChildNotify(message, wParam, lParam, result);
+        scrolled = LOWORD(wParam);
+        return TRUE;
+    }
+};
+
+TEST(ReflectionDefaults, WhatNeitherTheControlNorItsParentTakesGetsTheDefaultAnswer)
+{
+    Log log;
+    CWnd parent;
+    CReflectingControl control;
+    CScrollingControl bar;
+    control.log = &log;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, L"", 0, 0, 0, 100, 100, nullptr, nullptr));
+    ASSERT_TRUE(control.CreateEx(0, nullptr, L"", WS_CHILD, 0, 0, 10, 10, parent.m_hWnd, ControlId(kReflecting)));
+    ASSERT_TRUE(bar.CreateEx(0, nullptr, L"", WS_CHILD, 0, 10, 100, 10, parent.m_hWnd, ControlId(kPlain)));
+    CWindowDC dc(&parent);
+    EXPECT_EQ(parent.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.m_hDC),
+                  reinterpret_cast<LPARAM>(control.m_hWnd)),
+        reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE)));
+    EXPECT_EQ(log, Log{"control colour 6"});
+    EXPECT_EQ(parent.SendMessage(WM_HSCROLL, MAKEWPARAM(3, 0), reinterpret_cast<LPARAM>(bar.m_hWnd)), 0);
+    EXPECT_EQ(bar.scrolled, 3);
 }
 
 // Hands each notification of its child on to its own parent, as the id of itself, before its own
