@@ -146,9 +146,10 @@ protected:                                            \
     MessageMapEntry{.kind = MessageMapEntry::Kind::RegisteredMessage, .registeredMessage = &(messageVariable), \
         .handler = MESSAGE_MAP_HANDLER(result = (self.*(memberFunction))(wParam, lParam); return TRUE)},
 
-#define MESSAGE_MAP_COMMANDS(entryKind, notificationCode, firstId, lastId_, ...)                        \
-    MessageMapEntry{.kind = MessageMapEntry::Kind::entryKind, .code = (notificationCode), .id = (firstId), \
-        .lastId = (lastId_), .handler = MESSAGE_MAP_HANDLER(__VA_ARGS__)},
+// The ids from first to last, of the entry kind and notification code, handled by the statements.
+#define MESSAGE_MAP_COMMANDS(entryKind, notificationCode, first, last, ...)                         \
+    MessageMapEntry{.kind = MessageMapEntry::Kind::entryKind, .code = (notificationCode), .id = (first), \
+        .lastId = (last), .handler = MESSAGE_MAP_HANDLER(__VA_ARGS__)},
 
 // void handler(): a command of the id, or a notification of the code from the control of the id.
 #define ON_CONTROL(notificationCode, commandId, memberFunction) \
