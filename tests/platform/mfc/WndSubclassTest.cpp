@@ -128,16 +128,18 @@ TEST(WndSubclass, AWindowMadeByOthersRunsTheMapAndFallsBackOnItsOwnProcedure)
     EXPECT_EQ(SendMessage(window, kMapped, 0, 0), 7);
     EXPECT_EQ(SendMessage(window, kForeignOnly, 0, 0), 42) << "the default handling is the old procedure";
 
+    const HWND other = MakeForeign();
     CWnd* const found = CWnd::FromHandle(window);
     EXPECT_EQ(found, &object);
     EXPECT_TRUE(found->IsKindOf(RUNTIME_CLASS(CEditLike)));
-    EXPECT_FALSE(CWnd::FromHandle(MakeForeign())->IsKindOf(RUNTIME_CLASS(CEditLike)));
+    EXPECT_FALSE(CWnd::FromHandle(other)->IsKindOf(RUNTIME_CLASS(CEditLike)));
 
     CEditLike second;
     EXPECT_FALSE(second.SubclassWindow(window)) << "a window has one object";
-    EXPECT_FALSE(object.SubclassWindow(MakeForeign())) << "an object has one window";
+    EXPECT_FALSE(object.SubclassWindow(other)) << "an object has one window";
     EXPECT_EQ(second.presubclassed, 0);
     CWnd::DeleteTempMap();
+    DestroyWindow(other);
 }
 
 TEST(WndSubclass, AtTheLastMessageTheOldProcedureIsBackAndTheObjectGoesOnce)
