@@ -1,39 +1,29 @@
 #include "platform/mfc/Edit.h"
 
-#include "platform/ui/Cursor.h"
 #include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowClass.h"
+#include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/Edit.h"
-
-#include <mutex>
+#include "platform/win/ErrorCodes.h"
 
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 
-namespace {
-
-constexpr LPCTSTR kFrameworkEditClass = L"FrameworkEdit";
-
-void RegisterFrameworkEditClass()
-{
-    static std::once_flag registered;
-    std::call_once(registered, [] {
-        WNDCLASS description;
-        description.style = CS_DBLCLKS;
-        description.lpfnWndProc = &CWnd::FrameworkWindowProc;
-        description.hCursor = Cursor::SystemCursor(IDC_IBEAM);
-        description.lpszClassName = kFrameworkEditClass;
-        RegisterClass(&description);
-    });
-}
-
-}  // namespace
-
 BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
-    RegisterFrameworkEditClass();
-    return CreateEx(0, kFrameworkEditClass, L"", style | WS_CHILD, rect.left, rect.top, rect.right - rect.left,
-        rect.bottom - rect.top, parent ? parent->m_hWnd : nullptr, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)));
+    if (m_hWnd != nullptr) {
+        SetLastError(ERROR_ALREADY_EXISTS);
+        return FALSE;
+    }
+    const HWND window = ::CreateWindowEx(0, kEditClassName, L"", style | WS_CHILD, rect.left, rect.top,
+        rect.right - rect.left, rect.bottom - rect.top, parent != nullptr ? parent->m_hWnd : nullptr,
+        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr, nullptr);
+    if (window == nullptr)
+        return FALSE;
+    if (!SubclassWindow(window)) {
+        ::DestroyWindow(window);
+        return FALSE;
+    }
+    return TRUE;
 }
 
 DWORD CEdit::GetSel() const
@@ -138,11 +128,6 @@ BOOL CEdit::Undo()
 void CEdit::Clear()
 {
     Send(WM_CLEAR);
-}
-
-LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return EditWindowProc(m_hWnd, message, wParam, lParam);
 }
 
 LRESULT CEdit::Send(UINT message, WPARAM wParam, LPARAM lParam) const

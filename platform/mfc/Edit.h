@@ -1,8 +1,8 @@
 #pragma once
-// The framework's edit control: a window of the edit class's behaviour (platform/ui/controls/Edit.h)
-// with an object, whose members send the edit's messages. Its window is of the framework's edit
-// class, whose default handling is the edit's own, so that the message map of a class derived from
-// it sees every message first.
+// The framework's edit control: a window of the system class "Edit" (platform/ui/controls/Edit.h)
+// subclassed by the object, whose members send the edit's messages. The message map of a class
+// derived from it sees the edit's messages first, and what the edit reports to its parent
+// (EN_CHANGE, EN_KILLFOCUS ...) comes back to it as reflected notifications.
 
 #include "platform/mfc/Wnd.h"
 
@@ -12,7 +12,9 @@ class CEdit : public CWnd {
 public:
     CEdit() = default;
 
-    // A child of the parent with the edit styles (ES_) and the control id.
+    // A child of the parent with the edit styles (ES_) and the control id, subclassed once it is
+    // made (PreSubclassWindow runs then). FALSE, with the last error set, when the window is not
+    // made or the object has one already (ERROR_ALREADY_EXISTS).
     virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
     // The selection's start in the low word and its end in the high word.
@@ -39,9 +41,6 @@ public:
     void Paste();
     BOOL Undo();
     void Clear();
-
-protected:
-    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;

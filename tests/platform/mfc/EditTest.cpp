@@ -5,6 +5,7 @@
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowClass.h"
+#include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowState.h"
@@ -17,16 +18,32 @@
 
 namespace edit_test {
 
-// An edit whose object sees the characters before the edit does, as the program's edits do.
+// An edit whose object sees the characters before the edit does, and hears back what the edit
+// reports of itself, as the program's edits do.
 class CUpperEdit : public CEdit {
+public:
+    int changes = 0;
+    int focusLosses = 0;
+    bool clientEdgeAtSubclass = true;
+
 protected:
+    void PreSubclassWindow() override { clientEdgeAtSubclass = (GetExStyle() & WS_EX_CLIENTEDGE) != 0; }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_CHAR && wParam >= L'a' && wParam <= L'z')
             wParam -= L'a' - L'A';
         return CEdit::WindowProc(message, wParam, lParam);
     }
+    void OnChange() { ++changes; }
+    void OnKillFocus() { ++focusLosses; }
+
+    DECLARE_MESSAGE_MAP()
 };
+
+BEGIN_MESSAGE_MAP(CUpperEdit, CEdit)
+    ON_CONTROL_REFLECT(EN_CHANGE, &CUpperEdit::OnChange)
+    ON_CONTROL_REFLECT(EN_KILLFOCUS, &CUpperEdit::OnKillFocus)
+END_MESSAGE_MAP()
 
 class MfcEditTest : public testing::Test {
 protected:
@@ -59,6 +76,11 @@ using edit_test::MfcEditTest;
 
 TEST_F(MfcEditTest, TheFocusedEditIsFoundAsAnEdit)
 {
+    wchar_t className[16] = {};
+    GetClassNameW(edit.m_hWnd, className, 16);
+    EXPECT_STREQ(className, L"Edit");
+    EXPECT_FALSE(edit.clientEdgeAtSubclass) << "PreSubclassWindow ran on the new window";
+    EXPECT_FALSE(edit.Create(0, RECT{0, 0, 10, 10}, &parent, 121)) << "one window per object";
     SetFocus(edit.m_hWnd);
     const CWnd* const focus = CWnd::FromHandle(GetFocus());
     ASSERT_NE(focus, nullptr);
@@ -119,4 +141,15 @@ TEST_F(MfcEditTest, TheObjectSeesTheKeysBeforeTheEdit)
     Type(parent.m_hWnd, L"abc");
     PumpUntilIdle();
     EXPECT_EQ(Text(), L"ABC");
+}
+
+TEST_F(MfcEditTest, TheEditHearsBackWhatItReports)
+{
+    SetActiveWindow(parent.m_hWnd);
+    SetFocus(edit.m_hWnd);
+    Type(parent.m_hWnd, L"ab");
+    PumpUntilIdle();
+    EXPECT_EQ(edit.changes, 2);
+    SetFocus(parent.m_hWnd);
+    EXPECT_EQ(edit.focusLosses, 1);
 }
