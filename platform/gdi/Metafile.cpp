@@ -3,6 +3,7 @@
 #include "platform/gdi/GdiHandleTable.h"
 #include "platform/win/ErrorCodes.h"
 
+#include <functional>
 #include <utility>
 
 Metafile::Metafile(std::vector<DWORD> records, const DcDevice& reference)
@@ -35,5 +36,7 @@ std::size_t Metafile::BytesFrom(const void* address) const
     const auto* const begin = reinterpret_cast<const std::byte*>(m_records.data());
     const auto* const end = begin + m_records.size() * sizeof(DWORD);
     const auto* const at = static_cast<const std::byte*>(address);
-    return at >= begin && at < end ? static_cast<std::size_t>(end - at) : 0;
+    // std::less orders addresses of different objects too.
+    const std::less<const std::byte*> before;
+    return !before(at, begin) && before(at, end) ? static_cast<std::size_t>(end - at) : 0;
 }
