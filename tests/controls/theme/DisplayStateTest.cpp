@@ -1,0 +1,28 @@
+#include "controls/theme/FontSizeOption.h"
+#include "controls/theme/WineFlags.h"
+#include "vocabulary/PhraseLookup.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+TEST(DisplayState, ANativeRunIsNotWineAndDropsShadows)
+{
+    EXPECT_FALSE(IsRunningOnWine());
+    EXPECT_FALSE(RunningOnWine);
+    EXPECT_TRUE(DropShadowsEnabled);
+}
+
+TEST(DisplayState, TheFontSizeIsNormalBelow110Percent)
+{
+    const int kept = g_nFontSizePercent;
+    for (const auto& [percent, normal] : {std::pair{100, true}, {105, true}, {110, false}, {120, false}}) {
+        g_nFontSizePercent = percent;
+        EXPECT_EQ(IsFontSizeNormal(), normal) << percent;
+    }
+    g_nFontSizePercent = kept;
+}
+
+}  // namespace
