@@ -1,5 +1,6 @@
 #include "controls/theme/FontSizeOption.h"
 #include "controls/theme/WineFlags.h"
+#include "tests/support/ScopedValue.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +18,10 @@ TEST(DisplayState, ANativeRunIsNotWineAndDropsShadows)
 
 TEST(DisplayState, TheFontSizeIsNormalBelow110Percent)
 {
-    const int kept = g_nFontSizePercent;
     for (const auto& [percent, normal] : {std::pair{100, true}, {105, true}, {110, false}, {120, false}}) {
-        g_nFontSizePercent = percent;
+        const ScopedValue size(g_nFontSizePercent, percent);
         EXPECT_EQ(IsFontSizeNormal(), normal) << percent;
     }
-    g_nFontSizePercent = kept;
 }
 
 }  // namespace
