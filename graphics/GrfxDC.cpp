@@ -4,6 +4,7 @@
 #include "graphics/GrfxGradient.h"
 #include "graphics/GrfxMemDC.h"
 #include "graphics/GrfxMirror.h"
+#include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/GdiplusMatrix.h"
 #include "platform/gdi/Mapping.h"
 #include "platform/gdi/Pen.h"
@@ -213,9 +214,14 @@ void CGrfxDC::Draw3dRect(int left, int top, int right, int bottom, COLORREF topL
 
 void CGrfxDC::DrawFrame(RECT rect, COLORREF colour, int thickness)
 {
-    CPen pen;
-    pen.CreatePen(PS_SOLID, 1, colour);
-    CGdiObject* const previous = SelectObject(&pen);
+    // Grids frame every cell in one colour: the pen is made again only for another.
+    if (!m_framePen.GetSafeHandle() || colour != m_framePenColour) {
+        m_framePen.DeleteObject();
+        m_framePen.CreatePen(PS_SOLID, 1, colour);
+        m_framePenColour = colour;
+    }
+    // By handle: the framework's objects of the previous pen are not needed.
+    const HGDIOBJ previous = ::SelectObject(m_pDC->GetSafeHdc(), m_framePen.GetSafeHandle());
     --rect.right;
     --rect.bottom;
     for (int ring = 0; ring < thickness; ++ring) {
@@ -229,7 +235,7 @@ void CGrfxDC::DrawFrame(RECT rect, COLORREF colour, int thickness)
         --rect.right;
         --rect.bottom;
     }
-    SelectObject(previous);
+    ::SelectObject(m_pDC->GetSafeHdc(), previous);
 }
 
 void CGrfxDC::Ellipse(int left, int top, int right, int bottom)

@@ -121,4 +121,6 @@ private:
     bool m_releaseDC = false;
     CDC m_windowDC;  // the DC taken with GetDC
     Gdiplus::Graphics* m_graphics = nullptr;
+    CPen m_framePen;  // DrawFrame's last
+    COLORREF m_framePenColour = 0;
 };
