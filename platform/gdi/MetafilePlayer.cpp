@@ -296,7 +296,7 @@ bool MetafilePlayer::MakeObject(const ENHMETARECORD& record, HANDLETABLE* handle
         made = GdiHandleTable::Open(std::make_shared<Brush>(std::move(pattern)));
         break;
     }
-    default: {
+    case EMR_EXTCREATEFONTINDIRECTW: {
         const auto font = ReadRecord<MetaCreateFont>(record);
         if (!font)
             return false;
@@ -307,6 +307,7 @@ bool MetafilePlayer::MakeObject(const ENHMETARECORD& record, HANDLETABLE* handle
         made = CreateFontIndirectW(&scaled);
         break;
     }
+    default: return false;
     }
     if (!made)
         return false;
