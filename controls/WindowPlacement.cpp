@@ -20,17 +20,6 @@ int StoredPlacementValue(const CString& prefix, const wchar_t* suffix, int defau
     return app ? static_cast<int>(app->GetProfileInt(L"Options", prefix + suffix, defaultValue)) : defaultValue;
 }
 
-// Moved so that its centre is the centre of the rectangle, its size kept.
-void CentreWindowOn(HWND window, const RECT& on)
-{
-    RECT rect;
-    GetWindowRect(window, &rect);
-    const int width = rect.right - rect.left;
-    const int height = rect.bottom - rect.top;
-    SetWindowPos(window, nullptr, (on.left + on.right - width) / 2, (on.top + on.bottom - height) / 2, 0, 0,
-        SWP_NOSIZE | SWP_NOZORDER);
-}
-
 }  // namespace
 
 RECT* GetMonitorWorkArea(RECT* out, HMONITOR monitor)
@@ -61,10 +50,8 @@ void RestoreWindowPlacement(
         GetMonitorWorkArea(&work, nullptr);
         SetWindowPos(handle, nullptr, 0, 0, std::min(defaultWidth, static_cast<int>(work.right - work.left)),
             std::min(defaultHeight, static_cast<int>(work.bottom - work.top)), SWP_NOMOVE | SWP_NOZORDER);
-        RECT centre = work;
-        if (const HWND main = GetThreadMainWnd())
-            GetWindowRect(main, &centre);
-        CentreWindowOn(handle, centre);
+        // Without a main window, over the window's owner or its work area.
+        window->CenterWindow(CWnd::FromHandle(GetThreadMainWnd()));
         if (defaultMaximized)
             ShowWindow(handle, SW_SHOWMAXIMIZED);
         return;

@@ -14,7 +14,7 @@ RECT* GetMonitorWorkArea(RECT* out, HMONITOR monitor);
 // The stored rectangle, at least 100 pixels each way, moved and cut into the work area of the
 // monitor nearest to it; a window stored maximised shows maximised over an 80 % normal rectangle.
 // With nothing stored: the default size cut to the main window's work area, centred on the main
-// window (on the work area without one), maximised when asked.
+// window inside its work area, maximised when asked.
 void RestoreWindowPlacement(CWnd* window, const CString& prefix, int defaultWidth, int defaultHeight,
     bool defaultMaximized);
 // "Maximized", "X", "Y", "Width" and "Height" of the window's rectangle as it is now.

@@ -173,7 +173,7 @@ CFont* CGrfxDC::SelectFont(CFont* font)
     return m_pDC->SelectObject(font);
 }
 
-POINT CGrfxDC::MoveTo(int x, int y)
+CPoint CGrfxDC::MoveTo(int x, int y)
 {
     const POINT to = MirrorPoint(POINT{x, y});
     return m_pDC->MoveTo(to.x, to.y);

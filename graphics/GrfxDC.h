@@ -16,6 +16,7 @@
 #include "platform/gdi/GdiplusRegion.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/GdiObject.h"
+#include "platform/mfc/Rect.h"
 #include "platform/mfc/String.h"
 #include "platform/ui/WindowTypes.h"
 
@@ -61,7 +62,7 @@ public:
     void SetViewportOrg(int x, int y);
     CGdiObject* SelectObject(CGdiObject* object);
     CFont* SelectFont(CFont* font);
-    POINT MoveTo(int x, int y);
+    CPoint MoveTo(int x, int y);
     void LineTo(int x, int y);
     SIZE GetTextExtent(const wchar_t* text, int count) const;
     SIZE GetTextExtent(const CString& text) const;

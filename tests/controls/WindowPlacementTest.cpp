@@ -57,8 +57,7 @@ protected:
     {
         m_threads.Leave(m_thread);
         m_wnd.DestroyWindow();
-        if (m_thread.m_mainWnd)
-            DestroyWindow(m_thread.m_mainWnd);
+        m_main.DestroyWindow();
         ui::test::SetMonitors(ui::test::DefaultMonitors());
     }
 
@@ -84,7 +83,7 @@ protected:
     test::TestThreadMap m_threads;
     test::TestAppThread m_thread;
     SizeLoggingWnd m_wnd;
-    ScriptedWindow m_mainScript;
+    CWnd m_main;
     HWND m_window = nullptr;
 };
 
@@ -118,9 +117,10 @@ TEST_F(WindowPlacementTest, AWindowStoredMaximisedComesBackMaximisedOverThe80Per
 
 TEST_F(WindowPlacementTest, WithNothingStoredTheDefaultIsCutToTheWorkAreaAndCentredOnTheMainWindow)
 {
-    m_thread.m_mainWnd = m_mainScript.Create(nullptr, WS_OVERLAPPEDWINDOW, RECT{100, 100, 500, 400});
+    m_main.CreateEx(0, nullptr, L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300, nullptr, nullptr);
+    m_thread.m_mainWnd = m_main.m_hWnd;
     RestoreWindowPlacement(Window(), L"Test", 3000, 2000, false);
-    EXPECT_EQ(WindowRect(), (RECT{300 - 960, 250 - 520, 300 + 960, 250 + 520}));
+    EXPECT_EQ(WindowRect(), kPrimaryMonitor.work) << "the whole work area, kept inside it";
     EXPECT_FALSE(IsZoomed(m_window));
 
     RestoreWindowPlacement(Window(), L"Test", 200, 100, true);
@@ -151,7 +151,8 @@ TEST_F(WindowPlacementTest, TheWorkAreaIsTheMainWindowsMonitorsOrThePrimaryWitho
     RECT work{1, 2, 3, 4};
     EXPECT_EQ(GetMonitorWorkArea(&work, nullptr), nullptr);
     EXPECT_EQ(work, kPrimaryMonitor.work);
-    m_thread.m_mainWnd = m_mainScript.Create(nullptr, WS_OVERLAPPEDWINDOW, RECT{2000, 100, 2400, 400});
+    m_main.CreateEx(0, nullptr, L"", WS_OVERLAPPEDWINDOW, 2000, 100, 400, 300, nullptr, nullptr);
+    m_thread.m_mainWnd = m_main.m_hWnd;
     EXPECT_EQ(GetMonitorWorkArea(&work, nullptr), &work);
     EXPECT_EQ(work, kRightMonitor.work);
     const POINT onPrimary{10, 10};
