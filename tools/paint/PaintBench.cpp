@@ -103,9 +103,12 @@ void TimeWindow(const wchar_t* name, DWORD exStyle)
         BitBlt(windowDc, 0, 0, kGridWidth, kGridHeight, memory.GetSafeHdc(), 0, 0, SRCCOPY);
         ReleaseDC(window, windowDc);
     });
+    // A context that paints nothing: its memory DC and bitmap, and the copy.
+    const double unpainted = BestOf([window] { CGrfxDC context(window, true, nullptr, kGrid, 0); });
     const double own = frame - straight - copy;
-    std::printf("%-14ls frame %7.2f ms   straight calls %7.2f ms   copy %7.2f ms   context's own %6.2f ms (%4.1f %%)\n",
-        name, frame * 1e3, straight * 1e3, copy * 1e3, own * 1e3, 100.0 * own / frame);
+    std::printf("%-14ls frame %6.2f ms   straight calls %6.2f ms   copy %6.2f ms   context's own %5.2f ms (%4.1f %%), "
+                "of which its memory DC %5.2f ms\n",
+        name, frame * 1e3, straight * 1e3, copy * 1e3, own * 1e3, 100.0 * own / frame, (unpainted - copy) * 1e3);
 
     memory.SelectObject(previous);
     DestroyWindow(window);
