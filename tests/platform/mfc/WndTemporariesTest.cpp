@@ -8,7 +8,9 @@
 #include "platform/gdi/Pen.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Painting.h"
+#include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowLifetime.h"
+#include "platform/ui/WindowProcedure.h"
 #include "tests/support/CountingNew.h"
 
 #include <gtest/gtest.h>
