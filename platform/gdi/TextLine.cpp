@@ -207,13 +207,6 @@ std::vector<std::pair<std::size_t, std::size_t>> WrappedPieces(const TextLine& l
 
 namespace {
 
-// The character that starts at the byte offset of the line's text (pango's index).
-std::size_t CharacterStartingAt(const std::vector<int>& byteOffsets, int byte)
-{
-    return static_cast<std::size_t>(
-        std::lower_bound(byteOffsets.begin(), byteOffsets.end(), byte) - byteOffsets.begin());
-}
-
 // The caret position after the clusters that pango counts as trailing the position.
 std::size_t PastTrailingClusters(const TextLine& line, std::size_t position, int trailing)
 {
@@ -242,7 +235,7 @@ std::optional<std::size_t> TextLine::CaretMovedVisually(std::size_t index, bool 
         rightwards ? 1 : -1, &byte, &trailing);
     if (byte < 0 || byte == G_MAXINT)
         return std::nullopt;
-    return PastTrailingClusters(*this, CharacterStartingAt(m_byteOffset, byte), trailing);
+    return PastTrailingClusters(*this, CharacterAt(byte), trailing);
 }
 
 std::size_t TextLine::CaretIndexAt(int x) const
@@ -250,5 +243,5 @@ std::size_t TextLine::CaretIndexAt(int x) const
     int byte = 0;
     int trailing = 0;
     pango_layout_xy_to_index(m_layout.get(), x * PANGO_SCALE, 0, &byte, &trailing);
-    return PastTrailingClusters(*this, CharacterStartingAt(m_byteOffset, byte), trailing);
+    return PastTrailingClusters(*this, CharacterAt(byte), trailing);
 }
