@@ -3,6 +3,8 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowLifetime.h"
+#include "platform/ui/WindowState.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/GlobalMemory.h"
@@ -191,4 +193,17 @@ TEST(Clipboard, ABitmapStaysInsideTheProcessUntilEmptied)
     CloseClipboard();
     EXPECT_FALSE(IsClipboardFormatAvailable(CF_BITMAP));
     EXPECT_FALSE(GdiHandleTable::Find<Bitmap>(bitmap)) << "the clipboard deleted it";
+}
+
+TEST(Clipboard, AHiddenReceiverEmptiedAndPastedInto)
+{
+    PutText(L"first\\nline\r\nsecond");
+    EditHost host;
+    const HWND receiver = CreateWindowEx(0, kEditClassName, L"old", WS_CHILD | ES_AUTOHSCROLL, 0, 0, 10, 10,
+        host.Window(), reinterpret_cast<HMENU>(UINT_PTR{38123}), nullptr, nullptr);
+    ASSERT_NE(receiver, nullptr);
+    SetWindowText(receiver, L"");
+    SendMessage(receiver, WM_PASTE, 0, 0);
+    EXPECT_EQ(TextOf(receiver), L"first\\nlinesecond") << "the whole text, however narrow and hidden";
+    DestroyWindow(receiver);
 }
