@@ -45,9 +45,13 @@ EditLayout::EditLayout(HFONT font, std::wstring shown, const Options& options)
             const auto paragraph = TextLine::Of(m_font->Resolved(), text.substr(start, end - start),
                 TextLine::Options{.rightToLeft = options.rightToLeft, .tabStop = 0, .underline = std::nullopt});
             const auto pieces = WrappedPieces(*paragraph, options.width, true);
+            // Every position of the paragraph lies on one of its lines: the first takes any blanks
+            // before its first word, each the blanks after its last.
+            std::size_t lineStart = start;
             for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
                 const std::size_t next = piece + 1 < pieces.size() ? start + pieces[piece + 1].first : end;
-                AddLine(start + pieces[piece].first, start + pieces[piece].second, next, options);
+                AddLine(lineStart, std::max(lineStart, start + pieces[piece].second), next, options);
+                lineStart = next;
             }
         } else {
             AddLine(start, end, end, options);

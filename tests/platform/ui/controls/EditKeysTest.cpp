@@ -278,3 +278,17 @@ TEST(EditKeys, KeysSentByTheFramesCommandsEditAsTyped)
     EXPECT_EQ(TextOf(edit), L"2*+-");
     EXPECT_EQ(host.Count(EN_CHANGE), 6);
 }
+
+TEST(EditKeys, WrappedLinesKeepTheirBlanks)
+{
+    EditHost host;
+    const HWND edit = host.AddEdit(ES_MULTILINE, 0, L"  ab cdef ghij klmn opqr", RECT{10, 10, 70, 200});
+    ASSERT_GT(SendMessage(edit, EM_GETLINECOUNT, 0, 0), 1);
+    LONG before = -1;
+    for (std::size_t position = 0; position <= 4; ++position) {
+        const auto at = static_cast<DWORD>(SendMessage(edit, EM_POSFROMCHAR, position, 0));
+        EXPECT_GT(static_cast<SHORT>(LOWORD(at)), before) << position;
+        EXPECT_EQ(HIWORD(at), 1) << "on the first line, below the top margin";
+        before = static_cast<SHORT>(LOWORD(at));
+    }
+}
