@@ -18,8 +18,14 @@ class BackEnd {
 public:
     virtual ~BackEnd() = default;
 
-    // The back end in use: the headless one, which needs no display.
+    // The back end in use, made at first use from the environment (FromEnvironment); when that
+    // fails the process ends with its message.
     static BackEnd& Current();
+    // VANTOR_UI=headless or VANTOR_UI=x11 asks for one; unset, the X11 back end when DISPLAY names
+    // a display that takes a connection, else the headless one, which needs no display. Throws
+    // std::runtime_error naming DISPLAY when the X11 back end was asked for and cannot connect, or
+    // naming VANTOR_UI when it asks for no known back end.
+    static std::unique_ptr<BackEnd> FromEnvironment();
 
     virtual void TopLevelCreated(HWND window) = 0;
     // Moved, resized, shown, hidden, put elsewhere in the z-order, or into another show state
@@ -37,6 +43,9 @@ public:
     virtual void Present(HWND topLevel, const RECT& area) = 0;
     // The cursor to show from now on (null: none), on the thread that set it.
     virtual void ShowCursorShape(HCURSOR cursor) = 0;
+    // The window has the mouse capture from now on (null: no window has it): the pointer's moves are
+    // to reach it wherever they go. On the thread that set or released it.
+    virtual void CaptureChanged(HWND capture) = 0;
     // The user moves or sizes the window with the mouse from now on, or no longer (SizeMoveLoop.h):
     // the pointer's moves are to reach the window wherever they go. On the window's thread.
     virtual void SizeMoveLoop(HWND window, bool starts) = 0;
