@@ -32,7 +32,8 @@ public:
     // (WindowPlacement.h): a minimised window keeps its rectangle but leaves the display. Also when
     // its extended styles or layered attributes change: the back end reads WS_EX_TOPMOST,
     // WS_EX_NOACTIVATE and ShowsOnTaskbar (WindowTree.h) from the window, and LayeredAttributesOf
-    // (LayeredWindows.h), which shows nothing until they are set. CS_DROPSHADOW draws no shadow.
+    // (LayeredWindows.h), which shows nothing until they are set. CS_DROPSHADOW draws no shadow. And
+    // when its text, the title that the display shows, is set.
     virtual void TopLevelChanged(HWND window) = 0;
     virtual void TopLevelDestroyed(HWND window) = 0;
     // What the top-level window and the windows inside it paint into, the size of the window; null

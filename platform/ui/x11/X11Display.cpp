@@ -5,11 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
 
 namespace {
+
+constexpr int kConnectRetries = 3;
 
 xcb_visualtype_t* RootVisual(const xcb_screen_t& screen)
 {
@@ -34,7 +37,13 @@ void Signal(int eventFd)
 std::unique_ptr<X11Display> X11Display::Open(const char* name)
 {
     int screenNumber = 0;
-    xcb_connection_t* const connection = xcb_connect(name, &screenNumber);
+    xcb_connection_t* connection = xcb_connect(name, &screenNumber);
+    // A server busy with clients that just left may refuse the socket for a moment.
+    for (int retry = 0; retry < kConnectRetries && xcb_connection_has_error(connection) == XCB_CONN_ERROR; ++retry) {
+        xcb_disconnect(connection);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        connection = xcb_connect(name, &screenNumber);
+    }
     if (xcb_connection_has_error(connection)) {
         xcb_disconnect(connection);
         return nullptr;
@@ -121,9 +130,10 @@ void X11Display::Run()
     pollfd watched[2] = {{xcb_get_file_descriptor(m_connection), POLLIN, 0}, {m_wake, POLLIN, 0}};
     for (;;) {
         RunQueued();
-        xcb_flush(m_connection);
         if (!TakeEvents())
             break;
+        // What the requests and the answers to events asked for goes out before the thread sleeps.
+        xcb_flush(m_connection);
         {
             const std::lock_guard guard(m_lock);
             if (m_stopping)
@@ -158,19 +168,24 @@ void X11Display::RunQueued()
 }
 
 // False once the connection has broken. Of the moves that arrived together, only the last of a run
-// counts.
+// counts. Handling an event may read more from the server (cairo waits for replies), so it takes
+// events until none is left.
 bool X11Display::TakeEvents()
 {
-    std::vector<xcb_generic_event_t*> events;
-    while (xcb_generic_event_t* const event = xcb_poll_for_event(m_connection))
-        events.push_back(event);
     const auto isMove = [](const xcb_generic_event_t* event) {
         return (event->response_type & 0x7F) == XCB_MOTION_NOTIFY;
     };
-    for (std::size_t at = 0; at < events.size(); ++at) {
-        if (!isMove(events[at]) || at + 1 == events.size() || !isMove(events[at + 1]))
-            m_handler(*events[at]);
-        std::free(events[at]);
+    for (;;) {
+        std::vector<xcb_generic_event_t*> events;
+        while (xcb_generic_event_t* const event = xcb_poll_for_event(m_connection))
+            events.push_back(event);
+        if (events.empty())
+            break;
+        for (std::size_t at = 0; at < events.size(); ++at) {
+            if (!isMove(events[at]) || at + 1 == events.size() || !isMove(events[at + 1]))
+                m_handler(*events[at]);
+            std::free(events[at]);
+        }
     }
     return xcb_connection_has_error(m_connection) == 0;
 }

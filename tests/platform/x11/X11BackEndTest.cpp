@@ -1,0 +1,277 @@
+#include "platform/gdi/ArgbImage.h"
+#include "platform/gdi/PngCodec.h"
+#include "platform/ui/BackEnd.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/HeadlessBackEnd.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/InputDefaults.h"
+#include "platform/ui/Invalidation.h"
+#include "platform/ui/KeyState.h"
+#include "platform/ui/Painting.h"
+#include "platform/ui/WindowGeometry.h"
+#include "platform/ui/WindowLifetime.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowRendering.h"
+#include "platform/ui/WindowState.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/ui/x11/X11BackEnd.h"
+#include "platform/win/Resources.h"
+#include "tests/platform/x11/VirtualDisplay.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/gdi/XwdImage.h"
+#include "tests/support/ui/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <span>
+#include <string>
+
+using namespace x11::test;
+
+namespace {
+
+// The screen as another program reads it.
+std::optional<PixelImage> ScreenByXwd()
+{
+    const CommandResult shot = RunCommand("xwd -root -silent");
+    return ReadXwd(std::span(reinterpret_cast<const BYTE*>(shot.output.data()), shot.output.size()));
+}
+
+bool SamePixels(const PixelImage& first, const PixelImage& second, const RECT& area)
+{
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            if (first.At(x, y) != second.At(x, y))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Until the display shows what the layer composes at the area.
+bool ShowsAsComposed(const RECT& area)
+{
+    return PumpUntil([&] {
+        const auto shown = ScreenByXwd();
+        return shown && SamePixels(*shown, RenderScreen(), area);
+    });
+}
+
+struct Tree {
+    FilledWindow top{RGB(30, 90, 200)};
+    FilledWindow child{RGB(220, 40, 40)};
+    FilledWindow grandChild{RGB(20, 180, 60)};
+    HWND window = nullptr;
+
+    Tree(const RECT& rect, const wchar_t* title)
+    {
+        window = top.Create(nullptr, WS_POPUP, rect);
+        SetWindowText(window, title);
+        const HWND middle = child.Create(window, WS_CHILD | WS_VISIBLE, RECT{20, 20, 220, 160});
+        grandChild.Create(middle, WS_CHILD | WS_VISIBLE, RECT{30, 30, 120, 90});
+        ShowWindow(window, SW_SHOWNOACTIVATE);
+        UpdateWindow(window);
+    }
+    ~Tree() { DestroyWindow(window); }
+    int Paints() const { return top.Paints() + child.Paints() + grandChild.Paints(); }
+};
+
+// Another client's window over the area, mapped while it lives.
+class CoveringWindow {
+public:
+    explicit CoveringWindow(const RECT& area)
+        : m_connection(xcb_connect(nullptr, nullptr))
+    {
+        const xcb_screen_t* const screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        m_window = xcb_generate_id(m_connection);
+        const std::uint32_t values[] = {screen->white_pixel, 1};
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root,
+            static_cast<std::int16_t>(area.left), static_cast<std::int16_t>(area.top),
+            static_cast<std::uint16_t>(area.right - area.left), static_cast<std::uint16_t>(area.bottom - area.top), 0,
+            XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+        xcb_map_window(m_connection, m_window);
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    }
+    ~CoveringWindow()
+    {
+        xcb_destroy_window(m_connection, m_window);
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+        xcb_disconnect(m_connection);
+    }
+    CoveringWindow(const CoveringWindow&) = delete;
+    CoveringWindow& operator=(const CoveringWindow&) = delete;
+
+private:
+    xcb_connection_t* const m_connection;
+    xcb_window_t m_window = XCB_NONE;
+};
+
+std::string Property(unsigned long window, const char* name)
+{
+    return RunCommand("xprop -id " + std::to_string(window) + " " + name).output;
+}
+
+}  // namespace
+
+TEST(X11BackEndTest, TheEnvironmentChoosesTheBackEnd)
+{
+    const std::string display = std::getenv("DISPLAY");
+    struct Case {
+        const char* ui;
+        const char* display;
+        bool x11;
+        const char* failure;  // what the message names, when the choice fails
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, false, nullptr},
+        {nullptr, display.c_str(), true, nullptr},
+        {nullptr, ":99", false, nullptr},
+        {"headless", display.c_str(), false, nullptr},
+        {"x11", display.c_str(), true, nullptr},
+        {"x11", nullptr, false, "DISPLAY"},
+        {"x11", ":99", false, "DISPLAY"},
+        {"wayland", display.c_str(), false, "VANTOR_UI"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.ui ? each.ui : "(unset)") + " on " + (each.display ? each.display : "(none)"));
+        const ScopedEnvironment environment{{"VANTOR_UI", each.ui}, {"DISPLAY", each.display}};
+        if (each.failure) {
+            try {
+                BackEnd::FromEnvironment();
+                ADD_FAILURE() << "no back end should come";
+            } catch (const std::runtime_error& error) {
+                EXPECT_NE(std::string(error.what()).find(each.failure), std::string::npos) << error.what();
+            }
+            continue;
+        }
+        const auto chosen = BackEnd::FromEnvironment();
+        EXPECT_EQ(dynamic_cast<X11BackEnd*>(chosen.get()) != nullptr, each.x11);
+        EXPECT_EQ(dynamic_cast<HeadlessBackEnd*>(chosen.get()) != nullptr, !each.x11);
+    }
+}
+
+TEST(X11BackEndTest, TheDisplayShowsTheComposedPixelsAndRestoresThemWithoutPainting)
+{
+    const RECT rect{100, 80, 400, 330};
+    const Tree tree(rect, L"Pixels");
+    ASSERT_TRUE(ShowsAsComposed(rect));
+
+    const int paints = tree.Paints();
+    {
+        const CoveringWindow cover(RECT{150, 100, 350, 300});
+        ASSERT_TRUE(PumpUntil([&] {
+            const auto shown = ScreenByXwd();
+            return shown && shown->At(200, 150) == 0xFFFFFFFFu;
+        })) << "the other client's window covers the tree";
+    }
+    EXPECT_TRUE(ShowsAsComposed(rect)) << "uncovered, the display shows the store again";
+    EXPECT_EQ(tree.Paints(), paints) << "no window painted for it";
+}
+
+TEST(X11BackEndTest, ThePointersButtonsAndWheelBecomeMouseMessages)
+{
+    ScriptedWindow clicked({}, true);
+    const HWND window = clicked.Create(nullptr, WS_POPUP | WS_VISIBLE, RECT{500, 500, 700, 650});
+    SetWindowText(window, L"Pointer");
+    ASSERT_TRUE(PumpUntil([] { return XWindowTitled("Pointer") != 0; }));
+    const auto seesAll = [&](std::initializer_list<UINT> messages) {
+        return PumpUntil([&] {
+            const auto seen = clicked.Seen(messages);
+            return std::ranges::all_of(messages, [&](UINT each) { return std::ranges::count(seen, each) > 0; });
+        });
+    };
+
+    RunCommand("xdotool mousemove 550 560 click 1");
+    EXPECT_TRUE(seesAll({WM_LBUTTONDOWN, WM_LBUTTONUP}));
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    EXPECT_EQ(cursor, (POINT{550, 560})) << "the cursor follows the pointer";
+
+    clicked.ClearSeen();
+    RunCommand("xdotool mousemove 560 570 click --repeat 2 --delay 50 1");
+    EXPECT_TRUE(seesAll({WM_LBUTTONDBLCLK}));
+
+    LPARAM turn = 0;
+    ScriptedWindow wheeled([&](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_MOUSEWHEEL)
+            turn = static_cast<SHORT>(HIWORD(wParam));
+        return std::nullopt;
+    });
+    const HWND focus = wheeled.Create(nullptr, WS_POPUP | WS_VISIBLE, RECT{800, 500, 900, 600});
+    SetFocus(focus);
+    RunCommand("xdotool mousemove 850 550 click 4");
+    EXPECT_TRUE(PumpUntil([&] { return turn == 120; })) << "the wheel turns away from the user";
+    RunCommand("xdotool click 5");
+    EXPECT_TRUE(PumpUntil([&] { return turn == -120; }));
+    DestroyWindow(focus);
+    DestroyWindow(window);
+}
+
+TEST(X11BackEndTest, ACaptureKeepsTheMovesOutsideTheWindow)
+{
+    POINT last{};
+    bool released = false;
+    ScriptedWindow dragged([&](HWND window, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+        if (message == WM_LBUTTONDOWN)
+            SetCapture(window);
+        if (message == WM_MOUSEMOVE && GetCapture() == window)
+            last = POINT{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
+        if (message == WM_LBUTTONUP) {
+            released = true;
+            ReleaseCapture();
+        }
+        return std::nullopt;
+    });
+    const HWND window = dragged.Create(nullptr, WS_POPUP | WS_VISIBLE, RECT{300, 300, 400, 400});
+    SetWindowText(window, L"Drag");
+    ASSERT_TRUE(PumpUntil([] { return XWindowTitled("Drag") != 0; }));
+    RunCommand("xdotool mousemove 350 350 mousedown 1");
+    ASSERT_TRUE(PumpUntil([&] { return GetCapture() == window; }));
+    RunCommand("xdotool mousemove 900 700 mouseup 1");
+    EXPECT_TRUE(PumpUntil([&] { return released; }));
+    EXPECT_EQ(last, (POINT{600, 400})) << "the last move, in the window's client coordinates";
+    DestroyWindow(window);
+}
+
+TEST(X11BackEndTest, WindowsTellTheirKindStatesOwnerAndTitle)
+{
+    ScriptedWindow main;
+    const HWND frame = main.Create(nullptr, WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{100, 100, 500, 400});
+    SetWindowText(frame, L"Zeitplan – Übersicht");
+    ScriptedWindow owned;
+    const HWND dialog = owned.Create(frame, WS_POPUP | WS_CAPTION, RECT{150, 150, 350, 300}, 0, WS_EX_TOPMOST);
+    SetWindowText(dialog, L"Owned");
+    ShowWindow(dialog, SW_SHOWNOACTIVATE);
+    ScriptedWindow popup;
+    const HWND menu = popup.Create(nullptr, WS_POPUP, RECT{640, 480, 740, 560}, 0, WS_EX_TOOLWINDOW);
+    SetWindowText(menu, L"Popup");
+    ShowWindow(menu, SW_SHOWNOACTIVATE);
+
+    ASSERT_TRUE(PumpUntil([] { return XWindowTitled("Popup") != 0 && XWindowTitled("Owned") != 0; }));
+    const unsigned long frameId = XWindowTitled("Zeitplan – Übersicht");
+    ASSERT_NE(frameId, 0u) << "found by its title in UTF-8";
+    EXPECT_NE(Property(frameId, "_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_NORMAL"), std::string::npos);
+    EXPECT_NE(Property(frameId, "_NET_WM_NAME").find("\"Zeitplan – Übersicht\""), std::string::npos);
+    EXPECT_NE(Property(frameId, "WM_PROTOCOLS").find("WM_DELETE_WINDOW"), std::string::npos);
+
+    const unsigned long dialogId = XWindowTitled("Owned");
+    char frameHex[32];
+    std::snprintf(frameHex, sizeof frameHex, "window id # 0x%lx", frameId);
+    EXPECT_NE(Property(dialogId, "WM_TRANSIENT_FOR").find(frameHex), std::string::npos)
+        << Property(dialogId, "WM_TRANSIENT_FOR");
+    EXPECT_NE(Property(dialogId, "_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_DIALOG"), std::string::npos);
+    const std::string states = Property(dialogId, "_NET_WM_STATE");
+    EXPECT_NE(states.find("_NET_WM_STATE_ABOVE"), std::string::npos) << states;
+    EXPECT_NE(states.find("_NET_WM_STATE_SKIP_TASKBAR"), std::string::npos) << states;
+
+    const std::string placed = RunCommand("xwininfo -id " + std::to_string(XWindowTitled("Popup"))).output;
+    EXPECT_NE(placed.find("Absolute upper-left X:  640"), std::string::npos) << placed;
+    EXPECT_NE(placed.find("Absolute upper-left Y:  480"), std::string::npos) << placed;
+    EXPECT_NE(placed.find("Override Redirect State: yes"), std::string::npos) << placed;
+    DestroyWindow(menu);
+    DestroyWindow(dialog);
+    DestroyWindow(frame);
+}
