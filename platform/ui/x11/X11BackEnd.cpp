@@ -3,6 +3,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/InputDefaults.h"
 #include "platform/ui/PostMessage.h"
+#include "platform/ui/Rectangles.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
@@ -65,7 +66,7 @@ X11BackEnd::X11BackEnd(std::unique_ptr<X11Display> display)
     , m_screen{0, 0, m_display->Screen().width_in_pixels, m_display->Screen().height_in_pixels}
     , m_cursors(*m_display)
 {
-    m_display->Start([this](const xcb_generic_event_t& event) { Handle(event); }, [this] { Lost(); });
+    m_display->Start([this](std::span<const xcb_generic_event_t* const> events) { Handle(events); }, [this] { Lost(); });
 }
 
 X11BackEnd::~X11BackEnd()
@@ -229,19 +230,37 @@ void X11BackEnd::Restack(const std::vector<HWND>& order)
     m_stacked = std::move(stacked);
 }
 
-void X11BackEnd::Handle(const xcb_generic_event_t& event)
+// Of the moves that came together only the last of a run counts, and the areas that the server
+// exposed are shown once for each window, after the rest: a storm of exposures costs one copy of
+// each window's store for each read from the server.
+void X11BackEnd::Handle(std::span<const xcb_generic_event_t* const> events)
+{
+    const auto kind = [](const xcb_generic_event_t* event) { return event->response_type & 0x7F; };
+    std::map<xcb_window_t, RECT> exposed;
+    for (std::size_t at = 0; at < events.size(); ++at) {
+        const xcb_generic_event_t& event = *events[at];
+        if (kind(&event) == XCB_EXPOSE) {
+            const auto& expose = reinterpret_cast<const xcb_expose_event_t&>(event);
+            const RECT area{expose.x, expose.y, expose.x + expose.width, expose.y + expose.height};
+            const auto [found, added] = exposed.emplace(expose.window, area);
+            if (!added)
+                UnionRect(&found->second, &found->second, &area);
+        } else if (kind(&event) != XCB_MOTION_NOTIFY || at + 1 == events.size()
+                   || kind(events[at + 1]) != XCB_MOTION_NOTIFY) {
+            HandleOne(event);
+        }
+    }
+    for (const auto& [window, area] : exposed) {
+        if (const auto topLevel = OnDisplay(window))
+            topLevel->Present(*m_display, area);
+    }
+}
+
+void X11BackEnd::HandleOne(const xcb_generic_event_t& event)
 {
     if (PostPointerInput(event))
         return;
     switch (event.response_type & 0x7F) {
-    case XCB_EXPOSE: {
-        const auto& expose = reinterpret_cast<const xcb_expose_event_t&>(event);
-        if (const auto topLevel = OnDisplay(expose.window)) {
-            topLevel->Present(*m_display,
-                RECT{expose.x, expose.y, expose.x + expose.width, expose.y + expose.height});
-        }
-        break;
-    }
     case XCB_CONFIGURE_NOTIFY: {
         const auto& configure = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
         const auto topLevel = OnDisplay(configure.window);

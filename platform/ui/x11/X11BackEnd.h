@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <vector>
 
 class X11BackEnd final : public BackEnd {
@@ -39,7 +40,8 @@ private:
 
     std::shared_ptr<X11TopLevel> Find(HWND window);
     // On the display thread.
-    void Handle(const xcb_generic_event_t& event);
+    void Handle(std::span<const xcb_generic_event_t* const> events);
+    void HandleOne(const xcb_generic_event_t& event);
     void HandleMessage(const xcb_client_message_event_t& message);
     void Lost();
     void Restack(const std::vector<HWND>& order);

@@ -167,25 +167,19 @@ void X11Display::RunQueued()
         request();
 }
 
-// False once the connection has broken. Of the moves that arrived together, only the last of a run
-// counts. Handling an event may read more from the server (cairo waits for replies), so it takes
-// events until none is left.
+// False once the connection has broken. Handling events may read more from the server (cairo waits
+// for replies), so it takes events until none is left.
 bool X11Display::TakeEvents()
 {
-    const auto isMove = [](const xcb_generic_event_t* event) {
-        return (event->response_type & 0x7F) == XCB_MOTION_NOTIFY;
-    };
     for (;;) {
         std::vector<xcb_generic_event_t*> events;
         while (xcb_generic_event_t* const event = xcb_poll_for_event(m_connection))
             events.push_back(event);
         if (events.empty())
             break;
-        for (std::size_t at = 0; at < events.size(); ++at) {
-            if (!isMove(events[at]) || at + 1 == events.size() || !isMove(events[at + 1]))
-                m_handler(*events[at]);
-            std::free(events[at]);
-        }
+        m_handler(events);
+        for (xcb_generic_event_t* const event : events)
+            std::free(event);
     }
     return xcb_connection_has_error(m_connection) == 0;
 }

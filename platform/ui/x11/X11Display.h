@@ -3,13 +3,14 @@
 // through the thread, queued by any thread without waiting for the server, so that the requests of
 // one window reach the server in the order they were made and cairo and xcb are used from one
 // thread. The thread waits in one poll for the server's events and for queued requests, and hands
-// each event to the handler; it runs no window procedure.
+// the events that came together to the handler; it runs no window procedure.
 
 #include <xcb/xcb.h>
 
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,7 +18,8 @@
 class X11Display {
 public:
     using Request = std::function<void()>;
-    using EventHandler = std::function<void(const xcb_generic_event_t& event)>;
+    // The events that came together, oldest first.
+    using EventHandler = std::function<void(std::span<const xcb_generic_event_t* const> events)>;
 
     // Null when the display takes no connection.
     static std::unique_ptr<X11Display> Open(const char* name);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -15,7 +16,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,6 +31,8 @@ pid_t Spawn(const std::vector<std::string>& arguments, int keptDescriptor = -1)
     const pid_t child = fork();
     if (child != 0)
         return child;
+    // A test binary that crashes leaves no server behind.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -40,7 +45,7 @@ pid_t Spawn(const std::vector<std::string>& arguments, int keptDescriptor = -1)
     _exit(127);
 }
 
-void End(pid_t process)
+void EndProcess(pid_t process)
 {
     if (process <= 0)
         return;
@@ -49,7 +54,6 @@ void End(pid_t process)
     waitpid(process, &status, 0);
 }
 
-// Xvfb with -displayfd, which writes the number of the display it found free.
 class VirtualDisplayEnvironment final : public testing::Environment {
 public:
     void SetUp() override
@@ -60,33 +64,23 @@ public:
                 FAIL() << kXvfbMissing << ", and CI=true: the tests must run";
             GTEST_SKIP() << kXvfbMissing << ": every test is skipped";
         }
-        int pipe[2];
-        ASSERT_EQ(::pipe(pipe), 0);
-        std::vector<std::string> arguments{
-            "Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"};
         // The second run of the pixel tests: the server without the shared-memory extension.
-        if (const char* const extra = std::getenv("VANTOR_TEST_XVFB_ARGS")) {
-            std::istringstream words(extra);
+        std::vector<std::string> extra;
+        if (const char* const asked = std::getenv("VANTOR_TEST_XVFB_ARGS")) {
+            std::istringstream words(asked);
             for (std::string word; words >> word;)
-                arguments.push_back(word);
+                extra.push_back(word);
         }
-        m_server = Spawn(arguments, pipe[1]);
-        close(pipe[1]);
-        std::string number;
-        char read = 0;
-        while (::read(pipe[0], &read, 1) == 1 && read != '\n')
-            number += read;
-        close(pipe[0]);
-        ASSERT_FALSE(number.empty()) << "Xvfb started no display";
-        const std::string display = ":" + number;
-        setenv("DISPLAY", display.c_str(), 1);
+        m_server = std::make_unique<x11::test::XvfbServer>(extra);
+        ASSERT_FALSE(m_server->Display().empty()) << "Xvfb started no display";
+        setenv("DISPLAY", m_server->Display().c_str(), 1);
         setenv("VANTOR_UI", "x11", 1);
     }
 
-    void TearDown() override { End(m_server); }
+    void TearDown() override { m_server.reset(); }
 
 private:
-    pid_t m_server = -1;
+    std::unique_ptr<x11::test::XvfbServer> m_server;
 };
 
 [[maybe_unused]] testing::Environment* const g_virtualDisplay =
@@ -112,6 +106,19 @@ CommandResult RunCommand(const std::string& command)
     const int status = pclose(pipe);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+pid_t Start(const std::vector<std::string>& arguments)
+{
+    return Spawn(arguments);
+}
+
+std::optional<int> ExitStatus(pid_t process, DWORD milliseconds)
+{
+    int status = 0;
+    if (!PumpUntil([&] { return waitpid(process, &status, WNOHANG) == process; }, milliseconds))
+        return std::nullopt;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 bool Installed(const char* program)
@@ -140,6 +147,36 @@ unsigned long XWindowTitled(const std::string& title)
 {
     const CommandResult found = RunCommand("xdotool search --name '^" + title + "$' 2>/dev/null | head -n 1");
     return found.status == 0 ? std::strtoul(found.output.c_str(), nullptr, 10) : 0;
+}
+
+// -displayfd: the server writes the number of the display it found free once it takes connections.
+XvfbServer::XvfbServer(const std::vector<std::string>& extraArguments)
+{
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return;
+    std::vector<std::string> arguments{
+        "Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"};
+    arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+    m_process = Spawn(arguments, pipe[1]);
+    close(pipe[1]);
+    std::string number;
+    char read = 0;
+    while (::read(pipe[0], &read, 1) == 1 && read != '\n')
+        number += read;
+    close(pipe[0]);
+    if (!number.empty())
+        m_display = ":" + number;
+}
+
+XvfbServer::~XvfbServer()
+{
+    End();
+}
+
+void XvfbServer::End()
+{
+    EndProcess(std::exchange(m_process, -1));
 }
 
 WindowManager::WindowManager()
@@ -173,7 +210,7 @@ WindowManager::WindowManager()
 
 WindowManager::~WindowManager()
 {
-    End(m_process);
+    EndProcess(m_process);
 }
 
 }  // namespace x11::test

@@ -9,7 +9,9 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace x11::test {
 
@@ -20,12 +22,35 @@ struct CommandResult {
 
 // Runs the command line through the shell on the display; its standard output comes back.
 CommandResult RunCommand(const std::string& command);
+// Starts the program (found on PATH when the name has no slash) with the arguments, on the display.
+pid_t Start(const std::vector<std::string>& arguments);
+// The exit status of a process that Start started, once it has ended; nothing when it has not ended
+// in time.
+std::optional<int> ExitStatus(pid_t process, DWORD milliseconds);
 // Whether the program is on PATH.
 bool Installed(const char* program);
 // Serves the calling thread's messages until the condition holds or the time is up; whether it held.
 bool PumpUntil(const std::function<bool()>& condition, DWORD milliseconds = 5000);
 // The X window of the program's top-level window, found by its title; 0 when there is none.
 unsigned long XWindowTitled(const std::string& title);
+
+// An X server of its own while it lives.
+class XvfbServer {
+public:
+    explicit XvfbServer(const std::vector<std::string>& extraArguments = {});
+    ~XvfbServer();
+    XvfbServer(const XvfbServer&) = delete;
+    XvfbServer& operator=(const XvfbServer&) = delete;
+
+    // ":N"; empty when the server did not start.
+    const std::string& Display() const { return m_display; }
+    // The server goes away now.
+    void End();
+
+private:
+    pid_t m_process = -1;
+    std::string m_display;
+};
 
 // openbox on the display while it lives; Running() is false when openbox is not installed.
 class WindowManager {

@@ -1,5 +1,3 @@
-#include "platform/gdi/ArgbImage.h"
-#include "platform/gdi/PngCodec.h"
 #include "platform/ui/BackEnd.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/FocusAndCapture.h"
@@ -12,53 +10,23 @@
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowRendering.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/x11/X11BackEnd.h"
-#include "platform/win/Resources.h"
+#include "tests/platform/x11/DisplayChecks.h"
 #include "tests/platform/x11/VirtualDisplay.h"
 #include "tests/support/ScopedEnvironment.h"
-#include "tests/support/gdi/XwdImage.h"
 #include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <span>
 #include <string>
 
 using namespace x11::test;
 
 namespace {
-
-// The screen as another program reads it.
-std::optional<PixelImage> ScreenByXwd()
-{
-    const CommandResult shot = RunCommand("xwd -root -silent");
-    return ReadXwd(std::span(reinterpret_cast<const BYTE*>(shot.output.data()), shot.output.size()));
-}
-
-bool SamePixels(const PixelImage& first, const PixelImage& second, const RECT& area)
-{
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-            if (first.At(x, y) != second.At(x, y))
-                return false;
-        }
-    }
-    return true;
-}
-
-// Until the display shows what the layer composes at the area.
-bool ShowsAsComposed(const RECT& area)
-{
-    return PumpUntil([&] {
-        const auto shown = ScreenByXwd();
-        return shown && SamePixels(*shown, RenderScreen(), area);
-    });
-}
 
 struct Tree {
     FilledWindow top{RGB(30, 90, 200)};
@@ -77,36 +45,6 @@ struct Tree {
     }
     ~Tree() { DestroyWindow(window); }
     int Paints() const { return top.Paints() + child.Paints() + grandChild.Paints(); }
-};
-
-// Another client's window over the area, mapped while it lives.
-class CoveringWindow {
-public:
-    explicit CoveringWindow(const RECT& area)
-        : m_connection(xcb_connect(nullptr, nullptr))
-    {
-        const xcb_screen_t* const screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
-        m_window = xcb_generate_id(m_connection);
-        const std::uint32_t values[] = {screen->white_pixel, 1};
-        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root,
-            static_cast<std::int16_t>(area.left), static_cast<std::int16_t>(area.top),
-            static_cast<std::uint16_t>(area.right - area.left), static_cast<std::uint16_t>(area.bottom - area.top), 0,
-            XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
-        xcb_map_window(m_connection, m_window);
-        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
-    }
-    ~CoveringWindow()
-    {
-        xcb_destroy_window(m_connection, m_window);
-        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
-        xcb_disconnect(m_connection);
-    }
-    CoveringWindow(const CoveringWindow&) = delete;
-    CoveringWindow& operator=(const CoveringWindow&) = delete;
-
-private:
-    xcb_connection_t* const m_connection;
-    xcb_window_t m_window = XCB_NONE;
 };
 
 std::string Property(unsigned long window, const char* name)
@@ -162,10 +100,7 @@ TEST(X11BackEndTest, TheDisplayShowsTheComposedPixelsAndRestoresThemWithoutPaint
     const int paints = tree.Paints();
     {
         const CoveringWindow cover(RECT{150, 100, 350, 300});
-        ASSERT_TRUE(PumpUntil([&] {
-            const auto shown = ScreenByXwd();
-            return shown && shown->At(200, 150) == 0xFFFFFFFFu;
-        })) << "the other client's window covers the tree";
+        ASSERT_TRUE(ShowsPixel(POINT{200, 150}, 0xFFFFFFFFu)) << "the other client's window covers the tree";
     }
     EXPECT_TRUE(ShowsAsComposed(rect)) << "uncovered, the display shows the store again";
     EXPECT_EQ(tree.Paints(), paints) << "no window painted for it";

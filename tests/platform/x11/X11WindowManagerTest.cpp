@@ -126,7 +126,19 @@ TEST(X11CursorTest, AProgramCursorShowsItsPictureAndHotSpot)
         std::free(image);
         return same;
     });
-    xcb_disconnect(connection);
     EXPECT_TRUE(same) << "the display's cursor is the picture, premultiplied as its alpha is 0 or 255";
+
+    ShowCursor(FALSE);
+    EXPECT_TRUE(PumpUntil([&] {
+        xcb_xfixes_get_cursor_image_reply_t* const image =
+            xcb_xfixes_get_cursor_image_reply(connection, xcb_xfixes_get_cursor_image(connection), nullptr);
+        const std::uint32_t* const pixels = image ? xcb_xfixes_get_cursor_image_cursor_image(image) : nullptr;
+        const bool empty = pixels && std::all_of(pixels, pixels + image->width * image->height,
+                                         [](std::uint32_t pixel) { return pixel == 0; });
+        std::free(image);
+        return empty;
+    })) << "a hidden cursor shows nothing";
+    ShowCursor(TRUE);
+    xcb_disconnect(connection);
     DestroyWindow(window);
 }
