@@ -11,7 +11,6 @@
 #include "platform/ui/WindowTree.h"
 #include "platform/ui/x11/X11Pointer.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <utility>
@@ -147,7 +146,7 @@ void X11BackEnd::Present(HWND window, const RECT& area)
 {
     const auto topLevel = Find(window);
     if (topLevel && topLevel->AddDirty(area))
-        m_display->Queue([this, topLevel] { topLevel->Present(*m_display); });
+        m_display->Queue([topLevel] { topLevel->PresentWaiting(); });
 }
 
 void X11BackEnd::ShowCursorShape(HCURSOR cursor)
@@ -252,7 +251,7 @@ void X11BackEnd::Handle(std::span<const xcb_generic_event_t* const> events)
     }
     for (const auto& [window, area] : exposed) {
         if (const auto topLevel = OnDisplay(window))
-            topLevel->Present(*m_display, area);
+            topLevel->Present(area);
     }
 }
 

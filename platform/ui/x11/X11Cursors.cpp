@@ -45,7 +45,7 @@ std::uint32_t Premultiplied(std::uint32_t pixel)
 
 // A one-bit pixmap of the image's size with the pixels that the test picks set.
 template <class Picks>
-xcb_pixmap_t Bitmap(xcb_connection_t* connection, xcb_window_t root, const ArgbImage& image, Picks&& picks)
+xcb_pixmap_t OneBitPixmap(xcb_connection_t* connection, xcb_window_t root, const ArgbImage& image, Picks&& picks)
 {
     const xcb_pixmap_t pixmap = xcb_generate_id(connection);
     const auto width = static_cast<std::uint16_t>(image.width);
@@ -159,11 +159,11 @@ xcb_cursor_t X11Cursors::CoreCursor(const ArgbImage& image, POINT hotSpot)
 {
     xcb_connection_t* const connection = m_display.Connection();
     const xcb_window_t root = m_display.Screen().root;
-    const xcb_pixmap_t source = Bitmap(connection, root, image, [](std::uint32_t pixel) {
+    const xcb_pixmap_t source = OneBitPixmap(connection, root, image, [](std::uint32_t pixel) {
         const std::uint32_t light = ((pixel >> 16) & 0xFF) * 30 + ((pixel >> 8) & 0xFF) * 59 + (pixel & 0xFF) * 11;
         return light < 128 * 100;
     });
-    const xcb_pixmap_t mask = Bitmap(connection, root, image, [](std::uint32_t pixel) { return (pixel >> 24) >= 128; });
+    const xcb_pixmap_t mask = OneBitPixmap(connection, root, image, [](std::uint32_t pixel) { return (pixel >> 24) >= 128; });
     const xcb_cursor_t cursor = xcb_generate_id(connection);
     xcb_create_cursor(connection, cursor, source, mask, 0, 0, 0, 0xFFFF, 0xFFFF, 0xFFFF,
         static_cast<std::uint16_t>(hotSpot.x), static_cast<std::uint16_t>(hotSpot.y));
@@ -178,7 +178,7 @@ xcb_cursor_t X11Cursors::Empty()
         return m_empty;
     xcb_connection_t* const connection = m_display.Connection();
     const ArgbImage nothing(1, 1);
-    const xcb_pixmap_t blank = Bitmap(connection, m_display.Screen().root, nothing, [](std::uint32_t) { return false; });
+    const xcb_pixmap_t blank = OneBitPixmap(connection, m_display.Screen().root, nothing, [](std::uint32_t) { return false; });
     m_empty = xcb_generate_id(connection);
     xcb_create_cursor(connection, m_empty, blank, blank, 0, 0, 0, 0, 0, 0, 0, 0);
     xcb_free_pixmap(connection, blank);

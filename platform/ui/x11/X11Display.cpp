@@ -5,14 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
 
 namespace {
-
-constexpr int kConnectRetries = 3;
 
 xcb_visualtype_t* RootVisual(const xcb_screen_t& screen)
 {
@@ -37,13 +34,7 @@ void Signal(int eventFd)
 std::unique_ptr<X11Display> X11Display::Open(const char* name)
 {
     int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(name, &screenNumber);
-    // A server busy with clients that just left may refuse the socket for a moment.
-    for (int retry = 0; retry < kConnectRetries && xcb_connection_has_error(connection) == XCB_CONN_ERROR; ++retry) {
-        xcb_disconnect(connection);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        connection = xcb_connect(name, &screenNumber);
-    }
+    xcb_connection_t* const connection = xcb_connect(name, &screenNumber);
     if (xcb_connection_has_error(connection)) {
         xcb_disconnect(connection);
         return nullptr;

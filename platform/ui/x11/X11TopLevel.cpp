@@ -31,7 +31,7 @@ bool SameRect(const RECT& first, const RECT& second)
            && first.bottom == second.bottom;
 }
 
-bool SameSize(SIZE first, SIZE second)
+bool SameExtent(SIZE first, SIZE second)
 {
     return first.cx == second.cx && first.cy == second.cy;
 }
@@ -82,7 +82,7 @@ bool X11TopLevel::Apply(const X11Display& display, const X11Atoms& atoms, const 
         return false;
     xcb_connection_t* const connection = display.Connection();
     const SIZE size = SizeOf(state.rect);
-    if (!m_applied || m_applied->hints != state.hints || !SameSize(m_applied->minimum, state.minimum)) {
+    if (!m_applied || m_applied->hints != state.hints || !SameExtent(m_applied->minimum, state.minimum)) {
         WriteHints(display, atoms, m_window, state.hints, transientFor, state.minimum,
             POINT{state.rect.left, state.rect.top}, size);
         if (m_applied && m_mapped)
@@ -129,7 +129,7 @@ void X11TopLevel::Create(const X11Display& display, const State& state, xcb_curs
         static_cast<int>(Side(size.cy)));
 }
 
-void X11TopLevel::Present(const X11Display& display)
+void X11TopLevel::PresentWaiting()
 {
     std::optional<RECT> dirty;
     {
@@ -137,10 +137,10 @@ void X11TopLevel::Present(const X11Display& display)
         dirty = std::exchange(m_dirty, std::nullopt);
     }
     if (dirty)
-        Present(display, *dirty);
+        Present(*dirty);
 }
 
-void X11TopLevel::Present(const X11Display&, const RECT& area)
+void X11TopLevel::Present(const RECT& area)
 {
     if (!m_cairo || !m_mapped)
         return;

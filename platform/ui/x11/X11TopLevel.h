@@ -44,9 +44,9 @@ public:
     // On the display thread. Makes the X window on the first show; true when it did.
     bool Apply(const X11Display& display, const X11Atoms& atoms, const State& state, xcb_window_t transientFor,
         xcb_cursor_t cursor);
-    // Shows the areas waiting, or the area of the store, from the store.
-    void Present(const X11Display& display);
-    void Present(const X11Display& display, const RECT& area);
+    // Shows the areas waiting, or the area, from the store.
+    void PresentWaiting();
+    void Present(const RECT& area);
     // The rectangle that the display gave the window, when it is not the one last asked for and
     // came after it: a window manager moved or sized it.
     std::optional<RECT> Placed(const X11Display& display, const xcb_configure_notify_event_t& event);

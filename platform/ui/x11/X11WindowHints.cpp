@@ -49,14 +49,14 @@ std::vector<xcb_atom_t> States(const X11Atoms& atoms, const X11WindowHints& hint
 }
 
 template <class Value>
-void Replace(const X11Display& display, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
+void ReplaceProperty(const X11Display& display, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
     const std::vector<Value>& values)
 {
     xcb_change_property(display.Connection(), XCB_PROP_MODE_REPLACE, window, property, type, sizeof(Value) * 8,
         static_cast<std::uint32_t>(values.size()), values.data());
 }
 
-void ReplaceText(const X11Display& display, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
+void ReplaceTextProperty(const X11Display& display, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
     std::string_view text)
 {
     xcb_change_property(display.Connection(), XCB_PROP_MODE_REPLACE, window, property, type, 8,
@@ -108,34 +108,34 @@ std::optional<X11WindowHints> X11WindowHints::Of(HWND window)
 void WriteHints(const X11Display& display, const X11Atoms& atoms, xcb_window_t window, const X11WindowHints& hints,
     xcb_window_t transientFor, SIZE minimum, POINT position, SIZE size)
 {
-    ReplaceText(display, window, atoms.netWmName, atoms.utf8String, hints.title);
-    ReplaceText(display, window, XCB_ATOM_WM_NAME, atoms.utf8String, hints.title);
+    ReplaceTextProperty(display, window, atoms.netWmName, atoms.utf8String, hints.title);
+    ReplaceTextProperty(display, window, XCB_ATOM_WM_NAME, atoms.utf8String, hints.title);
     // The instance and the class, each ended by a zero.
     const std::string instance = "vantor";
-    ReplaceText(display, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING,
+    ReplaceTextProperty(display, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING,
         std::string_view(instance + '\0' + hints.className + '\0'));
-    Replace(display, window, atoms.netWmWindowType, XCB_ATOM_ATOM,
+    ReplaceProperty(display, window, atoms.netWmWindowType, XCB_ATOM_ATOM,
         std::vector<xcb_atom_t>{KindAtom(atoms, hints.kind)});
     if (hints.overrideRedirect)
         return;
     // Flags: decorations given; decorations none.
-    Replace(display, window, atoms.motifWmHints, atoms.motifWmHints, std::vector<std::uint32_t>{2, 0, 0, 0, 0});
-    Replace(display, window, atoms.wmProtocols, XCB_ATOM_ATOM,
+    ReplaceProperty(display, window, atoms.motifWmHints, atoms.motifWmHints, std::vector<std::uint32_t>{2, 0, 0, 0, 0});
+    ReplaceProperty(display, window, atoms.wmProtocols, XCB_ATOM_ATOM,
         std::vector<xcb_atom_t>{atoms.wmDeleteWindow, atoms.netWmPing});
-    Replace(display, window, atoms.netWmPid, XCB_ATOM_CARDINAL,
+    ReplaceProperty(display, window, atoms.netWmPid, XCB_ATOM_CARDINAL,
         std::vector<std::uint32_t>{static_cast<std::uint32_t>(GetCurrentProcessId())});
-    Replace(display, window, atoms.netWmState, XCB_ATOM_ATOM, States(atoms, hints));
+    ReplaceProperty(display, window, atoms.netWmState, XCB_ATOM_ATOM, States(atoms, hints));
     // WM_HINTS: the input field alone.
-    Replace(display, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS,
+    ReplaceProperty(display, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS,
         std::vector<std::uint32_t>{1, hints.takesFocus ? 1u : 0u, 0, 0, 0, 0, 0, 0, 0});
     // WM_NORMAL_HINTS: the user's position and size and the minimum size, in the fields of old.
     constexpr std::uint32_t userPosition = 1, userSize = 2, minimumSize = 16;
     const auto number = [](LONG value) { return static_cast<std::uint32_t>(value); };
-    Replace(display, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS,
+    ReplaceProperty(display, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS,
         std::vector<std::uint32_t>{userPosition | userSize | minimumSize, number(position.x), number(position.y),
             number(size.cx), number(size.cy), number(minimum.cx), number(minimum.cy), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     if (transientFor != XCB_NONE)
-        Replace(display, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, std::vector<xcb_window_t>{transientFor});
+        ReplaceProperty(display, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, std::vector<xcb_window_t>{transientFor});
     else
         xcb_delete_property(display.Connection(), window, XCB_ATOM_WM_TRANSIENT_FOR);
 }

@@ -156,7 +156,9 @@ XvfbServer::XvfbServer(const std::vector<std::string>& extraArguments)
     if (::pipe(pipe) != 0)
         return;
     std::vector<std::string> arguments{
-        "Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"};
+        "Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+        // A server that resets as its last client leaves drops the clients that connect meanwhile.
+        "-noreset"};
     arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
     m_process = Spawn(arguments, pipe[1]);
     close(pipe[1]);

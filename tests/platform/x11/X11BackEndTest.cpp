@@ -21,7 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 using namespace x11::test;
@@ -46,11 +45,6 @@ struct Tree {
     ~Tree() { DestroyWindow(window); }
     int Paints() const { return top.Paints() + child.Paints() + grandChild.Paints(); }
 };
-
-std::string Property(unsigned long window, const char* name)
-{
-    return RunCommand("xprop -id " + std::to_string(window) + " " + name).output;
-}
 
 }  // namespace
 
@@ -169,44 +163,4 @@ TEST(X11BackEndTest, ACaptureKeepsTheMovesOutsideTheWindow)
     EXPECT_TRUE(PumpUntil([&] { return released; }));
     EXPECT_EQ(last, (POINT{600, 400})) << "the last move, in the window's client coordinates";
     DestroyWindow(window);
-}
-
-TEST(X11BackEndTest, WindowsTellTheirKindStatesOwnerAndTitle)
-{
-    ScriptedWindow main;
-    const HWND frame = main.Create(nullptr, WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{100, 100, 500, 400});
-    SetWindowText(frame, L"Zeitplan – Übersicht");
-    ScriptedWindow owned;
-    const HWND dialog = owned.Create(frame, WS_POPUP | WS_CAPTION, RECT{150, 150, 350, 300}, 0, WS_EX_TOPMOST);
-    SetWindowText(dialog, L"Owned");
-    ShowWindow(dialog, SW_SHOWNOACTIVATE);
-    ScriptedWindow popup;
-    const HWND menu = popup.Create(nullptr, WS_POPUP, RECT{640, 480, 740, 560}, 0, WS_EX_TOOLWINDOW);
-    SetWindowText(menu, L"Popup");
-    ShowWindow(menu, SW_SHOWNOACTIVATE);
-
-    ASSERT_TRUE(PumpUntil([] { return XWindowTitled("Popup") != 0 && XWindowTitled("Owned") != 0; }));
-    const unsigned long frameId = XWindowTitled("Zeitplan – Übersicht");
-    ASSERT_NE(frameId, 0u) << "found by its title in UTF-8";
-    EXPECT_NE(Property(frameId, "_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_NORMAL"), std::string::npos);
-    EXPECT_NE(Property(frameId, "_NET_WM_NAME").find("\"Zeitplan – Übersicht\""), std::string::npos);
-    EXPECT_NE(Property(frameId, "WM_PROTOCOLS").find("WM_DELETE_WINDOW"), std::string::npos);
-
-    const unsigned long dialogId = XWindowTitled("Owned");
-    char frameHex[32];
-    std::snprintf(frameHex, sizeof frameHex, "window id # 0x%lx", frameId);
-    EXPECT_NE(Property(dialogId, "WM_TRANSIENT_FOR").find(frameHex), std::string::npos)
-        << Property(dialogId, "WM_TRANSIENT_FOR");
-    EXPECT_NE(Property(dialogId, "_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_DIALOG"), std::string::npos);
-    const std::string states = Property(dialogId, "_NET_WM_STATE");
-    EXPECT_NE(states.find("_NET_WM_STATE_ABOVE"), std::string::npos) << states;
-    EXPECT_NE(states.find("_NET_WM_STATE_SKIP_TASKBAR"), std::string::npos) << states;
-
-    const std::string placed = RunCommand("xwininfo -id " + std::to_string(XWindowTitled("Popup"))).output;
-    EXPECT_NE(placed.find("Absolute upper-left X:  640"), std::string::npos) << placed;
-    EXPECT_NE(placed.find("Absolute upper-left Y:  480"), std::string::npos) << placed;
-    EXPECT_NE(placed.find("Override Redirect State: yes"), std::string::npos) << placed;
-    DestroyWindow(menu);
-    DestroyWindow(dialog);
-    DestroyWindow(frame);
 }

@@ -12,6 +12,9 @@ using namespace x11::test;
 
 namespace {
 
+// A program that starts cold (its fonts first of all) on a busy machine may take seconds.
+constexpr DWORD kProgramPatience = 30000;
+
 xcb_atom_t AtomNamed(xcb_connection_t* connection, const std::string& name)
 {
     xcb_intern_atom_reply_t* const reply = xcb_intern_atom_reply(
@@ -33,7 +36,8 @@ void AskToClose(unsigned long window)
     message.data.data32[0] = AtomNamed(connection, "WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
+    // Sent once the server has answered a later request.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     xcb_disconnect(connection);
 }
 
@@ -47,7 +51,7 @@ TEST(X11ProgramTest, TheProgramShowsItsTitleWindowUntilItIsClosed)
         const CommandResult found = RunCommand("xdotool search --class '^VantorTitle$' 2>/dev/null | head -n 1");
         window = std::strtoul(found.output.c_str(), nullptr, 10);
         return window != 0;
-    });
+    }, kProgramPatience);
     if (!shown)
         kill(program, SIGKILL);
     ASSERT_TRUE(shown);
@@ -58,7 +62,7 @@ TEST(X11ProgramTest, TheProgramShowsItsTitleWindowUntilItIsClosed)
     EXPECT_NE(tree.find("\"" + title + "\""), std::string::npos) << "the root's tree lists it:\n" << tree;
 
     AskToClose(window);
-    const auto status = ExitStatus(program, 5000);
+    const auto status = ExitStatus(program, kProgramPatience);
     if (!status)
         kill(program, SIGKILL);
     EXPECT_EQ(status, 0) << "it ends on WM_CLOSE";

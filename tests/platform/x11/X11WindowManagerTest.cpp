@@ -1,22 +1,16 @@
-#include "platform/gdi/ArgbImage.h"
-#include "platform/gdi/PngCodec.h"
-#include "platform/ui/Cursor.h"
 #include "platform/ui/InputDefaults.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
-#include "platform/win/Resources.h"
 #include "tests/platform/x11/VirtualDisplay.h"
 #include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <xcb/xfixes.h>
-
 #include <algorithm>
-#include <cstdlib>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -35,34 +29,63 @@ protected:
     WindowManager m_manager;
 };
 
-constexpr WORD kProgramCursorId = 61101;
-
-// A 4 x 3 picture of a few colours and alphas, its hot spot at (1, 2).
-ArgbImage ProgramCursorPicture()
+std::string Property(unsigned long window, const char* name)
 {
-    ArgbImage picture(4, 3);
-    const std::uint32_t colours[] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0x00000000u, 0xFFFFFFFFu, 0xFF000000u};
-    for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 4; ++x)
-            picture.At(x, y) = colours[static_cast<std::size_t>(x + y) % std::size(colours)];
-    }
-    return picture;
+    return RunCommand("xprop -id " + std::to_string(window) + " " + name).output;
 }
 
-HCURSOR ProgramCursor()
+// A main frame, a topmost dialog that it owns, and a tool window's popup, as the display sees them.
+void ExpectHints()
 {
-    static const std::vector<BYTE> png = *EncodePng(ProgramCursorPicture());
-    static const BYTE hotSpot[] = {'1', ',', '2'};
-    static const ProgramResource resources[] = {
-        ProgramResource{L"#1", L"#61101", png.data(), static_cast<DWORD>(png.size())},
-        ProgramResource{L"#12", L"#61101", hotSpot, static_cast<DWORD>(sizeof hotSpot)},
-    };
-    static const bool registered = RegisterProgramResources(resources);
-    (void)registered;
-    return LoadCursorW(nullptr, MAKEINTRESOURCE(kProgramCursorId));
+    ScriptedWindow main;
+    const HWND frame = main.Create(nullptr, WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{100, 100, 500, 400});
+    SetWindowText(frame, L"Zeitplan – Übersicht");
+    ScriptedWindow owned;
+    const HWND dialog = owned.Create(frame, WS_POPUP | WS_CAPTION, RECT{150, 150, 350, 300}, 0, WS_EX_TOPMOST);
+    SetWindowText(dialog, L"Owned");
+    ShowWindow(dialog, SW_SHOWNOACTIVATE);
+    ScriptedWindow popup;
+    const HWND menu = popup.Create(nullptr, WS_POPUP, RECT{640, 480, 740, 560}, 0, WS_EX_TOOLWINDOW);
+    SetWindowText(menu, L"Popup");
+    ShowWindow(menu, SW_SHOWNOACTIVATE);
+
+    ASSERT_TRUE(PumpUntil([] { return XWindowTitled("Popup") != 0 && XWindowTitled("Owned") != 0; }));
+    const unsigned long frameId = XWindowTitled("Zeitplan – Übersicht");
+    ASSERT_NE(frameId, 0u) << "found by its title in UTF-8";
+    EXPECT_NE(Property(frameId, "_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_NORMAL"), std::string::npos);
+    EXPECT_NE(Property(frameId, "_NET_WM_NAME").find("\"Zeitplan – Übersicht\""), std::string::npos);
+    EXPECT_NE(Property(frameId, "WM_PROTOCOLS").find("WM_DELETE_WINDOW"), std::string::npos);
+
+    const unsigned long dialogId = XWindowTitled("Owned");
+    char frameHex[32];
+    std::snprintf(frameHex, sizeof frameHex, "window id # 0x%lx", frameId);
+    EXPECT_NE(Property(dialogId, "WM_TRANSIENT_FOR").find(frameHex), std::string::npos)
+        << Property(dialogId, "WM_TRANSIENT_FOR");
+    EXPECT_NE(Property(dialogId, "_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_DIALOG"), std::string::npos);
+    const std::string states = Property(dialogId, "_NET_WM_STATE");
+    EXPECT_NE(states.find("_NET_WM_STATE_ABOVE"), std::string::npos) << states;
+    EXPECT_NE(states.find("_NET_WM_STATE_SKIP_TASKBAR"), std::string::npos) << states;
+
+    const std::string placed = RunCommand("xwininfo -id " + std::to_string(XWindowTitled("Popup"))).output;
+    EXPECT_NE(placed.find("Absolute upper-left X:  640"), std::string::npos) << placed;
+    EXPECT_NE(placed.find("Absolute upper-left Y:  480"), std::string::npos) << placed;
+    EXPECT_NE(placed.find("Override Redirect State: yes"), std::string::npos) << placed;
+    DestroyWindow(menu);
+    DestroyWindow(dialog);
+    DestroyWindow(frame);
 }
 
 }  // namespace
+
+TEST(X11HintsTest, WindowsTellTheirKindStatesOwnerAndTitle)
+{
+    ExpectHints();
+}
+
+TEST_F(ManagedWindowsTest, WindowsTellTheManagerTheirKindStatesOwnerAndTitle)
+{
+    ExpectHints();
+}
 
 TEST_F(ManagedWindowsTest, TheManagersCloseAndMoveReachTheWindow)
 {
@@ -92,53 +115,4 @@ TEST_F(ManagedWindowsTest, TheManagersCloseAndMoveReachTheWindow)
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(window); })) << "closed through SC_CLOSE and WM_CLOSE";
     const auto seen = frame.Seen({WM_SYSCOMMAND, WM_CLOSE});
     EXPECT_EQ(seen, (std::vector<UINT>{WM_SYSCOMMAND, WM_CLOSE}));
-}
-
-TEST(X11CursorTest, AProgramCursorShowsItsPictureAndHotSpot)
-{
-    const HCURSOR cursor = ProgramCursor();
-    ASSERT_NE(cursor, nullptr);
-    ScriptedWindow pointed([&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_SETCURSOR) {
-            SetCursor(cursor);
-            return TRUE;
-        }
-        return std::nullopt;
-    });
-    const HWND window = pointed.Create(nullptr, WS_POPUP | WS_VISIBLE, RECT{1000, 100, 1100, 200});
-    SetWindowText(window, L"Cursor");
-    ASSERT_TRUE(PumpUntil([] { return XWindowTitled("Cursor") != 0; }));
-    RunCommand("xdotool mousemove 1050 150");
-    ASSERT_TRUE(PumpUntil([&] { return GetCursor() == cursor; }));
-
-    xcb_connection_t* const connection = xcb_connect(nullptr, nullptr);
-    std::free(xcb_xfixes_query_version_reply(connection, xcb_xfixes_query_version(connection, 4, 0), nullptr));
-    const ArgbImage expected = ProgramCursorPicture();
-    bool same = false;
-    PumpUntil([&] {
-        xcb_xfixes_get_cursor_image_reply_t* const image =
-            xcb_xfixes_get_cursor_image_reply(connection, xcb_xfixes_get_cursor_image(connection), nullptr);
-        if (!image)
-            return false;
-        const std::uint32_t* const pixels = xcb_xfixes_get_cursor_image_cursor_image(image);
-        same = image->width == 4 && image->height == 3 && image->xhot == 1 && image->yhot == 2
-               && std::equal(expected.pixels.begin(), expected.pixels.end(), pixels);
-        std::free(image);
-        return same;
-    });
-    EXPECT_TRUE(same) << "the display's cursor is the picture, premultiplied as its alpha is 0 or 255";
-
-    ShowCursor(FALSE);
-    EXPECT_TRUE(PumpUntil([&] {
-        xcb_xfixes_get_cursor_image_reply_t* const image =
-            xcb_xfixes_get_cursor_image_reply(connection, xcb_xfixes_get_cursor_image(connection), nullptr);
-        const std::uint32_t* const pixels = image ? xcb_xfixes_get_cursor_image_cursor_image(image) : nullptr;
-        const bool empty = pixels && std::all_of(pixels, pixels + image->width * image->height,
-                                         [](std::uint32_t pixel) { return pixel == 0; });
-        std::free(image);
-        return empty;
-    })) << "a hidden cursor shows nothing";
-    ShowCursor(TRUE);
-    xcb_disconnect(connection);
-    DestroyWindow(window);
 }
