@@ -17,6 +17,12 @@
 
 namespace {
 
+// A top-level window that has pixels on the screen: shown and not minimised.
+bool IsOnScreen(const Window& window)
+{
+    return (window.Style() & (WS_VISIBLE | WS_MINIMIZE)) == WS_VISIBLE;
+}
+
 // What the window's thread reads of it for the display: nothing once it has gone.
 std::optional<X11TopLevel::State> StateOf(HWND window)
 {
@@ -26,7 +32,7 @@ std::optional<X11TopLevel::State> StateOf(HWND window)
     X11TopLevel::State state;
     state.hints = std::move(*hints);
     const bool read = WindowTable::WithWindow(window, false, [&](const Window& found) {
-        state.shown = (found.Style() & (WS_VISIBLE | WS_MINIMIZE)) == WS_VISIBLE && found.IsComposed();
+        state.shown = IsOnScreen(found) && found.IsComposed();
         state.rect = found.Rect();
         return true;
     });
@@ -40,7 +46,7 @@ std::vector<HWND> ShownOrder()
     const auto guard = WindowTable::Lock();
     const auto& topLevel = WindowTable::Desktop(guard).Children();
     for (auto each = topLevel.rbegin(); each != topLevel.rend(); ++each) {
-        if (((*each)->Style() & (WS_VISIBLE | WS_MINIMIZE)) == WS_VISIBLE)
+        if (IsOnScreen(**each))
             order.push_back((*each)->Handle());
     }
     return order;
@@ -104,9 +110,8 @@ void X11BackEnd::TopLevelChanged(HWND window)
         return;
     topLevel->Surface()->Resize(state->rect.right - state->rect.left, state->rect.bottom - state->rect.top);
     state->minimum = topLevel->Minimum(state->shown);
-    const HWND owner = state->hints.owner;
-    m_display->Queue([this, topLevel, state = std::move(*state), owner, order = ShownOrder()] {
-        const auto ownerWindow = owner ? Find(owner) : nullptr;
+    m_display->Queue([this, topLevel, state = std::move(*state), order = ShownOrder()] {
+        const auto ownerWindow = state.hints.owner ? Find(state.hints.owner) : nullptr;
         const xcb_window_t transientFor = ownerWindow ? ownerWindow->Id() : XCB_NONE;
         if (topLevel->Apply(*m_display, m_atoms, state, transientFor, m_cursors.Of(m_cursor)))
             m_onDisplay[topLevel->Id()] = topLevel;

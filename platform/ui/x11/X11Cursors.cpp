@@ -85,8 +85,8 @@ X11Cursors::X11Cursors(const X11Display& display)
 
 X11Cursors::~X11Cursors()
 {
-    for (const auto& [handle, cursor] : m_made)
-        xcb_free_cursor(m_display.Connection(), cursor);
+    for (const auto& [handle, made] : m_made)
+        xcb_free_cursor(m_display.Connection(), made.cursor);
     if (m_empty != XCB_NONE)
         xcb_free_cursor(m_display.Connection(), m_empty);
     if (m_theme)
@@ -97,30 +97,35 @@ xcb_cursor_t X11Cursors::Of(HCURSOR cursor)
 {
     if (!cursor)
         return Empty();
-    if (const auto found = m_made.find(cursor); found != m_made.end())
-        return found->second;
-    const xcb_cursor_t made = Make(cursor);
-    if (made != XCB_NONE)
-        m_made.emplace(cursor, made);
-    return made;
-}
-
-xcb_cursor_t X11Cursors::Make(HCURSOR cursor)
-{
     const auto found = Cursor::Find(cursor);
     if (!found)
         return XCB_NONE;
-    if (found->SystemShape() != 0) {
+    const auto made = m_made.find(cursor);
+    if (made != m_made.end()) {
+        if (made->second.of == found)
+            return made->second.cursor;
+        xcb_free_cursor(m_display.Connection(), made->second.cursor);
+        m_made.erase(made);
+    }
+    const xcb_cursor_t shape = Make(*found);
+    if (shape != XCB_NONE)
+        m_made.emplace(cursor, Made{found, shape});
+    return shape;
+}
+
+xcb_cursor_t X11Cursors::Make(const Cursor& cursor)
+{
+    if (cursor.SystemShape() != 0) {
         if (!m_theme)
             return XCB_NONE;
-        const ThemeCursor names = ThemeCursorOf(found->SystemShape());
+        const ThemeCursor names = ThemeCursorOf(cursor.SystemShape());
         const xcb_cursor_t themed = xcb_cursor_load_cursor(m_theme, names.name);
         return themed != XCB_NONE ? themed : xcb_cursor_load_cursor(m_theme, names.coreName);
     }
-    const auto image = DecodePng(found->Png());
+    const auto image = DecodePng(cursor.Png());
     if (!image || image->width > 0xFFFF || image->height > 0xFFFF)
         return XCB_NONE;
-    return m_render ? Picture(*image, found->HotSpot()) : CoreCursor(*image, found->HotSpot());
+    return m_render ? Picture(*image, cursor.HotSpot()) : CoreCursor(*image, cursor.HotSpot());
 }
 
 xcb_cursor_t X11Cursors::Picture(const ArgbImage& image, POINT hotSpot)

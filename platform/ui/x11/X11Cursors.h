@@ -10,6 +10,9 @@
 #include <xcb/xcb_cursor.h>
 
 #include <map>
+#include <memory>
+
+class Cursor;
 
 class X11Cursors {
 public:
@@ -23,7 +26,7 @@ public:
     xcb_cursor_t Of(HCURSOR cursor);
 
 private:
-    xcb_cursor_t Make(HCURSOR cursor);
+    xcb_cursor_t Make(const Cursor& cursor);
     xcb_cursor_t Picture(const ArgbImage& image, POINT hotSpot);
     xcb_cursor_t CoreCursor(const ArgbImage& image, POINT hotSpot);
     xcb_cursor_t Empty();
@@ -31,6 +34,12 @@ private:
     const X11Display& m_display;
     xcb_cursor_context_t* m_theme = nullptr;
     bool m_render = false;
-    std::map<HCURSOR, xcb_cursor_t> m_made;
+    // A handle that was destroyed may come back for another cursor: each keeps the cursor it was
+    // made of.
+    struct Made {
+        std::shared_ptr<const Cursor> of;
+        xcb_cursor_t cursor = XCB_NONE;
+    };
+    std::map<HCURSOR, Made> m_made;
     xcb_cursor_t m_empty = XCB_NONE;
 };
