@@ -21,7 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 using namespace x11::test;
 
@@ -163,4 +165,36 @@ TEST(X11BackEndTest, ACaptureKeepsTheMovesOutsideTheWindow)
     EXPECT_TRUE(PumpUntil([&] { return released; }));
     EXPECT_EQ(last, (POINT{600, 400})) << "the last move, in the window's client coordinates";
     DestroyWindow(window);
+}
+
+TEST(X11BackEndTest, TheDisplayStacksTheWindowsAsTheirBands)
+{
+    ScriptedWindow topmost;
+    const HWND above = topmost.Create(nullptr, WS_POPUP, RECT{1300, 600, 1500, 800}, 0, WS_EX_TOPMOST);
+    SetWindowText(above, L"Above");
+    ShowWindow(above, SW_SHOWNOACTIVATE);
+    ScriptedWindow plain;
+    const HWND below = plain.Create(nullptr, WS_POPUP, RECT{1350, 650, 1550, 850});
+    SetWindowText(below, L"Below");
+    ShowWindow(below, SW_SHOW);
+    ASSERT_TRUE(PumpUntil([] { return XWindowTitled("Above") != 0 && XWindowTitled("Below") != 0; }));
+
+    // The root's children from the bottom up, as the server stacks them.
+    const auto stackedAbove = [] {
+        xcb_connection_t* const connection = xcb_connect(nullptr, nullptr);
+        const xcb_screen_t* const screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        xcb_query_tree_reply_t* const tree =
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, screen->root), nullptr);
+        const xcb_window_t* const children = tree ? xcb_query_tree_children(tree) : nullptr;
+        const std::vector<xcb_window_t> order(children, children + (tree ? xcb_query_tree_children_length(tree) : 0));
+        std::free(tree);
+        xcb_disconnect(connection);
+        const auto at = [&](const char* title) {
+            return std::ranges::find(order, static_cast<xcb_window_t>(XWindowTitled(title))) - order.begin();
+        };
+        return at("Above") > at("Below");
+    };
+    EXPECT_TRUE(PumpUntil(stackedAbove)) << "the topmost window stays above the one shown after it";
+    DestroyWindow(below);
+    DestroyWindow(above);
 }
