@@ -6,8 +6,10 @@
 
 #include "platform/gdi/FontLibrary.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,10 +57,17 @@ public:
     // Where the character's cluster lies on the line, from its left end: [left, right).
     std::pair<int, int> Span(std::size_t index) const;
 
-    // Draws the line's glyphs with its left end at x and its baseline at y.
-    void Paint(cairo_t* cairo, double x, double y) const;
+    // Draws the line's glyphs with its left end at x and its baseline at y; given an advance for each
+    // character, each cluster takes the advances of its characters instead of its own.
+    void Paint(cairo_t* cairo, double x, double y, std::span<const int> advances = {}) const;
 
 private:
+    std::size_t CharacterAt(int byte) const
+    {
+        return static_cast<std::size_t>(
+            std::upper_bound(m_byteOffset.begin(), m_byteOffset.end(), byte) - m_byteOffset.begin() - 1);
+    }
+
     GObjectRef<PangoLayout> m_layout;
     std::vector<int> m_byteOffset;  // of each character in the UTF-8 text, and of the end
     std::vector<int> m_cumulative;
