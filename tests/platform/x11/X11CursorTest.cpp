@@ -16,6 +16,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <span>
+#include <string>
 #include <vector>
 
 using namespace x11::test;
@@ -49,6 +52,15 @@ HCURSOR ProgramCursor()
     return LoadCursorW(nullptr, MAKEINTRESOURCE(kProgramCursorId));
 }
 
+bool HasExtension(xcb_connection_t* connection, const std::string& name)
+{
+    xcb_query_extension_reply_t* const reply = xcb_query_extension_reply(
+        connection, xcb_query_extension(connection, static_cast<std::uint16_t>(name.size()), name.data()), nullptr);
+    const bool present = reply && reply->present;
+    std::free(reply);
+    return present;
+}
+
 }  // namespace
 
 TEST(X11CursorTest, AProgramCursorShowsItsPictureAndHotSpot)
@@ -70,30 +82,34 @@ TEST(X11CursorTest, AProgramCursorShowsItsPictureAndHotSpot)
 
     xcb_connection_t* const connection = xcb_connect(nullptr, nullptr);
     std::free(xcb_xfixes_query_version_reply(connection, xcb_xfixes_query_version(connection, 4, 0), nullptr));
+    // Whether the display's cursor passes the check, within the time.
+    const auto cursorShows = [&](const std::function<bool(const xcb_xfixes_get_cursor_image_reply_t& image,
+                                     std::span<const std::uint32_t> pixels)>& check) {
+        return PumpUntil([&] {
+            xcb_xfixes_get_cursor_image_reply_t* const image =
+                xcb_xfixes_get_cursor_image_reply(connection, xcb_xfixes_get_cursor_image(connection), nullptr);
+            const bool passes = image
+                                && check(*image, std::span(xcb_xfixes_get_cursor_image_cursor_image(image),
+                                                     static_cast<std::size_t>(image->width * image->height)));
+            std::free(image);
+            return passes;
+        });
+    };
     const ArgbImage expected = ProgramCursorPicture();
-    bool same = false;
-    PumpUntil([&] {
-        xcb_xfixes_get_cursor_image_reply_t* const image =
-            xcb_xfixes_get_cursor_image_reply(connection, xcb_xfixes_get_cursor_image(connection), nullptr);
-        if (!image)
+    const bool render = HasExtension(connection, "RENDER");
+    EXPECT_TRUE(cursorShows([&](const xcb_xfixes_get_cursor_image_reply_t& image, std::span<const std::uint32_t> pixels) {
+        if (image.width != 4 || image.height != 3 || image.xhot != 1 || image.yhot != 2)
             return false;
-        const std::uint32_t* const pixels = xcb_xfixes_get_cursor_image_cursor_image(image);
-        same = image->width == 4 && image->height == 3 && image->xhot == 1 && image->yhot == 2
-               && std::equal(expected.pixels.begin(), expected.pixels.end(), pixels);
-        std::free(image);
-        return same;
-    });
-    EXPECT_TRUE(same) << "the display's cursor is the picture, premultiplied as its alpha is 0 or 255";
+        // Without RENDER, a cursor of one bit shows where the picture is opaque.
+        return render ? std::ranges::equal(expected.pixels, pixels)
+                      : std::ranges::equal(expected.pixels, pixels, [](std::uint32_t want, std::uint32_t shown) {
+                            return (want >> 24 == 0) == (shown >> 24 == 0);
+                        });
+    })) << (render ? "the picture, premultiplied as its alpha is 0 or 255" : "the picture's shape in one bit");
 
     ShowCursor(FALSE);
-    EXPECT_TRUE(PumpUntil([&] {
-        xcb_xfixes_get_cursor_image_reply_t* const image =
-            xcb_xfixes_get_cursor_image_reply(connection, xcb_xfixes_get_cursor_image(connection), nullptr);
-        const std::uint32_t* const pixels = image ? xcb_xfixes_get_cursor_image_cursor_image(image) : nullptr;
-        const bool empty = pixels && std::all_of(pixels, pixels + image->width * image->height,
-                                         [](std::uint32_t pixel) { return pixel == 0; });
-        std::free(image);
-        return empty;
+    EXPECT_TRUE(cursorShows([](const xcb_xfixes_get_cursor_image_reply_t&, std::span<const std::uint32_t> pixels) {
+        return std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel == 0; });
     })) << "a hidden cursor shows nothing";
     ShowCursor(TRUE);
     xcb_disconnect(connection);
