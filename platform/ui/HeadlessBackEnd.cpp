@@ -54,6 +54,11 @@ HCURSOR HeadlessBackEnd::ShownCursor()
     return m_cursor;
 }
 
+void HeadlessBackEnd::CaptureChanged(HWND)
+{
+    // The capture's input reaches it through the layer's own table.
+}
+
 void HeadlessBackEnd::SizeMoveLoop(HWND window, bool starts)
 {
     // Tests' moves reach the window that has the capture anyway: nothing to hold.
@@ -82,18 +87,6 @@ LANGID HeadlessBackEnd::KeyboardLanguage()
 {
     const std::lock_guard guard(m_lock);
     return m_keyboardLanguage;
-}
-
-void HeadlessBackEnd::SetClipboardText(std::optional<std::string> text)
-{
-    const std::lock_guard guard(m_lock);
-    m_clipboardText = std::move(text);
-}
-
-std::optional<std::string> HeadlessBackEnd::GetClipboardText()
-{
-    const std::lock_guard guard(m_lock);
-    return m_clipboardText;
 }
 
 void HeadlessBackEnd::SetMonitors(std::vector<DisplayMonitor> monitors)

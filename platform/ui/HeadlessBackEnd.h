@@ -10,8 +10,6 @@
 
 #include <map>
 #include <mutex>
-#include <optional>
-#include <string>
 #include <vector>
 
 class HeadlessBackEnd final : public BackEnd {
@@ -22,12 +20,10 @@ public:
     std::shared_ptr<DrawingSurface> Surface(HWND window) override;
     void Present(HWND topLevel, const RECT& area) override;
     void ShowCursorShape(HCURSOR cursor) override;
+    void CaptureChanged(HWND capture) override;
     void SizeMoveLoop(HWND window, bool starts) override;
     std::vector<DisplayMonitor> Monitors() override;
     LANGID KeyboardLanguage() override;
-    // The process's own text.
-    void SetClipboardText(std::optional<std::string> text) override;
-    std::optional<std::string> GetClipboardText() override;
 
     // The areas presented for the window since it was last asked, oldest first.
     std::vector<RECT> TakePresented(HWND topLevel);
@@ -51,5 +47,4 @@ private:
     HWND m_sizeMoving = nullptr;
     std::vector<DisplayMonitor> m_monitors = StartingMonitors();
     LANGID m_keyboardLanguage = MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT);
-    std::optional<std::string> m_clipboardText;
 };
