@@ -43,8 +43,8 @@ bool TestBit(const CAutoBitPattern& pattern, int bit) { return (pattern.m_bits >
 } // namespace
 
 CAutoGroup::CAutoGroup(CAutoEngine* engine, int id, const CString& name, int objectKind, const CDataObjs& objects)
-    : m_pEngine(engine), m_strName(name), m_objects(objects), m_objectKind(objectKind), m_nID(id),
-      m_blockedDays(engine), m_cells(engine->GetDayCount()), m_occupancy(engine)
+    : m_pEngine(engine), m_strName(name), m_objects(objects), m_objectKind(objectKind), m_occupancy(engine),
+      m_nID(id), m_blockedDays(engine), m_cells(engine->GetDayCount())
 {
     const int days = engine->GetDayCount();
     for (int scale = 0; scale < engine->GetTimeScaleCount(); ++scale) {
@@ -103,6 +103,7 @@ void CAutoGroup::SetAsideExtracurricular()
             continue;
         }
         m_setAside[record] = true;
+        record->m_groups.erase(m_nID);
         m_totalQuantity -= record->m_quantity;
         --m_memberCount;
         --m_memberCountByOnline[record->m_online ? 1 : 0];
@@ -212,6 +213,8 @@ void CAutoGroup::SetFrozen(bool frozen)
         RefreshInstances();
 }
 
+bool CAutoGroup::IsMember(const CAutoIDInfo* record) const { return record->m_groups.contains(m_nID); }
+
 bool CAutoGroup::UsesFilter(const CAutoCellEx& cell) const { return cell.m_objects.ContainsOrPartner(m_pExFilter); }
 
 bool CAutoGroup::IsKept(CAutoIDInfo* record, const CAutoCellEx& cell) const
@@ -219,33 +222,37 @@ bool CAutoGroup::IsKept(CAutoIDInfo* record, const CAutoCellEx& cell) const
     return m_pExFilter ? UsesFilter(cell) : IsMember(record);
 }
 
+bool CAutoGroup::IsOccupiedNow(const CAutoTimeSlot& slot) const
+{
+    if (m_singleTimeScale >= 0)
+        return slot.m_timeScale == m_singleTimeScale && m_occupancy.TestBit(slot.m_day, slot.m_lesson) != 0;
+    const CAutoSlotCell* cells = m_cells.FindSlot(slot);
+    return cells && !cells->m_cells.IsEmpty();
+}
+
 bool CAutoGroup::IsOccupied(const CAutoTimeSlot& slot, const CAutoCellsDelAdd* move) const
 {
-    const CAutoSlotCell* cells = nullptr;
-    bool occupied = false;
-    if (m_singleTimeScale >= 0) {
-        occupied = slot.m_timeScale == m_singleTimeScale && m_occupancy.TestBit(slot.m_day, slot.m_lesson) != 0;
-    } else {
-        cells = m_cells.FindSlot(slot);
-        occupied = cells && !cells->m_cells.IsEmpty();
-    }
-    const CAutoCellDelAdd* delta = move ? move->FindDelta(slot) : nullptr;
-    if (!delta)
-        return occupied;
-    const bool adds = m_pExFilter ? std::any_of(delta->m_addedCells.GetCells().begin(), delta->m_addedCells.GetCells().end(),
+    const bool occupied = IsOccupiedNow(slot);
+    // An empty move, the workers' most common one, costs no look-up.
+    const CAutoCellDelAdd* delta = move && !move->IsEmpty() ? move->FindDelta(slot) : nullptr;
+    return delta ? IsOccupiedUnder(slot, *delta, occupied) : occupied;
+}
+
+bool CAutoGroup::IsOccupiedUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta, bool occupied) const
+{
+    const bool adds = m_pExFilter ? std::any_of(delta.m_addedCells.GetCells().begin(), delta.m_addedCells.GetCells().end(),
                                                 [this](const auto& entry) { return UsesFilter(*entry.second); })
-                                  : std::any_of(delta->m_addedRecords.begin(), delta->m_addedRecords.end(),
+                                  : std::any_of(delta.m_addedRecords.begin(), delta.m_addedRecords.end(),
                                                 [this](const auto& entry) { return IsMember(entry.first); });
     if (adds || !occupied)
         return adds;
-    if (!cells)
-        cells = m_cells.FindSlot(slot);
+    const CAutoSlotCell* cells = m_cells.FindSlot(slot);
     if (!cells)
         return false;
     for (const auto& [record, cell] : cells->m_cells.GetCells()) {
-        bool deleted = delta->m_deletedRecords.contains(record);
+        bool deleted = delta.m_deletedRecords.contains(record);
         if (m_pExFilter && !deleted) {
-            const CAutoCellEx* removed = delta->m_deletedCells.Find(record);
+            const CAutoCellEx* removed = delta.m_deletedCells.Find(record);
             deleted = removed && UsesFilter(*removed);
         }
         if (!deleted)
@@ -283,7 +290,7 @@ void CAutoGroup::BuildLessonPattern(CAutoPattern& out, const CAutoCellsDelAdd* m
         for (const auto& [key, delta] : move->GetSlots()) {
             const CAutoTimeSlot slot = CAutoTimeSlot::FromKey(key);
             if (slot.m_timeScale == m_singleTimeScale)
-                SetBit(*out.GetDay(slot.m_day), slot.m_lesson, IsOccupied(slot, move));
+                SetBit(*out.GetDay(slot.m_day), slot.m_lesson, IsOccupiedUnder(slot, *delta, IsOccupiedNow(slot)));
         }
         return;
     }

@@ -1,5 +1,7 @@
 #include "engine/AutoGroups.h"
 
+#include "engine/AutoIDInfo.h"
+
 #include <atomic>
 
 namespace {
@@ -49,6 +51,9 @@ CAutoGroup* CAutoGroups::FindOrCreateFromMap(const CAutoGroup::Members& records,
 
 void CAutoGroups::RemoveGroup(CAutoGroup* group)
 {
+    // Its records outlive it; at RemoveAll they may be gone already.
+    for (const auto& [record, soft] : group->m_members)
+        record->m_groups.erase(group->m_nID);
     if (!group->m_strKey.IsEmpty()) {
         const auto filed = m_keys.find(group->m_strKey);
         if (filed != m_keys.end()) {

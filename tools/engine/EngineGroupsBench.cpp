@@ -26,6 +26,8 @@ namespace {
 constexpr int kCalls = 1000000;
 constexpr int kParentSlots = 50;
 constexpr int kDeltaSlots = 20;
+// A power of two, larger than the groups of L.
+constexpr int kChoices = 1 << 14;
 constexpr double kIsOccupiedSeconds = 10e-9;
 constexpr double kIsOccupiedDeltaSeconds = 100e-9;
 constexpr double kPatternSeconds = 200e-9;
@@ -143,8 +145,16 @@ void ReportGroupsFigures(CVantorDoc& document, const BenchSchool& school, const 
     FillDelta(delta, *engine, model, kDeltaSlots, 0);
     const int lessons = engine->GetLessonsPerDay();
     const int dayCount = engine->GetDayCount();
-    const auto slotOf = [lessons, dayCount](int i) { return CAutoTimeSlot(i % lessons, i / lessons % dayCount, 0); };
-    const auto groupOf = [&model, groups](int i) { return model.list[static_cast<size_t>(i * 31) % groups]; };
+    // The calls' slots and groups, worked out before the clock starts: the divisions that pick them
+    // would cost as much as the reads they time.
+    std::vector<CAutoTimeSlot> slots(kChoices);
+    std::vector<const CAutoGroup*> chosen(kChoices);
+    for (int i = 0; i < kChoices; ++i) {
+        slots[static_cast<size_t>(i)] = CAutoTimeSlot(i % lessons, i / lessons % dayCount, 0);
+        chosen[static_cast<size_t>(i)] = model.list[static_cast<size_t>(i * 31) % groups];
+    }
+    const auto slotOf = [&slots](int i) { return slots[static_cast<size_t>(i) & (kChoices - 1)]; };
+    const auto groupOf = [&chosen](int i) { return chosen[static_cast<size_t>(i) & (kChoices - 1)]; };
 
     const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
     for (const int workers : {1, cores}) {
