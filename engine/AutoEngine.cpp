@@ -169,6 +169,8 @@ void CAutoEngine::ShowStatus()
     m_pView->ShowSolverText(m_statusText, true, false);
 }
 
+int CAutoEngine::GetDayWeight(int day) const { return m_days.at(static_cast<size_t>(day)).m_weight; }
+
 int CAutoEngine::GetDayLessonCount(int timeScale, int day) const
 {
     return m_timeScales.at(static_cast<size_t>(timeScale)).m_lessonsPerDay.at(static_cast<size_t>(day));

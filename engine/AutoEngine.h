@@ -72,6 +72,7 @@ public:
     int GetDayCount() const override { return m_nDays; }
     int GetLessonsPerDay() const override { return m_nLessonsPerDay; }
     int GetSlotNameCount() const override { return m_nSlotNames; }
+    int GetDayWeight(int day) const override;
     int GetDayLessonCount(int timeScale, int day) const override;
     bool HasPeriod(const CAutoTimeSlot& slot) const override;
     CAutoTimeSlot GetNextSameName(const CAutoTimeSlot& slot) const override;

@@ -2,6 +2,7 @@
 
 #include "engine/AutoCellsDelAdd.h"
 #include "engine/AutoConstraint.h"
+#include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoIDInfo.h"
 #include "foundation/data/DataPriorityQueue.h"
@@ -204,6 +205,8 @@ void CAutoGroup::RefreshInstances()
         return;
     }
     m_refreshPending = 0;
+    for (const auto& [id, instance] : m_instances)
+        instance->Recompute();
 }
 
 void CAutoGroup::SetFrozen(bool frozen)

@@ -8,7 +8,7 @@
 #include "model/ObjLesson.h"
 #include "model/ObjSet.h"
 #include "model/SchedTime.h"
-#include "tests/engine/TestEngineSchool.h"
+#include "tests/engine/TestEngineGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -17,43 +17,7 @@
 namespace test {
 namespace {
 
-// Two days of six periods in one time scale; periods 3 and 4 (lessons 2 and 3) are breaks when asked.
-class AutoGroupTest : public EngineSchoolTest {
-protected:
-    EnginePtr MakeEngine(bool breaks = false)
-    {
-        AddShownWeek(2);
-        std::vector<CObjLesson*> periods = AddPeriods(AddList(AddScale(L"S"), L"L"), 6);
-        if (breaks) {
-            periods[2]->m_break = CObjLesson::kBreak;
-            periods[3]->m_break = CObjLesson::kBreak;
-        }
-        return BuildEngine();
-    }
-    CAutoIDInfo* AddRecord(CAutoEngine& engine, int quantity = 1, CObj* object = nullptr)
-    {
-        m_records.push_back(std::make_unique<CAutoIDInfo>(&engine));
-        CAutoIDInfo* record = m_records.back().get();
-        record->m_number = static_cast<int>(m_records.size());
-        record->m_quantity = quantity;
-        record->m_pObject = object;
-        return record;
-    }
-    static void Occupy(CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot)
-    {
-        CAutoMapIDCellEx cells;
-        cells.GetOrCreate(record);
-        group.SetCellsAt(slot, cells);
-    }
-    static CAutoCellNotes ByMove()
-    {
-        CAutoCellNotes notes;
-        notes.m_first = 1;
-        return notes;
-    }
-
-    std::vector<std::unique_ptr<CAutoIDInfo>> m_records;
-};
+using AutoGroupTest = EngineGroupsTest;
 
 TEST_F(AutoGroupTest, GroupsAreFoundAgainByTheirRecordsInAnyOrder)
 {
