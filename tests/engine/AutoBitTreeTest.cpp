@@ -4,12 +4,12 @@
 #include "engine/AutoBitTreeWalker.h"
 #include "tests/engine/TestConstraintKinds.h"
 #include "tests/engine/TestSlotGrid.h"
+#include "tests/engine/TestThreads.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace test {
@@ -144,7 +144,7 @@ TEST(AutoBitTreeTest, WalkersOnFourThreadsShareTheTreesOfAMemo)
     const TestLessonsPerDayKind kind(&grid);
     const TestRunControl run;
     // Every pattern of three or four lessons, from one of two.
-    const auto walk = [&] {
+    const auto walk = [&](int /*thread*/) {
         CAutoBitTreeWalker walker(&run, 8, -1);
         walker.AddGroup(CAutoBitTreeGroup::kMatch, {kind.FindTree(3, -1), kind.FindTree(4, -1)});
         std::vector<uint32_t> found;
@@ -154,15 +154,9 @@ TEST(AutoBitTreeTest, WalkersOnFourThreadsShareTheTreesOfAMemo)
             found.push_back(value);
         return found;
     };
-    const std::vector<uint32_t> expected = walk();
+    const std::vector<uint32_t> expected = walk(0);
     EXPECT_EQ(expected.size(), 56U + 70U);
-    std::vector<std::vector<uint32_t>> results(4);
-    std::vector<std::thread> threads;
-    for (auto& result : results)
-        threads.emplace_back([&walk, &result] { result = walk(); });
-    for (std::thread& thread : threads)
-        thread.join();
-    for (const auto& result : results)
+    for (const auto& result : RunOnThreads(4, walk))
         EXPECT_EQ(result, expected);
 }
 

@@ -17,9 +17,9 @@ namespace test {
 class EngineGroupsTest : public EngineSchoolTest {
 protected:
     // Periods 3 and 4 (lessons 2 and 3) are breaks when asked.
-    EnginePtr MakeEngine(bool breaks = false, int days = 2)
+    EnginePtr MakeEngine(bool breaks = false)
     {
-        AddShownWeek(days);
+        AddShownWeek(2);
         std::vector<CObjLesson*> periods = AddPeriods(AddList(AddScale(L"S"), L"L"), 6);
         if (breaks) {
             periods[2]->m_break = CObjLesson::kBreak;
