@@ -1,22 +1,26 @@
 #include "engine/AutoBitTree.h"
 
-CAutoBitTree::CAutoBitTree(int width) : m_width(width) { m_nodes.emplace_back(); }
+CAutoBitTree::CAutoBitTree(int width) : m_width(width), m_nodes(2) {}
 
 void CAutoBitTree::Insert(uint32_t pattern)
 {
-    CAutoBitTreeNode* node = &m_nodes.front();
+    uint32_t node = kRoot;
     for (int i = 0; i < m_width; ++i) {
-        CAutoBitTreeNode*& child = node->m_pChild[(pattern >> i) & 1U];
-        if (!child)
-            child = &m_nodes.emplace_back();
+        const int bit = static_cast<int>((pattern >> i) & 1U);
+        uint32_t child = m_nodes[node].m_child[bit];
+        if (child == kNoNode) {
+            child = static_cast<uint32_t>(m_nodes.size());
+            m_nodes.emplace_back();
+            m_nodes[node].m_child[bit] = child;
+        }
         node = child;
     }
 }
 
 bool CAutoBitTree::Contains(uint32_t pattern) const
 {
-    const CAutoBitTreeNode* node = GetRoot();
-    for (int i = 0; node && i < m_width; ++i)
-        node = node->m_pChild[(pattern >> i) & 1U];
-    return node != nullptr;
+    uint32_t node = kRoot;
+    for (int i = 0; node != kNoNode && i < m_width; ++i)
+        node = GetChild(node, static_cast<int>((pattern >> i) & 1U));
+    return node != kNoNode;
 }

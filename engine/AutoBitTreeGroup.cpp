@@ -11,24 +11,19 @@ CAutoBitTreeGroup::CAutoBitTreeGroup(int form, std::vector<const CAutoBitTree*> 
 
 bool CAutoBitTreeGroup::Allows(int bit) const
 {
-    const bool continues = std::any_of(m_cursors.begin(), m_cursors.end(),
-                                       [bit](const CAutoBitTreeNode* cursor) { return cursor && cursor->m_pChild[bit]; });
+    bool continues = false;
+    for (size_t i = 0; i < m_trees.size() && !continues; ++i)
+        continues = m_trees[i]->GetChild(m_cursors[i], bit) != CAutoBitTree::kNoNode;
     return m_form == kMatch ? continues : !continues;
 }
 
 void CAutoBitTreeGroup::Advance(int bit)
 {
-    for (const CAutoBitTreeNode*& cursor : m_cursors) {
-        if (cursor)
-            cursor = cursor->m_pChild[bit];
-    }
+    for (size_t i = 0; i < m_trees.size(); ++i)
+        m_cursors[i] = m_trees[i]->GetChild(m_cursors[i], bit);
 }
 
-void CAutoBitTreeGroup::Reset()
-{
-    for (size_t i = 0; i < m_trees.size(); ++i)
-        m_cursors[i] = m_trees[i]->GetRoot();
-}
+void CAutoBitTreeGroup::Reset() { std::fill(m_cursors.begin(), m_cursors.end(), CAutoBitTree::kRoot); }
 
 void CAutoBitTreeGroup::SaveCursors(Cursors& saved) const { saved.insert(saved.end(), m_cursors.begin(), m_cursors.end()); }
 

@@ -2,12 +2,13 @@
 // Trees of wanted values combined for the walker: in the match form a prefix may go on with a bit
 // when one of the trees can continue it so, in the avoid form when none can. An avoid group thus
 // rejects every pattern that shares a prefix, up to its last step, with a pattern of its trees. The
-// cursors are the walker's, one per tree: the node reached by the bits chosen so far, null once they
-// left the tree.
+// cursors are the walker's, one per tree: the node reached by the bits chosen so far, or
+// CAutoBitTree::kNoNode once they left the tree.
 
 #include "engine/AutoBitTree.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class CAutoBitTreeGroup {
@@ -16,7 +17,7 @@ public:
         kMatch = 0,
         kAvoid = 1,
     };
-    using Cursors = std::vector<const CAutoBitTreeNode*>;
+    using Cursors = std::vector<uint32_t>;
 
     // The cursors at the roots.
     CAutoBitTreeGroup(int form, std::vector<const CAutoBitTree*> trees);

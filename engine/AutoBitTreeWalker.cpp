@@ -34,60 +34,50 @@ void CAutoBitTreeWalker::AdvanceAll(int bit)
         group->Advance(bit);
 }
 
-bool CAutoBitTreeWalker::IsNotBefore(uint32_t a, uint32_t d, int n)
-{
-    for (int i = 0; i < n; ++i) {
-        const uint32_t bitA = (a >> i) & 1U;
-        const uint32_t bitD = (d >> i) & 1U;
-        if (bitA != bitD)
-            return bitD > bitA;
-    }
-    return true;
-}
-
 bool CAutoBitTreeWalker::ContinueRun() const { return m_pOwner->ContinueRun(); }
 
-uint32_t CAutoBitTreeWalker::Search(uint32_t previous, uint32_t base, int changes, int depth, uint32_t partial)
+uint32_t CAutoBitTreeWalker::Search(uint32_t previous, uint32_t base, int changes)
 {
-    if (!ContinueRun())
+    ResetAll();
+    return Descend(previous, base, changes, 0, 0, previous == base);
+}
+
+uint32_t CAutoBitTreeWalker::Descend(uint32_t previous, uint32_t base, int changes, int depth, uint32_t partial,
+                                     bool after)
+{
+    if (!ContinueRun() || changes < 0)
         return base;
-    if (depth == -1) {
-        ResetAll();
-        depth = 0;
-        partial = 0;
-    }
-    if (changes < 0 || depth > m_width)
-        return base;
+    if (depth == m_width)
+        return changes == 0 && partial != previous ? partial : base;
+    const int kept = static_cast<int>((base >> depth) & 1U);
     if (changes == 0) {
-        if (depth == m_width)
-            return partial != previous ? partial : base;
-        const int kept = static_cast<int>((base >> depth) & 1U);
         if (!AllAllow(kept))
             return base;
         AdvanceAll(kept);
-        return Search(previous, base, 0, depth + 1, partial | (static_cast<uint32_t>(kept) << depth));
+        return Descend(previous, base, 0, depth + 1, partial | (static_cast<uint32_t>(kept) << depth), after);
     }
     // Every change must be used, and only below the depth limit.
     if (depth >= m_depthLimit)
         return base;
-    const int kept = static_cast<int>((base >> depth) & 1U);
+    // Bits in the order of the bit sequence: from the previous pattern's bit on until past it.
+    const int previousBit = static_cast<int>((previous >> depth) & 1U);
     CAutoBitTreeGroup::Cursors& saved = m_saved[static_cast<size_t>(depth)];
-    for (int bit = 0; bit < 2; ++bit) {
-        if (!AllAllow(bit))
+    saved.clear();
+    for (const auto& group : m_groups)
+        group->SaveCursors(saved);
+    for (int bit = after ? 0 : previousBit; bit < 2; ++bit) {
+        // The previous pattern's own path was accepted when it was found.
+        const bool onPrevious = !after && bit == previousBit && previous != base;
+        if (!onPrevious && !AllAllow(bit))
             continue;
-        const uint32_t next = bit ? partial | (1U << depth) : partial & ~(1U << depth);
-        if (previous != base && !IsNotBefore(previous, next, depth + 1))
-            continue;
-        saved.clear();
-        for (const auto& group : m_groups)
-            group->SaveCursors(saved);
         AdvanceAll(bit);
-        const uint32_t found = Search(previous, base, bit == kept ? changes : changes - 1, depth + 1, next);
+        const uint32_t found = Descend(previous, base, bit == kept ? changes : changes - 1, depth + 1,
+                                       partial | (static_cast<uint32_t>(bit) << depth), after || bit > previousBit);
+        if (found != base)
+            return found;
         size_t offset = 0;
         for (const auto& group : m_groups)
             group->RestoreCursors(saved, offset);
-        if (found != base)
-            return found;
     }
     return base;
 }

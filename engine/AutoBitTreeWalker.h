@@ -25,12 +25,9 @@ public:
     // False without groups.
     bool AllAllow(int bit) const;
     void AdvanceAll(int bit);
-    // Whether the first n bits of d, read with bit 0 as the most significant digit, make a number not
-    // smaller than those of a.
-    static bool IsNotBefore(uint32_t a, uint32_t d, int n);
     // The first pattern after the previous one (the first of all when previous is the base) at the
-    // count of changes; the base when there is none or the run stops. Depth -1 starts a search.
-    uint32_t Search(uint32_t previous, uint32_t base, int changes, int depth, uint32_t partial);
+    // count of changes; the base when there is none or the run stops.
+    uint32_t Search(uint32_t previous, uint32_t base, int changes);
 
     bool ContinueRun() const;
     int GetWidth() const { return m_width; }
@@ -38,6 +35,10 @@ public:
     int GetGroupCount() const { return static_cast<int>(m_groups.size()); }
 
 private:
+    // From the depth on, with the bits chosen so far; after: they already come after the previous
+    // pattern's, which otherwise they equal.
+    uint32_t Descend(uint32_t previous, uint32_t base, int changes, int depth, uint32_t partial, bool after);
+
     const CAutoRunControl* m_pOwner;
     int m_width;
     int m_depthLimit;

@@ -192,6 +192,10 @@ void CAutoConstraint::BuildValueMemo()
     default:
         break;
     }
+    for (const auto& [value, byKey] : m_memo) {
+        for (const auto& [key, tree] : byKey)
+            tree->Compact();
+    }
 }
 
 void CAutoConstraint::ClearValueMemo()
@@ -235,7 +239,7 @@ int CAutoConstraint::GetLargestTotal() const
 bool CAutoConstraint::FindNextValue(CAutoBitTreeWalker& walker, uint32_t& value, uint32_t current, int& count) const
 {
     while (count <= walker.GetWidth() && walker.ContinueRun()) {
-        const uint32_t found = walker.Search(value, current, count, -1, 0);
+        const uint32_t found = walker.Search(value, current, count);
         if (found != current) {
             value = found;
             return true;

@@ -46,7 +46,7 @@ std::vector<std::string> Walk(CAutoBitTreeWalker& walker, const std::string& bas
     std::vector<std::string> found;
     const uint32_t from = Bits(base);
     for (uint32_t previous = from;;) {
-        const uint32_t next = walker.Search(previous, from, count, -1, 0);
+        const uint32_t next = walker.Search(previous, from, count);
         if (next == from)
             return found;
         found.push_back(Text(next, walker.GetWidth()));
@@ -78,7 +78,7 @@ TEST(AutoBitTreeTest, MatchAndAvoidGroupsFollowThePrefixesOfTheTree)
     avoid.Reset();
     match.Advance(0);
     avoid.Advance(0);
-    EXPECT_EQ(match.GetCursors()[0], nullptr);
+    EXPECT_EQ(match.GetCursors()[0], CAutoBitTree::kNoNode);
     EXPECT_FALSE(match.Allows(0) || match.Allows(1));
     EXPECT_TRUE(avoid.Allows(0) && avoid.Allows(1));
 
@@ -98,13 +98,13 @@ TEST(AutoBitTreeTest, TheWalkerGivesThePatternsNearestFirstInBitOrder)
     const auto all = MakeTree(3, {"000", "001", "010", "011", "100", "101", "110", "111"});
     CAutoBitTreeWalker walker(&run, 3, 3);
     EXPECT_FALSE(walker.AllAllow(0));
-    EXPECT_EQ(walker.Search(Bits("000"), Bits("000"), 0, -1, 0), Bits("000"));
+    EXPECT_EQ(walker.Search(Bits("000"), Bits("000"), 0), Bits("000"));
     walker.AddGroup(CAutoBitTreeGroup::kMatch, {all.get()});
     EXPECT_EQ(Walk(walker, "000", 1), (std::vector<std::string>{"001", "010", "100"}));
     EXPECT_EQ(Walk(walker, "000", 2), (std::vector<std::string>{"011", "101", "110"}));
     EXPECT_EQ(Walk(walker, "000", 3), (std::vector<std::string>{"111"}));
     // After a given pattern, the search goes on from it.
-    EXPECT_EQ(walker.Search(Bits("010"), Bits("000"), 1, -1, 0), Bits("100"));
+    EXPECT_EQ(walker.Search(Bits("010"), Bits("000"), 1), Bits("100"));
 
     CAutoBitTreeWalker first(&run, 3, 1);
     first.AddGroup(CAutoBitTreeGroup::kMatch, {all.get()});
@@ -130,7 +130,7 @@ TEST(AutoBitTreeTest, AStoppedRunGivesTheBase)
     CAutoBitTreeWalker walker(&run, 2, -1);
     walker.AddGroup(CAutoBitTreeGroup::kMatch, {all.get()});
     run.m_stop = true;
-    EXPECT_EQ(walker.Search(Bits("00"), Bits("00"), 1, -1, 0), Bits("00"));
+    EXPECT_EQ(walker.Search(Bits("00"), Bits("00"), 1), Bits("00"));
     const TestSlotGrid grid({2});
     const TestLessonsPerDayKind kind(&grid);
     uint32_t value = 0;

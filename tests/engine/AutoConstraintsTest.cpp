@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <vector>
 
 namespace test {
@@ -185,18 +186,19 @@ TEST_F(AutoConstraintsTest, AFrozenGroupRecomputesItsInstancesOnceWhenThawed)
     CAutoConstraintInstance* instance = m_set.GetOrCreateInstance(m_perDay, group, &WithMaximum(teacher, L"1"), 0);
     CAutoIDInfo* record = RecordOf(*group);
     const int days = m_engine->GetDayCount();
-    m_perDay->m_measures = 0;
+    std::atomic<int> measures{0};
+    m_perDay->m_pMeasures = &measures;
     Occupy(*group, record, CAutoTimeSlot(0, 0, 0));
-    EXPECT_EQ(m_perDay->m_measures, days);
+    EXPECT_EQ(measures, days);
 
-    m_perDay->m_measures = 0;
+    measures = 0;
     group->SetFrozen(true);
     for (const int lesson : {1, 2, 3})
         Occupy(*group, record, CAutoTimeSlot(lesson, 0, 0));
-    EXPECT_EQ(m_perDay->m_measures, 0);
+    EXPECT_EQ(measures, 0);
     EXPECT_EQ(m_set.GetProblems().GetCount(), 0);
     group->SetFrozen(false);
-    EXPECT_EQ(m_perDay->m_measures, days);
+    EXPECT_EQ(measures, days);
     CAutoConstraintInstance* worst = nullptr;
     CAutoScore score;
     ASSERT_TRUE(m_set.GetWorstProblem(worst, score));
@@ -205,7 +207,7 @@ TEST_F(AutoConstraintsTest, AFrozenGroupRecomputesItsInstancesOnceWhenThawed)
     // Thawed without a change: nothing to recompute.
     group->SetFrozen(true);
     group->SetFrozen(false);
-    EXPECT_EQ(m_perDay->m_measures, days);
+    EXPECT_EQ(measures, days);
 }
 
 TEST_F(AutoConstraintsTest, ARemovedGroupLeavesNoInstanceInTheSet)

@@ -28,17 +28,18 @@ public:
     {
         m_noValue = noValue;
         BuildValueMemo();
-        m_measures = 0;
     }
 
     int MeasureDay(int /*day*/, const CAutoLesPattern& bits, int /*datum*/) const override
     {
-        m_measures.fetch_add(1, std::memory_order_relaxed);
+        if (m_pMeasures)
+            m_pMeasures->fetch_add(1, std::memory_order_relaxed);
         const int lessons = CountBits(bits);
         return m_noValue && lessons == 0 ? kNoValue : lessons;
     }
 
-    mutable std::atomic<int> m_measures{0};
+    // Counts the measures when set; a counter that every worker writes would time the counter.
+    std::atomic<int>* m_pMeasures = nullptr;
 };
 
 class TestOccupancyKind final : public CAutoConstraint {
