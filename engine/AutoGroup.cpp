@@ -383,14 +383,21 @@ bool CAutoGroup::IsUnavailable(int timeScale, int day, int lesson) const
 void CAutoGroup::BuildConstraintPattern(CAutoPattern& out, const CAutoConstraint* constraint,
                                         const CAutoCellsDelAdd* move) const
 {
-    CAutoPattern built(m_pEngine);
-    BuildLessonPattern(built, move, constraint ? constraint->GetMode() : 0);
     const int days = m_pEngine->GetDayCount();
-    if (!constraint) {
-        out.CopyFrom(built);
+    const int scope = constraint ? constraint->m_scope : 0;
+    if (scope != CAutoConstraint::kScopeDayPattern && scope != CAutoConstraint::kScopeLessonPattern &&
+        scope != CAutoConstraint::kScopeSlotNamePattern) {
+        // Built in place: the workers' scores make this pattern for every move they weigh.
+        BuildLessonPattern(out, move, constraint ? constraint->GetMode() : 0);
+        for (int day = 0; constraint && day < days; ++day) {
+            if (CAutoLesPattern* bits = out.GetDay(day))
+                CompressDay(*bits, day, *constraint);
+        }
         return;
     }
-    switch (constraint->m_scope) {
+    CAutoPattern built(m_pEngine);
+    BuildLessonPattern(built, move, constraint->GetMode());
+    switch (scope) {
     case CAutoConstraint::kScopeDayPattern: {
         CAutoBitPattern used(days, 0);
         for (int day = 0; day < days; ++day) {
@@ -425,13 +432,6 @@ void CAutoGroup::BuildConstraintPattern(CAutoPattern& out, const CAutoConstraint
         out.SetLessonBits(names);
         break;
     }
-    default:
-        for (int day = 0; day < days; ++day) {
-            if (CAutoLesPattern* bits = built.GetDay(day))
-                CompressDay(*bits, day, *constraint);
-        }
-        out.CopyFrom(built);
-        break;
     }
 }
 
