@@ -14,14 +14,6 @@ constexpr UINT kInstanceTextSecondPhrase = 3525;
 
 } // namespace
 
-CAutoConstraints::~CAutoConstraints()
-{
-    // The queue points at instances; the instances at their kinds.
-    m_problems.Clear();
-    m_instances.clear();
-    m_constraints.clear();
-}
-
 CAutoConstraint* CAutoConstraints::AddConstraint(std::unique_ptr<CAutoConstraint> constraint)
 {
     return m_constraints.emplace_back(std::move(constraint)).get();

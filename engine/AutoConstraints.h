@@ -30,7 +30,7 @@ public:
     CAutoConstraints() : m_problems(true) {}
     CAutoConstraints(const CAutoConstraints&) = delete;
     CAutoConstraints& operator=(const CAutoConstraints&) = delete;
-    virtual ~CAutoConstraints();
+    virtual ~CAutoConstraints() = default;
 
     CAutoConstraint* AddConstraint(std::unique_ptr<CAutoConstraint> constraint);
     // The group's instance of the constraint and variant, bound to the document instance and loaded
@@ -58,6 +58,7 @@ public:
     const std::map<long, std::unique_ptr<CAutoConstraintInstance>>& GetInstances() const { return m_instances; }
 
 private:
+    // In the order they may go, last first: the queue points at instances, the instances at kinds.
     std::vector<std::unique_ptr<CAutoConstraint>> m_constraints;
     std::map<long, std::unique_ptr<CAutoConstraintInstance>> m_instances;
     ProblemQueue m_problems;
