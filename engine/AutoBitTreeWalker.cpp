@@ -6,8 +6,7 @@
 #include <utility>
 
 CAutoBitTreeWalker::CAutoBitTreeWalker(const CAutoRunControl* owner, int width, int depthLimit)
-    : m_pOwner(owner), m_width(width), m_depthLimit(depthLimit == -1 ? width : depthLimit),
-      m_saved(static_cast<size_t>(width) + 1)
+    : m_pOwner(owner), m_width(width), m_depthLimit(depthLimit == -1 ? width : depthLimit)
 {
 }
 
@@ -61,10 +60,6 @@ uint32_t CAutoBitTreeWalker::Descend(uint32_t previous, uint32_t base, int chang
         return base;
     // Bits in the order of the bit sequence: from the previous pattern's bit on until past it.
     const int previousBit = static_cast<int>((previous >> depth) & 1U);
-    CAutoBitTreeGroup::Cursors& saved = m_saved[static_cast<size_t>(depth)];
-    saved.clear();
-    for (const auto& group : m_groups)
-        group->SaveCursors(saved);
     for (int bit = after ? 0 : previousBit; bit < 2; ++bit) {
         // The previous pattern's own path was accepted when it was found.
         const bool onPrevious = !after && bit == previousBit && previous != base;
@@ -75,9 +70,8 @@ uint32_t CAutoBitTreeWalker::Descend(uint32_t previous, uint32_t base, int chang
                                        partial | (static_cast<uint32_t>(bit) << depth), after || bit > previousBit);
         if (found != base)
             return found;
-        size_t offset = 0;
         for (const auto& group : m_groups)
-            group->RestoreCursors(saved, offset);
+            group->GoBackTo(depth);
     }
     return base;
 }

@@ -43,6 +43,4 @@ private:
     int m_width;
     int m_depthLimit;
     std::vector<std::unique_ptr<CAutoBitTreeGroup>> m_groups;
-    // Per depth, the cursors saved around a branch; kept to be reused.
-    std::vector<CAutoBitTreeGroup::Cursors> m_saved;
 };

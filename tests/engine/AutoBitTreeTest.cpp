@@ -78,7 +78,7 @@ TEST(AutoBitTreeTest, MatchAndAvoidGroupsFollowThePrefixesOfTheTree)
     avoid.Reset();
     match.Advance(0);
     avoid.Advance(0);
-    EXPECT_EQ(match.GetCursors()[0], CAutoBitTree::kNoNode);
+    EXPECT_EQ(match.GetCursor(0), CAutoBitTree::kNoNode);
     EXPECT_FALSE(match.Allows(0) || match.Allows(1));
     EXPECT_TRUE(avoid.Allows(0) && avoid.Allows(1));
 

@@ -36,10 +36,9 @@ void ReportGroupsFigures(CVantorDoc& document, const BenchSchool& school, const 
                                " bytes/group " + std::to_string(model.m_bytesPerGroup) + " calls " +
                                std::to_string(kGroupCalls);
     // The million calls of each thread, beside the goal of a million calls.
-    const auto report = [&counts](const char* name, const EngineBenchRun& threads, double seconds, double goal) {
-        const double perSecond = threads.workers * kGroupCalls / seconds;
-        PrintFigure(name, threads, seconds, counts + " calls/s " + std::to_string(static_cast<long>(perSecond)),
-                    goal * kGroupCalls);
+    const auto report = [&counts](const char* name, const EngineBenchRun& threads, const BenchCallTimes& times,
+                                  double goal) {
+        PrintCallsFigure(name, threads, times, counts, goal * kGroupCalls);
     };
 
     CAutoCellsDelAdd empty(nullptr);
@@ -67,20 +66,19 @@ void ReportGroupsFigures(CVantorDoc& document, const BenchSchool& school, const 
              {std::tuple{"groups-is-occupied", &empty, kIsOccupiedSeconds},
               std::tuple{"groups-is-occupied-delta", &delta, kIsOccupiedDeltaSeconds}}) {
             const CAutoCellsDelAdd* read = move;
-            const double seconds =
-                TimeCalls(workers, [&](int i) { return groupOf(i)->IsOccupied(slotOf(i), read); });
-            report(name, threads, seconds, goal);
+            report(name, threads, TimeCalls(workers, [&](int i) { return groupOf(i)->IsOccupied(slotOf(i), read); }),
+                   goal);
         }
         for (const auto& [name, move, goal] :
              {std::tuple{"groups-lesson-pattern", &empty, kPatternSeconds},
               std::tuple{"groups-lesson-pattern-delta", &delta, kPatternSeconds + kDeltaSlots * kPatternPerSlotSeconds}}) {
             const CAutoCellsDelAdd* read = move;
-            const double seconds = TimeCalls(workers, [&](int i) {
-                CAutoPattern pattern(engine);
-                groupOf(i)->BuildLessonPattern(pattern, read, 0);
-            });
-            report(name, threads, seconds, goal);
-            const double cells = TimeCalls(workers, [&](int i) {
+            report(name, threads, TimeCalls(workers, [&](int i) {
+                       CAutoPattern pattern(engine);
+                       groupOf(i)->BuildLessonPattern(pattern, read, 0);
+                   }),
+                   goal);
+            const BenchCallTimes cells = TimeCalls(workers, [&](int i) {
                 const CAutoGroup* group = groupOf(i);
                 const CAutoTimeSlot slot = slotOf(i);
                 const CAutoSlotCell* current = group->m_cells.FindSlot(slot);

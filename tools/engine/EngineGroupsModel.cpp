@@ -8,7 +8,6 @@
 #include "foundation/data/ObjKinds.h"
 #include "model/SchedFilter.h"
 #include "tools/engine/BenchSchool.h"
-#include "tools/engine/EngineBenchFigure.h"
 #include "tools/engine/EngineDaysBench.h"
 
 #include <map>
@@ -88,6 +87,16 @@ void BenchGroupsModel::FillDelta(CAutoCellsDelAdd& delta, int slots, int offset)
         CAutoIDInfo* record = m_records[static_cast<size_t>(offset + i) % m_records.size()].get();
         (i % 2 == 0 ? changes->m_addedRecords : changes->m_deletedRecords)[record] = notes;
     }
+}
+
+void PrintCallsFigure(const char* name, const EngineBenchRun& run, const BenchCallTimes& times, const std::string& counts,
+                      double goalSeconds)
+{
+    const double perSecond = run.workers * kGroupCalls / times.seconds;
+    PrintFigure(name, run, times.seconds,
+                counts + " calls/s " + std::to_string(static_cast<long>(perSecond)) + " processor-calls/s " +
+                    std::to_string(static_cast<long>(times.processorCallsPerSecond)),
+                goalSeconds);
 }
 
 }  // namespace bench

@@ -5,9 +5,14 @@
 // the timing of a million calls on one thread or on several at once.
 
 #include "tests/engine/TestEngineView.h"
+#include "tools/engine/EngineBenchFigure.h"
 #include "tools/BenchSeconds.h"
 
+#include <time.h>
+
+#include <latch>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -46,21 +51,50 @@ public:
     long m_bytesPerGroup = 0;
 };
 
-// The seconds of the calls on one thread, or of as many on each of the workers at once.
-template <class Call>
-double TimeCalls(int workers, Call call)
+// The time of the calls on one thread, or of as many on each of the workers at once.
+struct BenchCallTimes {
+    double seconds = 0;  // from the start, which the workers wait for together, until the last ends
+    // The calls a second of the threads' own processor time, summed: on a shared machine, what the
+    // calls would do on as many free cores, in which anything written that they shared would show.
+    double processorCallsPerSecond = 0;
+};
+
+inline double ThreadProcessorSeconds()
 {
-    return SecondsOf([&] {
-        std::vector<std::thread> threads;
-        for (int w = 0; w < workers; ++w) {
-            threads.emplace_back([&call, w] {
-                for (int i = 0; i < kGroupCalls; ++i)
-                    call(i + w);
-            });
-        }
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+template <class Call>
+BenchCallTimes TimeCalls(int workers, Call call)
+{
+    std::latch start(workers + 1);
+    std::vector<double> processor(static_cast<size_t>(workers));
+    std::vector<std::thread> threads;
+    for (int w = 0; w < workers; ++w) {
+        threads.emplace_back([&call, &start, &processor, w] {
+            start.arrive_and_wait();
+            const double begin = ThreadProcessorSeconds();
+            for (int i = 0; i < kGroupCalls; ++i)
+                call(i + w);
+            processor[static_cast<size_t>(w)] = ThreadProcessorSeconds() - begin;
+        });
+    }
+    BenchCallTimes times;
+    times.seconds = SecondsOf([&] {
+        start.arrive_and_wait();
         for (std::thread& thread : threads)
             thread.join();
     });
+    for (const double seconds : processor)
+        times.processorCallsPerSecond += kGroupCalls / seconds;
+    return times;
 }
+
+// The line of the calls' figure: their calls a second among the counts, on the clock and of the
+// threads' own processor time.
+void PrintCallsFigure(const char* name, const EngineBenchRun& run, const BenchCallTimes& times, const std::string& counts,
+                      double goalSeconds);
 
 }  // namespace bench

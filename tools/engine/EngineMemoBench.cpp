@@ -138,11 +138,10 @@ void ReportMemoFigures(CVantorDoc& document, const BenchSchool& school, const En
               std::tuple{"memo-score-cells-delta", &cellInstances, &delta, kScoreDeltaSeconds}}) {
             const std::vector<const CAutoConstraintInstance*>& list = *instances;
             const CAutoCellsDelAdd* read = move;
-            const double seconds =
-                TimeCalls(workers, [&](int i) { return list[static_cast<size_t>(i) % list.size()]->ComputeScore(read); });
-            const double perSecond = workers * kGroupCalls / seconds;
-            PrintFigure(name, threads, seconds, counts + " calls/s " + std::to_string(static_cast<long>(perSecond)),
-                        goal * kGroupCalls);
+            PrintCallsFigure(name, threads, TimeCalls(workers, [&](int i) {
+                                 return list[static_cast<size_t>(i) % list.size()]->ComputeScore(read);
+                             }),
+                             counts, goal * kGroupCalls);
         }
     }
 }
