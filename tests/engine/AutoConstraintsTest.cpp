@@ -6,6 +6,7 @@
 #include "engine/AutoGroups.h"
 #include "engine/AutoValueArray.h"
 #include "foundation/data/ObjKinds.h"
+#include "vocabulary/PhraseLookup.h"
 #include "tests/engine/TestConstraintKinds.h"
 #include "tests/engine/TestEngineGroups.h"
 #include "tests/engine/TestSlotGrid.h"
@@ -241,6 +242,27 @@ TEST_F(AutoConstraintsTest, AnInstanceOutlivesItsDocumentInstance)
     EXPECT_EQ(m_set.GetProblems().GetCount(), 1);
     m_set.RemoveInstance(instance);
     EXPECT_TRUE(m_set.GetInstances().empty());
+}
+
+TEST_F(AutoConstraintsTest, KindsAreNamedByTheDocumentsKindAndTheirSide)
+{
+    CConstraint* cells = Constraints().GetConstraint(kConstraintLessonsPerDay);
+    TestLessonsPerDayKind both(m_engine.get());
+    TestLessonsPerDayKind least(m_engine.get(), CAutoConstraint::kScopeDays, 1);
+    TestLessonsPerDayKind most(m_engine.get(), CAutoConstraint::kScopeDays, 2);
+    for (TestLessonsPerDayKind* kind : {&both, &least, &most})
+        kind->BindDocumentConstraint(cells);
+    EXPECT_EQ(both.GetName(), cells->m_name);
+    EXPECT_EQ(least.GetName(), cells->m_name + L" (" + GetPhrase(3515) + L")");
+    EXPECT_EQ(most.GetName(), cells->m_name + L" (" + GetPhrase(3516) + L")");
+    // A document's kind that goes first is forgotten, and its name kept.
+    TestLessonsPerDayKind outlives(m_engine.get());
+    {
+        CConstraint gone(kConstraintLessonsPerWeek);
+        outlives.BindDocumentConstraint(&gone);
+        EXPECT_EQ(outlives.GetName(), gone.m_name);
+    }
+    EXPECT_FALSE(outlives.GetName().IsEmpty());
 }
 
 TEST_F(AutoConstraintsTest, AKindWiderThanTheMemoBuildsNoTrees)
