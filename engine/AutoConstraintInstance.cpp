@@ -3,9 +3,11 @@
 #include "engine/AutoConstraint.h"
 #include "engine/AutoConstraints.h"
 #include "engine/AutoGroup.h"
+#include "engine/AutoPattern.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoValueArray.h"
 #include "engine/ConstInstance.h"
+#include "engine/InstanceValues.h"
 #include "model/Obj.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "engine/AutoGroup.h"
 #include "engine/AutoIDInfo.h"
 #include "engine/ConstInstance.h"
+#include "engine/InstanceValues.h"
 #include "vocabulary/PhraseLookup.h"
 
 namespace {

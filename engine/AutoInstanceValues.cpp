@@ -26,7 +26,7 @@ void BoundsOf(const CConstraintValueSet& set, int lowest, int highest, int& mini
     }
 }
 
-void AddRange(CConstraintValueSet& set, int from, int to)
+void InsertValues(CConstraintValueSet& set, int from, int to)
 {
     for (int value = from; value <= to; ++value)
         set.insert(value);
@@ -53,16 +53,16 @@ void CAutoInstanceValues::Load(const CInstanceValues& values, int lowest, int hi
     BoundsOf(m_allowed, lowest, highest, m_minimum, m_maximum);
     if (m_minimum == kUnset && m_maximum == kUnset) {
         m_allowed.clear();
-        AddRange(m_allowed, lowest, highest);
+        InsertValues(m_allowed, lowest, highest);
         m_minimum = lowest;
         m_maximum = highest;
     } else {
         if (m_allowed.erase(kNoMinimumMarker) != 0) {
-            AddRange(m_allowed, lowest, m_minimum - 1);
+            InsertValues(m_allowed, lowest, m_minimum - 1);
             m_minimum = lowest;
         }
         if (m_allowed.erase(kNoMaximumMarker) != 0) {
-            AddRange(m_allowed, m_maximum + 1, highest);
+            InsertValues(m_allowed, m_maximum + 1, highest);
             m_maximum = highest;
         }
     }

@@ -24,10 +24,10 @@ namespace {
 
 constexpr int kMemoDays = 5;
 constexpr int kWalkedPatterns = 10000;
-constexpr int kDeltaSlots = 20;
+constexpr int kScoreDeltaSlots = 20;
 constexpr double kWideMemoSeconds = 1.0;
 constexpr double kNarrowMemoSeconds = 1e-3;
-constexpr double kPatternSeconds = 1e-6;
+constexpr double kWalkPatternSeconds = 1e-6;
 constexpr double kScoreSeconds = 1e-6;
 constexpr double kScoreDeltaSeconds = 3e-6;
 
@@ -94,7 +94,7 @@ void ReportMemos(const EngineBenchRun& run)
             int found = 0;
             const double walked = SecondsOf([&] { found = WalkPatterns(*kind, walker); });
             PrintFigure(groups == 1 ? "memo-walk-1" : "memo-walk-3", run, walked,
-                        width + " patterns " + std::to_string(found), kPatternSeconds * found);
+                        width + " patterns " + std::to_string(found), kWalkPatternSeconds * found);
         }
     }
 }
@@ -125,7 +125,7 @@ void ReportMemoFigures(CVantorDoc& document, const BenchSchool& school, const En
 
     CAutoCellsDelAdd empty(nullptr);
     CAutoCellsDelAdd delta(nullptr);
-    model.FillDelta(delta, kDeltaSlots, 0);
+    model.FillDelta(delta, kScoreDeltaSlots, 0);
     const std::string counts = "instances " + std::to_string(dayInstances.size()) + " problems " +
                                std::to_string(set.GetProblems().GetCount()) + " calls " + std::to_string(kGroupCalls);
     const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
