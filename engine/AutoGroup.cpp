@@ -11,6 +11,7 @@
 #include "model/ObjSet.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 
 namespace {
@@ -365,19 +366,15 @@ int CAutoGroup::CountLessonsInWindow(int timeScale, int day, int start, int end,
     return static_cast<int>(out.size());
 }
 
-bool CAutoGroup::IsBlocked(int timeScale, int day, int lesson) const
+uint32_t CAutoGroup::GetBlockedBits(int timeScale, int day) const
 {
-    return m_blocked.at(static_cast<size_t>(timeScale)).TestBit(day, lesson) != 0;
+    const CAutoLesPattern* blocked = m_blocked.at(static_cast<size_t>(timeScale)).GetDay(day);
+    return blocked ? blocked->m_bits : 0;
 }
 
-bool CAutoGroup::IsBreak(int timeScale, int day, int lesson) const
+uint32_t CAutoGroup::GetBreakBits(int timeScale, int day) const
 {
-    return !m_allowsBreaks && m_pEngine->GetLessonRecord(CAutoTimeSlot(lesson, day, timeScale)).m_isBreak;
-}
-
-bool CAutoGroup::IsUnavailable(int timeScale, int day, int lesson) const
-{
-    return IsBlocked(timeScale, day, lesson) || IsBreak(timeScale, day, lesson);
+    return m_allowsBreaks ? 0 : m_pEngine->GetBreakBits(timeScale, day);
 }
 
 void CAutoGroup::BuildConstraintPattern(CAutoPattern& out, const CAutoConstraint* constraint,
@@ -443,30 +440,28 @@ int CAutoGroup::CompressDay(CAutoLesPattern& bits, int day, const CAutoConstrain
             bits.m_defined = 0;
         return lessonsPerDay;
     }
+    // Word by word: the workers compress every day of every pattern they score.
     const int count = m_pEngine->GetDayLessonCount(m_singleTimeScale, day);
-    int skipped = 0;
-    int unavailable = 0;
-    for (int i = 0; i < count; ++i) {
-        bool occupied = TestBit(bits, i);
-        const bool isBreak = IsBreak(m_singleTimeScale, day, i);
-        bool blocked = IsBlocked(m_singleTimeScale, day, i);
-        if (isBreak && occupied && constraint.m_typeCode != 0) {
-            SetBit(bits, i, false);
-            occupied = false;
+    const uint32_t lessons = count >= 32 ? kAllDefined : (1U << count) - 1;
+    const uint32_t breaks = GetBreakBits(m_singleTimeScale, day) & lessons;
+    // An occupied break is free for every kind but scheduling; an occupied blocked lesson is no longer
+    // blocked.
+    if (constraint.m_typeCode != 0)
+        bits.m_bits &= ~breaks;
+    const uint32_t occupied = bits.m_bits & lessons;
+    const uint32_t unavailable = ((GetBlockedBits(m_singleTimeScale, day) & ~occupied) | breaks) & lessons;
+    int kept = count;
+    if (constraint.GetMode() == 1 && unavailable != 0) {
+        uint32_t closed = 0;
+        kept = 0;
+        for (int i = 0; i < count; ++i) {
+            if (((unavailable >> i) & 1U) == 0)
+                closed |= ((occupied >> i) & 1U) << kept++;
         }
-        if (blocked && occupied)
-            blocked = false;
-        if (blocked || isBreak)
-            ++unavailable;
-        if (constraint.GetMode() == 1 && (blocked || isBreak))
-            ++skipped;
-        else if (skipped > 0)
-            SetBit(bits, i - skipped, occupied);
+        bits.m_bits = (bits.m_bits & ~lessons) | closed;
     }
-    for (int i = count - skipped; i < count; ++i)
-        SetBit(bits, i, false);
-    bits.m_defined = unavailable == count ? 0 : kAllDefined;
-    return count - skipped;
+    bits.m_defined = std::popcount(unavailable) == count ? 0 : kAllDefined;
+    return kept;
 }
 
 int CAutoGroup::ExpandDay(CAutoLesPattern& bits, int day, const CAutoConstraint& constraint) const
@@ -477,9 +472,11 @@ int CAutoGroup::ExpandDay(CAutoLesPattern& bits, int day, const CAutoConstraint&
     bits.m_bits = 0;
     bits.m_defined = kAllDefined;
     const int count = m_pEngine->GetDayLessonCount(m_singleTimeScale, day);
+    const uint32_t unavailable =
+        constraint.GetMode() == 1 ? GetBlockedBits(m_singleTimeScale, day) | GetBreakBits(m_singleTimeScale, day) : 0;
     int skipped = 0;
     for (int i = 0; i < count; ++i) {
-        if (constraint.GetMode() == 1 && IsUnavailable(m_singleTimeScale, day, i))
+        if (((unavailable >> i) & 1U) != 0)
             ++skipped;
         else
             SetBit(bits, i, TestBit(compressed, i - skipped));

@@ -9,6 +9,7 @@
 #include "foundation/data/DataArrMap.h"
 #include "foundation/data/DataObjs.h"
 
+#include <cstdint>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -112,9 +113,9 @@ public:
 private:
     bool IsOccupiedNow(const CAutoTimeSlot& slot) const;
     bool IsOccupiedUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta, bool occupied) const;
-    bool IsUnavailable(int timeScale, int day, int lesson) const;
-    bool IsBlocked(int timeScale, int day, int lesson) const;
-    bool IsBreak(int timeScale, int day, int lesson) const;
+    uint32_t GetBlockedBits(int timeScale, int day) const;
+    // None when the group allows break periods.
+    uint32_t GetBreakBits(int timeScale, int day) const;
     bool UsesFilter(const CAutoCellEx& cell) const;
     bool IsKept(CAutoIDInfo* record, const CAutoCellEx& cell) const;
     void CollectCellsThrough(const CAutoTimeSlot& slot, CAutoCells& out, const CAutoCellsDelAdd* move,

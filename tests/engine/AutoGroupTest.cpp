@@ -274,6 +274,7 @@ TEST_F(AutoGroupTest, BreaksAreCutOutOfTheDayInModeOneAndPutBack)
     CAutoGroup* group = groups.FindOrCreate({a}, L"G", -1, {});
     group->CollectTimeScales();
     ASSERT_TRUE(engine->GetLessonRecord(2, 0, 0).m_isBreak);
+    EXPECT_EQ(engine->GetBreakBits(0, 1), 0b1100U);
     const CAutoConstraint gaps(engine.get(), 1, CAutoConstraint::kScopeDays, 1, 0);
     const CAutoConstraint plain(engine.get(), 7, CAutoConstraint::kScopeDays, 0, 0);
     const uint32_t start = 0b10010;
