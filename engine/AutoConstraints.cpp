@@ -77,8 +77,11 @@ void CAutoConstraints::RemoveInstance(CAutoConstraintInstance* instance)
     m_problems.Remove(instance);
     if (CAutoGroup* group = instance->m_pGroup) {
         group->m_instances.erase(instance->m_nID);
-        for (const auto& [record, soft] : group->m_members)
+        for (const auto& [record, soft] : group->m_members) {
             record->m_instances.erase(instance->m_nID);
+            if (record->m_pSchedulingInstance == instance)
+                record->m_pSchedulingInstance = nullptr;
+        }
     }
     // Its destructor leaves the document instance.
     m_instances.erase(instance->m_nID);

@@ -222,11 +222,13 @@ TEST_F(AutoConstraintsTest, ARemovedGroupLeavesNoInstanceInTheSet)
     m_set.GetOrCreateInstance(m_scheduling, group, nullptr, 0);
     CAutoConstraintInstance* other = m_set.GetOrCreateInstance(m_scheduling, kept, nullptr, 0);
     CAutoIDInfo* record = RecordOf(*group);
+    record->m_pSchedulingInstance = group->m_instances.rbegin()->second;
     ASSERT_EQ(m_set.GetProblems().GetCount(), 1);
     m_groups.RemoveGroup(group);
     ASSERT_EQ(m_set.GetInstances().size(), 1U);
     EXPECT_EQ(m_set.GetInstances().begin()->second.get(), other);
     EXPECT_TRUE(record->m_instances.empty());
+    EXPECT_EQ(record->m_pSchedulingInstance, nullptr);
     EXPECT_EQ(m_set.GetProblems().GetCount(), 0);
     EXPECT_TRUE(document.UpdateStatus(0, -1).IsZero());
 }
