@@ -27,11 +27,9 @@ public:
     // One depth further; nothing at the trees' width.
     void Advance(int bit);
     void Reset();
-    int GetDepth() const { return m_depth; }
     // Back to the cursors of a depth reached before.
     void GoBackTo(int depth) { m_depth = std::min(depth, m_width); }
 
-    int GetForm() const { return m_form; }
     uint32_t GetCursor(int tree) const { return m_cursors[Slot(m_depth, tree)]; }
 
 private:

@@ -31,8 +31,6 @@ public:
 
     bool ContinueRun() const;
     int GetWidth() const { return m_width; }
-    int GetDepthLimit() const { return m_depthLimit; }
-    int GetGroupCount() const { return static_cast<int>(m_groups.size()); }
 
 private:
     // From the depth on, with the bits chosen so far; after: they already come after the previous

@@ -54,7 +54,6 @@ public:
     bool GetWorstProblem(CAutoConstraintInstance*& instance, CAutoScore& score) const;
     const ProblemQueue& GetProblems() const { return m_problems; }
 
-    const std::vector<std::unique_ptr<CAutoConstraint>>& GetConstraints() const { return m_constraints; }
     const std::map<long, std::unique_ptr<CAutoConstraintInstance>>& GetInstances() const { return m_instances; }
 
 private:
