@@ -258,7 +258,7 @@ int CDC::DrawText(const CString& text, LPRECT rect, UINT format)
     return DrawText(text, text.GetLength(), rect, format);
 }
 
-POINT CDC::MoveTo(int x, int y)
+CPoint CDC::MoveTo(int x, int y)
 {
     POINT previous;
     ::MoveToEx(m_hDC, x, y, &previous);

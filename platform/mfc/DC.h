@@ -9,6 +9,7 @@
 #include "platform/gdi/TextMetrics.h"
 #include "platform/mfc/GdiObject.h"
 #include "platform/mfc/Object.h"
+#include "platform/mfc/Rect.h"
 #include "platform/mfc/String.h"
 #include "platform/ui/Painting.h"
 
@@ -102,7 +103,7 @@ public:
     BOOL FrameRgn(CRgn* region, CBrush* brush, int width, int height);
 
     // The position before.
-    POINT MoveTo(int x, int y);
+    CPoint MoveTo(int x, int y);
     BOOL LineTo(int x, int y);
     BOOL Rectangle(int left, int top, int right, int bottom);
     BOOL Ellipse(int left, int top, int right, int bottom);

@@ -141,13 +141,20 @@ TEST(Wnd, AChildMadeWhileItsParentIsMadeGetsItsOwnObject)
     EXPECT_EQ(GetParent(parent.m_child.m_hWnd), parent.m_hWnd);
 }
 
-TEST(Wnd, FromHandleKnowsOnlyWindowsWithAnObject)
+TEST(Wnd, AWindowWithoutAnObjectGetsATemporaryOneThatIsNotItsOwn)
 {
     const HWND foreign = CreateWindowEx(0, ForeignClass(), L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(foreign, nullptr);
-    EXPECT_EQ(CWnd::FromHandle(foreign), nullptr);
+    CWnd* const temporary = CWnd::FromHandle(foreign);
+    ASSERT_NE(temporary, nullptr);
+    EXPECT_EQ(temporary->m_hWnd, foreign);
+    EXPECT_EQ(CWnd::FromHandle(foreign), temporary) << "one temporary a window until the thread's idle time";
+    EXPECT_EQ(CWnd::FromHandlePermanent(foreign), nullptr);
     EXPECT_EQ(CWnd::FromHandle(nullptr), nullptr);
+    CWnd::DeleteTempMap();
+    EXPECT_TRUE(IsWindow(foreign)) << "deleting the temporary leaves its window";
     DestroyWindow(foreign);
+    EXPECT_EQ(CWnd::FromHandle(foreign), nullptr);
 }
 
 TEST(Wnd, AWindowDestroyedInItsOwnHandlerIsSafe)
