@@ -56,7 +56,7 @@ uint32_t CAutoBitTreeWalker::Descend(uint32_t previous, uint32_t base, int chang
         return Descend(previous, base, 0, depth + 1, partial | (static_cast<uint32_t>(kept) << depth), after);
     }
     // Every change must be used, and only below the depth limit.
-    if (depth >= m_depthLimit)
+    if (changes > m_depthLimit - depth)
         return base;
     // Bits in the order of the bit sequence: from the previous pattern's bit on until past it.
     const int previousBit = static_cast<int>((previous >> depth) & 1U);

@@ -15,6 +15,19 @@ constexpr UINT kMinPhrase = 3515;
 constexpr UINT kMaxPhrase = 3516;
 constexpr uint32_t kWholeDay = 0xFFFFFFFF;
 
+// Every pattern of the width, in the order of its bits from bit 0: the trees then lay out the nodes of
+// each path near each other, as the walker reads them.
+template <class Record>
+void ForEachPatternInTreeOrder(int width, Record record)
+{
+    for (uint32_t i = 0; i < (1U << width); ++i) {
+        uint32_t bits = 0;
+        for (int b = 0; b < width; ++b)
+            bits |= ((i >> (width - 1 - b)) & 1U) << b;
+        record(bits);
+    }
+}
+
 } // namespace
 
 CAutoConstraint::CAutoConstraint(const CAutoSlotGrid* grid, int typeCode, int scope, int dayCompression, int side)
@@ -161,7 +174,7 @@ void CAutoConstraint::BuildValueMemo()
     }
     const int days = m_pGrid->GetDayCount();
     const int periods = m_pGrid->GetLessonsPerDay();
-    const uint32_t patterns = 1U << m_patternWidth;
+    const int width = m_patternWidth;
     switch (m_scope) {
     case kScopeTotal:
         for (int bit = 0; bit < 2; ++bit)
@@ -177,17 +190,14 @@ void CAutoConstraint::BuildValueMemo()
         break;
     case kScopeDays:
     case kScopeWeightedDays:
-        for (uint32_t bits = 0; bits < patterns; ++bits)
-            RecordPattern(-1, bits, MeasureDay(0, CAutoLesPattern(m_patternWidth, bits), 0));
+        ForEachPatternInTreeOrder(width, [&](uint32_t bits) { RecordPattern(-1, bits, MeasureDay(0, CAutoLesPattern(width, bits), 0)); });
         break;
     case kScopeDayPattern:
-        for (uint32_t bits = 0; bits < patterns; ++bits)
-            RecordPattern(-1, bits, MeasureDayPattern(CAutoBitPattern(m_patternWidth, bits), 0));
+        ForEachPatternInTreeOrder(width, [&](uint32_t bits) { RecordPattern(-1, bits, MeasureDayPattern(CAutoBitPattern(width, bits), 0)); });
         break;
     case kScopeLessonPattern:
     case kScopeSlotNamePattern:
-        for (uint32_t bits = 0; bits < patterns; ++bits)
-            RecordPattern(-1, bits, MeasurePeriodPattern(CAutoBitPattern(m_patternWidth, bits), 0));
+        ForEachPatternInTreeOrder(width, [&](uint32_t bits) { RecordPattern(-1, bits, MeasurePeriodPattern(CAutoBitPattern(width, bits), 0)); });
         break;
     default:
         break;
