@@ -33,7 +33,10 @@ public:
     uint32_t GetCursor(int tree) const { return m_cursors[Slot(m_depth, tree)]; }
 
 private:
-    size_t Slot(int depth, int tree) const { return static_cast<size_t>(depth) * m_trees.size() + static_cast<size_t>(tree); }
+    size_t Slot(int depth, int tree) const
+    {
+        return static_cast<size_t>(depth) * m_trees.size() + static_cast<size_t>(tree);
+    }
 
     int m_form;
     std::vector<const CAutoBitTree*> m_trees;  // not owned

@@ -126,9 +126,11 @@ void CAutoConstraint::ComputeValues(CAutoValueArray& out, const CAutoPattern* pa
         out.SetAt(MeasureDayPattern(CAutoBitPattern(days, static_cast<uint32_t>(pattern->GetRaw())), datum), 0);
         break;
     case kScopeLessonPattern:
-    case kScopeSlotNamePattern:
-        out.SetAt(MeasurePeriodPattern(CAutoBitPattern(m_patternWidth, static_cast<uint32_t>(pattern->GetRaw())), datum), 0);
+    case kScopeSlotNamePattern: {
+        const CAutoBitPattern bits(m_patternWidth, static_cast<uint32_t>(pattern->GetRaw()));
+        out.SetAt(MeasurePeriodPattern(bits, datum), 0);
         break;
+    }
     default:
         break;
     }
@@ -190,14 +192,20 @@ void CAutoConstraint::BuildValueMemo()
         break;
     case kScopeDays:
     case kScopeWeightedDays:
-        ForEachPatternInTreeOrder(width, [&](uint32_t bits) { RecordPattern(-1, bits, MeasureDay(0, CAutoLesPattern(width, bits), 0)); });
+        ForEachPatternInTreeOrder(width, [&](uint32_t bits) {
+            RecordPattern(-1, bits, MeasureDay(0, CAutoLesPattern(width, bits), 0));
+        });
         break;
     case kScopeDayPattern:
-        ForEachPatternInTreeOrder(width, [&](uint32_t bits) { RecordPattern(-1, bits, MeasureDayPattern(CAutoBitPattern(width, bits), 0)); });
+        ForEachPatternInTreeOrder(width, [&](uint32_t bits) {
+            RecordPattern(-1, bits, MeasureDayPattern(CAutoBitPattern(width, bits), 0));
+        });
         break;
     case kScopeLessonPattern:
     case kScopeSlotNamePattern:
-        ForEachPatternInTreeOrder(width, [&](uint32_t bits) { RecordPattern(-1, bits, MeasurePeriodPattern(CAutoBitPattern(width, bits), 0)); });
+        ForEachPatternInTreeOrder(width, [&](uint32_t bits) {
+            RecordPattern(-1, bits, MeasurePeriodPattern(CAutoBitPattern(width, bits), 0));
+        });
         break;
     default:
         break;

@@ -16,8 +16,8 @@ namespace {
 
 CAutoScore ScorePart(int part, int penalty)
 {
-    return CAutoScore(part == 0 ? penalty : 0, part == 1 ? penalty : 0, part == 2 ? penalty : 0, part == 3 ? penalty : 0,
-                      part == 4 ? penalty : 0);
+    const auto at = [part, penalty](int i) { return part == i ? penalty : 0; };
+    return CAutoScore(at(0), at(1), at(2), at(3), at(4));
 }
 
 } // namespace

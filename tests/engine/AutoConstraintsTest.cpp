@@ -149,8 +149,10 @@ TEST_F(AutoConstraintsTest, TheRunsSelectionIncludesByKindAndObject)
     CObj& marked = AddObject(kKindTeacher, L"M");
     CObj& plain = AddObject(kKindTeacher, L"P");
     CObj& activity = AddObject(kKindTeacher, L"A");
-    CAutoConstraintInstance* markedInstance = m_set.GetOrCreateInstance(m_perDay, AddGroup(marked), &WithMaximum(marked, L"1!"), 0);
-    CAutoConstraintInstance* plainInstance = m_set.GetOrCreateInstance(m_perDay, AddGroup(plain), &WithMaximum(plain, L"1"), 0);
+    CAutoConstraintInstance* markedInstance =
+        m_set.GetOrCreateInstance(m_perDay, AddGroup(marked), &WithMaximum(marked, L"1!"), 0);
+    CAutoConstraintInstance* plainInstance =
+        m_set.GetOrCreateInstance(m_perDay, AddGroup(plain), &WithMaximum(plain, L"1"), 0);
     CAutoConstraintInstance* scheduling = m_set.GetOrCreateInstance(m_scheduling, AddGroup(activity), nullptr, 0);
     const auto included = [&] {
         std::vector<CAutoConstraintInstance*> out;
