@@ -293,7 +293,7 @@ TEST_F(PopupMenuTest, OwnerDrawnItemsAreMeasuredAndDrawnByTheOwner)
     EXPECT_EQ(hot.itemState, static_cast<UINT>(ODS_SELECTED));
 }
 
-TEST_F(PopupMenuTest, APressOutsideEndsTheMenuAndStaysQueued)
+TEST_F(PopupMenuTest, APressOutsideEndsTheMenuAndReachesTheWindowUnderIt)
 {
     InputLog otherLog;
     LoggedWindow other{otherLog, false};
@@ -303,10 +303,9 @@ TEST_F(PopupMenuTest, APressOutsideEndsTheMenuAndStaysQueued)
     EXPECT_EQ(Track(TPM_RETURNCMD), 0u);
     EXPECT_TRUE(otherLog.MessagesOf(window, {WM_LBUTTONDOWN}).empty());
     EXPECT_EQ(GetCapture(), nullptr);
-    MSG press;
-    EXPECT_TRUE(PeekMessage(&press, nullptr, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_NOREMOVE));
-    EXPECT_EQ(press.pt, (POINT{1600, 850}));
     PumpUntilIdle();
+    EXPECT_EQ(otherLog.MessagesOf(window, {WM_LBUTTONDOWN, WM_LBUTTONUP}),
+        (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
     DestroyWindow(window);
 }
 
