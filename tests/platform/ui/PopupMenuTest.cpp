@@ -10,7 +10,10 @@
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowRendering.h"
 #include "platform/ui/WindowStyles.h"
+#include "tests/support/TestData.h"
+#include "tests/support/gdi/PixelMaps.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/UiTestSupport.h"
 
@@ -157,6 +160,37 @@ TEST_F(PopupMenuTest, AMenuTallerThanTheWorkAreaIsCutToIt)
     Track(TPM_RETURNCMD, POINT{50, 500});
     EXPECT_EQ(rect.top, 0);
     EXPECT_EQ(rect.bottom, 1080);
+}
+
+TEST_F(PopupMenuTest, LevelsDrawTheirItemsInTheLayersLookBothWays)
+{
+    CheckMenuItem(menu, 2, MF_BYCOMMAND | MF_CHECKED);
+    for (const auto& [flags, golden] : {std::pair{0u, "goldens/popup-menu.png"}, std::pair{TPM_LAYOUTRTL, "goldens/popup-menu-rtl.png"}}) {
+        SCOPED_TRACE(golden);
+        std::optional<PixelImage> top;
+        handler = [&](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+            if (message == WM_MENUSELECT && lParam == reinterpret_cast<LPARAM>(GetSubMenu(menu, 1))) {
+                top = RenderWindow(TrackedMenuLevels().front().window);
+            }
+            return std::nullopt;
+        };
+        const WPARAM forward = flags ? VK_LEFT : VK_RIGHT;
+        Keys({VK_DOWN, VK_DOWN, forward, VK_ESCAPE, VK_ESCAPE});
+        Track(flags | TPM_RETURNCMD, POINT{600, 300});
+        ASSERT_TRUE(top);
+        EXPECT_TRUE(MatchesGolden(*top, TestDataPath(golden), 0, 0));
+    }
+}
+
+TEST_F(PopupMenuTest, TheOwnerAdaptsALevelBeforeItOpens)
+{
+    handler = [&](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_INITMENUPOPUP && wParam == reinterpret_cast<WPARAM>(menu))
+            EnableMenuItem(menu, 1, MF_BYCOMMAND | MF_GRAYED);
+        return std::nullopt;
+    };
+    Keys({VK_DOWN, VK_RETURN, VK_RETURN});
+    EXPECT_EQ(Track(TPM_RETURNCMD), 12u);
 }
 
 TEST_F(PopupMenuTest, KeysMoveThroughTheLevelsAndChoose)
