@@ -208,6 +208,10 @@ TEST_F(PopupMenuTest, KeysMoveThroughTheLevelsAndChoose)
     EXPECT_EQ(Track(TPM_RETURNCMD), 4u);
     Keys({VK_DOWN, VK_F10});
     EXPECT_EQ(Track(TPM_RETURNCMD), 0u);
+    // A sub-menu's item without a text opens it all the same.
+    ModifyMenuW(menu, 1, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(GetSubMenu(menu, 1)), L"");
+    Keys({VK_DOWN, VK_DOWN, VK_RIGHT, VK_RETURN});
+    EXPECT_EQ(Track(TPM_RETURNCMD), 12u);
     EXPECT_TRUE(log.Of(owner, {WM_COMMAND}).empty());
 }
 
