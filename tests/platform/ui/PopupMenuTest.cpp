@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -350,11 +351,14 @@ TEST_F(PopupMenuTest, APressOutsideEndsTheMenuAndReachesTheWindowUnderIt)
 TEST_F(PopupMenuTest, TheLoopServesSentMessagesTimersAndEndsAtQuit)
 {
     const UINT kWorkerCall = WM_APP + 20;
-    LRESULT answered = 0;
+    std::atomic<LRESULT> answered = 0;
     bool timerFired = false;
     handler = [&](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
-        if (message == kWorkerCall)
+        if (message == kWorkerCall) {
+            SetTimer(hwnd, 5, 10, nullptr);
+            clock.Advance(20);
             return 42;
+        }
         if (message == WM_TIMER && wParam == 5) {
             KillTimer(hwnd, 5);
             timerFired = true;
@@ -362,15 +366,10 @@ TEST_F(PopupMenuTest, TheLoopServesSentMessagesTimersAndEndsAtQuit)
         }
         return std::nullopt;
     };
-    insideLoop = [&] {
-        std::thread worker([&] { answered = SendMessage(owner, kWorkerCall, 0, 0); });
-        while (!answered)
-            DrainMessages(owner);
-        worker.join();
-        SetTimer(owner, 5, 10, nullptr);
-        clock.Advance(20);
-    };
+    std::thread worker;
+    insideLoop = [&] { worker = std::thread([&] { answered = SendMessage(owner, kWorkerCall, 0, 0); }); };
     EXPECT_EQ(Track(TPM_RETURNCMD), 0u);
+    worker.join();
     EXPECT_EQ(answered, 42);
     EXPECT_TRUE(timerFired);
     MSG message;
@@ -393,14 +392,21 @@ TEST_F(PopupMenuTest, AnOwnerOfAnotherThreadOrASecondMenuIsRefused)
     thread.Run([&] { DestroyWindow(foreign); });
 }
 
+// Owner-drawn, so that the threads share no text layout: only their loops and menus meet.
 TEST_F(PopupMenuTest, ThreadsTrackMenusAtTheSameTime)
 {
     auto trackOnThread = [](UINT* chosen) {
         InputLog threadLog;
-        LoggedWindow window{threadLog, false};
+        LoggedWindow window{threadLog, false, [](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+            if (message != WM_MEASUREITEM)
+                return std::nullopt;
+            reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemWidth = 80;
+            reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = 20;
+            return TRUE;
+        }};
         const HWND threadOwner = window.Create(nullptr, WS_POPUP | WS_VISIBLE, RECT{0, 0, 50, 50});
         SetFocus(threadOwner);
-        const HMENU threadMenu = MakeFileMenu();
+        const HMENU threadMenu = MakeFileMenu(MF_OWNERDRAW);
         for (const WPARAM key : {VK_DOWN, VK_DOWN, VK_RIGHT, VK_RETURN}) {
             Key(threadOwner, KeyStroke{key, true});
             Key(threadOwner, KeyStroke{key, false});
