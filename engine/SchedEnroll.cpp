@@ -74,13 +74,42 @@ int CSchedEnroll::Run()
     const CSchedTime range = m_document.GetDayRange();
     m_filter = std::make_unique<CSchedFilter>(m_objects, range.m_start, range.m_end);
     m_tables = std::make_unique<CSchedComparisonTables>(*m_filter, CSchedComparisonSectionList::kCombineOr);
-    const int total = m_objects.GetCount() * m_students.GetCount();
+    const std::vector<CDataObjs> passes = Passes(m_objects);
+    const int total = static_cast<int>(passes.size()) * m_students.GetCount();
     int progress = 0;
-    for (int i = 0; i < m_objects.GetCount() && !IsStopped(); ++i)
-        RunPass(*m_objects.GetPtrAt(i), progress, total);
+    for (const CDataObjs& terms : passes) {
+        if (IsStopped())
+            break;
+        RunPass(terms, progress, total);
+    }
     if (m_event != nullptr)
         SetEvent(m_event);
     return m_totalSatisfied;
+}
+
+std::vector<CDataObjs> CSchedEnroll::Passes(const CDataObjs& objects)
+{
+    if (objects.IsEmpty())
+        return {CDataObjs()};
+    std::vector<CDataObjs> passes;
+    for (int i = 0; i < objects.GetCount(); ++i)
+        passes.emplace_back(*objects.GetPtrAt(i));
+    return passes;
+}
+
+int CSchedEnroll::CountMetRequests(CVantorDoc& document, const CDataObjs& students, const CDataObjs& objects)
+{
+    int total = 0;
+    for (const CDataObjs& terms : Passes(objects)) {
+        for (int i = 0; i < students.GetCount(); ++i) {
+            if (auto* student = dynamic_cast<CObjStudent*>(students.GetPtrAt(i)->m_pObj)) {
+                int met = 0;
+                document.CountElections(true, *student, terms, nullptr, nullptr, &met, nullptr);
+                total += met;
+            }
+        }
+    }
+    return total;
 }
 
 UINT CSchedEnroll::EnrollThread(LPVOID job)
@@ -100,9 +129,8 @@ bool CSchedEnroll::HandleThreadCall(WPARAM code, CUtilWorkingThreadMessageData* 
     return true;
 }
 
-void CSchedEnroll::RunPass(const CDataObj& term, int& progress, int total)
+void CSchedEnroll::RunPass(const CDataObjs& terms, int& progress, int total)
 {
-    const CDataObjs terms(term);
     const int count = m_students.GetCount();
     std::vector<CRequests> requests(static_cast<size_t>(count));
     const auto clearFields = [this] {

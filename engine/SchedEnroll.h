@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 class CObjActivity;
 class CObjStudent;
@@ -36,7 +37,7 @@ public:
     static constexpr int kNoTimeLimit = -1;
 
     // students: their elements' flag 0x10 and quantity are working fields, cleared at the end.
-    // objects: the terms whose requests are taken, one pass each. activities, when not empty: only
+    // objects: the terms whose requests are taken, one pass each; none, one pass over every term. activities, when not empty: only
     // students with a request that one of them can meet are searched.
     CSchedEnroll(CVantorDoc& document, CSchedSchedules& schedules, CDataObjs& students, const CDataObjs& objects,
                  bool writeBack, const CDataObjs* activities);
@@ -48,6 +49,8 @@ public:
     int Run();
     // The worker's function: Run, then 0.
     static UINT EnrollThread(LPVOID job);
+    // The requests of the students that the timetable meets now, counted as Run counts them.
+    static int CountMetRequests(CVantorDoc& document, const CDataObjs& students, const CDataObjs& objects);
     // What the write window does with a kWriteChoiceCall; false for any other call.
     static bool HandleThreadCall(WPARAM code, CUtilWorkingThreadMessageData* data);
 
@@ -86,7 +89,9 @@ private:
 
     bool IsStopped() const { return m_stopFlag->load(std::memory_order_relaxed); }
     bool IsOutOfTime(CStudentSearch& search) const;
-    void RunPass(const CDataObj& term, int& progress, int total);
+    void RunPass(const CDataObjs& terms, int& progress, int total);
+    // The terms of each pass.
+    static std::vector<CDataObjs> Passes(const CDataObjs& objects);
     void FillStudentTable(CObjStudent& student, const CRequests& requests, CSchedComparisonTable& table);
     CSchedComparisonTable& GetActivityTable(const CDataObj& activity);
     // The number of met requests of the best choice below the depth; chosen holds that choice.
