@@ -4,6 +4,7 @@
 #include "engine/SchedCombination.h"
 #include "engine/SchedCombinations.h"
 #include "model/ObjGroup.h"
+#include "model/ObjStudent.h"
 #include "model/ObjTeacher.h"
 #include "schedule/SchedSchedules.h"
 #include "tests/engine/TestCombinationsWindow.h"
@@ -250,6 +251,112 @@ TEST_F(SchedCombinationsTest, AnActivityOfASimultaneousSetIsScheduledWithItsSet)
         const CDataObjs placed = record.combination->m_to.GetActivities();
         EXPECT_TRUE(placed.Find(first.m_selfRef) >= 0 && placed.Find(second.m_selfRef) >= 0);
     }
+}
+
+TEST_F(SchedCombinationsTest, ALessonFillsAGapWhollyOrLeavesItsRestForTheNextStep)
+{
+    m_view.m_browse.m_filter.m_end = 900;
+    const CDataObj day2 = m_days[1]->m_selfRef;
+    CObjActivity& longer = AddActivity(L"X", {m_teacher});
+    Place(Cell(longer, day2, 700, 790));
+    CObjActivity& shorter = AddActivity(L"Y", {m_teacher});
+    Place(Cell(shorter, day2, 800, 830));
+    CSchedFilter gap(CSchedTime(m_days[0]->m_selfRef, 600, 660));
+    SearchPtr search(new CSchedCombinations(m_view, CSchedCombinations::kFillCell, &m_window));
+    search->StartForEmptyCells(m_view.m_browse, CDataObjs(m_teacher->m_selfRef), gap);
+    ASSERT_TRUE(m_window.WaitForEnd());
+    bool shorterFirst = false;
+    int single = 0;
+    for (const CSchedCombinationFound& record : m_window.Found()) {
+        const CSchedCombination* first = record.combination;
+        while (first->GetParent()->GetParent() != nullptr)
+            first = first->GetParent();
+        const CObj* moved = first->m_to.GetFirst()->GetActivity();
+        if (first == record.combination) {
+            ++single;
+            EXPECT_EQ(moved, &longer) << "only the longer lesson fills the gap alone";
+            EXPECT_EQ(first->m_to.GetTimeRange(CDataObj()), CSchedTime(m_days[0]->m_selfRef, 600, 690));
+        } else if (moved == &shorter) {
+            shorterFirst = true;
+            EXPECT_EQ(record.combination->m_to.GetTimeRange(CDataObj()).m_start, 630) << "the rest of the gap";
+        }
+    }
+    EXPECT_EQ(single, 1);
+    EXPECT_TRUE(shorterFirst) << "the shorter lesson leaves the rest of the gap to the next step";
+}
+
+TEST_F(SchedCombinationsTest, NoTargetEndsAfterTheSecondDaysLastMinute)
+{
+    m_view.m_browse.m_filter.m_end = 2900;
+    for (const int length : {30, 40}) {
+        CObjTeacher& teacher = AddObject<CObjTeacher>(kKindTeacher, (L"T" + std::to_wstring(length)).c_str());
+        CObjActivity& late = AddActivity((L"L" + std::to_wstring(length)).c_str(), {&teacher});
+        Place(Cell(late, m_days[1]->m_selfRef, 1200, 1200 + length));
+        m_view.m_browse.m_objects = CDataObjs(teacher.m_selfRef);
+        TestCombinationsWindow window;
+        SearchPtr search(new CSchedCombinations(m_view, CSchedCombinations::kFillCell, &window));
+        search->StartForEmptyCells(m_view.m_browse, CDataObjs(teacher.m_selfRef),
+                                   CSchedFilter(CSchedTime(m_days[0]->m_selfRef, 2850, 2880)));
+        ASSERT_TRUE(window.WaitForEnd());
+        EXPECT_EQ(window.Found().size(), length == 30 ? 1u : 0u) << "a lesson of " << length << " minutes";
+    }
+}
+
+TEST_F(SchedCombinationsTest, WithTheEnrolmentOptionEachChainIsScoredByTheStudentsItLosesAnElective)
+{
+    CObj& art = AddObject(kKindSubject, L"Art");
+    auto& student = AddObject<CObjStudent>(kKindStudent, L"S");
+    student.SetSubjects(CDataObjs(art.m_selfRef), true);
+    student.SetGroups(CDataObjs(m_group->m_selfRef), true);
+    CObjActivity& elective = AddActivity(L"Art1", {m_teacher, &art, &student});
+    const CSchedCell selected = Cell(elective, Period(0, 0));
+    Place(selected);
+    CObjTeacher& other = AddObject<CObjTeacher>(kKindTeacher, L"T2");
+    const CSchedCell classLesson = Lesson(L"M", 0, 1, {&other, m_group});
+    SearchPtr search(new CSchedCombinations(m_view, CSchedCombinations::kMoves | CSchedCombinations::kEnrolment, &m_window));
+    search->m_students = CDataObjs(student.m_selfRef);
+    search->StartForCells(m_view.m_browse, CSchedCellPtr(selected, false));
+    ASSERT_TRUE(m_window.WaitForEnd());
+    EXPECT_EQ(search->GetRoot().m_enrolment, 1) << "the elective is met now";
+    const std::vector<CSchedCombinationFound> found = m_window.Found();
+    EXPECT_EQ(found.size(), 7u) << "the student's own lessons do not rule a place out";
+    for (const CSchedCombinationFound& record : found) {
+        const bool lost = record.combination->m_to.GetTimeRange(CDataObj()) == classLesson.m_time;
+        EXPECT_EQ(record.enrolmentDifference, lost ? 1 : 0);
+        EXPECT_EQ(record.combination->m_enrolmentShort, lost ? 1 : 0);
+    }
+    ASSERT_TRUE(m_document->GetUndo().BeginStep(nullptr, L"Combination", 0xFABFFF, RECT{}));
+    search->Apply(*found.front().combination, RECT{});
+    m_document->GetUndo().EndStep(true, nullptr);
+    EXPECT_EQ(m_window.m_enrolled, std::vector<int>{1}) << "the view enrols the students again";
+}
+
+// While the search runs, the window's thread edits the timetable in steps: the worker reads the
+// document only under its read lock, one step at a time.
+TEST_F(SchedCombinationsTest, ASearchBesideEditsOnTheWindowThreadReadsNothingHalfChanged)
+{
+    CSchedCellPtr selected;
+    selected.AddCell(Lesson(L"A", 0, 0));
+    Lesson(L"B", 0, 1);
+    Lesson(L"C", 1, 2);
+    CObjTeacher& other = AddObject<CObjTeacher>(kKindTeacher, L"T2");
+    CObjActivity& edited = AddActivity(L"E", {&other, m_group});
+    auto* search = new CSchedCombinations(m_view, CSchedCombinations::kMoves | CSchedCombinations::kSwaps, &m_window);
+    search->StartForCells(m_view.m_browse, selected);
+    int edits = 0;
+    for (; edits < 200 && !m_window.HasEnded(); ++edits) {
+        const CSchedCell cell = Cell(edited, Period(edits % 2, 3));
+        ASSERT_TRUE(m_document->GetUndo().BeginStep(nullptr, L"Edit", 0xFABFFF, RECT{}));
+        Place(cell);
+        m_document->GetUndo().EndStep(true, nullptr);
+        ASSERT_TRUE(m_document->GetUndo().BeginStep(nullptr, L"Edit", 0xFABFFF, RECT{}));
+        m_document->GetSchedules().RemoveCell(cell);
+        m_document->GetUndo().EndStep(true, nullptr);
+    }
+    EXPECT_TRUE(m_window.WaitForEnd());
+    search->Release(false, CUtilThreadSafeBase::kWaitInfinite);
+    EXPECT_GT(edits, 0);
+    EXPECT_TRUE(CellsOf(edited).IsEmpty());
 }
 
 // The window's thread stops a search that has much to do: the end is posted and the search goes.

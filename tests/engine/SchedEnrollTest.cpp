@@ -183,6 +183,58 @@ TEST_F(SchedEnrollTest, TheTimeLimitEndsAStudentUnlessItIsOff)
     }
 }
 
+// Each reading of the clock moves it on, so that a search of every choice runs out of time where one
+// that ends at the first perfect choice does not.
+TEST_F(SchedEnrollTest, APerfectChoiceEndsTheStudentAtOnce)
+{
+    for (const bool full : {false, true}) {
+        const std::wstring suffix = full ? L"full" : L"free";
+        std::vector<CObjSubject*> requests;
+        for (int r = 0; r < 2; ++r) {
+            requests.push_back(&AddSubject((L"R" + std::to_wstring(r) + suffix).c_str()));
+            for (int c = 0; c < 3; ++c) {
+                CObjActivity& candidate = AddCourse((L"C" + std::to_wstring(r) + std::to_wstring(c) + suffix).c_str(),
+                                                    {requests.back()}, std::nullopt);
+                Place(Cell(candidate, m_days[static_cast<size_t>(r)]->m_selfRef, 480 + c * 45, 525 + c * 45));
+                if (full) {
+                    candidate.m_maxStudents = 1;
+                    CObjStudent& other = AddStudent((L"O" + std::to_wstring(r) + std::to_wstring(c)).c_str(), {});
+                    candidate.AddRefs(kKindStudent, CDataObjs(other.m_selfRef));
+                }
+            }
+        }
+        CObjStudent& student = AddStudent((L"S" + suffix).c_str(), requests);
+        CDataObjs students = Students({&student});
+        CSchedEnroll job = MakeJob(students, false);
+        const SteppingClock clock(400);
+        EXPECT_EQ(job.Run(), 2) << "full " << full;
+        EXPECT_EQ(job.m_timedOut, full ? 1 : 0) << "full " << full;
+    }
+}
+
+TEST_F(SchedEnrollTest, AStopDuringTheRunEndsItBeforeTheNextStudent)
+{
+    CObjSubject& art = AddSubject(L"Art");
+    CObjActivity& art1 = AddCourse(L"Art1", {&art}, 480);
+    CObjStudent& first = AddStudent(L"S1", {&art});
+    CObjStudent& second = AddStudent(L"S2", {&art});
+    CDataObjs students = Students({&first, &second});
+    CSchedEnroll job = MakeJob(students, true);
+    ScriptedWindow writer([&job](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+        if (message != WM_APP_THREAD_CALL)
+            return std::nullopt;
+        const bool written = CSchedEnroll::HandleThreadCall(wParam, reinterpret_cast<CUtilWorkingThreadMessageData*>(lParam));
+        job.m_stop = true;
+        return written ? 1 : 0;
+    });
+    job.m_writeWindow = writer.Create();
+    EXPECT_EQ(job.Run(), 1);
+    EXPECT_EQ(job.m_totalRequests, 1) << "the totals cover the students searched";
+    EXPECT_TRUE(TakesPart(first, art1));
+    EXPECT_FALSE(TakesPart(second, art1));
+    DestroyWindow(job.m_writeWindow);
+}
+
 TEST_F(SchedEnrollTest, AStoppedJobCountsNothingFurtherAndStillSignalsItsEvent)
 {
     CObjSubject& art = AddSubject(L"Art");

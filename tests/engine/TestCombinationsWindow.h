@@ -45,6 +45,11 @@ public:
             return !m_progress.empty() && m_progress.back().first == -1;
         });
     }
+    bool HasEnded() const
+    {
+        std::lock_guard lock(m_lock);
+        return !m_progress.empty() && m_progress.back().first == -1;
+    }
     std::vector<CSchedCombinationFound> Found() const
     {
         std::lock_guard lock(m_lock);
