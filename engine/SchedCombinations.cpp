@@ -236,10 +236,10 @@ void CSchedCombinations::SearchFrom(int depth, CSchedCombination& combination)
     else if (m_kinds == kRooms)
         ChangeRooms(depth, combination, group);
     else
-        MoveGroup(depth, combination, group);
+        MoveGroup(depth, combination, group, groups);
 }
 
-void CSchedCombinations::MoveGroup(int depth, CSchedCombination& combination, const CSchedCellPtr& group)
+void CSchedCombinations::MoveGroup(int depth, CSchedCombination& combination, const CSchedCellPtr& group, int groups)
 {
     if (combination.m_pending.IsEmpty())
         return;
@@ -251,6 +251,10 @@ void CSchedCombinations::MoveGroup(int depth, CSchedCombination& combination, co
                                                    true);
         const CSchedCellLength length = m_document.GetChainLength(group, CDataObj());
         const auto consider = [&](std::vector<CSchedTime> targets, int status) {
+            // A free place for the last group before the last step ends a chain shorter than this
+            // level's, which a lower level reported.
+            if (depth > 0 && groups == 1 && status == 0)
+                return;
             if (IsTargetAcceptable(depth, group, targets, status))
                 tries.push_back({group, std::move(targets), status});
         };

@@ -91,7 +91,8 @@ private:
     const CDataObjs& GetEnrolmentObjects() const { return m_filter.m_terms; }
 
     void SearchFrom(int depth, CSchedCombination& combination);
-    void MoveGroup(int depth, CSchedCombination& combination, const CSchedCellPtr& group);
+    // groups: how many groups are still to place, this one among them.
+    void MoveGroup(int depth, CSchedCombination& combination, const CSchedCellPtr& group, int groups);
     void FillGroup(int depth, CSchedCombination& combination, const CSchedCellPtr& gap);
     void ChangeRooms(int depth, CSchedCombination& combination, const CSchedCellPtr& group);
     // The times of the periods from the lesson on, on the day and the following days the cells span;
