@@ -7,6 +7,7 @@
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "model/ObjStudent.h"
 #include "model/ObjSubject.h"
+#include "platform/ui/WindowState.h"
 #include "platform/win/Event.h"
 #include "platform/win/Thread.h"
 #include "platform/win/Wait.h"
@@ -96,6 +97,30 @@ TEST_F(SchedEnrollTest, RequestsAreMetByCandidatesThatDoNotOverlap)
         EXPECT_EQ(students.GetAt(i).m_flags & 0x10, 0) << "the working fields are cleared";
         EXPECT_EQ(students.GetAt(i).m_qty, 0);
     }
+}
+
+TEST_F(SchedEnrollTest, OnlyStudentsConcernedByTheActivitiesAreSearchedAndTheProgressNamesEach)
+{
+    CObjSubject& art = AddSubject(L"Art");
+    CObjSubject& music = AddSubject(L"Music");
+    CObjActivity& art1 = AddCourse(L"Art1", {&art}, 480);
+    CObjActivity& music1 = AddCourse(L"Music1", {&music}, 600);
+    CObjStudent& painter = AddStudent(L"Painter", {&art});
+    CObjStudent& singer = AddStudent(L"Singer", {&music});
+    music1.AddRefs(kKindStudent, CDataObjs(singer.m_selfRef));
+    CDataObjs students = Students({&painter, &singer});
+    const CDataObjs onlyArt(art1.m_selfRef);
+    CSchedEnroll job(*m_document, m_document->GetSchedules(), students, CDataObjs(m_term->m_selfRef), true, &onlyArt);
+    ScriptedWindow progress;
+    job.m_progressWindow = progress.Create();
+    EXPECT_EQ(job.Run(), 2) << "the singer counts the request he has met";
+    EXPECT_EQ(job.m_fullySatisfied, 2);
+    EXPECT_TRUE(TakesPart(painter, art1));
+    EXPECT_TRUE(TakesPart(singer, music1)) << "not searched, not written";
+    wchar_t text[64] = {};
+    GetWindowText(job.m_progressWindow, text, 64);
+    EXPECT_EQ(CString(text), CString(L"50% - Singer"));
+    DestroyWindow(job.m_progressWindow);
 }
 
 TEST_F(SchedEnrollTest, CandidatesAreChosenAsTheirCellsAndLimitsAllow)
