@@ -317,8 +317,9 @@ void CSchedCombinations::FillGroup(int depth, CSchedCombination& combination, co
                 int groups = 0;
                 CSchedCellPtr taken;
                 const CSchedCellPtr group = combination.GetNextGroup(chain, groups, &taken);
+                const int left = chain.GetCount(true);
                 chain.RemoveCells(taken.GetFirst());
-                if (taken.IsEmpty())
+                if (taken.IsEmpty() || chain.GetCount(true) >= left)
                     break;
                 if (group.IsEmpty() || group.GetTimeRange(CDataObj()).m_obj.m_pObj != day.m_pObj)
                     continue;
