@@ -7,11 +7,11 @@
 #include "foundation/data/DataObjs.h"
 #include "foundation/data/ObjKinds.h"
 #include "model/ObjActivity.h"
-#include "schedule/SchedBrowse.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedConflicts.h"
 #include "schedule/SchedRelatedCells.h"
 #include "schedule/SchedSchedules.h"
+#include "schedule/browse/SchedBrowse.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/conflicts/SchedConflicts.h"
 
 CSchedCombination::CSchedCombination(CSchedCombinations& owner, CSchedCombination* parent)
     : m_id(owner.NextCombinationId()), m_owner(owner), m_parent(parent)

@@ -3,7 +3,7 @@
 // place), those it lifted out there, and what is still to be placed after it, over schedules of its
 // own that show the parent's timetable with this step's changes.
 
-#include "schedule/SchedCellPtr.h"
+#include "schedule/cells/SchedCellPtr.h"
 
 #include <atomic>
 #include <memory>

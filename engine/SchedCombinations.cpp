@@ -17,15 +17,15 @@
 #include "model/SchedTimes.h"
 #include "platform/mfc/String.h"
 #include "platform/win/Thread.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedCellLength.h"
 #include "schedule/SchedComparisonSectionList.h"
 #include "schedule/SchedComparisonTable.h"
-#include "schedule/SchedConflictKinds.h"
-#include "schedule/SchedConflicts.h"
-#include "schedule/SchedLessonArray.h"
 #include "schedule/SchedRelatedCells.h"
 #include "schedule/SchedSchedules.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedCellLength.h"
+#include "schedule/cells/SchedLessonArray.h"
+#include "schedule/conflicts/SchedConflictKinds.h"
+#include "schedule/conflicts/SchedConflicts.h"
 
 #include <algorithm>
 #include <utility>

@@ -16,8 +16,8 @@
 #include "foundation/threads/UtilThreadSafeBase.h"
 #include "model/SchedFilter.h"
 #include "platform/gdi/GdiTypes.h"
-#include "schedule/SchedBrowse.h"
-#include "schedule/SchedCellPtr.h"
+#include "schedule/browse/SchedBrowse.h"
+#include "schedule/cells/SchedCellPtr.h"
 
 #include <atomic>
 #include <memory>

@@ -14,16 +14,16 @@
 #include "model/SchedFilter.h"
 #include "model/SchedTime.h"
 #include "platform/mfc/String.h"
-#include "platform/ui/MessageClock.h"
 #include "platform/ui/Invalidation.h"
+#include "platform/ui/MessageClock.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowState.h"
 #include "platform/win/Event.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedCellPtr.h"
 #include "schedule/SchedComparisonSectionList.h"
 #include "schedule/SchedComparisonTable.h"
 #include "schedule/SchedSchedules.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedCellPtr.h"
 
 #include <algorithm>
 #include <vector>
