@@ -2,6 +2,7 @@
 
 #include "engine/SchedEnroll.h"
 
+#include "document/VantorAppThread.h"
 #include "document/VantorDoc.h"
 #include "engine/SchedEnrollLimit.h"
 #include "engine/SchedEnrollStats.h"
@@ -62,7 +63,7 @@ bool CSchedEnroll::CRequests::IsCandidate(const CDataObj& activity) const
 
 CSchedEnroll::CSchedEnroll(CVantorDoc& document, CSchedSchedules& schedules, CDataObjs& students,
                            const CDataObjs& objects, bool writeBack, const CDataObjs* activities)
-    : m_document(document), m_schedules(schedules), m_students(students), m_objects(objects),
+    : m_document(document), m_appThread(GetCurrentVantorAppThread()), m_schedules(schedules), m_students(students), m_objects(objects),
       m_activities(activities != nullptr ? *activities : CDataObjs()), m_writeBack(writeBack)
 {
 }
@@ -114,7 +115,9 @@ int CSchedEnroll::CountMetRequests(CVantorDoc& document, const CDataObjs& studen
 
 UINT CSchedEnroll::EnrollThread(LPVOID job)
 {
-    static_cast<CSchedEnroll*>(job)->Run();
+    auto& enrolment = *static_cast<CSchedEnroll*>(job);
+    const CVantorAppThreadAddRemoveToMap entry(enrolment.m_appThread);
+    enrolment.Run();
     return 0;
 }
 

@@ -4,12 +4,13 @@
 // other or the student's other lessons, and among equal results with the least overflow of the
 // activities' limits. Each student has a time limit; a perfect choice ends the student at once.
 //
-// A job runs once, on the caller's worker (EnrollThread) or inside the combinations worker. It reads
-// the schedules it is given and the institution, and writes only itself and the students' working
-// fields. With write back each student's choice is written as the student's activities: on the
-// caller's own thread when a write window is given (sent as a thread call that the window hands to
-// HandleThreadCall while the caller waits for the event), so that the change lands in the caller's
-// undo step; else on the calling thread at once.
+// A job runs once: on a worker of its caller (EnrollThread, entered in the thread map under the
+// application thread that made the job) or inside the combinations worker. It reads the schedules it
+// is given and the institution, and writes only itself and the students' working fields. With write
+// back each student's choice is written as the student's activities: on the caller's own thread when
+// a write window is given (sent as a thread call that the window hands to HandleThreadCall while the
+// caller waits for the event), so that the change lands in the caller's undo step; else on the
+// calling thread at once.
 
 #include "foundation/data/DataObjs.h"
 #include "foundation/data/DataObjsMap.h"
@@ -27,6 +28,7 @@ class CSchedComparisonTables;
 class CSchedEnrollStats;
 class CSchedSchedules;
 class CUtilWorkingThreadMessageData;
+class CVantorAppThread;
 class CVantorDoc;
 struct CSchedFilter;
 
@@ -47,7 +49,7 @@ public:
 
     // The total of met requests; the results below are filled.
     int Run();
-    // The worker's function: Run, then 0.
+    // The worker's function: Run under the application thread that made the job, then 0.
     static UINT EnrollThread(LPVOID job);
     // The requests of the students that the timetable meets now, counted as Run counts them.
     static int CountMetRequests(CVantorDoc& document, const CDataObjs& students, const CDataObjs& objects);
@@ -106,6 +108,7 @@ private:
     void ShowProgress(int count, int total, const CDataObj& student);
 
     CVantorDoc& m_document;
+    CVantorAppThread* const m_appThread;
     CSchedSchedules& m_schedules;
     CDataObjs& m_students;
     const CDataObjs m_objects;
