@@ -28,7 +28,7 @@ class CSchedCombinationsWindow;
 class CVantorAppThread;
 class CVantorDoc;
 struct CSchedCellLength;
-struct CSchedTime;
+class CSchedTime;
 
 class CSchedCombinations final : public CUtilThreadSafeBase {
 public:

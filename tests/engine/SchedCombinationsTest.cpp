@@ -167,7 +167,7 @@ TEST_F(SchedCombinationsTest, FixatedLessonsAreNeverMovedNorLiftedOut)
     }
     search.reset();
     TestCombinationsWindow again;
-    search = Search(CSchedCombinations::kMoves, CSchedCellPtr(fixated, false), again);
+    const SearchPtr fixatedSearch = Search(CSchedCombinations::kMoves, CSchedCellPtr(fixated, false), again);
     EXPECT_TRUE(again.Found().empty()) << "a fixated selection has nowhere to go";
 }
 
