@@ -285,6 +285,29 @@ TEST_F(SchedCombinationsTest, ALessonFillsAGapWhollyOrLeavesItsRestForTheNextSte
     EXPECT_TRUE(shorterFirst) << "the shorter lesson leaves the rest of the gap to the next step";
 }
 
+// The teacher's gap between the first and the third period: filling it with the first lesson leaves a
+// gap where that lesson was, before the teacher's other lesson, which Fill Gap must fill in turn.
+TEST_F(SchedCombinationsTest, FillGapLeavesNoNewGapInOneStepWhereFillCellNeedNotCare)
+{
+    const CSchedCell first = Lesson(L"A", 0, 0, {m_teacher});
+    const CSchedCell third = Lesson(L"B", 0, 2, {m_teacher});
+    for (const int kinds : {static_cast<int>(CSchedCombinations::kFillGap), static_cast<int>(CSchedCombinations::kFillCell)}) {
+        TestCombinationsWindow window;
+        SearchPtr search(new CSchedCombinations(m_view, kinds, &window));
+        search->StartForEmptyCells(m_view.m_browse, CDataObjs(m_teacher->m_selfRef), CSchedFilter(Period(0, 1)));
+        ASSERT_TRUE(window.WaitForEnd());
+        std::vector<const CObj*> alone;
+        for (const auto& record : window.Found()) {
+            if (record.combination->GetParent()->GetParent() == nullptr)
+                alone.push_back(record.combination->m_to.GetFirst()->GetActivity());
+        }
+        const std::vector<const CObj*> expected = kinds == CSchedCombinations::kFillGap
+            ? std::vector<const CObj*>{third.GetActivity()}
+            : std::vector<const CObj*>{first.GetActivity(), third.GetActivity()};
+        EXPECT_EQ(alone, expected) << "kinds " << kinds;
+    }
+}
+
 TEST_F(SchedCombinationsTest, NoTargetEndsAfterTheSecondDaysLastMinute)
 {
     m_view.m_browse.m_filter.m_end = 2900;

@@ -143,14 +143,14 @@ std::vector<BenchLesson> PickDoubles(CVantorDoc& document, uint32_t seed)
     return doubles;
 }
 
-// The hours of the planted timetable.
+// The hours of the school's day: those of the part-timers' free days, blocked whole.
 void ShowSchoolHours(CVantorDoc& document, CSchedFilter& filter)
 {
     int start = 1440;
     int end = 0;
-    const CDataObjs groups = RefsOf(document, kKindGroup);
-    for (int i = 0; i < groups.GetCount(); ++i) {
-        const CSchedCellPtr cells = document.GetObjectCells(groups.GetAt(i).m_pObj, -1, -1, false, false, false);
+    const CDataObjs teachers = RefsOf(document, kKindTeacher);
+    for (int i = 0; i < teachers.GetCount(); ++i) {
+        const CSchedCellPtr cells = document.GetObjectCells(teachers.GetAt(i).m_pObj, -1, -1, true, true, false);
         for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next) {
             start = std::min<int>(start, cell->m_time.m_start);
             end = std::max<int>(end, cell->m_time.m_end);
