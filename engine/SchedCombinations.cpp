@@ -243,55 +243,66 @@ void CSchedCombinations::MoveGroup(int depth, CSchedCombination& combination, co
 {
     if (combination.m_pending.IsEmpty())
         return;
-    std::vector<CTry> tries;
-    {
-        const CombinationsReading reading(m_document);
-        CSchedComparisonTable table(m_filter, CSchedComparisonSectionList::kCombineOr);
-        combination.GetConflicts().FillFeasibility(group, table, group.GetFirst(), &m_browse.m_objects, nullptr, &m_stop,
-                                                   true);
-        const CSchedCellLength length = m_document.GetChainLength(group, CDataObj());
-        const auto consider = [&](std::vector<CSchedTime> targets, int status) {
-            // A free place for the last group before the last step ends a chain shorter than this
-            // level's, which a lower level reported.
-            if (depth > 0 && groups == 1 && status == 0)
+    // Day by day, so that an edit waits for one day's reading at most.
+    for (int d = 0; d < m_filter.m_days.GetCount() && !IsStopped(); ++d) {
+        const std::vector<CTry> tries = CollectMoves(depth, combination, group, groups, *m_filter.m_days.GetPtrAt(d));
+        for (const CTry& placement : tries) {
+            if (IsStopped())
                 return;
-            if (IsTargetAcceptable(depth, group, targets, status))
-                tries.push_back({group, std::move(targets), status});
-        };
-        for (int d = 0; d < m_filter.m_days.GetCount() && !IsStopped(); ++d) {
-            const CDataObj& day = *m_filter.m_days.GetPtrAt(d);
-            if (length.byMinutes && length.minutes > 0) {
-                const CSchedComparisonSectionList& sections = *table.GetSectionList(day, true);
-                for (const CSchedComparisonSection& section : sections.GetSections()) {
-                    for (int start = section.m_time.m_start; start < section.m_time.m_end && !IsStopped();
-                         start += length.minutes) {
-                        const CSchedTime target(day, start, start + length.minutes);
-                        consider({target}, table.GetValue(target));
-                    }
-                }
-            } else if (!length.byMinutes && length.lessons > 0) {
-                const CSchedCellLength onDay = m_document.GetChainLength(group, day);
-                if (onDay.lessonArray == nullptr)
-                    continue;
-                for (int j = 0; j <= onDay.lessonArray->GetSize() - length.lessons && !IsStopped(); ++j) {
-                    std::vector<CSchedTime> targets;
-                    if (GetLessonTimes(group, length, day, j, targets)) {
-                        int status = 0;
-                        for (const CSchedTime& target : targets) {
-                            const int value = table.GetValue(target);
-                            status = value == -1 || status == -1 ? -1 : status | value;
-                        }
-                        consider(std::move(targets), status);
-                    }
-                }
-            }
+            TryPlacement(depth, combination, placement, CSchedCellPtr());
         }
     }
-    for (const CTry& placement : tries) {
-        if (IsStopped())
+}
+
+std::vector<CSchedCombinations::CTry> CSchedCombinations::CollectMoves(int depth, CSchedCombination& combination,
+                                                                       const CSchedCellPtr& group, int groups,
+                                                                       const CDataObj& day)
+{
+    std::vector<CTry> tries;
+    const CombinationsReading reading(m_document);
+    CSchedFilter onDay = m_filter;
+    onDay.m_days = CDataObjs(day);
+    CSchedComparisonTable table(onDay, CSchedComparisonSectionList::kCombineOr);
+    combination.GetConflicts().FillFeasibility(group, table, group.GetFirst(), &m_browse.m_objects, nullptr, &m_stop, true);
+    const CSchedCellLength length = m_document.GetChainLength(group, CDataObj());
+    const auto consider = [&](std::vector<CSchedTime> targets, int status) {
+        // A free place for the last group before the last step ends a chain shorter than this
+        // level's, which a lower level reported.
+        if (depth > 0 && groups == 1 && status == 0)
             return;
-        TryPlacement(depth, combination, placement, CSchedCellPtr());
+        if (IsTargetAcceptable(depth, group, targets, status))
+            tries.push_back({group, std::move(targets), status});
+    };
+    if (length.byMinutes && length.minutes > 0) {
+        const CSchedComparisonSectionList& sections = *table.GetSectionList(day, true);
+        for (const CSchedComparisonSection& section : sections.GetSections()) {
+            for (int start = section.m_time.m_start; start < section.m_time.m_end && !IsStopped(); start += length.minutes) {
+                const CSchedTime target(day, start, start + length.minutes);
+                consider({target}, table.GetValue(target));
+            }
+        }
+    } else if (!length.byMinutes && length.lessons > 0) {
+        const CSchedCellLength lessons = m_document.GetChainLength(group, day);
+        for (int j = 0; lessons.lessonArray != nullptr && j <= lessons.lessonArray->GetSize() - length.lessons && !IsStopped();
+             ++j) {
+            std::vector<CSchedTime> targets;
+            if (!GetLessonTimes(group, length, day, j, targets))
+                continue;
+            // A lesson over several days is tried on the following days too.
+            if (std::ranges::any_of(targets, [&day](const CSchedTime& time) { return time.m_obj.m_pObj != day.m_pObj; })) {
+                const int status = GetStatus(combination, group, targets);
+                consider(std::move(targets), status);
+                continue;
+            }
+            int status = 0;
+            for (const CSchedTime& target : targets) {
+                const int value = table.GetValue(target);
+                status = value == -1 || status == -1 ? -1 : status | value;
+            }
+            consider(std::move(targets), status);
+        }
     }
+    return tries;
 }
 
 void CSchedCombinations::FillGroup(int depth, CSchedCombination& combination, const CSchedCellPtr& gap)

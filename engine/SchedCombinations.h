@@ -93,6 +93,9 @@ private:
     void SearchFrom(int depth, CSchedCombination& combination);
     // groups: how many groups are still to place, this one among them.
     void MoveGroup(int depth, CSchedCombination& combination, const CSchedCellPtr& group, int groups);
+    // The group's targets on the day that the step may take.
+    std::vector<CTry> CollectMoves(int depth, CSchedCombination& combination, const CSchedCellPtr& group, int groups,
+                                   const CDataObj& day);
     void FillGroup(int depth, CSchedCombination& combination, const CSchedCellPtr& gap);
     void ChangeRooms(int depth, CSchedCombination& combination, const CSchedCellPtr& group);
     // The times of the periods from the lesson on, on the day and the following days the cells span;
