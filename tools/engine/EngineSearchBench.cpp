@@ -219,7 +219,8 @@ void ReportCombinationsFigures(CVantorDoc& document, const EngineBenchRun& run, 
     int edits = 0;
     BenchCombinationsWindow window;
     search(lessons.front(), moves, window, [&] {
-        while (!window.HasEnded()) {
+        const Clock::time_point start = Clock::now();
+        while (!window.HasEnded() && std::chrono::duration<double>(Clock::now() - start).count() < cap) {
             const double waited = SecondsOf([&] { document.GetUndo().BeginStep(nullptr, L"Edit", 0xFABFFF, RECT{}); });
             document.GetUndo().EndStep(true, nullptr);
             longest = std::max(longest, waited);
