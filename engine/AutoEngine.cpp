@@ -12,8 +12,8 @@
 #include "model/institution/ObjSchool.h"
 #include "platform/mfc/InvalidArgException.h"
 #include "platform/ui/WindowProperties.h"
-#include "schedule/SchedLessons.h"
 #include "schedule/SchedMessageWindow.h"
+#include "schedule/cells/SchedLessons.h"
 #include "vocabulary/LangIconText.h"
 #include "vocabulary/PhraseLookup.h"
 

@@ -11,9 +11,9 @@
 #include "model/SchedDay.h"
 #include "model/SchedFilter.h"
 #include "model/institution/ObjSchool.h"
-#include "schedule/SchedBrowse.h"
-#include "schedule/SchedLessonArray.h"
-#include "schedule/SchedLessons.h"
+#include "schedule/browse/SchedBrowse.h"
+#include "schedule/cells/SchedLessonArray.h"
+#include "schedule/cells/SchedLessons.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
