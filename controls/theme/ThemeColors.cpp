@@ -1,4 +1,4 @@
-#include "controls/ThemeColors.h"
+#include "controls/theme/ThemeColors.h"
 
 int CurrentThemeId = 1;
 int CurrentImageStyle = 0;

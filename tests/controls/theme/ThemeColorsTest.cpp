@@ -1,8 +1,9 @@
-#include "controls/ThemeColors.h"
+#include "controls/theme/ThemeColors.h"
 
 #include "foundation/color/ColorServices.h"
 #include "foundation/color/DataColor.h"
 #include "graphics/GrfxColors.h"
+#include "graphics/GrfxServices.h"
 
 #include <gtest/gtest.h>
 
@@ -125,18 +126,20 @@ TEST_F(ThemeColors, MixedSlotsHoldTheirMixes)
     }
 }
 
-// What start-up installs for the colours of the foundation.
+// What start-up installs for the colours of the foundation, and puts back when it goes.
 TEST_F(ThemeColors, ThemedColoursOfTheFoundationReadTheTable)
 {
-    const CDataColorServices previous = GetDataColorServices();
-    SetDataColorServices({&GetThemeColor, &BlendColor});
-    SetTheme(4, 0);
-    EXPECT_EQ(CDataColor(THEME_LINK, 0).GetRgb(), Rgb(0x864506));
-    EXPECT_EQ(CDataColor(THEME_LINK, 6).GetRgb(), Rgb(0x219FFF));
-    CDataColor lightened(THEME_TEXT, 0);
-    lightened.Lighten(100);
-    EXPECT_TRUE(lightened.EqualsRgb(kWhite));
-    SetDataColorServices(previous);
+    const auto previousTable = GetDataColorServices().getThemeColor;
+    {
+        const CGrfxServices services;
+        SetTheme(4, 0);
+        EXPECT_EQ(CDataColor(THEME_LINK, 0).GetRgb(), Rgb(0x864506));
+        EXPECT_EQ(CDataColor(THEME_LINK, 6).GetRgb(), Rgb(0x219FFF));
+        CDataColor lightened(THEME_TEXT, 0);
+        lightened.Lighten(100);
+        EXPECT_TRUE(lightened.EqualsRgb(kWhite));
+    }
+    EXPECT_EQ(GetDataColorServices().getThemeColor, previousTable);
 }
 
 TEST_F(ThemeColors, SoftLinesOfTheFirstTwoThemes)
