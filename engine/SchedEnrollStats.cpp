@@ -7,7 +7,6 @@
 #include "foundation/data/DataObjs.h"
 #include "foundation/data/ObjKinds.h"
 #include "model/ObjActivity.h"
-#include "model/ObjSet.h"
 #include "model/ObjStudent.h"
 
 #include <algorithm>
