@@ -147,14 +147,14 @@ void CGrfxImageList::Load(const CString& source, int minClassToLoad, int maxClas
     count = 0;
     m_capacity = 0;
     switch (StringCountChar(source, L':')) {
-    case 2:
+    case 3:
         LoadFromResource(GetTextField(source, L':', 1), GetTextField(source, L':', 2), nullptr, themeSlot);
         break;
-    case 1:
+    case 2:
         LoadFromResource(Quoted(GetTextField(source, L':', 0)), Quoted(GetTextField(source, L':', 1)), nullptr,
             themeSlot);
         break;
-    case 0:
+    case 1:
         themeSlot = 0;
         DeleteBitmap(themeSlot);
         LoadFromResource(Quoted(L"PNG"), Quoted(source), nullptr, themeSlot);
