@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr COLORREF kNone = static_cast<COLORREF>(-1);
 constexpr COLORREF kTint = RGB(10, 120, 30);
 
 class GrfxImageListTest : public testing::Test {
@@ -40,14 +39,14 @@ TEST_F(GrfxImageListTest, SourceRectanglesPickTheRowAndTheSet)
         CRect withSecond, single;
     };
     const Case cases[] = {
-        {0, 48, false, kNone, false, {0, 0, 48, 48}, {0, 0, 48, 48}},
-        {1, 100, false, kNone, false, {48, 0, 96, 48}, {48, 0, 96, 48}},
-        {2, 32, false, kNone, false, {96, 48, 128, 80}, {96, 48, 128, 80}},
-        {0, 24, false, kNone, false, {0, 80, 24, 104}, {0, 80, 24, 104}},
-        {0, 20, false, kNone, false, {0, 104, 16, 120}, {0, 104, 16, 120}},
-        {0, 5, false, kNone, false, {0, 104, 16, 120}, {0, 104, 16, 120}},
-        {0, 48, true, kNone, false, {0, 0, 48, 48}, {0, 0, 48, 48}},
-        {0, 48, true, kNone, true, {0, 120, 48, 168}, {0, 0, 48, 48}},
+        {0, 48, false, kNoTint, false, {0, 0, 48, 48}, {0, 0, 48, 48}},
+        {1, 100, false, kNoTint, false, {48, 0, 96, 48}, {48, 0, 96, 48}},
+        {2, 32, false, kNoTint, false, {96, 48, 128, 80}, {96, 48, 128, 80}},
+        {0, 24, false, kNoTint, false, {0, 80, 24, 104}, {0, 80, 24, 104}},
+        {0, 20, false, kNoTint, false, {0, 104, 16, 120}, {0, 104, 16, 120}},
+        {0, 5, false, kNoTint, false, {0, 104, 16, 120}, {0, 104, 16, 120}},
+        {0, 48, true, kNoTint, false, {0, 0, 48, 48}, {0, 0, 48, 48}},
+        {0, 48, true, kNoTint, true, {0, 120, 48, 168}, {0, 0, 48, 48}},
         {1, 16, false, kTint, false, {48, 224, 64, 240}, {48, 104, 64, 120}},
         {0, 48, false, kTint, true, {0, 120, 48, 168}, {0, 0, 48, 48}},
     };
@@ -58,12 +57,12 @@ TEST_F(GrfxImageListTest, SourceRectanglesPickTheRowAndTheSet)
     {
         const ScopedValue style(CurrentImageStyle, 1);
         const auto styled = Loaded(kStrip14);
-        EXPECT_EQ(styled->GetSourceRect(0, 48, true, kNone, false), CRect(0, 120, 48, 168));
+        EXPECT_EQ(styled->GetSourceRect(0, 48, true, kNoTint, false), CRect(0, 120, 48, 168));
     }
     CGrfxImageList reversed;
     reversed.minClass = 4;
     reversed.maxClass = 2;
-    EXPECT_EQ(reversed.GetSourceRect(0, 48, false, kNone, false), CRect(0, 0, 0, 0));
+    EXPECT_EQ(reversed.GetSourceRect(0, 48, false, kNoTint, false), CRect(0, 0, 0, 0));
 }
 
 TEST_F(GrfxImageListTest, ARequestDrawsTheBestRowNeverScaledUp)
@@ -76,7 +75,7 @@ TEST_F(GrfxImageListTest, ARequestDrawsTheBestRowNeverScaledUp)
     };
     for (const Case& c : {Case{20, 1, {0, 0, 16, 16}}, Case{12, 1, {0, 0, 12, 12}}, Case{64, 4, {0, 0, 48, 48}}}) {
         FrameworkCanvas canvas(64, 64);
-        list->DrawOnDC(&canvas.dc, 0, 0, 0, c.size, false, kNone, false, 0);
+        list->DrawOnDC(&canvas.dc, 0, 0, 0, c.size, false, kNoTint, false, 0);
         const std::optional<RECT> ink = InkBounds(canvas);
         ASSERT_TRUE(ink) << c.size;
         EXPECT_EQ(CRect(*ink), CRect(c.ink)) << c.size;
@@ -143,10 +142,10 @@ TEST_F(GrfxImageListTest, ImageStyleOneShowsSilhouettesAndMonoTheSecondSetAsStor
     list->silhouetteColor = RGB(90, 0, 90);
     list->Load(kStrip14, 1, 4, 0, 0, false, 0);
     FrameworkCanvas normal(48, 48);
-    list->DrawOnDC(&normal.dc, 2, 0, 0, 48, false, kNone, false, 0);
+    list->DrawOnDC(&normal.dc, 2, 0, 0, 48, false, kNoTint, false, 0);
     EXPECT_EQ(normal.Count(RGB(90, 0, 90)), 44 * 48);
     FrameworkCanvas mono(48, 48);
-    list->DrawOnDC(&mono.dc, 2, 0, 0, 48, true, kNone, false, 0);
+    list->DrawOnDC(&mono.dc, 2, 0, 0, 48, true, kNoTint, false, 0);
     EXPECT_EQ(mono.Count(StripColor(true, 2, 4)), 44 * 48);
 }
 

@@ -17,5 +17,6 @@ inline constexpr wchar_t kModuleStrip[] = L"icons.dll:STRIP:SINGLE";  // classes
 // The colour of a square of the first set (secondSet false) or the second.
 COLORREF StripColor(bool secondSet, int column, int sizeClass);
 inline constexpr COLORREF kStripBand = RGB(0, 0, 255);
+inline constexpr COLORREF kNoTint = static_cast<COLORREF>(-1);
 
 void RegisterTestStrips();
