@@ -1,12 +1,20 @@
 #include "graphics/GrfxImageList.h"
 
+#include "controls/theme/WineFlags.h"
+#include "graphics/GrfxImageLists.h"
+#include "platform/gdi/GdiplusEncoders.h"
+#include "tests/support/gdi/TestPrinters.h"
+
 #include "controls/theme/ThemeColors.h"
 #include "tests/graphics/TestStrips.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/gdi/FrameworkCanvas.h"
 #include "tests/support/gdi/TestFonts.h"
+#include "platform/gdi/DcMapping.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -215,6 +223,80 @@ TEST_F(GrfxImageListTest, HslAdjustmentRecolouringAndFingerprints)
     EXPECT_EQ(fresh->GetFingerprint(1, 48), Loaded(kStrip14)->GetFingerprint(1, 48));
     EXPECT_NE(fresh->GetFingerprint(1, 48), fresh->GetFingerprint(2, 48));
     EXPECT_NE(fresh->GetFingerprint(0, 48), 0u);
+}
+
+TEST_F(GrfxImageListTest, OnARightToLeftDCTheImageEndsAtTheMirroredPlaceUnmirrored)
+{
+    const auto list = Loaded(kStrip14);
+    FrameworkCanvas canvas(64, 20);
+    canvas.dc.SetLayout(LAYOUT_RTL);
+    list->DrawOnDC(&canvas.dc, 0, 40, 0, 16, false, kNoTint, false, 0);
+    const std::optional<RECT> ink = InkBounds(canvas);
+    ASSERT_TRUE(ink);
+    EXPECT_EQ(CRect(*ink), CRect(63 - 40 - 16, 0, 63 - 40, 16));
+    EXPECT_TRUE(canvas.Where(kStripBand).count({63 - 40 - 16, 0})) << "the band stays at the image's left";
+}
+
+TEST_F(GrfxImageListTest, APrinterDrawsTheLargestRowAtTheViewportsScale)
+{
+    const auto list = Loaded(kStrip14);
+    const TestPrinter printer(600);
+    CDC dc;
+    dc.Attach(printer.Dc());
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(100, 100);
+    dc.SetViewportExt(-200, 200);
+    Gdiplus::Bitmap page(64, 64);
+    {
+        Gdiplus::Graphics graphics(&page);
+        list->Draw(&dc, &graphics, 0, 40, 40, 16, false, kNoTint, false, 0);
+    }
+    dc.Detach();
+    Gdiplus::Color color;
+    page.GetPixel(20 + 6, 20 + 4, &color);
+    EXPECT_EQ(color.ToCOLORREF(), StripColor(false, 0, 4)) << "the 48-pixel row, scaled to 8 pixels at (20, 20)";
+    page.GetPixel(20 + 9, 20 + 4, &color);
+    EXPECT_EQ(color.GetA(), 0);
+    page.GetPixel(19, 24, &color);
+    EXPECT_EQ(color.GetA(), 0);
+}
+
+TEST_F(GrfxImageListTest, UnderWineAMirroredColumnIsClearedFirst)
+{
+    const ScopedValue wine(RunningOnWine, true);
+    const auto list = Loaded(kSingle14);
+    list->MirrorImage(0, false);
+    Gdiplus::Color color;
+    list->GetBitmap(0)->GetPixel(47, 0, &color);
+    EXPECT_EQ(color.ToCOLORREF(), kStripBand);
+    list->GetBitmap(0)->GetPixel(40, 60, &color);
+    EXPECT_EQ(color.GetValue(), 0x00FFFFFFu) << "outside the 32-pixel square: transparent white";
+    list->GetBitmap(0)->GetPixel(48 + 1, 0, &color);
+    EXPECT_EQ(color.ToCOLORREF(), kStripBand) << "the next column untouched";
+}
+
+TEST(GrfxImageLists, EncodersAreFoundByTheirExactMimeType)
+{
+    CLSID clsid{};
+    const int png = GetEncoderClsid(L"image/png", &clsid);
+    EXPECT_GE(png, 0);
+    EXPECT_EQ(std::memcmp(&clsid, &Gdiplus::kPngEncoderClsid, sizeof clsid), 0);
+    EXPECT_GE(GetEncoderClsid(L"image/jpeg", &clsid), 0);
+    EXPECT_NE(GetEncoderClsid(L"image/jpeg", &clsid), png);
+    EXPECT_EQ(GetEncoderClsid(L"image/PNG", &clsid), -1);
+    EXPECT_EQ(GetEncoderClsid(L"image/gif", &clsid), -1);
+}
+
+TEST(GrfxImageLists, TheSilhouetteMatrixAddsTheColourAndKeepsTheAlpha)
+{
+    Gdiplus::ColorMatrix matrix;
+    matrix.m[0][0] = 5;
+    MakeSilhouetteMatrix(matrix, RGB(255, 0, 51));
+    Gdiplus::ImageAttributes attributes;
+    attributes.SetColorMatrix(&matrix);
+    EXPECT_EQ(attributes.Adjusted(0x80123456u), 0x80FF0033u);
+    EXPECT_EQ(matrix.m[0][0], 0);
+    EXPECT_EQ(matrix.m[4][4], 1);
 }
 
 }  // namespace
