@@ -194,10 +194,14 @@ void CGrfxImageList::LoadFromResource(const CString& type, const CString& name, 
         return;
     const DWORD size = SizeofResource(module, resource);
     const void* bytes = LockResource(LoadResource(module, resource));
-    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
-    if (!block || !bytes)
+    const HGLOBAL block = bytes ? GlobalAlloc(GMEM_MOVEABLE, size) : nullptr;
+    void* copy = block ? GlobalLock(block) : nullptr;
+    if (!copy) {
+        if (block)
+            GlobalFree(block);
         return;
-    std::memcpy(GlobalLock(block), bytes, size);
+    }
+    std::memcpy(copy, bytes, size);
     GlobalUnlock(block);
     IStream* stream = nullptr;
     if (CreateStreamOnHGlobal(block, TRUE, &stream) != S_OK) {
