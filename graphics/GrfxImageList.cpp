@@ -4,6 +4,7 @@
 #include "controls/theme/WineFlags.h"
 #include "foundation/color/ColorHsl.h"
 #include "foundation/text/UtilString.h"
+#include "platform/gdi/DcMapping.h"
 #include "platform/win/GlobalMemory.h"
 #include "platform/win/Resources.h"
 #include "platform/win/Stream.h"
