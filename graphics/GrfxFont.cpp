@@ -2,6 +2,7 @@
 
 #include "controls/theme/WineFlags.h"
 #include "graphics/GrfxMeasuringDC.h"
+#include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/TextOutput.h"
 #include "platform/win/MulDiv.h"
 
