@@ -1,5 +1,7 @@
 #include "graphics/GrfxFormattedTextSection.h"
 
+#include "graphics/GrfxFont.h"
+
 #include <cwchar>
 
 namespace {
@@ -37,6 +39,14 @@ CGrfxFormattedTextSection::CGrfxFormattedTextSection(const CString& prefix, cons
     , weight(sectionWeight)
 {
     subSections.Add(CGrfxFormattedTextSubSection{key, itemText, prefix, suffix});
+}
+
+CDataFont* CGrfxFormattedTextSection::GetSectionFont(CDC* dc) const
+{
+    if (!activeFont)
+        return nullptr;
+    const bool smallBold = activeFont->desc.bold && activeFont->desc.size <= 90;
+    return activeFont->GetScaledFontForDC(smallBold ? 10 : 0, dc);
 }
 
 bool CGrfxFormattedTextSection::HasSubSectionOfKind(int kind) const

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+class CDC;
+class CDataFont;
 class CGrfxFont;
 
 class CGrfxFormattedTextSection {
@@ -25,6 +27,8 @@ public:
         CDataColor textColor, int wrapMode, int key, CDataColor backColor, int weight, bool standalone,
         bool separatorLine, bool shrinkable, bool rightToLeft);
 
+    // The active font for the DC, one point larger when it is bold at 9 points or less; null without one.
+    CDataFont* GetSectionFont(CDC* dc) const;
     bool HasBackground() const { return !backColor.EqualsRgb(kNoBackground); }
     // A sub-section's key has the kind in its high 16 bits.
     bool HasSubSectionOfKind(int kind) const;

@@ -35,6 +35,23 @@ TEST(GrfxFormattedTextSection, ConstructorsKeepTheItemAndWrapOnlyUnshrinkableSec
     EXPECT_FALSE(shrinkable.wordWrap);
 }
 
+TEST(GrfxFormattedTextSection, SmallBoldFontsAreDrawnOnePointLarger)
+{
+    CGrfxFormattedTextSection section;
+    EXPECT_EQ(section.GetSectionFont(nullptr), nullptr);
+    struct Case {
+        int size;
+        bool bold;
+        int drawn;
+    };
+    for (const Case& c : {Case{90, true, 100}, Case{80, true, 90}, Case{95, true, 95}, Case{90, false, 90}}) {
+        section.activeFont = GetGrfxFont(c.size, L"Tahoma", c.bold, false, false, false, 0);
+        EXPECT_EQ(section.GetSectionFont(nullptr), &GetGrfxFont(c.drawn, L"Tahoma", c.bold, false, false, false, 0)->screenFont)
+            << c.size;
+    }
+    DeleteAllFonts();
+}
+
 TEST(GrfxFormattedTextSection, AppendedTextTakesABlankUnlessEitherSideJoins)
 {
     struct Case {
