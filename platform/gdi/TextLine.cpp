@@ -204,3 +204,44 @@ std::vector<std::pair<std::size_t, std::size_t>> WrappedPieces(const TextLine& l
     } while (from < line.Length());
     return pieces;
 }
+
+namespace {
+
+// The caret position after the clusters that pango counts as trailing the position.
+std::size_t PastTrailingClusters(const TextLine& line, std::size_t position, int trailing)
+{
+    for (int step = 0; step < trailing && position < line.Length(); ++step) {
+        do
+            ++position;
+        while (!line.ClusterStart(position));
+    }
+    return position;
+}
+
+}  // namespace
+
+int TextLine::CaretX(std::size_t index) const
+{
+    PangoRectangle strong;
+    pango_layout_get_cursor_pos(m_layout.get(), m_byteOffset[std::min(index, Length())], &strong, nullptr);
+    return PANGO_PIXELS(strong.x);
+}
+
+std::optional<std::size_t> TextLine::CaretMovedVisually(std::size_t index, bool rightwards) const
+{
+    int byte = 0;
+    int trailing = 0;
+    pango_layout_move_cursor_visually(m_layout.get(), TRUE, m_byteOffset[std::min(index, Length())], 0,
+        rightwards ? 1 : -1, &byte, &trailing);
+    if (byte < 0 || byte == G_MAXINT)
+        return std::nullopt;
+    return PastTrailingClusters(*this, CharacterAt(byte), trailing);
+}
+
+std::size_t TextLine::CaretIndexAt(int x) const
+{
+    int byte = 0;
+    int trailing = 0;
+    pango_layout_xy_to_index(m_layout.get(), x * PANGO_SCALE, 0, &byte, &trailing);
+    return PastTrailingClusters(*this, CharacterAt(byte), trailing);
+}

@@ -44,6 +44,15 @@ public:
     bool ClusterStart(std::size_t index) const { return index >= Length() || m_clusterStart[index]; }
     // The most characters, ending at a cluster boundary, whose advance is at most the extent.
     std::size_t FitCount(int extent) const;
+
+    // The caret before the character (the line's length: after the last), as an edit shows it:
+    // where pango puts its strong cursor, from the line's left end.
+    int CaretX(std::size_t index) const;
+    // The caret position one cluster to the left or the right on the screen, whichever way the
+    // runs read; none past the line's ends.
+    std::optional<std::size_t> CaretMovedVisually(std::size_t index, bool rightwards) const;
+    // The caret position nearest to the point on the line, from its left end.
+    std::size_t CaretIndexAt(int x) const;
     // Whether a line may break before the character, and whether it is white space.
     bool BreakBefore(std::size_t index) const { return m_breakBefore[index]; }
     bool White(std::size_t index) const { return m_white[index]; }

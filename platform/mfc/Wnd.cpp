@@ -8,6 +8,7 @@
 #include "platform/mfc/WinThread.h"
 #include "platform/mfc/WindowClasses.h"
 #include "platform/ui/Activation.h"
+#include "platform/ui/DropFiles.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/Invalidation.h"
 #include "platform/ui/Monitors.h"
@@ -633,6 +634,11 @@ void CWnd::MapWindowPoints(const CWnd* to, LPPOINT points, UINT count) const
 void CWnd::MapWindowPoints(const CWnd* to, LPRECT rect) const
 {
     ConvertCorners(*rect, [&](POINT* corners) { MapWindowPoints(to, corners, 2); });
+}
+
+void CWnd::DragAcceptFiles(BOOL accept)
+{
+    ::DragAcceptFiles(m_hWnd, accept);
 }
 
 LRESULT CWnd::FrameworkWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

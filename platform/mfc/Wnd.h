@@ -182,6 +182,8 @@ public:
     // keeps left and right in order.
     void MapWindowPoints(const CWnd* to, LPPOINT points, UINT count) const;
     void MapWindowPoints(const CWnd* to, LPRECT rect) const;
+    // Files dropped on the window come to it as WM_DROPFILES, or no longer (DropFiles.h).
+    void DragAcceptFiles(BOOL accept = TRUE);
 
     // The procedure that every window of the framework's classes starts with.
     static LRESULT FrameworkWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

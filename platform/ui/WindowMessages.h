@@ -105,6 +105,8 @@ inline constexpr UINT WM_VSCROLL = 0x0115;
 // word whether it is the window menu.
 inline constexpr UINT WM_INITMENU = 0x0116;
 inline constexpr UINT WM_INITMENUPOPUP = 0x0117;
+// A timer of this layer's own (Timers.h), which never leaves the retrieval that finds it.
+inline constexpr UINT WM_SYSTIMER = 0x0118;
 // The item under the pointer in an open menu: its id (or position for a popup) in wParam's low
 // word, its MF_ flags in the high word; lParam: the menu.
 inline constexpr UINT WM_MENUSELECT = 0x011F;

@@ -260,3 +260,14 @@ TEST(Wnd, RectanglesConvertCornerByCornerButMapInOrder)
 }
 
 }  // namespace wnd_test
+
+TEST(Wnd, DragAcceptFilesSetsAndClearsTheStyle)
+{
+    CWnd window;
+    ASSERT_TRUE(window.CreateEx(0, nullptr, L"", 0, 0, 0, 50, 50, nullptr, nullptr));
+    window.DragAcceptFiles();
+    EXPECT_NE(window.GetExStyle() & WS_EX_ACCEPTFILES, 0u);
+    window.DragAcceptFiles(FALSE);
+    EXPECT_EQ(window.GetExStyle() & WS_EX_ACCEPTFILES, 0u);
+    window.DestroyWindow();
+}
