@@ -2,6 +2,7 @@
 
 #include "platform/mfc/CmdUI.h"
 #include "platform/mfc/DC.h"
+#include "platform/mfc/FrameWnd.h"
 #include "platform/mfc/GdiObject.h"
 #include "platform/mfc/HandleMap.h"
 #include "platform/mfc/Map.h"
@@ -332,6 +333,14 @@ CWnd* CWnd::GetTopLevelParent() const
     return FromHandle(top);
 }
 
+CFrameWnd* CWnd::GetParentFrame() const
+{
+    for (HWND parent = ::GetParent(m_hWnd); parent != nullptr; parent = ::GetParent(parent))
+        if (CWnd* const object = FromHandlePermanent(parent); object != nullptr && object->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+            return static_cast<CFrameWnd*>(object);
+    return nullptr;
+}
+
 CWnd* CWnd::GetWindow(UINT command) const
 {
     return FromHandle(::GetWindow(m_hWnd, command));
@@ -633,6 +642,27 @@ void CWnd::MapWindowPoints(const CWnd* to, LPPOINT points, UINT count) const
 void CWnd::MapWindowPoints(const CWnd* to, LPRECT rect) const
 {
     ConvertCorners(*rect, [&](POINT* corners) { MapWindowPoints(to, corners, 2); });
+}
+
+void CWnd::RepositionBars(UINT first, UINT last, UINT leftOver)
+{
+    AFX_SIZEPARENTPARAMS layout;
+    ::GetClientRect(m_hWnd, &layout.rect);
+    layout.hDWP = BeginDeferWindowPos(8);
+    HWND remaining = nullptr;
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        const auto id = static_cast<UINT>(::GetDlgCtrlID(child));
+        if (id == leftOver)
+            remaining = child;
+        else if (id >= first && id <= last)
+            ::SendMessage(child, WM_SIZEPARENT, 0, reinterpret_cast<LPARAM>(&layout));
+    }
+    if (remaining != nullptr) {
+        const RECT& rest = layout.rect;
+        layout.hDWP = DeferWindowPos(layout.hDWP, remaining, nullptr, rest.left, rest.top, rest.right - rest.left,
+            rest.bottom - rest.top, SWP_NOACTIVATE | SWP_NOZORDER);
+    }
+    EndDeferWindowPos(layout.hDWP);
 }
 
 LRESULT CWnd::FrameworkWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -20,6 +20,7 @@
 #include "platform/mfc/Rect.h"
 #include "platform/mfc/String.h"
 #include "platform/mfc/WindowMessageEntries.h"
+#include "platform/ui/DeferredPlacement.h"
 #include "platform/ui/NonClientArea.h"
 #include "platform/ui/OwnerDraw.h"
 #include "platform/ui/Redraw.h"
@@ -32,9 +33,19 @@
 
 class CDC;
 class CFont;
+class CFrameWnd;
 class CMenu;
 class CRgn;
 struct CCreateContext;
+
+// The record of WM_SIZEPARENT: the part of the client area not yet taken, which a bar makes
+// smaller by its own, placing itself through the batch.
+struct AFX_SIZEPARENTPARAMS {
+    HDWP hDWP = nullptr;
+    RECT rect{};
+    SIZE sizeTotal{};
+    BOOL bStretch = TRUE;
+};
 
 class CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
@@ -111,6 +122,9 @@ public:
     void SetOwner(CWnd* owner);
     // The top-level window that this one is inside, or itself.
     CWnd* GetTopLevelParent() const;
+    // The nearest frame that this window is inside, as its object on the calling thread; null when
+    // there is none.
+    CFrameWnd* GetParentFrame() const;
     CWnd* GetWindow(UINT command) const;
     CWnd* GetNextWindow(UINT command = GW_HWNDNEXT) const;
     BOOL IsChild(const CWnd* window) const;
@@ -182,6 +196,10 @@ public:
     // keeps left and right in order.
     void MapWindowPoints(const CWnd* to, LPPOINT points, UINT count) const;
     void MapWindowPoints(const CWnd* to, LPRECT rect) const;
+
+    // Lays out the client area: each child with an id from first to last is sent WM_SIZEPARENT and
+    // takes its part of the rectangle, and the child of the id leftOver is placed in what remains.
+    void RepositionBars(UINT first, UINT last, UINT leftOver);
 
     // The procedure that every window of the framework's classes starts with.
     static LRESULT FrameworkWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
