@@ -8,6 +8,7 @@
 #include "platform/gdi/Pen.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Painting.h"
+#include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowLifetime.h"
 #include "tests/support/CountingNew.h"
 
