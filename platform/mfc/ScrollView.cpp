@@ -4,6 +4,10 @@
 
 IMPLEMENT_DYNAMIC(CScrollView, CView)
 
+BEGIN_MESSAGE_MAP(CScrollView, CView)
+    ON_WM_MOUSEWHEEL()
+END_MESSAGE_MAP()
+
 void CScrollView::SetScrollSizes(int mapMode, SIZE total, const SIZE&, const SIZE&)
 {
     assert(mapMode == MM_TEXT && "only the text mapping mode is supported");
@@ -14,4 +18,9 @@ void CScrollView::SetScrollSizes(int mapMode, SIZE total, const SIZE&, const SIZ
            "a scroll view's contents must fit its client area");
     m_nMapMode = mapMode;
     m_totalLog = total;
+}
+
+BOOL CScrollView::OnMouseWheel(UINT, short, CPoint)
+{
+    return FALSE;
 }

@@ -24,6 +24,11 @@ public:
 protected:
     CScrollView() = default;
 
+    // The wheel scrolls a view's bars; without bars it does nothing, and goes nowhere else.
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint screenPoint);
+
     int m_nMapMode = MM_TEXT;
     CSize m_totalLog;
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -130,7 +130,7 @@ TEST_F(DocTemplateTest, TheApplicationsNewCommandOpensANewDocumentOfItsTemplate)
     EXPECT_FALSE(run.App().OnDDECommand(nullptr));
 }
 
-TEST_F(DocTemplateTest, TheDocumentKeepsItsPathTitleAndModifiedFlag)
+TEST_F(DocTemplateTest, TheDocumentKeepsItsPathTitleAndModifiedFlagAndItsPathJoinsTheRecentFiles)
 {
     TestApplication run;
     CMultiDocTemplate& docTemplate = run.AddTemplate();
@@ -139,12 +139,20 @@ TEST_F(DocTemplateTest, TheDocumentKeepsItsPathTitleAndModifiedFlag)
     EXPECT_FALSE(document->IsModified());
     EXPECT_TRUE(document->GetPathName().IsEmpty());
 
+    run.App().LoadStdProfileSettings(4);
+
     document->SetModifiedFlag();
     document->SetPathName(L"C:\\Schools\\North.rvx", FALSE);
+    document->SetPathName(L"C:\\Schools\\South.rvx");
 
     EXPECT_TRUE(document->IsModified());
-    EXPECT_EQ(document->GetPathName(), CString(L"C:\\Schools\\North.rvx"));
-    EXPECT_EQ(document->GetTitle(), CString(L"North.rvx"));
+    EXPECT_EQ(document->GetPathName(), CString(L"C:\\Schools\\South.rvx"));
+    EXPECT_EQ(document->GetTitle(), CString(L"South.rvx"));
+    // Only the path given with its recent-file flag joins the application's list, in the profile at once.
+    EXPECT_EQ(run.App().GetProfileString(L"Recent File List", L"File1"), CString(L"C:\\Schools\\South.rvx"));
+    EXPECT_EQ(run.App().GetProfileString(L"Recent File List", L"File2", L"(none)"), CString(L"(none)"));
+    ASSERT_NE(run.App().m_pRecentFileList, nullptr);
+    EXPECT_EQ(run.App().m_pRecentFileList->GetSize(), 4);
 }
 
 TEST_F(DocTemplateTest, TheFramesTitleNamesTheDocumentBeforeTheApplicationOnlyWithAddToTitle)

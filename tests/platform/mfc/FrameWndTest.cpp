@@ -81,6 +81,14 @@ RECT PlaceOf(HWND child)
     return rect;
 }
 
+// The frame of a new document of a template with the frame class.
+CFrameWnd* OpenFrameOf(TestApplication& run, const CRuntimeClass* frameClass)
+{
+    run.AddTemplate(nullptr, frameClass);
+    CDocument* const document = run.App().OpenDocumentFile(nullptr);
+    return document != nullptr ? TestApplication::FrameOf(document) : nullptr;
+}
+
 class FrameWndTest : public testing::Test {
 protected:
     void SetUp() override
@@ -155,6 +163,72 @@ TEST_F(FrameWndTest, TheBarsTakeTheirPartOfTheClientAreaAndThePaneTheRest)
     status.DestroyWindow();
 }
 
+// Its prompts name the command.
+class CPromptFrame : public CTestFrame {
+    DECLARE_DYNCREATE(CPromptFrame)
+
+public:
+    void GetMessageString(UINT id, CString& message) const override { message.Format(L"prompt %u", id); }
+
+protected:
+    CPromptFrame() = default;
+};
+
+IMPLEMENT_DYNCREATE(CPromptFrame, CTestFrame)
+
+TEST(FrameWndPrompts, TheStatusBarShowsTheSelectedItemsPromptAndTheIdleTextWhenTheMenuCloses)
+{
+    TestApplication run;
+    CFrameWnd* const frame = OpenFrameOf(run, RUNTIME_CLASS(CPromptFrame));
+    ASSERT_NE(frame, nullptr);
+    CStatusStandIn status;
+    ASSERT_TRUE(status.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, AFX_IDW_STATUS_BAR));
+    CMenu menu;
+    menu.CreatePopupMenu();
+    const auto shown = [&](UINT item, UINT flags, HMENU handle) {
+        frame->SendMessage(WM_MENUSELECT, MAKEWPARAM(static_cast<WORD>(item), static_cast<WORD>(flags)),
+            reinterpret_cast<LPARAM>(handle));
+        CString text;
+        status.GetWindowText(text);
+        return std::wstring(static_cast<LPCTSTR>(text));
+    };
+
+    EXPECT_EQ(shown(3906, MF_STRING, menu.m_hMenu), L"prompt 3906");
+    EXPECT_EQ(shown(2, MF_POPUP, menu.m_hMenu), L"prompt 0");
+    EXPECT_EQ(shown(0, 0xFFFF, nullptr), L"prompt " + std::to_wstring(AFX_IDS_IDLEMESSAGE));
+    status.DestroyWindow();
+}
+
+// Refuses its window before it is made.
+class CRefusingFrame : public CTestFrame {
+    DECLARE_DYNCREATE(CRefusingFrame)
+
+protected:
+    CRefusingFrame() = default;
+
+    BOOL PreCreateWindow(CREATESTRUCT& creation) override
+    {
+        CTestFrame::PreCreateWindow(creation);
+        return FALSE;
+    }
+};
+
+IMPLEMENT_DYNCREATE(CRefusingFrame, CTestFrame)
+
+TEST(FrameWndRefused, AFrameThatIsNeverMadeLeavesNoDocumentOrFrameBehind)
+{
+    DocumentLog().clear();
+    TestApplication run;
+    CMultiDocTemplate& docTemplate = run.AddTemplate(nullptr, RUNTIME_CLASS(CRefusingFrame));
+
+    EXPECT_EQ(docTemplate.OpenDocumentFile(nullptr, TRUE), nullptr);
+
+    EXPECT_EQ(DocumentLog(), (std::vector<std::string>{"document made", "document OnNewDocument",
+                                 "frame PreCreateWindow", "frame gone", "document gone"}));
+    EXPECT_EQ(docTemplate.GetFirstDocPosition(), nullptr);
+    DocumentLog().clear();
+}
+
 TEST_F(FrameWndTest, AClickMakesTheViewActiveUnlessItAnswersTheClickItself)
 {
     CView* const second = AddView(RUNTIME_CLASS(CTestView), AFX_IDW_PANE_FIRST + 1);
@@ -220,10 +294,8 @@ TEST(FrameWndMenus, APopupsItemsAreEnabledByTheirUpdateHandlersOrElseByWhetherAH
 {
     RegisterResourceFixtures();
     TestApplication run;
-    run.AddTemplate(nullptr, RUNTIME_CLASS(CMenuFrame));
-    CDocument* const document = run.App().OpenDocumentFile(nullptr);
-    ASSERT_NE(document, nullptr);
-    CFrameWnd* const frame = TestApplication::FrameOf(document);
+    CFrameWnd* const frame = OpenFrameOf(run, RUNTIME_CLASS(CMenuFrame));
+    ASSERT_NE(frame, nullptr);
     CMenu menu;
     ASSERT_TRUE(menu.LoadMenu(128));
     CMenu* const popup = menu.GetSubMenu(0);
