@@ -136,6 +136,8 @@ void CRecentFileList::UpdateMenu(CCmdUI* update)
         CString name;
         if (!GetDisplayName(name, index))
             break;
+        // An ampersand of the path is shown, not taken for the item's mnemonic.
+        name.Replace(L"&", L"&&");
         CString text;
         text.Format(L"&%d %s", static_cast<int>(m_nStart) + index + 1, static_cast<LPCTSTR>(name));
         menu->InsertMenu(update->m_nIndex++, MF_STRING | MF_BYPOSITION, update->m_nID + static_cast<UINT>(index), text);

@@ -139,19 +139,19 @@ public:
 
 TEST_F(RecentFileListTest, TheMenuShowsTheNamesInPlaceOfTheCommandsItem)
 {
-    Store({{L"ScheduleFile1", L"C:\\A.rvx"}, {L"ScheduleFile2", L"C:\\Schools\\2024\\Autumn term\\North.rvx"}});
+    Store({{L"ScheduleFile1", L"C:\\A&B.rvx"}, {L"ScheduleFile2", L"C:\\Schools\\2024\\Autumn term\\North.rvx"}});
     CRecentFileList list = ScheduleFiles();
     list.ReadList();
     RecentMenu menu;
     menu.Update(list);
-    EXPECT_EQ(menu.Items(), (std::vector<std::wstring>{L"100 Open", L"57620 &1 C:\\A.rvx",
+    EXPECT_EQ(menu.Items(), (std::vector<std::wstring>{L"100 Open", L"57620 &1 C:\\A&&B.rvx",
                                 L"57621 &2 C:\\...\\Autumn term\\North.rvx", L"101 Exit"}));
     EXPECT_EQ(menu.nextIndex, 3u);
 
     // Again with another list: the names before are replaced, not added to.
     list.Remove(1);
     menu.Update(list);
-    EXPECT_EQ(menu.Items(), (std::vector<std::wstring>{L"100 Open", L"57620 &1 C:\\A.rvx", L"101 Exit"}));
+    EXPECT_EQ(menu.Items(), (std::vector<std::wstring>{L"100 Open", L"57620 &1 C:\\A&&B.rvx", L"101 Exit"}));
 
     // Empty, the command's item comes back with its own text, grayed.
     list.Remove(0);
