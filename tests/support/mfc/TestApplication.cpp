@@ -31,6 +31,8 @@ TestApplication::~TestApplication()
         }
     if (IsWindow(m_mainWindow))
         DestroyWindow(m_mainWindow);
+    // The thread's idle work frees the temporary objects that the run made, as its loop would.
+    m_application->OnIdle(1);
 }
 
 CMultiDocTemplate& TestApplication::AddTemplate(
