@@ -63,17 +63,9 @@ CFrameWnd::~CFrameWnd()
 
 BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateContext* context)
 {
-    const LPCTSTR resource = MAKEINTRESOURCE(static_cast<WORD>(resourceId));
-    const LPCTSTR className = FrameClassOf(resourceId);
+    const LPCTSTR className = LoadFrameResources(resourceId);
     if (className == nullptr)
         return FALSE;
-    if (m_strTitle.IsEmpty())
-        if (const CWinApp* const application = AfxGetApp())
-            m_strTitle = application->m_strAppName;
-    if (m_hMenuDefault == nullptr)
-        m_hMenuBar = m_hMenuDefault = LoadMenuW(nullptr, resource);
-    if (m_hAccelTable == nullptr)
-        m_hAccelTable = LoadAcceleratorsW(nullptr, resource);
     m_bLoading = TRUE;
     // Placed and sized by PreCreateWindow, or later by the frame's owner.
     const BOOL made = CreateEx(0, className, m_strTitle, style, 0, 0, 0, 0, parent != nullptr ? parent->m_hWnd : nullptr, nullptr, context);
@@ -83,6 +75,19 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateCon
     if (context == nullptr)
         SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);
     return TRUE;
+}
+
+LPCTSTR CFrameWnd::LoadFrameResources(UINT resourceId)
+{
+    const LPCTSTR resource = MAKEINTRESOURCE(static_cast<WORD>(resourceId));
+    if (m_strTitle.IsEmpty())
+        if (const CWinApp* const application = AfxGetApp())
+            m_strTitle = application->m_strAppName;
+    if (m_hMenuDefault == nullptr)
+        m_hMenuBar = m_hMenuDefault = LoadMenuW(nullptr, resource);
+    if (m_hAccelTable == nullptr)
+        m_hAccelTable = LoadAcceleratorsW(nullptr, resource);
+    return FrameClassOf(resourceId);
 }
 
 BOOL CFrameWnd::SetMenu(CMenu* menu)
@@ -212,12 +217,16 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* message)
 
 BOOL CFrameWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
 {
-    if (m_pViewActive != nullptr && m_pViewActive->OnCmdMsg(id, code, extra, handlerInfo))
-        return TRUE;
-    if (CWnd::OnCmdMsg(id, code, extra, handlerInfo))
+    if (RouteToViewAndFrame(id, code, extra, handlerInfo))
         return TRUE;
     CWinApp* const application = AfxGetApp();
     return application != nullptr && application->OnCmdMsg(id, code, extra, handlerInfo);
+}
+
+BOOL CFrameWnd::RouteToViewAndFrame(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    return (m_pViewActive != nullptr && m_pViewActive->OnCmdMsg(id, code, extra, handlerInfo)) ||
+           CWnd::OnCmdMsg(id, code, extra, handlerInfo);
 }
 
 void CFrameWnd::PostNcDestroy()
@@ -245,8 +254,12 @@ CWnd* CFrameWnd::CreateView(CCreateContext* context, UINT id)
 
 int CFrameWnd::OnCreate(CREATESTRUCT* creation)
 {
-    if (CWnd::OnCreate(creation) == -1 ||
-        !OnCreateClient(creation, static_cast<CCreateContext*>(creation->lpCreateParams)))
+    return OnCreateHelper(creation, static_cast<CCreateContext*>(creation->lpCreateParams));
+}
+
+int CFrameWnd::OnCreateHelper(CREATESTRUCT* creation, CCreateContext* context)
+{
+    if (CWnd::OnCreate(creation) == -1 || !OnCreateClient(creation, context))
         return -1;
     RecalcLayout();
     return 0;

@@ -93,6 +93,14 @@ protected:
     // A view of the context's class inside the frame with the id; null when it cannot be made.
     CWnd* CreateView(CCreateContext* context, UINT id = AFX_IDW_PANE_FIRST);
 
+    // The resource's menu and accelerators, the title; the window class of the resource's icon,
+    // null when it cannot be registered.
+    LPCTSTR LoadFrameResources(UINT resourceId);
+    // The view, the frame itself: what a frame offers a command to before the application.
+    BOOL RouteToViewAndFrame(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo);
+    // The client of the creation's context, and the first layout.
+    int OnCreateHelper(CREATESTRUCT* creation, CCreateContext* context);
+
     int OnCreate(CREATESTRUCT* creation);
     void OnSize(UINT type, int cx, int cy);
     void OnClose();
@@ -101,6 +109,7 @@ protected:
     LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM);
 
     CString m_strTitle;
+    BOOL m_bLoading = FALSE;  // a frame that fails to load is left to its maker
 
     DECLARE_MESSAGE_MAP()
 
@@ -110,6 +119,5 @@ private:
     CView* m_pViewActive = nullptr;
     UINT m_nIdleFlags = 0;
     BOOL m_bInRecalcLayout = FALSE;
-    BOOL m_bLoading = FALSE;  // a frame that fails to load is left to its maker
     HMENU m_hMenuBar = nullptr;
 };

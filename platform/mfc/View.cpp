@@ -96,8 +96,10 @@ int CView::OnCreate(CREATESTRUCT* creation)
 
 void CView::OnDestroy()
 {
-    if (CFrameWnd* const frame = GetParentFrame(); frame != nullptr && frame->GetActiveView() == this)
-        frame->SetActiveView(nullptr);
+    // A multi-document frame shares its active child's view.
+    for (CFrameWnd* frame = GetParentFrame(); frame != nullptr; frame = frame->GetParentFrame())
+        if (frame->GetActiveView() == this)
+            frame->SetActiveView(nullptr);
     CWnd::OnDestroy();
 }
 

@@ -30,6 +30,7 @@
 #include "platform/win/Thread.h"
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 #include <utility>
 
@@ -148,10 +149,17 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
         SetLastError(ERROR_CANCELLED);
         return FALSE;
     }
+    return MakeAttached([&] {
+        return ::CreateWindowEx(creation.dwExStyle, creation.lpszClass, creation.lpszName,
+            static_cast<DWORD>(creation.style), creation.x, creation.y, creation.cx, creation.cy, creation.hwndParent,
+            creation.hMenu, nullptr, creation.lpCreateParams);
+    });
+}
+
+BOOL CWnd::MakeAttached(const std::function<HWND()>& make)
+{
     CWnd* const outer = std::exchange(t_creating, this);
-    const HWND window = ::CreateWindowEx(creation.dwExStyle, creation.lpszClass, creation.lpszName,
-        static_cast<DWORD>(creation.style), creation.x, creation.y, creation.cx, creation.cy, creation.hwndParent,
-        creation.hMenu, nullptr, creation.lpCreateParams);
+    const HWND window = make();
     t_creating = outer;
     if (window != nullptr && m_hWnd != window) {
         // A class of another procedure: the window would never reach the object.

@@ -31,6 +31,8 @@
 #include "platform/ui/WindowTree.h"
 #include "platform/ui/WindowTypes.h"
 
+#include <functional>
+
 class CDC;
 class CFont;
 class CFrameWnd;
@@ -210,6 +212,9 @@ protected:
     // Runs before the window is made, and may change the request; FALSE refuses the window. The
     // base names the framework's own class when none is named.
     virtual BOOL PreCreateWindow(CREATESTRUCT& creation);
+    // Makes the window through the call, the object attached at its first message: the window must
+    // be of a class of the framework's procedure (ERROR_INVALID_PARAMETER, and no window, otherwise).
+    BOOL MakeAttached(const std::function<HWND()>& make);
     // Runs as the object is attached: while its window is made, or before it subclasses one.
     virtual void PreSubclassWindow();
     // Where the object keeps the procedure that its default handling calls; a class may keep it

@@ -4,6 +4,7 @@
 #include "platform/ui/AtomTable.h"
 #include "platform/ui/CopyToBuffer.h"
 #include "platform/ui/DialogManager.h"
+#include "platform/ui/MdiClient.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/NoCaseLess.h"
@@ -20,7 +21,7 @@ struct Classes {
 };
 
 // The classes that every process has: the dialog class, whose copies programs register under
-// names of their own.
+// names of their own, and the multi-document client.
 Classes* WithSystemClasses(Classes* classes)
 {
     WNDCLASSEX dialog;
@@ -30,6 +31,13 @@ Classes* WithSystemClasses(Classes* classes)
     dialog.lpszClassName = kDialogClassName;
     AtomTable::Add(kDialogClassName);
     classes->byName.emplace(kDialogClassName, std::make_shared<WindowClass>(dialog));
+    WNDCLASSEX mdiClient;
+    mdiClient.lpfnWndProc = &MdiClientProc;
+    // The system colours here have no workspace colour of their own: the shadow stands in.
+    mdiClient.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<ULONG_PTR>(COLOR_BTNSHADOW + 1));
+    mdiClient.lpszClassName = kMdiClientClassName;
+    AtomTable::Add(kMdiClientClassName);
+    classes->byName.emplace(kMdiClientClassName, std::make_shared<WindowClass>(mdiClient));
     return classes;
 }
 

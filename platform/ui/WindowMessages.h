@@ -34,6 +34,8 @@ inline constexpr UINT WM_SETTINGCHANGE = 0x001A;
 inline constexpr UINT WM_CANCELMODE = 0x001F;
 inline constexpr UINT WM_SETCURSOR = 0x0020;
 inline constexpr UINT WM_MOUSEACTIVATE = 0x0021;
+// To a child window of a multi-document client as it is activated.
+inline constexpr UINT WM_CHILDACTIVATE = 0x0022;
 // lParam: the MINMAXINFO to fill (WindowPlacement.h).
 inline constexpr UINT WM_GETMINMAXINFO = 0x0024;
 // wParam: the control, or TRUE in lParam's low word and wParam the control itself; otherwise
