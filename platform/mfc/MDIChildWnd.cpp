@@ -8,6 +8,7 @@
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowState.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
 
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
@@ -82,7 +83,8 @@ void CMDIChildWnd::MDIDestroy()
 
 void CMDIChildWnd::ActivateFrame(int showCommand)
 {
-    if (!IsWindowVisible())
+    // Its frame may be hidden still: its own style tells.
+    if ((GetStyle() & WS_VISIBLE) == 0)
         ShowWindow(SW_SHOW);
     MDIActivate();
     if (showCommand == SW_SHOWMAXIMIZED)

@@ -9,6 +9,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowTree.h"
+#include "tests/support/mfc/RoutedTargets.h"
 #include "tests/support/mfc/TestApplication.h"
 #include "tests/support/mfc/TestDocument.h"
 
@@ -186,27 +187,6 @@ TEST_F(DocTemplateTest, TheFramesTitleNamesTheDocumentBeforeTheApplicationOnlyWi
     plain->DestroyWindow();
 }
 
-// Each class of the family takes the commands from 101 up to its own last one, and notes it, so
-// that each id finds the first of them in the order of the routing.
-#define ROUTED_CLASS(name, base, who, lastId)                                        \
-    class name : public base {                                                       \
-        DECLARE_DYNCREATE(name)                                                      \
-                                                                                     \
-    protected:                                                                       \
-        void OnRouted(UINT id) { DocumentLog().push_back(who " " + std::to_string(id)); } \
-        void OnUpdateRouted(CCmdUI* update)                                          \
-        {                                                                            \
-            DocumentLog().push_back(who " update " + std::to_string(update->m_nID)); \
-        }                                                                            \
-                                                                                     \
-        DECLARE_MESSAGE_MAP()                                                        \
-    };                                                                               \
-    IMPLEMENT_DYNCREATE(name, base)                                                  \
-    BEGIN_MESSAGE_MAP(name, base)                                                    \
-        ON_COMMAND_RANGE(101, lastId, &name::OnRouted)                               \
-        ON_UPDATE_COMMAND_UI_RANGE(101, lastId, &name::OnUpdateRouted)               \
-    END_MESSAGE_MAP()
-
 ROUTED_CLASS(CRoutedView, CTestView, "view", 101)
 ROUTED_CLASS(CRoutedDocument, CTestDocument, "document", 102)
 ROUTED_CLASS(CRoutedFrame, CTestFrame, "frame", 104)
@@ -228,25 +208,6 @@ protected:
 BEGIN_MESSAGE_MAP(CRoutedTemplate, CMultiDocTemplate)
     ON_COMMAND_RANGE(101, 103, &CRoutedTemplate::OnRouted)
     ON_UPDATE_COMMAND_UI_RANGE(101, 103, &CRoutedTemplate::OnUpdateRouted)
-END_MESSAGE_MAP()
-
-class CRoutedApp : public CWinApp {
-public:
-    CRoutedApp() : CWinApp(L"App") {}
-
-protected:
-    void OnRouted(UINT id) { DocumentLog().push_back("application " + std::to_string(id)); }
-    void OnUpdateRouted(CCmdUI* update)
-    {
-        DocumentLog().push_back("application update " + std::to_string(update->m_nID));
-    }
-
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CRoutedApp, CWinApp)
-    ON_COMMAND_RANGE(101, 105, &CRoutedApp::OnRouted)
-    ON_UPDATE_COMMAND_UI_RANGE(101, 105, &CRoutedApp::OnUpdateRouted)
 END_MESSAGE_MAP()
 
 TEST_F(DocTemplateTest, AFramesCommandsReachItsViewDocumentTemplateItselfAndTheApplicationInThatOrder)

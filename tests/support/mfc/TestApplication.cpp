@@ -5,10 +5,10 @@
 #include "platform/ui/WindowLifetime.h"
 #include "tests/support/mfc/TestDocument.h"
 
-TestApplication::TestApplication(std::unique_ptr<CWinApp> application)
+TestApplication::TestApplication(std::unique_ptr<CWinApp> application, const CRuntimeClass* mainFrameClass)
     : m_environment{{"VANTOR_HOME", m_home.Path().c_str()}}
     , m_application(application != nullptr ? std::move(application) : std::make_unique<CWinApp>(L"App"))
-    , m_mainFrame(new CFrameWnd)
+    , m_mainFrame(static_cast<CFrameWnd*>(mainFrameClass->CreateObject()))
 {
     m_application->SetRegistryKey(L"Merova");
     if (!m_mainFrame->LoadFrame(128, WS_OVERLAPPEDWINDOW)) {

@@ -14,8 +14,9 @@
 
 class TestApplication {
 public:
-    // A plain application named "App" when none is given.
-    explicit TestApplication(std::unique_ptr<CWinApp> application = nullptr);
+    // A plain application named "App" when none is given; the main frame of the class given.
+    explicit TestApplication(
+        std::unique_ptr<CWinApp> application = nullptr, const CRuntimeClass* mainFrameClass = RUNTIME_CLASS(CFrameWnd));
     ~TestApplication();
     TestApplication(const TestApplication&) = delete;
     TestApplication& operator=(const TestApplication&) = delete;

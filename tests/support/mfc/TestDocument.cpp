@@ -1,16 +1,22 @@
 #include "tests/support/mfc/TestDocument.h"
 
 #include <sstream>
+#include <string>
 
 IMPLEMENT_DYNCREATE(CTestDocument, CDocument)
 IMPLEMENT_DYNCREATE(CTestView, CView)
 IMPLEMENT_DYNCREATE(CTestFrame, CFrameWnd)
+IMPLEMENT_DYNCREATE(CTestChildFrame, CMDIChildWnd)
 
 BEGIN_MESSAGE_MAP(CTestView, CView)
     ON_WM_CREATE()
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CTestFrame, CFrameWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(CTestChildFrame, CMDIChildWnd)
     ON_WM_CREATE()
 END_MESSAGE_MAP()
 
@@ -63,6 +69,18 @@ int CTestView::OnCreate(CREATESTRUCT* creation)
     return CView::OnCreate(creation);
 }
 
+namespace {
+
+// A frame's step, noted; then the step of its base.
+template <class Step>
+auto NoteFrameStep(const char* frame, const char* step, Step base)
+{
+    DocumentLog().push_back(std::string(frame) + " " + step);
+    return base();
+}
+
+}  // namespace
+
 CTestFrame::~CTestFrame()
 {
     DocumentLog().push_back("frame gone");
@@ -70,20 +88,40 @@ CTestFrame::~CTestFrame()
 
 BOOL CTestFrame::PreCreateWindow(CREATESTRUCT& creation)
 {
-    DocumentLog().push_back("frame PreCreateWindow");
     creation.cx = 400;
     creation.cy = 300;
-    return CFrameWnd::PreCreateWindow(creation);
+    return NoteFrameStep("frame", "PreCreateWindow", [&] { return CFrameWnd::PreCreateWindow(creation); });
 }
 
 BOOL CTestFrame::OnCreateClient(CREATESTRUCT* creation, CCreateContext* context)
 {
-    DocumentLog().push_back("frame OnCreateClient");
-    return CFrameWnd::OnCreateClient(creation, context);
+    return NoteFrameStep("frame", "OnCreateClient", [&] { return CFrameWnd::OnCreateClient(creation, context); });
 }
 
 int CTestFrame::OnCreate(CREATESTRUCT* creation)
 {
-    DocumentLog().push_back("frame OnCreate");
-    return CFrameWnd::OnCreate(creation);
+    return NoteFrameStep("frame", "OnCreate", [&] { return CFrameWnd::OnCreate(creation); });
+}
+
+CTestChildFrame::~CTestChildFrame()
+{
+    DocumentLog().push_back("child frame gone");
+}
+
+BOOL CTestChildFrame::PreCreateWindow(CREATESTRUCT& creation)
+{
+    creation.cx = 200;
+    creation.cy = 150;
+    return NoteFrameStep("child frame", "PreCreateWindow", [&] { return CMDIChildWnd::PreCreateWindow(creation); });
+}
+
+BOOL CTestChildFrame::OnCreateClient(CREATESTRUCT* creation, CCreateContext* context)
+{
+    return NoteFrameStep(
+        "child frame", "OnCreateClient", [&] { return CMDIChildWnd::OnCreateClient(creation, context); });
+}
+
+int CTestChildFrame::OnCreate(CREATESTRUCT* creation)
+{
+    return NoteFrameStep("child frame", "OnCreate", [&] { return CMDIChildWnd::OnCreate(creation); });
 }

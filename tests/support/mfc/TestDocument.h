@@ -1,11 +1,12 @@
 #pragma once
-// A small document, view and frame of the kind that a document template makes, dynamically
-// creatable as the program's are. Each notes its steps in the calling thread's log: the document
+// A small document, view and frame (a plain one and a multi-document child) of the kind that a
+// document template makes, dynamically creatable as the program's are. Each notes its steps in the calling thread's log: the document
 // made, new and gone; the frame's creation steps and its going; the view's creation (with its
 // control id), first update, activation and going.
 
 #include "platform/mfc/Document.h"
 #include "platform/mfc/FrameWnd.h"
+#include "platform/mfc/MDIChildWnd.h"
 #include "platform/mfc/View.h"
 
 #include <string>
@@ -50,6 +51,23 @@ public:
 
 protected:
     CTestFrame() = default;
+
+    BOOL PreCreateWindow(CREATESTRUCT& creation) override;
+    BOOL OnCreateClient(CREATESTRUCT* creation, CCreateContext* context) override;
+    int OnCreate(CREATESTRUCT* creation);
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// The same steps, noted as "child frame ...".
+class CTestChildFrame : public CMDIChildWnd {
+    DECLARE_DYNCREATE(CTestChildFrame)
+
+public:
+    ~CTestChildFrame() override;
+
+protected:
+    CTestChildFrame() = default;
 
     BOOL PreCreateWindow(CREATESTRUCT& creation) override;
     BOOL OnCreateClient(CREATESTRUCT* creation, CCreateContext* context) override;
