@@ -29,12 +29,14 @@ CDocTemplate::~CDocTemplate()
 
 void CDocTemplate::AddDocument(CDocument* document)
 {
+    const std::lock_guard lock(m_docListLock);
     m_docList.AddTail(document);
     document->m_pDocTemplate = this;
 }
 
 void CDocTemplate::RemoveDocument(CDocument* document)
 {
+    const std::lock_guard lock(m_docListLock);
     if (const POSITION position = m_docList.Find(document); position != nullptr)
         m_docList.RemoveAt(position);
     document->m_pDocTemplate = nullptr;

@@ -8,6 +8,8 @@
 #include "platform/mfc/CmdTarget.h"
 #include "platform/mfc/List.h"
 
+#include <mutex>
+
 class CDocument;
 class CFrameWnd;
 
@@ -21,8 +23,10 @@ public:
     CDocTemplate(const CDocTemplate&) = delete;
     CDocTemplate& operator=(const CDocTemplate&) = delete;
 
+    // Documents come and go on the threads that show them: one at a time.
     virtual void AddDocument(CDocument* document);
     virtual void RemoveDocument(CDocument* document);
+    // The walk is for the thread that holds the documents while no other adds or removes any.
     POSITION GetFirstDocPosition() const { return m_docList.GetHeadPosition(); }
     CDocument* GetNextDoc(POSITION& position) const { return static_cast<CDocument*>(m_docList.GetNext(position)); }
 
@@ -50,6 +54,7 @@ protected:
         const CRuntimeClass* viewClass);
 
     CPtrList m_docList;
+    std::mutex m_docListLock;
 };
 
 class CMultiDocTemplate : public CDocTemplate {

@@ -53,6 +53,14 @@ BOOL CMDIChildWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreate
     return made;
 }
 
+BOOL CMDIChildWnd::DestroyWindow()
+{
+    if (m_hWnd == nullptr)
+        return FALSE;
+    MDIDestroy();
+    return TRUE;
+}
+
 CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const
 {
     const HWND client = ::GetParent(m_hWnd);

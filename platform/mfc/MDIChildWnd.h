@@ -16,6 +16,9 @@ public:
     BOOL LoadFrame(UINT resourceId, DWORD style = WS_CHILD | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
         CWnd* parent = nullptr, CCreateContext* context = nullptr) override;
 
+    // Through the client (WM_MDIDESTROY), which activates the next child first.
+    BOOL DestroyWindow() override;
+
     CMDIFrameWnd* GetMDIFrame() const;
     void MDIActivate();
     void MDIMaximize();

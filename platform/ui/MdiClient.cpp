@@ -168,8 +168,12 @@ void Forget(HWND client, HWND child)
     const HWND next = state->active == child ? Neighbour(client, *state, child, false) : nullptr;
     state->children.erase(std::find(state->children.begin(), state->children.end(), child));
     state->normal.erase(child);
-    if (state->active != child)
+    // A client that is going activates none of the children going with it.
+    if (state->active != child || state->destroying) {
+        if (state->active == child)
+            state->active = nullptr;
         return;
+    }
     const bool maximized = state->maximized;
     state->active = nullptr;
     state->maximized = false;

@@ -6,12 +6,16 @@
 #include "platform/mfc/View.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/ui/MdiClient.h"
+#include "platform/ui/PostMessage.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "platform/win/Event.h"
+#include "platform/win/KernelObject.h"
+#include "platform/win/Wait.h"
 #include "tests/support/mfc/RoutedTargets.h"
 #include "tests/support/mfc/TestApplication.h"
 #include "tests/support/mfc/TestDocument.h"
@@ -19,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -120,6 +125,133 @@ TEST(MDIFrameWndRouting, ACommandReachesTheActiveChildsViewTheChildFrameTheFrame
         EXPECT_EQ(DocumentLog(), (Log{row.who + " update " + id, row.who + " " + id}));
     }
     DocumentLog().clear();
+}
+
+}  // namespace mdi_frame_wnd_test
+
+namespace mdi_frame_wnd_test {
+
+// The program's form of the client: made by the frame itself, and subclassed by an object that
+// notes the client's MDI messages around their default handling.
+class CNotingClient : public CWnd {
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        const char* const name = message == WM_MDICREATE ? "WM_MDICREATE" : message == WM_MDIDESTROY ? "WM_MDIDESTROY" : nullptr;
+        if (name != nullptr)
+            DocumentLog().push_back(std::string("client ") + name);
+        const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
+        if (name != nullptr)
+            DocumentLog().push_back(std::string("client ") + name + " done");
+        return result;
+    }
+};
+
+class COwnClientFrame : public CMDIFrameWnd {
+    DECLARE_DYNCREATE(COwnClientFrame)
+
+public:
+    BOOL CreateClient(CREATESTRUCT* creation, CMenu*) override
+    {
+        CLIENTCREATESTRUCT parameters;
+        parameters.idFirstChild = AFX_IDM_FIRST_MDICHILD;
+        m_hWndMDIClient = ::CreateWindowEx(0, L"mdiclient", nullptr,
+            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | MDIS_ALLCHILDSTYLES |
+                (static_cast<DWORD>(creation->style) & (WS_HSCROLL | WS_VSCROLL)),
+            0, 0, 0, 0, m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(AFX_IDW_PANE_FIRST)), nullptr,
+            &parameters);
+        return m_hWndMDIClient != nullptr && m_client.SubclassWindow(m_hWndMDIClient);
+    }
+
+    CNotingClient m_client;
+
+protected:
+    COwnClientFrame() = default;
+};
+
+IMPLEMENT_DYNCREATE(COwnClientFrame, CMDIFrameWnd)
+
+TEST(MDIFrameWndOwnClient, ASubclassedClientSeesTheChildrenMadeAndDestroyedAroundItsDefaultHandling)
+{
+    DocumentLog().clear();
+    TestApplication run(nullptr, RUNTIME_CLASS(COwnClientFrame));
+    run.AddTemplate(nullptr, RUNTIME_CLASS(CTestChildFrame));
+    CDocument* const document = run.App().OpenDocumentFile(nullptr);
+    ASSERT_NE(document, nullptr);
+    const Log& log = DocumentLog();
+    EXPECT_EQ(log.at(2), "child frame PreCreateWindow");
+    EXPECT_EQ(log.at(3), "client WM_MDICREATE");
+    EXPECT_NE(std::find(log.begin(), log.end(), "client WM_MDICREATE done"), log.end());
+
+    DocumentLog().clear();
+    TestApplication::FrameOf(document)->SendMessage(WM_CLOSE);
+    EXPECT_EQ(log.front(), "client WM_MDIDESTROY");
+    EXPECT_EQ(log.back(), "document gone");
+    EXPECT_NE(std::find(log.begin(), log.end(), "client WM_MDIDESTROY done"), log.end());
+    DocumentLog().clear();
+}
+
+// A document window's thread: a multi-document frame as its main window, showing a new document
+// of the application's template; it keeps its thread's log once its loop is over.
+class CDocumentThread : public CWinThread {
+public:
+    CDocumentThread() : m_ready(CreateEvent(nullptr, TRUE, FALSE, nullptr)) { m_bAutoDelete = FALSE; }
+    ~CDocumentThread() override { CloseHandle(m_ready); }
+
+    BOOL InitInstance() override
+    {
+        auto* const frame = static_cast<CMDIFrameWnd*>(RUNTIME_CLASS(CMDIFrameWnd)->CreateObject());
+        if (frame->LoadFrame(128, WS_OVERLAPPEDWINDOW)) {
+            m_pMainWnd = frame;
+            frameWindow = frame->m_hWnd;
+            opened = AfxGetApp()->OpenDocumentFile(nullptr) != nullptr;
+        } else {
+            delete frame;
+        }
+        SetEvent(m_ready);
+        return frameWindow != nullptr;
+    }
+    int ExitInstance() override
+    {
+        log = DocumentLog();
+        return CWinThread::ExitInstance();
+    }
+
+    bool Start() { return CreateThread() && WaitForSingleObject(m_ready, 10000) == WAIT_OBJECT_0 && opened; }
+    bool Ended() { return WaitForSingleObject(m_hThread, 10000) == WAIT_OBJECT_0; }
+
+    HWND frameWindow = nullptr;
+    bool opened = false;
+    Log log;
+
+private:
+    const HANDLE m_ready;
+};
+
+TEST(MDIFrameWndThreads, EachThreadsLoopEndsWithItsFrameAndItsDocumentGoesOnce)
+{
+    for (const bool firstFirst : {true, false}) {
+        SCOPED_TRACE(firstFirst ? "first closed first" : "second closed first");
+        TestApplication run;
+        run.AddTemplate(nullptr, RUNTIME_CLASS(CTestChildFrame));
+        CDocumentThread first;
+        CDocumentThread second;
+        ASSERT_TRUE(first.Start());
+        ASSERT_TRUE(second.Start());
+        CDocumentThread& closed = firstFirst ? first : second;
+        CDocumentThread& other = firstFirst ? second : first;
+
+        ASSERT_TRUE(PostMessage(closed.frameWindow, WM_CLOSE, 0, 0));
+        ASSERT_TRUE(closed.Ended());
+        EXPECT_TRUE(IsWindow(other.frameWindow));
+        ASSERT_TRUE(PostMessage(other.frameWindow, WM_CLOSE, 0, 0));
+        ASSERT_TRUE(other.Ended());
+
+        for (const CDocumentThread* thread : {&first, &second}) {
+            EXPECT_FALSE(IsWindow(thread->frameWindow));
+            EXPECT_EQ(std::count(thread->log.begin(), thread->log.end(), "document gone"), 1);
+        }
+    }
 }
 
 }  // namespace mdi_frame_wnd_test
