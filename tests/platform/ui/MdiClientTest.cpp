@@ -196,4 +196,29 @@ TEST_F(MdiClientTest, TheClientKeepsTheMenusAndAnswersNullForAChildItCannotMake)
     DestroyMenu(windowMenu);
 }
 
+TEST_F(MdiClientTest, AWindowOfAnotherThreadInsideTheClientPaintsTakesNoPartAndGoesWithTheClient)
+{
+    const HWND a = CreateChild("a");
+    const HWND b = CreateChild("b");
+    FilledWindow pageFill(RGB(10, 20, 30));
+    UiThread thread;
+    HWND page = nullptr;
+    thread.Run([&] {
+        page = pageFill.Create(m_client, WS_CHILD | WS_VISIBLE, RECT{0, 0, 50, 40});
+        SetWindowPos(page, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        DrainMessages();
+    });
+    ASSERT_NE(page, nullptr);
+    EXPECT_GT(pageFill.Paints(), 0);
+
+    EXPECT_EQ(Active(), b);
+    SendMessage(m_client, WM_MDINEXT, 0, 0);
+    EXPECT_EQ(Active(), a) << "the next child is the client's own, not the other thread's window";
+    SendMessage(m_client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(page), 0);
+    EXPECT_EQ(Active(), a);
+
+    DestroyWindow(m_frameWindow);
+    EXPECT_TRUE(Eventually([&] { return !IsWindow(page); }));
+}
+
 }  // namespace mdi_client_test
