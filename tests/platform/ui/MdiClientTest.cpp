@@ -44,8 +44,17 @@ std::string NameOf(WPARAM handle)
 // The lParam of the request that the last child made was given, as its WM_CREATE saw it.
 LPARAM g_lastRequestParam = 0;
 
+// Set, a child that goes asks its client for another child, as a window that reopens itself would.
+bool g_createWhileGoing = false;
+std::vector<LRESULT> g_madeWhileGoing;
+
 LRESULT ChildProcedure(HWND child, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_DESTROY && g_createWhileGoing) {
+        MDICREATESTRUCT request;
+        request.szClass = kChildClass;
+        g_madeWhileGoing.push_back(SendMessage(GetParent(child), WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&request)));
+    }
     const std::string self = NameOf(reinterpret_cast<WPARAM>(child));
     if (message == WM_CREATE)
         g_lastRequestParam =
@@ -194,6 +203,17 @@ TEST_F(MdiClientTest, TheClientKeepsTheMenusAndAnswersNullForAChildItCannotMake)
     EXPECT_EQ(SendMessage(m_client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&unknown)), 0);
     DestroyMenu(frameMenu);
     DestroyMenu(windowMenu);
+}
+
+TEST_F(MdiClientTest, AClientThatIsGoingMakesNoMoreChildren)
+{
+    CreateChild("a");
+    CreateChild("b");
+    g_createWhileGoing = true;
+    DestroyWindow(m_frameWindow);
+    g_createWhileGoing = false;
+    EXPECT_EQ(g_madeWhileGoing, (std::vector<LRESULT>{0, 0}));
+    g_madeWhileGoing.clear();
 }
 
 TEST_F(MdiClientTest, AWindowOfAnotherThreadInsideTheClientPaintsTakesNoPartAndGoesWithTheClient)
