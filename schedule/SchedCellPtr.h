@@ -77,6 +77,9 @@ public:
     // chain lets its first cell that can merge with the cell (under the options) take its range instead.
     void AddCell(const CSchedCell& cell, int options = 0);
     void AddCells(const CSchedCell* first, int options = 0);
+    // AddCells of the other's chain, which the other gives up: taken over whole, without copies, by a
+    // handle without a chain that does not merge when the other alone holds it in this handle's order.
+    void TakeCells(CSchedCellPtr&& other);
     // Each cell of the other chain merges into the first cell here that can take it, merging or not,
     // or is inserted.
     void MergeCells(const CSchedCellPtr& other);

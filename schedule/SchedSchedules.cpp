@@ -214,7 +214,7 @@ void CSchedSchedules::AppendOwnCells(CSchedCellPtr& result, const CDataObj& obj,
                                      bool includeBlocked, bool blockedOnly)
 {
     if (CSchedule* schedule = GetSchedule(obj, true); schedule != nullptr)
-        result.AddCells(schedule->GetCells(time, false, includeBlocked, blockedOnly).GetFirst());
+        result.TakeCells(schedule->GetCells(time, false, includeBlocked, blockedOnly));
 }
 
 int CSchedSchedules::GetDayCellCount(const CDataObj& obj, const CDataObj& day)
@@ -380,6 +380,7 @@ void CSchedSchedules::AppendOccupyingCells(CSchedCellPtr& result, CObj& obj, con
 CSchedCellPtr CSchedSchedules::GetCells(const CDataObj& obj, const CSchedTime& time, const CSchedCellQuery& query)
 {
     CUtilThreadSafeLock lock(m_lock.get());
+    const CSchedSourceDaysMemo memo;
     if (!obj.IsSet())
         return CSchedCellPtr();
     CSchedCellPtr result(nullptr, false);  // sorted, a cell reached twice kept twice

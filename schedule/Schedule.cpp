@@ -65,6 +65,28 @@ bool HoldsPlacedCell(const CSchedCellPtr& chain, const CSchedCell& cell)
     return false;
 }
 
+const CDataObjs& NoDays()
+{
+    static const CDataObjs none;
+    return none;
+}
+
+// Cutting the chain to the range would change nothing: each cell with a valid range lies within it, on
+// its day.
+bool LiesWithin(const CSchedCellPtr& chain, const CSchedTime& time)
+{
+    for (const CSchedCell* cell = chain.GetFirst(); cell != nullptr; cell = cell->m_next) {
+        const CSchedTime& own = cell->m_time;
+        if (!own.IsValid())
+            continue;
+        const bool afterStart = time.m_start == CSchedTime::kUnset || own.m_start >= time.m_start;
+        const bool beforeEnd = time.m_end == CSchedTime::kUnset || time.m_end == 0 || own.m_end <= time.m_end;
+        if (own.m_obj.m_pObj != time.m_obj.m_pObj || !afterStart || !beforeEnd)
+            return false;
+    }
+    return true;
+}
+
 // The cell's piece in the slot's window.
 CSchedCell PieceIn(const CSchedCell& cell, const CSchedSlot& slot)
 {
@@ -197,13 +219,17 @@ CSchedSlotCell* CSchedule::GetSlotCell(const CSchedSlot& slot, bool load, CSched
     return found != nullptr ? &found->ElementAt(place) : nullptr;
 }
 
-const CSchedSlotCell* CSchedule::FindSlotCell(const CSchedSlot& slot, bool load)
+const CSchedSlotCell* CSchedule::FindSlotCell(const CSchedSlot& slot, bool load, DayOfWalk* walk)
 {
     ++m_slotReads;
     const int place = PlaceOf(slot);
     if (place < 0)
         return nullptr;
+    if (walk != nullptr && walk->has_value())
+        return **walk != nullptr ? &(**walk)->GetAt(place) : nullptr;
     const CScheduleDay* found = m_days.GetDay(slot.m_day, false, load);
+    if (walk != nullptr)
+        *walk = found;
     return found != nullptr ? &found->GetAt(place) : nullptr;
 }
 
@@ -244,16 +270,31 @@ bool CSchedule::HasSlotOn(const CDataObj& day, bool orCells)
 
 CSchedCellPtr CSchedule::GetSlotChain(const CSchedSlot& slot, bool ownOnly, bool load)
 {
+    const CSchedSourceDaysMemo memo;
     CSchedCellPtr chain;
     const CSchedSlotCell* cell = FindSlotCell(slot, load);
+    const CDataObjs& sources = ShowsOthers(slot, cell, ownOnly) ? CSchedSourceDaysMemo::GetSourceDays(slot.m_day) : NoDays();
+    if (const CSchedCell* own = GetShownPieces(slot, cell, ownOnly, load, sources, chain))
+        chain.AddCells(own);
+    return chain;
+}
+
+bool CSchedule::ShowsOthers(const CSchedSlot& slot, const CSchedSlotCell* cell, bool ownOnly) const
+{
+    return PlaceOf(slot) >= 0 && !ownOnly && m_base == nullptr && (cell == nullptr || !cell->m_own);
+}
+
+const CSchedCell* CSchedule::GetShownPieces(const CSchedSlot& slot, const CSchedSlotCell* cell, bool ownOnly,
+                                            bool load, const CDataObjs& sources, CSchedCellPtr& shown)
+{
     const bool marked = cell != nullptr && cell->m_own;
     if (PlaceOf(slot) < 0 || (ownOnly && !marked))
-        return chain;
+        return nullptr;
     if (!ownOnly && !marked) {
-        if (m_base != nullptr)
-            return m_base->GetSlotChain(slot, ownOnly, load);
-        CSchedDocument* document = GetSchedDocument();
-        const CDataObjs sources = document != nullptr ? document->GetSourceDays(slot.m_day) : CDataObjs();
+        if (m_base != nullptr) {
+            shown = m_base->GetSlotChain(slot, ownOnly, load);
+            return nullptr;
+        }
         if (!sources.IsEmpty()) {
             const bool plainDay = slot.m_day.GetKind() == kKindDay;
             for (int i = 0; i < sources.GetCount(); ++i) {
@@ -263,16 +304,14 @@ CSchedCellPtr CSchedule::GetSlotChain(const CSchedSlot& slot, bool ownOnly, bool
                     CSchedCell copy(*piece);
                     if (plainDay)
                         copy.SetSource(source);
-                    chain.AddCell(copy);
+                    shown.AddCell(copy);
                 }
             }
-            chain.SetTimeObject(slot.m_day);
-            return chain;
+            shown.SetTimeObject(slot.m_day);
+            return nullptr;
         }
     }
-    if (cell != nullptr)
-        chain.AddCells(cell->m_cells);
-    return chain;
+    return cell != nullptr ? cell->m_cells : nullptr;
 }
 
 void CSchedule::Count(const CSchedSlot& slot, CScheduleDay& day, const CSchedSlotCell& cell, int sign)
@@ -497,17 +536,35 @@ bool CSchedule::UpdateCell(const CSchedCell& cell, bool force)
 
 CSchedCellPtr CSchedule::GetCells(const CSchedTime& time, bool ownOnly, bool includeBlocked, bool onlyBlocked)
 {
+    const CSchedSourceDaysMemo memo;
     CSchedCellPtr cells(nullptr, true);
+    const auto take = [&](const CSchedCell& cell) {
+        const bool blocked = cell.IsBlocked();
+        if (cell.m_time.Intersect(time).IsValid() && (blocked || !onlyBlocked) && (!blocked || includeBlocked))
+            cells.AddCell(cell);
+    };
+    const bool load = !onlyBlocked;
+    DayOfWalk walk;
+    // The day's source days, asked for at the first slot that shows them.
+    const CDataObjs* sources = nullptr;
     const CSchedSlot last = time.GetLastSlot();
     for (CSchedSlot slot = time.GetFirstSlot(); NotPast(slot, last); ++slot) {
-        const CSchedCellPtr chain = GetSlotChain(slot, ownOnly, !onlyBlocked);
-        for (const CSchedCell* cell = chain.GetFirst(); cell != nullptr; cell = cell->m_next) {
-            const bool blocked = cell->IsBlocked();
-            if (cell->m_time.Intersect(time).IsValid() && (blocked || !onlyBlocked) && (!blocked || includeBlocked))
-                cells.AddCell(*cell);
+        const CSchedSlotCell* cell = FindSlotCell(slot, load, &walk);
+        if (sources == nullptr && ShowsOthers(slot, cell, ownOnly))
+            sources = &CSchedSourceDaysMemo::GetSourceDays(slot.m_day);
+        CSchedCellPtr shown;
+        const CSchedCell* own = GetShownPieces(slot, cell, ownOnly, load, sources != nullptr ? *sources : NoDays(), shown);
+        // A lone piece is read where it lies; several are sorted first, as a slot's chain is.
+        if (own != nullptr && own->m_next == nullptr) {
+            take(*own);
+            continue;
         }
+        shown.AddCells(own);
+        for (const CSchedCell* piece = shown.GetFirst(); piece != nullptr; piece = piece->m_next)
+            take(*piece);
     }
-    cells.RestrictToFilter(CSchedFilter(time));
+    if (!LiesWithin(cells, time))
+        cells.RestrictToFilter(CSchedFilter(time));
     return cells;
 }
 

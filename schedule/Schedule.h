@@ -17,6 +17,7 @@
 #include "schedule/ScheduleDay.h"
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 class CDataObjs;
@@ -155,8 +156,16 @@ private:
     bool IsMainSet() const;
     // A slot of the day's record is its own, or holds cells too when asked.
     bool HasSlotOn(const CDataObj& day, bool orCells);
-    // The slot without making its day; null when missing.
-    const CSchedSlotCell* FindSlotCell(const CSchedSlot& slot, bool load);
+    // The record of the day a walk over one day's slots reads: looked up at its first slot only.
+    using DayOfWalk = std::optional<const CScheduleDay*>;
+    // The slot without making its day; null when missing. A walk passes its day's record along.
+    const CSchedSlotCell* FindSlotCell(const CSchedSlot& slot, bool load, DayOfWalk* walk = nullptr);
+    // The slot, of this record (null: none), shows the base schedule's pieces or its day's source days'.
+    bool ShowsOthers(const CSchedSlot& slot, const CSchedSlotCell* cell, bool ownOnly) const;
+    // The slot's own pieces, given its record, or null when it shows others: those of the base schedule
+    // or copies of those of the source days given, put into shown.
+    const CSchedCell* GetShownPieces(const CSchedSlot& slot, const CSchedSlotCell* cell, bool ownOnly, bool load,
+                                     const CDataObjs& sources, CSchedCellPtr& shown);
     // The slot's cells move the totals of the schedule and of the day, down (-1) or up (+1).
     void Count(const CSchedSlot& slot, CScheduleDay& day, const CSchedSlotCell& cell, int sign);
     void RecordSlot(const CSchedSlot& slot);
