@@ -287,31 +287,33 @@ bool CSchedule::ShowsOthers(const CSchedSlot& slot, const CSchedSlotCell* cell, 
 const CSchedCell* CSchedule::GetShownPieces(const CSchedSlot& slot, const CSchedSlotCell* cell, bool ownOnly,
                                             bool load, const CDataObjs& sources, CSchedCellPtr& shown)
 {
+    // The common cases first: the slot shows its own pieces, or none.
     const bool marked = cell != nullptr && cell->m_own;
-    if (PlaceOf(slot) < 0 || (ownOnly && !marked))
+    if (marked || (!ownOnly && m_base == nullptr && sources.IsEmpty()))
+        return cell != nullptr ? cell->m_cells : nullptr;
+    if (PlaceOf(slot) < 0 || ownOnly)
         return nullptr;
-    if (!ownOnly && !marked) {
-        if (m_base != nullptr) {
-            shown = m_base->GetSlotChain(slot, ownOnly, load);
-            return nullptr;
-        }
-        if (!sources.IsEmpty()) {
-            const bool plainDay = slot.m_day.GetKind() == kKindDay;
-            for (int i = 0; i < sources.GetCount(); ++i) {
-                const CDataObj& source = *sources.GetPtrAt(i);
-                for (const CSchedCell* piece = GetSlotCells(CSchedSlot(source, slot.m_slot), true); piece != nullptr;
-                     piece = piece->m_next) {
-                    CSchedCell copy(*piece);
-                    if (plainDay)
-                        copy.SetSource(source);
-                    shown.AddCell(copy);
-                }
-            }
-            shown.SetTimeObject(slot.m_day);
-            return nullptr;
+    if (m_base != nullptr)
+        shown = m_base->GetSlotChain(slot, ownOnly, load);
+    else
+        CopySourcePieces(slot, sources, shown);
+    return nullptr;
+}
+
+void CSchedule::CopySourcePieces(const CSchedSlot& slot, const CDataObjs& sources, CSchedCellPtr& shown)
+{
+    const bool plainDay = slot.m_day.GetKind() == kKindDay;
+    for (int i = 0; i < sources.GetCount(); ++i) {
+        const CDataObj& source = *sources.GetPtrAt(i);
+        for (const CSchedCell* piece = GetSlotCells(CSchedSlot(source, slot.m_slot), true); piece != nullptr;
+             piece = piece->m_next) {
+            CSchedCell copy(*piece);
+            if (plainDay)
+                copy.SetSource(source);
+            shown.AddCell(copy);
         }
     }
-    return cell != nullptr ? cell->m_cells : nullptr;
+    shown.SetTimeObject(slot.m_day);
 }
 
 void CSchedule::Count(const CSchedSlot& slot, CScheduleDay& day, const CSchedSlotCell& cell, int sign)
@@ -547,21 +549,23 @@ CSchedCellPtr CSchedule::GetCells(const CSchedTime& time, bool ownOnly, bool inc
     DayOfWalk walk;
     // The day's source days, asked for at the first slot that shows them.
     const CDataObjs* sources = nullptr;
+    CSchedCellPtr shown;
     const CSchedSlot last = time.GetLastSlot();
     for (CSchedSlot slot = time.GetFirstSlot(); NotPast(slot, last); ++slot) {
         const CSchedSlotCell* cell = FindSlotCell(slot, load, &walk);
         if (sources == nullptr && ShowsOthers(slot, cell, ownOnly))
             sources = &CSchedSourceDaysMemo::GetSourceDays(slot.m_day);
-        CSchedCellPtr shown;
         const CSchedCell* own = GetShownPieces(slot, cell, ownOnly, load, sources != nullptr ? *sources : NoDays(), shown);
         // A lone piece is read where it lies; several are sorted first, as a slot's chain is.
         if (own != nullptr && own->m_next == nullptr) {
             take(*own);
             continue;
         }
-        shown.AddCells(own);
+        if (own != nullptr)
+            shown.AddCells(own);
         for (const CSchedCell* piece = shown.GetFirst(); piece != nullptr; piece = piece->m_next)
             take(*piece);
+        shown.Release();
     }
     if (!LiesWithin(cells, time))
         cells.RestrictToFilter(CSchedFilter(time));

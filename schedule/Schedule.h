@@ -166,6 +166,8 @@ private:
     // or copies of those of the source days given, put into shown.
     const CSchedCell* GetShownPieces(const CSchedSlot& slot, const CSchedSlotCell* cell, bool ownOnly, bool load,
                                      const CDataObjs& sources, CSchedCellPtr& shown);
+    // Copies of the pieces of the slot's place on each source day, on the slot's day.
+    void CopySourcePieces(const CSchedSlot& slot, const CDataObjs& sources, CSchedCellPtr& shown);
     // The slot's cells move the totals of the schedule and of the day, down (-1) or up (+1).
     void Count(const CSchedSlot& slot, CScheduleDay& day, const CSchedSlotCell& cell, int sign);
     void RecordSlot(const CSchedSlot& slot);
