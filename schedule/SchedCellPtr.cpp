@@ -242,6 +242,15 @@ CSchedCell* CSchedCellPtr::CopyCells() const
     return CopyChainCells(GetFirst(), CDataObj(), false);
 }
 
+CSchedCell* CSchedCellPtr::DetachCells()
+{
+    if (GetShareCount() != 1)
+        return CopyCells();
+    CSchedCell* first = std::exchange(*m_holder, nullptr);
+    Release();
+    return first;
+}
+
 CSchedCell* CSchedCellPtr::CopyChainCells(const CSchedCell* first, const CDataObj& timeObj, bool onlyBlocked)
 {
     CSchedCell* copies = nullptr;

@@ -69,6 +69,8 @@ public:
     void SetCell(const CSchedCell& cell);
     // A chain of copies of every cell, in order, owned by the caller.
     CSchedCell* CopyCells() const;
+    // The same, the chain itself when no other handle shares it, which leaves this handle empty.
+    CSchedCell* DetachCells();
     // Copies of the chain's cells (only the blocked ones when asked) on the time object when it is set;
     // null when none is copied.
     static CSchedCell* CopyChainCells(const CSchedCell* first, const CDataObj& timeObj, bool onlyBlocked);

@@ -122,6 +122,7 @@ void CSchedSchedules::ForEachFilingTime(const CSchedCell& cell, const std::funct
 void CSchedSchedules::FileLesson(const CSchedCell& cell, bool add)
 {
     CUtilThreadSafeLock lock(m_lock.get());
+    const CSchedSourceDaysMemo memo;
     if (cell.IsBlocked()) {
         SetBlocked(add, cell.GetBlockedFor(), cell.m_time, cell.GetText(), cell.GetColor(), false);
         return;

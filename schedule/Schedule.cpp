@@ -332,7 +332,7 @@ void CSchedule::Count(const CSchedSlot& slot, CScheduleDay& day, const CSchedSlo
 
 void CSchedule::RecordSlot(const CSchedSlot& slot)
 {
-    if (m_base != nullptr)
+    if (m_base != nullptr || CObjUndoRecordingPause::IsActive())
         return;
     if (CObjUndoJournal* journal = GetCurrentUndo(); journal != nullptr)
         journal->RecordSlot(*this, slot);
@@ -340,7 +340,7 @@ void CSchedule::RecordSlot(const CSchedSlot& slot)
 
 void CSchedule::RecordRange(const CSchedTime& time)
 {
-    if (m_base != nullptr)
+    if (m_base != nullptr || CObjUndoRecordingPause::IsActive())
         return;
     if (CObjUndoJournal* journal = GetCurrentUndo(); journal != nullptr)
         journal->RecordRangeSlots(*this, time);
@@ -398,7 +398,7 @@ void CSchedule::AddSlotCells(const CSchedSlot& slot, const CSchedCell* first, bo
         chain.AddCell(*cell);
     }
     if (added)
-        SetSlotCells(slot, chain.CopyCells());
+        SetSlotCells(slot, chain.DetachCells());
 }
 
 void CSchedule::ClearSlot(const CSchedSlot& slot)
@@ -468,7 +468,7 @@ void CSchedule::StorePieces(const CSchedCell& cell, bool replacing)
         if (replacing)
             chain.RemoveCellTime(cell);
         chain.AddCell(PieceIn(cell, slot));
-        SetSlotCells(slot, chain.CopyCells());
+        SetSlotCells(slot, chain.DetachCells());
     }
 }
 
@@ -489,7 +489,7 @@ bool CSchedule::RewriteCellSlots(const CSchedCell& cell, Rewrite rewrite)
     for (CSchedSlot slot = cell.m_time.GetFirstSlot(); NotPast(slot, last); ++slot) {
         CSchedCellPtr chain = GetSlotChain(slot, false, load);
         if (!chain.IsEmpty() && rewrite(chain))
-            SetSlotCells(slot, chain.CopyCells());
+            SetSlotCells(slot, chain.DetachCells());
     }
     return true;
 }
