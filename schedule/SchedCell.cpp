@@ -239,18 +239,20 @@ CDataObjs CSchedCell::GetCoveredPeriods() const
 
 CDataObjs CSchedCell::GetObjects(int kind) const
 {
-    CDataObjs objects;
-    if (kind == kKindPeriod) {
-        objects = GetCoveredPeriods();
-    } else if (CObjActivity* activity = GetActivity(); activity != nullptr) {
-        objects = GetActivityObjects(*activity, kind);
-    } else {
+    const auto blocked = [this, kind] {
+        CDataObjs objects;
         const CDataObj blockedFor = GetBlockedFor();
         const int blockedKind = blockedFor.GetKind();
         const bool roomRole = (kind == kKindStartRoom || kind == kKindEndRoom) && blockedKind == kKindRoom;
         if (blockedFor.IsSet() && (blockedKind == kind || roomRole))
             objects.Add(blockedFor);
-    }
+        return objects;
+    };
+    // Made in place: a list that has no moves would otherwise be copied once more.
+    CObjActivity* activity = kind == kKindPeriod ? nullptr : GetActivity();
+    CDataObjs objects = kind == kKindPeriod ? GetCoveredPeriods()
+                        : activity != nullptr ? GetActivityObjects(*activity, kind)
+                                              : blocked();
     objects.SetFlags(1);
     return objects;
 }

@@ -464,6 +464,8 @@ void CSchedule::StorePieces(const CSchedCell& cell, bool replacing)
     const bool load = LoadsOnStore(cell);
     const CSchedSlot last = cell.m_time.GetLastSlot();
     for (CSchedSlot slot = cell.m_time.GetFirstSlot(); NotPast(slot, last); ++slot) {
+        // The day's record is made first: reading the chain and storing it then ask for the day once.
+        GetSlotCell(slot, false);
         CSchedCellPtr chain = GetSlotChain(slot, false, load);
         if (replacing)
             chain.RemoveCellTime(cell);
