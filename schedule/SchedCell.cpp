@@ -274,10 +274,20 @@ CDataObjs CSchedCell::GetObjects(int kind, int* count, int* index, CDataObj* ref
     return GetObjects(kind);
 }
 
+const CDataObjs* CSchedCell::FindResourceObjects(int kind) const
+{
+    const CObjActivity* activity = GetActivity();
+    if (activity == nullptr || !IsResourceKind(kind))
+        return nullptr;
+    return IsOpenKind(kind) ? FindChoices(kind) : &activity->GetRefs(kind);
+}
+
 CDataObjs CSchedCell::GetActivityObjects(CObjActivity& activity, int kind) const
 {
-    if (IsResourceKind(kind))
-        return IsOpenKind(kind) ? GetChoices(kind) : CDataObjs(activity.GetRefs(kind));
+    if (IsResourceKind(kind)) {
+        const CDataObjs* listed = FindResourceObjects(kind);
+        return listed != nullptr ? *listed : CDataObjs();
+    }
     switch (kind) {
     case kKindActivity:
         return CDataObjs(m_activity);
