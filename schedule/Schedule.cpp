@@ -270,9 +270,13 @@ bool CSchedule::HasSlotOn(const CDataObj& day, bool orCells)
 
 CSchedCellPtr CSchedule::GetSlotChain(const CSchedSlot& slot, bool ownOnly, bool load)
 {
+    return GetShownChain(slot, FindSlotCell(slot, load), ownOnly, load);
+}
+
+CSchedCellPtr CSchedule::GetShownChain(const CSchedSlot& slot, const CSchedSlotCell* cell, bool ownOnly, bool load)
+{
     const CSchedSourceDaysMemo memo;
     CSchedCellPtr chain;
-    const CSchedSlotCell* cell = FindSlotCell(slot, load);
     const CDataObjs& sources = ShowsOthers(slot, cell, ownOnly) ? CSchedSourceDaysMemo::GetSourceDays(slot.m_day) : NoDays();
     if (const CSchedCell* own = GetShownPieces(slot, cell, ownOnly, load, sources, chain))
         chain.AddCells(own);
@@ -368,15 +372,20 @@ void CSchedule::SetSlotCells(const CSchedSlot& slot, CSchedCell* first)
             first->DeleteChain();
         return;
     }
+    StoreSlotCells(slot, *day, *cell, first);
+}
+
+void CSchedule::StoreSlotCells(const CSchedSlot& slot, CScheduleDay& day, CSchedSlotCell& cell, CSchedCell* first)
+{
     RecordSlot(slot);
-    Count(slot, *day, *cell, -1);
-    cell->Clear();
+    Count(slot, day, cell, -1);
+    cell.Clear();
     if (MarksWrites(slot.m_day))
-        cell->m_own = true;
+        cell.m_own = true;
     if (first != nullptr)
         first->SetChainBlockedFor(m_obj);
-    cell->SetCells(first);
-    Count(slot, *day, *cell, +1);
+    cell.SetCells(first);
+    Count(slot, day, cell, +1);
 }
 
 void CSchedule::AddSlotCells(const CSchedSlot& slot, const CSchedCell* first, bool loading)
@@ -463,14 +472,18 @@ void CSchedule::StorePieces(const CSchedCell& cell, bool replacing)
     // pieces of the other window stay.
     const bool load = LoadsOnStore(cell);
     const CSchedSlot last = cell.m_time.GetLastSlot();
+    // The slots lie on the cell's day, whose record is made (and filled where the store reads it) and
+    // looked up once.
+    CScheduleDay* day = nullptr;
     for (CSchedSlot slot = cell.m_time.GetFirstSlot(); NotPast(slot, last); ++slot) {
-        // The day's record is made first: reading the chain and storing it then ask for the day once.
-        GetSlotCell(slot, false);
-        CSchedCellPtr chain = GetSlotChain(slot, false, load);
+        CSchedSlotCell* stored = day != nullptr ? &day->ElementAt(PlaceOf(slot)) : GetSlotCell(slot, load, &day);
+        if (stored == nullptr)
+            continue;
+        CSchedCellPtr chain = GetShownChain(slot, stored, false, load);
         if (replacing)
             chain.RemoveCellTime(cell);
         chain.AddCell(PieceIn(cell, slot));
-        SetSlotCells(slot, chain.DetachCells());
+        StoreSlotCells(slot, *day, *stored, chain.DetachCells());
     }
 }
 
