@@ -219,18 +219,25 @@ CSchedSlotCell* CSchedule::GetSlotCell(const CSchedSlot& slot, bool load, CSched
     return found != nullptr ? &found->ElementAt(place) : nullptr;
 }
 
-const CSchedSlotCell* CSchedule::FindSlotCell(const CSchedSlot& slot, bool load, DayOfWalk* walk)
+const CSchedSlotCell* CSchedule::FindSlotCell(const CSchedSlot& slot, bool load)
 {
     ++m_slotReads;
     const int place = PlaceOf(slot);
     if (place < 0)
         return nullptr;
-    if (walk != nullptr && walk->has_value())
-        return **walk != nullptr ? &(**walk)->GetAt(place) : nullptr;
     const CScheduleDay* found = m_days.GetDay(slot.m_day, false, load);
-    if (walk != nullptr)
-        *walk = found;
     return found != nullptr ? &found->GetAt(place) : nullptr;
+}
+
+const CSchedSlotCell* CSchedule::FindSlotCell(const CSchedSlot& slot, bool load, DayOfWalk& walk)
+{
+    ++m_slotReads;
+    const int place = PlaceOf(slot);
+    if (place < 0)
+        return nullptr;
+    if (!walk.has_value())
+        walk = m_days.GetDay(slot.m_day, false, load);
+    return *walk != nullptr ? &(*walk)->GetAt(place) : nullptr;
 }
 
 CSchedCell* CSchedule::GetSlotCells(const CSchedSlot& slot, bool load)
@@ -567,7 +574,7 @@ CSchedCellPtr CSchedule::GetCells(const CSchedTime& time, bool ownOnly, bool inc
     CSchedCellPtr shown;
     const CSchedSlot last = time.GetLastSlot();
     for (CSchedSlot slot = time.GetFirstSlot(); NotPast(slot, last); ++slot) {
-        const CSchedSlotCell* cell = FindSlotCell(slot, load, &walk);
+        const CSchedSlotCell* cell = FindSlotCell(slot, load, walk);
         if (sources == nullptr && ShowsOthers(slot, cell, ownOnly))
             sources = &CSchedSourceDaysMemo::GetSourceDays(slot.m_day);
         const CSchedCell* own = GetShownPieces(slot, cell, ownOnly, load, sources != nullptr ? *sources : NoDays(), shown);
