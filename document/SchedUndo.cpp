@@ -14,9 +14,9 @@
 #include "model/SchedTime.h"
 #include "model/ViewOperationCodes.h"
 #include "platform/win/Thread.h"
-#include "schedule/SchedBrowse.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/Schedule.h"
+#include "schedule/browse/SchedBrowse.h"
 
 #include <iterator>
 

@@ -5,7 +5,7 @@
 #include "foundation/data/DataObjs.h"
 #include "model/ObjActivity.h"
 #include "model/UndoChangeMasks.h"
-#include "schedule/SchedCellPtr.h"
+#include "schedule/cells/SchedCellPtr.h"
 
 #include <memory>
 

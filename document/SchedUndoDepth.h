@@ -16,11 +16,11 @@
 #include "model/SchedSlot.h"
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
-#include "schedule/SchedBrowse.h"
-#include "schedule/SchedCellPtr.h"
-#include "schedule/SchedObjectListConflicts.h"
-#include "schedule/SchedPropBrowse.h"
 #include "schedule/ScheduleDay.h"
+#include "schedule/browse/SchedBrowse.h"
+#include "schedule/browse/SchedPropBrowse.h"
+#include "schedule/cells/SchedCellPtr.h"
+#include "schedule/conflicts/SchedObjectListConflicts.h"
 
 #include <array>
 #include <map>

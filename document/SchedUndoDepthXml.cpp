@@ -17,10 +17,10 @@
 #include "model/institution/ObjSchoolServices.h"
 #include "model/seams/ObjInstitution.h"
 #include "model/seams/ObjUndoJournal.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedDocument.h"
 #include "schedule/SchedScheduleSet.h"
 #include "schedule/Schedule.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedDocument.h"
 #include "vocabulary/KeywordTables.h"
 
 #include <climits>

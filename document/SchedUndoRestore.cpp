@@ -17,10 +17,10 @@
 #include "model/UndoChangeMasks.h"
 #include "model/seams/ObjInstitution.h"
 #include "platform/win/TickCount.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedCellPtr.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/Schedule.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedCellPtr.h"
 
 #include <map>
 

@@ -6,7 +6,7 @@
 #include "model/ObjActivity.h"
 #include "model/SchedDay.h"
 #include "platform/win/Thread.h"
-#include "schedule/SchedConflictKinds.h"
+#include "schedule/conflicts/SchedConflictKinds.h"
 
 bool CSchedUndoVantorDoc::IsCommandEnabled(UINT command)
 {

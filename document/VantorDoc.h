@@ -28,14 +28,14 @@
 #include "platform/mfc/Map.h"
 #include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"
-#include "schedule/MoveAllDocument.h"
-#include "schedule/SchedCellLength.h"
-#include "schedule/SchedCellPtr.h"
 #include "schedule/SchedChanges.h"
-#include "schedule/SchedConflicts.h"
-#include "schedule/SchedDocument.h"
-#include "schedule/SchedLessons.h"
 #include "schedule/SchedSchedules.h"
+#include "schedule/bulk/MoveAllDocument.h"
+#include "schedule/cells/SchedCellLength.h"
+#include "schedule/cells/SchedCellPtr.h"
+#include "schedule/cells/SchedDocument.h"
+#include "schedule/cells/SchedLessons.h"
+#include "schedule/conflicts/SchedConflicts.h"
 
 #include <array>
 #include <atomic>

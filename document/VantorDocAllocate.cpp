@@ -14,10 +14,10 @@
 #include "model/SchedTimes.h"
 #include "model/institution/ObjSchool.h"
 #include "model/quantities/ObjQuantity.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedConflict.h"
-#include "schedule/SchedConflictKinds.h"
-#include "schedule/SchedObjectListConflicts.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/conflicts/SchedConflict.h"
+#include "schedule/conflicts/SchedConflictKinds.h"
+#include "schedule/conflicts/SchedObjectListConflicts.h"
 
 #include <algorithm>
 #include <array>

@@ -19,9 +19,9 @@
 #include "model/UndoChangeMasks.h"
 #include "model/ViewOperationCodes.h"
 #include "model/institution/ObjSchool.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedConflictKinds.h"
 #include "schedule/Schedule.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/conflicts/SchedConflictKinds.h"
 
 #include <algorithm>
 #include <array>

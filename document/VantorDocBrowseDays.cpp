@@ -8,8 +8,8 @@
 #include "model/SchedDay.h"
 #include "model/SchedFilter.h"
 #include "model/SchedTime.h"
-#include "schedule/SchedBrowse.h"
 #include "schedule/SchedSchedules.h"
+#include "schedule/browse/SchedBrowse.h"
 
 namespace {
 

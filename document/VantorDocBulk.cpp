@@ -9,8 +9,8 @@
 #include "foundation/data/DataStringID.h"
 #include "foundation/threads/UtilProgress.h"
 #include "model/institution/ObjSchool.h"
-#include "schedule/MoveAllSettings.h"
-#include "schedule/SchedPartsBulk.h"
+#include "schedule/bulk/MoveAllSettings.h"
+#include "schedule/bulk/SchedPartsBulk.h"
 
 namespace {
 

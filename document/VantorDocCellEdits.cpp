@@ -1,6 +1,6 @@
 #include "document/VantorDoc.h"
 
-#include "schedule/SchedCell.h"
+#include "schedule/cells/SchedCell.h"
 
 void CVantorDoc::EditPlacedCell(CSchedCell& cell, CSchedCellPtr* out, const std::function<void(CSchedCell&)>& change)
 {

@@ -5,10 +5,10 @@
 #include "model/ObjLesson.h"
 #include "model/ObjProperty.h"
 #include "model/SchedDay.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedLessonArray.h"
-#include "schedule/SchedLessons.h"
 #include "schedule/Schedule.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedLessonArray.h"
+#include "schedule/cells/SchedLessons.h"
 
 #include <algorithm>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "model/UndoChangeMasks.h"
 #include "model/institution/ObjSchool.h"
 #include "model/temporary/ListTempActivities.h"
-#include "schedule/SchedCell.h"
+#include "schedule/cells/SchedCell.h"
 
 #include <algorithm>
 

@@ -14,8 +14,8 @@
 #include "model/ViewOperationCodes.h"
 #include "model/institution/ObjSchool.h"
 #include "model/seams/ObjUndoJournal.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedCellPtr.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedCellPtr.h"
 
 #include <vector>
 

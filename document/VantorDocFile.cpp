@@ -30,7 +30,7 @@
 #include "platform/win/KernelObject.h"
 #include "platform/win/Thread.h"
 #include "platform/win/Wait.h"
-#include "schedule/SchedCell.h"
+#include "schedule/cells/SchedCell.h"
 
 #include <algorithm>
 #include <atomic>

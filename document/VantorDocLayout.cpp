@@ -6,10 +6,10 @@
 #include "model/SchedTimes.h"
 #include "model/collections/ObjsPlannedDays.h"
 #include "model/quantities/ObjQuantity.h"
-#include "schedule/SchedBrowse.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedLessonArray.h"
-#include "schedule/SchedLessons.h"
+#include "schedule/browse/SchedBrowse.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedLessonArray.h"
+#include "schedule/cells/SchedLessons.h"
 
 #include <algorithm>
 

@@ -12,10 +12,10 @@
 #include "model/collections/ObjsLessons.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/ui/MessageClock.h"
-#include "schedule/SchedBrowse.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedLessonArray.h"
-#include "schedule/SchedLessons.h"
+#include "schedule/browse/SchedBrowse.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedLessonArray.h"
+#include "schedule/cells/SchedLessons.h"
 
 #include <algorithm>
 

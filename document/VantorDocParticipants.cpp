@@ -11,8 +11,8 @@
 #include "model/ObjProperties.h"
 #include "model/ObjProperty.h"
 #include "model/institution/ObjSchool.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedCellEx.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedCellEx.h"
 
 #include <array>
 #include <functional>

@@ -12,11 +12,11 @@
 #include "model/collections/ObjsPlannedDays.h"
 #include "model/institution/ObjSchool.h"
 #include "model/temporary/ListTempActivities.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedConflict.h"
-#include "schedule/SchedConflictKinds.h"
-#include "schedule/SchedLessonArray.h"
-#include "schedule/SchedObjectListConflicts.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedLessonArray.h"
+#include "schedule/conflicts/SchedConflict.h"
+#include "schedule/conflicts/SchedConflictKinds.h"
+#include "schedule/conflicts/SchedObjectListConflicts.h"
 
 #include <algorithm>
 #include <vector>

@@ -17,7 +17,7 @@
 #include "model/institution/ObjSchool.h"
 #include "vocabulary/KindNames.h"
 #include "vocabulary/ProgramLanguage.h"
-#include "schedule/SchedCellPtr.h"
+#include "schedule/cells/SchedCellPtr.h"
 
 #include <memory>
 

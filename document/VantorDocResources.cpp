@@ -8,7 +8,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/threads/UtilProgressDelayed.h"
 #include "model/ObjActivity.h"
-#include "schedule/SchedCell.h"
+#include "schedule/cells/SchedCell.h"
 
 #include <unordered_set>
 

@@ -6,7 +6,7 @@
 #include "model/SchedDay.h"
 #include "model/collections/ObjsPlannedDays.h"
 #include "model/institution/ObjSchool.h"
-#include "schedule/SchedCell.h"
+#include "schedule/cells/SchedCell.h"
 
 #include <algorithm>
 

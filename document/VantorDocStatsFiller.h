@@ -2,7 +2,7 @@
 // The document's filler of cell statistics, which the schedules reach through the document seam: it
 // hands each request to the document that owns it.
 
-#include "schedule/SchedCellStats.h"
+#include "schedule/cells/SchedCellStats.h"
 
 class CVantorDoc;
 

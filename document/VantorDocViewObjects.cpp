@@ -3,8 +3,8 @@
 #include "foundation/data/ObjKinds.h"
 #include "model/Obj.h"
 #include "model/ObjActivity.h"
-#include "schedule/SchedBrowse.h"
-#include "schedule/SchedCell.h"
+#include "schedule/browse/SchedBrowse.h"
+#include "schedule/cells/SchedCell.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
-#include "schedule/SchedPartsBulk.h"
+#include "schedule/bulk/SchedPartsBulk.h"
 
 class CMoveAllSettings;
 class CVantorFileDesc;

@@ -1,11 +1,27 @@
 #pragma once
-// A compiled constraint kind as the groups read it: its type code (0 the scheduling kind), the scope
-// its values are computed over, whether it measures days with breaks and blocked periods cut out,
-// and which limit it watches.
+// A compiled constraint kind: it turns a group's pattern into values, item by item, by the scope it
+// is computed over, and keeps a memo of every pattern's value in trees of bit patterns that the
+// position enumeration walks. A kind overrides its measure and builds its memo in its constructor;
+// the memo is only read afterwards, so every worker may share it. Its type code 0 is the scheduling
+// kind.
 
-class CAutoEngine;
+#include "engine/AutoBitTree.h"
+#include "engine/AutoCompiled.h"
+#include "platform/mfc/String.h"
 
-class CAutoConstraint {
+#include <cstdint>
+#include <map>
+#include <memory>
+
+class CAutoBitPattern;
+class CAutoBitTreeWalker;
+class CAutoLesPattern;
+class CAutoPattern;
+class CAutoSlotGrid;
+class CAutoValueArray;
+class CConstraint;
+
+class CAutoConstraint : public CAutoCompiledConstraint {
 public:
     enum Scope : int {
         kScopeCells = 2,
@@ -17,22 +33,65 @@ public:
         kScopeSlotNamePattern = 128,
         kScopeNone = 256,
     };
+    // A memo over wider patterns would take 2 to the width of measures and trees.
+    static constexpr int kMostMemoBits = 20;
+    static constexpr int kNoValue = 32000;
+    // Item key -1: patterns measured without an item.
+    using Memo = std::map<int, std::map<int, std::unique_ptr<CAutoBitTree>>>;
 
-    CAutoConstraint(CAutoEngine* engine, int typeCode, int scope, int dayCompression, int side)
-        : m_pEngine(engine), m_typeCode(typeCode), m_scope(scope), m_dayCompression(dayCompression), m_side(side)
-    {
-    }
+    CAutoConstraint(const CAutoSlotGrid* grid, int typeCode, int scope, int dayCompression, int side);
     CAutoConstraint(const CAutoConstraint&) = delete;
     CAutoConstraint& operator=(const CAutoConstraint&) = delete;
-    virtual ~CAutoConstraint() = default;
+    virtual ~CAutoConstraint();
+
+    // The values of the pattern (none: the items as they start), the datum handed to the measures.
+    void ComputeValues(CAutoValueArray& out, const CAutoPattern* pattern, int datum) const;
+    virtual int MeasurePeriodPattern(const CAutoBitPattern& pattern, int datum) const;
+    virtual int MeasureDayPattern(const CAutoBitPattern& pattern, int datum) const;
+    virtual int MeasureDay(int day, const CAutoLesPattern& bits, int datum) const;
+    virtual int MeasureCell(int day, int period, int bit, int datum) const;
+
+    // The kind's name, with "Min." or "Max." for a one-sided kind.
+    CString GetName() const;
+    // The document's kind of the same type code gives the name; it is told when this one goes.
+    void BindDocumentConstraint(CConstraint* constraint);
+    void DetachDocumentConstraint() override { m_pDocConstraint = nullptr; }
+
+    void RecordPattern(int key, uint32_t pattern, int value);
+    // Every pattern of the scope measured once; a kind wider than the memo's bound builds no trees,
+    // and its values lie between 0 and its width.
+    void BuildValueMemo();
+    void ClearValueMemo();
+    const Memo& GetValueMemo() const { return m_memo; }
+    // The tree of the value at the key; null when no pattern gives it there.
+    const CAutoBitTree* FindTree(int value, int key) const;
+    int GetSmallestValue() const { return m_smallestValue; }
+    int GetLargestValue() const { return m_largestValue; }
+    int GetLargestTotal() const;
+    int GetPatternWidth() const { return m_patternWidth; }
+    // The next pattern from value, nearest first from the count of changes, that the walker's groups
+    // accept and that differs from current; false when there is none or the run stops.
+    bool FindNextValue(CAutoBitTreeWalker& walker, uint32_t& value, uint32_t current, int& count) const;
 
     // 1: days are measured closed up, as the gap and late-start kinds do.
     int GetMode() const { return m_dayCompression; }
+    // 0 both limits, 1 a minimum, 2 a maximum.
+    int GetDirection() const { return m_side; }
 
-    CAutoEngine* m_pEngine;
+    // The engine, or a grid of a test or a benchmark.
+    const CAutoSlotGrid* m_pGrid;
     int m_typeCode;
     int m_scope;
     int m_dayCompression;
-    // 0 both limits, 1 a minimum, 2 a maximum.
     int m_side;
+    // Items start as no value, and an item measured as 32000 has none.
+    bool m_noValue = false;
+    CString m_strName;
+
+private:
+    CConstraint* m_pDocConstraint = nullptr;
+    Memo m_memo;
+    int m_patternWidth = 1;
+    int m_smallestValue = kNoValue;
+    int m_largestValue = kNoValue;
 };

@@ -12,8 +12,8 @@
 #include "model/institution/ObjSchool.h"
 #include "platform/mfc/InvalidArgException.h"
 #include "platform/ui/WindowProperties.h"
-#include "schedule/SchedLessons.h"
 #include "schedule/SchedMessageWindow.h"
+#include "schedule/cells/SchedLessons.h"
 #include "vocabulary/LangIconText.h"
 #include "vocabulary/PhraseLookup.h"
 
@@ -115,6 +115,11 @@ const CAutoDayLesson& CAutoEngine::GetLessonRecord(const CAutoTimeSlot& place) c
     return m_timeScales[static_cast<size_t>(place.m_timeScale)].m_dayLessons.At(place.m_day, place.m_lesson);
 }
 
+uint32_t CAutoEngine::GetBreakBits(int timeScale, int day) const
+{
+    return m_timeScales.at(static_cast<size_t>(timeScale)).m_breaks.at(static_cast<size_t>(day));
+}
+
 const CSchedTime& CAutoEngine::GetLessonTime(const CAutoTimeSlot& place) const
 {
     return GetLessonRecord(place).m_time;
@@ -168,6 +173,8 @@ void CAutoEngine::ShowStatus()
 {
     m_pView->ShowSolverText(m_statusText, true, false);
 }
+
+int CAutoEngine::GetDayWeight(int day) const { return m_days.at(static_cast<size_t>(day)).m_weight; }
 
 int CAutoEngine::GetDayLessonCount(int timeScale, int day) const
 {

@@ -15,6 +15,7 @@
 #include "foundation/threads/UtilThreadSafeBase.h"
 #include "platform/mfc/String.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -56,6 +57,8 @@ public:
     CAutoDayLesson& GetLessonRecord(int lesson, int day, int timeScale);
     const CAutoDayLesson& GetLessonRecord(const CAutoTimeSlot& place) const;
     const CSchedTime& GetLessonTime(const CAutoTimeSlot& place) const;
+    // A bit per slot of the day that is a break period.
+    uint32_t GetBreakBits(int timeScale, int day) const;
     // The minutes between the two slots' times, 0 when they touch or overlap.
     int GetGapMinutes(const CAutoTimeSlot& a, const CAutoTimeSlot& b) const;
     // The first time scale built from the same time-scale object; -1 for none.
@@ -72,6 +75,7 @@ public:
     int GetDayCount() const override { return m_nDays; }
     int GetLessonsPerDay() const override { return m_nLessonsPerDay; }
     int GetSlotNameCount() const override { return m_nSlotNames; }
+    int GetDayWeight(int day) const override;
     int GetDayLessonCount(int timeScale, int day) const override;
     bool HasPeriod(const CAutoTimeSlot& slot) const override;
     CAutoTimeSlot GetNextSameName(const CAutoTimeSlot& slot) const override;

@@ -11,9 +11,9 @@
 #include "model/SchedDay.h"
 #include "model/SchedFilter.h"
 #include "model/institution/ObjSchool.h"
-#include "schedule/SchedBrowse.h"
-#include "schedule/SchedLessonArray.h"
-#include "schedule/SchedLessons.h"
+#include "schedule/browse/SchedBrowse.h"
+#include "schedule/cells/SchedLessonArray.h"
+#include "schedule/cells/SchedLessons.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
@@ -95,6 +95,7 @@ void CAutoEngine::BuildDays()
 bool CAutoEngine::BuildTimeScale(CAutoTimeScale& scale, int index)
 {
     scale.m_lessonsPerDay.assign(static_cast<size_t>(m_nDays), 0);
+    scale.m_breaks.assign(static_cast<size_t>(m_nDays), 0);
     scale.m_dayLessons.Resize(m_nDays, kMostLessonsPerDay);
     scale.m_nameIndex.Resize(m_nDays, kMostLessonsPerDay);
     scale.m_nextSameName.Resize(m_nDays, kMostLessonsPerDay);
@@ -130,6 +131,8 @@ bool CAutoEngine::BuildTimeScale(CAutoTimeScale& scale, int index)
                     }
                     break;
                 }
+                if (period->m_break != CObjLesson::kNoBreak)
+                    scale.m_breaks[static_cast<size_t>(d)] |= 1U << m;
                 CAutoDayLesson& record = scale.m_dayLessons.At(d, m++);
                 const bool online = period->IsOnline();
                 record.m_period = period->m_selfRef;

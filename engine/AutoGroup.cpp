@@ -2,6 +2,7 @@
 
 #include "engine/AutoCellsDelAdd.h"
 #include "engine/AutoConstraint.h"
+#include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoIDInfo.h"
 #include "foundation/data/DataPriorityQueue.h"
@@ -10,6 +11,7 @@
 #include "model/ObjSet.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 
 namespace {
@@ -43,8 +45,8 @@ bool TestBit(const CAutoBitPattern& pattern, int bit) { return (pattern.m_bits >
 } // namespace
 
 CAutoGroup::CAutoGroup(CAutoEngine* engine, int id, const CString& name, int objectKind, const CDataObjs& objects)
-    : m_pEngine(engine), m_strName(name), m_objects(objects), m_objectKind(objectKind), m_nID(id),
-      m_blockedDays(engine), m_cells(engine->GetDayCount()), m_occupancy(engine)
+    : m_pEngine(engine), m_strName(name), m_objects(objects), m_objectKind(objectKind), m_occupancy(engine),
+      m_nID(id), m_blockedDays(engine), m_cells(engine->GetDayCount())
 {
     const int days = engine->GetDayCount();
     for (int scale = 0; scale < engine->GetTimeScaleCount(); ++scale) {
@@ -103,6 +105,7 @@ void CAutoGroup::SetAsideExtracurricular()
             continue;
         }
         m_setAside[record] = true;
+        record->m_groups.erase(m_nID);
         m_totalQuantity -= record->m_quantity;
         --m_memberCount;
         --m_memberCountByOnline[record->m_online ? 1 : 0];
@@ -203,6 +206,8 @@ void CAutoGroup::RefreshInstances()
         return;
     }
     m_refreshPending = 0;
+    for (const auto& [id, instance] : m_instances)
+        instance->Recompute();
 }
 
 void CAutoGroup::SetFrozen(bool frozen)
@@ -212,6 +217,8 @@ void CAutoGroup::SetFrozen(bool frozen)
         RefreshInstances();
 }
 
+bool CAutoGroup::IsMember(const CAutoIDInfo* record) const { return record->m_groups.contains(m_nID); }
+
 bool CAutoGroup::UsesFilter(const CAutoCellEx& cell) const { return cell.m_objects.ContainsOrPartner(m_pExFilter); }
 
 bool CAutoGroup::IsKept(CAutoIDInfo* record, const CAutoCellEx& cell) const
@@ -219,33 +226,37 @@ bool CAutoGroup::IsKept(CAutoIDInfo* record, const CAutoCellEx& cell) const
     return m_pExFilter ? UsesFilter(cell) : IsMember(record);
 }
 
+bool CAutoGroup::IsOccupiedNow(const CAutoTimeSlot& slot) const
+{
+    if (m_singleTimeScale >= 0)
+        return slot.m_timeScale == m_singleTimeScale && m_occupancy.TestBit(slot.m_day, slot.m_lesson) != 0;
+    const CAutoSlotCell* cells = m_cells.FindSlot(slot);
+    return cells && !cells->m_cells.IsEmpty();
+}
+
 bool CAutoGroup::IsOccupied(const CAutoTimeSlot& slot, const CAutoCellsDelAdd* move) const
 {
-    const CAutoSlotCell* cells = nullptr;
-    bool occupied = false;
-    if (m_singleTimeScale >= 0) {
-        occupied = slot.m_timeScale == m_singleTimeScale && m_occupancy.TestBit(slot.m_day, slot.m_lesson) != 0;
-    } else {
-        cells = m_cells.FindSlot(slot);
-        occupied = cells && !cells->m_cells.IsEmpty();
-    }
-    const CAutoCellDelAdd* delta = move ? move->FindDelta(slot) : nullptr;
-    if (!delta)
-        return occupied;
-    const bool adds = m_pExFilter ? std::any_of(delta->m_addedCells.GetCells().begin(), delta->m_addedCells.GetCells().end(),
+    const bool occupied = IsOccupiedNow(slot);
+    // An empty move, the workers' most common one, costs no look-up.
+    const CAutoCellDelAdd* delta = move && !move->IsEmpty() ? move->FindDelta(slot) : nullptr;
+    return delta ? IsOccupiedUnder(slot, *delta, occupied) : occupied;
+}
+
+bool CAutoGroup::IsOccupiedUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta, bool occupied) const
+{
+    const bool adds = m_pExFilter ? std::any_of(delta.m_addedCells.GetCells().begin(), delta.m_addedCells.GetCells().end(),
                                                 [this](const auto& entry) { return UsesFilter(*entry.second); })
-                                  : std::any_of(delta->m_addedRecords.begin(), delta->m_addedRecords.end(),
+                                  : std::any_of(delta.m_addedRecords.begin(), delta.m_addedRecords.end(),
                                                 [this](const auto& entry) { return IsMember(entry.first); });
     if (adds || !occupied)
         return adds;
-    if (!cells)
-        cells = m_cells.FindSlot(slot);
+    const CAutoSlotCell* cells = m_cells.FindSlot(slot);
     if (!cells)
         return false;
     for (const auto& [record, cell] : cells->m_cells.GetCells()) {
-        bool deleted = delta->m_deletedRecords.contains(record);
+        bool deleted = delta.m_deletedRecords.contains(record);
         if (m_pExFilter && !deleted) {
-            const CAutoCellEx* removed = delta->m_deletedCells.Find(record);
+            const CAutoCellEx* removed = delta.m_deletedCells.Find(record);
             deleted = removed && UsesFilter(*removed);
         }
         if (!deleted)
@@ -283,7 +294,7 @@ void CAutoGroup::BuildLessonPattern(CAutoPattern& out, const CAutoCellsDelAdd* m
         for (const auto& [key, delta] : move->GetSlots()) {
             const CAutoTimeSlot slot = CAutoTimeSlot::FromKey(key);
             if (slot.m_timeScale == m_singleTimeScale)
-                SetBit(*out.GetDay(slot.m_day), slot.m_lesson, IsOccupied(slot, move));
+                SetBit(*out.GetDay(slot.m_day), slot.m_lesson, IsOccupiedUnder(slot, *delta, IsOccupiedNow(slot)));
         }
         return;
     }
@@ -355,32 +366,35 @@ int CAutoGroup::CountLessonsInWindow(int timeScale, int day, int start, int end,
     return static_cast<int>(out.size());
 }
 
-bool CAutoGroup::IsBlocked(int timeScale, int day, int lesson) const
+uint32_t CAutoGroup::GetBlockedBits(int timeScale, int day) const
 {
-    return m_blocked.at(static_cast<size_t>(timeScale)).TestBit(day, lesson) != 0;
+    const CAutoLesPattern* blocked = m_blocked.at(static_cast<size_t>(timeScale)).GetDay(day);
+    return blocked ? blocked->m_bits : 0;
 }
 
-bool CAutoGroup::IsBreak(int timeScale, int day, int lesson) const
+uint32_t CAutoGroup::GetBreakBits(int timeScale, int day) const
 {
-    return !m_allowsBreaks && m_pEngine->GetLessonRecord(CAutoTimeSlot(lesson, day, timeScale)).m_isBreak;
-}
-
-bool CAutoGroup::IsUnavailable(int timeScale, int day, int lesson) const
-{
-    return IsBlocked(timeScale, day, lesson) || IsBreak(timeScale, day, lesson);
+    return m_allowsBreaks ? 0 : m_pEngine->GetBreakBits(timeScale, day);
 }
 
 void CAutoGroup::BuildConstraintPattern(CAutoPattern& out, const CAutoConstraint* constraint,
                                         const CAutoCellsDelAdd* move) const
 {
-    CAutoPattern built(m_pEngine);
-    BuildLessonPattern(built, move, constraint ? constraint->GetMode() : 0);
     const int days = m_pEngine->GetDayCount();
-    if (!constraint) {
-        out.CopyFrom(built);
+    const int scope = constraint ? constraint->m_scope : 0;
+    if (scope != CAutoConstraint::kScopeDayPattern && scope != CAutoConstraint::kScopeLessonPattern &&
+        scope != CAutoConstraint::kScopeSlotNamePattern) {
+        // Built in place: the workers' scores make this pattern for every move they weigh.
+        BuildLessonPattern(out, move, constraint ? constraint->GetMode() : 0);
+        for (int day = 0; constraint && day < days; ++day) {
+            if (CAutoLesPattern* bits = out.GetDay(day))
+                CompressDay(*bits, day, *constraint);
+        }
         return;
     }
-    switch (constraint->m_scope) {
+    CAutoPattern built(m_pEngine);
+    BuildLessonPattern(built, move, constraint->GetMode());
+    switch (scope) {
     case CAutoConstraint::kScopeDayPattern: {
         CAutoBitPattern used(days, 0);
         for (int day = 0; day < days; ++day) {
@@ -415,13 +429,6 @@ void CAutoGroup::BuildConstraintPattern(CAutoPattern& out, const CAutoConstraint
         out.SetLessonBits(names);
         break;
     }
-    default:
-        for (int day = 0; day < days; ++day) {
-            if (CAutoLesPattern* bits = built.GetDay(day))
-                CompressDay(*bits, day, *constraint);
-        }
-        out.CopyFrom(built);
-        break;
     }
 }
 
@@ -433,30 +440,28 @@ int CAutoGroup::CompressDay(CAutoLesPattern& bits, int day, const CAutoConstrain
             bits.m_defined = 0;
         return lessonsPerDay;
     }
+    // Word by word: the workers compress every day of every pattern they score.
     const int count = m_pEngine->GetDayLessonCount(m_singleTimeScale, day);
-    int skipped = 0;
-    int unavailable = 0;
-    for (int i = 0; i < count; ++i) {
-        bool occupied = TestBit(bits, i);
-        const bool isBreak = IsBreak(m_singleTimeScale, day, i);
-        bool blocked = IsBlocked(m_singleTimeScale, day, i);
-        if (isBreak && occupied && constraint.m_typeCode != 0) {
-            SetBit(bits, i, false);
-            occupied = false;
+    const uint32_t lessons = count >= 32 ? kAllDefined : (1U << count) - 1;
+    const uint32_t breaks = GetBreakBits(m_singleTimeScale, day) & lessons;
+    // An occupied break is free for every kind but scheduling; an occupied blocked lesson is no longer
+    // blocked.
+    if (constraint.m_typeCode != 0)
+        bits.m_bits &= ~breaks;
+    const uint32_t occupied = bits.m_bits & lessons;
+    const uint32_t unavailable = ((GetBlockedBits(m_singleTimeScale, day) & ~occupied) | breaks) & lessons;
+    int kept = count;
+    if (constraint.GetMode() == 1 && unavailable != 0) {
+        uint32_t closed = 0;
+        kept = 0;
+        for (int i = 0; i < count; ++i) {
+            if (((unavailable >> i) & 1U) == 0)
+                closed |= ((occupied >> i) & 1U) << kept++;
         }
-        if (blocked && occupied)
-            blocked = false;
-        if (blocked || isBreak)
-            ++unavailable;
-        if (constraint.GetMode() == 1 && (blocked || isBreak))
-            ++skipped;
-        else if (skipped > 0)
-            SetBit(bits, i - skipped, occupied);
+        bits.m_bits = (bits.m_bits & ~lessons) | closed;
     }
-    for (int i = count - skipped; i < count; ++i)
-        SetBit(bits, i, false);
-    bits.m_defined = unavailable == count ? 0 : kAllDefined;
-    return count - skipped;
+    bits.m_defined = std::popcount(unavailable) == count ? 0 : kAllDefined;
+    return kept;
 }
 
 int CAutoGroup::ExpandDay(CAutoLesPattern& bits, int day, const CAutoConstraint& constraint) const
@@ -467,9 +472,11 @@ int CAutoGroup::ExpandDay(CAutoLesPattern& bits, int day, const CAutoConstraint&
     bits.m_bits = 0;
     bits.m_defined = kAllDefined;
     const int count = m_pEngine->GetDayLessonCount(m_singleTimeScale, day);
+    const uint32_t unavailable =
+        constraint.GetMode() == 1 ? GetBlockedBits(m_singleTimeScale, day) | GetBreakBits(m_singleTimeScale, day) : 0;
     int skipped = 0;
     for (int i = 0; i < count; ++i) {
-        if (constraint.GetMode() == 1 && IsUnavailable(m_singleTimeScale, day, i))
+        if (((unavailable >> i) & 1U) != 0)
             ++skipped;
         else
             SetBit(bits, i, TestBit(compressed, i - skipped));

@@ -9,11 +9,13 @@
 #include "foundation/data/DataArrMap.h"
 #include "foundation/data/DataObjs.h"
 
+#include <cstdint>
 #include <map>
 #include <unordered_map>
 #include <vector>
 
 class CAutoCellsDelAdd;
+struct CAutoCellDelAdd;
 class CAutoConstraint;
 class CAutoConstraintInstance;
 class CAutoEngine;
@@ -43,7 +45,8 @@ public:
     void CopyMembersTo(Members& out, bool withSoft, bool withExtracurricular) const;
     void RemoveMembersFrom(Members& out, bool withSoft, bool withExtracurricular) const;
     bool HasSameMembers(const std::vector<CAutoIDInfo*>& records) const;
-    bool IsMember(CAutoIDInfo* record) const { return m_members.contains(record); }
+    // Asked of the record, whose few groups the workers' moves keep warm, rather than of the group.
+    bool IsMember(const CAutoIDInfo* record) const;
     CString GetMembersKey() const;
     // The key of a list: its distinct record numbers, largest first, each followed by a line feed.
     static CString MakeMembersKey(const std::vector<CAutoIDInfo*>& records);
@@ -80,6 +83,8 @@ public:
     CDataObjs m_objects;
     int m_objectKind;
     int m_singleTimeScale = -1;
+    // Beside the time scale, so that an occupancy test reads one line of the group.
+    CAutoPattern m_occupancy;
     CDataArrMap<int> m_timeScales{0, -1};
     int m_nID;
     Members m_members;
@@ -96,7 +101,6 @@ public:
     bool m_allowsBreaks = false;
     bool m_allExtracurricular = false;
     CAutoCells m_cells;
-    CAutoPattern m_occupancy;
     int m_totalQuantity = 0;
     int m_neededQuantity = 0;
     int m_neededQuantityByOnline[2] = {0, 0};
@@ -107,9 +111,11 @@ public:
     CString m_strKey;
 
 private:
-    bool IsUnavailable(int timeScale, int day, int lesson) const;
-    bool IsBlocked(int timeScale, int day, int lesson) const;
-    bool IsBreak(int timeScale, int day, int lesson) const;
+    bool IsOccupiedNow(const CAutoTimeSlot& slot) const;
+    bool IsOccupiedUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta, bool occupied) const;
+    uint32_t GetBlockedBits(int timeScale, int day) const;
+    // None when the group allows break periods.
+    uint32_t GetBreakBits(int timeScale, int day) const;
     bool UsesFilter(const CAutoCellEx& cell) const;
     bool IsKept(CAutoIDInfo* record, const CAutoCellEx& cell) const;
     void CollectCellsThrough(const CAutoTimeSlot& slot, CAutoCells& out, const CAutoCellsDelAdd* move,

@@ -1,5 +1,9 @@
 #include "engine/AutoGroups.h"
 
+#include "engine/AutoConstraintInstance.h"
+#include "engine/AutoConstraints.h"
+#include "engine/AutoIDInfo.h"
+
 #include <atomic>
 
 namespace {
@@ -49,6 +53,15 @@ CAutoGroup* CAutoGroups::FindOrCreateFromMap(const CAutoGroup::Members& records,
 
 void CAutoGroups::RemoveGroup(CAutoGroup* group)
 {
+    // Each instance leaves its set, and with it the group's map.
+    std::vector<CAutoConstraintInstance*> instances;
+    for (const auto& [id, instance] : group->m_instances)
+        instances.push_back(instance);
+    for (CAutoConstraintInstance* instance : instances)
+        instance->m_pSet->RemoveInstance(instance);
+    // Its records outlive it; at RemoveAll they may be gone already.
+    for (const auto& [record, soft] : group->m_members)
+        record->m_groups.erase(group->m_nID);
     if (!group->m_strKey.IsEmpty()) {
         const auto filed = m_keys.find(group->m_strKey);
         if (filed != m_keys.end()) {

@@ -7,8 +7,8 @@
 #include "foundation/data/ObjKinds.h"
 #include "model/ObjActivity.h"
 #include "model/ObjSet.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedConflicts.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/conflicts/SchedConflicts.h"
 #include "vocabulary/PhraseLookup.h"
 
 namespace {

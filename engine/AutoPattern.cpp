@@ -68,18 +68,6 @@ CAutoLesPattern* CAutoPattern::GetDay(int day)
     return const_cast<CAutoLesPattern*>(static_cast<const CAutoPattern&>(*this).GetDay(day));
 }
 
-const CAutoLesPattern* CAutoPattern::GetDay(int day) const
-{
-    if (day < 0)
-        return nullptr;
-    const size_t index = static_cast<size_t>(day);
-    if (const CDays* days = std::get_if<CDays>(&m_data); m_type == kDays && days != nullptr && index < days->size())
-        return (*days)[index] ? &*(*days)[index] : nullptr;
-    if (m_type == kDaysEx)
-        return GetDayEx(day);
-    return nullptr;
-}
-
 CAutoLesPatternEx* CAutoPattern::GetDayEx(int day)
 {
     return const_cast<CAutoLesPatternEx*>(static_cast<const CAutoPattern&>(*this).GetDayEx(day));
@@ -114,12 +102,6 @@ CAutoLesPattern* CAutoPattern::NewDay(int day, int type, int count)
     if (type == kDaysEx)
         return &DayArray<CDaysEx>()[index].emplace(width, 0, count);
     return nullptr;
-}
-
-int CAutoPattern::TestBit(int day, int lesson) const
-{
-    const CAutoLesPattern* pattern = GetDay(day);
-    return pattern != nullptr ? static_cast<int>((pattern->m_bits >> (lesson % 32)) & 1) : 0;
 }
 
 void CAutoPattern::CopyFrom(const CAutoPattern& other)

@@ -78,3 +78,22 @@ private:
     std::variant<std::monostate, int, CAutoBitPattern, CDays, CLessons, CDaysEx> m_data;
     int m_type = kEmpty;
 };
+
+// Inline: a group's occupancy test is the workers' most frequent read.
+inline const CAutoLesPattern* CAutoPattern::GetDay(int day) const
+{
+    if (day < 0)
+        return nullptr;
+    const size_t index = static_cast<size_t>(day);
+    if (const CDays* days = std::get_if<CDays>(&m_data); m_type == kDays && days != nullptr && index < days->size())
+        return (*days)[index] ? &*(*days)[index] : nullptr;
+    if (m_type == kDaysEx)
+        return GetDayEx(day);
+    return nullptr;
+}
+
+inline int CAutoPattern::TestBit(int day, int lesson) const
+{
+    const CAutoLesPattern* pattern = GetDay(day);
+    return pattern != nullptr ? static_cast<int>((pattern->m_bits >> (lesson % 32)) & 1) : 0;
+}

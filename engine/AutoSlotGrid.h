@@ -1,5 +1,5 @@
 #pragma once
-// What the engine's small value types ask of the engine's grid of places: its sizes, the slots of each
+// What the engine's small value types ask of the engine's grid of places: its sizes, the slots and weight of each
 // day and time scale, and the same-named slot on the next and the previous day. The engine answers;
 // tests answer with a grid of their own.
 
@@ -12,6 +12,8 @@ public:
     // The most slots of one day over every time scale.
     virtual int GetLessonsPerDay() const = 0;
     virtual int GetSlotNameCount() const = 0;
+    // The weight of the day's lessons in the measures summed over the week; the day in range.
+    virtual int GetDayWeight(int day) const = 0;
     // The slots of the time scale on the day; both in range.
     virtual int GetDayLessonCount(int timeScale, int day) const = 0;
     // Whether the slot, in range, has a period.

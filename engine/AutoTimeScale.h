@@ -8,6 +8,7 @@
 #include "foundation/data/DataObjs.h"
 #include "foundation/data/DataTwoDimArray.h"
 
+#include <cstdint>
 #include <vector>
 
 class CSchedLessons;
@@ -20,6 +21,8 @@ struct CAutoTimeScale {
     int m_onlineCount = 0;
     int m_nameCount = 0;
     std::vector<int> m_lessonsPerDay;
+    // Per day, a bit per slot that is a break period.
+    std::vector<uint32_t> m_breaks;
     CDataTwoDimArray<CAutoDayLesson> m_dayLessons;
     // -1 for a slot without a name.
     CDataTwoDimArray<int> m_nameIndex;

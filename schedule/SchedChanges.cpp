@@ -9,14 +9,14 @@
 #include "model/ViewOperationCodes.h"
 #include "model/seams/ObjInstitution.h"
 #include "schedule/SchedCellColorView.h"
-#include "schedule/SchedCellPtr.h"
 #include "schedule/SchedComparisonTable.h"
-#include "schedule/SchedDocument.h"
-#include "schedule/SchedLessons.h"
 #include "schedule/SchedObjectChanges.h"
 #include "schedule/SchedPostToViews.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/Schedule.h"
+#include "schedule/cells/SchedCellPtr.h"
+#include "schedule/cells/SchedDocument.h"
+#include "schedule/cells/SchedLessons.h"
 
 #include <memory>
 #include <set>

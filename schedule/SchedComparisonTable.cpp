@@ -1,7 +1,7 @@
 #include "schedule/SchedComparisonTable.h"
 
-#include "schedule/SchedLessonArray.h"
-#include "schedule/SchedLessons.h"
+#include "schedule/cells/SchedLessonArray.h"
+#include "schedule/cells/SchedLessons.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "model/ObjSet.h"
 #include "model/Objs.h"
 #include "model/SchedFilter.h"
-#include "schedule/SchedDocument.h"
-#include "schedule/SchedLessonArray.h"
 #include "schedule/SchedSchedules.h"
+#include "schedule/cells/SchedDocument.h"
+#include "schedule/cells/SchedLessonArray.h"
 
 #include <memory>
 #include <vector>

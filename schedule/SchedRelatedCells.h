@@ -9,8 +9,8 @@
 // chain it is given.
 
 #include "foundation/data/DataObjsMap.h"
-#include "schedule/SchedCellPtr.h"
-#include "schedule/SchedLessonArrayHold.h"
+#include "schedule/cells/SchedCellPtr.h"
+#include "schedule/cells/SchedLessonArrayHold.h"
 
 #include <functional>
 

@@ -8,10 +8,10 @@
 #include "model/ObjActivity.h"
 #include "model/SchedSourceDayTime.h"
 #include "model/SchedTimes.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedDocument.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/Schedule.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedDocument.h"
 
 #include <vector>
 

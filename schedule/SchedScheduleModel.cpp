@@ -4,10 +4,10 @@
 #include "foundation/data/ObjKinds.h"
 #include "model/Obj.h"
 #include "model/seams/SchedObjectStats.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedDocument.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/Schedule.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedDocument.h"
 
 namespace {
 

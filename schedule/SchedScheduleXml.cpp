@@ -13,12 +13,12 @@
 #include "model/dates/TimeOfDayText.h"
 #include "model/seams/ObjInstitution.h"
 #include "model/seams/ObjUndoJournal.h"
-#include "schedule/SchedCell.h"
 #include "schedule/SchedChanges.h"
 #include "schedule/SchedComparisonTable.h"
-#include "schedule/SchedDocument.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/Schedule.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedDocument.h"
 
 #include <memory>
 #include <vector>

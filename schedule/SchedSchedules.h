@@ -8,9 +8,9 @@
 #include "foundation/data/DataObjs.h"
 #include "model/SchedTime.h"
 #include "platform/mfc/String.h"
-#include "schedule/SchedCellPtr.h"
 #include "schedule/SchedObject.h"
 #include "schedule/SchedScheduleSet.h"
+#include "schedule/cells/SchedCellPtr.h"
 
 #include <functional>
 #include <map>

@@ -5,10 +5,10 @@
 #include "model/Obj.h"
 #include "model/SchedFilter.h"
 #include "model/seams/ObjUndoJournal.h"
-#include "schedule/SchedCell.h"
 #include "schedule/SchedComparisonSectionList.h"
-#include "schedule/SchedDocument.h"
 #include "schedule/SchedScheduleSet.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedDocument.h"
 
 #include <algorithm>
 #include <unordered_map>

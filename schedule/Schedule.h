@@ -13,8 +13,8 @@
 #include "foundation/data/DataObj.h"
 #include "model/SchedSlot.h"
 #include "model/SchedTime.h"
-#include "schedule/SchedCellPtr.h"
 #include "schedule/ScheduleDay.h"
+#include "schedule/cells/SchedCellPtr.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "schedule/ScheduleDay.h"
 
-#include "schedule/SchedCell.h"
-#include "schedule/SchedCellPtr.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedCellPtr.h"
 
 #include <utility>
 

@@ -1,7 +1,9 @@
 #include "foundation/color/SolidFill.h"
 
-void FillSolidRectCompat(CSolidFillDC* dc, const RECT* rect, COLORREF colour)
+#include "platform/mfc/DC.h"
+
+void FillSolidRectCompat(CDC* dc, const RECT* rect, COLORREF colour)
 {
     if (dc != nullptr && rect != nullptr)
-        dc->FillSolidRect(*rect, colour);
+        dc->FillSolidRect(rect, colour);
 }

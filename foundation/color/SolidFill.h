@@ -1,15 +1,11 @@
 #pragma once
-// Solid fills of rectangles on a device context. Until the GDI layer gives the program its device
-// contexts, a drawing target supplies the one operation this needs.
+// Solid fills of rectangles on a device context.
 
 #include "platform/win/BaseTypes.h"
 
-class CSolidFillDC {
-public:
-    virtual ~CSolidFillDC() = default;
-    virtual void FillSolidRect(const RECT& rect, COLORREF colour) = 0;
-};
+class CDC;
 
-// Printing under Wine once needed a brush detour here; the program runs natively, so every target takes
-// its ordinary solid fill. Nothing happens without a target or a rectangle.
-void FillSolidRectCompat(CSolidFillDC* dc, const RECT* rect, COLORREF colour);
+// Printing under Wine once needed a brush detour here; the program runs natively, so every context takes
+// its ordinary solid fill, which makes the colour its background colour. Nothing happens without a
+// context or a rectangle.
+void FillSolidRectCompat(CDC* dc, const RECT* rect, COLORREF colour);

@@ -1,12 +1,16 @@
 #include "platform/gdi/Blits.h"
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/MetafileRecorder.h"
+#include "platform/gdi/MetafileRecords.h"
 #include "platform/gdi/StretchIndex.h"
 #include "platform/ui/Rectangles.h"
 #include "platform/win/ErrorCodes.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <span>
 #include <utility>
 
 namespace {
@@ -79,7 +83,16 @@ BOOL StretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int sou
     const RECT to = destination->ToPage(BlitRect(x, y, width, height));
     if (IsRectEmpty(&to) || IsRectEmpty(&sourceRect))
         return TRUE;
-    CopyScaled(*destination, to, from->Read(sourceRect), sourceRect);
+    const DeviceContext::Pixels pixels = from->Read(sourceRect);
+    CopyScaled(*destination, to, pixels, sourceRect);
+    if (MetafileRecorder* const recorder = destination->Recorder(); recorder && !IsRectEmpty(&pixels.valid)) {
+        // The pixels the source had, and the source rectangle from the first of them.
+        const RECT had{pixels.valid.left - sourceRect.left, pixels.valid.top - sourceRect.top,
+            pixels.valid.right - sourceRect.left, pixels.valid.bottom - sourceRect.top};
+        recorder->Pixels(RECT{x, y, width, height}, pixels.image.Copy(had),
+            RECT{sourceRect.left - pixels.valid.left, sourceRect.top - pixels.valid.top,
+                sourceRect.right - sourceRect.left, sourceRect.bottom - sourceRect.top});
+    }
     return TRUE;
 }
 
@@ -97,6 +110,8 @@ BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop)
         context->Invert(area, context->CurrentBrush());
     else
         return RefuseBlit(ERROR_INVALID_PARAMETER);
+    if (MetafileRecorder* const recorder = context->Recorder())
+        recorder->Rect(EMR_BITBLT, RECT{x, y, width, height}, rop);
     return TRUE;
 }
 
@@ -117,5 +132,12 @@ int StretchDIBits(HDC dc, int x, int y, int width, int height, int sourceX, int 
     const RECT to = destination->ToPage(BlitRect(x, y, width, height));
     if (!IsRectEmpty(&to))
         CopyScaled(*destination, to, source, sourceRect);
+    if (MetafileRecorder* const recorder = destination->Recorder()) {
+        const BITMAPINFOHEADER& header = info->bmiHeader;
+        const std::size_t bytes = static_cast<std::size_t>(DibStride(header.biWidth, header.biBitCount))
+                                  * static_cast<std::size_t>(std::abs(header.biHeight));
+        recorder->Dib(RECT{x, y, width, height}, RECT{sourceX, sourceY, sourceWidth, sourceHeight}, header,
+            std::span(static_cast<const std::byte*>(bits), bytes), rop);
+    }
     return sourceHeight;
 }

@@ -33,6 +33,8 @@ public:
     bool Paints() const { return m_colour || m_pattern.Width() > 0; }
     // Only for a solid brush.
     std::optional<COLORREF> Colour() const { return m_colour; }
+    // Only for a pattern brush; no pixels otherwise.
+    const PixelImage& Pattern() const { return m_pattern; }
     // The pixel that the brush puts at the point of the context; only for a brush that paints.
     std::uint32_t PixelAt(int x, int y) const;
 

@@ -1,6 +1,8 @@
 #include "platform/gdi/Clipping.h"
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/MetafileRecorder.h"
+#include "platform/gdi/MetafileRecords.h"
 #include "platform/gdi/Region.h"
 #include "platform/win/ErrorCodes.h"
 
@@ -25,6 +27,8 @@ int CombineClipRect(HDC dc, int left, int top, int right, int bottom, int mode)
     const auto context = DeviceContext::Of(dc);
     if (!context)
         return ERROR;
+    if (MetafileRecorder* const recorder = context->Recorder(); recorder && mode == RGN_AND)
+        recorder->Rect(EMR_INTERSECTCLIPRECT, RECT{left, top, right, bottom});
     const RECT page = context->ToPage(RECT{left, top, right, bottom});
     return CombineClip(*context, context->ToDevice(PixelRegion(page)), mode);
 }
@@ -41,13 +45,18 @@ int ExtSelectClipRgn(HDC dc, HRGN region, int mode)
     const auto context = DeviceContext::Of(dc);
     if (!context)
         return ERROR;
+    MetafileRecorder* const recorder = context->Recorder();
     if (!region && mode == RGN_COPY) {
+        if (recorder)
+            recorder->ClipRegion(mode, nullptr);
         context->SetClip(std::nullopt);
         return RegionKind(context->DeviceClip());
     }
     const auto found = Region::Of(region);
     if (!found)
         return ERROR;
+    if (recorder)
+        recorder->ClipRegion(mode, &found->Pixels());
     return CombineClip(*context, context->ToDevice(found->Pixels()), mode);
 }
 

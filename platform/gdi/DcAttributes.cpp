@@ -2,27 +2,13 @@
 
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/GdiHandleTable.h"
-#include "platform/ui/Monitors.h"
+#include "platform/gdi/MetafileRecorder.h"
+#include "platform/gdi/MetafileRecords.h"
 #include "platform/win/ErrorCodes.h"
-#include "platform/win/MulDiv.h"
 
 #include <utility>
 
 namespace {
-
-// The screen that the layer's contexts stand for is the primary monitor, at 96 dots per inch.
-constexpr int kDotsPerInch = 96;
-
-SIZE ScreenPixels()
-{
-    const RECT screen = PrimaryMonitor().screen;
-    return SIZE{screen.right - screen.left, screen.bottom - screen.top};
-}
-
-int Millimetres(int pixels)
-{
-    return MulDiv(pixels, 254, kDotsPerInch * 10);
-}
 
 // Sets a value of the state and answers the one before; `failed` without a context.
 template <class Value>
@@ -43,15 +29,27 @@ Value ReadDcValue(HDC dc, Value DcState::*field, Value failed)
 
 HDC CreateCompatibleDC(HDC dc)
 {
-    if (dc && !DeviceContext::Of(dc))
+    const auto reference = dc ? DeviceContext::Of(dc) : nullptr;
+    if (dc && !reference)
         return nullptr;
-    return static_cast<HDC>(GdiHandleTable::Open(DeviceContext::MakeMemory()));
+    return static_cast<HDC>(
+        GdiHandleTable::Open(DeviceContext::MakeMemory(reference ? reference->Device() : DcDevice())));
+}
+
+HDC CreatePrinterResolutionDC(int dotsPerInchX, int dotsPerInchY, int pageWidth, int pageHeight)
+{
+    if (dotsPerInchX <= 0 || dotsPerInchY <= 0 || pageWidth <= 0 || pageHeight <= 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    const DcDevice printer{dotsPerInchX, dotsPerInchY, SIZE{pageWidth, pageHeight}};
+    return static_cast<HDC>(GdiHandleTable::Open(DeviceContext::MakePage(printer)));
 }
 
 BOOL DeleteDC(HDC dc)
 {
     const auto context = DeviceContext::Of(dc);
-    if (!context || !context->IsMemory()) {
+    if (!context || !context->IsMade()) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
@@ -67,7 +65,10 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
     }
-    return context->Select(object);
+    const HGDIOBJ previous = context->Select(object);
+    if (MetafileRecorder* const recorder = context->Recorder(); recorder && previous)
+        recorder->Select(object, found);
+    return previous;
 }
 
 HGDIOBJ GetCurrentObject(HDC dc, UINT type)
@@ -89,17 +90,27 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT type)
 int SaveDC(HDC dc)
 {
     const auto context = DeviceContext::Of(dc);
-    return context ? context->Save() : 0;
+    if (!context)
+        return 0;
+    if (MetafileRecorder* const recorder = context->Recorder())
+        recorder->Mark(EMR_SAVEDC);
+    return context->Save();
 }
 
 BOOL RestoreDC(HDC dc, int level)
 {
     const auto context = DeviceContext::Of(dc);
-    return context && context->Restore(level) ? TRUE : FALSE;
+    if (!context || !context->Restore(level))
+        return FALSE;
+    if (MetafileRecorder* const recorder = context->Recorder())
+        recorder->Value(EMR_RESTOREDC, static_cast<DWORD>(level));
+    return TRUE;
 }
 
 COLORREF SetBkColor(HDC dc, COLORREF colour)
 {
+    if (MetafileRecorder* const recorder = RecorderOf(dc))
+        recorder->Value(EMR_SETBKCOLOR, colour);
     return ExchangeDcValue(dc, &DcState::background, colour, CLR_INVALID);
 }
 
@@ -110,6 +121,8 @@ COLORREF GetBkColor(HDC dc)
 
 COLORREF SetTextColor(HDC dc, COLORREF colour)
 {
+    if (MetafileRecorder* const recorder = RecorderOf(dc))
+        recorder->Value(EMR_SETTEXTCOLOR, colour);
     return ExchangeDcValue(dc, &DcState::text, colour, CLR_INVALID);
 }
 
@@ -120,7 +133,11 @@ COLORREF GetTextColor(HDC dc)
 
 int SetBkMode(HDC dc, int mode)
 {
-    return mode == TRANSPARENT || mode == OPAQUE ? ExchangeDcValue(dc, &DcState::backgroundMode, mode, 0) : 0;
+    if (mode != TRANSPARENT && mode != OPAQUE)
+        return 0;
+    if (MetafileRecorder* const recorder = RecorderOf(dc))
+        recorder->Value(EMR_SETBKMODE, static_cast<DWORD>(mode));
+    return ExchangeDcValue(dc, &DcState::backgroundMode, mode, 0);
 }
 
 int GetBkMode(HDC dc)
@@ -144,6 +161,8 @@ BOOL MoveToEx(HDC dc, int x, int y, LPPOINT previous)
     if (!context)
         return FALSE;
     const POINT old = std::exchange(context->State().position, POINT{x, y});
+    if (MetafileRecorder* const recorder = context->Recorder())
+        recorder->Point(EMR_MOVETOEX, POINT{x, y});
     if (auto& path = context->State().path; path && path->IsOpen())
         path->MoveTo(context->ToPage(POINT{x, y}));
     if (previous)
@@ -162,20 +181,24 @@ BOOL GetCurrentPositionEx(HDC dc, LPPOINT position)
 
 int GetDeviceCaps(HDC dc, int index)
 {
-    if (!DeviceContext::Of(dc))
+    const auto context = DeviceContext::Of(dc);
+    if (!context)
         return 0;
+    const DcDevice& device = context->Device();
     switch (index) {
-    case TECHNOLOGY: return DT_RASDISPLAY;
-    case HORZSIZE: return Millimetres(ScreenPixels().cx);
-    case VERTSIZE: return Millimetres(ScreenPixels().cy);
-    case HORZRES: return ScreenPixels().cx;
-    case VERTRES: return ScreenPixels().cy;
+    case TECHNOLOGY: return device.page ? DT_RASPRINTER : DT_RASDISPLAY;
+    case HORZSIZE: return device.Millimetres().cx;
+    case VERTSIZE: return device.Millimetres().cy;
+    case HORZRES: return device.Pixels().cx;
+    case VERTRES: return device.Pixels().cy;
+    case PHYSICALWIDTH: return device.page ? device.page->cx : 0;
+    case PHYSICALHEIGHT: return device.page ? device.page->cy : 0;
     case BITSPIXEL: return 32;
     case PLANES: return 1;
     case NUMCOLORS: return -1;
     case RASTERCAPS: return RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP | RC_DIBTODEV | RC_STRETCHBLT | RC_STRETCHDIB;
-    case LOGPIXELSX:
-    case LOGPIXELSY: return kDotsPerInch;
+    case LOGPIXELSX: return device.dotsPerInchX;
+    case LOGPIXELSY: return device.dotsPerInchY;
     default: return 0;
     }
 }

@@ -6,10 +6,13 @@
 #include "platform/gdi/DcState.h"
 #include "platform/gdi/GdiTypes.h"
 
-// A memory context that draws into the one-pixel default bitmap until a bitmap is selected; the
-// context given may be null, for the screen.
+// A memory context that draws into the one-pixel default bitmap until a bitmap is selected, for the
+// device of the context given, which may be null for the screen.
 HDC CreateCompatibleDC(HDC dc);
-// Memory contexts only: windows' contexts are released.
+// The context of a printer's page: its resolution and its page in pixels, which it draws into, white
+// to start with. Null for a resolution or page that is not positive (ERROR_INVALID_PARAMETER).
+HDC CreatePrinterResolutionDC(int dotsPerInchX, int dotsPerInchY, int pageWidth, int pageHeight);
+// Memory, printer and metafile contexts: windows' contexts are released.
 BOOL DeleteDC(HDC dc);
 
 // A pen, a brush, a font or, into a memory context, a bitmap; the handle of the object of its kind that
@@ -55,6 +58,8 @@ inline constexpr int NUMCOLORS = 24;
 inline constexpr int RASTERCAPS = 38;
 inline constexpr int LOGPIXELSX = 88;
 inline constexpr int LOGPIXELSY = 90;
+inline constexpr int PHYSICALWIDTH = 110;
+inline constexpr int PHYSICALHEIGHT = 111;
 
 inline constexpr int DT_RASDISPLAY = 1;
 inline constexpr int DT_RASPRINTER = 2;
@@ -67,6 +72,6 @@ inline constexpr int RC_DIBTODEV = 0x0200;
 inline constexpr int RC_STRETCHBLT = 0x0800;
 inline constexpr int RC_STRETCHDIB = 0x2000;
 
-// Every context of this layer is the screen's: 96 dots per inch, 32 bits per pixel, no palette.
-// 0 for another index.
+// The screen's: 96 dots per inch over the primary monitor; or a printer's page, all of which is
+// printable. 32 bits per pixel, no palette; 0 for another index.
 int GetDeviceCaps(HDC dc, int index);

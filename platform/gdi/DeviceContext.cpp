@@ -5,13 +5,17 @@
 #include "platform/gdi/Font.h"
 #include "platform/gdi/GdiHandleTable.h"
 #include "platform/gdi/GlyphMask.h"
+#include "platform/gdi/MetafileRecorder.h"
 #include "platform/gdi/Palette.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/Region.h"
 #include "platform/gdi/StockObjects.h"
+#include "platform/ui/Monitors.h"
 #include "platform/ui/Rectangles.h"
 #include "platform/win/ErrorCodes.h"
+#include "platform/win/MulDiv.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -26,15 +30,30 @@ HeldObject HeldStock(HGDIOBJ handle, const void* context)
 
 }  // namespace
 
+SIZE DcDevice::Pixels() const
+{
+    if (page)
+        return *page;
+    const RECT screen = PrimaryMonitor().screen;
+    return SIZE{screen.right - screen.left, screen.bottom - screen.top};
+}
+
+SIZE DcDevice::Millimetres() const
+{
+    const SIZE pixels = Pixels();
+    return SIZE{MulDiv(pixels.cx, 254, dotsPerInchX * 10), MulDiv(pixels.cy, 254, dotsPerInchY * 10)};
+}
+
 DeviceContext::DeviceContext(Target target)
     : DeviceContext(std::move(target), false)
 {
 }
 
-DeviceContext::DeviceContext(Target target, bool memory)
+DeviceContext::DeviceContext(Target target, bool memory, const DcDevice& device)
     : GdiObject(false)
     , m_target(std::move(target))
     , m_memory(memory)
+    , m_device(device)
 {
     DcState& state = m_states.emplace_back();
     state.pen = HeldStock(GetStockObject(BLACK_PEN), this);
@@ -47,10 +66,31 @@ DeviceContext::DeviceContext(Target target, bool memory)
     }
 }
 
-std::shared_ptr<DeviceContext> DeviceContext::MakeMemory()
+DeviceContext::~DeviceContext() = default;
+
+// The constructor is private: make_shared cannot reach it.
+std::shared_ptr<DeviceContext> DeviceContext::MakeMemory(const DcDevice& device)
 {
-    // The constructor is private: make_shared cannot reach it.
-    return std::shared_ptr<DeviceContext>(new DeviceContext(Target(), true));
+    return std::shared_ptr<DeviceContext>(new DeviceContext(Target(), true, device));
+}
+
+std::shared_ptr<DeviceContext> DeviceContext::MakePage(const DcDevice& device)
+{
+    const SIZE page = device.page.value_or(SIZE{});
+    PixelImage paper(page.cx, page.cy);
+    std::fill_n(paper.Data(), static_cast<std::size_t>(paper.Width()) * static_cast<std::size_t>(paper.Height()),
+        OpaquePixel(RGB(255, 255, 255)));
+    Target target{std::make_shared<DrawingSurface>(std::move(paper)), POINT{},
+        PixelRegion(RECT{0, 0, page.cx, page.cy}), page.cx};
+    return std::shared_ptr<DeviceContext>(new DeviceContext(std::move(target), false, device));
+}
+
+std::shared_ptr<DeviceContext> DeviceContext::MakeRecording(
+    const DcDevice& device, std::unique_ptr<MetafileRecorder> recorder)
+{
+    std::shared_ptr<DeviceContext> context(new DeviceContext(Target(), false, device));
+    context->m_recorder = std::move(recorder);
+    return context;
 }
 
 std::shared_ptr<DeviceContext> DeviceContext::Of(HDC dc)
@@ -90,7 +130,8 @@ HGDIOBJ DeviceContext::Select(HGDIOBJ handle)
     case GdiObjectKind::Font: slot = &state.font; break;
     case GdiObjectKind::Bitmap: slot = m_memory ? &state.bitmap : nullptr; break;
     case GdiObjectKind::DeviceContext:
-    case GdiObjectKind::Region: break;
+    case GdiObjectKind::Region:
+    case GdiObjectKind::EnhMetaFile: break;
     }
     const bool bitmap = object->Kind() == GdiObjectKind::Bitmap;
     if (!slot || !object->Hold(this, bitmap))

@@ -26,7 +26,19 @@
 class Brush;
 class Font;
 class GlyphMask;
+class MetafileRecorder;
 class Pen;
+
+// The device that a context stands for, as GetDeviceCaps answers: the screen over the primary monitor
+// unless the context was made for a printer's page of its own resolution.
+struct DcDevice {
+    int dotsPerInchX = 96;
+    int dotsPerInchY = 96;
+    std::optional<SIZE> page;  // in pixels; none for the screen
+
+    SIZE Pixels() const;
+    SIZE Millimetres() const;
+};
 
 class DeviceContext : public GdiObject {
 public:
@@ -45,14 +57,24 @@ public:
 
     // A window's or the screen's context.
     explicit DeviceContext(Target target);
-    // A memory context, drawing into the default bitmap until another is selected.
-    static std::shared_ptr<DeviceContext> MakeMemory();
+    // A memory context, drawing into the default bitmap until another is selected, for the device.
+    static std::shared_ptr<DeviceContext> MakeMemory(const DcDevice& device = DcDevice());
+    // A context for a printer's page, drawing into white pixels of the page's size.
+    static std::shared_ptr<DeviceContext> MakePage(const DcDevice& device);
+    // A context that draws nothing and hands what is done on it to the recorder.
+    static std::shared_ptr<DeviceContext> MakeRecording(const DcDevice& device, std::unique_ptr<MetafileRecorder> recorder);
+    ~DeviceContext() override;
 
     // The context of a handle; null with ERROR_INVALID_HANDLE for one that is not a context.
     static std::shared_ptr<DeviceContext> Of(HDC dc);
 
     GdiObjectKind Kind() const override { return GdiObjectKind::DeviceContext; }
     bool IsMemory() const { return m_memory; }
+    // Memory, page and recording contexts, which DeleteDC deletes.
+    bool IsMade() const { return m_memory || m_device.page || m_recorder; }
+    const DcDevice& Device() const { return m_device; }
+    // A recording context's recorder; null for any other.
+    MetafileRecorder* Recorder() const { return m_recorder.get(); }
 
     DcState& State() { return m_states.back(); }
     const DcState& State() const { return m_states.back(); }
@@ -111,7 +133,7 @@ public:
     RECT TakeDrawnArea();
 
 private:
-    DeviceContext(Target target, bool memory);
+    DeviceContext(Target target, bool memory, const DcDevice& device = DcDevice());
     void SelectBitmapTarget();
     // Runs change(pixel, x, y) on each pixel of the page area that the context may draw on, x and y
     // on the page.
@@ -120,6 +142,8 @@ private:
 
     Target m_target;
     const bool m_memory;
+    const DcDevice m_device;
+    std::unique_ptr<MetafileRecorder> m_recorder;
     RECT m_drawn;
     std::vector<DcState> m_states;
 };

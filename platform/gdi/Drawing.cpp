@@ -3,6 +3,8 @@
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/MetafileRecorder.h"
+#include "platform/gdi/MetafileRecords.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/PixelShapes.h"
 #include "platform/ui/Rectangles.h"
@@ -89,6 +91,8 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush)
         return 0;
     }
     context->Paint(PageFillArea(*context, *rect), *resolved);
+    if (MetafileRecorder* const recorder = context->Recorder())
+        recorder->FillRect(*rect, resolved);
     return 1;
 }
 
@@ -119,6 +123,8 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom)
     if (!context)
         return FALSE;
     DrawShape(*context, PixelRegion(PageShapeRect(*context, left, top, right, bottom)));
+    if (MetafileRecorder* const recorder = context->Recorder())
+        recorder->Rect(EMR_RECTANGLE, RECT{left, top, right, bottom});
     return TRUE;
 }
 
@@ -184,6 +190,8 @@ BOOL LineTo(HDC dc, int x, int y)
         path->LineTo(from, end);
     else
         DrawPath(*context, LinePixels(from, end), end);
+    if (MetafileRecorder* const recorder = context->Recorder())
+        recorder->Point(EMR_LINETO, POINT{x, y});
     return TRUE;
 }
 

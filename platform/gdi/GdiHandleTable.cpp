@@ -50,7 +50,7 @@ std::shared_ptr<GdiObject> GdiHandleTable::Close(HGDIOBJ handle)
 BOOL DeleteObject(HGDIOBJ object)
 {
     const auto found = GdiHandleTable::FindAny(object);
-    if (!found || found->Kind() == GdiObjectKind::DeviceContext) {
+    if (!found || found->Kind() == GdiObjectKind::DeviceContext || found->Kind() == GdiObjectKind::EnhMetaFile) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }

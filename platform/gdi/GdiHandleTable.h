@@ -24,7 +24,8 @@ public:
 };
 
 // TRUE for a stock object, which stays; FALSE with ERROR_INVALID_HANDLE for a handle that is not
-// open, and for a device context, which goes with ReleaseDC, EndPaint or DeleteDC; FALSE with
+// open, for a device context, which goes with ReleaseDC, EndPaint or DeleteDC, and for a metafile, which
+// goes with DeleteEnhMetaFile; FALSE with
 // ERROR_BUSY for an object that a context holds, which stays as it is.
 BOOL DeleteObject(HGDIOBJ object);
 // Copies the object's description (LOGPEN, LOGBRUSH, BITMAP, DIBSECTION, a palette's number of

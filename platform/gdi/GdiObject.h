@@ -6,7 +6,7 @@
 #include <cstring>
 #include <mutex>
 
-enum class GdiObjectKind { DeviceContext, Brush, Pen, Bitmap, Palette, Region, Font };
+enum class GdiObjectKind { DeviceContext, Brush, Pen, Bitmap, Palette, Region, Font, EnhMetaFile };
 
 class GdiObject {
 public:

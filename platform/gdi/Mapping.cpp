@@ -1,11 +1,37 @@
 #include "platform/gdi/Mapping.h"
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/MetafileRecorder.h"
+#include "platform/gdi/MetafileRecords.h"
 #include "platform/win/ErrorCodes.h"
 
 #include <utility>
 
 namespace {
+
+// What a metafile context records of a mapping's origin or extent as it is now.
+DWORD MappingRecordKind(POINT DcMapping::*field)
+{
+    return field == &DcMapping::windowOrigin ? EMR_SETWINDOWORGEX : EMR_SETVIEWPORTORGEX;
+}
+
+DWORD MappingRecordKind(SIZE DcMapping::*field)
+{
+    return field == &DcMapping::windowExtent ? EMR_SETWINDOWEXTEX : EMR_SETVIEWPORTEXTEX;
+}
+
+void RecordMapping(const DeviceContext& context, POINT DcMapping::*field)
+{
+    if (MetafileRecorder* const recorder = context.Recorder())
+        recorder->Point(MappingRecordKind(field), context.State().mapping.*field);
+}
+
+void RecordMapping(const DeviceContext& context, SIZE DcMapping::*field)
+{
+    const SIZE extent = context.State().mapping.*field;
+    if (MetafileRecorder* const recorder = context.Recorder())
+        recorder->Point(MappingRecordKind(field), POINT{extent.cx, extent.cy});
+}
 
 // Sets a point or size of the mapping, handing back the one before.
 template <class Value>
@@ -15,6 +41,7 @@ BOOL ExchangeMappingValue(HDC dc, Value DcMapping::*field, Value value, Value* p
     if (!context)
         return FALSE;
     const Value old = std::exchange(context->State().mapping.*field, value);
+    RecordMapping(*context, field);
     if (previous)
         *previous = old;
     return TRUE;
@@ -40,6 +67,7 @@ BOOL OffsetMappingOrigin(HDC dc, POINT DcMapping::*field, int dx, int dy, LPPOIN
         *previous = origin;
     origin.x += dx;
     origin.y += dy;
+    RecordMapping(*context, field);
     return TRUE;
 }
 
@@ -58,6 +86,7 @@ BOOL SetMappingExtent(HDC dc, SIZE DcMapping::*field, int x, int y, LPSIZE previ
         return FALSE;
     }
     extent = SIZE{x, y};
+    RecordMapping(*context, field);
     return TRUE;
 }
 
@@ -74,6 +103,8 @@ int SetMapMode(HDC dc, int mode)
     const auto context = DeviceContext::Of(dc);
     if (!context || (mode != MM_TEXT && mode != MM_ANISOTROPIC))
         return 0;
+    if (MetafileRecorder* const recorder = context->Recorder())
+        recorder->Value(EMR_SETMAPMODE, static_cast<DWORD>(mode));
     DcMapping& mapping = context->State().mapping;
     if (mode == MM_TEXT) {
         mapping.windowExtent = SIZE{1, 1};

@@ -85,10 +85,6 @@ TextLine::TextLine(const ResolvedFont& font, std::wstring_view text, const Optio
     const std::size_t length = text.size();
     std::vector<int> clusterWidth(length, 0);
     m_clusterStart.assign(length, false);
-    auto characterAt = [this](int byte) {
-        return static_cast<std::size_t>(
-            std::upper_bound(m_byteOffset.begin(), m_byteOffset.end(), byte) - m_byteOffset.begin() - 1);
-    };
     PangoLayoutLine* const line = pango_layout_get_line_readonly(layout, 0);
     for (GSList* run = line ? line->runs : nullptr; run; run = run->next) {
         auto* const item = static_cast<PangoGlyphItem*>(run->data);
@@ -102,7 +98,7 @@ TextLine::TextLine(const ResolvedFont& font, std::wstring_view text, const Optio
             int width = 0;
             for (int glyph = first; glyph < last; ++glyph)
                 width += item->glyphs->glyphs[glyph].geometry.width;
-            const std::size_t character = characterAt(cluster.start_index);
+            const std::size_t character = CharacterAt(cluster.start_index);
             clusterWidth[character] += PANGO_PIXELS(width);
             m_clusterStart[character] = true;
         }
@@ -146,10 +142,39 @@ std::pair<int, int> TextLine::Span(std::size_t index) const
     return {PANGO_PIXELS(left), PANGO_PIXELS(right)};
 }
 
-void TextLine::Paint(cairo_t* cairo, double x, double y) const
+void TextLine::Paint(cairo_t* cairo, double x, double y, std::span<const int> advances) const
 {
     cairo_move_to(cairo, x, y);
-    pango_cairo_show_layout_line(cairo, pango_layout_get_line_readonly(m_layout.get(), 0));
+    if (advances.size() < Length()) {
+        pango_cairo_show_layout_line(cairo, pango_layout_get_line_readonly(m_layout.get(), 0));
+        return;
+    }
+    // A copy of the layout lays its line out again, which this drawing alone then widens or narrows:
+    // the last glyph of each cluster takes what the cluster's advances differ by from its own.
+    const GObjectRef<PangoLayout> spaced(pango_layout_copy(m_layout.get()));
+    const char* const bytes = pango_layout_get_text(spaced.get());
+    PangoLayoutLine* const line = pango_layout_get_line(spaced.get(), 0);
+    for (GSList* run = line ? line->runs : nullptr; run; run = run->next) {
+        auto* const item = static_cast<PangoGlyphItem*>(run->data);
+        PangoGlyphItemIter cluster;
+        for (gboolean more = pango_glyph_item_iter_init_start(&cluster, item, bytes); more;
+             more = pango_glyph_item_iter_next_cluster(&cluster)) {
+            const bool forward = cluster.start_glyph < cluster.end_glyph;
+            const int first = forward ? cluster.start_glyph : cluster.end_glyph + 1;
+            const int last = forward ? cluster.end_glyph : cluster.start_glyph + 1;
+            if (first >= last)
+                continue;
+            int own = 0;
+            for (int glyph = first; glyph < last; ++glyph)
+                own += item->glyphs->glyphs[glyph].geometry.width;
+            int wanted = 0;
+            for (std::size_t character = CharacterAt(cluster.start_index);
+                 character < CharacterAt(cluster.end_index) && character < Length(); ++character)
+                wanted += advances[character];
+            item->glyphs->glyphs[last - 1].geometry.width += wanted * PANGO_SCALE - own;
+        }
+    }
+    pango_cairo_show_layout_line(cairo, line);
 }
 
 std::vector<std::pair<std::size_t, std::size_t>> WrappedPieces(const TextLine& line, int width, bool cutWords)
@@ -178,4 +203,45 @@ std::vector<std::pair<std::size_t, std::size_t>> WrappedPieces(const TextLine& l
         from = taken;
     } while (from < line.Length());
     return pieces;
+}
+
+namespace {
+
+// The caret position after the clusters that pango counts as trailing the position.
+std::size_t PastTrailingClusters(const TextLine& line, std::size_t position, int trailing)
+{
+    for (int step = 0; step < trailing && position < line.Length(); ++step) {
+        do
+            ++position;
+        while (!line.ClusterStart(position));
+    }
+    return position;
+}
+
+}  // namespace
+
+int TextLine::CaretX(std::size_t index) const
+{
+    PangoRectangle strong;
+    pango_layout_get_cursor_pos(m_layout.get(), m_byteOffset[std::min(index, Length())], &strong, nullptr);
+    return PANGO_PIXELS(strong.x);
+}
+
+std::optional<std::size_t> TextLine::CaretMovedVisually(std::size_t index, bool rightwards) const
+{
+    int byte = 0;
+    int trailing = 0;
+    pango_layout_move_cursor_visually(m_layout.get(), TRUE, m_byteOffset[std::min(index, Length())], 0,
+        rightwards ? 1 : -1, &byte, &trailing);
+    if (byte < 0 || byte == G_MAXINT)
+        return std::nullopt;
+    return PastTrailingClusters(*this, CharacterAt(byte), trailing);
+}
+
+std::size_t TextLine::CaretIndexAt(int x) const
+{
+    int byte = 0;
+    int trailing = 0;
+    pango_layout_xy_to_index(m_layout.get(), x * PANGO_SCALE, 0, &byte, &trailing);
+    return PastTrailingClusters(*this, CharacterAt(byte), trailing);
 }

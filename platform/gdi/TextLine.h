@@ -6,8 +6,10 @@
 
 #include "platform/gdi/FontLibrary.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +44,15 @@ public:
     bool ClusterStart(std::size_t index) const { return index >= Length() || m_clusterStart[index]; }
     // The most characters, ending at a cluster boundary, whose advance is at most the extent.
     std::size_t FitCount(int extent) const;
+
+    // The caret before the character (the line's length: after the last), as an edit shows it:
+    // where pango puts its strong cursor, from the line's left end.
+    int CaretX(std::size_t index) const;
+    // The caret position one cluster to the left or the right on the screen, whichever way the
+    // runs read; none past the line's ends.
+    std::optional<std::size_t> CaretMovedVisually(std::size_t index, bool rightwards) const;
+    // The caret position nearest to the point on the line, from its left end.
+    std::size_t CaretIndexAt(int x) const;
     // Whether a line may break before the character, and whether it is white space.
     bool BreakBefore(std::size_t index) const { return m_breakBefore[index]; }
     bool White(std::size_t index) const { return m_white[index]; }
@@ -55,10 +66,17 @@ public:
     // Where the character's cluster lies on the line, from its left end: [left, right).
     std::pair<int, int> Span(std::size_t index) const;
 
-    // Draws the line's glyphs with its left end at x and its baseline at y.
-    void Paint(cairo_t* cairo, double x, double y) const;
+    // Draws the line's glyphs with its left end at x and its baseline at y; given an advance for each
+    // character, each cluster takes the advances of its characters instead of its own.
+    void Paint(cairo_t* cairo, double x, double y, std::span<const int> advances = {}) const;
 
 private:
+    std::size_t CharacterAt(int byte) const
+    {
+        return static_cast<std::size_t>(
+            std::upper_bound(m_byteOffset.begin(), m_byteOffset.end(), byte) - m_byteOffset.begin() - 1);
+    }
+
     GObjectRef<PangoLayout> m_layout;
     std::vector<int> m_byteOffset;  // of each character in the UTF-8 text, and of the end
     std::vector<int> m_cumulative;

@@ -2,13 +2,18 @@
 
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Font.h"
+#include "platform/gdi/MetafileRecorder.h"
+#include "platform/gdi/MetafileRecords.h"
 #include "platform/gdi/ResolvedFont.h"
 #include "platform/gdi/TextLine.h"
 #include "platform/gdi/TextPainter.h"
 #include "platform/win/ErrorCodes.h"
 
 #include <algorithm>
+#include <numeric>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -37,12 +42,72 @@ POINT AlignedBoxOffset(UINT align, int width, const TEXTMETRICW& metrics)
     return offset;
 }
 
+// The advance of each character: the line's own, a cluster's whole advance on its first character.
+std::vector<int> OwnAdvances(const TextLine& line)
+{
+    std::vector<int> advances(line.Cumulative().size());
+    std::adjacent_difference(line.Cumulative().begin(), line.Cumulative().end(), advances.begin());
+    return advances;
+}
+
+// The page pixels that advances in logical units take from x on, character by character.
+std::vector<int> PageAdvances(const DeviceContext& context, int x, int y, std::span<const INT> advances)
+{
+    std::vector<int> page(advances.size());
+    int logical = x;
+    LONG previous = context.ToPage(POINT{x, y}).x;
+    for (std::size_t index = 0; index < advances.size(); ++index) {
+        logical += advances[index];
+        const LONG next = context.ToPage(POINT{logical, y}).x;
+        page[index] = next - previous;
+        previous = next;
+    }
+    return page;
+}
+
+// ExtTextOutW, with the advances read when they are given and placing is asked for.
+BOOL PutText(HDC dc, int x, int y, UINT options, const RECT* rect, std::wstring_view text, const INT* advances,
+    bool placeByAdvances)
+{
+    const auto context = DeviceContext::Of(dc);
+    if (!context)
+        return FALSE;
+    if ((options & (ETO_OPAQUE | ETO_CLIPPED)) && !rect) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const ResolvedFont& font = context->CurrentFont().Resolved();
+    const UINT align = context->State().textAlign;
+    const auto line = TextLine::Of(font, text,
+        TextLine::Options{.rightToLeft = (align & TA_RTLREADING) != 0, .tabStop = 0, .underline = std::nullopt});
+    if (MetafileRecorder* const recorder = context->Recorder()) {
+        const std::vector<int> own = advances ? std::vector<int>() : OwnAdvances(*line);
+        recorder->Text(POINT{x, y}, options, rect, text,
+            advances ? std::span<const int>(advances, text.size()) : std::span<const int>(own));
+    }
+    const std::optional<RECT> pageRect = rect ? std::optional(context->ToPage(*rect)) : std::nullopt;
+    if (options & ETO_OPAQUE)
+        context->Fill(PixelRegion(*pageRect), context->State().background);
+    std::vector<int> spacing =
+        placeByAdvances && advances ? PageAdvances(*context, x, y, std::span(advances, text.size())) : std::vector<int>();
+    const int width = placeByAdvances && advances ? std::accumulate(spacing.begin(), spacing.end(), 0) : line->Width();
+    TextPlacement place{context->ToPage(POINT{x, y}), AlignedBoxOffset(align, width, font.Metrics()),
+        (options & ETO_CLIPPED) ? pageRect : std::nullopt,
+        !(options & ETO_OPAQUE) && context->State().backgroundMode == OPAQUE, std::move(spacing)};
+    PaintTextLine(*context, font, *line, place);
+    return TRUE;
+}
+
 }  // namespace
 
 UINT SetTextAlign(HDC dc, UINT align)
 {
     const auto context = DeviceContext::Of(dc);
-    return context ? std::exchange(context->State().textAlign, align) : GDI_ERROR;
+    if (!context)
+        return GDI_ERROR;
+    if (MetafileRecorder* const recorder = context->Recorder())
+        recorder->Value(EMR_SETTEXTALIGN, align);
+    return std::exchange(context->State().textAlign, align);
 }
 
 UINT GetTextAlign(HDC dc)
@@ -56,27 +121,15 @@ BOOL TextOutW(HDC dc, int x, int y, LPCWSTR text, int count)
     return ExtTextOutW(dc, x, y, 0, nullptr, text, count > 0 ? static_cast<UINT>(count) : 0, nullptr);
 }
 
-BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count, const INT*)
+BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count, const INT* advances)
 {
-    const auto context = DeviceContext::Of(dc);
-    if (!context)
-        return FALSE;
-    if ((options & (ETO_OPAQUE | ETO_CLIPPED)) && !rect) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    const std::optional<RECT> pageRect = rect ? std::optional(context->ToPage(*rect)) : std::nullopt;
-    if (options & ETO_OPAQUE)
-        context->Fill(PixelRegion(*pageRect), context->State().background);
-    const ResolvedFont& font = context->CurrentFont().Resolved();
-    const UINT align = context->State().textAlign;
-    const auto line = TextLine::Of(font, TextOf(text, static_cast<int>(count)),
-        TextLine::Options{.rightToLeft = (align & TA_RTLREADING) != 0, .tabStop = 0, .underline = std::nullopt});
-    TextPlacement place{context->ToPage(POINT{x, y}), AlignedBoxOffset(align, line->Width(), font.Metrics()),
-        (options & ETO_CLIPPED) ? pageRect : std::nullopt,
-        !(options & ETO_OPAQUE) && context->State().backgroundMode == OPAQUE};
-    PaintTextLine(*context, font, *line, place);
-    return TRUE;
+    return PutText(dc, x, y, options, rect, TextOf(text, static_cast<int>(count)), advances, false);
+}
+
+BOOL ExtTextOutWithAdvances(
+    HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count, const INT* advances)
+{
+    return PutText(dc, x, y, options, rect, TextOf(text, static_cast<int>(count)), advances, true);
 }
 
 BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, LPSIZE size)

@@ -28,8 +28,12 @@ UINT GetTextAlign(HDC dc);
 BOOL TextOutW(HDC dc, int x, int y, LPCWSTR text, int count);
 // As TextOutW; ETO_OPAQUE fills the rectangle with the background colour first, ETO_CLIPPED keeps
 // the text inside it. The rectangle may be null without either. The text keeps the font's own
-// advances: advances given are not read.
+// advances: advances given are read only by a metafile context, which records them.
 BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count, const INT* advances);
+// As ExtTextOutW, each character's cluster placed by the advances (one for each character, in
+// logical units) when they are given, as a metafile's text is played.
+BOOL ExtTextOutWithAdvances(
+    HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count, const INT* advances);
 
 // The advance of the text along its baseline, whatever the font's angle, and the font's cell height.
 BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, LPSIZE size);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 
 namespace {
 
@@ -68,7 +69,9 @@ void PaintTextLine(DeviceContext& context, const ResolvedFont& font, const TextL
 {
     const TEXTMETRICW& metrics = font.Metrics();
     const double angle = font.Angle() * std::numbers::pi / 180.0;
-    const RECT bounds = TurnedBounds(place, line.Width(), metrics.tmHeight, angle, metrics.tmHeight);
+    const int width =
+        place.advances.empty() ? line.Width() : std::accumulate(place.advances.begin(), place.advances.end(), 0);
+    const RECT bounds = TurnedBounds(place, width, metrics.tmHeight, angle, metrics.tmHeight);
     PixelRegion area(bounds);
     if (place.clip)
         area.Intersect(*place.clip);
@@ -78,13 +81,13 @@ void PaintTextLine(DeviceContext& context, const ResolvedFont& font, const TextL
     if (place.opaque) {
         const GlyphMask box = DrawnMask(bounds, place, angle, [&](cairo_t* cairo) {
             cairo_set_antialias(cairo, CAIRO_ANTIALIAS_NONE);
-            cairo_rectangle(cairo, place.boxOffset.x, place.boxOffset.y, line.Width(), metrics.tmHeight);
+            cairo_rectangle(cairo, place.boxOffset.x, place.boxOffset.y, width, metrics.tmHeight);
             cairo_fill(cairo);
         });
         context.Blend(area, box, at, context.State().background);
     }
     const GlyphMask glyphs = DrawnMask(bounds, place, angle, [&](cairo_t* cairo) {
-        line.Paint(cairo, place.boxOffset.x, place.boxOffset.y + metrics.tmAscent);
+        line.Paint(cairo, place.boxOffset.x, place.boxOffset.y + metrics.tmAscent, place.advances);
     });
     context.Blend(area, glyphs, at, context.State().text);
 }

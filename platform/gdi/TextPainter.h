@@ -7,6 +7,7 @@
 #include "platform/gdi/GdiTypes.h"
 
 #include <optional>
+#include <vector>
 
 class DeviceContext;
 class ResolvedFont;
@@ -17,6 +18,7 @@ struct TextPlacement {
     POINT boxOffset;          // of the box's top left corner from the reference, before turning
     std::optional<RECT> clip;  // on the page
     bool opaque = false;
+    std::vector<int> advances;  // of each character on the page; none: the line's own
 };
 
 void PaintTextLine(DeviceContext& context, const ResolvedFont& font, const TextLine& line, const TextPlacement& place);

@@ -14,6 +14,7 @@
 #include "platform/gdi/TextOutput.h"
 #include "platform/mfc/HandleMap.h"
 #include "platform/mfc/Wnd.h"
+#include "platform/win/MulDiv.h"
 
 #include <algorithm>
 #include <array>
@@ -22,6 +23,9 @@
 namespace {
 
 using DcMap = HandleMap<HDC, CDC, &CDC::m_hDC>;
+
+// 0.01 mm to the inch.
+constexpr int kHimetricPerInch = 2540;
 
 RECT RectOfCorners(POINT first, POINT second)
 {
@@ -72,6 +76,7 @@ BOOL CDC::Attach(HDC dc)
         return FALSE;
     m_hDC = dc;
     m_hAttribDC = dc;
+    m_bPrinting = ::GetDeviceCaps(dc, TECHNOLOGY) == DT_RASPRINTER;
     DcMap::Attach(dc, this);
     return TRUE;
 }
@@ -83,6 +88,7 @@ HDC CDC::Detach()
         DcMap::Detach(dc);
     m_hDC = nullptr;
     m_hAttribDC = nullptr;
+    m_bPrinting = FALSE;
     return dc;
 }
 
@@ -258,7 +264,7 @@ int CDC::DrawText(const CString& text, LPRECT rect, UINT format)
     return DrawText(text, text.GetLength(), rect, format);
 }
 
-POINT CDC::MoveTo(int x, int y)
+CPoint CDC::MoveTo(int x, int y)
 {
     POINT previous;
     ::MoveToEx(m_hDC, x, y, &previous);
@@ -505,6 +511,18 @@ void CDC::DPtoLP(LPRECT rect) const
     POINT corners[] = {{rect->left, rect->top}, {rect->right, rect->bottom}};
     ::DPtoLP(m_hAttribDC, corners, 2);
     *rect = RectOfCorners(corners[0], corners[1]);
+}
+
+void CDC::DPtoHIMETRIC(LPSIZE size) const
+{
+    size->cx = MulDiv(size->cx, kHimetricPerInch, ::GetDeviceCaps(m_hAttribDC, LOGPIXELSX));
+    size->cy = MulDiv(size->cy, kHimetricPerInch, ::GetDeviceCaps(m_hAttribDC, LOGPIXELSY));
+}
+
+void CDC::HIMETRICtoDP(LPSIZE size) const
+{
+    size->cx = MulDiv(size->cx, ::GetDeviceCaps(m_hAttribDC, LOGPIXELSX), kHimetricPerInch);
+    size->cy = MulDiv(size->cy, ::GetDeviceCaps(m_hAttribDC, LOGPIXELSY), kHimetricPerInch);
 }
 
 DWORD CDC::SetLayout(DWORD layout)

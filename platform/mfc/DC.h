@@ -9,6 +9,7 @@
 #include "platform/gdi/TextMetrics.h"
 #include "platform/mfc/GdiObject.h"
 #include "platform/mfc/Object.h"
+#include "platform/mfc/Rect.h"
 #include "platform/mfc/String.h"
 #include "platform/ui/Painting.h"
 
@@ -28,6 +29,7 @@ public:
     // The 8 x 8 checker of black and white that trackers invert with, made once for the process.
     static CBrush* GetHalftoneBrush();
 
+    // A printer's context attached sets the printing flag.
     BOOL Attach(HDC dc);
     HDC Detach();
     BOOL CreateCompatibleDC(CDC* dc);
@@ -88,6 +90,9 @@ public:
     // Both corners, the rectangle put in order afterwards as the mapping may turn it.
     void LPtoDP(LPRECT rect) const;
     void DPtoLP(LPRECT rect) const;
+    // Device pixels and 0.01 mm, through the attribute context's resolution.
+    void DPtoHIMETRIC(LPSIZE size) const;
+    void HIMETRICtoDP(LPSIZE size) const;
     DWORD SetLayout(DWORD layout);
     DWORD GetLayout() const;
 
@@ -102,7 +107,7 @@ public:
     BOOL FrameRgn(CRgn* region, CBrush* brush, int width, int height);
 
     // The position before.
-    POINT MoveTo(int x, int y);
+    CPoint MoveTo(int x, int y);
     BOOL LineTo(int x, int y);
     BOOL Rectangle(int left, int top, int right, int bottom);
     BOOL Ellipse(int left, int top, int right, int bottom);

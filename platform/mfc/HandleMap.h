@@ -2,10 +2,13 @@
 // The calling thread's map from handles to the framework objects that wrap them: objects attached
 // to their handle for their life, and temporary ones that FromHandle makes for handles that no
 // object wraps. A temporary object never destroys its handle and lives until the thread deletes
-// its temporaries or ends.
+// its temporaries or ends; a debug build fills a deleted one's memory, so that a caller who kept
+// it fails at once rather than later.
 
+#include <cstring>
 #include <map>
 #include <memory>
+#include <new>
 #include <vector>
 
 template <class Handle, class Wrapper, Handle Wrapper::*HandleField>
@@ -25,12 +28,12 @@ public:
             if (auto* const made = dynamic_cast<Made*>(found->second))
                 return made;
         }
-        std::vector<std::unique_ptr<Wrapper>>& temporaries = maps.temporary[handle];
+        std::vector<Temporary>& temporaries = maps.temporary[handle];
         for (const auto& temporary : temporaries) {
             if (auto* const made = dynamic_cast<Made*>(temporary.get()))
                 return made;
         }
-        auto made = std::make_unique<Made>();
+        Temporary made(new Made, &DeleteTemporary<Made>);
         made.get()->*HandleField = handle;
         return static_cast<Made*>(temporaries.emplace_back(std::move(made)).get());
     }
@@ -38,8 +41,23 @@ public:
     static void DeleteTemporaries() { State().temporary.clear(); }
 
 private:
+    using Temporary = std::unique_ptr<Wrapper, void (*)(Wrapper*)>;
+
+    template <class Made>
+    static void DeleteTemporary(Wrapper* temporary)
+    {
+#ifdef NDEBUG
+        delete static_cast<Made*>(temporary);
+#else
+        Made* const made = static_cast<Made*>(temporary);
+        made->~Made();
+        std::memset(static_cast<void*>(made), 0xDD, sizeof(Made));
+        ::operator delete(static_cast<void*>(made));
+#endif
+    }
+
     // Hands the handles back before the objects go, so that no temporary destroys one.
-    struct Temporaries : std::map<Handle, std::vector<std::unique_ptr<Wrapper>>> {
+    struct Temporaries : std::map<Handle, std::vector<Temporary>> {
         Temporaries() = default;
         Temporaries(const Temporaries&) = delete;
         Temporaries& operator=(const Temporaries&) = delete;
@@ -47,7 +65,7 @@ private:
         void clear()
         {
             Release();
-            std::map<Handle, std::vector<std::unique_ptr<Wrapper>>>::clear();
+            std::map<Handle, std::vector<Temporary>>::clear();
         }
         void Release()
         {

@@ -2,16 +2,30 @@
 
 namespace {
 
-template <class Takes>
-const MessageMapEntry* FindEntry(const MessageMap* map, Takes takes)
+// Offers the entries to the visitor, from the map's own towards the root's, until it answers true.
+template <class Visit>
+bool VisitEntries(const MessageMap* map, Visit visit)
 {
     for (; map != nullptr; map = map->base) {
         for (const MessageMapEntry* entry = map->entries; entry->kind != MessageMapEntry::Kind::End; ++entry) {
-            if (takes(*entry))
-                return entry;
+            if (visit(*entry))
+                return true;
         }
     }
-    return nullptr;
+    return false;
+}
+
+template <class Takes>
+BOOL HandleTaken(const MessageMap* map, Takes takes, CCmdTarget& target, const MessageCall& call, LRESULT& result)
+{
+    return VisitEntries(map, [&](const MessageMapEntry& entry) {
+        return takes(entry) && entry.handler(target, call, result);
+    });
+}
+
+bool IsNotificationMessage(UINT message)
+{
+    return message == WM_COMMAND || message == WM_NOTIFY;
 }
 
 }  // namespace
@@ -19,21 +33,50 @@ const MessageMapEntry* FindEntry(const MessageMap* map, Takes takes)
 bool MessageMapEntry::TakesMessage(UINT number) const
 {
     // A registered number is 0 until registered, and 0 is WM_NULL's.
-    return (kind == Kind::Message && message == number) ||
+    return (kind == Kind::Message && message <= number && number <= lastMessage) ||
            (kind == Kind::RegisteredMessage && *registeredMessage != 0 && *registeredMessage == number);
 }
 
-bool MessageMapEntry::TakesCommand(UINT commandId, int notificationCode) const
+bool MessageMapEntry::TakesCommand(Kind commandKind, UINT commandId, int notificationCode) const
 {
-    return kind == Kind::Command && id == commandId && code == notificationCode;
+    return kind == commandKind && id <= commandId && commandId <= lastId &&
+           (kind == Kind::UpdateCommand || code == notificationCode);
 }
 
-const MessageMapEntry* MessageMap::FindMessage(UINT message) const
+bool MessageMapEntry::TakesReflected(UINT number, int notificationCode) const
 {
-    return FindEntry(this, [message](const MessageMapEntry& entry) { return entry.TakesMessage(message); });
+    return kind == Kind::Reflected && message <= number && number <= lastMessage &&
+           (!IsNotificationMessage(number) || code == notificationCode);
 }
 
-const MessageMapEntry* MessageMap::FindCommand(UINT id, int code) const
+BOOL MessageMap::HandleMessage(CCmdTarget& target, const MessageCall& call, LRESULT& result) const
 {
-    return FindEntry(this, [id, code](const MessageMapEntry& entry) { return entry.TakesCommand(id, code); });
+    return HandleTaken(
+        this, [&](const MessageMapEntry& entry) { return entry.TakesMessage(call.message); }, target, call, result);
+}
+
+BOOL MessageMap::HandleCommand(MessageMapEntry::Kind kind, int code, CCmdTarget& target, const MessageCall& call) const
+{
+    LRESULT unused = 0;
+    return HandleTaken(
+        this, [&](const MessageMapEntry& entry) { return entry.TakesCommand(kind, call.id, code); }, target, call,
+        unused);
+}
+
+BOOL MessageMap::HandleReflected(int code, CCmdTarget& target, const MessageCall& call, LRESULT& result) const
+{
+    return HandleTaken(
+        this, [&](const MessageMapEntry& entry) { return entry.TakesReflected(call.message, code); }, target, call,
+        result);
+}
+
+const MessageMapEntry* MessageMap::FindCommand(MessageMapEntry::Kind kind, UINT id, int code) const
+{
+    const MessageMapEntry* found = nullptr;
+    VisitEntries(this, [&](const MessageMapEntry& entry) {
+        if (entry.TakesCommand(kind, id, code))
+            found = &entry;
+        return found != nullptr;
+    });
+    return found;
 }

@@ -1,6 +1,9 @@
 #include "platform/mfc/WinApp.h"
 
+#include "platform/ui/Cursor.h"
 #include "platform/win/Process.h"
+
+#include <algorithm>
 
 #include <atomic>
 #include <cassert>
@@ -44,6 +47,20 @@ void CWinApp::SetRegistryKey(LPCTSTR company)
     m_profile.reset();
 }
 
+void CWinApp::DoWaitCursor(int code)
+{
+    if (m_nWaitCursorCount == 0 && code <= 0)
+        return;
+    m_nWaitCursorCount = std::max(m_nWaitCursorCount + code, 0);
+    if (m_nWaitCursorCount == 0) {
+        SetCursor(m_hcurWaitCursorRestore);
+        return;
+    }
+    const HCURSOR shown = SetCursor(Cursor::SystemCursor(IDC_WAIT));
+    if (code > 0 && m_nWaitCursorCount == 1)
+        m_hcurWaitCursorRestore = shown;
+}
+
 CString CWinApp::GetProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaultValue)
 {
     return CString(Profile().GetProfileString(section, entry, defaultValue).c_str());
@@ -76,4 +93,10 @@ CRegistryProfile& CWinApp::Profile()
 CWinApp* AfxGetApp()
 {
     return g_application;
+}
+
+void DoApplicationWaitCursor(int code)
+{
+    if (CWinApp* const application = AfxGetApp())
+        application->DoWaitCursor(code);
 }

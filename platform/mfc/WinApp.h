@@ -5,6 +5,7 @@
 #include "platform/mfc/String.h"
 #include "platform/mfc/WinThread.h"
 #include "platform/profile/RegistryProfile.h"
+#include "platform/ui/WindowTypes.h"
 
 #include <memory>
 #include <mutex>
@@ -20,6 +21,11 @@ public:
     // Chooses the profile: the company's folder, holding the application's profile.
     void SetRegistryKey(LPCTSTR company);
 
+    // The wait cursor's requests: 1 begins (the first shows IDC_WAIT and keeps the cursor shown
+    // before it), -1 ends (the last shows that cursor again), 0 shows the wait cursor again while
+    // one is begun. The count never goes below 0: an end or a restore without a begin does nothing.
+    virtual void DoWaitCursor(int code);
+
     CString GetProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaultValue = nullptr);
     UINT GetProfileInt(LPCTSTR section, LPCTSTR entry, int defaultValue);
     BOOL WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value);
@@ -27,6 +33,8 @@ public:
 
     CString m_strAppName;
     CString m_strRegistryKey;
+    int m_nWaitCursorCount = 0;
+    HCURSOR m_hcurWaitCursorRestore = nullptr;
 
 private:
     CRegistryProfile& Profile();
@@ -37,3 +45,5 @@ private:
 
 // The application object, or null before it is made.
 CWinApp* AfxGetApp();
+// The application's DoWaitCursor; nothing without an application.
+void DoApplicationWaitCursor(int code);

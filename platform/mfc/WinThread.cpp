@@ -1,7 +1,12 @@
 #include "platform/mfc/WinThread.h"
 
+#include "platform/mfc/DC.h"
+#include "platform/mfc/GdiObject.h"
+#include "platform/mfc/Menu.h"
+#include "platform/mfc/WinApp.h"
 #include "platform/mfc/Wnd.h"
 #include "platform/ui/MessagePump.h"
+#include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowTree.h"
 #include "platform/win/ErrorCodes.h"
@@ -89,9 +94,62 @@ BOOL CWinThread::InitInstance()
 
 int CWinThread::Run()
 {
-    while (PumpMessage()) {
+    MSG next;
+    bool idle = true;
+    LONG idleCount = 0;
+    for (;;) {
+        while (idle && !PeekMessage(&next, nullptr, 0, 0, PM_NOREMOVE))
+            idle = OnIdle(idleCount++) != FALSE;
+        // Waits in GetMessage once the idle work is done; the messages then come one by one
+        // until the queue is empty again.
+        do {
+            if (!PumpMessage())
+                return ExitInstance();
+            if (IsIdleMessage()) {
+                idle = true;
+                idleCount = 0;
+            }
+        } while (PeekMessage(&next, nullptr, 0, 0, PM_NOREMOVE));
     }
-    return ExitInstance();
+}
+
+BOOL CWinThread::OnIdle(LONG count)
+{
+    if (count <= 0) {
+        if (CWnd* const main = GetMainWnd(); main != nullptr && IsWindow(main->m_hWnd)) {
+            main->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+            main->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+        }
+        return TRUE;
+    }
+    if (count == 1) {
+        CWnd::DeleteTempMap();
+        CDC::DeleteTempMap();
+        CMenu::DeleteTempMap();
+        CGdiObject::DeleteTempMap();
+    }
+    return FALSE;
+}
+
+CWnd* CWinThread::GetMainWnd()
+{
+    return m_pMainWnd;
+}
+
+bool CWinThread::IsIdleMessage()
+{
+    const MSG& taken = m_msgCur;
+    if (taken.message == WM_PAINT)
+        return false;
+    // A mouse that rests sends moves to the same point again.
+    if (taken.message == WM_MOUSEMOVE || taken.message == WM_NCMOUSEMOVE) {
+        const bool same = taken.message == m_lastMouseMessage && taken.pt.x == m_lastMousePoint.x &&
+                          taken.pt.y == m_lastMousePoint.y;
+        m_lastMouseMessage = taken.message;
+        m_lastMousePoint = taken.pt;
+        return !same;
+    }
+    return true;
 }
 
 BOOL CWinThread::PumpMessage()
@@ -109,7 +167,7 @@ BOOL CWinThread::PumpMessage()
 BOOL CWinThread::PreTranslateMessage(MSG* message)
 {
     for (HWND window = message->hwnd; window != nullptr; window = GetParent(window)) {
-        CWnd* const object = CWnd::FromHandle(window);
+        CWnd* const object = CWnd::FromHandlePermanent(window);
         if (object != nullptr && object->PreTranslateMessage(message))
             return TRUE;
     }
@@ -164,4 +222,12 @@ CWinThread* AfxBeginThread(const CRuntimeClass* threadClass, int priority, UINT 
 CWinThread* AfxGetThread()
 {
     return t_currentThread;
+}
+
+CWnd* AfxGetMainWnd()
+{
+    if (t_currentThread != nullptr && t_currentThread->GetMainWnd() != nullptr)
+        return t_currentThread->GetMainWnd();
+    CWinApp* const application = AfxGetApp();
+    return application != nullptr ? application->GetMainWnd() : nullptr;
 }

@@ -10,6 +10,8 @@
 
 using AFX_THREADPROC = UINT (*)(LPVOID parameter);
 
+class CWnd;
+
 class CWinThread : public CCmdTarget {
     DECLARE_DYNAMIC(CWinThread)
 
@@ -35,8 +37,17 @@ public:
     // The thread's start: TRUE runs Run next; FALSE (the default) goes to ExitInstance at once.
     virtual BOOL InitInstance();
     // The thread's work after a successful InitInstance; the result is the exit code. The base runs
-    // the thread's message loop until WM_QUIT, then ExitInstance.
+    // the thread's message loop until WM_QUIT, then ExitInstance. Whenever the queue is empty it
+    // calls OnIdle with the counts 0, 1, ... until OnIdle answers FALSE, and then waits; the next
+    // message that is not a mouse move to the same point or a paint starts the counts again.
     virtual int Run();
+    // The thread's idle work, in steps: at 0 the main window and every window inside it with an
+    // object are sent WM_IDLEUPDATECMDUI, so that bars update the state of their commands; at 1
+    // the thread's temporary objects of windows, contexts, menus and GDI objects are deleted.
+    // TRUE while there is more to do.
+    virtual BOOL OnIdle(LONG count);
+    // The thread's main window: destroying it ends the thread's loop (WM_QUIT).
+    virtual CWnd* GetMainWnd();
     // Takes the next message, waiting for one, and dispatches it unless PreTranslateMessage handled
     // it; FALSE when the message is WM_QUIT.
     virtual BOOL PumpMessage();
@@ -53,6 +64,7 @@ public:
     DWORD m_nThreadID = 0;
     BOOL m_bAutoDelete = TRUE;
     MSG m_msgCur;  // the message the loop took last
+    CWnd* m_pMainWnd = nullptr;
 
 protected:
     // For the thread object of a thread the framework did not start (the application's main thread).
@@ -61,9 +73,13 @@ protected:
 
 private:
     static DWORD ThreadEntry(LPVOID thread);
+    // Whether the message that the loop took last starts the idle work again.
+    bool IsIdleMessage();
 
     AFX_THREADPROC m_pfnThreadProc = nullptr;
     LPVOID m_pThreadParams = nullptr;
+    POINT m_lastMousePoint{-1, -1};
+    UINT m_lastMouseMessage = 0;
 };
 
 // Makes and starts a thread object at the priority given (one that the system refuses leaves the
@@ -79,3 +95,5 @@ CWinThread* AfxBeginThread(const CRuntimeClass* threadClass, int priority = THRE
 
 // The thread object of the calling thread; null on a thread that the framework did not start.
 CWinThread* AfxGetThread();
+// The calling thread's main window, or else the application's.
+CWnd* AfxGetMainWnd();

@@ -1,15 +1,35 @@
 #include "platform/mfc/Wnd.h"
 
+#include "platform/mfc/CmdUI.h"
+#include "platform/mfc/DC.h"
+#include "platform/mfc/GdiObject.h"
+#include "platform/mfc/HandleMap.h"
 #include "platform/mfc/Map.h"
+#include "platform/mfc/WinThread.h"
+#include "platform/mfc/WindowClasses.h"
+#include "platform/ui/Activation.h"
+#include "platform/ui/DropFiles.h"
+#include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/Invalidation.h"
+#include "platform/ui/Monitors.h"
+#include "platform/ui/Painting.h"
 #include "platform/ui/PostMessage.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowParent.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/WindowProcedure.h"
+#include "platform/ui/WindowRegion.h"
+#include "platform/ui/WindowState.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/ui/WindowTree.h"
 #include "platform/win/ErrorCodes.h"
+#include "platform/win/Thread.h"
 
+#include <algorithm>
 #include <mutex>
 #include <utility>
 
@@ -19,8 +39,6 @@ BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
 END_MESSAGE_MAP()
 
 namespace {
-
-constexpr LPCTSTR kFrameworkClass = L"FrameworkWindow";
 
 // The objects attached to windows, for every thread. Its lock is a leaf: never held while a
 // window procedure runs.
@@ -32,10 +50,15 @@ public:
         CWnd* found = nullptr;
         return m_map.Lookup(window, found) ? found : nullptr;
     }
-    void Attach(HWND window, CWnd* object)
+    // False when the window has an object already.
+    bool Attach(HWND window, CWnd* object)
     {
         const std::lock_guard lock(m_lock);
+        CWnd* found = nullptr;
+        if (m_map.Lookup(window, found))
+            return false;
         m_map.SetAt(window, object);
+        return true;
     }
     void Detach(HWND window)
     {
@@ -54,19 +77,33 @@ PermanentWindows& Permanent()
     return windows;
 }
 
+// The calling thread's temporary objects of windows.
+using TemporaryWindows = HandleMap<HWND, CWnd, &CWnd::m_hWnd>;
+
 // The object whose window the calling thread is making, until the window's first message.
 thread_local CWnd* t_creating = nullptr;
 
-void RegisterFrameworkClass()
-{
-    static std::once_flag registered;
-    std::call_once(registered, [] {
-        WNDCLASS description;
-        description.lpfnWndProc = &CWnd::FrameworkWindowProc;
-        description.lpszClassName = kFrameworkClass;
-        RegisterClass(&description);
-    });
-}
+// The message that the calling thread's innermost framework window procedure handles, for Default.
+struct CurrentMessage {
+    UINT message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+};
+thread_local CurrentMessage t_currentMessage;
+
+// Asks a command's update handlers whether it may run; only Enable tells.
+class CommandStateProbe : public CCmdUI {
+public:
+    void Enable(BOOL on) override
+    {
+        m_enabled = on;
+        m_bEnableChanged = TRUE;
+    }
+    BOOL Enabled() const { return m_enabled; }
+
+private:
+    BOOL m_enabled = TRUE;
+};
 
 // The rectangle's top-left and bottom-right corners as two points, through the conversion.
 template <class Convert>
@@ -95,13 +132,26 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
         SetLastError(ERROR_ALREADY_EXISTS);
         return FALSE;
     }
-    if (className == nullptr) {
-        RegisterFrameworkClass();
-        className = kFrameworkClass;
+    CREATESTRUCT creation;
+    creation.lpCreateParams = parameter;
+    creation.hMenu = menuOrId;
+    creation.hwndParent = parent;
+    creation.cy = height;
+    creation.cx = width;
+    creation.y = y;
+    creation.x = x;
+    creation.style = static_cast<LONG>(style);
+    creation.lpszName = windowName;
+    creation.lpszClass = className;
+    creation.dwExStyle = exStyle;
+    if (!PreCreateWindow(creation)) {
+        SetLastError(ERROR_CANCELLED);
+        return FALSE;
     }
     CWnd* const outer = std::exchange(t_creating, this);
-    const HWND window =
-        ::CreateWindowEx(exStyle, className, windowName, style, x, y, width, height, parent, menuOrId, nullptr, parameter);
+    const HWND window = ::CreateWindowEx(creation.dwExStyle, creation.lpszClass, creation.lpszName,
+        static_cast<DWORD>(creation.style), creation.x, creation.y, creation.cx, creation.cy, creation.hwndParent,
+        creation.hMenu, nullptr, creation.lpCreateParams);
     t_creating = outer;
     if (window != nullptr && m_hWnd != window) {
         // A class of another procedure: the window would never reach the object.
@@ -112,6 +162,21 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     return window != nullptr;
 }
 
+BOOL CWnd::Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
+    CCreateContext* context)
+{
+    return CreateEx(0, className, windowName, style | WS_CHILD, rect.left, rect.top, rect.right - rect.left,
+        rect.bottom - rect.top, parent != nullptr ? parent->m_hWnd : nullptr,
+        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), context);
+}
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCT& creation)
+{
+    if (creation.lpszClass == nullptr)
+        creation.lpszClass = FrameworkWindowClass();
+    return TRUE;
+}
+
 BOOL CWnd::DestroyWindow()
 {
     return ::DestroyWindow(m_hWnd);
@@ -119,8 +184,75 @@ BOOL CWnd::DestroyWindow()
 
 CWnd* CWnd::FromHandle(HWND window)
 {
+    if (!IsWindow(window))
+        return nullptr;
+    if (CWnd* const own = FromHandlePermanent(window))
+        return own;
+    return TemporaryWindows::FromHandle<CWnd>(window);
+}
+
+CWnd* CWnd::FromHandlePermanent(HWND window)
+{
     // The entry of a window whose thread ended without destroying it outlives the window.
-    return IsWindow(window) ? Permanent().Find(window) : nullptr;
+    if (!IsWindow(window) || GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId())
+        return nullptr;
+    return Permanent().Find(window);
+}
+
+void CWnd::DeleteTempMap()
+{
+    TemporaryWindows::DeleteTemporaries();
+}
+
+BOOL CWnd::Attach(HWND window)
+{
+    if (m_hWnd != nullptr || !IsWindow(window) || !Permanent().Attach(window, this))
+        return FALSE;
+    m_hWnd = window;
+    return TRUE;
+}
+
+HWND CWnd::Detach()
+{
+    const HWND window = std::exchange(m_hWnd, nullptr);
+    if (window != nullptr)
+        Permanent().Detach(window);
+    return window;
+}
+
+BOOL CWnd::SubclassWindow(HWND window)
+{
+    if (!Attach(window))
+        return FALSE;
+    PreSubclassWindow();
+    const auto previous = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtr(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FrameworkWindowProc)));
+    // A window of the framework's own procedure has no other to fall back on.
+    if (previous != &FrameworkWindowProc)
+        *GetSuperWndProcAddr() = previous;
+    return TRUE;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent)
+{
+    const HWND control = ::GetDlgItem(parent->m_hWnd, static_cast<int>(id));
+    return control != nullptr && SubclassWindow(control);
+}
+
+HWND CWnd::UnsubclassWindow()
+{
+    if (WNDPROC* const super = GetSuperWndProcAddr(); *super != nullptr) {
+        SetWindowLongPtr(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(*super));
+        *super = nullptr;
+    }
+    return Detach();
+}
+
+void CWnd::PreSubclassWindow() {}
+
+WNDPROC* CWnd::GetSuperWndProcAddr()
+{
+    return &m_pfnSuper;
 }
 
 BOOL CWnd::PreTranslateMessage(MSG*)
@@ -138,6 +270,11 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return ::PostMessage(m_hWnd, message, wParam, lParam);
 }
 
+void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL deep, BOOL onlyPermanent)
+{
+    SendToDescendants(m_hWnd, message, wParam, lParam, deep, onlyPermanent);
+}
+
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, TIMERPROC procedure)
 {
     return ::SetTimer(m_hWnd, id, elapse, procedure);
@@ -148,9 +285,309 @@ BOOL CWnd::KillTimer(UINT_PTR id)
     return ::KillTimer(m_hWnd, id);
 }
 
+DWORD CWnd::GetStyle() const
+{
+    return static_cast<DWORD>(::GetWindowLongPtr(m_hWnd, GWL_STYLE));
+}
+
 DWORD CWnd::GetExStyle() const
 {
     return static_cast<DWORD>(::GetWindowLongPtr(m_hWnd, GWL_EXSTYLE));
+}
+
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags)
+{
+    return ModifyStyleWord(GWL_STYLE, remove, add, flags);
+}
+
+BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT flags)
+{
+    return ModifyStyleWord(GWL_EXSTYLE, remove, add, flags);
+}
+
+CWnd* CWnd::GetParent() const
+{
+    return FromHandle(::GetParent(m_hWnd));
+}
+
+CWnd* CWnd::SetParent(CWnd* parent)
+{
+    return FromHandle(::SetParent(m_hWnd, parent != nullptr ? parent->m_hWnd : nullptr));
+}
+
+CWnd* CWnd::GetOwner() const
+{
+    return m_hWndOwner != nullptr ? FromHandle(m_hWndOwner) : GetParent();
+}
+
+void CWnd::SetOwner(CWnd* owner)
+{
+    m_hWndOwner = owner != nullptr ? owner->m_hWnd : nullptr;
+}
+
+CWnd* CWnd::GetTopLevelParent() const
+{
+    HWND top = m_hWnd;
+    while (top != nullptr && (::GetWindowLongPtr(top, GWL_STYLE) & WS_CHILD) != 0)
+        top = ::GetParent(top);
+    return FromHandle(top);
+}
+
+CWnd* CWnd::GetWindow(UINT command) const
+{
+    return FromHandle(::GetWindow(m_hWnd, command));
+}
+
+CWnd* CWnd::GetNextWindow(UINT command) const
+{
+    return GetWindow(command);
+}
+
+BOOL CWnd::IsChild(const CWnd* window) const
+{
+    return window != nullptr && ::IsChild(m_hWnd, window->m_hWnd);
+}
+
+CWnd* CWnd::GetDlgItem(int id) const
+{
+    return FromHandle(::GetDlgItem(m_hWnd, id));
+}
+
+int CWnd::GetDlgCtrlID() const
+{
+    return ::GetDlgCtrlID(m_hWnd);
+}
+
+int CWnd::SetDlgCtrlID(int id)
+{
+    return static_cast<int>(::SetWindowLongPtr(m_hWnd, GWLP_ID, id));
+}
+
+void CWnd::Invalidate(BOOL erase)
+{
+    ::InvalidateRect(m_hWnd, nullptr, erase);
+}
+
+void CWnd::InvalidateRect(LPCRECT rect, BOOL erase)
+{
+    ::InvalidateRect(m_hWnd, rect, erase);
+}
+
+void CWnd::ValidateRect(LPCRECT rect)
+{
+    ::ValidateRect(m_hWnd, rect);
+}
+
+void CWnd::UpdateWindow()
+{
+    ::UpdateWindow(m_hWnd);
+}
+
+BOOL CWnd::RedrawWindow(LPCRECT update, CRgn* region, UINT flags)
+{
+    return ::RedrawWindow(m_hWnd, update, region != nullptr ? static_cast<HRGN>(region->m_hObject) : nullptr, flags);
+}
+
+void CWnd::SetRedraw(BOOL redraw)
+{
+    SendMessage(WM_SETREDRAW, static_cast<WPARAM>(redraw));
+}
+
+BOOL CWnd::LockWindowUpdate()
+{
+    return ::LockWindowUpdate(m_hWnd);
+}
+
+void CWnd::UnlockWindowUpdate()
+{
+    ::LockWindowUpdate(nullptr);
+}
+
+BOOL CWnd::ShowWindow(int command)
+{
+    return ::ShowWindow(m_hWnd, command);
+}
+
+BOOL CWnd::IsWindowVisible() const
+{
+    return ::IsWindowVisible(m_hWnd);
+}
+
+BOOL CWnd::IsWindowEnabled() const
+{
+    return ::IsWindowEnabled(m_hWnd);
+}
+
+BOOL CWnd::EnableWindow(BOOL enable)
+{
+    return ::EnableWindow(m_hWnd, enable);
+}
+
+BOOL CWnd::IsIconic() const
+{
+    return ::IsIconic(m_hWnd);
+}
+
+BOOL CWnd::IsZoomed() const
+{
+    return ::IsZoomed(m_hWnd);
+}
+
+void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint)
+{
+    ::MoveWindow(m_hWnd, x, y, width, height, repaint);
+}
+
+void CWnd::MoveWindow(LPCRECT rect, BOOL repaint)
+{
+    MoveWindow(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, repaint);
+}
+
+BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags)
+{
+    return ::SetWindowPos(m_hWnd, insertAfter != nullptr ? insertAfter->m_hWnd : HWND_TOP, x, y, cx, cy, flags);
+}
+
+BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const
+{
+    return ::GetWindowPlacement(m_hWnd, placement);
+}
+
+BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
+{
+    return ::SetWindowPlacement(m_hWnd, placement);
+}
+
+void CWnd::BringWindowToTop()
+{
+    ::BringWindowToTop(m_hWnd);
+}
+
+void CWnd::CenterWindow(CWnd* alternateOwner)
+{
+    const bool child = (GetStyle() & WS_CHILD) != 0;
+    const HWND parent = ::GetParent(m_hWnd);
+    const HWND centreOn = alternateOwner != nullptr ? alternateOwner->m_hWnd
+                          : child                   ? parent
+                                                    : ::GetWindow(m_hWnd, GW_OWNER);
+    // In the coordinates that the window is placed in: its parent's client area, or the screen.
+    CRect bounds;
+    CRect over;
+    if (child) {
+        ::GetClientRect(parent, &bounds);
+        over = bounds;
+        if (centreOn != parent) {
+            ::GetWindowRect(centreOn, &over);
+            ::MapWindowPoints(nullptr, parent, reinterpret_cast<LPPOINT>(static_cast<LPRECT>(over)), 2);
+        }
+    } else {
+        CRect own;
+        GetWindowRect(own);
+        bounds = NearestWorkArea(own);
+        over = bounds;
+        if (centreOn != nullptr && ::IsWindowVisible(centreOn) && !::IsIconic(centreOn)) {
+            ::GetWindowRect(centreOn, &over);
+            bounds = NearestWorkArea(over);
+        }
+    }
+    CRect rect;
+    GetWindowRect(rect);
+    CPoint place(over.CenterPoint().x - rect.Width() / 2, over.CenterPoint().y - rect.Height() / 2);
+    place.x = std::max(bounds.left, std::min(place.x, bounds.right - rect.Width()));
+    place.y = std::max(bounds.top, std::min(place.y, bounds.bottom - rect.Height()));
+    SetWindowPos(nullptr, place.x, place.y, -1, -1, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CWnd::SetFont(CFont* font, BOOL redraw)
+{
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font != nullptr ? font->m_hObject : nullptr), redraw);
+}
+
+CFont* CWnd::GetFont() const
+{
+    return CFont::FromHandle(reinterpret_cast<HFONT>(::SendMessage(m_hWnd, WM_GETFONT, 0, 0)));
+}
+
+void CWnd::SetWindowText(LPCTSTR text)
+{
+    ::SetWindowText(m_hWnd, text);
+}
+
+int CWnd::GetWindowText(LPTSTR buffer, int capacity) const
+{
+    return ::GetWindowText(m_hWnd, buffer, capacity);
+}
+
+void CWnd::GetWindowText(CString& text) const
+{
+    const int length = GetWindowTextLength();
+    LPTSTR const buffer = text.GetBuffer(length);
+    text.ReleaseBuffer(::GetWindowText(m_hWnd, buffer, length + 1));
+}
+
+int CWnd::GetWindowTextLength() const
+{
+    return ::GetWindowTextLength(m_hWnd);
+}
+
+CWnd* CWnd::SetFocus()
+{
+    return FromHandle(::SetFocus(m_hWnd));
+}
+
+CWnd* CWnd::GetFocus()
+{
+    return FromHandle(::GetFocus());
+}
+
+CWnd* CWnd::SetCapture()
+{
+    return FromHandle(::SetCapture(m_hWnd));
+}
+
+CWnd* CWnd::GetCapture()
+{
+    return FromHandle(::GetCapture());
+}
+
+CWnd* CWnd::SetActiveWindow()
+{
+    return FromHandle(::SetActiveWindow(m_hWnd));
+}
+
+BOOL CWnd::SetForegroundWindow()
+{
+    return ::SetForegroundWindow(m_hWnd);
+}
+
+CWnd* CWnd::WindowFromPoint(POINT point)
+{
+    return FromHandle(::WindowFromPoint(point));
+}
+
+CDC* CWnd::GetDC()
+{
+    return CDC::FromHandle(::GetDC(m_hWnd));
+}
+
+CDC* CWnd::GetWindowDC()
+{
+    return CDC::FromHandle(::GetWindowDC(m_hWnd));
+}
+
+int CWnd::ReleaseDC(CDC* dc)
+{
+    return dc != nullptr ? ::ReleaseDC(m_hWnd, dc->m_hDC) : 0;
+}
+
+int CWnd::SetWindowRgn(HRGN region, BOOL redraw)
+{
+    return ::SetWindowRgn(m_hWnd, region, redraw);
+}
+
+int CWnd::GetWindowRgn(HRGN region) const
+{
+    return ::GetWindowRgn(m_hWnd, region);
 }
 
 void CWnd::GetWindowRect(LPRECT rect) const
@@ -199,6 +636,11 @@ void CWnd::MapWindowPoints(const CWnd* to, LPRECT rect) const
     ConvertCorners(*rect, [&](POINT* corners) { MapWindowPoints(to, corners, 2); });
 }
 
+void CWnd::DragAcceptFiles(BOOL accept)
+{
+    ::DragAcceptFiles(m_hWnd, accept);
+}
+
 LRESULT CWnd::FrameworkWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     CWnd* object = Permanent().Find(window);
@@ -206,16 +648,17 @@ LRESULT CWnd::FrameworkWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         object = std::exchange(t_creating, nullptr);
         object->m_hWnd = window;
         Permanent().Attach(window, object);
+        object->PreSubclassWindow();
     }
     if (object == nullptr)
         return ::DefWindowProc(window, message, wParam, lParam);
     // A handler may destroy the window and so delete the object: it is not touched after this,
     // except for the window's last message.
+    const CurrentMessage outer = std::exchange(t_currentMessage, CurrentMessage{message, wParam, lParam});
     const LRESULT result = object->WindowProc(message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        object->Detach();
-        object->PostNcDestroy();
-    }
+    t_currentMessage = outer;
+    if (message == WM_NCDESTROY)
+        object->OnFinalDestroy();
     return result;
 }
 
@@ -229,41 +672,232 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
+    LRESULT answer = 0;
     if (message == WM_COMMAND) {
         if (!OnCommand(wParam, lParam))
             return FALSE;
-        *result = 0;
-        return TRUE;
-    }
-    const MessageMapEntry* const entry = GetMessageMap()->FindMessage(message);
-    if (entry == nullptr)
+    } else if (message == WM_NOTIFY) {
+        if (!OnNotify(wParam, lParam, &answer))
+            return FALSE;
+    } else if (!SendChildNotify(ControlOf(message, lParam), message, wParam, lParam, &answer) &&
+               !GetMessageMap()->HandleMessage(*this, MessageCall{message, wParam, lParam}, answer)) {
         return FALSE;
-    *result = entry->handler(*this, wParam, lParam);
+    }
+    *result = answer;
     return TRUE;
 }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    return OnCmdMsg(LOWORD(wParam), HIWORD(wParam), nullptr, nullptr);
+    const UINT id = LOWORD(wParam);
+    const HWND control = reinterpret_cast<HWND>(lParam);
+    if (control != nullptr && SendChildNotify(control, WM_COMMAND, wParam, lParam, nullptr))
+        return TRUE;
+    // Id 0 is no command: a menu's separators and a control without an id have it.
+    if (id == 0)
+        return FALSE;
+    if (control != nullptr)
+        return OnCmdMsg(id, HIWORD(wParam), nullptr, nullptr);
+    if (!IsCommandEnabled(id))
+        return TRUE;
+    return OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
+}
+
+BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    NMHDR* const header = reinterpret_cast<NMHDR*>(lParam);
+    if (header == nullptr)
+        return FALSE;
+    if (SendChildNotify(header->hwndFrom, WM_NOTIFY, wParam, lParam, result))
+        return TRUE;
+    AFX_NOTIFY notify{result, header};
+    return OnCmdMsg(static_cast<UINT>(wParam), CN_NOTIFY, &notify, nullptr);
+}
+
+BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    return ReflectChildNotify(message, wParam, lParam, result);
+}
+
+BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const int code = message == WM_COMMAND  ? HIWORD(wParam)
+                     : message == WM_NOTIFY ? static_cast<int>(reinterpret_cast<const NMHDR*>(lParam)->code)
+                                            : 0;
+    LRESULT answer = 0;
+    if (!GetMessageMap()->HandleReflected(code, *this, MessageCall{message, wParam, lParam}, answer))
+        return FALSE;
+    if (result != nullptr)
+        *result = answer;
+    return TRUE;
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (const WNDPROC super = *GetSuperWndProcAddr(); super != nullptr)
+        return ::CallWindowProc(super, m_hWnd, message, wParam, lParam);
     return ::DefWindowProc(m_hWnd, message, wParam, lParam);
+}
+
+LRESULT CWnd::Default()
+{
+    return DefWindowProc(t_currentMessage.message, t_currentMessage.wParam, t_currentMessage.lParam);
 }
 
 void CWnd::PostNcDestroy() {}
 
-int CWnd::OnCreate(CREATESTRUCT*)
+// The standard handlers' defaults, each the default handling of its message.
+int CWnd::OnCreate(CREATESTRUCT*) { return static_cast<int>(Default()); }
+void CWnd::OnDestroy() { Default(); }
+void CWnd::OnSize(UINT, int, int) { Default(); }
+void CWnd::OnMove(int, int) { Default(); }
+void CWnd::OnPaint() { Default(); }
+BOOL CWnd::OnEraseBkgnd(CDC*) { return static_cast<BOOL>(Default()); }
+void CWnd::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS*) { Default(); }
+LRESULT CWnd::OnNcHitTest(CPoint) { return Default(); }
+void CWnd::OnNcPaint() { Default(); }
+BOOL CWnd::OnNcActivate(BOOL) { return static_cast<BOOL>(Default()); }
+void CWnd::OnNcMouseMove(UINT, CPoint) { Default(); }
+void CWnd::OnNcLButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnNcLButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnNcLButtonDblClk(UINT, CPoint) { Default(); }
+void CWnd::OnNcRButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnNcRButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnMouseMove(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonDblClk(UINT, CPoint) { Default(); }
+void CWnd::OnRButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnRButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnRButtonDblClk(UINT, CPoint) { Default(); }
+void CWnd::OnMButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnMButtonUp(UINT, CPoint) { Default(); }
+BOOL CWnd::OnMouseWheel(UINT, short, CPoint) { return static_cast<BOOL>(Default()); }
+int CWnd::OnMouseActivate(CWnd*, UINT, UINT) { return static_cast<int>(Default()); }
+BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) { return static_cast<BOOL>(Default()); }
+void CWnd::OnContextMenu(CWnd*, CPoint) { Default(); }
+void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
+void CWnd::OnKeyUp(UINT, UINT, UINT) { Default(); }
+void CWnd::OnChar(UINT, UINT, UINT) { Default(); }
+void CWnd::OnSysKeyDown(UINT, UINT, UINT) { Default(); }
+void CWnd::OnSysKeyUp(UINT, UINT, UINT) { Default(); }
+void CWnd::OnSysChar(UINT, UINT, UINT) { Default(); }
+void CWnd::OnTimer(UINT_PTR) { Default(); }
+void CWnd::OnSetFocus(CWnd*) { Default(); }
+void CWnd::OnKillFocus(CWnd*) { Default(); }
+void CWnd::OnCaptureChanged(CWnd*) { Default(); }
+UINT CWnd::OnGetDlgCode() { return static_cast<UINT>(Default()); }
+void CWnd::OnShowWindow(BOOL, UINT) { Default(); }
+void CWnd::OnWindowPosChanging(WINDOWPOS*) { Default(); }
+void CWnd::OnWindowPosChanged(WINDOWPOS*) { Default(); }
+void CWnd::OnStyleChanging(int, STYLESTRUCT*) { Default(); }
+void CWnd::OnStyleChanged(int, STYLESTRUCT*) { Default(); }
+void CWnd::OnGetMinMaxInfo(MINMAXINFO*) { Default(); }
+void CWnd::OnEnterSizeMove() { Default(); }
+void CWnd::OnExitSizeMove() { Default(); }
+int CWnd::OnSetText(LPCTSTR) { return static_cast<int>(Default()); }
+int CWnd::OnGetText(int, LPTSTR) { return static_cast<int>(Default()); }
+UINT CWnd::OnGetTextLength() { return static_cast<UINT>(Default()); }
+void CWnd::OnSetFont(CFont*, BOOL) { Default(); }
+void CWnd::OnEnable(BOOL) { Default(); }
+void CWnd::OnClose() { Default(); }
+void CWnd::OnInitMenu(CMenu*) { Default(); }
+void CWnd::OnInitMenuPopup(CMenu*, UINT, BOOL) { Default(); }
+void CWnd::OnMenuSelect(UINT, UINT, HMENU) { Default(); }
+void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT) { Default(); }
+void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT) { Default(); }
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return reinterpret_cast<HBRUSH>(Default()); }
+void CWnd::OnHScroll(UINT, UINT, CWnd*) { Default(); }
+void CWnd::OnVScroll(UINT, UINT, CWnd*) { Default(); }
+void CWnd::OnDropFiles(HDROP) { Default(); }
+void CWnd::OnActivate(UINT, CWnd*, BOOL) { Default(); }
+void CWnd::OnActivateApp(BOOL, DWORD) { Default(); }
+void CWnd::OnMDIActivate(BOOL, CWnd*, CWnd*) { Default(); }
+void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
+void CWnd::OnSettingChange(UINT, LPCTSTR) { Default(); }
+void CWnd::OnSysColorChange() { Default(); }
+BOOL CWnd::OnQueryNewPalette() { return static_cast<BOOL>(Default()); }
+void CWnd::OnPaletteChanged(CWnd*) { Default(); }
+HCURSOR CWnd::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(Default()); }
+void CWnd::OnCancelMode() { Default(); }
+
+void CWnd::OnFinalDestroy()
 {
-    return 0;
+    // A procedure that subclassed the window after the framework did is still in place: it puts
+    // the framework's back as it unwinds, and the framework then puts back the one before it.
+    if (const WNDPROC super = *GetSuperWndProcAddr();
+        super != nullptr && reinterpret_cast<WNDPROC>(GetWindowLongPtr(m_hWnd, GWLP_WNDPROC)) == &FrameworkWindowProc)
+        SetWindowLongPtr(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(super));
+    m_pfnSuper = nullptr;
+    // The thread's work is over with its main window.
+    if (CWinThread* const thread = AfxGetThread(); thread != nullptr && thread->m_pMainWnd == this) {
+        thread->m_pMainWnd = nullptr;
+        PostQuitMessage(0);
+    }
+    Detach();
+    PostNcDestroy();
 }
 
-void CWnd::OnDestroy() {}
-
-void CWnd::OnTimer(UINT_PTR) {}
-
-void CWnd::Detach()
+void CWnd::SendToDescendants(HWND parent, UINT message, WPARAM wParam, LPARAM lParam, BOOL deep, BOOL onlyPermanent)
 {
-    Permanent().Detach(std::exchange(m_hWnd, nullptr));
+    // The next sibling is taken first: a handler may destroy its own window.
+    for (HWND child = ::GetWindow(parent, GW_CHILD), next = nullptr; child != nullptr; child = next) {
+        next = ::GetWindow(child, GW_HWNDNEXT);
+        if (!onlyPermanent || FromHandlePermanent(child) != nullptr)
+            ::SendMessage(child, message, wParam, lParam);
+        if (deep && IsWindow(child))
+            SendToDescendants(child, message, wParam, lParam, deep, onlyPermanent);
+    }
+}
+
+BOOL CWnd::ModifyStyleWord(int index, DWORD remove, DWORD add, UINT flags)
+{
+    const auto before = static_cast<DWORD>(::GetWindowLongPtr(m_hWnd, index));
+    const DWORD after = (before & ~remove) | add;
+    if (after == before)
+        return FALSE;
+    ::SetWindowLongPtr(m_hWnd, index, static_cast<LONG_PTR>(after));
+    if (flags != 0)
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
+    return TRUE;
+}
+
+BOOL CWnd::SendChildNotify(HWND control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    // Only a child's own report is given back to it: a notification that a window passes on to its
+    // parent would otherwise reach the control that sent it a second time.
+    if (control == nullptr || control == m_hWnd || ::GetParent(control) != m_hWnd)
+        return FALSE;
+    CWnd* const object = FromHandlePermanent(control);
+    return object != nullptr && object->OnChildNotify(message, wParam, lParam, result);
+}
+
+HWND CWnd::ControlOf(UINT message, LPARAM lParam) const
+{
+    if (IsControlColourMessage(message))
+        return reinterpret_cast<HWND>(lParam);
+    switch (message) {
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        return reinterpret_cast<HWND>(lParam);
+    case WM_DRAWITEM: {
+        const auto* const item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        return item != nullptr && item->CtlType != ODT_MENU ? item->hwndItem : nullptr;
+    }
+    case WM_MEASUREITEM: {
+        const auto* const item = reinterpret_cast<const MEASUREITEMSTRUCT*>(lParam);
+        return item != nullptr && item->CtlType != ODT_MENU ? ::GetDlgItem(m_hWnd, static_cast<int>(item->CtlID))
+                                                            : nullptr;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+BOOL CWnd::IsCommandEnabled(UINT id)
+{
+    CommandStateProbe probe;
+    probe.m_nID = id;
+    OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &probe, nullptr);
+    return probe.Enabled();
 }

@@ -12,21 +12,31 @@
 #include "platform/win/Locale.h"
 
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 class BackEnd {
 public:
     virtual ~BackEnd() = default;
 
-    // The back end in use: the headless one, which needs no display.
+    // The back end in use, made at first use from the environment (FromEnvironment); when that
+    // fails the process ends with its message.
     static BackEnd& Current();
+    // VANTOR_UI=headless or VANTOR_UI=x11 asks for one; unset, the X11 back end when DISPLAY names
+    // a display that takes a connection, else the headless one, which needs no display. Throws
+    // std::runtime_error naming DISPLAY when the X11 back end was asked for and cannot connect, or
+    // naming VANTOR_UI when it asks for no known back end.
+    static std::unique_ptr<BackEnd> FromEnvironment();
 
     virtual void TopLevelCreated(HWND window) = 0;
     // Moved, resized, shown, hidden, put elsewhere in the z-order, or into another show state
     // (WindowPlacement.h): a minimised window keeps its rectangle but leaves the display. Also when
     // its extended styles or layered attributes change: the back end reads WS_EX_TOPMOST,
     // WS_EX_NOACTIVATE and ShowsOnTaskbar (WindowTree.h) from the window, and LayeredAttributesOf
-    // (LayeredWindows.h), which shows nothing until they are set. CS_DROPSHADOW draws no shadow.
+    // (LayeredWindows.h), which shows nothing until they are set. CS_DROPSHADOW draws no shadow. And
+    // when its text, the title that the display shows, is set.
     virtual void TopLevelChanged(HWND window) = 0;
     virtual void TopLevelDestroyed(HWND window) = 0;
     // What the top-level window and the windows inside it paint into, the size of the window; null
@@ -37,6 +47,9 @@ public:
     virtual void Present(HWND topLevel, const RECT& area) = 0;
     // The cursor to show from now on (null: none), on the thread that set it.
     virtual void ShowCursorShape(HCURSOR cursor) = 0;
+    // The window has the mouse capture from now on (null: no window has it): the pointer's moves are
+    // to reach it wherever they go. On the thread that set or released it.
+    virtual void CaptureChanged(HWND capture) = 0;
     // The user moves or sizes the window with the mouse from now on, or no longer (SizeMoveLoop.h):
     // the pointer's moves are to reach the window wherever they go. On the window's thread.
     virtual void SizeMoveLoop(HWND window, bool starts) = 0;
@@ -46,4 +59,15 @@ public:
     virtual std::vector<DisplayMonitor> Monitors() = 0;
     // The language of the keyboard layout in use. From any thread.
     virtual LANGID KeyboardLanguage() = 0;
+
+    // The clipboard's text (Clipboard.h), UTF-8 with line feeds; nothing when it holds none. Setting
+    // nothing empties it. From any thread. A back end that shares no clipboard with other programs
+    // keeps the text in the process, as these do. Dropped files come the other way, through
+    // PostDroppedFiles (DropFiles.h).
+    virtual void SetClipboardText(std::optional<std::string> text);
+    virtual std::optional<std::string> GetClipboardText();
+
+private:
+    std::mutex m_clipboardLock;
+    std::optional<std::string> m_clipboardText;
 };

@@ -116,7 +116,7 @@ BOOL DestroyCursor(HCURSOR cursor)
 HCURSOR SetCursor(HCURSOR cursor)
 {
     const HCURSOR before = g_currentCursor.exchange(cursor);
-    if (before != cursor)
+    if (before != cursor && g_showCount.load() >= 0)
         BackEnd::Current().ShowCursorShape(cursor);
     return before;
 }
@@ -128,5 +128,11 @@ HCURSOR GetCursor()
 
 int ShowCursor(BOOL show)
 {
-    return show ? ++g_showCount : --g_showCount;
+    const int count = show ? ++g_showCount : --g_showCount;
+    // Only the steps across 0 change what shows.
+    if (count == 0 && show)
+        BackEnd::Current().ShowCursorShape(g_currentCursor.load());
+    else if (count == -1 && !show)
+        BackEnd::Current().ShowCursorShape(nullptr);
+    return count;
 }

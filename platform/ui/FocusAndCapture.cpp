@@ -1,5 +1,6 @@
 #include "platform/ui/FocusAndCapture.h"
 
+#include "platform/ui/BackEnd.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/ThreadQueue.h"
@@ -51,6 +52,8 @@ HWND SetCapture(HWND window)
             before = capture->Handle();
         WindowTable::SetCapture(guard, found);
     }
+    if (before != window)
+        BackEnd::Current().CaptureChanged(window);
     if (before && before != window)
         SendMessage(before, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(window));
     return before;
@@ -66,8 +69,10 @@ BOOL ReleaseCapture()
             WindowTable::SetCapture(guard, nullptr);
         }
     }
-    if (released)
+    if (released) {
+        BackEnd::Current().CaptureChanged(nullptr);
         SendMessage(released, WM_CAPTURECHANGED, 0, 0);
+    }
     return TRUE;
 }
 

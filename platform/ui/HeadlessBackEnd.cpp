@@ -54,6 +54,11 @@ HCURSOR HeadlessBackEnd::ShownCursor()
     return m_cursor;
 }
 
+void HeadlessBackEnd::CaptureChanged(HWND)
+{
+    // The capture's input reaches it through the layer's own table.
+}
+
 void HeadlessBackEnd::SizeMoveLoop(HWND window, bool starts)
 {
     // Tests' moves reach the window that has the capture anyway: nothing to hold.

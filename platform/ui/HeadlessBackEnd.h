@@ -20,6 +20,7 @@ public:
     std::shared_ptr<DrawingSurface> Surface(HWND window) override;
     void Present(HWND topLevel, const RECT& area) override;
     void ShowCursorShape(HCURSOR cursor) override;
+    void CaptureChanged(HWND capture) override;
     void SizeMoveLoop(HWND window, bool starts) override;
     std::vector<DisplayMonitor> Monitors() override;
     LANGID KeyboardLanguage() override;

@@ -4,6 +4,7 @@
 #include "platform/ui/LayeredWindows.h"
 #include "platform/ui/MessageClock.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/ui/WindowTree.h"
@@ -45,6 +46,16 @@ HWND WheelTarget()
 bool IsKeyMessage(UINT message)
 {
     return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
+}
+
+// The queue of a top-level window's thread; null with ERROR_INVALID_PARAMETER for another window.
+std::shared_ptr<MessageQueue> TopLevelQueue(HWND topLevel)
+{
+    return WindowTable::WithWindow(topLevel, std::shared_ptr<MessageQueue>(), [](const Window& found) {
+        if (!found.IsTopLevel())
+            SetLastError(ERROR_INVALID_PARAMETER);
+        return found.IsTopLevel() ? found.Queue() : nullptr;
+    });
 }
 
 }  // namespace
@@ -91,11 +102,7 @@ HWND PostKeyInput(HWND topLevel, UINT message, WPARAM virtualKey, LPARAM keyData
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    const auto queue = WindowTable::WithWindow(topLevel, std::shared_ptr<MessageQueue>(), [](const Window& found) {
-        if (!found.IsTopLevel())
-            SetLastError(ERROR_INVALID_PARAMETER);
-        return found.IsTopLevel() ? found.Queue() : nullptr;
-    });
+    const auto queue = TopLevelQueue(topLevel);
     if (!queue)
         return nullptr;
     const HWND focus = queue->Focus();
@@ -108,6 +115,28 @@ HWND PostKeyInput(HWND topLevel, UINT message, WPARAM virtualKey, LPARAM keyData
     input.pt = CursorPosition();
     input.lPrivate = message == WM_KEYDOWN || message == WM_SYSKEYDOWN ? static_cast<DWORD>(character) : 0;
     return queue->PostInput(input) ? input.hwnd : nullptr;
+}
+
+BOOL PostPlacementInput(HWND topLevel, const RECT& rect)
+{
+    const auto queue = TopLevelQueue(topLevel);
+    if (!queue)
+        return FALSE;
+    MSG record;
+    record.hwnd = topLevel;
+    record.message = kQueuedPlacement;
+    record.wParam = MAKEWPARAM(static_cast<WORD>(rect.left), static_cast<WORD>(rect.top));
+    record.lParam = MAKELPARAM(static_cast<WORD>(rect.right - rect.left), static_cast<WORD>(rect.bottom - rect.top));
+    record.time = MessageClock::Ticks();
+    record.pt = CursorPosition();
+    return queue->PostInput(record) ? TRUE : FALSE;
+}
+
+void TakeQueuedPlacement(const MSG& record)
+{
+    SetWindowPos(record.hwnd, nullptr, static_cast<SHORT>(LOWORD(record.wParam)),
+        static_cast<SHORT>(HIWORD(record.wParam)), LOWORD(record.lParam), HIWORD(record.lParam),
+        SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 BOOL GetCursorPos(LPPOINT point)

@@ -28,6 +28,14 @@ HWND PostMouseInput(UINT message, POINT screen, WPARAM wParam);
 // not top-level.
 HWND PostKeyInput(HWND topLevel, UINT message, WPARAM virtualKey, LPARAM keyData, WCHAR character);
 
+// The display placed or sized the top-level window (its window manager moved it), in screen
+// coordinates: the window's thread applies the rectangle through SetWindowPos as it takes the record,
+// so WM_WINDOWPOSCHANGING may amend it, and a look sees WM_NULL. FALSE with ERROR_INVALID_PARAMETER
+// for a window that is not top-level.
+inline constexpr UINT kQueuedPlacement = 0x0046;
+BOOL PostPlacementInput(HWND topLevel, const RECT& rect);
+void TakeQueuedPlacement(const MSG& record);
+
 // Where the last mouse input put the cursor, in screen coordinates.
 BOOL GetCursorPos(LPPOINT point);
 POINT CursorPosition();

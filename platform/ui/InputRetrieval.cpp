@@ -151,6 +151,11 @@ std::optional<MSG> RetrieveInput(const MSG& record, bool remove)
             TakeQueuedActivation(record);
         return remove ? std::nullopt : std::optional(MSG{record.hwnd, WM_NULL, 0, 0, record.time, record.pt, 0});
     }
+    if (record.message == kQueuedPlacement) {
+        if (remove)
+            TakeQueuedPlacement(record);
+        return remove ? std::nullopt : std::optional(MSG{record.hwnd, WM_NULL, 0, 0, record.time, record.pt, 0});
+    }
     if (record.message >= WM_MOUSEFIRST && record.message <= WM_MOUSELAST)
         return RetrieveMouse(record, remove);
     return RetrieveKey(record, remove);

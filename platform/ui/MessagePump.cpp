@@ -29,10 +29,24 @@ bool IsFilterWindow(HWND window)
     return false;
 }
 
-// The message that the retrieval gives, past the input's making and the WH_GETMESSAGE hooks;
-// nothing when the input was dropped.
-std::optional<MSG> Deliverable(const RetrievedMessage& taken, bool remove)
+// A timer of the layer's own runs where it is found, taken off the queue even by a look.
+void RunSystemTimer(MessageQueue& queue, const MSG& timer, bool removed)
 {
+    if (!removed)
+        queue.Retrieve(MessageFilter{timer.hwnd, WM_SYSTIMER, WM_SYSTIMER}, true);
+    const auto procedure = reinterpret_cast<TIMERPROC>(timer.lParam);
+    if (procedure && queue.TimerProcedure(timer.hwnd, timer.wParam, WM_SYSTIMER) == procedure)
+        procedure(timer.hwnd, WM_SYSTIMER, timer.wParam, timer.time);
+}
+
+// The message that the retrieval gives, past the input's making and the WH_GETMESSAGE hooks;
+// nothing when the input was dropped or the message was the layer's own.
+std::optional<MSG> Deliverable(MessageQueue& queue, const RetrievedMessage& taken, bool remove)
+{
+    if (taken.message.message == WM_SYSTIMER) {
+        RunSystemTimer(queue, taken.message, remove);
+        return std::nullopt;
+    }
     std::optional<MSG> message = taken.input ? RetrieveInput(taken.message, remove) : taken.message;
     if (message)
         CallHooks(WH_GETMESSAGE, HC_ACTION, remove ? PM_REMOVE : PM_NOREMOVE, reinterpret_cast<LPARAM>(&*message));
@@ -54,7 +68,7 @@ BOOL GetMessage(LPMSG message, HWND window, UINT first, UINT last)
     for (;;) {
         ServeSentMessages(*queue);
         if (const auto taken = queue->Retrieve(filter, true)) {
-            const auto delivered = Deliverable(*taken, true);
+            const auto delivered = Deliverable(*queue, *taken, true);
             if (!delivered)
                 continue;
             *message = *delivered;
@@ -84,7 +98,7 @@ BOOL PeekMessage(LPMSG message, HWND window, UINT first, UINT last, UINT removal
         if (!taken)
             return FALSE;
         // Input dropped as it was taken leaves the queue; a look never drops it.
-        if (const auto delivered = Deliverable(*taken, remove)) {
+        if (const auto delivered = Deliverable(*queue, *taken, remove)) {
             *message = *delivered;
             return TRUE;
         }
@@ -111,7 +125,7 @@ LRESULT DispatchMessage(const MSG* message)
     if (message->message == WM_TIMER && message->lParam != 0) {
         // Only a live timer's own procedure runs: lParam could name any address.
         const auto procedure = reinterpret_cast<TIMERPROC>(message->lParam);
-        if (CurrentThreadQueue()->TimerProcedure(message->hwnd, message->wParam) == procedure)
+        if (CurrentThreadQueue()->TimerProcedure(message->hwnd, message->wParam, WM_TIMER) == procedure)
             procedure(message->hwnd, WM_TIMER, message->wParam, MessageClock::Ticks());
         return 0;
     }

@@ -53,7 +53,8 @@ DWORD MillisecondsUntil(std::chrono::steady_clock::time_point deadline)
 bool WakesForTimers(const WakeCondition& condition)
 {
     const MessageFilter* const filter = condition.retrievable;
-    return (condition.newInput & QS_TIMER) != 0 || (filter && filter->Takes(filter->window, WM_TIMER));
+    return (condition.newInput & QS_TIMER) != 0
+           || (filter && (filter->Takes(filter->window, WM_TIMER) || filter->Takes(filter->window, WM_SYSTIMER)));
 }
 
 // A mouse record may become its non-client twin or a double click.
@@ -257,7 +258,9 @@ std::optional<RetrievedMessage> MessageQueue::Retrieve(const MessageFilter& filt
         case Source::Quit: m_quit.reset(); break;
         case Source::Input: m_input.erase(m_input.begin() + at); break;
         case Source::Paint: break;  // until the window is validated
-        case Source::Timer: m_timers.Restart(found->message.hwnd, found->message.wParam, now); break;
+        case Source::Timer:
+            m_timers.Restart(found->message.hwnd, found->message.wParam, found->message.message, now);
+            break;
         }
     }
     return RetrievedMessage{found->message, found->source == Source::Input};
@@ -305,22 +308,22 @@ DWORD MessageQueue::Wait(const WakeCondition& condition, std::span<const std::sh
     return result;
 }
 
-UINT_PTR MessageQueue::SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC procedure)
+UINT_PTR MessageQueue::SetTimer(HWND window, UINT_PTR id, UINT message, UINT elapse, TIMERPROC procedure)
 {
     const DispatcherGuard guard = LockDispatcher();
-    return m_timers.Set(window, id, elapse, procedure, MessageClock::Ticks());
+    return m_timers.Set(window, id, message, elapse, procedure, MessageClock::Ticks());
 }
 
-bool MessageQueue::KillTimer(HWND window, UINT_PTR id)
+bool MessageQueue::KillTimer(HWND window, UINT_PTR id, UINT message)
 {
     const DispatcherGuard guard = LockDispatcher();
-    return m_timers.Kill(window, id);
+    return m_timers.Kill(window, id, message);
 }
 
-TIMERPROC MessageQueue::TimerProcedure(HWND window, UINT_PTR id) const
+TIMERPROC MessageQueue::TimerProcedure(HWND window, UINT_PTR id, UINT message) const
 {
     const DispatcherGuard guard = LockDispatcher();
-    return m_timers.Procedure(window, id);
+    return m_timers.Procedure(window, id, message);
 }
 
 HWND MessageQueue::SetFocus(HWND window)

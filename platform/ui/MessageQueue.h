@@ -106,9 +106,10 @@ public:
     DWORD Status(UINT kinds);
     // Waits for the objects (an index into them) or the condition (their count), or WAIT_TIMEOUT.
     DWORD Wait(const WakeCondition& condition, std::span<const std::shared_ptr<Waitable>> objects, DWORD milliseconds);
-    UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC procedure);
-    bool KillTimer(HWND window, UINT_PTR id);
-    TIMERPROC TimerProcedure(HWND window, UINT_PTR id) const;
+    // message: WM_TIMER or WM_SYSTIMER (Timers.h).
+    UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT message, UINT elapse, TIMERPROC procedure);
+    bool KillTimer(HWND window, UINT_PTR id, UINT message);
+    TIMERPROC TimerProcedure(HWND window, UINT_PTR id, UINT message) const;
     // Both return the window before.
     HWND SetFocus(HWND window);
     HWND SetActive(HWND window);

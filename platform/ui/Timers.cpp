@@ -15,41 +15,62 @@ bool IsDue(DWORD due, DWORD now)
 }
 
 template <class Timers>
-auto FindTimer(Timers& timers, HWND window, UINT_PTR id)
+auto FindTimer(Timers& timers, HWND window, UINT_PTR id, UINT message)
 {
-    return std::ranges::find_if(timers, [&](const auto& timer) { return timer.window == window && timer.id == id; });
+    return std::ranges::find_if(timers,
+        [&](const auto& timer) { return timer.window == window && timer.id == id && timer.message == message; });
+}
+
+UINT_PTR SetQueueTimer(HWND window, UINT_PTR id, UINT message, UINT elapse, TIMERPROC procedure)
+{
+    if (window && !WindowTable::BelongsToCallingThread(window))
+        return 0;
+    return CurrentThreadQueue()->SetTimer(
+        window, id, message, std::clamp(elapse, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM), procedure);
+}
+
+BOOL KillQueueTimer(HWND window, UINT_PTR id, UINT message)
+{
+    if (window && !WindowTable::BelongsToCallingThread(window))
+        return FALSE;
+    if (CurrentThreadQueue()->KillTimer(window, id, message))
+        return TRUE;
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
 }
 
 }  // namespace
 
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC procedure)
 {
-    if (window && !WindowTable::BelongsToCallingThread(window))
-        return 0;
-    return CurrentThreadQueue()->SetTimer(
-        window, id, std::clamp(elapse, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM), procedure);
+    return SetQueueTimer(window, id, WM_TIMER, elapse, procedure);
 }
 
 BOOL KillTimer(HWND window, UINT_PTR id)
 {
-    if (window && !WindowTable::BelongsToCallingThread(window))
-        return FALSE;
-    if (CurrentThreadQueue()->KillTimer(window, id))
-        return TRUE;
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
+    return KillQueueTimer(window, id, WM_TIMER);
 }
 
-UINT_PTR TimerList::Set(HWND window, UINT_PTR id, UINT elapse, TIMERPROC procedure, DWORD now)
+UINT_PTR SetSystemTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC procedure)
 {
-    auto timer = FindTimer(m_timers, window, id);
+    return window ? SetQueueTimer(window, id, WM_SYSTIMER, elapse, procedure) : 0;
+}
+
+BOOL KillSystemTimer(HWND window, UINT_PTR id)
+{
+    return window ? KillQueueTimer(window, id, WM_SYSTIMER) : FALSE;
+}
+
+UINT_PTR TimerList::Set(HWND window, UINT_PTR id, UINT message, UINT elapse, TIMERPROC procedure, DWORD now)
+{
+    auto timer = FindTimer(m_timers, window, id, message);
     if (timer == m_timers.end()) {
         if (!window) {
             do
                 id = ++m_lastThreadTimerId;
-            while (id == 0 || FindTimer(m_timers, nullptr, id) != m_timers.end());
+            while (id == 0 || FindTimer(m_timers, nullptr, id, message) != m_timers.end());
         }
-        timer = m_timers.insert(m_timers.end(), Timer{window, id, elapse, procedure, 0});
+        timer = m_timers.insert(m_timers.end(), Timer{window, id, message, elapse, procedure, 0});
     }
     timer->elapse = elapse;
     timer->procedure = procedure;
@@ -57,9 +78,9 @@ UINT_PTR TimerList::Set(HWND window, UINT_PTR id, UINT elapse, TIMERPROC procedu
     return id;
 }
 
-bool TimerList::Kill(HWND window, UINT_PTR id)
+bool TimerList::Kill(HWND window, UINT_PTR id, UINT message)
 {
-    const auto timer = FindTimer(m_timers, window, id);
+    const auto timer = FindTimer(m_timers, window, id, message);
     if (timer == m_timers.end())
         return false;
     m_timers.erase(timer);
@@ -75,7 +96,7 @@ std::optional<MSG> TimerList::Due(const MessageFilter& filter, DWORD now) const
 {
     const Timer* first = nullptr;
     for (const Timer& timer : m_timers) {
-        if (IsDue(timer.due, now) && filter.Takes(timer.window, WM_TIMER)
+        if (IsDue(timer.due, now) && filter.Takes(timer.window, timer.message)
             && (!first || static_cast<LONG>(timer.due - first->due) < 0))
             first = &timer;
     }
@@ -83,16 +104,16 @@ std::optional<MSG> TimerList::Due(const MessageFilter& filter, DWORD now) const
         return std::nullopt;
     MSG message;
     message.hwnd = first->window;
-    message.message = WM_TIMER;
+    message.message = first->message;
     message.wParam = first->id;
     message.lParam = reinterpret_cast<LPARAM>(first->procedure);
     message.time = now;
     return message;
 }
 
-void TimerList::Restart(HWND window, UINT_PTR id, DWORD now)
+void TimerList::Restart(HWND window, UINT_PTR id, UINT message, DWORD now)
 {
-    const auto timer = FindTimer(m_timers, window, id);
+    const auto timer = FindTimer(m_timers, window, id, message);
     if (timer != m_timers.end())
         timer->due = now + timer->elapse;
 }
@@ -119,8 +140,8 @@ DWORD TimerList::TimeToNextDue(DWORD now) const
     return shortest;
 }
 
-TIMERPROC TimerList::Procedure(HWND window, UINT_PTR id) const
+TIMERPROC TimerList::Procedure(HWND window, UINT_PTR id, UINT message) const
 {
-    const auto timer = FindTimer(m_timers, window, id);
+    const auto timer = FindTimer(m_timers, window, id, message);
     return timer == m_timers.end() ? nullptr : timer->procedure;
 }

@@ -23,29 +23,37 @@ UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC procedure);
 // FALSE, with ERROR_INVALID_PARAMETER, for a timer the calling thread does not have.
 BOOL KillTimer(HWND window, UINT_PTR id);
 
+// A timer of this layer's own, for a window of the calling thread: its WM_SYSTIMER runs the
+// procedure inside the retrieval that finds it, so that no loop, hook or window procedure of the
+// program sees a message of it. Its ids are apart from those of SetTimer.
+UINT_PTR SetSystemTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC procedure);
+BOOL KillSystemTimer(HWND window, UINT_PTR id);
+
 // A thread's timers, kept by its message queue under the dispatcher lock. Ticks compare by signed
 // difference, so that they wrap as the tick count does.
+// A timer is told apart by its window, its id and its message: WM_TIMER, or WM_SYSTIMER.
 class TimerList {
 public:
-    UINT_PTR Set(HWND window, UINT_PTR id, UINT elapse, TIMERPROC procedure, DWORD now);
-    bool Kill(HWND window, UINT_PTR id);
+    UINT_PTR Set(HWND window, UINT_PTR id, UINT message, UINT elapse, TIMERPROC procedure, DWORD now);
+    bool Kill(HWND window, UINT_PTR id, UINT message);
     void Forget(HWND window);
 
     // The WM_TIMER of the timer that came due first among those the filter takes.
     std::optional<MSG> Due(const MessageFilter& filter, DWORD now) const;
     // Its WM_TIMER was taken: the timer's next period starts now.
-    void Restart(HWND window, UINT_PTR id, DWORD now);
+    void Restart(HWND window, UINT_PTR id, UINT message, DWORD now);
     bool AnyDue(DWORD now) const;
     bool AnyCameDueAfter(DWORD since, DWORD now) const;
     // Until the next timer that is not due yet comes due; INFINITE when none waits.
     DWORD TimeToNextDue(DWORD now) const;
     // The procedure of a live timer, or null.
-    TIMERPROC Procedure(HWND window, UINT_PTR id) const;
+    TIMERPROC Procedure(HWND window, UINT_PTR id, UINT message) const;
 
 private:
     struct Timer {
         HWND window;
         UINT_PTR id;
+        UINT message;
         UINT elapse;
         TIMERPROC procedure;
         DWORD due;

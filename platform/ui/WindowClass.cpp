@@ -3,8 +3,10 @@
 #include "platform/gdi/SystemColors.h"
 #include "platform/ui/AtomTable.h"
 #include "platform/ui/CopyToBuffer.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/DialogManager.h"
 #include "platform/ui/WindowTable.h"
+#include "platform/ui/controls/Edit.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/NoCaseLess.h"
 
@@ -19,8 +21,14 @@ struct Classes {
     std::map<std::wstring, std::shared_ptr<WindowClass>, NoCaseLess> byName;
 };
 
+void AddSystemClass(Classes* classes, const WNDCLASSEX& description)
+{
+    AtomTable::Add(description.lpszClassName);
+    classes->byName.emplace(description.lpszClassName, std::make_shared<WindowClass>(description));
+}
+
 // The classes that every process has: the dialog class, whose copies programs register under
-// names of their own.
+// names of their own, and the controls'.
 Classes* WithSystemClasses(Classes* classes)
 {
     WNDCLASSEX dialog;
@@ -28,8 +36,13 @@ Classes* WithSystemClasses(Classes* classes)
     dialog.lpfnWndProc = &DefDlgProcW;
     dialog.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<ULONG_PTR>(COLOR_BTNFACE + 1));
     dialog.lpszClassName = kDialogClassName;
-    AtomTable::Add(kDialogClassName);
-    classes->byName.emplace(kDialogClassName, std::make_shared<WindowClass>(dialog));
+    AddSystemClass(classes, dialog);
+    WNDCLASSEX edit;
+    edit.style = CS_DBLCLKS;
+    edit.lpfnWndProc = &EditWindowProc;
+    edit.hCursor = Cursor::SystemCursor(IDC_IBEAM);
+    edit.lpszClassName = kEditClassName;
+    AddSystemClass(classes, edit);
     return classes;
 }
 

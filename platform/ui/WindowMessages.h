@@ -30,6 +30,8 @@ inline constexpr UINT WM_SYSCOLORCHANGE = 0x0015;
 inline constexpr UINT WM_SHOWWINDOW = 0x0018;
 // wParam: the system parameter that changed (SystemParameters.h).
 inline constexpr UINT WM_SETTINGCHANGE = 0x001A;
+// Ends a capture, a tracking or a modal loop that the window runs.
+inline constexpr UINT WM_CANCELMODE = 0x001F;
 inline constexpr UINT WM_SETCURSOR = 0x0020;
 inline constexpr UINT WM_MOUSEACTIVATE = 0x0021;
 // lParam: the MINMAXINFO to fill (WindowPlacement.h).
@@ -37,11 +39,22 @@ inline constexpr UINT WM_GETMINMAXINFO = 0x0024;
 // wParam: the control, or TRUE in lParam's low word and wParam the control itself; otherwise
 // wParam says the next (0) or the previous (1) tab stop.
 inline constexpr UINT WM_NEXTDLGCTL = 0x0028;
+// An owner-drawn control or menu item asks its owner to draw it (wParam: the control id, 0 for a
+// menu; lParam: the DRAWITEMSTRUCT, OwnerDraw.h), to measure it (MEASUREITEMSTRUCT), or tells it
+// that an item has gone.
+inline constexpr UINT WM_DRAWITEM = 0x002B;
+inline constexpr UINT WM_MEASUREITEM = 0x002C;
+inline constexpr UINT WM_DELETEITEM = 0x002D;
 // wParam: the font; lParam's low word: whether to redraw.
 inline constexpr UINT WM_SETFONT = 0x0030;
 inline constexpr UINT WM_GETFONT = 0x0031;
+// A minimised window without an icon of its class: the cursor that stands for it while dragged.
+inline constexpr UINT WM_QUERYDRAGICON = 0x0037;
 inline constexpr UINT WM_WINDOWPOSCHANGING = 0x0046;
 inline constexpr UINT WM_WINDOWPOSCHANGED = 0x0047;
+// A control tells its parent of an event: wParam its control id, lParam the NMHDR (Notifications.h)
+// that starts the control's record.
+inline constexpr UINT WM_NOTIFY = 0x004E;
 inline constexpr UINT WM_CONTEXTMENU = 0x007B;
 inline constexpr UINT WM_STYLECHANGING = 0x007C;
 inline constexpr UINT WM_STYLECHANGED = 0x007D;
@@ -65,6 +78,8 @@ inline constexpr UINT WM_NCMBUTTONUP = 0x00A8;
 inline constexpr UINT WM_NCMBUTTONDBLCLK = 0x00A9;
 // An edit control's selection: wParam its start, lParam its end, -1 for the end of the text.
 inline constexpr UINT EM_SETSEL = 0x00B1;
+// A button's check: wParam BST_UNCHECKED (0), BST_CHECKED (1) or BST_INDETERMINATE (2).
+inline constexpr UINT BM_SETCHECK = 0x00F1;
 
 inline constexpr UINT WM_KEYFIRST = 0x0100;
 inline constexpr UINT WM_KEYDOWN = 0x0100;
@@ -82,6 +97,19 @@ inline constexpr UINT WM_INITDIALOG = 0x0110;
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_SYSCOMMAND = 0x0112;
 inline constexpr UINT WM_TIMER = 0x0113;
+// A scroll bar's request: the SB_ code in wParam's low word, the position in its high word;
+// lParam: the scroll bar control, or null for the window's own bar.
+inline constexpr UINT WM_HSCROLL = 0x0114;
+inline constexpr UINT WM_VSCROLL = 0x0115;
+// Before a menu opens: wParam the menu; for a popup, lParam's low word its position and the high
+// word whether it is the window menu.
+inline constexpr UINT WM_INITMENU = 0x0116;
+inline constexpr UINT WM_INITMENUPOPUP = 0x0117;
+// A timer of this layer's own (Timers.h), which never leaves the retrieval that finds it.
+inline constexpr UINT WM_SYSTIMER = 0x0118;
+// The item under the pointer in an open menu: its id (or position for a popup) in wParam's low
+// word, its MF_ flags in the high word; lParam: the menu.
+inline constexpr UINT WM_MENUSELECT = 0x011F;
 
 // A control asks its parent for the text colour and the brush it draws with (wParam: its device
 // context, lParam: the control); the answer is the brush.
@@ -92,6 +120,20 @@ inline constexpr UINT WM_CTLCOLORBTN = 0x0135;
 inline constexpr UINT WM_CTLCOLORDLG = 0x0136;
 inline constexpr UINT WM_CTLCOLORSCROLLBAR = 0x0137;
 inline constexpr UINT WM_CTLCOLORSTATIC = 0x0138;
+
+constexpr bool IsControlColourMessage(UINT message)
+{
+    return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
+}
+
+// The kinds of control that the WM_CTLCOLOR messages stand for, in their order.
+inline constexpr UINT CTLCOLOR_MSGBOX = 0;
+inline constexpr UINT CTLCOLOR_EDIT = 1;
+inline constexpr UINT CTLCOLOR_LISTBOX = 2;
+inline constexpr UINT CTLCOLOR_BTN = 3;
+inline constexpr UINT CTLCOLOR_DLG = 4;
+inline constexpr UINT CTLCOLOR_SCROLLBAR = 5;
+inline constexpr UINT CTLCOLOR_STATIC = 6;
 
 inline constexpr UINT WM_MOUSEFIRST = 0x0200;
 inline constexpr UINT WM_MOUSEMOVE = 0x0200;
@@ -110,6 +152,8 @@ inline constexpr UINT WM_XBUTTONUP = 0x020C;
 inline constexpr UINT WM_XBUTTONDBLCLK = 0x020D;
 inline constexpr UINT WM_MOUSEHWHEEL = 0x020E;
 inline constexpr UINT WM_MOUSELAST = 0x020E;
+// A child window tells its parent that it is made or destroyed, or that it is clicked.
+inline constexpr UINT WM_PARENTNOTIFY = 0x0210;
 
 // Client mouse messages from WM_MOUSEMOVE to WM_MBUTTONDBLCLK have non-client twins at the same
 // distance from WM_NCMOUSEMOVE; a button's double click follows its release.
@@ -134,9 +178,42 @@ constexpr UINT DoubleClickForm(UINT press)
 }
 
 inline constexpr UINT WM_CAPTURECHANGED = 0x0215;
+// The MDI client's requests, and the activation it sends to the child windows (wParam: the child
+// that loses it, lParam: the one that gains it).
+inline constexpr UINT WM_MDICREATE = 0x0220;
+inline constexpr UINT WM_MDIDESTROY = 0x0221;
+inline constexpr UINT WM_MDIACTIVATE = 0x0222;
+inline constexpr UINT WM_MDIRESTORE = 0x0223;
+inline constexpr UINT WM_MDINEXT = 0x0224;
+inline constexpr UINT WM_MDIMAXIMIZE = 0x0225;
+inline constexpr UINT WM_MDITILE = 0x0226;
+inline constexpr UINT WM_MDICASCADE = 0x0227;
+inline constexpr UINT WM_MDIICONARRANGE = 0x0228;
+inline constexpr UINT WM_MDIGETACTIVE = 0x0229;
+inline constexpr UINT WM_MDISETMENU = 0x0230;
+inline constexpr UINT WM_MDIREFRESHMENU = 0x0234;
 // Around the user's move or size loop (SizeMoveLoop.h).
 inline constexpr UINT WM_ENTERSIZEMOVE = 0x0231;
 inline constexpr UINT WM_EXITSIZEMOVE = 0x0232;
+// Files dropped on a window that accepts them: wParam the drop (HDROP).
+inline constexpr UINT WM_DROPFILES = 0x0233;
+
+// The clipboard commands that edit controls answer.
+inline constexpr UINT WM_CUT = 0x0300;
+inline constexpr UINT WM_COPY = 0x0301;
+inline constexpr UINT WM_PASTE = 0x0302;
+inline constexpr UINT WM_CLEAR = 0x0303;
+inline constexpr UINT WM_UNDO = 0x0304;
+// The palette: the window that gains the focus may realise its own (answer TRUE when it did); one
+// window realised its palette and the others may follow (wParam: that window).
+inline constexpr UINT WM_QUERYNEWPALETTE = 0x030F;
+inline constexpr UINT WM_PALETTECHANGED = 0x0311;
+
+// The framework's own: a frame lays out its bars (lParam: the layout), the thread's idle update
+// of the bars' commands, and the nudge that a modal loop gets to run its idle work.
+inline constexpr UINT WM_SIZEPARENT = 0x0361;
+inline constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
+inline constexpr UINT WM_KICKIDLE = 0x036A;
 
 inline constexpr UINT WM_USER = 0x0400;
 inline constexpr UINT WM_APP = 0x8000;

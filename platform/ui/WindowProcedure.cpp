@@ -27,6 +27,16 @@ LRESULT SetText(HWND window, LPCTSTR text)
     });
 }
 
+// A top-level window's text is its title on the display.
+LRESULT ChangeText(HWND window, LPCTSTR text)
+{
+    if (!SetText(window, text))
+        return FALSE;
+    if (WindowTable::WithWindow(window, false, [](const Window& found) { return found.IsTopLevel(); }))
+        BackEnd::Current().TopLevelChanged(window);
+    return TRUE;
+}
+
 LRESULT CopyText(HWND window, std::size_t capacity, LPTSTR buffer)
 {
     if (capacity == 0 || !buffer)
@@ -109,7 +119,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         DestroyWindow(window);
         return 0;
     case WM_SETTEXT:
-        return SetText(window, reinterpret_cast<LPCTSTR>(lParam));
+        return ChangeText(window, reinterpret_cast<LPCTSTR>(lParam));
     case WM_GETTEXT:
         return CopyText(window, wParam, reinterpret_cast<LPTSTR>(lParam));
     case WM_GETTEXTLENGTH:

@@ -34,6 +34,8 @@ inline constexpr DWORD WS_OVERLAPPEDWINDOW =
 inline constexpr DWORD WS_EX_TOPMOST = 0x00000008;
 // The mouse goes through a layered window with the style to the windows below.
 inline constexpr DWORD WS_EX_TRANSPARENT = 0x00000020;
+// Files dropped on the window or a window inside it come to it (DropFiles.h).
+inline constexpr DWORD WS_EX_ACCEPTFILES = 0x00000010;
 // The window has no taskbar button unless it also has WS_EX_APPWINDOW (BackEnd.h).
 inline constexpr DWORD WS_EX_TOOLWINDOW = 0x00000080;
 inline constexpr DWORD WS_EX_APPWINDOW = 0x00040000;
@@ -43,6 +45,9 @@ inline constexpr DWORD WS_EX_LAYERED = 0x00080000;
 inline constexpr DWORD WS_EX_NOACTIVATE = 0x08000000;
 inline constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
 inline constexpr DWORD WS_EX_STATICEDGE = 0x00020000;
+// A control's text stands at its right edge, and reads right to left.
+inline constexpr DWORD WS_EX_RIGHT = 0x00001000;
+inline constexpr DWORD WS_EX_RTLREADING = 0x00002000;
 // The window lays out right to left (the layout of right-to-left languages): its contexts draw from
 // the right edge, its client coordinates run from there, and the children made inside it take the
 // style unless it also has WS_EX_NOINHERITLAYOUT.

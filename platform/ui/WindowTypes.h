@@ -14,6 +14,9 @@ using HMENU = HMENU__*;
 struct HICON__;
 using HICON = HICON__*;
 using HCURSOR = HICON;
+// The files of a drop (WM_DROPFILES).
+struct HDROP__;
+using HDROP = HDROP__*;
 
 using WNDPROC = LRESULT (*)(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

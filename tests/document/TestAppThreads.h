@@ -4,8 +4,8 @@
 
 #include "document/VantorAppThread.h"
 #include "platform/win/Thread.h"
-#include "schedule/SchedBrowse.h"
-#include "schedule/SchedPropBrowse.h"
+#include "schedule/browse/SchedBrowse.h"
+#include "schedule/browse/SchedPropBrowse.h"
 
 #include <functional>
 #include <map>

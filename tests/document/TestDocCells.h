@@ -3,7 +3,7 @@
 // the document's journal left as conflicts.
 
 #include "document/SchedUndo.h"
-#include "schedule/SchedObjectListConflicts.h"
+#include "schedule/conflicts/SchedObjectListConflicts.h"
 #include "tests/document/TestDocDay.h"
 
 namespace test {

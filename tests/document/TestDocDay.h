@@ -7,7 +7,7 @@
 #include "model/Obj.h"
 #include "model/ObjDay.h"
 #include "model/ObjWeek.h"
-#include "schedule/SchedCell.h"
+#include "schedule/cells/SchedCell.h"
 #include "tests/document/TestDocSchool.h"
 
 namespace test {

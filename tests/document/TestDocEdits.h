@@ -6,8 +6,8 @@
 #include "document/SchedUndo.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/xml/DataMemoryXml.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedCellPtr.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedCellPtr.h"
 #include "tests/document/TestDocDay.h"
 #include "tests/model/TestXmlText.h"
 

@@ -7,8 +7,8 @@
 #include "model/Obj.h"
 #include "model/ObjDayLessons.h"
 #include "model/ObjLesson.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedCellPtr.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedCellPtr.h"
 #include "tests/document/TestDocDay.h"
 
 #include <utility>

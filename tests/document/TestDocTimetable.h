@@ -10,9 +10,9 @@
 #include "model/ObjObjectLessons.h"
 #include "model/ObjSemester.h"
 #include "model/ObjTeacher.h"
-#include "schedule/SchedBrowse.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedLessonArray.h"
+#include "schedule/browse/SchedBrowse.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedLessonArray.h"
 #include "tests/document/TestDocSchool.h"
 
 #include <array>

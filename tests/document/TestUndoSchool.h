@@ -11,9 +11,9 @@
 #include "model/Objs.h"
 #include "model/institution/ObjSchoolServices.h"
 #include "platform/mfc/OleDateTime.h"
-#include "schedule/SchedCell.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/Schedule.h"
+#include "schedule/cells/SchedCell.h"
 #include "tests/model/institution/TestSchoolThread.h"
 #include "tests/schedule/TestSchedDocument.h"
 

@@ -6,7 +6,7 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjDay.h"
 #include "model/SchedDay.h"
-#include "schedule/SchedCellPtr.h"
+#include "schedule/cells/SchedCellPtr.h"
 #include "tests/document/TestUndoDocument.h"
 
 #include <gtest/gtest.h>

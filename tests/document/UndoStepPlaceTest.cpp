@@ -5,8 +5,8 @@
 #include "document/SchedUndo.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
-#include "schedule/SchedBrowse.h"
-#include "schedule/SchedPropBrowse.h"
+#include "schedule/browse/SchedBrowse.h"
+#include "schedule/browse/SchedPropBrowse.h"
 #include "tests/document/TestAppThreads.h"
 #include "tests/document/TestUndoDocument.h"
 

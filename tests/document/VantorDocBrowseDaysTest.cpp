@@ -5,7 +5,7 @@
 #include "model/ObjDay.h"
 #include "model/ObjSemester.h"
 #include "model/SchedFilter.h"
-#include "schedule/SchedBrowse.h"
+#include "schedule/browse/SchedBrowse.h"
 #include "tests/document/TestDocTimetable.h"
 #include "tests/support/StringPrinter.h"
 

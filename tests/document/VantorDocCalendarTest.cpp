@@ -2,7 +2,7 @@
 
 #include "model/seams/ObjScheduleModel.h"
 #include "model/seams/ObjTreeDocument.h"
-#include "schedule/SchedDocument.h"
+#include "schedule/cells/SchedDocument.h"
 #include "model/SchedDay.h"
 #include "model/SchedWeek.h"
 #include "tests/document/TestDocSchool.h"

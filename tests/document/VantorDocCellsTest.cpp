@@ -4,8 +4,8 @@
 #include "model/ObjActivity.h"
 #include "model/ObjDay.h"
 #include "model/ObjTeacher.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedCellPtr.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedCellPtr.h"
 #include "tests/document/TestDocPlacement.h"
 
 #include <gtest/gtest.h>

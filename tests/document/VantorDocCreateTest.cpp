@@ -8,7 +8,7 @@
 #include "model/Objs.h"
 #include "model/temporary/ListTempActivities.h"
 #include "platform/mfc/Map.h"
-#include "schedule/SchedCell.h"
+#include "schedule/cells/SchedCell.h"
 #include "tests/document/TestDocPlacement.h"
 
 #include <gtest/gtest.h>

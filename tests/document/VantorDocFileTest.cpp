@@ -6,7 +6,7 @@
 #include "model/SchedTime.h"
 #include "model/collections/ObjsPlannedDays.h"
 #include "model/institution/ObjSchool.h"
-#include "schedule/SchedCellPtr.h"
+#include "schedule/cells/SchedCellPtr.h"
 #include "tests/document/TestDocFileSchool.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/support/StringPrinter.h"

@@ -3,9 +3,9 @@
 #include "model/SchedDay.h"
 #include "model/SchedTimes.h"
 #include "model/collections/ObjsPlannedDays.h"
-#include "schedule/SchedCellLength.h"
-#include "schedule/SchedCellPtr.h"
-#include "schedule/SchedLessons.h"
+#include "schedule/cells/SchedCellLength.h"
+#include "schedule/cells/SchedCellPtr.h"
+#include "schedule/cells/SchedLessons.h"
 #include "tests/document/TestDocTimetable.h"
 
 #include <gtest/gtest.h>

@@ -12,11 +12,11 @@
 #include "model/SchedFilter.h"
 #include "model/collections/ObjsPlannedDays.h"
 #include "model/temporary/ListTempActivities.h"
-#include "schedule/SchedCell.h"
+#include "schedule/cells/SchedCell.h"
 #include "schedule/Schedule.h"
-#include "schedule/SchedCellPtr.h"
-#include "schedule/SchedConflict.h"
-#include "schedule/SchedObjectListConflicts.h"
+#include "schedule/cells/SchedCellPtr.h"
+#include "schedule/conflicts/SchedConflict.h"
+#include "schedule/conflicts/SchedObjectListConflicts.h"
 #include "tests/document/TestDocPlacement.h"
 
 #include <gtest/gtest.h>

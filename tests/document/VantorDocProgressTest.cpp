@@ -12,7 +12,7 @@
 #include "model/collections/ObjsPlannedDays.h"
 #include "platform/ui/MessageClock.h"
 #include "platform/ui/WindowState.h"
-#include "schedule/SchedCell.h"
+#include "schedule/cells/SchedCell.h"
 #include "tests/document/TestDocEditWindows.h"
 #include "tests/foundation/threads/TestProgressWindows.h"
 

@@ -8,7 +8,7 @@
 #include "model/SchedTime.h"
 #include "model/ViewOperationCodes.h"
 #include "model/institution/ObjSchool.h"
-#include "schedule/MoveAllSettings.h"
+#include "schedule/bulk/MoveAllSettings.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowStyles.h"
@@ -16,7 +16,7 @@
 #include "tests/document/TestAppThreads.h"
 #include "tests/document/TestDocFileSchool.h"
 #include "tests/document/TestDocWindows.h"
-#include "schedule/SchedCellPtr.h"
+#include "schedule/cells/SchedCellPtr.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/support/ui/UiTestSupport.h"
 

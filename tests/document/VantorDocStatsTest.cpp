@@ -5,8 +5,8 @@
 #include "model/ObjSubject.h"
 #include "model/quantities/ObjQuantity.h"
 #include "model/seams/SchedObjectStats.h"
-#include "schedule/SchedCellPtr.h"
-#include "schedule/SchedDocument.h"
+#include "schedule/cells/SchedCellPtr.h"
+#include "schedule/cells/SchedDocument.h"
 #include "tests/document/TestDocTimetable.h"
 #include "tests/support/StringPrinter.h"
 

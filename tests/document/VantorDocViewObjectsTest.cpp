@@ -2,7 +2,7 @@
 
 #include "model/ObjGroup.h"
 #include "model/ObjStudent.h"
-#include "schedule/SchedCellPtr.h"
+#include "schedule/cells/SchedCellPtr.h"
 #include "tests/document/TestDocTimetable.h"
 #include "tests/support/StringPrinter.h"
 

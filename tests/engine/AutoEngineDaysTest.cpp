@@ -6,7 +6,7 @@
 #include "model/ObjWeek.h"
 #include "model/SchedDay.h"
 #include "model/SchedFilter.h"
-#include "schedule/SchedLessons.h"
+#include "schedule/cells/SchedLessons.h"
 #include "tests/engine/TestEngineSchool.h"
 
 #include <gtest/gtest.h>

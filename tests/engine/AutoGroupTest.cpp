@@ -3,10 +3,12 @@
 #include "engine/AutoExObjectInfo.h"
 #include "engine/AutoGroups.h"
 #include "engine/AutoIDInfo.h"
+#include "engine/AutoTimeScale.h"
 #include "model/ObjActivity.h"
 #include "model/ObjLesson.h"
 #include "model/ObjSet.h"
-#include "tests/engine/TestEngineSchool.h"
+#include "model/SchedTime.h"
+#include "tests/engine/TestEngineGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -15,43 +17,7 @@
 namespace test {
 namespace {
 
-// Two days of six periods in one time scale; periods 3 and 4 (lessons 2 and 3) are breaks when asked.
-class AutoGroupTest : public EngineSchoolTest {
-protected:
-    EnginePtr MakeEngine(bool breaks = false)
-    {
-        AddShownWeek(2);
-        std::vector<CObjLesson*> periods = AddPeriods(AddList(AddScale(L"S"), L"L"), 6);
-        if (breaks) {
-            periods[2]->m_break = CObjLesson::kBreak;
-            periods[3]->m_break = CObjLesson::kBreak;
-        }
-        return BuildEngine();
-    }
-    CAutoIDInfo* AddRecord(CAutoEngine& engine, int quantity = 1, CObj* object = nullptr)
-    {
-        m_records.push_back(std::make_unique<CAutoIDInfo>(&engine));
-        CAutoIDInfo* record = m_records.back().get();
-        record->m_number = static_cast<int>(m_records.size());
-        record->m_quantity = quantity;
-        record->m_pObject = object;
-        return record;
-    }
-    static void Occupy(CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot)
-    {
-        CAutoMapIDCellEx cells;
-        cells.GetOrCreate(record);
-        group.SetCellsAt(slot, cells);
-    }
-    static CAutoCellNotes ByMove()
-    {
-        CAutoCellNotes notes;
-        notes.m_first = 1;
-        return notes;
-    }
-
-    std::vector<std::unique_ptr<CAutoIDInfo>> m_records;
-};
+using AutoGroupTest = EngineGroupsTest;
 
 TEST_F(AutoGroupTest, GroupsAreFoundAgainByTheirRecordsInAnyOrder)
 {
@@ -113,6 +79,50 @@ TEST_F(AutoGroupTest, FirmSoftAndFirmAfterSoftMembers)
     EXPECT_EQ(firmOnly.size(), 1U);
     mixed->RemoveMembersFrom(firmOnly, true, true);
     EXPECT_TRUE(firmOnly.empty());
+}
+
+TEST_F(AutoGroupTest, ExtracurricularMembersAreSetAsideWithTheirCountsButNotTheirNeed)
+{
+    const EnginePtr engine = MakeEngine();
+    CAutoIDInfo* lesson = AddRecord(*engine, 2);
+    CAutoIDInfo* club = AddRecord(*engine, 3);
+    club->m_extracurricular = true;
+    club->m_online = true;
+    CAutoGroups groups(engine.get());
+    CAutoGroup* group = groups.FindOrCreate({lesson, club}, L"G", -1, {});
+    EXPECT_EQ(group->m_neededQuantity, 2);
+    group->SetAsideExtracurricular();
+    EXPECT_EQ(group->m_memberCount, 1);
+    EXPECT_EQ(group->m_memberCountByOnline[1], 0);
+    EXPECT_EQ(group->m_totalQuantity, 2);
+    EXPECT_EQ(group->m_neededQuantity, 2);
+    EXPECT_TRUE(group->m_setAside.at(club));
+    EXPECT_FALSE(group->IsMember(club));
+    EXPECT_FALSE(club->m_groups.contains(group->m_nID));
+
+    // A set-aside lesson is not the group's, under a move either.
+    CAutoCellsDelAdd move(nullptr);
+    move.GetOrCreateDelta(CAutoTimeSlot(0, 0, 0), true)->m_addedRecords[club] = ByMove();
+    group->CollectTimeScales();
+    EXPECT_FALSE(group->IsOccupied(CAutoTimeSlot(0, 0, 0), &move));
+}
+
+TEST_F(AutoGroupTest, ARemovedGroupLeavesItsRecords)
+{
+    const EnginePtr engine = MakeEngine();
+    CAutoIDInfo* a = AddRecord(*engine);
+    CAutoGroups groups(engine.get());
+    CAutoGroup* kept = groups.FindOrCreate({a}, L"A", -1, {});
+    CAutoGroup* removed = groups.FindOrCreate({a, a}, L"AA", -1, {});
+    ASSERT_NE(kept, removed);
+    const int removedID = removed->m_nID;
+    groups.RemoveGroup(removed);
+    EXPECT_EQ(a->m_groups.size(), 1U);
+    EXPECT_FALSE(a->m_groups.contains(removedID));
+    EXPECT_EQ(groups.FindKey(kept->m_strKey)->size(), 1U);
+    // Marking a fixed lesson reaches only the groups that are left.
+    a->MarkFixed(0, 0, 0, 1, false);
+    EXPECT_EQ(kept->m_fixedLessons[0].GetDay(0)->m_bits, 1U);
 }
 
 TEST_F(AutoGroupTest, ParallelSetsCountTheirLargestQuantityOnce)
@@ -264,6 +274,7 @@ TEST_F(AutoGroupTest, BreaksAreCutOutOfTheDayInModeOneAndPutBack)
     CAutoGroup* group = groups.FindOrCreate({a}, L"G", -1, {});
     group->CollectTimeScales();
     ASSERT_TRUE(engine->GetLessonRecord(2, 0, 0).m_isBreak);
+    EXPECT_EQ(engine->GetBreakBits(0, 1), 0b1100U);
     const CAutoConstraint gaps(engine.get(), 1, CAutoConstraint::kScopeDays, 1, 0);
     const CAutoConstraint plain(engine.get(), 7, CAutoConstraint::kScopeDays, 0, 0);
     const uint32_t start = 0b10010;
@@ -291,6 +302,71 @@ TEST_F(AutoGroupTest, BreaksAreCutOutOfTheDayInModeOneAndPutBack)
     Occupy(*group, a, CAutoTimeSlot(5, 1, 0));
     group->BuildConstraintPattern(pattern, &lessons, nullptr);
     EXPECT_EQ(pattern.GetRaw(), 0b110010);
+}
+
+TEST_F(AutoGroupTest, BlockedPeriodsAreCutOutInModeOneUnlessOccupied)
+{
+    const EnginePtr engine = MakeEngine();
+    CAutoIDInfo* a = AddRecord(*engine);
+    CAutoGroups groups(engine.get());
+    CAutoGroup* group = groups.FindOrCreate({a}, L"G", -1, {});
+    group->CollectTimeScales();
+    group->m_blocked[0].GetDay(0)->m_bits = 0b001010;
+    const CAutoConstraint gaps(engine.get(), 1, CAutoConstraint::kScopeDays, 1, 0);
+    const CAutoConstraint plain(engine.get(), 8, CAutoConstraint::kScopeDays, 0, 0);
+
+    // Lessons 1 and 3 are blocked: the day closes up over them.
+    const uint32_t start = 0b100101;
+    CAutoLesPattern day(6, start);
+    EXPECT_EQ(group->CompressDay(day, 0, gaps), 4);
+    EXPECT_EQ(day.m_bits, 0b1011U);
+    EXPECT_EQ(group->ExpandDay(day, 0, gaps), 6);
+    EXPECT_EQ(day.m_bits, start);
+    // A blocked lesson that is occupied stays in the day.
+    CAutoLesPattern occupied(6, 0b000011);
+    EXPECT_EQ(group->CompressDay(occupied, 0, gaps), 5);
+    EXPECT_EQ(occupied.m_bits, 0b00011U);
+    // Mode 0 keeps every lesson where it is.
+    CAutoLesPattern kept(6, start);
+    EXPECT_EQ(group->CompressDay(kept, 0, plain), 6);
+    EXPECT_EQ(kept.m_bits, start);
+    // A day on which every lesson is blocked is wholly undefined.
+    group->m_blocked[0].GetDay(1)->m_bits = 0b111111;
+    CAutoLesPattern blocked(6, 0);
+    EXPECT_EQ(group->CompressDay(blocked, 1, plain), 6);
+    EXPECT_EQ(blocked.m_defined, 0U);
+
+    std::vector<int> found;
+    const CSchedTime& first = engine->GetLessonTime(CAutoTimeSlot(0, 0, 0));
+    const CSchedTime& last = engine->GetLessonTime(CAutoTimeSlot(5, 0, 0));
+    EXPECT_EQ(group->CountLessonsInWindow(0, 0, first.m_start, last.m_end, found, 1, 0b001010), 4);
+    EXPECT_EQ(found, (std::vector<int>{0, 2, 4, 5}));
+    EXPECT_EQ(group->CountLessonsInWindow(0, 0, first.m_start, last.m_end, found, 0, 0b001010), 6);
+}
+
+TEST_F(AutoGroupTest, SlotNamePatternsNameTheOccupiedSlotsButNotBreaks)
+{
+    const EnginePtr engine = MakeEngine(true);
+    CAutoIDInfo* a = AddRecord(*engine);
+    CAutoGroups groups(engine.get());
+    CAutoGroup* group = groups.FindOrCreate({a}, L"G", -1, {});
+    group->CollectTimeScales();
+    Occupy(*group, a, CAutoTimeSlot(1, 0, 0));
+    Occupy(*group, a, CAutoTimeSlot(2, 0, 0));
+    Occupy(*group, a, CAutoTimeSlot(4, 1, 0));
+    const CAutoTimeScale& scale = engine->m_timeScales[0];
+    ASSERT_EQ(scale.m_nameIndex.At(0, 2), -1);
+    const CAutoConstraint names(engine.get(), 11, CAutoConstraint::kScopeSlotNamePattern, 0, 0);
+    CAutoPattern pattern(engine.get());
+    group->BuildConstraintPattern(pattern, &names, nullptr);
+    EXPECT_EQ(pattern.GetType(), CAutoPattern::kLessonBits);
+    EXPECT_EQ(pattern.GetRaw(), (1 << scale.m_nameIndex.At(0, 1)) | (1 << scale.m_nameIndex.At(1, 4)));
+
+    // Under a move that frees the first day's lesson, only the second day's name is left.
+    CAutoCellsDelAdd move(nullptr);
+    move.GetOrCreateDelta(CAutoTimeSlot(1, 0, 0), true)->m_deletedRecords[a] = ByMove();
+    group->BuildConstraintPattern(pattern, &names, &move);
+    EXPECT_EQ(pattern.GetRaw(), 1 << scale.m_nameIndex.At(1, 4));
 }
 
 TEST_F(AutoGroupTest, RecordsOfTwoTimeScalesMakeMergedDays)

@@ -3,7 +3,7 @@
 // engine bar, the solver texts it was shown, and the flags with which the pane took the engine over.
 
 #include "engine/AutoEngineView.h"
-#include "schedule/SchedBrowse.h"
+#include "schedule/browse/SchedBrowse.h"
 
 #include <vector>
 

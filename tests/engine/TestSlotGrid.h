@@ -30,6 +30,7 @@ public:
         return most;
     }
     int GetSlotNameCount() const override { return m_slotNames; }
+    int GetDayWeight(int day) const override { return m_weights.empty() ? 1 : m_weights[static_cast<size_t>(day)]; }
     int GetDayLessonCount(int /*timeScale*/, int day) const override { return m_lessonsPerDay[static_cast<size_t>(day)]; }
     bool HasPeriod(const CAutoTimeSlot& slot) const override { return !m_withoutPeriod.contains(slot.GetKey()); }
     CAutoTimeSlot GetNextSameName(const CAutoTimeSlot& slot) const override { return Linked(m_next, slot); }
@@ -44,6 +45,8 @@ public:
 
     std::vector<int> m_lessonsPerDay;
     int m_slotNames = 0;
+    // Per day; empty: every day weighs 1.
+    std::vector<int> m_weights;
     std::set<uint32_t> m_withoutPeriod;
 
 private:

@@ -2,7 +2,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "model/ObjActivity.h"
 #include "model/ObjGroup.h"
-#include "schedule/SchedCell.h"
+#include "schedule/cells/SchedCell.h"
 #include "tests/schedule/TestCells.h"
 
 #include <gtest/gtest.h>

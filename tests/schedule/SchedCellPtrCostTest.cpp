@@ -1,5 +1,5 @@
-#include "schedule/SchedCell.h"
-#include "schedule/SchedCellPtr.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedCellPtr.h"
 #include "tests/schedule/TestCells.h"
 #include "tests/support/CountingNew.h"
 

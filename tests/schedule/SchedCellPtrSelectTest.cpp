@@ -3,8 +3,8 @@
 #include "model/ObjActivity.h"
 #include "model/ObjSet.h"
 #include "model/SchedFilter.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedCellPtr.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedCellPtr.h"
 #include "tests/schedule/TestCells.h"
 
 #include <gtest/gtest.h>

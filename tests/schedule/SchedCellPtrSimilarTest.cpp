@@ -4,8 +4,8 @@
 #include "model/ObjActivity.h"
 #include "model/ObjProperties.h"
 #include "model/ObjSet.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedCellPtr.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedCellPtr.h"
 #include "tests/model/TestTypeLists.h"
 #include "tests/schedule/TestCells.h"
 

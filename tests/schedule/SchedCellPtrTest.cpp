@@ -1,7 +1,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "model/SchedFilter.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedCellPtr.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedCellPtr.h"
 #include "tests/schedule/TestCells.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "model/seams/SchedObjectStats.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedCellStats.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedCellStats.h"
 #include "tests/schedule/TestCells.h"
 #include "tests/schedule/TestPeriodFiller.h"
 

@@ -3,8 +3,8 @@
 #include "foundation/data/ObjTextFormat.h"
 #include "model/ObjActivity.h"
 #include "model/ObjSet.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedCellEx.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedCellEx.h"
 #include "tests/model/TestTypeLists.h"
 #include "tests/schedule/TestCells.h"
 

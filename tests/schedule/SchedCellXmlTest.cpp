@@ -1,7 +1,7 @@
 #include "foundation/data/ObjTextFormat.h"
 #include "foundation/xml/DataMemoryXml.h"
 #include "foundation/xml/DataXml.h"
-#include "schedule/SchedCell.h"
+#include "schedule/cells/SchedCell.h"
 #include "tests/model/TestXmlText.h"
 #include "tests/schedule/TestCells.h"
 

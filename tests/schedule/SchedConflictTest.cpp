@@ -1,7 +1,7 @@
 #include "foundation/data/ObjKinds.h"
-#include "schedule/SchedConflict.h"
-#include "schedule/SchedConflictKinds.h"
-#include "schedule/SchedObjectListConflicts.h"
+#include "schedule/conflicts/SchedConflict.h"
+#include "schedule/conflicts/SchedConflictKinds.h"
+#include "schedule/conflicts/SchedObjectListConflicts.h"
 #include "tests/schedule/TestCells.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "model/SchedFilter.h"
 #include "schedule/SchedComparisonSectionList.h"
 #include "schedule/SchedComparisonTable.h"
-#include "schedule/SchedConflictKinds.h"
 #include "schedule/Schedule.h"
+#include "schedule/conflicts/SchedConflictKinds.h"
 #include "tests/schedule/TestConflictChecks.h"
 
 #include <gtest/gtest.h>

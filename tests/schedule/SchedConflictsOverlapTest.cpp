@@ -2,7 +2,7 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjSet.h"
 #include "schedule/SchedComparisonSectionList.h"
-#include "schedule/SchedConflictKinds.h"
+#include "schedule/conflicts/SchedConflictKinds.h"
 #include "tests/schedule/TestConflictChecks.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "foundation/data/ObjKinds.h"
 #include "model/ObjSet.h"
 #include "schedule/SchedComparisonSectionList.h"
-#include "schedule/SchedConflictKinds.h"
-#include "schedule/SchedLessonArray.h"
-#include "schedule/SchedLessons.h"
+#include "schedule/cells/SchedLessonArray.h"
+#include "schedule/cells/SchedLessons.h"
+#include "schedule/conflicts/SchedConflictKinds.h"
 #include "tests/schedule/TestConflictChecks.h"
 #include "tests/schedule/TestPeriodFiller.h"
 

@@ -1,7 +1,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "model/ObjSet.h"
 #include "schedule/SchedComparisonSectionList.h"
-#include "schedule/SchedConflictKinds.h"
+#include "schedule/conflicts/SchedConflictKinds.h"
 #include "tests/schedule/TestConflictChecks.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "model/ObjLesson.h"
 #include "model/Objs.h"
 #include "model/SchedTime.h"
-#include "schedule/SchedLessonArray.h"
+#include "schedule/cells/SchedLessonArray.h"
 #include "tests/model/TestSchedDays.h"
 #include "tests/support/StringPrinter.h"
 

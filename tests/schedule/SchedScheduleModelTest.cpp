@@ -1,7 +1,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "model/seams/ObjScheduleModel.h"
 #include "model/seams/SchedObjectStats.h"
-#include "schedule/SchedLessonArray.h"
+#include "schedule/cells/SchedLessonArray.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/SchedScheduleModel.h"
 #include "tests/schedule/TestCells.h"

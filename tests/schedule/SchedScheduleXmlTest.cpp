@@ -4,9 +4,9 @@
 #include "model/ObjGroup.h"
 #include "model/ObjStudent.h"
 #include "platform/win/NativeText.h"
-#include "schedule/SchedCell.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/Schedule.h"
+#include "schedule/cells/SchedCell.h"
 #include "tests/model/TestXmlText.h"
 #include "tests/schedule/TestChangesDays.h"
 

@@ -2,10 +2,10 @@
 #include "model/ObjActivity.h"
 #include "model/SchedSlot.h"
 #include "model/SchedTime.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedCellPtr.h"
-#include "schedule/SchedDocument.h"
 #include "schedule/Schedule.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedCellPtr.h"
+#include "schedule/cells/SchedDocument.h"
 #include "tests/schedule/TestCells.h"
 #include "tests/schedule/TestScheduleSet.h"
 

@@ -2,10 +2,10 @@
 // safely, so that a program or test that has not installed a seam yet never crashes in it.
 
 #include "schedule/SchedCellColorView.h"
-#include "schedule/SchedConflict.h"
-#include "schedule/SchedConflictsOrder.h"
-#include "schedule/SchedDocument.h"
 #include "schedule/SchedMessageWindow.h"
+#include "schedule/cells/SchedDocument.h"
+#include "schedule/conflicts/SchedConflict.h"
+#include "schedule/conflicts/SchedConflictsOrder.h"
 
 #include "tests/support/SeamDefaultCases.h"
 

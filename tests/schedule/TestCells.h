@@ -15,8 +15,8 @@
 #include "model/collections/ObjsLessons.h"
 #include "model/dates/TimeOfDayText.h"
 #include "platform/win/NativeText.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedCellPtr.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedCellPtr.h"
 #include "tests/model/TestSchedDays.h"
 
 #include <algorithm>

@@ -15,10 +15,10 @@
 #include "model/ObjStudent.h"
 #include "model/ObjSubject.h"
 #include "model/ObjTeacher.h"
-#include "schedule/SchedConflict.h"
-#include "schedule/SchedConflicts.h"
-#include "schedule/SchedObjectListConflicts.h"
 #include "schedule/SchedSchedules.h"
+#include "schedule/conflicts/SchedConflict.h"
+#include "schedule/conflicts/SchedConflicts.h"
+#include "schedule/conflicts/SchedObjectListConflicts.h"
 #include "tests/schedule/TestCells.h"
 #include "tests/schedule/TestSchedDocument.h"
 

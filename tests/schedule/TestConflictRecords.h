@@ -5,9 +5,9 @@
 
 #include "foundation/data/DataObj.h"
 #include "model/SchedTime.h"
-#include "schedule/SchedConflict.h"
-#include "schedule/SchedConflictKinds.h"
-#include "schedule/SchedConflictsOrder.h"
+#include "schedule/conflicts/SchedConflict.h"
+#include "schedule/conflicts/SchedConflictKinds.h"
+#include "schedule/conflicts/SchedConflictsOrder.h"
 
 #include <vector>
 

@@ -11,7 +11,7 @@
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowState.h"
-#include "schedule/SchedConflictsRecalcData.h"
+#include "schedule/conflicts/SchedConflictsRecalcData.h"
 
 #include <future>
 #include <memory>

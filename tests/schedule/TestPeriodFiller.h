@@ -6,8 +6,8 @@
 #include "model/ObjLesson.h"
 #include "model/SchedTime.h"
 #include "model/seams/SchedObjectStats.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedCellStats.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedCellStats.h"
 
 namespace test {
 

@@ -8,9 +8,9 @@
 #include "foundation/data/DataObjs.h"
 #include "model/Obj.h"
 #include "model/ObjDay.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedDocument.h"
-#include "schedule/SchedLessons.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedDocument.h"
+#include "schedule/cells/SchedLessons.h"
 
 #include <algorithm>
 #include <functional>

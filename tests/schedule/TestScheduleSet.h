@@ -9,9 +9,9 @@
 #include "model/SchedSlot.h"
 #include "model/SchedTime.h"
 #include "model/seams/ObjUndoJournal.h"
-#include "schedule/SchedCell.h"
 #include "schedule/SchedScheduleSet.h"
 #include "schedule/Schedule.h"
+#include "schedule/cells/SchedCell.h"
 #include "tests/schedule/TestSchedDocument.h"
 
 #include <map>

@@ -2,8 +2,8 @@
 // 1,500 cells put in in a random order from a fixed seed, then every chain walked. The cells belong to
 // the small institution of the schedule tests. Used by tools/bench-cells.
 
-#include "schedule/SchedCell.h"
-#include "schedule/SchedCellPtr.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedCellPtr.h"
 #include "tests/schedule/TestCells.h"
 #include "tools/BenchSeconds.h"
 

@@ -5,12 +5,12 @@
 // the feasibility of a two-period lesson tried over every candidate time of the week, and over twice
 // as many, the starts a period apart and then half a period. Used by tools/bench-conflicts.
 
-#include "schedule/SchedCell.h"
-#include "schedule/SchedCellPtr.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedCellPtr.h"
 #include "schedule/SchedComparisonSectionList.h"
 #include "schedule/SchedComparisonTable.h"
-#include "schedule/SchedConflictKinds.h"
-#include "schedule/SchedConflicts.h"
+#include "schedule/conflicts/SchedConflictKinds.h"
+#include "schedule/conflicts/SchedConflicts.h"
 #include "schedule/SchedSchedules.h"
 #include "model/SchedFilter.h"
 #include "model/SchedTime.h"

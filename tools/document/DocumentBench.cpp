@@ -14,7 +14,7 @@
 #include "model/SchedDay.h"
 #include "model/collections/ObjsPlannedDays.h"
 #include "platform/win/NativePath.h"
-#include "schedule/SchedCell.h"
+#include "schedule/cells/SchedCell.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tools/BenchSeconds.h"
 #include "tools/timetable/BenchDocumentThread.h"

@@ -4,10 +4,10 @@
 // printed, with the conflicts its timetable has (a check of the generator: the planted timetable has
 // none), then the engine's figures measured on it, one line each. Used by tools/bench-engine.
 //
-//   engine_bench --size S|M|L [--mode constraints|days|groups] [--timetable full|half|none] [--seed N] [--folder F]
+//   engine_bench --size S|M|L [--mode constraints|days|groups|memo] [--timetable full|half|none] [--seed N] [--folder F]
 //
-// Without a mode, the figures of constraints and days; groups, which times every core too, only when
-// asked for.
+// Without a mode, the figures of constraints and days; groups and memo, which time every core too, only
+// when asked for.
 
 #include "document/VantorDoc.h"
 #include "document/VantorDocPart.h"
@@ -21,18 +21,19 @@
 #include "model/ObjSet.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
-#include "schedule/SchedCell.h"
-#include "schedule/SchedConflictKinds.h"
-#include "schedule/SchedConflicts.h"
-#include "schedule/SchedObjectConflicts.h"
-#include "schedule/SchedObjectListConflicts.h"
-#include "schedule/SchedCellPtr.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/conflicts/SchedConflictKinds.h"
+#include "schedule/conflicts/SchedConflicts.h"
+#include "schedule/conflicts/SchedObjectConflicts.h"
+#include "schedule/conflicts/SchedObjectListConflicts.h"
+#include "schedule/cells/SchedCellPtr.h"
 #include "platform/win/NativePath.h"
 #include "tools/engine/BenchSchool.h"
 #include "tools/engine/EngineBenchFigure.h"
 #include "tools/engine/EngineConstraintsBench.h"
 #include "tools/engine/EngineDaysBench.h"
 #include "tools/engine/EngineGroupsBench.h"
+#include "tools/engine/EngineMemoBench.h"
 #include "tools/timetable/BenchDocumentThread.h"
 
 #include <algorithm>
@@ -288,7 +289,8 @@ bool ParseArguments(int argc, char** argv, BenchArguments& arguments)
                 if (value == size.name)
                     arguments.size = &size;
             }
-        } else if (name == "--mode" && (value == "constraints" || value == "days" || value == "groups")) {
+        } else if (name == "--mode" && (value == "constraints" || value == "days" || value == "groups" ||
+                                             value == "memo")) {
             arguments.mode = value;
         } else if (name == "--timetable" && (value == "full" || value == "half" || value == "none")) {
             arguments.timetable = value;
@@ -373,7 +375,7 @@ int main(int argc, char** argv)
 {
     BenchArguments arguments;
     if (!ParseArguments(argc, argv, arguments)) {
-        std::fprintf(stderr, "usage: %s --size S|M|L [--mode constraints|days|groups] [--timetable full|half|none] [--seed N] "
+        std::fprintf(stderr, "usage: %s --size S|M|L [--mode constraints|days|groups|memo] [--timetable full|half|none] [--seed N] "
                              "[--folder F]\n", argv[0]);
         return 2;
     }
@@ -419,6 +421,8 @@ int main(int argc, char** argv)
         bench::ReportDaysFigures(*document, run);
     if (arguments.mode == "groups")
         bench::ReportGroupsFigures(*document, BenchSchool(*arguments.size, arguments.seed), run);
+    if (arguments.mode == "memo")
+        bench::ReportMemoFigures(*document, BenchSchool(*arguments.size, arguments.seed), run);
     thread.Close();
     SetDocPartFactories({});
     return 0;

@@ -15,7 +15,7 @@
 #include "model/ObjStudent.h"
 #include "model/ObjTeacher.h"
 #include "model/SchedTime.h"
-#include "schedule/SchedCell.h"
+#include "schedule/cells/SchedCell.h"
 #include "tests/model/TestSchedDays.h"
 
 #include <cstdio>

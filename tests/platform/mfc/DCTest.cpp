@@ -12,6 +12,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowRendering.h"
 #include "platform/ui/WindowStyles.h"
+#include "tests/support/gdi/FrameworkCanvas.h"
 #include "tests/support/gdi/MemoryCanvas.h"
 #include "tests/support/ui/UiTestSupport.h"
 
@@ -21,19 +22,6 @@ namespace {
 
 constexpr COLORREF kLightSide = RGB(250, 250, 0);
 constexpr COLORREF kDarkSide = RGB(0, 0, 90);
-
-// A memory context of the framework over a canvas's bitmap.
-class FrameworkCanvas : public MemoryCanvas {
-public:
-    FrameworkCanvas(int width, int height)
-        : MemoryCanvas(width, height)
-    {
-        dc.Attach(Dc());
-    }
-    ~FrameworkCanvas() { dc.Detach(); }
-
-    CDC dc;
-};
 
 // Paints its client area in one colour through CPaintDC.
 class CPaintedWnd : public CWnd {

@@ -4,6 +4,7 @@
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowState.h"
+#include "platform/ui/WindowStyles.h"
 
 #include <gtest/gtest.h>
 
@@ -70,9 +71,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_window.CreateEx(0, nullptr, L"", 0, 0, 0, 10, 10, nullptr, nullptr));
+        ASSERT_TRUE(m_control.CreateEx(0, nullptr, L"", WS_CHILD, 0, 0, 5, 5, m_window.m_hWnd,
+            reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kControl))));
     }
 
     CDerivedWnd m_window;
+    CWnd m_control;
 };
 
 TEST_F(MessageMap, TheMostDerivedHandlerAnswersAndTheRestFallsThrough)
@@ -109,19 +113,21 @@ TEST_F(MessageMap, CommandsGoByIdAndNotificationCode)
         const char* name;
         UINT id;
         int code;
+        bool fromControl;
         std::vector<std::string> handled;
     } cases[] = {
-        {"the derived handler of a command both map", kCommandBoth, CN_COMMAND, {"derived command"}},
-        {"a command of the base only", kCommandBase, CN_COMMAND, {"base-only command"}},
-        {"a control's notification", kControl, kNotification, {"control notification"}},
-        {"the control's id with another code", kControl, CN_COMMAND, {}},
-        {"a notification code with a command's id", kCommandBoth, kNotification, {}},
-        {"an id no table has", 999, CN_COMMAND, {}},
+        {"the derived handler of a command both map", kCommandBoth, CN_COMMAND, false, {"derived command"}},
+        {"a command of the base only", kCommandBase, CN_COMMAND, false, {"base-only command"}},
+        {"a control's notification", kControl, kNotification, true, {"control notification"}},
+        {"the control's id with another code", kControl, CN_COMMAND, true, {}},
+        {"a notification code with a command's id", kCommandBoth, kNotification, true, {}},
+        {"an id no table has", 999, CN_COMMAND, false, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         m_window.handled.clear();
-        m_window.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(c.id), static_cast<WORD>(c.code)), 0);
+        const LPARAM control = c.fromControl ? reinterpret_cast<LPARAM>(m_control.m_hWnd) : 0;
+        m_window.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(c.id), static_cast<WORD>(c.code)), control);
         EXPECT_EQ(m_window.handled, c.handled);
         EXPECT_EQ(m_window.OnCmdMsg(c.id, c.code, nullptr, nullptr), c.handled.empty() ? FALSE : TRUE);
     }

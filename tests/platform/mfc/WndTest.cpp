@@ -141,13 +141,20 @@ TEST(Wnd, AChildMadeWhileItsParentIsMadeGetsItsOwnObject)
     EXPECT_EQ(GetParent(parent.m_child.m_hWnd), parent.m_hWnd);
 }
 
-TEST(Wnd, FromHandleKnowsOnlyWindowsWithAnObject)
+TEST(Wnd, AWindowWithoutAnObjectGetsATemporaryOneThatIsNotItsOwn)
 {
     const HWND foreign = CreateWindowEx(0, ForeignClass(), L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(foreign, nullptr);
-    EXPECT_EQ(CWnd::FromHandle(foreign), nullptr);
+    CWnd* const temporary = CWnd::FromHandle(foreign);
+    ASSERT_NE(temporary, nullptr);
+    EXPECT_EQ(temporary->m_hWnd, foreign);
+    EXPECT_EQ(CWnd::FromHandle(foreign), temporary) << "one temporary a window until the thread's idle time";
+    EXPECT_EQ(CWnd::FromHandlePermanent(foreign), nullptr);
     EXPECT_EQ(CWnd::FromHandle(nullptr), nullptr);
+    CWnd::DeleteTempMap();
+    EXPECT_TRUE(IsWindow(foreign)) << "deleting the temporary leaves its window";
     DestroyWindow(foreign);
+    EXPECT_EQ(CWnd::FromHandle(foreign), nullptr);
 }
 
 TEST(Wnd, AWindowDestroyedInItsOwnHandlerIsSafe)
@@ -253,3 +260,14 @@ TEST(Wnd, RectanglesConvertCornerByCornerButMapInOrder)
 }
 
 }  // namespace wnd_test
+
+TEST(Wnd, DragAcceptFilesSetsAndClearsTheStyle)
+{
+    CWnd window;
+    ASSERT_TRUE(window.CreateEx(0, nullptr, L"", 0, 0, 0, 50, 50, nullptr, nullptr));
+    window.DragAcceptFiles();
+    EXPECT_NE(window.GetExStyle() & WS_EX_ACCEPTFILES, 0u);
+    window.DragAcceptFiles(FALSE);
+    EXPECT_EQ(window.GetExStyle() & WS_EX_ACCEPTFILES, 0u);
+    window.DestroyWindow();
+}

@@ -115,7 +115,11 @@ TEST(CursorTest, SetCursorIsShownByTheBackEndAndShowCursorCounts)
     EXPECT_EQ(SetCursor(arrow), wait);
     EXPECT_EQ(headless.ShownCursor(), arrow);
     EXPECT_EQ(ShowCursor(FALSE), -1);
+    EXPECT_EQ(headless.ShownCursor(), nullptr) << "hidden below 0";
     EXPECT_EQ(ShowCursor(FALSE), -2);
+    SetCursor(wait);
+    EXPECT_EQ(headless.ShownCursor(), nullptr) << "a cursor set while hidden stays hidden";
     EXPECT_EQ(ShowCursor(TRUE), -1);
     EXPECT_EQ(ShowCursor(TRUE), 0);
+    EXPECT_EQ(headless.ShownCursor(), wait) << "shown again, the cursor set meanwhile";
 }

@@ -2,6 +2,7 @@
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/MessagePump.h"
+#include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowState.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -184,4 +186,33 @@ TEST_F(InputTest, InputForABlockedThreadWaitsInItsQueue)
     TakeInput();
     blocked.Join();
     EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(InputTest, APlacementFromTheDisplayIsAppliedAsItsThreadTakesIt)
+{
+    ScriptedWindow amending([](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+        // The window keeps a width of at least 150.
+        if (message == WM_WINDOWPOSCHANGING) {
+            auto* const position = reinterpret_cast<WINDOWPOS*>(lParam);
+            position->cx = std::max(position->cx, 150);
+        }
+        return std::nullopt;
+    });
+    const HWND window = amending.Create(nullptr, WS_VISIBLE, RECT{7000, 7000, 7200, 7100});
+    TakeInput();
+    EXPECT_TRUE(PostPlacementInput(window, RECT{7100, 7050, 7200, 7130}));
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    EXPECT_EQ(rect, (RECT{7000, 7000, 7200, 7100})) << "not before the thread takes it";
+    MSG looked{};
+    ASSERT_TRUE(PeekMessage(&looked, nullptr, 0, 0, PM_NOREMOVE));
+    EXPECT_EQ(looked.message, static_cast<UINT>(WM_NULL)) << "a look sees nothing of it";
+    TakeInput();
+    GetWindowRect(window, &rect);
+    EXPECT_EQ(rect, (RECT{7100, 7050, 7250, 7130})) << "WM_WINDOWPOSCHANGING amended it";
+
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_FALSE(PostPlacementInput(child, RECT{0, 0, 10, 10}));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    DestroyWindow(window);
 }

@@ -163,3 +163,21 @@ TEST_F(TimerTest, PeriodsAreKeptWithinTheLimits)
     clock.Advance(1);
     EXPECT_EQ(DrainMessages(), std::vector<UINT>{WM_TIMER});
 }
+
+TEST_F(TimerTest, ASystemTimerRunsInsideTheRetrievalAndNoLoopSeesIt)
+{
+    ASSERT_EQ(SetSystemTimer(window, 5, 100, &NoteTick), 5u);
+    SetTimer(window, 5, 300, nullptr);
+    clock.Advance(100);
+    MSG message{};
+    EXPECT_FALSE(PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE)) << "a look runs it too";
+    EXPECT_EQ(g_procedureTicks, std::vector<UINT_PTR>{5});
+    EXPECT_EQ(DrainMessages(), std::vector<UINT>{}) << "and its next period started then";
+    clock.Advance(200);
+    EXPECT_EQ(DrainMessages(), std::vector<UINT>{WM_TIMER}) << "the program's timer of the same id is apart";
+    EXPECT_EQ(g_procedureTicks, (std::vector<UINT_PTR>{5, 5})) << "once for the two periods it waited";
+    EXPECT_TRUE(KillSystemTimer(window, 5));
+    EXPECT_FALSE(KillSystemTimer(window, 5));
+    EXPECT_TRUE(KillTimer(window, 5));
+    EXPECT_EQ(SetSystemTimer(nullptr, 1, 100, &NoteTick), 0u) << "only for a window";
+}

@@ -1,5 +1,6 @@
 #include "tests/support/ui/TestDisplay.h"
 
+#include "platform/ui/DropFiles.h"
 #include "platform/ui/HeadlessBackEnd.h"
 
 #include <utility>
@@ -27,6 +28,11 @@ void SetMonitors(std::vector<DisplayMonitor> monitors)
 void SetKeyboardLayout(LANGID language)
 {
     Headless().SetKeyboardLanguage(language);
+}
+
+HWND DropFiles(POINT screen, const std::vector<std::string>& paths)
+{
+    return PostDroppedFiles(screen, paths);
 }
 
 }  // namespace ui::test

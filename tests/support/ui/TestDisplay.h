@@ -3,8 +3,10 @@
 // keyboard layout's language. Windows hear of a change of monitors as they would of a display's.
 
 #include "platform/ui/Monitors.h"
+#include "platform/ui/WindowTypes.h"
 #include "platform/win/Locale.h"
 
+#include <string>
 #include <vector>
 
 namespace ui::test {
@@ -13,5 +15,8 @@ namespace ui::test {
 std::vector<DisplayMonitor> DefaultMonitors();
 void SetMonitors(std::vector<DisplayMonitor> monitors);
 void SetKeyboardLayout(LANGID language);
+// Native paths dropped at the point on the screen, as the display's drag and drop hands them over;
+// the window that gets the drop, or null.
+HWND DropFiles(POINT screen, const std::vector<std::string>& paths);
 
 }  // namespace ui::test

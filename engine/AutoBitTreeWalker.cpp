@@ -1,0 +1,77 @@
+#include "engine/AutoBitTreeWalker.h"
+
+#include "engine/AutoRunControl.h"
+
+#include <algorithm>
+#include <utility>
+
+CAutoBitTreeWalker::CAutoBitTreeWalker(const CAutoRunControl* owner, int width, int depthLimit)
+    : m_pOwner(owner), m_width(width), m_depthLimit(depthLimit == -1 ? width : depthLimit)
+{
+}
+
+CAutoBitTreeGroup& CAutoBitTreeWalker::AddGroup(int form, std::vector<const CAutoBitTree*> trees)
+{
+    return *m_groups.emplace_back(std::make_unique<CAutoBitTreeGroup>(form, std::move(trees)));
+}
+
+void CAutoBitTreeWalker::ResetAll()
+{
+    for (const auto& group : m_groups)
+        group->Reset();
+}
+
+bool CAutoBitTreeWalker::AllAllow(int bit) const
+{
+    return !m_groups.empty() &&
+           std::all_of(m_groups.begin(), m_groups.end(), [bit](const auto& group) { return group->Allows(bit); });
+}
+
+void CAutoBitTreeWalker::AdvanceAll(int bit)
+{
+    for (const auto& group : m_groups)
+        group->Advance(bit);
+}
+
+bool CAutoBitTreeWalker::ContinueRun() const { return m_pOwner->ContinueRun(); }
+
+uint32_t CAutoBitTreeWalker::Search(uint32_t previous, uint32_t base, int changes)
+{
+    ResetAll();
+    return Descend(previous, base, changes, 0, 0, previous == base);
+}
+
+uint32_t CAutoBitTreeWalker::Descend(uint32_t previous, uint32_t base, int changes, int depth, uint32_t partial,
+                                     bool after)
+{
+    if (!ContinueRun() || changes < 0)
+        return base;
+    if (depth == m_width)
+        return changes == 0 && partial != previous ? partial : base;
+    const int kept = static_cast<int>((base >> depth) & 1U);
+    if (changes == 0) {
+        if (!AllAllow(kept))
+            return base;
+        AdvanceAll(kept);
+        return Descend(previous, base, 0, depth + 1, partial | (static_cast<uint32_t>(kept) << depth), after);
+    }
+    // Every change must be used, and only below the depth limit.
+    if (changes > m_depthLimit - depth)
+        return base;
+    // Bits in the order of the bit sequence: from the previous pattern's bit on until past it.
+    const int previousBit = static_cast<int>((previous >> depth) & 1U);
+    for (int bit = after ? 0 : previousBit; bit < 2; ++bit) {
+        // The previous pattern's own path was accepted when it was found.
+        const bool onPrevious = !after && bit == previousBit && previous != base;
+        if (!onPrevious && !AllAllow(bit))
+            continue;
+        AdvanceAll(bit);
+        const uint32_t found = Descend(previous, base, bit == kept ? changes : changes - 1, depth + 1,
+                                       partial | (static_cast<uint32_t>(bit) << depth), after || bit > previousBit);
+        if (found != base)
+            return found;
+        for (const auto& group : m_groups)
+            group->GoBackTo(depth);
+    }
+    return base;
+}

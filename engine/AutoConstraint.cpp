@@ -1,0 +1,269 @@
+#include "engine/AutoConstraint.h"
+
+#include "engine/AutoBitTreeWalker.h"
+#include "engine/AutoPattern.h"
+#include "engine/AutoSlotGrid.h"
+#include "engine/AutoValueArray.h"
+#include "engine/Constraint.h"
+#include "vocabulary/PhraseLookup.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr UINT kMinPhrase = 3515;
+constexpr UINT kMaxPhrase = 3516;
+constexpr uint32_t kWholeDay = 0xFFFFFFFF;
+
+// Every pattern of the width, in the order of its bits from bit 0: the trees then lay out the nodes of
+// each path near each other, as the walker reads them.
+template <class Record>
+void ForEachPatternInTreeOrder(int width, Record record)
+{
+    for (uint32_t i = 0; i < (1U << width); ++i) {
+        uint32_t bits = 0;
+        for (int b = 0; b < width; ++b)
+            bits |= ((i >> (width - 1 - b)) & 1U) << b;
+        record(bits);
+    }
+}
+
+} // namespace
+
+CAutoConstraint::CAutoConstraint(const CAutoSlotGrid* grid, int typeCode, int scope, int dayCompression, int side)
+    : m_pGrid(grid), m_typeCode(typeCode), m_scope(scope), m_dayCompression(dayCompression), m_side(side)
+{
+    switch (scope) {
+    case kScopeDays:
+    case kScopeWeightedDays:
+    case kScopeLessonPattern:
+        m_patternWidth = grid->GetLessonsPerDay();
+        break;
+    case kScopeDayPattern:
+        m_patternWidth = grid->GetDayCount();
+        break;
+    case kScopeSlotNamePattern:
+        m_patternWidth = grid->GetSlotNameCount();
+        break;
+    default:
+        m_patternWidth = 1;
+        break;
+    }
+}
+
+CAutoConstraint::~CAutoConstraint()
+{
+    if (m_pDocConstraint)
+        m_pDocConstraint->RemoveCompiledConstraint(this);
+}
+
+int CAutoConstraint::MeasurePeriodPattern(const CAutoBitPattern& /*pattern*/, int /*datum*/) const { return 0; }
+
+int CAutoConstraint::MeasureDayPattern(const CAutoBitPattern& /*pattern*/, int /*datum*/) const { return 0; }
+
+int CAutoConstraint::MeasureDay(int /*day*/, const CAutoLesPattern& /*bits*/, int /*datum*/) const { return 0; }
+
+int CAutoConstraint::MeasureCell(int /*day*/, int /*period*/, int /*bit*/, int /*datum*/) const { return 0; }
+
+void CAutoConstraint::ComputeValues(CAutoValueArray& out, const CAutoPattern* pattern, int datum) const
+{
+    const int days = m_pGrid->GetDayCount();
+    const int periods = m_pGrid->GetLessonsPerDay();
+    const int size = m_scope == kScopeCells ? days * periods
+                     : m_scope == kScopeDays || m_scope == kScopeWeightedDays ? days
+                                                                              : 1;
+    out = CAutoValueArray();
+    out.SetSize(size);
+    if (m_noValue)
+        out.Fill(kNoValue);
+    if (!pattern)
+        return;
+    switch (m_scope) {
+    case kScopeDays:
+    case kScopeWeightedDays:
+        for (int day = 0; day < days; ++day) {
+            const CAutoLesPattern* bits = pattern->GetDay(day);
+            if (!bits)
+                continue;
+            if (bits->m_defined == kWholeDay) {
+                int value = MeasureDay(day, *bits, datum);
+                if (m_scope == kScopeWeightedDays && value != kNoValue)
+                    value *= m_pGrid->GetDayWeight(day);
+                out.SetAt(value, day);
+            } else if (bits->m_defined != 0) {
+                out.SetUndetermined(day);
+            }
+        }
+        break;
+    case kScopeTotal:
+    case kScopeCells: {
+        int total = m_noValue ? kNoValue : 0;
+        bool measured = false;
+        for (int day = 0; day < days; ++day) {
+            const CAutoLesPattern* bits = pattern->GetDay(day);
+            if (!bits)
+                continue;
+            for (int period = 0; period < periods; ++period) {
+                if (((bits->m_defined >> period) & 1U) == 0) {
+                    if (m_scope == kScopeTotal && bits->m_defined != 0)
+                        out.SetUndetermined(0);
+                    continue;
+                }
+                const int value = MeasureCell(day, period, static_cast<int>((bits->m_bits >> period) & 1U), datum);
+                if (m_scope == kScopeCells) {
+                    out.SetAt(value, day * periods + period);
+                } else if (value != kNoValue) {
+                    total = (measured ? total : 0) + value * m_pGrid->GetDayWeight(day);
+                    measured = true;
+                }
+            }
+        }
+        if (m_scope == kScopeTotal)
+            out.SetAt(total, 0);
+        break;
+    }
+    case kScopeDayPattern:
+        out.SetAt(MeasureDayPattern(CAutoBitPattern(days, static_cast<uint32_t>(pattern->GetRaw())), datum), 0);
+        break;
+    case kScopeLessonPattern:
+    case kScopeSlotNamePattern: {
+        const CAutoBitPattern bits(m_patternWidth, static_cast<uint32_t>(pattern->GetRaw()));
+        out.SetAt(MeasurePeriodPattern(bits, datum), 0);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+CString CAutoConstraint::GetName() const
+{
+    if (m_side != 1 && m_side != 2)
+        return m_strName;
+    return m_strName + L" (" + GetPhrase(m_side == 1 ? kMinPhrase : kMaxPhrase) + L")";
+}
+
+void CAutoConstraint::BindDocumentConstraint(CConstraint* constraint)
+{
+    if (m_pDocConstraint)
+        m_pDocConstraint->RemoveCompiledConstraint(this);
+    m_pDocConstraint = constraint;
+    if (!constraint)
+        return;
+    constraint->AddCompiledConstraint(this);
+    m_strName = constraint->m_name;
+}
+
+void CAutoConstraint::RecordPattern(int key, uint32_t pattern, int value)
+{
+    std::unique_ptr<CAutoBitTree>& tree = m_memo[value][key];
+    if (!tree)
+        tree = std::make_unique<CAutoBitTree>(m_patternWidth);
+    tree->Insert(pattern);
+    if (value == kNoValue)
+        return;
+    m_smallestValue = m_smallestValue == kNoValue ? value : std::min(m_smallestValue, value);
+    m_largestValue = m_largestValue == kNoValue ? value : std::max(m_largestValue, value);
+}
+
+void CAutoConstraint::BuildValueMemo()
+{
+    ClearValueMemo();
+    if (m_patternWidth > kMostMemoBits) {
+        m_smallestValue = 0;
+        m_largestValue = m_patternWidth;
+        return;
+    }
+    const int days = m_pGrid->GetDayCount();
+    const int periods = m_pGrid->GetLessonsPerDay();
+    const int width = m_patternWidth;
+    switch (m_scope) {
+    case kScopeTotal:
+        for (int bit = 0; bit < 2; ++bit)
+            RecordPattern(-1, static_cast<uint32_t>(bit), MeasureCell(0, 0, bit, 0));
+        break;
+    case kScopeCells:
+        for (int day = 0; day < days; ++day) {
+            for (int period = 0; period < periods; ++period) {
+                for (int bit = 0; bit < 2; ++bit)
+                    RecordPattern(day * periods + period, static_cast<uint32_t>(bit), MeasureCell(day, period, bit, 0));
+            }
+        }
+        break;
+    case kScopeDays:
+    case kScopeWeightedDays:
+        ForEachPatternInTreeOrder(width, [&](uint32_t bits) {
+            RecordPattern(-1, bits, MeasureDay(0, CAutoLesPattern(width, bits), 0));
+        });
+        break;
+    case kScopeDayPattern:
+        ForEachPatternInTreeOrder(width, [&](uint32_t bits) {
+            RecordPattern(-1, bits, MeasureDayPattern(CAutoBitPattern(width, bits), 0));
+        });
+        break;
+    case kScopeLessonPattern:
+    case kScopeSlotNamePattern:
+        ForEachPatternInTreeOrder(width, [&](uint32_t bits) {
+            RecordPattern(-1, bits, MeasurePeriodPattern(CAutoBitPattern(width, bits), 0));
+        });
+        break;
+    default:
+        break;
+    }
+    for (const auto& [value, byKey] : m_memo) {
+        for (const auto& [key, tree] : byKey)
+            tree->Compact();
+    }
+}
+
+void CAutoConstraint::ClearValueMemo()
+{
+    m_memo.clear();
+    m_smallestValue = kNoValue;
+    m_largestValue = kNoValue;
+}
+
+const CAutoBitTree* CAutoConstraint::FindTree(int value, int key) const
+{
+    const auto byValue = m_memo.find(value);
+    if (byValue == m_memo.end())
+        return nullptr;
+    const auto byKey = byValue->second.find(key);
+    return byKey == byValue->second.end() ? nullptr : byKey->second.get();
+}
+
+int CAutoConstraint::GetLargestTotal() const
+{
+    const int days = m_pGrid->GetDayCount();
+    const int periods = m_pGrid->GetLessonsPerDay();
+    switch (m_scope) {
+    case kScopeCells:
+    case kScopeLessonPattern:
+        return m_largestValue * periods;
+    case kScopeTotal:
+        return m_largestValue * days * periods;
+    case kScopeDays:
+        return m_largestValue;
+    case kScopeWeightedDays:
+    case kScopeDayPattern:
+        return m_largestValue * days;
+    case kScopeSlotNamePattern:
+        return m_largestValue * m_pGrid->GetSlotNameCount();
+    default:
+        return 0;
+    }
+}
+
+bool CAutoConstraint::FindNextValue(CAutoBitTreeWalker& walker, uint32_t& value, uint32_t current, int& count) const
+{
+    while (count <= walker.GetWidth() && walker.ContinueRun()) {
+        const uint32_t found = walker.Search(value, current, count);
+        if (found != current) {
+            value = found;
+            return true;
+        }
+        ++count;
+        value = current;
+    }
+    return false;
+}

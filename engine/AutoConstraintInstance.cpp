@@ -1,0 +1,200 @@
+#include "engine/AutoConstraintInstance.h"
+
+#include "engine/AutoConstraint.h"
+#include "engine/AutoConstraints.h"
+#include "engine/AutoGroup.h"
+#include "engine/AutoPattern.h"
+#include "engine/AutoEngine.h"
+#include "engine/AutoValueArray.h"
+#include "engine/ConstInstance.h"
+#include "engine/InstanceValues.h"
+#include "model/Obj.h"
+
+#include <algorithm>
+
+namespace {
+
+CAutoScore ScorePart(int part, int penalty)
+{
+    const auto at = [part, penalty](int i) { return part == i ? penalty : 0; };
+    return CAutoScore(at(0), at(1), at(2), at(3), at(4));
+}
+
+} // namespace
+
+CAutoConstraintInstance::~CAutoConstraintInstance()
+{
+    if (m_pDocInstance)
+        m_pDocInstance->RemoveCompiledInstance(m_nIndex, this);
+}
+
+CAutoInstanceValues& CAutoConstraintInstance::AddValues(int key, const CInstanceValues& values)
+{
+    std::unique_ptr<CAutoInstanceValues>& record = m_values[key];
+    if (!record)
+        record = std::make_unique<CAutoInstanceValues>(this, key);
+    record->Load(values, m_pConstraint->GetSmallestValue(), m_pConstraint->GetLargestTotal());
+    if (key == -1)
+        m_ignored = values.m_ignored;
+    return *record;
+}
+
+const CAutoInstanceValues* CAutoConstraintInstance::GetValues(int key) const
+{
+    const auto found = m_values.find(key);
+    return found == m_values.end() ? nullptr : found->second.get();
+}
+
+void CAutoConstraintInstance::ClearValues()
+{
+    m_values.clear();
+    m_ignored.Clear();
+}
+
+void CAutoConstraintInstance::SetSkipUndefined(bool skip)
+{
+    for (const auto& [key, values] : m_values)
+        values->m_skipUndefined = skip ? 1 : 0;
+}
+
+bool CAutoConstraintInstance::HasMarkedLimits(int key) const
+{
+    const CAutoInstanceValues* values = GetValues(key);
+    return values && values->HasMarkedLimits();
+}
+
+bool CAutoConstraintInstance::ConcernsSelection(const CDataObjs& selection) const
+{
+    for (int i = 0; i < m_pGroup->m_objects.GetCount(); ++i) {
+        CObj* object = m_pGroup->m_objects.GetAt(i).m_pObj;
+        if (object && object->IsIn(selection))
+            return true;
+    }
+    return false;
+}
+
+void CAutoConstraintInstance::Evaluate(CAutoValueArray& out, const CAutoCellsDelAdd* move) const
+{
+    CAutoPattern pattern(m_pGroup->m_pEngine);
+    m_pGroup->BuildConstraintPattern(pattern, m_pConstraint, move);
+    m_pConstraint->ComputeValues(out, &pattern, m_datum);
+}
+
+CAutoScore CAutoConstraintInstance::ScoreOfValue(int value, bool undetermined, bool& above, bool& below, int key,
+                                                 bool weighted) const
+{
+    CAutoScore score;
+    const CAutoInstanceValues* values = GetValues(key);
+    if (!values)
+        values = GetValues(-1);
+    if (!values || (value == CAutoConstraint::kNoValue && values->m_skipUndefined))
+        return score;
+    // A value that may still grow is never too small, but may already be too large.
+    const auto add = [&score, undetermined, &above, &below](int part, int penalty, int side) {
+        if (side != CAutoInstanceValues::kAbove && undetermined)
+            return;
+        score.Add(ScorePart(part, penalty));
+        above = above || side != CAutoInstanceValues::kBelow;
+        below = below || side != CAutoInstanceValues::kAbove;
+    };
+    int side = CAutoInstanceValues::kAbove;
+    const int hard = values->HardPenalty(value, side, weighted);
+    if (hard > 0) {
+        const bool upper = side == CAutoInstanceValues::kAbove;
+        const int critical = upper ? values->m_aboveCritical : values->m_belowCritical;
+        const int marked = upper ? values->m_aboveMarked : values->m_belowMarked;
+        add(critical ? 0 : marked ? 1 : 2, hard, side);
+    } else {
+        const int desirable = values->DesirablePenalty(value, side, weighted);
+        if (desirable > 0)
+            add(values->m_desirableWeak ? 4 : 3, desirable, side);
+    }
+    if (m_pConstraint->m_typeCode == 0 && m_ignored.Get(1) != 0 && score.Get(1) < m_ignored.Get(1)) {
+        // Fewer lessons missing than the user accepted as missing is itself critical.
+        score = CAutoScore(m_ignored.Get(1) - score.Get(1), 0, score.Get(2), score.Get(3), score.Get(4));
+        above = true;
+    }
+    return score;
+}
+
+CAutoScore CAutoConstraintInstance::ScoreOfValues(const CAutoValueArray& values, bool& above, bool& below, int index,
+                                                  bool weighted) const
+{
+    above = false;
+    below = false;
+    CAutoScore score;
+    switch (m_pConstraint->m_scope) {
+    case CAutoConstraint::kScopeCells:
+    case CAutoConstraint::kScopeDays: {
+        const int first = index == -1 ? 0 : index;
+        const int end = index == -1 ? values.GetSize() : std::min(index + 1, values.GetSize());
+        for (int i = first; i < end; ++i)
+            score.Add(ScoreOfValue(values.Get(i), values.IsUndetermined(i), above, below, i, weighted));
+        break;
+    }
+    case CAutoConstraint::kScopeTotal:
+    case CAutoConstraint::kScopeDayPattern:
+    case CAutoConstraint::kScopeLessonPattern:
+    case CAutoConstraint::kScopeSlotNamePattern:
+        score = ScoreOfValue(values.Get(0), values.IsUndetermined(0), above, below, -1, weighted);
+        break;
+    case CAutoConstraint::kScopeWeightedDays: {
+        bool undetermined = false;
+        for (int i = 0; i < values.GetSize(); ++i)
+            undetermined = undetermined || values.IsUndetermined(i);
+        score = ScoreOfValue(values.Sum(), undetermined, above, below, -1, weighted);
+        break;
+    }
+    default:
+        break;
+    }
+    return score;
+}
+
+CAutoScore CAutoConstraintInstance::ComputeScore(const CAutoCellsDelAdd* move) const
+{
+    CAutoValueArray values;
+    Evaluate(values, move);
+    bool above = false;
+    bool below = false;
+    return ScoreOfValues(values, above, below, -1, true);
+}
+
+bool CAutoConstraintInstance::IsActive(const CAutoScore& score) const
+{
+    return m_excluded == 0 && (m_ignored.IsZero() || score > m_ignored);
+}
+
+int CAutoConstraintInstance::GetStatus() const
+{
+    const CAutoScore score = ComputeScore(nullptr);
+    if (!IsActive(score))
+        return kStatusInactive;
+    const bool scheduling = m_pConstraint->m_typeCode == 0;
+    if (score.IsZero())
+        return scheduling ? kStatusScheduled : kStatusMet;
+    if (scheduling)
+        return kStatusNotScheduled;
+    return score >= CAutoScore(0, 1, 0, 0, 0) ? kStatusHardViolated : kStatusViolated;
+}
+
+void CAutoConstraintInstance::Recompute()
+{
+    const CAutoScore score = ComputeScore(nullptr);
+    m_pSet->PlaceProblem(this, IsActive(score) ? score : CAutoScore());
+}
+
+CAutoInstanceStatus CAutoConstraintInstance::MeasureStatus(int key)
+{
+    CAutoInstanceStatus status;
+    CAutoValueArray values;
+    Evaluate(values, nullptr);
+    // A key from the file that names no item of the kind measures nothing.
+    if (key >= values.GetSize())
+        return status;
+    status.weighted = ScoreOfValues(values, status.aboveMaximum, status.belowMinimum, key, true);
+    bool above = false;
+    bool below = false;
+    status.unweighted = ScoreOfValues(values, above, below, key, false);
+    return status;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// One compiled constraint applied to one group: it measures the group's pattern under a move with
+// the constraint and scores the values against its allowed and desirable values per item key. The
+// workers score their own moves at once on shared instances: every read here changes nothing; only
+// Recompute, on the model's thread, moves the instance in its set's problem queue.
+
+#include "engine/AutoCompiled.h"
+#include "engine/AutoInstanceValues.h"
+#include "engine/AutoScore.h"
+#include "foundation/data/DataObjs.h"
+#include "platform/mfc/String.h"
+
+#include <map>
+#include <memory>
+
+class CAutoCellsDelAdd;
+class CAutoConstraint;
+class CAutoConstraints;
+class CAutoGroup;
+class CAutoValueArray;
+class CConstInstance;
+class CInstanceValues;
+
+class CAutoConstraintInstance : public CAutoCompiledInstance {
+public:
+    // GetStatus's answers for the panes.
+    enum Status : int {
+        kStatusScheduled = 1,
+        kStatusViolated = 4,
+        kStatusNotScheduled = 10,
+        kStatusHardViolated = 12,
+        kStatusMet = 16,
+        kStatusInactive = 32,
+    };
+
+    explicit CAutoConstraintInstance(int index) : m_nIndex(index) {}
+    CAutoConstraintInstance(const CAutoConstraintInstance&) = delete;
+    CAutoConstraintInstance& operator=(const CAutoConstraintInstance&) = delete;
+    // Leaves its document instance; the group and records may be gone already.
+    virtual ~CAutoConstraintInstance();
+
+    // Loaded within the constraint's value range; key -1 also takes the accepted score.
+    CAutoInstanceValues& AddValues(int key, const CInstanceValues& values);
+    const CAutoInstanceValues* GetValues(int key) const;
+    void ClearValues();
+    void SetSkipUndefined(bool skip);
+    bool HasMarkedLimits(int key) const;
+    void Exclude() { m_excluded = 1; }
+    void Include() { m_excluded = 0; }
+    // Whether an object of the group passes the selection test of the list.
+    bool ConcernsSelection(const CDataObjs& selection) const;
+
+    // The group's values under the move (null: as it stands).
+    void Evaluate(CAutoValueArray& out, const CAutoCellsDelAdd* move) const;
+    CAutoScore ScoreOfValue(int value, bool undetermined, bool& above, bool& below, int key, bool weighted) const;
+    // Of every item, or of the one at index when it is not -1.
+    CAutoScore ScoreOfValues(const CAutoValueArray& values, bool& above, bool& below, int index, bool weighted) const;
+    CAutoScore ComputeScore(const CAutoCellsDelAdd* move) const;
+    bool IsActive(const CAutoScore& score) const;
+    int GetStatus() const;
+    // The current score into the problem queue, or out of it at zero.
+    void Recompute();
+
+    CAutoInstanceStatus MeasureStatus(int key) override;
+    void DetachDocumentInstance() override { m_pDocInstance = nullptr; }
+
+    int m_nID = 0;
+    int m_excluded = 0;
+    CAutoGroup* m_pGroup = nullptr;
+    CAutoConstraint* m_pConstraint = nullptr;
+    // Null for an instance the engine made itself, or once the document's is gone.
+    CConstInstance* m_pDocInstance = nullptr;
+    // The variant of the document instance.
+    int m_nIndex;
+    std::map<int, std::unique_ptr<CAutoInstanceValues>> m_values;
+    CAutoScore m_ignored;
+    int m_datum = 0;
+    CString m_strText;
+    // The set that owns it and keeps its problem queue.
+    CAutoConstraints* m_pSet = nullptr;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The seams below that the graphics layer answers, installed for the life of the object and put back
+// as they were when it goes: the colours' theme table and channel mix (foundation/color). The
+// application shell holds one from start-up on; tests make their own.
+
+#include "foundation/color/ColorServices.h"
+
+class CGrfxServices {
+public:
+    CGrfxServices();
+    ~CGrfxServices();
+    CGrfxServices(const CGrfxServices&) = delete;
+    CGrfxServices& operator=(const CGrfxServices&) = delete;
+
+private:
+    const CDataColorServices m_previousColors;
+};

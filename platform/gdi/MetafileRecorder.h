@@ -1,0 +1,64 @@
+#pragma once
+// What a recording context (EnhMetaFile.h) keeps of the calls made on it: the records in order, each
+// object the first time it is selected or painted with, and the header, completed when the recording
+// ends. The calls of the layer record themselves here once they have done what they do on the context.
+
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/DibFormat.h"
+#include "platform/gdi/GdiTypes.h"
+
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Brush;
+class Metafile;
+class PixelRegion;
+
+class MetafileRecorder {
+public:
+    // The reference's device, and the frame in 0.01 mm.
+    MetafileRecorder(const DcDevice& reference, const RECT& frame, std::wstring_view description);
+
+    // A record of no more than its kind, of a value or of a point.
+    void Mark(DWORD type);
+    void Value(DWORD type, DWORD value);
+    void Point(DWORD type, POINT point);
+    // Rectangle, IntersectClipRect and PatBlt.
+    void Rect(DWORD type, const RECT& rect, DWORD rop = 0);
+    // A pen, a brush or a font; other objects are not recorded.
+    void Select(HGDIOBJ handle, const std::shared_ptr<GdiObject>& object);
+    void FillRect(const RECT& rect, const std::shared_ptr<const Brush>& brush);
+    // The advances of each character in logical units.
+    void Text(POINT at, UINT options, const RECT* rect, std::wstring_view text, std::span<const int> advances);
+    // A copy onto the destination (x, y, width, height) of a source rectangle of the DIB.
+    void Dib(const RECT& destination, const RECT& source, const BITMAPINFOHEADER& header, std::span<const std::byte> bits,
+        DWORD rop);
+    // A copy of a context's pixels: the image holds those of the source rectangle that it had.
+    void Pixels(const RECT& destination, const PixelImage& image, const RECT& source);
+    // Device pixels of the recording context; a null region lifts the clip.
+    void ClipRegion(int mode, const PixelRegion* region);
+
+    // The records ended, with the header completed.
+    std::shared_ptr<Metafile> Finish();
+
+private:
+    // The object's index in the handle table, recording the object the first time.
+    DWORD IndexOf(const std::shared_ptr<const GdiObject>& object);
+    // Appends the fixed part, its kind and size set, then each tail padded to four bytes.
+    template <class Fixed>
+    void Add(Fixed fixed, DWORD type, std::initializer_list<std::span<const std::byte>> tails = {});
+
+    const DcDevice m_reference;
+    std::vector<DWORD> m_records;
+    DWORD m_count = 0;
+    std::map<const GdiObject*, DWORD> m_indexes;
+    // Kept while the recording lasts, so that no object made meanwhile takes a recorded one's address.
+    std::vector<std::shared_ptr<const GdiObject>> m_objects;
+};
+
+// The recorder of a recording context; null for any other context and for a handle that is none.
+MetafileRecorder* RecorderOf(HDC dc);

@@ -1,0 +1,15 @@
+#include "platform/ui/x11/X11Atoms.h"
+
+X11Atoms::X11Atoms(const X11Display& display)
+{
+    const std::vector<xcb_atom_t> atoms = display.Atoms({"WM_PROTOCOLS", "WM_DELETE_WINDOW", "_NET_WM_PING",
+        "_NET_WM_NAME", "UTF8_STRING", "_NET_WM_PID", "_MOTIF_WM_HINTS", "_NET_WM_WINDOW_TYPE",
+        "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_WINDOW_TYPE_DIALOG", "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU",
+        "_NET_WM_WINDOW_TYPE_POPUP_MENU", "_NET_WM_WINDOW_TYPE_TOOLTIP", "_NET_WM_WINDOW_TYPE_COMBO", "_NET_WM_STATE",
+        "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR"});
+    xcb_atom_t* const fields[] = {&wmProtocols, &wmDeleteWindow, &netWmPing, &netWmName, &utf8String, &netWmPid,
+        &motifWmHints, &netWmWindowType, &typeNormal, &typeDialog, &typeDropdownMenu, &typePopupMenu, &typeTooltip,
+        &typeCombo, &netWmState, &stateAbove, &stateSkipTaskbar};
+    for (std::size_t at = 0; at < atoms.size(); ++at)
+        *fields[at] = atoms[at];
+}

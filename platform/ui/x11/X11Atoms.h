@@ -1,0 +1,12 @@
+#pragma once
+// The atoms that the back end names, interned once as the connection opens.
+
+#include "platform/ui/x11/X11Display.h"
+
+struct X11Atoms {
+    explicit X11Atoms(const X11Display& display);
+
+    xcb_atom_t wmProtocols, wmDeleteWindow, netWmPing, netWmName, utf8String, netWmPid, motifWmHints;
+    xcb_atom_t netWmWindowType, typeNormal, typeDialog, typeDropdownMenu, typePopupMenu, typeTooltip, typeCombo;
+    xcb_atom_t netWmState, stateAbove, stateSkipTaskbar;
+};

@@ -1,0 +1,310 @@
+#include "platform/ui/x11/X11BackEnd.h"
+
+#include "platform/ui/Input.h"
+#include "platform/ui/InputDefaults.h"
+#include "platform/ui/PostMessage.h"
+#include "platform/ui/Rectangles.h"
+#include "platform/ui/WindowGeometry.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/ui/WindowTable.h"
+#include "platform/ui/WindowTree.h"
+#include "platform/ui/x11/X11Pointer.h"
+
+#include <cstdio>
+#include <set>
+#include <utility>
+
+namespace {
+
+// A top-level window that has pixels on the screen: shown and not minimised.
+bool IsOnScreen(const Window& window)
+{
+    return (window.Style() & (WS_VISIBLE | WS_MINIMIZE)) == WS_VISIBLE;
+}
+
+// What the window's thread reads of it for the display: nothing once it has gone.
+std::optional<X11TopLevel::State> StateOf(HWND window)
+{
+    auto hints = X11WindowHints::Of(window);
+    if (!hints)
+        return std::nullopt;
+    X11TopLevel::State state;
+    state.hints = std::move(*hints);
+    const bool read = WindowTable::WithWindow(window, false, [&](const Window& found) {
+        state.shown = IsOnScreen(found) && found.IsComposed();
+        state.rect = found.Rect();
+        return true;
+    });
+    return read ? std::optional(state) : std::nullopt;
+}
+
+// The shown top-level windows from the bottom of the z-order up.
+std::vector<HWND> ShownOrder()
+{
+    std::vector<HWND> order;
+    const auto guard = WindowTable::Lock();
+    const auto& topLevel = WindowTable::Desktop(guard).Children();
+    for (auto each = topLevel.rbegin(); each != topLevel.rend(); ++each) {
+        if (IsOnScreen(**each))
+            order.push_back((*each)->Handle());
+    }
+    return order;
+}
+
+HWND RootOf(HWND window)
+{
+    return WindowTable::WithWindow(window, HWND(), [](const Window& found) { return found.Root().Handle(); });
+}
+
+}  // namespace
+
+std::unique_ptr<X11BackEnd> X11BackEnd::Connect(const char* display)
+{
+    auto opened = X11Display::Open(display);
+    return opened ? std::unique_ptr<X11BackEnd>(new X11BackEnd(std::move(opened))) : nullptr;
+}
+
+X11BackEnd::X11BackEnd(std::unique_ptr<X11Display> display)
+    : m_display(std::move(display))
+    , m_atoms(*m_display)
+    , m_screen{0, 0, m_display->Screen().width_in_pixels, m_display->Screen().height_in_pixels}
+    , m_cursors(*m_display)
+{
+    m_display->Start([this](std::span<const xcb_generic_event_t* const> events) { Handle(events); }, [this] { Lost(); });
+}
+
+X11BackEnd::~X11BackEnd()
+{
+    // Nothing runs on the display thread any more while the members go.
+    m_display->Stop();
+}
+
+std::shared_ptr<X11TopLevel> X11BackEnd::Find(HWND window)
+{
+    const std::lock_guard guard(m_lock);
+    const auto found = m_windows.find(window);
+    return found == m_windows.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<X11TopLevel> X11BackEnd::OnDisplay(xcb_window_t window) const
+{
+    const auto found = m_onDisplay.find(window);
+    return found == m_onDisplay.end() ? nullptr : found->second;
+}
+
+void X11BackEnd::TopLevelCreated(HWND window)
+{
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    auto surface = std::make_shared<DrawingSurface>(rect.right - rect.left, rect.bottom - rect.top);
+    const std::lock_guard guard(m_lock);
+    m_windows[window] = std::make_shared<X11TopLevel>(window, GetWindowThreadProcessId(window, nullptr), surface);
+}
+
+void X11BackEnd::TopLevelChanged(HWND window)
+{
+    const auto topLevel = Find(window);
+    auto state = StateOf(window);
+    if (!topLevel || !state)
+        return;
+    topLevel->Surface()->Resize(state->rect.right - state->rect.left, state->rect.bottom - state->rect.top);
+    state->minimum = topLevel->Minimum(state->shown);
+    m_display->Queue([this, topLevel, state = std::move(*state), order = ShownOrder()] {
+        const auto ownerWindow = state.hints.owner ? Find(state.hints.owner) : nullptr;
+        const xcb_window_t transientFor = ownerWindow ? ownerWindow->Id() : XCB_NONE;
+        if (topLevel->Apply(*m_display, m_atoms, state, transientFor, m_cursors.Of(m_cursor)))
+            m_onDisplay[topLevel->Id()] = topLevel;
+        Restack(order);
+    });
+}
+
+void X11BackEnd::TopLevelDestroyed(HWND window)
+{
+    std::shared_ptr<X11TopLevel> topLevel;
+    {
+        const std::lock_guard guard(m_lock);
+        const auto found = m_windows.find(window);
+        if (found == m_windows.end())
+            return;
+        topLevel = std::move(found->second);
+        m_windows.erase(found);
+    }
+    m_display->Queue([this, topLevel] {
+        m_onDisplay.erase(topLevel->Id());
+        std::erase(m_stacked, topLevel->Id());
+        if (m_grabbed == topLevel->Id()) {
+            xcb_ungrab_pointer(m_display->Connection(), XCB_CURRENT_TIME);
+            m_grabbed = XCB_NONE;
+        }
+        topLevel->Destroy(*m_display);
+    });
+}
+
+std::shared_ptr<DrawingSurface> X11BackEnd::Surface(HWND window)
+{
+    const auto topLevel = Find(window);
+    return topLevel ? topLevel->Surface() : nullptr;
+}
+
+void X11BackEnd::Present(HWND window, const RECT& area)
+{
+    const auto topLevel = Find(window);
+    if (topLevel && topLevel->AddDirty(area))
+        m_display->Queue([topLevel] { topLevel->PresentWaiting(); });
+}
+
+void X11BackEnd::ShowCursorShape(HCURSOR cursor)
+{
+    // The cursor is the process's: every window shows it, so that it stays as the pointer moves
+    // between them.
+    m_display->Queue([this, cursor] {
+        m_cursor = cursor;
+        const std::uint32_t shape = m_cursors.Of(cursor);
+        for (const auto& [id, topLevel] : m_onDisplay)
+            xcb_change_window_attributes(m_display->Connection(), id, XCB_CW_CURSOR, &shape);
+    });
+}
+
+void X11BackEnd::CaptureChanged(HWND capture)
+{
+    const HWND root = capture ? RootOf(capture) : nullptr;
+    m_display->Queue([this, root] {
+        m_capture = root;
+        Grab();
+    });
+}
+
+void X11BackEnd::SizeMoveLoop(HWND window, bool starts)
+{
+    m_display->Queue([this, window, starts] {
+        m_sizeMoving = starts ? window : nullptr;
+        Grab();
+    });
+}
+
+// The pointer is grabbed on the window that holds the capture or is moved or sized, so that moves
+// outside the program's windows reach it; the program's other windows get their own events. When
+// another client holds a grab, the capture still works inside the program's windows.
+void X11BackEnd::Grab()
+{
+    const HWND holder = m_sizeMoving ? m_sizeMoving : m_capture;
+    const auto topLevel = holder ? Find(holder) : nullptr;
+    const xcb_window_t wanted = topLevel && topLevel->IsMapped() ? topLevel->Id() : XCB_NONE;
+    if (wanted == m_grabbed)
+        return;
+    xcb_connection_t* const connection = m_display->Connection();
+    if (wanted == XCB_NONE) {
+        xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
+    } else {
+        const auto mask = static_cast<std::uint16_t>(
+            XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION);
+        xcb_discard_reply(connection, xcb_grab_pointer(connection, 1, wanted, mask, XCB_GRAB_MODE_ASYNC,
+                                          XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME)
+                                          .sequence);
+    }
+    m_grabbed = wanted;
+}
+
+std::vector<DisplayMonitor> X11BackEnd::Monitors()
+{
+    return {DisplayMonitor{m_screen, m_screen}};
+}
+
+LANGID X11BackEnd::KeyboardLanguage()
+{
+    return MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT);
+}
+
+// Raises the program's windows from the bottom up when their order changed, so that the display
+// stacks them as the layer's bands do.
+void X11BackEnd::Restack(const std::vector<HWND>& order)
+{
+    std::vector<xcb_window_t> stacked;
+    for (const HWND window : order) {
+        const auto topLevel = Find(window);
+        if (topLevel && topLevel->IsMapped())
+            stacked.push_back(topLevel->Id());
+    }
+    if (stacked == m_stacked)
+        return;
+    const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+    for (const xcb_window_t id : stacked)
+        xcb_configure_window(m_display->Connection(), id, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    m_stacked = std::move(stacked);
+}
+
+// Of the moves that came together only the last of a run counts, and the areas that the server
+// exposed are shown once for each window, after the rest: a storm of exposures costs one copy of
+// each window's store for each read from the server.
+void X11BackEnd::Handle(std::span<const xcb_generic_event_t* const> events)
+{
+    const auto kind = [](const xcb_generic_event_t* event) { return event->response_type & 0x7F; };
+    std::map<xcb_window_t, RECT> exposed;
+    for (std::size_t at = 0; at < events.size(); ++at) {
+        const xcb_generic_event_t& event = *events[at];
+        if (kind(&event) == XCB_EXPOSE) {
+            const auto& expose = reinterpret_cast<const xcb_expose_event_t&>(event);
+            const RECT area{expose.x, expose.y, expose.x + expose.width, expose.y + expose.height};
+            const auto [found, added] = exposed.emplace(expose.window, area);
+            if (!added)
+                UnionRect(&found->second, &found->second, &area);
+        } else if (kind(&event) != XCB_MOTION_NOTIFY || at + 1 == events.size()
+                   || kind(events[at + 1]) != XCB_MOTION_NOTIFY) {
+            HandleOne(event);
+        }
+    }
+    for (const auto& [window, area] : exposed) {
+        if (const auto topLevel = OnDisplay(window))
+            topLevel->Present(area);
+    }
+}
+
+void X11BackEnd::HandleOne(const xcb_generic_event_t& event)
+{
+    if (PostPointerInput(event))
+        return;
+    switch (event.response_type & 0x7F) {
+    case XCB_CONFIGURE_NOTIFY: {
+        const auto& configure = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
+        const auto topLevel = OnDisplay(configure.window);
+        if (const auto placed = topLevel ? topLevel->Placed(*m_display, configure) : std::nullopt)
+            PostPlacementInput(topLevel->Handle(), *placed);
+        break;
+    }
+    case XCB_CLIENT_MESSAGE:
+        HandleMessage(reinterpret_cast<const xcb_client_message_event_t&>(event));
+        break;
+    default: break;
+    }
+}
+
+void X11BackEnd::HandleMessage(const xcb_client_message_event_t& message)
+{
+    const auto topLevel = OnDisplay(message.window);
+    if (!topLevel || message.type != m_atoms.wmProtocols || message.format != 32)
+        return;
+    const xcb_atom_t protocol = message.data.data32[0];
+    if (protocol == m_atoms.wmDeleteWindow) {
+        PostMessage(topLevel->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    } else if (protocol == m_atoms.netWmPing) {
+        xcb_client_message_event_t reply = message;
+        reply.window = m_display->Screen().root;
+        xcb_send_event(m_display->Connection(), 0, reply.window,
+            XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+            reinterpret_cast<const char*>(&reply));
+    }
+}
+
+void X11BackEnd::Lost()
+{
+    std::fputs("The connection to the X display was lost: the program ends.\n", stderr);
+    std::set<DWORD> threads;
+    {
+        const std::lock_guard guard(m_lock);
+        for (const auto& [handle, topLevel] : m_windows)
+            threads.insert(topLevel->Thread());
+    }
+    for (const DWORD thread : threads)
+        PostThreadMessage(thread, WM_QUIT, 0, 0);
+}

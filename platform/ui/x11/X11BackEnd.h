@@ -1,0 +1,66 @@
+#pragma once
+// The back end on an X display. Top-level windows get X windows when they are first shown, so that
+// hidden windows cost the display nothing; their backing stores are shown through cairo, and the
+// display's Expose events are answered from the stores without a WM_PAINT. Requests go to the
+// display thread (X11Display.h) and never wait for the server. A window manager's moves and close
+// requests reach the window's thread as input; when the server goes away, every thread with a
+// window gets WM_QUIT and the program ends its own way.
+
+#include "platform/ui/BackEnd.h"
+#include "platform/ui/x11/X11Atoms.h"
+#include "platform/ui/x11/X11Cursors.h"
+#include "platform/ui/x11/X11Display.h"
+#include "platform/ui/x11/X11TopLevel.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <vector>
+
+class X11BackEnd final : public BackEnd {
+public:
+    // Null when the display (an X display name) takes no connection.
+    static std::unique_ptr<X11BackEnd> Connect(const char* display);
+    ~X11BackEnd() override;
+
+    void TopLevelCreated(HWND window) override;
+    void TopLevelChanged(HWND window) override;
+    void TopLevelDestroyed(HWND window) override;
+    std::shared_ptr<DrawingSurface> Surface(HWND window) override;
+    void Present(HWND topLevel, const RECT& area) override;
+    void ShowCursorShape(HCURSOR cursor) override;
+    void CaptureChanged(HWND capture) override;
+    void SizeMoveLoop(HWND window, bool starts) override;
+    std::vector<DisplayMonitor> Monitors() override;
+    LANGID KeyboardLanguage() override;
+
+private:
+    explicit X11BackEnd(std::unique_ptr<X11Display> display);
+
+    std::shared_ptr<X11TopLevel> Find(HWND window);
+    // On the display thread.
+    void Handle(std::span<const xcb_generic_event_t* const> events);
+    void HandleOne(const xcb_generic_event_t& event);
+    void HandleMessage(const xcb_client_message_event_t& message);
+    void Lost();
+    void Restack(const std::vector<HWND>& order);
+    void Grab();
+    std::shared_ptr<X11TopLevel> OnDisplay(xcb_window_t window) const;
+
+    const std::unique_ptr<X11Display> m_display;
+    const X11Atoms m_atoms;
+    const RECT m_screen;
+
+    std::mutex m_lock;
+    std::map<HWND, std::shared_ptr<X11TopLevel>> m_windows;
+
+    // The display thread's.
+    X11Cursors m_cursors;
+    std::map<xcb_window_t, std::shared_ptr<X11TopLevel>> m_onDisplay;
+    HCURSOR m_cursor = nullptr;
+    std::vector<xcb_window_t> m_stacked;  // from the bottom up
+    HWND m_capture = nullptr;
+    HWND m_sizeMoving = nullptr;
+    xcb_window_t m_grabbed = XCB_NONE;
+};

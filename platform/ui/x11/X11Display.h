@@ -1,0 +1,66 @@
+#pragma once
+// The process's connection to an X display and the one thread that uses it. Every request goes
+// through the thread, queued by any thread without waiting for the server, so that the requests of
+// one window reach the server in the order they were made and cairo and xcb are used from one
+// thread. The thread waits in one poll for the server's events and for queued requests, and hands
+// the events that came together to the handler; it runs no window procedure.
+
+#include <xcb/xcb.h>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
+
+class X11Display {
+public:
+    using Request = std::function<void()>;
+    // The events that came together, oldest first.
+    using EventHandler = std::function<void(std::span<const xcb_generic_event_t* const> events)>;
+
+    // Null when the display takes no connection.
+    static std::unique_ptr<X11Display> Open(const char* name);
+    // Ends the thread and closes the connection.
+    ~X11Display();
+    X11Display(const X11Display&) = delete;
+    X11Display& operator=(const X11Display&) = delete;
+
+    // Starts the thread: events go to the handler, and lost() runs on the thread once the server
+    // has gone, after which requests are dropped.
+    void Start(EventHandler handler, std::function<void()> lost);
+    // Ends the thread, dropping the requests still queued; the connection stays open.
+    void Stop();
+    // From any thread; runs on the display thread, in the order queued.
+    void Queue(Request request);
+
+    // On the display thread (or before Start).
+    xcb_connection_t* Connection() const { return m_connection; }
+    const xcb_screen_t& Screen() const { return *m_screen; }
+    // The root window's visual, which every window of the display uses.
+    xcb_visualtype_t* Visual() const { return m_visual; }
+    // Interns the names in one round trip; XCB_NONE for a name the server refused.
+    std::vector<xcb_atom_t> Atoms(const std::vector<std::string>& names) const;
+
+private:
+    X11Display(xcb_connection_t* connection, const xcb_screen_t* screen, xcb_visualtype_t* visual, int wake);
+
+    void Run();
+    void RunQueued();
+    bool TakeEvents();
+
+    xcb_connection_t* const m_connection;
+    const xcb_screen_t* const m_screen;
+    xcb_visualtype_t* const m_visual;
+    const int m_wake;  // an eventfd that queued requests signal
+    EventHandler m_handler;
+    std::function<void()> m_lost;
+
+    std::mutex m_lock;
+    std::vector<Request> m_queued;
+    bool m_stopping = false;
+    bool m_gone = false;
+    std::thread m_thread;
+};

@@ -1,0 +1,202 @@
+#include "platform/ui/x11/X11TopLevel.h"
+
+#include "platform/ui/Rectangles.h"
+#include "platform/ui/SendMessage.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowPlacement.h"
+
+#include <cairo-xcb.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+SIZE SizeOf(const RECT& rect)
+{
+    return SIZE{rect.right - rect.left, rect.bottom - rect.top};
+}
+
+// X windows are at least 1 x 1.
+std::uint32_t Side(LONG length)
+{
+    return static_cast<std::uint32_t>(std::max<LONG>(length, 1));
+}
+
+bool SameRect(const RECT& first, const RECT& second)
+{
+    return first.left == second.left && first.top == second.top && first.right == second.right
+           && first.bottom == second.bottom;
+}
+
+bool SameExtent(SIZE first, SIZE second)
+{
+    return first.cx == second.cx && first.cy == second.cy;
+}
+
+}  // namespace
+
+X11TopLevel::X11TopLevel(HWND handle, DWORD thread, std::shared_ptr<DrawingSurface> surface)
+    : m_handle(handle)
+    , m_thread(thread)
+    , m_surface(std::move(surface))
+{
+}
+
+X11TopLevel::~X11TopLevel()
+{
+    if (m_cairo)
+        cairo_surface_destroy(m_cairo);
+}
+
+SIZE X11TopLevel::Minimum(bool ask)
+{
+    if (!m_minimum && ask) {
+        MINMAXINFO limits{};
+        SendMessage(m_handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+        m_minimum = SIZE{std::max<LONG>(limits.ptMinTrackSize.x, 1), std::max<LONG>(limits.ptMinTrackSize.y, 1)};
+    }
+    return m_minimum.value_or(SIZE{});
+}
+
+bool X11TopLevel::AddDirty(const RECT& area)
+{
+    const std::lock_guard guard(m_dirtyLock);
+    const bool clean = !m_dirty;
+    RECT joined = area;
+    if (m_dirty)
+        UnionRect(&joined, &*m_dirty, &area);
+    m_dirty = joined;
+    return clean;
+}
+
+bool X11TopLevel::Apply(const X11Display& display, const X11Atoms& atoms, const State& state,
+    xcb_window_t transientFor, xcb_cursor_t cursor)
+{
+    const bool created = state.shown && m_window == XCB_NONE;
+    if (created)
+        Create(display, state, cursor);
+    if (m_window == XCB_NONE)
+        return false;
+    xcb_connection_t* const connection = display.Connection();
+    const SIZE size = SizeOf(state.rect);
+    if (!m_applied || m_applied->hints != state.hints || !SameExtent(m_applied->minimum, state.minimum)) {
+        WriteHints(display, atoms, m_window, state.hints, transientFor, state.minimum,
+            POINT{state.rect.left, state.rect.top}, size);
+        if (m_applied && m_mapped)
+            RequestStates(display, atoms, m_window, m_applied->hints, state.hints);
+    }
+    if (!m_applied || !SameRect(m_applied->rect, state.rect)) {
+        const std::uint32_t values[] = {static_cast<std::uint32_t>(state.rect.left),
+            static_cast<std::uint32_t>(state.rect.top), Side(size.cx), Side(size.cy)};
+        m_configureSequence = static_cast<std::uint16_t>(
+            xcb_configure_window(connection, m_window,
+                XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values)
+                .sequence);
+        cairo_xcb_surface_set_size(m_cairo, static_cast<int>(Side(size.cx)), static_cast<int>(Side(size.cy)));
+    }
+    if (state.shown != m_mapped) {
+        if (state.shown)
+            xcb_map_window(connection, m_window);
+        else
+            xcb_unmap_window(connection, m_window);
+        m_mapped = state.shown;
+    }
+    m_applied = state;
+    return created;
+}
+
+void X11TopLevel::Create(const X11Display& display, const State& state, xcb_cursor_t cursor)
+{
+    xcb_connection_t* const connection = display.Connection();
+    const xcb_screen_t& screen = display.Screen();
+    m_window = xcb_generate_id(connection);
+    const SIZE size = SizeOf(state.rect);
+    // The order of the values is that of the mask's bits.
+    const std::uint32_t values[] = {screen.black_pixel, XCB_GRAVITY_NORTH_WEST,
+        state.hints.overrideRedirect ? 1u : 0u,
+        XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_BUTTON_PRESS
+            | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION,
+        cursor};
+    xcb_create_window(connection, screen.root_depth, m_window, screen.root, static_cast<std::int16_t>(state.rect.left),
+        static_cast<std::int16_t>(state.rect.top), static_cast<std::uint16_t>(Side(size.cx)),
+        static_cast<std::uint16_t>(Side(size.cy)), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen.root_visual,
+        XCB_CW_BACK_PIXEL | XCB_CW_WIN_GRAVITY | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK | XCB_CW_CURSOR,
+        values);
+    m_cairo = cairo_xcb_surface_create(connection, m_window, display.Visual(), static_cast<int>(Side(size.cx)),
+        static_cast<int>(Side(size.cy)));
+}
+
+void X11TopLevel::PresentWaiting()
+{
+    std::optional<RECT> dirty;
+    {
+        const std::lock_guard guard(m_dirtyLock);
+        dirty = std::exchange(m_dirty, std::nullopt);
+    }
+    if (dirty)
+        Present(*dirty);
+}
+
+void X11TopLevel::Present(const RECT& area)
+{
+    if (!m_cairo || !m_mapped)
+        return;
+    const SIZE size = m_surface->Size();
+    const RECT whole{0, 0, size.cx, size.cy};
+    RECT shown;
+    if (!IntersectRect(&shown, &area, &whole))
+        return;
+    PixelImage part = m_surface->Copy(shown);
+    cairo_surface_t* const image = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(part.Data()),
+        CAIRO_FORMAT_ARGB32, part.Width(), part.Height(), part.Width() * 4);
+    cairo_t* const cairo = cairo_create(m_cairo);
+    cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cairo, image, shown.left, shown.top);
+    cairo_rectangle(cairo, shown.left, shown.top, part.Width(), part.Height());
+    cairo_fill(cairo);
+    cairo_destroy(cairo);
+    cairo_surface_destroy(image);
+    cairo_surface_flush(m_cairo);
+}
+
+std::optional<RECT> X11TopLevel::Placed(const X11Display& display, const xcb_configure_notify_event_t& event)
+{
+    // A notice that an older request of ours caused says nothing new.
+    if (!m_applied || static_cast<std::int16_t>(event.sequence - m_configureSequence) < 0)
+        return std::nullopt;
+    POINT origin{event.x, event.y};
+    // A manager's frame holds the window: only a notice it sent itself is in root coordinates.
+    if ((event.response_type & 0x80) == 0) {
+        xcb_translate_coordinates_reply_t* const reply = xcb_translate_coordinates_reply(display.Connection(),
+            xcb_translate_coordinates(display.Connection(), m_window, display.Screen().root, 0, 0), nullptr);
+        if (!reply)
+            return std::nullopt;
+        origin = POINT{reply->dst_x, reply->dst_y};
+        std::free(reply);
+    }
+    const RECT placed{origin.x, origin.y, origin.x + event.width, origin.y + event.height};
+    const RECT& asked = m_applied->rect;
+    const SIZE askedSize = SizeOf(asked);
+    // An empty window is 1 x 1 on the display.
+    const bool sameSize = Side(askedSize.cx) == event.width && Side(askedSize.cy) == event.height;
+    if (placed.left == asked.left && placed.top == asked.top && sameSize)
+        return std::nullopt;
+    m_applied->rect = placed;
+    return placed;
+}
+
+void X11TopLevel::Destroy(const X11Display& display)
+{
+    if (m_cairo) {
+        cairo_surface_finish(m_cairo);
+        cairo_surface_destroy(m_cairo);
+        m_cairo = nullptr;
+    }
+    if (m_window != XCB_NONE)
+        xcb_destroy_window(display.Connection(), m_window);
+    m_window = XCB_NONE;
+    m_mapped = false;
+}

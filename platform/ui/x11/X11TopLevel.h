@@ -1,0 +1,74 @@
+#pragma once
+// A top-level window of the layer on the display: its X window, made when it is first shown, and
+// the cairo surface that shows its backing store there. Made on any thread; everything else runs on
+// the display thread, but for the areas that wait to be presented.
+
+#include "platform/gdi/DrawingSurface.h"
+#include "platform/ui/WindowTypes.h"
+#include "platform/ui/x11/X11Atoms.h"
+#include "platform/ui/x11/X11WindowHints.h"
+
+#include <cairo.h>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+
+class X11TopLevel {
+public:
+    // What the window's thread saw as it changed.
+    struct State {
+        bool shown = false;
+        RECT rect{};  // on the screen
+        X11WindowHints hints;
+        SIZE minimum{};
+    };
+
+    X11TopLevel(HWND handle, DWORD thread, std::shared_ptr<DrawingSurface> surface);
+    ~X11TopLevel();
+    X11TopLevel(const X11TopLevel&) = delete;
+    X11TopLevel& operator=(const X11TopLevel&) = delete;
+
+    HWND Handle() const { return m_handle; }
+    DWORD Thread() const { return m_thread; }
+    const std::shared_ptr<DrawingSurface>& Surface() const { return m_surface; }
+
+    // On the window's thread: the smallest size the user may give it, asked of the window
+    // (WM_GETMINMAXINFO) the first time the question asks; 0 x 0 until then.
+    SIZE Minimum(bool ask);
+
+    // From any thread: the area joins those waiting; true when none waited, so that the caller
+    // queues a Present.
+    bool AddDirty(const RECT& area);
+
+    // On the display thread. Makes the X window on the first show; true when it did.
+    bool Apply(const X11Display& display, const X11Atoms& atoms, const State& state, xcb_window_t transientFor,
+        xcb_cursor_t cursor);
+    // Shows the areas waiting, or the area, from the store.
+    void PresentWaiting();
+    void Present(const RECT& area);
+    // The rectangle that the display gave the window, when it is not the one last asked for and
+    // came after it: a window manager moved or sized it.
+    std::optional<RECT> Placed(const X11Display& display, const xcb_configure_notify_event_t& event);
+    xcb_window_t Id() const { return m_window; }
+    bool IsMapped() const { return m_mapped; }
+    void Destroy(const X11Display& display);
+
+private:
+    void Create(const X11Display& display, const State& state, xcb_cursor_t cursor);
+
+    const HWND m_handle;
+    const DWORD m_thread;
+    const std::shared_ptr<DrawingSurface> m_surface;
+
+    std::optional<SIZE> m_minimum;
+
+    std::mutex m_dirtyLock;
+    std::optional<RECT> m_dirty;
+
+    xcb_window_t m_window = XCB_NONE;
+    cairo_surface_t* m_cairo = nullptr;
+    std::optional<State> m_applied;
+    bool m_mapped = false;
+    std::uint16_t m_configureSequence = 0;
+};

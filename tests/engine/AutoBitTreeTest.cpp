@@ -1,0 +1,164 @@
+// The tries of bit patterns, their match and avoid groups and the walker that gives the patterns near
+// a base, nearest first.
+
+#include "engine/AutoBitTreeWalker.h"
+#include "tests/engine/TestConstraintKinds.h"
+#include "tests/engine/TestSlotGrid.h"
+#include "tests/engine/TestThreads.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace test {
+namespace {
+
+// Written with bit 0 first.
+uint32_t Bits(const std::string& text)
+{
+    uint32_t bits = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        bits |= text[i] == '1' ? 1U << i : 0;
+    return bits;
+}
+
+std::string Text(uint32_t bits, int width)
+{
+    std::string text;
+    for (int i = 0; i < width; ++i)
+        text += ((bits >> i) & 1U) ? '1' : '0';
+    return text;
+}
+
+std::unique_ptr<CAutoBitTree> MakeTree(int width, const std::vector<std::string>& patterns)
+{
+    auto tree = std::make_unique<CAutoBitTree>(width);
+    for (const std::string& pattern : patterns)
+        tree->Insert(Bits(pattern));
+    return tree;
+}
+
+// Every pattern the walker gives from the base at the count, in order.
+std::vector<std::string> Walk(CAutoBitTreeWalker& walker, const std::string& base, int count)
+{
+    std::vector<std::string> found;
+    const uint32_t from = Bits(base);
+    for (uint32_t previous = from;;) {
+        const uint32_t next = walker.Search(previous, from, count);
+        if (next == from)
+            return found;
+        found.push_back(Text(next, walker.GetWidth()));
+        previous = next;
+    }
+}
+
+TEST(AutoBitTreeTest, MatchAndAvoidGroupsFollowThePrefixesOfTheTree)
+{
+    const auto tree = MakeTree(3, {"101", "100"});
+    EXPECT_TRUE(tree->Contains(Bits("101")));
+    EXPECT_FALSE(tree->Contains(Bits("110")));
+    CAutoBitTreeGroup match(CAutoBitTreeGroup::kMatch, {tree.get()});
+    CAutoBitTreeGroup avoid(CAutoBitTreeGroup::kAvoid, {tree.get()});
+    const struct {
+        int bit;
+        bool matchZero, matchOne;
+    } steps[] = {{1, false, true}, {0, true, false}, {1, true, true}};
+    for (const auto& step : steps) {
+        EXPECT_EQ(match.Allows(0), step.matchZero);
+        EXPECT_EQ(match.Allows(1), step.matchOne);
+        EXPECT_EQ(avoid.Allows(0), !step.matchZero);
+        EXPECT_EQ(avoid.Allows(1), !step.matchOne);
+        match.Advance(step.bit);
+        avoid.Advance(step.bit);
+    }
+    // Cursors that left the tree: a match group allows nothing, an avoid group everything.
+    match.Reset();
+    avoid.Reset();
+    match.Advance(0);
+    avoid.Advance(0);
+    EXPECT_EQ(match.GetCursor(0), CAutoBitTree::kNoNode);
+    EXPECT_FALSE(match.Allows(0) || match.Allows(1));
+    EXPECT_TRUE(avoid.Allows(0) && avoid.Allows(1));
+
+    // The avoid group forbids bit 1 first, so 110 and 111 are rejected although the tree holds neither.
+    const TestRunControl run;
+    CAutoBitTreeWalker walker(&run, 3, -1);
+    const auto all = MakeTree(3, {"000", "001", "010", "011", "100", "101", "110", "111"});
+    walker.AddGroup(CAutoBitTreeGroup::kMatch, {all.get()});
+    walker.AddGroup(CAutoBitTreeGroup::kAvoid, {tree.get()});
+    EXPECT_EQ(Walk(walker, "000", 2), (std::vector<std::string>{"011"}));
+    EXPECT_TRUE(Walk(walker, "000", 3).empty());
+}
+
+TEST(AutoBitTreeTest, TheWalkerGivesThePatternsNearestFirstInBitOrder)
+{
+    const TestRunControl run;
+    const auto all = MakeTree(3, {"000", "001", "010", "011", "100", "101", "110", "111"});
+    CAutoBitTreeWalker walker(&run, 3, 3);
+    EXPECT_FALSE(walker.AllAllow(0));
+    EXPECT_EQ(walker.Search(Bits("000"), Bits("000"), 0), Bits("000"));
+    walker.AddGroup(CAutoBitTreeGroup::kMatch, {all.get()});
+    EXPECT_EQ(Walk(walker, "000", 1), (std::vector<std::string>{"001", "010", "100"}));
+    EXPECT_EQ(Walk(walker, "000", 2), (std::vector<std::string>{"011", "101", "110"}));
+    EXPECT_EQ(Walk(walker, "000", 3), (std::vector<std::string>{"111"}));
+    // After a given pattern, the search goes on from it.
+    EXPECT_EQ(walker.Search(Bits("010"), Bits("000"), 1), Bits("100"));
+
+    CAutoBitTreeWalker first(&run, 3, 1);
+    first.AddGroup(CAutoBitTreeGroup::kMatch, {all.get()});
+    EXPECT_EQ(Walk(first, "000", 1), (std::vector<std::string>{"100"}));
+    EXPECT_TRUE(Walk(first, "000", 2).empty());
+
+    // The next value, count by count, through a kind's own search.
+    const TestSlotGrid grid({3, 3});
+    const TestLessonsPerDayKind kind(&grid);
+    uint32_t value = Bits("000");
+    int count = 1;
+    std::vector<std::string> found;
+    while (kind.FindNextValue(walker, value, Bits("000"), count))
+        found.push_back(Text(value, 3));
+    EXPECT_EQ(found, (std::vector<std::string>{"001", "010", "100", "011", "101", "110", "111"}));
+    EXPECT_EQ(count, 4);
+}
+
+TEST(AutoBitTreeTest, AStoppedRunGivesTheBase)
+{
+    TestRunControl run;
+    const auto all = MakeTree(2, {"00", "01", "10", "11"});
+    CAutoBitTreeWalker walker(&run, 2, -1);
+    walker.AddGroup(CAutoBitTreeGroup::kMatch, {all.get()});
+    run.m_stop = true;
+    EXPECT_EQ(walker.Search(Bits("00"), Bits("00"), 1), Bits("00"));
+    const TestSlotGrid grid({2});
+    const TestLessonsPerDayKind kind(&grid);
+    uint32_t value = 0;
+    int count = 1;
+    EXPECT_FALSE(kind.FindNextValue(walker, value, 0, count));
+}
+
+TEST(AutoBitTreeTest, WalkersOnFourThreadsShareTheTreesOfAMemo)
+{
+    const TestSlotGrid grid({8, 8});
+    const TestLessonsPerDayKind kind(&grid);
+    const TestRunControl run;
+    // Every pattern of three or four lessons, from one of two.
+    const auto walk = [&](int /*thread*/) {
+        CAutoBitTreeWalker walker(&run, 8, -1);
+        walker.AddGroup(CAutoBitTreeGroup::kMatch, {kind.FindTree(3, -1), kind.FindTree(4, -1)});
+        std::vector<uint32_t> found;
+        uint32_t value = Bits("11000000");
+        int count = 1;
+        while (kind.FindNextValue(walker, value, Bits("11000000"), count))
+            found.push_back(value);
+        return found;
+    };
+    const std::vector<uint32_t> expected = walk(0);
+    EXPECT_EQ(expected.size(), 56U + 70U);
+    for (const auto& result : RunOnThreads(4, walk))
+        EXPECT_EQ(result, expected);
+}
+
+}  // namespace
+}  // namespace test

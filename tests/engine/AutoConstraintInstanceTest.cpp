@@ -1,0 +1,242 @@
+// Compiled constraint instances: their values loaded from the document's texts, the score of a
+// measured value against them, and the evaluation of a group's pattern by a kind.
+
+#include "engine/AutoConstraintInstance.h"
+#include "engine/AutoGroups.h"
+#include "engine/AutoValueArray.h"
+#include "engine/InstanceValues.h"
+#include "tests/engine/TestConstraintKinds.h"
+#include "tests/engine/TestEngineGroups.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace test {
+namespace {
+
+class AutoConstraintInstanceTest : public EngineGroupsTest {
+protected:
+    AutoConstraintInstanceTest() : m_engine(MakeEngine()), m_groups(m_engine.get())
+    {
+        m_record = AddRecord(*m_engine, 3);
+        m_group = m_groups.FindOrCreate({m_record}, L"G", -1, {});
+        m_group->CollectTimeScales();
+    }
+    // An instance of the kind on the group with the default values.
+    std::unique_ptr<CAutoConstraintInstance> Bind(CAutoConstraint& kind, const CInstanceValues& values)
+    {
+        auto instance = std::make_unique<CAutoConstraintInstance>(0);
+        instance->m_pConstraint = &kind;
+        instance->m_pGroup = m_group;
+        instance->AddValues(-1, values);
+        instance->SetSkipUndefined(kind.m_noValue);
+        return instance;
+    }
+
+    EnginePtr m_engine;
+    CAutoGroups m_groups;
+    CAutoIDInfo* m_record = nullptr;
+    CAutoGroup* m_group = nullptr;
+};
+
+TEST_F(AutoConstraintInstanceTest, AValueScoresByItsSideItsMarksAndWhetherItIsDetermined)
+{
+    const struct {
+        const wchar_t* min;
+        const wchar_t* max;
+        const wchar_t* des;
+        int side;
+        int value;
+        bool undetermined;
+        CAutoScore score;
+        bool above, below;
+    } cases[] = {
+        {L"2", L"4", L"", 0, 6, false, {0, 0, 2, 0, 0}, true, false},
+        {L"2", L"4!", L"", 0, 6, false, {0, 2, 0, 0, 0}, true, false},
+        {L"2", L"4!!", L"", 0, 6, true, {2, 0, 0, 0, 0}, true, false},
+        {L"2", L"4", L"", 0, 1, true, {}, false, false},
+        {L"2", L"4", L"", 0, 1, false, {0, 0, 1, 0, 0}, false, true},
+        {L"2!", L"4", L"", 0, 1, false, {0, 1, 0, 0, 0}, false, true},
+        {L"2", L"4", L"", 0, 3, false, {}, false, false},
+        // Allowed 0, 1, 2 and 5: 3 is one step from the nearest.
+        {L"", L"2,5", L"", 0, 3, false, {0, 0, 1, 0, 0}, true, true},
+        {L"", L"", L"3", 2, 1, false, {}, false, false},
+        {L"", L"", L"3", 2, 5, false, {0, 0, 0, 2, 0}, true, false},
+        {L"", L"", L"3?", 2, 5, false, {0, 0, 0, 0, 2}, true, false},
+        {L"", L"", L"3", 1, 5, false, {}, false, false},
+        {L"", L"", L"3", 1, 1, false, {0, 0, 0, 2, 0}, false, true},
+        {L"", L"", L"3", 1, 1, true, {}, false, false},
+    };
+    for (const auto& c : cases) {
+        TestLessonsPerDayKind kind(m_engine.get(), CAutoConstraint::kScopeDays, c.side);
+        const auto instance = Bind(kind, CInstanceValues(c.min, c.max, c.des));
+        bool above = false;
+        bool below = false;
+        EXPECT_EQ(instance->ScoreOfValue(c.value, c.undetermined, above, below, -1, true), c.score)
+            << c.min << " " << c.max << " " << c.des << " " << c.value;
+        EXPECT_EQ(above, c.above) << c.min << " " << c.max << " " << c.des << " " << c.value;
+        EXPECT_EQ(below, c.below) << c.min << " " << c.max << " " << c.des << " " << c.value;
+    }
+}
+
+TEST_F(AutoConstraintInstanceTest, ValuesLoadWithinTheKindsRange)
+{
+    TestLessonsPerDayKind kind(m_engine.get());
+    ASSERT_EQ(kind.GetSmallestValue(), 0);
+    ASSERT_EQ(kind.GetLargestTotal(), 6);
+    const auto instance = Bind(kind, CInstanceValues(L"2", L"", L"3,9"));
+    const CAutoInstanceValues& open = *instance->GetValues(-1);
+    EXPECT_EQ(open.m_minimum, 2);
+    EXPECT_EQ(open.m_maximum, 6);
+    EXPECT_EQ(open.m_allowed, (CConstraintValueSet{2, 3, 4, 5, 6}));
+    EXPECT_EQ(open.m_desirableMinimum, 3);
+    EXPECT_EQ(open.m_desirableMaximum, 6);
+    EXPECT_EQ(instance->GetValues(4), nullptr);
+
+    instance->AddValues(1, CInstanceValues(L"", L"", L""));
+    const CAutoInstanceValues& every = *instance->GetValues(1);
+    EXPECT_EQ(every.m_allowed, (CConstraintValueSet{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(every.m_desirable, every.m_allowed);
+    // A minimum kind sees no maximum.
+    TestLessonsPerDayKind minimum(m_engine.get(), CAutoConstraint::kScopeDays, 1);
+    const auto least = Bind(minimum, CInstanceValues(L"1", L"2!", L""));
+    EXPECT_EQ(least->GetValues(-1)->m_maximum, 6);
+    EXPECT_FALSE(least->HasMarkedLimits(-1));
+    EXPECT_TRUE(Bind(kind, CInstanceValues(L"1", L"2!", L""))->HasMarkedLimits(-1));
+}
+
+TEST_F(AutoConstraintInstanceTest, AnAcceptedScoreMakesAnInstanceInactiveUpToIt)
+{
+    TestLessonsPerDayKind kind(m_engine.get());
+    CInstanceValues values(L"", L"2", L"");
+    values.m_ignored = CAutoScore(0, 0, 3, 0, 0);
+    const auto instance = Bind(kind, values);
+    EXPECT_FALSE(instance->IsActive(CAutoScore(0, 0, 3, 0, 0)));
+    EXPECT_TRUE(instance->IsActive(CAutoScore(0, 0, 4, 0, 0)));
+    instance->Exclude();
+    EXPECT_FALSE(instance->IsActive(CAutoScore(0, 0, 4, 0, 0)));
+    instance->ClearValues();
+    EXPECT_TRUE(instance->m_ignored.IsZero());
+}
+
+TEST_F(AutoConstraintInstanceTest, FewerMissingLessonsThanAcceptedAreCritical)
+{
+    TestOccupancyKind scheduling(m_engine.get(), 0);
+    CInstanceValues values(L"3", L"3", L"");
+    values.m_ignored = CAutoScore(0, 2, 0, 0, 0);
+    const auto instance = Bind(scheduling, values);
+    Occupy(*m_group, m_record, CAutoTimeSlot(0, 0, 0));
+    Occupy(*m_group, m_record, CAutoTimeSlot(1, 1, 0));
+    EXPECT_EQ(instance->ComputeScore(nullptr), CAutoScore(1, 0, 0, 0, 0));
+    EXPECT_EQ(instance->GetStatus(), CAutoConstraintInstance::kStatusNotScheduled);
+    // Without an accepted score, the missing lesson is a marked one.
+    instance->m_ignored.Clear();
+    EXPECT_EQ(instance->ComputeScore(nullptr), CAutoScore(0, 1, 0, 0, 0));
+    Occupy(*m_group, m_record, CAutoTimeSlot(2, 1, 0));
+    EXPECT_EQ(instance->GetStatus(), CAutoConstraintInstance::kStatusScheduled);
+}
+
+TEST_F(AutoConstraintInstanceTest, EvaluationFollowsTheGroupUnderAMoveAndTheStatusTheScore)
+{
+    TestLessonsPerDayKind kind(m_engine.get(), CAutoConstraint::kScopeDays, 0, true);
+    const auto instance = Bind(kind, CInstanceValues(L"", L"1", L""));
+    Occupy(*m_group, m_record, CAutoTimeSlot(0, 0, 0));
+    CAutoValueArray values;
+    instance->Evaluate(values, nullptr);
+    ASSERT_EQ(values.GetSize(), 2);
+    EXPECT_EQ(values.Get(0), 1);
+    EXPECT_EQ(values.Get(1), CAutoConstraint::kNoValue);
+    EXPECT_EQ(instance->GetStatus(), CAutoConstraintInstance::kStatusMet);
+
+    CAutoCellsDelAdd move(nullptr);
+    move.GetOrCreateDelta(CAutoTimeSlot(3, 0, 0), true)->m_addedRecords[m_record] = ByMove();
+    move.GetOrCreateDelta(CAutoTimeSlot(4, 0, 0), true)->m_addedRecords[m_record] = ByMove();
+    EXPECT_EQ(instance->ComputeScore(&move), CAutoScore(0, 0, 2, 0, 0));
+    // The move changed nothing of the group.
+    EXPECT_TRUE(instance->ComputeScore(nullptr).IsZero());
+
+    Occupy(*m_group, m_record, CAutoTimeSlot(1, 0, 0));
+    EXPECT_EQ(instance->GetStatus(), CAutoConstraintInstance::kStatusViolated);
+    const auto marked = Bind(kind, CInstanceValues(L"", L"1!", L""));
+    EXPECT_EQ(marked->GetStatus(), CAutoConstraintInstance::kStatusHardViolated);
+    marked->Exclude();
+    EXPECT_EQ(marked->GetStatus(), CAutoConstraintInstance::kStatusInactive);
+    // Per key: the first day's own, the second day's none.
+    const CAutoInstanceStatus status = instance->MeasureStatus(0);
+    EXPECT_EQ(status.weighted, CAutoScore(0, 0, 1, 0, 0));
+    EXPECT_TRUE(status.aboveMaximum);
+    EXPECT_TRUE(instance->MeasureStatus(1).weighted.IsZero());
+    EXPECT_TRUE(instance->MeasureStatus(7).weighted.IsZero());
+}
+
+TEST_F(AutoConstraintInstanceTest, APenaltyPastTheIntRangeSaturates)
+{
+    TestLessonsPerDayKind kind(m_engine.get());
+    const auto instance = Bind(kind, CInstanceValues(L"", L"0", L""));
+    CAutoInstanceValues& values = *instance->m_values.at(-1);
+    values.m_weight = 1 << 20;
+    int side = -1;
+    EXPECT_EQ(values.HardPenalty(CAutoConstraint::kNoValue, side, true), INT_MAX);
+    EXPECT_EQ(side, CAutoInstanceValues::kAbove);
+    EXPECT_EQ(values.HardPenalty(CAutoConstraint::kNoValue, side, false), CAutoConstraint::kNoValue);
+    CAutoValueArray two;
+    two.SetAt(CAutoConstraint::kNoValue, 0);
+    two.SetAt(CAutoConstraint::kNoValue, 1);
+    bool above = false;
+    bool below = false;
+    EXPECT_EQ(instance->ScoreOfValues(two, above, below, -1, true), CAutoScore(0, 0, INT_MAX, 0, 0));
+    // Unless no value is skipped.
+    instance->SetSkipUndefined(true);
+    EXPECT_TRUE(instance->ScoreOfValues(two, above, below, -1, true).IsZero());
+}
+
+TEST_F(AutoConstraintInstanceTest, KindsComputeTheirValuesByScope)
+{
+    TestLessonsPerDayKind empty(m_engine.get(), CAutoConstraint::kScopeDays, 0, true);
+    CAutoValueArray values;
+    empty.ComputeValues(values, nullptr, 0);
+    EXPECT_EQ(values.GetSize(), 2);
+    EXPECT_EQ(values.Get(0), CAutoConstraint::kNoValue);
+    TestLessonsPerDayKind zero(m_engine.get());
+    zero.ComputeValues(values, nullptr, 0);
+    EXPECT_EQ(values.Get(1), 0);
+
+    // Per week, each day weighted; a day without a value stays without.
+    m_engine->m_days[1].m_weight = 3;
+    Occupy(*m_group, m_record, CAutoTimeSlot(0, 0, 0));
+    Occupy(*m_group, m_record, CAutoTimeSlot(2, 0, 0));
+    TestLessonsPerDayKind weekly(m_engine.get(), CAutoConstraint::kScopeWeightedDays, 0, true);
+    CAutoPattern pattern(m_engine.get());
+    m_group->BuildConstraintPattern(pattern, &weekly, nullptr);
+    weekly.ComputeValues(values, &pattern, 0);
+    EXPECT_EQ(values.Get(0), 2);
+    EXPECT_EQ(values.Get(1), CAutoConstraint::kNoValue);
+    Occupy(*m_group, m_record, CAutoTimeSlot(5, 1, 0));
+    m_group->BuildConstraintPattern(pattern, &weekly, nullptr);
+    weekly.ComputeValues(values, &pattern, 0);
+    EXPECT_EQ(values.Get(1), 3);
+    TestOccupancyKind cells(m_engine.get(), 9);
+    m_group->BuildConstraintPattern(pattern, &cells, nullptr);
+    cells.ComputeValues(values, &pattern, 0);
+    EXPECT_EQ(values.GetSize(), 1);
+    EXPECT_EQ(values.Get(0), 2 + 3);
+
+    // An undefined day cannot be measured yet.
+    CAutoPattern open(m_engine.get());
+    open.NewDay(0, CAutoPattern::kDays, 0)->m_defined = 0b11;
+    open.NewDay(1, CAutoPattern::kDays, 0)->m_defined = 0;
+    zero.ComputeValues(values, &open, 0);
+    EXPECT_TRUE(values.IsUndetermined(0));
+    EXPECT_FALSE(values.IsUndetermined(1));
+    cells.ComputeValues(values, &open, 0);
+    EXPECT_TRUE(values.IsUndetermined(0));
+
+    // A kind without values scores nothing.
+    CAutoConstraint last(m_engine.get(), 13, CAutoConstraint::kScopeNone, 0, 0);
+    const auto instance = Bind(last, CInstanceValues(L"", L"0", L""));
+    EXPECT_TRUE(instance->ComputeScore(nullptr).IsZero());
+}
+
+}  // namespace
+}  // namespace test

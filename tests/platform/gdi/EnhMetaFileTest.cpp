@@ -1,0 +1,547 @@
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/Blits.h"
+#include "platform/gdi/Brush.h"
+#include "platform/gdi/Clipping.h"
+#include "platform/gdi/DcAttributes.h"
+#include "platform/gdi/Drawing.h"
+#include "platform/gdi/EnhMetaFile.h"
+#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/Mapping.h"
+#include "platform/gdi/Pen.h"
+#include "platform/gdi/Region.h"
+#include "platform/gdi/StockObjects.h"
+#include "platform/gdi/TextOutput.h"
+#include "platform/win/ErrorCodes.h"
+#include "platform/win/MulDiv.h"
+#include "tests/support/gdi/MemoryCanvas.h"
+#include "tests/support/gdi/PixelMaps.h"
+#include "tests/support/gdi/TestFonts.h"
+#include "tests/support/gdi/TestPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kFrameWidth = 60;
+constexpr int kFrameHeight = 40;
+constexpr COLORREF kPage = RGB(0, 160, 0);
+
+// The frame of the recordings: the canvas's pixels in 0.01 mm at the screen's 96 dots per inch.
+RECT HimetricFrame(int width, int height)
+{
+    return RECT{0, 0, MulDiv(width, 2540, 96), MulDiv(height, 2540, 96)};
+}
+
+HENHMETAFILE Record(HDC reference, const std::function<void(HDC)>& draw)
+{
+    const RECT frame = HimetricFrame(kFrameWidth, kFrameHeight);
+    const HDC recording = CreateEnhMetaFileW(reference, nullptr, &frame, L"Vantor test");
+    draw(recording);
+    return CloseEnhMetaFile(recording);
+}
+
+struct RecordedCall {
+    const char* name;
+    std::function<void(HDC, int)> draw;  // the scale of fonts, for the direct drawing at twice the size
+    bool text = false;
+};
+
+void SelectAndDelete(HDC dc, HGDIOBJ object, const std::function<void()>& draw)
+{
+    const HGDIOBJ previous = SelectObject(dc, object);
+    draw();
+    SelectObject(dc, previous);
+    DeleteObject(object);
+}
+
+const std::vector<RecordedCall>& RecordedCalls()
+{
+    static const std::vector<RecordedCall> calls = {
+        {"FillRect", [](HDC dc, int) {
+             const HBRUSH brush = CreateSolidBrush(RGB(200, 0, 0));
+             const RECT rect{5, 4, 30, 20};
+             FillRect(dc, &rect, brush);
+             DeleteObject(brush);
+         }},
+        {"Rectangle with a pen and a brush", [](HDC dc, int) {
+             SelectAndDelete(dc, CreatePen(PS_SOLID, 1, RGB(0, 0, 200)), [dc] {
+                 SelectAndDelete(dc, CreateSolidBrush(RGB(250, 250, 0)), [dc] { Rectangle(dc, 3, 3, 41, 29); });
+             });
+         }},
+        {"stock objects", [](HDC dc, int) {
+             SelectObject(dc, GetStockObject(NULL_PEN));
+             SelectObject(dc, GetStockObject(BLACK_BRUSH));
+             Rectangle(dc, 10, 10, 50, 30);
+         }},
+        {"MoveToEx and LineTo", [](HDC dc, int) {
+             MoveToEx(dc, 2, 2, nullptr);
+             LineTo(dc, 50, 30);
+             LineTo(dc, 50, 5);
+         }},
+        {"PatBlt", [](HDC dc, int) {
+             SelectAndDelete(dc, CreateSolidBrush(RGB(10, 20, 30)), [dc] {
+                 PatBlt(dc, 4, 4, 20, 10, PATCOPY);
+                 PatBlt(dc, 14, 8, 20, 10, PATINVERT);
+             });
+         }},
+        {"SaveDC, IntersectClipRect and RestoreDC", [](HDC dc, int) {
+             const HBRUSH brush = CreateSolidBrush(RGB(0, 0, 250));
+             const RECT all{0, 0, kFrameWidth, kFrameHeight};
+             const int level = SaveDC(dc);
+             IntersectClipRect(dc, 10, 10, 20, 20);
+             FillRect(dc, &all, brush);
+             RestoreDC(dc, level);
+             const RECT strip{0, 30, kFrameWidth, 34};
+             FillRect(dc, &strip, brush);
+             DeleteObject(brush);
+         }},
+        {"SelectClipRgn", [](HDC dc, int scale) {
+             // In device pixels, which a scaled playing scales as well.
+             const HRGN region = CreateRectRgn(5 * scale, 5 * scale, 25 * scale, 15 * scale);
+             SelectClipRgn(dc, region);
+             DeleteObject(region);
+             const HBRUSH brush = CreateSolidBrush(RGB(250, 0, 250));
+             const RECT all{0, 0, kFrameWidth, kFrameHeight};
+             FillRect(dc, &all, brush);
+             SelectClipRgn(dc, nullptr);
+             const RECT corner{50, 30, 60, 40};
+             FillRect(dc, &corner, brush);
+             DeleteObject(brush);
+         }},
+        {"the mapping calls", [](HDC dc, int scale) {
+             // A scaled playing maps the metafile's mapping onto twice the pixels, as the scale does.
+             SetMapMode(dc, MM_ANISOTROPIC);
+             SetWindowExtEx(dc, 2, 2, nullptr);
+             SetViewportExtEx(dc, scale, scale, nullptr);
+             SetViewportOrgEx(dc, 4 * scale, 2 * scale, nullptr);
+             SelectObject(dc, GetStockObject(BLACK_BRUSH));
+             Rectangle(dc, 0, 0, 40, 30);
+             OffsetWindowOrgEx(dc, -30, 0, nullptr);
+             Rectangle(dc, 0, 40, 20, 60);
+             SetMapMode(dc, MM_TEXT);
+         }},
+        {"StretchDIBits", [](HDC dc, int) {
+             std::array<std::uint32_t, 4> bits = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+             BITMAPINFO info{};
+             info.bmiHeader.biWidth = 2;
+             info.bmiHeader.biHeight = -2;
+             info.bmiHeader.biBitCount = 32;
+             StretchDIBits(dc, 10, 5, 20, 12, 0, 0, 2, 2, bits.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+         }},
+        {"BitBlt of a bitmap", [](HDC dc, int) {
+             MemoryCanvas source(8, 6);
+             source.Fill(RGB(30, 60, 90));
+             SetPixel(source.Dc(), 2, 3, RGB(255, 255, 0));
+             BitBlt(dc, 20, 10, 8, 6, source.Dc(), 0, 0, SRCCOPY);
+             StretchBlt(dc, 40, 10, 16, 12, source.Dc(), 0, 0, 8, 6, SRCCOPY);
+         }},
+        {"text in colours with an alignment", [](HDC dc, int scale) {
+             SelectedFont font(dc, L"Tahoma", -11 * scale);
+             SetTextColor(dc, RGB(0, 0, 128));
+             SetBkMode(dc, TRANSPARENT);
+             SetTextAlign(dc, TA_BASELINE);
+             TextOutW(dc, 4, 20, L"Period 3", 8);
+         }, true},
+        {"opaque text", [](HDC dc, int scale) {
+             SelectedFont font(dc, L"Arial", -12 * scale);
+             SetBkColor(dc, RGB(255, 255, 0));
+             const RECT box{2, 2, 56, 30};
+             ExtTextOutW(dc, 6, 8, ETO_OPAQUE | ETO_CLIPPED, &box, L"Room 12", 7, nullptr);
+         }, true},
+    };
+    return calls;
+}
+
+// A canvas of the page colour, twice the frame's size so that a scaled playing fits.
+class PageCanvas : public MemoryCanvas {
+public:
+    PageCanvas()
+        : MemoryCanvas(2 * kFrameWidth, 2 * kFrameHeight)
+    {
+        Fill(kPage);
+    }
+};
+
+struct Ink {
+    int pixels = 0;
+    RECT bounds{1 << 20, 1 << 20, -1, -1};
+};
+
+// The pixels of neither the page's colour nor the background's: what text put there.
+Ink InkOnPage(const MemoryCanvas& canvas, COLORREF background = kPage)
+{
+    Ink ink;
+    for (int y = 0; y < 2 * kFrameHeight; ++y) {
+        for (int x = 0; x < 2 * kFrameWidth; ++x) {
+            const std::uint32_t pixel = canvas.At(x, y);
+            if (pixel == OpaquePixel(kPage) || pixel == OpaquePixel(background))
+                continue;
+            ++ink.pixels;
+            ink.bounds = RECT{std::min<LONG>(ink.bounds.left, x), std::min<LONG>(ink.bounds.top, y),
+                std::max<LONG>(ink.bounds.right, x + 1), std::max<LONG>(ink.bounds.bottom, y + 1)};
+        }
+    }
+    return ink;
+}
+
+PixelImage ImageOf(const MemoryCanvas& canvas)
+{
+    PixelImage image(2 * kFrameWidth, 2 * kFrameHeight);
+    const std::vector<std::uint32_t> pixels = canvas.Pixels();
+    std::copy(pixels.begin(), pixels.end(), image.Data());
+    return image;
+}
+
+TEST(EnhMetaFile, EachRecordedCallPlaysAsTheCallDrawsDirectlyAlsoScaledToTwiceTheFrame)
+{
+    for (const RecordedCall& call : RecordedCalls()) {
+        SCOPED_TRACE(call.name);
+        PageCanvas direct;
+        call.draw(direct.Dc(), 1);
+        PageCanvas played;
+        const HENHMETAFILE metafile = Record(played.Dc(), [&](HDC dc) { call.draw(dc, 1); });
+        ASSERT_NE(metafile, nullptr);
+        const RECT frame{0, 0, kFrameWidth, kFrameHeight};
+        EXPECT_TRUE(PlayEnhMetaFile(played.Dc(), metafile, &frame));
+        EXPECT_EQ(ComparePixelMaps(ImageOf(played), ImageOf(direct), 0).pixels, 0);
+
+        PageCanvas scaledDirect;
+        SetMapMode(scaledDirect.Dc(), MM_ANISOTROPIC);
+        SetViewportExtEx(scaledDirect.Dc(), 2, 2, nullptr);
+        call.draw(scaledDirect.Dc(), 2);
+        SetMapMode(scaledDirect.Dc(), MM_TEXT);
+        PageCanvas scaled;
+        const RECT twice{0, 0, 2 * kFrameWidth, 2 * kFrameHeight};
+        EXPECT_TRUE(PlayEnhMetaFile(scaled.Dc(), metafile, &twice));
+        if (call.text) {
+            // The glyphs of the larger font take the recorded advances, doubled: the ink lies where
+            // the larger font's own puts it, give or take the hinting of a few glyphs.
+            const RECT expected = InkOnPage(scaledDirect, RGB(255, 255, 0)).bounds;
+            const RECT got = InkOnPage(scaled, RGB(255, 255, 0)).bounds;
+            EXPECT_NEAR(got.left, expected.left, 1);
+            EXPECT_NEAR(got.top, expected.top, 1);
+            EXPECT_NEAR(got.right, expected.right, 4);
+            EXPECT_NEAR(got.bottom, expected.bottom, 1);
+        } else {
+            EXPECT_EQ(ComparePixelMaps(ImageOf(scaled), ImageOf(scaledDirect), 0).pixels, 0);
+        }
+        EXPECT_TRUE(DeleteEnhMetaFile(metafile));
+    }
+}
+
+TEST(EnhMetaFile, PlayingLeavesTheContextAsItWasAndDeletesTheObjectsItMade)
+{
+    PageCanvas canvas;
+    const HENHMETAFILE metafile = Record(canvas.Dc(), [](HDC dc) {
+        SetTextColor(dc, RGB(1, 2, 3));
+        SetMapMode(dc, MM_ANISOTROPIC);
+        SetWindowExtEx(dc, 3, 3, nullptr);
+        SelectObject(dc, CreatePen(PS_SOLID, 3, RGB(9, 9, 9)));
+        SaveDC(dc);
+    });
+    const HGDIOBJ pen = GetCurrentObject(canvas.Dc(), OBJ_PEN);
+    const RECT frame{0, 0, kFrameWidth, kFrameHeight};
+    HGDIOBJ made = nullptr;
+    EXPECT_TRUE(EnumEnhMetaFile(canvas.Dc(), metafile,
+        [](HDC dc, HANDLETABLE* handles, const ENHMETARECORD* record, int count, LPARAM data) {
+            PlayEnhMetaFileRecord(dc, handles, record, static_cast<UINT>(count));
+            if (count > 1 && handles->objectHandle[1])
+                *reinterpret_cast<HGDIOBJ*>(data) = handles->objectHandle[1];
+            return 1;
+        },
+        &made, &frame));
+    EXPECT_EQ(GetTextColor(canvas.Dc()), RGB(0, 0, 0));
+    EXPECT_EQ(GetMapMode(canvas.Dc()), MM_TEXT);
+    EXPECT_EQ(GetCurrentObject(canvas.Dc(), OBJ_PEN), pen);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(GdiHandleTable::FindAny(made), nullptr) << "the pen the metafile made is gone";
+    DeleteEnhMetaFile(metafile);
+}
+
+struct EnumeratedRecord {
+    DWORD type;
+    DWORD size;
+};
+
+int CollectRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data)
+{
+    reinterpret_cast<std::vector<EnumeratedRecord>*>(data)->push_back({record->iType, record->nSize});
+    return 1;
+}
+
+TEST(EnhMetaFile, EnumerationHandsTheRecordsInOrderWithTheHeaderFirstAndTheEndLast)
+{
+    PageCanvas canvas;
+    const HENHMETAFILE metafile = Record(canvas.Dc(), [](HDC dc) {
+        SetBkColor(dc, RGB(255, 255, 0));
+        ExtTextOutW(dc, 2, 2, 0, nullptr, L"Mon", 3, nullptr);
+        SetBkColor(dc, RGB(0, 255, 255));
+    });
+    std::vector<EnumeratedRecord> records;
+    EXPECT_TRUE(EnumEnhMetaFile(nullptr, metafile, CollectRecord, &records, nullptr));
+    ASSERT_EQ(records.size(), 5u);
+    EXPECT_EQ(records[0].type, EMR_HEADER);
+    EXPECT_EQ(records[1].type, EMR_SETBKCOLOR);
+    EXPECT_EQ(records[1].size, sizeof(EMRSETBKCOLOR));
+    EXPECT_EQ(records[2].type, EMR_EXTTEXTOUTW);
+    EXPECT_EQ(records[3].type, EMR_SETBKCOLOR);
+    EXPECT_EQ(records[4].type, EMR_EOF);
+
+    ENHMETAHEADER header;
+    ASSERT_EQ(GetEnhMetaFileHeader(metafile, 0, nullptr), sizeof header);
+    ASSERT_EQ(GetEnhMetaFileHeader(metafile, sizeof header, &header), sizeof header);
+    EXPECT_EQ(header.dSignature, ENHMETA_SIGNATURE);
+    EXPECT_EQ(header.nRecords, 5u);
+    const RECT frame = HimetricFrame(kFrameWidth, kFrameHeight);
+    EXPECT_EQ(header.rclFrame.right, frame.right);
+    EXPECT_EQ(header.rclFrame.bottom, frame.bottom);
+    EXPECT_EQ(header.rclBounds.right, kFrameWidth - 1);
+    DWORD total = 0;
+    for (const EnumeratedRecord& record : records)
+        total += record.size;
+    EXPECT_EQ(header.nBytes, total);
+    DeleteEnhMetaFile(metafile);
+}
+
+TEST(EnhMetaFile, TheTextRecordHoldsItsOptionsRectangleTextAndAdvances)
+{
+    PageCanvas canvas;
+    const std::array<INT, 3> advances = {7, 8, 9};
+    const RECT box{1, 2, 30, 20};
+    const HENHMETAFILE metafile = Record(canvas.Dc(), [&](HDC dc) {
+        ExtTextOutW(dc, 3, 4, ETO_OPAQUE, &box, L"Tue", 3, advances.data());
+    });
+    const auto find = [](HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) {
+        if (record->iType == EMR_EXTTEXTOUTW)
+            std::memcpy(reinterpret_cast<std::vector<std::byte>*>(data)->data(), record,
+                std::min<std::size_t>(record->nSize, 256));
+        return 1;
+    };
+    std::vector<std::byte> bytes(256);
+    EnumEnhMetaFile(nullptr, metafile, find, &bytes, nullptr);
+    EMREXTTEXTOUTW text;
+    std::memcpy(static_cast<void*>(&text), bytes.data(), sizeof text);
+    EXPECT_EQ(text.emrtext.ptlReference.x, 3);
+    EXPECT_EQ(text.emrtext.ptlReference.y, 4);
+    EXPECT_EQ(text.emrtext.fOptions, ETO_OPAQUE);
+    EXPECT_EQ(text.emrtext.rcl.right, 30);
+    ASSERT_EQ(text.emrtext.nChars, 3u);
+    std::wstring characters(3, L'\0');
+    std::memcpy(characters.data(), bytes.data() + text.emrtext.offString, 3 * sizeof(wchar_t));
+    EXPECT_EQ(characters, L"Tue");
+    std::array<INT, 3> recorded{};
+    std::memcpy(recorded.data(), bytes.data() + text.emrtext.offDx, sizeof recorded);
+    EXPECT_EQ(recorded, advances);
+    DeleteEnhMetaFile(metafile);
+}
+
+TEST(EnhMetaFile, PlayedTextIsPlacedByItsRecordedAdvances)
+{
+    PageCanvas own;
+    PageCanvas spaced;
+    const auto draw = [](const INT* advances) {
+        return [advances](HDC dc) {
+            SelectedFont font(dc, L"Tahoma", -11);
+            SetBkMode(dc, TRANSPARENT);
+            ExtTextOutW(dc, 2, 2, 0, nullptr, L"iiii", 4, advances);
+        };
+    };
+    const std::array<INT, 4> wide = {12, 12, 12, 12};
+    const RECT frame{0, 0, kFrameWidth, kFrameHeight};
+    for (auto [canvas, advances] : {std::pair{&own, static_cast<const INT*>(nullptr)}, std::pair{&spaced, wide.data()}}) {
+        const HENHMETAFILE metafile = Record(canvas->Dc(), draw(advances));
+        PlayEnhMetaFile(canvas->Dc(), metafile, &frame);
+        DeleteEnhMetaFile(metafile);
+    }
+    const RECT ownInk = InkOnPage(own).bounds;
+    const RECT spacedInk = InkOnPage(spaced).bounds;
+    EXPECT_EQ(spacedInk.left, ownInk.left);
+    // The first glyph's ink, then three more steps of 12.
+    const int glyph = (ownInk.right - ownInk.left) / 4;
+    EXPECT_NEAR(spacedInk.right - spacedInk.left, 3 * 12 + glyph, 2);
+}
+
+// The rich-edit view's filter: text without its opaque option, no background colours.
+int WithoutBackgrounds(HDC dc, HANDLETABLE* handles, const ENHMETARECORD* record, int count, LPARAM)
+{
+    if (record->iType == EMR_SETBKCOLOR)
+        return 1;
+    if (record->iType == EMR_EXTTEXTOUTW) {
+        std::vector<DWORD> copy(record->nSize / sizeof(DWORD));
+        std::memcpy(copy.data(), record, record->nSize);
+        auto* const text = reinterpret_cast<EMREXTTEXTOUTW*>(copy.data());
+        text->emrtext.fOptions &= ~ETO_OPAQUE;
+        PlayEnhMetaFileRecord(dc, handles, reinterpret_cast<const ENHMETARECORD*>(copy.data()), static_cast<UINT>(count));
+        return 1;
+    }
+    PlayEnhMetaFileRecord(dc, handles, record, static_cast<UINT>(count));
+    return 1;
+}
+
+int AsRecorded(HDC dc, HANDLETABLE* handles, const ENHMETARECORD* record, int count, LPARAM)
+{
+    PlayEnhMetaFileRecord(dc, handles, record, static_cast<UINT>(count));
+    return 1;
+}
+
+TEST(EnhMetaFile, TheFilterDrawsOpaqueTextWithoutItsBackgroundOnAColouredPage)
+{
+    struct FilterCase {
+        const char* name;
+        ENHMFENUMPROC filter;
+        bool background;
+    };
+    for (const FilterCase& c : {FilterCase{"filtered", WithoutBackgrounds, false},
+             FilterCase{"as recorded", AsRecorded, true}}) {
+        SCOPED_TRACE(c.name);
+        PageCanvas canvas;
+        const HENHMETAFILE metafile = Record(canvas.Dc(), [](HDC dc) {
+            SetBkMode(dc, TRANSPARENT);
+            SelectedFont font(dc, L"Tahoma", -13);
+            SetBkColor(dc, RGB(255, 255, 0));
+            const RECT box{0, 0, kFrameWidth, 20};
+            ExtTextOutW(dc, 2, 2, ETO_OPAQUE, &box, L"Header", 6, nullptr);
+        });
+        const RECT frame{0, 0, kFrameWidth, kFrameHeight};
+        EXPECT_TRUE(EnumEnhMetaFile(canvas.Dc(), metafile, c.filter, nullptr, &frame));
+        EXPECT_EQ(canvas.Count(RGB(255, 255, 0)) > 0, c.background);
+        EXPECT_GT(InkOnPage(canvas, RGB(255, 255, 0)).pixels, 10) << "the text's ink";
+        EXPECT_EQ(canvas.At(kFrameWidth - 1, 1), OpaquePixel(c.background ? RGB(255, 255, 0) : kPage));
+        EXPECT_EQ(canvas.At(1, 30), OpaquePixel(kPage));
+        DeleteEnhMetaFile(metafile);
+    }
+}
+
+struct DamagedText {
+    const char* name;
+    std::function<void(EMREXTTEXTOUTW&)> damage;
+};
+
+const std::vector<DamagedText>& DamagedTexts()
+{
+    static const std::vector<DamagedText> damaged = {
+        {"no room for the fixed part", [](EMREXTTEXTOUTW& text) { text.emr.nSize = 16; }},
+        {"no room for the text", [](EMREXTTEXTOUTW& text) { text.emr.nSize = sizeof(EMREXTTEXTOUTW); }},
+        {"a size that is no multiple of four", [](EMREXTTEXTOUTW& text) { text.emr.nSize -= 2; }},
+        {"characters beyond the record", [](EMREXTTEXTOUTW& text) { text.emrtext.nChars = 0x40000000; }},
+        {"the text beyond the record", [](EMREXTTEXTOUTW& text) { text.emrtext.offString = text.emr.nSize - 4; }},
+        {"the advances beyond the record", [](EMREXTTEXTOUTW& text) { text.emrtext.offDx = 0xFFFFFFF0; }},
+    };
+    return damaged;
+}
+
+// Plays each damaged copy of the text record, in a buffer of no more than its size says, and the
+// record itself grown in place to run past the metafile's end; what each play answered.
+int PlayDamaged(HDC dc, HANDLETABLE* handles, const ENHMETARECORD* record, int count, LPARAM data)
+{
+    auto& answers = *reinterpret_cast<std::vector<BOOL>*>(data);
+    const auto handleCount = static_cast<UINT>(count);
+    if (record->iType == EMR_EXTTEXTOUTW) {
+        for (const DamagedText& text : DamagedTexts()) {
+            std::vector<DWORD> copy(record->nSize / sizeof(DWORD));
+            std::memcpy(copy.data(), record, record->nSize);
+            text.damage(*reinterpret_cast<EMREXTTEXTOUTW*>(copy.data()));
+            copy.resize((reinterpret_cast<const EMR*>(copy.data())->nSize + 3) / 4);
+            answers.push_back(PlayEnhMetaFileRecord(dc, handles, reinterpret_cast<const ENHMETARECORD*>(copy.data()), handleCount));
+        }
+    }
+    if (record->iType == EMR_EOF) {
+        auto* const grown = const_cast<ENHMETARECORD*>(record);
+        grown->nSize += 64;
+        answers.push_back(PlayEnhMetaFileRecord(dc, handles, record, handleCount));
+        grown->nSize -= 64;
+    }
+    answers.push_back(PlayEnhMetaFileRecord(dc, handles, record, handleCount));
+    return 1;
+}
+
+TEST(EnhMetaFile, RecordsThatAreNotWholeAreSkippedWithoutReadingPastThem)
+{
+    PageCanvas canvas;
+    const HENHMETAFILE metafile = Record(canvas.Dc(), [](HDC dc) {
+        SetBkMode(dc, TRANSPARENT);
+        ExtTextOutW(dc, 2, 2, 0, nullptr, L"Wednesday", 9, nullptr);
+    });
+    const RECT frame{0, 0, kFrameWidth, kFrameHeight};
+    std::vector<BOOL> answers;
+    EXPECT_TRUE(EnumEnhMetaFile(canvas.Dc(), metafile, PlayDamaged, &answers, &frame));
+    // The header, the background mode, each damaged text then the text, the grown end then the end.
+    const std::vector<BOOL> expected = {TRUE, TRUE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, TRUE, FALSE, TRUE};
+    EXPECT_EQ(answers, expected);
+    EXPECT_GT(InkOnPage(canvas).pixels, 10) << "the whole text played";
+    DeleteEnhMetaFile(metafile);
+}
+
+TEST(EnhMetaFile, RecordsNamingObjectsOrKindsThatAreNotThereFail)
+{
+    PageCanvas canvas;
+    const HENHMETAFILE metafile = Record(canvas.Dc(), [](HDC dc) { SelectObject(dc, GetStockObject(BLACK_PEN)); });
+    const RECT frame{0, 0, kFrameWidth, kFrameHeight};
+    std::vector<BOOL> answers;
+    EnumEnhMetaFile(canvas.Dc(), metafile,
+        [](HDC dc, HANDLETABLE* handles, const ENHMETARECORD*, int count, LPARAM data) {
+            auto& played = *reinterpret_cast<std::vector<BOOL>*>(data);
+            const auto handleCount = static_cast<UINT>(count);
+            const std::array<DWORD, 3> unknown = {200, 12, 0};
+            const std::array<DWORD, 3> selectMissing = {37, 12, 5};  // a selection of object 5
+            const std::array<DWORD, 3> selectNone = {37, 12, 0};
+            for (const auto* bytes : {&unknown, &selectMissing, &selectNone})
+                played.push_back(
+                    PlayEnhMetaFileRecord(dc, handles, reinterpret_cast<const ENHMETARECORD*>(bytes->data()), handleCount));
+            played.push_back(PlayEnhMetaFileRecord(dc, handles, nullptr, handleCount));
+            return 0;
+        },
+        &answers, &frame);
+    EXPECT_EQ(answers, (std::vector<BOOL>{FALSE, FALSE, FALSE, FALSE}));
+    const std::array<DWORD, 2> end = {EMR_EOF, 8};
+    EXPECT_FALSE(PlayEnhMetaFileRecord(canvas.Dc(), nullptr, reinterpret_cast<const ENHMETARECORD*>(end.data()), 1))
+        << "outside an enumeration";
+    DeleteEnhMetaFile(metafile);
+}
+
+TEST(EnhMetaFile, ADeletedMetafileFailsEveryCallAndFileNamesAreRefused)
+{
+    PageCanvas canvas;
+    const HENHMETAFILE metafile = Record(canvas.Dc(), [](HDC) {});
+    ASSERT_TRUE(DeleteEnhMetaFile(metafile));
+    const RECT frame{0, 0, kFrameWidth, kFrameHeight};
+    ENHMETAHEADER header;
+    EXPECT_FALSE(DeleteEnhMetaFile(metafile));
+    EXPECT_EQ(GetEnhMetaFileHeader(metafile, sizeof header, &header), 0u);
+    EXPECT_FALSE(PlayEnhMetaFile(canvas.Dc(), metafile, &frame));
+    EXPECT_FALSE(EnumEnhMetaFile(canvas.Dc(), metafile, AsRecorded, nullptr, &frame));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+    EXPECT_FALSE(DeleteObject(metafile)) << "a metafile goes with DeleteEnhMetaFile only";
+
+    SetLastError(0);
+    EXPECT_EQ(CreateEnhMetaFileW(canvas.Dc(), L"header.emf", &frame, nullptr), nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_NOT_SUPPORTED);
+    EXPECT_EQ(CloseEnhMetaFile(canvas.Dc()), nullptr) << "not a metafile context";
+}
+
+TEST(EnhMetaFile, TheRecordingContextAnswersTheReferencesCapabilities)
+{
+    const TestPrinter printer(600);
+    const HDC recording = CreateEnhMetaFileW(printer.Dc(), nullptr, nullptr, nullptr);
+    for (const int index : {LOGPIXELSX, LOGPIXELSY, HORZRES, VERTRES, TECHNOLOGY})
+        EXPECT_EQ(GetDeviceCaps(recording, index), GetDeviceCaps(printer.Dc(), index)) << index;
+    const HENHMETAFILE metafile = CloseEnhMetaFile(recording);
+    ENHMETAHEADER header;
+    GetEnhMetaFileHeader(metafile, sizeof header, &header);
+    EXPECT_EQ(header.szlDevice.cx, printer.Page().cx);
+    EXPECT_EQ(header.szlMillimeters.cx, 210);
+    EXPECT_EQ(header.rclFrame.right, MulDiv(printer.Page().cx, 2540, 600)) << "the whole page by default";
+    DeleteEnhMetaFile(metafile);
+
+    const HDC discarded = CreateEnhMetaFileW(nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(GetDeviceCaps(discarded, LOGPIXELSY), 96);
+    EXPECT_TRUE(DeleteDC(discarded));
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// What the tests look at on the display: the screen as another program reads it, and another
+// client's window that covers the program's.
+
+#include "platform/gdi/PixelImage.h"
+
+#include <xcb/xcb.h>
+
+#include <optional>
+
+namespace x11::test {
+
+// The screen as xwd reads it.
+std::optional<PixelImage> ScreenByXwd();
+// Serves the calling thread's messages until the display shows at the area what the layer composes
+// there (RenderScreen); whether it did in time.
+bool ShowsAsComposed(const RECT& area);
+// Until the screen shows the pixel at the point.
+bool ShowsPixel(POINT point, std::uint32_t pixel);
+
+// Another client's white window over the area, mapped while it lives.
+class CoveringWindow {
+public:
+    explicit CoveringWindow(const RECT& area);
+    ~CoveringWindow();
+    CoveringWindow(const CoveringWindow&) = delete;
+    CoveringWindow& operator=(const CoveringWindow&) = delete;
+
+private:
+    xcb_connection_t* const m_connection;
+    xcb_window_t m_window = XCB_NONE;
+};
+
+}  // namespace x11::test

@@ -1,0 +1,200 @@
+#include "platform/ui/BackEnd.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/HeadlessBackEnd.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/InputDefaults.h"
+#include "platform/ui/Invalidation.h"
+#include "platform/ui/KeyState.h"
+#include "platform/ui/Painting.h"
+#include "platform/ui/WindowGeometry.h"
+#include "platform/ui/WindowLifetime.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowState.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/ui/x11/X11BackEnd.h"
+#include "tests/platform/x11/DisplayChecks.h"
+#include "tests/platform/x11/VirtualDisplay.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ui/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using namespace x11::test;
+
+namespace {
+
+struct Tree {
+    FilledWindow top{RGB(30, 90, 200)};
+    FilledWindow child{RGB(220, 40, 40)};
+    FilledWindow grandChild{RGB(20, 180, 60)};
+    HWND window = nullptr;
+
+    Tree(const RECT& rect, const wchar_t* title)
+    {
+        window = top.Create(nullptr, WS_POPUP, rect);
+        SetWindowText(window, title);
+        const HWND middle = child.Create(window, WS_CHILD | WS_VISIBLE, RECT{20, 20, 220, 160});
+        grandChild.Create(middle, WS_CHILD | WS_VISIBLE, RECT{30, 30, 120, 90});
+        ShowWindow(window, SW_SHOWNOACTIVATE);
+        UpdateWindow(window);
+    }
+    ~Tree() { DestroyWindow(window); }
+    int Paints() const { return top.Paints() + child.Paints() + grandChild.Paints(); }
+};
+
+}  // namespace
+
+TEST(X11BackEndTest, TheEnvironmentChoosesTheBackEnd)
+{
+    const std::string display = std::getenv("DISPLAY");
+    struct Case {
+        const char* ui;
+        const char* display;
+        bool x11;
+        const char* failure;  // what the message names, when the choice fails
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, false, nullptr},
+        {nullptr, display.c_str(), true, nullptr},
+        {nullptr, ":99", false, nullptr},
+        {"headless", display.c_str(), false, nullptr},
+        {"x11", display.c_str(), true, nullptr},
+        {"x11", nullptr, false, "DISPLAY"},
+        {"x11", ":99", false, "DISPLAY"},
+        {"wayland", display.c_str(), false, "VANTOR_UI"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.ui ? each.ui : "(unset)") + " on " + (each.display ? each.display : "(none)"));
+        const ScopedEnvironment environment{{"VANTOR_UI", each.ui}, {"DISPLAY", each.display}};
+        if (each.failure) {
+            try {
+                BackEnd::FromEnvironment();
+                ADD_FAILURE() << "no back end should come";
+            } catch (const std::runtime_error& error) {
+                EXPECT_NE(std::string(error.what()).find(each.failure), std::string::npos) << error.what();
+            }
+            continue;
+        }
+        const auto chosen = BackEnd::FromEnvironment();
+        EXPECT_EQ(dynamic_cast<X11BackEnd*>(chosen.get()) != nullptr, each.x11);
+        EXPECT_EQ(dynamic_cast<HeadlessBackEnd*>(chosen.get()) != nullptr, !each.x11);
+    }
+}
+
+TEST(X11BackEndTest, TheDisplayShowsTheComposedPixelsAndRestoresThemWithoutPainting)
+{
+    const RECT rect{100, 80, 400, 330};
+    const Tree tree(rect, L"Pixels");
+    ASSERT_TRUE(ShowsAsComposed(rect));
+
+    const int paints = tree.Paints();
+    {
+        const CoveringWindow cover(RECT{150, 100, 350, 300});
+        ASSERT_TRUE(ShowsPixel(POINT{200, 150}, 0xFFFFFFFFu)) << "the other client's window covers the tree";
+    }
+    EXPECT_TRUE(ShowsAsComposed(rect)) << "uncovered, the display shows the store again";
+    EXPECT_EQ(tree.Paints(), paints) << "no window painted for it";
+}
+
+TEST(X11BackEndTest, ThePointersButtonsAndWheelBecomeMouseMessages)
+{
+    ScriptedWindow clicked({}, true);
+    const HWND window = clicked.Create(nullptr, WS_POPUP | WS_VISIBLE, RECT{500, 500, 700, 650});
+    SetWindowText(window, L"Pointer");
+    ASSERT_TRUE(PumpUntil([] { return XWindowTitled("Pointer") != 0; }));
+    const auto seesAll = [&](std::initializer_list<UINT> messages) {
+        return PumpUntil([&] {
+            const auto seen = clicked.Seen(messages);
+            return std::ranges::all_of(messages, [&](UINT each) { return std::ranges::count(seen, each) > 0; });
+        });
+    };
+
+    RunCommand("xdotool mousemove 550 560 click 1");
+    EXPECT_TRUE(seesAll({WM_LBUTTONDOWN, WM_LBUTTONUP}));
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    EXPECT_EQ(cursor, (POINT{550, 560})) << "the cursor follows the pointer";
+
+    clicked.ClearSeen();
+    RunCommand("xdotool mousemove 560 570 click --repeat 2 --delay 50 1");
+    EXPECT_TRUE(seesAll({WM_LBUTTONDBLCLK}));
+
+    LPARAM turn = 0;
+    ScriptedWindow wheeled([&](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_MOUSEWHEEL)
+            turn = static_cast<SHORT>(HIWORD(wParam));
+        return std::nullopt;
+    });
+    const HWND focus = wheeled.Create(nullptr, WS_POPUP | WS_VISIBLE, RECT{800, 500, 900, 600});
+    SetFocus(focus);
+    RunCommand("xdotool mousemove 850 550 click 4");
+    EXPECT_TRUE(PumpUntil([&] { return turn == 120; })) << "the wheel turns away from the user";
+    RunCommand("xdotool click 5");
+    EXPECT_TRUE(PumpUntil([&] { return turn == -120; }));
+    DestroyWindow(focus);
+    DestroyWindow(window);
+}
+
+TEST(X11BackEndTest, ACaptureKeepsTheMovesOutsideTheWindow)
+{
+    POINT last{};
+    bool released = false;
+    ScriptedWindow dragged([&](HWND window, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+        if (message == WM_LBUTTONDOWN)
+            SetCapture(window);
+        if (message == WM_MOUSEMOVE && GetCapture() == window)
+            last = POINT{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
+        if (message == WM_LBUTTONUP) {
+            released = true;
+            ReleaseCapture();
+        }
+        return std::nullopt;
+    });
+    const HWND window = dragged.Create(nullptr, WS_POPUP | WS_VISIBLE, RECT{300, 300, 400, 400});
+    SetWindowText(window, L"Drag");
+    ASSERT_TRUE(PumpUntil([] { return XWindowTitled("Drag") != 0; }));
+    RunCommand("xdotool mousemove 350 350 mousedown 1");
+    ASSERT_TRUE(PumpUntil([&] { return GetCapture() == window; }));
+    RunCommand("xdotool mousemove 900 700 mouseup 1");
+    EXPECT_TRUE(PumpUntil([&] { return released; }));
+    EXPECT_EQ(last, (POINT{600, 400})) << "the last move, in the window's client coordinates";
+    DestroyWindow(window);
+}
+
+TEST(X11BackEndTest, TheDisplayStacksTheWindowsAsTheirBands)
+{
+    ScriptedWindow topmost;
+    const HWND above = topmost.Create(nullptr, WS_POPUP, RECT{1300, 600, 1500, 800}, 0, WS_EX_TOPMOST);
+    SetWindowText(above, L"Above");
+    ShowWindow(above, SW_SHOWNOACTIVATE);
+    ScriptedWindow plain;
+    const HWND below = plain.Create(nullptr, WS_POPUP, RECT{1350, 650, 1550, 850});
+    SetWindowText(below, L"Below");
+    ShowWindow(below, SW_SHOW);
+    ASSERT_TRUE(PumpUntil([] { return XWindowTitled("Above") != 0 && XWindowTitled("Below") != 0; }));
+
+    // The root's children from the bottom up, as the server stacks them.
+    const auto stackedAbove = [] {
+        xcb_connection_t* const connection = xcb_connect(nullptr, nullptr);
+        const xcb_screen_t* const screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        xcb_query_tree_reply_t* const tree =
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, screen->root), nullptr);
+        const xcb_window_t* const children = tree ? xcb_query_tree_children(tree) : nullptr;
+        const std::vector<xcb_window_t> order(children, children + (tree ? xcb_query_tree_children_length(tree) : 0));
+        std::free(tree);
+        xcb_disconnect(connection);
+        const auto at = [&](const char* title) {
+            return std::ranges::find(order, static_cast<xcb_window_t>(XWindowTitled(title))) - order.begin();
+        };
+        return at("Above") > at("Below");
+    };
+    EXPECT_TRUE(PumpUntil(stackedAbove)) << "the topmost window stays above the one shown after it";
+    DestroyWindow(below);
+    DestroyWindow(above);
+}

@@ -1,0 +1,73 @@
+#include "tests/platform/x11/VirtualDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <string>
+
+using namespace x11::test;
+
+namespace {
+
+// A program that starts cold (its fonts first of all) on a busy machine may take seconds.
+constexpr DWORD kProgramPatience = 30000;
+
+xcb_atom_t AtomNamed(xcb_connection_t* connection, const std::string& name)
+{
+    xcb_intern_atom_reply_t* const reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
+    std::free(reply);
+    return atom;
+}
+
+// What a window manager's close button sends.
+void AskToClose(unsigned long window)
+{
+    xcb_connection_t* const connection = xcb_connect(nullptr, nullptr);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window);
+    message.type = AtomNamed(connection, "WM_PROTOCOLS");
+    message.data.data32[0] = AtomNamed(connection, "WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    // Sent once the server has answered a later request.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    xcb_disconnect(connection);
+}
+
+}  // namespace
+
+TEST(X11ProgramTest, TheProgramShowsItsTitleWindowUntilItIsClosed)
+{
+    const pid_t program = Start({VANTOR_PROGRAM});
+    unsigned long window = 0;
+    const bool shown = PumpUntil([&] {
+        const CommandResult found = RunCommand("xdotool search --class '^VantorTitle$' 2>/dev/null | head -n 1");
+        window = std::strtoul(found.output.c_str(), nullptr, 10);
+        return window != 0;
+    }, kProgramPatience);
+    if (!shown)
+        kill(program, SIGKILL);
+    ASSERT_TRUE(shown);
+    const std::string tree = RunCommand("xwininfo -root -tree").output;
+    std::string title = RunCommand("xdotool getwindowname " + std::to_string(window)).output;
+    ASSERT_FALSE(title.empty());
+    title.pop_back();
+    EXPECT_NE(tree.find("\"" + title + "\""), std::string::npos) << "the root's tree lists it:\n" << tree;
+
+    AskToClose(window);
+    const auto status = ExitStatus(program, kProgramPatience);
+    if (!status)
+        kill(program, SIGKILL);
+    EXPECT_EQ(status, 0) << "it ends on WM_CLOSE";
+
+    const CommandResult headless = RunCommand(std::string("env -u DISPLAY -u VANTOR_UI ") + VANTOR_PROGRAM);
+    EXPECT_EQ(headless.status, 0);
+    EXPECT_EQ(headless.output.rfind(title + " ", 0), 0u) << "without a display it prints its title and version";
+}

@@ -1,0 +1,12 @@
+#include "tests/support/gdi/FrameworkCanvas.h"
+
+FrameworkCanvas::FrameworkCanvas(int width, int height)
+    : MemoryCanvas(width, height)
+{
+    dc.Attach(Dc());
+}
+
+FrameworkCanvas::~FrameworkCanvas()
+{
+    dc.Detach();
+}
