@@ -20,21 +20,29 @@ inline constexpr const wchar_t* kFileActivitiesPart = L"<A><a i=\"A1\"/><a i=\"A
 inline constexpr const wchar_t* kLessonOfA1 = L"<x><c l=\"8:00\" n=\"0:45\" a=\"A1\"/></x>";
 inline constexpr const wchar_t* kLessonOfA2 = L"<x><c l=\"10:00\" n=\"0:45\" a=\"A2\"/></x>";
 
-class DocFileSchoolTest : public DocSchoolTest {
-protected:
-    DocFileSchoolTest()
+// The English vocabulary, chosen in the application's settings, with the phrase services over it for
+// as long as the object lives.
+class EnglishVocabulary {
+public:
+    explicit EnglishVocabulary(CWinApp& app)
     {
-        m_app.SetRegistryKey(L"Vantor");
-        m_app.WriteProfileString(L"Options", L"Language", L"English");
-        g_programLanguage.LoadLanguage(m_app);
+        app.SetRegistryKey(L"Vantor");
+        app.WriteProfileString(L"Options", L"Language", L"English");
+        g_programLanguage.LoadLanguage(app);
         SetDataPhraseServices({&GetPhrase, &GetProgramPhrase});
     }
-    ~DocFileSchoolTest() override { SetDataPhraseServices({}); }
+    EnglishVocabulary(const EnglishVocabulary&) = delete;
+    EnglishVocabulary& operator=(const EnglishVocabulary&) = delete;
+    ~EnglishVocabulary() { SetDataPhraseServices({}); }
+};
 
+class DocFileSchoolTest : public DocSchoolTest {
+protected:
     CString Path(const wchar_t* name) const { return m_folder.Path(name).c_str(); }
 
     FileTestFolder m_folder;
     CWinApp m_app{L"DocFileSchoolTest"};
+    EnglishVocabulary m_english{m_app};
 };
 
 }  // namespace test

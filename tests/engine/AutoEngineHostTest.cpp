@@ -1,6 +1,5 @@
 #include "engine/AutoEngine.h"
 
-#include "foundation/text/DataPhraseServices.h"
 #include "foundation/threads/UtilProgress.h"
 #include "model/ObjDayLessons.h"
 #include "model/ObjLesson.h"
@@ -13,10 +12,10 @@
 #include "platform/ui/WindowProperties.h"
 #include "tests/document/TestAnsweringMessageWindow.h"
 #include "tests/document/TestDocEditWindows.h"
+#include "tests/document/TestDocFileSchool.h"
 #include "tests/engine/TestEngineSchool.h"
 #include "tests/engine/TestEngineView.h"
 #include "vocabulary/PhraseLookup.h"
-#include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +28,6 @@ namespace {
 // of two days whose time scale has the number of periods asked.
 class AutoEngineHostTest : public DocEditWindowsTest {
 protected:
-    AutoEngineHostTest()
-    {
-        m_app.SetRegistryKey(L"Vantor");
-        m_app.WriteProfileString(L"Options", L"Language", L"English");
-        g_programLanguage.LoadLanguage(m_app);
-        SetDataPhraseServices({&GetPhrase, &GetProgramPhrase});
-    }
-    ~AutoEngineHostTest() override { SetDataPhraseServices({}); }
-
     // The engine is released on the window's thread when the pane did not take it over.
     void BuildEngine(int periods)
     {
@@ -87,6 +77,7 @@ protected:
     }
 
     CWinApp m_app{L"AutoEngineHostTest"};
+    EnglishVocabulary m_english{m_app};
     TestEngineView m_view{m_document};
     int m_ready = -1;
     int m_messages = -1;

@@ -36,25 +36,37 @@ TEST_F(AutoIDInfoTest, ResourcesCountAllOfListsWholeAndAlternativesOnce)
     set.m_activities.Add(other.m_selfRef);
     const EnginePtr engine = BuildEngine();
 
-    CAutoIDInfo record(engine.get());
-    record.m_pObject = &lesson;
-    EXPECT_EQ(record.GetActivities().GetCount(), 1);
-    // Two teachers and two groups counted whole, the rooms to choose from once.
-    EXPECT_EQ(record.CountResources(), 5);
-    CDataObjs resources;
-    record.CollectResources(resources);
-    EXPECT_GE(resources.Find(r1.m_selfRef), 0);
-    EXPECT_GE(resources.Find(t2.m_selfRef), 0);
-
-    CAutoIDInfo chain(engine.get());
-    chain.m_pObject = &set;
-    EXPECT_EQ(chain.GetActivities().GetCount(), 2);
-    EXPECT_EQ(chain.CountResources(), 6);
-    CDataObjs occupied;
-    chain.CollectConflictObjects(occupied);
-    EXPECT_GE(occupied.Find(t1.m_selfRef), 0);
-    EXPECT_GE(occupied.Find(g2.m_selfRef), 0);
-    EXPECT_LT(occupied.Find(r1.m_selfRef), 0);
+    const struct {
+        const char* name;
+        CObj* object;
+        int activities;
+        int resources;
+    } records[] = {
+        // Two teachers and two groups counted whole, the rooms to choose from once.
+        {"activity", &lesson, 1, 5},
+        // A chain counts its activities' resources together.
+        {"set", &set, 2, 6},
+    };
+    for (const auto& c : records) {
+        SCOPED_TRACE(c.name);
+        CAutoIDInfo record(engine.get());
+        record.m_pObject = c.object;
+        EXPECT_EQ(record.GetActivities().GetCount(), c.activities);
+        EXPECT_EQ(record.CountResources(), c.resources);
+        // The rooms to choose from are resources, but no cell occupies them before one is chosen.
+        CDataObjs resources;
+        record.CollectResources(resources);
+        CDataObjs occupied;
+        record.CollectConflictObjects(occupied);
+        for (CObj* object : {&t1, &t2, &g1, &g2}) {
+            EXPECT_GE(resources.Find(object->m_selfRef), 0);
+            EXPECT_GE(occupied.Find(object->m_selfRef), 0);
+        }
+        for (CObj* room : {&r1, &r2}) {
+            EXPECT_GE(resources.Find(room->m_selfRef), 0);
+            EXPECT_LT(occupied.Find(room->m_selfRef), 0);
+        }
+    }
 }
 
 TEST_F(AutoIDInfoTest, NamesOfActivitiesSetsAndOtherObjects)
