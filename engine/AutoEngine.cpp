@@ -66,6 +66,7 @@ CAutoEngine::CAutoEngine(CAutoEngineView* view) : m_pView(view)
     BuildExclusiveObjects();
     StepProgress(CString());
     StepProgress(CString());
+    CompileConstraints();
     EndProgress();
 
     m_bReady = m_messages.empty() ? 1 : 0;

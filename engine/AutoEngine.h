@@ -6,7 +6,9 @@
 // whether the model may be used. Runs only move lessons between the model's slots; the engine owns
 // every record in its maps and arrays and only refers to the document's objects.
 
+#include "engine/AutoConstraints.h"
 #include "engine/AutoDay.h"
+#include "engine/AutoGroups.h"
 #include "engine/AutoSlotGrid.h"
 #include "engine/AutoTimeScale.h"
 #include "engine/AutoTimeSlot.h"
@@ -50,6 +52,8 @@ public:
     void BuildDaysAndTimeScales();
     void BuildExclusiveObjects();
     void DeleteExclusiveObjects();
+    // The sixteen kinds that measure cells, days and weeks, in their order.
+    void CompileConstraints();
     // The question of the collected contradictions; its answer decides m_bReady.
     void ShowContradictions();
 
@@ -108,6 +112,10 @@ public:
     std::unordered_map<const CObj*, CAutoExObjectInfo*> m_equipmentInfos;
     CAutoExTypeInfo* m_pRoomType = nullptr;
     CAutoExTypeInfo* m_pEquipmentType = nullptr;
+
+    // Before the groups, which go first: a group's instances leave the set as it goes.
+    CAutoConstraints m_constraints;
+    CAutoGroups m_groups{this};
 
     CString m_statusText;
 

@@ -1,5 +1,7 @@
 #include "engine/AutoEngine.h"
 
+#include "engine/AutoConstraint.h"
+#include "engine/Constraint.h"
 #include "foundation/text/DataPhraseServices.h"
 #include "foundation/threads/UtilProgress.h"
 #include "model/ObjDayLessons.h"
@@ -82,6 +84,8 @@ protected:
             m_messages = static_cast<int>(engine->m_messages.size());
             m_property = GetProp(m_first.thread.m_mainWnd, CAutoEngine::kWindowProperty) == engine;
             m_progressLeftOpen = IsProgressActive();
+            for (const auto& kind : engine->m_constraints.GetConstraints())
+                m_kinds.emplace_back(kind->m_typeCode, kind->m_side);
             engine->Release(false, CUtilThreadSafeBase::kWaitInfinite);
         });
     }
@@ -92,6 +96,8 @@ protected:
     int m_messages = -1;
     bool m_property = false;
     bool m_progressLeftOpen = true;
+    // Type code and side of each compiled kind, in the set's order.
+    std::vector<std::pair<int, int>> m_kinds;
 };
 
 TEST_F(AutoEngineHostTest, WithoutContradictionsThePaneTakesTheEngineAtOnceAndNothingIsAsked)
@@ -150,6 +156,26 @@ TEST_F(AutoEngineHostTest, TheAnswerToTheContradictionsDecidesWhetherThePaneTake
         EXPECT_EQ(question.m_anchor, m_view.m_engineBar);
         EXPECT_EQ(question.m_options, 2U);
     }
+}
+
+TEST_F(AutoEngineHostTest, TheKindsAreCompiledInTheirOrderWithProgressStepsOnlyAboveTwelvePeriods)
+{
+    BuildEngine(12);
+    const std::vector<std::pair<int, int>> order = {
+        {kConstraintWeeklyGaps, 0},      {kConstraintDailyGaps, 0},       {kConstraintGapSize, 1},
+        {kConstraintGapSize, 2},         {kConstraintWeeklyLateStarts, 0}, {kConstraintLateStartSize, 0},
+        {kConstraintLessonsPerDay, 0},   {kConstraintLessonsPerWeek, 0},  {kConstraintAdjacency, 1},
+        {kConstraintAdjacency, 2},       {kConstraintLessonRange, 0},     {kConstraintLastLesson, 0},
+        {kConstraintFilledLessons, 0},   {kConstraintFilledDays, 0},      {kConstraintGapOfDaysSize, 1},
+        {kConstraintGapOfDaysSize, 2},
+    };
+    EXPECT_EQ(m_kinds, order);
+    const size_t atTwelve = m_first.progressBar.Seen({kProgressBarSetPosition}).size();
+    m_first.progressBar.ClearSeen();
+    m_kinds.clear();
+    BuildEngine(13);
+    EXPECT_EQ(m_kinds, order);
+    EXPECT_GT(m_first.progressBar.Seen({kProgressBarSetPosition}).size(), atTwelve);
 }
 
 }  // namespace
