@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <memory>
 
 namespace {
 
@@ -108,7 +109,31 @@ void CompleteKind(CAutoConstraint& kind, bool noValue, const KindCaptions& capti
     kind.LoadCaptions(captions, itemCaption);
 }
 
+template <class Kind>
+std::unique_ptr<CAutoConstraint> MakeCompiledKind(const CAutoSlotGrid* grid)
+{
+    return std::make_unique<Kind>(grid);
+}
+
+constexpr std::array kCompiledKinds{
+    &MakeCompiledKind<CAutoConstraintWeeklyGaps>,       &MakeCompiledKind<CAutoConstraintDailyGaps>,
+    &MakeCompiledKind<CAutoConstraintGapSizeMin>,       &MakeCompiledKind<CAutoConstraintGapSizeMax>,
+    &MakeCompiledKind<CAutoConstraintWeeklyLateStarts>, &MakeCompiledKind<CAutoConstraintLateStartSize>,
+    &MakeCompiledKind<CAutoConstraintLessonsPerDay>,    &MakeCompiledKind<CAutoConstraintLessonsPerWeek>,
+    &MakeCompiledKind<CAutoConstraintAdjacencyMin>,     &MakeCompiledKind<CAutoConstraintAdjacencyMax>,
+    &MakeCompiledKind<CAutoConstraintLessonRange>,      &MakeCompiledKind<CAutoConstraintLastLesson>,
+    &MakeCompiledKind<CAutoConstraintFilledLessons>,    &MakeCompiledKind<CAutoConstraintFilledDays>,
+    &MakeCompiledKind<CAutoConstraintGapOfDaysSizeMin>, &MakeCompiledKind<CAutoConstraintGapOfDaysSizeMax>,
+};
+
 }  // namespace
+
+void CreateCompiledKinds(const CAutoSlotGrid* grid, const std::function<void(std::unique_ptr<CAutoConstraint>)>& add)
+{
+    static_assert(kCompiledKinds.size() == kCompiledKindCount);
+    for (const auto make : kCompiledKinds)
+        add(make(grid));
+}
 
 CAutoConstraintCells::CAutoConstraintCells(const CAutoSlotGrid* grid)
     : CAutoConstraint(grid, kConstraintScheduling, kScopeTotal, 0, 0)

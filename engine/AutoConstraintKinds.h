@@ -6,6 +6,9 @@
 
 #include "engine/AutoConstraint.h"
 
+#include <functional>
+#include <memory>
+
 class CAutoConstraintCells final : public CAutoConstraint {
 public:
     explicit CAutoConstraintCells(const CAutoSlotGrid* grid);
@@ -109,3 +112,8 @@ public:
     explicit CAutoConstraintGapOfDaysSizeMax(const CAutoSlotGrid* grid);
     int MeasureDayPattern(const CAutoBitPattern& pattern, int datum) const override;
 };
+
+// The sixteen kinds the compile step makes, each handed on as it is built, in their order; the
+// scheduling kind comes with the records.
+inline constexpr int kCompiledKindCount = 16;
+void CreateCompiledKinds(const CAutoSlotGrid* grid, const std::function<void(std::unique_ptr<CAutoConstraint>)>& add);
