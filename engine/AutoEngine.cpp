@@ -5,6 +5,7 @@
 #include "engine/AutoEngineView.h"
 #include "engine/AutoExObjectInfo.h"
 #include "engine/AutoExTypeInfo.h"
+#include "engine/AutoIDInfo.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/threads/UtilProgress.h"
@@ -66,6 +67,7 @@ CAutoEngine::CAutoEngine(CAutoEngineView* view) : m_pView(view)
     BuildExclusiveObjects();
     StepProgress(CString());
     StepProgress(CString());
+    BuildActivities();
     CompileConstraints();
     EndProgress();
 
@@ -78,6 +80,7 @@ CAutoEngine::CAutoEngine(CAutoEngineView* view) : m_pView(view)
 
 CAutoEngine::~CAutoEngine()
 {
+    DeleteInfos();
     DeleteExclusiveObjects();
 }
 
@@ -170,9 +173,15 @@ void CAutoEngine::AppendStatusText(const CString& text)
     ShowStatus();
 }
 
+void CAutoEngine::SetStatusSuffix(const CString& suffix)
+{
+    m_statusSuffix = suffix;
+    ShowStatus();
+}
+
 void CAutoEngine::ShowStatus()
 {
-    m_pView->ShowSolverText(m_statusText, true, false);
+    m_pView->ShowSolverText(m_statusText + m_statusSuffix, true, false);
 }
 
 int CAutoEngine::GetDayWeight(int day) const { return m_days.at(static_cast<size_t>(day)).m_weight; }

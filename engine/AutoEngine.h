@@ -17,6 +17,7 @@
 #include "foundation/threads/UtilThreadSafeBase.h"
 #include "platform/mfc/String.h"
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -24,9 +25,15 @@
 #include <unordered_map>
 #include <vector>
 
+class CAutoConstraint;
 class CAutoEngineView;
 class CAutoExObjectInfo;
+class CAutoIDInfo;
+class CInstances;
 class CObj;
+class CObjActivity;
+class CObjSet;
+class CSchedFilter;
 class CSchedLessons;
 class CSchedTime;
 class CVantorDoc;
@@ -52,6 +59,16 @@ public:
     void BuildDaysAndTimeScales();
     void BuildExclusiveObjects();
     void DeleteExclusiveObjects();
+    // A record per schedulable activity and per chained set, with the scheduling kind and its
+    // instances, and the lesson groups.
+    void BuildActivities();
+    void DeleteInfos();
+    // The activity's lessons in the engine's week; its statistics' count when it names none there.
+    int GetLessonsToSchedule(CObjActivity& activity);
+    static int GetLessonLength(const CObjActivity& activity);
+    static int GetSplitLimit(const CObjActivity& activity);
+    // The activity's named periods are all breaks.
+    static bool IsBreakActivity(CObjActivity& activity);
     // The sixteen kinds that measure cells, days and weeks, in their order.
     void CompileConstraints();
     // The question of the collected contradictions; its answer decides m_bReady.
@@ -73,6 +90,8 @@ public:
     // The status text replaced, or extended, and shown in the solver pane.
     void SetStatusText(const CString& text);
     void AppendStatusText(const CString& text);
+    // Shown after the status text until replaced.
+    void SetStatusSuffix(const CString& suffix);
 
     // The grid of places.
     int GetTimeScaleCount() const override { return m_nTimeScales; }
@@ -116,8 +135,16 @@ public:
     // Before the groups, which go first: a group's instances leave the set as it goes.
     CAutoConstraints m_constraints;
     CAutoGroups m_groups{this};
+    // The records go first: the groups and the compiled set only point at them.
+    std::map<long, std::unique_ptr<CAutoIDInfo>> m_infos;
+    int m_nNextInfoID = 1;
+    // Resource object to its group: of all its records, of its frontal ones, of its online ones.
+    std::array<std::unordered_map<const CObj*, CAutoGroup*>, 3> m_objGroups;
+    // The scheduling kind, made with the records.
+    CAutoConstraint* m_pCellsConstraint = nullptr;
 
     CString m_statusText;
+    CString m_statusSuffix;
 
 private:
     // Step parts of BuildDaysAndTimeScales.
@@ -129,6 +156,19 @@ private:
     // Step parts of BuildExclusiveObjects.
     CAutoExTypeInfo* AddExType(int objKind, UINT phrase);
     CAutoExObjectInfo& AddExObject(CAutoExTypeInfo* type, CObj& obj, int capacity);
+    // Step parts of BuildActivities.
+    CAutoIDInfo* BuildIDInfo(CObj& object, CInstances* instances, int quantity, int length, int span);
+    CAutoIDInfo* AddInfo(CObj& object);
+    int FindRecordTimeScale(CObj& object);
+    CAutoIDInfo* AddTwin(CAutoIDInfo& record, int quantity, int length, int span);
+    // The record's own lesson group and the object's group, with its twin when one is split off.
+    CAutoGroup* SplitRecord(CAutoIDInfo& record, int splitLimit);
+    CAutoGroup* FindOrCreateLessonGroup(const std::vector<CAutoIDInfo*>& records, CObj& object);
+    void BuildChain(CAutoIDInfo& chain, CObjSet& set, CInstances* instances);
+    void BuildSetGroup(CObjSet& set, CInstances* instances);
+    void LinkSchedulingInstance(CAutoIDInfo& record, CAutoGroup& group, CInstances* instances);
+    // The week and some engine day pass the filter.
+    bool FilterAllowsWeek(const CSchedFilter& filter) const;
     // The status text in the solver pane.
     void ShowStatus();
 

@@ -118,7 +118,7 @@ TEST_F(AutoEngineHostTest, TheStatusTextStartsWithEnteringTheModeAndGrowsALinePe
 {
     BuildEngine(8);
     const std::vector<CString>& texts = m_view.m_texts;
-    ASSERT_EQ(texts.size(), 4U);
+    ASSERT_EQ(texts.size(), 5U);
     EXPECT_EQ(texts[0], CString(L"|{118}+{Entering automatic mode}+{I am now initializing the automatic construction "
                                 L"engine. Please wait.\n}"));
     for (size_t i = 1; i < texts.size(); ++i) {
@@ -161,8 +161,9 @@ TEST_F(AutoEngineHostTest, TheAnswerToTheContradictionsDecidesWhetherThePaneTake
 TEST_F(AutoEngineHostTest, TheKindsAreCompiledInTheirOrderWithProgressStepsOnlyAboveTwelvePeriods)
 {
     BuildEngine(12);
+    // The scheduling kind comes first, with the records.
     const std::vector<std::pair<int, int>> order = {
-        {kConstraintWeeklyGaps, 0},      {kConstraintDailyGaps, 0},       {kConstraintGapSize, 1},
+        {kConstraintScheduling, 0},      {kConstraintWeeklyGaps, 0},      {kConstraintDailyGaps, 0},       {kConstraintGapSize, 1},
         {kConstraintGapSize, 2},         {kConstraintWeeklyLateStarts, 0}, {kConstraintLateStartSize, 0},
         {kConstraintLessonsPerDay, 0},   {kConstraintLessonsPerWeek, 0},  {kConstraintAdjacency, 1},
         {kConstraintAdjacency, 2},       {kConstraintLessonRange, 0},     {kConstraintLastLesson, 0},
