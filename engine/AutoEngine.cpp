@@ -68,7 +68,10 @@ CAutoEngine::CAutoEngine(CAutoEngineView* view) : m_pView(view)
     StepProgress(CString());
     StepProgress(CString());
     BuildActivities();
+    BuildResourceGroups();
+    CollectGroupTimeScales();
     CompileConstraints();
+    LinkInfosToGroups();
     EndProgress();
 
     m_bReady = m_messages.empty() ? 1 : 0;
@@ -80,6 +83,7 @@ CAutoEngine::CAutoEngine(CAutoEngineView* view) : m_pView(view)
 
 CAutoEngine::~CAutoEngine()
 {
+    ClearObjectGroupMaps();
     DeleteInfos();
     DeleteExclusiveObjects();
 }

@@ -32,6 +32,7 @@ class CAutoIDInfo;
 class CInstances;
 class CObj;
 class CObjActivity;
+class CObjSchool;
 class CObjSet;
 class CSchedFilter;
 class CSchedLessons;
@@ -69,6 +70,14 @@ public:
     static int GetSplitLimit(const CObjActivity& activity);
     // The activity's named periods are all breaks.
     static bool IsBreakActivity(CObjActivity& activity);
+    // The groups of every resource the records use, directly or softly through its ancestors, per
+    // online variant; the subject pairs, with students of the same records merged; every room and
+    // piece of equipment, linked to its exclusive record.
+    void BuildResourceGroups();
+    void CollectGroupTimeScales();
+    // Every record learns the groups that hold it.
+    void LinkInfosToGroups();
+    void ClearObjectGroupMaps();
     // The sixteen kinds that measure cells, days and weeks, in their order.
     void CompileConstraints();
     // The question of the collected contradictions; its answer decides m_bReady.
@@ -140,6 +149,8 @@ public:
     int m_nNextInfoID = 1;
     // Resource object to its group: of all its records, of its frontal ones, of its online ones.
     std::array<std::unordered_map<const CObj*, CAutoGroup*>, 3> m_objGroups;
+    // Subject, or its ancestor, to resource to their pair group, per variant as above.
+    std::array<std::map<const CObj*, std::map<const CObj*, CAutoGroup*>>, 3> m_pairGroups;
     // The scheduling kind, made with the records.
     CAutoConstraint* m_pCellsConstraint = nullptr;
 
@@ -167,6 +178,12 @@ private:
     void BuildChain(CAutoIDInfo& chain, CObjSet& set, CInstances* instances);
     void BuildSetGroup(CObjSet& set, CInstances* instances);
     void LinkSchedulingInstance(CAutoIDInfo& record, CAutoGroup& group, CInstances* instances);
+    // Step parts of BuildResourceGroups. The index of the variant's maps for the record.
+    static int VariantIndex(const CAutoIDInfo& record, int variant);
+    void AddResourceGroups(CAutoIDInfo& record, int variants);
+    void AddPairGroups(CAutoIDInfo& record, int variants, CObjSchool& school);
+    void MergeStudentPairs();
+    void LinkExclusiveGroups(CObjSchool& school, int& counter);
     // The week and some engine day pass the filter.
     bool FilterAllowsWeek(const CSchedFilter& filter) const;
     // The status text in the solver pane.
