@@ -69,6 +69,7 @@ CAutoEngine::CAutoEngine(CAutoEngineView* view) : m_pView(view)
     StepProgress(CString());
     BuildActivities();
     BuildResourceGroups();
+    BuildConflictMaps();
     CollectGroupTimeScales();
     CompileConstraints();
     LinkInfosToGroups();

@@ -78,6 +78,12 @@ public:
     // Every record learns the groups that hold it.
     void LinkInfosToGroups();
     void ClearObjectGroupMaps();
+    // Every record's neighbourhood: the records it may not share a time with; and with a switch time,
+    // its online neighbourhood.
+    void BuildConflictMaps();
+    // Record to the records whose subjects may not overlap with its own.
+    using SubjectConflicts = std::unordered_map<CAutoIDInfo*, CAutoGroup::Members>;
+    void BuildSubjectConflicts(SubjectConflicts& out) const;
     // The sixteen kinds that measure cells, days and weeks, in their order.
     void CompileConstraints();
     // The question of the collected contradictions; its answer decides m_bReady.
@@ -184,6 +190,9 @@ private:
     void AddPairGroups(CAutoIDInfo& record, int variants, CObjSchool& school);
     void MergeStudentPairs();
     void LinkExclusiveGroups(CObjSchool& school, int& counter);
+    // Step parts of BuildConflictMaps.
+    void RemoveOverlappingSetMembers(CAutoIDInfo& record, CAutoGroup::Members& neighbours, CAutoGroup::Members& online);
+    void RemoveOverlappingGroups(const CAutoIDInfo& record, CAutoGroup::Members& neighbours) const;
     // The week and some engine day pass the filter.
     bool FilterAllowsWeek(const CSchedFilter& filter) const;
     // The status text in the solver pane.

@@ -1,3 +1,4 @@
+#include "document/VantorDoc.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoExObjectInfo.h"
 #include "engine/AutoGroup.h"

@@ -5,6 +5,8 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjActivity.h"
 #include "model/ObjPropertyInfos.h"
+#include "model/ObjSet.h"
+#include "model/ObjSubject.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "tests/engine/TestEngineSchool.h"
@@ -52,6 +54,13 @@ protected:
             return nullptr;
         const auto found = pairs->second.find(&resource);
         return found == pairs->second.end() ? nullptr : found->second;
+    }
+
+    // Whether b's record is in a's neighbourhood.
+    static bool AreNeighbours(const CAutoEngine& engine, const CObj& a, const CObj& b)
+    {
+        const CAutoGroup* neighbourhood = RecordOf(engine, a)->m_pNeighbourhood;
+        return neighbourhood != nullptr && neighbourhood->m_members.contains(RecordOf(engine, b));
     }
 
     CObj& m_teacher = AddObject(kKindTeacher, L"T1");
@@ -143,6 +152,81 @@ TEST_F(AutoEngineResourceGroupsTest, ARoomNoActivityUsesHasAGroupLinkedToItsExcl
     EXPECT_EQ(info->m_pGroup, group);
     EXPECT_EQ(group->m_pExFilter, info);
     EXPECT_EQ(group->m_pExType, engine->m_pRoomType);
+}
+
+TEST_F(AutoEngineResourceGroupsTest, NeighboursShareAnObjectUnlessTheyArePlacedTogether)
+{
+    CObj& form = AddObject(kKindGroup, L"7A");
+    CObj& other = AddObject(kKindTeacher, L"T2");
+    CObjActivity& first = AddLessons(L"A", {&m_teacher});
+    CObjActivity& second = AddLessons(L"B", {&m_teacher});
+    CObjActivity& alone = AddLessons(L"C", {&other});
+    CObjSet& together = AddSet(L"Set", CObjSet::SET_SIMULTANEOUS);
+    CObjActivity& left = AddLessons(L"D", {&form});
+    CObjActivity& right = AddLessons(L"E", {&form});
+    left.SetParent(together.m_selfRef, false);
+    right.SetParent(together.m_selfRef, false);
+    const EnginePtr engine = BuildEngine();
+    EXPECT_TRUE(AreNeighbours(*engine, first, second));
+    EXPECT_TRUE(AreNeighbours(*engine, second, first));
+    EXPECT_FALSE(AreNeighbours(*engine, first, alone));
+    EXPECT_FALSE(AreNeighbours(*engine, left, right));
+    EXPECT_FALSE(AreNeighbours(*engine, right, left));
+    EXPECT_FALSE(AreNeighbours(*engine, first, first));
+    // Nobody is online: no online neighbourhood.
+    EXPECT_EQ(RecordOf(*engine, first)->m_pOnlineNeighbourhood, nullptr);
+}
+
+TEST_F(AutoEngineResourceGroupsTest, SubjectsThatMayNotOverlapMakeNeighboursOfOneClass)
+{
+    School().GetObjs(kKindSubject)->m_infos.Find(kPropSubjectMayNotOverlap)->m_bEnabled = true;
+    CObj& form = AddObject(kKindGroup, L"7A");
+    CObj& other = AddObject(kKindTeacher, L"T2");
+    auto& english = AddObject<CObjSubject>(kKindSubject, L"English");
+    static_cast<CObjSubject&>(m_subject).m_mayNotOverlap.Add(english.m_selfRef);
+    CObjActivity& math = AddLessons(L"A", {&m_teacher, &m_subject});
+    CObjActivity& language = AddLessons(L"B", {&other, &english});
+    math.AddRefs(kKindGroup, List({&form}, CObjActivity::kListFixed));
+    language.AddRefs(kKindGroup, List({&form}, CObjActivity::kListFixed));
+    const EnginePtr engine = BuildEngine();
+    EXPECT_TRUE(AreNeighbours(*engine, math, language));
+    EXPECT_TRUE(AreNeighbours(*engine, language, math));
+}
+
+TEST_F(AutoEngineResourceGroupsTest, MembersOfAMayOverlapSetAreNeighboursOnlyWithMatchingSections)
+{
+    CObjSet& set = AddSet(L"Set", CObjSet::SET_MAY_OVERLAP);
+    CObjActivity& first = AddLessons(L"A", {&m_teacher});
+    CObjActivity& second = AddLessons(L"B", {&m_teacher});
+    CObjActivity& third = AddLessons(L"C", {&m_teacher});
+    for (CObjActivity* member : {&first, &second, &third})
+        member->SetParent(set.m_selfRef, false);
+    first.m_strSection = L"1";
+    second.m_strSection = L"1b";
+    third.m_strSection = L"2";
+    const EnginePtr engine = BuildEngine();
+    EXPECT_TRUE(AreNeighbours(*engine, first, second));
+    EXPECT_FALSE(AreNeighbours(*engine, first, third));
+}
+
+TEST_F(AutoEngineResourceGroupsTest, OnlineNeighboursNeedASwitchTime)
+{
+    School().m_online = 2;
+    School().GetObjs(kKindActivity)->m_infos.Find(kPropActivityOnline)->m_bEnabled = true;
+    CObjActivity& frontal = AddLessons(L"A", {&m_teacher});
+    CObjActivity& online = AddLessons(L"B", {&m_teacher});
+    online.m_online = true;
+    for (const int minutes : {0, 30}) {
+        School().m_minutesFromHome = minutes;
+        const EnginePtr engine = BuildEngine();
+        const CAutoGroup* neighbours = RecordOf(*engine, frontal)->m_pOnlineNeighbourhood;
+        if (minutes == 0) {
+            EXPECT_EQ(neighbours, nullptr);
+        } else {
+            ASSERT_NE(neighbours, nullptr);
+            EXPECT_TRUE(neighbours->m_members.contains(RecordOf(*engine, online)));
+        }
+    }
 }
 
 }  // namespace
