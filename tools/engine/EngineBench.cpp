@@ -425,7 +425,7 @@ int main(int argc, char** argv)
     if (arguments.mode == "memo")
         bench::ReportMemoFigures(*document, BenchSchool(*arguments.size, arguments.seed), run);
     if (arguments.mode == "build")
-        bench::ReportBuildFigures(run);
+        bench::ReportBuildFigures(*document, run);
     thread.Close();
     SetDocPartFactories({});
     return 0;
