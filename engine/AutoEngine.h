@@ -34,7 +34,7 @@ class CObj;
 class CObjActivity;
 class CObjSchool;
 class CObjSet;
-class CSchedFilter;
+struct CSchedFilter;
 class CSchedLessons;
 class CSchedTime;
 class CVantorDoc;
