@@ -154,7 +154,7 @@ CAutoConstraintWeeklyGaps::CAutoConstraintWeeklyGaps(const CAutoSlotGrid* grid)
 
 int CAutoConstraintWeeklyGaps::MeasureDay(int /*day*/, const CAutoLesPattern& bits, int /*datum*/) const
 {
-    return ScanKindRuns(bits.m_bits, m_pGrid->GetLessonsPerDay()).gapBits;
+    return ScanKindRuns(bits.m_bits, GetPatternWidth()).gapBits;
 }
 
 CAutoConstraintDailyGaps::CAutoConstraintDailyGaps(const CAutoSlotGrid* grid)
@@ -165,7 +165,7 @@ CAutoConstraintDailyGaps::CAutoConstraintDailyGaps(const CAutoSlotGrid* grid)
 
 int CAutoConstraintDailyGaps::MeasureDay(int /*day*/, const CAutoLesPattern& bits, int /*datum*/) const
 {
-    return ScanKindRuns(bits.m_bits, m_pGrid->GetLessonsPerDay()).gapBits;
+    return ScanKindRuns(bits.m_bits, GetPatternWidth()).gapBits;
 }
 
 CAutoConstraintGapSizeMin::CAutoConstraintGapSizeMin(const CAutoSlotGrid* grid)
@@ -176,7 +176,7 @@ CAutoConstraintGapSizeMin::CAutoConstraintGapSizeMin(const CAutoSlotGrid* grid)
 
 int CAutoConstraintGapSizeMin::MeasureDay(int /*day*/, const CAutoLesPattern& bits, int /*datum*/) const
 {
-    return ScanKindRuns(bits.m_bits, m_pGrid->GetLessonsPerDay()).shortestGap;
+    return ScanKindRuns(bits.m_bits, GetPatternWidth()).shortestGap;
 }
 
 CAutoConstraintGapSizeMax::CAutoConstraintGapSizeMax(const CAutoSlotGrid* grid)
@@ -187,7 +187,7 @@ CAutoConstraintGapSizeMax::CAutoConstraintGapSizeMax(const CAutoSlotGrid* grid)
 
 int CAutoConstraintGapSizeMax::MeasureDay(int /*day*/, const CAutoLesPattern& bits, int /*datum*/) const
 {
-    return ScanKindRuns(bits.m_bits, m_pGrid->GetLessonsPerDay()).longestGap;
+    return ScanKindRuns(bits.m_bits, GetPatternWidth()).longestGap;
 }
 
 CAutoConstraintWeeklyLateStarts::CAutoConstraintWeeklyLateStarts(const CAutoSlotGrid* grid)
@@ -198,7 +198,7 @@ CAutoConstraintWeeklyLateStarts::CAutoConstraintWeeklyLateStarts(const CAutoSlot
 
 int CAutoConstraintWeeklyLateStarts::MeasureDay(int /*day*/, const CAutoLesPattern& bits, int /*datum*/) const
 {
-    return ScanKindRuns(bits.m_bits, m_pGrid->GetLessonsPerDay()).first > 0 ? 1 : 0;
+    return ScanKindRuns(bits.m_bits, GetPatternWidth()).first > 0 ? 1 : 0;
 }
 
 CAutoConstraintLateStartSize::CAutoConstraintLateStartSize(const CAutoSlotGrid* grid)
@@ -209,7 +209,7 @@ CAutoConstraintLateStartSize::CAutoConstraintLateStartSize(const CAutoSlotGrid* 
 
 int CAutoConstraintLateStartSize::MeasureDay(int /*day*/, const CAutoLesPattern& bits, int /*datum*/) const
 {
-    return std::max(ScanKindRuns(bits.m_bits, m_pGrid->GetLessonsPerDay()).first, 0);
+    return std::max(ScanKindRuns(bits.m_bits, GetPatternWidth()).first, 0);
 }
 
 CAutoConstraintLessonsPerDay::CAutoConstraintLessonsPerDay(const CAutoSlotGrid* grid)
@@ -220,7 +220,7 @@ CAutoConstraintLessonsPerDay::CAutoConstraintLessonsPerDay(const CAutoSlotGrid* 
 
 int CAutoConstraintLessonsPerDay::MeasureDay(int /*day*/, const CAutoLesPattern& bits, int /*datum*/) const
 {
-    return CountDefinedBits(bits, m_pGrid->GetLessonsPerDay());
+    return CountDefinedBits(bits, GetPatternWidth());
 }
 
 CAutoConstraintLessonsPerWeek::CAutoConstraintLessonsPerWeek(const CAutoSlotGrid* grid)
@@ -242,7 +242,7 @@ CAutoConstraintAdjacencyMin::CAutoConstraintAdjacencyMin(const CAutoSlotGrid* gr
 
 int CAutoConstraintAdjacencyMin::MeasureDay(int /*day*/, const CAutoLesPattern& bits, int /*datum*/) const
 {
-    return ScanKindRuns(bits.m_bits, m_pGrid->GetLessonsPerDay()).shortestRun;
+    return ScanKindRuns(bits.m_bits, GetPatternWidth()).shortestRun;
 }
 
 CAutoConstraintAdjacencyMax::CAutoConstraintAdjacencyMax(const CAutoSlotGrid* grid)
@@ -253,7 +253,7 @@ CAutoConstraintAdjacencyMax::CAutoConstraintAdjacencyMax(const CAutoSlotGrid* gr
 
 int CAutoConstraintAdjacencyMax::MeasureDay(int /*day*/, const CAutoLesPattern& bits, int /*datum*/) const
 {
-    return ScanKindRuns(bits.m_bits, m_pGrid->GetLessonsPerDay()).longestRun;
+    return ScanKindRuns(bits.m_bits, GetPatternWidth()).longestRun;
 }
 
 CAutoConstraintLessonRange::CAutoConstraintLessonRange(const CAutoSlotGrid* grid)
