@@ -154,6 +154,18 @@ void CAutoConstraint::BindDocumentConstraint(CConstraint* constraint)
     m_strName = constraint->m_name;
 }
 
+void CAutoConstraint::LoadCaptions(const std::array<UINT, kCaptionCount>& phrases, UINT itemPhrase)
+{
+    constexpr size_t kSpacedCaption = 4;
+    for (size_t i = 0; i < phrases.size(); ++i) {
+        m_captions[i] = phrases[i] != 0 ? GetPhrase(phrases[i]) : CString();
+        if (i == kSpacedCaption && phrases[i] != 0)
+            m_captions[i] += L" ";
+    }
+    m_hasItemCaption = itemPhrase != 0;
+    m_itemCaption = m_hasItemCaption ? GetPhrase(itemPhrase) + L" " : CString();
+}
+
 void CAutoConstraint::RecordPattern(int key, uint32_t pattern, int value)
 {
     std::unique_ptr<CAutoBitTree>& tree = m_memo[value][key];

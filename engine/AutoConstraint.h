@@ -9,6 +9,7 @@
 #include "engine/AutoCompiled.h"
 #include "platform/mfc/String.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -36,6 +37,7 @@ public:
     // A memo over wider patterns would take 2 to the width of measures and trees.
     static constexpr int kMostMemoBits = 20;
     static constexpr int kNoValue = 32000;
+    static constexpr int kCaptionCount = 7;
     // Item key -1: patterns measured without an item.
     using Memo = std::map<int, std::map<int, std::unique_ptr<CAutoBitTree>>>;
 
@@ -56,6 +58,9 @@ public:
     // The document's kind of the same type code gives the name; it is told when this one goes.
     void BindDocumentConstraint(CConstraint* constraint);
     void DetachDocumentConstraint() override { m_pDocConstraint = nullptr; }
+
+    // The captions from their phrases (0: none), the fifth and the item's with a trailing blank.
+    void LoadCaptions(const std::array<UINT, kCaptionCount>& phrases, UINT itemPhrase);
 
     void RecordPattern(int key, uint32_t pattern, int value);
     // Every pattern of the scope measured once; a kind wider than the memo's bound builds no trees,
@@ -87,6 +92,10 @@ public:
     // Items start as no value, and an item measured as 32000 has none.
     bool m_noValue = false;
     CString m_strName;
+    std::array<CString, kCaptionCount> m_captions;
+    // Only the kinds whose items are days or cells caption one.
+    CString m_itemCaption;
+    bool m_hasItemCaption = false;
 
 private:
     CConstraint* m_pDocConstraint = nullptr;

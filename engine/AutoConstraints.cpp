@@ -15,6 +15,10 @@ constexpr UINT kInstanceTextSecondPhrase = 3525;
 
 } // namespace
 
+CAutoConstraints::CAutoConstraints() : m_problems(true) {}
+
+CAutoConstraints::~CAutoConstraints() = default;
+
 CAutoConstraint* CAutoConstraints::AddConstraint(std::unique_ptr<CAutoConstraint> constraint)
 {
     return m_constraints.emplace_back(std::move(constraint)).get();

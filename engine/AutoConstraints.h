@@ -27,10 +27,11 @@ public:
     };
     using ProblemQueue = CDataPriorityQueue<CAutoConstraintInstance*, CAutoScore, CAutoConstraintInstance*>;
 
-    CAutoConstraints() : m_problems(true) {}
+    // Out of line: the kinds and instances are complete only there.
+    CAutoConstraints();
     CAutoConstraints(const CAutoConstraints&) = delete;
     CAutoConstraints& operator=(const CAutoConstraints&) = delete;
-    virtual ~CAutoConstraints() = default;
+    virtual ~CAutoConstraints();
 
     CAutoConstraint* AddConstraint(std::unique_ptr<CAutoConstraint> constraint);
     // The group's instance of the constraint and variant, bound to the document instance and loaded
@@ -54,6 +55,7 @@ public:
     bool GetWorstProblem(CAutoConstraintInstance*& instance, CAutoScore& score) const;
     const ProblemQueue& GetProblems() const { return m_problems; }
 
+    const std::vector<std::unique_ptr<CAutoConstraint>>& GetConstraints() const { return m_constraints; }
     const std::map<long, std::unique_ptr<CAutoConstraintInstance>>& GetInstances() const { return m_instances; }
 
 private:

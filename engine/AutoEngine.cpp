@@ -5,6 +5,7 @@
 #include "engine/AutoEngineView.h"
 #include "engine/AutoExObjectInfo.h"
 #include "engine/AutoExTypeInfo.h"
+#include "engine/AutoIDInfo.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/threads/UtilProgress.h"
@@ -66,6 +67,12 @@ CAutoEngine::CAutoEngine(CAutoEngineView* view) : m_pView(view)
     BuildExclusiveObjects();
     StepProgress(CString());
     StepProgress(CString());
+    BuildActivities();
+    BuildResourceGroups();
+    BuildConflictMaps();
+    CollectGroupTimeScales();
+    CompileConstraints();
+    LinkInfosToGroups();
     EndProgress();
 
     m_bReady = m_messages.empty() ? 1 : 0;
@@ -77,6 +84,8 @@ CAutoEngine::CAutoEngine(CAutoEngineView* view) : m_pView(view)
 
 CAutoEngine::~CAutoEngine()
 {
+    ClearObjectGroupMaps();
+    DeleteInfos();
     DeleteExclusiveObjects();
 }
 
@@ -169,9 +178,15 @@ void CAutoEngine::AppendStatusText(const CString& text)
     ShowStatus();
 }
 
+void CAutoEngine::SetStatusSuffix(const CString& suffix)
+{
+    m_statusSuffix = suffix;
+    ShowStatus();
+}
+
 void CAutoEngine::ShowStatus()
 {
-    m_pView->ShowSolverText(m_statusText, true, false);
+    m_pView->ShowSolverText(m_statusText + m_statusSuffix, true, false);
 }
 
 int CAutoEngine::GetDayWeight(int day) const { return m_days.at(static_cast<size_t>(day)).m_weight; }

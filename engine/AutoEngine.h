@@ -6,7 +6,9 @@
 // whether the model may be used. Runs only move lessons between the model's slots; the engine owns
 // every record in its maps and arrays and only refers to the document's objects.
 
+#include "engine/AutoConstraints.h"
 #include "engine/AutoDay.h"
+#include "engine/AutoGroups.h"
 #include "engine/AutoSlotGrid.h"
 #include "engine/AutoTimeScale.h"
 #include "engine/AutoTimeSlot.h"
@@ -15,6 +17,7 @@
 #include "foundation/threads/UtilThreadSafeBase.h"
 #include "platform/mfc/String.h"
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -22,9 +25,16 @@
 #include <unordered_map>
 #include <vector>
 
+class CAutoConstraint;
 class CAutoEngineView;
 class CAutoExObjectInfo;
+class CAutoIDInfo;
+class CInstances;
 class CObj;
+class CObjActivity;
+class CObjSchool;
+class CObjSet;
+struct CSchedFilter;
 class CSchedLessons;
 class CSchedTime;
 class CVantorDoc;
@@ -50,6 +60,32 @@ public:
     void BuildDaysAndTimeScales();
     void BuildExclusiveObjects();
     void DeleteExclusiveObjects();
+    // A record per schedulable activity and per chained set, with the scheduling kind and its
+    // instances, and the lesson groups.
+    void BuildActivities();
+    void DeleteInfos();
+    // The activity's lessons in the engine's week; its statistics' count when it names none there.
+    int GetLessonsToSchedule(CObjActivity& activity);
+    static int GetLessonLength(const CObjActivity& activity);
+    static int GetSplitLimit(const CObjActivity& activity);
+    // The activity's named periods are all breaks.
+    static bool IsBreakActivity(CObjActivity& activity);
+    // The groups of every resource the records use, directly or softly through its ancestors, per
+    // online variant; the subject pairs, with students of the same records merged; every room and
+    // piece of equipment, linked to its exclusive record.
+    void BuildResourceGroups();
+    void CollectGroupTimeScales();
+    // Every record learns the groups that hold it.
+    void LinkInfosToGroups();
+    void ClearObjectGroupMaps();
+    // Every record's neighbourhood: the records it may not share a time with; and with a switch time,
+    // its online neighbourhood.
+    void BuildConflictMaps();
+    // Record to the records whose subjects may not overlap with its own.
+    using SubjectConflicts = std::unordered_map<CAutoIDInfo*, CAutoGroup::Members>;
+    void BuildSubjectConflicts(SubjectConflicts& out) const;
+    // The sixteen kinds that measure cells, days and weeks, in their order.
+    void CompileConstraints();
     // The question of the collected contradictions; its answer decides m_bReady.
     void ShowContradictions();
 
@@ -69,6 +105,8 @@ public:
     // The status text replaced, or extended, and shown in the solver pane.
     void SetStatusText(const CString& text);
     void AppendStatusText(const CString& text);
+    // Shown after the status text until replaced.
+    void SetStatusSuffix(const CString& suffix);
 
     // The grid of places.
     int GetTimeScaleCount() const override { return m_nTimeScales; }
@@ -109,7 +147,21 @@ public:
     CAutoExTypeInfo* m_pRoomType = nullptr;
     CAutoExTypeInfo* m_pEquipmentType = nullptr;
 
+    // Before the groups, which go first: a group's instances leave the set as it goes.
+    CAutoConstraints m_constraints;
+    CAutoGroups m_groups{this};
+    // The records go first: the groups and the compiled set only point at them.
+    std::map<long, std::unique_ptr<CAutoIDInfo>> m_infos;
+    int m_nNextInfoID = 1;
+    // Resource object to its group: of all its records, of its frontal ones, of its online ones.
+    std::array<std::unordered_map<const CObj*, CAutoGroup*>, 3> m_objGroups;
+    // Subject, or its ancestor, to resource to their pair group, per variant as above.
+    std::array<std::map<const CObj*, std::map<const CObj*, CAutoGroup*>>, 3> m_pairGroups;
+    // The scheduling kind, made with the records.
+    CAutoConstraint* m_pCellsConstraint = nullptr;
+
     CString m_statusText;
+    CString m_statusSuffix;
 
 private:
     // Step parts of BuildDaysAndTimeScales.
@@ -121,6 +173,28 @@ private:
     // Step parts of BuildExclusiveObjects.
     CAutoExTypeInfo* AddExType(int objKind, UINT phrase);
     CAutoExObjectInfo& AddExObject(CAutoExTypeInfo* type, CObj& obj, int capacity);
+    // Step parts of BuildActivities.
+    CAutoIDInfo* BuildIDInfo(CObj& object, CInstances* instances, int quantity, int length, int span);
+    CAutoIDInfo* AddInfo(CObj& object);
+    int FindRecordTimeScale(CObj& object);
+    CAutoIDInfo* AddTwin(CAutoIDInfo& record, int quantity, int length, int span);
+    // The record's own lesson group and the object's group, with its twin when one is split off.
+    CAutoGroup* SplitRecord(CAutoIDInfo& record, int splitLimit);
+    CAutoGroup* FindOrCreateLessonGroup(const std::vector<CAutoIDInfo*>& records, CObj& object);
+    void BuildChain(CAutoIDInfo& chain, CObjSet& set, CInstances* instances);
+    void BuildSetGroup(CObjSet& set, CInstances* instances);
+    void LinkSchedulingInstance(CAutoIDInfo& record, CAutoGroup& group, CInstances* instances);
+    // Step parts of BuildResourceGroups. The index of the variant's maps for the record.
+    static int VariantIndex(const CAutoIDInfo& record, int variant);
+    void AddResourceGroups(CAutoIDInfo& record, int variants);
+    void AddPairGroups(CAutoIDInfo& record, int variants, CObjSchool& school);
+    void MergeStudentPairs();
+    void LinkExclusiveGroups(CObjSchool& school, int& counter);
+    // Step parts of BuildConflictMaps.
+    void RemoveOverlappingSetMembers(CAutoIDInfo& record, CAutoGroup::Members& neighbours, CAutoGroup::Members& online);
+    void RemoveOverlappingGroups(const CAutoIDInfo& record, CAutoGroup::Members& neighbours) const;
+    // The week and some engine day pass the filter.
+    bool FilterAllowsWeek(const CSchedFilter& filter) const;
     // The status text in the solver pane.
     void ShowStatus();
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CAutoEngine;
+class CAutoGroup;
 struct CAutoExTypeInfo;
 
 class CAutoExObjectInfo {
@@ -31,6 +32,8 @@ public:
     std::unordered_map<CAutoExObjectInfo*, bool> m_secondPartners;
     std::vector<CAutoPattern> m_occupancy;
     CAutoExTypeInfo* m_pType = nullptr;
+    // The object's own group.
+    CAutoGroup* m_pGroup = nullptr;
     int m_nID = -1;
     int m_nCapacity = 1;
     int m_bActive = 1;

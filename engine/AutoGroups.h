@@ -27,6 +27,13 @@ public:
     void RemoveAll();
 
     CAutoGroup* Find(int id) const;
+    // Every group, in the order of their ids.
+    template <class Visit>
+    void ForEach(Visit visit) const
+    {
+        for (const auto& [id, group] : m_groups)
+            visit(*group);
+    }
     int GetCount() const { return static_cast<int>(m_groups.size()); }
     // The groups filed under the key, in filing order.
     const std::vector<CAutoGroup*>* FindKey(const CString& key) const;

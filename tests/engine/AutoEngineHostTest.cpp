@@ -1,5 +1,7 @@
 #include "engine/AutoEngine.h"
 
+#include "engine/AutoConstraint.h"
+#include "engine/Constraint.h"
 #include "foundation/threads/UtilProgress.h"
 #include "model/ObjDayLessons.h"
 #include "model/ObjLesson.h"
@@ -72,6 +74,8 @@ protected:
             m_messages = static_cast<int>(engine->m_messages.size());
             m_property = GetProp(m_first.thread.m_mainWnd, CAutoEngine::kWindowProperty) == engine;
             m_progressLeftOpen = IsProgressActive();
+            for (const auto& kind : engine->m_constraints.GetConstraints())
+                m_kinds.emplace_back(kind->m_typeCode, kind->m_side);
             engine->Release(false, CUtilThreadSafeBase::kWaitInfinite);
         });
     }
@@ -83,6 +87,8 @@ protected:
     int m_messages = -1;
     bool m_property = false;
     bool m_progressLeftOpen = true;
+    // Type code and side of each compiled kind, in the set's order.
+    std::vector<std::pair<int, int>> m_kinds;
 };
 
 TEST_F(AutoEngineHostTest, WithoutContradictionsThePaneTakesTheEngineAtOnceAndNothingIsAsked)
@@ -103,7 +109,7 @@ TEST_F(AutoEngineHostTest, TheStatusTextStartsWithEnteringTheModeAndGrowsALinePe
 {
     BuildEngine(8);
     const std::vector<CString>& texts = m_view.m_texts;
-    ASSERT_EQ(texts.size(), 4U);
+    ASSERT_EQ(texts.size(), 7U);
     EXPECT_EQ(texts[0], CString(L"|{118}+{Entering automatic mode}+{I am now initializing the automatic construction "
                                 L"engine. Please wait.\n}"));
     for (size_t i = 1; i < texts.size(); ++i) {
@@ -141,6 +147,27 @@ TEST_F(AutoEngineHostTest, TheAnswerToTheContradictionsDecidesWhetherThePaneTake
         EXPECT_EQ(question.m_anchor, m_view.m_engineBar);
         EXPECT_EQ(question.m_options, 2U);
     }
+}
+
+TEST_F(AutoEngineHostTest, TheKindsAreCompiledInTheirOrderWithProgressStepsOnlyAboveTwelvePeriods)
+{
+    BuildEngine(12);
+    // The scheduling kind comes first, with the records.
+    const std::vector<std::pair<int, int>> order = {
+        {kConstraintScheduling, 0},      {kConstraintWeeklyGaps, 0},      {kConstraintDailyGaps, 0},       {kConstraintGapSize, 1},
+        {kConstraintGapSize, 2},         {kConstraintWeeklyLateStarts, 0}, {kConstraintLateStartSize, 0},
+        {kConstraintLessonsPerDay, 0},   {kConstraintLessonsPerWeek, 0},  {kConstraintAdjacency, 1},
+        {kConstraintAdjacency, 2},       {kConstraintLessonRange, 0},     {kConstraintLastLesson, 0},
+        {kConstraintFilledLessons, 0},   {kConstraintFilledDays, 0},      {kConstraintGapOfDaysSize, 1},
+        {kConstraintGapOfDaysSize, 2},
+    };
+    EXPECT_EQ(m_kinds, order);
+    const size_t atTwelve = m_first.progressBar.Seen({kProgressBarSetPosition}).size();
+    m_first.progressBar.ClearSeen();
+    m_kinds.clear();
+    BuildEngine(13);
+    EXPECT_EQ(m_kinds, order);
+    EXPECT_GT(m_first.progressBar.Seen({kProgressBarSetPosition}).size(), atTwelve);
 }
 
 }  // namespace

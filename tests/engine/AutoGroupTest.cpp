@@ -1,5 +1,6 @@
 #include "engine/AutoCellsDelAdd.h"
 #include "engine/AutoConstraint.h"
+#include "engine/AutoConstraintKinds.h"
 #include "engine/AutoExObjectInfo.h"
 #include "engine/AutoGroups.h"
 #include "engine/AutoIDInfo.h"
@@ -295,6 +296,10 @@ TEST_F(AutoGroupTest, BreaksAreCutOutOfTheDayInModeOneAndPutBack)
     CAutoPattern pattern(engine.get());
     group->BuildConstraintPattern(pattern, &gaps, nullptr);
     EXPECT_EQ(pattern.GetDay(0)->m_bits, 0b0110U);
+    // Only breaks lie between the two lessons: closed up, the gap kinds see none.
+    const CAutoConstraintDailyGaps dailyGaps(engine.get());
+    EXPECT_EQ(dailyGaps.MeasureDay(0, *pattern.GetDay(0), 0), 0);
+    EXPECT_EQ(dailyGaps.MeasureDay(0, CAutoLesPattern(6, start), 0), 2);
     const CAutoConstraint days(engine.get(), 13, CAutoConstraint::kScopeDayPattern, 0, 0);
     group->BuildConstraintPattern(pattern, &days, nullptr);
     EXPECT_EQ(pattern.GetRaw(), 0b01);

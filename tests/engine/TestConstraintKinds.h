@@ -1,5 +1,5 @@
 #pragma once
-// Constraint kinds of the tests' and the benchmark's own, until the engine has its seventeen: the
+// Constraint kinds of the tests' and the benchmark's own, simpler than the engine's seventeen: the
 // lessons of a day (a day measure, which counts its calls), the occupied cells (a cell measure) and
 // the occupied days (a days-pattern measure); and a run that stops when told.
 

@@ -4,11 +4,11 @@
 // printed, with the conflicts its timetable has (a check of the generator: the planted timetable has
 // none), then the engine's figures measured on it, one line each. Used by tools/bench-engine.
 //
-//   engine_bench --size S|M|L [--mode constraints|days|groups|memo|combinations|enrol] [--timetable full|half|none]
-//                [--seed N] [--folder F]
+//   engine_bench --size S|M|L [--mode constraints|days|groups|memo|combinations|enrol|build]
+//                [--timetable full|half|none] [--seed N] [--folder F]
 //
-// Without a mode, the figures of constraints and days; groups and memo, which time every core too, and
-// the searches, which change the document they time, only when asked for.
+// Without a mode, the figures of constraints and days; groups and memo, which time every core too,
+// build, and the searches, which change the document they time, only when asked for.
 
 #include "document/VantorDoc.h"
 #include "document/VantorDocPart.h"
@@ -31,6 +31,7 @@
 #include "platform/win/NativePath.h"
 #include "tools/engine/BenchSchool.h"
 #include "tools/engine/EngineBenchFigure.h"
+#include "tools/engine/EngineBuildBench.h"
 #include "tools/engine/EngineConstraintsBench.h"
 #include "tools/engine/EngineDaysBench.h"
 #include "tools/engine/EngineGroupsBench.h"
@@ -292,7 +293,8 @@ bool ParseArguments(int argc, char** argv, BenchArguments& arguments)
                     arguments.size = &size;
             }
         } else if (name == "--mode" && (value == "constraints" || value == "days" || value == "groups" ||
-                                             value == "memo" || value == "combinations" || value == "enrol")) {
+                                             value == "memo" || value == "combinations" || value == "enrol" ||
+                                             value == "build")) {
             arguments.mode = value;
         } else if (name == "--timetable" && (value == "full" || value == "half" || value == "none")) {
             arguments.timetable = value;
@@ -377,7 +379,7 @@ int main(int argc, char** argv)
 {
     BenchArguments arguments;
     if (!ParseArguments(argc, argv, arguments)) {
-        std::fprintf(stderr, "usage: %s --size S|M|L [--mode constraints|days|groups|memo|combinations|enrol] [--timetable full|half|none] [--seed N] "
+        std::fprintf(stderr, "usage: %s --size S|M|L [--mode constraints|days|groups|memo|combinations|enrol|build] [--timetable full|half|none] [--seed N] "
                              "[--folder F]\n", argv[0]);
         return 2;
     }
@@ -429,6 +431,8 @@ int main(int argc, char** argv)
         bench::ReportCombinationsFigures(*document, run, arguments.seed);
     if (arguments.mode == "enrol")
         bench::ReportEnrolmentFigures(*document, run);
+    if (arguments.mode == "build")
+        bench::ReportBuildFigures(*document, run);
     thread.Close();
     SetDocPartFactories({});
     return 0;

@@ -1,0 +1,162 @@
+#include "document/VantorDoc.h"
+#include "engine/AutoEngine.h"
+#include "engine/AutoGroup.h"
+#include "engine/AutoIDInfo.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "foundation/threads/UtilProgress.h"
+#include "model/ObjActivity.h"
+#include "model/ObjGroup.h"
+#include "model/ObjSet.h"
+#include "model/Objs.h"
+#include "model/institution/ObjSchool.h"
+#include "schedule/conflicts/SchedConflicts.h"
+#include "vocabulary/PhraseLookup.h"
+
+#include <vector>
+
+namespace {
+
+constexpr UINT kConflictsPhrase = 2487;
+constexpr UINT kConflictsCounterPhrase = 3556;
+constexpr int kConflictsProgressSpan = 5;
+constexpr int kConflictsStatusEvery = 25;
+
+bool IsPropertyOn(CObjSchool& school, int kind, int property)
+{
+    CObjs* objs = school.GetObjs(kind);
+    return objs != nullptr && objs->m_infos.IsEnabled(property);
+}
+
+CObjActivity* ActivityOf(const CAutoIDInfo& record)
+{
+    return record.m_pObject != nullptr && record.m_pObject->m_kind == kKindActivity
+               ? static_cast<CObjActivity*>(record.m_pObject)
+               : nullptr;
+}
+
+// The record and its split twin leave the neighbours.
+void RemoveWithTwin(CAutoGroup::Members& first, CAutoGroup::Members& second, CAutoIDInfo* record)
+{
+    for (CAutoIDInfo* gone : {record, record->m_pSplitTwin}) {
+        first.erase(gone);
+        second.erase(gone);
+    }
+}
+
+}  // namespace
+
+void CAutoEngine::BuildConflictMaps()
+{
+    AppendStatusText(L"{\n" + GetPhrase(kConflictsPhrase) + L"...}");
+    CObjSchool& school = *m_pDoc->GetSchool();
+    const bool groupsOverlap = IsPropertyOn(school, kKindGroup, kPropGroupMayOverlap);
+    SubjectConflicts subjects;
+    if (IsPropertyOn(school, kKindSubject, kPropSubjectMayNotOverlap))
+        BuildSubjectConflicts(subjects);
+
+    BeginProgressSteps(static_cast<int>(m_infos.size()), kConflictsProgressSpan, CString(), 0, 100);
+    int counter = 0;
+    for (const auto& [number, info] : m_infos) {
+        StepProgress(CString());
+        if (++counter % kConflictsStatusEvery == 0) {
+            CString suffix;
+            suffix.Format(L"{%s %d}", static_cast<LPCTSTR>(GetPhrase(kConflictsCounterPhrase)), counter);
+            SetStatusSuffix(suffix);
+        }
+        CAutoIDInfo* record = info.get();
+        CDataObjs objects;
+        record->CollectConflictObjects(objects);
+        CAutoGroup::Members neighbours;
+        CAutoGroup::Members online;
+        if (const auto found = subjects.find(record); found != subjects.end())
+            neighbours = found->second;
+        for (int i = 0; i < objects.GetCount(); ++i) {
+            const CObj* object = objects.GetAt(i).m_pObj;
+            const auto found = m_objGroups[0].find(object);
+            if (object == nullptr || found == m_objGroups[0].end())
+                continue;
+            const CAutoGroup& group = *found->second;
+            group.CopyMembersTo(neighbours, false, object->m_kind != kKindGroup || record->m_extracurricular);
+            if (m_nOnlineGap > 0 && group.m_memberCountByOnline[0] > 0 && group.m_memberCountByOnline[1] > 0)
+                group.CopyMembersTo(online, true, true);
+        }
+        neighbours.erase(record);
+        online.erase(record);
+        if (record->m_pChainHead != nullptr && record->m_pChainHead->m_chainKind == CObjSet::SET_SIMULTANEOUS) {
+            for (CAutoIDInfo* member = record->m_pChainHead->m_pFirst; member != nullptr; member = member->m_pNext)
+                RemoveWithTwin(neighbours, online, member);
+        }
+        RemoveOverlappingSetMembers(*record, neighbours, online);
+        if (groupsOverlap)
+            RemoveOverlappingGroups(*record, neighbours);
+        record->m_pNeighbourhood = m_groups.FindOrCreateFromMap(neighbours, CString(), -1, CDataObjs());
+        if (!online.empty())
+            record->m_pOnlineNeighbourhood = m_groups.FindOrCreateFromMap(online, CString(), -1, CDataObjs());
+    }
+}
+
+void CAutoEngine::RemoveOverlappingSetMembers(CAutoIDInfo& record, CAutoGroup::Members& neighbours,
+                                              CAutoGroup::Members& online)
+{
+    CObjActivity* activity = ActivityOf(record);
+    CObj* set = activity != nullptr ? activity->GetParent().m_pObj : nullptr;
+    if (set == nullptr || set->m_kind != kKindSet || static_cast<CObjSet*>(set)->m_setType != CObjSet::SET_MAY_OVERLAP)
+        return;
+    const auto found = m_objGroups[0].find(set);
+    if (found == m_objGroups[0].end())
+        return;
+    for (const auto& [member, soft] : found->second->m_members) {
+        if (member == &record)
+            continue;
+        CObjActivity* other = ActivityOf(*member);
+        if (other == nullptr || !CSchedConflicts::HasMatchingSection(activity, other))
+            RemoveWithTwin(neighbours, online, member);
+    }
+}
+
+void CAutoEngine::RemoveOverlappingGroups(const CAutoIDInfo& record, CAutoGroup::Members& neighbours) const
+{
+    CObjActivity* activity = ActivityOf(record);
+    if (activity == nullptr)
+        return;
+    const CDataObjs& groups = activity->GetRefs(kKindGroup);
+    for (int i = 0; i < groups.GetCount(); ++i) {
+        const auto* group = static_cast<const CObjGroup*>(groups.GetAt(i).m_pObj);
+        if (group == nullptr)
+            continue;
+        for (int j = 0; j < group->m_mayOverlap.GetCount(); ++j) {
+            const auto found = m_objGroups[0].find(group->m_mayOverlap.GetAt(j).m_pObj);
+            if (found != m_objGroups[0].end())
+                found->second->RemoveMembersFrom(neighbours, false, true);
+        }
+    }
+}
+
+void CAutoEngine::BuildSubjectConflicts(SubjectConflicts& out) const
+{
+    m_groups.ForEach([&](const CAutoGroup& group) {
+        const int kind = group.m_objectKind;
+        if (group.m_objects.GetCount() != 1 || kind == kKindSubject || kind < 0 || kind > kKindLastResource)
+            return;
+        // The activities that take part with every listed object of the kind.
+        std::vector<std::pair<CAutoIDInfo*, CObjActivity*>> members;
+        for (const auto& [record, soft] : group.m_members) {
+            CObjActivity* activity = ActivityOf(*record);
+            if (activity != nullptr && (activity->GetRefs(kind).GetFlags() & CObjActivity::kListFixed) != 0)
+                members.emplace_back(record, activity);
+        }
+        // Every pair of them: the work grows with the square of the group's members.
+        for (size_t i = 0; i < members.size(); ++i) {
+            for (size_t j = i + 1; j < members.size(); ++j) {
+                CDataObj first;
+                CDataObj second;
+                if (!CSchedConflicts::FindMayNotOverlap(members[j].second->GetRefs(kKindSubject),
+                                                        members[i].second->GetRefs(kKindSubject), first, second))
+                    continue;
+                out[members[i].first][members[j].first] = false;
+                out[members[j].first][members[i].first] = false;
+            }
+        }
+    });
+}

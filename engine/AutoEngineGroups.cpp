@@ -1,0 +1,264 @@
+#include "document/VantorDoc.h"
+#include "engine/AutoEngine.h"
+#include "engine/AutoExObjectInfo.h"
+#include "engine/AutoGroup.h"
+#include "engine/AutoIDInfo.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjTextFormat.h"
+#include "foundation/threads/UtilProgress.h"
+#include "model/ObjActivity.h"
+#include "model/ObjGroup.h"
+#include "model/Objs.h"
+#include "model/institution/ObjSchool.h"
+#include "vocabulary/PhraseLookup.h"
+#include "vocabulary/ProgramLanguage.h"
+
+#include <deque>
+#include <unordered_set>
+
+namespace {
+
+constexpr UINT kGroupsPhrase = 2501;
+constexpr UINT kNotOnlinePhrase = 6431;
+constexpr UINT kOnlinePhrase = 6321;
+constexpr UINT kRoomsCounterPhrase = 3558;
+constexpr int kGroupsProgressSpan = 4;
+constexpr int kRoomsProgressSpan = 1;
+constexpr int kGroupsStatusEvery = 25;
+constexpr int kPartlyOnline = 2;
+constexpr int kActiveGroupsOnlyMode = 2;
+constexpr int kPairGroupKind = kKindSubject;
+// Groups of students pair before single students, teachers only when neither did.
+constexpr int kPairKinds[] = {kKindGroup, kKindStudent, kKindTeacher};
+
+CString GroupObjectName(const CObj& object)
+{
+    return object.m_selfRef.Format(g_DefaultTextFormat);
+}
+
+CString VariantSuffix(int variant)
+{
+    if (variant == 0)
+        return {};
+    return L" (" + GetPhrase(variant == 1 ? kNotOnlinePhrase : kOnlinePhrase) + L")";
+}
+
+// The object and its ancestors, breadth first and each once, without deleted ones.
+std::vector<CObj*> WithAncestors(CObj& object)
+{
+    std::vector<CObj*> found;
+    std::unordered_set<CObj*> seen{&object};
+    std::deque<CObj*> open{&object};
+    while (!open.empty()) {
+        CObj* next = open.front();
+        open.pop_front();
+        if (next->IsDeleted())
+            continue;
+        found.push_back(next);
+        const CDataObjs* parents = next->GetParents();
+        for (int i = 0; parents != nullptr && i < parents->GetCount(); ++i) {
+            CObj* parent = parents->GetAt(i).m_pObj;
+            if (parent != nullptr && parent->m_kind == next->m_kind && seen.insert(parent).second)
+                open.push_back(parent);
+        }
+    }
+    return found;
+}
+
+CDataObjs RefsOf(std::initializer_list<const CObj*> objects)
+{
+    CDataObjs refs;
+    for (const CObj* object : objects)
+        refs.Add(object->m_selfRef);
+    return refs;
+}
+
+}  // namespace
+
+int CAutoEngine::VariantIndex(const CAutoIDInfo& record, int variant)
+{
+    return variant == 0 ? 0 : record.m_online ? 2 : 1;
+}
+
+void CAutoEngine::BuildResourceGroups()
+{
+    AppendStatusText(L"{\n" + GetPhrase(kGroupsPhrase) + L"...}");
+    CObjSchool& school = *m_pDoc->GetSchool();
+    const int variants = school.m_online == kPartlyOnline ? 2 : 1;
+    BeginProgressSteps(static_cast<int>(m_infos.size()), kGroupsProgressSpan, CString(), 0, 100);
+    int counter = 0;
+    for (const auto& [number, info] : m_infos) {
+        ++counter;
+        StepProgress(CString());
+        if (counter % kGroupsStatusEvery == 0)
+            SetStatusSuffix(L"{" + CString(std::to_wstring(counter).c_str()) + L"}");
+        CAutoIDInfo& record = *info;
+        if (record.m_timeScale == -1 || record.m_quantity == 0)
+            continue;
+        AddResourceGroups(record, variants);
+        AddPairGroups(record, variants, school);
+    }
+    for (const auto& groups : m_objGroups) {
+        for (const auto& [object, group] : groups) {
+            if (object->m_kind == kKindGroup && !group->m_allExtracurricular)
+                group->SetAsideExtracurricular();
+        }
+    }
+    MergeStudentPairs();
+    LinkExclusiveGroups(school, counter);
+}
+
+void CAutoEngine::AddResourceGroups(CAutoIDInfo& record, int variants)
+{
+    CDataObjs resources;
+    record.CollectResources(resources);
+    std::unordered_set<const CObj*> own;
+    for (int i = 0; i < resources.GetCount(); ++i)
+        own.insert(resources.GetAt(i).m_pObj);
+    for (int i = 0; i < resources.GetCount(); ++i) {
+        CObj* resource = resources.GetAt(i).m_pObj;
+        if (resource == nullptr || resource->m_kind == kKindActivity || resource->m_kind == kKindSet)
+            continue;
+        for (CObj* object : WithAncestors(*resource)) {
+            for (int variant = 0; variant < variants; ++variant) {
+                const int index = VariantIndex(record, variant);
+                CAutoGroup*& group = m_objGroups[static_cast<size_t>(index)][object];
+                if (group == nullptr)
+                    group = m_groups.CreateGroup(GroupObjectName(*object) + VariantSuffix(index), object->m_kind,
+                                                 RefsOf({object}));
+                group->AddMember(&record, !own.contains(object));
+            }
+        }
+    }
+}
+
+void CAutoEngine::AddPairGroups(CAutoIDInfo& record, int variants, CObjSchool& school)
+{
+    const CDataObjs activities = record.GetActivities();
+    for (int a = 0; a < activities.GetCount(); ++a) {
+        auto* activity = static_cast<CObjActivity*>(activities.GetAt(a).m_pObj);
+        if (activity == nullptr)
+            continue;
+        const bool listsStudents = activity->GetRefs(kKindStudent).HasLiveObj();
+        const CDataObjs& subjects = activity->GetRefs(kKindSubject);
+        for (int s = 0; s < subjects.GetCount(); ++s) {
+            CObj* subject = subjects.GetAt(s).m_pObj;
+            if (subject == nullptr)
+                continue;
+            const std::vector<CObj*> lineage = WithAncestors(*subject);
+            int count = 0;
+            for (const int kind : kPairKinds) {
+                if (!school.IsKindUsed(kind))
+                    continue;
+                if (kind == kKindTeacher && count > 0)
+                    break;
+                const CDataObjs& refs = activity->GetRefs(kind);
+                if (!refs.HasLiveObj() || (refs.GetFlags() & CObjActivity::kListFixed) == 0)
+                    continue;
+                for (int r = 0; r < refs.GetCount(); ++r) {
+                    CObj* resource = refs.GetAt(r).m_pObj;
+                    if (resource == nullptr || resource->IsDeleted())
+                        continue;
+                    if (kind == kKindGroup && listsStudents &&
+                        static_cast<CObjGroup*>(resource)->GetCountMode(kKindStudent) == kActiveGroupsOnlyMode &&
+                        !resource->IsActive())
+                        continue;
+                    for (CObj* ancestor : lineage) {
+                        for (int variant = 0; variant < variants; ++variant) {
+                            const int index = VariantIndex(record, variant);
+                            CAutoGroup*& group = m_pairGroups[static_cast<size_t>(index)][ancestor][resource];
+                            if (group == nullptr)
+                                group = m_groups.CreateGroup(GroupObjectName(*ancestor) + L", " +
+                                                                 GroupObjectName(*resource) + VariantSuffix(index),
+                                                             kPairGroupKind, RefsOf({ancestor, resource}));
+                            group->AddMember(&record, false);
+                            ++count;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+void CAutoEngine::MergeStudentPairs()
+{
+    for (auto& [subject, pairs] : m_pairGroups[0]) {
+        std::map<CString, CAutoGroup*> byMembers;
+        for (auto entry = pairs.begin(); entry != pairs.end();) {
+            CAutoGroup* group = entry->second;
+            if (entry->first->m_kind != kKindStudent) {
+                ++entry;
+                continue;
+            }
+            const auto [kept, added] = byMembers.try_emplace(group->GetMembersKey(), group);
+            if (added) {
+                ++entry;
+                continue;
+            }
+            entry = pairs.erase(entry);
+            m_groups.RemoveGroup(group);
+            ++kept->second->m_representedCount;
+        }
+        for (const auto& [key, group] : byMembers) {
+            if (group->m_representedCount > 1)
+                group->m_strName.AppendFormat(L"%s+%d", g_bRightToLeft ? L" " : L"", group->m_representedCount - 1);
+        }
+    }
+}
+
+void CAutoEngine::LinkExclusiveGroups(CObjSchool& school, int& counter)
+{
+    for (const int kind : {kKindRoom, kKindEquipment}) {
+        CDataObjs objects;
+        if (CObjs* objs = school.GetObjs(kind))
+            objs->GetAllRefs(objects);
+        if (kind == kKindRoom)
+            BeginProgressSteps(objects.GetCount(), kRoomsProgressSpan, CString(), 0, 100);
+        for (int i = 0; i < objects.GetCount(); ++i) {
+            CObj* object = objects.GetAt(i).m_pObj;
+            if (object == nullptr || object->IsDeleted())
+                continue;
+            ++counter;
+            if (kind == kKindRoom)
+                StepProgress(CString());
+            if (counter % kGroupsStatusEvery == 0) {
+                CString suffix;
+                if (kind == kKindRoom)
+                    suffix.Format(L"{%s %d}", static_cast<LPCTSTR>(GetPhrase(kRoomsCounterPhrase)), counter);
+                else
+                    suffix.Format(L"{%d}", counter);
+                SetStatusSuffix(suffix);
+            }
+            CAutoGroup*& group = m_objGroups[0][object];
+            if (group == nullptr)
+                group = m_groups.CreateGroup(GroupObjectName(*object), kind, RefsOf({object}));
+            if (CAutoExObjectInfo* info = FindExObject(object->m_selfRef)) {
+                info->m_pGroup = group;
+                group->m_pExType = info->m_pType;
+                group->m_pExFilter = info;
+            }
+        }
+    }
+}
+
+void CAutoEngine::CollectGroupTimeScales()
+{
+    m_groups.ForEach([](CAutoGroup& group) { group.CollectTimeScales(); });
+}
+
+void CAutoEngine::LinkInfosToGroups()
+{
+    m_groups.ForEach([](CAutoGroup& group) {
+        for (const auto& [record, soft] : group.m_members)
+            record->m_groups[group.m_nID] = &group;
+    });
+}
+
+void CAutoEngine::ClearObjectGroupMaps()
+{
+    for (auto& groups : m_objGroups)
+        groups.clear();
+    for (auto& pairs : m_pairGroups)
+        pairs.clear();
+}

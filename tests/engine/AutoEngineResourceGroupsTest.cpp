@@ -1,0 +1,233 @@
+#include "engine/AutoEngine.h"
+#include "engine/AutoExObjectInfo.h"
+#include "engine/AutoGroup.h"
+#include "engine/AutoIDInfo.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "model/ObjActivity.h"
+#include "model/ObjPropertyInfos.h"
+#include "model/ObjSet.h"
+#include "model/ObjSubject.h"
+#include "model/Objs.h"
+#include "model/institution/ObjSchool.h"
+#include "tests/engine/TestEngineSchool.h"
+
+#include <gtest/gtest.h>
+
+namespace test {
+namespace {
+
+class AutoEngineResourceGroupsTest : public EngineSchoolTest {
+protected:
+    AutoEngineResourceGroupsTest()
+    {
+        AddShownWeek(5);
+        AddPeriods(AddList(AddScale(L"S"), L"L"), 8);
+    }
+    // Two lessons with every object listed as taking part.
+    CObjActivity& AddLessons(const wchar_t* id, std::initializer_list<CObj*> resources)
+    {
+        CObjActivity& activity = AddActivity(id);
+        for (CObj* resource : resources)
+            activity.AddRefs(resource->m_kind, List({resource}, CObjActivity::kListFixed));
+        activity.m_inMinutes = false;
+        activity.m_quantity = 2;
+        return activity;
+    }
+    static CAutoIDInfo* RecordOf(const CAutoEngine& engine, const CObj& object)
+    {
+        for (const auto& [number, record] : engine.m_infos) {
+            if (record->m_pObject == &object)
+                return record.get();
+        }
+        return nullptr;
+    }
+    static const CAutoGroup* GroupOf(const CAutoEngine& engine, const CObj& object, size_t variant = 0)
+    {
+        const auto found = engine.m_objGroups[variant].find(&object);
+        return found == engine.m_objGroups[variant].end() ? nullptr : found->second;
+    }
+    // The pair group of the subject and the resource, null when there is none.
+    static const CAutoGroup* PairOf(const CAutoEngine& engine, const CObj& subject, const CObj& resource)
+    {
+        const auto pairs = engine.m_pairGroups[0].find(&subject);
+        if (pairs == engine.m_pairGroups[0].end())
+            return nullptr;
+        const auto found = pairs->second.find(&resource);
+        return found == pairs->second.end() ? nullptr : found->second;
+    }
+
+    // Whether b's record is in a's neighbourhood.
+    static bool AreNeighbours(const CAutoEngine& engine, const CObj& a, const CObj& b)
+    {
+        const CAutoGroup* neighbourhood = RecordOf(engine, a)->m_pNeighbourhood;
+        return neighbourhood != nullptr && neighbourhood->m_members.contains(RecordOf(engine, b));
+    }
+
+    CObj& m_teacher = AddObject(kKindTeacher, L"T1");
+    CObj& m_subject = AddObject(kKindSubject, L"Math");
+};
+
+TEST_F(AutoEngineResourceGroupsTest, AClassIsAFirmMemberAndItsParentASoftOne)
+{
+    CObj& grade = AddObject(kKindGroup, L"Grade 7");
+    CObj& form = AddObject(kKindGroup, L"7A");
+    form.SetParent(grade.m_selfRef, false);
+    CObjActivity& activity = AddLessons(L"A", {&m_teacher, &form});
+    const EnginePtr engine = BuildEngine();
+    CAutoIDInfo* record = RecordOf(*engine, activity);
+    ASSERT_NE(record, nullptr);
+    const CAutoGroup* own = GroupOf(*engine, form);
+    const CAutoGroup* parent = GroupOf(*engine, grade);
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(own->m_members.at(record), false);
+    EXPECT_EQ(parent->m_members.at(record), true);
+    EXPECT_EQ(own->m_strName, CString(L"7A"));
+    // Linked back to the record.
+    EXPECT_EQ(record->m_groups.at(own->m_nID), own);
+}
+
+TEST_F(AutoEngineResourceGroupsTest, PairsAreMadeForTheClassAndNotForTheTeacherBesideIt)
+{
+    CObj& form = AddObject(kKindGroup, L"7A");
+    AddLessons(L"A", {&m_teacher, &form, &m_subject});
+    const EnginePtr engine = BuildEngine();
+    const CAutoGroup* pair = PairOf(*engine, m_subject, form);
+    ASSERT_NE(pair, nullptr);
+    EXPECT_EQ(pair->m_strName, CString(L"Math, 7A"));
+    EXPECT_EQ(PairOf(*engine, m_subject, m_teacher), nullptr);
+}
+
+TEST_F(AutoEngineResourceGroupsTest, StudentsOfTheSameRecordsShareOnePairGroup)
+{
+    CObj& first = AddObject(kKindStudent, L"Ann");
+    CObj& second = AddObject(kKindStudent, L"Bob");
+    CObjActivity& activity = AddActivity(L"A");
+    activity.AddRefs(kKindStudent, List({&first, &second}, CObjActivity::kListFixed));
+    activity.AddRefs(kKindSubject, List({&m_subject}, CObjActivity::kListFixed));
+    activity.m_inMinutes = false;
+    activity.m_quantity = 2;
+    const EnginePtr engine = BuildEngine();
+    const CAutoGroup* kept = PairOf(*engine, m_subject, first);
+    const CAutoGroup* merged = PairOf(*engine, m_subject, second);
+    // One of the two stays, under a name that counts the other.
+    ASSERT_NE(kept == nullptr, merged == nullptr);
+    const CAutoGroup* pair = kept != nullptr ? kept : merged;
+    EXPECT_EQ(pair->m_strName.Right(2), CString(L"+1"));
+    EXPECT_EQ(pair->m_representedCount, 2);
+}
+
+TEST_F(AutoEngineResourceGroupsTest, APartlyOnlineTeacherHasAGroupOfAllAndOneOfEachKindOfLesson)
+{
+    School().m_online = 2;
+    School().GetObjs(kKindActivity)->m_infos.Find(kPropActivityOnline)->m_bEnabled = true;
+    CObjActivity& frontal = AddLessons(L"A", {&m_teacher});
+    CObjActivity& online = AddLessons(L"B", {&m_teacher});
+    online.m_online = true;
+    const EnginePtr engine = BuildEngine();
+    const CAutoGroup* all = GroupOf(*engine, m_teacher, 0);
+    const CAutoGroup* notOnline = GroupOf(*engine, m_teacher, 1);
+    const CAutoGroup* onlineOnly = GroupOf(*engine, m_teacher, 2);
+    ASSERT_NE(all, nullptr);
+    ASSERT_NE(notOnline, nullptr);
+    ASSERT_NE(onlineOnly, nullptr);
+    EXPECT_EQ(all->m_members.size(), 2U);
+    EXPECT_EQ(notOnline->m_members.count(RecordOf(*engine, frontal)), 1U);
+    EXPECT_EQ(notOnline->m_members.size(), 1U);
+    EXPECT_EQ(onlineOnly->m_members.count(RecordOf(*engine, online)), 1U);
+    EXPECT_EQ(onlineOnly->m_members.size(), 1U);
+    EXPECT_EQ(notOnline->m_strName, CString(L"T1 (Not online)"));
+    EXPECT_EQ(onlineOnly->m_strName, CString(L"T1 (Online)"));
+}
+
+TEST_F(AutoEngineResourceGroupsTest, ARoomNoActivityUsesHasAGroupLinkedToItsExclusiveRecord)
+{
+    CObj& room = AddObject(kKindRoom, L"R1");
+    AddLessons(L"A", {&m_teacher});
+    const EnginePtr engine = BuildEngine();
+    const CAutoGroup* group = GroupOf(*engine, room);
+    ASSERT_NE(group, nullptr);
+    CAutoExObjectInfo* info = engine->FindExObject(room.m_selfRef);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->m_pGroup, group);
+    EXPECT_EQ(group->m_pExFilter, info);
+    EXPECT_EQ(group->m_pExType, engine->m_pRoomType);
+}
+
+TEST_F(AutoEngineResourceGroupsTest, NeighboursShareAnObjectUnlessTheyArePlacedTogether)
+{
+    CObj& form = AddObject(kKindGroup, L"7A");
+    CObj& other = AddObject(kKindTeacher, L"T2");
+    CObjActivity& first = AddLessons(L"A", {&m_teacher});
+    CObjActivity& second = AddLessons(L"B", {&m_teacher});
+    CObjActivity& alone = AddLessons(L"C", {&other});
+    CObjSet& together = AddSet(L"Set", CObjSet::SET_SIMULTANEOUS);
+    CObjActivity& left = AddLessons(L"D", {&form});
+    CObjActivity& right = AddLessons(L"E", {&form});
+    left.SetParent(together.m_selfRef, false);
+    right.SetParent(together.m_selfRef, false);
+    const EnginePtr engine = BuildEngine();
+    EXPECT_TRUE(AreNeighbours(*engine, first, second));
+    EXPECT_TRUE(AreNeighbours(*engine, second, first));
+    EXPECT_FALSE(AreNeighbours(*engine, first, alone));
+    EXPECT_FALSE(AreNeighbours(*engine, left, right));
+    EXPECT_FALSE(AreNeighbours(*engine, right, left));
+    EXPECT_FALSE(AreNeighbours(*engine, first, first));
+    // Nobody is online: no online neighbourhood.
+    EXPECT_EQ(RecordOf(*engine, first)->m_pOnlineNeighbourhood, nullptr);
+}
+
+TEST_F(AutoEngineResourceGroupsTest, SubjectsThatMayNotOverlapMakeNeighboursOfOneClass)
+{
+    School().GetObjs(kKindSubject)->m_infos.Find(kPropSubjectMayNotOverlap)->m_bEnabled = true;
+    CObj& form = AddObject(kKindGroup, L"7A");
+    CObj& other = AddObject(kKindTeacher, L"T2");
+    auto& english = AddObject<CObjSubject>(kKindSubject, L"English");
+    static_cast<CObjSubject&>(m_subject).m_mayNotOverlap.Add(english.m_selfRef);
+    CObjActivity& math = AddLessons(L"A", {&m_teacher, &m_subject});
+    CObjActivity& language = AddLessons(L"B", {&other, &english});
+    math.AddRefs(kKindGroup, List({&form}, CObjActivity::kListFixed));
+    language.AddRefs(kKindGroup, List({&form}, CObjActivity::kListFixed));
+    const EnginePtr engine = BuildEngine();
+    EXPECT_TRUE(AreNeighbours(*engine, math, language));
+    EXPECT_TRUE(AreNeighbours(*engine, language, math));
+}
+
+TEST_F(AutoEngineResourceGroupsTest, MembersOfAMayOverlapSetAreNeighboursOnlyWithMatchingSections)
+{
+    CObjSet& set = AddSet(L"Set", CObjSet::SET_MAY_OVERLAP);
+    CObjActivity& first = AddLessons(L"A", {&m_teacher});
+    CObjActivity& second = AddLessons(L"B", {&m_teacher});
+    CObjActivity& third = AddLessons(L"C", {&m_teacher});
+    for (CObjActivity* member : {&first, &second, &third})
+        member->SetParent(set.m_selfRef, false);
+    first.m_strSection = L"1";
+    second.m_strSection = L"1b";
+    third.m_strSection = L"2";
+    const EnginePtr engine = BuildEngine();
+    EXPECT_TRUE(AreNeighbours(*engine, first, second));
+    EXPECT_FALSE(AreNeighbours(*engine, first, third));
+}
+
+TEST_F(AutoEngineResourceGroupsTest, OnlineNeighboursNeedASwitchTime)
+{
+    School().m_online = 2;
+    School().GetObjs(kKindActivity)->m_infos.Find(kPropActivityOnline)->m_bEnabled = true;
+    CObjActivity& frontal = AddLessons(L"A", {&m_teacher});
+    CObjActivity& online = AddLessons(L"B", {&m_teacher});
+    online.m_online = true;
+    for (const int minutes : {0, 30}) {
+        School().m_minutesFromHome = minutes;
+        const EnginePtr engine = BuildEngine();
+        const CAutoGroup* neighbours = RecordOf(*engine, frontal)->m_pOnlineNeighbourhood;
+        if (minutes == 0) {
+            EXPECT_EQ(neighbours, nullptr);
+        } else {
+            ASSERT_NE(neighbours, nullptr);
+            EXPECT_TRUE(neighbours->m_members.contains(RecordOf(*engine, online)));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace test

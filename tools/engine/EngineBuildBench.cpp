@@ -1,0 +1,151 @@
+#include "tools/engine/EngineBuildBench.h"
+
+#include "document/VantorDoc.h"
+#include "engine/AutoConstraintKinds.h"
+#include "engine/AutoEngine.h"
+#include "engine/AutoEngineView.h"
+#include "engine/AutoGroup.h"
+#include "engine/AutoIDInfo.h"
+#include "schedule/browse/SchedBrowse.h"
+#include "tests/engine/TestSlotGrid.h"
+#include "tools/BenchSeconds.h"
+#include "tools/engine/EngineDaysBench.h"
+#include "vocabulary/PhraseLookup.h"
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace bench {
+namespace {
+
+constexpr int kBuildDays = 5;
+constexpr double kNarrowKindsSeconds = 0.020;
+constexpr double kWideKindsSeconds = 2.0;
+constexpr long kModelGoalMegabytes = 50;
+// The steps whose lines start them, in their order.
+constexpr UINT kStepPhrases[] = {2507, 2501, 2487};
+const char* const kStepNames[] = {"build-records", "build-resource-groups", "build-neighbourhoods"};
+
+double RecordsGroupsNeighbourhoodsGoal(const std::string& size)
+{
+    static const std::map<std::string, double> goals = {{"S", 0.005}, {"M", 0.030}, {"L", 0.150}};
+    return goals.at(size);
+}
+
+// A view that notes when each line of the status text was shown, and the peak memory then.
+class StepTimesView final : public CAutoEngineView {
+public:
+    explicit StepTimesView(CVantorDoc& document) : m_document(document) {}
+
+    CVantorDoc* GetDoc() override { return &m_document; }
+    const CSchedBrowse& GetBrowse() override { return m_browse; }
+    RECT GetEngineBarRect() override { return RECT{}; }
+    void ShowSolverText(const CString& text, bool /*redraw*/, bool /*scroll*/) override
+    {
+        m_shown.push_back({text, std::chrono::steady_clock::now(), PeakResidentMegabytes()});
+    }
+    void AttachEngine(CAutoEngine* /*engine*/, int /*flag*/) override {}
+
+    struct Shown {
+        CString text;
+        std::chrono::steady_clock::time_point at;
+        long peak;
+    };
+    // The first time the line was shown.
+    const Shown* Find(const CString& line) const
+    {
+        for (const Shown& shown : m_shown) {
+            if (shown.text.Find(line) >= 0)
+                return &shown;
+        }
+        return nullptr;
+    }
+
+    CVantorDoc& m_document;
+    CSchedBrowse m_browse;
+    std::vector<Shown> m_shown;
+};
+
+std::string ModelCounts(const CAutoEngine& engine)
+{
+    size_t neighbours = 0;
+    for (const auto& [number, record] : engine.m_infos) {
+        if (record->m_pNeighbourhood != nullptr)
+            neighbours += record->m_pNeighbourhood->m_members.size();
+    }
+    return "records " + std::to_string(engine.m_infos.size()) + " groups " + std::to_string(engine.m_groups.GetCount()) +
+           " neighbour-entries " + std::to_string(neighbours);
+}
+
+void ReportModel(CVantorDoc& document, const EngineBenchRun& run)
+{
+    StepTimesView view(document);
+    ShowFirstWeek(document, view.m_browse.m_filter);
+    if (!document.SetAutomaticOwner(true, RECT{}))
+        return;
+    const long before = PeakResidentMegabytes();
+    CAutoEngine* engine = new CAutoEngine(&view);
+    const auto end = std::chrono::steady_clock::now();
+    const long after = PeakResidentMegabytes();
+    document.SetAutomaticOwner(false, RECT{});
+
+    const double goal = RecordsGroupsNeighbourhoodsGoal(run.size);
+    const StepTimesView::Shown* starts[std::size(kStepPhrases)] = {};
+    for (size_t i = 0; i < std::size(kStepPhrases); ++i)
+        starts[i] = view.Find(L"{\n" + GetPhrase(kStepPhrases[i]) + L"...}");
+    double total = 0;
+    for (size_t i = 0; i < std::size(kStepPhrases); ++i) {
+        if (starts[i] == nullptr)
+            continue;
+        // The neighbourhoods run until the time scales of the groups are collected, which the kinds'
+        // figures below leave out: the last step is timed to the end of the construction.
+        const auto stop = i + 1 < std::size(kStepPhrases) && starts[i + 1] != nullptr ? starts[i + 1]->at : end;
+        const double seconds = std::chrono::duration<double>(stop - starts[i]->at).count();
+        total += seconds;
+        PrintFigure(kStepNames[i], run, seconds, "peak-MB-at-start " + std::to_string(starts[i]->peak), goal);
+    }
+    PrintFigure("build-records-groups-neighbourhoods", run, total,
+                ModelCounts(*engine) + " model-MB " + std::to_string(after - before) + " model-goal-MB " +
+                    std::to_string(kModelGoalMegabytes),
+                goal);
+    engine->Release(false, CUtilThreadSafeBase::kWaitInfinite);
+}
+
+void ReportKinds(const EngineBenchRun& run)
+{
+    for (const int periods : {8, 12, 20}) {
+        const test::TestSlotGrid grid(std::vector<int>(kBuildDays, periods), periods);
+        std::vector<std::unique_ptr<CAutoConstraint>> kinds;
+        const long before = PeakResidentMegabytes();
+        const double seconds = SecondsOf([&] {
+            kinds.push_back(std::make_unique<CAutoConstraintCells>(&grid));
+            CreateCompiledKinds(&grid, [&](std::unique_ptr<CAutoConstraint> kind) { kinds.push_back(std::move(kind)); });
+        });
+        long bytes = 0;
+        for (const auto& kind : kinds) {
+            for (const auto& [value, byKey] : kind->GetValueMemo()) {
+                for (const auto& [key, tree] : byKey)
+                    bytes += static_cast<long>(tree->GetBytes());
+            }
+        }
+        PrintFigure("build-kinds", run, seconds,
+                    "width " + std::to_string(periods) + " kinds " + std::to_string(kinds.size()) + " memo-MB " +
+                        std::to_string(bytes >> 20) + " building-peak-MB " +
+                        std::to_string(PeakResidentMegabytes() - before),
+                    periods <= 8 ? kNarrowKindsSeconds : kWideKindsSeconds);
+    }
+}
+
+}  // namespace
+
+void ReportBuildFigures(CVantorDoc& document, const EngineBenchRun& run)
+{
+    ReportModel(document, run);
+    ReportKinds(run);
+}
+
+}  // namespace bench
