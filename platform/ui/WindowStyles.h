@@ -20,6 +20,9 @@ inline constexpr DWORD WS_BORDER = 0x00800000;
 inline constexpr DWORD WS_DLGFRAME = 0x00400000;
 inline constexpr DWORD WS_THICKFRAME = 0x00040000;
 inline constexpr DWORD WS_SYSMENU = 0x00080000;
+// Scroll bars in the frame, along the bottom and the side (ScrollBars.h).
+inline constexpr DWORD WS_HSCROLL = 0x00100000;
+inline constexpr DWORD WS_VSCROLL = 0x00200000;
 // Keyboard navigation in dialogs: Tab stops at WS_TABSTOP controls, and WS_GROUP starts a group
 // that the arrow keys move within. In a window with a caption the same bits ask for the buttons that
 // minimise and maximise it; a double click on the caption maximises only with WS_MAXIMIZEBOX.
@@ -45,6 +48,8 @@ inline constexpr DWORD WS_EX_LAYERED = 0x00080000;
 inline constexpr DWORD WS_EX_NOACTIVATE = 0x08000000;
 inline constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
 inline constexpr DWORD WS_EX_STATICEDGE = 0x00020000;
+// The vertical scroll bar stands at the left.
+inline constexpr DWORD WS_EX_LEFTSCROLLBAR = 0x00004000;
 // A control's text stands at its right edge, and reads right to left.
 inline constexpr DWORD WS_EX_RIGHT = 0x00001000;
 inline constexpr DWORD WS_EX_RTLREADING = 0x00002000;
