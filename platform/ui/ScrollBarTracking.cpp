@@ -88,9 +88,10 @@ void Repeat(HWND window, UINT, UINT_PTR, DWORD)
 {
     if (!t_press || t_press->window != window)
         return;
+    // The period counts from when the timer came due, not from when the window is done scrolling.
+    SetSystemTimer(window, kRepeatTimer, kNextRepeat, Repeat);
     if (PartUnderMouse(*t_press) == t_press->part)
         Send(*t_press, CodeOf(t_press->part));
-    SetSystemTimer(window, kRepeatTimer, kNextRepeat, Repeat);
 }
 
 void SetTrackPosition(HWND window, bool vertical, int position)
@@ -132,9 +133,9 @@ bool HoldUntilRelease(BarPress& press, Moved&& moved)
 
 void Repeating(BarPress& press)
 {
-    Send(press, CodeOf(press.part));
     t_press = &press;
     SetSystemTimer(press.window, kRepeatTimer, kFirstRepeat, Repeat);
+    Send(press, CodeOf(press.part));
     HoldUntilRelease(press, [] {});
     KillSystemTimer(press.window, kRepeatTimer);
     t_press = nullptr;
