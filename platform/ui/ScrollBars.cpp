@@ -67,8 +67,10 @@ std::optional<int> ChangeBars(HWND window, int bar, bool redraw, Change&& change
             result = change(changed.horizontal);
         if (bar != SB_HORZ && (bar == SB_VERT || result))
             result = change(changed.vertical);
-        if (!result)
+        if (!result) {
+            SetLastError(ERROR_INVALID_PARAMETER);
             return std::optional<Outcome>();
+        }
         found.ScrollBars() = changed;
         return std::optional(Outcome{*result, ShownBarsOf(found) != before});
     });
@@ -148,10 +150,7 @@ int GetScrollPos(HWND window, int bar)
 BOOL SetScrollRange(HWND window, int bar, int minimum, int maximum, BOOL redraw)
 {
     const SCROLLINFO info{.fMask = SIF_RANGE, .nMin = minimum, .nMax = maximum};
-    const auto done = ChangeBars(window, bar, redraw, [&](ScrollBarState& state) { return Apply(info, state); });
-    if (!done)
-        SetLastError(ERROR_INVALID_PARAMETER);
-    return done.has_value();
+    return ChangeBars(window, bar, redraw, [&](ScrollBarState& state) { return Apply(info, state); }).has_value();
 }
 
 BOOL GetScrollRange(HWND window, int bar, LPINT minimum, LPINT maximum)
