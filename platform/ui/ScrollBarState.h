@@ -32,9 +32,13 @@ struct ScrollBarState {
     int Clamped(int wanted) const;
     // Page and position brought inside the range again.
     void Clamp();
+
+    bool operator==(const ScrollBarState&) const = default;
 };
 
 struct WindowScrollBars {
     ScrollBarState horizontal;
     ScrollBarState vertical;
+
+    bool operator==(const WindowScrollBars&) const = default;
 };

@@ -36,7 +36,7 @@ const ScrollBarState& ReadBar(const Window& window, int bar)
     return bar == SB_HORZ ? window.ScrollBars().horizontal : window.ScrollBars().vertical;
 }
 
-// A bar that came or went changes the frame; otherwise it is drawn again when asked.
+// A bar that came or went changes the frame; otherwise a bar that changed is drawn again when asked.
 void ShowChange(HWND window, bool frameChanged, bool redraw)
 {
     if (frameChanged)
@@ -58,6 +58,7 @@ std::optional<int> ChangeBars(HWND window, int bar, bool redraw, Change&& change
     struct Outcome {
         int result;
         bool frameChanged;
+        bool changed;
     };
     const auto outcome = WindowTable::WithWindow(window, std::optional<Outcome>(), [&](Window& found) {
         const ShownBars before = ShownBarsOf(found);
@@ -71,12 +72,13 @@ std::optional<int> ChangeBars(HWND window, int bar, bool redraw, Change&& change
             SetLastError(ERROR_INVALID_PARAMETER);
             return std::optional<Outcome>();
         }
+        const bool differs = changed != found.ScrollBars();
         found.ScrollBars() = changed;
-        return std::optional(Outcome{*result, ShownBarsOf(found) != before});
+        return std::optional(Outcome{*result, ShownBarsOf(found) != before, differs});
     });
     if (!outcome)
         return std::nullopt;
-    ShowChange(window, outcome->frameChanged, redraw);
+    ShowChange(window, outcome->frameChanged, redraw && outcome->changed);
     return outcome->result;
 }
 
