@@ -3,13 +3,14 @@
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/HitTest.h"
 #include "platform/ui/MessagePump.h"
+#include "platform/ui/Painting.h"
 #include "platform/ui/PostMessage.h"
-#include "platform/ui/ScrollBarLayout.h"
 #include "platform/ui/ScrollBars.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowState.h"
 #include "platform/ui/WindowTable.h"
 
 #include <optional>
@@ -27,6 +28,7 @@ struct BarPress {
     ScrollBarPart part;
     // The mouse, in the bar's own layout, as it was last seen.
     POINT mouse;
+    bool over = true;
 };
 
 // The press that the repeat timer of the calling thread serves.
@@ -131,14 +133,28 @@ bool HoldUntilRelease(BarPress& press, Moved&& moved)
     }
 }
 
+void RepaintFrame(HWND window)
+{
+    if (IsWindowVisible(window))
+        PaintFrame(window);
+}
+
 void Repeating(BarPress& press)
 {
     t_press = &press;
+    RepaintFrame(press.window);
     SetSystemTimer(press.window, kRepeatTimer, kFirstRepeat, Repeat);
     Send(press, CodeOf(press.part));
-    HoldUntilRelease(press, [] {});
+    HoldUntilRelease(press, [&] {
+        const bool over = PartUnderMouse(press) == press.part;
+        if (over != press.over) {
+            press.over = over;
+            RepaintFrame(press.window);
+        }
+    });
     KillSystemTimer(press.window, kRepeatTimer);
     t_press = nullptr;
+    RepaintFrame(press.window);
 }
 
 void Dragging(BarPress& press, const ScrollBarParts& parts, const ScrollBarState& state)
@@ -159,6 +175,15 @@ void Dragging(BarPress& press, const ScrollBarParts& parts, const ScrollBarState
 }
 
 }  // namespace
+
+std::optional<HeldScrollBarPart> HeldScrollBarPartOf(HWND window)
+{
+    const bool arrow = t_press
+        && (t_press->part == ScrollBarPart::FirstArrow || t_press->part == ScrollBarPart::SecondArrow);
+    if (!arrow || t_press->window != window || !t_press->over)
+        return std::nullopt;
+    return HeldScrollBarPart{t_press->vertical, t_press->part};
+}
 
 void TrackScrollBar(HWND window, LRESULT hit, POINT screen)
 {

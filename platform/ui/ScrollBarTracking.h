@@ -6,9 +6,21 @@
 // (GetScrollInfo's SIF_TRACKPOS) at each move that changes it and SB_THUMBPOSITION at the release.
 // SB_ENDSCROLL follows every press. The messages carry a null lParam; in a window that lays out right
 // to left the horizontal bar's directions are mirrored with it. The loop takes its messages as
-// GetMessage does, keeping the mouse and keys to itself; a lost capture or WM_QUIT ends it.
+// GetMessage does, keeping the mouse and keys to itself; a lost capture or WM_QUIT ends it. A held
+// arrow is drawn pressed in while the mouse is over it.
 
+#include "platform/ui/ScrollBarLayout.h"
 #include "platform/ui/WindowTypes.h"
+
+#include <optional>
 
 // hit: HTHSCROLL or HTVSCROLL; screen: where the button went down.
 void TrackScrollBar(HWND window, LRESULT hit, POINT screen);
+
+struct HeldScrollBarPart {
+    bool vertical;
+    ScrollBarPart part;
+};
+
+// The arrow of the window's bars that the calling thread holds pressed, the mouse over it.
+std::optional<HeldScrollBarPart> HeldScrollBarPartOf(HWND window);

@@ -1,3 +1,4 @@
+#include "platform/gdi/SystemColors.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/PostMessage.h"
@@ -93,6 +94,7 @@ TEST_F(ScrollBarTrackingTest, AHeldArrowRepeatsAfterADelayAndThenFaster)
         probed = [this, seen] {
             EXPECT_EQ(scrolls.size(), seen) << "too early";
             EXPECT_EQ(GetCapture(), window);
+            EXPECT_EQ(PixelsOf(window).At(83, 217), PixelOf(GetSysColor(COLOR_BTNSHADOW))) << "pressed in";
             clock.Advance(1);
         };
         clock.Advance(seen == 1 ? 399 : 69);
@@ -110,6 +112,7 @@ TEST_F(ScrollBarTrackingTest, AHeldArrowRepeatsAfterADelayAndThenFaster)
     }
     EXPECT_EQ(times, (std::vector<DWORD>{0, 400, 470, 540, 540}));
     EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(PixelsOf(window).At(83, 217), PixelOf(GetSysColor(COLOR_BTNHIGHLIGHT))) << "raised again";
 }
 
 TEST_F(ScrollBarTrackingTest, DraggingTheThumbTracksItsPositionUntilTheRelease)
