@@ -11,6 +11,14 @@ namespace {
 
 std::atomic<CVantorAppThreadMap*> g_appThreadMap = nullptr;
 
+// The calling thread's own entry while its registration lives, which the thread alone writes: a
+// worker's many lookups then take no lock that its fellow workers take too.
+struct CRegisteredEntry {
+    CVantorAppThreadMap* map = nullptr;
+    CVantorAppThread* thread = nullptr;
+};
+thread_local CRegisteredEntry t_registered;
+
 CVantorAppThread* FindAppThread(CVantorAppThreadMap& map, DWORD threadId)
 {
     const auto found = map.find(threadId);
@@ -34,6 +42,8 @@ CVantorAppThread* GetCurrentVantorAppThread()
     CVantorAppThreadMap* map = GetAppThreadMap();
     if (map == nullptr)
         return nullptr;
+    if (t_registered.thread != nullptr && t_registered.map == map)
+        return t_registered.thread;
     const DWORD threadId = GetCurrentThreadId();
     {
         CUtilThreadSafeLock lock(*map);
@@ -77,6 +87,7 @@ CVantorAppThreadAddRemoveToMap::CVantorAppThreadAddRemoveToMap(CVantorAppThread*
         CUtilThreadSafeLock lock(*m_map);
         (*m_map)[m_threadId] = owner;
     }
+    t_registered = {m_map, owner};
     SetSchedDocument(owner->GetDocument());
 }
 
@@ -85,6 +96,7 @@ CVantorAppThreadAddRemoveToMap::~CVantorAppThreadAddRemoveToMap()
     if (m_map == nullptr)
         return;
     SetSchedDocument(nullptr);
+    t_registered = {};
     CUtilThreadSafeLock lock(*m_map);
     m_map->erase(m_threadId);
 }

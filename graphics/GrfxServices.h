@@ -1,9 +1,11 @@
 #pragma once
 // The seams below that the graphics layer answers, installed for the life of the object and put back
-// as they were when it goes: the colours' theme table and channel mix (foundation/color). The
-// application shell holds one from start-up on; tests make their own.
+// as they were when it goes: the colours' theme table and channel mix (foundation/color), and what the
+// vocabulary asks of strips and fonts (vocabulary/LangGraphics). The application shell holds one from
+// start-up on; tests make their own.
 
 #include "foundation/color/ColorServices.h"
+#include "graphics/GrfxLangGraphics.h"
 
 class CGrfxServices {
 public:
@@ -14,4 +16,6 @@ public:
 
 private:
     const CDataColorServices m_previousColors;
+    CLangGraphics* const m_previousLangGraphics;
+    CGrfxLangGraphics m_langGraphics;
 };

@@ -17,9 +17,8 @@
 
 namespace {
 
-// The kinds whose schedules a lesson is filed in, in filing order.
-constexpr int kFiledKinds[] = {kKindTeacher, kKindGroup, kKindRoom, kKindEquipment, kKindStudent, kKindSubject,
-                               kKindActivity};
+// The kinds whose schedules a lesson is filed in, in filing order, before its activity's.
+constexpr int kFiledKinds[] = {kKindTeacher, kKindGroup, kKindRoom, kKindEquipment, kKindStudent, kKindSubject};
 
 std::vector<CSchedTime> TimesOf(const CSchedTimes& times)
 {
@@ -39,13 +38,18 @@ void ForEachFilingSchedule(CSchedSchedules& schedules, const CSchedCell& cell, V
             visit(*schedule);
         return;
     }
+    if (cell.GetActivity() == nullptr)
+        return;
+    // The lists are read where they lie: filing is the bulk of reading a day.
     for (const int kind : kFiledKinds) {
-        const CDataObjs objects = cell.GetObjects(kind);
-        for (int i = 0; i < objects.GetCount(); ++i) {
-            if (CSchedule* schedule = schedules.GetSchedule(*objects.GetPtrAt(i), true); schedule != nullptr)
+        const CDataObjs* objects = cell.FindResourceObjects(kind);
+        for (int i = 0; objects != nullptr && i < objects->GetCount(); ++i) {
+            if (CSchedule* schedule = schedules.GetSchedule(*objects->GetPtrAt(i), true); schedule != nullptr)
                 visit(*schedule);
         }
     }
+    if (CSchedule* schedule = schedules.GetSchedule(cell.m_activity, true); schedule != nullptr)
+        visit(*schedule);
 }
 
 // The progress title of removals given none.
@@ -122,6 +126,7 @@ void CSchedSchedules::ForEachFilingTime(const CSchedCell& cell, const std::funct
 void CSchedSchedules::FileLesson(const CSchedCell& cell, bool add)
 {
     CUtilThreadSafeLock lock(m_lock.get());
+    const CSchedSourceDaysMemo memo;
     if (cell.IsBlocked()) {
         SetBlocked(add, cell.GetBlockedFor(), cell.m_time, cell.GetText(), cell.GetColor(), false);
         return;

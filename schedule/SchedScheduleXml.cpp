@@ -91,6 +91,7 @@ void CSchedSchedules::LoadPlannedDay(const CDataObj& day)
     CUtilThreadSafeLock lock(m_lock.get());
     const CObjUndoRecordingPause pause;
     const CDayPartFreeze freeze(m_document);
+    const CSchedSourceDaysMemo memo;
     for (const std::unique_ptr<CSchedCell>& cell : cells) {
         if (cell->IsBlocked())
             SetBlocked(true, cell->GetBlockedFor(), cell->m_time, cell->GetText(), cell->GetColor(), false);

@@ -214,7 +214,7 @@ void CSchedSchedules::AppendOwnCells(CSchedCellPtr& result, const CDataObj& obj,
                                      bool includeBlocked, bool blockedOnly)
 {
     if (CSchedule* schedule = GetSchedule(obj, true); schedule != nullptr)
-        result.AddCells(schedule->GetCells(time, false, includeBlocked, blockedOnly).GetFirst());
+        result.TakeCells(schedule->GetCells(time, false, includeBlocked, blockedOnly));
 }
 
 int CSchedSchedules::GetDayCellCount(const CDataObj& obj, const CDataObj& day)
@@ -326,13 +326,15 @@ void CSchedSchedules::AppendOccupyingCells(CSchedCellPtr& result, CObj& obj, con
 {
     const int kind = obj.m_selfRef.GetKind();
     const CDataObjs* groups = nullptr;
-    if (auto* student = dynamic_cast<CObjStudent*>(&obj))
+    // Each of these classes makes its objects of its own kind, which spares the casts of other objects.
+    if (auto* student = obj.m_kind == kKindStudent ? dynamic_cast<CObjStudent*>(&obj) : nullptr)
         groups = &student->m_groups;
-    else if (auto* teacher = dynamic_cast<CObjTeacher*>(&obj))
+    else if (auto* teacher = obj.m_kind == kKindTeacher ? dynamic_cast<CObjTeacher*>(&obj) : nullptr)
         groups = &teacher->m_groups;
     if (groups != nullptr) {
         for (int i = 0; i < groups->GetCount(); ++i) {
-            auto* group = dynamic_cast<CObjGroup*>(groups->GetPtrAt(i)->m_pObj);
+            CObj* member = groups->GetPtrAt(i)->m_pObj;
+            auto* group = member != nullptr && member->m_kind == kKindGroup ? dynamic_cast<CObjGroup*>(member) : nullptr;
             if (group == nullptr || group->GetCountMode(kind) != CObjGroup::kModeAll)
                 continue;
             if (query.collect != nullptr)
@@ -350,7 +352,7 @@ void CSchedSchedules::AppendOccupyingCells(CSchedCellPtr& result, CObj& obj, con
         }
         return;
     }
-    if (auto* equipment = dynamic_cast<CObjEquipment*>(&obj)) {
+    if (auto* equipment = obj.m_kind == kKindEquipment ? dynamic_cast<CObjEquipment*>(&obj) : nullptr) {
         if (query.collect != nullptr) {
             query.collect->AddArray(equipment->m_rooms);
         } else {
@@ -380,6 +382,7 @@ void CSchedSchedules::AppendOccupyingCells(CSchedCellPtr& result, CObj& obj, con
 CSchedCellPtr CSchedSchedules::GetCells(const CDataObj& obj, const CSchedTime& time, const CSchedCellQuery& query)
 {
     CUtilThreadSafeLock lock(m_lock.get());
+    const CSchedSourceDaysMemo memo;
     if (!obj.IsSet())
         return CSchedCellPtr();
     CSchedCellPtr result(nullptr, false);  // sorted, a cell reached twice kept twice
@@ -416,7 +419,7 @@ CSchedCellPtr CSchedSchedules::GetCells(const CDataObj& obj, const CSchedTime& t
             AppendOwnCells(result, obj, time, query.withBlocked, false);
         AppendOccupyingCells(result, object, time, query);
     }
-    if (time.m_obj.IsDatedDay())
+    if (!result.IsEmpty() && time.m_obj.IsDatedDay())
         CutHolidays(time.m_obj, result);
     return result;
 }

@@ -65,6 +65,28 @@ bool HoldsPlacedCell(const CSchedCellPtr& chain, const CSchedCell& cell)
     return false;
 }
 
+const CDataObjs& NoDays()
+{
+    static const CDataObjs none;
+    return none;
+}
+
+// Cutting the chain to the range would change nothing: each cell with a valid range lies within it, on
+// its day.
+bool LiesWithin(const CSchedCellPtr& chain, const CSchedTime& time)
+{
+    for (const CSchedCell* cell = chain.GetFirst(); cell != nullptr; cell = cell->m_next) {
+        const CSchedTime& own = cell->m_time;
+        if (!own.IsValid())
+            continue;
+        const bool afterStart = time.m_start == CSchedTime::kUnset || own.m_start >= time.m_start;
+        const bool beforeEnd = time.m_end == CSchedTime::kUnset || time.m_end == 0 || own.m_end <= time.m_end;
+        if (own.m_obj.m_pObj != time.m_obj.m_pObj || !afterStart || !beforeEnd)
+            return false;
+    }
+    return true;
+}
+
 // The cell's piece in the slot's window.
 CSchedCell PieceIn(const CSchedCell& cell, const CSchedSlot& slot)
 {
@@ -207,6 +229,17 @@ const CSchedSlotCell* CSchedule::FindSlotCell(const CSchedSlot& slot, bool load)
     return found != nullptr ? &found->GetAt(place) : nullptr;
 }
 
+const CSchedSlotCell* CSchedule::FindSlotCell(const CSchedSlot& slot, bool load, DayOfWalk& walk)
+{
+    ++m_slotReads;
+    const int place = PlaceOf(slot);
+    if (place < 0)
+        return nullptr;
+    if (!walk.has_value())
+        walk = m_days.GetDay(slot.m_day, false, load);
+    return *walk != nullptr ? &(*walk)->GetAt(place) : nullptr;
+}
+
 CSchedCell* CSchedule::GetSlotCells(const CSchedSlot& slot, bool load)
 {
     const CSchedSlotCell* cell = FindSlotCell(slot, load);
@@ -244,35 +277,54 @@ bool CSchedule::HasSlotOn(const CDataObj& day, bool orCells)
 
 CSchedCellPtr CSchedule::GetSlotChain(const CSchedSlot& slot, bool ownOnly, bool load)
 {
+    return GetShownChain(slot, FindSlotCell(slot, load), ownOnly, load);
+}
+
+CSchedCellPtr CSchedule::GetShownChain(const CSchedSlot& slot, const CSchedSlotCell* cell, bool ownOnly, bool load)
+{
+    const CSchedSourceDaysMemo memo;
     CSchedCellPtr chain;
-    const CSchedSlotCell* cell = FindSlotCell(slot, load);
+    const CDataObjs& sources = ShowsOthers(slot, cell, ownOnly) ? CSchedSourceDaysMemo::GetSourceDays(slot.m_day) : NoDays();
+    if (const CSchedCell* own = GetShownPieces(slot, cell, ownOnly, load, sources, chain))
+        chain.AddCells(own);
+    return chain;
+}
+
+bool CSchedule::ShowsOthers(const CSchedSlot& slot, const CSchedSlotCell* cell, bool ownOnly) const
+{
+    return PlaceOf(slot) >= 0 && !ownOnly && m_base == nullptr && (cell == nullptr || !cell->m_own);
+}
+
+const CSchedCell* CSchedule::GetShownPieces(const CSchedSlot& slot, const CSchedSlotCell* cell, bool ownOnly,
+                                            bool load, const CDataObjs& sources, CSchedCellPtr& shown)
+{
+    // The common cases first: the slot shows its own pieces, or none.
     const bool marked = cell != nullptr && cell->m_own;
-    if (PlaceOf(slot) < 0 || (ownOnly && !marked))
-        return chain;
-    if (!ownOnly && !marked) {
-        if (m_base != nullptr)
-            return m_base->GetSlotChain(slot, ownOnly, load);
-        CSchedDocument* document = GetSchedDocument();
-        const CDataObjs sources = document != nullptr ? document->GetSourceDays(slot.m_day) : CDataObjs();
-        if (!sources.IsEmpty()) {
-            const bool plainDay = slot.m_day.GetKind() == kKindDay;
-            for (int i = 0; i < sources.GetCount(); ++i) {
-                const CDataObj& source = *sources.GetPtrAt(i);
-                for (const CSchedCell* piece = GetSlotCells(CSchedSlot(source, slot.m_slot), true); piece != nullptr;
-                     piece = piece->m_next) {
-                    CSchedCell copy(*piece);
-                    if (plainDay)
-                        copy.SetSource(source);
-                    chain.AddCell(copy);
-                }
-            }
-            chain.SetTimeObject(slot.m_day);
-            return chain;
+    if (marked || (!ownOnly && m_base == nullptr && sources.IsEmpty()))
+        return cell != nullptr ? cell->m_cells : nullptr;
+    if (PlaceOf(slot) < 0 || ownOnly)
+        return nullptr;
+    if (m_base != nullptr)
+        shown = m_base->GetSlotChain(slot, ownOnly, load);
+    else
+        CopySourcePieces(slot, sources, shown);
+    return nullptr;
+}
+
+void CSchedule::CopySourcePieces(const CSchedSlot& slot, const CDataObjs& sources, CSchedCellPtr& shown)
+{
+    const bool plainDay = slot.m_day.GetKind() == kKindDay;
+    for (int i = 0; i < sources.GetCount(); ++i) {
+        const CDataObj& source = *sources.GetPtrAt(i);
+        for (const CSchedCell* piece = GetSlotCells(CSchedSlot(source, slot.m_slot), true); piece != nullptr;
+             piece = piece->m_next) {
+            CSchedCell copy(*piece);
+            if (plainDay)
+                copy.SetSource(source);
+            shown.AddCell(copy);
         }
     }
-    if (cell != nullptr)
-        chain.AddCells(cell->m_cells);
-    return chain;
+    shown.SetTimeObject(slot.m_day);
 }
 
 void CSchedule::Count(const CSchedSlot& slot, CScheduleDay& day, const CSchedSlotCell& cell, int sign)
@@ -291,7 +343,7 @@ void CSchedule::Count(const CSchedSlot& slot, CScheduleDay& day, const CSchedSlo
 
 void CSchedule::RecordSlot(const CSchedSlot& slot)
 {
-    if (m_base != nullptr)
+    if (m_base != nullptr || CObjUndoRecordingPause::IsActive())
         return;
     if (CObjUndoJournal* journal = GetCurrentUndo(); journal != nullptr)
         journal->RecordSlot(*this, slot);
@@ -299,7 +351,7 @@ void CSchedule::RecordSlot(const CSchedSlot& slot)
 
 void CSchedule::RecordRange(const CSchedTime& time)
 {
-    if (m_base != nullptr)
+    if (m_base != nullptr || CObjUndoRecordingPause::IsActive())
         return;
     if (CObjUndoJournal* journal = GetCurrentUndo(); journal != nullptr)
         journal->RecordRangeSlots(*this, time);
@@ -327,15 +379,20 @@ void CSchedule::SetSlotCells(const CSchedSlot& slot, CSchedCell* first)
             first->DeleteChain();
         return;
     }
+    StoreSlotCells(slot, *day, *cell, first);
+}
+
+void CSchedule::StoreSlotCells(const CSchedSlot& slot, CScheduleDay& day, CSchedSlotCell& cell, CSchedCell* first)
+{
     RecordSlot(slot);
-    Count(slot, *day, *cell, -1);
-    cell->Clear();
+    Count(slot, day, cell, -1);
+    cell.Clear();
     if (MarksWrites(slot.m_day))
-        cell->m_own = true;
+        cell.m_own = true;
     if (first != nullptr)
         first->SetChainBlockedFor(m_obj);
-    cell->SetCells(first);
-    Count(slot, *day, *cell, +1);
+    cell.SetCells(first);
+    Count(slot, day, cell, +1);
 }
 
 void CSchedule::AddSlotCells(const CSchedSlot& slot, const CSchedCell* first, bool loading)
@@ -357,7 +414,7 @@ void CSchedule::AddSlotCells(const CSchedSlot& slot, const CSchedCell* first, bo
         chain.AddCell(*cell);
     }
     if (added)
-        SetSlotCells(slot, chain.CopyCells());
+        SetSlotCells(slot, chain.DetachCells());
 }
 
 void CSchedule::ClearSlot(const CSchedSlot& slot)
@@ -422,12 +479,18 @@ void CSchedule::StorePieces(const CSchedCell& cell, bool replacing)
     // pieces of the other window stay.
     const bool load = LoadsOnStore(cell);
     const CSchedSlot last = cell.m_time.GetLastSlot();
+    // The slots lie on the cell's day, whose record is made (and filled where the store reads it) and
+    // looked up once.
+    CScheduleDay* day = nullptr;
     for (CSchedSlot slot = cell.m_time.GetFirstSlot(); NotPast(slot, last); ++slot) {
-        CSchedCellPtr chain = GetSlotChain(slot, false, load);
+        CSchedSlotCell* stored = day != nullptr ? &day->ElementAt(PlaceOf(slot)) : GetSlotCell(slot, load, &day);
+        if (stored == nullptr)
+            continue;
+        CSchedCellPtr chain = GetShownChain(slot, stored, false, load);
         if (replacing)
             chain.RemoveCellTime(cell);
         chain.AddCell(PieceIn(cell, slot));
-        SetSlotCells(slot, chain.CopyCells());
+        StoreSlotCells(slot, *day, *stored, chain.DetachCells());
     }
 }
 
@@ -448,7 +511,7 @@ bool CSchedule::RewriteCellSlots(const CSchedCell& cell, Rewrite rewrite)
     for (CSchedSlot slot = cell.m_time.GetFirstSlot(); NotPast(slot, last); ++slot) {
         CSchedCellPtr chain = GetSlotChain(slot, false, load);
         if (!chain.IsEmpty() && rewrite(chain))
-            SetSlotCells(slot, chain.CopyCells());
+            SetSlotCells(slot, chain.DetachCells());
     }
     return true;
 }
@@ -497,17 +560,37 @@ bool CSchedule::UpdateCell(const CSchedCell& cell, bool force)
 
 CSchedCellPtr CSchedule::GetCells(const CSchedTime& time, bool ownOnly, bool includeBlocked, bool onlyBlocked)
 {
+    const CSchedSourceDaysMemo memo;
     CSchedCellPtr cells(nullptr, true);
+    const auto take = [&](const CSchedCell& cell) {
+        const bool blocked = cell.IsBlocked();
+        if (cell.m_time.Intersect(time).IsValid() && (blocked || !onlyBlocked) && (!blocked || includeBlocked))
+            cells.AddCell(cell);
+    };
+    const bool load = !onlyBlocked;
+    DayOfWalk walk;
+    // The day's source days, asked for at the first slot that shows them.
+    const CDataObjs* sources = nullptr;
+    CSchedCellPtr shown;
     const CSchedSlot last = time.GetLastSlot();
     for (CSchedSlot slot = time.GetFirstSlot(); NotPast(slot, last); ++slot) {
-        const CSchedCellPtr chain = GetSlotChain(slot, ownOnly, !onlyBlocked);
-        for (const CSchedCell* cell = chain.GetFirst(); cell != nullptr; cell = cell->m_next) {
-            const bool blocked = cell->IsBlocked();
-            if (cell->m_time.Intersect(time).IsValid() && (blocked || !onlyBlocked) && (!blocked || includeBlocked))
-                cells.AddCell(*cell);
+        const CSchedSlotCell* cell = FindSlotCell(slot, load, walk);
+        if (sources == nullptr && ShowsOthers(slot, cell, ownOnly))
+            sources = &CSchedSourceDaysMemo::GetSourceDays(slot.m_day);
+        const CSchedCell* own = GetShownPieces(slot, cell, ownOnly, load, sources != nullptr ? *sources : NoDays(), shown);
+        // A lone piece is read where it lies; several are sorted first, as a slot's chain is.
+        if (own != nullptr && own->m_next == nullptr) {
+            take(*own);
+            continue;
         }
+        if (own != nullptr)
+            shown.AddCells(own);
+        for (const CSchedCell* piece = shown.GetFirst(); piece != nullptr; piece = piece->m_next)
+            take(*piece);
+        shown.Release();
     }
-    cells.RestrictToFilter(CSchedFilter(time));
+    if (!LiesWithin(cells, time))
+        cells.RestrictToFilter(CSchedFilter(time));
     return cells;
 }
 

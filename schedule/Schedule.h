@@ -17,6 +17,7 @@
 #include "schedule/cells/SchedCellPtr.h"
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 class CDataObjs;
@@ -155,8 +156,23 @@ private:
     bool IsMainSet() const;
     // A slot of the day's record is its own, or holds cells too when asked.
     bool HasSlotOn(const CDataObj& day, bool orCells);
-    // The slot without making its day; null when missing.
+    // The record of the day a walk over one day's slots reads: looked up at its first slot only.
+    using DayOfWalk = std::optional<const CScheduleDay*>;
+    // The slot without making its day; null when missing. A walk passes its day's record along.
     const CSchedSlotCell* FindSlotCell(const CSchedSlot& slot, bool load);
+    const CSchedSlotCell* FindSlotCell(const CSchedSlot& slot, bool load, DayOfWalk& walk);
+    // The slot, of this record (null: none), shows the base schedule's pieces or its day's source days'.
+    bool ShowsOthers(const CSchedSlot& slot, const CSchedSlotCell* cell, bool ownOnly) const;
+    // GetSlotChain of the slot whose record is given.
+    CSchedCellPtr GetShownChain(const CSchedSlot& slot, const CSchedSlotCell* cell, bool ownOnly, bool load);
+    // The slot's own pieces, given its record, or null when it shows others: those of the base schedule
+    // or copies of those of the source days given, put into shown.
+    const CSchedCell* GetShownPieces(const CSchedSlot& slot, const CSchedSlotCell* cell, bool ownOnly, bool load,
+                                     const CDataObjs& sources, CSchedCellPtr& shown);
+    // Copies of the pieces of the slot's place on each source day, on the slot's day.
+    void CopySourcePieces(const CSchedSlot& slot, const CDataObjs& sources, CSchedCellPtr& shown);
+    // SetSlotCells into the slot's record, found already on the day's record.
+    void StoreSlotCells(const CSchedSlot& slot, CScheduleDay& day, CSchedSlotCell& cell, CSchedCell* first);
     // The slot's cells move the totals of the schedule and of the day, down (-1) or up (+1).
     void Count(const CSchedSlot& slot, CScheduleDay& day, const CSchedSlotCell& cell, int sign);
     void RecordSlot(const CSchedSlot& slot);

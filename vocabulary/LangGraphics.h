@@ -3,7 +3,11 @@
 // among which the UI font is chosen. The graphics layer installs it as it starts; tests install their
 // own. Without one no strip is found, no font is usable and there is no font cache to clear.
 
+#include "platform/mfc/Rect.h"
 #include "platform/mfc/String.h"
+#include "vocabulary/GrfxImage.h"
+
+#include <memory>
 
 class CGrfxImageList;
 
@@ -16,6 +20,14 @@ public:
     virtual CGrfxImageList* GetImageListBySource(const CString& source) = 0;
     // The source text under which the strip is registered.
     virtual CString GetImageListSource(const CGrfxImageList& imageList) const = 0;
+    // The image size of the strip's class 8.
+    virtual CSize GetImageListCustomSize(const CGrfxImageList&) const { return CSize(); }
+    // The image drawn at its size over the background, tinted unless the tint is -1; null when
+    // nothing can be drawn.
+    virtual std::unique_ptr<CGrfxImageCache> RenderImage(const CGrfxImage&, COLORREF /*background*/, COLORREF /*tint*/)
+    {
+        return nullptr;
+    }
     // The face is installed and has a glyph for every character of the UI language's word for "Day".
     virtual bool IsFontUsable(const CString& face) = 0;
     // Fonts made from now on take the faces chosen now.

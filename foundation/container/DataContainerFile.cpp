@@ -460,16 +460,24 @@ bool CDataContainerFile::WriteToFile(const CString& path)
 
 CDataMemoryXml CDataContainerFile::ReadXml(const CString& name)
 {
-    CUtilThreadSafeLock guard(this);
-    CDataContainerSubFile* part = GetPart(PartName(name));
-    if (!part)
-        return CDataMemoryXml();
+    // Only the look-up of the part and the copy of its packed bytes hold the lock: the unpacking and the
+    // parse, the bulk of a read, run beside those of other threads.
+    std::vector<BYTE> packed;
+    CString password;
+    {
+        CUtilThreadSafeLock guard(this);
+        CDataContainerSubFile* part = GetPart(PartName(name));
+        if (!part)
+            return CDataMemoryXml();
+        UINT length = 0;
+        const BYTE* bytes = part->GetBuffer(length);
+        packed.assign(bytes, bytes + length);
+        password = m_password;
+    }
     // Unpacked apart, so that no name stored in the cabinet can meet a part.
     CDataMemoryFiles scratch;
-    CUtilCabinetExtract extract(m_password, true, &scratch);
-    UINT length = 0;
-    const BYTE* bytes = part->GetBuffer(length);
-    extract.ExtractMemory(bytes, length, CString());
+    CUtilCabinetExtract extract(password, true, &scratch);
+    extract.ExtractMemory(packed.data(), static_cast<UINT>(packed.size()), CString());
     CDataMemoryFile* text = scratch.GetFile(kScratchXml);
     if (!text)
         return CDataMemoryXml();

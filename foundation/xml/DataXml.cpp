@@ -44,7 +44,9 @@ void FreeText(wchar_t* text, bool inPlace)
 
 bool TextEquals(const wchar_t* text, LPCTSTR other)
 {
-    return text != nullptr && other != nullptr && std::wcscmp(text, other) == 0;
+    // Names mostly differ in their first character: the call is spared for them.
+    return text != nullptr && other != nullptr && text[0] == other[0]
+        && (text[0] == 0 || std::wcscmp(text + 1, other + 1) == 0);
 }
 
 // Index of the first record of that name among children or attributes, or -1.

@@ -27,10 +27,35 @@ int CountDigitCharacters(const CString& text)
     return digits;
 }
 
+// The form the program writes, "H:MM" or "HH:MM", read without the copies that the general rules make;
+// false for any other text.
+bool ReadWrittenTime(const CString& text, int& minutes)
+{
+    const int colon = text.GetLength() - 3;
+    if ((colon != 1 && colon != 2) || text[colon] != L':')
+        return false;
+    int parts[2] = {0, 0};
+    for (int i = 0; i < text.GetLength(); ++i) {
+        if (i == colon)
+            continue;
+        if (text[i] < L'0' || text[i] > L'9')
+            return false;
+        int& part = parts[i < colon ? 0 : 1];
+        part = part * 10 + (text[i] - L'0');
+    }
+    minutes = parts[0] * 60 + parts[1];
+    return true;
+}
+
 }  // namespace
 
 int ParseTimeOfDay(const CString& input, bool* am)
 {
+    if (int minutes = 0; ReadWrittenTime(input, minutes)) {
+        if (am != nullptr)
+            *am = false;
+        return minutes;
+    }
     CString text = input;
     text.Trim();
     // The rejection of a bare mark is case-sensitive: "Pm" alone reads as noon.

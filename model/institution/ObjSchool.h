@@ -16,8 +16,11 @@
 #include "model/seams/ObjInstitution.h"
 #include "platform/mfc/String.h"
 
-#include <map>
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class CDataContainerFile;
@@ -228,7 +231,14 @@ private:
     CString m_currentDepartment;
     CObjSchoolTrees m_trees{*this};
 
-    std::map<CString, CObj*> m_ids;
+    // Hashed: reading a day looks up an object for every lesson.
+    struct CIdHash {
+        std::size_t operator()(const CString& id) const
+        {
+            return std::hash<std::wstring_view>()(std::wstring_view(id, static_cast<std::size_t>(id.GetLength())));
+        }
+    };
+    std::unordered_map<CString, CObj*, CIdHash> m_ids;
     unsigned m_idCounter = 0;
     CObjSchoolNameIndex m_nameIndex;
     int m_lastPropertyId = 298;

@@ -48,18 +48,14 @@ CObjUndoJournal* GetCurrentUndo();
 // Stops the calling thread's recording in its journal for as long as it lives.
 class CObjUndoRecordingPause {
 public:
-    CObjUndoRecordingPause() : m_journal(GetCurrentUndo())
-    {
-        if (m_journal != nullptr)
-            m_journal->SuspendRecording();
-    }
-    ~CObjUndoRecordingPause()
-    {
-        if (m_journal != nullptr)
-            m_journal->ResumeRecording();
-    }
+    CObjUndoRecordingPause();
+    ~CObjUndoRecordingPause();
     CObjUndoRecordingPause(const CObjUndoRecordingPause&) = delete;
     CObjUndoRecordingPause& operator=(const CObjUndoRecordingPause&) = delete;
+
+    // One lives on the calling thread: what the thread would record goes nowhere, so that the journal
+    // need not be looked up for it.
+    static bool IsActive();
 
 private:
     CObjUndoJournal* m_journal;

@@ -1,6 +1,9 @@
 #include "platform/mfc/Menu.h"
 
 #include "platform/mfc/HandleMap.h"
+#include "platform/mfc/ThreadState.h"
+#include "platform/mfc/Wnd.h"
+#include "platform/ui/PopupMenu.h"
 #include "platform/ui/MenuResource.h"
 
 namespace {
@@ -130,6 +133,17 @@ UINT CMenu::CheckMenuItem(UINT item, UINT flags)
 UINT CMenu::EnableMenuItem(UINT item, UINT flags)
 {
     return static_cast<UINT>(::EnableMenuItem(m_hMenu, item, flags));
+}
+
+BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT rect)
+{
+    AFX_THREAD_STATE* const state = AfxGetThreadState();
+    const AFX_THREAD_STATE before = *state;
+    state->m_hTrackingMenu = m_hMenu;
+    state->m_hTrackingWindow = owner->GetSafeHwnd();
+    const BOOL result = ::TrackPopupMenu(m_hMenu, flags, x, y, 0, state->m_hTrackingWindow, rect);
+    *state = before;
+    return result;
 }
 
 BOOL CMenu::SetMenuContextHelpId(DWORD id)

@@ -7,6 +7,8 @@
 #include "platform/mfc/String.h"
 #include "platform/ui/Menu.h"
 
+class CWnd;
+
 class CMenu : public CObject {
 public:
     CMenu() = default;
@@ -43,6 +45,10 @@ public:
     BOOL DeleteMenu(UINT position, UINT flags);
     UINT CheckMenuItem(UINT item, UINT flags);
     UINT EnableMenuItem(UINT item, UINT flags);
+
+    // As the layer's TrackPopupMenu, with the menu and the owner in the thread's state meanwhile
+    // (AfxGetThreadState).
+    BOOL TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT rect = nullptr);
 
     BOOL SetMenuContextHelpId(DWORD id);
     DWORD GetMenuContextHelpId() const;

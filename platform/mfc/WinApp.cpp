@@ -1,5 +1,7 @@
 #include "platform/mfc/WinApp.h"
 
+#include "platform/mfc/DocTemplate.h"
+#include "platform/mfc/Document.h"
 #include "platform/ui/Cursor.h"
 #include "platform/win/Process.h"
 
@@ -9,6 +11,10 @@
 #include <cassert>
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
+
+BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
+    ON_COMMAND(ID_FILE_NEW, &CWinApp::OnFileNew)
+END_MESSAGE_MAP()
 
 namespace {
 
@@ -79,6 +85,70 @@ BOOL CWinApp::WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value)
 BOOL CWinApp::WriteProfileInt(LPCTSTR section, LPCTSTR entry, int value)
 {
     return Profile().WriteProfileInt(section, entry, value);
+}
+
+void CWinApp::AddDocTemplate(CDocTemplate* docTemplate)
+{
+    m_templates.emplace_back(docTemplate);
+}
+
+CDocument* CWinApp::OpenDocumentFile(LPCTSTR path)
+{
+    return m_templates.empty() ? nullptr : m_templates.front()->OpenDocumentFile(path);
+}
+
+BOOL CWinApp::SaveAllModified()
+{
+    return std::all_of(m_templates.begin(), m_templates.end(),
+        [](const std::unique_ptr<CDocTemplate>& docTemplate) { return docTemplate->SaveAllModified(); });
+}
+
+BOOL CWinApp::OnDDECommand(LPTSTR)
+{
+    return FALSE;
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& info)
+{
+    ParseCommandArguments(info, ProcessArguments());
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info)
+{
+    switch (info.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+        // A handler of the program's own takes the command before the framework's.
+        OnCmdMsg(ID_FILE_NEW, CN_COMMAND, nullptr, nullptr);
+        return m_pMainWnd != nullptr;
+    case CCommandLineInfo::FileOpen: return OpenDocumentFile(info.m_strFileName) != nullptr;
+    case CCommandLineInfo::FileNothing: return TRUE;
+    default: return FALSE;
+    }
+}
+
+void CWinApp::LoadStdProfileSettings(UINT maxRecentFiles)
+{
+    m_pRecentFileList.reset();
+    if (maxRecentFiles == 0)
+        return;
+    // The display length that the framework's file menus have always had.
+    constexpr int kDisplayLength = 30;
+    m_pRecentFileList = std::make_unique<CRecentFileList>(
+        0, L"Recent File List", L"File%d", static_cast<int>(maxRecentFiles), kDisplayLength);
+    m_pRecentFileList->ReadList();
+}
+
+void CWinApp::AddToRecentFileList(LPCTSTR path)
+{
+    if (m_pRecentFileList == nullptr)
+        return;
+    m_pRecentFileList->Add(path);
+    m_pRecentFileList->WriteList();
+}
+
+void CWinApp::OnFileNew()
+{
+    OpenDocumentFile(nullptr);
 }
 
 CRegistryProfile& CWinApp::Profile()

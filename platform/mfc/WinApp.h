@@ -1,7 +1,11 @@
 #pragma once
 // The framework's application object: the process's main thread object and the owner of the per-user
-// profile. One exists at a time; AfxGetApp answers it on every thread.
+// profile, the document templates and the recent-file list. One exists at a time; AfxGetApp answers it
+// on every thread. Commands that no window takes end here: New (ID_FILE_NEW) opens a new document of
+// the first template.
 
+#include "platform/mfc/CommandLineInfo.h"
+#include "platform/mfc/RecentFileList.h"
 #include "platform/mfc/String.h"
 #include "platform/mfc/WinThread.h"
 #include "platform/profile/RegistryProfile.h"
@@ -9,6 +13,15 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
+
+class CDocTemplate;
+class CDocument;
+
+inline constexpr UINT ID_FILE_NEW = 0xE100;
+inline constexpr UINT ID_FILE_OPEN = 0xE101;
+inline constexpr UINT ID_FILE_PRINT_SETUP = 0xE106;
+inline constexpr UINT ID_FILE_MRU_FILE1 = 0xE110;
 
 class CWinApp : public CWinThread {
     DECLARE_DYNAMIC(CWinApp)
@@ -31,16 +44,44 @@ public:
     BOOL WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value);
     BOOL WriteProfileInt(LPCTSTR section, LPCTSTR entry, int value);
 
+    // The application owns the template from now on.
+    void AddDocTemplate(CDocTemplate* docTemplate);
+    // The file as a new document of the first template; null when there is none or it fails.
+    virtual CDocument* OpenDocumentFile(LPCTSTR path);
+    // Asks every template's documents whether they may close; FALSE as soon as one refuses.
+    virtual BOOL SaveAllModified();
+    // There are no DDE conversations on this system: FALSE, nothing done.
+    virtual BOOL OnDDECommand(LPTSTR command);
+
+    // Fills the record from the process's arguments (ParseCommandArguments).
+    void ParseCommandLine(CCommandLineInfo& info);
+    // Runs the shell command of the record: a new document, the file opened, or nothing. FALSE when
+    // it fails, or when it asks for what this system does not do (print, DDE, registration).
+    BOOL ProcessShellCommand(CCommandLineInfo& info);
+    // Makes the application's recent-file list of that many entries from the profile (section "Recent
+    // File List", entries "File1", "File2", ...); 0 makes none.
+    void LoadStdProfileSettings(UINT maxRecentFiles = 4);
+    // To the top of the recent-file list, written back to the profile at once.
+    virtual void AddToRecentFileList(LPCTSTR path);
+
+    std::unique_ptr<CRecentFileList> m_pRecentFileList;
+
     CString m_strAppName;
     CString m_strRegistryKey;
     int m_nWaitCursorCount = 0;
     HCURSOR m_hcurWaitCursorRestore = nullptr;
+
+protected:
+    void OnFileNew();
+
+    DECLARE_MESSAGE_MAP()
 
 private:
     CRegistryProfile& Profile();
 
     std::mutex m_profileLock;
     std::unique_ptr<CRegistryProfile> m_profile;  // made on first use, for the key in force then
+    std::vector<std::unique_ptr<CDocTemplate>> m_templates;
 };
 
 // The application object, or null before it is made.

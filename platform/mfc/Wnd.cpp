@@ -2,6 +2,7 @@
 
 #include "platform/mfc/CmdUI.h"
 #include "platform/mfc/DC.h"
+#include "platform/mfc/FrameWnd.h"
 #include "platform/mfc/GdiObject.h"
 #include "platform/mfc/HandleMap.h"
 #include "platform/mfc/Map.h"
@@ -30,6 +31,7 @@
 #include "platform/win/Thread.h"
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 #include <utility>
 
@@ -148,10 +150,17 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
         SetLastError(ERROR_CANCELLED);
         return FALSE;
     }
+    return MakeAttached([&] {
+        return ::CreateWindowEx(creation.dwExStyle, creation.lpszClass, creation.lpszName,
+            static_cast<DWORD>(creation.style), creation.x, creation.y, creation.cx, creation.cy, creation.hwndParent,
+            creation.hMenu, nullptr, creation.lpCreateParams);
+    });
+}
+
+BOOL CWnd::MakeAttached(const std::function<HWND()>& make)
+{
     CWnd* const outer = std::exchange(t_creating, this);
-    const HWND window = ::CreateWindowEx(creation.dwExStyle, creation.lpszClass, creation.lpszName,
-        static_cast<DWORD>(creation.style), creation.x, creation.y, creation.cx, creation.cy, creation.hwndParent,
-        creation.hMenu, nullptr, creation.lpCreateParams);
+    const HWND window = make();
     t_creating = outer;
     if (window != nullptr && m_hWnd != window) {
         // A class of another procedure: the window would never reach the object.
@@ -331,6 +340,14 @@ CWnd* CWnd::GetTopLevelParent() const
     while (top != nullptr && (::GetWindowLongPtr(top, GWL_STYLE) & WS_CHILD) != 0)
         top = ::GetParent(top);
     return FromHandle(top);
+}
+
+CFrameWnd* CWnd::GetParentFrame() const
+{
+    for (HWND parent = ::GetParent(m_hWnd); parent != nullptr; parent = ::GetParent(parent))
+        if (CWnd* const object = FromHandlePermanent(parent); object != nullptr && object->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+            return static_cast<CFrameWnd*>(object);
+    return nullptr;
 }
 
 CWnd* CWnd::GetWindow(UINT command) const
@@ -697,6 +714,27 @@ void CWnd::MapWindowPoints(const CWnd* to, LPRECT rect) const
 void CWnd::DragAcceptFiles(BOOL accept)
 {
     ::DragAcceptFiles(m_hWnd, accept);
+}
+
+void CWnd::RepositionBars(UINT first, UINT last, UINT leftOver)
+{
+    AFX_SIZEPARENTPARAMS layout;
+    ::GetClientRect(m_hWnd, &layout.rect);
+    layout.hDWP = BeginDeferWindowPos(8);
+    HWND remaining = nullptr;
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        const auto id = static_cast<UINT>(::GetDlgCtrlID(child));
+        if (id == leftOver)
+            remaining = child;
+        else if (id >= first && id <= last)
+            ::SendMessage(child, WM_SIZEPARENT, 0, reinterpret_cast<LPARAM>(&layout));
+    }
+    if (remaining != nullptr) {
+        const RECT& rest = layout.rect;
+        layout.hDWP = DeferWindowPos(layout.hDWP, remaining, nullptr, rest.left, rest.top, rest.right - rest.left,
+            rest.bottom - rest.top, SWP_NOACTIVATE | SWP_NOZORDER);
+    }
+    EndDeferWindowPos(layout.hDWP);
 }
 
 LRESULT CWnd::FrameworkWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -20,6 +20,7 @@
 #include "platform/mfc/Rect.h"
 #include "platform/mfc/String.h"
 #include "platform/mfc/WindowMessageEntries.h"
+#include "platform/ui/DeferredPlacement.h"
 #include "platform/ui/NonClientArea.h"
 #include "platform/ui/OwnerDraw.h"
 #include "platform/ui/Redraw.h"
@@ -31,14 +32,26 @@
 #include "platform/ui/WindowTree.h"
 #include "platform/ui/WindowTypes.h"
 
+#include <functional>
+
 class CDC;
 class CFont;
+class CFrameWnd;
 class CMenu;
 class CRgn;
 // The control that sent WM_HSCROLL or WM_VSCROLL, as the scroll handlers take it; null for the
 // window's own bars. Declared only: no scroll-bar control is made here.
 class CScrollBar;
 struct CCreateContext;
+
+// The record of WM_SIZEPARENT: the part of the client area not yet taken, which a bar makes
+// smaller by its own, placing itself through the batch.
+struct AFX_SIZEPARENTPARAMS {
+    HDWP hDWP = nullptr;
+    RECT rect{};
+    SIZE sizeTotal{};
+    BOOL bStretch = TRUE;
+};
 
 class CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
@@ -115,6 +128,9 @@ public:
     void SetOwner(CWnd* owner);
     // The top-level window that this one is inside, or itself.
     CWnd* GetTopLevelParent() const;
+    // The nearest frame that this window is inside, as its object on the calling thread; null when
+    // there is none.
+    CFrameWnd* GetParentFrame() const;
     CWnd* GetWindow(UINT command) const;
     CWnd* GetNextWindow(UINT command = GW_HWNDNEXT) const;
     BOOL IsChild(const CWnd* window) const;
@@ -200,6 +216,10 @@ public:
     // Files dropped on the window come to it as WM_DROPFILES, or no longer (DropFiles.h).
     void DragAcceptFiles(BOOL accept = TRUE);
 
+    // Lays out the client area: each child with an id from first to last is sent WM_SIZEPARENT and
+    // takes its part of the rectangle, and the child of the id leftOver is placed in what remains.
+    void RepositionBars(UINT first, UINT last, UINT leftOver);
+
     // The procedure that every window of the framework's classes starts with.
     static LRESULT FrameworkWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -209,6 +229,9 @@ protected:
     // Runs before the window is made, and may change the request; FALSE refuses the window. The
     // base names the framework's own class when none is named.
     virtual BOOL PreCreateWindow(CREATESTRUCT& creation);
+    // Makes the window through the call, the object attached at its first message: the window must
+    // be of a class of the framework's procedure (ERROR_INVALID_PARAMETER, and no window, otherwise).
+    BOOL MakeAttached(const std::function<HWND()>& make);
     // Runs as the object is attached: while its window is made, or before it subclasses one.
     virtual void PreSubclassWindow();
     // Where the object keeps the procedure that its default handling calls; a class may keep it

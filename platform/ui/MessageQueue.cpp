@@ -364,6 +364,19 @@ void MessageQueue::Forget(HWND window)
         m_active = nullptr;
 }
 
+std::vector<MSG> MessageQueue::TakeMouseInput(HWND window)
+{
+    const DispatcherGuard guard = LockDispatcher();
+    std::vector<MSG> taken;
+    std::erase_if(m_input, [&](const MSG& record) {
+        const bool mouse = record.hwnd == window && record.message >= WM_MOUSEFIRST && record.message <= WM_MOUSELAST;
+        if (mouse)
+            taken.push_back(record);
+        return mouse;
+    });
+    return taken;
+}
+
 void MessageQueue::End()
 {
     const DispatcherGuard guard = LockDispatcher();

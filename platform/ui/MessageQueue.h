@@ -118,6 +118,8 @@ public:
 
     // The window has gone: its queued messages, paint request and timers go with it.
     void Forget(HWND window);
+    // The mouse input queued for the window and not yet taken, in order, out of the queue.
+    std::vector<MSG> TakeMouseInput(HWND window);
     // The thread has ended: the senders still waiting for it get 0, and nothing is queued again.
     void End();
 

@@ -11,6 +11,7 @@ inline constexpr UINT ODT_LISTBOX = 2;
 inline constexpr UINT ODT_COMBOBOX = 3;
 inline constexpr UINT ODT_BUTTON = 4;
 inline constexpr UINT ODT_STATIC = 5;
+inline constexpr UINT ODT_TAB = 101;
 
 // itemAction: what asks for the drawing.
 inline constexpr UINT ODA_DRAWENTIRE = 0x0001;
@@ -23,6 +24,8 @@ inline constexpr UINT ODS_GRAYED = 0x0002;
 inline constexpr UINT ODS_DISABLED = 0x0004;
 inline constexpr UINT ODS_CHECKED = 0x0008;
 inline constexpr UINT ODS_FOCUS = 0x0010;
+inline constexpr UINT ODS_NOACCEL = 0x0100;         // mnemonics are drawn without their underline
+inline constexpr UINT ODS_COMBOBOXEDIT = 0x1000;    // the selection field of a drop-down, not its list
 
 struct DRAWITEMSTRUCT {
     UINT CtlType = 0;

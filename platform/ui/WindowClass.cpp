@@ -5,6 +5,9 @@
 #include "platform/ui/CopyToBuffer.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/DialogManager.h"
+#include "platform/ui/MdiClient.h"
+#include "platform/ui/MenuLevel.h"
+#include "platform/ui/PopupMenu.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/win/ErrorCodes.h"
@@ -28,7 +31,7 @@ void AddSystemClass(Classes* classes, const WNDCLASSEX& description)
 }
 
 // The classes that every process has: the dialog class, whose copies programs register under
-// names of their own, and the controls'.
+// names of their own, the controls', the multi-document client and the popup menus'.
 Classes* WithSystemClasses(Classes* classes)
 {
     WNDCLASSEX dialog;
@@ -43,6 +46,18 @@ Classes* WithSystemClasses(Classes* classes)
     edit.hCursor = Cursor::SystemCursor(IDC_IBEAM);
     edit.lpszClassName = kEditClassName;
     AddSystemClass(classes, edit);
+    WNDCLASSEX mdiClient;
+    mdiClient.lpfnWndProc = &MdiClientProc;
+    // The system colours here have no workspace colour of their own: the shadow stands in.
+    mdiClient.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<ULONG_PTR>(COLOR_BTNSHADOW + 1));
+    mdiClient.lpszClassName = kMdiClientClassName;
+    AddSystemClass(classes, mdiClient);
+    WNDCLASSEX menu;
+    menu.style = CS_SAVEBITS;
+    menu.lpfnWndProc = &PopupMenuWindowProc;
+    menu.hCursor = Cursor::SystemCursor(IDC_ARROW);
+    menu.lpszClassName = kPopupMenuClassName;
+    AddSystemClass(classes, menu);
     return classes;
 }
 

@@ -34,6 +34,8 @@ inline constexpr UINT WM_SETTINGCHANGE = 0x001A;
 inline constexpr UINT WM_CANCELMODE = 0x001F;
 inline constexpr UINT WM_SETCURSOR = 0x0020;
 inline constexpr UINT WM_MOUSEACTIVATE = 0x0021;
+// To a child window of a multi-document client as it is activated.
+inline constexpr UINT WM_CHILDACTIVATE = 0x0022;
 // lParam: the MINMAXINFO to fill (WindowPlacement.h).
 inline constexpr UINT WM_GETMINMAXINFO = 0x0024;
 // wParam: the control, or TRUE in lParam's low word and wParam the control itself; otherwise
@@ -210,9 +212,11 @@ inline constexpr UINT WM_QUERYNEWPALETTE = 0x030F;
 inline constexpr UINT WM_PALETTECHANGED = 0x0311;
 
 // The framework's own: a frame lays out its bars (lParam: the layout), the thread's idle update
-// of the bars' commands, and the nudge that a modal loop gets to run its idle work.
+// of the bars' commands, a new frame's first update of its views, and the nudge that a modal loop
+// gets to run its idle work.
 inline constexpr UINT WM_SIZEPARENT = 0x0361;
 inline constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
+inline constexpr UINT WM_INITIALUPDATE = 0x0364;
 inline constexpr UINT WM_KICKIDLE = 0x036A;
 
 inline constexpr UINT WM_USER = 0x0400;

@@ -19,10 +19,11 @@ inline constexpr DWORD WS_CAPTION = 0x00C00000;
 inline constexpr DWORD WS_BORDER = 0x00800000;
 inline constexpr DWORD WS_DLGFRAME = 0x00400000;
 inline constexpr DWORD WS_THICKFRAME = 0x00040000;
-inline constexpr DWORD WS_SYSMENU = 0x00080000;
-// Scroll bars in the frame, along the bottom and the side (ScrollBars.h).
+// Scroll bars in the frame, along the bottom and the side (ScrollBars.h); the multi-document client
+// takes them from its frame.
 inline constexpr DWORD WS_HSCROLL = 0x00100000;
 inline constexpr DWORD WS_VSCROLL = 0x00200000;
+inline constexpr DWORD WS_SYSMENU = 0x00080000;
 // Keyboard navigation in dialogs: Tab stops at WS_TABSTOP controls, and WS_GROUP starts a group
 // that the arrow keys move within. In a window with a caption the same bits ask for the buttons that
 // minimise and maximise it; a double click on the caption maximises only with WS_MAXIMIZEBOX.

@@ -239,18 +239,20 @@ CDataObjs CSchedCell::GetCoveredPeriods() const
 
 CDataObjs CSchedCell::GetObjects(int kind) const
 {
-    CDataObjs objects;
-    if (kind == kKindPeriod) {
-        objects = GetCoveredPeriods();
-    } else if (CObjActivity* activity = GetActivity(); activity != nullptr) {
-        objects = GetActivityObjects(*activity, kind);
-    } else {
+    const auto blocked = [this, kind] {
+        CDataObjs objects;
         const CDataObj blockedFor = GetBlockedFor();
         const int blockedKind = blockedFor.GetKind();
         const bool roomRole = (kind == kKindStartRoom || kind == kKindEndRoom) && blockedKind == kKindRoom;
         if (blockedFor.IsSet() && (blockedKind == kind || roomRole))
             objects.Add(blockedFor);
-    }
+        return objects;
+    };
+    // Made in place: a list that has no moves would otherwise be copied once more.
+    CObjActivity* activity = kind == kKindPeriod ? nullptr : GetActivity();
+    CDataObjs objects = kind == kKindPeriod ? GetCoveredPeriods()
+                        : activity != nullptr ? GetActivityObjects(*activity, kind)
+                                              : blocked();
     objects.SetFlags(1);
     return objects;
 }
@@ -272,10 +274,20 @@ CDataObjs CSchedCell::GetObjects(int kind, int* count, int* index, CDataObj* ref
     return GetObjects(kind);
 }
 
+const CDataObjs* CSchedCell::FindResourceObjects(int kind) const
+{
+    const CObjActivity* activity = GetActivity();
+    if (activity == nullptr || !IsResourceKind(kind))
+        return nullptr;
+    return IsOpenKind(kind) ? FindChoices(kind) : &activity->GetRefs(kind);
+}
+
 CDataObjs CSchedCell::GetActivityObjects(CObjActivity& activity, int kind) const
 {
-    if (IsResourceKind(kind))
-        return IsOpenKind(kind) ? GetChoices(kind) : CDataObjs(activity.GetRefs(kind));
+    if (IsResourceKind(kind)) {
+        const CDataObjs* listed = FindResourceObjects(kind);
+        return listed != nullptr ? *listed : CDataObjs();
+    }
     switch (kind) {
     case kKindActivity:
         return CDataObjs(m_activity);

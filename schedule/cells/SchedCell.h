@@ -110,6 +110,9 @@ public:
     // cell; any other code as the activity answers it. A blocked cell answers its blocked-for object
     // for that object's kind (a room also for 37 and 38).
     CDataObjs GetObjects(int kind) const;
+    // The list that GetObjects copies for a kind 0 to 5 of a cell with an activity, where it lies; null
+    // when there is none.
+    const CDataObjs* FindResourceObjects(int kind) const;
     // With count only the number (for 26 the groups' unnamed students too); else with index the object
     // at *index into *ref (the empty reference past the end); else the list.
     CDataObjs GetObjects(int kind, int* count, int* index, CDataObj* ref) const;

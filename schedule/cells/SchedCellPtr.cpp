@@ -7,6 +7,7 @@
 #include "model/SchedTimes.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -241,6 +242,15 @@ CSchedCell* CSchedCellPtr::CopyCells() const
     return CopyChainCells(GetFirst(), CDataObj(), false);
 }
 
+CSchedCell* CSchedCellPtr::DetachCells()
+{
+    if (GetShareCount() != 1)
+        return CopyCells();
+    CSchedCell* first = std::exchange(*m_holder, nullptr);
+    Release();
+    return first;
+}
+
 CSchedCell* CSchedCellPtr::CopyChainCells(const CSchedCell* first, const CDataObj& timeObj, bool onlyBlocked)
 {
     CSchedCell* copies = nullptr;
@@ -304,6 +314,24 @@ void CSchedCellPtr::AddCells(const CSchedCell* first, int options)
 {
     for (const CSchedCell* cell = first; cell != nullptr; cell = cell->m_next)
         AddCell(*cell, options);
+}
+
+void CSchedCellPtr::TakeCells(CSchedCellPtr&& other)
+{
+    const auto inOrder = [this](const CSchedCell* first) {
+        for (const CSchedCell* cell = first; IsSorted() && cell != nullptr && cell->m_next != nullptr; cell = cell->m_next) {
+            if (!cell->IsBefore(*cell->m_next))
+                return false;
+        }
+        return true;
+    };
+    if (m_holder == nullptr && !IsMerging() && other.GetShareCount() == 1 && inOrder(other.GetFirst())) {
+        m_holder = std::exchange(other.m_holder, nullptr);
+        m_count = std::exchange(other.m_count, nullptr);
+        return;
+    }
+    AddCells(other.GetFirst());
+    other.Release();
 }
 
 void CSchedCellPtr::MergeCells(const CSchedCellPtr& other)

@@ -69,6 +69,8 @@ public:
     void SetCell(const CSchedCell& cell);
     // A chain of copies of every cell, in order, owned by the caller.
     CSchedCell* CopyCells() const;
+    // The same, the chain itself when no other handle shares it, which leaves this handle empty.
+    CSchedCell* DetachCells();
     // Copies of the chain's cells (only the blocked ones when asked) on the time object when it is set;
     // null when none is copied.
     static CSchedCell* CopyChainCells(const CSchedCell* first, const CDataObj& timeObj, bool onlyBlocked);
@@ -77,6 +79,9 @@ public:
     // chain lets its first cell that can merge with the cell (under the options) take its range instead.
     void AddCell(const CSchedCell& cell, int options = 0);
     void AddCells(const CSchedCell* first, int options = 0);
+    // AddCells of the other's chain, which the other gives up: taken over whole, without copies, by a
+    // handle without a chain that does not merge when the other alone holds it in this handle's order.
+    void TakeCells(CSchedCellPtr&& other);
     // Each cell of the other chain merges into the first cell here that can take it, merging or not,
     // or is inserted.
     void MergeCells(const CSchedCellPtr& other);

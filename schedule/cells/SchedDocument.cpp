@@ -3,6 +3,7 @@
 namespace {
 
 thread_local CSchedDocument* t_schedDocument = nullptr;
+thread_local CSchedSourceDaysMemo* t_sourceDaysMemo = nullptr;
 
 }  // namespace
 
@@ -14,4 +15,30 @@ void SetSchedDocument(CSchedDocument* document)
 CSchedDocument* GetSchedDocument()
 {
     return t_schedDocument;
+}
+
+CSchedSourceDaysMemo::CSchedSourceDaysMemo() : m_outermost(t_sourceDaysMemo == nullptr)
+{
+    if (m_outermost)
+        t_sourceDaysMemo = this;
+}
+
+CSchedSourceDaysMemo::~CSchedSourceDaysMemo()
+{
+    if (m_outermost)
+        t_sourceDaysMemo = nullptr;
+}
+
+const CDataObjs& CSchedSourceDaysMemo::GetSourceDays(const CDataObj& day)
+{
+    static const CDataObjs none;
+    CSchedDocument* document = t_schedDocument;
+    CSchedSourceDaysMemo* memo = t_sourceDaysMemo;
+    if (document == nullptr || memo == nullptr)
+        return none;
+    for (const auto& [kept, sources] : memo->m_days) {
+        if (kept == day.m_pObj)
+            return sources;
+    }
+    return memo->m_days.emplace_back(day.m_pObj, document->GetSourceDays(day)).second;
 }

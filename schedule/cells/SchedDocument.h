@@ -5,6 +5,7 @@
 // day was loaded or changed. The document sits above the schedules and installs itself on each thread
 // that works on it; tests install small ones of their own.
 
+#include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjs.h"
 #include "model/SchedTime.h"
 #include "platform/mfc/String.h"
@@ -12,10 +13,13 @@
 #include "platform/win/BaseTypes.h"
 #include "schedule/cells/SchedLessonArrayHold.h"
 
+#include <list>
+#include <utility>
 #include <vector>
 
 class CDataContainerFile;
 class CDataObj;
+class CObj;
 class CSchedBrowse;
 class COleDateTime;
 class CListTempActivities;
@@ -103,3 +107,24 @@ protected:
 void SetSchedDocument(CSchedDocument* document);
 // Null when the calling thread has none.
 CSchedDocument* GetSchedDocument();
+
+// While one lives on the calling thread, a day's source days are asked of the thread's document once:
+// for a query or a filing, during which the calendar stays as it is, that reads many slots of a day.
+// An inner one leaves the answers to the outermost.
+class CSchedSourceDaysMemo {
+public:
+    CSchedSourceDaysMemo();
+    ~CSchedSourceDaysMemo();
+    CSchedSourceDaysMemo(const CSchedSourceDaysMemo&) = delete;
+    CSchedSourceDaysMemo& operator=(const CSchedSourceDaysMemo&) = delete;
+
+    // The thread's document's answer for the day (none without a document), asked only while a memo
+    // lives on the thread, and kept as long as it does.
+    static const CDataObjs& GetSourceDays(const CDataObj& day);
+
+private:
+    bool m_outermost;
+    // A list, so that an answer stays where it is while the reading of a source day adds others, and
+    // that a memo which is asked nothing allocates nothing.
+    std::list<std::pair<const CObj*, CDataObjs>> m_days;
+};

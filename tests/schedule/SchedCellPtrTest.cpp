@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -102,6 +103,66 @@ TEST_F(SchedCellChains, InsertionSortsAppendsOrMergesIntoTheFirstAbsorbingCell)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ChainText(Chain(c.cells, c.merge, c.sorted)), c.chain) << c.what;
+}
+
+// Taking another handle's chain ends as adding copies of its cells would; the chain itself moves over
+// only where those copies would keep its order and cells, and only from a handle that alone holds it.
+TEST_F(SchedCellChains, TakenCellsEndAsAddedOnesAndTheChainMovesOverWhereItCan)
+{
+    const struct {
+        const char* what;
+        bool merge;
+        bool sorted;
+        std::vector<CSchedCell> taken;
+        bool shared;
+        bool movesOver;
+    } cases[] = {
+        {"in order, into a sorted handle", false, true, {Cell(&a1, d1, 480, 540), Cell(&a2, d1, 540, 600)}, false, true},
+        {"an equal pair that adding swaps", false, true, {Cell(&a1, d1, 480, 500), Cell(&a1, d1, 480, 600)}, false, false},
+        {"out of order", false, true, {Cell(&a2, d2, 480, 540), Cell(&a1, d1, 480, 500)}, false, false},
+        {"into a merging handle", true, true, {Cell(&a1, d1, 480, 540), Cell(&a1, d1, 540, 600)}, false, false},
+        {"any order into an unsorted handle", false, false, {Cell(&a2, d2, 480, 540), Cell(&a1, d1, 480, 500)}, false, true},
+        {"a chain another handle shares", false, true, {Cell(&a1, d1, 480, 540)}, true, false},
+    };
+    for (const auto& c : cases) {
+        const auto target = [&c] {
+            CSchedCellPtr handle(nullptr, c.merge);
+            handle.SetSorted(c.sorted);
+            return handle;
+        };
+        CSchedCellPtr expected = target();
+        expected.AddCells(Chain(c.taken, false, false).GetFirst());
+        CSchedCellPtr taken = Chain(c.taken, false, false);
+        const CSchedCellPtr sharer = c.shared ? taken : CSchedCellPtr();
+        const CSchedCell* first = taken.GetFirst();
+        CSchedCellPtr into = target();
+        into.TakeCells(std::move(taken));
+        EXPECT_EQ(ChainText(into), ChainText(expected)) << c.what;
+        EXPECT_EQ(into.GetFirst() == first, c.movesOver) << c.what;
+        if (c.shared) {
+            EXPECT_EQ(ChainText(sharer), ChainText(Chain(c.taken, false, false)))
+                << c.what << ": the sharer keeps its chain";
+        }
+    }
+}
+
+TEST_F(SchedCellChains, DetachingGivesTheChainItselfOnlyWhenNoOtherHandleSharesIt)
+{
+    CSchedCellPtr alone = Chain({Cell(&a1, d1, 480, 540), Cell(&a2, d1, 540, 600)});
+    const CSchedCell* first = alone.GetFirst();
+    CSchedCell* detached = alone.DetachCells();
+    EXPECT_EQ(detached, first);
+    EXPECT_TRUE(alone.IsEmpty());
+    EXPECT_EQ(ChainText(detached), "A1 D1 480-540; A2 D1 540-600");
+    detached->DeleteChain();
+
+    CSchedCellPtr shared = Chain({Cell(&a1, d1, 480, 540)});
+    const CSchedCellPtr sharer(shared);
+    CSchedCell* copies = shared.DetachCells();
+    EXPECT_NE(copies, sharer.GetFirst());
+    EXPECT_EQ(ChainText(copies), ChainText(sharer));
+    EXPECT_EQ(shared.GetFirst(), sharer.GetFirst()) << "the shared chain stays where it is";
+    copies->DeleteChain();
 }
 
 TEST_F(SchedCellChains, MergingCellsAbsorbsWhateverTheMergeBit)

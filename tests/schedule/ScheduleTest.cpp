@@ -5,6 +5,7 @@
 #include "schedule/Schedule.h"
 #include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedCellPtr.h"
+#include "schedule/cells/SchedDocument.h"
 #include "tests/schedule/TestCells.h"
 #include "tests/schedule/TestScheduleSet.h"
 
@@ -309,6 +310,29 @@ TEST_F(Schedules, UnmarkedSlotsShowSourceDaysOrTheBaseSchedule)
     EXPECT_EQ(Read(activity, 400, 800, d1), "A1 D1 480-540");
     EXPECT_TRUE(over.IsSlotMarked(CSchedSlot(d1, 7)));
     EXPECT_TRUE(journal.m_slots.empty());
+}
+
+// A read of many slots asks for its day's source days once, and the next read asks again, so that it
+// shows a changed calendar.
+TEST_F(Schedules, AReadAsksForItsDaysSourceDaysOnceAndTheNextAsksAgain)
+{
+    document.m_sourceDays[&third] = CDataObjs(d1);
+    CSchedule& activity = schedules.Of(a1);
+    activity.AddCell(Cell(&a1, d1, 480, 540), false);
+    activity.AddCell(Cell(&a2, d2, 600, 660), false);
+    const int before = document.m_sourceDayQuestions;
+    EXPECT_EQ(Read(activity, 0, 1440, d3), "A1 D3 480-540");
+    EXPECT_EQ(document.m_sourceDayQuestions - before, 1);
+
+    document.m_sourceDays[&third] = CDataObjs(d2);
+    EXPECT_EQ(Read(activity, 0, 1440, d3), "A2 D3 600-660");
+    EXPECT_EQ(document.m_sourceDayQuestions - before, 2);
+    {
+        const CSchedSourceDaysMemo memo;
+        Read(activity, 0, 1440, d3);
+        Read(activity, 0, 1440, d3);
+        EXPECT_EQ(document.m_sourceDayQuestions - before, 3) << "an outer memo answers both reads";
+    }
 }
 
 TEST_F(Schedules, ClearingADayKeepsWhatIsNotToGo)

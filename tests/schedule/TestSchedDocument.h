@@ -46,6 +46,7 @@ public:
     }
     CDataObjs GetSourceDays(const CDataObj& day) override
     {
+        ++m_sourceDayQuestions;
         const auto found = m_sourceDays.find(day.m_pObj);
         return found != m_sourceDays.end() ? found->second : CDataObjs();
     }
@@ -145,6 +146,7 @@ public:
 
     CSchedScheduleSet* m_main;
     std::map<const CObj*, CDataObjs> m_sourceDays;
+    int m_sourceDayQuestions = 0;
     std::set<const CObj*> m_changedDays;
     std::map<int, int> m_counted;
     CSchedStatsFiller* m_filler = nullptr;

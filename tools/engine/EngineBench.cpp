@@ -4,10 +4,11 @@
 // printed, with the conflicts its timetable has (a check of the generator: the planted timetable has
 // none), then the engine's figures measured on it, one line each. Used by tools/bench-engine.
 //
-//   engine_bench --size S|M|L [--mode constraints|days|groups|memo] [--timetable full|half|none] [--seed N] [--folder F]
+//   engine_bench --size S|M|L [--mode constraints|days|groups|memo|combinations|enrol] [--timetable full|half|none]
+//                [--seed N] [--folder F]
 //
-// Without a mode, the figures of constraints and days; groups and memo, which time every core too, only
-// when asked for.
+// Without a mode, the figures of constraints and days; groups and memo, which time every core too, and
+// the searches, which change the document they time, only when asked for.
 
 #include "document/VantorDoc.h"
 #include "document/VantorDocPart.h"
@@ -34,6 +35,7 @@
 #include "tools/engine/EngineDaysBench.h"
 #include "tools/engine/EngineGroupsBench.h"
 #include "tools/engine/EngineMemoBench.h"
+#include "tools/engine/EngineSearchBench.h"
 #include "tools/timetable/BenchDocumentThread.h"
 
 #include <algorithm>
@@ -290,7 +292,7 @@ bool ParseArguments(int argc, char** argv, BenchArguments& arguments)
                     arguments.size = &size;
             }
         } else if (name == "--mode" && (value == "constraints" || value == "days" || value == "groups" ||
-                                             value == "memo")) {
+                                             value == "memo" || value == "combinations" || value == "enrol")) {
             arguments.mode = value;
         } else if (name == "--timetable" && (value == "full" || value == "half" || value == "none")) {
             arguments.timetable = value;
@@ -375,7 +377,7 @@ int main(int argc, char** argv)
 {
     BenchArguments arguments;
     if (!ParseArguments(argc, argv, arguments)) {
-        std::fprintf(stderr, "usage: %s --size S|M|L [--mode constraints|days|groups|memo] [--timetable full|half|none] [--seed N] "
+        std::fprintf(stderr, "usage: %s --size S|M|L [--mode constraints|days|groups|memo|combinations|enrol] [--timetable full|half|none] [--seed N] "
                              "[--folder F]\n", argv[0]);
         return 2;
     }
@@ -423,6 +425,10 @@ int main(int argc, char** argv)
         bench::ReportGroupsFigures(*document, BenchSchool(*arguments.size, arguments.seed), run);
     if (arguments.mode == "memo")
         bench::ReportMemoFigures(*document, BenchSchool(*arguments.size, arguments.seed), run);
+    if (arguments.mode == "combinations")
+        bench::ReportCombinationsFigures(*document, run, arguments.seed);
+    if (arguments.mode == "enrol")
+        bench::ReportEnrolmentFigures(*document, run);
     thread.Close();
     SetDocPartFactories({});
     return 0;

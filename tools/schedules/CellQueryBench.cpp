@@ -103,7 +103,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("%d lessons: add %.6f s, teachers' GetCells %.6f s (%d cells) against a bare walk %.6f s (%ld pieces): "
-                "%.2f times; groups by students %.6f s (%d cells); remove %.6f s; all %.6f s\n",
+                "%.2f times (goal: at most 3); groups by students %.6f s (%d cells); remove %.6f s; all %.6f s\n",
                 lessons, adding, teachers, queried, anchor, pieces, teachers / anchor, groups, browsed, removing,
                 adding + teachers + groups + removing);
     return 0;

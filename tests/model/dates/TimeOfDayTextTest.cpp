@@ -19,6 +19,10 @@ TEST_P(TimeOfDayParsing, ReadsWhatUsersType)
 
 INSTANTIATE_TEST_SUITE_P(Table, TimeOfDayParsing, testing::Values(
     TimeParseCase{L" 8:30 ", 510},
+    TimeParseCase{L"08:05", 485},
+    TimeParseCase{L"12:5", 725},
+    TimeParseCase{L"9:0x", 540},
+    TimeParseCase{L"9:30p", 1290},
     TimeParseCase{L"830", 510},
     TimeParseCase{L"0830", 510},
     TimeParseCase{L"8", 480},

@@ -38,6 +38,8 @@ TEST(WndTemporaries, TheObjectsMadeForHandlesWithoutOneGoAtTheThreadsIdleTime)
     const HPEN pen = CreatePen(PS_SOLID, 1, RGB(1, 2, 3));
     const HDC dc = GetDC(windows.front());
     CWinThread thread;
+    // What earlier work of this thread left goes first.
+    thread.OnIdle(1);
 
     const long before = test::LiveBlocks();
     for (const HWND window : windows)

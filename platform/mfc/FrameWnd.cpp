@@ -1,0 +1,331 @@
+#include "platform/mfc/FrameWnd.h"
+
+#include "platform/gdi/Icon.h"
+#include "platform/gdi/SystemColors.h"
+#include "platform/mfc/CmdUI.h"
+#include "platform/mfc/CreateContext.h"
+#include "platform/mfc/Document.h"
+#include "platform/mfc/Menu.h"
+#include "platform/mfc/View.h"
+#include "platform/mfc/WinApp.h"
+#include "platform/mfc/WindowClasses.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/MenuResource.h"
+#include "platform/ui/WindowClass.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowState.h"
+#include "platform/ui/WindowTree.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
+
+BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+    ON_WM_CLOSE()
+    ON_WM_INITMENUPOPUP()
+    ON_WM_MENUSELECT()
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUI)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The frames' window class of each icon resource: one icon loaded per resource for the process.
+LPCTSTR FrameClassOf(UINT resourceId)
+{
+    static std::mutex lock;
+    static std::map<UINT, LPCTSTR> classes;
+    const std::lock_guard guard(lock);
+    if (const auto found = classes.find(resourceId); found != classes.end())
+        return found->second;
+    const HICON icon = LoadIconW(nullptr, MAKEINTRESOURCE(static_cast<WORD>(resourceId)));
+    const LPCTSTR name = AfxRegisterWndClass(CS_DBLCLKS, Cursor::SystemCursor(IDC_ARROW),
+        reinterpret_cast<HBRUSH>(static_cast<ULONG_PTR>(COLOR_WINDOW + 1)), icon);
+    if (name != nullptr)
+        classes.emplace(resourceId, name);
+    return name;
+}
+
+}  // namespace
+
+CFrameWnd::~CFrameWnd()
+{
+    if (m_hMenuDefault != nullptr)
+        ::DestroyMenu(m_hMenuDefault);
+    if (m_hAccelTable != nullptr)
+        DestroyAcceleratorTable(m_hAccelTable);
+}
+
+BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateContext* context)
+{
+    const LPCTSTR className = LoadFrameResources(resourceId);
+    if (className == nullptr)
+        return FALSE;
+    m_bLoading = TRUE;
+    // Placed and sized by PreCreateWindow, or later by the frame's owner.
+    const BOOL made = CreateEx(0, className, m_strTitle, style, 0, 0, 0, 0, parent != nullptr ? parent->m_hWnd : nullptr, nullptr, context);
+    m_bLoading = FALSE;
+    if (!made)
+        return FALSE;
+    if (context == nullptr)
+        SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);
+    return TRUE;
+}
+
+LPCTSTR CFrameWnd::LoadFrameResources(UINT resourceId)
+{
+    const LPCTSTR resource = MAKEINTRESOURCE(static_cast<WORD>(resourceId));
+    if (m_strTitle.IsEmpty())
+        if (const CWinApp* const application = AfxGetApp())
+            m_strTitle = application->m_strAppName;
+    if (m_hMenuDefault == nullptr)
+        m_hMenuBar = m_hMenuDefault = LoadMenuW(nullptr, resource);
+    if (m_hAccelTable == nullptr)
+        m_hAccelTable = LoadAcceleratorsW(nullptr, resource);
+    return FrameClassOf(resourceId);
+}
+
+BOOL CFrameWnd::SetMenu(CMenu* menu)
+{
+    m_hMenuBar = menu != nullptr ? menu->m_hMenu : nullptr;
+    return TRUE;
+}
+
+CMenu* CFrameWnd::GetMenu() const
+{
+    return CMenu::FromHandle(m_hMenuBar);
+}
+
+void CFrameWnd::SetActiveView(CView* view, BOOL notify)
+{
+    CView* const previous = std::exchange(m_pViewActive, view);
+    if (view == previous)
+        return;
+    if (notify && previous != nullptr)
+        previous->OnActivateView(FALSE, view, previous);
+    if (notify && view != nullptr)
+        view->OnActivateView(TRUE, view, previous);
+    DelayUpdateFrameTitle();
+}
+
+CDocument* CFrameWnd::GetActiveDocument()
+{
+    return m_pViewActive != nullptr ? m_pViewActive->GetDocument() : nullptr;
+}
+
+CFrameWnd* CFrameWnd::GetActiveFrame()
+{
+    return this;
+}
+
+void CFrameWnd::InitialUpdateFrame(BOOL makeVisible)
+{
+    CView* view = GetActiveView();
+    if (view == nullptr) {
+        CWnd* const pane = FromHandlePermanent(::GetDlgItem(m_hWnd, static_cast<int>(AFX_IDW_PANE_FIRST)));
+        if (pane != nullptr && pane->IsKindOf(RUNTIME_CLASS(CView))) {
+            view = static_cast<CView*>(pane);
+            SetActiveView(view, FALSE);
+        }
+    }
+    if (makeVisible) {
+        SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);
+        ActivateFrame();
+        if (view != nullptr)
+            view->OnActivateView(TRUE, view, view);
+    }
+    OnUpdateFrameTitle(TRUE);
+}
+
+void CFrameWnd::ActivateFrame(int showCommand)
+{
+    if (showCommand == -1)
+        showCommand = !IsWindowVisible() ? SW_SHOWNORMAL : IsIconic() ? SW_RESTORE : SW_SHOW;
+    ShowWindow(showCommand);
+    BringWindowToTop();
+}
+
+void CFrameWnd::RecalcLayout(BOOL)
+{
+    if (m_bInRecalcLayout)
+        return;
+    m_bInRecalcLayout = TRUE;
+    m_nIdleFlags &= ~idleLayout;
+    RepositionBars(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, AFX_IDW_PANE_FIRST);
+    m_bInRecalcLayout = FALSE;
+}
+
+void CFrameWnd::DelayRecalcLayout(BOOL)
+{
+    m_nIdleFlags |= idleLayout;
+}
+
+void CFrameWnd::OnUpdateFrameTitle(BOOL addToTitle)
+{
+    if ((GetStyle() & FWS_ADDTOTITLE) == 0)
+        return;
+    m_nIdleFlags &= ~idleTitle;
+    const CDocument* const document = GetActiveDocument();
+    CString title = m_strTitle;
+    if (addToTitle && document != nullptr && !document->GetTitle().IsEmpty())
+        title = document->GetTitle() + L" - " + m_strTitle;
+    // The title is asked for at idle times: the same text again would repaint the caption each time.
+    CString shown;
+    GetWindowText(shown);
+    if (shown != title)
+        SetWindowText(title);
+}
+
+void CFrameWnd::DelayUpdateFrameTitle()
+{
+    m_nIdleFlags |= idleTitle;
+}
+
+void CFrameWnd::GetMessageString(UINT, CString& message) const
+{
+    message.Empty();
+}
+
+void CFrameWnd::SetMessageText(LPCTSTR text)
+{
+    if (const HWND bar = ::GetDlgItem(m_hWnd, static_cast<int>(AFX_IDW_STATUS_BAR)); bar != nullptr)
+        ::SetWindowText(bar, text);
+}
+
+void CFrameWnd::SetMessageText(UINT id)
+{
+    CString message;
+    GetMessageString(id, message);
+    SetMessageText(message);
+}
+
+void CFrameWnd::OnSetPreviewMode(BOOL, CPrintPreviewState*)
+{
+    // Without a print preview there are no bars of its own to put in or take out.
+}
+
+BOOL CFrameWnd::PreTranslateMessage(MSG* message)
+{
+    return message->message >= WM_KEYFIRST && message->message <= WM_KEYLAST && m_hAccelTable != nullptr &&
+           TranslateAcceleratorW(m_hWnd, m_hAccelTable, message);
+}
+
+BOOL CFrameWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    if (RouteToViewAndFrame(id, code, extra, handlerInfo))
+        return TRUE;
+    CWinApp* const application = AfxGetApp();
+    return application != nullptr && application->OnCmdMsg(id, code, extra, handlerInfo);
+}
+
+BOOL CFrameWnd::RouteToViewAndFrame(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    return (m_pViewActive != nullptr && m_pViewActive->OnCmdMsg(id, code, extra, handlerInfo)) ||
+           CWnd::OnCmdMsg(id, code, extra, handlerInfo);
+}
+
+void CFrameWnd::PostNcDestroy()
+{
+    if (!m_bLoading)
+        delete this;
+}
+
+BOOL CFrameWnd::OnCreateClient(CREATESTRUCT*, CCreateContext* context)
+{
+    return context == nullptr || context->m_pNewViewClass == nullptr || CreateView(context) != nullptr;
+}
+
+CWnd* CFrameWnd::CreateView(CCreateContext* context, UINT id)
+{
+    const CRuntimeClass* const viewClass = context->m_pNewViewClass;
+    if (!viewClass->IsDerivedFrom(RUNTIME_CLASS(CWnd)))
+        return nullptr;
+    // A view that fails is left, without a window, to be deleted here.
+    std::unique_ptr<CWnd> view(static_cast<CWnd*>(viewClass->CreateObject()));
+    if (view == nullptr || !view->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 0, 0), this, id, context))
+        return nullptr;
+    return view.release();
+}
+
+int CFrameWnd::OnCreate(CREATESTRUCT* creation)
+{
+    return OnCreateHelper(creation, static_cast<CCreateContext*>(creation->lpCreateParams));
+}
+
+int CFrameWnd::OnCreateHelper(CREATESTRUCT* creation, CCreateContext* context)
+{
+    if (CWnd::OnCreate(creation) == -1 || !OnCreateClient(creation, context))
+        return -1;
+    RecalcLayout();
+    return 0;
+}
+
+void CFrameWnd::OnSize(UINT type, int cx, int cy)
+{
+    CWnd::OnSize(type, cx, cy);
+    if (type != SIZE_MINIMIZED)
+        RecalcLayout();
+}
+
+void CFrameWnd::OnClose()
+{
+    CDocument* const document = GetActiveDocument();
+    if (document != nullptr && !document->CanCloseFrame(this))
+        return;
+    if (document != nullptr && document->m_bAutoDelete) {
+        bool otherFrame = false;
+        for (POSITION position = document->GetFirstViewPosition(); position != nullptr && !otherFrame;)
+            otherFrame = document->GetNextView(position)->GetParentFrame() != this;
+        if (!otherFrame) {
+            document->OnCloseDocument();
+            return;
+        }
+    }
+    DestroyWindow();
+}
+
+void CFrameWnd::OnInitMenuPopup(CMenu* popup, UINT, BOOL windowMenu)
+{
+    if (windowMenu)
+        return;
+    CCmdUI state;
+    state.m_pMenu = popup;
+    state.m_nIndexMax = static_cast<UINT>(popup->GetMenuItemCount());
+    for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
+        state.m_nID = popup->GetMenuItemID(static_cast<int>(state.m_nIndex));
+        // Separators have no command; a popup's items are updated as it opens.
+        if (state.m_nID == 0 || state.m_nID == static_cast<UINT>(-1))
+            continue;
+        state.DoUpdate(this, m_bAutoMenuEnable);
+        // An update may have put items in or taken them out (the recent files): go on after them.
+        const auto count = static_cast<UINT>(popup->GetMenuItemCount());
+        if (count < state.m_nIndexMax) {
+            state.m_nIndex -= std::min(state.m_nIndex, state.m_nIndexMax - count);
+            while (state.m_nIndex < count && popup->GetMenuItemID(static_cast<int>(state.m_nIndex)) == state.m_nID)
+                ++state.m_nIndex;
+        }
+        state.m_nIndexMax = count;
+    }
+}
+
+void CFrameWnd::OnMenuSelect(UINT item, UINT flags, HMENU menu)
+{
+    const bool closed = flags == 0xFFFF && menu == nullptr;
+    const bool command = (flags & (MF_POPUP | MF_SEPARATOR)) == 0;
+    SetMessageText(closed ? AFX_IDS_IDLEMESSAGE : command ? item : 0);
+}
+
+LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
+{
+    const UINT pending = std::exchange(m_nIdleFlags, 0);
+    if ((pending & idleTitle) != 0)
+        OnUpdateFrameTitle(TRUE);
+    if ((pending & idleLayout) != 0)
+        RecalcLayout();
+    return 0;
+}

@@ -1,0 +1,123 @@
+#pragma once
+// The framework's frame window: the window around a document's view (the pane of id
+// AFX_IDW_PANE_FIRST) and its bars. LoadFrame makes it from a resource id: the menu of that id is
+// kept as its default menu but never shown (the program draws its own menus), the accelerator table
+// of that id translates the keys of its thread's messages, the icon of that id is its class's.
+// The layout gives each bar (ids AFX_IDW_CONTROLBAR_FIRST to _LAST, answering WM_SIZEPARENT) its
+// part of the client area and the pane the rest. The layout and the title asked for with
+// DelayRecalcLayout and DelayUpdateFrameTitle are done once at the thread's next idle time.
+// Commands go to the active view first, then to the frame, then to the application.
+//
+// A frame deletes itself when its window goes, so it is made with new.
+
+#include "platform/mfc/Wnd.h"
+#include "platform/ui/Accelerators.h"
+#include "platform/ui/WindowStyles.h"
+
+class CDocument;
+class CView;
+struct CPrintPreviewState;
+
+// The frame's title names the active document before the application (OnUpdateFrameTitle).
+inline constexpr DWORD FWS_ADDTOTITLE = 0x00008000;
+
+inline constexpr UINT AFX_IDW_CONTROLBAR_FIRST = 0xE800;
+inline constexpr UINT AFX_IDW_CONTROLBAR_LAST = 0xE8FF;
+inline constexpr UINT AFX_IDW_STATUS_BAR = 0xE801;
+inline constexpr UINT AFX_IDW_PANE_FIRST = 0xE900;
+// The status bar's text while no menu item is selected.
+inline constexpr UINT AFX_IDS_IDLEMESSAGE = 0xE001;
+
+class CFrameWnd : public CWnd {
+    DECLARE_DYNCREATE(CFrameWnd)
+
+public:
+    CFrameWnd() = default;
+    ~CFrameWnd() override;
+
+    // Makes the frame of the resource with the style, owned by the parent; the context's view is
+    // made inside it. FALSE when it cannot be made, the object then left without a window to the
+    // caller instead of deleting itself.
+    virtual BOOL LoadFrame(UINT resourceId, DWORD style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+        CWnd* parent = nullptr, CCreateContext* context = nullptr);
+
+    // The menu of the frame's bar, at first its default menu. Only kept: no frame shows a menu bar,
+    // and the frame owns only its default menu.
+    BOOL SetMenu(CMenu* menu);
+    CMenu* GetMenu() const;
+
+    CView* GetActiveView() const { return m_pViewActive; }
+    // The view that gets the frame's commands; with notify the old and the new view are told
+    // (OnActivateView).
+    void SetActiveView(CView* view, BOOL notify = TRUE);
+    virtual CDocument* GetActiveDocument();
+    // The frame whose view is active: this one (a multi-document frame answers its active child).
+    virtual CFrameWnd* GetActiveFrame();
+    // The views' first update (WM_INITIALUPDATE), then, when visible, the frame shown and its
+    // active view told that it is active.
+    void InitialUpdateFrame(BOOL makeVisible);
+    // Shows the frame: a show command of -1 shows it as it was, or normal when hidden.
+    virtual void ActivateFrame(int showCommand = -1);
+
+    // The bars' notification of the layout is theirs: both forms lay out the same.
+    virtual void RecalcLayout(BOOL notify = TRUE);
+    void DelayRecalcLayout(BOOL notify = TRUE);
+    // With FWS_ADDTOTITLE the window text becomes the active document's title, " - " and the
+    // frame's title; without, the text is left alone.
+    virtual void OnUpdateFrameTitle(BOOL addToTitle);
+    void DelayUpdateFrameTitle();
+    void SetTitle(LPCTSTR title) { m_strTitle = title; }
+    const CString& GetTitle() const { return m_strTitle; }
+
+    // The status-bar prompt of a command. The program's texts are phrases, not string resources,
+    // so the base knows none and gives an empty text.
+    virtual void GetMessageString(UINT id, CString& message) const;
+    // To the status bar's first pane, when the frame has a status bar.
+    void SetMessageText(LPCTSTR text);
+    void SetMessageText(UINT id);
+    // The print preview's switch: it puts its own bars in and out.
+    virtual void OnSetPreviewMode(BOOL preview, CPrintPreviewState* state);
+
+    BOOL PreTranslateMessage(MSG* message) override;
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+
+    // Items without an update handler are enabled exactly when some command handler takes them.
+    BOOL m_bAutoMenuEnable = TRUE;
+    HMENU m_hMenuDefault = nullptr;
+    HACCEL m_hAccelTable = nullptr;
+
+protected:
+    void PostNcDestroy() override;
+    // The view of the context, when there is one, as the pane.
+    virtual BOOL OnCreateClient(CREATESTRUCT* creation, CCreateContext* context);
+    // A view of the context's class inside the frame with the id; null when it cannot be made.
+    CWnd* CreateView(CCreateContext* context, UINT id = AFX_IDW_PANE_FIRST);
+
+    // The resource's menu and accelerators, the title; the window class of the resource's icon,
+    // null when it cannot be registered.
+    LPCTSTR LoadFrameResources(UINT resourceId);
+    // The view, the frame itself: what a frame offers a command to before the application.
+    BOOL RouteToViewAndFrame(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo);
+    // The client of the creation's context, and the first layout.
+    int OnCreateHelper(CREATESTRUCT* creation, CCreateContext* context);
+
+    int OnCreate(CREATESTRUCT* creation);
+    void OnSize(UINT type, int cx, int cy);
+    void OnClose();
+    void OnInitMenuPopup(CMenu* popup, UINT position, BOOL windowMenu);
+    void OnMenuSelect(UINT item, UINT flags, HMENU menu);
+    LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM);
+
+    CString m_strTitle;
+    BOOL m_bLoading = FALSE;  // a frame that fails to load is left to its maker
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    enum IdleFlags : UINT { idleLayout = 1, idleTitle = 2 };
+
+    CView* m_pViewActive = nullptr;
+    UINT m_nIdleFlags = 0;
+    BOOL m_bInRecalcLayout = FALSE;
+    HMENU m_hMenuBar = nullptr;
+};
