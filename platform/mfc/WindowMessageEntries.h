@@ -112,10 +112,13 @@ constexpr CPoint MessagePoint(LPARAM lParam)
     MESSAGE_MAP_MESSAGES(WM_CTLCOLORMSGBOX, WM_CTLCOLORSTATIC,                                        \
         self.OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), MESSAGE_WINDOW(lParam),       \
             call.message - WM_CTLCOLORMSGBOX))
+// The scroll handlers take the sending control as a CScrollBar*, which a handler converts back to the
+// control it knows; a window's own bars send none.
+#define MESSAGE_SCROLL_BAR(value) reinterpret_cast<CScrollBar*>(MESSAGE_WINDOW(value))
 #define ON_WM_HSCROLL() \
-    ON_WM_ENTRY(WM_HSCROLL, self.OnHScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)), MESSAGE_WINDOW(lParam)))
+    ON_WM_ENTRY(WM_HSCROLL, self.OnHScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)), MESSAGE_SCROLL_BAR(lParam)))
 #define ON_WM_VSCROLL() \
-    ON_WM_ENTRY(WM_VSCROLL, self.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)), MESSAGE_WINDOW(lParam)))
+    ON_WM_ENTRY(WM_VSCROLL, self.OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)), MESSAGE_SCROLL_BAR(lParam)))
 #define ON_WM_DROPFILES() ON_WM_ENTRY(WM_DROPFILES, self.OnDropFiles(reinterpret_cast<HDROP>(wParam)))
 #define ON_WM_ACTIVATE() \
     ON_WM_ENTRY(WM_ACTIVATE, self.OnActivate(LOWORD(wParam), MESSAGE_WINDOW(lParam), HIWORD(wParam)))

@@ -617,6 +617,64 @@ void CWnd::GetClientRect(LPRECT rect) const
     ::GetClientRect(m_hWnd, rect);
 }
 
+BOOL CWnd::SetScrollInfo(int bar, LPSCROLLINFO info, BOOL redraw)
+{
+    SetLastError(ERROR_SUCCESS);
+    ::SetScrollInfo(m_hWnd, bar, info, redraw);
+    return GetLastError() == ERROR_SUCCESS;
+}
+
+BOOL CWnd::GetScrollInfo(int bar, LPSCROLLINFO info, UINT mask)
+{
+    if (!info)
+        return FALSE;
+    info->cbSize = sizeof(SCROLLINFO);
+    info->fMask = mask;
+    return ::GetScrollInfo(m_hWnd, bar, info);
+}
+
+int CWnd::SetScrollPos(int bar, int position, BOOL redraw)
+{
+    return ::SetScrollPos(m_hWnd, bar, position, redraw);
+}
+
+int CWnd::GetScrollPos(int bar) const
+{
+    return ::GetScrollPos(m_hWnd, bar);
+}
+
+void CWnd::SetScrollRange(int bar, int minimum, int maximum, BOOL redraw)
+{
+    ::SetScrollRange(m_hWnd, bar, minimum, maximum, redraw);
+}
+
+void CWnd::GetScrollRange(int bar, LPINT minimum, LPINT maximum) const
+{
+    ::GetScrollRange(m_hWnd, bar, minimum, maximum);
+}
+
+int CWnd::GetScrollLimit(int bar)
+{
+    SCROLLINFO info;
+    if (!GetScrollInfo(bar, &info, SIF_RANGE | SIF_PAGE))
+        return 0;
+    ScrollBarState state;
+    state.minimum = info.nMin;
+    state.maximum = info.nMax;
+    state.page = info.nPage;
+    return state.Limit();
+}
+
+void CWnd::ShowScrollBar(UINT bar, BOOL show)
+{
+    ::ShowScrollBar(m_hWnd, static_cast<int>(bar), show);
+}
+
+BOOL CWnd::EnableScrollBar(int bar, UINT arrows)
+{
+    return ::EnableScrollBar(m_hWnd, bar, arrows);
+}
+
 void CWnd::ClientToScreen(LPPOINT point) const
 {
     ::ClientToScreen(m_hWnd, point);
@@ -845,8 +903,8 @@ void CWnd::OnMenuSelect(UINT, UINT, HMENU) { Default(); }
 void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT) { Default(); }
 void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT) { Default(); }
 HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return reinterpret_cast<HBRUSH>(Default()); }
-void CWnd::OnHScroll(UINT, UINT, CWnd*) { Default(); }
-void CWnd::OnVScroll(UINT, UINT, CWnd*) { Default(); }
+void CWnd::OnHScroll(UINT, UINT, CScrollBar*) { Default(); }
+void CWnd::OnVScroll(UINT, UINT, CScrollBar*) { Default(); }
 void CWnd::OnDropFiles(HDROP) { Default(); }
 void CWnd::OnActivate(UINT, CWnd*, BOOL) { Default(); }
 void CWnd::OnActivateApp(BOOL, DWORD) { Default(); }

@@ -24,6 +24,7 @@
 #include "platform/ui/NonClientArea.h"
 #include "platform/ui/OwnerDraw.h"
 #include "platform/ui/Redraw.h"
+#include "platform/ui/ScrollBars.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowPlacement.h"
@@ -38,6 +39,9 @@ class CFont;
 class CFrameWnd;
 class CMenu;
 class CRgn;
+// The control that sent WM_HSCROLL or WM_VSCROLL, as the scroll handlers take it; null for the
+// window's own bars. Declared only: no scroll-bar control is made here.
+class CScrollBar;
 struct CCreateContext;
 
 // The record of WM_SIZEPARENT: the part of the client area not yet taken, which a bar makes
@@ -198,6 +202,17 @@ public:
     // keeps left and right in order.
     void MapWindowPoints(const CWnd* to, LPPOINT points, UINT count) const;
     void MapWindowPoints(const CWnd* to, LPRECT rect) const;
+    // The window's own scroll bars (ScrollBars.h). SetScrollInfo answers FALSE for a range that it
+    // refuses; GetScrollLimit is the highest position that the page leaves.
+    BOOL SetScrollInfo(int bar, LPSCROLLINFO info, BOOL redraw = TRUE);
+    BOOL GetScrollInfo(int bar, LPSCROLLINFO info, UINT mask = SIF_ALL);
+    int SetScrollPos(int bar, int position, BOOL redraw = TRUE);
+    int GetScrollPos(int bar) const;
+    void SetScrollRange(int bar, int minimum, int maximum, BOOL redraw = TRUE);
+    void GetScrollRange(int bar, LPINT minimum, LPINT maximum) const;
+    int GetScrollLimit(int bar);
+    void ShowScrollBar(UINT bar, BOOL show = TRUE);
+    BOOL EnableScrollBar(int bar, UINT arrows = ESB_ENABLE_BOTH);
     // Files dropped on the window come to it as WM_DROPFILES, or no longer (DropFiles.h).
     void DragAcceptFiles(BOOL accept = TRUE);
 
@@ -311,8 +326,8 @@ protected:
     void OnMeasureItem(int controlId, LPMEASUREITEMSTRUCT item);
     void OnDrawItem(int controlId, LPDRAWITEMSTRUCT item);
     HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor);
-    void OnHScroll(UINT code, UINT position, CWnd* scrollBar);
-    void OnVScroll(UINT code, UINT position, CWnd* scrollBar);
+    void OnHScroll(UINT code, UINT position, CScrollBar* scrollBar);
+    void OnVScroll(UINT code, UINT position, CScrollBar* scrollBar);
     void OnDropFiles(HDROP drop);
     void OnActivate(UINT state, CWnd* other, BOOL minimized);
     void OnActivateApp(BOOL active, DWORD otherThread);

@@ -1,6 +1,7 @@
 #include "platform/ui/HitTest.h"
 
 #include "platform/ui/Rectangles.h"
+#include "platform/ui/ScrollBarLayout.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTable.h"
@@ -56,6 +57,11 @@ LRESULT HitTestByDefault(HWND window, POINT screen)
         return HTNOWHERE;
     if (PtInRect(&geometry->client, screen))
         return HTCLIENT;
+    if (const auto bars = ScrollBarFrameOf(window)) {
+        const POINT inWindow{screen.x - geometry->window.left, screen.y - geometry->window.top};
+        if (const auto bar = ScrollBarAt(*bars, inWindow))
+            return bar->vertical ? HTVSCROLL : HTHSCROLL;
+    }
     if (geometry->style & WS_THICKFRAME) {
         if (const LRESULT border = BorderAt(geometry->window, screen); border != HTNOWHERE)
             return border;

@@ -32,7 +32,8 @@ inline constexpr LRESULT HTCLOSE = 20;
 inline constexpr LRESULT HTHELP = 21;
 
 // DefWindowProc's WM_NCHITTEST: HTCLIENT in the client area; on a WS_THICKFRAME frame the border
-// codes, the corners reaching a caption's height along each edge; HTCAPTION on the caption band;
+// codes, the corners reaching a caption's height along each edge; HTHSCROLL and HTVSCROLL on the
+// scroll bars (ScrollBars.h); HTCAPTION on the caption band;
 // HTNOWHERE elsewhere, outside the window too.
 LRESULT HitTestByDefault(HWND window, POINT screen);
 

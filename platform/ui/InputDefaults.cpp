@@ -6,6 +6,7 @@
 #include "platform/ui/HitTest.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/KeyState.h"
+#include "platform/ui/ScrollBarTracking.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/SizeMoveLoop.h"
 #include "platform/ui/WindowClass.h"
@@ -107,6 +108,8 @@ LRESULT NonClientPressByDefault(HWND window, WPARAM hit, LPARAM point)
     const auto code = static_cast<LRESULT>(hit);
     if (code == HTCAPTION)
         SendMessage(window, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, point);
+    else if (code == HTHSCROLL || code == HTVSCROLL)
+        TrackScrollBar(window, code, POINT{GET_X_LPARAM(point), GET_Y_LPARAM(point)});
     else if (IsBorderHit(code))
         SendMessage(window, WM_SYSCOMMAND, SC_SIZE | static_cast<WPARAM>(code - HTLEFT + WMSZ_LEFT), point);
     return 0;
@@ -114,6 +117,8 @@ LRESULT NonClientPressByDefault(HWND window, WPARAM hit, LPARAM point)
 
 LRESULT NonClientDoubleClickByDefault(HWND window, WPARAM hit, LPARAM point)
 {
+    if (static_cast<LRESULT>(hit) == HTHSCROLL || static_cast<LRESULT>(hit) == HTVSCROLL)
+        return NonClientPressByDefault(window, hit, point);
     if (static_cast<LRESULT>(hit) == HTCAPTION && (GetWindowLongPtr(window, GWL_STYLE) & WS_MAXIMIZEBOX))
         SendMessage(window, WM_SYSCOMMAND, IsZoomed(window) ? SC_RESTORE : SC_MAXIMIZE, point);
     return 0;

@@ -21,7 +21,8 @@ inline constexpr WPARAM SC_RESTORE = 0xF120;
 // WM_SYSCOMMAND's SC_CLOSE sends WM_CLOSE, SC_MINIMIZE, SC_MAXIMIZE and SC_RESTORE change the show
 // state (WindowPlacement.h), SC_MOVE and SC_SIZE run the user's loop (SizeMoveLoop.h) from the point
 // in lParam.
-// WM_NCLBUTTONDOWN on the caption sends SC_MOVE | HTCAPTION, on a border code SC_SIZE with its edge;
+// WM_NCLBUTTONDOWN on the caption sends SC_MOVE | HTCAPTION, on a border code SC_SIZE with its edge,
+// on a scroll bar tracks the press (ScrollBarTracking.h), as WM_NCLBUTTONDBLCLK there does too;
 // WM_NCLBUTTONDBLCLK on the caption of a WS_MAXIMIZEBOX window maximises it or gives it back its
 // normal state. Nothing for another message: the result is nothing then.
 std::optional<LRESULT> InputByDefault(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -4,11 +4,14 @@
 #include "platform/gdi/SystemColors.h"
 #include "platform/ui/Painting.h"
 #include "platform/ui/Rectangles.h"
+#include "platform/ui/ScrollBarLayout.h"
+#include "platform/ui/ScrollBarPainting.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/ui/WindowTable.h"
 
 #include <vector>
 
@@ -54,14 +57,6 @@ RECT Inside(const RECT& outer, const RECT& thickness)
         outer.bottom - thickness.bottom};
 }
 
-RECT DefaultClientArea(const RECT& window, DWORD style, DWORD exStyle)
-{
-    RECT client = window;
-    for (const FramePart& part : FrameParts(style, exStyle))
-        client = Inside(client, part.thickness);
-    return client;
-}
-
 DWORD StyleWord(HWND window, int index)
 {
     return static_cast<DWORD>(GetWindowLongPtr(window, index));
@@ -80,6 +75,14 @@ void FillWithColour(HDC dc, const RECT& rect, int colour)
 }
 
 }  // namespace
+
+RECT InsideFrame(const RECT& window, DWORD style, DWORD exStyle)
+{
+    RECT inside = window;
+    for (const FramePart& part : FrameParts(style, exStyle))
+        inside = Inside(inside, part.thickness);
+    return inside;
+}
 
 BOOL AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu)
 {
@@ -119,8 +122,14 @@ LRESULT CalcSizeByDefault(HWND window, WPARAM wParam, LPARAM lParam)
 {
     RECT* const rect =
         wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
-    if (rect)
-        *rect = DefaultClientArea(*rect, StyleWord(window, GWL_STYLE), StyleWord(window, GWL_EXSTYLE));
+    if (!rect)
+        return 0;
+    const DWORD style = StyleWord(window, GWL_STYLE);
+    const DWORD exStyle = StyleWord(window, GWL_EXSTYLE);
+    const RECT inside = InsideFrame(*rect, style, exStyle);
+    const WindowScrollBars bars = WindowTable::WithWindow(
+        window, WindowScrollBars(), [](const Window& found) { return found.ScrollBars(); });
+    *rect = BesideScrollBars(inside, LayOutScrollBars(inside, style, exStyle, bars));
     return 0;
 }
 
@@ -139,5 +148,6 @@ void PaintFrameByDefault(HWND window)
         FillWithColour(dc, RECT{outer.left, inner.bottom, outer.right, outer.bottom}, part.bottomRight);
         outer = inner;
     }
+    PaintScrollBars(window, dc);
     ReleaseDC(window, dc);
 }

@@ -6,7 +6,7 @@
 // (SM_CXBORDER, SM_CYBORDER) for WS_BORDER; a caption band at the top (SM_CYCAPTION, SM_CYSMCAPTION
 // for WS_EX_TOOLWINDOW) for WS_CAPTION; a border for WS_EX_STATICEDGE; an edge (SM_CXEDGE,
 // SM_CYEDGE) for WS_EX_CLIENTEDGE. Its WM_NCPAINT paints them in the colours of button faces,
-// shadows and highlights. Menu bars are the back end's: they take no room here.
+// shadows and highlights, and the scroll bars inside them. Menu bars are the back end's: they take no room here.
 
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowTypes.h"
@@ -29,6 +29,9 @@ RECT AskClientArea(HWND window, const RECT& rect);
 // The same for a window that moves from one rectangle to another: WM_NCCALCSIZE with TRUE. The
 // old client area is in window coordinates.
 RECT AskClientArea(HWND window, const RECT& before, const RECT& after, const RECT& clientBefore, WINDOWPOS& position);
+
+// The window rectangle without the frame's parts; the scroll bars lie inside it (ScrollBars.h).
+RECT InsideFrame(const RECT& window, DWORD style, DWORD exStyle);
 
 // DefWindowProc's WM_NCCALCSIZE and WM_NCPAINT.
 LRESULT CalcSizeByDefault(HWND window, WPARAM wParam, LPARAM lParam);

@@ -97,11 +97,6 @@ void PlaceAt(HWND window, const RECT& rect)
         SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-bool IsMouseOrKey(UINT message)
-{
-    return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || (message >= WM_KEYFIRST && message <= WM_KEYLAST);
-}
-
 // Follows the mouse until the loop ends; whether the window stays where it went.
 bool Follow(HWND window, const LoopStart& start, WPARAM edge)
 {
@@ -128,7 +123,7 @@ bool Follow(HWND window, const LoopStart& start, WPARAM edge)
                 return false;
             break;
         default:
-            if (!IsMouseOrKey(message.message)) {
+            if (!IsMouseOrKeyMessage(message.message)) {
                 TranslateMessage(&message);
                 DispatchMessage(&message);
             }

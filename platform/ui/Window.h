@@ -6,6 +6,7 @@
 
 #include "platform/gdi/PixelRegion.h"
 #include "platform/ui/LayeredWindows.h"
+#include "platform/ui/ScrollBarState.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/win/NoCaseLess.h"
 
@@ -137,6 +138,9 @@ public:
     void SetProperty(std::wstring_view name, HANDLE data);
     HANDLE RemoveProperty(std::wstring_view name);
 
+    WindowScrollBars& ScrollBars() { return m_scrollBars; }
+    const WindowScrollBars& ScrollBars() const { return m_scrollBars; }
+
     bool IsDestroying() const { return m_destroying; }
     void MarkDestroying() { m_destroying = true; }
 
@@ -163,5 +167,6 @@ private:
     std::optional<LayeredAttributes> m_layered;
     bool m_restoresMaximised = false;
     std::map<std::wstring, HANDLE, NoCaseLess> m_properties;
+    WindowScrollBars m_scrollBars;
     bool m_destroying = false;
 };

@@ -226,3 +226,9 @@ inline constexpr UINT WM_APP = 0x8000;
 inline constexpr WPARAM SIZE_RESTORED = 0;
 inline constexpr WPARAM SIZE_MINIMIZED = 1;
 inline constexpr WPARAM SIZE_MAXIMIZED = 2;
+
+// The input that the user's loops (moving, sizing, scrolling) keep to themselves.
+constexpr bool IsMouseOrKeyMessage(UINT message)
+{
+    return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || (message >= WM_KEYFIRST && message <= WM_KEYLAST);
+}

@@ -19,7 +19,8 @@ inline constexpr DWORD WS_CAPTION = 0x00C00000;
 inline constexpr DWORD WS_BORDER = 0x00800000;
 inline constexpr DWORD WS_DLGFRAME = 0x00400000;
 inline constexpr DWORD WS_THICKFRAME = 0x00040000;
-// Scroll bars along the bottom and the side; only the multi-document client takes them from its frame.
+// Scroll bars in the frame, along the bottom and the side (ScrollBars.h); the multi-document client
+// takes them from its frame.
 inline constexpr DWORD WS_HSCROLL = 0x00100000;
 inline constexpr DWORD WS_VSCROLL = 0x00200000;
 inline constexpr DWORD WS_SYSMENU = 0x00080000;
@@ -48,6 +49,8 @@ inline constexpr DWORD WS_EX_LAYERED = 0x00080000;
 inline constexpr DWORD WS_EX_NOACTIVATE = 0x08000000;
 inline constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
 inline constexpr DWORD WS_EX_STATICEDGE = 0x00020000;
+// The vertical scroll bar stands at the left.
+inline constexpr DWORD WS_EX_LEFTSCROLLBAR = 0x00004000;
 // A control's text stands at its right edge, and reads right to left.
 inline constexpr DWORD WS_EX_RIGHT = 0x00001000;
 inline constexpr DWORD WS_EX_RTLREADING = 0x00002000;

@@ -13,6 +13,7 @@
 #include "platform/ui/Invalidation.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/Painting.h"
+#include "platform/ui/ScrollBars.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowProcedure.h"
@@ -216,6 +217,7 @@ void EditControl::Redraw()
 {
     const EditLayout layout = Layout();
     ScrollToCaret(layout);
+    ShowScrollState(layout);
     InvalidateRect(m_window, nullptr, FALSE);
     m_caret.MoveTo(m_window, CaretPlace(layout));
 }
@@ -239,13 +241,53 @@ void EditControl::ScrollToCaret(const EditLayout& layout)
     if (!IsMultiLine())
         return;
     const std::size_t line = layout.LineOf(m_text.Caret());
-    const LONG rows = (area.bottom - area.top) / std::max(1, layout.LineHeight());
-    const auto visible = static_cast<std::size_t>(std::max<LONG>(1, rows));
+    const std::size_t visible = VisibleLines(layout);
     m_topLine = std::min(m_topLine, layout.Lines().size() - 1);
     if (line < m_topLine)
         m_topLine = line;
     else if (line >= m_topLine + visible)
         m_topLine = line - visible + 1;
+}
+
+std::size_t EditControl::VisibleLines(const EditLayout& layout) const
+{
+    const RECT area = TextArea();
+    const LONG rows = (area.bottom - area.top) / std::max(1, layout.LineHeight());
+    return static_cast<std::size_t>(std::max<LONG>(1, rows));
+}
+
+void EditControl::ShowScrollState(const EditLayout& layout)
+{
+    if (!IsMultiLine() || (Style() & WS_VSCROLL) == 0)
+        return;
+    // Kept shown, disabled, while every line fits, so that the text area does not change with it.
+    const SCROLLINFO info{.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL,
+        .nMin = 0,
+        .nMax = static_cast<int>(layout.Lines().size()) - 1,
+        .nPage = static_cast<UINT>(VisibleLines(layout)),
+        .nPos = static_cast<int>(m_topLine)};
+    SetScrollInfo(m_window, SB_VERT, &info, TRUE);
+}
+
+LRESULT EditControl::OnVScroll(WORD code, int position)
+{
+    if (!IsMultiLine())
+        return 0;
+    const EditLayout layout = Layout();
+    const auto page = static_cast<int>(VisibleLines(layout));
+    const auto top = static_cast<int>(m_topLine);
+    switch (code) {
+    case SB_LINEUP: ScrollLines(0, -1); break;
+    case SB_LINEDOWN: ScrollLines(0, 1); break;
+    case SB_PAGEUP: ScrollLines(0, -page); break;
+    case SB_PAGEDOWN: ScrollLines(0, page); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: ScrollLines(0, position - top); break;
+    case SB_TOP: ScrollLines(0, -top); break;
+    case SB_BOTTOM: ScrollLines(0, static_cast<int>(layout.Lines().size()) - top); break;
+    default: break;
+    }
+    return 0;
 }
 
 void EditControl::Select(std::size_t anchor, std::size_t caret)
@@ -348,6 +390,7 @@ std::optional<LRESULT> EditControl::Handle(UINT message, WPARAM wParam, LPARAM l
             return std::nullopt;
         ScrollLines(0, -static_cast<SHORT>(HIWORD(static_cast<DWORD_PTR>(wParam))) / kWheelDelta * kWheelLines);
         return 0;
+    case WM_VSCROLL: return OnVScroll(LOWORD(wParam), HIWORD(wParam));
     case WM_COPY: Copy(); return 0;
     case WM_CUT: Cut(); return 0;
     case WM_PASTE: Paste(); return 0;
@@ -705,6 +748,7 @@ void EditControl::ScrollLines(int columns, int lines)
     const auto last = static_cast<long>(layout.Lines().size()) - 1;
     m_topLine = static_cast<std::size_t>(std::clamp(static_cast<long>(m_topLine) + lines, 0L, std::max(0L, last)));
     m_scrollX = std::max(0, m_scrollX + columns * layout.AverageCharWidth());
+    ShowScrollState(layout);
     InvalidateRect(m_window, nullptr, FALSE);
     m_caret.MoveTo(m_window, CaretPlace(layout));
 }

@@ -41,6 +41,11 @@ private:
     // After the selection or the view changed.
     void Redraw();
     void ScrollToCaret(const EditLayout& layout);
+    // The lines that the text area shows whole, at least one.
+    std::size_t VisibleLines(const EditLayout& layout) const;
+    // A multi-line edit with WS_VSCROLL keeps its bar's range, page and position with its lines.
+    void ShowScrollState(const EditLayout& layout);
+    LRESULT OnVScroll(WORD code, int position);
     void Select(std::size_t anchor, std::size_t caret);
     // How much of the text a single-line edit that does not scroll shows beside the rest.
     std::size_t FittingLength(std::wstring_view text) const;

@@ -153,8 +153,14 @@ protected:
     {
         return Note("CtlColor", dc, control, ctlColor), reinterpret_cast<HBRUSH>(std::uintptr_t{16});
     }
-    void OnHScroll(UINT code, UINT position, CWnd* bar) { Note("HScroll", code, static_cast<int>(position), bar); }
-    void OnVScroll(UINT code, UINT position, CWnd* bar) { Note("VScroll", code, static_cast<int>(position), bar); }
+    void OnHScroll(UINT code, UINT position, CScrollBar* bar)
+    {
+        Note("HScroll", code, static_cast<int>(position), reinterpret_cast<CWnd*>(bar));
+    }
+    void OnVScroll(UINT code, UINT position, CScrollBar* bar)
+    {
+        Note("VScroll", code, static_cast<int>(position), reinterpret_cast<CWnd*>(bar));
+    }
     void OnDropFiles(HDROP drop) { Note("DropFiles", drop); }
     void OnActivate(UINT state, CWnd* other, BOOL minimized) { Note("Activate", state, other, minimized); }
     void OnActivateApp(BOOL active, DWORD thread) { Note("ActivateApp", active, thread); }

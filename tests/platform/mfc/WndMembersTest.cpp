@@ -1,6 +1,8 @@
 #include "platform/mfc/Wnd.h"
 
 #include "platform/ui/Monitors.h"
+#include "platform/ui/ScrollBars.h"
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowStyles.h"
@@ -109,6 +111,36 @@ TEST(WndMembers, CentringStaysInsideTheParentOrTheWorkArea)
     popup.GetWindowRect(rect);
     EXPECT_EQ(rect.TopLeft(), work.TopLeft()) << "pushed back inside the work area";
     EXPECT_EQ(rect.Size(), CSize(300, 200));
+}
+
+TEST(WndMembers, TheScrollMembersWorkTheWindowsOwnBars)
+{
+    CWnd window;
+    ASSERT_TRUE(window.CreateEx(0, nullptr, L"", WS_POPUP | WS_VSCROLL | WS_HSCROLL, 0, 0, 200, 200, nullptr, nullptr));
+    window.SetScrollRange(SB_VERT, 0, 99, FALSE);
+    SCROLLINFO page{.fMask = SIF_PAGE, .nPage = 10};
+    EXPECT_TRUE(window.SetScrollInfo(SB_VERT, &page, FALSE));
+    EXPECT_EQ(window.GetScrollLimit(SB_VERT), 90);
+    SCROLLINFO backwards{.fMask = SIF_RANGE, .nMin = 9, .nMax = 1};
+    EXPECT_FALSE(window.SetScrollInfo(SB_VERT, &backwards, FALSE)) << "refused";
+    EXPECT_EQ(window.SetScrollPos(SB_VERT, 95, FALSE), 0);
+    EXPECT_EQ(window.GetScrollPos(SB_VERT), 90);
+    SCROLLINFO info;
+    ASSERT_TRUE(window.GetScrollInfo(SB_VERT, &info));
+    EXPECT_EQ(info.nMax, 99);
+    EXPECT_EQ(info.nPage, 10u);
+    int minimum = -1;
+    int maximum = -1;
+    window.GetScrollRange(SB_HORZ, &minimum, &maximum);
+    EXPECT_EQ(maximum, 100) << "a new window's range";
+    EXPECT_EQ(window.GetScrollLimit(SB_HORZ), 100) << "a page of 0 counts as 1";
+
+    window.ShowScrollBar(SB_HORZ, FALSE);
+    CRect client;
+    window.GetClientRect(&client);
+    EXPECT_EQ(client, CRect(0, 0, 200 - GetSystemMetrics(SM_CXVSCROLL), 200));
+    EXPECT_TRUE(window.EnableScrollBar(SB_VERT, ESB_DISABLE_BOTH));
+    window.DestroyWindow();
 }
 
 }  // namespace wnd_members_test
