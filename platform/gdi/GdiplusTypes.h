@@ -127,6 +127,14 @@ struct Rect {
     INT Width = 0;
     INT Height = 0;
 
+    Rect() = default;
+    Rect(INT x, INT y, INT width, INT height)
+        : X(x)
+        , Y(y)
+        , Width(width)
+        , Height(height)
+    {
+    }
     INT GetLeft() const { return X; }
     INT GetTop() const { return Y; }
     INT GetRight() const { return X + Width; }
