@@ -69,6 +69,7 @@ X11BackEnd::X11BackEnd(std::unique_ptr<X11Display> display)
     : m_display(std::move(display))
     , m_atoms(*m_display)
     , m_screen{0, 0, m_display->Screen().width_in_pixels, m_display->Screen().height_in_pixels}
+    , m_keyboard(X11Keyboard::Open(m_display->Connection()))
     , m_cursors(*m_display)
 {
     m_display->Start([this](std::span<const xcb_generic_event_t* const> events) { Handle(events); }, [this] { Lost(); });
@@ -213,7 +214,7 @@ std::vector<DisplayMonitor> X11BackEnd::Monitors()
 
 LANGID X11BackEnd::KeyboardLanguage()
 {
-    return MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT);
+    return m_keyboard ? m_keyboard->Language() : MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT);
 }
 
 // Raises the program's windows from the bottom up when their order changed, so that the display
@@ -262,9 +263,13 @@ void X11BackEnd::Handle(std::span<const xcb_generic_event_t* const> events)
 
 void X11BackEnd::HandleOne(const xcb_generic_event_t& event)
 {
-    if (PostPointerInput(event))
+    if (PostPointerInput(event) || (m_keyboard && m_keyboard->Handle(event)))
         return;
     switch (event.response_type & 0x7F) {
+    case XCB_KEY_PRESS:
+    case XCB_KEY_RELEASE:
+        HandleKey(reinterpret_cast<const xcb_key_press_event_t&>(event));
+        break;
     case XCB_CONFIGURE_NOTIFY: {
         const auto& configure = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
         const auto topLevel = OnDisplay(configure.window);
@@ -277,6 +282,14 @@ void X11BackEnd::HandleOne(const xcb_generic_event_t& event)
         break;
     default: break;
     }
+}
+
+void X11BackEnd::HandleKey(const xcb_key_press_event_t& event)
+{
+    const auto topLevel = OnDisplay(event.event);
+    const auto key = topLevel && m_keyboard ? m_keyboard->Translate(event) : std::nullopt;
+    if (key)
+        PostKeyInput(topLevel->Handle(), key->message, key->virtualKey, key->keyData, key->character);
 }
 
 void X11BackEnd::HandleMessage(const xcb_client_message_event_t& message)

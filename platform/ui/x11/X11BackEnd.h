@@ -10,6 +10,7 @@
 #include "platform/ui/x11/X11Atoms.h"
 #include "platform/ui/x11/X11Cursors.h"
 #include "platform/ui/x11/X11Display.h"
+#include "platform/ui/x11/X11Keyboard.h"
 #include "platform/ui/x11/X11TopLevel.h"
 
 #include <map>
@@ -43,6 +44,7 @@ private:
     void Handle(std::span<const xcb_generic_event_t* const> events);
     void HandleOne(const xcb_generic_event_t& event);
     void HandleMessage(const xcb_client_message_event_t& message);
+    void HandleKey(const xcb_key_press_event_t& event);
     void Lost();
     void Restack(const std::vector<HWND>& order);
     void Grab();
@@ -51,6 +53,8 @@ private:
     const std::unique_ptr<X11Display> m_display;
     const X11Atoms m_atoms;
     const RECT m_screen;
+    // Null when the keymap did not load: the program then takes no keys.
+    const std::unique_ptr<X11Keyboard> m_keyboard;
 
     std::mutex m_lock;
     std::map<HWND, std::shared_ptr<X11TopLevel>> m_windows;

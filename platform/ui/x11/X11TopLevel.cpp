@@ -118,7 +118,8 @@ void X11TopLevel::Create(const X11Display& display, const State& state, xcb_curs
     const std::uint32_t values[] = {screen.black_pixel, XCB_GRAVITY_NORTH_WEST,
         state.hints.overrideRedirect ? 1u : 0u,
         XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_BUTTON_PRESS
-            | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION,
+            | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_KEY_PRESS
+            | XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_PROPERTY_CHANGE,
         cursor};
     xcb_create_window(connection, screen.root_depth, m_window, screen.root, static_cast<std::int16_t>(state.rect.left),
         static_cast<std::int16_t>(state.rect.top), static_cast<std::uint16_t>(Side(size.cx)),
