@@ -68,7 +68,7 @@ std::unique_ptr<X11BackEnd> X11BackEnd::Connect(const char* display)
 X11BackEnd::X11BackEnd(std::unique_ptr<X11Display> display)
     : m_display(std::move(display))
     , m_atoms(*m_display)
-    , m_screen{0, 0, m_display->Screen().width_in_pixels, m_display->Screen().height_in_pixels}
+    , m_monitors(*m_display)
     , m_keyboard(X11Keyboard::Open(m_display->Connection()))
     , m_cursors(*m_display)
 {
@@ -209,7 +209,7 @@ void X11BackEnd::Grab()
 
 std::vector<DisplayMonitor> X11BackEnd::Monitors()
 {
-    return {DisplayMonitor{m_screen, m_screen}};
+    return m_monitors.List();
 }
 
 LANGID X11BackEnd::KeyboardLanguage()
@@ -263,7 +263,7 @@ void X11BackEnd::Handle(std::span<const xcb_generic_event_t* const> events)
 
 void X11BackEnd::HandleOne(const xcb_generic_event_t& event)
 {
-    if (PostPointerInput(event) || (m_keyboard && m_keyboard->Handle(event)))
+    if (PostPointerInput(event) || (m_keyboard && m_keyboard->Handle(event)) || m_monitors.Handle(event))
         return;
     switch (event.response_type & 0x7F) {
     case XCB_KEY_PRESS:

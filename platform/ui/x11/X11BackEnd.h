@@ -11,6 +11,7 @@
 #include "platform/ui/x11/X11Cursors.h"
 #include "platform/ui/x11/X11Display.h"
 #include "platform/ui/x11/X11Keyboard.h"
+#include "platform/ui/x11/X11Monitors.h"
 #include "platform/ui/x11/X11TopLevel.h"
 
 #include <map>
@@ -52,7 +53,7 @@ private:
 
     const std::unique_ptr<X11Display> m_display;
     const X11Atoms m_atoms;
-    const RECT m_screen;
+    X11Monitors m_monitors;
     // Null when the keymap did not load: the program then takes no keys.
     const std::unique_ptr<X11Keyboard> m_keyboard;
 

@@ -25,12 +25,6 @@ std::uint32_t Side(LONG length)
     return static_cast<std::uint32_t>(std::max<LONG>(length, 1));
 }
 
-bool SameRect(const RECT& first, const RECT& second)
-{
-    return first.left == second.left && first.top == second.top && first.right == second.right
-           && first.bottom == second.bottom;
-}
-
 bool SameExtent(SIZE first, SIZE second)
 {
     return first.cx == second.cx && first.cy == second.cy;
@@ -88,7 +82,7 @@ bool X11TopLevel::Apply(const X11Display& display, const X11Atoms& atoms, const 
         if (m_applied && m_mapped)
             RequestStates(display, atoms, m_window, m_applied->hints, state.hints);
     }
-    if (!m_applied || !SameRect(m_applied->rect, state.rect)) {
+    if (!m_applied || !EqualRect(&m_applied->rect, &state.rect)) {
         const std::uint32_t values[] = {static_cast<std::uint32_t>(state.rect.left),
             static_cast<std::uint32_t>(state.rect.top), Side(size.cx), Side(size.cy)};
         m_configureSequence = static_cast<std::uint16_t>(
