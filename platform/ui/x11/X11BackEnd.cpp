@@ -1,5 +1,6 @@
 #include "platform/ui/x11/X11BackEnd.h"
 
+#include "platform/ui/Activation.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputDefaults.h"
 #include "platform/ui/PostMessage.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/x11/X11Pointer.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <utility>
 
@@ -270,6 +272,10 @@ void X11BackEnd::HandleOne(const xcb_generic_event_t& event)
     case XCB_KEY_RELEASE:
         HandleKey(reinterpret_cast<const xcb_key_press_event_t&>(event));
         break;
+    case XCB_FOCUS_IN:
+    case XCB_FOCUS_OUT:
+        HandleFocus(reinterpret_cast<const xcb_focus_in_event_t&>(event));
+        break;
     case XCB_CONFIGURE_NOTIFY: {
         const auto& configure = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
         const auto topLevel = OnDisplay(configure.window);
@@ -290,6 +296,28 @@ void X11BackEnd::HandleKey(const xcb_key_press_event_t& event)
     const auto key = topLevel && m_keyboard ? m_keyboard->Translate(event) : std::nullopt;
     if (key)
         PostKeyInput(topLevel->Handle(), key->message, key->virtualKey, key->keyData, key->character);
+}
+
+// The display's focus is the foreground: a window that gets it is activated on its thread, and
+// when it goes to another client the program's active window deactivates. The focus that a grab
+// moves, and the pointer's, say nothing of it.
+void X11BackEnd::HandleFocus(const xcb_focus_in_event_t& event)
+{
+    if (event.mode == XCB_NOTIFY_MODE_GRAB || event.mode == XCB_NOTIFY_MODE_UNGRAB
+        || event.detail == XCB_NOTIFY_DETAIL_POINTER || event.detail == XCB_NOTIFY_DETAIL_INFERIOR)
+        return;
+    if ((event.response_type & 0x7F) == XCB_FOCUS_IN) {
+        if (const auto topLevel = OnDisplay(event.event))
+            SetForegroundWindow(topLevel->Handle());
+        return;
+    }
+    xcb_connection_t* const connection = m_display->Connection();
+    xcb_get_input_focus_reply_t* const focus
+        = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const bool ours = focus && OnDisplay(focus->focus) != nullptr;
+    std::free(focus);
+    if (!ours)
+        ForegroundLeftProcess();
 }
 
 void X11BackEnd::HandleMessage(const xcb_client_message_event_t& message)

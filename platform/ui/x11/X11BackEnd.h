@@ -46,6 +46,7 @@ private:
     void HandleOne(const xcb_generic_event_t& event);
     void HandleMessage(const xcb_client_message_event_t& message);
     void HandleKey(const xcb_key_press_event_t& event);
+    void HandleFocus(const xcb_focus_in_event_t& event);
     void Lost();
     void Restack(const std::vector<HWND>& order);
     void Grab();
