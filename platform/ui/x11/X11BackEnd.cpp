@@ -136,6 +136,9 @@ void X11BackEnd::TopLevelDestroyed(HWND window)
     m_display->Queue([this, topLevel] {
         m_onDisplay.erase(topLevel->Id());
         std::erase(m_stacked, topLevel->Id());
+        if (m_focused == topLevel->Id())
+            m_focused = XCB_NONE;
+        m_focusActivations.erase(topLevel->Id());
         if (m_grabbed == topLevel->Id()) {
             xcb_ungrab_pointer(m_display->Connection(), XCB_CURRENT_TIME);
             m_grabbed = XCB_NONE;
@@ -184,6 +187,55 @@ void X11BackEnd::SizeMoveLoop(HWND window, bool starts)
         m_sizeMoving = starts ? window : nullptr;
         Grab();
     });
+}
+
+// With a window manager the manager is asked to activate the window, else the window takes the
+// focus itself; an activation that the display's focus caused stays there.
+void X11BackEnd::Activated(HWND window)
+{
+    const auto topLevel = Find(window);
+    if (!topLevel)
+        return;
+    m_display->Queue([this, topLevel] {
+        const xcb_window_t id = topLevel->Id();
+        if (const auto echo = m_focusActivations.find(id); echo != m_focusActivations.end()) {
+            if (--echo->second == 0)
+                m_focusActivations.erase(echo);
+            return;
+        }
+        if (!topLevel->IsMapped() || !topLevel->TakesFocus() || id == m_focused)
+            return;
+        xcb_connection_t* const connection = m_display->Connection();
+        if (!IsManaged()) {
+            m_focusRequest = xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME).sequence;
+            return;
+        }
+        xcb_client_message_event_t request{};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = id;
+        request.type = m_atoms.netActiveWindow;
+        request.data.data32[0] = 1;  // from an application
+        request.data.data32[1] = XCB_CURRENT_TIME;
+        request.data.data32[2] = m_focused;
+        m_focusRequest = xcb_send_event(connection, 0, m_display->Screen().root,
+            XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+            reinterpret_cast<const char*>(&request))
+                             .sequence;
+    });
+}
+
+// Whether a window manager runs: it names its own window on the root.
+bool X11BackEnd::IsManaged() const
+{
+    xcb_connection_t* const connection = m_display->Connection();
+    xcb_get_property_reply_t* const reply = xcb_get_property_reply(connection,
+        xcb_get_property(connection, 0, m_display->Screen().root, m_atoms.netSupportingWmCheck, XCB_ATOM_WINDOW, 0, 1),
+        nullptr);
+    const bool managed = reply && reply->type == XCB_ATOM_WINDOW && reply->format == 32
+                         && xcb_get_property_value_length(reply) == 4;
+    std::free(reply);
+    return managed;
 }
 
 // The pointer is grabbed on the window that holds the capture or is moved or sized, so that moves
@@ -300,15 +352,23 @@ void X11BackEnd::HandleKey(const xcb_key_press_event_t& event)
 
 // The display's focus is the foreground: a window that gets it is activated on its thread, and
 // when it goes to another client the program's active window deactivates. The focus that a grab
-// moves, and the pointer's, say nothing of it.
+// moves, and the pointer's, say nothing of it, nor do the changes that the program's last request
+// for the focus overtook.
 void X11BackEnd::HandleFocus(const xcb_focus_in_event_t& event)
 {
-    if (event.mode == XCB_NOTIFY_MODE_GRAB || event.mode == XCB_NOTIFY_MODE_UNGRAB
-        || event.detail == XCB_NOTIFY_DETAIL_POINTER || event.detail == XCB_NOTIFY_DETAIL_INFERIOR)
+    if (static_cast<std::int16_t>(event.sequence - m_focusRequest) < 0 || event.mode == XCB_NOTIFY_MODE_GRAB
+        || event.mode == XCB_NOTIFY_MODE_UNGRAB || event.detail == XCB_NOTIFY_DETAIL_POINTER
+        || event.detail == XCB_NOTIFY_DETAIL_INFERIOR)
         return;
     if ((event.response_type & 0x7F) == XCB_FOCUS_IN) {
-        if (const auto topLevel = OnDisplay(event.event))
+        const auto topLevel = OnDisplay(event.event);
+        if (!topLevel)
+            return;
+        m_focused = topLevel->Id();
+        if (GetForegroundWindow() != topLevel->Handle()) {
+            ++m_focusActivations[m_focused];
             SetForegroundWindow(topLevel->Handle());
+        }
         return;
     }
     xcb_connection_t* const connection = m_display->Connection();
@@ -316,8 +376,12 @@ void X11BackEnd::HandleFocus(const xcb_focus_in_event_t& event)
         = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
     const bool ours = focus && OnDisplay(focus->focus) != nullptr;
     std::free(focus);
-    if (!ours)
+    if (!ours) {
+        // The activations still queued are dropped with the foreground.
+        m_focused = XCB_NONE;
+        m_focusActivations.clear();
         ForegroundLeftProcess();
+    }
 }
 
 void X11BackEnd::HandleMessage(const xcb_client_message_event_t& message)

@@ -34,6 +34,7 @@ public:
     void ShowCursorShape(HCURSOR cursor) override;
     void CaptureChanged(HWND capture) override;
     void SizeMoveLoop(HWND window, bool starts) override;
+    void Activated(HWND topLevel) override;
     std::vector<DisplayMonitor> Monitors() override;
     LANGID KeyboardLanguage() override;
 
@@ -50,6 +51,7 @@ private:
     void Lost();
     void Restack(const std::vector<HWND>& order);
     void Grab();
+    bool IsManaged() const;
     std::shared_ptr<X11TopLevel> OnDisplay(xcb_window_t window) const;
 
     const std::unique_ptr<X11Display> m_display;
@@ -69,4 +71,9 @@ private:
     HWND m_capture = nullptr;
     HWND m_sizeMoving = nullptr;
     xcb_window_t m_grabbed = XCB_NONE;
+    // The program's window that has the focus, as the last focus event said.
+    xcb_window_t m_focused = XCB_NONE;
+    // The activations that the display's focus caused, by window, until the windows' threads take them.
+    std::map<xcb_window_t, int> m_focusActivations;
+    std::uint16_t m_focusRequest = 0;   // the sequence of the last request that moved the focus
 };

@@ -183,6 +183,11 @@ std::optional<RECT> X11TopLevel::Placed(const X11Display& display, const xcb_con
     return placed;
 }
 
+bool X11TopLevel::TakesFocus() const
+{
+    return m_applied && m_applied->hints.takesFocus && !m_applied->hints.overrideRedirect;
+}
+
 void X11TopLevel::Destroy(const X11Display& display)
 {
     if (m_cairo) {

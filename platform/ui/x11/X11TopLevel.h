@@ -52,6 +52,9 @@ public:
     std::optional<RECT> Placed(const X11Display& display, const xcb_configure_notify_event_t& event);
     xcb_window_t Id() const { return m_window; }
     bool IsMapped() const { return m_mapped; }
+    // Whether the window may have the keyboard: not one that never activates, nor one that the
+    // window manager leaves alone.
+    bool TakesFocus() const;
     void Destroy(const X11Display& display);
 
 private:
