@@ -34,7 +34,7 @@ std::optional<X11TopLevel::State> StateOf(HWND window)
     X11TopLevel::State state;
     state.hints = std::move(*hints);
     const bool read = WindowTable::WithWindow(window, false, [&](const Window& found) {
-        state.shown = IsOnScreen(found) && found.IsComposed();
+        state.shown = (found.Style() & WS_VISIBLE) && found.IsComposed();
         state.rect = found.Rect();
         return true;
     });
@@ -116,7 +116,8 @@ void X11BackEnd::TopLevelChanged(HWND window)
     m_display->Queue([this, topLevel, state = std::move(*state), order = ShownOrder()] {
         const auto ownerWindow = state.hints.owner ? Find(state.hints.owner) : nullptr;
         const xcb_window_t transientFor = ownerWindow ? ownerWindow->Id() : XCB_NONE;
-        if (topLevel->Apply(*m_display, m_atoms, state, transientFor, m_cursors.Of(m_cursor)))
+        const bool managed = (state.hints.minimised || topLevel->IsMinimised()) && IsManaged();
+        if (topLevel->Apply(*m_display, m_atoms, state, transientFor, m_cursors.Of(m_cursor), managed))
             m_onDisplay[topLevel->Id()] = topLevel;
         Restack(order);
     });
@@ -210,32 +211,28 @@ void X11BackEnd::Activated(HWND window)
             m_focusRequest = xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME).sequence;
             return;
         }
-        xcb_client_message_event_t request{};
-        request.response_type = XCB_CLIENT_MESSAGE;
-        request.format = 32;
-        request.window = id;
-        request.type = m_atoms.netActiveWindow;
-        request.data.data32[0] = 1;  // from an application
-        request.data.data32[1] = XCB_CURRENT_TIME;
-        request.data.data32[2] = m_focused;
-        m_focusRequest = xcb_send_event(connection, 0, m_display->Screen().root,
-            XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-            reinterpret_cast<const char*>(&request))
-                             .sequence;
+        // From an application, now, with the window of the program that has the focus.
+        m_focusRequest = static_cast<std::uint16_t>(
+            m_display->AskManager(id, m_atoms.netActiveWindow, {1, XCB_CURRENT_TIME, m_focused, 0, 0}));
     });
 }
 
-// Whether a window manager runs: it names its own window on the root.
+// Whether a window manager runs: it names a window of its own on the root, which names itself too,
+// so that the name that a manager which has gone left behind counts for nothing.
 bool X11BackEnd::IsManaged() const
 {
     xcb_connection_t* const connection = m_display->Connection();
-    xcb_get_property_reply_t* const reply = xcb_get_property_reply(connection,
-        xcb_get_property(connection, 0, m_display->Screen().root, m_atoms.netSupportingWmCheck, XCB_ATOM_WINDOW, 0, 1),
-        nullptr);
-    const bool managed = reply && reply->type == XCB_ATOM_WINDOW && reply->format == 32
-                         && xcb_get_property_value_length(reply) == 4;
-    std::free(reply);
-    return managed;
+    const auto named = [&](xcb_window_t window) {
+        xcb_get_property_reply_t* const reply = xcb_get_property_reply(connection,
+            xcb_get_property(connection, 0, window, m_atoms.netSupportingWmCheck, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        xcb_window_t name = XCB_NONE;
+        if (reply && reply->type == XCB_ATOM_WINDOW && reply->format == 32 && xcb_get_property_value_length(reply) == 4)
+            name = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+        std::free(reply);
+        return name;
+    };
+    const xcb_window_t check = named(m_display->Screen().root);
+    return check != XCB_NONE && named(check) == check;
 }
 
 // The pointer is grabbed on the window that holds the capture or is moved or sized, so that moves
@@ -333,6 +330,13 @@ void X11BackEnd::HandleOne(const xcb_generic_event_t& event)
         const auto topLevel = OnDisplay(configure.window);
         if (const auto placed = topLevel ? topLevel->Placed(*m_display, configure) : std::nullopt)
             PostPlacementInput(topLevel->Handle(), *placed);
+        break;
+    }
+    case XCB_PROPERTY_NOTIFY: {
+        const auto& property = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+        const auto topLevel = OnDisplay(property.window);
+        if (const auto command = topLevel ? topLevel->ManagerCommand(*m_display, m_atoms, property.atom) : std::nullopt)
+            PostMessage(topLevel->Handle(), WM_SYSCOMMAND, *command, 0);
         break;
     }
     case XCB_CLIENT_MESSAGE:

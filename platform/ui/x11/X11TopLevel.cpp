@@ -1,5 +1,6 @@
 #include "platform/ui/x11/X11TopLevel.h"
 
+#include "platform/ui/InputDefaults.h"
 #include "platform/ui/Rectangles.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowMessages.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,6 +25,25 @@ SIZE SizeOf(const RECT& rect)
 std::uint32_t Side(LONG length)
 {
     return static_cast<std::uint32_t>(std::max<LONG>(length, 1));
+}
+
+// WM_STATE's state of an iconified window.
+constexpr std::uint32_t kIconicState = 3;
+
+// The property's 32-bit values when it has them (WM_STATE, a list of atoms): a property of another
+// format says nothing.
+std::vector<std::uint32_t> Cardinals(const X11Display& display, xcb_window_t window, xcb_atom_t property)
+{
+    xcb_connection_t* const connection = display.Connection();
+    xcb_get_property_reply_t* const reply = xcb_get_property_reply(connection,
+        xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 64), nullptr);
+    std::vector<std::uint32_t> values;
+    if (reply && reply->format == 32) {
+        const auto* const data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return values;
 }
 
 bool SameExtent(SIZE first, SIZE second)
@@ -67,7 +88,7 @@ bool X11TopLevel::AddDirty(const RECT& area)
 }
 
 bool X11TopLevel::Apply(const X11Display& display, const X11Atoms& atoms, const State& state,
-    xcb_window_t transientFor, xcb_cursor_t cursor)
+    xcb_window_t transientFor, xcb_cursor_t cursor, bool managed)
 {
     const bool created = state.shown && m_window == XCB_NONE;
     if (created)
@@ -79,7 +100,9 @@ bool X11TopLevel::Apply(const X11Display& display, const X11Atoms& atoms, const 
     if (!m_applied || m_applied->hints != state.hints || !SameExtent(m_applied->minimum, state.minimum)) {
         WriteHints(display, atoms, m_window, state.hints, transientFor, state.minimum,
             POINT{state.rect.left, state.rect.top}, size);
-        if (m_applied && m_mapped)
+        if (!m_mapped)
+            WriteStates(display, atoms, m_window, state.hints);
+        else if (m_applied)
             RequestStates(display, atoms, m_window, m_applied->hints, state.hints);
     }
     if (!m_applied || !EqualRect(&m_applied->rect, &state.rect)) {
@@ -91,13 +114,21 @@ bool X11TopLevel::Apply(const X11Display& display, const X11Atoms& atoms, const 
                 .sequence);
         cairo_xcb_surface_set_size(m_cairo, static_cast<int>(Side(size.cx)), static_cast<int>(Side(size.cy)));
     }
-    if (state.shown != m_mapped) {
-        if (state.shown)
+    const bool wasMinimised = IsMinimised();
+    const bool minimised = state.hints.minimised;
+    const bool mapped = state.shown && (!minimised || managed);
+    if (mapped != m_mapped) {
+        if (mapped)
             xcb_map_window(connection, m_window);
         else
             xcb_unmap_window(connection, m_window);
-        m_mapped = state.shown;
+        m_mapped = mapped;
+    } else if (mapped && wasMinimised && !minimised) {
+        // Mapping an iconified window gives it back.
+        xcb_map_window(connection, m_window);
     }
+    if (mapped && minimised && !wasMinimised)
+        display.AskManager(m_window, atoms.wmChangeState, {kIconicState, 0, 0, 0, 0});
     m_applied = state;
     return created;
 }
@@ -181,6 +212,25 @@ std::optional<RECT> X11TopLevel::Placed(const X11Display& display, const xcb_con
         return std::nullopt;
     m_applied->rect = placed;
     return placed;
+}
+
+std::optional<WPARAM> X11TopLevel::ManagerCommand(const X11Display& display, const X11Atoms& atoms,
+    xcb_atom_t property)
+{
+    if (!m_applied || (property != atoms.wmState && property != atoms.netWmState))
+        return std::nullopt;
+    const std::vector<std::uint32_t> values = Cardinals(display, m_window, property);
+    if (property == atoms.wmState) {
+        const bool iconic = !values.empty() && values.front() == kIconicState;
+        if (std::exchange(m_iconic, iconic) == iconic || iconic == m_applied->hints.minimised)
+            return std::nullopt;
+        return iconic ? SC_MINIMIZE : SC_RESTORE;
+    }
+    const auto has = [&](xcb_atom_t state) { return std::ranges::find(values, state) != values.end(); };
+    const bool maximised = has(atoms.stateMaximizedVert) && has(atoms.stateMaximizedHorz);
+    if (std::exchange(m_maximised, maximised) == maximised || maximised == m_applied->hints.maximised || m_iconic)
+        return std::nullopt;
+    return maximised ? SC_MAXIMIZE : SC_RESTORE;
 }
 
 bool X11TopLevel::TakesFocus() const
