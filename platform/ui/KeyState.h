@@ -99,6 +99,8 @@ public:
     void NoteKey(UINT message, WPARAM virtualKey, LPARAM keyData);
     // A mouse message retrieved, in its client form (WM_LBUTTONDOWN ...).
     void NoteMouse(UINT message);
+    // The lock key's toggle as the keyboard reports it.
+    void SetToggled(int virtualKey, bool toggled);
     bool IsDown(int virtualKey) const;
     SHORT State(int virtualKey) const;
     // MK_ flags of the buttons, Shift and Ctrl held.

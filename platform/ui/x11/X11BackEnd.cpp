@@ -351,7 +351,7 @@ void X11BackEnd::HandleKey(const xcb_key_press_event_t& event)
     const auto topLevel = OnDisplay(event.event);
     const auto key = topLevel && m_keyboard ? m_keyboard->Translate(event) : std::nullopt;
     if (key)
-        PostKeyInput(topLevel->Handle(), key->message, key->virtualKey, key->keyData, key->character);
+        PostKeyInput(topLevel->Handle(), key->message, key->virtualKey, key->keyData, key->character, key->toggles);
 }
 
 // The display's focus is the foreground: a window that gets it is activated on its thread, and

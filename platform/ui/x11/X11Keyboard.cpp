@@ -188,11 +188,13 @@ std::optional<X11Keyboard::Key> X11Keyboard::Translate(const xcb_key_press_event
         keyData |= kKeyWasDown | kKeyReleased;
     else if (wasDown)
         keyData |= kKeyWasDown;
+    const KeyToggles toggles{xkb_state_led_name_is_active(m_state, XKB_LED_NAME_CAPS) > 0,
+        xkb_state_led_name_is_active(m_state, XKB_LED_NAME_NUM) > 0};
     if (!pressed)
-        return Key{system ? WM_SYSKEYUP : WM_KEYUP, virtualKey, keyData, 0};
+        return Key{system ? WM_SYSKEYUP : WM_KEYUP, virtualKey, keyData, 0, toggles};
     // Delete removes a character rather than typing one.
     const WCHAR character = virtualKey == VK_DELETE ? 0 : Character(keycode, effective);
-    return Key{system ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, keyData, character};
+    return Key{system ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, keyData, character, toggles};
 }
 
 // The character of a pressed key after the compose sequences: none while a sequence goes on, the

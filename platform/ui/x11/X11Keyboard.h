@@ -4,6 +4,7 @@
 // locale (dead keys). Key events become key messages with their virtual keys, scan codes and
 // characters. Made before the display thread starts; used on it, but for Language.
 
+#include "platform/ui/Input.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/win/Locale.h"
 
@@ -24,6 +25,7 @@ public:
         WPARAM virtualKey;
         LPARAM keyData;
         WCHAR character;  // of a key-down, 0 for none
+        KeyToggles toggles;
     };
 
     // Null, with the reason on stderr, when the server has no XKB or its keymap does not load.

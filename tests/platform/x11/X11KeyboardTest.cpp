@@ -24,6 +24,7 @@ struct KeyMessage {
     LPARAM keyData;
     bool rightControl;  // GetKeyState(VK_RCONTROL) down as it came
     bool leftControl;
+    bool capsLock;  // GetKeyState(VK_CAPITAL) toggled as it came
 };
 
 // A focused window on the display that keeps the key messages and the characters that reach it.
@@ -77,7 +78,7 @@ protected:
     ScriptedWindow m_script{[this](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
         if (message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP) {
             m_keys.push_back(KeyMessage{message, wParam, lParam, GetKeyState(VK_RCONTROL) < 0,
-                GetKeyState(VK_LCONTROL) < 0});
+                GetKeyState(VK_LCONTROL) < 0, (GetKeyState(VK_CAPITAL) & 1) != 0});
         } else if (message == WM_CHAR) {
             m_text.push_back(static_cast<wchar_t>(wParam));
         } else if (message == WM_SYSCHAR) {
@@ -168,4 +169,16 @@ TEST_F(X11KeyboardTest, KeysArriveWithTheirVirtualKeysScanCodesAndSides)
     EXPECT_TRUE(std::ranges::any_of(m_keys, [](const KeyMessage& key) {
         return key.message == WM_SYSKEYUP && key.virtualKey == VK_MENU;
     })) << "Alt's release";
+}
+
+TEST_F(X11KeyboardTest, ALockSetWhileAnotherWindowHadTheKeysHolds)
+{
+    const std::string focus = "xdotool windowfocus --sync ";
+    const std::string ours = std::to_string(XWindowTitled("Keys"));
+    RunCommand(focus + "$(xwininfo -root | awk '/Window id/ {print $4}') && xdotool key Caps_Lock && " + focus + ours);
+    Type("key a");
+    RunCommand(focus + "$(xwininfo -root | awk '/Window id/ {print $4}') && xdotool key Caps_Lock && " + focus + ours);
+    EXPECT_EQ(m_text, L"A");
+    ASSERT_EQ(Pressed().size(), 1u);
+    EXPECT_TRUE(Pressed()[0].capsLock);
 }
