@@ -71,3 +71,22 @@ TEST(X11ProgramTest, TheProgramShowsItsTitleWindowUntilItIsClosed)
     EXPECT_EQ(headless.status, 0);
     EXPECT_EQ(headless.output.rfind(title + " ", 0), 0u) << "without a display it prints its title and version";
 }
+
+TEST(X11ProgramTest, EscapeClosesTheTitleWindow)
+{
+    const pid_t program = Start({VANTOR_PROGRAM});
+    unsigned long window = 0;
+    const bool shown = PumpUntil([&] {
+        const CommandResult found = RunCommand("xdotool search --onlyvisible --class '^VantorTitle$' 2>/dev/null | head -n 1");
+        window = std::strtoul(found.output.c_str(), nullptr, 10);
+        return window != 0;
+    }, kProgramPatience);
+    if (!shown)
+        kill(program, SIGKILL);
+    ASSERT_TRUE(shown);
+    RunCommand("xdotool windowfocus --sync " + std::to_string(window) + " key Escape");
+    const auto status = ExitStatus(program, kProgramPatience);
+    if (!status)
+        kill(program, SIGKILL);
+    EXPECT_EQ(status, 0) << "the key reaches the window's handler";
+}
