@@ -12,6 +12,7 @@
 #include "platform/ui/WindowTree.h"
 #include "platform/ui/x11/X11Pointer.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <set>

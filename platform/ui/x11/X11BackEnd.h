@@ -2,9 +2,11 @@
 // The back end on an X display. Top-level windows get X windows when they are first shown, so that
 // hidden windows cost the display nothing; their backing stores are shown through cairo, and the
 // display's Expose events are answered from the stores without a WM_PAINT. Requests go to the
-// display thread (X11Display.h) and never wait for the server. A window manager's moves and close
-// requests reach the window's thread as input; when the server goes away, every thread with a
-// window gets WM_QUIT and the program ends its own way.
+// display thread (X11Display.h) and never wait for the server. A window manager's moves, states and
+// close requests reach the window's thread as input, as do the keys (X11Keyboard.h) and the
+// display's focus, which the program's activations move in turn; the monitors come from RandR
+// (X11Monitors.h). When the server goes away, every thread with a window gets WM_QUIT and the
+// program ends its own way.
 
 #include "platform/ui/BackEnd.h"
 #include "platform/ui/x11/X11Atoms.h"
