@@ -30,15 +30,15 @@ std::uint32_t Side(LONG length)
 // WM_STATE's state of an iconified window.
 constexpr std::uint32_t kIconicState = 3;
 
-// The property's 32-bit values when it has them (WM_STATE, a list of atoms): a property of another
-// format says nothing.
-std::vector<std::uint32_t> Cardinals(const X11Display& display, xcb_window_t window, xcb_atom_t property)
+// The property's 32-bit values (WM_STATE, a list of atoms): one of another type or format says
+// nothing.
+std::vector<std::uint32_t> Values32(const X11Display& display, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
 {
     xcb_connection_t* const connection = display.Connection();
     xcb_get_property_reply_t* const reply = xcb_get_property_reply(connection,
-        xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 64), nullptr);
+        xcb_get_property(connection, 0, window, property, type, 0, 64), nullptr);
     std::vector<std::uint32_t> values;
-    if (reply && reply->format == 32) {
+    if (reply && reply->type == type && reply->format == 32) {
         const auto* const data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
         values.assign(data, data + xcb_get_property_value_length(reply) / 4);
     }
@@ -219,7 +219,8 @@ std::optional<WPARAM> X11TopLevel::ManagerCommand(const X11Display& display, con
 {
     if (!m_applied || (property != atoms.wmState && property != atoms.netWmState))
         return std::nullopt;
-    const std::vector<std::uint32_t> values = Cardinals(display, m_window, property);
+    const std::vector<std::uint32_t> values
+        = Values32(display, m_window, property, property == atoms.wmState ? atoms.wmState : xcb_atom_t{XCB_ATOM_ATOM});
     if (property == atoms.wmState) {
         const bool iconic = !values.empty() && values.front() == kIconicState;
         if (std::exchange(m_iconic, iconic) == iconic || iconic == m_applied->hints.minimised)
