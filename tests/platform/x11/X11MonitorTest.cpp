@@ -90,12 +90,13 @@ TEST_F(X11MonitorTest, RandrsMonitorsAreTheLayersWithThePrimaryFirst)
     // millimetres that follows tells the clients.
     RunCommand("xrandr --setmonitor left 960/250x1080/280+0+0 screen; xrandr --setmonitor right "
                "960/250x1080/280+960+0 none; xrandr --dpi 97");
-    ASSERT_TRUE(PumpUntil([this] {
-        return MonitorFromPoint(POINT{100, 100}, MONITOR_DEFAULTTONULL)
-                   != MonitorFromPoint(POINT{1500, 100}, MONITOR_DEFAULTTONULL)
+    MONITORINFO left;
+    MONITORINFO right;
+    EXPECT_TRUE(PumpUntil([&] {
+        return GetMonitorInfoW(MonitorFromPoint(POINT{100, 100}, MONITOR_DEFAULTTONULL), &left)
+               && GetMonitorInfoW(MonitorFromPoint(POINT{1500, 100}, MONITOR_DEFAULTTONULL), &right)
+               && left.rcMonitor == (RECT{0, 0, 960, 1080}) && right.rcMonitor == (RECT{960, 0, 1920, 1080})
                && SettingChanges() >= 1;
     })) << "two monitors, announced";
-    MONITORINFO right;
-    ASSERT_TRUE(GetMonitorInfoW(MonitorFromPoint(POINT{1500, 100}, MONITOR_DEFAULTTONULL), &right));
-    EXPECT_EQ(right.rcMonitor, (RECT{960, 0, 1920, 1080}));
+    EXPECT_EQ(left.dwFlags, MONITORINFOF_PRIMARY) << "the first that RandR lists, when none is primary";
 }
