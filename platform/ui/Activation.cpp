@@ -1,5 +1,6 @@
 #include "platform/ui/Activation.h"
 
+#include "platform/ui/BackEnd.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/ThreadQueue.h"
@@ -112,6 +113,7 @@ HWND ActivateOwn(HWND topLevel, WORD how)
     if (topLevel) {
         g_foreground.store(topLevel);
         SetWindowPos(topLevel, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        BackEnd::Current().Activated(topLevel);
     } else {
         HWND expected = before;
         g_foreground.compare_exchange_strong(expected, nullptr);

@@ -53,6 +53,9 @@ public:
     // The user moves or sizes the window with the mouse from now on, or no longer (SizeMoveLoop.h):
     // the pointer's moves are to reach the window wherever they go. On the window's thread.
     virtual void SizeMoveLoop(HWND window, bool starts) = 0;
+    // The top-level window became its thread's active window (Activation.h): the display is to give
+    // it the keyboard. On the window's thread.
+    virtual void Activated(HWND topLevel) = 0;
 
     // The monitors, the primary one first; never empty. When the list or a work area in it changes,
     // the back end calls MonitorsChanged (Monitors.h). From any thread.

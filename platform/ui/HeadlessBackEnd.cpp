@@ -66,6 +66,11 @@ void HeadlessBackEnd::SizeMoveLoop(HWND window, bool starts)
     m_sizeMoving = starts ? window : nullptr;
 }
 
+void HeadlessBackEnd::Activated(HWND /*topLevel*/)
+{
+    // The keys that tests hand over go to the window they name.
+}
+
 HWND HeadlessBackEnd::SizeMoving()
 {
     const std::lock_guard guard(m_lock);

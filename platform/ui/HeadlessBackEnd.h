@@ -22,6 +22,7 @@ public:
     void ShowCursorShape(HCURSOR cursor) override;
     void CaptureChanged(HWND capture) override;
     void SizeMoveLoop(HWND window, bool starts) override;
+    void Activated(HWND topLevel) override;
     std::vector<DisplayMonitor> Monitors() override;
     LANGID KeyboardLanguage() override;
 

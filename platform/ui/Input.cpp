@@ -96,7 +96,8 @@ HWND PostMouseInput(UINT message, POINT at, WPARAM wParam)
     return queue->PostInput(input) ? input.hwnd : nullptr;
 }
 
-HWND PostKeyInput(HWND topLevel, UINT message, WPARAM virtualKey, LPARAM keyData, WCHAR character)
+HWND PostKeyInput(HWND topLevel, UINT message, WPARAM virtualKey, LPARAM keyData, WCHAR character,
+    std::optional<KeyToggles> toggles)
 {
     if (!IsKeyMessage(message)) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -114,6 +115,10 @@ HWND PostKeyInput(HWND topLevel, UINT message, WPARAM virtualKey, LPARAM keyData
     input.time = MessageClock::Ticks();
     input.pt = CursorPosition();
     input.lPrivate = message == WM_KEYDOWN || message == WM_SYSKEYDOWN ? static_cast<DWORD>(character) : 0;
+    if (toggles) {
+        input.lPrivate |= kRecordHasToggles | (toggles->capsLock ? kRecordCapsLock : 0)
+                          | (toggles->numLock ? kRecordNumLock : 0);
+    }
     return queue->PostInput(input) ? input.hwnd : nullptr;
 }
 

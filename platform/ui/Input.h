@@ -5,6 +5,8 @@
 
 #include "platform/ui/WindowTypes.h"
 
+#include <optional>
+
 // A point as mouse messages carry it in lParam.
 inline LPARAM PointParameter(POINT point)
 {
@@ -21,12 +23,24 @@ inline LPARAM PointParameter(POINT point)
 // with ERROR_INVALID_PARAMETER for another message.
 HWND PostMouseInput(UINT message, POINT screen, WPARAM wParam);
 
+// The lock keys' toggles as a keyboard reports them before a key.
+struct KeyToggles {
+    bool capsLock = false;
+    bool numLock = false;
+};
+
 // A key message (WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN, WM_SYSKEYUP) for a top-level window goes to
 // the focus of the window's thread when the focus is the window or inside it, else to the window
-// itself. The character of a key-down (0 for none) goes with it for TranslateMessage. Returns the
-// window that gets it; null with ERROR_INVALID_PARAMETER for another message or a window that is
-// not top-level.
-HWND PostKeyInput(HWND topLevel, UINT message, WPARAM virtualKey, LPARAM keyData, WCHAR character);
+// itself. The character of a key-down (0 for none) goes with it for TranslateMessage, and the
+// toggles, when the device tells them, which the thread's key state takes before the key (so that
+// a lock the user set elsewhere holds). Returns the window that gets it; null with
+// ERROR_INVALID_PARAMETER for another message or a window that is not top-level.
+HWND PostKeyInput(HWND topLevel, UINT message, WPARAM virtualKey, LPARAM keyData, WCHAR character,
+    std::optional<KeyToggles> toggles = std::nullopt);
+// How a key record carries them (MSG::lPrivate): the character in the low word, then these.
+inline constexpr DWORD kRecordHasToggles = DWORD{1} << 16;
+inline constexpr DWORD kRecordCapsLock = DWORD{1} << 17;
+inline constexpr DWORD kRecordNumLock = DWORD{1} << 18;
 
 // The display placed or sized the top-level window (its window manager moved it), in screen
 // coordinates: the window's thread applies the rectangle through SetWindowPos as it takes the record,

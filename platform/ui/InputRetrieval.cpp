@@ -133,7 +133,12 @@ std::optional<MSG> RetrieveKey(const MSG& record, bool remove)
 {
     if (!remove)
         return record;
-    KeyState::OfThread().NoteKey(record.message, record.wParam, record.lParam);
+    KeyState& keys = KeyState::OfThread();
+    if (record.lPrivate & kRecordHasToggles) {
+        keys.SetToggled(VK_CAPITAL, (record.lPrivate & kRecordCapsLock) != 0);
+        keys.SetToggled(VK_NUMLOCK, (record.lPrivate & kRecordNumLock) != 0);
+    }
+    keys.NoteKey(record.message, record.wParam, record.lParam);
     if (CallHooks(WH_KEYBOARD, HC_ACTION, record.wParam, record.lParam) != 0)
         return std::nullopt;
     const auto target = TargetOf(record.hwnd, record.pt);

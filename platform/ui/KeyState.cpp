@@ -85,6 +85,12 @@ void KeyState::NoteMouse(UINT message)
     }
 }
 
+void KeyState::SetToggled(int virtualKey, bool toggled)
+{
+    BYTE& key = m_keys[static_cast<BYTE>(virtualKey)];
+    key = static_cast<BYTE>(toggled ? key | kToggled : key & ~kToggled);
+}
+
 bool KeyState::IsDown(int virtualKey) const
 {
     return (m_keys[static_cast<BYTE>(virtualKey)] & kDown) != 0;

@@ -111,8 +111,9 @@ BOOL TranslateMessage(const MSG* message)
         return FALSE;
     const UINT kind = message->message;
     const bool down = kind == WM_KEYDOWN || kind == WM_SYSKEYDOWN;
-    if (down && message->lPrivate != 0)
-        PostMessage(message->hwnd, kind == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, message->lPrivate, message->lParam);
+    const WCHAR character = LOWORD(message->lPrivate);
+    if (down && character != 0)
+        PostMessage(message->hwnd, kind == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, character, message->lParam);
     return down || kind == WM_KEYUP || kind == WM_SYSKEYUP ? TRUE : FALSE;
 }
 

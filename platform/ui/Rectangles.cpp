@@ -7,6 +7,14 @@ BOOL IsRectEmpty(const RECT* rect)
     return !rect || rect->right <= rect->left || rect->bottom <= rect->top ? TRUE : FALSE;
 }
 
+BOOL EqualRect(const RECT* first, const RECT* second)
+{
+    return first->left == second->left && first->top == second->top && first->right == second->right
+                   && first->bottom == second->bottom
+               ? TRUE
+               : FALSE;
+}
+
 BOOL PtInRect(const RECT* rect, POINT point)
 {
     return rect && point.x >= rect->left && point.x < rect->right && point.y >= rect->top && point.y < rect->bottom

@@ -6,6 +6,8 @@
 #include "platform/win/BaseTypes.h"
 
 BOOL IsRectEmpty(const RECT* rect);
+// The same four edges.
+BOOL EqualRect(const RECT* first, const RECT* second);
 BOOL PtInRect(const RECT* rect, POINT point);
 BOOL OffsetRect(LPRECT rect, int dx, int dy);
 

@@ -27,7 +27,7 @@ struct MSG {
     LPARAM lParam = 0;
     DWORD time = 0;
     POINT pt;              // the cursor, in screen coordinates, when the message was queued
-    DWORD lPrivate = 0;    // the character of a key-down from a back end, for TranslateMessage
+    DWORD lPrivate = 0;    // a back end's key record: the key-down's character and the toggles (Input.h)
 };
 using LPMSG = MSG*;
 

@@ -9,4 +9,6 @@ struct X11Atoms {
     xcb_atom_t wmProtocols, wmDeleteWindow, netWmPing, netWmName, utf8String, netWmPid, motifWmHints;
     xcb_atom_t netWmWindowType, typeNormal, typeDialog, typeDropdownMenu, typePopupMenu, typeTooltip, typeCombo;
     xcb_atom_t netWmState, stateAbove, stateSkipTaskbar;
+    xcb_atom_t netActiveWindow, netSupportingWmCheck;
+    xcb_atom_t stateMaximizedVert, stateMaximizedHorz, wmState, wmChangeState;
 };

@@ -1,5 +1,6 @@
 #include "platform/ui/x11/X11BackEnd.h"
 
+#include "platform/ui/Activation.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputDefaults.h"
 #include "platform/ui/PostMessage.h"
@@ -11,7 +12,9 @@
 #include "platform/ui/WindowTree.h"
 #include "platform/ui/x11/X11Pointer.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <utility>
 
@@ -32,7 +35,7 @@ std::optional<X11TopLevel::State> StateOf(HWND window)
     X11TopLevel::State state;
     state.hints = std::move(*hints);
     const bool read = WindowTable::WithWindow(window, false, [&](const Window& found) {
-        state.shown = IsOnScreen(found) && found.IsComposed();
+        state.shown = (found.Style() & WS_VISIBLE) && found.IsComposed();
         state.rect = found.Rect();
         return true;
     });
@@ -68,7 +71,8 @@ std::unique_ptr<X11BackEnd> X11BackEnd::Connect(const char* display)
 X11BackEnd::X11BackEnd(std::unique_ptr<X11Display> display)
     : m_display(std::move(display))
     , m_atoms(*m_display)
-    , m_screen{0, 0, m_display->Screen().width_in_pixels, m_display->Screen().height_in_pixels}
+    , m_monitors(*m_display)
+    , m_keyboard(X11Keyboard::Open(m_display->Connection()))
     , m_cursors(*m_display)
 {
     m_display->Start([this](std::span<const xcb_generic_event_t* const> events) { Handle(events); }, [this] { Lost(); });
@@ -113,7 +117,8 @@ void X11BackEnd::TopLevelChanged(HWND window)
     m_display->Queue([this, topLevel, state = std::move(*state), order = ShownOrder()] {
         const auto ownerWindow = state.hints.owner ? Find(state.hints.owner) : nullptr;
         const xcb_window_t transientFor = ownerWindow ? ownerWindow->Id() : XCB_NONE;
-        if (topLevel->Apply(*m_display, m_atoms, state, transientFor, m_cursors.Of(m_cursor)))
+        const bool managed = (state.hints.minimised || topLevel->IsMinimised()) && IsManaged();
+        if (topLevel->Apply(*m_display, m_atoms, state, transientFor, m_cursors.Of(m_cursor), managed))
             m_onDisplay[topLevel->Id()] = topLevel;
         Restack(order);
     });
@@ -133,6 +138,9 @@ void X11BackEnd::TopLevelDestroyed(HWND window)
     m_display->Queue([this, topLevel] {
         m_onDisplay.erase(topLevel->Id());
         std::erase(m_stacked, topLevel->Id());
+        if (m_focused == topLevel->Id())
+            m_focused = XCB_NONE;
+        m_focusActivations.erase(topLevel->Id());
         if (m_grabbed == topLevel->Id()) {
             xcb_ungrab_pointer(m_display->Connection(), XCB_CURRENT_TIME);
             m_grabbed = XCB_NONE;
@@ -183,6 +191,51 @@ void X11BackEnd::SizeMoveLoop(HWND window, bool starts)
     });
 }
 
+// With a window manager the manager is asked to activate the window, else the window takes the
+// focus itself; an activation that the display's focus caused stays there.
+void X11BackEnd::Activated(HWND window)
+{
+    const auto topLevel = Find(window);
+    if (!topLevel)
+        return;
+    m_display->Queue([this, topLevel] {
+        const xcb_window_t id = topLevel->Id();
+        if (const auto echo = m_focusActivations.find(id); echo != m_focusActivations.end()) {
+            if (--echo->second == 0)
+                m_focusActivations.erase(echo);
+            return;
+        }
+        if (!topLevel->IsMapped() || !topLevel->TakesFocus() || id == m_focused)
+            return;
+        xcb_connection_t* const connection = m_display->Connection();
+        if (!IsManaged()) {
+            m_focusRequest = xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME).sequence;
+            return;
+        }
+        // From an application, now, with the window of the program that has the focus.
+        m_focusRequest = static_cast<std::uint16_t>(
+            m_display->AskManager(id, m_atoms.netActiveWindow, {1, XCB_CURRENT_TIME, m_focused, 0, 0}));
+    });
+}
+
+// Whether a window manager runs: it names a window of its own on the root, which names itself too,
+// so that the name that a manager which has gone left behind counts for nothing.
+bool X11BackEnd::IsManaged() const
+{
+    xcb_connection_t* const connection = m_display->Connection();
+    const auto named = [&](xcb_window_t window) {
+        xcb_get_property_reply_t* const reply = xcb_get_property_reply(connection,
+            xcb_get_property(connection, 0, window, m_atoms.netSupportingWmCheck, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        xcb_window_t name = XCB_NONE;
+        if (reply && reply->type == XCB_ATOM_WINDOW && reply->format == 32 && xcb_get_property_value_length(reply) == 4)
+            name = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+        std::free(reply);
+        return name;
+    };
+    const xcb_window_t check = named(m_display->Screen().root);
+    return check != XCB_NONE && named(check) == check;
+}
+
 // The pointer is grabbed on the window that holds the capture or is moved or sized, so that moves
 // outside the program's windows reach it; the program's other windows get their own events. When
 // another client holds a grab, the capture still works inside the program's windows.
@@ -208,12 +261,12 @@ void X11BackEnd::Grab()
 
 std::vector<DisplayMonitor> X11BackEnd::Monitors()
 {
-    return {DisplayMonitor{m_screen, m_screen}};
+    return m_monitors.List();
 }
 
 LANGID X11BackEnd::KeyboardLanguage()
 {
-    return MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT);
+    return m_keyboard ? m_keyboard->Language() : MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT);
 }
 
 // Raises the program's windows from the bottom up when their order changed, so that the display
@@ -262,9 +315,17 @@ void X11BackEnd::Handle(std::span<const xcb_generic_event_t* const> events)
 
 void X11BackEnd::HandleOne(const xcb_generic_event_t& event)
 {
-    if (PostPointerInput(event))
+    if (PostPointerInput(event) || (m_keyboard && m_keyboard->Handle(event)) || m_monitors.Handle(event))
         return;
     switch (event.response_type & 0x7F) {
+    case XCB_KEY_PRESS:
+    case XCB_KEY_RELEASE:
+        HandleKey(reinterpret_cast<const xcb_key_press_event_t&>(event));
+        break;
+    case XCB_FOCUS_IN:
+    case XCB_FOCUS_OUT:
+        HandleFocus(reinterpret_cast<const xcb_focus_in_event_t&>(event));
+        break;
     case XCB_CONFIGURE_NOTIFY: {
         const auto& configure = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
         const auto topLevel = OnDisplay(configure.window);
@@ -272,10 +333,59 @@ void X11BackEnd::HandleOne(const xcb_generic_event_t& event)
             PostPlacementInput(topLevel->Handle(), *placed);
         break;
     }
+    case XCB_PROPERTY_NOTIFY: {
+        const auto& property = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+        const auto topLevel = OnDisplay(property.window);
+        if (const auto command = topLevel ? topLevel->ManagerCommand(*m_display, m_atoms, property.atom) : std::nullopt)
+            PostMessage(topLevel->Handle(), WM_SYSCOMMAND, *command, 0);
+        break;
+    }
     case XCB_CLIENT_MESSAGE:
         HandleMessage(reinterpret_cast<const xcb_client_message_event_t&>(event));
         break;
     default: break;
+    }
+}
+
+void X11BackEnd::HandleKey(const xcb_key_press_event_t& event)
+{
+    const auto topLevel = OnDisplay(event.event);
+    const auto key = topLevel && m_keyboard ? m_keyboard->Translate(event) : std::nullopt;
+    if (key)
+        PostKeyInput(topLevel->Handle(), key->message, key->virtualKey, key->keyData, key->character, key->toggles);
+}
+
+// The display's focus is the foreground: a window that gets it is activated on its thread, and
+// when it goes to another client the program's active window deactivates. The focus that a grab
+// moves, and the pointer's, say nothing of it, nor do the changes that the program's last request
+// for the focus overtook.
+void X11BackEnd::HandleFocus(const xcb_focus_in_event_t& event)
+{
+    if (static_cast<std::int16_t>(event.sequence - m_focusRequest) < 0 || event.mode == XCB_NOTIFY_MODE_GRAB
+        || event.mode == XCB_NOTIFY_MODE_UNGRAB || event.detail == XCB_NOTIFY_DETAIL_POINTER
+        || event.detail == XCB_NOTIFY_DETAIL_INFERIOR)
+        return;
+    if ((event.response_type & 0x7F) == XCB_FOCUS_IN) {
+        const auto topLevel = OnDisplay(event.event);
+        if (!topLevel)
+            return;
+        m_focused = topLevel->Id();
+        if (GetForegroundWindow() != topLevel->Handle()) {
+            ++m_focusActivations[m_focused];
+            SetForegroundWindow(topLevel->Handle());
+        }
+        return;
+    }
+    xcb_connection_t* const connection = m_display->Connection();
+    xcb_get_input_focus_reply_t* const focus
+        = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const bool ours = focus && OnDisplay(focus->focus) != nullptr;
+    std::free(focus);
+    if (!ours) {
+        // The activations still queued are dropped with the foreground.
+        m_focused = XCB_NONE;
+        m_focusActivations.clear();
+        ForegroundLeftProcess();
     }
 }
 

@@ -2,14 +2,18 @@
 // The back end on an X display. Top-level windows get X windows when they are first shown, so that
 // hidden windows cost the display nothing; their backing stores are shown through cairo, and the
 // display's Expose events are answered from the stores without a WM_PAINT. Requests go to the
-// display thread (X11Display.h) and never wait for the server. A window manager's moves and close
-// requests reach the window's thread as input; when the server goes away, every thread with a
-// window gets WM_QUIT and the program ends its own way.
+// display thread (X11Display.h) and never wait for the server. A window manager's moves, states and
+// close requests reach the window's thread as input, as do the keys (X11Keyboard.h) and the
+// display's focus, which the program's activations move in turn; the monitors come from RandR
+// (X11Monitors.h). When the server goes away, every thread with a window gets WM_QUIT and the
+// program ends its own way.
 
 #include "platform/ui/BackEnd.h"
 #include "platform/ui/x11/X11Atoms.h"
 #include "platform/ui/x11/X11Cursors.h"
 #include "platform/ui/x11/X11Display.h"
+#include "platform/ui/x11/X11Keyboard.h"
+#include "platform/ui/x11/X11Monitors.h"
 #include "platform/ui/x11/X11TopLevel.h"
 
 #include <map>
@@ -32,6 +36,7 @@ public:
     void ShowCursorShape(HCURSOR cursor) override;
     void CaptureChanged(HWND capture) override;
     void SizeMoveLoop(HWND window, bool starts) override;
+    void Activated(HWND topLevel) override;
     std::vector<DisplayMonitor> Monitors() override;
     LANGID KeyboardLanguage() override;
 
@@ -43,14 +48,19 @@ private:
     void Handle(std::span<const xcb_generic_event_t* const> events);
     void HandleOne(const xcb_generic_event_t& event);
     void HandleMessage(const xcb_client_message_event_t& message);
+    void HandleKey(const xcb_key_press_event_t& event);
+    void HandleFocus(const xcb_focus_in_event_t& event);
     void Lost();
     void Restack(const std::vector<HWND>& order);
     void Grab();
+    bool IsManaged() const;
     std::shared_ptr<X11TopLevel> OnDisplay(xcb_window_t window) const;
 
     const std::unique_ptr<X11Display> m_display;
     const X11Atoms m_atoms;
-    const RECT m_screen;
+    X11Monitors m_monitors;
+    // Null when the keymap did not load: the program then takes no keys.
+    const std::unique_ptr<X11Keyboard> m_keyboard;
 
     std::mutex m_lock;
     std::map<HWND, std::shared_ptr<X11TopLevel>> m_windows;
@@ -63,4 +73,9 @@ private:
     HWND m_capture = nullptr;
     HWND m_sizeMoving = nullptr;
     xcb_window_t m_grabbed = XCB_NONE;
+    // The program's window that has the focus, as the last focus event said.
+    xcb_window_t m_focused = XCB_NONE;
+    // The activations that the display's focus caused, by window, until the windows' threads take them.
+    std::map<xcb_window_t, int> m_focusActivations;
+    std::uint16_t m_focusRequest = 0;   // the sequence of the last request that moved the focus
 };

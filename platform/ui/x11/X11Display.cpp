@@ -4,6 +4,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -100,6 +101,20 @@ void X11Display::Queue(Request request)
         m_queued.push_back(std::move(request));
     }
     Signal(m_wake);
+}
+
+unsigned int X11Display::AskManager(xcb_window_t window, xcb_atom_t type, std::array<std::uint32_t, 5> data) const
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = type;
+    std::copy(data.begin(), data.end(), message.data.data32);
+    return xcb_send_event(m_connection, 0, m_screen->root,
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char*>(&message))
+        .sequence;
 }
 
 std::vector<xcb_atom_t> X11Display::Atoms(const std::vector<std::string>& names) const

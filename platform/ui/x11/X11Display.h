@@ -7,6 +7,8 @@
 
 #include <xcb/xcb.h>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -41,6 +43,9 @@ public:
     const xcb_screen_t& Screen() const { return *m_screen; }
     // The root window's visual, which every window of the display uses.
     xcb_visualtype_t* Visual() const { return m_visual; }
+    // A request about the window to the window manager, as a client message to the root window;
+    // returns the request's sequence.
+    unsigned int AskManager(xcb_window_t window, xcb_atom_t type, std::array<std::uint32_t, 5> data) const;
     // Interns the names in one round trip; XCB_NONE for a name the server refused.
     std::vector<xcb_atom_t> Atoms(const std::vector<std::string>& names) const;
 

@@ -1,5 +1,6 @@
 #include "platform/ui/x11/X11TopLevel.h"
 
+#include "platform/ui/InputDefaults.h"
 #include "platform/ui/Rectangles.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowMessages.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -25,10 +27,23 @@ std::uint32_t Side(LONG length)
     return static_cast<std::uint32_t>(std::max<LONG>(length, 1));
 }
 
-bool SameRect(const RECT& first, const RECT& second)
+// WM_STATE's state of an iconified window.
+constexpr std::uint32_t kIconicState = 3;
+
+// The property's 32-bit values (WM_STATE, a list of atoms): one of another type or format says
+// nothing.
+std::vector<std::uint32_t> Values32(const X11Display& display, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
 {
-    return first.left == second.left && first.top == second.top && first.right == second.right
-           && first.bottom == second.bottom;
+    xcb_connection_t* const connection = display.Connection();
+    xcb_get_property_reply_t* const reply = xcb_get_property_reply(connection,
+        xcb_get_property(connection, 0, window, property, type, 0, 64), nullptr);
+    std::vector<std::uint32_t> values;
+    if (reply && reply->type == type && reply->format == 32) {
+        const auto* const data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return values;
 }
 
 bool SameExtent(SIZE first, SIZE second)
@@ -73,7 +88,7 @@ bool X11TopLevel::AddDirty(const RECT& area)
 }
 
 bool X11TopLevel::Apply(const X11Display& display, const X11Atoms& atoms, const State& state,
-    xcb_window_t transientFor, xcb_cursor_t cursor)
+    xcb_window_t transientFor, xcb_cursor_t cursor, bool managed)
 {
     const bool created = state.shown && m_window == XCB_NONE;
     if (created)
@@ -85,10 +100,12 @@ bool X11TopLevel::Apply(const X11Display& display, const X11Atoms& atoms, const 
     if (!m_applied || m_applied->hints != state.hints || !SameExtent(m_applied->minimum, state.minimum)) {
         WriteHints(display, atoms, m_window, state.hints, transientFor, state.minimum,
             POINT{state.rect.left, state.rect.top}, size);
-        if (m_applied && m_mapped)
+        if (!m_mapped)
+            WriteStates(display, atoms, m_window, state.hints);
+        else if (m_applied)
             RequestStates(display, atoms, m_window, m_applied->hints, state.hints);
     }
-    if (!m_applied || !SameRect(m_applied->rect, state.rect)) {
+    if (!m_applied || !EqualRect(&m_applied->rect, &state.rect)) {
         const std::uint32_t values[] = {static_cast<std::uint32_t>(state.rect.left),
             static_cast<std::uint32_t>(state.rect.top), Side(size.cx), Side(size.cy)};
         m_configureSequence = static_cast<std::uint16_t>(
@@ -97,13 +114,21 @@ bool X11TopLevel::Apply(const X11Display& display, const X11Atoms& atoms, const 
                 .sequence);
         cairo_xcb_surface_set_size(m_cairo, static_cast<int>(Side(size.cx)), static_cast<int>(Side(size.cy)));
     }
-    if (state.shown != m_mapped) {
-        if (state.shown)
+    const bool wasMinimised = IsMinimised();
+    const bool minimised = state.hints.minimised;
+    const bool mapped = state.shown && (!minimised || managed);
+    if (mapped != m_mapped) {
+        if (mapped)
             xcb_map_window(connection, m_window);
         else
             xcb_unmap_window(connection, m_window);
-        m_mapped = state.shown;
+        m_mapped = mapped;
+    } else if (mapped && wasMinimised && !minimised) {
+        // Mapping an iconified window gives it back.
+        xcb_map_window(connection, m_window);
     }
+    if (mapped && minimised && !wasMinimised)
+        display.AskManager(m_window, atoms.wmChangeState, {kIconicState, 0, 0, 0, 0});
     m_applied = state;
     return created;
 }
@@ -118,7 +143,8 @@ void X11TopLevel::Create(const X11Display& display, const State& state, xcb_curs
     const std::uint32_t values[] = {screen.black_pixel, XCB_GRAVITY_NORTH_WEST,
         state.hints.overrideRedirect ? 1u : 0u,
         XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_BUTTON_PRESS
-            | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION,
+            | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_KEY_PRESS
+            | XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_PROPERTY_CHANGE,
         cursor};
     xcb_create_window(connection, screen.root_depth, m_window, screen.root, static_cast<std::int16_t>(state.rect.left),
         static_cast<std::int16_t>(state.rect.top), static_cast<std::uint16_t>(Side(size.cx)),
@@ -186,6 +212,31 @@ std::optional<RECT> X11TopLevel::Placed(const X11Display& display, const xcb_con
         return std::nullopt;
     m_applied->rect = placed;
     return placed;
+}
+
+std::optional<WPARAM> X11TopLevel::ManagerCommand(const X11Display& display, const X11Atoms& atoms,
+    xcb_atom_t property)
+{
+    if (!m_applied || (property != atoms.wmState && property != atoms.netWmState))
+        return std::nullopt;
+    const std::vector<std::uint32_t> values
+        = Values32(display, m_window, property, property == atoms.wmState ? atoms.wmState : xcb_atom_t{XCB_ATOM_ATOM});
+    if (property == atoms.wmState) {
+        const bool iconic = !values.empty() && values.front() == kIconicState;
+        if (std::exchange(m_iconic, iconic) == iconic || iconic == m_applied->hints.minimised)
+            return std::nullopt;
+        return iconic ? SC_MINIMIZE : SC_RESTORE;
+    }
+    const auto has = [&](xcb_atom_t state) { return std::ranges::find(values, state) != values.end(); };
+    const bool maximised = has(atoms.stateMaximizedVert) && has(atoms.stateMaximizedHorz);
+    if (std::exchange(m_maximised, maximised) == maximised || maximised == m_applied->hints.maximised || m_iconic)
+        return std::nullopt;
+    return maximised ? SC_MAXIMIZE : SC_RESTORE;
+}
+
+bool X11TopLevel::TakesFocus() const
+{
+    return m_applied && m_applied->hints.takesFocus && !m_applied->hints.overrideRedirect;
 }
 
 void X11TopLevel::Destroy(const X11Display& display)

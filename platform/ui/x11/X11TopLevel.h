@@ -41,9 +41,15 @@ public:
     // queues a Present.
     bool AddDirty(const RECT& area);
 
-    // On the display thread. Makes the X window on the first show; true when it did.
+    // On the display thread. Makes the X window on the first show; true when it did. A minimised
+    // window stays mapped for a window manager (managed), which is asked to iconify it, and leaves
+    // the display without one.
     bool Apply(const X11Display& display, const X11Atoms& atoms, const State& state, xcb_window_t transientFor,
-        xcb_cursor_t cursor);
+        xcb_cursor_t cursor, bool managed);
+    bool IsMinimised() const { return m_applied && m_applied->hints.minimised; }
+    // The window manager changed the property of the window: when the manager minimised, maximised or
+    // restored it itself, the WM_SYSCOMMAND that brings the layer's window there.
+    std::optional<WPARAM> ManagerCommand(const X11Display& display, const X11Atoms& atoms, xcb_atom_t property);
     // Shows the areas waiting, or the area, from the store.
     void PresentWaiting();
     void Present(const RECT& area);
@@ -52,6 +58,9 @@ public:
     std::optional<RECT> Placed(const X11Display& display, const xcb_configure_notify_event_t& event);
     xcb_window_t Id() const { return m_window; }
     bool IsMapped() const { return m_mapped; }
+    // Whether the window may have the keyboard: not one that never activates, nor one that the
+    // window manager leaves alone.
+    bool TakesFocus() const;
     void Destroy(const X11Display& display);
 
 private:
@@ -70,5 +79,8 @@ private:
     cairo_surface_t* m_cairo = nullptr;
     std::optional<State> m_applied;
     bool m_mapped = false;
+    // As the manager's properties last said.
+    bool m_iconic = false;
+    bool m_maximised = false;
     std::uint16_t m_configureSequence = 0;
 };

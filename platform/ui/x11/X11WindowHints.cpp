@@ -45,6 +45,10 @@ std::vector<xcb_atom_t> States(const X11Atoms& atoms, const X11WindowHints& hint
         states.push_back(atoms.stateAbove);
     if (hints.skipTaskbar)
         states.push_back(atoms.stateSkipTaskbar);
+    if (hints.maximised) {
+        states.push_back(atoms.stateMaximizedVert);
+        states.push_back(atoms.stateMaximizedHorz);
+    }
     return states;
 }
 
@@ -65,17 +69,8 @@ void ReplaceTextProperty(const X11Display& display, xcb_window_t window, xcb_ato
 
 void SendState(const X11Display& display, const X11Atoms& atoms, xcb_window_t window, bool on, xcb_atom_t state)
 {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = atoms.netWmState;
-    message.data.data32[0] = on ? 1 : 0;  // _NET_WM_STATE_ADD, _NET_WM_STATE_REMOVE
-    message.data.data32[1] = state;
-    message.data.data32[3] = 1;  // from an application
-    xcb_send_event(display.Connection(), 0, display.Screen().root,
-        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-        reinterpret_cast<const char*>(&message));
+    // _NET_WM_STATE_ADD or _NET_WM_STATE_REMOVE, from an application.
+    display.AskManager(window, atoms.netWmState, {on ? 1u : 0u, state, 0, 1, 0});
 }
 
 }  // namespace
@@ -96,6 +91,8 @@ std::optional<X11WindowHints> X11WindowHints::Of(HWND window)
             read.kind = read.owner ? Kind::Dialog : Kind::Normal;
         read.above = (exStyle & WS_EX_TOPMOST) != 0;
         read.takesFocus = (exStyle & WS_EX_NOACTIVATE) == 0;
+        read.minimised = (found.Style() & WS_MINIMIZE) != 0;
+        read.maximised = (found.Style() & WS_MAXIMIZE) != 0;
         read.title = WideToUtf8(found.Text());
         read.className = WideToUtf8(className);
         return std::optional(read);
@@ -124,7 +121,6 @@ void WriteHints(const X11Display& display, const X11Atoms& atoms, xcb_window_t w
         std::vector<xcb_atom_t>{atoms.wmDeleteWindow, atoms.netWmPing});
     ReplaceProperty(display, window, atoms.netWmPid, XCB_ATOM_CARDINAL,
         std::vector<std::uint32_t>{static_cast<std::uint32_t>(GetCurrentProcessId())});
-    ReplaceProperty(display, window, atoms.netWmState, XCB_ATOM_ATOM, States(atoms, hints));
     // WM_HINTS: the input field alone.
     ReplaceProperty(display, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS,
         std::vector<std::uint32_t>{1, hints.takesFocus ? 1u : 0u, 0, 0, 0, 0, 0, 0, 0});
@@ -140,6 +136,12 @@ void WriteHints(const X11Display& display, const X11Atoms& atoms, xcb_window_t w
         xcb_delete_property(display.Connection(), window, XCB_ATOM_WM_TRANSIENT_FOR);
 }
 
+void WriteStates(const X11Display& display, const X11Atoms& atoms, xcb_window_t window, const X11WindowHints& hints)
+{
+    if (!hints.overrideRedirect)
+        ReplaceProperty(display, window, atoms.netWmState, XCB_ATOM_ATOM, States(atoms, hints));
+}
+
 void RequestStates(const X11Display& display, const X11Atoms& atoms, xcb_window_t window, const X11WindowHints& before,
     const X11WindowHints& after)
 {
@@ -149,4 +151,8 @@ void RequestStates(const X11Display& display, const X11Atoms& atoms, xcb_window_
         SendState(display, atoms, window, after.above, atoms.stateAbove);
     if (before.skipTaskbar != after.skipTaskbar)
         SendState(display, atoms, window, after.skipTaskbar, atoms.stateSkipTaskbar);
+    if (before.maximised != after.maximised) {
+        SendState(display, atoms, window, after.maximised, atoms.stateMaximizedVert);
+        SendState(display, atoms, window, after.maximised, atoms.stateMaximizedHorz);
+    }
 }

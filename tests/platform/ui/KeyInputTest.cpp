@@ -1,5 +1,6 @@
 #include "platform/ui/Activation.h"
 #include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/WindowLifetime.h"
@@ -107,6 +108,30 @@ TEST_F(KeyInputTest, CapsLockTogglesTheLowBitOnEachPress)
     Key(window, {VK_CAPITAL, true});
     Key(window, {VK_CAPITAL, false});
     PumpUntilIdle();
+}
+
+TEST_F(KeyInputTest, TheTogglesThatADeviceReportsHoldBeforeItsKey)
+{
+    std::vector<SHORT> capsAtKey;
+    LoggedWindow reporting{log, false, [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+                               if (message == WM_KEYDOWN)
+                                   capsAtKey.push_back(GetKeyState(VK_CAPITAL));
+                               return std::nullopt;
+                           }};
+    const HWND target = reporting.Create(nullptr, WS_VISIBLE, RECT{14200, 14000, 14300, 14100});
+    SetActiveWindow(target);
+    const bool before = (GetKeyState(VK_CAPITAL) & 1) != 0;
+    PostKeyInput(target, WM_KEYDOWN, 'A', 1 | (0x1E << 16), L'A', KeyToggles{!before, false});
+    // The lock key's own press still flips the toggle that came with it.
+    PostKeyInput(target, WM_KEYDOWN, VK_CAPITAL, 1 | (0x3A << 16), 0, KeyToggles{!before, false});
+    PumpUntilIdle();
+    ASSERT_EQ(capsAtKey.size(), 2u);
+    EXPECT_EQ((capsAtKey[0] & 1) != 0, !before) << "the reported lock";
+    EXPECT_EQ((GetKeyState(VK_CAPITAL) & 1) != 0, before) << "flipped by the press";
+    EXPECT_EQ(log.MessagesOf(target, {WM_CHAR}).size(), 1u) << "the character still goes with the key";
+    PostKeyInput(target, WM_KEYUP, VK_CAPITAL, 1 | (0x3A << 16) | kKeyWasDown | kKeyReleased, 0, KeyToggles{before, false});
+    PumpUntilIdle();
+    DestroyWindow(target);
 }
 
 TEST_F(KeyInputTest, TheMouseButtonsArePartOfTheKeyState)

@@ -41,11 +41,9 @@ void AskToClose(unsigned long window)
     xcb_disconnect(connection);
 }
 
-}  // namespace
-
-TEST(X11ProgramTest, TheProgramShowsItsTitleWindowUntilItIsClosed)
+// The program's title window once it shows; 0, with the program killed, when it does not in time.
+unsigned long ShownTitleWindow(pid_t program)
 {
-    const pid_t program = Start({VANTOR_PROGRAM});
     unsigned long window = 0;
     const bool shown = PumpUntil([&] {
         const CommandResult found = RunCommand("xdotool search --class '^VantorTitle$' 2>/dev/null | head -n 1");
@@ -54,7 +52,16 @@ TEST(X11ProgramTest, TheProgramShowsItsTitleWindowUntilItIsClosed)
     }, kProgramPatience);
     if (!shown)
         kill(program, SIGKILL);
-    ASSERT_TRUE(shown);
+    return shown ? window : 0;
+}
+
+}  // namespace
+
+TEST(X11ProgramTest, TheProgramShowsItsTitleWindowUntilItIsClosed)
+{
+    const pid_t program = Start({VANTOR_PROGRAM});
+    const unsigned long window = ShownTitleWindow(program);
+    ASSERT_NE(window, 0u);
     const std::string tree = RunCommand("xwininfo -root -tree").output;
     std::string title = RunCommand("xdotool getwindowname " + std::to_string(window)).output;
     ASSERT_FALSE(title.empty());
@@ -70,4 +77,16 @@ TEST(X11ProgramTest, TheProgramShowsItsTitleWindowUntilItIsClosed)
     const CommandResult headless = RunCommand(std::string("env -u DISPLAY -u VANTOR_UI ") + VANTOR_PROGRAM);
     EXPECT_EQ(headless.status, 0);
     EXPECT_EQ(headless.output.rfind(title + " ", 0), 0u) << "without a display it prints its title and version";
+}
+
+TEST(X11ProgramTest, EscapeClosesTheTitleWindow)
+{
+    const pid_t program = Start({VANTOR_PROGRAM});
+    const unsigned long window = ShownTitleWindow(program);
+    ASSERT_NE(window, 0u);
+    RunCommand("xdotool windowfocus --sync " + std::to_string(window) + " key Escape");
+    const auto status = ExitStatus(program, kProgramPatience);
+    if (!status)
+        kill(program, SIGKILL);
+    EXPECT_EQ(status, 0) << "the key reaches the window's handler";
 }

@@ -2,6 +2,7 @@
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "tests/platform/x11/VirtualDisplay.h"
@@ -115,4 +116,47 @@ TEST_F(ManagedWindowsTest, TheManagersCloseAndMoveReachTheWindow)
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(window); })) << "closed through SC_CLOSE and WM_CLOSE";
     const auto seen = frame.Seen({WM_SYSCOMMAND, WM_CLOSE});
     EXPECT_EQ(seen, (std::vector<UINT>{WM_SYSCOMMAND, WM_CLOSE}));
+}
+
+TEST_F(ManagedWindowsTest, TheManagersStatesAndTheProgramsFollowEachOther)
+{
+    ScriptedWindow frame;
+    const HWND window = frame.Create(nullptr, WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{200, 200, 500, 400});
+    SetWindowText(window, L"States");
+    ASSERT_TRUE(PumpUntil([] { return RunCommand("wmctrl -l").output.find("States") != std::string::npos; }));
+    const std::string id = std::to_string(XWindowTitled("States"));
+
+    ShowWindow(window, SW_MINIMIZE);
+    EXPECT_TRUE(PumpUntil([&] { return Property(XWindowTitled("States"), "WM_STATE").find("Iconic") != std::string::npos; }))
+        << "the manager iconifies the window";
+    frame.ClearSeen();
+    RunCommand("xdotool windowactivate " + id);
+    EXPECT_TRUE(PumpUntil([&] { return !IsIconic(window); })) << "the manager's restore reaches the window";
+    EXPECT_EQ(frame.Seen({WM_SYSCOMMAND}), (std::vector<UINT>{WM_SYSCOMMAND}));
+
+    RunCommand("wmctrl -r States -b add,maximized_vert,maximized_horz");
+    EXPECT_TRUE(PumpUntil([&] { return IsZoomed(window) != FALSE; })) << "the manager's maximise";
+    ShowWindow(window, SW_RESTORE);
+    EXPECT_TRUE(PumpUntil([&] {
+        return Property(XWindowTitled("States"), "_NET_WM_STATE").find("MAXIMIZED") == std::string::npos;
+    })) << "the program's restore reaches the manager";
+    PumpUntil([] { return false; }, 100);
+    EXPECT_FALSE(IsZoomed(window)) << "and stays";
+    DestroyWindow(window);
+}
+
+TEST(X11StatesTest, AMinimisedWindowLeavesABareDisplay)
+{
+    ScriptedWindow frame;
+    const HWND window = frame.Create(nullptr, WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{200, 200, 500, 400});
+    SetWindowText(window, L"Bare");
+    ASSERT_TRUE(PumpUntil([] { return XWindowTitled("Bare") != 0; }));
+    const std::string id = std::to_string(XWindowTitled("Bare"));
+    const auto mapState = [&] { return RunCommand("xwininfo -id " + id + " | grep 'Map State'").output; };
+    ASSERT_TRUE(PumpUntil([&] { return mapState().find("IsViewable") != std::string::npos; }));
+    ShowWindow(window, SW_MINIMIZE);
+    EXPECT_TRUE(PumpUntil([&] { return mapState().find("IsUnMapped") != std::string::npos; }));
+    ShowWindow(window, SW_RESTORE);
+    EXPECT_TRUE(PumpUntil([&] { return mapState().find("IsViewable") != std::string::npos; }));
+    DestroyWindow(window);
 }
