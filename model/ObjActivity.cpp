@@ -723,12 +723,18 @@ void CObjActivity::UpdateShortKey()
 int CObjActivity::CompareSpecial(CObj* other)
 {
     auto* activity = dynamic_cast<CObjActivity*>(other);
-    if (activity == nullptr)
+    if (activity == nullptr || activity == this)
         return 0;
-    for (bool (CObjActivity::*test)() : {&CObjActivity::IsNotForScheduling, &CObjActivity::IsExtracurricular}) {
-        const bool mine = (this->*test)();
-        if (mine != (activity->*test)())
-            return mine ? 1 : -1;
+    // Sorting cells compares activities often, and reading types collects the subjects' texts: each
+    // side's are read once for both tests.
+    CDataObjStrs mine;
+    GetTypes(mine);
+    CDataObjStrs theirs;
+    activity->GetTypes(theirs);
+    for (bool (*test)(const CDataObjStrs&) : {&IsNotForSchedulingType, &IsExtracurricularType}) {
+        const bool own = test(mine);
+        if (own != test(theirs))
+            return own ? 1 : -1;
     }
     return 0;
 }

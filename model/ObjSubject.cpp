@@ -225,6 +225,14 @@ void CObjSubject::CollectLevels(CDataObjStrs& out)
 
 void CObjSubject::CollectTexts(CDataObjStrs CObjSubject::*list, CDataObjStrs& out)
 {
+    // Most subjects have texts of their own or no parents, and sorting cells asks for them often: those
+    // need no walk.
+    if (!(this->*list).IsEmpty()) {
+        out.AddArray(this->*list);
+        return;
+    }
+    if (GetParents()->IsEmpty())
+        return;
     // Up the parents of subjects without texts of their own, each subject once, so that links damaged
     // into a cycle end.
     std::set<const CObj*> visited{this};

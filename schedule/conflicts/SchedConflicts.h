@@ -52,6 +52,7 @@ struct CSchedConflictCheck {
     const CSchedCell* skip = nullptr;  // placed, left out (the cell being moved)
     CObj* filter = nullptr;            // the pair checks leave out cells whose activity it excludes
     bool mainPass = true;
+    int kinds = CONFLICT_ALL_KINDS;    // the conflict kinds the caller keeps; checks of others may be left out
 };
 
 class CSchedConflicts : public CUtilThreadSafeCriticalSection {

@@ -128,6 +128,7 @@ CSchedCellPtr CSchedConflicts::GetConflictingCells(const CSchedCell* first, int 
             check.list = &fresh;
             check.flags = CONFLICT_CHECK_DAYS;
             check.cell = cell;
+            check.kinds = kinds;
             CheckObject(*objects.GetPtrAt(i), CSchedTime(cell->m_time.m_obj, -1, -1), check);
             for (POSITION position = fresh.GetHeadPosition(); position != nullptr;) {
                 const CSchedConflict& record = *fresh.GetNext(position);

@@ -315,6 +315,9 @@ bool CSchedConflicts::CheckCellPairs(const CDataObj& obj, const CSchedCellPtr& c
         const std::span<const CSchedCell* const> partners =
             check.cell != nullptr ? std::span(&check.cell, 1) : std::span(placed).subspan(i + 1);
         for (const CSchedCell* b : partners) {
+            // Apart in time, two cells can only be too close.
+            if ((check.kinds & CONFLICT_BREAK_TOO_SHORT) == 0 && !a->m_time.Intersect(b->m_time).IsValid())
+                continue;
             CSchedObjectListConflicts fresh;
             if (!CheckCellPair(obj, *a, *b, &fresh, both, rooms))
                 continue;

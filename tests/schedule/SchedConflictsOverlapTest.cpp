@@ -170,6 +170,26 @@ TEST_F(SchedConflictsBreaks, TravelBetweenRooms)
     EXPECT_EQ(Pairs(teacher, {Cell(&a1, d1, 480, 540), Cell(&a2, d1, 550, 600)}), "");
 }
 
+TEST_F(SchedConflictsBreaks, ACheckForOverlapsAloneLeavesNeighboursOut)
+{
+    const CSchedCellPtr placed = Chain({Cell(&a1, d1, 480, 540), Cell(&a1, d1, 600, 660)});
+    const CSchedCell tried = Cell(&a2, d1, 550, 610);
+    CSchedConflictCheck check;
+    check.list = &list;
+    check.cell = &tried;
+    ASSERT_TRUE(conflicts.CheckCellPairs(teacher.m_selfRef, placed, check));
+    EXPECT_EQ(Records(list), "200001 550-555 655375; 801 600-610 0") << "every kind: the neighbour too";
+    list.RemoveAll(true);
+    check.kinds = CONFLICT_DOUBLE_BOOKED;
+    ASSERT_TRUE(conflicts.CheckCellPairs(teacher.m_selfRef, placed, check));
+    EXPECT_EQ(Records(list), "801 600-610 0") << "the overlap stays, answered as before";
+    list.RemoveAll(true);
+    check.cell = nullptr;
+    const CSchedCellPtr apart = Chain({Cell(&a1, d1, 480, 540), Cell(&a2, d1, 550, 600)});
+    EXPECT_FALSE(conflicts.CheckCellPairs(teacher.m_selfRef, apart, check)) << "only too close, which is not asked";
+    EXPECT_EQ(Records(list), "");
+}
+
 TEST_F(SchedConflictsBreaks, StartAndEndRooms)
 {
     EnableProperty(kKindActivity, kPropEndRoom);
