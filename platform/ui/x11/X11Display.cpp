@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
@@ -34,6 +35,9 @@ void Signal(int eventFd)
 
 std::unique_ptr<X11Display> X11Display::Open(const char* name)
 {
+    // A display that goes away must end the loops of the threads with windows as a lost connection, not
+    // kill the process with the signal of the next write to its socket.
+    std::signal(SIGPIPE, SIG_IGN);
     int screenNumber = 0;
     xcb_connection_t* const connection = xcb_connect(name, &screenNumber);
     if (xcb_connection_has_error(connection)) {
