@@ -9,7 +9,9 @@
 #include "platform/ui/MenuLevel.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/WindowTable.h"
+#include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/ListBox.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/NoCaseLess.h"
 
@@ -46,6 +48,22 @@ Classes* WithSystemClasses(Classes* classes)
     edit.hCursor = Cursor::SystemCursor(IDC_IBEAM);
     edit.lpszClassName = kEditClassName;
     AddSystemClass(classes, edit);
+    WNDCLASSEX listBox;
+    listBox.style = CS_DBLCLKS;
+    listBox.lpfnWndProc = &ListBoxWindowProc;
+    listBox.hCursor = Cursor::SystemCursor(IDC_ARROW);
+    listBox.lpszClassName = kListBoxClassName;
+    AddSystemClass(classes, listBox);
+    WNDCLASSEX comboList = listBox;
+    comboList.style = CS_DBLCLKS | CS_SAVEBITS;
+    comboList.lpszClassName = kComboListClassName;
+    AddSystemClass(classes, comboList);
+    WNDCLASSEX comboBox;
+    comboBox.style = CS_DBLCLKS;
+    comboBox.lpfnWndProc = &ComboBoxWindowProc;
+    comboBox.hCursor = Cursor::SystemCursor(IDC_ARROW);
+    comboBox.lpszClassName = kComboBoxClassName;
+    AddSystemClass(classes, comboBox);
     WNDCLASSEX mdiClient;
     mdiClient.lpfnWndProc = &MdiClientProc;
     // The system colours here have no workspace colour of their own: the shadow stands in.

@@ -20,6 +20,7 @@
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "platform/ui/controls/ControlRequests.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/win/GlobalMemory.h"
 
@@ -199,11 +200,7 @@ RECT EditControl::CaretPlace(const EditLayout& layout) const
 
 void EditControl::Notify(int code)
 {
-    const HWND parent = GetParent(m_window);
-    if (parent && (Style() & WS_CHILD) != 0) {
-        SendMessage(parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(m_window)), static_cast<WORD>(code)),
-            reinterpret_cast<LPARAM>(m_window));
-    }
+    NotifyParent(m_window, code);
 }
 
 void EditControl::TextChanged()
@@ -576,13 +573,7 @@ LRESULT EditControl::OnDoubleClick(POINT point)
 HBRUSH EditControl::ControlBrush(HDC dc) const
 {
     const UINT message = IsReadOnly() || !IsWindowEnabled(m_window) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
-    const HWND parent = GetParent(m_window);
-    const auto dcParameter = reinterpret_cast<WPARAM>(dc);
-    const auto self = reinterpret_cast<LPARAM>(m_window);
-    LRESULT brush = parent ? SendMessage(parent, message, dcParameter, self) : 0;
-    if (brush == 0)
-        brush = DefWindowProc(m_window, message, dcParameter, self);
-    return reinterpret_cast<HBRUSH>(brush);
+    return AskControlBrush(m_window, GetParent(m_window), message, dc);
 }
 
 LRESULT EditControl::OnPaint()
