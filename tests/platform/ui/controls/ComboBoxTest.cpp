@@ -4,6 +4,7 @@
 #include "platform/ui/KeyState.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/SendMessage.h"
+#include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
@@ -173,7 +174,10 @@ TEST_F(ComboBoxTest, AClickOutsideTheOpenListClosesItAndReachesNoOtherWindow)
     PumpUntilIdle();
     host.Clear();
     other.ClearSeen();
-    Click(POINT{800, 300});
+    // The release comes after the press is taken, as a display hands them over.
+    ::Press(POINT{800, 300});
+    PumpUntilIdle();
+    Release(POINT{800, 300});
     PumpUntilIdle();
     EXPECT_FALSE(Dropped());
     EXPECT_EQ(Selection(), 1) << "nothing chosen";
@@ -351,4 +355,41 @@ TEST_F(ComboBoxTest, TheProgramsSubclassedListIsHitTestedAndClosedByThePrograms)
     ASSERT_EQ(host.Drawn().size(), 1u);
     EXPECT_NE(host.Drawn()[0].itemState & ODS_COMBOBOXEDIT, 0u) << "the closed face";
     SetWindowLongPtr(combo, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CheckListCombo::comboBefore));
+}
+
+TEST_F(ComboBoxTest, ADropDownsEditShowsTheChoiceAndLeavesTheComboTheArrows)
+{
+    MakeCombo(RECT{10, 10, 160, 160}, CBS_DROPDOWN | CBS_HASSTRINGS);
+    COMBOBOXINFO info;
+    ASSERT_TRUE(SendMessage(combo, CB_GETCOMBOBOXINFO, 0, reinterpret_cast<LPARAM>(&info)));
+    const HWND edit = info.hwndItem;
+    ASSERT_NE(edit, combo);
+    wchar_t className[16] = {};
+    GetClassNameW(edit, className, 16);
+    EXPECT_STREQ(className, L"Edit");
+    EXPECT_EQ(GetFocus(), edit) << "the focus goes on to the edit";
+
+    Press(VK_DOWN);
+    Press(VK_DOWN);
+    EXPECT_EQ(Selection(), 1);
+    wchar_t text[16] = {};
+    GetWindowText(combo, text, 16);
+    EXPECT_EQ(std::wstring(text), L"Beta");
+    GetWindowText(edit, text, 16);
+    EXPECT_EQ(std::wstring(text), L"Beta");
+
+    Press(VK_F4);
+    EXPECT_TRUE(Dropped());
+    Press(VK_DOWN);
+    Press(VK_RETURN);
+    EXPECT_FALSE(Dropped());
+    EXPECT_EQ(host.Codes(), (std::vector<int>{CBN_SELCHANGE, CBN_SELCHANGE, CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
+    GetWindowText(edit, text, 16);
+    EXPECT_EQ(std::wstring(text), L"Gamma");
+
+    host.Clear();
+    InvalidateRect(edit, nullptr, TRUE);
+    UpdateWindow(edit);
+    ASSERT_FALSE(host.HeardInOrder().empty());
+    EXPECT_EQ(host.HeardInOrder().front().message, WM_CTLCOLOREDIT) << "the edit's colours reach the combo's parent";
 }

@@ -1,3 +1,4 @@
+#include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/Invalidation.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/ScrollBars.h"
