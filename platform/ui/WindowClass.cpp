@@ -12,6 +12,8 @@
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/TabControl.h"
+#include "platform/ui/controls/Tooltip.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/NoCaseLess.h"
 
@@ -64,6 +66,18 @@ Classes* WithSystemClasses(Classes* classes)
     comboBox.hCursor = Cursor::SystemCursor(IDC_ARROW);
     comboBox.lpszClassName = kComboBoxClassName;
     AddSystemClass(classes, comboBox);
+    WNDCLASSEX tabs;
+    tabs.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+    tabs.lpfnWndProc = &TabControlWindowProc;
+    tabs.hCursor = Cursor::SystemCursor(IDC_ARROW);
+    tabs.lpszClassName = kTabControlClassName;
+    AddSystemClass(classes, tabs);
+    WNDCLASSEX tooltip;
+    tooltip.style = CS_SAVEBITS;
+    tooltip.lpfnWndProc = &TooltipWindowProc;
+    tooltip.hCursor = Cursor::SystemCursor(IDC_ARROW);
+    tooltip.lpszClassName = kTooltipClassName;
+    AddSystemClass(classes, tooltip);
     WNDCLASSEX mdiClient;
     mdiClient.lpfnWndProc = &MdiClientProc;
     // The system colours here have no workspace colour of their own: the shadow stands in.
