@@ -23,6 +23,7 @@
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
 #include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/ControlPaint.h"
 #include "platform/ui/controls/ControlRequests.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/ListBox.h"
@@ -568,12 +569,11 @@ LRESULT ComboBoxControl::OnButtonDown(POINT point)
 
 LRESULT ComboBoxControl::OnPaint()
 {
-    PAINTSTRUCT paint;
-    const HDC dc = BeginPaint(m_window, &paint);
-    if (!dc)
+    const ControlPaint paint(m_window);
+    if (!paint)
         return 0;
-    RECT client{};
-    GetClientRect(m_window, &client);
+    const HDC dc = paint.Dc();
+    const RECT& client = paint.Client();
     const HBRUSH background = AskControlBrush(
         m_window, GetParent(m_window), IsWindowEnabled(m_window) ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC, dc);
     FillRect(dc, &client, background);
@@ -584,7 +584,6 @@ LRESULT ComboBoxControl::OnPaint()
         DFCS_SCROLLDOWN | (m_dropped ? DFCS_PUSHED : 0) | (enabled ? 0 : DFCS_INACTIVE));
     if (!m_edit)
         PaintField(dc, background);
-    EndPaint(m_window, &paint);
     return 0;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "platform/ui/controls/ControlPaint.h"
 #include "platform/ui/controls/ControlRequests.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/win/GlobalMemory.h"
@@ -578,12 +579,11 @@ HBRUSH EditControl::ControlBrush(HDC dc) const
 
 LRESULT EditControl::OnPaint()
 {
-    PAINTSTRUCT paint;
-    const HDC dc = BeginPaint(m_window, &paint);
-    if (!dc)
+    const ControlPaint paint(m_window);
+    if (!paint)
         return 0;
-    RECT client{};
-    GetClientRect(m_window, &client);
+    const HDC dc = paint.Dc();
+    const RECT& client = paint.Client();
     const HBRUSH brush = ControlBrush(dc);
     FillRect(dc, &client, brush);
     if (!IsWindowEnabled(m_window))
@@ -595,7 +595,6 @@ LRESULT EditControl::OnPaint()
     PaintLines(dc, layout);
     RestoreDC(dc, saved);
     m_caret.Paint(dc);
-    EndPaint(m_window, &paint);
     return 0;
 }
 

@@ -25,6 +25,7 @@
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
 #include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/ControlPaint.h"
 #include "platform/ui/controls/ControlRequests.h"
 #include "platform/ui/controls/ListBox.h"
 
@@ -583,24 +584,23 @@ LRESULT ListBoxControl::OnVScroll(WORD code, int position)
 
 LRESULT ListBoxControl::OnPaint()
 {
-    PAINTSTRUCT paint;
-    const HDC dc = BeginPaint(m_window, &paint);
-    if (!dc)
+    const ControlPaint paint(m_window);
+    if (!paint)
         return 0;
+    const HDC dc = paint.Dc();
     // A drop-down asks its combo box, which asks the combo box's parent.
     const HWND asked = m_owner ? m_owner->Combo() : GetParent(m_window);
     const HBRUSH brush = AskControlBrush(m_window, asked, WM_CTLCOLORLISTBOX, dc);
-    const RECT client = ClientArea();
+    const RECT& client = paint.Client();
     FillRect(dc, &client, brush);
     for (int item = m_top; item < Count(); ++item) {
         const RECT rect = ItemRect(item);
         if (rect.top >= client.bottom)
             break;
         RECT overlap{};
-        if (IntersectRect(&overlap, &rect, &paint.rcPaint))
+        if (IntersectRect(&overlap, &rect, &paint.Update()))
             DrawItem(dc, item);
     }
-    EndPaint(m_window, &paint);
     return 0;
 }
 

@@ -22,6 +22,7 @@
 #include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "platform/ui/controls/ControlPaint.h"
 #include "platform/ui/controls/ControlRequests.h"
 #include "platform/ui/controls/TabControl.h"
 #include "platform/ui/controls/Tooltip.h"
@@ -384,19 +385,17 @@ LRESULT TabStrip::OnKeyDown(WPARAM key)
 
 LRESULT TabStrip::OnPaint()
 {
-    PAINTSTRUCT paint;
-    const HDC dc = BeginPaint(m_window, &paint);
-    if (!dc)
+    const ControlPaint paint(m_window);
+    if (!paint)
         return 0;
-    RECT client{};
-    GetClientRect(m_window, &client);
+    const HDC dc = paint.Dc();
+    const RECT& client = paint.Client();
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     const RECT area = DisplayArea(client);
     FrameRect(dc, &area, GetSysColorBrush(COLOR_BTNSHADOW));
     const std::vector<RECT> rects = Layout();
     for (int tab = 0; tab < Count(); ++tab)
         PaintTab(dc, tab, rects[static_cast<std::size_t>(tab)]);
-    EndPaint(m_window, &paint);
     return 0;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowProperties.h"
 #include "platform/ui/WindowState.h"
+#include "platform/ui/controls/ControlPaint.h"
 #include "platform/ui/controls/Tooltip.h"
 
 #include <algorithm>
@@ -316,12 +317,11 @@ void TooltipControl::SetDelay(WPARAM which, int milliseconds)
 
 LRESULT TooltipControl::OnPaint()
 {
-    PAINTSTRUCT paint;
-    const HDC dc = BeginPaint(m_window, &paint);
-    if (!dc)
+    const ControlPaint paint(m_window);
+    if (!paint)
         return 0;
-    RECT client{};
-    GetClientRect(m_window, &client);
+    const HDC dc = paint.Dc();
+    const RECT& client = paint.Client();
     FillRect(dc, &client, GetSysColorBrush(COLOR_INFOBK));
     FrameRect(dc, &client, GetSysColorBrush(COLOR_INFOTEXT));
     const HGDIOBJ before = SelectObject(dc, m_font ? m_font : GetStockObject(DEFAULT_GUI_FONT));
@@ -332,6 +332,5 @@ LRESULT TooltipControl::OnPaint()
     DrawTextW(dc, m_text.c_str(), static_cast<int>(m_text.size()), &text,
         DT_NOPREFIX | (m_maxWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE));
     SelectObject(dc, before);
-    EndPaint(m_window, &paint);
     return 0;
 }
