@@ -2,6 +2,7 @@
 
 #include "platform/mfc/ControlWindow.h"
 #include "platform/ui/SendMessage.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/ComboBox.h"
 
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
@@ -13,7 +14,7 @@ END_MESSAGE_MAP()
 
 BOOL CComboBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
-    return CreateControlWindow(*this, kComboBoxClassName, style, rect, parent, id);
+    return CreateControlWindow(*this, 0, kComboBoxClassName, style | WS_CHILD, rect, parent, id);
 }
 
 int CComboBox::GetCount() const

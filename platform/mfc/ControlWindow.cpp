@@ -1,16 +1,16 @@
 #include "platform/mfc/ControlWindow.h"
 
 #include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowStyles.h"
 #include "platform/win/ErrorCodes.h"
 
-BOOL CreateControlWindow(CWnd& control, LPCTSTR className, DWORD style, const RECT& rect, CWnd* parent, UINT id)
+BOOL CreateControlWindow(
+    CWnd& control, DWORD exStyle, LPCTSTR className, DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
     if (control.m_hWnd != nullptr) {
         SetLastError(ERROR_ALREADY_EXISTS);
         return FALSE;
     }
-    const HWND window = ::CreateWindowEx(0, className, L"", style | WS_CHILD, rect.left, rect.top,
+    const HWND window = ::CreateWindowEx(exStyle, className, L"", style, rect.left, rect.top,
         rect.right - rect.left, rect.bottom - rect.top, parent != nullptr ? parent->m_hWnd : nullptr,
         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr, nullptr);
     if (window == nullptr)

@@ -4,7 +4,8 @@
 
 #include "platform/mfc/Wnd.h"
 
-// A child of the parent of the class, with the style (WS_CHILD added) and the control id. FALSE, with
-// the last error set, when the window is not made or the object has one already
-// (ERROR_ALREADY_EXISTS).
-BOOL CreateControlWindow(CWnd& control, LPCTSTR className, DWORD style, const RECT& rect, CWnd* parent, UINT id);
+// A window of the class with the styles: a child of the parent with the control id for WS_CHILD,
+// else a popup that the parent owns. FALSE, with the last error set, when the window is not made or
+// the object has one already (ERROR_ALREADY_EXISTS).
+BOOL CreateControlWindow(
+    CWnd& control, DWORD exStyle, LPCTSTR className, DWORD style, const RECT& rect, CWnd* parent, UINT id);

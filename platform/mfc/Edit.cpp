@@ -2,13 +2,14 @@
 
 #include "platform/mfc/ControlWindow.h"
 #include "platform/ui/SendMessage.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/Edit.h"
 
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 
 BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
-    return CreateControlWindow(*this, kEditClassName, style, rect, parent, id);
+    return CreateControlWindow(*this, 0, kEditClassName, style | WS_CHILD, rect, parent, id);
 }
 
 DWORD CEdit::GetSel() const

@@ -2,6 +2,7 @@
 
 #include "platform/mfc/ControlWindow.h"
 #include "platform/ui/SendMessage.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/ListBox.h"
 
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
@@ -13,7 +14,7 @@ END_MESSAGE_MAP()
 
 BOOL CListBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
-    return CreateControlWindow(*this, kListBoxClassName, style, rect, parent, id);
+    return CreateControlWindow(*this, 0, kListBoxClassName, style | WS_CHILD, rect, parent, id);
 }
 
 int CListBox::GetCount() const

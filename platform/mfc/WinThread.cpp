@@ -166,6 +166,13 @@ BOOL CWinThread::PumpMessage()
 
 BOOL CWinThread::PreTranslateMessage(MSG* message)
 {
+    // The nearest window that enabled tool tips shows the tip of the tool under the mouse.
+    for (HWND window = message->hwnd; window != nullptr; window = GetParent(window)) {
+        if (CWnd* const object = CWnd::FromHandlePermanent(window); object != nullptr && object->ToolTipsEnabled()) {
+            object->FilterToolTipMessage(message);
+            break;
+        }
+    }
     for (HWND window = message->hwnd; window != nullptr; window = GetParent(window)) {
         CWnd* const object = CWnd::FromHandlePermanent(window);
         if (object != nullptr && object->PreTranslateMessage(message))

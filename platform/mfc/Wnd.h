@@ -33,6 +33,7 @@
 #include "platform/ui/WindowTypes.h"
 
 #include <functional>
+#include <memory>
 
 class CDC;
 class CFont;
@@ -42,6 +43,7 @@ class CRgn;
 // The control that sent WM_HSCROLL or WM_VSCROLL, as the scroll handlers take it; null for the
 // window's own bars. Declared only: no scroll-bar control is made here.
 class CScrollBar;
+class CToolTipSupport;
 struct CCreateContext;
 
 // The record of WM_SIZEPARENT: the part of the client area not yet taken, which a bar makes
@@ -57,7 +59,7 @@ class CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
 
 public:
-    CWnd() = default;
+    CWnd();
     // Destroys a window that is still there, as a plain CWnd: the derived class has gone already.
     ~CWnd() override;
 
@@ -102,6 +104,18 @@ public:
     // Offered every message that the thread's loop takes for the window or a window inside it,
     // before it is dispatched: TRUE when it was handled here and must not be dispatched.
     virtual BOOL PreTranslateMessage(MSG* message);
+
+    // Tips for the window's tools (OnToolHitTest), whose texts the tip asks of the window with
+    // TTN_NEEDTEXTW: what the window's map does not answer goes on to its frame. The thread's loop
+    // shows them as the mouse moves (FilterToolTipMessage). FALSE when the tip is not made.
+    BOOL EnableToolTips(BOOL enable = TRUE);
+    BOOL ToolTipsEnabled() const;
+    // The tool at the client point, -1 for none, with the record filled: the window, the tool's id
+    // and flags, its text or LPSTR_TEXTCALLBACKW. The default is the enabled, visible child under the
+    // point, registered by its window handle (TTF_IDISHWND), the child's control id answered.
+    virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFOW* tool) const;
+    // Shows the tip of the tool under the mouse for a message of the window or a window inside it.
+    void FilterToolTipMessage(MSG* message);
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -354,4 +368,6 @@ private:
 
     WNDPROC m_pfnSuper = nullptr;
     HWND m_hWndOwner = nullptr;
+    std::unique_ptr<CToolTipSupport> m_toolTips;
+    bool m_toolTipsEnabled = false;
 };
