@@ -142,13 +142,15 @@ struct NMHEADERW {
 };
 using LPNMHEADERW = NMHEADERW*;
 
-// A tree item's handle; the few fixed ones name places rather than items.
-struct TREEITEM;
+// Tree item handles as a tree view has them: a node of a tree may be its own handle, deriving from
+// TREEITEM, and four reserved values stand for the root and for the first, last and sorted
+// insertion positions (0xFFFF0000 to 0xFFFF0003 in their low 32 bits, negative as pointers).
+struct TREEITEM {};
 using HTREEITEM = TREEITEM*;
-inline const HTREEITEM TVI_ROOT = reinterpret_cast<HTREEITEM>(static_cast<ULONG_PTR>(0xFFFF0000));
-inline const HTREEITEM TVI_FIRST = reinterpret_cast<HTREEITEM>(static_cast<ULONG_PTR>(0xFFFF0001));
-inline const HTREEITEM TVI_LAST = reinterpret_cast<HTREEITEM>(static_cast<ULONG_PTR>(0xFFFF0002));
-inline const HTREEITEM TVI_SORT = reinterpret_cast<HTREEITEM>(static_cast<ULONG_PTR>(0xFFFF0003));
+inline const HTREEITEM TVI_ROOT = reinterpret_cast<HTREEITEM>(static_cast<LONG_PTR>(-0x10000));
+inline const HTREEITEM TVI_FIRST = reinterpret_cast<HTREEITEM>(static_cast<LONG_PTR>(-0x0FFFF));
+inline const HTREEITEM TVI_LAST = reinterpret_cast<HTREEITEM>(static_cast<LONG_PTR>(-0x0FFFE));
+inline const HTREEITEM TVI_SORT = reinterpret_cast<HTREEITEM>(static_cast<LONG_PTR>(-0x0FFFD));
 
 struct TVITEMW {
     UINT mask = 0;

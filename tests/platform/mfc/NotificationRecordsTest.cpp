@@ -82,7 +82,7 @@ TEST(NotificationRecords, AHeadersAndATreesRecordsReachTheParentsEntriesAsSent)
     ASSERT_TRUE(parent.tree.has_value());
     EXPECT_EQ(parent.tree->hdr.code, TVN_SELCHANGEDW);
     EXPECT_EQ(parent.tree->itemOld.hItem, TVI_ROOT);
-    EXPECT_EQ(reinterpret_cast<ULONG_PTR>(parent.tree->itemOld.hItem), 0xFFFF0000u);
+    EXPECT_EQ(static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(parent.tree->itemOld.hItem)), 0xFFFF0000u);
     EXPECT_EQ(parent.tree->itemNew.hItem, selected.itemNew.hItem);
     EXPECT_EQ(parent.tree->itemNew.lParam, 77);
     EXPECT_EQ(parent.tree->ptDrag.x, 4);
