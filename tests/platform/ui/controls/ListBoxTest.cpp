@@ -134,6 +134,18 @@ TEST(ListBoxTest, AGridsFixedComboListIsMadeFilledAndDrawnByItsOwner)
     }
     EXPECT_EQ(host.Drawn()[2].itemData, 77u);
 
+    struct Point {
+        POINT at;
+        WORD item;
+        WORD outside;
+    };
+    for (const Point& point : {Point{{5, 18 * 2 + 3}, 2, 0}, Point{{5, 0}, 0, 0}, Point{{5, 18 * 4 + 1}, 3, 1},
+             Point{{5, -4}, 0, 1}}) {
+        const auto answer = static_cast<DWORD>(SendMessage(list, LB_ITEMFROMPOINT, 0, MAKELPARAM(point.at.x, point.at.y)));
+        EXPECT_EQ(LOWORD(answer), point.item) << point.at.y;
+        EXPECT_EQ(HIWORD(answer), point.outside) << point.at.y;
+    }
+
     SendMessage(list, LB_DELETESTRING, 0, 0);
     SendMessage(list, LB_RESETCONTENT, 0, 0);
     EXPECT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 0);
