@@ -28,6 +28,17 @@ POINT OnScreen(HWND window, POINT client)
     return client;
 }
 
+// The pointer from outside every tool onto the client point, resting there as long as asked.
+void RestOn(ManualClock& clock, HWND window, POINT client, DWORD milliseconds)
+{
+    MoveTo(OnScreen(window, POINT{150, 150}));
+    PumpUntilIdle();
+    MoveTo(OnScreen(window, client));
+    PumpUntilIdle();
+    clock.Advance(milliseconds);
+    PumpUntilIdle();
+}
+
 }  // namespace
 
 TEST(Tooltip, AWatchedWindowsToolShowsItsOwnTextAfterTheDelaySetAndFollowsItsChanges)
@@ -48,10 +59,7 @@ TEST(Tooltip, AWatchedWindowsToolShowsItsOwnTextAfterTheDelaySetAndFollowsItsCha
     ASSERT_TRUE(SendMessage(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)));
     SendMessage(tip, TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(200, 0));
 
-    MoveTo(OnScreen(window, POINT{20, 20}));
-    PumpUntilIdle();
-    clock.Advance(200);
-    PumpUntilIdle();
+    RestOn(clock, window, POINT{20, 20}, 200);
     ASSERT_TRUE(IsWindowVisible(tip)) << "the watched window's moves reach the tip";
     EXPECT_EQ(TipText(tip), L"Rooms");
     EXPECT_TRUE(script.Seen({WM_NOTIFY}).empty()) << "a tool with a text of its own asks nothing";
@@ -68,12 +76,7 @@ TEST(Tooltip, AWatchedWindowsToolShowsItsOwnTextAfterTheDelaySetAndFollowsItsCha
     // Moved off the tool and back, the tip shows again, its text wrapped to the width.
     tool.rect = RECT{10, 10, 100, 40};
     SendMessage(tip, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
-    MoveTo(OnScreen(window, POINT{150, 150}));
-    PumpUntilIdle();
-    MoveTo(OnScreen(window, POINT{90, 20}));
-    PumpUntilIdle();
-    clock.Advance(200);
-    PumpUntilIdle();
+    RestOn(clock, window, POINT{90, 20}, 200);
     ASSERT_TRUE(IsWindowVisible(tip)) << "over the tool's new rectangle";
     RECT narrow{};
     GetWindowRect(tip, &narrow);
@@ -82,22 +85,12 @@ TEST(Tooltip, AWatchedWindowsToolShowsItsOwnTextAfterTheDelaySetAndFollowsItsCha
 
     SendMessage(tip, TTM_ACTIVATE, FALSE, 0);
     EXPECT_FALSE(IsWindowVisible(tip));
-    MoveTo(OnScreen(window, POINT{150, 150}));
-    PumpUntilIdle();
-    MoveTo(OnScreen(window, POINT{20, 20}));
-    PumpUntilIdle();
-    clock.Advance(1000);
-    PumpUntilIdle();
+    RestOn(clock, window, POINT{20, 20}, 1000);
     EXPECT_FALSE(IsWindowVisible(tip)) << "inactive";
 
     SendMessage(tip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     SendMessage(tip, TTM_ACTIVATE, TRUE, 0);
-    MoveTo(OnScreen(window, POINT{150, 150}));
-    PumpUntilIdle();
-    MoveTo(OnScreen(window, POINT{20, 20}));
-    PumpUntilIdle();
-    clock.Advance(1000);
-    PumpUntilIdle();
+    RestOn(clock, window, POINT{20, 20}, 1000);
     EXPECT_FALSE(IsWindowVisible(tip)) << "no tool left";
     DestroyWindow(tip);
     DestroyWindow(window);
