@@ -16,6 +16,7 @@
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/WindowGeometry.h"
+#include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowProperties.h"
