@@ -1,0 +1,70 @@
+#include "platform/gdi/SystemColors.h"
+#include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/Invalidation.h"
+#include "platform/ui/SendMessage.h"
+#include "platform/ui/WindowGeometry.h"
+#include "platform/ui/WindowLifetime.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/TabControl.h"
+#include "tests/platform/ui/controls/ListHost.h"
+#include "tests/support/ui/InputScript.h"
+#include "tests/support/ui/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The pixel of the top-level window at a client point of a control inside it, as it shows now.
+std::uint32_t PixelAt(HWND topLevel, HWND control, POINT client)
+{
+    ClientToScreen(control, &client);
+    RECT window{};
+    GetWindowRect(topLevel, &window);
+    return PixelsOf(topLevel).At(client.x - window.left, client.y - window.top);
+}
+
+// A point inside the rectangle near its right edge, clear of any text.
+POINT NearRightOf(const RECT& rect)
+{
+    return POINT{rect.right - 3, (rect.top + rect.bottom) / 2};
+}
+
+}  // namespace
+
+TEST(ControlPixels, TheSelectedItemOrTabStandsOutInItsColours)
+{
+    ListHost host;
+    const HWND list = host.Add(kListBoxClassName, WS_VISIBLE, RECT{10, 10, 160, 100});
+    for (const wchar_t* text : {L"one", L"two", L"three"})
+        SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    SendMessage(list, LB_SETCURSEL, 1, 0);
+    SetFocus(list);
+    const HWND tabs = host.Add(kTabControlClassName, WS_VISIBLE, RECT{170, 10, 390, 100}, 101);
+    for (const wchar_t* text : {L"first", L"second"}) {
+        TCITEMW item;
+        item.mask = TCIF_TEXT;
+        item.pszText = const_cast<LPWSTR>(text);
+        SendMessage(tabs, TCM_INSERTITEMW, 9, reinterpret_cast<LPARAM>(&item));
+    }
+    SendMessage(tabs, TCM_SETCURSEL, 1, 0);
+    PumpUntilIdle();
+
+    RECT rect{};
+    struct Probe {
+        const char* what;
+        HWND control;
+        UINT message;
+        WPARAM index;
+        int colour;
+    };
+    for (const Probe& probe : {Probe{"the selected item", list, LB_GETITEMRECT, 1, COLOR_HIGHLIGHT},
+             Probe{"another item", list, LB_GETITEMRECT, 2, COLOR_WINDOW},
+             Probe{"the current tab", tabs, TCM_GETITEMRECT, 1, COLOR_WINDOW},
+             Probe{"another tab", tabs, TCM_GETITEMRECT, 0, COLOR_BTNFACE}}) {
+        SendMessage(probe.control, probe.message, probe.index, reinterpret_cast<LPARAM>(&rect));
+        EXPECT_EQ(PixelAt(host.Window(), probe.control, NearRightOf(rect)), PixelOf(GetSysColor(probe.colour)))
+            << probe.what;
+    }
+}
