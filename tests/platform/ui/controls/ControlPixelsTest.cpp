@@ -6,6 +6,7 @@
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/controls/TabControl.h"
 #include "tests/platform/ui/controls/ListHost.h"
@@ -40,7 +41,6 @@ TEST(ControlPixels, TheSelectedItemOrTabStandsOutInItsColours)
     for (const wchar_t* text : {L"one", L"two", L"three"})
         SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
     SendMessage(list, LB_SETCURSEL, 1, 0);
-    SetFocus(list);
     const HWND tabs = host.Add(kTabControlClassName, WS_VISIBLE, RECT{170, 10, 390, 100}, 101);
     for (const wchar_t* text : {L"first", L"second"}) {
         TCITEMW item;
@@ -49,6 +49,9 @@ TEST(ControlPixels, TheSelectedItemOrTabStandsOutInItsColours)
         SendMessage(tabs, TCM_INSERTITEMW, 9, reinterpret_cast<LPARAM>(&item));
     }
     SendMessage(tabs, TCM_SETCURSEL, 1, 0);
+    const HWND combo = host.Add(kComboBoxClassName, WS_VISIBLE | CBS_DROPDOWNLIST | CBS_HASSTRINGS, RECT{10, 110, 160, 300}, 102);
+    SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"only"));
+    SendMessage(combo, CB_SETCURSEL, 0, 0);
     PumpUntilIdle();
 
     RECT rect{};
@@ -59,6 +62,12 @@ TEST(ControlPixels, TheSelectedItemOrTabStandsOutInItsColours)
         WPARAM index;
         int colour;
     };
+    SetFocus(combo);
+    PumpUntilIdle();
+    COMBOBOXINFO info;
+    SendMessage(combo, CB_GETCOMBOBOXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(PixelAt(host.Window(), combo, NearRightOf(info.rcItem)), PixelOf(GetSysColor(COLOR_HIGHLIGHT)))
+        << "the focused combo box's field";
     for (const Probe& probe : {Probe{"the selected item", list, LB_GETITEMRECT, 1, COLOR_HIGHLIGHT},
              Probe{"another item", list, LB_GETITEMRECT, 2, COLOR_WINDOW},
              Probe{"the current tab", tabs, TCM_GETITEMRECT, 1, COLOR_WINDOW},
