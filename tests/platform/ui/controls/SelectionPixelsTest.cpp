@@ -34,7 +34,7 @@ POINT NearRightOf(const RECT& rect)
 
 }  // namespace
 
-TEST(ControlPixels, TheSelectedItemOrTabStandsOutInItsColours)
+TEST(SelectionPixels, TheSelectedItemOrTabStandsOutInItsColours)
 {
     ListHost host;
     const HWND list = host.Add(kListBoxClassName, WS_VISIBLE, RECT{10, 10, 160, 100});
