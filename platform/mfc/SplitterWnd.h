@@ -103,8 +103,9 @@ protected:
     virtual void GetHitRect(int hit, CRect& rect) const;
     // The client area less the border, where the panes and bars lie.
     virtual void GetInsideRect(CRect& rect) const;
-    // From the limit of the bar's two neighbours and the tracker at the bar: takes the capture and the
-    // focus, paints what waits to be painted, and shows the tracker and the cursor.
+    // Sets the limit, which keeps the bar's neighbours at their minimums, and the tracker at the bar;
+    // takes the capture and the focus, paints what waits to be painted, and shows the tracker and the
+    // cursor. Nothing for a code that names no bar.
     virtual void StartTracking(int hit);
     // Lets the capture go and hides the tracker; accepted, sizes the rows and columns from it.
     virtual void StopTracking(BOOL accept);

@@ -1,3 +1,5 @@
+#include "platform/gdi/PixelImage.h"
+#include "platform/gdi/SystemColors.h"
 #include "platform/mfc/CreateContext.h"
 #include "platform/mfc/Document.h"
 #include "platform/mfc/FrameWnd.h"
@@ -5,6 +7,7 @@
 #include "platform/mfc/View.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/Notifications.h"
+#include "platform/ui/Redraw.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowState.h"
@@ -139,6 +142,24 @@ TEST(SplitterWndTest, TheFrameworksBarsReachIntoThePanesBeside)
     EXPECT_EQ(splitter.HitTest(CPoint(300, 107)), 101);
     EXPECT_EQ(splitter.HitTest(CPoint(300, 100)), 0);
     EXPECT_EQ(splitter.HitTest(CPoint(300, 108)), 0);
+}
+
+TEST(SplitterWndTest, TheFrameworkPaintsItsBorderAndBarsInTheButtonColours)
+{
+    SplitterHost host;
+    CTestSplitter splitter;
+    ASSERT_TRUE(host.Split(splitter, {100, 100}, {150, 150}));
+    RedrawWindow(host.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    const PixelImage pixels = PixelsOf(host.Window());
+    const std::pair<POINT, int> colours[] = {
+        {{0, 200}, COLOR_BTNSHADOW}, {{1, 200}, COLOR_3DDKSHADOW},    // a sunken edge
+        {{599, 200}, COLOR_BTNHIGHLIGHT}, {{598, 200}, COLOR_3DLIGHT},
+        {{300, 102}, COLOR_BTNHIGHLIGHT}, {{300, 104}, COLOR_BTNFACE}, {{300, 106}, COLOR_BTNSHADOW},  // raised bars
+        {{152, 50}, COLOR_BTNHIGHLIGHT}, {{154, 50}, COLOR_BTNFACE}, {{156, 50}, COLOR_BTNSHADOW},
+        {{152, 102}, COLOR_BTNFACE}, {{156, 106}, COLOR_BTNFACE},  // a flat crossing
+        {{50, 50}, COLOR_WINDOW}, {{154, 2}, COLOR_BTNHIGHLIGHT}};  // the pane's own; the bar's end
+    for (const auto& [point, colour] : colours)
+        EXPECT_EQ(pixels.At(point.x, point.y), PixelOf(GetSysColor(colour))) << point.x << ", " << point.y;
 }
 
 TEST(SplitterWndTest, CountsOutsideOneToSixteenMakeNoSplitter)
