@@ -438,7 +438,7 @@ void CSplitterWnd::OnMouseMove(UINT flags, CPoint point)
     if (columns != nullptr)
         movedColumns.MoveToX(ClampedTrackerStart(
             point.x - m_ptTrackOffset.x, m_rectLimit.left, m_rectLimit.right, movedColumns.Width()));
-    if ((rows == nullptr || movedRows == *rows) && (columns == nullptr || movedColumns == *columns))
+    if ((rows == nullptr || movedRows.EqualRect(rows)) && (columns == nullptr || movedColumns.EqualRect(columns)))
         return;
     InvertTrackers();
     if (rows != nullptr)

@@ -44,7 +44,8 @@ public:
         GetClientRect(client);
         const int rows = twoRows ? 2 : 1;
         const int columns = twoRows ? 1 : 2;
-        const SIZE size = twoRows ? SIZE{client.Width(), client.Height() / 2} : SIZE{client.Width() / 2, client.Height()};
+        const SIZE size =
+            twoRows ? SIZE{client.Width(), client.Height() / 2} : SIZE{client.Width() / 2, client.Height()};
         auto* const made = new CTestSplitter;
         if (!made->CreateStatic(this, rows, columns, WS_CHILD | WS_VISIBLE, 0xE900) ||
             !made->CreateView(0, 0, paneClass, size, nullptr) ||
@@ -73,7 +74,8 @@ protected:
         CCountedPane::deleted = 0;
         for (CSplittingView*& view : views) {
             view = new CSplittingView;
-            ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), host.Parent(), 21601));
+            ASSERT_TRUE(
+                view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), host.Parent(), 21601));
         }
     }
     void TearDown() override

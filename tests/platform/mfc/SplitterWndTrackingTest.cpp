@@ -42,7 +42,11 @@ protected:
         Release(host.Screen(at));
         PumpUntilIdle();
     }
-    int RowHeight(int row) const { return PlaceOf(splitter.GetPane(row, 0)).bottom - PlaceOf(splitter.GetPane(row, 0)).top; }
+    int RowHeight(int row) const
+    {
+        const RECT place = PlaceOf(splitter.GetPane(row, 0));
+        return place.bottom - place.top;
+    }
 
     SplitterHost host;
     CTestSplitter splitter;
