@@ -2,6 +2,8 @@
 
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/PixelImage.h"
+#include "platform/mfc/DC.h"
 #include "platform/mfc/DataExchange.h"
 #include "platform/mfc/Edit.h"
 #include "platform/mfc/FrameWnd.h"
@@ -13,6 +15,9 @@
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/MessagePump.h"
+#include "platform/ui/Painting.h"
+#include "platform/ui/PostMessage.h"
+#include "platform/ui/Rectangles.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
@@ -60,9 +65,9 @@ class CLoggedDialog : public CDialog {
 public:
     using Script = std::function<void(CLoggedDialog& dialog, LONG idleCount)>;
 
-    CLoggedDialog(UINT templateId, CWnd* parent, Script script = {}, LRESULT answer = 0)
+    CLoggedDialog(UINT templateId, CWnd* parent, Script idleScript = {}, LRESULT answer = 0)
         : CDialog(templateId, parent)
-        , m_script(std::move(script))
+        , script(std::move(idleScript))
         , m_answer(answer)
     {
     }
@@ -78,6 +83,7 @@ public:
         CDialog::EndModalLoop(result);
     }
 
+    Script script;
     bool attachedAtInit = false;
     HWND focusAtCancel = nullptr;
     // The controls' ids, which outlive the controls.
@@ -113,12 +119,13 @@ protected:
     }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        if (message == WM_SHOWWINDOW || message == WM_DESTROY || message == WM_KICKIDLE || message == WM_PAINT)
+        if (message == WM_SHOWWINDOW || message == WM_DESTROY || message == WM_KICKIDLE || message == WM_PAINT ||
+            message == WM_ERASEBKGND || message == WM_NCPAINT)
             Note(message, wParam, lParam);
         if (message == kAskDialog)
             return m_answer;
-        if (message == WM_KICKIDLE && m_script)
-            m_script(*this, static_cast<LONG>(lParam));
+        if (message == WM_KICKIDLE && script)
+            script(*this, static_cast<LONG>(lParam));
         return CDialog::WindowProc(message, wParam, lParam);
     }
 
@@ -128,7 +135,6 @@ private:
         DialogLog().push_back(DialogLogEntry{m_hWnd, call, wParam, lParam});
     }
 
-    Script m_script;
     LRESULT m_answer;
 };
 
@@ -265,4 +271,359 @@ TEST_F(MfcDialogTest, AModalDialogRunsItsSequenceAndEndsByItsKeys)
         EXPECT_TRUE(owner.IsWindowEnabled());
         EXPECT_FALSE(IsWindow(made));
     }
+}
+
+TEST_F(MfcDialogTest, ANestedModalDialogEndsFirstAndAWorkersSendsAreServedInBoth)
+{
+    using namespace dialog_test;
+    CLoggedDialog outer(61010, &owner, {}, 11);
+    // Its parent is the outer dialog, which it disables instead of the owner.
+    CLoggedDialog inner(61010, &outer, {}, 21);
+    LRESULT answers[3] = {};
+    std::thread worker;
+    // A worker sends to the dialogs, then cancels one.
+    const auto askThenCancel = [&](std::vector<HWND> asked, HWND cancelled, LRESULT* into) {
+        if (worker.joinable())
+            worker.join();
+        worker = std::thread([=] {
+            for (size_t at = 0; at < asked.size(); ++at)
+                into[at] = SendMessage(asked[at], kAskDialog, 0, 0);
+            PostMessage(cancelled, WM_COMMAND, IDCANCEL, 0);
+        });
+    };
+    bool outerWasDisabled = false;
+    HWND innerWindow = nullptr;
+    inner.script = [&](CLoggedDialog& shown, LONG) {
+        if (std::exchange(innerWindow, shown.m_hWnd) == nullptr) {
+            outerWasDisabled = !outer.IsWindowEnabled();
+            askThenCancel({shown.m_hWnd, outer.m_hWnd}, shown.m_hWnd, answers);
+        }
+    };
+    INT_PTR innerResult = 0;
+    bool opened = false;
+    outer.script = [&](CLoggedDialog& shown, LONG) {
+        if (std::exchange(opened, true))
+            return;
+        innerResult = inner.DoModal();
+        askThenCancel({shown.m_hWnd}, shown.m_hWnd, answers + 2);
+    };
+    EXPECT_EQ(outer.DoModal(), IDCANCEL);
+    worker.join();
+    EXPECT_EQ(innerResult, IDCANCEL);
+    EXPECT_TRUE(outerWasDisabled);
+    EXPECT_EQ(answers[0], 21);
+    EXPECT_EQ(answers[1], 11) << "the inner loop serves what is sent to the outer dialog";
+    EXPECT_EQ(answers[2], 11);
+    std::vector<HWND> ending;
+    for (const DialogLogEntry& entry : DialogLog())
+        if (entry.message == kEndModalLoop)
+            ending.push_back(entry.window);
+    ASSERT_EQ(ending.size(), 2U);
+    EXPECT_EQ(ending[0], innerWindow) << "the inner dialog ends first, then the outer one";
+    EXPECT_TRUE(owner.IsWindowEnabled());
+}
+
+namespace dialog_test {
+
+constexpr UINT kOpenDialogs = WM_APP + 21;
+
+// A framework thread whose window opens a modal dialog, and inside it another, whose first idle
+// time posts WM_QUIT.
+class CQuitInsideThread : public CWinThread {
+public:
+    INT_PTR outerResult = 0;
+    INT_PTR innerResult = 0;
+    int runResult = 0;
+
+    BOOL InitInstance() override
+    {
+        if (!m_opener.CreateEx(0, nullptr, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr))
+            return FALSE;
+        m_opener.PostMessage(kOpenDialogs);
+        return TRUE;
+    }
+    int Run() override
+    {
+        runResult = CWinThread::Run();
+        return runResult;
+    }
+    int ExitInstance() override
+    {
+        m_opener.DestroyWindow();
+        return CWinThread::ExitInstance();
+    }
+
+private:
+    class COpener : public CWnd {
+    public:
+        explicit COpener(CQuitInsideThread& thread)
+            : m_thread(thread)
+        {
+        }
+
+    protected:
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+        {
+            if (message == kOpenDialogs)
+                m_thread.OpenDialogs();
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+
+    private:
+        CQuitInsideThread& m_thread;
+    };
+
+    void OpenDialogs()
+    {
+        CLoggedDialog outer(61010, &m_opener);
+        CLoggedDialog inner(61010, &outer, [](CLoggedDialog&, LONG count) {
+            if (count == 0)
+                PostQuitMessage(7);
+        });
+        outer.script = [&](CLoggedDialog&, LONG count) {
+            if (count == 0 && innerResult == 0)
+                innerResult = inner.DoModal();
+        };
+        outerResult = outer.DoModal();
+    }
+
+    COpener m_opener{*this};
+};
+
+}  // namespace dialog_test
+
+TEST_F(MfcDialogTest, AQuitInsideANestedModalLoopEndsBothLoopsAndTheThreadsRun)
+{
+    dialog_test::CQuitInsideThread thread;
+    thread.m_bAutoDelete = FALSE;
+    ASSERT_TRUE(thread.CreateThread());
+    ASSERT_EQ(WaitForSingleObject(thread.m_hThread, 10000), WAIT_OBJECT_0);
+    EXPECT_EQ(thread.innerResult, -1);
+    EXPECT_EQ(thread.outerResult, -1);
+    EXPECT_EQ(thread.runResult, 7) << "the quit reaches the thread's own loop with its code";
+}
+
+namespace dialog_test {
+
+// An edit that notes every message that the thread's loop offers it before dispatching.
+class CWatchingEdit : public CEdit {
+public:
+    std::vector<UINT> offered;
+
+    BOOL PreTranslateMessage(MSG* message) override
+    {
+        if (message->hwnd == m_hWnd)
+            offered.push_back(message->message);
+        return CEdit::PreTranslateMessage(message);
+    }
+};
+
+// Binds its first edit to a watching one.
+class CWatchedDialog : public CLoggedDialog {
+public:
+    using CLoggedDialog::CLoggedDialog;
+
+    CWatchingEdit edit;
+
+protected:
+    void DoDataExchange(CDataExchange* exchange) override { DDX_Control(exchange, 7001, edit); }
+};
+
+}  // namespace dialog_test
+
+TEST_F(MfcDialogTest, AControlsOverrideSeesItsInputInsideAModalLoopAndTabMovesOn)
+{
+    using namespace dialog_test;
+    HWND second = nullptr;
+    CWatchedDialog dialog(61010, &owner, [&](CLoggedDialog& shown, LONG) {
+        // The first idle time comes before the dialog is shown: a message brings another.
+        if (!shown.IsWindowVisible())
+            shown.PostMessage(WM_NULL);
+        if (second != nullptr || !shown.IsWindowVisible())
+            return;
+        second = ::GetDlgItem(shown.m_hWnd, 7002);
+        const HWND first = ::GetDlgItem(shown.m_hWnd, 7001);
+        // Keys go to the window that has the focus as they are posted.
+        ::SetFocus(first);
+        Click(CentreOnScreen(first));
+        Type(shown.m_hWnd, L"a");
+        Press(shown.m_hWnd, VK_TAB);
+        Press(shown.m_hWnd, VK_ESCAPE);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.focusAtCancel, second) << "Tab went from the first edit to the second";
+    const std::vector<UINT>& offered = dialog.edit.offered;
+    for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_KEYDOWN, WM_CHAR, WM_KEYUP})
+        EXPECT_NE(std::ranges::find(offered, message), offered.end()) << "message " << message;
+    EXPECT_EQ(std::ranges::count(offered, WM_KEYDOWN), 3) << "the letter, Tab and Esc, posted while it had the focus";
+    EXPECT_EQ(dialog.edit.m_hWnd, nullptr) << "the bound edit lets go with its window";
+}
+
+TEST_F(MfcDialogTest, WithoutAParentTheThreadsMainWindowIsDisabledWhileTheDialogRuns)
+{
+    TestApplication run;
+    CWnd* const main = AfxGetMainWnd();
+    ASSERT_NE(main, nullptr);
+    bool mainWasEnabled = true;
+    CLoggedDialog dialog(61010, nullptr, [&](CLoggedDialog& shown, LONG count) {
+        if (count == 0) {
+            mainWasEnabled = main->IsWindowEnabled() != FALSE;
+            shown.EndDialog(42);
+        }
+    });
+    EXPECT_EQ(dialog.DoModal(), 42);
+    EXPECT_FALSE(mainWasEnabled);
+    EXPECT_TRUE(main->IsWindowEnabled());
+    EXPECT_TRUE(owner.IsWindowEnabled()) << "a window that is no owner of the dialog";
+}
+
+TEST_F(MfcDialogTest, AMissingTemplateOrControlClassLeavesNothingBehind)
+{
+    const struct {
+        UINT templateId;
+        const char* missing;
+    } cases[] = {{61001, "a control's class"}, {65000, "the template"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.missing);
+        const int windows = dialog_test::TopLevelWindows();
+        CDialog modeless;
+        EXPECT_FALSE(modeless.Create(each.templateId, &owner));
+        EXPECT_EQ(modeless.m_hWnd, nullptr);
+        CLoggedDialog modal(each.templateId, &owner);
+        EXPECT_EQ(modal.DoModal(), -1);
+        EXPECT_TRUE(owner.IsWindowEnabled());
+        EXPECT_EQ(dialog_test::TopLevelWindows(), windows);
+    }
+    CDialog modeless;
+    EXPECT_FALSE(modeless.Create(65000, &owner));
+    EXPECT_EQ(GetLastError(), ERROR_RESOURCE_NAME_NOT_FOUND);
+}
+
+TEST_F(MfcDialogTest, ATemporaryModelessDialogIsMeasuredAndDestroyedWithoutEverPainting)
+{
+    const int windows = dialog_test::TopLevelWindows();
+    CLoggedDialog page(61010, nullptr);
+    ASSERT_TRUE(page.Create(61010, &owner));
+    const HWND made = page.m_hWnd;
+    const std::vector<HWND> controls = DialogControls(made);
+    EXPECT_EQ(controls.size(), 4U);
+    CRect client;
+    page.GetClientRect(client);
+    RECT units{0, 0, 180, 52};
+    page.MapDialogRect(&units);
+    EXPECT_EQ(client.Size(), CSize(units.right, units.bottom));
+    CRect outside;
+    page.GetWindowRect(outside);
+    EXPECT_GT(outside.Height(), client.Height()) << "with its caption";
+    EXPECT_FALSE(page.IsWindowVisible());
+    page.DestroyWindow();
+    PumpUntilIdle();
+
+    EXPECT_EQ(page.m_hWnd, nullptr);
+    EXPECT_FALSE(IsWindow(made));
+    for (const HWND control : controls)
+        EXPECT_FALSE(IsWindow(control));
+    EXPECT_EQ(dialog_test::TopLevelWindows(), windows);
+    for (const DialogLogEntry& entry : DialogLog()) {
+        const bool painting = entry.message == WM_PAINT || entry.message == WM_ERASEBKGND ||
+                              entry.message == WM_NCPAINT || entry.message == WM_SHOWWINDOW;
+        EXPECT_FALSE(entry.window == made && painting) << "message " << entry.message;
+    }
+}
+
+namespace dialog_test {
+
+// Paints its edits red with blue text; every other request gets the default.
+class CColouredDialog : public CDialog {
+public:
+    CColouredDialog()
+        : red(CreateSolidBrush(RGB(255, 0, 0)))
+    {
+    }
+    ~CColouredDialog() override { DeleteObject(red); }
+
+    const HBRUSH red;
+    std::vector<UINT> asked;
+
+protected:
+    HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind)
+    {
+        asked.push_back(kind);
+        if (kind != CTLCOLOR_EDIT || control == nullptr)
+            return CDialog::OnCtlColor(dc, control, kind);
+        dc->SetTextColor(RGB(0, 0, 255));
+        return red;
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CColouredDialog, CDialog)
+    ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
+}  // namespace dialog_test
+
+TEST_F(MfcDialogTest, TheColourRequestsReachTheDialogsMapBeforeTheDefault)
+{
+    dialog_test::CColouredDialog dialog;
+    ASSERT_TRUE(dialog.Create(61010, &owner));
+    const HWND edit = ::GetDlgItem(dialog.m_hWnd, 7002);
+    ::SetWindowText(edit, L"WWW");
+    dialog.ShowWindow(SW_SHOW);
+    PumpUntilIdle();
+
+    const PixelImage pixels = PixelsOf(dialog.m_hWnd);
+    RECT inside;
+    GetWindowRect(edit, &inside);
+    CRect frame;
+    dialog.GetWindowRect(frame);
+    OffsetRect(&inside, -frame.left, -frame.top);
+    int red = 0;
+    int blue = 0;
+    for (int y = inside.top + 3; y < inside.bottom - 3; ++y) {
+        for (int x = inside.left + 3; x < inside.right - 3; ++x) {
+            const std::uint32_t pixel = pixels.At(x, y);
+            red += pixel == PixelOf(RGB(255, 0, 0)) ? 1 : 0;
+            blue += (pixel & 0xFF) > 0xA0 && ((pixel >> 16) & 0xFF) < 0x60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, (inside.right - inside.left) * (inside.bottom - inside.top) / 2) << "the brush is the background";
+    EXPECT_GT(blue, 0) << "the text is drawn in the colour set on the context";
+
+    // Every kind of request comes to the map; those it passes on get the default's brush.
+    const HDC dc = GetDC(dialog.m_hWnd);
+    for (UINT message = WM_CTLCOLOREDIT; message <= WM_CTLCOLORSTATIC; ++message) {
+        dialog.asked.clear();
+        const auto brush = reinterpret_cast<HBRUSH>(
+            dialog.SendMessage(message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(edit)));
+        EXPECT_EQ(dialog.asked, std::vector<UINT>{message - WM_CTLCOLORMSGBOX}) << "message " << message;
+        if (message == WM_CTLCOLOREDIT)
+            EXPECT_EQ(brush, dialog.red);
+        else
+            EXPECT_NE(brush, nullptr);
+    }
+    ReleaseDC(dialog.m_hWnd, dc);
+    dialog.DestroyWindow();
+}
+
+TEST(MfcModelessDialog, AModelessDialogBesideAFrameMovesWithTabThroughTheThreadsPreTranslation)
+{
+    RegisterResourceFixtures();
+    TestApplication run;
+    CDialog dialog;
+    ASSERT_TRUE(dialog.Create(61010, &run.MainFrame()));
+    dialog.ShowWindow(SW_SHOW);
+    const HWND first = ::GetDlgItem(dialog.m_hWnd, 7001);
+    const HWND second = ::GetDlgItem(dialog.m_hWnd, 7002);
+    ::SetFocus(first);
+    dialog_test::Press(dialog.m_hWnd, VK_TAB);
+    dialog_test::PumpThroughThread();
+    EXPECT_EQ(GetFocus(), second);
+    Key(dialog.m_hWnd, {VK_SHIFT, true});
+    dialog_test::Press(dialog.m_hWnd, VK_TAB);
+    Key(dialog.m_hWnd, {VK_SHIFT, false});
+    dialog_test::PumpThroughThread();
+    EXPECT_EQ(GetFocus(), first);
+    dialog.DestroyWindow();
 }
