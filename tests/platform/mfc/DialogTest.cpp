@@ -18,6 +18,7 @@
 #include "platform/ui/Painting.h"
 #include "platform/ui/PostMessage.h"
 #include "platform/ui/Rectangles.h"
+#include "platform/ui/WindowClass.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
@@ -27,9 +28,11 @@
 #include "platform/ui/WindowTree.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/KernelObject.h"
+#include "platform/win/Resources.h"
 #include "platform/win/Wait.h"
 #include "tests/platform/ui/DialogFixtures.h"
 #include "tests/support/mfc/TestApplication.h"
+#include "tests/support/mfc/ThreadPump.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/UiTestSupport.h"
 
@@ -38,6 +41,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <thread>
 #include <utility>
@@ -65,8 +69,10 @@ class CLoggedDialog : public CDialog {
 public:
     using Script = std::function<void(CLoggedDialog& dialog, LONG idleCount)>;
 
-    CLoggedDialog(UINT templateId, CWnd* parent, Script idleScript = {}, LRESULT answer = 0)
-        : CDialog(templateId, parent)
+    // The template's id or name.
+    template <class Template>
+    CLoggedDialog(Template templateName, CWnd* parent, Script idleScript = {}, LRESULT answer = 0)
+        : CDialog(templateName, parent)
         , script(std::move(idleScript))
         , m_answer(answer)
     {
@@ -155,20 +161,6 @@ protected:
     }
 };
 
-void Press(HWND window, WPARAM key)
-{
-    Key(window, {key, true});
-    Key(window, {key, false});
-}
-
-// Takes every message waiting through the calling thread's pre-translation, as its loop does.
-void PumpThroughThread()
-{
-    MSG waiting;
-    while (PeekMessage(&waiting, nullptr, 0, 0, PM_NOREMOVE))
-        AfxPumpMessage(&waiting);
-}
-
 int TopLevelWindows()
 {
     int count = 0;
@@ -224,7 +216,7 @@ TEST_F(MfcDialogTest, AModalDialogRunsItsSequenceAndEndsByItsKeys)
         bool pressed = false;
         CLoggedDialog dialog(20926, &owner, [&](CLoggedDialog& shown, LONG) {
             if (!std::exchange(pressed, true))
-                Press(shown.m_hWnd, each.key);
+                Tap(shown.m_hWnd, each.key);
         });
         EXPECT_EQ(dialog.DoModal(), each.result);
         EXPECT_TRUE(dialog.attachedAtInit) << "OnInitDialog runs as a member of the attached object";
@@ -447,8 +439,8 @@ TEST_F(MfcDialogTest, AControlsOverrideSeesItsInputInsideAModalLoopAndTabMovesOn
         ::SetFocus(first);
         Click(CentreOnScreen(first));
         Type(shown.m_hWnd, L"a");
-        Press(shown.m_hWnd, VK_TAB);
-        Press(shown.m_hWnd, VK_ESCAPE);
+        Tap(shown.m_hWnd, VK_TAB);
+        Tap(shown.m_hWnd, VK_ESCAPE);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(dialog.focusAtCancel, second) << "Tab went from the first edit to the second";
@@ -617,13 +609,42 @@ TEST(MfcModelessDialog, AModelessDialogBesideAFrameMovesWithTabThroughTheThreads
     const HWND first = ::GetDlgItem(dialog.m_hWnd, 7001);
     const HWND second = ::GetDlgItem(dialog.m_hWnd, 7002);
     ::SetFocus(first);
-    dialog_test::Press(dialog.m_hWnd, VK_TAB);
-    dialog_test::PumpThroughThread();
+    Tap(dialog.m_hWnd, VK_TAB);
+    PumpThroughThread();
     EXPECT_EQ(GetFocus(), second);
     Key(dialog.m_hWnd, {VK_SHIFT, true});
-    dialog_test::Press(dialog.m_hWnd, VK_TAB);
+    Tap(dialog.m_hWnd, VK_TAB);
     Key(dialog.m_hWnd, {VK_SHIFT, false});
-    dialog_test::PumpThroughThread();
+    PumpThroughThread();
     EXPECT_EQ(GetFocus(), first);
     dialog.DestroyWindow();
+}
+
+TEST_F(MfcDialogTest, ATemplateNamedByTextOfACopiedDialogClassRunsLikeThePlainOne)
+{
+    static const std::string copiedClassTemplate = R"(<?xml version="1.0" encoding="utf-8"?>
+<dialog id="61090" cx="100" cy="40" font="Tahoma" size="8" style="WS_POPUP | DS_SETFONT" class="VantorFrameworkDialogCopy">
+  <control id="7401" class="VantorDialogProbe" x="5" y="5" cx="60" cy="12" style="WS_VISIBLE | WS_TABSTOP"/>
+</dialog>)";
+    static const bool registered = [] {
+        WNDCLASSEX description;
+        if (!GetClassInfoEx(nullptr, kDialogClassName, &description))
+            return false;
+        description.lpszClassName = L"VantorFrameworkDialogCopy";
+        const ProgramResource resource{L"#5", L"VantorCopiedClassDialog",
+            reinterpret_cast<const BYTE*>(copiedClassTemplate.data()), static_cast<DWORD>(copiedClassTemplate.size())};
+        return RegisterClassEx(&description) != 0 && RegisterProgramResources(std::span(&resource, 1));
+    }();
+    ASSERT_TRUE(registered);
+    std::wstring className;
+    CLoggedDialog dialog(L"VantorCopiedClassDialog", &owner, [&](CLoggedDialog& shown, LONG count) {
+        wchar_t name[32] = {};
+        GetClassNameW(shown.m_hWnd, name, 32);
+        className = name;
+        if (count == 0)
+            shown.EndDialog(5);
+    });
+    EXPECT_EQ(dialog.DoModal(), 5);
+    EXPECT_EQ(className, L"VantorFrameworkDialogCopy");
+    EXPECT_TRUE(dialog.attachedAtInit);
 }
