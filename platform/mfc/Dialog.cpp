@@ -42,16 +42,18 @@ INT_PTR CDialog::DoModal()
     m_nModalResult = -1;
     // EndDialog may come from OnInitDialog already.
     m_bContinueModal = TRUE;
-    if (MakeDialogWindow(*this, m_strTemplateName, owner) && ContinueModal())
+    const BOOL made = MakeDialogWindow(*this, m_strTemplateName, owner);
+    if (made && ContinueModal())
         RunModalLoop(MLF_SHOWONIDLE);
     m_bContinueModal = FALSE;
     // Enabled and active before the dialog goes, so that the activation does not fall elsewhere.
     if (disabledOwner)
         ::EnableWindow(owner, TRUE);
-    if (owner != nullptr && m_hWnd != nullptr && ::GetActiveWindow() == m_hWnd)
-        ::SetActiveWindow(owner);
-    if (m_hWnd != nullptr)
+    if (made && m_hWnd != nullptr) {
+        if (owner != nullptr && ::GetActiveWindow() == m_hWnd)
+            ::SetActiveWindow(owner);
         DestroyWindow();
+    }
     return m_nModalResult;
 }
 

@@ -777,7 +777,8 @@ int CWnd::RunModalLoop(DWORD flags)
     bool showPending = (flags & MLF_SHOWONIDLE) != 0 && (GetStyle() & WS_VISIBLE) == 0;
     bool idle = true;
     LONG idleCount = 0;
-    while (ContinueModal()) {
+    // A handler may destroy the window instead of ending the loop.
+    while (ContinueModal() && m_hWnd != nullptr) {
         if (MSG next; idle && !PeekMessage(&next, nullptr, 0, 0, PM_NOREMOVE)) {
             const BOOL kicked = static_cast<BOOL>(SendMessage(WM_KICKIDLE, MSGF_DIALOGBOX, idleCount));
             if (CWinThread* const thread = AfxGetThread(); thread != nullptr && idleCount == 0)

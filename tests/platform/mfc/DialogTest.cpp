@@ -648,3 +648,19 @@ TEST_F(MfcDialogTest, ATemplateNamedByTextOfACopiedDialogClassRunsLikeThePlainOn
     EXPECT_EQ(className, L"VantorFrameworkDialogCopy");
     EXPECT_TRUE(dialog.attachedAtInit);
 }
+
+TEST_F(MfcDialogTest, AModalLoopEndsWhenItsWindowIsDestroyedAndNeverTakesAnotherDialogsWindow)
+{
+    CLoggedDialog destroyed(61010, &owner, [](CLoggedDialog& shown, LONG) { shown.DestroyWindow(); });
+    EXPECT_EQ(destroyed.DoModal(), -1);
+    EXPECT_TRUE(owner.IsWindowEnabled());
+
+    CLoggedDialog modeless(61010, &owner);
+    ASSERT_TRUE(modeless.Create(61010, &owner));
+    const HWND kept = modeless.m_hWnd;
+    EXPECT_EQ(modeless.DoModal(), -1) << "one window per object";
+    EXPECT_EQ(modeless.m_hWnd, kept);
+    EXPECT_TRUE(IsWindow(kept));
+    EXPECT_TRUE(owner.IsWindowEnabled());
+    modeless.DestroyWindow();
+}
