@@ -785,7 +785,7 @@ int CWnd::RunModalLoop(DWORD flags)
                 thread->OnIdle(0);
             ++idleCount;
             idle = kicked != FALSE;
-            if (ContinueModal() && std::exchange(showPending, false)) {
+            if (ContinueModal() && m_hWnd != nullptr && std::exchange(showPending, false)) {
                 ShowWindow(SW_SHOWNORMAL);
                 UpdateWindow();
             }
