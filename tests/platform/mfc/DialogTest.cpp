@@ -26,6 +26,7 @@
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "platform/ui/controls/Edit.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/KernelObject.h"
 #include "platform/win/Resources.h"
@@ -663,4 +664,30 @@ TEST_F(MfcDialogTest, AModalLoopEndsWhenItsWindowIsDestroyedAndNeverTakesAnother
     EXPECT_TRUE(IsWindow(kept));
     EXPECT_TRUE(owner.IsWindowEnabled());
     modeless.DestroyWindow();
+}
+
+TEST_F(MfcDialogTest, TheFocusAndDefaultButtonHelpersGoThroughTheDialogManager)
+{
+    CDialog dialog(61010, &owner);
+    ASSERT_TRUE(dialog.Create(61010, &owner));
+    dialog.ShowWindow(SW_SHOW);
+    CWnd* const second = dialog.GetDlgItem(7002);
+    ::SetWindowText(second->m_hWnd, L"typed");
+    dialog.GotoDlgCtrl(second);
+    EXPECT_EQ(GetFocus(), second->m_hWnd);
+    DWORD from = 9;
+    DWORD to = 9;
+    second->SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    EXPECT_EQ(from, 0U);
+    EXPECT_EQ(to, 5U) << "an edit that the focus moves to has its whole text selected";
+    dialog.NextDlgCtrl();
+    EXPECT_EQ(GetFocus(), ::GetDlgItem(dialog.m_hWnd, IDOK));
+    dialog.PrevDlgCtrl();
+    dialog.PrevDlgCtrl();
+    EXPECT_EQ(GetFocus(), ::GetDlgItem(dialog.m_hWnd, 7001));
+
+    EXPECT_EQ(dialog.GetDefID(), 0U);
+    dialog.SetDefID(IDCANCEL);
+    EXPECT_EQ(dialog.GetDefID(), MAKELONG(IDCANCEL, DC_HASDEFID));
+    dialog.DestroyWindow();
 }
