@@ -69,6 +69,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // A dialog's window is its template's, never one of a window class.
+    using CWnd::Create;
+
     // The window that a modal dialog disables; null when there is none.
     HWND ModalOwner() const;
 
