@@ -55,6 +55,18 @@ protected:
 
 IMPLEMENT_DYNCREATE(CPageView, CFormView)
 
+class CEmptyPageView : public CFormView {
+    DECLARE_DYNCREATE(CEmptyPageView)
+
+protected:
+    CEmptyPageView()
+        : CFormView(61013)
+    {
+    }
+};
+
+IMPLEMENT_DYNCREATE(CEmptyPageView, CFormView)
+
 class FormViewTest : public testing::Test {
 protected:
     void SetUp() override
@@ -137,4 +149,22 @@ TEST_F(FormViewTest, TabCyclesInsideThePageAndTheFocusComesBackToItsLastControl)
     ::SetFocus(frame->m_hWnd);
     page->SetFocus();
     EXPECT_EQ(GetFocus(), Control(7302));
+}
+
+TEST(FormViewWithoutControls, APageWithoutControlsIsThePaneAndKeepsTheFocusItself)
+{
+    RegisterResourceFixtures();
+    TestApplication run;
+    using form_view_test::CEmptyPageView;
+    run.AddTemplate(nullptr, nullptr, RUNTIME_CLASS(CEmptyPageView));
+    CDocument* const document = run.App().OpenDocumentFile(nullptr);
+    ASSERT_NE(document, nullptr);
+    CView* const page = TestApplication::ViewOf(document);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetDlgCtrlID(), static_cast<int>(AFX_IDW_PANE_FIRST));
+    EXPECT_EQ(::GetWindow(page->m_hWnd, GW_CHILD), nullptr);
+    page->SetFocus();
+    Tap(page->m_hWnd, VK_TAB);
+    PumpThroughThread();
+    EXPECT_EQ(GetFocus(), page->m_hWnd);
 }
