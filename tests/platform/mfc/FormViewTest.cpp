@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace form_view_test {
@@ -66,6 +67,31 @@ protected:
 };
 
 IMPLEMENT_DYNCREATE(CEmptyPageView, CFormView)
+
+// Pages whose template has a control of a class that is not registered, or is missing.
+class CBrokenPageView : public CFormView {
+    DECLARE_DYNCREATE(CBrokenPageView)
+
+protected:
+    CBrokenPageView()
+        : CFormView(61001)
+    {
+    }
+};
+
+IMPLEMENT_DYNCREATE(CBrokenPageView, CFormView)
+
+class CMissingPageView : public CFormView {
+    DECLARE_DYNCREATE(CMissingPageView)
+
+protected:
+    CMissingPageView()
+        : CFormView(65000)
+    {
+    }
+};
+
+IMPLEMENT_DYNCREATE(CMissingPageView, CFormView)
 
 class FormViewTest : public testing::Test {
 protected:
@@ -167,4 +193,24 @@ TEST(FormViewWithoutControls, APageWithoutControlsIsThePaneAndKeepsTheFocusItsel
     Tap(page->m_hWnd, VK_TAB);
     PumpThroughThread();
     EXPECT_EQ(GetFocus(), page->m_hWnd);
+}
+
+TEST(FormViewFailure, APageThatCannotBeMadeIsLeftWithoutAWindowToItsMaker)
+{
+    using form_view_test::CBrokenPageView;
+    using form_view_test::CMissingPageView;
+    RegisterResourceFixtures();
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, L"", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr));
+    for (const CRuntimeClass* page : {RUNTIME_CLASS(CBrokenPageView), RUNTIME_CLASS(CMissingPageView)}) {
+        SCOPED_TRACE(page->m_lpszClassName);
+        // The maker deletes it, as a frame deletes a view that it could not make.
+        std::unique_ptr<CView> view(static_cast<CView*>(page->CreateObject()));
+        ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(view->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 100, 50), &parent,
+            AFX_IDW_PANE_FIRST));
+        EXPECT_EQ(view->m_hWnd, nullptr);
+        EXPECT_EQ(::GetWindow(parent.m_hWnd, GW_CHILD), nullptr);
+    }
+    parent.DestroyWindow();
 }
