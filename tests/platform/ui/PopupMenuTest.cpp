@@ -1,6 +1,6 @@
 #include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/KeyState.h"
 #include "platform/ui/Invalidation.h"
+#include "platform/ui/KeyState.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/Monitors.h"
