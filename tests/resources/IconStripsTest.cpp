@@ -16,6 +16,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -153,40 +156,93 @@ TEST_F(IconStripsTest, NamedImagesHaveAPictureInEveryClassAndSetAndTheOthersNone
     }
 }
 
-// The tints of start-up, a few images per rule: each recoloured row is the colour where it is opaque
-// and keeps its shape.
+// An image by its strip's source and its index.
+struct NamedImage {
+    std::wstring source;
+    int index;
+};
+
+std::vector<NamedImage> ImagesOf(const wchar_t* source, std::initializer_list<int> indexes)
+{
+    std::vector<NamedImage> images;
+    for (const int index : indexes)
+        images.push_back(NamedImage{source, index});
+    return images;
+}
+
+// The icon keys that the English vocabulary gives its phrases, by phrase id.
+const std::map<int, std::string>& EnglishIconKeys()
+{
+    static const std::map<int, std::string> keys = [] {
+        std::ifstream in(ResourcesFolder() / "languages" / "English.xml");
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::regex phrase(R"re(<phrase id="(\d+)" icon="([^"]*)")re");
+        std::map<int, std::string> found;
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), phrase); match != std::sregex_iterator(); ++match)
+            found[std::stoi((*match)[1])] = (*match)[2];
+        return found;
+    }();
+    return keys;
+}
+
+// The first image of each phrase's icon; a phrase without one adds none, which the caller counts.
+std::vector<NamedImage> PhraseIcons(std::initializer_list<int> phrases)
+{
+    std::vector<NamedImage> images;
+    for (const int phrase : phrases) {
+        const auto key = EnglishIconKeys().find(phrase);
+        if (key == EnglishIconKeys().end())
+            continue;
+        const size_t colon = key->second.find(':');
+        images.push_back(NamedImage{std::wstring(key->second.begin(), key->second.begin() + long(colon)),
+            std::stoi(key->second.substr(colon + 1))});
+    }
+    return images;
+}
+
+// The tints of start-up: each recoloured row is the colour where it is opaque and keeps its shape.
 TEST_F(IconStripsTest, StartUpTintsColourTheRowsTheyName)
 {
     struct Tint {
-        const wchar_t* source;
-        std::vector<int> images;
-        int sizeClass;
-        int slot;
+        std::vector<NamedImage> images;
+        std::vector<int> classes;
+        int slot;  // -1: the colour below
         bool intoSecondSet;
+        COLORREF colour = 0;
     };
+    const std::vector<NamedImage> phraseIcons = PhraseIcons({3466, 5518, 5523, 5519, 5520});
+    ASSERT_EQ(phraseIcons.size(), 5u);
+    const std::vector<NamedImage> showMe = PhraseIcons({5731});
+    ASSERT_EQ(showMe.size(), 1u);
     const Tint tints[] = {
-        {L"Icons\\ActivityTypes.png", {4, 6, 7}, 1, THEME_FRAME, false},
-        {L"Icons\\ActivityTypes.png", {4, 6, 7}, 1, THEME_LINE, true},
-        {L"Icons\\Tree.png", {15}, 2, THEME_TEXT, false},
-        {L"Icons\\Functions.png", {0, 1, 2, 3, 4, 5}, 2, 10, false},
-        {L"PNG:combinations_anim.png", {0, 1, 2, 3, 4, 5, 6, 7}, 1, THEME_TEXT, false},
+        {ImagesOf(L"Icons\\ActivityTypes.png", {4, 6, 7}), {1}, THEME_FRAME, false},
+        {ImagesOf(L"Icons\\ActivityTypes.png", {4, 6, 7}), {1}, THEME_LINE, true},
+        {ImagesOf(L"Icons\\Tree.png", {15}), {2}, THEME_TEXT, false},
+        {ImagesOf(L"Icons\\Functions.png", {0, 1, 2, 3, 4, 5}), {2}, 10, false},
+        {ImagesOf(L"PNG:combinations_anim.png", {0, 1, 2, 3, 4, 5, 6, 7}), {1}, THEME_TEXT, false},
+        {phraseIcons, {2, 3, 4}, THEME_TEXT_ACCENT, false},
+        {showMe, {2, 3, 4}, -1, false, RGB(190, 140, 80)},
     };
     for (const int theme : {1, 2, 6}) {
         SetTheme(theme, 0);
         for (const Tint& tint : tints) {
-            SCOPED_TRACE(testing::Message() << "theme " << theme << ", " << Narrow(tint.source) << ", slot " << tint.slot);
-            CGrfxImageList* list = Strip(tint.source);
-            ASSERT_NE(list, nullptr);
-            const COLORREF colour = GetThemeColor(tint.slot);
-            for (const int index : tint.images) {
-                const CRect row = RowOf(*list, index, tint.sizeClass, tint.intoSecondSet);
-                const size_t before = CountOpaque(PixelsOf(*list, row));
-                list->RecolourImage(index, tint.sizeClass, colour, tint.intoSecondSet);
-                const std::vector<std::uint32_t> after = PixelsOf(*list, row);
-                EXPECT_EQ(CountOpaque(after), before) << "image " << index;
-                for (const std::uint32_t pixel : after) {
-                    if (Alpha(pixel) == 255) {
-                        ASSERT_EQ(Colour(pixel), colour) << "image " << index;
+            const COLORREF colour = tint.slot >= 0 ? GetThemeColor(tint.slot) : tint.colour;
+            for (const NamedImage& image : tint.images) {
+                CGrfxImageList* list = Strip(image.source.c_str());
+                ASSERT_NE(list, nullptr);
+                for (const int sizeClass : tint.classes) {
+                    SCOPED_TRACE(testing::Message() << "theme " << theme << ", " << Narrow(image.source) << ":"
+                                                    << image.index << ", class " << sizeClass << ", slot " << tint.slot);
+                    const CRect row = RowOf(*list, image.index, sizeClass, tint.intoSecondSet);
+                    const size_t before = CountOpaque(PixelsOf(*list, row));
+                    ASSERT_GT(before, 0u);
+                    list->RecolourImage(image.index, sizeClass, colour, tint.intoSecondSet);
+                    const std::vector<std::uint32_t> after = PixelsOf(*list, row);
+                    EXPECT_EQ(CountOpaque(after), before);
+                    for (const std::uint32_t pixel : after) {
+                        if (Alpha(pixel) == 255) {
+                            ASSERT_EQ(Colour(pixel), colour);
+                        }
                     }
                 }
             }
@@ -239,22 +295,21 @@ TEST_F(IconStripsTest, StartUpHueChangesRecolourTheWholeTreeStrip)
 // gives them back.
 TEST_F(IconStripsTest, ImagesThatFlipForRightToLeftAreNotSymmetric)
 {
-    struct Flipped {
-        const wchar_t* source;
-        int index;
-    };
-    for (const Flipped flipped : {Flipped{L"Icons\\ConflictTypes.png", 12}, Flipped{L"Icons\\ChangeTypes.png", 0},
-             Flipped{L"Icons\\ChangeTypes.png", 1}, Flipped{L"Icons\\ChangeTypes.png", 2},
-             Flipped{L"Icons\\Message.png", 14}}) {
-        SCOPED_TRACE(testing::Message() << Narrow(flipped.source) << ":" << flipped.index);
-        CGrfxImageList* list = Strip(flipped.source);
+    std::vector<NamedImage> flipped = PhraseIcons({2889, 2890, 6229, 3922, 3923, 3610, 3612, 2741, 6230});
+    ASSERT_EQ(flipped.size(), 9u);
+    for (std::vector<NamedImage> more : {ImagesOf(L"Icons\\ConflictTypes.png", {12}),
+             ImagesOf(L"Icons\\ChangeTypes.png", {0, 1, 2}), ImagesOf(L"Icons\\Message.png", {14})})
+        flipped.insert(flipped.end(), more.begin(), more.end());
+    for (const NamedImage& image : flipped) {
+        SCOPED_TRACE(testing::Message() << Narrow(image.source) << ":" << image.index);
+        CGrfxImageList* list = Strip(image.source.c_str());
         ASSERT_NE(list, nullptr);
         const int side = kImageClassPixels[list->maxClass];
-        const std::uint64_t before = list->GetFingerprint(flipped.index, side);
-        list->MirrorImage(flipped.index, false);
-        EXPECT_NE(list->GetFingerprint(flipped.index, side), before);
-        list->MirrorImage(flipped.index, false);
-        EXPECT_EQ(list->GetFingerprint(flipped.index, side), before);
+        const std::uint64_t before = list->GetFingerprint(image.index, side);
+        list->MirrorImage(image.index, false);
+        EXPECT_NE(list->GetFingerprint(image.index, side), before);
+        list->MirrorImage(image.index, false);
+        EXPECT_EQ(list->GetFingerprint(image.index, side), before);
     }
 }
 
