@@ -146,6 +146,7 @@ TEST_F(StripMakerTest, AFaultEndsTheRunNamingTheLineAndTheDrawing)
         {"strip | Icons\\Fixture.png | 1-8 | 1\n", {"images.txt:2", "classes"}},
         {"image | 0 | an arrow | tests | " + Drawing("arrow.svg") + "\n", {"images.txt:2", "before the first strip"}},
         {strip + "icon | 0 | an arrow\n", {"images.txt:3", "not a strip, image or cursor line"}},
+        {strip + "strip | PNG:Fixture.png | 1-1 | 1\n", {"images.txt:3", "a second strip Fixture.png"}},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.lines);

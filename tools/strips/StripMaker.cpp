@@ -3,8 +3,8 @@
 // class of its strip, one column per image and one row per class from the largest down, repeats the
 // rows as a second set where the strip has one, and writes each strip and each 32-pixel cursor as a
 // PNG into the output folder. A drawing may be named with " grey" (its colours taken out, as for a
-// state that is off) or " mirrored" (left to right) after it. Any fault of the table or of a drawing ends the run naming the file, so
-// that the build stops instead of leaving a picture blank.
+// state that is off) or " mirrored" (left to right) after it. Any fault of the table or of a drawing
+// ends the run naming the line and the file, so that the build stops instead of leaving a picture blank.
 //
 //   vantor_strips <table> <output folder>
 
@@ -121,6 +121,10 @@ Table ReadTable(const fs::path& tableFile)
             if (strip.minClass < 1 || strip.maxClass < strip.minClass || strip.maxClass >= int(kClassPixels.size())
                 || strip.sets < 1 || strip.sets > 2)
                 throw std::runtime_error(where + ": classes are from 1 to 7, smallest first, and sets 1 or 2");
+            for (const Strip& before : table.strips) {
+                if (before.file == strip.file)
+                    throw std::runtime_error(where + ": a second strip " + strip.file);
+            }
             table.strips.push_back(std::move(strip));
         } else if ((fields[0] == "image" && fields.size() == 5) || (fields[0] == "cursor" && fields.size() == 6)) {
             if (fields[0] == "image" && table.strips.empty())
