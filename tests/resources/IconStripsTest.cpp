@@ -342,10 +342,12 @@ TEST_F(IconStripsTest, EveryVocabularyIconKeyNamesADrawnImage)
     std::printf("%d icon keys of the vocabularies checked\n", keys);
 }
 
-// Each cursor is a 32-pixel picture with the hot spot of the table on the picture or next to it.
+// Each cursor is a 32-pixel picture with the hot spot of the table on the picture or next to it: those
+// that start-up loads and the scroll bars' two.
 TEST_F(IconStripsTest, CursorsAreDrawnWithTheirHotSpots)
 {
-    ASSERT_EQ(Pictures().cursorHotSpots.size(), 8u);
+    for (const int id : {20640, 20805, 20803, 20800, 20806, 20804, 20975, 20976, 20130, 20974})
+        EXPECT_TRUE(Pictures().cursorHotSpots.contains(id)) << id;
     for (const auto& [id, hotSpotText] : Pictures().cursorHotSpots) {
         SCOPED_TRACE(id);
         const HCURSOR handle = LoadCursorW(nullptr, MAKEINTRESOURCE(WORD(id)));
