@@ -370,6 +370,21 @@ TEST_F(IconStripsTest, CursorsAreDrawnWithTheirHotSpots)
     }
 }
 
+// The folders of drawings hold only what the table draws, beside the theme's licence.
+TEST_F(IconStripsTest, EveryDrawingOfTheFoldersIsInTheTable)
+{
+    const fs::path folder = ResourcesFolder() / "icons";
+    size_t drawings = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".svg")
+            continue;
+        ++drawings;
+        EXPECT_TRUE(Pictures().drawings.contains(fs::relative(entry.path(), folder).generic_string())) << entry.path();
+    }
+    EXPECT_EQ(drawings, Pictures().drawings.size());
+    EXPECT_TRUE(fs::exists(folder / "tango" / "COPYING"));
+}
+
 // Not a golden: every strip as stored and every cursor, for a look after a change.
 TEST_F(IconStripsTest, EveryStripAndCursorIsDrawnOnTheContactSheet)
 {

@@ -33,8 +33,10 @@ PictureTable ReadPictureTable(const std::filesystem::path& file)
             table.strips.push_back(std::move(strip));
         } else if (fields[0] == "image" && fields.size() == 5 && !table.strips.empty()) {
             table.strips.back().images.insert(std::stoi(fields[1]));
+            table.drawings.insert(fields[4].substr(0, fields[4].find(' ')));
         } else if (fields[0] == "cursor" && fields.size() == 6) {
             table.cursorHotSpots[std::stoi(fields[1])] = fields[2];
+            table.drawings.insert(fields[5].substr(0, fields[5].find(' ')));
         }
     }
     return table;

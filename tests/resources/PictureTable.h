@@ -1,7 +1,7 @@
 #pragma once
 // The table of the program's drawn pictures (resources/icons/images.txt) as the tests read it: the
-// strips with the classes and sets they are drawn in and the indexes that the table names, and the
-// cursors with their hot spots.
+// strips with the classes and sets they are drawn in and the indexes that the table names, the
+// cursors with their hot spots, and the drawings.
 
 #include <filesystem>
 #include <map>
@@ -20,6 +20,7 @@ struct PictureStrip {
 struct PictureTable {
     std::vector<PictureStrip> strips;
     std::map<int, std::string> cursorHotSpots;  // by id, "x,y"
+    std::set<std::string> drawings;             // the files the lines name, from the table's folder
 };
 
 // Lines that are neither strips, images nor cursors are left out: the build step rejects them.
