@@ -313,7 +313,8 @@ TEST_F(IconStripsTest, ImagesThatFlipForRightToLeftAreNotSymmetric)
     }
 }
 
-// Every icon key of every vocabulary of the program names a strip of the table and an image it names.
+// Every icon key of every vocabulary of the program names a strip of the table, drawn in the classes
+// that key texts load, and an image it names.
 TEST_F(IconStripsTest, EveryVocabularyIconKeyNamesADrawnImage)
 {
     const std::regex iconAttribute(R"re(\bicon="([^"]*)")re");
@@ -334,6 +335,9 @@ TEST_F(IconStripsTest, EveryVocabularyIconKeyNamesADrawnImage)
             ASSERT_GE(fields.size(), 2u);
             const PictureStrip* strip = FindPictureStrip(Pictures(), std::wstring(fields[0].begin(), fields[0].end()));
             ASSERT_NE(strip, nullptr);
+            // A key text loads its strip with the classes 2 to 4.
+            EXPECT_EQ(strip->minClass, 2);
+            EXPECT_EQ(strip->maxClass, 4);
             for (size_t at = 1; at < fields.size(); ++at)
                 EXPECT_TRUE(strip->images.contains(std::stoi(fields[at]))) << fields[at];
             ++keys;
