@@ -13,6 +13,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/ui/WindowTree.h"
+#include "platform/win/Thread.h"
 
 #include <cstdlib>
 #include <utility>
@@ -144,9 +145,11 @@ std::optional<MSG> RetrieveMouse(const MSG& record, bool remove)
     }
     const bool nonClient = hit != HTCLIENT && HasNonClientForm(record.message);
     message.message = nonClient ? NonClientForm(record.message) : record.message;
-    if (press && (nonClient || target->doubleClicks)) {
+    if (press) {
+        // Every press is noted, so that one on a window without double clicks ends a pair too.
         DoubleClickTracker& tracker = DoubleClickTracker::OfThread();
-        const bool doubled = tracker.Doubles(message.hwnd, record.message, nonClient, record.time, record.pt);
+        const bool doubled = (nonClient || target->doubleClicks)
+                             && tracker.Doubles(message.hwnd, record.message, nonClient, record.time, record.pt);
         if (doubled)
             message.message = DoubleClickForm(message.message);
         if (remove)
