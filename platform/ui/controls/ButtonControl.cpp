@@ -106,9 +106,7 @@ void ButtonControl::SetPushed(bool pushed)
         InvalidateRect(m_window, nullptr, FALSE);
         return;
     }
-    const HDC dc = GetDC(m_window);
-    DrawByOwner(dc, ODA_SELECT);
-    ReleaseDC(m_window, dc);
+    DrawByOwnerNow(ODA_SELECT);
 }
 
 void ButtonControl::SetFocused(bool focused)
@@ -117,9 +115,7 @@ void ButtonControl::SetFocused(bool focused)
     if (Type() != BS_OWNERDRAW) {
         InvalidateRect(m_window, nullptr, FALSE);
     } else {
-        const HDC dc = GetDC(m_window);
-        DrawByOwner(dc, ODA_FOCUS);
-        ReleaseDC(m_window, dc);
+        DrawByOwnerNow(ODA_FOCUS);
     }
     if (Notifies())
         SendCommandToParent(m_window, focused ? BN_SETFOCUS : BN_KILLFOCUS);
@@ -160,7 +156,14 @@ void ButtonControl::UncheckGroupOthers() const
     }
 }
 
-LRESULT ButtonControl::OnButtonDown(bool doubleClick)
+bool ButtonControl::Holds(POINT point) const
+{
+    RECT client{};
+    GetClientRect(m_window, &client);
+    return PtInRect(&client, point) != FALSE;
+}
+
+LRESULT ButtonControl::OnButtonDown(POINT point, bool doubleClick)
 {
     if (doubleClick && Notifies())
         SendCommandToParent(m_window, BN_DOUBLECLICKED);
@@ -168,30 +171,37 @@ LRESULT ButtonControl::OnButtonDown(bool doubleClick)
         SetFocus(m_window);
     SetCapture(m_window);
     m_tracking = true;
-    SetPushed(true);
+    // A button that holds the capture already may be pressed outside itself.
+    SetPushed(Holds(point));
     return 0;
 }
 
 LRESULT ButtonControl::OnMouseMove(POINT point)
 {
-    if (m_tracking) {
-        RECT client{};
-        GetClientRect(m_window, &client);
-        SetPushed(PtInRect(&client, point) != FALSE);
-    }
+    if (m_tracking)
+        SetPushed(Holds(point));
     return 0;
 }
 
-LRESULT ButtonControl::OnButtonUp()
+LRESULT ButtonControl::OnButtonUp(POINT point)
 {
     if (!m_tracking)
         return 0;
-    const bool inside = m_pushed;
     // Letting go of the capture ends the press (WM_CAPTURECHANGED).
     ReleaseCapture();
-    if (inside)
+    if (Holds(point))
         Click();
     return 0;
+}
+
+void ButtonControl::DrawByOwnerNow(UINT action) const
+{
+    if (!IsWindowVisible(m_window))
+        return;
+    if (const HDC dc = GetDC(m_window)) {
+        DrawByOwner(dc, action);
+        ReleaseDC(m_window, dc);
+    }
 }
 
 void ButtonControl::DrawByOwner(HDC dc, UINT action) const
@@ -284,10 +294,10 @@ std::optional<LRESULT> ButtonControl::Handle(UINT message, WPARAM wParam, LPARAM
         SetPushed(false);
         SetFocused(false);
         return 0;
-    case WM_LBUTTONDOWN: return OnButtonDown(false);
-    case WM_LBUTTONDBLCLK: return OnButtonDown(true);
+    case WM_LBUTTONDOWN: return OnButtonDown(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, false);
+    case WM_LBUTTONDBLCLK: return OnButtonDown(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, true);
     case WM_MOUSEMOVE: return OnMouseMove(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-    case WM_LBUTTONUP: return OnButtonUp();
+    case WM_LBUTTONUP: return OnButtonUp(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     case WM_CAPTURECHANGED:
         if (m_tracking) {
             m_tracking = false;

@@ -24,17 +24,20 @@ private:
     bool Notifies() const;
 
     void SetCheck(WPARAM check);
-    // Shown pressed or let go; an owner-drawn button is drawn again at once.
+    // Shown pressed or let go; a shown owner-drawn button is drawn again at once.
     void SetPushed(bool pushed);
     void SetFocused(bool focused);
     // What a click does: an automatic button's check, then BN_CLICKED.
     void Click();
     void UncheckGroupOthers() const;
 
-    LRESULT OnButtonDown(bool doubleClick);
+    bool Holds(POINT point) const;
+    LRESULT OnButtonDown(POINT point, bool doubleClick);
     LRESULT OnMouseMove(POINT point);
-    LRESULT OnButtonUp();
+    LRESULT OnButtonUp(POINT point);
     LRESULT OnPaint();
+    // Asks the parent to draw an owner-drawn button, now or in the paint's context.
+    void DrawByOwnerNow(UINT action) const;
     void DrawByOwner(HDC dc, UINT action) const;
     LRESULT DialogCode() const;
 

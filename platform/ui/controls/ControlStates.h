@@ -6,6 +6,7 @@
 // it whole until the message returns.
 
 #include "platform/ui/WindowLifetime.h"
+#include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowTypes.h"
 

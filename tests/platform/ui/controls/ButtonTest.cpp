@@ -72,6 +72,24 @@ TEST(Button, APressAndReleaseInsideClicksOnceAndAReleaseOutsideNever)
     EXPECT_EQ(host.Count(BN_CLICKED), 1);
 }
 
+TEST(Button, AButtonThatHoldsTheCaptureAlreadyIsNotClickedFromOutside)
+{
+    ControlHost host;
+    const HWND button = host.Add(kButtonClassName, BS_PUSHBUTTON, L"Hover", kButtonRect);
+    // As a button that follows the mouse over it does, without a press.
+    SetCapture(button);
+    const POINT outside = ScreenPoint(button, POINT{150, 15});
+    Click(outside);
+    PumpUntilIdle();
+    EXPECT_EQ(host.Count(BN_CLICKED), 0);
+    EXPECT_EQ(SendMessage(button, BM_GETSTATE, 0, 0) & BST_PUSHED, 0);
+    SetCapture(button);
+    Click(ScreenCentre(button));
+    PumpUntilIdle();
+    EXPECT_EQ(host.Count(BN_CLICKED), 1);
+    EXPECT_EQ(GetCapture(), nullptr) << "the release lets go of the capture";
+}
+
 TEST(Button, SpaceAndBmClickClickTheFocusedButton)
 {
     ControlHost host;
