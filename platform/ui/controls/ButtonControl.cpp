@@ -1,4 +1,3 @@
-#include "platform/ui/controls/ControlPaint.h"
 #include "platform/ui/controls/ButtonControl.h"
 
 #include "platform/gdi/DcAttributes.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
 #include "platform/ui/controls/ButtonLook.h"
+#include "platform/ui/controls/ControlPaint.h"
 #include "platform/ui/controls/ControlParent.h"
 
 #include <algorithm>

@@ -1,4 +1,3 @@
-#include "platform/ui/controls/ControlPaint.h"
 #include "platform/ui/controls/EditControl.h"
 
 #include "platform/gdi/Clipping.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "platform/ui/controls/ControlPaint.h"
 #include "platform/ui/controls/ControlParent.h"
 #include "platform/ui/controls/ControlStates.h"
 #include "platform/ui/controls/Edit.h"

@@ -1,13 +1,10 @@
-#include "platform/ui/controls/ControlPaint.h"
 #include "platform/ui/controls/ProgressControl.h"
 
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/SystemColors.h"
 #include "platform/ui/Invalidation.h"
-#include "platform/ui/Painting.h"
-#include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowProcedure.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/controls/ControlPaint.h"
 #include "platform/ui/controls/ControlParent.h"
 #include "platform/ui/controls/Progress.h"
 

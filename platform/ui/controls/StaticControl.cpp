@@ -1,4 +1,3 @@
-#include "platform/ui/controls/ControlPaint.h"
 #include "platform/ui/controls/StaticControl.h"
 
 #include "platform/gdi/Bitmap.h"
@@ -14,12 +13,12 @@
 #include "platform/ui/FrameControl.h"
 #include "platform/ui/HitTest.h"
 #include "platform/ui/Invalidation.h"
-#include "platform/ui/Painting.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "platform/ui/controls/ControlPaint.h"
 #include "platform/ui/controls/ControlParent.h"
 #include "platform/ui/controls/Static.h"
 
