@@ -155,8 +155,23 @@ TEST(Static, ATransparentLabelLeavesItsBackgroundToTheParent)
     const HWND opaque = host.Add(kStaticClassName, SS_LEFT, L"", kLabelRect);
     EXPECT_EQ(CountIn(host.Window(), kLabelRect, GetSysColor(COLOR_BTNFACE)), area);
     DestroyWindow(opaque);
-    host.Add(kStaticClassName, SS_LEFT, L"", kLabelRect, 100, WS_EX_TRANSPARENT);
+    const HWND transparent = host.Add(kStaticClassName, SS_LEFT, L"", kLabelRect, 100, WS_EX_TRANSPARENT);
     EXPECT_EQ(CountIn(host.Window(), kLabelRect, kParentFill), area);
+
+    // Its text drawn over the parent's, and changed: the parent's background shows again under it.
+    const LOGFONTW description = TestLogFont(L"Tahoma", -24, FW_BOLD);
+    const HFONT font = CreateFontIndirectW(&description);
+    SendMessage(transparent, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SetWindowText(transparent, L"WWW");
+    PumpUntilIdle();
+    const int underText = CountIn(host.Window(), kLabelRect, kParentFill);
+    EXPECT_LT(underText, area - 50) << "the text shows";
+    EXPECT_GT(underText, area / 2) << "over the parent's background";
+    SetWindowText(transparent, L".");
+    PumpUntilIdle();
+    EXPECT_GT(CountIn(host.Window(), kLabelRect, kParentFill), area - 20) << "the old text is gone";
+    DestroyWindow(transparent);
+    DeleteObject(font);
     DeleteObject(fill);
 }
 
