@@ -2,12 +2,11 @@
 // The system class "Button": push buttons, check boxes, radio buttons and group boxes, in a neutral
 // classic look, and owner-drawn buttons that their parent paints (WM_DRAWITEM, OwnerDraw.h). The
 // type is the style's low four bits, read at each use, so that a type changed after creation takes
-// effect; a type the layer does not know keeps its messages and its check, and paints only its
-// background. A click is a release inside after a press inside, the button holding the capture
-// between, or Space; it checks an automatic button and tells the parent BN_CLICKED (WM_COMMAND:
-// the code in wParam's high word, the id in its low word, the button in lParam). Before it paints,
-// a button asks its parent for its brush: WM_CTLCOLORBTN for push buttons, WM_CTLCOLORSTATIC for
-// the others.
+// effect; a type the layer does not know keeps its messages and its check, and paints nothing. A
+// click is a release inside after a press inside, the button holding the capture between, or Space;
+// it checks an automatic button and tells the parent BN_CLICKED (WM_COMMAND: the code in wParam's
+// high word, the id in its low word, the button in lParam). Before it paints, a button asks its
+// parent for its brush: WM_CTLCOLORBTN for push buttons, WM_CTLCOLORSTATIC for the others.
 
 #include "platform/ui/Notifications.h"
 #include "platform/ui/WindowMessages.h"

@@ -1,7 +1,6 @@
 #include "platform/ui/controls/ButtonControl.h"
 
 #include "platform/gdi/DcAttributes.h"
-#include "platform/gdi/Drawing.h"
 #include "platform/ui/DialogItems.h"
 #include "platform/ui/DialogNavigation.h"
 #include "platform/ui/FocusAndCapture.h"
@@ -230,15 +229,14 @@ LRESULT ButtonControl::OnPaint()
         DrawByOwner(dc, ODA_DRAWENTIRE);
         return 0;
     }
+    // A type of no look is the program's to paint.
+    const auto kind = LookOf(type);
+    if (!kind)
+        return 0;
     ButtonLook look;
+    look.kind = *kind;
     look.client = paint.Client();
     look.background = ControlBrush(m_window, IsPushType(type) ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC, dc);
-    const auto kind = LookOf(type);
-    if (!kind) {
-        FillRect(dc, &look.client, look.background);
-        return 0;
-    }
-    look.kind = *kind;
     look.text = WindowTextOf(m_window);
     look.check = m_check;
     look.pushed = m_pushed;
