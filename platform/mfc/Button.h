@@ -13,6 +13,8 @@ class CButton : public CWnd {
 public:
     CButton() = default;
 
+    // Not hidden by the one below: CWnd's, for windows of the framework's own classes.
+    using CWnd::Create;
     // A child of the parent with the caption, the button styles (BS_) and the control id.
     virtual BOOL Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id);
 

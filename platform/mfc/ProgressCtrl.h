@@ -10,6 +10,8 @@ class CProgressCtrl : public CWnd {
 public:
     CProgressCtrl() = default;
 
+    // Not hidden by the one below: CWnd's, for windows of the framework's own classes.
+    using CWnd::Create;
     // A child of the parent with the progress styles (PBS_) and the control id.
     virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 

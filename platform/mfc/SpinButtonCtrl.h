@@ -12,6 +12,8 @@ class CSpinButtonCtrl : public CWnd {
 public:
     CSpinButtonCtrl() = default;
 
+    // Not hidden by the one below: CWnd's, for windows of the framework's own classes.
+    using CWnd::Create;
     // A child of the parent with the up-down styles (UDS_) and the control id.
     virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 

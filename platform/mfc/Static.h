@@ -10,6 +10,8 @@ class CStatic : public CWnd {
 public:
     CStatic() = default;
 
+    // Not hidden by the one below: CWnd's, for windows of the framework's own classes.
+    using CWnd::Create;
     // A child of the parent with the text, the static styles (SS_) and the control id.
     virtual BOOL Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xFFFF);
 
