@@ -175,6 +175,44 @@ TEST(Static, ATransparentLabelLeavesItsBackgroundToTheParent)
     DeleteObject(fill);
 }
 
+TEST(Static, TheTypeAlignsTheTextAndCentreImageCentresItsLine)
+{
+    ControlHost host;
+    const LOGFONTW description = TestLogFont(L"Tahoma", -13);
+    const HFONT font = CreateFontIndirectW(&description);
+    constexpr RECT kTallLabel{20, 20, 220, 80};
+    const struct {
+        DWORD style;
+        LONG left;    // where the ink's middle lies, in pixels from the label's left and top
+        LONG top;
+    } cases[] = {
+        {SS_LEFT, 20, 8},
+        {SS_CENTER, 100, 8},
+        {SS_RIGHT, 180, 8},
+        {SS_LEFT | SS_CENTERIMAGE, 20, 30},
+        {SS_RIGHT | SS_CENTERIMAGE, 180, 30},
+    };
+    for (const auto& each : cases) {
+        const HWND label = host.Add(kStaticClassName, each.style, L"Text", kTallLabel);
+        SendMessage(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        PumpUntilIdle();
+        const PixelImage pixels = PixelsOf(host.Window());
+        RECT ink{kTallLabel.right, kTallLabel.bottom, kTallLabel.left, kTallLabel.top};
+        for (LONG y = kTallLabel.top; y < kTallLabel.bottom; ++y) {
+            for (LONG x = kTallLabel.left; x < kTallLabel.right; ++x) {
+                if (IsNear(pixels.At(x, y), GetSysColor(COLOR_BTNFACE)))
+                    continue;
+                ink = RECT{std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1), std::max(ink.bottom, y + 1)};
+            }
+        }
+        ASSERT_LT(ink.left, ink.right) << each.style << ": the text shows";
+        EXPECT_NEAR((ink.left + ink.right) / 2 - kTallLabel.left, each.left, 12) << each.style;
+        EXPECT_NEAR((ink.top + ink.bottom) / 2 - kTallLabel.top, each.top, 4) << each.style;
+        DestroyWindow(label);
+    }
+    DeleteObject(font);
+}
+
 TEST(Static, IconsAndBitmapsAreKeptByKindAndDrawn)
 {
     ControlHost host;
