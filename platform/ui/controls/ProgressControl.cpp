@@ -68,7 +68,7 @@ LRESULT ProgressControl::OnPaint()
         FillRect(dc, &done, highlight);
         return 0;
     }
-    // Whole blocks only, as many as the filled part begins.
+    // Whole blocks from the start edge, the last one reaching past the filled part.
     const int block = std::max(1, static_cast<int>(bar.bottom - bar.top) * 2 / 3);
     for (int left = 0; left < filled; left += block + kProgressBlockGap) {
         const RECT each{bar.left + left, bar.top, bar.left + std::min(left + block, width), bar.bottom};
