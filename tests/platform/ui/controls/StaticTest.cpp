@@ -11,6 +11,7 @@
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowProcedure.h"
+#include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/Static.h"
 #include "tests/platform/ui/controls/ControlHost.h"
