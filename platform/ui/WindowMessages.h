@@ -80,12 +80,8 @@ inline constexpr UINT WM_NCMBUTTONUP = 0x00A8;
 inline constexpr UINT WM_NCMBUTTONDBLCLK = 0x00A9;
 // An edit control's selection: wParam its start, lParam its end, -1 for the end of the text.
 inline constexpr UINT EM_SETSEL = 0x00B1;
-// A button's check: BM_GETCHECK answers it, BM_SETCHECK sets it from wParam.
-inline constexpr UINT BM_GETCHECK = 0x00F0;
+// A button's check: wParam BST_UNCHECKED (0), BST_CHECKED (1) or BST_INDETERMINATE (2).
 inline constexpr UINT BM_SETCHECK = 0x00F1;
-inline constexpr WPARAM BST_UNCHECKED = 0;
-inline constexpr WPARAM BST_CHECKED = 1;
-inline constexpr WPARAM BST_INDETERMINATE = 2;
 
 inline constexpr UINT WM_KEYFIRST = 0x0100;
 inline constexpr UINT WM_KEYDOWN = 0x0100;

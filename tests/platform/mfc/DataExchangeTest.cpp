@@ -7,6 +7,7 @@
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowTree.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Edit.h"
 #include "tests/platform/ui/DialogFixtures.h"
 #include "tests/support/ui/InputScript.h"

@@ -4,6 +4,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowProperties.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/win/Resources.h"
 #include "tests/support/ByteText.h"
 #include "tests/support/TestData.h"
