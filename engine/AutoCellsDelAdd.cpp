@@ -26,6 +26,12 @@ void RenameRecordEntry(CAutoCellDelAdd::Records& records, CAutoIDInfo* oldRecord
     records[newRecord] = notes;
 }
 
+bool MentionsRecord(const CAutoCellDelAdd& changes, CAutoIDInfo* record)
+{
+    return changes.m_deletedRecords.contains(record) || changes.m_addedRecords.contains(record) ||
+           changes.m_deletedCells.Contains(record) || changes.m_addedCells.Contains(record);
+}
+
 void InsertRecordGroups(const CAutoIDInfo& record, CAutoCellsDelAdd::AffectedGroups& out)
 {
     for (const auto& [id, group] : record.m_groups)
@@ -189,23 +195,66 @@ int CAutoCellsDelAdd::CollectOverlappingCells(const CAutoGroup& group, const CAu
 
 bool CAutoCellsDelAdd::IsPresentAt(const CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot) const
 {
-    CAutoCells cells(group.m_pEngine->GetDayCount());
-    CollectOverlappingCells(group, slot, cells);
-    return cells.ContainsRecord(record);
+    // The operations' most frequent read: a group of members keeps a member's lesson whatever it
+    // uses, and needs no copy of its cell.
+    if (!group.m_pExFilter && !group.IsMember(record))
+        return false;
+    CAutoCellEx cell;
+    return ForEachOverlappingPlace(group, slot, [&](const CAutoTimeSlot& place) {
+        return group.m_pExFilter ? FindCellAt(group, record, place, cell) != nullptr : HoldsLessonAt(group, record, place);
+    });
 }
 
 bool CAutoCellsDelAdd::IsExclusiveUsedAt(const CAutoExCollection* owner, const CAutoGroup& group, CAutoIDInfo* record,
                                          const CAutoTimeSlot& slot, CAutoExObjectInfo* object) const
 {
-    CAutoCells cells(group.m_pEngine->GetDayCount());
-    CollectOverlappingCells(group, slot, cells);
-    for (const CAutoSlotCell* place = cells.GetDayHead(slot.m_day); place; place = place->m_pNext) {
-        const CAutoCellEx* cell = place->m_cells.Find(record);
+    CAutoCellEx cell;
+    return ForEachOverlappingPlace(group, slot, [&](const CAutoTimeSlot& place) {
+        const CAutoCellEx* found = FindCellAt(group, record, place, cell);
         CAutoCellNotes notes;
-        if (cell && cell->m_objects.Lookup(object, notes) && notes.m_pOwner == owner)
+        return found && found->m_objects.Lookup(object, notes) && notes.m_pOwner == owner;
+    });
+}
+
+template <class Test>
+bool CAutoCellsDelAdd::ForEachOverlappingPlace(const CAutoGroup& group, const CAutoTimeSlot& slot, Test test)
+{
+    if (slot.m_timeScale == group.m_singleTimeScale)
+        return test(slot);
+    for (const std::vector<CAutoTimeSlot>& places : group.m_pEngine->GetLessonRecord(slot).m_overlaps) {
+        if (std::any_of(places.begin(), places.end(), test))
             return true;
     }
     return false;
+}
+
+bool CAutoCellsDelAdd::HoldsLessonAt(const CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot) const
+{
+    const CAutoSlotCell* own = group.m_cells.FindSlot(slot);
+    bool held = own && own->m_cells.Contains(record);
+    for (const CAutoCellsDelAdd* delta : {static_cast<const CAutoCellsDelAdd*>(m_pParent), this}) {
+        const CAutoCellDelAdd* changes = delta ? delta->FindDelta(slot) : nullptr;
+        if (changes)
+            held = held ? !changes->m_deletedRecords.contains(record) : changes->m_addedRecords.contains(record);
+    }
+    return held;
+}
+
+const CAutoCellEx* CAutoCellsDelAdd::FindCellAt(const CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot,
+                                                CAutoCellEx& scratch) const
+{
+    const CAutoSlotCell* own = group.m_cells.FindSlot(slot);
+    const CAutoCellEx* cell = own ? own->m_cells.Find(record) : nullptr;
+    for (const CAutoCellsDelAdd* delta : {static_cast<const CAutoCellsDelAdd*>(m_pParent), this}) {
+        const CAutoCellDelAdd* changes = delta ? delta->FindDelta(slot) : nullptr;
+        if (!changes || !MentionsRecord(*changes, record))
+            continue;
+        CAutoCellEx changed;
+        const bool held = group.CollectCellOf(record, cell, changed, changes);
+        scratch = std::move(changed);
+        cell = held ? &scratch : nullptr;
+    }
+    return cell;
 }
 
 bool CAutoCellsDelAdd::FindLessonBlock(const CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot,

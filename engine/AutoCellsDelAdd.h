@@ -199,6 +199,15 @@ private:
         }
         return result;
     }
+    // Whether the test holds for a place of the group overlapping the slot in time.
+    template <class Test>
+    static bool ForEachOverlappingPlace(const CAutoGroup& group, const CAutoTimeSlot& slot, Test test);
+    // A member's lesson at the slot as the parent and then this delta leave the group's cells.
+    bool HoldsLessonAt(const CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot) const;
+    // The record's cell at the slot as the parent and then this delta leave the group's cells: the
+    // group's own while they leave it alone, else one made in the scratch cell; null for none.
+    const CAutoCellEx* FindCellAt(const CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot,
+                                  CAutoCellEx& scratch) const;
     // The changes at the slot keep the record's use of the object at the net amount.
     void SetNetUse(CAutoCellDelAdd& changes, CAutoIDInfo* record, CAutoExObjectInfo* object,
                    const CAutoCellNotes& notes, int amount);

@@ -54,6 +54,11 @@ int CAutoCellsDelAdd::DeleteCells(const CAutoMapIDCellEx& cells, const CAutoTime
 {
     int result = 0;
     for (const auto& [owner, cell] : cells.GetCells()) {
+        // Collected before an earlier entry's placement took it along: nothing is left of it.
+        if (IsDeletedAt(owner, slot)) {
+            AccumulateResult(kNothingThere, result);
+            continue;
+        }
         CAutoIDInfo* record = owner;
         CAutoTimeSlot place = slot;
         if (withChain && !MoveToChainStart(record, place))
