@@ -200,7 +200,7 @@ bool CAutoCellsDelAdd::IsPresentAt(const CAutoGroup& group, CAutoIDInfo* record,
     if (!group.m_pExFilter && !group.IsMember(record))
         return false;
     CAutoCellEx cell;
-    return ForEachOverlappingPlace(group, slot, [&](const CAutoTimeSlot& place) {
+    return AnyOverlappingPlace(group, slot, [&](const CAutoTimeSlot& place) {
         return group.m_pExFilter ? FindCellAt(group, record, place, cell) != nullptr : HoldsLessonAt(group, record, place);
     });
 }
@@ -209,7 +209,7 @@ bool CAutoCellsDelAdd::IsExclusiveUsedAt(const CAutoExCollection* owner, const C
                                          const CAutoTimeSlot& slot, CAutoExObjectInfo* object) const
 {
     CAutoCellEx cell;
-    return ForEachOverlappingPlace(group, slot, [&](const CAutoTimeSlot& place) {
+    return AnyOverlappingPlace(group, slot, [&](const CAutoTimeSlot& place) {
         const CAutoCellEx* found = FindCellAt(group, record, place, cell);
         CAutoCellNotes notes;
         return found && found->m_objects.Lookup(object, notes) && notes.m_pOwner == owner;
@@ -217,7 +217,7 @@ bool CAutoCellsDelAdd::IsExclusiveUsedAt(const CAutoExCollection* owner, const C
 }
 
 template <class Test>
-bool CAutoCellsDelAdd::ForEachOverlappingPlace(const CAutoGroup& group, const CAutoTimeSlot& slot, Test test)
+bool CAutoCellsDelAdd::AnyOverlappingPlace(const CAutoGroup& group, const CAutoTimeSlot& slot, Test test)
 {
     if (slot.m_timeScale == group.m_singleTimeScale)
         return test(slot);

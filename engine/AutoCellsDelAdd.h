@@ -201,7 +201,7 @@ private:
     }
     // Whether the test holds for a place of the group overlapping the slot in time.
     template <class Test>
-    static bool ForEachOverlappingPlace(const CAutoGroup& group, const CAutoTimeSlot& slot, Test test);
+    static bool AnyOverlappingPlace(const CAutoGroup& group, const CAutoTimeSlot& slot, Test test);
     // A member's lesson at the slot as the parent and then this delta leave the group's cells.
     bool HoldsLessonAt(const CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot) const;
     // The record's cell at the slot as the parent and then this delta leave the group's cells: the

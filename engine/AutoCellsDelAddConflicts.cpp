@@ -102,7 +102,7 @@ int CAutoCellsDelAdd::DeleteCells(const CAutoMapIDCellEx& cells, const CAutoTime
 int CAutoCellsDelAdd::RemoveOnlineGapConflicts(CAutoIDInfo* record, const CAutoTimeSlot& slot)
 {
     const CAutoEngine& engine = *record->m_pEngine;
-    if (!engine.m_bOnline)
+    if (!engine.m_bOnline || !record->m_pOnlineNeighbourhood)
         return 0;
     const CAutoGroup& online = *record->m_pOnlineNeighbourhood;
     return ForEachOtherSlotOfDay(engine, online, slot, [&](const CAutoTimeSlot& other) {

@@ -142,11 +142,10 @@ TEST_F(AutoCellsDelAddTest, ALessonRemovesTheWholePlacementOfASharedTeachersLess
                 EXPECT_EQ(IsPlaced(record, slot, move), check == 0) << check << " " << static_cast<LPCTSTR>(record->GetName());
             EXPECT_EQ(move.m_totalAmount, check ? 1 - static_cast<int>(c.lessons.size()) : 1) << check;
         }
-        Delta clearing(nullptr);
-        clearing.m_checkConflicts = 0;
+        MovePtr clearing = NewMove();
         for (const auto& [record, slot] : c.lessons)
-            clearing.DeleteLesson(record, slot, {});
-        StoreMoveInGroups(clearing);
+            clearing->DeleteLesson(record, slot, {});
+        m_engine->ApplyMove(clearing.get());
     }
 }
 
@@ -208,13 +207,13 @@ TEST_F(AutoCellsDelAddTest, ARoomOfTwoTakesASecondLessonAndAThirdRemovesBoth)
     CAutoIDInfo* third = Record(*lessons[2]);
     const CAutoTimeSlot slot(2, 1, 0);
     Place({{first, slot}});
-    Delta taking(nullptr);
-    ASSERT_EQ(taking.AddLesson(second, slot, {}), Delta::kAdded);
-    EXPECT_EQ(taking.AddExclusiveUse(second, slot, lab, UseOf(second, lab)), Delta::kAdded);
-    EXPECT_EQ(taking.m_removedCount, 0);
-    EXPECT_TRUE(taking.IsExclusiveUsedAt(UseOf(second, lab).m_pOwner, *lab->m_pGroup, second, slot, lab));
-    EXPECT_EQ(taking.AddExclusiveUse(second, slot, lab, UseOf(second, lab)), Delta::kAlreadyThere);
-    StoreMoveInGroups(taking);
+    MovePtr taking = NewMove();
+    ASSERT_EQ(taking->AddLesson(second, slot, {}), Delta::kAdded);
+    EXPECT_EQ(taking->AddExclusiveUse(second, slot, lab, UseOf(second, lab)), Delta::kAdded);
+    EXPECT_EQ(taking->m_removedCount, 0);
+    EXPECT_TRUE(taking->IsExclusiveUsedAt(UseOf(second, lab).m_pOwner, *lab->m_pGroup, second, slot, lab));
+    EXPECT_EQ(taking->AddExclusiveUse(second, slot, lab, UseOf(second, lab)), Delta::kAlreadyThere);
+    m_engine->ApplyMove(taking.get());
 
     Delta crowding(nullptr);
     ASSERT_EQ(crowding.AddLesson(third, slot, {}), Delta::kAdded);

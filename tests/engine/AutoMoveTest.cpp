@@ -14,21 +14,9 @@ namespace {
 
 using Delta = CAutoCellsDelAdd;
 
-// Moves are deleted by their last release.
-struct MoveRelease {
-    void operator()(CAutoMove* move) const { move->Release(); }
-};
-using MovePtr = std::unique_ptr<CAutoMove, MoveRelease>;
-
 class AutoMoveTest : public EngineMovesTest {
 protected:
-    MovePtr NewMove()
-    {
-        auto* move = new CAutoMove(m_engine.get());
-        move->AddRef();
-        return MovePtr(move);
-    }
-    MovePtr CopyOf(const CAutoMove& source)
+    static MovePtr CopyOf(const CAutoMove& source)
     {
         auto* move = new CAutoMove(source);
         move->AddRef();

@@ -1,22 +1,28 @@
 #pragma once
 // The engine's moves on a model built from a document: three days of six periods whose breaks between
-// them are 5, 10, 20, 30 and 0 minutes, activities of whole periods, rooms with limits and walks;
-// and a move stored in the groups it changes, slot by slot, as applying a move does.
+// them are 5, 10, 20, 30 and 0 minutes, activities of whole periods, rooms with limits and walks.
 
 #include "engine/AutoCellsDelAdd.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoExObjectInfo.h"
 #include "engine/AutoGroup.h"
 #include "engine/AutoIDInfo.h"
+#include "engine/AutoMove.h"
 #include "model/ObjActivity.h"
 #include "model/ObjRoom.h"
 #include "model/ObjSet.h"
 #include "tests/engine/TestEngineSchool.h"
-#include "tests/engine/TestMoveGroups.h"
 
 #include <initializer_list>
+#include <memory>
 
 namespace test {
+
+// Moves are deleted by their last release.
+struct MoveRelease {
+    void operator()(CAutoMove* move) const { move->Release(); }
+};
+using MovePtr = std::unique_ptr<CAutoMove, MoveRelease>;
 
 class EngineMovesTest : public EngineSchoolTest {
 protected:
@@ -54,6 +60,12 @@ protected:
         return room;
     }
     void Build() { m_engine = BuildEngine(); }
+    MovePtr NewMove() const
+    {
+        auto* move = new CAutoMove(m_engine.get());
+        move->AddRef();
+        return MovePtr(move);
+    }
 
     CAutoIDInfo* Record(const CObj& object) const
     {
@@ -75,19 +87,19 @@ protected:
     // The placements stored as the engine's own, each with its required rooms.
     void Place(std::initializer_list<std::pair<CAutoIDInfo*, CAutoTimeSlot>> placements)
     {
-        CAutoCellsDelAdd loading(nullptr);
+        MovePtr loading = NewMove();
         for (const auto& [record, slot] : placements) {
-            EXPECT_FALSE(CAutoCellsDelAdd::IsStop(loading.AddLessonBlock(record, slot, CAutoCellNotes())));
+            EXPECT_FALSE(CAutoCellsDelAdd::IsStop(loading->AddLessonBlock(record, slot, CAutoCellNotes())));
             for (int i = 0; i < record->m_exCollections.GetCount(); ++i) {
                 const CAutoExObjects& objects = record->m_exCollections.GetAt(i).m_objects;
                 for (const auto& [object, notes] : objects.GetObjects()) {
                     if (objects.m_chooseOne == 0) {
-                        EXPECT_FALSE(CAutoCellsDelAdd::IsStop(loading.AddExclusiveUseBlock(record, slot, object, notes)));
+                        EXPECT_FALSE(CAutoCellsDelAdd::IsStop(loading->AddExclusiveUseBlock(record, slot, object, notes)));
                     }
                 }
             }
         }
-        StoreMoveInGroups(loading);
+        m_engine->ApplyMove(loading.get());
     }
     bool IsPlaced(CAutoIDInfo* record, const CAutoTimeSlot& slot, const CAutoCellsDelAdd& move) const
     {

@@ -9,7 +9,6 @@
 #include "foundation/data/ObjKinds.h"
 #include "model/Obj.h"
 #include "tests/engine/TestEngineView.h"
-#include "tests/engine/TestMoveGroups.h"
 #include "tools/BenchSeconds.h"
 #include "tools/engine/BenchSchool.h"
 #include "tools/engine/EngineDaysBench.h"
@@ -58,17 +57,19 @@ public:
                 m_records.push_back(record.get());
             }
         }
-        CAutoCellsDelAdd loading(nullptr);
+        auto* loading = new CAutoMove(m_pEngine);
+        loading->AddRef();
         m_loadSeconds = SecondsOf([&] {
             for (size_t a = 0; a < school.m_activities.size(); a += 2) {
                 const CString id = CString(L"A") + std::to_wstring(a + 1).c_str();
                 for (const BenchSchool::Lesson& lesson : school.m_activities[a].lessons)
-                    LoadLesson(loading, byId[id], lesson);
+                    LoadLesson(*loading, byId[id], lesson);
             }
-            test::StoreMoveInGroups(loading);
+            m_pEngine->ApplyMove(loading);
         });
-        m_loadedSlots = static_cast<int>(loading.GetSlots().size());
-        m_removed = loading.m_removedCount;
+        m_loadedSlots = static_cast<int>(loading->GetSlots().size());
+        m_removed = loading->m_removedCount;
+        loading->Release();
     }
     ~BenchMovesModel()
     {
