@@ -106,6 +106,9 @@ TEST_F(AutoCellsDelAddTest, ALessonRemovesTheWholePlacementOfASharedTeachersLess
     CObjSet& row = AddSet(L"Row", CObjSet::SET_CONSECUTIVE);
     AddLessons(L"First", {&form}, 2, 1, 1, &row);
     CObjActivity& second = AddLessons(L"Second", {&m_teacher}, 2, 2, 1, &row);
+    CObjSet& week = AddSet(L"Week", CObjSet::SET_SUCCESSIVE);
+    CObjActivity& monday = AddLessons(L"Monday", {&form}, 1, 1, 1, &week);
+    CObjActivity& tuesday = AddLessons(L"Tuesday", {&m_teacher}, 1, 1, 1, &week);
     CObjActivity& newcomer = AddLessons(L"New", {&m_teacher, &m_other});
     Build();
     CAutoIDInfo* added = Record(newcomer);
@@ -125,6 +128,7 @@ TEST_F(AutoCellsDelAddTest, ALessonRemovesTheWholePlacementOfASharedTeachersLess
          {4, 0, 0},
          {4, 0, 0},
          {{Record(second)->m_pFirst, {3, 0, 0}}, {Record(second), {4, 0, 0}}, {Record(second), {5, 0, 0}}}},
+        {L"successively", Record(tuesday), {2, 1, 0}, {2, 1, 0}, {{Record(monday), {2, 0, 0}}, {Record(tuesday), {2, 1, 0}}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

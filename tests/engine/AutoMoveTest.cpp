@@ -153,7 +153,8 @@ TEST_F(AutoMoveTest, AMovesCopyKeepsItsSearchStateAndAResetKeepsOnlyTheScore)
 
 TEST_F(AutoMoveTest, AChildMoveIsItsParentWithTheChoiceReplayedAndAStopFailsIt)
 {
-    CObjActivity& first = AddLessons(L"A", {&m_teacher});
+    CObjRoom& room = AddRoom(L"R1");
+    CObjActivity& first = AddLessons(L"A", {&m_teacher, &room});
     CObjActivity& second = AddLessons(L"B", {&m_teacher});
     Build();
     CAutoIDInfo* a = Record(first);
@@ -161,9 +162,10 @@ TEST_F(AutoMoveTest, AChildMoveIsItsParentWithTheChoiceReplayedAndAStopFailsIt)
     Place({{a, {2, 1, 0}}});
     MovePtr base = NewMove();
     ASSERT_EQ(base->AddLesson(b, {0, 0, 0}, {}), Delta::kAdded);
-    // The choice puts B where A is, removing A.
+    // The choice puts B where A is, removing A with its room: the replay takes the room first.
     Delta choice(base.get());
     ASSERT_EQ(choice.AddLesson(b, {2, 1, 0}, {}), Delta::kAdded | Delta::kDeleted);
+    ASSERT_EQ(choice.FindDelta({2, 1, 0})->m_deletedCells.GetExclusiveAmount(Ex(room)), 1);
 
     MovePtr child = CopyOf(*base);
     EXPECT_TRUE(child->ApplyChoice(choice));
@@ -175,6 +177,8 @@ TEST_F(AutoMoveTest, AChildMoveIsItsParentWithTheChoiceReplayedAndAStopFailsIt)
     EXPECT_EQ(child->GetAmount(b), 2);
     EXPECT_EQ(child->GetAmount(a), -1);
     EXPECT_EQ(child->m_removedCount, 0);
+    EXPECT_EQ(child->FindDelta({2, 1, 0})->m_deletedCells.GetExclusiveAmount(Ex(room)), 1);
+    EXPECT_FALSE(child->IsExclusiveUsedAt(UseOf(a, Ex(room)).m_pOwner, *Ex(room)->m_pGroup, a, {2, 1, 0}, Ex(room)));
 
     // Recorded over another parent, the same lesson cannot be added twice; outside the day it stops.
     MovePtr again = CopyOf(*child);
