@@ -262,11 +262,12 @@ bool CAutoCellsDelAdd::FindLessonBlock(const CAutoGroup& group, CAutoIDInfo* rec
 {
     if (!IsPresentAt(group, record, slot))
         return false;
+    const int length = std::max(1, record->m_length);
+    // A block of one lesson is the lesson, whatever lies before it.
     int before = 0;
-    while (slot.m_lesson - before - 1 >= 0 &&
+    while (length > 1 && slot.m_lesson - before - 1 >= 0 &&
            IsPresentAt(group, record, CAutoTimeSlot(slot.m_lesson - before - 1, slot.m_day, slot.m_timeScale)))
         ++before;
-    const int length = std::max(1, record->m_length);
     const int start = slot.m_lesson - before + before / length * length;
     first = CAutoTimeSlot(start, slot.m_day, slot.m_timeScale);
     last = CAutoTimeSlot(start + length - 1, slot.m_day, slot.m_timeScale);

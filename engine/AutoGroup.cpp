@@ -537,6 +537,12 @@ int CAutoGroup::CollectCellsAt(const CAutoTimeSlot& slot, const CAutoMapIDCellEx
     if (m_pExFilter) {
         for (const auto& [record, added] : delta->m_addedCells.GetCells())
             addNew(record);
+    } else if (m_members.size() < delta->m_addedRecords.size()) {
+        // A loading move adds hundreds of records at a slot: a small group looks for its own.
+        for (const auto& [member, soft] : m_members) {
+            if (delta->m_addedRecords.contains(member))
+                addNew(member);
+        }
     } else {
         for (const auto& [record, notes] : delta->m_addedRecords)
             addNew(record);
