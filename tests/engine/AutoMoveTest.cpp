@@ -261,7 +261,8 @@ TEST_F(AutoMoveTest, ReferencesToSharedMovesTakenAndReleasedOnFourThreadsDeleteE
         move->AddRef();
         moves.push_back(move);
     }
-    // Each thread takes a reference to every move, reads it and lets go, while the creator holds on.
+    // Each thread takes a reference to every move, reads it, builds a choice over it and lets go,
+    // while the creator holds on.
     const std::vector<int> read = RunOnThreads(4, [&](int thread) {
         int texts = 0;
         for (int round = 0; round < 50; ++round) {
@@ -269,7 +270,8 @@ TEST_F(AutoMoveTest, ReferencesToSharedMovesTakenAndReleasedOnFourThreadsDeleteE
                 CAutoMove* move = moves[static_cast<size_t>((i + thread * 7) % kMoves)];
                 move->AddRef();
                 CString text;
-                texts += move->GetKeyText(text) ? 1 : 0;
+                Delta choice(move);
+                texts += move->GetKeyText(text) && choice.AddLesson(record, {(i + 1) % 6, i / 6 % 3, 0}, {}) != 0 ? 1 : 0;
                 move->Release();
             }
         }
