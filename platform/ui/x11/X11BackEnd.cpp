@@ -72,6 +72,7 @@ X11BackEnd::X11BackEnd(std::unique_ptr<X11Display> display)
     : m_display(std::move(display))
     , m_atoms(*m_display)
     , m_monitors(*m_display)
+    , m_clipboard(*m_display, m_atoms)
     , m_keyboard(X11Keyboard::Open(m_display->Connection()))
     , m_cursors(*m_display)
 {
@@ -269,6 +270,16 @@ LANGID X11BackEnd::KeyboardLanguage()
     return m_keyboard ? m_keyboard->Language() : MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT);
 }
 
+void X11BackEnd::SetClipboardText(std::optional<std::string> text)
+{
+    m_clipboard.SetText(std::move(text));
+}
+
+std::optional<std::string> X11BackEnd::GetClipboardText()
+{
+    return m_clipboard.Text();
+}
+
 // Raises the program's windows from the bottom up when their order changed, so that the display
 // stacks them as the layer's bands do.
 void X11BackEnd::Restack(const std::vector<HWND>& order)
@@ -315,7 +326,8 @@ void X11BackEnd::Handle(std::span<const xcb_generic_event_t* const> events)
 
 void X11BackEnd::HandleOne(const xcb_generic_event_t& event)
 {
-    if (PostPointerInput(event) || (m_keyboard && m_keyboard->Handle(event)) || m_monitors.Handle(event))
+    if (PostPointerInput(event) || (m_keyboard && m_keyboard->Handle(event)) || m_monitors.Handle(event)
+        || m_clipboard.Handle(event))
         return;
     switch (event.response_type & 0x7F) {
     case XCB_KEY_PRESS:

@@ -83,6 +83,7 @@ void X11Display::Stop()
         const std::lock_guard guard(m_lock);
         m_stopping = true;
         m_queued.clear();
+        m_timed.clear();
     }
     Signal(m_wake);
     if (m_thread.joinable())
@@ -103,6 +104,17 @@ void X11Display::Queue(Request request)
         if (m_gone || m_stopping)
             return;
         m_queued.push_back(std::move(request));
+    }
+    Signal(m_wake);
+}
+
+void X11Display::QueueAfter(std::chrono::milliseconds delay, Request request)
+{
+    {
+        const std::lock_guard guard(m_lock);
+        if (m_gone || m_stopping)
+            return;
+        m_timed.emplace(std::chrono::steady_clock::now() + delay, std::move(request));
     }
     Signal(m_wake);
 }
@@ -144,14 +156,12 @@ void X11Display::Run()
             break;
         // What the requests and the answers to events asked for goes out before the thread sleeps.
         xcb_flush(m_connection);
-        {
-            const std::lock_guard guard(m_lock);
-            if (m_stopping)
-                return;
-            if (!m_queued.empty())
-                continue;
-        }
-        if (poll(watched, 2, -1) < 0 && errno != EINTR)
+        const std::optional<int> timeout = PollTimeout();
+        if (!timeout)
+            return;
+        if (*timeout == 0)
+            continue;
+        if (poll(watched, 2, *timeout) < 0 && errno != EINTR)
             break;
         if (watched[1].revents & POLLIN) {
             std::uint64_t count = 0;
@@ -162,6 +172,7 @@ void X11Display::Run()
         const std::lock_guard guard(m_lock);
         m_gone = true;
         m_queued.clear();
+        m_timed.clear();
     }
     m_lost();
 }
@@ -172,9 +183,27 @@ void X11Display::RunQueued()
     {
         const std::lock_guard guard(m_lock);
         requests.swap(m_queued);
+        const auto due = m_timed.upper_bound(std::chrono::steady_clock::now());
+        for (auto each = m_timed.begin(); each != due; ++each)
+            requests.push_back(std::move(each->second));
+        m_timed.erase(m_timed.begin(), due);
     }
     for (const Request& request : requests)
         request();
+}
+
+std::optional<int> X11Display::PollTimeout()
+{
+    const std::lock_guard guard(m_lock);
+    if (m_stopping)
+        return std::nullopt;
+    if (!m_queued.empty())
+        return 0;
+    if (m_timed.empty())
+        return -1;
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(m_timed.begin()->first - std::chrono::steady_clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
 
 // False once the connection has broken. Handling events may read more from the server (cairo waits

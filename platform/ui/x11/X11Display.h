@@ -3,15 +3,19 @@
 // through the thread, queued by any thread without waiting for the server, so that the requests of
 // one window reach the server in the order they were made and cairo and xcb are used from one
 // thread. The thread waits in one poll for the server's events and for queued requests, and hands
-// the events that came together to the handler; it runs no window procedure.
+// the events that came together to the handler; it runs no window procedure. Requests may also
+// wait for a time to pass, so that the thread gives up on other clients that stop answering.
 
 #include <xcb/xcb.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <thread>
@@ -37,6 +41,9 @@ public:
     void Stop();
     // From any thread; runs on the display thread, in the order queued.
     void Queue(Request request);
+    // From any thread; runs on the display thread once the delay has passed, after the requests
+    // queued by then.
+    void QueueAfter(std::chrono::milliseconds delay, Request request);
 
     // On the display thread (or before Start).
     xcb_connection_t* Connection() const { return m_connection; }
@@ -54,6 +61,8 @@ private:
 
     void Run();
     void RunQueued();
+    // How long the poll may sleep: -1 for ever, 0 while requests wait; nothing once the thread stops.
+    std::optional<int> PollTimeout();
     bool TakeEvents();
 
     xcb_connection_t* const m_connection;
@@ -65,6 +74,7 @@ private:
 
     std::mutex m_lock;
     std::vector<Request> m_queued;
+    std::multimap<std::chrono::steady_clock::time_point, Request> m_timed;
     bool m_stopping = false;
     bool m_gone = false;
     std::thread m_thread;

@@ -1,3 +1,4 @@
+#include "tests/platform/x11/DisplayChecks.h"
 #include "tests/platform/x11/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +15,6 @@ namespace {
 
 // A program that starts cold (its fonts first of all) on a busy machine may take seconds.
 constexpr DWORD kProgramPatience = 30000;
-
-xcb_atom_t AtomNamed(xcb_connection_t* connection, const std::string& name)
-{
-    xcb_intern_atom_reply_t* const reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
-    std::free(reply);
-    return atom;
-}
 
 // What a window manager's close button sends.
 void AskToClose(unsigned long window)

@@ -1,0 +1,231 @@
+#include "platform/ui/x11/X11Clipboard.h"
+
+#include "platform/ui/MessagePump.h"
+#include "platform/win/NativeText.h"
+#include "platform/win/Wait.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+xcb_window_t SelectionWindow(const X11Display& display)
+{
+    xcb_connection_t* const connection = display.Connection();
+    const xcb_window_t window = xcb_generate_id(connection);
+    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, display.Screen().root, 0, 0, 1, 1, 0,
+        XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+    return window;
+}
+
+// A quarter of the largest request the server takes without the big-requests extension, which
+// leaves room for the request around the property and is what other clients expect in one piece.
+std::size_t ChunkBytes(xcb_connection_t* connection)
+{
+    const std::size_t largestRequest = std::size_t{xcb_get_setup(connection)->maximum_request_length} * 4;
+    return largestRequest / 4;
+}
+
+std::string Latin1Of(std::string_view utf8)
+{
+    std::string latin1;
+    for (const wchar_t character : Utf8ToWide(utf8))
+        latin1 += character <= 0xFF ? static_cast<char>(character) : '?';
+    return latin1;
+}
+
+}  // namespace
+
+X11Clipboard::X11Clipboard(X11Display& display, const X11Atoms& atoms)
+    : m_display(display)
+    , m_atoms(atoms)
+    , m_window(SelectionWindow(display))
+    , m_chunk(ChunkBytes(display.Connection()))
+    , m_reader(display, atoms, m_window)
+{
+}
+
+void X11Clipboard::SetText(std::optional<std::string> text)
+{
+    unsigned generation = 0;
+    {
+        const std::lock_guard guard(m_lock);
+        m_owned = true;
+        m_copy = text ? std::make_shared<const std::string>(std::move(*text)) : nullptr;
+        generation = ++m_generation;
+    }
+    m_display.Queue([this, generation] { Take(generation); });
+}
+
+std::optional<std::string> X11Clipboard::Text()
+{
+    {
+        const std::lock_guard guard(m_lock);
+        if (m_owned)
+            return m_copy ? std::optional(*m_copy) : std::nullopt;
+    }
+    auto paste = std::make_shared<X11SelectionReader::Paste>();
+    m_display.Queue([this, paste] { m_reader.Read(paste); });
+    const auto deadline = std::chrono::steady_clock::now() + X11SelectionReader::kPatience;
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return std::nullopt;
+        const DWORD woke =
+            MsgWaitForMultipleObjects(1, &paste->done, FALSE, static_cast<DWORD>(left.count()), QS_SENDMESSAGE);
+        if (woke == WAIT_OBJECT_0)
+            return paste->text;
+        if (woke != WAIT_OBJECT_0 + 1)
+            return std::nullopt;
+    }
+}
+
+bool X11Clipboard::Handle(const xcb_generic_event_t& event)
+{
+    switch (event.response_type & 0x7F) {
+    case XCB_SELECTION_REQUEST: {
+        const auto& request = reinterpret_cast<const xcb_selection_request_event_t&>(event);
+        if (request.owner != m_window)
+            return false;
+        Serve(request);
+        return true;
+    }
+    case XCB_SELECTION_CLEAR: {
+        const auto& clear = reinterpret_cast<const xcb_selection_clear_event_t&>(event);
+        if (clear.owner != m_window)
+            return false;
+        Lose(clear);
+        return true;
+    }
+    case XCB_PROPERTY_NOTIFY: {
+        const auto& property = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+        const TransferKey key{property.window, property.atom};
+        if (!m_transfers.contains(key))
+            break;
+        if (property.state == XCB_PROPERTY_DELETE)
+            SendChunk(key);
+        return true;
+    }
+    default: break;
+    }
+    return m_reader.Handle(event);
+}
+
+void X11Clipboard::Take(unsigned generation)
+{
+    m_taken = generation;
+    m_takeRequest = static_cast<std::uint16_t>(
+        xcb_set_selection_owner(m_display.Connection(), m_window, m_atoms.clipboard, XCB_CURRENT_TIME).sequence);
+}
+
+// Another client took the selection. A loss that the last request to take it overtook, or that came
+// before a newer copy took it again, leaves the copy.
+void X11Clipboard::Lose(const xcb_selection_clear_event_t& event)
+{
+    if (event.selection != m_atoms.clipboard || static_cast<std::int16_t>(event.sequence - m_takeRequest) < 0)
+        return;
+    const std::lock_guard guard(m_lock);
+    if (m_generation != m_taken)
+        return;
+    m_owned = false;
+    m_copy.reset();
+}
+
+void X11Clipboard::Serve(const xcb_selection_request_event_t& request)
+{
+    // A client from before the conventions names no property: the target is the property then.
+    const xcb_atom_t property = request.property == XCB_NONE ? request.target : request.property;
+    xcb_selection_notify_event_t notify{};
+    notify.response_type = XCB_SELECTION_NOTIFY;
+    notify.time = request.time;
+    notify.requestor = request.requestor;
+    notify.selection = request.selection;
+    notify.target = request.target;
+    const bool answered = request.selection == m_atoms.clipboard && Answer(request.requestor, request.target, property);
+    notify.property = answered ? property : XCB_NONE;
+    xcb_send_event(m_display.Connection(), 0, request.requestor, XCB_EVENT_MASK_NO_EVENT,
+        reinterpret_cast<const char*>(&notify));
+}
+
+bool X11Clipboard::Answer(xcb_window_t requestor, xcb_atom_t target, xcb_atom_t property)
+{
+    std::shared_ptr<const std::string> copy;
+    {
+        const std::lock_guard guard(m_lock);
+        copy = m_copy;
+    }
+    if (!copy)
+        return false;
+    if (target == m_atoms.targets) {
+        const xcb_atom_t offered[] = {
+            m_atoms.targets, m_atoms.utf8String, m_atoms.textPlainUtf8, XCB_ATOM_STRING, m_atoms.text};
+        xcb_change_property(m_display.Connection(), XCB_PROP_MODE_REPLACE, requestor, property, XCB_ATOM_ATOM, 32,
+            std::size(offered), offered);
+        return true;
+    }
+    if (target == m_atoms.utf8String || target == m_atoms.textPlainUtf8 || target == m_atoms.text) {
+        Send(requestor, property, target == m_atoms.text ? m_atoms.utf8String : target, std::move(copy));
+        return true;
+    }
+    if (target == XCB_ATOM_STRING) {
+        Send(requestor, property, XCB_ATOM_STRING, std::make_shared<const std::string>(Latin1Of(*copy)));
+        return true;
+    }
+    return false;
+}
+
+// Whole, or announced by its size and sent in chunks as the client deletes each one.
+void X11Clipboard::Send(
+    xcb_window_t requestor, xcb_atom_t property, xcb_atom_t type, std::shared_ptr<const std::string> data)
+{
+    xcb_connection_t* const connection = m_display.Connection();
+    if (data->size() <= m_chunk) {
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, requestor, property, type, 8,
+            static_cast<std::uint32_t>(data->size()), data->data());
+        return;
+    }
+    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(connection, requestor, XCB_CW_EVENT_MASK, &events);
+    const auto size = static_cast<std::uint32_t>(std::min<std::size_t>(data->size(), UINT32_MAX));
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, requestor, property, m_atoms.incr, 32, 1, &size);
+    const TransferKey key{requestor, property};
+    // A client that asks again on the same property starts over.
+    m_transfers[key] = Transfer{std::move(data), type};
+    Watch(key);
+}
+
+// The next chunk, once the client took the last; the empty chunk after the text ends the stream.
+void X11Clipboard::SendChunk(const TransferKey& key)
+{
+    Transfer& transfer = m_transfers.at(key);
+    const std::size_t length = std::min(m_chunk, transfer.data->size() - transfer.sent);
+    xcb_change_property(m_display.Connection(), XCB_PROP_MODE_REPLACE, key.first, key.second, transfer.type, 8,
+        static_cast<std::uint32_t>(length), transfer.data->data() + transfer.sent);
+    transfer.sent += length;
+    if (length == 0)
+        Drop(key);
+    else
+        Watch(key);
+}
+
+// A client that has not taken the chunk in time is given up.
+void X11Clipboard::Watch(const TransferKey& key)
+{
+    const unsigned chunks = ++m_transfers.at(key).chunks;
+    m_display.QueueAfter(kReaderPatience, [this, key, chunks] {
+        const auto found = m_transfers.find(key);
+        if (found != m_transfers.end() && found->second.chunks == chunks)
+            Drop(key);
+    });
+}
+
+void X11Clipboard::Drop(const TransferKey& key)
+{
+    m_transfers.erase(key);
+    const bool streaming = std::ranges::any_of(m_transfers, [&](const auto& each) { return each.first.first == key.first; });
+    if (!streaming) {
+        const std::uint32_t none = XCB_EVENT_MASK_NO_EVENT;
+        xcb_change_window_attributes(m_display.Connection(), key.first, XCB_CW_EVENT_MASK, &none);
+    }
+}
