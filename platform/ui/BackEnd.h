@@ -64,9 +64,10 @@ public:
     virtual LANGID KeyboardLanguage() = 0;
 
     // The clipboard's text (Clipboard.h), UTF-8 with line feeds; nothing when it holds none. Setting
-    // nothing empties it. From any thread. A back end that shares no clipboard with other programs
-    // keeps the text in the process, as these do. Dropped files come the other way, through
-    // PostDroppedFiles (DropFiles.h).
+    // nothing empties it. From any thread; getting the text of another program may take a while, and
+    // serves the messages sent to the caller meanwhile. A back end that shares no clipboard with other
+    // programs keeps the text in the process, as the headless one does. Dropped files come the other
+    // way, through PostDroppedFiles (DropFiles.h).
     virtual void SetClipboardText(std::optional<std::string> text);
     virtual std::optional<std::string> GetClipboardText();
 

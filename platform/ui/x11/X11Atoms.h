@@ -11,6 +11,6 @@ struct X11Atoms {
     xcb_atom_t netWmState, stateAbove, stateSkipTaskbar;
     xcb_atom_t netActiveWindow, netSupportingWmCheck;
     xcb_atom_t stateMaximizedVert, stateMaximizedHorz, wmState, wmChangeState;
-    // The clipboard's selection, the conversions it offers and the property that pastes arrive in.
-    xcb_atom_t clipboard, targets, text, textPlainUtf8, incr, pasted;
+    // The clipboard's selection, the conversions it offers, and the property that selections are read into.
+    xcb_atom_t clipboard, targets, text, textPlainUtf8, incr, received;
 };

@@ -72,7 +72,8 @@ X11BackEnd::X11BackEnd(std::unique_ptr<X11Display> display)
     : m_display(std::move(display))
     , m_atoms(*m_display)
     , m_monitors(*m_display)
-    , m_clipboard(*m_display, m_atoms)
+    , m_reader(*m_display, m_atoms)
+    , m_clipboard(*m_display, m_atoms, m_reader)
     , m_keyboard(X11Keyboard::Open(m_display->Connection()))
     , m_cursors(*m_display)
 {
@@ -327,7 +328,7 @@ void X11BackEnd::Handle(std::span<const xcb_generic_event_t* const> events)
 void X11BackEnd::HandleOne(const xcb_generic_event_t& event)
 {
     if (PostPointerInput(event) || (m_keyboard && m_keyboard->Handle(event)) || m_monitors.Handle(event)
-        || m_clipboard.Handle(event))
+        || m_clipboard.Handle(event) || m_reader.Handle(event))
         return;
     switch (event.response_type & 0x7F) {
     case XCB_KEY_PRESS:

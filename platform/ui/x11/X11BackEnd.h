@@ -15,6 +15,7 @@
 #include "platform/ui/x11/X11Display.h"
 #include "platform/ui/x11/X11Keyboard.h"
 #include "platform/ui/x11/X11Monitors.h"
+#include "platform/ui/x11/X11SelectionReader.h"
 #include "platform/ui/x11/X11TopLevel.h"
 
 #include <map>
@@ -62,6 +63,7 @@ private:
     const std::unique_ptr<X11Display> m_display;
     const X11Atoms m_atoms;
     X11Monitors m_monitors;
+    X11SelectionReader m_reader;
     X11Clipboard m_clipboard;
     // Null when the keymap did not load: the program then takes no keys.
     const std::unique_ptr<X11Keyboard> m_keyboard;

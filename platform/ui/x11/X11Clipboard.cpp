@@ -1,23 +1,16 @@
 #include "platform/ui/x11/X11Clipboard.h"
 
 #include "platform/ui/MessagePump.h"
+#include "platform/win/Event.h"
+#include "platform/win/KernelObject.h"
 #include "platform/win/NativeText.h"
 #include "platform/win/Wait.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 namespace {
-
-xcb_window_t SelectionWindow(const X11Display& display)
-{
-    xcb_connection_t* const connection = display.Connection();
-    const xcb_window_t window = xcb_generate_id(connection);
-    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, display.Screen().root, 0, 0, 1, 1, 0,
-        XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
-    return window;
-}
 
 // A quarter of the largest request the server takes without the big-requests extension, which
 // leaves room for the request around the property and is what other clients expect in one piece.
@@ -25,6 +18,14 @@ std::size_t ChunkBytes(xcb_connection_t* connection)
 {
     const std::size_t largestRequest = std::size_t{xcb_get_setup(connection)->maximum_request_length} * 4;
     return largestRequest / 4;
+}
+
+std::string Latin1ToUtf8(std::string_view latin1)
+{
+    std::string text;
+    for (const char byte : latin1)
+        AppendUtf8(text, static_cast<wchar_t>(static_cast<unsigned char>(byte)));
+    return text;
 }
 
 std::string Latin1Of(std::string_view utf8)
@@ -37,12 +38,27 @@ std::string Latin1Of(std::string_view utf8)
 
 }  // namespace
 
-X11Clipboard::X11Clipboard(X11Display& display, const X11Atoms& atoms)
+// Between the pasting thread and the display thread: the text, or nothing, is there once the event
+// is set.
+struct X11Clipboard::Paste {
+    Paste()
+        : done(CreateEvent(nullptr, TRUE, FALSE, nullptr))
+    {
+    }
+    ~Paste() { CloseHandle(done); }
+    Paste(const Paste&) = delete;
+    Paste& operator=(const Paste&) = delete;
+
+    const HANDLE done;
+    std::optional<std::string> text;
+};
+
+X11Clipboard::X11Clipboard(X11Display& display, const X11Atoms& atoms, X11SelectionReader& reader)
     : m_display(display)
     , m_atoms(atoms)
-    , m_window(SelectionWindow(display))
+    , m_window(reader.Window())
     , m_chunk(ChunkBytes(display.Connection()))
-    , m_reader(display, atoms, m_window)
+    , m_reader(reader)
 {
 }
 
@@ -51,22 +67,17 @@ void X11Clipboard::SetText(std::optional<std::string> text)
     unsigned generation = 0;
     {
         const std::lock_guard guard(m_lock);
-        m_owned = true;
         m_copy = text ? std::make_shared<const std::string>(std::move(*text)) : nullptr;
         generation = ++m_generation;
     }
     m_display.Queue([this, generation] { Take(generation); });
 }
 
+// The server says who owns the selection now: another client may have taken it a moment ago.
 std::optional<std::string> X11Clipboard::Text()
 {
-    {
-        const std::lock_guard guard(m_lock);
-        if (m_owned)
-            return m_copy ? std::optional(*m_copy) : std::nullopt;
-    }
-    auto paste = std::make_shared<X11SelectionReader::Paste>();
-    m_display.Queue([this, paste] { m_reader.Read(paste); });
+    auto paste = std::make_shared<Paste>();
+    m_display.Queue([this, paste] { Fetch(paste); });
     const auto deadline = std::chrono::steady_clock::now() + X11SelectionReader::kPatience;
     for (;;) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
@@ -79,6 +90,29 @@ std::optional<std::string> X11Clipboard::Text()
         if (woke != WAIT_OBJECT_0 + 1)
             return std::nullopt;
     }
+}
+
+void X11Clipboard::Fetch(const std::shared_ptr<Paste>& paste)
+{
+    xcb_connection_t* const connection = m_display.Connection();
+    xcb_get_selection_owner_reply_t* const owner = xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, m_atoms.clipboard), nullptr);
+    const bool ours = owner && owner->owner == m_window;
+    std::free(owner);
+    if (ours) {
+        {
+            const std::lock_guard guard(m_lock);
+            if (m_copy)
+                paste->text = *m_copy;
+        }
+        SetEvent(paste->done);
+        return;
+    }
+    m_reader.Read(X11SelectionReader::Conversion{m_atoms.clipboard, {m_atoms.utf8String, XCB_ATOM_STRING},
+        kLargestPaste, XCB_CURRENT_TIME, [paste](std::optional<std::string> value, xcb_atom_t target) {
+            paste->text = value && target == XCB_ATOM_STRING ? Latin1ToUtf8(*value) : std::move(value);
+            SetEvent(paste->done);
+        }});
 }
 
 bool X11Clipboard::Handle(const xcb_generic_event_t& event)
@@ -109,7 +143,7 @@ bool X11Clipboard::Handle(const xcb_generic_event_t& event)
     }
     default: break;
     }
-    return m_reader.Handle(event);
+    return false;
 }
 
 void X11Clipboard::Take(unsigned generation)
@@ -119,17 +153,15 @@ void X11Clipboard::Take(unsigned generation)
         xcb_set_selection_owner(m_display.Connection(), m_window, m_atoms.clipboard, XCB_CURRENT_TIME).sequence);
 }
 
-// Another client took the selection. A loss that the last request to take it overtook, or that came
-// before a newer copy took it again, leaves the copy.
+// Another client took the selection: the copy goes, but for a loss that the last request to take it
+// overtook, or that came before a newer copy took it again.
 void X11Clipboard::Lose(const xcb_selection_clear_event_t& event)
 {
     if (event.selection != m_atoms.clipboard || static_cast<std::int16_t>(event.sequence - m_takeRequest) < 0)
         return;
     const std::lock_guard guard(m_lock);
-    if (m_generation != m_taken)
-        return;
-    m_owned = false;
-    m_copy.reset();
+    if (m_generation == m_taken)
+        m_copy.reset();
 }
 
 void X11Clipboard::Serve(const xcb_selection_request_event_t& request)

@@ -1,11 +1,12 @@
 #pragma once
 // The display's CLIPBOARD for the back end's text. A copy in the program keeps the text and takes the
-// selection for a window of the display thread, which serves other clients from that copy (as UTF-8,
+// selection for the reader's window (X11SelectionReader.h), which serves other clients from that copy (as UTF-8,
 // Latin-1 with "?" for other characters, or the list of those conversions), in INCR chunks when the
 // text is larger than a quarter of the largest request; a client that stops reading chunks is
 // dropped after five seconds. The copy is the paste while the process owns the selection; once
-// another client takes it, a paste reads that client's text (X11SelectionReader) while the pasting
-// thread waits, serving the messages sent to it.
+// another client takes it, a paste reads that client's text, as UTF-8 or else Latin-1 and at most
+// kLargestPaste of it. A paste asks the display thread either way, while the pasting thread waits,
+// serving the messages sent to it.
 
 #include "platform/ui/x11/X11Atoms.h"
 #include "platform/ui/x11/X11Display.h"
@@ -24,9 +25,9 @@
 class X11Clipboard {
 public:
     static constexpr std::chrono::milliseconds kReaderPatience{5000};
+    static constexpr std::size_t kLargestPaste = std::size_t{64} << 20;
 
-    // Makes the window, before the display thread starts.
-    X11Clipboard(X11Display& display, const X11Atoms& atoms);
+    X11Clipboard(X11Display& display, const X11Atoms& atoms, X11SelectionReader& reader);
 
     // From any thread. Nothing empties the clipboard, which the process still takes.
     void SetText(std::optional<std::string> text);
@@ -44,7 +45,9 @@ private:
         unsigned chunks = 0;  // so that a timeout set for an earlier chunk misses
     };
     using TransferKey = std::pair<xcb_window_t, xcb_atom_t>;
+    struct Paste;
 
+    void Fetch(const std::shared_ptr<Paste>& paste);
     void Take(unsigned generation);
     void Lose(const xcb_selection_clear_event_t& event);
     void Serve(const xcb_selection_request_event_t& request);
@@ -56,11 +59,10 @@ private:
 
     X11Display& m_display;
     const X11Atoms& m_atoms;
-    const xcb_window_t m_window;
+    const xcb_window_t m_window;  // the reader's
     const std::size_t m_chunk;  // the largest property written at once
 
     std::mutex m_lock;
-    bool m_owned = false;
     std::shared_ptr<const std::string> m_copy;
     unsigned m_generation = 0;  // counts the copies taken, so that the loss of an earlier one misses
 
@@ -68,5 +70,5 @@ private:
     unsigned m_taken = 0;              // the generation the selection was last taken for
     std::uint16_t m_takeRequest = 0;   // the sequence of that request
     std::map<TransferKey, Transfer> m_transfers;
-    X11SelectionReader m_reader;
+    X11SelectionReader& m_reader;
 };

@@ -1,6 +1,6 @@
 #include "tests/platform/x11/SelectionOwner.h"
 
-#include "platform/ui/x11/X11SelectionReader.h"
+#include "platform/ui/x11/X11Clipboard.h"
 #include "tests/platform/x11/DisplayChecks.h"
 
 #include <poll.h>
@@ -82,7 +82,7 @@ void SelectionOwner::Answer(const xcb_selection_request_event_t& request)
         const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(m_connection, m_requestor, XCB_CW_EVENT_MASK, &events);
         const auto announced = static_cast<std::uint32_t>(
-            m_way == Way::EndlessStream ? X11SelectionReader::kLargestPaste : 2 * kChunkBytes);
+            m_way == Way::EndlessStream ? X11Clipboard::kLargestPaste : 2 * kChunkBytes);
         xcb_change_property(
             m_connection, XCB_PROP_MODE_REPLACE, m_requestor, m_property, m_incr, 32, 1, &announced);
     }
@@ -103,10 +103,21 @@ void SelectionOwner::SendChunk(const xcb_property_notify_event_t& deleted)
 void DisownClipboard()
 {
     xcb_connection_t* const connection = xcb_connect(nullptr, nullptr);
-    const xcb_atom_t clipboard = AtomNamed(connection, "CLIPBOARD");
-    xcb_set_selection_owner(connection, XCB_NONE, clipboard, XCB_CURRENT_TIME);
-    std::free(xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, clipboard), nullptr));
+    xcb_set_selection_owner(connection, XCB_NONE, AtomNamed(connection, "CLIPBOARD"), XCB_CURRENT_TIME);
+    // Done once the server has answered a later request.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     xcb_disconnect(connection);
+}
+
+xcb_window_t ClipboardOwner()
+{
+    xcb_connection_t* const connection = xcb_connect(nullptr, nullptr);
+    xcb_get_selection_owner_reply_t* const reply = xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, AtomNamed(connection, "CLIPBOARD")), nullptr);
+    const xcb_window_t owner = reply ? reply->owner : XCB_NONE;
+    std::free(reply);
+    xcb_disconnect(connection);
+    return owner;
 }
 
 }  // namespace x11::test

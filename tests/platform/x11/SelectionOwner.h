@@ -48,5 +48,7 @@ private:
 
 // Leaves CLIPBOARD without an owner.
 void DisownClipboard();
+// The window that owns CLIPBOARD now.
+xcb_window_t ClipboardOwner();
 
 }  // namespace x11::test

@@ -4,6 +4,7 @@
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/Edit.h"
+#include "platform/ui/x11/X11Clipboard.h"
 #include "platform/ui/x11/X11SelectionReader.h"
 #include "platform/win/NativeText.h"
 #include "tests/platform/x11/SelectionOwner.h"
@@ -50,12 +51,15 @@ std::string WithLineFeeds(const std::wstring& text)
 }
 
 // Another program copies the text (UTF-8 with line feeds), owning the selection until it loses it.
+// xclip takes the selection once it has left the shell.
 void CopyElsewhere(const std::string& text)
 {
     const ScratchFolder folder;
     const std::string file = (folder.Path() / "copied.txt").string();
     std::ofstream(file, std::ios::binary) << text;
+    const xcb_window_t before = ClipboardOwner();
     ASSERT_EQ(RunCommand("xclip -selection clipboard -i '" + file + "' >/dev/null 2>&1").status, 0);
+    ASSERT_TRUE(PumpUntil([&] { return ClipboardOwner() != before; }));
 }
 
 std::wstring PastedIntoAnEdit()
