@@ -13,4 +13,7 @@ struct X11Atoms {
     xcb_atom_t stateMaximizedVert, stateMaximizedHorz, wmState, wmChangeState;
     // The clipboard's selection, the conversions it offers, and the property that selections are read into.
     xcb_atom_t clipboard, targets, text, textPlainUtf8, incr, received;
+    // Files dropped by other clients.
+    xcb_atom_t xdndAware, xdndEnter, xdndPosition, xdndStatus, xdndLeave, xdndDrop, xdndFinished, xdndSelection;
+    xcb_atom_t xdndTypeList, xdndActionCopy, uriList;
 };

@@ -12,6 +12,7 @@
 #include "platform/ui/WindowTree.h"
 #include "platform/ui/x11/X11Pointer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,12 @@ bool IsOnScreen(const Window& window)
     return (window.Style() & (WS_VISIBLE | WS_MINIMIZE)) == WS_VISIBLE;
 }
 
+bool AcceptsFilesInside(const Window& window)
+{
+    return (window.ExStyle() & WS_EX_ACCEPTFILES) != 0
+           || std::ranges::any_of(window.Children(), [](const Window* child) { return AcceptsFilesInside(*child); });
+}
+
 // What the window's thread reads of it for the display: nothing once it has gone.
 std::optional<X11TopLevel::State> StateOf(HWND window)
 {
@@ -37,6 +44,7 @@ std::optional<X11TopLevel::State> StateOf(HWND window)
     const bool read = WindowTable::WithWindow(window, false, [&](const Window& found) {
         state.shown = (found.Style() & WS_VISIBLE) && found.IsComposed();
         state.rect = found.Rect();
+        state.acceptsFiles = AcceptsFilesInside(found);
         return true;
     });
     return read ? std::optional(state) : std::nullopt;
@@ -74,6 +82,7 @@ X11BackEnd::X11BackEnd(std::unique_ptr<X11Display> display)
     , m_monitors(*m_display)
     , m_reader(*m_display, m_atoms)
     , m_clipboard(*m_display, m_atoms, m_reader)
+    , m_drops(*m_display, m_atoms, m_reader)
     , m_keyboard(X11Keyboard::Open(m_display->Connection()))
     , m_cursors(*m_display)
 {
@@ -405,7 +414,7 @@ void X11BackEnd::HandleFocus(const xcb_focus_in_event_t& event)
 void X11BackEnd::HandleMessage(const xcb_client_message_event_t& message)
 {
     const auto topLevel = OnDisplay(message.window);
-    if (!topLevel || message.type != m_atoms.wmProtocols || message.format != 32)
+    if (!topLevel || m_drops.Handle(message) || message.type != m_atoms.wmProtocols || message.format != 32)
         return;
     const xcb_atom_t protocol = message.data.data32[0];
     if (protocol == m_atoms.wmDeleteWindow) {

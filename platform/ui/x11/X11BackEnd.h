@@ -5,7 +5,8 @@
 // display thread (X11Display.h) and never wait for the server. A window manager's moves, states and
 // close requests reach the window's thread as input, as do the keys (X11Keyboard.h) and the
 // display's focus, which the program's activations move in turn; the monitors come from RandR
-// (X11Monitors.h), and the clipboard's text is the display's CLIPBOARD (X11Clipboard.h). When the server goes away, every thread with a window gets WM_QUIT and the
+// (X11Monitors.h); the clipboard's text is the display's CLIPBOARD (X11Clipboard.h), and other
+// programs drop files on the windows (X11DropTarget.h). When the server goes away, every thread with a window gets WM_QUIT and the
 // program ends its own way.
 
 #include "platform/ui/BackEnd.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/x11/X11Clipboard.h"
 #include "platform/ui/x11/X11Cursors.h"
 #include "platform/ui/x11/X11Display.h"
+#include "platform/ui/x11/X11DropTarget.h"
 #include "platform/ui/x11/X11Keyboard.h"
 #include "platform/ui/x11/X11Monitors.h"
 #include "platform/ui/x11/X11SelectionReader.h"
@@ -65,6 +67,7 @@ private:
     X11Monitors m_monitors;
     X11SelectionReader m_reader;
     X11Clipboard m_clipboard;
+    X11DropTarget m_drops;
     // Null when the keymap did not load: the program then takes no keys.
     const std::unique_ptr<X11Keyboard> m_keyboard;
 

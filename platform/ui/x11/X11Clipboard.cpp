@@ -168,16 +168,8 @@ void X11Clipboard::Serve(const xcb_selection_request_event_t& request)
 {
     // A client from before the conventions names no property: the target is the property then.
     const xcb_atom_t property = request.property == XCB_NONE ? request.target : request.property;
-    xcb_selection_notify_event_t notify{};
-    notify.response_type = XCB_SELECTION_NOTIFY;
-    notify.time = request.time;
-    notify.requestor = request.requestor;
-    notify.selection = request.selection;
-    notify.target = request.target;
     const bool answered = request.selection == m_atoms.clipboard && Answer(request.requestor, request.target, property);
-    notify.property = answered ? property : XCB_NONE;
-    xcb_send_event(m_display.Connection(), 0, request.requestor, XCB_EVENT_MASK_NO_EVENT,
-        reinterpret_cast<const char*>(&notify));
+    AnswerSelectionRequest(m_display.Connection(), request, answered ? property : XCB_NONE);
 }
 
 bool X11Clipboard::Answer(xcb_window_t requestor, xcb_atom_t target, xcb_atom_t property)
@@ -260,4 +252,17 @@ void X11Clipboard::Drop(const TransferKey& key)
         const std::uint32_t none = XCB_EVENT_MASK_NO_EVENT;
         xcb_change_window_attributes(m_display.Connection(), key.first, XCB_CW_EVENT_MASK, &none);
     }
+}
+
+void AnswerSelectionRequest(
+    xcb_connection_t* connection, const xcb_selection_request_event_t& request, xcb_atom_t property)
+{
+    xcb_selection_notify_event_t notify{};
+    notify.response_type = XCB_SELECTION_NOTIFY;
+    notify.time = request.time;
+    notify.requestor = request.requestor;
+    notify.selection = request.selection;
+    notify.target = request.target;
+    notify.property = property;
+    xcb_send_event(connection, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
 }

@@ -72,3 +72,8 @@ private:
     std::map<TransferKey, Transfer> m_transfers;
     X11SelectionReader& m_reader;
 };
+
+// An owner's answer to a request for a selection: the property that holds the value now, or XCB_NONE
+// for a refusal.
+void AnswerSelectionRequest(
+    xcb_connection_t* connection, const xcb_selection_request_event_t& request, xcb_atom_t property);

@@ -121,16 +121,8 @@ void X11Display::QueueAfter(std::chrono::milliseconds delay, Request request)
 
 unsigned int X11Display::AskManager(xcb_window_t window, xcb_atom_t type, std::array<std::uint32_t, 5> data) const
 {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = type;
-    std::copy(data.begin(), data.end(), message.data.data32);
-    return xcb_send_event(m_connection, 0, m_screen->root,
-        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-        reinterpret_cast<const char*>(&message))
-        .sequence;
+    return SendClientMessage(m_connection, m_screen->root,
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, window, type, data);
 }
 
 std::vector<xcb_atom_t> X11Display::Atoms(const std::vector<std::string>& names) const
@@ -221,4 +213,16 @@ bool X11Display::TakeEvents()
             std::free(event);
     }
     return xcb_connection_has_error(m_connection) == 0;
+}
+
+unsigned int SendClientMessage(xcb_connection_t* connection, xcb_window_t destination, std::uint32_t mask,
+    xcb_window_t window, xcb_atom_t type, const std::array<std::uint32_t, 5>& data)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = type;
+    std::copy(data.begin(), data.end(), message.data.data32);
+    return xcb_send_event(connection, 0, destination, mask, reinterpret_cast<const char*>(&message)).sequence;
 }

@@ -79,3 +79,8 @@ private:
     bool m_gone = false;
     std::thread m_thread;
 };
+
+// A client message of 32-bit values about the window, sent to the destination for the clients that
+// select the mask there (none: its owner); returns the request's sequence.
+unsigned int SendClientMessage(xcb_connection_t* connection, xcb_window_t destination, std::uint32_t mask,
+    xcb_window_t window, xcb_atom_t type, const std::array<std::uint32_t, 5>& data);

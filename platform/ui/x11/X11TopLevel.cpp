@@ -105,6 +105,8 @@ bool X11TopLevel::Apply(const X11Display& display, const X11Atoms& atoms, const 
         else if (m_applied)
             RequestStates(display, atoms, m_window, m_applied->hints, state.hints);
     }
+    if (!m_applied || m_applied->acceptsFiles != state.acceptsFiles)
+        WriteDropAwareness(display, atoms, state.acceptsFiles);
     if (!m_applied || !EqualRect(&m_applied->rect, &state.rect)) {
         const std::uint32_t values[] = {static_cast<std::uint32_t>(state.rect.left),
             static_cast<std::uint32_t>(state.rect.top), Side(size.cx), Side(size.cy)};
@@ -131,6 +133,18 @@ bool X11TopLevel::Apply(const X11Display& display, const X11Atoms& atoms, const 
         display.AskManager(m_window, atoms.wmChangeState, {kIconicState, 0, 0, 0, 0});
     m_applied = state;
     return created;
+}
+
+// Sources of drags offer files only to windows that say they take them.
+void X11TopLevel::WriteDropAwareness(const X11Display& display, const X11Atoms& atoms, bool acceptsFiles)
+{
+    xcb_connection_t* const connection = display.Connection();
+    if (!acceptsFiles) {
+        xcb_delete_property(connection, m_window, atoms.xdndAware);
+        return;
+    }
+    const std::uint32_t version = kDropVersion;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, m_window, atoms.xdndAware, XCB_ATOM_ATOM, 32, 1, &version);
 }
 
 void X11TopLevel::Create(const X11Display& display, const State& state, xcb_cursor_t cursor)

@@ -10,6 +10,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -22,6 +23,7 @@ public:
         RECT rect{};  // on the screen
         X11WindowHints hints;
         SIZE minimum{};
+        bool acceptsFiles = false;  // it or a window inside it
     };
 
     X11TopLevel(HWND handle, DWORD thread, std::shared_ptr<DrawingSurface> surface);
@@ -63,8 +65,12 @@ public:
     bool TakesFocus() const;
     void Destroy(const X11Display& display);
 
+    // The version of the drag and drop protocol that the windows speak.
+    static constexpr std::uint32_t kDropVersion = 5;
+
 private:
     void Create(const X11Display& display, const State& state, xcb_cursor_t cursor);
+    void WriteDropAwareness(const X11Display& display, const X11Atoms& atoms, bool acceptsFiles);
 
     const HWND m_handle;
     const DWORD m_thread;

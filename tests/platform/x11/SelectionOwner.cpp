@@ -63,16 +63,11 @@ void SelectionOwner::Answer(const xcb_selection_request_event_t& request)
 {
     if (m_way == Way::Silent)
         return;
-    xcb_selection_notify_event_t notify{};
-    notify.response_type = XCB_SELECTION_NOTIFY;
-    notify.requestor = request.requestor;
-    notify.selection = request.selection;
-    notify.target = request.target;
-    notify.property = request.property;
-    notify.time = request.time;
     if (request.target != m_utf8) {
-        notify.property = XCB_NONE;
-    } else if (m_way == Way::WrongType) {
+        AnswerSelectionRequest(m_connection, request, XCB_NONE);
+        return;
+    }
+    if (m_way == Way::WrongType) {
         const std::string text = "not text";
         xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, request.requestor, request.property,
             XCB_ATOM_INTEGER, 8, static_cast<std::uint32_t>(text.size()), text.data());
@@ -86,7 +81,7 @@ void SelectionOwner::Answer(const xcb_selection_request_event_t& request)
         xcb_change_property(
             m_connection, XCB_PROP_MODE_REPLACE, m_requestor, m_property, m_incr, 32, 1, &announced);
     }
-    xcb_send_event(m_connection, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
+    AnswerSelectionRequest(m_connection, request, request.property);
 }
 
 // Never the empty chunk that would end the stream.
