@@ -36,8 +36,8 @@ public:
     // its extended styles or layered attributes change: the back end reads WS_EX_TOPMOST,
     // WS_EX_NOACTIVATE and ShowsOnTaskbar (WindowTree.h) from the window, and LayeredAttributesOf
     // (LayeredWindows.h), which shows nothing until they are set. CS_DROPSHADOW draws no shadow. And
-    // when its text, the title that the display shows, is set, and when a window inside it starts or
-    // stops accepting dropped files (WS_EX_ACCEPTFILES).
+    // when its text, the title that the display shows, or its window region is set, and when a window
+    // inside it starts or stops accepting dropped files (WS_EX_ACCEPTFILES).
     virtual void TopLevelChanged(HWND window) = 0;
     virtual void TopLevelDestroyed(HWND window) = 0;
     // What the top-level window and the windows inside it paint into, the size of the window; null

@@ -45,6 +45,7 @@ std::optional<X11TopLevel::State> StateOf(HWND window)
         state.shown = (found.Style() & WS_VISIBLE) && found.IsComposed();
         state.rect = found.Rect();
         state.acceptsFiles = AcceptsFilesInside(found);
+        state.region = found.Shape();
         return true;
     });
     return read ? std::optional(state) : std::nullopt;

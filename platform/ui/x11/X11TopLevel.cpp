@@ -7,6 +7,7 @@
 #include "platform/ui/WindowPlacement.h"
 
 #include <cairo-xcb.h>
+#include <xcb/shape.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -107,6 +108,8 @@ bool X11TopLevel::Apply(const X11Display& display, const X11Atoms& atoms, const 
     }
     if (!m_applied || m_applied->acceptsFiles != state.acceptsFiles)
         WriteDropAwareness(display, atoms, state.acceptsFiles);
+    if (m_applied ? m_applied->region != state.region : state.region.has_value())
+        WriteShape(display, state.region);
     if (!m_applied || !EqualRect(&m_applied->rect, &state.rect)) {
         const std::uint32_t values[] = {static_cast<std::uint32_t>(state.rect.left),
             static_cast<std::uint32_t>(state.rect.top), Side(size.cx), Side(size.cy)};
@@ -145,6 +148,31 @@ void X11TopLevel::WriteDropAwareness(const X11Display& display, const X11Atoms& 
     }
     const std::uint32_t version = kDropVersion;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, m_window, atoms.xdndAware, XCB_ATOM_ATOM, 32, 1, &version);
+}
+
+// Outside the shape the window shows what lies below it, and the pointer reaches what lies there.
+// Without the extension the window stays whole.
+void X11TopLevel::WriteShape(const X11Display& display, const std::optional<PixelRegion>& shape)
+{
+    xcb_connection_t* const connection = display.Connection();
+    const xcb_query_extension_reply_t* const extension = xcb_get_extension_data(connection, &xcb_shape_id);
+    if (!extension || !extension->present)
+        return;
+    std::vector<xcb_rectangle_t> rectangles;
+    if (shape) {
+        for (const RECT& rect : shape->Rects()) {
+            rectangles.push_back(xcb_rectangle_t{static_cast<std::int16_t>(rect.left), static_cast<std::int16_t>(rect.top),
+                static_cast<std::uint16_t>(rect.right - rect.left), static_cast<std::uint16_t>(rect.bottom - rect.top)});
+        }
+    }
+    for (const xcb_shape_kind_t kind : {XCB_SHAPE_SK_BOUNDING, XCB_SHAPE_SK_INPUT}) {
+        if (shape) {
+            xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, kind, XCB_CLIP_ORDERING_UNSORTED, m_window, 0, 0,
+                static_cast<std::uint32_t>(rectangles.size()), rectangles.data());
+        } else {
+            xcb_shape_mask(connection, XCB_SHAPE_SO_SET, kind, m_window, 0, 0, XCB_NONE);
+        }
+    }
 }
 
 void X11TopLevel::Create(const X11Display& display, const State& state, xcb_cursor_t cursor)

@@ -4,6 +4,7 @@
 // the display thread, but for the areas that wait to be presented.
 
 #include "platform/gdi/DrawingSurface.h"
+#include "platform/gdi/PixelRegion.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/ui/x11/X11Atoms.h"
 #include "platform/ui/x11/X11WindowHints.h"
@@ -24,6 +25,7 @@ public:
         X11WindowHints hints;
         SIZE minimum{};
         bool acceptsFiles = false;  // it or a window inside it
+        std::optional<PixelRegion> region;  // SetWindowRgn's, in window coordinates
     };
 
     X11TopLevel(HWND handle, DWORD thread, std::shared_ptr<DrawingSurface> surface);
@@ -71,6 +73,7 @@ public:
 private:
     void Create(const X11Display& display, const State& state, xcb_cursor_t cursor);
     void WriteDropAwareness(const X11Display& display, const X11Atoms& atoms, bool acceptsFiles);
+    void WriteShape(const X11Display& display, const std::optional<PixelRegion>& shape);
 
     const HWND m_handle;
     const DWORD m_thread;
