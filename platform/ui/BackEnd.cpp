@@ -47,6 +47,11 @@ std::unique_ptr<BackEnd> BackEnd::FromEnvironment()
                                  : std::string("VANTOR_UI=x11, but DISPLAY names no display."));
 }
 
+bool BackEnd::LeavesOut(HWND)
+{
+    return false;
+}
+
 void BackEnd::SetClipboardText(std::optional<std::string> text)
 {
     const std::lock_guard guard(m_clipboardLock);

@@ -58,6 +58,11 @@ public:
     // it the keyboard. On the window's thread.
     virtual void Activated(HWND topLevel) = 0;
 
+    // Whether the display leaves out the top-level window that the layer shows (a layered window that
+    // it cannot blend), so that the mouse goes through it to what the display shows below. From any
+    // thread; the headless back end leaves out none.
+    virtual bool LeavesOut(HWND topLevel);
+
     // The monitors, the primary one first; never empty. When the list or a work area in it changes,
     // the back end calls MonitorsChanged (Monitors.h). From any thread.
     virtual std::vector<DisplayMonitor> Monitors() = 0;

@@ -16,4 +16,6 @@ struct X11Atoms {
     // Files dropped by other clients.
     xcb_atom_t xdndAware, xdndEnter, xdndPosition, xdndStatus, xdndLeave, xdndDrop, xdndFinished, xdndSelection;
     xcb_atom_t xdndTypeList, xdndActionCopy, uriList;
+    // Layered windows: their opacity, and the selection that a compositor of the screen owns.
+    xcb_atom_t netWmWindowOpacity, compositor;
 };

@@ -46,6 +46,8 @@ std::optional<X11TopLevel::State> StateOf(HWND window)
         state.rect = found.Rect();
         state.acceptsFiles = AcceptsFilesInside(found);
         state.region = found.Shape();
+        if (found.ExStyle() & WS_EX_LAYERED)
+            state.layered = found.Layered();
         return true;
     });
     return read ? std::optional(state) : std::nullopt;
@@ -84,6 +86,7 @@ X11BackEnd::X11BackEnd(std::unique_ptr<X11Display> display)
     , m_reader(*m_display, m_atoms)
     , m_clipboard(*m_display, m_atoms, m_reader)
     , m_drops(*m_display, m_atoms, m_reader)
+    , m_compositor(*m_display, m_atoms)
     , m_keyboard(X11Keyboard::Open(m_display->Connection()))
     , m_cursors(*m_display)
 {
@@ -130,7 +133,8 @@ void X11BackEnd::TopLevelChanged(HWND window)
         const auto ownerWindow = state.hints.owner ? Find(state.hints.owner) : nullptr;
         const xcb_window_t transientFor = ownerWindow ? ownerWindow->Id() : XCB_NONE;
         const bool managed = (state.hints.minimised || topLevel->IsMinimised()) && IsManaged();
-        if (topLevel->Apply(*m_display, m_atoms, state, transientFor, m_cursors.Of(m_cursor), managed))
+        if (topLevel->Apply(
+                *m_display, m_atoms, state, transientFor, m_cursors.Of(m_cursor), managed, m_compositor.Running()))
             m_onDisplay[topLevel->Id()] = topLevel;
         Restack(order);
     });
@@ -171,7 +175,7 @@ void X11BackEnd::Present(HWND window, const RECT& area)
 {
     const auto topLevel = Find(window);
     if (topLevel && topLevel->AddDirty(area))
-        m_display->Queue([topLevel] { topLevel->PresentWaiting(); });
+        m_display->Queue([this, topLevel] { topLevel->PresentWaiting(*m_display); });
 }
 
 void X11BackEnd::ShowCursorShape(HCURSOR cursor)
@@ -228,6 +232,12 @@ void X11BackEnd::Activated(HWND window)
         m_focusRequest = static_cast<std::uint16_t>(
             m_display->AskManager(id, m_atoms.netActiveWindow, {1, XCB_CURRENT_TIME, m_focused, 0, 0}));
     });
+}
+
+bool X11BackEnd::LeavesOut(HWND window)
+{
+    const auto topLevel = Find(window);
+    return topLevel && topLevel->IsLeftOut();
 }
 
 // Whether a window manager runs: it names a window of its own on the root, which names itself too,
@@ -340,6 +350,11 @@ void X11BackEnd::HandleOne(const xcb_generic_event_t& event)
     if (PostPointerInput(event) || (m_keyboard && m_keyboard->Handle(event)) || m_monitors.Handle(event)
         || m_clipboard.Handle(event) || m_reader.Handle(event))
         return;
+    if (m_compositor.Handle(event)) {
+        for (const auto& [id, topLevel] : m_onDisplay)
+            topLevel->Recomposite(*m_display, m_atoms, m_compositor.Running());
+        return;
+    }
     switch (event.response_type & 0x7F) {
     case XCB_KEY_PRESS:
     case XCB_KEY_RELEASE:

@@ -59,12 +59,14 @@ std::unique_ptr<X11Display> X11Display::Open(const char* name)
         xcb_disconnect(connection);
         return nullptr;
     }
-    return std::unique_ptr<X11Display>(new X11Display(connection, screen, visual, wake));
+    return std::unique_ptr<X11Display>(new X11Display(connection, screen, screenNumber, visual, wake));
 }
 
-X11Display::X11Display(xcb_connection_t* connection, const xcb_screen_t* screen, xcb_visualtype_t* visual, int wake)
+X11Display::X11Display(
+    xcb_connection_t* connection, const xcb_screen_t* screen, int screenNumber, xcb_visualtype_t* visual, int wake)
     : m_connection(connection)
     , m_screen(screen)
+    , m_screenNumber(screenNumber)
     , m_visual(visual)
     , m_wake(wake)
 {

@@ -48,6 +48,7 @@ public:
     // On the display thread (or before Start).
     xcb_connection_t* Connection() const { return m_connection; }
     const xcb_screen_t& Screen() const { return *m_screen; }
+    int ScreenNumber() const { return m_screenNumber; }
     // The root window's visual, which every window of the display uses.
     xcb_visualtype_t* Visual() const { return m_visual; }
     // A request about the window to the window manager, as a client message to the root window;
@@ -57,7 +58,8 @@ public:
     std::vector<xcb_atom_t> Atoms(const std::vector<std::string>& names) const;
 
 private:
-    X11Display(xcb_connection_t* connection, const xcb_screen_t* screen, xcb_visualtype_t* visual, int wake);
+    X11Display(xcb_connection_t* connection, const xcb_screen_t* screen, int screenNumber, xcb_visualtype_t* visual,
+        int wake);
 
     void Run();
     void RunQueued();
@@ -67,6 +69,7 @@ private:
 
     xcb_connection_t* const m_connection;
     const xcb_screen_t* const m_screen;
+    const int m_screenNumber;
     xcb_visualtype_t* const m_visual;
     const int m_wake;  // an eventfd that queued requests signal
     EventHandler m_handler;

@@ -66,4 +66,21 @@ private:
     pid_t m_process = -1;
 };
 
+// picom blending the windows of the display, while it lives and until End; Running() is false when
+// picom is not installed or did not come up.
+class CompositingManager {
+public:
+    CompositingManager();
+    ~CompositingManager();
+    CompositingManager(const CompositingManager&) = delete;
+    CompositingManager& operator=(const CompositingManager&) = delete;
+
+    bool Running() const { return m_process > 0; }
+    // Ends it, once the screen has no compositor any more.
+    void End();
+
+private:
+    pid_t m_process = -1;
+};
+
 }  // namespace x11::test
