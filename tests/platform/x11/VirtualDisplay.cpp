@@ -144,6 +144,16 @@ bool Installed(const char* program)
     return RunCommand(std::string("command -v ") + program + " >/dev/null 2>&1").status == 0;
 }
 
+bool Needed(const char* program)
+{
+    if (Installed(program))
+        return true;
+    const char* const ci = std::getenv("CI");
+    if (ci && std::string(ci) == "true")
+        ADD_FAILURE() << program << " is not installed (tools/apt-packages.txt), and CI=true: the test must run";
+    return false;
+}
+
 bool PumpUntil(const std::function<bool()>& condition, DWORD milliseconds)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);

@@ -7,6 +7,7 @@
 #include "platform/ui/x11/X11Clipboard.h"
 #include "platform/ui/x11/X11SelectionReader.h"
 #include "platform/win/NativeText.h"
+#include "tests/platform/x11/DisplayChecks.h"
 #include "tests/platform/x11/SelectionOwner.h"
 #include "tests/platform/x11/VirtualDisplay.h"
 #include "tests/support/ScratchFolder.h"
@@ -15,8 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -76,13 +80,64 @@ std::wstring PastedIntoAnEdit()
     return text;
 }
 
-bool HasXclip()
+// The next event of the kind on the connection, within the time.
+xcb_generic_event_t* NextEvent(xcb_connection_t* connection, int kind, std::chrono::milliseconds patience)
 {
-    if (Installed("xclip"))
-        return true;
-    if (std::getenv("CI"))
-        ADD_FAILURE() << "xclip is not installed";
-    return false;
+    const auto deadline = Clock::now() + patience;
+    pollfd watched{xcb_get_file_descriptor(connection), POLLIN, 0};
+    while (Clock::now() < deadline) {
+        while (xcb_generic_event_t* const event = xcb_poll_for_event(connection)) {
+            if ((event->response_type & 0x7F) == kind)
+                return event;
+            std::free(event);
+        }
+        poll(&watched, 1, 20);
+    }
+    return nullptr;
+}
+
+// Another client asks for the clipboard's text, takes the INCR announcement and waits for the first
+// chunk, then pauses before it takes that chunk: whether a second chunk comes after the pause.
+bool ChunkComesAfterPause(std::chrono::milliseconds pause)
+{
+    xcb_connection_t* const connection = xcb_connect(nullptr, nullptr);
+    const xcb_screen_t* const screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_window_t window = xcb_generate_id(connection);
+    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
+        XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+    const xcb_atom_t property = AtomNamed(connection, "SLOW_READER");
+    xcb_convert_selection(connection, window, AtomNamed(connection, "CLIPBOARD"), AtomNamed(connection, "UTF8_STRING"),
+        property, XCB_CURRENT_TIME);
+    xcb_flush(connection);
+    const auto take = [&] {
+        std::free(xcb_get_property_reply(connection,
+            xcb_get_property(connection, 1, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 20), nullptr));
+    };
+    const auto chunkArrives = [&](std::chrono::milliseconds patience) {
+        for (;;) {
+            auto* const event = reinterpret_cast<xcb_property_notify_event_t*>(
+                NextEvent(connection, XCB_PROPERTY_NOTIFY, patience));
+            if (!event)
+                return false;
+            const bool arrived = event->atom == property && event->state == XCB_PROPERTY_NEW_VALUE;
+            std::free(event);
+            if (arrived)
+                return true;
+        }
+    };
+    bool second = false;
+    if (xcb_generic_event_t* const answered = NextEvent(connection, XCB_SELECTION_NOTIFY, std::chrono::seconds(2))) {
+        std::free(answered);
+        take();  // the announcement
+        if (chunkArrives(std::chrono::seconds(2))) {
+            std::this_thread::sleep_for(pause);
+            take();
+            second = chunkArrives(std::chrono::seconds(1));
+        }
+    }
+    xcb_disconnect(connection);
+    return second;
 }
 
 }  // namespace
@@ -90,7 +145,7 @@ bool HasXclip()
 // The thread that copied waits in RunCommand while xclip reads: the display thread serves the copy.
 TEST(X11ClipboardTest, TextCopiedInTheProgramReadsBackInOtherPrograms)
 {
-    if (!HasXclip())
+    if (!Needed("xclip"))
         GTEST_SKIP() << "xclip is not installed";
     for (const std::wstring& text : {std::wstring(kScripts), LargeText()}) {
         SCOPED_TRACE(text.size());
@@ -108,7 +163,7 @@ TEST(X11ClipboardTest, TextCopiedInTheProgramReadsBackInOtherPrograms)
 
 TEST(X11ClipboardTest, TextCopiedInOtherProgramsPastesWithTheProgramsLineEnds)
 {
-    if (!HasXclip())
+    if (!Needed("xclip"))
         GTEST_SKIP() << "xclip is not installed";
     for (const std::wstring& text : {std::wstring(kScripts), LargeText()}) {
         SCOPED_TRACE(text.size());
@@ -169,9 +224,19 @@ TEST(X11ClipboardTest, AHostileOwnerGivesAnEmptyPasteAndTheNextOwnerIsRead)
             EXPECT_LT(Clock::now() - started, X11SelectionReader::kPatience) << "refused, not given up";
             EXPECT_EQ(hostile.Chunks(), each.chunks);
         }
-        if (HasXclip()) {
+        if (Needed("xclip")) {
             CopyElsewhere("honest");
             EXPECT_EQ(ClipboardText(), L"honest");
         }
+    }
+}
+
+TEST(X11ClipboardTest, AReaderThatStopsTakingChunksIsDroppedAndOthersAreStillServed)
+{
+    PutClipboardText(LargeText());
+    EXPECT_TRUE(ChunkComesAfterPause(std::chrono::milliseconds(0)));
+    EXPECT_FALSE(ChunkComesAfterPause(X11Clipboard::kReaderPatience + std::chrono::milliseconds(500)));
+    if (Needed("xclip")) {
+        EXPECT_TRUE(RunCommand("xclip -selection clipboard -o").output == WithLineFeeds(LargeText()));
     }
 }

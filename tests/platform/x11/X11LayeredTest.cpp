@@ -126,9 +126,10 @@ TEST(X11LayeredTest, WithoutACompositorAnOpaqueKeyedWindowHasHolesThatShowAndCli
 
 TEST(X11LayeredTest, WithACompositorTheOverlayBlendsAndComesAndGoesWithIt)
 {
-    CompositingManager compositor;
-    if (!compositor.Running())
+    if (!Needed("picom"))
         GTEST_SKIP() << "picom is not installed";
+    CompositingManager compositor;
+    ASSERT_TRUE(compositor.Running()) << "picom came up";
     const Overlaid overlaid(92);
     EXPECT_TRUE(PumpUntil([&] { return IsViewable(overlaid.shown); }));
     EXPECT_TRUE(ShowsNearlyAsComposed(kMainRect)) << "blended as the layer composes it";
@@ -144,9 +145,10 @@ TEST(X11LayeredTest, WithACompositorTheOverlayBlendsAndComesAndGoesWithIt)
 
 TEST(X11LayeredTest, WithACompositorAFadeOutDimsStepByStep)
 {
-    CompositingManager compositor;
-    if (!compositor.Running())
+    if (!Needed("picom"))
         GTEST_SKIP() << "picom is not installed";
+    CompositingManager compositor;
+    ASSERT_TRUE(compositor.Running()) << "picom came up";
     FilledWindow main(kMainColour);
     const HWND mainWindow = main.Create(nullptr, WS_POPUP | WS_VISIBLE, kMainRect);
     FilledWindow fading(RGB(250, 250, 250));
