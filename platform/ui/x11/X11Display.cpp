@@ -75,6 +75,10 @@ X11Display::X11Display(
 X11Display::~X11Display()
 {
     Stop();
+    if (m_device) {
+        cairo_device_finish(m_device);
+        cairo_device_destroy(m_device);
+    }
     xcb_disconnect(m_connection);
     close(m_wake);
 }
@@ -139,6 +143,12 @@ std::vector<xcb_atom_t> X11Display::Atoms(const std::vector<std::string>& names)
         std::free(reply);
     }
     return atoms;
+}
+
+void X11Display::KeepDevice(cairo_device_t* device) const
+{
+    if (!m_device)
+        m_device = cairo_device_reference(device);
 }
 
 void X11Display::Run()

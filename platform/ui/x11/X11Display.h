@@ -6,6 +6,7 @@
 // the events that came together to the handler; it runs no window procedure. Requests may also
 // wait for a time to pass, so that the thread gives up on other clients that stop answering.
 
+#include <cairo.h>
 #include <xcb/xcb.h>
 
 #include <array>
@@ -56,6 +57,10 @@ public:
     unsigned int AskManager(xcb_window_t window, xcb_atom_t type, std::array<std::uint32_t, 5> data) const;
     // Interns the names in one round trip; XCB_NONE for a name the server refused.
     std::vector<xcb_atom_t> Atoms(const std::vector<std::string>& names) const;
+    // cairo's device of the connection, which a surface made on it names: cairo keeps one for each
+    // connection until it is finished, which the connection's end does, or it would answer for the
+    // next connection made at the same address.
+    void KeepDevice(cairo_device_t* device) const;
 
 private:
     X11Display(xcb_connection_t* connection, const xcb_screen_t* screen, int screenNumber, xcb_visualtype_t* visual,
@@ -74,6 +79,8 @@ private:
     const int m_wake;  // an eventfd that queued requests signal
     EventHandler m_handler;
     std::function<void()> m_lost;
+    // Kept by the first surface, on the display thread.
+    mutable cairo_device_t* m_device = nullptr;
 
     std::mutex m_lock;
     std::vector<Request> m_queued;

@@ -220,6 +220,7 @@ void X11TopLevel::Create(const X11Display& display, const State& state, xcb_curs
         values);
     m_cairo = cairo_xcb_surface_create(connection, m_window, display.Visual(), static_cast<int>(Side(size.cx)),
         static_cast<int>(Side(size.cy)));
+    display.KeepDevice(cairo_surface_get_device(m_cairo));
 }
 
 void X11TopLevel::PresentWaiting(const X11Display& display)
