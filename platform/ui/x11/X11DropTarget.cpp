@@ -69,7 +69,7 @@ void X11DropTarget::Enter(const xcb_client_message_event_t& message)
 bool X11DropTarget::OffersFiles(const xcb_client_message_event_t& enter) const
 {
     if (!(enter.data.data32[1] & kMoreTypes))
-        return std::ranges::count(&enter.data.data32[2], &enter.data.data32[5], m_atoms.uriList) > 0;
+        return std::ranges::count(enter.data.data32 + 2, enter.data.data32 + 5, m_atoms.uriList) > 0;
     xcb_connection_t* const connection = m_display.Connection();
     xcb_get_property_reply_t* const reply = xcb_get_property_reply(connection,
         xcb_get_property(connection, 0, enter.data.data32[0], m_atoms.xdndTypeList, XCB_ATOM_ATOM, 0, kMostTypes),

@@ -1,5 +1,6 @@
 #include "platform/ui/x11/X11SelectionReader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
