@@ -11,8 +11,8 @@
 
 namespace {
 
-// What the stream's chunks hold.
-constexpr std::size_t kChunkBytes = 64 * 1024;
+// What the stream's chunks hold: large, so that the largest paste is passed in few round trips.
+constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
 
 }  // namespace
 

@@ -16,8 +16,8 @@ public:
     enum class Way {
         Silent,           // never answers
         WrongType,        // answers with a property of another type
-        EndlessStream,    // announces the largest paste in INCR chunks and never ends them
-        PassesAnnounced,  // sends more INCR chunks than the size it announced
+        EndlessStream,    // announces the largest paste in INCR chunks of 1 MiB and never ends them
+        PassesAnnounced,  // announces two chunks of 1 MiB and sends more
     };
 
     explicit SelectionOwner(Way way);

@@ -205,14 +205,14 @@ TEST(X11ClipboardTest, APasteWithoutAnAnswerGivesNothingInTimeAndServesSentMessa
 
 TEST(X11ClipboardTest, AHostileOwnerGivesAnEmptyPasteAndTheNextOwnerIsRead)
 {
-    // The stream's chunks are 64 KiB; the chunk that passes the bound is the last the owner writes.
+    // The stream's chunks are 1 MiB; the chunk that passes the bound is the last the owner writes.
     const struct {
         const char* name;
         SelectionOwner::Way way;
         int chunks;
     } cases[] = {
         {"a property of another type", SelectionOwner::Way::WrongType, 0},
-        {"an INCR stream that passes the largest paste", SelectionOwner::Way::EndlessStream, 1025},
+        {"an INCR stream that passes the largest paste", SelectionOwner::Way::EndlessStream, 65},
         {"more chunks than announced", SelectionOwner::Way::PassesAnnounced, 3},
     };
     for (const auto& each : cases) {
