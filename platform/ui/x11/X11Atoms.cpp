@@ -11,8 +11,8 @@ X11Atoms::X11Atoms(const X11Display& display)
         "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_ACTIVE_WINDOW", "_NET_SUPPORTING_WM_CHECK",
         "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ", "WM_STATE", "WM_CHANGE_STATE",
         "CLIPBOARD", "TARGETS", "TEXT", "text/plain;charset=utf-8", "INCR", "VANTOR_SELECTION",
-        "XdndAware", "XdndEnter", "XdndPosition", "XdndStatus", "XdndLeave", "XdndDrop", "XdndFinished", "XdndSelection",
-        "XdndTypeList", "XdndActionCopy", "text/uri-list", "_NET_WM_WINDOW_OPACITY",
+        "XdndAware", "XdndEnter", "XdndPosition", "XdndStatus", "XdndLeave", "XdndDrop", "XdndFinished",
+        "XdndSelection", "XdndTypeList", "XdndActionCopy", "text/uri-list", "_NET_WM_WINDOW_OPACITY",
         "_NET_WM_CM_S" + std::to_string(display.ScreenNumber())});
     xcb_atom_t* const fields[] = {&wmProtocols, &wmDeleteWindow, &netWmPing, &netWmName, &utf8String, &netWmPid,
         &motifWmHints, &netWmWindowType, &typeNormal, &typeDialog, &typeDropdownMenu, &typePopupMenu, &typeTooltip,

@@ -247,7 +247,8 @@ void X11Clipboard::Watch(const TransferKey& key)
 void X11Clipboard::Drop(const TransferKey& key)
 {
     m_transfers.erase(key);
-    const bool streaming = std::ranges::any_of(m_transfers, [&](const auto& each) { return each.first.first == key.first; });
+    const bool streaming =
+        std::ranges::any_of(m_transfers, [&](const auto& each) { return each.first.first == key.first; });
     if (!streaming) {
         const std::uint32_t none = XCB_EVENT_MASK_NO_EVENT;
         xcb_change_window_attributes(m_display.Connection(), key.first, XCB_CW_EVENT_MASK, &none);

@@ -1,9 +1,9 @@
 #pragma once
 // The display's CLIPBOARD for the back end's text. A copy in the program keeps the text and takes the
-// selection for the reader's window (X11SelectionReader.h), which serves other clients from that copy (as UTF-8,
-// Latin-1 with "?" for other characters, or the list of those conversions), in INCR chunks when the
-// text is larger than a quarter of the largest request; a client that stops reading chunks is
-// dropped after five seconds. The copy is the paste while the process owns the selection; once
+// selection for the reader's window (X11SelectionReader.h), which serves other clients from that
+// copy (as UTF-8, Latin-1 with "?" for other characters, or the list of those conversions), in INCR
+// chunks when the text is larger than a quarter of the largest request; a client that stops reading
+// chunks is dropped after five seconds. The copy is the paste while the process owns the selection; once
 // another client takes it, a paste reads that client's text, as UTF-8 or else Latin-1 and at most
 // kLargestPaste of it. A paste asks the display thread either way, while the pasting thread waits,
 // serving the messages sent to it.

@@ -14,7 +14,8 @@ X11Compositor::X11Compositor(const X11Display& display, const X11Atoms& atoms)
         std::free(xcb_xfixes_query_version_reply(connection, xcb_xfixes_query_version(connection, 1, 0), nullptr));
         m_fixesEvent = fixes->first_event;
         xcb_xfixes_select_selection_input(connection, display.Screen().root, m_selection,
-            XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY
+            XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER
+                | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY
                 | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
     }
     xcb_get_selection_owner_reply_t* const owner =

@@ -34,7 +34,8 @@ private:
     void Position(const xcb_client_message_event_t& message);
     void Drop(const xcb_client_message_event_t& message);
     bool OffersFiles(const xcb_client_message_event_t& enter) const;
-    void Tell(xcb_window_t source, xcb_atom_t type, std::uint32_t target, std::uint32_t flags, std::uint32_t action) const;
+    void Tell(xcb_window_t source, xcb_atom_t type, std::uint32_t target, std::uint32_t flags,
+        std::uint32_t action) const;
 
     X11Display& m_display;
     const X11Atoms& m_atoms;

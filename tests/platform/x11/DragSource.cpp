@@ -74,11 +74,12 @@ std::optional<xcb_client_message_event_t> DragSource::Send(
     while (std::chrono::steady_clock::now() < deadline) {
         while (xcb_generic_event_t* const event = xcb_poll_for_event(m_connection)) {
             const int kind = event->response_type & 0x7F;
+            const auto* const message = reinterpret_cast<const xcb_client_message_event_t*>(event);
             std::optional<xcb_client_message_event_t> answered;
             if (kind == XCB_SELECTION_REQUEST)
                 Serve(*reinterpret_cast<const xcb_selection_request_event_t*>(event));
-            else if (kind == XCB_CLIENT_MESSAGE && reinterpret_cast<const xcb_client_message_event_t*>(event)->type == answer)
-                answered = *reinterpret_cast<const xcb_client_message_event_t*>(event);
+            else if (kind == XCB_CLIENT_MESSAGE && message->type == answer)
+                answered = *message;
             std::free(event);
             if (answered)
                 return answered;

@@ -192,8 +192,8 @@ TEST(X11DropTest, AUriListGivesItsLocalPathsOrIsRefusedWhole)
     } cases[] = {
         {"the forms of a local file", "file:/a\r\nFILE:///b\r\nfile://localhost/c\nfile://" + host + "/d%2Fe%25",
             std::vector<std::string>{"/a", "/b", "/c", "/d/e%"}},
-        {"other hosts, schemes and broken ones", "file://other/a\nhttp:///b\nfile:c\nfile://host\nfile:///%4\nfile:///%G0",
-            std::vector<std::string>{}},
+        {"other hosts, schemes and broken ones",
+            "file://other/a\nhttp:///b\nfile:c\nfile://host\nfile:///%4\nfile:///%G0", std::vector<std::string>{}},
         {"comments and empty lines", "# a comment\r\n\r\nfile:///kept\r\n", std::vector<std::string>{"/kept"}},
         {"as many URIs as a drop takes", many(kMostUris), std::vector<std::string>(kMostUris, "/f")},
         {"one more", many(kMostUris + 1), std::nullopt},
