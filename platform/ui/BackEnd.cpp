@@ -63,3 +63,8 @@ std::optional<std::string> BackEnd::GetClipboardText()
     const std::lock_guard guard(m_clipboardLock);
     return m_clipboardText;
 }
+
+bool BackEnd::HasClipboardText()
+{
+    return GetClipboardText().has_value();
+}

@@ -76,6 +76,8 @@ public:
     // way, through PostDroppedFiles (DropFiles.h).
     virtual void SetClipboardText(std::optional<std::string> text);
     virtual std::optional<std::string> GetClipboardText();
+    // Whether GetClipboardText would give a text; a back end may answer without reading it.
+    virtual bool HasClipboardText();
 
 private:
     std::mutex m_clipboardLock;

@@ -223,7 +223,7 @@ BOOL IsClipboardFormatAvailable(UINT format)
         const std::lock_guard guard(clipboard.lock);
         return clipboard.bitmap ? TRUE : FALSE;
     }
-    return format == CF_UNICODETEXT && BackEnd::Current().GetClipboardText() ? TRUE : FALSE;
+    return format == CF_UNICODETEXT && BackEnd::Current().HasClipboardText() ? TRUE : FALSE;
 }
 
 HWND GetClipboardOwner()

@@ -301,6 +301,11 @@ std::optional<std::string> X11BackEnd::GetClipboardText()
     return m_clipboard.Text();
 }
 
+bool X11BackEnd::HasClipboardText()
+{
+    return m_clipboard.HasText();
+}
+
 // Raises the program's windows from the bottom up when their order changed, so that the display
 // stacks them as the layer's bands do.
 void X11BackEnd::Restack(const std::vector<HWND>& order)

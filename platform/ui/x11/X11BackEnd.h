@@ -48,6 +48,7 @@ public:
     LANGID KeyboardLanguage() override;
     void SetClipboardText(std::optional<std::string> text) override;
     std::optional<std::string> GetClipboardText() override;
+    bool HasClipboardText() override;
 
 private:
     explicit X11BackEnd(std::unique_ptr<X11Display> display);

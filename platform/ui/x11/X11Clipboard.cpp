@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -73,11 +74,21 @@ void X11Clipboard::SetText(std::optional<std::string> text)
     m_display.Queue([this, generation] { Take(generation); });
 }
 
-// The server says who owns the selection now: another client may have taken it a moment ago.
 std::optional<std::string> X11Clipboard::Text()
 {
+    return Ask(false);
+}
+
+bool X11Clipboard::HasText()
+{
+    return Ask(true).has_value();
+}
+
+// The server says who owns the selection now: another client may have taken it a moment ago.
+std::optional<std::string> X11Clipboard::Ask(bool probe)
+{
     auto paste = std::make_shared<Paste>();
-    m_display.Queue([this, paste] { Fetch(paste); });
+    m_display.Queue([this, paste, probe] { Fetch(paste, probe); });
     const auto deadline = std::chrono::steady_clock::now() + X11SelectionReader::kPatience;
     for (;;) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
@@ -92,7 +103,9 @@ std::optional<std::string> X11Clipboard::Text()
     }
 }
 
-void X11Clipboard::Fetch(const std::shared_ptr<Paste>& paste)
+// A probe's answer is an empty text where text is offered: the owner is asked for the list of its
+// conversions, not for the text.
+void X11Clipboard::Fetch(const std::shared_ptr<Paste>& paste, bool probe)
 {
     xcb_connection_t* const connection = m_display.Connection();
     xcb_get_selection_owner_reply_t* const owner = xcb_get_selection_owner_reply(
@@ -103,13 +116,25 @@ void X11Clipboard::Fetch(const std::shared_ptr<Paste>& paste)
         {
             const std::lock_guard guard(m_lock);
             if (m_copy)
-                paste->text = *m_copy;
+                paste->text = probe ? std::string() : *m_copy;
         }
         SetEvent(paste->done);
         return;
     }
-    m_reader.Read(X11SelectionReader::Conversion{m_atoms.clipboard, {m_atoms.utf8String, XCB_ATOM_STRING},
-        kLargestPaste, XCB_CURRENT_TIME, [paste](std::optional<std::string> value, xcb_atom_t target) {
+    if (probe) {
+        const X11SelectionReader::Target list{m_atoms.targets, XCB_ATOM_ATOM, 32};
+        m_reader.Read(X11SelectionReader::Conversion{m_atoms.clipboard, {list}, kLargestTargetList, XCB_CURRENT_TIME,
+            [this, paste](std::optional<std::string> value, xcb_atom_t) {
+                if (value && OffersText(*value))
+                    paste->text.emplace();
+                SetEvent(paste->done);
+            }});
+        return;
+    }
+    const X11SelectionReader::Target utf8{m_atoms.utf8String, m_atoms.utf8String};
+    const X11SelectionReader::Target latin1{XCB_ATOM_STRING, XCB_ATOM_STRING};
+    m_reader.Read(X11SelectionReader::Conversion{m_atoms.clipboard, {utf8, latin1}, kLargestPaste, XCB_CURRENT_TIME,
+        [paste](std::optional<std::string> value, xcb_atom_t target) {
             paste->text = value && target == XCB_ATOM_STRING ? Latin1ToUtf8(*value) : std::move(value);
             SetEvent(paste->done);
         }});
@@ -142,6 +167,17 @@ bool X11Clipboard::Handle(const xcb_generic_event_t& event)
         return true;
     }
     default: break;
+    }
+    return false;
+}
+
+bool X11Clipboard::OffersText(std::string_view targets) const
+{
+    for (std::size_t at = 0; at + sizeof(xcb_atom_t) <= targets.size(); at += sizeof(xcb_atom_t)) {
+        xcb_atom_t target = XCB_NONE;
+        std::memcpy(&target, targets.data() + at, sizeof target);
+        if (target == m_atoms.utf8String || target == XCB_ATOM_STRING)
+            return true;
     }
     return false;
 }

@@ -20,18 +20,22 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 class X11Clipboard {
 public:
     static constexpr std::chrono::milliseconds kReaderPatience{5000};
     static constexpr std::size_t kLargestPaste = std::size_t{64} << 20;
+    static constexpr std::size_t kLargestTargetList = 64 * 1024;
 
     X11Clipboard(X11Display& display, const X11Atoms& atoms, X11SelectionReader& reader);
 
     // From any thread. Nothing empties the clipboard, which the process still takes.
     void SetText(std::optional<std::string> text);
     std::optional<std::string> Text();
+    // Whether a paste would find text, asked without reading it.
+    bool HasText();
 
     // On the display thread: true for an event of the selection.
     bool Handle(const xcb_generic_event_t& event);
@@ -47,7 +51,9 @@ private:
     using TransferKey = std::pair<xcb_window_t, xcb_atom_t>;
     struct Paste;
 
-    void Fetch(const std::shared_ptr<Paste>& paste);
+    std::optional<std::string> Ask(bool probe);
+    void Fetch(const std::shared_ptr<Paste>& paste, bool probe);
+    bool OffersText(std::string_view targets) const;
     void Take(unsigned generation);
     void Lose(const xcb_selection_clear_event_t& event);
     void Serve(const xcb_selection_request_event_t& request);

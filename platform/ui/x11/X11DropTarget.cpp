@@ -102,7 +102,8 @@ void X11DropTarget::Drop(const xcb_client_message_event_t& message)
         return;
     }
     const xcb_timestamp_t time = message.data.data32[2];
-    m_reader.Read(X11SelectionReader::Conversion{m_atoms.xdndSelection, {m_atoms.uriList}, kLargestUriList, time,
+    const X11SelectionReader::Target uriList{m_atoms.uriList, m_atoms.uriList};
+    m_reader.Read(X11SelectionReader::Conversion{m_atoms.xdndSelection, {uriList}, kLargestUriList, time,
         [this, drag](std::optional<std::string> list, xcb_atom_t) {
             const auto paths = list ? LocalPathsOfUriList(*list, m_hostName) : std::nullopt;
             const bool taken = paths && PostDroppedFiles(drag.point, *paths) != nullptr;

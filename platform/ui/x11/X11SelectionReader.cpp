@@ -32,6 +32,11 @@ std::size_t LengthOf(const xcb_get_property_reply_t& reply)
     return static_cast<std::size_t>(xcb_get_property_value_length(&reply));
 }
 
+bool IsOf(const xcb_get_property_reply_t& reply, const X11SelectionReader::Target& target)
+{
+    return reply.type == target.type && reply.format == target.format;
+}
+
 }  // namespace
 
 X11SelectionReader::X11SelectionReader(X11Display& display, const X11Atoms& atoms)
@@ -61,7 +66,7 @@ void X11SelectionReader::Ask(std::size_t target)
     m_target = target;
     m_incremental = false;
     m_received.clear();
-    xcb_convert_selection(m_display.Connection(), m_window, conversion.selection, conversion.targets[target],
+    xcb_convert_selection(m_display.Connection(), m_window, conversion.selection, conversion.targets[target].name,
         m_atoms.received, conversion.time);
 }
 
@@ -73,7 +78,7 @@ bool X11SelectionReader::Handle(const xcb_generic_event_t& event)
         if (notify.requestor != m_window)
             return false;
         if (!m_waiting.empty() && !m_incremental && notify.selection == m_waiting.front().selection
-            && notify.target == m_waiting.front().targets[m_target])
+            && notify.target == m_waiting.front().targets[m_target].name)
             Answered(notify);
         return true;
     }
@@ -112,7 +117,7 @@ void X11SelectionReader::Answered(const xcb_selection_notify_event_t& event)
                                             : conversion.largest;
         m_incremental = m_announced <= conversion.largest;
         finished = !m_incremental;
-    } else if (reply->type == conversion.targets[m_target] && reply->format == 8) {
+    } else if (IsOf(*reply, conversion.targets[m_target])) {
         value.emplace(static_cast<const char*>(xcb_get_property_value(reply)), LengthOf(*reply));
     }
     std::free(reply);
@@ -124,7 +129,7 @@ void X11SelectionReader::ChunkArrived()
 {
     const std::size_t room = m_announced - m_received.size();
     xcb_get_property_reply_t* const reply = TakeProperty(m_display.Connection(), m_window, m_atoms.received, room);
-    if (!reply || reply->type != m_waiting.front().targets[m_target] || reply->format != 8 || reply->bytes_after != 0
+    if (!reply || !IsOf(*reply, m_waiting.front().targets[m_target]) || reply->bytes_after != 0
         || LengthOf(*reply) > room) {
         std::free(reply);
         Finish(std::nullopt);
@@ -141,7 +146,7 @@ void X11SelectionReader::Finish(std::optional<std::string> value)
 {
     const Conversion conversion = std::move(m_waiting.front());
     m_waiting.pop_front();
-    const xcb_atom_t target = conversion.targets[m_target];
+    const xcb_atom_t target = conversion.targets[m_target].name;
     m_incremental = false;
     m_received = std::string();
     if (!m_waiting.empty())

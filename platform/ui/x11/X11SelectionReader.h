@@ -2,7 +2,7 @@
 // Reads selections that other clients own, on the display thread: the owner is asked for each
 // target in turn until one answers, and its answer is read whole or in INCR chunks into a hidden
 // window of the display thread, which also owns the process's selections. What an owner hands over
-// is outside input and bounded: a reply of a type other than the target's, a value above the
+// is outside input and bounded: a reply of a type or format other than the target's, a value above the
 // conversion's largest, or an INCR stream that passes the size it announced (the largest when it
 // announced none) is refused whole, and an owner that has not finished after two seconds is given
 // up. Conversions are read one after the other.
@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -22,9 +23,15 @@ class X11SelectionReader {
 public:
     static constexpr std::chrono::milliseconds kPatience{2000};
 
+    // A target and the type and format that its value comes in.
+    struct Target {
+        xcb_atom_t name = XCB_NONE;
+        xcb_atom_t type = XCB_NONE;
+        std::uint8_t format = 8;
+    };
     struct Conversion {
         xcb_atom_t selection = XCB_NONE;
-        std::vector<xcb_atom_t> targets;  // the preferred first
+        std::vector<Target> targets;  // the preferred first
         std::size_t largest = 0;          // in bytes
         xcb_timestamp_t time = XCB_CURRENT_TIME;
         // With the value and the target it came as, or nothing.

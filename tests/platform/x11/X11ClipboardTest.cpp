@@ -240,3 +240,24 @@ TEST(X11ClipboardTest, AReaderThatStopsTakingChunksIsDroppedAndOthersAreStillSer
         EXPECT_TRUE(RunCommand("xclip -selection clipboard -o").output == WithLineFeeds(LargeText()));
     }
 }
+
+// Asked of the owner's list of conversions, without reading the text.
+TEST(X11ClipboardTest, TextIsAvailableWhileAnOwnerOffersIt)
+{
+    PutClipboardText(L"ours");
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_UNICODETEXT));
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_UNICODETEXT)) << "emptied";
+    DisownClipboard();
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_UNICODETEXT)) << "no owner";
+    {
+        const SelectionOwner refusing(SelectionOwner::Way::WrongType);
+        EXPECT_FALSE(IsClipboardFormatAvailable(CF_UNICODETEXT)) << "an owner that lists no conversions";
+    }
+    if (Needed("xclip")) {
+        CopyElsewhere("theirs");
+        EXPECT_TRUE(IsClipboardFormatAvailable(CF_UNICODETEXT));
+    }
+}
