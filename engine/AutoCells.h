@@ -42,6 +42,7 @@ public:
     int GetExclusiveAmount(CAutoExObjectInfo* object) const;
     void Clear();
 
+    int GetDays() const { return static_cast<int>(m_dayHeads.size()); }
     int GetDayCount(int day) const { return m_dayCounts.at(static_cast<size_t>(day)); }
     // The day's slot cells, the newest first.
     const CAutoSlotCell* GetDayHead(int day) const { return m_dayHeads.at(static_cast<size_t>(day)); }

@@ -1,5 +1,11 @@
 #include "engine/AutoCellsDelAdd.h"
 
+#include "engine/AutoCells.h"
+#include "engine/AutoEngine.h"
+#include "engine/AutoExObjectInfo.h"
+#include "engine/AutoGroup.h"
+#include "engine/AutoIDInfo.h"
+
 #include <algorithm>
 
 namespace {
@@ -10,7 +16,29 @@ bool HoldsMoveEntry(const CAutoCellDelAdd::Records& records, CAutoIDInfo* record
     return found != records.end() && found->second.m_first != 0;
 }
 
-} // namespace
+void RenameRecordEntry(CAutoCellDelAdd::Records& records, CAutoIDInfo* oldRecord, CAutoIDInfo* newRecord)
+{
+    const auto found = records.find(oldRecord);
+    if (found == records.end() || oldRecord == newRecord)
+        return;
+    const CAutoCellNotes notes = found->second;
+    records.erase(found);
+    records[newRecord] = notes;
+}
+
+bool MentionsRecord(const CAutoCellDelAdd& changes, CAutoIDInfo* record)
+{
+    return changes.m_deletedRecords.contains(record) || changes.m_addedRecords.contains(record) ||
+           changes.m_deletedCells.Contains(record) || changes.m_addedCells.Contains(record);
+}
+
+void InsertRecordGroups(const CAutoIDInfo& record, CAutoCellsDelAdd::AffectedGroups& out)
+{
+    for (const auto& [id, group] : record.m_groups)
+        out.insert(group);
+}
+
+}  // namespace
 
 void CAutoCellsDelAdd::Clear()
 {
@@ -19,6 +47,21 @@ void CAutoCellsDelAdd::Clear()
     m_totalAmount = 0;
     m_removedCount = 0;
     m_runStamp = 0;
+}
+
+void CAutoCellsDelAdd::CopyFrom(const CAutoCellsDelAdd& other)
+{
+    if (&other == this)
+        return;
+    Clear();
+    m_slots.reserve(other.m_slots.size());
+    for (const auto& [key, changes] : other.m_slots)
+        m_slots.emplace(key, std::make_unique<CAutoCellDelAdd>(*changes));
+    m_amounts = other.m_amounts;
+    m_totalAmount = other.m_totalAmount;
+    m_removedCount = other.m_removedCount;
+    m_runStamp = other.m_runStamp;
+    m_pParent = other.m_pParent;
 }
 
 CAutoCellDelAdd* CAutoCellsDelAdd::GetOrCreateDelta(const CAutoTimeSlot& slot, bool create)
@@ -67,4 +110,198 @@ bool CAutoCellsDelAdd::IsAddedAt(CAutoIDInfo* record, const CAutoTimeSlot& slot)
 {
     const CAutoCellDelAdd* delta = FindDelta(slot);
     return delta && HoldsMoveEntry(delta->m_addedRecords, record);
+}
+
+void CAutoCellsDelAdd::CollectAffectedGroups(const CAutoTimeSlot& slot, AffectedGroups& out) const
+{
+    out.clear();
+    if (m_pParent)
+        m_pParent->CollectAffectedGroups(slot, out);
+    const CAutoCellDelAdd* changes = FindDelta(slot);
+    if (!changes)
+        return;
+    for (const CAutoCellDelAdd::Records* records : {&changes->m_deletedRecords, &changes->m_addedRecords}) {
+        for (const auto& [record, notes] : *records)
+            InsertRecordGroups(*record, out);
+    }
+    for (const CAutoMapIDCellEx* cells : {&changes->m_deletedCells, &changes->m_addedCells}) {
+        for (const auto& [record, cell] : cells->GetCells()) {
+            InsertRecordGroups(*record, out);
+            for (const auto& [object, notes] : cell->m_objects.GetObjects()) {
+                out.insert(object->m_pGroup);
+                for (const auto& [partner, flag] : object->m_firstPartners)
+                    out.insert(partner->m_pGroup);
+            }
+        }
+    }
+    out.erase(nullptr);
+}
+
+void CAutoCellsDelAdd::RenameRecord(CAutoIDInfo* oldRecord, CAutoIDInfo* newRecord)
+{
+    for (const auto& [key, changes] : m_slots) {
+        changes->m_deletedCells.RenameRecord(oldRecord, newRecord);
+        changes->m_addedCells.RenameRecord(oldRecord, newRecord);
+        RenameRecordEntry(changes->m_deletedRecords, oldRecord, newRecord);
+        RenameRecordEntry(changes->m_addedRecords, oldRecord, newRecord);
+    }
+    const auto found = m_amounts.find(oldRecord);
+    if (found != m_amounts.end() && oldRecord != newRecord) {
+        const int amount = found->second;
+        m_amounts.erase(found);
+        if ((m_amounts[newRecord] += amount) == 0)
+            m_amounts.erase(newRecord);
+    }
+    if (m_pParent)
+        m_pParent->RenameRecord(oldRecord, newRecord);
+}
+
+int CAutoCellsDelAdd::ReplayDelta(const CAutoCellDelAdd& changes, const CAutoTimeSlot& slot)
+{
+    int result = 0;
+    if (IsStop(AccumulateResult(DeleteCellsExclusiveUses(changes.m_deletedCells, slot), result)) ||
+        IsStop(AccumulateResult(DeleteLessons(changes.m_deletedRecords, slot), result)) ||
+        IsStop(AccumulateResult(AddLessons(changes.m_addedRecords, slot), result)))
+        return result;
+    return AccumulateResult(AddCellsExclusiveUses(changes.m_addedCells, slot), result);
+}
+
+int CAutoCellsDelAdd::ReplayMove(const CAutoCellsDelAdd& other)
+{
+    const int checkConflicts = m_checkConflicts;
+    m_checkConflicts = 0;
+    int result = 0;
+    for (const auto& [key, changes] : other.m_slots) {
+        if (IsStop(AccumulateResult(ReplayDelta(*changes, CAutoTimeSlot::FromKey(key)), result)))
+            break;
+    }
+    m_checkConflicts = checkConflicts;
+    return result;
+}
+
+void CAutoCellsDelAdd::CollectCellsAt(const CAutoGroup& group, const CAutoTimeSlot& slot, CAutoMapIDCellEx& out) const
+{
+    const CAutoSlotCell* own = group.m_cells.FindSlot(slot);
+    CAutoMapIDCellEx underParent;
+    group.CollectCellsAt(slot, own ? &own->m_cells : nullptr, underParent, m_pParent);
+    out.DeleteAll();
+    group.CollectCellsAt(slot, &underParent, out, this);
+}
+
+int CAutoCellsDelAdd::CollectOverlappingCells(const CAutoGroup& group, const CAutoTimeSlot& slot, CAutoCells& out) const
+{
+    return group.CollectOverlappingCells(slot, out, m_pParent, this);
+}
+
+bool CAutoCellsDelAdd::IsPresentAt(const CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot) const
+{
+    // The operations' most frequent read: a group of members keeps a member's lesson whatever it
+    // uses, and needs no copy of its cell.
+    if (!group.m_pExFilter && !group.IsMember(record))
+        return false;
+    CAutoCellEx cell;
+    return AnyOverlappingPlace(group, slot, [&](const CAutoTimeSlot& place) {
+        return group.m_pExFilter ? FindCellAt(group, record, place, cell) != nullptr : HoldsLessonAt(group, record, place);
+    });
+}
+
+bool CAutoCellsDelAdd::IsExclusiveUsedAt(const CAutoExCollection* owner, const CAutoGroup& group, CAutoIDInfo* record,
+                                         const CAutoTimeSlot& slot, CAutoExObjectInfo* object) const
+{
+    CAutoCellEx cell;
+    return AnyOverlappingPlace(group, slot, [&](const CAutoTimeSlot& place) {
+        const CAutoCellEx* found = FindCellAt(group, record, place, cell);
+        CAutoCellNotes notes;
+        return found && found->m_objects.Lookup(object, notes) && notes.m_pOwner == owner;
+    });
+}
+
+template <class Test>
+bool CAutoCellsDelAdd::AnyOverlappingPlace(const CAutoGroup& group, const CAutoTimeSlot& slot, Test test)
+{
+    if (slot.m_timeScale == group.m_singleTimeScale)
+        return test(slot);
+    for (const std::vector<CAutoTimeSlot>& places : group.m_pEngine->GetLessonRecord(slot).m_overlaps) {
+        if (std::any_of(places.begin(), places.end(), test))
+            return true;
+    }
+    return false;
+}
+
+bool CAutoCellsDelAdd::HoldsLessonAt(const CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot) const
+{
+    const CAutoSlotCell* own = group.m_cells.FindSlot(slot);
+    bool held = own && own->m_cells.Contains(record);
+    for (const CAutoCellsDelAdd* delta : {static_cast<const CAutoCellsDelAdd*>(m_pParent), this}) {
+        const CAutoCellDelAdd* changes = delta ? delta->FindDelta(slot) : nullptr;
+        if (changes)
+            held = held ? !changes->m_deletedRecords.contains(record) : changes->m_addedRecords.contains(record);
+    }
+    return held;
+}
+
+const CAutoCellEx* CAutoCellsDelAdd::FindCellAt(const CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot,
+                                                CAutoCellEx& scratch) const
+{
+    const CAutoSlotCell* own = group.m_cells.FindSlot(slot);
+    const CAutoCellEx* cell = own ? own->m_cells.Find(record) : nullptr;
+    for (const CAutoCellsDelAdd* delta : {static_cast<const CAutoCellsDelAdd*>(m_pParent), this}) {
+        const CAutoCellDelAdd* changes = delta ? delta->FindDelta(slot) : nullptr;
+        if (!changes || !MentionsRecord(*changes, record))
+            continue;
+        CAutoCellEx changed;
+        const bool held = group.CollectCellOf(record, cell, changed, changes);
+        scratch = std::move(changed);
+        cell = held ? &scratch : nullptr;
+    }
+    return cell;
+}
+
+bool CAutoCellsDelAdd::FindLessonBlock(const CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot,
+                                       CAutoTimeSlot& first, CAutoTimeSlot& last) const
+{
+    if (!IsPresentAt(group, record, slot))
+        return false;
+    const int length = std::max(1, record->m_length);
+    // A block of one lesson is the lesson, whatever lies before it.
+    int before = 0;
+    while (length > 1 && slot.m_lesson - before - 1 >= 0 &&
+           IsPresentAt(group, record, CAutoTimeSlot(slot.m_lesson - before - 1, slot.m_day, slot.m_timeScale)))
+        ++before;
+    const int start = slot.m_lesson - before + before / length * length;
+    first = CAutoTimeSlot(start, slot.m_day, slot.m_timeScale);
+    last = CAutoTimeSlot(start + length - 1, slot.m_day, slot.m_timeScale);
+    return first.IsValid(*record->m_pEngine) && last.IsValid(*record->m_pEngine);
+}
+
+bool CAutoCellsDelAdd::FindDayBlock(const CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot,
+                                    CAutoTimeSlot& first, CAutoTimeSlot& last) const
+{
+    if (!IsPresentAt(group, record, slot))
+        return false;
+    const CAutoEngine& grid = *record->m_pEngine;
+    CAutoTimeSlot earliest = slot;
+    int before = 0;
+    for (CAutoTimeSlot back = slot; back.PrevDays(grid, 1) && back.IsValid(grid) && IsPresentAt(group, record, back);) {
+        earliest = back;
+        ++before;
+    }
+    const int span = std::max(1, record->m_span);
+    const int blocks = before / span;
+    first = earliest;
+    first.NextDays(grid, blocks * span);
+    last = earliest;
+    last.NextDays(grid, span * (blocks + 1) - 1);
+    return first.IsValid(grid) && last.IsValid(grid);
+}
+
+void CAutoCellsDelAdd::AddAmount(CAutoIDInfo* record, const CAutoTimeSlot& slot, int sign)
+{
+    const int change = sign * record->m_pEngine->GetDayWeight(slot.m_day);
+    m_totalAmount += change;
+    const auto [entry, added] = m_amounts.try_emplace(record, change);
+    if (!added)
+        entry->second += change;
+    if (entry->second == 0)
+        m_amounts.erase(entry);
 }

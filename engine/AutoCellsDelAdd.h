@@ -2,6 +2,14 @@
 // A delta over the engine's cells: per slot, the lessons and exclusive uses it deletes and adds, laid
 // over a parent delta, or over the current state when it has none. A delta records only what it adds
 // on top of its parent. The reads here change nothing, so that workers may share a parent.
+//
+// The cell operations build a delta: each answers with result bits, and a compound one ORs the bits of
+// its steps and stops at the first stop bit. A refused step may leave the earlier steps of a compound
+// operation recorded: callers that try alternatives keep a copy and restore it. The operations read
+// only the model (groups, records, exclusive objects) and the parent, so they take no lock.
+// (AutoCellsDelAdd.cpp: the delta itself, its reads, replay and renaming; AutoCellsDelAddLessons.cpp:
+// lessons, blocks and chains; AutoCellsDelAddUses.cpp: exclusive uses; AutoCellsDelAddConflicts.cpp:
+// the removal of conflicting placements.)
 
 #include "engine/AutoMapIDCellEx.h"
 #include "engine/AutoTimeSlot.h"
@@ -9,7 +17,12 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
+
+class CAutoCells;
+class CAutoExCollection;
+class CAutoGroup;
 
 // The changes at one slot. A record is never both deleted and added here.
 struct CAutoCellDelAdd {
@@ -23,13 +36,39 @@ struct CAutoCellDelAdd {
 
 class CAutoCellsDelAdd {
 public:
+    // Result bits.
+    static constexpr int kAdded = 0x001;
+    static constexpr int kDeleted = 0x002;
+    // An exclusive-use deletion took back what this delta had added, an addition what it had deleted.
+    static constexpr int kUseGivenBack = 0x004;
+    static constexpr int kUseTakenBack = 0x008;
+    static constexpr int kAlreadyThere = 0x010;
+    static constexpr int kNothingThere = 0x020;
+    // A fixed lesson, or one the delta or its parent added.
+    static constexpr int kCannotDelete = 0x040;
+    // The delta or its parent deleted the lesson there.
+    static constexpr int kCannotAdd = 0x080;
+    static constexpr int kInvalid = 0x100;
+    static constexpr int kForbidden = 0x200;
+    static constexpr int kStopMask = 0x3C0;
+
+    static bool IsStop(int result) { return (result & kStopMask) != 0; }
+    // The bits ORed into the result; the new result.
+    static int AccumulateResult(int bits, int& result) { return result |= bits; }
+
+    using AffectedGroups = std::unordered_set<CAutoGroup*>;
+
     explicit CAutoCellsDelAdd(CAutoCellsDelAdd* parent) : m_pParent(parent) {}
-    CAutoCellsDelAdd(const CAutoCellsDelAdd&) = delete;
+    // Both check flags 1, whatever the other's.
+    CAutoCellsDelAdd(const CAutoCellsDelAdd& other) : m_pParent(nullptr) { CopyFrom(other); }
     CAutoCellsDelAdd& operator=(const CAutoCellsDelAdd&) = delete;
     virtual ~CAutoCellsDelAdd() = default;
 
     // The check flags and the parent stay.
     void Clear();
+    // The other's changes, amounts, counts, run stamp and parent (shared); the check flags stay.
+    void CopyFrom(const CAutoCellsDelAdd& other);
+    void AdvanceRun() { ++m_runStamp; }
     // With create, an empty entry is made when there is none.
     CAutoCellDelAdd* GetOrCreateDelta(const CAutoTimeSlot& slot, bool create);
     const CAutoCellDelAdd* FindDelta(const CAutoTimeSlot& slot) const;
@@ -41,19 +80,138 @@ public:
     // This delta alone, without its parent.
     bool IsDeletedAt(CAutoIDInfo* record, const CAutoTimeSlot& slot) const;
     bool IsAddedAt(CAutoIDInfo* record, const CAutoTimeSlot& slot) const;
+    // Every group whose cells at the slot the chain of deltas changes.
+    void CollectAffectedGroups(const CAutoTimeSlot& slot, AffectedGroups& out) const;
+    // Every trace of the record, here and in the parents, goes to the other.
+    void RenameRecord(CAutoIDInfo* oldRecord, CAutoIDInfo* newRecord);
+    // One slot's recorded changes, with their notes: uses deleted, lessons deleted, lessons added,
+    // uses added.
+    int ReplayDelta(const CAutoCellDelAdd& changes, const CAutoTimeSlot& slot);
+    // Every slot of the other, with the conflict checks off.
+    int ReplayMove(const CAutoCellsDelAdd& other);
+
+    // The group's cells at the slot as the parent and then this delta leave them.
+    void CollectCellsAt(const CAutoGroup& group, const CAutoTimeSlot& slot, CAutoMapIDCellEx& out) const;
+    // The same for every slot overlapping the slot in time; the count of cells.
+    int CollectOverlappingCells(const CAutoGroup& group, const CAutoTimeSlot& slot, CAutoCells& out) const;
+    bool IsPresentAt(const CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot) const;
+    // The record's cell at a slot overlapping this one holds the object for the owner.
+    bool IsExclusiveUsedAt(const CAutoExCollection* owner, const CAutoGroup& group, CAutoIDInfo* record,
+                           const CAutoTimeSlot& slot, CAutoExObjectInfo* object) const;
+    // The block of the record's length, or the run of its span days, that holds its lesson at the slot.
+    bool FindLessonBlock(const CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot, CAutoTimeSlot& first,
+                         CAutoTimeSlot& last) const;
+    bool FindDayBlock(const CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot, CAutoTimeSlot& first,
+                      CAutoTimeSlot& last) const;
+
+    // The record's amount and the total change by the sign times the day's weight.
+    void AddAmount(CAutoIDInfo* record, const CAutoTimeSlot& slot, int sign);
+    void SubtractAmount(CAutoIDInfo* record, const CAutoTimeSlot& slot) { AddAmount(record, slot, -1); }
+
+    int AddLesson(CAutoIDInfo* record, const CAutoTimeSlot& slot, CAutoCellNotes notes);
+    int DeleteLesson(CAutoIDInfo* record, const CAutoTimeSlot& slot, CAutoCellNotes notes);
+    // A whole placement: the block on each span day, the chain's other members, and for a Successively
+    // chain the members that follow on the next days.
+    int AddLessonBlock(CAutoIDInfo* record, const CAutoTimeSlot& slot, const CAutoCellNotes& notes);
+    int DeleteLessonBlock(CAutoIDInfo* record, const CAutoTimeSlot& slot, const CAutoCellNotes& notes);
+    // The other members of a Simultaneously or Consecutively chain beside the record's block at the slot.
+    int AddChainMembers(CAutoIDInfo* record, const CAutoTimeSlot& slot);
+    int DeleteChainMembers(CAutoIDInfo* record, const CAutoTimeSlot& slot);
+    int AddLessons(const CAutoCellDelAdd::Records& records, const CAutoTimeSlot& slot);
+    int DeleteLessons(const CAutoCellDelAdd::Records& records, const CAutoTimeSlot& slot);
+
+    int AddExclusiveUse(CAutoIDInfo* record, const CAutoTimeSlot& slot, CAutoExObjectInfo* object, CAutoCellNotes notes);
+    int DeleteExclusiveUse(CAutoIDInfo* record, const CAutoTimeSlot& slot, CAutoExObjectInfo* object,
+                           CAutoCellNotes notes);
+    // Over the record's length from the slot on.
+    int AddExclusiveUseBlock(CAutoIDInfo* record, const CAutoTimeSlot& slot, CAutoExObjectInfo* object,
+                             const CAutoCellNotes& notes);
+    // Over the block that holds the use in the object's own group.
+    int DeleteExclusiveUseBlock(CAutoIDInfo* record, const CAutoTimeSlot& slot, CAutoExObjectInfo* object,
+                                const CAutoCellNotes& notes);
+    int AddCellExclusiveUses(CAutoIDInfo* record, const CAutoTimeSlot& slot, const CAutoExObjects& objects);
+    int DeleteCellExclusiveUses(CAutoIDInfo* record, const CAutoTimeSlot& slot, const CAutoExObjects& objects);
+    int DeleteCellExclusiveUsesBlock(CAutoIDInfo* record, const CAutoTimeSlot& slot, const CAutoExObjects& objects);
+    int AddCellsExclusiveUses(const CAutoMapIDCellEx& cells, const CAutoTimeSlot& slot);
+    int DeleteCellsExclusiveUses(const CAutoMapIDCellEx& cells, const CAutoTimeSlot& slot);
+
+    // The placements of the cells of the record's lesson group at the slot.
+    int DeleteConflicts(CAutoIDInfo* record, const CAutoTimeSlot& slot, bool withChain);
+    int DeleteConflictingCells(const CAutoCells& cells);
+    // The whole placement of every cell, with chain its span days and chain members too.
+    int DeleteCells(const CAutoMapIDCellEx& cells, const CAutoTimeSlot& slot, bool withChain);
+    // Lessons of shared resources of the other kind (online or frontal) closer than the switch time.
+    int RemoveOnlineGapConflicts(CAutoIDInfo* record, const CAutoTimeSlot& slot);
+    // Lessons of shared resources in rooms farther from the object than the minutes between them.
+    int RemoveTravelConflicts(CAutoIDInfo* record, const CAutoTimeSlot& slot, CAutoExObjectInfo* object);
 
     CAutoCellsDelAdd* GetParent() const { return m_pParent; }
     const std::unordered_map<uint32_t, std::unique_ptr<CAutoCellDelAdd>>& GetSlots() const { return m_slots; }
 
+    // 1: an addition removes whatever it conflicts with; 0 while a recorded delta is replayed.
     int m_checkConflicts = 1;
+    // 1: additions honour the forbidden and blocked patterns.
     int m_checkPatterns = 1;
     // Per record: lessons added minus lessons deleted, each weighted by its day; no entry at 0.
     std::unordered_map<CAutoIDInfo*, int> m_amounts;
     int m_totalAmount = 0;
+    // Cells removed because of conflicts.
     int m_removedCount = 0;
     int m_runStamp = 0;
 
 private:
+    // A member of a Consecutively or Successively chain other than the first stands for the chain,
+    // which starts its offset in lessons or days earlier: the record and slot become the first
+    // member's; false when that start is no slot.
+    static bool MoveToChainStart(CAutoIDInfo*& record, CAutoTimeSlot& slot);
+    // The operation at the count of lessons from the slot on, on its day, until a stop bit.
+    template <class Operation>
+    static int ForEachLesson(const CAutoTimeSlot& first, int count, Operation operation)
+    {
+        int result = 0;
+        for (CAutoTimeSlot slot = first; slot.m_lesson < first.m_lesson + count; ++slot.m_lesson) {
+            if (IsStop(AccumulateResult(operation(slot), result)))
+                break;
+        }
+        return result;
+    }
+    // The same over the record's block in the group that holds its lesson at the slot; 32 without one.
+    template <class Operation>
+    int ForEachLessonOfBlock(const CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot,
+                             Operation operation)
+    {
+        CAutoTimeSlot first;
+        CAutoTimeSlot last;
+        if (!FindLessonBlock(group, record, slot, first, last))
+            return kNothingThere;
+        return ForEachLesson(first, last.m_lesson - first.m_lesson + 1, operation);
+    }
+    // The slot less the record's offset in a Consecutively chain: where the chain starts.
+    static CAutoTimeSlot GetChainStart(const CAutoIDInfo* record, const CAutoTimeSlot& slot);
+    // The operation on every entry of the map, in its order, until a stop bit; the bits of all.
+    template <class Map, class Operation>
+    static int ForEachEntry(const Map& map, Operation operation)
+    {
+        int result = 0;
+        for (const auto& [key, value] : map) {
+            if (IsStop(AccumulateResult(operation(key, value), result)))
+                break;
+        }
+        return result;
+    }
+    // Whether the test holds for a place of the group overlapping the slot in time.
+    template <class Test>
+    static bool AnyOverlappingPlace(const CAutoGroup& group, const CAutoTimeSlot& slot, Test test);
+    // A member's lesson at the slot as the parent and then this delta leave the group's cells.
+    bool HoldsLessonAt(const CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot) const;
+    // The record's cell at the slot as the parent and then this delta leave the group's cells: the
+    // group's own while they leave it alone, else one made in the scratch cell; null for none.
+    const CAutoCellEx* FindCellAt(const CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot,
+                                  CAutoCellEx& scratch) const;
+    // The changes at the slot keep the record's use of the object at the net amount.
+    void SetNetUse(CAutoCellDelAdd& changes, CAutoIDInfo* record, CAutoExObjectInfo* object,
+                   const CAutoCellNotes& notes, int amount);
+
     std::unordered_map<uint32_t, std::unique_ptr<CAutoCellDelAdd>> m_slots;
     CAutoCellsDelAdd* m_pParent;
 };

@@ -29,6 +29,7 @@ class CAutoConstraint;
 class CAutoEngineView;
 class CAutoExObjectInfo;
 class CAutoIDInfo;
+class CAutoMove;
 class CInstances;
 class CObj;
 class CObjActivity;
@@ -88,6 +89,9 @@ public:
     void CompileConstraints();
     // The question of the collected contradictions; its answer decides m_bReady.
     void ShowContradictions();
+    // The move's cells stored in every group it changes, slot by slot; on the model's thread while no
+    // worker searches.
+    void ApplyMove(CAutoMove* move);
 
     // An index outside the model is a program error (the framework's invalid-argument failure).
     CAutoDayLesson& GetLessonRecord(int lesson, int day, int timeScale);

@@ -406,6 +406,12 @@ void CAutoEngine::BuildChain(CAutoIDInfo& chain, CObjSet& set, CInstances* insta
         twin->m_pChainHead = twinHead;
         previousTwin = twin;
     }
+    // The head of a Consecutively chain is as long as its members together, that of a Successively
+    // chain spans their days.
+    if (kind == CObjSet::SET_CONSECUTIVE)
+        chain.m_length = running;
+    else if (kind == CObjSet::SET_SUCCESSIVE)
+        chain.m_span = running;
     if (simultaneous && !sameQuantity)
         m_messages.push_back(ValueMessage(kQuantitiesDifferPhrase, chain.GetName(), kQuantityScheduledPhrase, quantity));
     if (simultaneous && !sameLength)

@@ -74,7 +74,8 @@ void CAutoEngine::BuildConflictMaps()
         for (int i = 0; i < objects.GetCount(); ++i) {
             const CObj* object = objects.GetAt(i).m_pObj;
             const auto found = m_objGroups[0].find(object);
-            if (object == nullptr || found == m_objGroups[0].end())
+            // Lessons of one subject meet at once unless the subjects may not overlap (above).
+            if (object == nullptr || object->m_kind == kKindSubject || found == m_objGroups[0].end())
                 continue;
             const CAutoGroup& group = *found->second;
             group.CopyMembersTo(neighbours, false, object->m_kind != kKindGroup || record->m_extracurricular);

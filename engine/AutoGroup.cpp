@@ -17,6 +17,7 @@
 namespace {
 
 constexpr uint32_t kAllDefined = 0xFFFFFFFF;
+constexpr size_t kFewMembers = 4;
 
 void EmptyGroupDays(CAutoPattern& pattern, int days)
 {
@@ -217,14 +218,15 @@ void CAutoGroup::SetFrozen(bool frozen)
         RefreshInstances();
 }
 
-bool CAutoGroup::IsMember(const CAutoIDInfo* record) const { return record->m_groups.contains(m_nID); }
+bool CAutoGroup::IsMember(const CAutoIDInfo* record) const
+{
+    // A lesson group's one or two members are fewer than a record's groups.
+    if (m_members.size() <= kFewMembers)
+        return m_members.contains(const_cast<CAutoIDInfo*>(record));
+    return record->m_groups.contains(m_nID);
+}
 
 bool CAutoGroup::UsesFilter(const CAutoCellEx& cell) const { return cell.m_objects.ContainsOrPartner(m_pExFilter); }
-
-bool CAutoGroup::IsKept(CAutoIDInfo* record, const CAutoCellEx& cell) const
-{
-    return m_pExFilter ? UsesFilter(cell) : IsMember(record);
-}
 
 bool CAutoGroup::IsOccupiedNow(const CAutoTimeSlot& slot) const
 {
@@ -484,40 +486,66 @@ int CAutoGroup::ExpandDay(CAutoLesPattern& bits, int day, const CAutoConstraint&
     return count;
 }
 
+bool CAutoGroup::CollectCellOf(CAutoIDInfo* record, const CAutoCellEx* current, CAutoCellEx& out,
+                               const CAutoCellDelAdd* delta) const
+{
+    if (current && !(delta && delta->m_deletedRecords.contains(record))) {
+        out = *current;
+        if (delta) {
+            if (const CAutoCellEx* removed = delta->m_deletedCells.Find(record))
+                out.m_objects.Subtract(removed->m_objects);
+            if (const CAutoCellEx* added = delta->m_addedCells.Find(record))
+                out.m_objects.AddAll(added->m_objects);
+        }
+        // The cell was the group's: only a change of what it uses can take it out.
+        return !m_pExFilter || UsesFilter(out);
+    }
+    if (!delta)
+        return false;
+    if (m_pExFilter) {
+        const CAutoCellEx* added = delta->m_addedCells.Find(record);
+        if (!added || !UsesFilter(*added))
+            return false;
+        out = *added;
+        return true;
+    }
+    if (!delta->m_addedRecords.contains(record) || !IsMember(record))
+        return false;
+    out = CAutoCellEx();
+    if (const CAutoCellEx* added = delta->m_addedCells.Find(record))
+        out.m_objects.AddAll(added->m_objects);
+    return true;
+}
+
 int CAutoGroup::CollectCellsAt(const CAutoTimeSlot& slot, const CAutoMapIDCellEx* current, CAutoMapIDCellEx& out,
                                const CAutoCellsDelAdd* move) const
 {
     const CAutoCellDelAdd* delta = move ? move->FindDelta(slot) : nullptr;
-    const auto changed = [delta](CAutoIDInfo* record, CAutoCellEx& cell) {
-        if (!delta)
-            return;
-        if (const CAutoCellEx* removed = delta->m_deletedCells.Find(record))
-            cell.m_objects.Subtract(removed->m_objects);
-        if (const CAutoCellEx* added = delta->m_addedCells.Find(record))
-            cell.m_objects.AddAll(added->m_objects);
-    };
+    CAutoCellEx cell;
     if (current) {
-        for (const auto& [record, cell] : current->GetCells()) {
-            if (delta && delta->m_deletedRecords.contains(record))
-                continue;
-            CAutoCellEx copy = *cell;
-            changed(record, copy);
-            if (IsKept(record, copy))
-                *out.GetOrCreate(record) = copy;
+        for (const auto& [record, held] : current->GetCells()) {
+            if (CollectCellOf(record, held.get(), cell, delta))
+                *out.GetOrCreate(record) = cell;
         }
     }
     if (!delta)
         return out.GetCount();
+    const auto addNew = [&](CAutoIDInfo* record) {
+        if (!out.Contains(record) && CollectCellOf(record, nullptr, cell, delta))
+            *out.GetOrCreate(record) = cell;
+    };
     if (m_pExFilter) {
-        for (const auto& [record, cell] : delta->m_addedCells.GetCells()) {
-            if (!out.Contains(record) && UsesFilter(*cell))
-                *out.GetOrCreate(record) = *cell;
+        for (const auto& [record, added] : delta->m_addedCells.GetCells())
+            addNew(record);
+    } else if (m_members.size() < delta->m_addedRecords.size()) {
+        // A loading move adds hundreds of records at a slot: a small group looks for its own.
+        for (const auto& [member, soft] : m_members) {
+            if (delta->m_addedRecords.contains(member))
+                addNew(member);
         }
     } else {
-        for (const auto& [record, notes] : delta->m_addedRecords) {
-            if (IsMember(record) && !out.Contains(record))
-                changed(record, *out.GetOrCreate(record));
-        }
+        for (const auto& [record, notes] : delta->m_addedRecords)
+            addNew(record);
     }
     return out.GetCount();
 }

@@ -45,7 +45,7 @@ public:
     void CopyMembersTo(Members& out, bool withSoft, bool withExtracurricular) const;
     void RemoveMembersFrom(Members& out, bool withSoft, bool withExtracurricular) const;
     bool HasSameMembers(const std::vector<CAutoIDInfo*>& records) const;
-    // Asked of the record, whose few groups the workers' moves keep warm, rather than of the group.
+    // Asked of a small group, and otherwise of the record, whose groups the workers' moves keep warm.
     bool IsMember(const CAutoIDInfo* record) const;
     CString GetMembersKey() const;
     // The key of a list: its distinct record numbers, largest first, each followed by a line feed.
@@ -75,6 +75,11 @@ public:
                             int first, int mode) const;
     int CollectCellsAt(const CAutoTimeSlot& slot, const CAutoMapIDCellEx* current, CAutoMapIDCellEx& out,
                        const CAutoCellsDelAdd* move) const;
+    // One record's cell of CollectCellsAt: from its cell before the slot's changes (null for none), its
+    // cell after them; false when the group holds none then. The cells before are the group's: its
+    // own, or what an earlier delta left of them.
+    bool CollectCellOf(CAutoIDInfo* record, const CAutoCellEx* current, CAutoCellEx& out,
+                       const CAutoCellDelAdd* delta) const;
     int CollectOverlappingCells(const CAutoTimeSlot& slot, CAutoCells& out, const CAutoCellsDelAdd* move,
                                 const CAutoCellsDelAdd* second) const;
 
@@ -117,7 +122,6 @@ private:
     // None when the group allows break periods.
     uint32_t GetBreakBits(int timeScale, int day) const;
     bool UsesFilter(const CAutoCellEx& cell) const;
-    bool IsKept(CAutoIDInfo* record, const CAutoCellEx& cell) const;
     void CollectCellsThrough(const CAutoTimeSlot& slot, CAutoCells& out, const CAutoCellsDelAdd* move,
                              const CAutoCellsDelAdd* second) const;
 };

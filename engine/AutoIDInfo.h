@@ -38,6 +38,8 @@ public:
     // Lessons first to first + count - 1 of the day: in the record's fixed (and fixed-blocked) lessons
     // and in every group's fixed lessons of the time scale.
     void MarkFixed(int first, int day, int timeScale, int count, bool blocked);
+    // The kind of the record's chain (its head's), or its own without one.
+    int GetChainKind() const { return m_pChainHead ? m_pChainHead->m_chainKind : m_chainKind; }
 
     CAutoEngine* m_pEngine;
     CObj* m_pObject = nullptr;

@@ -1,8 +1,7 @@
 #include "platform/mfc/ComboBox.h"
 
-#include "platform/mfc/ControlWindow.h"
+#include "platform/mfc/ControlCreation.h"
 #include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/ComboBox.h"
 
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
@@ -14,7 +13,7 @@ END_MESSAGE_MAP()
 
 BOOL CComboBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
-    return CreateControlWindow(*this, 0, kComboBoxClassName, style | WS_CHILD, rect, parent, id);
+    return CreateSubclassedControl(*this, kComboBoxClassName, L"", style, rect, parent, id);
 }
 
 int CComboBox::GetCount() const

@@ -1,15 +1,14 @@
 #include "platform/mfc/Edit.h"
 
-#include "platform/mfc/ControlWindow.h"
+#include "platform/mfc/ControlCreation.h"
 #include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/Edit.h"
 
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 
 BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
-    return CreateControlWindow(*this, 0, kEditClassName, style | WS_CHILD, rect, parent, id);
+    return CreateSubclassedControl(*this, kEditClassName, L"", style, rect, parent, id);
 }
 
 DWORD CEdit::GetSel() const

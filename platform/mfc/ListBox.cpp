@@ -1,8 +1,7 @@
 #include "platform/mfc/ListBox.h"
 
-#include "platform/mfc/ControlWindow.h"
+#include "platform/mfc/ControlCreation.h"
 #include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/ListBox.h"
 
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
@@ -14,7 +13,7 @@ END_MESSAGE_MAP()
 
 BOOL CListBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
-    return CreateControlWindow(*this, 0, kListBoxClassName, style | WS_CHILD, rect, parent, id);
+    return CreateSubclassedControl(*this, kListBoxClassName, L"", style, rect, parent, id);
 }
 
 int CListBox::GetCount() const

@@ -1,8 +1,7 @@
 #include "platform/mfc/TabCtrl.h"
 
-#include "platform/mfc/ControlWindow.h"
+#include "platform/mfc/ControlCreation.h"
 #include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/TabControl.h"
 
 #include <utility>
@@ -21,7 +20,7 @@ CTabCtrl::~CTabCtrl()
 
 BOOL CTabCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
-    return CreateControlWindow(*this, 0, kTabControlClassName, style | WS_CHILD, rect, parent, id);
+    return CreateSubclassedControl(*this, kTabControlClassName, L"", style, rect, parent, id);
 }
 
 LONG CTabCtrl::InsertItem(int tab, const TCITEMW* item)

@@ -1,6 +1,6 @@
 #include "platform/mfc/ToolTipCtrl.h"
 
-#include "platform/mfc/ControlWindow.h"
+#include "platform/mfc/ControlCreation.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/Tooltip.h"
@@ -21,8 +21,7 @@ TOOLINFOW ToolOf(HWND window, UINT_PTR id)
 
 BOOL CToolTipCtrl::Create(CWnd* parent, DWORD style)
 {
-    return CreateControlWindow(*this, WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kTooltipClassName,
-        WS_POPUP | style, RECT{}, parent, 0);
+    return CreateSubclassedPopup(*this, WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kTooltipClassName, style, parent);
 }
 
 BOOL CToolTipCtrl::AddTool(const TOOLINFOW& tool)

@@ -47,6 +47,11 @@ std::unique_ptr<BackEnd> BackEnd::FromEnvironment()
                                  : std::string("VANTOR_UI=x11, but DISPLAY names no display."));
 }
 
+bool BackEnd::LeavesOut(HWND)
+{
+    return false;
+}
+
 void BackEnd::SetClipboardText(std::optional<std::string> text)
 {
     const std::lock_guard guard(m_clipboardLock);
@@ -57,4 +62,9 @@ std::optional<std::string> BackEnd::GetClipboardText()
 {
     const std::lock_guard guard(m_clipboardLock);
     return m_clipboardText;
+}
+
+bool BackEnd::HasClipboardText()
+{
+    return GetClipboardText().has_value();
 }

@@ -36,7 +36,8 @@ public:
     // its extended styles or layered attributes change: the back end reads WS_EX_TOPMOST,
     // WS_EX_NOACTIVATE and ShowsOnTaskbar (WindowTree.h) from the window, and LayeredAttributesOf
     // (LayeredWindows.h), which shows nothing until they are set. CS_DROPSHADOW draws no shadow. And
-    // when its text, the title that the display shows, is set.
+    // when its text, the title that the display shows, or its window region is set, and when a window
+    // inside it starts or stops accepting dropped files (WS_EX_ACCEPTFILES).
     virtual void TopLevelChanged(HWND window) = 0;
     virtual void TopLevelDestroyed(HWND window) = 0;
     // What the top-level window and the windows inside it paint into, the size of the window; null
@@ -57,6 +58,11 @@ public:
     // it the keyboard. On the window's thread.
     virtual void Activated(HWND topLevel) = 0;
 
+    // Whether the display leaves out the top-level window that the layer shows (a layered window that
+    // it cannot blend), so that the mouse goes through it to what the display shows below. From any
+    // thread; the headless back end leaves out none.
+    virtual bool LeavesOut(HWND topLevel);
+
     // The monitors, the primary one first; never empty. When the list or a work area in it changes,
     // the back end calls MonitorsChanged (Monitors.h). From any thread.
     virtual std::vector<DisplayMonitor> Monitors() = 0;
@@ -64,11 +70,14 @@ public:
     virtual LANGID KeyboardLanguage() = 0;
 
     // The clipboard's text (Clipboard.h), UTF-8 with line feeds; nothing when it holds none. Setting
-    // nothing empties it. From any thread. A back end that shares no clipboard with other programs
-    // keeps the text in the process, as these do. Dropped files come the other way, through
-    // PostDroppedFiles (DropFiles.h).
+    // nothing empties it. From any thread; getting the text of another program may take a while, and
+    // serves the messages sent to the caller meanwhile. A back end that shares no clipboard with other
+    // programs keeps the text in the process, as the headless one does. Dropped files come the other
+    // way, through PostDroppedFiles (DropFiles.h).
     virtual void SetClipboardText(std::optional<std::string> text);
     virtual std::optional<std::string> GetClipboardText();
+    // Whether GetClipboardText would give a text; a back end may answer without reading it.
+    virtual bool HasClipboardText();
 
 private:
     std::mutex m_clipboardLock;

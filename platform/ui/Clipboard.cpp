@@ -139,9 +139,8 @@ HANDLE SetBitmap(ClipboardState& clipboard, HANDLE data)
     return data;
 }
 
-HANDLE GetText(ClipboardState& clipboard)
+HANDLE GetText(ClipboardState& clipboard, const std::optional<std::string>& shared)
 {
-    const auto shared = BackEnd::Current().GetClipboardText();
     if (!shared)
         return nullptr;
     if (clipboard.held && clipboard.heldText == *shared)
@@ -203,10 +202,18 @@ HANDLE SetClipboardData(UINT format, HANDLE data)
 HANDLE GetClipboardData(UINT format)
 {
     ClipboardState& clipboard = TheClipboard();
+    {
+        const std::lock_guard guard(clipboard.lock);
+        if (!IsOpenToCaller(clipboard) || !IsKnownFormat(format))
+            return nullptr;
+        if (format == CF_BITMAP)
+            return clipboard.bitmap;
+    }
+    // The back end may wait for another program's text, serving the messages sent to the caller: no
+    // lock is held meanwhile, and the clipboard stays the caller's, who has it open.
+    const auto shared = BackEnd::Current().GetClipboardText();
     const std::lock_guard guard(clipboard.lock);
-    if (!IsOpenToCaller(clipboard) || !IsKnownFormat(format))
-        return nullptr;
-    return format == CF_BITMAP ? static_cast<HANDLE>(clipboard.bitmap) : GetText(clipboard);
+    return GetText(clipboard, shared);
 }
 
 BOOL IsClipboardFormatAvailable(UINT format)
@@ -216,7 +223,7 @@ BOOL IsClipboardFormatAvailable(UINT format)
         const std::lock_guard guard(clipboard.lock);
         return clipboard.bitmap ? TRUE : FALSE;
     }
-    return format == CF_UNICODETEXT && BackEnd::Current().GetClipboardText() ? TRUE : FALSE;
+    return format == CF_UNICODETEXT && BackEnd::Current().HasClipboardText() ? TRUE : FALSE;
 }
 
 HWND GetClipboardOwner()

@@ -27,16 +27,6 @@ bool IsChildWindow(HWND window)
     return (static_cast<DWORD>(GetWindowLongPtr(window, GWL_STYLE)) & WS_CHILD) != 0;
 }
 
-// The window under the point, or the nearest around it, up to its top-level window, that accepts files.
-HWND DropTarget(POINT screen)
-{
-    for (HWND window = WindowFromPoint(screen); window; window = IsChildWindow(window) ? GetParent(window) : nullptr) {
-        if (AcceptsFiles(window))
-            return window;
-    }
-    return nullptr;
-}
-
 std::vector<std::wstring> ProgramPaths(const std::vector<std::string>& paths)
 {
     std::vector<std::wstring> taken;
@@ -119,6 +109,16 @@ private:
 
 }  // namespace
 
+// The window under the point, or the nearest around it, up to its top-level window, that accepts files.
+HWND DropTargetAt(POINT screen)
+{
+    for (HWND window = WindowFromPoint(screen); window; window = IsChildWindow(window) ? GetParent(window) : nullptr) {
+        if (AcceptsFiles(window))
+            return window;
+    }
+    return nullptr;
+}
+
 void DragAcceptFiles(HWND window, BOOL accept)
 {
     const auto style = static_cast<DWORD>(GetWindowLongPtr(window, GWL_EXSTYLE));
@@ -164,7 +164,7 @@ HWND PostDroppedFiles(POINT screen, const std::vector<std::string>& paths)
     const std::vector<std::wstring> taken = ProgramPaths(paths);
     if (taken.empty())
         return nullptr;
-    const HWND target = DropTarget(screen);
+    const HWND target = DropTargetAt(screen);
     if (!target)
         return nullptr;
     DROPFILES header;

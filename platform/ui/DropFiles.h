@@ -30,6 +30,9 @@ void DragFinish(HDROP drop);
 // The longest path a drop takes, in characters.
 inline constexpr std::size_t kLongestDroppedPath = 32768;
 
+// The window that a drop at the point on the screen goes to; null when none there accepts files.
+// From any thread.
+HWND DropTargetAt(POINT screen);
 // Native paths (UTF-8) dropped at the point on the screen. A path that is empty, longer than a drop
 // takes or holds a null is left out; nothing is posted when no path is left or no window under the
 // point accepts files. Returns the window that gets the drop, or null. From any thread.

@@ -23,27 +23,33 @@ std::vector<HWND> KeyedAt(POINT screen)
     struct Candidate {
         HWND window;
         POINT inWindow;
-        COLORREF key;
+        std::optional<COLORREF> key;
     };
     std::vector<Candidate> candidates;
     {
         const auto guard = WindowTable::Lock();
         for (const Window* each : WindowTable::Desktop(guard).Children()) {
             const RECT& rect = each->Rect();
-            if (each->Layered() && (each->Layered()->flags & LWA_COLORKEY) && PtInRect(&rect, screen))
-                candidates.push_back(Candidate{each->Handle(), POINT{screen.x - rect.left, screen.y - rect.top},
-                    each->Layered()->key});
+            if (!each->Layered() || !PtInRect(&rect, screen))
+                continue;
+            const bool keyed = (each->Layered()->flags & LWA_COLORKEY) != 0;
+            candidates.push_back(Candidate{each->Handle(), POINT{screen.x - rect.left, screen.y - rect.top},
+                keyed ? std::optional(each->Layered()->key) : std::nullopt});
         }
     }
-    // The pixels are read with no lock of the layer held, as the back end expects.
+    // The back end and the pixels are asked with no lock of the layer held, as the back end expects.
     std::vector<HWND> keyed;
     for (const Candidate& each : candidates) {
-        const auto surface = BackEnd::Current().Surface(each.window);
+        if (BackEnd::Current().LeavesOut(each.window)) {
+            keyed.push_back(each.window);
+            continue;
+        }
+        const auto surface = each.key ? BackEnd::Current().Surface(each.window) : nullptr;
         if (!surface)
             continue;
         const PixelImage pixel = surface->Copy(RECT{each.inWindow.x, each.inWindow.y, each.inWindow.x + 1, each.inWindow.y + 1});
         const std::uint32_t value = pixel.At(0, 0);
-        if (RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF) == (each.key & 0xFFFFFF))
+        if (RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF) == (*each.key & 0xFFFFFF))
             keyed.push_back(each.window);
     }
     return keyed;

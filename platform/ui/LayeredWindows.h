@@ -25,8 +25,8 @@ struct LayeredAttributes {
 // layered or whose attributes were never set.
 std::optional<LayeredAttributes> LayeredAttributesOf(HWND window);
 
-// The layered top-level windows whose key colour shows at the point on the screen: the mouse goes
-// through them there.
+// The layered top-level windows whose key colour shows at the point on the screen, and those that
+// the back end leaves out of the display (BackEnd::LeavesOut): the mouse goes through them there.
 std::vector<HWND> KeyedAt(POINT screen);
 
 // FALSE with ERROR_INVALID_PARAMETER for a window without WS_EX_LAYERED or flags other than those

@@ -9,11 +9,15 @@
 #include "platform/ui/MenuLevel.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/WindowTable.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/Progress.h"
+#include "platform/ui/controls/Static.h"
 #include "platform/ui/controls/TabControl.h"
 #include "platform/ui/controls/Tooltip.h"
+#include "platform/ui/controls/UpDown.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/NoCaseLess.h"
 
@@ -78,6 +82,28 @@ Classes* WithSystemClasses(Classes* classes)
     tooltip.hCursor = Cursor::SystemCursor(IDC_ARROW);
     tooltip.lpszClassName = kTooltipClassName;
     AddSystemClass(classes, tooltip);
+    WNDCLASSEX button;
+    button.style = CS_DBLCLKS;
+    button.lpfnWndProc = &ButtonWindowProc;
+    button.hCursor = Cursor::SystemCursor(IDC_ARROW);
+    button.lpszClassName = kButtonClassName;
+    AddSystemClass(classes, button);
+    WNDCLASSEX label;
+    label.style = CS_DBLCLKS;
+    label.lpfnWndProc = &StaticWindowProc;
+    label.hCursor = Cursor::SystemCursor(IDC_ARROW);
+    label.lpszClassName = kStaticClassName;
+    AddSystemClass(classes, label);
+    WNDCLASSEX upDown;
+    upDown.lpfnWndProc = &UpDownWindowProc;
+    upDown.hCursor = Cursor::SystemCursor(IDC_ARROW);
+    upDown.lpszClassName = kUpDownClassName;
+    AddSystemClass(classes, upDown);
+    WNDCLASSEX progress;
+    progress.lpfnWndProc = &ProgressWindowProc;
+    progress.hCursor = Cursor::SystemCursor(IDC_ARROW);
+    progress.lpszClassName = kProgressClassName;
+    AddSystemClass(classes, progress);
     WNDCLASSEX mdiClient;
     mdiClient.lpfnWndProc = &MdiClientProc;
     // The system colours here have no workspace colour of their own: the shadow stands in.

@@ -12,6 +12,7 @@
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTable.h"
 
 #include <optional>
@@ -198,15 +199,18 @@ LONG_PTR SetWindowLongPtr(HWND window, int index, LONG_PTR value)
     STYLESTRUCT change{static_cast<DWORD>(*before), static_cast<DWORD>(value)};
     const auto which = static_cast<WPARAM>(index);
     SendMessage(window, WM_STYLECHANGING, which, reinterpret_cast<LPARAM>(&change));
-    const auto topLevel = WindowTable::WithWindow(window, std::optional<bool>(), [&](Window& found) {
+    // The extended styles tell the back end how to show the window, and whether files may be dropped
+    // on it or on a window inside it (BackEnd.h).
+    const bool acceptanceChanged = ((change.styleOld ^ change.styleNew) & WS_EX_ACCEPTFILES) != 0;
+    const auto told = WindowTable::WithWindow(window, std::optional<HWND>(), [&](Window& found) {
         SetWord(found, index, change.styleNew);
-        return std::optional(found.IsTopLevel());
+        const bool tells = index == GWL_EXSTYLE && (found.IsTopLevel() || acceptanceChanged);
+        return std::optional(tells ? found.Root().Handle() : HWND());
     });
-    if (!topLevel)
+    if (!told)
         return 0;
-    // The extended styles tell the back end how to show the window (BackEnd.h).
-    if (*topLevel && index == GWL_EXSTYLE)
-        BackEnd::Current().TopLevelChanged(window);
+    if (*told)
+        BackEnd::Current().TopLevelChanged(*told);
     SendMessage(window, WM_STYLECHANGED, which, reinterpret_cast<LPARAM>(&change));
     return *before;
 }

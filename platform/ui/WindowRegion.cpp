@@ -2,6 +2,7 @@
 
 #include "platform/gdi/GdiHandleTable.h"
 #include "platform/gdi/Region.h"
+#include "platform/ui/BackEnd.h"
 #include "platform/ui/Redraw.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/win/ErrorCodes.h"
@@ -18,6 +19,7 @@ int SetWindowRgn(HWND window, HRGN region, BOOL redraw)
             return 0;
         shape = found->Pixels();
     }
+    bool topLevel = false;
     {
         const auto guard = WindowTable::Lock();
         Window* const found = WindowTable::Find(guard, window);
@@ -26,9 +28,13 @@ int SetWindowRgn(HWND window, HRGN region, BOOL redraw)
             return 0;
         }
         found->SetShape(std::move(shape));
+        topLevel = found->IsTopLevel();
     }
     if (region)
         GdiHandleTable::Close(region);
+    // A display shapes the top-level window itself.
+    if (topLevel)
+        BackEnd::Current().TopLevelChanged(window);
     if (redraw)
         RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     return 1;

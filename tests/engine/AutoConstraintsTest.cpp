@@ -4,6 +4,7 @@
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoConstraints.h"
 #include "engine/AutoGroups.h"
+#include "engine/AutoMove.h"
 #include "engine/AutoValueArray.h"
 #include "foundation/data/ObjKinds.h"
 #include "vocabulary/PhraseLookup.h"
@@ -211,6 +212,32 @@ TEST_F(AutoConstraintsTest, AFrozenGroupRecomputesItsInstancesOnceWhenThawed)
     group->SetFrozen(true);
     group->SetFrozen(false);
     EXPECT_EQ(measures, days);
+}
+
+TEST_F(AutoConstraintsTest, AnAppliedMoveStoresItsCellsAndRecomputesEachTouchedInstanceOnce)
+{
+    CObj& teacher = AddObject(kKindTeacher, L"T1");
+    CAutoGroup* group = AddGroup(teacher);
+    CAutoGroup* untouched = AddGroup(AddObject(kKindTeacher, L"T2"));
+    m_set.GetOrCreateInstance(m_perDay, group, &WithMaximum(teacher, L"1"), 0);
+    CAutoIDInfo* record = RecordOf(*group);
+    std::atomic<int> measures{0};
+    m_perDay->m_pMeasures = &measures;
+    auto* move = new CAutoMove(m_engine.get());
+    move->AddRef();
+    for (const int lesson : {1, 2, 4})
+        move->GetOrCreateDelta(CAutoTimeSlot(lesson, 1, 0), true)->m_addedRecords[record] = ByMove();
+    m_engine->ApplyMove(move);
+    move->Release();
+    EXPECT_EQ(measures, m_engine->GetDayCount());
+    EXPECT_EQ(group->m_occupiedWeight, 3);
+    EXPECT_TRUE(group->m_cells.FindSlot(CAutoTimeSlot(4, 1, 0))->m_cells.Contains(record));
+    EXPECT_EQ(group->m_frozen, 0);
+    EXPECT_EQ(untouched->m_occupiedWeight, 0);
+    CAutoConstraintInstance* worst = nullptr;
+    CAutoScore score;
+    ASSERT_TRUE(m_set.GetWorstProblem(worst, score));
+    EXPECT_EQ(score, CAutoScore(0, 0, 2, 0, 0));
 }
 
 TEST_F(AutoConstraintsTest, ARemovedGroupLeavesNoInstanceInTheSet)

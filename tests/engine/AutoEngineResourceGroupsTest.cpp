@@ -177,6 +177,17 @@ TEST_F(AutoEngineResourceGroupsTest, NeighboursShareAnObjectUnlessTheyArePlacedT
     EXPECT_EQ(RecordOf(*engine, first)->m_pOnlineNeighbourhood, nullptr);
 }
 
+TEST_F(AutoEngineResourceGroupsTest, LessonsOfOneSubjectForOthersAreNoNeighbours)
+{
+    CObj& other = AddObject(kKindTeacher, L"T2");
+    CObjActivity& first = AddLessons(L"A", {&m_teacher, &m_subject});
+    CObjActivity& second = AddLessons(L"B", {&other, &m_subject});
+    const EnginePtr engine = BuildEngine();
+    ASSERT_NE(GroupOf(*engine, m_subject), nullptr);
+    EXPECT_FALSE(AreNeighbours(*engine, first, second));
+    EXPECT_FALSE(AreNeighbours(*engine, second, first));
+}
+
 TEST_F(AutoEngineResourceGroupsTest, SubjectsThatMayNotOverlapMakeNeighboursOfOneClass)
 {
     School().GetObjs(kKindSubject)->m_infos.Find(kPropSubjectMayNotOverlap)->m_bEnabled = true;

@@ -4,10 +4,10 @@
 // printed, with the conflicts its timetable has (a check of the generator: the planted timetable has
 // none), then the engine's figures measured on it, one line each. Used by tools/bench-engine.
 //
-//   engine_bench --size S|M|L [--mode constraints|days|groups|memo|combinations|enrol|build]
+//   engine_bench --size S|M|L [--mode constraints|days|groups|memo|moves|combinations|enrol|build]
 //                [--timetable full|half|none] [--seed N] [--folder F]
 //
-// Without a mode, the figures of constraints and days; groups and memo, which time every core too,
+// Without a mode, the figures of constraints and days; groups, memo and moves, which time every core too,
 // build, and the searches, which change the document they time, only when asked for.
 
 #include "document/VantorDoc.h"
@@ -36,6 +36,7 @@
 #include "tools/engine/EngineDaysBench.h"
 #include "tools/engine/EngineGroupsBench.h"
 #include "tools/engine/EngineMemoBench.h"
+#include "tools/engine/EngineMovesBench.h"
 #include "tools/engine/EngineSearchBench.h"
 #include "tools/timetable/BenchDocumentThread.h"
 
@@ -293,7 +294,7 @@ bool ParseArguments(int argc, char** argv, BenchArguments& arguments)
                     arguments.size = &size;
             }
         } else if (name == "--mode" && (value == "constraints" || value == "days" || value == "groups" ||
-                                             value == "memo" || value == "combinations" || value == "enrol" ||
+                                             value == "memo" || value == "moves" || value == "combinations" || value == "enrol" ||
                                              value == "build")) {
             arguments.mode = value;
         } else if (name == "--timetable" && (value == "full" || value == "half" || value == "none")) {
@@ -379,7 +380,7 @@ int main(int argc, char** argv)
 {
     BenchArguments arguments;
     if (!ParseArguments(argc, argv, arguments)) {
-        std::fprintf(stderr, "usage: %s --size S|M|L [--mode constraints|days|groups|memo|combinations|enrol|build] [--timetable full|half|none] [--seed N] "
+        std::fprintf(stderr, "usage: %s --size S|M|L [--mode constraints|days|groups|memo|moves|combinations|enrol|build] [--timetable full|half|none] [--seed N] "
                              "[--folder F]\n", argv[0]);
         return 2;
     }
@@ -427,6 +428,8 @@ int main(int argc, char** argv)
         bench::ReportGroupsFigures(*document, BenchSchool(*arguments.size, arguments.seed), run);
     if (arguments.mode == "memo")
         bench::ReportMemoFigures(*document, BenchSchool(*arguments.size, arguments.seed), run);
+    if (arguments.mode == "moves")
+        bench::ReportMovesFigures(*document, BenchSchool(*arguments.size, arguments.seed), run);
     if (arguments.mode == "combinations")
         bench::ReportCombinationsFigures(*document, run, arguments.seed);
     if (arguments.mode == "enrol")

@@ -92,7 +92,7 @@ void BenchGroupsModel::FillDelta(CAutoCellsDelAdd& delta, int slots, int offset)
 void PrintCallsFigure(const char* name, const EngineBenchRun& run, const BenchCallTimes& times, const std::string& counts,
                       double goalSeconds)
 {
-    const double perSecond = run.workers * kGroupCalls / times.seconds;
+    const double perSecond = run.workers * times.calls / times.seconds;
     PrintFigure(name, run, times.seconds,
                 counts + " calls/s " + std::to_string(static_cast<long>(perSecond)) + " processor-calls/s " +
                     std::to_string(static_cast<long>(times.processorCallsPerSecond)),

@@ -53,6 +53,7 @@ public:
 
 // The time of the calls on one thread, or of as many on each of the workers at once.
 struct BenchCallTimes {
+    int calls = kGroupCalls;  // of each thread
     double seconds = 0;  // from the start, which the workers wait for together, until the last ends
     // The calls a second of the threads' own processor time, summed: on a shared machine, what the
     // calls would do on as many free cores, in which anything written that they shared would show.
@@ -67,28 +68,29 @@ inline double ThreadProcessorSeconds()
 }
 
 template <class Call>
-BenchCallTimes TimeCalls(int workers, Call call)
+BenchCallTimes TimeCalls(int workers, Call call, int calls = kGroupCalls)
 {
     std::latch start(workers + 1);
     std::vector<double> processor(static_cast<size_t>(workers));
     std::vector<std::thread> threads;
     for (int w = 0; w < workers; ++w) {
-        threads.emplace_back([&call, &start, &processor, w] {
+        threads.emplace_back([&call, &start, &processor, w, calls] {
             start.arrive_and_wait();
             const double begin = ThreadProcessorSeconds();
-            for (int i = 0; i < kGroupCalls; ++i)
+            for (int i = 0; i < calls; ++i)
                 call(i + w);
             processor[static_cast<size_t>(w)] = ThreadProcessorSeconds() - begin;
         });
     }
     BenchCallTimes times;
+    times.calls = calls;
     times.seconds = SecondsOf([&] {
         start.arrive_and_wait();
         for (std::thread& thread : threads)
             thread.join();
     });
     for (const double seconds : processor)
-        times.processorCallsPerSecond += kGroupCalls / seconds;
+        times.processorCallsPerSecond += calls / seconds;
     return times;
 }
 

@@ -25,6 +25,7 @@
 #include "platform/ui/WindowTree.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/ControlPaint.h"
+#include "platform/ui/controls/ControlParent.h"
 #include "platform/ui/controls/ControlRequests.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/ListBox.h"
@@ -92,7 +93,7 @@ bool StartsWithNoCase(std::wstring_view text, wchar_t character)
 
 }  // namespace
 
-ComboBoxControl::ComboBoxControl(HWND window) : m_window(window), m_fieldHeight(ItemHeightOf(nullptr)) {}
+ComboBoxControl::ComboBoxControl(HWND window, const CREATESTRUCT*) : m_window(window), m_fieldHeight(ItemHeightOf(nullptr)) {}
 
 DWORD ComboBoxControl::Style() const
 {
@@ -179,7 +180,7 @@ LRESULT ComboBoxControl::ToList(UINT message, WPARAM wParam, LPARAM lParam) cons
 
 void ComboBoxControl::Notify(int code)
 {
-    NotifyParent(m_window, code);
+    SendCommandToParent(m_window, code);
 }
 
 void ComboBoxControl::FitHeight()
@@ -571,12 +572,11 @@ LRESULT ComboBoxControl::OnButtonDown(POINT point)
 LRESULT ComboBoxControl::OnPaint()
 {
     const ControlPaint paint(m_window);
-    if (!paint)
+    if (!paint.Dc())
         return 0;
     const HDC dc = paint.Dc();
     const RECT& client = paint.Client();
-    const HBRUSH background = AskControlBrush(
-        m_window, GetParent(m_window), IsWindowEnabled(m_window) ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC, dc);
+    const HBRUSH background = ControlBrush(m_window, IsWindowEnabled(m_window) ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC, dc);
     FillRect(dc, &client, background);
     FrameRect(dc, &client, GetSysColorBrush(COLOR_BTNSHADOW));
     RECT button = ButtonRect();

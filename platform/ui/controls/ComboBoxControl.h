@@ -15,7 +15,7 @@
 
 class ComboBoxControl final : public DropListOwner {
 public:
-    explicit ComboBoxControl(HWND window);
+    ComboBoxControl(HWND window, const CREATESTRUCT* creation);
 
     std::optional<LRESULT> Handle(UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -3,8 +3,6 @@
 #include "platform/ui/OwnerDraw.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowProcedure.h"
-#include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
 
 #include <algorithm>
@@ -14,16 +12,6 @@ namespace {
 constexpr int kTallestItem = 255;
 
 }  // namespace
-
-HBRUSH AskControlBrush(HWND control, HWND asked, UINT message, HDC dc)
-{
-    const auto dcParameter = reinterpret_cast<WPARAM>(dc);
-    const auto self = reinterpret_cast<LPARAM>(control);
-    LRESULT brush = asked ? SendMessage(asked, message, dcParameter, self) : 0;
-    if (brush == 0)
-        brush = DefWindowProc(control, message, dcParameter, self);
-    return reinterpret_cast<HBRUSH>(brush);
-}
 
 int MeasuredHeight(HWND control, UINT type, int item, ULONG_PTR data, int offered)
 {
@@ -52,13 +40,4 @@ void AskToDraw(HWND control, UINT type, int item, UINT state, HDC dc, const RECT
     draw.itemData = data;
     if (const HWND parent = GetParent(control))
         SendMessage(parent, WM_DRAWITEM, draw.CtlID, reinterpret_cast<LPARAM>(&draw));
-}
-
-void NotifyParent(HWND control, int code)
-{
-    const HWND parent = GetParent(control);
-    if (parent && (GetWindowLongPtr(control, GWL_STYLE) & WS_CHILD) != 0) {
-        SendMessage(parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(control)), static_cast<WORD>(code)),
-            reinterpret_cast<LPARAM>(control));
-    }
 }

@@ -21,7 +21,8 @@
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
 #include "platform/ui/controls/ControlPaint.h"
-#include "platform/ui/controls/ControlRequests.h"
+#include "platform/ui/controls/ControlParent.h"
+#include "platform/ui/controls/ControlStates.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/win/GlobalMemory.h"
 
@@ -102,11 +103,18 @@ void PutOnClipboard(HWND window, std::wstring_view text)
     CloseClipboard();
 }
 
+void BlinkCaret(HWND window, UINT, UINT_PTR, DWORD)
+{
+    if (const auto control = ControlStates<EditControl>::Find(window))
+        control->Blink();
+}
+
 }  // namespace
 
-EditControl::EditControl(HWND window, LPCTSTR text, TIMERPROC blink)
-    : m_window(window), m_text(kEditStartingLimit), m_caret(blink)
+EditControl::EditControl(HWND window, const CREATESTRUCT* creation)
+    : m_window(window), m_text(kEditStartingLimit), m_caret(&BlinkCaret)
 {
+    const LPCTSTR text = creation ? creation->lpszName : nullptr;
     m_text.SetText(InsertableForm(text ? text : L"", IsMultiLine()));
 }
 
@@ -201,7 +209,7 @@ RECT EditControl::CaretPlace(const EditLayout& layout) const
 
 void EditControl::Notify(int code)
 {
-    NotifyParent(m_window, code);
+    SendCommandToParent(m_window, code);
 }
 
 void EditControl::TextChanged()
@@ -574,18 +582,16 @@ LRESULT EditControl::OnDoubleClick(POINT point)
 HBRUSH EditControl::ControlBrush(HDC dc) const
 {
     const UINT message = IsReadOnly() || !IsWindowEnabled(m_window) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
-    return AskControlBrush(m_window, GetParent(m_window), message, dc);
+    return ::ControlBrush(m_window, message, dc);
 }
 
 LRESULT EditControl::OnPaint()
 {
     const ControlPaint paint(m_window);
-    if (!paint)
-        return 0;
     const HDC dc = paint.Dc();
-    const RECT& client = paint.Client();
-    const HBRUSH brush = ControlBrush(dc);
-    FillRect(dc, &client, brush);
+    if (!dc)
+        return 0;
+    FillRect(dc, &paint.Client(), ControlBrush(dc));
     if (!IsWindowEnabled(m_window))
         SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
     const EditLayout layout = Layout();

@@ -27,6 +27,7 @@
 #include "platform/ui/WindowTree.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/ControlPaint.h"
+#include "platform/ui/controls/ControlParent.h"
 #include "platform/ui/controls/ControlRequests.h"
 #include "platform/ui/controls/ListBox.h"
 
@@ -61,7 +62,7 @@ int ItemHeightOf(HFONT font)
     return DialogBaseUnitsOf(font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))).cy + 2;
 }
 
-ListBoxControl::ListBoxControl(HWND window) : m_window(window), m_itemHeight(ItemHeightOf(nullptr)) {}
+ListBoxControl::ListBoxControl(HWND window, const CREATESTRUCT*) : m_window(window), m_itemHeight(ItemHeightOf(nullptr)) {}
 
 DWORD ListBoxControl::DrawStyle() const
 {
@@ -216,7 +217,7 @@ void ListBoxControl::Select(int item)
 void ListBoxControl::Notify(int code)
 {
     if ((GetWindowLongPtr(m_window, GWL_STYLE) & LBS_NOTIFY) != 0)
-        NotifyParent(m_window, code);
+        SendCommandToParent(m_window, code);
 }
 
 void ListBoxControl::MoveTo(int item)
@@ -586,12 +587,12 @@ LRESULT ListBoxControl::OnVScroll(WORD code, int position)
 LRESULT ListBoxControl::OnPaint()
 {
     const ControlPaint paint(m_window);
-    if (!paint)
+    if (!paint.Dc())
         return 0;
     const HDC dc = paint.Dc();
     // A drop-down asks its combo box, which asks the combo box's parent.
     const HWND asked = m_owner ? m_owner->Combo() : GetParent(m_window);
-    const HBRUSH brush = AskControlBrush(m_window, asked, WM_CTLCOLORLISTBOX, dc);
+    const HBRUSH brush = ControlBrushFrom(asked, m_window, WM_CTLCOLORLISTBOX, dc);
     const RECT& client = paint.Client();
     FillRect(dc, &client, brush);
     for (int item = m_top; item < Count(); ++item) {

@@ -7,6 +7,7 @@
 
 #include "platform/gdi/Font.h"
 #include "platform/ui/WindowGeometry.h"
+#include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowTypes.h"
 
 #include <optional>
@@ -32,7 +33,7 @@ void AttachDropList(HWND list, DropListOwner* owner);
 
 class ListBoxControl {
 public:
-    explicit ListBoxControl(HWND window);
+    ListBoxControl(HWND window, const CREATESTRUCT* creation);
 
     std::optional<LRESULT> Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void SetOwner(DropListOwner* owner) { m_owner = owner; }

@@ -23,6 +23,7 @@
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
 #include "platform/ui/controls/ControlPaint.h"
+#include "platform/ui/controls/ControlParent.h"
 #include "platform/ui/controls/ControlRequests.h"
 #include "platform/ui/controls/TabControl.h"
 #include "platform/ui/controls/Tooltip.h"
@@ -49,7 +50,7 @@ POINT TabPointOf(LPARAM value)
 
 }  // namespace
 
-TabStrip::TabStrip(HWND window) : m_window(window) {}
+TabStrip::TabStrip(HWND window, const CREATESTRUCT*) : m_window(window) {}
 
 DWORD TabStrip::Style() const
 {
@@ -132,22 +133,16 @@ std::optional<int> TabStrip::TabAt(POINT point, UINT* flags) const
     return std::nullopt;
 }
 
-LRESULT TabStrip::SendNotify(UINT code)
-{
-    NMHDR header{m_window, static_cast<UINT_PTR>(GetDlgCtrlID(m_window)), code};
-    const HWND parent = GetParent(m_window);
-    return parent ? SendMessage(parent, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header)) : 0;
-}
-
 void TabStrip::ChangeTo(int tab)
 {
     if (tab < 0 || tab >= Count() || tab == m_selection)
         return;
-    if (SendNotify(TCN_SELCHANGING) != 0)
+    NMHDR header;
+    if (SendNotifyToParent(m_window, TCN_SELCHANGING, header) != 0)
         return;
     m_selection = tab;
     InvalidateRect(m_window, nullptr, TRUE);
-    SendNotify(TCN_SELCHANGE);
+    SendNotifyToParent(m_window, TCN_SELCHANGE, header);
 }
 
 void TabStrip::Changed()
@@ -386,7 +381,7 @@ LRESULT TabStrip::OnKeyDown(WPARAM key)
 LRESULT TabStrip::OnPaint()
 {
     const ControlPaint paint(m_window);
-    if (!paint)
+    if (!paint.Dc())
         return 0;
     const HDC dc = paint.Dc();
     const RECT& client = paint.Client();

@@ -5,6 +5,7 @@
 #include "platform/gdi/Font.h"
 #include "platform/gdi/ImageList.h"
 #include "platform/ui/Notifications.h"
+#include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowTypes.h"
 
 #include <optional>
@@ -13,7 +14,7 @@
 
 class TabStrip {
 public:
-    explicit TabStrip(HWND window);
+    TabStrip(HWND window, const CREATESTRUCT* creation);
 
     std::optional<LRESULT> Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -35,7 +36,6 @@ private:
     RECT DisplayArea(RECT window) const;
     std::optional<int> TabAt(POINT point, UINT* flags = nullptr) const;
 
-    LRESULT SendNotify(UINT code);
     // The user's choice: TCN_SELCHANGING may keep the current tab.
     void ChangeTo(int tab);
     // After the tabs or their layout changed: drawn again, the tips' tools moved with them.

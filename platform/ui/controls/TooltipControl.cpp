@@ -78,7 +78,7 @@ void WatchForTooltip(HWND window, HWND tooltip)
     SetProp(window, kWatchedProcedure, reinterpret_cast<HANDLE>(before));
 }
 
-TooltipControl::TooltipControl(HWND window) : m_window(window) {}
+TooltipControl::TooltipControl(HWND window, const CREATESTRUCT*) : m_window(window) {}
 
 TooltipControl::Tool* TooltipControl::Find(const TOOLINFOW& info)
 {
@@ -319,7 +319,7 @@ void TooltipControl::SetDelay(WPARAM which, int milliseconds)
 LRESULT TooltipControl::OnPaint()
 {
     const ControlPaint paint(m_window);
-    if (!paint)
+    if (!paint.Dc())
         return 0;
     const HDC dc = paint.Dc();
     const RECT& client = paint.Client();

@@ -4,6 +4,7 @@
 
 #include "platform/gdi/Font.h"
 #include "platform/ui/Notifications.h"
+#include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowTypes.h"
 
 #include <optional>
@@ -12,7 +13,7 @@
 
 class TooltipControl {
 public:
-    explicit TooltipControl(HWND window);
+    TooltipControl(HWND window, const CREATESTRUCT* creation);
 
     std::optional<LRESULT> Handle(UINT message, WPARAM wParam, LPARAM lParam);
 

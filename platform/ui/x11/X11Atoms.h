@@ -11,4 +11,11 @@ struct X11Atoms {
     xcb_atom_t netWmState, stateAbove, stateSkipTaskbar;
     xcb_atom_t netActiveWindow, netSupportingWmCheck;
     xcb_atom_t stateMaximizedVert, stateMaximizedHorz, wmState, wmChangeState;
+    // The clipboard's selection, the conversions it offers, and the property that selections are read into.
+    xcb_atom_t clipboard, targets, text, textPlainUtf8, incr, received;
+    // Files dropped by other clients.
+    xcb_atom_t xdndAware, xdndEnter, xdndPosition, xdndStatus, xdndLeave, xdndDrop, xdndFinished, xdndSelection;
+    xcb_atom_t xdndTypeList, xdndActionCopy, uriList;
+    // Layered windows: their opacity, and the selection that a compositor of the screen owns.
+    xcb_atom_t netWmWindowOpacity, compositor;
 };

@@ -12,6 +12,7 @@
 #include "platform/ui/WindowTree.h"
 #include "platform/ui/x11/X11Pointer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,12 @@ bool IsOnScreen(const Window& window)
     return (window.Style() & (WS_VISIBLE | WS_MINIMIZE)) == WS_VISIBLE;
 }
 
+bool AcceptsFilesInside(const Window& window)
+{
+    return (window.ExStyle() & WS_EX_ACCEPTFILES) != 0
+           || std::ranges::any_of(window.Children(), [](const Window* child) { return AcceptsFilesInside(*child); });
+}
+
 // What the window's thread reads of it for the display: nothing once it has gone.
 std::optional<X11TopLevel::State> StateOf(HWND window)
 {
@@ -37,6 +44,10 @@ std::optional<X11TopLevel::State> StateOf(HWND window)
     const bool read = WindowTable::WithWindow(window, false, [&](const Window& found) {
         state.shown = (found.Style() & WS_VISIBLE) && found.IsComposed();
         state.rect = found.Rect();
+        state.acceptsFiles = AcceptsFilesInside(found);
+        state.region = found.Shape();
+        if (found.ExStyle() & WS_EX_LAYERED)
+            state.layered = found.Layered();
         return true;
     });
     return read ? std::optional(state) : std::nullopt;
@@ -72,6 +83,10 @@ X11BackEnd::X11BackEnd(std::unique_ptr<X11Display> display)
     : m_display(std::move(display))
     , m_atoms(*m_display)
     , m_monitors(*m_display)
+    , m_reader(*m_display, m_atoms)
+    , m_clipboard(*m_display, m_atoms, m_reader)
+    , m_drops(*m_display, m_atoms, m_reader)
+    , m_compositor(*m_display, m_atoms)
     , m_keyboard(X11Keyboard::Open(m_display->Connection()))
     , m_cursors(*m_display)
 {
@@ -118,7 +133,8 @@ void X11BackEnd::TopLevelChanged(HWND window)
         const auto ownerWindow = state.hints.owner ? Find(state.hints.owner) : nullptr;
         const xcb_window_t transientFor = ownerWindow ? ownerWindow->Id() : XCB_NONE;
         const bool managed = (state.hints.minimised || topLevel->IsMinimised()) && IsManaged();
-        if (topLevel->Apply(*m_display, m_atoms, state, transientFor, m_cursors.Of(m_cursor), managed))
+        if (topLevel->Apply(
+                *m_display, m_atoms, state, transientFor, m_cursors.Of(m_cursor), managed, m_compositor.Running()))
             m_onDisplay[topLevel->Id()] = topLevel;
         Restack(order);
     });
@@ -159,7 +175,7 @@ void X11BackEnd::Present(HWND window, const RECT& area)
 {
     const auto topLevel = Find(window);
     if (topLevel && topLevel->AddDirty(area))
-        m_display->Queue([topLevel] { topLevel->PresentWaiting(); });
+        m_display->Queue([this, topLevel] { topLevel->PresentWaiting(*m_display); });
 }
 
 void X11BackEnd::ShowCursorShape(HCURSOR cursor)
@@ -218,6 +234,12 @@ void X11BackEnd::Activated(HWND window)
     });
 }
 
+bool X11BackEnd::LeavesOut(HWND window)
+{
+    const auto topLevel = Find(window);
+    return topLevel && topLevel->IsLeftOut();
+}
+
 // Whether a window manager runs: it names a window of its own on the root, which names itself too,
 // so that the name that a manager which has gone left behind counts for nothing.
 bool X11BackEnd::IsManaged() const
@@ -269,6 +291,21 @@ LANGID X11BackEnd::KeyboardLanguage()
     return m_keyboard ? m_keyboard->Language() : MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT);
 }
 
+void X11BackEnd::SetClipboardText(std::optional<std::string> text)
+{
+    m_clipboard.SetText(std::move(text));
+}
+
+std::optional<std::string> X11BackEnd::GetClipboardText()
+{
+    return m_clipboard.Text();
+}
+
+bool X11BackEnd::HasClipboardText()
+{
+    return m_clipboard.HasText();
+}
+
 // Raises the program's windows from the bottom up when their order changed, so that the display
 // stacks them as the layer's bands do.
 void X11BackEnd::Restack(const std::vector<HWND>& order)
@@ -315,8 +352,14 @@ void X11BackEnd::Handle(std::span<const xcb_generic_event_t* const> events)
 
 void X11BackEnd::HandleOne(const xcb_generic_event_t& event)
 {
-    if (PostPointerInput(event) || (m_keyboard && m_keyboard->Handle(event)) || m_monitors.Handle(event))
+    if (PostPointerInput(event) || (m_keyboard && m_keyboard->Handle(event)) || m_monitors.Handle(event)
+        || m_clipboard.Handle(event) || m_reader.Handle(event))
         return;
+    if (m_compositor.Handle(event)) {
+        for (const auto& [id, topLevel] : m_onDisplay)
+            topLevel->Recomposite(*m_display, m_atoms, m_compositor.Running());
+        return;
+    }
     switch (event.response_type & 0x7F) {
     case XCB_KEY_PRESS:
     case XCB_KEY_RELEASE:
@@ -392,7 +435,7 @@ void X11BackEnd::HandleFocus(const xcb_focus_in_event_t& event)
 void X11BackEnd::HandleMessage(const xcb_client_message_event_t& message)
 {
     const auto topLevel = OnDisplay(message.window);
-    if (!topLevel || message.type != m_atoms.wmProtocols || message.format != 32)
+    if (!topLevel || m_drops.Handle(message) || message.type != m_atoms.wmProtocols || message.format != 32)
         return;
     const xcb_atom_t protocol = message.data.data32[0];
     if (protocol == m_atoms.wmDeleteWindow) {

@@ -5,15 +5,21 @@
 // display thread (X11Display.h) and never wait for the server. A window manager's moves, states and
 // close requests reach the window's thread as input, as do the keys (X11Keyboard.h) and the
 // display's focus, which the program's activations move in turn; the monitors come from RandR
-// (X11Monitors.h). When the server goes away, every thread with a window gets WM_QUIT and the
+// (X11Monitors.h); the clipboard's text is the display's CLIPBOARD (X11Clipboard.h), and other
+// programs drop files on the windows (X11DropTarget.h). Layered windows blend through a compositor
+// when one runs (X11Compositor.h). When the server goes away, every thread with a window gets WM_QUIT and the
 // program ends its own way.
 
 #include "platform/ui/BackEnd.h"
 #include "platform/ui/x11/X11Atoms.h"
+#include "platform/ui/x11/X11Clipboard.h"
+#include "platform/ui/x11/X11Compositor.h"
 #include "platform/ui/x11/X11Cursors.h"
 #include "platform/ui/x11/X11Display.h"
+#include "platform/ui/x11/X11DropTarget.h"
 #include "platform/ui/x11/X11Keyboard.h"
 #include "platform/ui/x11/X11Monitors.h"
+#include "platform/ui/x11/X11SelectionReader.h"
 #include "platform/ui/x11/X11TopLevel.h"
 
 #include <map>
@@ -37,8 +43,12 @@ public:
     void CaptureChanged(HWND capture) override;
     void SizeMoveLoop(HWND window, bool starts) override;
     void Activated(HWND topLevel) override;
+    bool LeavesOut(HWND topLevel) override;
     std::vector<DisplayMonitor> Monitors() override;
     LANGID KeyboardLanguage() override;
+    void SetClipboardText(std::optional<std::string> text) override;
+    std::optional<std::string> GetClipboardText() override;
+    bool HasClipboardText() override;
 
 private:
     explicit X11BackEnd(std::unique_ptr<X11Display> display);
@@ -59,6 +69,10 @@ private:
     const std::unique_ptr<X11Display> m_display;
     const X11Atoms m_atoms;
     X11Monitors m_monitors;
+    X11SelectionReader m_reader;
+    X11Clipboard m_clipboard;
+    X11DropTarget m_drops;
+    X11Compositor m_compositor;
     // Null when the keymap did not load: the program then takes no keys.
     const std::unique_ptr<X11Keyboard> m_keyboard;
 

@@ -59,12 +59,14 @@ std::unique_ptr<X11Display> X11Display::Open(const char* name)
         xcb_disconnect(connection);
         return nullptr;
     }
-    return std::unique_ptr<X11Display>(new X11Display(connection, screen, visual, wake));
+    return std::unique_ptr<X11Display>(new X11Display(connection, screen, screenNumber, visual, wake));
 }
 
-X11Display::X11Display(xcb_connection_t* connection, const xcb_screen_t* screen, xcb_visualtype_t* visual, int wake)
+X11Display::X11Display(
+    xcb_connection_t* connection, const xcb_screen_t* screen, int screenNumber, xcb_visualtype_t* visual, int wake)
     : m_connection(connection)
     , m_screen(screen)
+    , m_screenNumber(screenNumber)
     , m_visual(visual)
     , m_wake(wake)
 {
@@ -73,6 +75,10 @@ X11Display::X11Display(xcb_connection_t* connection, const xcb_screen_t* screen,
 X11Display::~X11Display()
 {
     Stop();
+    if (m_device) {
+        cairo_device_finish(m_device);
+        cairo_device_destroy(m_device);
+    }
     xcb_disconnect(m_connection);
     close(m_wake);
 }
@@ -83,6 +89,7 @@ void X11Display::Stop()
         const std::lock_guard guard(m_lock);
         m_stopping = true;
         m_queued.clear();
+        m_timed.clear();
     }
     Signal(m_wake);
     if (m_thread.joinable())
@@ -107,18 +114,21 @@ void X11Display::Queue(Request request)
     Signal(m_wake);
 }
 
+void X11Display::QueueAfter(std::chrono::milliseconds delay, Request request)
+{
+    {
+        const std::lock_guard guard(m_lock);
+        if (m_gone || m_stopping)
+            return;
+        m_timed.emplace(std::chrono::steady_clock::now() + delay, std::move(request));
+    }
+    Signal(m_wake);
+}
+
 unsigned int X11Display::AskManager(xcb_window_t window, xcb_atom_t type, std::array<std::uint32_t, 5> data) const
 {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = type;
-    std::copy(data.begin(), data.end(), message.data.data32);
-    return xcb_send_event(m_connection, 0, m_screen->root,
-        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-        reinterpret_cast<const char*>(&message))
-        .sequence;
+    return SendClientMessage(m_connection, m_screen->root,
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, window, type, data);
 }
 
 std::vector<xcb_atom_t> X11Display::Atoms(const std::vector<std::string>& names) const
@@ -135,6 +145,12 @@ std::vector<xcb_atom_t> X11Display::Atoms(const std::vector<std::string>& names)
     return atoms;
 }
 
+void X11Display::KeepDevice(cairo_device_t* device) const
+{
+    if (!m_device)
+        m_device = cairo_device_reference(device);
+}
+
 void X11Display::Run()
 {
     pollfd watched[2] = {{xcb_get_file_descriptor(m_connection), POLLIN, 0}, {m_wake, POLLIN, 0}};
@@ -144,14 +160,12 @@ void X11Display::Run()
             break;
         // What the requests and the answers to events asked for goes out before the thread sleeps.
         xcb_flush(m_connection);
-        {
-            const std::lock_guard guard(m_lock);
-            if (m_stopping)
-                return;
-            if (!m_queued.empty())
-                continue;
-        }
-        if (poll(watched, 2, -1) < 0 && errno != EINTR)
+        const std::optional<int> timeout = PollTimeout();
+        if (!timeout)
+            return;
+        if (*timeout == 0)
+            continue;
+        if (poll(watched, 2, *timeout) < 0 && errno != EINTR)
             break;
         if (watched[1].revents & POLLIN) {
             std::uint64_t count = 0;
@@ -162,6 +176,7 @@ void X11Display::Run()
         const std::lock_guard guard(m_lock);
         m_gone = true;
         m_queued.clear();
+        m_timed.clear();
     }
     m_lost();
 }
@@ -172,9 +187,27 @@ void X11Display::RunQueued()
     {
         const std::lock_guard guard(m_lock);
         requests.swap(m_queued);
+        const auto due = m_timed.upper_bound(std::chrono::steady_clock::now());
+        for (auto each = m_timed.begin(); each != due; ++each)
+            requests.push_back(std::move(each->second));
+        m_timed.erase(m_timed.begin(), due);
     }
     for (const Request& request : requests)
         request();
+}
+
+std::optional<int> X11Display::PollTimeout()
+{
+    const std::lock_guard guard(m_lock);
+    if (m_stopping)
+        return std::nullopt;
+    if (!m_queued.empty())
+        return 0;
+    if (m_timed.empty())
+        return -1;
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(m_timed.begin()->first - std::chrono::steady_clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
 
 // False once the connection has broken. Handling events may read more from the server (cairo waits
@@ -192,4 +225,16 @@ bool X11Display::TakeEvents()
             std::free(event);
     }
     return xcb_connection_has_error(m_connection) == 0;
+}
+
+unsigned int SendClientMessage(xcb_connection_t* connection, xcb_window_t destination, std::uint32_t mask,
+    xcb_window_t window, xcb_atom_t type, const std::array<std::uint32_t, 5>& data)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = type;
+    std::copy(data.begin(), data.end(), message.data.data32);
+    return xcb_send_event(connection, 0, destination, mask, reinterpret_cast<const char*>(&message)).sequence;
 }

@@ -27,6 +27,15 @@ std::uint32_t Side(LONG length)
     return static_cast<std::uint32_t>(std::max<LONG>(length, 1));
 }
 
+// The pixel of the layered window's key colour, when it has one.
+std::optional<std::uint32_t> KeyPixelOf(const std::optional<LayeredAttributes>& layered)
+{
+    if (!layered || !(layered->flags & LWA_COLORKEY))
+        return std::nullopt;
+    return (static_cast<std::uint32_t>(GetRValue(layered->key)) << 16)
+           | (static_cast<std::uint32_t>(GetGValue(layered->key)) << 8) | GetBValue(layered->key);
+}
+
 // WM_STATE's state of an iconified window.
 constexpr std::uint32_t kIconicState = 3;
 
@@ -88,8 +97,9 @@ bool X11TopLevel::AddDirty(const RECT& area)
 }
 
 bool X11TopLevel::Apply(const X11Display& display, const X11Atoms& atoms, const State& state,
-    xcb_window_t transientFor, xcb_cursor_t cursor, bool managed)
+    xcb_window_t transientFor, xcb_cursor_t cursor, bool managed, bool composited)
 {
+    m_composited = composited;
     const bool created = state.shown && m_window == XCB_NONE;
     if (created)
         Create(display, state, cursor);
@@ -105,6 +115,11 @@ bool X11TopLevel::Apply(const X11Display& display, const X11Atoms& atoms, const 
         else if (m_applied)
             RequestStates(display, atoms, m_window, m_applied->hints, state.hints);
     }
+    if (!m_applied || m_applied->acceptsFiles != state.acceptsFiles)
+        WriteDropAwareness(display, atoms, state.acceptsFiles);
+    m_shape.Set(state.region, KeyPixelOf(state.layered), *m_surface);
+    m_shape.Write(display, m_window);
+    WriteOpacity(display, atoms, state);
     if (!m_applied || !EqualRect(&m_applied->rect, &state.rect)) {
         const std::uint32_t values[] = {static_cast<std::uint32_t>(state.rect.left),
             static_cast<std::uint32_t>(state.rect.top), Side(size.cx), Side(size.cy)};
@@ -116,13 +131,11 @@ bool X11TopLevel::Apply(const X11Display& display, const X11Atoms& atoms, const 
     }
     const bool wasMinimised = IsMinimised();
     const bool minimised = state.hints.minimised;
-    const bool mapped = state.shown && (!minimised || managed);
+    m_shown = state.shown && (!minimised || managed);
+    m_leftOut = m_shown && LeavesOut(state);
+    const bool mapped = m_shown && !m_leftOut;
     if (mapped != m_mapped) {
-        if (mapped)
-            xcb_map_window(connection, m_window);
-        else
-            xcb_unmap_window(connection, m_window);
-        m_mapped = mapped;
+        Map(display, mapped);
     } else if (mapped && wasMinimised && !minimised) {
         // Mapping an iconified window gives it back.
         xcb_map_window(connection, m_window);
@@ -131,6 +144,60 @@ bool X11TopLevel::Apply(const X11Display& display, const X11Atoms& atoms, const 
         display.AskManager(m_window, atoms.wmChangeState, {kIconicState, 0, 0, 0, 0});
     m_applied = state;
     return created;
+}
+
+// Sources of drags offer files only to windows that say they take them.
+void X11TopLevel::WriteDropAwareness(const X11Display& display, const X11Atoms& atoms, bool acceptsFiles)
+{
+    xcb_connection_t* const connection = display.Connection();
+    if (!acceptsFiles) {
+        xcb_delete_property(connection, m_window, atoms.xdndAware);
+        return;
+    }
+    const std::uint32_t version = kDropVersion;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, m_window, atoms.xdndAware, XCB_ATOM_ATOM, 32, 1, &version);
+}
+
+void X11TopLevel::Recomposite(const X11Display& display, const X11Atoms& atoms, bool composited)
+{
+    m_composited = composited;
+    if (!m_applied)
+        return;
+    WriteOpacity(display, atoms, *m_applied);
+    m_leftOut = m_shown && LeavesOut(*m_applied);
+    const bool mapped = m_shown && !m_leftOut;
+    if (mapped != m_mapped)
+        Map(display, mapped);
+}
+
+void X11TopLevel::Map(const X11Display& display, bool mapped)
+{
+    if (mapped)
+        xcb_map_window(display.Connection(), m_window);
+    else
+        xcb_unmap_window(display.Connection(), m_window);
+    m_mapped = mapped;
+}
+
+bool X11TopLevel::LeavesOut(const State& state) const
+{
+    return !m_composited && state.layered && (state.layered->flags & LWA_ALPHA) && state.layered->alpha < 128;
+}
+
+// The compositor scales the window's pixels by the property: 0xFFFFFFFF is opaque.
+void X11TopLevel::WriteOpacity(const X11Display& display, const X11Atoms& atoms, const State& state)
+{
+    std::optional<std::uint32_t> opacity;
+    if (m_composited && state.layered && (state.layered->flags & LWA_ALPHA) && state.layered->alpha < 255)
+        opacity = state.layered->alpha * 0x01010101u;
+    if (opacity == m_opacity)
+        return;
+    if (opacity)
+        xcb_change_property(display.Connection(), XCB_PROP_MODE_REPLACE, m_window, atoms.netWmWindowOpacity,
+            XCB_ATOM_CARDINAL, 32, 1, &*opacity);
+    else
+        xcb_delete_property(display.Connection(), m_window, atoms.netWmWindowOpacity);
+    m_opacity = opacity;
 }
 
 void X11TopLevel::Create(const X11Display& display, const State& state, xcb_cursor_t cursor)
@@ -153,17 +220,24 @@ void X11TopLevel::Create(const X11Display& display, const State& state, xcb_curs
         values);
     m_cairo = cairo_xcb_surface_create(connection, m_window, display.Visual(), static_cast<int>(Side(size.cx)),
         static_cast<int>(Side(size.cy)));
+    display.KeepDevice(cairo_surface_get_device(m_cairo));
 }
 
-void X11TopLevel::PresentWaiting()
+void X11TopLevel::PresentWaiting(const X11Display& display)
 {
     std::optional<RECT> dirty;
     {
         const std::lock_guard guard(m_dirtyLock);
         dirty = std::exchange(m_dirty, std::nullopt);
     }
-    if (dirty)
-        Present(*dirty);
+    if (!dirty)
+        return;
+    // New pixels may be of the key colour, or no longer.
+    if (m_window != XCB_NONE) {
+        m_shape.Presented(*dirty, *m_surface);
+        m_shape.Write(display, m_window);
+    }
+    Present(*dirty);
 }
 
 void X11TopLevel::Present(const RECT& area)

@@ -9,54 +9,20 @@
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/GlobalMemory.h"
 #include "tests/platform/ui/controls/EditFixture.h"
+#include "tests/support/ui/ClipboardText.h"
 #include "tests/support/ui/InputScript.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <optional>
 #include <string>
 #include <thread>
 
-namespace {
-
-HGLOBAL BlockOf(const std::wstring& text)
-{
-    const SIZE_T bytes = (text.size() + 1) * sizeof(wchar_t);
-    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    std::memcpy(GlobalLock(block), text.c_str(), bytes);
-    GlobalUnlock(block);
-    return block;
-}
-
-void PutText(const std::wstring& text)
-{
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    EXPECT_NE(SetClipboardData(CF_UNICODETEXT, BlockOf(text)), nullptr);
-    CloseClipboard();
-}
-
-std::optional<std::wstring> TakeText()
-{
-    if (!OpenClipboard(nullptr))
-        return std::nullopt;
-    std::optional<std::wstring> text;
-    if (const HANDLE block = GetClipboardData(CF_UNICODETEXT)) {
-        text = static_cast<const wchar_t*>(GlobalLock(block));
-        GlobalUnlock(block);
-    }
-    CloseClipboard();
-    return text;
-}
-
-}  // namespace
-
 TEST(Clipboard, TextGoesInAndComesOutWithItsLineBreaks)
 {
-    PutText(L"two\r\nlines \u00FC");
+    PutClipboardText(L"two\r\nlines \u00FC");
     EXPECT_TRUE(IsClipboardFormatAvailable(CF_UNICODETEXT));
-    EXPECT_EQ(TakeText(), L"two\r\nlines \u00FC");
+    EXPECT_EQ(ClipboardText(), L"two\r\nlines \u00FC");
 }
 
 TEST(Clipboard, OnlyOneOpenerAtATime)
@@ -79,20 +45,20 @@ TEST(Clipboard, OnlyOneOpenerAtATime)
 
 TEST(Clipboard, BadDataIsRefusedAndTheTextKept)
 {
-    PutText(L"kept");
+    PutClipboardText(L"kept");
     ASSERT_TRUE(OpenClipboard(nullptr));
-    const HGLOBAL freed = BlockOf(L"gone");
+    const HGLOBAL freed = TextBlock(L"gone");
     GlobalFree(freed);
     EXPECT_EQ(SetClipboardData(CF_UNICODETEXT, freed), nullptr);
     EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
-    const HGLOBAL other = BlockOf(L"other");
+    const HGLOBAL other = TextBlock(L"other");
     EXPECT_EQ(SetClipboardData(1, other), nullptr) << "a format of text in a code page";
     EXPECT_EQ(GetLastError(), ERROR_NOT_SUPPORTED);
     EXPECT_EQ(SetClipboardData(CF_BITMAP, other), nullptr) << "a block is no bitmap";
     EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
     GlobalFree(other);
     CloseClipboard();
-    EXPECT_EQ(TakeText(), L"kept");
+    EXPECT_EQ(ClipboardText(), L"kept");
 }
 
 TEST(Clipboard, EmptyingMakesTheOpenerTheOwner)
@@ -103,7 +69,7 @@ TEST(Clipboard, EmptyingMakesTheOpenerTheOwner)
     CloseClipboard();
     EXPECT_EQ(GetClipboardOwner(), host.Window());
     EXPECT_FALSE(IsClipboardFormatAvailable(CF_UNICODETEXT));
-    EXPECT_EQ(TakeText(), std::nullopt);
+    EXPECT_EQ(ClipboardText(), std::nullopt);
 }
 
 TEST(Clipboard, CopyFromOneEditPastesIntoAnother)
@@ -116,18 +82,18 @@ TEST(Clipboard, CopyFromOneEditPastesIntoAnother)
     SendMessage(to, EM_SETSEL, 1, 1);
     SendMessage(to, WM_PASTE, 0, 0);
     EXPECT_EQ(TextOf(to), L"[me]");
-    EXPECT_EQ(TakeText(), L"me");
+    EXPECT_EQ(ClipboardText(), L"me");
 }
 
 TEST(Clipboard, APasswordEditGivesNothingToTheClipboard)
 {
-    PutText(L"as it was");
+    PutClipboardText(L"as it was");
     EditHost host;
     const HWND password = host.AddEdit(ES_PASSWORD, 0, L"secret");
     SendMessage(password, EM_SETSEL, 0, -1);
     SendMessage(password, WM_COPY, 0, 0);
     SendMessage(password, WM_CUT, 0, 0);
-    EXPECT_EQ(TakeText(), L"as it was");
+    EXPECT_EQ(ClipboardText(), L"as it was");
     EXPECT_EQ(TextOf(password), L"secret");
 }
 
@@ -151,7 +117,7 @@ TEST(Clipboard, PastingTakesWhatTheEditCanHold)
     };
     EditHost host;
     for (const auto& c : cases) {
-        PutText(c.clipboard);
+        PutClipboardText(c.clipboard);
         const HWND edit = host.AddEdit(c.style, 0, L"", RECT{10, 10, 210, 60});
         if (c.limit)
             SendMessage(edit, EM_LIMITTEXT, c.limit, 0);
@@ -168,7 +134,7 @@ TEST(Clipboard, CutThenUndoAndClear)
     SendMessage(edit, EM_SETSEL, 4, 9);
     SendMessage(edit, WM_CUT, 0, 0);
     EXPECT_EQ(TextOf(edit), L"keep");
-    EXPECT_EQ(TakeText(), L" this");
+    EXPECT_EQ(ClipboardText(), L" this");
     EXPECT_TRUE(SendMessage(edit, WM_UNDO, 0, 0));
     EXPECT_EQ(TextOf(edit), L"keep this");
     SendMessage(edit, EM_SETSEL, 0, 5);
@@ -197,7 +163,7 @@ TEST(Clipboard, ABitmapStaysInsideTheProcessUntilEmptied)
 
 TEST(Clipboard, AHiddenReceiverEmptiedAndPastedInto)
 {
-    PutText(L"first\\nline\r\nsecond");
+    PutClipboardText(L"first\\nline\r\nsecond");
     EditHost host;
     const HWND receiver = CreateWindowEx(0, kEditClassName, L"old", WS_CHILD | ES_AUTOHSCROLL, 0, 0, 10, 10,
         host.Window(), reinterpret_cast<HMENU>(UINT_PTR{38123}), nullptr, nullptr);

@@ -31,6 +31,15 @@ void Sync(xcb_connection_t* connection)
 
 namespace x11::test {
 
+xcb_atom_t AtomNamed(xcb_connection_t* connection, const std::string& name)
+{
+    xcb_intern_atom_reply_t* const reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
+    std::free(reply);
+    return atom;
+}
+
 std::optional<PixelImage> ScreenByXwd()
 {
     const CommandResult shot = RunCommand("xwd -root -silent");

@@ -1,15 +1,18 @@
 #pragma once
-// What the tests look at on the display: the screen as another program reads it, and another
-// client's window that covers the program's.
+// What the tests look at on the display: the screen as another program reads it, another client's
+// window that covers the program's, and the atoms that other clients name.
 
 #include "platform/gdi/PixelImage.h"
 
 #include <xcb/xcb.h>
 
 #include <optional>
+#include <string>
 
 namespace x11::test {
 
+// The atom of the name, interned; XCB_NONE when the server refused it.
+xcb_atom_t AtomNamed(xcb_connection_t* connection, const std::string& name);
 // The screen as xwd reads it.
 std::optional<PixelImage> ScreenByXwd();
 // Serves the calling thread's messages until the display shows at the area what the layer composes

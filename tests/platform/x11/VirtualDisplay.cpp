@@ -15,8 +15,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -52,6 +53,23 @@ void EndProcess(pid_t process)
     kill(process, SIGTERM);
     int status = 0;
     waitpid(process, &status, 0);
+}
+
+// Whether a compositor owns the selection of the first screen.
+bool Composited()
+{
+    xcb_connection_t* const connection = xcb_connect(nullptr, nullptr);
+    const std::string name = "_NET_WM_CM_S0";
+    xcb_intern_atom_reply_t* const atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr);
+    xcb_get_selection_owner_reply_t* const owner = atom ? xcb_get_selection_owner_reply(connection,
+                                                              xcb_get_selection_owner(connection, atom->atom), nullptr)
+                                                        : nullptr;
+    const bool owned = owner && owner->owner != XCB_NONE;
+    std::free(owner);
+    std::free(atom);
+    xcb_disconnect(connection);
+    return owned;
 }
 
 class VirtualDisplayEnvironment final : public testing::Environment {
@@ -124,6 +142,16 @@ std::optional<int> ExitStatus(pid_t process, DWORD milliseconds)
 bool Installed(const char* program)
 {
     return RunCommand(std::string("command -v ") + program + " >/dev/null 2>&1").status == 0;
+}
+
+bool Needed(const char* program)
+{
+    if (Installed(program))
+        return true;
+    const char* const ci = std::getenv("CI");
+    if (ci && std::string(ci) == "true")
+        ADD_FAILURE() << program << " is not installed (tools/apt-packages.txt), and CI=true: the test must run";
+    return false;
 }
 
 bool PumpUntil(const std::function<bool()>& condition, DWORD milliseconds)
@@ -213,6 +241,27 @@ WindowManager::WindowManager()
 WindowManager::~WindowManager()
 {
     EndProcess(m_process);
+}
+
+CompositingManager::CompositingManager()
+{
+    if (!Installed("picom"))
+        return;
+    // No shadows, fades or configuration of the user's: the windows' own pixels, blended.
+    m_process = Spawn({"picom", "--backend", "xrender", "--config", "/dev/null"});
+    if (!PumpUntil(Composited))
+        End();
+}
+
+CompositingManager::~CompositingManager()
+{
+    End();
+}
+
+void CompositingManager::End()
+{
+    EndProcess(std::exchange(m_process, -1));
+    PumpUntil([] { return !Composited(); });
 }
 
 }  // namespace x11::test

@@ -29,6 +29,8 @@ pid_t Start(const std::vector<std::string>& arguments);
 std::optional<int> ExitStatus(pid_t process, DWORD milliseconds);
 // Whether the program is on PATH.
 bool Installed(const char* program);
+// Whether the program that a test needs is on PATH; when it is not and CI=true, the test fails for it.
+bool Needed(const char* program);
 // Serves the calling thread's messages until the condition holds or the time is up; whether it held.
 bool PumpUntil(const std::function<bool()>& condition, DWORD milliseconds = 5000);
 // The X window of the program's top-level window, found by its title; 0 when there is none.
@@ -61,6 +63,23 @@ public:
     WindowManager& operator=(const WindowManager&) = delete;
 
     bool Running() const { return m_process > 0; }
+
+private:
+    pid_t m_process = -1;
+};
+
+// picom blending the windows of the display, while it lives and until End; Running() is false when
+// picom is not installed or did not come up.
+class CompositingManager {
+public:
+    CompositingManager();
+    ~CompositingManager();
+    CompositingManager(const CompositingManager&) = delete;
+    CompositingManager& operator=(const CompositingManager&) = delete;
+
+    bool Running() const { return m_process > 0; }
+    // Ends it, once the screen has no compositor any more.
+    void End();
 
 private:
     pid_t m_process = -1;

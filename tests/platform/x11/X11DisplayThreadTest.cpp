@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 using namespace x11::test;
@@ -95,4 +97,24 @@ TEST(X11DisplayThreadTest, ALostDisplayEndsTheLoopsOfTheThreadsWithWindows)
     });
     server.End();
     EXPECT_EQ(thread.Join(), 0) << "WM_QUIT came";
+}
+
+// The drawing library keeps what it knows of each connection it drew on: a connection that went
+// without saying so would leave it answering for the next one made at the same address.
+TEST(X11DisplayThreadTest, ABackEndThatShowedWindowsLeavesNothingBehindForTheNextConnection)
+{
+    const std::string display = std::getenv("DISPLAY");
+    for (int connection = 0; connection < 3; ++connection) {
+        SCOPED_TRACE(connection);
+        const auto backEnd = X11BackEnd::Connect(display.c_str());
+        ASSERT_TRUE(backEnd);
+        ScriptedWindow script;
+        const HWND window = script.Create(nullptr, WS_POPUP | WS_VISIBLE, RECT{10, 10, 110, 110});
+        SetWindowText(window, L"Connection");
+        backEnd->TopLevelCreated(window);
+        backEnd->TopLevelChanged(window);
+        EXPECT_TRUE(PumpUntil([] { return XWindowTitled("Connection") != 0; }));
+        backEnd->TopLevelDestroyed(window);
+        DestroyWindow(window);
+    }
 }

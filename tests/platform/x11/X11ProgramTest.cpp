@@ -1,3 +1,5 @@
+#include "platform/ui/x11/X11Display.h"
+#include "tests/platform/x11/DisplayChecks.h"
 #include "tests/platform/x11/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
@@ -15,27 +17,13 @@ namespace {
 // A program that starts cold (its fonts first of all) on a busy machine may take seconds.
 constexpr DWORD kProgramPatience = 30000;
 
-xcb_atom_t AtomNamed(xcb_connection_t* connection, const std::string& name)
-{
-    xcb_intern_atom_reply_t* const reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
-    std::free(reply);
-    return atom;
-}
-
 // What a window manager's close button sends.
 void AskToClose(unsigned long window)
 {
     xcb_connection_t* const connection = xcb_connect(nullptr, nullptr);
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = static_cast<xcb_window_t>(window);
-    message.type = AtomNamed(connection, "WM_PROTOCOLS");
-    message.data.data32[0] = AtomNamed(connection, "WM_DELETE_WINDOW");
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    const auto closed = static_cast<xcb_window_t>(window);
+    SendClientMessage(connection, closed, XCB_EVENT_MASK_NO_EVENT, closed, AtomNamed(connection, "WM_PROTOCOLS"),
+        {AtomNamed(connection, "WM_DELETE_WINDOW"), XCB_CURRENT_TIME, 0, 0, 0});
     // Sent once the server has answered a later request.
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     xcb_disconnect(connection);

@@ -1,0 +1,87 @@
+#include "engine/AutoMove.h"
+
+#include "engine/AutoIDInfo.h"
+#include "platform/win/Interlocked.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+void AppendKeyRecords(CString& out, const CAutoTimeSlot& slot, const CAutoCellDelAdd::Records& records,
+                      const wchar_t* sign)
+{
+    std::vector<const CAutoIDInfo*> sorted;
+    sorted.reserve(records.size());
+    for (const auto& [record, notes] : records)
+        sorted.push_back(record);
+    std::sort(sorted.begin(), sorted.end(),
+              [](const CAutoIDInfo* a, const CAutoIDInfo* b) { return a->m_number < b->m_number; });
+    for (const CAutoIDInfo* record : sorted)
+        out.AppendFormat(L"%d,%d%s%ld|", slot.m_day, slot.m_lesson, sign, static_cast<long>(record->m_number));
+}
+
+}  // namespace
+
+CAutoMove::CAutoMove(const CAutoMove& source) : CAutoCellsDelAdd(nullptr), m_pEngine(source.m_pEngine)
+{
+    CopyFrom(source);
+}
+
+void CAutoMove::Reset()
+{
+    m_depth = 0;
+    m_failed = 0;
+    Clear();
+    m_groupPatterns.Clear();
+    m_expandedChoices.clear();
+}
+
+void CAutoMove::CopyFrom(const CAutoMove& source)
+{
+    if (&source == this)
+        return;
+    Reset();
+    CAutoCellsDelAdd::CopyFrom(source);
+    m_depth = source.m_depth;
+    m_failed = source.m_failed;
+    m_score = source.m_score;
+    m_groupPatterns.CopyFrom(source.m_groupPatterns);
+    m_expandedChoices = source.m_expandedChoices;
+}
+
+bool CAutoMove::ApplyChoice(const CAutoCellsDelAdd& choice)
+{
+    if (!IsStop(ReplayMove(choice)))
+        return true;
+    m_failed = 1;
+    return false;
+}
+
+bool CAutoMove::GetKeyText(CString& out) const
+{
+    out.Empty();
+    std::vector<uint32_t> keys;
+    GetSortedKeys(keys);
+    for (const uint32_t key : keys) {
+        const CAutoCellDelAdd& changes = *GetSlots().at(key);
+        const CAutoTimeSlot slot = CAutoTimeSlot::FromKey(key);
+        AppendKeyRecords(out, slot, changes.m_deletedRecords, L"-");
+        AppendKeyRecords(out, slot, changes.m_addedRecords, L"+");
+    }
+    return !out.IsEmpty();
+}
+
+uint64_t CAutoMove::PackChoiceKey(int instanceId, int day, int lesson, int value)
+{
+    return (static_cast<uint64_t>(instanceId) & 0xFFFFF) | ((static_cast<uint64_t>(day) & 0xFF) << 20) |
+           ((static_cast<uint64_t>(lesson) & 0xFF) << 28) | (static_cast<uint64_t>(value) << 36);
+}
+
+void CAutoMove::AddRef() { InterlockedIncrement(&m_references); }
+
+void CAutoMove::Release()
+{
+    if (InterlockedDecrement(&m_references) == 0)
+        delete this;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// A move of the best-first search: a delta over the engine's current cells, never laid over another,
+// with what the search keeps of it: its score, its depth, the enumerator that expands it and the
+// choices already expanded from it. Queues, enumerators and workers share a move through its
+// reference count, which is atomic; the release that reaches 0 deletes it.
+
+#include "engine/AutoCellsDelAdd.h"
+#include "engine/AutoGroupPatterns.h"
+#include "engine/AutoScore.h"
+#include "platform/mfc/String.h"
+#include "platform/win/BaseTypes.h"
+
+#include <cstdint>
+#include <unordered_set>
+
+class CAutoEngine;
+class CAutoEnumPosition;
+
+class CAutoMove final : public CAutoCellsDelAdd {
+public:
+    explicit CAutoMove(CAutoEngine* engine) : CAutoCellsDelAdd(nullptr), m_pEngine(engine) {}
+    // Without the source's enumerator and references.
+    CAutoMove(const CAutoMove& source);
+    CAutoMove& operator=(const CAutoMove&) = delete;
+
+    // Empty, at depth 0 and not failed; the score and the enumerator stay.
+    void Reset();
+    void CopyFrom(const CAutoMove& source);
+    // The choice's delta replayed onto this move; false, and the move failed, at a stop bit.
+    bool ApplyChoice(const CAutoCellsDelAdd& choice);
+    // The text by which the queues know a move they have seen: per changed slot in key order, the
+    // deleted and then the added records by number, as "day,lesson-number|" and "day,lesson+number|".
+    // Neither the time scale nor the exclusive uses are in it. False for an empty text.
+    bool GetKeyText(CString& out) const;
+    // Instance id in bits 0-19, day in 20-27, lesson in 28-35, value from 36 up.
+    static uint64_t PackChoiceKey(int instanceId, int day, int lesson, int value);
+
+    void AddRef();
+    void Release();
+
+    CAutoEngine* m_pEngine;
+    CAutoGroupPatterns m_groupPatterns{1};
+    CAutoEnumPosition* m_pEnumerator = nullptr;
+    // Choices applied since the search's first move.
+    int m_depth = 0;
+    std::unordered_set<uint64_t> m_expandedChoices;
+    // Replaying a choice onto the move hit a stop bit.
+    int m_failed = 0;
+    CAutoScore m_score;
+
+private:
+    ~CAutoMove() override = default;
+
+    volatile LONG m_references = 0;
+};
