@@ -251,7 +251,7 @@ void CAutoEngine::LinkInfosToGroups()
 {
     m_groups.ForEach([](CAutoGroup& group) {
         for (const auto& [record, soft] : group.m_members)
-            record->m_groups[group.m_nID] = &group;
+            record->m_groups.Link(group.m_nID, &group);
     });
 }
 

@@ -37,6 +37,7 @@ CAutoGroup* CAutoGroups::FindOrCreate(const std::vector<CAutoIDInfo*>& records, 
     CAutoGroup* group = CreateGroup(name, objectKind, objects);
     group->m_strKey = key;
     filed.push_back(group);
+    group->m_members.reserve(records.size());
     for (CAutoIDInfo* record : records)
         group->AddMember(record, false);
     return group;
