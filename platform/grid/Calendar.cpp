@@ -44,16 +44,25 @@ COleDateTime CalendarToday()
     return COleDateTime(now.GetYear(), now.GetMonth(), now.GetDay(), 0, 0, 0);
 }
 
-int CalendarTextHeight(CWnd& window, CFont& font)
+CSize CalendarTextSize(CWnd& window, CFont& font, const wchar_t* text)
 {
     CClientDC dc(&window);
     CFont* const before = dc.SelectObject(&font);
-    const int height = static_cast<int>(dc.GetTextExtent(CString(L"W")).cy);
+    const SIZE size = dc.GetTextExtent(CString(text));
     dc.SelectObject(before);
-    return height;
+    return CSize(size);
+}
+
+int CalendarTextHeight(CWnd& window, CFont& font)
+{
+    return static_cast<int>(CalendarTextSize(window, font, L"W").cy);
 }
 
 const wchar_t* const kCalendarDayNames[7] = {L"Sun", L"Mon", L"Tue", L"Wed", L"Thu", L"Fri", L"Sat"};
+
+// Around a day's number or name in its box.
+constexpr int kCalendarBoxMarginX = 8;
+constexpr int kCalendarBoxMarginY = 6;
 
 }  // namespace
 
@@ -225,6 +234,15 @@ void SECCalendar::RecalcLayout()
     LayoutDayBar();
     LayoutDayBoxes();
     Invalidate(FALSE);
+}
+
+CSize SECCalendar::GetContentSize()
+{
+    LONG width = CalendarTextSize(*this, m_fontDays, L"30").cx;
+    for (const wchar_t* name : kCalendarDayNames)
+        width = std::max(width, CalendarTextSize(*this, m_fontDayNames, name).cx);
+    const int rowHeight = CalendarTextHeight(*this, m_fontDays) + kCalendarBoxMarginY;
+    return CSize(7 * (width + kCalendarBoxMarginX), m_title.m_rect.Height() + m_dayBar.m_rect.Height() + 6 * rowHeight);
 }
 
 void SECCalendar::SetDate(const COleDateTime& date)

@@ -101,6 +101,10 @@ public:
 
     // Lays out title, day-name bar and day boxes, and redraws.
     void RecalcLayout();
+    // The client size that its texts need at the current layout: the title and the day-name bar as
+    // they are, over six rows of day boxes that each hold a day's number or name in its font with a
+    // margin.
+    CSize GetContentSize();
     // Selects the date alone, showing its month, and posts SECCM_SELECTED while the window exists.
     void SetDate(const COleDateTime& date);
     // Selects the date alone, posting SECCM_DATE_CHANGED for each box of the page that changes.

@@ -1,3 +1,5 @@
+#include "platform/gdi/PixelImage.h"
+#include "platform/gdi/SystemColors.h"
 #include "platform/grid/Calendar.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/MessagePump.h"
@@ -364,6 +366,48 @@ TEST_F(CalendarTest, DayBoxesFillTheGridUnderTitleAndDayBar)
     EXPECT_EQ(m_calendar.GetDayBox(0).m_rect.right, 280);
     EXPECT_EQ(m_calendar.GetDayBox(6).m_rect.left, 0);
     EXPECT_EQ(m_calendar.GetDayBox(1).m_rect.right, m_calendar.GetDayBox(0).m_rect.left);
+}
+
+TEST_F(CalendarTest, ContentSizeHoldsEveryDayText)
+{
+    const CSize content = m_calendar.GetContentSize();
+    m_calendar.MoveWindow(0, 0, content.cx, content.cy);
+    CClientDC dc(&m_calendar);
+    const SIZE name = dc.GetTextExtent(CString(L"Wed"));
+    for (int index : {0, 17, 41}) {
+        const CRect box = m_calendar.GetDayBox(index).m_rect;
+        EXPECT_GE(box.Width(), name.cx) << index;
+        EXPECT_GT(box.Height(), name.cy) << index;
+    }
+    EXPECT_EQ(m_calendar.GetDayBox(41).m_rect.bottom, content.cy);
+    EXPECT_EQ(m_calendar.GetContentSize(), content);
+}
+
+TEST_F(CalendarTest, PaintsTitleDayNamesAndTheSelectedDay)
+{
+    Click(12);
+    Taken();
+    m_calendar.RedrawWindow();
+    const PixelImage pixels = PixelsOf(m_host);
+    const auto at = [&pixels](CPoint point) { return pixels.At(point.x, point.y); };
+    const auto inked = [&pixels](const CRect& rect, std::uint32_t ground) {
+        int count = 0;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                count += pixels.At(x, y) != ground ? 1 : 0;
+        return count;
+    };
+    const CRect title = m_calendar.GetTitlePanel().m_rect;
+    const CRect selected = BoxOfDay(12).m_rect;
+    const CRect plain = BoxOfDay(13).m_rect;
+    const CRect names = m_calendar.GetDayBarPanel().m_rect;
+    EXPECT_EQ(at(title.TopLeft() + CPoint(1, 1)), PixelOf(GetSysColor(COLOR_BTNFACE)));
+    EXPECT_EQ(at(selected.TopLeft() + CPoint(1, 1)), PixelOf(GetSysColor(COLOR_HIGHLIGHT)));
+    EXPECT_EQ(at(plain.TopLeft() + CPoint(1, 1)), PixelOf(GetSysColor(COLOR_WINDOW)));
+    EXPECT_GT(inked(title, PixelOf(GetSysColor(COLOR_BTNFACE))), 0);
+    EXPECT_GT(inked(names, PixelOf(GetSysColor(COLOR_WINDOW))), 0);
+    EXPECT_GT(inked(selected, PixelOf(GetSysColor(COLOR_HIGHLIGHT))), 0);
+    EXPECT_GT(inked(plain, PixelOf(GetSysColor(COLOR_WINDOW))), 0);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "platform/gdi/PixelImage.h"
+#include "platform/gdi/SystemColors.h"
 #include "platform/grid/TabControl.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/WindowLifetime.h"
@@ -184,6 +186,29 @@ TEST_F(TabControlTest, DestroyingTheWindowFreesEveryRecord)
     EXPECT_EQ(m_tabs.deleted, 3);
     EXPECT_EQ(m_tabs.GetTabCount(), 0);
     EXPECT_THROW(m_tabs.AddTab(L"late"), std::invalid_argument);
+}
+
+TEST_F(TabControlTest, PaintsTheTabsSideBySideInTheirStates)
+{
+    m_tabs.AddTab(L"Plain");
+    m_tabs.AddTab(L"Active");
+    m_tabs.AddTab(L"Selected");
+    m_tabs.SetActiveTab(1);
+    m_tabs.SelectTab(2);
+    m_tabs.RedrawWindow();
+    const PixelImage pixels = PixelsOf(m_host);
+    const std::uint32_t faces[3] = {PixelOf(GetSysColor(COLOR_BTNFACE)), PixelOf(GetSysColor(COLOR_WINDOW)),
+        PixelOf(GetSysColor(COLOR_WINDOW))};
+    for (int index = 0; index < 3; ++index) {
+        const CRect tab = m_tabs.GetTabRect(index);
+        EXPECT_EQ(tab.left, index == 0 ? 0 : m_tabs.GetTabRect(index - 1).right) << index;
+        EXPECT_EQ(pixels.At(tab.left + 2, tab.top + 2), faces[index]) << index;
+        EXPECT_EQ(pixels.At(tab.left, tab.top + 2), PixelOf(GetSysColor(COLOR_BTNSHADOW))) << index;
+        int inked = 0;
+        for (int x = tab.left + 1; x < tab.right - 1; ++x)
+            inked += pixels.At(x, tab.CenterPoint().y) != faces[index] ? 1 : 0;
+        EXPECT_GT(inked, 0) << index;
+    }
 }
 
 TEST(TabControlLifetimeTest, DestructorDestroysTheWindowAndFreesTheRecords)
