@@ -73,6 +73,8 @@ public:
 
     SECCalendar();
 
+    // Not hidden by the one below: CWnd's, for windows of the framework's own classes.
+    using CWnd::Create;
     // Loads the colours and fonts, makes the child window (the text "SECCalendar", the style plus
     // WS_CHILD and WS_CLIPCHILDREN) and the panels with the rectangle, shows the month of the
     // current date (today when there is none) and lays the panels out. FALSE when the window is

@@ -24,6 +24,8 @@ public:
     // Destroys the window first, so that the records and drawing objects go as WM_DESTROY frees them.
     ~SECTabControlBase() override;
 
+    // Not hidden by the one below: CWnd's, for windows of the framework's own classes.
+    using CWnd::Create;
     // Registers the class (double clicks, the arrow cursor), makes the child window, makes the empty
     // array of tabs and calls Initialize with the style. FALSE when the window is not made.
     virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);

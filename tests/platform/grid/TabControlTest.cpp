@@ -1,6 +1,8 @@
 #include "platform/gdi/PixelImage.h"
 #include "platform/gdi/SystemColors.h"
 #include "platform/grid/TabControl.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/HitTest.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowStyles.h"
@@ -175,6 +177,14 @@ TEST_F(TabControlTest, ClicksActivateAndCtrlClicksToggle)
     m_tabs.m_bCtrlClickSelects = FALSE;
     Click(0, MK_LBUTTON | MK_CONTROL);
     EXPECT_EQ(State(), "[One*] Two Three");
+}
+
+TEST_F(TabControlTest, ShowsTheArrowOverTheStrip)
+{
+    SetCursor(Cursor::SystemCursor(IDC_IBEAM));
+    EXPECT_TRUE(m_tabs.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(m_tabs.GetSafeHwnd()),
+        MAKELPARAM(static_cast<WORD>(HTCLIENT), static_cast<WORD>(WM_MOUSEMOVE))));
+    EXPECT_EQ(GetCursor(), Cursor::SystemCursor(IDC_ARROW));
 }
 
 TEST_F(TabControlTest, DestroyingTheWindowFreesEveryRecord)
