@@ -167,7 +167,8 @@ void SECCalendar::LayoutTitle()
 {
     CRect client;
     GetClientRect(&client);
-    m_title.m_rect = CRect(client.left, client.top, client.right, client.top + CalendarTextHeight(*this, m_fontTitle) + 8);
+    const int height = CalendarTextHeight(*this, m_fontTitle) + 8;
+    m_title.m_rect = CRect(client.left, client.top, client.right, client.top + height);
 }
 
 void SECCalendar::LayoutDayBar()

@@ -25,22 +25,66 @@ COleDateTime Day(int year, int month, int day)
 // Overrides every operation in the manner of a derived calendar, writing down each call.
 class LoggingCalendar : public SECCalendar {
 public:
-    void ShowMonth(const COleDateTime& date) override { Log("ShowMonth"), SECCalendar::ShowMonth(date); }
-    void NextMonth() override { Log("NextMonth"), SECCalendar::NextMonth(); }
-    void PrevMonth() override { Log("PrevMonth"), SECCalendar::PrevMonth(); }
-    void NextYear() override { Log("NextYear"), SECCalendar::NextYear(); }
-    void PrevYear() override { Log("PrevYear"), SECCalendar::PrevYear(); }
+    void ShowMonth(const COleDateTime& date) override
+    {
+        Log("ShowMonth");
+        SECCalendar::ShowMonth(date);
+    }
+    void NextMonth() override
+    {
+        Log("NextMonth");
+        SECCalendar::NextMonth();
+    }
+    void PrevMonth() override
+    {
+        Log("PrevMonth");
+        SECCalendar::PrevMonth();
+    }
+    void NextYear() override
+    {
+        Log("NextYear");
+        SECCalendar::NextYear();
+    }
+    void PrevYear() override
+    {
+        Log("PrevYear");
+        SECCalendar::PrevYear();
+    }
     BOOL SetDateSelected(const COleDateTime& date, BOOL select) override
     {
         Log("SetDateSelected");
         return SECCalendar::SetDateSelected(date, select);
     }
-    void InitColors() override { Log("InitColors"), SECCalendar::InitColors(); }
-    void LayoutTitle() override { Log("LayoutTitle"), SECCalendar::LayoutTitle(); }
-    void LayoutDayBar() override { Log("LayoutDayBar"), SECCalendar::LayoutDayBar(); }
-    void LayoutDayBoxes() override { Log("LayoutDayBoxes"), SECCalendar::LayoutDayBoxes(); }
-    void InitFonts() override { Log("InitFonts"), SECCalendar::InitFonts(); }
-    void ResetDayBoxes() override { Log("ResetDayBoxes"), SECCalendar::ResetDayBoxes(); }
+    void InitColors() override
+    {
+        Log("InitColors");
+        SECCalendar::InitColors();
+    }
+    void LayoutTitle() override
+    {
+        Log("LayoutTitle");
+        SECCalendar::LayoutTitle();
+    }
+    void LayoutDayBar() override
+    {
+        Log("LayoutDayBar");
+        SECCalendar::LayoutDayBar();
+    }
+    void LayoutDayBoxes() override
+    {
+        Log("LayoutDayBoxes");
+        SECCalendar::LayoutDayBoxes();
+    }
+    void InitFonts() override
+    {
+        Log("InitFonts");
+        SECCalendar::InitFonts();
+    }
+    void ResetDayBoxes() override
+    {
+        Log("ResetDayBoxes");
+        SECCalendar::ResetDayBoxes();
+    }
 
     std::vector<std::string> calls;
 
