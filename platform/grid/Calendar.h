@@ -19,10 +19,11 @@ struct CCreateContext;
 // Behaviour flags (SetBehavior). Other bits are kept and mean nothing to the kit.
 inline constexpr DWORD SECBM_SELECT_ON_CLICK = 0x00000100;   // a press on a day box selects that day alone
 inline constexpr DWORD SECBM_APPLY_TO_BOXES = 0x00000200;    // the flags are copied to every day and week box
+inline constexpr DWORD SECBM_DRAG_SELECTS = 0x00000400;      // moving with the button down selects from the anchor
 inline constexpr DWORD SECBM_CTRL_TOGGLES = 0x00004000;      // Ctrl and a press toggle one day
 inline constexpr DWORD SECBM_SHIFT_RANGE = 0x00008000;       // Shift and a press select the days from the anchor
 inline constexpr DWORD SECBM_NOTIFY_SELECTED = 0x00010000;   // a press ended with days selected posts SECCM_SELECTED
-inline constexpr DWORD SECBM_DRAG_SELECTS = 0x00020000;      // moving with the button down selects from the anchor
+
 
 // Posted to the notification window, lParam the SECDayBox. SECCM_SELECTED: a press has ended with at
 // least one day selected, wParam whether the pressed day is selected; or SetDate selected a date,

@@ -238,20 +238,28 @@ TEST_F(CalendarTest, PressesSelectAndEachEndedSelectionIsPosted)
 
 TEST_F(CalendarTest, DraggingSelectsFromTheAnchorWhenTheFlagsSaySo)
 {
-    const auto drag = [this] {
+    struct Case {
+        DWORD flags;
+        std::vector<int> selected;
+    };
+    const DWORD kit = m_calendar.GetBehavior();
+    // A derived calendar's flags that leave dragging to it.
+    const DWORD derived = 0x39C300 | 0x20000;
+    const Case cases[] = {
+        {kit, {12}},
+        {derived, {12}},
+        {kit | SECBM_DRAG_SELECTS, {12, 13, 14}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "flags 0x" << std::hex << c.flags);
+        m_calendar.SetBehavior(c.flags | SECBM_APPLY_TO_BOXES);
         Mouse(WM_LBUTTONDOWN, 12, MK_LBUTTON);
         Mouse(WM_MOUSEMOVE, 15, MK_LBUTTON);
         Mouse(WM_MOUSEMOVE, 14, MK_LBUTTON);
         Mouse(WM_LBUTTONUP, 14, 0);
-    };
-    drag();
-    EXPECT_EQ(SelectedDays(), std::vector<int>{12});
-    Taken();
-
-    m_calendar.SetBehavior(m_calendar.GetBehavior() | SECBM_DRAG_SELECTS | SECBM_APPLY_TO_BOXES);
-    drag();
-    EXPECT_EQ(SelectedDays(), (std::vector<int>{12, 13, 14}));
-    EXPECT_EQ(Taken().size(), 1u);
+        EXPECT_EQ(SelectedDays(), c.selected);
+        EXPECT_EQ(Taken().size(), 1u);
+    }
 }
 
 TEST_F(CalendarTest, BehaviourReachesTheBoxesOnlyWhenApplied)
