@@ -86,6 +86,9 @@ public:
         SECCalendar::ResetDayBoxes();
     }
 
+    using SECCalendar::m_fontDayNames;
+    using SECCalendar::m_fontDays;
+
     std::vector<std::string> calls;
 
 private:
@@ -425,11 +428,15 @@ TEST_F(CalendarTest, ContentSizeHoldsEveryDayText)
     const CSize content = m_calendar.GetContentSize();
     m_calendar.MoveWindow(0, 0, content.cx, content.cy);
     CClientDC dc(&m_calendar);
+    CFont* const before = dc.SelectObject(&m_calendar.m_fontDayNames);
     const SIZE name = dc.GetTextExtent(CString(L"Wed"));
+    dc.SelectObject(&m_calendar.m_fontDays);
+    const SIZE number = dc.GetTextExtent(CString(L"28"));
+    dc.SelectObject(before);
     for (int index : {0, 17, 41}) {
         const CRect box = m_calendar.GetDayBox(index).m_rect;
-        EXPECT_GE(box.Width(), name.cx) << index;
-        EXPECT_GT(box.Height(), name.cy) << index;
+        EXPECT_GT(box.Width(), name.cx) << index;
+        EXPECT_GT(box.Height(), number.cy) << index;
     }
     EXPECT_EQ(m_calendar.GetDayBox(41).m_rect.bottom, content.cy);
     EXPECT_EQ(m_calendar.GetContentSize(), content);
