@@ -9,6 +9,7 @@
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/WindowGeometry.h"
+#include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
 #include "tests/platform/ui/DialogFixtures.h"
