@@ -4,6 +4,7 @@
 // with nothing to scroll has greyed arrows. Drawn in the window's context, which mirrors a window that
 // lays out right to left, so that its frame is the mirror of the same window laid out left to right.
 
+#include "platform/gdi/GdiTypes.h"
 #include "platform/ui/WindowTypes.h"
 
 void PaintScrollBars(HWND window, HDC windowDc);
