@@ -1,29 +1,13 @@
 #include "platform/mfc/Edit.h"
 
 #include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/Edit.h"
-#include "platform/win/ErrorCodes.h"
 
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 
 BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
-    if (m_hWnd != nullptr) {
-        SetLastError(ERROR_ALREADY_EXISTS);
-        return FALSE;
-    }
-    const HWND window = ::CreateWindowEx(0, kEditClassName, L"", style | WS_CHILD, rect.left, rect.top,
-        rect.right - rect.left, rect.bottom - rect.top, parent != nullptr ? parent->m_hWnd : nullptr,
-        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr, nullptr);
-    if (window == nullptr)
-        return FALSE;
-    if (!SubclassWindow(window)) {
-        ::DestroyWindow(window);
-        return FALSE;
-    }
-    return TRUE;
+    return CreateSubclassedControl(kEditClassName, style, rect, parent, id);
 }
 
 DWORD CEdit::GetSel() const

@@ -997,3 +997,21 @@ BOOL CWnd::IsCommandEnabled(UINT id)
     OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &probe, nullptr);
     return probe.Enabled();
 }
+
+BOOL CWnd::CreateSubclassedControl(LPCWSTR className, DWORD style, const RECT& rect, CWnd* parent, UINT id)
+{
+    if (m_hWnd != nullptr) {
+        SetLastError(ERROR_ALREADY_EXISTS);
+        return FALSE;
+    }
+    const HWND window = ::CreateWindowEx(0, className, L"", style | WS_CHILD, rect.left, rect.top,
+        rect.right - rect.left, rect.bottom - rect.top, parent != nullptr ? parent->m_hWnd : nullptr,
+        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr, nullptr);
+    if (window == nullptr)
+        return FALSE;
+    if (!SubclassWindow(window)) {
+        ::DestroyWindow(window);
+        return FALSE;
+    }
+    return TRUE;
+}

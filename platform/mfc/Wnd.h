@@ -232,6 +232,10 @@ protected:
     // Makes the window through the call, the object attached at its first message: the window must
     // be of a class of the framework's procedure (ERROR_INVALID_PARAMETER, and no window, otherwise).
     BOOL MakeAttached(const std::function<HWND()>& make);
+    // A control of the system class as a child of the parent with the styles and the id, subclassed
+    // once it is made. FALSE, with the last error set, when the window is not made or the object has
+    // one already (ERROR_ALREADY_EXISTS).
+    BOOL CreateSubclassedControl(LPCWSTR className, DWORD style, const RECT& rect, CWnd* parent, UINT id);
     // Runs as the object is attached: while its window is made, or before it subclasses one.
     virtual void PreSubclassWindow();
     // Where the object keeps the procedure that its default handling calls; a class may keep it

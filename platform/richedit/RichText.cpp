@@ -45,6 +45,13 @@ void RichFragment::Append(const RichFragment& other)
     paragraphs.insert(paragraphs.end(), other.paragraphs.begin(), other.paragraphs.end());
 }
 
+RichFragment RichFragment::Prefix(std::size_t length) const
+{
+    RichText whole;
+    whole.Assign(*this);
+    return whole.Copy(0, length);
+}
+
 RichFragment RichText::Copy(std::size_t start, std::size_t end) const
 {
     end = std::min(end, m_text.size());

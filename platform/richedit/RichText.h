@@ -37,6 +37,8 @@ struct RichFragment {
     void Append(std::wstring_view added, const RichCharFormat& format);
     // Adds the other fragment, whose first paragraph goes on with this one's last.
     void Append(const RichFragment& other);
+    // The first characters, with the formats of the paragraphs they touch.
+    RichFragment Prefix(std::size_t length) const;
 };
 
 class RichText {

@@ -103,10 +103,11 @@ public:
             if (m_done)
                 break;
         }
-        if (!m_done)
-            m_result.complete = false;
         FlushBytes();
-        m_result.fragment.paragraphs.back() = m_state.paragraph;
+        if (!m_done) {
+            m_result.complete = false;
+            m_result.fragment.paragraphs.back() = m_state.paragraph;
+        }
         return std::move(m_result);
     }
 
@@ -134,13 +135,17 @@ private:
             m_done = true;
             return;
         }
+        if (m_stack.size() == 1) {
+            // The document's group ends: its last paragraph has the format of the moment.
+            m_result.fragment.paragraphs.back() = m_state.paragraph;
+            m_done = true;
+            return;
+        }
         const Destination closed = m_state.destination;
         m_state = m_stack.back();
         m_stack.pop_back();
         if (closed == Destination::FontTable && m_state.destination != Destination::FontTable)
             UseDefaultFont();
-        if (m_stack.empty())
-            m_done = true;
     }
 
     void ControlWord()

@@ -2,39 +2,14 @@
 
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowProcedure.h"
+#include "platform/ui/controls/ControlStates.h"
 #include "platform/ui/controls/EditControl.h"
 
-#include <map>
 #include <memory>
-#include <mutex>
 
 namespace {
 
-// The state of every edit window, for every thread; a message holds its edit's state while it
-// runs, so that a handler that destroys the window leaves it whole until the message returns.
-class EditControls {
-public:
-    std::shared_ptr<EditControl> Find(HWND window)
-    {
-        const std::lock_guard lock(m_lock);
-        const auto found = m_controls.find(window);
-        return found == m_controls.end() ? nullptr : found->second;
-    }
-    void Add(HWND window, std::shared_ptr<EditControl> control)
-    {
-        const std::lock_guard lock(m_lock);
-        m_controls[window] = std::move(control);
-    }
-    void Remove(HWND window)
-    {
-        const std::lock_guard lock(m_lock);
-        m_controls.erase(window);
-    }
-
-private:
-    std::mutex m_lock;
-    std::map<HWND, std::shared_ptr<EditControl>> m_controls;
-};
+using EditControls = ControlStates<EditControl>;
 
 EditControls& TheEditControls()
 {

@@ -6,7 +6,7 @@
 #include "platform/gdi/SystemColors.h"
 #include "platform/gdi/TextLine.h"
 #include "platform/gdi/TextOutput.h"
-#include "platform/ui/Clipboard.h"
+#include "platform/ui/ClipboardText.h"
 #include "platform/ui/CopyToBuffer.h"
 #include "platform/ui/DialogNavigation.h"
 #include "platform/ui/FocusAndCapture.h"
@@ -21,7 +21,6 @@
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
 #include "platform/ui/controls/Edit.h"
-#include "platform/win/GlobalMemory.h"
 
 #include <algorithm>
 
@@ -62,42 +61,6 @@ std::wstring InsertableForm(std::wstring_view text, bool multiLine)
 bool AllDigits(std::wstring_view text)
 {
     return std::ranges::all_of(text, [](wchar_t character) { return character >= L'0' && character <= L'9'; });
-}
-
-std::optional<std::wstring> ClipboardText(HWND window)
-{
-    if (!OpenClipboard(window))
-        return std::nullopt;
-    std::optional<std::wstring> text;
-    if (const HANDLE block = GetClipboardData(CF_UNICODETEXT)) {
-        const SIZE_T capacity = GlobalSize(block) / sizeof(wchar_t);
-        if (const auto* const characters = static_cast<const wchar_t*>(GlobalLock(block))) {
-            text.emplace(characters, std::find(characters, characters + capacity, L'\0'));
-            GlobalUnlock(block);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
-
-void PutOnClipboard(HWND window, std::wstring_view text)
-{
-    const SIZE_T bytes = (text.size() + 1) * sizeof(wchar_t);
-    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    if (!block)
-        return;
-    auto* const characters = static_cast<wchar_t*>(GlobalLock(block));
-    std::copy(text.begin(), text.end(), characters);
-    characters[text.size()] = L'\0';
-    GlobalUnlock(block);
-    if (!OpenClipboard(window)) {
-        GlobalFree(block);
-        return;
-    }
-    EmptyClipboard();
-    if (!SetClipboardData(CF_UNICODETEXT, block))
-        GlobalFree(block);
-    CloseClipboard();
 }
 
 }  // namespace
@@ -643,7 +606,7 @@ void EditControl::Copy() const
     if ((Style() & ES_PASSWORD) != 0 || !m_text.HasSelection())
         return;
     const std::size_t start = m_text.SelectionStart();
-    PutOnClipboard(m_window, std::wstring_view(m_text.Text()).substr(start, m_text.SelectionEnd() - start));
+    PutTextOnClipboard(m_window, std::wstring_view(m_text.Text()).substr(start, m_text.SelectionEnd() - start));
 }
 
 void EditControl::Cut()

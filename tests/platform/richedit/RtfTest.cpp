@@ -94,6 +94,10 @@ TEST(RtfReaderTest, ReadsFormatsOfTheSamples)
     EXPECT_EQ(paragraphs.paragraphs[0].startIndent, 360);
     EXPECT_EQ(paragraphs.paragraphs[0].offset, 360);
     EXPECT_EQ(paragraphs.paragraphs[1], RichParaFormat{});
+    const RichFragment lastRight = Read(R"({\rtf1 a\par\pard\rtlpar\qr b})");
+    ASSERT_EQ(lastRight.paragraphs.size(), 2U);
+    EXPECT_TRUE(lastRight.paragraphs[1].rightToLeft);
+    EXPECT_EQ(lastRight.paragraphs[1].alignment, PFA_RIGHT);
 }
 
 TEST(RtfReaderTest, LeavesOutWhatItDoesNotShow)

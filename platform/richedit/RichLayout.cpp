@@ -1,0 +1,225 @@
+#include "platform/richedit/RichLayout.h"
+
+#include "platform/gdi/ResolvedFont.h"
+#include "platform/gdi/TextLine.h"
+#include "platform/win/MulDiv.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+int Pixels(LONG twips)
+{
+    return MulDiv(twips, RichFonts::kPixelsPerInch, kTwipsPerInch);
+}
+
+std::shared_ptr<const TextLine> LaidOut(RichFonts& fonts, const RichCharFormat& format, std::wstring_view text, bool rightToLeft)
+{
+    return TextLine::Of(fonts.FontOf(format)->Resolved(), text,
+        TextLine::Options{.rightToLeft = rightToLeft, .tabStop = 0, .underline = std::nullopt});
+}
+
+// The format of each character of [start, end), by the runs.
+std::vector<const RichCharFormat*> FormatsOf(const RichText& text, std::size_t start, std::size_t end)
+{
+    std::vector<const RichCharFormat*> formats;
+    formats.reserve(end - start);
+    std::size_t runStart = 0;
+    for (const RichRun& run : text.Runs()) {
+        const std::size_t runEnd = runStart + run.length;
+        for (std::size_t position = std::max(start, runStart); position < std::min(end, runEnd); ++position)
+            formats.push_back(&run.format);
+        runStart = runEnd;
+    }
+    return formats;
+}
+
+}  // namespace
+
+RichLayout::RichLayout(const RichText& text, RichFonts& fonts, const RichCharFormat& empty, int width)
+{
+    int top = 0;
+    for (std::size_t index = 0; index < text.Paragraphs().size(); ++index)
+        LayOutParagraph(text, index, fonts, empty, std::max(1, width), top);
+    m_height = top;
+}
+
+void RichLayout::LayOutParagraph(
+    const RichText& text, std::size_t index, RichFonts& fonts, const RichCharFormat& empty, int width, int& top)
+{
+    const RichParaFormat& format = text.Paragraphs()[index];
+    const auto [start, end] = text.ParagraphSpan(index);
+    const std::wstring_view all = text.Text();
+    const bool rightToLeft = format.rightToLeft;
+    const int rightIndent = Pixels(format.rightIndent);
+    top += Pixels(format.spaceBefore);
+    bool firstLine = true;
+    std::size_t hardStart = start;
+    for (;;) {
+        const std::size_t hardEnd = std::min(end, all.find(kLineBreak, hardStart));
+        const std::wstring_view hard = all.substr(hardStart, hardEnd - hardStart);
+        const std::vector<const RichCharFormat*> formats = FormatsOf(text, hardStart, hardEnd);
+        // Break opportunities hardly depend on the font: the first run's stands for all.
+        const auto whole = LaidOut(fonts, formats.empty() ? empty : *formats.front(), hard, rightToLeft);
+        std::vector<int> advances(hard.size(), 0);
+        for (std::size_t from = 0; from < hard.size();) {
+            std::size_t to = from;
+            while (to < hard.size() && formats[to] == formats[from])
+                ++to;
+            const auto piece = LaidOut(fonts, *formats[from], hard.substr(from, to - from), rightToLeft);
+            for (std::size_t at = from; at < to; ++at)
+                advances[at] = piece->Extent(at - from + 1) - piece->Extent(at - from);
+            from = to;
+        }
+        std::size_t lineStart = 0;
+        do {
+            const int indent = Pixels(firstLine ? format.startIndent : format.startIndent + format.offset);
+            const int room = std::max(1, width - indent - rightIndent);
+            std::size_t lineEnd = lineStart;
+            std::size_t lastBreak = lineStart;
+            int used = 0;
+            while (lineEnd < hard.size()) {
+                if (lineEnd > lineStart && whole->BreakBefore(lineEnd))
+                    lastBreak = lineEnd;
+                if (!whole->White(lineEnd) && used + advances[lineEnd] > room && lineEnd > lineStart) {
+                    if (lastBreak > lineStart)
+                        lineEnd = lastBreak;
+                    break;
+                }
+                used += advances[lineEnd];
+                ++lineEnd;
+            }
+            const std::size_t shownEnd = whole->EndWithoutWhite(lineStart, lineEnd);
+            const bool last = lineEnd >= hard.size();
+            Line line;
+            line.start = hardStart + lineStart;
+            line.shownEnd = hardStart + shownEnd;
+            line.end = last ? std::min(all.size(), hardStart + hard.size() + 1) : hardStart + lineEnd;
+            line.rightToLeft = rightToLeft;
+            line.top = top;
+            int lineWidth = 0;
+            for (std::size_t from = lineStart; from < shownEnd;) {
+                std::size_t to = from;
+                while (to < shownEnd && formats[to] == formats[from])
+                    ++to;
+                Piece piece;
+                piece.start = hardStart + from;
+                piece.end = hardStart + to;
+                piece.format = formats[from];
+                piece.font = fonts.Of(*piece.format);
+                piece.text = LaidOut(fonts, *piece.format, hard.substr(from, to - from), rightToLeft);
+                piece.ascent = fonts.FontOf(*piece.format)->Resolved().Metrics().tmAscent;
+                lineWidth += piece.text->Width();
+                line.ascent = std::max(line.ascent, piece.ascent);
+                line.height = std::max(line.height, fonts.FontOf(*piece.format)->Resolved().Metrics().tmHeight);
+                line.pieces.push_back(std::move(piece));
+                from = to;
+            }
+            if (line.pieces.empty()) {
+                const RichCharFormat* const mark = text.FormatAt(line.start);
+                const TEXTMETRICW& metrics = fonts.FontOf(mark ? *mark : empty)->Resolved().Metrics();
+                line.ascent = metrics.tmAscent;
+                line.height = metrics.tmHeight;
+            }
+            if (rightToLeft)
+                std::ranges::reverse(line.pieces);
+            // Start and end are the paragraph's own sides: the right ones of a right-to-left paragraph.
+            const int startSide = rightToLeft ? width - indent : indent;
+            const int endSide = rightToLeft ? rightIndent : width - rightIndent;
+            const int leftSide = std::min(startSide, endSide);
+            const int rightSide = std::max(startSide, endSide);
+            int left = rightToLeft ? rightSide - lineWidth : leftSide;
+            if (format.alignment == PFA_CENTER)
+                left = leftSide + (rightSide - leftSide - lineWidth) / 2;
+            else if (format.alignment == PFA_RIGHT)
+                left = rightToLeft ? leftSide : rightSide - lineWidth;
+            line.startX = rightToLeft ? left + lineWidth : left;
+            for (Piece& piece : line.pieces) {
+                piece.left = left;
+                left += piece.text->Width();
+            }
+            top += line.height;
+            m_lines.push_back(std::move(line));
+            firstLine = false;
+            lineStart = lineEnd;
+        } while (lineStart < hard.size());
+        if (hardEnd >= end)
+            break;
+        hardStart = hardEnd + 1;
+    }
+    top += Pixels(format.spaceAfter);
+}
+
+std::size_t RichLayout::LineOf(std::size_t position) const
+{
+    const auto after = std::ranges::upper_bound(m_lines, position, {}, &Line::start);
+    return after == m_lines.begin() ? 0 : static_cast<std::size_t>(after - m_lines.begin()) - 1;
+}
+
+int RichLayout::CaretX(const Line& line, std::size_t position) const
+{
+    for (const Piece& piece : line.pieces) {
+        if (position >= piece.start && position < piece.end)
+            return piece.left + piece.text->CaretX(position - piece.start);
+    }
+    if (line.pieces.empty())
+        return line.startX;
+    const Piece& last = line.rightToLeft ? line.pieces.front() : line.pieces.back();
+    return last.left + last.text->CaretX(last.end - last.start);
+}
+
+POINT RichLayout::CaretPoint(std::size_t position) const
+{
+    const Line& line = m_lines[LineOf(position)];
+    return POINT{CaretX(line, std::min(position, line.shownEnd)), line.top};
+}
+
+std::size_t RichLayout::PositionAt(POINT point) const
+{
+    const auto below = std::ranges::find_if(m_lines, [&](const Line& line) { return point.y < line.top + line.height; });
+    const Line& line = below == m_lines.end() ? m_lines.back() : *below;
+    for (const Piece& piece : line.pieces) {
+        if (point.x >= piece.left && point.x < piece.left + piece.text->Width())
+            return piece.start + piece.text->CaretIndexAt(point.x - piece.left);
+    }
+    const bool leftOfAll = line.pieces.empty() || point.x < line.pieces.front().left;
+    return leftOfAll != line.rightToLeft ? line.start : line.shownEnd;
+}
+
+std::optional<std::size_t> RichLayout::MovedVisually(std::size_t position, bool rightwards) const
+{
+    const Line& line = m_lines[LineOf(position)];
+    const int from = CaretX(line, std::min(position, line.shownEnd));
+    std::optional<std::size_t> nearest;
+    int nearestX = 0;
+    for (std::size_t stop = line.start; stop <= line.shownEnd; ++stop) {
+        const int x = CaretX(line, stop);
+        const bool beyond = rightwards ? x > from : x < from;
+        if (beyond && (!nearest || (rightwards ? x < nearestX : x > nearestX))) {
+            nearest = stop;
+            nearestX = x;
+        }
+    }
+    return nearest;
+}
+
+std::vector<std::pair<int, int>> RichLayout::Spans(const Line& line, std::size_t from, std::size_t to) const
+{
+    std::vector<std::pair<int, int>> spans;
+    for (const Piece& piece : line.pieces) {
+        for (std::size_t position = std::max(from, piece.start); position < std::min(to, piece.end); ++position) {
+            const auto [left, right] = piece.text->Span(position - piece.start);
+            spans.emplace_back(piece.left + left, piece.left + right);
+        }
+    }
+    std::ranges::sort(spans);
+    std::vector<std::pair<int, int>> merged;
+    for (const auto& span : spans) {
+        if (!merged.empty() && span.first <= merged.back().second)
+            merged.back().second = std::max(merged.back().second, span.second);
+        else
+            merged.push_back(span);
+    }
+    return merged;
+}
