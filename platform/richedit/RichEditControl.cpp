@@ -26,6 +26,7 @@
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "platform/ui/controls/EditCommands.h"
 #include "platform/win/MulDiv.h"
 
 #include <algorithm>
@@ -381,8 +382,7 @@ std::optional<LRESULT> RichEditControl::Answer(UINT message, WPARAM wParam, LPAR
         InvalidateRect(m_window, nullptr, FALSE);
         return 0;
     case WM_KILLFOCUS:
-        if (m_selecting && GetCapture() == m_window)
-            ReleaseCapture();
+        m_mouse.End(m_window);
         m_caret.Unfocus(m_window);
         InvalidateRect(m_window, nullptr, FALSE);
         return 0;
@@ -392,11 +392,10 @@ std::optional<LRESULT> RichEditControl::Answer(UINT message, WPARAM wParam, LPAR
         return OnButtonDown(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, (wParam & MK_SHIFT) != 0);
     case WM_MOUSEMOVE: return OnMouseMove(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     case WM_LBUTTONUP:
-        if (m_selecting && GetCapture() == m_window)
-            ReleaseCapture();
+        m_mouse.End(m_window);
         return 0;
     case WM_LBUTTONDBLCLK: return OnDoubleClick(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-    case WM_CAPTURECHANGED: m_selecting = false; return 0;
+    case WM_CAPTURECHANGED: m_mouse.CaptureLost(); return 0;
     case WM_MOUSEWHEEL: {
         const int line = m_fonts.FontOf(m_default)->Resolved().Metrics().tmHeight;
         ScrollBy(-static_cast<SHORT>(HIWORD(static_cast<DWORD_PTR>(wParam))) / kRichWheelDelta * kRichWheelLines * line);
@@ -570,31 +569,17 @@ LRESULT RichEditControl::OnKeyDown(WPARAM key)
         Select(shift ? m_anchor : moved, moved);
         return 0;
     }
-    case VK_DELETE:
-        if (shift) {
-            Cut();
-        } else {
-            Delete(true);
-        }
-        return 0;
-    case VK_INSERT:
-        if (control)
-            Copy();
-        else if (shift)
-            Paste();
-        return 0;
     default: break;
     }
-    if (!control)
-        return 0;
-    switch (key) {
-    case 'A': Select(0, m_text.Length()); break;
-    case 'C': Copy(); break;
-    case 'X': Cut(); break;
-    case 'V': Paste(); break;
-    case 'Z': Undo(); break;
-    case 'Y': Redo(); break;
-    default: break;
+    switch (EditKeyCommand(key, control, shift)) {
+    case EditCommand::DeleteForwards: Delete(true); break;
+    case EditCommand::Cut: Cut(); break;
+    case EditCommand::Copy: Copy(); break;
+    case EditCommand::Paste: Paste(); break;
+    case EditCommand::SelectAll: Select(0, m_text.Length()); break;
+    case EditCommand::Undo: Undo(); break;
+    case EditCommand::Redo: Redo(); break;
+    case EditCommand::None: break;
     }
     return 0;
 }
@@ -605,14 +590,13 @@ LRESULT RichEditControl::OnButtonDown(POINT point, bool extend)
         SetFocus(m_window);
     const std::size_t position = Layout().PositionAt(FromClient(point));
     Select(extend ? m_anchor : position, position);
-    m_selecting = true;
-    SetCapture(m_window);
+    m_mouse.Begin(m_window);
     return 0;
 }
 
 LRESULT RichEditControl::OnMouseMove(POINT point)
 {
-    if (!m_selecting || GetCapture() != m_window)
+    if (!m_mouse.Dragging(m_window))
         return 0;
     const std::size_t position = Layout().PositionAt(FromClient(point));
     if (position != m_active)

@@ -8,6 +8,7 @@
 #include "platform/richedit/RichText.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/ui/controls/EditCaret.h"
+#include "platform/ui/controls/EditCommands.h"
 
 #include <optional>
 #include <string>
@@ -101,5 +102,5 @@ private:
     HFONT m_font = nullptr;
     int m_scrollY = 0;  // pixels of the text above the text area
     bool m_modified = false;
-    bool m_selecting = false;
+    EditMouseSelection m_mouse;
 };

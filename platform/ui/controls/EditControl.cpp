@@ -21,6 +21,7 @@
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
 #include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/EditCommands.h"
 
 #include <algorithm>
 
@@ -331,8 +332,7 @@ std::optional<LRESULT> EditControl::Handle(UINT message, WPARAM wParam, LPARAM l
         Notify(EN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
-        if (m_selecting && GetCapture() == m_window)
-            ReleaseCapture();
+        m_mouse.End(m_window);
         m_caret.Unfocus(m_window);
         InvalidateRect(m_window, nullptr, FALSE);
         Notify(EN_KILLFOCUS);
@@ -343,11 +343,10 @@ std::optional<LRESULT> EditControl::Handle(UINT message, WPARAM wParam, LPARAM l
         return OnButtonDown(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, (wParam & MK_SHIFT) != 0);
     case WM_MOUSEMOVE: return OnMouseMove(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     case WM_LBUTTONUP:
-        if (m_selecting && GetCapture() == m_window)
-            ReleaseCapture();
+        m_mouse.End(m_window);
         return 0;
     case WM_LBUTTONDBLCLK: return OnDoubleClick(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-    case WM_CAPTURECHANGED: m_selecting = false; return 0;
+    case WM_CAPTURECHANGED: m_mouse.CaptureLost(); return 0;
     case WM_MOUSEWHEEL:
         if (!IsMultiLine())
             return std::nullopt;
@@ -471,32 +470,23 @@ LRESULT EditControl::OnKeyDown(WPARAM key)
         Select(shift ? m_text.Anchor() : moved, moved);
         return 0;
     }
-    case VK_DELETE:
-        if (shift) {
-            Cut();
-        } else if (!IsReadOnly()) {
+    default: break;
+    }
+    switch (EditKeyCommand(key, control, shift)) {
+    case EditCommand::DeleteForwards:
+        if (!IsReadOnly()) {
             if (!m_text.HasSelection())
                 m_text.Select(m_text.Caret(), m_text.Next(m_text.Caret()));
             Replace({}, true, false);
         }
-        return 0;
-    case VK_INSERT:
-        if (control)
-            Copy();
-        else if (shift)
-            Paste();
-        return 0;
-    default: break;
-    }
-    if (!control)
-        return 0;
-    switch (key) {
-    case 'A': Select(0, m_text.Length()); break;
-    case 'C': Copy(); break;
-    case 'X': Cut(); break;
-    case 'V': Paste(); break;
-    case 'Z': Undo(); break;
-    default: break;
+        break;
+    case EditCommand::Cut: Cut(); break;
+    case EditCommand::Copy: Copy(); break;
+    case EditCommand::Paste: Paste(); break;
+    case EditCommand::SelectAll: Select(0, m_text.Length()); break;
+    case EditCommand::Undo: Undo(); break;
+    case EditCommand::Redo:  // one level of undo only
+    case EditCommand::None: break;
     }
     return 0;
 }
@@ -508,14 +498,13 @@ LRESULT EditControl::OnButtonDown(POINT point, bool extend)
     const EditLayout layout = Layout();
     const std::size_t position = layout.PositionAt(FromClient(layout, point));
     Select(extend ? m_text.Anchor() : position, position);
-    m_selecting = true;
-    SetCapture(m_window);
+    m_mouse.Begin(m_window);
     return 0;
 }
 
 LRESULT EditControl::OnMouseMove(POINT point)
 {
-    if (!m_selecting || GetCapture() != m_window)
+    if (!m_mouse.Dragging(m_window))
         return 0;
     const EditLayout layout = Layout();
     const std::size_t position = layout.PositionAt(FromClient(layout, point));
@@ -531,8 +520,7 @@ LRESULT EditControl::OnDoubleClick(POINT point)
     const auto [start, end] = ShowsPassword() ? std::pair<std::size_t, std::size_t>(0, m_text.Length())
                                               : m_text.WordAround(position);
     Select(start, end);
-    m_selecting = true;
-    SetCapture(m_window);
+    m_mouse.Begin(m_window);
     return 0;
 }
 
