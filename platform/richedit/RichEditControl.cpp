@@ -558,18 +558,10 @@ LRESULT RichEditControl::OnKeyDown(WPARAM key)
 {
     const bool control = KeyIsDown(VK_CONTROL) && !KeyIsDown(VK_MENU);
     const bool shift = KeyIsDown(VK_SHIFT);
-    switch (key) {
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_UP:
-    case VK_DOWN:
-    case VK_HOME:
-    case VK_END: {
+    if (MovesCaret(key)) {
         const std::size_t moved = MovedBy(key, control);
         Select(shift ? m_anchor : moved, moved);
         return 0;
-    }
-    default: break;
     }
     switch (EditKeyCommand(key, control, shift)) {
     case EditCommand::DeleteForwards: Delete(true); break;

@@ -3,6 +3,19 @@
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/KeyState.h"
 
+bool MovesCaret(WPARAM key)
+{
+    switch (key) {
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_HOME:
+    case VK_END: return true;
+    default: return false;
+    }
+}
+
 EditCommand EditKeyCommand(WPARAM key, bool control, bool shift)
 {
     if (key == VK_DELETE)

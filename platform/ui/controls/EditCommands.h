@@ -4,6 +4,9 @@
 
 #include "platform/ui/WindowTypes.h"
 
+// The arrows, Home and End, which each control moves its caret by itself.
+bool MovesCaret(WPARAM key);
+
 enum class EditCommand { None, DeleteForwards, Cut, Copy, Paste, SelectAll, Undo, Redo };
 
 // Delete, Shift+Delete, Ctrl+Insert, Shift+Insert, and Ctrl with A, C, X, V, Z and Y.

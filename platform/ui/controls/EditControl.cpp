@@ -459,18 +459,10 @@ LRESULT EditControl::OnKeyDown(WPARAM key)
 {
     const bool control = IsDown(VK_CONTROL) && !IsDown(VK_MENU);
     const bool shift = IsDown(VK_SHIFT);
-    switch (key) {
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_UP:
-    case VK_DOWN:
-    case VK_HOME:
-    case VK_END: {
+    if (MovesCaret(key)) {
         const std::size_t moved = MovedBy(key, control);
         Select(shift ? m_text.Anchor() : moved, moved);
         return 0;
-    }
-    default: break;
     }
     switch (EditKeyCommand(key, control, shift)) {
     case EditCommand::DeleteForwards:
