@@ -23,6 +23,7 @@
 #include "platform/ui/ScrollBars.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowGeometry.h"
+#include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
