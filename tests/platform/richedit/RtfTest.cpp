@@ -1,5 +1,8 @@
 #include "platform/richedit/RtfReader.h"
+#include "platform/richedit/CodePage.h"
 #include "platform/richedit/RtfWriter.h"
+#include "tests/platform/cab/CabinetTools.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,52 @@ const RoundTrip kRoundTrips[] = {
     {"Windows1252Bytes", R"({\rtf1\ansi\ansicpg1252 caf\'e9 \'80 \'93q\'94})", L"caf\xE9 \x20AC \x201Cq\x201D"},
     {"EscapesAndBreaks", R"({\rtf1 a\\b\{c\}\tab d\line e\~f})", L"a\\b{c}\td\x0B" L"e\xA0" L"f"},
 };
+
+// The text with each run of blanks and line ends as one space, and none at either end.
+std::wstring Spaced(std::wstring_view text)
+{
+    std::wstring spaced;
+    for (const wchar_t character : text) {
+        const bool blank = character == L' ' || character == L'\t' || character == L'\n' || character == L'\r'
+                           || character == L'\x0B';
+        if (!blank)
+            spaced += character;
+        else if (!spaced.empty() && spaced.back() != L' ')
+            spaced += L' ';
+    }
+    if (!spaced.empty() && spaced.back() == L' ')
+        spaced.pop_back();
+    return spaced;
+}
+
+// unrtf, which no one here wrote, reads the same text from what the writer writes, but for its
+// own ways: it shows tabs and line ends as blanks of its own, a character outside code page 1252
+// by the fallback after each of its \\u (one for each half of a pair), and of any other character
+// only the low byte of its code.
+TEST_P(RtfRoundTripTest, AnotherReaderReadsTheSameText)
+{
+    const ScratchFolder folder;
+    const auto file = folder.Path() / "written.rtf";
+    WriteDiskFile(file, RtfWriter::Write(Read(GetParam().rtf)));
+    const ToolRun run = RunTool("unrtf --text " + Quoted(file));
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string body = "-----------------\n";
+    const std::size_t start = run.output.find(body);
+    ASSERT_NE(start, std::string::npos) << run.output;
+    std::wstring shown;
+    for (const char byte : run.output.substr(start + body.size()))
+        shown += static_cast<wchar_t>(static_cast<unsigned char>(byte));
+    const CodePage* const western = CodePage::Of(1252);
+    ASSERT_NE(western, nullptr);
+    std::wstring expected;
+    for (const wchar_t character : GetParam().text) {
+        if (!western->Encode(character))
+            expected.append(character > 0xFFFF ? 2 : 1, L'?');
+        else
+            expected += static_cast<wchar_t>(character & 0xFF);
+    }
+    EXPECT_EQ(Spaced(shown), Spaced(expected));
+}
 
 INSTANTIATE_TEST_SUITE_P(Samples, RtfRoundTripTest, ::testing::ValuesIn(kRoundTrips),
     [](const auto& info) { return std::string(info.param.name); });
