@@ -1,6 +1,8 @@
 #include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/Invalidation.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/MessagePump.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/OwnerDraw.h"
 #include "platform/ui/PopupMenu.h"
