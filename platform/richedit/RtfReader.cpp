@@ -76,6 +76,12 @@ BYTE FamilyOf(std::string_view word)
     return FF_DONTCARE;
 }
 
+// Of the control characters, text keeps only tabs and its own breaks.
+bool IsKept(wchar_t character)
+{
+    return character >= L' ' || character == L'\t' || character == kLineBreak || character == kParagraphMark;
+}
+
 bool IsFamilyWord(std::string_view word)
 {
     return word == "fnil" || word == "ftech" || word == "fbidi" || FamilyOf(word) != FF_DONTCARE;
@@ -509,7 +515,7 @@ private:
 
     void Character(wchar_t character)
     {
-        if (m_state.destination != Destination::Text)
+        if (m_state.destination != Destination::Text || !IsKept(character))
             return;
         FlushBytes();
         m_result.fragment.Append(std::wstring_view(&character, 1), m_state.format);
@@ -578,8 +584,10 @@ RtfReader::Result RtfReader::Read(std::string_view rtf, const RichCharFormat& fo
                 text += kParagraphMark;
                 if (byte == '\r' && index + 1 < rtf.size() && rtf[index + 1] == '\n')
                     ++index;
-            } else {
-                text += western ? western->Decode(static_cast<unsigned char>(byte)) : static_cast<wchar_t>(byte & 0x7F);
+            } else if (const wchar_t character = western ? western->Decode(static_cast<unsigned char>(byte))
+                                                         : static_cast<wchar_t>(byte & 0x7F);
+                       IsKept(character)) {
+                text += character;
             }
         }
         result.fragment = RichFragment::Plain(std::move(text), format, RichParaFormat{});

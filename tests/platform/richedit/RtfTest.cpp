@@ -72,6 +72,7 @@ const RoundTrip kRoundTrips[] = {
         L"\x05D0\xF0B7\U0001F600 and \x20ACx"},
     {"Windows1252Bytes", R"({\rtf1\ansi\ansicpg1252 caf\'e9 \'80 \'93q\'94})", L"caf\xE9 \x20AC \x201Cq\x201D"},
     {"EscapesAndBreaks", R"({\rtf1 a\\b\{c\}\tab d\line e\~f})", L"a\\b{c}\td\x0B" L"e\xA0" L"f"},
+    {"ControlCharactersLeftOut", R"({\rtf1 a\'01\u2?b\u9?c})", L"ab\tc"},
 };
 
 // The text with each run of blanks and line ends as one space, and none at either end.
@@ -162,9 +163,9 @@ TEST(RtfReaderTest, LeavesOutWhatItDoesNotShow)
 
 TEST(RtfReaderTest, ReadsTextThatIsNoRtfAsText)
 {
-    const RtfReader::Result result = RtfReader::Read("one\r\ntwo\ncaf\xE9", Base());
+    const RtfReader::Result result = RtfReader::Read(std::string_view("one\r\ntwo\ncaf\xE9\x01\0\tx", 17), Base());
     EXPECT_TRUE(result.complete);
-    EXPECT_EQ(result.fragment.text, L"one\rtwo\rcaf\xE9");
+    EXPECT_EQ(result.fragment.text, L"one\rtwo\rcaf\xE9\tx");
     EXPECT_EQ(result.fragment.paragraphs.size(), 3U);
 }
 
