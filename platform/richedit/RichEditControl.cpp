@@ -444,8 +444,6 @@ std::optional<LRESULT> RichEditControl::Answer(UINT message, WPARAM wParam, LPAR
             return static_cast<LRESULT>(SelectionEnd());
         if (range->cpMin < 0)
             Select(m_active, m_active);
-        else if (range->cpMin == 0 && range->cpMax == -1)
-            Select(0, m_text.Length());
         else
             Select(static_cast<std::size_t>(range->cpMin), range->cpMax < 0 ? m_text.Length() : static_cast<std::size_t>(range->cpMax));
         return static_cast<LRESULT>(SelectionEnd());

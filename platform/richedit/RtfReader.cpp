@@ -76,10 +76,10 @@ BYTE FamilyOf(std::string_view word)
     return FF_DONTCARE;
 }
 
-// Of the control characters, text keeps only tabs and its own breaks.
+// Of the control characters, text keeps only tabs and line breaks; paragraphs end only by \par.
 bool IsKept(wchar_t character)
 {
-    return character >= L' ' || character == L'\t' || character == kLineBreak || character == kParagraphMark;
+    return character >= L' ' || character == L'\t' || character == kLineBreak;
 }
 
 bool IsFamilyWord(std::string_view word)
@@ -525,7 +525,8 @@ private:
     {
         if (m_state.destination != Destination::Text)
             return;
-        Character(kParagraphMark);
+        FlushBytes();
+        m_result.fragment.Append(std::wstring_view(&kParagraphMark, 1), m_state.format);
         m_result.fragment.paragraphs.back() = m_state.paragraph;
         m_result.fragment.paragraphs.push_back(m_state.paragraph);
     }

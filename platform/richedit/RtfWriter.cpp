@@ -103,7 +103,7 @@ private:
                 if ((font.pitchAndFamily & 0x0F) != 0)
                     m_out += "\\fprq" + std::to_string(font.pitchAndFamily & 0x0F);
                 m_out += "\\fcharset" + std::to_string(font.charset) + " ";
-                Escaped(font.face, false);
+                Escaped(font.face, font.charset, false);
                 m_out += ";}";
             }
             m_out += "}\n";
@@ -160,13 +160,15 @@ private:
         if (!format.Has(CFE_AUTOBACKCOLOR))
             m_out += "\\highlight" + std::to_string(IndexOf(m_colors, format.back) + 1);
         m_out += ' ';
-        Escaped(text, true);
+        Escaped(text, format.charset, true);
         m_out += "}";
     }
 
-    void Escaped(std::wstring_view text, bool breaks)
+    // Bytes are read in the code page of their font's character set where it has one: beyond ASCII,
+    // the text of such a font is all \u.
+    void Escaped(std::wstring_view text, BYTE charset, bool breaks)
     {
-        const CodePage* const western = CodePage::Of(kWrittenCodePage);
+        const CodePage* const codePage = CodePage::OfCharset(charset) ? nullptr : CodePage::Of(kWrittenCodePage);
         for (const wchar_t character : text) {
             if (character == L'\\' || character == L'{' || character == L'}') {
                 m_out += '\\';
@@ -179,7 +181,7 @@ private:
                 continue;
             } else if (character < 0x80) {
                 m_out += static_cast<char>(character);
-            } else if (const auto byte = western ? western->Encode(character) : std::nullopt; byte && *byte >= 0x80) {
+            } else if (const auto byte = codePage ? codePage->Encode(character) : std::nullopt; byte && *byte >= 0x80) {
                 static constexpr char kHex[] = "0123456789abcdef";
                 m_out += "\\'";
                 m_out += kHex[*byte >> 4];

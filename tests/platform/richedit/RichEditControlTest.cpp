@@ -1,11 +1,14 @@
 #include "platform/mfc/RichEditCtrl.h"
 #include "platform/richedit/RichEdit.h"
+#include "platform/gdi/SystemColors.h"
 #include "platform/ui/DialogNavigation.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/KeyState.h"
+#include "platform/ui/ScrollBars.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowLifetime.h"
+#include "platform/ui/WindowProcedure.h"
 #include "platform/win/ModuleLoading.h"
 #include "tests/platform/ui/controls/EditFixture.h"
 
@@ -356,6 +359,61 @@ TEST_F(RichEditTest, FormatsOfAWrongSizeAreRefused)
     EXPECT_EQ(SendMessage(rich, EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph)), 0);
     paragraph.cbSize = sizeof(PARAFORMAT);
     EXPECT_EQ(static_cast<DWORD>(SendMessage(rich, EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph))), PFM_ALL);
+}
+
+TEST_F(RichEditTest, ChangesAreToldWhenAskedAndKeepToTheLimitAndReadOnly)
+{
+    const HWND rich = AddRich(L"");
+    SetFocus(rich);
+    m_host.Press(TypedKeys(L"ab"));
+    EXPECT_EQ(m_host.Count(EN_CHANGE), 0);
+    SendMessage(rich, EM_SETEVENTMASK, 0, ENM_CHANGE);
+    m_host.Press(TypedKeys(L"cd"));
+    EXPECT_EQ(m_host.Count(EN_CHANGE), 2);
+    EXPECT_EQ(m_host.Count(EN_SELCHANGE), 0);
+
+    SendMessage(rich, EM_EXLIMITTEXT, 0, 6);
+    m_host.Press(TypedKeys(L"efgh"));
+    EXPECT_EQ(Range(rich), L"abcdef");
+    SendMessage(rich, EM_SETSEL, 0, 0);
+    SendMessage(rich, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L"<"));
+    EXPECT_EQ(Range(rich), L"<abcdef") << "a program's replacement is not typing";
+
+    SendMessage(rich, EM_SETREADONLY, TRUE, 0);
+    SendMessage(rich, EM_EXLIMITTEXT, 0, 0);
+    m_host.Press(TypedKeys(L"x"));
+    m_host.Press({kBack, kUndo});
+    EXPECT_EQ(Range(rich), L"<abcdef");
+    EXPECT_NE(GetWindowLongPtr(rich, GWL_STYLE) & ES_READONLY, 0);
+
+    EXPECT_EQ(static_cast<COLORREF>(SendMessage(rich, EM_SETBKGNDCOLOR, 0, RGB(1, 2, 3))), GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(static_cast<COLORREF>(SendMessage(rich, EM_SETBKGNDCOLOR, 1, 0)), RGB(1, 2, 3));
+}
+
+TEST_F(RichEditTest, ScrollsToTheCaretWithItsBar)
+{
+    std::wstring lines;
+    for (int line = 0; line < 20; ++line)
+        lines += L"line " + std::to_wstring(line) + L"\r";
+    const HWND rich = m_host.AddEdit(ES_MULTILINE | WS_VSCROLL | ES_AUTOVSCROLL, 0, lines, kRichRect, 100, kRichEditClassName);
+    SCROLLINFO info{.fMask = SIF_ALL};
+    ASSERT_TRUE(GetScrollInfo(rich, SB_VERT, &info));
+    EXPECT_EQ(info.nPos, 0);
+    EXPECT_GT(info.nMax + 1, static_cast<int>(info.nPage));
+    SetSelection(rich, -1, -1);
+    SetSelection(rich, static_cast<LONG>(lines.size()), static_cast<LONG>(lines.size()));
+    ASSERT_TRUE(GetScrollInfo(rich, SB_VERT, &info));
+    EXPECT_EQ(info.nPos + static_cast<int>(info.nPage), info.nMax + 1) << "the last line shown";
+    SendMessage(rich, WM_VSCROLL, SB_TOP, 0);
+    ASSERT_TRUE(GetScrollInfo(rich, SB_VERT, &info));
+    EXPECT_EQ(info.nPos, 0);
+}
+
+TEST_F(RichEditTest, ADoubleClickSelectsTheWord)
+{
+    const HWND rich = AddRich(L"alpha beta");
+    SendMessage(rich, WM_LBUTTONDBLCLK, 0, MAKELPARAM(4, 6));
+    EXPECT_EQ(SelectionOf(rich), (std::pair<DWORD, DWORD>{0, 5}));
 }
 
 TEST_F(RichEditTest, TextCountsParagraphEndsAsLineEnds)

@@ -72,7 +72,9 @@ const RoundTrip kRoundTrips[] = {
         L"\x05D0\xF0B7\U0001F600 and \x20ACx"},
     {"Windows1252Bytes", R"({\rtf1\ansi\ansicpg1252 caf\'e9 \'80 \'93q\'94})", L"caf\xE9 \x20AC \x201Cq\x201D"},
     {"EscapesAndBreaks", R"({\rtf1 a\\b\{c\}\tab d\line e\~f})", L"a\\b{c}\td\x0B" L"e\xA0" L"f"},
-    {"ControlCharactersLeftOut", R"({\rtf1 a\'01\u2?b\u9?c})", L"ab\tc"},
+    {"BytesInTheFontsCodePage", R"({\rtf1\ansi{\fonttbl{\f0\fcharset177 David;}{\f1\fcharset204 Arial Cyr;}}\f0 \u215?\u1488?\f1 \'c0\u1488?})",
+        L"\xD7\x05D0\x0410\x05D0"},
+    {"ControlCharactersLeftOut", R"({\rtf1 a\'01\u2?b\u9?c\u13?\'0dd\u11?e})", L"ab\tcd\x0B" L"e"},
 };
 
 // The text with each run of blanks and line ends as one space, and none at either end.
@@ -93,14 +95,15 @@ std::wstring Spaced(std::wstring_view text)
 }
 
 // unrtf, which no one here wrote, reads the same text from what the writer writes, but for its
-// own ways: it shows tabs and line ends as blanks of its own, a character outside code page 1252
-// by the fallback after each of its \\u (one for each half of a pair), and of any other character
-// only the low byte of its code.
+// own ways: it shows tabs and line ends as blanks of its own, a character written as \\u by the
+// fallback after it (one for each half of a pair), and of any other character only the low byte of
+// its code.
 TEST_P(RtfRoundTripTest, AnotherReaderReadsTheSameText)
 {
+    const RichFragment read = Read(GetParam().rtf);
     const ScratchFolder folder;
     const auto file = folder.Path() / "written.rtf";
-    WriteDiskFile(file, RtfWriter::Write(Read(GetParam().rtf)));
+    WriteDiskFile(file, RtfWriter::Write(read));
     const ToolRun run = RunTool("unrtf --text " + Quoted(file));
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string body = "-----------------\n";
@@ -112,8 +115,9 @@ TEST_P(RtfRoundTripTest, AnotherReaderReadsTheSameText)
     const CodePage* const western = CodePage::Of(1252);
     ASSERT_NE(western, nullptr);
     std::wstring expected;
-    for (const wchar_t character : GetParam().text) {
-        if (!western->Encode(character))
+    for (const auto& [character, format] : Characters(read)) {
+        const bool ownCodePage = CodePage::OfCharset(format.charset).has_value();
+        if (character >= 0x80 && (ownCodePage || !western->Encode(character)))
             expected.append(character > 0xFFFF ? 2 : 1, L'?');
         else
             expected += static_cast<wchar_t>(character & 0xFF);
