@@ -82,7 +82,7 @@ bool IsWordCharacter(wchar_t character)
     return std::iswalnum(static_cast<wint_t>(character)) != 0 || character == L'_';
 }
 
-wchar_t Folded(wchar_t character, bool matchCase)
+wchar_t FoldedCharacter(wchar_t character, bool matchCase)
 {
     return matchCase ? character : static_cast<wchar_t>(std::towlower(static_cast<wint_t>(character)));
 }
@@ -822,7 +822,7 @@ LRESULT RichEditControl::Find(WPARAM flags, LPARAM find) const
     const bool matchCase = (flags & FR_MATCHCASE) != 0;
     const auto matchesAt = [&](std::size_t at) {
         for (std::size_t index = 0; index < sought.size(); ++index) {
-            if (Folded(text[at + index], matchCase) != Folded(sought[index], matchCase))
+            if (FoldedCharacter(text[at + index], matchCase) != FoldedCharacter(sought[index], matchCase))
                 return false;
         }
         if ((flags & FR_WHOLEWORD) == 0)

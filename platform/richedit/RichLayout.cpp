@@ -9,7 +9,7 @@
 
 namespace {
 
-int Pixels(LONG twips)
+int ScreenPixels(LONG twips)
 {
     return MulDiv(twips, RichFonts::kPixelsPerInch, kTwipsPerInch);
 }
@@ -52,8 +52,8 @@ void RichLayout::LayOutParagraph(
     const auto [start, end] = text.ParagraphSpan(index);
     const std::wstring_view all = text.Text();
     const bool rightToLeft = format.rightToLeft;
-    const int rightIndent = Pixels(format.rightIndent);
-    top += Pixels(format.spaceBefore);
+    const int rightIndent = ScreenPixels(format.rightIndent);
+    top += ScreenPixels(format.spaceBefore);
     bool firstLine = true;
     std::size_t hardStart = start;
     for (;;) {
@@ -74,7 +74,7 @@ void RichLayout::LayOutParagraph(
         }
         std::size_t lineStart = 0;
         do {
-            const int indent = Pixels(firstLine ? format.startIndent : format.startIndent + format.offset);
+            const int indent = ScreenPixels(firstLine ? format.startIndent : format.startIndent + format.offset);
             const int room = std::max(1, width - indent - rightIndent);
             std::size_t lineEnd = lineStart;
             std::size_t lastBreak = lineStart;
@@ -148,7 +148,7 @@ void RichLayout::LayOutParagraph(
             break;
         hardStart = hardEnd + 1;
     }
-    top += Pixels(format.spaceAfter);
+    top += ScreenPixels(format.spaceAfter);
 }
 
 std::size_t RichLayout::LineOf(std::size_t position) const

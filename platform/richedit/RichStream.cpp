@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr LONG kBlockSize = 4096;
+constexpr LONG kStreamBlockSize = 4096;
 constexpr UINT kStreamCodePage = 1252;
 
 }  // namespace
@@ -16,16 +16,16 @@ namespace RichStream {
 Input Read(EDITSTREAM& stream)
 {
     Input input;
-    char block[kBlockSize];
+    char block[kStreamBlockSize];
     for (;;) {
         LONG handled = 0;
-        const DWORD answer = stream.pfnCallback(stream.dwCookie, reinterpret_cast<LPBYTE>(block), kBlockSize, &handled);
+        const DWORD answer = stream.pfnCallback(stream.dwCookie, reinterpret_cast<LPBYTE>(block), kStreamBlockSize, &handled);
         if (answer != 0) {
             stream.dwError = answer;
             input.failed = true;
             return input;
         }
-        handled = std::clamp<LONG>(handled, 0, kBlockSize);
+        handled = std::clamp<LONG>(handled, 0, kStreamBlockSize);
         if (handled == 0)
             return input;
         if (input.bytes.size() + static_cast<std::size_t>(handled) > kMostBytes) {
@@ -41,7 +41,7 @@ bool Write(EDITSTREAM& stream, std::string_view bytes)
 {
     std::string block;
     while (!bytes.empty()) {
-        block.assign(bytes.substr(0, kBlockSize));
+        block.assign(bytes.substr(0, kStreamBlockSize));
         LONG handled = 0;
         const DWORD answer = stream.pfnCallback(
             stream.dwCookie, reinterpret_cast<LPBYTE>(block.data()), static_cast<LONG>(block.size()), &handled);

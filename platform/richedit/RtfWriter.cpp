@@ -24,7 +24,7 @@ WrittenFont FontOf(const RichCharFormat& format)
 }
 
 template <class Value>
-std::size_t IndexOf(std::vector<Value>& values, const Value& value)
+std::size_t IndexIn(std::vector<Value>& values, const Value& value)
 {
     const auto found = std::ranges::find(values, value);
     if (found != values.end())
@@ -50,11 +50,11 @@ public:
     explicit RtfOutput(const RichFragment& fragment) : m_fragment(fragment)
     {
         for (const RichRun& run : fragment.runs) {
-            IndexOf(m_fonts, FontOf(run.format));
+            IndexIn(m_fonts, FontOf(run.format));
             if (!run.format.Has(CFE_AUTOCOLOR))
-                IndexOf(m_colors, run.format.color);
+                IndexIn(m_colors, run.format.color);
             if (!run.format.Has(CFE_AUTOBACKCOLOR))
-                IndexOf(m_colors, run.format.back);
+                IndexIn(m_colors, run.format.back);
         }
     }
 
@@ -145,7 +145,7 @@ private:
 
     void Run(const RichCharFormat& format, std::wstring_view text)
     {
-        m_out += "{\\f" + std::to_string(IndexOf(m_fonts, FontOf(format)));
+        m_out += "{\\f" + std::to_string(IndexIn(m_fonts, FontOf(format)));
         m_out += "\\fs" + std::to_string(format.height / kTwipsPerHalfPoint);
         if (format.Has(CFE_BOLD))
             m_out += "\\b";
@@ -156,9 +156,9 @@ private:
         if (format.Has(CFE_STRIKEOUT))
             m_out += "\\strike";
         if (!format.Has(CFE_AUTOCOLOR))
-            m_out += "\\cf" + std::to_string(IndexOf(m_colors, format.color) + 1);
+            m_out += "\\cf" + std::to_string(IndexIn(m_colors, format.color) + 1);
         if (!format.Has(CFE_AUTOBACKCOLOR))
-            m_out += "\\highlight" + std::to_string(IndexOf(m_colors, format.back) + 1);
+            m_out += "\\highlight" + std::to_string(IndexIn(m_colors, format.back) + 1);
         m_out += ' ';
         Escaped(text, format.charset, true);
         m_out += "}";
