@@ -507,8 +507,13 @@ private:
         const CodePage* const codePage = CodePageOf(m_state.format.charset);
         std::wstring decoded;
         decoded.reserve(m_bytes.size());
-        for (const char byte : m_bytes)
-            decoded += codePage ? codePage->Decode(static_cast<unsigned char>(byte)) : static_cast<wchar_t>(byte & 0x7F);
+        for (const char byte : m_bytes) {
+            const wchar_t character =
+                codePage ? codePage->Decode(static_cast<unsigned char>(byte)) : static_cast<wchar_t>(byte & 0x7F);
+            // Some code pages have control characters beyond the bytes of ASCII's.
+            if (IsKept(character))
+                decoded += character;
+        }
         m_bytes.clear();
         m_result.fragment.Append(decoded, m_state.format);
     }
