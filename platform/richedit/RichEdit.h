@@ -9,6 +9,12 @@
 // "\r", which EM_GETTEXTRANGE gives as it is, while WM_GETTEXT and WM_GETTEXTLENGTH give and count
 // it as "\r\n". A line break inside a paragraph is U+000B. Text given to it may end its lines with
 // "\r\n", "\r" or "\n". The classes are the layer's own: no library is loaded for them.
+//
+// WM_SETFONT makes the font the default character format and gives it to the whole text. Typing
+// and undoable replacements keep to the limit (EM_EXLIMITTEXT); a program's replacement that cannot
+// be undone does not. Paragraphs are aligned and broken at the window's width, those that justify
+// as those that start at their start side; each line's runs stand side by side in its paragraph's
+// direction, each shaped in its own.
 
 #include "platform/gdi/Font.h"
 #include "platform/win/Locale.h"
