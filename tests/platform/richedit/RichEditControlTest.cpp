@@ -330,11 +330,18 @@ TEST_F(RichEditTest, AFailedReadKeepsTheTextItHad)
     EXPECT_EQ(failing.dwError, 5U);
     EXPECT_EQ(Range(rich), L"before");
 
-    EDITSTREAM hostile;
-    const std::string deep = R"({\rtf1 kept)" + std::string(10000, '{') + "lost" + std::string(10000, '}') + "}";
-    EXPECT_EQ(StreamIn(rich, deep, hostile), 4);
-    EXPECT_EQ(hostile.dwError, kRtfReadError);
-    EXPECT_EQ(Range(rich), L"kept");
+    const std::string hostile[] = {
+        R"({\rtf1 kept)" + std::string(10000, '{') + "lost" + std::string(10000, '}') + "}",
+        R"({\rtf1 kept{\pict\pngblip\picw10\pich10 89504e470d0a)",
+        R"({\rtf1 kept\fs1234567890123456789012345678901234567890 lost})",
+        R"({\rtf1 kept{\b)",
+    };
+    for (const std::string& rtf : hostile) {
+        EDITSTREAM stream;
+        EXPECT_EQ(StreamIn(rich, rtf, stream), 4) << rtf.substr(0, 40);
+        EXPECT_EQ(stream.dwError, kRtfReadError);
+        EXPECT_EQ(Range(rich), L"kept");
+    }
 }
 
 TEST_F(RichEditTest, FormatsOfAWrongSizeAreRefused)
