@@ -3,12 +3,13 @@
 #
 #   vantor_resource(TYPE "\"LANGUAGE\"" NAME "\"ENGLISH\"" FILE languages/English.xml)
 #
+# A file that the build makes is declared with GENERATED and its absolute path: it need not exist yet.
 # and then makes the library of all of them with vantor_resource_library(<target>). The bytes go in with
 # the assembler's .incbin, so a file of several megabytes builds as fast as a small one; the assembler
 # runs without the compiler cache, and a changed file rebuilds its object.
 
 function(vantor_resource)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "TYPE;NAME;FILE" "")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "GENERATED" "TYPE;NAME;FILE" "")
   if(arg_UNPARSED_ARGUMENTS OR NOT DEFINED arg_TYPE OR NOT DEFINED arg_NAME OR NOT DEFINED arg_FILE)
     message(FATAL_ERROR "vantor_resource: TYPE, NAME and FILE, each once, and nothing else: ${ARGV}")
   endif()
@@ -18,7 +19,7 @@ function(vantor_resource)
     endif()
   endforeach()
   get_filename_component(file "${arg_FILE}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
-  if(NOT EXISTS "${file}" OR IS_DIRECTORY "${file}")
+  if(NOT arg_GENERATED AND (NOT EXISTS "${file}" OR IS_DIRECTORY "${file}"))
     message(FATAL_ERROR "vantor_resource: no file ${file}")
   endif()
   # Types and names are found without case, so two that differ only in case would be one resource.

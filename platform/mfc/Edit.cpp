@@ -1,5 +1,6 @@
 #include "platform/mfc/Edit.h"
 
+#include "platform/mfc/ControlCreation.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/controls/Edit.h"
 
@@ -7,7 +8,7 @@ IMPLEMENT_DYNAMIC(CEdit, CWnd)
 
 BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
-    return CreateSubclassedControl(kEditClassName, style, rect, parent, id);
+    return CreateSubclassedControl(*this, kEditClassName, L"", style, rect, parent, id);
 }
 
 DWORD CEdit::GetSel() const

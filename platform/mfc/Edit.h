@@ -12,6 +12,8 @@ class CEdit : public CWnd {
 public:
     CEdit() = default;
 
+    // Not hidden by the one below: CWnd's, for windows of the framework's own classes.
+    using CWnd::Create;
     // A child of the parent with the edit styles (ES_) and the control id, subclassed once it is
     // made (PreSubclassWindow runs then). FALSE, with the last error set, when the window is not
     // made or the object has one already (ERROR_ALREADY_EXISTS).

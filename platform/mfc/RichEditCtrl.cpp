@@ -1,5 +1,6 @@
 #include "platform/mfc/RichEditCtrl.h"
 
+#include "platform/mfc/ControlCreation.h"
 #include "platform/ui/SendMessage.h"
 
 #include <vector>
@@ -18,7 +19,7 @@ BOOL AfxInitRichEdit()
 
 BOOL CRichEditCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
-    return CreateSubclassedControl(kRichEditClassName, style, rect, parent, id);
+    return CreateSubclassedControl(*this, kRichEditClassName, L"", style, rect, parent, id);
 }
 
 void CRichEditCtrl::GetSel(CHARRANGE& range) const

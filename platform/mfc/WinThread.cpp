@@ -33,6 +33,30 @@ CWinThread* Begin(std::unique_ptr<CWinThread> thread, int priority, UINT stackSi
     return started;
 }
 
+// The framework windows from the message's own up through its parents, until one handles it.
+BOOL PreTranslateInWindows(MSG* message)
+{
+    for (HWND window = message->hwnd; window != nullptr; window = GetParent(window)) {
+        CWnd* const object = CWnd::FromHandlePermanent(window);
+        if (object != nullptr && object->PreTranslateMessage(message))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+template <class PreTranslate>
+BOOL TakeAndDispatch(MSG& taken, PreTranslate preTranslate)
+{
+    // Without a window filter GetMessage fails only for WM_QUIT.
+    if (!GetMessage(&taken, nullptr, 0, 0))
+        return FALSE;
+    if (!preTranslate(&taken)) {
+        TranslateMessage(&taken);
+        DispatchMessage(&taken);
+    }
+    return TRUE;
+}
+
 }  // namespace
 
 CWinThread::CWinThread(AFX_THREADPROC function, LPVOID parameter)
@@ -105,7 +129,7 @@ int CWinThread::Run()
         do {
             if (!PumpMessage())
                 return ExitInstance();
-            if (IsIdleMessage()) {
+            if (IsIdleMessage(&m_msgCur)) {
                 idle = true;
                 idleCount = 0;
             }
@@ -136,11 +160,11 @@ CWnd* CWinThread::GetMainWnd()
     return m_pMainWnd;
 }
 
-bool CWinThread::IsIdleMessage()
+BOOL CWinThread::IsIdleMessage(MSG* message)
 {
-    const MSG& taken = m_msgCur;
+    const MSG& taken = *message;
     if (taken.message == WM_PAINT)
-        return false;
+        return FALSE;
     // A mouse that rests sends moves to the same point again.
     if (taken.message == WM_MOUSEMOVE || taken.message == WM_NCMOUSEMOVE) {
         const bool same = taken.message == m_lastMouseMessage && taken.pt.x == m_lastMousePoint.x &&
@@ -149,29 +173,17 @@ bool CWinThread::IsIdleMessage()
         m_lastMousePoint = taken.pt;
         return !same;
     }
-    return true;
+    return TRUE;
 }
 
 BOOL CWinThread::PumpMessage()
 {
-    // Without a window filter GetMessage fails only for WM_QUIT.
-    if (!GetMessage(&m_msgCur, nullptr, 0, 0))
-        return FALSE;
-    if (!PreTranslateMessage(&m_msgCur)) {
-        TranslateMessage(&m_msgCur);
-        DispatchMessage(&m_msgCur);
-    }
-    return TRUE;
+    return TakeAndDispatch(m_msgCur, [this](MSG* message) { return PreTranslateMessage(message); });
 }
 
 BOOL CWinThread::PreTranslateMessage(MSG* message)
 {
-    for (HWND window = message->hwnd; window != nullptr; window = GetParent(window)) {
-        CWnd* const object = CWnd::FromHandlePermanent(window);
-        if (object != nullptr && object->PreTranslateMessage(message))
-            return TRUE;
-    }
-    return FALSE;
+    return PreTranslateInWindows(message);
 }
 
 int CWinThread::ExitInstance()
@@ -222,6 +234,23 @@ CWinThread* AfxBeginThread(const CRuntimeClass* threadClass, int priority, UINT 
 CWinThread* AfxGetThread()
 {
     return t_currentThread;
+}
+
+BOOL AfxPumpMessage(MSG* taken)
+{
+    CWinThread* const thread = t_currentThread;
+    if (thread == nullptr)
+        return TakeAndDispatch(*taken, &PreTranslateInWindows);
+    const BOOL pumped = thread->PumpMessage();
+    *taken = thread->m_msgCur;
+    return pumped;
+}
+
+BOOL AfxIsIdleMessage(MSG* taken)
+{
+    if (t_currentThread != nullptr)
+        return t_currentThread->IsIdleMessage(taken);
+    return taken->message != WM_PAINT;
 }
 
 CWnd* AfxGetMainWnd()

@@ -54,6 +54,9 @@ public:
     // Offers the message to the framework windows from its own up through its parents; TRUE when
     // one of them handled it.
     virtual BOOL PreTranslateMessage(MSG* message);
+    // Whether the message, just taken, starts the idle work again: any but a paint and a mouse
+    // move to the point of the one before.
+    virtual BOOL IsIdleMessage(MSG* message);
     // The exit code of a thread whose InitInstance failed or whose run loop ended; in the base the
     // code that WM_QUIT carried, 0 before any.
     virtual int ExitInstance();
@@ -73,8 +76,6 @@ protected:
 
 private:
     static DWORD ThreadEntry(LPVOID thread);
-    // Whether the message that the loop took last starts the idle work again.
-    bool IsIdleMessage();
 
     AFX_THREADPROC m_pfnThreadProc = nullptr;
     LPVOID m_pThreadParams = nullptr;
@@ -95,5 +96,11 @@ CWinThread* AfxBeginThread(const CRuntimeClass* threadClass, int priority = THRE
 
 // The thread object of the calling thread; null on a thread that the framework did not start.
 CWinThread* AfxGetThread();
+// The calling thread's PumpMessage, with the message taken copied out; on a thread that the
+// framework did not start, the same taking, pre-translation through the windows and dispatch.
+// FALSE when the message is WM_QUIT.
+BOOL AfxPumpMessage(MSG* taken);
+// The calling thread's IsIdleMessage; without a thread object any message but a paint.
+BOOL AfxIsIdleMessage(MSG* taken);
 // The calling thread's main window, or else the application's.
 CWnd* AfxGetMainWnd();

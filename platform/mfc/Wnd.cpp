@@ -2,16 +2,20 @@
 
 #include "platform/mfc/CmdUI.h"
 #include "platform/mfc/DC.h"
+#include "platform/mfc/DataExchange.h"
 #include "platform/mfc/FrameWnd.h"
 #include "platform/mfc/GdiObject.h"
 #include "platform/mfc/HandleMap.h"
 #include "platform/mfc/Map.h"
+#include "platform/mfc/UserException.h"
 #include "platform/mfc/WinThread.h"
 #include "platform/mfc/WindowClasses.h"
 #include "platform/ui/Activation.h"
+#include "platform/ui/DialogItems.h"
 #include "platform/ui/DropFiles.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/Invalidation.h"
+#include "platform/ui/MessagePump.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/Painting.h"
 #include "platform/ui/PostMessage.h"
@@ -150,6 +154,11 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
         SetLastError(ERROR_CANCELLED);
         return FALSE;
     }
+    return MakeWindow(creation);
+}
+
+BOOL CWnd::MakeWindow(const CREATESTRUCT& creation)
+{
     return MakeAttached([&] {
         return ::CreateWindowEx(creation.dwExStyle, creation.lpszClass, creation.lpszName,
             static_cast<DWORD>(creation.style), creation.x, creation.y, creation.cx, creation.cy, creation.hwndParent,
@@ -368,6 +377,31 @@ BOOL CWnd::IsChild(const CWnd* window) const
 CWnd* CWnd::GetDlgItem(int id) const
 {
     return FromHandle(::GetDlgItem(m_hWnd, id));
+}
+
+void CWnd::SetDlgItemText(int id, LPCTSTR text)
+{
+    SetDlgItemTextW(m_hWnd, id, text);
+}
+
+int CWnd::GetDlgItemText(int id, LPTSTR buffer, int capacity) const
+{
+    return static_cast<int>(GetDlgItemTextW(m_hWnd, id, buffer, capacity));
+}
+
+int CWnd::GetDlgItemText(int id, CString& text) const
+{
+    const HWND control = ::GetDlgItem(m_hWnd, id);
+    const int length = control != nullptr ? ::GetWindowTextLength(control) : 0;
+    LPTSTR const buffer = text.GetBuffer(length);
+    const int copied = GetDlgItemText(id, buffer, length + 1);
+    text.ReleaseBuffer(copied);
+    return copied;
+}
+
+LRESULT CWnd::SendDlgItemMessage(int id, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return SendDlgItemMessageW(m_hWnd, id, message, wParam, lParam);
 }
 
 int CWnd::GetDlgCtrlID() const
@@ -737,6 +771,65 @@ void CWnd::RepositionBars(UINT first, UINT last, UINT leftOver)
     EndDeferWindowPos(layout.hDWP);
 }
 
+int CWnd::RunModalLoop(DWORD flags)
+{
+    m_bContinueModal = TRUE;
+    bool showPending = (flags & MLF_SHOWONIDLE) != 0 && (GetStyle() & WS_VISIBLE) == 0;
+    bool idle = true;
+    LONG idleCount = 0;
+    // A handler may destroy the window instead of ending the loop.
+    while (ContinueModal() && m_hWnd != nullptr) {
+        if (MSG next; idle && !PeekMessage(&next, nullptr, 0, 0, PM_NOREMOVE)) {
+            const BOOL kicked = static_cast<BOOL>(SendMessage(WM_KICKIDLE, MSGF_DIALOGBOX, idleCount));
+            if (CWinThread* const thread = AfxGetThread(); thread != nullptr && idleCount == 0)
+                thread->OnIdle(0);
+            ++idleCount;
+            idle = kicked != FALSE;
+            if (ContinueModal() && m_hWnd != nullptr && std::exchange(showPending, false)) {
+                ShowWindow(SW_SHOWNORMAL);
+                UpdateWindow();
+            }
+            continue;
+        }
+        MSG taken;
+        if (!AfxPumpMessage(&taken)) {
+            PostQuitMessage(static_cast<int>(taken.wParam));
+            break;
+        }
+        if (AfxIsIdleMessage(&taken)) {
+            idle = true;
+            idleCount = 0;
+        }
+    }
+    return m_nModalResult;
+}
+
+BOOL CWnd::ContinueModal()
+{
+    return m_bContinueModal;
+}
+
+void CWnd::EndModalLoop(int result)
+{
+    m_nModalResult = result;
+    if (std::exchange(m_bContinueModal, FALSE))
+        PostMessage(WM_NULL);
+}
+
+BOOL CWnd::UpdateData(BOOL saveAndValidate)
+{
+    CDataExchange exchange(this, saveAndValidate);
+    try {
+        DoDataExchange(&exchange);
+    } catch (CUserException* failure) {
+        failure->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CWnd::DoDataExchange(CDataExchange*) {}
+
 LRESULT CWnd::FrameworkWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     CWnd* object = Permanent().Find(window);
@@ -996,22 +1089,4 @@ BOOL CWnd::IsCommandEnabled(UINT id)
     probe.m_nID = id;
     OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &probe, nullptr);
     return probe.Enabled();
-}
-
-BOOL CWnd::CreateSubclassedControl(LPCWSTR className, DWORD style, const RECT& rect, CWnd* parent, UINT id)
-{
-    if (m_hWnd != nullptr) {
-        SetLastError(ERROR_ALREADY_EXISTS);
-        return FALSE;
-    }
-    const HWND window = ::CreateWindowEx(0, className, L"", style | WS_CHILD, rect.left, rect.top,
-        rect.right - rect.left, rect.bottom - rect.top, parent != nullptr ? parent->m_hWnd : nullptr,
-        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr, nullptr);
-    if (window == nullptr)
-        return FALSE;
-    if (!SubclassWindow(window)) {
-        ::DestroyWindow(window);
-        return FALSE;
-    }
-    return TRUE;
 }

@@ -35,6 +35,7 @@
 #include <functional>
 
 class CDC;
+class CDataExchange;
 class CFont;
 class CFrameWnd;
 class CMenu;
@@ -43,6 +44,11 @@ class CRgn;
 // window's own bars. Declared only: no scroll-bar control is made here.
 class CScrollBar;
 struct CCreateContext;
+
+// RunModalLoop shows a hidden window the first time its thread's queue is empty.
+inline constexpr DWORD MLF_SHOWONIDLE = 0x0004;
+// WM_KICKIDLE's wParam: the idle time is a dialog's modal loop's.
+inline constexpr WPARAM MSGF_DIALOGBOX = 0;
 
 // The record of WM_SIZEPARENT: the part of the client area not yet taken, which a bar makes
 // smaller by its own, placing itself through the batch.
@@ -135,6 +141,12 @@ public:
     CWnd* GetNextWindow(UINT command = GW_HWNDNEXT) const;
     BOOL IsChild(const CWnd* window) const;
     CWnd* GetDlgItem(int id) const;
+    // The texts of the controls of the ids and the messages sent to them; nothing, 0 and an empty
+    // text for an id that no child has.
+    void SetDlgItemText(int id, LPCTSTR text);
+    int GetDlgItemText(int id, LPTSTR buffer, int capacity) const;
+    int GetDlgItemText(int id, CString& text) const;
+    LRESULT SendDlgItemMessage(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     int GetDlgCtrlID() const;
     // The id before.
     int SetDlgCtrlID(int id);
@@ -220,6 +232,23 @@ public:
     // takes its part of the rectangle, and the child of the id leftOver is placed in what remains.
     void RepositionBars(UINT first, UINT last, UINT leftOver);
 
+    // Runs the thread's loop for the window until EndModalLoop, and answers its result. Every
+    // message taken goes through the thread's pre-translation; while the queue is empty the window
+    // is sent WM_KICKIDLE (wParam MSGF_DIALOGBOX, lParam the idle count) until it answers 0, and
+    // the thread's first idle step (the bars' commands) runs. The temporary objects are not deleted
+    // there: the handler that started the loop may hold some. With MLF_SHOWONIDLE a hidden window
+    // is shown after the first WM_KICKIDLE. WM_QUIT ends the loop and is posted again for the loop
+    // outside.
+    virtual int RunModalLoop(DWORD flags = 0);
+    virtual BOOL ContinueModal();
+    // Ends the loop with the result; it wakes the loop, which may be waiting for a message.
+    virtual void EndModalLoop(int result);
+
+    // The exchange between the controls and the members (DoDataExchange): with save, the
+    // controls' values into the members, else the members shown. FALSE when an exchange failed,
+    // the members exchanged before it keeping their new values.
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+
     // The procedure that every window of the framework's classes starts with.
     static LRESULT FrameworkWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -229,13 +258,12 @@ protected:
     // Runs before the window is made, and may change the request; FALSE refuses the window. The
     // base names the framework's own class when none is named.
     virtual BOOL PreCreateWindow(CREATESTRUCT& creation);
+    // Makes the window of the request that PreCreateWindow gave: the base makes it of the request's
+    // class, the object attached at its first message.
+    virtual BOOL MakeWindow(const CREATESTRUCT& creation);
     // Makes the window through the call, the object attached at its first message: the window must
     // be of a class of the framework's procedure (ERROR_INVALID_PARAMETER, and no window, otherwise).
     BOOL MakeAttached(const std::function<HWND()>& make);
-    // A control of the system class as a child of the parent with the styles and the id, subclassed
-    // once it is made. FALSE, with the last error set, when the window is not made or the object has
-    // one already (ERROR_ALREADY_EXISTS).
-    BOOL CreateSubclassedControl(LPCWSTR className, DWORD style, const RECT& rect, CWnd* parent, UINT id);
     // Runs as the object is attached: while its window is made, or before it subclasses one.
     virtual void PreSubclassWindow();
     // Where the object keeps the procedure that its default handling calls; a class may keep it
@@ -266,6 +294,8 @@ protected:
     LRESULT Default();
     // Called once the window has gone and the object is detached.
     virtual void PostNcDestroy();
+    // The base exchanges nothing.
+    virtual void DoDataExchange(CDataExchange* exchange);
 
     // The handlers of the standard messages, for the entries of ON_WM_CREATE and the like
     // (WindowMessageEntries.h); the defaults answer as the default handling does. Windows named
@@ -343,6 +373,10 @@ protected:
     void OnPaletteChanged(CWnd* realizing);
     HCURSOR OnQueryDragIcon();
     void OnCancelMode();
+
+    // The modal loop's result, -1 until EndModalLoop, and whether the loop goes on.
+    int m_nModalResult = -1;
+    BOOL m_bContinueModal = FALSE;
 
     DECLARE_MESSAGE_MAP()
 

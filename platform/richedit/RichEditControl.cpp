@@ -27,6 +27,9 @@
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "platform/ui/controls/ControlPaint.h"
+#include "platform/ui/controls/ControlParent.h"
+#include "platform/ui/controls/ControlStates.h"
 #include "platform/ui/controls/EditCommands.h"
 #include "platform/win/MulDiv.h"
 
@@ -87,11 +90,18 @@ wchar_t FoldedCharacter(wchar_t character, bool matchCase)
     return matchCase ? character : static_cast<wchar_t>(std::towlower(static_cast<wint_t>(character)));
 }
 
+void BlinkRichEditCaret(HWND window, UINT, UINT_PTR, DWORD)
+{
+    if (const auto control = ControlStates<RichEditControl>::Find(window))
+        control->Blink();
+}
+
 }  // namespace
 
-RichEditControl::RichEditControl(HWND window, LPCTSTR text, TIMERPROC blink)
-    : m_window(window), m_caret(blink), m_limit(kStartingLimit)
+RichEditControl::RichEditControl(HWND window, const CREATESTRUCT* creation)
+    : m_window(window), m_caret(&BlinkRichEditCaret), m_limit(kStartingLimit)
 {
+    const LPCTSTR text = creation ? creation->lpszName : nullptr;
     SetWholeText(text ? text : L"");
 }
 
@@ -186,28 +196,21 @@ void RichEditControl::NotifySelection()
     if (selection == m_toldSelection)
         return;
     m_toldSelection = selection;
-    const HWND parent = GetParent(m_window);
-    if ((m_eventMask & ENM_SELCHANGE) == 0 || !parent)
+    if ((m_eventMask & ENM_SELCHANGE) == 0)
         return;
     SELCHANGE change;
-    change.nmhdr.hwndFrom = m_window;
-    change.nmhdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(m_window));
-    change.nmhdr.code = EN_SELCHANGE;
     change.chrg = CHARRANGE{static_cast<LONG>(selection.first), static_cast<LONG>(selection.second)};
     const std::size_t length = selection.second - selection.first;
     change.seltyp = length == 0 ? SEL_EMPTY : length == 1 ? SEL_TEXT : static_cast<WORD>(SEL_TEXT | SEL_MULTICHAR);
-    SendMessage(parent, WM_NOTIFY, change.nmhdr.idFrom, reinterpret_cast<LPARAM>(&change));
+    SendNotifyToParent(m_window, EN_SELCHANGE, change.nmhdr);
 }
 
 void RichEditControl::Changed()
 {
     m_modified = true;
     Redraw();
-    const HWND parent = GetParent(m_window);
-    if ((m_eventMask & ENM_CHANGE) != 0 && parent) {
-        SendMessage(parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(m_window)), static_cast<WORD>(EN_CHANGE)),
-            reinterpret_cast<LPARAM>(m_window));
-    }
+    if ((m_eventMask & ENM_CHANGE) != 0)
+        SendCommandToParent(m_window, EN_CHANGE);
 }
 
 void RichEditControl::Redraw()
@@ -611,12 +614,11 @@ LRESULT RichEditControl::OnDoubleClick(POINT point)
 
 LRESULT RichEditControl::OnPaint()
 {
-    PAINTSTRUCT paint;
-    const HDC dc = BeginPaint(m_window, &paint);
+    const ControlPaint paint(m_window);
+    const HDC dc = paint.Dc();
     if (!dc)
         return 0;
-    RECT client{};
-    GetClientRect(m_window, &client);
+    const RECT client = paint.Client();
     const HBRUSH background = CreateSolidBrush(m_background.value_or(GetSysColor(COLOR_WINDOW)));
     FillRect(dc, &client, background);
     DeleteObject(background);
@@ -635,7 +637,6 @@ LRESULT RichEditControl::OnPaint()
     }
     RestoreDC(dc, saved);
     m_caret.Paint(dc);
-    EndPaint(m_window, &paint);
     return 0;
 }
 

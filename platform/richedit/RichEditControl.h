@@ -6,6 +6,7 @@
 #include "platform/richedit/RichHistory.h"
 #include "platform/richedit/RichLayout.h"
 #include "platform/richedit/RichText.h"
+#include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/ui/controls/EditCaret.h"
 #include "platform/ui/controls/EditCommands.h"
@@ -16,7 +17,7 @@
 
 class RichEditControl {
 public:
-    RichEditControl(HWND window, LPCTSTR text, TIMERPROC blink);
+    RichEditControl(HWND window, const CREATESTRUCT* creation);
 
     // The answer to a message of the class; nothing for those that DefWindowProc answers.
     std::optional<LRESULT> Handle(UINT message, WPARAM wParam, LPARAM lParam);

@@ -252,8 +252,13 @@ HWND TopLevelOf(HWND window)
 HWND CreateDialogParamW(HINSTANCE, LPCTSTR templateName, HWND parent, DLGPROC procedure, LPARAM parameter)
 {
     const auto made = TemplateOfName(templateName);
-    const HWND dialog = made ? MakeDialog(*made, parent, procedure, parameter) : nullptr;
-    if (dialog && (made->style & WS_VISIBLE))
+    return made ? CreateDialogFromTemplate(*made, parent, procedure, parameter) : nullptr;
+}
+
+HWND CreateDialogFromTemplate(const DialogTemplate& made, HWND parent, DLGPROC procedure, LPARAM parameter)
+{
+    const HWND dialog = MakeDialog(made, parent, procedure, parameter);
+    if (dialog && (made.style & WS_VISIBLE))
         ShowWindow(dialog, SW_SHOW);
     return dialog;
 }

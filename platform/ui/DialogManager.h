@@ -10,6 +10,7 @@
 // EndDialog; the owner is enabled again before the dialog is destroyed. The loop serves sent
 // messages as every retrieval does, and a WM_QUIT ends it and is posted again for the loop outside.
 
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowTypes.h"
 
@@ -33,6 +34,8 @@ inline constexpr WORD DC_HASDEFID = 0x534B;
 // template with DS_CENTER stands in the middle of the screen, or of its parent's client area when it
 // is a child; any other at the origin.
 HWND CreateDialogParamW(HINSTANCE instance, LPCTSTR templateName, HWND parent, DLGPROC procedure, LPARAM parameter);
+// The same from a template in hand, which a caller may have changed after loading it.
+HWND CreateDialogFromTemplate(const DialogTemplate& made, HWND parent, DLGPROC procedure, LPARAM parameter);
 // EndDialog's result; -1 when the dialog cannot be made.
 INT_PTR DialogBoxParamW(HINSTANCE instance, LPCTSTR templateName, HWND owner, DLGPROC procedure, LPARAM parameter);
 // Ends a modal dialog's loop with the result; FALSE for a window that is not a dialog.

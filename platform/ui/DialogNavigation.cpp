@@ -74,13 +74,6 @@ wchar_t MnemonicOf(const std::wstring& text)
     return 0;
 }
 
-std::wstring TextOf(HWND control)
-{
-    std::wstring text(static_cast<size_t>(GetWindowTextLength(control)) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowText(control, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 int DefaultButtonId(HWND dialog)
 {
     const LRESULT answer = SendMessage(dialog, DM_GETDEFID, 0, 0);
@@ -187,7 +180,7 @@ HWND FindDlgMnemonic(HWND dialog, wchar_t character)
 {
     const wchar_t wanted = static_cast<wchar_t>(std::towupper(character));
     for (const HWND control : DialogControls(dialog)) {
-        const wchar_t mnemonic = MnemonicOf(TextOf(control));
+        const wchar_t mnemonic = MnemonicOf(WindowTextOf(control));
         if (mnemonic && static_cast<wchar_t>(std::towupper(mnemonic)) == wanted && CanTakeFocus(control))
             return control;
     }

@@ -13,15 +13,6 @@ void FillIn(HDC dc, const RECT& rect, int colour)
     FillRect(dc, &rect, GetSysColorBrush(colour));
 }
 
-// One pixel wide inside the rectangle: the top and left sides in one colour, the others in another.
-void Edge(HDC dc, const RECT& rect, int topLeft, int bottomRight)
-{
-    FillIn(dc, RECT{rect.left, rect.top, rect.right - 1, rect.top + 1}, topLeft);
-    FillIn(dc, RECT{rect.left, rect.top + 1, rect.left + 1, rect.bottom - 1}, topLeft);
-    FillIn(dc, RECT{rect.right - 1, rect.top, rect.right, rect.bottom}, bottomRight);
-    FillIn(dc, RECT{rect.left, rect.bottom - 1, rect.right - 1, rect.bottom}, bottomRight);
-}
-
 RECT Shrunk(const RECT& rect, LONG by)
 {
     return RECT{rect.left + by, rect.top + by, rect.right - by, rect.bottom - by};
@@ -71,15 +62,29 @@ void SizeGrip(HDC dc, const RECT& rect)
 
 }  // namespace
 
+void DrawEdgeColours(HDC dc, const RECT& rect, int topLeft, int bottomRight)
+{
+    FillIn(dc, RECT{rect.left, rect.top, rect.right - 1, rect.top + 1}, topLeft);
+    FillIn(dc, RECT{rect.left, rect.top + 1, rect.left + 1, rect.bottom - 1}, topLeft);
+    FillIn(dc, RECT{rect.right - 1, rect.top, rect.right, rect.bottom}, bottomRight);
+    FillIn(dc, RECT{rect.left, rect.bottom - 1, rect.right - 1, rect.bottom}, bottomRight);
+}
+
+void DrawEtchedFrame(HDC dc, const RECT& rect)
+{
+    DrawEdgeColours(dc, RECT{rect.left, rect.top, rect.right - 1, rect.bottom - 1}, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+    DrawEdgeColours(dc, RECT{rect.left + 1, rect.top + 1, rect.right, rect.bottom}, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
+}
+
 void DrawButtonFace(HDC dc, const RECT& rect, bool pushed)
 {
     FillIn(dc, rect, COLOR_BTNFACE);
     if (pushed) {
-        Edge(dc, rect, COLOR_BTNSHADOW, COLOR_BTNSHADOW);
+        DrawEdgeColours(dc, rect, COLOR_BTNSHADOW, COLOR_BTNSHADOW);
         return;
     }
-    Edge(dc, rect, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW);
-    Edge(dc, Shrunk(rect, 1), COLOR_BTNFACE, COLOR_BTNSHADOW);
+    DrawEdgeColours(dc, rect, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW);
+    DrawEdgeColours(dc, Shrunk(rect, 1), COLOR_BTNFACE, COLOR_BTNSHADOW);
 }
 
 BOOL DrawFrameControl(HDC dc, LPRECT rect, UINT type, UINT state)

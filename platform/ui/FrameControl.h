@@ -1,6 +1,7 @@
 #pragma once
 // DrawFrameControl in the layer's neutral look: the arrow buttons of scroll bars and the size grip
-// that a window draws at its bottom-right corner. Other kinds draw nothing and answer FALSE.
+// that a window draws at its bottom-right corner. Other kinds draw nothing and answer FALSE. Beside
+// it the edges and faces that the controls are drawn of.
 
 #include "platform/gdi/GdiTypes.h"
 
@@ -19,6 +20,13 @@ inline constexpr UINT DFCS_INACTIVE = 0x0100;
 inline constexpr UINT DFCS_PUSHED = 0x0200;
 
 BOOL DrawFrameControl(HDC dc, LPRECT rect, UINT type, UINT state);
+
+// One pixel wide inside the rectangle: the top and left sides in one system colour (COLOR_), the
+// bottom and right ones in another.
+void DrawEdgeColours(HDC dc, const RECT& rect, int topLeft, int bottomRight);
+// The engraved frame of group boxes and etched statics: a shadow line with a highlight line below
+// and right of it.
+void DrawEtchedFrame(HDC dc, const RECT& rect);
 
 // The raised face of a button (pressed in: flat, in the shadow's colour), which the scroll bars'
 // thumbs have too.

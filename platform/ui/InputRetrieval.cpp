@@ -9,10 +9,15 @@
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowClass.h"
+#include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowTable.h"
+#include "platform/ui/WindowTree.h"
+#include "platform/win/Thread.h"
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -83,41 +88,72 @@ bool ActivateOnPress(HWND window, HWND topLevel, LRESULT hit, UINT press)
     return answer != MA_ACTIVATEANDEAT && answer != MA_NOACTIVATEANDEAT;
 }
 
+// The window that takes the mouse at the point and its hit test's answer: a window that answers
+// HTTRANSPARENT passes the point on to the window below it when that one is of the same thread;
+// when none is, the last one keeps it as a point on none of its parts.
+std::pair<HWND, LRESULT> HitWindow(HWND window, POINT screen)
+{
+    std::vector<HWND> passed;
+    for (;;) {
+        const LRESULT hit = SendMessage(window, WM_NCHITTEST, 0, PointParameter(screen));
+        if (hit != HTTRANSPARENT)
+            return {window, hit};
+        passed.push_back(window);
+        const HWND below = WindowFromPointBelow(screen, passed);
+        if (!below || GetWindowThreadProcessId(below, nullptr) != GetCurrentThreadId())
+            return {window, HTNOWHERE};
+        window = below;
+    }
+}
+
 std::optional<MSG> RetrieveMouse(const MSG& record, bool remove)
 {
-    const auto target = TargetOf(record.hwnd, record.pt);
+    auto target = TargetOf(record.hwnd, record.pt);
     if (!target)
         return remove ? std::nullopt : std::optional<MSG>(record);
     if (remove && !target->enabled)
         return std::nullopt;
     KeyState& keys = KeyState::OfThread();
-    MSG message = record;
     if (record.message == WM_MOUSEWHEEL || record.message == WM_MOUSEHWHEEL) {
+        MSG message = record;
         message.wParam = MAKEWPARAM(static_cast<WORD>(keys.MouseKeys()), HIWORD(record.wParam));
         message.lParam = PointParameter(record.pt);
         return message;
     }
     const bool captured = GetCapture() == record.hwnd;
-    const LRESULT hit = captured ? HTCLIENT : SendMessage(record.hwnd, WM_NCHITTEST, 0, PointParameter(record.pt));
+    MSG message = record;
+    LRESULT hit = HTCLIENT;
+    if (!captured) {
+        const auto [window, answer] = HitWindow(record.hwnd, record.pt);
+        hit = answer;
+        if (window != record.hwnd) {
+            target = TargetOf(window, record.pt);
+            if (!target || (remove && !target->enabled))
+                return remove ? std::nullopt : std::optional<MSG>(record);
+            message.hwnd = window;
+        }
+    }
     const bool press = IsButtonPress(record.message);
     if (remove) {
         keys.NoteMouse(record.message);
         if (!captured) {
-            SendMessage(record.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(record.hwnd),
+            SendMessage(message.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(message.hwnd),
                 MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(record.message)));
         }
-        if (press && !ActivateOnPress(record.hwnd, target->topLevel, hit, record.message))
+        if (press && !ActivateOnPress(message.hwnd, target->topLevel, hit, record.message))
             return std::nullopt;
     }
     const bool nonClient = hit != HTCLIENT && HasNonClientForm(record.message);
     message.message = nonClient ? NonClientForm(record.message) : record.message;
-    if (press && (nonClient || target->doubleClicks)) {
+    if (press) {
+        // Every press is noted, so that one on a window without double clicks ends a pair too.
         DoubleClickTracker& tracker = DoubleClickTracker::OfThread();
-        const bool doubled = tracker.Doubles(record.hwnd, record.message, nonClient, record.time, record.pt);
+        const bool doubled = (nonClient || target->doubleClicks)
+                             && tracker.Doubles(message.hwnd, record.message, nonClient, record.time, record.pt);
         if (doubled)
             message.message = DoubleClickForm(message.message);
         if (remove)
-            tracker.Note(record.hwnd, record.message, nonClient, record.time, record.pt, doubled);
+            tracker.Note(message.hwnd, record.message, nonClient, record.time, record.pt, doubled);
     }
     if (nonClient) {
         message.wParam = static_cast<WPARAM>(hit);

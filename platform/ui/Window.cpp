@@ -207,7 +207,7 @@ const Window* Window::DeepestAt(POINT point, std::span<const HWND> passedThrough
             // Windows inside the child show only in its client area.
             const RECT& client = child->m_clientArea;
             const Window* const inside = PtInRect(&client, inChild)
-                ? child->DeepestAt(POINT{inChild.x - client.left, inChild.y - client.top})
+                ? child->DeepestAt(POINT{inChild.x - client.left, inChild.y - client.top}, passedThrough)
                 : nullptr;
             return inside ? inside : child;
         }

@@ -130,7 +130,9 @@ public:
     // The deepest window inside this one, visible, not minimised and enabled, under the point
     // (measured from the left edge of this window's client area); the topmost where windows overlap.
     // A window passes on what lies outside its region, or all when it takes no mouse, to those below.
-    // The windows passed through are the top-level windows that the mouse goes through at the point.
+    // The windows passed through, at any depth, are those that the mouse goes through at the point:
+    // top-level windows that their colour key lets it through, and windows whose hit test answered
+    // HTTRANSPARENT.
     const Window* DeepestAt(POINT point, std::span<const HWND> passedThrough = {}) const;
     bool IsEnabled() const;
 

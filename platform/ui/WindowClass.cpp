@@ -10,7 +10,11 @@
 #include "platform/ui/MenuLevel.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/WindowTable.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/Progress.h"
+#include "platform/ui/controls/Static.h"
+#include "platform/ui/controls/UpDown.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/NoCaseLess.h"
 
@@ -48,6 +52,28 @@ Classes* WithSystemClasses(Classes* classes)
     edit.hCursor = Cursor::SystemCursor(IDC_IBEAM);
     edit.lpszClassName = kEditClassName;
     AddSystemClass(classes, edit);
+    WNDCLASSEX button;
+    button.style = CS_DBLCLKS;
+    button.lpfnWndProc = &ButtonWindowProc;
+    button.hCursor = Cursor::SystemCursor(IDC_ARROW);
+    button.lpszClassName = kButtonClassName;
+    AddSystemClass(classes, button);
+    WNDCLASSEX label;
+    label.style = CS_DBLCLKS;
+    label.lpfnWndProc = &StaticWindowProc;
+    label.hCursor = Cursor::SystemCursor(IDC_ARROW);
+    label.lpszClassName = kStaticClassName;
+    AddSystemClass(classes, label);
+    WNDCLASSEX upDown;
+    upDown.lpfnWndProc = &UpDownWindowProc;
+    upDown.hCursor = Cursor::SystemCursor(IDC_ARROW);
+    upDown.lpszClassName = kUpDownClassName;
+    AddSystemClass(classes, upDown);
+    WNDCLASSEX progress;
+    progress.lpfnWndProc = &ProgressWindowProc;
+    progress.hCursor = Cursor::SystemCursor(IDC_ARROW);
+    progress.lpszClassName = kProgressClassName;
+    AddSystemClass(classes, progress);
     for (const LPCWSTR name : {kRichEditClassName, kRichEdit20ClassName}) {
         WNDCLASSEX richEdit;
         richEdit.style = CS_DBLCLKS;

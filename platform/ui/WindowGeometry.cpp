@@ -387,8 +387,14 @@ void SendClientMove(HWND window, const RECT& client)
 
 HWND WindowFromPoint(POINT point)
 {
-    const std::vector<HWND> keyed = KeyedAt(point);
+    return WindowFromPointBelow(point, {});
+}
+
+HWND WindowFromPointBelow(POINT point, std::span<const HWND> passedOver)
+{
+    std::vector<HWND> passed = KeyedAt(point);
+    passed.insert(passed.end(), passedOver.begin(), passedOver.end());
     const auto guard = WindowTable::Lock();
-    const Window* const hit = WindowTable::Desktop(guard).DeepestAt(point, keyed);
+    const Window* const hit = WindowTable::Desktop(guard).DeepestAt(point, passed);
     return hit ? hit->Handle() : nullptr;
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/WindowTypes.h"
 
 #include <optional>
+#include <span>
 
 struct WINDOWPOS {
     HWND hwnd = nullptr;
@@ -80,3 +81,5 @@ void SendClientMove(HWND window, const RECT& client);
 // The deepest shown and enabled window under the point (screen coordinates), the topmost where
 // windows overlap; null when there is none.
 HWND WindowFromPoint(POINT point);
+// As WindowFromPoint, passing over the windows listed and those inside them: the window below them.
+HWND WindowFromPointBelow(POINT point, std::span<const HWND> passedOver);

@@ -88,3 +88,10 @@ int GetWindowTextLength(HWND window)
 {
     return static_cast<int>(SendMessage(window, WM_GETTEXTLENGTH, 0, 0));
 }
+
+std::wstring WindowTextOf(HWND window)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLength(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowText(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}

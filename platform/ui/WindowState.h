@@ -6,6 +6,8 @@
 
 #include "platform/ui/WindowTypes.h"
 
+#include <string>
+
 inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOWNORMAL = 1;
 inline constexpr int SW_SHOWMINIMIZED = 2;
@@ -37,3 +39,5 @@ BOOL SetWindowText(HWND window, LPCTSTR text);
 // Copies at most capacity - 1 characters and a terminating null; returns the characters copied.
 int GetWindowText(HWND window, LPTSTR buffer, int capacity);
 int GetWindowTextLength(HWND window);
+// The whole text, as GetWindowText gives it.
+std::wstring WindowTextOf(HWND window);

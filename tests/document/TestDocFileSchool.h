@@ -2,12 +2,10 @@
 // The document tests' institution in the English vocabulary, with a scratch folder for the timetable
 // files the test writes, and parts of a small institution for those files.
 
-#include "foundation/text/DataPhraseServices.h"
 #include "platform/mfc/WinApp.h"
 #include "tests/document/TestDocSchool.h"
+#include "tests/support/EnglishVocabulary.h"
 #include "tests/support/FileTestFolder.h"
-#include "vocabulary/PhraseLookup.h"
-#include "vocabulary/ProgramLanguage.h"
 
 namespace test {
 
@@ -19,22 +17,6 @@ inline constexpr const wchar_t* kFileCalendarPart =
 inline constexpr const wchar_t* kFileActivitiesPart = L"<A><a i=\"A1\"/><a i=\"A2\"/></A>";
 inline constexpr const wchar_t* kLessonOfA1 = L"<x><c l=\"8:00\" n=\"0:45\" a=\"A1\"/></x>";
 inline constexpr const wchar_t* kLessonOfA2 = L"<x><c l=\"10:00\" n=\"0:45\" a=\"A2\"/></x>";
-
-// The English vocabulary, chosen in the application's settings, with the phrase services over it for
-// as long as the object lives.
-class EnglishVocabulary {
-public:
-    explicit EnglishVocabulary(CWinApp& app)
-    {
-        app.SetRegistryKey(L"Vantor");
-        app.WriteProfileString(L"Options", L"Language", L"English");
-        g_programLanguage.LoadLanguage(app);
-        SetDataPhraseServices({&GetPhrase, &GetProgramPhrase});
-    }
-    EnglishVocabulary(const EnglishVocabulary&) = delete;
-    EnglishVocabulary& operator=(const EnglishVocabulary&) = delete;
-    ~EnglishVocabulary() { SetDataPhraseServices({}); }
-};
 
 class DocFileSchoolTest : public DocSchoolTest {
 protected:

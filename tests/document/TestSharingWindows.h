@@ -2,17 +2,15 @@
 // Two windows, each on a thread of its own, connected to the relay of one file as two users, each
 // showing a document of its own opened from the relay's file, in the English vocabulary.
 
+#include "controls/CalendarDates.h"
 #include "document/VantorDoc.h"
 #include "document/VantorDocDates.h"
-#include "controls/CalendarDates.h"
-#include "foundation/text/DataPhraseServices.h"
 #include "platform/mfc/WinApp.h"
 #include "tests/document/TestAppThreads.h"
 #include "tests/document/TestDocObjModel.h"
 #include "tests/document/TestDocWindows.h"
 #include "tests/document/TestSharingRelay.h"
-#include "vocabulary/PhraseLookup.h"
-#include "vocabulary/ProgramLanguage.h"
+#include "tests/support/EnglishVocabulary.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +20,6 @@ class SharingWindowsTest : public testing::Test {
 protected:
     SharingWindowsTest()
     {
-        m_app.SetRegistryKey(L"Vantor");
-        m_app.WriteProfileString(L"Options", L"Language", L"English");
-        g_programLanguage.LoadLanguage(m_app);
-        SetDataPhraseServices({&GetPhrase, &GetProgramPhrase});
         SetDocumentDates({&AddWeekDates, &AddMonthDates});
         m_firstDocument = m_firstClient.Open();
         m_secondDocument = m_secondClient.Open();
@@ -41,10 +35,10 @@ protected:
         m_first.Close();
         m_second.Close();
         SetDocumentDates({});
-        SetDataPhraseServices({});
     }
 
     CWinApp m_app{L"SharingWindowsTest"};
+    EnglishVocabulary m_english{m_app};
     TestThreadMap m_map;
     TestViewLog m_log;
     TestDocWindow m_first{m_map, m_log};

@@ -1,7 +1,6 @@
 #include "document/VantorDoc.h"
 
 #include "foundation/data/ObjPropertyIds.h"
-#include "foundation/text/DataPhraseServices.h"
 #include "model/ObjDay.h"
 #include "model/SchedDay.h"
 #include "model/institution/ObjSchool.h"
@@ -11,9 +10,8 @@
 #include "schedule/cells/SchedLessonArray.h"
 #include "schedule/cells/SchedLessons.h"
 #include "tests/document/TestDocSchool.h"
+#include "tests/support/EnglishVocabulary.h"
 #include "tests/support/FileTestFolder.h"
-#include "vocabulary/PhraseLookup.h"
-#include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -47,10 +45,6 @@ class DocContentsTest : public DocSchoolTest {
 protected:
     DocContentsTest()
     {
-        m_app.SetRegistryKey(L"Vantor");
-        m_app.WriteProfileString(L"Options", L"Language", L"English");
-        g_programLanguage.LoadLanguage(m_app);
-        SetDataPhraseServices({&GetPhrase, &GetProgramPhrase});
         SetDocPartFactories({nullptr, [](CVantorDoc&) -> std::unique_ptr<CVantorDocOptions> {
                                  return std::make_unique<TestDocOptions>();
                              },
@@ -60,11 +54,11 @@ protected:
     ~DocContentsTest() override
     {
         SetDocPartFactories({});
-        SetDataPhraseServices({});
     }
 
     FileTestFolder m_folder;
     CWinApp m_app{L"DocContentsTest"};
+    EnglishVocabulary m_english{m_app};
 };
 
 TEST_F(DocContentsTest, TheContentsOfANewFileAreItsDefaultsAndUnmodified)

@@ -6,7 +6,6 @@
 
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
-#include "foundation/text/DataPhraseServices.h"
 #include "model/ObjActivity.h"
 #include "model/ObjLesson.h"
 #include "model/ObjObjectLessons.h"
@@ -24,8 +23,8 @@
 #include "tests/document/TestAnsweringMessageWindow.h"
 #include "tests/document/TestDocEditWindows.h"
 #include "tests/document/TestDocEdits.h"
+#include "tests/support/EnglishVocabulary.h"
 #include "vocabulary/LangThreadContext.h"
-#include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
@@ -290,19 +289,8 @@ TEST_F(DocPropertiesTest, CustomPropertiesTakeTheNextIdsAndTheirTags)
 // with a teacher, a weekly day and a period.
 class DocInstitutionTypeTest : public DocPropertiesTest, public CLangThreadContext {
 protected:
-    DocInstitutionTypeTest()
-    {
-        m_app.SetRegistryKey(L"Vantor");
-        m_app.WriteProfileString(L"Options", L"Language", L"English");
-        g_programLanguage.LoadLanguage(m_app);
-        SetDataPhraseServices({&GetPhrase, &GetProgramPhrase});
-        SetLangThreadContext(this);
-    }
-    ~DocInstitutionTypeTest() override
-    {
-        SetLangThreadContext(nullptr);
-        SetDataPhraseServices({});
-    }
+    DocInstitutionTypeTest() { SetLangThreadContext(this); }
+    ~DocInstitutionTypeTest() override { SetLangThreadContext(nullptr); }
 
     int GetThreadOrientation() const override { return m_document->GetSchool()->m_type; }
     const CLangPhrases* GetInstitutionPhrases() const override
@@ -321,6 +309,7 @@ protected:
     }
 
     CWinApp m_app{L"DocInstitutionTypeTest"};
+    EnglishVocabulary m_english{m_app};
 };
 
 TEST_F(DocInstitutionTypeTest, TheTypeDecidesTheSwitchesSchemasWeeklyDaysPeriodsAndTheDaysEnd)

@@ -10,8 +10,8 @@
 #include "tests/document/TestAnsweringMessageWindow.h"
 #include "tests/document/TestDocEditWindows.h"
 #include "tests/document/TestSharingWindows.h"
+#include "tests/support/EnglishVocabulary.h"
 #include "vocabulary/PhraseLookup.h"
-#include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -53,16 +53,8 @@ CString WaitMessageText(const CIntelliHelpParams& params)
 // Two windows of one local document, in the English vocabulary.
 class AutomaticReservationTest : public DocEditWindowsTest {
 protected:
-    AutomaticReservationTest()
-    {
-        m_app.SetRegistryKey(L"Vantor");
-        m_app.WriteProfileString(L"Options", L"Language", L"English");
-        g_programLanguage.LoadLanguage(m_app);
-        SetDataPhraseServices({&GetPhrase, &GetProgramPhrase});
-    }
-    ~AutomaticReservationTest() override { SetDataPhraseServices({}); }
-
     CWinApp m_app{L"AutomaticReservationTest"};
+    EnglishVocabulary m_english{m_app};
     AnsweringMessageWindow m_messages{0};
 };
 

@@ -6,10 +6,10 @@
 #include "platform/gdi/DrawText.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiHandleTable.h"
-#include "platform/gdi/StockObjects.h"
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/Rectangles.h"
 #include "tests/resources/TemplateFont.h"
+#include "tests/support/gdi/MemoryCanvas.h"
 
 #include <algorithm>
 
@@ -85,21 +85,14 @@ PixelImage DrawContactSheet(const std::vector<ContactSheetEntry>& entries, const
 {
     LONG height = 0;
     const std::vector<SheetCell> cells = LayOut(entries, height);
-    const HDC dc = CreateCompatibleDC(nullptr);
-    const HBITMAP bitmap = CreateCompatibleBitmap(dc, kSheetWidth, height);
-    const HGDIOBJ before = SelectObject(dc, bitmap);
-    const RECT all{0, 0, kSheetWidth, height};
-    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    SetBkMode(dc, TRANSPARENT);
+    const MemoryCanvas canvas(kSheetWidth, height);
+    canvas.Fill(RGB(255, 255, 255));
+    SetBkMode(canvas.Dc(), TRANSPARENT);
     const HFONT captionFont = CreateDialogFont(L"Tahoma", 8);
-    const HGDIOBJ fontBefore = GetCurrentObject(dc, OBJ_FONT);
+    const HGDIOBJ fontBefore = SelectObject(canvas.Dc(), captionFont);
     for (size_t at = 0; at < entries.size(); ++at)
-        DrawEntry(dc, entries[at], cells[at], captionFont, textOf);
-    SelectObject(dc, fontBefore);
+        DrawEntry(canvas.Dc(), entries[at], cells[at], captionFont, textOf);
+    SelectObject(canvas.Dc(), fontBefore);
     DeleteObject(captionFont);
-    SelectObject(dc, before);
-    DeleteDC(dc);
-    PixelImage sheet = GdiHandleTable::Find<const ::Bitmap>(bitmap)->Surface()->Copy(all);
-    DeleteObject(bitmap);
-    return sheet;
+    return GdiHandleTable::Find<const ::Bitmap>(canvas.Bitmap())->Surface()->Copy(RECT{0, 0, kSheetWidth, height});
 }

@@ -20,6 +20,9 @@
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "platform/ui/controls/ControlPaint.h"
+#include "platform/ui/controls/ControlParent.h"
+#include "platform/ui/controls/ControlStates.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/EditCommands.h"
 
@@ -64,11 +67,18 @@ bool AllDigits(std::wstring_view text)
     return std::ranges::all_of(text, [](wchar_t character) { return character >= L'0' && character <= L'9'; });
 }
 
+void BlinkCaret(HWND window, UINT, UINT_PTR, DWORD)
+{
+    if (const auto control = ControlStates<EditControl>::Find(window))
+        control->Blink();
+}
+
 }  // namespace
 
-EditControl::EditControl(HWND window, LPCTSTR text, TIMERPROC blink)
-    : m_window(window), m_text(kEditStartingLimit), m_caret(blink)
+EditControl::EditControl(HWND window, const CREATESTRUCT* creation)
+    : m_window(window), m_text(kEditStartingLimit), m_caret(&BlinkCaret)
 {
+    const LPCTSTR text = creation ? creation->lpszName : nullptr;
     m_text.SetText(InsertableForm(text ? text : L"", IsMultiLine()));
 }
 
@@ -163,11 +173,7 @@ RECT EditControl::CaretPlace(const EditLayout& layout) const
 
 void EditControl::Notify(int code)
 {
-    const HWND parent = GetParent(m_window);
-    if (parent && (Style() & WS_CHILD) != 0) {
-        SendMessage(parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(m_window)), static_cast<WORD>(code)),
-            reinterpret_cast<LPARAM>(m_window));
-    }
+    SendCommandToParent(m_window, code);
 }
 
 void EditControl::TextChanged()
@@ -519,25 +525,16 @@ LRESULT EditControl::OnDoubleClick(POINT point)
 HBRUSH EditControl::ControlBrush(HDC dc) const
 {
     const UINT message = IsReadOnly() || !IsWindowEnabled(m_window) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
-    const HWND parent = GetParent(m_window);
-    const auto dcParameter = reinterpret_cast<WPARAM>(dc);
-    const auto self = reinterpret_cast<LPARAM>(m_window);
-    LRESULT brush = parent ? SendMessage(parent, message, dcParameter, self) : 0;
-    if (brush == 0)
-        brush = DefWindowProc(m_window, message, dcParameter, self);
-    return reinterpret_cast<HBRUSH>(brush);
+    return ::ControlBrush(m_window, message, dc);
 }
 
 LRESULT EditControl::OnPaint()
 {
-    PAINTSTRUCT paint;
-    const HDC dc = BeginPaint(m_window, &paint);
+    const ControlPaint paint(m_window);
+    const HDC dc = paint.Dc();
     if (!dc)
         return 0;
-    RECT client{};
-    GetClientRect(m_window, &client);
-    const HBRUSH brush = ControlBrush(dc);
-    FillRect(dc, &client, brush);
+    FillRect(dc, &paint.Client(), ControlBrush(dc));
     if (!IsWindowEnabled(m_window))
         SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
     const EditLayout layout = Layout();
@@ -547,7 +544,6 @@ LRESULT EditControl::OnPaint()
     PaintLines(dc, layout);
     RestoreDC(dc, saved);
     m_caret.Paint(dc);
-    EndPaint(m_window, &paint);
     return 0;
 }
 

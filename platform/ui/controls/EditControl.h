@@ -6,6 +6,7 @@
 #include "platform/ui/controls/EditCommands.h"
 #include "platform/ui/controls/EditLayout.h"
 #include "platform/ui/controls/EditText.h"
+#include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowTypes.h"
 
 #include <optional>
@@ -14,7 +15,7 @@
 
 class EditControl {
 public:
-    EditControl(HWND window, LPCTSTR text, TIMERPROC blink);
+    EditControl(HWND window, const CREATESTRUCT* creation);
 
     // The answer to a message of the class; nothing for those that DefWindowProc answers.
     std::optional<LRESULT> Handle(UINT message, WPARAM wParam, LPARAM lParam);

@@ -5,7 +5,6 @@
 
 #include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/DataTreeNode.h"
-#include "foundation/text/DataPhraseServices.h"
 #include "model/ObjProperty.h"
 #include "model/institution/LangVocabulary.h"
 #include "model/institution/ObjSchool.h"
@@ -13,9 +12,9 @@
 #include "model/seams/ObjTreeControls.h"
 #include "platform/mfc/WinApp.h"
 #include "tests/model/institution/TestSchoolThread.h"
+#include "tests/support/EnglishVocabulary.h"
 #include "tests/support/FileTestFolder.h"
 #include "vocabulary/LangGraphics.h"
-#include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
@@ -133,19 +132,12 @@ protected:
 // the tests that follow in the binary, which never read the UI language's own texts.
 class EnglishSchoolTest : public SchoolTest {
 protected:
-    EnglishSchoolTest()
-    {
-        m_app.SetRegistryKey(L"Vantor");
-        m_app.WriteProfileString(L"Options", L"Language", L"English");
-        g_programLanguage.LoadLanguage(m_app);
-        SetDataPhraseServices({&GetPhrase, &GetProgramPhrase});
-        school.m_type = g_programLanguage.GetOrientations().GetSchool();
-    }
-    ~EnglishSchoolTest() override { SetDataPhraseServices({}); }
+    EnglishSchoolTest() { school.m_type = g_programLanguage.GetOrientations().GetSchool(); }
 
 private:
     FileTestFolder m_folder;
     CWinApp m_app{L"SchoolLanguageTest"};
+    EnglishVocabulary m_english{m_app};
 };
 
 }  // namespace test

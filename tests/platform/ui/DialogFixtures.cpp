@@ -4,6 +4,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowProperties.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/win/Resources.h"
 #include "tests/support/ByteText.h"
 #include "tests/support/TestData.h"
@@ -17,12 +18,19 @@
 namespace {
 
 constexpr wchar_t kProbeCodeProperty[] = L"VantorProbeDialogCode";
+constexpr wchar_t kProbeCheckProperty[] = L"VantorProbeCheck";
 
 LRESULT ProbeProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     DialogLog().push_back(DialogLogEntry{window, message, wParam, lParam});
     if (message == WM_GETDLGCODE)
         return reinterpret_cast<LRESULT>(GetProp(window, kProbeCodeProperty));
+    if (message == BM_SETCHECK) {
+        SetProp(window, kProbeCheckProperty, reinterpret_cast<HANDLE>(wParam));
+        return 0;
+    }
+    if (message == BM_GETCHECK)
+        return reinterpret_cast<LRESULT>(GetProp(window, kProbeCheckProperty));
     return DefWindowProc(window, message, wParam, lParam);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Helpers of the dialog, menu and accelerator tests: the files of tests/data/dialogs, menus and
 // accelerators registered as the program's resources, and the probe class that the templates' controls are made of. Probes log
-// their messages, with the dialog procedures', into one log, and answer WM_GETDLGCODE with the
-// code that a test gives them.
+// their messages, with the dialog procedures', into one log, answer WM_GETDLGCODE with the
+// code that a test gives them, and keep the check that BM_SETCHECK gives them, as check boxes do.
 
 #include "platform/ui/ResourceElements.h"
 #include "platform/ui/WindowTypes.h"

@@ -23,6 +23,7 @@
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/win/MulDiv.h"
 #include "platform/win/Resources.h"
 #include "tests/platform/ui/DialogFixtures.h"
@@ -473,6 +474,35 @@ TEST_F(DialogTest, AnEditThatTheDialogMovesTheFocusToHasItsWholeTextSelected)
     EXPECT_EQ(GetDlgCtrlID(GetFocus()), 20);
     EXPECT_EQ(selections(), Selections{}) << "coming back keeps the user's selection";
     DestroyWindow(other);
+    DestroyWindow(dialog);
+}
+
+TEST_F(DialogTest, TheSystemClassesOfATemplateMakeTheControlsThatTheKeysWorkOn)
+{
+    const HWND dialog = MakeScriptedDialog(61007, answerFalse);
+    ASSERT_NE(dialog, nullptr);
+    const struct {
+        int id;
+        const wchar_t* className;
+    } made[] = {{7101, L"Static"}, {7102, L"Button"}, {7103, L"msctls_progress32"}, {7104, L"msctls_updown32"}, {1, L"Button"}};
+    for (const auto& each : made) {
+        wchar_t className[32] = {};
+        GetClassNameW(GetDlgItem(dialog, each.id), className, 32);
+        EXPECT_STREQ(className, each.className) << each.id;
+    }
+    SetActiveWindow(dialog);
+    const auto press = [dialog](WPARAM key, wchar_t character = 0) {
+        Key(dialog, {key, true, false, character});
+        Key(dialog, {key, false});
+        PumpDialog(dialog);
+    };
+    // The label's mnemonic goes on to the check box after it; Space clicks it; Enter the default button.
+    press('L', L'l');
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), 7102);
+    press(VK_SPACE, L' ');
+    EXPECT_EQ(SendDlgItemMessageW(dialog, 7102, BM_GETCHECK, 0, 0), BST_CHECKED);
+    press(VK_RETURN);
+    EXPECT_EQ(CommandsOf(dialog), (std::vector<WPARAM>{MAKEWPARAM(7102, BN_CLICKED), IDOK}));
     DestroyWindow(dialog);
 }
 

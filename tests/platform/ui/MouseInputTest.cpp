@@ -121,6 +121,23 @@ TEST_F(MouseInputTest, AFirstPressActivatesAndASecondCloseInTimeAndPlaceDoubles)
     }
 }
 
+TEST_F(MouseInputTest, APressOnAWindowWithoutDoubleClicksEndsThePairBetween)
+{
+    Click(inDoubles);
+    PumpUntilIdle();
+    // A window without double clicks comes over the same place, takes a press, and goes.
+    SetWindowPos(plain, HWND_TOP, 12000, 12000, 100, 100, SWP_NOACTIVATE);
+    clock.Advance(100);
+    Click(inDoubles);
+    PumpUntilIdle();
+    ShowWindow(plain, SW_HIDE);
+    log.Clear();
+    clock.Advance(100);
+    Click(inDoubles);
+    PumpUntilIdle();
+    EXPECT_EQ(log.MessagesOf(doubles, {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}), (std::vector<UINT>{WM_LBUTTONDOWN}));
+}
+
 TEST_F(MouseInputTest, MouseActivateAnswersDecideActivationAndWhetherThePressGoesOn)
 {
     const struct {

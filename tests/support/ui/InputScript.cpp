@@ -132,6 +132,12 @@ void Key(HWND topLevel, const KeyStroke& stroke)
     PostKeyInput(topLevel, message, key, data, stroke.down ? stroke.character : 0);
 }
 
+void Tap(HWND topLevel, WPARAM key)
+{
+    Key(topLevel, {key, true});
+    Key(topLevel, {key, false});
+}
+
 void Type(HWND topLevel, std::wstring_view text)
 {
     for (const wchar_t character : text) {

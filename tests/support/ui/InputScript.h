@@ -69,6 +69,8 @@ struct KeyStroke {
 // Alt held (VK_MENU down before) or F10 make system keys; the scan code of VK_RSHIFT is the right
 // one's.
 void Key(HWND topLevel, const KeyStroke& stroke);
+// The key pressed and released.
+void Tap(HWND topLevel, WPARAM key);
 // Each character pressed and released, with Shift around capitals.
 void Type(HWND topLevel, std::wstring_view text);
 

@@ -1,0 +1,161 @@
+// The build step that draws the strips and cursors, run as the build runs it on tables of its own.
+
+#include "platform/gdi/PngCodec.h"
+#include "tests/support/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct MakerRun {
+    int exitCode = -1;
+    std::string messages;
+};
+
+class StripMakerTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_folder = fs::temp_directory_path() / ("strip-maker-" + std::to_string(::getpid()));
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    // The table's lines after a header, each drawing named from the fixtures' folder.
+    MakerRun Make(const std::string& lines) const
+    {
+        const fs::path table = m_folder / "images.txt";
+        std::ofstream(table) << "# a fixture\n" << lines;
+        const fs::path maker = fs::read_symlink("/proc/self/exe").parent_path() / ".." / "tools" / "vantor_strips";
+        const std::string command =
+            "'" + maker.string() + "' '" + table.string() + "' '" + (m_folder / "made").string() + "' 2>&1";
+        MakerRun run;
+        FILE* const pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr)
+            return run;
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+            run.messages += buffer;
+        const int status = pclose(pipe);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
+
+    static std::string Drawing(const char* name) { return TestDataPath("strips").append(name).string(); }
+
+    ArgbImage Made(const char* name) const
+    {
+        std::ifstream in(m_folder / "made" / name, std::ios::binary);
+        const std::vector<BYTE> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return DecodePng(bytes).value_or(ArgbImage());
+    }
+
+    fs::path m_folder;
+};
+
+std::uint32_t Opacity(std::uint32_t argb) { return argb >> 24; }
+
+bool IsGrey(std::uint32_t argb)
+{
+    return ((argb >> 16) & 0xFF) == ((argb >> 8) & 0xFF) && ((argb >> 8) & 0xFF) == (argb & 0xFF);
+}
+
+TEST_F(StripMakerTest, DrawsEachImageInEveryClassOfItsColumnWithItsEffectAndTheSecondSetBelow)
+{
+    const MakerRun run = Make("strip | Icons\\Fixture.png | 1-3 | 2\n"
+                              "image | 0 | an arrow | tests | " + Drawing("arrow.svg") + "\n"
+                              "image | 2 | the arrow without colours | tests | " + Drawing("arrow.svg") + " grey\n"
+                              "strip | PNG:fixture_anim.png | 1-1 | 1\n"
+                              "image | 1 | the arrow mirrored | tests | " + Drawing("arrow.svg") + " mirrored\n"
+                              "cursor | 7 | 1,2 | an arrow | tests | " + Drawing("arrow.svg") + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.messages;
+    const ArgbImage strip = Made("Fixture.png");
+    // Three columns of 32 pixels; rows of 32, 24 and 16 pixels, twice.
+    ASSERT_EQ(strip.width, 96);
+    ASSERT_EQ(strip.height, 2 * (32 + 24 + 16));
+    struct Row {
+        int top, side;
+    };
+    int coloured = 0;
+    for (const Row row : {Row{0, 32}, Row{32, 24}, Row{56, 16}}) {
+        for (int y = 0; y < row.side; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const std::uint32_t first = strip.At(x, row.top + y);
+                ASSERT_EQ(strip.At(x, 72 + row.top + y), first) << "the second set repeats the first";
+                ASSERT_EQ(Opacity(strip.At(32 + x, row.top + y)), 0u) << "a column no line names is clear";
+                const std::uint32_t grey = strip.At(64 + x, row.top + y);
+                ASSERT_EQ(Opacity(grey), Opacity(first));
+                ASSERT_TRUE(IsGrey(grey));
+                coloured += Opacity(first) == 255 && !IsGrey(first) ? 1 : 0;
+                if (x >= row.side) {
+                    ASSERT_EQ(Opacity(first), 0u) << "each image sits at the left of its column";
+                }
+            }
+        }
+    }
+    EXPECT_GT(coloured, 300);
+    // The mirrored arrow is the first strip's 16-pixel row seen in a mirror, but for the smoothing of its
+    // edges.
+    const ArgbImage anim = Made("fixture_anim.png");
+    ASSERT_EQ(anim.width, 32);
+    ASSERT_EQ(anim.height, 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            EXPECT_EQ(Opacity(anim.At(x, y)), 0u);
+            const std::uint32_t mirrored = anim.At(16 + x, y);
+            const std::uint32_t drawn = strip.At(15 - x, 56 + y);
+            EXPECT_NEAR(double(Opacity(mirrored)), double(Opacity(drawn)), 48.0) << x << "," << y;
+            if (Opacity(mirrored) == 255 && Opacity(drawn) == 255) {
+                EXPECT_EQ(mirrored, drawn) << x << "," << y;
+            }
+        }
+    }
+    const ArgbImage cursor = Made("cursors/7.png");
+    EXPECT_EQ(cursor.width, 32);
+    EXPECT_EQ(cursor.height, 32);
+}
+
+// Any fault stops the build with the table's line and, where a drawing is at fault, its file.
+TEST_F(StripMakerTest, AFaultEndsTheRunNamingTheLineAndTheDrawing)
+{
+    const std::string strip = "strip | Icons\\Fixture.png | 1-1 | 1\n";
+    struct Fault {
+        std::string lines;
+        std::vector<std::string> named;
+    };
+    const Fault faults[] = {
+        {strip + "image | 0 | gone | tests | " + Drawing("gone.svg") + "\n", {"images.txt:3", "gone.svg"}},
+        {strip + "image | 0 | broken | tests | " + Drawing("damaged.svg") + "\n", {"images.txt:3", "damaged.svg"}},
+        {strip + "image | 0 | bold | tests | " + Drawing("arrow.svg") + " bold\n", {"images.txt:3", "not an effect: bold"}},
+        {strip + "image | 0 | one | tests | " + Drawing("arrow.svg") + "\nimage | 0 | two | tests | " + Drawing("arrow.svg")
+                + "\n",
+            {"images.txt:4", "listed twice"}},
+        {strip + "image | x | an arrow | tests | " + Drawing("arrow.svg") + "\n", {"images.txt:3", "not a number: x"}},
+        {"strip | Icons\\Fixture.png | 3-2 | 1\n", {"images.txt:2", "classes"}},
+        {"strip | Icons\\Fixture.png | 1-8 | 1\n", {"images.txt:2", "classes"}},
+        {"image | 0 | an arrow | tests | " + Drawing("arrow.svg") + "\n", {"images.txt:2", "before the first strip"}},
+        {strip + "icon | 0 | an arrow\n", {"images.txt:3", "not a strip, image or cursor line"}},
+        {strip + "strip | PNG:Fixture.png | 1-1 | 1\n", {"images.txt:3", "a second strip Fixture.png"}},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.lines);
+        const MakerRun run = Make(fault.lines);
+        EXPECT_EQ(run.exitCode, 1);
+        for (const std::string& part : fault.named)
+            EXPECT_NE(run.messages.find(part), std::string::npos) << run.messages;
+    }
+}
+
+}  // namespace

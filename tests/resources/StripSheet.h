@@ -1,0 +1,18 @@
+#pragma once
+// One picture of many icon strips and cursors, each drawn as it is stored, over a light ground so
+// that its transparent parts show, under a caption that names it: how the program's pictures are
+// looked over after a change.
+
+#include "platform/gdi/ArgbImage.h"
+#include "platform/gdi/PixelImage.h"
+
+#include <string>
+#include <vector>
+
+struct StripSheetEntry {
+    std::wstring caption;
+    const ArgbImage* picture;  // straight ARGB, as strips and cursors decode
+};
+
+// The entries one below the other, in their order.
+PixelImage DrawStripSheet(const std::vector<StripSheetEntry>& entries);
