@@ -642,8 +642,8 @@ LRESULT RichEditControl::OnPaint()
 
 void RichEditControl::PaintLine(HDC dc, const RichLayout& layout, const RichLayout::Line& line, bool showsSelection)
 {
-    SetTextAlign(dc, TA_LEFT | TA_TOP | (line.rightToLeft ? TA_RTLREADING : 0));
     for (const RichLayout::Piece& piece : line.pieces) {
+        SetTextAlign(dc, TA_LEFT | TA_TOP | (piece.rightToLeft ? TA_RTLREADING : 0));
         const POINT at = ToClient(POINT{piece.left, line.top + line.ascent - piece.ascent});
         const RichCharFormat& format = *piece.format;
         const LPCWSTR text = m_text.Text().c_str() + piece.start;

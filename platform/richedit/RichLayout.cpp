@@ -4,6 +4,8 @@
 #include "platform/gdi/TextLine.h"
 #include "platform/win/MulDiv.h"
 
+#include <fribidi.h>
+
 #include <algorithm>
 #include <string_view>
 
@@ -18,6 +20,59 @@ std::shared_ptr<const TextLine> LaidOut(RichFonts& fonts, const RichCharFormat& 
 {
     return TextLine::Of(fonts.FontOf(format)->Resolved(), text,
         TextLine::Options{.rightToLeft = rightToLeft, .tabStop = 0, .underline = std::nullopt});
+}
+
+// The bidirectional embedding level of each character, in a paragraph of the direction.
+std::vector<FriBidiLevel> EmbeddingLevels(std::wstring_view text, bool rightToLeft)
+{
+    std::vector<FriBidiLevel> levels(text.size(), rightToLeft ? 1 : 0);
+    if (text.empty())
+        return levels;
+    const std::vector<FriBidiChar> characters(text.begin(), text.end());
+    const auto length = static_cast<FriBidiStrIndex>(characters.size());
+    std::vector<FriBidiCharType> types(characters.size());
+    std::vector<FriBidiBracketType> brackets(characters.size());
+    fribidi_get_bidi_types(characters.data(), length, types.data());
+    fribidi_get_bracket_types(characters.data(), length, types.data(), brackets.data());
+    FriBidiParType direction = rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data()) == 0)
+        std::ranges::fill(levels, rightToLeft ? 1 : 0);
+    return levels;
+}
+
+// The pieces of a line, each at its level, from left to right: from the highest level down to the
+// lowest odd one, each stretch of pieces at that level or above reverses.
+void OrderVisually(std::vector<RichLayout::Piece>& pieces, const std::vector<FriBidiLevel>& levels)
+{
+    if (pieces.empty())
+        return;
+    std::vector<std::size_t> order(pieces.size());
+    for (std::size_t index = 0; index < order.size(); ++index)
+        order[index] = index;
+    const auto levelAt = [&](std::size_t place) { return levels[order[place]]; };
+    FriBidiLevel lowestOdd = std::ranges::max(levels);
+    for (const FriBidiLevel level : levels) {
+        if (level % 2 == 1)
+            lowestOdd = std::min(lowestOdd, level);
+    }
+    for (FriBidiLevel level = std::ranges::max(levels); level >= std::max<FriBidiLevel>(1, lowestOdd); --level) {
+        for (std::size_t from = 0; from < order.size();) {
+            if (levelAt(from) < level) {
+                ++from;
+                continue;
+            }
+            std::size_t to = from;
+            while (to < order.size() && levelAt(to) >= level)
+                ++to;
+            std::reverse(order.begin() + static_cast<std::ptrdiff_t>(from), order.begin() + static_cast<std::ptrdiff_t>(to));
+            from = to;
+        }
+    }
+    std::vector<RichLayout::Piece> ordered;
+    ordered.reserve(pieces.size());
+    for (const std::size_t index : order)
+        ordered.push_back(std::move(pieces[index]));
+    pieces = std::move(ordered);
 }
 
 // The format of each character of [start, end), by the runs.
@@ -62,6 +117,7 @@ void RichLayout::LayOutParagraph(
         const std::vector<const RichCharFormat*> formats = FormatsOf(text, hardStart, hardEnd);
         // Break opportunities hardly depend on the font: the first run's stands for all.
         const auto whole = LaidOut(fonts, formats.empty() ? empty : *formats.front(), hard, rightToLeft);
+        const std::vector<FriBidiLevel> levels = EmbeddingLevels(hard, rightToLeft);
         std::vector<int> advances(hard.size(), 0);
         for (std::size_t from = 0; from < hard.size();) {
             std::size_t to = from;
@@ -99,16 +155,20 @@ void RichLayout::LayOutParagraph(
             line.rightToLeft = rightToLeft;
             line.top = top;
             int lineWidth = 0;
+            // A piece is a stretch of one format at one level, shaped in that level's direction.
+            std::vector<FriBidiLevel> pieceLevels;
             for (std::size_t from = lineStart; from < shownEnd;) {
                 std::size_t to = from;
-                while (to < shownEnd && formats[to] == formats[from])
+                while (to < shownEnd && formats[to] == formats[from] && levels[to] == levels[from])
                     ++to;
                 Piece piece;
                 piece.start = hardStart + from;
                 piece.end = hardStart + to;
                 piece.format = formats[from];
                 piece.font = fonts.Of(*piece.format);
-                piece.text = LaidOut(fonts, *piece.format, hard.substr(from, to - from), rightToLeft);
+                piece.rightToLeft = levels[from] % 2 == 1;
+                piece.text = LaidOut(fonts, *piece.format, hard.substr(from, to - from), piece.rightToLeft);
+                pieceLevels.push_back(levels[from]);
                 piece.ascent = fonts.FontOf(*piece.format)->Resolved().Metrics().tmAscent;
                 lineWidth += piece.text->Width();
                 line.ascent = std::max(line.ascent, piece.ascent);
@@ -122,8 +182,7 @@ void RichLayout::LayOutParagraph(
                 line.ascent = metrics.tmAscent;
                 line.height = metrics.tmHeight;
             }
-            if (rightToLeft)
-                std::ranges::reverse(line.pieces);
+            OrderVisually(line.pieces, pieceLevels);
             // Start and end are the paragraph's own sides: the right ones of a right-to-left paragraph.
             const int startSide = rightToLeft ? width - indent : indent;
             const int endSide = rightToLeft ? rightIndent : width - rightIndent;
@@ -165,7 +224,7 @@ int RichLayout::CaretX(const Line& line, std::size_t position) const
     }
     if (line.pieces.empty())
         return line.startX;
-    const Piece& last = line.rightToLeft ? line.pieces.front() : line.pieces.back();
+    const Piece& last = *std::ranges::max_element(line.pieces, {}, &Piece::start);
     return last.left + last.text->CaretX(last.end - last.start);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Where a rich-edit control's text stands: each paragraph laid out in its own direction, broken
-// into lines at its break opportunities to the width, each line's runs placed side by side in the
-// paragraph's direction, each run shaped by pango in its own font, the line aligned inside the
+// into lines at its break opportunities to the width, each line's runs cut where their
+// bidirectional levels (FriBidi's) change and placed in the visual order of those levels, each
+// piece shaped by pango in its own font and direction, the line aligned inside the
 // paragraph's indents. Points are in the text's own pixels: x from the text area's left edge, y
 // from the top of the first line.
 
@@ -24,6 +25,7 @@ public:
         const RichCharFormat* format = nullptr;
         HFONT font = nullptr;
         std::shared_ptr<const TextLine> text;
+        bool rightToLeft = false;  // its direction, by its bidirectional level
         int left = 0;
         int ascent = 0;
     };
