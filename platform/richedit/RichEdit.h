@@ -12,9 +12,9 @@
 //
 // WM_SETFONT makes the font the default character format and gives it to the whole text. Typing
 // and undoable replacements keep to the limit (EM_EXLIMITTEXT); a program's replacement that cannot
-// be undone does not. Paragraphs are aligned and broken at the window's width, those that justify
-// as those that start at their start side; each line's runs stand side by side in its paragraph's
-// direction, each shaped in its own.
+// be undone does not. Paragraphs are broken at the window's width and aligned inside their indents,
+// a justified one's lines but its last widened at their spaces; the runs of a line stand in the
+// visual order of their bidirectional levels.
 
 #include "platform/gdi/Font.h"
 #include "platform/win/Locale.h"

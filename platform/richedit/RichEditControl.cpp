@@ -648,16 +648,23 @@ void RichEditControl::PaintLine(HDC dc, const RichLayout& layout, const RichLayo
         const RichCharFormat& format = *piece.format;
         const LPCWSTR text = m_text.Text().c_str() + piece.start;
         const auto count = static_cast<UINT>(piece.end - piece.start);
+        const std::vector<int> advances = piece.Advances();
+        const auto draw = [&](UINT options, const RECT* clip) {
+            if (advances.empty())
+                ExtTextOutW(dc, at.x, at.y, options, clip, text, count, nullptr);
+            else
+                ExtTextOutWithAdvances(dc, at.x, at.y, options, clip, text, count, advances.data());
+        };
         SelectObject(dc, piece.font);
         SetTextColor(dc, format.Has(CFE_AUTOCOLOR) ? GetSysColor(COLOR_WINDOWTEXT) : format.color);
         if (!format.Has(CFE_AUTOBACKCOLOR)) {
             const POINT lineTop = ToClient(POINT{piece.left, line.top});
-            const RECT behind{lineTop.x, lineTop.y, lineTop.x + piece.text->Width(), lineTop.y + line.height};
+            const RECT behind{lineTop.x, lineTop.y, lineTop.x + piece.Width(), lineTop.y + line.height};
             const HBRUSH brush = CreateSolidBrush(format.back);
             FillRect(dc, &behind, brush);
             DeleteObject(brush);
         }
-        ExtTextOutW(dc, at.x, at.y, 0, nullptr, text, count, nullptr);
+        draw(0, nullptr);
         if (!showsSelection)
             continue;
         const COLORREF textColour = SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
@@ -669,7 +676,7 @@ void RichEditControl::PaintLine(HDC dc, const RichLayout& layout, const RichLayo
         for (const auto& [left, right] : layout.Spans(alone, from, to)) {
             const POINT lineTop = ToClient(POINT{left, line.top});
             const RECT selected{lineTop.x, lineTop.y, lineTop.x + (right - left), lineTop.y + line.height};
-            ExtTextOutW(dc, at.x, at.y, ETO_OPAQUE | ETO_CLIPPED, &selected, text, count, nullptr);
+            draw(ETO_OPAQUE | ETO_CLIPPED, &selected);
         }
         SetTextColor(dc, textColour);
         SetBkColor(dc, backColour);

@@ -7,6 +7,7 @@
 #include <fribidi.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 namespace {
@@ -73,6 +74,27 @@ void OrderVisually(std::vector<RichLayout::Piece>& pieces, const std::vector<Fri
     for (const std::size_t index : order)
         ordered.push_back(std::move(pieces[index]));
     pieces = std::move(ordered);
+}
+
+// Spreads the room over the spaces of the line's pieces, the first spaces taking what does not
+// divide evenly.
+void Justify(std::vector<RichLayout::Piece>& pieces, std::wstring_view text, int room)
+{
+    std::size_t spaces = 0;
+    for (const RichLayout::Piece& piece : pieces)
+        spaces += static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(piece.start),
+            text.begin() + static_cast<std::ptrdiff_t>(piece.end), L' '));
+    if (spaces == 0 || room <= 0)
+        return;
+    const auto count = static_cast<int>(spaces);
+    int given = 0;
+    for (RichLayout::Piece& piece : pieces) {
+        piece.extra.assign(piece.end - piece.start, 0);
+        for (std::size_t position = piece.start; position < piece.end; ++position) {
+            if (text[position] == L' ')
+                piece.extra[position - piece.start] = room / count + (given++ < room % count ? 1 : 0);
+        }
+    }
 }
 
 // The format of each character of [start, end), by the runs.
@@ -188,6 +210,12 @@ void RichLayout::LayOutParagraph(
             const int endSide = rightToLeft ? rightIndent : width - rightIndent;
             const int leftSide = std::min(startSide, endSide);
             const int rightSide = std::max(startSide, endSide);
+            if (format.alignment == PFA_JUSTIFY && !last) {
+                Justify(line.pieces, all, rightSide - leftSide - lineWidth);
+                lineWidth = 0;
+                for (const Piece& piece : line.pieces)
+                    lineWidth += piece.Width();
+            }
             int left = rightToLeft ? rightSide - lineWidth : leftSide;
             if (format.alignment == PFA_CENTER)
                 left = leftSide + (rightSide - leftSide - lineWidth) / 2;
@@ -196,7 +224,7 @@ void RichLayout::LayOutParagraph(
             line.startX = rightToLeft ? left + lineWidth : left;
             for (Piece& piece : line.pieces) {
                 piece.left = left;
-                left += piece.text->Width();
+                left += piece.Width();
             }
             top += line.height;
             m_lines.push_back(std::move(line));
@@ -220,12 +248,12 @@ int RichLayout::CaretX(const Line& line, std::size_t position) const
 {
     for (const Piece& piece : line.pieces) {
         if (position >= piece.start && position < piece.end)
-            return piece.left + piece.text->CaretX(position - piece.start);
+            return piece.left + piece.CaretX(position - piece.start);
     }
     if (line.pieces.empty())
         return line.startX;
     const Piece& last = *std::ranges::max_element(line.pieces, {}, &Piece::start);
-    return last.left + last.text->CaretX(last.end - last.start);
+    return last.left + last.CaretX(last.end - last.start);
 }
 
 POINT RichLayout::CaretPoint(std::size_t position) const
@@ -239,8 +267,8 @@ std::size_t RichLayout::PositionAt(POINT point) const
     const auto below = std::ranges::find_if(m_lines, [&](const Line& line) { return point.y < line.top + line.height; });
     const Line& line = below == m_lines.end() ? m_lines.back() : *below;
     for (const Piece& piece : line.pieces) {
-        if (point.x >= piece.left && point.x < piece.left + piece.text->Width())
-            return piece.start + piece.text->CaretIndexAt(point.x - piece.left);
+        if (point.x >= piece.left && point.x < piece.left + piece.Width())
+            return piece.start + piece.CaretIndexAt(point.x - piece.left);
     }
     const bool leftOfAll = line.pieces.empty() || point.x < line.pieces.front().left;
     return leftOfAll != line.rightToLeft ? line.start : line.shownEnd;
@@ -268,7 +296,7 @@ std::vector<std::pair<int, int>> RichLayout::Spans(const Line& line, std::size_t
     std::vector<std::pair<int, int>> spans;
     for (const Piece& piece : line.pieces) {
         for (std::size_t position = std::max(from, piece.start); position < std::min(to, piece.end); ++position) {
-            const auto [left, right] = piece.text->Span(position - piece.start);
+            const auto [left, right] = piece.Span(position - piece.start);
             spans.emplace_back(piece.left + left, piece.left + right);
         }
     }
@@ -281,4 +309,54 @@ std::vector<std::pair<int, int>> RichLayout::Spans(const Line& line, std::size_t
             merged.push_back(span);
     }
     return merged;
+}
+
+int RichLayout::Piece::Width() const
+{
+    return text->Width() + ExtraOf(0, extra.size());
+}
+
+int RichLayout::Piece::ExtraOf(std::size_t from, std::size_t to) const
+{
+    to = std::min(to, extra.size());
+    int sum = 0;
+    for (std::size_t index = from; index < to; ++index)
+        sum += extra[index];
+    return sum;
+}
+
+int RichLayout::Piece::CaretX(std::size_t index) const
+{
+    // The extra of the characters on the caret's left: those before it, or after it right to left.
+    const int shift = rightToLeft ? ExtraOf(index, extra.size()) : ExtraOf(0, index);
+    return text->CaretX(index) + shift;
+}
+
+std::pair<int, int> RichLayout::Piece::Span(std::size_t index) const
+{
+    const auto [left, right] = text->Span(index);
+    const int shift = rightToLeft ? ExtraOf(index + 1, extra.size()) : ExtraOf(0, index);
+    return {left + shift, right + shift + ExtraOf(index, index + 1)};
+}
+
+std::size_t RichLayout::Piece::CaretIndexAt(int x) const
+{
+    if (extra.empty())
+        return text->CaretIndexAt(x);
+    std::size_t nearest = 0;
+    for (std::size_t index = 1; index <= end - start; ++index) {
+        if (std::abs(CaretX(index) - x) < std::abs(CaretX(nearest) - x))
+            nearest = index;
+    }
+    return nearest;
+}
+
+std::vector<int> RichLayout::Piece::Advances() const
+{
+    if (extra.empty())
+        return {};
+    std::vector<int> advances(extra.size());
+    for (std::size_t index = 0; index < advances.size(); ++index)
+        advances[index] = text->Extent(index + 1) - text->Extent(index) + extra[index];
+    return advances;
 }

@@ -2,9 +2,9 @@
 // Where a rich-edit control's text stands: each paragraph laid out in its own direction, broken
 // into lines at its break opportunities to the width, each line's runs cut where their
 // bidirectional levels (FriBidi's) change and placed in the visual order of those levels, each
-// piece shaped by pango in its own font and direction, the line aligned inside the
-// paragraph's indents. Points are in the text's own pixels: x from the text area's left edge, y
-// from the top of the first line.
+// piece shaped by pango in its own font and direction, the line aligned inside the paragraph's
+// indents; a justified paragraph's lines but its last are widened at their spaces. Points are in
+// the text's own pixels: x from the text area's left edge, y from the top of the first line.
 
 #include "platform/richedit/RichFonts.h"
 #include "platform/richedit/RichText.h"
@@ -26,8 +26,21 @@ public:
         HFONT font = nullptr;
         std::shared_ptr<const TextLine> text;
         bool rightToLeft = false;  // its direction, by its bidirectional level
+        std::vector<int> extra;    // pixels after each character of a justified line; empty for none
         int left = 0;
         int ascent = 0;
+
+        int Width() const;
+        // Of the caret before the character, and of the character, from the piece's left end.
+        int CaretX(std::size_t index) const;
+        std::pair<int, int> Span(std::size_t index) const;
+        std::size_t CaretIndexAt(int x) const;
+        // Each character's advance with its extra, to draw it by; empty without extra.
+        std::vector<int> Advances() const;
+
+    private:
+        // The extra of the characters of [from, to).
+        int ExtraOf(std::size_t from, std::size_t to) const;
     };
     struct Line {
         std::size_t start = 0;

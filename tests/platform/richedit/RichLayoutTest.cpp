@@ -79,4 +79,37 @@ TEST(RichLayoutTest, AlignsEachLineInsideTheIndents)
     }
 }
 
+TEST(RichLayoutTest, JustifiedLinesButTheLastFillTheWidth)
+{
+    RichFonts fonts;
+    for (const bool rightToLeft : {false, true}) {
+        // Words of the paragraph's own direction, so that the caret goes one way along a line.
+        const std::wstring words = rightToLeft
+            ? L"\x05D0\x05D7\x05D3 \x05E9\x05EA\x05D9 \x05E9\x05DC\x05D5\x05E9 \x05D0\x05E8\x05D1\x05E2 "
+              L"\x05D7\x05DE\x05E9 \x05E9\x05E9 \x05E9\x05D1\x05E2 \x05E9\x05DE\x05D5\x05E0\x05D4"
+            : L"one two three four five six seven eight";
+        RichText text = Paragraph(words, rightToLeft, 4, 7);
+        text.FormatParagraphs(0, 0, [](RichParaFormat& format) { format.alignment = PFA_JUSTIFY; });
+        const RichLayout layout(text, fonts, RichCharFormat{}, 100);
+        ASSERT_GT(layout.Lines().size(), 2U);
+        for (std::size_t index = 0; index < layout.Lines().size(); ++index) {
+            const RichLayout::Line& line = layout.Lines()[index];
+            const int left = line.pieces.front().left;
+            const int right = line.pieces.back().left + line.pieces.back().Width();
+            const bool last = index + 1 == layout.Lines().size();
+            EXPECT_EQ(last ? right - left < 100 : right - left == 100, true) << index << (rightToLeft ? " rtl" : "");
+            // The caret moves on with the widened spaces, and the last word ends at the edge.
+            int before = rightToLeft ? 101 : -1;
+            for (std::size_t position = line.start; position <= line.shownEnd; ++position) {
+                const int x = layout.CaretPoint(position).x;
+                EXPECT_TRUE(rightToLeft ? x < before : x > before) << position;
+                before = x;
+            }
+            if (!last) {
+                EXPECT_EQ(layout.CaretPoint(line.shownEnd).x, rightToLeft ? 0 : 100);
+            }
+        }
+    }
+}
+
 }  // namespace
