@@ -18,6 +18,8 @@ class CRichEditCtrl : public CWnd {
 public:
     CRichEditCtrl() = default;
 
+    // CWnd's own stays callable beside this class's.
+    using CWnd::Create;
     // A child of the parent with the styles (ES_, WS_) and the control id, subclassed once it is made.
     // FALSE, with the last error set, when the window is not made or the object has one already
     // (ERROR_ALREADY_EXISTS).

@@ -423,6 +423,24 @@ TEST_F(RichEditTest, ADoubleClickSelectsTheWord)
     EXPECT_EQ(SelectionOf(rich), (std::pair<DWORD, DWORD>{0, 5}));
 }
 
+TEST_F(RichEditTest, AControlMadeWithAnEmptyRectangleEditsAsAnother)
+{
+    CRichEditCtrl rich;
+    CWnd host;
+    ASSERT_TRUE(host.Attach(m_host.Window()));
+    ASSERT_TRUE(rich.Create(ES_MULTILINE, RECT{}, &host, 100));
+    EDITSTREAM in;
+    EXPECT_EQ(StreamIn(rich.m_hWnd, R"({\rtf1 header line\par footer})", in), 18);
+    rich.SetSel(7, 11);
+    rich.ReplaceSel(L"LINE", TRUE);
+    EXPECT_EQ(rich.GetSelText(), CString(L""));
+    rich.SetSel(0, -1);
+    EXPECT_EQ(rich.GetSelText(), CString(L"header LINE\rfooter"));
+    EXPECT_EQ(rich.GetTextLength(), 19);
+    rich.DestroyWindow();
+    host.Detach();
+}
+
 TEST_F(RichEditTest, TextCountsParagraphEndsAsLineEnds)
 {
     const HWND rich = AddRich(L"one\r\ntwo\nthree");
