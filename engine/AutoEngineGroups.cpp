@@ -46,6 +46,10 @@ CString VariantSuffix(int variant)
 // The object and its ancestors, breadth first and each once, without deleted ones.
 std::vector<CObj*> WithAncestors(CObj& object)
 {
+    // Most resources have no parent: no search for them.
+    const CDataObjs* own = object.GetParents();
+    if (own == nullptr || own->GetCount() == 0)
+        return object.IsDeleted() ? std::vector<CObj*>() : std::vector<CObj*>{&object};
     std::vector<CObj*> found;
     std::unordered_set<CObj*> seen{&object};
     std::deque<CObj*> open{&object};
@@ -251,7 +255,7 @@ void CAutoEngine::LinkInfosToGroups()
 {
     m_groups.ForEach([](CAutoGroup& group) {
         for (const auto& [record, soft] : group.m_members)
-            record->m_groups[group.m_nID] = &group;
+            record->m_groups.Link(group.m_nID, &group);
     });
 }
 

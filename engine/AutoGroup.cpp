@@ -5,14 +5,18 @@
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoIDInfo.h"
-#include "foundation/data/DataPriorityQueue.h"
 #include "foundation/data/ObjKinds.h"
 #include "model/ObjActivity.h"
 #include "model/ObjSet.h"
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <climits>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <string>
 
 namespace {
 
@@ -60,20 +64,19 @@ CAutoGroup::CAutoGroup(CAutoEngine* engine, int id, const CString& name, int obj
 
 void CAutoGroup::AddMember(CAutoIDInfo* record, bool soft)
 {
-    const auto found = m_members.find(record);
-    if (found != m_members.end() && (!found->second || soft))
-        return;
     if (m_members.empty()) {
         m_allowsBreaks = record->m_ignoresBreaks;
         m_allExtracurricular = record->m_extracurricular;
     }
+    const auto [found, isNew] = m_members.try_emplace(record, soft);
+    if (!isNew && (!found->second || soft))
+        return;
     m_allowsBreaks = m_allowsBreaks && record->m_ignoresBreaks;
     m_allExtracurricular = m_allExtracurricular && record->m_extracurricular;
-    const bool isNew = found == m_members.end();
-    m_members[record] = soft;
+    found->second = soft;
     if (!isNew)
         return;
-    record->m_groups[m_nID] = this;
+    record->m_groups.Link(m_nID, this);
     const int online = record->m_online ? 1 : 0;
     m_totalQuantity += record->m_quantity;
     ++m_memberCount;
@@ -139,17 +142,21 @@ bool CAutoGroup::HasSameMembers(const std::vector<CAutoIDInfo*>& records) const
 
 CString CAutoGroup::MakeMembersKey(const std::vector<CAutoIDInfo*>& records)
 {
-    CDataPriorityQueue<long, long, long> numbers(true);
+    std::vector<int> numbers;
+    numbers.reserve(records.size());
     for (const CAutoIDInfo* record : records)
-        numbers.Push(record->m_number, record->m_number);
-    CString key;
-    long number = 0;
-    long priority = 0;
-    while (numbers.Top(number, priority)) {
-        key.AppendFormat(L"%ld\n", number);
-        numbers.Remove(number);
+        numbers.push_back(record->m_number);
+    std::sort(numbers.begin(), numbers.end(), std::greater<>());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    // Written digit by digit: a neighbourhood's key lists hundreds of records.
+    std::wstring key;
+    char digits[std::numeric_limits<int>::digits10 + 2];
+    for (const int number : numbers) {
+        char* end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+        key.append(digits, end);
+        key += L'\n';
     }
-    return key;
+    return CString(key.c_str(), static_cast<int>(key.size()));
 }
 
 CString CAutoGroup::GetMembersKey() const

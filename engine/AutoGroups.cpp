@@ -18,7 +18,8 @@ CAutoGroup* CAutoGroups::CreateGroup(const CString& name, int objectKind, const 
     const int id = g_nextGroupID.fetch_add(1, std::memory_order_relaxed);
     auto group = std::make_unique<CAutoGroup>(m_pEngine, id, name, objectKind, objects);
     CAutoGroup* made = group.get();
-    m_groups.emplace(id, std::move(group));
+    // Ids only grow: the new group goes last.
+    m_groups.emplace_hint(m_groups.end(), id, std::move(group));
     return made;
 }
 
@@ -37,6 +38,7 @@ CAutoGroup* CAutoGroups::FindOrCreate(const std::vector<CAutoIDInfo*>& records, 
     CAutoGroup* group = CreateGroup(name, objectKind, objects);
     group->m_strKey = key;
     filed.push_back(group);
+    group->m_members.reserve(records.size());
     for (CAutoIDInfo* record : records)
         group->AddMember(record, false);
     return group;

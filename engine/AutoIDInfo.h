@@ -4,6 +4,7 @@
 // its groups. The builder sets the fields; afterwards only its groups and instances are linked.
 
 #include "engine/AutoExCollections.h"
+#include "engine/AutoGroupLinks.h"
 #include "engine/AutoPattern.h"
 #include "foundation/data/DataObjs.h"
 
@@ -67,7 +68,7 @@ public:
     CAutoGroup* m_pOnlineNeighbourhood = nullptr;
     CAutoExCollections m_exCollections;
     CAutoConstraintInstance* m_pSchedulingInstance = nullptr;
-    std::map<int, CAutoGroup*> m_groups;
+    CAutoGroupLinks m_groups;
     std::map<int, CAutoConstraintInstance*> m_instances;
 
 private:

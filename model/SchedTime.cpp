@@ -197,8 +197,11 @@ CDataArrMap<CSchedSlot> CSchedTime::GetSlots(bool withNeighbours) const
             ++last;
     }
     CDataArrMap<CSchedSlot> slots(std::max(last.m_slot - first.m_slot + 1, 0));
-    for (CSchedSlot slot = first; slot <= last; ++slot)
-        slots.Add(slot);
+    // Each slot comes once: the engine's statistics ask for whole days of every activity.
+    for (CSchedSlot slot = first; slot <= last; ++slot) {
+        if (!slots.IsSameElement(CSchedSlot(), slot))
+            slots.AddUnchecked(slot);
+    }
     return slots;
 }
 

@@ -12,6 +12,8 @@ class CComboBox : public CWnd {
 public:
     CComboBox() = default;
 
+    // Not hidden by the one below: CWnd's, for windows of the framework's own classes.
+    using CWnd::Create;
     // As CEdit::Create, with the combo box styles (CBS_).
     virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 

@@ -11,6 +11,8 @@ class CListBox : public CWnd {
 public:
     CListBox() = default;
 
+    // Not hidden by the one below: CWnd's, for windows of the framework's own classes.
+    using CWnd::Create;
     // As CEdit::Create, with the list styles (LBS_).
     virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 

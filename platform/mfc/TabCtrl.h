@@ -16,6 +16,8 @@ public:
     CTabCtrl() = default;
     ~CTabCtrl() override;
 
+    // Not hidden by the one below: CWnd's, for windows of the framework's own classes.
+    using CWnd::Create;
     // As CEdit::Create, with the tab styles (TCS_).
     virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 

@@ -11,6 +11,8 @@ class CToolTipCtrl : public CWnd {
 public:
     CToolTipCtrl() = default;
 
+    // Not hidden by the one below: CWnd's, for windows of the framework's own classes.
+    using CWnd::Create;
     // A topmost tip owned by the parent's window. FALSE, with the last error set, when the window is
     // not made or the object has one already (ERROR_ALREADY_EXISTS).
     virtual BOOL Create(CWnd* parent, DWORD style = 0);

@@ -1,6 +1,7 @@
 #include "platform/ui/WindowClass.h"
 
 #include "platform/gdi/SystemColors.h"
+#include "platform/richedit/RichEdit.h"
 #include "platform/ui/AtomTable.h"
 #include "platform/ui/CopyToBuffer.h"
 #include "platform/ui/Cursor.h"
@@ -39,7 +40,8 @@ void AddSystemClass(Classes* classes, const WNDCLASSEX& description)
 }
 
 // The classes that every process has: the dialog class, whose copies programs register under
-// names of their own, the controls', the multi-document client and the popup menus'.
+// names of their own, the controls' (the rich edit's under both its names), the multi-document
+// client and the popup menus'.
 Classes* WithSystemClasses(Classes* classes)
 {
     WNDCLASSEX dialog;
@@ -104,6 +106,14 @@ Classes* WithSystemClasses(Classes* classes)
     progress.hCursor = Cursor::SystemCursor(IDC_ARROW);
     progress.lpszClassName = kProgressClassName;
     AddSystemClass(classes, progress);
+    for (const LPCWSTR name : {kRichEditClassName, kRichEdit20ClassName}) {
+        WNDCLASSEX richEdit;
+        richEdit.style = CS_DBLCLKS;
+        richEdit.lpfnWndProc = &RichEditWindowProc;
+        richEdit.hCursor = Cursor::SystemCursor(IDC_IBEAM);
+        richEdit.lpszClassName = name;
+        AddSystemClass(classes, richEdit);
+    }
     WNDCLASSEX mdiClient;
     mdiClient.lpfnWndProc = &MdiClientProc;
     // The system colours here have no workspace colour of their own: the shadow stands in.

@@ -6,7 +6,7 @@
 #include "platform/gdi/SystemColors.h"
 #include "platform/gdi/TextLine.h"
 #include "platform/gdi/TextOutput.h"
-#include "platform/ui/Clipboard.h"
+#include "platform/ui/ClipboardText.h"
 #include "platform/ui/CopyToBuffer.h"
 #include "platform/ui/DialogNavigation.h"
 #include "platform/ui/FocusAndCapture.h"
@@ -24,7 +24,7 @@
 #include "platform/ui/controls/ControlParent.h"
 #include "platform/ui/controls/ControlStates.h"
 #include "platform/ui/controls/Edit.h"
-#include "platform/win/GlobalMemory.h"
+#include "platform/ui/controls/EditCommands.h"
 
 #include <algorithm>
 
@@ -65,42 +65,6 @@ std::wstring InsertableForm(std::wstring_view text, bool multiLine)
 bool AllDigits(std::wstring_view text)
 {
     return std::ranges::all_of(text, [](wchar_t character) { return character >= L'0' && character <= L'9'; });
-}
-
-std::optional<std::wstring> ClipboardText(HWND window)
-{
-    if (!OpenClipboard(window))
-        return std::nullopt;
-    std::optional<std::wstring> text;
-    if (const HANDLE block = GetClipboardData(CF_UNICODETEXT)) {
-        const SIZE_T capacity = GlobalSize(block) / sizeof(wchar_t);
-        if (const auto* const characters = static_cast<const wchar_t*>(GlobalLock(block))) {
-            text.emplace(characters, std::find(characters, characters + capacity, L'\0'));
-            GlobalUnlock(block);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
-
-void PutOnClipboard(HWND window, std::wstring_view text)
-{
-    const SIZE_T bytes = (text.size() + 1) * sizeof(wchar_t);
-    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    if (!block)
-        return;
-    auto* const characters = static_cast<wchar_t*>(GlobalLock(block));
-    std::copy(text.begin(), text.end(), characters);
-    characters[text.size()] = L'\0';
-    GlobalUnlock(block);
-    if (!OpenClipboard(window)) {
-        GlobalFree(block);
-        return;
-    }
-    EmptyClipboard();
-    if (!SetClipboardData(CF_UNICODETEXT, block))
-        GlobalFree(block);
-    CloseClipboard();
 }
 
 void BlinkCaret(HWND window, UINT, UINT_PTR, DWORD)
@@ -374,8 +338,7 @@ std::optional<LRESULT> EditControl::Handle(UINT message, WPARAM wParam, LPARAM l
         Notify(EN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
-        if (m_selecting && GetCapture() == m_window)
-            ReleaseCapture();
+        m_mouse.End(m_window);
         m_caret.Unfocus(m_window);
         InvalidateRect(m_window, nullptr, FALSE);
         Notify(EN_KILLFOCUS);
@@ -386,11 +349,10 @@ std::optional<LRESULT> EditControl::Handle(UINT message, WPARAM wParam, LPARAM l
         return OnButtonDown(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, (wParam & MK_SHIFT) != 0);
     case WM_MOUSEMOVE: return OnMouseMove(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     case WM_LBUTTONUP:
-        if (m_selecting && GetCapture() == m_window)
-            ReleaseCapture();
+        m_mouse.End(m_window);
         return 0;
     case WM_LBUTTONDBLCLK: return OnDoubleClick(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-    case WM_CAPTURECHANGED: m_selecting = false; return 0;
+    case WM_CAPTURECHANGED: m_mouse.CaptureLost(); return 0;
     case WM_MOUSEWHEEL:
         if (!IsMultiLine())
             return std::nullopt;
@@ -503,43 +465,26 @@ LRESULT EditControl::OnKeyDown(WPARAM key)
 {
     const bool control = IsDown(VK_CONTROL) && !IsDown(VK_MENU);
     const bool shift = IsDown(VK_SHIFT);
-    switch (key) {
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_UP:
-    case VK_DOWN:
-    case VK_HOME:
-    case VK_END: {
+    if (MovesCaret(key)) {
         const std::size_t moved = MovedBy(key, control);
         Select(shift ? m_text.Anchor() : moved, moved);
         return 0;
     }
-    case VK_DELETE:
-        if (shift) {
-            Cut();
-        } else if (!IsReadOnly()) {
+    switch (EditKeyCommand(key, control, shift)) {
+    case EditCommand::DeleteForwards:
+        if (!IsReadOnly()) {
             if (!m_text.HasSelection())
                 m_text.Select(m_text.Caret(), m_text.Next(m_text.Caret()));
             Replace({}, true, false);
         }
-        return 0;
-    case VK_INSERT:
-        if (control)
-            Copy();
-        else if (shift)
-            Paste();
-        return 0;
-    default: break;
-    }
-    if (!control)
-        return 0;
-    switch (key) {
-    case 'A': Select(0, m_text.Length()); break;
-    case 'C': Copy(); break;
-    case 'X': Cut(); break;
-    case 'V': Paste(); break;
-    case 'Z': Undo(); break;
-    default: break;
+        break;
+    case EditCommand::Cut: Cut(); break;
+    case EditCommand::Copy: Copy(); break;
+    case EditCommand::Paste: Paste(); break;
+    case EditCommand::SelectAll: Select(0, m_text.Length()); break;
+    case EditCommand::Undo: Undo(); break;
+    case EditCommand::Redo:  // one level of undo only
+    case EditCommand::None: break;
     }
     return 0;
 }
@@ -551,14 +496,13 @@ LRESULT EditControl::OnButtonDown(POINT point, bool extend)
     const EditLayout layout = Layout();
     const std::size_t position = layout.PositionAt(FromClient(layout, point));
     Select(extend ? m_text.Anchor() : position, position);
-    m_selecting = true;
-    SetCapture(m_window);
+    m_mouse.Begin(m_window);
     return 0;
 }
 
 LRESULT EditControl::OnMouseMove(POINT point)
 {
-    if (!m_selecting || GetCapture() != m_window)
+    if (!m_mouse.Dragging(m_window))
         return 0;
     const EditLayout layout = Layout();
     const std::size_t position = layout.PositionAt(FromClient(layout, point));
@@ -574,8 +518,7 @@ LRESULT EditControl::OnDoubleClick(POINT point)
     const auto [start, end] = ShowsPassword() ? std::pair<std::size_t, std::size_t>(0, m_text.Length())
                                               : m_text.WordAround(position);
     Select(start, end);
-    m_selecting = true;
-    SetCapture(m_window);
+    m_mouse.Begin(m_window);
     return 0;
 }
 
@@ -639,7 +582,7 @@ void EditControl::Copy() const
     if ((Style() & ES_PASSWORD) != 0 || !m_text.HasSelection())
         return;
     const std::size_t start = m_text.SelectionStart();
-    PutOnClipboard(m_window, std::wstring_view(m_text.Text()).substr(start, m_text.SelectionEnd() - start));
+    PutTextOnClipboard(m_window, std::wstring_view(m_text.Text()).substr(start, m_text.SelectionEnd() - start));
 }
 
 void EditControl::Cut()

@@ -3,6 +3,7 @@
 // WM_NCCREATE to WM_NCDESTROY and is used on the window's thread only.
 
 #include "platform/ui/controls/EditCaret.h"
+#include "platform/ui/controls/EditCommands.h"
 #include "platform/ui/controls/EditLayout.h"
 #include "platform/ui/controls/EditText.h"
 #include "platform/ui/WindowLifetime.h"
@@ -85,5 +86,5 @@ private:
     wchar_t m_passwordChar = 0;  // 0: the default character
     int m_scrollX = 0;
     std::size_t m_topLine = 0;
-    bool m_selecting = false;
+    EditMouseSelection m_mouse;
 };

@@ -25,9 +25,11 @@ std::vector<EditKey> TypedKeys(std::wstring_view text)
 }
 
 EditHost::EditHost(RECT rect, DWORD exStyle)
-    : m_script([this](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+    : m_script([this](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
           if (message == WM_COMMAND)
               m_notifications.push_back(HIWORD(static_cast<DWORD_PTR>(wParam)));
+          else if (message == WM_NOTIFY)
+              m_notifications.push_back(static_cast<int>(reinterpret_cast<const NMHDR*>(lParam)->code));
           return std::nullopt;
       })
 {
@@ -42,10 +44,10 @@ EditHost::~EditHost()
     PumpUntilIdle();
 }
 
-HWND EditHost::AddEdit(DWORD style, DWORD exStyle, std::wstring_view text, RECT rect, UINT_PTR id)
+HWND EditHost::AddEdit(DWORD style, DWORD exStyle, std::wstring_view text, RECT rect, UINT_PTR id, LPCWSTR className)
 {
     const std::wstring initial(text);
-    const HWND edit = CreateWindowEx(exStyle, kEditClassName, initial.c_str(), WS_CHILD | WS_VISIBLE | style,
+    const HWND edit = CreateWindowEx(exStyle, className, initial.c_str(), WS_CHILD | WS_VISIBLE | style,
         rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, m_window, reinterpret_cast<HMENU>(id),
         nullptr, nullptr);
     PumpUntilIdle();

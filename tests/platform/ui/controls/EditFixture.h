@@ -1,8 +1,9 @@
 #pragma once
 // Helpers of the edit tests: a shown top-level window that holds edits and counts what they tell
-// it, and keys pressed with the modifiers they need.
+// it (the codes of WM_COMMAND and WM_NOTIFY), and keys pressed with the modifiers they need.
 
 #include "platform/ui/WindowTypes.h"
+#include "platform/ui/controls/Edit.h"
 #include "tests/support/ui/UiTestSupport.h"
 
 #include <string>
@@ -29,7 +30,7 @@ public:
     HWND Window() const { return m_window; }
     // An edit of the styles (WS_CHILD and WS_VISIBLE added) with the text, focused when asked.
     HWND AddEdit(DWORD style, DWORD exStyle, std::wstring_view text, RECT rect = RECT{10, 10, 210, 34},
-        UINT_PTR id = 100);
+        UINT_PTR id = 100, LPCWSTR className = kEditClassName);
     // Presses and releases the keys for the window's focus, and takes what they bring.
     void Press(const std::vector<EditKey>& keys) const;
     // The notification codes the edits sent, in order.

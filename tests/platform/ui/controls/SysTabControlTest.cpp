@@ -30,7 +30,7 @@
 
 namespace {
 
-class TabControlTest : public testing::Test {
+class SysTabControlTest : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -125,7 +125,7 @@ LONG WidthOf(const RECT& rect)
 
 }  // namespace
 
-TEST_F(TabControlTest, TabsAreAsWideAsTheirTextsSideBySideAlongTheTopOrTheBottom)
+TEST_F(SysTabControlTest, TabsAreAsWideAsTheirTextsSideBySideAlongTheTopOrTheBottom)
 {
     AddTabs(0);
     EXPECT_EQ(SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0), 5);
@@ -193,7 +193,7 @@ TEST_F(TabControlTest, TabsAreAsWideAsTheirTextsSideBySideAlongTheTopOrTheBottom
     EXPECT_EQ(display, client);
 }
 
-TEST_F(TabControlTest, AClickAsksTheParentBeforeItMovesTheSelectionAndNeverTakesTheFocus)
+TEST_F(SysTabControlTest, AClickAsksTheParentBeforeItMovesTheSelectionAndNeverTakesTheFocus)
 {
     AddTabs(TCS_FOCUSNEVER);
     SetFocus(parent);
@@ -222,7 +222,7 @@ TEST_F(TabControlTest, AClickAsksTheParentBeforeItMovesTheSelectionAndNeverTakes
     EXPECT_EQ(codes, (std::vector<UINT>{TCN_SELCHANGING, TCN_SELCHANGE}));
 }
 
-TEST_F(TabControlTest, OwnerDrawnTabsAreDrawnByTheParentWithTheirData)
+TEST_F(SysTabControlTest, OwnerDrawnTabsAreDrawnByTheParentWithTheirData)
 {
     AddTabs(TCS_OWNERDRAWFIXED);
     SendMessage(tabs, TCM_SETCURSEL, 2, 0);
@@ -240,7 +240,7 @@ TEST_F(TabControlTest, OwnerDrawnTabsAreDrawnByTheParentWithTheirData)
     }
 }
 
-TEST_F(TabControlTest, ATabsTipAsksTheParentAfterThePointerRestsAndShowsBelowIt)
+TEST_F(SysTabControlTest, ATabsTipAsksTheParentAfterThePointerRestsAndShowsBelowIt)
 {
     ManualClock clock;
     AddTabs(TCS_TOOLTIPS);

@@ -1,0 +1,50 @@
+#pragma once
+// A record's groups by id, kept as an array in id order: a record sits in the neighbourhood of each of
+// its neighbours, hundreds of groups, and groups are made in the order of their ids, so linking one
+// mostly appends. Its reads are named as a map's, which it stands in for.
+
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+class CAutoGroup;
+
+class CAutoGroupLinks {
+public:
+    using Entry = std::pair<int, CAutoGroup*>;
+
+    // An id linked already keeps its group.
+    void Link(int id, CAutoGroup* group);
+    void erase(int id);
+
+    bool contains(int id) const { return Position(id) != m_entries.end(); }
+    // Throws std::out_of_range for an id not linked.
+    CAutoGroup* at(int id) const
+    {
+        const auto found = Position(id);
+        if (found == m_entries.end())
+            throw std::out_of_range("CAutoGroupLinks::at");
+        return found->second;
+    }
+    size_t size() const { return m_entries.size(); }
+    bool empty() const { return m_entries.empty(); }
+    std::vector<Entry>::const_iterator begin() const { return m_entries.begin(); }
+    std::vector<Entry>::const_iterator end() const { return m_entries.end(); }
+
+private:
+    std::vector<Entry>::const_iterator LowerBound(int id) const
+    {
+        return std::lower_bound(m_entries.begin(), m_entries.end(), id,
+                                [](const Entry& entry, int wanted) { return entry.first < wanted; });
+    }
+    // The id's entry, or end.
+    std::vector<Entry>::const_iterator Position(int id) const
+    {
+        const auto found = LowerBound(id);
+        return found != m_entries.end() && found->first == id ? found : m_entries.end();
+    }
+
+    std::vector<Entry> m_entries;
+};

@@ -1,0 +1,28 @@
+#include "platform/richedit/RichFonts.h"
+
+#include "platform/gdi/GdiHandleTable.h"
+
+RichFonts::~RichFonts()
+{
+    for (const auto& [key, font] : m_fonts)
+        DeleteObject(font);
+}
+
+HFONT RichFonts::Of(const RichCharFormat& format)
+{
+    constexpr DWORD kDrawnEffects = CFE_ITALIC | CFE_UNDERLINE | CFE_STRIKEOUT;
+    Key key{format.face, format.height, format.weight, format.effects & kDrawnEffects, format.charset,
+        format.pitchAndFamily};
+    const auto found = m_fonts.find(key);
+    if (found != m_fonts.end())
+        return found->second;
+    const LOGFONTW description = format.Font(kPixelsPerInch);
+    const HFONT font = CreateFontIndirectW(&description);
+    m_fonts.emplace(std::move(key), font);
+    return font;
+}
+
+std::shared_ptr<const ::Font> RichFonts::FontOf(const RichCharFormat& format)
+{
+    return GdiHandleTable::Find<::Font>(Of(format));
+}
