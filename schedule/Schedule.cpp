@@ -99,16 +99,16 @@ CSchedCell PieceIn(const CSchedCell& cell, const CSchedSlot& slot)
 
 // Days.
 
-CScheduleDay* CScheduleDays::Find(const CDataObj& day) const
+CScheduleDay* CScheduleDays::Find(const CDataObj& day)
 {
     const auto found = m_days.find(day.m_pObj);
-    return found != m_days.end() ? found->second.get() : nullptr;
+    return found != m_days.end() ? &found->second : nullptr;
 }
 
 void CScheduleDays::RemoveAll()
 {
-    for (const auto& [dayObj, record] : m_days)
-        Uncount(CDataObj(dayObj), *record);
+    for (auto& [dayObj, record] : m_days)
+        Uncount(CDataObj(dayObj), record);
     m_days.clear();
 }
 
@@ -117,7 +117,7 @@ void CScheduleDays::RemoveDay(const CDataObj& day)
     const auto found = m_days.find(day.m_pObj);
     if (found == m_days.end())
         return;
-    Uncount(day, *found->second);
+    Uncount(day, found->second);
     m_days.erase(found);
 }
 
@@ -155,11 +155,8 @@ CScheduleDay* CScheduleDays::GetDay(const CDataObj& day, bool create, bool load)
         }
         found = Find(day);
     }
-    if (found == nullptr && create) {
-        auto made = std::make_unique<CScheduleDay>(CSchedSlot::SLOTS_PER_DAY, IsPreloaded(day));
-        found = made.get();
-        m_days.emplace(day.m_pObj, std::move(made));
-    }
+    if (found == nullptr && create)
+        found = &m_days.try_emplace(day.m_pObj, IsPreloaded(day)).first->second;
     if (!load || (found != nullptr && found->m_loaded))
         return found;
     if (found == nullptr && IsPreloaded(day))

@@ -16,7 +16,6 @@
 #include "schedule/ScheduleDay.h"
 #include "schedule/cells/SchedCellPtr.h"
 
-#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -49,17 +48,18 @@ public:
     void ForEachDay(Visit visit) const
     {
         for (const auto& [dayObj, day] : m_days)
-            visit(dayObj, *day);
+            visit(dayObj, day);
     }
 
 private:
     // Takes the day's minutes out of the schedule's totals.
     void Uncount(const CDataObj& day, CScheduleDay& record);
-    CScheduleDay* Find(const CDataObj& day) const;
+    CScheduleDay* Find(const CDataObj& day);
     bool IsPreloaded(const CDataObj& day) const;
 
     CSchedule& m_owner;
-    std::unordered_map<CObj*, std::unique_ptr<CScheduleDay>> m_days;
+    // Node-based: a record stays where it is while others come and go.
+    std::unordered_map<CObj*, CScheduleDay> m_days;
 };
 
 class CSchedule {
