@@ -292,6 +292,12 @@ bool CSchedule::ShowsOthers(const CSchedSlot& slot, const CSchedSlotCell* cell, 
     return PlaceOf(slot) >= 0 && !ownOnly && m_base == nullptr && (cell == nullptr || !cell->m_own);
 }
 
+bool CSchedule::ShowsOthersAt(const CSchedSlot& slot, const CSchedSlotCell* cell) const
+{
+    return m_base != nullptr
+        || (ShowsOthers(slot, cell, false) && !CSchedSourceDaysMemo::GetSourceDays(slot.m_day).IsEmpty());
+}
+
 const CSchedCell* CSchedule::GetShownPieces(const CSchedSlot& slot, const CSchedSlotCell* cell, bool ownOnly,
                                             bool load, const CDataObjs& sources, CSchedCellPtr& shown)
 {
@@ -479,10 +485,19 @@ void CSchedule::StorePieces(const CSchedCell& cell, bool replacing)
     // The slots lie on the cell's day, whose record is made (and filled where the store reads it) and
     // looked up once.
     CScheduleDay* day = nullptr;
+    const CSchedSourceDaysMemo memo;
     for (CSchedSlot slot = cell.m_time.GetFirstSlot(); NotPast(slot, last); ++slot) {
         CSchedSlotCell* stored = day != nullptr ? &day->ElementAt(PlaceOf(slot)) : GetSlotCell(slot, load, &day);
         if (stored == nullptr)
             continue;
+        // Most slots that a day's reading fills are empty and show nothing else: the piece alone is
+        // their chain, without a handle to build it in.
+        if (stored->m_cells == nullptr && !ShowsOthersAt(slot, stored)) {
+            auto* piece = new CSchedCell(PieceIn(cell, slot));
+            piece->m_next = nullptr;
+            StoreSlotCells(slot, *day, *stored, piece);
+            continue;
+        }
         CSchedCellPtr chain = GetShownChain(slot, stored, false, load);
         if (replacing)
             chain.RemoveCellTime(cell);

@@ -163,6 +163,9 @@ private:
     const CSchedSlotCell* FindSlotCell(const CSchedSlot& slot, bool load, DayOfWalk& walk);
     // The slot, of this record (null: none), shows the base schedule's pieces or its day's source days'.
     bool ShowsOthers(const CSchedSlot& slot, const CSchedSlotCell* cell, bool ownOnly) const;
+    // The slot (of this record) shows pieces of others now: the base schedule's, or those of source days
+    // that its day has. Asked under a memo of the source days.
+    bool ShowsOthersAt(const CSchedSlot& slot, const CSchedSlotCell* cell) const;
     // GetSlotChain of the slot whose record is given.
     CSchedCellPtr GetShownChain(const CSchedSlot& slot, const CSchedSlotCell* cell, bool ownOnly, bool load);
     // The slot's own pieces, given its record, or null when it shows others: those of the base schedule
