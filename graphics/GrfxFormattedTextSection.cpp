@@ -469,10 +469,11 @@ void CGrfxFormattedTextSection::DrawRightToLeftPiece(CDC* dc, CPoint at, const C
         dc->SetTextAlign(align);
         return;
     }
-    // A mirrored DC would turn the text's own order round again.
+    // A mirrored DC would turn the text's own order round again. Mirrored, the point is the box's last
+    // column; plain, the text starts at the box's first.
     dc->LPtoDP(&at);
     dc->SetLayout(layout & ~LAYOUT_RTL);
     dc->DPtoLP(&at);
-    dc->TextOut(at.x - boxWidth, at.y, output);
+    dc->TextOut(at.x + 1 - boxWidth, at.y, output);
     dc->SetLayout(layout);
 }
