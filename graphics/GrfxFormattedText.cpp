@@ -334,8 +334,8 @@ void CGrfxFormattedText::DrawSection(CDC* dc, CGrfxFormattedTextSection& section
             const int frame = GetGrfxTextSettings().frameThickness + 1;
             drawRect.InflateRect(frame, frame);
         }
-        section.backColor = CDataColor(THEME_LINK, 0);
-        section.textColor = CDataColor(THEME_WHITE, 0);
+        section.backColor = CDataColor(GetThemeColor(THEME_LINK));
+        section.textColor = CDataColor(GetThemeColor(THEME_WHITE));
     }
     section.DrawOrMeasure(dc, drawRect, flags, textAngle, section.layoutMaxLines);
     section.backColor = ownBack;

@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr int kWidth = 120;
-constexpr int kHeight = 60;
-constexpr COLORREF kInk = RGB(0, 0, 160);
+constexpr int kDrawWidth = 120;
+constexpr int kDrawHeight = 60;
+constexpr COLORREF kDrawInk = RGB(0, 0, 160);
 
 struct Expected {
     const wchar_t* text;
@@ -33,7 +33,7 @@ protected:
 
     CGrfxFormattedTextSection Section(const CString& text, const wchar_t* face = L"Tahoma") const
     {
-        return CGrfxFormattedTextSection(text, GetGrfxFont(100, face, false, false, false, false, 0), CDataColor(kInk), 1, 0,
+        return CGrfxFormattedTextSection(text, GetGrfxFont(100, face, false, false, false, false, 0), CDataColor(kDrawInk), 1, 0,
             CDataColor(CGrfxFormattedTextSection::kNoBackground), 0, true, false, false, false);
     }
     // The section measured and drawn in the rectangle on a canvas of its own.
@@ -46,9 +46,9 @@ protected:
     // The strings drawn by DrawText, one line each, in the section's font and colour.
     static std::vector<std::uint32_t> Drawn(const CGrfxFormattedTextSection& section, const std::vector<Expected>& strings)
     {
-        FrameworkCanvas canvas(kWidth, kHeight);
+        FrameworkCanvas canvas(kDrawWidth, kDrawHeight);
         CFont* previous = canvas.dc.SelectObject(&section.font->screenFont);
-        canvas.dc.SetTextColor(kInk);
+        canvas.dc.SetTextColor(kDrawInk);
         canvas.dc.SetBkMode(TRANSPARENT);
         for (const Expected& each : strings) {
             RECT rect = each.rect;
@@ -87,21 +87,21 @@ TEST_F(GrfxFormattedDraw, LinesStandWhereDrawTextPutsTheSameStrings)
         return height;
     }();
     const Case cases[] = {
-        {L"Maths", 0, false, {{L"Maths", {1, 5, kWidth, kHeight}, 0}}},
-        {L"Maths", 0, true, {{L"Maths", {0, 5, kWidth, kHeight}, 0}}},
-        {L"Maths", DT_RIGHT, false, {{L"Maths", {0, 5, kWidth - 1, kHeight}, DT_RIGHT}}},
-        {L"Maths", DT_RIGHT, true, {{L"Maths", {0, 5, kWidth - 2, kHeight}, DT_RIGHT}}},
-        {L"Maths", DT_CENTER, false, {{L"Maths", {1, 5, kWidth - 1, kHeight}, DT_CENTER}}},
+        {L"Maths", 0, false, {{L"Maths", {1, 5, kDrawWidth, kDrawHeight}, 0}}},
+        {L"Maths", 0, true, {{L"Maths", {0, 5, kDrawWidth, kDrawHeight}, 0}}},
+        {L"Maths", DT_RIGHT, false, {{L"Maths", {0, 5, kDrawWidth - 1, kDrawHeight}, DT_RIGHT}}},
+        {L"Maths", DT_RIGHT, true, {{L"Maths", {0, 5, kDrawWidth - 2, kDrawHeight}, DT_RIGHT}}},
+        {L"Maths", DT_CENTER, false, {{L"Maths", {1, 5, kDrawWidth - 1, kDrawHeight}, DT_CENTER}}},
         {L"Room|12", DT_RIGHT, false,
-            {{L"Room", {0, 5, kWidth - 1, kHeight}, DT_RIGHT}, {L"12", {0, 5 + line, kWidth - 1, kHeight}, DT_RIGHT}}},
-        {L"Room|12", DT_END_ELLIPSIS, false, {{L"Room", {1, 5, kWidth, kHeight}, 0}, {L"12\x2026", {1, 5 + line, kWidth, kHeight}, 0}}},
+            {{L"Room", {0, 5, kDrawWidth - 1, kDrawHeight}, DT_RIGHT}, {L"12", {0, 5 + line, kDrawWidth - 1, kDrawHeight}, DT_RIGHT}}},
+        {L"Room|12", DT_END_ELLIPSIS, false, {{L"Room", {1, 5, kDrawWidth, kDrawHeight}, 0}, {L"12\x2026", {1, 5 + line, kDrawWidth, kDrawHeight}, 0}}},
     };
     for (const Case& c : cases) {
         const ScopedValue direction(g_bRightToLeft, c.rightToLeftUi);
         CGrfxFormattedTextSection section = Section(c.text);
-        FrameworkCanvas canvas(kWidth, kHeight);
+        FrameworkCanvas canvas(kDrawWidth, kDrawHeight);
         canvas.dc.SetBkMode(TRANSPARENT);
-        Draw(section, canvas, CRect(0, 5, kWidth, kHeight), c.flags);
+        Draw(section, canvas, CRect(0, 5, kDrawWidth, kDrawHeight), c.flags);
         EXPECT_EQ(canvas.Pixels(), Drawn(section, c.expected)) << c.text << " " << c.flags << " " << c.rightToLeftUi;
     }
 }
@@ -109,14 +109,14 @@ TEST_F(GrfxFormattedDraw, LinesStandWhereDrawTextPutsTheSameStrings)
 TEST_F(GrfxFormattedDraw, AnAddedHyphenStandsInPlaceOfTheCharacterThatMoved)
 {
     CGrfxFormattedTextSection section = Section(L"Abcdefghij", L"DejaVu Sans Mono");
-    FrameworkCanvas canvas(kWidth, kHeight);
+    FrameworkCanvas canvas(kDrawWidth, kDrawHeight);
     canvas.dc.SetBkMode(TRANSPARENT);
     const int character = Width(canvas, section.font, L"x");
     const int line = 14;
     Draw(section, canvas, CRect(0, 0, 6 * character + 2, 2 * line + 10), 0);
     ASSERT_EQ(section.lines.size(), 2u);
     const int top = section.lines[1].y;
-    EXPECT_EQ(canvas.Pixels(), Drawn(section, {{L"Abcde-", {1, 0, kWidth, kHeight}, 0}, {L"fghij", {1, top, kWidth, kHeight}, 0}}));
+    EXPECT_EQ(canvas.Pixels(), Drawn(section, {{L"Abcde-", {1, 0, kDrawWidth, kDrawHeight}, 0}, {L"fghij", {1, top, kDrawWidth, kDrawHeight}, 0}}));
     EXPECT_EQ(CRect(section.drawnRect), CRect(1, 0, 1 + 6 * character, top + section.lines[1].height))
         << "the union of the drawn boxes";
 }
@@ -131,7 +131,7 @@ TEST_F(GrfxFormattedDraw, RotatedLinesStandInTheirBoxesAlongTheRectangle)
     for (const Case& c : {Case{90, 0, false}, Case{90, DT_BOTTOM, true}, Case{270, 0, false}, Case{270, DT_BOTTOM, true}}) {
         CGrfxFormattedTextSection section = Section(L"abc", L"DejaVu Sans Mono");
         section.font = GetGrfxFont(100, L"DejaVu Sans Mono", false, false, false, false, c.angle);
-        FrameworkCanvas canvas(kWidth, kHeight);
+        FrameworkCanvas canvas(kDrawWidth, kDrawHeight);
         canvas.dc.SetBkMode(TRANSPARENT);
         const CRect rect(20, 5, 60, 55);
         Draw(section, canvas, rect, c.flags, c.angle);
@@ -159,12 +159,12 @@ TEST_F(GrfxFormattedDraw, ABackgroundIsFramedOncePerUnitOfTheFrameThickness)
         const ScopedValue frames(GetGrfxTextSettings().frameThickness, thickness);
         CGrfxFormattedTextSection section = Section(L"Maths");
         section.backColor = CDataColor(kBack);
-        FrameworkCanvas canvas(kWidth, kHeight);
-        Draw(section, canvas, CRect(0, 0, kWidth, kHeight), 0);
+        FrameworkCanvas canvas(kDrawWidth, kDrawHeight);
+        Draw(section, canvas, CRect(0, 0, kDrawWidth, kDrawHeight), 0);
         const int bottom = section.measuredSize.cy - 2;
         for (int ring = 0; ring < thickness; ++ring) {
             EXPECT_EQ(ColourAt(canvas, 1 + ring, bottom / 2), frame) << thickness << " ring " << ring;
-            EXPECT_EQ(ColourAt(canvas, kWidth - 2 - ring, bottom / 2), frame);
+            EXPECT_EQ(ColourAt(canvas, kDrawWidth - 2 - ring, bottom / 2), frame);
             EXPECT_EQ(ColourAt(canvas, 60, 1 + ring), frame);
             EXPECT_EQ(ColourAt(canvas, 60, bottom - ring), frame);
         }
@@ -179,21 +179,21 @@ TEST_F(GrfxFormattedDraw, RightToLeftSectionsReadTheSameOnMirroredAndPlainContex
     const ScopedValue direction(g_bRightToLeft, true);
     CGrfxFormattedTextSection section = Section(L"\x05E9\x05DC\x05D5\x05DD 12");
     section.rightToLeft = true;
-    FrameworkCanvas plain(kWidth, kHeight);
+    FrameworkCanvas plain(kDrawWidth, kDrawHeight);
     plain.dc.SetBkMode(TRANSPARENT);
     plain.dc.SetTextAlign(TA_RTLREADING);
-    Draw(section, plain, CRect(0, 0, kWidth, kHeight), 0);
+    Draw(section, plain, CRect(0, 0, kDrawWidth, kDrawHeight), 0);
     EXPECT_EQ(plain.dc.GetTextAlign(), TA_RTLREADING) << "put back";
-    EXPECT_EQ(plain.Pixels(), Drawn(section, {{section.text, {0, 0, kWidth, kHeight}, 0}}))
+    EXPECT_EQ(plain.Pixels(), Drawn(section, {{section.text, {0, 0, kDrawWidth, kDrawHeight}, 0}}))
         << "the text's own order, not turned round again";
 
-    FrameworkCanvas mirrored(kWidth, kHeight);
+    FrameworkCanvas mirrored(kDrawWidth, kDrawHeight);
     mirrored.dc.SetBkMode(TRANSPARENT);
     mirrored.dc.SetLayout(LAYOUT_RTL);
-    Draw(section, mirrored, CRect(0, 0, kWidth, kHeight), 0);
+    Draw(section, mirrored, CRect(0, 0, kDrawWidth, kDrawHeight), 0);
     EXPECT_EQ(mirrored.dc.GetLayout(), LAYOUT_RTL);
     const int width = section.lines[0].boxWidth;
-    EXPECT_EQ(mirrored.Pixels(), Drawn(section, {{section.text, {kWidth - width, 0, kWidth, kHeight}, 0}}))
+    EXPECT_EQ(mirrored.Pixels(), Drawn(section, {{section.text, {kDrawWidth - width, 0, kDrawWidth, kDrawHeight}, 0}}))
         << "at the mirrored place, reading as on the plain context";
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr wchar_t kMono[] = L"DejaVu Sans Mono";
+constexpr wchar_t kLayoutMono[] = L"DejaVu Sans Mono";
 
 // The pieces of a layout as (start, count, line, hyphenated), the lines counted from the top.
 struct Piece {
@@ -32,7 +32,7 @@ class GrfxFormattedLayout : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        font = GetGrfxFont(100, kMono, false, false, false, false, 0);
+        font = GetGrfxFont(100, kLayoutMono, false, false, false, false, 0);
         CFont* previous = canvas.dc.SelectObject(&font->screenFont);
         charWidth = canvas.dc.GetTextExtent(L"x", 1).cx;
         lineHeight = canvas.dc.GetTextExtent(L"x", 1).cy;
@@ -149,14 +149,14 @@ TEST_F(GrfxFormattedLayout, AMeasurementIsReusedForTheSameKeyUntilALayoutIsAsked
     EXPECT_EQ(section.DrawOrMeasure(&canvas.dc, Room(10, 2), DT_CALCRECT, 0, 1).cx, 6 * charWidth + 2)
         << "another line cap is another key";
     section.text = L"ab";
-    section.fitFont = GetGrfxFont(100, kMono, true, false, false, false, 0);
+    section.fitFont = GetGrfxFont(100, kLayoutMono, true, false, false, false, 0);
     EXPECT_EQ(section.DrawOrMeasure(&canvas.dc, Room(10, 2), DT_CALCRECT, 0, 1).cx, 6 * charWidth + 2)
         << "a font of the same size keeps the layout";
     section.needsLayout = true;
     EXPECT_EQ(section.DrawOrMeasure(&canvas.dc, Room(10, 2), DT_CALCRECT, 0, 1).cx, 2 * charWidth + 2);
     EXPECT_EQ(section.activeFont, section.fitFont);
     section.text = L"abcd";
-    section.fitFont = GetGrfxFont(120, kMono, false, false, false, false, 0);
+    section.fitFont = GetGrfxFont(120, kLayoutMono, false, false, false, false, 0);
     EXPECT_GT(section.DrawOrMeasure(&canvas.dc, Room(10, 2), DT_CALCRECT, 0, 1).cx, 4 * charWidth + 2)
         << "a font of another size lays out again";
 }
@@ -206,7 +206,7 @@ TEST_F(GrfxFormattedLayout, SymbolsArePiecesOfTheirOwnInTheirFaces)
     for (const Case& c : cases) {
         const ScopedValue direction(g_bRightToLeft, c.rightToLeftUi);
         CGrfxFormattedTextSection section = Section(c.text);
-        section.font = GetGrfxFont(100, kMono, false, false, c.struckOut, false, 0);
+        section.font = GetGrfxFont(100, kLayoutMono, false, false, c.struckOut, false, 0);
         section.DrawOrMeasure(&canvas.dc, Room(20, 3), DT_CALCRECT, 0, -1);
         ASSERT_EQ(section.lines.size(), 3u) << c.text;
         const CGrfxFormattedRenderedLine& symbol = section.lines[1];
@@ -239,7 +239,7 @@ TEST_F(GrfxFormattedLayout, TheInformationSymbolIsFollowedByABlankAndATallSymbol
     EXPECT_EQ(section.lines[0].height, symbol.cy);
 
     section.text = L"a:)b";
-    section.font = GetGrfxFont(200, kMono, false, false, false, false, 0);
+    section.font = GetGrfxFont(200, kLayoutMono, false, false, false, false, 0);
     section.needsLayout = true;
     section.DrawOrMeasure(&canvas.dc, CRect(0, 0, 190, 190), DT_CALCRECT, 0, -1);
     const CSize small = GetGrfxFont(200, L"Wingdings", false, false, false, false, 0)->GetCharSize(&canvas.dc, 0x004A);
