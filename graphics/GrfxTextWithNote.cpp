@@ -42,7 +42,7 @@ void DrawTextWithNote(CDC* dc, const CString& text, CRect rect, UINT flags, COLO
     const int mainWidth = main.IsEmpty() ? 0 : dc->GetTextExtent(main).cx;
     if (!note.IsEmpty() && (flags & (DT_CENTER | DT_RIGHT))) {
         const int width = std::min(mainWidth + static_cast<int>(dc->GetTextExtent(note).cx), rect.Width());
-        if ((flags & DT_RIGHT) || fromRight)
+        if (flags & DT_RIGHT)
             rect.left = rect.right - width;
         else
             rect.left += (rect.Width() - width) / 2;
