@@ -9,8 +9,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <numeric>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -63,14 +66,69 @@ GlyphMask DrawnMask(const RECT& bounds, const TextPlacement& place, double angle
     return mask;
 }
 
+// The coverage of a line's glyphs without the rows that hold no ink, and how far below the top of the
+// bounds its first row lies. The line is kept with it, so that its address names no other line.
+struct KeptGlyphs {
+    std::shared_ptr<const TextLine> line;
+    GlyphMask mask;
+    int top = 0;
+};
+
+// The font's key leaves its angle out: lines are shaped alike at every angle.
+using KeptGlyphsKey = std::tuple<const TextLine*, std::string, double, LONG, LONG, std::vector<int>>;
+
+// Bounded as the lines are: a thread that draws many different texts starts over rather than grow.
+constexpr std::size_t kGlyphMasksKept = 4096;
+
+GlyphMask RowsOf(const GlyphMask& mask, int first, int end)
+{
+    GlyphMask rows(mask.Width(), end - first);
+    for (int y = first; y < end; ++y) {
+        for (int x = 0; x < mask.Width(); ++x)
+            rows.At(x, y - first) = mask.At(x, y);
+    }
+    return rows;
+}
+
+bool RowInked(const GlyphMask& mask, int y)
+{
+    for (int x = 0; x < mask.Width(); ++x) {
+        if (mask.At(x, y) != 0)
+            return true;
+    }
+    return false;
+}
+
+const KeptGlyphs& GlyphsOf(const ResolvedFont& font, const std::shared_ptr<const TextLine>& line,
+    const TextPlacement& place, const RECT& bounds, double angle)
+{
+    thread_local std::map<KeptGlyphsKey, KeptGlyphs> kept;
+    KeptGlyphsKey key{line.get(), font.Key(), font.Angle(), place.boxOffset.x, place.boxOffset.y, place.advances};
+    if (const auto found = kept.find(key); found != kept.end())
+        return found->second;
+    if (kept.size() >= kGlyphMasksKept)
+        kept.clear();
+    const GlyphMask glyphs = DrawnMask(bounds, place, angle, [&](cairo_t* cairo) {
+        line->Paint(cairo, place.boxOffset.x, place.boxOffset.y + font.Metrics().tmAscent, place.advances);
+    });
+    int first = 0;
+    int end = glyphs.Height();
+    while (first < end && !RowInked(glyphs, first))
+        ++first;
+    while (end > first && !RowInked(glyphs, end - 1))
+        --end;
+    return kept.emplace(std::move(key), KeptGlyphs{line, RowsOf(glyphs, first, end), first}).first->second;
+}
+
 }  // namespace
 
-void PaintTextLine(DeviceContext& context, const ResolvedFont& font, const TextLine& line, const TextPlacement& place)
+void PaintTextLine(DeviceContext& context, const ResolvedFont& font, const std::shared_ptr<const TextLine>& line,
+    const TextPlacement& place)
 {
     const TEXTMETRICW& metrics = font.Metrics();
     const double angle = font.Angle() * std::numbers::pi / 180.0;
     const int width =
-        place.advances.empty() ? line.Width() : std::accumulate(place.advances.begin(), place.advances.end(), 0);
+        place.advances.empty() ? line->Width() : std::accumulate(place.advances.begin(), place.advances.end(), 0);
     const RECT bounds = TurnedBounds(place, width, metrics.tmHeight, angle, metrics.tmHeight);
     PixelRegion area(bounds);
     if (place.clip)
@@ -86,8 +144,9 @@ void PaintTextLine(DeviceContext& context, const ResolvedFont& font, const TextL
         });
         context.Blend(area, box, at, context.State().background);
     }
-    const GlyphMask glyphs = DrawnMask(bounds, place, angle, [&](cairo_t* cairo) {
-        line.Paint(cairo, place.boxOffset.x, place.boxOffset.y + metrics.tmAscent, place.advances);
-    });
-    context.Blend(area, glyphs, at, context.State().text);
+    const KeptGlyphs& glyphs = GlyphsOf(font, line, place, bounds, angle);
+    PixelRegion inked(RECT{bounds.left, bounds.top + glyphs.top, bounds.right, bounds.top + glyphs.top + glyphs.mask.Height()});
+    inked.Intersect(area);
+    if (!inked.Empty())
+        context.Blend(inked, glyphs.mask, POINT{at.x, at.y + glyphs.top}, context.State().text);
 }

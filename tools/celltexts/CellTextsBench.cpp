@@ -251,11 +251,12 @@ void TimeGrid(HWND window)
             texts.Fill(NewSerial());
             best = std::min(best, SecondsOf([&] { frame(cellHeight); }));
             std::vector<PlacedString> strings = texts.Placed(&memory);
-            texts.Fill(NewSerial());
-            frame(cellHeight);
-            const std::vector<PlacedString> others = texts.Placed(&memory);
-            for (size_t i = 0; i < strings.size() && i < others.size(); ++i)
-                strings[i].text = others[i].text;
+            const int serial = NewSerial();
+            for (size_t i = 0; i < strings.size(); ++i) {
+                const size_t length = strings[i].text.size();
+                strings[i].text = Name(L"Peer", serial + static_cast<int>(i));
+                strings[i].text.resize(length, L'y');
+            }
             peer = std::min(peer, SecondsOf([&] { PaintPeer(memory, strings); }));
         }
         return best;
