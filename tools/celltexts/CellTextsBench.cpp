@@ -53,10 +53,10 @@ double BestOf(const std::function<void()>& work)
     return best;
 }
 
-// A name of 8 to 14 characters, different for every serial.
+// A name of 8 to 14 characters that starts with the serial, so that even its beginnings differ.
 std::wstring Name(const wchar_t* stem, int serial)
 {
-    std::wstring name = stem + std::to_wstring(serial);
+    std::wstring name = std::to_wstring(serial) + stem;
     name.resize(8 + serial % 7, L'x');
     return name;
 }
@@ -254,8 +254,7 @@ void TimeGrid(HWND window)
             const int serial = NewSerial();
             for (size_t i = 0; i < strings.size(); ++i) {
                 const size_t length = strings[i].text.size();
-                strings[i].text = Name(L"Peer", serial + static_cast<int>(i));
-                strings[i].text.resize(length, L'y');
+                strings[i].text = Name(L"Peer", serial + static_cast<int>(i)).substr(0, length);
             }
             peer = std::min(peer, SecondsOf([&] { PaintPeer(memory, strings); }));
         }
