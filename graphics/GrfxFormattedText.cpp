@@ -176,9 +176,11 @@ CSize CGrfxFormattedText::DrawAll(CDC* dc, CRect rect, UINT flags, CPoint hit)
         section.hot = false;
     }
     const bool singlePass = (flags & kSinglePass) != 0;
+    const bool measuring = (flags & DT_CALCRECT) != 0;
     const int limit = !singlePass && rect == resultRect ? sectionLimit : -1;
-    resultRect = rect;
-    if ((flags & DT_CALCRECT) && !singlePass)
+    if (measuring)
+        resultRect = rect;
+    if (measuring && !singlePass)
         return FitSections(dc, rect, flags, limit);
     return LayOutSections(dc, rect, flags, hit, limit, FitCaps{}).extent;
 }

@@ -153,6 +153,30 @@ TEST_F(GrfxFormattedFit, TheThreadsMinimumSizeBringsFontsDownToIt)
     EXPECT_FALSE(text.allFit);
 }
 
+TEST_F(GrfxFormattedFit, OfTheAttemptsTheFirstThatShowsTheMostIsLaidOutAgain)
+{
+    CGrfxTextSettings& settings = GetGrfxTextSettings();
+    const ScopedValue minimumSet(settings.minimumSizeSet, true);
+    const ScopedValue minimum(settings.minimumSize, 60);
+    CGrfxFormattedText text;
+    text.AppendFormattedTextSection(MonoSection(L"Mathematics and more", 120));
+    // One line as wide as four characters at 10 points: the passes go down to 6 points.
+    const CRect tiny = Room(4, 1);
+    text.Measure(&canvas.dc, tiny.Width(), tiny.Height(), 0);
+    const CGrfxFormattedTextSection& section = SectionAt(text, 0);
+    EXPECT_GT(section.activeFont->desc.size, 60) << "not the last attempt";
+    EXPECT_EQ(text.totalChars, section.charCount);
+    for (int size = 60; size <= 120; size += 5) {
+        CGrfxFormattedTextSection other = MonoSection(section.text, size);
+        other.DrawOrMeasure(&canvas.dc, tiny, DT_CALCRECT, 0, -1);
+        EXPECT_LE(other.charCount, section.charCount) << size;
+        if (size > section.activeFont->desc.size) {
+            EXPECT_LT(other.charCount, section.charCount) << size << ": a larger size shows less";
+        }
+    }
+    EXPECT_FALSE(text.allComplete);
+}
+
 TEST_F(GrfxFormattedFit, AShrinkableSectionShrinksInStepsOf5UntilItFits)
 {
     CGrfxFormattedText text;
