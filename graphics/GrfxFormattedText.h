@@ -46,7 +46,8 @@ public:
     // any ((-1, -1): none), is drawn hot. The extent of everything laid out.
     CSize DrawAll(CDC* dc, CRect rect, UINT flags, CPoint hit);
 
-    // Measures in one pass at the thread's minimum size and records the sections shown as the limit.
+    // Measures in one pass, at exactly the thread's minimum size when it sets one, and records the
+    // sections shown as the limit.
     static constexpr UINT kSinglePass = 0x10000000;
     // A complete layout counts as fitting even where a section could not show all its text.
     static constexpr UINT kCompleteFits = 0x20000000;
