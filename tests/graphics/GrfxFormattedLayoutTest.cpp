@@ -4,6 +4,7 @@
 #include "platform/gdi/DrawText.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/gdi/FrameworkCanvas.h"
+#include "tests/support/gdi/TestPrinters.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,22 @@ TEST_F(GrfxFormattedLayout, AMeasurementIsReusedForTheSameKeyUntilALayoutIsAsked
     section.fitFont = GetGrfxFont(120, kLayoutMono, false, false, false, false, 0);
     EXPECT_GT(section.DrawOrMeasure(&canvas.dc, Room(10, 2), DT_CALCRECT, 0, 1).cx, 4 * charWidth + 2)
         << "a font of another size lays out again";
+}
+
+TEST_F(GrfxFormattedLayout, APrinterLaysOutAgainEveryTime)
+{
+    const TestPrinter printer(600);
+    CDC dc;
+    dc.Attach(printer.Dc());
+    CGrfxFormattedTextSection section = Section(L"abc");
+    const CRect page(0, 0, 2000, 400);
+    const CSize first = section.DrawOrMeasure(&dc, page, DT_CALCRECT, 0, -1);
+    section.text = L"abcdef";
+    const CSize second = section.DrawOrMeasure(&dc, page, DT_CALCRECT, 0, -1);
+    dc.Detach();
+    EXPECT_GT(first.cx, 3 * charWidth * 4) << "measured at the printer's resolution";
+    EXPECT_EQ(second.cy, first.cy);
+    EXPECT_GT(second.cx, first.cx) << "no measurement is reused for a printer";
 }
 
 TEST_F(GrfxFormattedLayout, TheThreadsSettingsChangeTheLayoutAndItsDefaultsNothing)
