@@ -5,8 +5,8 @@
 // three sections (a subject in the bold UI font, a teacher and a room), measured and drawn: (a) the
 // texts of the frame before, (b) new texts every frame, (c) new texts in rectangles too small for
 // them under the thread's minimum font size, so that the fitting passes run. Beside them the peer:
-// the same strings measured and drawn straight with TextOutW where the layout put them, and the
-// frame's cells and copy without texts. Best of five runs. Used by tools/bench-cell-texts.
+// each section's text measured once and its pieces drawn straight with TextOutW where the layout put
+// them, and the frame's cells and copy without texts. Best of five runs. Used by tools/bench-cell-texts.
 
 #include "graphics/GrfxDC.h"
 #include "graphics/GrfxFont.h"
@@ -73,11 +73,23 @@ CRect CellRect(int cell, int height)
     return CRect(left, top, left + kCellWidth, top + height);
 }
 
-// One string the layout drew, where it drew it.
-struct PlacedString {
+// The texts of a cell's three sections, different for every id.
+std::wstring SectionText(int section, int id)
+{
+    static const wchar_t* const stems[] = {L"Subject", L"Teacher", L"Room"};
+    return Name(stems[section], id);
+}
+
+// A piece the layout drew, where it drew it.
+struct PlacedPiece {
+    int start, count, x, y;
+};
+
+// A section's text as the peer measures it, in the font the layout drew it in, and its pieces.
+struct PeerSection {
     std::wstring text;
     CDataFont* font;
-    int x, y;
+    std::vector<PlacedPiece> pieces;
 };
 
 class CellTexts {
@@ -90,14 +102,11 @@ public:
         CGrfxFont* const plain = GetUIFont(false);
         const CDataColor none(CGrfxFormattedTextSection::kNoBackground);
         for (int cell = 0; cell < kCells; ++cell) {
-            const int id = serial + cell;
-            CGrfxFormattedText& text = m_texts[cell];
-            text.AppendFormattedTextSection(CGrfxFormattedTextSection(Name(L"Subject", id).c_str(), bold,
-                CDataColor(), 1, 1, none, 1, true, false, false, false));
-            text.AppendFormattedTextSection(CGrfxFormattedTextSection(Name(L"Teacher", id).c_str(), plain,
-                CDataColor(), 1, 2, none, 1, true, false, false, false));
-            text.AppendFormattedTextSection(CGrfxFormattedTextSection(Name(L"Room", id).c_str(), plain,
-                CDataColor(), 1, 3, none, 1, true, false, false, false));
+            for (int section = 0; section < 3; ++section) {
+                m_texts[cell].AppendFormattedTextSection(CGrfxFormattedTextSection(
+                    SectionText(section, serial + cell).c_str(), section == 0 ? bold : plain, CDataColor(), 1,
+                    section + 1, none, 1, true, false, false, false));
+            }
         }
     }
 
@@ -110,18 +119,23 @@ public:
         }
     }
 
-    // The pieces of the last layout at the places they were drawn.
-    std::vector<PlacedString> Placed(CDC* dc) const
+    // The sections of the last layout with the places of their pieces; with a serial, each with the
+    // text that Fill gives it for that serial instead.
+    std::vector<PeerSection> Placed(CDC* dc, int serial = -1) const
     {
-        std::vector<PlacedString> placed;
+        std::vector<PeerSection> placed;
         for (int cell = 0; cell < kCells; ++cell) {
-            int top = CellRect(cell, kCellHeight).top;
+            const CRect rect = CellRect(cell, kCellHeight);
+            int top = rect.top;
+            int index = 0;
             for (const CGrfxFormattedTextSection& section : m_texts[cell].sections) {
-                for (const CGrfxFormattedRenderedLine& piece : section.lines) {
-                    placed.push_back(PlacedString{std::wstring(section.text.Mid(piece.start, piece.count)),
-                        section.GetSectionFont(dc), CellRect(cell, kCellHeight).left + 1 + piece.x, top + piece.y});
-                }
+                PeerSection peer{serial < 0 ? std::wstring(section.text) : SectionText(index, serial + cell),
+                    section.GetSectionFont(dc), {}};
+                for (const CGrfxFormattedRenderedLine& piece : section.lines)
+                    peer.pieces.push_back(PlacedPiece{piece.start, piece.count, rect.left + 1 + piece.x, top + piece.y});
+                placed.push_back(std::move(peer));
                 top += section.measuredSize.cy;
+                ++index;
             }
         }
         return placed;
@@ -140,28 +154,34 @@ void PaintCells(CGrfxDC& context)
     }
 }
 
-// The strings measured and drawn straight, in their fonts, where the layout drew them.
-void PaintPeer(CDC& dc, const std::vector<PlacedString>& strings)
+// Each section's text measured once and its pieces drawn straight, in its font, where the layout drew them.
+void PaintPeer(CDC& dc, const std::vector<PeerSection>& sections)
 {
-    for (const PlacedString& each : strings) {
-        CFont* const previous = dc.SelectObject(each.font);
+    std::vector<int> extents;
+    for (const PeerSection& section : sections) {
+        CFont* const previous = dc.SelectObject(section.font);
+        const int length = static_cast<int>(section.text.size());
+        extents.resize(section.text.size());
         int fit = 0;
-        int extents[64];
         SIZE size{};
-        const int count = std::min(static_cast<int>(each.text.size()), 64);
-        GetTextExtentExPointW(dc.GetSafeHdc(), each.text.c_str(), count, 10000000, &fit, extents, &size);
-        TextOutW(dc.GetSafeHdc(), each.x, each.y, each.text.c_str(), count);
+        GetTextExtentExPointW(dc.GetSafeHdc(), section.text.c_str(), length, 10000000, &fit, extents.data(), &size);
+        for (const PlacedPiece& piece : section.pieces) {
+            const int count = std::min(piece.count, length - piece.start);
+            if (count > 0)
+                TextOutW(dc.GetSafeHdc(), piece.x, piece.y, section.text.c_str() + piece.start, count);
+        }
         dc.SelectObject(previous);
     }
 }
 
 // Serial numbers that no run has used, so that every frame of (b) and (c) and every peer of them meets
-// strings that no cache has seen.
+// strings that no cache has seen. They step by a multiple of 7, so that a cell's texts keep their
+// lengths from one serial to the next.
 int g_serial = 1;
 
 int NewSerial()
 {
-    g_serial += 10 * kCells;
+    g_serial += 7 * 2 * kCells;
     return g_serial;
 }
 
@@ -240,7 +260,7 @@ void TimeGrid(HWND window)
     texts.Fill(NewSerial());
     frame(kCellHeight);
     const double reused = BestOf([&] { frame(kCellHeight); });
-    const std::vector<PlacedString> placed = texts.Placed(&memory);
+    const std::vector<PeerSection> placed = texts.Placed(&memory);
     const double peerSeen = BestOf([&] { PaintPeer(memory, placed); });
 
     // (b) and (c): new texts every frame, and a peer of new strings of the same places.
@@ -250,12 +270,7 @@ void TimeGrid(HWND window)
         for (int run = 0; run < kRuns; ++run) {
             texts.Fill(NewSerial());
             best = std::min(best, SecondsOf([&] { frame(cellHeight); }));
-            std::vector<PlacedString> strings = texts.Placed(&memory);
-            const int serial = NewSerial();
-            for (size_t i = 0; i < strings.size(); ++i) {
-                const size_t length = strings[i].text.size();
-                strings[i].text = Name(L"Peer", serial + static_cast<int>(i)).substr(0, length);
-            }
+            const std::vector<PeerSection> strings = texts.Placed(&memory, NewSerial());
             peer = std::min(peer, SecondsOf([&] { PaintPeer(memory, strings); }));
         }
         return best;
@@ -270,8 +285,12 @@ void TimeGrid(HWND window)
     memory.SelectObject(previous);
 
     const double own = reused - peerSeen - cellsAndCopy;
-    std::printf("A double-buffered frame of %d cells of %d x %d pixels (%d x %d), %zu strings, best of %d:\n", kCells,
-        kCellWidth, kCellHeight, kGridWidth, kGridHeight, placed.size(), kRuns);
+    size_t pieces = 0;
+    for (const PeerSection& section : placed)
+        pieces += section.pieces.size();
+    std::printf("A double-buffered frame of %d cells of %d x %d pixels (%d x %d), %zu sections, %zu pieces shown, "
+                "best of %d:\n",
+        kCells, kCellWidth, kCellHeight, kGridWidth, kGridHeight, placed.size(), pieces, kRuns);
     std::printf("  cells and copy without texts           %7.2f ms\n", cellsAndCopy * 1e3);
     std::printf("  (a) texts of the frame before          %7.2f ms  %5.1f frames/s  (goal at most 16 ms)\n",
         reused * 1e3, 1 / reused);
