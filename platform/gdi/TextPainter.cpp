@@ -66,12 +66,13 @@ GlyphMask DrawnMask(const RECT& bounds, const TextPlacement& place, double angle
     return mask;
 }
 
-// The coverage of a line's glyphs without the rows that hold no ink, and how far below the top of the
-// bounds its first row lies. The line is kept with it, so that its address names no other line.
+// The coverage of a line's glyphs inside the box of their ink, and where that box lies in the bounds
+// the glyphs were drawn in. The line is kept with it, so that its address names no other line.
 struct KeptGlyphs {
     std::shared_ptr<const TextLine> line;
     GlyphMask mask;
-    int top = 0;
+    RECT ink{};
+    int boundsWidth = 0;
 };
 
 // The font's key leaves its angle out: lines are shaped alike at every angle.
@@ -80,23 +81,28 @@ using KeptGlyphsKey = std::tuple<const TextLine*, std::string, double, LONG, LON
 // Bounded as the lines are: a thread that draws many different texts starts over rather than grow.
 constexpr std::size_t kGlyphMasksKept = 4096;
 
-GlyphMask RowsOf(const GlyphMask& mask, int first, int end)
+// The smallest rectangle that holds every covered pixel; empty when none is.
+RECT InkBox(const GlyphMask& mask)
 {
-    GlyphMask rows(mask.Width(), end - first);
-    for (int y = first; y < end; ++y) {
-        for (int x = 0; x < mask.Width(); ++x)
-            rows.At(x, y - first) = mask.At(x, y);
+    RECT ink{mask.Width(), mask.Height(), 0, 0};
+    for (int y = 0; y < mask.Height(); ++y) {
+        for (int x = 0; x < mask.Width(); ++x) {
+            if (mask.At(x, y) != 0)
+                ink = RECT{std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y), std::max<LONG>(ink.right, x + 1),
+                    std::max<LONG>(ink.bottom, y + 1)};
+        }
     }
-    return rows;
+    return ink.left < ink.right ? ink : RECT{};
 }
 
-bool RowInked(const GlyphMask& mask, int y)
+GlyphMask Cropped(const GlyphMask& mask, const RECT& box)
 {
-    for (int x = 0; x < mask.Width(); ++x) {
-        if (mask.At(x, y) != 0)
-            return true;
+    GlyphMask cropped(box.right - box.left, box.bottom - box.top);
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x)
+            cropped.At(x - box.left, y - box.top) = mask.At(x, y);
     }
-    return false;
+    return cropped;
 }
 
 const KeptGlyphs& GlyphsOf(const ResolvedFont& font, const std::shared_ptr<const TextLine>& line,
@@ -111,13 +117,8 @@ const KeptGlyphs& GlyphsOf(const ResolvedFont& font, const std::shared_ptr<const
     const GlyphMask glyphs = DrawnMask(bounds, place, angle, [&](cairo_t* cairo) {
         line->Paint(cairo, place.boxOffset.x, place.boxOffset.y + font.Metrics().tmAscent, place.advances);
     });
-    int first = 0;
-    int end = glyphs.Height();
-    while (first < end && !RowInked(glyphs, first))
-        ++first;
-    while (end > first && !RowInked(glyphs, end - 1))
-        --end;
-    return kept.emplace(std::move(key), KeptGlyphs{line, RowsOf(glyphs, first, end), first}).first->second;
+    const RECT ink = InkBox(glyphs);
+    return kept.emplace(std::move(key), KeptGlyphs{line, Cropped(glyphs, ink), ink, glyphs.Width()}).first->second;
 }
 
 }  // namespace
@@ -145,8 +146,11 @@ void PaintTextLine(DeviceContext& context, const ResolvedFont& font, const std::
         context.Blend(area, box, at, context.State().background);
     }
     const KeptGlyphs& glyphs = GlyphsOf(font, line, place, bounds, angle);
-    PixelRegion inked(RECT{bounds.left, bounds.top + glyphs.top, bounds.right, bounds.top + glyphs.top + glyphs.mask.Height()});
+    // Blending flips a mask on a mirrored context: the ink box's place flips with it.
+    const LONG inkLeft = context.State().mapping.Mirrored() ? glyphs.boundsWidth - glyphs.ink.right : glyphs.ink.left;
+    const POINT inkAt{at.x + inkLeft, at.y + glyphs.ink.top};
+    PixelRegion inked(RECT{inkAt.x, inkAt.y, inkAt.x + glyphs.mask.Width(), inkAt.y + glyphs.mask.Height()});
     inked.Intersect(area);
     if (!inked.Empty())
-        context.Blend(inked, glyphs.mask, POINT{at.x, at.y + glyphs.top}, context.State().text);
+        context.Blend(inked, glyphs.mask, inkAt, context.State().text);
 }
