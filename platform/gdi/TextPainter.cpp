@@ -81,6 +81,13 @@ using KeptGlyphsKey = std::tuple<const TextLine*, std::string, double, LONG, LON
 // Bounded as the lines are: a thread that draws many different texts starts over rather than grow.
 constexpr std::size_t kGlyphMasksKept = 4096;
 
+// Where the rectangles overlap; its sides cross when they do not.
+RECT Overlap(const RECT& first, const RECT& second)
+{
+    return RECT{std::max(first.left, second.left), std::max(first.top, second.top), std::min(first.right, second.right),
+        std::min(first.bottom, second.bottom)};
+}
+
 // The smallest rectangle that holds every covered pixel; empty when none is.
 RECT InkBox(const GlyphMask& mask)
 {
@@ -131,10 +138,8 @@ void PaintTextLine(DeviceContext& context, const ResolvedFont& font, const std::
     const int width =
         place.advances.empty() ? line->Width() : std::accumulate(place.advances.begin(), place.advances.end(), 0);
     const RECT bounds = TurnedBounds(place, width, metrics.tmHeight, angle, metrics.tmHeight);
-    PixelRegion area(bounds);
-    if (place.clip)
-        area.Intersect(*place.clip);
-    if (area.Empty())
+    const RECT visible = place.clip ? Overlap(bounds, *place.clip) : bounds;
+    if (visible.left >= visible.right || visible.top >= visible.bottom)
         return;
     const POINT at{bounds.left, bounds.top};
     if (place.opaque) {
@@ -143,14 +148,13 @@ void PaintTextLine(DeviceContext& context, const ResolvedFont& font, const std::
             cairo_rectangle(cairo, place.boxOffset.x, place.boxOffset.y, width, metrics.tmHeight);
             cairo_fill(cairo);
         });
-        context.Blend(area, box, at, context.State().background);
+        context.Blend(PixelRegion(visible), box, at, context.State().background);
     }
     const KeptGlyphs& glyphs = GlyphsOf(font, line, place, bounds, angle);
     // Blending flips a mask on a mirrored context: the ink box's place flips with it.
     const LONG inkLeft = context.State().mapping.Mirrored() ? glyphs.boundsWidth - glyphs.ink.right : glyphs.ink.left;
     const POINT inkAt{at.x + inkLeft, at.y + glyphs.ink.top};
-    PixelRegion inked(RECT{inkAt.x, inkAt.y, inkAt.x + glyphs.mask.Width(), inkAt.y + glyphs.mask.Height()});
-    inked.Intersect(area);
-    if (!inked.Empty())
-        context.Blend(inked, glyphs.mask, inkAt, context.State().text);
+    const RECT inked = Overlap(visible, RECT{inkAt.x, inkAt.y, inkAt.x + glyphs.mask.Width(), inkAt.y + glyphs.mask.Height()});
+    if (inked.left < inked.right && inked.top < inked.bottom)
+        context.Blend(PixelRegion(inked), glyphs.mask, inkAt, context.State().text);
 }
