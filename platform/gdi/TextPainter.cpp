@@ -12,7 +12,9 @@
 #include <map>
 #include <numbers>
 #include <numeric>
+#include <span>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 namespace {
@@ -75,8 +77,33 @@ struct KeptGlyphs {
     int boundsWidth = 0;
 };
 
-// The font's key leaves its angle out: lines are shaped alike at every angle.
-using KeptGlyphsKey = std::tuple<const TextLine*, std::string, double, LONG, LONG, std::vector<int>>;
+// The font's key leaves its angle out: lines are shaped alike at every angle. Looked up through views,
+// so that a line drawn again copies nothing to find its glyphs.
+template <class Text, class Advances>
+struct GlyphsKeyOf {
+    const TextLine* line;
+    Text font;
+    double angle;
+    POINT boxOffset;
+    Advances advances;
+};
+using KeptGlyphsKey = GlyphsKeyOf<std::string, std::vector<int>>;
+using GlyphsProbe = GlyphsKeyOf<std::string_view, std::span<const int>>;
+
+struct GlyphsKeyLess {
+    using is_transparent = void;
+    template <class First, class Second>
+    bool operator()(const First& first, const Second& second) const
+    {
+        const auto tied = [](const auto& key) {
+            return std::tuple(key.line, std::string_view(key.font), key.angle, key.boxOffset.x, key.boxOffset.y);
+        };
+        if (tied(first) != tied(second))
+            return tied(first) < tied(second);
+        return std::lexicographical_compare(
+            first.advances.begin(), first.advances.end(), second.advances.begin(), second.advances.end());
+    }
+};
 
 // Bounded as the lines are: a thread that draws many different texts starts over rather than grow.
 constexpr std::size_t kGlyphMasksKept = 4096;
@@ -115,9 +142,9 @@ GlyphMask Cropped(const GlyphMask& mask, const RECT& box)
 const KeptGlyphs& GlyphsOf(const ResolvedFont& font, const std::shared_ptr<const TextLine>& line,
     const TextPlacement& place, const RECT& bounds, double angle)
 {
-    thread_local std::map<KeptGlyphsKey, KeptGlyphs> kept;
-    KeptGlyphsKey key{line.get(), font.Key(), font.Angle(), place.boxOffset.x, place.boxOffset.y, place.advances};
-    if (const auto found = kept.find(key); found != kept.end())
+    thread_local std::map<KeptGlyphsKey, KeptGlyphs, GlyphsKeyLess> kept;
+    const GlyphsProbe probe{line.get(), font.Key(), font.Angle(), place.boxOffset, place.advances};
+    if (const auto found = kept.find(probe); found != kept.end())
         return found->second;
     if (kept.size() >= kGlyphMasksKept)
         kept.clear();
@@ -125,6 +152,7 @@ const KeptGlyphs& GlyphsOf(const ResolvedFont& font, const std::shared_ptr<const
         line->Paint(cairo, place.boxOffset.x, place.boxOffset.y + font.Metrics().tmAscent, place.advances);
     });
     const RECT ink = InkBox(glyphs);
+    KeptGlyphsKey key{line.get(), font.Key(), font.Angle(), place.boxOffset, place.advances};
     return kept.emplace(std::move(key), KeptGlyphs{line, Cropped(glyphs, ink), ink, glyphs.Width()}).first->second;
 }
 
