@@ -152,7 +152,7 @@ const KeptGlyphs& GlyphsOf(const ResolvedFont& font, const std::shared_ptr<const
         line->Paint(cairo, place.boxOffset.x, place.boxOffset.y + font.Metrics().tmAscent, place.advances);
     });
     const RECT ink = InkBox(glyphs);
-    KeptGlyphsKey key{line.get(), font.Key(), font.Angle(), place.boxOffset, place.advances};
+    KeptGlyphsKey key{probe.line, std::string(probe.font), probe.angle, probe.boxOffset, place.advances};
     return kept.emplace(std::move(key), KeptGlyphs{line, Cropped(glyphs, ink), ink, glyphs.Width()}).first->second;
 }
 
