@@ -3,6 +3,7 @@
 #include "platform/gdi/DcMapping.h"
 #include "platform/gdi/DrawText.h"
 #include "platform/gdi/TextOutput.h"
+#include "platform/grid/GridText.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <algorithm>
@@ -19,6 +20,12 @@ int NoteStart(const CString& text)
     if (open < 0 || text.Mid(open).FindOneOf(L",;") >= 0)
         return -1;
     return open > 0 && text[open - 1] == L' ' ? open - 1 : open;
+}
+
+// Through the grid kit's routine, so that captions and the grid's cells draw their texts alike.
+void DrawPart(CDC* dc, const CString& text, CRect rect, UINT flags)
+{
+    GridDrawText(dc->GetSafeHdc(), text, text.GetLength(), rect, flags);
 }
 
 }  // namespace
@@ -52,14 +59,14 @@ void DrawTextWithNote(CDC* dc, const CString& text, CRect rect, UINT flags, COLO
             flags |= DT_RIGHT;
     }
     if (!main.IsEmpty())
-        dc->DrawText(main, &rect, flags);
+        DrawPart(dc, main, rect, flags);
     if (fromRight)
         rect.right -= mainWidth;
     else
         rect.left += mainWidth;
     if (!note.IsEmpty() && !rect.IsRectEmpty()) {
         const COLORREF textColour = dc->SetTextColor(noteColor ? noteColor : dc->GetTextColor());
-        dc->DrawText(note, &rect, flags);
+        DrawPart(dc, note, rect, flags);
         dc->SetTextColor(textColour);
     }
     if (rightToLeft)
