@@ -166,6 +166,8 @@ public:
 
     CString m_statusText;
     CString m_statusSuffix;
+    // The run repairs constraints only: a placement moves a lesson and never adds one that is missing.
+    bool m_bConstraintsOnly = false;
 
 private:
     // Step parts of BuildDaysAndTimeScales.
