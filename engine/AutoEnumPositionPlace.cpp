@@ -134,16 +134,23 @@ bool CAutoEnumPosition::PlaceCandidate(int level, CAutoIDInfo* record, const CAu
 void CAutoEnumPosition::CollectRemovals(CAutoIDInfo* record, int timeScale, std::vector<CAutoTimeSlot>& out) const
 {
     const CAutoCellsDelAdd& cells = m_pChoice->m_cells;
-    for (int day = 0; day < m_pEngine->GetDayCount(); ++day) {
-        const int lessons = m_pEngine->GetDayLessonCount(timeScale, day);
-        for (int lesson = 0; lesson < lessons; ++lesson) {
-            const CAutoTimeSlot slot(lesson, day, timeScale);
-            const CAutoSlotCell* present = m_slotCells.FindSlot(slot);
-            if (!present || !present->m_cells.Contains(record))
+    std::vector<int> lessons;
+    for (int day = 0; day < m_slotCells.GetDays(); ++day) {
+        // Only the day's slots with cells, which its list holds newest first.
+        lessons.clear();
+        for (const CAutoSlotCell* place = m_slotCells.GetDayHead(day); place; place = place->m_pNext) {
+            if (place->m_slot.m_timeScale == timeScale && place->m_cells.Contains(record))
+                lessons.push_back(place->m_slot.m_lesson);
+        }
+        std::sort(lessons.begin(), lessons.end());
+        int next = 0;
+        for (int lesson : lessons) {
+            if (lesson < next)
                 continue;
+            const CAutoTimeSlot slot(lesson, day, timeScale);
             if (!cells.IsDeletedAt(record, slot) && !cells.IsAddedAt(record, slot))
                 out.push_back(slot);
-            lesson += record->m_length - 1;
+            next = lesson + record->m_length;
         }
     }
 }
@@ -191,6 +198,8 @@ bool CAutoEnumPosition::PlaceAt(int level, CAutoIDInfo* record, const CAutoTimeS
 {
     std::vector<CAutoTimeSlot> windows;
     CollectWindows(record, slot, windows);
+    if (windows.empty())
+        return false;
     const CAutoCellsDelAdd saved(Cells());
     CAutoChoice choice(*m_pChoice, static_cast<int>(windows.size()));
     for (int index = 0; !Stopped() && choice.Next(index);) {
@@ -318,12 +327,10 @@ bool CAutoEnumPosition::ChooseOne(int level, CAutoIDInfo* record, const CAutoTim
 bool CAutoEnumPosition::TakeAll(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot, int collection, int part,
                                 const Objects& objects)
 {
-    const CAutoCellsDelAdd saved(Cells());
+    // Its only caller is a pass 0, whose window restores the cells when it fails.
     for (CAutoExObjectInfo* object : objects) {
-        if (CAutoCellsDelAdd::IsStop(AddUse(record, slot, collection, object))) {
-            Cells().CopyFrom(saved);
+        if (CAutoCellsDelAdd::IsStop(AddUse(record, slot, collection, object)))
             return false;
-        }
     }
     return PlaceLinked(0, level, record, slot, collection, part);
 }
