@@ -13,13 +13,16 @@
 
 CAutoEnumPosition::CAutoChoice::CAutoChoice(CAutoChooseData& choice, int count) : m_choice(choice), m_count(count)
 {
+    // A path that ends before this level has nothing more to replay.
+    if (m_choice.m_replay && m_choice.m_replayPosition >= m_choice.m_stack.size())
+        m_choice.m_replay = false;
     if (!m_choice.m_replay)
         m_choice.m_stack.push_back(-1);
 }
 
 bool CAutoEnumPosition::CAutoChoice::Next(int& index)
 {
-    if (m_choice.m_replay && m_choice.m_replayPosition < m_choice.m_stack.size()) {
+    if (m_choice.m_replay) {
         index = m_choice.m_stack[m_choice.m_replayPosition++];
         return true;
     }
