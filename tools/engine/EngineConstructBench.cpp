@@ -104,21 +104,27 @@ void ReportConstructFigures(CVantorDoc& document, const BenchSchool& school, con
     }
     long combinations = 0;
     int without = 0;
-    const double seconds = SecondsOf([&] {
-        for (const auto& choice : choices) {
-            int taken = 0;
+    // The search of a choice without a combination tries every one of its alternatives.
+    double secondsWithout = 0;
+    double seconds = 0;
+    for (const auto& choice : choices) {
+        int taken = 0;
+        const double spent = SecondsOf([&] {
             while (taken < kCombinationsPerChoice &&
                    enumerator->RunChoice(*choice) == CAutoEnumPosition::kCombinationReady) {
                 ++taken;
                 choice->m_replay = true;
             }
-            combinations += taken;
-            without += taken == 0 ? 1 : 0;
-        }
-    });
+        });
+        seconds += spent;
+        combinations += taken;
+        without += taken == 0 ? 1 : 0;
+        secondsWithout += taken == 0 ? spent : 0;
+    }
     PrintFigure("construct-combinations", run, seconds,
                 members + " choices " + std::to_string(kChoices) + " without-combination " + std::to_string(without) +
-                    " combinations " + std::to_string(combinations) + " combinations/s " +
+                    " seconds-without " + std::to_string(secondsWithout) + " combinations " +
+                    std::to_string(combinations) + " combinations/s " +
                     std::to_string(static_cast<long>(combinations / seconds)),
                 static_cast<double>(combinations) / kCombinationsPerSecond);
     enumerator.reset();
