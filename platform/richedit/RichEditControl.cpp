@@ -354,6 +354,11 @@ std::optional<LRESULT> RichEditControl::Answer(UINT message, WPARAM wParam, LPAR
         return static_cast<LRESULT>(lineEnds ? TextWithBreaks().size() : m_text.Length());
     }
     case EM_GETTEXTRANGE: return GetTextRange(lParam);
+    case EM_FORMATRANGE: return FormatRange(wParam, lParam);
+    case EM_DISPLAYBAND: {
+        const auto* const band = reinterpret_cast<const RECT*>(lParam);
+        return band && m_formatting ? m_formatting->Display(FormattedLook(), *band) : FALSE;
+    }
     case EM_GETSELTEXT: {
         auto* const buffer = reinterpret_cast<LPWSTR>(lParam);
         if (!buffer)
@@ -919,6 +924,23 @@ LRESULT RichEditControl::GetTextRange(LPARAM range) const
     std::copy(piece.begin(), piece.end(), record->lpstrText);
     record->lpstrText[piece.size()] = L'\0';
     return static_cast<LRESULT>(piece.size());
+}
+
+LRESULT RichEditControl::FormatRange(WPARAM render, LPARAM range)
+{
+    auto* const formatted = reinterpret_cast<FORMATRANGE*>(range);
+    if (!formatted) {
+        m_formatting.reset();
+        return 0;
+    }
+    if (!m_formatting)
+        m_formatting.emplace();
+    return m_formatting->Format(FormattedLook(), *formatted, render != 0);
+}
+
+RichFormatRange::Look RichEditControl::FormattedLook() const
+{
+    return RichFormatRange::Look{m_text, InsertionFormat(), m_background.value_or(GetSysColor(COLOR_WINDOW))};
 }
 
 std::wstring RichEditControl::TextWithBreaks() const

@@ -3,6 +3,7 @@
 // from WM_NCCREATE to WM_NCDESTROY and is used on the window's thread only.
 
 #include "platform/richedit/RichFonts.h"
+#include "platform/richedit/RichFormatRange.h"
 #include "platform/richedit/RichHistory.h"
 #include "platform/richedit/RichLayout.h"
 #include "platform/richedit/RichText.h"
@@ -82,6 +83,8 @@ private:
     LRESULT StreamIn(WPARAM format, LPARAM stream);
     LRESULT StreamOut(WPARAM format, LPARAM stream) const;
     LRESULT GetTextRange(LPARAM range) const;
+    LRESULT FormatRange(WPARAM render, LPARAM range);
+    RichFormatRange::Look FormattedLook() const;
     std::wstring TextWithBreaks() const;
     void SetFont(HFONT font);
     void SetStyleBits(DWORD bits, bool on);
@@ -104,4 +107,5 @@ private:
     int m_scrollY = 0;  // pixels of the text above the text area
     bool m_modified = false;
     EditMouseSelection m_mouse;
+    std::optional<RichFormatRange> m_formatting;  // from EM_FORMATRANGE until it frees it
 };
