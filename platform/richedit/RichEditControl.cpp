@@ -100,6 +100,11 @@ RichEditControl::RichEditControl(HWND window, const CREATESTRUCT* creation)
     SetWholeText(text ? text : L"");
 }
 
+RichEditControl::~RichEditControl()
+{
+    SetOleCallback(nullptr);
+}
+
 DWORD RichEditControl::Style() const
 {
     return static_cast<DWORD>(GetWindowLongPtr(m_window, GWL_STYLE));
@@ -355,6 +360,9 @@ std::optional<LRESULT> RichEditControl::Answer(UINT message, WPARAM wParam, LPAR
     }
     case EM_GETTEXTRANGE: return GetTextRange(lParam);
     case EM_FORMATRANGE: return FormatRange(wParam, lParam);
+    case EM_SETOLECALLBACK:
+        SetOleCallback(reinterpret_cast<IRichEditOleCallback*>(lParam));
+        return TRUE;
     case EM_DISPLAYBAND: {
         const auto* const band = reinterpret_cast<const RECT*>(lParam);
         return band && m_formatting ? m_formatting->Display(FormattedLook(), *band) : FALSE;
@@ -966,6 +974,15 @@ void RichEditControl::SetFont(HFONT font)
     format.bPitchAndFamily = description.lfPitchAndFamily;
     std::copy(std::begin(description.lfFaceName), std::end(description.lfFaceName), format.szFaceName);
     SetCharFormat(SCF_ALL, reinterpret_cast<LPARAM>(&format));
+}
+
+void RichEditControl::SetOleCallback(IRichEditOleCallback* callback)
+{
+    if (callback)
+        callback->AddRef();
+    if (m_oleCallback)
+        m_oleCallback->Release();
+    m_oleCallback = callback;
 }
 
 void RichEditControl::SetStyleBits(DWORD bits, bool on)

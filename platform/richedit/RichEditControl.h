@@ -3,6 +3,7 @@
 // from WM_NCCREATE to WM_NCDESTROY and is used on the window's thread only.
 
 #include "platform/richedit/RichFonts.h"
+#include "platform/richedit/RichEditOle.h"
 #include "platform/richedit/RichFormatRange.h"
 #include "platform/richedit/RichHistory.h"
 #include "platform/richedit/RichLayout.h"
@@ -19,6 +20,9 @@
 class RichEditControl {
 public:
     RichEditControl(HWND window, const CREATESTRUCT* creation);
+    ~RichEditControl();
+    RichEditControl(const RichEditControl&) = delete;
+    RichEditControl& operator=(const RichEditControl&) = delete;
 
     // The answer to a message of the class; nothing for those that DefWindowProc answers.
     std::optional<LRESULT> Handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -88,6 +92,7 @@ private:
     std::wstring TextWithBreaks() const;
     void SetFont(HFONT font);
     void SetStyleBits(DWORD bits, bool on);
+    void SetOleCallback(IRichEditOleCallback* callback);
 
     const HWND m_window;
     RichText m_text;
@@ -108,4 +113,5 @@ private:
     bool m_modified = false;
     EditMouseSelection m_mouse;
     std::optional<RichFormatRange> m_formatting;  // from EM_FORMATRANGE until it frees it
+    IRichEditOleCallback* m_oleCallback = nullptr;  // with a reference
 };

@@ -38,7 +38,8 @@ LONG RichFormatRange::Format(const Look& look, FORMATRANGE& range, bool render)
     range.rc.bottom = range.rc.top + MulDiv(used, kTwipsPerInch, m_targetPixels);
     if (render) {
         const int drawnPixels = GetDeviceCaps(m_dc, LOGPIXELSY);
-        Draw(look, layout, POINT{MulDiv(range.rc.left, drawnPixels, kTwipsPerInch), MulDiv(range.rc.top, drawnPixels, kTwipsPerInch)});
+        const POINT origin{MulDiv(range.rc.left, drawnPixels, kTwipsPerInch), MulDiv(range.rc.top, drawnPixels, kTwipsPerInch)};
+        Draw(look, layout, origin);
     }
     return static_cast<LONG>(m_end);
 }
