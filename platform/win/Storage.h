@@ -1,6 +1,7 @@
 #pragma once
-// Storages of named streams, as the rich edit keeps each embedded object in one: in memory, in direct
-// mode (what is written is there at once), on the lock bytes they were made on.
+// Storages of named streams, as the rich edit keeps each embedded object in one: in direct mode (what
+// is written is there at once), each stream in a memory block of its own. The lock bytes a storage is
+// made on are emptied and held with it, never written: nothing reads a storage back from its bytes.
 
 #include "platform/win/LockBytes.h"
 
