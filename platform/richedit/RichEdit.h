@@ -207,6 +207,24 @@ inline constexpr DWORD ENM_SELCHANGE = 0x00080000;
 
 inline constexpr UINT EN_SELCHANGE = 0x0702;
 
+// EM_FORMATRANGE's lParam: the characters of chrg laid out for the resolution of hdcTarget (of hdc
+// when null) in rc, a rectangle of hdc in twips on the page rcPage. wParam FALSE measures, TRUE
+// draws the part that fits into hdc too; the answer is the first character that did not fit, and
+// rc.bottom is left at the bottom of the lines that did. A null lParam frees what the control keeps
+// for the drawing, which EM_DISPLAYBAND draws from: the part that the last EM_FORMATRANGE fitted,
+// into its hdc at the top-left corner of the RECT (lParam, in hdc's units); FALSE when there is none.
+// Each run is drawn opaque on its own background colour or the control's.
+struct FORMATRANGE {
+    HDC hdc = nullptr;
+    HDC hdcTarget = nullptr;
+    RECT rc{};
+    RECT rcPage{};
+    CHARRANGE chrg;
+};
+
+inline constexpr UINT EM_DISPLAYBAND = WM_USER + 51;
+inline constexpr UINT EM_FORMATRANGE = WM_USER + 57;
+
 // EM_CANUNDO: whether there is something to undo (also EM_UNDO, EM_REDO, EM_CANREDO). The rest of
 // the edit's messages (Edit.h) mean the same here.
 inline constexpr UINT EM_CANUNDO = 0x00C6;

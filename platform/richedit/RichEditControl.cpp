@@ -100,6 +100,11 @@ RichEditControl::RichEditControl(HWND window, const CREATESTRUCT* creation)
     SetWholeText(text ? text : L"");
 }
 
+RichEditControl::~RichEditControl()
+{
+    SetOleCallback(nullptr);
+}
+
 DWORD RichEditControl::Style() const
 {
     return static_cast<DWORD>(GetWindowLongPtr(m_window, GWL_STYLE));
@@ -354,6 +359,14 @@ std::optional<LRESULT> RichEditControl::Answer(UINT message, WPARAM wParam, LPAR
         return static_cast<LRESULT>(lineEnds ? TextWithBreaks().size() : m_text.Length());
     }
     case EM_GETTEXTRANGE: return GetTextRange(lParam);
+    case EM_FORMATRANGE: return FormatRange(wParam, lParam);
+    case EM_SETOLECALLBACK:
+        SetOleCallback(reinterpret_cast<IRichEditOleCallback*>(lParam));
+        return TRUE;
+    case EM_DISPLAYBAND: {
+        const auto* const band = reinterpret_cast<const RECT*>(lParam);
+        return band && m_formatting ? m_formatting->Display(FormattedLook(), *band) : FALSE;
+    }
     case EM_GETSELTEXT: {
         auto* const buffer = reinterpret_cast<LPWSTR>(lParam);
         if (!buffer)
@@ -921,6 +934,23 @@ LRESULT RichEditControl::GetTextRange(LPARAM range) const
     return static_cast<LRESULT>(piece.size());
 }
 
+LRESULT RichEditControl::FormatRange(WPARAM render, LPARAM range)
+{
+    auto* const formatted = reinterpret_cast<FORMATRANGE*>(range);
+    if (!formatted) {
+        m_formatting.reset();
+        return 0;
+    }
+    if (!m_formatting)
+        m_formatting.emplace();
+    return m_formatting->Format(FormattedLook(), *formatted, render != 0);
+}
+
+RichFormatRange::Look RichEditControl::FormattedLook() const
+{
+    return RichFormatRange::Look{m_text, InsertionFormat(), m_background.value_or(GetSysColor(COLOR_WINDOW))};
+}
+
 std::wstring RichEditControl::TextWithBreaks() const
 {
     return WithLineEnds(m_text.Text());
@@ -944,6 +974,15 @@ void RichEditControl::SetFont(HFONT font)
     format.bPitchAndFamily = description.lfPitchAndFamily;
     std::copy(std::begin(description.lfFaceName), std::end(description.lfFaceName), format.szFaceName);
     SetCharFormat(SCF_ALL, reinterpret_cast<LPARAM>(&format));
+}
+
+void RichEditControl::SetOleCallback(IRichEditOleCallback* callback)
+{
+    if (callback)
+        callback->AddRef();
+    if (m_oleCallback)
+        m_oleCallback->Release();
+    m_oleCallback = callback;
 }
 
 void RichEditControl::SetStyleBits(DWORD bits, bool on)

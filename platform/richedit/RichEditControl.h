@@ -3,6 +3,8 @@
 // from WM_NCCREATE to WM_NCDESTROY and is used on the window's thread only.
 
 #include "platform/richedit/RichFonts.h"
+#include "platform/richedit/RichEditOle.h"
+#include "platform/richedit/RichFormatRange.h"
 #include "platform/richedit/RichHistory.h"
 #include "platform/richedit/RichLayout.h"
 #include "platform/richedit/RichText.h"
@@ -18,6 +20,9 @@
 class RichEditControl {
 public:
     RichEditControl(HWND window, const CREATESTRUCT* creation);
+    ~RichEditControl();
+    RichEditControl(const RichEditControl&) = delete;
+    RichEditControl& operator=(const RichEditControl&) = delete;
 
     // The answer to a message of the class; nothing for those that DefWindowProc answers.
     std::optional<LRESULT> Handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -82,9 +87,12 @@ private:
     LRESULT StreamIn(WPARAM format, LPARAM stream);
     LRESULT StreamOut(WPARAM format, LPARAM stream) const;
     LRESULT GetTextRange(LPARAM range) const;
+    LRESULT FormatRange(WPARAM render, LPARAM range);
+    RichFormatRange::Look FormattedLook() const;
     std::wstring TextWithBreaks() const;
     void SetFont(HFONT font);
     void SetStyleBits(DWORD bits, bool on);
+    void SetOleCallback(IRichEditOleCallback* callback);
 
     const HWND m_window;
     RichText m_text;
@@ -104,4 +112,6 @@ private:
     int m_scrollY = 0;  // pixels of the text above the text area
     bool m_modified = false;
     EditMouseSelection m_mouse;
+    std::optional<RichFormatRange> m_formatting;  // from EM_FORMATRANGE until it frees it
+    IRichEditOleCallback* m_oleCallback = nullptr;  // with a reference
 };

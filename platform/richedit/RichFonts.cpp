@@ -1,11 +1,17 @@
 #include "platform/richedit/RichFonts.h"
 
 #include "platform/gdi/GdiHandleTable.h"
+#include "platform/win/MulDiv.h"
 
 RichFonts::~RichFonts()
 {
     for (const auto& [key, font] : m_fonts)
         DeleteObject(font);
+}
+
+int RichFonts::Pixels(LONG twips) const
+{
+    return MulDiv(twips, m_pixelsPerInch, kTwipsPerInch);
 }
 
 HFONT RichFonts::Of(const RichCharFormat& format)
@@ -16,7 +22,7 @@ HFONT RichFonts::Of(const RichCharFormat& format)
     const auto found = m_fonts.find(key);
     if (found != m_fonts.end())
         return found->second;
-    const LOGFONTW description = format.Font(kPixelsPerInch);
+    const LOGFONTW description = format.Font(m_pixelsPerInch);
     const HFONT font = CreateFontIndirectW(&description);
     m_fonts.emplace(std::move(key), font);
     return font;

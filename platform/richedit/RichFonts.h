@@ -1,6 +1,7 @@
 #pragma once
-// The fonts that a rich-edit control draws its runs in, one for each look of character at the
-// screen's resolution, made on first use and deleted with the control.
+// The fonts that a rich-edit control draws its runs in, one for each look of character at one
+// resolution (the screen's, or a printer's that the text is formatted for), made on first use and
+// deleted with the control or the formatting.
 
 #include "platform/gdi/Font.h"
 #include "platform/richedit/RichFormats.h"
@@ -13,16 +14,23 @@ class RichFonts {
 public:
     static constexpr int kPixelsPerInch = 96;
 
-    RichFonts() = default;
+    explicit RichFonts(int pixelsPerInch = kPixelsPerInch)
+        : m_pixelsPerInch(pixelsPerInch)
+    {
+    }
     ~RichFonts();
     RichFonts(const RichFonts&) = delete;
     RichFonts& operator=(const RichFonts&) = delete;
 
+    int PixelsPerInch() const { return m_pixelsPerInch; }
+    // Twips at the fonts' resolution.
+    int Pixels(LONG twips) const;
     HFONT Of(const RichCharFormat& format);
     // What measures and draws it.
     std::shared_ptr<const ::Font> FontOf(const RichCharFormat& format);
 
 private:
     using Key = std::tuple<std::wstring, LONG, WORD, DWORD, BYTE, BYTE>;
+    int m_pixelsPerInch;
     std::map<Key, HFONT> m_fonts;
 };

@@ -2,7 +2,6 @@
 
 #include "platform/gdi/ResolvedFont.h"
 #include "platform/gdi/TextLine.h"
-#include "platform/win/MulDiv.h"
 
 #include <fribidi.h>
 
@@ -11,11 +10,6 @@
 #include <string_view>
 
 namespace {
-
-int ScreenPixels(LONG twips)
-{
-    return MulDiv(twips, RichFonts::kPixelsPerInch, kTwipsPerInch);
-}
 
 std::shared_ptr<const TextLine> LaidOut(RichFonts& fonts, const RichCharFormat& format, std::wstring_view text, bool rightToLeft)
 {
@@ -129,8 +123,8 @@ void RichLayout::LayOutParagraph(
     const auto [start, end] = text.ParagraphSpan(index);
     const std::wstring_view all = text.Text();
     const bool rightToLeft = format.rightToLeft;
-    const int rightIndent = ScreenPixels(format.rightIndent);
-    top += ScreenPixels(format.spaceBefore);
+    const int rightIndent = fonts.Pixels(format.rightIndent);
+    top += fonts.Pixels(format.spaceBefore);
     bool firstLine = true;
     std::size_t hardStart = start;
     for (;;) {
@@ -152,7 +146,7 @@ void RichLayout::LayOutParagraph(
         }
         std::size_t lineStart = 0;
         do {
-            const int indent = ScreenPixels(firstLine ? format.startIndent : format.startIndent + format.offset);
+            const int indent = fonts.Pixels(firstLine ? format.startIndent : format.startIndent + format.offset);
             const int room = std::max(1, width - indent - rightIndent);
             std::size_t lineEnd = lineStart;
             std::size_t lastBreak = lineStart;
@@ -235,7 +229,7 @@ void RichLayout::LayOutParagraph(
             break;
         hardStart = hardEnd + 1;
     }
-    top += ScreenPixels(format.spaceAfter);
+    top += fonts.Pixels(format.spaceAfter);
 }
 
 std::size_t RichLayout::LineOf(std::size_t position) const

@@ -4,7 +4,7 @@
 // bidirectional levels (FriBidi's) change and placed in the visual order of those levels, each
 // piece shaped by pango in its own font and direction, the line aligned inside the paragraph's
 // indents; a justified paragraph's lines but its last are widened at their spaces. Points are in
-// the text's own pixels: x from the text area's left edge, y from the top of the first line.
+// the text's own pixels, at the fonts' resolution: x from the text area's left edge, y from the top of the first line.
 
 #include "platform/richedit/RichFonts.h"
 #include "platform/richedit/RichText.h"

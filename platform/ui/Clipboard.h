@@ -11,6 +11,7 @@
 #include "platform/ui/WindowTypes.h"
 
 inline constexpr UINT CF_BITMAP = 2;
+inline constexpr UINT CF_DIB = 8;
 inline constexpr UINT CF_UNICODETEXT = 13;
 
 // FALSE with ERROR_ACCESS_DENIED while it is open. The window, or null, is the opener.

@@ -1,16 +1,16 @@
 #include "platform/win/Stream.h"
 
+#include "platform/win/ComObject.h"
 #include "platform/win/GlobalMemory.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <limits>
 #include <mutex>
 
 namespace {
 
-class GlobalStream final : public IStream {
+class GlobalStream final : public ComObject<IStream, IID_ISequentialStream, IID_IStream> {
 public:
     GlobalStream(HGLOBAL block, bool deleteOnRelease)
         : m_block(block)
@@ -19,29 +19,6 @@ public:
     }
 
     HGLOBAL Block() const { return m_block; }
-
-    HRESULT QueryInterface(REFIID iid, void** object) override
-    {
-        if (!object)
-            return E_POINTER;
-        if (iid != IID_IUnknown && iid != IID_ISequentialStream && iid != IID_IStream) {
-            *object = nullptr;
-            return E_NOINTERFACE;
-        }
-        AddRef();
-        *object = static_cast<IStream*>(this);
-        return S_OK;
-    }
-
-    ULONG AddRef() override { return ++m_references; }
-
-    ULONG Release() override
-    {
-        const ULONG left = --m_references;
-        if (left == 0)
-            delete this;
-        return left;
-    }
 
     HRESULT Read(void* buffer, ULONG count, ULONG* read) override
     {
@@ -124,7 +101,7 @@ public:
     }
 
 private:
-    ~GlobalStream()
+    ~GlobalStream() override
     {
         if (m_deleteOnRelease)
             GlobalFree(m_block);
@@ -134,7 +111,6 @@ private:
 
     const HGLOBAL m_block;
     const bool m_deleteOnRelease;
-    std::atomic<ULONG> m_references = 1;
     std::mutex m_lock;
     ULONGLONG m_position = 0;
 };
