@@ -73,6 +73,7 @@ CAutoEngine::CAutoEngine(CAutoEngineView* view) : m_pView(view)
     CollectGroupTimeScales();
     CompileConstraints();
     LinkInfosToGroups();
+    LinkDocumentConstraints();
     EndProgress();
 
     m_bReady = m_messages.empty() ? 1 : 0;

@@ -31,6 +31,7 @@ class CAutoEngineView;
 class CAutoExObjectInfo;
 class CAutoIDInfo;
 class CAutoMove;
+class CConstInstance;
 class CInstances;
 class CObj;
 class CObjActivity;
@@ -88,6 +89,17 @@ public:
     void BuildSubjectConflicts(SubjectConflicts& out) const;
     // The sixteen kinds that measure cells, days and weeks, in their order.
     void CompileConstraints();
+    // Every document instance compiled for the three lesson classes.
+    void CompileDocumentConstraints(bool showProgress);
+    // The instance of each compiled kind of its constraint in every group of its objects in the class
+    // (0 all lessons, 1 frontal, 2 online); activities without a group there stand for their set's.
+    void CompileInstance(CConstInstance* instance, int lessonClass);
+    // Every compiled kind takes the document's constraint of its type code, and its name.
+    void LinkDocumentConstraints();
+    // Asked by the Constraints pane: the object's groups of the class hold no record.
+    bool HasNoActivities(CObj* object, int lessonClass) const;
+    // The object's group of the class; a subject's are those of its activities.
+    void CollectGroups(CObj* object, int lessonClass, std::vector<CAutoGroup*>& out) const;
     // The question of the collected contradictions; its answer decides m_bReady.
     void ShowContradictions();
     // The move's cells stored in every group it changes, slot by slot; on the model's thread while no
@@ -167,6 +179,8 @@ public:
 
     CString m_statusText;
     CString m_statusSuffix;
+    // The run repairs constraints only: a placement moves a lesson and never adds one that is missing.
+    bool m_bConstraintsOnly = false;
 
 private:
     // Step parts of BuildDaysAndTimeScales.

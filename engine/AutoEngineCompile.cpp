@@ -1,11 +1,28 @@
+#include "engine/AutoConstraint.h"
 #include "engine/AutoConstraintKinds.h"
 #include "engine/AutoEngine.h"
+#include "engine/AutoGroup.h"
+#include "engine/AutoIDInfo.h"
+#include "engine/ConstInstance.h"
+#include "engine/Constraints.h"
+#include "engine/Instances.h"
+#include "foundation/data/ObjKinds.h"
 #include "foundation/threads/UtilProgress.h"
+#include "model/ObjActivity.h"
+#include "model/ObjSet.h"
+#include "vocabulary/PhraseLookup.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace {
+
+constexpr UINT kCompileConstraintsPhrase = 3423;
+constexpr UINT kCompileCounterPhrase = 3561;
+constexpr int kCompileStatusEvery = 25;
+constexpr int kLessonClasses = 3;
 
 // The memos grow with 2 to the periods: only wide days are worth a step of the bar per kind.
 int CompileStepSpan(int periods)
@@ -31,4 +48,91 @@ void CAutoEngine::CompileConstraints()
         if (span > 0)
             StepProgress(CString());
     });
+    CompileDocumentConstraints(true);
+}
+
+void CAutoEngine::CompileDocumentConstraints(bool showProgress)
+{
+    // A document made without its constraints part has none to compile.
+    auto* constraints = static_cast<CConstraints*>(m_pDoc->GetConstraints());
+    if (!constraints)
+        return;
+    if (showProgress)
+        AppendStatusText(L"{\n" + GetPhrase(kCompileConstraintsPhrase) + L"...}");
+    int counter = 0;
+    for (const auto& [key, instances] : constraints->GetAllInstances()) {
+        for (const auto& [object, instance] : instances->GetListed()) {
+            if (showProgress && ++counter % kCompileStatusEvery == 0) {
+                CString suffix;
+                suffix.Format(L"{%s %d}", static_cast<LPCTSTR>(GetPhrase(kCompileCounterPhrase)), counter);
+                SetStatusSuffix(suffix);
+            }
+            for (int lessonClass = 0; lessonClass < kLessonClasses; ++lessonClass)
+                CompileInstance(instance, lessonClass);
+        }
+    }
+}
+
+void CAutoEngine::CompileInstance(CConstInstance* instance, int lessonClass)
+{
+    const int typeCode = CInstances::ConstraintKindOf(instance->GetKey());
+    const int kind = CInstances::ObjKindOf(instance->GetKey());
+    std::vector<CAutoGroup*> groups;
+    const CDataObjs& objects = instance->GetObjects();
+    for (int i = 0; i < objects.GetCount(); ++i) {
+        CObj* object = objects.GetAt(i).m_pObj;
+        if (!object || object->m_kind != kind)
+            continue;
+        const size_t before = groups.size();
+        CollectGroups(object, lessonClass, groups);
+        if (groups.size() == before && kind == kKindActivity) {
+            if (CObjSet* set = static_cast<CObjActivity*>(object)->GetEffectiveSet())
+                CollectGroups(set, lessonClass, groups);
+        }
+    }
+    for (const std::unique_ptr<CAutoConstraint>& constraint : m_constraints.GetConstraints()) {
+        if (constraint->m_typeCode != typeCode)
+            continue;
+        for (CAutoGroup* group : groups)
+            m_constraints.GetOrCreateInstance(constraint.get(), group, instance, lessonClass);
+    }
+}
+
+void CAutoEngine::LinkDocumentConstraints()
+{
+    auto* constraints = static_cast<CConstraints*>(m_pDoc->GetConstraints());
+    if (!constraints)
+        return;
+    for (const std::unique_ptr<CAutoConstraint>& constraint : m_constraints.GetConstraints())
+        constraint->BindDocumentConstraint(constraints->GetConstraint(constraint->m_typeCode));
+}
+
+void CAutoEngine::CollectGroups(CObj* object, int lessonClass, std::vector<CAutoGroup*>& out) const
+{
+    const auto& groups = m_objGroups.at(static_cast<size_t>(lessonClass));
+    if (object->m_kind != kKindSubject) {
+        if (const auto found = groups.find(object); found != groups.end())
+            out.push_back(found->second);
+        return;
+    }
+    for (const auto& [number, record] : m_infos) {
+        if (!record->m_pObject || record->m_pObject->m_kind != kKindActivity)
+            continue;
+        const CDataObjs& subjects = static_cast<CObjActivity*>(record->m_pObject)->GetRefs(kKindSubject);
+        for (int i = 0; i < subjects.GetCount(); ++i) {
+            if (subjects.GetAt(i).m_pObj != object)
+                continue;
+            const auto found = groups.find(record->m_pObject);
+            if (found != groups.end() && std::find(out.begin(), out.end(), found->second) == out.end())
+                out.push_back(found->second);
+            break;
+        }
+    }
+}
+
+bool CAutoEngine::HasNoActivities(CObj* object, int lessonClass) const
+{
+    std::vector<CAutoGroup*> groups;
+    CollectGroups(object, lessonClass, groups);
+    return std::all_of(groups.begin(), groups.end(), [](const CAutoGroup* group) { return group->m_members.empty(); });
 }

@@ -7,6 +7,7 @@
 #include "graphics/GrfxFormattedTextSection.h"
 
 #include <list>
+#include <vector>
 
 class CGrfxFormattedText {
 public:
@@ -35,6 +36,22 @@ public:
     // every sub-section key is among them, or that has none, is left out.
     CString GetPlainText(const CDataArrMap<int>& filter) const;
 
+    // DrawAll into (0, 0, width, height), measuring only.
+    CSize Measure(CDC* dc, int width, int height, UINT flags);
+    // Where the measured text stands in the rectangle by the flags; vertically centred on a non-empty
+    // anchor's middle when that lies inside the rectangle.
+    CRect GetTextRect(CDC* dc, const CRect& rect, UINT flags, const CRect& anchor);
+    // Lays out and draws, or with DT_CALCRECT measures, the sections from the leading edge; measuring
+    // tries smaller fonts and fewer lines until the sections fit. The section under the hit point, if
+    // any ((-1, -1): none), is drawn hot. The extent of everything laid out.
+    CSize DrawAll(CDC* dc, CRect rect, UINT flags, CPoint hit);
+
+    // Measures in one pass, at exactly the thread's minimum size when it sets one, and records the
+    // sections shown as the limit.
+    static constexpr UINT kSinglePass = 0x10000000;
+    // A complete layout counts as fitting even where a section could not show all its text.
+    static constexpr UINT kCompleteFits = 0x20000000;
+
     std::list<CGrfxFormattedTextSection> sections;
     UINT defaultFlags = 0;
     RECT resultRect{};
@@ -46,4 +63,26 @@ public:
     int angle = 0;
     int angleOverride = -1;
     RECT lastRect{};
+
+private:
+    // What the fitting passes change between attempts.
+    struct FitCaps {
+        int sizeCap = -1;
+        int shrinkCap = -1;
+        std::vector<int> lineCaps;  // per section, -1: any number of lines
+    };
+    struct Attempt {
+        bool shrinkFit = true;
+        int laidOut = 0;
+        int largestSize = 0;
+        CSize extent;
+    };
+
+    // One pass over the sections; sets the last result.
+    Attempt LayOutSections(CDC* dc, const CRect& rect, UINT flags, CPoint hit, int limit, const FitCaps& caps);
+    CSize FitSections(CDC* dc, const CRect& rect, UINT flags, int limit);
+    // The section's font adjusted by the thread's settings and the caps; null when nothing applies.
+    CGrfxFont* FitFontFor(const CGrfxFormattedTextSection& section, const FitCaps& caps, bool singlePass) const;
+    // The hot colours, the drawing and the separator line at the section's leading edge.
+    void DrawSection(CDC* dc, CGrfxFormattedTextSection& section, const CRect& remaining, UINT flags, CPoint hit);
 };

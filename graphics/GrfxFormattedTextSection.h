@@ -27,6 +27,14 @@ public:
         CDataColor textColor, int wrapMode, int key, CDataColor backColor, int weight, bool standalone,
         bool separatorLine, bool shrinkable, bool rightToLeft);
 
+    // With DT_CALCRECT the size of a layout of the key, reused while the key and the font's size stay the
+    // same on a screen DC; otherwise drawn.
+    CSize DrawOrMeasure(CDC* dc, const CRect& rect, UINT flags, int angle, int maxLines);
+    // The pieces of the text in the rectangle, in fitFont or else font, at most maxLines lines (-1: any).
+    void Layout(CDC* dc, const CRect& rect, UINT flags, int angle, int maxLines);
+    // The pieces placed in the rectangle by the flags and angle they were laid out with.
+    void Draw(CDC* dc, CRect rect);
+
     // The active font for the DC, one point larger when it is bold at 9 points or less; null without one.
     CDataFont* GetSectionFont(CDC* dc) const;
     bool HasBackground() const { return !backColor.EqualsRgb(kNoBackground); }
@@ -66,4 +74,13 @@ public:
     CSize measuredSize;
     std::vector<CGrfxFormattedRenderedLine> lines;
     bool needsLayout = false;
+
+private:
+    void LayOutInActiveFont(CDC* dc, const CRect& rect, UINT flags, int angle, int maxLines);
+    // Fills and frames the box of the measured size; the rectangle shrinks inside the frames.
+    void DrawBackground(CDC* dc, CRect& rect) const;
+    // One piece at the place the flags and angle give it in the rectangle, whose line is lineWidth wide.
+    void DrawPiece(CDC* dc, const CRect& rect, const CGrfxFormattedRenderedLine& piece, int lineWidth, bool last);
+    // Un-mirrors a mirrored DC for the output, or takes TA_RTLREADING from an unmirrored one.
+    void DrawRightToLeftPiece(CDC* dc, CPoint at, const CString& output, int boxWidth);
 };

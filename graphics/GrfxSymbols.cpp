@@ -2,7 +2,9 @@
 
 #include "vocabulary/ProgramLanguage.h"
 
+#include <algorithm>
 #include <cwchar>
+#include <iterator>
 
 namespace {
 
@@ -60,6 +62,10 @@ bool MatchesSequence(const wchar_t* text, const wchar_t* sequence, int length)
 
 const GrfxSymbol* FindGrfxSymbol(const wchar_t* text, int length, int& matched, wchar_t& code)
 {
+    // Most characters start no sequence: the layout asks at every position of every text.
+    if (length < 2 ||
+        std::none_of(std::begin(kSymbols), std::end(kSymbols), [text](const GrfxSymbol& symbol) { return symbol.sequence[0] == text[0]; }))
+        return nullptr;
     for (int size = 4; size >= 2; --size) {
         if (size > length)
             continue;

@@ -15,12 +15,12 @@
 #include "foundation/data/DataObjs.h"
 #include "foundation/data/DataObjsMap.h"
 #include "foundation/data/DataTreeNode.h"
-#include "foundation/data/TreeItemHandle.h"
 #include "foundation/xml/DataXml.h"
 #include "model/ObjProperties.h"
 #include "model/quantities/ObjQuantity.h"
 #include "platform/mfc/CollectionHelpers.h"
 #include "platform/mfc/String.h"
+#include "platform/ui/Notifications.h"
 
 #include <array>
 #include <atomic>

@@ -2,9 +2,9 @@
 
 #include "foundation/data/DataStringID.h"
 #include "foundation/data/ObjKinds.h"
-#include "foundation/data/TreeItemHandle.h"
 #include "foundation/text/DataPhraseServices.h"
 #include "model/seams/ObjInstitution.h"
+#include "platform/ui/Notifications.h"
 
 #include <array>
 #include <initializer_list>

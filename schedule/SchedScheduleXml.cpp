@@ -20,7 +20,6 @@
 #include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedDocument.h"
 
-#include <memory>
 #include <vector>
 
 namespace {
@@ -84,19 +83,20 @@ void CSchedSchedules::LoadPlannedDay(const CDataObj& day)
     // Parsed and built outside the lock, so that several days read at once.
     const CDataMemoryXml xml = container->ReadXml(DayPartName(kPlannedPartPrefix, day));
     const CObjs* schema = DayCellSchema(day);
-    std::vector<std::unique_ptr<CSchedCell>> cells;
-    ForEachChildElement(xml.GetRootElement(), [&](CDataXml::xml_node element) {
-        cells.push_back(std::make_unique<CSchedCell>(element, day, schema));
-    });
+    // Reserved whole: the cells stay where they are made, side by side for the filing.
+    const CDataXml::xml_node root = xml.GetRootElement();
+    std::vector<CSchedCell> cells;
+    cells.reserve(root.empty() ? 0 : root.child_count());
+    ForEachChildElement(root, [&](CDataXml::xml_node element) { cells.emplace_back(element, day, schema); });
     CUtilThreadSafeLock lock(m_lock.get());
     const CObjUndoRecordingPause pause;
     const CDayPartFreeze freeze(m_document);
     const CSchedSourceDaysMemo memo;
-    for (const std::unique_ptr<CSchedCell>& cell : cells) {
-        if (cell->IsBlocked())
-            SetBlocked(true, cell->GetBlockedFor(), cell->m_time, cell->GetText(), cell->GetColor(), false);
+    for (const CSchedCell& cell : cells) {
+        if (cell.IsBlocked())
+            SetBlocked(true, cell.GetBlockedFor(), cell.m_time, cell.GetText(), cell.GetColor(), false);
         else
-            AddCell(*cell);
+            AddCell(cell);
     }
 }
 

@@ -99,16 +99,16 @@ CSchedCell PieceIn(const CSchedCell& cell, const CSchedSlot& slot)
 
 // Days.
 
-CScheduleDay* CScheduleDays::Find(const CDataObj& day) const
+CScheduleDay* CScheduleDays::Find(const CDataObj& day)
 {
     const auto found = m_days.find(day.m_pObj);
-    return found != m_days.end() ? found->second.get() : nullptr;
+    return found != m_days.end() ? &found->second : nullptr;
 }
 
 void CScheduleDays::RemoveAll()
 {
-    for (const auto& [dayObj, record] : m_days)
-        Uncount(CDataObj(dayObj), *record);
+    for (auto& [dayObj, record] : m_days)
+        Uncount(CDataObj(dayObj), record);
     m_days.clear();
 }
 
@@ -117,7 +117,7 @@ void CScheduleDays::RemoveDay(const CDataObj& day)
     const auto found = m_days.find(day.m_pObj);
     if (found == m_days.end())
         return;
-    Uncount(day, *found->second);
+    Uncount(day, found->second);
     m_days.erase(found);
 }
 
@@ -155,11 +155,8 @@ CScheduleDay* CScheduleDays::GetDay(const CDataObj& day, bool create, bool load)
         }
         found = Find(day);
     }
-    if (found == nullptr && create) {
-        auto made = std::make_unique<CScheduleDay>(CSchedSlot::SLOTS_PER_DAY, IsPreloaded(day));
-        found = made.get();
-        m_days.emplace(day.m_pObj, std::move(made));
-    }
+    if (found == nullptr && create)
+        found = &m_days.try_emplace(day.m_pObj, IsPreloaded(day)).first->second;
     if (!load || (found != nullptr && found->m_loaded))
         return found;
     if (found == nullptr && IsPreloaded(day))
@@ -293,6 +290,12 @@ CSchedCellPtr CSchedule::GetShownChain(const CSchedSlot& slot, const CSchedSlotC
 bool CSchedule::ShowsOthers(const CSchedSlot& slot, const CSchedSlotCell* cell, bool ownOnly) const
 {
     return PlaceOf(slot) >= 0 && !ownOnly && m_base == nullptr && (cell == nullptr || !cell->m_own);
+}
+
+bool CSchedule::ShowsOthersAt(const CSchedSlot& slot, const CSchedSlotCell* cell) const
+{
+    return m_base != nullptr
+        || (ShowsOthers(slot, cell, false) && !CSchedSourceDaysMemo::GetSourceDays(slot.m_day).IsEmpty());
 }
 
 const CSchedCell* CSchedule::GetShownPieces(const CSchedSlot& slot, const CSchedSlotCell* cell, bool ownOnly,
@@ -482,10 +485,19 @@ void CSchedule::StorePieces(const CSchedCell& cell, bool replacing)
     // The slots lie on the cell's day, whose record is made (and filled where the store reads it) and
     // looked up once.
     CScheduleDay* day = nullptr;
+    const CSchedSourceDaysMemo memo;
     for (CSchedSlot slot = cell.m_time.GetFirstSlot(); NotPast(slot, last); ++slot) {
         CSchedSlotCell* stored = day != nullptr ? &day->ElementAt(PlaceOf(slot)) : GetSlotCell(slot, load, &day);
         if (stored == nullptr)
             continue;
+        // Most slots that a day's reading fills are empty and show nothing else: the piece alone is
+        // their chain, without a handle to build it in.
+        if (stored->m_cells == nullptr && !ShowsOthersAt(slot, stored)) {
+            auto* piece = new CSchedCell(PieceIn(cell, slot));
+            piece->m_next = nullptr;
+            StoreSlotCells(slot, *day, *stored, piece);
+            continue;
+        }
         CSchedCellPtr chain = GetShownChain(slot, stored, false, load);
         if (replacing)
             chain.RemoveCellTime(cell);

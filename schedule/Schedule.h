@@ -16,7 +16,6 @@
 #include "schedule/ScheduleDay.h"
 #include "schedule/cells/SchedCellPtr.h"
 
-#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -49,17 +48,18 @@ public:
     void ForEachDay(Visit visit) const
     {
         for (const auto& [dayObj, day] : m_days)
-            visit(dayObj, *day);
+            visit(dayObj, day);
     }
 
 private:
     // Takes the day's minutes out of the schedule's totals.
     void Uncount(const CDataObj& day, CScheduleDay& record);
-    CScheduleDay* Find(const CDataObj& day) const;
+    CScheduleDay* Find(const CDataObj& day);
     bool IsPreloaded(const CDataObj& day) const;
 
     CSchedule& m_owner;
-    std::unordered_map<CObj*, std::unique_ptr<CScheduleDay>> m_days;
+    // Node-based: a record stays where it is while others come and go.
+    std::unordered_map<CObj*, CScheduleDay> m_days;
 };
 
 class CSchedule {
@@ -163,6 +163,9 @@ private:
     const CSchedSlotCell* FindSlotCell(const CSchedSlot& slot, bool load, DayOfWalk& walk);
     // The slot, of this record (null: none), shows the base schedule's pieces or its day's source days'.
     bool ShowsOthers(const CSchedSlot& slot, const CSchedSlotCell* cell, bool ownOnly) const;
+    // The slot (of this record) shows pieces of others now: the base schedule's, or those of source days
+    // that its day has. Asked under a memo of the source days.
+    bool ShowsOthersAt(const CSchedSlot& slot, const CSchedSlotCell* cell) const;
     // GetSlotChain of the slot whose record is given.
     CSchedCellPtr GetShownChain(const CSchedSlot& slot, const CSchedSlotCell* cell, bool ownOnly, bool load);
     // The slot's own pieces, given its record, or null when it shows others: those of the base schedule

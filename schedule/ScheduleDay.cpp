@@ -57,8 +57,3 @@ int CSchedSlotCell::GetLength(int& unblocked) const
     unblocked = 0;
     return m_cells != nullptr ? m_cells->GetTotalLength(true, &unblocked) : 0;
 }
-
-CScheduleDay::CScheduleDay(int slots, bool loaded) : m_loaded(loaded)
-{
-    SetSize(slots);
-}

@@ -3,9 +3,12 @@
 // cells that fall in its window, with the day's running totals of minutes. Slot 16 and above, the
 // night after the day, share the places of slots 0 to 15, so a place holds the pieces of two windows.
 //
-// The framework's array stands alone here: nothing asks a day for its run-time class or stores it.
+// The slots lie in the record itself: a timetable holds a record per object and day, and one
+// allocation and one pointer fewer for each is much of the time of reading a large timetable.
 
-#include "platform/mfc/Array.h"
+#include "model/SchedSlot.h"
+
+#include <array>
 
 class CDataObj;
 class CSchedCell;
@@ -35,9 +38,17 @@ public:
     CSchedCell* m_cells = nullptr;
 };
 
-class CScheduleDay : public CArray<CSchedSlotCell> {
+class CScheduleDay {
 public:
-    CScheduleDay(int slots, bool loaded);
+    explicit CScheduleDay(bool loaded) : m_loaded(loaded) {}
+    CScheduleDay(const CScheduleDay&) = delete;
+    CScheduleDay& operator=(const CScheduleDay&) = delete;
+
+    static constexpr int GetSize() { return CSchedSlot::SLOTS_PER_DAY; }
+    const CSchedSlotCell& GetAt(int place) const { return m_slots[place]; }
+    CSchedSlotCell& ElementAt(int place) { return m_slots[place]; }
+    CSchedSlotCell& operator[](int place) { return m_slots[place]; }
+    const CSchedSlotCell& operator[](int place) const { return m_slots[place]; }
 
     // Holds every cell of the day; a day of an object other than an activity is filled from the
     // object's activities on first use while it is not.
@@ -45,4 +56,7 @@ public:
     int m_totalMinutes = 0;
     int m_unblockedMinutes = 0;
     int m_checkStamp = 0;  // the conflict store's generation when the day was last checked
+
+private:
+    std::array<CSchedSlotCell, CSchedSlot::SLOTS_PER_DAY> m_slots;
 };

@@ -2,7 +2,7 @@
 
 #include "foundation/calendar/WeekArithmetic.h"
 #include "foundation/data/CtrlTreeChoices.h"
-#include "foundation/data/TreeItemHandle.h"
+#include "platform/ui/Notifications.h"
 #include "platform/win/Resources.h"
 #include "vocabulary/LanguageNames.h"
 #include "vocabulary/PhraseLookup.h"

@@ -85,8 +85,8 @@ void CDataObjChoices::Combine(const CDataObjChoices& other, bool subtract)
     }
 }
 
-CString GetChoiceAttrName(int kind)
+LPCTSTR GetChoiceAttrName(int kind)
 {
     static const wchar_t* const kNames[] = {L"t", L"G", L"R", L"Q", L"S", L"u"};
-    return kind >= 0 && kind < static_cast<int>(std::size(kNames)) ? CString(kNames[kind]) : CString();
+    return kind >= 0 && kind < static_cast<int>(std::size(kNames)) ? kNames[kind] : L"";
 }

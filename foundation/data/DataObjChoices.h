@@ -31,5 +31,6 @@ private:
 // The kinds of a cell's choices in their order, each with an empty list.
 extern const CDataObjChoices g_ChoiceSlots;
 
-// The XML attribute of a choice kind of a cell, for kinds 0 to 5; empty for others.
-CString GetChoiceAttrName(int kind);
+// The XML attribute of a choice kind of a cell, for kinds 0 to 5; empty for others. Static text:
+// every cell read asks for each name.
+LPCTSTR GetChoiceAttrName(int kind);

@@ -8,7 +8,7 @@
 // hidden collapsed node cuts its sub-tree off from every counter above it; a visible collapsed node is
 // one row, and its sub-tree still counts as available.
 
-#include "foundation/data/TreeItemHandle.h"
+#include "platform/ui/Notifications.h"
 #include "platform/win/BaseTypes.h"
 
 #include <memory>

@@ -3,8 +3,8 @@
 #include "foundation/data/DataObjChoices.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
-#include "foundation/data/TreeItemHandle.h"
 #include "foundation/text/DataPhraseServices.h"
+#include "platform/ui/Notifications.h"
 #include "vocabulary/KindNames.h"
 
 #include <array>

@@ -6,12 +6,12 @@
 #include "foundation/data/DataTreeItem.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
-#include "foundation/data/TreeItemHandle.h"
 #include "foundation/text/DataPhraseServices.h"
 #include "foundation/xml/DataMemoryXml.h"
 #include "model/ObjGroup.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/collections/ObjsNestedItems.h"
+#include "platform/ui/Notifications.h"
 
 #include <vector>
 

@@ -5,11 +5,11 @@
 #include "foundation/data/DataTree.h"
 #include "foundation/data/DataTreeItem.h"
 #include "foundation/data/ObjKinds.h"
-#include "foundation/data/TreeItemHandle.h"
 #include "model/ObjGroup.h"
 #include "model/ObjMemberLinks.h"
 #include "model/Objs.h"
 #include "model/seams/ObjInstitution.h"
+#include "platform/ui/Notifications.h"
 #include "vocabulary/KindNames.h"
 
 #include <algorithm>

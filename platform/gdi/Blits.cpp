@@ -46,13 +46,18 @@ void CopyScaled(DeviceContext& destination, const RECT& to, const DeviceContext:
         CoveredRange(height, sourceHeight, source.valid.top - from.top, source.valid.bottom - from.top);
     if (left >= right || top >= bottom)
         return;
+    const RECT covered{to.left + left, to.top + top, to.left + right, to.top + bottom};
+    if (width == sourceWidth && height == sourceHeight) {
+        // Unscaled, every pixel is its source's: no scaled copy in between.
+        destination.Copy(PixelRegion(covered), source.image, POINT{to.left, to.top});
+        return;
+    }
     PixelImage scaled(width, height);
     for (int row = top; row < bottom; ++row) {
         const int sourceRow = StretchSourceIndex(row, height, sourceHeight);
         for (int column = left; column < right; ++column)
             scaled.At(column, row) = source.image.At(StretchSourceIndex(column, width, sourceWidth), sourceRow);
     }
-    const RECT covered{to.left + left, to.top + top, to.left + right, to.top + bottom};
     destination.Copy(PixelRegion(covered), scaled, POINT{to.left, to.top});
 }
 

@@ -205,7 +205,7 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format)
             left = page.left + (page.right - page.left - layout.Width()) / 2;
         const TextPlacement place{POINT{left, top + lineHeight * static_cast<int>(index)}, POINT{}, page,
             context->State().backgroundMode == OPAQUE, {}};
-        PaintTextLine(*context, font, layout, place);
+        PaintTextLine(*context, font, lines[index].layout, place);
     }
     return (format & (DT_VCENTER | DT_BOTTOM)) && (format & DT_SINGLELINE) ? top - page.top + height : height;
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <map>
+#include <string_view>
 #include <tuple>
 
 namespace {
@@ -28,6 +29,8 @@ std::string Utf8WithOffsets(std::wstring_view text, std::vector<int>& offsets)
 }
 
 using TextLineKey = std::tuple<std::string, std::wstring, bool, int, std::size_t>;
+// Found through views, so that measuring a text again copies nothing.
+using TextLineProbe = std::tuple<std::string_view, std::wstring_view, bool, int, std::size_t>;
 
 // Bounded: a thread that measures many different texts starts over rather than grow without end.
 constexpr std::size_t kTextLinesKept = 4096;
@@ -36,11 +39,12 @@ constexpr std::size_t kTextLinesKept = 4096;
 
 std::shared_ptr<const TextLine> TextLine::Of(const ResolvedFont& font, std::wstring_view text, const Options& options)
 {
-    thread_local std::map<TextLineKey, std::shared_ptr<const TextLine>> lines;
-    TextLineKey key{font.Key(), std::wstring(text), options.rightToLeft, options.tabStop,
+    thread_local std::map<TextLineKey, std::shared_ptr<const TextLine>, std::less<>> lines;
+    const TextLineProbe probe{font.Key(), text, options.rightToLeft, options.tabStop,
         options.underline.value_or(text.size() + 1)};
-    if (const auto found = lines.find(key); found != lines.end())
+    if (const auto found = lines.find(probe); found != lines.end())
         return found->second;
+    TextLineKey key(probe);
     if (lines.size() >= kTextLinesKept)
         lines.clear();
     auto line = std::make_shared<const TextLine>(font, text, options);

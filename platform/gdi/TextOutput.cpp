@@ -94,7 +94,7 @@ BOOL PutText(HDC dc, int x, int y, UINT options, const RECT* rect, std::wstring_
     TextPlacement place{context->ToPage(POINT{x, y}), AlignedBoxOffset(align, width, font.Metrics()),
         (options & ETO_CLIPPED) ? pageRect : std::nullopt,
         !(options & ETO_OPAQUE) && context->State().backgroundMode == OPAQUE, std::move(spacing)};
-    PaintTextLine(*context, font, *line, place);
+    PaintTextLine(*context, font, line, place);
     return TRUE;
 }
 

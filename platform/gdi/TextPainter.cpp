@@ -9,8 +9,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <numeric>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
 
 namespace {
 
@@ -63,19 +68,106 @@ GlyphMask DrawnMask(const RECT& bounds, const TextPlacement& place, double angle
     return mask;
 }
 
+// The coverage of a line's glyphs inside the box of their ink, and where that box lies in the bounds
+// the glyphs were drawn in. The line is kept with it, so that its address names no other line.
+struct KeptGlyphs {
+    std::shared_ptr<const TextLine> line;
+    GlyphMask mask;
+    RECT ink{};
+    int boundsWidth = 0;
+};
+
+// The font's key leaves its angle out: lines are shaped alike at every angle. Looked up through views,
+// so that a line drawn again copies nothing to find its glyphs.
+template <class Text, class Advances>
+struct GlyphsKeyOf {
+    const TextLine* line;
+    Text font;
+    double angle;
+    POINT boxOffset;
+    Advances advances;
+};
+using KeptGlyphsKey = GlyphsKeyOf<std::string, std::vector<int>>;
+using GlyphsProbe = GlyphsKeyOf<std::string_view, std::span<const int>>;
+
+struct GlyphsKeyLess {
+    using is_transparent = void;
+    template <class First, class Second>
+    bool operator()(const First& first, const Second& second) const
+    {
+        const auto tied = [](const auto& key) {
+            return std::tuple(key.line, std::string_view(key.font), key.angle, key.boxOffset.x, key.boxOffset.y);
+        };
+        if (tied(first) != tied(second))
+            return tied(first) < tied(second);
+        return std::lexicographical_compare(
+            first.advances.begin(), first.advances.end(), second.advances.begin(), second.advances.end());
+    }
+};
+
+// Bounded as the lines are: a thread that draws many different texts starts over rather than grow.
+constexpr std::size_t kGlyphMasksKept = 4096;
+
+// Where the rectangles overlap; its sides cross when they do not.
+RECT Overlap(const RECT& first, const RECT& second)
+{
+    return RECT{std::max(first.left, second.left), std::max(first.top, second.top), std::min(first.right, second.right),
+        std::min(first.bottom, second.bottom)};
+}
+
+// The smallest rectangle that holds every covered pixel; empty when none is.
+RECT InkBox(const GlyphMask& mask)
+{
+    RECT ink{mask.Width(), mask.Height(), 0, 0};
+    for (int y = 0; y < mask.Height(); ++y) {
+        for (int x = 0; x < mask.Width(); ++x) {
+            if (mask.At(x, y) != 0)
+                ink = RECT{std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y), std::max<LONG>(ink.right, x + 1),
+                    std::max<LONG>(ink.bottom, y + 1)};
+        }
+    }
+    return ink.left < ink.right ? ink : RECT{};
+}
+
+GlyphMask Cropped(const GlyphMask& mask, const RECT& box)
+{
+    GlyphMask cropped(box.right - box.left, box.bottom - box.top);
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x)
+            cropped.At(x - box.left, y - box.top) = mask.At(x, y);
+    }
+    return cropped;
+}
+
+const KeptGlyphs& GlyphsOf(const ResolvedFont& font, const std::shared_ptr<const TextLine>& line,
+    const TextPlacement& place, const RECT& bounds, double angle)
+{
+    thread_local std::map<KeptGlyphsKey, KeptGlyphs, GlyphsKeyLess> kept;
+    const GlyphsProbe probe{line.get(), font.Key(), font.Angle(), place.boxOffset, place.advances};
+    if (const auto found = kept.find(probe); found != kept.end())
+        return found->second;
+    if (kept.size() >= kGlyphMasksKept)
+        kept.clear();
+    const GlyphMask glyphs = DrawnMask(bounds, place, angle, [&](cairo_t* cairo) {
+        line->Paint(cairo, place.boxOffset.x, place.boxOffset.y + font.Metrics().tmAscent, place.advances);
+    });
+    const RECT ink = InkBox(glyphs);
+    KeptGlyphsKey key{probe.line, std::string(probe.font), probe.angle, probe.boxOffset, place.advances};
+    return kept.emplace(std::move(key), KeptGlyphs{line, Cropped(glyphs, ink), ink, glyphs.Width()}).first->second;
+}
+
 }  // namespace
 
-void PaintTextLine(DeviceContext& context, const ResolvedFont& font, const TextLine& line, const TextPlacement& place)
+void PaintTextLine(DeviceContext& context, const ResolvedFont& font, const std::shared_ptr<const TextLine>& line,
+    const TextPlacement& place)
 {
     const TEXTMETRICW& metrics = font.Metrics();
     const double angle = font.Angle() * std::numbers::pi / 180.0;
     const int width =
-        place.advances.empty() ? line.Width() : std::accumulate(place.advances.begin(), place.advances.end(), 0);
+        place.advances.empty() ? line->Width() : std::accumulate(place.advances.begin(), place.advances.end(), 0);
     const RECT bounds = TurnedBounds(place, width, metrics.tmHeight, angle, metrics.tmHeight);
-    PixelRegion area(bounds);
-    if (place.clip)
-        area.Intersect(*place.clip);
-    if (area.Empty())
+    const RECT visible = place.clip ? Overlap(bounds, *place.clip) : bounds;
+    if (visible.left >= visible.right || visible.top >= visible.bottom)
         return;
     const POINT at{bounds.left, bounds.top};
     if (place.opaque) {
@@ -84,10 +176,13 @@ void PaintTextLine(DeviceContext& context, const ResolvedFont& font, const TextL
             cairo_rectangle(cairo, place.boxOffset.x, place.boxOffset.y, width, metrics.tmHeight);
             cairo_fill(cairo);
         });
-        context.Blend(area, box, at, context.State().background);
+        context.Blend(PixelRegion(visible), box, at, context.State().background);
     }
-    const GlyphMask glyphs = DrawnMask(bounds, place, angle, [&](cairo_t* cairo) {
-        line.Paint(cairo, place.boxOffset.x, place.boxOffset.y + metrics.tmAscent, place.advances);
-    });
-    context.Blend(area, glyphs, at, context.State().text);
+    const KeptGlyphs& glyphs = GlyphsOf(font, line, place, bounds, angle);
+    // Blending flips a mask on a mirrored context: the ink box's place flips with it.
+    const LONG inkLeft = context.State().mapping.Mirrored() ? glyphs.boundsWidth - glyphs.ink.right : glyphs.ink.left;
+    const POINT inkAt{at.x + inkLeft, at.y + glyphs.ink.top};
+    const RECT inked = Overlap(visible, RECT{inkAt.x, inkAt.y, inkAt.x + glyphs.mask.Width(), inkAt.y + glyphs.mask.Height()});
+    if (inked.left < inked.right && inked.top < inked.bottom)
+        context.Blend(PixelRegion(inked), glyphs.mask, inkAt, context.State().text);
 }

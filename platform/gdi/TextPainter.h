@@ -2,10 +2,12 @@
 // Puts a line of text on a device context's page: its box, as wide as the line's advance and as high
 // as the font's cell, lies at an offset from a reference point along the baseline's own axes and
 // turns about that point by the font's angle. The glyphs blend in the text colour; an opaque
-// background fills the box first.
+// background fills the box first. The glyphs' coverage is kept per thread, bounded, for each line and
+// placement that was drawn, since it does not depend on where on the page the line goes.
 
 #include "platform/gdi/GdiTypes.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,4 +23,6 @@ struct TextPlacement {
     std::vector<int> advances;  // of each character on the page; none: the line's own
 };
 
-void PaintTextLine(DeviceContext& context, const ResolvedFont& font, const TextLine& line, const TextPlacement& place);
+// The line must have been laid out in the font.
+void PaintTextLine(DeviceContext& context, const ResolvedFont& font, const std::shared_ptr<const TextLine>& line,
+    const TextPlacement& place);

@@ -1,7 +1,7 @@
 #pragma once
-// How the framework's control classes make their windows: a child of the system class, subclassed
-// by the object once it is made, so that PreSubclassWindow runs then and the object's map sees the
-// control's messages first.
+// How the framework's control classes make their windows: a child of the system class (a popup for
+// a tip), subclassed by the object once it is made, so that PreSubclassWindow runs then and the
+// object's map sees the control's messages first.
 
 #include "platform/mfc/Wnd.h"
 
@@ -9,3 +9,5 @@
 // (ERROR_ALREADY_EXISTS).
 BOOL CreateSubclassedControl(CWnd& control, LPCTSTR className, LPCTSTR text, DWORD style, const RECT& rect,
     CWnd* parent, UINT id);
+// A popup of the class, owned by the owner's window, empty until it places itself.
+BOOL CreateSubclassedPopup(CWnd& control, DWORD exStyle, LPCTSTR className, DWORD style, CWnd* owner);

@@ -33,9 +33,16 @@ CWinThread* Begin(std::unique_ptr<CWinThread> thread, int priority, UINT stackSi
     return started;
 }
 
-// The framework windows from the message's own up through its parents, until one handles it.
+// The framework windows from the message's own up through its parents, until one handles it; the
+// nearest of them that enabled tool tips shows the tip of the tool under the mouse first.
 BOOL PreTranslateInWindows(MSG* message)
 {
+    for (HWND window = message->hwnd; window != nullptr; window = GetParent(window)) {
+        if (CWnd* const object = CWnd::FromHandlePermanent(window); object != nullptr && object->ToolTipsEnabled()) {
+            object->FilterToolTipMessage(message);
+            break;
+        }
+    }
     for (HWND window = message->hwnd; window != nullptr; window = GetParent(window)) {
         CWnd* const object = CWnd::FromHandlePermanent(window);
         if (object != nullptr && object->PreTranslateMessage(message))

@@ -51,8 +51,9 @@ public:
     // Takes the next message, waiting for one, and dispatches it unless PreTranslateMessage handled
     // it; FALSE when the message is WM_QUIT.
     virtual BOOL PumpMessage();
-    // Offers the message to the framework windows from its own up through its parents; TRUE when
-    // one of them handled it.
+    // Shows the tip of the nearest window up from the message's that enabled tool tips
+    // (CWnd::FilterToolTipMessage), then offers the message to the framework windows from its own up
+    // through its parents; TRUE when one of them handled it.
     virtual BOOL PreTranslateMessage(MSG* message);
     // Whether the message, just taken, starts the idle work again: any but a paint and a mouse
     // move to the point of the one before.

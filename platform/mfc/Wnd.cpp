@@ -7,6 +7,7 @@
 #include "platform/mfc/GdiObject.h"
 #include "platform/mfc/HandleMap.h"
 #include "platform/mfc/Map.h"
+#include "platform/mfc/ToolTipSupport.h"
 #include "platform/mfc/UserException.h"
 #include "platform/mfc/WinThread.h"
 #include "platform/mfc/WindowClasses.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Monitors.h"
 #include "platform/ui/Painting.h"
 #include "platform/ui/PostMessage.h"
+#include "platform/ui/Rectangles.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowGeometry.h"
@@ -121,6 +123,8 @@ void ConvertCorners(RECT& rect, Convert convert)
 }
 
 }  // namespace
+
+CWnd::CWnd() = default;
 
 CWnd::~CWnd()
 {
@@ -276,6 +280,50 @@ WNDPROC* CWnd::GetSuperWndProcAddr()
 BOOL CWnd::PreTranslateMessage(MSG*)
 {
     return FALSE;
+}
+
+BOOL CWnd::EnableToolTips(BOOL enable)
+{
+    if (enable) {
+        if (!m_toolTips)
+            m_toolTips = std::make_unique<CToolTipSupport>();
+        if (!m_toolTips->Create(*this))
+            return FALSE;
+    }
+    if (m_toolTips)
+        m_toolTips->Activate(enable != FALSE);
+    m_toolTipsEnabled = enable != FALSE;
+    return TRUE;
+}
+
+BOOL CWnd::ToolTipsEnabled() const
+{
+    return m_toolTipsEnabled;
+}
+
+INT_PTR CWnd::OnToolHitTest(CPoint point, TOOLINFOW* tool) const
+{
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        RECT rect{};
+        ::GetWindowRect(child, &rect);
+        ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&rect), 2);
+        if (!::IsWindowVisible(child) || !::IsWindowEnabled(child) || !PtInRect(&rect, point))
+            continue;
+        if (tool != nullptr) {
+            tool->hwnd = m_hWnd;
+            tool->uId = reinterpret_cast<UINT_PTR>(child);
+            tool->uFlags |= TTF_IDISHWND;
+            tool->lpszText = LPSTR_TEXTCALLBACKW;
+        }
+        return ::GetDlgCtrlID(child);
+    }
+    return -1;
+}
+
+void CWnd::FilterToolTipMessage(MSG* message)
+{
+    if (m_toolTipsEnabled && m_toolTips && message != nullptr)
+        m_toolTips->Filter(*this, *message);
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -900,7 +948,16 @@ BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
     if (SendChildNotify(header->hwndFrom, WM_NOTIFY, wParam, lParam, result))
         return TRUE;
     AFX_NOTIFY notify{result, header};
-    return OnCmdMsg(static_cast<UINT>(wParam), CN_NOTIFY, &notify, nullptr);
+    if (OnCmdMsg(static_cast<UINT>(wParam), CN_NOTIFY, &notify, nullptr))
+        return TRUE;
+    // A tip's question that the window leaves goes on to its frame, which knows the commands' texts.
+    CFrameWnd* const frame = header->code == TTN_NEEDTEXTW ? GetParentFrame() : nullptr;
+    if (frame == nullptr || static_cast<CWnd*>(frame) == this)
+        return FALSE;
+    const LRESULT answer = ::SendMessage(frame->m_hWnd, WM_NOTIFY, wParam, lParam);
+    if (result != nullptr)
+        *result = answer;
+    return answer != 0;
 }
 
 BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
@@ -1018,6 +1075,8 @@ void CWnd::OnFinalDestroy()
         super != nullptr && reinterpret_cast<WNDPROC>(GetWindowLongPtr(m_hWnd, GWLP_WNDPROC)) == &FrameworkWindowProc)
         SetWindowLongPtr(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(super));
     m_pfnSuper = nullptr;
+    m_toolTips.reset();
+    m_toolTipsEnabled = false;
     // The thread's work is over with its main window.
     if (CWinThread* const thread = AfxGetThread(); thread != nullptr && thread->m_pMainWnd == this) {
         thread->m_pMainWnd = nullptr;

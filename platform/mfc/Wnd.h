@@ -33,6 +33,7 @@
 #include "platform/ui/WindowTypes.h"
 
 #include <functional>
+#include <memory>
 
 class CDC;
 class CDataExchange;
@@ -43,6 +44,7 @@ class CRgn;
 // The control that sent WM_HSCROLL or WM_VSCROLL, as the scroll handlers take it; null for the
 // window's own bars. Declared only: no scroll-bar control is made here.
 class CScrollBar;
+class CToolTipSupport;
 struct CCreateContext;
 
 // RunModalLoop shows a hidden window the first time its thread's queue is empty.
@@ -63,7 +65,7 @@ class CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
 
 public:
-    CWnd() = default;
+    CWnd();
     // Destroys a window that is still there, as a plain CWnd: the derived class has gone already.
     ~CWnd() override;
 
@@ -108,6 +110,18 @@ public:
     // Offered every message that the thread's loop takes for the window or a window inside it,
     // before it is dispatched: TRUE when it was handled here and must not be dispatched.
     virtual BOOL PreTranslateMessage(MSG* message);
+
+    // Tips for the window's tools (OnToolHitTest), whose texts the tip asks of the window with
+    // TTN_NEEDTEXTW: what the window's map does not answer goes on to its frame. The thread's loop
+    // shows them as the mouse moves (FilterToolTipMessage). FALSE when the tip is not made.
+    BOOL EnableToolTips(BOOL enable = TRUE);
+    BOOL ToolTipsEnabled() const;
+    // The tool at the client point, -1 for none, with the record filled: the window, the tool's id
+    // and flags, its text or LPSTR_TEXTCALLBACKW. The default is the enabled, visible child under the
+    // point, registered by its window handle (TTF_IDISHWND), the child's control id answered.
+    virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFOW* tool) const;
+    // Shows the tip of the tool under the mouse for a message of the window or a window inside it.
+    void FilterToolTipMessage(MSG* message);
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -392,4 +406,6 @@ private:
 
     WNDPROC m_pfnSuper = nullptr;
     HWND m_hWndOwner = nullptr;
+    std::unique_ptr<CToolTipSupport> m_toolTips;
+    bool m_toolTipsEnabled = false;
 };

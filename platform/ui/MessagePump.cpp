@@ -20,6 +20,18 @@ namespace {
 
 constexpr DWORD kKnownKinds = QS_ALLINPUT | QS_ALLPOSTMESSAGE;
 
+// Of the last message that the thread took.
+struct LastMessage {
+    POINT pt;
+    DWORD time = 0;
+};
+thread_local LastMessage t_lastMessage;
+
+void NoteTaken(const MSG& message)
+{
+    t_lastMessage = LastMessage{message.pt, message.time};
+}
+
 // A filter window must be one of the calling thread's windows.
 bool IsFilterWindow(HWND window)
 {
@@ -72,6 +84,7 @@ BOOL GetMessage(LPMSG message, HWND window, UINT first, UINT last)
             if (!delivered)
                 continue;
             *message = *delivered;
+            NoteTaken(*delivered);
             return delivered->message == WM_QUIT ? FALSE : TRUE;
         }
         queue->Wait(WakeCondition{true, nullptr, &filter}, {}, INFINITE);
@@ -100,9 +113,21 @@ BOOL PeekMessage(LPMSG message, HWND window, UINT first, UINT last, UINT removal
         // Input dropped as it was taken leaves the queue; a look never drops it.
         if (const auto delivered = Deliverable(*queue, *taken, remove)) {
             *message = *delivered;
+            NoteTaken(*delivered);
             return TRUE;
         }
     }
+}
+
+DWORD GetMessagePos()
+{
+    const POINT& at = t_lastMessage.pt;
+    return MAKELONG(static_cast<WORD>(at.x), static_cast<WORD>(at.y));
+}
+
+LONG GetMessageTime()
+{
+    return static_cast<LONG>(t_lastMessage.time);
 }
 
 BOOL TranslateMessage(const MSG* message)

@@ -39,6 +39,13 @@ BOOL GetMessage(LPMSG message, HWND window, UINT first, UINT last);
 // stays until its window is validated.
 BOOL PeekMessage(LPMSG message, HWND window, UINT first, UINT last, UINT removal);
 
+// The screen point of the cursor (x in the low word, y in the high one, each signed) and the
+// message clock's time of the message that the calling thread last took with GetMessage or
+// PeekMessage, when it was queued; the cursor of a timer or a paint request is where it was as it
+// was taken. Both are 0 before the first.
+DWORD GetMessagePos();
+LONG GetMessageTime();
+
 // Posts the character that came with a key-down as WM_CHAR (WM_SYSCHAR for a system key); the
 // result is TRUE for every key message, translated or not.
 BOOL TranslateMessage(const MSG* message);

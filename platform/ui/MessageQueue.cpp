@@ -263,7 +263,11 @@ std::optional<RetrievedMessage> MessageQueue::Retrieve(const MessageFilter& filt
             break;
         }
     }
-    return RetrievedMessage{found->message, found->source == Source::Input};
+    RetrievedMessage retrieved{found->message, found->source == Source::Input};
+    // Made as they are taken: the cursor is where it is now.
+    if (found->source == Source::Timer || found->source == Source::Paint)
+        retrieved.message.pt = CursorPosition();
+    return retrieved;
 }
 
 DWORD MessageQueue::Status(UINT kinds)

@@ -11,9 +11,13 @@
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/ListBox.h"
 #include "platform/ui/controls/Progress.h"
 #include "platform/ui/controls/Static.h"
+#include "platform/ui/controls/TabControl.h"
+#include "platform/ui/controls/Tooltip.h"
 #include "platform/ui/controls/UpDown.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/NoCaseLess.h"
@@ -52,6 +56,34 @@ Classes* WithSystemClasses(Classes* classes)
     edit.hCursor = Cursor::SystemCursor(IDC_IBEAM);
     edit.lpszClassName = kEditClassName;
     AddSystemClass(classes, edit);
+    WNDCLASSEX listBox;
+    listBox.style = CS_DBLCLKS;
+    listBox.lpfnWndProc = &ListBoxWindowProc;
+    listBox.hCursor = Cursor::SystemCursor(IDC_ARROW);
+    listBox.lpszClassName = kListBoxClassName;
+    AddSystemClass(classes, listBox);
+    WNDCLASSEX comboList = listBox;
+    comboList.style = CS_DBLCLKS | CS_SAVEBITS;
+    comboList.lpszClassName = kComboListClassName;
+    AddSystemClass(classes, comboList);
+    WNDCLASSEX comboBox;
+    comboBox.style = CS_DBLCLKS;
+    comboBox.lpfnWndProc = &ComboBoxWindowProc;
+    comboBox.hCursor = Cursor::SystemCursor(IDC_ARROW);
+    comboBox.lpszClassName = kComboBoxClassName;
+    AddSystemClass(classes, comboBox);
+    WNDCLASSEX tabs;
+    tabs.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+    tabs.lpfnWndProc = &TabControlWindowProc;
+    tabs.hCursor = Cursor::SystemCursor(IDC_ARROW);
+    tabs.lpszClassName = kTabControlClassName;
+    AddSystemClass(classes, tabs);
+    WNDCLASSEX tooltip;
+    tooltip.style = CS_SAVEBITS;
+    tooltip.lpfnWndProc = &TooltipWindowProc;
+    tooltip.hCursor = Cursor::SystemCursor(IDC_ARROW);
+    tooltip.lpszClassName = kTooltipClassName;
+    AddSystemClass(classes, tooltip);
     WNDCLASSEX button;
     button.style = CS_DBLCLKS;
     button.lpfnWndProc = &ButtonWindowProc;

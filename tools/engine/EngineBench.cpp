@@ -5,7 +5,7 @@
 // generator: the planted timetable has none), then the engine's figures measured on it, one line each.
 // Used by tools/bench-engine.
 //
-//   engine_bench --size S|M|L [--mode constraints|days|groups|memo|moves|combinations|enrol|build]
+//   engine_bench --size S|M|L [--mode constraints|days|groups|memo|moves|combinations|enrol|build|construct]
 //                [--timetable full|half|none] [--seed N] [--folder F]
 //
 // Without a mode, the figures of constraints and days; groups, memo and moves, which time every core too,
@@ -33,6 +33,7 @@
 #include "tools/engine/EngineBenchFigure.h"
 #include "tools/engine/EngineBuildBench.h"
 #include "tools/engine/EngineConstraintsBench.h"
+#include "tools/engine/EngineConstructBench.h"
 #include "tools/engine/EngineDaysBench.h"
 #include "tools/engine/EngineGroupsBench.h"
 #include "tools/engine/EngineMemoBench.h"
@@ -72,7 +73,7 @@ bool ParseArguments(int argc, char** argv, BenchArguments& arguments)
             }
         } else if (name == "--mode" && (value == "constraints" || value == "days" || value == "groups" ||
                                              value == "memo" || value == "moves" || value == "combinations" || value == "enrol" ||
-                                             value == "build")) {
+                                             value == "build" || value == "construct")) {
             arguments.mode = value;
         } else if (name == "--timetable" && (value == "full" || value == "half" || value == "none")) {
             arguments.timetable = value;
@@ -157,7 +158,7 @@ int main(int argc, char** argv)
 {
     BenchArguments arguments;
     if (!ParseArguments(argc, argv, arguments)) {
-        std::fprintf(stderr, "usage: %s --size S|M|L [--mode constraints|days|groups|memo|moves|combinations|enrol|build] [--timetable full|half|none] [--seed N] "
+        std::fprintf(stderr, "usage: %s --size S|M|L [--mode constraints|days|groups|memo|moves|combinations|enrol|build|construct] [--timetable full|half|none] [--seed N] "
                              "[--folder F]\n", argv[0]);
         return 2;
     }
@@ -213,6 +214,8 @@ int main(int argc, char** argv)
         bench::ReportEnrolmentFigures(*document, run);
     if (arguments.mode == "build")
         bench::ReportBuildFigures(*document, run);
+    if (arguments.mode == "construct")
+        bench::ReportConstructFigures(*document, BenchSchool(*arguments.size, arguments.seed), run);
     thread.Close();
     SetDocPartFactories({});
     return 0;

@@ -13,6 +13,7 @@
 #include "tools/engine/BenchSchool.h"
 #include "tools/engine/EngineDaysBench.h"
 #include "tools/engine/EngineGroupsModel.h"
+#include "tools/engine/EngineMovesModel.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -27,112 +28,10 @@ namespace {
 
 constexpr int kAdditions = 100000;
 constexpr int kBaseChanges = 50;
-// A power of two, more than the calls' choices of any size need.
-constexpr int kPicks = 1 << 14;
 constexpr double kAdditionSeconds = 5e-6;
 constexpr double kKeyTextSecondsPerSlot = 1e-6;
 constexpr double kCopySecondsPerSlot = 0.2e-6;
 constexpr double kScalingGoal = 0.9;
-
-// A record and a slot of the grid to add it at.
-struct BenchAddition {
-    CAutoIDInfo* record = nullptr;
-    CAutoTimeSlot slot;
-};
-
-// The engine of the document's first week, with half of the planted timetable in its groups.
-class BenchMovesModel {
-public:
-    BenchMovesModel(CVantorDoc& document, const BenchSchool& school) : m_view(&document)
-    {
-        ShowFirstWeek(document, m_view.m_browse.m_filter);
-        if (!document.SetAutomaticOwner(true, RECT{}))
-            return;
-        m_pEngine = new CAutoEngine(&m_view);
-        document.SetAutomaticOwner(false, RECT{});
-        std::map<CString, std::vector<CAutoIDInfo*>> byId;
-        for (const auto& [number, record] : m_pEngine->m_infos) {
-            if (record->m_pObject && record->m_pObject->m_kind == kKindActivity && record->m_pLessonGroup) {
-                byId[record->m_pObject->m_strId].push_back(record.get());
-                m_records.push_back(record.get());
-            }
-        }
-        auto* loading = new CAutoMove(m_pEngine);
-        loading->AddRef();
-        m_loadSeconds = SecondsOf([&] {
-            for (size_t a = 0; a < school.m_activities.size(); a += 2) {
-                const CString id = CString(L"A") + std::to_wstring(a + 1).c_str();
-                for (const BenchSchool::Lesson& lesson : school.m_activities[a].lessons)
-                    LoadLesson(*loading, byId[id], lesson);
-            }
-            m_pEngine->ApplyMove(loading);
-        });
-        m_loadedSlots = static_cast<int>(loading->GetSlots().size());
-        m_removed = loading->m_removedCount;
-        loading->Release();
-    }
-    ~BenchMovesModel()
-    {
-        if (m_pEngine)
-            m_pEngine->Release(false, CUtilThreadSafeBase::kWaitInfinite);
-    }
-    BenchMovesModel(const BenchMovesModel&) = delete;
-    BenchMovesModel& operator=(const BenchMovesModel&) = delete;
-
-    // Random records at random slots of the week.
-    std::vector<BenchAddition> PickAdditions(uint32_t seed) const
-    {
-        std::mt19937 random(seed);
-        std::uniform_int_distribution<size_t> record(0, m_records.size() - 1);
-        std::uniform_int_distribution<int> day(0, m_pEngine->GetDayCount() - 1);
-        std::vector<BenchAddition> picks(kPicks);
-        for (BenchAddition& pick : picks) {
-            pick.record = m_records[record(random)];
-            pick.slot.m_day = day(random);
-            pick.slot.m_timeScale = 0;
-            pick.slot.m_lesson =
-                std::uniform_int_distribution<int>(0, m_pEngine->GetDayLessonCount(0, pick.slot.m_day) - 1)(random);
-        }
-        return picks;
-    }
-
-    test::TestEngineView m_view;
-    CAutoEngine* m_pEngine = nullptr;
-    std::vector<CAutoIDInfo*> m_records;
-    double m_loadSeconds = 0;
-    int m_loadedLessons = 0;
-    int m_loadStops = 0;
-    int m_loadedSlots = 0;
-    int m_removed = 0;
-
-private:
-    // The lesson as a block of the record (or its twin) of its length with its required rooms and
-    // equipment, or lesson by lesson.
-    void LoadLesson(CAutoCellsDelAdd& loading, const std::vector<CAutoIDInfo*>& records, const BenchSchool::Lesson& lesson)
-    {
-        if (records.empty())
-            return;
-        const auto fits = std::find_if(records.begin(), records.end(),
-                                       [&](const CAutoIDInfo* record) { return record->m_length == lesson.length; });
-        CAutoIDInfo* record = fits != records.end() ? *fits : records.front();
-        const int blocks = fits != records.end() ? 1 : lesson.length;
-        for (int b = 0; b < blocks; ++b) {
-            const CAutoTimeSlot slot(lesson.period + b, lesson.day, 0);
-            int result = fits != records.end() ? loading.AddLessonBlock(record, slot, CAutoCellNotes())
-                                               : loading.AddLesson(record, slot, CAutoCellNotes());
-            for (int i = 0; i < record->m_exCollections.GetCount(); ++i) {
-                const CAutoExObjects& objects = record->m_exCollections.GetAt(i).m_objects;
-                for (const auto& [object, notes] : objects.GetObjects()) {
-                    if (objects.m_chooseOne == 0)
-                        result |= fits != records.end() ? loading.AddExclusiveUseBlock(record, slot, object, notes)
-                                                        : loading.AddExclusiveUse(record, slot, object, notes);
-                }
-            }
-            m_loadStops += CAutoCellsDelAdd::IsStop(result) ? 1 : 0;
-            m_loadedLessons += fits != records.end() ? lesson.length : 1;
-        }
-    }
-};
 
 // A move of the number of changes: lessons added where the records had none, without conflicts.
 CAutoMove* MakeMove(const BenchMovesModel& model, const std::vector<BenchAddition>& picks, int changes, int checks)

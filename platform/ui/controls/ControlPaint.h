@@ -18,6 +18,8 @@ public:
     // Null when there is nothing to paint into.
     HDC Dc() const { return m_dc; }
     const RECT& Client() const { return m_client; }
+    // The part to paint.
+    const RECT& Update() const { return m_paint.rcPaint; }
 
 private:
     const HWND m_window;

@@ -34,10 +34,14 @@ LRESULT SendNotifyToParent(HWND control, UINT code, NMHDR& header)
 
 HBRUSH ControlBrush(HWND control, UINT message, HDC dc)
 {
-    const HWND parent = GetParent(control);
+    return ControlBrushFrom(GetParent(control), control, message, dc);
+}
+
+HBRUSH ControlBrushFrom(HWND asked, HWND control, UINT message, HDC dc)
+{
     const auto dcParameter = reinterpret_cast<WPARAM>(dc);
     const auto self = reinterpret_cast<LPARAM>(control);
-    LRESULT brush = parent ? SendMessage(parent, message, dcParameter, self) : 0;
+    LRESULT brush = asked ? SendMessage(asked, message, dcParameter, self) : 0;
     if (brush == 0)
         brush = DefWindowProc(control, message, dcParameter, self);
     return reinterpret_cast<HBRUSH>(brush);

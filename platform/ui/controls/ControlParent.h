@@ -14,3 +14,5 @@ LRESULT SendNotifyToParent(HWND control, UINT code, NMHDR& header);
 // The parent's answer to the WM_CTLCOLOR message, which also sets the context's colours; the
 // default handling's when the parent gives no brush.
 HBRUSH ControlBrush(HWND control, UINT message, HDC dc);
+// As ControlBrush, asking the window given (null: none) instead: a combo box for its drop-down list.
+HBRUSH ControlBrushFrom(HWND asked, HWND control, UINT message, HDC dc);

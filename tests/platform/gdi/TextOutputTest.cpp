@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -126,6 +127,47 @@ TEST(TextOutputTest, UnderlineAndStrikeOutAddTheirLinesUnderAndThroughTheText)
     const int through = lineRow(struck, 0, baseline);
     EXPECT_GT(through, 5);
     EXPECT_LT(through, baseline);
+}
+
+TEST(TextOutputTest, ALineDrawnAgainElsewhereLooksAsDrawnThereFirst)
+{
+    const std::wstring text = L"Maths 7B";
+    struct Place {
+        int x, y;
+        COLORREF colour;
+        LONG escapement;
+        bool clipped;
+    };
+    // Drawn at the first place, then at the others, each again in a thread of its own that meets it first.
+    const auto drawn = [&text](const std::vector<Place>& places) {
+        const MemoryCanvas canvas(140, 140);
+        SetBkMode(canvas.Dc(), TRANSPARENT);
+        for (const Place& place : places) {
+            const SelectedFont font(canvas.Dc(), L"Tahoma", -11, FW_NORMAL, false, place.escapement);
+            SetTextColor(canvas.Dc(), place.colour);
+            const RECT clip{0, 0, 70, 140};
+            ExtTextOutW(canvas.Dc(), place.x, place.y, place.clipped ? ETO_CLIPPED : 0, place.clipped ? &clip : nullptr,
+                text.c_str(), static_cast<UINT>(text.size()), nullptr);
+        }
+        return canvas.Pixels();
+    };
+    const Place cases[] = {{41, 77, RGB(200, 0, 0), 0, false}, {50, 20, RGB(0, 90, 0), 0, true},
+        {120, 135, RGB(0, 0, 255), 900, false}};
+    const std::vector<std::uint32_t> again = drawn({{3, 4, RGB(0, 0, 0), 0, false}, cases[0], cases[1], cases[2]});
+    std::vector<std::uint32_t> first;
+    std::thread([&] {
+        first = drawn({{3, 4, RGB(0, 0, 0), 0, false}});
+        const std::vector<std::uint32_t> untouched = MemoryCanvas(140, 140).Pixels();
+        for (const Place& place : cases) {
+            std::vector<std::uint32_t> alone;
+            std::thread([&] { alone = drawn({place}); }).join();
+            for (std::size_t pixel = 0; pixel < first.size(); ++pixel) {
+                if (alone[pixel] != untouched[pixel])
+                    first[pixel] = alone[pixel];
+            }
+        }
+    }).join();
+    EXPECT_EQ(again, first);
 }
 
 }  // namespace

@@ -1,0 +1,336 @@
+#include "engine/AutoEnumPosition.h"
+
+#include "engine/AutoEngine.h"
+#include "engine/AutoExCollections.h"
+#include "engine/AutoExObjectInfo.h"
+#include "engine/AutoGroup.h"
+#include "engine/AutoIDInfo.h"
+#include "engine/AutoMove.h"
+#include "foundation/data/DataPriorityQueue.h"
+#include "model/ObjSet.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// The collection index once a record's collections are all handled.
+constexpr int kCollectionsDone = 32000;
+
+// The elements of a min-first queue, cheapest first; the queue is left empty.
+template <class T>
+void DrainQueue(CDataPriorityQueue<T, int, T>& queue, std::vector<T>& out)
+{
+    T element{};
+    int cost = 0;
+    while (queue.Top(element, cost)) {
+        out.push_back(element);
+        queue.Remove(element);
+    }
+}
+
+CAutoIDInfo* ChainFirst(CAutoIDInfo* record)
+{
+    return record->m_pFirst ? record->m_pFirst : record;
+}
+
+}  // namespace
+
+int CAutoEnumPosition::RunChoice(CAutoChooseData& choice)
+{
+    m_pChoice = &choice;
+    m_stopped = false;
+    if (!choice.m_replay)
+        choice.m_stack.clear();
+    choice.m_replayPosition = 0;
+    Cells().Clear();
+    Cells().AdvanceRun();
+    for (const CAutoTimeSlot& slot : choice.m_deleteSlots) {
+        CAutoMapIDCellEx cells;
+        Cells().CollectCellsAt(*m_pGroup, slot, cells);
+        if (CAutoCellsDelAdd::IsStop(Cells().DeleteCells(cells, slot, true)))
+            return kNoCombination;
+    }
+    if (NextLevel(-1))
+        return kCombinationReady;
+    if (m_stopped) {
+        // The path is cut off part-way: nothing of it may be replayed.
+        choice.m_stack.clear();
+        choice.m_replay = false;
+    }
+    return kNoCombination;
+}
+
+bool CAutoEnumPosition::Stopped()
+{
+    if (!m_stopped)
+        m_stopped = m_pEngine->IsStopRequested();
+    return m_stopped;
+}
+
+bool CAutoEnumPosition::NextLevel(int level)
+{
+    if (level + 1 < static_cast<int>(m_pChoice->m_addSets.size()))
+        return Level(level + 1);
+    if (!m_pChoice->m_replay)
+        return true;
+    // The replay has rebuilt the combination served last: the deepest level moves on.
+    m_pChoice->m_replay = false;
+    return false;
+}
+
+bool CAutoEnumPosition::Level(int level)
+{
+    const std::vector<CAutoTimeSlot>& slots = m_pChoice->m_addSets[static_cast<size_t>(level)];
+    CAutoChoice choice(*m_pChoice, static_cast<int>(slots.size()));
+    for (int index = 0; !Stopped() && choice.Next(index);) {
+        if (Alternative(level, slots[static_cast<size_t>(index)]))
+            return true;
+    }
+    return false;
+}
+
+bool CAutoEnumPosition::Alternative(int level, const CAutoTimeSlot& slot)
+{
+    const CAutoCellDelAdd* changes = Cells().FindDelta(slot);
+    if (changes && !changes->m_addedRecords.empty())
+        return NextLevel(level);
+    const std::vector<CAutoIDInfo*>& candidates = *m_candidates.Get(slot, true);
+    if (candidates.empty())
+        return false;
+    CAutoChoice choice(*m_pChoice, static_cast<int>(candidates.size()));
+    for (int index = 0; !Stopped() && choice.Next(index);) {
+        if (PlaceCandidate(level, candidates[static_cast<size_t>(index)], slot))
+            return true;
+    }
+    return false;
+}
+
+bool CAutoEnumPosition::PlaceCandidate(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot)
+{
+    const int placed = record->m_pLessonGroup->m_occupiedWeight + Cells().GetAmount(record);
+    const int needed = record->m_length * std::max(1, record->m_span) * m_pEngine->GetDayWeight(slot.m_day);
+    const auto own = Cells().m_amounts.find(record);
+    const bool takenAway = own != Cells().m_amounts.end() && own->second < 0;
+    if (record->m_quantity >= needed + placed && (!m_pEngine->m_bConstraintsOnly || takenAway))
+        return record->m_span < 2 ? PlaceAt(level, record, slot) : PlaceOnDays(level, record, slot);
+
+    std::vector<CAutoTimeSlot> removals;
+    CollectRemovals(record, slot.m_timeScale, removals);
+    if (removals.empty())
+        return false;
+    const CAutoCellsDelAdd saved(Cells());
+    CAutoChoice choice(*m_pChoice, static_cast<int>(removals.size()));
+    for (int index = 0; !Stopped() && choice.Next(index);) {
+        if (!CAutoCellsDelAdd::IsStop(Cells().DeleteLessonBlock(record, removals[static_cast<size_t>(index)], {})) &&
+            PlaceCandidate(level, record, slot))
+            return true;
+        Cells().CopyFrom(saved);
+    }
+    return false;
+}
+
+void CAutoEnumPosition::CollectRemovals(CAutoIDInfo* record, int timeScale, std::vector<CAutoTimeSlot>& out) const
+{
+    const CAutoCellsDelAdd& cells = m_pChoice->m_cells;
+    std::vector<int> lessons;
+    for (int day = 0; day < m_slotCells.GetDays(); ++day) {
+        // Only the day's slots with cells, which its list holds newest first.
+        lessons.clear();
+        for (const CAutoSlotCell* place = m_slotCells.GetDayHead(day); place; place = place->m_pNext) {
+            if (place->m_slot.m_timeScale == timeScale && place->m_cells.Contains(record))
+                lessons.push_back(place->m_slot.m_lesson);
+        }
+        std::sort(lessons.begin(), lessons.end());
+        int next = 0;
+        for (int lesson : lessons) {
+            if (lesson < next)
+                continue;
+            const CAutoTimeSlot slot(lesson, day, timeScale);
+            if (!cells.IsDeletedAt(record, slot) && !cells.IsAddedAt(record, slot))
+                out.push_back(slot);
+            next = lesson + record->m_length;
+        }
+    }
+}
+
+bool CAutoEnumPosition::PlaceOnDays(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot)
+{
+    std::vector<CAutoTimeSlot> starts{slot};
+    for (CAutoTimeSlot day = m_pEngine->GetPrevSameName(slot);
+         !day.IsNone() && static_cast<int>(starts.size()) < record->m_span; day = m_pEngine->GetPrevSameName(day))
+        starts.push_back(day);
+    CAutoChoice choice(*m_pChoice, static_cast<int>(starts.size()));
+    for (int index = 0; !Stopped() && choice.Next(index);) {
+        if (PlaceAt(level, record, starts[static_cast<size_t>(index)]))
+            return true;
+    }
+    return false;
+}
+
+void CAutoEnumPosition::CollectWindows(CAutoIDInfo* record, const CAutoTimeSlot& slot, std::vector<CAutoTimeSlot>& out)
+{
+    CDataPriorityQueue<uint32_t, int, uint32_t> queue(false);
+    for (int start = slot.m_lesson - record->m_length + 1; start <= slot.m_lesson; ++start) {
+        const CAutoTimeSlot first(start, slot.m_day, slot.m_timeScale);
+        const CAutoTimeSlot last(start + record->m_length - 1, slot.m_day, slot.m_timeScale);
+        if (start < 0 || !first.IsValid(*m_pEngine) || !last.IsValid(*m_pEngine))
+            continue;
+        int cost = 0;
+        bool free = true;
+        for (CAutoTimeSlot lesson = first; free && lesson.m_lesson <= last.m_lesson; ++lesson.m_lesson) {
+            const CAutoConflicts<CAutoIDInfo>* costs = m_recordCosts.Get(lesson, false);
+            int lessonCost = 0;
+            free = costs && costs->Lookup(record, lessonCost);
+            cost += lessonCost;
+        }
+        if (free)
+            queue.Push(first.GetKey(), cost);
+    }
+    std::vector<uint32_t> keys;
+    DrainQueue(queue, keys);
+    for (uint32_t key : keys)
+        out.push_back(CAutoTimeSlot::FromKey(key));
+}
+
+bool CAutoEnumPosition::PlaceAt(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot)
+{
+    std::vector<CAutoTimeSlot> windows;
+    CollectWindows(record, slot, windows);
+    if (windows.empty())
+        return false;
+    const CAutoCellsDelAdd saved(Cells());
+    CAutoChoice choice(*m_pChoice, static_cast<int>(windows.size()));
+    for (int index = 0; !Stopped() && choice.Next(index);) {
+        const CAutoTimeSlot& first = windows[static_cast<size_t>(index)];
+        if (!CAutoCellsDelAdd::IsStop(Cells().AddLessonBlock(record, first, {}))) {
+            CAutoIDInfo* start = record;
+            CAutoTimeSlot at = first;
+            bool valid = true;
+            switch (record->GetChainKind()) {
+            case CObjSet::SET_SIMULTANEOUS:
+                start = ChainFirst(record);
+                break;
+            case CObjSet::SET_CONSECUTIVE:
+                start = ChainFirst(record);
+                at.m_lesson -= record->m_offset;
+                break;
+            case CObjSet::SET_SUCCESSIVE:
+                start = ChainFirst(record);
+                valid = at.PrevDays(*m_pEngine, record->m_offset);
+                break;
+            default:
+                break;
+            }
+            if (valid && PlaceLinked(0, level, start, at, -1, 1) && PlaceLinked(1, level, start, at, -1, 1))
+                return true;
+        }
+        Cells().CopyFrom(saved);
+    }
+    return false;
+}
+
+bool CAutoEnumPosition::PlaceLinked(int pass, int level, CAutoIDInfo* record, const CAutoTimeSlot& slot, int collection,
+                                    int part)
+{
+    const int count = record->m_exCollections.GetCount();
+    for (++collection; collection < count; ++collection) {
+        if (record->m_exCollections.GetAt(collection).m_objects.m_chooseOne != pass)
+            continue;
+        Objects objects;
+        if (!CollectObjects(record, slot, collection, objects))
+            return false;
+        return pass == 1 ? ChooseOne(level, record, slot, collection, part, objects)
+                         : TakeAll(level, record, slot, collection, part, objects);
+    }
+    return PlaceNextMember(pass, level, record, slot, part);
+}
+
+bool CAutoEnumPosition::PlaceNextMember(int pass, int level, CAutoIDInfo* record, const CAutoTimeSlot& slot, int part)
+{
+    const int kind = record->GetChainKind();
+    const bool together = kind == CObjSet::SET_SIMULTANEOUS || kind == CObjSet::SET_CONSECUTIVE;
+    if (together && record->m_pNext) {
+        CAutoTimeSlot next = slot;
+        if (kind == CObjSet::SET_CONSECUTIVE)
+            next.m_lesson += record->m_length;
+        next.m_timeScale = record->m_pNext->m_timeScale;
+        return PlaceLinked(pass, level, record->m_pNext, next, -1, part);
+    }
+    if (part < record->m_span) {
+        CAutoTimeSlot next = m_pEngine->GetNextSameName(slot);
+        if (next.IsNone())
+            return false;
+        CAutoIDInfo* member = record;
+        if (together) {
+            member = ChainFirst(record);
+            if (kind == CObjSet::SET_CONSECUTIVE)
+                next.m_lesson -= record->m_offset;
+        }
+        return PlaceLinked(pass, level, member, next, -1, part + 1);
+    }
+    if (kind == CObjSet::SET_SUCCESSIVE && record->m_pNext) {
+        CAutoTimeSlot next = m_pEngine->GetNextSameName(slot);
+        if (next.IsNone())
+            return false;
+        next.m_timeScale = record->m_pNext->m_timeScale;
+        return PlaceLinked(pass, level, record->m_pNext, next, -1, 1);
+    }
+    return pass == 0 || NextLevel(level);
+}
+
+bool CAutoEnumPosition::CollectObjects(CAutoIDInfo* record, const CAutoTimeSlot& slot, int collection, Objects& out)
+{
+    const CAutoExObjects& objects = record->m_exCollections.GetAt(collection).m_objects;
+    CDataPriorityQueue<CAutoExObjectInfo*, int, CAutoExObjectInfo*> queue(false);
+    for (const auto& [object, notes] : objects.GetObjects()) {
+        int cost = 0;
+        bool free = true;
+        for (CAutoTimeSlot lesson = slot; free && lesson.m_lesson < slot.m_lesson + record->m_length; ++lesson.m_lesson) {
+            const CAutoConflicts<CAutoExObjectInfo>* costs = m_objectCosts.Get(lesson, false);
+            int lessonCost = 0;
+            free = costs && costs->Lookup(object, lessonCost);
+            cost += lessonCost;
+        }
+        if (free)
+            queue.Push(object, cost);
+        else if (objects.m_chooseOne == 0)
+            return false;
+    }
+    DrainQueue(queue, out);
+    return !out.empty();
+}
+
+int CAutoEnumPosition::AddUse(CAutoIDInfo* record, const CAutoTimeSlot& slot, int collection, CAutoExObjectInfo* object)
+{
+    CAutoCellNotes notes;
+    record->m_exCollections.GetAt(collection).m_objects.Lookup(object, notes);
+    return Cells().AddExclusiveUseBlock(record, slot, object, notes);
+}
+
+bool CAutoEnumPosition::ChooseOne(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot, int collection, int part,
+                                  const Objects& objects)
+{
+    const CAutoCellsDelAdd saved(Cells());
+    CAutoChoice choice(*m_pChoice, static_cast<int>(objects.size()));
+    for (int index = 0; !Stopped() && choice.Next(index);) {
+        const int result = AddUse(record, slot, collection, objects[static_cast<size_t>(index)]);
+        if (!CAutoCellsDelAdd::IsStop(result) && (result & CAutoCellsDelAdd::kAlreadyThere) == 0 &&
+            PlaceLinked(1, level, record, slot, collection, part))
+            return true;
+        Cells().CopyFrom(saved);
+    }
+    return false;
+}
+
+bool CAutoEnumPosition::TakeAll(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot, int collection, int part,
+                                const Objects& objects)
+{
+    // Its only caller is a pass 0, whose window restores the cells when it fails.
+    for (CAutoExObjectInfo* object : objects) {
+        if (CAutoCellsDelAdd::IsStop(AddUse(record, slot, collection, object)))
+            return false;
+    }
+    return PlaceLinked(0, level, record, slot, collection, part);
+}

@@ -1,0 +1,110 @@
+#include "engine/AutoConstraint.h"
+#include "engine/AutoConstraintInstance.h"
+#include "engine/ConstInstance.h"
+#include "engine/Constraint.h"
+#include "engine/Constraints.h"
+#include "foundation/data/ObjKinds.h"
+#include "vocabulary/PhraseLookup.h"
+#include "tests/engine/TestEngineMoves.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace test {
+namespace {
+
+class AutoEngineCompileTest : public EngineMovesTest {
+protected:
+    void WithMaximum(CObj& object, const wchar_t* maximum)
+    {
+        InstanceOf(kConstraintLessonsPerDay, object).SetMaxText(0, -1, maximum);
+    }
+    CAutoConstraint* Compiled(int typeCode) const
+    {
+        for (const auto& constraint : m_engine->m_constraints.GetConstraints()) {
+            if (constraint->m_typeCode == typeCode)
+                return constraint.get();
+        }
+        return nullptr;
+    }
+    // The group's instances of the compiled kind of the type.
+    int InstancesIn(const CAutoGroup& group, int typeCode) const
+    {
+        int count = 0;
+        for (const auto& [id, instance] : group.m_instances)
+            count += instance->m_pConstraint == Compiled(typeCode) ? 1 : 0;
+        return count;
+    }
+    CAutoGroup* GroupOf(CObj& object) const
+    {
+        const auto found = m_engine->m_objGroups[0].find(&object);
+        return found == m_engine->m_objGroups[0].end() ? nullptr : found->second;
+    }
+
+    CObj& m_teacher = AddObject(kKindTeacher, L"T1");
+};
+
+TEST_F(AutoEngineCompileTest, DocumentInstancesReachTheGroupsOfTheirObjectsOrOfTheActivitiesSets)
+{
+    CObjSet& set = AddSet(L"S1");
+    CObjActivity& alone = AddLessons(L"A", {&m_teacher});
+    CObjActivity& member = AddLessons(L"B", {&m_teacher}, 2, 1, 1, &set);
+    AddLessons(L"C", {&m_teacher}, 2, 1, 1, &set);
+    for (CObj* object : {static_cast<CObj*>(&m_teacher), static_cast<CObj*>(&alone), static_cast<CObj*>(&member)})
+        WithMaximum(*object, L"1");
+    Build();
+
+    ASSERT_NE(Compiled(kConstraintLessonsPerDay), nullptr);
+    EXPECT_EQ(Compiled(kConstraintLessonsPerDay)->m_strName,
+              Constraints().GetConstraint(kConstraintLessonsPerDay)->m_name);
+    EXPECT_EQ(InstancesIn(*GroupOf(m_teacher), kConstraintLessonsPerDay), 1);
+    EXPECT_EQ(InstancesIn(*GroupOf(alone), kConstraintLessonsPerDay), 1);
+    EXPECT_EQ(InstancesIn(*GroupOf(member), kConstraintLessonsPerDay), 1);
+    EXPECT_EQ(InstancesIn(*GroupOf(set), kConstraintLessonsPerDay), 0);
+    // An activity without a group of its own stands for its set.
+    m_engine->m_objGroups[0].erase(&member);
+    m_engine->CompileInstance(&InstanceOf(kConstraintLessonsPerDay, member), 0);
+    EXPECT_EQ(InstancesIn(*GroupOf(set), kConstraintLessonsPerDay), 1);
+}
+
+TEST_F(AutoEngineCompileTest, AnObjectHasNoActivitiesWithoutAGroupOfRecordsInTheClass)
+{
+    CObj& subject = AddObject(kKindSubject, L"M");
+    CObj& unused = AddObject(kKindSubject, L"E");
+    CObj& idle = AddObject(kKindTeacher, L"T2");
+    CObjActivity& lessons = AddLessons(L"A", {&m_teacher});
+    lessons.AddRefs(kKindSubject, List({&subject}, CObjActivity::kListFixed));
+    Build();
+    const struct {
+        CObj* object;
+        int lessonClass;
+        bool none;
+    } cases[] = {
+        {&m_teacher, 0, false}, {&idle, 0, true}, {&subject, 0, false}, {&unused, 0, true}, {&lessons, 0, false},
+        // Without online lessons there are no groups of the other classes.
+        {&m_teacher, 2, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(m_engine->HasNoActivities(c.object, c.lessonClass), c.none) << static_cast<LPCTSTR>(c.object->m_strId);
+}
+
+TEST_F(AutoEngineCompileTest, CompilingShowsTheCountOfEveryTwentyFifthInstance)
+{
+    AddLessons(L"A", {&m_teacher});
+    Build();
+    for (const auto& [count, suffix] : {std::pair{24, std::wstring()}, {25, L"{%s 25}"}, {49, L"{%s 25}"}, {50, L"{%s 50}"}}) {
+        Constraints().RemoveAllInstances();
+        for (int i = 0; i < count; ++i)
+            WithMaximum(AddObject(kKindTeacher, (L"X" + std::to_wstring(count) + L"_" + std::to_wstring(i)).c_str()), L"1");
+        m_engine->SetStatusSuffix(CString());
+        m_engine->CompileDocumentConstraints(true);
+        CString expected;
+        if (!suffix.empty())
+            expected.Format(suffix.c_str(), static_cast<LPCTSTR>(GetPhrase(3561)));
+        EXPECT_EQ(m_engine->m_statusSuffix, expected) << count;
+    }
+}
+
+}  // namespace
+}  // namespace test

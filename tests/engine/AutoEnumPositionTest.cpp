@@ -1,0 +1,219 @@
+#include "engine/AutoEnumPosition.h"
+#include "engine/AutoExCollections.h"
+#include "tests/engine/TestEngineMoves.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <utility>
+#include <thread>
+#include <vector>
+
+namespace test {
+namespace {
+
+using Choice = CAutoEnumPosition::CAutoChooseData;
+
+class AutoEnumPositionTest : public EngineMovesTest {
+protected:
+    CAutoGroup& TeacherGroup() const { return *m_engine->m_objGroups[0].at(&m_teacher); }
+    std::unique_ptr<CAutoEnumPosition> NewEnumerator(CAutoGroup& group) const
+    {
+        MovePtr base = NewMove();
+        auto enumerator = std::make_unique<CAutoEnumPosition>(m_engine.get(), &group, *base);
+        enumerator->Initialize();
+        return enumerator;
+    }
+    // Per changed slot in key order, as "day,lesson" with "-" and the deleted, "+" and the added
+    // activities' names.
+    std::wstring Describe(const CAutoCellsDelAdd& cells) const
+    {
+        std::vector<uint32_t> keys;
+        cells.GetSortedKeys(keys);
+        std::wstring text;
+        for (uint32_t key : keys) {
+            const CAutoTimeSlot slot = CAutoTimeSlot::FromKey(key);
+            const CAutoCellDelAdd& changes = *cells.FindDelta(slot);
+            text += std::to_wstring(slot.m_day) + L"," + std::to_wstring(slot.m_lesson);
+            for (const auto& [sign, records] : {std::pair{L'-', &changes.m_deletedRecords}, {L'+', &changes.m_addedRecords}}) {
+                for (const auto& [record, notes] : *records)
+                    (text += sign) += static_cast<LPCTSTR>(record->m_pObject->m_strId);
+            }
+            text += L" ";
+        }
+        return text;
+    }
+    // Every combination of the choice, one replay after the other.
+    std::vector<std::wstring> Enumerate(CAutoEnumPosition& enumerator, Choice& choice) const
+    {
+        std::vector<std::wstring> combinations;
+        while (enumerator.RunChoice(choice) == CAutoEnumPosition::kCombinationReady && combinations.size() < 20) {
+            combinations.push_back(Describe(choice.m_cells));
+            choice.m_replay = true;
+        }
+        return combinations;
+    }
+    std::unique_ptr<Choice> NewChoice(CAutoEnumPosition& enumerator, std::vector<std::vector<CAutoTimeSlot>> addSets,
+                                      std::vector<CAutoTimeSlot> deleteSlots = {}) const
+    {
+        auto choice = std::make_unique<Choice>(enumerator.GetBaseMove());
+        choice->m_addSets = std::move(addSets);
+        choice->m_deleteSlots = std::move(deleteSlots);
+        return choice;
+    }
+
+    CObj& m_teacher = AddObject(kKindTeacher, L"T1");
+};
+
+TEST_F(AutoEnumPositionTest, DeleteOnlyAndAlreadySatisfiedChoicesHaveOneCombination)
+{
+    CObjActivity& lessons = AddLessons(L"A", {&m_teacher}, 3);
+    Build();
+    Place({{Record(lessons), {1, 0, 0}}});
+    auto enumerator = NewEnumerator(TeacherGroup());
+
+    auto deleteOnly = NewChoice(*enumerator, {}, {{1, 0, 0}});
+    EXPECT_EQ(Enumerate(*enumerator, *deleteOnly), (std::vector<std::wstring>{L"0,1-A "}));
+    // The second set asks for the slot that the first has filled.
+    auto twice = NewChoice(*enumerator, {{{2, 0, 0}}, {{2, 0, 0}}});
+    EXPECT_EQ(Enumerate(*enumerator, *twice), (std::vector<std::wstring>{L"0,2+A "}));
+    twice->m_replay = false;
+    ASSERT_EQ(enumerator->RunChoice(*twice), CAutoEnumPosition::kCombinationReady);
+    EXPECT_EQ(twice->m_cells.GetAmount(Record(lessons)), 1);
+}
+
+TEST_F(AutoEnumPositionTest, AFullyPlacedRecordGivesUpItsPlacementsInDayAndLessonOrder)
+{
+    CObjActivity& lessons = AddLessons(L"A", {&m_teacher}, 2);
+    Build();
+    CAutoIDInfo* record = Record(lessons);
+    Place({{record, {3, 0, 0}}, {record, {1, 1, 0}}});
+    auto enumerator = NewEnumerator(TeacherGroup());
+    auto choice = NewChoice(*enumerator, {{{0, 2, 0}}});
+    EXPECT_EQ(Enumerate(*enumerator, *choice), (std::vector<std::wstring>{L"0,3-A 2,0+A ", L"1,1-A 2,0+A "}));
+}
+
+TEST_F(AutoEnumPositionTest, ABlockTriesTheWindowsThatHoldTheSlotCheapestFirstWithinTheDay)
+{
+    CObjActivity& block = AddLessons(L"B", {&m_teacher}, 3, 3);
+    CObjActivity& other = AddLessons(L"C", {&m_teacher}, 1);
+    Build();
+    // C's lesson makes every window over lesson 2 dearer.
+    Place({{Record(other), {2, 0, 0}}});
+    auto enumerator = NewEnumerator(*Record(block)->m_pLessonGroup);
+    auto choice = NewChoice(*enumerator, {{{4, 0, 0}}});
+    const std::vector<std::wstring> combinations = Enumerate(*enumerator, *choice);
+    ASSERT_EQ(combinations.size(), 2U);
+    EXPECT_EQ(combinations[0], L"0,3+B 0,4+B 0,5+B ");
+    // The second takes the place of C's lesson.
+    EXPECT_EQ(combinations[1], L"0,2-C+B 0,3+B 0,4+B ");
+}
+
+TEST_F(AutoEnumPositionTest, ARecordWithoutAFreeRequiredOrAlternativeObjectIsNoCandidate)
+{
+    CObj& required = AddRoom(L"R1");
+    CObj& second = AddRoom(L"R2");
+    CObj& third = AddRoom(L"R3");
+    CObjActivity& fixed = AddLessons(L"A", {&m_teacher, &required});
+    CObjActivity& choosing = AddLessons(L"D", {&m_teacher});
+    choosing.AddRefs(kKindRoom, List({&second, &third}, CObjActivity::kListChoice));
+    Build();
+    const auto occupy = [&](CObj& room, int lesson) { Ex(room)->m_occupancy[0].GetDay(0)->m_bits |= 1U << lesson; };
+    occupy(required, 1);
+    occupy(second, 2);
+    occupy(third, 2);
+    occupy(second, 3);
+    auto enumerator = NewEnumerator(TeacherGroup());
+    const struct {
+        int lesson;
+        std::vector<CAutoIDInfo*> candidates;
+    } cases[] = {
+        {1, {Record(choosing)}},
+        {2, {Record(fixed)}},
+        {0, {Record(fixed), Record(choosing)}},
+    };
+    for (const auto& c : cases) {
+        std::vector<CAutoIDInfo*> candidates = *enumerator->GetCandidates().Get({c.lesson, 0, 0}, true);
+        std::sort(candidates.begin(), candidates.end());
+        std::vector<CAutoIDInfo*> expected = c.candidates;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(candidates, expected) << c.lesson;
+    }
+    // Only the third room is left for D at lesson 3.
+    auto choice = NewChoice(*enumerator, {{{3, 0, 0}}});
+    std::vector<std::wstring> placed;
+    while (enumerator->RunChoice(*choice) == CAutoEnumPosition::kCombinationReady) {
+        placed.push_back(Describe(choice->m_cells));
+        for (CObj* room : {&required, &second, &third}) {
+            CAutoMapIDCellEx cells;
+            choice->m_cells.CollectCellsAt(*Ex(*room)->m_pGroup, {3, 0, 0}, cells);
+            const bool used = cells.GetExclusiveAmount(Ex(*room)) == 1;
+            EXPECT_EQ(used, placed.back() == (room == &third ? L"0,3+D " : room == &required ? L"0,3+A " : L"-"));
+        }
+        choice->m_replay = true;
+    }
+    std::sort(placed.begin(), placed.end());
+    EXPECT_EQ(placed, (std::vector<std::wstring>{L"0,3+A ", L"0,3+D "}));
+}
+
+TEST_F(AutoEnumPositionTest, AChoiceResumedFromItsPathGoesOnAsAnUninterruptedOne)
+{
+    CObjActivity& first = AddLessons(L"A", {&m_teacher}, 3);
+    CObjActivity& second = AddLessons(L"B", {&m_teacher}, 3);
+    Build();
+    Place({{Record(first), {0, 0, 0}}, {Record(second), {0, 1, 0}}});
+    auto enumerator = NewEnumerator(TeacherGroup());
+    const std::vector<std::vector<CAutoTimeSlot>> addSets{{{1, 0, 0}, {2, 0, 0}}, {{1, 1, 0}, {2, 1, 0}}};
+    auto uninterrupted = NewChoice(*enumerator, addSets, {{0, 0, 0}});
+    const std::vector<std::wstring> all = Enumerate(*enumerator, *uninterrupted);
+    // Two slots per set, two candidates per slot.
+    ASSERT_EQ(all.size(), 16U);
+    for (size_t served = 0; served + 1 < all.size(); ++served) {
+        auto walked = NewChoice(*enumerator, addSets, {{0, 0, 0}});
+        for (size_t i = 0; i <= served; ++i) {
+            ASSERT_EQ(enumerator->RunChoice(*walked), CAutoEnumPosition::kCombinationReady);
+            walked->m_replay = true;
+        }
+        // Only the path is kept of the suspended choice.
+        auto resumed = NewChoice(*enumerator, addSets, {{0, 0, 0}});
+        resumed->m_stack = walked->m_stack;
+        resumed->m_replay = true;
+        ASSERT_EQ(enumerator->RunChoice(*resumed), CAutoEnumPosition::kCombinationReady) << served;
+        EXPECT_EQ(Describe(resumed->m_cells), all[served + 1]) << served;
+    }
+}
+
+TEST_F(AutoEnumPositionTest, AStopFromAnotherThreadEndsAChoiceWithoutCombinationAtOnce)
+{
+    CObjActivity& lessons = AddLessons(L"A", {&m_teacher}, 18);
+    Build();
+    CAutoIDInfo* record = Record(lessons);
+    record->m_forbidden.GetDay(2)->m_bits |= 1U << 5;
+    auto enumerator = NewEnumerator(TeacherGroup());
+    // Every slot in each of twelve sets, then one where the lessons may not go: no combination, after
+    // far more tries than a run could wait for.
+    std::vector<CAutoTimeSlot> everySlot;
+    for (int day = 0; day < 3; ++day) {
+        for (int lesson = 0; lesson < 6; ++lesson)
+            everySlot.emplace_back(lesson, day, 0);
+    }
+    std::vector<std::vector<CAutoTimeSlot>> addSets(12, everySlot);
+    addSets.push_back({{5, 2, 0}});
+    auto choice = NewChoice(*enumerator, addSets, {});
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        m_engine->StopThreads(CUtilThreadSafeBase::kWaitNone);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(enumerator->RunChoice(*choice), CAutoEnumPosition::kNoCombination);
+    stopper.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_TRUE(choice->m_cells.IsEmpty());
+    EXPECT_TRUE(choice->m_stack.empty());
+    EXPECT_EQ(enumerator->RunChoice(*choice), CAutoEnumPosition::kNoCombination);
+}
+
+}  // namespace
+}  // namespace test

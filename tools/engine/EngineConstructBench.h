@@ -1,0 +1,18 @@
+#pragma once
+// The engine benchmark's figures of the construction and the placement
+// (tools/engine/EngineConstructBench.cpp).
+
+#include "tools/engine/EngineBenchFigure.h"
+
+class CVantorDoc;
+
+namespace bench {
+
+class BenchSchool;
+
+// The engine's whole construction on the document with half of the planted timetable loaded, with
+// its peak memory beyond the document's; the per-slot tables of one position enumerator on the
+// largest group; and the complete combinations a second of random choices over that group.
+void ReportConstructFigures(CVantorDoc& document, const BenchSchool& school, const EngineBenchRun& run);
+
+}  // namespace bench
