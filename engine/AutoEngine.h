@@ -22,6 +22,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -205,7 +206,7 @@ private:
     // Step parts of BuildResourceGroups. The index of the variant's maps for the record.
     static int VariantIndex(const CAutoIDInfo& record, int variant);
     void AddResourceGroups(CAutoIDInfo& record, int variants);
-    void AddPairGroups(CAutoIDInfo& record, int variants, CObjSchool& school);
+    void AddPairGroups(CAutoIDInfo& record, int variants, CObjSchool& school, std::span<const int> pairKinds);
     void MergeStudentPairs();
     void LinkExclusiveGroups(CObjSchool& school, int& counter);
     // Step parts of BuildConflictMaps.

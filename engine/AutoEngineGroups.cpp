@@ -1,4 +1,5 @@
 #include "document/VantorDoc.h"
+#include "engine/AutoActivityColumns.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoExObjectInfo.h"
 #include "engine/AutoGroup.h"
@@ -9,11 +10,13 @@
 #include "model/ObjActivity.h"
 #include "model/ObjGroup.h"
 #include "model/Objs.h"
+#include "model/collections/ObjsActivitiesSchema.h"
 #include "model/institution/ObjSchool.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <deque>
+#include <span>
 #include <unordered_set>
 
 namespace {
@@ -29,7 +32,8 @@ constexpr int kPartlyOnline = 2;
 constexpr int kActiveGroupsOnlyMode = 2;
 constexpr int kPairGroupKind = kKindSubject;
 // Groups of students pair before single students, teachers only when neither did.
-constexpr int kPairKinds[] = {kKindGroup, kKindStudent, kKindTeacher};
+constexpr int kClassPairKinds[] = {kKindGroup, kKindStudent, kKindTeacher};
+constexpr int kRoomPairKinds[] = {kKindRoom, kKindTeacher};
 
 CString GroupObjectName(const CObj& object)
 {
@@ -69,6 +73,19 @@ std::vector<CObj*> WithAncestors(CObj& object)
     return found;
 }
 
+// An institution of rooms and teachers alone pairs by rooms when its activities list shows them
+// before the teachers.
+std::span<const int> PairKinds(const CObjSchool& school)
+{
+    if (school.IsKindUsed(kKindStudent) || school.IsKindUsed(kKindGroup) || !school.IsKindUsed(kKindRoom))
+        return kClassPairKinds;
+    const int rooms = FindActivityColumn(GetActivityRefRow(kKindRoom));
+    const int teachers = FindActivityColumn(GetActivityRefRow(kKindTeacher));
+    if (rooms >= 0 && (teachers < 0 || rooms < teachers || !school.IsKindUsed(kKindTeacher)))
+        return kRoomPairKinds;
+    return kClassPairKinds;
+}
+
 CDataObjs RefsOf(std::initializer_list<const CObj*> objects)
 {
     CDataObjs refs;
@@ -89,6 +106,7 @@ void CAutoEngine::BuildResourceGroups()
     AppendStatusText(L"{\n" + GetPhrase(kGroupsPhrase) + L"...}");
     CObjSchool& school = *m_pDoc->GetSchool();
     const int variants = school.m_online == kPartlyOnline ? 2 : 1;
+    const std::span<const int> pairKinds = PairKinds(school);
     BeginProgressSteps(static_cast<int>(m_infos.size()), kGroupsProgressSpan, CString(), 0, 100);
     int counter = 0;
     for (const auto& [number, info] : m_infos) {
@@ -100,7 +118,7 @@ void CAutoEngine::BuildResourceGroups()
         if (record.m_timeScale == -1 || record.m_quantity == 0)
             continue;
         AddResourceGroups(record, variants);
-        AddPairGroups(record, variants, school);
+        AddPairGroups(record, variants, school, pairKinds);
     }
     for (const auto& groups : m_objGroups) {
         for (const auto& [object, group] : groups) {
@@ -136,7 +154,8 @@ void CAutoEngine::AddResourceGroups(CAutoIDInfo& record, int variants)
     }
 }
 
-void CAutoEngine::AddPairGroups(CAutoIDInfo& record, int variants, CObjSchool& school)
+void CAutoEngine::AddPairGroups(CAutoIDInfo& record, int variants, CObjSchool& school,
+                                std::span<const int> pairKinds)
 {
     const CDataObjs activities = record.GetActivities();
     for (int a = 0; a < activities.GetCount(); ++a) {
@@ -151,7 +170,7 @@ void CAutoEngine::AddPairGroups(CAutoIDInfo& record, int variants, CObjSchool& s
                 continue;
             const std::vector<CObj*> lineage = WithAncestors(*subject);
             int count = 0;
-            for (const int kind : kPairKinds) {
+            for (const int kind : pairKinds) {
                 if (!school.IsKindUsed(kind))
                     continue;
                 if (kind == kKindTeacher && count > 0)

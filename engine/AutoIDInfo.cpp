@@ -44,9 +44,17 @@ CDataObjs CAutoIDInfo::GetActivities() const
         return {};
     if (m_pObject->m_kind == kKindActivity)
         return CDataObjs(CDataObj(m_pObject));
-    if (m_pObject->m_kind == kKindSet)
-        return m_pObject->m_activities;
-    return {};
+    if (m_pObject->m_kind != kKindSet)
+        return {};
+    // The set's live members: its activity links hold only activities that refer to it.
+    CDataObjs members;
+    const CDataObjs& children = *m_pObject->GetChildren();
+    for (int i = 0; i < children.GetCount(); ++i) {
+        const CDataObj& child = children.GetAt(i);
+        if (child.GetKind() == kKindActivity && !child.IsDeleted())
+            members.Add(child);
+    }
+    return members;
 }
 
 void CAutoIDInfo::CollectConflictObjects(CDataObjs& out) const { CollectCellObjects(out, true, false); }

@@ -1,17 +1,26 @@
+#include "engine/AutoActivityColumns.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoExObjectInfo.h"
 #include "engine/AutoGroup.h"
 #include "engine/AutoIDInfo.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjActivity.h"
+#include "model/ObjProperty.h"
 #include "model/ObjPropertyInfos.h"
 #include "model/ObjSet.h"
 #include "model/ObjSubject.h"
 #include "model/Objs.h"
+#include "model/institution/LangVocabulary.h"
 #include "model/institution/ObjSchool.h"
 #include "tests/engine/TestEngineSchool.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace test {
 namespace {
@@ -96,6 +105,86 @@ TEST_F(AutoEngineResourceGroupsTest, PairsAreMadeForTheClassAndNotForTheTeacherB
     ASSERT_NE(pair, nullptr);
     EXPECT_EQ(pair->m_strName, CString(L"Math, 7A"));
     EXPECT_EQ(PairOf(*engine, m_subject, m_teacher), nullptr);
+}
+
+// The activities list of the test's window: the columns of the properties it is given.
+class ActivityColumns {
+public:
+    explicit ActivityColumns(std::map<int, int> columns)
+    {
+        s_columns = std::move(columns);
+        SetActivityColumnLookup([](int propId) {
+            const auto found = s_columns.find(propId);
+            return found != s_columns.end() ? found->second : -1;
+        });
+    }
+    ~ActivityColumns() { SetActivityColumnLookup(nullptr); }
+    ActivityColumns(const ActivityColumns&) = delete;
+    ActivityColumns& operator=(const ActivityColumns&) = delete;
+
+private:
+    static inline std::map<int, int> s_columns;
+};
+
+TEST_F(AutoEngineResourceGroupsTest, WithoutClassesSubjectsPairWithRoomsWhenTheListShowsRoomsFirst)
+{
+    constexpr int kTeachersColumn = 76;
+    constexpr int kRoomsColumn = 78;
+    constexpr UINT kTeachersSwitch = 3854;
+    constexpr UINT kGroupsSwitch = 3855;
+    constexpr UINT kRoomsSwitch = 3856;
+    constexpr UINT kStudentsSwitch = 3858;
+    struct Case {
+        const char* name;
+        bool listed;  // whether a list answers at all
+        std::map<int, int> columns;
+        std::vector<UINT> switchedOff;
+        bool withRoom;
+        bool roomPair;
+    };
+    const std::vector<UINT> classesOff = {kGroupsSwitch, kStudentsSwitch};
+    const Case cases[] = {
+        {"no list", false, {}, classesOff, true, false},
+        {"rooms before teachers", true, {{kRoomsColumn, 1}, {kTeachersColumn, 3}}, classesOff, true, true},
+        {"teachers before rooms", true, {{kRoomsColumn, 3}, {kTeachersColumn, 1}}, classesOff, true, false},
+        {"no teachers column", true, {{kRoomsColumn, 2}}, classesOff, true, true},
+        {"no rooms column", true, {{kTeachersColumn, 0}}, classesOff, true, false},
+        {"teachers not used", true, {{kRoomsColumn, 3}, {kTeachersColumn, 1}},
+         {kGroupsSwitch, kStudentsSwitch, kTeachersSwitch}, true, true},
+        {"classes used", true, {{kRoomsColumn, 1}, {kTeachersColumn, 3}}, {kStudentsSwitch}, true, false},
+        {"students used", true, {{kRoomsColumn, 1}, {kTeachersColumn, 3}}, {kGroupsSwitch}, true, false},
+        {"rooms not used", true, {{kRoomsColumn, 1}, {kTeachersColumn, 3}},
+         {kGroupsSwitch, kStudentsSwitch, kRoomsSwitch}, true, false},
+        // Teachers pair only when the rooms did not.
+        {"no room listed", true, {{kRoomsColumn, 1}, {kTeachersColumn, 3}}, classesOff, false, false},
+    };
+    CObj& room = AddObject(kKindRoom, L"R1");
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The case's own activity, the earlier ones deleted.
+        CObjActivity& activity = AddLessons((L"A" + std::to_wstring(++made)).c_str(), {&m_teacher, &m_subject});
+        if (c.withRoom)
+            activity.AddRefs(kKindRoom, List({&room}, CObjActivity::kListFixed));
+        for (const UINT phrase : {kTeachersSwitch, kGroupsSwitch, kRoomsSwitch, kStudentsSwitch}) {
+            const bool off = std::ranges::find(c.switchedOff, phrase) != c.switchedOff.end();
+            School().m_vocabulary.SetPropertyValue(
+                CObjProperty(CLangVocabulary::PropertyOfPhrase(phrase), CObjPropertyValue(off ? L"0" : L"1")));
+        }
+        std::optional<ActivityColumns> list;
+        if (c.listed)
+            list.emplace(c.columns);
+        const EnginePtr engine = BuildEngine();
+        const CAutoGroup* roomPair = PairOf(*engine, m_subject, room);
+        EXPECT_EQ(roomPair != nullptr, c.roomPair);
+        if (roomPair != nullptr) {
+            EXPECT_EQ(roomPair->m_strName, CString(L"Math, R1"));
+        }
+        // Teachers that are not used pair with nothing.
+        const bool teachersUsed = std::ranges::find(c.switchedOff, kTeachersSwitch) == c.switchedOff.end();
+        EXPECT_EQ(PairOf(*engine, m_subject, m_teacher) != nullptr, teachersUsed && !c.roomPair);
+        activity.m_deleted = true;
+    }
 }
 
 TEST_F(AutoEngineResourceGroupsTest, StudentsOfTheSameRecordsShareOnePairGroup)

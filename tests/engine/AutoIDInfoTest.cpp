@@ -32,8 +32,8 @@ TEST_F(AutoIDInfoTest, ResourcesCountAllOfListsWholeAndAlternativesOnce)
     lesson.ApplyRefs(kKindRoom, List({&r1, &r2}, CObjActivity::kListChoice));
     CObjActivity& other = AddActivity(L"B", {&t1});
     CObjSet& set = AddSet(L"S", CObjSet::SET_NONE);
-    set.m_activities.Add(lesson.m_selfRef);
-    set.m_activities.Add(other.m_selfRef);
+    lesson.SetParent(set.m_selfRef, false);
+    other.SetParent(set.m_selfRef, false);
     const EnginePtr engine = BuildEngine();
 
     const struct {

@@ -1,8 +1,9 @@
 // The engine benchmark: a generated school (tools/engine/BenchSchool.h) of the size asked, written once
-// per size, seed and timetable as a real timetable file into the folder given and reused by later
-// runs, opened into a document whose constraints are the engine's; what the document read of it is
-// printed, with the conflicts its timetable has (a check of the generator: the planted timetable has
-// none), then the engine's figures measured on it, one line each. Used by tools/bench-engine.
+// per size, seed and timetable as a real timetable file (tools/engine/BenchSchoolFile.h) into the
+// folder given and reused by later runs, opened into a document whose constraints are the engine's;
+// what the document read of it is printed, with the conflicts its timetable has (a check of the
+// generator: the planted timetable has none), then the engine's figures measured on it, one line each.
+// Used by tools/bench-engine.
 //
 //   engine_bench --size S|M|L [--mode constraints|days|groups|memo|moves|combinations|enrol|build|construct]
 //                [--timetable full|half|none] [--seed N] [--folder F]
@@ -12,9 +13,7 @@
 
 #include "document/VantorDoc.h"
 #include "document/VantorDocPart.h"
-#include "document/VantorFileDesc.h"
 #include "engine/Constraints.h"
-#include "foundation/container/DataContainerFile.h"
 #include "foundation/data/DataObjs.h"
 #include "foundation/data/ObjKinds.h"
 #include "model/ObjActivity.h"
@@ -30,6 +29,7 @@
 #include "schedule/cells/SchedCellPtr.h"
 #include "platform/win/NativePath.h"
 #include "tools/engine/BenchSchool.h"
+#include "tools/engine/BenchSchoolFile.h"
 #include "tools/engine/EngineBenchFigure.h"
 #include "tools/engine/EngineBuildBench.h"
 #include "tools/engine/EngineConstraintsBench.h"
@@ -50,231 +50,8 @@
 
 namespace {
 
-using bench::Attribute;
 using bench::BenchSchool;
-using bench::ParseBenchPart;
-
-constexpr int kFirstStart = 480;
-constexpr int kPeriodStep = 55;  // a break of the walk between the buildings
-constexpr int kPeriodMinutes = 45;
-
-std::wstring Id(const wchar_t* prefix, int index)
-{
-    return prefix + std::to_wstring(index + 1);
-}
-
-std::wstring Minutes(int minutes)
-{
-    wchar_t text[16];
-    std::swprintf(text, std::size(text), L"%d:%02d", minutes / 60, minutes % 60);
-    return text;
-}
-
-// The school as the program's parts: the week, teachers, classes and their students, rooms,
-// activities, the days' cells of the planted timetable (all of it, every other activity's or none) and
-// the constraints derived from it.
-class BenchSchoolFile {
-public:
-    enum Timetable { kFull, kHalf, kNone };
-
-    BenchSchoolFile(const BenchSchool& school, Timetable timetable) : m_school(school), m_timetable(timetable) {}
-
-    bool Write(const CString& path) const
-    {
-        CDataContainerFile container;
-        container.SetPassword(GetPasswordDigest(CString()), true);
-        CVantorDoc::WriteHeaderPart(container);
-        const std::wstring parts[] = {CalendarPart(), TeachersPart(), ClassesPart(), StudentsPart(), SubjectsPart(),
-                                      RoomsPart(), EquipmentPart(), ActivitiesPart()};
-        for (const std::wstring& part : parts)
-            container.WriteXml(ParseBenchPart(part), L"");
-        for (int day = 0; day < BenchSchool::kDays; ++day)
-            container.WriteXml(ParseBenchPart(DayPart(day)), (L"schedule\\" + Id(L"D", day)).c_str());
-        container.WriteXml(ParseBenchPart(ConstraintsPart()), L"constraints");
-        return container.WriteToFile(path);
-    }
-
-private:
-    static std::wstring CalendarPart()
-    {
-        static const wchar_t* const kWeekdays[] = {L"Monday", L"Tuesday", L"Wednesday", L"Thursday", L"Friday"};
-        std::wstring part = L"<D><y i=\"Y1\" N=\"Year\" H=\"2/9/2024\" J=\"20/6/2025\" V=\"1, 2, 3, 4, 5\" dates=\"0\">"
-                            L"<w i=\"W1\" N=\"Week\" y=\"Y1\">";
-        for (int day = 0; day < BenchSchool::kDays; ++day) {
-            part += L"<d" + Attribute(L"i", Id(L"D", day).c_str()) + Attribute(L"N", kWeekdays[day]) + L" w=\"W1\"" +
-                    Attribute(L"v", std::to_wstring(day + 1).c_str()) + L"/>";
-        }
-        return part + L"</w></y></D>";
-    }
-    std::wstring TeachersPart() const
-    {
-        std::wstring part = L"<T>";
-        for (size_t t = 0; t < m_school.m_teachers.size(); ++t) {
-            const wchar_t* subject = BenchSchool::kSubjects[m_school.m_teachers[t].subject].name;
-            part += L"<t" + Attribute(L"i", Id(L"T", static_cast<int>(t)).c_str()) +
-                    Attribute(L"N", (std::wstring(subject) + L" " + std::to_wstring(t + 1)).c_str()) + L"/>";
-        }
-        return part + L"</T>";
-    }
-    std::wstring ClassesPart() const
-    {
-        std::wstring part = L"<G>";
-        for (int c = 0; c < m_school.Size().classes; ++c) {
-            const std::wstring name = std::to_wstring(7 + c % BenchSchool::kYears) +
-                                      static_cast<wchar_t>(L'A' + c / BenchSchool::kYears % 26) +
-                                      std::to_wstring(c / BenchSchool::kYears / 26 + 1);
-            part += L"<g" + Attribute(L"i", Id(L"G", c).c_str()) + Attribute(L"N", name.c_str()) + L"/>";
-        }
-        return part + L"</G>";
-    }
-    std::wstring StudentsPart() const
-    {
-        std::wstring part = L"<S>";
-        for (int s = 0; s < m_school.Size().classes * BenchSchool::kStudentsPerClass; ++s) {
-            part += L"<s" + Attribute(L"i", Id(L"S", s).c_str()) + Attribute(L"N", Id(L"Student ", s).c_str()) +
-                    Attribute(L"G", Id(L"G", s / BenchSchool::kStudentsPerClass).c_str()) + L"/>";
-        }
-        return part + L"</S>";
-    }
-    static std::wstring SubjectsPart()
-    {
-        std::wstring part = L"<U>";
-        for (int s = 0; s < BenchSchool::kSubjectCount; ++s)
-            part += L"<u" + Attribute(L"i", Id(L"U", s).c_str()) + Attribute(L"N", BenchSchool::kSubjects[s].name) + L"/>";
-        return part + L"</U>";
-    }
-    // The buildings and the hall are rooms of their own, the parents of the rooms they hold.
-    std::wstring RoomsPart() const
-    {
-        static const wchar_t* const kKinds[] = {L"Room", L"Lab", L"Gym", L"Hall part"};
-        std::wstring part = L"<R>";
-        for (int b = 0; b < m_school.BuildingCount(); ++b) {
-            std::wstring walks;
-            for (int other = 0; other < m_school.BuildingCount(); ++other) {
-                if (other != b)
-                    walks += (walks.empty() ? L"" : L",") + Id(L"B", other) + L":" + std::to_wstring(BenchSchool::kWalkMinutes);
-            }
-            part += L"<r" + Attribute(L"i", Id(L"B", b).c_str()) + Attribute(L"N", Id(L"Building ", b).c_str()) +
-                    Attribute(L"di", walks.c_str()) + L"/>";
-        }
-        part += L"<r i=\"H1\" N=\"Hall\" j=\"B1\"/>";
-        for (size_t r = 0; r < m_school.m_rooms.size(); ++r) {
-            const BenchSchool::Room& room = m_school.m_rooms[r];
-            const std::wstring parent = room.kind == BenchSchool::kHallPart ? L"H1" : Id(L"B", room.building);
-            part += L"<r" + Attribute(L"i", Id(L"R", static_cast<int>(r)).c_str()) +
-                    Attribute(L"N", (std::wstring(kKinds[room.kind]) + L" " + std::to_wstring(r + 1)).c_str()) +
-                    Attribute(L"j", parent.c_str());
-            if (room.capacity > 1)
-                part += Attribute(L"ma", std::to_wstring(room.capacity).c_str());
-            part += L"/>";
-        }
-        return part + L"</R>";
-    }
-    std::wstring EquipmentPart() const
-    {
-        return L"<Q><q i=\"Q1\" N=\"Projector\"" + Attribute(L"K", std::to_wstring(m_school.ProjectorCount()).c_str()) +
-               L"/></Q>";
-    }
-    // The electives of a year inside their set.
-    std::wstring ActivitiesPart() const
-    {
-        std::wstring part = L"<A>";
-        for (size_t a = 0; a < m_school.m_activities.size(); ++a) {
-            if (m_school.m_activities[a].year < 0)
-                part += ActivityElement(static_cast<int>(a));
-        }
-        for (int year = 0; year < BenchSchool::kYears; ++year) {
-            part += L"<Z" + Attribute(L"i", Id(L"Z", year).c_str()) +
-                    Attribute(L"N", (L"Languages " + std::to_wstring(7 + year)).c_str()) + L">";
-            for (size_t a = 0; a < m_school.m_activities.size(); ++a) {
-                if (m_school.m_activities[a].year == year)
-                    part += ActivityElement(static_cast<int>(a));
-            }
-            part += L"</Z>";
-        }
-        return part + L"</A>";
-    }
-    std::wstring ActivityElement(int a) const
-    {
-        const BenchSchool::Activity& activity = m_school.m_activities[static_cast<size_t>(a)];
-        std::wstring element = L"<a" + Attribute(L"i", Id(L"A", a).c_str()) + Attribute(L"u", Id(L"U", activity.subject).c_str());
-        if (activity.classIndex >= 0)
-            element += Attribute(L"G", Id(L"G", activity.classIndex).c_str());
-        if (!activity.students.empty())
-            element += Attribute(L"S", StudentList(activity).c_str());
-        if (activity.teacher >= 0)
-            element += Attribute(L"t", Id(L"T", activity.teacher).c_str());
-        if (activity.room >= 0)
-            element += Attribute(L"R", Id(L"R", activity.room).c_str());
-        if (activity.projector >= 0)
-            element += L" Q=\"Q1\"";
-        return element + L"/>";
-    }
-    static std::wstring StudentList(const BenchSchool::Activity& activity)
-    {
-        std::wstring list;
-        for (const int student : activity.students)
-            list += (list.empty() ? L"" : L",") + Id(L"S", student);
-        return list;
-    }
-    std::wstring DayPart(int day) const
-    {
-        std::wstring part = L"<x>";
-        for (size_t a = 0; a < m_school.m_activities.size() && m_timetable != kNone; ++a) {
-            if (m_timetable == kHalf && a % 2 == 1)
-                continue;
-            for (const BenchSchool::Lesson& lesson : m_school.m_activities[a].lessons) {
-                if (lesson.day != day)
-                    continue;
-                const int minutes = (lesson.length - 1) * kPeriodStep + kPeriodMinutes;
-                part += L"<c" + Attribute(L"l", Minutes(kFirstStart + lesson.period * kPeriodStep).c_str()) +
-                        Attribute(L"n", Minutes(minutes).c_str()) + Attribute(L"a", Id(L"A", static_cast<int>(a)).c_str()) +
-                        L"/>";
-            }
-        }
-        // A part-timer's free day is blocked, whatever the timetable.
-        const int dayMinutes = (m_school.Size().periods - 1) * kPeriodStep + kPeriodMinutes;
-        for (size_t t = 0; t < m_school.m_teachers.size(); ++t) {
-            if (m_school.m_teachers[t].partTime && m_school.m_teachers[t].freeDay == day) {
-                part += L"<c" + Attribute(L"l", Minutes(kFirstStart).c_str()) + Attribute(L"n", Minutes(dayMinutes).c_str()) +
-                        L" a=\"\" b=\"1\"" + Attribute(L"o", Id(L"T", static_cast<int>(t)).c_str()) + L"/>";
-            }
-        }
-        return part + L"</x>";
-    }
-
-    static std::wstring ConstElement(const wchar_t* objType, const wchar_t* constType, const std::wstring& obj,
-                                     const wchar_t* minimum, const wchar_t* maximum, const wchar_t* desirable)
-    {
-        return std::wstring(L"<const") + Attribute(L"objtype", objType) + Attribute(L"consttype", constType) +
-               Attribute(L"obj", obj.c_str()) + L" specvalue=\"-1\" online=\"0\"" + Attribute(L"min", minimum) +
-               Attribute(L"max", maximum) + Attribute(L"des", desirable) + L"/>";
-    }
-    // What the planted timetable keeps: every class has its six periods a day from the first.
-    std::wstring ConstraintsPart() const
-    {
-        std::wstring part = L"<constraints>";
-        for (int c = 0; c < m_school.Size().classes; ++c) {
-            part += ConstElement(L"g", L"dailygaps", Id(L"G", c), L"", L"0!", L"");
-            part += ConstElement(L"g", L"lessonsperday", Id(L"G", c), L"4!", L"7!", L"");
-        }
-        const std::wstring lastPeriod = std::to_wstring(BenchSchool::kPeriodsPerDay);
-        for (size_t t = 0; t < m_school.m_teachers.size(); ++t) {
-            const std::wstring id = Id(L"T", static_cast<int>(t));
-            part += ConstElement(L"t", L"lessonrange", id, L"1", lastPeriod.c_str(), L"");
-            part += ConstElement(L"t", L"weeklygaps", id, L"", L"", L"0-2");
-            part += ConstElement(L"t", L"weeklylatestarts", id, L"", L"", L"0?");
-            if (m_school.m_teachers[t].partTime)
-                part += ConstElement(L"t", L"filleddays", id, L"", L"4!", L"");
-        }
-        for (int s = 0; s < m_school.Size().classes * BenchSchool::kStudentsPerClass; ++s)
-            part += ConstElement(L"s", L"dailygaps", Id(L"S", s), L"", L"", L"0?");
-        return part + L"</constraints>";
-    }
-
-    const BenchSchool& m_school;
-    Timetable m_timetable;
-};
+using bench::BenchSchoolFile;
 
 struct BenchArguments {
     const bench::BenchSchoolSize* size = nullptr;

@@ -1,0 +1,267 @@
+// The engine built on the benchmark's generated medium school, read from its timetable file: every
+// record's quantity, groups and neighbourhood against a count made here from what the generator laid
+// out, by the identifiers the file gives its objects.
+
+#include "document/VantorDoc.h"
+#include "engine/AutoEngine.h"
+#include "engine/AutoGroup.h"
+#include "engine/AutoIDInfo.h"
+#include "foundation/data/ObjKinds.h"
+#include "model/institution/ObjSchool.h"
+#include "tests/document/TestTimetableFiles.h"
+#include "tests/engine/TestEngineSchool.h"
+#include "platform/win/NativeText.h"
+#include "tools/engine/BenchSchool.h"
+#include "tools/engine/BenchSchoolFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace test {
+namespace {
+
+using bench::BenchSchool;
+using bench::BenchSchoolFile;
+
+using ObjectIds = std::set<std::wstring>;
+using ObjectIdSets = std::map<std::wstring, ObjectIds>;
+
+const bench::BenchSchoolSize& GeneratedMediumSize()
+{
+    return *std::ranges::find_if(bench::kBenchSchoolSizes,
+                                 [](const bench::BenchSchoolSize& size) { return std::strcmp(size.name, "M") == 0; });
+}
+
+// Where the two differ, the first few ids with what each holds.
+void ExpectSameIdSets(const char* what, const ObjectIdSets& built, const ObjectIdSets& counted)
+{
+    constexpr int kShown = 5;
+    ObjectIds keys;
+    for (const ObjectIdSets* sets : {&built, &counted}) {
+        for (const auto& [key, ids] : *sets)
+            keys.insert(key);
+    }
+    int differing = 0;
+    for (const std::wstring& key : keys) {
+        const auto a = built.find(key);
+        const auto b = counted.find(key);
+        const ObjectIds none;
+        const ObjectIds& left = a != built.end() ? a->second : none;
+        const ObjectIds& right = b != counted.end() ? b->second : none;
+        if (left == right || ++differing > kShown)
+            continue;
+        const auto join = [](const ObjectIds& ids) {
+            std::wstring text;
+            for (const std::wstring& id : ids)
+                text += id + L" ";
+            return text;
+        };
+        ADD_FAILURE() << what << " of " << WideToUtf8(key.c_str()) << ": built " << WideToUtf8(join(left).c_str())
+                      << "counted " << WideToUtf8(join(right).c_str());
+    }
+    EXPECT_EQ(differing, 0) << what << ": ids that differ";
+}
+
+// What the generator laid out, as the records, groups and neighbourhoods it asks for.
+class GeneratedCount {
+public:
+    explicit GeneratedCount(const BenchSchool& school) : m_school(school)
+    {
+        for (int a = 0; a < static_cast<int>(school.m_activities.size()); ++a)
+            CountActivity(a);
+        CountElectiveSets();
+        CountNeighbours();
+    }
+
+    std::map<std::wstring, int> m_quantities;  // by the record's object
+    ObjectIdSets m_firm;                             // a resource's firm members, by the resource
+    ObjectIdSets m_soft;                             // the members through the resource's children
+    ObjectIdSets m_pairs;                            // a subject's pairs, by "subject,resource"
+    ObjectIdSets m_neighbours;                       // by the record's object
+    ObjectIdSets m_optionStudents;                   // an elective's students, by the elective
+
+private:
+    static std::wstring Id(const wchar_t* prefix, int index) { return BenchSchoolFile::Id(prefix, index); }
+
+    void CountActivity(int a)
+    {
+        const BenchSchool::Activity& activity = m_school.m_activities[static_cast<size_t>(a)];
+        const std::wstring record = Id(L"A", a);
+        // The file gives no quantity: the engine takes the lessons placed in the week, a double once.
+        m_quantities[record] = static_cast<int>(activity.lessons.size());
+        ObjectIds& persons = m_persons[record];
+        persons.insert(Id(L"T", activity.teacher));
+        if (activity.classIndex >= 0) {
+            // A class takes part with all its students.
+            persons.insert(Id(L"G", activity.classIndex));
+            for (int s = 0; s < BenchSchool::kStudentsPerClass; ++s)
+                persons.insert(Id(L"S", activity.classIndex * BenchSchool::kStudentsPerClass + s));
+            m_pairs[Id(L"U", activity.subject) + L"," + Id(L"G", activity.classIndex)].insert(record);
+        }
+        for (const int student : activity.students) {
+            persons.insert(Id(L"S", student));
+            m_optionStudents[record].insert(Id(L"S", student));
+        }
+        for (const std::wstring& person : persons)
+            m_firm[person].insert(record);
+        m_firm[Id(L"U", activity.subject)].insert(record);
+        m_firm[Id(L"R", activity.room)].insert(record);
+        // A room stands in its building; the hall's parts in the hall, which stands in the first.
+        const BenchSchool::Room& room = m_school.m_rooms[static_cast<size_t>(activity.room)];
+        const bool hallPart = room.kind == BenchSchool::kHallPart;
+        m_soft[hallPart ? Id(L"B", 0) : Id(L"B", room.building)].insert(record);
+        if (hallPart)
+            m_soft[L"H1"].insert(record);
+        if (activity.projector >= 0)
+            m_firm[L"Q1"].insert(record);
+    }
+
+    // A year's options are placed together: the set's own record asks for no lesson, each option
+    // takes the fewest lessons of them.
+    void CountElectiveSets()
+    {
+        for (int year = 0; year < BenchSchool::kYears; ++year) {
+            const std::wstring set = Id(L"Z", year);
+            m_quantities[set] = 0;
+            int fewest = -1;
+            for (int a = 0; a < static_cast<int>(m_school.m_activities.size()); ++a) {
+                if (m_school.m_activities[static_cast<size_t>(a)].year != year)
+                    continue;
+                const std::wstring option = Id(L"A", a);
+                m_options[set].insert(option);
+                fewest = fewest < 0 ? m_quantities[option] : std::min(fewest, m_quantities[option]);
+                // Students of one option take the same records: their pairs are one.
+                m_pairs[Id(L"U", BenchSchool::kElectiveSubject) + L"," + option].insert(option);
+            }
+            for (const std::wstring& option : m_options[set]) {
+                m_quantities[option] = fewest;
+                m_persons[set].insert(m_persons[option].begin(), m_persons[option].end());
+            }
+        }
+    }
+
+    // Records that share a person may not meet at the same time; rooms and equipment are kept apart
+    // by their capacities, not by neighbourhoods. A set's record stands for its options, which meet
+    // together and so are nobody's neighbours among themselves.
+    void CountNeighbours()
+    {
+        ObjectIdSets byPerson;
+        for (const auto& [record, persons] : m_persons) {
+            if (m_quantities[record] == 0)
+                continue;
+            for (const std::wstring& person : persons)
+                byPerson[person].insert(record);
+        }
+        for (const auto& [record, persons] : m_persons) {
+            ObjectIds& neighbours = m_neighbours[record];
+            for (const std::wstring& person : persons)
+                neighbours.insert(byPerson[person].begin(), byPerson[person].end());
+            neighbours.erase(record);
+        }
+        for (const auto& [set, options] : m_options) {
+            for (const std::wstring& option : options) {
+                for (const std::wstring& other : options)
+                    m_neighbours[option].erase(other);
+                m_neighbours[set].erase(option);
+            }
+        }
+    }
+
+    const BenchSchool& m_school;
+    ObjectIdSets m_persons;  // the teachers, classes and students a record engages
+    ObjectIdSets m_options;  // a set's members
+};
+
+class AutoEngineGeneratedSchoolTest : public EngineSchoolTest {
+protected:
+    AutoEngineGeneratedSchoolTest()
+    {
+        const CString path = Path(L"school-M.plorx8");
+        EXPECT_TRUE(BenchSchoolFile(m_school, BenchSchoolFile::kFull).Write(path));
+        LeaveDocument(m_thread);
+        m_document = GetOrCreateDocument(TimetableDesc(path, CString()), nullptr);
+        EXPECT_EQ(m_document->GetOpenStatus(), CVantorDoc::kOpenLoaded);
+        m_document->InitializeContents();
+        m_view.m_document = m_document;
+        // The file's week of five days.
+        m_view.m_browse.m_filter.m_weeks.Add(School().FindObjectById(L"W1")->m_selfRef);
+        for (int day = 0; day < BenchSchool::kDays; ++day) {
+            const CObj* shown = School().FindObjectById(BenchSchoolFile::Id(L"D", day).c_str());
+            m_view.m_browse.m_filter.m_days.Add(shown->m_selfRef);
+        }
+    }
+
+    static std::wstring IdOf(const CObj& object) { return static_cast<LPCTSTR>(object.m_strId); }
+
+    const BenchSchool m_school{GeneratedMediumSize(), 1};
+};
+
+TEST_F(AutoEngineGeneratedSchoolTest, EveryRecordHasTheQuantityGroupsAndNeighboursTheGeneratorLaidOut)
+{
+    const GeneratedCount counted(m_school);
+    const EnginePtr engine = BuildEngine();
+
+    // One record for each activity and each set of options, none split.
+    std::map<std::wstring, int> quantities;
+    ObjectIdSets neighbours;
+    for (const auto& [number, record] : engine->m_infos) {
+        const std::wstring id = IdOf(*record->m_pObject);
+        EXPECT_TRUE(quantities.emplace(id, record->m_quantity).second)
+            << "a second record of " << WideToUtf8(id.c_str());
+        ASSERT_NE(record->m_pNeighbourhood, nullptr);
+        ObjectIds& ids = neighbours[id];
+        for (const auto& [neighbour, value] : record->m_pNeighbourhood->m_members)
+            ids.insert(IdOf(*neighbour->m_pObject));
+    }
+    EXPECT_EQ(quantities, counted.m_quantities);
+
+    const std::set<int> resourceKinds = {kKindTeacher, kKindGroup,   kKindRoom,
+                                         kKindEquipment, kKindStudent, kKindSubject};
+    ObjectIdSets firm;
+    ObjectIdSets soft;
+    for (const auto& [object, group] : engine->m_objGroups[0]) {
+        if (!resourceKinds.contains(object->m_kind)) {
+            // An activity's or a set's group is its own record's.
+            ASSERT_EQ(group->m_members.size(), 1U) << WideToUtf8(IdOf(*object).c_str());
+            EXPECT_EQ(group->m_members.begin()->first->m_pObject, object);
+            continue;
+        }
+        for (const auto& [member, isSoft] : group->m_members)
+            (isSoft ? soft : firm)[IdOf(*object)].insert(IdOf(*member->m_pObject));
+    }
+    ExpectSameIdSets("firm members", firm, counted.m_firm);
+    ExpectSameIdSets("soft members", soft, counted.m_soft);
+
+    // The pairs of the options' students are merged into one pair of each option, named after the
+    // student kept with the count of the others.
+    ObjectIdSets pairs;
+    for (const auto& [subject, byResource] : engine->m_pairGroups[0]) {
+        for (const auto& [resource, group] : byResource) {
+            for (const auto& [member, isSoft] : group->m_members) {
+                const std::wstring record = IdOf(*member->m_pObject);
+                const std::wstring paired = resource->m_kind == kKindStudent ? record : IdOf(*resource);
+                pairs[IdOf(*subject) + L"," + paired].insert(record);
+            }
+            if (resource->m_kind != kKindStudent || group->m_members.size() != 1)
+                continue;
+            const ObjectIds& students = counted.m_optionStudents.at(IdOf(*group->m_members.begin()->first->m_pObject));
+            EXPECT_TRUE(students.contains(IdOf(*resource)));
+            EXPECT_EQ(group->m_representedCount, static_cast<int>(students.size()));
+            CString name = subject->m_strName + L", " + resource->m_strName;
+            name.AppendFormat(L"+%d", static_cast<int>(students.size()) - 1);
+            EXPECT_EQ(group->m_strName, name);
+        }
+    }
+    ExpectSameIdSets("pairs", pairs, counted.m_pairs);
+
+    ExpectSameIdSets("neighbours", neighbours, counted.m_neighbours);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,47 @@
+#pragma once
+// The generated school (tools/engine/BenchSchool.h) as a timetable file of the program's parts: the
+// week, teachers, classes and their students, rooms, activities, the days' cells of the planted
+// timetable (all of it, every other activity's or none) and the constraints derived from it. The
+// engine benchmark writes it, and the engine's tests read it.
+
+#include "platform/mfc/String.h"
+#include "tools/engine/BenchSchool.h"
+
+#include <string>
+
+namespace bench {
+
+class BenchSchoolFile {
+public:
+    enum Timetable { kFull, kHalf, kNone };
+
+    BenchSchoolFile(const BenchSchool& school, Timetable timetable) : m_school(school), m_timetable(timetable) {}
+
+    bool Write(const CString& path) const;
+    // The identifier in the file of the generator's object of that index: the prefix and the index from 1.
+    static std::wstring Id(const wchar_t* prefix, int index);
+
+private:
+    static std::wstring CalendarPart();
+    std::wstring TeachersPart() const;
+    std::wstring ClassesPart() const;
+    std::wstring StudentsPart() const;
+    static std::wstring SubjectsPart();
+    // The buildings and the hall are rooms of their own, the parents of the rooms they hold.
+    std::wstring RoomsPart() const;
+    std::wstring EquipmentPart() const;
+    // The electives of a year inside their set.
+    std::wstring ActivitiesPart() const;
+    std::wstring ActivityElement(int a) const;
+    static std::wstring StudentList(const BenchSchool::Activity& activity);
+    std::wstring DayPart(int day) const;
+    static std::wstring ConstElement(const wchar_t* objType, const wchar_t* constType, const std::wstring& obj,
+                                     const wchar_t* minimum, const wchar_t* maximum, const wchar_t* desirable);
+    // What the planted timetable keeps: every class has its six periods a day from the first.
+    std::wstring ConstraintsPart() const;
+
+    const BenchSchool& m_school;
+    Timetable m_timetable;
+};
+
+}  // namespace bench
