@@ -32,6 +32,21 @@ using TextLineKey = std::tuple<std::string, std::wstring, bool, int, std::size_t
 // Found through views, so that measuring a text again copies nothing.
 using TextLineProbe = std::tuple<std::string_view, std::wstring_view, bool, int, std::size_t>;
 
+// Keys and probes compare as views: tuples of strings and of views have no ordering between them.
+struct TextLineLess {
+    using is_transparent = void;
+    static TextLineProbe View(const TextLineKey& key)
+    {
+        return {std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key), std::get<4>(key)};
+    }
+    static const TextLineProbe& View(const TextLineProbe& probe) { return probe; }
+    template <typename Left, typename Right>
+    bool operator()(const Left& left, const Right& right) const
+    {
+        return View(left) < View(right);
+    }
+};
+
 // Bounded: a thread that measures many different texts starts over rather than grow without end.
 constexpr std::size_t kTextLinesKept = 4096;
 
@@ -39,7 +54,7 @@ constexpr std::size_t kTextLinesKept = 4096;
 
 std::shared_ptr<const TextLine> TextLine::Of(const ResolvedFont& font, std::wstring_view text, const Options& options)
 {
-    thread_local std::map<TextLineKey, std::shared_ptr<const TextLine>, std::less<>> lines;
+    thread_local std::map<TextLineKey, std::shared_ptr<const TextLine>, TextLineLess> lines;
     const TextLineProbe probe{font.Key(), text, options.rightToLeft, options.tabStop,
         options.underline.value_or(text.size() + 1)};
     if (const auto found = lines.find(probe); found != lines.end())
