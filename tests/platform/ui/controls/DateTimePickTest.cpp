@@ -1,6 +1,5 @@
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/KeyState.h"
-#include "platform/ui/MessageClock.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/PostMessage.h"
 #include "platform/ui/SendMessage.h"
@@ -41,21 +40,6 @@ RECT ScreenRectOf(HWND window)
     GetWindowRect(window, &rect);
     return rect;
 }
-
-// A clock whose today is the test's; its milliseconds stand still.
-class TodayClock final : public MessageClock {
-public:
-    explicit TodayClock(SYSTEMTIME today) : m_today(today) { MessageClock::Use(this); }
-    ~TodayClock() override { MessageClock::Use(nullptr); }
-    TodayClock(const TodayClock&) = delete;
-    TodayClock& operator=(const TodayClock&) = delete;
-
-    DWORD Now() const override { return 1000; }
-    SYSTEMTIME LocalTime() const override { return m_today; }
-
-private:
-    const SYSTEMTIME m_today;
-};
 
 // The short date as the C locale writes it: month/day/year.
 class PinnedDateLocale {
@@ -123,7 +107,7 @@ protected:
     }
 
     PinnedDateLocale locale;
-    TodayClock clock{Date(2024, 2, 10)};
+    ManualClock clock{Date(2024, 2, 10)};
     std::vector<NMDATETIMECHANGE> told;
     ControlHost host{RECT{100, 100, 400, 250}, 0,
         [this](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
