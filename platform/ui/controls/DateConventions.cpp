@@ -28,9 +28,14 @@ int LocaleFirstWeekday()
     const char* const first = nl_langinfo(_NL_TIME_FIRST_WEEKDAY);
     if (!first || first[0] < 1 || first[0] > 7)
         return 1;
-    const auto listStart = static_cast<std::uintptr_t>(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_TIME_WEEK_1STDAY)));
+    const auto listStart = reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_TIME_WEEK_1STDAY));
     const int listWeekday = listStart == 19971201 ? 1 : 0;
     return (first[0] - 1 + listWeekday) % 7;
+}
+
+std::size_t WidthOf(DatePart part)
+{
+    return part == DatePart::Year ? 4 : 2;
 }
 
 }  // namespace
@@ -71,12 +76,20 @@ std::wstring DateConventions::Format(const SYSTEMTIME& date) const
             text += m_separator;
         const int value = part == DatePart::Day ? date.wDay : part == DatePart::Month ? date.wMonth : date.wYear;
         std::wstring digits = std::to_wstring(value);
-        const std::size_t width = part == DatePart::Year ? 4 : 2;
+        const std::size_t width = WidthOf(part);
         if (digits.size() < width)
             digits.insert(0, width - digits.size(), L'0');
         text += digits;
     }
     return text;
+}
+
+std::pair<std::size_t, std::size_t> DateConventions::Span(std::size_t field) const
+{
+    std::size_t start = 0;
+    for (std::size_t before = 0; before < field; ++before)
+        start += WidthOf(m_order[before]) + 1;
+    return {start, WidthOf(m_order[field])};
 }
 
 std::wstring DateConventions::MonthName(int month)

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 enum class DatePart { Day, Month, Year };
 
@@ -18,6 +19,8 @@ public:
     // The parts as the short date writes them, left to right.
     const std::array<DatePart, 3>& Order() const { return m_order; }
     std::wstring Format(const SYSTEMTIME& date) const;
+    // Where the field of the order stands in Format's text: its first character and how many.
+    std::pair<std::size_t, std::size_t> Span(std::size_t field) const;
     // 0 for Sunday to 6 for Saturday; Monday when the locale gives none.
     int FirstWeekday() const { return m_firstWeekday; }
     // month 1 to 12, weekday 0 (Sunday) to 6.

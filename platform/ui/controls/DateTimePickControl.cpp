@@ -3,6 +3,7 @@
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/DrawText.h"
 #include "platform/gdi/Drawing.h"
+#include "platform/gdi/TextOutput.h"
 #include "platform/gdi/SystemColors.h"
 #include "platform/ui/DialogNavigation.h"
 #include "platform/ui/FocusAndCapture.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/KeyState.h"
 #include "platform/ui/Invalidation.h"
 #include "platform/ui/MessageClock.h"
+#include "platform/ui/Painting.h"
 #include "platform/ui/Rectangles.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/SystemMetrics.h"
@@ -34,6 +36,7 @@ namespace {
 
 constexpr int kFirstYear = 1601;
 constexpr int kLastYear = 9999;
+constexpr LONG kTextIndent = 2;
 
 auto DayKey(const SYSTEMTIME& date)
 {
@@ -75,6 +78,31 @@ RECT DateTimePickControl::ButtonRect() const
     RECT client{};
     GetClientRect(m_window, &client);
     return RECT{std::max(client.left, client.right - GetSystemMetrics(SM_CXHTHUMB)), client.top, client.right, client.bottom};
+}
+
+std::array<RECT, 3> DateTimePickControl::FieldRects() const
+{
+    RECT client{};
+    GetClientRect(m_window, &client);
+    const std::wstring text = WindowTextOf(m_window);
+    const DateConventions conventions = DateConventions::OfLocale();
+    const HDC dc = GetDC(m_window);
+    const HGDIOBJ before = m_font ? SelectObject(dc, m_font) : nullptr;
+    std::array<RECT, 3> rects;
+    for (std::size_t field = 0; field < rects.size(); ++field) {
+        const auto [start, length] = conventions.Span(field);
+        SIZE lead{};
+        SIZE width{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(std::min(start, text.size())), &lead);
+        GetTextExtentPoint32W(dc, text.c_str() + std::min(start, text.size()),
+            static_cast<int>(std::min(length, text.size() - std::min(start, text.size()))), &width);
+        const LONG left = client.left + kTextIndent + lead.cx;
+        rects[field] = RECT{left, client.top + 2, left + width.cx, client.bottom - 2};
+    }
+    if (before)
+        SelectObject(dc, before);
+    ReleaseDC(m_window, dc);
+    return rects;
 }
 
 bool DateTimePickControl::Allowed(const SYSTEMTIME& date) const
@@ -217,9 +245,26 @@ LRESULT DateTimePickControl::OnCreate()
         return -1;
     SYSTEMTIME today = MessageClock::LocalNow();
     today.wMilliseconds = 0;
-    if (!Take(today)) {
-        const SYSTEMTIME nearest = m_minimum ? *m_minimum : today;
-        Take(nearest);
+    Take(today);
+    return 0;
+}
+
+LRESULT DateTimePickControl::OnButtonDown(POINT point)
+{
+    if (GetFocus() != m_window)
+        SetFocus(m_window);
+    const RECT button = ButtonRect();
+    if (PtInRect(&button, point)) {
+        OpenPopup();
+        return 0;
+    }
+    const auto fields = FieldRects();
+    for (std::size_t field = 0; field < fields.size(); ++field) {
+        if (point.x >= fields[field].left && point.x < fields[field].right && field != m_field) {
+            CommitTyped();
+            m_field = field;
+            InvalidateRect(m_window, nullptr, FALSE);
+        }
     }
     return 0;
 }
@@ -252,13 +297,22 @@ LRESULT DateTimePickControl::OnPaint()
     FillRect(dc, &client, GetSysColorBrush(enabled ? COLOR_WINDOW : COLOR_BTNFACE));
     RECT button = ButtonRect();
     DrawFrameControl(dc, &button, DFC_SCROLL, DFCS_SCROLLDOWN | (enabled ? 0 : DFCS_INACTIVE));
-    RECT text{client.left + 2, client.top, button.left - 1, client.bottom};
+    RECT text{client.left + kTextIndent, client.top, button.left - 1, client.bottom};
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
     const std::wstring value = WindowTextOf(m_window);
     DrawTextW(dc, value.c_str(), -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    if (GetFocus() == m_window)
-        DrawFocusRect(dc, &text);
+    if (GetFocus() != m_window || !enabled)
+        return 0;
+    // The field that keys go to stands out while the picker has the focus.
+    RECT field = FieldRects()[m_field];
+    FillRect(dc, &field, GetSysColorBrush(COLOR_HIGHLIGHT));
+    SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+    const auto [start, length] = DateConventions::OfLocale().Span(m_field);
+    if (start < value.size()) {
+        const std::wstring digits = value.substr(start, length);
+        DrawTextW(dc, digits.c_str(), -1, &field, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
     return 0;
 }
 
@@ -312,15 +366,7 @@ std::optional<LRESULT> DateTimePickControl::Handle(UINT message, WPARAM wParam, 
         return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(m_font);
     case WM_GETDLGCODE: return PopupOpen() ? DLGC_WANTALLKEYS : DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_LBUTTONDOWN: {
-        if (GetFocus() != m_window)
-            SetFocus(m_window);
-        const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        const RECT button = ButtonRect();
-        if (PtInRect(&button, point))
-            OpenPopup();
-        return 0;
-    }
+    case WM_LBUTTONDOWN: return OnButtonDown(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     case WM_KEYDOWN: return OnKey(wParam);
     case WM_CHAR:
         if (wParam >= L'0' && wParam <= L'9' && !PopupOpen())

@@ -7,6 +7,7 @@
 #include "platform/ui/controls/DateConventions.h"
 #include "platform/ui/controls/MonthPopup.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,8 @@ public:
 
 private:
     RECT ButtonRect() const;
+    // Where each field of the order shows in the client area.
+    std::array<RECT, 3> FieldRects() const;
     bool Allowed(const SYSTEMTIME& date) const;
     // Shows the date; false, changing nothing, for one that is not valid or outside the range.
     bool Take(const SYSTEMTIME& date);
@@ -36,6 +39,7 @@ private:
     bool PopupOpen() const;
 
     LRESULT OnCreate();
+    LRESULT OnButtonDown(POINT point);
     LRESULT OnKey(WPARAM key);
     LRESULT OnPaint();
     LRESULT SetRange(WPARAM which, const SYSTEMTIME* ends);

@@ -1,6 +1,8 @@
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/Monitors.h"
+#include "platform/gdi/TextOutput.h"
+#include "platform/ui/Painting.h"
 #include "platform/ui/PostMessage.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowGeometry.h"
@@ -196,6 +198,24 @@ TEST_F(DateTimePickTest, KeysStepAndTypeIntoTheFields)
             EXPECT_EQ(told.back().st.wMonth, Value().wMonth);
         }
     }
+}
+
+TEST_F(DateTimePickTest, AClickOnAFieldSendsTheKeysThere)
+{
+    AddPicker();
+    const std::wstring text = WindowTextOf(picker);
+    const HDC dc = GetDC(picker);
+    SIZE whole{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &whole);
+    ReleaseDC(picker, dc);
+    RECT client{};
+    GetClientRect(picker, &client);
+    // Inside the last digit of the year.
+    Click(ScreenPoint(picker, POINT{whole.cx, client.bottom / 2}));
+    PumpUntilIdle();
+    Press(VK_UP);
+    EXPECT_EQ(WindowTextOf(picker), L"02/10/2025");
+    EXPECT_EQ(Popup(), nullptr) << "the fields are not the button";
 }
 
 TEST_F(DateTimePickTest, ARangeRefusesValuesOutsideIt)
