@@ -1,6 +1,7 @@
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/Monitors.h"
+#include "platform/gdi/SystemColors.h"
 #include "platform/gdi/TextOutput.h"
 #include "platform/ui/Painting.h"
 #include "platform/ui/PostMessage.h"
@@ -259,6 +260,27 @@ TEST_F(DateTimePickTest, ThePostedPressOpensThePopupAndADayChoosesIt)
     EXPECT_EQ(Popup(), nullptr);
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(WindowTextOf(picker), L"02/21/2024");
+}
+
+TEST_F(DateTimePickTest, ThePopupFillsTheValuesDayAndFramesToday)
+{
+    AddPicker();
+    SetValue(Date(2024, 2, 21));
+    PostDropPress();
+    PumpUntilIdle();
+    const PixelImage pixels = PixelsOf(Popup());
+    const auto cells = MonthCells(2024, 2, 0);
+    const auto cellOf = [&cells](int day) {
+        const auto found = std::ranges::find_if(cells, [day](const SYSTEMTIME& cell) { return cell.wMonth == 2 && cell.wDay == day; });
+        return MonthPopup::CellRect(static_cast<int>(found - cells.begin()));
+    };
+    const RECT value = cellOf(21);
+    const RECT today = cellOf(10);
+    const RECT plain = cellOf(12);
+    EXPECT_EQ(pixels.At(value.left + 1, value.top + 1), PixelOf(GetSysColor(COLOR_HIGHLIGHT)));
+    EXPECT_EQ(pixels.At(today.left, today.top), PixelOf(GetSysColor(COLOR_WINDOWFRAME)));
+    EXPECT_EQ(pixels.At(plain.left, plain.top), PixelOf(GetSysColor(COLOR_WINDOW)));
+    Press(VK_ESCAPE);
 }
 
 TEST_F(DateTimePickTest, KeysInTheOpenPopupMoveChooseAndCancel)
