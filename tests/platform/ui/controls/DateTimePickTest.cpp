@@ -293,7 +293,8 @@ TEST_F(DateTimePickTest, KeysInTheOpenPopupMoveChooseAndCancel)
     EXPECT_EQ(WindowTextOf(picker), L"03/18/2024") << "a day and a week on, then a month";
     EXPECT_EQ(Codes(), (std::vector<UINT>{DTN_DROPDOWN, DTN_DATETIMECHANGE, DTN_CLOSEUP}));
     told.clear();
-    PostDropPress();
+    Press(VK_F4);
+    ASSERT_NE(Popup(), nullptr) << "F4 opens the popup too";
     Press(VK_LEFT);
     Press(VK_ESCAPE);
     EXPECT_EQ(Codes(), (std::vector<UINT>{DTN_DROPDOWN, DTN_CLOSEUP}));
