@@ -9,12 +9,30 @@ namespace {
 
 std::atomic<const MessageClock*> g_clock = nullptr;
 
+SYSTEMTIME SystemLocalTime()
+{
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return now;
+}
+
 }  // namespace
 
 DWORD MessageClock::Ticks()
 {
     const MessageClock* const clock = g_clock.load(std::memory_order_acquire);
     return clock ? clock->Now() : GetTickCount();
+}
+
+SYSTEMTIME MessageClock::LocalTime() const
+{
+    return SystemLocalTime();
+}
+
+SYSTEMTIME MessageClock::LocalNow()
+{
+    const MessageClock* const clock = g_clock.load(std::memory_order_acquire);
+    return clock ? clock->LocalTime() : SystemLocalTime();
 }
 
 void MessageClock::Use(const MessageClock* clock)

@@ -12,8 +12,10 @@
 #include "platform/ui/WindowTable.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/DateTimePick.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/MonthPopup.h"
 #include "platform/ui/controls/Progress.h"
 #include "platform/ui/controls/Static.h"
 #include "platform/ui/controls/TabControl.h"
@@ -101,6 +103,18 @@ Classes* WithSystemClasses(Classes* classes)
     upDown.hCursor = Cursor::SystemCursor(IDC_ARROW);
     upDown.lpszClassName = kUpDownClassName;
     AddSystemClass(classes, upDown);
+    WNDCLASSEX picker;
+    picker.style = CS_DBLCLKS;
+    picker.lpfnWndProc = &DateTimePickWindowProc;
+    picker.hCursor = Cursor::SystemCursor(IDC_ARROW);
+    picker.lpszClassName = kDateTimePickClassName;
+    AddSystemClass(classes, picker);
+    WNDCLASSEX monthPopup;
+    monthPopup.style = CS_SAVEBITS;
+    monthPopup.lpfnWndProc = &MonthPopupWindowProc;
+    monthPopup.hCursor = Cursor::SystemCursor(IDC_ARROW);
+    monthPopup.lpszClassName = kMonthPopupClassName;
+    AddSystemClass(classes, monthPopup);
     WNDCLASSEX progress;
     progress.lpfnWndProc = &ProgressWindowProc;
     progress.hCursor = Cursor::SystemCursor(IDC_ARROW);

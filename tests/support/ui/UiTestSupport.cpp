@@ -213,7 +213,7 @@ PixelImage PixelsOf(HWND topLevel)
     return surface->Copy(RECT{0, 0, size.cx, size.cy});
 }
 
-ManualClock::ManualClock()
+ManualClock::ManualClock(std::optional<SYSTEMTIME> localTime) : m_localTime(localTime)
 {
     MessageClock::Use(this);
 }

@@ -148,18 +148,21 @@ private:
 // The pixels of a top-level window as they are, without painting anything.
 PixelImage PixelsOf(HWND topLevel);
 
-// In use for its life; the message clock moves only with Advance.
+// In use for its life; the message clock moves only with Advance. Its local time is the one given,
+// the system's without one.
 class ManualClock final : public MessageClock {
 public:
-    ManualClock();
+    explicit ManualClock(std::optional<SYSTEMTIME> localTime = std::nullopt);
     ~ManualClock() override;
     ManualClock(const ManualClock&) = delete;
     ManualClock& operator=(const ManualClock&) = delete;
 
     DWORD Now() const override { return m_now.load(); }
+    SYSTEMTIME LocalTime() const override { return m_localTime ? *m_localTime : MessageClock::LocalTime(); }
     void Advance(DWORD milliseconds);
 
 private:
+    const std::optional<SYSTEMTIME> m_localTime;
     std::atomic<DWORD> m_now = 1000;
 };
 
