@@ -13,6 +13,7 @@
 #include "platform/ui/MessageClock.h"
 #include "platform/ui/Painting.h"
 #include "platform/ui/Rectangles.h"
+#include "platform/ui/SendMessage.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowGeometry.h"
