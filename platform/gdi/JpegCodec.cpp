@@ -1,6 +1,7 @@
 #include "platform/gdi/JpegCodec.h"
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +33,10 @@ void CountJpegMessage(j_common_ptr codec, int level)
 // about ten.
 constexpr int kMaxJpegScans = 500;
 
+// Huffman coding gives each 8 by 8 block of a full-resolution component at least a bit, so a file holds
+// no more pixels than this for each of its bytes; the rare arithmetic-coded files are held to it too.
+constexpr std::uint64_t kMostJpegPixelsPerByte = 8 * 64;
+
 void LimitJpegScans(j_common_ptr codec)
 {
     if (reinterpret_cast<j_decompress_ptr>(codec)->input_scan_number > kMaxJpegScans)
@@ -57,6 +62,9 @@ bool ReadJpeg(jpeg_decompress_struct& codec, JpegErrors& errors, std::span<const
     codec.progress = &errors.progress;
     jpeg_mem_src(&codec, bytes.data(), static_cast<unsigned long>(bytes.size()));
     if (jpeg_read_header(&codec, TRUE) != JPEG_HEADER_OK || !IsDecodableSize(codec.image_width, codec.image_height))
+        return false;
+    // Known before the picture is allocated; decoding would find out only at the data's end.
+    if (std::uint64_t{codec.image_width} * codec.image_height > kMostJpegPixelsPerByte * bytes.size())
         return false;
     codec.out_color_space = JCS_EXT_BGRA;
     jpeg_start_decompress(&codec);

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <bit>
+#include <cstdint>
 #include <cstring>
 
 static_assert(std::endian::native == std::endian::little, "pixels are read as BGRA bytes");
@@ -21,6 +22,9 @@ struct PngInput {
 }
 
 void IgnorePngWarning(png_structp, png_const_charp) {}
+
+// Deflate packs at most this many bytes into one.
+constexpr std::uint64_t kMostDeflateExpansion = 1032;
 
 void ReadPngBytes(png_structp png, png_bytep out, png_size_t count)
 {
@@ -48,6 +52,11 @@ bool ReadPng(png_structp png, png_infop info, ArgbImage& image, std::vector<png_
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
     if (!IsDecodableSize(width, height))
+        return false;
+    // A header may claim far more rows than the file can hold: that is known before the picture is
+    // allocated, whereas reading the rows finds out only at their end.
+    const auto* const input = static_cast<const PngInput*>(png_get_io_ptr(png));
+    if (std::uint64_t{png_get_rowbytes(png, info)} * height > kMostDeflateExpansion * input->bytes.size())
         return false;
     png_set_expand(png);
     png_set_strip_16(png);

@@ -1,17 +1,14 @@
 #pragma once
 // While it lives, the process's address space has room for what it holds now and one more megabyte:
-// not for another thread's stack, so starting a thread fails. Only the soft limit narrows, and the old
-// one is back afterwards. For death tests, in their own child process.
+// not for another thread's stack, so starting a thread fails. For death tests, in their own child
+// process.
 
-#include <sys/resource.h>
+#include "tests/support/LimitedAddressSpace.h"
 
 class NoRoomForAThread {
 public:
-    NoRoomForAThread();
-    ~NoRoomForAThread();
-    NoRoomForAThread(const NoRoomForAThread&) = delete;
-    NoRoomForAThread& operator=(const NoRoomForAThread&) = delete;
+    NoRoomForAThread() = default;
 
 private:
-    rlimit m_wide{};
+    LimitedAddressSpace m_limit{std::size_t{1} << 20};
 };

@@ -56,7 +56,11 @@ std::optional<std::string> LocalPathOf(std::string_view uri, std::string_view ho
     }
     if (!rest.starts_with('/'))
         return std::nullopt;
-    return PercentDecoded(rest);
+    std::optional<std::string> path = PercentDecoded(rest);
+    // The system would end the path at a null and open another file than the one named.
+    if (path && path->find('\0') != std::string::npos)
+        return std::nullopt;
+    return path;
 }
 
 }  // namespace

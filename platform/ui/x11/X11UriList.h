@@ -1,8 +1,9 @@
 #pragma once
 // The files in a list of URIs that another client dropped (text/uri-list: a URI a line, lines of
 // comments starting with "#"): the paths of its file: URIs on this machine, percent-decoded. URIs of
-// other schemes or other hosts, and those that are not well formed, are left out. The list is outside
-// input: one longer than kLargestUriList or with more than kMostUris URIs is refused whole.
+// other schemes or other hosts, those that are not well formed and those whose path holds a null are
+// left out. The list is outside input: one longer than kLargestUriList or with more than kMostUris URIs
+// is refused whole.
 
 #include <cstddef>
 #include <optional>

@@ -2,13 +2,16 @@
 
 #include "platform/win/GlobalMemory.h"
 #include "platform/win/Resources.h"
+#include "tests/support/LimitedAddressSpace.h"
 
+#include <gtest/gtest.h>
 #include <png.h>
 
 #include <deque>
 #include <mutex>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <sstream>
@@ -193,4 +196,15 @@ double ColourPsnr(const ArgbImage& first, const ArgbImage& second)
         return std::numeric_limits<double>::infinity();
     const double meanSquare = squares / (3.0 * static_cast<double>(first.pixels.size()));
     return 10 * std::log10(255.0 * 255.0 / meanSquare);
+}
+
+void ExpectRefusedInLittleRoom(const std::function<bool()>& decodes)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const LimitedAddressSpace room(std::size_t{64} << 20);
+            std::_Exit(decodes() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
 }

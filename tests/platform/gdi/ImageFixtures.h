@@ -7,6 +7,7 @@
 #include "platform/win/Resources.h"
 #include "platform/win/Stream.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,3 +59,7 @@ std::string PpmText(const ArgbImage& image);
 std::optional<ArgbImage> ParsePpm(const std::string& text);
 // The peak signal-to-noise ratio of the colour channels in decibels; infinity for equal images.
 double ColourPsnr(const ArgbImage& first, const ArgbImage& second);
+
+// In a child process whose address space has 64 MB to spare, the decoding gives no picture: a decoder
+// that allocated what a lying header claims would die of it.
+void ExpectRefusedInLittleRoom(const std::function<bool()>& decodes);

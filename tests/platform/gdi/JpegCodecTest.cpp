@@ -104,3 +104,22 @@ TEST(JpegCodec, TruncatedAndCorruptFilesFailWithoutAPicture)
     frame[6] = 0x20;
     EXPECT_FALSE(DecodeJpeg(oversized));
 }
+
+TEST(JpegCodec, AHeaderClaimingMorePixelsThanTheFileHoldsIsRefusedBeforeItsPictureIsAllocated)
+{
+    std::vector<BYTE> claiming = *EncodeJpeg(JpegTestPicture());
+    constexpr BYTE frameMarker[] = {0xFF, 0xC0};
+    const auto frame = std::search(claiming.begin(), claiming.end(), std::begin(frameMarker), std::end(frameMarker));
+    ASSERT_NE(frame, claiming.end());
+    for (const int at : {5, 7}) {  // height and width: 8192
+        frame[at] = 0x20;
+        frame[at + 1] = 0x00;
+    }
+    ExpectRefusedInLittleRoom([&] { return DecodeJpeg(claiming).has_value(); });
+
+    ArgbImage plain(1024, 1024);
+    plain.pixels.assign(plain.pixels.size(), 0xFFFFFFFF);
+    const auto encoded = EncodeJpeg(plain);
+    ASSERT_TRUE(encoded);
+    EXPECT_TRUE(DecodeJpeg(*encoded)) << "a real picture of one colour is far from the limit";
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <png.h>
+#include <zlib.h>
 
 TEST(PngCodec, StraightAlphaSurvivesAnEncodeAndDecodeBitExact)
 {
@@ -113,4 +114,19 @@ TEST(PngCodec, BrokenAndOversizedFilesFailWithoutAPicture)
     const PngFixture largest{.width = 16384, .height = 2, .colourType = PNG_COLOR_TYPE_GRAY, .bitDepth = 1,
         .rows = std::vector<BYTE>(2 * 16384 / 8)};
     EXPECT_TRUE(DecodePng(WritePngFixture(largest))) << "the cap itself is allowed";
+}
+
+TEST(PngCodec, AHeaderClaimingMoreRowsThanTheFileHoldsIsRefusedBeforeItsPictureIsAllocated)
+{
+    ArgbImage image(8, 8);
+    image.pixels.assign(image.pixels.size(), 0xFF336699);
+    std::vector<BYTE> claiming = *EncodePng(image);
+    // The header chunk's width and height, big-endian, and its checksum over type and data.
+    constexpr BYTE side[] = {0x00, 0x00, 0x20, 0x00};  // 8192
+    std::copy(std::begin(side), std::end(side), claiming.begin() + 16);
+    std::copy(std::begin(side), std::end(side), claiming.begin() + 20);
+    const auto checksum = static_cast<DWORD>(crc32(0, claiming.data() + 12, 17));
+    for (int at = 0; at < 4; ++at)
+        claiming[29 + static_cast<std::size_t>(at)] = static_cast<BYTE>(checksum >> (24 - 8 * at));
+    ExpectRefusedInLittleRoom([&] { return DecodePng(claiming).has_value(); });
 }

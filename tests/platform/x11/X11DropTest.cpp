@@ -194,6 +194,8 @@ TEST(X11DropTest, AUriListGivesItsLocalPathsOrIsRefusedWhole)
             std::vector<std::string>{"/a", "/b", "/c", "/d/e%"}},
         {"other hosts, schemes and broken ones",
             "file://other/a\nhttp:///b\nfile:c\nfile://host\nfile:///%4\nfile:///%G0", std::vector<std::string>{}},
+        {"a null in a path, encoded or not", "file:///a%00b\nfile:///c" + std::string(1, '\0') + "d\nfile:///e",
+            std::vector<std::string>{"/e"}},
         {"comments and empty lines", "# a comment\r\n\r\nfile:///kept\r\n", std::vector<std::string>{"/kept"}},
         {"as many URIs as a drop takes", many(kMostUris), std::vector<std::string>(kMostUris, "/f")},
         {"one more", many(kMostUris + 1), std::nullopt},

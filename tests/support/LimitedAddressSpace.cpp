@@ -1,20 +1,20 @@
-#include "tests/support/NoRoomForAThread.h"
+#include "tests/support/LimitedAddressSpace.h"
 
 #include <fstream>
 
 #include <unistd.h>
 
-NoRoomForAThread::NoRoomForAThread()
+LimitedAddressSpace::LimitedAddressSpace(std::size_t room)
 {
     long pages = 0;
     std::ifstream("/proc/self/statm") >> pages;
     getrlimit(RLIMIT_AS, &m_wide);
     rlimit narrow = m_wide;
-    narrow.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (1 << 20);
+    narrow.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + room;
     setrlimit(RLIMIT_AS, &narrow);
 }
 
-NoRoomForAThread::~NoRoomForAThread()
+LimitedAddressSpace::~LimitedAddressSpace()
 {
     setrlimit(RLIMIT_AS, &m_wide);
 }
