@@ -3,9 +3,13 @@
 #include "platform/gdi/Icon.h"
 #include "platform/gdi/SystemColors.h"
 #include "platform/mfc/CmdUI.h"
+#include "platform/mfc/ControlBar.h"
 #include "platform/mfc/CreateContext.h"
+#include "platform/mfc/DockBar.h"
 #include "platform/mfc/Document.h"
+#include "platform/mfc/InvalidArgException.h"
 #include "platform/mfc/Menu.h"
+#include "platform/mfc/ResourceException.h"
 #include "platform/mfc/View.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/mfc/WindowClasses.h"
@@ -17,6 +21,7 @@
 #include "platform/ui/WindowTree.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -50,6 +55,19 @@ LPCTSTR FrameClassOf(UINT resourceId)
         classes.emplace(resourceId, name);
     return name;
 }
+
+// The dock bars of the sides, in the order in which a bar docked without an id looks for its own.
+struct DockSide {
+    DWORD align;
+    UINT id;
+    DWORD border;
+};
+constexpr std::array<DockSide, 4> kDockSides{{
+    {CBRS_ALIGN_TOP, AFX_IDW_DOCKBAR_TOP, CBRS_BORDER_BOTTOM},
+    {CBRS_ALIGN_BOTTOM, AFX_IDW_DOCKBAR_BOTTOM, CBRS_BORDER_TOP},
+    {CBRS_ALIGN_LEFT, AFX_IDW_DOCKBAR_LEFT, CBRS_BORDER_RIGHT},
+    {CBRS_ALIGN_RIGHT, AFX_IDW_DOCKBAR_RIGHT, CBRS_BORDER_LEFT},
+}};
 
 }  // namespace
 
@@ -184,6 +202,68 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL addToTitle)
 void CFrameWnd::DelayUpdateFrameTitle()
 {
     m_nIdleFlags |= idleTitle;
+}
+
+void CFrameWnd::EnableDocking(DWORD dockStyle)
+{
+    for (const DockSide& side : kDockSides) {
+        if ((dockStyle & side.align) == 0 || GetControlBar(side.id) != nullptr)
+            continue;
+        auto dockBar = std::make_unique<CDockBar>();
+        dockBar->m_bAutoDelete = TRUE;
+        if (!dockBar->Create(this, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | side.align | side.border, side.id))
+            AfxThrowResourceException();
+        dockBar.release();
+    }
+}
+
+void CFrameWnd::DockControlBar(CControlBar* bar, UINT dockBarId, LPCRECT rect)
+{
+    if (bar == nullptr)
+        AfxThrowInvalidArgException();
+    if (dockBarId == 0) {
+        const DWORD allowed = bar->m_dwStyle & bar->m_dwDockStyle & CBRS_ALIGN_ANY;
+        for (const DockSide& side : kDockSides)
+            if (dockBarId == 0 && (allowed & side.align) != 0 && GetControlBar(side.id) != nullptr)
+                dockBarId = side.id;
+    }
+    CControlBar* const dockBar = dockBarId != 0 ? GetControlBar(dockBarId) : nullptr;
+    if (dockBar == nullptr || !dockBar->IsKindOf(RUNTIME_CLASS(CDockBar)))
+        AfxThrowInvalidArgException();
+    bar->m_pDockSite = this;
+    static_cast<CDockBar*>(dockBar)->DockControlBar(bar, rect);
+}
+
+void CFrameWnd::ShowControlBar(CControlBar* bar, BOOL show, BOOL delay)
+{
+    if (delay) {
+        bar->DelayShow(show);
+        return;
+    }
+    bar->m_nStateFlags &= ~(CControlBar::delayHide | CControlBar::delayShow);
+    bar->ShowWindow(show ? SW_SHOWNA : SW_HIDE);
+    RecalcLayout();
+}
+
+CControlBar* CFrameWnd::GetControlBar(UINT id) const
+{
+    for (POSITION position = m_listControlBars.GetHeadPosition(); position != nullptr;) {
+        auto* const bar = static_cast<CControlBar*>(m_listControlBars.GetNext(position));
+        if (static_cast<UINT>(bar->GetDlgCtrlID()) == id)
+            return bar;
+    }
+    return nullptr;
+}
+
+void CFrameWnd::AddControlBar(CControlBar* bar)
+{
+    m_listControlBars.AddTail(bar);
+}
+
+void CFrameWnd::RemoveControlBar(CControlBar* bar)
+{
+    if (const POSITION position = m_listControlBars.Find(bar); position != nullptr)
+        m_listControlBars.RemoveAt(position);
 }
 
 void CFrameWnd::GetMessageString(UINT, CString& message) const
