@@ -5,6 +5,7 @@
 #include "platform/mfc/DockBar.h"
 #include "platform/mfc/FrameWnd.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowStyles.h"
 
 #include <algorithm>
 #include <utility>
@@ -160,6 +161,12 @@ CSize CControlBar::LayoutSize(BOOL stretch, BOOL horz)
     if (stretch)
         mode |= LM_STRETCH;
     return CalcDynamicLayout(-1, mode);
+}
+
+BOOL CControlBar::CreateBar(CWnd* parent, DWORD style, UINT id)
+{
+    m_dwStyle = style & CBRS_ALL;
+    return CWnd::Create(nullptr, nullptr, (style & ~CBRS_ALL) | WS_CHILD, CRect(0, 0, 0, 0), parent, id);
 }
 
 void CControlBar::PostNcDestroy()

@@ -97,6 +97,10 @@ public:
 protected:
     CControlBar() = default;
 
+    // Makes the bar a child window of the parent: the CBRS_ALL bits of the style are the bar's,
+    // the others the window's.
+    BOOL CreateBar(CWnd* parent, DWORD style, UINT id);
+
     // The layout the bar takes part in now, null outside WM_SIZEPARENT.
     AFX_SIZEPARENTPARAMS* CurrentLayout() const { return m_pLayout; }
 

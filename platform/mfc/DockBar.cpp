@@ -3,6 +3,7 @@
 #include "platform/mfc/InvalidArgException.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowPlacement.h"
+#include "platform/ui/WindowStyles.h"
 
 #include <algorithm>
 #include <vector>
@@ -32,8 +33,7 @@ CDockBar::CDockBar(BOOL floating) : m_bFloating(floating)
 
 BOOL CDockBar::Create(CWnd* parent, DWORD style, UINT id)
 {
-    m_dwStyle = style & CBRS_ALL;
-    return CWnd::Create(nullptr, nullptr, (style & ~CBRS_ALL) | WS_CHILD, CRect(0, 0, 0, 0), parent, id);
+    return CreateBar(parent, style, id);
 }
 
 CSize CDockBar::CalcFixedLayout(BOOL stretch, BOOL horz)

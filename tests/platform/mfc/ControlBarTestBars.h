@@ -11,8 +11,7 @@ public:
 
     BOOL Create(CWnd* parent, DWORD barStyle, UINT id, DWORD windowStyle = WS_CHILD | WS_VISIBLE)
     {
-        m_dwStyle = barStyle;
-        return CWnd::Create(nullptr, L"", windowStyle, CRect(0, 0, 0, 0), parent, id);
+        return CreateBar(parent, barStyle | windowStyle, id);
     }
 
     // Stretched along its side the bar is as long as the side, whatever its own length.
