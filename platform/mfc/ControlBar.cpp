@@ -46,12 +46,7 @@ END_MESSAGE_MAP()
 
 CSize CControlBar::CalcFixedLayout(BOOL stretch, BOOL horz)
 {
-    CSize size(m_cxLeftBorder + m_cxRightBorder, m_cyTopBorder + m_cyBottomBorder);
-    if (stretch && horz)
-        size.cx = kStretchedBarLength;
-    else if (stretch)
-        size.cy = kStretchedBarLength;
-    return size;
+    return Stretched(CSize(m_cxLeftBorder + m_cxRightBorder, m_cyTopBorder + m_cyBottomBorder), stretch, horz);
 }
 
 CSize CControlBar::CalcDynamicLayout(int, DWORD mode)
@@ -161,6 +156,15 @@ CSize CControlBar::LayoutSize(BOOL stretch, BOOL horz)
     if (stretch)
         mode |= LM_STRETCH;
     return CalcDynamicLayout(-1, mode);
+}
+
+CSize CControlBar::Stretched(CSize size, BOOL stretch, BOOL horz)
+{
+    if (stretch && horz)
+        size.cx = kStretchedBarLength;
+    else if (stretch)
+        size.cy = kStretchedBarLength;
+    return size;
 }
 
 BOOL CControlBar::CreateBar(CWnd* parent, DWORD style, UINT id)

@@ -97,6 +97,8 @@ public:
 protected:
     CControlBar() = default;
 
+    // The size, as long as the side when stretched along it.
+    static CSize Stretched(CSize size, BOOL stretch, BOOL horz);
     // Makes the bar a child window of the parent: the CBRS_ALL bits of the style are the bar's,
     // the others the window's.
     BOOL CreateBar(CWnd* parent, DWORD style, UINT id);

@@ -824,6 +824,20 @@ void CWnd::RepositionBars(UINT first, UINT last, UINT leftOver, UINT flags, LPRE
     EndDeferWindowPos(layout.hDWP);
 }
 
+void CWnd::UpdateDialogControls(CCmdTarget* target, BOOL disableIfNoHandler)
+{
+    CCmdUI state;
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        state.m_nID = static_cast<UINT>(::GetDlgCtrlID(child));
+        // Static texts carry the id of no command.
+        if (state.m_nID == 0 || state.m_nID == 0xFFFF)
+            continue;
+        state.m_pOther = FromHandle(child);
+        state.m_bContinueRouting = FALSE;
+        state.DoUpdate(target, disableIfNoHandler);
+    }
+}
+
 int CWnd::RunModalLoop(DWORD flags)
 {
     m_bContinueModal = TRUE;

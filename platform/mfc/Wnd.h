@@ -261,6 +261,11 @@ public:
     // Ends the loop with the result; it wakes the loop, which may be waiting for a message.
     virtual void EndModalLoop(int result);
 
+    // The state of each child control with an id from the update handlers of the target's routing:
+    // enabled, checked, its text. With disableIfNoHandler a control whose command no handler takes
+    // is disabled.
+    void UpdateDialogControls(CCmdTarget* target, BOOL disableIfNoHandler);
+
     // The exchange between the controls and the members (DoDataExchange): with save, the
     // controls' values into the members, else the members shown. FALSE when an exchange failed,
     // the members exchanged before it keeping their new values.

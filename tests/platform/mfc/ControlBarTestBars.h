@@ -18,12 +18,7 @@ public:
     CSize CalcFixedLayout(BOOL stretch, BOOL horz) override
     {
         pendingSeen |= m_nStateFlags;
-        CSize size = m_size;
-        if (stretch && horz)
-            size.cx = kStretchedBarLength;
-        else if (stretch)
-            size.cy = kStretchedBarLength;
-        return size;
+        return Stretched(m_size, stretch, horz);
     }
 
     void OnUpdateCmdUI(CFrameWnd* target, BOOL) override
