@@ -291,8 +291,30 @@ void CFrameWnd::OnSetPreviewMode(BOOL, CPrintPreviewState*)
 
 BOOL CFrameWnd::PreTranslateMessage(MSG* message)
 {
+    if (message->message == WM_MOUSEMOVE || message->message == WM_NCMOUSEMOVE)
+        FollowFlyBy(*message);
     return message->message >= WM_KEYFIRST && message->message <= WM_KEYLAST && m_hAccelTable != nullptr &&
            TranslateAcceleratorW(m_hWnd, m_hAccelTable, message);
+}
+
+void CFrameWnd::FollowFlyBy(const MSG& message)
+{
+    UINT tool = 0;
+    for (HWND window = message.hwnd; window != nullptr && window != m_hWnd; window = ::GetParent(window)) {
+        const auto* const bar = dynamic_cast<const CControlBar*>(FromHandlePermanent(window));
+        if (bar == nullptr || (bar->GetBarStyle() & CBRS_FLYBY) == 0)
+            continue;
+        CPoint point = message.pt;
+        bar->ScreenToClient(&point);
+        TOOLINFOW info;
+        const INT_PTR hit = bar->OnToolHitTest(point, &info);
+        tool = hit > 0 ? static_cast<UINT>(hit) : 0;
+        break;
+    }
+    if (tool == m_nFlyById)
+        return;
+    m_nFlyById = tool;
+    SetMessageText(tool != 0 ? tool : AFX_IDS_IDLEMESSAGE);
 }
 
 BOOL CFrameWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)

@@ -96,6 +96,7 @@ public:
     // The print preview's switch: it puts its own bars in and out.
     virtual void OnSetPreviewMode(BOOL preview, CPrintPreviewState* state);
 
+    // Also moves the status prompt after the tool under the pointer on a bar with CBRS_FLYBY.
     BOOL PreTranslateMessage(MSG* message) override;
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
 
@@ -137,8 +138,13 @@ protected:
 private:
     enum IdleFlags : UINT { idleLayout = 1, idleTitle = 2 };
 
+    // The prompt of the tool under the pointer on a fly-by bar, or the idle prompt when it leaves.
+    void FollowFlyBy(const MSG& message);
+
     CView* m_pViewActive = nullptr;
     UINT m_nIdleFlags = 0;
+    // The fly-by tool whose prompt is shown, 0 for none.
+    UINT m_nFlyById = 0;
     BOOL m_bInRecalcLayout = FALSE;
     HMENU m_hMenuBar = nullptr;
 };
