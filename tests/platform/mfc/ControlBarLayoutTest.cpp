@@ -157,6 +157,24 @@ TEST_F(ControlBarLayoutTest, ABarLargerThanTheFrameGetsWhatIsLeftNeverANegativeS
     EXPECT_EQ(PlaceOf(*m_view), (RECT{0, 40, 200, 40}));
 }
 
+TEST_F(ControlBarLayoutTest, ADynamicBarIsAskedItsSizeInTheModeOfItsSide)
+{
+    m_frame->EnableDocking(CBRS_ALIGN_ANY);
+    CSizedBar docked(CSize(40, 120)), alone(CSize(0, 24));
+    Make(docked, CBRS_ALIGN_LEFT | CBRS_SIZE_DYNAMIC, 0xE810);
+    m_frame->DockControlBar(&docked);
+    ASSERT_TRUE(alone.Create(m_frame, CBRS_ALIGN_BOTTOM | CBRS_SIZE_DYNAMIC, kStatusId));
+    docked.modes.clear();
+    m_frame->RecalcLayout();
+
+    EXPECT_EQ(docked.modes, std::vector<DWORD>{LM_VERTDOCK});
+    EXPECT_EQ(alone.modes.back(), LM_HORZ | LM_HORZDOCK | LM_STRETCH);
+    // The base's dynamic layout is the fixed one of the mode.
+    EXPECT_EQ(PlaceOf(docked), (RECT{-2, -2, 38, 118}));
+    // Made after the dock bars, it takes what the left one leaves.
+    EXPECT_EQ(PlaceOf(alone), (RECT{38, 676, 1000, 700}));
+}
+
 TEST_F(ControlBarLayoutTest, DockingByCodeFindsTheSideOrRefusesWhatTheFrameDoesNotHave)
 {
     // Asked twice, each side gets one dock bar.

@@ -5,6 +5,8 @@
 #include "platform/mfc/ControlBar.h"
 #include "platform/mfc/FrameWnd.h"
 
+#include <vector>
+
 class CSizedBar : public CControlBar {
 public:
     explicit CSizedBar(CSize size) : m_size(size) {}
@@ -21,6 +23,12 @@ public:
         return Stretched(m_size, stretch, horz);
     }
 
+    CSize CalcDynamicLayout(int length, DWORD mode) override
+    {
+        modes.push_back(mode);
+        return CControlBar::CalcDynamicLayout(length, mode);
+    }
+
     void OnUpdateCmdUI(CFrameWnd* target, BOOL) override
     {
         ++updates;
@@ -30,6 +38,8 @@ public:
     int updates = 0;
     CFrameWnd* lastTarget = nullptr;
     UINT pendingSeen = 0;
+    // The modes that the layouts asked the dynamic size with.
+    std::vector<DWORD> modes;
 
 private:
     CSize m_size;
