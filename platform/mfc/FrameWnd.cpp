@@ -3,9 +3,13 @@
 #include "platform/gdi/Icon.h"
 #include "platform/gdi/SystemColors.h"
 #include "platform/mfc/CmdUI.h"
+#include "platform/mfc/ControlBar.h"
 #include "platform/mfc/CreateContext.h"
+#include "platform/mfc/DockBar.h"
 #include "platform/mfc/Document.h"
+#include "platform/mfc/InvalidArgException.h"
 #include "platform/mfc/Menu.h"
+#include "platform/mfc/ResourceException.h"
 #include "platform/mfc/View.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/mfc/WindowClasses.h"
@@ -17,6 +21,7 @@
 #include "platform/ui/WindowTree.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -50,6 +55,19 @@ LPCTSTR FrameClassOf(UINT resourceId)
         classes.emplace(resourceId, name);
     return name;
 }
+
+// The dock bars of the sides, in the order in which a bar docked without an id looks for its own.
+struct DockSide {
+    DWORD align;
+    UINT id;
+    DWORD border;
+};
+constexpr std::array<DockSide, 4> kDockSides{{
+    {CBRS_ALIGN_TOP, AFX_IDW_DOCKBAR_TOP, CBRS_BORDER_BOTTOM},
+    {CBRS_ALIGN_BOTTOM, AFX_IDW_DOCKBAR_BOTTOM, CBRS_BORDER_TOP},
+    {CBRS_ALIGN_LEFT, AFX_IDW_DOCKBAR_LEFT, CBRS_BORDER_RIGHT},
+    {CBRS_ALIGN_RIGHT, AFX_IDW_DOCKBAR_RIGHT, CBRS_BORDER_LEFT},
+}};
 
 }  // namespace
 
@@ -186,6 +204,68 @@ void CFrameWnd::DelayUpdateFrameTitle()
     m_nIdleFlags |= idleTitle;
 }
 
+void CFrameWnd::EnableDocking(DWORD dockStyle)
+{
+    for (const DockSide& side : kDockSides) {
+        if ((dockStyle & side.align) == 0 || GetControlBar(side.id) != nullptr)
+            continue;
+        auto dockBar = std::make_unique<CDockBar>();
+        dockBar->m_bAutoDelete = TRUE;
+        if (!dockBar->Create(this, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | side.align | side.border, side.id))
+            AfxThrowResourceException();
+        dockBar.release();
+    }
+}
+
+void CFrameWnd::DockControlBar(CControlBar* bar, UINT dockBarId, LPCRECT rect)
+{
+    if (bar == nullptr)
+        AfxThrowInvalidArgException();
+    if (dockBarId == 0) {
+        const DWORD allowed = bar->m_dwStyle & bar->m_dwDockStyle & CBRS_ALIGN_ANY;
+        for (const DockSide& side : kDockSides)
+            if (dockBarId == 0 && (allowed & side.align) != 0 && GetControlBar(side.id) != nullptr)
+                dockBarId = side.id;
+    }
+    CControlBar* const dockBar = dockBarId != 0 ? GetControlBar(dockBarId) : nullptr;
+    if (dockBar == nullptr || !dockBar->IsKindOf(RUNTIME_CLASS(CDockBar)))
+        AfxThrowInvalidArgException();
+    bar->m_pDockSite = this;
+    static_cast<CDockBar*>(dockBar)->DockControlBar(bar, rect);
+}
+
+void CFrameWnd::ShowControlBar(CControlBar* bar, BOOL show, BOOL delay)
+{
+    if (delay) {
+        bar->DelayShow(show);
+        return;
+    }
+    bar->m_nStateFlags &= ~(CControlBar::delayHide | CControlBar::delayShow);
+    bar->ShowWindow(show ? SW_SHOWNA : SW_HIDE);
+    RecalcLayout();
+}
+
+CControlBar* CFrameWnd::GetControlBar(UINT id) const
+{
+    for (POSITION position = m_listControlBars.GetHeadPosition(); position != nullptr;) {
+        auto* const bar = static_cast<CControlBar*>(m_listControlBars.GetNext(position));
+        if (static_cast<UINT>(bar->GetDlgCtrlID()) == id)
+            return bar;
+    }
+    return nullptr;
+}
+
+void CFrameWnd::AddControlBar(CControlBar* bar)
+{
+    m_listControlBars.AddTail(bar);
+}
+
+void CFrameWnd::RemoveControlBar(CControlBar* bar)
+{
+    if (const POSITION position = m_listControlBars.Find(bar); position != nullptr)
+        m_listControlBars.RemoveAt(position);
+}
+
 void CFrameWnd::GetMessageString(UINT, CString& message) const
 {
     message.Empty();
@@ -211,8 +291,30 @@ void CFrameWnd::OnSetPreviewMode(BOOL, CPrintPreviewState*)
 
 BOOL CFrameWnd::PreTranslateMessage(MSG* message)
 {
+    if (message->message == WM_MOUSEMOVE || message->message == WM_NCMOUSEMOVE)
+        FollowFlyBy(*message);
     return message->message >= WM_KEYFIRST && message->message <= WM_KEYLAST && m_hAccelTable != nullptr &&
            TranslateAcceleratorW(m_hWnd, m_hAccelTable, message);
+}
+
+void CFrameWnd::FollowFlyBy(const MSG& message)
+{
+    UINT tool = 0;
+    for (HWND window = message.hwnd; window != nullptr && window != m_hWnd; window = ::GetParent(window)) {
+        const auto* const bar = dynamic_cast<const CControlBar*>(FromHandlePermanent(window));
+        if (bar == nullptr || (bar->GetBarStyle() & CBRS_FLYBY) == 0)
+            continue;
+        CPoint point = message.pt;
+        bar->ScreenToClient(&point);
+        TOOLINFOW info;
+        const INT_PTR hit = bar->OnToolHitTest(point, &info);
+        tool = hit > 0 ? static_cast<UINT>(hit) : 0;
+        break;
+    }
+    if (tool == m_nFlyById)
+        return;
+    m_nFlyById = tool;
+    SetMessageText(tool != 0 ? tool : AFX_IDS_IDLEMESSAGE);
 }
 
 BOOL CFrameWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)

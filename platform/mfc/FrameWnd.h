@@ -10,10 +10,12 @@
 //
 // A frame deletes itself when its window goes, so it is made with new.
 
+#include "platform/mfc/List.h"
 #include "platform/mfc/Wnd.h"
 #include "platform/ui/Accelerators.h"
 #include "platform/ui/WindowStyles.h"
 
+class CControlBar;
 class CDocument;
 class CView;
 struct CPrintPreviewState;
@@ -69,6 +71,22 @@ public:
     void SetTitle(LPCTSTR title) { m_strTitle = title; }
     const CString& GetTitle() const { return m_strTitle; }
 
+    // Makes a dock bar for each side of the CBRS_ALIGN_ bits that has none yet; a dock bar that
+    // cannot be made raises the resource exception.
+    void EnableDocking(DWORD dockStyle);
+    // Docks the bar in the dock bar of the id, or with id 0 in the first dock bar of a side that
+    // the bar allows and is aligned to (top, bottom, left, right); the rectangle, in screen
+    // coordinates, picks its row and place. A null bar or a dock bar the frame does not have
+    // raises the invalid-argument exception.
+    void DockControlBar(CControlBar* bar, UINT dockBarId = 0, LPCRECT rect = nullptr);
+    // Shows or hides the bar now, laying the frame out at once, or with delay at the next layout.
+    void ShowControlBar(CControlBar* bar, BOOL show, BOOL delay);
+    // The frame's bar of the id, null when it has none.
+    CControlBar* GetControlBar(UINT id) const;
+    // The bars made inside the frame put themselves in its list, and take themselves out as they go.
+    void AddControlBar(CControlBar* bar);
+    void RemoveControlBar(CControlBar* bar);
+
     // The status-bar prompt of a command. The program's texts are phrases, not string resources,
     // so the base knows none and gives an empty text.
     virtual void GetMessageString(UINT id, CString& message) const;
@@ -78,6 +96,7 @@ public:
     // The print preview's switch: it puts its own bars in and out.
     virtual void OnSetPreviewMode(BOOL preview, CPrintPreviewState* state);
 
+    // Also moves the status prompt after the tool under the pointer on a bar with CBRS_FLYBY.
     BOOL PreTranslateMessage(MSG* message) override;
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
 
@@ -85,6 +104,9 @@ public:
     BOOL m_bAutoMenuEnable = TRUE;
     HMENU m_hMenuDefault = nullptr;
     HACCEL m_hAccelTable = nullptr;
+    CPtrList m_listControlBars;
+    // The class of the frames that floating bars are put in.
+    CRuntimeClass* m_pFloatingFrameClass = nullptr;
 
 protected:
     void PostNcDestroy() override;
@@ -116,8 +138,13 @@ protected:
 private:
     enum IdleFlags : UINT { idleLayout = 1, idleTitle = 2 };
 
+    // The prompt of the tool under the pointer on a fly-by bar, or the idle prompt when it leaves.
+    void FollowFlyBy(const MSG& message);
+
     CView* m_pViewActive = nullptr;
     UINT m_nIdleFlags = 0;
+    // The fly-by tool whose prompt is shown, 0 for none.
+    UINT m_nFlyById = 0;
     BOOL m_bInRecalcLayout = FALSE;
     HMENU m_hMenuBar = nullptr;
 };

@@ -798,11 +798,12 @@ void CWnd::DragAcceptFiles(BOOL accept)
     ::DragAcceptFiles(m_hWnd, accept);
 }
 
-void CWnd::RepositionBars(UINT first, UINT last, UINT leftOver)
+void CWnd::RepositionBars(UINT first, UINT last, UINT leftOver, UINT flags, LPRECT rest)
 {
+    const bool query = (flags & reposQuery) != 0;
     AFX_SIZEPARENTPARAMS layout;
     ::GetClientRect(m_hWnd, &layout.rect);
-    layout.hDWP = BeginDeferWindowPos(8);
+    layout.hDWP = query ? nullptr : BeginDeferWindowPos(8);
     HWND remaining = nullptr;
     for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
         const auto id = static_cast<UINT>(::GetDlgCtrlID(child));
@@ -811,12 +812,30 @@ void CWnd::RepositionBars(UINT first, UINT last, UINT leftOver)
         else if (id >= first && id <= last)
             ::SendMessage(child, WM_SIZEPARENT, 0, reinterpret_cast<LPARAM>(&layout));
     }
+    if (rest != nullptr)
+        *rest = layout.rect;
+    if (query)
+        return;
     if (remaining != nullptr) {
-        const RECT& rest = layout.rect;
-        layout.hDWP = DeferWindowPos(layout.hDWP, remaining, nullptr, rest.left, rest.top, rest.right - rest.left,
-            rest.bottom - rest.top, SWP_NOACTIVATE | SWP_NOZORDER);
+        const RECT& left = layout.rect;
+        layout.hDWP = DeferWindowPos(layout.hDWP, remaining, nullptr, left.left, left.top, left.right - left.left,
+            left.bottom - left.top, SWP_NOACTIVATE | SWP_NOZORDER);
     }
     EndDeferWindowPos(layout.hDWP);
+}
+
+void CWnd::UpdateDialogControls(CCmdTarget* target, BOOL disableIfNoHandler)
+{
+    CCmdUI state;
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        state.m_nID = static_cast<UINT>(::GetDlgCtrlID(child));
+        // Static texts carry the id of no command.
+        if (state.m_nID == 0 || state.m_nID == 0xFFFF)
+            continue;
+        state.m_pOther = FromHandle(child);
+        state.m_bContinueRouting = FALSE;
+        state.DoUpdate(target, disableIfNoHandler);
+    }
 }
 
 int CWnd::RunModalLoop(DWORD flags)

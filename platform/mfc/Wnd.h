@@ -242,9 +242,12 @@ public:
     // Files dropped on the window come to it as WM_DROPFILES, or no longer (DropFiles.h).
     void DragAcceptFiles(BOOL accept = TRUE);
 
+    enum RepositionFlags : UINT { reposDefault = 0, reposQuery = 1 };
     // Lays out the client area: each child with an id from first to last is sent WM_SIZEPARENT and
     // takes its part of the rectangle, and the child of the id leftOver is placed in what remains.
-    void RepositionBars(UINT first, UINT last, UINT leftOver);
+    // With reposQuery nothing moves: the children answer with a null batch, and what would remain
+    // is given in rest.
+    void RepositionBars(UINT first, UINT last, UINT leftOver, UINT flags = reposDefault, LPRECT rest = nullptr);
 
     // Runs the thread's loop for the window until EndModalLoop, and answers its result. Every
     // message taken goes through the thread's pre-translation; while the queue is empty the window
@@ -257,6 +260,11 @@ public:
     virtual BOOL ContinueModal();
     // Ends the loop with the result; it wakes the loop, which may be waiting for a message.
     virtual void EndModalLoop(int result);
+
+    // The state of each child control with an id from the update handlers of the target's routing:
+    // enabled, checked, its text. With disableIfNoHandler a control whose command no handler takes
+    // is disabled.
+    void UpdateDialogControls(CCmdTarget* target, BOOL disableIfNoHandler);
 
     // The exchange between the controls and the members (DoDataExchange): with save, the
     // controls' values into the members, else the members shown. FALSE when an exchange failed,

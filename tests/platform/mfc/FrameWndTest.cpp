@@ -15,6 +15,7 @@
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
+#include "tests/platform/mfc/ControlBarTestBars.h"
 #include "tests/platform/ui/DialogFixtures.h"
 #include "tests/support/mfc/TestApplication.h"
 #include "tests/support/mfc/TestDocument.h"
@@ -197,6 +198,49 @@ TEST(FrameWndPrompts, TheStatusBarShowsTheSelectedItemsPromptAndTheIdleTextWhenT
     EXPECT_EQ(shown(2, MF_POPUP, menu.m_hMenu), L"prompt 0");
     EXPECT_EQ(shown(0, 0xFFFF, nullptr), L"prompt " + std::to_wstring(AFX_IDS_IDLEMESSAGE));
     status.DestroyWindow();
+}
+
+constexpr UINT kFlyByToolId = 3906;
+
+TEST(FrameWndPrompts, ThePromptFollowsTheToolUnderThePointerOfAFlyByBarAndComesBackToIdle)
+{
+    TestApplication run;
+    CFrameWnd* const frame = OpenFrameOf(run, RUNTIME_CLASS(CPromptFrame));
+    ASSERT_NE(frame, nullptr);
+    CSizedBar status(CSize(0, 20)), bar(CSize(200, 30)), plain(CSize(200, 30));
+    ASSERT_TRUE(status.Create(frame, CBRS_ALIGN_BOTTOM, AFX_IDW_STATUS_BAR));
+    ASSERT_TRUE(bar.Create(frame, CBRS_ALIGN_TOP | CBRS_FLYBY | CBRS_TOOLTIPS, 0xE810));
+    ASSERT_TRUE(plain.Create(frame, CBRS_ALIGN_TOP, 0xE811));
+    CWnd tool;
+    ASSERT_TRUE(tool.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(10, 5, 50, 25), &bar, kFlyByToolId));
+    CWnd plainTool;
+    ASSERT_TRUE(plainTool.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(10, 5, 50, 25), &plain, kFlyByToolId + 1));
+    frame->RecalcLayout();
+    EXPECT_TRUE(bar.ToolTipsEnabled());
+
+    const auto promptAfter = [&](const CWnd& window, CPoint client) {
+        MSG message{};
+        message.hwnd = window.m_hWnd;
+        message.message = WM_MOUSEMOVE;
+        message.pt = client;
+        window.ClientToScreen(&message.pt);
+        frame->PreTranslateMessage(&message);
+        CString text;
+        status.GetWindowText(text);
+        return std::wstring(static_cast<LPCTSTR>(text));
+    };
+    const std::wstring idle = L"prompt " + std::to_wstring(AFX_IDS_IDLEMESSAGE);
+    const std::wstring prompt = L"prompt " + std::to_wstring(kFlyByToolId);
+
+    EXPECT_EQ(promptAfter(tool, CPoint(3, 3)), prompt);
+    EXPECT_EQ(promptAfter(bar, CPoint(150, 10)), idle);
+    EXPECT_EQ(promptAfter(bar, CPoint(20, 10)), prompt);
+    // A bar without fly-by prompts shows none, and the pointer leaving brings the idle prompt back.
+    EXPECT_EQ(promptAfter(plainTool, CPoint(3, 3)), idle);
+    status.SetWindowText(L"untouched");
+    EXPECT_EQ(promptAfter(plainTool, CPoint(4, 4)), L"untouched");
+    tool.DestroyWindow();
+    plainTool.DestroyWindow();
 }
 
 // Refuses its window before it is made.

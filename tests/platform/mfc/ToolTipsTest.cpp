@@ -11,6 +11,7 @@
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
 #include "platform/ui/controls/Tooltip.h"
+#include "tests/platform/mfc/ControlBarTestBars.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/UiTestSupport.h"
 
@@ -57,6 +58,8 @@ private:
 class CTipsFrame : public CFrameWnd {
 public:
     explicit CTipsFrame(std::vector<Asked>& asked) : m_asked(asked) {}
+
+    void GetMessageString(UINT id, CString& message) const override { message.Format(L"prompt %u", id); }
 
 protected:
     BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override
@@ -185,4 +188,38 @@ TEST_F(MfcToolTipsTest, WhatTheWindowLeavesUnansweredGoesToItsFrame)
     clock.Advance(600);
     Loop();
     EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(MfcToolTipsTest, ABarWithTipsAndFlyByShowsTheFramesTipAndPromptOfTheToolAtRest)
+{
+    // The fixture's plain bar would lie over the new one.
+    bar.ShowWindow(SW_HIDE);
+    CSizedBar status(CSize(0, 20));
+    CSizedBar flyBy(CSize(400, 40));
+    ASSERT_TRUE(status.Create(frame, CBRS_ALIGN_BOTTOM, AFX_IDW_STATUS_BAR));
+    ASSERT_TRUE(flyBy.Create(frame, CBRS_ALIGN_TOP | CBRS_TOOLTIPS | CBRS_FLYBY, 0xE810));
+    frame->RecalcLayout();
+    const HWND tool = buttons.Create(flyBy.m_hWnd, WS_CHILD | WS_VISIBLE, RECT{10, 5, 40, 35}, 203);
+    const auto prompt = [&] {
+        CString text;
+        status.GetWindowText(text);
+        return std::wstring(static_cast<LPCTSTR>(text));
+    };
+
+    MoveTo(Middle(tool));
+    Loop();
+    clock.Advance(500);
+    Loop();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back().by, "frame");
+    EXPECT_EQ(asked.back().idFrom, reinterpret_cast<UINT_PTR>(tool));
+    wchar_t text[64] = {};
+    GetWindowText(FindTip(), text, 64);
+    EXPECT_EQ(std::wstring(text), L"Saves the timetable");
+    EXPECT_EQ(prompt(), L"prompt 203");
+
+    MoveTo(POINT{Middle(tool).x + 200, Middle(tool).y});
+    Loop();
+    EXPECT_EQ(prompt(), L"prompt " + std::to_wstring(AFX_IDS_IDLEMESSAGE));
+    DestroyWindow(tool);
 }

@@ -1,0 +1,171 @@
+#include "platform/mfc/DockBar.h"
+
+#include "platform/mfc/InvalidArgException.h"
+#include "platform/ui/WindowGeometry.h"
+#include "platform/ui/WindowPlacement.h"
+#include "platform/ui/WindowStyles.h"
+
+#include <algorithm>
+#include <vector>
+
+IMPLEMENT_DYNAMIC(CDockBar, CControlBar)
+
+namespace {
+
+// The overlap of neighbouring bars and rows, and where the first one starts.
+constexpr int kDockOverlap = 2;
+
+// The bar's rectangle in its parent's client area.
+CRect PlaceInParent(const CControlBar* bar)
+{
+    CRect rect;
+    bar->GetWindowRect(rect);
+    ::MapWindowPoints(nullptr, ::GetParent(bar->m_hWnd), reinterpret_cast<LPPOINT>(&rect), 2);
+    return rect;
+}
+
+}  // namespace
+
+CDockBar::CDockBar(BOOL floating) : m_bFloating(floating)
+{
+    m_arrBars.Add(nullptr);
+}
+
+BOOL CDockBar::Create(CWnd* parent, DWORD style, UINT id)
+{
+    return CreateBar(parent, style, id);
+}
+
+CSize CDockBar::CalcFixedLayout(BOOL stretch, BOOL horz)
+{
+    AFX_SIZEPARENTPARAMS* const layout = CurrentLayout();
+    const bool moving = layout != nullptr && layout->hDWP != nullptr;
+    int length = kStretchedBarLength;
+    if (layout != nullptr)
+        length = horz ? layout->rect.right - layout->rect.left : layout->rect.bottom - layout->rect.top;
+    int across = -kDockOverlap;
+    int longest = 0;
+    INT_PTR rowStart = 1;
+    for (INT_PTR index = 1; index < m_arrBars.GetSize(); ++index) {
+        if (m_arrBars[index] != nullptr)
+            continue;
+        // A row: the sizes of its shown bars first, as its thickness is the thickest of them.
+        std::vector<CSize> sizes;
+        int thickness = 0;
+        for (INT_PTR bar = rowStart; bar < index; ++bar) {
+            sizes.push_back(m_arrBars[bar]->IsVisible() ? m_arrBars[bar]->LayoutSize(FALSE, horz) : CSize(0, 0));
+            thickness = std::max(thickness, static_cast<int>(horz ? sizes.back().cy : sizes.back().cx));
+        }
+        int along = -kDockOverlap;
+        for (INT_PTR bar = rowStart; bar < index; ++bar) {
+            CControlBar* const docked = m_arrBars[bar];
+            if (docked->IsVisible()) {
+                const CSize size = sizes[static_cast<size_t>(bar - rowStart)];
+                const int extent = horz ? size.cx : size.cy;
+                const int cut = std::max(0, std::min(extent, length - along));
+                if (moving) {
+                    const CRect place = horz ? CRect(along, across, along + cut, across + thickness)
+                                             : CRect(across, along, across + thickness, along + cut);
+                    ::SetWindowPos(docked->m_hWnd, nullptr, place.left, place.top, place.Width(), place.Height(),
+                        SWP_NOZORDER | SWP_NOACTIVATE);
+                }
+                along += extent - kDockOverlap;
+            }
+            if (layout != nullptr)
+                docked->RecalcDelayShow(layout);
+        }
+        longest = std::max(longest, along + kDockOverlap);
+        if (thickness > 0)
+            across += thickness - kDockOverlap;
+        rowStart = index + 1;
+    }
+    const int thickness = across + kDockOverlap;
+    const int extent = stretch ? length : longest;
+    return horz ? CSize(extent, thickness) : CSize(thickness, extent);
+}
+
+void CDockBar::DockControlBar(CControlBar* bar, LPCRECT rect)
+{
+    if (bar == nullptr)
+        AfxThrowInvalidArgException();
+    CRect inside;
+    if (rect != nullptr) {
+        inside = *rect;
+        ScreenToClient(inside);
+    }
+    if (bar->m_pDockBar != nullptr)
+        bar->m_pDockBar->RemoveControlBar(bar);
+    bool newRow = true;
+    INT_PTR index = rect != nullptr ? InsertIndexOf(inside, newRow) : m_arrBars.GetSize();
+    // A list emptied by its owner may have lost its leading null.
+    if (m_arrBars.GetSize() == 0 || m_arrBars[0] != nullptr) {
+        m_arrBars.InsertAt(0, nullptr);
+        ++index;
+    }
+    if (newRow)
+        m_arrBars.InsertAt(index, nullptr);
+    m_arrBars.InsertAt(index, bar);
+    bar->m_dwStyle = (bar->m_dwStyle & ~CBRS_ALIGN_ANY) | (m_dwStyle & CBRS_ALIGN_ANY);
+    if (::GetParent(bar->m_hWnd) != m_hWnd)
+        bar->SetParent(this);
+    bar->m_pDockBar = this;
+}
+
+BOOL CDockBar::RemoveControlBar(CControlBar* bar)
+{
+    INT_PTR index = 1;
+    while (index < m_arrBars.GetSize() && m_arrBars[index] != bar)
+        ++index;
+    if (index >= m_arrBars.GetSize())
+        return FALSE;
+    m_arrBars.RemoveAt(index);
+    // The row's end goes with its last bar.
+    if (m_arrBars[index - 1] == nullptr && index < m_arrBars.GetSize() && m_arrBars[index] == nullptr)
+        m_arrBars.RemoveAt(index);
+    bar->m_pDockBar = nullptr;
+    return TRUE;
+}
+
+int CDockBar::GetDockedVisibleCount() const
+{
+    int count = 0;
+    for (INT_PTR index = 0; index < m_arrBars.GetSize(); ++index)
+        if (m_arrBars[index] != nullptr && m_arrBars[index]->IsVisible())
+            ++count;
+    return count;
+}
+
+INT_PTR CDockBar::InsertIndexOf(const CRect& rect, bool& newRow) const
+{
+    const bool horz = (m_dwStyle & CBRS_ORIENT_HORZ) != 0;
+    const int across = horz ? rect.top : rect.left;
+    const int along = horz ? rect.left : rect.top;
+    INT_PTR rowStart = 1;
+    for (INT_PTR index = 1; index < m_arrBars.GetSize(); ++index) {
+        if (m_arrBars[index] != nullptr)
+            continue;
+        int first = kStretchedBarLength;
+        int last = -kStretchedBarLength;
+        for (INT_PTR bar = rowStart; bar < index; ++bar) {
+            const CRect place = PlaceInParent(m_arrBars[bar]);
+            first = std::min(first, static_cast<int>(horz ? place.top : place.left));
+            last = std::max(last, static_cast<int>(horz ? place.bottom : place.right));
+        }
+        if (across < first) {
+            newRow = true;
+            return rowStart;
+        }
+        if (across < last) {
+            newRow = false;
+            for (INT_PTR bar = rowStart; bar < index; ++bar) {
+                const CRect place = PlaceInParent(m_arrBars[bar]);
+                if ((horz ? place.left : place.top) > along)
+                    return bar;
+            }
+            return index;
+        }
+        rowStart = index + 1;
+    }
+    newRow = true;
+    return m_arrBars.GetSize();
+}

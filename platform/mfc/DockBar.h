@@ -1,0 +1,49 @@
+#pragma once
+// The framework's dock bar: the bar along one side of a frame that holds the bars docked there, in
+// rows. m_arrBars lists them: entry 0 is null, and a null entry ends each row. Its layout places
+// each row's bars along the side from -2, each overlapping the one before by 2 pixels, so that
+// their borders meet; the rows follow each other the same way across the side, each as thick as
+// its thickest shown bar. Hidden bars take no room, and a bar that passes the end of the side is
+// cut there.
+
+#include "platform/mfc/Array.h"
+#include "platform/mfc/ControlBar.h"
+
+// The frame's dock bars, one per side, and the floating frames' own.
+inline constexpr UINT AFX_IDW_DOCKBAR_TOP = 0xE81B;
+inline constexpr UINT AFX_IDW_DOCKBAR_LEFT = 0xE81C;
+inline constexpr UINT AFX_IDW_DOCKBAR_RIGHT = 0xE81D;
+inline constexpr UINT AFX_IDW_DOCKBAR_BOTTOM = 0xE81E;
+inline constexpr UINT AFX_IDW_DOCKBAR_FLOAT = 0xE81F;
+
+class CDockBar : public CControlBar {
+    DECLARE_DYNAMIC(CDockBar)
+
+public:
+    explicit CDockBar(BOOL floating = FALSE);
+
+    // A child bar of the frame with the style's side and borders.
+    virtual BOOL Create(CWnd* parent, DWORD style, UINT id);
+
+    // Lays the rows out; stretched, the dock bar is as long as the side the frame's layout leaves.
+    CSize CalcFixedLayout(BOOL stretch, BOOL horz) override;
+    // Dock bars have no items of their own.
+    void OnUpdateCmdUI(CFrameWnd*, BOOL) override {}
+
+    // Docks the bar: without a rectangle in a new last row, else in the row that the rectangle's
+    // top (left, on a vertical side) falls in, before the first bar that starts after it, or in a
+    // new row after the others. The bar takes the dock bar's side and becomes its child.
+    void DockControlBar(CControlBar* bar, LPCRECT rect = nullptr);
+    // Takes the bar out, with its row when the row is left empty; FALSE when it was not here.
+    BOOL RemoveControlBar(CControlBar* bar);
+    // The docked bars that are shown or are to be shown.
+    int GetDockedVisibleCount() const;
+
+    CArray<CControlBar*, CControlBar*> m_arrBars;
+    BOOL m_bFloating = FALSE;
+
+private:
+    // The index in m_arrBars at which a bar with the rectangle, in this window's client
+    // coordinates, is inserted; a new row is needed when it is past the last row.
+    INT_PTR InsertIndexOf(const CRect& rect, bool& newRow) const;
+};

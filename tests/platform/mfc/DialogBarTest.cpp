@@ -1,0 +1,99 @@
+#include "platform/mfc/DialogBar.h"
+#include "platform/mfc/DockBar.h"
+#include "platform/mfc/WinApp.h"
+#include "platform/ui/WindowState.h"
+#include "platform/ui/WindowStyles.h"
+#include "tests/platform/ui/DialogFixtures.h"
+#include "tests/support/mfc/TestApplication.h"
+#include "tests/support/mfc/TestDocument.h"
+
+#include <gtest/gtest.h>
+
+namespace dialog_bar_test {
+
+constexpr UINT kBarTemplate = 61014;
+constexpr UINT kHandled = 7401;
+constexpr UINT kOrphan = 7402;
+constexpr UINT kBarId = 0xE810;
+
+// Takes the first button's command.
+class CHandlingFrame : public CTestFrame {
+    DECLARE_DYNCREATE(CHandlingFrame)
+
+protected:
+    CHandlingFrame() = default;
+
+    void OnHandled() {}
+
+    DECLARE_MESSAGE_MAP()
+};
+
+IMPLEMENT_DYNCREATE(CHandlingFrame, CTestFrame)
+
+BEGIN_MESSAGE_MAP(CHandlingFrame, CTestFrame)
+    ON_COMMAND(kHandled, &CHandlingFrame::OnHandled)
+END_MESSAGE_MAP()
+
+class DialogBarTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterResourceFixtures();
+        m_run.AddTemplate(nullptr, RUNTIME_CLASS(CHandlingFrame));
+        CDocument* const document = m_run.App().OpenDocumentFile(nullptr);
+        ASSERT_NE(document, nullptr);
+        m_frame = TestApplication::FrameOf(document);
+    }
+
+    TestApplication m_run;
+    CFrameWnd* m_frame = nullptr;
+};
+
+TEST_F(DialogBarTest, TheIdleUpdateEnablesOnlyTheControlsWhoseCommandsTheFrameTakes)
+{
+    CDialogBar bar;
+    ASSERT_TRUE(bar.Create(m_frame, kBarTemplate, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_TOOLTIPS, kBarId));
+    EXPECT_EQ(m_frame->GetControlBar(kBarId), &bar);
+    EXPECT_EQ(bar.GetBarStyle(), CBRS_ALIGN_TOP | CBRS_TOOLTIPS);
+    EXPECT_TRUE(bar.IsWindowVisible());
+    EXPECT_EQ(bar.GetStyle() & WS_POPUP, 0U);
+    ::EnableWindow(bar.GetDlgItem(kHandled)->m_hWnd, FALSE);
+
+    m_run.App().m_pMainWnd = m_frame;
+    m_run.App().OnIdle(0);
+    m_run.App().m_pMainWnd = &m_run.MainFrame();
+
+    EXPECT_TRUE(bar.GetDlgItem(kHandled)->IsWindowEnabled());
+    EXPECT_FALSE(bar.GetDlgItem(kOrphan)->IsWindowEnabled());
+    bar.DestroyWindow();
+}
+
+TEST_F(DialogBarTest, ItIsAsLargeAsItsTemplateAndAsLongAsItsSideWhenDocked)
+{
+    m_frame->EnableDocking(CBRS_ALIGN_ANY);
+    CDialogBar bar;
+    ASSERT_TRUE(bar.Create(m_frame, kBarTemplate, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, kBarId));
+    ASSERT_GT(bar.m_sizeDefault.cx, 100);
+    EXPECT_EQ(bar.CalcFixedLayout(FALSE, TRUE), bar.m_sizeDefault);
+    EXPECT_EQ(bar.CalcFixedLayout(TRUE, TRUE), CSize(kStretchedBarLength, bar.m_sizeDefault.cy));
+    EXPECT_EQ(bar.CalcFixedLayout(TRUE, FALSE), CSize(bar.m_sizeDefault.cx, kStretchedBarLength));
+
+    bar.EnableDocking(CBRS_ALIGN_TOP);
+    m_frame->DockControlBar(&bar);
+    m_frame->RecalcLayout();
+    CRect place;
+    bar.GetWindowRect(place);
+    EXPECT_EQ(place.Size(), bar.m_sizeDefault);
+    bar.DestroyWindow();
+    EXPECT_EQ(static_cast<CDockBar*>(m_frame->GetControlBar(AFX_IDW_DOCKBAR_TOP))->m_arrBars.GetSize(), 1);
+}
+
+TEST_F(DialogBarTest, AMissingTemplateMakesNoBar)
+{
+    CDialogBar bar;
+    EXPECT_FALSE(bar.Create(m_frame, 61999, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, kBarId));
+    EXPECT_EQ(bar.m_hWnd, nullptr);
+    EXPECT_EQ(m_frame->GetControlBar(kBarId), nullptr);
+}
+
+}  // namespace dialog_bar_test
