@@ -6,6 +6,7 @@
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/DateTimePick.h"
+#include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
