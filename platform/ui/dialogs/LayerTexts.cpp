@@ -1,0 +1,16 @@
+#include "platform/ui/dialogs/LayerTexts.h"
+
+std::wstring_view LayerTextOf(LayerText text)
+{
+    switch (text) {
+    case LayerText::Ok: return L"OK";
+    case LayerText::Cancel: return L"Cancel";
+    case LayerText::Abort: return L"&Abort";
+    case LayerText::Retry: return L"&Retry";
+    case LayerText::Ignore: return L"&Ignore";
+    case LayerText::Yes: return L"&Yes";
+    case LayerText::No: return L"&No";
+    case LayerText::Error: return L"Error";
+    }
+    return {};
+}
