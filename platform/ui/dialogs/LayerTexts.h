@@ -3,6 +3,10 @@
 
 #include <string_view>
 
+// The font that the layer's dialogs show their texts in.
+inline constexpr wchar_t kLayerDialogFace[] = L"Tahoma";
+inline constexpr int kLayerDialogPointSize = 8;
+
 enum class LayerText {
     Ok,
     Cancel,
@@ -12,6 +16,13 @@ enum class LayerText {
     Yes,
     No,
     Error,
+    Colour,
+    BasicColours,
+    CustomColours,
+    Red,
+    Green,
+    Blue,
+    AddToCustomColours,
 };
 
 std::wstring_view LayerTextOf(LayerText text);

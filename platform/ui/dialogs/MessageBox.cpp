@@ -15,6 +15,7 @@
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/ui/WindowTree.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Static.h"
 #include "platform/ui/dialogs/LayerTexts.h"
@@ -32,8 +33,6 @@ constexpr int kBoxMargin = 7;
 constexpr int kBoxButtonWidth = 50;
 constexpr int kBoxButtonHeight = 14;
 constexpr int kBoxButtonGap = 4;
-constexpr wchar_t kBoxFace[] = L"Tahoma";
-constexpr int kBoxPointSize = 8;
 
 struct BoxState {
     std::vector<int> buttons;
@@ -107,7 +106,7 @@ RECT WorkAreaOfOwner(HWND owner)
 // The sign at the top left, the text beside it and the buttons centred below them.
 DialogTemplate BoxTemplate(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type, const BoxState& state)
 {
-    const HFONT font = CreateDialogFont(kBoxFace, kBoxPointSize);
+    const HFONT font = CreateDialogFont(kLayerDialogFace, kLayerDialogPointSize);
     const SIZE base = DialogBaseUnitsOf(font);
     const RECT work = WorkAreaOfOwner(owner);
     const SIZE textPixels = WrappedTextSize(text, font, (work.right - work.left) * 3 / 4);
@@ -126,8 +125,8 @@ DialogTemplate BoxTemplate(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type,
     DialogTemplate made;
     made.cx = std::max(textX + textWidth + kBoxMargin, buttonsWidth + 2 * kBoxMargin);
     made.cy = buttonsY + kBoxButtonHeight + kBoxMargin;
-    made.face = kBoxFace;
-    made.pointSize = kBoxPointSize;
+    made.face = kLayerDialogFace;
+    made.pointSize = kLayerDialogPointSize;
     made.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
     if (type & MB_TOPMOST)
         made.exStyle |= WS_EX_TOPMOST;

@@ -3,6 +3,7 @@
 #include "platform/ui/Activation.h"
 #include "platform/ui/DialogItems.h"
 #include "platform/ui/Monitors.h"
+#include "platform/ui/KeyState.h"
 #include "platform/ui/PostMessage.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
