@@ -15,7 +15,7 @@
 #include "platform/ui/WindowTree.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Edit.h"
-#include "platform/ui/controls/Static.h"
+#include "platform/ui/dialogs/LayerDialogTemplate.h"
 #include "platform/ui/dialogs/LayerTexts.h"
 
 #include <algorithm>
@@ -68,11 +68,6 @@ void AddCells(DialogTemplate& made, int firstId, int count, int top)
     }
 }
 
-void AddLabel(DialogTemplate& made, LayerText text, int x, int y, int cx)
-{
-    made.items.push_back({-1, kStaticClassName, x, y, cx, 8, WS_VISIBLE | SS_LEFT, 0, std::wstring(LayerTextOf(text))});
-}
-
 // The cells at the left, with CC_FULLOPEN the colour's channels and its preview at the right.
 DialogTemplate PickerTemplate(DWORD flags)
 {
@@ -80,16 +75,11 @@ DialogTemplate PickerTemplate(DWORD flags)
     const int cellsWidth = kColumns * kCellStep;
     const int customTop = 16 + 6 * kCellRowStep + 12;
     const int buttonsTop = customTop + 2 * kCellRowStep + 6;
-    DialogTemplate made;
-    made.cx = kPickerMargin + cellsWidth + (full ? 100 : kPickerMargin);
-    made.cy = buttonsTop + 14 + kPickerMargin;
-    made.face = kLayerDialogFace;
-    made.pointSize = kLayerDialogPointSize;
-    made.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
-    made.caption = LayerTextOf(LayerText::Colour);
-    AddLabel(made, LayerText::BasicColours, kPickerMargin, 5, cellsWidth);
+    DialogTemplate made = LayerDialogTemplate(std::wstring(LayerTextOf(LayerText::Colour)),
+        kPickerMargin + cellsWidth + (full ? 100 : kPickerMargin), buttonsTop + 14 + kPickerMargin);
+    AddLayerLabel(made, LayerText::BasicColours, kPickerMargin, 5, cellsWidth);
     AddCells(made, kColorBasicFirstId, kColorBasicCount, 16);
-    AddLabel(made, LayerText::CustomColours, kPickerMargin, customTop - 11, cellsWidth);
+    AddLayerLabel(made, LayerText::CustomColours, kPickerMargin, customTop - 11, cellsWidth);
     AddCells(made, kColorCustomFirstId, kColorCustomCount, customTop);
     if (full) {
         const int x = kPickerMargin + cellsWidth + 8;
@@ -97,7 +87,7 @@ DialogTemplate PickerTemplate(DWORD flags)
         const LayerText channels[] = {LayerText::Red, LayerText::Green, LayerText::Blue};
         for (int index = 0; index < 3; ++index) {
             const int y = 54 + index * 18;
-            AddLabel(made, channels[index], x, y + 2, 36);
+            AddLayerLabel(made, channels[index], x, y + 2, 36);
             made.items.push_back({kColorRedId + index, kEditClassName, x + 40, y, 36, 12,
                 WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_NUMBER, 0, L""});
         }

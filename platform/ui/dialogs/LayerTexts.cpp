@@ -18,6 +18,19 @@ std::wstring_view LayerTextOf(LayerText text)
     case LayerText::Green: return L"&Green:";
     case LayerText::Blue: return L"Bl&ue:";
     case LayerText::AddToCustomColours: return L"&Add to Custom Colors";
+    case LayerText::Font: return L"Font";
+    case LayerText::FontFace: return L"&Font:";
+    case LayerText::FontStyle: return L"Font st&yle:";
+    case LayerText::FontSize: return L"&Size:";
+    case LayerText::Effects: return L"Effects";
+    case LayerText::Underline: return L"&Underline";
+    case LayerText::StrikeOut: return L"Stri&keout";
+    case LayerText::FontColour: return L"&Color:";
+    case LayerText::Sample: return L"AaBbYyZz";
+    case LayerText::Regular: return L"Regular";
+    case LayerText::Italic: return L"Italic";
+    case LayerText::Bold: return L"Bold";
+    case LayerText::BoldItalic: return L"Bold Italic";
     }
     return {};
 }

@@ -3,10 +3,6 @@
 
 #include <string_view>
 
-// The font that the layer's dialogs show their texts in.
-inline constexpr wchar_t kLayerDialogFace[] = L"Tahoma";
-inline constexpr int kLayerDialogPointSize = 8;
-
 enum class LayerText {
     Ok,
     Cancel,
@@ -23,6 +19,19 @@ enum class LayerText {
     Green,
     Blue,
     AddToCustomColours,
+    Font,
+    FontFace,
+    FontStyle,
+    FontSize,
+    Effects,
+    Underline,
+    StrikeOut,
+    FontColour,
+    Sample,
+    Regular,
+    Italic,
+    Bold,
+    BoldItalic,
 };
 
 std::wstring_view LayerTextOf(LayerText text);

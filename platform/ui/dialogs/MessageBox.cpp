@@ -18,6 +18,7 @@
 #include "platform/ui/WindowTree.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Static.h"
+#include "platform/ui/dialogs/LayerDialogTemplate.h"
 #include "platform/ui/dialogs/LayerTexts.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/NativeText.h"
@@ -122,17 +123,13 @@ DialogTemplate BoxTemplate(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type,
     const int bodyHeight = std::max(textHeight, signHeight);
     const int buttonsY = kBoxMargin + bodyHeight + kBoxMargin;
 
-    DialogTemplate made;
-    made.cx = std::max(textX + textWidth + kBoxMargin, buttonsWidth + 2 * kBoxMargin);
-    made.cy = buttonsY + kBoxButtonHeight + kBoxMargin;
-    made.face = kLayerDialogFace;
-    made.pointSize = kLayerDialogPointSize;
-    made.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
+    DialogTemplate made = LayerDialogTemplate(caption ? caption : std::wstring(LayerTextOf(LayerText::Error)),
+        std::max(textX + textWidth + kBoxMargin, buttonsWidth + 2 * kBoxMargin),
+        buttonsY + kBoxButtonHeight + kBoxMargin);
     if (type & MB_TOPMOST)
         made.exStyle |= WS_EX_TOPMOST;
     if (owner && (GetWindowLongPtr(owner, GWL_EXSTYLE) & WS_EX_LAYOUTRTL))
         made.exStyle |= WS_EX_LAYOUTRTL;
-    made.caption = caption ? caption : std::wstring(LayerTextOf(LayerText::Error));
     if (state.sign)
         made.items.push_back({kMessageBoxSignId, kStaticClassName, kBoxMargin, kBoxMargin, signWidth, signHeight,
             WS_VISIBLE | SS_ICON, 0, L""});

@@ -2,7 +2,6 @@
 
 #include "platform/mfc/FrameWnd.h"
 #include "platform/ui/KeyState.h"
-#include "platform/ui/PostMessage.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowTree.h"
 #include "tests/support/mfc/TestApplication.h"
@@ -34,13 +33,12 @@ TEST(AfxMessageBoxTest, TheBoxIsOwnedByTheMainWindowOnlyWhileItShows)
         ::ShowWindow(main, shown ? SW_SHOW : SW_HIDE);
         HWND owner = main;
         std::wstring caption(32, L'\0');
-        const OpenDialogScript script([&](HWND box) {
+        const auto answer = OpenDialogScript::Run(main, [&](HWND box) {
             owner = GetWindow(box, GW_OWNER);
             caption.resize(GetWindowText(box, caption.data(), 32));
             Tap(box, VK_RETURN);
-        });
-        PostMessage(main, WM_NULL, 0, 0);
-        EXPECT_EQ(AfxMessageBox(L"Failed to create status bar", MB_YESNO | MB_ICONEXCLAMATION), IDYES);
+        }, [] { return AfxMessageBox(L"Failed to create status bar", MB_YESNO | MB_ICONEXCLAMATION); });
+        EXPECT_EQ(answer, IDYES);
         EXPECT_EQ(owner, shown ? main : nullptr) << shown;
         EXPECT_EQ(caption, L"App");
     }

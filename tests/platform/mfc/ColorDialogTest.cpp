@@ -2,7 +2,6 @@
 
 #include "platform/ui/DialogItems.h"
 #include "platform/ui/KeyState.h"
-#include "platform/ui/PostMessage.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowState.h"
@@ -24,11 +23,9 @@ protected:
     void TearDown() override { ui::test::SetDriven(false); }
 
     // DoModal's answer with the action run on the open dialog, which has to end it.
-    INT_PTR Run(CColorDialog& dialog, const std::function<void(HWND)>& action)
+    INT_PTR Run(CColorDialog& dialog, std::function<void(HWND)> action)
     {
-        const OpenDialogScript script(action);
-        PostMessage(m_run.MainFrame().GetSafeHwnd(), WM_NULL, 0, 0);
-        return dialog.DoModal();
+        return OpenDialogScript::Run(m_run.MainFrame().GetSafeHwnd(), std::move(action), [&] { return dialog.DoModal(); });
     }
 
     TestApplication m_run;

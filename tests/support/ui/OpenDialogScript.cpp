@@ -1,6 +1,8 @@
 #include "tests/support/ui/OpenDialogScript.h"
 
 #include "platform/ui/Activation.h"
+#include "platform/ui/PostMessage.h"
+#include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/win/Thread.h"
 
@@ -41,4 +43,11 @@ LRESULT OpenDialogScript::Hook(int code, WPARAM wParam, LPARAM lParam)
         script->m_action(active);
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+INT_PTR OpenDialogScript::Run(HWND window, std::function<void(HWND dialog)> action, const std::function<INT_PTR()>& modal)
+{
+    const OpenDialogScript script(std::move(action));
+    PostMessage(window, WM_NULL, 0, 0);
+    return modal();
 }

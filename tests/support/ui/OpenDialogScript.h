@@ -19,6 +19,10 @@ public:
     // The dialog that the action ran on, or null.
     HWND Dialog() const { return m_dialog; }
 
+    // The modal call's answer, with the action run on the dialog that it opens; a message posted to
+    // the window first makes the dialog's loop take one.
+    static INT_PTR Run(HWND window, std::function<void(HWND dialog)> action, const std::function<INT_PTR()>& modal);
+
 private:
     static LRESULT Hook(int code, WPARAM wParam, LPARAM lParam);
 
