@@ -69,13 +69,13 @@ void AddCells(DialogTemplate& made, int firstId, int count, int top)
 }
 
 // The cells at the left, with CC_FULLOPEN the colour's channels and its preview at the right.
-DialogTemplate PickerTemplate(DWORD flags)
+DialogTemplate PickerTemplate(HWND owner, DWORD flags)
 {
     const bool full = (flags & CC_FULLOPEN) != 0;
     const int cellsWidth = kColumns * kCellStep;
     const int customTop = 16 + 6 * kCellRowStep + 12;
     const int buttonsTop = customTop + 2 * kCellRowStep + 6;
-    DialogTemplate made = LayerDialogTemplate(std::wstring(LayerTextOf(LayerText::Colour)),
+    DialogTemplate made = LayerDialogTemplate(owner, std::wstring(LayerTextOf(LayerText::Colour)),
         kPickerMargin + cellsWidth + (full ? 100 : kPickerMargin), buttonsTop + 14 + kPickerMargin);
     AddLayerLabel(made, LayerText::BasicColours, kPickerMargin, 5, cellsWidth);
     AddCells(made, kColorBasicFirstId, kColorBasicCount, 16);
@@ -228,7 +228,7 @@ BOOL ShowColorDialog(CHOOSECOLORW& choice)
     ColourPicking picking;
     picking.choice = &choice;
     picking.current = (choice.Flags & CC_RGBINIT) ? choice.rgbResult : RGB(0, 0, 0);
-    const INT_PTR answer = DialogBoxFromTemplate(PickerTemplate(choice.Flags), choice.hwndOwner, PickerProcedure,
+    const INT_PTR answer = DialogBoxFromTemplate(PickerTemplate(choice.hwndOwner, choice.Flags), choice.hwndOwner, PickerProcedure,
         reinterpret_cast<LPARAM>(&picking));
     return answer == IDOK ? TRUE : FALSE;
 }

@@ -70,10 +70,10 @@ std::vector<std::wstring> InstalledFaces()
 }
 
 // The three lists side by side, the effects below them, OK and Cancel at the right.
-DialogTemplate ChooserTemplate(DWORD flags)
+DialogTemplate ChooserTemplate(HWND owner, DWORD flags)
 {
     DialogTemplate made
-        = LayerDialogTemplate(std::wstring(LayerTextOf(LayerText::Font)), 264, (flags & CF_EFFECTS) ? 170 : 120);
+        = LayerDialogTemplate(owner, std::wstring(LayerTextOf(LayerText::Font)), 264, (flags & CF_EFFECTS) ? 170 : 120);
     const DWORD list = WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY;
     AddLayerLabel(made, LayerText::FontFace, kFontMargin, 5, 90);
     made.items.push_back({kFontFaceListId, kListBoxClassName, kFontMargin, 15, 90, 90, list, 0, L""});
@@ -199,7 +199,7 @@ BOOL ShowFontDialog(CHOOSEFONTW& choice)
 {
     if (!choice.lpLogFont || !BackEnd::Current().SomeoneAnswers())
         return FALSE;
-    const INT_PTR answer = DialogBoxFromTemplate(ChooserTemplate(choice.Flags), choice.hwndOwner, ChooserProcedure,
+    const INT_PTR answer = DialogBoxFromTemplate(ChooserTemplate(choice.hwndOwner, choice.Flags), choice.hwndOwner, ChooserProcedure,
         reinterpret_cast<LPARAM>(&choice));
     return answer == IDOK ? TRUE : FALSE;
 }

@@ -1,9 +1,10 @@
 #include "platform/ui/dialogs/LayerDialogTemplate.h"
 
+#include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/Static.h"
 
-DialogTemplate LayerDialogTemplate(std::wstring caption, int cx, int cy)
+DialogTemplate LayerDialogTemplate(HWND owner, std::wstring caption, int cx, int cy)
 {
     DialogTemplate made;
     made.cx = cx;
@@ -12,6 +13,8 @@ DialogTemplate LayerDialogTemplate(std::wstring caption, int cx, int cy)
     made.pointSize = kLayerDialogPointSize;
     made.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
     made.caption = std::move(caption);
+    if (owner && (GetWindowLongPtr(owner, GWL_EXSTYLE) & WS_EX_LAYOUTRTL))
+        made.exStyle |= WS_EX_LAYOUTRTL;
     return made;
 }
 

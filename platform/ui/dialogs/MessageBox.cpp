@@ -123,13 +123,11 @@ DialogTemplate BoxTemplate(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type,
     const int bodyHeight = std::max(textHeight, signHeight);
     const int buttonsY = kBoxMargin + bodyHeight + kBoxMargin;
 
-    DialogTemplate made = LayerDialogTemplate(caption ? caption : std::wstring(LayerTextOf(LayerText::Error)),
+    DialogTemplate made = LayerDialogTemplate(owner, caption ? caption : std::wstring(LayerTextOf(LayerText::Error)),
         std::max(textX + textWidth + kBoxMargin, buttonsWidth + 2 * kBoxMargin),
         buttonsY + kBoxButtonHeight + kBoxMargin);
     if (type & MB_TOPMOST)
         made.exStyle |= WS_EX_TOPMOST;
-    if (owner && (GetWindowLongPtr(owner, GWL_EXSTYLE) & WS_EX_LAYOUTRTL))
-        made.exStyle |= WS_EX_LAYOUTRTL;
     if (state.sign)
         made.items.push_back({kMessageBoxSignId, kStaticClassName, kBoxMargin, kBoxMargin, signWidth, signHeight,
             WS_VISIBLE | SS_ICON, 0, L""});

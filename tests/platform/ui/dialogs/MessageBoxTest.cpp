@@ -8,6 +8,7 @@
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
@@ -44,12 +45,13 @@ protected:
     {
         m_action = std::move(action);
         if (!m_owner)
-            m_owner = m_ownerWindow.Create(nullptr, WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 400, 300});
+            m_owner = m_ownerWindow.Create(nullptr, WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 400, 300}, 0, m_ownerExStyle);
         PostMessage(m_owner, kBoxIsOpen, 0, 0);
         return MessageBoxW(m_owner, text, L"Timetable", type);
     }
 
     HWND m_owner = nullptr;
+    DWORD m_ownerExStyle = 0;  // of the owner made by the first Answer
     BOOL m_ownerEnabledMeanwhile = TRUE;
 
 private:
@@ -142,6 +144,22 @@ TEST_F(MessageBoxTest, TheButtonsAndTheTextAreTheBoxsOwn)
     });
     EXPECT_EQ(caption, L"Timetable");
     EXPECT_EQ(texts, L"&Yes|&No|Cancel|Cannot create polygon rgn|");
+}
+
+TEST_F(MessageBoxTest, TheBoxIsMirroredOverARightToLeftOwner)
+{
+    m_ownerExStyle = WS_EX_LAYOUTRTL;
+    LONG_PTR boxStyle = 0;
+    RECT yes{};
+    RECT no{};
+    Answer(L"x", MB_YESNO, [&](HWND box) {
+        boxStyle = GetWindowLongPtr(box, GWL_EXSTYLE);
+        GetWindowRect(GetDlgItem(box, IDYES), &yes);
+        GetWindowRect(GetDlgItem(box, IDNO), &no);
+        Tap(box, VK_RETURN);
+    });
+    EXPECT_TRUE(boxStyle & WS_EX_LAYOUTRTL);
+    EXPECT_GT(yes.left, no.left) << "the first button at the right";
 }
 
 TEST_F(MessageBoxTest, ALongTextWrapsInsideTheWorkArea)
