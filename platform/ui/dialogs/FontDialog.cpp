@@ -1,12 +1,17 @@
 #include "platform/ui/dialogs/FontDialog.h"
 
 #include "platform/gdi/DcAttributes.h"
+#include "platform/gdi/DcState.h"
+#include "platform/gdi/DrawText.h"
+#include "platform/gdi/GdiHandleTable.h"
 #include "platform/gdi/FontFamilies.h"
 #include "platform/gdi/FontStandIns.h"
 #include "platform/ui/BackEnd.h"
 #include "platform/ui/DialogItems.h"
 #include "platform/ui/DialogManager.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/Invalidation.h"
+#include "platform/ui/OwnerDraw.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowProcedure.h"
@@ -42,6 +47,7 @@ const NamedColour kFontColours[16] = {{RGB(0, 0, 0), L"Black"}, {RGB(128, 0, 0),
 constexpr int kFontSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 constexpr LayerText kFontStyles[] = {LayerText::Regular, LayerText::Italic, LayerText::Bold, LayerText::BoldItalic};
 constexpr int kFontMargin = 7;
+constexpr int kFontSampleId = 0x476;
 
 int ScreenPixelsPerInch()
 {
@@ -73,7 +79,7 @@ std::vector<std::wstring> InstalledFaces()
 DialogTemplate ChooserTemplate(HWND owner, DWORD flags)
 {
     DialogTemplate made
-        = LayerDialogTemplate(owner, std::wstring(LayerTextOf(LayerText::Font)), 264, (flags & CF_EFFECTS) ? 170 : 120);
+        = LayerDialogTemplate(owner, std::wstring(LayerTextOf(LayerText::Font)), 264, 170);
     const DWORD list = WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY;
     AddLayerLabel(made, LayerText::FontFace, kFontMargin, 5, 90);
     made.items.push_back({kFontFaceListId, kListBoxClassName, kFontMargin, 15, 90, 90, list, 0, L""});
@@ -91,6 +97,8 @@ DialogTemplate ChooserTemplate(HWND owner, DWORD flags)
         made.items.push_back({kFontColourId, kComboBoxClassName, 40, 146, 60, 100,
             WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, L""});
     }
+    made.items.push_back({kFontSampleId, kButtonClassName, 102, 112, 155, made.cy - 112 - kFontMargin,
+        WS_VISIBLE | WS_DISABLED | BS_OWNERDRAW, 0, L""});
     made.items.push_back({IDOK, kButtonClassName, 207, 15, 50, 14, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 0,
         std::wstring(LayerTextOf(LayerText::Ok))});
     made.items.push_back({IDCANCEL, kButtonClassName, 207, 33, 50, 14, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0,
@@ -148,25 +156,56 @@ std::wstring ListSelection(HWND dialog, int id)
     return text;
 }
 
-void ReadChoice(HWND dialog, CHOOSEFONTW& choice)
+// The font that the lists and effects show now, on the base's other fields.
+LOGFONTW ChosenFont(HWND dialog, const LOGFONTW& base, int& points)
 {
-    LOGFONTW& font = *choice.lpLogFont;
+    LOGFONTW font = base;
     const std::wstring face = ListSelection(dialog, kFontFaceListId);
     std::fill(std::begin(font.lfFaceName), std::end(font.lfFaceName), L'\0');
     std::copy_n(face.begin(), std::min<size_t>(face.size(), LF_FACESIZE - 1), font.lfFaceName);
     const auto style = SendDlgItemMessageW(dialog, kFontStyleListId, LB_GETCURSEL, 0, 0);
     font.lfWeight = style >= 2 ? FW_BOLD : FW_NORMAL;
     font.lfItalic = style == 1 || style == 3 ? 1 : 0;
-    const int points = std::max(1, static_cast<int>(std::wcstol(ListSelection(dialog, kFontSizeListId).c_str(), nullptr, 10)));
+    points = std::max(1, static_cast<int>(std::wcstol(ListSelection(dialog, kFontSizeListId).c_str(), nullptr, 10)));
     font.lfHeight = -MulDiv(points, ScreenPixelsPerInch(), 72);
     font.lfWidth = 0;
-    choice.iPointSize = points * 10;
-    if (choice.Flags & CF_EFFECTS) {
+    if (GetDlgItem(dialog, kFontUnderlineId)) {
         font.lfUnderline = SendDlgItemMessageW(dialog, kFontUnderlineId, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
         font.lfStrikeOut = SendDlgItemMessageW(dialog, kFontStrikeOutId, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
-        const auto colour = SendDlgItemMessageW(dialog, kFontColourId, CB_GETCURSEL, 0, 0);
-        choice.rgbColors = FontDialogColor(colour < 0 ? 0 : static_cast<int>(colour));
     }
+    return font;
+}
+
+COLORREF ChosenColour(HWND dialog, COLORREF otherwise)
+{
+    if (!GetDlgItem(dialog, kFontColourId))
+        return otherwise;
+    const auto colour = SendDlgItemMessageW(dialog, kFontColourId, CB_GETCURSEL, 0, 0);
+    return FontDialogColor(colour < 0 ? 0 : static_cast<int>(colour));
+}
+
+void ReadChoice(HWND dialog, CHOOSEFONTW& choice)
+{
+    int points = 0;
+    *choice.lpLogFont = ChosenFont(dialog, *choice.lpLogFont, points);
+    choice.iPointSize = points * 10;
+    choice.rgbColors = ChosenColour(dialog, choice.rgbColors);
+}
+
+// The sample text in the font and colour chosen.
+void DrawSample(HWND dialog, const CHOOSEFONTW& choice, const DRAWITEMSTRUCT& item)
+{
+    int points = 0;
+    const LOGFONTW chosen = ChosenFont(dialog, *choice.lpLogFont, points);
+    const HFONT font = CreateFontIndirectW(&chosen);
+    const HGDIOBJ before = SelectObject(item.hDC, font);
+    SetTextColor(item.hDC, ChosenColour(dialog, choice.rgbColors));
+    SetBkMode(item.hDC, TRANSPARENT);
+    RECT area = item.rcItem;
+    DrawTextW(item.hDC, std::wstring(LayerTextOf(LayerText::Sample)).c_str(), -1, &area,
+        DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(item.hDC, before);
+    DeleteObject(font);
 }
 
 INT_PTR ChooserProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
@@ -176,9 +215,17 @@ INT_PTR ChooserProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
         FillChooser(dialog, *reinterpret_cast<const CHOOSEFONTW*>(lParam));
         return TRUE;
     }
+    auto* choice = reinterpret_cast<CHOOSEFONTW*>(GetWindowLongPtr(dialog, GWLP_USERDATA));
+    if (!choice)
+        return FALSE;
+    if (message == WM_DRAWITEM) {
+        DrawSample(dialog, *choice, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+    }
     if (message != WM_COMMAND)
         return FALSE;
-    auto* choice = reinterpret_cast<CHOOSEFONTW*>(GetWindowLongPtr(dialog, GWLP_USERDATA));
+    if (LOWORD(wParam) != kFontSampleId && LOWORD(wParam) != IDOK && LOWORD(wParam) != IDCANCEL)
+        InvalidateRect(GetDlgItem(dialog, kFontSampleId), nullptr, FALSE);
     if (LOWORD(wParam) == IDOK) {
         ReadChoice(dialog, *choice);
         EndDialog(dialog, IDOK);

@@ -3,6 +3,7 @@
 #include "platform/gdi/FontStandIns.h"
 #include "platform/ui/DialogItems.h"
 #include "platform/ui/KeyState.h"
+#include "platform/ui/Redraw.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ComboBox.h"
@@ -11,9 +12,11 @@
 #include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/OpenDialogScript.h"
 #include "tests/support/ui/TestDisplay.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cwchar>
 #include <functional>
 #include <string>
@@ -43,6 +46,12 @@ LOGFONT GeorgiaItalic()
     return font;
 }
 
+// Glyphs' edges blend the colour with the background.
+bool IsReddish(std::uint32_t pixel)
+{
+    return ((pixel >> 16) & 0xFF) > 160 && ((pixel >> 8) & 0xFF) < 100 && (pixel & 0xFF) < 100;
+}
+
 constexpr DWORD kScreenEffectsFromFont = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT;
 
 TEST_F(FontDialogTest, OkGivesTheFontItStartedFrom)
@@ -65,12 +74,20 @@ TEST_F(FontDialogTest, BoldUnderlineAndAColourAreTheChoice)
 {
     const LOGFONT start = GeorgiaItalic();
     CFontDialog dialog(&start, kScreenEffectsFromFont);
-    Run(dialog, [](HWND open) {
+    int redSamplePixels = 0;
+    Run(dialog, [&](HWND open) {
         SendDlgItemMessageW(open, kFontStyleListId, LB_SETCURSEL, 2, 0);
         SendDlgItemMessageW(open, kFontUnderlineId, BM_SETCHECK, BST_CHECKED, 0);
         SendDlgItemMessageW(open, kFontColourId, CB_SETCURSEL, 9, 0);
+        RedrawWindow(open, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        const PixelImage pixels = PixelsOf(open);
+        for (int y = 0; y < pixels.Height(); ++y) {
+            for (int x = 0; x < pixels.Width(); ++x)
+                redSamplePixels += IsReddish(pixels.At(x, y)) ? 1 : 0;
+        }
         Tap(open, VK_RETURN);
     });
+    EXPECT_GT(redSamplePixels, 20) << "the sample in the colour";
     EXPECT_EQ(dialog.GetWeight(), 700);
     EXPECT_TRUE(dialog.IsBold());
     EXPECT_FALSE(dialog.IsItalic());
