@@ -6,6 +6,10 @@
 #include "platform/ui/SystemMetrics.h"
 #include "platform/win/Resources.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <optional>
 #include <span>
 
 namespace {
@@ -27,6 +31,43 @@ PixelImage ApplicationPicture()
             const bool frame = x == 2 || x == size - 3 || y == 3 || y == size - 4;
             const bool title = y < 9;
             picture.At(x, y) = frame ? 0xFF404040 : title ? 0xFF2F5FA8 : 0xFFFFFFFF;
+        }
+    }
+    return picture;
+}
+
+// A disc of the sign's colour with a white mark: a bar across for a stop, a bar down over a dot for a
+// warning or a question, a dot over a bar for a note. Nothing for a name that is no sign.
+std::optional<PixelImage> SignPicture(LPCWSTR name)
+{
+    struct Sign {
+        LPCWSTR name;
+        std::uint32_t colour;
+        RECT marks[2];  // in sixteenths of the picture
+    };
+    static const Sign kSigns[] = {
+        {IDI_HAND, 0xFFC42B1C, {{4, 7, 12, 9}, {}}},
+        {IDI_QUESTION, 0xFF2F5FA8, {{7, 4, 9, 9}, {7, 11, 9, 13}}},
+        {IDI_EXCLAMATION, 0xFFD89B00, {{7, 3, 9, 10}, {7, 11, 9, 13}}},
+        {IDI_ASTERISK, 0xFF2F5FA8, {{7, 3, 9, 5}, {7, 7, 9, 13}}},
+    };
+    const auto sign = std::find_if(std::begin(kSigns), std::end(kSigns), [name](const Sign& s) { return s.name == name; });
+    if (sign == std::end(kSigns))
+        return std::nullopt;
+    const int size = GetSystemMetrics(SM_CXICON);
+    PixelImage picture(size, size);
+    const double radius = size / 2.0 - 1;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const double dx = x + 0.5 - size / 2.0;
+            const double dy = y + 0.5 - size / 2.0;
+            if (dx * dx + dy * dy > radius * radius)
+                continue;
+            const bool marked = std::any_of(std::begin(sign->marks), std::end(sign->marks), [&](const RECT& mark) {
+                return x * 16 >= mark.left * size && x * 16 < mark.right * size && y * 16 >= mark.top * size
+                    && y * 16 < mark.bottom * size;
+            });
+            picture.At(x, y) = marked ? 0xFFFFFFFF : sign->colour;
         }
     }
     return picture;
@@ -54,6 +95,8 @@ HICON LoadIconW(HINSTANCE, LPCWSTR name)
 {
     if (name == IDI_APPLICATION)
         return Icon::Open(ApplicationPicture());
+    if (auto sign = SignPicture(name))
+        return Icon::Open(std::move(*sign));
     return LoadIconResource(name);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Icons: premultiplied pictures behind HICON handles, drawn over what a context shows. The program's
-// icons are its RT_ICON resources (PNG); IDI_APPLICATION is the layer's own neutral picture. Every
+// icons are its RT_ICON resources (PNG); IDI_APPLICATION and the message boxes' signs are the layer's
+// own neutral pictures. Every
 // LoadIconW makes an icon of its own, which DestroyIcon ends.
 
 #include "platform/gdi/GdiTypes.h"
@@ -10,6 +11,10 @@
 #include <memory>
 
 inline const LPCWSTR IDI_APPLICATION = reinterpret_cast<LPCWSTR>(ULONG_PTR{32512});
+inline const LPCWSTR IDI_HAND = reinterpret_cast<LPCWSTR>(ULONG_PTR{32513});
+inline const LPCWSTR IDI_QUESTION = reinterpret_cast<LPCWSTR>(ULONG_PTR{32514});
+inline const LPCWSTR IDI_EXCLAMATION = reinterpret_cast<LPCWSTR>(ULONG_PTR{32515});
+inline const LPCWSTR IDI_ASTERISK = reinterpret_cast<LPCWSTR>(ULONG_PTR{32516});
 
 inline constexpr UINT DI_MASK = 0x0001;
 inline constexpr UINT DI_IMAGE = 0x0002;
@@ -34,7 +39,7 @@ private:
     const PixelImage m_pixels;
 };
 
-// The instance is not looked at: the program is one module. IDI_APPLICATION, or the program's icon
+// The instance is not looked at: the program is one module. One of the layer's IDI_ pictures, or the program's icon
 // resource of that id or name; null with FindResource's error when there is none, ERROR_INVALID_DATA
 // when its bytes are no picture.
 HICON LoadIconW(HINSTANCE instance, LPCWSTR name);

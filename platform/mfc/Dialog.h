@@ -64,6 +64,9 @@ protected:
 
     LRESULT HandleInitDialog(WPARAM, LPARAM);
 
+    // The window that a modal dialog disables; null when there is none.
+    HWND ModalOwner() const;
+
     CWnd* m_pParentWnd = nullptr;
 
     DECLARE_MESSAGE_MAP()
@@ -71,9 +74,6 @@ protected:
 private:
     // A dialog's window is its template's, never one of a window class.
     using CWnd::Create;
-
-    // The window that a modal dialog disables; null when there is none.
-    HWND ModalOwner() const;
 
     // Empty for a dialog made dynamically that names none: it is never found.
     CString m_strTemplateName;

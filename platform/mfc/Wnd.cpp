@@ -1,5 +1,6 @@
 #include "platform/mfc/Wnd.h"
 
+#include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CmdUI.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/DataExchange.h"
@@ -505,6 +506,11 @@ void CWnd::UnlockWindowUpdate()
 BOOL CWnd::ShowWindow(int command)
 {
     return ::ShowWindow(m_hWnd, command);
+}
+
+int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT type)
+{
+    return MessageBoxW(m_hWnd, text, caption ? caption : AfxMessageBoxCaption(), type);
 }
 
 BOOL CWnd::IsWindowVisible() const

@@ -31,6 +31,7 @@
 #include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowTree.h"
 #include "platform/ui/WindowTypes.h"
+#include "platform/ui/dialogs/MessageBox.h"
 
 #include <functional>
 #include <memory>
@@ -173,6 +174,9 @@ public:
     void SetRedraw(BOOL redraw = TRUE);
     BOOL LockWindowUpdate();
     void UnlockWindowUpdate();
+
+    // A message box owned by the window; a null caption is the application's name.
+    int MessageBox(LPCTSTR text, LPCTSTR caption = nullptr, UINT type = MB_OK);
 
     BOOL ShowWindow(int command);
     BOOL IsWindowVisible() const;

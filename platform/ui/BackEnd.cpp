@@ -52,6 +52,11 @@ bool BackEnd::LeavesOut(HWND)
     return false;
 }
 
+bool BackEnd::SomeoneAnswers()
+{
+    return true;
+}
+
 void BackEnd::SetClipboardText(std::optional<std::string> text)
 {
     const std::lock_guard guard(m_clipboardLock);

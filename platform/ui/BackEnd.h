@@ -62,6 +62,9 @@ public:
     // it cannot blend), so that the mouse goes through it to what the display shows below. From any
     // thread; the headless back end leaves out none.
     virtual bool LeavesOut(HWND topLevel);
+    // Whether someone is there to answer a dialog: a display's user, or a test that drives the
+    // headless back end. Without anyone, the layer's message boxes answer their default at once.
+    virtual bool SomeoneAnswers();
 
     // The monitors, the primary one first; never empty. When the list or a work area in it changes,
     // the back end calls MonitorsChanged (Monitors.h). From any thread.

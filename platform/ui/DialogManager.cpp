@@ -265,9 +265,14 @@ HWND CreateDialogFromTemplate(const DialogTemplate& made, HWND parent, DLGPROC p
 
 INT_PTR DialogBoxParamW(HINSTANCE, LPCTSTR templateName, HWND owner, DLGPROC procedure, LPARAM parameter)
 {
-    const HWND ownerWindow = TopLevelOf(owner);
     const auto made = TemplateOfName(templateName);
-    const HWND dialog = made ? MakeDialog(*made, ownerWindow, procedure, parameter) : nullptr;
+    return made ? DialogBoxFromTemplate(*made, owner, procedure, parameter) : -1;
+}
+
+INT_PTR DialogBoxFromTemplate(const DialogTemplate& made, HWND owner, DLGPROC procedure, LPARAM parameter)
+{
+    const HWND ownerWindow = TopLevelOf(owner);
+    const HWND dialog = MakeDialog(made, ownerWindow, procedure, parameter);
     if (!dialog)
         return -1;
     const std::shared_ptr<DialogRecord> record = RecordOf(dialog);

@@ -38,6 +38,8 @@ HWND CreateDialogParamW(HINSTANCE instance, LPCTSTR templateName, HWND parent, D
 HWND CreateDialogFromTemplate(const DialogTemplate& made, HWND parent, DLGPROC procedure, LPARAM parameter);
 // EndDialog's result; -1 when the dialog cannot be made.
 INT_PTR DialogBoxParamW(HINSTANCE instance, LPCTSTR templateName, HWND owner, DLGPROC procedure, LPARAM parameter);
+// The same from a template in hand.
+INT_PTR DialogBoxFromTemplate(const DialogTemplate& made, HWND owner, DLGPROC procedure, LPARAM parameter);
 // Ends a modal dialog's loop with the result; FALSE for a window that is not a dialog.
 BOOL EndDialog(HWND dialog, INT_PTR result);
 

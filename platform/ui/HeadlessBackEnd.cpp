@@ -109,6 +109,16 @@ void HeadlessBackEnd::SetKeyboardLanguage(LANGID language)
     m_keyboardLanguage = language;
 }
 
+bool HeadlessBackEnd::SomeoneAnswers()
+{
+    return m_driven;
+}
+
+void HeadlessBackEnd::SetDriven(bool driven)
+{
+    m_driven = driven;
+}
+
 void HeadlessBackEnd::Fit(HWND window)
 {
     RECT rect;

@@ -8,6 +8,7 @@
 
 #include "platform/ui/BackEnd.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -25,6 +26,8 @@ public:
     void Activated(HWND topLevel) override;
     std::vector<DisplayMonitor> Monitors() override;
     LANGID KeyboardLanguage() override;
+    // Only while a test drives it (SetDriven): a headless run has no one at its windows.
+    bool SomeoneAnswers() override;
 
     // The areas presented for the window since it was last asked, oldest first.
     std::vector<RECT> TakePresented(HWND topLevel);
@@ -37,6 +40,7 @@ public:
     // As a display's monitors change: the windows hear of it. The list must not be empty.
     void SetMonitors(std::vector<DisplayMonitor> monitors);
     void SetKeyboardLanguage(LANGID language);
+    void SetDriven(bool driven);
 
 private:
     void Fit(HWND window);
@@ -48,4 +52,5 @@ private:
     HWND m_sizeMoving = nullptr;
     std::vector<DisplayMonitor> m_monitors = StartingMonitors();
     LANGID m_keyboardLanguage = MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT);
+    std::atomic<bool> m_driven = false;
 };

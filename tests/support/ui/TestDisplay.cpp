@@ -30,6 +30,11 @@ void SetKeyboardLayout(LANGID language)
     Headless().SetKeyboardLanguage(language);
 }
 
+void SetDriven(bool driven)
+{
+    Headless().SetDriven(driven);
+}
+
 HWND DropFiles(POINT screen, const std::vector<std::string>& paths)
 {
     return PostDroppedFiles(screen, paths);

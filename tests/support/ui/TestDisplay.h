@@ -15,6 +15,8 @@ namespace ui::test {
 std::vector<DisplayMonitor> DefaultMonitors();
 void SetMonitors(std::vector<DisplayMonitor> monitors);
 void SetKeyboardLayout(LANGID language);
+// Whether a test drives the windows, answering their dialogs; a headless run has no one to.
+void SetDriven(bool driven);
 // Native paths dropped at the point on the screen, as the display's drag and drop hands them over;
 // the window that gets the drop, or null.
 HWND DropFiles(POINT screen, const std::vector<std::string>& paths);

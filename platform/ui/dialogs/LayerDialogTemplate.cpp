@@ -1,0 +1,24 @@
+#include "platform/ui/dialogs/LayerDialogTemplate.h"
+
+#include "platform/ui/WindowProcedure.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/ui/controls/Static.h"
+
+DialogTemplate LayerDialogTemplate(HWND owner, std::wstring caption, int cx, int cy)
+{
+    DialogTemplate made;
+    made.cx = cx;
+    made.cy = cy;
+    made.face = kLayerDialogFace;
+    made.pointSize = kLayerDialogPointSize;
+    made.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
+    made.caption = std::move(caption);
+    if (owner && (GetWindowLongPtr(owner, GWL_EXSTYLE) & WS_EX_LAYOUTRTL))
+        made.exStyle |= WS_EX_LAYOUTRTL;
+    return made;
+}
+
+void AddLayerLabel(DialogTemplate& made, LayerText text, int x, int y, int cx)
+{
+    made.items.push_back({-1, kStaticClassName, x, y, cx, 8, WS_VISIBLE | SS_LEFT, 0, std::wstring(LayerTextOf(text))});
+}

@@ -1,0 +1,36 @@
+#include "platform/ui/dialogs/LayerTexts.h"
+
+std::wstring_view LayerTextOf(LayerText text)
+{
+    switch (text) {
+    case LayerText::Ok: return L"OK";
+    case LayerText::Cancel: return L"Cancel";
+    case LayerText::Abort: return L"&Abort";
+    case LayerText::Retry: return L"&Retry";
+    case LayerText::Ignore: return L"&Ignore";
+    case LayerText::Yes: return L"&Yes";
+    case LayerText::No: return L"&No";
+    case LayerText::Error: return L"Error";
+    case LayerText::Colour: return L"Color";
+    case LayerText::BasicColours: return L"&Basic colors:";
+    case LayerText::CustomColours: return L"&Custom colors:";
+    case LayerText::Red: return L"&Red:";
+    case LayerText::Green: return L"&Green:";
+    case LayerText::Blue: return L"Bl&ue:";
+    case LayerText::AddToCustomColours: return L"&Add to Custom Colors";
+    case LayerText::Font: return L"Font";
+    case LayerText::FontFace: return L"&Font:";
+    case LayerText::FontStyle: return L"Font st&yle:";
+    case LayerText::FontSize: return L"&Size:";
+    case LayerText::Effects: return L"Effects";
+    case LayerText::Underline: return L"&Underline";
+    case LayerText::StrikeOut: return L"Stri&keout";
+    case LayerText::FontColour: return L"&Color:";
+    case LayerText::Sample: return L"AaBbYyZz";
+    case LayerText::Regular: return L"Regular";
+    case LayerText::Italic: return L"Italic";
+    case LayerText::Bold: return L"Bold";
+    case LayerText::BoldItalic: return L"Bold Italic";
+    }
+    return {};
+}

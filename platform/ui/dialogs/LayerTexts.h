@@ -1,0 +1,37 @@
+#pragma once
+// The texts of the layer's own dialogs, in English: the program's phrases cover its own dialogs only.
+
+#include <string_view>
+
+enum class LayerText {
+    Ok,
+    Cancel,
+    Abort,
+    Retry,
+    Ignore,
+    Yes,
+    No,
+    Error,
+    Colour,
+    BasicColours,
+    CustomColours,
+    Red,
+    Green,
+    Blue,
+    AddToCustomColours,
+    Font,
+    FontFace,
+    FontStyle,
+    FontSize,
+    Effects,
+    Underline,
+    StrikeOut,
+    FontColour,
+    Sample,
+    Regular,
+    Italic,
+    Bold,
+    BoldItalic,
+};
+
+std::wstring_view LayerTextOf(LayerText text);
