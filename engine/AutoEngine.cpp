@@ -74,6 +74,7 @@ CAutoEngine::CAutoEngine(CAutoEngineView* view) : m_pView(view)
     CompileConstraints();
     LinkInfosToGroups();
     LinkDocumentConstraints();
+    LoadTimetable(true);
     EndProgress();
 
     m_bReady = m_messages.empty() ? 1 : 0;

@@ -37,6 +37,7 @@ class CObjActivity;
 class CObjSchool;
 class CObjSet;
 struct CSchedFilter;
+class CSchedCell;
 class CSchedLessons;
 class CSchedTime;
 class CVantorDoc;
@@ -99,6 +100,23 @@ public:
     bool HasNoActivities(CObj* object, int lessonClass) const;
     // The object's group of the class; a subject's are those of its activities.
     void CollectGroups(CObj* object, int lessonClass, std::vector<CAutoGroup*>& out) const;
+    // Every group empties its cells, or refreshes its instances.
+    void ClearAllGroups();
+    void RequeueAllGroups();
+    // The document's cells of the engine's days go into the groups as one move; a cell that cannot be
+    // kept becomes a text and stays out of the model, to be scheduled again.
+    void LoadTimetable(bool showProgress);
+    // Loaded placements per record.
+    using LoadedCounts = std::unordered_map<const CAutoIDInfo*, int>;
+    // The cell, found at its first period, into the move: by the record or by the twin of its length.
+    bool LoadCell(CAutoIDInfo& record, const CAutoTimeSlot& slot, const CSchedCell& cell, CAutoMove& move,
+                  LoadedCounts& loaded);
+    // The record or its twin whose length the cell covers from the slot on and whose span days hold
+    // it too; false, with the length or span text, for none.
+    bool LoadFollowingPeriods(CAutoIDInfo& record, const CAutoTimeSlot& slot, const CSchedCell& cell,
+                              CAutoIDInfo*& fitting);
+    // False, with the resources text, when the cell chose objects that the activity does not offer.
+    bool CheckCellResources(const CAutoIDInfo& record, const CSchedCell& cell);
     // The question of the collected contradictions; its answer decides m_bReady.
     void ShowContradictions();
     // The move's cells stored in every group it changes, slot by slot; on the model's thread while no
@@ -211,6 +229,19 @@ private:
     // Step parts of BuildConflictMaps.
     void RemoveOverlappingSetMembers(CAutoIDInfo& record, CAutoGroup::Members& neighbours, CAutoGroup::Members& online);
     void RemoveOverlappingGroups(const CAutoIDInfo& record, CAutoGroup::Members& neighbours) const;
+    // Step parts of LoadTimetable. While bulk updating every group is frozen.
+    void SetBulkUpdate(bool on);
+    // Chain members and twins split off are loaded with the record that heads them.
+    static bool HeadsItsLoading(const CAutoIDInfo& record);
+    void LoadRecord(CAutoIDInfo& record, CAutoMove& move, LoadedCounts& loaded);
+    // Every member of the chain has its cell where the chain's kind puts it beside the first one's.
+    bool IsChainTogether(const CAutoIDInfo& chain, const CAutoTimeSlot& slot, const CSchedCell& cell);
+    // The problem phrase of a refused placement, 0 when the move takes it.
+    UINT TryLoadPlacement(CAutoIDInfo& record, const CAutoTimeSlot& slot, const CSchedCell& cell, CAutoMove& move);
+    static bool IsChosenIn(const CSchedCell& cell, const CAutoExObjectInfo& object);
+    static bool IsOutsideActivityTimes(CObjActivity& activity, const CSchedTime& time);
+    // A blocked cell of an activity of the record or of a resource it takes at the time.
+    bool IsBlockedFor(const CAutoIDInfo& record, const CSchedTime& time);
     // The week and some engine day pass the filter.
     bool FilterAllowsWeek(const CSchedFilter& filter) const;
     // The status text in the solver pane.
@@ -218,4 +249,5 @@ private:
 
     // The limit of slots a day was met in this build.
     bool m_tooManyLessons = false;
+    bool m_bBulkUpdate = false;
 };
