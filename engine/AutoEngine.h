@@ -112,9 +112,10 @@ public:
     bool LoadCell(CAutoIDInfo& record, const CAutoTimeSlot& slot, const CSchedCell& cell, CAutoMove& move,
                   LoadedCounts& loaded);
     // The record or its twin whose length the cell covers from the slot on and whose span days hold
-    // it too; false, with the length or span text, for none.
+    // it too, in pieces placements from the slot on (a record of one period fills a longer cell);
+    // false, with the length or span text, for none.
     bool LoadFollowingPeriods(CAutoIDInfo& record, const CAutoTimeSlot& slot, const CSchedCell& cell,
-                              CAutoIDInfo*& fitting);
+                              CAutoIDInfo*& fitting, int& pieces);
     // False, with the resources text, when the cell chose objects that the activity does not offer.
     bool CheckCellResources(const CAutoIDInfo& record, const CSchedCell& cell);
     // The question of the collected contradictions; its answer decides m_bReady.

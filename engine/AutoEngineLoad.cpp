@@ -186,25 +186,30 @@ bool CAutoEngine::LoadCell(CAutoIDInfo& record, const CAutoTimeSlot& slot, const
         return false;
     CheckCellResources(record, cell);
     CAutoIDInfo* fitting = nullptr;
-    if (!LoadFollowingPeriods(record, slot, cell, fitting))
+    int pieces = 1;
+    if (!LoadFollowingPeriods(record, slot, cell, fitting, pieces))
         return false;
-    if (loaded[fitting] >= fitting->m_quantity) {
-        m_messages.push_back(LoadProblemText(kLoadTooManyPhrase, *fitting, cell));
-        return false;
+    bool placed = false;
+    for (CAutoTimeSlot piece = slot; piece.m_lesson < slot.m_lesson + pieces; ++piece.m_lesson) {
+        if (loaded[fitting] >= fitting->m_quantity) {
+            m_messages.push_back(LoadProblemText(kLoadTooManyPhrase, *fitting, cell));
+            break;
+        }
+        const UINT refusal = TryLoadPlacement(*fitting, piece, cell, move);
+        if (refusal != 0) {
+            m_messages.push_back(LoadProblemText(refusal, *fitting, cell));
+            continue;
+        }
+        placed = true;
+        ++loaded[fitting];
+        if (cell.IsFixated())
+            fitting->MarkFixed(piece.m_lesson, piece.m_day, piece.m_timeScale, fitting->m_length, cell.IsBlocked());
     }
-    const UINT refusal = TryLoadPlacement(*fitting, slot, cell, move);
-    if (refusal != 0) {
-        m_messages.push_back(LoadProblemText(refusal, *fitting, cell));
-        return false;
-    }
-    ++loaded[fitting];
-    if (cell.IsFixated())
-        fitting->MarkFixed(slot.m_lesson, slot.m_day, slot.m_timeScale, fitting->m_length, cell.IsBlocked());
-    return true;
+    return placed;
 }
 
 bool CAutoEngine::LoadFollowingPeriods(CAutoIDInfo& record, const CAutoTimeSlot& slot, const CSchedCell& cell,
-                                       CAutoIDInfo*& fitting)
+                                       CAutoIDInfo*& fitting, int& pieces)
 {
     int periods = 0;
     for (CAutoTimeSlot next = slot; next.IsValid(*this) && cell.m_time.m_end > GetLessonTime(next).m_start; ++next.m_lesson)
@@ -213,6 +218,12 @@ bool CAutoEngine::LoadFollowingPeriods(CAutoIDInfo& record, const CAutoTimeSlot&
     for (CAutoIDInfo* candidate : {&record, record.m_pSplitTwin, record.m_pSecondTwin}) {
         if (candidate != nullptr && candidate->m_length == periods && fitting == nullptr)
             fitting = candidate;
+    }
+    // Lessons of one period fill a longer cell one after the other.
+    pieces = 1;
+    if (fitting == nullptr && record.m_length == 1) {
+        fitting = &record;
+        pieces = periods;
     }
     if (fitting == nullptr) {
         m_messages.push_back(LoadMeasureText(kLoadLengthPhrase, kLoadLengthLabelPhrase, record.m_length, record, cell));

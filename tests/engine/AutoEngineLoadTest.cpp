@@ -101,13 +101,15 @@ TEST_F(AutoEngineLoadTest, ACellTextNamesTheDayTheTimeAndTheActivity)
     EXPECT_EQ(m_engine->m_messages.front(), expected);
 }
 
-TEST_F(AutoEngineLoadTest, ALessonOfSeveralPeriodsAndAWholeSetLoadTogether)
+TEST_F(AutoEngineLoadTest, LessonsOfSeveralPeriodsAndAWholeSetLoadTogether)
 {
     CObjActivity& pair = AddLessons(L"A", {&m_teacher}, 2, 2);
     CObjSet& set = AddSet(L"S");
     CObjActivity& first = AddLessons(L"F", {&m_teacher}, 2, 1, 1, &set);
     CObjActivity& second = AddLessons(L"G", {&m_other}, 2, 1, 1, &set);
+    CObjActivity& singles = AddLessons(L"B", {&m_other});
     PlaceAt(pair, 0, 1, 2);
+    PlaceAt(singles, 2, 4, 2);
     PlaceAt(first, 1, 3);
     PlaceAt(second, 1, 3);
     Build();
@@ -117,6 +119,9 @@ TEST_F(AutoEngineLoadTest, ALessonOfSeveralPeriodsAndAWholeSetLoadTogether)
     EXPECT_TRUE(Holds(Record(pair), 0, 2));
     EXPECT_TRUE(Holds(Record(first), 1, 3));
     EXPECT_TRUE(Holds(Record(second), 1, 3));
+    // Lessons of one period fill a longer cell one after the other.
+    EXPECT_TRUE(Holds(Record(singles), 2, 4));
+    EXPECT_TRUE(Holds(Record(singles), 2, 5));
 }
 
 TEST_F(AutoEngineLoadTest, LoadingShowsTheCountOfEveryTwentyFifthRecord)

@@ -57,6 +57,8 @@ using bench::ParseBenchPart;
 constexpr int kFirstStart = 480;
 constexpr int kPeriodStep = 55;  // a break of the walk between the buildings
 constexpr int kPeriodMinutes = 45;
+// Raised when the file's contents change, so that files written before are not reused.
+constexpr int kFileLayout = 2;
 
 std::wstring Id(const wchar_t* prefix, int index)
 {
@@ -84,7 +86,7 @@ public:
         CDataContainerFile container;
         container.SetPassword(GetPasswordDigest(CString()), true);
         CVantorDoc::WriteHeaderPart(container);
-        const std::wstring parts[] = {CalendarPart(), TeachersPart(), ClassesPart(), StudentsPart(), SubjectsPart(),
+        const std::wstring parts[] = {CalendarPart(), PeriodsPart(), TeachersPart(), ClassesPart(), StudentsPart(), SubjectsPart(),
                                       RoomsPart(), EquipmentPart(), ActivitiesPart()};
         for (const std::wstring& part : parts)
             container.WriteXml(ParseBenchPart(part), L"");
@@ -105,6 +107,18 @@ private:
                     Attribute(L"v", std::to_wstring(day + 1).c_str()) + L"/>";
         }
         return part + L"</w></y></D>";
+    }
+    // The periods that the planted cells lie on, with the walk's break between them.
+    std::wstring PeriodsPart() const
+    {
+        std::wstring part = L"<L><B i=\"B1\" allobjects=\"1\"><M i=\"M1\" B=\"B1\" alldays=\"1\">";
+        for (int p = 0; p < m_school.Size().periods; ++p) {
+            const int start = kFirstStart + p * kPeriodStep;
+            part += L"<l" + Attribute(L"i", Id(L"P", p).c_str()) + Attribute(L"N", std::to_wstring(p + 1).c_str()) +
+                    L" M=\"M1\"" + Attribute(L"I", Minutes(start).c_str()) +
+                    Attribute(L"E", Minutes(start + kPeriodMinutes).c_str()) + L"/>";
+        }
+        return part + L"</M></B></L>";
     }
     std::wstring TeachersPart() const
     {
@@ -386,7 +400,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string file = arguments.folder + "/school-" + arguments.size->name + "-seed" +
-                             std::to_string(arguments.seed) + "-" + arguments.timetable + ".plorx8";
+                             std::to_string(arguments.seed) + "-" + arguments.timetable + "-v" +
+                             std::to_string(kFileLayout) + ".plorx8";
     const CString path = WindowsPathFromNative(file).c_str();
     SetDocPartFactories({&CConstraints::MakeForDocument, nullptr, nullptr});
     bench::BenchDocumentThread thread;
@@ -430,7 +445,7 @@ int main(int argc, char** argv)
     if (arguments.mode == "memo")
         bench::ReportMemoFigures(*document, BenchSchool(*arguments.size, arguments.seed), run);
     if (arguments.mode == "moves")
-        bench::ReportMovesFigures(*document, BenchSchool(*arguments.size, arguments.seed), run);
+        bench::ReportMovesFigures(*document, run);
     if (arguments.mode == "combinations")
         bench::ReportCombinationsFigures(*document, run, arguments.seed);
     if (arguments.mode == "enrol")
@@ -438,7 +453,7 @@ int main(int argc, char** argv)
     if (arguments.mode == "build")
         bench::ReportBuildFigures(*document, run);
     if (arguments.mode == "construct")
-        bench::ReportConstructFigures(*document, BenchSchool(*arguments.size, arguments.seed), run);
+        bench::ReportConstructFigures(*document, run);
     thread.Close();
     SetDocPartFactories({});
     return 0;
