@@ -71,6 +71,7 @@ CAutoEngine::CAutoEngine(CAutoEngineView* view) : m_pView(view)
     BuildResourceGroups();
     BuildConflictMaps();
     CollectGroupTimeScales();
+    ApplyBlocks(true);
     CompileConstraints();
     LinkInfosToGroups();
     LinkDocumentConstraints();

@@ -87,6 +87,12 @@ public:
     // Record to the records whose subjects may not overlap with its own.
     using SubjectConflicts = std::unordered_map<CAutoIDInfo*, CAutoGroup::Members>;
     void BuildSubjectConflicts(SubjectConflicts& out) const;
+    // Not a period there, a blocked cell of the object (of a set's activities too) at its time, or
+    // outside the activity's or its set's times.
+    bool IsSlotForbidden(CObj& object, const CAutoTimeSlot& slot);
+    // Every object's forbidden slots blocked in its group and forbidden to its records, and its days
+    // without an allowed slot blocked.
+    void ApplyBlocks(bool showProgress);
     // The sixteen kinds that measure cells, days and weeks, in their order.
     void CompileConstraints();
     // Every document instance compiled for the three lesson classes.
@@ -230,6 +236,8 @@ private:
     // Step parts of BuildConflictMaps.
     void RemoveOverlappingSetMembers(CAutoIDInfo& record, CAutoGroup::Members& neighbours, CAutoGroup::Members& online);
     void RemoveOverlappingGroups(const CAutoIDInfo& record, CAutoGroup::Members& neighbours) const;
+    // Step part of ApplyBlocks.
+    void BlockGroup(CObj& object, CAutoGroup& group);
     // Step parts of LoadTimetable. While bulk updating every group is frozen.
     void SetBulkUpdate(bool on);
     // Chain members and twins split off are loaded with the record that heads them.

@@ -1,3 +1,4 @@
+#include "document/VantorDoc.h"
 #include "engine/AutoConstraint.h"
 #include "engine/AutoConstraintKinds.h"
 #include "engine/AutoEngine.h"

@@ -109,7 +109,7 @@ TEST_F(AutoEngineHostTest, TheStatusTextStartsWithEnteringTheModeAndGrowsALinePe
 {
     BuildEngine(8);
     const std::vector<CString>& texts = m_view.m_texts;
-    ASSERT_EQ(texts.size(), 8U);
+    ASSERT_EQ(texts.size(), 9U);
     EXPECT_EQ(texts[0], CString(L"|{118}+{Entering automatic mode}+{I am now initializing the automatic construction "
                                 L"engine. Please wait.\n}"));
     for (size_t i = 1; i < texts.size(); ++i) {

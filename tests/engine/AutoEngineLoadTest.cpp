@@ -23,14 +23,6 @@ protected:
             cell.m_flags = CSchedCell::kFixated;
         m_document->GetSchedules().AddCell(cell);
     }
-    void BlockAt(const CObj& object, int day, int period)
-    {
-        CSchedCell cell;
-        cell.m_time = CSchedTime(m_view.m_browse.m_filter.m_days.GetAt(day), kStarts[period], kStarts[period] + kMinutes);
-        cell.m_flags = CSchedCell::kBlocked;
-        cell.m_blockedFor = object.m_selfRef;
-        m_document->GetSchedules().AddCell(cell);
-    }
     // The problem of each text, its first line.
     std::vector<std::wstring> Problems() const
     {
