@@ -76,6 +76,7 @@ CAutoEngine::CAutoEngine(CAutoEngineView* view) : m_pView(view)
     LinkInfosToGroups();
     LinkDocumentConstraints();
     LoadTimetable(true);
+    CheckCapacity();
     EndProgress();
 
     m_bReady = m_messages.empty() ? 1 : 0;

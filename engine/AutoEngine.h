@@ -124,6 +124,8 @@ public:
                               CAutoIDInfo*& fitting, int& pieces);
     // False, with the resources text, when the cell chose objects that the activity does not offer.
     bool CheckCellResources(const CAutoIDInfo& record, const CSchedCell& cell);
+    // A text for every teacher, student and class with more lessons to place than free cells.
+    void CheckCapacity();
     // The question of the collected contradictions; its answer decides m_bReady.
     void ShowContradictions();
     // The move's cells stored in every group it changes, slot by slot; on the model's thread while no
@@ -238,6 +240,8 @@ private:
     void RemoveOverlappingGroups(const CAutoIDInfo& record, CAutoGroup::Members& neighbours) const;
     // Step part of ApplyBlocks.
     void BlockGroup(CObj& object, CAutoGroup& group);
+    // Step part of CheckCapacity, for the group of the lesson class.
+    void CheckGroupCapacity(const CObj& object, const CAutoGroup& group, int lessonClass);
     // Step parts of LoadTimetable. While bulk updating every group is frozen.
     void SetBulkUpdate(bool on);
     // Chain members and twins split off are loaded with the record that heads them.

@@ -16,7 +16,7 @@ namespace {
 
 constexpr UINT kBlocksPhrase = 3535;
 constexpr int kBlocksStatusEvery = 25;
-// Teachers, classes, students, subjects, rooms, equipment and activities.
+// Teachers, classes, rooms, equipment, students, subjects and activities.
 constexpr int kBlockedCollections = 7;
 
 void SetLessonBit(CAutoPattern& pattern, int day, int lesson)
