@@ -71,9 +71,12 @@ CAutoEngine::CAutoEngine(CAutoEngineView* view) : m_pView(view)
     BuildResourceGroups();
     BuildConflictMaps();
     CollectGroupTimeScales();
+    ApplyBlocks(true);
     CompileConstraints();
     LinkInfosToGroups();
     LinkDocumentConstraints();
+    LoadTimetable(true);
+    CheckCapacity();
     EndProgress();
 
     m_bReady = m_messages.empty() ? 1 : 0;

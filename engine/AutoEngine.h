@@ -38,6 +38,7 @@ class CObjActivity;
 class CObjSchool;
 class CObjSet;
 struct CSchedFilter;
+class CSchedCell;
 class CSchedLessons;
 class CSchedTime;
 class CVantorDoc;
@@ -87,6 +88,12 @@ public:
     // Record to the records whose subjects may not overlap with its own.
     using SubjectConflicts = std::unordered_map<CAutoIDInfo*, CAutoGroup::Members>;
     void BuildSubjectConflicts(SubjectConflicts& out) const;
+    // Not a period there, a blocked cell of the object (of a set's activities too) at its time, or
+    // outside the activity's or its set's times.
+    bool IsSlotForbidden(CObj& object, const CAutoTimeSlot& slot);
+    // Every object's forbidden slots blocked in its group and forbidden to its records, and its days
+    // without an allowed slot blocked.
+    void ApplyBlocks(bool showProgress);
     // The sixteen kinds that measure cells, days and weeks, in their order.
     void CompileConstraints();
     // Every document instance compiled for the three lesson classes.
@@ -100,6 +107,26 @@ public:
     bool HasNoActivities(CObj* object, int lessonClass) const;
     // The object's group of the class; a subject's are those of its activities.
     void CollectGroups(CObj* object, int lessonClass, std::vector<CAutoGroup*>& out) const;
+    // Every group empties its cells, or refreshes its instances.
+    void ClearAllGroups();
+    void RequeueAllGroups();
+    // The document's cells of the engine's days go into the groups as one move; a cell that cannot be
+    // kept becomes a text and stays out of the model, to be scheduled again.
+    void LoadTimetable(bool showProgress);
+    // Loaded placements per record.
+    using LoadedCounts = std::unordered_map<const CAutoIDInfo*, int>;
+    // The cell, found at its first period, into the move: by the record or by the twin of its length.
+    bool LoadCell(CAutoIDInfo& record, const CAutoTimeSlot& slot, const CSchedCell& cell, CAutoMove& move,
+                  LoadedCounts& loaded);
+    // The record or its twin whose length the cell covers from the slot on and whose span days hold
+    // it too, in pieces placements from the slot on (a record of one period fills a longer cell);
+    // false, with the length or span text, for none.
+    bool LoadFollowingPeriods(CAutoIDInfo& record, const CAutoTimeSlot& slot, const CSchedCell& cell,
+                              CAutoIDInfo*& fitting, int& pieces);
+    // False, with the resources text, when the cell chose objects that the activity does not offer.
+    bool CheckCellResources(const CAutoIDInfo& record, const CSchedCell& cell);
+    // A text for every teacher, student and class with more lessons to place than free cells.
+    void CheckCapacity();
     // The question of the collected contradictions; its answer decides m_bReady.
     void ShowContradictions();
     // The move's cells stored in every group it changes, slot by slot; on the model's thread while no
@@ -212,6 +239,23 @@ private:
     // Step parts of BuildConflictMaps.
     void RemoveOverlappingSetMembers(CAutoIDInfo& record, CAutoGroup::Members& neighbours, CAutoGroup::Members& online);
     void RemoveOverlappingGroups(const CAutoIDInfo& record, CAutoGroup::Members& neighbours) const;
+    // Step part of ApplyBlocks.
+    void BlockGroup(CObj& object, CAutoGroup& group);
+    // Step part of CheckCapacity, for the group of the lesson class.
+    void CheckGroupCapacity(const CObj& object, const CAutoGroup& group, int lessonClass);
+    // Step parts of LoadTimetable. While bulk updating every group is frozen.
+    void SetBulkUpdate(bool on);
+    // Chain members and twins split off are loaded with the record that heads them.
+    static bool HeadsItsLoading(const CAutoIDInfo& record);
+    void LoadRecord(CAutoIDInfo& record, CAutoMove& move, LoadedCounts& loaded);
+    // Every member of the chain has its cell where the chain's kind puts it beside the first one's.
+    bool IsChainTogether(const CAutoIDInfo& chain, const CAutoTimeSlot& slot, const CSchedCell& cell);
+    // The problem phrase of a refused placement, 0 when the move takes it.
+    UINT TryLoadPlacement(CAutoIDInfo& record, const CAutoTimeSlot& slot, const CSchedCell& cell, CAutoMove& move);
+    static bool IsChosenIn(const CSchedCell& cell, const CAutoExObjectInfo& object);
+    static bool IsOutsideActivityTimes(CObjActivity& activity, const CSchedTime& time);
+    // A blocked cell of an activity of the record or of a resource it takes at the time.
+    bool IsBlockedFor(const CAutoIDInfo& record, const CSchedTime& time);
     // The week and some engine day pass the filter.
     bool FilterAllowsWeek(const CSchedFilter& filter) const;
     // The status text in the solver pane.
@@ -219,4 +263,5 @@ private:
 
     // The limit of slots a day was met in this build.
     bool m_tooManyLessons = false;
+    bool m_bBulkUpdate = false;
 };

@@ -19,6 +19,9 @@ void CAutoEngine::ApplyMove(CAutoMove* move)
             group->SetCellsAt(slot, cells);
         }
     }
-    for (CAutoGroup* group : touched)
-        group->SetFrozen(false);
+    // While bulk updating the groups stay frozen until the update ends.
+    if (!m_bBulkUpdate) {
+        for (CAutoGroup* group : touched)
+            group->SetFrozen(false);
+    }
 }

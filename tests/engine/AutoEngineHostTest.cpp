@@ -109,12 +109,14 @@ TEST_F(AutoEngineHostTest, TheStatusTextStartsWithEnteringTheModeAndGrowsALinePe
 {
     BuildEngine(8);
     const std::vector<CString>& texts = m_view.m_texts;
-    ASSERT_EQ(texts.size(), 7U);
+    ASSERT_EQ(texts.size(), 9U);
     EXPECT_EQ(texts[0], CString(L"|{118}+{Entering automatic mode}+{I am now initializing the automatic construction "
                                 L"engine. Please wait.\n}"));
     for (size_t i = 1; i < texts.size(); ++i) {
         EXPECT_EQ(texts[i].Left(texts[i - 1].GetLength()), texts[i - 1]) << i;
-        EXPECT_EQ(texts[i].Mid(texts[i - 1].GetLength()).Left(2), CString(L"{\n")) << i;
+        // The loading of the timetable opens a paragraph of its own.
+        const CString opening = i + 1 < texts.size() ? CString(L"{\n") : L"|{}+{ }+{" + GetPhrase(3562) + L"...}";
+        EXPECT_EQ(texts[i].Mid(texts[i - 1].GetLength()).Left(opening.GetLength()), opening) << i;
     }
     EXPECT_NE(texts[1].Find(L"Days...\nPeriods...}"), -1);
     // The rooms' and equipment's names are those of the institution's kind.

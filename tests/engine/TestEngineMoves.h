@@ -11,6 +11,7 @@
 #include "model/ObjActivity.h"
 #include "model/ObjRoom.h"
 #include "model/ObjSet.h"
+#include "schedule/cells/SchedCell.h"
 #include "tests/engine/TestEngineSchool.h"
 
 #include <initializer_list>
@@ -60,6 +61,15 @@ protected:
         return room;
     }
     void Build() { m_engine = BuildEngine(); }
+    // A blocked cell of the object in the document at the period of the shown day.
+    void BlockAt(const CObj& object, int day, int period)
+    {
+        CSchedCell cell;
+        cell.m_time = CSchedTime(m_view.m_browse.m_filter.m_days.GetAt(day), kStarts[period], kStarts[period] + kMinutes);
+        cell.m_flags = CSchedCell::kBlocked;
+        cell.m_blockedFor = object.m_selfRef;
+        m_document->GetSchedules().AddCell(cell);
+    }
     MovePtr NewMove() const
     {
         auto* move = new CAutoMove(m_engine.get());

@@ -34,7 +34,7 @@ bool BenchSchoolFile::Write(const CString& path) const
     CDataContainerFile container;
     container.SetPassword(GetPasswordDigest(CString()), true);
     CVantorDoc::WriteHeaderPart(container);
-    const std::wstring parts[] = {CalendarPart(), TeachersPart(), ClassesPart(), StudentsPart(), SubjectsPart(),
+    const std::wstring parts[] = {CalendarPart(), PeriodsPart(), TeachersPart(), ClassesPart(), StudentsPart(), SubjectsPart(),
                                   RoomsPart(), EquipmentPart(), ActivitiesPart()};
     for (const std::wstring& part : parts)
         container.WriteXml(ParseBenchPart(part), L"");
@@ -54,6 +54,19 @@ std::wstring BenchSchoolFile::CalendarPart()
                 Attribute(L"v", std::to_wstring(day + 1).c_str()) + L"/>";
     }
     return part + L"</w></y></D>";
+}
+
+// The periods that the planted cells lie on, with the walk's break between them.
+std::wstring BenchSchoolFile::PeriodsPart() const
+{
+    std::wstring part = L"<L><B i=\"B1\" allobjects=\"1\"><M i=\"M1\" B=\"B1\" alldays=\"1\">";
+    for (int p = 0; p < m_school.Size().periods; ++p) {
+        const int start = kFirstStart + p * kPeriodStep;
+        part += L"<l" + Attribute(L"i", Id(L"P", p).c_str()) + Attribute(L"N", std::to_wstring(p + 1).c_str()) +
+                L" M=\"M1\"" + Attribute(L"I", Minutes(start).c_str()) +
+                Attribute(L"E", Minutes(start + kPeriodMinutes).c_str()) + L"/>";
+    }
+    return part + L"</M></B></L>";
 }
 
 std::wstring BenchSchoolFile::TeachersPart() const

@@ -23,6 +23,7 @@ public:
 
 private:
     static std::wstring CalendarPart();
+    std::wstring PeriodsPart() const;
     std::wstring TeachersPart() const;
     std::wstring ClassesPart() const;
     std::wstring StudentsPart() const;

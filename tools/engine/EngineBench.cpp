@@ -53,6 +53,9 @@ namespace {
 using bench::BenchSchool;
 using bench::BenchSchoolFile;
 
+// Raised when the file's contents change, so that files written before are not reused.
+constexpr int kFileLayout = 2;
+
 struct BenchArguments {
     const bench::BenchSchoolSize* size = nullptr;
     std::string mode;  // empty: constraints and days
@@ -163,7 +166,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string file = arguments.folder + "/school-" + arguments.size->name + "-seed" +
-                             std::to_string(arguments.seed) + "-" + arguments.timetable + ".plorx8";
+                             std::to_string(arguments.seed) + "-" + arguments.timetable + "-v" +
+                             std::to_string(kFileLayout) + ".plorx8";
     const CString path = WindowsPathFromNative(file).c_str();
     SetDocPartFactories({&CConstraints::MakeForDocument, nullptr, nullptr});
     bench::BenchDocumentThread thread;
@@ -207,7 +211,7 @@ int main(int argc, char** argv)
     if (arguments.mode == "memo")
         bench::ReportMemoFigures(*document, BenchSchool(*arguments.size, arguments.seed), run);
     if (arguments.mode == "moves")
-        bench::ReportMovesFigures(*document, BenchSchool(*arguments.size, arguments.seed), run);
+        bench::ReportMovesFigures(*document, run);
     if (arguments.mode == "combinations")
         bench::ReportCombinationsFigures(*document, run, arguments.seed);
     if (arguments.mode == "enrol")
@@ -215,7 +219,7 @@ int main(int argc, char** argv)
     if (arguments.mode == "build")
         bench::ReportBuildFigures(*document, run);
     if (arguments.mode == "construct")
-        bench::ReportConstructFigures(*document, BenchSchool(*arguments.size, arguments.seed), run);
+        bench::ReportConstructFigures(*document, run);
     thread.Close();
     SetDocPartFactories({});
     return 0;

@@ -5,7 +5,6 @@
 #include "engine/AutoGroup.h"
 #include "engine/AutoMove.h"
 #include "tools/BenchSeconds.h"
-#include "tools/engine/BenchSchool.h"
 #include "tools/engine/EngineMovesModel.h"
 
 #include <cstdio>
@@ -66,17 +65,17 @@ void PickChoice(const CAutoEngine& engine, const CAutoGroup& group, std::mt19937
 
 }  // namespace
 
-void ReportConstructFigures(CVantorDoc& document, const BenchSchool& school, const EngineBenchRun& run)
+void ReportConstructFigures(CVantorDoc& document, const EngineBenchRun& run)
 {
     const long documentMegabytes = PeakResidentMegabytes();
-    const BenchMovesModel model(document, school);
+    const BenchMovesModel model(document);
     if (!model.m_pEngine)
         return;
     const long beyond = PeakResidentMegabytes() - documentMegabytes;
-    PrintFigure("construct-whole", run, model.m_buildSeconds + model.m_loadSeconds,
+    PrintFigure("construct-whole", run, model.m_buildSeconds,
                 "records " + std::to_string(model.m_records.size()) + " lessons " + std::to_string(model.m_loadedLessons) +
-                    " refused " + std::to_string(model.m_loadStops) + " build-seconds " +
-                    std::to_string(model.m_buildSeconds) + " load-seconds " + std::to_string(model.m_loadSeconds) +
+                    " contradictions " + std::to_string(model.m_contradictions) + " load-seconds " +
+                    std::to_string(model.m_loadSeconds) +
                     " peak-MB-beyond-document " + std::to_string(beyond) + " peak-MB-goal " +
                     std::to_string(ConstructGoalMegabytes(run.size)),
                 ConstructGoalSeconds(run.size));

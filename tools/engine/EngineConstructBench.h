@@ -8,11 +8,9 @@ class CVantorDoc;
 
 namespace bench {
 
-class BenchSchool;
-
-// The engine's whole construction on the document with half of the planted timetable loaded, with
-// its peak memory beyond the document's; the per-slot tables of one position enumerator on the
+// The engine's whole construction on the document, loading its half-placed timetable, with its peak
+// memory beyond the document's; the per-slot tables of one position enumerator on the
 // largest group; and the complete combinations a second of random choices over that group.
-void ReportConstructFigures(CVantorDoc& document, const BenchSchool& school, const EngineBenchRun& run);
+void ReportConstructFigures(CVantorDoc& document, const EngineBenchRun& run);
 
 }  // namespace bench

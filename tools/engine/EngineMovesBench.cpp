@@ -10,7 +10,6 @@
 #include "model/Obj.h"
 #include "tests/engine/TestEngineView.h"
 #include "tools/BenchSeconds.h"
-#include "tools/engine/BenchSchool.h"
 #include "tools/engine/EngineDaysBench.h"
 #include "tools/engine/EngineGroupsModel.h"
 #include "tools/engine/EngineMovesModel.h"
@@ -58,14 +57,13 @@ int CountChanges(const CAutoCellsDelAdd& delta)
 
 }  // namespace
 
-void ReportMovesFigures(CVantorDoc& document, const BenchSchool& school, const EngineBenchRun& run)
+void ReportMovesFigures(CVantorDoc& document, const EngineBenchRun& run)
 {
-    const BenchMovesModel model(document, school);
+    const BenchMovesModel model(document);
     if (!model.m_pEngine)
         return;
-    std::printf("moves-load %s records %zu lessons %d slots %d refused %d removed %d seconds %.6f\n", run.size.c_str(),
-                model.m_records.size(), model.m_loadedLessons, model.m_loadedSlots, model.m_loadStops, model.m_removed,
-                model.m_loadSeconds);
+    std::printf("moves-load %s records %zu lessons %d contradictions %d seconds %.6f\n", run.size.c_str(),
+                model.m_records.size(), model.m_loadedLessons, model.m_contradictions, model.m_loadSeconds);
     const std::vector<BenchAddition> picks = model.PickAdditions(1);
     const auto pickOf = [&picks](int i) { return picks[static_cast<size_t>(i) & (kPicks - 1)]; };
     CAutoMove* base = MakeMove(model, model.PickAdditions(2), kBaseChanges, 1);

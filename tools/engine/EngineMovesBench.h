@@ -8,13 +8,11 @@ class CVantorDoc;
 
 namespace bench {
 
-class BenchSchool;
-
-// An engine built for the school's week, with the half of the planted timetable that the document
-// holds added by the cell operations into one move and stored in the groups slot by slot; then
+// An engine built for the school's week, which loads the half of the planted timetable that the
+// document holds, and the loading once more on its own; then
 // random single-lesson additions with conflict checks into fresh moves and into a choice delta over a
 // move of 50 changes, copies of moves of 10, 100 and 1,000 changes with a choice applied, and the
 // identity texts of those moves, on one thread and on every core at once.
-void ReportMovesFigures(CVantorDoc& document, const BenchSchool& school, const EngineBenchRun& run);
+void ReportMovesFigures(CVantorDoc& document, const EngineBenchRun& run);
 
 }  // namespace bench

@@ -1,16 +1,13 @@
 #pragma once
 // The engine model that the moves' and the construction's figures share
 // (tools/engine/EngineMovesModel.cpp): an engine of the document's first week, built by the real
-// constructor, with half of the planted timetable added by the cell operations into one move and
-// stored in the groups slot by slot; and random additions over its grid.
+// constructor, which loads the document's half-placed timetable; and random additions over its grid.
 
 #include "engine/AutoTimeSlot.h"
 #include "tests/engine/TestEngineView.h"
-#include "tools/engine/BenchSchool.h"
 
 #include <vector>
 
-class CAutoCellsDelAdd;
 class CAutoEngine;
 class CAutoIDInfo;
 class CVantorDoc;
@@ -30,7 +27,7 @@ struct BenchAddition {
 class BenchMovesModel {
 public:
     // The engine is null when the document refused the automatic mode.
-    BenchMovesModel(CVantorDoc& document, const BenchSchool& school);
+    explicit BenchMovesModel(CVantorDoc& document);
     ~BenchMovesModel();
     BenchMovesModel(const BenchMovesModel&) = delete;
     BenchMovesModel& operator=(const BenchMovesModel&) = delete;
@@ -41,18 +38,12 @@ public:
     test::TestEngineView m_view;
     CAutoEngine* m_pEngine = nullptr;
     std::vector<CAutoIDInfo*> m_records;
-    // The constructor's, and the loading's.
+    // The whole constructor's, loading included, and the loading's alone.
     double m_buildSeconds = 0;
     double m_loadSeconds = 0;
+    // Periods of lessons in the groups, and the texts of the cells and objects the model refused.
     int m_loadedLessons = 0;
-    int m_loadStops = 0;
-    int m_loadedSlots = 0;
-    int m_removed = 0;
-
-private:
-    // The lesson as a block of the record (or its twin) of its length with its required rooms and
-    // equipment, or lesson by lesson.
-    void LoadLesson(CAutoCellsDelAdd& loading, const std::vector<CAutoIDInfo*>& records, const BenchSchool::Lesson& lesson);
+    int m_contradictions = 0;
 };
 
 }  // namespace bench

@@ -1,3 +1,4 @@
+#include "platform/ui/Activation.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/Monitors.h"

@@ -1,0 +1,130 @@
+#include "engine/AutoEngine.h"
+#include "model/SchedFilter.h"
+#include "schedule/cells/SchedCell.h"
+#include "tests/engine/TestEngineMoves.h"
+#include "vocabulary/PhraseLookup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace test {
+namespace {
+
+class AutoEngineLoadTest : public EngineMovesTest {
+protected:
+    // A cell of the activity over the periods from the one given, on the shown day.
+    void PlaceAt(const CObj& activity, int day, int period, int periods = 1, bool fixated = false)
+    {
+        CSchedCell cell = Cell(activity, m_view.m_browse.m_filter.m_days.GetAt(day), kStarts[period],
+                               kStarts[period + periods - 1] + kMinutes);
+        if (fixated)
+            cell.m_flags = CSchedCell::kFixated;
+        m_document->GetSchedules().AddCell(cell);
+    }
+    // The problem of each text, its first line.
+    std::vector<std::wstring> Problems() const
+    {
+        std::vector<std::wstring> problems;
+        for (const CString& message : m_engine->m_messages) {
+            const std::wstring text(static_cast<LPCTSTR>(message));
+            problems.push_back(text.substr(0, text.find(L".\n")));
+        }
+        return problems;
+    }
+    static std::wstring Phrase(UINT id) { return static_cast<LPCTSTR>(GetPhrase(id)); }
+    bool Holds(CAutoIDInfo* record, int day, int period) const
+    {
+        const CAutoSlotCell* cells = record->m_pLessonGroup->m_cells.FindSlot(CAutoTimeSlot(period, day, 0));
+        return cells != nullptr && cells->m_cells.Contains(record);
+    }
+
+    CObj& m_teacher = AddObject(kKindTeacher, L"T1");
+    CObj& m_other = AddObject(kKindTeacher, L"T2");
+};
+
+TEST_F(AutoEngineLoadTest, EveryCellThatCannotBeKeptGivesItsTextAndTheOthersLoad)
+{
+    CObjActivity& kept = AddLessons(L"A", {&m_teacher});
+    CObjActivity& early = AddLessons(L"B", {&m_other});
+    early.GetOccurrenceFilter(kKindActivity).m_end = static_cast<short>(kStarts[2]);
+    CObjActivity& blocked = AddLessons(L"C", {&m_other});
+    CObjActivity& clashing = AddLessons(L"D", {&m_teacher});
+    CObjActivity& longer = AddLessons(L"E", {&m_other}, 2, 2);
+    CObjSet& set = AddSet(L"S");
+    CObjActivity& alone = AddLessons(L"F", {&m_other}, 2, 1, 1, &set);
+    AddLessons(L"G", {&m_teacher}, 2, 1, 1, &set);
+    PlaceAt(kept, 0, 0);
+    PlaceAt(early, 0, 3);
+    BlockAt(m_other, 1, 0);
+    PlaceAt(blocked, 1, 0);
+    PlaceAt(clashing, 0, 0);
+    PlaceAt(longer, 2, 0);
+    PlaceAt(alone, 2, 4);
+    PlaceAt(kept, 1, 2, 1, true);
+    Build();
+
+    std::vector<std::wstring> expected = {Phrase(6240), Phrase(5414), Phrase(5413), Phrase(5411), Phrase(5927)};
+    std::vector<std::wstring> problems = Problems();
+    std::ranges::sort(expected);
+    std::ranges::sort(problems);
+    EXPECT_EQ(problems, expected);
+    EXPECT_TRUE(Holds(Record(kept), 0, 0));
+    EXPECT_TRUE(Holds(Record(kept), 1, 2));
+    EXPECT_FALSE(Holds(Record(clashing), 0, 0));
+    EXPECT_TRUE(Record(kept)->m_fixed.TestBit(1, 2) != 0);
+    EXPECT_FALSE(Record(kept)->m_fixed.TestBit(0, 0) != 0);
+}
+
+TEST_F(AutoEngineLoadTest, ACellTextNamesTheDayTheTimeAndTheActivity)
+{
+    CObjActivity& once = AddLessons(L"A", {&m_teacher}, 1);
+    PlaceAt(once, 0, 0);
+    PlaceAt(once, 1, 1);
+    Build();
+
+    ASSERT_EQ(m_engine->m_messages.size(), 1u);
+    const CSchedTime time(m_view.m_browse.m_filter.m_days.GetAt(1), kStarts[1], kStarts[1] + kMinutes);
+    CString expected;
+    expected.Format(L"%s.\n%s, %s\n%s\n%s.", static_cast<LPCTSTR>(GetPhrase(5416)),
+                    static_cast<LPCTSTR>(time.GetDayName(false)), static_cast<LPCTSTR>(time.Format()),
+                    static_cast<LPCTSTR>(Record(once)->GetName()), static_cast<LPCTSTR>(GetPhrase(5412)));
+    EXPECT_EQ(m_engine->m_messages.front(), expected);
+}
+
+TEST_F(AutoEngineLoadTest, LessonsOfSeveralPeriodsAndAWholeSetLoadTogether)
+{
+    CObjActivity& pair = AddLessons(L"A", {&m_teacher}, 2, 2);
+    CObjSet& set = AddSet(L"S");
+    CObjActivity& first = AddLessons(L"F", {&m_teacher}, 2, 1, 1, &set);
+    CObjActivity& second = AddLessons(L"G", {&m_other}, 2, 1, 1, &set);
+    CObjActivity& singles = AddLessons(L"B", {&m_other});
+    PlaceAt(pair, 0, 1, 2);
+    PlaceAt(singles, 2, 4, 2);
+    PlaceAt(first, 1, 3);
+    PlaceAt(second, 1, 3);
+    Build();
+
+    EXPECT_TRUE(m_engine->m_messages.empty()) << static_cast<LPCTSTR>(m_engine->m_messages.front());
+    EXPECT_TRUE(Holds(Record(pair), 0, 1));
+    EXPECT_TRUE(Holds(Record(pair), 0, 2));
+    EXPECT_TRUE(Holds(Record(first), 1, 3));
+    EXPECT_TRUE(Holds(Record(second), 1, 3));
+    // Lessons of one period fill a longer cell one after the other.
+    EXPECT_TRUE(Holds(Record(singles), 2, 4));
+    EXPECT_TRUE(Holds(Record(singles), 2, 5));
+}
+
+TEST_F(AutoEngineLoadTest, LoadingShowsTheCountOfEveryTwentyFifthRecord)
+{
+    for (int i = 0; i < 49; ++i)
+        AddLessons((L"A" + std::to_wstring(i)).c_str(), {&m_teacher}, 1);
+    Build();
+    m_engine->SetStatusSuffix(CString());
+    m_engine->LoadTimetable(true);
+    EXPECT_EQ(m_engine->m_statusSuffix, CString(L"{25}"));
+}
+
+}  // namespace
+}  // namespace test
