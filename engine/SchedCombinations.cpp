@@ -32,8 +32,8 @@
 
 namespace {
 
-// The document's read lock for one step of the worker: edits wait for it, and it is never held
-// while the worker posts or goes down a level.
+// The document's read lock for one piece of the worker's work: edits wait for it, and it is never
+// held while the worker posts or goes down a level.
 class CombinationsReading {
 public:
     explicit CombinationsReading(CVantorDoc& document) : m_document(document) { m_document.ReadLock(); }
@@ -44,6 +44,14 @@ public:
 private:
     CVantorDoc& m_document;
 };
+
+// What the piece returns, read under the document's read lock.
+template <typename Piece>
+auto ReadPiece(CVantorDoc& document, const Piece& piece)
+{
+    const CombinationsReading reading(document);
+    return piece();
+}
 
 CSchedCellPtr UnsortedChain()
 {
@@ -504,13 +512,10 @@ void CSchedCombinations::AddStep(int depth, CSchedCombination& parent, const CSc
     if (IsFull() || to.GetTimeRange(CDataObj()).m_end > kLastMinute)
         return;
     auto step = std::make_unique<CSchedCombination>(*this, &parent);
-    {
-        const CombinationsReading reading(m_document);
-        if (!PlaceStep(*step, parent, from, fill, to, fillCells) || IsStopped())
-            return;
-        if (m_enrol)
-            Enrol(*step);
-    }
+    if (!PlaceStep(*step, parent, from, fill, to, fillCells) || IsStopped())
+        return;
+    if (m_enrol)
+        ReadPiece(m_document, [&] { Enrol(*step); });
     if (IsStopped())
         return;
     if (depth == 0 && step->m_pending.IsEmpty())
@@ -524,23 +529,37 @@ void CSchedCombinations::AddStep(int depth, CSchedCombination& parent, const CSc
 bool CSchedCombinations::PlaceStep(CSchedCombination& step, CSchedCombination& parent, const CSchedCellPtr& from,
                                    const CSchedCellPtr& fill, const CSchedCellPtr& to, const CSchedCellPtr& fillCells)
 {
+    // Each piece reads under a read lock of its own: a step of a large school takes longer than an
+    // edit may wait.
     CSchedSchedules& schedules = step.GetSchedules();
     CSchedRelatedCells related(schedules, m_document);
-    const CSchedCellPtr stored = StoredCells(related, from, m_browse);
-    schedules.RemoveCells(stored.GetFirst(), CString());
+    const CSchedCellPtr stored = ReadPiece(m_document, [&] {
+        CSchedCellPtr cells = StoredCells(related, from, m_browse);
+        schedules.RemoveCells(cells.GetFirst(), CString());
+        return cells;
+    });
     if (IsStopped())
         return false;
-    CSchedCellPtr displaced = step.GetConflicts().GetConflictingCells(
-        to.GetFirst(), CONFLICT_DOUBLE_BOOKED | CONFLICT_CAPACITY_EXCEEDED | CONFLICT_MAY_NOT_OVERLAP);
-    displaced.AddCells(related.GetParallelCells(displaced.GetFirst(), false, false, true).GetFirst());
-    displaced.AddCells(related.GetLinkedCells(displaced.GetFirst(), &m_browse, false).GetFirst());
-    if (!CanDisplace(parent, displaced, to))
+    const CSchedCellPtr displaced = ReadPiece(m_document, [&] {
+        CSchedCellPtr cells = step.GetConflicts().GetConflictingCells(
+            to.GetFirst(), CONFLICT_DOUBLE_BOOKED | CONFLICT_CAPACITY_EXCEEDED | CONFLICT_MAY_NOT_OVERLAP);
+        cells.AddCells(related.GetParallelCells(cells.GetFirst(), false, false, true).GetFirst());
+        cells.AddCells(related.GetLinkedCells(cells.GetFirst(), &m_browse, false).GetFirst());
+        return cells;
+    });
+    const bool placed = ReadPiece(m_document, [&] {
+        if (!CanDisplace(parent, displaced, to))
+            return false;
+        schedules.RemoveCells(displaced.GetFirst(), CString());
+        schedules.AddCells(to.GetFirst());
+        return true;
+    });
+    if (!placed)
         return false;
-    schedules.RemoveCells(displaced.GetFirst(), CString());
-    schedules.AddCells(to.GetFirst());
-    schedules.UpdateCells(true, to.GetFirst());
+    ReadPiece(m_document, [&] { schedules.UpdateCells(true, to.GetFirst()); });
     if (IsStopped())
         return false;
+    const CombinationsReading reading(m_document);
     step.m_pending = UnsortedChain();
     step.m_pending.AddCells(parent.m_pending.GetFirst());
     if (!fill.IsEmpty()) {

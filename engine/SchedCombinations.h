@@ -8,8 +8,8 @@
 //
 // The worker never writes to the document: each step works on schedules of its own over its parent's,
 // the root's over the document's. It reads the document and the institution under the document's
-// read lock, one step at a time, never while it posts. Apply replays a kept chain into the document
-// on the window's thread, inside the window's step.
+// read lock, one piece of a step at a time, never while it posts. Apply replays a kept chain into the
+// document on the window's thread, inside the window's step.
 
 #include "engine/SchedCombination.h"
 #include "foundation/data/DataObjs.h"
