@@ -53,6 +53,16 @@ auto ReadPiece(CVantorDoc& document, const Piece& piece)
     return piece();
 }
 
+// Each cell of the chain alone, under a read lock of its own.
+template <typename Visit>
+void ReadCellByCell(CVantorDoc& document, const CSchedCellPtr& cells, const Visit& visit)
+{
+    for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next) {
+        const CSchedCell alone(*cell);
+        ReadPiece(document, [&] { visit(alone); });
+    }
+}
+
 CSchedCellPtr UnsortedChain()
 {
     CSchedCellPtr chain;
@@ -105,6 +115,12 @@ CSchedCombinations::~CSchedCombinations()
     m_kept.clear();
     if (m_window != nullptr)
         m_window->DetachSearch(*this);
+}
+
+void CSchedCombinations::LetEditsIn()
+{
+    m_document.ReadUnlock();
+    m_document.ReadLock();
 }
 
 void CSchedCombinations::OnStopRequested()
@@ -271,7 +287,8 @@ std::vector<CSchedCombinations::CTry> CSchedCombinations::CollectMoves(int depth
     CSchedFilter onDay = m_filter;
     onDay.m_days = CDataObjs(day);
     CSchedComparisonTable table(onDay, CSchedComparisonSectionList::kCombineOr);
-    combination.GetConflicts().FillFeasibility(group, table, group.GetFirst(), &m_browse.m_objects, nullptr, &m_stop, true);
+    combination.GetConflicts().FillFeasibility(group, table, group.GetFirst(), &m_browse.m_objects, nullptr, &m_stop, true,
+                                               [this] { LetEditsIn(); });
     const CSchedCellLength length = m_document.GetChainLength(group, CDataObj());
     const auto consider = [&](std::vector<CSchedTime> targets, int status) {
         // A free place for the last group before the last step ends a chain shorter than this
@@ -542,21 +559,17 @@ bool CSchedCombinations::PlaceStep(CSchedCombination& step, CSchedCombination& p
         return false;
     const CSchedCellPtr displaced = ReadPiece(m_document, [&] {
         CSchedCellPtr cells = step.GetConflicts().GetConflictingCells(
-            to.GetFirst(), CONFLICT_DOUBLE_BOOKED | CONFLICT_CAPACITY_EXCEEDED | CONFLICT_MAY_NOT_OVERLAP);
+            to.GetFirst(), CONFLICT_DOUBLE_BOOKED | CONFLICT_CAPACITY_EXCEEDED | CONFLICT_MAY_NOT_OVERLAP,
+            [this] { LetEditsIn(); });
         cells.AddCells(related.GetParallelCells(cells.GetFirst(), false, false, true).GetFirst());
         cells.AddCells(related.GetLinkedCells(cells.GetFirst(), &m_browse, false).GetFirst());
         return cells;
     });
-    const bool placed = ReadPiece(m_document, [&] {
-        if (!CanDisplace(parent, displaced, to))
-            return false;
-        schedules.RemoveCells(displaced.GetFirst(), CString());
-        schedules.AddCells(to.GetFirst());
-        return true;
-    });
-    if (!placed)
+    if (!ReadPiece(m_document, [&] { return CanDisplace(parent, displaced, to); }))
         return false;
-    ReadPiece(m_document, [&] { schedules.UpdateCells(true, to.GetFirst()); });
+    ReadCellByCell(m_document, displaced, [&schedules](const CSchedCell& cell) { schedules.RemoveCells(&cell, CString()); });
+    ReadCellByCell(m_document, to, [&schedules](const CSchedCell& cell) { schedules.AddCells(&cell); });
+    ReadCellByCell(m_document, to, [&schedules](const CSchedCell& cell) { schedules.UpdateCells(true, &cell); });
     if (IsStopped())
         return false;
     const CombinationsReading reading(m_document);

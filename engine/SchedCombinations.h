@@ -82,6 +82,8 @@ private:
     // Posts the end, whether the search ran or was stopped before it began.
     static int EndCombinationsThread(CVantorAppThread* thread, CSchedCombinations* search);
     void OnStopRequested() override;
+    // Inside a long check under the read lock: lets a waiting edit take the document, then reads on.
+    void LetEditsIn();
     bool IsStopped() const { return m_stop.load(std::memory_order_relaxed); }
     bool IsFull() const { return m_root.m_reported >= kMostReported; }
     void Begin(const CSchedBrowse& browse);
