@@ -28,6 +28,7 @@
 #include "schedule/conflicts/SchedConflicts.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace {
@@ -119,8 +120,14 @@ CSchedCombinations::~CSchedCombinations()
 
 void CSchedCombinations::LetEditsIn()
 {
+    // Taking the lock again costs more than most objects' checks: it is let go a few times an edit's
+    // wait at most.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_editsLetIn < kReadingSlice)
+        return;
     m_document.ReadUnlock();
     m_document.ReadLock();
+    m_editsLetIn = now;
 }
 
 void CSchedCombinations::OnStopRequested()
