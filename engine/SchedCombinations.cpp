@@ -28,12 +28,13 @@
 #include "schedule/conflicts/SchedConflicts.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace {
 
-// The document's read lock for one step of the worker: edits wait for it, and it is never held
-// while the worker posts or goes down a level.
+// The document's read lock for one piece of the worker's work: edits wait for it, and it is never
+// held while the worker posts or goes down a level.
 class CombinationsReading {
 public:
     explicit CombinationsReading(CVantorDoc& document) : m_document(document) { m_document.ReadLock(); }
@@ -44,6 +45,24 @@ public:
 private:
     CVantorDoc& m_document;
 };
+
+// What the piece returns, read under the document's read lock.
+template <typename Piece>
+auto ReadPiece(CVantorDoc& document, const Piece& piece)
+{
+    const CombinationsReading reading(document);
+    return piece();
+}
+
+// Each cell of the chain alone, under a read lock of its own.
+template <typename Visit>
+void ReadCellByCell(CVantorDoc& document, const CSchedCellPtr& cells, const Visit& visit)
+{
+    for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next) {
+        const CSchedCell alone(*cell);
+        ReadPiece(document, [&] { visit(alone); });
+    }
+}
 
 CSchedCellPtr UnsortedChain()
 {
@@ -97,6 +116,18 @@ CSchedCombinations::~CSchedCombinations()
     m_kept.clear();
     if (m_window != nullptr)
         m_window->DetachSearch(*this);
+}
+
+void CSchedCombinations::LetEditsIn()
+{
+    // Taking the lock again costs more than most objects' checks: it is let go a few times an edit's
+    // wait at most.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_editsLetIn < kReadingSlice)
+        return;
+    m_document.ReadUnlock();
+    m_document.ReadLock();
+    m_editsLetIn = now;
 }
 
 void CSchedCombinations::OnStopRequested()
@@ -263,7 +294,8 @@ std::vector<CSchedCombinations::CTry> CSchedCombinations::CollectMoves(int depth
     CSchedFilter onDay = m_filter;
     onDay.m_days = CDataObjs(day);
     CSchedComparisonTable table(onDay, CSchedComparisonSectionList::kCombineOr);
-    combination.GetConflicts().FillFeasibility(group, table, group.GetFirst(), &m_browse.m_objects, nullptr, &m_stop, true);
+    combination.GetConflicts().FillFeasibility(group, table, group.GetFirst(), &m_browse.m_objects, nullptr, &m_stop, true,
+                                               [this] { LetEditsIn(); });
     const CSchedCellLength length = m_document.GetChainLength(group, CDataObj());
     const auto consider = [&](std::vector<CSchedTime> targets, int status) {
         // A free place for the last group before the last step ends a chain shorter than this
@@ -504,13 +536,10 @@ void CSchedCombinations::AddStep(int depth, CSchedCombination& parent, const CSc
     if (IsFull() || to.GetTimeRange(CDataObj()).m_end > kLastMinute)
         return;
     auto step = std::make_unique<CSchedCombination>(*this, &parent);
-    {
-        const CombinationsReading reading(m_document);
-        if (!PlaceStep(*step, parent, from, fill, to, fillCells) || IsStopped())
-            return;
-        if (m_enrol)
-            Enrol(*step);
-    }
+    if (!PlaceStep(*step, parent, from, fill, to, fillCells) || IsStopped())
+        return;
+    if (m_enrol)
+        ReadPiece(m_document, [&] { Enrol(*step); });
     if (IsStopped())
         return;
     if (depth == 0 && step->m_pending.IsEmpty())
@@ -524,23 +553,33 @@ void CSchedCombinations::AddStep(int depth, CSchedCombination& parent, const CSc
 bool CSchedCombinations::PlaceStep(CSchedCombination& step, CSchedCombination& parent, const CSchedCellPtr& from,
                                    const CSchedCellPtr& fill, const CSchedCellPtr& to, const CSchedCellPtr& fillCells)
 {
+    // Each piece reads under a read lock of its own: a step of a large school takes longer than an
+    // edit may wait.
     CSchedSchedules& schedules = step.GetSchedules();
     CSchedRelatedCells related(schedules, m_document);
-    const CSchedCellPtr stored = StoredCells(related, from, m_browse);
-    schedules.RemoveCells(stored.GetFirst(), CString());
+    const CSchedCellPtr stored = ReadPiece(m_document, [&] {
+        CSchedCellPtr cells = StoredCells(related, from, m_browse);
+        schedules.RemoveCells(cells.GetFirst(), CString());
+        return cells;
+    });
     if (IsStopped())
         return false;
-    CSchedCellPtr displaced = step.GetConflicts().GetConflictingCells(
-        to.GetFirst(), CONFLICT_DOUBLE_BOOKED | CONFLICT_CAPACITY_EXCEEDED | CONFLICT_MAY_NOT_OVERLAP);
-    displaced.AddCells(related.GetParallelCells(displaced.GetFirst(), false, false, true).GetFirst());
-    displaced.AddCells(related.GetLinkedCells(displaced.GetFirst(), &m_browse, false).GetFirst());
-    if (!CanDisplace(parent, displaced, to))
+    const CSchedCellPtr displaced = ReadPiece(m_document, [&] {
+        CSchedCellPtr cells = step.GetConflicts().GetConflictingCells(
+            to.GetFirst(), CONFLICT_DOUBLE_BOOKED | CONFLICT_CAPACITY_EXCEEDED | CONFLICT_MAY_NOT_OVERLAP,
+            [this] { LetEditsIn(); });
+        cells.AddCells(related.GetParallelCells(cells.GetFirst(), false, false, true).GetFirst());
+        cells.AddCells(related.GetLinkedCells(cells.GetFirst(), &m_browse, false).GetFirst());
+        return cells;
+    });
+    if (!ReadPiece(m_document, [&] { return CanDisplace(parent, displaced, to); }))
         return false;
-    schedules.RemoveCells(displaced.GetFirst(), CString());
-    schedules.AddCells(to.GetFirst());
-    schedules.UpdateCells(true, to.GetFirst());
+    ReadCellByCell(m_document, displaced, [&schedules](const CSchedCell& cell) { schedules.RemoveCells(&cell, CString()); });
+    ReadCellByCell(m_document, to, [&schedules](const CSchedCell& cell) { schedules.AddCells(&cell); });
+    ReadCellByCell(m_document, to, [&schedules](const CSchedCell& cell) { schedules.UpdateCells(true, &cell); });
     if (IsStopped())
         return false;
+    const CombinationsReading reading(m_document);
     step.m_pending = UnsortedChain();
     step.m_pending.AddCells(parent.m_pending.GetFirst());
     if (!fill.IsEmpty()) {

@@ -8,8 +8,8 @@
 //
 // The worker never writes to the document: each step works on schedules of its own over its parent's,
 // the root's over the document's. It reads the document and the institution under the document's
-// read lock, one step at a time, never while it posts. Apply replays a kept chain into the document
-// on the window's thread, inside the window's step.
+// read lock, one piece of a step at a time, never while it posts. Apply replays a kept chain into the
+// document on the window's thread, inside the window's step.
 
 #include "engine/SchedCombination.h"
 #include "foundation/data/DataObjs.h"
@@ -20,6 +20,7 @@
 #include "schedule/cells/SchedCellPtr.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -82,6 +83,9 @@ private:
     // Posts the end, whether the search ran or was stopped before it began.
     static int EndCombinationsThread(CVantorAppThread* thread, CSchedCombinations* search);
     void OnStopRequested() override;
+    // Inside a long check under the read lock: lets a waiting edit take the document, then reads on.
+    void LetEditsIn();
+    static constexpr std::chrono::milliseconds kReadingSlice{10};
     bool IsStopped() const { return m_stop.load(std::memory_order_relaxed); }
     bool IsFull() const { return m_root.m_reported >= kMostReported; }
     void Begin(const CSchedBrowse& browse);
@@ -122,6 +126,7 @@ private:
     const int m_kinds;
     const bool m_enrol;
     std::atomic<bool> m_stop = false;
+    std::chrono::steady_clock::time_point m_editsLetIn;
     int m_searchId = 0;
     int m_idCounter = 0;
     CSchedBrowse m_browse;

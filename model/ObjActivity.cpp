@@ -726,7 +726,9 @@ int CObjActivity::CompareSpecial(CObj* other)
     if (activity == nullptr || activity == this)
         return 0;
     // Sorting cells compares activities often, and reading types collects the subjects' texts: each
-    // side's are read once for both tests.
+    // side's are read once for both tests, and not at all where both sides would read the same ones.
+    if (m_types.IsEmpty() && activity->m_types.IsEmpty() && m_subjects == activity->m_subjects)
+        return 0;
     CDataObjStrs mine;
     GetTypes(mine);
     CDataObjStrs theirs;

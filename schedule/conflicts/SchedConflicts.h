@@ -155,8 +155,9 @@ public:
     // noOverlap when it is given and the cell's activity is undated.
     void CollectCellObjects(const CSchedCell& cell, CDataObjs& out, CDataObjs* noOverlap, bool withRoomsAndEquipment,
                             bool withLinks) const;
-    // Copies of the cells that conflict, by a kind of the mask, with the cells of the chain.
-    CSchedCellPtr GetConflictingCells(const CSchedCell* first, int kinds);
+    // Copies of the cells that conflict, by a kind of the mask, with the cells of the chain. between,
+    // when given, is called between any two objects checked: a worker lets edits in there.
+    CSchedCellPtr GetConflictingCells(const CSchedCell* first, int kinds, const std::function<void()>& between = {});
 
     // BEGIN per-kind checks (declared by the checks of overlaps, resources, quantities and enrolment)
     // Each check appends its records to the list it is given and, where it says so, each conflict's
@@ -261,9 +262,11 @@ public:
     // Into the table, per candidate object of its filter, the conflict codes that the cells would have at
     // the filter's time of it; others are placed cells left out (those being moved), objects those whose
     // cells at each candidate time count as placed. The cancel flag is tested before each cell, candidate
-    // and object. The timetable is not changed.
+    // and object. The timetable is not changed. between, when given, is called between any two objects
+    // checked: a worker lets edits in there.
     void FillFeasibility(const CSchedCellPtr& cells, CSchedComparisonTable& table, const CSchedCell* others,
-                         const CDataObjs* objects, CObj* excluded, const std::atomic<bool>* cancel, bool mainPass);
+                         const CDataObjs* objects, CObj* excluded, const std::atomic<bool>* cancel, bool mainPass,
+                         const std::function<void()>& between = {});
     // For each slice of time between the bounds of the objects' cells on each day of the table's filter,
     // the codes that those cells would have, moved to each of the filter's ranges (once per candidate of
     // the list that they hold); slices with a blocked cell or none, and the ranges themselves, stay

@@ -9,6 +9,8 @@
 #include "schedule/cells/SchedDocument.h"
 #include "schedule/conflicts/SchedConflicts.h"
 
+#include <functional>
+
 bool CSchedConflicts::CheckObject(const CDataObj& obj, const CSchedTime& time, const CSchedConflictCheck& check,
                                   const CSchedCellPtr* extra, const CDataObjs* objects)
 {
@@ -115,14 +117,18 @@ void CSchedConflicts::CollectCellObjects(const CSchedCell& cell, CDataObjs& out,
     }
 }
 
-CSchedCellPtr CSchedConflicts::GetConflictingCells(const CSchedCell* first, int kinds)
+CSchedCellPtr CSchedConflicts::GetConflictingCells(const CSchedCell* first, int kinds, const std::function<void()>& between)
 {
     CUtilThreadSafeLock lock(*this);
     CSchedCellPtr result(nullptr, true);
+    bool checked = false;
     for (const CSchedCell* cell = first; cell != nullptr; cell = cell->m_next) {
         CDataObjs objects;
         CollectCellObjects(*cell, objects, nullptr, true, true);
         for (int i = 0; i < objects.GetCount(); ++i) {
+            if (checked && between)
+                between();
+            checked = true;
             CSchedObjectListConflicts fresh;
             CSchedConflictCheck check;
             check.list = &fresh;

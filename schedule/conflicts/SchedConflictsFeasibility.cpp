@@ -21,6 +21,7 @@
 #include "schedule/SchedSchedules.h"
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -180,7 +181,7 @@ CSchedCellPtr CSchedConflicts::MakeTrialCells(const CDataObj& obj, const CDataOb
 
 void CSchedConflicts::FillFeasibility(const CSchedCellPtr& cells, CSchedComparisonTable& table, const CSchedCell* others,
                                       const CDataObjs* objects, CObj* excluded, const std::atomic<bool>* cancel,
-                                      bool mainPass)
+                                      bool mainPass, const std::function<void()>& between)
 {
     if (cells.IsEmpty())
         return;
@@ -208,6 +209,7 @@ void CSchedConflicts::FillFeasibility(const CSchedCellPtr& cells, CSchedComparis
     const bool single = cells.AllSameTime()
         && (cells.GetCount(true) < 2 || cells.AllTimesValid() || !cells.HasParentSetType(CObjSet::SET_CONSECUTIVE));
     CObjInstitution* school = GetCurrentSchool();
+    bool checked = false;
     for (const CSchedCell* first = cells.GetFirst(); first != nullptr && !IsCancelled(cancel); first = first->m_next) {
         if (first->m_activity.IsNull())
             continue;
@@ -228,6 +230,9 @@ void CSchedConflicts::FillFeasibility(const CSchedCellPtr& cells, CSchedComparis
             const auto kept = keptCells.find(j);
             const CSchedCellPtr* keptHere = kept != keptCells.end() ? &kept->second : nullptr;
             for (int i = 0; i < involved.GetCount() && !IsCancelled(cancel); ++i) {
+                if (checked && between)
+                    between();
+                checked = true;
                 const CDataObj& object = *involved.GetPtrAt(i);
                 const CSchedCellPtr skipped = InvolvingCells(others, object);
                 check.skip = skipped.GetFirst();

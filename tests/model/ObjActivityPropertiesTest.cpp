@@ -5,10 +5,13 @@
 #include "model/ObjActivity.h"
 
 #include "model/ObjSet.h"
+#include "model/ObjSubject.h"
 #include "tests/model/TestInstitution.h"
 #include "tests/model/TestTypeLists.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 namespace {
 
@@ -270,6 +273,36 @@ TEST_F(ObjActivityPropertiesTest, NotForSchedulingThenExtracurricularSortLast)
     EXPECT_EQ(pause.CompareTo(&club), 1);
     EXPECT_EQ(club.CompareTo(&m_activity), 1);
     EXPECT_EQ(club.CompareSpecial(&m_school.Add(kKindGroup, L"G1")), 0);
+}
+
+// Activities without types of their own sort by their subjects' types, and their own types win
+// over the subjects'.
+TEST_F(ObjActivityPropertiesTest, SubjectTypesSortAsOwnTypes)
+{
+    test::TestTypeLists lists(L"Club", L"Break");
+    auto& recessSubject = m_school.AddOfClass<CObjSubject>(L"Recess");
+    recessSubject.m_types = CDataObjStrs(CString(L"Break"));
+    CObjActivity& recess = m_school.AddActivity(L"A1");
+    recess.m_subjects = CDataObjs(recessSubject.m_selfRef);
+    CObjActivity& secondRecess = m_school.AddActivity(L"A2");
+    secondRecess.m_subjects = recess.m_subjects;
+    CObjActivity& club = m_school.AddActivity(L"A3");
+    club.m_subjects = recess.m_subjects;
+    club.m_types = CDataObjStrs(CString(L"Club"));
+    const struct {
+        CObjActivity* first;
+        CObjActivity* second;
+        int order;
+    } cases[] = {
+        {&recess, &secondRecess, 0},
+        {&recess, &m_activity, 1},
+        {&m_activity, &secondRecess, -1},
+        {&club, &recess, -1},
+        {&recess, &club, 1},
+        {&club, &m_activity, 1},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(cases[i].first->CompareSpecial(cases[i].second), cases[i].order) << "case " << i;
 }
 
 TEST_F(ObjActivityPropertiesTest, ChangesCopySortsWhereItsSourceSorts)
