@@ -1,9 +1,12 @@
 #include "platform/ui/x11/X11WindowHints.h"
 
+#include "platform/ui/PopupMenu.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/ui/WindowTree.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/Tooltip.h"
 #include "platform/win/NativeText.h"
 #include "platform/win/Process.h"
 
@@ -16,11 +19,11 @@ namespace {
 // The layer's own popups that a window manager must not move, frame or focus.
 std::optional<X11WindowHints::Kind> PopupClassKind(std::wstring_view className)
 {
-    if (className == L"#32768")
+    if (className == kPopupMenuClassName)
         return X11WindowHints::Kind::PopupMenu;
-    if (className == L"ComboLBox")
+    if (className == kComboListClassName)
         return X11WindowHints::Kind::Combo;
-    if (className == L"tooltips_class32")
+    if (className == kTooltipClassName)
         return X11WindowHints::Kind::Tooltip;
     return std::nullopt;
 }
