@@ -9,6 +9,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/UpDown.h"
 
 #include <gtest/gtest.h>
@@ -20,12 +21,6 @@
 namespace reflection_test {
 
 using Log = std::vector<std::string>;
-
-// Codes of other controls, as the controls that send them define them.
-constexpr int CBN_DROPDOWN = 7;
-constexpr UINT TCN_SELCHANGE = static_cast<UINT>(-551);
-constexpr UINT DTN_CLOSEUP = static_cast<UINT>(-753);
-constexpr UINT DTN_DATETIMECHANGE = static_cast<UINT>(-759);
 
 constexpr UINT kReflecting = 50;
 constexpr UINT kPlain = 51;
