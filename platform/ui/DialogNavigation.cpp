@@ -74,10 +74,17 @@ wchar_t MnemonicOf(const std::wstring& text)
     return 0;
 }
 
+// The id set with DM_SETDEFID, else the template's default push button's, else IDOK.
 int DefaultButtonId(HWND dialog)
 {
     const LRESULT answer = SendMessage(dialog, DM_GETDEFID, 0, 0);
-    return HIWORD(static_cast<DWORD>(answer)) == DC_HASDEFID ? LOWORD(static_cast<DWORD>(answer)) : IDOK;
+    if (HIWORD(static_cast<DWORD>(answer)) == DC_HASDEFID)
+        return LOWORD(static_cast<DWORD>(answer));
+    for (const HWND control : DialogControls(dialog)) {
+        if (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON)
+            return GetDlgCtrlID(control);
+    }
+    return IDOK;
 }
 
 // The dialog's answer to a key the focused control does not want; false when it is no navigation key.

@@ -544,6 +544,27 @@ TEST_F(DialogTest, EnterPressesTheDefaultButtonAndEscCancels)
     DestroyWindow(dialog);
 }
 
+TEST_F(DialogTest, WithoutASetDefaultEnterPressesTheDefaultPushButtonOfTheDialog)
+{
+    const HWND dialog = MakeScriptedDialog(61002, answerFalse);
+    ASSERT_NE(dialog, nullptr);
+    const HWND button = CreateWindowEx(0, kButtonClassName, L"Apply", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, 0, 0,
+        50, 14, dialog, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(7200)), nullptr, nullptr);
+    ASSERT_NE(button, nullptr);
+    SetActiveWindow(dialog);
+    SetFocus(GetDlgItem(dialog, 20));
+    const auto enter = [dialog] {
+        Key(dialog, {VK_RETURN, true});
+        Key(dialog, {VK_RETURN, false});
+        PumpDialog(dialog);
+    };
+    enter();
+    SendMessage(dialog, DM_SETDEFID, 30, 0);
+    enter();
+    EXPECT_EQ(CommandsOf(dialog), (std::vector<WPARAM>{7200, 30}));
+    DestroyWindow(dialog);
+}
+
 TEST_F(DialogTest, TheFocusComesBackAfterTheDialogWasInactive)
 {
     const HWND dialog = MakeScriptedDialog(61002, answerFalse);
