@@ -41,105 +41,51 @@ void AddSystemClass(Classes* classes, const WNDCLASSEX& description)
     classes->byName.emplace(description.lpszClassName, std::make_shared<WindowClass>(description));
 }
 
+// How one of the classes that every process has is registered.
+struct SystemClass {
+    LPCWSTR name;
+    WNDPROC procedure;
+    UINT style;
+    LPCWSTR cursor;  // null: none
+    int colour;      // the background's system colour, -1: none
+};
+
 // The classes that every process has: the dialog class, whose copies programs register under
 // names of their own, the controls' (the rich edit's under both its names), the multi-document
-// client and the popup menus'.
+// client (the system colours have no workspace colour of their own: the shadow stands in) and the
+// popup menus'.
 Classes* WithSystemClasses(Classes* classes)
 {
-    WNDCLASSEX dialog;
-    dialog.style = CS_DBLCLKS | CS_SAVEBITS;
-    dialog.lpfnWndProc = &DefDlgProcW;
-    dialog.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<ULONG_PTR>(COLOR_BTNFACE + 1));
-    dialog.lpszClassName = kDialogClassName;
-    AddSystemClass(classes, dialog);
-    WNDCLASSEX edit;
-    edit.style = CS_DBLCLKS;
-    edit.lpfnWndProc = &EditWindowProc;
-    edit.hCursor = Cursor::SystemCursor(IDC_IBEAM);
-    edit.lpszClassName = kEditClassName;
-    AddSystemClass(classes, edit);
-    WNDCLASSEX listBox;
-    listBox.style = CS_DBLCLKS;
-    listBox.lpfnWndProc = &ListBoxWindowProc;
-    listBox.hCursor = Cursor::SystemCursor(IDC_ARROW);
-    listBox.lpszClassName = kListBoxClassName;
-    AddSystemClass(classes, listBox);
-    WNDCLASSEX comboList = listBox;
-    comboList.style = CS_DBLCLKS | CS_SAVEBITS;
-    comboList.lpszClassName = kComboListClassName;
-    AddSystemClass(classes, comboList);
-    WNDCLASSEX comboBox;
-    comboBox.style = CS_DBLCLKS;
-    comboBox.lpfnWndProc = &ComboBoxWindowProc;
-    comboBox.hCursor = Cursor::SystemCursor(IDC_ARROW);
-    comboBox.lpszClassName = kComboBoxClassName;
-    AddSystemClass(classes, comboBox);
-    WNDCLASSEX tabs;
-    tabs.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    tabs.lpfnWndProc = &TabControlWindowProc;
-    tabs.hCursor = Cursor::SystemCursor(IDC_ARROW);
-    tabs.lpszClassName = kTabControlClassName;
-    AddSystemClass(classes, tabs);
-    WNDCLASSEX tooltip;
-    tooltip.style = CS_SAVEBITS;
-    tooltip.lpfnWndProc = &TooltipWindowProc;
-    tooltip.hCursor = Cursor::SystemCursor(IDC_ARROW);
-    tooltip.lpszClassName = kTooltipClassName;
-    AddSystemClass(classes, tooltip);
-    WNDCLASSEX button;
-    button.style = CS_DBLCLKS;
-    button.lpfnWndProc = &ButtonWindowProc;
-    button.hCursor = Cursor::SystemCursor(IDC_ARROW);
-    button.lpszClassName = kButtonClassName;
-    AddSystemClass(classes, button);
-    WNDCLASSEX label;
-    label.style = CS_DBLCLKS;
-    label.lpfnWndProc = &StaticWindowProc;
-    label.hCursor = Cursor::SystemCursor(IDC_ARROW);
-    label.lpszClassName = kStaticClassName;
-    AddSystemClass(classes, label);
-    WNDCLASSEX upDown;
-    upDown.lpfnWndProc = &UpDownWindowProc;
-    upDown.hCursor = Cursor::SystemCursor(IDC_ARROW);
-    upDown.lpszClassName = kUpDownClassName;
-    AddSystemClass(classes, upDown);
-    WNDCLASSEX picker;
-    picker.style = CS_DBLCLKS;
-    picker.lpfnWndProc = &DateTimePickWindowProc;
-    picker.hCursor = Cursor::SystemCursor(IDC_ARROW);
-    picker.lpszClassName = kDateTimePickClassName;
-    AddSystemClass(classes, picker);
-    WNDCLASSEX monthPopup;
-    monthPopup.style = CS_SAVEBITS;
-    monthPopup.lpfnWndProc = &MonthPopupWindowProc;
-    monthPopup.hCursor = Cursor::SystemCursor(IDC_ARROW);
-    monthPopup.lpszClassName = kMonthPopupClassName;
-    AddSystemClass(classes, monthPopup);
-    WNDCLASSEX progress;
-    progress.lpfnWndProc = &ProgressWindowProc;
-    progress.hCursor = Cursor::SystemCursor(IDC_ARROW);
-    progress.lpszClassName = kProgressClassName;
-    AddSystemClass(classes, progress);
-    for (const LPCWSTR name : {kRichEditClassName, kRichEdit20ClassName}) {
-        WNDCLASSEX richEdit;
-        richEdit.style = CS_DBLCLKS;
-        richEdit.lpfnWndProc = &RichEditWindowProc;
-        richEdit.hCursor = Cursor::SystemCursor(IDC_IBEAM);
-        richEdit.lpszClassName = name;
-        AddSystemClass(classes, richEdit);
+    const SystemClass systemClasses[] = {
+        {kDialogClassName, &DefDlgProcW, CS_DBLCLKS | CS_SAVEBITS, nullptr, COLOR_BTNFACE},
+        {kEditClassName, &EditWindowProc, CS_DBLCLKS, IDC_IBEAM, -1},
+        {kListBoxClassName, &ListBoxWindowProc, CS_DBLCLKS, IDC_ARROW, -1},
+        {kComboListClassName, &ListBoxWindowProc, CS_DBLCLKS | CS_SAVEBITS, IDC_ARROW, -1},
+        {kComboBoxClassName, &ComboBoxWindowProc, CS_DBLCLKS, IDC_ARROW, -1},
+        {kTabControlClassName, &TabControlWindowProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, IDC_ARROW, -1},
+        {kTooltipClassName, &TooltipWindowProc, CS_SAVEBITS, IDC_ARROW, -1},
+        {kButtonClassName, &ButtonWindowProc, CS_DBLCLKS, IDC_ARROW, -1},
+        {kStaticClassName, &StaticWindowProc, CS_DBLCLKS, IDC_ARROW, -1},
+        {kUpDownClassName, &UpDownWindowProc, 0, IDC_ARROW, -1},
+        {kDateTimePickClassName, &DateTimePickWindowProc, CS_DBLCLKS, IDC_ARROW, -1},
+        {kMonthPopupClassName, &MonthPopupWindowProc, CS_SAVEBITS, IDC_ARROW, -1},
+        {kProgressClassName, &ProgressWindowProc, 0, IDC_ARROW, -1},
+        {kRichEditClassName, &RichEditWindowProc, CS_DBLCLKS, IDC_IBEAM, -1},
+        {kRichEdit20ClassName, &RichEditWindowProc, CS_DBLCLKS, IDC_IBEAM, -1},
+        {kMdiClientClassName, &MdiClientProc, 0, nullptr, COLOR_BTNSHADOW},
+        {kPopupMenuClassName, &PopupMenuWindowProc, CS_SAVEBITS, IDC_ARROW, -1},
+    };
+    for (const SystemClass& each : systemClasses) {
+        WNDCLASSEX description;
+        description.style = each.style;
+        description.lpfnWndProc = each.procedure;
+        if (each.cursor)
+            description.hCursor = Cursor::SystemCursor(each.cursor);
+        if (each.colour >= 0)
+            description.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<ULONG_PTR>(each.colour + 1));
+        description.lpszClassName = each.name;
+        AddSystemClass(classes, description);
     }
-    WNDCLASSEX mdiClient;
-    mdiClient.lpfnWndProc = &MdiClientProc;
-    // The system colours here have no workspace colour of their own: the shadow stands in.
-    mdiClient.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<ULONG_PTR>(COLOR_BTNSHADOW + 1));
-    mdiClient.lpszClassName = kMdiClientClassName;
-    AddSystemClass(classes, mdiClient);
-    WNDCLASSEX menu;
-    menu.style = CS_SAVEBITS;
-    menu.lpfnWndProc = &PopupMenuWindowProc;
-    menu.hCursor = Cursor::SystemCursor(IDC_ARROW);
-    menu.lpszClassName = kPopupMenuClassName;
-    AddSystemClass(classes, menu);
     return classes;
 }
 
