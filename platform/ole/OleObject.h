@@ -12,6 +12,9 @@ inline constexpr IID IID_IViewObject = {0x0000010D, 0x0000, 0x0000, {0xC0, 0x00,
 // The user class of a static picture of a bitmap.
 inline constexpr CLSID CLSID_StaticDib = {0x00000316, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 
+// Objects' extents are HIMETRIC: hundredths of a millimetre.
+inline constexpr int kHimetricPerInch = 2540;
+
 inline constexpr DWORD OLERENDER_NONE = 0;
 inline constexpr DWORD OLERENDER_DRAW = 1;
 inline constexpr DWORD OLERENDER_FORMAT = 2;

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kHimetricPerInch = 2540;
 constexpr int kScreenPixelsPerInch = 96;
 
 // A device-independent bitmap: its header and its pixels as stored.
@@ -181,6 +180,15 @@ bool IsStaticFormat(const FORMATETC& format)
     return (bitmap || dib) && format.dwAspect == DVASPECT_CONTENT && format.lindex == -1 && !format.ptd;
 }
 
+HRESULT NewPicture(DibPixels pixels, IOleClientSite* site, IStorage* storage, REFIID iid, void** object)
+{
+    auto* const picture = new StaticPicture(std::move(pixels), storage);
+    picture->SetClientSite(site);
+    const HRESULT answered = picture->QueryInterface(iid, object);
+    picture->Release();
+    return answered;
+}
+
 }  // namespace
 
 HRESULT OleQueryCreateFromData(IDataObject* data)
@@ -211,9 +219,16 @@ HRESULT OleCreateStaticFromData(IDataObject* data, REFIID iid, DWORD render, FOR
     ReleaseStgMedium(&medium);
     if (!pixels)
         return DV_E_FORMATETC;
-    auto* const picture = new StaticPicture(std::move(*pixels), storage);
-    picture->SetClientSite(site);
-    const HRESULT answered = picture->QueryInterface(iid, object);
-    picture->Release();
-    return answered;
+    return NewPicture(std::move(*pixels), site, storage, iid, object);
+}
+
+HRESULT CreateStaticPicture(HBITMAP bitmap, IOleClientSite* site, IStorage* storage, IOleObject** object)
+{
+    if (!object)
+        return E_POINTER;
+    *object = nullptr;
+    std::optional<DibPixels> pixels = storage ? PixelsOfBitmap(bitmap) : std::nullopt;
+    if (!pixels)
+        return E_INVALIDARG;
+    return NewPicture(std::move(*pixels), site, storage, IID_IOleObject, reinterpret_cast<void**>(object));
 }

@@ -16,3 +16,8 @@ HRESULT OleQueryCreateFromData(IDataObject* data);
 // pixels are copied: the data may go at once. A failure of the data's GetData is answered unchanged.
 HRESULT OleCreateStaticFromData(IDataObject* data, REFIID iid, DWORD render, FORMATETC* format, IOleClientSite* site,
     IStorage* storage, void** object);
+
+// A static picture of a copy of the bitmap's pixels, as OleCreateStaticFromData makes of CF_BITMAP:
+// what a container makes of a picture it reads itself. E_INVALIDARG for a handle that is not a
+// bitmap or no storage.
+HRESULT CreateStaticPicture(HBITMAP bitmap, IOleClientSite* site, IStorage* storage, IOleObject** object);

@@ -1,14 +1,17 @@
 #include "platform/richedit/RichEditControl.h"
 
+#include "platform/gdi/Blits.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Clipping.h"
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiHandleTable.h"
 #include "platform/gdi/ResolvedFont.h"
+#include "platform/gdi/StockObjects.h"
 #include "platform/gdi/SystemColors.h"
 #include "platform/gdi/TextOutput.h"
 #include "platform/richedit/RichClipboard.h"
+#include "platform/richedit/RichPicture.h"
 #include "platform/richedit/RichStream.h"
 #include "platform/richedit/RtfReader.h"
 #include "platform/richedit/RtfWriter.h"
@@ -103,6 +106,10 @@ RichEditControl::RichEditControl(HWND window, const CREATESTRUCT* creation)
 RichEditControl::~RichEditControl()
 {
     SetOleCallback(nullptr);
+    if (m_oleInterface) {
+        m_oleInterface->Detach();
+        m_oleInterface->Release();
+    }
 }
 
 DWORD RichEditControl::Style() const
@@ -160,20 +167,28 @@ RECT RichEditControl::CaretPlace(const RichLayout& layout) const
 
 RichCharFormat RichEditControl::InsertionFormat() const
 {
-    if (m_typing)
+    return FormatToInsertAt(SelectionStart());
+}
+
+RichCharFormat RichEditControl::FormatToInsertAt(std::size_t at) const
+{
+    if (m_typing && at == SelectionStart())
         return *m_typing;
     // Typing goes on in the format of the character before the caret, or of the one after it at
-    // the start of a paragraph.
-    const std::size_t at = SelectionStart();
+    // the start of a paragraph, but never as an object.
+    const auto plain = [](RichCharFormat format) {
+        format.picture.reset();
+        return format;
+    };
     if (at > 0 && m_text.Text()[at - 1] != kParagraphMark) {
         if (const RichCharFormat* const before = m_text.FormatAt(at - 1))
-            return *before;
+            return plain(*before);
     }
     if (const RichCharFormat* const after = m_text.FormatAt(at); after && at < m_text.Length()
         && m_text.Text()[at] != kParagraphMark)
-        return *after;
+        return plain(*after);
     if (const RichCharFormat* const before = at > 0 ? m_text.FormatAt(at - 1) : nullptr)
-        return *before;
+        return plain(*before);
     return m_default;
 }
 
@@ -363,6 +378,13 @@ std::optional<LRESULT> RichEditControl::Answer(UINT message, WPARAM wParam, LPAR
     case EM_SETOLECALLBACK:
         SetOleCallback(reinterpret_cast<IRichEditOleCallback*>(lParam));
         return TRUE;
+    case EM_GETOLEINTERFACE: {
+        auto* const out = reinterpret_cast<IRichEditOle**>(lParam);
+        if (!out)
+            return FALSE;
+        *out = OleInterface();
+        return TRUE;
+    }
     case EM_DISPLAYBAND: {
         const auto* const band = reinterpret_cast<const RECT*>(lParam);
         return band && m_formatting ? m_formatting->Display(FormattedLook(), *band) : FALSE;
@@ -651,9 +673,20 @@ LRESULT RichEditControl::OnPaint()
 void RichEditControl::PaintLine(HDC dc, const RichLayout& layout, const RichLayout::Line& line, bool showsSelection)
 {
     for (const RichLayout::Piece& piece : line.pieces) {
-        SetTextAlign(dc, TA_LEFT | TA_TOP | (piece.rightToLeft ? TA_RTLREADING : 0));
         const POINT at = ToClient(POINT{piece.left, line.top + line.ascent - piece.ascent});
         const RichCharFormat& format = *piece.format;
+        if (!piece.text) {
+            const RECT bounds{at.x, at.y, at.x + piece.picture.cx, at.y + piece.picture.cy};
+            format.picture->Draw(dc, bounds);
+            // A selected object shows inverted.
+            if (showsSelection && piece.start >= SelectionStart() && piece.end <= SelectionEnd()) {
+                const HGDIOBJ brush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
+                PatBlt(dc, bounds.left, bounds.top, piece.picture.cx, piece.picture.cy, PATINVERT);
+                SelectObject(dc, brush);
+            }
+            continue;
+        }
+        SetTextAlign(dc, TA_LEFT | TA_TOP | (piece.rightToLeft ? TA_RTLREADING : 0));
         const LPCWSTR text = m_text.Text().c_str() + piece.start;
         const auto count = static_cast<UINT>(piece.end - piece.start);
         const std::vector<int> advances = piece.Advances();
@@ -879,7 +912,8 @@ LRESULT RichEditControl::StreamIn(WPARAM format, LPARAM stream)
         return 0;  // the callback failed: nothing is replaced, so that a retry starts from here
     RichFragment read;
     if ((format & SF_RTF) != 0) {
-        RtfReader::Result result = RtfReader::Read(input.bytes, InsertionFormat());
+        RtfReader::Result result = RtfReader::Read(input.bytes, InsertionFormat(),
+            [this](const ArgbImage& image, SIZEL size) { return ReadPicture(image, size); });
         if (!result.complete || input.cut)
             edit->dwError = kRtfReadError;
         read = std::move(result.fragment);
@@ -983,6 +1017,77 @@ void RichEditControl::SetOleCallback(IRichEditOleCallback* callback)
     if (m_oleCallback)
         m_oleCallback->Release();
     m_oleCallback = callback;
+}
+
+IRichEditOle* RichEditControl::OleInterface()
+{
+    if (!m_oleInterface)
+        m_oleInterface = new RichOleInterface(*this);
+    m_oleInterface->AddRef();
+    return m_oleInterface;
+}
+
+std::shared_ptr<const RichPicture> RichEditControl::ReadPicture(const ArgbImage& image, SIZEL size) const
+{
+    if (!m_oleCallback)
+        return RichPicture::OfImage(image, size);
+    IStorage* storage = nullptr;
+    if (FAILED(m_oleCallback->GetNewStorage(&storage)) || !storage)
+        return nullptr;
+    std::shared_ptr<const RichPicture> picture = RichPicture::OfImage(image, size, storage);
+    storage->Release();
+    return picture;
+}
+
+LONG RichEditControl::ObjectCount() const
+{
+    LONG count = 0;
+    for (const RichRun& run : m_text.Runs()) {
+        if (run.format.picture)
+            count += static_cast<LONG>(run.length);
+    }
+    return count;
+}
+
+HRESULT RichEditControl::GetObject(LONG index, REOBJECT& record, DWORD flags) const
+{
+    std::size_t position = 0;
+    LONG passed = 0;
+    for (const RichRun& run : m_text.Runs()) {
+        if (run.format.picture) {
+            for (std::size_t at = position; at < position + run.length; ++at, ++passed) {
+                const bool selected = SelectionStart() == at && SelectionEnd() == at + 1;
+                if (index == REO_IOB_SELECTION ? selected : passed == index) {
+                    run.format.picture->Fill(record, static_cast<LONG>(at), flags);
+                    return S_OK;
+                }
+            }
+        }
+        position += run.length;
+    }
+    return E_INVALIDARG;
+}
+
+HRESULT RichEditControl::InsertObject(const REOBJECT& record)
+{
+    const bool atSelection = record.cp == REO_CP_SELECTION;
+    if (!atSelection && (record.cp < 0 || static_cast<std::size_t>(record.cp) > m_text.Length()))
+        return E_INVALIDARG;
+    const std::size_t start = atSelection ? SelectionStart() : static_cast<std::size_t>(record.cp);
+    const std::size_t end = atSelection ? SelectionEnd() : start;
+    if (m_text.Length() - (end - start) >= m_limit)
+        return E_OUTOFMEMORY;
+    if (m_oleCallback) {
+        CLSID clsid = record.clsid;
+        if (m_oleCallback->QueryInsertObject(&clsid, record.pstg, static_cast<LONG>(start)) != S_OK)
+            return E_FAIL;
+    }
+    RichCharFormat format = FormatToInsertAt(start);
+    format.picture = std::make_shared<const RichPicture>(record);
+    ReplaceRange(start, end,
+        RichFragment::Plain(std::wstring(1, kObjectCharacter), format, m_text.Paragraphs()[m_text.ParagraphOf(start)]),
+        true, false);
+    return S_OK;
 }
 
 void RichEditControl::SetStyleBits(DWORD bits, bool on)

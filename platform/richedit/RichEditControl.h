@@ -2,17 +2,20 @@
 // One rich-edit window's state and its answers to the messages of the class (RichEdit.h). It lives
 // from WM_NCCREATE to WM_NCDESTROY and is used on the window's thread only.
 
+#include "platform/gdi/ArgbImage.h"
 #include "platform/richedit/RichFonts.h"
 #include "platform/richedit/RichEditOle.h"
 #include "platform/richedit/RichFormatRange.h"
 #include "platform/richedit/RichHistory.h"
 #include "platform/richedit/RichLayout.h"
+#include "platform/richedit/RichOleInterface.h"
 #include "platform/richedit/RichText.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/ui/controls/EditCaret.h"
 #include "platform/ui/controls/EditCommands.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +31,11 @@ public:
     std::optional<LRESULT> Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void Blink() { m_caret.Blink(m_window); }
 
+    // What its IRichEditOle answers, the record's size checked.
+    LONG ObjectCount() const;
+    HRESULT GetObject(LONG index, REOBJECT& record, DWORD flags) const;
+    HRESULT InsertObject(const REOBJECT& record);
+
 private:
     std::optional<LRESULT> Answer(UINT message, WPARAM wParam, LPARAM lParam);
     DWORD Style() const;
@@ -40,8 +48,9 @@ private:
     RECT CaretPlace(const RichLayout& layout) const;
     std::size_t SelectionStart() const { return std::min(m_anchor, m_active); }
     std::size_t SelectionEnd() const { return std::max(m_anchor, m_active); }
-    // The format that typing at the caret takes.
+    // The format that typing at the caret takes, and that text inserted at the position takes.
     RichCharFormat InsertionFormat() const;
+    RichCharFormat FormatToInsertAt(std::size_t position) const;
     RichParaFormat ParagraphAtCaret() const;
 
     void Select(std::size_t anchor, std::size_t active);
@@ -93,6 +102,11 @@ private:
     void SetFont(HFONT font);
     void SetStyleBits(DWORD bits, bool on);
     void SetOleCallback(IRichEditOleCallback* callback);
+    // With one reference for the caller.
+    IRichEditOle* OleInterface();
+    // The object of a picture read from RTF, in the callback's new storage (or one in memory of the
+    // control's own without a callback); null when there is none.
+    std::shared_ptr<const RichPicture> ReadPicture(const ArgbImage& image, SIZEL size) const;
 
     const HWND m_window;
     RichText m_text;
@@ -114,4 +128,5 @@ private:
     EditMouseSelection m_mouse;
     std::optional<RichFormatRange> m_formatting;  // from EM_FORMATRANGE until it frees it
     IRichEditOleCallback* m_oleCallback = nullptr;  // with a reference
+    RichOleInterface* m_oleInterface = nullptr;     // with a reference, made on first use
 };

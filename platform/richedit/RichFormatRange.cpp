@@ -3,6 +3,7 @@
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/SystemColors.h"
 #include "platform/gdi/TextOutput.h"
+#include "platform/richedit/RichPicture.h"
 #include "platform/win/MulDiv.h"
 
 #include <algorithm>
@@ -78,6 +79,12 @@ void RichFormatRange::Draw(const Look& look, const RichLayout& layout, POINT ori
         for (const RichLayout::Piece& piece : line.pieces) {
             const RichCharFormat& format = *piece.format;
             const int left = origin.x + scaled(piece.left);
+            if (!piece.text) {
+                const int pictureTop = lineTop + scaled(line.ascent - piece.ascent);
+                format.picture->Draw(m_dc,
+                    RECT{left, pictureTop, left + scaled(piece.picture.cx), pictureTop + scaled(piece.picture.cy)});
+                continue;
+            }
             const RECT behind{left, lineTop, left + scaled(piece.Width()), lineTop + scaled(line.height)};
             SelectObject(m_dc, fonts.Of(format));
             SetTextAlign(m_dc, TA_LEFT | TA_TOP | (piece.rightToLeft ? TA_RTLREADING : 0));

@@ -6,8 +6,11 @@
 #include "platform/gdi/Font.h"
 #include "platform/richedit/RichEdit.h"
 
+#include <memory>
 #include <optional>
 #include <string>
+
+class RichPicture;
 
 // Sizes and indents are twips, which RTF gives sizes of in half points.
 inline constexpr LONG kTwipsPerInch = 1440;
@@ -27,6 +30,9 @@ struct RichCharFormat {
     WORD weight = FW_NORMAL;
     BYTE charset = DEFAULT_CHARSET;
     BYTE pitchAndFamily = 0;
+    // Set for the character of an embedded object (kObjectCharacter), which it draws as; the record
+    // of a message never carries it.
+    std::shared_ptr<const RichPicture> picture;
 
     bool operator==(const RichCharFormat&) const = default;
     bool Has(DWORD effect) const { return (effects & effect) != 0; }

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/ResolvedFont.h"
 #include "platform/gdi/TextLine.h"
+#include "platform/richedit/RichPicture.h"
 
 #include <fribidi.h>
 
@@ -139,6 +140,12 @@ void RichLayout::LayOutParagraph(
             std::size_t to = from;
             while (to < hard.size() && formats[to] == formats[from])
                 ++to;
+            if (const auto& picture = formats[from]->picture) {
+                std::fill(advances.begin() + static_cast<std::ptrdiff_t>(from),
+                    advances.begin() + static_cast<std::ptrdiff_t>(to), picture->Pixels(fonts.PixelsPerInch()).cx);
+                from = to;
+                continue;
+            }
             const auto piece = LaidOut(fonts, *formats[from], hard.substr(from, to - from), rightToLeft);
             for (std::size_t at = from; at < to; ++at)
                 advances[at] = piece->Extent(at - from + 1) - piece->Extent(at - from);
@@ -174,8 +181,9 @@ void RichLayout::LayOutParagraph(
             // A piece is a stretch of one format at one level, shaped in that level's direction.
             std::vector<FriBidiLevel> pieceLevels;
             for (std::size_t from = lineStart; from < shownEnd;) {
-                std::size_t to = from;
-                while (to < shownEnd && formats[to] == formats[from] && levels[to] == levels[from])
+                const auto& picture = formats[from]->picture;
+                std::size_t to = from + 1;
+                while (!picture && to < shownEnd && formats[to] == formats[from] && levels[to] == levels[from])
                     ++to;
                 Piece piece;
                 piece.start = hardStart + from;
@@ -183,12 +191,19 @@ void RichLayout::LayOutParagraph(
                 piece.format = formats[from];
                 piece.font = fonts.Of(*piece.format);
                 piece.rightToLeft = levels[from] % 2 == 1;
-                piece.text = LaidOut(fonts, *piece.format, hard.substr(from, to - from), piece.rightToLeft);
                 pieceLevels.push_back(levels[from]);
-                piece.ascent = fonts.FontOf(*piece.format)->Resolved().Metrics().tmAscent;
-                lineWidth += piece.text->Width();
+                const TEXTMETRICW& metrics = fonts.FontOf(*piece.format)->Resolved().Metrics();
+                if (picture) {
+                    piece.picture = picture->Pixels(fonts.PixelsPerInch());
+                    piece.ascent = piece.picture.cy;
+                    line.height = std::max(line.height, piece.picture.cy + metrics.tmDescent);
+                } else {
+                    piece.text = LaidOut(fonts, *piece.format, hard.substr(from, to - from), piece.rightToLeft);
+                    piece.ascent = metrics.tmAscent;
+                    line.height = std::max(line.height, metrics.tmHeight);
+                }
+                lineWidth += piece.Width();
                 line.ascent = std::max(line.ascent, piece.ascent);
-                line.height = std::max(line.height, fonts.FontOf(*piece.format)->Resolved().Metrics().tmHeight);
                 line.pieces.push_back(std::move(piece));
                 from = to;
             }
@@ -307,7 +322,7 @@ std::vector<std::pair<int, int>> RichLayout::Spans(const Line& line, std::size_t
 
 int RichLayout::Piece::Width() const
 {
-    return text->Width() + ExtraOf(0, extra.size());
+    return text ? text->Width() + ExtraOf(0, extra.size()) : picture.cx;
 }
 
 int RichLayout::Piece::ExtraOf(std::size_t from, std::size_t to) const
@@ -321,6 +336,8 @@ int RichLayout::Piece::ExtraOf(std::size_t from, std::size_t to) const
 
 int RichLayout::Piece::CaretX(std::size_t index) const
 {
+    if (!text)
+        return (index > 0) != rightToLeft ? picture.cx : 0;
     // The extra of the characters on the caret's left: those before it, or after it right to left.
     const int shift = rightToLeft ? ExtraOf(index, extra.size()) : ExtraOf(0, index);
     return text->CaretX(index) + shift;
@@ -328,6 +345,8 @@ int RichLayout::Piece::CaretX(std::size_t index) const
 
 std::pair<int, int> RichLayout::Piece::Span(std::size_t index) const
 {
+    if (!text)
+        return {0, picture.cx};
     const auto [left, right] = text->Span(index);
     const int shift = rightToLeft ? ExtraOf(index + 1, extra.size()) : ExtraOf(0, index);
     return {left + shift, right + shift + ExtraOf(index, index + 1)};
@@ -335,6 +354,8 @@ std::pair<int, int> RichLayout::Piece::Span(std::size_t index) const
 
 std::size_t RichLayout::Piece::CaretIndexAt(int x) const
 {
+    if (!text)
+        return (x >= picture.cx / 2) != rightToLeft ? 1 : 0;
     if (extra.empty())
         return text->CaretIndexAt(x);
     std::size_t nearest = 0;
@@ -347,7 +368,7 @@ std::size_t RichLayout::Piece::CaretIndexAt(int x) const
 
 std::vector<int> RichLayout::Piece::Advances() const
 {
-    if (extra.empty())
+    if (extra.empty() || !text)
         return {};
     std::vector<int> advances(extra.size());
     for (std::size_t index = 0; index < advances.size(); ++index)

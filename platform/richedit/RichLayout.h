@@ -3,7 +3,8 @@
 // into lines at its break opportunities to the width, each line's runs cut where their
 // bidirectional levels (FriBidi's) change and placed in the visual order of those levels, each
 // piece shaped by pango in its own font and direction, the line aligned inside the paragraph's
-// indents; a justified paragraph's lines but its last are widened at their spaces. Points are in
+// indents; a justified paragraph's lines but its last are widened at their spaces. An embedded object
+// stands on the line's base line as high as it is. Points are in
 // the text's own pixels, at the fonts' resolution: x from the text area's left edge, y from the top of the first line.
 
 #include "platform/richedit/RichFonts.h"
@@ -24,7 +25,8 @@ public:
         std::size_t end = 0;
         const RichCharFormat* format = nullptr;
         HFONT font = nullptr;
-        std::shared_ptr<const TextLine> text;
+        std::shared_ptr<const TextLine> text;  // none for an embedded object's character
+        SIZE picture{};                          // the object's size, its piece being that character alone
         bool rightToLeft = false;  // its direction, by its bidirectional level
         std::vector<int> extra;    // pixels after each character of a justified line; empty for none
         int left = 0;

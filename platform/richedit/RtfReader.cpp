@@ -1,18 +1,53 @@
 #include "platform/richedit/RtfReader.h"
 
+#include "platform/gdi/PngCodec.h"
 #include "platform/richedit/CodePage.h"
+#include "platform/richedit/RichEditOle.h"
+#include "platform/win/MulDiv.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr UINT kWesternCodePage = 1252;
 
-enum class Destination { Text, FontTable, ColorTable, Skipped };
+enum class Destination { Text, FontTable, ColorTable, Picture, Skipped };
+
+// The picture being read: its kind, the size to show it at, and its bytes.
+struct RtfPicture {
+    bool png = false;
+    LONG goalWidth = 0;  // twips
+    LONG goalHeight = 0;
+    LONG scaleX = 100;  // percent
+    LONG scaleY = 100;
+    std::vector<BYTE> bytes;
+    std::optional<int> highNibble;
+    bool tooLarge = false;
+
+    void Add(BYTE byte)
+    {
+        if (bytes.size() >= RtfReader::kLargestPicture)
+            tooLarge = true;
+        else
+            bytes.push_back(byte);
+    }
+
+    // HIMETRIC, 0 by 0 without a goal.
+    SIZEL Size() const
+    {
+        const auto side = [](LONG goal, LONG scale) {
+            const LONG twips = std::clamp<LONG>(MulDiv(goal, std::max<LONG>(0, scale), 100), 0, RtfReader::kLargestGoal);
+            return MulDiv(twips, kHimetricPerInch, kTwipsPerInch);
+        };
+        return goalWidth > 0 && goalHeight > 0 ? SIZEL{side(goalWidth, scaleX), side(goalHeight, scaleY)} : SIZEL{};
+    }
+};
 
 struct RtfFont {
     std::wstring face;
@@ -34,7 +69,7 @@ struct GroupState {
 bool IsSkippedDestination(std::string_view word)
 {
     static constexpr std::string_view kSkipped[] = {"info", "stylesheet", "header", "headerl", "headerr",
-        "headerf", "footer", "footerl", "footerr", "footerf", "pict", "objdata", "objclass", "objname",
+        "headerf", "footer", "footerl", "footerr", "footerf", "objdata", "objclass", "objname",
         "fldinst", "listtable", "listoverridetable", "revtbl", "rsidtbl", "generator", "filetbl",
         "themedata", "colorschememapping", "latentstyles", "datastore", "xmlnstbl", "footnote",
         "annotation", "bkmkstart", "bkmkend", "xe", "tc", "txe", "nonshppict", "private"};
@@ -89,7 +124,8 @@ bool IsFamilyWord(std::string_view word)
 
 class RtfParser {
 public:
-    RtfParser(std::string_view rtf, const RichCharFormat& format) : m_rtf(rtf), m_plainFormat(format)
+    RtfParser(std::string_view rtf, const RichCharFormat& format, const RtfReader::PictureMaker& pictures)
+        : m_rtf(rtf), m_plainFormat(format), m_pictures(pictures)
     {
         m_state.format = format;
     }
@@ -152,6 +188,50 @@ private:
         m_stack.pop_back();
         if (closed == Destination::FontTable && m_state.destination != Destination::FontTable)
             UseDefaultFont();
+        if (closed == Destination::Picture && m_state.destination != Destination::Picture)
+            EndPicture();
+    }
+
+    // The picture's character in the format of the text around it.
+    void EndPicture()
+    {
+        RtfPicture picture = std::exchange(m_picture, RtfPicture{});
+        if (!picture.png || picture.tooLarge || !m_pictures)
+            return;
+        const std::optional<ArgbImage> image = DecodePng(picture.bytes);
+        if (!image)
+            return;
+        RichCharFormat format = m_state.format;
+        format.picture = m_pictures(*image, picture.Size());
+        if (!format.picture)
+            return;
+        FlushBytes();
+        m_result.fragment.Append(std::wstring_view(&kObjectCharacter, 1), format);
+    }
+
+    void PictureWord(std::string_view word, LONG value)
+    {
+        if (word == "pngblip")
+            m_picture.png = true;
+        else if (word == "picwgoal")
+            m_picture.goalWidth = value;
+        else if (word == "pichgoal")
+            m_picture.goalHeight = value;
+        else if (word == "picscalex")
+            m_picture.scaleX = value;
+        else if (word == "picscaley")
+            m_picture.scaleY = value;
+    }
+
+    // \bin's bytes are the picture's as they stand; elsewhere they show nothing.
+    void Binary(LONG count)
+    {
+        const std::size_t taken = std::min(static_cast<std::size_t>(std::max<LONG>(0, count)), m_rtf.size() - m_at);
+        if (m_state.destination == Destination::Picture) {
+            for (std::size_t index = 0; index < taken; ++index)
+                m_picture.Add(static_cast<BYTE>(m_rtf[m_at + index]));
+        }
+        m_at += taken;
     }
 
     void ControlWord()
@@ -254,12 +334,28 @@ private:
     {
         const auto value = static_cast<LONG>(parameter.value_or(1));
         const bool on = !parameter || *parameter != 0;
+        if (word == "bin") {
+            Binary(value);
+            return;
+        }
+        if (word == "pict") {
+            // A picture inside a picture shows nothing.
+            const bool shown = m_state.destination == Destination::Text;
+            m_state.destination = shown ? Destination::Picture : Destination::Skipped;
+            if (shown)
+                m_picture = RtfPicture{};
+            return;
+        }
         if (IsSkippedDestination(word)) {
             m_state.destination = Destination::Skipped;
             return;
         }
         if (m_state.destination == Destination::Skipped)
             return;
+        if (m_state.destination == Destination::Picture) {
+            PictureWord(word, value);
+            return;
+        }
         if (word == "fonttbl") {
             m_state.destination = Destination::FontTable;
             return;
@@ -455,6 +551,14 @@ private:
         m_destinationPending = false;
         switch (m_state.destination) {
         case Destination::Skipped: return;
+        case Destination::Picture:
+            if (const int nibble = HexValue(static_cast<char>(byte)); nibble >= 0) {
+                if (m_picture.highNibble)
+                    m_picture.Add(static_cast<BYTE>(*std::exchange(m_picture.highNibble, std::nullopt) * 16 + nibble));
+                else
+                    m_picture.highNibble = nibble;
+            }
+            return;
         case Destination::ColorTable:
             if (byte == ';') {
                 m_colors.push_back(m_color.given ? std::optional<COLORREF>(RGB(m_color.red, m_color.green, m_color.blue))
@@ -559,6 +663,8 @@ private:
     std::string_view m_rtf;
     std::size_t m_at = 0;
     RichCharFormat m_plainFormat;
+    const RtfReader::PictureMaker& m_pictures;
+    RtfPicture m_picture;
     GroupState m_state;
     std::vector<GroupState> m_stack;
     RtfReader::Result m_result;
@@ -578,7 +684,7 @@ private:
 
 }  // namespace
 
-RtfReader::Result RtfReader::Read(std::string_view rtf, const RichCharFormat& format)
+RtfReader::Result RtfReader::Read(std::string_view rtf, const RichCharFormat& format, const PictureMaker& pictures)
 {
     if (!rtf.starts_with("{\\rtf")) {
         Result result;
@@ -599,5 +705,5 @@ RtfReader::Result RtfReader::Read(std::string_view rtf, const RichCharFormat& fo
         result.fragment = RichFragment::Plain(std::move(text), format, RichParaFormat{});
         return result;
     }
-    return RtfParser(rtf, format).Parse();
+    return RtfParser(rtf, format, pictures).Parse();
 }

@@ -1,6 +1,10 @@
 #include "platform/richedit/RtfWriter.h"
 
+#include "platform/gdi/PngCodec.h"
+#include "platform/ole/OleObject.h"
 #include "platform/richedit/CodePage.h"
+#include "platform/richedit/RichPicture.h"
+#include "platform/win/MulDiv.h"
 
 #include <algorithm>
 #include <string_view>
@@ -9,6 +13,8 @@
 namespace {
 
 constexpr UINT kWrittenCodePage = 1252;
+constexpr std::size_t kHexPerLine = 128;
+constexpr char kHex[] = "0123456789abcdef";
 
 struct WrittenFont {
     std::wstring face;
@@ -160,7 +166,32 @@ private:
         if (!format.Has(CFE_AUTOBACKCOLOR))
             m_out += "\\highlight" + std::to_string(IndexIn(m_colors, format.back) + 1);
         m_out += ' ';
-        Escaped(text, format.charset, true);
+        if (format.picture) {
+            for (std::size_t count = 0; count < text.size(); ++count)
+                Picture(*format.picture);
+        } else {
+            Escaped(text, format.charset, true);
+        }
+        m_out += "}";
+    }
+
+    void Picture(const RichPicture& picture)
+    {
+        const std::optional<ArgbImage> image = picture.Image();
+        const std::optional<std::vector<BYTE>> png = image ? EncodePng(*image) : std::nullopt;
+        if (!png)
+            return;
+        const SIZEL size = picture.Size();
+        m_out += "{\\pict\\picw" + std::to_string(image->width) + "\\pich" + std::to_string(image->height);
+        m_out += "\\picwgoal" + std::to_string(MulDiv(size.cx, kTwipsPerInch, kHimetricPerInch));
+        m_out += "\\pichgoal" + std::to_string(MulDiv(size.cy, kTwipsPerInch, kHimetricPerInch));
+        m_out += "\\pngblip";
+        for (std::size_t index = 0; index < png->size(); ++index) {
+            if (index % (kHexPerLine / 2) == 0)
+                m_out += '\n';
+            m_out += kHex[(*png)[index] >> 4];
+            m_out += kHex[(*png)[index] & 0x0F];
+        }
         m_out += "}";
     }
 
@@ -182,7 +213,6 @@ private:
             } else if (character < 0x80) {
                 m_out += static_cast<char>(character);
             } else if (const auto byte = codePage ? codePage->Encode(character) : std::nullopt; byte && *byte >= 0x80) {
-                static constexpr char kHex[] = "0123456789abcdef";
                 m_out += "\\'";
                 m_out += kHex[*byte >> 4];
                 m_out += kHex[*byte & 0x0F];

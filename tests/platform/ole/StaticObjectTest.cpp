@@ -7,6 +7,7 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/win/ComObject.h"
 #include "platform/win/GlobalMemory.h"
+#include "tests/platform/ole/MemoryStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +22,6 @@ constexpr COLORREF kColours[] = {
     RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 255), RGB(0, 0, 0), RGB(128, 128, 128)};
 
 class TestSite final : public ComObject<IOleClientSite, IID_IOleClientSite> {};
-
-IStorage* NewStorage()
-{
-    ILockBytes* bytes = nullptr;
-    EXPECT_EQ(CreateILockBytesOnHGlobal(nullptr, TRUE, &bytes), S_OK);
-    IStorage* storage = nullptr;
-    EXPECT_EQ(StgCreateDocfileOnILockBytes(bytes, STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE, 0, &storage), S_OK);
-    bytes->Release();
-    return storage;
-}
 
 FORMATETC BitmapFormat()
 {
@@ -77,7 +68,7 @@ TEST(StaticPicture, CopiesTheSourcesBitmapAndReleasesItsSiteAndStorageWithItsLas
     const std::size_t objects = ComObjectsInUse();
     const std::size_t blocks = GlobalBlocksInUse();
     IOleClientSite* const site = new TestSite;
-    IStorage* const storage = NewStorage();
+    IStorage* const storage = NewMemoryStorage();
     IOleObject* object = nullptr;
     {
         COleDataSource source;
@@ -111,7 +102,7 @@ TEST(StaticPicture, CopiesTheSourcesBitmapAndReleasesItsSiteAndStorageWithItsLas
 TEST(StaticPicture, IsMadeOfAPackedDibThatHoldsAllItsPixels)
 {
     const std::size_t objects = ComObjectsInUse();
-    IStorage* const storage = NewStorage();
+    IStorage* const storage = NewMemoryStorage();
     BITMAPINFOHEADER header;
     header.biWidth = 3;
     header.biHeight = -2;
@@ -152,7 +143,7 @@ TEST(StaticPicture, IsMadeOfAPackedDibThatHoldsAllItsPixels)
 TEST(StaticPicture, RefusesEveryOtherRenderFormatAndObject)
 {
     const std::size_t objects = ComObjectsInUse();
-    IStorage* const storage = NewStorage();
+    IStorage* const storage = NewMemoryStorage();
     COleDataSource source;
     IDataObject* const data = CachedBitmap(source);
 
