@@ -13,6 +13,7 @@
 #include "platform/gdi/TextOutput.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/MulDiv.h"
+#include "tests/support/gdi/BackgroundFilter.h"
 #include "tests/support/gdi/MemoryCanvas.h"
 #include "tests/support/gdi/PixelMaps.h"
 #include "tests/support/gdi/TestFonts.h"
@@ -365,23 +366,6 @@ TEST(EnhMetaFile, PlayedTextIsPlacedByItsRecordedAdvances)
     // The first glyph's ink, then three more steps of 12.
     const int glyph = (ownInk.right - ownInk.left) / 4;
     EXPECT_NEAR(spacedInk.right - spacedInk.left, 3 * 12 + glyph, 2);
-}
-
-// The rich-edit view's filter: text without its opaque option, no background colours.
-int WithoutBackgrounds(HDC dc, HANDLETABLE* handles, const ENHMETARECORD* record, int count, LPARAM)
-{
-    if (record->iType == EMR_SETBKCOLOR)
-        return 1;
-    if (record->iType == EMR_EXTTEXTOUTW) {
-        std::vector<DWORD> copy(record->nSize / sizeof(DWORD));
-        std::memcpy(copy.data(), record, record->nSize);
-        auto* const text = reinterpret_cast<EMREXTTEXTOUTW*>(copy.data());
-        text->emrtext.fOptions &= ~ETO_OPAQUE;
-        PlayEnhMetaFileRecord(dc, handles, reinterpret_cast<const ENHMETARECORD*>(copy.data()), static_cast<UINT>(count));
-        return 1;
-    }
-    PlayEnhMetaFileRecord(dc, handles, record, static_cast<UINT>(count));
-    return 1;
 }
 
 int AsRecorded(HDC dc, HANDLETABLE* handles, const ENHMETARECORD* record, int count, LPARAM)

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,13 +38,6 @@ ArgbImage PlusOpaquePicture(bool twoColours = true)
             picture.At(x, y) = x < 8 || !twoColours ? 0xFFC02040 : 0xFF40A0E0;
     }
     return picture;
-}
-
-std::wstring WritePlusImageFile(const ScratchFolder& folder, const char* name, const std::vector<BYTE>& bytes)
-{
-    const std::string path = (folder.Path() / name).string();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return WindowsPathFromNative(path);
 }
 
 // The position of the encoder of exactly that MIME type and its class id; -1 when none has it.

@@ -1,6 +1,7 @@
 #include "tests/platform/gdi/ImageFixtures.h"
 
 #include "platform/win/GlobalMemory.h"
+#include "platform/win/NativePath.h"
 #include "platform/win/Resources.h"
 #include "tests/support/LimitedAddressSpace.h"
 
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <sstream>
 
@@ -33,6 +35,13 @@ void AppendLittle(std::vector<BYTE>& bytes, DWORD value, int size)
 }
 
 }  // namespace
+
+std::wstring WritePlusImageFile(const ScratchFolder& folder, const char* name, const std::vector<BYTE>& bytes)
+{
+    const std::string path = (folder.Path() / name).string();
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return WindowsPathFromNative(path);
+}
 
 std::vector<BYTE> WritePngFixture(const PngFixture& fixture)
 {

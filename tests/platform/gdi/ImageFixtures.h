@@ -6,6 +6,7 @@
 #include "platform/gdi/ArgbImage.h"
 #include "platform/win/Resources.h"
 #include "platform/win/Stream.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <functional>
 #include <optional>
@@ -26,6 +27,9 @@ struct PngFixture {
 };
 
 std::vector<BYTE> WritePngFixture(const PngFixture& fixture);
+
+// The bytes as a file of the folder, and its path as a program names it.
+std::wstring WritePlusImageFile(const ScratchFolder& folder, const char* name, const std::vector<BYTE>& bytes);
 
 struct BmpFixture {
     int width = 0;

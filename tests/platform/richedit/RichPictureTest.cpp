@@ -12,6 +12,7 @@
 #include "platform/ui/WindowRendering.h"
 #include "tests/platform/ole/MemoryStorage.h"
 #include "tests/platform/richedit/MemoryOleCallback.h"
+#include "tests/platform/richedit/RtfStreams.h"
 #include "tests/platform/ui/controls/EditFixture.h"
 #include "tests/support/ui/InputScript.h"
 
@@ -29,37 +30,6 @@ constexpr int kHeight = 8;
 // The picture's left half red, its right half blue.
 constexpr COLORREF kPictureLeft = RGB(255, 0, 0);
 constexpr COLORREF kPictureRight = RGB(0, 0, 255);
-
-DWORD WriteTo(DWORD_PTR cookie, LPBYTE buffer, LONG count, LONG* handled)
-{
-    reinterpret_cast<std::string*>(cookie)->append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(count));
-    *handled = count;
-    return 0;
-}
-
-DWORD ReadFrom(DWORD_PTR cookie, LPBYTE buffer, LONG count, LONG* handled)
-{
-    auto& rest = *reinterpret_cast<std::string*>(cookie);
-    const std::size_t given = std::min(static_cast<std::size_t>(count), rest.size());
-    std::copy_n(rest.data(), given, buffer);
-    rest.erase(0, given);
-    *handled = static_cast<LONG>(given);
-    return 0;
-}
-
-std::string RtfOf(HWND rich)
-{
-    std::string rtf;
-    EDITSTREAM stream{.dwCookie = reinterpret_cast<DWORD_PTR>(&rtf), .dwError = 0, .pfnCallback = &WriteTo};
-    SendMessage(rich, EM_STREAMOUT, SF_RTF, reinterpret_cast<LPARAM>(&stream));
-    return rtf;
-}
-
-void ReadRtf(HWND rich, std::string rtf)
-{
-    EDITSTREAM stream{.dwCookie = reinterpret_cast<DWORD_PTR>(&rtf), .dwError = 0, .pfnCallback = &ReadFrom};
-    SendMessage(rich, EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&stream));
-}
 
 std::wstring Text(HWND rich)
 {
