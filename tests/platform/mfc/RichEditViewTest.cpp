@@ -1,3 +1,4 @@
+#include "platform/mfc/Document.h"
 #include "platform/mfc/RichEditView.h"
 #include "platform/mfc/SplitterWnd.h"
 #include "platform/ui/FocusAndCapture.h"
@@ -5,6 +6,7 @@
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
+#include "tests/support/mfc/TestApplication.h"
 #include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +163,23 @@ TEST_F(RichEditViewTest, AFreshSearchStartsAtTheSelectionAndGoesOnceRoundTheText
     ASSERT_TRUE(view->FindText(L"two", FALSE, TRUE, FALSE));
     EXPECT_EQ(Selection(view).cpMin, 4);
     view->DestroyWindow();
+}
+
+TEST(RichEditFrameView, TheKeyboardFocusMakesTheViewItsFramesActiveView)
+{
+    TestApplication run;
+    run.AddTemplate(nullptr, nullptr, RUNTIME_CLASS(CCountedRichView));
+    CDocument* const document = run.App().OpenDocumentFile(nullptr);
+    ASSERT_NE(document, nullptr);
+    auto* const view = static_cast<CCountedRichView*>(TestApplication::ViewOf(document));
+    CFrameWnd* const frame = TestApplication::FrameOf(document);
+    EXPECT_EQ(view->updates, 1);
+    frame->SetActiveView(nullptr);
+    ::SetFocus(frame->GetSafeHwnd());
+    ASSERT_EQ(frame->GetActiveView(), nullptr);
+    ::SetFocus(view->GetSafeHwnd());
+    EXPECT_EQ(frame->GetActiveView(), view);
+    EXPECT_EQ(::GetFocus(), view->GetSafeHwnd());
 }
 
 }  // namespace rich_edit_view_test

@@ -200,6 +200,14 @@ TEST_F(RichPictures, APictureIsDrawnAtItsSizeOnTheScreenAndFormattedForAPrinter)
     EXPECT_EQ(pixel(13, 1), 0x0000FFu);
     EXPECT_EQ(pixel(22, 14), 0x0000FFu);
     EXPECT_NE(pixel(25, 14), 0x0000FFu);
+    // Selected, it shows inverted.
+    SetFocus(m_rich);
+    SendMessage(m_rich, EM_SETSEL, 0, 1);
+    PumpUntilIdle();
+    const auto selected = RenderWindow(m_host.Window());
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(selected->At(place.left + 2, place.top + 1) & 0xFFFFFFu, 0x00FFFFu);
+    EXPECT_EQ(selected->At(place.left + 23, place.top + 14) & 0xFFFFFFu, 0xFFFF00u);
 
     const HDC printer = CreatePrinterResolutionDC(600, 600, 600 * 4, 600 * 2);
     FORMATRANGE range;
