@@ -338,6 +338,12 @@ private:
             Binary(value);
             return;
         }
+        // Other writers keep their pictures in \*\shppict, which is read as what is around it, and a
+        // stand-in for older readers in \nonshppict, which is skipped.
+        if (word == "shppict" && !m_stack.empty()) {
+            m_state.destination = m_stack.back().destination;
+            return;
+        }
         if (word == "pict") {
             // A picture inside a picture shows nothing.
             const bool shown = m_state.destination == Destination::Text;

@@ -2,7 +2,7 @@
 // Reads RTF into formatted text: the fonts and colours of its tables, paragraphs with their
 // alignment, direction, indents and spacing, characters with their face, size, effects and
 // colours, in the document's code page or their font's, or as \u characters, and PNG pictures
-// (\pict with \pngblip) as embedded objects. Destinations it does not show (\*, the document's
+// (\pict with \pngblip, also inside \shppict) as embedded objects. Destinations it does not show (\*, the document's
 // information, style sheet, headers, pictures of other kinds) are left out, as are control words it
 // does not know; an object is read through its result.
 //

@@ -268,6 +268,13 @@ TEST_F(RichPictures, PicturesAreWrittenAsPngAndReadBackWithAStorageEach)
     record.poleobj->Release();
     ole->Release();
 
+    // Other writers' pictures inside \shppict, beside a stand-in that is skipped.
+    const std::size_t picture = rtf.find("{\\pict");
+    const std::string wrapped = "{\\rtf1 a{\\*\\shppict" + rtf.substr(picture, rtf.find('}', picture) + 1 - picture) +
+        "}{\\nonshppict{\\pict\\wmetafile8 0100}}b}";
+    ReadRtf(other, wrapped);
+    EXPECT_EQ(Text(other), L"a\xFFFC" L"b") << wrapped;
+
     // A storage refused leaves the picture out and the text in.
     callback->refuse = true;
     ReadRtf(other, rtf);
