@@ -30,12 +30,11 @@ struct RtfPicture {
     std::optional<int> highNibble;
     bool tooLarge = false;
 
-    void Add(BYTE byte)
+    void Add(std::string_view more)
     {
-        if (bytes.size() >= RtfReader::kLargestPicture)
-            tooLarge = true;
-        else
-            bytes.push_back(byte);
+        tooLarge = tooLarge || more.size() > RtfReader::kLargestPicture - bytes.size();
+        if (!tooLarge)
+            bytes.insert(bytes.end(), more.begin(), more.end());
     }
 
     // HIMETRIC, 0 by 0 without a goal.
@@ -227,10 +226,8 @@ private:
     void Binary(LONG count)
     {
         const std::size_t taken = std::min(static_cast<std::size_t>(std::max<LONG>(0, count)), m_rtf.size() - m_at);
-        if (m_state.destination == Destination::Picture) {
-            for (std::size_t index = 0; index < taken; ++index)
-                m_picture.Add(static_cast<BYTE>(m_rtf[m_at + index]));
-        }
+        if (m_state.destination == Destination::Picture)
+            m_picture.Add(m_rtf.substr(m_at, taken));
         m_at += taken;
     }
 
@@ -559,10 +556,12 @@ private:
         case Destination::Skipped: return;
         case Destination::Picture:
             if (const int nibble = HexValue(static_cast<char>(byte)); nibble >= 0) {
-                if (m_picture.highNibble)
-                    m_picture.Add(static_cast<BYTE>(*std::exchange(m_picture.highNibble, std::nullopt) * 16 + nibble));
-                else
+                if (m_picture.highNibble) {
+                    const auto whole = static_cast<char>(*std::exchange(m_picture.highNibble, std::nullopt) * 16 + nibble);
+                    m_picture.Add(std::string_view(&whole, 1));
+                } else {
                     m_picture.highNibble = nibble;
+                }
             }
             return;
         case Destination::ColorTable:

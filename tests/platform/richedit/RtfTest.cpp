@@ -1,3 +1,4 @@
+#include "platform/gdi/PngCodec.h"
 #include "platform/richedit/RtfReader.h"
 #include "platform/richedit/CodePage.h"
 #include "platform/richedit/RtfWriter.h"
@@ -225,3 +226,57 @@ TEST(RtfWriterTest, WritesTheCodePageAndUnicodeEscapes)
 }
 
 }  // namespace
+
+TEST(RtfReaderTest, PicturesComeThroughTheMakerAtTheirSizeUpToTheLargest)
+{
+    ArgbImage image(1, 1);
+    image.pixels = {0xFF112233u};
+    const std::vector<BYTE> png = *EncodePng(image);
+    std::string hex;
+    for (const BYTE byte : png) {
+        static constexpr char kDigits[] = "0123456789abcdef";
+        hex += kDigits[byte >> 4];
+        hex += kDigits[byte & 0x0F];
+    }
+    const std::string binary(png.begin(), png.end());
+    const std::string tooLarge = "\\bin" + std::to_string(RtfReader::kLargestPicture + 1) + " " + binary;
+    struct {
+        const char* what;
+        std::string rtf;
+        int made;
+        SIZEL size;
+    } cases[] = {
+        {"hex at its goal", "{\\rtf1 a{\\pict\\picwgoal1440\\pichgoal720\\pngblip " + hex + "}b}", 1, SIZEL{2540, 1270}},
+        {"scaled", "{\\rtf1 a{\\pict\\picwgoal1440\\pichgoal720\\picscalex50\\pngblip " + hex + "}b}", 1, SIZEL{1270, 1270}},
+        {"no goal", "{\\rtf1 a{\\pict\\pngblip " + hex + "}b}", 1, SIZEL{0, 0}},
+        {"beyond the largest goal", "{\\rtf1 a{\\pict\\picwgoal2000000000\\pichgoal1\\pngblip " + hex + "}b}", 1,
+            SIZEL{254000, 2}},
+        {"binary", "{\\rtf1 a{\\pict\\pngblip\\bin" + std::to_string(binary.size()) + " " + binary + "}b}", 1, SIZEL{0, 0}},
+        {"larger than the largest picture", {}, 0, SIZEL{0, 0}},
+    };
+    // The bytes beyond the picture are zeros.
+    std::string& largest = cases[std::size(cases) - 1].rtf;
+    largest.reserve(RtfReader::kLargestPicture + 64);
+    largest = "{\\rtf1 a{\\pict\\pngblip" + tooLarge;
+    largest.resize(largest.size() + RtfReader::kLargestPicture + 1 - binary.size());
+    largest += "}b}";
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        int made = 0;
+        SIZEL size{-1, -1};
+        const RtfReader::PictureMaker maker = [&](const ArgbImage& read, SIZEL shown) {
+            ++made;
+            size = shown;
+            EXPECT_EQ(read.pixels, image.pixels);
+            return std::shared_ptr<const RichPicture>();
+        };
+        const RtfReader::Result result = RtfReader::Read(test.rtf, Base(), maker);
+        EXPECT_TRUE(result.complete);
+        EXPECT_EQ(result.fragment.text, L"ab") << "a picture the maker makes nothing of is left out";
+        EXPECT_EQ(made, test.made);
+        if (test.made > 0) {
+            EXPECT_EQ(size.cx, test.size.cx);
+            EXPECT_EQ(size.cy, test.size.cy);
+        }
+    }
+}
