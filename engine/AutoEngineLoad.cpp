@@ -6,6 +6,7 @@
 #include "engine/AutoIDInfo.h"
 #include "engine/AutoMove.h"
 #include "foundation/data/ObjKinds.h"
+#include "foundation/threads/UtilProgress.h"
 #include "model/ObjActivity.h"
 #include "model/ObjSet.h"
 #include "model/SchedFilter.h"
@@ -34,6 +35,7 @@ constexpr UINT kLoadRescheduledPhrase = 5412;
 constexpr UINT kLoadOtherResourcesPhrase = 6452;
 constexpr UINT kLoadRestoredPhrase = 6453;
 constexpr int kLoadStatusEvery = 25;
+constexpr int kLoadProgressSpan = 10;
 // The cell's kinds of resources.
 constexpr int kLoadResourceKinds = 6;
 
@@ -96,8 +98,10 @@ void CAutoEngine::LoadTimetable(bool showProgress)
     CAutoMove* loading = new CAutoMove(this);
     loading->AddRef();
     LoadedCounts loaded;
+    BeginProgressSteps(static_cast<int>(m_infos.size()), kLoadProgressSpan, CString(), 0, 100);
     int count = 0;
     for (const auto& [number, record] : m_infos) {
+        StepProgress(CString());
         if (showProgress && ++count % kLoadStatusEvery == 0)
             SetStatusSuffix(CString(L"{") + std::to_wstring(count).c_str() + L"}");
         if (HeadsItsLoading(*record))
@@ -191,7 +195,7 @@ bool CAutoEngine::LoadCell(CAutoIDInfo& record, const CAutoTimeSlot& slot, const
         return false;
     bool placed = false;
     for (CAutoTimeSlot piece = slot; piece.m_lesson < slot.m_lesson + pieces; ++piece.m_lesson) {
-        if (loaded[fitting] >= fitting->m_quantity) {
+        if (loaded[fitting] + fitting->m_length > fitting->m_quantity) {
             m_messages.push_back(LoadProblemText(kLoadTooManyPhrase, *fitting, cell));
             break;
         }
@@ -201,7 +205,7 @@ bool CAutoEngine::LoadCell(CAutoIDInfo& record, const CAutoTimeSlot& slot, const
             continue;
         }
         placed = true;
-        ++loaded[fitting];
+        loaded[fitting] += fitting->m_length;
         if (cell.IsFixated())
             fitting->MarkFixed(piece.m_lesson, piece.m_day, piece.m_timeScale, fitting->m_length, cell.IsBlocked());
     }
@@ -278,8 +282,7 @@ bool CAutoEngine::CheckCellResources(const CAutoIDInfo& record, const CSchedCell
 UINT CAutoEngine::TryLoadPlacement(CAutoIDInfo& record, const CAutoTimeSlot& slot, const CSchedCell& cell,
                                    CAutoMove& move)
 {
-    auto* activity = static_cast<CObjActivity*>(record.m_pObject);
-    if (IsOutsideActivityTimes(*activity, cell.m_time))
+    if (IsOutsideActivityTimes(*record.m_pObject, slot))
         return kLoadForbiddenPhrase;
     if (IsBlockedFor(record, cell.m_time))
         return kLoadBlockedPhrase;
@@ -308,12 +311,6 @@ bool CAutoEngine::IsChosenIn(const CSchedCell& cell, const CAutoExObjectInfo& ob
 {
     const int kind = object.m_obj.GetKind();
     return kind >= 0 && kind < kLoadResourceKinds && cell.IsChosen(kind, object.m_obj);
-}
-
-bool CAutoEngine::IsOutsideActivityTimes(CObjActivity& activity, const CSchedTime& time)
-{
-    return !activity.GetOccurrenceFilter(kKindActivity).Matches(time) ||
-           !activity.GetOccurrenceFilter(kKindSet).Matches(time);
 }
 
 bool CAutoEngine::IsBlockedFor(const CAutoIDInfo& record, const CSchedTime& time)
