@@ -26,6 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
+class CAutoCellsDelAdd;
 class CAutoConstraint;
 class CAutoEngineView;
 class CAutoExObjectInfo;
@@ -39,6 +40,7 @@ class CObjSchool;
 class CObjSet;
 struct CSchedFilter;
 class CSchedCell;
+class CSchedCellPtr;
 class CSchedLessons;
 class CSchedTime;
 class CVantorDoc;
@@ -257,6 +259,13 @@ private:
     void LoadRecord(CAutoIDInfo& record, CAutoMove& move, LoadedCounts& loaded);
     // Every member of the chain has its cell where the chain's kind puts it beside the first one's.
     bool IsChainTogether(const CAutoIDInfo& chain, const CAutoTimeSlot& slot, const CSchedCell& cell);
+    // The member's place beside the chain's first member at the slot in that cell, and its cell there
+    // among the cells read, which hold it; null for none.
+    const CSchedCell* FindChainMemberCell(const CAutoIDInfo& chain, const CAutoIDInfo& member, const CAutoTimeSlot& slot,
+                                          const CSchedCell& cell, CAutoTimeSlot& place, CSchedCellPtr& cells);
+    // The rooms and equipment the record takes in the cell, to the result so far; none after a stop.
+    static int AddLoadedUses(CAutoCellsDelAdd& trial, CAutoIDInfo& record, const CAutoTimeSlot& slot,
+                             const CSchedCell& cell, int result);
     // The problem phrase of a refused placement, 0 when the move takes it.
     UINT TryLoadPlacement(CAutoIDInfo& record, const CAutoTimeSlot& slot, const CSchedCell& cell, CAutoMove& move);
     static bool IsChosenIn(const CSchedCell& cell, const CAutoExObjectInfo& object);

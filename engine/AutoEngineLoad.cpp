@@ -161,26 +161,35 @@ void CAutoEngine::LoadRecord(CAutoIDInfo& record, CAutoMove& move, LoadedCounts&
 
 bool CAutoEngine::IsChainTogether(const CAutoIDInfo& chain, const CAutoTimeSlot& slot, const CSchedCell& cell)
 {
-    CSchedSchedules& schedules = m_pDoc->GetSchedules();
+    CAutoTimeSlot place;
+    CSchedCellPtr cells;
     for (const CAutoIDInfo* member = chain.m_pFirst->m_pNext; member != nullptr; member = member->m_pNext) {
-        // Consecutively members follow in periods, Successively ones in days, the others lie beside.
-        CAutoTimeSlot place(slot.m_lesson, slot.m_day, member->m_timeScale);
-        if (chain.m_chainKind == CObjSet::SET_CONSECUTIVE)
-            place.m_lesson += member->m_offset;
-        else if (chain.m_chainKind == CObjSet::SET_SUCCESSIVE)
-            place.m_day += member->m_offset;
-        if (!place.IsValid(*this))
-            return false;
-        const CSchedTime& time = GetLessonTime(place);
-        const CSchedTime& start = chain.m_chainKind == CObjSet::SET_SIMULTANEOUS ? cell.m_time : time;
-        const CSchedCellPtr cells = schedules.GetCells(member->m_pObject->m_selfRef, time, CSchedCellQuery{});
-        bool found = false;
-        for (const CSchedCell* other = cells.GetFirst(); other != nullptr && !found; other = other->m_next)
-            found = other->GetActivity() == member->m_pObject && other->m_time.m_start == start.m_start;
-        if (!found)
+        if (FindChainMemberCell(chain, *member, slot, cell, place, cells) == nullptr)
             return false;
     }
     return true;
+}
+
+const CSchedCell* CAutoEngine::FindChainMemberCell(const CAutoIDInfo& chain, const CAutoIDInfo& member,
+                                                   const CAutoTimeSlot& slot, const CSchedCell& cell, CAutoTimeSlot& place,
+                                                   CSchedCellPtr& cells)
+{
+    // Consecutively members follow in periods, Successively ones in days, the others lie beside.
+    place = CAutoTimeSlot(slot.m_lesson, slot.m_day, member.m_timeScale);
+    if (chain.m_chainKind == CObjSet::SET_CONSECUTIVE)
+        place.m_lesson += member.m_offset;
+    else if (chain.m_chainKind == CObjSet::SET_SUCCESSIVE)
+        place.m_day += member.m_offset;
+    if (!place.IsValid(*this))
+        return nullptr;
+    const CSchedTime& time = GetLessonTime(place);
+    const CSchedTime& start = chain.m_chainKind == CObjSet::SET_SIMULTANEOUS ? cell.m_time : time;
+    cells = m_pDoc->GetSchedules().GetCells(member.m_pObject->m_selfRef, time, CSchedCellQuery{});
+    for (const CSchedCell* other = cells.GetFirst(); other != nullptr; other = other->m_next) {
+        if (other->GetActivity() == member.m_pObject && other->m_time.m_start == start.m_start)
+            return other;
+    }
+    return nullptr;
 }
 
 bool CAutoEngine::LoadCell(CAutoIDInfo& record, const CAutoTimeSlot& slot, const CSchedCell& cell, CAutoMove& move,
@@ -289,12 +298,15 @@ UINT CAutoEngine::TryLoadPlacement(CAutoIDInfo& record, const CAutoTimeSlot& slo
     // On a delta of its own, so that a refused cell leaves the loading as it was.
     CAutoCellsDelAdd trial(&move);
     int result = trial.AddLessonBlock(&record, slot, CAutoCellNotes());
-    for (int i = 0; i < record.m_exCollections.GetCount() && !CAutoCellsDelAdd::IsStop(result); ++i) {
-        const CAutoExObjects& objects = record.m_exCollections.GetAt(i).m_objects;
-        for (const auto& [object, notes] : objects.GetObjects()) {
-            if (objects.m_chooseOne == 0 || IsChosenIn(cell, *object))
-                result |= trial.AddExclusiveUseBlock(&record, slot, object, notes);
-        }
+    result = AddLoadedUses(trial, record, slot, cell, result);
+    // The chain's other members take the rooms and equipment of their own cells.
+    const CAutoIDInfo* chain = record.m_pChainHead;
+    CAutoTimeSlot place;
+    CSchedCellPtr cells;
+    for (CAutoIDInfo* member = chain != nullptr && chain->m_pFirst == &record ? record.m_pNext : nullptr; member != nullptr;
+         member = member->m_pNext) {
+        if (const CSchedCell* own = FindChainMemberCell(*chain, *member, slot, cell, place, cells))
+            result = AddLoadedUses(trial, *member, place, *own, result);
     }
     if ((result & CAutoCellsDelAdd::kForbidden) != 0)
         return kLoadBlockedPhrase;
@@ -305,6 +317,19 @@ UINT CAutoEngine::TryLoadPlacement(CAutoIDInfo& record, const CAutoTimeSlot& slo
         return kLoadResourcesPhrase;
     move.ReplayMove(trial);
     return 0;
+}
+
+int CAutoEngine::AddLoadedUses(CAutoCellsDelAdd& trial, CAutoIDInfo& record, const CAutoTimeSlot& slot,
+                               const CSchedCell& cell, int result)
+{
+    for (int i = 0; i < record.m_exCollections.GetCount() && !CAutoCellsDelAdd::IsStop(result); ++i) {
+        const CAutoExObjects& objects = record.m_exCollections.GetAt(i).m_objects;
+        for (const auto& [object, notes] : objects.GetObjects()) {
+            if (objects.m_chooseOne == 0 || IsChosenIn(cell, *object))
+                result |= trial.AddExclusiveUseBlock(&record, slot, object, notes);
+        }
+    }
+    return result;
 }
 
 bool CAutoEngine::IsChosenIn(const CSchedCell& cell, const CAutoExObjectInfo& object)

@@ -98,8 +98,10 @@ TEST_F(AutoEngineLoadTest, LessonsOfSeveralPeriodsAndAWholeSetLoadTogether)
 {
     CObjActivity& pair = AddLessons(L"A", {&m_teacher}, 2, 2);
     CObjSet& set = AddSet(L"S");
-    CObjActivity& first = AddLessons(L"F", {&m_teacher}, 2, 1, 1, &set);
-    CObjActivity& second = AddLessons(L"G", {&m_other}, 2, 1, 1, &set);
+    CObjRoom& firstRoom = AddRoom(L"R1");
+    CObjRoom& secondRoom = AddRoom(L"R2");
+    CObjActivity& first = AddLessons(L"F", {&m_teacher, &firstRoom}, 2, 1, 1, &set);
+    CObjActivity& second = AddLessons(L"G", {&m_other, &secondRoom}, 2, 1, 1, &set);
     CObjActivity& singles = AddLessons(L"B", {&m_other});
     PlaceAt(pair, 0, 1, 2);
     PlaceAt(singles, 2, 4, 2);
@@ -112,6 +114,9 @@ TEST_F(AutoEngineLoadTest, LessonsOfSeveralPeriodsAndAWholeSetLoadTogether)
     EXPECT_TRUE(Holds(Record(pair), 0, 2));
     EXPECT_TRUE(Holds(Record(first), 1, 3));
     EXPECT_TRUE(Holds(Record(second), 1, 3));
+    // Each member of the set takes its own room.
+    for (const CObjRoom* room : {&firstRoom, &secondRoom})
+        EXPECT_TRUE(m_engine->m_objGroups[0].at(room)->m_occupancy.TestBit(1, 3) != 0) << static_cast<LPCTSTR>(room->m_strId);
     // Lessons of one period fill a longer cell one after the other.
     EXPECT_TRUE(Holds(Record(singles), 2, 4));
     EXPECT_TRUE(Holds(Record(singles), 2, 5));
