@@ -67,7 +67,7 @@ public:
     CAutoCellsDelAdd& operator=(const CAutoCellsDelAdd&) = delete;
     virtual ~CAutoCellsDelAdd() = default;
 
-    // The check flags and the parent stay. Neither while an undo mark lives.
+    // The check flags and the parent stay. Like CopyFrom, not while an undo mark lives.
     void Clear();
     // The other's changes, amounts, counts, run stamp and parent (shared); the check flags stay.
     void CopyFrom(const CAutoCellsDelAdd& other);
