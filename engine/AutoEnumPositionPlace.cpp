@@ -15,9 +15,6 @@
 
 namespace {
 
-// The collection index once a record's collections are all handled.
-constexpr int kCollectionsDone = 32000;
-
 // The elements of a min-first queue, cheapest first; the queue is left empty.
 template <class T>
 void DrainQueue(CDataPriorityQueue<T, int, T>& queue, std::vector<T>& out)
