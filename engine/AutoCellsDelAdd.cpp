@@ -49,6 +49,58 @@ void CAutoCellsDelAdd::Clear()
     m_runStamp = 0;
 }
 
+CAutoCellsDelAdd::UndoMark::UndoMark(CAutoCellsDelAdd& cells) : m_cells(cells)
+{
+    m_cells.m_undoMarks.push_back({m_cells.m_savedSlots.size(), m_cells.m_savedAmounts.size(), m_cells.m_totalAmount,
+                                   m_cells.m_removedCount, m_cells.m_nextUndoMark++});
+}
+
+CAutoCellsDelAdd::UndoMark::~UndoMark()
+{
+    m_cells.m_undoMarks.pop_back();
+    if (m_cells.m_undoMarks.empty()) {
+        m_cells.m_savedSlots.clear();
+        m_cells.m_savedAmounts.clear();
+    }
+}
+
+void CAutoCellsDelAdd::UndoMark::Undo()
+{
+    const UndoState& mark = m_cells.m_undoMarks.back();
+    auto& slots = m_cells.m_slots;
+    // Newest first, so that a slot saved under several marks ends as the earliest saw it.
+    while (m_cells.m_savedSlots.size() > mark.slots) {
+        SavedSlot& saved = m_cells.m_savedSlots.back();
+        if (saved.changes)
+            slots[saved.key] = std::move(saved.changes);
+        else
+            slots.erase(saved.key);
+        m_cells.m_savedSlots.pop_back();
+    }
+    auto& amounts = m_cells.m_amounts;
+    while (m_cells.m_savedAmounts.size() > mark.amounts) {
+        const auto [record, amount] = m_cells.m_savedAmounts.back();
+        if (amount != 0)
+            amounts[record] = amount;
+        else
+            amounts.erase(record);
+        m_cells.m_savedAmounts.pop_back();
+    }
+    m_cells.m_totalAmount = mark.totalAmount;
+    m_cells.m_removedCount = mark.removedCount;
+}
+
+void CAutoCellsDelAdd::SaveForUndo(uint32_t key, CAutoCellDelAdd* changes)
+{
+    if (m_undoMarks.empty())
+        return;
+    const int mark = m_undoMarks.back().number;
+    if (changes != nullptr && changes->m_undoMark >= mark)
+        return;
+    // The copy keeps the mark it was saved under, which comes back with it.
+    m_savedSlots.push_back({key, changes != nullptr ? std::make_unique<CAutoCellDelAdd>(*changes) : nullptr});
+}
+
 void CAutoCellsDelAdd::CopyFrom(const CAutoCellsDelAdd& other)
 {
     if (&other == this)
@@ -68,11 +120,16 @@ CAutoCellDelAdd* CAutoCellsDelAdd::GetOrCreateDelta(const CAutoTimeSlot& slot, b
 {
     const uint32_t key = slot.GetKey();
     const auto found = m_slots.find(key);
-    if (found != m_slots.end())
-        return found->second.get();
-    if (!create)
+    CAutoCellDelAdd* changes = found != m_slots.end() ? found->second.get() : nullptr;
+    if (changes == nullptr && !create)
         return nullptr;
-    return m_slots.emplace(key, std::make_unique<CAutoCellDelAdd>()).first->second.get();
+    // Whoever asks for the changes may change them.
+    SaveForUndo(key, changes);
+    if (changes == nullptr)
+        changes = m_slots.emplace(key, std::make_unique<CAutoCellDelAdd>()).first->second.get();
+    if (!m_undoMarks.empty())
+        changes->m_undoMark = m_undoMarks.back().number;
+    return changes;
 }
 
 const CAutoCellDelAdd* CAutoCellsDelAdd::FindDelta(const CAutoTimeSlot& slot) const
@@ -299,6 +356,10 @@ void CAutoCellsDelAdd::AddAmount(CAutoIDInfo* record, const CAutoTimeSlot& slot,
 {
     const int change = sign * record->m_pEngine->GetDayWeight(slot.m_day);
     m_totalAmount += change;
+    if (!m_undoMarks.empty()) {
+        const auto found = m_amounts.find(record);
+        m_savedAmounts.emplace_back(record, found != m_amounts.end() ? found->second : 0);
+    }
     const auto [entry, added] = m_amounts.try_emplace(record, change);
     if (!added)
         entry->second += change;

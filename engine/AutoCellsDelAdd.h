@@ -5,8 +5,9 @@
 //
 // The cell operations build a delta: each answers with result bits, and a compound one ORs the bits of
 // its steps and stops at the first stop bit. A refused step may leave the earlier steps of a compound
-// operation recorded: callers that try alternatives keep a copy and restore it. The operations read
-// only the model (groups, records, exclusive objects) and the parent, so they take no lock.
+// operation recorded: callers that try alternatives set an undo mark and go back to it, which restores
+// only the slots and amounts changed since. The operations read only the model (groups, records,
+// exclusive objects) and the parent, so they take no lock.
 // (AutoCellsDelAdd.cpp: the delta itself, its reads, replay and renaming; AutoCellsDelAddLessons.cpp:
 // lessons, blocks and chains; AutoCellsDelAddUses.cpp: exclusive uses; AutoCellsDelAddConflicts.cpp:
 // the removal of conflicting placements.)
@@ -32,6 +33,8 @@ struct CAutoCellDelAdd {
     CAutoMapIDCellEx m_addedCells;
     Records m_deletedRecords;
     Records m_addedRecords;
+    // The innermost undo mark under which the slot's changes were last saved.
+    int m_undoMark = 0;
 };
 
 class CAutoCellsDelAdd {
@@ -64,10 +67,26 @@ public:
     CAutoCellsDelAdd& operator=(const CAutoCellsDelAdd&) = delete;
     virtual ~CAutoCellsDelAdd() = default;
 
-    // The check flags and the parent stay.
+    // The check flags and the parent stay. Like CopyFrom, not while an undo mark lives.
     void Clear();
     // The other's changes, amounts, counts, run stamp and parent (shared); the check flags stay.
     void CopyFrom(const CAutoCellsDelAdd& other);
+
+    // An undo mark over the delta for as long as it lives: Undo goes back to the state at its making.
+    // Marks nest; one that ends without Undo leaves its changes to the mark around it.
+    class UndoMark {
+    public:
+        explicit UndoMark(CAutoCellsDelAdd& cells);
+        UndoMark(const UndoMark&) = delete;
+        UndoMark& operator=(const UndoMark&) = delete;
+        ~UndoMark();
+        // The mark stays, for the next alternative.
+        void Undo();
+
+    private:
+        CAutoCellsDelAdd& m_cells;
+    };
+
     void AdvanceRun() { ++m_runStamp; }
     // With create, an empty entry is made when there is none.
     CAutoCellDelAdd* GetOrCreateDelta(const CAutoTimeSlot& slot, bool create);
@@ -212,6 +231,28 @@ private:
     void SetNetUse(CAutoCellDelAdd& changes, CAutoIDInfo* record, CAutoExObjectInfo* object,
                    const CAutoCellNotes& notes, int amount);
 
+    // The slot's changes as they stand, to be put back by Undo, unless the innermost mark has them.
+    void SaveForUndo(uint32_t key, CAutoCellDelAdd* changes);
+
     std::unordered_map<uint32_t, std::unique_ptr<CAutoCellDelAdd>> m_slots;
     CAutoCellsDelAdd* m_pParent;
+
+    // The undo marks, innermost last: where each began in the two logs, the counts then and its number.
+    struct UndoState {
+        size_t slots;
+        size_t amounts;
+        int totalAmount;
+        int removedCount;
+        int number;
+    };
+    // A slot's changes before the first change under a mark; null where it had none.
+    struct SavedSlot {
+        uint32_t key;
+        std::unique_ptr<CAutoCellDelAdd> changes;
+    };
+    std::vector<UndoState> m_undoMarks;
+    std::vector<SavedSlot> m_savedSlots;
+    // Every change of an amount under a mark, with the amount before it.
+    std::vector<std::pair<CAutoIDInfo*, int>> m_savedAmounts;
+    int m_nextUndoMark = 1;
 };

@@ -26,6 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
+class CAutoCellsDelAdd;
 class CAutoConstraint;
 class CAutoEngineView;
 class CAutoExObjectInfo;
@@ -39,6 +40,7 @@ class CObjSchool;
 class CObjSet;
 struct CSchedFilter;
 class CSchedCell;
+class CSchedCellPtr;
 class CSchedLessons;
 class CSchedTime;
 class CVantorDoc;
@@ -88,9 +90,14 @@ public:
     // Record to the records whose subjects may not overlap with its own.
     using SubjectConflicts = std::unordered_map<CAutoIDInfo*, CAutoGroup::Members>;
     void BuildSubjectConflicts(SubjectConflicts& out) const;
-    // Not a period there, a blocked cell of the object (of a set's activities too) at its time, or
-    // outside the activity's or its set's times.
+    // Not a period there, a period barred to the activity, a dated day the calendar takes out, a blocked
+    // cell of the object (of a set's activities too) at its time, or outside the object's times.
     bool IsSlotForbidden(CObj& object, const CAutoTimeSlot& slot);
+    // Outside the activity's own times or its set's, or of the other online state in a time scale
+    // that has online periods; for a set, outside the set's times.
+    bool IsOutsideActivityTimes(CObj& object, const CAutoTimeSlot& slot);
+    // The period is blocked and the object an activity whose own times do not name it.
+    bool HasDayRestriction(CObj& object, const CAutoTimeSlot& slot) const;
     // Every object's forbidden slots blocked in its group and forbidden to its records, and its days
     // without an allowed slot blocked.
     void ApplyBlocks(bool showProgress);
@@ -113,7 +120,7 @@ public:
     // The document's cells of the engine's days go into the groups as one move; a cell that cannot be
     // kept becomes a text and stays out of the model, to be scheduled again.
     void LoadTimetable(bool showProgress);
-    // Loaded placements per record.
+    // Loaded periods per record, which its quantity counts.
     using LoadedCounts = std::unordered_map<const CAutoIDInfo*, int>;
     // The cell, found at its first period, into the move: by the record or by the twin of its length.
     bool LoadCell(CAutoIDInfo& record, const CAutoTimeSlot& slot, const CSchedCell& cell, CAutoMove& move,
@@ -239,8 +246,10 @@ private:
     // Step parts of BuildConflictMaps.
     void RemoveOverlappingSetMembers(CAutoIDInfo& record, CAutoGroup::Members& neighbours, CAutoGroup::Members& online);
     void RemoveOverlappingGroups(const CAutoIDInfo& record, CAutoGroup::Members& neighbours) const;
-    // Step part of ApplyBlocks.
+    // Step parts of ApplyBlocks.
     void BlockGroup(CObj& object, CAutoGroup& group);
+    // A dated engine day on a holiday that blocks its date.
+    bool IsExcludedDay(int day) const;
     // Step part of CheckCapacity, for the group of the lesson class.
     void CheckGroupCapacity(const CObj& object, const CAutoGroup& group, int lessonClass);
     // Step parts of LoadTimetable. While bulk updating every group is frozen.
@@ -250,10 +259,16 @@ private:
     void LoadRecord(CAutoIDInfo& record, CAutoMove& move, LoadedCounts& loaded);
     // Every member of the chain has its cell where the chain's kind puts it beside the first one's.
     bool IsChainTogether(const CAutoIDInfo& chain, const CAutoTimeSlot& slot, const CSchedCell& cell);
+    // The member's place beside the chain's first member at the slot in that cell, and its cell there
+    // among the cells read, which hold it; null for none.
+    const CSchedCell* FindChainMemberCell(const CAutoIDInfo& chain, const CAutoIDInfo& member, const CAutoTimeSlot& slot,
+                                          const CSchedCell& cell, CAutoTimeSlot& place, CSchedCellPtr& cells);
+    // The rooms and equipment the record takes in the cell, to the result so far; none after a stop.
+    static int AddLoadedUses(CAutoCellsDelAdd& trial, CAutoIDInfo& record, const CAutoTimeSlot& slot,
+                             const CSchedCell& cell, int result);
     // The problem phrase of a refused placement, 0 when the move takes it.
     UINT TryLoadPlacement(CAutoIDInfo& record, const CAutoTimeSlot& slot, const CSchedCell& cell, CAutoMove& move);
     static bool IsChosenIn(const CSchedCell& cell, const CAutoExObjectInfo& object);
-    static bool IsOutsideActivityTimes(CObjActivity& activity, const CSchedTime& time);
     // A blocked cell of an activity of the record or of a resource it takes at the time.
     bool IsBlockedFor(const CAutoIDInfo& record, const CSchedTime& time);
     // The week and some engine day pass the filter.

@@ -6,6 +6,7 @@
 #include "engine/AutoIDInfo.h"
 #include "engine/AutoMove.h"
 #include "foundation/data/ObjKinds.h"
+#include "foundation/threads/UtilProgress.h"
 #include "model/ObjActivity.h"
 #include "model/ObjSet.h"
 #include "model/SchedFilter.h"
@@ -34,6 +35,7 @@ constexpr UINT kLoadRescheduledPhrase = 5412;
 constexpr UINT kLoadOtherResourcesPhrase = 6452;
 constexpr UINT kLoadRestoredPhrase = 6453;
 constexpr int kLoadStatusEvery = 25;
+constexpr int kLoadProgressSpan = 10;
 // The cell's kinds of resources.
 constexpr int kLoadResourceKinds = 6;
 
@@ -96,8 +98,10 @@ void CAutoEngine::LoadTimetable(bool showProgress)
     CAutoMove* loading = new CAutoMove(this);
     loading->AddRef();
     LoadedCounts loaded;
+    BeginProgressSteps(static_cast<int>(m_infos.size()), kLoadProgressSpan, CString(), 0, 100);
     int count = 0;
     for (const auto& [number, record] : m_infos) {
+        StepProgress(CString());
         if (showProgress && ++count % kLoadStatusEvery == 0)
             SetStatusSuffix(CString(L"{") + std::to_wstring(count).c_str() + L"}");
         if (HeadsItsLoading(*record))
@@ -157,26 +161,35 @@ void CAutoEngine::LoadRecord(CAutoIDInfo& record, CAutoMove& move, LoadedCounts&
 
 bool CAutoEngine::IsChainTogether(const CAutoIDInfo& chain, const CAutoTimeSlot& slot, const CSchedCell& cell)
 {
-    CSchedSchedules& schedules = m_pDoc->GetSchedules();
+    CAutoTimeSlot place;
+    CSchedCellPtr cells;
     for (const CAutoIDInfo* member = chain.m_pFirst->m_pNext; member != nullptr; member = member->m_pNext) {
-        // Consecutively members follow in periods, Successively ones in days, the others lie beside.
-        CAutoTimeSlot place(slot.m_lesson, slot.m_day, member->m_timeScale);
-        if (chain.m_chainKind == CObjSet::SET_CONSECUTIVE)
-            place.m_lesson += member->m_offset;
-        else if (chain.m_chainKind == CObjSet::SET_SUCCESSIVE)
-            place.m_day += member->m_offset;
-        if (!place.IsValid(*this))
-            return false;
-        const CSchedTime& time = GetLessonTime(place);
-        const CSchedTime& start = chain.m_chainKind == CObjSet::SET_SIMULTANEOUS ? cell.m_time : time;
-        const CSchedCellPtr cells = schedules.GetCells(member->m_pObject->m_selfRef, time, CSchedCellQuery{});
-        bool found = false;
-        for (const CSchedCell* other = cells.GetFirst(); other != nullptr && !found; other = other->m_next)
-            found = other->GetActivity() == member->m_pObject && other->m_time.m_start == start.m_start;
-        if (!found)
+        if (FindChainMemberCell(chain, *member, slot, cell, place, cells) == nullptr)
             return false;
     }
     return true;
+}
+
+const CSchedCell* CAutoEngine::FindChainMemberCell(const CAutoIDInfo& chain, const CAutoIDInfo& member,
+                                                   const CAutoTimeSlot& slot, const CSchedCell& cell, CAutoTimeSlot& place,
+                                                   CSchedCellPtr& cells)
+{
+    // Consecutively members follow in periods, Successively ones in days, the others lie beside.
+    place = CAutoTimeSlot(slot.m_lesson, slot.m_day, member.m_timeScale);
+    if (chain.m_chainKind == CObjSet::SET_CONSECUTIVE)
+        place.m_lesson += member.m_offset;
+    else if (chain.m_chainKind == CObjSet::SET_SUCCESSIVE)
+        place.m_day += member.m_offset;
+    if (!place.IsValid(*this))
+        return nullptr;
+    const CSchedTime& time = GetLessonTime(place);
+    const CSchedTime& start = chain.m_chainKind == CObjSet::SET_SIMULTANEOUS ? cell.m_time : time;
+    cells = m_pDoc->GetSchedules().GetCells(member.m_pObject->m_selfRef, time, CSchedCellQuery{});
+    for (const CSchedCell* other = cells.GetFirst(); other != nullptr; other = other->m_next) {
+        if (other->GetActivity() == member.m_pObject && other->m_time.m_start == start.m_start)
+            return other;
+    }
+    return nullptr;
 }
 
 bool CAutoEngine::LoadCell(CAutoIDInfo& record, const CAutoTimeSlot& slot, const CSchedCell& cell, CAutoMove& move,
@@ -191,7 +204,7 @@ bool CAutoEngine::LoadCell(CAutoIDInfo& record, const CAutoTimeSlot& slot, const
         return false;
     bool placed = false;
     for (CAutoTimeSlot piece = slot; piece.m_lesson < slot.m_lesson + pieces; ++piece.m_lesson) {
-        if (loaded[fitting] >= fitting->m_quantity) {
+        if (loaded[fitting] + fitting->m_length > fitting->m_quantity) {
             m_messages.push_back(LoadProblemText(kLoadTooManyPhrase, *fitting, cell));
             break;
         }
@@ -201,7 +214,7 @@ bool CAutoEngine::LoadCell(CAutoIDInfo& record, const CAutoTimeSlot& slot, const
             continue;
         }
         placed = true;
-        ++loaded[fitting];
+        loaded[fitting] += fitting->m_length;
         if (cell.IsFixated())
             fitting->MarkFixed(piece.m_lesson, piece.m_day, piece.m_timeScale, fitting->m_length, cell.IsBlocked());
     }
@@ -278,20 +291,22 @@ bool CAutoEngine::CheckCellResources(const CAutoIDInfo& record, const CSchedCell
 UINT CAutoEngine::TryLoadPlacement(CAutoIDInfo& record, const CAutoTimeSlot& slot, const CSchedCell& cell,
                                    CAutoMove& move)
 {
-    auto* activity = static_cast<CObjActivity*>(record.m_pObject);
-    if (IsOutsideActivityTimes(*activity, cell.m_time))
+    if (IsOutsideActivityTimes(*record.m_pObject, slot))
         return kLoadForbiddenPhrase;
     if (IsBlockedFor(record, cell.m_time))
         return kLoadBlockedPhrase;
     // On a delta of its own, so that a refused cell leaves the loading as it was.
     CAutoCellsDelAdd trial(&move);
     int result = trial.AddLessonBlock(&record, slot, CAutoCellNotes());
-    for (int i = 0; i < record.m_exCollections.GetCount() && !CAutoCellsDelAdd::IsStop(result); ++i) {
-        const CAutoExObjects& objects = record.m_exCollections.GetAt(i).m_objects;
-        for (const auto& [object, notes] : objects.GetObjects()) {
-            if (objects.m_chooseOne == 0 || IsChosenIn(cell, *object))
-                result |= trial.AddExclusiveUseBlock(&record, slot, object, notes);
-        }
+    result = AddLoadedUses(trial, record, slot, cell, result);
+    // The chain's other members take the rooms and equipment of their own cells.
+    const CAutoIDInfo* chain = record.m_pChainHead;
+    CAutoTimeSlot place;
+    CSchedCellPtr cells;
+    for (CAutoIDInfo* member = chain != nullptr && chain->m_pFirst == &record ? record.m_pNext : nullptr; member != nullptr;
+         member = member->m_pNext) {
+        if (const CSchedCell* own = FindChainMemberCell(*chain, *member, slot, cell, place, cells))
+            result = AddLoadedUses(trial, *member, place, *own, result);
     }
     if ((result & CAutoCellsDelAdd::kForbidden) != 0)
         return kLoadBlockedPhrase;
@@ -304,16 +319,23 @@ UINT CAutoEngine::TryLoadPlacement(CAutoIDInfo& record, const CAutoTimeSlot& slo
     return 0;
 }
 
+int CAutoEngine::AddLoadedUses(CAutoCellsDelAdd& trial, CAutoIDInfo& record, const CAutoTimeSlot& slot,
+                               const CSchedCell& cell, int result)
+{
+    for (int i = 0; i < record.m_exCollections.GetCount() && !CAutoCellsDelAdd::IsStop(result); ++i) {
+        const CAutoExObjects& objects = record.m_exCollections.GetAt(i).m_objects;
+        for (const auto& [object, notes] : objects.GetObjects()) {
+            if (objects.m_chooseOne == 0 || IsChosenIn(cell, *object))
+                result |= trial.AddExclusiveUseBlock(&record, slot, object, notes);
+        }
+    }
+    return result;
+}
+
 bool CAutoEngine::IsChosenIn(const CSchedCell& cell, const CAutoExObjectInfo& object)
 {
     const int kind = object.m_obj.GetKind();
     return kind >= 0 && kind < kLoadResourceKinds && cell.IsChosen(kind, object.m_obj);
-}
-
-bool CAutoEngine::IsOutsideActivityTimes(CObjActivity& activity, const CSchedTime& time)
-{
-    return !activity.GetOccurrenceFilter(kKindActivity).Matches(time) ||
-           !activity.GetOccurrenceFilter(kKindSet).Matches(time);
 }
 
 bool CAutoEngine::IsBlockedFor(const CAutoIDInfo& record, const CSchedTime& time)

@@ -15,9 +15,6 @@
 
 namespace {
 
-// The collection index once a record's collections are all handled.
-constexpr int kCollectionsDone = 32000;
-
 // The elements of a min-first queue, cheapest first; the queue is left empty.
 template <class T>
 void DrainQueue(CDataPriorityQueue<T, int, T>& queue, std::vector<T>& out)
@@ -120,13 +117,13 @@ bool CAutoEnumPosition::PlaceCandidate(int level, CAutoIDInfo* record, const CAu
     CollectRemovals(record, slot.m_timeScale, removals);
     if (removals.empty())
         return false;
-    const CAutoCellsDelAdd saved(Cells());
+    CAutoCellsDelAdd::UndoMark mark(Cells());
     CAutoChoice choice(*m_pChoice, static_cast<int>(removals.size()));
     for (int index = 0; !Stopped() && choice.Next(index);) {
         if (!CAutoCellsDelAdd::IsStop(Cells().DeleteLessonBlock(record, removals[static_cast<size_t>(index)], {})) &&
             PlaceCandidate(level, record, slot))
             return true;
-        Cells().CopyFrom(saved);
+        mark.Undo();
     }
     return false;
 }
@@ -200,7 +197,7 @@ bool CAutoEnumPosition::PlaceAt(int level, CAutoIDInfo* record, const CAutoTimeS
     CollectWindows(record, slot, windows);
     if (windows.empty())
         return false;
-    const CAutoCellsDelAdd saved(Cells());
+    CAutoCellsDelAdd::UndoMark mark(Cells());
     CAutoChoice choice(*m_pChoice, static_cast<int>(windows.size()));
     for (int index = 0; !Stopped() && choice.Next(index);) {
         const CAutoTimeSlot& first = windows[static_cast<size_t>(index)];
@@ -226,7 +223,7 @@ bool CAutoEnumPosition::PlaceAt(int level, CAutoIDInfo* record, const CAutoTimeS
             if (valid && PlaceLinked(0, level, start, at, -1, 1) && PlaceLinked(1, level, start, at, -1, 1))
                 return true;
         }
-        Cells().CopyFrom(saved);
+        mark.Undo();
     }
     return false;
 }
@@ -312,14 +309,14 @@ int CAutoEnumPosition::AddUse(CAutoIDInfo* record, const CAutoTimeSlot& slot, in
 bool CAutoEnumPosition::ChooseOne(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot, int collection, int part,
                                   const Objects& objects)
 {
-    const CAutoCellsDelAdd saved(Cells());
+    CAutoCellsDelAdd::UndoMark mark(Cells());
     CAutoChoice choice(*m_pChoice, static_cast<int>(objects.size()));
     for (int index = 0; !Stopped() && choice.Next(index);) {
         const int result = AddUse(record, slot, collection, objects[static_cast<size_t>(index)]);
         if (!CAutoCellsDelAdd::IsStop(result) && (result & CAutoCellsDelAdd::kAlreadyThere) == 0 &&
             PlaceLinked(1, level, record, slot, collection, part))
             return true;
-        Cells().CopyFrom(saved);
+        mark.Undo();
     }
     return false;
 }

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 namespace test {
 namespace {
 
@@ -390,6 +394,71 @@ TEST_F(AutoCellsDelAddTest, AChainIsPlacedAndDeletedWhole)
     ASSERT_EQ(cells.GetCount(), 1);
     EXPECT_EQ(deleting.DeleteCells(cells, {5, 2, 0}, true), Delta::kDeleted);
     EXPECT_EQ(deleting.m_totalAmount, -4);
+}
+
+// What a delta holds: per slot the records it deletes and adds, the amounts and the counts.
+std::vector<std::pair<uint32_t, std::vector<CAutoIDInfo*>>> Held(const Delta& move)
+{
+    std::vector<uint32_t> keys;
+    move.GetSortedKeys(keys);
+    std::vector<std::pair<uint32_t, std::vector<CAutoIDInfo*>>> held;
+    for (const uint32_t key : keys) {
+        const CAutoCellDelAdd& changes = *move.FindDelta(CAutoTimeSlot::FromKey(key));
+        std::vector<CAutoIDInfo*> records;
+        for (const auto* list : {&changes.m_deletedRecords, &changes.m_addedRecords}) {
+            for (const auto& [record, notes] : *list)
+                records.push_back(record);
+            records.push_back(nullptr);
+        }
+        held.emplace_back(key, records);
+    }
+    return held;
+}
+
+TEST_F(AutoCellsDelAddTest, AnUndoMarkPutsBackWhatChangedSinceAndAnInnerMarkLeftAloneLeavesItsChangesToTheOuter)
+{
+    CObjActivity& first = AddLessons(L"A", {&m_teacher}, 6);
+    CObjActivity& second = AddLessons(L"B", {&m_teacher}, 6);
+    Build();
+    CAutoIDInfo* a = Record(first);
+    CAutoIDInfo* b = Record(second);
+    Place({{a, {1, 0, 0}}, {a, {2, 0, 0}}});
+    Delta move(nullptr);
+    ASSERT_EQ(move.DeleteLesson(a, {1, 0, 0}, {}), Delta::kDeleted);
+    ASSERT_EQ(move.AddLesson(a, {3, 0, 0}, {}), Delta::kAdded);
+    const Delta before(move);
+    {
+        Delta::UndoMark outer(move);
+        EXPECT_EQ(move.AddLesson(b, {1, 0, 0}, {}), Delta::kAdded);
+        // The shared teacher's lesson gives way.
+        EXPECT_EQ(move.AddLesson(b, {2, 0, 0}, {}) & Delta::kAdded, Delta::kAdded);
+        EXPECT_EQ(move.m_removedCount, 1);
+        EXPECT_EQ(move.AddLesson(a, {4, 0, 0}, {}), Delta::kAdded);
+        {
+            Delta::UndoMark inner(move);
+            EXPECT_EQ(move.AddLesson(b, {5, 0, 0}, {}), Delta::kAdded);
+            // Refused part-way: what the delta added itself cannot give way.
+            EXPECT_TRUE(Delta::IsStop(move.AddLesson(b, {4, 0, 0}, {})));
+            inner.Undo();
+            EXPECT_EQ(move.FindDelta({5, 0, 0}), nullptr);
+            EXPECT_TRUE(move.IsAddedAt(a, {4, 0, 0}));
+            EXPECT_FALSE(move.IsAddedAt(b, {4, 0, 0}));
+            EXPECT_EQ(move.AddLesson(b, {0, 0, 0}, {}), Delta::kAdded);
+        }
+        EXPECT_TRUE(move.IsAddedAt(b, {0, 0, 0}));
+        outer.Undo();
+        EXPECT_EQ(Held(move), Held(before));
+        EXPECT_EQ(move.m_amounts, before.m_amounts);
+        EXPECT_EQ(move.m_totalAmount, before.m_totalAmount);
+        EXPECT_EQ(move.m_removedCount, 0);
+        // The mark stays for the next alternative.
+        EXPECT_EQ(move.AddLesson(b, {5, 0, 0}, {}), Delta::kAdded);
+        outer.Undo();
+        EXPECT_EQ(Held(move), Held(before));
+    }
+    // Without a mark the changes stay.
+    EXPECT_EQ(move.AddLesson(b, {0, 0, 0}, {}), Delta::kAdded);
+    EXPECT_EQ(move.GetAmount(b), 1);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "engine/AutoEngine.h"
+#include "model/ObjLesson.h"
+#include "model/institution/ObjSchool.h"
 #include "tests/engine/TestEngineMoves.h"
 #include "vocabulary/KindNames.h"
 #include "vocabulary/PhraseLookup.h"
@@ -14,17 +16,23 @@ using AutoEngineCapacityTest = EngineMovesTest;
 
 TEST_F(AutoEngineCapacityTest, MoreLessonsThanFreeCellsGiveTheTextWithTheBlockedCellsWhenThereAreAny)
 {
-    // Three days of six periods offer 18 cells.
+    // Three days of six periods offer 18 cells, a break among them too.
+    auto& third = *static_cast<CObjLesson*>(School().FindObjectById(L"P3"));
     const struct {
         int lessons;
         int blocks;
+        bool withBreak;
         bool text;
-    } cases[] = {{18, 0, false}, {19, 0, true}, {17, 1, false}, {18, 1, true}};
-    for (const auto& [lessons, blocks, text] : cases) {
-        SCOPED_TRACE(std::to_string(lessons) + " lessons, " + std::to_string(blocks) + " blocked");
-        CObj& teacher = AddObject(kKindTeacher, (L"X" + std::to_wstring(lessons) + L"_" + std::to_wstring(blocks)).c_str());
+    } cases[] = {{18, 0, false, false}, {19, 0, false, true}, {17, 1, false, false},
+                 {18, 1, false, true},  {18, 0, true, false},  {19, 0, true, true}};
+    for (const auto& [lessons, blocks, withBreak, text] : cases) {
+        SCOPED_TRACE(std::to_string(lessons) + " lessons, " + std::to_string(blocks) + " blocked" +
+                     (withBreak ? ", a break" : ""));
+        third.m_break = withBreak ? CObjLesson::kBreak : CObjLesson::kNoBreak;
+        const std::wstring id = std::to_wstring(lessons) + L"_" + std::to_wstring(blocks) + (withBreak ? L"b" : L"");
+        CObj& teacher = AddObject(kKindTeacher, (L"X" + id).c_str());
         teacher.m_strName = L"Ann";
-        AddLessons((L"A" + std::to_wstring(lessons) + L"_" + std::to_wstring(blocks)).c_str(), {&teacher}, lessons);
+        AddLessons((L"A" + id).c_str(), {&teacher}, lessons);
         for (int b = 0; b < blocks; ++b)
             BlockAt(teacher, 0, b);
         Build();

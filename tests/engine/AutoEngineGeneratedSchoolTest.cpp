@@ -1,6 +1,6 @@
 // The engine built on the benchmark's generated medium school, read from its timetable file: every
 // record's quantity, groups and neighbourhood against a count made here from what the generator laid
-// out, by the identifiers the file gives its objects.
+// out, by the identifiers the file gives its objects; and its planted timetable loaded whole.
 
 #include "document/VantorDoc.h"
 #include "engine/AutoEngine.h"
@@ -8,6 +8,9 @@
 #include "engine/AutoIDInfo.h"
 #include "foundation/data/ObjKinds.h"
 #include "model/institution/ObjSchool.h"
+#include "schedule/SchedSchedules.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedCellPtr.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/engine/TestEngineSchool.h"
 #include "platform/win/NativeText.h"
@@ -93,8 +96,8 @@ private:
     {
         const BenchSchool::Activity& activity = m_school.m_activities[static_cast<size_t>(a)];
         const std::wstring record = Id(L"A", a);
-        // The file gives no quantity: the engine takes the lessons placed in the week, a double once.
-        m_quantities[record] = static_cast<int>(activity.lessons.size());
+        // The file gives the periods of the week, a double counting two.
+        m_quantities[record] = BenchSchool::PeriodsOf(activity);
         ObjectIds& persons = m_persons[record];
         persons.insert(Id(L"T", activity.teacher));
         if (activity.classIndex >= 0) {
@@ -123,7 +126,7 @@ private:
     }
 
     // A year's options are placed together: the set's own record asks for no lesson, each option
-    // takes the fewest lessons of them.
+    // takes the fewest periods of them.
     void CountElectiveSets()
     {
         for (int year = 0; year < BenchSchool::kYears; ++year) {
@@ -261,6 +264,51 @@ TEST_F(AutoEngineGeneratedSchoolTest, EveryRecordHasTheQuantityGroupsAndNeighbou
     ExpectSameIdSets("pairs", pairs, counted.m_pairs);
 
     ExpectSameIdSets("neighbours", neighbours, counted.m_neighbours);
+}
+
+TEST_F(AutoEngineGeneratedSchoolTest, ThePlantedTimetableLoadsWithoutContradictionAndEveryGroupHoldsTheDocumentsCells)
+{
+    const EnginePtr engine = BuildEngine();
+    EXPECT_EQ(engine->m_messages.size(), 0U)
+        << (engine->m_messages.empty() ? "" : WideToUtf8(static_cast<LPCTSTR>(engine->m_messages.front())));
+
+    // The periods of a day that the object's lessons in the document cover, of a single time scale.
+    CSchedSchedules& schedules = m_document->GetSchedules();
+    CSchedCellQuery query;
+    query.withDescendants = true;
+    const auto documentBits = [&](const CObj& object, int day, int scale) {
+        const int lessons = engine->GetDayLessonCount(scale, day);
+        CSchedTime whole = engine->GetLessonTime(CAutoTimeSlot(0, day, scale));
+        whole.m_end = engine->GetLessonTime(CAutoTimeSlot(lessons - 1, day, scale)).m_end;
+        uint32_t bits = 0;
+        const CSchedCellPtr cells = schedules.GetCells(object.m_selfRef, whole, query);
+        for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next) {
+            for (int lesson = 0; cell->GetActivity() != nullptr && lesson < lessons; ++lesson) {
+                const CSchedTime& period = engine->GetLessonTime(CAutoTimeSlot(lesson, day, scale));
+                if (cell->m_time.m_start < period.m_end && period.m_start < cell->m_time.m_end)
+                    bits |= 1U << lesson;
+            }
+        }
+        return bits;
+    };
+    int groups = 0;
+    int differing = 0;
+    for (const auto& [object, group] : engine->m_objGroups[0]) {
+        // A set's own record heads its options and holds no lesson itself.
+        if (object->m_kind == kKindSet)
+            continue;
+        ASSERT_GE(group->m_singleTimeScale, 0) << WideToUtf8(IdOf(*object).c_str());
+        ++groups;
+        for (int day = 0; day < engine->GetDayCount(); ++day) {
+            const uint32_t held = group->m_occupancy.GetDay(day)->m_bits;
+            const uint32_t placed = documentBits(*object, day, group->m_singleTimeScale);
+            if (held != placed && ++differing <= 5)
+                ADD_FAILURE() << WideToUtf8(IdOf(*object).c_str()) << " day " << day << ": held " << held << ", placed "
+                              << placed;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(groups, m_school.Size().classes * BenchSchool::kStudentsPerClass);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/AutoEngine.h"
+#include "foundation/threads/UtilProgress.h"
 #include "model/SchedFilter.h"
 #include "schedule/cells/SchedCell.h"
 #include "tests/engine/TestEngineMoves.h"
@@ -97,8 +98,10 @@ TEST_F(AutoEngineLoadTest, LessonsOfSeveralPeriodsAndAWholeSetLoadTogether)
 {
     CObjActivity& pair = AddLessons(L"A", {&m_teacher}, 2, 2);
     CObjSet& set = AddSet(L"S");
-    CObjActivity& first = AddLessons(L"F", {&m_teacher}, 2, 1, 1, &set);
-    CObjActivity& second = AddLessons(L"G", {&m_other}, 2, 1, 1, &set);
+    CObjRoom& firstRoom = AddRoom(L"R1");
+    CObjRoom& secondRoom = AddRoom(L"R2");
+    CObjActivity& first = AddLessons(L"F", {&m_teacher, &firstRoom}, 2, 1, 1, &set);
+    CObjActivity& second = AddLessons(L"G", {&m_other, &secondRoom}, 2, 1, 1, &set);
     CObjActivity& singles = AddLessons(L"B", {&m_other});
     PlaceAt(pair, 0, 1, 2);
     PlaceAt(singles, 2, 4, 2);
@@ -111,19 +114,48 @@ TEST_F(AutoEngineLoadTest, LessonsOfSeveralPeriodsAndAWholeSetLoadTogether)
     EXPECT_TRUE(Holds(Record(pair), 0, 2));
     EXPECT_TRUE(Holds(Record(first), 1, 3));
     EXPECT_TRUE(Holds(Record(second), 1, 3));
+    // Each member of the set takes its own room.
+    for (const CObjRoom* room : {&firstRoom, &secondRoom})
+        EXPECT_TRUE(m_engine->m_objGroups[0].at(room)->m_occupancy.TestBit(1, 3) != 0) << static_cast<LPCTSTR>(room->m_strId);
     // Lessons of one period fill a longer cell one after the other.
     EXPECT_TRUE(Holds(Record(singles), 2, 4));
     EXPECT_TRUE(Holds(Record(singles), 2, 5));
 }
 
-TEST_F(AutoEngineLoadTest, LoadingShowsTheCountOfEveryTwentyFifthRecord)
+TEST_F(AutoEngineLoadTest, ALessonOfSeveralPeriodsCountsThemAgainstItsQuantity)
+{
+    CObjActivity& once = AddLessons(L"A", {&m_teacher}, 2, 2);
+    CObjActivity& twice = AddLessons(L"B", {&m_other}, 4, 2);
+    for (int day : {0, 1}) {
+        PlaceAt(once, day, 0, 2);
+        PlaceAt(twice, day, 2, 2);
+    }
+    Build();
+
+    EXPECT_EQ(Problems(), std::vector<std::wstring>{Phrase(5416)});
+    EXPECT_TRUE(Holds(Record(once), 0, 0));
+    EXPECT_FALSE(Holds(Record(once), 1, 0));
+    for (int day : {0, 1})
+        EXPECT_TRUE(Holds(Record(twice), day, 2)) << day;
+}
+
+TEST_F(AutoEngineLoadTest, BlockingAndLoadingStepTheProgressAndLoadingShowsTheCountOfEveryTwentyFifthRecord)
 {
     for (int i = 0; i < 49; ++i)
         AddLessons((L"A" + std::to_wstring(i)).c_str(), {&m_teacher}, 1);
     Build();
     m_engine->SetStatusSuffix(CString());
+    BeginProgress(nullptr, nullptr, 100, CString());
     m_engine->LoadTimetable(true);
+    const CUtilProgressData& frame = GetThreadProgress().front();
+    EXPECT_EQ(frame.steps, static_cast<int>(m_engine->m_infos.size()));
+    EXPECT_EQ(frame.stepCounter, frame.steps);
     EXPECT_EQ(m_engine->m_statusSuffix, CString(L"{25}"));
+    // A step for every object of the collections, the records' activities and the teachers among them.
+    m_engine->ApplyBlocks(false);
+    EXPECT_GE(frame.steps, 51);
+    EXPECT_EQ(frame.stepCounter, frame.steps);
+    EndProgress();
 }
 
 }  // namespace

@@ -118,6 +118,13 @@ public:
     int ClassesOfYear(int year) const { return (m_size.classes - year + kYears - 1) / kYears; }
 
     const BenchSchoolSize& Size() const { return m_size; }
+    static int PeriodsOf(const Activity& activity)
+    {
+        int periods = 0;
+        for (const Lesson& lesson : activity.lessons)
+            periods += lesson.length;
+        return periods;
+    }
     // The weekly lessons, a double counting two.
     int LessonCount() const
     {
@@ -132,13 +139,6 @@ public:
     std::vector<Activity> m_activities;
 
 private:
-    static int PeriodsOf(const Activity& activity)
-    {
-        int periods = 0;
-        for (const Lesson& lesson : activity.lessons)
-            periods += lesson.length;
-        return periods;
-    }
 
     void MakeTeachers()
     {

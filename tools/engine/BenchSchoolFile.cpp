@@ -178,7 +178,10 @@ std::wstring BenchSchoolFile::ActivityElement(int a) const
         element += Attribute(L"R", Id(L"R", activity.room).c_str());
     if (activity.projector >= 0)
         element += L" Q=\"Q1\"";
-    return element + L"/>";
+    // A lesson's periods, and the periods of the week, as a school enters them.
+    if (const int length = activity.lessons.front().length; length > 1)
+        element += Attribute(L"n", std::to_wstring(length).c_str());
+    return element + Attribute(L"K", std::to_wstring(BenchSchool::PeriodsOf(activity)).c_str()) + L"/>";
 }
 
 std::wstring BenchSchoolFile::StudentList(const BenchSchool::Activity& activity)
@@ -189,11 +192,18 @@ std::wstring BenchSchoolFile::StudentList(const BenchSchool::Activity& activity)
     return list;
 }
 
+bool BenchSchoolFile::IsPlanted(const BenchSchool::Activity& activity, int a) const
+{
+    if (m_timetable != kHalf)
+        return m_timetable == kFull;
+    return (activity.year >= 0 ? activity.year : a) % 2 == 0;
+}
+
 std::wstring BenchSchoolFile::DayPart(int day) const
 {
     std::wstring part = L"<x>";
-    for (size_t a = 0; a < m_school.m_activities.size() && m_timetable != kNone; ++a) {
-        if (m_timetable == kHalf && a % 2 == 1)
+    for (size_t a = 0; a < m_school.m_activities.size(); ++a) {
+        if (!IsPlanted(m_school.m_activities[a], static_cast<int>(a)))
             continue;
         for (const BenchSchool::Lesson& lesson : m_school.m_activities[a].lessons) {
             if (lesson.day != day)

@@ -1,8 +1,8 @@
 #pragma once
 // The generated school (tools/engine/BenchSchool.h) as a timetable file of the program's parts: the
-// week, teachers, classes and their students, rooms, activities, the days' cells of the planted
-// timetable (all of it, every other activity's or none) and the constraints derived from it. The
-// engine benchmark writes it, and the engine's tests read it.
+// week, teachers, classes and their students, rooms, activities with their lengths and weekly periods,
+// the days' cells of the planted timetable (all of it, every other activity's or none) and the
+// constraints derived from it. The engine benchmark writes it, and the engine's tests read it.
 
 #include "platform/mfc/String.h"
 #include "tools/engine/BenchSchool.h"
@@ -35,6 +35,9 @@ private:
     std::wstring ActivitiesPart() const;
     std::wstring ActivityElement(int a) const;
     static std::wstring StudentList(const BenchSchool::Activity& activity);
+    // Every other activity's cells in the half timetable, a year's options all or none, as they are
+    // placed together.
+    bool IsPlanted(const BenchSchool::Activity& activity, int a) const;
     std::wstring DayPart(int day) const;
     static std::wstring ConstElement(const wchar_t* objType, const wchar_t* constType, const std::wstring& obj,
                                      const wchar_t* minimum, const wchar_t* maximum, const wchar_t* desirable);

@@ -54,7 +54,7 @@ using bench::BenchSchool;
 using bench::BenchSchoolFile;
 
 // Raised when the file's contents change, so that files written before are not reused.
-constexpr int kFileLayout = 2;
+constexpr int kFileLayout = 3;
 
 struct BenchArguments {
     const bench::BenchSchoolSize* size = nullptr;
