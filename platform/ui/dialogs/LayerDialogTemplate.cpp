@@ -4,6 +4,15 @@
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/Static.h"
 
+namespace {
+
+bool IsRightToLeft(HWND owner)
+{
+    return owner && (GetWindowLongPtr(owner, GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
+}
+
+}  // namespace
+
 DialogTemplate LayerDialogTemplate(HWND owner, std::wstring caption, int cx, int cy)
 {
     DialogTemplate made;
@@ -13,8 +22,17 @@ DialogTemplate LayerDialogTemplate(HWND owner, std::wstring caption, int cx, int
     made.pointSize = kLayerDialogPointSize;
     made.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
     made.caption = std::move(caption);
-    if (owner && (GetWindowLongPtr(owner, GWL_EXSTYLE) & WS_EX_LAYOUTRTL))
+    if (IsRightToLeft(owner))
         made.exStyle |= WS_EX_LAYOUTRTL;
+    return made;
+}
+
+std::optional<DialogTemplate> LoadLayerDialogTemplate(HWND owner, int id)
+{
+    RegisterLayerResources();
+    auto made = LoadDialogTemplate(MAKEINTRESOURCE(static_cast<WORD>(id)));
+    if (made && IsRightToLeft(owner))
+        made->exStyle |= WS_EX_LAYOUTRTL;
     return made;
 }
 
