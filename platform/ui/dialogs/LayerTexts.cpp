@@ -31,6 +31,19 @@ std::wstring_view LayerTextOf(LayerText text)
     case LayerText::Italic: return L"Italic";
     case LayerText::Bold: return L"Bold";
     case LayerText::BoldItalic: return L"Bold Italic";
+    case LayerText::Open: return L"Open";
+    case LayerText::SaveAs: return L"Save As";
+    case LayerText::OpenButton: return L"&Open";
+    case LayerText::SaveButton: return L"&Save";
+    case LayerText::ReplacePrompt: return L"%1 already exists.\nDo you want to replace it?";
     }
     return {};
+}
+
+std::wstring LayerTextWith(LayerText text, std::wstring_view value)
+{
+    std::wstring made(LayerTextOf(text));
+    if (const size_t at = made.find(L"%1"); at != std::wstring::npos)
+        made.replace(at, 2, value);
+    return made;
 }

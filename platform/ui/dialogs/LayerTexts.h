@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the layer's own dialogs, in English: the program's phrases cover its own dialogs only.
 
+#include <string>
 #include <string_view>
 
 enum class LayerText {
@@ -32,6 +33,14 @@ enum class LayerText {
     Italic,
     Bold,
     BoldItalic,
+    Open,
+    SaveAs,
+    OpenButton,
+    SaveButton,
+    ReplacePrompt,
 };
 
 std::wstring_view LayerTextOf(LayerText text);
+
+// The text with "%1" replaced by the value.
+std::wstring LayerTextWith(LayerText text, std::wstring_view value);
