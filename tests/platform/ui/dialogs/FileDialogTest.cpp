@@ -6,10 +6,13 @@
 #include "platform/ui/KeyState.h"
 #include "platform/ui/PostMessage.h"
 #include "platform/ui/SendMessage.h"
+#include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
+#include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/dialogs/FileDialogFolder.h"
 #include "platform/ui/dialogs/MessageBox.h"
@@ -261,6 +264,34 @@ TEST_F(FileDialogTest, CancelAndAPathTooLongForTheBufferGiveCancel)
     m_choice.nMaxFile = 4;
     EXPECT_EQ(Run(FileDialogKind::Open, [](HWND dialog) { Enter(dialog, L"a.plorx8"); }), IDCANCEL);
     EXPECT_EQ(CommDlgExtendedError(), FNERR_BUFFERTOOSMALL);
+}
+
+TEST_F(FileDialogTest, SizingGrowsTheListAndMovesWhatLiesBelowAndBeside)
+{
+    const auto place = [](HWND dialog, int id) {
+        RECT rect{};
+        GetWindowRect(GetDlgItem(dialog, id), &rect);
+        return rect;
+    };
+    RECT list{}, grownList{}, ok{}, movedOk{}, label{}, keptLabel{};
+    Run(FileDialogKind::Open, [&](HWND dialog) {
+        list = place(dialog, kFileListId);
+        ok = place(dialog, IDOK);
+        label = place(dialog, kFileTypeLabelId);
+        RECT frame{};
+        GetWindowRect(dialog, &frame);
+        SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left + 100, frame.bottom - frame.top + 60, SWP_NOMOVE | SWP_NOZORDER);
+        grownList = place(dialog, kFileListId);
+        movedOk = place(dialog, IDOK);
+        keptLabel = place(dialog, kFileTypeLabelId);
+        Command(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(grownList.right - grownList.left, list.right - list.left + 100);
+    EXPECT_EQ(grownList.bottom - grownList.top, list.bottom - list.top + 60);
+    EXPECT_EQ(movedOk.left - ok.left, 100);
+    EXPECT_EQ(movedOk.top - ok.top, 60);
+    EXPECT_EQ(keptLabel.left - label.left, 0);
+    EXPECT_EQ(keptLabel.top - label.top, 60);
 }
 
 TEST_F(FileDialogTest, WithNoOneToAnswerItIsCancelledAtOnce)
