@@ -65,16 +65,9 @@ LRESULT Notify(HWND dialog, FileChoosing& choosing, UINT code)
     return SendMessage(choosing.hook, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
 }
 
-std::wstring TextOf(HWND window)
-{
-    std::wstring text(static_cast<size_t>(GetWindowTextLength(window)) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowText(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 std::wstring ItemText(HWND dialog, int id)
 {
-    return TextOf(GetDlgItem(dialog, id));
+    return WindowTextOf(GetDlgItem(dialog, id));
 }
 
 std::vector<std::wstring> ChosenPatterns(HWND dialog, const FileChoosing& choosing)
@@ -197,7 +190,7 @@ bool MayReplace(HWND dialog, const FileChoosing& choosing, const std::vector<fs:
         if (!fs::exists(path, failed))
             continue;
         const std::wstring question = LayerTextWith(LayerText::ReplacePrompt, Utf8ToWide(path.filename().string()));
-        if (MessageBoxW(dialog, question.c_str(), TextOf(dialog).c_str(), MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+        if (MessageBoxW(dialog, question.c_str(), WindowTextOf(dialog).c_str(), MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
             return false;
     }
     return true;

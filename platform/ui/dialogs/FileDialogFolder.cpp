@@ -92,7 +92,9 @@ std::optional<fs::path> ResolveTypedName(const fs::path& folder, std::wstring_vi
     if (!native)
         return std::nullopt;
     const fs::path name(*native);
-    return (name.is_absolute() ? name : folder / name).lexically_normal();
+    const fs::path resolved = (name.is_absolute() ? name : folder / name).lexically_normal();
+    // A folder written with its separator at the end is that folder.
+    return resolved.has_filename() || !resolved.has_relative_path() ? resolved : resolved.parent_path();
 }
 
 std::vector<std::wstring> SplitTypedNames(std::wstring_view typed)

@@ -29,7 +29,8 @@ struct FileDialogEntry {
 std::vector<FileDialogEntry> ListFileDialogFolder(const std::filesystem::path& folder, const std::vector<std::wstring>& patterns);
 
 // The native path of a name typed in the folder, in the program's form or native: as it is when
-// absolute, else inside the folder, "." and ".." resolved. None for an empty name or one on a drive.
+// absolute, else inside the folder, "." and ".." resolved, without a separator at its end but the
+// root's. None for an empty name or one on a drive.
 std::optional<std::filesystem::path> ResolveTypedName(const std::filesystem::path& folder, std::wstring_view typed);
 
 // The names of a text typed: each one in double quotes, or the whole text trimmed when it holds none.

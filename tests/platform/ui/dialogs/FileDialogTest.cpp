@@ -37,12 +37,12 @@ namespace {
 
 constexpr wchar_t kProgramFilter[] = L"Merova Quintara Files (*.plorx8)\0*.plorx8\0All Files (*.*)\0*.*\0";
 
-void Touch(const fs::path& path)
+void TouchFile(const fs::path& path)
 {
     std::ofstream(path) << "x";
 }
 
-std::vector<std::wstring> Listed(HWND dialog)
+std::vector<std::wstring> ListedFiles(HWND dialog)
 {
     const HWND list = GetDlgItem(dialog, kFileListId);
     std::vector<std::wstring> names;
@@ -54,25 +54,20 @@ std::vector<std::wstring> Listed(HWND dialog)
     return names;
 }
 
-void Command(HWND dialog, int id, int code = 0)
-{
-    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
-}
-
 void ChooseType(HWND dialog, int index)
 {
     SendDlgItemMessageW(dialog, kFileTypeComboId, CB_SETCURSEL, index, 0);
-    Command(dialog, kFileTypeComboId, CBN_SELCHANGE);
+    SendDialogCommand(dialog, kFileTypeComboId, CBN_SELCHANGE);
 }
 
 // The name typed, then OK.
-void Enter(HWND dialog, const wchar_t* name)
+void EnterName(HWND dialog, const wchar_t* name)
 {
     SetDlgItemTextW(dialog, kFileNameComboId, name);
-    Command(dialog, IDOK);
+    SendDialogCommand(dialog, IDOK);
 }
 
-std::wstring Folder(HWND dialog)
+std::wstring ShownFolder(HWND dialog)
 {
     wchar_t folder[MAX_PATH] = {};
     SendMessage(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(folder));
@@ -80,7 +75,7 @@ std::wstring Folder(HWND dialog)
 }
 
 // The notifications that the hook heard, with the folder shown at each.
-struct Heard {
+struct HookHeard {
     std::vector<UINT> codes;
     std::vector<std::wstring> folders;
     std::function<void(HWND dialog, UINT code)> then;
@@ -92,12 +87,12 @@ INT_PTR RecordingHook(HWND child, UINT message, WPARAM, LPARAM lParam)
         SetWindowLongPtr(child, GWLP_USERDATA, reinterpret_cast<const OPENFILENAMEW*>(lParam)->lCustData);
         return TRUE;
     }
-    auto* heard = reinterpret_cast<Heard*>(GetWindowLongPtr(child, GWLP_USERDATA));
+    auto* heard = reinterpret_cast<HookHeard*>(GetWindowLongPtr(child, GWLP_USERDATA));
     if (message != WM_NOTIFY || !heard)
         return FALSE;
     const auto* notice = reinterpret_cast<const OFNOTIFYW*>(lParam);
     heard->codes.push_back(notice->hdr.code);
-    heard->folders.push_back(Folder(notice->hdr.hwndFrom));
+    heard->folders.push_back(ShownFolder(notice->hdr.hwndFrom));
     if (heard->then)
         heard->then(notice->hdr.hwndFrom, notice->hdr.code);
     return FALSE;
@@ -110,9 +105,9 @@ protected:
         ui::test::SetDriven(true);
         m_owner = m_ownerWindow.Create(nullptr, WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 400, 300});
         for (const char* name : {"a.plorx8", "B.PLORX8", "c.txt", ".hidden"})
-            Touch(m_scratch.Path() / name);
+            TouchFile(m_scratch.Path() / name);
         fs::create_directory(m_scratch.Path() / "sub");
-        Touch(m_scratch.Path() / "sub" / "inner.plorx8");
+        TouchFile(m_scratch.Path() / "sub" / "inner.plorx8");
         m_start = Utf8ToWide(m_scratch.Path().string());
         m_choice.hwndOwner = m_owner;
         m_choice.lpstrFilter = kProgramFilter;
@@ -152,9 +147,9 @@ TEST_F(FileDialogTest, TheListShowsFoldersThenTheFilesOfTheFilterWithoutHiddenOn
     BOOL ownerEnabled = TRUE;
     EXPECT_EQ(Run(FileDialogKind::Open, [&](HWND dialog) {
         ownerEnabled = IsWindowEnabled(m_owner);
-        program = Listed(dialog);
+        program = ListedFiles(dialog);
         ChooseType(dialog, 1);
-        all = Listed(dialog);
+        all = ListedFiles(dialog);
         Tap(dialog, VK_ESCAPE);
     }), IDCANCEL);
     EXPECT_FALSE(ownerEnabled);
@@ -167,9 +162,9 @@ TEST_F(FileDialogTest, TheListShowsFoldersThenTheFilesOfTheFilterWithoutHiddenOn
 
 TEST_F(FileDialogTest, ANameTypedThatIsAFolderOpensItAndTheHookHearsOfIt)
 {
-    Heard heard;
+    HookHeard heard;
     heard.then = [](HWND dialog, UINT code) {
-        if (code == CDN_FOLDERCHANGE && Folder(dialog).ends_with(L"\\sub"))
+        if (code == CDN_FOLDERCHANGE && ShownFolder(dialog).ends_with(L"\\sub"))
             Tap(dialog, VK_ESCAPE);
     };
     m_choice.Flags |= OFN_ENABLEHOOK;
@@ -191,11 +186,11 @@ TEST_F(FileDialogTest, NamesResolveInsideTheFolderShownAndUpGoesBack)
     std::vector<std::wstring> inSub, afterUp;
     std::wstring afterDots;
     EXPECT_EQ(Run(FileDialogKind::Open, [&](HWND dialog) {
-        Enter(dialog, L"sub");
-        inSub = Listed(dialog);
-        Command(dialog, kFileUpId);
-        afterUp = Listed(dialog);
-        Enter(dialog, L"sub\\..\\sub\\.\\inner.plorx8");
+        EnterName(dialog, L"sub");
+        inSub = ListedFiles(dialog);
+        SendDialogCommand(dialog, kFileUpId);
+        afterUp = ListedFiles(dialog);
+        EnterName(dialog, L"sub\\..\\sub\\.\\inner.plorx8");
     }), IDOK);
     EXPECT_EQ(inSub, (std::vector<std::wstring>{L"inner.plorx8"}));
     EXPECT_EQ(afterUp.front(), L"sub");
@@ -210,14 +205,14 @@ TEST_F(FileDialogTest, SeveralFilesComeAsTheFolderAndTheirNames)
     EXPECT_EQ(Run(FileDialogKind::Open, [](HWND dialog) {
         // A click, then a click with Ctrl held, as the list offers them.
         SendDlgItemMessageW(dialog, kFileListId, LB_SETCURSEL, 1, 0);
-        Command(dialog, kFileListId, LBN_SELCHANGE);
+        SendDialogCommand(dialog, kFileListId, LBN_SELCHANGE);
         Key(dialog, {VK_CONTROL, true});
         PumpUntilIdle();
         SendDlgItemMessageW(dialog, kFileListId, LB_SETCURSEL, 2, 0);
-        Command(dialog, kFileListId, LBN_SELCHANGE);
+        SendDialogCommand(dialog, kFileListId, LBN_SELCHANGE);
         Key(dialog, {VK_CONTROL, false});
         PumpUntilIdle();
-        Command(dialog, IDOK);
+        SendDialogCommand(dialog, IDOK);
     }), IDOK);
     const std::wstring folder(m_file);
     EXPECT_EQ(folder, Chosen(""));
@@ -231,7 +226,7 @@ TEST_F(FileDialogTest, SeveralFilesComeAsTheFolderAndTheirNames)
 TEST_F(FileDialogTest, ASavedNameGetsTheDefaultExtensionAndAnExistingOneIsReplacedOnlyOnYes)
 {
     m_choice.Flags |= OFN_OVERWRITEPROMPT;
-    EXPECT_EQ(Run(FileDialogKind::Save, [](HWND dialog) { Enter(dialog, L"new"); }), IDOK);
+    EXPECT_EQ(Run(FileDialogKind::Save, [](HWND dialog) { EnterName(dialog, L"new"); }), IDOK);
     EXPECT_EQ(std::wstring(m_file), Chosen("new.plorx8"));
 
     std::vector<std::wstring> asked;
@@ -245,7 +240,7 @@ TEST_F(FileDialogTest, ASavedNameGetsTheDefaultExtensionAndAnExistingOneIsReplac
                 SendMessage(prompt, WM_COMMAND, answer, 0);
             });
             PostMessage(dialog, WM_NULL, 0, 0);
-            Enter(dialog, L"a");
+            EnterName(dialog, L"a");
             if (answer == IDNO)
                 stayedOpen = IsWindow(dialog) && IsWindowVisible(dialog);
         }
@@ -258,11 +253,11 @@ TEST_F(FileDialogTest, ASavedNameGetsTheDefaultExtensionAndAnExistingOneIsReplac
 
 TEST_F(FileDialogTest, CancelAndAPathTooLongForTheBufferGiveCancel)
 {
-    EXPECT_EQ(Run(FileDialogKind::Open, [](HWND dialog) { Command(dialog, IDCANCEL); }), IDCANCEL);
+    EXPECT_EQ(Run(FileDialogKind::Open, [](HWND dialog) { SendDialogCommand(dialog, IDCANCEL); }), IDCANCEL);
     EXPECT_EQ(CommDlgExtendedError(), 0u);
 
     m_choice.nMaxFile = 4;
-    EXPECT_EQ(Run(FileDialogKind::Open, [](HWND dialog) { Enter(dialog, L"a.plorx8"); }), IDCANCEL);
+    EXPECT_EQ(Run(FileDialogKind::Open, [](HWND dialog) { EnterName(dialog, L"a.plorx8"); }), IDCANCEL);
     EXPECT_EQ(CommDlgExtendedError(), FNERR_BUFFERTOOSMALL);
 }
 
@@ -284,7 +279,7 @@ TEST_F(FileDialogTest, SizingGrowsTheListAndMovesWhatLiesBelowAndBeside)
         grownList = place(dialog, kFileListId);
         movedOk = place(dialog, IDOK);
         keptLabel = place(dialog, kFileTypeLabelId);
-        Command(dialog, IDCANCEL);
+        SendDialogCommand(dialog, IDCANCEL);
     });
     EXPECT_EQ(grownList.right - grownList.left, list.right - list.left + 100);
     EXPECT_EQ(grownList.bottom - grownList.top, list.bottom - list.top + 60);
@@ -311,7 +306,8 @@ TEST(FileDialogFolderTest, FiltersAndTypedNames)
     EXPECT_EQ(SplitTypedNames(L"\"a b.txt\" \"c.txt\""), (std::vector<std::wstring>{L"a b.txt", L"c.txt"}));
     EXPECT_EQ(ResolveTypedName("/srv/data", L"..\\x\\.\\y"), fs::path("/srv/x/y"));
     EXPECT_EQ(ResolveTypedName("/srv/data", L"\\etc"), fs::path("/etc"));
-    EXPECT_EQ(ResolveTypedName("/srv/data", L"/etc/"), fs::path("/etc/"));
+    EXPECT_EQ(ResolveTypedName("/srv/data", L"/etc/"), fs::path("/etc"));
+    EXPECT_EQ(ResolveTypedName("/srv/data", L"..\\..\\.."), fs::path("/"));
     EXPECT_FALSE(ResolveTypedName("/srv/data", L"C:\\x"));
 }
 
