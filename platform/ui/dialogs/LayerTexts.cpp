@@ -17,6 +17,9 @@ std::wstring_view LayerTextOf(LayerText text)
     case LayerText::Red: return L"&Red:";
     case LayerText::Green: return L"&Green:";
     case LayerText::Blue: return L"Bl&ue:";
+    case LayerText::Hue: return L"Hu&e:";
+    case LayerText::Saturation: return L"&Sat:";
+    case LayerText::Luminance: return L"&Lum:";
     case LayerText::AddToCustomColours: return L"&Add to Custom Colors";
     case LayerText::Font: return L"Font";
     case LayerText::FontFace: return L"&Font:";
