@@ -18,6 +18,7 @@ inline constexpr int kLayerDialogPointSize = 8;
 DialogTemplate LayerDialogTemplate(HWND owner, std::wstring caption, int cx, int cy);
 void AddLayerLabel(DialogTemplate& made, LayerText text, int x, int y, int cx);
 
+inline constexpr int kFontDialogTemplateId = 64513;
 inline constexpr int kFileDialogTemplateId = 64514;
 inline constexpr int kFolderBrowserTemplateId = 64515;
 

@@ -21,14 +21,6 @@ std::wstring_view LayerTextOf(LayerText text)
     case LayerText::Saturation: return L"&Sat:";
     case LayerText::Luminance: return L"&Lum:";
     case LayerText::AddToCustomColours: return L"&Add to Custom Colors";
-    case LayerText::Font: return L"Font";
-    case LayerText::FontFace: return L"&Font:";
-    case LayerText::FontStyle: return L"Font st&yle:";
-    case LayerText::FontSize: return L"&Size:";
-    case LayerText::Effects: return L"Effects";
-    case LayerText::Underline: return L"&Underline";
-    case LayerText::StrikeOut: return L"Stri&keout";
-    case LayerText::FontColour: return L"&Color:";
     case LayerText::Sample: return L"AaBbYyZz";
     case LayerText::Regular: return L"Regular";
     case LayerText::Italic: return L"Italic";

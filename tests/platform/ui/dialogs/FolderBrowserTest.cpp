@@ -213,9 +213,11 @@ TEST(ItemIdListTest, ListsHoldTheirFolderAndTheDesktopFolderParsesOnlyFolders)
     ILFree(list);
 
     std::wstring file = ProgramPath(scratch.Path() / "file.txt");
-    list = ItemIdListOfPath(L"x");
+    const PIDLIST_ABSOLUTE before = ItemIdListOfPath(L"x");
+    list = before;
     EXPECT_EQ(desktop->ParseDisplayName(nullptr, nullptr, file.data(), nullptr, &list, nullptr), kShellNameNotFound);
     EXPECT_EQ(list, nullptr);
+    ILFree(before);
     desktop->Release();
 
     PIDLIST_ABSOLUTE absolute = nullptr;
