@@ -33,18 +33,10 @@
 
 namespace {
 
-// In dialog units.
-constexpr int kCellWidth = 14;
-constexpr int kCellHeight = 11;
-constexpr int kCellStep = 16;
-constexpr int kCellRowStep = 13;
-constexpr int kPickerMargin = 7;
 constexpr int kColumns = 8;
 constexpr int kPreviewId = 0x460;
-
-// The field's place in the right part, in dialog units.
-constexpr int kFieldWidth = 130;
-constexpr int kFieldHeight = 60;
+// Where the template's right part starts, in dialog units.
+constexpr int kRightPartX = 143;
 // The field shows its hues and saturations at the middle luminance.
 constexpr int kFieldLuminance = kHlsMaximum / 2;
 
@@ -74,52 +66,14 @@ std::optional<COLORREF> CellColour(const ColourPicking& picking, int id)
     return std::nullopt;
 }
 
-void AddCells(DialogTemplate& made, int firstId, int count, int top)
+// The template of the layer, without its right part when the dialog is not fully open.
+std::optional<DialogTemplate> PickerTemplate(HWND owner, DWORD flags)
 {
-    for (int index = 0; index < count; ++index) {
-        const DWORD group = index == 0 ? WS_GROUP : 0;
-        made.items.push_back({firstId + index, kButtonClassName, kPickerMargin + (index % kColumns) * kCellStep,
-            top + (index / kColumns) * kCellRowStep, kCellWidth, kCellHeight,
-            WS_VISIBLE | WS_TABSTOP | group | BS_OWNERDRAW, 0, L""});
-    }
-}
-
-// The cells at the left, with CC_FULLOPEN the colour's channels and its preview at the right.
-DialogTemplate PickerTemplate(HWND owner, DWORD flags)
-{
-    const bool full = (flags & CC_FULLOPEN) != 0;
-    const int cellsWidth = kColumns * kCellStep;
-    const int customTop = 16 + 6 * kCellRowStep + 12;
-    const int buttonsTop = customTop + 2 * kCellRowStep + 6;
-    DialogTemplate made = LayerDialogTemplate(owner, std::wstring(LayerTextOf(LayerText::Colour)),
-        kPickerMargin + cellsWidth + (full ? 8 + kFieldWidth + 16 + kPickerMargin : kPickerMargin), buttonsTop + 14 + kPickerMargin);
-    AddLayerLabel(made, LayerText::BasicColours, kPickerMargin, 5, cellsWidth);
-    AddCells(made, kColorBasicFirstId, kColorBasicCount, 16);
-    AddLayerLabel(made, LayerText::CustomColours, kPickerMargin, customTop - 11, cellsWidth);
-    AddCells(made, kColorCustomFirstId, kColorCustomCount, customTop);
-    if (full) {
-        const int x = kPickerMargin + cellsWidth + 8;
-        made.items.push_back({kColorFieldId, kButtonClassName, x, 16, kFieldWidth, kFieldHeight, WS_VISIBLE | BS_OWNERDRAW, 0, L""});
-        made.items.push_back({kColorLuminanceBarId, kButtonClassName, x + kFieldWidth + 6, 16, 10, kFieldHeight,
-            WS_VISIBLE | BS_OWNERDRAW, 0, L""});
-        made.items.push_back({kPreviewId, kButtonClassName, x, 82, 40, 44, WS_VISIBLE | WS_DISABLED | BS_OWNERDRAW, 0, L""});
-        const LayerText channels[] = {
-            LayerText::Hue, LayerText::Saturation, LayerText::Luminance, LayerText::Red, LayerText::Green, LayerText::Blue};
-        const int ids[] = {kColorHueId, kColorSaturationId, kColorLuminanceId, kColorRedId, kColorGreenId, kColorBlueId};
-        for (int index = 0; index < 6; ++index) {
-            const int column = x + 46 + (index / 3) * 50;
-            const int y = 82 + (index % 3) * 16;
-            AddLayerLabel(made, channels[index], column, y + 2, 24);
-            made.items.push_back({ids[index], kEditClassName, column + 24, y, 22, 12,
-                WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_NUMBER, 0, L""});
-        }
-        made.items.push_back({kColorAddCustomId, kButtonClassName, x, buttonsTop, 84, 14,
-            WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, std::wstring(LayerTextOf(LayerText::AddToCustomColours))});
-    }
-    made.items.push_back({IDOK, kButtonClassName, kPickerMargin, buttonsTop, 50, 14,
-        WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 0, std::wstring(LayerTextOf(LayerText::Ok))});
-    made.items.push_back({IDCANCEL, kButtonClassName, kPickerMargin + 54, buttonsTop, 50, 14,
-        WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, std::wstring(LayerTextOf(LayerText::Cancel))});
+    auto made = LoadLayerDialogTemplate(owner, kColorDialogTemplateId);
+    if (!made || (flags & CC_FULLOPEN))
+        return made;
+    std::erase_if(made->items, [](const DialogItemTemplate& item) { return item.x >= kRightPartX; });
+    made->cx = kRightPartX - 1;
     return made;
 }
 
@@ -363,7 +317,10 @@ BOOL ShowColorDialog(CHOOSECOLORW& choice)
     picking.choice = &choice;
     picking.current = (choice.Flags & CC_RGBINIT) ? choice.rgbResult : RGB(0, 0, 0);
     picking.hls = HlsOfColor(picking.current);
-    const INT_PTR answer = DialogBoxFromTemplate(PickerTemplate(choice.hwndOwner, choice.Flags), choice.hwndOwner, PickerProcedure,
-        reinterpret_cast<LPARAM>(&picking));
+    const auto made = PickerTemplate(choice.hwndOwner, choice.Flags);
+    if (!made)
+        return FALSE;
+    const INT_PTR answer
+        = DialogBoxFromTemplate(*made, choice.hwndOwner, PickerProcedure, reinterpret_cast<LPARAM>(&picking));
     return answer == IDOK ? TRUE : FALSE;
 }

@@ -2,7 +2,6 @@
 
 #include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowStyles.h"
-#include "platform/ui/controls/Static.h"
 
 namespace {
 
@@ -34,9 +33,4 @@ std::optional<DialogTemplate> LoadLayerDialogTemplate(HWND owner, int id)
     if (made && IsRightToLeft(owner))
         made->exStyle |= WS_EX_LAYOUTRTL;
     return made;
-}
-
-void AddLayerLabel(DialogTemplate& made, LayerText text, int x, int y, int cx)
-{
-    made.items.push_back({-1, kStaticClassName, x, y, cx, 8, WS_VISIBLE | SS_LEFT, 0, std::wstring(LayerTextOf(text))});
 }

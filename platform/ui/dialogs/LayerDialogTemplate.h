@@ -1,12 +1,11 @@
 #pragma once
 // What the layer's dialogs share of their templates: a modal frame centred over its owner in the
-// layer's font, laid out mirrored when the owner is right to left, and labels in the layer's texts.
+// layer's font, laid out mirrored when the owner is right to left.
 // The templates of fixed layout are resources of the layer (resources/dialogs/<id>.xml here), under
 // ids above the program's.
 
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WindowTypes.h"
-#include "platform/ui/dialogs/LayerTexts.h"
 
 #include <optional>
 #include <string>
@@ -16,8 +15,8 @@ inline constexpr int kLayerDialogPointSize = 8;
 
 // The size in dialog units.
 DialogTemplate LayerDialogTemplate(HWND owner, std::wstring caption, int cx, int cy);
-void AddLayerLabel(DialogTemplate& made, LayerText text, int x, int y, int cx);
 
+inline constexpr int kColorDialogTemplateId = 64512;
 inline constexpr int kFontDialogTemplateId = 64513;
 inline constexpr int kFileDialogTemplateId = 64514;
 inline constexpr int kFolderBrowserTemplateId = 64515;

@@ -11,16 +11,6 @@ std::wstring_view LayerTextOf(LayerText text)
     case LayerText::Yes: return L"&Yes";
     case LayerText::No: return L"&No";
     case LayerText::Error: return L"Error";
-    case LayerText::Colour: return L"Color";
-    case LayerText::BasicColours: return L"&Basic colors:";
-    case LayerText::CustomColours: return L"&Custom colors:";
-    case LayerText::Red: return L"&Red:";
-    case LayerText::Green: return L"&Green:";
-    case LayerText::Blue: return L"Bl&ue:";
-    case LayerText::Hue: return L"Hu&e:";
-    case LayerText::Saturation: return L"&Sat:";
-    case LayerText::Luminance: return L"&Lum:";
-    case LayerText::AddToCustomColours: return L"&Add to Custom Colors";
     case LayerText::Sample: return L"AaBbYyZz";
     case LayerText::Regular: return L"Regular";
     case LayerText::Italic: return L"Italic";
