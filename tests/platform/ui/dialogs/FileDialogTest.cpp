@@ -289,6 +289,20 @@ TEST_F(FileDialogTest, SizingGrowsTheListAndMovesWhatLiesBelowAndBeside)
     EXPECT_EQ(keptLabel.top - label.top, 60);
 }
 
+TEST_F(FileDialogTest, ARightToLeftOwnerGetsItMirrored)
+{
+    ScriptedWindow mirroredWindow;
+    const HWND mirrored = mirroredWindow.Create(nullptr, WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 400, 300}, 0, WS_EX_LAYOUTRTL);
+    m_choice.hwndOwner = mirrored;
+    LONG_PTR exStyle = 0;
+    OpenDialogScript::Run(mirrored, [&](HWND dialog) {
+        exStyle = GetWindowLongPtr(dialog, GWL_EXSTYLE);
+        SendDialogCommand(dialog, IDCANCEL);
+    }, [&] { return ShowFileDialog(m_choice, FileDialogKind::Save) ? INT_PTR{IDOK} : INT_PTR{IDCANCEL}; });
+    EXPECT_NE(exStyle & WS_EX_LAYOUTRTL, 0);
+    DestroyWindow(mirrored);
+}
+
 TEST_F(FileDialogTest, WithNoOneToAnswerItIsCancelledAtOnce)
 {
     ui::test::SetDriven(false);

@@ -2,10 +2,12 @@
 
 #include "platform/ui/DialogItems.h"
 #include "platform/ui/DialogManager.h"
+#include "platform/ui/KeyState.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/ui/WindowTree.h"
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/dialogs/FileDialogFolder.h"
 #include "platform/ui/dialogs/ShellFolder.h"
