@@ -6,7 +6,6 @@
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
