@@ -4,7 +4,13 @@
 #   vantor_resource(TYPE "\"LANGUAGE\"" NAME "\"ENGLISH\"" FILE languages/English.xml)
 #
 # A file that the build makes is declared with GENERATED and its absolute path: it need not exist yet.
-# and then makes the library of all of them with vantor_resource_library(<target>). The bytes go in with
+# and then makes the library of all of them with vantor_resource_library(<target>), registered before main
+# runs. The layer's own resources go into its library with
+#
+#   vantor_resource_library(<target> INSIDE <library> REGISTERED_BY <function>)
+#
+# and are registered by the first call of bool <function>(): a member of a static library that nothing
+# calls would be left out of the program, its registration with it. The bytes go in with
 # the assembler's .incbin, so a file of several megabytes builds as fast as a small one; the assembler
 # runs without the compiler cache, and a changed file rebuilds its object.
 
@@ -51,7 +57,25 @@ function(vantor_write_generated path text)
   file(REMOVE "${path}.tmp")
 endfunction()
 
+# Dialog templates, menus and accelerator tables: each file <id>.xml of the folder under the numeric
+# type and the name "#<id>", as they are loaded by integer id.
+function(vantor_numbered_resources folder type)
+  file(GLOB files CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*")
+  foreach(file IN LISTS files)
+    get_filename_component(name "${file}" NAME)
+    if(NOT name MATCHES "^([1-9][0-9]*)\\.xml$" OR CMAKE_MATCH_1 GREATER 65535)
+      message(FATAL_ERROR "${file}: the files of ${folder}/ are named <id>.xml by an id from 1 to 65535")
+    endif()
+    vantor_resource(TYPE "#${type}" NAME "#${CMAKE_MATCH_1}" FILE "${file}")
+  endforeach()
+endfunction()
+
 function(vantor_resource_library target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "INSIDE;REGISTERED_BY" "")
+  if(arg_UNPARSED_ARGUMENTS OR (DEFINED arg_INSIDE AND NOT DEFINED arg_REGISTERED_BY)
+     OR (DEFINED arg_REGISTERED_BY AND NOT DEFINED arg_INSIDE))
+    message(FATAL_ERROR "vantor_resource_library: a target, and INSIDE with REGISTERED_BY or neither: ${ARGV}")
+  endif()
   get_property(types DIRECTORY PROPERTY VANTOR_RESOURCE_TYPES)
   get_property(names DIRECTORY PROPERTY VANTOR_RESOURCE_NAMES)
   get_property(files DIRECTORY PROPERTY VANTOR_RESOURCE_FILES)
@@ -63,7 +87,7 @@ function(vantor_resource_library target)
   set(table "")
   set(index 0)
   foreach(type name file IN ZIP_LISTS types names files)
-    set(symbol "vantorResource${index}")
+    set(symbol "${target}_${index}")
     vantor_quoted_literal(file_literal "${file}")
     vantor_quoted_literal(type_literal "${type}")
     vantor_quoted_literal(name_literal "${name}")
@@ -77,8 +101,16 @@ function(vantor_resource_library target)
   if(index GREATER 0)
     string(APPEND registration "#include \"platform/win/Resources.h\"\n\nextern \"C\" {\n${declarations}}\n\n"
       "namespace {\n"
-      "const ProgramResource resources[] = {\n${table}};\n"
-      "[[maybe_unused]] const bool registered = RegisterProgramResources(resources);\n}  // namespace\n")
+      "const ProgramResource resources[] = {\n${table}};\n")
+    if(DEFINED arg_REGISTERED_BY)
+      string(APPEND registration "}  // namespace\n\nbool ${arg_REGISTERED_BY}()\n{\n"
+        "    static const bool registered = RegisterProgramResources(resources);\n    return registered;\n}\n")
+    else()
+      string(APPEND registration
+        "[[maybe_unused]] const bool registered = RegisterProgramResources(resources);\n}  // namespace\n")
+    endif()
+  elseif(DEFINED arg_REGISTERED_BY)
+    string(APPEND registration "bool ${arg_REGISTERED_BY}()\n{\n    return true;\n}\n")
   endif()
   # Data only: the program's stack needs no execute permission for it.
   string(APPEND data "\t.section .note.GNU-stack,\"\",%progbits\n")
@@ -89,5 +121,10 @@ function(vantor_resource_library target)
   vantor_write_generated("${registration_source}" "${registration}")
   set_source_files_properties("${data_source}" PROPERTIES OBJECT_DEPENDS "${files}")
   add_library(${target} OBJECT "${data_source}" "${registration_source}")
-  target_link_libraries(${target} PRIVATE vantor_platform)
+  if(DEFINED arg_INSIDE)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_sources(${arg_INSIDE} PRIVATE $<TARGET_OBJECTS:${target}>)
+  else()
+    target_link_libraries(${target} PRIVATE vantor_platform)
+  endif()
 endfunction()

@@ -13,17 +13,27 @@ namespace {
 // The object whose dialog the calling thread is making, until the dialog's first message.
 thread_local CWnd* t_dialogObject = nullptr;
 
-// The dialog procedure of the framework's dialogs: it only hands the new window to its object.
-// Later, the object's own procedure comes first and this one is left nothing to answer.
-INT_PTR AttachingDialogProc(HWND dialog, UINT, WPARAM, LPARAM)
+}  // namespace
+
+DialogObjectAttachment::DialogObjectAttachment(CWnd& object)
+    : m_outer(std::exchange(t_dialogObject, &object))
+{
+}
+
+DialogObjectAttachment::~DialogObjectAttachment()
+{
+    t_dialogObject = m_outer;
+}
+
+// It only hands the new window to its object. Later, the object's own procedure comes first and
+// this one is left nothing to answer.
+INT_PTR DialogObjectAttachment::Procedure(HWND dialog, UINT, WPARAM, LPARAM)
 {
     // A dialog already attached may get a message while another is being made.
     if (t_dialogObject != nullptr && CWnd::FromHandlePermanent(dialog) == nullptr)
         std::exchange(t_dialogObject, nullptr)->SubclassWindow(dialog);
     return FALSE;
 }
-
-}  // namespace
 
 CString DialogTemplateName(LPCTSTR name)
 {
@@ -47,9 +57,11 @@ BOOL MakeDialogWindow(
     }
     if (adjust)
         adjust(*made);
-    CWnd* const outer = std::exchange(t_dialogObject, &object);
-    const HWND dialog = CreateDialogFromTemplate(*made, parent, &AttachingDialogProc, 0);
-    t_dialogObject = outer;
+    HWND dialog = nullptr;
+    {
+        const DialogObjectAttachment attachment(object);
+        dialog = CreateDialogFromTemplate(*made, parent, &DialogObjectAttachment::Procedure, 0);
+    }
     // A failed dialog may have taken its object with it (PostNcDestroy): it is not touched then.
     if (dialog == nullptr)
         return FALSE;

@@ -16,6 +16,21 @@ class CWnd;
 // resource.
 CString DialogTemplateName(LPCTSTR name);
 
+// While it lives, the next dialog made with its procedure is attached to the object at its first
+// message, as MakeDialogWindow's are: for a dialog that the layer makes, a common dialog's child.
+class DialogObjectAttachment {
+public:
+    explicit DialogObjectAttachment(CWnd& object);
+    ~DialogObjectAttachment();
+    DialogObjectAttachment(const DialogObjectAttachment&) = delete;
+    DialogObjectAttachment& operator=(const DialogObjectAttachment&) = delete;
+
+    static INT_PTR Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    CWnd* m_outer;
+};
+
 // The window of the named template, which adjust may change first. FALSE, with nothing left
 // behind, when there is no such template (ERROR_RESOURCE_NAME_NOT_FOUND) or the window or one of
 // its controls cannot be made; ERROR_ALREADY_EXISTS when the object has a window already.

@@ -1,6 +1,11 @@
 #include "platform/ui/DialogTemplate.h"
 
 #include "platform/ui/WindowStyles.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/Static.h"
 
 #include <algorithm>
 #include <array>
@@ -28,6 +33,8 @@ constexpr std::array kNamedDialogStyles{
     NamedDialogStyle{L"WS_SYSMENU", WS_SYSMENU},
     NamedDialogStyle{L"WS_GROUP", WS_GROUP},
     NamedDialogStyle{L"WS_TABSTOP", WS_TABSTOP},
+    NamedDialogStyle{L"WS_VSCROLL", WS_VSCROLL},
+    NamedDialogStyle{L"WS_HSCROLL", WS_HSCROLL},
     NamedDialogStyle{L"WS_EX_TOOLWINDOW", WS_EX_TOOLWINDOW},
     NamedDialogStyle{L"WS_EX_CLIENTEDGE", WS_EX_CLIENTEDGE},
     NamedDialogStyle{L"WS_EX_STATICEDGE", WS_EX_STATICEDGE},
@@ -37,6 +44,22 @@ constexpr std::array kNamedDialogStyles{
     NamedDialogStyle{L"DS_MODALFRAME", DS_MODALFRAME},
     NamedDialogStyle{L"DS_CONTROL", DS_CONTROL},
     NamedDialogStyle{L"DS_CENTER", DS_CENTER},
+    // The controls' styles of one class share values with another's: the class gives them their meaning.
+    NamedDialogStyle{L"BS_PUSHBUTTON", BS_PUSHBUTTON},
+    NamedDialogStyle{L"BS_DEFPUSHBUTTON", BS_DEFPUSHBUTTON},
+    NamedDialogStyle{L"BS_AUTOCHECKBOX", BS_AUTOCHECKBOX},
+    NamedDialogStyle{L"BS_OWNERDRAW", BS_OWNERDRAW},
+    NamedDialogStyle{L"ES_AUTOHSCROLL", ES_AUTOHSCROLL},
+    NamedDialogStyle{L"ES_READONLY", ES_READONLY},
+    NamedDialogStyle{L"ES_NUMBER", ES_NUMBER},
+    NamedDialogStyle{L"LBS_NOTIFY", LBS_NOTIFY},
+    NamedDialogStyle{L"LBS_NOINTEGRALHEIGHT", LBS_NOINTEGRALHEIGHT},
+    NamedDialogStyle{L"CBS_DROPDOWN", CBS_DROPDOWN},
+    NamedDialogStyle{L"CBS_DROPDOWNLIST", CBS_DROPDOWNLIST},
+    NamedDialogStyle{L"CBS_AUTOHSCROLL", CBS_AUTOHSCROLL},
+    NamedDialogStyle{L"SS_LEFT", SS_LEFT},
+    NamedDialogStyle{L"SS_NOPREFIX", SS_NOPREFIX},
+    NamedDialogStyle{L"SS_ENDELLIPSIS", SS_ENDELLIPSIS},
 };
 
 std::wstring_view TrimmedStyleWord(std::wstring_view text)

@@ -8,6 +8,7 @@
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTable.h"
+#include "platform/ui/WindowTree.h"
 
 #include <optional>
 
@@ -64,6 +65,12 @@ BOOL EnableWindow(HWND window, BOOL enable)
         return FALSE;
     if (*wasDisabled == (enable != FALSE))
         SendMessage(window, WM_ENABLE, enable ? TRUE : FALSE, 0);
+    // A disabled window takes no keys: one that kept the focus would swallow them all.
+    if (!enable) {
+        const HWND focus = GetFocus();
+        if (focus && (focus == window || IsChild(window, focus)))
+            SetFocus(nullptr);
+    }
     return *wasDisabled ? TRUE : FALSE;
 }
 

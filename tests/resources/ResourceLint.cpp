@@ -6,6 +6,7 @@
 #include "platform/ui/MenuResource.h"
 #include "platform/ui/ResourceElements.h"
 #include "platform/ui/WindowClass.h"
+#include "platform/ui/controls/ComboBox.h"
 #include "platform/win/NativePath.h"
 #include "platform/win/NativeText.h"
 #include "tests/resources/TemplateFont.h"
@@ -164,8 +165,10 @@ void LintDialog(LintFile& lint, const fs::path& root, int fileId, const fs::path
     for (const DialogItemTemplate& item : made->items) {
         if (!ids.insert(item.id).second)
             lint.ControlFault(item.id, "a second control of this id");
+        // A combo box's height is that of its list dropped, which may reach below the dialog.
+        const bool dropsBelow = item.className == kComboBoxClassName;
         if (item.x < 0 || item.y < 0 || item.cx < 0 || item.cy < 0 || item.x + item.cx > made->cx
-            || item.y + item.cy > made->cy)
+            || (item.y + item.cy > made->cy && !dropsBelow))
             lint.ControlFault(item.id, "outside the dialog's " + std::to_string(made->cx) + " x "
                     + std::to_string(made->cy) + " units");
         if (!IsKnownClass(item.className))

@@ -4,6 +4,7 @@
 #include "platform/ui/MenuResource.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowProcedure.h"
+#include "platform/ui/dialogs/LayerDialogTemplate.h"
 #include "platform/win/Resources.h"
 #include "tests/resources/ContactSheet.h"
 #include "tests/resources/ResourceLint.h"
@@ -24,6 +25,11 @@ namespace fs = std::filesystem;
 fs::path ProgramResources()
 {
     return fs::weakly_canonical(TestDataPath("../../resources"));
+}
+
+fs::path LayerResources()
+{
+    return fs::weakly_canonical(TestDataPath("../../platform/ui/dialogs/resources"));
 }
 
 // Every vocabulary of the program, each laid on the English one.
@@ -75,6 +81,7 @@ TEST(ResourceLintTest, TheProgramsResourcesPass)
 {
     ASSERT_FALSE(ProgramVocabularies().empty());
     EXPECT_EQ(LintResources(ProgramResources(), ProgramVocabularies()), std::vector<std::string>{});
+    EXPECT_EQ(LintResources(LayerResources(), ProgramVocabularies()), std::vector<std::string>{});
 }
 
 TEST(ResourceLintTest, TheProgramCarriesEveryFileOfItsResourceFolders)
@@ -83,8 +90,14 @@ TEST(ResourceLintTest, TheProgramCarriesEveryFileOfItsResourceFolders)
         const char* folder;
         LPCTSTR type;
     } folders[] = {{"dialogs", RT_DIALOG}, {"menus", RT_MENU}, {"accelerators", RT_ACCELERATOR}};
-    for (const auto& each : folders)
-        EXPECT_EQ(RegisteredIds(each.type), ResourceFileIds(ProgramResources() / each.folder)) << each.folder;
+    ASSERT_TRUE(RegisterLayerResources());
+    for (const auto& each : folders) {
+        std::vector<int> carried = ResourceFileIds(ProgramResources() / each.folder);
+        const std::vector<int> layers = ResourceFileIds(LayerResources() / each.folder);
+        carried.insert(carried.end(), layers.begin(), layers.end());
+        std::sort(carried.begin(), carried.end());
+        EXPECT_EQ(RegisteredIds(each.type), carried) << each.folder;
+    }
 }
 
 TEST(ResourceLintTest, TheFixturesPassButWhereTheyAreMadeToFail)
@@ -135,7 +148,8 @@ TEST(ResourceLintTest, EachFaultNamesItsFileAndItsControlOrEntry)
 TEST(ResourceLintTest, EveryTemplateIsDrawnOnTheContactSheet)
 {
     std::vector<ContactSheetEntry> entries;
-    for (const auto& [root, label] : {std::pair(ProgramResources(), L""), std::pair(TestDataPath(""), L" (fixture)")}) {
+    for (const auto& [root, label] : {std::pair(ProgramResources(), L""), std::pair(LayerResources(), L" (layer)"),
+             std::pair(TestDataPath(""), L" (fixture)")}) {
         for (const int id : ResourceFileIds(root / "dialogs")) {
             if (auto made = ReadLintTemplate(root, id))
                 entries.push_back(ContactSheetEntry{

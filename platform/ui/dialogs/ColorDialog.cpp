@@ -1,6 +1,8 @@
 #include "platform/ui/dialogs/ColorDialog.h"
 
+#include "platform/gdi/Blits.h"
 #include "platform/gdi/Brush.h"
+#include "platform/gdi/DibFormat.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiHandleTable.h"
 #include "platform/ui/BackEnd.h"
@@ -8,6 +10,8 @@
 #include "platform/ui/DialogManager.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Invalidation.h"
+#include "platform/ui/MessagePump.h"
+#include "platform/ui/WindowGeometry.h"
 #include "platform/ui/OwnerDraw.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowProcedure.h"
@@ -16,27 +20,31 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/dialogs/LayerDialogTemplate.h"
+#include "platform/ui/dialogs/ColorHls.h"
 #include "platform/ui/dialogs/LayerTexts.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
 #include <cwchar>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
-// In dialog units.
-constexpr int kCellWidth = 14;
-constexpr int kCellHeight = 11;
-constexpr int kCellStep = 16;
-constexpr int kCellRowStep = 13;
-constexpr int kPickerMargin = 7;
 constexpr int kColumns = 8;
 constexpr int kPreviewId = 0x460;
+// Where the template's right part starts, in dialog units.
+constexpr int kRightPartX = 143;
+// The field shows its hues and saturations at the middle luminance.
+constexpr int kFieldLuminance = kHlsMaximum / 2;
 
 struct ColourPicking {
     CHOOSECOLORW* choice = nullptr;
     COLORREF current = 0;
+    // Kept beside the colour: a grey or a colour typed as red, green and blue has no one hue to find back.
+    ColorHls hls;
     int nextCustom = 0;
     bool showingChannels = false;  // the edits are being set, not typed in
 };
@@ -58,74 +66,136 @@ std::optional<COLORREF> CellColour(const ColourPicking& picking, int id)
     return std::nullopt;
 }
 
-void AddCells(DialogTemplate& made, int firstId, int count, int top)
+// The template of the layer, without its right part when the dialog is not fully open.
+std::optional<DialogTemplate> PickerTemplate(HWND owner, DWORD flags)
 {
-    for (int index = 0; index < count; ++index) {
-        const DWORD group = index == 0 ? WS_GROUP : 0;
-        made.items.push_back({firstId + index, kButtonClassName, kPickerMargin + (index % kColumns) * kCellStep,
-            top + (index / kColumns) * kCellRowStep, kCellWidth, kCellHeight,
-            WS_VISIBLE | WS_TABSTOP | group | BS_OWNERDRAW, 0, L""});
+    auto made = LoadLayerDialogTemplate(owner, kColorDialogTemplateId);
+    if (!made || (flags & CC_FULLOPEN))
+        return made;
+    std::erase_if(made->items, [](const DialogItemTemplate& item) { return item.x >= kRightPartX; });
+    made->cx = kRightPartX - 1;
+    return made;
+}
+
+int ValueOf(const ColourPicking& picking, int id)
+{
+    switch (id) {
+    case kColorHueId: return picking.hls.hue;
+    case kColorSaturationId: return picking.hls.saturation;
+    case kColorLuminanceId: return picking.hls.luminance;
+    case kColorRedId: return GetRValue(picking.current);
+    case kColorGreenId: return GetGValue(picking.current);
+    default: return GetBValue(picking.current);
     }
 }
 
-// The cells at the left, with CC_FULLOPEN the colour's channels and its preview at the right.
-DialogTemplate PickerTemplate(HWND owner, DWORD flags)
+// The edits given, while the ones typed in stay as typed.
+void ShowValues(HWND dialog, ColourPicking& picking, std::initializer_list<int> ids)
 {
-    const bool full = (flags & CC_FULLOPEN) != 0;
-    const int cellsWidth = kColumns * kCellStep;
-    const int customTop = 16 + 6 * kCellRowStep + 12;
-    const int buttonsTop = customTop + 2 * kCellRowStep + 6;
-    DialogTemplate made = LayerDialogTemplate(owner, std::wstring(LayerTextOf(LayerText::Colour)),
-        kPickerMargin + cellsWidth + (full ? 100 : kPickerMargin), buttonsTop + 14 + kPickerMargin);
-    AddLayerLabel(made, LayerText::BasicColours, kPickerMargin, 5, cellsWidth);
-    AddCells(made, kColorBasicFirstId, kColorBasicCount, 16);
-    AddLayerLabel(made, LayerText::CustomColours, kPickerMargin, customTop - 11, cellsWidth);
-    AddCells(made, kColorCustomFirstId, kColorCustomCount, customTop);
-    if (full) {
-        const int x = kPickerMargin + cellsWidth + 8;
-        made.items.push_back({kPreviewId, kButtonClassName, x, 16, 84, 30, WS_VISIBLE | WS_DISABLED | BS_OWNERDRAW, 0, L""});
-        const LayerText channels[] = {LayerText::Red, LayerText::Green, LayerText::Blue};
-        for (int index = 0; index < 3; ++index) {
-            const int y = 54 + index * 18;
-            AddLayerLabel(made, channels[index], x, y + 2, 36);
-            made.items.push_back({kColorRedId + index, kEditClassName, x + 40, y, 36, 12,
-                WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_NUMBER, 0, L""});
-        }
-        made.items.push_back({kColorAddCustomId, kButtonClassName, x, customTop, 84, 14,
-            WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, std::wstring(LayerTextOf(LayerText::AddToCustomColours))});
-    }
-    const int okX = made.cx - kPickerMargin - 2 * 50 - 4;
-    made.items.push_back({IDOK, kButtonClassName, okX, buttonsTop, 50, 14,
-        WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 0, std::wstring(LayerTextOf(LayerText::Ok))});
-    made.items.push_back({IDCANCEL, kButtonClassName, okX + 54, buttonsTop, 50, 14, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-        0, std::wstring(LayerTextOf(LayerText::Cancel))});
-    return made;
+    picking.showingChannels = true;
+    for (const int id : ids)
+        SetDlgItemTextW(dialog, id, std::to_wstring(ValueOf(picking, id)).c_str());
+    picking.showingChannels = false;
 }
 
 void ShowChannels(HWND dialog, ColourPicking& picking)
 {
-    picking.showingChannels = true;
-    const BYTE values[] = {GetRValue(picking.current), GetGValue(picking.current), GetBValue(picking.current)};
-    for (int index = 0; index < 3; ++index)
-        SetDlgItemTextW(dialog, kColorRedId + index, std::to_wstring(values[index]).c_str());
-    picking.showingChannels = false;
+    ShowValues(dialog, picking, {kColorHueId, kColorSaturationId, kColorLuminanceId, kColorRedId, kColorGreenId, kColorBlueId});
 }
 
-void Choose(HWND dialog, ColourPicking& picking, COLORREF colour)
+void Repaint(HWND dialog)
 {
-    picking.current = colour;
-    ShowChannels(dialog, picking);
-    // The mark moves to the cells of the colour.
+    // The marks move to the cells of the colour and in the field and bar.
     InvalidateRect(dialog, nullptr, FALSE);
     for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         InvalidateRect(child, nullptr, FALSE);
 }
 
-BYTE ChannelOf(HWND dialog, int id)
+void Choose(HWND dialog, ColourPicking& picking, COLORREF colour)
+{
+    picking.current = colour;
+    picking.hls = HlsOfColor(colour, picking.hls.hue);
+    ShowChannels(dialog, picking);
+    Repaint(dialog);
+}
+
+void ChooseHls(HWND dialog, ColourPicking& picking, const ColorHls& hls)
+{
+    picking.hls = hls;
+    picking.current = ColorOfHls(hls);
+    ShowChannels(dialog, picking);
+    Repaint(dialog);
+}
+
+int ChannelOf(HWND dialog, int id, int most)
 {
     wchar_t text[8] = {};
     GetDlgItemTextW(dialog, id, text, 8);
-    return static_cast<BYTE>(std::clamp<long>(std::wcstol(text, nullptr, 10), 0, 255));
+    return std::clamp<int>(static_cast<int>(std::wcstol(text, nullptr, 10)), 0, most);
+}
+
+// Where the press that clicked the field or bar was, from 0 to the maximum across and up.
+POINT PlaceOfClick(HWND control, int acrossMost, int upMost)
+{
+    const DWORD at = GetMessagePos();
+    POINT point{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+    ScreenToClient(control, &point);
+    RECT area{};
+    GetClientRect(control, &area);
+    const int width = std::max<int>(1, area.right - 1);
+    const int height = std::max<int>(1, area.bottom - 1);
+    return POINT{std::clamp<int>(point.x * acrossMost / width, 0, acrossMost),
+        std::clamp<int>(upMost - point.y * upMost / height, 0, upMost)};
+}
+
+// The hues across and the saturations down at the middle luminance, or the luminances up the bar
+// of the colour's hue and saturation, each with a mark at the colour.
+void DrawSpectrum(const ColourPicking& picking, const DRAWITEMSTRUCT& item)
+{
+    const int width = item.rcItem.right - item.rcItem.left;
+    const int height = item.rcItem.bottom - item.rcItem.top;
+    if (width <= 0 || height <= 0)
+        return;
+    const bool field = item.CtlID == static_cast<UINT>(kColorFieldId);
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const int up = kHlsMaximum - y * kHlsMaximum / std::max(1, height - 1);
+        for (int x = 0; x < width; ++x) {
+            const ColorHls hls = field
+                ? ColorHls{x * (kHlsHueCount - 1) / std::max(1, width - 1), kFieldLuminance, up}
+                : ColorHls{picking.hls.hue, up, picking.hls.saturation};
+            const COLORREF colour = ColorOfHls(hls);
+            pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]
+                = (std::uint32_t{GetRValue(colour)} << 16) | (std::uint32_t{GetGValue(colour)} << 8) | GetBValue(colour);
+        }
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biBitCount = 32;
+    StretchDIBits(item.hDC, item.rcItem.left, item.rcItem.top, width, height, 0, 0, width, height, pixels.data(), &info,
+        DIB_RGB_COLORS, SRCCOPY);
+    const HBRUSH mark = CreateSolidBrush(RGB(0, 0, 0));
+    const int markY = item.rcItem.top + (kHlsMaximum - (field ? picking.hls.saturation : picking.hls.luminance)) * (height - 1) / kHlsMaximum;
+    if (field) {
+        const int markX = item.rcItem.left + picking.hls.hue * (width - 1) / (kHlsHueCount - 1);
+        const RECT across{markX - 4, markY, markX + 5, markY + 1};
+        const RECT down{markX, markY - 4, markX + 1, markY + 5};
+        FillRect(item.hDC, &across, mark);
+        FillRect(item.hDC, &down, mark);
+    } else {
+        const RECT line{item.rcItem.left, markY, item.rcItem.right, markY + 1};
+        FillRect(item.hDC, &line, mark);
+    }
+    DeleteObject(mark);
+}
+
+// The other model's edits follow the ones typed in.
+void ShowOthers(HWND dialog, ColourPicking& picking, std::initializer_list<int> ids)
+{
+    ShowValues(dialog, picking, ids);
+    for (const int id : {kPreviewId, kColorFieldId, kColorLuminanceBarId})
+        InvalidateRect(GetDlgItem(dialog, id), nullptr, FALSE);
 }
 
 // A cell in its colour, framed in black when it holds the colour chosen.
@@ -163,10 +233,24 @@ void OnCommand(HWND dialog, ColourPicking& picking, int id, int code)
         Choose(dialog, picking, picking.current);
     } else if (id >= kColorRedId && id <= kColorBlueId) {
         if (code == EN_CHANGE && !picking.showingChannels) {
-            picking.current
-                = RGB(ChannelOf(dialog, kColorRedId), ChannelOf(dialog, kColorGreenId), ChannelOf(dialog, kColorBlueId));
-            InvalidateRect(GetDlgItem(dialog, kPreviewId), nullptr, FALSE);
+            picking.current = RGB(ChannelOf(dialog, kColorRedId, 255), ChannelOf(dialog, kColorGreenId, 255),
+                ChannelOf(dialog, kColorBlueId, 255));
+            picking.hls = HlsOfColor(picking.current, picking.hls.hue);
+            ShowOthers(dialog, picking, {kColorHueId, kColorSaturationId, kColorLuminanceId});
         }
+    } else if (id >= kColorHueId && id <= kColorLuminanceId) {
+        if (code == EN_CHANGE && !picking.showingChannels) {
+            picking.hls = ColorHls{ChannelOf(dialog, kColorHueId, kHlsHueCount - 1),
+                ChannelOf(dialog, kColorLuminanceId, kHlsMaximum), ChannelOf(dialog, kColorSaturationId, kHlsMaximum)};
+            picking.current = ColorOfHls(picking.hls);
+            ShowOthers(dialog, picking, {kColorRedId, kColorGreenId, kColorBlueId});
+        }
+    } else if (id == kColorFieldId && code == BN_CLICKED) {
+        const POINT at = PlaceOfClick(GetDlgItem(dialog, id), kHlsHueCount - 1, kHlsMaximum);
+        ChooseHls(dialog, picking, ColorHls{at.x, picking.hls.luminance, at.y});
+    } else if (id == kColorLuminanceBarId && code == BN_CLICKED) {
+        const POINT at = PlaceOfClick(GetDlgItem(dialog, id), 0, kHlsMaximum);
+        ChooseHls(dialog, picking, ColorHls{picking.hls.hue, at.y, picking.hls.saturation});
     } else if (const auto colour = CellColour(picking, id); colour && code == BN_CLICKED) {
         Choose(dialog, picking, *colour);
     }
@@ -183,7 +267,11 @@ INT_PTR PickerProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
     if (!picking)
         return FALSE;
     if (message == WM_DRAWITEM) {
-        DrawCell(*picking, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (item.CtlID == static_cast<UINT>(kColorFieldId) || item.CtlID == static_cast<UINT>(kColorLuminanceBarId))
+            DrawSpectrum(*picking, item);
+        else
+            DrawCell(*picking, item);
         return TRUE;
     }
     if (message == WM_COMMAND) {
@@ -228,7 +316,11 @@ BOOL ShowColorDialog(CHOOSECOLORW& choice)
     ColourPicking picking;
     picking.choice = &choice;
     picking.current = (choice.Flags & CC_RGBINIT) ? choice.rgbResult : RGB(0, 0, 0);
-    const INT_PTR answer = DialogBoxFromTemplate(PickerTemplate(choice.hwndOwner, choice.Flags), choice.hwndOwner, PickerProcedure,
-        reinterpret_cast<LPARAM>(&picking));
+    picking.hls = HlsOfColor(picking.current);
+    const auto made = PickerTemplate(choice.hwndOwner, choice.Flags);
+    if (!made)
+        return FALSE;
+    const INT_PTR answer
+        = DialogBoxFromTemplate(*made, choice.hwndOwner, PickerProcedure, reinterpret_cast<LPARAM>(&picking));
     return answer == IDOK ? TRUE : FALSE;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The layer's colour dialog: 48 basic colours and 16 custom ones, which the caller keeps
-// (lpCustColors), as cells to click; with CC_FULLOPEN also the colour's red, green and blue to type
-// and a button that puts it in the next custom cell. It starts at rgbResult with CC_RGBINIT, else at
+// (lpCustColors), as cells to click; with CC_FULLOPEN also a field of the hues across and the
+// saturations down, a bar of the luminances, the colour's hue, saturation and luminance and its
+// red, green and blue to type, and a button that puts it in the next custom cell. It starts at rgbResult with CC_RGBINIT, else at
 // black. When no one is there to answer (BackEnd::SomeoneAnswers) it is cancelled at once.
 
 #include "platform/gdi/GdiTypes.h"
@@ -29,6 +30,11 @@ inline constexpr int kColorRedId = 0x461;
 inline constexpr int kColorGreenId = 0x462;
 inline constexpr int kColorBlueId = 0x463;
 inline constexpr int kColorAddCustomId = 0x464;
+inline constexpr int kColorFieldId = 0x465;
+inline constexpr int kColorLuminanceBarId = 0x466;
+inline constexpr int kColorHueId = 0x467;
+inline constexpr int kColorSaturationId = 0x468;
+inline constexpr int kColorLuminanceId = 0x469;
 
 // The basic colour of the cell, 0 to 47: rows of eight hues from light to dark, then greys.
 COLORREF BasicColor(int index);

@@ -14,6 +14,7 @@
 #include "platform/ui/OwnerDraw.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
@@ -46,8 +47,7 @@ const NamedColour kFontColours[16] = {{RGB(0, 0, 0), L"Black"}, {RGB(128, 0, 0),
 
 constexpr int kFontSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 constexpr LayerText kFontStyles[] = {LayerText::Regular, LayerText::Italic, LayerText::Bold, LayerText::BoldItalic};
-constexpr int kFontMargin = 7;
-constexpr int kFontSampleId = 0x476;
+constexpr int kFontSampleId = 1142;
 
 int ScreenPixelsPerInch()
 {
@@ -75,35 +75,14 @@ std::vector<std::wstring> InstalledFaces()
     return faces;
 }
 
-// The three lists side by side, the effects below them, OK and Cancel at the right.
-DialogTemplate ChooserTemplate(HWND owner, DWORD flags)
+// The effects' controls, which a dialog without CF_EFFECTS goes without.
+constexpr int kFontEffectsLabelId = 1091;
+constexpr int kFontColourLabelId = 1092;
+
+void TakeAwayEffects(HWND dialog)
 {
-    DialogTemplate made
-        = LayerDialogTemplate(owner, std::wstring(LayerTextOf(LayerText::Font)), 264, 170);
-    const DWORD list = WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY;
-    AddLayerLabel(made, LayerText::FontFace, kFontMargin, 5, 90);
-    made.items.push_back({kFontFaceListId, kListBoxClassName, kFontMargin, 15, 90, 90, list, 0, L""});
-    AddLayerLabel(made, LayerText::FontStyle, 102, 5, 60);
-    made.items.push_back({kFontStyleListId, kListBoxClassName, 102, 15, 60, 90, list, 0, L""});
-    AddLayerLabel(made, LayerText::FontSize, 167, 5, 32);
-    made.items.push_back({kFontSizeListId, kListBoxClassName, 167, 15, 32, 90, list, 0, L""});
-    if (flags & CF_EFFECTS) {
-        AddLayerLabel(made, LayerText::Effects, kFontMargin, 112, 90);
-        made.items.push_back({kFontStrikeOutId, kButtonClassName, kFontMargin, 122, 90, 10,
-            WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, 0, std::wstring(LayerTextOf(LayerText::StrikeOut))});
-        made.items.push_back({kFontUnderlineId, kButtonClassName, kFontMargin, 134, 90, 10,
-            WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 0, std::wstring(LayerTextOf(LayerText::Underline))});
-        AddLayerLabel(made, LayerText::FontColour, kFontMargin, 148, 30);
-        made.items.push_back({kFontColourId, kComboBoxClassName, 40, 146, 60, 100,
-            WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, L""});
-    }
-    made.items.push_back({kFontSampleId, kButtonClassName, 102, 112, 155, made.cy - 112 - kFontMargin,
-        WS_VISIBLE | WS_DISABLED | BS_OWNERDRAW, 0, L""});
-    made.items.push_back({IDOK, kButtonClassName, 207, 15, 50, 14, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 0,
-        std::wstring(LayerTextOf(LayerText::Ok))});
-    made.items.push_back({IDCANCEL, kButtonClassName, 207, 33, 50, 14, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0,
-        std::wstring(LayerTextOf(LayerText::Cancel))});
-    return made;
+    for (const int id : {kFontEffectsLabelId, kFontStrikeOutId, kFontUnderlineId, kFontColourLabelId, kFontColourId})
+        DestroyWindow(GetDlgItem(dialog, id));
 }
 
 int FindListText(HWND list, const std::wstring& text)
@@ -212,7 +191,10 @@ INT_PTR ChooserProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
 {
     if (message == WM_INITDIALOG) {
         SetWindowLongPtr(dialog, GWLP_USERDATA, lParam);
-        FillChooser(dialog, *reinterpret_cast<const CHOOSEFONTW*>(lParam));
+        const auto& choice = *reinterpret_cast<const CHOOSEFONTW*>(lParam);
+        if (!(choice.Flags & CF_EFFECTS))
+            TakeAwayEffects(dialog);
+        FillChooser(dialog, choice);
         return TRUE;
     }
     auto* choice = reinterpret_cast<CHOOSEFONTW*>(GetWindowLongPtr(dialog, GWLP_USERDATA));
@@ -246,7 +228,10 @@ BOOL ShowFontDialog(CHOOSEFONTW& choice)
 {
     if (!choice.lpLogFont || !BackEnd::Current().SomeoneAnswers())
         return FALSE;
-    const INT_PTR answer = DialogBoxFromTemplate(ChooserTemplate(choice.hwndOwner, choice.Flags), choice.hwndOwner, ChooserProcedure,
-        reinterpret_cast<LPARAM>(&choice));
+    const auto made = LoadLayerDialogTemplate(choice.hwndOwner, kFontDialogTemplateId);
+    if (!made)
+        return FALSE;
+    const INT_PTR answer
+        = DialogBoxFromTemplate(*made, choice.hwndOwner, ChooserProcedure, reinterpret_cast<LPARAM>(&choice));
     return answer == IDOK ? TRUE : FALSE;
 }

@@ -24,12 +24,12 @@ struct CHOOSEFONTW {
 };
 
 // The ids of the lists and fields, for tests that drive the dialog.
-inline constexpr int kFontFaceListId = 0x470;
-inline constexpr int kFontStyleListId = 0x471;
-inline constexpr int kFontSizeListId = 0x472;
-inline constexpr int kFontUnderlineId = 0x473;
-inline constexpr int kFontStrikeOutId = 0x474;
-inline constexpr int kFontColourId = 0x475;
+inline constexpr int kFontFaceListId = 1136;
+inline constexpr int kFontStyleListId = 1137;
+inline constexpr int kFontSizeListId = 1138;
+inline constexpr int kFontUnderlineId = 1139;
+inline constexpr int kFontStrikeOutId = 1140;
+inline constexpr int kFontColourId = 1141;
 
 // The colours of the colour list, 0 to 15.
 COLORREF FontDialogColor(int index);

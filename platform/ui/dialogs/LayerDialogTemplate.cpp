@@ -2,7 +2,15 @@
 
 #include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowStyles.h"
-#include "platform/ui/controls/Static.h"
+
+namespace {
+
+bool IsRightToLeft(HWND owner)
+{
+    return owner && (GetWindowLongPtr(owner, GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
+}
+
+}  // namespace
 
 DialogTemplate LayerDialogTemplate(HWND owner, std::wstring caption, int cx, int cy)
 {
@@ -13,12 +21,16 @@ DialogTemplate LayerDialogTemplate(HWND owner, std::wstring caption, int cx, int
     made.pointSize = kLayerDialogPointSize;
     made.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
     made.caption = std::move(caption);
-    if (owner && (GetWindowLongPtr(owner, GWL_EXSTYLE) & WS_EX_LAYOUTRTL))
+    if (IsRightToLeft(owner))
         made.exStyle |= WS_EX_LAYOUTRTL;
     return made;
 }
 
-void AddLayerLabel(DialogTemplate& made, LayerText text, int x, int y, int cx)
+std::optional<DialogTemplate> LoadLayerDialogTemplate(HWND owner, int id)
 {
-    made.items.push_back({-1, kStaticClassName, x, y, cx, 8, WS_VISIBLE | SS_LEFT, 0, std::wstring(LayerTextOf(text))});
+    RegisterLayerResources();
+    auto made = LoadDialogTemplate(MAKEINTRESOURCE(static_cast<WORD>(id)));
+    if (made && IsRightToLeft(owner))
+        made->exStyle |= WS_EX_LAYOUTRTL;
+    return made;
 }

@@ -11,26 +11,24 @@ std::wstring_view LayerTextOf(LayerText text)
     case LayerText::Yes: return L"&Yes";
     case LayerText::No: return L"&No";
     case LayerText::Error: return L"Error";
-    case LayerText::Colour: return L"Color";
-    case LayerText::BasicColours: return L"&Basic colors:";
-    case LayerText::CustomColours: return L"&Custom colors:";
-    case LayerText::Red: return L"&Red:";
-    case LayerText::Green: return L"&Green:";
-    case LayerText::Blue: return L"Bl&ue:";
-    case LayerText::AddToCustomColours: return L"&Add to Custom Colors";
-    case LayerText::Font: return L"Font";
-    case LayerText::FontFace: return L"&Font:";
-    case LayerText::FontStyle: return L"Font st&yle:";
-    case LayerText::FontSize: return L"&Size:";
-    case LayerText::Effects: return L"Effects";
-    case LayerText::Underline: return L"&Underline";
-    case LayerText::StrikeOut: return L"Stri&keout";
-    case LayerText::FontColour: return L"&Color:";
     case LayerText::Sample: return L"AaBbYyZz";
     case LayerText::Regular: return L"Regular";
     case LayerText::Italic: return L"Italic";
     case LayerText::Bold: return L"Bold";
     case LayerText::BoldItalic: return L"Bold Italic";
+    case LayerText::Open: return L"Open";
+    case LayerText::SaveAs: return L"Save As";
+    case LayerText::OpenButton: return L"&Open";
+    case LayerText::SaveButton: return L"&Save";
+    case LayerText::ReplacePrompt: return L"%1 already exists.\nDo you want to replace it?";
     }
     return {};
+}
+
+std::wstring LayerTextWith(LayerText text, std::wstring_view value)
+{
+    std::wstring made(LayerTextOf(text));
+    if (const size_t at = made.find(L"%1"); at != std::wstring::npos)
+        made.replace(at, 2, value);
+    return made;
 }

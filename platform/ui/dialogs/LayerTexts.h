@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the layer's own dialogs, in English: the program's phrases cover its own dialogs only.
 
+#include <string>
 #include <string_view>
 
 enum class LayerText {
@@ -12,26 +13,19 @@ enum class LayerText {
     Yes,
     No,
     Error,
-    Colour,
-    BasicColours,
-    CustomColours,
-    Red,
-    Green,
-    Blue,
-    AddToCustomColours,
-    Font,
-    FontFace,
-    FontStyle,
-    FontSize,
-    Effects,
-    Underline,
-    StrikeOut,
-    FontColour,
     Sample,
     Regular,
     Italic,
     Bold,
     BoldItalic,
+    Open,
+    SaveAs,
+    OpenButton,
+    SaveButton,
+    ReplacePrompt,
 };
 
 std::wstring_view LayerTextOf(LayerText text);
+
+// The text with "%1" replaced by the value.
+std::wstring LayerTextWith(LayerText text, std::wstring_view value);

@@ -1,7 +1,9 @@
 #include "platform/mfc/AfxMessageBox.h"
 
 #include "platform/mfc/FrameWnd.h"
+#include "platform/ui/Activation.h"
 #include "platform/ui/KeyState.h"
+#include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowTree.h"
 #include "tests/support/mfc/TestApplication.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -42,6 +45,29 @@ TEST(AfxMessageBoxTest, TheBoxIsOwnedByTheMainWindowOnlyWhileItShows)
         EXPECT_EQ(owner, shown ? main : nullptr) << shown;
         EXPECT_EQ(caption, L"App");
     }
+    ::ShowWindow(main, SW_HIDE);
+    ui::test::SetDriven(false);
+}
+
+TEST(AfxMessageBoxTest, ThePopupActiveOverTheMainWindowOwnsTheBoxButAStrangerDoesNot)
+{
+    TestApplication run;
+    ui::test::SetDriven(true);
+    const HWND main = run.MainFrame().GetSafeHwnd();
+    ::ShowWindow(main, SW_SHOW);
+    const HWND popup = CreateWindowEx(0, L"Static", L"", WS_POPUP | WS_VISIBLE, 10, 10, 100, 50, main, nullptr, nullptr, nullptr);
+    const HWND stranger = CreateWindowEx(0, L"Static", L"", WS_POPUP | WS_VISIBLE, 10, 10, 100, 50, nullptr, nullptr, nullptr, nullptr);
+    for (const auto& [active, expected] : {std::pair(popup, popup), std::pair(stranger, main)}) {
+        SetActiveWindow(active);
+        HWND owner = nullptr;
+        OpenDialogScript::Run(main, [&](HWND box) {
+            owner = GetWindow(box, GW_OWNER);
+            Tap(box, VK_RETURN);
+        }, [] { return AfxMessageBox(L"Cannot create polygon rgn", MB_OK); });
+        EXPECT_EQ(owner, expected);
+    }
+    DestroyWindow(stranger);
+    DestroyWindow(popup);
     ::ShowWindow(main, SW_HIDE);
     ui::test::SetDriven(false);
 }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -87,6 +88,53 @@ TEST_F(ColorDialogTest, ACustomColourTypedInOneDialogIsOfferedByTheNext)
     }), IDOK);
     EXPECT_EQ(next.GetColor(), RGB(17, 0, 255));
     EXPECT_EQ(next.m_cc.lpCustColors, first.m_cc.lpCustColors);
+}
+
+std::wstring EditText(HWND dialog, int id)
+{
+    wchar_t text[8] = {};
+    GetDlgItemTextW(dialog, id, text, 8);
+    return text;
+}
+
+TEST_F(ColorDialogTest, HueSaturationAndLuminanceFollowTheColourAndChooseItWhenTyped)
+{
+    CColorDialog dialog(RGB(255, 0, 0), CC_FULLOPEN);
+    std::wstring hue, saturation, luminance, green;
+    EXPECT_EQ(Run(dialog, [&](HWND open) {
+        hue = EditText(open, kColorHueId);
+        saturation = EditText(open, kColorSaturationId);
+        luminance = EditText(open, kColorLuminanceId);
+        SetDlgItemTextW(open, kColorHueId, L"80");
+        green = EditText(open, kColorGreenId);
+        Tap(open, VK_RETURN);
+    }), IDOK);
+    EXPECT_EQ(hue + L" " + saturation + L" " + luminance, L"0 240 120");
+    EXPECT_EQ(green, L"255");
+    EXPECT_EQ(dialog.GetColor(), RGB(0, 255, 0));
+}
+
+TEST_F(ColorDialogTest, AClickInTheFieldPicksHueAndSaturationAndOneOnTheBarTheLuminance)
+{
+    CColorDialog field(RGB(0, 0, 255), CC_FULLOPEN);
+    std::wstring afterField, afterBar;
+    EXPECT_EQ(Run(field, [&](HWND open) {
+        RECT area{};
+        GetWindowRect(GetDlgItem(open, kColorFieldId), &area);
+        // The top left corner is red at full saturation.
+        Click(POINT{area.left, area.top});
+        Tap(open, VK_RETURN);
+    }), IDOK);
+    EXPECT_EQ(field.GetColor(), RGB(255, 0, 0));
+
+    CColorDialog bar(RGB(255, 0, 0), CC_FULLOPEN);
+    EXPECT_EQ(Run(bar, [&](HWND open) {
+        RECT area{};
+        GetWindowRect(GetDlgItem(open, kColorLuminanceBarId), &area);
+        Click(POINT{(area.left + area.right) / 2, area.bottom - 1});
+        Tap(open, VK_RETURN);
+    }), IDOK);
+    EXPECT_EQ(bar.GetColor(), RGB(0, 0, 0)) << "the bottom of the bar is black";
 }
 
 TEST_F(ColorDialogTest, WithNoOneToAnswerTheDialogIsCancelledAtOnce)

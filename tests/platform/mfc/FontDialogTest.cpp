@@ -116,6 +116,20 @@ TEST_F(FontDialogTest, OnlyInstalledFacesAreOfferedAndAMissingOneStartsOnItsStan
     EXPECT_EQ(dialog.GetFaceName(), CString(std::wstring(DefaultFontStandIn().face).c_str()));
 }
 
+TEST_F(FontDialogTest, WithoutEffectsTheDialogHasNoneAndKeepsThoseOfTheFont)
+{
+    LOGFONT start = GeorgiaItalic();
+    start.lfUnderline = 1;
+    CFontDialog dialog(&start, CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT);
+    bool effectsShown = true;
+    EXPECT_EQ(Run(dialog, [&](HWND open) {
+        effectsShown = GetDlgItem(open, kFontUnderlineId) || GetDlgItem(open, kFontColourId);
+        Tap(open, VK_RETURN);
+    }), IDOK);
+    EXPECT_FALSE(effectsShown);
+    EXPECT_TRUE(dialog.IsUnderline());
+}
+
 TEST_F(FontDialogTest, WithNoOneToAnswerTheDialogIsCancelledAtOnce)
 {
     ui::test::SetDriven(false);

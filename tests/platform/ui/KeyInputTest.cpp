@@ -185,6 +185,21 @@ TEST_F(KeyInputTest, ADisabledWindowGetsNoKeys)
         (std::vector<UINT>{WM_KEYDOWN, WM_CHAR, WM_KEYUP}));
 }
 
+TEST_F(KeyInputTest, AFocusedChildThatIsDisabledLosesTheFocusAndTheKeysGoToTheActiveWindow)
+{
+    LoggedWindow childScript(log, false);
+    const HWND child = childScript.Create(window, WS_CHILD | WS_VISIBLE, RECT{0, 0, 10, 10});
+    SetFocus(child);
+    EnableWindow(child, FALSE);
+    EXPECT_EQ(GetFocus(), nullptr);
+    log.Clear();
+    Type(window, L"x");
+    PumpUntilIdle();
+    EXPECT_TRUE(log.Of(child, {WM_KEYDOWN, WM_CHAR}).empty());
+    EXPECT_EQ(log.MessagesOf(window, {WM_KEYDOWN, WM_KEYUP}), (std::vector<UINT>{WM_KEYDOWN, WM_KEYUP}));
+    DestroyWindow(child);
+}
+
 TEST_F(KeyInputTest, ActivationMovesTheFocusInUnlessItIsThereAlready)
 {
     InputLog otherLog;

@@ -1,6 +1,9 @@
 #include "tests/support/ui/OpenDialogScript.h"
 
 #include "platform/ui/Activation.h"
+#include "platform/ui/DialogItems.h"
+#include "platform/ui/SendMessage.h"
+#include "platform/ui/WindowTree.h"
 #include "platform/ui/PostMessage.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowClass.h"
@@ -20,6 +23,11 @@ bool IsDialog(HWND window)
 }
 
 }  // namespace
+
+void SendDialogCommand(HWND dialog, int id, int code)
+{
+    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
 
 OpenDialogScript::OpenDialogScript(std::function<void(HWND dialog)> action)
     : m_action(std::move(action))
