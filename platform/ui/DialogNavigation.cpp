@@ -146,9 +146,9 @@ void FocusDlgControl(HWND control)
         SendMessage(control, EM_SETSEL, 0, -1);
 }
 
-void SendDialogCommand(HWND dialog, int id)
+void SendDialogCommand(HWND dialog, int id, int code)
 {
-    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0),
+    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), static_cast<WORD>(code)),
         reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 

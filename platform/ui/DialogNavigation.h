@@ -33,8 +33,8 @@ BOOL IsDialogMessageW(HWND dialog, LPMSG message);
 // its whole text selected, so that typing replaces it.
 void FocusDlgControl(HWND control);
 
-// WM_COMMAND to the dialog from its control of the id, as a click on it sends.
-void SendDialogCommand(HWND dialog, int id);
+// WM_COMMAND to the dialog from its control of the id with the notification code, a click's by default.
+void SendDialogCommand(HWND dialog, int id, int code = 0);
 
 // The control whose text has the character as its mnemonic ("&x", compared without case).
 HWND FindDlgMnemonic(HWND dialog, wchar_t character);

@@ -24,11 +24,6 @@ bool IsDialog(HWND window)
 
 }  // namespace
 
-void SendDialogCommand(HWND dialog, int id, int code)
-{
-    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
-}
-
 OpenDialogScript::OpenDialogScript(std::function<void(HWND dialog)> action)
     : m_action(std::move(action))
     , m_hook(SetWindowsHookExW(WH_GETMESSAGE, Hook, nullptr, GetCurrentThreadId()))

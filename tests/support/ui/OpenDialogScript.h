@@ -9,9 +9,6 @@
 
 #include <functional>
 
-// A control's notification to the dialog as the control sends it, a button's click by default.
-void SendDialogCommand(HWND dialog, int id, int code = 0);
-
 class OpenDialogScript {
 public:
     explicit OpenDialogScript(std::function<void(HWND dialog)> action);

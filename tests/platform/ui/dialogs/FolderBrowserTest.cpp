@@ -2,6 +2,7 @@
 
 #include "platform/ui/DialogItems.h"
 #include "platform/ui/DialogManager.h"
+#include "platform/ui/DialogNavigation.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowLifetime.h"
