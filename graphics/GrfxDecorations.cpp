@@ -112,9 +112,10 @@ void CGrfxDC::DrawWave(
         {height, height, height / 2, height, 1, 2, full, height, none},
         {3 * height / 4, height / 8, 3 * height / 8, height / 2, 2, 3, full, 3 * height / 4, none},
     };
-    Gdiplus::Pen edge(RunningOnWine ? Gdiplus::Color(ArgbFromColorRef(BlendColor(colour, GetThemeColor(THEME_WINDOW), 80), 255))
-                                    : Gdiplus::Color(edgeAlpha, 255, 255, 255),
-        3);
+    const Gdiplus::Color edgeColour = RunningOnWine
+        ? Gdiplus::Color(ArgbFromColorRef(BlendColor(colour, GetThemeColor(THEME_WINDOW), 80), 255))
+        : Gdiplus::Color(edgeAlpha, 255, 255, 255);
+    Gdiplus::Pen edge(edgeColour, 3);
     for (const Wave& wave : waves) {
         Gdiplus::GraphicsPath path;
         path.AddBezier(across[0], bottom - wave.start, across[wave.firstAcross], bottom - wave.firstControl,

@@ -17,7 +17,8 @@ public:
     {
         if (!m_bitmap)
             return;
-        const Gdiplus::Rect whole{0, 0, static_cast<INT>(m_bitmap->GetWidth()), static_cast<INT>(m_bitmap->GetHeight())};
+        const Gdiplus::Rect whole{
+            0, 0, static_cast<INT>(m_bitmap->GetWidth()), static_cast<INT>(m_bitmap->GetHeight())};
         m_locked = m_bitmap->LockBits(&whole, mode, Gdiplus::PixelFormat32bppARGB, &m_data) == Gdiplus::Ok;
     }
     ~LockedArgb()

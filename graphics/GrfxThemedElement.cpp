@@ -68,8 +68,8 @@ void CGrfxDC::PaintThemedElement(const Gdiplus::ARGB* /*border*/, const Gdiplus:
         found.emplace();
         graphics.GetTransform(&*found);
         graphics.RotateTransform(-90, Gdiplus::MatrixOrderPrepend);
-        graphics.TranslateTransform(static_cast<Gdiplus::REAL>(rect.X), static_cast<Gdiplus::REAL>(rect.Y + rect.Height),
-            Gdiplus::MatrixOrderAppend);
+        graphics.TranslateTransform(static_cast<Gdiplus::REAL>(rect.X),
+            static_cast<Gdiplus::REAL>(rect.Y + rect.Height), Gdiplus::MatrixOrderAppend);
         rect = Gdiplus::Rect{0, 0, rect.Height, rect.Width};
     }
     const int left = rect.X;

@@ -156,7 +156,9 @@ TEST(GrfxDecorations, APercentageBarFillsItsShareFromEitherSide)
         std::string row;
         for (int x = 3; x < 37; ++x)
             row += canvas.At(x, 7) == PixelOf(RGB(192, 222, 255)) ? '#' : '.';
-        EXPECT_EQ(row, fromRight ? std::string(21, '.') + std::string(13, '#') : std::string(13, '#') + std::string(21, '.'));
+        const std::string bar(13, '#');
+        const std::string rest(21, '.');
+        EXPECT_EQ(row, fromRight ? rest + bar : bar + rest);
     }
     FrameworkCanvas canvas(40, 16);
     canvas.Fill(RGB(9, 9, 9));

@@ -188,7 +188,8 @@ TEST_F(GrfxThemedElement, TheGlossyElementMatchesItsGoldens)
     canvas.Paint(gp::Rect{36, 2, 30, 44}, 10);
     canvas.Paint(gp::Rect{72, 2, 74, 20}, 3, false);
     canvas.Paint(gp::Rect{72, 26, 74, 20}, 10, false);
-    EXPECT_TRUE(MatchesGolden(ToPremultiplied(canvas.bitmap.Pixels()), TestDataPath("goldens/themed-element.png"), 2, 0));
+    EXPECT_TRUE(
+        MatchesGolden(ToPremultiplied(canvas.bitmap.Pixels()), TestDataPath("goldens/themed-element.png"), 2, 0));
 }
 
 }  // namespace
