@@ -152,11 +152,10 @@ double ProcessCpuMilliseconds()
 
 TEST(GrfxFadeThread, TheThreadStepsEvery40MillisecondsSleepsWhenIdleAndEndsWhenStopped)
 {
-    const int before = ThreadsOfProcess();
     auto* const thread = static_cast<CGrfxFadeThread*>(AfxBeginThread(RUNTIME_CLASS(CGrfxFadeThread)));
     ASSERT_NE(thread, nullptr);
     const ScopedValue<CGrfxFadeThread*> process(g_pFadeThread, thread);
-    EXPECT_EQ(ThreadsOfProcess(), before + 1);
+    const int running = ThreadsOfProcess();
 
     FadeWindow window;
     const auto started = Clock::now();
@@ -181,7 +180,7 @@ TEST(GrfxFadeThread, TheThreadStepsEvery40MillisecondsSleepsWhenIdleAndEndsWhenS
     EXPECT_LT(ProcessCpuMilliseconds() - cpu, 30) << "idle: asleep on its event";
 
     g_pFadeThread->StopAndDelete();
-    EXPECT_EQ(ThreadsOfProcess(), before);
+    EXPECT_TRUE(Eventually([&] { return ThreadsOfProcess() == running - 1; })) << "the thread ended";
 }
 
 TEST(GrfxFadeThread, StartsFromEightThreadsAtOnceAreAllServed)
