@@ -67,9 +67,12 @@ void CGrfxDC::PaintThemedElement(const Gdiplus::ARGB* /*border*/, const Gdiplus:
     if (!vertical) {
         found.emplace();
         graphics.GetTransform(&*found);
-        graphics.RotateTransform(-90, Gdiplus::MatrixOrderPrepend);
-        graphics.TranslateTransform(static_cast<Gdiplus::REAL>(rect.X),
-            static_cast<Gdiplus::REAL>(rect.Y + rect.Height), Gdiplus::MatrixOrderAppend);
+        // Turned and moved to the rect before any transform in force, so that a mirrored context
+        // mirrors the element where it stands.
+        Gdiplus::Matrix turn;
+        turn.Translate(static_cast<Gdiplus::REAL>(rect.X), static_cast<Gdiplus::REAL>(rect.Y + rect.Height));
+        turn.Rotate(-90, Gdiplus::MatrixOrderPrepend);
+        graphics.MultiplyTransform(&turn, Gdiplus::MatrixOrderPrepend);
         rect = Gdiplus::Rect{0, 0, rect.Height, rect.Width};
     }
     const int left = rect.X;

@@ -152,21 +152,25 @@ TEST_F(GrfxThemedElement, AHorizontalElementHasItsLightHalfLeftAndItsGlowRightAn
 
 TEST_F(GrfxThemedElement, OnARightToLeftContextTheElementIsMirrored)
 {
-    FrameworkCanvas leftToRight(40, 30);
-    FrameworkCanvas rightToLeft(40, 30);
-    SetLayout(rightToLeft.Dc(), LAYOUT_RTL);
-    for (FrameworkCanvas* canvas : {&leftToRight, &rightToLeft}) {
-        CGrfxDC context(nullptr, false, &canvas->dc, RECT{0, 0, 40, 30}, 0);
-        gp::Graphics graphics(canvas->Dc());
-        context.SetGraphics(&graphics);
-        context.PaintThemedElement(
-            nullptr, nullptr, gp::Rect{3, 4, 22, 20}, false, 6, true, false, false, 10, nullptr);
-        context.RestoreGraphics(nullptr);
-    }
-    for (const auto& [x, y] : {std::pair{6, 8}, {8, 10}, {10, 18}, {12, 20}}) {
-        EXPECT_TRUE(Near(rightToLeft.At(39 - x, y), leftToRight.At(x, y))) << x << "," << y;
-        EXPECT_EQ(rightToLeft.At(x, y), 0u) << x << "," << y;
-        EXPECT_EQ(leftToRight.At(39 - x, y), 0u) << x << "," << y;
+    for (const bool vertical : {true, false}) {
+        FrameworkCanvas leftToRight(40, 30);
+        FrameworkCanvas rightToLeft(40, 30);
+        SetLayout(rightToLeft.Dc(), LAYOUT_RTL);
+        for (FrameworkCanvas* canvas : {&leftToRight, &rightToLeft}) {
+            CGrfxDC context(nullptr, false, &canvas->dc, RECT{0, 0, 40, 30}, 0);
+            gp::Graphics graphics(canvas->Dc());
+            context.SetGraphics(&graphics);
+            const gp::Matrix mirror = graphics.World();
+            context.PaintThemedElement(
+                nullptr, nullptr, gp::Rect{3, 4, 22, 20}, false, 6, vertical, false, false, 10, nullptr);
+            EXPECT_EQ(graphics.World(), mirror) << "the transform stays in force";
+            context.RestoreGraphics(nullptr);
+        }
+        for (const auto& [x, y] : {std::pair{6, 8}, {8, 10}, {10, 18}, {12, 20}}) {
+            EXPECT_TRUE(Near(rightToLeft.At(39 - x, y), leftToRight.At(x, y))) << x << "," << y << " " << vertical;
+            EXPECT_EQ(rightToLeft.At(x, y), 0u) << x << "," << y << " " << vertical;
+            EXPECT_EQ(leftToRight.At(39 - x, y), 0u) << x << "," << y << " " << vertical;
+        }
     }
 }
 
