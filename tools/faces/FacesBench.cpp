@@ -3,8 +3,8 @@
 // their pre-rendered images already made: plain, and with the hover level at 10 (the themed element
 // under every face); then the making of every element's images again after a change of size. Beside
 // them the peer: the GDI+ DrawImage of the same pre-rendered images on one graphics object and DrawTextW
-// of the same captions in the same font and format. Best of five runs on one core. Used by
-// tools/bench-faces.
+// of the same captions in the same font and format. Best of five runs taking turns, on one core. Used
+// by tools/bench-faces.
 
 #include "graphics/GrfxButton.h"
 #include "graphics/GrfxDC.h"
@@ -33,12 +33,16 @@ constexpr int kHeight = 36;
 constexpr int kFontSize = 80;
 constexpr wchar_t kFace[] = L"Tahoma";
 
-double BestOf(const std::function<void()>& work)
+// The best milliseconds of each work, the works taking turns, so that a busy moment of the machine
+// falls on all of them alike.
+std::vector<double> BestOfEach(const std::vector<std::function<void()>>& works)
 {
-    double best = 1e9;
-    for (int run = 0; run < kRuns; ++run)
-        best = std::min(best, SecondsOf(work));
-    return best * 1000;
+    std::vector<double> best(works.size(), 1e9);
+    for (int run = 0; run < kRuns; ++run) {
+        for (std::size_t i = 0; i < works.size(); ++i)
+            best[i] = std::min(best[i], SecondsOf(works[i]) * 1000);
+    }
+    return best;
 }
 
 // Ten across and ten down, the elements overlapping every hundredth.
@@ -77,9 +81,13 @@ int main()
         face->Draw(context, FaceOf(i), false, false, false);
         faces.push_back(std::move(face));
     }
-    const auto drawAll = [&] {
-        for (int i = 0; i < kFaces; ++i)
-            faces[static_cast<size_t>(i)]->Draw(context, FaceOf(i), false, false, false);
+    const auto drawAll = [&](int hoverLevel) {
+        return [&faces, &context, hoverLevel] {
+            for (int i = 0; i < kFaces; ++i) {
+                faces[static_cast<size_t>(i)]->m_hoverLevel = hoverLevel;
+                faces[static_cast<size_t>(i)]->Draw(context, FaceOf(i), false, false, false);
+            }
+        };
     };
 
     // The peer draws what the elements draw: their image part as made, and their captions.
@@ -92,7 +100,7 @@ int main()
         images.push_back(std::move(made));
     }
     CFont* const font = GetGrfxFont(kFontSize, kFace, false, false, false, false, 0)->GetFontForDC(&dc);
-    const double peer = BestOf([&] {
+    const auto peerDraw = [&] {
         Gdiplus::Graphics graphics(dc.GetSafeHdc());
         CFont* const before = dc.SelectObject(font);
         dc.SetBkMode(TRANSPARENT);
@@ -105,19 +113,21 @@ int main()
                 DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_END_ELLIPSIS);
         }
         dc.SelectObject(before);
-    });
-    const double plain = BestOf(drawAll);
-    for (const auto& face : faces)
-        face->m_hoverLevel = 10;
-    const double hover = BestOf(drawAll);
-    int width = kWidth;
-    const double rebuild = BestOf([&] {
-        width = width == kWidth ? kWidth + 2 : kWidth;
-        for (const auto& face : faces) {
-            face->m_layoutSize = CSize(width, kHeight);
-            face->BuildCaches();
+    };
+    // Two wider and back, so that the drawings' turns find the images of the size they draw.
+    const auto rebuildAll = [&] {
+        for (const int width : {kWidth + 2, kWidth}) {
+            for (const auto& face : faces) {
+                face->m_layoutSize = CSize(width, kHeight);
+                face->BuildCaches();
+            }
         }
-    });
+    };
+    const std::vector<double> best = BestOfEach({peerDraw, drawAll(0), drawAll(10), rebuildAll});
+    const double peer = best[0];
+    const double plain = best[1];
+    const double hover = best[2];
+    const double rebuild = best[3] / 2;
 
     std::printf("1,000 drawn button elements of %d x %d, a 24-pixel image and a caption of ten characters,\n"
                 "into a 32-bit memory DC (best of %d):\n",
