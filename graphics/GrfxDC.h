@@ -104,8 +104,8 @@ public:
     // the others paint the glossy element, whose palette the fill only chooses: the tip border's
     // gives theme 4's, the close button's red theme 8's, any other the current theme's. A horizontal
     // element is drawn vertical in a turned frame. Without a path the outline is a rounded rectangle
-    // of radius 5. The glossy look leaves no clip. Border, shadow, soft and inverted are taken for
-    // the signature's sake: no element asks for them.
+    // of radius 5. The glossy look leaves no clip. Every element is the rounded one (type 6) without
+    // border, shadow, soft or inverted gradient, so those arguments are not looked at.
     void PaintThemedElement(const Gdiplus::ARGB* border, const Gdiplus::ARGB* fill, Gdiplus::Rect rect, bool shadow,
         int type, bool vertical, bool soft, bool inverted, int level, Gdiplus::GraphicsPath* path);
 
