@@ -3,6 +3,7 @@
 #include "controls/theme/ThemeColors.h"
 #include "graphics/GrfxColors.h"
 #include "graphics/GrfxDC.h"
+#include "graphics/GrfxFont.h"
 #include "graphics/GrfxImageList.h"
 #include "graphics/GrfxTextSize.h"
 #include "tests/graphics/TestStrips.h"
@@ -41,6 +42,7 @@ protected:
         RegisterTestStrips();
         strip.Load(kStrip14, 1, 4, 0, 0, false, 0);
     }
+    void TearDown() override { DeleteAllFonts(); }
     // A button of the test font with a 24-pixel image of the strip.
     std::unique_ptr<CGrfxButton> Button(const wchar_t* caption = L"")
     {
