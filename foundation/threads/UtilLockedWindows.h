@@ -7,6 +7,7 @@
 // Lock levels nest.
 
 #include "foundation/threads/UtilThreadSafe.h"
+#include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowTypes.h"
 
 #include <initializer_list>
@@ -14,8 +15,8 @@
 #include <memory>
 
 // wParam: redraw the window, its frame and its children at once when the last level ends.
-inline constexpr UINT WM_APP_LOCKED_WINDOW_UNLOCK = 0x0400 + 2;
-inline constexpr UINT WM_APP_LOCKED_WINDOW_LOCK = 0x0400 + 3;
+inline constexpr UINT WM_APP_LOCKED_WINDOW_UNLOCK = WM_USER + 2;
+inline constexpr UINT WM_APP_LOCKED_WINDOW_LOCK = WM_USER + 3;
 
 // What the overlay asks of the graphics layer, which installs it at start-up; tests install their
 // own. Until then a locked window's drawing is not switched and no indicator is painted.
