@@ -99,6 +99,29 @@ public:
     void DrawImage(Gdiplus::Image* image, int x, int y);
     void DrawImage(Gdiplus::Image* image, const Gdiplus::Rect& rect);
 
+    // The background of a highlighted, hot or selected element at the fade level (0 to 10: alpha
+    // level x 25). Image style 1 fills the outline flat in the fill colour (THEME_LINK without one);
+    // the others paint the glossy element, whose palette the fill only chooses: the tip border's
+    // gives theme 4's, the close button's red theme 8's, any other the current theme's. A horizontal
+    // element is drawn vertical in a turned frame. Without a path the outline is a rounded rectangle
+    // of radius 5. The glossy look leaves no clip. Every element is the rounded one (type 6) without
+    // border, shadow, soft or inverted gradient, so those arguments are not looked at.
+    void PaintThemedElement(const Gdiplus::ARGB* border, const Gdiplus::ARGB* fill, Gdiplus::Rect rect, bool shadow,
+        int type, bool vertical, bool soft, bool inverted, int level, Gdiplus::GraphicsPath* path);
+
+    // A stroke about one and a half times around the ellipse of the rectangle, as a circle drawn by
+    // hand, up to the percentage of its length; pens from thickness 3 on carry the inner colour
+    // inside the stroke.
+    void DrawCircleMark(int left, int top, int right, int bottom, int percent, int thickness, Gdiplus::ARGB colour,
+        Gdiplus::ARGB innerColour);
+    // The ellipse of the rectangle with a pie from twelve o'clock, clockwise, filled to the percentage.
+    void DrawPercentCircle(int left, int top, int right, int bottom, int percent, Gdiplus::ARGB outlineColour,
+        Gdiplus::ARGB backgroundColour, Gdiplus::ARGB fillColour);
+    // Three translucent waves of the height along the bottom, mirrored in a right-to-left UI; top is
+    // not looked at.
+    void DrawWave(int left, int top, int right, int bottom, int height, COLORREF colour, BYTE fillAlpha,
+        BYTE edgeAlpha);
+
     // A closed rectangle whose four corners are arcs of the radius; on Wine the plain rectangle.
     static void AddRoundRectPath(Gdiplus::GraphicsPath* path, int x, int y, int width, int height, int radius);
     // A tab's outline with curved slants 10 pixels wide, open along one side: corners 2 stands on its

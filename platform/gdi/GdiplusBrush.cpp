@@ -154,12 +154,58 @@ PathGradientBrush::PathGradientBrush(const GraphicsPath* path)
         }
     }
     m_center = PointF(static_cast<REAL>(x / count), static_cast<REAL>(y / count));
+    IndexEdges();
 }
 
 Status PathGradientBrush::SetCenterPoint(const PointF& point)
 {
     m_center = point;
+    IndexEdges();
     return Ok;
+}
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// The sector of the direction, 0 to count - 1 from -pi on; unclamped, for the ends of spans.
+int SectorOf(double angle, int count)
+{
+    return static_cast<int>(std::floor((angle + kPi) / (2 * kPi) * count));
+}
+
+}  // namespace
+
+void PathGradientBrush::IndexEdges()
+{
+    m_edges.clear();
+    for (std::vector<std::size_t>& sector : m_sectors)
+        sector.clear();
+    for (const std::vector<PointF>& figure : m_outline) {
+        for (std::size_t i = 0; i < figure.size(); ++i) {
+            const PointF& a = figure[i];
+            const PointF& b = figure[(i + 1) % figure.size()];
+            const Edge edge{a.X - m_center.X, a.Y - m_center.Y, static_cast<double>(b.X) - a.X,
+                static_cast<double>(b.Y) - a.Y};
+            const std::size_t index = m_edges.size();
+            m_edges.push_back(edge);
+            const double from = std::atan2(edge.y, edge.x);
+            double span = std::atan2(edge.y + edge.dy, edge.x + edge.dx) - from;
+            if (span > kPi)
+                span -= 2 * kPi;
+            else if (span < -kPi)
+                span += 2 * kPi;
+            // An edge through the centre, or nearly, may meet a ray of any direction.
+            const bool everywhere = kPi - std::abs(span) < 1e-6 || std::hypot(edge.x, edge.y) < 1e-9 ||
+                                    std::hypot(edge.x + edge.dx, edge.y + edge.dy) < 1e-9;
+            const double start = span >= 0 ? from : from + span;
+            // A sector more on each side absorbs the rounding of the angles.
+            const int first = everywhere ? 0 : SectorOf(start, kSectors) - 1;
+            const int last = everywhere ? kSectors - 1 : SectorOf(start + std::abs(span), kSectors) + 1;
+            for (int sector = first; sector <= std::min(last, first + kSectors - 1); ++sector)
+                m_sectors[static_cast<std::size_t>((sector % kSectors + kSectors) % kSectors)].push_back(index);
+        }
+    }
 }
 
 Status PathGradientBrush::GetCenterPoint(PointF* point) const
@@ -194,22 +240,16 @@ ARGB PathGradientBrush::ColorAt(double x, double y) const
         return m_centerColor.GetValue();
     // How far along the ray through the point, in multiples of the point's distance, the outline lies.
     double nearest = std::numeric_limits<double>::infinity();
-    for (const std::vector<PointF>& figure : m_outline) {
-        for (std::size_t i = 0; i < figure.size(); ++i) {
-            const PointF& a = figure[i];
-            const PointF& b = figure[(i + 1) % figure.size()];
-            const double ex = b.X - a.X;
-            const double ey = b.Y - a.Y;
-            const double denominator = rx * ey - ry * ex;
-            if (std::abs(denominator) < 1e-12)
-                continue;
-            const double ax = a.X - m_center.X;
-            const double ay = a.Y - m_center.Y;
-            const double along = (ax * ey - ay * ex) / denominator;
-            const double across = (ax * ry - ay * rx) / denominator;
-            if (along > 0 && across >= 0 && across <= 1)
-                nearest = std::min(nearest, along);
-        }
+    const int sector = std::clamp(SectorOf(std::atan2(ry, rx), kSectors), 0, kSectors - 1);
+    for (const std::size_t index : m_sectors[static_cast<std::size_t>(sector)]) {
+        const Edge& edge = m_edges[index];
+        const double denominator = rx * edge.dy - ry * edge.dx;
+        if (std::abs(denominator) < 1e-12)
+            continue;
+        const double along = (edge.x * edge.dy - edge.y * edge.dx) / denominator;
+        const double across = (edge.x * ry - edge.y * rx) / denominator;
+        if (along > 0 && across >= 0 && across <= 1)
+            nearest = std::min(nearest, along);
     }
     if (nearest < 1 - 1e-9)
         return 0;

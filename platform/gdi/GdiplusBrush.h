@@ -5,6 +5,7 @@
 #include "platform/gdi/GdiplusPath.h"
 #include "platform/gdi/GdiplusTypes.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -99,10 +100,24 @@ public:
     ARGB ColorAt(double x, double y) const override;
 
 private:
+    // An edge of the outline: its start from the centre, and its run.
+    struct Edge {
+        double x;
+        double y;
+        double dx;
+        double dy;
+    };
+    static constexpr int kSectors = 64;
+    // Sorts the edges by the sectors of directions from the centre that they span, so that a point
+    // tries only the few a ray through it can cross.
+    void IndexEdges();
+
     std::vector<std::vector<PointF>> m_outline;
     PointF m_center;
     Color m_centerColor{0xFFFFFFFF};
     Color m_surroundColor{0xFFFFFFFF};
+    std::vector<Edge> m_edges;
+    std::array<std::vector<std::size_t>, kSectors> m_sectors;
 };
 
 // The straight colour between the two, channel by channel, at a fraction from 0 to 1.

@@ -13,6 +13,7 @@
 #include "foundation/data/DataStringID.h"
 #include "foundation/log/UtilLogWindows.h"
 #include "foundation/text/DataPhraseServices.h"
+#include "foundation/threads/UtilLockedWindows.h"
 #include "foundation/threads/UtilWaitable.h"
 #include "platform/win/Wait.h"
 
@@ -74,6 +75,11 @@ TEST(FoundationSeamDefaults, EachSeamAnswersSafelyBeforeItIsInstalled)
              return finished.WaitWithBusyWindow(CString(), nullptr, nullptr, nullptr, 1000, false) == CWaitable::kDone;
          }},
         {"message box", [] { return ShowMessageDlg(L"text", CDataStringID(), kMessageOk) == 0; }},
+        {"locked windows' drawing",
+         [] {
+             const CUtilLockedWindowServices& services = GetUtilLockedWindowServices();
+             return services.setRedraw == nullptr && services.paintProgress == nullptr;
+         }},
     });
 }
 

@@ -9,11 +9,10 @@
 #include "graphics/GrfxImageList.h"
 #include "graphics/GrfxServices.h"
 #include "platform/gdi/Blits.h"
-#include "platform/gdi/GdiplusEncoders.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/GdiObject.h"
-#include "platform/win/Resources.h"
 #include "tools/BenchSeconds.h"
+#include "tools/BenchStrip.h"
 #include "vocabulary/GrfxImage.h"
 
 #include <algorithm>
@@ -25,33 +24,11 @@
 namespace {
 
 constexpr int kIcons = 1000;
-constexpr int kColumns = 10;
-constexpr int kSetHeight = 48 + 32 + 24;
+constexpr int kColumns = kBenchStripColumns;
 constexpr int kRuns = 5;
 constexpr int kLookups = 2'000'000;
 constexpr COLORREF kNoTint = static_cast<COLORREF>(-1);
 constexpr COLORREF kTint = RGB(30, 90, 200);
-
-// Opaque squares per column and class over a transparent background, a second set below the first.
-std::vector<BYTE> StripPng()
-{
-    Gdiplus::Bitmap strip(kColumns * 48, 2 * kSetHeight);
-    for (int set = 0; set < 2; ++set) {
-        int top = set * kSetHeight;
-        for (const int side : {48, 32, 24}) {
-            for (int column = 0; column < kColumns; ++column) {
-                for (int y = 2; y < side - 2; ++y) {
-                    for (int x = 2; x < side - 2; ++x)
-                        strip.SetPixel(column * 48 + x, top + y,
-                            Gdiplus::Color(255, static_cast<BYTE>(column * 20), static_cast<BYTE>(side * 4),
-                                static_cast<BYTE>(set * 200)));
-                }
-            }
-            top += side;
-        }
-    }
-    return *Gdiplus::EncodeImage(Gdiplus::kPngEncoderClsid, strip.Pixels());
-}
 
 double BestOf(const std::function<void()>& work)
 {
@@ -71,9 +48,7 @@ void Row(const char* name, double ms, const char* goal)
 int main()
 {
     const CGrfxServices services;
-    static const std::vector<BYTE> png = StripPng();
-    static const ProgramResource resource{L"\"PNG\"", L"\"Icons\\Bench.png\"", png.data(), static_cast<DWORD>(png.size())};
-    RegisterProgramResources({&resource, 1});
+    RegisterBenchStrip();
 
     CDC dc;
     dc.CreateCompatibleDC(nullptr);

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <numbers>
+#include <vector>
 
 namespace gp = Gdiplus;
 
@@ -166,6 +171,58 @@ TEST(GdiplusBrushTest, APathGradientRunsFromTheCentreToTheOutline)
     const gp::Color two[] = {gp::Color(0xFF000000), gp::Color(0xFFFFFFFF)};
     count = 2;
     EXPECT_EQ(brush.SetSurroundColors(two, &count), gp::NotImplemented);
+}
+
+TEST(GdiplusBrushTest, APathGradientFindsTheNearestCrossingOfAConcaveOutlineInEveryDirection)
+{
+    // A star whose rays from an off-centre point cross the outline up to five times.
+    std::vector<gp::PointF> star;
+    for (int i = 0; i < 10; ++i) {
+        const double angle = i * std::numbers::pi / 5;
+        const double radius = i % 2 == 0 ? 30 : 12;
+        star.emplace_back(static_cast<gp::REAL>(40 + radius * std::cos(angle)),
+            static_cast<gp::REAL>(40 + radius * std::sin(angle)));
+    }
+    gp::GraphicsPath path;
+    path.AddPolygon(star.data(), static_cast<INT>(star.size()));
+    gp::PathGradientBrush brush(&path);
+    const gp::PointF centre(36.5f, 43.0f);
+    brush.SetCenterPoint(centre);
+    brush.SetCenterColor(gp::Color(0xFFFFFFFF));
+    const gp::Color surround(0xFF000000);
+    INT count = 1;
+    brush.SetSurroundColors(&surround, &count);
+    // Every edge tried, as the ray's nearest crossing is defined.
+    const auto expected = [&](double x, double y) -> gp::ARGB {
+        const double rx = x - centre.X;
+        const double ry = y - centre.Y;
+        double nearest = std::numeric_limits<double>::infinity();
+        for (std::size_t i = 0; i < star.size(); ++i) {
+            const gp::PointF& a = star[i];
+            const gp::PointF& b = star[(i + 1) % star.size()];
+            const double ex = b.X - a.X;
+            const double ey = b.Y - a.Y;
+            const double denominator = rx * ey - ry * ex;
+            if (std::abs(denominator) < 1e-12)
+                continue;
+            const double along = ((a.X - centre.X) * ey - (a.Y - centre.Y) * ex) / denominator;
+            const double across = ((a.X - centre.X) * ry - (a.Y - centre.Y) * rx) / denominator;
+            if (along > 0 && across >= 0 && across <= 1)
+                nearest = std::min(nearest, along);
+        }
+        if (nearest < 1 - 1e-9)
+            return 0;
+        return gp::BlendStraight(0xFFFFFFFF, 0xFF000000, std::isinf(nearest) ? 1.0 : 1 / nearest);
+    };
+    int inside = 0;
+    for (int y = 5; y < 76; ++y) {
+        for (int x = 5; x < 76; ++x) {
+            const gp::ARGB colour = brush.ColorAt(x + 0.5, y + 0.5);
+            EXPECT_EQ(colour, expected(x + 0.5, y + 0.5)) << x << "," << y;
+            inside += colour != 0;
+        }
+    }
+    EXPECT_GT(inside, 800);
 }
 
 TEST(GdiplusBrushTest, APenOfABrushPaintsItsLineWithTheBrushesColours)
