@@ -1,0 +1,74 @@
+#pragma once
+// For the tests of the skinned frames and the base windows: a framework window wired to its skin,
+// which notes the commands and caption messages it gets (with whether it held the capture then), and
+// a main frame of the tests' own that answers the main window's questions as the test sets them,
+// entered as the main window of an application thread on the calling thread.
+
+#include "controls/SkinFrame.h"
+#include "controls/ThreadMainWindow.h"
+#include "platform/mfc/Wnd.h"
+#include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/WindowMessages.h"
+#include "tests/document/TestAppThreads.h"
+
+#include <vector>
+
+namespace test {
+
+struct NotedMessage {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    bool heldCapture;
+};
+
+class SkinnedWnd : public CWnd {
+public:
+    SkinnedWnd() = default;
+
+    CSkinFrame skin{this};
+    std::vector<NotedMessage> noted;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_SYSCOMMAND || message == WM_COMMAND || message == WM_APP_CAPTION_MENU) {
+            noted.push_back(NotedMessage{message, wParam, lParam, ::GetCapture() == m_hWnd});
+            return 0;
+        }
+        LRESULT result = 0;
+        if (SkinWindowMessage(this, skin, message, wParam, lParam, result))
+            return result;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+class TestMainFrame : public SkinnedWnd, public CThreadMainWindow {
+public:
+    bool HoldsFile() const override { return !file.IsEmpty(); }
+    void GetCaptionTitle(CString& title) const override { title = file; }
+    bool IsViewFullScreen() const override { return fullScreen; }
+    CBaseDialogBase* GetModalDialogHead() const override { return head; }
+    void SetModalDialogHead(CBaseDialogBase* newHead) override { head = newHead; }
+
+    CString file;
+    bool fullScreen = false;
+    CBaseDialogBase* head = nullptr;
+};
+
+// The calling thread as an application thread whose main window the test gives.
+class MainWindowThread {
+public:
+    MainWindowThread() { m_threads.Enter(m_thread); }
+    ~MainWindowThread() { m_threads.Leave(m_thread); }
+    MainWindowThread(const MainWindowThread&) = delete;
+    MainWindowThread& operator=(const MainWindowThread&) = delete;
+
+    void SetMainWnd(HWND main) { m_thread.m_mainWnd = main; }
+
+private:
+    TestThreadMap m_threads;
+    TestAppThread m_thread;
+};
+
+}  // namespace test
