@@ -24,6 +24,7 @@
 #include "platform/ui/InputDefaults.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/PostMessage.h"
+#include "platform/ui/Rectangles.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"

@@ -1,14 +1,12 @@
 #include "controls/SkinFrame.h"
 
 #include "controls/theme/WineFlags.h"
-#include "graphics/GrfxUiMetrics.h"
 #include "platform/ui/HitTest.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "tests/controls/TestSkinnedWindows.h"
-#include "tests/support/ScopedValue.h"
 #include "tests/support/ui/UiTestSupport.h"
 #include "vocabulary/ProgramLanguage.h"
 
@@ -16,35 +14,18 @@
 
 namespace {
 
-constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE;
+constexpr DWORD kSizableDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE;
 
-// A main frame and a sizable dialog of 400 x 300 at (100, 100), with a 16-pixel UI text line.
-class SkinGeometryTest : public testing::Test {
+// The main frame and a sizable dialog.
+class SkinGeometryTest : public test::SkinnedWindowsTest {
 protected:
-    void SetUp() override
-    {
-        m_main.CreateEx(0, nullptr, L"Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr);
-        m_thread.SetMainWnd(m_main.m_hWnd);
-        m_dialog.CreateEx(0, nullptr, L"Dialog", kDialogStyle, 100, 100, 400, 300, nullptr, nullptr);
-    }
-    void TearDown() override
-    {
-        m_dialog.DestroyWindow();
-        m_main.DestroyWindow();
-    }
+    void SetUp() override { MakeWindows(kSizableDialogStyle); }
 
     static void Show(CSkinFrame& skin, std::initializer_list<int> buttons)
     {
         for (const int button : buttons)
             skin.ButtonState(button) = SKIN_NORMAL;
     }
-
-    ScopedValue<int> m_textHeight{UiTextHeight, 16};
-    ScopedValue<bool> m_wine{RunningOnWine, false};
-    ScopedValue<bool> m_rightToLeft{g_bRightToLeft, false};
-    test::MainWindowThread m_thread;
-    test::TestMainFrame m_main;
-    test::SkinnedWnd m_dialog;
 };
 
 TEST_F(SkinGeometryTest, TheButtonsOfAMaximisedMainWindowEndAtTheBorderAndTheNewWindowButtonKeepsItsGap)

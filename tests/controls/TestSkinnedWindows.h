@@ -6,10 +6,18 @@
 
 #include "controls/SkinFrame.h"
 #include "controls/ThreadMainWindow.h"
+#include "controls/theme/WineFlags.h"
+#include "graphics/GrfxFont.h"
+#include "graphics/GrfxUiMetrics.h"
 #include "platform/mfc/Wnd.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowStyles.h"
 #include "tests/document/TestAppThreads.h"
+#include "tests/support/ScopedValue.h"
+#include "vocabulary/ProgramLanguage.h"
+
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -69,6 +77,31 @@ public:
 private:
     TestThreadMap m_threads;
     TestAppThread m_thread;
+};
+
+// A main frame of 800 x 600 at the origin, the thread's main window, and a dialog of 400 x 300 at
+// (100, 100), measured with a 16-pixel UI text line, not under Wine, left to right.
+class SkinnedWindowsTest : public testing::Test {
+protected:
+    void MakeWindows(DWORD dialogStyle)
+    {
+        m_main.CreateEx(0, nullptr, L"Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr);
+        m_thread.SetMainWnd(m_main.m_hWnd);
+        m_dialog.CreateEx(0, nullptr, L"Dialog", dialogStyle, 100, 100, 400, 300, nullptr, nullptr);
+    }
+    void TearDown() override
+    {
+        m_dialog.DestroyWindow();
+        m_main.DestroyWindow();
+        DeleteAllFonts();
+    }
+
+    ScopedValue<int> m_textHeight{UiTextHeight, 16};
+    ScopedValue<bool> m_wine{RunningOnWine, false};
+    ScopedValue<bool> m_rightToLeft{g_bRightToLeft, false};
+    MainWindowThread m_thread;
+    TestMainFrame m_main;
+    SkinnedWnd m_dialog;
 };
 
 }  // namespace test
