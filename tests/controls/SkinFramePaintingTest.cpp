@@ -5,6 +5,7 @@
 #include "graphics/GrfxColors.h"
 #include "graphics/GrfxImageLists.h"
 #include "platform/ui/WindowStyles.h"
+#include "tests/controls/TestPixels.h"
 #include "tests/controls/TestSkinnedWindows.h"
 #include "tests/support/ui/UiTestSupport.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -12,23 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 namespace {
 
 constexpr DWORD kPaintedDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
-
-bool Near(std::uint32_t pixel, COLORREF colour, int tolerance)
-{
-    const std::uint32_t expected = PixelOf(colour);
-    for (int shift = 0; shift < 24; shift += 8) {
-        if (std::abs(static_cast<int>((pixel >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF))
-            > tolerance)
-            return false;
-    }
-    return true;
-}
 
 // The box of the pixels inside the rectangle that differ clearly from the fill; nothing when none do.
 std::optional<RECT> InkBox(const PixelImage& pixels, const RECT& rect, COLORREF fill)
@@ -36,7 +25,7 @@ std::optional<RECT> InkBox(const PixelImage& pixels, const RECT& rect, COLORREF 
     std::optional<RECT> box;
     for (int y = rect.top; y < rect.bottom; ++y) {
         for (int x = rect.left; x < rect.right; ++x) {
-            if (Near(pixels.At(x, y), fill, 40))
+            if (test::NearPixel(pixels.At(x, y), fill, 40))
                 continue;
             if (!box)
                 box = RECT{x, y, x + 1, y + 1};
