@@ -12,6 +12,7 @@
 #include "graphics/GrfxTextSize.h"
 #include "graphics/GrfxTextWithNote.h"
 #include "graphics/GrfxUiMetrics.h"
+#include "platform/gdi/DcState.h"
 #include "platform/gdi/DrawText.h"
 #include "platform/gdi/GdiplusBrush.h"
 #include "platform/gdi/GdiplusGraphics.h"

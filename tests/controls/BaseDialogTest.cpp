@@ -7,18 +7,13 @@
 #include "platform/gdi/DcAttributes.h"
 #include "platform/mfc/Button.h"
 #include "platform/mfc/Static.h"
-#include "platform/mfc/WinApp.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
-#include "tests/controls/TestDialogTemplates.h"
-#include "tests/controls/TestSkinnedWindows.h"
-#include "tests/support/EnglishVocabulary.h"
-#include "tests/support/ScratchFolder.h"
-#include "tests/support/ScopedEnvironment.h"
+#include "tests/controls/TestBaseWindows.h"
 #include "tests/support/gdi/MemoryCanvas.h"
 #include "tests/support/ui/UiTestSupport.h"
 #include "vocabulary/PhraseLookup.h"
@@ -51,33 +46,17 @@ protected:
     }
 };
 
-// The English vocabulary, the base brushes and the templates, with the test's main frame as the
-// thread's main window.
-class BaseDialogTest : public test::SkinnedWindowsTest {
-protected:
-    void SetUp() override
-    {
-        RegisterBaseWindowTemplates();
-        CreateBaseBrushes();
-        m_main.CreateEx(0, nullptr, L"Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr);
-        m_thread.SetMainWnd(m_main.m_hWnd);
-    }
+// The messages of the kind waiting for the window, in the order they come.
+std::vector<WPARAM> DeferredArrived(HWND window)
+{
+    std::vector<WPARAM> arrived;
+    MSG message;
+    while (::PeekMessage(&message, window, kDeferred, kDeferred, PM_REMOVE))
+        arrived.push_back(message.wParam);
+    return arrived;
+}
 
-    // The messages of the kind waiting for the window, in the order they come.
-    static std::vector<WPARAM> DeferredArrived(HWND window)
-    {
-        std::vector<WPARAM> arrived;
-        MSG message;
-        while (::PeekMessage(&message, window, kDeferred, kDeferred, PM_REMOVE))
-            arrived.push_back(message.wParam);
-        return arrived;
-    }
-
-    ScratchFolder m_home;
-    ScopedEnvironment m_environment{{{"VANTOR_HOME", m_home.Path().c_str()}}};
-    CWinApp m_app{L"BaseDialogTest"};
-    test::EnglishVocabulary m_vocabulary{m_app};
-};
+using BaseDialogTest = test::BaseWindowsTest;
 
 TEST_F(BaseDialogTest, ANullParentIsTheThreadsMainWindowAndNoParentWindowIsNone)
 {
