@@ -89,7 +89,7 @@ BOOL CBaseDialog::OnInitDialog()
 void CBaseDialog::PreInitDialog()
 {
     if (RunningOnWine && (GetExStyle() & WS_EX_TOOLWINDOW) == 0)
-        ModifyStyle(WS_CAPTION, WS_POPUP | WS_BORDER | WS_THICKFRAME);
+        ModifyStyle(WS_CAPTION, WS_POPUP | WS_BORDER | WS_THICKFRAME, SWP_FRAMECHANGED);
     CDialog::PreInitDialog();
 }
 

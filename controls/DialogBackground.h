@@ -5,6 +5,7 @@
 // with its parent's. While the layout resizer sizes a window, the band stays where the size-move
 // loop found it until the loop ends.
 
+#include "platform/gdi/GdiTypes.h"
 #include "platform/ui/WindowTypes.h"
 
 class CDC;
