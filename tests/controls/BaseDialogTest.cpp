@@ -152,6 +152,14 @@ TEST_F(BaseDialogTest, TheTitlePhraseTheCaptionButtonsOfTheStylesThePhraseTextsA
     const auto brush = reinterpret_cast<ULONG_PTR>(GetWindowBrush());
     EXPECT_EQ(::GetClassLongPtr(dialog.m_hWnd, GCLP_HBRBACKGROUND), brush);
     EXPECT_EQ(::GetClassLongPtr(dialog.GetDlgItem(kKeptTextId)->m_hWnd, GCLP_HBRBACKGROUND), brush);
+    dialog.ShowWindow(SW_SHOW);
+    DrainMessages();
+    const PixelImage pixels = PixelsOf(dialog.m_hWnd);
+    const RECT close = GetSkinButtonRect(&dialog, dialog.skin, SKIN_CLOSE);
+    const RECT minimize = GetSkinButtonRect(&dialog, dialog.skin, SKIN_MINIMIZE);
+    EXPECT_EQ(close.left, minimize.right) << "close, then minimise to its left";
+    EXPECT_EQ(pixels.At(close.left, close.top), PixelOf(dialog.skin.backColor)) << "the skin paints the caption";
+    EXPECT_EQ(pixels.At(minimize.left - 5, close.top), PixelOf(GetThemeColor(THEME_FRAME)));
     dialog.DestroyWindow();
 
     CTestBaseDialog untitled(kPhraseDialogTemplate, nullptr);
