@@ -220,7 +220,7 @@ void ClickButton(CWnd* window, CSkinFrame& skin, int button)
 void FillFade(CGrfxDC& context, const RECT& rect, int fromX, BYTE fromAlpha, int toX, BYTE toAlpha, COLORREF colour)
 {
     if (Gdiplus::Graphics* const graphics = context.Graphics()) {
-        const Gdiplus::LinearGradientBrush brush(Gdiplus::Point(fromX, 0), Gdiplus::Point(toX, 0),
+        const Gdiplus::LinearGradientBrush brush(Gdiplus::Point{fromX, 0}, Gdiplus::Point{toX, 0},
             Gdiplus::Color(ArgbFromColorRef(colour, fromAlpha)), Gdiplus::Color(ArgbFromColorRef(colour, toAlpha)));
         graphics->FillRectangle(&brush, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     }
