@@ -12,13 +12,13 @@
 
 namespace {
 
-// The dialog with the caption menu, minimise and close buttons, driven by the mouse.
+// The dialog with the caption menu, minimise, maximise and close buttons, driven by the mouse.
 class SkinTrackingTest : public test::SkinnedWindowsTest {
 protected:
     void SetUp() override
     {
         MakeWindows(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE);
-        for (const int button : {SKIN_CAPTION_MENU, SKIN_MINIMIZE, SKIN_CLOSE})
+        for (const int button : {SKIN_CAPTION_MENU, SKIN_MINIMIZE, SKIN_MAXIMIZE, SKIN_CLOSE})
             m_dialog.skin.ButtonState(button) = SKIN_NORMAL;
         MoveTo(POINT{300, 250});
         PumpUntilIdle();
@@ -71,7 +71,7 @@ TEST_F(SkinTrackingTest, PressingMovingOffAndReleasingDoesNothingAndLeavesTheBut
     EXPECT_TRUE(m_dialog.noted.empty());
 }
 
-TEST_F(SkinTrackingTest, ClicksPostCloseSendMinimiseWithoutTheCaptureAndSendTheCaptionMenusRectangle)
+TEST_F(SkinTrackingTest, ClicksPostCloseSendMinimiseMaximiseOrRestoreWithoutTheCaptureAndTheCaptionMenusRectangle)
 {
     const struct {
         int button;
@@ -81,6 +81,7 @@ TEST_F(SkinTrackingTest, ClicksPostCloseSendMinimiseWithoutTheCaptureAndSendTheC
     } cases[] = {
         {SKIN_CLOSE, WM_SYSCOMMAND, SC_CLOSE, SKIN_NORMAL},
         {SKIN_MINIMIZE, WM_SYSCOMMAND, SC_MINIMIZE, SKIN_HOT},
+        {SKIN_MAXIMIZE, WM_SYSCOMMAND, SC_MAXIMIZE, SKIN_HOT},
     };
     for (const auto& c : cases) {
         m_dialog.noted.clear();
@@ -95,6 +96,17 @@ TEST_F(SkinTrackingTest, ClicksPostCloseSendMinimiseWithoutTheCaptureAndSendTheC
         MoveTo(POINT{300, 250});
         PumpUntilIdle();
     }
+
+    m_dialog.ModifyStyle(0, WS_MAXIMIZE);
+    m_dialog.noted.clear();
+    MoveTo(Centre(SKIN_MAXIMIZE));
+    Click(Centre(SKIN_MAXIMIZE));
+    PumpUntilIdle();
+    ASSERT_EQ(m_dialog.noted.size(), 1u);
+    EXPECT_EQ(m_dialog.noted[0].wParam, static_cast<WPARAM>(SC_RESTORE)) << "restore while maximised";
+    m_dialog.ModifyStyle(WS_MAXIMIZE, 0);
+    MoveTo(POINT{300, 250});
+    PumpUntilIdle();
 
     m_dialog.noted.clear();
     const RECT menu = ScreenRect(SKIN_CAPTION_MENU);
