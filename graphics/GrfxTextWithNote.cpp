@@ -35,8 +35,14 @@ void DrawTextWithNote(CDC* dc, const CString& text, CRect rect, UINT flags, COLO
     if (text.IsEmpty() || rect.IsRectEmpty())
         return;
     const int noteStart = NoteStart(text);
-    const CString main = noteStart < 0 ? text : text.Left(noteStart);
-    const CString note = noteStart < 0 ? CString() : text.Mid(noteStart);
+    DrawTextAndNote(dc, noteStart < 0 ? text : text.Left(noteStart),
+        noteStart < 0 ? CString() : text.Mid(noteStart), rect, flags, noteColor);
+}
+
+void DrawTextAndNote(CDC* dc, const CString& main, const CString& note, CRect rect, UINT flags, COLORREF noteColor)
+{
+    if ((main.IsEmpty() && note.IsEmpty()) || rect.IsRectEmpty())
+        return;
     flags |= DT_SINGLELINE | DT_NOPREFIX;
     const bool rightToLeft = g_bRightToLeft && (flags & (DT_CENTER | DT_RIGHT)) && !(flags & DT_PATH_ELLIPSIS);
     const UINT align = dc->GetTextAlign();

@@ -4,6 +4,8 @@
 // shell installs it as it starts; tests install their own. Without one every thread is a thread
 // without an application thread and without an institution.
 
+#include "platform/ui/WindowTypes.h"
+
 class CLangPhrases;
 
 class CLangThreadContext {
@@ -16,6 +18,9 @@ public:
     // The phrase table of the vocabulary of the institution of the calling thread's document; null
     // when the thread has no document.
     virtual const CLangPhrases* GetInstitutionPhrases() const = 0;
+    // The main window of the calling thread's application thread, which the language switch starts its
+    // walk from; null when there is none.
+    virtual HWND GetThreadMainWindow() const { return nullptr; }
 };
 
 // Set at start-up before the first document thread; the context stays the caller's, and null takes it

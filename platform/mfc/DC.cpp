@@ -47,7 +47,11 @@ CDC::~CDC()
 
 CDC* CDC::FromHandle(HDC dc)
 {
-    return DcMap::FromHandle<CDC>(dc);
+    CDC* const made = DcMap::FromHandle<CDC>(dc);
+    // A temporary reads its attributes from the handle it wraps, as an attached object does.
+    if (made != nullptr && made->m_hAttribDC == nullptr)
+        made->m_hAttribDC = made->m_hDC;
+    return made;
 }
 
 void CDC::DeleteTempMap()

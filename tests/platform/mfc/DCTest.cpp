@@ -104,6 +104,19 @@ TEST(DC, SelectObjectHandsBackTheObjectSelectedBefore)
     EXPECT_EQ(CDC::FromHandle(canvas.Dc()), &canvas.dc);
 }
 
+TEST(DC, ATemporaryObjectOfAHandleReadsItsAttributesFromIt)
+{
+    MemoryCanvas canvas(20, 10);
+    SetLayout(canvas.Dc(), LAYOUT_RTL);
+    SetTextColor(canvas.Dc(), kDarkSide);
+    CDC* const temporary = CDC::FromHandle(canvas.Dc());
+    ASSERT_NE(temporary, nullptr);
+    EXPECT_EQ(temporary->GetLayout(), static_cast<DWORD>(LAYOUT_RTL));
+    EXPECT_EQ(temporary->GetTextColor(), kDarkSide);
+    EXPECT_GT(temporary->GetTextExtent(CString(L"Wide")).cx, 0);
+    CDC::DeleteTempMap();
+}
+
 TEST(DC, TheHalftoneBrushInvertsACheckerThatASecondDrawingRemoves)
 {
     FrameworkCanvas canvas(8, 8);

@@ -1,0 +1,63 @@
+#include "controls/BaseDialogBar.h"
+
+#include "document/VantorAppThread.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowProcedure.h"
+#include "platform/ui/WindowProperties.h"
+#include "platform/ui/WindowTree.h"
+#include "vocabulary/WindowTranslation.h"
+
+IMPLEMENT_DYNCREATE(CBaseDialogBar, CDialogBar)
+
+BEGIN_MESSAGE_MAP(CBaseDialogBar, CDialogBar)
+    ON_MESSAGE(WM_INITDIALOG, &CBaseDialogBar::OnInitDialog)
+    ON_WM_WINDOWPOSCHANGED()
+END_MESSAGE_MAP()
+
+void CBaseDialogBar::ApplyTexts()
+{
+    ApplyPhraseTexts(m_hWnd);
+}
+
+LRESULT CBaseDialogBar::OnInitDialog(WPARAM, LPARAM)
+{
+    const LRESULT result = Default();
+    ApplyTexts();
+    return result;
+}
+
+void CBaseDialogBar::OnWindowPosChanged(WINDOWPOS*)
+{
+    Default();
+    const HWND parent = ::GetParent(m_hWnd);
+    if (parent == nullptr || parent == m_subclassedParent || parent == GetThreadMainWnd())
+        return;
+    m_subclassedParent = parent;
+    if (::GetProp(parent, kControlBarWndProcProperty) != nullptr)
+        return;
+    ::SetProp(parent, kControlBarWndProcProperty, reinterpret_cast<HANDLE>(::GetWindowLongPtr(parent, GWLP_WNDPROC)));
+    ::SetWindowLongPtr(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ControlBarParentWndProc));
+}
+
+LRESULT ControlBarParentWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto previous = reinterpret_cast<WNDPROC>(::GetProp(window, kControlBarWndProcProperty));
+    switch (message) {
+    case WM_LBUTTONDBLCLK:
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_NCPAINT:
+        // A dock bar's container, and every other one until the bars that paint strips of it exist,
+        // keeps its frame unpainted.
+        return 1;
+    case WM_NCDESTROY:
+        ::SetWindowLongPtr(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+        ::RemoveProp(window, kControlBarWndProcProperty);
+        break;
+    default:
+        break;
+    }
+    return previous != nullptr ? ::CallWindowProc(previous, window, message, wParam, lParam)
+                               : ::DefWindowProc(window, message, wParam, lParam);
+}
