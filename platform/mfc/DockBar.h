@@ -31,12 +31,15 @@ public:
     void OnUpdateCmdUI(CFrameWnd*, BOOL) override {}
 
     // Docks the bar: without a rectangle in a new last row, else in the row that the rectangle's
-    // top (left, on a vertical side) falls in, before the first bar that starts after it, or in a
-    // new row after the others. The bar takes the dock bar's side and becomes its child.
+    // middle across the side falls in, before the first bar that starts after it, or in a
+    // new row after the others. The bar takes the dock bar's side and becomes its child; a
+    // floating dock bar takes its text as well.
     void DockControlBar(CControlBar* bar, LPCRECT rect = nullptr);
-    // Takes the bar out, with its row when the row is left empty; FALSE when it was not here.
+    // Takes the bar out, with its row when the row is left empty; FALSE when it was not here. A
+    // floating dock bar left empty closes its frame.
     BOOL RemoveControlBar(CControlBar* bar);
-    // The docked bars that are shown or are to be shown.
+    // The docked bars, and those of them that are shown or are to be shown.
+    int GetDockedCount() const;
     int GetDockedVisibleCount() const;
 
     CArray<CControlBar*, CControlBar*> m_arrBars;

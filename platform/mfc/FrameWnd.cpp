@@ -6,9 +6,11 @@
 #include "platform/mfc/ControlBar.h"
 #include "platform/mfc/CreateContext.h"
 #include "platform/mfc/DockBar.h"
+#include "platform/mfc/DockContext.h"
 #include "platform/mfc/Document.h"
 #include "platform/mfc/InvalidArgException.h"
 #include "platform/mfc/Menu.h"
+#include "platform/mfc/MiniDockFrameWnd.h"
 #include "platform/mfc/ResourceException.h"
 #include "platform/mfc/View.h"
 #include "platform/mfc/WinApp.h"
@@ -206,6 +208,8 @@ void CFrameWnd::DelayUpdateFrameTitle()
 
 void CFrameWnd::EnableDocking(DWORD dockStyle)
 {
+    if (m_pFloatingFrameClass == nullptr)
+        m_pFloatingFrameClass = RUNTIME_CLASS(CMiniDockFrameWnd);
     for (const DockSide& side : kDockSides) {
         if ((dockStyle & side.align) == 0 || GetControlBar(side.id) != nullptr)
             continue;
@@ -234,6 +238,43 @@ void CFrameWnd::DockControlBar(CControlBar* bar, UINT dockBarId, LPCRECT rect)
     static_cast<CDockBar*>(dockBar)->DockControlBar(bar, rect);
 }
 
+void CFrameWnd::FloatControlBar(CControlBar* bar, CPoint point, DWORD style)
+{
+    if (bar == nullptr)
+        AfxThrowInvalidArgException();
+    CMiniDockFrameWnd* const frame = FloatingFrameFor(bar, style);
+    if (frame == nullptr)
+        AfxThrowResourceException();
+    frame->SetWindowPos(nullptr, point.x, point.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    bar->m_pDockSite = this;
+    if (bar->m_pDockBar != &frame->m_wndDockBar)
+        frame->m_wndDockBar.DockControlBar(bar);
+    if (bar->m_pDockContext != nullptr) {
+        bar->m_pDockContext->m_ptMRUFloatPos = point;
+        bar->m_pDockContext->m_dwMRUFloatStyle = frame->m_wndDockBar.m_dwStyle & CBRS_ALIGN_ANY;
+    }
+    frame->RecalcLayout();
+    if (bar->IsVisible())
+        frame->ShowWindow(SW_SHOWNA);
+    RecalcLayout();
+}
+
+CMiniDockFrameWnd* CFrameWnd::FloatingFrameFor(CControlBar* bar, DWORD style)
+{
+    if (bar->IsFloating() && bar->m_pDockBar->GetDockedCount() == 1)
+        if (auto* const alone = dynamic_cast<CMiniDockFrameWnd*>(bar->m_pDockBar->GetParent()))
+            return alone;
+    const CRuntimeClass* const frameClass =
+        m_pFloatingFrameClass != nullptr ? m_pFloatingFrameClass : RUNTIME_CLASS(CMiniDockFrameWnd);
+    if (!frameClass->IsDerivedFrom(RUNTIME_CLASS(CMiniDockFrameWnd)))
+        return nullptr;
+    // A frame that fails is left, without a window, to be deleted here.
+    std::unique_ptr<CMiniDockFrameWnd> frame(static_cast<CMiniDockFrameWnd*>(frameClass->CreateObject()));
+    if (frame == nullptr || !frame->Create(this, style))
+        return nullptr;
+    return frame.release();
+}
+
 void CFrameWnd::ShowControlBar(CControlBar* bar, BOOL show, BOOL delay)
 {
     if (delay) {
@@ -242,6 +283,11 @@ void CFrameWnd::ShowControlBar(CControlBar* bar, BOOL show, BOOL delay)
     }
     bar->m_nStateFlags &= ~(CControlBar::delayHide | CControlBar::delayShow);
     bar->ShowWindow(show ? SW_SHOWNA : SW_HIDE);
+    if (bar->IsFloating())
+        if (CFrameWnd* const floating = bar->m_pDockBar->GetParentFrame()) {
+            floating->ShowWindow(bar->m_pDockBar->GetDockedVisibleCount() > 0 ? SW_SHOWNA : SW_HIDE);
+            floating->RecalcLayout();
+        }
     RecalcLayout();
 }
 

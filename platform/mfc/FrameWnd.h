@@ -10,13 +10,14 @@
 //
 // A frame deletes itself when its window goes, so it is made with new.
 
+#include "platform/mfc/ControlBar.h"
 #include "platform/mfc/List.h"
 #include "platform/mfc/Wnd.h"
 #include "platform/ui/Accelerators.h"
 #include "platform/ui/WindowStyles.h"
 
-class CControlBar;
 class CDocument;
+class CMiniDockFrameWnd;
 class CView;
 struct CPrintPreviewState;
 
@@ -72,14 +73,20 @@ public:
     const CString& GetTitle() const { return m_strTitle; }
 
     // Makes a dock bar for each side of the CBRS_ALIGN_ bits that has none yet; a dock bar that
-    // cannot be made raises the resource exception.
+    // cannot be made raises the resource exception. Bars float in mini dock frames unless a
+    // floating-frame class was set.
     void EnableDocking(DWORD dockStyle);
     // Docks the bar in the dock bar of the id, or with id 0 in the first dock bar of a side that
     // the bar allows and is aligned to (top, bottom, left, right); the rectangle, in screen
     // coordinates, picks its row and place. A null bar or a dock bar the frame does not have
     // raises the invalid-argument exception.
     void DockControlBar(CControlBar* bar, UINT dockBarId = 0, LPCRECT rect = nullptr);
+    // Floats the bar in a new frame of the floating-frame class at the screen point, its dock bar
+    // along the style's side; a bar alone in its floating frame only moves with it. A null bar
+    // raises the invalid-argument exception, a frame that cannot be made the resource exception.
+    void FloatControlBar(CControlBar* bar, CPoint point, DWORD style = CBRS_ALIGN_TOP);
     // Shows or hides the bar now, laying the frame out at once, or with delay at the next layout.
+    // A floating frame shows while it has a bar shown.
     void ShowControlBar(CControlBar* bar, BOOL show, BOOL delay);
     // The frame's bar of the id, null when it has none.
     CControlBar* GetControlBar(UINT id) const;
@@ -106,7 +113,7 @@ public:
     HACCEL m_hAccelTable = nullptr;
     CPtrList m_listControlBars;
     // The class of the frames that floating bars are put in.
-    CRuntimeClass* m_pFloatingFrameClass = nullptr;
+    const CRuntimeClass* m_pFloatingFrameClass = nullptr;
 
 protected:
     void PostNcDestroy() override;
@@ -138,6 +145,8 @@ protected:
 private:
     enum IdleFlags : UINT { idleLayout = 1, idleTitle = 2 };
 
+    // The frame that the bar floats in by itself, or else a new one; null when it cannot be made.
+    CMiniDockFrameWnd* FloatingFrameFor(CControlBar* bar, DWORD style);
     // The prompt of the tool under the pointer on a fly-by bar, or the idle prompt when it leaves.
     void FollowFlyBy(const MSG& message);
 
