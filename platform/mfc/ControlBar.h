@@ -96,6 +96,8 @@ public:
     int m_cxRightBorder = 0;
     int m_cyTopBorder = 0;
     int m_cyBottomBorder = 0;
+    // The width the bar last had floating, which the saved docking state keeps for it.
+    int m_nMRUWidth = 32767;
     // The bar deletes itself when its window goes: the bars that the framework makes itself.
     BOOL m_bAutoDelete = FALSE;
 

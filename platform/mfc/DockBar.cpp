@@ -91,15 +91,33 @@ void CDockBar::DockControlBar(CControlBar* bar, LPCRECT rect)
 {
     if (bar == nullptr)
         AfxThrowInvalidArgException();
-    CRect inside;
-    if (rect != nullptr) {
-        inside = *rect;
-        ScreenToClient(inside);
-    }
     if (bar->m_pDockBar != nullptr)
         bar->m_pDockBar->RemoveControlBar(bar);
+    if (rect == nullptr) {
+        Insert(bar, m_arrBars.GetSize(), true);
+        return;
+    }
+    CRect inside(rect);
+    ScreenToClient(inside);
     bool newRow = true;
-    INT_PTR index = rect != nullptr ? InsertIndexOf(inside, newRow) : m_arrBars.GetSize();
+    const INT_PTR index = InsertIndexOf(inside, newRow);
+    Insert(bar, index, newRow);
+}
+
+void CDockBar::AppendControlBar(CControlBar* bar, BOOL newRow)
+{
+    if (bar == nullptr)
+        AfxThrowInvalidArgException();
+    if (bar->m_pDockBar != nullptr)
+        bar->m_pDockBar->RemoveControlBar(bar);
+    const INT_PTR end = m_arrBars.GetSize();
+    const bool lastRowEnded = end > 1 && m_arrBars[end - 1] == nullptr;
+    // The last row's end stays after the bar.
+    Insert(bar, newRow || !lastRowEnded ? end : end - 1, newRow || !lastRowEnded);
+}
+
+void CDockBar::Insert(CControlBar* bar, INT_PTR index, bool newRow)
+{
     // A list emptied by its owner may have lost its leading null.
     if (m_arrBars.GetSize() == 0 || m_arrBars[0] != nullptr) {
         m_arrBars.InsertAt(0, nullptr);

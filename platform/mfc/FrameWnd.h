@@ -16,6 +16,11 @@
 #include "platform/ui/Accelerators.h"
 #include "platform/ui/WindowStyles.h"
 
+#include <vector>
+
+class CControlBarInfo;
+class CDockBar;
+class CDockState;
 class CDocument;
 class CMiniDockFrameWnd;
 class CView;
@@ -88,6 +93,17 @@ public:
     // Shows or hides the bar now, laying the frame out at once, or with delay at the next layout.
     // A floating frame shows while it has a bar shown.
     void ShowControlBar(CControlBar* bar, BOOL show, BOOL delay);
+    // The state of the frame's bars: an entry per bar and per dock bar, the floating dock bars'
+    // with their frames' screen positions.
+    void GetDockState(CDockState& state) const;
+    // Puts the bars the state names where it has them: the dock bars get their bars in the saved
+    // order and rows, floating entries make floating frames (moved onto a monitor when off every
+    // one), then each bar is shown or hidden and the frame laid out once. Ids that the frame does
+    // not have, and entries whose dock bar it lacks, are left out; the bars they would move stay.
+    void SetDockState(const CDockState& state);
+    // The state through the application's profile, under the name.
+    void SaveBarState(LPCTSTR profileName) const;
+    void LoadBarState(LPCTSTR profileName);
     // The frame's bar of the id, null when it has none.
     CControlBar* GetControlBar(UINT id) const;
     // The bars made inside the frame put themselves in its list, and take themselves out as they go.
@@ -145,6 +161,11 @@ protected:
 private:
     enum IdleFlags : UINT { idleLayout = 1, idleTitle = 2 };
 
+    // The entry of the bar as it is now.
+    static void FillBarInfo(CControlBar* bar, CControlBarInfo& info);
+    // The bars of a dock bar's entry that the frame has and that no entry before placed, each
+    // once, null after each row; empty when the entry names none.
+    std::vector<CControlBar*> BarsListed(const CControlBarInfo& info, std::vector<CControlBar*>& placed) const;
     // The frame that the bar floats in by itself, or else a new one; null when it cannot be made.
     CMiniDockFrameWnd* FloatingFrameFor(CControlBar* bar, DWORD style);
     // The prompt of the tool under the pointer on a fly-by bar, or the idle prompt when it leaves.

@@ -27,6 +27,22 @@ CSize COrientedBar::CalcDynamicLayout(int length, DWORD mode)
 
 DockingFixture::DockingFixture()
 {
+    MakeFrame();
+}
+
+DockingFixture::~DockingFixture()
+{
+    DestroyFrame();
+}
+
+void DockingFixture::RebuildFrame()
+{
+    DestroyFrame();
+    MakeFrame();
+}
+
+void DockingFixture::MakeFrame()
+{
     m_frame = new CFrameWnd;
     m_frame->CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), L"Docking", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 800,
         500, nullptr, nullptr);
@@ -40,7 +56,7 @@ DockingFixture::DockingFixture()
     PumpUntilIdle();
 }
 
-DockingFixture::~DockingFixture()
+void DockingFixture::DestroyFrame()
 {
     // The tests' bars have gone before, and their floating frames are closing.
     PumpUntilIdle();
@@ -65,6 +81,14 @@ std::vector<CControlBar*> DockingFixture::BarsOf(const CDockBar& dockBar)
     for (INT_PTR index = 0; index < dockBar.m_arrBars.GetSize(); ++index)
         bars.push_back(dockBar.m_arrBars[index]);
     return bars;
+}
+
+std::vector<UINT> DockingFixture::IdsOf(const CDockBar& dockBar)
+{
+    std::vector<UINT> ids;
+    for (const CControlBar* const bar : BarsOf(dockBar))
+        ids.push_back(bar != nullptr ? static_cast<UINT>(bar->GetDlgCtrlID()) : 0);
+    return ids;
 }
 
 CFrameWnd* DockingFixture::FloatingFrameOf(const CControlBar& bar)

@@ -42,6 +42,9 @@ public:
     DockingFixture();
     // Bars made by a test must go first: they are members of the test, destroyed before this.
     ~DockingFixture();
+
+    // A new frame in place of the old one, whose bars must have gone.
+    void RebuildFrame();
     DockingFixture(const DockingFixture&) = delete;
     DockingFixture& operator=(const DockingFixture&) = delete;
 
@@ -49,14 +52,18 @@ public:
     CDockBar& DockBarOf(UINT id) const;
     // The frame's client point on the screen.
     CPoint Screen(CPoint client) const;
-    // The bars of the dock bar, its null entries included.
+    // The bars of the dock bar, its null entries included; or their ids, 0 for a null entry.
     static std::vector<CControlBar*> BarsOf(const CDockBar& dockBar);
+    static std::vector<UINT> IdsOf(const CDockBar& dockBar);
     // The frame a floating bar lies in, null for a docked one.
     static CFrameWnd* FloatingFrameOf(const CControlBar& bar);
 
     TestApplication run;
 
 private:
+    void MakeFrame();
+    void DestroyFrame();
+
     CFrameWnd* m_frame = nullptr;
 };
 
