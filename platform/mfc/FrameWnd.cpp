@@ -621,12 +621,23 @@ void CFrameWnd::OnMenuSelect(UINT item, UINT flags, HMENU menu)
     SetMessageText(closed ? AFX_IDS_IDLEMESSAGE : command ? item : 0);
 }
 
-LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
+LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
 {
     const UINT pending = std::exchange(m_nIdleFlags, 0);
     if ((pending & idleTitle) != 0)
         OnUpdateFrameTitle(TRUE);
     if ((pending & idleLayout) != 0)
         RecalcLayout();
+    // The floating frames are owned, not children: their bars' idle update comes through here.
+    std::vector<CWnd*> floating;
+    for (POSITION position = m_listControlBars.GetHeadPosition(); position != nullptr;) {
+        const auto* const bar = static_cast<const CControlBar*>(m_listControlBars.GetNext(position));
+        if (bar->IsFloating() && std::find(floating.begin(), floating.end(), bar->m_pDockBar->GetParent()) == floating.end())
+            floating.push_back(bar->m_pDockBar->GetParent());
+    }
+    for (CWnd* const frame : floating) {
+        frame->SendMessage(WM_IDLEUPDATECMDUI, wParam);
+        frame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, wParam, 0, TRUE, TRUE);
+    }
     return 0;
 }

@@ -23,7 +23,11 @@ public:
     // With CBRS_SIZE_DYNAMIC, a floating length asked keeps the floating size's width (or its
     // height, LM_LENGTHY) unless LM_MRUWIDTH or LM_COMMIT.
     CSize CalcDynamicLayout(int length, DWORD mode) override;
-    void OnUpdateCmdUI(CFrameWnd*, BOOL) override {}
+    void OnUpdateCmdUI(CFrameWnd* target, BOOL) override
+    {
+        ++updates;
+        updatedFor = target;
+    }
 
     CSize m_sizeFloat{150, 90};
     struct Asked {
@@ -31,6 +35,8 @@ public:
         DWORD mode;
     };
     std::vector<Asked> asked;
+    int updates = 0;
+    CFrameWnd* updatedFor = nullptr;
 
 private:
     CSize m_horz;

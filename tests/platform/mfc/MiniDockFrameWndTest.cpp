@@ -101,6 +101,17 @@ TEST_F(MiniDockFrameWndTest, ACaptionDragOntoADockBarDocksTheBarAndTheFrameGoes)
     EXPECT_FALSE(::IsWindow(frameWindow));
 }
 
+TEST_F(MiniDockFrameWndTest, TheFramesIdleUpdateReachesItsFloatingBarAndItsFloatingFrame)
+{
+    bar.updates = 0;
+    miniFrame->DelayRecalcLayout();
+    bar.m_sizeFloat = CSize(180, 70);
+    Frame().SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_EQ(bar.updates, 1);
+    EXPECT_EQ(bar.updatedFor, &Frame());
+    EXPECT_EQ(WindowOf(bar).Size(), CSize(180, 70)) << "the floating frame's delayed layout";
+}
+
 TEST_F(MiniDockFrameWndTest, ClosingTheFrameHidesTheBar)
 {
     miniFrame->SendMessage(WM_CLOSE);
