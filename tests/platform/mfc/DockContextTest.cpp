@@ -84,7 +84,7 @@ class DockContextTest : public testing::Test, public DockingFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(bar.Create(&Frame(), 0xE810, L"Panel"));
+        ASSERT_TRUE(bar.CreateIn(&Frame(), 0xE810, L"Panel"));
         Frame().DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
         Frame().RecalcLayout();
     }
@@ -214,7 +214,7 @@ TEST_F(DockContextTest, AContextWithItsOwnLoopStillFindsTheSideAndDocksThroughEn
 TEST_F(DockContextTest, ADoubleClickFloatsTheBarAndASecondDocksItBackAtItsPlace)
 {
     COrientedBar second{CSize(120, 30), CSize(40, 100)};
-    ASSERT_TRUE(second.Create(&Frame(), 0xE811, L"Second"));
+    ASSERT_TRUE(second.CreateIn(&Frame(), 0xE811, L"Second"));
     Frame().DockControlBar(&second, AFX_IDW_DOCKBAR_TOP);
     Frame().RecalcLayout();
     CDockBar& top = DockBarOf(AFX_IDW_DOCKBAR_TOP);
@@ -253,7 +253,7 @@ END_MESSAGE_MAP()
 TEST_F(DockContextTest, ABarThatSwallowsTheDoubleClickStaysWhereItIs)
 {
     CKeptBar kept{CSize(120, 30), CSize(40, 100)};
-    ASSERT_TRUE(kept.Create(&Frame(), 0xE811, L"Kept"));
+    ASSERT_TRUE(kept.CreateIn(&Frame(), 0xE811, L"Kept"));
     Frame().DockControlBar(&kept, AFX_IDW_DOCKBAR_TOP);
     Frame().RecalcLayout();
     DoubleClick(Screen({60, 41}));

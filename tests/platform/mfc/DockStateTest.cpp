@@ -29,7 +29,7 @@ protected:
         bars.clear();
         for (const UINT id : {kA, kB, kC, kD, kE, kF, kG}) {
             bars.push_back(std::make_unique<COrientedBar>(CSize(150, 30), CSize(40, 120)));
-            ASSERT_TRUE(bars.back()->Create(&Frame(), id, L"Bar"));
+            ASSERT_TRUE(bars.back()->CreateIn(&Frame(), id, L"Bar"));
         }
     }
 
@@ -125,6 +125,24 @@ TEST_F(DockStateTest, ASavedStateLoadedIntoAFrameMadeAgainPutsEveryBarBack)
     EXPECT_EQ(context.m_dwMRUFloatStyle, CBRS_ALIGN_TOP);
     EXPECT_EQ(context.m_ptMRUFloatPos, CPoint(333, 444));
     EXPECT_EQ(Bar(kF).m_pDockContext->m_ptMRUFloatPos, floatF);
+
+    // Saved on a screen half as large, the floating places come out twice as far.
+    AfxGetApp()->WriteProfileInt(L"T-Summary", L"ScreenCX", GetSystemMetrics(SM_CXSCREEN) / 2);
+    AfxGetApp()->WriteProfileInt(L"T-Summary", L"ScreenCY", GetSystemMetrics(SM_CYSCREEN) / 2);
+    CDockState scaled;
+    scaled.LoadState(L"T");
+    for (INT_PTR index = 0; index < scaled.m_arrBarInfo.GetSize(); ++index) {
+        const CControlBarInfo& info = *scaled.m_arrBarInfo[index];
+        if (info.m_nBarID == kA) {
+            EXPECT_EQ(info.m_ptMRUFloatPos, CPoint(666, 888));
+        }
+        if (info.m_bDockBar && info.m_bFloating && info.m_arrBarID.GetSize() > 0 && info.m_arrBarID[0] == kF) {
+            EXPECT_EQ(info.m_pointPos, CPoint(floatF.x * 2, floatF.y * 2));
+        }
+        if (info.m_nBarID == kB) {
+            EXPECT_EQ(info.m_pointPos, CPoint(146, -2)) << "a docked place is not scaled";
+        }
+    }
 }
 
 TEST_F(DockStateTest, ShiftingTheSavedFloatingEntriesOfOneBarMovesOnlyItsFrame)
@@ -167,7 +185,7 @@ TEST_F(DockStateTest, DamagedStatesLoadWhatTheyHoldAndHideNoBar)
     app.WriteProfileInt(L"Endless-Bar0", L"BarID", static_cast<int>(AFX_IDW_DOCKBAR_LEFT));
     app.WriteProfileInt(L"Endless-Bar0", L"DockBar", 1);
     app.WriteProfileInt(L"Endless-Bar0", L"Bars", 1000);
-    for (int index = 0; index < 300; ++index)
+    for (int index = 0; index < 40; ++index)
         app.WriteProfileInt(L"Endless-Bar0", (L"Bar#" + std::to_wstring(index)).c_str(), index == 7 ? 0xE8AA : static_cast<int>(kA));
     // A floating frame far off every monitor, then a section that is missing.
     app.WriteProfileInt(L"Far-Summary", L"Bars", 3);

@@ -6,7 +6,7 @@
 
 namespace docking_test {
 
-BOOL COrientedBar::Create(CWnd* parent, UINT id, LPCTSTR text, DWORD barStyle)
+BOOL COrientedBar::CreateIn(CWnd* parent, UINT id, LPCTSTR text, DWORD barStyle)
 {
     if (!CreateBar(parent, barStyle | WS_CHILD | WS_VISIBLE, id))
         return FALSE;

@@ -17,7 +17,7 @@ public:
     COrientedBar(CSize horz, CSize vert) : m_horz(horz), m_vert(vert) {}
 
     // Shown, allowed at every side.
-    BOOL Create(CWnd* parent, UINT id, LPCTSTR text = L"", DWORD barStyle = CBRS_ALIGN_TOP);
+    BOOL CreateIn(CWnd* parent, UINT id, LPCTSTR text = L"", DWORD barStyle = CBRS_ALIGN_TOP);
 
     CSize CalcFixedLayout(BOOL stretch, BOOL horz) override { return Stretched(horz ? m_horz : m_vert, stretch, horz); }
     // With CBRS_SIZE_DYNAMIC, a floating length asked keeps the floating size's width (or its

@@ -15,7 +15,7 @@ class MiniDockFrameWndTest : public testing::Test, public DockingFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(bar.Create(&Frame(), 0xE810, L"Panel", CBRS_ALIGN_TOP | CBRS_SIZE_DYNAMIC));
+        ASSERT_TRUE(bar.CreateIn(&Frame(), 0xE810, L"Panel", CBRS_ALIGN_TOP | CBRS_SIZE_DYNAMIC));
         Frame().DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
         Frame().RecalcLayout();
         Frame().FloatControlBar(&bar, floatAt);
