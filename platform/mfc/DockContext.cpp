@@ -160,6 +160,10 @@ void CDockContext::CancelLoop()
 void CDockContext::ToggleDocking()
 {
     if (m_pBar->IsFloating()) {
+        // Where the user left the floating frame is where it floats next.
+        CRect frame;
+        m_pBar->m_pDockBar->GetParent()->GetWindowRect(frame);
+        m_ptMRUFloatPos = frame.TopLeft();
         CRect place(m_rectMRUDockPos);
         const CWnd* const dockBar = m_uMRUDockID != 0 ? m_pDockSite->GetControlBar(m_uMRUDockID) : nullptr;
         if (dockBar != nullptr)

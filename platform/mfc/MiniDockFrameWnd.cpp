@@ -123,12 +123,14 @@ void CMiniDockFrameWnd::OnWindowPosChanging(WINDOWPOS* position)
     CControlBar* const bar = FirstBar();
     if (m_nSizingEdge == 0 || bar == nullptr || (position->flags & SWP_NOSIZE) != 0)
         return;
-    // The bar says what size it takes for the length the edge asks.
+    // The bar says what size it takes for the length the edge asks; a bar of a fixed size keeps it.
     CRect borders(0, 0, 0, 0);
     CalcBorders(borders, GetStyle());
     const bool across = SizesAcross(m_nSizingEdge);
     const int length = across ? position->cy - borders.Height() : position->cx - borders.Width();
-    const CSize size = bar->CalcDynamicLayout(length, across ? LM_LENGTHY : 0);
+    const CSize size = (bar->m_dwStyle & CBRS_SIZE_DYNAMIC) != 0
+                           ? bar->CalcDynamicLayout(length, across ? LM_LENGTHY : 0)
+                           : bar->LayoutSize(FALSE, (m_wndDockBar.m_dwStyle & CBRS_ORIENT_HORZ) != 0);
     const int width = size.cx + borders.Width();
     const int height = size.cy + borders.Height();
     if (MovesNearEdge(m_nSizingEdge, true))

@@ -1,9 +1,9 @@
 #pragma once
 // The small frame that a floating bar lies in, inside the frame's floating dock bar. It fits its
-// bar and takes its title from the dock bar, which has the bar's text. Sizing its edges asks the
-// bar for its dynamic layout at the new length; a press on its caption drags the bar (so that it
-// can be docked again) and a double click docks it back. Closing it hides its bars; once its last
-// bar has left, it goes.
+// bar and takes its title from the dock bar, which has the bar's text. Sizing its edges asks a
+// bar of a dynamic size for its layout at the new length; a press on its caption drags the bar
+// (so that it can be docked again) and a double click docks it back. Closing it hides its bars;
+// once its last bar has left, it goes.
 
 #include "platform/mfc/DockBar.h"
 #include "platform/mfc/MiniFrameWnd.h"
