@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -196,6 +197,21 @@ TEST_F(DockContextTest, EscOrTheRightButtonLeaveEverythingAsItWas)
         EXPECT_FALSE(context.m_feedback.IsWindowVisible()) << escape;
         EXPECT_EQ(::GetCapture(), nullptr) << escape;
     }
+}
+
+TEST_F(DockContextTest, TheThreadsQuitEndsTheDragAndIsPostedAgainForTheLoopOutside)
+{
+    CWatchedContext& context = Watch<CWatchedContext>();
+    context.script = {[&] { MoveTo(alongLeft1); }, [] { PostQuitMessage(5); }};
+    Press(onBar);
+    const std::vector<UINT> taken = PumpUntilIdle();
+    Release(alongLeft1);
+    PumpUntilIdle();
+
+    EXPECT_NE(std::find(taken.begin(), taken.end(), static_cast<UINT>(WM_QUIT)), taken.end());
+    EXPECT_EQ(bar.m_pDockBar, &DockBarOf(AFX_IDW_DOCKBAR_TOP));
+    EXPECT_FALSE(context.m_feedback.IsWindowVisible());
+    EXPECT_EQ(::GetCapture(), nullptr);
 }
 
 TEST_F(DockContextTest, AContextWithItsOwnLoopStillFindsTheSideAndDocksThroughEndDrag)
