@@ -3,7 +3,10 @@
 #include "platform/gdi/SystemColors.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/DockBar.h"
+#include "platform/mfc/DockContext.h"
 #include "platform/mfc/FrameWnd.h"
+#include "platform/mfc/WindowClasses.h"
+#include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 
@@ -40,9 +43,21 @@ BEGIN_MESSAGE_MAP(CControlBar, CWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_WM_PAINT()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_SETTEXT()
     ON_MESSAGE(WM_SIZEPARENT, &CControlBar::OnSizeParent)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CControlBar::OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
+
+CControlBar::CControlBar() = default;
+
+CControlBar::~CControlBar()
+{
+    // Gone as a bar, not as a plain window, so that its dock bar and its frame let go of it.
+    if (m_hWnd != nullptr)
+        DestroyWindow();
+}
 
 CSize CControlBar::CalcFixedLayout(BOOL stretch, BOOL horz)
 {
@@ -114,6 +129,8 @@ void CControlBar::SetBorders(int left, int top, int right, int bottom)
 void CControlBar::EnableDocking(DWORD dockStyle)
 {
     m_dwDockStyle = dockStyle & CBRS_ALIGN_ANY;
+    if (m_dwDockStyle != 0 && m_pDockContext == nullptr)
+        m_pDockContext = std::make_unique<CDockContext>(this);
 }
 
 BOOL CControlBar::IsFloating() const
@@ -152,6 +169,8 @@ CSize CControlBar::LayoutSize(BOOL stretch, BOOL horz)
 {
     if ((m_dwStyle & CBRS_SIZE_DYNAMIC) == 0)
         return CalcFixedLayout(stretch, horz);
+    if (IsFloating())
+        return CalcDynamicLayout(-1, LM_HORZ | LM_MRUWIDTH);
     DWORD mode = horz ? LM_HORZ | LM_HORZDOCK : LM_VERTDOCK;
     if (stretch)
         mode |= LM_STRETCH;
@@ -170,7 +189,8 @@ CSize CControlBar::Stretched(CSize size, BOOL stretch, BOOL horz)
 BOOL CControlBar::CreateBar(CWnd* parent, DWORD style, UINT id)
 {
     m_dwStyle = style & CBRS_ALL;
-    return CWnd::Create(nullptr, nullptr, (style & ~CBRS_ALL) | WS_CHILD, CRect(0, 0, 0, 0), parent, id);
+    static const LPCTSTR barClass = AfxRegisterWndClass(CS_DBLCLKS);
+    return CWnd::Create(barClass, nullptr, (style & ~CBRS_ALL) | WS_CHILD, CRect(0, 0, 0, 0), parent, id);
 }
 
 void CControlBar::PostNcDestroy()
@@ -204,6 +224,36 @@ void CControlBar::OnPaint()
 {
     CPaintDC dc(this);
     DoPaint(&dc);
+}
+
+void CControlBar::OnLButtonDown(UINT flags, CPoint point)
+{
+    if (m_pDockContext == nullptr || m_pDockSite == nullptr) {
+        CWnd::OnLButtonDown(flags, point);
+        return;
+    }
+    ClientToScreen(&point);
+    m_pDockContext->StartDrag(point);
+}
+
+void CControlBar::OnLButtonDblClk(UINT flags, CPoint point)
+{
+    if (m_pDockContext == nullptr || m_pDockSite == nullptr) {
+        CWnd::OnLButtonDblClk(flags, point);
+        return;
+    }
+    m_pDockContext->ToggleDocking();
+}
+
+int CControlBar::OnSetText(LPCTSTR text)
+{
+    const auto result = static_cast<int>(Default());
+    if (IsFloating()) {
+        m_pDockBar->SetWindowText(text);
+        if (CFrameWnd* const miniFrame = m_pDockBar->GetParentFrame())
+            miniFrame->RecalcLayout();
+    }
+    return result;
 }
 
 LRESULT CControlBar::OnSizeParent(WPARAM, LPARAM lParam)

@@ -10,8 +10,11 @@
 
 #include "platform/mfc/Wnd.h"
 
+#include <memory>
+
 class CDC;
 class CDockBar;
+class CDockContext;
 
 // The bar styles (m_dwStyle): the side it lies along, the borders it draws, its tips and fly-by
 // prompts, how it is sized, whether it floats.
@@ -69,7 +72,8 @@ public:
     void SetBarStyle(DWORD style);
     DWORD GetBarStyle() const { return m_dwStyle; }
     void SetBorders(int left = 0, int top = 0, int right = 0, int bottom = 0);
-    // The sides (CBRS_ALIGN_ bits) the bar may be docked at.
+    // The sides (CBRS_ALIGN_ bits) the bar may be docked at; the first sides make its dock
+    // context, through which the user drags it.
     void EnableDocking(DWORD dockStyle);
 
     BOOL IsFloating() const;
@@ -86,16 +90,20 @@ public:
     DWORD m_dwDockStyle = 0;
     CFrameWnd* m_pDockSite = nullptr;
     CDockBar* m_pDockBar = nullptr;
+    std::unique_ptr<CDockContext> m_pDockContext;
     UINT m_nStateFlags = 0;
     int m_cxLeftBorder = 0;
     int m_cxRightBorder = 0;
     int m_cyTopBorder = 0;
     int m_cyBottomBorder = 0;
+    // The width the bar last had floating, which the saved docking state keeps for it.
+    int m_nMRUWidth = 32767;
     // The bar deletes itself when its window goes: the bars that the framework makes itself.
     BOOL m_bAutoDelete = FALSE;
 
 protected:
-    CControlBar() = default;
+    CControlBar();
+    ~CControlBar() override;
 
     // The size, as long as the side when stretched along it.
     static CSize Stretched(CSize size, BOOL stretch, BOOL horz);
@@ -111,6 +119,11 @@ protected:
     int OnCreate(CREATESTRUCT* creation);
     void OnDestroy();
     void OnPaint();
+    // A press on the bar itself drags it, a double click floats or docks it.
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnLButtonDblClk(UINT flags, CPoint point);
+    // A floating bar's text is its floating frame's title.
+    int OnSetText(LPCTSTR text);
     LRESULT OnSizeParent(WPARAM, LPARAM lParam);
     LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM);
 

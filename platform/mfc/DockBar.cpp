@@ -1,6 +1,7 @@
 #include "platform/mfc/DockBar.h"
 
 #include "platform/mfc/InvalidArgException.h"
+#include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/WindowStyles.h"
@@ -40,10 +41,12 @@ CSize CDockBar::CalcFixedLayout(BOOL stretch, BOOL horz)
 {
     AFX_SIZEPARENTPARAMS* const layout = CurrentLayout();
     const bool moving = layout != nullptr && layout->hDWP != nullptr;
+    // A floating dock bar's bars fill its frame: no borders to overlap.
+    const int overlap = m_bFloating ? 0 : kDockOverlap;
     int length = kStretchedBarLength;
     if (layout != nullptr)
         length = horz ? layout->rect.right - layout->rect.left : layout->rect.bottom - layout->rect.top;
-    int across = -kDockOverlap;
+    int across = -overlap;
     int longest = 0;
     INT_PTR rowStart = 1;
     for (INT_PTR index = 1; index < m_arrBars.GetSize(); ++index) {
@@ -56,7 +59,7 @@ CSize CDockBar::CalcFixedLayout(BOOL stretch, BOOL horz)
             sizes.push_back(m_arrBars[bar]->IsVisible() ? m_arrBars[bar]->LayoutSize(FALSE, horz) : CSize(0, 0));
             thickness = std::max(thickness, static_cast<int>(horz ? sizes.back().cy : sizes.back().cx));
         }
-        int along = -kDockOverlap;
+        int along = -overlap;
         for (INT_PTR bar = rowStart; bar < index; ++bar) {
             CControlBar* const docked = m_arrBars[bar];
             if (docked->IsVisible()) {
@@ -69,17 +72,17 @@ CSize CDockBar::CalcFixedLayout(BOOL stretch, BOOL horz)
                     ::SetWindowPos(docked->m_hWnd, nullptr, place.left, place.top, place.Width(), place.Height(),
                         SWP_NOZORDER | SWP_NOACTIVATE);
                 }
-                along += extent - kDockOverlap;
+                along += extent - overlap;
             }
             if (layout != nullptr)
                 docked->RecalcDelayShow(layout);
         }
-        longest = std::max(longest, along + kDockOverlap);
+        longest = std::max(longest, along + overlap);
         if (thickness > 0)
-            across += thickness - kDockOverlap;
+            across += thickness - overlap;
         rowStart = index + 1;
     }
-    const int thickness = across + kDockOverlap;
+    const int thickness = across + overlap;
     const int extent = stretch ? length : longest;
     return horz ? CSize(extent, thickness) : CSize(thickness, extent);
 }
@@ -88,15 +91,33 @@ void CDockBar::DockControlBar(CControlBar* bar, LPCRECT rect)
 {
     if (bar == nullptr)
         AfxThrowInvalidArgException();
-    CRect inside;
-    if (rect != nullptr) {
-        inside = *rect;
-        ScreenToClient(inside);
-    }
     if (bar->m_pDockBar != nullptr)
         bar->m_pDockBar->RemoveControlBar(bar);
+    if (rect == nullptr) {
+        Insert(bar, m_arrBars.GetSize(), true);
+        return;
+    }
+    CRect inside(rect);
+    ScreenToClient(inside);
     bool newRow = true;
-    INT_PTR index = rect != nullptr ? InsertIndexOf(inside, newRow) : m_arrBars.GetSize();
+    const INT_PTR index = InsertIndexOf(inside, newRow);
+    Insert(bar, index, newRow);
+}
+
+void CDockBar::AppendControlBar(CControlBar* bar, BOOL newRow)
+{
+    if (bar == nullptr)
+        AfxThrowInvalidArgException();
+    if (bar->m_pDockBar != nullptr)
+        bar->m_pDockBar->RemoveControlBar(bar);
+    const INT_PTR end = m_arrBars.GetSize();
+    const bool lastRowEnded = end > 1 && m_arrBars[end - 1] == nullptr;
+    // The last row's end stays after the bar.
+    Insert(bar, newRow || !lastRowEnded ? end : end - 1, newRow || !lastRowEnded);
+}
+
+void CDockBar::Insert(CControlBar* bar, INT_PTR index, bool newRow)
+{
     // A list emptied by its owner may have lost its leading null.
     if (m_arrBars.GetSize() == 0 || m_arrBars[0] != nullptr) {
         m_arrBars.InsertAt(0, nullptr);
@@ -109,6 +130,11 @@ void CDockBar::DockControlBar(CControlBar* bar, LPCRECT rect)
     if (::GetParent(bar->m_hWnd) != m_hWnd)
         bar->SetParent(this);
     bar->m_pDockBar = this;
+    if (m_bFloating) {
+        CString title;
+        bar->GetWindowText(title);
+        SetWindowText(title);
+    }
 }
 
 BOOL CDockBar::RemoveControlBar(CControlBar* bar)
@@ -123,7 +149,19 @@ BOOL CDockBar::RemoveControlBar(CControlBar* bar)
     if (m_arrBars[index - 1] == nullptr && index < m_arrBars.GetSize() && m_arrBars[index] == nullptr)
         m_arrBars.RemoveAt(index);
     bar->m_pDockBar = nullptr;
+    // A floating frame goes with its last bar, once the caller that moved the bar is done.
+    if (m_bFloating && GetDockedCount() == 0)
+        GetParent()->PostMessage(WM_CLOSE);
     return TRUE;
+}
+
+int CDockBar::GetDockedCount() const
+{
+    int count = 0;
+    for (INT_PTR index = 0; index < m_arrBars.GetSize(); ++index)
+        if (m_arrBars[index] != nullptr)
+            ++count;
+    return count;
 }
 
 int CDockBar::GetDockedVisibleCount() const
@@ -138,7 +176,8 @@ int CDockBar::GetDockedVisibleCount() const
 INT_PTR CDockBar::InsertIndexOf(const CRect& rect, bool& newRow) const
 {
     const bool horz = (m_dwStyle & CBRS_ORIENT_HORZ) != 0;
-    const int across = horz ? rect.top : rect.left;
+    // The middle across: a rectangle taken from a bar overlaps the next row by the rows' overlap.
+    const int across = horz ? (rect.top + rect.bottom) / 2 : (rect.left + rect.right) / 2;
     const int along = horz ? rect.left : rect.top;
     INT_PTR rowStart = 1;
     for (INT_PTR index = 1; index < m_arrBars.GetSize(); ++index) {

@@ -31,18 +31,25 @@ public:
     void OnUpdateCmdUI(CFrameWnd*, BOOL) override {}
 
     // Docks the bar: without a rectangle in a new last row, else in the row that the rectangle's
-    // top (left, on a vertical side) falls in, before the first bar that starts after it, or in a
-    // new row after the others. The bar takes the dock bar's side and becomes its child.
+    // middle across the side falls in, before the first bar that starts after it, or in a
+    // new row after the others. The bar takes the dock bar's side and becomes its child; a
+    // floating dock bar takes its text as well.
     void DockControlBar(CControlBar* bar, LPCRECT rect = nullptr);
-    // Takes the bar out, with its row when the row is left empty; FALSE when it was not here.
+    // Docks the bar at the end of the last row, or of a new row.
+    void AppendControlBar(CControlBar* bar, BOOL newRow);
+    // Takes the bar out, with its row when the row is left empty; FALSE when it was not here. A
+    // floating dock bar left empty closes its frame.
     BOOL RemoveControlBar(CControlBar* bar);
-    // The docked bars that are shown or are to be shown.
+    // The docked bars, and those of them that are shown or are to be shown.
+    int GetDockedCount() const;
     int GetDockedVisibleCount() const;
 
     CArray<CControlBar*, CControlBar*> m_arrBars;
     BOOL m_bFloating = FALSE;
 
 private:
+    // Puts the bar in the list at the index, before a new row's end when asked.
+    void Insert(CControlBar* bar, INT_PTR index, bool newRow);
     // The index in m_arrBars at which a bar with the rectangle, in this window's client
     // coordinates, is inserted; a new row is needed when it is past the last row.
     INT_PTR InsertIndexOf(const CRect& rect, bool& newRow) const;

@@ -6,15 +6,19 @@
 #include "platform/mfc/ControlBar.h"
 #include "platform/mfc/CreateContext.h"
 #include "platform/mfc/DockBar.h"
+#include "platform/mfc/DockContext.h"
+#include "platform/mfc/DockState.h"
 #include "platform/mfc/Document.h"
 #include "platform/mfc/InvalidArgException.h"
 #include "platform/mfc/Menu.h"
+#include "platform/mfc/MiniDockFrameWnd.h"
 #include "platform/mfc/ResourceException.h"
 #include "platform/mfc/View.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/mfc/WindowClasses.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MenuResource.h"
+#include "platform/ui/Monitors.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowState.h"
@@ -206,6 +210,8 @@ void CFrameWnd::DelayUpdateFrameTitle()
 
 void CFrameWnd::EnableDocking(DWORD dockStyle)
 {
+    if (m_pFloatingFrameClass == nullptr)
+        m_pFloatingFrameClass = RUNTIME_CLASS(CMiniDockFrameWnd);
     for (const DockSide& side : kDockSides) {
         if ((dockStyle & side.align) == 0 || GetControlBar(side.id) != nullptr)
             continue;
@@ -234,6 +240,43 @@ void CFrameWnd::DockControlBar(CControlBar* bar, UINT dockBarId, LPCRECT rect)
     static_cast<CDockBar*>(dockBar)->DockControlBar(bar, rect);
 }
 
+void CFrameWnd::FloatControlBar(CControlBar* bar, CPoint point, DWORD style)
+{
+    if (bar == nullptr)
+        AfxThrowInvalidArgException();
+    CMiniDockFrameWnd* const frame = FloatingFrameFor(bar, style);
+    if (frame == nullptr)
+        AfxThrowResourceException();
+    frame->SetWindowPos(nullptr, point.x, point.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    bar->m_pDockSite = this;
+    if (bar->m_pDockBar != &frame->m_wndDockBar)
+        frame->m_wndDockBar.DockControlBar(bar);
+    if (bar->m_pDockContext != nullptr) {
+        bar->m_pDockContext->m_ptMRUFloatPos = point;
+        bar->m_pDockContext->m_dwMRUFloatStyle = frame->m_wndDockBar.m_dwStyle & CBRS_ALIGN_ANY;
+    }
+    frame->RecalcLayout();
+    if (bar->IsVisible())
+        frame->ShowWindow(SW_SHOWNA);
+    RecalcLayout();
+}
+
+CMiniDockFrameWnd* CFrameWnd::FloatingFrameFor(CControlBar* bar, DWORD style)
+{
+    if (bar->IsFloating() && bar->m_pDockBar->GetDockedCount() == 1)
+        if (auto* const alone = dynamic_cast<CMiniDockFrameWnd*>(bar->m_pDockBar->GetParent()))
+            return alone;
+    const CRuntimeClass* const frameClass =
+        m_pFloatingFrameClass != nullptr ? m_pFloatingFrameClass : RUNTIME_CLASS(CMiniDockFrameWnd);
+    if (!frameClass->IsDerivedFrom(RUNTIME_CLASS(CMiniDockFrameWnd)))
+        return nullptr;
+    // A frame that fails is left, without a window, to be deleted here.
+    std::unique_ptr<CMiniDockFrameWnd> frame(static_cast<CMiniDockFrameWnd*>(frameClass->CreateObject()));
+    if (frame == nullptr || !frame->Create(this, style))
+        return nullptr;
+    return frame.release();
+}
+
 void CFrameWnd::ShowControlBar(CControlBar* bar, BOOL show, BOOL delay)
 {
     if (delay) {
@@ -242,7 +285,163 @@ void CFrameWnd::ShowControlBar(CControlBar* bar, BOOL show, BOOL delay)
     }
     bar->m_nStateFlags &= ~(CControlBar::delayHide | CControlBar::delayShow);
     bar->ShowWindow(show ? SW_SHOWNA : SW_HIDE);
+    if (bar->IsFloating())
+        if (CFrameWnd* const floating = bar->m_pDockBar->GetParentFrame()) {
+            floating->ShowWindow(bar->m_pDockBar->GetDockedVisibleCount() > 0 ? SW_SHOWNA : SW_HIDE);
+            floating->RecalcLayout();
+        }
     RecalcLayout();
+}
+
+void CFrameWnd::GetDockState(CDockState& state) const
+{
+    state.Clear();
+    std::vector<CDockBar*> floating;
+    for (POSITION position = m_listControlBars.GetHeadPosition(); position != nullptr;) {
+        auto* const bar = static_cast<CControlBar*>(m_listControlBars.GetNext(position));
+        auto* const info = new CControlBarInfo;
+        FillBarInfo(bar, *info);
+        state.m_arrBarInfo.Add(info);
+        if (bar->IsFloating() && std::find(floating.begin(), floating.end(), bar->m_pDockBar) == floating.end())
+            floating.push_back(bar->m_pDockBar);
+    }
+    for (CDockBar* const dockBar : floating) {
+        auto* const info = new CControlBarInfo;
+        FillBarInfo(dockBar, *info);
+        CRect frame;
+        dockBar->GetParent()->GetWindowRect(frame);
+        info->m_pointPos = frame.TopLeft();
+        state.m_arrBarInfo.Add(info);
+    }
+}
+
+void CFrameWnd::FillBarInfo(CControlBar* bar, CControlBarInfo& info)
+{
+    info.m_pBar = bar;
+    info.m_nBarID = static_cast<UINT>(bar->GetDlgCtrlID());
+    info.m_bVisible = bar->IsVisible();
+    info.m_bHorz = (bar->m_dwStyle & CBRS_ORIENT_HORZ) != 0;
+    info.m_nMRUWidth = bar->m_nMRUWidth;
+    if (const auto* const dockBar = dynamic_cast<const CDockBar*>(bar)) {
+        info.m_bDockBar = TRUE;
+        info.m_bFloating = dockBar->m_bFloating;
+        for (INT_PTR index = 1; index < dockBar->m_arrBars.GetSize(); ++index) {
+            const CControlBar* const docked = dockBar->m_arrBars[index];
+            info.m_arrBarID.Add(docked != nullptr ? static_cast<UINT>(docked->GetDlgCtrlID()) : 0);
+        }
+    } else {
+        info.m_bFloating = bar->IsFloating();
+        CRect place;
+        bar->GetWindowRect(place);
+        if (CWnd* const parent = bar->GetParent())
+            parent->ScreenToClient(place);
+        info.m_pointPos = place.TopLeft();
+    }
+    if (const CDockContext* const context = bar->m_pDockContext.get()) {
+        info.m_bDocking = TRUE;
+        info.m_uMRUDockID = context->m_uMRUDockID;
+        info.m_rectMRUDockPos = context->m_rectMRUDockPos;
+        info.m_dwMRUFloatStyle = context->m_dwMRUFloatStyle;
+        info.m_ptMRUFloatPos = context->m_ptMRUFloatPos;
+    }
+}
+
+void CFrameWnd::SetDockState(const CDockState& state)
+{
+    // Each dock bar's entry, with the bars it puts there, resolved before any bar moves.
+    struct Placement {
+        const CControlBarInfo* info;
+        CDockBar* dockBar;  // null for a floating entry
+        std::vector<CControlBar*> bars;
+    };
+    std::vector<Placement> placements;
+    std::vector<CControlBar*> placed;
+    for (INT_PTR index = 0; index < state.m_arrBarInfo.GetSize(); ++index) {
+        const CControlBarInfo& info = *state.m_arrBarInfo[index];
+        if (!info.m_bDockBar)
+            continue;
+        CDockBar* const dockBar = info.m_bFloating ? nullptr : dynamic_cast<CDockBar*>(GetControlBar(info.m_nBarID));
+        if (!info.m_bFloating && (dockBar == nullptr || dockBar->m_bFloating))
+            continue;
+        Placement placement{&info, dockBar, BarsListed(info, placed)};
+        if (!placement.bars.empty())
+            placements.push_back(std::move(placement));
+    }
+    for (const Placement& placement : placements) {
+        bool newRow = true;
+        CDockBar* target = placement.dockBar;
+        for (CControlBar* const bar : placement.bars) {
+            if (bar == nullptr) {
+                newRow = true;
+                continue;
+            }
+            bar->m_pDockSite = this;
+            if (target == nullptr) {
+                // Floated where it was saved, but onto a monitor.
+                CPoint point = placement.info->m_pointPos;
+                if (MonitorFromPoint(point, MONITOR_DEFAULTTONULL) == nullptr) {
+                    const RECT work = NearestWorkArea(CRect(point, CSize(1, 1)));
+                    point.x = std::clamp(point.x, work.left, std::max(work.left, work.right - 1));
+                    point.y = std::clamp(point.y, work.top, std::max(work.top, work.bottom - 1));
+                }
+                FloatControlBar(bar, point, placement.info->m_bHorz ? CBRS_ALIGN_TOP : CBRS_ALIGN_LEFT);
+                target = bar->m_pDockBar;
+            } else {
+                target->AppendControlBar(bar, newRow);
+            }
+            newRow = false;
+        }
+    }
+    for (INT_PTR index = 0; index < state.m_arrBarInfo.GetSize(); ++index) {
+        const CControlBarInfo& info = *state.m_arrBarInfo[index];
+        CControlBar* const bar = info.m_bDockBar ? nullptr : GetControlBar(info.m_nBarID);
+        if (bar == nullptr || bar->IsKindOf(RUNTIME_CLASS(CDockBar)))
+            continue;
+        bar->m_nMRUWidth = info.m_nMRUWidth;
+        if (CDockContext* const context = bar->m_pDockContext.get()) {
+            context->m_uMRUDockID = info.m_uMRUDockID;
+            context->m_rectMRUDockPos = info.m_rectMRUDockPos;
+            context->m_dwMRUFloatStyle = info.m_dwMRUFloatStyle;
+            context->m_ptMRUFloatPos = info.m_ptMRUFloatPos;
+        }
+        bar->m_nStateFlags &= ~(CControlBar::delayHide | CControlBar::delayShow);
+        bar->ShowWindow(info.m_bVisible ? SW_SHOWNA : SW_HIDE);
+        if (bar->IsFloating())
+            bar->m_pDockBar->GetParent()->ShowWindow(bar->m_pDockBar->GetDockedVisibleCount() > 0 ? SW_SHOWNA : SW_HIDE);
+    }
+    RecalcLayout();
+}
+
+std::vector<CControlBar*> CFrameWnd::BarsListed(const CControlBarInfo& info, std::vector<CControlBar*>& placed) const
+{
+    std::vector<CControlBar*> bars;
+    for (INT_PTR index = 0; index < info.m_arrBarID.GetSize(); ++index) {
+        CControlBar* const bar = info.m_arrBarID[index] != 0 ? GetControlBar(info.m_arrBarID[index]) : nullptr;
+        if (bar == nullptr) {
+            if (info.m_arrBarID[index] == 0 && !bars.empty() && bars.back() != nullptr)
+                bars.push_back(nullptr);
+            continue;
+        }
+        if (bar->IsKindOf(RUNTIME_CLASS(CDockBar)) || std::find(placed.begin(), placed.end(), bar) != placed.end())
+            continue;
+        placed.push_back(bar);
+        bars.push_back(bar);
+    }
+    return bars;
+}
+
+void CFrameWnd::SaveBarState(LPCTSTR profileName) const
+{
+    CDockState state;
+    GetDockState(state);
+    state.SaveState(profileName);
+}
+
+void CFrameWnd::LoadBarState(LPCTSTR profileName)
+{
+    CDockState state;
+    state.LoadState(profileName);
+    SetDockState(state);
 }
 
 CControlBar* CFrameWnd::GetControlBar(UINT id) const
@@ -422,12 +621,23 @@ void CFrameWnd::OnMenuSelect(UINT item, UINT flags, HMENU menu)
     SetMessageText(closed ? AFX_IDS_IDLEMESSAGE : command ? item : 0);
 }
 
-LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
+LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
 {
     const UINT pending = std::exchange(m_nIdleFlags, 0);
     if ((pending & idleTitle) != 0)
         OnUpdateFrameTitle(TRUE);
     if ((pending & idleLayout) != 0)
         RecalcLayout();
+    // The floating frames are owned, not children: their bars' idle update comes through here.
+    std::vector<CWnd*> floating;
+    for (POSITION position = m_listControlBars.GetHeadPosition(); position != nullptr;) {
+        const auto* const bar = static_cast<const CControlBar*>(m_listControlBars.GetNext(position));
+        if (bar->IsFloating() && std::find(floating.begin(), floating.end(), bar->m_pDockBar->GetParent()) == floating.end())
+            floating.push_back(bar->m_pDockBar->GetParent());
+    }
+    for (CWnd* const frame : floating) {
+        frame->SendMessage(WM_IDLEUPDATECMDUI, wParam);
+        frame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, wParam, 0, TRUE, TRUE);
+    }
     return 0;
 }

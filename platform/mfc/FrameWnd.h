@@ -10,13 +10,19 @@
 //
 // A frame deletes itself when its window goes, so it is made with new.
 
+#include "platform/mfc/ControlBar.h"
 #include "platform/mfc/List.h"
 #include "platform/mfc/Wnd.h"
 #include "platform/ui/Accelerators.h"
 #include "platform/ui/WindowStyles.h"
 
-class CControlBar;
+#include <vector>
+
+class CControlBarInfo;
+class CDockBar;
+class CDockState;
 class CDocument;
+class CMiniDockFrameWnd;
 class CView;
 struct CPrintPreviewState;
 
@@ -72,15 +78,32 @@ public:
     const CString& GetTitle() const { return m_strTitle; }
 
     // Makes a dock bar for each side of the CBRS_ALIGN_ bits that has none yet; a dock bar that
-    // cannot be made raises the resource exception.
+    // cannot be made raises the resource exception. Bars float in mini dock frames unless a
+    // floating-frame class was set.
     void EnableDocking(DWORD dockStyle);
     // Docks the bar in the dock bar of the id, or with id 0 in the first dock bar of a side that
     // the bar allows and is aligned to (top, bottom, left, right); the rectangle, in screen
     // coordinates, picks its row and place. A null bar or a dock bar the frame does not have
     // raises the invalid-argument exception.
     void DockControlBar(CControlBar* bar, UINT dockBarId = 0, LPCRECT rect = nullptr);
+    // Floats the bar in a new frame of the floating-frame class at the screen point, its dock bar
+    // along the style's side; a bar alone in its floating frame only moves with it. A null bar
+    // raises the invalid-argument exception, a frame that cannot be made the resource exception.
+    void FloatControlBar(CControlBar* bar, CPoint point, DWORD style = CBRS_ALIGN_TOP);
     // Shows or hides the bar now, laying the frame out at once, or with delay at the next layout.
+    // A floating frame shows while it has a bar shown.
     void ShowControlBar(CControlBar* bar, BOOL show, BOOL delay);
+    // The state of the frame's bars: an entry per bar and per dock bar, the floating dock bars'
+    // with their frames' screen positions.
+    void GetDockState(CDockState& state) const;
+    // Puts the bars the state names where it has them: the dock bars get their bars in the saved
+    // order and rows, floating entries make floating frames (moved onto a monitor when off every
+    // one), then each bar is shown or hidden and the frame laid out once. Ids that the frame does
+    // not have, and entries whose dock bar it lacks, are left out; the bars they would move stay.
+    void SetDockState(const CDockState& state);
+    // The state through the application's profile, under the name.
+    void SaveBarState(LPCTSTR profileName) const;
+    void LoadBarState(LPCTSTR profileName);
     // The frame's bar of the id, null when it has none.
     CControlBar* GetControlBar(UINT id) const;
     // The bars made inside the frame put themselves in its list, and take themselves out as they go.
@@ -106,7 +129,7 @@ public:
     HACCEL m_hAccelTable = nullptr;
     CPtrList m_listControlBars;
     // The class of the frames that floating bars are put in.
-    CRuntimeClass* m_pFloatingFrameClass = nullptr;
+    const CRuntimeClass* m_pFloatingFrameClass = nullptr;
 
 protected:
     void PostNcDestroy() override;
@@ -138,6 +161,13 @@ protected:
 private:
     enum IdleFlags : UINT { idleLayout = 1, idleTitle = 2 };
 
+    // The entry of the bar as it is now.
+    static void FillBarInfo(CControlBar* bar, CControlBarInfo& info);
+    // The bars of a dock bar's entry that the frame has and that no entry before placed, each
+    // once, null after each row; empty when the entry names none.
+    std::vector<CControlBar*> BarsListed(const CControlBarInfo& info, std::vector<CControlBar*>& placed) const;
+    // The frame that the bar floats in by itself, or else a new one; null when it cannot be made.
+    CMiniDockFrameWnd* FloatingFrameFor(CControlBar* bar, DWORD style);
     // The prompt of the tool under the pointer on a fly-by bar, or the idle prompt when it leaves.
     void FollowFlyBy(const MSG& message);
 

@@ -28,6 +28,8 @@ public:
     constexpr void Offset(SIZE by) { Offset(by.cx, by.cy); }
 
     constexpr bool operator==(const POINT& other) const { return x == other.x && y == other.y; }
+    // Exact, so that C++20's reversed forms of the comparison above do not make it ambiguous.
+    constexpr bool operator==(const CPoint& other) const { return x == other.x && y == other.y; }
 
     constexpr CPoint& operator+=(SIZE by) { return Offset(by), *this; }
     constexpr CPoint& operator-=(SIZE by) { return Offset(-by.cx, -by.cy), *this; }
@@ -49,6 +51,7 @@ public:
     constexpr explicit CSize(POINT point) : SIZE{point.x, point.y} {}
 
     constexpr bool operator==(const SIZE& other) const { return cx == other.cx && cy == other.cy; }
+    constexpr bool operator==(const CSize& other) const { return cx == other.cx && cy == other.cy; }
 
     constexpr CSize& operator+=(SIZE by) { return cx += by.cx, cy += by.cy, *this; }
     constexpr CSize& operator-=(SIZE by) { return cx -= by.cx, cy -= by.cy, *this; }
@@ -92,6 +95,7 @@ public:
         return left == other->left && top == other->top && right == other->right && bottom == other->bottom;
     }
     constexpr bool operator==(const RECT& other) const { return EqualRect(&other); }
+    constexpr bool operator==(const CRect& other) const { return EqualRect(&other); }
 
     constexpr void SetRect(int newLeft, int newTop, int newRight, int newBottom)
     {

@@ -298,4 +298,17 @@ TEST_F(ControlBarLayoutTest, EachShownBarIsUpdatedOncePerIdleThroughItsFrame)
     EXPECT_EQ(hidden.updates, 0);
 }
 
+TEST_F(ControlBarLayoutTest, ABarThatGoesBeforeItsFrameLeavesTheFramesListsAndItsDockBar)
+{
+    m_frame->EnableDocking(CBRS_ALIGN_ANY);
+    {
+        CSizedBar bar(CSize(100, 20));
+        Make(bar, CBRS_ALIGN_TOP, 0xE810);
+        m_frame->DockControlBar(&bar);
+    }
+    EXPECT_EQ(m_frame->GetControlBar(0xE810), nullptr);
+    EXPECT_EQ(DockBarOf(AFX_IDW_DOCKBAR_TOP).m_arrBars.GetSize(), 1);
+    m_frame->RecalcLayout();
+}
+
 }  // namespace control_bar_layout_test
