@@ -109,6 +109,7 @@ bool CAutoBestFirst::IsExhausted()
 
 CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas, Scores& newScores) const
 {
+    m_evaluations.fetch_add(1, std::memory_order_relaxed);
     deltas.clear();
     newScores.clear();
     CAutoCellsDelAdd::AffectedGroups groups;
@@ -201,8 +202,11 @@ bool CAutoBestFirst::IsKnown(const CAutoMove* move)
 bool CAutoBestFirst::Register(const CAutoMove* move)
 {
     CAutoKnownKeys::Digest digest;
-    if (!GetDigest(move, digest))
-        return true;
+    return !GetDigest(move, digest) || RegisterDigest(digest);
+}
+
+bool CAutoBestFirst::RegisterDigest(const CAutoKnownKeys::Digest& digest)
+{
     bool full = false;
     {
         CUtilThreadSafeLock guard(*this);
@@ -223,10 +227,13 @@ bool CAutoBestFirst::Register(const CAutoMove* move)
 
 bool CAutoBestFirst::Admit(CAutoMove* move, CAutoEnumPosition* parent, CAutoEnumPosition* position)
 {
+    // The key's text is made before the lock is taken.
+    CAutoKnownKeys::Digest digest;
+    const bool keyed = GetDigest(move, digest);
     bool accepted = false;
     {
         CUtilThreadSafeLock guard(*this);
-        if (Register(move)) {
+        if (!keyed || RegisterDigest(digest)) {
             move->m_pEnumerator = position;
             if (!position->IsFinished())
                 accepted = Push(move, PositionScore(position), parent ? parent->GetBaseMove() : nullptr);

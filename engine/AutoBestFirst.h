@@ -86,6 +86,8 @@ public:
     size_t GetKnownKeyBytes();
     // The time the lock's takers waited for it, summed.
     int64_t GetLockWaitNanoseconds();
+    // The moves evaluated so far, the enumerators' scores of their choices among them.
+    uint64_t GetEvaluationCount() const { return m_evaluations.load(std::memory_order_relaxed); }
 
     // The lock, timed.
     void Lock() override;
@@ -103,6 +105,7 @@ protected:
 private:
     void Signal();
     void ClearSolution();
+    bool RegisterDigest(const CAutoKnownKeys::Digest& digest);
     // The key text's digest; false for an empty text.
     static bool GetDigest(const CAutoMove* move, CAutoKnownKeys::Digest& out);
 
@@ -117,6 +120,7 @@ private:
     int m_taken = 0;
     std::atomic<bool> m_budgetSpent = false;
     int64_t m_lockWait = 0;
+    mutable std::atomic<uint64_t> m_evaluations = 0;
     std::mutex m_signalMutex;
     std::condition_variable m_signal;
     uint64_t m_signals = 0;

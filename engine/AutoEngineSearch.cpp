@@ -47,9 +47,11 @@ void CAutoEngine::SearchLoop(CAutoBestFirst* queue)
         CAutoEnumPosition* newPosition = nullptr;
         const bool made =
             !queue->IsKnown(child.GetMove()) && queue->MakePosition(child.GetMove(), position, score, deltas, newPosition);
-        CUtilThreadSafeLock guard(*queue);
         if (made)
             queue->Admit(child.GetMove(), position, newPosition);
+        // Given back and ended at once, so that the queue is never seen empty with nothing held
+        // while the entry is on its way back.
+        CUtilThreadSafeLock guard(*queue);
         if (!position->IsFinished())
             queue->Requeue(taken, position);
         queue->EndTake();
