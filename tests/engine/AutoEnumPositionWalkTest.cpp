@@ -3,6 +3,10 @@
 #include "engine/AutoConstraint.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEnumPosition.h"
+#include "engine/Constraint.h"
+#include "engine/InstanceValues.h"
+#include "platform/win/NativeText.h"
+#include "tests/engine/TestEngineSchool.h"
 #include "tests/engine/TestBestFirst.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +114,90 @@ TEST_F(AutoEnumPositionWalkTest, AStopDuringARefillFinishesTheEnumeratorWithPosi
     EXPECT_TRUE(position->IsFinished());
     EXPECT_FALSE(position->IsExhausted());
     EXPECT_EQ(position->GetChoiceCount(), 0);
+}
+
+TEST_F(AutoEnumPositionWalkTest, TooManyLessonsOnADayAreOfferedOnlyAsTheDaysRemovalsThatMakeItStrictlyBetter)
+{
+    // A second lesson on the first day, two more on the second, one on the third.
+    Place({{Record(*m_lessons), {3, 0, 0}}, {Record(*m_lessons), {0, 1, 0}}, {Record(*m_lessons), {4, 1, 0}}});
+    CAutoConstraint* perDay = nullptr;
+    for (const auto& kind : m_engine->m_constraints.GetConstraints()) {
+        if (kind->m_typeCode == kConstraintLessonsPerDay)
+            perDay = kind.get();
+    }
+    ASSERT_NE(perDay, nullptr);
+    ASSERT_EQ(perDay->m_scope, CAutoConstraint::kScopeDays);
+    CAutoConstraintInstance instance(0);
+    instance.m_nID = 7;
+    instance.m_pConstraint = perDay;
+    instance.m_pGroup = Record(*m_lessons)->m_pLessonGroup;
+    instance.AddValues(-1, CInstanceValues(L"", L"1", L""));
+
+    PositionPtr position = NewPosition(&instance);
+    std::set<std::wstring> served;
+    while (!position->IsFinished() && served.size() < 40) {
+        served.insert(KeyOf(position->NextMove()));
+        position->Advance();
+    }
+    // Each change keeps to one day and leaves it at most one lesson: giving one up, both, or both and
+    // taking another. Moving one within its day scores the same and is never offered; the third day
+    // is within its limit.
+    for (const wchar_t* single : {L"0,1-1|", L"0,3-1|", L"1,0-1|", L"1,4-1|", L"0,0+1|0,1-1|0,3-1|"})
+        EXPECT_TRUE(served.contains(single)) << WideToUtf8(single);
+    for (const std::wstring& key : served) {
+        const wchar_t day = key.front();
+        int lessons = 2;
+        for (size_t at = 0; at < key.size(); at = key.find(L'|', at) + 1) {
+            EXPECT_EQ(key[at], day) << WideToUtf8(key);
+            lessons += key.find(L'+', at) < key.find(L'|', at) ? 1 : -1;
+        }
+        EXPECT_LE(lessons, 1) << WideToUtf8(key);
+        EXPECT_NE(day, L'2');
+    }
+}
+
+// A month of one period a day: a days pattern is wider than a memo holds.
+class AutoEnumPositionMonthTest : public EngineSchoolTest {
+protected:
+    AutoEnumPositionMonthTest()
+    {
+        AddShownWeek(CAutoEngine::kMostDays);
+        AddPeriod(AddList(AddScale(L"S"), L"L"), L"P1", 480, 525);
+        CObjActivity& activity = AddActivity(L"A", {});
+        activity.AddRefs(kKindTeacher, List({&m_teacher}, CObjActivity::kListFixed));
+        activity.m_inMinutes = false;
+        activity.m_quantity = 2;
+    }
+
+    CObj& m_teacher = AddObject(kKindTeacher, L"T1");
+};
+
+TEST_F(AutoEnumPositionMonthTest, ADaysPatternInstanceWithoutAMemoFinishesAtOnce)
+{
+    const EnginePtr engine = BuildEngine();
+    ASSERT_EQ(engine->GetDayCount(), 31);
+    CAutoConstraint* filledDays = nullptr;
+    for (const auto& kind : engine->m_constraints.GetConstraints()) {
+        if (kind->m_scope == CAutoConstraint::kScopeDayPattern)
+            filledDays = kind.get();
+    }
+    ASSERT_NE(filledDays, nullptr);
+    EXPECT_TRUE(filledDays->GetValueMemo().empty());
+    CAutoConstraintInstance instance(0);
+    instance.m_pConstraint = filledDays;
+    instance.m_pGroup = engine->m_objGroups[0].at(&m_teacher);
+    instance.AddValues(-1, CInstanceValues(L"2", L"2", L""));
+
+    CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, engine.get());
+    CAutoMove* base = new CAutoMove(engine.get());
+    base->AddRef();
+    auto* position = new CAutoEnumPosition(&queue, &instance, *base, CAutoScore());
+    position->AddRef();
+    position->Advance();
+    EXPECT_TRUE(position->IsFinished());
+    EXPECT_EQ(position->BestChoiceScore(), CAutoTopMoves::NoneScore());
+    position->Release();
+    base->Release();
 }
 
 }  // namespace
