@@ -9,7 +9,9 @@
 #include "engine/AutoMove.h"
 #include "vocabulary/PhraseLookup.h"
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace {
 
@@ -63,9 +65,15 @@ void CAutoBestFirst::Seed(CAutoConstraintInstance* problem, CAutoMove* baseMove,
     m_pBaseMove = baseMove;
     m_pSeedParent = seedParent;
     m_taken = 0;
-    m_baseScores.clear();
-    for (const auto& [id, instance] : m_pEngine->m_constraints.GetInstances())
-        m_baseScores.emplace(instance.get(), instance->ComputeScore(baseMove));
+    const auto& instances = m_pEngine->m_constraints.GetInstances();
+    m_baseScoreCount = 0;
+    for (const auto& [id, instance] : instances)
+        m_baseScoreCount = std::max(m_baseScoreCount, static_cast<size_t>(std::max(instance->m_nID, 0)) + 1);
+    m_baseScores = std::make_unique<BaseScore[]>(m_baseScoreCount);
+    for (const auto& [id, instance] : instances) {
+        if (instance->m_nID >= 0 && static_cast<size_t>(instance->m_nID) < m_baseScoreCount)
+            m_baseScores[static_cast<size_t>(instance->m_nID)].m_pInstance = instance.get();
+    }
 
     CAutoEnumMoveRef start;
     start.SetMove(baseMove ? new CAutoMove(*baseMove) : new CAutoMove(m_pEngine));
@@ -98,7 +106,7 @@ void CAutoBestFirst::EndTake()
         exhausted = --m_taken == 0 && GetCount() == 0;
     }
     if (exhausted)
-        Signal();
+        Signal(true);
 }
 
 bool CAutoBestFirst::IsExhausted()
@@ -112,20 +120,22 @@ CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas, Scores& new
     m_evaluations.fetch_add(1, std::memory_order_relaxed);
     deltas.clear();
     newScores.clear();
-    CAutoCellsDelAdd::AffectedGroups groups;
+    // A move touches a handful of groups: a sorted list is cheaper than a set.
+    std::vector<CAutoGroup*> groups;
     CAutoCellsDelAdd::AffectedGroups slotGroups;
     for (const auto& [key, changes] : move->GetSlots()) {
         move->CollectAffectedGroups(CAutoTimeSlot::FromKey(key), slotGroups);
-        groups.insert(slotGroups.begin(), slotGroups.end());
+        groups.insert(groups.end(), slotGroups.begin(), slotGroups.end());
     }
+    std::sort(groups.begin(), groups.end());
+    groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
     for (CAutoGroup* group : groups) {
         for (const auto& [id, instance] : group->m_instances)
             newScores.emplace(instance, CAutoScore());
     }
     CAutoScore total;
     for (auto& [instance, score] : newScores) {
-        const auto base = m_baseScores.find(instance);
-        const CAutoScore old = base != m_baseScores.end() ? base->second : instance->ComputeScore(m_pBaseMove);
+        const CAutoScore old = GetBaseScore(instance);
         score = instance->ComputeScore(move);
         if (score != old) {
             const CAutoScore change = score.Difference(old);
@@ -135,6 +145,23 @@ CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas, Scores& new
     }
     move->m_score = total;
     return total;
+}
+
+CAutoScore CAutoBestFirst::GetBaseScore(CAutoConstraintInstance* instance) const
+{
+    const size_t id = static_cast<size_t>(instance->m_nID);
+    BaseScore* memo = instance->m_nID >= 0 && id < m_baseScoreCount && m_baseScores[id].m_pInstance == instance
+                          ? &m_baseScores[id]
+                          : nullptr;
+    if (memo && memo->m_state.load(std::memory_order_acquire) == 2)
+        return memo->m_score;
+    const CAutoScore score = instance->ComputeScore(m_pBaseMove);
+    int expected = 0;
+    if (memo && memo->m_state.compare_exchange_strong(expected, 1, std::memory_order_acq_rel)) {
+        memo->m_score = score;
+        memo->m_state.store(2, std::memory_order_release);
+    }
+    return score;
 }
 
 CAutoScore CAutoBestFirst::EvaluateMove(CAutoMove* move) const
@@ -221,7 +248,7 @@ bool CAutoBestFirst::RegisterDigest(const CAutoKnownKeys::Digest& digest)
         }
     }
     if (full)
-        Signal();
+        Signal(true);
     return false;
 }
 
@@ -243,7 +270,7 @@ bool CAutoBestFirst::Admit(CAutoMove* move, CAutoEnumPosition* parent, CAutoEnum
     }
     position->Release();
     if (accepted)
-        Signal();
+        Signal(false);
     return accepted;
 }
 
@@ -261,7 +288,7 @@ bool CAutoBestFirst::Requeue(CAutoMove* move, CAutoEnumPosition* position)
         }
     }
     if (queued)
-        Signal();
+        Signal(false);
     return queued;
 }
 
@@ -280,7 +307,7 @@ void CAutoBestFirst::SetSolution(const CAutoMove* move)
         if (CAutoMove* old = m_pSolution.exchange(copy, std::memory_order_acq_rel))
             old->Release();
     }
-    Signal();
+    Signal(true);
 }
 
 void CAutoBestFirst::ClearSolution()
@@ -320,18 +347,32 @@ size_t CAutoBestFirst::GetKnownKeyBytes()
     return m_knownKeys.GetBytes();
 }
 
-void CAutoBestFirst::Signal()
+void CAutoBestFirst::Signal(bool end)
 {
     {
         std::lock_guard<std::mutex> guard(m_signalMutex);
-        ++m_signals;
+        ++(end ? m_ends : m_entries);
     }
-    m_signal.notify_all();
+    if (!end) {
+        m_entrySignal.notify_one();
+        return;
+    }
+    m_entrySignal.notify_all();
+    m_endSignal.notify_all();
 }
 
-void CAutoBestFirst::WaitForSignal(DWORD milliseconds)
+void CAutoBestFirst::WaitForEntry(DWORD milliseconds)
 {
     std::unique_lock<std::mutex> guard(m_signalMutex);
-    const uint64_t seen = m_signals;
-    m_signal.wait_for(guard, std::chrono::milliseconds(milliseconds), [&] { return m_signals != seen; });
+    const uint64_t entries = m_entries;
+    const uint64_t ends = m_ends;
+    m_entrySignal.wait_for(guard, std::chrono::milliseconds(milliseconds),
+                           [&] { return m_entries != entries || m_ends != ends; });
+}
+
+void CAutoBestFirst::WaitForEnd(DWORD milliseconds)
+{
+    std::unique_lock<std::mutex> guard(m_signalMutex);
+    const uint64_t ends = m_ends;
+    m_endSignal.wait_for(guard, std::chrono::milliseconds(milliseconds), [&] { return m_ends != ends; });
 }

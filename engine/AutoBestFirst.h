@@ -20,8 +20,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
-#include <unordered_map>
 
 class CAutoConstraintInstance;
 class CAutoEngine;
@@ -79,8 +79,10 @@ public:
     bool IsBudgetSpent() const { return m_budgetSpent.load(std::memory_order_acquire); }
     // Nothing queued, nothing taken and no solution: no worker can go on.
     bool IsExhausted();
-    // Until the queue signals, or for the time at most.
-    void WaitForSignal(DWORD milliseconds);
+    // An idle worker's wait: until an entry is queued or the search ends, or for the time at most.
+    void WaitForEntry(DWORD milliseconds);
+    // The waiting thread's: until a solution, the keys' cap or the search's exhaustion.
+    void WaitForEnd(DWORD milliseconds);
     void SetKnownKeyCap(size_t cap);
     size_t GetKnownKeyCount();
     size_t GetKnownKeyBytes();
@@ -103,7 +105,10 @@ protected:
     void FreeMove(CAutoMove* move) override { Forget(move); }
 
 private:
-    void Signal();
+    // An entry wakes one idle worker; the end wakes every waiter.
+    void Signal(bool end);
+    // Made once per search on the first thread that asks; threads that meet on one make it each.
+    CAutoScore GetBaseScore(CAutoConstraintInstance* instance) const;
     void ClearSolution();
     bool RegisterDigest(const CAutoKnownKeys::Digest& digest);
     // The key text's digest; false for an empty text.
@@ -115,13 +120,22 @@ private:
     CAutoEnumPosition* m_pSeedParent = nullptr;
     std::atomic<CAutoMove*> m_pSolution = nullptr;
     CAutoKnownKeys m_knownKeys;
-    // Every instance's score under the base move, made by Seed and read by the workers.
-    std::unordered_map<const CAutoConstraintInstance*, CAutoScore> m_baseScores;
+    // Per instance id, its score under the base move once a thread has made it.
+    struct BaseScore {
+        CAutoConstraintInstance* m_pInstance = nullptr;
+        // 0 not made, 1 being made, 2 made.
+        std::atomic<int> m_state = 0;
+        CAutoScore m_score;
+    };
+    std::unique_ptr<BaseScore[]> m_baseScores;
+    size_t m_baseScoreCount = 0;
     int m_taken = 0;
     std::atomic<bool> m_budgetSpent = false;
     int64_t m_lockWait = 0;
     mutable std::atomic<uint64_t> m_evaluations = 0;
     std::mutex m_signalMutex;
-    std::condition_variable m_signal;
-    uint64_t m_signals = 0;
+    std::condition_variable m_entrySignal;
+    std::condition_variable m_endSignal;
+    uint64_t m_entries = 0;
+    uint64_t m_ends = 0;
 };

@@ -21,7 +21,7 @@ void CAutoEngine::SearchLoop(CAutoBestFirst* queue)
         CAutoScore key;
         if (!queue->Take(taken, entry, key)) {
             entry.Clear();
-            queue->WaitForSignal(kIdleWaitMilliseconds);
+            queue->WaitForEntry(kIdleWaitMilliseconds);
             continue;
         }
         CAutoEnumPosition* position = entry.GetPosition();

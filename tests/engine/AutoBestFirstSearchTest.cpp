@@ -44,7 +44,7 @@ public:
                 m_timedOut = true;
                 m_engine.StopThreads(CUtilThreadSafeBase::kWaitNone);
             }
-            m_queue.WaitForSignal(5);
+            m_queue.WaitForEnd(5);
         }
     }
 

@@ -92,7 +92,7 @@ SearchFigures Search(CAutoEngine& engine, CAutoConstraintInstance* problem, int 
         }
         if (std::chrono::steady_clock::now() - start > longest)
             break;
-        queue.WaitForSignal(kPollMilliseconds);
+        queue.WaitForEnd(kPollMilliseconds);
     }
     engine.StopThreads(CUtilThreadSafeBase::kWaitNone);
     for (std::thread& thread : threads)
