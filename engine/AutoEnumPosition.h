@@ -102,7 +102,6 @@ public:
     CAutoScore BestChoiceScore() const;
     bool IsFinished() const { return m_finished; }
     bool IsExhausted() const { return m_exhausted; }
-    CAutoConstraintInstance* GetTarget() const { return m_pTarget; }
     int GetChoiceCount() const { return m_choices.GetCount(); }
     // The choices the enumerator keeps evaluated at most: the slots of the group's time scale, or of
     // the week when it uses every one.

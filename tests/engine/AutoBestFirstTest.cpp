@@ -1,11 +1,13 @@
 #include "engine/AutoBestFirst.h"
 #include "engine/AutoEnumMoveRef.h"
 #include "engine/AutoEnumPosition.h"
+#include "engine/AutoKnownKeys.h"
 #include "engine/AutoTopMoves.h"
 #include "tests/engine/TestBestFirst.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace test {
@@ -144,6 +146,22 @@ TEST_F(AutoBestFirstTest, OnlyTheSeedOpensAPositionOnTheProblemAndAMoveThatAddsT
     EXPECT_LT(queue.GetSolution()->m_score, CAutoScore());
     EXPECT_FALSE(queue.IsExhausted());
     queue.GetSolution()->Release();
+}
+
+TEST(AutoKnownKeysTest, AKeyCostsAtMost32BytesAndTheSetStaysWithinItsCap)
+{
+    constexpr size_t kCap = 100000;
+    CAutoKnownKeys keys(kCap);
+    const auto text = [](size_t i) { return CString(L"0,") + std::to_wstring(i).c_str() + L"+17|"; };
+    for (size_t i = 0; i < kCap; ++i)
+        ASSERT_EQ(keys.Add(CAutoKnownKeys::MakeDigest(text(i))), CAutoKnownKeys::kAdded) << i;
+    EXPECT_EQ(keys.Add(CAutoKnownKeys::MakeDigest(text(7))), CAutoKnownKeys::kKnown);
+    EXPECT_EQ(keys.Add(CAutoKnownKeys::MakeDigest(text(kCap))), CAutoKnownKeys::kFull);
+    EXPECT_FALSE(keys.Contains(CAutoKnownKeys::MakeDigest(text(kCap))));
+    EXPECT_TRUE(keys.Contains(CAutoKnownKeys::MakeDigest(text(kCap - 1))));
+    EXPECT_EQ(keys.GetCount(), kCap);
+    EXPECT_LE(keys.GetBytes(), 32 * kCap);
+    EXPECT_GE(CAutoKnownKeys::DefaultCap(), size_t{1} << 20);
 }
 
 }  // namespace
