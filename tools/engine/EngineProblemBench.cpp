@@ -188,6 +188,7 @@ double ReportRun(CVantorDoc& document, const EngineBenchRun& run, int workers, d
 void ReportProblemFigures(CVantorDoc& document, const EngineBenchRun& run)
 {
     std::vector<int> workerCounts{1, 2, AffinityProcessors()};
+    std::sort(workerCounts.begin(), workerCounts.end());
     workerCounts.erase(std::unique(workerCounts.begin(), workerCounts.end()), workerCounts.end());
     {
         const BenchMovesModel model(document);
