@@ -56,7 +56,6 @@ void CAutoBestFirst::Clear()
 void CAutoBestFirst::Seed(CAutoConstraintInstance* problem, CAutoMove* baseMove, CAutoEnumPosition* seedParent)
 {
     Clear();
-    ClearSolution();
     if (baseMove)
         baseMove->AddRef();
     if (m_pBaseMove)
@@ -308,13 +307,6 @@ void CAutoBestFirst::SetSolution(const CAutoMove* move)
             old->Release();
     }
     Signal(true);
-}
-
-void CAutoBestFirst::ClearSolution()
-{
-    CUtilThreadSafeLock guard(*this);
-    if (CAutoMove* old = m_pSolution.exchange(nullptr, std::memory_order_acq_rel))
-        old->Release();
 }
 
 CAutoScore CAutoBestFirst::PositionScore(const CAutoEnumPosition* position) { return position->BestChoiceScore(); }

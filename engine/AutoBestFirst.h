@@ -109,7 +109,6 @@ private:
     void Signal(bool end);
     // Made once per search on the first thread that asks; threads that meet on one make it each.
     CAutoScore GetBaseScore(CAutoConstraintInstance* instance) const;
-    void ClearSolution();
     bool RegisterDigest(const CAutoKnownKeys::Digest& digest);
     // The key text's digest; false for an empty text.
     static bool GetDigest(const CAutoMove* move, CAutoKnownKeys::Digest& out);
