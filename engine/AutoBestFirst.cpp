@@ -69,10 +69,8 @@ void CAutoBestFirst::Seed(CAutoConstraintInstance* problem, CAutoMove* baseMove,
     for (const auto& [id, instance] : instances)
         m_baseScoreCount = std::max(m_baseScoreCount, static_cast<size_t>(std::max(instance->m_nID, 0)) + 1);
     m_baseScores = std::make_unique<BaseScore[]>(m_baseScoreCount);
-    for (const auto& [id, instance] : instances) {
-        if (instance->m_nID >= 0 && static_cast<size_t>(instance->m_nID) < m_baseScoreCount)
-            m_baseScores[static_cast<size_t>(instance->m_nID)].m_pInstance = instance.get();
-    }
+    for (const auto& [id, instance] : instances)
+        m_baseScores[static_cast<size_t>(std::max(instance->m_nID, 0))].m_pInstance = instance.get();
 
     CAutoEnumMoveRef start;
     start.SetMove(baseMove ? new CAutoMove(*baseMove) : new CAutoMove(m_pEngine));
