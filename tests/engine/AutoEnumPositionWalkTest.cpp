@@ -3,9 +3,11 @@
 #include "engine/AutoConstraint.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEnumPosition.h"
+#include "engine/AutoGroups.h"
 #include "engine/Constraint.h"
 #include "engine/InstanceValues.h"
 #include "platform/win/NativeText.h"
+#include "tests/engine/TestEngineGroups.h"
 #include "tests/engine/TestEngineSchool.h"
 #include "tests/engine/TestBestFirst.h"
 
@@ -13,6 +15,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 namespace test {
 namespace {
@@ -197,6 +200,40 @@ TEST_F(AutoEnumPositionMonthTest, ADaysPatternInstanceWithoutAMemoFinishesAtOnce
     EXPECT_TRUE(position->IsFinished());
     EXPECT_EQ(position->BestChoiceScore(), CAutoTopMoves::NoneScore());
     position->Release();
+    base->Release();
+}
+
+using AutoEnumPositionScalesTest = EngineGroupsTest;
+
+TEST_F(AutoEnumPositionScalesTest, AGroupKeepsAsManyChoicesAsItsTimeScaleHasSlotsOrAsTheWeekWhenItSpansSeveral)
+{
+    AddShownWeek(2);
+    AddPeriods(AddList(AddScale(L"S"), L"L"), 4, 480, 60);
+    AddPeriods(AddList(AddScale(L"T"), L"M"), 8, 480, 30, L"Q");
+    const EnginePtr engine = BuildEngine();
+    CAutoIDInfo* hour = AddRecord(*engine);
+    CAutoIDInfo* half = AddRecord(*engine);
+    half->m_timeScale = 1;
+    CAutoGroups groups(engine.get());
+    CAutoGroup* both = groups.FindOrCreate({hour, half}, L"G", -1, {});
+    CAutoGroup* hours = groups.FindOrCreate({hour}, L"H", -1, {});
+    for (CAutoGroup* group : {both, hours})
+        group->CollectTimeScales();
+    ASSERT_EQ(both->m_singleTimeScale, -1);
+
+    CAutoConstraint none(engine.get(), 99, CAutoConstraint::kScopeNone, 0, 0);
+    CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, engine.get());
+    CAutoMove* base = new CAutoMove(engine.get());
+    base->AddRef();
+    for (const auto& [group, count] : {std::pair{both, 2 * 8}, std::pair{hours, 2 * 4}}) {
+        CAutoConstraintInstance instance(0);
+        instance.m_pConstraint = &none;
+        instance.m_pGroup = group;
+        auto* position = new CAutoEnumPosition(&queue, &instance, *base, CAutoScore());
+        position->AddRef();
+        EXPECT_EQ(position->GetTargetCount(), count) << static_cast<LPCTSTR>(group->m_strName);
+        position->Release();
+    }
     base->Release();
 }
 
