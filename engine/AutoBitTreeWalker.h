@@ -20,6 +20,9 @@ public:
     CAutoBitTreeWalker& operator=(const CAutoBitTreeWalker&) = delete;
 
     void ClearGroups() { m_groups.clear(); }
+    bool HasGroups() const { return !m_groups.empty(); }
+    // Changes only below this depth; -1 is the width.
+    void SetDepthLimit(int depthLimit) { m_depthLimit = depthLimit == -1 ? m_width : depthLimit; }
     CAutoBitTreeGroup& AddGroup(int form, std::vector<const CAutoBitTree*> trees);
     void ResetAll();
     // False without groups.

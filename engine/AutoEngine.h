@@ -26,6 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
+class CAutoBestFirst;
 class CAutoCellsDelAdd;
 class CAutoConstraint;
 class CAutoEngineView;
@@ -139,6 +140,9 @@ public:
     // The move's cells stored in every group it changes, slot by slot; on the model's thread while no
     // worker searches.
     void ApplyMove(CAutoMove* move);
+    // One worker's search of the queue, until it holds a solution, its keys reach their cap or a stop
+    // is requested; it reads only the model, the moves and its own enumerators.
+    void SearchLoop(CAutoBestFirst* queue);
 
     // An index outside the model is a program error (the framework's invalid-argument failure).
     CAutoDayLesson& GetLessonRecord(int lesson, int day, int timeScale);

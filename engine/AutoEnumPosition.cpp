@@ -1,5 +1,8 @@
 #include "engine/AutoEnumPosition.h"
 
+#include "engine/AutoBestFirst.h"
+#include "engine/AutoConstraint.h"
+#include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoExCollections.h"
 #include "engine/AutoExObjectInfo.h"
@@ -7,6 +10,7 @@
 #include "engine/AutoIDInfo.h"
 #include "engine/AutoMove.h"
 #include "foundation/data/DataPriorityQueue.h"
+#include "platform/win/Interlocked.h"
 
 #include <algorithm>
 #include <limits>
@@ -35,15 +39,171 @@ bool CAutoEnumPosition::CAutoChoice::Next(int& index)
     return true;
 }
 
-CAutoEnumPosition::CAutoEnumPosition(CAutoEngine* engine, CAutoGroup* group, const CAutoMove& baseMove)
-    : m_pEngine(engine), m_pGroup(group), m_pBaseMove(new CAutoMove(baseMove)), m_slotCells(engine->GetDayCount())
+CAutoEnumPosition::CAutoEnumPosition(CAutoBestFirst* owner, CAutoConstraintInstance* target, const CAutoMove& baseMove,
+                                     const CAutoScore& score)
+    : m_pOwner(owner),
+      m_pTarget(target),
+      m_pConstraint(target->m_pConstraint),
+      m_pEngine(owner->GetEngine()),
+      m_pGroup(target->m_pGroup),
+      m_pBaseMove(new CAutoMove(baseMove)),
+      m_current(m_pEngine),
+      m_measured(m_pEngine),
+      m_walkerA(this, m_pConstraint->GetPatternWidth(), -1),
+      m_walkerB(this, m_pConstraint->GetPatternWidth(), -1),
+      m_candidate(m_pEngine),
+      m_slotCells(m_pEngine->GetDayCount())
 {
     m_pBaseMove->AddRef();
+    m_pBaseMove->m_score = score;
+    m_pGroup->BuildLessonPattern(m_current, m_pBaseMove, 0);
+    m_pGroup->BuildConstraintPattern(m_measured, m_pConstraint, m_pBaseMove);
+    m_pTarget->Evaluate(m_values, m_pBaseMove);
+    m_choices.m_ownsElements = true;
+}
+
+CAutoEnumPosition::CAutoEnumPosition(CAutoEngine* engine, CAutoGroup* group, const CAutoMove& baseMove)
+    : m_pEngine(engine),
+      m_pGroup(group),
+      m_pBaseMove(new CAutoMove(baseMove)),
+      m_current(engine),
+      m_measured(engine),
+      m_walkerA(this, 1, -1),
+      m_walkerB(this, 1, -1),
+      m_candidate(engine),
+      m_slotCells(engine->GetDayCount())
+{
+    m_pBaseMove->AddRef();
+    m_choices.m_ownsElements = true;
 }
 
 CAutoEnumPosition::~CAutoEnumPosition()
 {
+    m_choices.Clear();
     m_pBaseMove->Release();
+}
+
+void CAutoEnumPosition::AddRef() { InterlockedIncrement(&m_references); }
+
+void CAutoEnumPosition::Release()
+{
+    if (InterlockedDecrement(&m_references) == 0)
+        delete this;
+}
+
+bool CAutoEnumPosition::ContinueRun() const { return !m_pEngine->IsStopRequested(); }
+
+void CAutoEnumPosition::Advance()
+{
+    if (!m_initialized) {
+        Initialize();
+        m_initialized = true;
+    }
+    Refill();
+}
+
+void CAutoEnumPosition::Refill()
+{
+    m_pCurrentChoice = nullptr;
+    TopUp();
+    CAutoChooseData* choice = nullptr;
+    CAutoScore score;
+    while (ContinueRun() && m_choices.Top(choice, score)) {
+        if (!choice->m_replay) {
+            m_pCurrentChoice = choice;
+            return;
+        }
+        if (!EvaluateChoice(choice))
+            TopUp();
+    }
+    m_finished = true;
+}
+
+int CAutoEnumPosition::GetTargetCount() const
+{
+    if (m_pGroup->m_singleTimeScale < 0)
+        return m_pEngine->m_nDays * m_pEngine->m_nLessonsPerDay;
+    return m_pEngine->m_timeScales[static_cast<size_t>(m_pGroup->m_singleTimeScale)].m_lessonCount;
+}
+
+void CAutoEnumPosition::TopUp()
+{
+    const int target = GetTargetCount();
+    while (!m_exhausted && m_choices.GetCount() < target && ContinueRun()) {
+        if (std::unique_ptr<CAutoChooseData> choice = NextChoice())
+            EvaluateChoice(choice.release());
+    }
+}
+
+std::unique_ptr<CAutoEnumPosition::CAutoChooseData> CAutoEnumPosition::NextChoice()
+{
+    while (!m_exhausted) {
+        if (!NextPosition()) {
+            m_exhausted = true;
+            break;
+        }
+        auto choice = std::make_unique<CAutoChooseData>(m_pBaseMove);
+        if (BuildChoice(*choice))
+            return choice;
+    }
+    return nullptr;
+}
+
+bool CAutoEnumPosition::EvaluateChoice(CAutoChooseData* choice)
+{
+    for (;;) {
+        if (RunChoice(*choice) != kCombinationReady) {
+            // Deleted whether queued or not.
+            m_choices.RemoveAndDelete(choice);
+            return false;
+        }
+        if (CAutoMove* move = MakeMove(*choice)) {
+            const CAutoScore score = m_pOwner->EvaluateMove(move);
+            move->Release();
+            m_choices.Set(choice, score);
+            return true;
+        }
+        choice->m_replay = true;
+    }
+}
+
+uint64_t CAutoEnumPosition::GetDecisionKey(int day, int lesson, uint32_t pattern) const
+{
+    return CAutoMove::PackChoiceKey(m_pTarget->m_nID, day, lesson, static_cast<int>(pattern));
+}
+
+CAutoMove* CAutoEnumPosition::MakeMove(const CAutoChooseData& choice) const
+{
+    const uint64_t key = GetDecisionKey(choice.m_day, choice.m_lesson, choice.m_newPattern);
+    if (m_pBaseMove->m_expandedChoices.contains(key))
+        return nullptr;
+    auto* move = new CAutoMove(*m_pBaseMove);
+    move->AddRef();
+    ++move->m_depth;
+    move->m_expandedChoices.insert(key);
+    move->m_removedCount = 0;
+    if (!move->ApplyChoice(choice.m_cells)) {
+        move->Release();
+        return nullptr;
+    }
+    return move;
+}
+
+CAutoMove* CAutoEnumPosition::NextMove()
+{
+    if (!m_pCurrentChoice)
+        return nullptr;
+    CAutoMove* move = MakeMove(*m_pCurrentChoice);
+    m_pCurrentChoice->m_replay = true;
+    return move;
+}
+
+CAutoScore CAutoEnumPosition::BestChoiceScore() const
+{
+    CAutoChooseData* choice = nullptr;
+    CAutoScore score = CAutoTopMoves::NoneScore();
+    m_choices.Top(choice, score);
+    return score;
 }
 
 template <class Visit>

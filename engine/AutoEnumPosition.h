@@ -1,28 +1,51 @@
 #pragma once
 // The enumerator of one node of the search: the changes of its target group that could repair the
-// target instance, over the enumerator's own copy of the node's move. This is its placement: the
-// per-slot costs built once, and a choice (slots to give up, sets of slots of which one must gain a
-// lesson) turned into the cells of each of its combinations, depth-first and cheapest first. The
-// enumeration of a choice suspends after every complete combination and resumes by replaying the
-// indexes of its path; a stop request of the engine ends it at the next alternative.
-// (AutoEnumPosition.cpp: the tables; AutoEnumPositionPlace.cpp: the combinations.)
+// target instance, over the enumerator's own copy of the node's move, nearest first. It walks the
+// positions of the target's scope (a day, a lesson of a day, or the one position of a pattern
+// scope), at each the patterns that the value trees of the target and of its related instances admit,
+// turns each pattern into a choice of slots to give up and sets of slots to fill, scores each choice's
+// current combination with its owner's scoring and serves the best one move at a time, keeping no
+// more evaluated choices than the group has slots.
+//
+// Its placement: the per-slot costs built once, and a choice turned into the cells of each of its
+// combinations, depth-first and cheapest first. The enumeration of a choice suspends after every
+// complete combination and resumes by replaying the indexes of its path; a stop request of the
+// engine ends it at the next alternative, and ends the enumerator.
+// (AutoEnumPosition.cpp: the tables and the choices served; AutoEnumPositionWalk.cpp: positions,
+// patterns and choices built; AutoEnumPositionPlace.cpp: the combinations.)
 
+#include "engine/AutoBitTreeWalker.h"
 #include "engine/AutoCells.h"
 #include "engine/AutoCellsDelAdd.h"
 #include "engine/AutoConflicts.h"
 #include "engine/AutoMapTimeSlot.h"
+#include "engine/AutoPattern.h"
+#include "engine/AutoRunControl.h"
+#include "engine/AutoScore.h"
 #include "engine/AutoTimeSlot.h"
+#include "engine/AutoValueArray.h"
+#include "foundation/data/DataPriorityQueue.h"
+#include "platform/win/BaseTypes.h"
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
+class CAutoBestFirst;
+class CAutoBitTree;
+class CAutoConstraint;
+class CAutoConstraintInstance;
 class CAutoEngine;
 class CAutoExObjectInfo;
 class CAutoGroup;
 class CAutoIDInfo;
 class CAutoMove;
 
-class CAutoEnumPosition {
+class CAutoEnumPosition : public CAutoRunControl {
 public:
+    // A position, pattern or walker not taken.
+    static constexpr int kNone = 32000;
+
     // One choice: its cells record the current combination relative to the base move.
     struct CAutoChooseData {
         explicit CAutoChooseData(CAutoCellsDelAdd* baseMove) : m_cells(baseMove) {}
@@ -36,6 +59,12 @@ public:
         size_t m_replayPosition = 0;
         // The next run walks the recorded path again and then moves on from its end.
         bool m_replay = false;
+        // Where it came from: the group's time scale, the position, the old bits and the new pattern.
+        int m_timeScale = kNone;
+        int m_day = kNone;
+        int m_lesson = kNone;
+        uint32_t m_oldValue = kNone;
+        uint32_t m_newPattern = kNone;
     };
 
     // One level of the combination: the alternatives from 0 to the count, recorded in the choice.
@@ -53,11 +82,36 @@ public:
     static constexpr int kCombinationReady = 0;
     static constexpr int kNoCombination = 1;
 
-    // The base move is copied.
+    // The node of the move, its score stored in the copy; the creator takes the first reference and
+    // advances it.
+    CAutoEnumPosition(CAutoBestFirst* owner, CAutoConstraintInstance* target, const CAutoMove& baseMove,
+                      const CAutoScore& score);
+    // The placement alone, for choices made by hand: it is never advanced.
     CAutoEnumPosition(CAutoEngine* engine, CAutoGroup* group, const CAutoMove& baseMove);
     CAutoEnumPosition(const CAutoEnumPosition&) = delete;
     CAutoEnumPosition& operator=(const CAutoEnumPosition&) = delete;
     virtual ~CAutoEnumPosition();
+
+    // The first call builds the placement's tables; every call serves the next choice: a fresh one,
+    // or the one served last moved on to its next combination. Without one the enumerator is finished.
+    void Advance();
+    // The current choice's move, with one reference for the caller; the next advance moves the choice
+    // on. Only for an enumerator that is not finished.
+    CAutoMove* NextMove();
+    // The best queued choice's score, the none score without one.
+    CAutoScore BestChoiceScore() const;
+    bool IsFinished() const { return m_finished; }
+    bool IsExhausted() const { return m_exhausted; }
+    int GetChoiceCount() const { return m_choices.GetCount(); }
+    // The choices the enumerator keeps evaluated at most: the slots of the group's time scale, or of
+    // the week when it uses every one.
+    int GetTargetCount() const;
+
+    void AddRef();
+    // The release that reaches 0 deletes the enumerator.
+    void Release();
+
+    bool ContinueRun() const override;
 
     // The group's cells per slot, what every exclusive object and every record of the group costs at
     // each slot where it may go, and per slot the records that may take a lesson there, cheapest first.
@@ -70,6 +124,43 @@ public:
 
 private:
     using Objects = std::vector<CAutoExObjectInfo*>;
+    using ChoiceQueue = CDataPriorityQueue<CAutoChooseData*, CAutoScore, CAutoChooseData*>;
+    using Trees = std::vector<const CAutoBitTree*>;
+
+    // The choices served (AutoEnumPosition.cpp).
+    void Refill();
+    void TopUp();
+    std::unique_ptr<CAutoChooseData> NextChoice();
+    // The choice's next combination scored and queued; false, the choice deleted, when it has none.
+    bool EvaluateChoice(CAutoChooseData* choice);
+    CAutoMove* MakeMove(const CAutoChooseData& choice) const;
+    uint64_t GetDecisionKey(int day, int lesson, uint32_t pattern) const;
+
+    // Positions and patterns (AutoEnumPositionWalk.cpp).
+    bool NextPosition();
+    bool WalkPatterns();
+    void EndPatternPhase();
+    // The position after the current one that the scope visits and that is accepted.
+    bool AdvancePosition();
+    bool SetupPosition();
+    bool SetupWalkers(int targetIndex, int depthLimit);
+    bool IsRelated(const CAutoConstraintInstance& other) const;
+    std::vector<int> CollectTargetValues(const CAutoConstraintInstance& instance, int targetIndex, bool related) const;
+    // False when the instance wants no value there.
+    bool MakeTreeGroup(const CAutoConstraintInstance& instance, int targetIndex, bool related, Trees& out) const;
+    bool ApplyPattern();
+    bool BuildChoice(CAutoChooseData& choice);
+    void BuildCellChoice(CAutoChooseData& choice, int day, const CAutoLesPattern& entry) const;
+    void BuildDaysChoice(CAutoChooseData& choice, const CAutoBitPattern& days) const;
+    void BuildLessonsChoice(CAutoChooseData& choice, const CAutoBitPattern& lessons) const;
+    void BuildNamesChoice(CAutoChooseData& choice, const CAutoBitPattern& names) const;
+    // A day, lesson or name switched on opens an add set of its slots; switched off, it gives up those
+    // the group occupies. The slots are given to the visit that the call passes.
+    template <class Slots>
+    void AddUnit(CAutoChooseData& choice, bool on, const Slots& slots) const;
+    bool IsOccupied(const CAutoTimeSlot& slot) const;
+    int GetLessonCount(int day) const;
+    int GetMeasuredWidth() const;
 
     // The visit at every slot of the group's time scales, day by day and lesson by lesson.
     template <class Visit>
@@ -111,9 +202,36 @@ private:
     int AddUse(CAutoIDInfo* record, const CAutoTimeSlot& slot, int collection, CAutoExObjectInfo* object);
     CAutoCellsDelAdd& Cells() { return m_pChoice->m_cells; }
 
+    bool m_initialized = false;
+    bool m_finished = false;
+    bool m_exhausted = false;
+    CAutoBestFirst* m_pOwner = nullptr;
+    CAutoConstraintInstance* m_pTarget = nullptr;
+    CAutoConstraint* m_pConstraint = nullptr;
     CAutoEngine* m_pEngine;
     CAutoGroup* m_pGroup;
     CAutoMove* m_pBaseMove;
+    // Under the base move: the group's lessons, the constraint's view of them, the target's values.
+    CAutoPattern m_current;
+    CAutoPattern m_measured;
+    CAutoValueArray m_values;
+    // 1 walker A, 0 walker B, kNone outside a pattern phase.
+    int m_walkerSelector = kNone;
+    CAutoBitTreeWalker m_walkerA;
+    CAutoBitTreeWalker m_walkerB;
+    int m_day = kNone;
+    int m_lesson = kNone;
+    // The position was accepted and its patterns not yet walked.
+    bool m_positionOpen = false;
+    uint32_t m_oldValue = kNone;
+    uint32_t m_startPattern = kNone;
+    uint32_t m_pattern = kNone;
+    int m_changes = kNone;
+    CAutoPattern m_candidate;
+    CAutoChooseData* m_pCurrentChoice = nullptr;
+    // Best first; it owns its choices.
+    ChoiceQueue m_choices{false};
+    volatile LONG m_references = 0;
     CAutoCells m_slotCells;
     CAutoMapTimeSlot<CAutoConflicts<CAutoExObjectInfo>> m_objectCosts;
     CAutoMapTimeSlot<CAutoConflicts<CAutoIDInfo>> m_recordCosts;

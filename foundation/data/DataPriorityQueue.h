@@ -142,9 +142,9 @@ private:
 
     static void Delete(const TYPE& element)
     {
-        // DELETE_TYPE names the object's type or its pointer type; elements that are not pointers own
-        // nothing.
-        if constexpr (std::is_pointer_v<TYPE>) {
+        // DELETE_TYPE names the object's type or its pointer type; elements that are not pointers, and
+        // a DELETE_TYPE of void, own nothing.
+        if constexpr (std::is_pointer_v<TYPE> && !std::is_void_v<DELETE_TYPE>) {
             using Pointer = std::conditional_t<std::is_pointer_v<DELETE_TYPE>, DELETE_TYPE, DELETE_TYPE*>;
             delete static_cast<Pointer>(element);
         }

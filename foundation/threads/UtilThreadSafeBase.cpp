@@ -88,7 +88,7 @@ int CUtilThreadSafeBase::Release(bool deferDelete, int waitMode)
         CUtilThreadSafeLock guard(m_workerLock);
         live = m_workerCount > 0;
         if (!live)
-            m_stopRequested = true;
+            m_stopRequested.store(true, std::memory_order_release);
     }
     if (!live) {
         Dispose(deferDelete);
@@ -128,16 +128,10 @@ int CUtilThreadSafeBase::StopThreads(int waitMode)
     return hadWorkers ? static_cast<int>(WaitForWorkers(m_allDoneEvent, waitMode)) : 0;
 }
 
-bool CUtilThreadSafeBase::IsStopRequested()
-{
-    CUtilThreadSafeLock guard(m_workerLock);
-    return m_stopRequested;
-}
-
 void CUtilThreadSafeBase::ClearStopRequest()
 {
     CUtilThreadSafeLock guard(m_workerLock);
-    m_stopRequested = false;
+    m_stopRequested.store(false, std::memory_order_release);
 }
 
 DWORD CUtilThreadSafeBase::WaitAllDone(DWORD milliseconds)
@@ -210,8 +204,8 @@ void CUtilThreadSafeBase::RequestStop()
     bool signal = false;
     {
         CUtilThreadSafeLock guard(m_workerLock);
-        signal = !m_stopRequested && m_hadWorkers;
-        m_stopRequested = true;
+        signal = !m_stopRequested.load(std::memory_order_relaxed) && m_hadWorkers;
+        m_stopRequested.store(true, std::memory_order_release);
     }
     if (!signal)
         return;

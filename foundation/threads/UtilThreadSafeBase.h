@@ -10,6 +10,7 @@
 #include "foundation/threads/UtilThreadSafe.h"
 #include "platform/win/BaseTypes.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -70,7 +71,8 @@ public:
     // OnStopRequested and signals the stop event. Then waits by the mode: 0 when every worker has ended, WAIT_TIMEOUT, or
     // 128 for a mode that does not wait. An object that never had a worker just sets the flag: 0.
     int StopThreads(int waitMode);
-    bool IsStopRequested();
+    // One load: workers ask it in every step of their search.
+    bool IsStopRequested() const { return m_stopRequested.load(std::memory_order_acquire); }
     // The stop event stays as it is.
     void ClearStopRequest();
     // Waits for the last worker to end, serving what is sent to the calling thread meanwhile:
@@ -137,7 +139,8 @@ private:
 
     CUtilThreadSafeCriticalSection m_workerLock;  // guards the fields below it, up to the events
     CUtilThreadSafeCriticalSection m_dataLock;
-    bool m_stopRequested = false;
+    // Written under the lock, read without it.
+    std::atomic<bool> m_stopRequested = false;
     int m_workerCount = 0;
     bool m_deleteWhenDone = false;
     bool m_hadWorkers = false;

@@ -12,7 +12,7 @@
 #include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedCellPtr.h"
 #include "tests/document/TestTimetableFiles.h"
-#include "tests/engine/TestEngineSchool.h"
+#include "tests/engine/TestGeneratedSchool.h"
 #include "platform/win/NativeText.h"
 #include "tools/engine/BenchSchool.h"
 #include "tools/engine/BenchSchoolFile.h"
@@ -34,12 +34,6 @@ using bench::BenchSchoolFile;
 
 using ObjectIds = std::set<std::wstring>;
 using ObjectIdSets = std::map<std::wstring, ObjectIds>;
-
-const bench::BenchSchoolSize& GeneratedMediumSize()
-{
-    return *std::ranges::find_if(bench::kBenchSchoolSizes,
-                                 [](const bench::BenchSchoolSize& size) { return std::strcmp(size.name, "M") == 0; });
-}
 
 // Where the two differ, the first few ids with what each holds.
 void ExpectSameIdSets(const char* what, const ObjectIdSets& built, const ObjectIdSets& counted)
@@ -181,28 +175,11 @@ private:
     ObjectIdSets m_options;  // a set's members
 };
 
-class AutoEngineGeneratedSchoolTest : public EngineSchoolTest {
+class AutoEngineGeneratedSchoolTest : public GeneratedSchoolTest {
 protected:
-    AutoEngineGeneratedSchoolTest()
-    {
-        const CString path = Path(L"school-M.plorx8");
-        EXPECT_TRUE(BenchSchoolFile(m_school, BenchSchoolFile::kFull).Write(path));
-        LeaveDocument(m_thread);
-        m_document = GetOrCreateDocument(TimetableDesc(path, CString()), nullptr);
-        EXPECT_EQ(m_document->GetOpenStatus(), CVantorDoc::kOpenLoaded);
-        m_document->InitializeContents();
-        m_view.m_document = m_document;
-        // The file's week of five days.
-        m_view.m_browse.m_filter.m_weeks.Add(School().FindObjectById(L"W1")->m_selfRef);
-        for (int day = 0; day < BenchSchool::kDays; ++day) {
-            const CObj* shown = School().FindObjectById(BenchSchoolFile::Id(L"D", day).c_str());
-            m_view.m_browse.m_filter.m_days.Add(shown->m_selfRef);
-        }
-    }
+    AutoEngineGeneratedSchoolTest() : GeneratedSchoolTest(BenchSchoolFile::kFull) {}
 
     static std::wstring IdOf(const CObj& object) { return static_cast<LPCTSTR>(object.m_strId); }
-
-    const BenchSchool m_school{GeneratedMediumSize(), 1};
 };
 
 TEST_F(AutoEngineGeneratedSchoolTest, EveryRecordHasTheQuantityGroupsAndNeighboursTheGeneratorLaidOut)

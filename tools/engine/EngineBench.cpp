@@ -5,7 +5,7 @@
 // generator: the planted timetable has none), then the engine's figures measured on it, one line each.
 // Used by tools/bench-engine.
 //
-//   engine_bench --size S|M|L [--mode constraints|days|groups|memo|moves|combinations|enrol|build|construct]
+//   engine_bench --size S|M|L [--mode constraints|days|groups|memo|moves|combinations|enrol|build|construct|problem]
 //                [--timetable full|half|none] [--seed N] [--folder F]
 //
 // Without a mode, the figures of constraints and days; groups, memo and moves, which time every core too,
@@ -38,6 +38,7 @@
 #include "tools/engine/EngineGroupsBench.h"
 #include "tools/engine/EngineMemoBench.h"
 #include "tools/engine/EngineMovesBench.h"
+#include "tools/engine/EngineProblemBench.h"
 #include "tools/engine/EngineSearchBench.h"
 #include "tools/timetable/BenchDocumentThread.h"
 
@@ -76,7 +77,7 @@ bool ParseArguments(int argc, char** argv, BenchArguments& arguments)
             }
         } else if (name == "--mode" && (value == "constraints" || value == "days" || value == "groups" ||
                                              value == "memo" || value == "moves" || value == "combinations" || value == "enrol" ||
-                                             value == "build" || value == "construct")) {
+                                             value == "build" || value == "construct" || value == "problem")) {
             arguments.mode = value;
         } else if (name == "--timetable" && (value == "full" || value == "half" || value == "none")) {
             arguments.timetable = value;
@@ -161,7 +162,7 @@ int main(int argc, char** argv)
 {
     BenchArguments arguments;
     if (!ParseArguments(argc, argv, arguments)) {
-        std::fprintf(stderr, "usage: %s --size S|M|L [--mode constraints|days|groups|memo|moves|combinations|enrol|build|construct] [--timetable full|half|none] [--seed N] "
+        std::fprintf(stderr, "usage: %s --size S|M|L [--mode constraints|days|groups|memo|moves|combinations|enrol|build|construct|problem] [--timetable full|half|none] [--seed N] "
                              "[--folder F]\n", argv[0]);
         return 2;
     }
@@ -220,6 +221,8 @@ int main(int argc, char** argv)
         bench::ReportBuildFigures(*document, run);
     if (arguments.mode == "construct")
         bench::ReportConstructFigures(*document, run);
+    if (arguments.mode == "problem")
+        bench::ReportProblemFigures(*document, run);
     thread.Close();
     SetDocPartFactories({});
     return 0;

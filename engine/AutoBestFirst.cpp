@@ -1,0 +1,368 @@
+#include "engine/AutoBestFirst.h"
+
+#include "engine/AutoConstraint.h"
+#include "engine/AutoConstraintInstance.h"
+#include "engine/AutoEngine.h"
+#include "engine/AutoEnumMoveRef.h"
+#include "engine/AutoEnumPosition.h"
+#include "engine/AutoGroup.h"
+#include "engine/AutoMove.h"
+#include "vocabulary/PhraseLookup.h"
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace {
+
+constexpr UINT kPhraseKnownBefore = 3455;
+constexpr UINT kPhraseKnownAfter[] = {3456, 3457, 3458};
+
+}  // namespace
+
+CAutoBestFirst::CAutoBestFirst(int kind, int capacity, CAutoEngine* engine)
+    : CAutoTopMoves(kind, capacity), m_pEngine(engine)
+{
+}
+
+CAutoBestFirst::~CAutoBestFirst()
+{
+    ReleaseAll();
+    if (m_pBaseMove)
+        m_pBaseMove->Release();
+}
+
+void CAutoBestFirst::Lock()
+{
+    const auto start = std::chrono::steady_clock::now();
+    CUtilThreadSafeCriticalSection::Lock();
+    m_lockWait += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
+int64_t CAutoBestFirst::GetLockWaitNanoseconds()
+{
+    CUtilThreadSafeLock guard(*this);
+    return m_lockWait;
+}
+
+void CAutoBestFirst::Clear()
+{
+    CUtilThreadSafeLock guard(*this);
+    ReleaseAll();
+    m_knownKeys.Clear();
+    m_budgetSpent.store(false, std::memory_order_release);
+}
+
+void CAutoBestFirst::Seed(CAutoConstraintInstance* problem, CAutoMove* baseMove, CAutoEnumPosition* seedParent)
+{
+    Clear();
+    if (baseMove)
+        baseMove->AddRef();
+    if (m_pBaseMove)
+        m_pBaseMove->Release();
+    m_pProblem = problem;
+    m_pBaseMove = baseMove;
+    m_pSeedParent = seedParent;
+    m_taken = 0;
+    const auto& instances = m_pEngine->m_constraints.GetInstances();
+    m_baseScoreCount = 0;
+    for (const auto& [id, instance] : instances)
+        m_baseScoreCount = std::max(m_baseScoreCount, static_cast<size_t>(std::max(instance->m_nID, 0)) + 1);
+    m_baseScores = std::make_unique<BaseScore[]>(m_baseScoreCount);
+    for (const auto& [id, instance] : instances)
+        m_baseScores[static_cast<size_t>(std::max(instance->m_nID, 0))].m_pInstance = instance.get();
+
+    CAutoEnumMoveRef start;
+    start.SetMove(baseMove ? new CAutoMove(*baseMove) : new CAutoMove(m_pEngine));
+    Scores deltas;
+    Scores newScores;
+    const CAutoScore score = Evaluate(start.GetMove(), deltas, newScores);
+    CAutoEnumPosition* position = nullptr;
+    if (MakePosition(start.GetMove(), seedParent, score, deltas, position))
+        Admit(start.GetMove(), seedParent, position);
+}
+
+bool CAutoBestFirst::Take(CAutoMove*& move, CAutoEnumMoveRef& ref, CAutoScore& key)
+{
+    CUtilThreadSafeLock guard(*this);
+    move = nullptr;
+    if (!PopBest(ref, key))
+        return false;
+    move = ref.GetMove();
+    if (!ref.GetPosition())
+        return false;
+    ++m_taken;
+    return true;
+}
+
+void CAutoBestFirst::EndTake()
+{
+    bool exhausted = false;
+    {
+        CUtilThreadSafeLock guard(*this);
+        exhausted = --m_taken == 0 && GetCount() == 0;
+    }
+    if (exhausted)
+        Signal(true);
+}
+
+bool CAutoBestFirst::IsExhausted()
+{
+    CUtilThreadSafeLock guard(*this);
+    return GetCount() == 0 && m_taken == 0 && !HasSolution();
+}
+
+CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas, Scores& newScores) const
+{
+    m_evaluations.fetch_add(1, std::memory_order_relaxed);
+    deltas.clear();
+    newScores.clear();
+    // A move touches a handful of groups: a sorted list is cheaper than a set.
+    std::vector<CAutoGroup*> groups;
+    CAutoCellsDelAdd::AffectedGroups slotGroups;
+    for (const auto& [key, changes] : move->GetSlots()) {
+        move->CollectAffectedGroups(CAutoTimeSlot::FromKey(key), slotGroups);
+        groups.insert(groups.end(), slotGroups.begin(), slotGroups.end());
+    }
+    std::sort(groups.begin(), groups.end());
+    groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
+    for (CAutoGroup* group : groups) {
+        for (const auto& [id, instance] : group->m_instances)
+            newScores.emplace(instance, CAutoScore());
+    }
+    CAutoScore total;
+    for (auto& [instance, score] : newScores) {
+        const CAutoScore old = GetBaseScore(instance);
+        score = instance->ComputeScore(move);
+        if (score != old) {
+            const CAutoScore change = score.Difference(old);
+            deltas.emplace(instance, change);
+            total.Add(change);
+        }
+    }
+    move->m_score = total;
+    return total;
+}
+
+CAutoScore CAutoBestFirst::GetBaseScore(CAutoConstraintInstance* instance) const
+{
+    const size_t id = static_cast<size_t>(instance->m_nID);
+    BaseScore* memo = instance->m_nID >= 0 && id < m_baseScoreCount && m_baseScores[id].m_pInstance == instance
+                          ? &m_baseScores[id]
+                          : nullptr;
+    if (memo && memo->m_state.load(std::memory_order_acquire) == 2)
+        return memo->m_score;
+    const CAutoScore score = instance->ComputeScore(m_pBaseMove);
+    int expected = 0;
+    if (memo && memo->m_state.compare_exchange_strong(expected, 1, std::memory_order_acq_rel)) {
+        memo->m_score = score;
+        memo->m_state.store(2, std::memory_order_release);
+    }
+    return score;
+}
+
+CAutoScore CAutoBestFirst::EvaluateMove(CAutoMove* move) const
+{
+    Scores deltas;
+    Scores newScores;
+    return Evaluate(move, deltas, newScores);
+}
+
+bool CAutoBestFirst::MakePosition(CAutoMove* move, CAutoEnumPosition* parent, const CAutoScore& score,
+                                  const Scores& deltas, CAutoEnumPosition*& position)
+{
+    position = nullptr;
+    CAutoConstraintInstance* target = nullptr;
+    const auto problem = deltas.find(m_pProblem);
+    if (problem == deltas.end() || !(problem->second < CAutoScore())) {
+        if (parent != m_pSeedParent)
+            return false;
+        target = m_pProblem;
+    } else {
+        // The instance that got worse most; of equal greatest the first, unless the scheduling kind's.
+        CAutoScore best = problem->second;
+        CAutoConstraintInstance* placement = nullptr;
+        CAutoScore placementDelta;
+        for (const auto& [instance, delta] : deltas) {
+            if (best < delta) {
+                target = instance;
+                best = delta;
+            }
+            if (instance->m_pConstraint->m_typeCode == 0 && CAutoScore() < delta &&
+                (!placement || placementDelta < delta)) {
+                placement = instance;
+                placementDelta = delta;
+            }
+        }
+        if (placement && placementDelta == best)
+            target = placement;
+    }
+    if (!target)
+        return false;
+    position = new CAutoEnumPosition(this, target, *move, score);
+    position->AddRef();
+    position->Advance();
+    return true;
+}
+
+bool CAutoBestFirst::GetDigest(const CAutoMove* move, CAutoKnownKeys::Digest& out)
+{
+    CString text;
+    if (!move->GetKeyText(text))
+        return false;
+    out = CAutoKnownKeys::MakeDigest(text);
+    return true;
+}
+
+bool CAutoBestFirst::IsKnown(const CAutoMove* move)
+{
+    CAutoKnownKeys::Digest digest;
+    if (!GetDigest(move, digest))
+        return false;
+    CUtilThreadSafeLock guard(*this);
+    return m_knownKeys.Contains(digest);
+}
+
+bool CAutoBestFirst::Register(const CAutoMove* move)
+{
+    CAutoKnownKeys::Digest digest;
+    return !GetDigest(move, digest) || RegisterDigest(digest);
+}
+
+bool CAutoBestFirst::RegisterDigest(const CAutoKnownKeys::Digest& digest)
+{
+    bool full = false;
+    {
+        CUtilThreadSafeLock guard(*this);
+        switch (m_knownKeys.Add(digest)) {
+        case CAutoKnownKeys::kAdded:
+            return true;
+        case CAutoKnownKeys::kKnown:
+            return false;
+        default:
+            full = !m_budgetSpent.exchange(true, std::memory_order_acq_rel);
+            break;
+        }
+    }
+    if (full)
+        Signal(true);
+    return false;
+}
+
+bool CAutoBestFirst::Admit(CAutoMove* move, CAutoEnumPosition* parent, CAutoEnumPosition* position)
+{
+    // The key's text is made before the lock is taken.
+    CAutoKnownKeys::Digest digest;
+    const bool keyed = GetDigest(move, digest);
+    bool accepted = false;
+    {
+        CUtilThreadSafeLock guard(*this);
+        if (!keyed || RegisterDigest(digest)) {
+            move->m_pEnumerator = position;
+            if (!position->IsFinished())
+                accepted = Push(move, PositionScore(position), parent ? parent->GetBaseMove() : nullptr);
+            if (!accepted)
+                move->m_pEnumerator = nullptr;
+        }
+    }
+    position->Release();
+    if (accepted)
+        Signal(false);
+    return accepted;
+}
+
+bool CAutoBestFirst::Requeue(CAutoMove* move, CAutoEnumPosition* position)
+{
+    bool queued = false;
+    {
+        CUtilThreadSafeLock guard(*this);
+        const CAutoScore key = PositionScore(position);
+        if (Contains(move)) {
+            Insert(move, key, position->GetBaseMove());
+            queued = true;
+        } else {
+            queued = Push(move, key, position->GetBaseMove());
+        }
+    }
+    if (queued)
+        Signal(false);
+    return queued;
+}
+
+void CAutoBestFirst::Forget(CAutoMove* move)
+{
+    CUtilThreadSafeLock guard(*this);
+    CAutoTopMoves::FreeMove(move);
+}
+
+void CAutoBestFirst::SetSolution(const CAutoMove* move)
+{
+    auto* copy = new CAutoMove(*move);
+    copy->AddRef();
+    {
+        CUtilThreadSafeLock guard(*this);
+        if (CAutoMove* old = m_pSolution.exchange(copy, std::memory_order_acq_rel))
+            old->Release();
+    }
+    Signal(true);
+}
+
+CAutoScore CAutoBestFirst::PositionScore(const CAutoEnumPosition* position) { return position->BestChoiceScore(); }
+
+CString CAutoBestFirst::Describe()
+{
+    CString text;
+    text.Format(L"%s %d %s %s %s", static_cast<LPCTSTR>(GetPhrase(kPhraseKnownBefore)),
+                static_cast<int>(GetKnownKeyCount()), static_cast<LPCTSTR>(GetPhrase(kPhraseKnownAfter[0])),
+                static_cast<LPCTSTR>(GetPhrase(kPhraseKnownAfter[1])),
+                static_cast<LPCTSTR>(GetPhrase(kPhraseKnownAfter[2])));
+    return text;
+}
+
+void CAutoBestFirst::SetKnownKeyCap(size_t cap)
+{
+    CUtilThreadSafeLock guard(*this);
+    m_knownKeys.SetCap(cap);
+}
+
+size_t CAutoBestFirst::GetKnownKeyCount()
+{
+    CUtilThreadSafeLock guard(*this);
+    return m_knownKeys.GetCount();
+}
+
+size_t CAutoBestFirst::GetKnownKeyBytes()
+{
+    CUtilThreadSafeLock guard(*this);
+    return m_knownKeys.GetBytes();
+}
+
+void CAutoBestFirst::Signal(bool end)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_signalMutex);
+        ++(end ? m_ends : m_entries);
+    }
+    if (!end) {
+        m_entrySignal.notify_one();
+        return;
+    }
+    m_entrySignal.notify_all();
+    m_endSignal.notify_all();
+}
+
+void CAutoBestFirst::WaitForEntry(DWORD milliseconds)
+{
+    std::unique_lock<std::mutex> guard(m_signalMutex);
+    const uint64_t entries = m_entries;
+    const uint64_t ends = m_ends;
+    m_entrySignal.wait_for(guard, std::chrono::milliseconds(milliseconds),
+                           [&] { return m_entries != entries || m_ends != ends; });
+}
+
+void CAutoBestFirst::WaitForEnd(DWORD milliseconds)
+{
+    std::unique_lock<std::mutex> guard(m_signalMutex);
+    const uint64_t ends = m_ends;
+    m_endSignal.wait_for(guard, std::chrono::milliseconds(milliseconds), [&] { return m_ends != ends; });
+}

@@ -1,0 +1,140 @@
+#pragma once
+// The shared queue of one problem's best-first search: the best entries with the lock that the
+// workers share, the keys of every move generated, the problem, the move the search starts from and
+// the solution. Every change of the heaps, the keys and the solution happens under the lock; a
+// worker evaluates and expands its moves outside it, reading only the engine's model. The solution
+// is published atomically, for the waiting thread reads it without the lock. The queue signals every
+// entry it admits or requeues, every solution and the end of the search, so that idle workers and the
+// waiting thread need not sleep out their polls. When the known keys reach their cap, the search ends
+// as if its time had run out.
+
+#include "engine/AutoKnownKeys.h"
+#include "engine/AutoScore.h"
+#include "engine/AutoTopMoves.h"
+#include "foundation/threads/UtilThreadSafe.h"
+#include "platform/mfc/String.h"
+#include "platform/win/BaseTypes.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+
+class CAutoConstraintInstance;
+class CAutoEngine;
+class CAutoEnumMoveRef;
+class CAutoEnumPosition;
+class CAutoMove;
+
+class CAutoBestFirst final : public CAutoTopMoves, public CUtilThreadSafeCriticalSection {
+public:
+    static constexpr int kCapacity = 250;
+    // Instance to score, in the order of their addresses.
+    using Scores = std::map<CAutoConstraintInstance*, CAutoScore>;
+
+    CAutoBestFirst(int kind, int capacity, CAutoEngine* engine);
+    // Releases every entry; the solution is the caller's.
+    ~CAutoBestFirst() override;
+
+    // Every entry released and every key forgotten.
+    void Clear();
+    // The start move (a copy of the base move, or an empty one) queued with a position on the problem.
+    void Seed(CAutoConstraintInstance* problem, CAutoMove* baseMove, CAutoEnumPosition* seedParent);
+    // The best entry into the holder, the move also into move; true only for an entry with a position,
+    // which the taker holds until EndTake.
+    bool Take(CAutoMove*& move, CAutoEnumMoveRef& ref, CAutoScore& key);
+    // The taker of an entry is done with it, under the lock, after any Requeue of it.
+    void EndTake();
+
+    // The change of the total score that the move causes, stored in the move: per instance of the
+    // groups whose cells it changes, the new score, and the change where there is one.
+    CAutoScore Evaluate(CAutoMove* move, Scores& deltas, Scores& newScores) const;
+    CAutoScore EvaluateMove(CAutoMove* move) const;
+    // A position with its first reference for the caller and its first choice prepared, aimed at the
+    // instance that got worse most; on the problem itself only from the seed. False when the move did
+    // not improve the problem or nothing is to be repaired.
+    bool MakePosition(CAutoMove* move, CAutoEnumPosition* parent, const CAutoScore& score, const Scores& deltas,
+                      CAutoEnumPosition*& position);
+    // A move with an empty key is never known.
+    bool IsKnown(const CAutoMove* move);
+    // False for a key known already, and for a new one once the keys are at their cap (which ends the
+    // search).
+    bool Register(const CAutoMove* move);
+    // Queues the move with its new position, whose caller's reference it takes over; false, the
+    // position released, for a move generated before or a key the queue refuses.
+    bool Admit(CAutoMove* move, CAutoEnumPosition* parent, CAutoEnumPosition* position);
+    // The move back with the position's next best key; whether it is queued.
+    bool Requeue(CAutoMove* move, CAutoEnumPosition* position);
+    // A copy of the move becomes the solution; the last of several stays.
+    void SetSolution(const CAutoMove* move);
+    CAutoMove* GetSolution() const { return m_pSolution.load(std::memory_order_acquire); }
+    bool HasSolution() const { return GetSolution() != nullptr; }
+    static CAutoScore PositionScore(const CAutoEnumPosition* position);
+    CString Describe();
+
+    // The known keys reached their cap.
+    bool IsBudgetSpent() const { return m_budgetSpent.load(std::memory_order_acquire); }
+    // Nothing queued, nothing taken and no solution: no worker can go on.
+    bool IsExhausted();
+    // An idle worker's wait: until an entry is queued or the search ends, or for the time at most.
+    void WaitForEntry(DWORD milliseconds);
+    // The waiting thread's: until a solution, the keys' cap or the search's exhaustion.
+    void WaitForEnd(DWORD milliseconds);
+    void SetKnownKeyCap(size_t cap);
+    size_t GetKnownKeyCount();
+    size_t GetKnownKeyBytes();
+    // The time the lock's takers waited for it, summed.
+    int64_t GetLockWaitNanoseconds();
+    // The moves evaluated so far, the enumerators' scores of their choices among them.
+    uint64_t GetEvaluationCount() const { return m_evaluations.load(std::memory_order_relaxed); }
+
+    // The lock, timed.
+    void Lock() override;
+
+    CAutoEngine* GetEngine() const { return m_pEngine; }
+    CAutoConstraintInstance* GetProblem() const { return m_pProblem; }
+    CAutoMove* GetBaseMove() const { return m_pBaseMove; }
+
+    // The entry leaves the queue; its key stays known.
+    void Forget(CAutoMove* move);
+
+protected:
+    void FreeMove(CAutoMove* move) override { Forget(move); }
+
+private:
+    // An entry wakes one idle worker; the end wakes every waiter.
+    void Signal(bool end);
+    // Made once per search on the first thread that asks; threads that meet on one make it each.
+    CAutoScore GetBaseScore(CAutoConstraintInstance* instance) const;
+    bool RegisterDigest(const CAutoKnownKeys::Digest& digest);
+    // The key text's digest; false for an empty text.
+    static bool GetDigest(const CAutoMove* move, CAutoKnownKeys::Digest& out);
+
+    CAutoEngine* m_pEngine;
+    CAutoConstraintInstance* m_pProblem = nullptr;
+    CAutoMove* m_pBaseMove = nullptr;
+    CAutoEnumPosition* m_pSeedParent = nullptr;
+    std::atomic<CAutoMove*> m_pSolution = nullptr;
+    CAutoKnownKeys m_knownKeys;
+    // Per instance id, its score under the base move once a thread has made it.
+    struct BaseScore {
+        CAutoConstraintInstance* m_pInstance = nullptr;
+        // 0 not made, 1 being made, 2 made.
+        std::atomic<int> m_state = 0;
+        CAutoScore m_score;
+    };
+    std::unique_ptr<BaseScore[]> m_baseScores;
+    size_t m_baseScoreCount = 0;
+    int m_taken = 0;
+    std::atomic<bool> m_budgetSpent = false;
+    int64_t m_lockWait = 0;
+    mutable std::atomic<uint64_t> m_evaluations = 0;
+    std::mutex m_signalMutex;
+    std::condition_variable m_entrySignal;
+    std::condition_variable m_endSignal;
+    uint64_t m_entries = 0;
+    uint64_t m_ends = 0;
+};

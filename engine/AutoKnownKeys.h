@@ -1,0 +1,48 @@
+#pragma once
+// The moves a search has generated, known by their key texts for the rest of the search. A text is
+// kept as a 96-bit digest in an open-addressed table, 16 to 32 bytes a key, so that a search of
+// hours stays within its bound: at the cap no key is added and the search ends as if its time were
+// up. A false duplicate of two texts is as likely as two random 96-bit numbers being equal.
+
+#include "platform/mfc/String.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class CAutoKnownKeys {
+public:
+    using Digest = std::array<uint32_t, 3>;
+    enum Result : int {
+        kAdded = 0,
+        kKnown = 1,
+        kFull = 2,
+    };
+
+    // Never all zero, the mark of a free place.
+    static Digest MakeDigest(const CString& text);
+    // A share of the machine's memory at the largest cost of a key.
+    static size_t DefaultCap();
+
+    explicit CAutoKnownKeys(size_t cap = DefaultCap()) : m_cap(cap) {}
+
+    Result Add(const Digest& digest);
+    bool Contains(const Digest& digest) const;
+    void Clear();
+    void SetCap(size_t cap) { m_cap = cap; }
+
+    size_t GetCap() const { return m_cap; }
+    size_t GetCount() const { return m_count; }
+    size_t GetBytes() const { return m_places.capacity() * sizeof(Digest); }
+
+private:
+    static constexpr size_t kFirstPlaces = 1024;
+
+    size_t Find(const Digest& digest) const;
+    void Grow();
+
+    std::vector<Digest> m_places;
+    size_t m_count = 0;
+    size_t m_cap;
+};

@@ -1,0 +1,148 @@
+// Workers searching one best-first queue at once, as the run starts them.
+#include "engine/AutoBestFirst.h"
+#include "engine/AutoEngine.h"
+#include "engine/AutoEnumMoveRef.h"
+#include "engine/AutoMove.h"
+#include "tests/engine/TestBestFirst.h"
+#include "tests/engine/TestGeneratedSchool.h"
+#include "tests/engine/TestThreads.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <set>
+#include <thread>
+
+namespace test {
+namespace {
+
+constexpr int kWorkers = 4;
+// A search that neither ends nor exhausts within this has hung.
+constexpr auto kLongest = std::chrono::seconds(60);
+
+// Until the workers end: the queue never holds more than its capacity, and it is exhausted only with
+// nothing queued and no solution. A search that outlives kLongest is stopped.
+class SearchWatch {
+public:
+    SearchWatch(CAutoEngine& engine, CAutoBestFirst& queue) : m_engine(engine), m_queue(queue) {}
+
+    void Watch(const std::atomic<int>& running)
+    {
+        const auto end = std::chrono::steady_clock::now() + kLongest;
+        while (running.load() > 0) {
+            {
+                CUtilThreadSafeLock guard(m_queue);
+                m_largest = std::max(m_largest, m_queue.GetCount());
+                if (m_queue.IsExhausted()) {
+                    m_exhausted = true;
+                    m_queuedWhenExhausted += m_queue.GetCount();
+                    m_engine.StopThreads(CUtilThreadSafeBase::kWaitNone);
+                }
+            }
+            if (std::chrono::steady_clock::now() > end) {
+                m_timedOut = true;
+                m_engine.StopThreads(CUtilThreadSafeBase::kWaitNone);
+            }
+            m_queue.WaitForEnd(5);
+        }
+    }
+
+    // The workers' loops, each a thread, watched from this one.
+    void Run()
+    {
+        std::atomic<int> running = kWorkers;
+        std::thread watch([&] { Watch(running); });
+        RunOnThreads(kWorkers, [&](int) {
+            m_engine.SearchLoop(&m_queue);
+            --running;
+            return 0;
+        });
+        watch.join();
+        m_engine.ClearStopRequest();
+    }
+
+    CAutoEngine& m_engine;
+    CAutoBestFirst& m_queue;
+    int m_largest = 0;
+    bool m_exhausted = false;
+    int m_queuedWhenExhausted = 0;
+    bool m_timedOut = false;
+};
+
+// The keys of what is left queued, each once.
+void ExpectDistinctQueuedKeys(CAutoBestFirst& queue)
+{
+    std::set<std::wstring> keys;
+    CAutoEnumMoveRef ref;
+    CAutoScore score;
+    int count = 0;
+    while (queue.PopBest(ref, score)) {
+        CString text;
+        ref.GetMove()->GetKeyText(text);
+        keys.insert(static_cast<LPCTSTR>(text));
+        ++count;
+    }
+    EXPECT_EQ(static_cast<int>(keys.size()), count);
+    EXPECT_LE(static_cast<size_t>(count), queue.GetKnownKeyCount());
+}
+
+class AutoBestFirstSearchTest : public GeneratedSchoolTest {
+protected:
+    AutoBestFirstSearchTest() : GeneratedSchoolTest(bench::BenchSchoolFile::kHalf) {}
+};
+
+TEST_F(AutoBestFirstSearchTest, FourWorkersOnOneQueueOfTheWorstProblemEndAtTheSolutionOneOfThemFinds)
+{
+    const EnginePtr engine = BuildEngine();
+    CAutoConstraintInstance* problem = nullptr;
+    CAutoScore worst;
+    ASSERT_TRUE(engine->m_constraints.GetWorstProblem(problem, worst));
+    CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, engine.get());
+    queue.Seed(problem, nullptr, nullptr);
+    ASSERT_EQ(queue.GetCount(), 1);
+
+    SearchWatch watch(*engine, queue);
+    watch.Run();
+    EXPECT_FALSE(watch.m_timedOut);
+    EXPECT_LE(watch.m_largest, CAutoBestFirst::kCapacity);
+    ASSERT_TRUE(queue.HasSolution());
+    EXPECT_LT(queue.GetSolution()->m_score, CAutoScore());
+    EXPECT_FALSE(queue.IsExhausted());
+    ExpectDistinctQueuedKeys(queue);
+    queue.GetSolution()->Release();
+}
+
+using AutoBestFirstExhaustionTest = BestFirstTest;
+
+TEST_F(AutoBestFirstExhaustionTest, ASearchWithoutSolutionIsExhaustedOnlyWithNothingQueuedOrHeld)
+{
+    // The teacher's other lessons fill every slot the missing one could take: each way in makes
+    // something else worse.
+    CObjActivity& other = AddLessons(L"B", {&m_teacher}, 17);
+    Build();
+    std::vector<std::pair<CAutoIDInfo*, CAutoTimeSlot>> placements{{Record(*m_lessons), {1, 0, 0}}};
+    for (int day = 0; day < 3; ++day) {
+        for (int lesson = 0; lesson < 6; ++lesson) {
+            if (day != 0 || lesson != 1)
+                placements.push_back({Record(other), {lesson, day, 0}});
+        }
+    }
+    MovePtr loading = NewMove();
+    for (const auto& [record, slot] : placements)
+        EXPECT_FALSE(CAutoCellsDelAdd::IsStop(loading->AddLessonBlock(record, slot, CAutoCellNotes())));
+    m_engine->ApplyMove(loading.get());
+
+    CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, m_engine.get());
+    queue.Seed(Scheduling(), nullptr, nullptr);
+    SearchWatch watch(*m_engine, queue);
+    watch.Run();
+    EXPECT_FALSE(watch.m_timedOut);
+    EXPECT_TRUE(watch.m_exhausted);
+    EXPECT_EQ(watch.m_queuedWhenExhausted, 0);
+    EXPECT_FALSE(queue.HasSolution());
+    EXPECT_GT(queue.GetKnownKeyCount(), 1U);
+}
+
+}  // namespace
+}  // namespace test

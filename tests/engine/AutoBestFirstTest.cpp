@@ -1,0 +1,168 @@
+#include "engine/AutoBestFirst.h"
+#include "engine/AutoEnumMoveRef.h"
+#include "engine/AutoEnumPosition.h"
+#include "engine/AutoKnownKeys.h"
+#include "engine/AutoTopMoves.h"
+#include "tests/engine/TestBestFirst.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace test {
+namespace {
+
+using AutoBestFirstTest = BestFirstTest;
+
+TEST_F(AutoBestFirstTest, AFullQueueEvictsItsWorstOnlyForAStrictlyLowerKey)
+{
+    CAutoTopMoves queue(0, 2);
+    MovePtr a = MoveAt(0, 0);
+    MovePtr b = MoveAt(2, 0);
+    MovePtr c = MoveAt(3, 0);
+    EXPECT_TRUE(queue.Push(a.get(), Plain(5), nullptr));
+    EXPECT_TRUE(queue.Push(b.get(), Plain(3), nullptr));
+    EXPECT_EQ(queue.WorstScore(), Plain(5));
+
+    EXPECT_FALSE(queue.Accept(Plain(5)));
+    EXPECT_FALSE(queue.Push(c.get(), Plain(5), nullptr));
+    EXPECT_FALSE(queue.Contains(c.get()));
+    EXPECT_TRUE(queue.Push(c.get(), Plain(4), nullptr));
+    EXPECT_FALSE(queue.Contains(a.get()));
+    EXPECT_EQ(queue.WorstScore(), Plain(4));
+
+    // The worst entry pushed again with a better key evicts nothing, itself least.
+    EXPECT_FALSE(queue.Push(c.get(), Plain(1), nullptr));
+    EXPECT_EQ(queue.GetCount(), 2);
+    EXPECT_EQ(queue.WorstScore(), Plain(4));
+    // The none score is never taken, full or not.
+    queue.ReleaseAll();
+    EXPECT_FALSE(queue.Push(a.get(), CAutoTopMoves::NoneScore(), nullptr));
+}
+
+TEST_F(AutoBestFirstTest, ALaterEqualKeyNeverRisesAboveAnEarlierAndKindsPairScoreAndChangeInTheirOrder)
+{
+    CAutoTopMoves queue(0, 10);
+    MovePtr a = MoveAt(0, 0);
+    MovePtr b = MoveAt(2, 0);
+    MovePtr c = MoveAt(3, 0);
+    MovePtr d = MoveAt(4, 0);
+    for (CAutoMove* move : {a.get(), b.get(), c.get(), d.get()})
+        queue.Push(move, Plain(2), nullptr);
+    EXPECT_EQ(PopAll(queue).front(), a.get());
+
+    // Kind 0 takes the score first: 1 before 2 although its change is greater.
+    a->m_score = Plain(3);
+    queue.Push(b.get(), Plain(2), a.get());
+    queue.Push(c.get(), Plain(1), d.get());
+    EXPECT_EQ(PopAll(queue), (std::vector<CAutoMove*>{c.get(), b.get()}));
+    // Kind 1 takes the change first: -1 before 1.
+    CAutoTopMoves changes(1, 10);
+    changes.Push(b.get(), Plain(1), d.get());
+    changes.Push(c.get(), Plain(2), a.get());
+    EXPECT_EQ(PopAll(changes), (std::vector<CAutoMove*>{c.get(), b.get()}));
+}
+
+TEST_F(AutoBestFirstTest, KeysAreKnownOnceForTheWholeSearchButNeverWhenEmpty)
+{
+    CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, m_engine.get());
+    MovePtr empty = NewMove();
+    EXPECT_TRUE(queue.Register(empty.get()));
+    EXPECT_TRUE(queue.Register(empty.get()));
+    EXPECT_FALSE(queue.IsKnown(empty.get()));
+
+    MovePtr a = MoveAt(0, 0);
+    MovePtr again = MoveAt(0, 0);
+    EXPECT_TRUE(queue.Register(a.get()));
+    EXPECT_TRUE(queue.IsKnown(again.get()));
+    EXPECT_FALSE(queue.Register(again.get()));
+
+    // Forgotten: out of the queue, its key still known.
+    MovePtr b = MoveAt(2, 1);
+    EXPECT_TRUE(queue.Register(b.get()));
+    {
+        CUtilThreadSafeLock guard(queue);
+        queue.Push(b.get(), Plain(1), nullptr);
+    }
+    queue.Forget(b.get());
+    EXPECT_FALSE(queue.Contains(b.get()));
+    EXPECT_TRUE(queue.IsKnown(MoveAt(2, 1).get()));
+    EXPECT_EQ(queue.GetKnownKeyCount(), 2U);
+
+    CAutoMove* taken = nullptr;
+    CAutoEnumMoveRef ref;
+    CAutoScore key;
+    EXPECT_FALSE(queue.Take(taken, ref, key));
+    EXPECT_EQ(taken, nullptr);
+}
+
+TEST_F(AutoBestFirstTest, KnownKeysAtTheirCapEndTheSearchAsASpentBudget)
+{
+    CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, m_engine.get());
+    queue.Seed(Scheduling(), nullptr, nullptr);
+    queue.SetKnownKeyCap(2);
+    EXPECT_TRUE(queue.Register(MoveAt(0, 0).get()));
+    EXPECT_TRUE(queue.Register(MoveAt(2, 0).get()));
+    EXPECT_FALSE(queue.IsBudgetSpent());
+    EXPECT_FALSE(queue.Register(MoveAt(3, 0).get()));
+    EXPECT_TRUE(queue.IsBudgetSpent());
+    EXPECT_LE(queue.GetKnownKeyCount(), 2U);
+    // A worker does not start: the search is over.
+    m_engine->SearchLoop(&queue);
+    EXPECT_FALSE(queue.HasSolution());
+}
+
+TEST_F(AutoBestFirstTest, OnlyTheSeedOpensAPositionOnTheProblemAndAMoveThatAddsTheLessonSolvesIt)
+{
+    CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, m_engine.get());
+    queue.Seed(Scheduling(), nullptr, nullptr);
+    ASSERT_EQ(queue.GetCount(), 1);
+    CAutoMove* start = nullptr;
+    CAutoEnumMoveRef entry;
+    CAutoScore key;
+    ASSERT_TRUE(queue.Take(start, entry, key));
+    EXPECT_TRUE(start->IsEmpty());
+    // The best choice places the missing lesson: it lowers the problem's score, and the total.
+    EXPECT_LT(key, CAutoScore());
+    EXPECT_EQ(key, CAutoBestFirst::PositionScore(entry.GetPosition()));
+
+    // A move that does not touch the problem opens no position from a worker's.
+    MovePtr other = NewMove();
+    CAutoBestFirst::Scores deltas;
+    CAutoBestFirst::Scores newScores;
+    const CAutoScore score = queue.Evaluate(other.get(), deltas, newScores);
+    EXPECT_TRUE(score.IsZero());
+    CAutoEnumPosition* position = nullptr;
+    EXPECT_FALSE(queue.MakePosition(other.get(), entry.GetPosition(), score, deltas, position));
+    EXPECT_EQ(position, nullptr);
+
+    queue.EndTake();
+    EXPECT_TRUE(queue.IsExhausted());
+    queue.Requeue(start, entry.GetPosition());
+    EXPECT_FALSE(queue.IsExhausted());
+    m_engine->SearchLoop(&queue);
+    ASSERT_TRUE(queue.HasSolution());
+    EXPECT_LT(queue.GetSolution()->m_score, CAutoScore());
+    EXPECT_FALSE(queue.IsExhausted());
+    queue.GetSolution()->Release();
+}
+
+TEST(AutoKnownKeysTest, AKeyCostsAtMost32BytesAndTheSetStaysWithinItsCap)
+{
+    constexpr size_t kCap = 100000;
+    CAutoKnownKeys keys(kCap);
+    const auto text = [](size_t i) { return CString(L"0,") + std::to_wstring(i).c_str() + L"+17|"; };
+    for (size_t i = 0; i < kCap; ++i)
+        ASSERT_EQ(keys.Add(CAutoKnownKeys::MakeDigest(text(i))), CAutoKnownKeys::kAdded) << i;
+    EXPECT_EQ(keys.Add(CAutoKnownKeys::MakeDigest(text(7))), CAutoKnownKeys::kKnown);
+    EXPECT_EQ(keys.Add(CAutoKnownKeys::MakeDigest(text(kCap))), CAutoKnownKeys::kFull);
+    EXPECT_FALSE(keys.Contains(CAutoKnownKeys::MakeDigest(text(kCap))));
+    EXPECT_TRUE(keys.Contains(CAutoKnownKeys::MakeDigest(text(kCap - 1))));
+    EXPECT_EQ(keys.GetCount(), kCap);
+    EXPECT_LE(keys.GetBytes(), 32 * kCap);
+    EXPECT_GE(CAutoKnownKeys::DefaultCap(), size_t{1} << 20);
+}
+
+}  // namespace
+}  // namespace test

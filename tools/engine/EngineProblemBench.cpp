@@ -1,0 +1,210 @@
+#include "tools/engine/EngineProblemBench.h"
+
+#include "engine/AutoBestFirst.h"
+#include "engine/AutoConstraint.h"
+#include "engine/AutoConstraintInstance.h"
+#include "engine/AutoEngine.h"
+#include "engine/AutoMove.h"
+#include "platform/win/NativeText.h"
+#include "tools/engine/EngineMovesModel.h"
+
+#include <sched.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace bench {
+namespace {
+
+constexpr int kProblems = 5;
+constexpr auto kLongestSearch = std::chrono::seconds(60);
+// The run of problems one after the other, and the longest it gives one of them.
+constexpr auto kRunLength = std::chrono::seconds(10);
+constexpr auto kLongestRunSearch = std::chrono::seconds(2);
+// The waiting thread's poll, as the run's.
+constexpr DWORD kPollMilliseconds = 20;
+constexpr double kMovesPerSecondPerWorker[] = {20000, 20000, 10000};
+constexpr double kOneMoveGoalSeconds = 1.0;
+
+int AffinityProcessors()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) != 0)
+        return 1;
+    return std::max(1, CPU_COUNT(&set));
+}
+
+// The problems with the highest scores first; with placed, those of the other kinds than scheduling.
+std::vector<CAutoConstraintInstance*> WorstProblems(const CAutoEngine& engine, bool placed)
+{
+    std::vector<CAutoConstraintInstance*> problems;
+    engine.m_constraints.GetProblems().GetElements(problems);
+    std::vector<std::pair<CAutoScore, CAutoConstraintInstance*>> scored;
+    for (CAutoConstraintInstance* problem : problems) {
+        if (!placed || problem->m_pConstraint->m_typeCode != 0)
+            scored.emplace_back(problem->ComputeScore(nullptr), problem);
+    }
+    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
+    problems.clear();
+    for (size_t i = 0; i < scored.size() && static_cast<int>(i) < kProblems; ++i)
+        problems.push_back(scored[i].second);
+    return problems;
+}
+
+struct SearchFigures {
+    double seconds = 0;
+    const char* end = "time";
+    uint64_t evaluations = 0;
+    double lockWaitShare = 0;
+    size_t knownKeys = 0;
+    size_t knownKeyBytes = 0;
+};
+
+// The solution, when there is one, is the caller's.
+SearchFigures Search(CAutoEngine& engine, CAutoConstraintInstance* problem, int workers,
+                     std::chrono::steady_clock::duration longest, CAutoMove*& solution)
+{
+    CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, &engine);
+    queue.Seed(problem, nullptr, nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::thread> threads;
+    for (int i = 0; i < workers; ++i)
+        threads.emplace_back([&] { engine.SearchLoop(&queue); });
+    SearchFigures figures;
+    for (;;) {
+        if (queue.HasSolution()) {
+            figures.end = "solved";
+            break;
+        }
+        if (queue.IsBudgetSpent()) {
+            figures.end = "keys-at-cap";
+            break;
+        }
+        if (queue.IsExhausted()) {
+            figures.end = "exhausted";
+            break;
+        }
+        if (std::chrono::steady_clock::now() - start > longest)
+            break;
+        queue.WaitForEnd(kPollMilliseconds);
+    }
+    engine.StopThreads(CUtilThreadSafeBase::kWaitNone);
+    for (std::thread& thread : threads)
+        thread.join();
+    engine.ClearStopRequest();
+    figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    figures.evaluations = queue.GetEvaluationCount();
+    figures.lockWaitShare = static_cast<double>(queue.GetLockWaitNanoseconds()) / 1e9 / (figures.seconds * workers);
+    figures.knownKeys = queue.GetKnownKeyCount();
+    figures.knownKeyBytes = queue.GetKnownKeyBytes();
+    solution = queue.GetSolution();
+    return figures;
+}
+
+double GoalPerWorker(const std::string& size)
+{
+    return kMovesPerSecondPerWorker[size == "S" ? 0 : size == "M" ? 1 : 2];
+}
+
+void ReportProblems(CAutoEngine& engine, const EngineBenchRun& run, bool placed, const std::vector<int>& workerCounts)
+{
+    const std::vector<CAutoConstraintInstance*> problems = WorstProblems(engine, placed);
+    for (size_t p = 0; p < problems.size(); ++p) {
+        double single = 0;
+        for (const int workers : workerCounts) {
+            CAutoMove* solution = nullptr;
+            const SearchFigures figures = Search(engine, problems[p], workers, kLongestSearch, solution);
+            if (solution)
+                solution->Release();
+            const double rate = static_cast<double>(figures.evaluations) / figures.seconds;
+            if (workers == 1)
+                single = rate;
+            const double bytesPerKey =
+                figures.knownKeys > 0 ? static_cast<double>(figures.knownKeyBytes) / static_cast<double>(figures.knownKeys) : 0;
+            std::printf("%s-%zu %s workers %d seconds %.6f moves/s %.0f peak-MB %ld end %s score %s "
+                        "moves/s-per-worker %.0f goal-per-worker %.0f scaling %.2f lock-wait %.1f%% known-keys %zu "
+                        "known-key-bytes %zu bytes-per-key %.1f goal %.3f\n",
+                        placed ? "problem-placed" : "problem", p + 1, run.size.c_str(), workers, figures.seconds, rate,
+                        PeakResidentMegabytes(), figures.end,
+                        WideToUtf8(static_cast<LPCTSTR>(problems[p]->ComputeScore(nullptr).Format())).c_str(),
+                        rate / workers, GoalPerWorker(run.size), single > 0 ? rate / single : 0,
+                        100 * figures.lockWaitShare, figures.knownKeys, figures.knownKeyBytes, bytesPerKey,
+                        workers == 1 ? kOneMoveGoalSeconds : std::chrono::duration<double>(kLongestSearch).count());
+        }
+    }
+}
+
+// Problems searched one after the other, the worst first, each solution applied to the model and each
+// problem without one left out, as a run does: the rates that the workers keep up over many searches.
+// The rate, beside that of one worker when it is known.
+double ReportRun(CVantorDoc& document, const EngineBenchRun& run, int workers, double single)
+{
+    const BenchMovesModel model(document);
+    if (!model.m_pEngine)
+        return 0;
+    CAutoEngine& engine = *model.m_pEngine;
+    const auto start = std::chrono::steady_clock::now();
+    SearchFigures total;
+    int searched = 0;
+    int solved = 0;
+    CAutoConstraintInstance* problem = nullptr;
+    CAutoScore score;
+    while (std::chrono::steady_clock::now() - start < kRunLength && engine.m_constraints.GetWorstProblem(problem, score) &&
+           CAutoScore() < score) {
+        CAutoMove* solution = nullptr;
+        const SearchFigures figures = Search(engine, problem, workers, kLongestRunSearch, solution);
+        ++searched;
+        total.evaluations += figures.evaluations;
+        total.lockWaitShare += figures.lockWaitShare * figures.seconds;
+        total.knownKeys += figures.knownKeys;
+        total.knownKeyBytes = std::max(total.knownKeyBytes, figures.knownKeyBytes);
+        if (solution) {
+            engine.ApplyMove(solution);
+            solution->Release();
+            ++solved;
+        } else {
+            engine.m_constraints.Exclude(problem);
+        }
+    }
+    total.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double rate = static_cast<double>(total.evaluations) / total.seconds;
+    std::printf("problem-run %s workers %d seconds %.6f moves/s %.0f peak-MB %ld searched %d solved %d "
+                "moves/s-per-worker %.0f goal-per-worker %.0f scaling %.2f lock-wait %.1f%% known-keys %zu "
+                "largest-key-set-bytes %zu goal %.3f\n",
+                run.size.c_str(), workers, total.seconds, rate, PeakResidentMegabytes(), searched, solved, rate / workers,
+                GoalPerWorker(run.size), single > 0 ? rate / single : 1.0, 100 * total.lockWaitShare / total.seconds,
+                total.knownKeys, total.knownKeyBytes, std::chrono::duration<double>(kRunLength).count());
+    return rate;
+}
+
+}  // namespace
+
+void ReportProblemFigures(CVantorDoc& document, const EngineBenchRun& run)
+{
+    std::vector<int> workerCounts{1, 2, AffinityProcessors()};
+    std::sort(workerCounts.begin(), workerCounts.end());
+    workerCounts.erase(std::unique(workerCounts.begin(), workerCounts.end()), workerCounts.end());
+    {
+        const BenchMovesModel model(document);
+        if (!model.m_pEngine)
+            return;
+        // The worst problems are lessons not placed, which one added lesson solves; the searches of
+        // the other kinds go on longer.
+        ReportProblems(*model.m_pEngine, run, false, workerCounts);
+        ReportProblems(*model.m_pEngine, run, true, workerCounts);
+    }
+    double single = 0;
+    for (const int workers : workerCounts) {
+        const double rate = ReportRun(document, run, workers, single);
+        if (workers == 1)
+            single = rate;
+    }
+}
+
+}  // namespace bench
