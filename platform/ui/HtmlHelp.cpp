@@ -2,6 +2,7 @@
 
 #include "platform/ui/ShellExecute.h"
 #include "platform/ui/WindowState.h"
+#include "platform/ui/dialogs/MessageBox.h"
 
 #include <string>
 
@@ -9,8 +10,10 @@ HWND HtmlHelpW(HWND owner, LPCWSTR file, UINT command, DWORD_PTR)
 {
     if (command != HH_DISPLAY_TOPIC || !file)
         return nullptr;
-    std::wstring path(file);
-    path = path.substr(0, path.find(L"::"));
-    ShellExecuteW(owner, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    const std::wstring whole(file);
+    const std::wstring path = whole.substr(0, whole.find(L"::"));
+    const auto opened = reinterpret_cast<INT_PTR>(ShellExecuteW(owner, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    if (opened <= 32)
+        MessageBoxW(owner, (L"Cannot open the help file \"" + path + L"\".").c_str(), L"Help", MB_OK | MB_ICONEXCLAMATION);
     return nullptr;
 }

@@ -6,6 +6,7 @@
 
 inline constexpr UINT HH_DISPLAY_TOPIC = 0x0000;
 
-// HH_DISPLAY_TOPIC opens the file, without a topic after "::" in its name; other commands do nothing.
-// Answers null: there is no help window.
+// HH_DISPLAY_TOPIC opens the file, without a topic after "::" in its name; a file that cannot be
+// opened is reported in a message box owned by the owner. Other commands do nothing. Answers null:
+// there is no help window.
 HWND HtmlHelpW(HWND owner, LPCWSTR file, UINT command, DWORD_PTR data);

@@ -2,6 +2,7 @@
 #include "platform/ui/ShellExecute.h"
 #include "platform/ui/WindowState.h"
 #include "platform/win/NativePath.h"
+#include "platform/win/NativeText.h"
 #include "tests/support/RecordingPrograms.h"
 
 #include <gtest/gtest.h>
@@ -138,4 +139,11 @@ TEST_F(ShellExecuteTest, HelpFilesOpenWithTheDesktopAndGiveNoWindow)
     // Other commands open nothing.
     EXPECT_EQ(HtmlHelpW(nullptr, ProgramPath(file).c_str(), 0x000F, 0), nullptr);
     EXPECT_EQ(m_programs.WaitForRuns(2, std::chrono::milliseconds(300)).size(), 1u);
+
+    // With no one to answer, the box that reports a missing file writes to the error stream.
+    const std::wstring missing = ProgramPath(m_programs.Scratch() / "Missing.chm");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(HtmlHelpW(nullptr, missing.c_str(), HH_DISPLAY_TOPIC, 0), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+        "Help: Cannot open the help file \"" + WideToUtf8(missing) + "\".\n");
 }
