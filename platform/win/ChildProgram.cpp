@@ -39,19 +39,23 @@ public:
     posix_spawn_file_actions_t* Actions() { return &m_actions; }
 
     // The child's pid, or -1 with errno set.
-    pid_t Spawn(const std::vector<std::string>& arguments)
+    pid_t Spawn(const ProgramLaunch& launch)
     {
-        if (arguments.empty() || arguments.front().empty()) {
+        const std::string& program = launch.program.empty() && !launch.arguments.empty() ? launch.arguments.front()
+                                                                                          : launch.program;
+        if (program.empty()) {
             errno = ENOENT;
             return -1;
         }
         posix_spawn_file_actions_addclosefrom_np(&m_actions, STDERR_FILENO + 1);
+        if (!launch.folder.empty())
+            posix_spawn_file_actions_addchdir_np(&m_actions, launch.folder.c_str());
         std::vector<char*> argv;
-        for (const std::string& argument : arguments)
+        for (const std::string& argument : launch.arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
         pid_t child = -1;
-        const int error = posix_spawnp(&child, argv.front(), &m_actions, &m_attributes, argv.data(), environ);
+        const int error = posix_spawnp(&child, program.c_str(), &m_actions, &m_attributes, argv.data(), environ);
         if (error != 0) {
             errno = error;
             return -1;
@@ -64,7 +68,14 @@ private:
     posix_spawnattr_t m_attributes;
 };
 
-int WaitForChild(pid_t child)
+}  // namespace
+
+pid_t SpawnProgram(const ProgramLaunch& launch)
+{
+    return SpawnSettings().Spawn(launch);
+}
+
+int WaitForProgram(pid_t child)
 {
     int status = 0;
     while (::waitpid(child, &status, 0) < 0) {
@@ -74,16 +85,13 @@ int WaitForChild(pid_t child)
     return status;
 }
 
-}  // namespace
-
 int StartProgram(const std::vector<std::string>& arguments)
 {
-    SpawnSettings settings;
-    const pid_t child = settings.Spawn(arguments);
+    const pid_t child = SpawnProgram({arguments, {}, {}});
     if (child < 0)
         return errno;
     try {
-        std::thread([child] { WaitForChild(child); }).detach();
+        std::thread([child] { WaitForProgram(child); }).detach();
     } catch (const std::system_error&) {
         // Without a thread the ended child stays a zombie until this process ends: harmless.
     }
@@ -98,7 +106,7 @@ std::optional<std::string> ReadProgramOutput(const std::vector<std::string>& arg
     SpawnSettings settings;
     posix_spawn_file_actions_addopen(settings.Actions(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(settings.Actions(), pipe[1], STDOUT_FILENO);
-    const pid_t child = settings.Spawn(arguments);
+    const pid_t child = settings.Spawn({arguments, {}, {}});
     ::close(pipe[1]);
     if (child < 0) {
         ::close(pipe[0]);
@@ -114,7 +122,7 @@ std::optional<std::string> ReadProgramOutput(const std::vector<std::string>& arg
             break;
     }
     ::close(pipe[0]);
-    const int status = WaitForChild(child);
+    const int status = WaitForProgram(child);
     if (status < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     return output;
