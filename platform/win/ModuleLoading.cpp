@@ -1,5 +1,6 @@
 #include "platform/win/ModuleLoading.h"
 
+#include "platform/win/CrashReport.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/NoCaseLess.h"
 #include "platform/win/Process.h"
@@ -26,7 +27,8 @@ struct Module {
 const Module kProgram{};
 const Module kRichEdit{{L"Msftedit", L"Riched20", L"Riched32"}, {}};
 const Module kKernel32{{L"kernel32"}, {Function{"GetProcessIdOfThread", reinterpret_cast<FARPROC>(&GetProcessIdOfThread)}}};
-const Module kSystemModules[] = {{{L"ntdll"}, {}}, kKernel32, {{L"user32"}, {}}, {{L"dbghelp"}, {}}};
+const Module kDbgHelp{{L"dbghelp"}, {Function{"MiniDumpWriteDump", reinterpret_cast<FARPROC>(&MiniDumpWriteDump)}}};
+const Module kSystemModules[] = {{{L"ntdll"}, {}}, kKernel32, {{L"user32"}, {}}, kDbgHelp};
 
 std::wstring_view FileName(std::wstring_view name)
 {

@@ -4,7 +4,8 @@
 // - the program itself;
 // - the system's modules "ntdll.dll", "kernel32.dll", "user32.dll" and "dbghelp.dll", always
 //   loaded, offering through GetProcAddress the functions of the layer that the program looks up
-//   at run time ("GetProcessIdOfThread" of kernel32) and no other, so no Wine function either;
+//   at run time ("GetProcessIdOfThread" of kernel32, "MiniDumpWriteDump" of dbghelp) and no other,
+//   so no Wine function either;
 // - the rich-edit control's library (Msftedit.dll, Riched20.dll, Riched32.dll): the layer has the
 //   control's classes itself (platform/richedit), so loading it only answers success.
 // Names are taken with or without a folder and ".dll", in any case.

@@ -1,5 +1,6 @@
 #include "platform/win/Thread.h"
 
+#include "platform/win/CrashHandler.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/Process.h"
 
@@ -91,6 +92,7 @@ void* Thread::Run(void* startReference)
 {
     const std::unique_ptr<std::shared_ptr<Thread>> reference(static_cast<std::shared_ptr<Thread>*>(startReference));
     Thread& self = **reference;
+    PrepareCrashStack();
     {
         DispatcherGuard guard = LockDispatcher();
         self.m_id = GetCurrentThreadId();
