@@ -34,12 +34,21 @@ std::vector<std::wstring_view> Components(std::wstring_view path)
     }
 }
 
+bool OneOf(std::wstring_view characters, wchar_t c)
+{
+    return characters.find(c) != std::wstring_view::npos;
+}
+
+bool HasEntrySuffix(std::wstring_view name)
+{
+    return name.size() > kEntrySuffix.size() && SameName(name.substr(name.size() - kEntrySuffix.size()), kEntrySuffix);
+}
+
 // A name that the desktop gives or the program passes back: it must stay a file name inside the
 // applications folder.
 bool IsEntryName(std::wstring_view name)
 {
-    return name.size() > kEntrySuffix.size() && SameName(name.substr(name.size() - kEntrySuffix.size()), kEntrySuffix)
-           && name.find(L'/') == std::wstring_view::npos && name.front() != L'.'
+    return HasEntrySuffix(name) && name.find(L'/') == std::wstring_view::npos && name.front() != L'.'
            && std::ranges::none_of(name, [](wchar_t c) { return c < L' '; });
 }
 
@@ -157,9 +166,10 @@ std::optional<std::vector<ExecArgument>> SplitExec(std::wstring_view exec)
                 const wchar_t c = exec[at];
                 if (c == L'"')
                     break;
-                if (c == L'\\' && at + 1 < exec.size() && std::wstring_view(L"\"`$\\").find(exec[at + 1]) != std::wstring_view::npos)
+                const wchar_t next = at + 1 < exec.size() ? exec[at + 1] : L'\0';
+                if (c == L'\\' && OneOf(L"\"`$\\", next))
                     argument.text += exec[++at];
-                else if (c == L'%' && at + 1 < exec.size() && std::wstring_view(L"fFuU").find(exec[at + 1]) != std::wstring_view::npos)
+                else if (c == L'%' && OneOf(L"fFuU", next))
                     return std::nullopt;
                 else
                     argument.text += c;
@@ -186,11 +196,11 @@ std::optional<std::vector<ExecArgument>> SplitExec(std::wstring_view exec)
             if (code == L'%') {
                 argument.text += L'%';
                 onlyCodes = false;
-            } else if (std::wstring_view(L"fFuU").find(code) != std::wstring_view::npos) {
+            } else if (OneOf(L"fFuU", code)) {
                 argument.text += L"%1";
                 argument.target = true;
                 onlyCodes = false;
-            } else if (std::wstring_view(L"ickdDnNvm").find(code) == std::wstring_view::npos) {
+            } else if (!OneOf(L"ickdDnNvm", code)) {
                 return std::nullopt;
             }
         }
@@ -229,7 +239,7 @@ DesktopKey FindDesktopKey(std::wstring_view path)
         std::optional<std::wstring> entry = DefaultHtmlEntry();
         return {true, entry.has_value(), std::move(entry)};
     }
-    if (first.size() <= kEntrySuffix.size() || !SameName(first.substr(first.size() - kEntrySuffix.size()), kEntrySuffix))
+    if (!HasEntrySuffix(first))
         return {};
     constexpr std::wstring_view kCommandPath[] = {L"shell", L"open", L"command"};
     if (!IsEntryName(first) || components.size() > 1 + std::size(kCommandPath))

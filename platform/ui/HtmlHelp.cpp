@@ -12,8 +12,10 @@ HWND HtmlHelpW(HWND owner, LPCWSTR file, UINT command, DWORD_PTR)
         return nullptr;
     const std::wstring whole(file);
     const std::wstring path = whole.substr(0, whole.find(L"::"));
-    const auto opened = reinterpret_cast<INT_PTR>(ShellExecuteW(owner, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-    if (opened <= 32)
-        MessageBoxW(owner, (L"Cannot open the help file \"" + path + L"\".").c_str(), L"Help", MB_OK | MB_ICONEXCLAMATION);
+    const HINSTANCE opened = ShellExecuteW(owner, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    if (reinterpret_cast<INT_PTR>(opened) <= 32) {
+        const std::wstring text = L"Cannot open the help file \"" + path + L"\".";
+        MessageBoxW(owner, text.c_str(), L"Help", MB_OK | MB_ICONEXCLAMATION);
+    }
     return nullptr;
 }

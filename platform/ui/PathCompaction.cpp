@@ -25,18 +25,18 @@ std::wstring Compacted(std::wstring_view path, const std::function<bool(std::wst
     const std::size_t last = path.find_last_of(L"\\/");
     const std::wstring_view name = last == std::wstring_view::npos ? path : path.substr(last + 1);
     if (last != std::wstring_view::npos) {
-        const std::wstring_view tail = path.substr(last);
+        // The ellipsis and the name with its separator.
+        const std::wstring tail = std::wstring(kEllipsis) + std::wstring(path.substr(last));
         // Each folder kept from the root, ending with its separator, before the ellipsis.
         for (std::size_t end = last; end-- > 0;) {
             if (!IsSeparator(path[end]))
                 continue;
-            const std::wstring shortened = std::wstring(path.substr(0, end + 1)) + std::wstring(kEllipsis) + std::wstring(tail);
+            const std::wstring shortened = std::wstring(path.substr(0, end + 1)) + tail;
             if (fits(shortened))
                 return shortened;
         }
-        const std::wstring rootless = std::wstring(kEllipsis) + std::wstring(tail);
-        if (fits(rootless))
-            return rootless;
+        if (fits(tail))
+            return tail;
     }
     for (std::size_t kept = name.size(); kept-- > 0;) {
         const std::wstring cut = std::wstring(name.substr(0, kept)) + std::wstring(kEllipsis);

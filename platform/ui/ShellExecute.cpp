@@ -105,7 +105,8 @@ bool IsExplorer(std::wstring_view file)
 INT_PTR ShowInFolder(LPCWSTR parameters, LPCWSTR folder)
 {
     // The parameters are split as the program's own command line would be, after a program name.
-    const std::vector<std::wstring> arguments = SplitCommandLine(std::wstring(L"explorer ") + (parameters ? parameters : L""));
+    const std::vector<std::wstring> arguments =
+        SplitCommandLine(std::wstring(L"explorer ") + (parameters ? parameters : L""));
     constexpr std::wstring_view kSelect = L"/select,";
     if (arguments.size() != 2 || !SameText(std::wstring_view(arguments[1]).substr(0, kSelect.size()), kSelect))
         return SE_ERR_NOASSOC;

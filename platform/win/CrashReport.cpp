@@ -92,12 +92,14 @@ BOOL MiniDumpWriteDump(HANDLE, DWORD processId, HANDLE file, MINIDUMP_TYPE, PMIN
     const int signal = pointers && pointers->ContextRecord ? pointers->ContextRecord->signal : 0;
 
     ReportWriter report(descriptor);
-    report.Text("Crash report\nSignal: ").Text(SignalName(signal)).Text(" (").Decimal(static_cast<unsigned>(signal)).Text(")\n");
+    report.Text("Crash report\nSignal: ").Text(SignalName(signal));
+    report.Text(" (").Decimal(static_cast<unsigned>(signal)).Text(")\n");
     if (record) {
         report.Text("Exception: ").Hexadecimal(record->ExceptionCode, 8).Text("\nAddress: ")
             .Hexadecimal(reinterpret_cast<ULONG_PTR>(record->ExceptionAddress), 16).Text("\n");
     }
-    report.Text("Thread: ").Decimal(exception ? exception->ThreadId : 0).Text("\nProcess: ").Decimal(processId).Text("\n");
+    report.Text("Thread: ").Decimal(exception ? exception->ThreadId : 0).Text("\n");
+    report.Text("Process: ").Decimal(processId).Text("\n");
     char program[4096];
     const ssize_t length = ::readlink("/proc/self/exe", program, sizeof program - 1);
     program[length > 0 ? length : 0] = '\0';

@@ -26,9 +26,12 @@ struct Module {
 
 const Module kProgram{};
 const Module kRichEdit{{L"Msftedit", L"Riched20", L"Riched32"}, {}};
-const Module kKernel32{{L"kernel32"}, {Function{"GetProcessIdOfThread", reinterpret_cast<FARPROC>(&GetProcessIdOfThread)}}};
-const Module kDbgHelp{{L"dbghelp"}, {Function{"MiniDumpWriteDump", reinterpret_cast<FARPROC>(&MiniDumpWriteDump)}}};
-const Module kSystemModules[] = {{{L"ntdll"}, {}}, kKernel32, {{L"user32"}, {}}, kDbgHelp};
+const Module kSystemModules[] = {
+    {{L"ntdll"}, {}},
+    {{L"kernel32"}, {Function{"GetProcessIdOfThread", reinterpret_cast<FARPROC>(&GetProcessIdOfThread)}}},
+    {{L"user32"}, {}},
+    {{L"dbghelp"}, {Function{"MiniDumpWriteDump", reinterpret_cast<FARPROC>(&MiniDumpWriteDump)}}},
+};
 
 std::wstring_view FileName(std::wstring_view name)
 {

@@ -166,7 +166,8 @@ std::vector<MountedVolume> VolumesOfMountInfo(std::string_view text)
         const std::string type = Unescaped(*(separator + 1));
         unsigned major = 0;
         unsigned minor = 0;
-        if (kPseudoFileSystems.contains(type) || std::sscanf(std::string(fields[2]).c_str(), "%u:%u", &major, &minor) != 2)
+        if (kPseudoFileSystems.contains(type)
+            || std::sscanf(std::string(fields[2]).c_str(), "%u:%u", &major, &minor) != 2)
             continue;
         const std::wstring mountPoint = MountPoint(Unescaped(fields[4]));
         const auto [found, added] = byDevice.try_emplace(std::string(fields[2]), volumes.size());
@@ -211,7 +212,8 @@ BOOL GetVolumeInformationW(LPCWSTR rootPath, LPWSTR label, DWORD labelSize, LPDW
         SetLastError(ERROR_PATH_NOT_FOUND);
         return FALSE;
     }
-    if (!CopyText(LabelOf(*volume), label, labelSize) || !CopyText(Utf8ToWide(volume->type), fileSystemName, fileSystemNameSize))
+    if (!CopyText(LabelOf(*volume), label, labelSize)
+        || !CopyText(Utf8ToWide(volume->type), fileSystemName, fileSystemNameSize))
         return FALSE;
     if (serialNumber)
         *serialNumber = volume->serialNumber;
