@@ -1,6 +1,7 @@
 #include "platform/win/Environment.h"
 
 #include "platform/win/ErrorCodes.h"
+#include "platform/win/NativePath.h"
 #include "platform/win/NativeText.h"
 
 #include <unistd.h>
@@ -35,6 +36,18 @@ std::optional<std::string_view> FindVariable(std::string_view name)
     return found;
 }
 
+std::optional<std::wstring> Value(std::string_view name)
+{
+    if (const std::optional<std::string_view> found = FindVariable(name))
+        return Utf8ToWide(*found);
+    // The user's profile folder, which Windows always sets, is the home folder here.
+    if (SameNameIgnoringCase(name, "USERPROFILE")) {
+        if (const std::optional<std::string_view> home = FindVariable("HOME"))
+            return WindowsPathFromNative(*home);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 DWORD GetEnvironmentVariable(LPCTSTR name, LPTSTR buffer, DWORD size)
@@ -43,16 +56,16 @@ DWORD GetEnvironmentVariable(LPCTSTR name, LPTSTR buffer, DWORD size)
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    const std::optional<std::string_view> found = FindVariable(WideToUtf8(name));
-    if (!found) {
+    const std::string wanted = WideToUtf8(name);
+    std::optional<std::wstring> value = Value(wanted);
+    if (!value) {
         SetLastError(ERROR_ENVVAR_NOT_FOUND);
         return 0;
     }
-    const std::wstring value = Utf8ToWide(*found);
-    const auto length = static_cast<DWORD>(value.size());
+    const auto length = static_cast<DWORD>(value->size());
     if (!buffer || size <= length)
         return length + 1;
-    std::ranges::copy(value, buffer);
+    std::ranges::copy(*value, buffer);
     buffer[length] = L'\0';
     if (length == 0)
         SetLastError(ERROR_SUCCESS);

@@ -1,6 +1,7 @@
 #pragma once
 // The process's environment variables, read with the Win32 conventions: names compare without
 // regard to ASCII case (an exact match wins), and the result tells the buffer size it needs.
+// "USERPROFILE", which Windows always sets, answers HOME in the program's form when it is not set.
 
 #include "platform/win/BaseTypes.h"
 

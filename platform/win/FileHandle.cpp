@@ -14,11 +14,12 @@
 
 namespace {
 
-// A descriptor that names the file without opening it for reading or writing.
+// A descriptor that names the file, open for writing or only naming it.
 class FileObject final : public KernelObject {
 public:
-    explicit FileObject(int descriptor)
+    FileObject(int descriptor, bool writable)
         : m_descriptor(descriptor)
+        , m_writable(writable)
     {
     }
     ~FileObject() override { close(m_descriptor); }
@@ -27,8 +28,11 @@ public:
     // or deleted.
     std::string ProcPath() const { return "/proc/self/fd/" + std::to_string(m_descriptor); }
 
+    int WritableDescriptor() const { return m_writable ? m_descriptor : -1; }
+
 private:
     const int m_descriptor;
+    const bool m_writable;
 };
 
 }  // namespace
@@ -36,14 +40,16 @@ private:
 HANDLE CreateFile(LPCWSTR path, DWORD access, DWORD /*share*/, LPSECURITY_ATTRIBUTES /*security*/, DWORD disposition,
     DWORD /*flagsAndAttributes*/, HANDLE /*templateFile*/)
 {
-    if (access != 0 || disposition != OPEN_EXISTING) {
+    const bool writing = access == GENERIC_WRITE && disposition == CREATE_ALWAYS;
+    if (!writing && (access != 0 || disposition != OPEN_EXISTING)) {
         SetLastError(ERROR_NOT_SUPPORTED);
         return INVALID_HANDLE_VALUE;
     }
     const auto nativePath = NativePathFromWindows(path);
     if (!nativePath)
         return INVALID_HANDLE_VALUE;
-    const int descriptor = open(nativePath->c_str(), O_PATH | O_CLOEXEC);
+    const int descriptor = writing ? open(nativePath->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)
+                                   : open(nativePath->c_str(), O_PATH | O_CLOEXEC);
     if (descriptor < 0) {
         SetLastErrorForPath(*nativePath);
         return INVALID_HANDLE_VALUE;
@@ -54,7 +60,16 @@ HANDLE CreateFile(LPCWSTR path, DWORD access, DWORD /*share*/, LPSECURITY_ATTRIB
         SetLastError(ERROR_ACCESS_DENIED);
         return INVALID_HANDLE_VALUE;
     }
-    return HandleTable::Open(std::make_shared<FileObject>(descriptor));
+    return HandleTable::Open(std::make_shared<FileObject>(descriptor, writing));
+}
+
+int WritableFileDescriptor(HANDLE file)
+{
+    const auto object = HandleTable::Find<FileObject>(file);
+    const int descriptor = object ? object->WritableDescriptor() : -1;
+    if (object && descriptor < 0)
+        SetLastError(ERROR_INVALID_HANDLE);
+    return descriptor;
 }
 
 BOOL GetFileTime(HANDLE file, LPFILETIME creationTime, LPFILETIME lastAccessTime, LPFILETIME lastWriteTime)

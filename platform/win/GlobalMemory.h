@@ -28,5 +28,13 @@ SIZE_T GlobalSize(HGLOBAL block);
 // Null once freed, locked or not; the handle back, with ERROR_INVALID_HANDLE, when it is not a block.
 HGLOBAL GlobalFree(HGLOBAL block);
 
+// Local blocks are fixed global blocks here, as the one heap behind both on Windows; only the blocks
+// that the layer hands out as local ones (CommandLineToArgvW) are freed so.
+using HLOCAL = HANDLE;
+inline HLOCAL LocalFree(HLOCAL block)
+{
+    return GlobalFree(block);
+}
+
 // The blocks allocated and not yet freed, for the tests that check that each is freed once.
 std::size_t GlobalBlocksInUse();

@@ -1,6 +1,7 @@
 #include "platform/win/Process.h"
 
 #include "platform/win/ErrorCodes.h"
+#include "platform/win/ModuleLoading.h"
 #include "platform/win/NativePath.h"
 
 #include <unistd.h>
@@ -17,7 +18,7 @@ DWORD GetCurrentProcessId()
 
 DWORD GetModuleFileName(HMODULE module, LPTSTR fileName, DWORD size)
 {
-    if (module) {
+    if (module && !IsProgramModule(module)) {
         SetLastError(ERROR_MOD_NOT_FOUND);
         return 0;
     }

@@ -6,7 +6,7 @@
 DWORD GetCurrentProcessId();
 
 // The program file's path, in the program's form (backslash separators) as every path the layer
-// returns. Only the program itself (a null module) is known.
+// returns. Only the program itself (a null module or its handle, ModuleLoading.h) is known.
 // A path that does not fit is cut to size - 1 characters and terminated; the result is then size,
 // with ERROR_INSUFFICIENT_BUFFER.
 DWORD GetModuleFileName(HMODULE module, LPTSTR fileName, DWORD size);

@@ -1,6 +1,8 @@
 #include "platform/win/Thread.h"
 
+#include "platform/win/CrashHandler.h"
 #include "platform/win/ErrorCodes.h"
+#include "platform/win/Process.h"
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -9,10 +11,18 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <map>
 #include <string>
 #include <thread>
 
 namespace {
+
+// The threads whose routines run, by id; guarded by the dispatcher lock.
+std::map<DWORD, std::weak_ptr<Thread>>& RunningThreads()
+{
+    static std::map<DWORD, std::weak_ptr<Thread>> threads;
+    return threads;
+}
 
 // What Linux keeps of a thread's name.
 constexpr std::size_t kThreadNameBytes = 15;
@@ -82,9 +92,11 @@ void* Thread::Run(void* startReference)
 {
     const std::unique_ptr<std::shared_ptr<Thread>> reference(static_cast<std::shared_ptr<Thread>*>(startReference));
     Thread& self = **reference;
+    PrepareCrashStack();
     {
         DispatcherGuard guard = LockDispatcher();
         self.m_id = GetCurrentThreadId();
+        RunningThreads()[self.m_id] = *reference;
         self.m_stateChanged.notify_all();
         self.m_stateChanged.wait(guard, [&] { return self.m_suspendCount == 0; });
     }
@@ -92,8 +104,16 @@ void* Thread::Run(void* startReference)
     const DispatcherGuard guard = LockDispatcher();
     self.m_exitCode = exitCode;
     self.m_ended = true;
+    RunningThreads().erase(self.m_id);
     self.SignalStateChanged(guard);
     return nullptr;
+}
+
+std::shared_ptr<Thread> Thread::Running(DWORD id)
+{
+    const DispatcherGuard guard = LockDispatcher();
+    const auto found = RunningThreads().find(id);
+    return found == RunningThreads().end() ? nullptr : found->second.lock();
 }
 
 DWORD Thread::Id() const
@@ -230,4 +250,19 @@ BOOL NameThreadForDebuggers(DWORD threadId, std::string_view name)
         SetLastErrorFromErrno();
     close(file);
     return written ? TRUE : FALSE;
+}
+
+HANDLE OpenThread(DWORD, BOOL, DWORD threadId)
+{
+    std::shared_ptr<Thread> thread = Thread::Running(threadId);
+    if (!thread) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    return HandleTable::Open(std::move(thread));
+}
+
+DWORD GetProcessIdOfThread(HANDLE thread)
+{
+    return HandleTable::Find<Thread>(thread) ? GetCurrentProcessId() : 0;
 }

@@ -32,6 +32,9 @@ public:
     static std::shared_ptr<Thread> Start(
         LPTHREAD_START_ROUTINE routine, LPVOID parameter, SIZE_T stackSize, bool suspended);
 
+    // The thread of the layer with the id while its routine runs; null for any other id.
+    static std::shared_ptr<Thread> Running(DWORD id);
+
     DWORD Id() const;
     // Returns the suspend count before the call.
     DWORD Resume();
@@ -58,6 +61,16 @@ private:
 HANDLE CreateThread(LPSECURITY_ATTRIBUTES security, SIZE_T stackSize, LPTHREAD_START_ROUTINE routine,
     LPVOID parameter, DWORD flags, LPDWORD threadId);
 DWORD ResumeThread(HANDLE thread);
+
+inline constexpr DWORD THREAD_QUERY_INFORMATION = 0x0040;
+inline constexpr DWORD THREAD_QUERY_LIMITED_INFORMATION = 0x0800;
+
+// A new handle of a running thread that the layer started (handles carry no rights, so the access is
+// not checked); null with ERROR_INVALID_PARAMETER for any other id, the main thread's included.
+HANDLE OpenThread(DWORD access, BOOL inherit, DWORD threadId);
+// The process of the thread: always this one; 0 with ERROR_INVALID_HANDLE for a handle that is not a
+// thread's.
+DWORD GetProcessIdOfThread(HANDLE thread);
 BOOL GetExitCodeThread(HANDLE thread, LPDWORD exitCode);
 
 // The level is checked but not applied: threads run at the process's scheduling priority, since

@@ -56,3 +56,21 @@ TEST_F(EnvironmentTest, SizeIsAskedWithoutABuffer)
     EXPECT_EQ(GetEnvironmentVariable(nullptr, nullptr, 0), 0u);
     EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
 }
+
+TEST(Environment, TheUserProfileIsTheHomeFolderUnlessSet)
+{
+    wchar_t buffer[64] = {};
+    {
+        const ScopedEnvironment home{{"HOME", "/home/teacher"}, {"USERPROFILE", nullptr}, {"UserProfile", nullptr}};
+        EXPECT_EQ(GetEnvironmentVariable(L"UserProfile", buffer, 64), 13u);
+        EXPECT_EQ(std::wstring(buffer), L"\\home\\teacher");
+    }
+    {
+        const ScopedEnvironment set{{"HOME", "/home/teacher"}, {"USERPROFILE", "/elsewhere"}};
+        EXPECT_EQ(GetEnvironmentVariable(L"USERPROFILE", buffer, 64), 10u);
+        EXPECT_EQ(std::wstring(buffer), L"/elsewhere");
+    }
+    const ScopedEnvironment none{{"HOME", nullptr}, {"USERPROFILE", nullptr}};
+    EXPECT_EQ(GetEnvironmentVariable(L"USERPROFILE", buffer, 64), 0u);
+    EXPECT_EQ(GetLastError(), ERROR_ENVVAR_NOT_FOUND);
+}

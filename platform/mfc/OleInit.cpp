@@ -1,0 +1,12 @@
+#include "platform/mfc/OleInit.h"
+
+#include "platform/win/ComApartment.h"
+
+BOOL AfxOleInit()
+{
+    return OleInitialize(nullptr) >= 0 ? TRUE : FALSE;
+}
+
+void AfxEnableControlContainer()
+{
+}
