@@ -5,6 +5,7 @@
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/NativePath.h"
 #include "platform/win/NativeText.h"
+#include "platform/win/Process.h"
 #include "platform/win/Thread.h"
 
 #include <signal.h>
@@ -18,14 +19,12 @@
 
 namespace {
 
-constexpr DWORD kSignalExitBase = 128;
-
 DWORD ExitCodeOfStatus(int status)
 {
     if (status < 0)
         return static_cast<DWORD>(-1);
     if (WIFSIGNALED(status))
-        return kSignalExitBase + static_cast<DWORD>(WTERMSIG(status));
+        return static_cast<DWORD>(kSignalExitBase + WTERMSIG(status));
     return static_cast<DWORD>(WEXITSTATUS(status));
 }
 

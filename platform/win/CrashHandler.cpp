@@ -1,5 +1,7 @@
 #include "platform/win/CrashHandler.h"
 
+#include "platform/win/Process.h"
+
 #include <execinfo.h>
 #include <signal.h>
 #include <sys/mman.h>
@@ -13,7 +15,6 @@ namespace {
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
 // Enough for a filter that builds a path and shows a message box.
 constexpr std::size_t kCrashStackBytes = 1 << 20;
-constexpr int kSignalExitBase = 128;
 
 std::atomic<LPTOP_LEVEL_EXCEPTION_FILTER> g_filter{nullptr};
 std::atomic<bool> g_installed{false};
