@@ -102,6 +102,9 @@ std::optional<ArgbImage> DecodePng(std::span<const BYTE> bytes)
     PngInput input{bytes};
     png_set_read_fn(png, &input, ReadPngBytes);
     png_set_user_limits(png, kMaxImageSide, kMaxImageSide);
+    // Only the chunks that make the pixels are read: the library allocates and zeroes what a text or
+    // profile chunk claims before it finds the file too short, a gigabyte for a few bytes.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     ArgbImage image;
     std::vector<png_bytep> rows;
     const bool read = ReadPng(png, info, image, rows);

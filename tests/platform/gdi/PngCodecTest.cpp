@@ -7,6 +7,9 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <string_view>
+#include <vector>
+
 TEST(PngCodec, StraightAlphaSurvivesAnEncodeAndDecodeBitExact)
 {
     ArgbImage image(4, 2);
@@ -128,5 +131,34 @@ TEST(PngCodec, AHeaderClaimingMoreRowsThanTheFileHoldsIsRefusedBeforeItsPictureI
     const auto checksum = static_cast<DWORD>(crc32(0, claiming.data() + 12, 17));
     for (int at = 0; at < 4; ++at)
         claiming[29 + static_cast<std::size_t>(at)] = static_cast<BYTE>(checksum >> (24 - 8 * at));
+    ExpectRefusedInLittleRoom([&] { return DecodePng(claiming).has_value(); });
+}
+
+TEST(PngCodec, AChunkClaimingMoreThanTheFileIsRefusedWhileOneThatFitsIsSkipped)
+{
+    ArgbImage image(8, 8);
+    image.pixels.assign(image.pixels.size(), 0xFF336699);
+    const std::vector<BYTE> encoded = *EncodePng(image);
+    // A text chunk after the header chunk, its length big-endian; the checksum is read only after the data.
+    const auto withText = [&](DWORD length, std::string_view data) {
+        std::vector<BYTE> file(encoded.begin(), encoded.begin() + 33);
+        for (int at = 0; at < 4; ++at)
+            file.push_back(static_cast<BYTE>(length >> (24 - 8 * at)));
+        const std::string_view type = "tEXt";
+        file.insert(file.end(), type.begin(), type.end());
+        file.insert(file.end(), data.begin(), data.end());
+        const auto checksum = static_cast<DWORD>(crc32(crc32(0, file.data() + 37, 4),
+            reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
+        for (int at = 0; at < 4; ++at)
+            file.push_back(static_cast<BYTE>(checksum >> (24 - 8 * at)));
+        file.insert(file.end(), encoded.begin() + 33, encoded.end());
+        return file;
+    };
+    // A keyword, its null separator and the text.
+    constexpr std::string_view comment{"Comment\0made here", 17};
+    const auto fitting = DecodePng(withText(static_cast<DWORD>(comment.size()), comment));
+    ASSERT_TRUE(fitting.has_value());
+    EXPECT_EQ(fitting->pixels, image.pixels);
+    const std::vector<BYTE> claiming = withText(0x5D000000, comment);
     ExpectRefusedInLittleRoom([&] { return DecodePng(claiming).has_value(); });
 }
