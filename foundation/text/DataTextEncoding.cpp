@@ -84,50 +84,19 @@ char32_t AnsiCharacter(BYTE byte)
 }
 
 // The run of ASCII at the start of the bytes, most of any text, copied eight bytes at a time as long as
-// none of the eight has its high bit; where the run ends. The eight pass through local arrays, which
-// alias nothing, so that the compiler widens them in vector registers.
+// none of the eight has its high bit; where the run ends.
 const BYTE* CopyAscii(const BYTE* in, const BYTE* end, wchar_t*& out)
 {
     constexpr std::size_t kWord = sizeof(std::uint64_t);
     constexpr std::uint64_t kHighBits = 0x8080808080808080;
-    wchar_t* to = out;
-    for (std::uint64_t word = 0; end - in >= static_cast<std::ptrdiff_t>(kWord); in += kWord, to += kWord) {
+    for (std::uint64_t word = 0; end - in >= static_cast<std::ptrdiff_t>(kWord); in += kWord, out += kWord) {
         std::memcpy(&word, in, kWord);
         if ((word & kHighBits) != 0)
             break;
-        std::array<BYTE, kWord> bytes;
-        std::memcpy(bytes.data(), in, kWord);
-        std::array<wchar_t, kWord> wide;
-        std::copy(bytes.begin(), bytes.end(), wide.begin());
-        std::memcpy(to, wide.data(), sizeof(wide));
+        std::copy(in, in + kWord, out);
     }
     while (in != end && *in < 0x80)
-        *to++ = static_cast<wchar_t>(*in++);
-    out = to;
-    return in;
-}
-
-// The run of ASCII at the start of the text, most of any text, written eight characters at a time as
-// long as none of the eight is above 0x7F, through local arrays as in CopyAscii; where the run ends.
-const wchar_t* PutAscii(const wchar_t* in, const wchar_t* end, char*& out)
-{
-    constexpr std::ptrdiff_t kGroup = 8;
-    char* to = out;
-    for (; end - in >= kGroup; in += kGroup, to += kGroup) {
-        std::array<std::uint32_t, kGroup> wide;
-        std::memcpy(wide.data(), in, sizeof(wide));
-        std::uint32_t bits = 0;
-        for (const std::uint32_t code : wide)
-            bits |= code;
-        if (bits >= 0x80)
-            break;
-        std::array<char, kGroup> bytes;
-        std::transform(wide.begin(), wide.end(), bytes.begin(), [](std::uint32_t code) { return static_cast<char>(code); });
-        std::memcpy(to, bytes.data(), sizeof(bytes));
-    }
-    while (in != end && static_cast<std::uint32_t>(*in) < 0x80)
-        *to++ = static_cast<char>(*in++);
-    out = to;
+        *out++ = static_cast<wchar_t>(*in++);
     return in;
 }
 
@@ -136,10 +105,12 @@ char* EncodePiece(std::wstring_view text, int encoding, char* out)
 {
     switch (encoding) {
     case textEncodingUtf8:
-        for (const wchar_t *in = text.data(), *end = in + text.size(); in != end;) {
-            in = PutAscii(in, end, out);
-            if (in != end)
-                out = PutUtf8(Encodable(*in++), out);
+        for (const wchar_t ch : text) {
+            // ASCII, most of any text, needs none of the tests.
+            if (static_cast<char32_t>(ch) < 0x80)
+                *out++ = static_cast<char>(ch);
+            else
+                out = PutUtf8(Encodable(ch), out);
         }
         return out;
     case textEncodingUtf16BigEndian:
