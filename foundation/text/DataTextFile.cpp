@@ -17,22 +17,6 @@ constexpr UINT kWholeTextPieceSize = 64 * 1024;
 // The most bytes a writer hands to its file in one call, a whole number of its buffers.
 constexpr std::size_t kLargestWrite = std::size_t{1} << 30;
 
-// The first CR or LF. Lines are mostly longer than a block, and a block is tested whole, without a
-// branch, so that the compiler tests it in vector instructions.
-const wchar_t* FindCrOrLf(const wchar_t* begin, const wchar_t* end)
-{
-    const auto isLineEnd = [](wchar_t ch) { return ch == L'\r' || ch == L'\n'; };
-    constexpr std::ptrdiff_t kBlock = 16;
-    for (; end - begin >= kBlock; begin += kBlock) {
-        unsigned found = 0;
-        for (std::ptrdiff_t i = 0; i < kBlock; ++i)
-            found |= static_cast<unsigned>(begin[i] == L'\r') | static_cast<unsigned>(begin[i] == L'\n');
-        if (found != 0)
-            break;
-    }
-    return std::find_if(begin, end, isLineEnd);
-}
-
 struct DetectedEncoding {
     int encoding = textEncodingAnsi;
     UINT markLength = 0;
@@ -315,7 +299,7 @@ const wchar_t* CDataTextFileRead::FindLineEnd(const wchar_t* begin, const wchar_
     case textLineEndsLf:
         return std::find(begin, end, L'\n');
     default:
-        return FindCrOrLf(begin, end);
+        return std::find_if(begin, end, [](wchar_t ch) { return ch == L'\r' || ch == L'\n'; });
     }
 }
 
