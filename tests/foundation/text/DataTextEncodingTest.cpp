@@ -35,7 +35,7 @@ TEST(DataTextEncodingTest, EncodesEachFormAndReadsItBack)
 
 TEST(DataTextEncodingTest, AnOtherCharacterAtAnyPlaceInARunOfAsciiKeepsItsPlace)
 {
-    // ASCII is widened and narrowed in groups: the other character falls at every place of a group,
+    // ASCII is read in groups of eight bytes: the other character falls at every place of a group,
     // and before, inside and after the groups of the run.
     struct Other {
         CString character;

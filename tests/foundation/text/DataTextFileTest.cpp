@@ -183,7 +183,7 @@ TEST_F(DataTextFileTest, ReadAllEndsWithTheSeparatorWhenTheTextEndsWithALineEnd)
 
 TEST_F(DataTextFileTest, ALineEndAtAnyPlaceOfALongLineEndsItThere)
 {
-    // Line ends are looked for a block at a time: each end falls at every place of a block.
+    // Each kind of line end after lines of every length up to well past a vector's width.
     for (const std::string end : {"\n", "\r", "\r\n"}) {
         for (std::size_t length = 0; length <= 40; ++length) {
             const std::string line(length, 'x');
