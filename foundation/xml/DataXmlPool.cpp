@@ -48,18 +48,22 @@ void CDataXmlPool::Release()
         delete this;
 }
 
-void* CDataXmlPool::AllocateInNewBlock(std::size_t bytes)
+void* CDataXmlPool::Allocate(std::size_t bytes, std::size_t alignment)
 {
-    // A new block is aligned for any record, and an array may be larger than a block.
-    const std::size_t blockSize = std::max(m_nextBlockSize, bytes);
-    std::unique_ptr<std::byte[], FreeBlock> block(static_cast<std::byte*>(AllocateLargeBlock(blockSize)),
-                                                  FreeBlock{blockSize});
-    m_blocks.push_back(std::move(block));
-    std::byte* const start = m_blocks.back().get();
-    m_end = start + blockSize;
-    m_nextBlockSize = blockSize * 2;
-    m_free = start + bytes;
-    return start;
+    void* free = m_free;
+    auto room = static_cast<std::size_t>(m_end - m_free);
+    if (std::align(alignment, bytes, free, room) == nullptr) {
+        // A new block is aligned for any record, and an array may be larger than a block.
+        const std::size_t blockSize = std::max(m_nextBlockSize, bytes);
+        std::unique_ptr<std::byte[], FreeBlock> block(static_cast<std::byte*>(AllocateLargeBlock(blockSize)),
+                                                      FreeBlock{blockSize});
+        m_blocks.push_back(std::move(block));
+        free = m_blocks.back().get();
+        m_end = m_blocks.back().get() + blockSize;
+        m_nextBlockSize = blockSize * 2;
+    }
+    m_free = static_cast<std::byte*>(free) + bytes;
+    return free;
 }
 
 bool CDataXmlPool::Holds(const void* memory) const

@@ -45,17 +45,8 @@ private:
 
     ~CDataXmlPool() override = default;
 
-    // Room for a record of that size and alignment; inline, as a parse makes millions of records.
-    void* Allocate(std::size_t bytes, std::size_t alignment)
-    {
-        void* free = m_free;
-        auto room = static_cast<std::size_t>(m_end - m_free);
-        if (std::align(alignment, bytes, free, room) == nullptr)
-            return AllocateInNewBlock(bytes);
-        m_free = static_cast<std::byte*>(free) + bytes;
-        return free;
-    }
-    void* AllocateInNewBlock(std::size_t bytes);
+    // Room for a record of that size and alignment.
+    void* Allocate(std::size_t bytes, std::size_t alignment);
     bool Holds(const void* memory) const;
 
     void* do_allocate(std::size_t bytes, std::size_t alignment) override;
