@@ -401,15 +401,20 @@ CDataXmlParser::TagEnd CDataXmlParser::GatherAttributes(wchar_t*& at, wchar_t cl
             c = *++at;
         if (c != L'"' && c != L'\'')
             continue;
+        // One pass finds the closing quote and whether there is a reference to decode before it.
         wchar_t* value = at + 1;
-        wchar_t* quote = std::wcschr(value, c);
-        if (quote == nullptr) {
-            at = EndOf(value);
+        wchar_t* quote = value;
+        bool references = false;
+        for (; *quote != c && *quote != 0; ++quote)
+            references |= *quote == L'&';
+        if (*quote == 0) {
+            at = quote;
             Fault(CDataXml::status_truncated);
             return TagEnd::truncated;
         }
         *quote = 0;
-        DecodeReferences(value, kAttributeReferences);
+        if (references)
+            DecodeReferences(value, kAttributeReferences);
         attribute->value = Normalised(value, CDataXml::parse_trim_attributes);
         at = quote + 1;
         c = *at;

@@ -2,6 +2,7 @@
 
 #include "foundation/text/DataTextFile.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <utility>
 #include <vector>
@@ -69,18 +70,18 @@ std::wstring_view ReferenceTo(wchar_t ch)
     }
 }
 
-// The text with each character that the test picks written as its reference.
-template <class IsEscaped>
-void AppendEscaped(std::wstring& out, LPCTSTR text, IsEscaped isEscaped)
+// The text in runs, each character that the test picks given as its reference.
+template <class IsEscaped, class Put>
+void PutEscapedRuns(LPCTSTR text, IsEscaped isEscaped, Put put)
 {
     for (;;) {
         const LPCTSTR run = text;
         while (*text != 0 && !isEscaped(*text))
             ++text;
-        out.append(run, static_cast<std::size_t>(text - run));
+        put(std::wstring_view(run, static_cast<std::size_t>(text - run)));
         if (*text == 0)
             return;
-        out += ReferenceTo(*text++);
+        put(ReferenceTo(*text++));
     }
 }
 
@@ -173,13 +174,13 @@ bool CDataXmlWriter::WriteOpening(const Node& node)
         if (node.children.empty()) {
             Put(L"/>"sv);
         } else if (HasOnlyText(node)) {
-            Put(L">"sv);
+            Put(L'>');
             PutEscaped(node.children.front()->value, Escape::text);
             Put(L"</"sv);
             Put(ElementName(node));
-            Put(L">"sv);
+            Put(L'>');
         } else {
-            Put(L">"sv);
+            Put(L'>');
             EndLine();
             Indent();
             return true;
@@ -197,7 +198,7 @@ void CDataXmlWriter::WriteClosing(const Node& element)
     Put(m_indent);
     Put(L"</"sv);
     Put(ElementName(element));
-    Put(L">"sv);
+    Put(L'>');
     EndLine();
 }
 
@@ -208,12 +209,12 @@ void CDataXmlWriter::WriteTagStart(const Node& node)
     for (const std::unique_ptr<CDataXml::xml_attribute_struct>& attribute : node.attributes) {
         if (attribute->name == nullptr)
             continue;
-        Put(L" "sv);
+        Put(L' ');
         Put(attribute->name);
         if (attribute->value != nullptr) {
             Put(L"=\""sv);
             PutEscaped(attribute->value, Escape::attribute);
-            Put(L"\""sv);
+            Put(L'"');
         }
     }
 }
@@ -222,7 +223,7 @@ void CDataXmlWriter::WriteDoctype(const Node& doctype)
 {
     Put(L"<!DOCTYPE"sv);
     for (const std::unique_ptr<CDataXml::xml_attribute_struct>& attribute : doctype.attributes) {
-        Put(L" "sv);
+        Put(L' ');
         if (attribute->name != nullptr) {
             Put(attribute->name);
         } else {
@@ -237,20 +238,20 @@ void CDataXmlWriter::WriteDoctype(const Node& doctype)
     if (!doctype.children.empty()) {
         const LPCTSTR separator = m_lineBreaks ? L"\n" : L" ";
         Put(separator);
-        Put(L"["sv);
+        Put(L'[');
         Put(separator);
         Indent();
         for (const std::unique_ptr<Node>& child : doctype.children)
             if (IsDeclaration(child->kind))
                 WriteOpening(*child);
         Outdent();
-        Put(L"]"sv);
+        Put(L']');
     } else if (doctype.value != nullptr) {
         Put(L" ["sv);
         Put(doctype.value);
-        Put(L"]"sv);
+        Put(L']');
     }
-    Put(L">"sv);
+    Put(L'>');
 }
 
 void CDataXmlWriter::WriteDeclaration(const Node& declaration)
@@ -258,31 +259,27 @@ void CDataXmlWriter::WriteDeclaration(const Node& declaration)
     Put(DeclarationKeyword(declaration.kind));
     Put(declaration.name);
     if (declaration.value != nullptr) {
-        Put(L" "sv);
+        Put(L' ');
         Put(declaration.value);
     }
-    Put(L">"sv);
-}
-
-void CDataXmlWriter::Put(std::wstring_view text)
-{
-    m_pending += text;
+    Put(L'>');
 }
 
 void CDataXmlWriter::PutEscaped(LPCTSTR text, Escape escape)
 {
     if (text == nullptr)
         return;
+    const auto put = [this](std::wstring_view run) { Put(run); };
     if (escape == Escape::text)
-        AppendEscaped(m_pending, text, [](wchar_t c) { return c == L'<' || c == L'>' || c == L'&'; });
+        PutEscapedRuns(text, [](wchar_t c) { return c == L'<' || c == L'>' || c == L'&'; }, put);
     else
-        AppendEscaped(m_pending, text, [](wchar_t c) { return c == L'"'; });
+        PutEscapedRuns(text, [](wchar_t c) { return c == L'"'; }, put);
 }
 
 void CDataXmlWriter::EndLine()
 {
     if (m_lineBreaks)
-        m_pending += L'\n';
+        Put(L'\n');
     PassOn(kPassOnLength);
 }
 
@@ -300,8 +297,13 @@ void CDataXmlWriter::Outdent()
 
 void CDataXmlWriter::PassOn(std::size_t atLeast)
 {
-    if (m_pending.size() < atLeast)
+    if (m_used < atLeast)
         return;
-    m_output.WriteText(m_pending);
-    m_pending.clear();
+    m_output.WriteText(std::wstring_view(m_pending.data(), m_used));
+    m_used = 0;
+}
+
+void CDataXmlWriter::MakeRoom(std::size_t characters)
+{
+    m_pending.resize(std::max(2 * m_pending.size(), m_used + characters));
 }

@@ -8,8 +8,10 @@
 
 #include "foundation/xml/DataXml.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CDataXmlWriter {
 public:
@@ -32,17 +34,35 @@ private:
     void WriteDoctype(const Node& doctype);
     void WriteDeclaration(const Node& declaration);
 
-    void Put(std::wstring_view text);
+    // Inline, as the text is written in many short pieces.
+    void Put(std::wstring_view text)
+    {
+        if (m_pending.size() - m_used < text.size())
+            MakeRoom(text.size());
+        std::copy(text.begin(), text.end(), m_pending.data() + m_used);
+        m_used += text.size();
+    }
+    void Put(wchar_t character)
+    {
+        if (m_pending.size() == m_used)
+            MakeRoom(1);
+        m_pending[m_used++] = character;
+    }
     void PutEscaped(LPCTSTR text, Escape escape);
     void EndLine();
     void Indent();
     void Outdent();
     // Hands the text so far to the output once there is enough of it.
     void PassOn(std::size_t atLeast);
+    // Room for that many more characters after the text so far.
+    void MakeRoom(std::size_t characters);
 
     CDataTextFileWrite& m_output;
     wchar_t m_indentCharacter;
     bool m_lineBreaks;
     std::wstring m_indent;
-    std::wstring m_pending;
+    // The text not yet handed on is the first m_used characters. Short pieces are most of the text,
+    // and copied without the bookkeeping of a growing string.
+    std::vector<wchar_t> m_pending;
+    std::size_t m_used = 0;
 };

@@ -33,6 +33,32 @@ TEST(DataTextEncodingTest, EncodesEachFormAndReadsItBack)
     }
 }
 
+TEST(DataTextEncodingTest, AnOtherCharacterAtAnyPlaceInARunOfAsciiKeepsItsPlace)
+{
+    // ASCII is read in groups of eight bytes: the other character falls at every place of a group,
+    // and before, inside and after the groups of the run.
+    struct Other {
+        CString character;
+        std::string bytes;
+        bool readsBack;
+    };
+    const std::vector<Other> others = {
+        {L"\u00E9", "\xC3\xA9", true},
+        {L"\U0001F600", "\xF0\x9F\x98\x80", true},
+        {CString(static_cast<wchar_t>(0x110000)), "\xEF\xBF\xBD", false},
+    };
+    for (const Other& other : others) {
+        for (int before = 0; before <= 20; ++before) {
+            const CString text = CString(L'a', before) + other.character + CString(L'b', 20 - before);
+            const std::string bytes = std::string(before, 'a') + other.bytes + std::string(20 - before, 'b');
+            EXPECT_EQ(EncodeText(text, textEncodingUtf8), bytes) << before;
+            if (other.readsBack) {
+                EXPECT_EQ(DecodeText(bytes, textEncodingUtf8), text) << before;
+            }
+        }
+    }
+}
+
 TEST(DataTextEncodingTest, AnsiIsWindows1252)
 {
     EXPECT_EQ(EncodeText(kMixed, textEncodingAnsi), "A\xE9\x80?");

@@ -181,6 +181,22 @@ TEST_F(DataTextFileTest, ReadAllEndsWithTheSeparatorWhenTheTextEndsWithALineEnd)
     }
 }
 
+TEST_F(DataTextFileTest, ALineEndAtAnyPlaceOfALongLineEndsItThere)
+{
+    // Each kind of line end after lines of every length up to well past a vector's width.
+    for (const std::string end : {"\n", "\r", "\r\n"}) {
+        for (std::size_t length = 0; length <= 40; ++length) {
+            const std::string line(length, 'x');
+            m_folder.WriteFile("ends.txt", line + end + line + end + "y");
+            CDataTextFileRead reader(PathOf(L"ends.txt"), nullptr, textEncodingAnsi, textLineEndsAny);
+            CString whole;
+            ASSERT_TRUE(reader.ReadAll(whole, L"|"));
+            const CString expected = CString(line.c_str()) + L"|" + CString(line.c_str()) + L"|y";
+            EXPECT_EQ(whole, expected) << length;
+        }
+    }
+}
+
 TEST_F(DataTextFileTest, CharactersSpanningBufferFillsReadWhole)
 {
     CString line;

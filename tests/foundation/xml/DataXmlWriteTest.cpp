@@ -259,6 +259,21 @@ INSTANTIATE_TEST_SUITE_P(Values, DataXmlRoundTripTest, testing::Values(
     RoundTripCase{"an end of section in text", L"]]> -->"}),
     [](const testing::TestParamInfo<RoundTripCase>& info) { return "case" + std::to_string(info.index); });
 
+TEST(DataXmlWrite, APieceLongerThanEverythingBeforeItIsWrittenWhole)
+{
+    // A value and a text each one run far longer than the writer hands on at once, after short pieces.
+    CString value;
+    for (int i = 0; i < 20000; ++i)
+        value += L"ab \u00E9";
+    value += L"\"<&";
+    Xml::xml_parser parser;
+    Xml::xml_node e = AppendElement(parser.create_document(), L"e");
+    e.get_attribute_or_add(L"v").set_value(value);
+    AppendText(AppendElement(e, L"t"), value);
+    AppendElement(e, L"after");
+    EXPECT_EQ(ReadBack(Written(parser.document_node())), XmlOutline(parser.document_node()));
+}
+
 struct SubsetCase {
     const char* what;
     const char* text;
