@@ -135,6 +135,17 @@ public:
 private:
     DeviceContext(Target target, bool memory, const DcDevice& device = DcDevice());
     void SelectBitmapTarget();
+    // The part of the page area that the context may draw on, in surface coordinates; empty without
+    // a surface.
+    PixelRegion SurfaceArea(const PixelRegion& page) const;
+    // Runs change(run, x, y, step) on each row's run of the image's pixels of the surface area, cut
+    // to the image: (x, y) is the page point of the run's first pixel, and x moves by step, 1 or on a
+    // mirrored layout -1, from one pixel of the run to the next.
+    template <class RunChanger>
+    void ChangeRunsOf(PixelImage& image, PixelRegion& inSurface, RunChanger&& change) const;
+    // As ChangeRunsOf on the page area, on the surface under its lock.
+    template <class RunChanger>
+    void ChangeRuns(const PixelRegion& area, RunChanger&& change);
     // Runs change(pixel, x, y) on each pixel of the page area that the context may draw on, x and y
     // on the page.
     template <class Changer>
