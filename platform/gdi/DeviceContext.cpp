@@ -283,6 +283,40 @@ void DeviceContext::Copy(const PixelRegion& area, const PixelImage& image, POINT
     });
 }
 
+bool DeviceContext::CopyFrom(const DeviceContext& source, const RECT& from, POINT to)
+{
+    const std::shared_ptr<DrawingSurface>& sourceSurface = source.m_target.surface;
+    if (!m_target.surface || !sourceSurface || sourceSurface == m_target.surface || source.State().mapping.Mirrored())
+        return false;
+    const int width = from.right - from.left;
+    PixelRegion area(RECT{to.x, to.y, to.x + width, to.y + from.bottom - from.top});
+    // Page pixel (x, y) of the area takes pixel (first + step * x, y + shift) of the source's surface.
+    int first = from.left + source.m_target.origin.x - to.x;
+    int step = 1;
+    if (State().mapping.Mirrored() && State().mapping.PreservesBitmaps()) {
+        // As Copy does: flipped twice, the pixels show as they are.
+        area = area.Mirrored(2 * to.x + width);
+        first = from.left + source.m_target.origin.x + to.x + width - 1;
+        step = -1;
+    }
+    const int shift = from.top + source.m_target.origin.y - to.y;
+    PixelRegion inSurface = SurfaceArea(area);
+    if (inSurface.Empty())
+        return true;
+    m_target.surface->DrawFrom(*sourceSurface, [&](PixelImage& image, const PixelImage& sourceImage) {
+        // Only the pixels that the source's surface has.
+        const int left = step > 0 ? -first : first - sourceImage.Width() + 1;
+        inSurface.Intersect(
+            SurfaceArea(PixelRegion(RECT{left, -shift, left + sourceImage.Width(), sourceImage.Height() - shift})));
+        ChangeRunsOf(image, inSurface, [&](std::span<std::uint32_t> run, int x, int y, int runStep) {
+            CopyRun(run, sourceImage.Row(y + shift), first + step * x, step * runStep);
+        });
+    });
+    const RECT drawn = inSurface.Box();
+    UnionRect(&m_drawn, &m_drawn, &drawn);
+    return true;
+}
+
 PixelRegion DeviceContext::ToPage(const PixelRegion& logical) const
 {
     std::vector<RECT> rects = logical.Rects();

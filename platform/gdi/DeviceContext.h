@@ -106,6 +106,10 @@ public:
     // Pixel (x, y) of the area takes pixel (x - at.x, y - at.y) of the image, which a right-to-left
     // layout therefore shows mirrored, unless it preserves the orientation of bitmaps.
     void Copy(const PixelRegion& area, const PixelImage& image, POINT at);
+    // As Copy of the pixels that the source's Read(from) finds onto the page rectangle of their size
+    // at `to`, without reading them out first. False, having done nothing, where that cannot be:
+    // either context without a surface, both on the same one, or a source of a mirrored layout.
+    bool CopyFrom(const DeviceContext& source, const RECT& from, POINT to);
     // Blends the colour into the area by the mask's coverage, the mask's (0, 0) at the page point.
     // A right-to-left layout mirrors where the mask lands, as it mirrors a fill of the mask's
     // rectangle, but not the mask itself: glyphs read as they are.
