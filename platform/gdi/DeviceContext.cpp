@@ -343,18 +343,22 @@ void DeviceContext::Blend(const PixelRegion& area, const GlyphMask& mask, POINT 
 {
     const bool mirrored = State().mapping.Mirrored();
     const std::uint32_t pixel = OpaquePixel(colour);
-    ChangePixels(area, [&](std::uint32_t& target, int x, int y) {
+    // The glyphs are not mirrored: the mask's columns run along the surface's either way.
+    ChangeRuns(area, [&](std::span<std::uint32_t> run, int x, int y, int) {
         const int column = mirrored ? mask.Width() - 1 - (x - at.x) : x - at.x;
-        const int coverage = mask.At(column, y - at.y);
-        if (coverage == 0)
-            return;
-        std::uint32_t blended = 0xFF000000u;
-        for (const int shift : {0, 8, 16}) {
-            const int under = static_cast<int>((target >> shift) & 0xFF);
-            const int over = static_cast<int>((pixel >> shift) & 0xFF);
-            blended |= static_cast<std::uint32_t>(under + ((over - under) * coverage + 127) / 255) << shift;
+        const auto coverages = mask.Row(y - at.y).subspan(static_cast<std::size_t>(column), run.size());
+        auto coverage = coverages.begin();
+        for (std::uint32_t& target : run) {
+            if (const int covered = *coverage++; covered != 0) {
+                std::uint32_t blended = 0xFF000000u;
+                for (const int shift : {0, 8, 16}) {
+                    const int under = static_cast<int>((target >> shift) & 0xFF);
+                    const int over = static_cast<int>((pixel >> shift) & 0xFF);
+                    blended |= static_cast<std::uint32_t>(under + ((over - under) * covered + 127) / 255) << shift;
+                }
+                target = blended;
+            }
         }
-        target = blended;
     });
 }
 
