@@ -74,9 +74,17 @@ std::vector<POINT> LinePixels(POINT from, POINT to)
     const std::int64_t steps = std::max(std::abs(dx), std::abs(dy));
     std::vector<POINT> pixels;
     pixels.reserve(static_cast<std::size_t>(steps));
+    // Along the line's longer side, and on a row, a column or a diagonal along both, each step is
+    // a whole pixel: no quotient to round.
+    const auto offset = [steps](std::int64_t step, std::int64_t delta) {
+        if (delta == 0)
+            return LONG{0};
+        if (delta == steps || delta == -steps)
+            return static_cast<LONG>(delta > 0 ? step : -step);
+        return static_cast<LONG>(RoundedQuotient(step * delta, steps));
+    };
     for (std::int64_t step = 0; step < steps; ++step)
-        pixels.push_back(POINT{from.x + static_cast<LONG>(RoundedQuotient(step * dx, steps)),
-                               from.y + static_cast<LONG>(RoundedQuotient(step * dy, steps))});
+        pixels.push_back(POINT{from.x + offset(step, dx), from.y + offset(step, dy)});
     return pixels;
 }
 
