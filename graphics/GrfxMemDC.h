@@ -2,7 +2,8 @@
 // An off-screen copy of part of a device context: drawing on it goes into a bitmap of the part's
 // device size, under the target's mapping moved so that the part's logical coordinates land on the
 // bitmap from (0, 0), and reaches the target in one copy when it is flushed or ends. The bitmap
-// starts undefined: a painter fills the whole part.
+// starts transparent black, though a painter fills the whole part; the thread keeps it for its next
+// part of the same size.
 
 #include "platform/mfc/DC.h"
 #include "platform/mfc/GdiObject.h"
@@ -12,7 +13,7 @@ public:
     // The part is the rectangle, in the target's logical coordinates, cut to the target's clip box;
     // the clip box when none is given.
     CGrfxMemDC(CDC* target, const RECT* rect);
-    // Flushes the whole part, then deletes the bitmap and the context.
+    // Flushes the whole part, then deletes the context, keeping the bitmap for the thread.
     ~CGrfxMemDC() override;
 
     CDC* Target() const { return m_target; }
@@ -24,6 +25,7 @@ public:
 private:
     CDC* const m_target;
     RECT m_rect;
+    SIZE m_size;  // of the bitmap
     CBitmap m_bitmap;
     CBitmap* m_previousBitmap = nullptr;
 };

@@ -88,6 +88,11 @@ BOOL StretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int sou
     const RECT to = destination->ToPage(BlitRect(x, y, width, height));
     if (IsRectEmpty(&to) || IsRectEmpty(&sourceRect))
         return TRUE;
+    const bool unscaled = to.right - to.left == sourceRect.right - sourceRect.left
+                          && to.bottom - to.top == sourceRect.bottom - sourceRect.top;
+    // Straight from the source's pixels where it can: a frame's copy to its window is a whole bitmap.
+    if (unscaled && destination->CopyFrom(*from, sourceRect, POINT{to.left, to.top}))
+        return TRUE;
     const DeviceContext::Pixels pixels = from->Read(sourceRect);
     CopyScaled(*destination, to, pixels, sourceRect);
     if (MetafileRecorder* const recorder = destination->Recorder(); recorder && !IsRectEmpty(&pixels.valid)) {

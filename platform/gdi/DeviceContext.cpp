@@ -16,6 +16,7 @@
 #include "platform/win/MulDiv.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 namespace {
@@ -26,6 +27,16 @@ HeldObject HeldStock(HGDIOBJ handle, const void* context)
     auto object = GdiHandleTable::FindAny(handle);
     object->Hold(context, false);
     return HeldObject(handle, std::move(object), context);
+}
+
+// Fills the run from the row's pixel at the column on, stepping by step (1 or -1) through the row.
+void CopyRun(std::span<std::uint32_t> run, std::span<const std::uint32_t> row, int column, int step)
+{
+    const auto count = static_cast<std::ptrdiff_t>(run.size());
+    if (step > 0)
+        std::copy_n(row.begin() + column, count, run.begin());
+    else
+        std::reverse_copy(row.begin() + column + 1 - count, row.begin() + column + 1, run.begin());
 }
 
 }  // namespace
@@ -168,33 +179,55 @@ void DeviceContext::SelectBitmapTarget()
     m_target = Target{bitmap.Surface(), POINT{}, PixelRegion(RECT{0, 0, size.cx, size.cy}), size.cx};
 }
 
-template <class Changer>
-void DeviceContext::ChangePixels(const PixelRegion& area, Changer&& change)
+PixelRegion DeviceContext::SurfaceArea(const PixelRegion& page) const
 {
     if (!m_target.surface)
-        return;
-    PixelRegion inSurface = ToDevice(area);
+        return PixelRegion();
+    PixelRegion inSurface = ToDevice(page);
     inSurface.Intersect(DeviceClip());
     inSurface.Offset(m_target.origin.x, m_target.origin.y);
-    if (inSurface.Empty())
-        return;
+    return inSurface;
+}
+
+template <class RunChanger>
+void DeviceContext::ChangeRunsOf(PixelImage& image, PixelRegion& inSurface, RunChanger&& change) const
+{
+    // The surface may have shrunk since the context was made.
+    inSurface.Intersect(RECT{0, 0, image.Width(), image.Height()});
     const POINT origin = m_target.origin;
     const bool mirrored = State().mapping.Mirrored();
     const LONG width = m_target.width;
-    m_target.surface->Draw([&](PixelImage& image) {
-        // The surface may have shrunk since the context was made.
-        inSurface.Intersect(RECT{0, 0, image.Width(), image.Height()});
-        for (const RECT& part : inSurface.Rects()) {
-            for (int y = part.top; y < part.bottom; ++y) {
-                for (int x = part.left; x < part.right; ++x) {
-                    const int device = x - origin.x;
-                    change(image.At(x, y), mirrored ? width - 1 - device : device, y - origin.y);
-                }
-            }
+    for (const RECT& part : inSurface.Rects()) {
+        const int device = part.left - origin.x;
+        const int x = mirrored ? width - 1 - device : device;
+        for (int y = part.top; y < part.bottom; ++y) {
+            const auto run = image.Row(y).subspan(
+                static_cast<std::size_t>(part.left), static_cast<std::size_t>(part.right - part.left));
+            change(run, x, y - origin.y, mirrored ? -1 : 1);
         }
-    });
+    }
+}
+
+template <class RunChanger>
+void DeviceContext::ChangeRuns(const PixelRegion& area, RunChanger&& change)
+{
+    PixelRegion inSurface = SurfaceArea(area);
+    if (inSurface.Empty())
+        return;
+    m_target.surface->Draw([&](PixelImage& image) { ChangeRunsOf(image, inSurface, change); });
     const RECT drawn = inSurface.Box();
     UnionRect(&m_drawn, &m_drawn, &drawn);
+}
+
+template <class Changer>
+void DeviceContext::ChangePixels(const PixelRegion& area, Changer&& change)
+{
+    ChangeRuns(area, [&](std::span<std::uint32_t> run, int x, int y, int step) {
+        for (std::uint32_t& pixel : run) {
+            change(pixel, x, y);
+            x += step;
+        }
+    });
 }
 
 void DeviceContext::DrawDevicePixels(const std::function<void(PixelImage&, POINT, const PixelRegion&)>& draw)
@@ -214,12 +247,16 @@ void DeviceContext::DrawDevicePixels(const std::function<void(PixelImage&, POINT
 
 void DeviceContext::Fill(const PixelRegion& area, COLORREF colour)
 {
-    ChangePixels(area, [pixel = OpaquePixel(colour)](std::uint32_t& target, int, int) { target = pixel; });
+    ChangeRuns(area, [pixel = OpaquePixel(colour)](std::span<std::uint32_t> run, int, int, int) {
+        std::fill(run.begin(), run.end(), pixel);
+    });
 }
 
 void DeviceContext::Paint(const PixelRegion& area, const Brush& brush)
 {
-    if (brush.Paints())
+    if (const std::optional<COLORREF> colour = brush.Colour())
+        Fill(area, *colour);
+    else if (brush.Paints())
         ChangePixels(area, [&brush](std::uint32_t& target, int x, int y) { target = brush.PixelAt(x, y); });
 }
 
@@ -235,12 +272,49 @@ void DeviceContext::Copy(const PixelRegion& area, const PixelImage& image, POINT
 {
     if (State().mapping.Mirrored() && State().mapping.PreservesBitmaps()) {
         // Flipped twice, by the image and by the layout, the bitmap shows as it is.
-        const PixelImage flipped = image.Flipped();
-        ChangePixels(area.Mirrored(2 * at.x + image.Width()),
-            [&](std::uint32_t& target, int x, int y) { target = flipped.At(x - at.x, y - at.y); });
+        const int last = at.x + image.Width() - 1;
+        ChangeRuns(area.Mirrored(2 * at.x + image.Width()), [&](std::span<std::uint32_t> run, int x, int y, int step) {
+            CopyRun(run, image.Row(y - at.y), last - x, -step);
+        });
         return;
     }
-    ChangePixels(area, [&](std::uint32_t& target, int x, int y) { target = image.At(x - at.x, y - at.y); });
+    ChangeRuns(area, [&](std::span<std::uint32_t> run, int x, int y, int step) {
+        CopyRun(run, image.Row(y - at.y), x - at.x, step);
+    });
+}
+
+bool DeviceContext::CopyFrom(const DeviceContext& source, const RECT& from, POINT to)
+{
+    const std::shared_ptr<DrawingSurface>& sourceSurface = source.m_target.surface;
+    if (!m_target.surface || !sourceSurface || sourceSurface == m_target.surface || source.State().mapping.Mirrored())
+        return false;
+    const int width = from.right - from.left;
+    PixelRegion area(RECT{to.x, to.y, to.x + width, to.y + from.bottom - from.top});
+    // Page pixel (x, y) of the area takes pixel (first + step * x, y + shift) of the source's surface.
+    int first = from.left + source.m_target.origin.x - to.x;
+    int step = 1;
+    if (State().mapping.Mirrored() && State().mapping.PreservesBitmaps()) {
+        // As Copy does: flipped twice, the pixels show as they are.
+        area = area.Mirrored(2 * to.x + width);
+        first = from.left + source.m_target.origin.x + to.x + width - 1;
+        step = -1;
+    }
+    const int shift = from.top + source.m_target.origin.y - to.y;
+    PixelRegion inSurface = SurfaceArea(area);
+    if (inSurface.Empty())
+        return true;
+    m_target.surface->DrawFrom(*sourceSurface, [&](PixelImage& image, const PixelImage& sourceImage) {
+        // Only the pixels that the source's surface has.
+        const int left = step > 0 ? -first : first - sourceImage.Width() + 1;
+        inSurface.Intersect(
+            SurfaceArea(PixelRegion(RECT{left, -shift, left + sourceImage.Width(), sourceImage.Height() - shift})));
+        ChangeRunsOf(image, inSurface, [&](std::span<std::uint32_t> run, int x, int y, int runStep) {
+            CopyRun(run, sourceImage.Row(y + shift), first + step * x, step * runStep);
+        });
+    });
+    const RECT drawn = inSurface.Box();
+    UnionRect(&m_drawn, &m_drawn, &drawn);
+    return true;
 }
 
 PixelRegion DeviceContext::ToPage(const PixelRegion& logical) const
@@ -269,18 +343,22 @@ void DeviceContext::Blend(const PixelRegion& area, const GlyphMask& mask, POINT 
 {
     const bool mirrored = State().mapping.Mirrored();
     const std::uint32_t pixel = OpaquePixel(colour);
-    ChangePixels(area, [&](std::uint32_t& target, int x, int y) {
+    // The glyphs are not mirrored: the mask's columns run along the surface's either way.
+    ChangeRuns(area, [&](std::span<std::uint32_t> run, int x, int y, int) {
         const int column = mirrored ? mask.Width() - 1 - (x - at.x) : x - at.x;
-        const int coverage = mask.At(column, y - at.y);
-        if (coverage == 0)
-            return;
-        std::uint32_t blended = 0xFF000000u;
-        for (const int shift : {0, 8, 16}) {
-            const int under = static_cast<int>((target >> shift) & 0xFF);
-            const int over = static_cast<int>((pixel >> shift) & 0xFF);
-            blended |= static_cast<std::uint32_t>(under + ((over - under) * coverage + 127) / 255) << shift;
+        const auto coverages = mask.Row(y - at.y).subspan(static_cast<std::size_t>(column), run.size());
+        auto coverage = coverages.begin();
+        for (std::uint32_t& target : run) {
+            if (const int covered = *coverage++; covered != 0) {
+                std::uint32_t blended = 0xFF000000u;
+                for (const int shift : {0, 8, 16}) {
+                    const int under = static_cast<int>((target >> shift) & 0xFF);
+                    const int over = static_cast<int>((pixel >> shift) & 0xFF);
+                    blended |= static_cast<std::uint32_t>(under + ((over - under) * covered + 127) / 255) << shift;
+                }
+                target = blended;
+            }
         }
-        target = blended;
     });
 }
 

@@ -106,6 +106,10 @@ public:
     // Pixel (x, y) of the area takes pixel (x - at.x, y - at.y) of the image, which a right-to-left
     // layout therefore shows mirrored, unless it preserves the orientation of bitmaps.
     void Copy(const PixelRegion& area, const PixelImage& image, POINT at);
+    // As Copy of the pixels that the source's Read(from) finds onto the page rectangle of their size
+    // at `to`, without reading them out first. False, having done nothing, where that cannot be:
+    // either context without a surface, both on the same one, or a source of a mirrored layout.
+    bool CopyFrom(const DeviceContext& source, const RECT& from, POINT to);
     // Blends the colour into the area by the mask's coverage, the mask's (0, 0) at the page point.
     // A right-to-left layout mirrors where the mask lands, as it mirrors a fill of the mask's
     // rectangle, but not the mask itself: glyphs read as they are.
@@ -135,6 +139,17 @@ public:
 private:
     DeviceContext(Target target, bool memory, const DcDevice& device = DcDevice());
     void SelectBitmapTarget();
+    // The part of the page area that the context may draw on, in surface coordinates; empty without
+    // a surface.
+    PixelRegion SurfaceArea(const PixelRegion& page) const;
+    // Runs change(run, x, y, step) on each row's run of the image's pixels of the surface area, cut
+    // to the image: (x, y) is the page point of the run's first pixel, and x moves by step, 1 or on a
+    // mirrored layout -1, from one pixel of the run to the next.
+    template <class RunChanger>
+    void ChangeRunsOf(PixelImage& image, PixelRegion& inSurface, RunChanger&& change) const;
+    // As ChangeRunsOf on the page area, on the surface under its lock.
+    template <class RunChanger>
+    void ChangeRuns(const PixelRegion& area, RunChanger&& change);
     // Runs change(pixel, x, y) on each pixel of the page area that the context may draw on, x and y
     // on the page.
     template <class Changer>

@@ -22,6 +22,13 @@ public:
         const std::lock_guard guard(m_lock);
         draw(m_image);
     }
+    // Runs draw(image, the source's image) under both locks; the source is another surface.
+    template <class Drawing>
+    void DrawFrom(const DrawingSurface& source, Drawing&& draw)
+    {
+        const std::scoped_lock guard(m_lock, source.m_lock);
+        draw(m_image, static_cast<const PixelImage&>(source.m_image));
+    }
     // As PixelImage::Copy, under the lock.
     PixelImage Copy(const RECT& rect) const;
 

@@ -3,6 +3,7 @@
 // text output blends the text colour by.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class GlyphMask {
@@ -16,6 +17,11 @@ public:
     // The point must lie inside the mask.
     std::uint8_t& At(int x, int y) { return m_coverage[Offset(x, y)]; }
     std::uint8_t At(int x, int y) const { return m_coverage[Offset(x, y)]; }
+    // The coverage of row y, left to right.
+    std::span<const std::uint8_t> Row(int y) const
+    {
+        return {m_coverage.data() + Offset(0, y), static_cast<std::size_t>(m_width)};
+    }
 
 private:
     std::size_t Offset(int x, int y) const

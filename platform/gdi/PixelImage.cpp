@@ -20,8 +20,9 @@ PixelImage PixelImage::Copy(const RECT& rect) const
     if (!IntersectRect(&shared, &rect, &bounds))
         return copy;
     for (int y = shared.top; y < shared.bottom; ++y) {
-        for (int x = shared.left; x < shared.right; ++x)
-            copy.At(x - rect.left, y - rect.top) = At(x, y);
+        const auto row = Row(y).subspan(static_cast<std::size_t>(shared.left),
+            static_cast<std::size_t>(shared.right - shared.left));
+        std::copy(row.begin(), row.end(), copy.Row(y - rect.top).begin() + (shared.left - rect.left));
     }
     return copy;
 }
@@ -30,8 +31,8 @@ PixelImage PixelImage::Flipped() const
 {
     PixelImage flipped(m_width, m_height, m_order);
     for (int y = 0; y < m_height; ++y) {
-        for (int x = 0; x < m_width; ++x)
-            flipped.At(m_width - 1 - x, y) = At(x, y);
+        const auto row = Row(y);
+        std::reverse_copy(row.begin(), row.end(), flipped.Row(y).begin());
     }
     return flipped;
 }

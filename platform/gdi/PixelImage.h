@@ -28,6 +28,12 @@ public:
     // pixels never move while the image keeps its size.
     std::uint32_t* Data() { return m_pixels.data(); }
     const std::uint32_t* Data() const { return m_pixels.data(); }
+    // The pixels of row y, counted from the top, left to right.
+    std::span<std::uint32_t> Row(int y) { return {m_pixels.data() + Offset(0, y), static_cast<std::size_t>(m_width)}; }
+    std::span<const std::uint32_t> Row(int y) const
+    {
+        return {m_pixels.data() + Offset(0, y), static_cast<std::size_t>(m_width)};
+    }
 
     // The part of the image under the rectangle, as a top-down image of the rectangle's size;
     // pixels outside this image stay transparent black.

@@ -47,6 +47,24 @@ double TurnFrom(double start, double angle)
     return difference < 0 ? difference + turn : difference;
 }
 
+// Grows a run one pixel high or wide by the pixel when it lies next to an end of the run along it.
+bool Extended(RECT& run, POINT pixel)
+{
+    const bool alongRow = run.bottom - run.top == 1 && pixel.y == run.top;
+    const bool alongColumn = run.right - run.left == 1 && pixel.x == run.left;
+    if (alongRow && pixel.x == run.right)
+        ++run.right;
+    else if (alongRow && pixel.x == run.left - 1)
+        --run.left;
+    else if (alongColumn && pixel.y == run.bottom)
+        ++run.bottom;
+    else if (alongColumn && pixel.y == run.top - 1)
+        --run.top;
+    else
+        return false;
+    return true;
+}
+
 }  // namespace
 
 std::vector<POINT> LinePixels(POINT from, POINT to)
@@ -56,9 +74,17 @@ std::vector<POINT> LinePixels(POINT from, POINT to)
     const std::int64_t steps = std::max(std::abs(dx), std::abs(dy));
     std::vector<POINT> pixels;
     pixels.reserve(static_cast<std::size_t>(steps));
+    // Along the line's longer side, and on a row, a column or a diagonal along both, each step is
+    // a whole pixel: no quotient to round.
+    const auto offset = [steps](std::int64_t step, std::int64_t delta) {
+        if (delta == 0)
+            return LONG{0};
+        if (delta == steps || delta == -steps)
+            return static_cast<LONG>(delta > 0 ? step : -step);
+        return static_cast<LONG>(RoundedQuotient(step * delta, steps));
+    };
     for (std::int64_t step = 0; step < steps; ++step)
-        pixels.push_back(POINT{from.x + static_cast<LONG>(RoundedQuotient(step * dx, steps)),
-                               from.y + static_cast<LONG>(RoundedQuotient(step * dy, steps))});
+        pixels.push_back(POINT{from.x + offset(step, dx), from.y + offset(step, dy)});
     return pixels;
 }
 
@@ -78,10 +104,13 @@ std::vector<POINT> PathPixels(std::span<const POINT> points, bool closed)
 
 PixelRegion RegionOfPixels(const std::vector<POINT>& pixels)
 {
+    // A run of neighbours along a row or a column goes in as one rectangle: a straight line as
+    // one, not as a rectangle a pixel for the region to sort and merge.
     std::vector<RECT> rects;
-    rects.reserve(pixels.size());
-    for (const POINT& pixel : pixels)
-        rects.push_back(RECT{pixel.x, pixel.y, pixel.x + 1, pixel.y + 1});
+    for (const POINT& pixel : pixels) {
+        if (rects.empty() || !Extended(rects.back(), pixel))
+            rects.push_back(RECT{pixel.x, pixel.y, pixel.x + 1, pixel.y + 1});
+    }
     return PixelRegion(rects);
 }
 

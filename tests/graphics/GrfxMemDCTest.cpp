@@ -96,4 +96,36 @@ TEST(GrfxMemDC, BoundsOutsideTheClipCopyNothingAndAFlushCopiesOnlyItsPart)
     EXPECT_EQ(whole.Count(kPainted), 26 * 16);
 }
 
+TEST(GrfxMemDC, APartOfTheSizeOfOneBeforeStartsTransparentBlackAndOneInsideAnotherHasABitmapOfItsOwn)
+{
+    const RECT part{0, 0, 20, 10};
+    FrameworkCanvas first(20, 10);
+    {
+        CGrfxMemDC memory(&first.dc, &part);
+        memory.FillSolidRect(0, 0, 20, 10, kPainted);
+    }
+    FrameworkCanvas second(20, 10);
+    second.dc.FillSolidRect(0, 0, 20, 10, kWindowColour);
+    {
+        CGrfxMemDC memory(&second.dc, &part);
+        memory.FillSolidRect(0, 0, 5, 10, kPainted);
+    }
+    EXPECT_EQ(second.Count(kPainted), 5 * 10);
+    EXPECT_EQ(second.At(5, 0), 0u) << "as a new bitmap has it";
+
+    FrameworkCanvas nested(20, 10);
+    {
+        CGrfxMemDC outer(&nested.dc, &part);
+        outer.FillSolidRect(0, 0, 20, 10, kPainted);
+        {
+            CGrfxMemDC inner(&outer, &part);
+            inner.FillSolidRect(0, 0, 5, 10, kWindowColour);
+            inner.FillSolidRect(5, 0, 15, 10, kPainted);
+        }
+        EXPECT_EQ(nested.Count(kPainted), 0) << "nothing before the outer part ends";
+    }
+    EXPECT_EQ(nested.Count(kWindowColour), 5 * 10);
+    EXPECT_EQ(nested.Count(kPainted), 15 * 10);
+}
+
 }  // namespace

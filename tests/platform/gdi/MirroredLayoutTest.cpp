@@ -119,6 +119,7 @@ TEST(MirroredLayout, EveryDrawingIsTheHorizontalFlipOfTheSameDrawingLeftToRight)
                 const AsymmetricBitmap bitmap;
                 BitBlt(dc, 3, 2, 5, 3, bitmap.Dc(), 0, 0, SRCCOPY);
                 StretchBlt(dc, 10, 5, 10, 6, bitmap.Dc(), 0, 0, 5, 3, SRCCOPY);
+                BitBlt(dc, 14, 0, 9, 2, bitmap.Dc(), -2, 1, SRCCOPY);
             }},
     };
     for (const MirrorDrawingCase& drawing : cases) {
@@ -157,17 +158,31 @@ TEST(MirroredLayout, AFillFromTheLeftLandsAtTheRightAndTheMappingSaysWhere)
 
 TEST(MirroredLayout, PreservingTheBitmapsOrientationBlitsThemUnflipped)
 {
-    const MirrorDrawing blit = [](HDC dc) {
-        const AsymmetricBitmap bitmap;
-        BitBlt(dc, 3, 2, 5, 3, bitmap.Dc(), 0, 0, SRCCOPY);
+    const struct {
+        const char* blit;
+        RECT to;  // x, y, width and height in left, top, right and bottom
+        POINT from;
+    } cases[] = {
+        {"the whole bitmap", {3, 2, 5, 3}, {0, 0}},
+        {"from past the bitmap's left and right", {12, 6, 9, 3}, {-2, 0}},
+        {"from past its top and bottom", {16, 1, 4, 5}, {1, -1}},
     };
-    const std::vector<std::string> leftToRight = DrawnRows(0, blit);
-    const std::vector<std::string> preserved = DrawnRows(LAYOUT_RTL | LAYOUT_BITMAPORIENTATIONPRESERVED, blit);
-    // The bitmap's place is mirrored, its pixels are not.
-    std::vector<std::string> expected(kMirrorHeight, std::string(kMirrorWidth, '.'));
-    for (int y = 2; y < 5; ++y)
-        std::copy_n(leftToRight[y].begin() + 3, 5, expected[y].begin() + (kMirrorWidth - 8));
-    EXPECT_EQ(preserved, expected);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.blit);
+        const MirrorDrawing blit = [&c](HDC dc) {
+            const AsymmetricBitmap bitmap;
+            BitBlt(dc, c.to.left, c.to.top, c.to.right, c.to.bottom, bitmap.Dc(), c.from.x, c.from.y, SRCCOPY);
+        };
+        const std::vector<std::string> leftToRight = DrawnRows(0, blit);
+        const std::vector<std::string> preserved = DrawnRows(LAYOUT_RTL | LAYOUT_BITMAPORIENTATIONPRESERVED, blit);
+        // The blit's place is mirrored, the pixels in it are not.
+        std::vector<std::string> expected(kMirrorHeight, std::string(kMirrorWidth, '.'));
+        for (int y = c.to.top; y < c.to.top + c.to.bottom; ++y) {
+            for (int x = c.to.left; x < c.to.left + c.to.right; ++x)
+                expected[y][kMirrorWidth - (2 * c.to.left + c.to.right) + x] = leftToRight[y][x];
+        }
+        EXPECT_EQ(preserved, expected);
+    }
 }
 
 TEST(MirroredLayout, APainterMirroringByHandWithThePlusOneFillsTheMirroredColumns)
