@@ -1,5 +1,6 @@
 #include "graphics/GrfxFadeThread.h"
 
+#include "platform/ui/MessageClock.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/WindowLifetime.h"
 #include "tests/support/ScopedValue.h"
@@ -20,7 +21,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // A window of the calling thread that notes the fade values it is posted, with their element ids
-// and when they came.
+// and when they were posted (the message's time: when the test's thread gets round to them depends
+// on the machine's load).
 class FadeWindow {
 public:
     FadeWindow()
@@ -30,7 +32,7 @@ public:
             const std::lock_guard lock(m_lock);
             m_values.push_back(static_cast<int>(lParam));
             m_ids.push_back(static_cast<DWORD>(wParam));
-            m_times.push_back(Clock::now());
+            m_times.push_back(static_cast<DWORD>(GetMessageTime()));
             return 0;
         })
         , m_window(m_script.Create())
@@ -51,7 +53,7 @@ public:
         const std::lock_guard lock(m_lock);
         return m_ids;
     }
-    std::vector<Clock::time_point> Times() const
+    std::vector<DWORD> Times() const
     {
         const std::lock_guard lock(m_lock);
         return m_times;
@@ -61,7 +63,7 @@ private:
     mutable std::mutex m_lock;
     std::vector<int> m_values;
     std::vector<DWORD> m_ids;
-    std::vector<Clock::time_point> m_times;
+    std::vector<DWORD> m_times;
     ScriptedWindow m_script;
     const HWND m_window;
 };
@@ -158,7 +160,7 @@ TEST(GrfxFadeThread, TheThreadStepsEvery40MillisecondsSleepsWhenIdleAndEndsWhenS
     const int running = ThreadsOfProcess();
 
     FadeWindow window;
-    const auto started = Clock::now();
+    const DWORD started = MessageClock::Ticks();
     g_pFadeThread->StartFade(window.Handle(), 0, false, 0, 10, 3);
     std::vector<int> values;
     EXPECT_TRUE(Eventually([&] {
@@ -167,12 +169,12 @@ TEST(GrfxFadeThread, TheThreadStepsEvery40MillisecondsSleepsWhenIdleAndEndsWhenS
         return values.size() >= 4;
     }));
     EXPECT_EQ(values, (std::vector<int>{3, 6, 9, 10}));
-    const std::vector<Clock::time_point> times = window.Times();
+    const std::vector<DWORD> times = window.Times();
     ASSERT_EQ(times.size(), 4u);
-    const auto total = std::chrono::duration_cast<std::chrono::milliseconds>(times.back() - times.front());
-    EXPECT_GE(total.count(), 3 * 40 - 10);
-    EXPECT_LE(total.count(), 3 * 40 + 200);
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(times.front() - started).count(), 100);
+    const DWORD total = times.back() - times.front();
+    EXPECT_GE(total, 3u * 40 - 10);
+    EXPECT_LE(total, 3u * 40 + 200);
+    EXPECT_LT(times.front() - started, 100u);
 
     const double cpu = ProcessCpuMilliseconds();
     Sleep(300);
