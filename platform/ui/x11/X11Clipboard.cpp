@@ -89,7 +89,7 @@ std::optional<std::string> X11Clipboard::Ask(bool probe)
 {
     auto paste = std::make_shared<Paste>();
     m_display.Queue([this, paste, probe] { Fetch(paste, probe); });
-    const auto deadline = std::chrono::steady_clock::now() + X11SelectionReader::kPatience;
+    const auto deadline = std::chrono::steady_clock::now() + X11SelectionReader::kLongestRead;
     for (;;) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)

@@ -57,17 +57,25 @@ void X11SelectionReader::Ask(std::size_t target)
 {
     const Conversion& conversion = m_waiting.front();
     if (target == 0) {
-        const unsigned reading = ++m_reading;
-        m_display.QueueAfter(kPatience, [this, reading] {
-            if (reading == m_reading && !m_waiting.empty())
-                Finish(std::nullopt);
-        });
+        m_givenUpAt = std::chrono::steady_clock::now() + kLongestRead;
+        AwaitOwner();
     }
     m_target = target;
     m_incremental = false;
     m_received.clear();
     xcb_convert_selection(m_display.Connection(), m_window, conversion.selection, conversion.targets[target].name,
         m_atoms.received, conversion.time);
+}
+
+// Until the owner's next answer or chunk, within the read's whole time.
+void X11SelectionReader::AwaitOwner()
+{
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_givenUpAt - std::chrono::steady_clock::now());
+    const unsigned awaited = ++m_awaited;
+    m_display.QueueAfter(std::clamp(left, std::chrono::milliseconds(0), kPatience), [this, awaited] {
+        if (awaited == m_awaited && !m_waiting.empty())
+            Finish(std::nullopt);
+    });
 }
 
 bool X11SelectionReader::Handle(const xcb_generic_event_t& event)
@@ -123,6 +131,8 @@ void X11SelectionReader::Answered(const xcb_selection_notify_event_t& event)
     std::free(reply);
     if (finished)
         Finish(std::move(value));
+    else
+        AwaitOwner();
 }
 
 void X11SelectionReader::ChunkArrived()
@@ -140,6 +150,8 @@ void X11SelectionReader::ChunkArrived()
     std::free(reply);
     if (length == 0)
         Finish(std::move(m_received));
+    else
+        AwaitOwner();
 }
 
 void X11SelectionReader::Finish(std::optional<std::string> value)

@@ -4,8 +4,10 @@
 // window of the display thread, which also owns the process's selections. What an owner hands over
 // is outside input and bounded: a reply of a type or format other than the target's, a value above the
 // conversion's largest, or an INCR stream that passes the size it announced (the largest when it
-// announced none) is refused whole, and an owner that has not finished after two seconds is given
-// up. Conversions are read one after the other.
+// announced none) is refused whole, and an owner that sends nothing for two seconds, or has not
+// finished after thirty, is given up: a large paste on a slow machine takes longer than two seconds,
+// while a stream of a byte every second would hold the pasting thread for weeks. Conversions are read
+// one after the other.
 
 #include "platform/ui/x11/X11Atoms.h"
 #include "platform/ui/x11/X11Display.h"
@@ -22,6 +24,7 @@
 class X11SelectionReader {
 public:
     static constexpr std::chrono::milliseconds kPatience{2000};
+    static constexpr std::chrono::milliseconds kLongestRead{30000};
 
     // A target and the type and format that its value comes in.
     struct Target {
@@ -50,6 +53,7 @@ public:
 
 private:
     void Ask(std::size_t target);
+    void AwaitOwner();
     void Answered(const xcb_selection_notify_event_t& event);
     void ChunkArrived();
     void Finish(std::optional<std::string> value);
@@ -59,7 +63,8 @@ private:
     const xcb_window_t m_window;
 
     std::deque<Conversion> m_waiting;  // the first is being read
-    unsigned m_reading = 0;            // counts the conversions begun, so that a late timeout misses
+    unsigned m_awaited = 0;            // counts the waits for the owner, so that a late timeout misses
+    std::chrono::steady_clock::time_point m_givenUpAt;  // of the first
     std::size_t m_target = 0;          // of the first's targets
     bool m_incremental = false;
     std::size_t m_announced = 0;

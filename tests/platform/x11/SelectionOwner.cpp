@@ -11,8 +11,9 @@
 
 namespace {
 
-// What the stream's chunks hold: large, so that the largest paste is passed in few round trips.
-constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
+// What the stream's chunks hold: large, so that the largest paste is passed in few round trips (a
+// loaded machine takes a tenth of a second for one, and the paste's patience is two seconds).
+constexpr std::size_t kChunkBytes = std::size_t{8} << 20;
 
 }  // namespace
 
@@ -76,20 +77,24 @@ void SelectionOwner::Answer(const xcb_selection_request_event_t& request)
         m_property = request.property;
         const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(m_connection, m_requestor, XCB_CW_EVENT_MASK, &events);
-        const auto announced = static_cast<std::uint32_t>(
-            m_way == Way::EndlessStream ? X11Clipboard::kLargestPaste : 2 * kChunkBytes);
+        const auto announced = static_cast<std::uint32_t>(m_way == Way::EndlessStream ? X11Clipboard::kLargestPaste
+                : m_way == Way::SlowStream                                               ? kSlowChunks * kSlowChunkBytes
+                                                                                         : 2 * kChunkBytes);
         xcb_change_property(
             m_connection, XCB_PROP_MODE_REPLACE, m_requestor, m_property, m_incr, 32, 1, &announced);
     }
     AnswerSelectionRequest(m_connection, request, request.property);
 }
 
-// Never the empty chunk that would end the stream.
+// Only the slow stream ends with the empty chunk.
 void SelectionOwner::SendChunk(const xcb_property_notify_event_t& deleted)
 {
     if (deleted.window != m_requestor || deleted.atom != m_property || deleted.state != XCB_PROPERTY_DELETE)
         return;
-    const std::vector<char> chunk(kChunkBytes, 'x');
+    const bool slow = m_way == Way::SlowStream;
+    if (slow)
+        std::this_thread::sleep_for(kSlowChunkDelay);
+    const std::vector<char> chunk(!slow ? kChunkBytes : m_chunks < kSlowChunks ? kSlowChunkBytes : 0, 'x');
     xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_requestor, m_property, m_utf8, 8,
         static_cast<std::uint32_t>(chunk.size()), chunk.data());
     ++m_chunks;

@@ -6,6 +6,8 @@
 #include <xcb/xcb.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <thread>
 
@@ -16,9 +18,13 @@ public:
     enum class Way {
         Silent,           // never answers
         WrongType,        // answers with a property of another type
-        EndlessStream,    // announces the largest paste in INCR chunks of 1 MiB and never ends them
-        PassesAnnounced,  // announces two chunks of 1 MiB and sends more
+        EndlessStream,    // announces the largest paste in INCR chunks of 8 MiB and never ends them
+        PassesAnnounced,  // announces two chunks of 8 MiB and sends more
+        SlowStream,       // sends kSlowChunks chunks of kSlowChunkBytes, each kSlowChunkDelay after the last
     };
+    static constexpr int kSlowChunks = 3;
+    static constexpr std::size_t kSlowChunkBytes = 1000;
+    static constexpr std::chrono::milliseconds kSlowChunkDelay{900};
 
     explicit SelectionOwner(Way way);
     ~SelectionOwner();

@@ -205,14 +205,14 @@ TEST(X11ClipboardTest, APasteWithoutAnAnswerGivesNothingInTimeAndServesSentMessa
 
 TEST(X11ClipboardTest, AHostileOwnerGivesAnEmptyPasteAndTheNextOwnerIsRead)
 {
-    // The stream's chunks are 1 MiB; the chunk that passes the bound is the last the owner writes.
+    // The stream's chunks are 8 MiB; the chunk that passes the bound is the last the owner writes.
     const struct {
         const char* name;
         SelectionOwner::Way way;
         int chunks;
     } cases[] = {
         {"a property of another type", SelectionOwner::Way::WrongType, 0},
-        {"an INCR stream that passes the largest paste", SelectionOwner::Way::EndlessStream, 65},
+        {"an INCR stream that passes the largest paste", SelectionOwner::Way::EndlessStream, 9},
         {"more chunks than announced", SelectionOwner::Way::PassesAnnounced, 3},
     };
     for (const auto& each : cases) {
@@ -221,7 +221,7 @@ TEST(X11ClipboardTest, AHostileOwnerGivesAnEmptyPasteAndTheNextOwnerIsRead)
             const SelectionOwner hostile(each.way);
             const auto started = Clock::now();
             EXPECT_EQ(ClipboardText(), std::nullopt);
-            EXPECT_LT(Clock::now() - started, X11SelectionReader::kPatience) << "refused, not given up";
+            EXPECT_LT(Clock::now() - started, X11SelectionReader::kLongestRead) << "refused, not given up";
             EXPECT_EQ(hostile.Chunks(), each.chunks);
         }
         if (Needed("xclip")) {
@@ -229,6 +229,15 @@ TEST(X11ClipboardTest, AHostileOwnerGivesAnEmptyPasteAndTheNextOwnerIsRead)
             EXPECT_EQ(ClipboardText(), L"honest");
         }
     }
+}
+
+TEST(X11ClipboardTest, AnOwnerWhoseChunksKeepComingIsReadPastThePatienceForOne)
+{
+    const SelectionOwner slow(SelectionOwner::Way::SlowStream);
+    const auto started = Clock::now();
+    const std::optional<std::wstring> pasted = ClipboardText();
+    EXPECT_GT(Clock::now() - started, X11SelectionReader::kPatience);
+    EXPECT_EQ(pasted, std::wstring(SelectionOwner::kSlowChunks * SelectionOwner::kSlowChunkBytes, L'x'));
 }
 
 TEST(X11ClipboardTest, AReaderThatStopsTakingChunksIsDroppedAndOthersAreStillServed)
