@@ -432,7 +432,7 @@ COLORREF CCtrlButton::CaptionColor() const
 void CCtrlButton::DrawClassic(CGrfxDC& dc, CRect rect)
 {
     CDC* const target = dc.m_pDC;
-    UINT format = DT_SINGLELINE | DT_NOPREFIX;
+    UINT format = DT_SINGLELINE;
     if (g_bRightToLeft)
         format |= DT_RIGHT | DT_RTLREADING;
     if (imageLayout == kImageRight || imageLayout == kImageLeading)

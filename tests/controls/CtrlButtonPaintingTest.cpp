@@ -157,6 +157,39 @@ TEST_F(CtrlButtonPaintingTest, ADisabledClassicButtonShowsAnEmbossedCaptionAndNo
     EXPECT_FALSE(test::InkBox(pixels, RECT{20 + 3, 20 + 1, 20 + 19, 20 + 59}, kWhite).has_value()) << "no image";
 }
 
+// Out of the normal state or checked, the caption takes the pressed colour (blue), but on a
+// transparent button only when one of its two flags asks for it.
+TEST_F(CtrlButtonPaintingTest, ACheckedClassicCaptionTakesThePressedColourUnlessTransparentWithoutAFlag)
+{
+    const auto pressedInk = [](std::uint32_t pixel) {
+        return Blue(pixel) - Green(pixel) > 60 && Blue(pixel) - Red(pixel) > 60;
+    };
+    const struct {
+        const char* name;
+        bool checked;
+        bool transparent;
+        bool first, second;
+        bool pressedColour;
+    } cases[] = {
+        {"unchecked", false, false, false, false, false},
+        {"checked", true, false, false, false, true},
+        {"checked and transparent", true, true, false, false, false},
+        {"transparent with the first flag", true, true, true, false, true},
+        {"transparent with the second flag", true, true, false, true, true},
+    };
+    MakeClassic(3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_button.transparent = c.transparent;
+        m_button.pressedColorWhenTransparent[0] = c.first;
+        m_button.pressedColorWhenTransparent[1] = c.second;
+        m_button.SetCheck(c.checked ? 1 : 0, false, false);
+        const PixelImage pixels = Painted();
+        EXPECT_EQ(Box(pixels, pressedInk).has_value(), c.pressedColour);
+        EXPECT_EQ(Box(pixels, CaptionInk).has_value(), !c.pressedColour);
+    }
+}
+
 TEST_F(CtrlButtonPaintingTest, PressedTheClassicCaptionMovesOnePixelUnlessTheCommandGoesOnPress)
 {
     for (const bool onPress : {false, true}) {

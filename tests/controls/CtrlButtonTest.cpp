@@ -122,6 +122,20 @@ TEST_F(CtrlButtonTest, EnteringLightsTheHoverAtOnceAndLeavingFadesItOutWithTheCa
     EXPECT_EQ(HoverLevelsFaded(), std::vector<int>{}) << "nothing to fade";
 }
 
+TEST_F(CtrlButtonTest, ACheckedButtonShowsNoHoverOnlyWhenAskedTo)
+{
+    MakeButton();
+    MoveTo(kInside);
+    PumpUntilIdle();
+    for (const bool noHoverWhileChecked : {false, true}) {
+        m_button.noHoverWhileChecked = noHoverWhileChecked;
+        m_button.SetCheck(1, true, false);
+        EXPECT_EQ(m_button.painter.m_hoverLevel, noHoverWhileChecked ? 0 : 10);
+        m_button.SetCheck(0, true, false);
+        EXPECT_EQ(m_button.painter.m_hoverLevel, 10) << "unchecked it shows";
+    }
+}
+
 TEST_F(CtrlButtonTest, EveryMovePressAndReleaseReachesTheParentWithItsRecord)
 {
     MakeButton();

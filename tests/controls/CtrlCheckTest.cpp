@@ -1,6 +1,7 @@
 #include "controls/CtrlCheck.h"
 
 #include "controls/CheckImageList.h"
+#include "controls/theme/ThemeColors.h"
 #include "graphics/GrfxImageList.h"
 #include "graphics/GrfxImageLists.h"
 #include "platform/ui/SendMessage.h"
@@ -137,6 +138,24 @@ TEST_F(CtrlCheckTest, ALongCaptionWrapsAndIsCentredAsABlockBesideTheImage)
     EXPECT_LE(text->right, 180);
     EXPECT_GT(text->bottom - text->top, 2 * 12) << "more than one line";
     EXPECT_NEAR((text->top + text->bottom) / 2, 70, 4) << "the block centred in the height";
+}
+
+TEST_F(CtrlCheckTest, ADisabledCaptionIsEngravedAWhiteCopyOnePixelRightAndDownUnderTheFrameColour)
+{
+    m_check.backgroundColor = RGB(0, 0, 0);
+    Make(BS_CHECKBOX, L"Choose", RECT{20, 20, 220, 60}, WS_DISABLED);
+    const PixelImage pixels = Painted();
+    const COLORREF frame = GetThemeColor(THEME_FRAME);
+    const RECT caption{20 + 18, 20, 220, 60};
+    const std::optional<RECT> white = test::InkBox(pixels, caption, [](std::uint32_t pixel) {
+        return test::NearPixel(pixel, RGB(255, 255, 255), 30);
+    });
+    const std::optional<RECT> text =
+        test::InkBox(pixels, caption, [&](std::uint32_t pixel) { return test::NearPixel(pixel, frame, 8); });
+    ASSERT_TRUE(white.has_value());
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(white->right, text->right + 1);
+    EXPECT_EQ(white->bottom, text->bottom + 1);
 }
 
 TEST_F(CtrlCheckTest, RightToLeftTheImageStandsSixteenPixelsFromTheRightAndTheTextIsRightAligned)
