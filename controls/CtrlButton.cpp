@@ -77,9 +77,16 @@ void CCtrlButton::PreSubclassWindow()
 {
     CButton::PreSubclassWindow();
     m_disabled = (GetStyle() & WS_DISABLED) != 0;
-    CString text;
-    GetWindowText(text);
-    painter.SetText(text);
+    UpdatePainter();
+}
+
+void CCtrlButton::UpdatePainter()
+{
+    if (m_hWnd) {
+        CString text;
+        GetWindowText(text);
+        painter.SetText(text);
+    }
     painter.SetImage(m_image);
 }
 
@@ -91,12 +98,7 @@ void CCtrlButton::SetImage(const CGrfxImage& image, int sizeClass)
     if (m_image.GetSizeClass() == 0)
         m_image.SetSizeClass(2);
     m_imageSize = m_image.GetSize().cx;
-    if (m_hWnd) {
-        CString text;
-        GetWindowText(text);
-        painter.SetText(text);
-    }
-    painter.SetImage(m_image);
+    UpdatePainter();
 }
 
 void CCtrlButton::SetImageLayout(int layout)
@@ -412,10 +414,7 @@ void CCtrlButton::DrawItem(LPDRAWITEMSTRUCT item)
     }
     painter.m_checked = m_checked;
     painter.m_hoverLevel = noHoverWhileChecked && m_checked ? 0 : m_hoverLevel;
-    CString text;
-    GetWindowText(text);
-    painter.SetText(text);
-    painter.SetImage(m_image);
+    UpdatePainter();
     painter.Draw(dc, rect, m_pressed && !noHoverEffects, m_disabled, false);
 }
 

@@ -112,6 +112,8 @@ private:
     // Ends tracking and lets the capture go.
     void StopTracking();
     void Repaint();
+    // The window text, while there is a window, and the image.
+    void UpdatePainter();
     // The record of the mouse message to the parent, while there is one.
     void TellParent(UINT message, UINT flags, CPoint point);
     // Turns the badge's pulse at either end while turns are left.

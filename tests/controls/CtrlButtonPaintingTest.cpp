@@ -118,6 +118,35 @@ TEST_F(CtrlButtonPaintingTest, LayoutFourDrawsNoCaptionButTheIdealSizeMeasuresIt
     EXPECT_GE(onlyImage.cy - 2, caption->bottom - caption->top);
 }
 
+// A weight passed as the value makes the font bold at the size it had; a value below is the size.
+TEST_F(CtrlButtonPaintingTest, SetFontTakesAWeightForBoldAndKeepsAFontAlreadyMade)
+{
+    MakeClassic(3, L"Measured caption");
+    const CString faces = L"Tahoma";
+    m_button.SetFont(faces, 100, 0);
+    const CSize plain = m_button.GetIdealSize();
+    m_button.SetFont(faces, 200, 0);
+    EXPECT_EQ(m_button.GetIdealSize(), plain) << "the font made first stays";
+
+    const struct {
+        int value;
+        int bold;
+        bool wider, taller;
+    } cases[] = {{700, 0, true, false}, {600, 0, true, false}, {100, 1, true, false}, {150, 0, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        CCtrlButton fresh;
+        fresh.painterMode = false;
+        ASSERT_TRUE(fresh.Create(L"Measured caption", WS_CHILD | BS_OWNERDRAW, kButtonRect, &m_parent, 8));
+        fresh.SetFont(faces, 100, 0);
+        fresh.SetFont(faces, c.value, c.bold);
+        const CSize size = fresh.GetIdealSize();
+        EXPECT_EQ(size.cx > plain.cx, c.wider);
+        EXPECT_EQ(size.cy > plain.cy, c.taller);
+        fresh.DestroyWindow();
+    }
+}
+
 TEST_F(CtrlButtonPaintingTest, ACheckedClassicFaceIsTenLighterInEveryChannelCappedAt255)
 {
     const struct {
