@@ -75,7 +75,8 @@ TEST_F(CtrlButtonPaintingTest, TheClassicLayoutsPlaceImageAndCaptionAsTheirTable
         POINT image;  // the image's square; y -1: below the caption
         std::function<bool(const RECT& caption)> captionPlaced;
     } cases[] = {
-        {0, false, {141, 22}, [](const RECT& c) { return c.left < 12 && c.right <= 141 && c.top > 15 && c.bottom < 45; }},
+        {0, false, {141, 22},
+            [](const RECT& c) { return c.left < 12 && c.right <= 141 && c.top > 15 && c.bottom < 45; }},
         {1, false, {3, 22}, [](const RECT& c) { return c.left >= 24 && c.left < 30 && c.top > 15 && c.bottom < 45; }},
         {1, true, {141, 22}, [](const RECT& c) { return c.right <= 136 && c.right > 128 && c.top > 15; }},
         {2, false, {3, 1}, [](const RECT& c) { return c.left < 12 && c.bottom <= 59 && c.bottom > 50; }},
@@ -320,7 +321,8 @@ TEST_F(CtrlButtonPaintingTest, ATransparentButtonOnABaseDialogShowsExactlyTheDia
             differing += after.At(offset.x + x, offset.y + y) != before.At(offset.x + x, offset.y + y) ? 1 : 0;
     }
     EXPECT_EQ(differing, 0);
-    EXPECT_NE(before.At(offset.x + 20, offset.y + place.top + 2), before.At(offset.x + 20, offset.y + place.bottom - 12))
+    EXPECT_NE(
+        before.At(offset.x + 20, offset.y + place.top + 2), before.At(offset.x + 20, offset.y + place.bottom - 12))
         << "the button stands over the band's edge";
     m_button.DestroyWindow();
     dialog.DestroyWindow();

@@ -188,8 +188,9 @@ TEST_F(IndefiniteBarTest, TheHeadAndTailSweepBothWaysAndDrainIntoEachEnd)
         EXPECT_EQ(At(left), PixelOf(GetThemeColor(THEME_LINE))) << "the frame";
         // The gradient's steps are finer than its pixels, so each end is within a step or two of its colour.
         if (right - left >= 3) {
-            EXPECT_TRUE(test::NearPixel(At(point.head < point.tail ? left + 1 : right - 2), kHead, 12)) << "the head end";
-            EXPECT_TRUE(test::NearPixel(At(point.head < point.tail ? right - 2 : left + 1), kTail, 12)) << "the tail end";
+            const bool backward = point.head < point.tail;
+            EXPECT_TRUE(test::NearPixel(At(backward ? left + 1 : right - 2), kHead, 12)) << "the head end";
+            EXPECT_TRUE(test::NearPixel(At(backward ? right - 2 : left + 1), kTail, 12)) << "the tail end";
         }
     }
 }

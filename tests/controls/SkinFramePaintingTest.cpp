@@ -132,7 +132,8 @@ TEST_F(SkinPaintingTest, APressedButtonsGlyphMovesOnePixelRightAndDown)
     const RECT inside{close.left + 3, close.top + 3, close.right - 1, close.bottom - 1};
     const std::optional<RECT> hot
         = test::InkBox(ButtonsPainted(SKIN_CLOSE, SKIN_HOT), inside, GetThemeColor(THEME_CLOSE_HOT));
-    const std::optional<RECT> pressed = test::InkBox(ButtonsPainted(SKIN_CLOSE, SKIN_PRESSED), inside, RGB(0x8B, 0x32, 0x5B));
+    const std::optional<RECT> pressed =
+        test::InkBox(ButtonsPainted(SKIN_CLOSE, SKIN_PRESSED), inside, RGB(0x8B, 0x32, 0x5B));
     ASSERT_TRUE(hot.has_value()) << "the close glyph is drawn";
     ASSERT_TRUE(pressed.has_value());
     EXPECT_EQ(*pressed, (RECT{hot->left + 1, hot->top + 1, hot->right + 1, hot->bottom + 1}));

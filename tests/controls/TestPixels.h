@@ -25,7 +25,8 @@ inline bool NearPixel(std::uint32_t pixel, COLORREF colour, int tolerance)
 }
 
 // The box of the pixels inside the rectangle that are ink; nothing when none are.
-inline std::optional<RECT> InkBox(const PixelImage& pixels, const RECT& rect, const std::function<bool(std::uint32_t)>& ink)
+inline std::optional<RECT> InkBox(
+    const PixelImage& pixels, const RECT& rect, const std::function<bool(std::uint32_t)>& ink)
 {
     std::optional<RECT> box;
     for (int y = rect.top; y < rect.bottom; ++y) {
