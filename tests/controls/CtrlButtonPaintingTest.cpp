@@ -220,6 +220,33 @@ TEST_F(CtrlButtonPaintingTest, ACheckedClassicCaptionTakesThePressedColourUnless
     }
 }
 
+// Hovered, the button is not in its normal state and its caption takes the pressed colour; a change
+// of focus puts it back to normal, the caption in its own colour though the pointer stays.
+TEST_F(CtrlButtonPaintingTest, AFocusChangeReturnsAnUnpressedButtonToItsNormalState)
+{
+    m_button.noHoverEffects = true;
+    MakeClassic(3);
+    const auto pressedInk = [](std::uint32_t pixel) {
+        return Blue(pixel) - Green(pixel) > 60 && Blue(pixel) - Red(pixel) > 60;
+    };
+    for (const bool gained : {true, false}) {
+        SCOPED_TRACE(gained ? "focus gained" : "focus lost");
+        MoveTo(kOutside);
+        PumpUntilIdle();
+        MoveTo(kInside);
+        PumpUntilIdle();
+        ASSERT_TRUE(Box(Painted(), pressedInk).has_value()) << "hovered";
+        if (gained)
+            m_button.SetFocus();
+        else
+            m_parent.SetFocus();
+        PumpUntilIdle();
+        const PixelImage pixels = Painted();
+        EXPECT_FALSE(Box(pixels, pressedInk).has_value());
+        EXPECT_TRUE(Box(pixels, CaptionInk).has_value());
+    }
+}
+
 TEST_F(CtrlButtonPaintingTest, PressedTheClassicCaptionMovesOnePixelUnlessTheCommandGoesOnPress)
 {
     for (const bool onPress : {false, true}) {
