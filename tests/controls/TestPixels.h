@@ -4,8 +4,11 @@
 
 #include "tests/support/ui/UiTestSupport.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 
 namespace test {
 
@@ -19,6 +22,32 @@ inline bool NearPixel(std::uint32_t pixel, COLORREF colour, int tolerance)
             return false;
     }
     return true;
+}
+
+// The box of the pixels inside the rectangle that are ink; nothing when none are.
+inline std::optional<RECT> InkBox(
+    const PixelImage& pixels, const RECT& rect, const std::function<bool(std::uint32_t)>& ink)
+{
+    std::optional<RECT> box;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        for (int x = rect.left; x < rect.right; ++x) {
+            if (!ink(pixels.At(x, y)))
+                continue;
+            if (!box)
+                box = RECT{x, y, x + 1, y + 1};
+            box->left = std::min<LONG>(box->left, x);
+            box->top = std::min<LONG>(box->top, y);
+            box->right = std::max<LONG>(box->right, x + 1);
+            box->bottom = std::max<LONG>(box->bottom, y + 1);
+        }
+    }
+    return box;
+}
+
+// Ink is what differs clearly from the fill.
+inline std::optional<RECT> InkBox(const PixelImage& pixels, const RECT& rect, COLORREF fill)
+{
+    return InkBox(pixels, rect, [fill](std::uint32_t pixel) { return !NearPixel(pixel, fill, 40); });
 }
 
 }  // namespace test
