@@ -312,7 +312,8 @@ void CCtrlStatusBar::OnTimer(UINT_PTR id)
             continue;
         fading = true;
         pane.fade = pane.fade > kFadeStep ? pane.fade - kFadeStep : 0;
-        RedrawWindow(&pane.rect, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        InvalidateRect(&pane.rect, FALSE);
+        UpdateWindow();
     }
     if (!fading)
         KillTimer(kFadeTimer);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -178,11 +179,12 @@ TEST_F(CtrlStatusBarTest, AChangedTextCrossFadesInTenStepsOf50Milliseconds)
         m_bar.SetPaneText(0, out ? L"" : kBlocks);
         for (int level = 100; level >= 0; level -= 10) {
             const COLORREF expected = BlendColor(back, text, out ? level : 100 - level);
-            EXPECT_TRUE(test::NearPixel(DarkestPixel(BarPixels(), pane), expected, 2))
+            // Each step repaints the pane itself.
+            EXPECT_TRUE(test::NearPixel(DarkestPixel(level == 100 ? BarPixels() : BarAsPainted(), pane), expected, 2))
                 << (out ? "out" : "in") << " at level " << level;
             Tick();
         }
-        const auto steady = BarPixels();
+        const auto steady = BarAsPainted();
         Tick();
         EXPECT_EQ(DarkestPixel(BarPixels(), pane), DarkestPixel(steady, pane)) << "the fade has ended";
     }

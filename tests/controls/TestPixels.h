@@ -1,11 +1,13 @@
 #pragma once
-// Pixel comparisons of the base windows' tests, for the edges of text, glyphs and gradients that
+// Pixel comparisons of the controls' tests, for the edges of text, glyphs and gradients that
 // do not come out in exact colours.
 
 #include "tests/support/ui/UiTestSupport.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 namespace test {
 
@@ -17,6 +19,55 @@ inline bool NearPixel(std::uint32_t pixel, COLORREF colour, int tolerance)
         if (std::abs(static_cast<int>((pixel >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF))
             > tolerance)
             return false;
+    }
+    return true;
+}
+
+// The box of the pixels inside the rectangle that differ clearly from the fill; nothing when none do.
+inline std::optional<RECT> InkBox(const PixelImage& pixels, const RECT& rect, COLORREF fill)
+{
+    std::optional<RECT> box;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        for (int x = rect.left; x < rect.right; ++x) {
+            if (NearPixel(pixels.At(x, y), fill, 40))
+                continue;
+            if (!box)
+                box = RECT{x, y, x + 1, y + 1};
+            box->left = std::min<LONG>(box->left, x);
+            box->top = std::min<LONG>(box->top, y);
+            box->right = std::max<LONG>(box->right, x + 1);
+            box->bottom = std::max<LONG>(box->bottom, y + 1);
+        }
+    }
+    return box;
+}
+
+// The darkest pixel inside the rectangle, by the sum of its channels.
+inline std::uint32_t DarkestPixel(const PixelImage& pixels, const RECT& rect)
+{
+    std::uint32_t darkest = 0xFFFFFFFF;
+    int darkestSum = 3 * 255 + 1;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        for (int x = rect.left; x < rect.right; ++x) {
+            const std::uint32_t pixel = pixels.At(x, y);
+            const int sum = static_cast<int>(((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF));
+            if (sum < darkestSum) {
+                darkestSum = sum;
+                darkest = pixel;
+            }
+        }
+    }
+    return darkest;
+}
+
+// Whether every pixel inside the rectangle is the colour.
+inline bool AllPixels(const PixelImage& pixels, const RECT& rect, COLORREF colour)
+{
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        for (int x = rect.left; x < rect.right; ++x) {
+            if (pixels.At(x, y) != PixelOf(colour))
+                return false;
+        }
     }
     return true;
 }

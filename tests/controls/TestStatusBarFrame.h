@@ -31,7 +31,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 
 namespace test {
 
@@ -110,10 +109,15 @@ protected:
         m_clock.Advance(50);
         PumpUntilIdle();
     }
-    // The bar as painted now, in the bar's client coordinates.
+    // The bar painted again, in the bar's client coordinates.
     PixelImage BarPixels()
     {
         m_bar.RedrawWindow();
+        return BarAsPainted();
+    }
+    // The bar as it was painted last.
+    PixelImage BarAsPainted() const
+    {
         CRect bar;
         m_bar.GetWindowRect(&bar);
         return PixelsOf(m_frame->m_hWnd).Copy(CRect(0, bar.top - kFrameTop, kFrameWidth, bar.bottom - kFrameTop));
@@ -142,35 +146,5 @@ protected:
     StatusBarTestFrame* m_frame = nullptr;  // deletes itself with its window
     CCtrlStatusBar m_bar;
 };
-
-// The darkest pixel inside the rectangle, by the sum of its channels.
-inline std::uint32_t DarkestPixel(const PixelImage& pixels, const RECT& rect)
-{
-    std::uint32_t darkest = 0xFFFFFFFF;
-    int darkestSum = 3 * 255 + 1;
-    for (int y = rect.top; y < rect.bottom; ++y) {
-        for (int x = rect.left; x < rect.right; ++x) {
-            const std::uint32_t pixel = pixels.At(x, y);
-            const int sum = static_cast<int>(((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF));
-            if (sum < darkestSum) {
-                darkestSum = sum;
-                darkest = pixel;
-            }
-        }
-    }
-    return darkest;
-}
-
-// Whether every pixel inside the rectangle is the colour.
-inline bool AllPixels(const PixelImage& pixels, const RECT& rect, COLORREF colour)
-{
-    for (int y = rect.top; y < rect.bottom; ++y) {
-        for (int x = rect.left; x < rect.right; ++x) {
-            if (pixels.At(x, y) != PixelOf(colour))
-                return false;
-        }
-    }
-    return true;
-}
 
 }  // namespace test
