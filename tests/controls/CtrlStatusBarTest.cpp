@@ -214,6 +214,21 @@ TEST_F(CtrlStatusBarTest, AQuickSecondChangeNeverShowsTheMiddleTextAndTheSameTex
     EXPECT_TRUE(test::NearPixel(DarkestPixel(BarPixels(), pane), text, 2));
 }
 
+TEST_F(CtrlStatusBarTest, APaneThatIsNotThereIsRefusedAndChangesNothing)
+{
+    m_bar.SetPaneTextNow(2, L"Admin");
+    m_bar.RedrawWindow();
+    const CRect last = m_bar.GetPaneRect(2);
+    for (const int index : {-1, 3, 1000}) {
+        EXPECT_FALSE(m_bar.SetPaneText(index, L"nowhere")) << index;
+        EXPECT_FALSE(m_bar.SetPaneTextNow(index, L"nowhere")) << index;
+        m_bar.SetPaneExtraWidth(index, 50);
+        EXPECT_TRUE(m_bar.GetPaneRect(index).IsRectNull()) << index;
+    }
+    m_bar.RedrawWindow();
+    EXPECT_EQ(m_bar.GetPaneRect(2), last);
+}
+
 TEST_F(CtrlStatusBarTest, TheWindowTextIsTheMessagePaneAtOnce)
 {
     m_bar.SetWindowText(kBlocks);
