@@ -3,11 +3,16 @@
 #include "controls/ControlMessages.h"
 #include "platform/mfc/GdiObject.h"
 #include "platform/mfc/ImageList.h"
+#include "platform/ui/controls/Static.h"
+#include "vocabulary/PhraseLookup.h"
 #include "tests/controls/TestStatusBarFrame.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -107,6 +112,99 @@ TEST_F(CtrlStaticTest, ATextTooHighForTheLabelGoesOnOneCentredLineWithTheEllipsi
     EXPECT_NEAR((shortened->top + shortened->bottom) / 2, rect.CenterPoint().y, 3) << "in the middle";
     EXPECT_GE(shortened->right, rect.right - 12) << "as long as the label";
     label.DestroyWindow();
+}
+
+TEST_F(CtrlStaticTest, EtchedStylesDrawTheirFrameOrLine)
+{
+    const COLORREF back = RGB(90, 90, 120);
+    const COLORREF frame = GetThemeColor(THEME_FRAME);
+    const COLORREF white = RGB(255, 255, 255);
+    const CRect rect(10, 10, 110, 50);  // 100 x 40
+    const struct {
+        const char* name;
+        DWORD style;
+        std::vector<std::pair<POINT, COLORREF>> pixels;  // in the label
+    } cases[] = {
+        {"etched frame", SS_ETCHEDFRAME,
+            {{{50, 4}, back}, {{50, 8}, frame}, {{50, 9}, white}, {{0, 20}, white}, {{99, 20}, white},
+                {{98, 20}, frame}, {{50, 38}, white}, {{50, 37}, frame}, {{50, 20}, back}}},
+        {"etched line", SS_ETCHEDHORZ, {{{50, 0}, white}, {{50, 1}, back}, {{0, 20}, back}}},
+        {"etched vertical line", SS_ETCHEDVERT, {{{50, 0}, white}, {{50, 1}, back}}},
+    };
+    for (const auto& c : cases) {
+        CCtrlStatic label;
+        ASSERT_TRUE(label.Create(L"", WS_CHILD | WS_VISIBLE | c.style, rect, m_frame));
+        label.SetBkColor(back);
+        const PixelImage pixels = FramePixels();
+        for (const auto& [at, colour] : c.pixels)
+            EXPECT_EQ(pixels.At(rect.left + at.x, rect.top + at.y), PixelOf(colour)) << c.name << " (" << at.x << ", "
+                                                                                     << at.y << ")";
+        label.DestroyWindow();
+    }
+}
+
+TEST_F(CtrlStaticTest, AnImageStandsAtTheLeftCentredUnlessToldOtherwiseAndTheEdgeIsDrawnAroundTheLabel)
+{
+    const CRect rect(10, 10, 50, 50);
+    CCtrlStatic label;
+    ASSERT_TRUE(label.Create(L"", WS_CHILD | WS_VISIBLE, rect, m_frame));
+    const COLORREF back = RGB(250, 0, 250);
+    label.SetBkColor(back);
+    const CGrfxImage image = GetPhraseImage(3466, 1);
+    ASSERT_NE(image.GetImageList(), nullptr);
+    label.SetImage(image);
+    label.RedrawWindow();
+    std::optional<RECT> ink = InkBox(FramePixels(), rect, back);
+    ASSERT_TRUE(ink.has_value());
+    EXPECT_GE(ink->left, rect.left);
+    EXPECT_LE(ink->right, rect.left + 16);
+    EXPECT_GE(ink->top, rect.top + 20 - 8);
+    EXPECT_LE(ink->bottom, rect.top + 20 + 8);
+
+    label.SetVCenter(false);
+    ink = InkBox(FramePixels(), rect, back);
+    ASSERT_TRUE(ink.has_value());
+    EXPECT_LE(ink->bottom, rect.top + 16) << "at the top";
+
+    label.SetStaticEdge(true);
+    label.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    const PixelImage pixels = FramePixels();
+    EXPECT_EQ(pixels.At(rect.left, rect.top + 20), PixelOf(GetThemeColor(THEME_FRAME)));
+    EXPECT_EQ(pixels.At(rect.right - 1, rect.top + 20), PixelOf(RGB(255, 255, 255)));
+    label.DestroyWindow();
+}
+
+TEST_F(CtrlStaticTest, FontSettingsChangeTheDrawnText)
+{
+    const CRect rect(10, 10, 310, 110);
+    const COLORREF back = RGB(250, 250, 250);
+    auto inkOf = [&](const std::function<void(CCtrlStatic&)>& set) {
+        CCtrlStatic label;
+        label.Create(L"WWWW", WS_CHILD | WS_VISIBLE, rect, m_frame);
+        label.SetBkColor(back);
+        label.SetVCenter(false);
+        set(label);
+        label.RedrawWindow();
+        const std::optional<RECT> ink = InkBox(FramePixels(), rect, back);
+        label.DestroyWindow();
+        return ink.value_or(RECT{});
+    };
+    const RECT plain = inkOf([](CCtrlStatic&) {});
+    const RECT bold = inkOf([](CCtrlStatic& label) { label.SetBold(true); });
+    const RECT large = inkOf([](CCtrlStatic& label) { label.SetFontSize(20); });
+    const RECT tenths = inkOf([](CCtrlStatic& label) { label.SetFontSize(200); });
+    const RECT underlined = inkOf([](CCtrlStatic& label) { label.SetUnderline(true); });
+    const RECT turned = inkOf([](CCtrlStatic& label) { label.SetTextAngle(90, true); });
+    const RECT centred = inkOf([](CCtrlStatic& label) { label.SetHCenter(true); });
+    auto width = [](const RECT& r) { return r.right - r.left; };
+    auto height = [](const RECT& r) { return r.bottom - r.top; };
+    EXPECT_GT(width(bold), width(plain));
+    EXPECT_GT(height(large), height(plain) * 3 / 2) << "20 points";
+    EXPECT_EQ(height(tenths), height(large)) << "200 tenths of a point are 20 points";
+    EXPECT_GT(underlined.bottom, plain.bottom);
+    EXPECT_GT(height(turned), width(turned)) << "upright";
+    EXPECT_NEAR(turned.bottom, rect.CenterPoint().y, 4) << "rising from the middle";
+    EXPECT_NEAR((centred.left + centred.right) / 2, rect.CenterPoint().x, 2);
 }
 
 // A 16 x 16 image of one colour.
