@@ -117,11 +117,11 @@ CSize CCtrlStatusBar::CalcFixedLayout(BOOL stretch, BOOL horz)
     return size;
 }
 
-CWnd* CCtrlStatusBar::VisibleProgress() const
+const CWnd* CCtrlStatusBar::VisibleProgress() const
 {
     for (const CProgressCtrl* progress : {&m_progress, &m_secondProgress, &m_indefiniteProgress}) {
         if (progress->m_hWnd != nullptr && progress->IsWindowVisible())
-            return const_cast<CProgressCtrl*>(progress);
+            return progress;
     }
     return nullptr;
 }
@@ -138,61 +138,46 @@ bool CCtrlStatusBar::DrawPanes(CGrfxDC* context)
     CDC& out = *dc.m_pDC;
     CRect client;
     GetClientRect(&client);
-    const COLORREF background = GetThemeColor(THEME_FRAME);
-    dc.FillRect(client.left, client.top, client.right, client.bottom, background);
+    dc.FillRect(client.left, client.top, client.right, client.bottom, GetThemeColor(THEME_FRAME));
     DrawTopLine(dc, client);
 
     CFont* const previousFont = out.SelectObject(&GetUIFont(false)->screenFont);
     const int previousMode = out.SetBkMode(TRANSPARENT);
     const bool rightToLeft = g_bRightToLeft;
-    CWnd* const progress = VisibleProgress();
+    const CWnd* const progress = VisibleProgress();
     const int count = static_cast<int>(m_panes.size());
     bool moved = false;
     int used = 0;
     for (int index = count - 1; index >= 0; --index) {
         Pane& pane = m_panes[static_cast<size_t>(index)];
         const CString text = GetPaneText(index);
-        int width = client.Width() - used - kEdgeGap;
-        if (index > 0) {
-            CRect measured(0, 0, 0, 0);
-            out.DrawText(text, &measured, DT_CALCRECT | DT_SINGLELINE);
-            width = measured.Width() + (text.IsEmpty() ? 0 : kTextPadding);
-        }
-        CRect rect(0, client.top + 1, client.right - used, client.bottom - 2);
-        if (index == count - 1 && count > 1)
-            rect.right = client.right - kEdgeGap;
-        rect.left = rect.right - width - pane.extraWidth;
-        CGrfxImage icon;
-        if (index == 0) {
-            rect.left = client.left + kEdgeGap;
-            if (progress != nullptr) {
-                const CRect bar = ClientRectOf(*this, *progress);
-                rect.left = (rightToLeft ? client.right - bar.left : bar.right) + kAfterProgress;
-                icon = GetPhraseImage(kProgressIcon, 1);
-            } else if (HasImage(m_messageImage)) {
-                icon = m_messageImage;
-            } else if (!text.IsEmpty()) {
-                icon = GetPhraseImage(kMessageIcon, 1);
-            }
-        }
+        CRect rect = index == 0 ? MessagePaneRect(client, used, progress) : IndicatorRect(out, client, used, index);
         if (rightToLeft)
             rect = MirroredWithin(rect, client);
-        const COLORREF colour = GetThemeColor(index == 0 && progress != nullptr ? THEME_TEXT : THEME_TEXT_SOFT);
-
-        CRect area = rect;
-        (rightToLeft ? area.left : area.right) += rightToLeft ? pane.extraWidth : -pane.extraWidth;
-        if (index == 0 && !text.IsEmpty() && HasImage(icon)) {
-            const CSize size = icon.GetSize();
-            const int x = rightToLeft ? rect.right - size.cx : rect.left;
-            icon.GetImageList()->DrawOnDC(&out, icon.GetIndex(), x, rect.CenterPoint().y + 1 - size.cy / 2, size.cx,
-                false, colour, false, 0);
-            (rightToLeft ? area.right : area.left) += rightToLeft ? -(size.cx + kAfterIcon) : size.cx + kAfterIcon;
-        }
         if (rect != pane.rect) {
             pane.rect = rect;
             moved = true;
         }
         used += rect.Width();
+        const COLORREF colour = GetThemeColor(index == 0 && progress != nullptr ? THEME_TEXT : THEME_TEXT_SOFT);
+
+        // The text keeps off the extra width at the trailing end and the icon at the leading one.
+        CRect area = rect;
+        if (rightToLeft)
+            area.left += pane.extraWidth;
+        else
+            area.right -= pane.extraWidth;
+        const CGrfxImage icon = index == 0 && !text.IsEmpty() ? MessageIcon(progress) : CGrfxImage();
+        if (HasImage(icon)) {
+            const CSize size = icon.GetSize();
+            const int x = rightToLeft ? rect.right - size.cx : rect.left;
+            icon.GetImageList()->DrawOnDC(&out, icon.GetIndex(), x, rect.CenterPoint().y + 1 - size.cy / 2, size.cx,
+                false, colour, false, 0);
+            if (rightToLeft)
+                area.right -= size.cx + kAfterIcon;
+            else
+                area.left += size.cx + kAfterIcon;
+        }
 
         UINT format = DT_VCENTER | DT_SINGLELINE;
         if (index == 0)
@@ -204,6 +189,37 @@ bool CCtrlStatusBar::DrawPanes(CGrfxDC* context)
     out.SetBkMode(previousMode);
     out.SelectObject(previousFont);
     return moved;
+}
+
+CRect CCtrlStatusBar::MessagePaneRect(const CRect& client, int used, const CWnd* progress) const
+{
+    int left = client.left + kEdgeGap;
+    if (progress != nullptr) {
+        const CRect bar = ClientRectOf(*this, *progress);
+        left = (g_bRightToLeft ? client.right - bar.left : bar.right) + kAfterProgress;
+    }
+    return CRect(left, client.top + 1, client.right - used, client.bottom - 2);
+}
+
+CRect CCtrlStatusBar::IndicatorRect(CDC& dc, const CRect& client, int used, int index) const
+{
+    const CString text = GetPaneText(index);
+    CRect measured(0, 0, 0, 0);
+    dc.DrawText(text, &measured, DT_CALCRECT | DT_SINGLELINE);
+    const int width = measured.Width() + (text.IsEmpty() ? 0 : kTextPadding);
+    const bool last = index == static_cast<int>(m_panes.size()) - 1;
+    const int right = last ? client.right - kEdgeGap : client.right - used;
+    return CRect(right - width - m_panes[static_cast<size_t>(index)].extraWidth, client.top + 1, right,
+        client.bottom - 2);
+}
+
+CGrfxImage CCtrlStatusBar::MessageIcon(const CWnd* progress) const
+{
+    if (progress != nullptr)
+        return GetPhraseImage(kProgressIcon, 1);
+    if (HasImage(m_messageImage))
+        return m_messageImage;
+    return GetPhraseImage(kMessageIcon, 1);
 }
 
 void CCtrlStatusBar::DrawTopLine(CGrfxDC& dc, const CRect& client) const

@@ -68,8 +68,14 @@ private:
 
     bool IsPane(int index) const { return index >= 0 && static_cast<size_t>(index) < m_panes.size(); }
     // The first visible of the progress controls, null when none is.
-    CWnd* VisibleProgress() const;
+    const CWnd* VisibleProgress() const;
     void NotifyFrame();
+    // Left to right, before any mirroring; used is the width the panes after it took.
+    CRect MessagePaneRect(const CRect& client, int used, const CWnd* progress) const;
+    // Sized by its text; the last one ends a gap short of the bar's end.
+    CRect IndicatorRect(CDC& dc, const CRect& client, int used, int index) const;
+    // For a message pane that shows a text.
+    CGrfxImage MessageIcon(const CWnd* progress) const;
     void DrawTopLine(CGrfxDC& dc, const CRect& client) const;
     void DrawPaneText(CDC& dc, int index, const CRect& area, UINT format, COLORREF colour) const;
 
