@@ -50,4 +50,34 @@ inline std::optional<RECT> InkBox(const PixelImage& pixels, const RECT& rect, CO
     return InkBox(pixels, rect, [fill](std::uint32_t pixel) { return !NearPixel(pixel, fill, 40); });
 }
 
+// The darkest pixel inside the rectangle, by the sum of its channels.
+inline std::uint32_t DarkestPixel(const PixelImage& pixels, const RECT& rect)
+{
+    std::uint32_t darkest = 0xFFFFFFFF;
+    int darkestSum = 3 * 255 + 1;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        for (int x = rect.left; x < rect.right; ++x) {
+            const std::uint32_t pixel = pixels.At(x, y);
+            const int sum = static_cast<int>(((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF));
+            if (sum < darkestSum) {
+                darkestSum = sum;
+                darkest = pixel;
+            }
+        }
+    }
+    return darkest;
+}
+
+// Whether every pixel inside the rectangle is the colour.
+inline bool AllPixels(const PixelImage& pixels, const RECT& rect, COLORREF colour)
+{
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        for (int x = rect.left; x < rect.right; ++x) {
+            if (pixels.At(x, y) != PixelOf(colour))
+                return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace test
