@@ -1,6 +1,7 @@
 #include "controls/CtrlStatusBar.h"
 
 #include "graphics/GrfxColors.h"
+#include "platform/ui/WindowState.h"
 #include "tests/controls/TestStatusBarFrame.h"
 #include "vocabulary/PhraseLookup.h"
 
