@@ -227,8 +227,9 @@ TEST_F(CtrlMenuTest, CommandsDrawTheirLookFromTheirStateAndId)
             plainBack = backs;
         EXPECT_EQ(backs < plainBack * 9 / 10, c.hover) << c.name;
         EXPECT_EQ(Near(canvas, red) > 0, c.red) << c.name;
-        if (!c.hover)  // the highlight's own colours may come near the text's
+        if (!c.hover) {  // the highlight's own colours may come near the text's
             EXPECT_EQ(Near(canvas, text) > 0, c.fullText) << c.name;
+        }
     }
 }
 
@@ -267,8 +268,9 @@ TEST_F(CtrlMenuTest, ASeparatorIsAGradientLineAtTheMiddle)
         EXPECT_EQ(canvas.At(c.rightToLeft ? 2 : 297, 20), PixelOf(back));
         for (int y = 0; y < 40; ++y) {
             for (int x = 0; x < 300; ++x) {
-                if (y != 20 || x < 3 || x >= 297)
+                if (y != 20 || x < 3 || x >= 297) {
                     ASSERT_EQ(canvas.At(x, y), PixelOf(back)) << x << ", " << y;
+                }
             }
         }
     }
