@@ -19,16 +19,6 @@
 
 namespace {
 
-SYSTEMTIME TenthOfFebruary()
-{
-    SYSTEMTIME today;
-    today.wYear = 2024;
-    today.wMonth = 2;
-    today.wDay = 10;
-    today.wHour = 12;
-    return today;
-}
-
 // A picker of 140 x 24 at (10, 10) of a parent at (200, 200); the face's drop button is a thumb's width
 // and 2 inside the frame at the right, its chevron centred one pixel above the middle.
 class CtrlDateTimeTest : public testing::Test {
@@ -72,7 +62,7 @@ protected:
         return PixelsOf(m_parent.m_hWnd);
     }
 
-    ManualClock m_clock{TenthOfFebruary()};
+    ManualClock m_clock{SYSTEMTIME{.wYear = 2024, .wMonth = 2, .wDay = 10, .wHour = 12}};
     ScopedValue<int> m_theme{CurrentThemeId, 1};
     ScopedValue<bool> m_rightToLeft{g_bRightToLeft, false};
     CWnd m_parent;
