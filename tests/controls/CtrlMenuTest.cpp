@@ -4,6 +4,8 @@
 #include "controls/theme/ThemeColors.h"
 #include "foundation/files/InstallationSettings.h"
 #include "graphics/GrfxFont.h"
+#include "graphics/GrfxImageLists.h"
+#include "graphics/GrfxServices.h"
 #include "graphics/GrfxKeyCaps.h"
 #include "platform/mfc/Menu.h"
 #include "platform/ui/FocusAndCapture.h"
@@ -161,6 +163,46 @@ TEST_F(CtrlMenuTest, ARunTimeTextSurvivesMakingTheMenuOwnerDrawnAgain)
     g_mapMenuItemTexts.Remove(3922);
     m_owner.MakeOwnerDraw(&m_menu);
     EXPECT_EQ(Record(&m_menu, 3)->text, L"Undo");
+}
+
+TEST_F(CtrlMenuTest, ImagesComeFromTheCommandsPhraseItsRangeOrItsImageKey)
+{
+    const CGrfxServices services;
+    LoadImageList(61900, L"Icons\\Functions.png", 2, 4, 0, 0, false, false);
+    // Its icons are found as it loads, in the strip just loaded.
+    g_programLanguage.LoadVocabulary(CString(TestDataPath("controls/menu-icons.xml").wstring().c_str()), true);
+    CMenu menu;
+    menu.CreatePopupMenu();
+    const struct {
+        UINT id;
+        const wchar_t* text;
+        int index;  // in "Icons\Functions.png"; -1 for no image
+    } cases[] = {
+        {3957, L"", 5},
+        {3922, L"", -1},
+        {550, L"", 7},  // the edition's phrase of "Schedule"
+        {700, L"", 7},
+        {33650, L"", 57},
+        {3954, L"[Icons\\Functions.png:3]Pictured", 3},
+        {550, L"[Icons\\Functions.png:3]Pictured", 7},  // the range's image wins
+    };
+    for (const auto& c : cases)
+        menu.AppendMenu(MF_STRING, c.id, c.text);
+    const HMENU colours = ::CreatePopupMenu();
+    ::AppendMenuW(colours, MF_STRING, 3922, L"");
+    menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(colours), L"Colors");
+    m_owner.MakeOwnerDraw(&menu);
+    for (int position = 0; position < static_cast<int>(std::size(cases)); ++position) {
+        const CGrfxImage& image = Record(&menu, position)->button.m_image;
+        EXPECT_EQ(image.GetImageList() != nullptr ? image.GetIndex() : -1, cases[position].index) << position;
+        if (cases[position].index >= 0) {
+            EXPECT_EQ(image.GetSizeClass(), 3) << position;
+        }
+    }
+    const Item* const submenu = Record(&menu, static_cast<int>(std::size(cases)));
+    EXPECT_EQ(submenu->text, L"Farben");
+    EXPECT_EQ(submenu->button.m_image.GetIndex(), 11);
+    DeleteAllImageLists();
 }
 
 TEST_F(CtrlMenuTest, MeasuredSizes)
