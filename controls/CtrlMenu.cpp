@@ -242,11 +242,19 @@ void CCtrlMenu::DrawItem(DRAWITEMSTRUCT* draw)
     if (!item)
         return;
     CDC* const dc = CDC::FromHandle(draw->hDC);
-    const CRect rect(draw->rcItem);
+    // A right-to-left menu's level mirrors its context, and the element mirrors itself by the
+    // language: drawn unmirrored, in item rectangles that span the level alike both ways.
+    const DWORD layout = dc->SetLayout(0);
+    DrawItemUnmirrored(*item, dc, CRect(draw->rcItem), draw->itemState);
+    dc->SetLayout(layout);
+}
+
+void CCtrlMenu::DrawItemUnmirrored(CCtrlMenuItem& item, CDC* dc, const CRect& rect, UINT state)
+{
     CGrfxDC context(nullptr, true, dc, rect, 0);
     context.FillSolidRect(rect.left, rect.top, rect.Width(), rect.Height(), GetThemeColor(THEME_WINDOW));
 
-    if (item->id == 0) {
+    if (item.id == 0) {
         const int middle = (rect.top + rect.bottom) / 2;
         context.GradientFill(RECT{rect.left + 3, middle, rect.right - 3, middle + 1},
             GetThemeColor(DarkThemeActive ? THEME_TEXT_ACCENT : THEME_TEXT), GetThemeColor(THEME_WINDOW),
@@ -254,14 +262,14 @@ void CCtrlMenu::DrawItem(DRAWITEMSTRUCT* draw)
         return;
     }
 
-    const bool disabled = (draw->itemState & (ODS_GRAYED | ODS_DISABLED)) != 0;
-    const bool selected = !disabled && (draw->itemState & ODS_SELECTED) != 0;
-    CGrfxButton& button = item->button;
-    button.SetText(ApplyMarkers(*item));
+    const bool disabled = (state & (ODS_GRAYED | ODS_DISABLED)) != 0;
+    const bool selected = !disabled && (state & ODS_SELECTED) != 0;
+    CGrfxButton& button = item.button;
+    button.SetText(ApplyMarkers(item));
     button.m_hoverLevel = selected ? 10 : 0;
-    if (item->id == kExit || item->id == kClose)
+    if (item.id == kExit || item.id == kClose)
         button.m_textColor = GetThemeColor(THEME_CLOSE_HOT);
-    const int keysWidth = MeasureKeyCaps(item->keys).cx;
+    const int keysWidth = MeasureKeyCaps(item.keys).cx;
     CRect face = rect;
     CRect keys = rect;
     if (g_bRightToLeft) {
@@ -273,7 +281,7 @@ void CCtrlMenu::DrawItem(DRAWITEMSTRUCT* draw)
     }
     button.Draw(context, face, false, disabled, selected);
     if (keysWidth > 0)
-        DrawKeyCaps(item->keys, context.m_pDC, keys, disabled);
+        DrawKeyCaps(item.keys, context.m_pDC, keys, disabled);
 }
 
 void RemoveMenuCommands(CMenu* menu, const UINT* ids)

@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class CDC;
 class CMenu;
 
 // The command that sends an e-mail to the maker's support.
@@ -59,6 +60,7 @@ public:
 private:
     CCtrlMenuItem* CreateItem(CMenu* menu, const CString& resourceText, int id);
     CCtrlMenuItem* Find(ULONG_PTR data) const;
+    void DrawItemUnmirrored(CCtrlMenuItem& item, CDC* dc, const CRect& rect, UINT state);
 
     std::vector<std::unique_ptr<CCtrlMenuItem>> m_items;
 };

@@ -7,6 +7,8 @@
 #include "graphics/GrfxImageLists.h"
 #include "graphics/GrfxServices.h"
 #include "graphics/GrfxKeyCaps.h"
+#include "platform/gdi/DcMapping.h"
+#include "platform/gdi/Mapping.h"
 #include "platform/mfc/Menu.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/KeyState.h"
@@ -275,7 +277,7 @@ TEST_F(CtrlMenuTest, CommandsDrawTheirLookFromTheirStateAndId)
     }
 }
 
-TEST_F(CtrlMenuTest, AShortcutIsDrawnAsKeyCapsInTheTrailingColumn)
+TEST_F(CtrlMenuTest, AShortcutIsDrawnAsKeyCapsInTheTrailingColumnOfAnUnmirroredItem)
 {
     m_owner.MakeOwnerDraw(&m_menu);
     const int width = MeasureKeyCaps(CGrfxKeyCaps(L"Ctrl", L"Z")).cx;
@@ -283,7 +285,11 @@ TEST_F(CtrlMenuTest, AShortcutIsDrawnAsKeyCapsInTheTrailingColumn)
     for (const bool rightToLeft : {false, true}) {
         g_bRightToLeft = rightToLeft;
         FrameworkCanvas canvas(300, 40);
+        // As a right-to-left level's context is.
+        const DWORD layout = rightToLeft ? LAYOUT_RTL : 0;
+        SetLayout(canvas.Dc(), layout);
         Draw(canvas, Record(&m_menu, 3), 0);
+        EXPECT_EQ(GetLayout(canvas.Dc()), layout);
         int inColumn = 0;
         for (const auto& [x, y] : canvas.Where(frame))
             inColumn += (rightToLeft ? x < width : x >= 300 - width) ? 1 : 0;
