@@ -149,4 +149,9 @@ TEST_F(CtrlDateTimeTest, ADisabledPickerShowsItsTextAndFrameInSlot3AndItsArrowIn
         EXPECT_EQ(InText(pixels, RGB(0, 0, 255)) > 0, c.enabled);
         EXPECT_EQ(InText(pixels, GetThemeColor(THEME_FRAME)) > 0, !c.enabled);
     }
+    // Disabled, a click opens nothing.
+    MoveTo(POINT{230, 222});
+    Click(POINT{230, 222});
+    PumpUntilIdle();
+    EXPECT_EQ(::SendMessage(m_picker.m_hWnd, DTM_GETMONTHCAL, 0, 0), 0);
 }
