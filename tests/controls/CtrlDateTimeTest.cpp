@@ -133,6 +133,23 @@ TEST_F(CtrlDateTimeTest, AClickAnywhereOpensTheMonthPopupAndTheFaceShowsTheChose
     EXPECT_GT(changed, 0);
 }
 
+TEST_F(CtrlDateTimeTest, AValueTypedWithTheKeysShowsOnTheFaceAtOnce)
+{
+    Make();
+    const PixelImage before = Pixels();
+    ::SendMessage(m_picker.m_hWnd, WM_KEYDOWN, VK_UP, 0);
+    COleDateTime value;
+    ASSERT_TRUE(m_picker.GetTime(value));
+    ASSERT_NE(COleDateTime(value.GetYear(), value.GetMonth(), value.GetDay(), 0, 0, 0), COleDateTime(2024, 2, 10, 0, 0, 0));
+    const PixelImage shown = PixelsOf(m_parent.m_hWnd);
+    int changed = 0;
+    for (int y = 2; y < 22; ++y) {
+        for (int x = 2; x < ButtonLeft(); ++x)
+            changed += At(shown, x, y) != At(before, x, y) ? 1 : 0;
+    }
+    EXPECT_GT(changed, 0);
+}
+
 TEST_F(CtrlDateTimeTest, ADisabledPickerShowsItsTextAndFrameInSlot3AndItsArrowInSlot4)
 {
     const struct {
