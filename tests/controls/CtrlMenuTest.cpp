@@ -5,12 +5,14 @@
 #include "foundation/files/InstallationSettings.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxImageLists.h"
-#include "graphics/GrfxServices.h"
 #include "graphics/GrfxKeyCaps.h"
+#include "graphics/GrfxServices.h"
 #include "platform/gdi/DcMapping.h"
+#include "platform/gdi/Drawing.h"
 #include "platform/gdi/Mapping.h"
 #include "platform/mfc/Menu.h"
 #include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/Invalidation.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/WindowLifetime.h"
@@ -330,16 +332,29 @@ TEST_F(CtrlMenuTest, ATrackedMenuIsMeasuredAndDrawnThroughTheRecords)
     InputLog log;
     std::vector<RECT> items;
     std::vector<DRAWITEMSTRUCT> drawn;
+    std::vector<int> selectedMarks;  // percent of the item
+    std::vector<int> plainMarks;
     LoggedWindow owner(log, false, [&](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
         if (message == WM_MEASUREITEM && m_owner.MeasureItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)))
             return TRUE;
         if (message == WM_DRAWITEM) {
-            drawn.push_back(*reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
-            m_owner.DrawItem(reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
+            auto* const draw = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+            drawn.push_back(*draw);
+            m_owner.DrawItem(draw);
+            // Read back from the level's context: how much of the item is not the menu's background.
+            int marked = 0;
+            for (int y = draw->rcItem.top; y < draw->rcItem.bottom; ++y) {
+                for (int x = draw->rcItem.left; x < draw->rcItem.right; ++x)
+                    marked += ::GetPixel(draw->hDC, x, y) != GetThemeColor(THEME_WINDOW) ? 1 : 0;
+            }
+            const int area = (draw->rcItem.right - draw->rcItem.left) * (draw->rcItem.bottom - draw->rcItem.top);
+            (draw->itemState & ODS_SELECTED ? selectedMarks : plainMarks).push_back(marked * 100 / area);
             return TRUE;
         }
-        if (message == WM_MENUSELECT && items.empty())
+        if (message == WM_MENUSELECT && items.empty()) {
+            UpdateWindow(TrackedMenuLevels().front().window);
             items = TrackedMenuLevels().front().items;
+        }
         return std::nullopt;
     });
     const HWND window = owner.Create(nullptr, WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{100, 100, 600, 500});
@@ -355,6 +370,11 @@ TEST_F(CtrlMenuTest, ATrackedMenuIsMeasuredAndDrawnThroughTheRecords)
     EXPECT_EQ(static_cast<UINT>(items[1].bottom - items[1].top), Measured(Record(&m_menu, 1)).itemHeight);
     ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(drawn.front().itemData, reinterpret_cast<ULONG_PTR>(Record(&m_menu, 0)));
+    // The selected item shows the hover element over much of it, the others their text and icon alone.
+    ASSERT_FALSE(selectedMarks.empty());
+    ASSERT_FALSE(plainMarks.empty());
+    EXPECT_GT(selectedMarks.front(), 50);
+    EXPECT_LT(*std::ranges::max_element(plainMarks), 30);
     DestroyWindow(window);
     PumpUntilIdle();
 }
