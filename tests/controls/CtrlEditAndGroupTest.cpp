@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
+using test::kWhite;
 
 // A top-level window at (100, 100) whose children are the controls, their pixels read from it.
 class CtrlEditAndGroupTest : public testing::Test {

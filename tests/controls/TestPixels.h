@@ -12,6 +12,8 @@
 
 namespace test {
 
+inline constexpr COLORREF kWhite = RGB(255, 255, 255);
+
 // Whether each of the pixel's red, green and blue is within the tolerance of the colour's.
 inline bool NearPixel(std::uint32_t pixel, COLORREF colour, int tolerance)
 {
