@@ -250,6 +250,11 @@ int CAutoCellsDelAdd::CollectOverlappingCells(const CAutoGroup& group, const CAu
     return group.CollectOverlappingCells(slot, out, m_pParent, this);
 }
 
+int CAutoCellsDelAdd::CountOverlappingCells(const CAutoGroup& group, const CAutoTimeSlot& slot) const
+{
+    return group.CountOverlappingCells(slot, m_pParent, this);
+}
+
 bool CAutoCellsDelAdd::IsPresentAt(const CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot) const
 {
     // The operations' most frequent read: a group of members keeps a member's lesson whatever it

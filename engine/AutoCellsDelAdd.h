@@ -113,6 +113,7 @@ public:
     void CollectCellsAt(const CAutoGroup& group, const CAutoTimeSlot& slot, CAutoMapIDCellEx& out) const;
     // The same for every slot overlapping the slot in time; the count of cells.
     int CollectOverlappingCells(const CAutoGroup& group, const CAutoTimeSlot& slot, CAutoCells& out) const;
+    int CountOverlappingCells(const CAutoGroup& group, const CAutoTimeSlot& slot) const;
     bool IsPresentAt(const CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot) const;
     // The record's cell at a slot overlapping this one holds the object for the owner.
     bool IsExclusiveUsedAt(const CAutoExCollection* owner, const CAutoGroup& group, CAutoIDInfo* record,

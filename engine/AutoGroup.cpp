@@ -572,6 +572,39 @@ void CAutoGroup::CollectCellsThrough(const CAutoTimeSlot& slot, CAutoCells& out,
         out.GetSlot(slot, true)->m_cells.CopyFrom(cells);
 }
 
+int CAutoGroup::CountCellsThrough(const CAutoTimeSlot& slot, const CAutoCellsDelAdd* move,
+                                  const CAutoCellsDelAdd* second) const
+{
+    const CAutoSlotCell* own = m_cells.FindSlot(slot);
+    if ((move && move->FindDelta(slot)) || (second && second->FindDelta(slot))) {
+        CAutoMapIDCellEx cells;
+        CollectCellsAt(slot, own ? &own->m_cells : nullptr, cells, move);
+        if (!second)
+            return cells.GetCount();
+        CAutoMapIDCellEx after;
+        return CollectCellsAt(slot, &cells, after, second);
+    }
+    if (!own)
+        return 0;
+    if (!m_pExFilter)
+        return own->m_cells.GetCount();
+    const auto& cells = own->m_cells.GetCells();
+    return static_cast<int>(std::count_if(cells.begin(), cells.end(), [this](const auto& entry) { return UsesFilter(*entry.second); }));
+}
+
+int CAutoGroup::CountOverlappingCells(const CAutoTimeSlot& slot, const CAutoCellsDelAdd* move,
+                                      const CAutoCellsDelAdd* second) const
+{
+    if (slot.m_timeScale == m_singleTimeScale)
+        return CountCellsThrough(slot, move, second);
+    int count = 0;
+    for (const std::vector<CAutoTimeSlot>& places : m_pEngine->GetLessonRecord(slot).m_overlaps) {
+        for (const CAutoTimeSlot& place : places)
+            count += CountCellsThrough(place, move, second);
+    }
+    return count;
+}
+
 int CAutoGroup::CollectOverlappingCells(const CAutoTimeSlot& slot, CAutoCells& out, const CAutoCellsDelAdd* move,
                                         const CAutoCellsDelAdd* second) const
 {
