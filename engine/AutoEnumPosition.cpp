@@ -220,6 +220,7 @@ void CAutoEnumPosition::ForEachGroupSlot(Visit visit) const
 
 void CAutoEnumPosition::Initialize()
 {
+    m_recordSlots.clear();
     CollectSlotCells();
     CollectObjectCosts();
     CollectRecordCosts();

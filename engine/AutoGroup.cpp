@@ -10,6 +10,7 @@
 #include "model/ObjSet.h"
 
 #include <algorithm>
+#include <utility>
 #include <bit>
 #include <charconv>
 #include <climits>
@@ -532,14 +533,14 @@ int CAutoGroup::CollectCellsAt(const CAutoTimeSlot& slot, const CAutoMapIDCellEx
     if (current) {
         for (const auto& [record, held] : current->GetCells()) {
             if (CollectCellOf(record, held.get(), cell, delta))
-                *out.GetOrCreate(record) = cell;
+                *out.GetOrCreate(record) = std::move(cell);
         }
     }
     if (!delta)
         return out.GetCount();
     const auto addNew = [&](CAutoIDInfo* record) {
         if (!out.Contains(record) && CollectCellOf(record, nullptr, cell, delta))
-            *out.GetOrCreate(record) = cell;
+            *out.GetOrCreate(record) = std::move(cell);
     };
     if (m_pExFilter) {
         for (const auto& [record, added] : delta->m_addedCells.GetCells())
