@@ -14,6 +14,8 @@
 struct CAutoSlotCell {
     CAutoMapIDCellEx m_cells;
     CAutoTimeSlot m_slot;
+    // In a group's own cells, how many of them use its exclusive filter, counted as the group stores them.
+    int m_filterUsers = 0;
     CAutoSlotCell* m_pPrev = nullptr;
     CAutoSlotCell* m_pNext = nullptr;
 };

@@ -32,12 +32,6 @@ bool MentionsRecord(const CAutoCellDelAdd& changes, CAutoIDInfo* record)
            changes.m_deletedCells.Contains(record) || changes.m_addedCells.Contains(record);
 }
 
-void InsertRecordGroups(const CAutoIDInfo& record, CAutoCellsDelAdd::AffectedGroups& out)
-{
-    for (const auto& [id, group] : record.m_groups)
-        out.insert(group);
-}
-
 }  // namespace
 
 void CAutoCellsDelAdd::Clear()
@@ -171,27 +165,41 @@ bool CAutoCellsDelAdd::IsAddedAt(CAutoIDInfo* record, const CAutoTimeSlot& slot)
 
 void CAutoCellsDelAdd::CollectAffectedGroups(const CAutoTimeSlot& slot, AffectedGroups& out) const
 {
+    std::vector<CAutoGroup*> groups;
+    AppendAffectedGroups(slot, groups);
     out.clear();
+    out.insert(groups.begin(), groups.end());
+}
+
+void CAutoCellsDelAdd::AppendAffectedGroups(const CAutoTimeSlot& slot, std::vector<CAutoGroup*>& out) const
+{
     if (m_pParent)
-        m_pParent->CollectAffectedGroups(slot, out);
+        m_pParent->AppendAffectedGroups(slot, out);
     const CAutoCellDelAdd* changes = FindDelta(slot);
     if (!changes)
         return;
+    const auto add = [&out](CAutoGroup* group) {
+        if (group)
+            out.push_back(group);
+    };
+    const auto addRecordGroups = [&add](const CAutoIDInfo& record) {
+        for (const auto& [id, group] : record.m_groups)
+            add(group);
+    };
     for (const CAutoCellDelAdd::Records* records : {&changes->m_deletedRecords, &changes->m_addedRecords}) {
         for (const auto& [record, notes] : *records)
-            InsertRecordGroups(*record, out);
+            addRecordGroups(*record);
     }
     for (const CAutoMapIDCellEx* cells : {&changes->m_deletedCells, &changes->m_addedCells}) {
         for (const auto& [record, cell] : cells->GetCells()) {
-            InsertRecordGroups(*record, out);
+            addRecordGroups(*record);
             for (const auto& [object, notes] : cell->m_objects.GetObjects()) {
-                out.insert(object->m_pGroup);
+                add(object->m_pGroup);
                 for (const auto& [partner, flag] : object->m_firstPartners)
-                    out.insert(partner->m_pGroup);
+                    add(partner->m_pGroup);
             }
         }
     }
-    out.erase(nullptr);
 }
 
 void CAutoCellsDelAdd::RenameRecord(CAutoIDInfo* oldRecord, CAutoIDInfo* newRecord)

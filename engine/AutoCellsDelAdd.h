@@ -101,6 +101,8 @@ public:
     bool IsAddedAt(CAutoIDInfo* record, const CAutoTimeSlot& slot) const;
     // Every group whose cells at the slot the chain of deltas changes.
     void CollectAffectedGroups(const CAutoTimeSlot& slot, AffectedGroups& out) const;
+    // The same appended to the list, some of them more than once.
+    void AppendAffectedGroups(const CAutoTimeSlot& slot, std::vector<CAutoGroup*>& out) const;
     // Every trace of the record, here and in the parents, goes to the other.
     void RenameRecord(CAutoIDInfo* oldRecord, CAutoIDInfo* newRecord);
     // One slot's recorded changes, with their notes: uses deleted, lessons deleted, lessons added,

@@ -182,10 +182,13 @@ void CAutoGroup::CollectTimeScales()
 void CAutoGroup::SetCellsAt(const CAutoTimeSlot& slot, const CAutoMapIDCellEx& cells)
 {
     const bool hadEntry = m_cells.FindSlot(slot) != nullptr;
-    if (cells.IsEmpty())
+    if (cells.IsEmpty()) {
         m_cells.RemoveSlot(slot);
-    else
-        m_cells.GetSlot(slot, true)->m_cells.CopyFrom(cells);
+    } else {
+        CAutoSlotCell* own = m_cells.GetSlot(slot, true);
+        own->m_cells.CopyFrom(cells);
+        own->m_filterUsers = m_pExFilter ? CountFilterUsers(own->m_cells) : 0;
+    }
     if (slot.m_timeScale == m_singleTimeScale) {
         CAutoLesPattern* day = m_occupancy.GetDay(slot.m_day);
         const bool occupied = TestBit(*day, slot.m_lesson);
@@ -587,10 +590,13 @@ int CAutoGroup::CountCellsThrough(const CAutoTimeSlot& slot, const CAutoCellsDel
     }
     if (!own)
         return 0;
-    if (!m_pExFilter)
-        return own->m_cells.GetCount();
-    const auto& cells = own->m_cells.GetCells();
-    return static_cast<int>(std::count_if(cells.begin(), cells.end(), [this](const auto& entry) { return UsesFilter(*entry.second); }));
+    return m_pExFilter ? own->m_filterUsers : own->m_cells.GetCount();
+}
+
+int CAutoGroup::CountFilterUsers(const CAutoMapIDCellEx& cells) const
+{
+    return static_cast<int>(std::count_if(cells.GetCells().begin(), cells.GetCells().end(),
+                                          [this](const auto& entry) { return UsesFilter(*entry.second); }));
 }
 
 int CAutoGroup::CountOverlappingCells(const CAutoTimeSlot& slot, const CAutoCellsDelAdd* move,

@@ -126,6 +126,7 @@ private:
     // None when the group allows break periods.
     uint32_t GetBreakBits(int timeScale, int day) const;
     bool UsesFilter(const CAutoCellEx& cell) const;
+    int CountFilterUsers(const CAutoMapIDCellEx& cells) const;
     void CollectCellsThrough(const CAutoTimeSlot& slot, CAutoCells& out, const CAutoCellsDelAdd* move,
                              const CAutoCellsDelAdd* second) const;
     int CountCellsThrough(const CAutoTimeSlot& slot, const CAutoCellsDelAdd* move, const CAutoCellsDelAdd* second) const;
