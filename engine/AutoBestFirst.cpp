@@ -118,9 +118,11 @@ CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas, Scores& new
     deltas.clear();
     newScores.clear();
     // A move touches a handful of groups: a sorted list is cheaper than a set.
+    std::vector<CAutoIDInfo*> records;
     std::vector<CAutoGroup*> groups;
     for (const auto& [key, changes] : move->GetSlots())
-        move->AppendAffectedGroups(CAutoTimeSlot::FromKey(key), groups);
+        move->AppendAffected(CAutoTimeSlot::FromKey(key), records, groups);
+    CAutoCellsDelAdd::AppendRecordGroups(records, groups);
     std::sort(groups.begin(), groups.end());
     groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
     for (CAutoGroup* group : groups) {

@@ -165,39 +165,51 @@ bool CAutoCellsDelAdd::IsAddedAt(CAutoIDInfo* record, const CAutoTimeSlot& slot)
 
 void CAutoCellsDelAdd::CollectAffectedGroups(const CAutoTimeSlot& slot, AffectedGroups& out) const
 {
+    std::vector<CAutoIDInfo*> records;
     std::vector<CAutoGroup*> groups;
-    AppendAffectedGroups(slot, groups);
+    AppendAffected(slot, records, groups);
+    AppendRecordGroups(records, groups);
     out.clear();
     out.insert(groups.begin(), groups.end());
 }
 
-void CAutoCellsDelAdd::AppendAffectedGroups(const CAutoTimeSlot& slot, std::vector<CAutoGroup*>& out) const
+void CAutoCellsDelAdd::AppendAffected(const CAutoTimeSlot& slot, std::vector<CAutoIDInfo*>& records,
+                                      std::vector<CAutoGroup*>& groups) const
 {
     if (m_pParent)
-        m_pParent->AppendAffectedGroups(slot, out);
+        m_pParent->AppendAffected(slot, records, groups);
     const CAutoCellDelAdd* changes = FindDelta(slot);
     if (!changes)
         return;
-    const auto add = [&out](CAutoGroup* group) {
+    const auto add = [&groups](CAutoGroup* group) {
         if (group)
-            out.push_back(group);
+            groups.push_back(group);
     };
-    const auto addRecordGroups = [&add](const CAutoIDInfo& record) {
-        for (const auto& [id, group] : record.m_groups)
-            add(group);
-    };
-    for (const CAutoCellDelAdd::Records* records : {&changes->m_deletedRecords, &changes->m_addedRecords}) {
-        for (const auto& [record, notes] : *records)
-            addRecordGroups(*record);
+    for (const CAutoCellDelAdd::Records* changed : {&changes->m_deletedRecords, &changes->m_addedRecords}) {
+        for (const auto& [record, notes] : *changed)
+            records.push_back(record);
     }
     for (const CAutoMapIDCellEx* cells : {&changes->m_deletedCells, &changes->m_addedCells}) {
         for (const auto& [record, cell] : cells->GetCells()) {
-            addRecordGroups(*record);
+            records.push_back(record);
             for (const auto& [object, notes] : cell->m_objects.GetObjects()) {
                 add(object->m_pGroup);
                 for (const auto& [partner, flag] : object->m_firstPartners)
                     add(partner->m_pGroup);
             }
+        }
+    }
+}
+
+void CAutoCellsDelAdd::AppendRecordGroups(std::vector<CAutoIDInfo*>& records, std::vector<CAutoGroup*>& groups)
+{
+    // A record comes back at every slot of its block, and has a group for each of its students.
+    std::sort(records.begin(), records.end());
+    records.erase(std::unique(records.begin(), records.end()), records.end());
+    for (const CAutoIDInfo* record : records) {
+        for (const auto& [id, group] : record->m_groups) {
+            if (group)
+                groups.push_back(group);
         }
     }
 }

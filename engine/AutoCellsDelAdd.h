@@ -101,8 +101,12 @@ public:
     bool IsAddedAt(CAutoIDInfo* record, const CAutoTimeSlot& slot) const;
     // Every group whose cells at the slot the chain of deltas changes.
     void CollectAffectedGroups(const CAutoTimeSlot& slot, AffectedGroups& out) const;
-    // The same appended to the list, some of them more than once.
-    void AppendAffectedGroups(const CAutoTimeSlot& slot, std::vector<CAutoGroup*>& out) const;
+    // The same in two parts, each appended with repeats: the records whose groups are affected, and
+    // the groups of the exclusive objects; AppendRecordGroups adds the records' groups (the records
+    // sorted on the way).
+    void AppendAffected(const CAutoTimeSlot& slot, std::vector<CAutoIDInfo*>& records,
+                        std::vector<CAutoGroup*>& groups) const;
+    static void AppendRecordGroups(std::vector<CAutoIDInfo*>& records, std::vector<CAutoGroup*>& groups);
     // Every trace of the record, here and in the parents, goes to the other.
     void RenameRecord(CAutoIDInfo* oldRecord, CAutoIDInfo* newRecord);
     // One slot's recorded changes, with their notes: uses deleted, lessons deleted, lessons added,
