@@ -1,5 +1,6 @@
 #include "controls/SkinFrame.h"
 
+#include "controls/ShellHelpers.h"
 #include "controls/ThreadMainWindow.h"
 #include "controls/theme/ThemeColors.h"
 #include "controls/theme/WineFlags.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/Rectangles.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "vocabulary/ProgramLanguage.h"
 
@@ -185,6 +187,7 @@ void ClickButton(CWnd* window, CSkinFrame& skin, int button)
     switch (button) {
     case SKIN_LOGO:
         window->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        ShellOpen(Resources().logoAddress, SW_SHOWMAXIMIZED);
         break;
     case SKIN_CONFIGURATION:
         ::PostMessage(handle, WM_COMMAND, ID_SKIN_CONFIGURATION, 0);

@@ -118,12 +118,11 @@ CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas, Scores& new
     deltas.clear();
     newScores.clear();
     // A move touches a handful of groups: a sorted list is cheaper than a set.
+    std::vector<CAutoIDInfo*> records;
     std::vector<CAutoGroup*> groups;
-    CAutoCellsDelAdd::AffectedGroups slotGroups;
-    for (const auto& [key, changes] : move->GetSlots()) {
-        move->CollectAffectedGroups(CAutoTimeSlot::FromKey(key), slotGroups);
-        groups.insert(groups.end(), slotGroups.begin(), slotGroups.end());
-    }
+    for (const auto& [key, changes] : move->GetSlots())
+        move->AppendAffected(CAutoTimeSlot::FromKey(key), records, groups);
+    CAutoCellsDelAdd::AppendRecordGroups(records, groups);
     std::sort(groups.begin(), groups.end());
     groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
     for (CAutoGroup* group : groups) {

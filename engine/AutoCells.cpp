@@ -1,12 +1,43 @@
 #include "engine/AutoCells.h"
 
 #include <algorithm>
+#include <utility>
+
+size_t CAutoCells::IndexOf(const CAutoTimeSlot& slot) const
+{
+    if (slot.m_timeScale < 0 || slot.m_timeScale >= m_timeScales || slot.m_day < 0 || slot.m_day >= GetDays() ||
+        slot.m_lesson < 0 || slot.m_lesson >= m_lessons)
+        return kOutside;
+    return (static_cast<size_t>(slot.m_timeScale) * m_dayHeads.size() + static_cast<size_t>(slot.m_day)) *
+               static_cast<size_t>(m_lessons) +
+           static_cast<size_t>(slot.m_lesson);
+}
+
+void CAutoCells::Widen(const CAutoTimeSlot& slot)
+{
+    std::vector<std::unique_ptr<CAutoSlotCell>> old;
+    old.swap(m_table);
+    m_timeScales = std::max(m_timeScales, slot.m_timeScale + 1);
+    m_lessons = std::max(m_lessons, slot.m_lesson + 1);
+    m_table.resize(static_cast<size_t>(m_timeScales) * m_dayHeads.size() * static_cast<size_t>(m_lessons));
+    for (std::unique_ptr<CAutoSlotCell>& cell : old) {
+        if (cell)
+            m_table[IndexOf(cell->m_slot)] = std::move(cell);
+    }
+}
+
+template <class Visit>
+void CAutoCells::ForEachSlotCell(Visit visit) const
+{
+    for (CAutoSlotCell* head : m_dayHeads) {
+        for (CAutoSlotCell* cell = head; cell; cell = cell->m_pNext)
+            visit(*cell);
+    }
+}
 
 CAutoSlotCell* CAutoCells::GetSlot(const CAutoTimeSlot& slot, bool create)
 {
-    const auto found = m_slots.find(slot.GetKey());
-    if (found != m_slots.end()) {
-        CAutoSlotCell* cell = found->second.get();
+    if (CAutoSlotCell* cell = Lookup(slot)) {
         if (create || !cell->m_cells.IsEmpty())
             return cell;
         DeleteSlot(slot, cell);
@@ -14,29 +45,35 @@ CAutoSlotCell* CAutoCells::GetSlot(const CAutoTimeSlot& slot, bool create)
     }
     if (!create)
         return nullptr;
-    auto made = std::make_unique<CAutoSlotCell>();
-    CAutoSlotCell* cell = made.get();
-    cell->m_slot = slot;
     CAutoSlotCell*& head = m_dayHeads.at(static_cast<size_t>(slot.m_day));
+    size_t at = IndexOf(slot);
+    if (at == kOutside) {
+        Widen(slot);
+        at = IndexOf(slot);
+    }
+    m_table[at] = std::make_unique<CAutoSlotCell>();
+    CAutoSlotCell* cell = m_table[at].get();
+    cell->m_slot = slot;
     cell->m_pNext = head;
     if (head)
         head->m_pPrev = cell;
     head = cell;
     ++m_dayCounts[static_cast<size_t>(slot.m_day)];
-    m_slots.emplace(slot.GetKey(), std::move(made));
     return cell;
 }
 
-const CAutoSlotCell* CAutoCells::FindSlot(const CAutoTimeSlot& slot) const
+CAutoSlotCell* CAutoCells::Lookup(const CAutoTimeSlot& slot) const
 {
-    const auto found = m_slots.find(slot.GetKey());
-    return found == m_slots.end() ? nullptr : found->second.get();
+    const size_t at = IndexOf(slot);
+    return at == kOutside ? nullptr : m_table[at].get();
 }
+
+const CAutoSlotCell* CAutoCells::FindSlot(const CAutoTimeSlot& slot) const { return Lookup(slot); }
 
 void CAutoCells::DeleteSlot(const CAutoTimeSlot& slot, CAutoSlotCell* cell)
 {
-    const auto found = m_slots.find(slot.GetKey());
-    if (found == m_slots.end() || found->second.get() != cell)
+    const size_t at = IndexOf(slot);
+    if (at == kOutside || m_table[at].get() != cell)
         return;
     const auto day = static_cast<size_t>(cell->m_slot.m_day);
     if (cell->m_pPrev)
@@ -46,32 +83,33 @@ void CAutoCells::DeleteSlot(const CAutoTimeSlot& slot, CAutoSlotCell* cell)
     if (cell->m_pNext)
         cell->m_pNext->m_pPrev = cell->m_pPrev;
     --m_dayCounts[day];
-    m_slots.erase(found);
+    m_table[at].reset();
 }
 
 bool CAutoCells::RemoveSlotIfEmpty(const CAutoTimeSlot& slot)
 {
-    const auto found = m_slots.find(slot.GetKey());
-    if (found == m_slots.end())
+    CAutoSlotCell* cell = Lookup(slot);
+    if (!cell)
         return true;
-    if (!found->second->m_cells.IsEmpty())
+    if (!cell->m_cells.IsEmpty())
         return false;
-    DeleteSlot(slot, found->second.get());
+    DeleteSlot(slot, cell);
     return true;
 }
 
 void CAutoCells::RemoveSlot(const CAutoTimeSlot& slot)
 {
-    const auto found = m_slots.find(slot.GetKey());
-    if (found != m_slots.end())
-        DeleteSlot(slot, found->second.get());
+    if (CAutoSlotCell* cell = Lookup(slot))
+        DeleteSlot(slot, cell);
 }
 
 bool CAutoCells::ContainsRecord(CAutoIDInfo* record) const
 {
-    for (const auto& [key, cell] : m_slots) {
-        if (cell->m_cells.Contains(record))
-            return true;
+    for (const CAutoSlotCell* head : m_dayHeads) {
+        for (const CAutoSlotCell* cell = head; cell; cell = cell->m_pNext) {
+            if (cell->m_cells.Contains(record))
+                return true;
+        }
     }
     return false;
 }
@@ -79,11 +117,11 @@ bool CAutoCells::ContainsRecord(CAutoIDInfo* record) const
 void CAutoCells::RemoveRecord(CAutoIDInfo* record)
 {
     std::vector<CAutoSlotCell*> emptied;
-    for (const auto& [key, cell] : m_slots) {
-        cell->m_cells.Remove(record);
-        if (cell->m_cells.IsEmpty())
-            emptied.push_back(cell.get());
-    }
+    ForEachSlotCell([&](CAutoSlotCell& cell) {
+        cell.m_cells.Remove(record);
+        if (cell.m_cells.IsEmpty())
+            emptied.push_back(&cell);
+    });
     for (CAutoSlotCell* cell : emptied)
         DeleteSlot(cell->m_slot, cell);
 }
@@ -91,22 +129,21 @@ void CAutoCells::RemoveRecord(CAutoIDInfo* record)
 int CAutoCells::CountCells() const
 {
     int count = 0;
-    for (const auto& [key, cell] : m_slots)
-        count += cell->m_cells.GetCount();
+    ForEachSlotCell([&](const CAutoSlotCell& cell) { count += cell.m_cells.GetCount(); });
     return count;
 }
 
 int CAutoCells::GetExclusiveAmount(CAutoExObjectInfo* object) const
 {
     int amount = 0;
-    for (const auto& [key, cell] : m_slots)
-        amount += cell->m_cells.GetExclusiveAmount(object);
+    ForEachSlotCell([&](const CAutoSlotCell& cell) { amount += cell.m_cells.GetExclusiveAmount(object); });
     return amount;
 }
 
 void CAutoCells::Clear()
 {
-    m_slots.clear();
+    for (std::unique_ptr<CAutoSlotCell>& cell : m_table)
+        cell.reset();
     std::fill(m_dayCounts.begin(), m_dayCounts.end(), 0);
     std::fill(m_dayHeads.begin(), m_dayHeads.end(), nullptr);
 }

@@ -1,20 +1,21 @@
 #pragma once
-// The cells of one engine group, per slot: a map from the slot's key to its slot cell, and per day the
-// number of slot cells and a linked list of them. Every const lookup here is safe to run on several
+// The cells of one engine group, per slot: a table of slot cells by time scale, day and lesson, and per
+// day the number of slot cells and a linked list of them. Every const lookup here is safe to run on several
 // threads at once while nothing writes; the deleting GetSlot is for the thread that builds and changes
 // the model.
 
 #include "engine/AutoMapIDCellEx.h"
 #include "engine/AutoTimeSlot.h"
 
-#include <cstdint>
+#include <cstddef>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 struct CAutoSlotCell {
     CAutoMapIDCellEx m_cells;
     CAutoTimeSlot m_slot;
+    // In a group's own cells, how many of them use its exclusive filter, counted as the group stores them.
+    int m_filterUsers = 0;
     CAutoSlotCell* m_pPrev = nullptr;
     CAutoSlotCell* m_pNext = nullptr;
 };
@@ -26,8 +27,8 @@ public:
     CAutoCells& operator=(const CAutoCells&) = delete;
     virtual ~CAutoCells() { Clear(); }
 
-    // With create, a missing slot cell is made at the head of its day. Without, a slot cell found
-    // empty is deleted and none given.
+    // With create, a missing slot cell is made at the head of its day; the slot is one of the grid's.
+    // Without, a slot cell found empty is deleted and none given.
     CAutoSlotCell* GetSlot(const CAutoTimeSlot& slot, bool create);
     // The slot cell as it is, empty or not; changes nothing.
     const CAutoSlotCell* FindSlot(const CAutoTimeSlot& slot) const;
@@ -48,7 +49,21 @@ public:
     const CAutoSlotCell* GetDayHead(int day) const { return m_dayHeads.at(static_cast<size_t>(day)); }
 
 private:
-    std::unordered_map<uint32_t, std::unique_ptr<CAutoSlotCell>> m_slots;
+    static constexpr size_t kOutside = static_cast<size_t>(-1);
+
+    // Where the slot's cell is in the table; kOutside beyond it.
+    size_t IndexOf(const CAutoTimeSlot& slot) const;
+    CAutoSlotCell* Lookup(const CAutoTimeSlot& slot) const;
+    // The table widened to hold the slot, each cell moved to its new place.
+    void Widen(const CAutoTimeSlot& slot);
+    template <class Visit>
+    void ForEachSlotCell(Visit visit) const;
+
+    // By time scale, then day, then lesson, as wide as the largest time scale and lesson held so far:
+    // a lookup is an index, where the workers make millions.
+    std::vector<std::unique_ptr<CAutoSlotCell>> m_table;
+    int m_timeScales = 0;
+    int m_lessons = 0;
     std::vector<int> m_dayCounts;
     std::vector<CAutoSlotCell*> m_dayHeads;
 };

@@ -32,12 +32,6 @@ bool MentionsRecord(const CAutoCellDelAdd& changes, CAutoIDInfo* record)
            changes.m_deletedCells.Contains(record) || changes.m_addedCells.Contains(record);
 }
 
-void InsertRecordGroups(const CAutoIDInfo& record, CAutoCellsDelAdd::AffectedGroups& out)
-{
-    for (const auto& [id, group] : record.m_groups)
-        out.insert(group);
-}
-
 }  // namespace
 
 void CAutoCellsDelAdd::Clear()
@@ -171,27 +165,53 @@ bool CAutoCellsDelAdd::IsAddedAt(CAutoIDInfo* record, const CAutoTimeSlot& slot)
 
 void CAutoCellsDelAdd::CollectAffectedGroups(const CAutoTimeSlot& slot, AffectedGroups& out) const
 {
+    std::vector<CAutoIDInfo*> records;
+    std::vector<CAutoGroup*> groups;
+    AppendAffected(slot, records, groups);
+    AppendRecordGroups(records, groups);
     out.clear();
+    out.insert(groups.begin(), groups.end());
+}
+
+void CAutoCellsDelAdd::AppendAffected(const CAutoTimeSlot& slot, std::vector<CAutoIDInfo*>& records,
+                                      std::vector<CAutoGroup*>& groups) const
+{
     if (m_pParent)
-        m_pParent->CollectAffectedGroups(slot, out);
+        m_pParent->AppendAffected(slot, records, groups);
     const CAutoCellDelAdd* changes = FindDelta(slot);
     if (!changes)
         return;
-    for (const CAutoCellDelAdd::Records* records : {&changes->m_deletedRecords, &changes->m_addedRecords}) {
-        for (const auto& [record, notes] : *records)
-            InsertRecordGroups(*record, out);
+    const auto add = [&groups](CAutoGroup* group) {
+        if (group)
+            groups.push_back(group);
+    };
+    for (const CAutoCellDelAdd::Records* changed : {&changes->m_deletedRecords, &changes->m_addedRecords}) {
+        for (const auto& [record, notes] : *changed)
+            records.push_back(record);
     }
     for (const CAutoMapIDCellEx* cells : {&changes->m_deletedCells, &changes->m_addedCells}) {
         for (const auto& [record, cell] : cells->GetCells()) {
-            InsertRecordGroups(*record, out);
+            records.push_back(record);
             for (const auto& [object, notes] : cell->m_objects.GetObjects()) {
-                out.insert(object->m_pGroup);
+                add(object->m_pGroup);
                 for (const auto& [partner, flag] : object->m_firstPartners)
-                    out.insert(partner->m_pGroup);
+                    add(partner->m_pGroup);
             }
         }
     }
-    out.erase(nullptr);
+}
+
+void CAutoCellsDelAdd::AppendRecordGroups(std::vector<CAutoIDInfo*>& records, std::vector<CAutoGroup*>& groups)
+{
+    // A record comes back at every slot of its block, and has a group for each of its students.
+    std::sort(records.begin(), records.end());
+    records.erase(std::unique(records.begin(), records.end()), records.end());
+    for (const CAutoIDInfo* record : records) {
+        for (const auto& [id, group] : record->m_groups) {
+            if (group)
+                groups.push_back(group);
+        }
+    }
 }
 
 void CAutoCellsDelAdd::RenameRecord(CAutoIDInfo* oldRecord, CAutoIDInfo* newRecord)
@@ -248,6 +268,11 @@ void CAutoCellsDelAdd::CollectCellsAt(const CAutoGroup& group, const CAutoTimeSl
 int CAutoCellsDelAdd::CollectOverlappingCells(const CAutoGroup& group, const CAutoTimeSlot& slot, CAutoCells& out) const
 {
     return group.CollectOverlappingCells(slot, out, m_pParent, this);
+}
+
+int CAutoCellsDelAdd::CountOverlappingCells(const CAutoGroup& group, const CAutoTimeSlot& slot) const
+{
+    return group.CountOverlappingCells(slot, m_pParent, this);
 }
 
 bool CAutoCellsDelAdd::IsPresentAt(const CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot) const

@@ -101,6 +101,12 @@ public:
     bool IsAddedAt(CAutoIDInfo* record, const CAutoTimeSlot& slot) const;
     // Every group whose cells at the slot the chain of deltas changes.
     void CollectAffectedGroups(const CAutoTimeSlot& slot, AffectedGroups& out) const;
+    // The same in two parts, each appended with repeats: the records whose groups are affected, and
+    // the groups of the exclusive objects; AppendRecordGroups adds the records' groups (the records
+    // sorted on the way).
+    void AppendAffected(const CAutoTimeSlot& slot, std::vector<CAutoIDInfo*>& records,
+                        std::vector<CAutoGroup*>& groups) const;
+    static void AppendRecordGroups(std::vector<CAutoIDInfo*>& records, std::vector<CAutoGroup*>& groups);
     // Every trace of the record, here and in the parents, goes to the other.
     void RenameRecord(CAutoIDInfo* oldRecord, CAutoIDInfo* newRecord);
     // One slot's recorded changes, with their notes: uses deleted, lessons deleted, lessons added,
@@ -113,6 +119,7 @@ public:
     void CollectCellsAt(const CAutoGroup& group, const CAutoTimeSlot& slot, CAutoMapIDCellEx& out) const;
     // The same for every slot overlapping the slot in time; the count of cells.
     int CollectOverlappingCells(const CAutoGroup& group, const CAutoTimeSlot& slot, CAutoCells& out) const;
+    int CountOverlappingCells(const CAutoGroup& group, const CAutoTimeSlot& slot) const;
     bool IsPresentAt(const CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot) const;
     // The record's cell at a slot overlapping this one holds the object for the owner.
     bool IsExclusiveUsedAt(const CAutoExCollection* owner, const CAutoGroup& group, CAutoIDInfo* record,

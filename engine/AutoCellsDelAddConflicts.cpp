@@ -17,7 +17,8 @@ int ForEachOtherSlotOfDay(const CAutoEngine& engine, const CAutoGroup& group, co
     int result = 0;
     for (int i = 0; i < group.m_timeScales.GetCount(); ++i) {
         const int scale = group.m_timeScales.GetAt(i);
-        for (int lesson = 0; lesson < engine.GetDayLessonCount(scale, slot.m_day); ++lesson) {
+        const int lessons = engine.GetDayLessonCount(scale, slot.m_day);
+        for (int lesson = 0; lesson < lessons; ++lesson) {
             const CAutoTimeSlot other(lesson, slot.m_day, scale);
             if (other == slot)
                 continue;
@@ -125,9 +126,11 @@ int CAutoCellsDelAdd::RemoveOnlineGapConflicts(CAutoIDInfo* record, const CAutoT
 int CAutoCellsDelAdd::RemoveTravelConflicts(CAutoIDInfo* record, const CAutoTimeSlot& slot, CAutoExObjectInfo* object)
 {
     const CAutoEngine& engine = *record->m_pEngine;
+    if (!record->m_pNeighbourhood)
+        return 0;
     return ForEachOtherSlotOfDay(engine, *object->m_pGroup, slot, [&](const CAutoTimeSlot& other) {
         const int gap = engine.GetGapMinutes(slot, other);
-        if (gap >= object->m_nMaxTravelTime || !record->m_pNeighbourhood)
+        if (gap >= object->m_nMaxTravelTime)
             return 0;
         CAutoMapIDCellEx cells;
         CollectCellsAt(*record->m_pNeighbourhood, other, cells);

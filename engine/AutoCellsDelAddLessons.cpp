@@ -41,7 +41,8 @@ int CAutoCellsDelAdd::AddLesson(CAutoIDInfo* record, const CAutoTimeSlot& slot, 
     if (IsPresentAt(*record->m_pLessonGroup, record, slot))
         return kAlreadyThere;
     int result = 0;
-    if (m_checkConflicts != 0 && record->m_pNeighbourhood) {
+    // Counted first: most places are free, and their cells need no copies.
+    if (m_checkConflicts != 0 && record->m_pNeighbourhood && CountOverlappingCells(*record->m_pNeighbourhood, slot) > 0) {
         CAutoCells conflicts(engine.GetDayCount());
         const int count = CollectOverlappingCells(*record->m_pNeighbourhood, slot, conflicts);
         if (count > 0) {

@@ -77,9 +77,10 @@ int CAutoCellsDelAdd::AddExclusiveUse(CAutoIDInfo* record, const CAutoTimeSlot& 
         return kInvalid;
     if (m_checkPatterns != 0 && own.m_blocked.at(scale).TestBit(slot.m_day, slot.m_lesson) != 0)
         return kForbidden;
-    // The lessons that use the object or one of its parts.
-    CAutoCells users(engine.GetDayCount());
-    CollectOverlappingCells(own, slot, users);
+    // The lessons that use the object or one of its parts; without any, the cells need no days.
+    CAutoCells users(CountOverlappingCells(own, slot) > 0 ? engine.GetDayCount() : 0);
+    if (users.GetDays() > 0)
+        CollectOverlappingCells(own, slot, users);
     if (users.ContainsRecord(record))
         return kInvalid;
     if (record->GetChainKind() == CObjSet::SET_SIMULTANEOUS) {

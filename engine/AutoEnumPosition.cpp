@@ -220,6 +220,7 @@ void CAutoEnumPosition::ForEachGroupSlot(Visit visit) const
 
 void CAutoEnumPosition::Initialize()
 {
+    m_recordSlots.clear();
     CollectSlotCells();
     CollectObjectCosts();
     CollectRecordCosts();
@@ -236,16 +237,11 @@ void CAutoEnumPosition::CollectSlotCells()
 
 void CAutoEnumPosition::CollectObjectCosts()
 {
-    CAutoCells overlapping(m_pEngine->GetDayCount());
     ForEachGroupSlot([&](const CAutoTimeSlot& slot) {
         for (const auto& [id, object] : m_pEngine->m_exInfos) {
             if (object->m_occupancy.at(static_cast<size_t>(slot.m_timeScale)).TestBit(slot.m_day, slot.m_lesson) != 0)
                 continue;
-            int cost = 0;
-            if (object->m_pGroup) {
-                overlapping.Clear();
-                cost = m_pBaseMove->CollectOverlappingCells(*object->m_pGroup, slot, overlapping);
-            }
+            const int cost = object->m_pGroup ? m_pBaseMove->CountOverlappingCells(*object->m_pGroup, slot) : 0;
             m_objectCosts.Get(slot, true)->SetAt(object.get(), cost);
         }
     });
@@ -253,7 +249,6 @@ void CAutoEnumPosition::CollectObjectCosts()
 
 void CAutoEnumPosition::CollectRecordCosts()
 {
-    CAutoCells overlapping(m_pEngine->GetDayCount());
     ForEachGroupSlot([&](const CAutoTimeSlot& slot) {
         if (m_slotCells.FindSlot(slot))
             return;
@@ -261,11 +256,7 @@ void CAutoEnumPosition::CollectRecordCosts()
             if (record->m_timeScale != slot.m_timeScale || record->m_forbidden.TestBit(slot.m_day, slot.m_lesson) != 0 ||
                 m_pBaseMove->IsDeletedAt(record, slot))
                 continue;
-            int cost = 0;
-            if (record->m_pNeighbourhood) {
-                overlapping.Clear();
-                cost = m_pBaseMove->CollectOverlappingCells(*record->m_pNeighbourhood, slot, overlapping);
-            }
+            const int cost = record->m_pNeighbourhood ? m_pBaseMove->CountOverlappingCells(*record->m_pNeighbourhood, slot) : 0;
             m_recordCosts.Get(slot, true)->SetAt(record, cost);
         }
     });

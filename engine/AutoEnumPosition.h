@@ -29,6 +29,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class CAutoBestFirst;
@@ -181,7 +182,9 @@ private:
     bool PlaceCandidate(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot);
     // The first slots of the record's present placements that the combination left alone, in day and
     // lesson order.
-    void CollectRemovals(CAutoIDInfo* record, int timeScale, std::vector<CAutoTimeSlot>& out) const;
+    void CollectRemovals(CAutoIDInfo* record, int timeScale, std::vector<CAutoTimeSlot>& out);
+    // The slots whose cells hold the record, by day, time scale and lesson.
+    const std::vector<CAutoTimeSlot>& GetRecordSlots(CAutoIDInfo* record);
     bool PlaceOnDays(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot);
     bool PlaceAt(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot);
     // The starts of the record's blocks that cover the slot and have a cost at every lesson,
@@ -236,6 +239,9 @@ private:
     CAutoMapTimeSlot<CAutoConflicts<CAutoExObjectInfo>> m_objectCosts;
     CAutoMapTimeSlot<CAutoConflicts<CAutoIDInfo>> m_recordCosts;
     CAutoMapTimeSlot<std::vector<CAutoIDInfo*>> m_candidates;
+    // GetRecordSlots' answers, made on the first question: a few records of the group are asked for
+    // again and again.
+    std::unordered_map<CAutoIDInfo*, std::vector<CAutoTimeSlot>> m_recordSlots;
     CAutoChooseData* m_pChoice = nullptr;
     bool m_stopped = false;
 };

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -128,28 +129,42 @@ bool CAutoEnumPosition::PlaceCandidate(int level, CAutoIDInfo* record, const CAu
     return false;
 }
 
-void CAutoEnumPosition::CollectRemovals(CAutoIDInfo* record, int timeScale, std::vector<CAutoTimeSlot>& out) const
+void CAutoEnumPosition::CollectRemovals(CAutoIDInfo* record, int timeScale, std::vector<CAutoTimeSlot>& out)
 {
     const CAutoCellsDelAdd& cells = m_pChoice->m_cells;
-    std::vector<int> lessons;
-    for (int day = 0; day < m_slotCells.GetDays(); ++day) {
-        // Only the day's slots with cells, which its list holds newest first.
-        lessons.clear();
-        for (const CAutoSlotCell* place = m_slotCells.GetDayHead(day); place; place = place->m_pNext) {
-            if (place->m_slot.m_timeScale == timeScale && place->m_cells.Contains(record))
-                lessons.push_back(place->m_slot.m_lesson);
+    int day = -1;
+    int next = 0;
+    for (const CAutoTimeSlot& slot : GetRecordSlots(record)) {
+        if (slot.m_timeScale != timeScale)
+            continue;
+        if (slot.m_day != day) {
+            day = slot.m_day;
+            next = 0;
         }
-        std::sort(lessons.begin(), lessons.end());
-        int next = 0;
-        for (int lesson : lessons) {
-            if (lesson < next)
-                continue;
-            const CAutoTimeSlot slot(lesson, day, timeScale);
-            if (!cells.IsDeletedAt(record, slot) && !cells.IsAddedAt(record, slot))
-                out.push_back(slot);
-            next = lesson + record->m_length;
+        if (slot.m_lesson < next)
+            continue;
+        if (!cells.IsDeletedAt(record, slot) && !cells.IsAddedAt(record, slot))
+            out.push_back(slot);
+        next = slot.m_lesson + record->m_length;
+    }
+}
+
+const std::vector<CAutoTimeSlot>& CAutoEnumPosition::GetRecordSlots(CAutoIDInfo* record)
+{
+    const auto [entry, made] = m_recordSlots.try_emplace(record);
+    std::vector<CAutoTimeSlot>& slots = entry->second;
+    if (!made)
+        return slots;
+    for (int day = 0; day < m_slotCells.GetDays(); ++day) {
+        for (const CAutoSlotCell* place = m_slotCells.GetDayHead(day); place; place = place->m_pNext) {
+            if (place->m_cells.Contains(record))
+                slots.push_back(place->m_slot);
         }
     }
+    std::sort(slots.begin(), slots.end(), [](const CAutoTimeSlot& a, const CAutoTimeSlot& b) {
+        return std::tie(a.m_day, a.m_timeScale, a.m_lesson) < std::tie(b.m_day, b.m_timeScale, b.m_lesson);
+    });
+    return slots;
 }
 
 bool CAutoEnumPosition::PlaceOnDays(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot)

@@ -5,6 +5,8 @@
 #include "engine/AutoExObjectInfo.h"
 #include "model/ObjActivity.h"
 
+#include <algorithm>
+
 void CAutoExObjects::AddAll(const CAutoExObjects& other)
 {
     for (const auto& [object, notes] : other.m_objects) {
@@ -52,6 +54,12 @@ bool CAutoExObjects::Lookup(CAutoExObjectInfo* object, CAutoCellNotes& notes) co
 
 bool CAutoExObjects::ContainsOrPartner(CAutoExObjectInfo* object) const
 {
+    // The smaller side is walked: a building has dozens of parts, a cell uses one or two objects.
+    if (m_objects.size() <= object->m_secondPartners.size()) {
+        return std::any_of(m_objects.begin(), m_objects.end(), [object](const auto& entry) {
+            return entry.first == object || object->m_secondPartners.contains(entry.first);
+        });
+    }
     if (m_objects.contains(object))
         return true;
     for (const auto& [part, flag] : object->m_secondPartners) {

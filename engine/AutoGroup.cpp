@@ -10,6 +10,7 @@
 #include "model/ObjSet.h"
 
 #include <algorithm>
+#include <utility>
 #include <bit>
 #include <charconv>
 #include <climits>
@@ -181,10 +182,13 @@ void CAutoGroup::CollectTimeScales()
 void CAutoGroup::SetCellsAt(const CAutoTimeSlot& slot, const CAutoMapIDCellEx& cells)
 {
     const bool hadEntry = m_cells.FindSlot(slot) != nullptr;
-    if (cells.IsEmpty())
+    if (cells.IsEmpty()) {
         m_cells.RemoveSlot(slot);
-    else
-        m_cells.GetSlot(slot, true)->m_cells.CopyFrom(cells);
+    } else {
+        CAutoSlotCell* own = m_cells.GetSlot(slot, true);
+        own->m_cells.CopyFrom(cells);
+        own->m_filterUsers = m_pExFilter ? CountFilterUsers(own->m_cells) : 0;
+    }
     if (slot.m_timeScale == m_singleTimeScale) {
         CAutoLesPattern* day = m_occupancy.GetDay(slot.m_day);
         const bool occupied = TestBit(*day, slot.m_lesson);
@@ -532,14 +536,14 @@ int CAutoGroup::CollectCellsAt(const CAutoTimeSlot& slot, const CAutoMapIDCellEx
     if (current) {
         for (const auto& [record, held] : current->GetCells()) {
             if (CollectCellOf(record, held.get(), cell, delta))
-                *out.GetOrCreate(record) = cell;
+                *out.GetOrCreate(record) = std::move(cell);
         }
     }
     if (!delta)
         return out.GetCount();
     const auto addNew = [&](CAutoIDInfo* record) {
         if (!out.Contains(record) && CollectCellOf(record, nullptr, cell, delta))
-            *out.GetOrCreate(record) = cell;
+            *out.GetOrCreate(record) = std::move(cell);
     };
     if (m_pExFilter) {
         for (const auto& [record, added] : delta->m_addedCells.GetCells())
@@ -570,6 +574,42 @@ void CAutoGroup::CollectCellsThrough(const CAutoTimeSlot& slot, CAutoCells& out,
     }
     if (!cells.IsEmpty())
         out.GetSlot(slot, true)->m_cells.CopyFrom(cells);
+}
+
+int CAutoGroup::CountCellsThrough(const CAutoTimeSlot& slot, const CAutoCellsDelAdd* move,
+                                  const CAutoCellsDelAdd* second) const
+{
+    const CAutoSlotCell* own = m_cells.FindSlot(slot);
+    if ((move && move->FindDelta(slot)) || (second && second->FindDelta(slot))) {
+        CAutoMapIDCellEx cells;
+        CollectCellsAt(slot, own ? &own->m_cells : nullptr, cells, move);
+        if (!second)
+            return cells.GetCount();
+        CAutoMapIDCellEx after;
+        return CollectCellsAt(slot, &cells, after, second);
+    }
+    if (!own)
+        return 0;
+    return m_pExFilter ? own->m_filterUsers : own->m_cells.GetCount();
+}
+
+int CAutoGroup::CountFilterUsers(const CAutoMapIDCellEx& cells) const
+{
+    return static_cast<int>(std::count_if(cells.GetCells().begin(), cells.GetCells().end(),
+                                          [this](const auto& entry) { return UsesFilter(*entry.second); }));
+}
+
+int CAutoGroup::CountOverlappingCells(const CAutoTimeSlot& slot, const CAutoCellsDelAdd* move,
+                                      const CAutoCellsDelAdd* second) const
+{
+    if (slot.m_timeScale == m_singleTimeScale)
+        return CountCellsThrough(slot, move, second);
+    int count = 0;
+    for (const std::vector<CAutoTimeSlot>& places : m_pEngine->GetLessonRecord(slot).m_overlaps) {
+        for (const CAutoTimeSlot& place : places)
+            count += CountCellsThrough(place, move, second);
+    }
+    return count;
 }
 
 int CAutoGroup::CollectOverlappingCells(const CAutoTimeSlot& slot, CAutoCells& out, const CAutoCellsDelAdd* move,

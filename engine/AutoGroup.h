@@ -82,6 +82,10 @@ public:
                        const CAutoCellDelAdd* delta) const;
     int CollectOverlappingCells(const CAutoTimeSlot& slot, CAutoCells& out, const CAutoCellsDelAdd* move,
                                 const CAutoCellsDelAdd* second) const;
+    // What CollectOverlappingCells counts into an empty out, without copying a cell where neither move
+    // changes the place.
+    int CountOverlappingCells(const CAutoTimeSlot& slot, const CAutoCellsDelAdd* move,
+                              const CAutoCellsDelAdd* second) const;
 
     CAutoEngine* m_pEngine;
     CString m_strName;
@@ -122,6 +126,8 @@ private:
     // None when the group allows break periods.
     uint32_t GetBreakBits(int timeScale, int day) const;
     bool UsesFilter(const CAutoCellEx& cell) const;
+    int CountFilterUsers(const CAutoMapIDCellEx& cells) const;
     void CollectCellsThrough(const CAutoTimeSlot& slot, CAutoCells& out, const CAutoCellsDelAdd* move,
                              const CAutoCellsDelAdd* second) const;
+    int CountCellsThrough(const CAutoTimeSlot& slot, const CAutoCellsDelAdd* move, const CAutoCellsDelAdd* second) const;
 };

@@ -12,31 +12,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 
 namespace {
 
 constexpr DWORD kPaintedDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
-
-// The box of the pixels inside the rectangle that differ clearly from the fill; nothing when none do.
-std::optional<RECT> InkBox(const PixelImage& pixels, const RECT& rect, COLORREF fill)
-{
-    std::optional<RECT> box;
-    for (int y = rect.top; y < rect.bottom; ++y) {
-        for (int x = rect.left; x < rect.right; ++x) {
-            if (test::NearPixel(pixels.At(x, y), fill, 40))
-                continue;
-            if (!box)
-                box = RECT{x, y, x + 1, y + 1};
-            box->left = std::min<LONG>(box->left, x);
-            box->top = std::min<LONG>(box->top, y);
-            box->right = std::max<LONG>(box->right, x + 1);
-            box->bottom = std::max<LONG>(box->bottom, y + 1);
-        }
-    }
-    return box;
-}
 
 // The main frame and a dialog with the minimise and close buttons, in theme 1 with the caption
 // strip loaded.
@@ -88,7 +68,7 @@ TEST_F(SkinPaintingTest, ADialogsCaptionIsTheFrameColourWithTheAccentLineBelowAn
 
     // The title lies in the text area, clear of the buttons.
     const RECT minimize = GetSkinButtonRect(&m_dialog, m_dialog.skin, SKIN_MINIMIZE);
-    const std::optional<RECT> title = InkBox(pixels, RECT{2, 0, minimize.left, 30}, frame);
+    const std::optional<RECT> title = test::InkBox(pixels, RECT{2, 0, minimize.left, 30}, frame);
     ASSERT_TRUE(title.has_value());
     EXPECT_GE(title->left, 6);
     EXPECT_GE(title->top, 2);
@@ -101,17 +81,17 @@ TEST_F(SkinPaintingTest, TheMainWindowDrawsTheAccentLineOnlyInFullScreenAndItsTi
     const COLORREF frame = GetThemeColor(THEME_FRAME);
     PixelImage pixels = Painted(m_main);
     EXPECT_EQ(pixels.At(60, bottom), PixelOf(frame)) << "no line while the view is not full-screen";
-    EXPECT_FALSE(InkBox(pixels, RECT{3, 0, 200, bottom - 2}, frame).has_value()) << "no file, no title";
+    EXPECT_FALSE(test::InkBox(pixels, RECT{3, 0, 200, bottom - 2}, frame).has_value()) << "no file, no title";
 
     m_main.fullScreen = true;
     m_main.file = L"Timetable 2025";
     pixels = Painted(m_main);
     EXPECT_EQ(pixels.At(60, bottom), PixelOf(GetThemeColor(THEME_ACCENT)));
-    const std::optional<RECT> title = InkBox(pixels, RECT{3, 0, 200, bottom - 2}, frame);
+    const std::optional<RECT> title = test::InkBox(pixels, RECT{3, 0, 200, bottom - 2}, frame);
     ASSERT_TRUE(title.has_value()) << "the file's title at the left";
     EXPECT_GE(title->left, 3 + 4 + 4);
     // The product title sits in the middle, on a band of the frame colour.
-    EXPECT_TRUE(InkBox(pixels, RECT{330, 0, 470, bottom}, frame).has_value());
+    EXPECT_TRUE(test::InkBox(pixels, RECT{330, 0, 470, bottom}, frame).has_value());
 }
 
 TEST_F(SkinPaintingTest, HotAndPressedFillsOfTheCloseButtonAndTheOthersInLightAndDarkThemes)
@@ -151,8 +131,9 @@ TEST_F(SkinPaintingTest, APressedButtonsGlyphMovesOnePixelRightAndDown)
     const RECT close = GetSkinButtonRect(&m_dialog, m_dialog.skin, SKIN_CLOSE);
     const RECT inside{close.left + 3, close.top + 3, close.right - 1, close.bottom - 1};
     const std::optional<RECT> hot
-        = InkBox(ButtonsPainted(SKIN_CLOSE, SKIN_HOT), inside, GetThemeColor(THEME_CLOSE_HOT));
-    const std::optional<RECT> pressed = InkBox(ButtonsPainted(SKIN_CLOSE, SKIN_PRESSED), inside, RGB(0x8B, 0x32, 0x5B));
+        = test::InkBox(ButtonsPainted(SKIN_CLOSE, SKIN_HOT), inside, GetThemeColor(THEME_CLOSE_HOT));
+    const std::optional<RECT> pressed =
+        test::InkBox(ButtonsPainted(SKIN_CLOSE, SKIN_PRESSED), inside, RGB(0x8B, 0x32, 0x5B));
     ASSERT_TRUE(hot.has_value()) << "the close glyph is drawn";
     ASSERT_TRUE(pressed.has_value());
     EXPECT_EQ(*pressed, (RECT{hot->left + 1, hot->top + 1, hot->right + 1, hot->bottom + 1}));

@@ -5,10 +5,15 @@
 #include "platform/ui/Rectangles.h"
 #include "platform/ui/WindowStyles.h"
 #include "tests/controls/TestSkinnedWindows.h"
+#include "tests/support/RecordingPrograms.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -117,6 +122,26 @@ TEST_F(SkinTrackingTest, ClicksPostCloseSendMinimiseMaximiseOrRestoreWithoutTheC
     EXPECT_EQ(m_dialog.noted[0].message, WM_APP_CAPTION_MENU);
     EXPECT_EQ(m_dialog.noted[0].wParam, static_cast<WPARAM>(MAKELONG(menu.left, menu.top)));
     EXPECT_EQ(m_dialog.noted[0].lParam, static_cast<LPARAM>(MAKELONG(menu.right, menu.bottom)));
+}
+
+TEST_F(SkinTrackingTest, AClickOnTheLogoOpensTheMakersAddressInTheBrowser)
+{
+    const RecordingPrograms programs;
+    const ScopedEnvironment data{{"XDG_DATA_HOME", (programs.Scratch() / "data").c_str()},
+        {"XDG_DATA_DIRS", (programs.Scratch() / "none").c_str()}};
+    programs.AddRecorder("browser");
+    programs.AddPrinter("xdg-mime", "query default text/html", "browser.desktop\n");
+    std::filesystem::create_directories(programs.Scratch() / "data" / "applications");
+    std::ofstream(programs.Scratch() / "data" / "applications" / "browser.desktop")
+        << "[Desktop Entry]\nExec=browser %u\n";
+
+    m_dialog.skin.ButtonState(SKIN_LOGO) = SKIN_NORMAL;
+    MoveTo(Centre(SKIN_LOGO));
+    Click(Centre(SKIN_LOGO));
+    PumpUntilIdle();
+    EXPECT_EQ(programs.WaitForRuns(1),
+        (std::vector<RecordingPrograms::ProgramRun>{{"browser", std::string(CStringA(GetSkinLogoAddress()))}}));
+    EXPECT_TRUE(m_dialog.noted.empty());
 }
 
 }  // namespace

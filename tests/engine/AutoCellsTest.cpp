@@ -88,6 +88,13 @@ TEST_F(AutoCellsTest, SlotCellsAreCountedAndLinkedPerDay)
     EXPECT_EQ(cells.GetDayCount(1), 2);
     EXPECT_EQ(cells.GetDayHead(1)->m_slot, second);
     EXPECT_EQ(cells.GetDayHead(1)->m_pNext->m_slot, first);
+    // A later time scale and lesson widen the table; the cells already there stay where they were.
+    const CAutoSlotCell* kept = cells.FindSlot(second);
+    const CAutoTimeSlot wide(9, 0, 2);
+    cells.GetSlot(wide, true);
+    EXPECT_EQ(cells.FindSlot(second), kept);
+    EXPECT_EQ(cells.FindSlot(CAutoTimeSlot(9, 0, 1)), nullptr);
+    EXPECT_TRUE(cells.RemoveSlotIfEmpty(wide));
     EXPECT_EQ(cells.CountCells(), 3);
     EXPECT_FALSE(cells.RemoveSlotIfEmpty(second));
 

@@ -116,6 +116,14 @@ TEST_F(AutoEngineExclusiveTest, ADividedRoomAndItsPartsArePartnersAndADeletedPar
     EXPECT_TRUE(used.ContainsOrPartner(&whole));
     EXPECT_TRUE(used.ContainsOrPartner(&part));
     EXPECT_FALSE(used.ContainsOrPartner(&Info(*engine, west)));
+    // More objects than the whole has parts, among them its parts; and the room that holds the whole.
+    CAutoExObjects several;
+    for (CObjRoom* room : {&building, &west, &east})
+        several.SetAt(&Info(*engine, *room), CAutoCellNotes());
+    EXPECT_TRUE(several.ContainsOrPartner(&whole));
+    CAutoExObjects container;
+    container.SetAt(&Info(*engine, building), CAutoCellNotes());
+    EXPECT_FALSE(container.ContainsOrPartner(&whole));
 }
 
 TEST_F(AutoEngineExclusiveTest, EachPairOfRoomsIsAskedOnceEarlierFirstAndNoDistanceMakesNoEntry)

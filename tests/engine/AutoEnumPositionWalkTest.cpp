@@ -10,6 +10,7 @@
 #include "tests/engine/TestEngineGroups.h"
 #include "tests/engine/TestEngineSchool.h"
 #include "tests/engine/TestBestFirst.h"
+#include "tests/engine/TestConstraintKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,8 @@ TEST_F(AutoEnumPositionWalkTest, AMissingLessonIsOfferedAtEveryFreeSlotOfTheWeek
         served.push_back(KeyOf(position->NextMove()));
         position->Advance();
     }
-    // Of equal scores the first enumerated is served first; the others in the queue's order.
+    // Each slot once: without a related instance the first walker would only repeat the second. Of
+    // equal scores the first enumerated is served first; the others in the queue's order.
     ASSERT_EQ(served.size(), 17U);
     EXPECT_EQ(served.front(), L"0,0+1|");
     std::set<std::wstring> free;
@@ -157,6 +159,40 @@ TEST_F(AutoEnumPositionWalkTest, TooManyLessonsOnADayAreOfferedOnlyAsTheDaysRemo
         EXPECT_LE(lessons, 1) << WideToUtf8(key);
         EXPECT_NE(day, L'2');
     }
+}
+
+// The lessons of the first day; every other day measures three whatever it holds. The memo, made on
+// the first day, offers the other days patterns of fewer lessons that change nothing there.
+class FirstDayLessonsKind final : public CAutoConstraint {
+public:
+    explicit FirstDayLessonsKind(const CAutoSlotGrid* grid) : CAutoConstraint(grid, kConstraintLessonsPerDay, kScopeDays, 0, 0)
+    {
+        BuildValueMemo();
+    }
+
+    int MeasureDay(int day, const CAutoLesPattern& bits, int /*datum*/) const override
+    {
+        return day == 0 ? CountBits(CAutoBitPattern(bits.m_width, bits.m_bits)) : 3;
+    }
+};
+
+TEST_F(AutoEnumPositionWalkTest, ADayPatternThatTheMemoAdmitsButThatScoresTheSameThereIsNoChoice)
+{
+    FirstDayLessonsKind kind(m_engine.get());
+    CAutoConstraintInstance instance(0);
+    instance.m_pConstraint = &kind;
+    instance.m_pGroup = Record(*m_lessons)->m_pLessonGroup;
+    instance.AddValues(-1, CInstanceValues(L"", L"1", L""));
+    CAutoValueArray values;
+    instance.Evaluate(values, nullptr);
+    ASSERT_EQ(values.Get(1), 3);
+
+    // The first day keeps to its limit; the other two are over it, and no pattern of the memo moves them.
+    PositionPtr position = NewPosition(&instance);
+    EXPECT_TRUE(position->IsFinished());
+    EXPECT_TRUE(position->IsExhausted());
+    EXPECT_EQ(position->GetChoiceCount(), 0);
+    EXPECT_EQ(position->NextMove(), nullptr);
 }
 
 // A month of one period a day: a days pattern is wider than a memo holds.

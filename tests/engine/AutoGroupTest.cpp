@@ -241,6 +241,10 @@ TEST_F(AutoGroupTest, IsOccupiedUnderADeltaWithAndWithoutAnExclusiveFilter)
     CAutoCells overlapping(engine->GetDayCount());
     EXPECT_EQ(roomGroup->CollectOverlappingCells(taken, overlapping, &move, nullptr), 0);
     EXPECT_EQ(roomGroup->CollectOverlappingCells(taken, overlapping, nullptr, nullptr), 1);
+    // Counted without the copies, the same.
+    EXPECT_EQ(roomGroup->CountOverlappingCells(taken, &move, nullptr), 0);
+    EXPECT_EQ(roomGroup->CountOverlappingCells(taken, nullptr, nullptr), 1);
+    EXPECT_EQ(roomGroup->CountOverlappingCells(free, nullptr, &move), 1);
 }
 
 TEST_F(AutoGroupTest, DayLessonsComeInStartOrder)
@@ -413,6 +417,8 @@ TEST_F(AutoGroupTest, RecordsOfTwoTimeScalesMakeMergedDays)
     CAutoCells after(engine->GetDayCount());
     EXPECT_EQ(group->CollectOverlappingCells(CAutoTimeSlot(1, 0, 1), after, &move, nullptr), 0);
     EXPECT_EQ(after.GetDayCount(0), 0);
+    EXPECT_EQ(group->CountOverlappingCells(CAutoTimeSlot(1, 0, 1), nullptr, nullptr), 1);
+    EXPECT_EQ(group->CountOverlappingCells(CAutoTimeSlot(1, 0, 1), nullptr, &move), 0);
 }
 
 TEST_F(AutoGroupTest, MarkFixedReachesEveryGroupOfTheRecord)

@@ -3,6 +3,8 @@
 #include "vocabulary/CommandShortcuts.h"
 #include "vocabulary/CommandTips.h"
 
+#include "platform/win/Resources.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -80,6 +82,50 @@ TEST(CommandTipsTest, CommandsNameThePhraseOfTheirDescription)
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetCommandTipPhrase(c.command, c.contextHelp), c.tip) << c.command << " in " << c.contextHelp;
+}
+
+// An accelerator table of the tests' own, under the id that a menu's context-help id names.
+constexpr int kMenuTable = 61777;
+constexpr char kMenuTableText[] = "<accelerators id=\"61777\">"
+                                  "<accel key=\"Z\" mods=\"ctrl\" cmd=\"3922\"/>"
+                                  "<accel key=\"VK_DELETE\" mods=\"shift\" cmd=\"3924\"/>"
+                                  "<accel key=\"F1\" cmd=\"5211\"/>"
+                                  "<accel key=\"VK_MULTIPLY\" cmd=\"3950\"/>"
+                                  "<accel key=\"VK_RETURN\" mods=\"alt+shift\" cmd=\"3990\"/>"
+                                  "<accel key=\"VK_LEFT\" mods=\"alt\" cmd=\"3991\"/>"
+                                  "<accel key=\"Y\" mods=\"ctrl\" cmd=\"3922\"/>"
+                                  "</accelerators>";
+
+TEST(CommandShortcutKeysTest, TheKeysOfTheCommandsFirstEntryInTheMenusTable)
+{
+    static const ProgramResource table{L"#9", L"#61777", reinterpret_cast<const BYTE*>(kMenuTableText),
+        sizeof(kMenuTableText) - 1};
+    RegisterProgramResources({&table, 1});
+    const struct {
+        int context;
+        int command;
+        std::vector<CString> keys;
+    } cases[] = {
+        {kMenuTable, 3922, {L"Ctrl", L"Z"}},
+        {kMenuTable, 3924, {L"Shift", L"Del"}},
+        {kMenuTable, 5211, {L"F1"}},
+        {kMenuTable, 3950, {L"*"}},
+        {kMenuTable, 3990, {L"Shift", L"Alt", L"Enter"}},
+        {kMenuTable, 3991, {L"Alt", L"\u2190"}},
+        {kMenuTable, 3925, {}},
+        {kMenuTable, 0, {}},
+        {kMenuTable + 1, 3922, {}},
+        {0, 3922, {}},
+        {-1, 3922, {}},
+    };
+    for (const auto& c : cases) {
+        CStringArray keys;
+        keys.Add(L"left over");
+        std::vector<CString> texts;
+        for (INT_PTR i = 0; i < GetCommandShortcutKeys(c.context, keys, c.command).GetSize(); ++i)
+            texts.push_back(keys[i]);
+        EXPECT_EQ(texts, c.keys) << c.command << " in " << c.context;
+    }
 }
 
 }  // namespace

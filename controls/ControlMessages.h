@@ -1,0 +1,18 @@
+#pragma once
+// The private window messages of the program's own controls: the tips, the labels and the status
+// bar, kept in one place so that no two of them take the same number.
+
+#include "platform/win/BaseTypes.h"
+
+// From a balloon's button to its owner: wParam the button's command, lParam the balloon's value.
+inline constexpr UINT WM_APP_TIP_COMMAND = 1041;
+// To a tip, from any thread: close, with the whole fade when wParam is non-zero.
+inline constexpr UINT WM_APP_TIP_CLOSE = 1042;
+// From a hover tip to its tool's window before it shows: the tool's text, rectangle or id may change.
+inline constexpr UINT WM_APP_TIP_QUERY = 1078;
+// From the status bar to its frame: the panes' room may have changed, lay out again.
+inline constexpr UINT WM_APP_RECALC_FRAME_LAYOUT = 1072;
+// From a label to its notify window as it is pressed: wParam the label's window.
+inline constexpr UINT WM_APP_LABEL_CLICKED = 1536;
+// To a label: wParam its new text colour.
+inline constexpr UINT WM_APP_LABEL_SET_TEXT_COLOR = 1537;

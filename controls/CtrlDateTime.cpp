@@ -1,0 +1,214 @@
+#include "controls/CtrlDateTime.h"
+
+#include "controls/theme/ThemeColors.h"
+#include "graphics/GrfxDC.h"
+#include "graphics/GrfxFont.h"
+#include "graphics/GrfxFontDesc.h"
+#include "platform/gdi/DcState.h"
+#include "platform/gdi/DrawText.h"
+#include "platform/gdi/Pen.h"
+#include "platform/mfc/DC.h"
+#include "platform/mfc/GdiObject.h"
+#include "platform/mfc/WindowMessageEntries.h"
+#include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/HitTest.h"
+#include "platform/ui/PostMessage.h"
+#include "platform/ui/Redraw.h"
+#include "platform/ui/SystemMetrics.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/ui/controls/DateTimePick.h"
+#include "vocabulary/ProgramLanguage.h"
+
+namespace {
+
+constexpr COLORREF kValueBlue = RGB(0, 0, 255);
+constexpr int kFontPercent = 85;
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CCtrlDateTimeDropUp, CWnd)
+
+BEGIN_MESSAGE_MAP(CCtrlDateTimeDropUp, CWnd)
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_LBUTTONUP()
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+void CCtrlDateTimeDropUp::OnMouseMove(UINT, CPoint point)
+{
+    ClientToScreen(&point);
+    const bool over = ::WindowFromPoint(point) == m_hWnd;
+    if (over != m_hot) {
+        m_hot = over;
+        Invalidate();
+    }
+    if (over && ::GetCapture() != m_hWnd)
+        SetCapture();
+    else if (!over && ::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    Default();
+}
+
+void CCtrlDateTimeDropUp::PostToPicker(UINT message, UINT flags)
+{
+    CRect client;
+    GetClientRect(&client);
+    ::PostMessage(GetParent()->m_hWnd, message, flags, MAKELPARAM(client.right - 5, client.top + 5));
+}
+
+void CCtrlDateTimeDropUp::OnLButtonDown(UINT flags, CPoint)
+{
+    PostToPicker(WM_LBUTTONDOWN, flags);
+}
+
+void CCtrlDateTimeDropUp::OnLButtonDblClk(UINT flags, CPoint)
+{
+    PostToPicker(WM_LBUTTONDOWN, flags);
+}
+
+void CCtrlDateTimeDropUp::OnLButtonUp(UINT flags, CPoint)
+{
+    PostToPicker(WM_LBUTTONUP, flags);
+}
+
+BOOL CCtrlDateTimeDropUp::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CCtrlDateTimeDropUp::OnPaint()
+{
+    CPaintDC paint(this);
+    CRect client;
+    GetClientRect(&client);
+    CGrfxDC dc(m_hWnd, true, &paint, client, 0);
+    CWnd* const picker = GetParent();
+    const bool enabled = picker->IsWindowEnabled() != FALSE;
+    const COLORREF window = GetThemeColor(THEME_WINDOW);
+    const COLORREF face = GetThemeColor(THEME_FRAME);
+    const COLORREF frame = GetThemeColor(enabled ? THEME_ACCENT : THEME_FRAME);
+    const COLORREF arrow = GetThemeColor(enabled ? THEME_LINE : THEME_ACCENT);
+    dc.FillRect(client.left, client.top, client.right, client.bottom, m_hot ? face : window);
+
+    dc.DrawFrame(client, window, 1);
+    CRect inner = client;
+    inner.DeflateRect(1, 1);
+    dc.DrawFrame(inner, frame, 1);
+    // The inner frame's corners in the field's colour round it off.
+    for (const CPoint corner : {inner.TopLeft(), CPoint(inner.right - 1, inner.top), CPoint(inner.left, inner.bottom - 1),
+             CPoint(inner.right - 1, inner.bottom - 1)})
+        dc.SetPixel(corner.x, corner.y, window);
+
+    const int buttonWidth = ::GetSystemMetrics(SM_CXHTHUMB) + 2;
+    CRect button = inner;
+    if (g_bRightToLeft)
+        button.right = button.left + buttonWidth;
+    else
+        button.left = button.right - buttonWidth;
+    dc.DrawFrame(button, frame, 1);
+    CRect well = button;
+    well.DeflateRect(1, 1);
+    if (!m_hot) {
+        dc.Draw3dRect(well.left, well.top, well.right, well.bottom, window, face);
+        well.DeflateRect(1, 1);
+    }
+    dc.FillRect(well.left, well.top, well.right, well.bottom, face);
+
+    CPen pen(PS_SOLID, 1, arrow);
+    CGdiObject* const previousPen = dc.SelectObject(&pen);
+    const int cx = (button.left + button.right) / 2;
+    const int cy = (button.top + button.bottom) / 2 - 1;
+    const POINT chevron[3][3] = {{{cx - 3, cy - 1}, {cx, cy + 2}, {cx + 4, cy - 2}},
+        {{cx - 3, cy}, {cx, cy + 3}, {cx + 4, cy - 1}}, {{cx - 4, cy}, {cx, cy + 4}, {cx + 5, cy - 1}}};
+    for (const auto& line : chevron) {
+        dc.MoveTo(line[0].x, line[0].y);
+        dc.LineTo(line[1].x, line[1].y);
+        dc.LineTo(line[2].x, line[2].y);
+    }
+    dc.SelectObject(previousPen);
+
+    CRect text = client;
+    text.DeflateRect(6, 1);
+    if (g_bRightToLeft)
+        text.left += buttonWidth;
+    else
+        text.right -= buttonWidth;
+    CString value;
+    picker->GetWindowText(value);
+    dc.SetTextColor(enabled ? kValueBlue : GetThemeColor(THEME_FRAME));
+    dc.SetBkMode(TRANSPARENT);
+    // Looked up at each paint: a change of language empties the font cache.
+    const CGrfxFontDesc ui;
+    CFont* const previousFont =
+        dc.SelectFont(&GetGrfxFont(ui.size * kFontPercent / 100, ui.face, false, false, false, false, 0)->screenFont);
+    UINT format = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
+    if (g_bRightToLeft)
+        format |= DT_RIGHT | DT_RTLREADING;
+    dc.m_pDC->DrawText(value, &text, format);
+    dc.SelectFont(previousFont);
+}
+
+IMPLEMENT_DYNAMIC(CCtrlDateTime, CDateTimeCtrl)
+
+BEGIN_MESSAGE_MAP(CCtrlDateTime, CDateTimeCtrl)
+    ON_WM_SIZE()
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_WM_NCCALCSIZE()
+    ON_WM_ENABLE()
+    ON_NOTIFY_REFLECT(DTN_CLOSEUP, &CCtrlDateTime::OnValueShown)
+    ON_NOTIFY_REFLECT(DTN_DATETIMECHANGE, &CCtrlDateTime::OnValueShown)
+END_MESSAGE_MAP()
+
+void CCtrlDateTime::PreSubclassWindow()
+{
+    CDateTimeCtrl::PreSubclassWindow();
+    CRect client;
+    GetClientRect(&client);
+    m_face.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, client, this, kFaceId);
+    ModifyStyle(0, WS_CLIPCHILDREN);
+}
+
+void CCtrlDateTime::OnSize(UINT, int, int)
+{
+    Default();
+    if (m_face.m_hWnd) {
+        CRect client;
+        GetClientRect(&client);
+        m_face.MoveWindow(&client);
+    }
+}
+
+void CCtrlDateTime::OnPaint()
+{
+    // The face covers the whole picker.
+    const CPaintDC validated(this);
+}
+
+BOOL CCtrlDateTime::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CCtrlDateTime::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS*)
+{
+}
+
+void CCtrlDateTime::OnEnable(BOOL)
+{
+    Default();
+    RedrawFace();
+}
+
+void CCtrlDateTime::OnValueShown(NMHDR*, LRESULT*)
+{
+    RedrawFace();
+}
+
+void CCtrlDateTime::RedrawFace()
+{
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
