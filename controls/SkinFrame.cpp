@@ -1,6 +1,7 @@
 #include "controls/SkinFrame.h"
 
 #include "controls/ThreadMainWindow.h"
+#include "controls/TipBalloons.h"
 #include "controls/theme/ThemeColors.h"
 #include "controls/theme/WineFlags.h"
 #include "document/VantorAppThread.h"
@@ -187,6 +188,7 @@ void ClickButton(CWnd* window, CSkinFrame& skin, int button)
         window->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
         break;
     case SKIN_CONFIGURATION:
+        HideTip();
         ::PostMessage(handle, WM_COMMAND, ID_SKIN_CONFIGURATION, 0);
         break;
     case SKIN_NEW_WINDOW:
