@@ -18,6 +18,7 @@
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/mfc/ThreadPump.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/UiTestSupport.h"
@@ -45,12 +46,13 @@ protected:
         DeleteAllFonts();
     }
 
-    // The clock moved on in steps, each step's messages taken.
+    // The clock moved on in steps, each step's messages taken as the thread's loop takes them, so
+    // that windows see them before they are dispatched.
     void Pass(DWORD milliseconds, DWORD step = 10)
     {
         for (DWORD passed = 0; passed < milliseconds; passed += step) {
             m_clock.Advance(std::min(step, milliseconds - passed));
-            PumpUntilIdle();
+            PumpThroughThread();
         }
     }
     static HWND Current() { return CCtrlTip::CurrentTipWindow(); }
