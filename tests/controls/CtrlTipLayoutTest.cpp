@@ -178,6 +178,38 @@ TEST_F(CtrlTipLayoutTest, TheScreenShowsTheFillAndBorderInsideTheShapeAndTheDesk
     EXPECT_GE(written->top, window.top + text.top);
 }
 
+TEST_F(CtrlTipLayoutTest, HereShowsThePictureThatPointsTowardsTheAnchorOnTheSideTaken)
+{
+    const struct {
+        int side;
+        UINT picture;
+    } cases[] = {{CCtrlTip::kAbove, 5247}, {CCtrlTip::kBelow, 5246}, {CCtrlTip::kLeftOf, 5249},
+        {CCtrlTip::kRightOf, 5248}};
+    const RECT anchor{1200, 500, 1240, 520};
+    const auto imageBox = [&](UINT icon, int side) {
+        ShowTip(L"Here", &anchor, -1, side, icon, nullptr);
+        Pass(10);
+        const CCtrlTip* const tip = CurrentTip();
+        RECT window{};
+        ::GetWindowRect(tip->m_hWnd, &window);
+        const CRect bubble = tip->BubbleRect();
+        const PixelImage screen = RenderScreen();
+        std::vector<std::uint32_t> box;
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < 24; ++x)
+                box.push_back(screen.At(window.left + bubble.left + 12 + x, window.top + bubble.top + 10 + y));
+        }
+        HideTip();
+        PumpUntilIdle();
+        return box;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        EXPECT_EQ(imageBox(5732, c.side), imageBox(c.picture, c.side));
+    }
+    EXPECT_NE(imageBox(5732, CCtrlTip::kAbove), imageBox(5732, CCtrlTip::kBelow));
+}
+
 TEST_F(CtrlTipLayoutTest, ATitleStandsOverALineBeforeTheFirstCarriageReturnElseBeforeTheFirstDash)
 {
     const struct {
