@@ -134,7 +134,8 @@ BOOL CCtrlTip::Create(CWnd* owner)
     const UINT classStyle = CS_SAVEBITS | CS_DBLCLKS | (DropShadowsEnabled ? CS_DROPSHADOW : 0);
     const LPCTSTR className = AfxRegisterWndClass(classStyle, ::LoadCursorW(nullptr, IDC_ARROW));
     m_owner = owner ? owner->m_hWnd : nullptr;
-    return CreateEx(WS_EX_TOOLWINDOW, className, L"", WS_POPUP | WS_CLIPCHILDREN, 0, 0, 0, 0, m_owner, nullptr);
+    m_made = CreateEx(WS_EX_TOOLWINDOW, className, L"", WS_POPUP | WS_CLIPCHILDREN, 0, 0, 0, 0, m_owner, nullptr) != 0;
+    return m_made;
 }
 
 int CCtrlTip::OnCreate(CREATESTRUCT* creation)
@@ -655,7 +656,8 @@ void CCtrlTip::OnDestroy()
 
 void CCtrlTip::PostNcDestroy()
 {
-    if (m_balloon)
+    // A window that failed in its making leaves its object to the caller of Create.
+    if (m_balloon && m_made)
         delete this;
 }
 

@@ -49,7 +49,8 @@ public:
     explicit CCtrlTip(bool balloon);
     ~CCtrlTip() override;
 
-    // The popup owned by the owner, layered unless under Wine.
+    // The popup owned by the owner, layered unless under Wine. A balloon made deletes itself with its
+    // window; one that could not be made is left to the caller.
     BOOL Create(CWnd* owner);
     void AddTool(CWnd* window, int id, const CDataStringID& text, const RECT& rect);
     void RemoveTool(CWnd* window, int id);
@@ -135,6 +136,7 @@ private:
     bool IsLayered() const;
 
     const bool m_balloon;
+    bool m_made = false;  // Create succeeded
     int m_maxTextWidth = 200;
     int m_autoHide = -1;
     int m_showDelay;
