@@ -156,26 +156,39 @@ TEST_F(CtrlTipLayoutTest, TheBubbleSitsOnTheSideThatFitsInItsAnchorsWorkAreaWith
 
 TEST_F(CtrlTipLayoutTest, TheScreenShowsTheFillAndBorderInsideTheShapeAndTheDesktopOutsideIt)
 {
-    const CCtrlTip* const tip = ShowBalloon(L"Look here", RECT{1200, 800, 1240, 820}, CCtrlTip::kAbove);
-    ASSERT_NE(tip, nullptr);
-    const RECT window = WindowRect(*tip);
-    const CRect bubble = tip->BubbleRect();
-    const PixelImage screen = RenderScreen();
-    const auto at = [&](int x, int y) { return screen.At(window.left + x, window.top + y); };
-    const int middle = bubble.CenterPoint().y;
-    EXPECT_EQ(at(0, 0), PixelOf(kDesktopColour)) << "outside the rounded corner";
-    EXPECT_EQ(at(bubble.left, middle), PixelOf(kBorder));
-    EXPECT_EQ(at(bubble.right - 1, middle), PixelOf(kBorder));
-    EXPECT_EQ(at(bubble.left + 3, middle), PixelOf(kFill));
-    EXPECT_EQ(at(bubble.right - 2, bubble.bottom + 20), PixelOf(kDesktopColour)) << "beside the pointer";
-    const CRect text = tip->TextRect();
-    const RECT inBubble{window.left + bubble.left + 2, window.top + bubble.top + 2, window.left + bubble.right - 2,
-        window.top + bubble.bottom - 2};
-    const auto written = InkBox(screen, inBubble, [](std::uint32_t pixel) { return NearPixel(pixel, kText, 60); });
-    ASSERT_TRUE(written.has_value());
-    EXPECT_GE(written->left, window.left + text.left);
-    EXPECT_LE(written->right, window.left + text.right);
-    EXPECT_GE(written->top, window.top + text.top);
+    for (const bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        const ScopedValue<bool> direction(g_bRightToLeft, rightToLeft);
+        const CCtrlTip* const tip = ShowBalloon(L"Look here", RECT{1200, 800, 1240, 820}, CCtrlTip::kAbove);
+        ASSERT_NE(tip, nullptr);
+        const RECT window = WindowRect(*tip);
+        const CRect bubble = tip->BubbleRect();
+        const PixelImage screen = RenderScreen();
+        const auto at = [&](int x, int y) { return screen.At(window.left + x, window.top + y); };
+        const int middle = bubble.CenterPoint().y;
+        EXPECT_EQ(at(0, 0), PixelOf(kDesktopColour)) << "outside the rounded corner";
+        EXPECT_EQ(at(bubble.left, middle), PixelOf(kBorder));
+        EXPECT_EQ(at(bubble.right - 1, middle), PixelOf(kBorder));
+        EXPECT_EQ(at(bubble.left + 3, middle), PixelOf(kFill));
+        EXPECT_EQ(at(bubble.right - 2, bubble.bottom + 20), PixelOf(kDesktopColour)) << "beside the pointer";
+
+        const CRect text = tip->TextRect();
+        const RECT inBubble{window.left + bubble.left + 2, window.top + bubble.top + 2,
+            window.left + bubble.right - 2, window.top + bubble.bottom - 2};
+        const auto written =
+            InkBox(screen, inBubble, [](std::uint32_t pixel) { return NearPixel(pixel, kText, 60); });
+        ASSERT_TRUE(written.has_value());
+        EXPECT_GE(written->left, window.left + text.left) << "clear of the image";
+        EXPECT_LE(written->right, window.left + text.right);
+        EXPECT_GE(written->top, window.top + text.top);
+        if (rightToLeft) {
+            EXPECT_LT(window.left + text.right - written->right, 4) << "aligned to the right";
+        } else {
+            EXPECT_LT(written->left - (window.left + text.left), 4) << "aligned to the left";
+        }
+        HideTip();
+        PumpUntilIdle();
+    }
 }
 
 TEST_F(CtrlTipLayoutTest, HereShowsThePictureThatPointsTowardsTheAnchorOnTheSideTaken)
