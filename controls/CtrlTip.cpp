@@ -15,7 +15,6 @@
 #include "platform/gdi/DrawText.h"
 #include "platform/gdi/Region.h"
 #include "platform/mfc/DC.h"
-#include "platform/mfc/WinApp.h"
 #include "platform/mfc/WindowClasses.h"
 #include "platform/mfc/WindowMessageEntries.h"
 #include "platform/ui/FocusAndCapture.h"
@@ -632,11 +631,7 @@ BOOL CCtrlTip::OnCommand(WPARAM wParam, LPARAM lParam)
     if (!fromButton)
         return CWnd::OnCommand(wParam, lParam);
     if (command == kGotItCommand) {
-        if (CWinApp* const app = AfxGetApp()) {
-            CString entry;
-            entry.Format(L"%d", tipId);
-            app->WriteProfileInt(L"GotIt", entry, 1);
-        }
+        RecordTipDismissed(tipId);
     } else if (m_owner != nullptr) {
         ::PostMessage(m_owner, WM_APP_TIP_COMMAND, command, m_value);
     }

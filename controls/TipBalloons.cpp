@@ -125,6 +125,12 @@ bool IsTipDismissed(int tipId)
     return true;
 }
 
+void RecordTipDismissed(int tipId)
+{
+    if (CWinApp* const app = AfxGetApp())
+        app->WriteProfileInt(kGotItSection, EntryOf(tipId), 1);
+}
+
 void HideTip()
 {
     const HWND current = CCtrlTip::CurrentTipWindow();

@@ -32,5 +32,7 @@ bool ShowTipOnceAtWindow(
     const CString& text, HWND window, int autoHide, int pointerSide, HWND owner, UINT iconPhrase, int tipId);
 // Remembers only a dismissal: an id not dismissed is read from the profile again at every call.
 bool IsTipDismissed(int tipId);
+// The user's "Got it", kept in the profile for this and later runs.
+void RecordTipDismissed(int tipId);
 // Closes the current tip at once, without fading, from any UI thread.
 void HideTip();
