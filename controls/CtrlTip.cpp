@@ -46,7 +46,7 @@ constexpr int kMarginY = 10;
 constexpr int kPointer = 25;  // the strip the pointer takes beside the bubble
 constexpr int kPointerInset = 12;
 constexpr int kPointerBase = 25;
-constexpr int kOverlap = 10;  // how far the pointer's tip lies inside the window's edge
+constexpr int kOverlap = 10;  // how far the window reaches over its anchor's edge
 constexpr int kImageGap = 5;
 constexpr int kTitleGap = 5;
 constexpr int kRowGap = 5;
@@ -63,7 +63,8 @@ constexpr UINT kDirectionTop = 5246;
 constexpr UINT kDirectionRight = 5249;
 constexpr UINT kDirectionLeft = 5248;
 
-// The tip shown last in the process, as other threads may know it: by its window only.
+// The tip shown last in the process, as other threads may know it: by its window. The pointer only
+// lets a tip tell itself apart and is never followed.
 struct CurrentTip {
     const CCtrlTip* tip = nullptr;
     HWND window = nullptr;
