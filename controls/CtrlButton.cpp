@@ -19,6 +19,7 @@
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/win/Resources.h"
+#include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <algorithm>
@@ -33,6 +34,7 @@ constexpr int kBadgeFull = 10;
 constexpr int kBadgeTurn = 11;  // a pulse fades in past full, so that the turn is told from the start
 constexpr int kFontWeightFrom = 600;
 constexpr int kCheckedLift = 10;
+constexpr UINT kTipIcon = 3466;
 
 COLORREF Lifted(COLORREF colour)
 {
@@ -190,6 +192,23 @@ void CCtrlButton::SendClick()
     m_inClick = false;
     if (::IsWindow(self))
         UpdateHover();
+}
+
+void CCtrlButton::SetTip(const CDataStringID& text)
+{
+    if (m_tip.m_hWnd == nullptr) {
+        m_tip.Create(this);
+        m_tip.pointerSide = CCtrlTip::kAbove;
+        m_tip.SetImage(GetPhraseImage(kTipIcon, 2));
+    }
+    m_tip.AddTool(this, 1, text, CRect(0, 0, 0, 0));
+}
+
+BOOL CCtrlButton::PreTranslateMessage(MSG* message)
+{
+    if (m_hWnd != nullptr && m_tip.m_hWnd != nullptr)
+        m_tip.RelayEvent(message, false);
+    return CButton::PreTranslateMessage(message);
 }
 
 void CCtrlButton::Repaint()

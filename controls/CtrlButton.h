@@ -4,10 +4,12 @@
 // and a checked state for toggles. In painter mode (the default) a drawn button element paints it
 // whole; in the classic mode it paints a flat face, the image where the layout puts it and a
 // single-line caption itself. The button holds the capture while the mouse is over it, so that it
-// sees the mouse leave, and tells its parent of every move, press and release.
+// sees the mouse leave, and tells its parent of every move, press and release. It may carry a hover
+// tip of its own.
 //
 // The owner sets the public settings after construction and before the button is shown.
 
+#include "controls/CtrlTip.h"
 #include "graphics/GrfxButton.h"
 #include "graphics/GrfxFontDesc.h"
 #include "platform/mfc/Button.h"
@@ -64,6 +66,10 @@ public:
     // The command to the command window, or to the parent, then the hover updated, so that a button
     // that its command hid, moved or disabled loses its highlight.
     void SendClick();
+    // The button's hover tip, its window made on the first call.
+    void SetTip(const CDataStringID& text);
+    // Hands every message to the tip first.
+    BOOL PreTranslateMessage(MSG* message) override;
 
     bool painterMode = true;
     int imageLayout = kImageBelowCaption;
@@ -136,4 +142,5 @@ private:
     bool m_checked = false;
     CGrfxFontDesc m_fontDesc;  // the UI language's face list and size until SetFont
     bool m_fontMade = false;   // the font is kept from its first use on
+    CCtrlTip m_tip{false};     // last, so that it goes first
 };

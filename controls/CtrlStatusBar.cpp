@@ -17,6 +17,7 @@
 #include "vocabulary/ProgramLanguage.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -119,7 +120,7 @@ CSize CCtrlStatusBar::CalcFixedLayout(BOOL stretch, BOOL horz)
 
 const CWnd* CCtrlStatusBar::VisibleProgress() const
 {
-    for (const CProgressCtrl* progress : {&m_progress, &m_secondProgress, &m_indefiniteProgress}) {
+    for (const CWnd* progress : std::initializer_list<const CWnd*>{&m_progress, &m_secondProgress, &m_indefiniteProgress}) {
         if (progress->m_hWnd != nullptr && progress->IsWindowVisible())
             return progress;
     }
@@ -282,8 +283,10 @@ int CCtrlStatusBar::OnCreate(CREATESTRUCT* creation)
     m_progress.Create(WS_CHILD | PBS_SMOOTH, none, this, kProgressId);
     m_secondProgress.Create(WS_CHILD | PBS_SMOOTH, none, this, kSecondProgressId);
     m_secondProgress.SendMessage(PBM_SETRANGE, 0, MAKELPARAM(0, 100));
-    m_indefiniteProgress.Create(WS_CHILD, none, this, kIndefiniteProgressId);
-    for (CProgressCtrl* progress : {&m_progress, &m_secondProgress, &m_indefiniteProgress})
+    m_indefiniteProgress.Create(L"", WS_CHILD, none, this, kIndefiniteProgressId);
+    m_indefiniteProgress.SetColors(GetThemeColor(THEME_LINK), GetThemeColor(THEME_ACCENT));
+    m_indefiniteProgress.SetBkColor(GetThemeColor(THEME_WINDOW));
+    for (CWnd* progress : std::initializer_list<CWnd*>{&m_progress, &m_secondProgress, &m_indefiniteProgress})
         progress->ModifyStyleEx(0, WS_EX_STATICEDGE, SWP_FRAMECHANGED);
     return 0;
 }
@@ -296,7 +299,7 @@ void CCtrlStatusBar::OnSize(UINT, int, int)
     GetClientRect(&client);
     const int x = g_bRightToLeft ? client.right - 200 : 10;
     const int y = client.CenterPoint().y - 6;
-    for (CProgressCtrl* progress : {&m_progress, &m_secondProgress, &m_indefiniteProgress})
+    for (CWnd* progress : std::initializer_list<CWnd*>{&m_progress, &m_secondProgress, &m_indefiniteProgress})
         progress->MoveWindow(x, y, 190, 12);
     Default();
 }

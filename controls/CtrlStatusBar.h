@@ -5,7 +5,8 @@
 // whenever the room of its panes may have changed (WM_APP_RECALC_FRAME_LAYOUT). Labels inside it
 // paint it behind themselves with DrawPanes.
 
-#include "platform/mfc/ProgressCtrl.h"
+#include "controls/CtrlProgress.h"
+#include "controls/CtrlProgressIndefinite.h"
 #include "platform/mfc/StatusBar.h"
 #include "vocabulary/GrfxImage.h"
 
@@ -41,9 +42,9 @@ public:
     // One UI text line high.
     CSize CalcFixedLayout(BOOL stretch, BOOL horz) override;
 
-    CProgressCtrl m_progress;
-    CProgressCtrl m_indefiniteProgress;
-    CProgressCtrl m_secondProgress;  // 0 to 100
+    CCtrlProgress m_progress;
+    CCtrlProgressIndefinite m_indefiniteProgress;
+    CCtrlProgress m_secondProgress;  // 0 to 100
 
 protected:
     int OnCreate(CREATESTRUCT* creation);

@@ -2,6 +2,7 @@
 
 #include "controls/ShellHelpers.h"
 #include "controls/ThreadMainWindow.h"
+#include "controls/TipBalloons.h"
 #include "controls/theme/ThemeColors.h"
 #include "controls/theme/WineFlags.h"
 #include "document/VantorAppThread.h"
@@ -190,6 +191,7 @@ void ClickButton(CWnd* window, CSkinFrame& skin, int button)
         ShellOpen(Resources().logoAddress, SW_SHOWMAXIMIZED);
         break;
     case SKIN_CONFIGURATION:
+        HideTip();
         ::PostMessage(handle, WM_COMMAND, ID_SKIN_CONFIGURATION, 0);
         break;
     case SKIN_NEW_WINDOW:

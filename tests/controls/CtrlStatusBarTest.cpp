@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include <optional>
 #include <set>
 #include <vector>
@@ -250,6 +252,25 @@ TEST_F(CtrlStatusBarTest, TheMessagePaneAfterAVisibleProgressControlIsInTheTextC
     const PixelImage pixels = BarPixels();
     EXPECT_EQ(m_bar.GetPaneRect(0).left, 210);
     EXPECT_TRUE(test::NearPixel(DarkestPixel(pixels, m_bar.GetPaneRect(0)), GetThemeColor(THEME_TEXT), 2));
+}
+
+TEST_F(CtrlStatusBarTest, ItsProgressControlsAreThemedBarsOnTheWindowColour)
+{
+    for (CWnd* const progress : std::initializer_list<CWnd*>{&m_bar.m_progress, &m_bar.m_secondProgress,
+             &m_bar.m_indefiniteProgress}) {
+        SCOPED_TRACE(progress->GetDlgCtrlID());
+        progress->ShowWindow(SW_SHOW);
+        progress->RedrawWindow();
+        CRect control;
+        progress->GetWindowRect(&control);
+        CRect bar;
+        m_bar.GetWindowRect(&bar);
+        const PixelImage pixels = BarAsPainted();
+        const int y = control.CenterPoint().y - bar.top;
+        EXPECT_EQ(pixels.At(control.right - 4 - kFrameLeft, y), PixelOf(GetThemeColor(THEME_WINDOW)))
+            << "the empty end of the bar";
+        progress->ShowWindow(SW_HIDE);
+    }
 }
 
 TEST_F(CtrlStatusBarTest, TheFrameIsToldOnSizeAndTextChangesAndAfterAPaintThatMovedAPane)
