@@ -153,10 +153,9 @@ CScheduleDay* CScheduleDays::GetDay(const CDataObj& day, bool create, bool load)
                     main->AddDay(day);
             }
         }
-        found = Find(day);
+        // Reading the day may have made the record.
+        found = create ? &m_days.try_emplace(day.m_pObj, IsPreloaded(day)).first->second : Find(day);
     }
-    if (found == nullptr && create)
-        found = &m_days.try_emplace(day.m_pObj, IsPreloaded(day)).first->second;
     if (!load || (found != nullptr && found->m_loaded))
         return found;
     if (found == nullptr && IsPreloaded(day))
