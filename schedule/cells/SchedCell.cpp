@@ -172,7 +172,7 @@ void CSchedCell::DeleteChain()
 
 CObjActivity* CSchedCell::GetActivity() const
 {
-    return m_activity.GetKind() == kKindActivity ? static_cast<CObjActivity*>(m_activity.m_pObj) : nullptr;
+    return KindOf(m_activity) == kKindActivity ? static_cast<CObjActivity*>(m_activity.m_pObj) : nullptr;
 }
 
 CObj* CSchedCell::GetActivitySet() const
