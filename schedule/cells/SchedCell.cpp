@@ -122,6 +122,22 @@ CSchedCell::CSchedCell(CDataXml::xml_node node, const CDataObj& day, const CObjs
     ReadXml(node, day, cells);
 }
 
+CSchedCell::CSchedCell(CDataXml::xml_node node, const CDataObj& day, const UserRows& userRows)
+{
+    ReadXml(node, day, userRows);
+}
+
+CSchedCell::UserRows CSchedCell::GetUserRows(const CObjs* cells)
+{
+    UserRows rows;
+    for (int i = 0; cells != nullptr && i < cells->m_infos.GetCount(); ++i) {
+        const CObjPropertyInfo* row = cells->m_infos.GetAt(i);
+        if (row->GetPropertyId() >= kPropFirstExtra && !row->m_strAttr.IsEmpty())
+            rows.push_back(row);
+    }
+    return rows;
+}
+
 CSchedCell::CSchedCell(const CSchedCell& other) : CSchedCellObjects()
 {
     CopyFrom(other);
@@ -1016,6 +1032,11 @@ void CSchedCell::WriteXml(CDataXml::xml_node parent, const CObjs* cells) const
 
 void CSchedCell::ReadXml(CDataXml::xml_node node, const CDataObj& day, const CObjs* cells)
 {
+    ReadXml(node, day, GetUserRows(cells));
+}
+
+void CSchedCell::ReadXml(CDataXml::xml_node node, const CDataObj& day, const UserRows& userRows)
+{
     using enum CellXmlAttributes::Name;
     const CellXmlAttributes read(node);
     const auto text = [](const CDataXml::xml_attribute& attribute) {
@@ -1062,12 +1083,9 @@ void CSchedCell::ReadXml(CDataXml::xml_node node, const CDataObj& day, const COb
         SetColor(static_cast<int>(ParseColor(color, false)));
     if (read[kSequenceAttr].value_or_null() != nullptr)
         SetSequenceNumber(read[kSequenceAttr].value_as_long());
-    for (int i = 0; cells != nullptr && i < cells->m_infos.GetCount(); ++i) {
-        const CObjPropertyInfo& row = *cells->m_infos.GetAt(i);
-        if (row.GetPropertyId() < kPropFirstExtra || row.m_strAttr.IsEmpty())
-            continue;
-        CObjProperty value(row);
-        value.FromText(text(node.find_attribute(row.m_strAttr)), row.GetTextOptions());
+    for (const CObjPropertyInfo* row : userRows) {
+        CObjProperty value(*row);
+        value.FromText(text(node.find_attribute(row->m_strAttr)), row->GetTextOptions());
         SetUserProperty(value);
     }
     m_next = nullptr;
