@@ -303,3 +303,11 @@ private:
     CDataObjs* GetCachedClosure(bool rebuild, CDataObjs& cache, std::atomic<bool>& valid,
                                 CUtilThreadSafeCriticalSection& lock, CDataObjs* (CObj::*next)());
 };
+
+// The kind of the reference's object, -1 for none: what CDataObj::GetKind answers for the program's
+// objects, read directly, as filing and reading cells ask it millions of times.
+inline int KindOf(const CDataObj& ref)
+{
+    return ref.m_pObj != nullptr ? ref.m_pObj->m_kind : -1;
+}
+

@@ -11,6 +11,8 @@
 #include "model/dates/DateTexts.h"
 #include "vocabulary/ProgramLanguage.h"
 
+#include <typeinfo>
+
 namespace {
 
 constexpr int kSunday = 0;
@@ -49,7 +51,17 @@ CObjDay::~CObjDay()
 
 CObjDay* CObjDay::FromRef(const CDataObj& ref)
 {
-    return dynamic_cast<CObjDay*>(ref.m_pObj);
+    CObj* obj = ref.m_pObj;
+    if (obj == nullptr)
+        return nullptr;
+    // The calendar's own classes are known by their type alone, without the hierarchy search of a cast:
+    // filing and reading cells ask for their days' objects all the time.
+    const std::type_info& type = typeid(*obj);
+    if (type == typeid(CObjPlannedDay))
+        return static_cast<CObjPlannedDay*>(obj);
+    if (type == typeid(CObjChangesDay))
+        return static_cast<CObjChangesDay*>(obj);
+    return dynamic_cast<CObjDay*>(obj);
 }
 
 bool CObjDay::IsDated() const

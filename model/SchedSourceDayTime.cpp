@@ -23,8 +23,14 @@ const CDataArrMap<CSchedDay*>* PlannedDayLinks(const CDataObj& ref)
 
 CSchedSourceDayTime::CSchedSourceDayTime(CDataObj& ref, CSchedDay* preferred) : m_pRef(&ref), m_keptRef(ref)
 {
+    ref = StandIn(ref, preferred);
+}
+
+CDataObj CSchedSourceDayTime::StandIn(const CDataObj& ref, CSchedDay* preferred)
+{
     if (const CDataArrMap<CSchedDay*>* links = PlannedDayLinks(ref))
-        ref = (links->Find(preferred) >= 0 ? preferred : links->GetAt(0))->m_day;
+        return (links->Find(preferred) >= 0 ? preferred : links->GetAt(0))->m_day;
+    return ref;
 }
 
 CSchedSourceDayTime::CSchedSourceDayTime(CSchedTimes& times, CSchedDay* preferred)

@@ -20,6 +20,9 @@ public:
     CSchedSourceDayTime& operator=(const CSchedSourceDayTime&) = delete;
     virtual ~CSchedSourceDayTime();
 
+    // The day that stands for the reference, which is returned for anything else.
+    static CDataObj StandIn(const CDataObj& ref, CSchedDay* preferred);
+
 private:
     CDataObj* m_pRef = nullptr;
     CDataObj m_keptRef;

@@ -171,9 +171,14 @@ void CSchedTime::Split(const CSchedTime& other, CSchedTime& first, CSchedTime& o
     last = tail;
 }
 
+CSchedTime CSchedTime::Clamped() const
+{
+    return CSchedTime(m_obj, std::max<int>(m_start, 0), std::min<int>(m_end, kMaxMinute));
+}
+
 void CSchedTime::AddClampedTo(CSchedTimes& list) const
 {
-    list.AddTail(CSchedTime(m_obj, std::max<int>(m_start, 0), std::min<int>(m_end, kMaxMinute)));
+    list.AddTail(Clamped());
 }
 
 CSchedSlot CSchedTime::GetFirstSlot() const

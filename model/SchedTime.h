@@ -70,7 +70,9 @@ public:
     // overlap, last from the overlap to the later end, either possibly empty. Without an overlap, first
     // is this range and last the other.
     void Split(const CSchedTime& other, CSchedTime& first, CSchedTime& overlap, CSchedTime& last) const;
-    // Appends a copy cut to the two days from minute 0 to 2880 that lists hold.
+    // A copy cut to the two days from minute 0 to 2880 that lists hold.
+    CSchedTime Clamped() const;
+    // Appends Clamped.
     void AddClampedTo(CSchedTimes& list) const;
 
     CSchedSlot GetFirstSlot() const;

@@ -99,28 +99,23 @@ void CSchedSchedules::UpdateCells(bool force, const CSchedCell* first)
     for (const CSchedCell* cell = first; cell != nullptr; cell = cell->m_next) {
         if (!cell->IsBlocked() && cell->GetActivity() == nullptr)
             continue;
-        ForEachFilingTime(*cell, [this, force](CSchedCell& filed) {
+        if (cell->m_time.IsValid()) {
+            const CSchedCell filed = FilingCopy(*cell);
             ForEachFilingSchedule(*this, filed, [&filed, force](CSchedule& schedule) { schedule.UpdateCell(filed, force); });
-        });
+        }
         if (IsMain())
             m_document.OnDayChanged(cell->m_time.m_obj);
     }
 }
 
-void CSchedSchedules::ForEachFilingTime(const CSchedCell& cell, const std::function<void(CSchedCell&)>& visit)
+CSchedCell CSchedSchedules::FilingCopy(const CSchedCell& cell)
 {
-    if (!cell.m_time.IsValid())
-        return;
     CSchedCell filed(cell);
-    filed.m_next = nullptr;
     const CDataObj source = cell.GetSource();
-    const CSchedSourceDayTime sourceDay(filed.m_time.m_obj, source.IsSet() ? m_document.GetDaySchedule(source) : nullptr);
-    CSchedTimes times;
-    filed.m_time.AddClampedTo(times);
-    for (const CSchedTime& time : TimesOf(times)) {
-        filed.m_time = time;
-        visit(filed);
-    }
+    filed.m_time.m_obj = CSchedSourceDayTime::StandIn(cell.m_time.m_obj,
+                                                      source.IsSet() ? m_document.GetDaySchedule(source) : nullptr);
+    filed.m_time = filed.m_time.Clamped();
+    return filed;
 }
 
 void CSchedSchedules::FileLesson(const CSchedCell& cell, bool add)
@@ -134,17 +129,16 @@ void CSchedSchedules::FileLesson(const CSchedCell& cell, bool add)
     CObjActivity* activity = cell.GetActivity();
     if (activity == nullptr || !cell.m_time.IsValid())
         return;
-    ForEachFilingTime(cell, [this, add, activity](CSchedCell& filed) {
-        // A lesson filed again keeps one copy.
-        ForEachFilingSchedule(*this, filed, [&filed, add](CSchedule& schedule) {
-            if (add)
-                schedule.ReplaceCell(filed);
-            else
-                schedule.RemoveCell(filed);
-        });
-        if (IsMain())
-            activity->RecordDayChange(filed.m_time.m_obj);
+    const CSchedCell filed = FilingCopy(cell);
+    // A lesson filed again keeps one copy.
+    ForEachFilingSchedule(*this, filed, [&filed, add](CSchedule& schedule) {
+        if (add)
+            schedule.ReplaceCell(filed);
+        else
+            schedule.RemoveCell(filed);
     });
+    if (IsMain())
+        activity->RecordDayChange(filed.m_time.m_obj);
     if (IsMain())
         m_document.OnDayChanged(cell.m_time.m_obj);
 }

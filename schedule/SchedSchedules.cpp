@@ -137,7 +137,7 @@ bool CSchedSchedules::CWalk::Next(CObj*& obj, CSchedObject*& data)
 
 bool CSchedSchedules::IsDayPreloaded(const CDataObj& obj, const CDataObj& day)
 {
-    return obj.GetKind() == kKindActivity || day.GetKind() == kKindChangesDay || !IsMain();
+    return KindOf(obj) == kKindActivity || KindOf(day) == kKindChangesDay || !IsMain();
 }
 
 void CSchedSchedules::AddDay(const CDataObj& day)

@@ -12,7 +12,6 @@
 #include "schedule/SchedScheduleSet.h"
 #include "schedule/cells/SchedCellPtr.h"
 
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -172,9 +171,9 @@ private:
     CScheduleDay* FindDayRecord(const CDataObj& obj, const CDataObj& day);
     // Files or unfiles a lesson in its objects' schedules.
     void FileLesson(const CSchedCell& cell, bool add);
-    // A copy of the cell at each of its filing times: on the source day of a day built from others,
-    // cut to 0-2880.
-    void ForEachFilingTime(const CSchedCell& cell, const std::function<void(CSchedCell&)>& visit);
+    // A copy of the cell, which has a valid time, at its filing time: on the source day of a day built
+    // from others, cut to 0-2880.
+    CSchedCell FilingCopy(const CSchedCell& cell);
 
     CSchedDocument& m_document;
     CSchedSchedules* m_base;

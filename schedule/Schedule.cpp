@@ -39,7 +39,7 @@ bool NotPast(const CSchedSlot& slot, const CSchedSlot& last)
 // The piece is a lesson the object is chosen in.
 bool IsChosenIn(const CSchedCell& piece, const CDataObj& obj)
 {
-    return !piece.IsBlocked() && piece.IsChosen(obj.GetKind(), obj);
+    return !piece.IsBlocked() && piece.IsChosen(KindOf(obj), obj);
 }
 
 // The unblocked minutes of the pieces the object is chosen in move their activities' entries by sign;
@@ -146,17 +146,16 @@ CScheduleDay* CScheduleDays::GetDay(const CDataObj& day, bool create, bool load)
     // A record is made only after its day was read, and reading the day again drops the records
     // first: only a missing one asks for the day, so that a walk over slots asks once.
     if (found == nullptr) {
-        const int kind = day.GetKind();
+        const int kind = KindOf(day);
         if (kind == kKindDay || kind == kKindChangesDay) {
             if (CSchedDocument* document = GetSchedDocument(); document != nullptr) {
                 if (CSchedScheduleSet* main = document->GetMainSchedules(); main != nullptr)
                     main->AddDay(day);
             }
         }
-        found = Find(day);
+        // Reading the day may have made the record.
+        found = create ? &m_days.try_emplace(day.m_pObj, IsPreloaded(day)).first->second : Find(day);
     }
-    if (found == nullptr && create)
-        found = &m_days.try_emplace(day.m_pObj, IsPreloaded(day)).first->second;
     if (!load || (found != nullptr && found->m_loaded))
         return found;
     if (found == nullptr && IsPreloaded(day))
@@ -337,7 +336,7 @@ void CSchedule::Count(const CSchedSlot& slot, CScheduleDay& day, const CSchedSlo
     unblocked *= sign;
     m_totalMinutes += total;
     m_unblockedMinutes += unblocked;
-    if (slot.m_day.GetKind() != kKindChangesDay)
+    if (KindOf(slot.m_day) != kKindChangesDay)
         m_unblockedOutsideChanges += unblocked;
     CountChosenMinutes(m_chosenMinutes, cell.m_cells, m_obj, sign);
     day.m_totalMinutes += total;
@@ -370,7 +369,7 @@ bool CSchedule::MarksWrites(const CDataObj& day)
 
 bool CSchedule::LoadsOnStore(const CSchedCell& cell) const
 {
-    return cell.m_time.m_obj.GetKind() == kKindChangesDay || m_base != nullptr;
+    return KindOf(cell.m_time.m_obj) == kKindChangesDay || m_base != nullptr;
 }
 
 void CSchedule::SetSlotCells(const CSchedSlot& slot, CSchedCell* first)
@@ -456,7 +455,7 @@ bool CSchedule::Accepts(const CSchedCell& cell)
 {
     if (m_days.IsDayReady(cell.m_time.m_obj) || cell.IsBlocked())
         return true;
-    const int kind = m_obj.GetKind();
+    const int kind = KindOf(m_obj);
     return kind >= kKindTeacher && kind <= kKindLastResource && cell.IsChosen(kind, m_obj);
 }
 

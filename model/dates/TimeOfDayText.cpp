@@ -29,13 +29,13 @@ int CountDigitCharacters(const CString& text)
 
 // The form the program writes, "H:MM" or "HH:MM", read without the copies that the general rules make;
 // false for any other text.
-bool ReadWrittenTime(const CString& text, int& minutes)
+bool ReadWrittenTime(const wchar_t* text, std::size_t length, int& minutes)
 {
-    const int colon = text.GetLength() - 3;
-    if ((colon != 1 && colon != 2) || text[colon] != L':')
+    const std::size_t colon = length - 3;
+    if (length < 4 || length > 5 || text[colon] != L':')
         return false;
     int parts[2] = {0, 0};
-    for (int i = 0; i < text.GetLength(); ++i) {
+    for (std::size_t i = 0; i < length; ++i) {
         if (i == colon)
             continue;
         if (text[i] < L'0' || text[i] > L'9')
@@ -49,9 +49,18 @@ bool ReadWrittenTime(const CString& text, int& minutes)
 
 }  // namespace
 
+int ParseTimeOfDay(LPCTSTR text)
+{
+    if (text == nullptr)
+        return ParseTimeOfDay(CString());
+    if (int minutes = 0; ReadWrittenTime(text, std::wcslen(text), minutes))
+        return minutes;
+    return ParseTimeOfDay(CString(text));
+}
+
 int ParseTimeOfDay(const CString& input, bool* am)
 {
-    if (int minutes = 0; ReadWrittenTime(input, minutes)) {
+    if (int minutes = 0; ReadWrittenTime(input, static_cast<std::size_t>(input.GetLength()), minutes)) {
         if (am != nullptr)
             *am = false;
         return minutes;

@@ -18,6 +18,8 @@ enum ClockSetting : int {
 // front or "+" and a number of days after. Hours and minutes are not limited to a day. -1 for a text
 // without a time; am, when given, is set to whether the text holds an "a".
 int ParseTimeOfDay(const CString& text, bool* am = nullptr);
+// The same for a text that may be null, the form the program writes read without a copy.
+int ParseTimeOfDay(LPCTSTR text);
 // The process-wide clock of every time of day shown. The application reads it from the profile at
 // start-up, before any time is shown; any thread may read it. Tests set their own.
 int GetClockSetting();

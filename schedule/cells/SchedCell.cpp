@@ -17,6 +17,8 @@
 #include "schedule/cells/SchedLessonArray.h"
 
 #include <array>
+#include <bitset>
+#include <cwchar>
 
 namespace {
 
@@ -50,6 +52,61 @@ bool PropertiesAreIn(const CSchedCellEx* from, const CSchedCellEx* to)
 // The choice attributes in the order they are written and read.
 constexpr std::array kCellXmlChoiceKinds{kKindSubject, kKindGroup, kKindStudent, kKindTeacher, kKindRoom, kKindEquipment};
 
+// The attributes of an element "c" that a cell reads, each the first of its name, found in one pass:
+// a day's part holds thousands of cells, and a search of the element for each name was much of
+// reading one.
+class CellXmlAttributes {
+public:
+    enum Name : int {
+        kActivityAttr, kStartAttr, kLengthAttr, kBlockedAttr, kBlockedForAttr, kFixatedAttr, kNoteAttr, kTypeAttr,
+        kLinkAttr, kColorAttr, kSequenceAttr, kFirstChoice, kNames = kFirstChoice + static_cast<int>(kCellXmlChoiceKinds.size())
+    };
+
+    explicit CellXmlAttributes(CDataXml::xml_node node)
+    {
+        std::bitset<kNames> taken;
+        for (unsigned i = 0; i < node.attribute_count(); ++i) {
+            const CDataXml::xml_attribute attribute = node.attribute_at(i);
+            if (const int name = NameOf(attribute.name_or_null()); name >= 0 && !taken[name]) {
+                taken.set(name);
+                m_attributes[name] = attribute;
+            }
+        }
+    }
+
+    const CDataXml::xml_attribute& operator[](Name name) const { return m_attributes[name]; }
+    // The choice attribute of a kind 0 to 5.
+    const CDataXml::xml_attribute& Choice(int kind) const { return m_attributes[kFirstChoice + kind]; }
+
+private:
+    static int NameOf(LPCTSTR name)
+    {
+        if (name == nullptr || name[0] == 0)
+            return -1;
+        if (name[1] == 0) {
+            switch (name[0]) {
+            case L'a': return kActivityAttr;
+            case L'l': return kStartAttr;
+            case L'n': return kLengthAttr;
+            case L'b': return kBlockedAttr;
+            case L'o': return kBlockedForAttr;
+            case L'f': return kFixatedAttr;
+            case L'h': return kNoteAttr;
+            case L'z': return kColorAttr;
+            default: break;
+            }
+        }
+        for (const int kind : kCellXmlChoiceKinds) {
+            if (std::wcscmp(GetChoiceAttrName(kind), name) == 0)
+                return kFirstChoice + kind;
+        }
+        const auto is = [name](const wchar_t* other) { return std::wcscmp(name, other) == 0; };
+        return is(L"ty") ? kTypeAttr : is(L"li") ? kLinkAttr : is(L"sq") ? kSequenceAttr : -1;
+    }
+
+    std::array<CDataXml::xml_attribute, kNames> m_attributes;
+};
+
 const CString& EmptyCellText()
 {
     static const CString empty;
@@ -63,6 +120,22 @@ CSchedCell::CSchedCell(const CDataObj& activity) : m_activity(activity) {}
 CSchedCell::CSchedCell(CDataXml::xml_node node, const CDataObj& day, const CObjs* cells)
 {
     ReadXml(node, day, cells);
+}
+
+CSchedCell::CSchedCell(CDataXml::xml_node node, const CDataObj& day, const UserRows& userRows)
+{
+    ReadXml(node, day, userRows);
+}
+
+CSchedCell::UserRows CSchedCell::GetUserRows(const CObjs* cells)
+{
+    UserRows rows;
+    for (int i = 0; cells != nullptr && i < cells->m_infos.GetCount(); ++i) {
+        const CObjPropertyInfo* row = cells->m_infos.GetAt(i);
+        if (row->GetPropertyId() >= kPropFirstExtra && !row->m_strAttr.IsEmpty())
+            rows.push_back(row);
+    }
+    return rows;
 }
 
 CSchedCell::CSchedCell(const CSchedCell& other) : CSchedCellObjects()
@@ -115,7 +188,7 @@ void CSchedCell::DeleteChain()
 
 CObjActivity* CSchedCell::GetActivity() const
 {
-    return m_activity.GetKind() == kKindActivity ? static_cast<CObjActivity*>(m_activity.m_pObj) : nullptr;
+    return KindOf(m_activity) == kKindActivity ? static_cast<CObjActivity*>(m_activity.m_pObj) : nullptr;
 }
 
 CObj* CSchedCell::GetActivitySet() const
@@ -959,56 +1032,60 @@ void CSchedCell::WriteXml(CDataXml::xml_node parent, const CObjs* cells) const
 
 void CSchedCell::ReadXml(CDataXml::xml_node node, const CDataObj& day, const CObjs* cells)
 {
-    const auto text = [&node](const wchar_t* name) {
-        const LPCTSTR value = node.find_attribute(name).value_or_null();
+    ReadXml(node, day, GetUserRows(cells));
+}
+
+void CSchedCell::ReadXml(CDataXml::xml_node node, const CDataObj& day, const UserRows& userRows)
+{
+    using enum CellXmlAttributes::Name;
+    const CellXmlAttributes read(node);
+    const auto text = [](const CDataXml::xml_attribute& attribute) {
+        const LPCTSTR value = attribute.value_or_null();
         return value != nullptr ? CString(value) : CString();
     };
-    m_activity = CDataObj(text(L"a"), kKindActivity);
+    m_activity = CDataObj(text(read[kActivityAttr]), kKindActivity);
     const int dayKind = day.GetKind();
     m_time = CSchedTime(dayKind == kKindDay || dayKind == kKindChangesDay ? day : CDataObj(), -1, -1);
-    const CString start = text(L"l");
-    if (start.Find(L':') < 0) {
+    const LPCTSTR start = read[kStartAttr].value_or_null();
+    if (start == nullptr || std::wcschr(start, L':') == nullptr) {
         // The older form names the period whose times the cell takes.
-        const CDataObj period(start, kKindPeriod);
+        const CDataObj period(text(read[kStartAttr]), kKindPeriod);
         if (period.IsSet()) {
             const auto* lesson = static_cast<const CObjLesson*>(period.m_pObj);
             m_time = CSchedTime(m_time.m_obj, lesson->m_start, lesson->m_end);
         }
     } else {
         const int minutes = ParseTimeOfDay(start);
-        m_time = CSchedTime(m_time.m_obj, minutes, minutes + ParseTimeOfDay(text(L"n")));
+        m_time = CSchedTime(m_time.m_obj, minutes, minutes + ParseTimeOfDay(read[kLengthAttr].value_or_null()));
     }
-    m_flags = node.find_attribute(L"b").value_as_long() != 0 ? kBlocked : 0;
+    m_flags = read[kBlockedAttr].value_as_long() != 0 ? kBlocked : 0;
     if ((m_flags & kBlocked) != 0) {
-        m_blockedFor = CDataObj(text(L"o"), -1);
+        m_blockedFor = CDataObj(text(read[kBlockedForAttr]), -1);
     } else {
         for (const int kind : kCellXmlChoiceKinds) {
-            const LPCTSTR chosen = node.find_attribute(GetChoiceAttrName(kind)).value_or_null();
+            const LPCTSTR chosen = read.Choice(kind).value_or_null();
             if (chosen == nullptr)
                 continue;
             CDataObjs& list = *MakeChoices().Lookup(kind);
             list.FromText(chosen, kind, 0);
             list.SetFlags(1);
         }
-        if (node.find_attribute(L"f").value_as_long() != 0)
+        if (read[kFixatedAttr].value_as_long() != 0)
             m_flags |= kFixated;
     }
-    if (const LPCTSTR note = node.find_attribute(L"h").value_or_null())
+    if (const LPCTSTR note = read[kNoteAttr].value_or_null())
         SetText(note);
-    if (const LPCTSTR type = node.find_attribute(L"ty").value_or_null())
+    if (const LPCTSTR type = read[kTypeAttr].value_or_null())
         SetType(type);
-    if (const LPCTSTR link = node.find_attribute(L"li").value_or_null())
+    if (const LPCTSTR link = read[kLinkAttr].value_or_null())
         SetLink(link);
-    if (const LPCTSTR color = node.find_attribute(L"z").value_or_null())
+    if (const LPCTSTR color = read[kColorAttr].value_or_null())
         SetColor(static_cast<int>(ParseColor(color, false)));
-    if (const CDataXml::xml_attribute sequence = node.find_attribute(L"sq"); sequence.value_or_null() != nullptr)
-        SetSequenceNumber(sequence.value_as_long());
-    for (int i = 0; cells != nullptr && i < cells->m_infos.GetCount(); ++i) {
-        const CObjPropertyInfo& row = *cells->m_infos.GetAt(i);
-        if (row.GetPropertyId() < kPropFirstExtra || row.m_strAttr.IsEmpty())
-            continue;
-        CObjProperty value(row);
-        value.FromText(text(row.m_strAttr), row.GetTextOptions());
+    if (read[kSequenceAttr].value_or_null() != nullptr)
+        SetSequenceNumber(read[kSequenceAttr].value_as_long());
+    for (const CObjPropertyInfo* row : userRows) {
+        CObjProperty value(*row);
+        value.FromText(text(node.find_attribute(row->m_strAttr)), row->GetTextOptions());
         SetUserProperty(value);
     }
     m_next = nullptr;

@@ -23,10 +23,12 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 class CDataObjStrs;
 class CObj;
 class CObjActivity;
+class CObjPropertyInfo;
 class CObjs;
 class CObjSet;
 class CObjTextFormat;
@@ -63,8 +65,14 @@ public:
 
     CSchedCell() = default;
     explicit CSchedCell(const CDataObj& activity);
+    // The user-defined rows of the cells collection's schema (none for null), whose attributes an
+    // element "c" may hold: found once for the many cells of a day's part.
+    using UserRows = std::vector<const CObjPropertyInfo*>;
+    static UserRows GetUserRows(const CObjs* cells);
+
     // Read from an element "c" of the day (ReadXml).
     CSchedCell(CDataXml::xml_node node, const CDataObj& day, const CObjs* cells);
+    CSchedCell(CDataXml::xml_node node, const CDataObj& day, const UserRows& userRows);
     // A copy with no next cell; from null, a default cell.
     CSchedCell(const CSchedCell& other);
     explicit CSchedCell(const CSchedCell* other);
@@ -256,6 +264,7 @@ public:
     // Fills a new cell from an element "c" of the day (a planned or changes day; another object leaves
     // the time on none).
     void ReadXml(CDataXml::xml_node node, const CDataObj& day, const CObjs* cells);
+    void ReadXml(CDataXml::xml_node node, const CDataObj& day, const UserRows& userRows);
 
     CDataObj m_activity;
     std::unique_ptr<CDataObjChoices> m_choices;

@@ -122,6 +122,9 @@ TEST_F(SchedCellXml, ElementsReadAsTheirWrittenForm)
          R"(<c l="8:00" n="1:00" a="A1"/>)"},
         {"attributes of no meaning are passed over", R"(<c l="8:00" n="1:00" a="A1" x="1" S2="S1"/>)",
          R"(<c l="8:00" n="1:00" a="A1"/>)"},
+        {"of an attribute given twice the first counts", R"(<c l="8:00" l="9:00" n="1:00" a="A1" a="A9" G="G2" G="G1"/>)",
+         R"(<c l="8:00" n="1:00" a="A1" G="G2"/>)"},
+        {"times in another form than the written one", R"(<c l=" 8:00" n="1.5" a="A1"/>)", R"(<c l="8:00" n="1:30" a="A1"/>)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
