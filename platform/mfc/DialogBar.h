@@ -21,4 +21,8 @@ public:
 
     // The template's size in pixels.
     CSize m_sizeDefault;
+
+private:
+    // A bar is made through its own Create; the window's is kept out of reach, not hidden.
+    using CWnd::Create;
 };

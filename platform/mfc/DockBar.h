@@ -48,6 +48,8 @@ public:
     BOOL m_bFloating = FALSE;
 
 private:
+    // A bar is made through its own Create; the window's is kept out of reach, not hidden.
+    using CWnd::Create;
     // Puts the bar in the list at the index, before a new row's end when asked.
     void Insert(CControlBar* bar, INT_PTR index, bool newRow);
     // The index in m_arrBars at which a bar with the rectangle, in this window's client

@@ -56,6 +56,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // A bar is made through its own Create; the window's is kept out of reach, not hidden.
+    using CWnd::Create;
     struct Pane {
         UINT id = 0;
         UINT style = SBPS_NORMAL;
