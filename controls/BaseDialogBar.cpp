@@ -29,10 +29,15 @@ LRESULT CBaseDialogBar::OnInitDialog(WPARAM, LPARAM)
 void CBaseDialogBar::OnWindowPosChanged(WINDOWPOS*)
 {
     Default();
-    const HWND parent = ::GetParent(m_hWnd);
-    if (parent == nullptr || parent == m_subclassedParent || parent == GetThreadMainWnd())
+    SubclassControlBarParent(m_hWnd, &m_subclassedParent);
+}
+
+void SubclassControlBarParent(HWND bar, HWND* subclassed)
+{
+    const HWND parent = ::GetParent(bar);
+    if (parent == nullptr || parent == *subclassed || parent == GetThreadMainWnd())
         return;
-    m_subclassedParent = parent;
+    *subclassed = parent;
     if (::GetProp(parent, kControlBarWndProcProperty) != nullptr)
         return;
     ::SetProp(parent, kControlBarWndProcProperty, reinterpret_cast<HANDLE>(::GetWindowLongPtr(parent, GWLP_WNDPROC)));

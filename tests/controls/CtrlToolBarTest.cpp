@@ -1,0 +1,327 @@
+#include "controls/CtrlToolBar.h"
+
+#include "controls/BaseDialogBar.h"
+#include "controls/ToolBarFrame.h"
+#include "graphics/GrfxFadeThread.h"
+#include "graphics/GrfxServices.h"
+#include "platform/mfc/DockBar.h"
+#include "platform/mfc/Edit.h"
+#include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/WindowGeometry.h"
+#include "platform/ui/WindowProcedure.h"
+#include "platform/ui/WindowProperties.h"
+#include "platform/ui/WindowRendering.h"
+#include "platform/ui/WindowStyles.h"
+#include "tests/controls/TestBaseWindows.h"
+#include "tests/support/ScopedValue.h"
+#include "tests/support/ui/InputScript.h"
+#include "tests/support/ui/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr UINT kFile = 3961;
+constexpr UINT kEdit = 3962;
+constexpr UINT kView = 3963;
+
+struct Told {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+// The thread's main window: notes the commands and disabled clicks, answers for its view's strips.
+class ToolBarTestFrame : public CWnd, public CToolBarFrame {
+public:
+    bool GetViewStripHeights(int* browseTabs, int* captionStrip) const override
+    {
+        *browseTabs = stripHeights.cx;
+        *captionStrip = stripHeights.cy;
+        return hasView;
+    }
+    bool GetStartPanels(CWnd** first, CWnd** second) const override
+    {
+        *first = *second = nullptr;
+        return false;
+    }
+
+    std::vector<Told> told;
+    std::function<void()> onCommand;
+    bool hasView = false;
+    CSize stripHeights;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_COMMAND || message == WM_APP_TOOLBAR_DISABLED_CLICK) {
+            told.push_back({message, wParam, lParam});
+            if (message == WM_COMMAND && onCommand)
+                onCommand();
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+// A frame of 600 x 400 at the origin as the thread's main window, with a horizontal container at
+// the top (id 100) and the left dock bar (59420).
+class CtrlToolBarTest : public test::BaseWindowsTest {
+protected:
+    void SetUp() override
+    {
+        BaseWindowsTest::SetUp();
+        m_frame.CreateEx(0, nullptr, L"Frame", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 600, 400, nullptr, nullptr);
+        m_thread.SetMainWnd(m_frame.m_hWnd);
+        m_top.CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 600, 60, m_frame.m_hWnd,
+            reinterpret_cast<HMENU>(UINT_PTR{100}));
+        m_left.CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, 0, 60, 60, 340, m_frame.m_hWnd,
+            reinterpret_cast<HMENU>(UINT_PTR{AFX_IDW_DOCKBAR_LEFT}));
+        MoveTo(kAway);
+        PumpUntilIdle();
+    }
+    void TearDown() override
+    {
+        m_bar.reset();
+        m_frame.DestroyWindow();
+        BaseWindowsTest::TearDown();
+    }
+    void MakeBar(CWnd& parent, bool menuMode, int iconSize, int width = 400)
+    {
+        m_bar = std::make_unique<CCtrlToolBar>();
+        ASSERT_TRUE(m_bar->Create(1, iconSize, CRect(), &parent, menuMode));
+        m_bar->SetWindowPos(nullptr, 0, 0, width, 60, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    // Three icon buttons of the tool mode along the top.
+    void MakeToolBar()
+    {
+        MakeBar(m_top, false, 18);
+        for (const UINT command : {kFile, kEdit, kView})
+            m_bar->AddButton(command, false, 0, CDataStringID());
+        m_bar->SetWindowPos(nullptr, 0, 0, 400, 40, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+        PumpUntilIdle();
+    }
+    POINT At(UINT command) const
+    {
+        const CRect rect = m_bar->GetButtonScreenRect(command);
+        return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
+    std::vector<UINT> Messages() const
+    {
+        std::vector<UINT> messages;
+        for (const Told& one : m_frame.told)
+            messages.push_back(one.message);
+        return messages;
+    }
+
+    static constexpr POINT kAway{550, 350};
+    CGrfxServices m_services;
+    CGrfxFadeThread m_fades;
+    ScopedValue<CGrfxFadeThread*> m_installed{g_pFadeThread, &m_fades};
+    ToolBarTestFrame m_frame;
+    CWnd m_top;
+    CWnd m_left;
+    std::unique_ptr<CCtrlToolBar> m_bar;
+};
+
+TEST_F(CtrlToolBarTest, ButtonAndBarSizesFollowTheModeTheSideAndTheCaption)
+{
+    const struct {
+        const char* name;
+        bool menuMode;
+        bool vertical;
+        int iconSize;
+        bool separator;
+        bool caption;
+        CSize size;
+    } cases[] = {
+        {"an icon button", false, false, 18, false, false, {24, 32}},
+        {"an icon button, vertical", false, true, 18, false, false, {30, 32}},
+        {"a separator", false, false, 18, true, false, {8, 24}},
+        {"a separator, vertical", false, true, 18, true, false, {24, 8}},
+        {"a menu caption 40 wide", true, false, 24, false, true, {89, 38}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeBar(c.vertical ? m_left : m_top, c.menuMode, c.iconSize);
+        EXPECT_EQ(m_bar->IsVertical(), c.vertical);
+        EXPECT_EQ(m_bar->CalcFixedLayout(FALSE, !c.vertical), c.menuMode ? CSize(8, 8) : CSize(8, 6)) << "empty";
+        m_bar->AddButton(kEdit, c.caption, 0, CDataStringID());
+        if (c.separator)
+            m_bar->AddSeparator();
+        const int index = m_bar->GetButtonCount() - 1;
+        if (c.caption)
+            m_bar->GetButton(index).m_captionSize.cx = 40;
+        EXPECT_EQ(m_bar->GetButtonSize(index), c.size);
+        m_bar->DestroyWindow();
+    }
+}
+
+TEST_F(CtrlToolBarTest, ButtonsArePlacedByGroupSideAndDirection)
+{
+    const struct {
+        const char* name;
+        bool rightToLeft;
+        int group;
+        bool leftDock;
+        POINT topLeft;  // of the first button; x < 0 counts from the client's right
+    } cases[] = {
+        {"left to right", false, 0, false, {2, 3}},
+        {"right to left, from the right", true, 0, false, {-17 - 24, 3}},
+        {"group 2 from the right", false, 2, false, {-17 - 24, 3}},
+        {"group 2 right to left", true, 2, false, {2, 3}},
+        {"a left dock's shift", false, 0, true, {4, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_bRightToLeft = c.rightToLeft;
+        MakeBar(c.leftDock ? m_left : m_top, false, 18, 300);
+        if (c.leftDock)
+            m_bar->SetBarStyle(CBRS_ALIGN_LEFT);
+        m_bar->AddButton(kEdit, false, c.group, CDataStringID());
+        m_bar->AddButton(kView, false, c.group, CDataStringID());
+        CRect client;
+        m_bar->GetClientRect(&client);
+        const CRect first = m_bar->GetItemRect(0);
+        EXPECT_EQ(first.left, c.topLeft.x < 0 ? client.right + c.topLeft.x : c.topLeft.x);
+        EXPECT_EQ(first.top, c.topLeft.y);
+        const CRect second = m_bar->GetItemRect(1);
+        if (c.leftDock)
+            EXPECT_EQ(second.top, first.bottom);
+        else
+            EXPECT_EQ(c.topLeft.x < 0 ? second.right : second.left, c.topLeft.x < 0 ? first.left : first.right);
+        m_bar->DestroyWindow();
+    }
+}
+
+TEST_F(CtrlToolBarTest, TheFirstToolButtonLinesUpWithTheViewsTopStrips)
+{
+    m_frame.hasView = true;
+    m_frame.stripHeights = CSize(30, 25);
+    MakeBar(m_left, false, 18);
+    m_bar->AddButton(kEdit, false, 0, CDataStringID());
+    m_bar->AddButton(kView, false, 0, CDataStringID());
+    EXPECT_EQ(m_bar->GetButtonSize(0).cy, 55);
+    EXPECT_EQ(m_bar->GetButtonSize(1).cy, 32) << "only the first";
+    EXPECT_EQ(m_bar->GetItemRect(1).top, 3 + 55);
+}
+
+TEST_F(CtrlToolBarTest, AClickSendsTheCommandOfTheButtonUnderTheRelease)
+{
+    MakeToolBar();
+    const struct {
+        const char* name;
+        UINT pressOn;
+        POINT release;
+        std::vector<UINT> messages;
+        WPARAM command;
+    } cases[] = {
+        {"a click", kEdit, {}, {WM_COMMAND}, kEdit},
+        {"released over another button", kFile, {}, {WM_COMMAND}, kView},
+        {"released off the bar", kEdit, kAway, {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_frame.told.clear();
+        const POINT press = At(c.pressOn);
+        const POINT release = c.release.x ? c.release : At(c.command);
+        MoveTo(press);
+        PumpUntilIdle();
+        Press(press);
+        PumpUntilIdle();
+        MoveTo(release);
+        PumpUntilIdle();
+        Release(release);
+        PumpUntilIdle();
+        EXPECT_EQ(Messages(), c.messages);
+        if (!c.messages.empty()) {
+            EXPECT_EQ(m_frame.told[0].wParam, c.command);
+            EXPECT_EQ(m_frame.told[0].lParam, reinterpret_cast<LPARAM>(m_bar->m_hWnd));
+        }
+        MoveTo(kAway);
+        PumpUntilIdle();
+    }
+
+    m_frame.told.clear();
+    EXPECT_EQ(m_bar->EnableButton(kEdit, false), 1);
+    EXPECT_EQ(m_bar->EnableButton(4000, false), -1);
+    MoveTo(At(kEdit));
+    Click(At(kEdit));
+    PumpUntilIdle();
+    ASSERT_EQ(Messages(), std::vector<UINT>{WM_APP_TOOLBAR_DISABLED_CLICK}) << "no command for a disabled button";
+    EXPECT_EQ(m_frame.told[0].wParam, kEdit);
+    EXPECT_EQ(m_frame.told[0].lParam, reinterpret_cast<LPARAM>(m_bar->m_hWnd));
+}
+
+TEST_F(CtrlToolBarTest, APressGivesTheFocusBackUnlessAnEditHadIt)
+{
+    MakeToolBar();
+    CWnd other;
+    other.CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, 500, 100, 50, 50, m_frame.m_hWnd, nullptr);
+    CEdit edit;
+    edit.Create(WS_CHILD | WS_VISIBLE, CRect(500, 200, 580, 220), &m_frame, 5);
+    for (CWnd* const focused : {&other, static_cast<CWnd*>(&edit)}) {
+        focused->SetFocus();
+        MoveTo(At(kFile));
+        Click(At(kFile));
+        PumpUntilIdle();
+        EXPECT_EQ(::GetFocus(), focused == &other ? other.m_hWnd : m_bar->m_hWnd);
+    }
+    edit.DestroyWindow();
+    other.DestroyWindow();
+}
+
+TEST_F(CtrlToolBarTest, RemovingAButtonMovesTheNextIntoItsPlace)
+{
+    MakeToolBar();
+    const CRect second = m_bar->GetItemRect(1);
+    m_bar->RemoveButton(4000);
+    EXPECT_EQ(m_bar->GetButtonCount(), 3) << "a command no button has changes nothing";
+    m_bar->RemoveButton(kEdit);
+    ASSERT_EQ(m_bar->GetButtonCount(), 2);
+    EXPECT_EQ(m_bar->CommandToIndex(kView), 1);
+    EXPECT_EQ(m_bar->GetItemRect(1), second);
+    m_frame.told.clear();
+    MoveTo(At(kView));
+    Click(At(kView));
+    PumpUntilIdle();
+    ASSERT_EQ(Messages(), std::vector<UINT>{WM_COMMAND});
+    EXPECT_EQ(m_frame.told[0].wParam, kView);
+}
+
+TEST_F(CtrlToolBarTest, TheBarPutsTheBarParentProcedureOnItsContainerOnce)
+{
+    MakeToolBar();
+    EXPECT_EQ(GetWindowLongPtr(m_top.m_hWnd, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(&ControlBarParentWndProc));
+    const HANDLE kept = GetProp(m_top.m_hWnd, kControlBarWndProcProperty);
+    EXPECT_NE(kept, nullptr);
+    CCtrlToolBar second;
+    second.Create(2, 18, CRect(), &m_top, false);
+    second.SetWindowPos(nullptr, 0, 30, 100, 30, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(GetProp(m_top.m_hWnd, kControlBarWndProcProperty), kept) << "the procedure from before stays";
+    second.DestroyWindow();
+}
+
+TEST_F(CtrlToolBarTest, TheMenuBarTakesTheMainWindowsWidthAndAToolBarItsHeight)
+{
+    for (const bool menuMode : {true, false}) {
+        SCOPED_TRACE(menuMode);
+        MakeBar(m_top, menuMode, menuMode ? 24 : 18, 100);
+        CRect placed;
+        m_bar->GetWindowRect(&placed);
+        m_top.ScreenToClient(&placed);
+        if (menuMode) {
+            EXPECT_EQ(placed.left, -2);
+            EXPECT_EQ(placed.Width(), 600);
+        } else {
+            EXPECT_EQ(placed.Height(), 400);
+        }
+        m_bar->DestroyWindow();
+    }
+}
+
+}  // namespace
