@@ -1,11 +1,13 @@
 #include "controls/CtrlToolBar.h"
 
 #include "controls/BaseDialogBar.h"
+#include "controls/CtrlButton.h"
 #include "controls/ToolBarFrame.h"
 #include "graphics/GrfxFadeThread.h"
 #include "graphics/GrfxServices.h"
 #include "platform/mfc/DockBar.h"
 #include "platform/mfc/Edit.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowProcedure.h"
@@ -322,6 +324,30 @@ TEST_F(CtrlToolBarTest, TheMenuBarTakesTheMainWindowsWidthAndAToolBarItsHeight)
         }
         m_bar->DestroyWindow();
     }
+}
+
+// Over the menu bar's band and its two lines at the bottom, so that a background taken in the
+// button's own coordinates would show.
+TEST_F(CtrlToolBarTest, ATransparentPushButtonOnTheBarShowsTheBarsBackgroundBehindIt)
+{
+    MakeBar(m_top, true, 24);
+    const CRect place(100, 30, 160, 60);
+    const auto before = RenderWindow(m_bar->m_hWnd);
+    CCtrlButton button;
+    button.painterMode = false;
+    button.transparent = true;
+    button.Create(L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, place, m_bar.get(), 9);
+    PumpUntilIdle();
+    const auto after = RenderWindow(m_bar->m_hWnd);
+    ASSERT_TRUE(before && after);
+    int differ = 0;
+    for (int y = place.top; y < place.bottom; ++y) {
+        for (int x = place.left; x < place.right; ++x)
+            differ += before->At(x, y) != after->At(x, y);
+    }
+    EXPECT_EQ(differ, 0);
+    EXPECT_NE(after->At(120, 57), after->At(120, 40)) << "the band's line lies behind the button";
+    button.DestroyWindow();
 }
 
 }  // namespace
