@@ -3,6 +3,7 @@
 #include "controls/BaseDialogBar.h"
 #include "controls/CtrlButton.h"
 #include "controls/ToolBarFrame.h"
+#include "controls/theme/ThemeColors.h"
 #include "graphics/GrfxFadeThread.h"
 #include "graphics/GrfxServices.h"
 #include "platform/mfc/DockBar.h"
@@ -323,6 +324,29 @@ TEST_F(CtrlToolBarTest, TheMenuBarTakesTheMainWindowsWidthAndAToolBarItsHeight)
             EXPECT_EQ(placed.Height(), 400);
         }
         m_bar->DestroyWindow();
+    }
+}
+
+// A container of 300 x 80 whose bar stands at y 10, 50 high, so that its frame's rows show.
+TEST_F(CtrlToolBarTest, ABarsContainerPaintsTheRowsOfItsToolBarsMode)
+{
+    for (const bool menuMode : {true, false}) {
+        SCOPED_TRACE(menuMode);
+        CWnd container;
+        container.CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, 0, 100, 300, 80, m_frame.m_hWnd, nullptr);
+        MakeBar(container, menuMode, 18);
+        m_bar->SetWindowPos(nullptr, 0, 10, 300, 50, SWP_NOZORDER | SWP_NOACTIVATE);
+        const auto pixels = RenderWindow(container.m_hWnd);
+        ASSERT_TRUE(pixels);
+        const std::uint32_t frame = PixelOf(GetThemeColor(THEME_FRAME));
+        const std::uint32_t window = PixelOf(GetThemeColor(THEME_WINDOW));
+        for (const int y : {0, 1})
+            EXPECT_EQ(pixels->At(150, y), menuMode ? frame : window) << y;
+        EXPECT_EQ(pixels->At(150, 2) == window, !menuMode) << "three rows at the top in tool mode";
+        for (const int y : {78, 79})
+            EXPECT_EQ(pixels->At(150, y) == window, !menuMode) << y;
+        m_bar.reset();
+        container.DestroyWindow();
     }
 }
 
