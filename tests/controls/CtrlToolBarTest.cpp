@@ -15,7 +15,15 @@
 #include "platform/ui/WindowProperties.h"
 #include "platform/ui/WindowRendering.h"
 #include "platform/ui/WindowStyles.h"
-#include "tests/controls/TestBaseWindows.h"
+#include "vocabulary/PhraseLookup.h"
+#include "vocabulary/ProgramLanguage.h"
+#include "vocabulary/WindowTranslation.h"
+#include "graphics/GrfxFont.h"
+#include "platform/mfc/WinApp.h"
+#include "tests/controls/TestSkinnedWindows.h"
+#include "tests/support/EnglishVocabulary.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/UiTestSupport.h"
@@ -24,6 +32,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -49,14 +58,16 @@ public:
     }
     bool GetStartPanels(CWnd** first, CWnd** second) const override
     {
-        *first = *second = nullptr;
-        return false;
+        *first = startPanels[0];
+        *second = startPanels[1];
+        return startPanels[0] != nullptr;
     }
 
     std::vector<Told> told;
     std::function<void()> onCommand;
     bool hasView = false;
     CSize stripHeights;
+    CWnd* startPanels[2] = {nullptr, nullptr};
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -73,11 +84,10 @@ protected:
 
 // A frame of 600 x 400 at the origin as the thread's main window, with a horizontal container at
 // the top (id 100) and the left dock bar (59420).
-class CtrlToolBarTest : public test::BaseWindowsTest {
+class CtrlToolBarTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        BaseWindowsTest::SetUp();
         m_frame.CreateEx(0, nullptr, L"Frame", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 600, 400, nullptr, nullptr);
         m_thread.SetMainWnd(m_frame.m_hWnd);
         m_top.CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 600, 60, m_frame.m_hWnd,
@@ -91,7 +101,7 @@ protected:
     {
         m_bar.reset();
         m_frame.DestroyWindow();
-        BaseWindowsTest::TearDown();
+        DeleteAllFonts();
     }
     void MakeBar(CWnd& parent, bool menuMode, int iconSize, int width = 400)
     {
@@ -122,7 +132,14 @@ protected:
     }
 
     static constexpr POINT kAway{550, 350};
+    ScopedValue<bool> m_rightToLeft{g_bRightToLeft, false};
+    ScratchFolder m_home;
+    ScopedEnvironment m_environment{{{"VANTOR_HOME", m_home.Path().c_str()}}};
+    CWinApp m_app{L"ToolBarTest"};
+    // The vocabulary finds its icons' strips through the services.
     CGrfxServices m_services;
+    test::EnglishVocabulary m_vocabulary{m_app};
+    test::MainWindowThread m_thread;
     CGrfxFadeThread m_fades;
     ScopedValue<CGrfxFadeThread*> m_installed{g_pFadeThread, &m_fades};
     ToolBarTestFrame m_frame;
@@ -260,6 +277,26 @@ TEST_F(CtrlToolBarTest, AClickSendsTheCommandOfTheButtonUnderTheRelease)
     EXPECT_EQ(m_frame.told[0].lParam, reinterpret_cast<LPARAM>(m_bar->m_hWnd));
 }
 
+// The hover stays at full until the fade thread ticks, so the two renders differ by the state alone.
+TEST_F(CtrlToolBarTest, TheClickedButtonIsDrawnPressedWhileItsCommandIsHandled)
+{
+    MakeToolBar();
+    std::optional<PixelImage> during;
+    m_frame.onCommand = [&] { during = RenderWindow(m_bar->m_hWnd); };
+    MoveTo(At(kEdit));
+    Click(At(kEdit));
+    PumpUntilIdle();
+    const auto after = RenderWindow(m_bar->m_hWnd);
+    ASSERT_TRUE(during && after);
+    const CRect button = m_bar->GetItemRect(1);
+    int differ = 0;
+    for (int y = button.top; y < button.bottom; ++y) {
+        for (int x = button.left; x < button.right; ++x)
+            differ += during->At(x, y) != after->At(x, y);
+    }
+    EXPECT_GT(differ, 20);
+}
+
 TEST_F(CtrlToolBarTest, APressGivesTheFocusBackUnlessAnEditHadIt)
 {
     MakeToolBar();
@@ -325,6 +362,72 @@ TEST_F(CtrlToolBarTest, TheMenuBarTakesTheMainWindowsWidthAndAToolBarItsHeight)
         }
         m_bar->DestroyWindow();
     }
+}
+
+// Panels from x 100 to 200 and from 400 to 500 of the frame; the menu bar starts at x -2.
+TEST_F(CtrlToolBarTest, WithoutAViewTheMenuBarsBottomLineRunsOnlyBetweenTheStartPanels)
+{
+    CWnd panels[2];
+    for (int n = 0; n < 2; ++n)
+        panels[n].CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, 100 + 300 * n, 200, 100, 100, m_frame.m_hWnd, nullptr);
+    const std::uint32_t line = PixelOf(GetThemeColor(THEME_ACCENT));
+    const std::uint32_t band = PixelOf(GetThemeColor(THEME_FRAME));
+    for (const bool startArea : {false, true}) {
+        SCOPED_TRACE(startArea);
+        m_frame.startPanels[0] = startArea ? &panels[0] : nullptr;
+        m_frame.startPanels[1] = startArea ? &panels[1] : nullptr;
+        MakeBar(m_top, true, 24);
+        CRect client;
+        m_bar->GetClientRect(&client);
+        const auto pixels = RenderWindow(m_bar->m_hWnd);
+        ASSERT_TRUE(pixels);
+        const int y = client.bottom - 3;
+        // In bar coordinates the first panel ends at 202, the second starts at 402.
+        const struct {
+            int x;
+            bool onLine;
+        } row[] = {{10, !startArea}, {200, !startArea}, {201, true}, {300, true}, {402, true}, {403, !startArea},
+            {550, !startArea}};
+        for (const auto& point : row)
+            EXPECT_EQ(pixels->At(point.x, y), point.onLine ? line : band) << point.x;
+        m_bar.reset();
+    }
+    for (CWnd& panel : panels)
+        panel.DestroyWindow();
+}
+
+TEST_F(CtrlToolBarTest, ALanguageChangeReadsEachButtonsImageAndCaptionAgain)
+{
+    MakeBar(m_top, true, 24);
+    m_bar->AddButton(kFile, true, 0, CDataStringID());
+    m_bar->AddSeparator();
+    const CGrfxImage own = m_bar->GetButton(0).m_image;
+    m_bar->GetButton(0).SetText(CString(L"Stale"));
+    m_bar->SetButtonImage(0, GetPhraseImage(kView, 2));
+    EXPECT_FALSE(m_bar->GetButton(0).m_image == own);
+    m_bar->SendMessage(WM_APP_LANGUAGE_CHANGED, 0, 0);
+    EXPECT_EQ(m_bar->GetButton(0).GetText(), CString(L"File"));
+    EXPECT_TRUE(m_bar->GetButton(0).m_image == own);
+    EXPECT_EQ(m_bar->GetButtonCount(), 2);
+}
+
+TEST_F(CtrlToolBarTest, AHoveredButtonLightsAtOnceAndFadesOutAfterTheMouseLeaves)
+{
+    MakeToolBar();
+    MoveTo(At(kEdit));
+    PumpUntilIdle();
+    EXPECT_EQ(m_bar->GetButton(1).m_hoverLevel, 10);
+    EXPECT_EQ(::GetCapture(), m_bar->m_hWnd);
+    MoveTo(kAway);
+    PumpUntilIdle();
+    std::vector<int> levels;
+    for (int tick = 0; tick < 10 && levels.size() < 4; ++tick) {
+        m_fades.Tick();
+        PumpUntilIdle();
+        levels.push_back(m_bar->GetButton(1).m_hoverLevel);
+    }
+    EXPECT_EQ(levels, (std::vector<int>{7, 4, 1, 0}));
+    EXPECT_NE(::GetCapture(), m_bar->m_hWnd);
 }
 
 // A container of 300 x 80 whose bar stands at y 10, 50 high, so that its frame's rows show.
