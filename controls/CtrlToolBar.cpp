@@ -9,6 +9,7 @@
 #include "graphics/GrfxFadeThread.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxFontDesc.h"
+#include "platform/gdi/DcState.h"
 #include "platform/mfc/DockBar.h"
 #include "platform/mfc/WindowClasses.h"
 #include "platform/mfc/WindowMessageEntries.h"
