@@ -480,6 +480,43 @@ TEST_F(CtrlScrollBarsTest, ADestroyedTargetDetachesItselfAndADetachRestoresThePr
     EXPECT_EQ(bars.SetScrollPos(SB_VERT, 3, TRUE), 0);
 }
 
+TEST_F(CtrlScrollBarsTest, TheScrollCallsWriteTheBarsAndTheTargetAndRefuseWhileDetached)
+{
+    CCtrlScrollBars detached;
+    SCROLLINFO info;
+    info.fMask = SIF_ALL;
+    EXPECT_FALSE(detached.SetScrollInfo(SB_VERT, &info, TRUE));
+    EXPECT_FALSE(detached.GetScrollInfo(SB_VERT, &info));
+    EXPECT_EQ(detached.SetScrollPos(SB_VERT, 5, TRUE), 0);
+    EXPECT_EQ(detached.GetScrollLimit(SB_VERT), 0);
+
+    MakeTarget(WS_VSCROLL, CCtrlScrollBars::kVertical);
+    info = SCROLLINFO{sizeof(SCROLLINFO), SIF_ALL, 0, 199, 20, 30, 0};
+    EXPECT_TRUE(m_bars->SetScrollInfo(SB_BOTH, &info, TRUE));
+    SCROLLINFO native;
+    native.fMask = SIF_ALL;
+    ASSERT_TRUE(::GetScrollInfo(m_target.window, SB_VERT, &native));
+    EXPECT_EQ(native.nMax, 199);
+    EXPECT_EQ(native.nPos, 30);
+    EXPECT_EQ(m_bars->SetScrollPos(SB_VERT, 40, TRUE), 30);
+    EXPECT_EQ(m_bars->GetScrollPos(SB_VERT), 40);
+    m_bars->SetScrollRange(SB_VERT, 10, 99, TRUE);
+    int minimum = 0;
+    int maximum = 0;
+    m_bars->GetScrollRange(SB_VERT, &minimum, &maximum);
+    EXPECT_EQ(minimum, 10);
+    EXPECT_EQ(maximum, 99);
+
+    SCROLLINFO answered{sizeof(SCROLLINFO), SIF_POS, -1, -1, 0, -1, -1};
+    ASSERT_TRUE(m_bars->GetScrollInfo(SB_VERT, &answered));
+    EXPECT_EQ(answered.nMin, 10) << "the bar answers every field whatever the mask";
+    EXPECT_EQ(answered.nMax, 99);
+    EXPECT_EQ(answered.nPage, 20u);
+    EXPECT_EQ(answered.nPos, 40);
+    EXPECT_EQ(m_bars->GetScrollLimit(SB_VERT), 80);
+    EXPECT_EQ(m_bars->GetScrollLimit(SB_HORZ), 0) << "no horizontal bar";
+}
+
 TEST_F(CtrlScrollBarsTest, TwoThreadsAttachAndDetachBarsOnTheirOwnTargetsAtOnce)
 {
     const auto work = [] {
