@@ -262,6 +262,11 @@ CRect CCtrlToolBar::GetButtonScreenRect(UINT command) const
 
 CSize CCtrlToolBar::CalcFixedLayout(BOOL, BOOL horz)
 {
+    return FixedSize(horz != FALSE);
+}
+
+CSize CCtrlToolBar::FixedSize(bool horz) const
+{
     CSize size(0, 0);
     for (int index = 0; index < GetButtonCount(); ++index) {
         const CSize button = GetButtonSize(index);
@@ -285,7 +290,7 @@ CSize CCtrlToolBar::CalcDynamicLayout(int, DWORD)
 
 void CCtrlToolBar::CalcInsideRect(CRect& rect, BOOL horz) const
 {
-    const CSize size = const_cast<CCtrlToolBar*>(this)->CalcFixedLayout(FALSE, horz);
+    const CSize size = FixedSize(horz != FALSE);
     rect = CRect(0, 0, size.cx, size.cy);
 }
 
@@ -400,7 +405,7 @@ void CCtrlToolBar::OnSize(UINT type, int cx, int cy)
 void CCtrlToolBar::OnWindowPosChanging(WINDOWPOS* position)
 {
     CWnd* const main = CWnd::FromHandle(GetThreadMainWnd());
-    if (main && !(position->flags & SWP_NOSIZE)) {
+    if (main) {
         CRect window;
         main->GetWindowRect(&window);
         if (m_menuMode) {

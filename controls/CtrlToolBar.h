@@ -87,6 +87,8 @@ protected:
 private:
     // The hover tip of a button's command: where the bar's tip takes its tools.
     void AttachTip(UINT command, const CDataStringID& text, const CRect& rect);
+    // The buttons' row or column with the margins.
+    CSize FixedSize(bool horz) const;
     // The first button that is not a separator under the client point, or -1.
     int ButtonAt(CPoint point) const;
     void DrawButton(CGrfxDC& dc, CCtrlToolBarButton& button, CRect rect, int state);
