@@ -194,6 +194,7 @@ TEST_F(CtrlScrollBarsTest, TheBarsLieOverTheNativeStripsWithTheirCornersAndShowO
         {"vertical, exact width", false, WS_VSCROLL, 0, {10, 20, 210, 170}, true, 99, true, false},
         {"a pop-up with both", true, WS_HSCROLL | WS_VSCROLL, 0, {60, 70, 260, 220}, false, 99, true, false},
         {"horizontal, lower than a strip", false, WS_HSCROLL, 0, {10, 20, 210, 30}, false, 99, true, true},
+        {"vertical, narrower than a strip", false, WS_VSCROLL, 0, {10, 20, 20, 170}, false, 99, true, true},
         {"vertical, an empty range", false, WS_VSCROLL, 0, {10, 20, 210, 170}, false, 0, false, false},
         {"vertical, hidden", false, WS_VSCROLL, 0, {10, 20, 210, 170}, false, 99, false, false},
     };
@@ -228,6 +229,8 @@ TEST_F(CtrlScrollBarsTest, TheBarsLieOverTheNativeStripsWithTheirCornersAndShowO
             OffsetRect(&strip, placed.left, placed.top);
             if (!c.exact)
                 (left ? strip.right : strip.left) += left ? 1 : -1;
+            if (c.whole)
+                strip = placed;
             EXPECT_EQ(InParent(vertical.m_hWnd, coordinates), strip);
             EXPECT_EQ(vertical.HasBothBars(), hasHorizontal);
             EXPECT_EQ(vertical.HasLeftSide(), left);
