@@ -15,6 +15,7 @@
 #include "platform/ui/WindowRendering.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/ui/WindowTree.h"
 #include "tests/controls/TestBaseWindows.h"
 #include "tests/controls/TestPixels.h"
 #include "tests/support/ScopedValue.h"
@@ -430,6 +431,15 @@ TEST_F(CtrlScrollBarsTest, TheBarFollowsTheTargetsOwnChangesThroughItsProcedure)
     UpdateWindow(m_target.window);
     PumpUntilIdle();
     EXPECT_FALSE(bar.IsWindowVisible()) << "the range emptied";
+}
+
+TEST_F(CtrlScrollBarsTest, ATargetRaisedAboveItsBarPutsTheBarBackOnTop)
+{
+    CCtrlScrollBar& bar = MakeTarget(WS_VSCROLL, CCtrlScrollBars::kVertical);
+    SetWindowPos(m_target.window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    PumpUntilIdle();
+    EXPECT_EQ(GetWindow(m_parent, GW_CHILD), bar.m_hWnd) << "the bar is the top child again";
+    EXPECT_EQ(GetWindow(bar.m_hWnd, GW_HWNDNEXT), m_target.window);
 }
 
 TEST_F(CtrlScrollBarsTest, AHoveredPartLightsAtOnceAndFadesOutOrGoesAtOnceWithoutAnimations)
