@@ -5,6 +5,7 @@
 // SendMessage; users enable and check buttons themselves, the bar takes no part in the framework's
 // command updates. Menu mode is the main frame's menu bar; tool mode every other toolbar.
 
+#include "controls/ControlMessages.h"
 #include "foundation/data/DataStringID.h"
 #include "graphics/GrfxButton.h"
 #include "platform/mfc/ControlBar.h"
@@ -13,9 +14,6 @@
 #include <vector>
 
 class CGrfxDC;
-
-// To the thread's main window as a disabled button is clicked: wParam its command, lParam the bar.
-inline constexpr UINT WM_APP_TOOLBAR_DISABLED_CLICK = 1538;
 
 class CCtrlToolBarButton : public CGrfxButton {
 public:
