@@ -254,6 +254,35 @@ TEST_F(CtrlScrollBarsTest, TheBarsLieOverTheNativeStripsWithTheirCornersAndShowO
     }
 }
 
+TEST_F(CtrlScrollBarsTest, AttachingClipsTheTargetsSiblingsAndMovesItsBarLeftForARightToLeftLanguage)
+{
+    const struct {
+        const char* name;
+        bool rightToLeft;
+        bool leftScrollBar;
+        DWORD exStyle;
+        bool moved;
+    } cases[] = {
+        {"right to left, asked", true, true, 0, true},
+        {"right to left, not asked", true, false, 0, false},
+        {"left to right, asked", false, true, 0, false},
+        {"a mirrored target", true, true, WS_EX_LAYOUTRTL, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_bRightToLeft = c.rightToLeft;
+        CCtrlScrollBars bars;
+        ScrollingTarget target;
+        target.Create(m_parent, WS_CHILD | WS_VSCROLL, RECT{10, 10, 210, 210}, c.exStyle);
+        bars.Attach(CWnd::FromHandle(target.window), CCtrlScrollBars::kVertical, c.leftScrollBar);
+        EXPECT_NE(GetWindowLongPtr(target.window, GWL_STYLE) & WS_CLIPSIBLINGS, 0);
+        EXPECT_EQ((GetWindowLongPtr(target.window, GWL_EXSTYLE) & WS_EX_LEFTSCROLLBAR) != 0, c.moved);
+        EXPECT_EQ(bars.GetBar(SB_HORZ), nullptr);
+        EXPECT_EQ(bars.GetBar(SB_VERT)->GetDlgCtrlID(), 40277);
+        DestroyWindow(target.window);
+    }
+}
+
 // A vertical bar 18 x 200 with the default colours: R = (1, 1, 16, 200), arrows 15 square, the track
 // from 17 to 184 (167 long).
 TEST_F(CtrlScrollBarsTest, ThePartsOfAVerticalBarFollowTheRangePageAndPosition)
