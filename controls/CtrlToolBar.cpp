@@ -181,7 +181,7 @@ void CCtrlToolBar::CheckButton(UINT command, bool selected)
     const int index = CommandToIndex(command);
     if (index < 0)
         return;
-    m_buttons[index].m_checked = selected;
+    m_buttons[index].SetSelected(selected);
     InvalidateButton(index);
 }
 
