@@ -315,6 +315,27 @@ TEST_F(CtrlToolBarTest, APressGivesTheFocusBackUnlessAnEditHadIt)
     other.DestroyWindow();
 }
 
+TEST_F(CtrlToolBarTest, CommandsFindTheFirstButtonThatHasThem)
+{
+    MakeToolBar();
+    m_bar->AddSeparator();
+    m_bar->AddButton(kEdit, false, 0, CDataStringID());
+    EXPECT_EQ(m_bar->GetButtonCount(), 5) << "separators count";
+    EXPECT_EQ(m_bar->CommandToIndex(kEdit), 1);
+    EXPECT_EQ(m_bar->CommandToIndex(4000), -1);
+    EXPECT_EQ(m_bar->GetButtonCommand(2), kView);
+    m_bar->CheckButton(kEdit, true);
+    m_bar->CheckButton(4000, true);
+    EXPECT_TRUE(m_bar->GetButton(1).m_selected);
+    EXPECT_FALSE(m_bar->GetButton(4).m_selected) << "only the first";
+    m_bar->SetButtonCommand(2, kFile, CDataStringID());
+    EXPECT_EQ(m_bar->CommandToIndex(kFile), 0);
+    EXPECT_EQ(m_bar->GetButtonCommand(2), kFile);
+    CRect screen = m_bar->GetItemRect(1);
+    m_bar->ClientToScreen(&screen);
+    EXPECT_EQ(m_bar->GetButtonScreenRect(kEdit), screen);
+}
+
 TEST_F(CtrlToolBarTest, RemovingAButtonMovesTheNextIntoItsPlace)
 {
     MakeToolBar();
