@@ -82,7 +82,8 @@ void CCtrlScrollBars::Attach(CWnd* target, int which, bool leftScrollBar)
         style |= WS_POPUP;
     CWnd* const parent = CWnd::FromHandle(::GetParent(m_target));
     const auto make = [&](CCtrlScrollBar& bar, DWORD orientation, UINT id) {
-        bar.Create(style | orientation, CRect(), parent, id);
+        if (!bar.Create(style | orientation, CRect(), parent, id))
+            return;
         bar.ModifyStyleEx(0, WS_EX_TOOLWINDOW);
         bar.SetTarget(m_target);
         bar.SetColors(m_colors);
