@@ -1,6 +1,9 @@
 #include "controls/BaseDialogBar.h"
 
+#include "controls/CtrlToolBar.h"
+#include "controls/theme/ThemeColors.h"
 #include "document/VantorAppThread.h"
+#include "platform/mfc/DC.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowProperties.h"
@@ -29,15 +32,44 @@ LRESULT CBaseDialogBar::OnInitDialog(WPARAM, LPARAM)
 void CBaseDialogBar::OnWindowPosChanged(WINDOWPOS*)
 {
     Default();
-    const HWND parent = ::GetParent(m_hWnd);
-    if (parent == nullptr || parent == m_subclassedParent || parent == GetThreadMainWnd())
+    SubclassControlBarParent(m_hWnd, &m_subclassedParent);
+}
+
+void SubclassControlBarParent(HWND bar, HWND* subclassed)
+{
+    const HWND parent = ::GetParent(bar);
+    if (parent == nullptr || parent == *subclassed || parent == GetThreadMainWnd())
         return;
-    m_subclassedParent = parent;
+    *subclassed = parent;
     if (::GetProp(parent, kControlBarWndProcProperty) != nullptr)
         return;
     ::SetProp(parent, kControlBarWndProcProperty, reinterpret_cast<HANDLE>(::GetWindowLongPtr(parent, GWLP_WNDPROC)));
     ::SetWindowLongPtr(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ControlBarParentWndProc));
 }
+
+namespace {
+
+// The rows of a container's frame by its first child, in window coordinates.
+void PaintControlBarContainer(HWND window)
+{
+    const auto* const toolBar = dynamic_cast<CCtrlToolBar*>(CWnd::FromHandlePermanent(::GetWindow(window, GW_CHILD)));
+    if (!toolBar)
+        return;
+    CRect rect;
+    ::GetWindowRect(window, &rect);
+    const int width = rect.Width();
+    const int height = rect.Height();
+    CWindowDC dc(CWnd::FromHandle(window));
+    if (toolBar->IsMenuMode()) {
+        dc.FillSolidRect(0, 0, width, 2, GetThemeColor(THEME_FRAME));
+        return;
+    }
+    const COLORREF colour = GetThemeColor(THEME_WINDOW);
+    dc.FillSolidRect(0, 0, width, 3, colour);
+    dc.FillSolidRect(0, height - 2, width, 2, colour);
+}
+
+}  // namespace
 
 LRESULT ControlBarParentWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -48,8 +80,9 @@ LRESULT ControlBarParentWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_ERASEBKGND:
         return 1;
     case WM_NCPAINT:
-        // A dock bar's container, and every other one until the bars that paint strips of it exist,
-        // keeps its frame unpainted.
+        // A dock bar's container, and every one whose bar paints no strips of it, keeps its frame
+        // unpainted.
+        PaintControlBarContainer(window);
         return 1;
     case WM_NCDESTROY:
         ::SetWindowLongPtr(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));

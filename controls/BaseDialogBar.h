@@ -28,6 +28,10 @@ private:
     HWND m_subclassedParent = nullptr;
 };
 
+// Puts the bar-parent procedure on the bar's parent once it is a window other than the thread's main
+// window and the parent subclassed last (kept in subclassed); a parent that has it keeps its own.
+void SubclassControlBarParent(HWND bar, HWND* subclassed);
+
 // The bar-parent procedure: swallows double clicks and erasing, paints the frame by the class of its
 // first child (nothing for a dock bar), and puts the procedure from before back at WM_NCDESTROY;
 // everything else goes to that procedure.

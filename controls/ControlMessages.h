@@ -16,3 +16,6 @@ inline constexpr UINT WM_APP_RECALC_FRAME_LAYOUT = 1072;
 inline constexpr UINT WM_APP_LABEL_CLICKED = 1536;
 // To a label: wParam its new text colour.
 inline constexpr UINT WM_APP_LABEL_SET_TEXT_COLOR = 1537;
+// From a toolbar to its thread's main window as a disabled button is clicked: wParam the button's
+// command, lParam the bar.
+inline constexpr UINT WM_APP_TOOLBAR_DISABLED_CLICK = 1538;

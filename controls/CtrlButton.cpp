@@ -1,6 +1,7 @@
 #include "controls/CtrlButton.h"
 
 #include "controls/BaseDialog.h"
+#include "controls/CtrlToolBar.h"
 #include "controls/theme/ThemeColors.h"
 #include "graphics/GrfxColors.h"
 #include "graphics/GrfxDC.h"
@@ -404,13 +405,21 @@ LRESULT CCtrlButton::OnFadeStep(WPARAM element, LPARAM value)
     return 0;
 }
 
-void CCtrlButton::PaintParentBackground(CDC* dc, const CRect& rect)
+void CCtrlButton::PaintParentBackground(CGrfxDC& dc, const CRect& rect)
 {
     CWnd* const parent = CWnd::FromHandlePermanent(::GetParent(m_hWnd));
+    CRect offset = rect;
+    if (parent)
+        MapWindowPoints(parent, &offset);
     if (auto* const dialog = dynamic_cast<CBaseDialog*>(parent)) {
-        CRect offset = rect;
-        MapWindowPoints(dialog, &offset);
-        dialog->PaintBackground(dc, offset);
+        dialog->PaintBackground(dc.m_pDC, offset);
+    } else if (auto* const toolBar = dynamic_cast<CCtrlToolBar*>(parent)) {
+        // The bar paints in its own coordinates.
+        const POINT origin = dc.GetViewportOrg();
+        dc.SetViewportOrg(origin.x + rect.left - offset.left, origin.y + rect.top - offset.top);
+        COLORREF colours[4];
+        toolBar->PaintBackground(&dc, &colours[0], &colours[1], &colours[2], &colours[3]);
+        dc.SetViewportOrg(origin.x, origin.y);
     }
 }
 
@@ -419,7 +428,7 @@ void CCtrlButton::DrawItem(LPDRAWITEMSTRUCT item)
     const CRect rect(item->rcItem);
     CGrfxDC dc(m_hWnd, true, CDC::FromHandle(item->hDC), rect, 0);
     if (transparent)
-        PaintParentBackground(dc.m_pDC, rect);
+        PaintParentBackground(dc, rect);
     else
         dc.FillRect(rect.left, rect.top, rect.right, rect.bottom, faceColor);
 

@@ -125,7 +125,7 @@ private:
     // Turns the badge's pulse at either end while turns are left.
     void ContinueFlash();
     // The parent's background behind the button, for a transparent one.
-    void PaintParentBackground(CDC* dc, const CRect& rect);
+    void PaintParentBackground(CGrfxDC& dc, const CRect& rect);
     void DrawClassic(CGrfxDC& dc, CRect rect);
     CFont* ButtonFont();
     COLORREF CaptionColor() const;
