@@ -4,6 +4,7 @@
 #include "controls/CtrlButton.h"
 #include "controls/GradientFills.h"
 #include "controls/TipBalloons.h"
+#include "controls/WindowKinds.h"
 #include "controls/WindowPlacement.h"
 #include "controls/theme/ThemeColors.h"
 #include "controls/theme/WineFlags.h"
@@ -79,12 +80,6 @@ CurrentTip g_currentTip;
 bool PointerVertical(int side)
 {
     return side == CCtrlTip::kAbove || side == CCtrlTip::kBelow;
-}
-
-bool IsEditWindow(HWND window)
-{
-    wchar_t name[16] = {};
-    return window != nullptr && ::GetClassNameW(window, name, 16) > 0 && CString(name).CompareNoCase(L"Edit") == 0;
 }
 
 CFont* TipFont(bool bold)

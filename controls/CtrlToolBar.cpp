@@ -2,6 +2,7 @@
 
 #include "controls/BaseDialogBar.h"
 #include "controls/ToolBarFrame.h"
+#include "controls/WindowKinds.h"
 #include "controls/theme/FontSizeOption.h"
 #include "controls/theme/ThemeColors.h"
 #include "document/VantorAppThread.h"
@@ -41,13 +42,6 @@ constexpr int kBarFullHover = 10;
 constexpr int kBarFadeStep = 3;
 constexpr int kMenuBarHeightExtra = 2;
 constexpr int kMenuBarX = -2;
-
-bool IsEditWindow(HWND window)
-{
-    wchar_t name[16] = {};
-    ::GetClassNameW(window, name, 16);
-    return CString(name).CompareNoCase(L"Edit") == 0;
-}
 
 CFont* ToolBarFont()
 {

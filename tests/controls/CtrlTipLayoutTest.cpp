@@ -176,7 +176,7 @@ TEST_F(CtrlTipLayoutTest, TheScreenShowsTheFillAndBorderInsideTheShapeAndTheDesk
         const RECT inBubble{window.left + bubble.left + 2, window.top + bubble.top + 2,
             window.left + bubble.right - 2, window.top + bubble.bottom - 2};
         const auto written =
-            InkBox(screen, inBubble, [](std::uint32_t pixel) { return NearPixel(pixel, kText, 60); });
+            test::InkBox(screen, inBubble, [](std::uint32_t pixel) { return test::NearPixel(pixel, kText, 60); });
         ASSERT_TRUE(written.has_value());
         EXPECT_GE(written->left, window.left + text.left) << "clear of the image";
         EXPECT_LE(written->right, window.left + text.right);
@@ -244,9 +244,9 @@ TEST_F(CtrlTipLayoutTest, ATitleStandsOverALineBeforeTheFirstCarriageReturnElseB
         const int lineY = window.top + text.top + (c.title ? TextHeight(c.title, true) : TextHeight(L"X", true)) + 2;
         const std::uint32_t lineStart = screen.At(window.left + text.left, lineY);
         if (c.title) {
-            EXPECT_TRUE(NearPixel(lineStart, kText, 8)) << "the line under the title starts in the text colour";
+            EXPECT_TRUE(test::NearPixel(lineStart, kText, 8)) << "the line under the title starts in the text colour";
         } else {
-            EXPECT_FALSE(NearPixel(lineStart, kText, 8)) << "no line";
+            EXPECT_FALSE(test::NearPixel(lineStart, kText, 8)) << "no line";
         }
         HideTip();
         PumpUntilIdle();

@@ -1,0 +1,10 @@
+#include "controls/WindowKinds.h"
+
+#include "platform/mfc/String.h"
+#include "platform/ui/WindowClass.h"
+
+bool IsEditWindow(HWND window)
+{
+    wchar_t name[16] = {};
+    return window != nullptr && ::GetClassNameW(window, name, 16) > 0 && CString(name).CompareNoCase(L"Edit") == 0;
+}
