@@ -6,6 +6,7 @@
 #include "engine/AutoEngineView.h"
 #include "schedule/browse/SchedBrowse.h"
 
+#include <functional>
 #include <vector>
 
 namespace test {
@@ -17,7 +18,12 @@ public:
     CVantorDoc* GetDoc() override { return m_document; }
     const CSchedBrowse& GetBrowse() override { return m_browse; }
     RECT GetEngineBarRect() override { return m_engineBar; }
-    void ShowSolverText(const CString& text, bool /*redraw*/, bool /*scroll*/) override { m_texts.push_back(text); }
+    void ShowSolverText(const CString& text, bool /*redraw*/, bool /*scroll*/) override
+    {
+        m_texts.push_back(text);
+        if (m_onText)
+            m_onText(text);
+    }
     void AttachEngine(CAutoEngine* /*engine*/, int flag) override { m_attached.push_back(flag); }
     HWND GetSolverWindow() override { return m_solverWindow; }
     RECT GetSolverTextRect() override { return m_solverText; }
@@ -29,6 +35,8 @@ public:
     CSchedBrowse m_browse;
     RECT m_engineBar{10, 20, 300, 60};
     std::vector<CString> m_texts;
+    // Called with each text as it is shown.
+    std::function<void(const CString&)> m_onText;
     std::vector<int> m_attached;
     HWND m_solverWindow = nullptr;
     RECT m_solverText{40, 50, 240, 150};
