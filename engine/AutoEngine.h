@@ -268,6 +268,13 @@ public:
     int m_nCountdown = 0;
     // The engine's own cells, written back with the rest; neither sorted nor merging.
     CSchedCellPtr m_cells;
+    // What the run's searches cost, for the host: the moves evaluated, and the time spent seeding the
+    // second queue, which no worker searches.
+    struct RunFigures {
+        uint64_t evaluations = 0;
+        int64_t secondSeedNanoseconds = 0;
+    };
+    RunFigures m_runFigures;
 
 private:
     // Step parts of BuildDaysAndTimeScales.
@@ -345,6 +352,8 @@ private:
     bool m_bBulkUpdate = false;
     bool m_bWrittenBack = true;
     int m_nWorkers = 0;
+    // Workers search the model, which nothing else may change meanwhile.
+    bool m_bSearching = false;
     // The thread that built the model, the only one ContinueRun serves.
     DWORD m_modelThread = 0;
     std::atomic<bool> m_bStopRequested = false;

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -85,7 +86,10 @@ struct ProblemQueues {
         : search(0, CAutoBestFirst::kCapacity, &engine), second(1, CAutoBestFirst::kCapacity, &engine)
     {
         search.Seed(problem, nullptr, nullptr);
+        const auto start = std::chrono::steady_clock::now();
         second.Seed(problem, nullptr, nullptr);
+        engine.m_runFigures.secondSeedNanoseconds +=
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
     }
 
     CAutoBestFirst search;
@@ -185,6 +189,7 @@ CAutoMove* CAutoEngine::SolveProblem(CAutoConstraintInstance* problem)
     HWND window = GetThreadMainWnd();
     SetTimer(window, kElapsedTimer, kTimerPeriod, &ElapsedTick);
     CVantorAppThread* owner = GetCurrentVantorAppThread();
+    m_bSearching = true;
     for (int i = GetWorkerCount(); i > 0; --i)
         LaunchWorkerThread(StartThread2(nullptr, &CAutoEngine::AutoFindSolutionThread, owner, &queues.search));
     WaitForSolution(queues.search, queues.second);
@@ -193,7 +198,9 @@ CAutoMove* CAutoEngine::SolveProblem(CAutoConstraintInstance* problem)
     // have ended before either changes. The workers may send to this thread while it waits.
     StopThreads(kWaitNone);
     WaitAllDone(INFINITE);
+    m_bSearching = false;
 
+    m_runFigures.evaluations += queues.search.GetEvaluationCount() + queues.second.GetEvaluationCount();
     problem->m_strText = queues.search.Describe();
     CAutoMove* solution = queues.search.GetSolution();
     CAutoMove* other = queues.second.GetSolution();
