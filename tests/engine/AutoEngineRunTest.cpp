@@ -9,6 +9,7 @@
 #include "platform/ui/PostMessage.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
 #include "platform/win/Wait.h"
 #include "tests/engine/TestEngineMoves.h"
@@ -239,6 +240,45 @@ TEST_F(AutoEngineRunTest, ClosingTheWindowOrALostConnectionStopsTheRunWhichStill
         EXPECT_EQ(PeekMessage(&left, m_thread.m_mainWnd, c.message, c.message, PM_REMOVE) != 0, c.staysQueued)
             << c.message;
     }
+}
+
+TEST_F(AutoEngineRunTest, WhileTheRunServesTheThreadInputOfTheDocumentWindowReachesOnlyTheSolverPane)
+{
+    AddSingles(1);
+    BuildReady();
+    ScriptedWindow pane;
+    ScriptedWindow stop;
+    ScriptedWindow grid;
+    m_view.m_solverWindow = pane.Create(m_thread.m_mainWnd, WS_CHILD);
+    const HWND stopButton = stop.Create(m_view.m_solverWindow, WS_CHILD);
+    const HWND gridWindow = grid.Create(m_thread.m_mainWnd, WS_CHILD);
+    const struct {
+        HWND window;
+        UINT message;
+        WPARAM wParam;
+    } posted[] = {
+        {gridWindow, WM_KEYDOWN, 'A'},          // to the pane
+        {gridWindow, WM_LBUTTONDOWN, 0},        // to the pane
+        {stopButton, WM_LBUTTONDOWN, 0},        // the pane's own control keeps it
+        {gridWindow, WM_NCLBUTTONDOWN, 0},      // dropped
+        {m_thread.m_mainWnd, WM_COMMAND, 3973}, // dropped
+        {m_thread.m_mainWnd, WM_COMMAND, 3974}, // dispatched
+        {m_thread.m_mainWnd, WM_NCLBUTTONDOWN, 0},
+    };
+    for (const auto& p : posted)
+        ASSERT_TRUE(PostMessage(p.window, p.message, p.wParam, 0));
+
+    EXPECT_TRUE(m_engine->ContinueRun());
+
+    EXPECT_EQ(pane.Seen({WM_KEYDOWN, WM_LBUTTONDOWN, WM_NCLBUTTONDOWN}), (std::vector<UINT>{WM_KEYDOWN, WM_LBUTTONDOWN}));
+    EXPECT_EQ(stop.Seen({WM_LBUTTONDOWN}), (std::vector<UINT>{WM_LBUTTONDOWN}));
+    EXPECT_TRUE(grid.Seen({WM_KEYDOWN, WM_LBUTTONDOWN, WM_NCLBUTTONDOWN}).empty());
+    EXPECT_EQ(m_frame.Seen({WM_COMMAND, WM_NCLBUTTONDOWN}), (std::vector<UINT>{WM_COMMAND, WM_NCLBUTTONDOWN}))
+        << "the other command and the top-level window's own input";
+    MSG left{};
+    EXPECT_FALSE(PeekMessage(&left, nullptr, 0, 0, PM_NOREMOVE)) << "every message was served";
+    DestroyWindow(gridWindow);
+    DestroyWindow(m_view.m_solverWindow);
 }
 
 TEST_F(AutoEngineRunTest, EveryAppliedMoveLowersTheTotalScoreWithOneWorkerAndWithFour)
