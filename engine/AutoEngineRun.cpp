@@ -142,7 +142,8 @@ void CAutoEngine::PauseBeforeStage()
     SetStatusSuffix(L"|{}+{}+{\n\t}");
     m_nCountdown = 0;
     HWND window = GetThreadMainWnd();
-    SetTimer(window, kCountdownTimer, kTimerPeriod, &CountdownTick);
+    // Without a window the thread's timer has an id of its own.
+    const UINT_PTR timer = SetTimer(window, kCountdownTimer, kTimerPeriod, &CountdownTick);
     int shown = -1;
     while (m_nCountdown < kPauseSeconds && ContinueRun()) {
         if (m_nCountdown != shown) {
@@ -153,7 +154,7 @@ void CAutoEngine::PauseBeforeStage()
         }
         MsgWaitForMultipleObjects(0, nullptr, FALSE, kPausePoll, QS_ALLINPUT);
     }
-    KillTimer(window, kCountdownTimer);
+    KillTimer(window, timer);
 }
 
 int CAutoEngine::SolveStage(std::vector<CAutoConstraintInstance*>& pending, int improvements)
@@ -187,13 +188,13 @@ CAutoMove* CAutoEngine::SolveProblem(CAutoConstraintInstance* problem)
     ClearStopRequest();
     ProblemQueues queues(*this, problem);
     HWND window = GetThreadMainWnd();
-    SetTimer(window, kElapsedTimer, kTimerPeriod, &ElapsedTick);
+    const UINT_PTR timer = SetTimer(window, kElapsedTimer, kTimerPeriod, &ElapsedTick);
     CVantorAppThread* owner = GetCurrentVantorAppThread();
     m_bSearching = true;
     for (int i = GetWorkerCount(); i > 0; --i)
         LaunchWorkerThread(StartThread2(nullptr, &CAutoEngine::AutoFindSolutionThread, owner, &queues.search));
     WaitForSolution(queues.search, queues.second);
-    KillTimer(window, kElapsedTimer);
+    KillTimer(window, timer);
     // A worker may still be inside its last step, reading the queues and the model: every one must
     // have ended before either changes. The workers may send to this thread while it waits.
     StopThreads(kWaitNone);

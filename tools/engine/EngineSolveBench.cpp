@@ -2,6 +2,7 @@
 
 #include "document/VantorAppThread.h"
 #include "document/VantorDoc.h"
+#include "engine/AutoConstraint.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
 #include "platform/ui/WindowClass.h"
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cwchar>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -156,6 +158,21 @@ struct SolveWatch {
     }
 };
 
+// The instances left with a hard violation, counted by kind: where a complete timetable was missed.
+std::string HardViolationsByKind(const CAutoEngine& engine)
+{
+    std::map<int, int> counts;
+    for (const auto& [id, instance] : engine.m_constraints.GetInstances()) {
+        const CAutoScore score = instance->ComputeScore(nullptr);
+        if (!SolveWatch::IsComplete(score))
+            ++counts[instance->m_pConstraint->m_typeCode];
+    }
+    std::string text;
+    for (const auto& [kind, count] : counts)
+        text += (text.empty() ? "" : ",") + std::to_string(kind) + ":" + std::to_string(count);
+    return text.empty() ? "none" : text;
+}
+
 const SolveGoal& GoalOf(const std::string& size)
 {
     return *std::ranges::find_if(kGoals, [&](const SolveGoal& goal) { return size == goal.size; });
@@ -206,13 +223,14 @@ void ReportSolveFigures(CVantorDoc& document, const EngineBenchRun& run, int onl
         std::printf("solve %s workers %d first-complete-s %.3f without-pauses-s %.3f speed-up %.2f moves/s %.0f "
                     "moves/s-per-worker %.0f peak-MB %ld hard-at-first %s soft-at-first %s hard-at-end %s "
                     "soft-at-end %s solved %d seconds %.1f second-queue-seeds-ms %.1f goal-first-s %.1f "
-                    "goal-per-worker %.0f goal-peak-MB %ld\n",
+                    "goal-per-worker %.0f goal-peak-MB %ld hard-left-by-kind %s\n",
                     run.size.c_str(), workers, first, watch.firstCompleteWithoutPauses.value_or(-1),
                     single > 0 && first > 0 ? single / first : 0, rate, rate / workers, PeakResidentMegabytes(),
                     Parts(watch.atFirstComplete, 0, 2).c_str(), Parts(watch.atFirstComplete, 3, 4).c_str(),
                     Parts(end, 0, 2).c_str(), Parts(end, 3, 4).c_str(), watch.improvements, seconds,
                     static_cast<double>(engine.m_runFigures.secondSeedNanoseconds) / 1e6,
-                    workers == 1 ? goal.oneWorker : goal.allWorkers, goal.movesPerWorker, goal.peakMegabytes);
+                    workers == 1 ? goal.oneWorker : goal.allWorkers, goal.movesPerWorker, goal.peakMegabytes,
+                    HardViolationsByKind(engine).c_str());
         // The next run starts from the same timetable.
         document.GetUndo().UndoLastStep();
     }
