@@ -9,6 +9,7 @@
 #include "foundation/threads/UtilWorkingThread.h"
 #include "platform/ui/InputDefaults.h"
 #include "platform/ui/MessagePump.h"
+#include "platform/ui/PostMessage.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowProperties.h"
@@ -275,6 +276,12 @@ bool CAutoEngine::ContinueRun()
         }
         if (!PeekMessage(&message, nullptr, 0, 0, PM_REMOVE))
             break;
+        // The thread's own loop must still see the quit, which ends the run too.
+        if (message.message == WM_QUIT) {
+            RequestRunStop();
+            PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
         TranslateMessage(&message);
         if (message.message == WM_SYSCOMMAND && (message.wParam & kSystemCommandMask) == SC_CLOSE) {
             RequestRunStop();

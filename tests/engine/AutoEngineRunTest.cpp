@@ -242,7 +242,7 @@ TEST_F(AutoEngineRunTest, ClosingTheWindowOrALostConnectionStopsTheRunWhichStill
     }
 }
 
-TEST_F(AutoEngineRunTest, WhileTheRunServesTheThreadInputOfTheDocumentWindowReachesOnlyTheSolverPane)
+TEST_F(AutoEngineRunTest, WhileTheRunServesTheThreadInputReachesOnlyTheSolverPaneAndAQuitIsKeptForTheThreadsLoop)
 {
     AddSingles(1);
     BuildReady();
@@ -277,6 +277,12 @@ TEST_F(AutoEngineRunTest, WhileTheRunServesTheThreadInputOfTheDocumentWindowReac
         << "the other command and the top-level window's own input";
     MSG left{};
     EXPECT_FALSE(PeekMessage(&left, nullptr, 0, 0, PM_NOREMOVE)) << "every message was served";
+
+    PostQuitMessage(3);
+    EXPECT_FALSE(m_engine->ContinueRun()) << "a quit ends the run";
+    ASSERT_TRUE(PeekMessage(&left, nullptr, 0, 0, PM_REMOVE)) << "and stays for the thread's loop";
+    EXPECT_EQ(left.message, WM_QUIT);
+    EXPECT_EQ(left.wParam, 3u);
     DestroyWindow(gridWindow);
     DestroyWindow(m_view.m_solverWindow);
 }
