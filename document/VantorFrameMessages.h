@@ -11,3 +11,6 @@ inline constexpr UINT WM_APP_REMOTE_CHANGE_APPLIED = 0xD08;
 inline constexpr UINT WM_APP_OPEN_DATABASE_AT = 0xD09;
 // The document goes by another path: the frame builds its caption again.
 inline constexpr UINT WM_APP_UPDATE_CAPTION = WM_USER + 5;
+// The connection to the sharing server is lost: the frame tells the user. A running engine stops and
+// leaves the message queued for the frame.
+inline constexpr UINT WM_APP_SHARING_CONNECTION_LOST = 6027;

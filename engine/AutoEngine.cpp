@@ -13,6 +13,7 @@
 #include "model/institution/ObjSchool.h"
 #include "platform/mfc/InvalidArgException.h"
 #include "platform/ui/WindowProperties.h"
+#include "platform/win/Thread.h"
 #include "schedule/SchedMessageWindow.h"
 #include "schedule/cells/SchedLessons.h"
 #include "vocabulary/LangIconText.h"
@@ -44,7 +45,7 @@ CString EnginePhraseImageKey(UINT phrase)
 
 }  // namespace
 
-CAutoEngine::CAutoEngine(CAutoEngineView* view) : m_pView(view)
+CAutoEngine::CAutoEngine(CAutoEngineView* view) : m_pView(view), m_modelThread(GetCurrentThreadId())
 {
     SetProp(GetThreadMainWnd(), kWindowProperty, this);
     m_pDoc = view->GetDoc();
@@ -186,6 +187,11 @@ void CAutoEngine::SetStatusSuffix(const CString& suffix)
 {
     m_statusSuffix = suffix;
     ShowStatus();
+}
+
+void CAutoEngine::ShowStatusWith(const CString& text)
+{
+    m_pView->ShowSolverText(m_statusText + m_statusSuffix + text, true, false);
 }
 
 void CAutoEngine::ShowStatus()

@@ -16,8 +16,10 @@
 #include "foundation/data/DataObjs.h"
 #include "foundation/threads/UtilThreadSafeBase.h"
 #include "platform/mfc/String.h"
+#include "schedule/cells/SchedCellPtr.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -29,6 +31,7 @@
 class CAutoBestFirst;
 class CAutoCellsDelAdd;
 class CAutoConstraint;
+class CAutoConstraintInstance;
 class CAutoEngineView;
 class CAutoExObjectInfo;
 class CAutoIDInfo;
@@ -44,8 +47,11 @@ class CSchedCell;
 class CSchedCellPtr;
 class CSchedLessons;
 class CSchedTime;
+class CVantorAppThread;
 class CVantorDoc;
+struct CAutoCellEx;
 struct CAutoDayLesson;
+struct MSG;
 struct CAutoExTypeInfo;
 
 class CAutoEngine final : public CUtilThreadSafeBase, public CAutoSlotGrid {
@@ -57,6 +63,11 @@ public:
     // The answers of the contradictions question.
     static constexpr int kContinueAnswer = 800;
     static constexpr int kCancelAnswer = 801;
+    // The link of a run's text that selects the first problem in the violations list.
+    static constexpr int kFirstProblemAnswer = 802;
+    // The run's timers on the thread's main window.
+    static constexpr UINT_PTR kCountdownTimer = 15000;
+    static constexpr UINT_PTR kElapsedTimer = 20091;
 
     // Builds the model for the view; the caller reads m_bReady afterwards and releases a refused
     // engine.
@@ -144,6 +155,36 @@ public:
     // is requested; it reads only the model, the moves and its own enumerators.
     void SearchLoop(CAutoBestFirst* queue);
 
+    // One whole run over the included problems, worst first, under growing budgets, written back at
+    // the end; on the model's thread, which it keeps serving.
+    void Run(int filter);
+    // On the model's thread, serves its messages, sending the document window's input to the solver
+    // pane; on any other thread only reads the flag. False once a stop is requested.
+    bool ContinueRun();
+    // A move that lowers the total score, the caller's, or null: the problem searched by the workers
+    // within the stage's budget; no worker is left when it returns.
+    CAutoMove* SolveProblem(CAutoConstraintInstance* problem);
+    // A worker's life: registered with the owner's thread, named, searching the queue.
+    static int AutoFindSolutionThread(CVantorAppThread* owner, CAutoBestFirst* queue);
+    // Processors minus one, at least one; the host may set its own count (0: the default again).
+    int GetWorkerCount() const;
+    void SetWorkerCount(int workers) { m_nWorkers = workers; }
+    // The text of the elapsed time from 5 seconds on; empty before.
+    static CString FormatElapsed(int seconds);
+    // The Stop button, the window's closing and a lost connection end the run at its next check.
+    void RequestRunStop() { m_bStopRequested.store(true, std::memory_order_release); }
+    bool IsRunStopRequested() const { return m_bStopRequested.load(std::memory_order_acquire); }
+    // A link chosen in the solver pane's message window.
+    void OnHelpAnswer(int id);
+
+    // The model into the document's timetable of the engine's days in one undoable step; attach
+    // without write only marks the model written. Without a step nothing changes.
+    void WriteBack(bool attach, bool write);
+    // The record's cells at the slot, one per activity, unless a fixed cell of the document stays
+    // there.
+    void WriteBackCell(int id, int period, int day, int timeScale, const CAutoCellEx& cell);
+    bool IsWrittenBack() const { return m_bWrittenBack; }
+
     // An index outside the model is a program error (the framework's invalid-argument failure).
     CAutoDayLesson& GetLessonRecord(int lesson, int day, int timeScale);
     const CAutoDayLesson& GetLessonRecord(const CAutoTimeSlot& place) const;
@@ -162,6 +203,8 @@ public:
     void AppendStatusText(const CString& text);
     // Shown after the status text until replaced.
     void SetStatusSuffix(const CString& suffix);
+    // The status text and suffix shown with the text after them, which is not kept.
+    void ShowStatusWith(const CString& text);
 
     // The grid of places.
     int GetTimeScaleCount() const override { return m_nTimeScales; }
@@ -219,6 +262,19 @@ public:
     CString m_statusSuffix;
     // The run repairs constraints only: a placement moves a lesson and never adds one that is missing.
     bool m_bConstraintsOnly = false;
+    // The run's budget for one problem, and the seconds its timers counted.
+    int m_nStageBudget = 0;
+    int m_nElapsed = 0;
+    int m_nCountdown = 0;
+    // The engine's own cells, written back with the rest; neither sorted nor merging.
+    CSchedCellPtr m_cells;
+    // What the run's searches cost, for the host: the moves evaluated, and the time spent seeding the
+    // second queue, which no worker searches.
+    struct RunFigures {
+        uint64_t evaluations = 0;
+        int64_t secondSeedNanoseconds = 0;
+    };
+    RunFigures m_runFigures;
 
 private:
     // Step parts of BuildDaysAndTimeScales.
@@ -280,7 +336,25 @@ private:
     // The status text in the solver pane.
     void ShowStatus();
 
+    // Step parts of Run. The pause between two stages, the problem loop of one, and the wait for a
+    // solution; each ends early on a stop.
+    void PauseBeforeStage();
+    int SolveStage(std::vector<CAutoConstraintInstance*>& pending, int improvements);
+    void WaitForSolution(CAutoBestFirst& search, CAutoBestFirst& second);
+    // Whether ContinueRun dispatches the message: input for the document window's other children goes
+    // to the solver pane instead, and some is dropped.
+    bool RouteRunMessage(MSG& message);
+    // Step part of WriteBack: the record's cells of every slot its group occupies.
+    void WriteBackRecord(CAutoIDInfo& record);
+
     // The limit of slots a day was met in this build.
     bool m_tooManyLessons = false;
     bool m_bBulkUpdate = false;
+    bool m_bWrittenBack = true;
+    int m_nWorkers = 0;
+    // Workers search the model, which nothing else may change meanwhile.
+    bool m_bSearching = false;
+    // The thread that built the model, the only one ContinueRun serves.
+    DWORD m_modelThread = 0;
+    std::atomic<bool> m_bStopRequested = false;
 };

@@ -14,6 +14,7 @@
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
+#include <cassert>
 #include <memory>
 #include <string>
 #include <utility>
@@ -76,6 +77,10 @@ void CAutoEngine::CompileDocumentConstraints(bool showProgress)
 
 void CAutoEngine::CompileInstance(CConstInstance* instance, int lessonClass)
 {
+    // The workers read the model without a lock.
+    assert(!m_bSearching);
+    if (m_bSearching)
+        return;
     const int typeCode = CInstances::ConstraintKindOf(instance->GetKey());
     const int kind = CInstances::ObjKindOf(instance->GetKey());
     std::vector<CAutoGroup*> groups;

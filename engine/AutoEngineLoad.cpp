@@ -16,6 +16,7 @@
 #include "vocabulary/KindNames.h"
 #include "vocabulary/PhraseLookup.h"
 
+#include <cassert>
 #include <vector>
 
 namespace {
@@ -91,6 +92,10 @@ void CAutoEngine::SetBulkUpdate(bool on)
 
 void CAutoEngine::LoadTimetable(bool showProgress)
 {
+    // The workers read the model without a lock.
+    assert(!m_bSearching);
+    if (m_bSearching)
+        return;
     if (showProgress)
         AppendStatusText(CString(L"|{}+{ }+{") + GetPhrase(kLoadingPhrase) + L"...}");
     SetBulkUpdate(true);

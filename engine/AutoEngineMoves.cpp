@@ -24,4 +24,5 @@ void CAutoEngine::ApplyMove(CAutoMove* move)
         for (CAutoGroup* group : touched)
             group->SetFrozen(false);
     }
+    m_bWrittenBack = false;
 }

@@ -5,8 +5,8 @@
 // generator: the planted timetable has none), then the engine's figures measured on it, one line each.
 // Used by tools/bench-engine.
 //
-//   engine_bench --size S|M|L [--mode constraints|days|groups|memo|moves|combinations|enrol|build|construct|problem]
-//                [--timetable full|half|none] [--seed N] [--folder F]
+//   engine_bench --size S|M|L [--mode constraints|days|groups|memo|moves|combinations|enrol|build|construct|problem|solve]
+//                [--timetable full|half|none] [--seed N] [--folder F] [--workers N]
 //
 // Without a mode, the figures of constraints and days; groups, memo and moves, which time every core too,
 // build, and the searches, which change the document they time, only when asked for.
@@ -39,6 +39,7 @@
 #include "tools/engine/EngineMemoBench.h"
 #include "tools/engine/EngineMovesBench.h"
 #include "tools/engine/EngineProblemBench.h"
+#include "tools/engine/EngineSolveBench.h"
 #include "tools/engine/EngineSearchBench.h"
 #include "tools/timetable/BenchDocumentThread.h"
 
@@ -63,6 +64,8 @@ struct BenchArguments {
     std::string timetable = "full";
     uint32_t seed = 1;
     std::string folder = ".";
+    // The solve mode's one worker count; 0 for each.
+    int workers = 0;
 };
 
 bool ParseArguments(int argc, char** argv, BenchArguments& arguments)
@@ -77,7 +80,8 @@ bool ParseArguments(int argc, char** argv, BenchArguments& arguments)
             }
         } else if (name == "--mode" && (value == "constraints" || value == "days" || value == "groups" ||
                                              value == "memo" || value == "moves" || value == "combinations" || value == "enrol" ||
-                                             value == "build" || value == "construct" || value == "problem")) {
+                                             value == "build" || value == "construct" || value == "problem" ||
+                                             value == "solve")) {
             arguments.mode = value;
         } else if (name == "--timetable" && (value == "full" || value == "half" || value == "none")) {
             arguments.timetable = value;
@@ -85,6 +89,8 @@ bool ParseArguments(int argc, char** argv, BenchArguments& arguments)
             arguments.seed = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 10));
         } else if (name == "--folder") {
             arguments.folder = value;
+        } else if (name == "--workers") {
+            arguments.workers = std::max(0, std::atoi(value.c_str()));
         } else {
             return false;
         }
@@ -162,8 +168,8 @@ int main(int argc, char** argv)
 {
     BenchArguments arguments;
     if (!ParseArguments(argc, argv, arguments)) {
-        std::fprintf(stderr, "usage: %s --size S|M|L [--mode constraints|days|groups|memo|moves|combinations|enrol|build|construct|problem] [--timetable full|half|none] [--seed N] "
-                             "[--folder F]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s --size S|M|L [--mode constraints|days|groups|memo|moves|combinations|enrol|build|construct|problem|solve] [--timetable full|half|none] [--seed N] "
+                             "[--folder F] [--workers N]\n", argv[0]);
         return 2;
     }
     const std::string file = arguments.folder + "/school-" + arguments.size->name + "-seed" +
@@ -223,6 +229,8 @@ int main(int argc, char** argv)
         bench::ReportConstructFigures(*document, run);
     if (arguments.mode == "problem")
         bench::ReportProblemFigures(*document, run);
+    if (arguments.mode == "solve")
+        bench::ReportSolveFigures(*document, run, arguments.workers);
     thread.Close();
     SetDocPartFactories({});
     return 0;

@@ -1,0 +1,442 @@
+// The run: the problems worst first under growing budgets, the workers' searches, the thread's
+// messages served meanwhile, and the timetable written back at the end.
+#include "document/VantorFrameMessages.h"
+#include "engine/AutoConstraint.h"
+#include "engine/AutoConstraintInstance.h"
+#include "engine/AutoEngine.h"
+#include "platform/ui/InputDefaults.h"
+#include "platform/ui/MessagePump.h"
+#include "platform/ui/PostMessage.h"
+#include "platform/ui/SendMessage.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/ui/WindowTree.h"
+#include "platform/win/Wait.h"
+#include "tests/engine/TestEngineMoves.h"
+#include "tests/support/ui/UiTestSupport.h"
+#include "vocabulary/PhraseLookup.h"
+
+#include <gtest/gtest.h>
+
+#include <sched.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace test {
+namespace {
+
+// The message clock moving a second every few milliseconds, so that the run's pauses pass quickly.
+class FastClock {
+public:
+    FastClock()
+        : m_driver([this] {
+              while (!m_stop.load()) {
+                  m_clock.Advance(1000);
+                  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+              }
+          })
+    {
+    }
+    ~FastClock()
+    {
+        m_stop = true;
+        m_driver.join();
+    }
+    FastClock(const FastClock&) = delete;
+    FastClock& operator=(const FastClock&) = delete;
+
+private:
+    ManualClock m_clock;
+    std::atomic<bool> m_stop = false;
+    std::thread m_driver;
+};
+
+class AutoEngineRunTest : public EngineMovesTest {
+protected:
+    AutoEngineRunTest() { m_thread.m_mainWnd = m_frame.Create(); }
+    ~AutoEngineRunTest() override
+    {
+        m_engine.reset();
+        DestroyWindow(m_thread.m_mainWnd);
+        m_thread.m_mainWnd = nullptr;
+    }
+
+    // Activities of one lesson each, a teacher apiece.
+    std::vector<CObjActivity*> AddSingles(int count)
+    {
+        std::vector<CObjActivity*> made;
+        for (int i = 0; i < count; ++i) {
+            const CString id = CString(L"A") + std::to_wstring(i + 1).c_str();
+            made.push_back(&AddLessons(id, {&AddObject(kKindTeacher, CString(L"T") + id)}, 1));
+        }
+        return made;
+    }
+    // One more lesson of one teacher than the periods the teacher is free at, the first ones of the
+    // first day: one of them can never be placed. The capacity check says so, and the run goes on.
+    void AddOneLessonTooMany(int freePeriods)
+    {
+        CObj& teacher = AddObject(kKindTeacher, L"TX");
+        for (int i = 0; i <= freePeriods; ++i)
+            AddLessons(CString(L"X") + std::to_wstring(i + 1).c_str(), {&teacher}, 1);
+        for (int day = 0; day < 3; ++day) {
+            for (int period = 0; period < 6; ++period) {
+                if (day != 0 || period >= freePeriods)
+                    BlockAt(teacher, day, period);
+            }
+        }
+    }
+    void BuildReady(bool contradictions = false)
+    {
+        Build();
+        ASSERT_EQ(m_engine->m_messages.empty(), !contradictions);
+        m_engine->m_bReady = 1;
+        m_engine->SetWorkerCount(1);
+    }
+    int CountTexts(UINT phrase) const
+    {
+        int count = 0;
+        for (const CString& text : m_view.m_texts)
+            count += text.Find(GetPhrase(phrase)) >= 0 ? 1 : 0;
+        return count;
+    }
+    CAutoScore TotalScore() const
+    {
+        CAutoScore total;
+        for (const auto& [id, instance] : m_engine->m_constraints.GetInstances())
+            total.Add(instance->ComputeScore(nullptr));
+        return total;
+    }
+    bool IsPlacedInDocument(const CObj& activity)
+    {
+        for (int day = 0; day < m_view.m_browse.m_filter.m_days.GetCount(); ++day) {
+            const CSchedTime whole(m_view.m_browse.m_filter.m_days.GetAt(day), 0, 1440);
+            if (!m_document->GetSchedules().GetCells(activity.m_selfRef, whole, CSchedCellQuery{}).IsEmpty())
+                return true;
+        }
+        return false;
+    }
+
+    ScriptedWindow m_frame;
+};
+
+TEST_F(AutoEngineRunTest, ARunThatSolvesEveryProblemInItsFirstStageNeverPausesAndWritesBack)
+{
+    const std::vector<CObjActivity*> activities = AddSingles(3);
+    BuildReady();
+    const int steps = m_document->GetUndo().GetUndoCount();
+
+    m_engine->Run(0);
+
+    EXPECT_EQ(m_engine->m_nStageBudget, 3);
+    EXPECT_EQ(CountTexts(5385), 0) << "no pause";
+    EXPECT_EQ(CountTexts(5388), 3) << "one text per problem";
+    for (const CObjActivity* activity : activities)
+        EXPECT_TRUE(IsPlacedInDocument(*activity)) << static_cast<LPCTSTR>(activity->m_strId);
+    EXPECT_EQ(m_document->GetUndo().GetUndoCount(), steps + 1);
+    EXPECT_EQ(m_document->GetUndo().GetUndoTitle(), GetPhrase(3610));
+    EXPECT_EQ(m_view.m_violationRebuilds, 1);
+    EXPECT_TRUE(m_engine->IsWrittenBack());
+}
+
+TEST_F(AutoEngineRunTest, OneIncludedProblemRunsOnlyTheLongestStage)
+{
+    AddSingles(2);
+    BuildReady();
+    CAutoConstraintInstance* problem = nullptr;
+    CAutoScore score;
+    ASSERT_TRUE(m_engine->m_constraints.GetWorstProblem(problem, score));
+    m_engine->m_constraints.ExcludeAll();
+    m_engine->m_constraints.Include(problem);
+
+    m_engine->Run(0);
+
+    EXPECT_EQ(m_engine->m_nStageBudget, 28800);
+    EXPECT_EQ(CountTexts(5385), 0);
+    EXPECT_EQ(CountTexts(5388), 1);
+    EXPECT_TRUE(problem->ComputeScore(nullptr).IsZero());
+    EXPECT_EQ(m_engine->m_constraints.CountIncluded(), static_cast<int>(m_engine->m_constraints.GetInstances().size()))
+        << "every problem is included again";
+}
+
+TEST_F(AutoEngineRunTest, AProblemWithoutSolutionStaysPendingThroughEveryStageAndTheRunEndsAfterTheLongest)
+{
+    const FastClock clock;
+    AddSingles(1);
+    AddOneLessonTooMany(2);
+    BuildReady(true);
+    std::vector<int> pendingShown;
+    m_view.m_onText = [&](const CString& text) {
+        if (text.Find(GetPhrase(5392)) >= 0)
+            pendingShown.push_back(text.Find(GetPhrase(5392) + L": 1.") >= 0 ? 1 : 0);
+    };
+    const auto start = std::chrono::steady_clock::now();
+
+    m_engine->Run(0);
+
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60)) << "each exhausted search ends at once";
+    EXPECT_EQ(m_engine->m_nStageBudget, 28800);
+    // A pause before each stage after the first, with the budget it raises to.
+    const auto shows = [this](const CString& part) {
+        return std::ranges::count_if(m_view.m_texts, [&](const CString& text) { return text.Find(part) >= 0; });
+    };
+    for (const int budget : {3, 15, 90, 300, 1200, 7200, 28800}) {
+        CString raised = GetPhrase(5386);
+        raised.Replace(L"5", std::to_wstring(budget).c_str());
+        EXPECT_EQ(shows(raised) > 0, budget != 3) << budget;
+    }
+    EXPECT_EQ(shows(GetPhrase(5387)), 6) << "each pause starts its countdown at five seconds";
+    EXPECT_EQ(shows(GetPhrase(5385) + L": 1"), shows(GetPhrase(5385))) << "the one pending problem is queued again";
+    EXPECT_FALSE(pendingShown.empty());
+    EXPECT_EQ(pendingShown.back(), 0) << "the pending list starts empty in each stage";
+    EXPECT_EQ(m_document->GetUndo().GetUndoCount(), 1);
+}
+
+TEST_F(AutoEngineRunTest, AnExhaustedSearchEndsItsWaitAtOnceWithoutAMove)
+{
+    AddOneLessonTooMany(0);
+    BuildReady(true);
+    CAutoConstraintInstance* problem = nullptr;
+    CAutoScore score;
+    ASSERT_TRUE(m_engine->m_constraints.GetWorstProblem(problem, score));
+    ASSERT_EQ(problem->m_pConstraint->m_typeCode, 0) << "a lesson not placed";
+    m_engine->m_nStageBudget = 28800;
+    const auto start = std::chrono::steady_clock::now();
+
+    EXPECT_EQ(m_engine->SolveProblem(problem), nullptr);
+
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    EXPECT_FALSE(problem->m_strText.IsEmpty()) << "the search's description";
+}
+
+TEST_F(AutoEngineRunTest, ClosingTheWindowOrALostConnectionStopsTheRunWhichStillWritesBack)
+{
+    const struct {
+        UINT message;
+        WPARAM wParam;
+        bool staysQueued;
+    } cases[] = {
+        {WM_SYSCOMMAND, SC_CLOSE, false},
+        {WM_APP_SHARING_CONNECTION_LOST, 0, true},
+    };
+    const std::vector<CObjActivity*> activities = AddSingles(2);
+    BuildReady();
+    for (const auto& c : cases) {
+        ASSERT_TRUE(PostMessage(m_thread.m_mainWnd, c.message, c.wParam, 0));
+        const int steps = m_document->GetUndo().GetUndoCount();
+
+        m_engine->Run(0);
+
+        EXPECT_TRUE(m_engine->IsRunStopRequested()) << c.message;
+        EXPECT_TRUE(IsWindow(m_thread.m_mainWnd)) << "the window stays";
+        EXPECT_FALSE(IsPlacedInDocument(*activities[0])) << "no problem was solved";
+        EXPECT_EQ(m_document->GetUndo().GetUndoCount(), steps + 1) << "written back all the same";
+        MSG left{};
+        EXPECT_EQ(PeekMessage(&left, m_thread.m_mainWnd, c.message, c.message, PM_REMOVE) != 0, c.staysQueued)
+            << c.message;
+    }
+}
+
+TEST_F(AutoEngineRunTest, WhileTheRunServesTheThreadInputReachesOnlyTheSolverPaneAndAQuitIsKeptForTheThreadsLoop)
+{
+    AddSingles(1);
+    BuildReady();
+    ScriptedWindow pane;
+    ScriptedWindow stop;
+    ScriptedWindow grid;
+    m_view.m_solverWindow = pane.Create(m_thread.m_mainWnd, WS_CHILD);
+    const HWND stopButton = stop.Create(m_view.m_solverWindow, WS_CHILD);
+    const HWND gridWindow = grid.Create(m_thread.m_mainWnd, WS_CHILD);
+    const struct {
+        HWND window;
+        UINT message;
+        WPARAM wParam;
+    } posted[] = {
+        {gridWindow, WM_KEYDOWN, 'A'},          // to the pane
+        {gridWindow, WM_LBUTTONDOWN, 0},        // to the pane
+        {stopButton, WM_LBUTTONDOWN, 0},        // the pane's own control keeps it
+        {gridWindow, WM_NCLBUTTONDOWN, 0},      // dropped
+        {m_thread.m_mainWnd, WM_COMMAND, 3973}, // dropped
+        {m_thread.m_mainWnd, WM_COMMAND, 3974}, // dispatched
+        {m_thread.m_mainWnd, WM_NCLBUTTONDOWN, 0},
+    };
+    for (const auto& p : posted)
+        ASSERT_TRUE(PostMessage(p.window, p.message, p.wParam, 0));
+
+    EXPECT_TRUE(m_engine->ContinueRun());
+
+    EXPECT_EQ(pane.Seen({WM_KEYDOWN, WM_LBUTTONDOWN, WM_NCLBUTTONDOWN}), (std::vector<UINT>{WM_KEYDOWN, WM_LBUTTONDOWN}));
+    EXPECT_EQ(stop.Seen({WM_LBUTTONDOWN}), (std::vector<UINT>{WM_LBUTTONDOWN}));
+    EXPECT_TRUE(grid.Seen({WM_KEYDOWN, WM_LBUTTONDOWN, WM_NCLBUTTONDOWN}).empty());
+    EXPECT_EQ(m_frame.Seen({WM_COMMAND, WM_NCLBUTTONDOWN}), (std::vector<UINT>{WM_COMMAND, WM_NCLBUTTONDOWN}))
+        << "the other command and the top-level window's own input";
+    MSG left{};
+    EXPECT_FALSE(PeekMessage(&left, nullptr, 0, 0, PM_NOREMOVE)) << "every message was served";
+
+    PostQuitMessage(3);
+    EXPECT_FALSE(m_engine->ContinueRun()) << "a quit ends the run";
+    ASSERT_TRUE(PeekMessage(&left, nullptr, 0, 0, PM_REMOVE)) << "and stays for the thread's loop";
+    EXPECT_EQ(left.message, WM_QUIT);
+    EXPECT_EQ(left.wParam, 3u);
+    DestroyWindow(gridWindow);
+    DestroyWindow(m_view.m_solverWindow);
+}
+
+TEST_F(AutoEngineRunTest, EveryAppliedMoveLowersTheTotalScoreWithOneWorkerAndWithFour)
+{
+    for (const int workers : {1, 4}) {
+        SCOPED_TRACE(workers);
+        m_engine.reset();
+        CObjRoom& room = AddRoom(CString(L"R") + std::to_wstring(workers).c_str());
+        // Lessons that meet in one room and one teacher's lessons, so that moves change others.
+        CObj& teacher = AddObject(kKindTeacher, CString(L"TT") + std::to_wstring(workers).c_str());
+        for (int i = 0; i < 4; ++i) {
+            const CString id = CString(L"M") + std::to_wstring(workers * 10 + i).c_str();
+            AddLessons(id, {&teacher, &room}, 2);
+        }
+        BuildReady();
+        m_engine->SetWorkerCount(workers);
+        std::vector<CAutoScore> totals;
+        m_view.m_onText = [&](const CString& text) {
+            if (text.Find(GetPhrase(5391)) >= 0)
+                totals.push_back(TotalScore());
+        };
+
+        m_engine->Run(0);
+
+        ASSERT_GE(totals.size(), 2u);
+        for (size_t i = 1; i < totals.size(); ++i)
+            EXPECT_LT(totals[i], totals[i - 1]) << i;
+        EXPECT_TRUE(TotalScore() < totals.back());
+        m_view.m_onText = nullptr;
+    }
+}
+
+TEST_F(AutoEngineRunTest, OneOrTwoProcessorsGiveOneWorkerAndTheHostMaySetItsOwn)
+{
+    Build();
+    cpu_set_t saved;
+    CPU_ZERO(&saved);
+    ASSERT_EQ(sched_getaffinity(0, sizeof(saved), &saved), 0);
+    std::vector<int> allowed;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &saved))
+            allowed.push_back(cpu);
+    }
+    for (size_t count = 1; count <= std::min<size_t>(3, allowed.size()); ++count) {
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        for (size_t i = 0; i < count; ++i)
+            CPU_SET(allowed[i], &some);
+        ASSERT_EQ(sched_setaffinity(0, sizeof(some), &some), 0);
+        EXPECT_EQ(m_engine->GetWorkerCount(), count < 3 ? 1 : 2) << count;
+    }
+    sched_setaffinity(0, sizeof(saved), &saved);
+    m_engine->SetWorkerCount(4);
+    EXPECT_EQ(m_engine->GetWorkerCount(), 4);
+}
+
+// A worker of the engine that asks the run to stop, stays busy a while after the stop reached the
+// workers, then sends to the waiting thread's window before it ends.
+struct SendingWorker {
+    static int Work(CAutoEngine* engine, SendingWorker* self)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        engine->RequestRunStop();
+        while (!engine->IsStopRequested())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        self->answer = SendMessage(self->window, kAsked, 0, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        self->ended = true;
+        return 0;
+    }
+
+    static constexpr UINT kAsked = WM_USER + 77;
+    HWND window = nullptr;
+    LRESULT answer = 0;
+    std::atomic<bool> ended = false;
+};
+
+TEST_F(AutoEngineRunTest, AStopDuringASearchOfFourWorkersReturnsOnlyOnceAllHaveEndedWhileOneSendsToTheWaitingThread)
+{
+    AddSingles(6);
+    AddOneLessonTooMany(5);
+    BuildReady(true);
+    m_engine->SetWorkerCount(4);
+    m_engine->m_nStageBudget = 28800;
+    std::atomic<DWORD> answeredOn = 0;
+    ScriptedWindow target([&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message != SendingWorker::kAsked)
+            return std::nullopt;
+        answeredOn = GetCurrentThreadId();
+        return 42;
+    });
+    SendingWorker sender;
+    sender.window = target.Create();
+    ASSERT_NE(CUtilThreadSafeBase::LaunchWorkerThread(
+                  m_engine->StartThread2(nullptr, &SendingWorker::Work, m_engine.get(), &sender)),
+              0u);
+    CAutoConstraintInstance* problem = nullptr;
+    CAutoScore score;
+    ASSERT_TRUE(m_engine->m_constraints.GetWorstProblem(problem, score));
+
+    CAutoMove* move = m_engine->SolveProblem(problem);
+
+    EXPECT_TRUE(sender.ended) << "the wait outlasts every worker";
+    EXPECT_EQ(sender.answer, 42);
+    EXPECT_EQ(answeredOn.load(), GetCurrentThreadId()) << "served inside the wait";
+    EXPECT_EQ(m_engine->WaitAllDone(0), WAIT_OBJECT_0) << "no worker left";
+    if (move != nullptr)
+        move->Release();
+    DestroyWindow(sender.window);
+}
+
+TEST_F(AutoEngineRunTest, OnAWorkerThreadContinueRunOnlyReadsTheStopAndLeavesTheThreadsMessages)
+{
+    AddSingles(1);
+    BuildReady();
+    std::atomic<bool> started = false;
+    bool messageLeft = false;
+    int checks = 0;
+    std::thread worker([&] {
+        MSG message{};
+        PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE);
+        PostThreadMessage(GetCurrentThreadId(), WM_USER + 5, 0, 0);
+        started = true;
+        while (m_engine->ContinueRun())
+            ++checks;
+        messageLeft = PeekMessage(&message, nullptr, WM_USER + 5, WM_USER + 5, PM_REMOVE) != 0;
+    });
+    while (!started)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    m_engine->RequestRunStop();
+    worker.join();
+
+    EXPECT_GT(checks, 0);
+    EXPECT_TRUE(messageLeft) << "the worker's queue is not the run's to serve";
+}
+
+TEST(AutoEngineRunTexts, TheElapsedTimeShowsFromFiveSecondsInMinutesOrHours)
+{
+    const CString elapsed = GetPhrase(3552);
+    const struct {
+        int seconds;
+        const wchar_t* shown;
+    } cases[] = {
+        {4, nullptr}, {5, L"0:05."}, {59, L"0:59."}, {61, L"1:01."}, {3599, L"59:59."}, {3600, L"1:00:00."}, {28799, L"7:59:59."},
+    };
+    for (const auto& c : cases) {
+        const CString text = CAutoEngine::FormatElapsed(c.seconds);
+        EXPECT_EQ(text, c.shown == nullptr ? CString() : L"\n" + elapsed + L": " + c.shown + L"}") << c.seconds;
+    }
+}
+
+}  // namespace
+}  // namespace test

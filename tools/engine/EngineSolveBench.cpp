@@ -1,0 +1,239 @@
+#include "tools/engine/EngineSolveBench.h"
+
+#include "document/VantorAppThread.h"
+#include "document/VantorDoc.h"
+#include "engine/AutoConstraint.h"
+#include "engine/AutoConstraintInstance.h"
+#include "engine/AutoEngine.h"
+#include "platform/ui/WindowClass.h"
+#include "platform/ui/WindowLifetime.h"
+#include "platform/ui/WindowProcedure.h"
+#include "platform/win/NativeText.h"
+#include "platform/win/SystemInfo.h"
+#include "tests/document/TestAppThreads.h"
+#include "tools/engine/EngineMovesModel.h"
+#include "vocabulary/PhraseLookup.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cwchar>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kAfterFirstComplete = std::chrono::seconds(60);
+constexpr auto kLongestRun = std::chrono::minutes(10);
+constexpr auto kProgressEvery = std::chrono::seconds(1);
+constexpr UINT kPendingCountPhrase = 5385;
+constexpr UINT kConstructionPhrase = 5388;
+constexpr UINT kImprovementsPhrase = 5391;
+constexpr const wchar_t* kWindowClass = L"EngineSolveBench";
+// The project's goals: seconds to the first complete timetable with 1 and with all workers.
+struct SolveGoal {
+    const char* size;
+    double oneWorker;
+    double allWorkers;
+    double movesPerWorker;
+    long peakMegabytes;
+};
+constexpr SolveGoal kGoals[] = {{"S", 1, 0.5, 20000, 100}, {"M", 15, 5, 20000, 250}, {"L", 180, 60, 10000, 1024}};
+
+LRESULT BenchWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+// The thread's main window, where the run's timers tick, for as long as the object lives.
+class BenchMainWindow {
+public:
+    BenchMainWindow()
+    {
+        WNDCLASS description{};
+        description.lpfnWndProc = &BenchWindowProcedure;
+        description.lpszClassName = kWindowClass;
+        RegisterClass(&description);
+        m_window = CreateWindowEx(0, kWindowClass, L"", 0, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+        m_thread = dynamic_cast<test::TestAppThread*>(GetCurrentVantorAppThread());
+        if (m_thread != nullptr)
+            m_thread->m_mainWnd = m_window;
+    }
+    ~BenchMainWindow()
+    {
+        if (m_thread != nullptr)
+            m_thread->m_mainWnd = nullptr;
+        DestroyWindow(m_window);
+    }
+    BenchMainWindow(const BenchMainWindow&) = delete;
+    BenchMainWindow& operator=(const BenchMainWindow&) = delete;
+
+private:
+    HWND m_window = nullptr;
+    test::TestAppThread* m_thread = nullptr;
+};
+
+// The number after the phrase and a colon in the text, when the text holds it.
+std::optional<int> NumberAfter(const CString& text, UINT phrase)
+{
+    const CString key = GetPhrase(phrase) + L": ";
+    const int at = text.Find(key);
+    if (at < 0)
+        return std::nullopt;
+    return static_cast<int>(std::wcstol(static_cast<LPCTSTR>(text) + at + key.GetLength(), nullptr, 10));
+}
+
+std::string Parts(const CAutoScore& score, int first, int last)
+{
+    std::string text;
+    for (int part = first; part <= last; ++part)
+        text += (part > first ? "," : "") + std::to_string(score.Get(part));
+    return text;
+}
+
+// What one run showed and when.
+struct SolveWatch {
+    CAutoEngine* engine = nullptr;
+    const EngineBenchRun* run = nullptr;
+    Clock::time_point start;
+    Clock::time_point lastProgress;
+    // The pauses between stages: when the one under way began, and their length so far.
+    std::optional<Clock::time_point> pauseStart;
+    Clock::duration paused{};
+    std::optional<double> firstComplete;
+    std::optional<double> firstCompleteWithoutPauses;
+    std::optional<Clock::time_point> firstCompleteAt;
+    CAutoScore atFirstComplete;
+    int improvements = 0;
+    int stage = 0;
+
+    CAutoScore TotalScore() const
+    {
+        CAutoScore total;
+        for (const auto& [id, instance] : engine->m_constraints.GetInstances())
+            total.Add(instance->ComputeScore(nullptr));
+        return total;
+    }
+    static bool IsComplete(const CAutoScore& score) { return score.Get(0) == 0 && score.Get(1) == 0 && score.Get(2) == 0; }
+
+    void Shown(const CString& text)
+    {
+        const Clock::time_point now = Clock::now();
+        const double seconds = std::chrono::duration<double>(now - start).count();
+        if (const std::optional<int> pending = NumberAfter(text, kPendingCountPhrase); pending && !pauseStart) {
+            pauseStart = now;
+            std::printf("solve-stage %s workers %d stage %d at %.3f solved %d queued-again %d\n", run->size.c_str(),
+                        run->workers, stage++, seconds, improvements, *pending);
+        }
+        if (text.Find(GetPhrase(kConstructionPhrase)) >= 0 && pauseStart) {
+            paused += now - *pauseStart;
+            pauseStart.reset();
+        }
+        if (const std::optional<int> made = NumberAfter(text, kImprovementsPhrase)) {
+            improvements = *made;
+            if (!firstComplete) {
+                const CAutoScore total = TotalScore();
+                if (IsComplete(total)) {
+                    firstComplete = seconds;
+                    firstCompleteWithoutPauses = std::chrono::duration<double>(now - start - paused).count();
+                    firstCompleteAt = now;
+                    atFirstComplete = total;
+                }
+            }
+        }
+        if (now - lastProgress >= kProgressEvery) {
+            lastProgress = now;
+            std::wstring line(static_cast<LPCTSTR>(text));
+            std::ranges::replace(line, L'\n', L' ');
+            std::printf("solve-text %s workers %d at %.1f %s\n", run->size.c_str(), run->workers, seconds,
+                        WideToUtf8(line.c_str()).c_str());
+        }
+        if ((firstCompleteAt && now - *firstCompleteAt > kAfterFirstComplete) || now - start > kLongestRun)
+            engine->RequestRunStop();
+    }
+};
+
+// The instances left with a hard violation, counted by kind: where a complete timetable was missed.
+std::string HardViolationsByKind(const CAutoEngine& engine)
+{
+    std::map<int, int> counts;
+    for (const auto& [id, instance] : engine.m_constraints.GetInstances()) {
+        const CAutoScore score = instance->ComputeScore(nullptr);
+        if (!SolveWatch::IsComplete(score))
+            ++counts[instance->m_pConstraint->m_typeCode];
+    }
+    std::string text;
+    for (const auto& [kind, count] : counts)
+        text += (text.empty() ? "" : ",") + std::to_string(kind) + ":" + std::to_string(count);
+    return text.empty() ? "none" : text;
+}
+
+const SolveGoal& GoalOf(const std::string& size)
+{
+    return *std::ranges::find_if(kGoals, [&](const SolveGoal& goal) { return size == goal.size; });
+}
+
+}  // namespace
+
+void ReportSolveFigures(CVantorDoc& document, const EngineBenchRun& run, int onlyWorkers)
+{
+    // Each line as it comes: a run lasts minutes.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const BenchMainWindow window;
+    SYSTEM_INFO info{};
+    GetSystemInfo(&info);
+    const int processors = static_cast<int>(info.dwNumberOfProcessors);
+    std::vector<int> workerCounts{1, 2, processors, std::max(1, processors - 1)};
+    if (onlyWorkers > 0)
+        workerCounts = {onlyWorkers};
+    std::ranges::sort(workerCounts);
+    workerCounts.erase(std::unique(workerCounts.begin(), workerCounts.end()), workerCounts.end());
+    const SolveGoal& goal = GoalOf(run.size);
+    double single = 0;
+    for (const int workers : workerCounts) {
+        BenchMovesModel model(document);
+        if (!model.m_pEngine)
+            return;
+        CAutoEngine& engine = *model.m_pEngine;
+        engine.m_bReady = 1;
+        engine.SetWorkerCount(workers);
+        engine.m_constraints.SelectByFilter(0, nullptr);
+        const EngineBenchRun counted{run.size, workers};
+        SolveWatch watch;
+        watch.engine = &engine;
+        watch.run = &counted;
+        watch.start = Clock::now();
+        watch.lastProgress = watch.start;
+        model.m_view.m_onText = [&watch](const CString& text) { watch.Shown(text); };
+
+        engine.Run(0);
+
+        const double seconds = std::chrono::duration<double>(Clock::now() - watch.start).count();
+        model.m_view.m_onText = nullptr;
+        const CAutoScore end = watch.TotalScore();
+        const double rate = static_cast<double>(engine.m_runFigures.evaluations) / seconds;
+        const double first = watch.firstComplete.value_or(-1);
+        if (workers == 1)
+            single = first;
+        std::printf("solve %s workers %d first-complete-s %.3f without-pauses-s %.3f speed-up %.2f moves/s %.0f "
+                    "moves/s-per-worker %.0f peak-MB %ld hard-at-first %s soft-at-first %s hard-at-end %s "
+                    "soft-at-end %s solved %d seconds %.1f second-queue-seeds-ms %.1f goal-first-s %.1f "
+                    "goal-per-worker %.0f goal-peak-MB %ld hard-left-by-kind %s\n",
+                    run.size.c_str(), workers, first, watch.firstCompleteWithoutPauses.value_or(-1),
+                    single > 0 && first > 0 ? single / first : 0, rate, rate / workers, PeakResidentMegabytes(),
+                    Parts(watch.atFirstComplete, 0, 2).c_str(), Parts(watch.atFirstComplete, 3, 4).c_str(),
+                    Parts(end, 0, 2).c_str(), Parts(end, 3, 4).c_str(), watch.improvements, seconds,
+                    static_cast<double>(engine.m_runFigures.secondSeedNanoseconds) / 1e6,
+                    workers == 1 ? goal.oneWorker : goal.allWorkers, goal.movesPerWorker, goal.peakMegabytes,
+                    HardViolationsByKind(engine).c_str());
+        // The next run starts from the same timetable.
+        document.GetUndo().UndoLastStep();
+    }
+}
+
+}  // namespace bench

@@ -1,0 +1,21 @@
+#pragma once
+// The engine benchmark's headline figures (tools/engine/EngineSolveBench.cpp): "Solve All" of every
+// problem from the document's timetable through the engine's real run, on this thread as the
+// document's user-interface thread with a main window of its own.
+
+#include "tools/engine/EngineBenchFigure.h"
+
+class CVantorDoc;
+
+namespace bench {
+
+// Per worker count (1, 2, the processors of the affinity mask, and the engine's default where it
+// differs): the time to the first complete timetable without hard violations, with and without the
+// run's pauses between stages; the moves evaluated a second; the peak memory; the violations left
+// then and at the end (60 seconds later, or after 10 minutes in all); what the second queue's seeds
+// cost; the problems solved and pending per stage; and once a second the run's own text. Each run's
+// write-back is undone, so that the next starts from the same timetable. With a worker count, that
+// count alone.
+void ReportSolveFigures(CVantorDoc& document, const EngineBenchRun& run, int onlyWorkers);
+
+}  // namespace bench
