@@ -56,8 +56,9 @@ TEST(SystemInfo, TheProcessorsAreThoseTheProcessMayRunOn)
     SYSTEM_INFO limited{};
     GetSystemInfo(&limited);
     EXPECT_EQ(limited.dwNumberOfProcessors, 1u) << "an affinity limit counts, not the machine's processors";
-    if (one.m_cpu < 64)
+    if (one.m_cpu < 64) {
         EXPECT_EQ(limited.dwActiveProcessorMask, DWORD_PTR{1} << one.m_cpu);
+    }
 }
 
 TEST(PowerState, TheThreadsStateIsKeptAndAnsweredWhileAOneTimeResetLeavesIt)
