@@ -148,20 +148,20 @@ bool CCtrlTip::IsLayered() const
     return (GetExStyle() & WS_EX_LAYERED) != 0;
 }
 
-void CCtrlTip::AddTool(CWnd* window, int id, const CDataStringID& text, const RECT& rect)
+void CCtrlTip::AddTool(const CWnd* window, int id, const CDataStringID& text, const RECT& rect)
 {
     RemoveTool(window, id);
     m_tools.push_back({window->m_hWnd, id, text, CRect(rect)});
 }
 
-void CCtrlTip::RemoveTool(CWnd* window, int id)
+void CCtrlTip::RemoveTool(const CWnd* window, int id)
 {
     std::erase_if(m_tools, [&](const CCtrlTipToolInfo& tool) { return tool.window == window->m_hWnd && tool.id == id; });
     if (m_suppressed == id)
         m_suppressed = 0;
 }
 
-void CCtrlTip::SetToolRect(CWnd* window, int id, int left, int top, int right, int bottom)
+void CCtrlTip::SetToolRect(const CWnd* window, int id, int left, int top, int right, int bottom)
 {
     for (CCtrlTipToolInfo& tool : m_tools) {
         if (tool.window == window->m_hWnd && tool.id == id)

@@ -52,9 +52,9 @@ public:
     // The popup owned by the owner, layered unless under Wine. A balloon made deletes itself with its
     // window; one that could not be made is left to the caller.
     BOOL Create(CWnd* owner);
-    void AddTool(CWnd* window, int id, const CDataStringID& text, const RECT& rect);
-    void RemoveTool(CWnd* window, int id);
-    void SetToolRect(CWnd* window, int id, int left, int top, int right, int bottom);
+    void AddTool(const CWnd* window, int id, const CDataStringID& text, const RECT& rect);
+    void RemoveTool(const CWnd* window, int id);
+    void SetToolRect(const CWnd* window, int id, int left, int top, int right, int bottom);
     // For the owner's mouse messages, before they are dispatched.
     void RelayEvent(const MSG* message, bool showWhilePressed);
     void SetImage(const CGrfxImage& image);
@@ -79,6 +79,8 @@ public:
     int tipId = 0;  // a balloon that "Got it" dismisses for good
     bool directionPicture = false;  // the image points at the anchor
 
+    // As last shown, with its line breaks made.
+    const CString& Text() const { return m_text; }
     // As last laid out, in the window's client coordinates.
     const CRect& BubbleRect() const { return m_bubble; }
     CRect TextRect() const;

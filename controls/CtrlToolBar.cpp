@@ -33,6 +33,7 @@ namespace {
 
 constexpr UINT kPhraseFontFaces = 258;
 constexpr UINT kPhraseFontSize = 264;
+constexpr UINT kPhraseTipIcon = 3466;
 constexpr int kButtonSizeClass = 2;
 constexpr int kToolModePadding = 1;
 constexpr int kCaptionExtra = 15;       // beyond a caption and its paddings
@@ -82,12 +83,27 @@ BOOL CCtrlToolBar::Create(UINT id, int iconSize, const RECT&, CWnd* parent, bool
     SetOwner(parent);
     m_iconWidth = m_iconHeight = iconSize;
     m_menuMode = menuMode;
+    m_tip.Create(this);
+    m_tip.SetImage(GetPhraseImage(kPhraseTipIcon, kButtonSizeClass));
     return TRUE;
 }
 
-void CCtrlToolBar::AttachTip(UINT, const CDataStringID&, const CRect&)
+void CCtrlToolBar::AttachTip(UINT command, const CDataStringID& text, const CRect& rect)
 {
-    // The hover tip registers the command's tool here once the bar has one.
+    m_tip.AddTool(this, static_cast<int>(command), text, rect);
+}
+
+void CCtrlToolBar::UpdateToolRects() const
+{
+    for (int index = 0; index < GetButtonCount(); ++index)
+        GetItemRect(index);
+}
+
+BOOL CCtrlToolBar::PreTranslateMessage(MSG* message)
+{
+    if (m_hWnd && m_tip.m_hWnd)
+        m_tip.RelayEvent(message, false);
+    return CControlBar::PreTranslateMessage(message);
 }
 
 void CCtrlToolBar::AddButton(UINT command, bool showCaption, int group, const CDataStringID& tip)
@@ -110,6 +126,7 @@ void CCtrlToolBar::InsertButton(int index, UINT command, bool showCaption, int g
     SetButtonCommand(index, command, CDataStringID());
     if (!showCaption || !tip.IsEmpty())
         AttachTip(command, tip.IsEmpty() ? CDataStringID(static_cast<int>(command)) : tip, GetItemRect(index));
+    UpdateToolRects();
 }
 
 void CCtrlToolBar::AddSeparator()
@@ -125,6 +142,10 @@ void CCtrlToolBar::RemoveButton(UINT command)
     if (index < 0)
         return;
     m_buttons.erase(m_buttons.begin() + index);
+    // Tools are matched in order: a stale one would answer for the button moving into its place.
+    if (CommandToIndex(command) < 0)
+        m_tip.RemoveTool(this, static_cast<int>(command));
+    UpdateToolRects();
     if (m_hotIndex >= GetButtonCount())
         m_hotIndex = -1;
     if (m_hWnd)
@@ -134,6 +155,8 @@ void CCtrlToolBar::RemoveButton(UINT command)
 void CCtrlToolBar::SetButtonCommand(int index, UINT command, const CDataStringID& tip)
 {
     CCtrlToolBarButton& button = m_buttons[index];
+    if (!tip.IsEmpty())
+        m_tip.RemoveTool(this, static_cast<int>(button.m_command));
     button.m_command = command;
     button.SetImage(GetPhraseImage(command, kButtonSizeClass));
     if (m_menuMode) {
@@ -223,10 +246,11 @@ CSize CCtrlToolBar::GetButtonSize(int index) const
 
 CRect CCtrlToolBar::GetItemRect(int index) const
 {
+    const CCtrlToolBarButton& button = m_buttons[index];
     const bool vertical = IsVertical();
     int offset = 0;
     for (int before = 0; before < index; ++before) {
-        if (m_buttons[before].m_group != m_buttons[index].m_group)
+        if (m_buttons[before].m_group != button.m_group)
             continue;
         const CSize size = GetButtonSize(before);
         offset += vertical ? size.cy : size.cx;
@@ -236,7 +260,7 @@ CRect CCtrlToolBar::GetItemRect(int index) const
     rect.OffsetRect(m_barMargin);
     if (vertical && (m_dwStyle & CBRS_ALIGN_LEFT))
         rect.OffsetRect(kLeftDockShift, 0);
-    const int group = m_buttons[index].m_group;
+    const int group = button.m_group;
     if (!vertical && ((group == 0 && g_bRightToLeft) || (group == 2 && !g_bRightToLeft))) {
         CRect client;
         if (m_hWnd)
@@ -244,6 +268,8 @@ CRect CCtrlToolBar::GetItemRect(int index) const
         rect = CRect(client.right - rect.right, rect.top, client.right - rect.left, rect.bottom);
         rect.OffsetRect(-kMirroredShift, 0);
     }
+    if (!button.m_showCaption)
+        m_tip.SetToolRect(this, static_cast<int>(button.m_command), rect.left, rect.top, rect.right, rect.bottom);
     return rect;
 }
 

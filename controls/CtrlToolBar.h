@@ -3,9 +3,11 @@
 // the icon (and in menu mode the caption) of its command's phrase, in one row or, docked at a side,
 // one column. A click sends the button's command to the main window of the bar's thread with
 // SendMessage; users enable and check buttons themselves, the bar takes no part in the framework's
-// command updates. Menu mode is the main frame's menu bar; tool mode every other toolbar.
+// command updates. A button without caption shows its command's phrase as a hover tip unless given
+// a text of its own. Menu mode is the main frame's menu bar; tool mode every other toolbar.
 
 #include "controls/ControlMessages.h"
+#include "controls/CtrlTip.h"
 #include "foundation/data/DataStringID.h"
 #include "graphics/GrfxButton.h"
 #include "platform/mfc/ControlBar.h"
@@ -65,6 +67,7 @@ public:
     CSize CalcDynamicLayout(int length, DWORD mode) override;
     void CalcInsideRect(CRect& rect, BOOL horz) const override;
     void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
+    BOOL PreTranslateMessage(MSG* message) override;
 
 protected:
     BOOL OnEraseBkgnd(CDC* dc);
@@ -85,6 +88,8 @@ protected:
 private:
     // The hover tip of a button's command: where the bar's tip takes its tools.
     void AttachTip(UINT command, const CDataStringID& text, const CRect& rect);
+    // After buttons moved: each button's tool where the button now stands.
+    void UpdateToolRects() const;
     // The buttons' row or column with the margins.
     CSize FixedSize(bool horz) const;
     // The first button that is not a separator under the client point, or -1.
@@ -104,4 +109,6 @@ private:
     int m_activeIndex = -1;
     bool m_pressed = false;
     HWND m_subclassedParent = nullptr;
+    // Mutable: the tools' rectangles follow the buttons wherever a rectangle is worked out.
+    mutable CCtrlTip m_tip{false};
 };

@@ -21,6 +21,7 @@
 #include "graphics/GrfxFont.h"
 #include "platform/mfc/WinApp.h"
 #include "tests/controls/TestSkinnedWindows.h"
+#include "tests/controls/TestTips.h"
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ScratchFolder.h"
@@ -499,3 +500,92 @@ TEST_F(CtrlToolBarTest, ATransparentPushButtonOnTheBarShowsTheBarsBackgroundBehi
 }
 
 }  // namespace
+
+// A tool bar of a popup at (1000, 100) away from the main window, its tips on the message clock.
+class CtrlToolBarTipTest : public test::TipTest {
+protected:
+    void SetUp() override
+    {
+        TipTest::SetUp();
+        m_parent.CreateEx(0, nullptr, L"Parent", WS_POPUP | WS_VISIBLE, 1000, 100, 500, 60, nullptr, nullptr);
+    }
+    void TearDown() override
+    {
+        m_bar.reset();
+        m_parent.DestroyWindow();
+        TipTest::TearDown();
+    }
+    CCtrlToolBar& MakeBar(bool menuMode)
+    {
+        m_bar = std::make_unique<CCtrlToolBar>();
+        EXPECT_TRUE(m_bar->Create(1, menuMode ? 24 : 18, CRect(), &m_parent, menuMode));
+        m_bar->SetWindowPos(nullptr, 0, 0, 500, 60, SWP_NOZORDER | SWP_NOACTIVATE);
+        return *m_bar;
+    }
+    POINT At(int index) const
+    {
+        CRect rect = m_bar->GetItemRect(index);
+        m_bar->ClientToScreen(&rect);
+        return rect.CenterPoint();
+    }
+    // The text of the tip shown after the pointer rested on the point for a second; empty when none.
+    CString TipAfterRestingOn(POINT point)
+    {
+        PumpThroughThread();
+        MoveTo(point);
+        PumpThroughThread();
+        Pass(1000);
+        CString text;
+        if (Shown(Current()))
+            text = CurrentTip()->Text();
+        MoveTo(kParked);
+        PumpThroughThread();
+        Pass(100);
+        return text;
+    }
+
+    CWnd m_parent;
+    std::unique_ptr<CCtrlToolBar> m_bar;
+};
+
+TEST_F(CtrlToolBarTipTest, AButtonShowsItsTipTextAndWithoutOneAnIconButtonItsCommandsPhrase)
+{
+    const struct {
+        const char* name;
+        bool menuMode;
+        std::function<void(CCtrlToolBar&)> make;
+        CString tip;
+    } cases[] = {
+        {"an icon button", false, [](CCtrlToolBar& bar) { bar.AddButton(kEdit, false, 0, CDataStringID()); },
+            GetPhrase(kEdit)},
+        {"an icon button with a tip text", false, [](CCtrlToolBar& bar) { bar.AddButton(kEdit, false, 0, L"Edits"); },
+            CString(L"Edits")},
+        {"a caption button", true, [](CCtrlToolBar& bar) { bar.AddButton(kEdit, true, 0, CDataStringID()); },
+            CString()},
+        {"a caption button with a tip text", true,
+            [](CCtrlToolBar& bar) { bar.AddButton(kEdit, true, 0, L"Edits"); }, CString(L"Edits")},
+        {"given another command with a tip text", false,
+            [](CCtrlToolBar& bar) {
+                bar.AddButton(kFile, false, 0, CDataStringID());
+                bar.SetButtonCommand(0, kEdit, L"Edits now");
+            },
+            CString(L"Edits now")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make(MakeBar(c.menuMode));
+        EXPECT_EQ(TipAfterRestingOn(At(0)), c.tip);
+    }
+}
+
+TEST_F(CtrlToolBarTipTest, AfterARemovalEachToolStandsWhereItsButtonNowIs)
+{
+    CCtrlToolBar& bar = MakeBar(false);
+    for (const UINT command : {kFile, kEdit, kView})
+        bar.AddButton(command, false, 0, CDataStringID());
+    const POINT third = At(2);
+    bar.RemoveButton(kEdit);
+    EXPECT_EQ(TipAfterRestingOn(At(1)), GetPhrase(kView)) << "the removed button's tool is gone";
+    EXPECT_EQ(TipAfterRestingOn(third), CString()) << "no tool left where the moved button stood";
+    EXPECT_EQ(TipAfterRestingOn(At(0)), GetPhrase(kFile));
+}
