@@ -80,8 +80,9 @@ void TakePlacement(CString& content, CIntelliHelpMarkupSection& section)
         const int second = content.Find(L':', 1);
         const int third = second < 0 ? -1 : content.Find(L':', second + 1);
         if (third >= 0) {
-            section.firstColumn = MarkupNumber(content.Mid(1, second - 1));
-            section.extraColumns = MarkupNumber(content.Mid(second + 1, third - second - 1));
+            // The view indexes its columns by these: a negative one is column 0.
+            section.firstColumn = std::max(0, MarkupNumber(content.Mid(1, second - 1)));
+            section.extraColumns = std::max(0, MarkupNumber(content.Mid(second + 1, third - second - 1)));
             content = content.Mid(third + 1);
         }
     }
@@ -162,7 +163,7 @@ void ReadLinkSection(const std::vector<CString>& fields, CIntelliHelpMarkupSecti
     std::size_t next = 0;
     if (fields.size() % 2 == 0)
         section.pictureIndex = MarkupNumber(fields[next++]);
-    CString header = next < fields.size() ? fields[next++] : CString();
+    CString header = fields[next++];
     // A layout divides by the columns: a count below one is one column.
     section.columns = std::max(1, TakeNumberAfterLastReturn(header, 1));
     section.title = WithEscapesReplaced(header);

@@ -89,6 +89,7 @@ const MarkupCase kMarkupCases[] = {
     {L"a tree alone", L"|{}+{}+{\r100}", L"text tree 100\n"},
     {L"the tree is after the last return", L"|{}+{}+{a\r5\r100}", L"text body 'a\\r5' tree 100\n"},
     {L"placement prefix", L"|:1:2:{}+{T}", L"text at 1+2 title 'T'\n"},
+    {L"a negative placement is column 0", L"@:-2:-1:{}", L"links\n"},
     {L"an incomplete prefix is text", L"|:1{}+{T}", L"text picture :1{#1 title 'T'\n"},
     {L"braces protect separators", L"|{}+{a|b}+{c@d}@{}+{x|y}+{1}",
         L"text title 'a|b' body 'c@d'\nlinks\n  link 'x|y' 1\n"},
