@@ -262,6 +262,27 @@ TEST_F(CtrlResizeTest, TheMinimumTrackSizeHoldsWhileTheUserSizes)
     EXPECT_EQ(WindowOf(m_parent), start);
 }
 
+TEST_F(CtrlResizeTest, TheBorderItLendsSizesTheParentAndTheDragEndsWithTheButton)
+{
+    LoggedWindow fixedWindow{m_log, false};
+    const HWND fixed = fixedWindow.Create(nullptr, WS_POPUP | WS_BORDER | WS_VISIBLE, RECT{200, 200, 400, 350});
+    ASSERT_TRUE(m_resize.Init(fixed, true, 100));
+    const RECT start = WindowOf(fixed);
+    const POINT edge{start.right - 1, (start.top + start.bottom) / 2};
+    Press(edge);
+    MoveTo(POINT{edge.x - 20, edge.y});
+    Release(POINT{edge.x - 20, edge.y});
+    PumpUntilIdle();
+    const RECT sized{start.left, start.top, start.right - 20, start.bottom};
+    EXPECT_EQ(WindowOf(fixed), sized);
+
+    MoveTo(POINT{edge.x - 60, edge.y + 10});
+    PumpUntilIdle();
+    EXPECT_EQ(WindowOf(fixed), sized) << "no border is held once the button is up";
+    EXPECT_EQ(GetCapture(), nullptr);
+    DestroyWindow(fixed);
+}
+
 TEST_F(CtrlResizeTest, DestroyingTheParentDetaches)
 {
     ASSERT_TRUE(m_resize.Init(m_parent, true, 100));
