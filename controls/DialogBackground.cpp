@@ -24,15 +24,6 @@ struct ResizingRecord {
 
 ResizingRecord g_resizing;
 
-bool ResizingClient(HWND window, RECT& client)
-{
-    std::lock_guard<std::mutex> held(g_resizing.lock);
-    if (window == nullptr || window != g_resizing.window)
-        return false;
-    client = g_resizing.client;
-    return true;
-}
-
 bool IsEditClass(HWND control)
 {
     wchar_t name[16] = {};
@@ -43,6 +34,15 @@ bool IsEditClass(HWND control)
 }
 
 }  // namespace
+
+bool ResizingClient(HWND window, RECT& client)
+{
+    std::lock_guard<std::mutex> held(g_resizing.lock);
+    if (window == nullptr || window != g_resizing.window)
+        return false;
+    client = g_resizing.client;
+    return true;
+}
 
 void SetResizingWindow(HWND window, const RECT& client)
 {

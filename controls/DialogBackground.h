@@ -15,6 +15,8 @@ class CWnd;
 // the resizer records it when the size-move loop begins and clears it when the loop ends.
 void SetResizingWindow(HWND window, const RECT& client);
 void ClearResizingWindow();
+// The client rectangle recorded for the window, when it is the one being resized.
+bool ResizingClient(HWND window, RECT& client);
 
 // The band only for a window with WS_CAPTION and when asked; its height is UiHelpMargin.
 void PaintDialogBackground(HWND window, bool drawBand, CDC* dc, RECT area, RECT offset);
