@@ -1,0 +1,215 @@
+#include "controls/tree/CtrlTreeHeader.h"
+
+#include "platform/mfc/WinApp.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowStyles.h"
+#include "tests/support/ScopedValue.h"
+#include "tests/support/ui/UiTestSupport.h"
+#include "vocabulary/ProgramLanguage.h"
+
+#include <gtest/gtest.h>
+
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The tree's part: the window the header is a child of, noting the header notifications it hears.
+class TreeStandIn : public CWnd {
+public:
+    struct Heard {
+        UINT_PTR id;
+        UINT code;
+        int item;
+        HWND from;
+    };
+    std::vector<Heard> heard;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_NOTIFY) {
+            const auto* header = reinterpret_cast<const NMHEADERW*>(lParam);
+            heard.push_back({wParam, header->hdr.code, header->iItem, header->hdr.hwndFrom});
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+HDITEMW Column(int width, const wchar_t* text = L"", int format = HDF_LEFT, LPARAM data = 0)
+{
+    HDITEMW item;
+    item.mask = HDI_WIDTH | HDI_TEXT | HDI_FORMAT | HDI_LPARAM;
+    item.cxy = width;
+    item.pszText = const_cast<LPWSTR>(text);
+    item.fmt = format;
+    item.lParam = data;
+    return item;
+}
+
+// A header of 300 x 20 pixels at id 370 inside a tree of 300 x 200.
+class CtrlTreeHeaderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_tree.CreateEx(0, nullptr, L"Tree", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr);
+        m_header.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, RECT{0, 0, 300, 20}, &m_tree, 370);
+    }
+    void TearDown() override { m_tree.DestroyWindow(); }
+
+    // Columns of 50, 8, 70 and 40 pixels.
+    void AddColumns()
+    {
+        for (int width : {50, 8, 70, 40})
+            m_header.InsertItem(m_header.GetItemCount(), Column(width));
+    }
+    RECT RectOf(int index)
+    {
+        RECT rect{};
+        EXPECT_TRUE(m_header.GetItemRect(index, rect)) << index;
+        return rect;
+    }
+
+    CWinApp m_app{L"CtrlTreeHeaderTest"};
+    TreeStandIn m_tree;
+    CCtrlTreeHeader m_header;
+};
+
+TEST_F(CtrlTreeHeaderTest, ItemsAnswerAsAHeaderControlsWould)
+{
+    EXPECT_EQ(m_header.InsertItem(0, Column(120, L"Teachers", HDF_CENTER)), 0);
+    // Inserting past the end grows the columns with empty ones up to it.
+    EXPECT_EQ(m_header.InsertItem(3, Column(30, L"Subjects")), 3);
+    EXPECT_EQ(m_header.GetItemCount(), 4);
+    EXPECT_EQ(m_header.GetItemWidth(1), 0);
+    EXPECT_EQ(m_header.InsertItem(-1, Column(30)), -1);
+
+    wchar_t buffer[10];
+    std::wmemset(buffer, L'#', 10);
+    HDITEMW read;
+    read.mask = HDI_TEXT;
+    read.pszText = buffer;
+    read.cchTextMax = 10;
+    ASSERT_EQ(m_header.InsertItem(0, Column(120, L"Classrooms and labs", HDF_LEFT, 0x1234)), 0);
+    ASSERT_TRUE(m_header.GetItem(0, read));
+    EXPECT_EQ(std::wstring(buffer), L"Classroom");
+    // Width, format and data come whatever the mask asks.
+    EXPECT_EQ(read.cxy, 120);
+    EXPECT_EQ(read.fmt, HDF_LEFT);
+    EXPECT_EQ(read.lParam, 0x1234);
+
+    HDITEMW widthOnly;
+    widthOnly.mask = HDI_WIDTH;
+    widthOnly.cxy = 75;
+    widthOnly.fmt = HDF_RIGHT;
+    ASSERT_TRUE(m_header.SetItem(3, widthOnly, false));
+    HDITEMW after;
+    ASSERT_TRUE(m_header.GetItem(3, after));
+    EXPECT_EQ(after.cxy, 75);
+    EXPECT_EQ(after.fmt, HDF_LEFT) << "a field the mask leaves out stays";
+
+    for (int bad : {-1, 4}) {
+        HDITEMW ignored;
+        EXPECT_FALSE(m_header.GetItem(bad, ignored)) << bad;
+        EXPECT_FALSE(m_header.SetItem(bad, widthOnly, true)) << bad;
+        EXPECT_FALSE(m_header.DeleteItem(bad)) << bad;
+        EXPECT_EQ(m_header.GetItemWidth(bad), 0) << bad;
+    }
+    EXPECT_TRUE(m_tree.heard.empty());
+
+    ASSERT_TRUE(m_header.DeleteItem(0));
+    EXPECT_EQ(m_header.GetItemCount(), 3);
+    EXPECT_EQ(m_header.GetItemWidth(2), 75);
+}
+
+TEST_F(CtrlTreeHeaderTest, OnlyAskedChangesTellTheTree)
+{
+    AddColumns();
+    EXPECT_TRUE(m_tree.heard.empty()) << "inserting tells no one";
+    HDITEMW width;
+    width.mask = HDI_WIDTH;
+    width.cxy = 90;
+    m_header.SetItem(2, width, false);
+    EXPECT_TRUE(m_tree.heard.empty());
+    m_header.SetItem(2, width, true);
+    ASSERT_EQ(m_tree.heard.size(), 1u);
+    EXPECT_EQ(m_tree.heard[0].code, HDN_ITEMCHANGEDW);
+    EXPECT_EQ(m_tree.heard[0].id, 370u);
+    EXPECT_EQ(m_tree.heard[0].item, 2);
+    EXPECT_EQ(m_tree.heard[0].from, m_header.GetSafeHwnd());
+}
+
+TEST_F(CtrlTreeHeaderTest, RectanglesAndHitsFollowOffsetHiddenColumnsAndLayout)
+{
+    AddColumns();
+    m_header.SetColumnHidden(1, true);
+    struct Case {
+        const char* name;
+        bool rightToLeft;
+        int offset;
+        RECT third;                       // of the 70-pixel column
+        std::vector<std::pair<POINT, int>> hits;
+    };
+    const Case cases[] = {
+        {"left to right", false, 0, {58, 0, 128, 20}, {{{0, 5}, 0}, {{49, 5}, 0}, {{50, 5}, 1}, {{58, 5}, 2},
+            {{167, 5}, 3}, {{168, 5}, -1}}},
+        {"scrolled by 20", false, -20, {38, 0, 108, 20}, {{{0, 5}, 0}, {{29, 5}, 0}, {{30, 5}, 1}, {{147, 5}, 3},
+            {{148, 5}, -1}}},
+        {"right to left", true, 0, {172, 0, 242, 20}, {{{299, 5}, 0}, {{250, 5}, 0}, {{249, 5}, 1},
+            {{241, 5}, 2}, {{132, 5}, 3}, {{131, 5}, -1}}},
+        {"right to left, scrolled", true, -20, {192, 0, 262, 20}, {{{270, 5}, 0}, {{269, 5}, 1},
+            {{152, 5}, 3}, {{151, 5}, -1}}},
+    };
+    for (const Case& c : cases) {
+        ScopedValue<bool> rightToLeft(g_bRightToLeft, c.rightToLeft);
+        m_header.m_nHorzOffset = c.offset;
+        EXPECT_EQ(RectOf(2), c.third) << c.name;
+        for (const auto& [point, column] : c.hits)
+            EXPECT_EQ(m_header.HitTest(point), column) << c.name << " at " << point.x;
+    }
+    RECT unchanged{1, 2, 3, 4};
+    EXPECT_FALSE(m_header.GetItemRect(4, unchanged));
+    EXPECT_EQ(unchanged, (RECT{1, 2, 3, 4}));
+}
+
+TEST_F(CtrlTreeHeaderTest, ColumnSettingsAndReset)
+{
+    AddColumns();
+    m_header.SetColumnSpan(1, 3);
+    m_header.SetColumnImage(2, 5);
+    m_header.SetCheckMode(0, 2);
+    m_header.SetCheckMode(3, 1);
+    m_header.SetColumnCheck(0, true, 4, 0x10);
+    m_header.SetColumnCheck(3, true, 1, 0);
+    m_header.SetColumnHidden(2, true);
+
+    EXPECT_EQ(m_header.GetColumnSpan(1), 3);
+    EXPECT_EQ(m_header.GetColumnSpan(0), 0);
+    HDITEMW imaged;
+    m_header.GetItem(2, imaged);
+    EXPECT_EQ(imaged.fmt & HDF_STRING, HDF_STRING) << "an image keeps the title";
+    EXPECT_EQ(m_header.GetCheckMode(0), 2);
+    EXPECT_EQ(m_header.GetCheckMode(1), 0);
+    EXPECT_TRUE(m_header.IsColumnChecked(0));
+    EXPECT_FALSE(m_header.IsColumnChecked(1));
+    EXPECT_TRUE(m_header.IsColumnHidden(2));
+
+    m_header.SetColumnCheck(0, false, 0, 0);
+    EXPECT_FALSE(m_header.IsColumnChecked(0));
+    m_header.SetCheckMode(3, 0);
+    EXPECT_EQ(m_header.GetCheckMode(3), 0);
+    EXPECT_FALSE(m_header.IsColumnChecked(3)) << "a column without a mark is not checked";
+
+    m_header.SetCheckMode(1, 1);
+    m_header.SetColumnCheck(1, true, 2, 0);
+    m_header.Reset();
+    EXPECT_EQ(m_header.GetItemCount(), 0);
+    EXPECT_EQ(m_header.GetColumnSpan(1), 0);
+    EXPECT_EQ(m_header.GetCheckMode(1), 0);
+    EXPECT_FALSE(m_header.IsColumnChecked(1));
+    EXPECT_FALSE(m_header.IsColumnHidden(2));
+}
+
+}  // namespace
