@@ -12,6 +12,12 @@
 #include <map>
 #include <vector>
 
+// What the header tells the tree beside the HDN_ codes.
+inline constexpr UINT kHeaderRightButton = static_cast<UINT>(-395);
+inline constexpr UINT kHeaderDividerDoubleClick = static_cast<UINT>(-396);
+inline constexpr UINT kHeaderExpandAllClick = static_cast<UINT>(-397);
+inline constexpr UINT kHeaderCheckMarkClick = static_cast<UINT>(-398);
+
 struct CCtrlTreeHeaderItem {
     CString text;
     int width = 0;
@@ -23,6 +29,11 @@ struct CCtrlTreeHeaderItem {
 class CCtrlTreeHeader : public CWnd {
 public:
     CCtrlTreeHeader() = default;
+
+    using CWnd::Attach;
+    // Once the window exists: the header's own procedure goes in front of the window's, under the
+    // window property "___MerovaHeaderCtrl___", until the window is destroyed.
+    void Attach();
 
     int GetItemCount() const { return static_cast<int>(m_items.size()); }
     // Grows the columns to index + 1 when needed and sets the item there, telling no one; -1 for a
@@ -57,8 +68,23 @@ public:
 
     // Added to every column's left edge; the tree keeps it at its own horizontal scroll position.
     int m_nHorzOffset = 0;
+    bool m_bResizingAllowed = true;
+
+protected:
+    void OnRButtonDown(UINT flags, CPoint point);
 
 private:
+    static LRESULT HeaderWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The mouse handlers read the cursor's position from the system, not from their messages.
+    POINT CursorInClient() const;
+    void OnMouseOver();
+    void OnButtonDown();
+    void OnButtonUp();
+    void OnDoubleClick();
+    // The width that the cursor gives the drag column, never below 0.
+    void UpdateDrag();
+    void GiveCaptureBack();
+
     void StoreItem(CCtrlTreeHeaderItem& stored, const HDITEMW& item);
     void Notify(UINT code, int column);
 
@@ -69,4 +95,12 @@ private:
     std::map<int, int> m_checkCounts;
     std::map<int, int> m_defaultSpans;
     std::map<int, bool> m_hiddenColumns;
+    WNDPROC m_previousProcedure = nullptr;
+    bool m_bOnDivider = false;
+    bool m_bDragging = false;
+    int m_nGrabOffset = 0;
+    int m_nDragColumn = -1;
+    HWND m_previousCapture = nullptr;
+
+    DECLARE_MESSAGE_MAP()
 };

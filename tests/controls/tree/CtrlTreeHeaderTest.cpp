@@ -1,9 +1,12 @@
 #include "controls/tree/CtrlTreeHeader.h"
 
 #include "platform/mfc/WinApp.h"
+#include "platform/mfc/WindowClasses.h"
+#include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "tests/support/ScopedValue.h"
+#include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/UiTestSupport.h"
 #include "vocabulary/ProgramLanguage.h"
 
@@ -55,7 +58,9 @@ protected:
     void SetUp() override
     {
         m_tree.CreateEx(0, nullptr, L"Tree", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr);
-        m_header.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, RECT{0, 0, 300, 20}, &m_tree, 370);
+        m_header.Create(AfxRegisterWndClass(CS_DBLCLKS), L"", WS_CHILD | WS_VISIBLE, RECT{0, 0, 300, 20}, &m_tree, 370);
+        m_header.Attach();
+        PumpUntilIdle();
     }
     void TearDown() override { m_tree.DestroyWindow(); }
 
@@ -210,6 +215,100 @@ TEST_F(CtrlTreeHeaderTest, ColumnSettingsAndReset)
     EXPECT_EQ(m_header.GetCheckMode(1), 0);
     EXPECT_FALSE(m_header.IsColumnChecked(1));
     EXPECT_FALSE(m_header.IsColumnHidden(2));
+}
+
+// Each step taken before the next, as the header reads the cursor where the system has it.
+void DragSlowly(POINT from, POINT to)
+{
+    MoveTo(from);
+    PumpUntilIdle();
+    Press(from);
+    PumpUntilIdle();
+    for (int step = 1; step <= 4; ++step) {
+        MoveTo(POINT{from.x + (to.x - from.x) * step / 4, from.y});
+        PumpUntilIdle();
+    }
+    Release(to);
+    PumpUntilIdle();
+}
+
+// The tree sits at the screen's origin, so the header's points are the screen's.
+TEST_F(CtrlTreeHeaderTest, DividersDraggedByTheMouse)
+{
+    struct Case {
+        const char* name;
+        bool rightToLeft;
+        int hiddenColumn;  // -1 for none
+        int grabX, releaseX;
+        int column;        // whose width changes, -1 for none
+        int width;
+    };
+    // No two presses in a row near each other, which would make a double click.
+    const Case cases[] = {
+        {"a narrow column's left edge is the column before's", false, -1, 54, 80, 0, 76},
+        {"a drag past the column's left edge", false, -1, 128, 30, 2, 0},
+        {"a narrow column's right edge is its own", false, -1, 57, 60, 1, 11},
+        {"a hidden column's divider", false, 3, 167, 200, -1, 0},
+        {"right to left, a left edge ends its own column", true, -1, 246, 200, 0, 96},
+        {"right to left, widened leftwards", true, -1, 173, 150, 2, 93},
+        {"right to left, a drag past the column's right edge", true, -1, 247, 310, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ScopedValue<bool> rightToLeft(g_bRightToLeft, c.rightToLeft);
+        m_header.Reset();
+        AddColumns();
+        if (c.hiddenColumn >= 0)
+            m_header.SetColumnHidden(c.hiddenColumn, true);
+        m_tree.heard.clear();
+        const std::vector<int> before{50, 8, 70, 40};
+
+        MoveTo(POINT{c.grabX, 10});
+        PumpUntilIdle();
+        EXPECT_EQ(::GetCapture() == m_header.GetSafeHwnd(), c.column >= 0) << c.name;
+        DragSlowly(POINT{c.grabX, 10}, POINT{c.releaseX, 10});
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(m_header.GetItemWidth(i), i == c.column ? c.width : before[i]) << c.name << ", column " << i;
+        if (c.column < 0)
+            continue;
+        ASSERT_GE(m_tree.heard.size(), 2u) << c.name << ": a move and the release";
+        for (const TreeStandIn::Heard& heard : m_tree.heard) {
+            EXPECT_EQ(heard.code, HDN_ITEMCHANGEDW) << c.name;
+            EXPECT_EQ(heard.item, c.column) << c.name;
+        }
+        EXPECT_NE(::GetCapture(), m_header.GetSafeHwnd()) << c.name;
+    }
+}
+
+TEST_F(CtrlTreeHeaderTest, ClicksAndDoubleClicks)
+{
+    AddColumns();
+    const auto codes = [this] {
+        std::vector<std::pair<UINT, int>> codes;
+        for (const TreeStandIn::Heard& heard : m_tree.heard)
+            codes.emplace_back(heard.code, heard.item);
+        m_tree.heard.clear();
+        return codes;
+    };
+    using Codes = std::vector<std::pair<UINT, int>>;
+
+    Click(POINT{90, 10});
+    PumpUntilIdle();
+    EXPECT_EQ(codes(), (Codes{{HDN_ITEMCLICKW, 2}}));
+    Click(POINT{250, 10});
+    PumpUntilIdle();
+    EXPECT_EQ(codes(), Codes{}) << "outside every column";
+
+    DoubleClick(POINT{20, 10});
+    PumpUntilIdle();
+    EXPECT_EQ(codes(), (Codes{{HDN_ITEMCLICKW, 0}, {HDN_ITEMCLICKW, 0}})) << "away from a divider, a click";
+
+    DoubleClick(POINT{127, 10});
+    PumpUntilIdle();
+    EXPECT_EQ(codes(), (Codes{{HDN_ITEMCHANGEDW, 2}, {kHeaderDividerDoubleClick, 0}})) << "on a divider";
+
+    Click(POINT{90, 10}, MouseButton::Right);
+    PumpUntilIdle();
+    EXPECT_EQ(codes(), (Codes{{kHeaderRightButton, 0}}));
 }
 
 }  // namespace
