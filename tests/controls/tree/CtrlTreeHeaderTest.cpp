@@ -19,7 +19,7 @@
 namespace {
 
 // The tree's part: the window the header is a child of, noting the header notifications it hears.
-class TreeStandIn : public CWnd {
+class HeaderParent : public CWnd {
 public:
     struct Heard {
         UINT_PTR id;
@@ -41,7 +41,7 @@ protected:
     }
 };
 
-HDITEMW Column(int width, const wchar_t* text = L"", int format = HDF_LEFT, LPARAM data = 0)
+HDITEMW HeaderColumn(int width, const wchar_t* text = L"", int format = HDF_LEFT, LPARAM data = 0)
 {
     HDITEMW item;
     item.mask = HDI_WIDTH | HDI_TEXT | HDI_FORMAT | HDI_LPARAM;
@@ -68,7 +68,7 @@ protected:
     void AddColumns()
     {
         for (int width : {50, 8, 70, 40})
-            m_header.InsertItem(m_header.GetItemCount(), Column(width));
+            m_header.InsertItem(m_header.GetItemCount(), HeaderColumn(width));
     }
     RECT RectOf(int index)
     {
@@ -78,18 +78,18 @@ protected:
     }
 
     CWinApp m_app{L"CtrlTreeHeaderTest"};
-    TreeStandIn m_tree;
+    HeaderParent m_tree;
     CCtrlTreeHeader m_header;
 };
 
 TEST_F(CtrlTreeHeaderTest, ItemsAnswerAsAHeaderControlsWould)
 {
-    EXPECT_EQ(m_header.InsertItem(0, Column(120, L"Teachers", HDF_CENTER)), 0);
+    EXPECT_EQ(m_header.InsertItem(0, HeaderColumn(120, L"Teachers", HDF_CENTER)), 0);
     // Inserting past the end grows the columns with empty ones up to it.
-    EXPECT_EQ(m_header.InsertItem(3, Column(30, L"Subjects")), 3);
+    EXPECT_EQ(m_header.InsertItem(3, HeaderColumn(30, L"Subjects")), 3);
     EXPECT_EQ(m_header.GetItemCount(), 4);
     EXPECT_EQ(m_header.GetItemWidth(1), 0);
-    EXPECT_EQ(m_header.InsertItem(-1, Column(30)), -1);
+    EXPECT_EQ(m_header.InsertItem(-1, HeaderColumn(30)), -1);
 
     wchar_t buffer[10];
     std::wmemset(buffer, L'#', 10);
@@ -97,7 +97,7 @@ TEST_F(CtrlTreeHeaderTest, ItemsAnswerAsAHeaderControlsWould)
     read.mask = HDI_TEXT;
     read.pszText = buffer;
     read.cchTextMax = 10;
-    ASSERT_EQ(m_header.InsertItem(0, Column(120, L"Classrooms and labs", HDF_LEFT, 0x1234)), 0);
+    ASSERT_EQ(m_header.InsertItem(0, HeaderColumn(120, L"Classrooms and labs", HDF_LEFT, 0x1234)), 0);
     ASSERT_TRUE(m_header.GetItem(0, read));
     EXPECT_EQ(std::wstring(buffer), L"Classroom");
     // Width, format and data come whatever the mask asks.
@@ -218,7 +218,7 @@ TEST_F(CtrlTreeHeaderTest, ColumnSettingsAndReset)
 }
 
 // Each step taken before the next, as the header reads the cursor where the system has it.
-void DragSlowly(POINT from, POINT to)
+void DragHeaderSlowly(POINT from, POINT to)
 {
     MoveTo(from);
     PumpUntilIdle();
@@ -265,13 +265,13 @@ TEST_F(CtrlTreeHeaderTest, DividersDraggedByTheMouse)
         MoveTo(POINT{c.grabX, 10});
         PumpUntilIdle();
         EXPECT_EQ(::GetCapture() == m_header.GetSafeHwnd(), c.column >= 0) << c.name;
-        DragSlowly(POINT{c.grabX, 10}, POINT{c.releaseX, 10});
+        DragHeaderSlowly(POINT{c.grabX, 10}, POINT{c.releaseX, 10});
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(m_header.GetItemWidth(i), i == c.column ? c.width : before[i]) << c.name << ", column " << i;
         if (c.column < 0)
             continue;
         ASSERT_GE(m_tree.heard.size(), 2u) << c.name << ": a move and the release";
-        for (const TreeStandIn::Heard& heard : m_tree.heard) {
+        for (const HeaderParent::Heard& heard : m_tree.heard) {
             EXPECT_EQ(heard.code, HDN_ITEMCHANGEDW) << c.name;
             EXPECT_EQ(heard.item, c.column) << c.name;
         }
@@ -284,7 +284,7 @@ TEST_F(CtrlTreeHeaderTest, ClicksAndDoubleClicks)
     AddColumns();
     const auto codes = [this] {
         std::vector<std::pair<UINT, int>> codes;
-        for (const TreeStandIn::Heard& heard : m_tree.heard)
+        for (const HeaderParent::Heard& heard : m_tree.heard)
             codes.emplace_back(heard.code, heard.item);
         m_tree.heard.clear();
         return codes;
