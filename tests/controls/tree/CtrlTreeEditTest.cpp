@@ -10,42 +10,17 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/Edit.h"
+#include "tests/controls/tree/TestTreeParent.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/ui/UiTestSupport.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 namespace {
 
 constexpr UINT kTreeEditId = 20487;
 constexpr LPARAM kTheEditItself = -1;  // in a case's expected lParam
-
-// The tree's part: what its editor tells it.
-class EditorParent : public CWnd {
-public:
-    struct Told {
-        UINT message;
-        WPARAM wParam;
-        LPARAM lParam;
-    };
-    std::vector<Told> told;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        switch (message) {
-        case WM_APP_TREE_EDIT_RETURN:
-        case WM_APP_TREE_END_EDIT:
-        case WM_APP_TREE_EDIT_KEY:
-        case WM_APP_TREE_EDIT_KILLFOCUS:
-        case WM_CAPTURECHANGED: told.push_back({message, wParam, lParam}); return 0;
-        default: return CWnd::WindowProc(message, wParam, lParam);
-        }
-    }
-};
 
 class CtrlTreeEditTest : public testing::Test {
 protected:
@@ -62,7 +37,8 @@ protected:
         ASSERT_TRUE(m_edit.SubclassWindow(window));
     }
 
-    EditorParent m_tree;
+    test::TestTreeParent m_tree{WM_APP_TREE_EDIT_RETURN, WM_APP_TREE_END_EDIT, WM_APP_TREE_EDIT_KEY,
+        WM_APP_TREE_EDIT_KILLFOCUS, WM_CAPTURECHANGED};
     CCtrlTreeEdit m_edit;
 };
 

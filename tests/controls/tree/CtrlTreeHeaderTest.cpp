@@ -5,6 +5,7 @@
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
+#include "tests/controls/tree/TestTreeParent.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/UiTestSupport.h"
@@ -17,29 +18,6 @@
 #include <vector>
 
 namespace {
-
-// The tree's part: the window the header is a child of, noting the header notifications it hears.
-class HeaderParent : public CWnd {
-public:
-    struct Heard {
-        UINT_PTR id;
-        UINT code;
-        int item;
-        HWND from;
-    };
-    std::vector<Heard> heard;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_NOTIFY) {
-            const auto* header = reinterpret_cast<const NMHEADERW*>(lParam);
-            heard.push_back({wParam, header->hdr.code, header->iItem, header->hdr.hwndFrom});
-            return 0;
-        }
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-};
 
 HDITEMW HeaderColumn(int width, const wchar_t* text = L"", int format = HDF_LEFT, LPARAM data = 0)
 {
@@ -78,7 +56,7 @@ protected:
     }
 
     CWinApp m_app{L"CtrlTreeHeaderTest"};
-    HeaderParent m_tree;
+    test::TestTreeParent m_tree{WM_NOTIFY};
     CCtrlTreeHeader m_header;
 };
 
@@ -122,7 +100,7 @@ TEST_F(CtrlTreeHeaderTest, ItemsAnswerAsAHeaderControlsWould)
         EXPECT_FALSE(m_header.DeleteItem(bad)) << bad;
         EXPECT_EQ(m_header.GetItemWidth(bad), 0) << bad;
     }
-    EXPECT_TRUE(m_tree.heard.empty());
+    EXPECT_TRUE(m_tree.told.empty());
 
     ASSERT_TRUE(m_header.DeleteItem(0));
     EXPECT_EQ(m_header.GetItemCount(), 3);
@@ -132,18 +110,18 @@ TEST_F(CtrlTreeHeaderTest, ItemsAnswerAsAHeaderControlsWould)
 TEST_F(CtrlTreeHeaderTest, OnlyAskedChangesTellTheTree)
 {
     AddColumns();
-    EXPECT_TRUE(m_tree.heard.empty()) << "inserting tells no one";
+    EXPECT_TRUE(m_tree.told.empty()) << "inserting tells no one";
     HDITEMW width;
     width.mask = HDI_WIDTH;
     width.cxy = 90;
     m_header.SetItem(2, width, false);
-    EXPECT_TRUE(m_tree.heard.empty());
+    EXPECT_TRUE(m_tree.told.empty());
     m_header.SetItem(2, width, true);
-    ASSERT_EQ(m_tree.heard.size(), 1u);
-    EXPECT_EQ(m_tree.heard[0].code, HDN_ITEMCHANGEDW);
-    EXPECT_EQ(m_tree.heard[0].id, 370u);
-    EXPECT_EQ(m_tree.heard[0].item, 2);
-    EXPECT_EQ(m_tree.heard[0].from, m_header.GetSafeHwnd());
+    ASSERT_EQ(m_tree.told.size(), 1u);
+    EXPECT_EQ(m_tree.told[0].header.hdr.code, HDN_ITEMCHANGEDW);
+    EXPECT_EQ(m_tree.told[0].wParam, 370u);
+    EXPECT_EQ(m_tree.told[0].header.iItem, 2);
+    EXPECT_EQ(m_tree.told[0].header.hdr.hwndFrom, m_header.GetSafeHwnd());
 }
 
 TEST_F(CtrlTreeHeaderTest, RectanglesAndHitsFollowOffsetHiddenColumnsAndLayout)
@@ -259,7 +237,7 @@ TEST_F(CtrlTreeHeaderTest, DividersDraggedByTheMouse)
         AddColumns();
         if (c.hiddenColumn >= 0)
             m_header.SetColumnHidden(c.hiddenColumn, true);
-        m_tree.heard.clear();
+        m_tree.told.clear();
         const std::vector<int> before{50, 8, 70, 40};
 
         MoveTo(POINT{c.grabX, 10});
@@ -270,10 +248,10 @@ TEST_F(CtrlTreeHeaderTest, DividersDraggedByTheMouse)
             EXPECT_EQ(m_header.GetItemWidth(i), i == c.column ? c.width : before[i]) << c.name << ", column " << i;
         if (c.column < 0)
             continue;
-        ASSERT_GE(m_tree.heard.size(), 2u) << c.name << ": a move and the release";
-        for (const HeaderParent::Heard& heard : m_tree.heard) {
-            EXPECT_EQ(heard.code, HDN_ITEMCHANGEDW) << c.name;
-            EXPECT_EQ(heard.item, c.column) << c.name;
+        ASSERT_GE(m_tree.told.size(), 2u) << c.name << ": a move and the release";
+        for (const test::TestTreeParent::Told& heard : m_tree.told) {
+            EXPECT_EQ(heard.header.hdr.code, HDN_ITEMCHANGEDW) << c.name;
+            EXPECT_EQ(heard.header.iItem, c.column) << c.name;
         }
         EXPECT_NE(::GetCapture(), m_header.GetSafeHwnd()) << c.name;
     }
@@ -284,9 +262,9 @@ TEST_F(CtrlTreeHeaderTest, ClicksAndDoubleClicks)
     AddColumns();
     const auto codes = [this] {
         std::vector<std::pair<UINT, int>> codes;
-        for (const HeaderParent::Heard& heard : m_tree.heard)
-            codes.emplace_back(heard.code, heard.item);
-        m_tree.heard.clear();
+        for (const test::TestTreeParent::Told& heard : m_tree.told)
+            codes.emplace_back(heard.header.hdr.code, heard.header.iItem);
+        m_tree.told.clear();
         return codes;
     };
     using Codes = std::vector<std::pair<UINT, int>>;
