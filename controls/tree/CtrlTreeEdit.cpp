@@ -1,6 +1,7 @@
 #include "controls/tree/CtrlTreeEdit.h"
 
 #include "controls/ControlMessages.h"
+#include "controls/tree/TreeEditorNotices.h"
 #include "platform/mfc/WindowMessageEntries.h"
 #include "platform/ui/DialogNavigation.h"
 #include "platform/ui/KeyState.h"
@@ -21,7 +22,7 @@ END_MESSAGE_MAP()
 
 void CCtrlTreeEdit::OnKillFocusReflect()
 {
-    TellTree(WM_APP_TREE_EDIT_KILLFOCUS, reinterpret_cast<LPARAM>(m_hWnd));
+    TellTree(*this, WM_APP_TREE_EDIT_KILLFOCUS, reinterpret_cast<LPARAM>(m_hWnd));
 }
 
 void CCtrlTreeEdit::OnChangeReflect()
@@ -38,7 +39,7 @@ void CCtrlTreeEdit::OnKeyDown(UINT key, UINT repeats, UINT flags)
 {
     if (!IsMultiLine()) {
         if (key == VK_UP || key == VK_DOWN) {
-            TellTree(WM_APP_TREE_EDIT_KEY, key);
+            TellTree(*this, WM_APP_TREE_EDIT_KEY, key);
             return;
         }
         if (key == VK_LEFT || key == VK_RIGHT) {
@@ -52,7 +53,7 @@ void CCtrlTreeEdit::OnKeyDown(UINT key, UINT repeats, UINT flags)
             const bool leaves = key == towardsStart ? start == 0 && end == 0
                                                     : start == GetWindowTextLength() && end == start;
             if (leaves) {
-                TellTree(WM_APP_TREE_EDIT_KEY, reported);
+                TellTree(*this, WM_APP_TREE_EDIT_KEY, reported);
                 return;
             }
         }
@@ -63,13 +64,13 @@ void CCtrlTreeEdit::OnKeyDown(UINT key, UINT repeats, UINT flags)
 void CCtrlTreeEdit::OnChar(UINT character, UINT repeats, UINT flags)
 {
     switch (character) {
-    case VK_TAB: TellTree(WM_APP_TREE_EDIT_KEY, VK_TAB); return;
+    case VK_TAB: TellTree(*this, WM_APP_TREE_EDIT_KEY, VK_TAB); return;
     case VK_RETURN:
         if (IsMultiLine())
             break;
-        TellTree(WM_APP_TREE_EDIT_RETURN, reinterpret_cast<LPARAM>(m_hWnd));
+        TellTree(*this, WM_APP_TREE_EDIT_RETURN, reinterpret_cast<LPARAM>(m_hWnd));
         return;
-    case VK_ESCAPE: TellTree(WM_APP_TREE_END_EDIT, reinterpret_cast<LPARAM>(m_hWnd)); return;
+    case VK_ESCAPE: TellTree(*this, WM_APP_TREE_END_EDIT, reinterpret_cast<LPARAM>(m_hWnd)); return;
     default: break;
     }
     CCtrlEdit::OnChar(character, repeats, flags);
@@ -77,23 +78,17 @@ void CCtrlTreeEdit::OnChar(UINT character, UINT repeats, UINT flags)
 
 LRESULT CCtrlTreeEdit::OnEditKey(WPARAM, LPARAM key)
 {
-    TellTree(WM_APP_TREE_EDIT_KEY, key);
+    TellTree(*this, WM_APP_TREE_EDIT_KEY, key);
     return 0;
 }
 
 void CCtrlTreeEdit::OnCaptureChanged(CWnd* capturing)
 {
     CCtrlEdit::OnCaptureChanged(capturing);
-    TellTree(WM_CAPTURECHANGED, reinterpret_cast<LPARAM>(capturing ? capturing->GetSafeHwnd() : nullptr));
+    TellTreeOfCapture(*this, capturing);
 }
 
 bool CCtrlTreeEdit::IsMultiLine() const
 {
     return (GetStyle() & ES_MULTILINE) != 0;
-}
-
-void CCtrlTreeEdit::TellTree(UINT message, LPARAM lParam)
-{
-    if (CWnd* tree = GetParent())
-        tree->SendMessage(message, GetDlgCtrlID(), lParam);
 }

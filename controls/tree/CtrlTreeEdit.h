@@ -24,5 +24,4 @@ protected:
 
 private:
     bool IsMultiLine() const;
-    void TellTree(UINT message, LPARAM lParam);
 };
