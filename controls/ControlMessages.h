@@ -12,6 +12,13 @@ inline constexpr UINT WM_APP_TIP_CLOSE = 1042;
 inline constexpr UINT WM_APP_TIP_QUERY = 1078;
 // From the status bar to its frame: the panes' room may have changed, lay out again.
 inline constexpr UINT WM_APP_RECALC_FRAME_LAYOUT = 1072;
+// From a tree's in-place editors to the tree, wParam the editor's id: Enter (lParam the editor),
+// Escape (lParam the editor), a key that leaves the cell (lParam the key), the editor losing the
+// focus (lParam the editor).
+inline constexpr UINT WM_APP_TREE_EDIT_RETURN = 1034;
+inline constexpr UINT WM_APP_TREE_END_EDIT = 1035;
+inline constexpr UINT WM_APP_TREE_EDIT_KEY = 1036;
+inline constexpr UINT WM_APP_TREE_EDIT_KILLFOCUS = 1037;
 // From a label to its notify window as it is pressed: wParam the label's window.
 inline constexpr UINT WM_APP_LABEL_CLICKED = 1536;
 // To a label: wParam its new text colour.

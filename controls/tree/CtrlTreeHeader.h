@@ -1,0 +1,106 @@
+#pragma once
+// The tree's column header: a child window of the tree that keeps its columns the way a header
+// control does (answering HDITEMW records and sending HDN_ notifications to the tree), plus the
+// settings per column that only the tree needs: images, default spans, hidden columns and check
+// marks with their counts.
+
+#include "foundation/data/DataArrMap.h"
+#include "platform/mfc/String.h"
+#include "platform/mfc/Wnd.h"
+#include "platform/ui/Notifications.h"
+
+#include <map>
+#include <vector>
+
+// What the header tells the tree beside the HDN_ codes.
+inline constexpr UINT kHeaderRightButton = static_cast<UINT>(-395);
+inline constexpr UINT kHeaderDividerDoubleClick = static_cast<UINT>(-396);
+inline constexpr UINT kHeaderExpandAllClick = static_cast<UINT>(-397);
+inline constexpr UINT kHeaderCheckMarkClick = static_cast<UINT>(-398);
+
+struct CCtrlTreeHeaderItem {
+    CString text;
+    int width = 0;
+    int format = 0;      // HDF_ flags
+    LPARAM data = 0;     // the CDataTree whose column this is
+    DWORD checkFlags = 0;
+};
+
+class CCtrlTreeHeader : public CWnd {
+public:
+    CCtrlTreeHeader() = default;
+
+    using CWnd::Attach;
+    // Once the window exists: the header's own procedure goes in front of the window's, under the
+    // window property "___MerovaHeaderCtrl___", until the window is destroyed.
+    void Attach();
+
+    int GetItemCount() const { return static_cast<int>(m_items.size()); }
+    // Grows the columns to index + 1 when needed and sets the item there, telling no one; -1 for a
+    // negative index.
+    int InsertItem(int index, const HDITEMW& item);
+    // Width, format and data always; the text, cut to the record's buffer, when HDI_TEXT is asked.
+    bool GetItem(int index, HDITEMW& item) const;
+    // The fields the mask names; with notify the tree hears HDN_ITEMCHANGEDW.
+    bool SetItem(int index, const HDITEMW& item, bool notify);
+    bool DeleteItem(int index);
+    int GetItemWidth(int index) const;
+
+    // Hidden columns keep their stored widths in the positions of later ones.
+    bool GetItemRect(int index, RECT& rect) const;
+    int HitTest(POINT point) const;
+
+    // Titles with an image keep HDF_STRING so that both are drawn.
+    void SetColumnImage(int column, int image);
+    void SetColumnSpan(int column, int span);
+    int GetColumnSpan(int column) const;
+    void SetColumnHidden(int column, bool hidden);
+    bool IsColumnHidden(int column) const;
+    // Mode 0 takes the column's mark away, checked or not.
+    void SetCheckMode(int column, int mode);
+    int GetCheckMode(int column) const;
+    void SetColumnCheck(int column, bool checked, int count, DWORD checkFlags);
+    bool IsColumnChecked(int column) const;
+
+    // Every column and every setting of one.
+    void Reset();
+    void InvalidateColumn(int column);
+
+    // Added to every column's left edge; the tree keeps it at its own horizontal scroll position.
+    int m_nHorzOffset = 0;
+    bool m_bResizingAllowed = true;
+
+protected:
+    void OnRButtonDown(UINT flags, CPoint point);
+
+private:
+    static LRESULT HeaderWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The mouse handlers read the cursor's position from the system, not from their messages.
+    POINT CursorInClient() const;
+    void OnMouseOver();
+    void OnButtonDown();
+    void OnButtonUp();
+    void OnDoubleClick();
+    // The width that the cursor gives the drag column, never below 0.
+    void UpdateDrag();
+    void GiveCaptureBack();
+
+    void StoreItem(CCtrlTreeHeaderItem& stored, const HDITEMW& item);
+    void Notify(UINT code, int column);
+
+    std::vector<CCtrlTreeHeaderItem> m_items;
+    std::map<int, int> m_columnImages;
+    CDataArrMap<int> m_checkedColumns{0, -1};
+    std::map<int, int> m_checkModes;
+    std::map<int, int> m_checkCounts;
+    std::map<int, int> m_defaultSpans;
+    std::map<int, bool> m_hiddenColumns;
+    WNDPROC m_previousProcedure = nullptr;
+    bool m_bOnDivider = false;
+    bool m_bDragging = false;
+    int m_nGrabOffset = 0;
+    int m_nDragColumn = -1;
+    HWND m_previousCapture = nullptr;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,292 @@
+#include "controls/tree/CtrlTreeHeader.h"
+
+#include "platform/mfc/WinApp.h"
+#include "platform/mfc/WindowClasses.h"
+#include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowStyles.h"
+#include "tests/controls/tree/TestTreeParent.h"
+#include "tests/support/ScopedValue.h"
+#include "tests/support/ui/InputScript.h"
+#include "tests/support/ui/UiTestSupport.h"
+#include "vocabulary/ProgramLanguage.h"
+
+#include <gtest/gtest.h>
+
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+HDITEMW HeaderColumn(int width, const wchar_t* text = L"", int format = HDF_LEFT, LPARAM data = 0)
+{
+    HDITEMW item;
+    item.mask = HDI_WIDTH | HDI_TEXT | HDI_FORMAT | HDI_LPARAM;
+    item.cxy = width;
+    item.pszText = const_cast<LPWSTR>(text);
+    item.fmt = format;
+    item.lParam = data;
+    return item;
+}
+
+// A header of 300 x 20 pixels at id 370 inside a tree of 300 x 200.
+class CtrlTreeHeaderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_tree.CreateEx(0, nullptr, L"Tree", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr);
+        m_header.Create(AfxRegisterWndClass(CS_DBLCLKS), L"", WS_CHILD | WS_VISIBLE, RECT{0, 0, 300, 20}, &m_tree, 370);
+        m_header.Attach();
+        PumpUntilIdle();
+    }
+    void TearDown() override { m_tree.DestroyWindow(); }
+
+    // Columns of 50, 8, 70 and 40 pixels.
+    void AddColumns()
+    {
+        for (int width : {50, 8, 70, 40})
+            m_header.InsertItem(m_header.GetItemCount(), HeaderColumn(width));
+    }
+    RECT RectOf(int index)
+    {
+        RECT rect{};
+        EXPECT_TRUE(m_header.GetItemRect(index, rect)) << index;
+        return rect;
+    }
+
+    CWinApp m_app{L"CtrlTreeHeaderTest"};
+    test::TestTreeParent m_tree{WM_NOTIFY};
+    CCtrlTreeHeader m_header;
+};
+
+TEST_F(CtrlTreeHeaderTest, ItemsAnswerAsAHeaderControlsWould)
+{
+    EXPECT_EQ(m_header.InsertItem(0, HeaderColumn(120, L"Teachers", HDF_CENTER)), 0);
+    // Inserting past the end grows the columns with empty ones up to it.
+    EXPECT_EQ(m_header.InsertItem(3, HeaderColumn(30, L"Subjects")), 3);
+    EXPECT_EQ(m_header.GetItemCount(), 4);
+    EXPECT_EQ(m_header.GetItemWidth(1), 0);
+    EXPECT_EQ(m_header.InsertItem(-1, HeaderColumn(30)), -1);
+
+    wchar_t buffer[10];
+    std::wmemset(buffer, L'#', 10);
+    HDITEMW read;
+    read.mask = HDI_TEXT;
+    read.pszText = buffer;
+    read.cchTextMax = 10;
+    ASSERT_EQ(m_header.InsertItem(0, HeaderColumn(120, L"Classrooms and labs", HDF_LEFT, 0x1234)), 0);
+    ASSERT_TRUE(m_header.GetItem(0, read));
+    EXPECT_EQ(std::wstring(buffer), L"Classroom");
+    // Width, format and data come whatever the mask asks.
+    EXPECT_EQ(read.cxy, 120);
+    EXPECT_EQ(read.fmt, HDF_LEFT);
+    EXPECT_EQ(read.lParam, 0x1234);
+
+    HDITEMW widthOnly;
+    widthOnly.mask = HDI_WIDTH;
+    widthOnly.cxy = 75;
+    widthOnly.fmt = HDF_RIGHT;
+    ASSERT_TRUE(m_header.SetItem(3, widthOnly, false));
+    HDITEMW after;
+    ASSERT_TRUE(m_header.GetItem(3, after));
+    EXPECT_EQ(after.cxy, 75);
+    EXPECT_EQ(after.fmt, HDF_LEFT) << "a field the mask leaves out stays";
+
+    for (int bad : {-1, 4}) {
+        HDITEMW ignored;
+        EXPECT_FALSE(m_header.GetItem(bad, ignored)) << bad;
+        EXPECT_FALSE(m_header.SetItem(bad, widthOnly, true)) << bad;
+        EXPECT_FALSE(m_header.DeleteItem(bad)) << bad;
+        EXPECT_EQ(m_header.GetItemWidth(bad), 0) << bad;
+    }
+    EXPECT_TRUE(m_tree.told.empty());
+
+    ASSERT_TRUE(m_header.DeleteItem(0));
+    EXPECT_EQ(m_header.GetItemCount(), 3);
+    EXPECT_EQ(m_header.GetItemWidth(2), 75);
+}
+
+TEST_F(CtrlTreeHeaderTest, OnlyAskedChangesTellTheTree)
+{
+    AddColumns();
+    EXPECT_TRUE(m_tree.told.empty()) << "inserting tells no one";
+    HDITEMW width;
+    width.mask = HDI_WIDTH;
+    width.cxy = 90;
+    m_header.SetItem(2, width, false);
+    EXPECT_TRUE(m_tree.told.empty());
+    m_header.SetItem(2, width, true);
+    ASSERT_EQ(m_tree.told.size(), 1u);
+    EXPECT_EQ(m_tree.told[0].header.hdr.code, HDN_ITEMCHANGEDW);
+    EXPECT_EQ(m_tree.told[0].wParam, 370u);
+    EXPECT_EQ(m_tree.told[0].header.iItem, 2);
+    EXPECT_EQ(m_tree.told[0].header.hdr.hwndFrom, m_header.GetSafeHwnd());
+}
+
+TEST_F(CtrlTreeHeaderTest, RectanglesAndHitsFollowOffsetHiddenColumnsAndLayout)
+{
+    AddColumns();
+    m_header.SetColumnHidden(1, true);
+    struct Case {
+        const char* name;
+        bool rightToLeft;
+        int offset;
+        RECT third;                       // of the 70-pixel column
+        std::vector<std::pair<POINT, int>> hits;
+    };
+    const Case cases[] = {
+        {"left to right", false, 0, {58, 0, 128, 20}, {{{0, 5}, 0}, {{49, 5}, 0}, {{50, 5}, 1}, {{58, 5}, 2},
+            {{167, 5}, 3}, {{168, 5}, -1}}},
+        {"scrolled by 20", false, -20, {38, 0, 108, 20}, {{{0, 5}, 0}, {{29, 5}, 0}, {{30, 5}, 1}, {{147, 5}, 3},
+            {{148, 5}, -1}}},
+        {"right to left", true, 0, {172, 0, 242, 20}, {{{299, 5}, 0}, {{250, 5}, 0}, {{249, 5}, 1},
+            {{241, 5}, 2}, {{132, 5}, 3}, {{131, 5}, -1}}},
+        {"right to left, scrolled", true, -20, {192, 0, 262, 20}, {{{270, 5}, 0}, {{269, 5}, 1},
+            {{152, 5}, 3}, {{151, 5}, -1}}},
+    };
+    for (const Case& c : cases) {
+        ScopedValue<bool> rightToLeft(g_bRightToLeft, c.rightToLeft);
+        m_header.m_nHorzOffset = c.offset;
+        EXPECT_EQ(RectOf(2), c.third) << c.name;
+        for (const auto& [point, column] : c.hits)
+            EXPECT_EQ(m_header.HitTest(point), column) << c.name << " at " << point.x;
+    }
+    RECT unchanged{1, 2, 3, 4};
+    EXPECT_FALSE(m_header.GetItemRect(4, unchanged));
+    EXPECT_EQ(unchanged, (RECT{1, 2, 3, 4}));
+}
+
+TEST_F(CtrlTreeHeaderTest, ColumnSettingsAndReset)
+{
+    AddColumns();
+    m_header.SetColumnSpan(1, 3);
+    m_header.SetColumnImage(2, 5);
+    m_header.SetCheckMode(0, 2);
+    m_header.SetCheckMode(3, 1);
+    m_header.SetColumnCheck(0, true, 4, 0x10);
+    m_header.SetColumnCheck(3, true, 1, 0);
+    m_header.SetColumnHidden(2, true);
+
+    EXPECT_EQ(m_header.GetColumnSpan(1), 3);
+    EXPECT_EQ(m_header.GetColumnSpan(0), 0);
+    HDITEMW imaged;
+    m_header.GetItem(2, imaged);
+    EXPECT_EQ(imaged.fmt & HDF_STRING, HDF_STRING) << "an image keeps the title";
+    EXPECT_EQ(m_header.GetCheckMode(0), 2);
+    EXPECT_EQ(m_header.GetCheckMode(1), 0);
+    EXPECT_TRUE(m_header.IsColumnChecked(0));
+    EXPECT_FALSE(m_header.IsColumnChecked(1));
+    EXPECT_TRUE(m_header.IsColumnHidden(2));
+
+    m_header.SetColumnCheck(0, false, 0, 0);
+    EXPECT_FALSE(m_header.IsColumnChecked(0));
+    m_header.SetCheckMode(3, 0);
+    EXPECT_EQ(m_header.GetCheckMode(3), 0);
+    EXPECT_FALSE(m_header.IsColumnChecked(3)) << "a column without a mark is not checked";
+
+    m_header.SetCheckMode(1, 1);
+    m_header.SetColumnCheck(1, true, 2, 0);
+    m_header.Reset();
+    EXPECT_EQ(m_header.GetItemCount(), 0);
+    EXPECT_EQ(m_header.GetColumnSpan(1), 0);
+    EXPECT_EQ(m_header.GetCheckMode(1), 0);
+    EXPECT_FALSE(m_header.IsColumnChecked(1));
+    EXPECT_FALSE(m_header.IsColumnHidden(2));
+}
+
+// Each step taken before the next, as the header reads the cursor where the system has it.
+void DragHeaderSlowly(POINT from, POINT to)
+{
+    MoveTo(from);
+    PumpUntilIdle();
+    Press(from);
+    PumpUntilIdle();
+    for (int step = 1; step <= 4; ++step) {
+        MoveTo(POINT{from.x + (to.x - from.x) * step / 4, from.y});
+        PumpUntilIdle();
+    }
+    Release(to);
+    PumpUntilIdle();
+}
+
+// The tree sits at the screen's origin, so the header's points are the screen's.
+TEST_F(CtrlTreeHeaderTest, DividersDraggedByTheMouse)
+{
+    struct Case {
+        const char* name;
+        bool rightToLeft;
+        int hiddenColumn;  // -1 for none
+        int grabX, releaseX;
+        int column;        // whose width changes, -1 for none
+        int width;
+    };
+    // No two presses in a row near each other, which would make a double click.
+    const Case cases[] = {
+        {"a narrow column's left edge is the column before's", false, -1, 54, 80, 0, 76},
+        {"a drag past the column's left edge", false, -1, 128, 30, 2, 0},
+        {"a narrow column's right edge is its own", false, -1, 57, 60, 1, 11},
+        {"a hidden column's divider", false, 3, 167, 200, -1, 0},
+        {"right to left, a left edge ends its own column", true, -1, 246, 200, 0, 96},
+        {"right to left, widened leftwards", true, -1, 173, 150, 2, 93},
+        {"right to left, a drag past the column's right edge", true, -1, 247, 310, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ScopedValue<bool> rightToLeft(g_bRightToLeft, c.rightToLeft);
+        m_header.Reset();
+        AddColumns();
+        if (c.hiddenColumn >= 0)
+            m_header.SetColumnHidden(c.hiddenColumn, true);
+        m_tree.told.clear();
+        const std::vector<int> before{50, 8, 70, 40};
+
+        MoveTo(POINT{c.grabX, 10});
+        PumpUntilIdle();
+        EXPECT_EQ(::GetCapture() == m_header.GetSafeHwnd(), c.column >= 0) << c.name;
+        DragHeaderSlowly(POINT{c.grabX, 10}, POINT{c.releaseX, 10});
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(m_header.GetItemWidth(i), i == c.column ? c.width : before[i]) << c.name << ", column " << i;
+        if (c.column < 0)
+            continue;
+        ASSERT_GE(m_tree.told.size(), 2u) << c.name << ": a move and the release";
+        for (const test::TestTreeParent::Told& heard : m_tree.told) {
+            EXPECT_EQ(heard.header.hdr.code, HDN_ITEMCHANGEDW) << c.name;
+            EXPECT_EQ(heard.header.iItem, c.column) << c.name;
+        }
+        EXPECT_NE(::GetCapture(), m_header.GetSafeHwnd()) << c.name;
+    }
+}
+
+TEST_F(CtrlTreeHeaderTest, ClicksAndDoubleClicks)
+{
+    AddColumns();
+    const auto codes = [this] {
+        std::vector<std::pair<UINT, int>> codes;
+        for (const test::TestTreeParent::Told& heard : m_tree.told)
+            codes.emplace_back(heard.header.hdr.code, heard.header.iItem);
+        m_tree.told.clear();
+        return codes;
+    };
+    using Codes = std::vector<std::pair<UINT, int>>;
+
+    Click(POINT{90, 10});
+    PumpUntilIdle();
+    EXPECT_EQ(codes(), (Codes{{HDN_ITEMCLICKW, 2}}));
+    Click(POINT{250, 10});
+    PumpUntilIdle();
+    EXPECT_EQ(codes(), Codes{}) << "outside every column";
+
+    DoubleClick(POINT{20, 10});
+    PumpUntilIdle();
+    EXPECT_EQ(codes(), (Codes{{HDN_ITEMCLICKW, 0}, {HDN_ITEMCLICKW, 0}})) << "away from a divider, a click";
+
+    DoubleClick(POINT{127, 10});
+    PumpUntilIdle();
+    EXPECT_EQ(codes(), (Codes{{HDN_ITEMCHANGEDW, 2}, {kHeaderDividerDoubleClick, 0}})) << "on a divider";
+
+    Click(POINT{90, 10}, MouseButton::Right);
+    PumpUntilIdle();
+    EXPECT_EQ(codes(), (Codes{{kHeaderRightButton, 0}}));
+}
+
+}  // namespace
