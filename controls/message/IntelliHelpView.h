@@ -3,9 +3,8 @@
 #include "platform/mfc/List.h"
 #include "platform/mfc/String.h"
 
-struct CIntelliHelpMarkup;
-
 class CGrfxImage;
+struct CIntelliHelpMarkup;
 
 // The message view's content: the sections of one message with their links and check boxes, which
 // the view owns and lays out. The window side of the view comes on top of this.
