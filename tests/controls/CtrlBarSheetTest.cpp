@@ -140,6 +140,31 @@ TEST_F(CtrlBarSheetTest, AnIndexThatIsNoPageIsNullAndActivatesNothing)
     EXPECT_EQ(m_sheet->GetPageIndex(pages[1]), 1);
 }
 
+TEST_F(CtrlBarSheetTest, WithTwoListsPagesAreNumberedAcrossThemAndOneListIsMarkedAtATime)
+{
+    MakeSheet(2);
+    const auto pages = AddPages(1);
+    CCtrlBarSheetSideView& main = m_sheet->MainList();
+    CCtrlBarSheetSideView& second = m_sheet->SecondList();
+    EXPECT_EQ(m_sheet->GetPageIndex(pages[2]), 2);
+    EXPECT_EQ(m_sheet->GetPage(2, false), pages[2]);
+    ASSERT_EQ(second.GetCount(), 1);
+    EXPECT_EQ(second.GetItem(0, false)->m_nPageIndex, 2);
+
+    struct Step {
+        int page;
+        int mainSelected;
+        int secondSelected;
+    };
+    for (const Step step : {Step{2, -1, 0}, Step{1, 1, -1}, Step{2, -1, 0}}) {
+        m_sheet->SetActivePage(step.page);
+        EXPECT_EQ(main.m_nSelected, step.mainSelected) << step.page;
+        EXPECT_EQ(second.m_nSelected, step.secondSelected) << step.page;
+    }
+    EXPECT_EQ(pages[1]->killed, 1);
+    EXPECT_EQ(pages[2]->killed, 1);
+}
+
 TEST_F(CtrlBarSheetTest, PageWindowsAreMadeOnceWhenFirstNeededInThePageArea)
 {
     MakeSheet(1);
@@ -229,6 +254,8 @@ TEST_F(CtrlBarSheetTest, AHiddenPageTakesNoRowAndAClickActivatesThePageDrawnTher
     const CRect row = list.GetItemRect(2);
     const LPARAM point = MAKELPARAM(row.CenterPoint().x, row.CenterPoint().y);
     ::SendMessage(list.m_hWnd, WM_MOUSEMOVE, 0, point);
+    EXPECT_EQ(list.m_nHover, 1);
+    EXPECT_EQ(list.GetItem(2, false)->m_hoverLevel, 10) << "the item drawn in the row lights at once";
     ::SendMessage(list.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, point);
     ::SendMessage(list.m_hWnd, WM_LBUTTONUP, 0, point);
     EXPECT_EQ(m_sheet->GetActivePage(), 2);
