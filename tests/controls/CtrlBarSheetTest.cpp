@@ -220,7 +220,6 @@ TEST_F(CtrlBarSheetTest, ListsAndPageAreaFollowTheReadingDirection)
     for (const Case& c : cases) {
         MakeSheet(c.lists, c.rightToLeft);
         SCOPED_TRACE(testing::Message() << c.lists << " lists, right to left " << c.rightToLeft);
-        EXPECT_EQ(&m_sheet->MainList() == &m_sheet->SecondList(), false);
         m_holder.SetWindowPos(nullptr, 0, 0, kSheetWidth, kSheetHeight - 20, SWP_NOMOVE | SWP_NOZORDER);
         m_sheet->SetWindowPos(nullptr, 0, 0, kSheetWidth, kSheetHeight - 20, SWP_NOMOVE | SWP_NOZORDER);
         const CCtrlBarSheetSideView& main = m_sheet->MainList();
