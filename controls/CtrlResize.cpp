@@ -69,7 +69,8 @@ bool CCtrlResize::Init(HWND parent, bool attachNow, int scale)
     m_pSavedProc = nullptr;
     m_bAttached = false;
     m_nMaxTrackWidth = m_nMaxTrackHeight = m_nMinTrackWidth = m_nMinTrackHeight = -1;
-    m_bParentResizable = (::GetWindowLongPtr(parent, GWL_STYLE) & WS_THICKFRAME) != 0;
+    // A child window is sized by its own parent, never by the user, so it is not lent a border.
+    m_bParentResizable = (::GetWindowLongPtr(parent, GWL_STYLE) & (WS_THICKFRAME | WS_CHILD)) != 0;
     if (attachNow)
         Attach(true);
     else

@@ -45,7 +45,8 @@ public:
     // False when already initialised, or for a null window.
     bool Init(HWND parent, bool attachNow, int scale);
     bool Init(CWnd* parent, bool attachNow = false, int scale = 100);
-    // False when already in the asked state. A parent without a sizing border has one while attached.
+    // False when already in the asked state. A top-level parent without a sizing border has one while
+    // attached.
     bool Attach(bool attach);
 
     // False for a missing child or anchors out of range.
