@@ -1,0 +1,3 @@
+#include "controls/PopupTransition.h"
+
+constinit std::atomic<bool> g_bPopupTransition = false;
