@@ -23,6 +23,12 @@ inline constexpr UINT WM_APP_TREE_EDIT_KILLFOCUS = 1037;
 inline constexpr UINT WM_APP_LABEL_CLICKED = 1536;
 // To a label: wParam its new text colour.
 inline constexpr UINT WM_APP_LABEL_SET_TEXT_COLOR = 1537;
+// From a drop field to its owner before its popup opens: wParam the field's control id, lParam the
+// drop; a reply of 2 keeps it closed.
+inline constexpr UINT WM_APP_DROP_OPENING = 3324;
+// From a caption element or a drop field to its owner at a right click: wParam the window, lParam
+// the point in its client coordinates.
+inline constexpr UINT WM_APP_CAPTION_CONTEXT_MENU = 3327;
 // From a toolbar to its thread's main window as a disabled button is clicked: wParam the button's
 // command, lParam the bar.
 inline constexpr UINT WM_APP_TOOLBAR_DISABLED_CLICK = 1538;

@@ -1,14 +1,13 @@
 #include "controls/CtrlDateTime.h"
 
+#include "controls/DropChevron.h"
 #include "controls/theme/ThemeColors.h"
 #include "graphics/GrfxDC.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxFontDesc.h"
 #include "platform/gdi/DcState.h"
 #include "platform/gdi/DrawText.h"
-#include "platform/gdi/Pen.h"
 #include "platform/mfc/DC.h"
-#include "platform/mfc/GdiObject.h"
 #include "platform/mfc/WindowMessageEntries.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/HitTest.h"
@@ -117,18 +116,7 @@ void CCtrlDateTimeDropUp::OnPaint()
     }
     dc.FillRect(well.left, well.top, well.right, well.bottom, face);
 
-    CPen pen(PS_SOLID, 1, arrow);
-    CGdiObject* const previousPen = dc.SelectObject(&pen);
-    const int cx = (button.left + button.right) / 2;
-    const int cy = (button.top + button.bottom) / 2 - 1;
-    const POINT chevron[3][3] = {{{cx - 3, cy - 1}, {cx, cy + 2}, {cx + 4, cy - 2}},
-        {{cx - 3, cy}, {cx, cy + 3}, {cx + 4, cy - 1}}, {{cx - 4, cy}, {cx, cy + 4}, {cx + 5, cy - 1}}};
-    for (const auto& line : chevron) {
-        dc.MoveTo(line[0].x, line[0].y);
-        dc.LineTo(line[1].x, line[1].y);
-        dc.LineTo(line[2].x, line[2].y);
-    }
-    dc.SelectObject(previousPen);
+    DrawDropChevron(dc, button, arrow);
 
     CRect text = client;
     text.DeflateRect(6, 1);

@@ -1,0 +1,286 @@
+#include "controls/drop/CtrlDrop.h"
+
+#include "controls/ControlMessages.h"
+#include "controls/WindowPlacement.h"
+#include "controls/drop/CtrlDropCtrl.h"
+#include "document/VantorAppThread.h"
+#include "graphics/GrfxFont.h"
+#include "graphics/GrfxUiMetrics.h"
+#include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/SendMessage.h"
+#include "platform/ui/SystemMetrics.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowState.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "vocabulary/ProgramLanguage.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace {
+
+constexpr LRESULT kOpeningRefused = 2;
+
+}  // namespace
+
+CCtrlDrop::CCtrlDrop()
+    : m_nDropWidth(UiDropSize.cx)
+    , m_nDropHeight(UiDropSize.cy)
+    , m_nFieldHeight(::GetSystemMetrics(SM_CYVTHUMB) + 6)
+{
+}
+
+CCtrlDrop::~CCtrlDrop()
+{
+    RemoveAllCtrls(false);
+    // While the popup is still itself, so that one destroyed open lets go of what it holds open.
+    m_wndDown.DestroyWindow();
+}
+
+BOOL CCtrlDrop::Create(int left, int top, int right, int /*bottom*/, CWnd* parent)
+{
+    m_wndUp.m_pFont = GetGrfxFontByDesc(m_fontDesc)->GetFontForDC(nullptr);
+    if (!m_wndUp.CreateEx(0, nullptr, L"", WS_CHILD | WS_VISIBLE, left, top, right - left, m_nFieldHeight,
+            parent->m_hWnd, reinterpret_cast<HMENU>(UINT_PTR{kFieldId})))
+        return FALSE;
+    if (!m_wndDown.CreateEx(WS_EX_TOOLWINDOW, kDropDownClassName, L"", WS_POPUP | WS_CLIPCHILDREN, 0, 0, 0, 0,
+            GetThreadMainWnd(), nullptr))
+        return FALSE;
+    for (CCtrlDropCtrl* const page : m_pages)
+        CreatePage(page);
+    return TRUE;
+}
+
+void CCtrlDrop::CreatePage(CCtrlDropCtrl* page)
+{
+    if (page->GetWnd()->m_hWnd != nullptr)
+        return;
+    page->Create(&m_wndDown);
+    page->SetFont(m_fontDesc.face, m_fontDesc.size);
+    page->GetWnd()->ShowWindow(SW_HIDE);
+}
+
+void CCtrlDrop::AddCtrl(CCtrlDropCtrl* page)
+{
+    m_pages.push_back(page);
+    page->m_pOwner = this;
+    if (m_wndUp.m_hWnd != nullptr)
+        CreatePage(page);
+}
+
+void CCtrlDrop::RemoveAllCtrls(bool keepFirst)
+{
+    const size_t kept = keepFirst && !m_pages.empty() ? 1 : 0;
+    std::unordered_set<CCtrlDropCtrl*> gone;
+    if (kept != 0)
+        gone.insert(m_pages.front());
+    for (size_t index = kept; index < m_pages.size(); ++index) {
+        if (gone.insert(m_pages[index]).second)
+            delete m_pages[index];
+    }
+    m_pages.resize(kept);
+    m_bRegionValid = false;
+}
+
+CWnd* CCtrlDrop::GetCtrlWnd(int index) const
+{
+    if (index < 0 || index >= GetCtrlCount())
+        return nullptr;
+    return m_pages[static_cast<size_t>(index)]->GetWnd();
+}
+
+CCtrlDropCtrl* CCtrlDrop::GetCurCtrl() const
+{
+    const int current = GetCurSel();
+    return current < GetCtrlCount() ? m_pages[static_cast<size_t>(current)] : nullptr;
+}
+
+int CCtrlDrop::GetCurSel() const
+{
+    return 0;
+}
+
+void CCtrlDrop::SelectCtrl(CCtrlDropCtrl* /*page*/)
+{
+}
+
+void CCtrlDrop::SetDropSize(int width, int height)
+{
+    m_nDropWidth = width;
+    m_nDropHeight = height;
+}
+
+void CCtrlDrop::SetText(const CDataStringID& text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    UpdateText();
+}
+
+void CCtrlDrop::UpdateText()
+{
+    if (m_wndUp.m_hWnd == nullptr)
+        return;
+    if (const CString own = m_text.GetText(); !own.IsEmpty())
+        m_wndUp.SetWindowText(own);
+    else if (CCtrlDropCtrl* const page = GetCurCtrl())
+        m_wndUp.SetWindowText(page->GetText());
+    else
+        return;
+    m_wndUp.Invalidate();
+    m_wndUp.UpdateWindow();
+}
+
+void CCtrlDrop::SetFont(const CString& faceNames, int size)
+{
+    m_fontDesc.face = faceNames;
+    m_fontDesc.size = size;
+    m_wndUp.m_pFont = GetGrfxFontByDesc(m_fontDesc)->GetFontForDC(nullptr);
+    for (CCtrlDropCtrl* const page : m_pages)
+        page->SetFont(faceNames, size);
+}
+
+void CCtrlDrop::MoveWindow(int left, int top, int right, int bottom, bool keepHeight)
+{
+    const int height = keepHeight ? bottom - top : m_nFieldHeight;
+    m_wndUp.MoveWindow(left, top, right - left, height, TRUE);
+}
+
+void CCtrlDrop::ShowWindow(bool hide)
+{
+    if (m_wndUp.m_hWnd != nullptr)
+        m_wndUp.ShowWindow(hide ? SW_HIDE : SW_SHOW);
+}
+
+void CCtrlDrop::ShowDropDown(bool show, int left, int top, int right, int bottom, bool accept)
+{
+    if (show == m_bDropped)
+        return;
+    if (show)
+        Open(CRect(left, top, right, bottom));
+    else
+        Close(accept);
+}
+
+void CCtrlDrop::Place(const CRect& rect, CRect& popup, CRect& page)
+{
+    int width = m_nDropWidth;
+    int widest = rect.Width();
+    int tallest = 0;
+    for (size_t index = 0; index < m_pages.size(); ++index) {
+        const CSize ideal = m_pages[index]->GetIdealSize(static_cast<int>(index));
+        widest = std::max<int>(widest, ideal.cx);
+        tallest = std::max<int>(tallest, ideal.cy);
+    }
+    const int height = tallest + 2;
+    if (widest > width)
+        width = std::min(widest, std::max<int>(rect.Width(), UiDropTreeWidth));
+
+    page.SetRect(0, 0, width, height);
+    const int left = g_bRightToLeft ? rect.right - width : rect.left;
+    popup.SetRect(left, rect.bottom, left + width, rect.bottom + height);
+
+    RECT work{};
+    GetMonitorWorkArea(&work, nullptr);
+    if (popup.top < work.top)
+        popup.OffsetRect(0, work.top + 1 - popup.top);
+    if (popup.bottom > work.bottom) {
+        if (popup.top - rect.Height() - popup.Height() >= work.top) {
+            popup.OffsetRect(0, -(rect.Height() + popup.Height()));
+        } else {
+            popup.bottom = work.bottom;
+            page.bottom = std::min<int>(page.bottom, popup.Height());
+        }
+    }
+    if (popup.left < work.left)
+        popup.OffsetRect(work.left + 1 - popup.left, 0);
+    if (popup.right > work.right)
+        popup.OffsetRect(work.right - 1 - popup.right, 0);
+}
+
+void CCtrlDrop::Open(CRect rect)
+{
+    const HWND owner = m_wndUp.GetNotifyWindow();
+    if (owner != nullptr
+        && ::SendMessage(owner, WM_APP_DROP_OPENING, kFieldId, reinterpret_cast<LPARAM>(this)) == kOpeningRefused)
+        return;
+    m_bDropped = true;
+    m_bChanged = false;
+    m_bCloseAccepted = false;
+    for (CCtrlDropCtrl* const page : m_pages)
+        page->PrepareDropDown(true);
+    if (rect.IsRectEmpty())
+        m_wndUp.GetWindowRect(&rect);
+    const int current = GetCurSel();
+    m_nPageAtOpening = current;
+
+    CRect popup;
+    CRect page;
+    Place(rect, popup, page);
+    CRect present;
+    m_wndDown.GetWindowRect(&present);
+    if (!m_bRegionValid || present.Size() != popup.Size()) {
+        m_wndDown.SetWindowRgn(nullptr, FALSE);
+        m_bRegionValid = true;
+    }
+
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    m_wndUp.ScreenToClient(&cursor);
+    m_wndUp.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(cursor.x, cursor.y));
+
+    m_wndDown.LockWindowUpdate();
+    m_wndDown.Show(popup, page, true);
+    for (CCtrlDropCtrl* const one : m_pages)
+        one->OnDropDown(true);
+    CWnd* const shown = GetCtrlWnd(current);
+    for (CCtrlDropCtrl* const one : m_pages) {
+        if (one->GetWnd() != shown)
+            one->GetWnd()->ShowWindow(SW_HIDE);
+    }
+    if (shown != nullptr) {
+        shown->ShowWindow(SW_SHOW);
+        shown->UpdateWindow();
+    }
+    for (CCtrlDropCtrl* const one : m_pages)
+        one->UpdateNow();
+    m_wndDown.UnlockWindowUpdate();
+    m_wndDown.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+
+    if (shown != nullptr)
+        shown->SetCapture();
+    Notify(CBN_DROPDOWN);
+}
+
+void CCtrlDrop::Close(bool accept)
+{
+    m_bCloseAccepted = accept;
+    for (CCtrlDropCtrl* const page : m_pages)
+        page->PrepareDropDown(false);
+    ::ReleaseCapture();
+    m_wndDown.Show(CRect(), CRect(), false);
+    if (m_wndUp.m_bCaptionMode)
+        m_wndUp.UpdateHover();
+    m_wndUp.Invalidate();
+    m_wndUp.UpdateWindow();
+    m_bDropped = false;
+    for (CCtrlDropCtrl* const page : m_pages)
+        page->OnDropDown(false);
+    if (const HWND parent = ::GetParent(m_wndUp.m_hWnd))
+        ::SetFocus(parent);
+    Notify(CBN_CLOSEUP);
+    Notify(m_bChanged ? CBN_SELCHANGE : CBN_SELENDCANCEL);
+}
+
+void CCtrlDrop::Notify(int code)
+{
+    const HWND owner = m_wndUp.GetNotifyWindow();
+    if (owner == nullptr)
+        return;
+    CWnd* const page = GetCurCtrlWnd();
+    const int id = page != nullptr ? page->GetDlgCtrlID() : 0;
+    ::SendMessage(owner, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(page ? page->m_hWnd : nullptr));
+}
