@@ -21,9 +21,9 @@ TEST_F(CtrlDropTest, TheFieldIsAThumbAndSixHighWhateverTheBottomAndThePopupAHidd
     MakeDrop();
     CreateDrop();
     const CCtrlDropUp& field = m_drop->GetField();
-    CRect rect;
+    RECT rect;
     field.GetWindowRect(&rect);
-    EXPECT_EQ(rect, CRect(kFieldRect));
+    EXPECT_EQ(rect, kFieldRect);
     EXPECT_EQ(field.GetDlgCtrlID(), 100);
     EXPECT_TRUE(field.IsWindowVisible());
 
@@ -41,10 +41,10 @@ TEST_F(CtrlDropTest, TheFieldIsAThumbAndSixHighWhateverTheBottomAndThePopupAHidd
 
     m_drop->MoveWindow(30, 40, 130, 90, false);
     field.GetWindowRect(&rect);
-    EXPECT_EQ(rect, CRect(30, 40, 130, 63));
+    EXPECT_EQ(rect, (RECT{30, 40, 130, 63}));
     m_drop->MoveWindow(30, 40, 130, 90, true);
     field.GetWindowRect(&rect);
-    EXPECT_EQ(rect, CRect(30, 40, 130, 90)) << "the height kept as given";
+    EXPECT_EQ(rect, (RECT{30, 40, 130, 90})) << "the height kept as given";
     m_drop->ShowWindow(true);
     EXPECT_FALSE(field.IsWindowVisible());
     m_drop->ShowWindow(false);
@@ -171,10 +171,10 @@ TEST_F(CtrlDropSequenceTest, OpeningAsksTheOwnerPreparesEveryPageShowsTheCurrent
     EXPECT_EQ(::GetCapture(), m_first->m_hWnd);
     EXPECT_EQ(m_drop->GetPageAtOpening(), 0);
 
-    CRect page;
+    RECT page;
     m_first->GetWindowRect(&page);
-    const CRect popup = PopupRect();
-    EXPECT_EQ(page, CRect(popup.left + 1, popup.top + 1, popup.right - 1, popup.bottom - 1)) << "inside the frame";
+    const RECT popup = PopupRect();
+    EXPECT_EQ(page, (RECT{popup.left + 1, popup.top + 1, popup.right - 1, popup.bottom - 1})) << "inside the frame";
 
     m_log.clear();
     Open();
@@ -232,7 +232,7 @@ TEST_F(CtrlDropSequenceTest, AClickOutsideThePageClosesWithoutAcceptingAndOneIns
     Click(kOnField);
     PumpUntilIdle();
     ASSERT_TRUE(m_drop->IsDropped()) << "a click on the field opens";
-    const POINT inside = PopupRect().CenterPoint();
+    const POINT inside = CRect(PopupRect()).CenterPoint();
     MoveTo(inside);
     Click(inside);
     PumpUntilIdle();

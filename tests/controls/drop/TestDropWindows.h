@@ -12,6 +12,7 @@
 #include "graphics/GrfxFadeThread.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxServices.h"
+#include "graphics/GrfxUiMetrics.h"
 #include "platform/grid/GridDropDown.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/mfc/Wnd.h"
@@ -159,7 +160,7 @@ private:
 };
 
 // The owner of 800 x 600 at the origin, a drop field at (20, 20) of 200 pixels wide once made, the
-// pointer parked far from both; left to right, not under Wine.
+// pointer parked far from both; left to right, not under Wine, popups at most 700 pixels wide.
 class DropTest : public testing::Test {
 public:
     static constexpr RECT kFieldRect{20, 20, 220, 43};  // 17 + 6 high
@@ -198,15 +199,16 @@ protected:
     }
     void Open() { m_drop->ShowDropDown(true, 0, 0, 0, 0, false); }
     void Close(bool accept = false) { m_drop->ShowDropDown(false, 0, 0, 0, 0, accept); }
-    CRect PopupRect() const
+    RECT PopupRect() const
     {
-        CRect rect;
+        RECT rect;
         m_drop->GetPopup().GetWindowRect(&rect);
         return rect;
     }
 
     ScopedValue<bool> m_rightToLeft{g_bRightToLeft, false};
     ScopedValue<bool> m_wine{RunningOnWine, false};
+    ScopedValue<int> m_widestDrop{UiDropTreeWidth, 700};
     ScratchFolder m_home;
     ScopedEnvironment m_environment{{{"VANTOR_HOME", m_home.Path().c_str()}}};
     CWinApp m_app{L"DropTest"};
