@@ -1,6 +1,9 @@
 #include "controls/drop/CtrlDrop.h"
 
+#include "controls/theme/ThemeColors.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/InputDefaults.h"
+#include "platform/ui/WindowRendering.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowState.h"
@@ -8,6 +11,8 @@
 #include "tests/controls/drop/TestDropWindows.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 namespace {
 
@@ -255,6 +260,28 @@ TEST_F(CtrlDropSequenceTest, AClickOutsideThePageClosesWithoutAcceptingAndOneIns
     Click(kOnField);
     PumpUntilIdle();
     EXPECT_FALSE(m_drop->IsDropped()) << "a second click on the field closes";
+}
+
+TEST_F(CtrlDropSequenceTest, ThePopupIsFramedInTheLineColourAndOutsideItThePageShowsTheArrow)
+{
+    Open();
+    const CRect popup(PopupRect());
+    const auto pixels = RenderWindow(m_drop->GetPopup().m_hWnd);
+    ASSERT_TRUE(pixels);
+    const std::uint32_t line = PixelOf(GetThemeColor(THEME_LINE));
+    for (const POINT edge : {POINT{0, 5}, POINT{5, 0}, POINT{popup.Width() - 1, 5}, POINT{5, popup.Height() - 1}})
+        EXPECT_EQ(pixels->At(edge.x, edge.y), line) << edge.x << ", " << edge.y;
+
+    const HCURSOR wait = ::LoadCursorW(nullptr, IDC_WAIT);
+    const HCURSOR arrow = ::LoadCursorW(nullptr, IDC_ARROW);
+    for (const bool outside : {false, true}) {
+        ::SetCursor(wait);
+        const POINT at = outside ? kParked : popup.CenterPoint();
+        MoveTo(at);
+        PumpUntilIdle();
+        EXPECT_EQ(::GetCursor() == arrow, outside) << outside;
+    }
+    EXPECT_TRUE(m_drop->IsDropped()) << "moves close nothing";
 }
 
 TEST_F(CtrlDropSequenceTest, ThePopupSendsKeysToTheCurrentPageAndSwallowsSystemCommands)
