@@ -4,7 +4,6 @@
 #include "controls/WindowPlacement.h"
 #include "controls/drop/CtrlDropCtrl.h"
 #include "document/VantorAppThread.h"
-#include "graphics/GrfxFont.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/Input.h"
@@ -41,7 +40,6 @@ CCtrlDrop::~CCtrlDrop()
 
 BOOL CCtrlDrop::Create(int left, int top, int right, int /*bottom*/, CWnd* parent)
 {
-    m_wndUp.m_pFont = GetGrfxFontByDesc(m_fontDesc)->GetFontForDC(nullptr);
     if (!m_wndUp.CreateEx(0, nullptr, L"", WS_CHILD | WS_VISIBLE, left, top, right - left, m_nFieldHeight,
             parent->m_hWnd, reinterpret_cast<HMENU>(UINT_PTR{kFieldId})))
         return FALSE;
@@ -138,7 +136,8 @@ void CCtrlDrop::SetFont(const CString& faceNames, int size)
 {
     m_fontDesc.face = faceNames;
     m_fontDesc.size = size;
-    m_wndUp.m_pFont = GetGrfxFontByDesc(m_fontDesc)->GetFontForDC(nullptr);
+    if (m_wndUp.m_hWnd != nullptr)
+        m_wndUp.Invalidate();
     for (CCtrlDropCtrl* const page : m_pages)
         page->SetFont(faceNames, size);
 }

@@ -46,6 +46,8 @@ public:
     // The field's own text, else the current page's.
     virtual void UpdateText();
     virtual void SetFont(const CString& faceNames, int size);
+    // The UI font until SetFont.
+    const CGrfxFontDesc& GetFontDesc() const { return m_fontDesc; }
     void MoveWindow(int left, int top, int right, int bottom, bool keepHeight);
     void ShowWindow(bool hide);
     // rect: screen coordinates of what the popup opens under, empty for the field. Opening an open

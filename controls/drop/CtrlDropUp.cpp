@@ -11,6 +11,7 @@
 #include "graphics/GrfxColors.h"
 #include "graphics/GrfxDC.h"
 #include "graphics/GrfxFadeThread.h"
+#include "graphics/GrfxFont.h"
 #include "graphics/GrfxTextWithNote.h"
 #include "platform/gdi/DcState.h"
 #include "platform/gdi/DrawText.h"
@@ -280,7 +281,8 @@ void CCtrlDropUp::PaintNormal(CGrfxDC& dc, CRect rect)
     UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
     if (g_bRightToLeft)
         format |= DT_RIGHT | DT_RTLREADING;
-    CFont* const previousFont = dc.SelectFont(m_pFont);
+    // Taken as it paints: a change of language empties the font cache.
+    CFont* const previousFont = dc.SelectFont(GetGrfxFontByDesc(m_pOwner->GetFontDesc())->GetFontForDC(nullptr));
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(text);
     DrawTextWithNote(dc.m_pDC, DisplayText(), textRect, format, 0);

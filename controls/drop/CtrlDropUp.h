@@ -9,7 +9,6 @@
 #include "platform/mfc/Wnd.h"
 
 class CCtrlDrop;
-class CFont;
 class CGrfxDC;
 
 class CCtrlDropUp : public CWnd {
@@ -27,7 +26,6 @@ public:
     HWND GetNotifyWindow() const;
 
     CCtrlDrop* m_pOwner;
-    CFont* m_pFont = nullptr;  // the drop's
     bool m_bHot = false;
     bool m_bHotButton = false;
     bool m_bCaptionMode = false;

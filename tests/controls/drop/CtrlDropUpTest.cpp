@@ -178,6 +178,18 @@ TEST_F(CtrlDropUpPaintingTest, TheNormalFieldHasTwoFramesRoundedCornersABevelled
     EXPECT_LE(text->right, kText.right);
 }
 
+// As a change of the UI language empties it.
+TEST_F(CtrlDropUpPaintingTest, TheFieldStillPaintsItsTextAfterTheFontCacheIsEmptied)
+{
+    MakeField(L"Monday");
+    m_drop->SetFont(L"Tahoma", 120);
+    const PixelImage before = Painted();
+    DeleteAllFonts();
+    const PixelImage after = Painted();
+    const RECT text{2, 2, kButton.left, 21};
+    EXPECT_EQ(test::InkBox(after, text, GetThemeColor(THEME_WINDOW)), test::InkBox(before, text, GetThemeColor(THEME_WINDOW)));
+}
+
 TEST_F(CtrlDropUpPaintingTest, HoveredTheFramesGoAndArrowAndTextAreBlendedToWhite)
 {
     MakeField(L"Monday");

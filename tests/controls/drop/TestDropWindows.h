@@ -51,6 +51,7 @@ public:
             ++*m_deletions;
     }
 
+    using CWnd::Create;
     CWnd* GetWnd() override { return this; }
     BOOL Create(CWnd* popup) override
     {
