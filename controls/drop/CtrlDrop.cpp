@@ -221,6 +221,7 @@ void CCtrlDrop::Open(CRect rect)
     Place(rect, popup, page);
     CRect present;
     m_wndDown.GetWindowRect(&present);
+    // Rebuilt only when needed; without tabs the popup is its whole rectangle.
     if (!m_bRegionValid || present.Size() != popup.Size()) {
         m_wndDown.SetWindowRgn(nullptr, FALSE);
         m_bRegionValid = true;
