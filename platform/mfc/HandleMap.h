@@ -3,7 +3,9 @@
 // to their handle for their life, and temporary ones that FromHandle makes for handles that no
 // object wraps. A temporary object never destroys its handle and lives until the thread deletes
 // its temporaries or ends; a debug build fills a deleted one's memory, so that a caller who kept
-// it fails at once rather than later.
+// it fails at once rather than later. Objects that outlive their thread's map (a thread-local made
+// before it, or a static of the main thread, whose thread-locals go first) find no map: their
+// handles are still theirs to destroy, and nothing wraps any other handle any more.
 
 #include <cstring>
 #include <map>
@@ -14,21 +16,30 @@
 template <class Handle, class Wrapper, Handle Wrapper::*HandleField>
 class HandleMap {
 public:
-    static void Attach(Handle handle, Wrapper* object) { State().permanent[handle] = object; }
-    static void Detach(Handle handle) { State().permanent.erase(handle); }
+    static void Attach(Handle handle, Wrapper* object)
+    {
+        if (ThreadMaps* const maps = State())
+            maps->permanent[handle] = object;
+    }
+    static void Detach(Handle handle)
+    {
+        if (ThreadMaps* const maps = State())
+            maps->permanent.erase(handle);
+    }
 
-    // The attached object when it is a Made, else a temporary Made of the handle; null for null.
+    // The attached object when it is a Made, else a temporary Made of the handle; null for null and
+    // once the thread's map has gone.
     template <class Made>
     static Made* FromHandle(Handle handle)
     {
-        if (!handle)
+        ThreadMaps* const maps = handle ? State() : nullptr;
+        if (!maps)
             return nullptr;
-        ThreadMaps& maps = State();
-        if (const auto found = maps.permanent.find(handle); found != maps.permanent.end()) {
+        if (const auto found = maps->permanent.find(handle); found != maps->permanent.end()) {
             if (auto* const made = dynamic_cast<Made*>(found->second))
                 return made;
         }
-        std::vector<Temporary>& temporaries = maps.temporary[handle];
+        std::vector<Temporary>& temporaries = maps->temporary[handle];
         for (const auto& temporary : temporaries) {
             if (auto* const made = dynamic_cast<Made*>(temporary.get()))
                 return made;
@@ -38,7 +49,11 @@ public:
         return static_cast<Made*>(temporaries.emplace_back(std::move(made)).get());
     }
 
-    static void DeleteTemporaries() { State().temporary.clear(); }
+    static void DeleteTemporaries()
+    {
+        if (ThreadMaps* const maps = State())
+            maps->temporary.clear();
+    }
 
 private:
     using Temporary = std::unique_ptr<Wrapper, void (*)(Wrapper*)>;
@@ -76,13 +91,20 @@ private:
         }
     };
     struct ThreadMaps {
+        ThreadMaps() = default;
+        ThreadMaps(const ThreadMaps&) = delete;
+        ThreadMaps& operator=(const ThreadMaps&) = delete;
+        ~ThreadMaps() { t_ended = true; }
         std::map<Handle, Wrapper*> permanent;
         Temporaries temporary;
     };
 
-    static ThreadMaps& State()
+    // Plain, so that it can still be read once the maps are destroyed.
+    static inline thread_local bool t_ended = false;
+
+    static ThreadMaps* State()
     {
         thread_local ThreadMaps maps;
-        return maps;
+        return t_ended ? nullptr : &maps;
     }
 };

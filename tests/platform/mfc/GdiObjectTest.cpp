@@ -50,6 +50,24 @@ TEST(GdiObject, AHandleThatNoObjectOwnsGetsATemporaryOneThatLeavesItAlone)
     EXPECT_TRUE(DeleteObject(handle));
 }
 
+// A cache of the thread's (a thread-local made before the thread's first handle) goes after the
+// thread's handle map, as the program's static caches go after the main thread's.
+TEST(GdiObject, AnObjectThatOutlivesItsThreadsHandleMapStillDeletesItsHandle)
+{
+    struct Cache {
+        CBrush brush;
+    };
+    HGDIOBJ handle = nullptr;
+    std::thread([&] {
+        thread_local Cache cache;
+        ASSERT_TRUE(cache.brush.CreateSolidBrush(RGB(1, 2, 3)));
+        handle = cache.brush.m_hObject;
+        EXPECT_EQ(CGdiObject::FromHandle(handle), &cache.brush);
+    }).join();
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(GdiHandleTable::FindAny(handle), nullptr) << "deleted when the cache went";
+}
+
 TEST(GdiObject, ASelectedObjectIsNotDeletedAndKeepsItsHandle)
 {
     const HDC dc = CreateCompatibleDC(nullptr);
