@@ -48,9 +48,11 @@ CCtrlColor::CCtrlColor()
 {
 }
 
+// While the class is still whole, so that an open popup goes with the window.
 CCtrlColor::~CCtrlColor()
 {
-    DestroyWindow();
+    if (m_hWnd)
+        DestroyWindow();
 }
 
 void CCtrlColor::PreSubclassWindow()

@@ -93,6 +93,7 @@ CCtrlColorPopup::CCtrlColorPopup(
 {
     CreatePalette();
     Layout(x, y);
+    m_chosenCell = FindCell(colour);
     const UINT classStyle =
         CS_SAVEBITS | CS_CLASSDC | CS_HREDRAW | CS_VREDRAW | (DropShadowsEnabled ? CS_DROPSHADOW : 0);
     const LPCTSTR className =
@@ -100,7 +101,6 @@ CCtrlColorPopup::CCtrlColorPopup(
     if (!CreateEx(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, className, L"", WS_POPUP, m_windowRect.left,
             m_windowRect.top, m_windowRect.Width(), m_windowRect.Height(), m_owner, nullptr))
         return;
-    m_chosenCell = FindCell(colour);
     SetGridDropDownOpen(true);
     g_bPopupTransition = true;
     ShowWindow(SW_SHOWNA);

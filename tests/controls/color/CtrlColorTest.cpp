@@ -140,6 +140,22 @@ TEST_F(CtrlColorTest, OpenPopupOpensOnceAndTheDropDownIndicatorLastsWhileItIsOpe
     EXPECT_FALSE(IsGridDropDownOpen());
 }
 
+TEST_F(CtrlColorTest, TheFocusedButtonHandsItsKeysToThePopupAndSpaceDoesNotOpenItAgain)
+{
+    MakeButton();
+    Open();
+    ASSERT_EQ(::GetFocus(), m_button.m_hWnd);
+    Hover(CellCentre(5));
+    Stroke(VK_SPACE);
+    EXPECT_FALSE(PopupOpen());
+    EXPECT_EQ(m_button.GetColor(), CCtrlColorPopup::PaletteColor(5, false));
+    EXPECT_EQ(m_parent.Count(WM_APP_COLOR_DROPDOWN), 0) << "the key's release clicked the button";
+    EXPECT_EQ(m_parent.notices.back().code, WM_APP_COLOR_SELECT_OK);
+
+    Stroke(VK_SPACE);
+    EXPECT_EQ(m_parent.Count(WM_APP_COLOR_DROPDOWN), 1) << "a closed button is clicked by Space";
+}
+
 TEST_F(CtrlColorTest, ThePopupGoesWithTheWindowsItBelongsTo)
 {
     const struct {
