@@ -1,6 +1,10 @@
 #include "controls/color/CtrlColor.h"
 
 #include "controls/theme/ThemeColors.h"
+#include "platform/mfc/Dialog.h"
+#include "platform/ui/DialogNavigation.h"
+#include "platform/ui/MessagePump.h"
+#include "platform/ui/WindowState.h"
 #include "platform/ui/controls/Button.h"
 #include "tests/controls/TestPixels.h"
 #include "tests/controls/color/TestColorPicker.h"
@@ -154,6 +158,34 @@ TEST_F(CtrlColorTest, TheFocusedButtonHandsItsKeysToThePopupAndSpaceDoesNotOpenI
 
     Stroke(VK_SPACE);
     EXPECT_EQ(m_parent.Count(WM_APP_COLOR_DROPDOWN), 1) << "a closed button is clicked by Space";
+}
+
+// A dialog's navigation takes Escape and Enter for its own buttons unless the focus asks for them.
+TEST_F(CtrlColorTest, InADialogTheOpenPopupGetsEscapeInsteadOfTheDialog)
+{
+    CDialog dialog;
+    ASSERT_TRUE(dialog.Create(kPhraseDialogTemplate, &m_main));
+    dialog.ShowWindow(SW_SHOW);
+    CCtrlColor button;
+    button.SetColor(kInitial);
+    button.Create(L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, RECT{10, 10, 110, 30}, &dialog, kButtonId);
+    button.SetFocus();
+    button.OpenPopup();
+    m_popup = ::GetCapture();
+    ASSERT_NE(m_popup, nullptr);
+    Tap(dialog.m_hWnd, VK_ESCAPE);
+    MSG message;
+    while (::PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (!::IsDialogMessageW(dialog.m_hWnd, &message)) {
+            ::TranslateMessage(&message);
+            ::DispatchMessage(&message);
+        }
+    }
+    EXPECT_FALSE(PopupOpen());
+    EXPECT_TRUE(dialog.IsWindowVisible()) << "the dialog was cancelled";
+    EXPECT_EQ(button.GetColor(), kInitial);
+    button.DestroyWindow();
+    dialog.DestroyWindow();
 }
 
 TEST_F(CtrlColorTest, ThePopupGoesWithTheWindowsItBelongsTo)
