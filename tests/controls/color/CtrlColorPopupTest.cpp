@@ -3,6 +3,7 @@
 #include "controls/theme/ThemeColors.h"
 #include "controls/theme/WineFlags.h"
 #include "platform/ui/Activation.h"
+#include "platform/gdi/SystemColors.h"
 #include "platform/ui/DialogItems.h"
 #include "platform/ui/dialogs/ColorDialog.h"
 #include "tests/controls/color/TestColorPicker.h"
@@ -451,6 +452,39 @@ TEST_F(CtrlColorPopupTest, TheChosenAndTheCurrentCellsAreLitInTheirThemeSlots)
     }
     EXPECT_EQ(pixels.At(0, 0), PixelOf(GetThemeColor(THEME_ACCENT)));
     EXPECT_EQ(pixels.At(pixels.Width() - 1, pixels.Height() - 1), PixelOf(GetThemeColor(THEME_ACCENT)));
+}
+
+// The Automatic box from (2, 2): a ring one pixel in, and 4 pixels in a hollow frame that lights up
+// when the box is chosen or current.
+TEST_F(CtrlColorPopupTest, TheAutomaticBoxShowsItIsChosenByItsRingAndCurrentByItsFrame)
+{
+    const COLORREF window = GetThemeColor(THEME_WINDOW);
+    const struct {
+        const char* name;
+        COLORREF colour;
+        bool hovered;
+        COLORREF ring;
+        COLORREF frame;
+        COLORREF fill;
+    } cases[] = {
+        {"neither", kInitial, false, window, ::GetSysColor(COLOR_BTNSHADOW), window},
+        {"chosen", kColorAutomatic, false, ::GetSysColor(COLOR_3DLIGHT), GetThemeColor(THEME_ACCENT),
+            GetThemeColor(THEME_FRAME)},
+        {"chosen and current", kColorAutomatic, true, window, GetThemeColor(THEME_ACCENT), GetThemeColor(THEME_FRAME)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeButton(POINT{20, 20}, c.colour);
+        Open();
+        if (c.hovered)
+            Hover(CellPoint(kAuto));
+        const PixelImage pixels = PixelsOf(m_popup);
+        EXPECT_EQ(pixels.At(3, 3), PixelOf(c.ring));
+        EXPECT_EQ(pixels.At(6, 6), PixelOf(c.frame));
+        EXPECT_EQ(pixels.At(7, 7), PixelOf(c.fill));
+        Stroke(VK_ESCAPE);
+        m_button.DestroyWindow();
+    }
 }
 
 }  // namespace
