@@ -6,6 +6,7 @@
 #include "controls/theme/ThemeColors.h"
 #include "controls/theme/WineFlags.h"
 #include "foundation/color/DistinctColors.h"
+#include "graphics/GrfxDC.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxTextSize.h"
 #include "platform/gdi/DcAttributes.h"

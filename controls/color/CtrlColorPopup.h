@@ -5,13 +5,14 @@
 // open, tells its owner of every colour it previews and of how it ended, and deletes itself when
 // its window has gone. Its owner forwards its keys to it, as the popup never has the focus.
 
-#include "graphics/GrfxDC.h"
 #include "platform/mfc/GdiObject.h"
 #include "platform/mfc/Rect.h"
 #include "platform/mfc/String.h"
 #include "platform/mfc/Wnd.h"
 
 #include <atomic>
+
+class CGrfxDC;
 
 // The owner's default colour; in the colour clipboard, nothing copied yet.
 inline constexpr COLORREF kColorAutomatic = 0xFF000000;
