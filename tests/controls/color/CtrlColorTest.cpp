@@ -1,5 +1,6 @@
 #include "controls/color/CtrlColor.h"
 
+#include "controls/PopupTransition.h"
 #include "controls/theme/ThemeColors.h"
 #include "platform/mfc/Dialog.h"
 #include "platform/ui/DialogNavigation.h"
@@ -217,6 +218,23 @@ TEST_F(CtrlColorTest, ThePopupGoesWithTheWindowsItBelongsTo)
     MakeButton();
     EXPECT_NE(Open(), m_button.m_hWnd) << "a button whose popup went opens again";
     EXPECT_TRUE(PopupOpen());
+}
+
+TEST_F(CtrlColorTest, AParentThatGoesAtTheEndingTakesButtonAndPopupWithIt)
+{
+    MakeButton();
+    Open();
+    Hover(CellCentre(9));
+    m_parent.onNotice = [this](UINT code) {
+        if (code == WM_APP_COLOR_SELECT_OK)
+            m_parent.DestroyWindow();
+    };
+    Stroke(VK_RETURN);
+    EXPECT_FALSE(PopupOpen());
+    EXPECT_FALSE(::IsWindow(m_button.m_hWnd));
+    EXPECT_FALSE(IsGridDropDownOpen());
+    EXPECT_FALSE(g_bPopupTransition);
+    EXPECT_EQ(m_button.GetColor(), CCtrlColorPopup::PaletteColor(9, false));
 }
 
 }  // namespace
