@@ -1,6 +1,6 @@
 #pragma once
-// The private window messages of the program's own controls: the tips, the labels and the status
-// bar, kept in one place so that no two of them take the same number.
+// The private window messages of the program's own controls: the tips, the labels, the status bar
+// and the colour picker, kept in one place so that no two of them take the same number.
 
 #include "platform/win/BaseTypes.h"
 
@@ -32,3 +32,12 @@ inline constexpr UINT WM_APP_CAPTION_CONTEXT_MENU = 3327;
 // From a toolbar to its thread's main window as a disabled button is clicked: wParam the button's
 // command, lParam the bar.
 inline constexpr UINT WM_APP_TOOLBAR_DISABLED_CLICK = 1538;
+// The colour picker's. From its popup to the button, wParam the colour: PREVIEW, SELECT_OK and
+// SELECT_CANCEL (the initial colour). From the button to its parent: DROPDOWN as a message as the
+// popup opens (wParam the colour, lParam the button's id); PREVIEW, CLOSEUP and then SELECT_OK or
+// SELECT_CANCEL as WM_COMMAND codes with the button's id (lParam 0).
+inline constexpr UINT WM_APP_COLOR_PREVIEW = 0x810;
+inline constexpr UINT WM_APP_COLOR_DROPDOWN = 0x811;
+inline constexpr UINT WM_APP_COLOR_CLOSEUP = 0x812;
+inline constexpr UINT WM_APP_COLOR_SELECT_OK = 0x813;
+inline constexpr UINT WM_APP_COLOR_SELECT_CANCEL = 0x814;
