@@ -87,6 +87,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Made through its own Create; the window's is kept out of reach, not hidden.
+    using CWnd::Create;
     bool IsNeeded(CWnd* target, bool vertical) const;
     // The part under a client point where the bar is the window there.
     int PartAt(int x, int y) const;

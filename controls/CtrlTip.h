@@ -108,6 +108,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Made through its own Create; the window's is kept out of reach, not hidden.
+    using CWnd::Create;
     struct TextParts {
         CString title;
         CString body;

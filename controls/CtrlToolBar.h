@@ -86,6 +86,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Made through its own Create; the window's is kept out of reach, not hidden.
+    using CWnd::Create;
     // The hover tip of a button's command: where the bar's tip takes its tools.
     void AttachTip(UINT command, const CDataStringID& text, const CRect& rect);
     // After buttons moved: each button's tool where the button now stands.
