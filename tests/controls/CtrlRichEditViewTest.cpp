@@ -379,6 +379,21 @@ TEST_F(CtrlRichEditViewTest, SavingIntoAReadOnlyFileAsksAgainOnRetryAndKeepsTheO
     view->DestroyWindow();
 }
 
+TEST_F(CtrlRichEditViewTest, AFileThatCannotBeReadAsksAgainOnRetryAndLeavesTheText)
+{
+    // A file that opens but whose first byte cannot be read, whoever runs the test.
+    const CString unreadable = L"\\proc\\self\\mem";
+    CCountedRichEditView* const view = Made(L"kept");
+    BoxScript script{{IDRETRY, IDIGNORE}};
+    const ScopedBox box(script);
+    view->LoadRtf(unreadable);
+    ASSERT_EQ(script.shown.size(), 2u) << "ignore ends the load as abort does";
+    EXPECT_EQ(script.shown[0].caption, unreadable);
+    EXPECT_EQ(script.shown[1].style, 0x32u);
+    EXPECT_EQ(TextOf(*view), CString(L"kept"));
+    view->DestroyWindow();
+}
+
 TEST_F(CtrlRichEditViewTest, AWriteThatFailsMidwayLeavesTheOldFileWholeAndARetryWritesItAnew)
 {
     const std::string old(2000, 'o');
