@@ -127,12 +127,6 @@ BEGIN_MESSAGE_MAP(CCtrlRichEditView, CRichEditView)
     ON_WM_NCPAINT()
 END_MESSAGE_MAP()
 
-CCtrlRichEditView::~CCtrlRichEditView()
-{
-    m_replacements.RemoveAll();
-    m_scrollBars.Detach();
-}
-
 BOOL CCtrlRichEditView::Create(CWnd* parent)
 {
     if (!CRichEditView::Create(nullptr, L"", WS_CHILD | ES_MULTILINE, CRect(), parent, kViewId))
@@ -196,9 +190,10 @@ void CCtrlRichEditView::LoadRtf(const CString& path)
 void CCtrlRichEditView::WriteRtfReplacing(const CString& path)
 {
     CString temporary;
-    if (GetTempFileName(ChangePathFileName(path, CString()), L"rtf", 0, temporary.GetBuffer(MAX_PATH)) == 0)
-        ThrowLastError(path);
+    const UINT made = GetTempFileName(ChangePathFileName(path, CString()), L"rtf", 0, temporary.GetBuffer(MAX_PATH));
     temporary.ReleaseBuffer();
+    if (made == 0)
+        ThrowLastError(path);
     try {
         CFile file(temporary, CFile::modeCreate | CFile::modeWrite);
         StreamRtf(EM_STREAMOUT, file);

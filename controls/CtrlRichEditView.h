@@ -25,7 +25,6 @@ public:
     };
 
     CCtrlRichEditView() = default;
-    ~CCtrlRichEditView() override;
 
     using CRichEditView::Create;
     // Hidden, and given its initial update at once: no frame will.
@@ -71,6 +70,7 @@ private:
     // Shows the failure and answers the user's button.
     static int AskAfterFailure(const CFileException& failure, const CString& path);
 
+    // Detached as the view goes.
     CCtrlScrollBars m_scrollBars;
     CList<CReplaceData> m_replacements{10};
 };
