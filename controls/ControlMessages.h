@@ -1,6 +1,6 @@
 #pragma once
-// The private window messages of the program's own controls: the tips, the labels, the status bar
-// and the rich-edit view, kept in one place so that no two of them take the same number.
+// The private window messages of the program's own controls: the tips, the labels and the status
+// bar, kept in one place so that no two of them take the same number.
 
 #include "platform/win/BaseTypes.h"
 
@@ -12,6 +12,8 @@ inline constexpr UINT WM_APP_TIP_CLOSE = 1042;
 inline constexpr UINT WM_APP_TIP_QUERY = 1078;
 // From the status bar to its frame: the panes' room may have changed, lay out again.
 inline constexpr UINT WM_APP_RECALC_FRAME_LAYOUT = 1072;
+// From a rich-edit view to its owner, else its parent, as it gains the focus: wParam the view's window.
+inline constexpr UINT WM_APP_RICHEDIT_FOCUS = 2074;
 // From a tree's in-place editors to the tree, wParam the editor's id: Enter (lParam the editor),
 // Escape (lParam the editor), a key that leaves the cell (lParam the key), the editor losing the
 // focus (lParam the editor).
@@ -23,8 +25,6 @@ inline constexpr UINT WM_APP_TREE_EDIT_KILLFOCUS = 1037;
 inline constexpr UINT WM_APP_LABEL_CLICKED = 1536;
 // To a label: wParam its new text colour.
 inline constexpr UINT WM_APP_LABEL_SET_TEXT_COLOR = 1537;
-// From a rich-edit view to its owner, else its parent, as it gains the focus: wParam the view's window.
-inline constexpr UINT WM_APP_RICHEDIT_FOCUS = 2074;
 // From a toolbar to its thread's main window as a disabled button is clicked: wParam the button's
 // command, lParam the bar.
 inline constexpr UINT WM_APP_TOOLBAR_DISABLED_CLICK = 1538;
