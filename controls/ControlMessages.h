@@ -12,6 +12,8 @@ inline constexpr UINT WM_APP_TIP_CLOSE = 1042;
 inline constexpr UINT WM_APP_TIP_QUERY = 1078;
 // From the status bar to its frame: the panes' room may have changed, lay out again.
 inline constexpr UINT WM_APP_RECALC_FRAME_LAYOUT = 1072;
+// From a rich-edit view to its owner, else its parent, as it gains the focus: wParam the view's window.
+inline constexpr UINT WM_APP_RICHEDIT_FOCUS = 2074;
 // From a tree's in-place editors to the tree, wParam the editor's id: Enter (lParam the editor),
 // Escape (lParam the editor), a key that leaves the cell (lParam the key), the editor losing the
 // focus (lParam the editor).

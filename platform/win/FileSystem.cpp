@@ -8,6 +8,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
+#include <iterator>
+#include <random>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -120,6 +125,17 @@ int RenameWithoutReplacing(const std::string& from, const std::string& to)
     return rename(from.c_str(), to.c_str());
 }
 
+// The error of a rename that failed with errno: a missing name may be the source or the target's
+// folder.
+BOOL FailMove(const std::string& from, const std::string& to)
+{
+    const int error = errno;
+    struct stat info {};
+    const bool sourceMissing = error == ENOENT && lstat(from.c_str(), &info) != 0;
+    errno = error;
+    return FailOn(sourceMissing ? from : to);
+}
+
 }  // namespace
 
 BOOL CreateDirectory(LPCWSTR path, LPSECURITY_ATTRIBUTES)
@@ -202,14 +218,28 @@ BOOL MoveFile(LPCWSTR existingPath, LPCWSTR newPath)
         return FALSE;
     if (RenameWithoutReplacing(*from, *to) == 0)
         return TRUE;
-    const int error = errno;
-    if (error == EXDEV)
+    if (errno == EXDEV)
         return MoveFileAcrossDevices(existingPath, newPath, *from, *to);
-    // A missing name may be the source or the target's folder.
-    struct stat info {};
-    const bool sourceMissing = error == ENOENT && lstat(from->c_str(), &info) != 0;
-    errno = error;
-    return FailOn(sourceMissing ? *from : *to);
+    return FailMove(*from, *to);
+}
+
+BOOL MoveFileEx(LPCWSTR existingPath, LPCWSTR newPath, DWORD flags)
+{
+    if ((flags & MOVEFILE_REPLACE_EXISTING) == 0)
+        return MoveFile(existingPath, newPath);
+    const auto from = NativePathFromWindows(existingPath);
+    const auto to = from ? NativePathFromWindows(newPath) : std::nullopt;
+    if (!to)
+        return FALSE;
+    // rename() would replace them: Linux asks only the folder for leave.
+    struct stat target {};
+    if (lstat(to->c_str(), &target) == 0 && (S_ISDIR(target.st_mode) || (target.st_mode & S_IWUSR) == 0))
+        return Refuse(ERROR_ACCESS_DENIED);
+    if (rename(from->c_str(), to->c_str()) == 0)
+        return TRUE;
+    if (errno == EXDEV)
+        return Refuse(ERROR_NOT_SAME_DEVICE);
+    return FailMove(*from, *to);
 }
 
 DWORD GetFileAttributes(LPCWSTR path)
@@ -248,4 +278,45 @@ DWORD GetTempPath(DWORD bufferLength, LPWSTR buffer)
     path.copy(buffer, path.size());
     buffer[length] = L'\0';
     return length;
+}
+
+UINT GetTempFileName(LPCWSTR folder, LPCWSTR prefix, UINT unique, LPWSTR tempFileName)
+{
+    if (folder == nullptr || prefix == nullptr || tempFileName == nullptr)
+        return Refuse(ERROR_INVALID_PARAMETER);
+    std::wstring start = folder;
+    if (!start.empty() && start.back() != L'\\')
+        start += L'\\';
+    start += std::wstring_view(prefix).substr(0, 3);
+    const auto named = [&](UINT number) {
+        wchar_t digits[8] = {};
+        std::swprintf(digits, std::size(digits), L"%X", number & 0xFFFF);
+        const std::wstring path = start + digits + L".TMP";
+        if (path.size() >= MAX_PATH)
+            return false;
+        path.copy(tempFileName, path.size());
+        tempFileName[path.size()] = L'\0';
+        return true;
+    };
+    if (unique != 0) {
+        if (!named(unique))
+            return Refuse(ERROR_FILENAME_EXCED_RANGE);
+        return unique & 0xFFFF;
+    }
+    // From a random number on, so that programs making names in one folder seldom meet.
+    const UINT first = std::random_device{}() % 0xFFFF;
+    for (UINT step = 0; step < 0xFFFF; ++step) {
+        const UINT number = (first + step) % 0xFFFF + 1;
+        if (!named(number))
+            return Refuse(ERROR_FILENAME_EXCED_RANGE);
+        const auto native = NativePathFromWindows(tempFileName);
+        if (!native)
+            return 0;
+        Descriptor file(open(native->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (file.IsOpen())
+            return number;
+        if (errno != EEXIST)
+            return FailOn(*native);
+    }
+    return Refuse(ERROR_FILE_EXISTS);
 }

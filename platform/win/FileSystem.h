@@ -30,6 +30,14 @@ BOOL CopyFile(LPCWSTR existingPath, LPCWSTR newPath, BOOL failIfExists);
 // copy and delete; a folder cannot (ERROR_NOT_SAME_DEVICE).
 BOOL MoveFile(LPCWSTR existingPath, LPCWSTR newPath);
 
+inline constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x00000001;
+
+// Without flags, MoveFile. MOVEFILE_REPLACE_EXISTING replaces an existing file in one step, so that
+// the target is always either the old file or the new one; a read-only file or a folder in the way
+// is refused (ERROR_ACCESS_DENIED), as Windows refuses it, and so is another file system
+// (ERROR_NOT_SAME_DEVICE): copying would give up the single step.
+BOOL MoveFileEx(LPCWSTR existingPath, LPCWSTR newPath, DWORD flags);
+
 DWORD GetFileAttributes(LPCWSTR path);
 
 // Only READONLY changes anything, and only on files: hidden follows the name here, and the other
@@ -39,3 +47,10 @@ BOOL SetFileAttributes(LPCWSTR path, DWORD attributes);
 // The folder named by TMPDIR, else "\tmp\", with a trailing backslash. Returns the length written
 // without the terminator, or the buffer size needed with it when the buffer is too small.
 DWORD GetTempPath(DWORD bufferLength, LPWSTR buffer);
+
+// The path "<folder><prefix><number>.TMP" written into a buffer of MAX_PATH characters: the prefix's
+// first three characters and the number in upper-case hexadecimal, four digits at most. With unique 0
+// a number is chosen whose file does not exist, and the file is made, empty; another unique only
+// makes the name. An empty folder is the current one. Answers the number, or 0 with the last error
+// (ERROR_FILENAME_EXCED_RANGE for a path longer than the buffer).
+UINT GetTempFileName(LPCWSTR folder, LPCWSTR prefix, UINT unique, LPWSTR tempFileName);

@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <fcntl.h>
@@ -215,6 +218,67 @@ TEST_F(FileSystem, MoveFileNeverReplaces)
     EXPECT_EQ(folder.ReadFile("file.txt"), "content");
     EXPECT_EQ(folder.ReadFile("readonly.txt"), "keep");
     EXPECT_EQ(folder.ReadFile("full/inner.txt"), "inner");
+}
+
+TEST_F(FileSystem, MoveFileExReplacesAFileInOneStepButNotAReadOnlyFileOrAFolder)
+{
+    folder.WriteFile("new.txt", "new");
+    ASSERT_TRUE(MoveFileEx(Path(L"new.txt").c_str(), Path(L"file.txt").c_str(), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_FALSE(fs::exists(folder.Native("new.txt")));
+    EXPECT_EQ(folder.ReadFile("file.txt"), "new");
+    ASSERT_TRUE(MoveFileEx(Path(L"file.txt").c_str(), Path(L"moved.txt").c_str(), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(folder.ReadFile("moved.txt"), "new");
+
+    ExpectFailures({
+        {"read-only target",
+            [&] { return MoveFileEx(Path(L"moved.txt").c_str(), Path(L"readonly.txt").c_str(), MOVEFILE_REPLACE_EXISTING); },
+            ERROR_ACCESS_DENIED},
+        {"folder target",
+            [&] { return MoveFileEx(Path(L"moved.txt").c_str(), Path(L"folder").c_str(), MOVEFILE_REPLACE_EXISTING); },
+            ERROR_ACCESS_DENIED},
+        {"missing source",
+            [&] { return MoveFileEx(Path(L"missing.txt").c_str(), Path(L"moved.txt").c_str(), MOVEFILE_REPLACE_EXISTING); },
+            ERROR_FILE_NOT_FOUND},
+        {"missing target folder",
+            [&] {
+                return MoveFileEx(Path(L"moved.txt").c_str(), Path(L"missing\\a.txt").c_str(), MOVEFILE_REPLACE_EXISTING);
+            },
+            ERROR_PATH_NOT_FOUND},
+        {"without the flag", [&] { return MoveFileEx(Path(L"moved.txt").c_str(), Path(L"readonly.txt").c_str(), 0); },
+            ERROR_ALREADY_EXISTS},
+    });
+    EXPECT_EQ(folder.ReadFile("moved.txt"), "new");
+    EXPECT_EQ(folder.ReadFile("readonly.txt"), "keep");
+    EXPECT_EQ(folder.ReadFile("full/inner.txt"), "inner");
+}
+
+TEST_F(FileSystem, GetTempFileNameMakesAFileOfANewNameInTheFolder)
+{
+    wchar_t first[MAX_PATH] = {};
+    wchar_t second[MAX_PATH] = {};
+    const UINT one = GetTempFileName(Path(L"folder").c_str(), L"rtfx", 0, first);
+    const UINT two = GetTempFileName(folder.Path().c_str(), L"rtf", 0, second);
+    ASSERT_NE(one, 0u);
+    ASSERT_NE(two, 0u);
+    for (const auto& [made, number, inside] : {std::tuple{first, one, Path(L"folder\\")}, std::tuple{second, two, folder.Path()}}) {
+        wchar_t digits[8] = {};
+        std::swprintf(digits, std::size(digits), L"%X", number);
+        EXPECT_EQ(std::wstring(made), inside + L"rtf" + digits + L".TMP");
+        EXPECT_EQ(GetFileAttributes(made), FILE_ATTRIBUTE_ARCHIVE) << "made, empty";
+    }
+
+    // A number given only names the file.
+    wchar_t named[MAX_PATH] = {};
+    EXPECT_EQ(GetTempFileName(folder.Path().c_str(), L"a", 0x12AB, named), 0x12ABu);
+    EXPECT_EQ(std::wstring(named), Path(L"a12AB.TMP"));
+    EXPECT_EQ(GetFileAttributes(named), INVALID_FILE_ATTRIBUTES);
+
+    const std::wstring deep = folder.Path() + std::wstring(MAX_PATH, L'x');
+    ExpectFailures({
+        {"missing folder", [&] { return GetTempFileName(Path(L"missing").c_str(), L"rtf", 0, named) != 0; },
+            ERROR_PATH_NOT_FOUND},
+        {"too long", [&] { return GetTempFileName(deep.c_str(), L"rtf", 0, named) != 0; }, ERROR_FILENAME_EXCED_RANGE},
+    });
 }
 
 TEST_F(FileSystem, MoveFileToAnotherFileSystemCopiesFilesButNotFolders)
