@@ -1,6 +1,7 @@
 #include "controls/CtrlProgress.h"
 
 #include "controls/GradientFills.h"
+#include "controls/StaticEdgeFrame.h"
 #include "controls/theme/ThemeColors.h"
 #include "graphics/GrfxColors.h"
 #include "graphics/GrfxGradient.h"
@@ -50,12 +51,5 @@ BOOL CCtrlProgress::OnEraseBkgnd(CDC*)
 
 void CCtrlProgress::OnNcPaint()
 {
-    if ((GetExStyle() & WS_EX_STATICEDGE) == 0)
-        return;
-    CWindowDC dc(this);
-    CRect window;
-    GetWindowRect(&window);
-    window.OffsetRect(-window.left, -window.top);
-    CBrush line(GetThemeColor(THEME_LINE));
-    dc.FrameRect(&window, &line);
+    PaintStaticEdgeFrame(*this);
 }

@@ -2,7 +2,7 @@
 
 #include "controls/ControlMessages.h"
 #include "controls/MyREOLECallback.h"
-#include "controls/theme/ThemeColors.h"
+#include "controls/StaticEdgeFrame.h"
 #include "foundation/data/DataStringID.h"
 #include "foundation/data/UtilMessageDlg.h"
 #include "foundation/files/UtilErrorText.h"
@@ -24,8 +24,8 @@
 #include "platform/ui/Activation.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/DialogNavigation.h"
-#include "platform/ui/dialogs/MessageBox.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/ui/dialogs/MessageBox.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/FileSystem.h"
 #include "platform/win/MulDiv.h"
@@ -359,12 +359,5 @@ UINT CCtrlRichEditView::OnGetDlgCode()
 
 void CCtrlRichEditView::OnNcPaint()
 {
-    if ((GetExStyle() & WS_EX_STATICEDGE) == 0)
-        return;
-    CWindowDC dc(this);
-    CRect window;
-    GetWindowRect(&window);
-    window.OffsetRect(-window.left, -window.top);
-    const COLORREF line = GetThemeColor(THEME_LINE);
-    dc.Draw3dRect(&window, line, line);
+    PaintStaticEdgeFrame(*this);
 }
