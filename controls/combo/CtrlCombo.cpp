@@ -133,6 +133,7 @@ void CCtrlCombo::TakeOverList(HWND list)
         m_scrollBars.m_colors[CCtrlScrollBarColors::kBackgroundEnd] = CDataColor(alternateColumnColor);
     }
     m_scrollBars.Attach(CWnd::FromHandle(list), CCtrlScrollBars::kBoth, false);
+    m_scrollBars.UpdateBars();
 }
 
 LRESULT CCtrlCombo::ListWindowProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)

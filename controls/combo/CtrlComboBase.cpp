@@ -428,7 +428,9 @@ void CCtrlComboBase::OnListMouseMove(HWND list, CPoint point)
     const int index = HitTest(list, point.x, point.y, nullptr);
     if (index == m_hotItem)
         return;
+    // Painted apart, so that the items between the two are not painted with them.
     InvalidateItem(m_hotItem);
+    ::UpdateWindow(list);
     InvalidateItem(index);
     m_hotItem = index;
 }

@@ -6,6 +6,7 @@
 
 #include "controls/combo/CtrlCombo.h"
 #include "graphics/GrfxImageLists.h"
+#include "graphics/GrfxServices.h"
 #include "platform/mfc/Wnd.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/SystemParameters.h"
@@ -143,6 +144,7 @@ protected:
         return states;
     }
 
+    CGrfxServices m_services;  // theme slots in their colours
     ComboParent m_parent;
     std::unique_ptr<TestCombo> m_combo;
 };
