@@ -11,6 +11,7 @@
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowProcedure.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/ControlParent.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -58,7 +59,8 @@ CCtrlCombo::~CCtrlCombo()
 void CCtrlCombo::PreSubclassWindow()
 {
     CComboBox::PreSubclassWindow();
-    ModifyStyle(0, CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS);
+    // The face fills the whole client area, which an editable combo shares with its edit.
+    ModifyStyle(0, CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS | WS_CLIPCHILDREN);
     SetExtendedUI(FALSE);
 }
 

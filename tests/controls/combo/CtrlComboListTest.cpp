@@ -237,4 +237,41 @@ TEST_F(ComboTest, TheOpenListShowsTheThemedBarsFramedInSlotFiveUntilTheComboGoes
     EXPECT_EQ(g_pDroppedCombo, nullptr);
 }
 
+// Every document window runs its own thread, each of which may have a list open. The mouse is the
+// process's, so a list opened on one thread closes the other's as it takes the capture.
+TEST_F(ComboTest, EachThreadKeepsTheComboWhoseListIsOpen)
+{
+    UiThread other;
+    CWnd otherParent;
+    std::unique_ptr<CCtrlCombo> otherCombo;
+    CCtrlCombo* seenThere = nullptr;
+    other.Run([&] {
+        otherParent.CreateEx(0, nullptr, L"Other", WS_POPUP | WS_VISIBLE, 420, 0, 300, 300, nullptr, nullptr);
+        otherCombo = std::make_unique<CCtrlCombo>();
+        otherCombo->Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, RECT{20, 20, 220, 220}, &otherParent, kComboId);
+        otherCombo->AddItem(L"Ann", kComboItemCheck);
+        otherCombo->ShowDropDown(TRUE);
+        seenThere = g_pDroppedCombo;
+    });
+    EXPECT_EQ(seenThere, otherCombo.get());
+    EXPECT_EQ(g_pDroppedCombo, nullptr) << "another thread's list is not this thread's";
+
+    Make();
+    m_combo->AddItem(L"Bob", kComboItemCheck);
+    Open();
+    EXPECT_EQ(g_pDroppedCombo, m_combo.get());
+    ClickItem(0, 10);
+    EXPECT_EQ(States(), (std::vector<int>{1}));
+    int otherState = -1;
+    other.Run([&] {
+        seenThere = g_pDroppedCombo;
+        otherState = otherCombo->GetItem(0)->state;
+        otherCombo.reset();
+        otherParent.DestroyWindow();
+    });
+    EXPECT_EQ(seenThere, nullptr) << "closed by its own close-up, never this thread's combo";
+    EXPECT_EQ(otherState, 0);
+    EXPECT_EQ(g_pDroppedCombo, m_combo.get());
+}
+
 }  // namespace

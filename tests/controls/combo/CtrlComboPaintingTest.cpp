@@ -278,4 +278,23 @@ TEST_F(ComboPaintingTest, TheClosedFaceInBothSchemesEditableAndListOnlyAndMirror
     }
 }
 
+// The face paints the whole client area: the edit must stay on top of it.
+TEST_F(ComboPaintingTest, AnEditableComboShowsItsEditsTextGreenWhenHighlighted)
+{
+    const struct {
+        bool highlighted;
+        COLORREF text;
+    } cases[] = {{false, GetThemeColor(THEME_TEXT)}, {true, RGB(17, 89, 31)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.highlighted);
+        Make(CBS_DROPDOWN);
+        m_combo->highlighted = c.highlighted;
+        ::SetWindowText(m_combo->m_hWnd, L"Ann and Bob");
+        PumpUntilIdle();
+        const PixelImage pixels = FacePixels();
+        const RECT field{3, 3, pixels.Width() - 24, pixels.Height() - 3};
+        EXPECT_GT(CountNear(pixels, field, c.text, 24), 3);
+    }
+}
+
 }  // namespace
