@@ -47,6 +47,7 @@ BEGIN_MESSAGE_MAP(CCtrlCombo, CComboBox)
     ON_WM_PAINT()
     ON_WM_GETTEXT()
     ON_WM_GETTEXTLENGTH()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CCtrlCombo::~CCtrlCombo()
@@ -109,7 +110,8 @@ HBRUSH CCtrlCombo::OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor)
 
 void CCtrlCombo::TakeOverList(HWND list)
 {
-    if (!m_list) {
+    // A window made again has a list of its own.
+    if (list != m_list) {
         m_list = list;
         g_previousListProcedure.store(reinterpret_cast<WNDPROC>(
             ::SetWindowLongPtr(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CCtrlCombo::ListWindowProc))));
@@ -212,6 +214,13 @@ int CCtrlCombo::OnGetText(int capacity, LPTSTR buffer)
     const CString& text = GetDisplayText();
     const std::wstring_view shown(text, static_cast<std::size_t>(text.GetLength()));
     return static_cast<int>(CopyToBuffer(shown, buffer, static_cast<std::size_t>(capacity)));
+}
+
+// The records and the checked set go with the items of the window.
+void CCtrlCombo::OnDestroy()
+{
+    DeleteAllItems();
+    Default();
 }
 
 UINT CCtrlCombo::OnGetTextLength()

@@ -58,6 +58,7 @@ protected:
     void OnPaint();
     int OnGetText(int capacity, LPTSTR buffer);
     UINT OnGetTextLength();
+    void OnDestroy();
 
     DECLARE_MESSAGE_MAP()
 

@@ -104,6 +104,24 @@ TEST_F(ComboTest, AClickOnATextChoosesThatItemAloneAndClosesWithTheChangeAfterTh
     EXPECT_FALSE(m_parent.notices[1].dropped);
 }
 
+TEST_F(ComboTest, AComboMadeAgainStartsEmptyAndTakesOverItsNewList)
+{
+    Make();
+    m_combo->AddItem(L"Ann", kComboItemCheck);
+    m_combo->SetCheck(0, 1);
+    Open();
+    m_combo->ShowDropDown(FALSE);
+    m_combo->DestroyWindow();
+    ASSERT_TRUE(m_combo->Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, RECT{20, 20, 220, 220}, &m_parent, kComboId));
+    EXPECT_EQ(m_combo->GetCheckedCount(), 0);
+    m_combo->AddItem(L"Bob", kComboItemCheck);
+    Open();
+    EXPECT_EQ(m_combo->GetListWindow(), List());
+    ClickItem(0, 120);
+    EXPECT_EQ(m_combo->GetItem(0)->state, 1);
+    EXPECT_FALSE(Dropped());
+}
+
 TEST_F(ComboTest, AClickInACheckAreaKeepsTheListOpenAndOnlyAChangeIsToldAtTheClose)
 {
     Make();
