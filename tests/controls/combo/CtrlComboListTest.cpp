@@ -74,12 +74,17 @@ TEST_F(ComboTest, APointHitsTheItemOfItsRowAndTheAreaUnderIt)
         {"an indented check box", 3, 30, 4, 3, kComboHitCheck},
         {"below the last item", 3, 10, last.bottom - last.top + 2, -1, 0},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const RECT row = ItemRect(c.item);
-        int area = -5;
-        EXPECT_EQ(m_combo->HitTest(List(), row.left + c.x, row.top + c.dy, &area), c.hit);
-        EXPECT_EQ(area, c.area);
+    // Right to left, every item is mirrored inside its row.
+    for (const bool rightToLeft : {false, true}) {
+        g_bRightToLeft = rightToLeft;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (rightToLeft ? ", mirrored" : ""));
+            const RECT row = ItemRect(c.item);
+            const int x = rightToLeft ? row.right - 1 - c.x : row.left + c.x;
+            int area = -5;
+            EXPECT_EQ(m_combo->HitTest(List(), x, row.top + c.dy, &area), c.hit);
+            EXPECT_EQ(area, c.area);
+        }
     }
 }
 

@@ -149,6 +149,25 @@ TEST_F(ComboPaintingTest, CheckBoxesImagesAndCountersShowTheirParts)
         << "a checked item's text is blue";
 }
 
+TEST_F(ComboPaintingTest, ARightToLeftItemHasItsCheckBoxAtTheRightAndItsTextBeforeIt)
+{
+    g_bRightToLeft = true;
+    Make();
+    m_combo->AddItem(L"Ann", kComboItemCheck);
+    m_combo->AddItem(L"Bob");  // white under the image's last row, which the first row has no room for
+    Open();
+    const PixelImage pixels = ListPixels();
+    const RECT row = ItemRect(0);
+    const int top = row.top + (row.bottom - row.top - 16) / 2;
+    bool found = false;
+    for (int x = row.right - 20; x <= row.right - 16 && !found; ++x)
+        found = ShowsStateImage(pixels, 1, x, top);
+    EXPECT_TRUE(found);
+    const std::optional<RECT> text = test::InkBox(pixels, RECT{row.left, row.top, row.right - 20, row.bottom}, test::kWhite);
+    ASSERT_TRUE(text);
+    EXPECT_GT(text->left, (row.left + row.right) / 2) << "the text aligned to the right";
+}
+
 TEST_F(ComboPaintingTest, BadgesShowWhileTwoChoicesAreCheckedInTheirKindsColours)
 {
     Make();
