@@ -586,9 +586,11 @@ void CCtrlComboBase::DrawCounter(CGrfxDC& dc, const CRect& check, const CCtrlCom
     CGdiObject* const previousPen = dc.SelectObject(&outline);
     CGdiObject* const previousBrush = dc.SelectObject(&fill);
     const int left = check.right - kCounterArrowWidth;
+    const int right = check.right;
+    const int middle = left + kCounterArrowWidth / 2;
     const int split = check.top + kCounterArrowWidth;
-    POINT up[3] = {{left, split - 1}, {left + kCounterArrowWidth / 2, check.top + 2}, {left + kCounterArrowWidth, split - 1}};
-    POINT down[3] = {{left, split + 1}, {left + kCounterArrowWidth, split + 1}, {left + kCounterArrowWidth / 2, split + 6}};
+    POINT up[3] = {{left, split - 1}, {middle, check.top + 2}, {right, split - 1}};
+    POINT down[3] = {{left, split + 1}, {right, split + 1}, {middle, split + 6}};
     dc.Polygon(up, 3);
     dc.Polygon(down, 3);
     dc.SelectObject(previousBrush);
@@ -648,8 +650,8 @@ void CCtrlComboBase::DrawFace(CDC* cdc)
     dc.Draw3dRect(well.left, well.top, well.right, well.bottom, colours.background, colours.button);
     well.DeflateRect(1, 1);
     dc.FillRect(well.left, well.top, well.right, well.bottom, colours.button);
-    for (const CPoint corner : {frame.TopLeft(), CPoint(frame.right - 1, frame.top), CPoint(frame.left, frame.bottom - 1),
-             CPoint(frame.right - 1, frame.bottom - 1)})
+    for (const CPoint corner : {frame.TopLeft(), CPoint(frame.right - 1, frame.top),
+             CPoint(frame.left, frame.bottom - 1), CPoint(frame.right - 1, frame.bottom - 1)})
         dc.SetPixel(corner.x, corner.y, colours.background);
     DrawChevron(dc, button, colours.arrow);
 

@@ -163,7 +163,8 @@ TEST_F(ComboPaintingTest, ARightToLeftItemHasItsCheckBoxAtTheRightAndItsTextBefo
     for (int x = row.right - 20; x <= row.right - 16 && !found; ++x)
         found = ShowsStateImage(pixels, 1, x, top);
     EXPECT_TRUE(found);
-    const std::optional<RECT> text = test::InkBox(pixels, RECT{row.left, row.top, row.right - 20, row.bottom}, test::kWhite);
+    const RECT beforeBox{row.left, row.top, row.right - 20, row.bottom};
+    const std::optional<RECT> text = test::InkBox(pixels, beforeBox, test::kWhite);
     ASSERT_TRUE(text);
     EXPECT_GT(text->left, (row.left + row.right) / 2) << "the text aligned to the right";
 }
@@ -258,7 +259,8 @@ TEST_F(ComboPaintingTest, TheClosedFaceInBothSchemesEditableAndListOnlyAndMirror
         COLORREF text;  // of the display text, white for none
         bool buttonLeft;
     } cases[] = {
-        {"list only", CBS_DROPDOWNLIST, false, true, false, GetThemeColor(THEME_ACCENT), window, button, RGB(0, 0, 255), false},
+        {"list only", CBS_DROPDOWNLIST, false, true, false, GetThemeColor(THEME_ACCENT), window, button, RGB(0, 0, 255),
+            false},
         {"highlighted", CBS_DROPDOWNLIST, true, true, false, RGB(66, 217, 102), RGB(159, 240, 161), RGB(139, 217, 154),
             RGB(39, 159, 64), false},
         {"disabled", CBS_DROPDOWNLIST, false, false, false, GetThemeColor(THEME_FRAME), window, button,
