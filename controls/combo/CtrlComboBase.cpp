@@ -363,7 +363,8 @@ void CCtrlComboBase::OnListLButtonDown(HWND list, CPoint point)
     const TrackedListScope tracked(m_trackedList, list);
     int area = 0;
     const int index = HitTest(list, point.x, point.y, &area);
-    if (index < 0)
+    // A string put in without a record has nothing to check.
+    if (!GetItem(index))
         return;
     ClickItem(index, area);
     m_changed = true;

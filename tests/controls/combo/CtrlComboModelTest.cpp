@@ -159,6 +159,13 @@ TEST_F(ComboTest, TheCheckedSetKeepsTheOrderOfCheckingAndAnIndexOutsideHasNoItem
     EXPECT_EQ(m_combo->GetItemKind(0), kComboItemCounter);
     EXPECT_EQ(m_combo->GetItemKind(1), kComboItemRadio);
 
+    // A string of the window's without a record is no item of the model.
+    m_combo->InsertString(-1, L"Bare");
+    EXPECT_EQ(m_combo->GetItem(3), nullptr);
+    Open();
+    ClickItem(3, kInCheck);
+    EXPECT_EQ(States(), (Checks{1, 0, 1, -1}));
+
     m_combo->DeleteAllItems();
     EXPECT_EQ(m_combo->GetCount(), 0);
     EXPECT_EQ(m_combo->GetFirstChecked(), -1);

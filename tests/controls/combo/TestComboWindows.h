@@ -139,8 +139,9 @@ protected:
     std::vector<int> States() const
     {
         std::vector<int> states;
+        // -1 for a string without a record.
         for (int item = 0; item < m_combo->GetCount(); ++item)
-            states.push_back(m_combo->GetItem(item)->state);
+            states.push_back(m_combo->GetItem(item) ? m_combo->GetItem(item)->state : -1);
         return states;
     }
 
