@@ -1,6 +1,7 @@
 #include "controls/combo/CtrlComboBase.h"
 
 #include "controls/CheckImageList.h"
+#include "controls/DropChevron.h"
 #include "controls/GradientFills.h"
 #include "controls/theme/ThemeColors.h"
 #include "graphics/GrfxDC.h"
@@ -74,23 +75,6 @@ FaceColors ColorsOfFace(bool highlighted, bool enabled)
         return {RGB(66, 217, 102), RGB(51, 117, 63), RGB(39, 159, 64), RGB(139, 217, 154), RGB(159, 240, 161)};
     return {GetThemeColor(enabled ? THEME_ACCENT : THEME_FRAME), GetThemeColor(enabled ? THEME_LINE : THEME_ACCENT),
         enabled ? kCheckedBlue : GetThemeColor(THEME_FRAME), GetThemeColor(THEME_FRAME), GetThemeColor(THEME_WINDOW)};
-}
-
-// The drop button's arrow: three strokes of a chevron about the button's middle.
-void DrawChevron(CGrfxDC& dc, const CRect& button, COLORREF colour)
-{
-    CPen pen(PS_SOLID, 1, colour);
-    CGdiObject* const previous = dc.SelectObject(&pen);
-    const int x = (button.left + button.right) / 2;
-    const int y = (button.top + button.bottom) / 2 - 1;
-    const POINT strokes[3][3] = {{{x - 3, y - 1}, {x, y + 2}, {x + 4, y - 2}}, {{x - 3, y}, {x, y + 3}, {x + 4, y - 1}},
-        {{x - 4, y}, {x, y + 4}, {x + 5, y - 1}}};
-    for (const auto& stroke : strokes) {
-        dc.MoveTo(stroke[0].x, stroke[0].y);
-        dc.LineTo(stroke[1].x, stroke[1].y);
-        dc.LineTo(stroke[2].x, stroke[2].y);
-    }
-    dc.SelectObject(previous);
 }
 
 // A box filled with slot 4 and, one pixel inside, the gradient from white to slot 1.
@@ -654,7 +638,7 @@ void CCtrlComboBase::DrawFace(CDC* cdc)
     for (const CPoint corner : {frame.TopLeft(), CPoint(frame.right - 1, frame.top),
              CPoint(frame.left, frame.bottom - 1), CPoint(frame.right - 1, frame.bottom - 1)})
         dc.SetPixel(corner.x, corner.y, colours.background);
-    DrawChevron(dc, button, colours.arrow);
+    DrawDropChevron(dc, button, colours.arrow);
 
     if (!listOnly)
         return;
