@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr UINT kUiFacesPhrase = 258;
 constexpr int kDefaultSizePercent = 85;
 constexpr int kIndentPerLevel = 10;
 constexpr int kImageSpace = 19;  // an image and the gap after it
@@ -95,7 +94,7 @@ UINT ReadingFlags()
 
 CCtrlComboBase::CCtrlComboBase()
 {
-    SetFont(kDefaultSizePercent, GetPhrase(kUiFacesPhrase));
+    SetFont(kDefaultSizePercent, GetPhrase(kPhraseUiFontFaces));
 }
 
 CCtrlComboBase::~CCtrlComboBase() = default;
