@@ -139,15 +139,20 @@ void CCtrlScrollBar::SetTarget(HWND target)
     SetOwner(CWnd::FromHandle(target));
 }
 
-void CCtrlScrollBar::RebuildArrowImages()
+void BuildScrollArrowImages(CImageList& images, COLORREF glyph, COLORREF grey)
 {
-    m_arrows.DeleteImageList();
-    m_arrows.Create(kArrowGlyphSize, kArrowGlyphSize, ILC_COLORDDB | ILC_MASK, 0, 2);
-    COLORMAP map[] = {{kGlyphBlack, m_colors.Rgb(CCtrlScrollBarColors::kGlyph)},
-        {kGlyphGrey, m_colors.Rgb(CCtrlScrollBarColors::kDisabledGlyph)}};
+    images.DeleteImageList();
+    images.Create(kArrowGlyphSize, kArrowGlyphSize, ILC_COLORDDB | ILC_MASK, 0, 2);
+    COLORMAP map[] = {{kGlyphBlack, glyph}, {kGlyphGrey, grey}};
     CBitmap strip;
     if (strip.Attach(CreateMappedBitmap(nullptr, kScrollArrowsBitmapId, 0, map, 2)))
-        m_arrows.Add(&strip, kArrowMask);
+        images.Add(&strip, kArrowMask);
+}
+
+void CCtrlScrollBar::RebuildArrowImages()
+{
+    BuildScrollArrowImages(
+        m_arrows, m_colors.Rgb(CCtrlScrollBarColors::kGlyph), m_colors.Rgb(CCtrlScrollBarColors::kDisabledGlyph));
 }
 
 bool CCtrlScrollBar::IsVertical() const

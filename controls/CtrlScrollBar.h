@@ -22,6 +22,9 @@ inline constexpr DWORD kScrollBarVerticalStyle = 0x0001;
 inline constexpr WORD kScrollThumbCursorId = 20130;
 inline constexpr WORD kScrollDragCursorId = 20974;
 
+// The arrow strip with its black drawn in the glyph colour and its grey in the second colour.
+void BuildScrollArrowImages(CImageList& images, COLORREF glyph, COLORREF grey);
+
 class CCtrlScrollBar : public CWnd {
 public:
     // The hit codes, which are also the elements of the hover fades.
