@@ -1,4 +1,5 @@
 #include "controls/message/IntelliHelpLink.h"
+#include "controls/message/IntelliHelpLinkButton.h"
 #include "controls/message/IntelliHelpMarkup.h"
 #include "controls/message/IntelliHelpSection.h"
 #include "controls/message/IntelliHelpView.h"
@@ -124,9 +125,15 @@ TEST(IntelliHelpViewContent, ViewListsEveryLinkOfEverySectionInOrder)
 {
     CIntelliHelpView view;
     view.AddSections(CIntelliHelpMarkup::Parse(L"@{}+{A}+{1}+{B}+{2}|{}+{T}@{}+{C}+{3}"));
+    const std::vector<CIntelliHelpView::CLink*> links = Items(view.GetLinks());
+    ASSERT_EQ(links.size(), 6u);
+    // The scroll parts come first, made by the clear of the new view.
+    EXPECT_EQ(links[0], view.GetUpArrow());
+    EXPECT_EQ(links[1], view.GetDownArrow());
+    EXPECT_EQ(links[2], view.GetScrollBar());
     std::vector<std::wstring> labels;
-    for (CIntelliHelpView::CLink* link : Items(view.GetLinks()))
-        labels.push_back(W(link->label));
+    for (size_t n = 3; n < links.size(); ++n)
+        labels.push_back(W(links[n]->label));
     EXPECT_EQ(labels, (std::vector<std::wstring>{L"A", L"B", L"C"}));
 }
 
@@ -145,8 +152,14 @@ TEST(IntelliHelpViewContent, ClearEmptiesEverythingAndTheViewFillsAgain)
 
     view.Clear();
     EXPECT_TRUE(view.GetSections().IsEmpty());
-    EXPECT_TRUE(view.GetLinks().IsEmpty());
+    EXPECT_EQ(Items(view.GetLinks()), (std::vector<CIntelliHelpView::CLink*>{view.GetUpArrow(),
+                                          view.GetDownArrow(), view.GetScrollBar()}));
+    EXPECT_TRUE(view.GetUpArrow()->IsUp());
+    EXPECT_FALSE(view.GetDownArrow()->IsUp());
     EXPECT_TRUE(view.GetCheckBoxes().IsEmpty());
+    view.Clear(true);
+    EXPECT_TRUE(view.GetLinks().IsEmpty());
+    EXPECT_EQ(view.GetUpArrow(), nullptr);
 
     view.AddSections(CIntelliHelpMarkup::Parse(L"@{}+{B}+{2}"));
     EXPECT_EQ(Describe(view), L"links '' columns 1\n  'B' 2\n");
