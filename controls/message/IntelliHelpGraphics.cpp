@@ -2,6 +2,7 @@
 
 #include "graphics/GrfxColors.h"
 #include "graphics/GrfxDC.h"
+#include "platform/ui/Rectangles.h"
 
 CIntelliHelpGraphics::CIntelliHelpGraphics(CGrfxDC& dc)
     : m_dc(dc)
@@ -13,6 +14,14 @@ CIntelliHelpGraphics::CIntelliHelpGraphics(CGrfxDC& dc)
 CIntelliHelpGraphics::~CIntelliHelpGraphics()
 {
     m_dc.RestoreGraphics(m_previous);
+}
+
+bool CIntelliHelpGraphics::Reaches(const CGrfxDC& dc, const RECT& rect)
+{
+    RECT clip;
+    dc.GetClipBox(&clip);
+    RECT common;
+    return ::IntersectRect(&common, &clip, &rect) != FALSE;
 }
 
 void CIntelliHelpGraphics::PaintHighlight(CGrfxDC& dc, const RECT& rect, COLORREF fill, int level)

@@ -18,6 +18,8 @@ public:
     CIntelliHelpGraphics(const CIntelliHelpGraphics&) = delete;
     CIntelliHelpGraphics& operator=(const CIntelliHelpGraphics&) = delete;
 
+    // Whether the rectangle reaches into the context's clip box: parts outside it need no drawing.
+    static bool Reaches(const CGrfxDC& dc, const RECT& rect);
     // The hover highlight over the rectangle at the level, filled in the colour unless it is -1.
     static void PaintHighlight(CGrfxDC& dc, const RECT& rect, COLORREF fill, int level);
 

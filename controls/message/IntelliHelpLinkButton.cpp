@@ -58,6 +58,8 @@ CIntelliHelpView::CLinkScrollArrow::CLinkScrollArrow(CIntelliHelpView* view, boo
 void CIntelliHelpView::CLinkScrollArrow::Draw(CGrfxDC& dc, int left, int top, int right, int bottom)
 {
     SetRect(CRect(left, top, right, bottom));
+    if (!CIntelliHelpGraphics::Reaches(dc, GetRect()))
+        return;
     CIntelliHelpView& view = *GetView();
     int shift = 0;
     if (!enabled) {
@@ -95,7 +97,7 @@ void CIntelliHelpView::CLinkScrollBar::Draw(CGrfxDC& dc, int left, int top, int 
     int thumbBottom = std::max(thumbTop + length, thumbTop + kMinimumThumb);
     thumbBottom = std::min(thumbBottom, static_cast<int>(track.bottom));
     m_thumb = CRect(track.left + 1, thumbTop, track.right, thumbBottom);
-    if (m_thumb.Height() <= 0)
+    if (m_thumb.Height() <= 0 || !CIntelliHelpGraphics::Reaches(dc, m_thumb))
         return;
 
     {

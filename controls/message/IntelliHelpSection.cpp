@@ -90,8 +90,8 @@ void CIntelliHelpView::CSection::DrawSeparator(CGrfxDC& dc, int left, int right,
     const COLORREF colour = m_view->m_clrSeparator.GetRgb();
     const Gdiplus::Color opaque(ArgbFromColorRef(colour, 255));
     const Gdiplus::Color clear(ArgbFromColorRef(colour, 0));
-    const Gdiplus::Point start(left, y);
-    const Gdiplus::Point end(right, y);
+    const Gdiplus::Point start{left, y};
+    const Gdiplus::Point end{right, y};
     const Gdiplus::LinearGradientBrush brush(start, end, rightToLeft ? clear : opaque, rightToLeft ? opaque : clear);
     const CIntelliHelpGraphics graphics(dc);
     dc.DrawRectangle(nullptr, const_cast<Gdiplus::LinearGradientBrush*>(&brush), left, y, right - left, 1);

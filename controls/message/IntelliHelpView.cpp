@@ -503,7 +503,13 @@ void CIntelliHelpView::OnDraw(CDC* dc)
 {
     CRect client;
     GetClientRect(&client);
-    CGrfxDC grfx(m_hWnd, true, dc, client, 0);
+    // The buffer covers what is painted: a strip repainted copies no more than the strip.
+    CRect bounds;
+    dc->GetClipBox(&bounds);
+    bounds.IntersectRect(bounds, client);
+    if (bounds.IsRectEmpty())
+        return;
+    CGrfxDC grfx(m_hWnd, true, dc, bounds, 0);
     Paint(grfx);
 }
 
