@@ -391,7 +391,8 @@ int CIntelliHelpView::CLinkSection::DrawLink(CGrfxDC& dc, CLink& link, CRect cel
 
     if (link.arrow) {
         const COLORREF colour = link.highlight > 0 ? textColour : GetThemeColor(10);
-        const int tip = rightToLeft ? cell.left + 5 + margin : cell.right - 5 - margin;
+        // The tip's pixel column mirrored: as far in from the left edge as from the right.
+        const int tip = rightToLeft ? cell.left + 4 + margin : cell.right - 5 - margin;
         const int middle = (cell.top + cell.bottom) / 2 + shift;
         for (int line = 0; line < 6; ++line) {
             const int x = (rightToLeft ? tip + line : tip - line) + shift;
