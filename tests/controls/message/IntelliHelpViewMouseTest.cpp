@@ -1,5 +1,6 @@
 #include "tests/controls/message/TestIntelliHelpView.h"
 
+#include "graphics/GrfxFadeThread.h"
 #include "platform/ui/DialogNavigation.h"
 #include "platform/ui/KeyState.h"
 #include "tests/controls/TestPixels.h"
@@ -305,6 +306,32 @@ TEST_F(IntelliHelpViewMouseTest, ShiftDoubleClickPastesTheClipboardAsTheMarkup)
     const auto* section = static_cast<const CIntelliHelpView::CTextSection*>(view.GetSections().GetHead());
     EXPECT_EQ(section->GetTitle(), CString(L"Title"));
     EXPECT_EQ(section->GetBody(), CString(L"one\ntwo"));
+}
+
+TEST_F(IntelliHelpViewMouseTest, ItsOwnMessagesReachItsContentAndItsParent)
+{
+    CIntelliHelpView& view = MakeView(400, 300, L"@{}+{Seven}+{7}");
+
+    // The text of another thread, which the view deletes.
+    view.PostMessage(WM_APP_HELP_SET_TEXT, reinterpret_cast<WPARAM>(new CString(L"@{}+{Eight}+{8}")));
+    PumpUntilIdle();
+    ASSERT_NE(view.FindLink(8), nullptr);
+    EXPECT_EQ(view.FindLink(7), nullptr);
+    CRect screen = view.GetLinkScreenRect(8);
+    EXPECT_EQ(screen, view.FindLink(8)->GetRect() + CPoint(kLeft, kTop));
+    EXPECT_TRUE(view.GetLinkScreenRect(7).IsRectEmpty());
+
+    // A fade step lights the link it names, and nothing else.
+    view.SendMessage(WM_APP_FADE_STEP, reinterpret_cast<WPARAM>(view.FindLink(8)), 4);
+    EXPECT_EQ(view.FindLink(8)->highlight, 4);
+    view.SendMessage(WM_APP_FADE_STEP, 12345, 4);
+
+    m_log.clear();
+    view.SetFocus();
+    m_host->SetFocus();
+    PumpUntilIdle();
+    ASSERT_EQ(Only("focus lost").size(), 1u);
+    EXPECT_EQ(Only("focus lost")[0].wParam, reinterpret_cast<WPARAM>(m_host->m_hWnd));
 }
 
 }  // namespace

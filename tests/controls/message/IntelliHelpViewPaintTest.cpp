@@ -1,7 +1,9 @@
 #include "tests/controls/message/TestIntelliHelpView.h"
 
+#include "graphics/GrfxDC.h"
 #include "tests/controls/TestPixels.h"
 #include "tests/support/TestData.h"
+#include "tests/support/gdi/MemoryCanvas.h"
 #include "tests/support/gdi/PixelMaps.h"
 
 #include <algorithm>
@@ -105,6 +107,39 @@ TEST_F(IntelliHelpViewPaintTest, TheTwoDirectionsAgreeAsMirrors)
     ASSERT_TRUE(ink && mirroredInk);
     EXPECT_EQ(ink->top, mirroredInk->top);
     EXPECT_EQ(ink->right - ink->left, mirroredInk->right - mirroredInk->left);
+}
+
+// Hovered, a picture button stands out in a frame lighter at the top left than at the bottom right;
+// disabled or not hovered it has none.
+TEST_F(IntelliHelpViewPaintTest, AButtonFramesItselfOnlyWhenHovered)
+{
+    CIntelliHelpView& view = MakeView(kWidth, kHeight);
+    CIntelliHelpView::CLinkButton* button = view.AddLinkButton(1);
+    EXPECT_TRUE(button->enabled);
+    EXPECT_EQ(view.GetLinks().GetTail(), button);
+    const COLORREF face = RGB(10, 200, 10);
+    const struct {
+        const char* name;
+        bool enabled, hover, framed;
+    } cases[] = {{"plain", true, false, false}, {"hovered", true, true, true}, {"disabled", false, true, false}};
+    for (const auto& c : cases) {
+        MemoryCanvas canvas(40, 40);
+        canvas.Fill(face);
+        CDC dc;
+        dc.Attach(canvas.Dc());
+        {
+            CGrfxDC grfx(nullptr, false, &dc, RECT{0, 0, 40, 40}, 0);
+            button->enabled = c.enabled;
+            button->hover = c.hover;
+            button->Draw(grfx, 4, 4, 32, 32);
+        }
+        dc.Detach();
+        EXPECT_EQ(button->GetRect(), CRect(4, 4, 32, 32)) << c.name;
+        const COLORREF light = c.framed ? RGB(0xF7, 0xF7, 0xF7) : face;
+        const COLORREF dark = c.framed ? RGB(0x77, 0x77, 0x77) : face;
+        EXPECT_TRUE(test::NearPixel(canvas.At(4, 20), light, 1)) << c.name;
+        EXPECT_TRUE(test::NearPixel(canvas.At(31, 20), dark, 1)) << c.name;
+    }
 }
 
 }  // namespace
