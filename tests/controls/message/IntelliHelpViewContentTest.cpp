@@ -3,6 +3,7 @@
 #include "controls/message/IntelliHelpMarkup.h"
 #include "controls/message/IntelliHelpSection.h"
 #include "controls/message/IntelliHelpView.h"
+#include "graphics/GrfxFont.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,17 @@ const ContentCase kContentCases[] = {
         L"links '' columns 1\n  'Yes' 7\ntext 'After' ''\n"},
 };
 
-class IntelliHelpViewContent : public testing::TestWithParam<ContentCase> {};
+// A view takes its fonts from the process's cache: each test empties it, as the window tests do, so
+// that no font outlives the handle maps at the end of the process.
+class IntelliHelpViewContent : public testing::TestWithParam<ContentCase> {
+protected:
+    void TearDown() override { DeleteAllFonts(); }
+};
+
+class IntelliHelpViewContentTest : public testing::Test {
+protected:
+    void TearDown() override { DeleteAllFonts(); }
+};
 
 TEST_P(IntelliHelpViewContent, MakesOneSectionPerPart)
 {
@@ -121,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Messages, IntelliHelpViewContent, testing::ValuesIn(kCo
         return name;
     });
 
-TEST(IntelliHelpViewContent, ViewListsEveryLinkOfEverySectionInOrder)
+TEST_F(IntelliHelpViewContentTest, ViewListsEveryLinkOfEverySectionInOrder)
 {
     CIntelliHelpView view;
     view.AddSections(CIntelliHelpMarkup::Parse(L"@{}+{A}+{1}+{B}+{2}|{}+{T}@{}+{C}+{3}"));
@@ -137,7 +148,7 @@ TEST(IntelliHelpViewContent, ViewListsEveryLinkOfEverySectionInOrder)
     EXPECT_EQ(labels, (std::vector<std::wstring>{L"A", L"B", L"C"}));
 }
 
-TEST(IntelliHelpViewContent, ClearEmptiesEverythingAndTheViewFillsAgain)
+TEST_F(IntelliHelpViewContentTest, ClearEmptiesEverythingAndTheViewFillsAgain)
 {
     CIntelliHelpView view;
     view.AddSections(CIntelliHelpMarkup::Parse(L"|{}+{}+{~1 a\n~2 b}@{}+{A}+{1}"));
@@ -165,7 +176,7 @@ TEST(IntelliHelpViewContent, ClearEmptiesEverythingAndTheViewFillsAgain)
     EXPECT_EQ(Describe(view), L"links '' columns 1\n  'B' 2\n");
 }
 
-TEST(IntelliHelpViewContent, LinkRectIsRelativeToItsSection)
+TEST_F(IntelliHelpViewContentTest, LinkRectIsRelativeToItsSection)
 {
     CIntelliHelpView view;
     CIntelliHelpView::CLinkSection* section = view.AddLinkSection(L"");
@@ -182,7 +193,7 @@ TEST(IntelliHelpViewContent, LinkRectIsRelativeToItsSection)
 }
 
 // What the layout divides by or indexes with stays usable whoever builds the section.
-TEST(IntelliHelpViewContent, PlacementAndColumnsStayUsable)
+TEST_F(IntelliHelpViewContentTest, PlacementAndColumnsStayUsable)
 {
     struct Case {
         int firstColumn, extraColumns, columns;

@@ -142,4 +142,21 @@ TEST_F(IntelliHelpViewPaintTest, AButtonFramesItselfOnlyWhenHovered)
     }
 }
 
+// With recoloured pictures every picture of one key comes from one copy made on the background.
+TEST_F(IntelliHelpViewPaintTest, RecolouredPicturesShowInThePictureColour)
+{
+    const COLORREF tint = RGB(20, 40, 220);
+    CIntelliHelpView& view = MakeView(kWidth, kHeight);
+    view.m_recolorPictures = true;
+    view.m_pictureColor = tint;
+    view.SetText(L"|{[Icons\\Functions.png:12]}|{[Icons\\Functions.png:12]}");
+    const PixelImage pixels = ViewPixels();
+    for (POSITION at = view.GetSections().GetHeadPosition(); at;) {
+        const CRect section = view.GetSections().GetNext(at)->GetRect();
+        const CRect square(section.left, section.top + 1, section.left + 24, section.top + 25);
+        EXPECT_TRUE(test::InkBox(pixels, square, [tint](std::uint32_t pixel) { return test::NearPixel(pixel, tint, 30); })
+                        .has_value());
+    }
+}
+
 }  // namespace
