@@ -40,7 +40,9 @@ int DrawWrapped(CGrfxDC& dc, const CString& text, const CRect& rect, UINT flags)
 {
     const int height = MeasureText(dc, text, rect, flags);
     CRect drawn(rect.left, rect.top, rect.right, rect.top + height);
-    dc.m_pDC->DrawText(text, &drawn, flags);
+    // Measured all the same: the lines below depend on it.
+    if (CIntelliHelpGraphics::Reaches(dc, drawn))
+        dc.m_pDC->DrawText(text, &drawn, flags);
     return height;
 }
 
@@ -80,7 +82,7 @@ int CIntelliHelpView::CSection::Measured(int width, int height)
 
 void CIntelliHelpView::CSection::DrawSeparator(CGrfxDC& dc, int left, int right, int y) const
 {
-    if (right <= left)
+    if (right <= left || !CIntelliHelpGraphics::Reaches(dc, CRect(left, y, right + 1, y + 1)))
         return;
     const bool rightToLeft = IsRightToLeft();
     if (rightToLeft) {
@@ -149,6 +151,8 @@ int CIntelliHelpView::CTextSection::Draw(CGrfxDC& dc, int left, int top, int rig
 
 void CIntelliHelpView::CTextSection::DrawPicture(CGrfxDC& dc, const CRect& square)
 {
+    if (!CIntelliHelpGraphics::Reaches(dc, square))
+        return;
     CIntelliHelpView& view = *GetView();
     const int index = m_picture.GetIndex();
     if (m_colorSwatch) {
@@ -236,7 +240,7 @@ int CIntelliHelpView::CTextSection::DrawBody(CGrfxDC& dc, int left, int top, int
             const int boxLeft = rightToLeft ? right - boxSize : left;
             check->boxRect = CRect(boxLeft, boxTop, boxLeft + boxSize, boxTop + boxSize);
             const int picture = CheckPicture(check->kind, check->ticked);
-            if (picture >= 0 && view.m_checkImages) {
+            if (picture >= 0 && view.m_checkImages && CIntelliHelpGraphics::Reaches(dc, check->boxRect)) {
                 const int pictureSize = UiIconSize;
                 view.m_checkImages->DrawOnDC(dc.m_pDC, picture, boxLeft + (boxSize - pictureSize) / 2,
                     boxTop + (boxSize - pictureSize) / 2, pictureSize, false, kHelpNoColor, false, 0);
@@ -279,6 +283,8 @@ void CIntelliHelpView::CLinkSection::SetColumns(int columns)
 
 int CIntelliHelpView::CLinkSection::Draw(CGrfxDC& dc, int left, int top, int right, int bottom)
 {
+    // The links keep their cells relative to where the section is drawn now.
+    SetRect(CRect(left, top, right, bottom));
     const int saved = dc.SaveDC();
     dc.SetBkMode(TRANSPARENT);
     int height = DrawHeader(dc, left, top, right);
@@ -377,6 +383,8 @@ int CIntelliHelpView::CLinkSection::DrawLink(CGrfxDC& dc, CLink& link, CRect cel
     cell.bottom = std::min(cell.top + rowHeight, cell.bottom);
     text.bottom = cell.bottom;
     link.SetRect(cell - GetRect().TopLeft());
+    if (!CIntelliHelpGraphics::Reaches(dc, cell))
+        return rowHeight;
 
     if (link.highlight > 0) {
         CRect lit = cell;

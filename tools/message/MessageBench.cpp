@@ -79,8 +79,13 @@ int main()
 
     const CString message200 = ConflictsMessage(200);
     const CString message400 = ConflictsMessage(400);
-    const double set400 = BestOf([&] { view->SetText(message400); });
-    const double set200 = BestOf([&] { view->SetText(message200); });
+    // The two sizes in turn, so that the machine's load weighs on both alike.
+    double set200 = 1e9;
+    double set400 = 1e9;
+    for (int run = 0; run < kRuns; ++run) {
+        set200 = std::min(set200, SecondsOf([&] { view->SetText(message200); }));
+        set400 = std::min(set400, SecondsOf([&] { view->SetText(message400); }));
+    }
 
     // What SetText left invalid is painted first, so that the strip is all that the next paint draws.
     view->UpdateWindow();

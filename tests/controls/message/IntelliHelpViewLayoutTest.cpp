@@ -1,5 +1,6 @@
 #include "tests/controls/message/TestIntelliHelpView.h"
 
+#include "graphics/DataFont.h"
 #include "vocabulary/WindowTranslation.h"
 
 #include <string>
@@ -262,6 +263,38 @@ TEST_F(IntelliHelpViewLayoutTest, APaintOfTwoSectionsDrawsOnlyThoseTwo)
     EXPECT_EQ(view.GetContentHeight(), height);
     PumpUntilIdle();
     EXPECT_TRUE(m_log.empty()) << "no layout message";
+}
+
+// A view made taller keeps its position within the new, smaller range.
+TEST_F(IntelliHelpViewLayoutTest, AResizeCutsThePositionToTheNewMaximum)
+{
+    CIntelliHelpView& view = MakeView(400, 300, PictureSections(20));
+    view.ScrollTo(view.GetMaxScrollPos());
+    ASSERT_EQ(view.GetScrollPos(), 434);
+    view.MoveWindow(0, 0, 400, 500);
+    PumpUntilIdle();
+    EXPECT_EQ(view.GetMaxScrollPos(), 730 - 496);
+    EXPECT_EQ(view.GetScrollPos(), 730 - 496);
+    view.MoveWindow(0, 0, 400, 800);
+    PumpUntilIdle();
+    EXPECT_EQ(view.GetScrollPos(), 0);
+    EXPECT_FALSE(view.GetDownArrow()->enabled);
+}
+
+// Sizes in tenths of a point, 0 or less the user's setting; the fonts follow.
+TEST_F(IntelliHelpViewLayoutTest, TheFontSizeMakesTheFontsAgain)
+{
+    CIntelliHelpView& view = MakeView(400, 300);
+    view.SetFontSize(0);
+    EXPECT_EQ(view.GetFontSize(), 100);
+    const LONG normal = view.GetFont(CIntelliHelpView::kFontNormal)->metrics.tmHeight;
+    view.SetFontSize(150);
+    EXPECT_EQ(view.GetFontSize(), 150);
+    EXPECT_GT(view.GetFont(CIntelliHelpView::kFontNormal)->metrics.tmHeight, normal);
+    EXPECT_GT(view.GetFont(CIntelliHelpView::kFontBold)->metrics.tmWeight,
+        view.GetFont(CIntelliHelpView::kFontNormal)->metrics.tmWeight);
+    EXPECT_GT(view.GetFont(CIntelliHelpView::kFontTitle)->metrics.tmWeight,
+        view.GetFont(CIntelliHelpView::kFontNormal)->metrics.tmWeight);
 }
 
 }  // namespace

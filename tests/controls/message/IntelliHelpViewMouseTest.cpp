@@ -334,4 +334,18 @@ TEST_F(IntelliHelpViewMouseTest, ItsOwnMessagesReachItsContentAndItsParent)
     EXPECT_EQ(Only("focus lost")[0].wParam, reinterpret_cast<WPARAM>(m_host->m_hWnd));
 }
 
+// The links move with the scroll position, and the mouse finds them where they are drawn.
+TEST_F(IntelliHelpViewMouseTest, ALinkIsFoundWhereItIsDrawnAfterAScroll)
+{
+    CIntelliHelpView& view = MakeView(400, 300, TallMessage(10) + L"@{}+{Seven}+{7}");
+    const CRect before = Link(7).GetRect();
+    view.ScrollTo(view.GetMaxScrollPos());
+    const CRect after = Link(7).GetRect();
+    EXPECT_EQ(after, before - CPoint(0, view.GetMaxScrollPos()));
+    Click(Centre(after));
+    PumpUntilIdle();
+    ASSERT_EQ(Only("answer").size(), 1u);
+    EXPECT_EQ(Only("answer")[0].wParam, 7u);
+}
+
 }  // namespace

@@ -37,6 +37,9 @@ protected:
     PixelImage Paint(bool rightToLeft, std::optional<COLORREF> textColour = std::nullopt)
     {
         g_bRightToLeft = rightToLeft;
+        // Away from the view before its text is set: a link under the cursor would light up.
+        MoveTo(Screen(CPoint(kWidth + 50, 10)));
+        PumpUntilIdle();
         CIntelliHelpView& view = MakeView(kWidth, kHeight);
         if (textColour) {
             view.m_clrTree2.SetRgb(*textColour);
@@ -44,8 +47,6 @@ protected:
         }
         view.SetText(kMessage);
         view.GetCheckBoxes().GetAt(view.GetCheckBoxes().FindIndex(1))->ticked = true;
-        MoveTo(Screen(CPoint(kWidth + 50, 10)));
-        PumpUntilIdle();
         return ViewPixels();
     }
     void Close()
