@@ -10,8 +10,6 @@ public:
 
     void Draw(CGrfxDC& dc, int left, int top, int right, int bottom) override;
 
-    int GetPicture() const { return m_picture; }
-
 protected:
     // Hovered with the left button down.
     bool IsPressed() const;

@@ -542,7 +542,7 @@ void CIntelliHelpView::Paint(CGrfxDC& dc)
     m_contentRect = content;
 
     const int mirror = m_bRightToLeft ? content.left + content.right : 0;
-    const CRect area(content.left + 5, content.top + 2, content.right - kScrollColumn, content.bottom - 2);
+    const CRect area(content.left + m_sideMargin, content.top + 2, content.right - kScrollColumn, content.bottom - 2);
     const int saved = dc.SaveDC();
     dc.IntersectClipRect(Mirrored(area, mirror));
     LayOutSections(dc, area, mirror);

@@ -76,7 +76,6 @@ public:
     int GetScrollPos() const { return m_scrollPos; }
     int GetMaxScrollPos() const { return m_maxScrollPos; }
     int GetContentHeight() const { return m_contentHeight; }
-    const CRect& GetContentRect() const { return m_contentRect; }
     CRect GetScrollTrackRect() const;
     void GetScrollInfo(SCROLLINFO& info) const;
 
@@ -99,7 +98,6 @@ public:
     CLinkScrollArrow* GetUpArrow() const { return m_upArrow; }
     CLinkScrollArrow* GetDownArrow() const { return m_downArrow; }
     CLinkScrollBar* GetScrollBar() const { return m_scrollBar; }
-    const CString& GetFooter() const { return m_footer; }
     bool IsFooterTicked() const { return m_footerTicked; }
     const CRect& GetFooterBox() const { return m_footerBox; }
 
@@ -130,7 +128,7 @@ public:
     CGrfxImage m_picture;
 
     int m_topMargin = 4;
-    int m_sideMargin = 5;
+    int m_sideMargin = 5;  // on the reading side of the sections
     bool m_bRightToLeft = false;
 
     int m_escapeAnswer = 0;
