@@ -1,7 +1,7 @@
 #include "controls/message/IntelliHelpView.h"
 
 #include "controls/ControlMessages.h"
-#include "controls/CtrlScrollBar.h"
+#include "controls/ScrollBarResources.h"
 #include "controls/StatusHintFrame.h"
 #include "controls/message/IntelliHelpGraphics.h"
 #include "controls/message/IntelliHelpLink.h"
@@ -434,7 +434,7 @@ void CIntelliHelpView::UpdateHover(CPoint point)
     }
     if (valid && m_scrollBar && m_scrollBar->enabled && m_scrollBar->GetHitRect().PtInRect(point)) {
         const bool dragging = ::GetKeyState(VK_LBUTTON) < 0;
-        ::SetCursor(::LoadCursorW(nullptr, MAKEINTRESOURCE(dragging ? kScrollDragCursorId : kScrollThumbCursorId)));
+        ::SetCursor(dragging ? ScrollDragCursor() : ScrollThumbCursor());
     } else if (valid && ::GetCapture() == m_hWnd) {
         ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
     }
@@ -685,7 +685,7 @@ void CIntelliHelpView::OnLButtonDown(UINT, CPoint point)
     if (m_scrollBar && m_scrollBar->enabled && m_scrollBar->GetHitRect().PtInRect(point)) {
         m_thumbDrag = true;
         m_grabOffset = CPoint(point.x - m_scrollBar->GetHitRect().left, point.y - m_scrollBar->GetHitRect().top);
-        ::SetCursor(::LoadCursorW(nullptr, MAKEINTRESOURCE(kScrollDragCursorId)));
+        ::SetCursor(ScrollDragCursor());
         SetCapture();
         return;
     }
