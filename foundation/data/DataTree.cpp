@@ -60,7 +60,7 @@ void CDataTree::DeleteNode(Node* node, bool notify)
     UnregisterObjectNode(node);
     RemoveObjectLinks(node);
     for (int i = 0; i < m_controls.GetCount(); ++i)
-        m_controls.GetAt(i)->OnTreeItemRemoved(node, notify);
+        m_controls.GetAt(i)->OnTreeItemRemoved(node, false);
     CDataTreeT::DeleteNode(node, notify);
 }
 
