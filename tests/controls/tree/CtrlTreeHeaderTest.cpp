@@ -3,6 +3,8 @@
 #include "controls/theme/ThemeColors.h"
 #include "controls/tree/CtrlTree.h"
 #include "foundation/data/DataTree.h"
+#include "graphics/GrfxFont.h"
+#include "graphics/GrfxImageLists.h"
 #include "graphics/GrfxServices.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "vocabulary/PhraseLookup.h"
@@ -46,7 +48,13 @@ protected:
         m_header.Attach();
         PumpUntilIdle();
     }
-    void TearDown() override { m_tree.DestroyWindow(); }
+    // The caches the header filled go before the process's handles do.
+    void TearDown() override
+    {
+        m_tree.DestroyWindow();
+        DeleteAllImageLists();
+        DeleteAllFonts();
+    }
 
     // Columns of 50, 8, 70 and 40 pixels.
     void AddColumns()
@@ -449,13 +457,11 @@ TEST_F(CtrlTreeHeaderPaintTest, TheBadgeLookFillsTheTitle)
 }
 
 // A check-all mark of mode 2 over a model of three rows, checked for some or all of them.
-TEST(CtrlTreeHeaderMarkTest, ModeTwoLooksPartlyCheckedBelowTheRowsAvailable)
+TEST_F(CtrlTreeHeaderPaintTest, ModeTwoLooksPartlyCheckedBelowTheRowsAvailable)
 {
-    CWinApp app{L"CtrlTreeHeaderMarkTest"};
-    CGrfxServices services;
     const UiBoxSizes sizes;
-    test::TestTreeParent parent{WM_NOTIFY};
-    parent.CreateEx(0, nullptr, L"Parent", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr);
+    test::TestTreeParent& parent = m_tree;
+    m_header.ShowWindow(SW_HIDE);  // the tree's own header stands in its place
     CDataTree model(nullptr, 1);
     model.AddColumn(1, L"Name", 0, 100);
     for (const wchar_t* row : {L"a", L"b", L"c"})
@@ -480,7 +486,7 @@ TEST(CtrlTreeHeaderMarkTest, ModeTwoLooksPartlyCheckedBelowTheRowsAvailable)
     header.SetColumnCheck(0, true, 3, 0);
     EXPECT_NE(middle(), partial);
     EXPECT_NE(middle(), unchecked) << "a full check";
-    parent.DestroyWindow();
+    tree.DestroyWindow();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxFontDesc.h"
+#include "graphics/GrfxImageLists.h"
 #include "graphics/GrfxServices.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "platform/mfc/WinApp.h"
@@ -47,7 +48,13 @@ protected:
     {
         m_parent.CreateEx(0, nullptr, L"Parent", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr);
     }
-    void TearDown() override { m_parent.DestroyWindow(); }
+    // The caches the trees filled go before the process's handles do.
+    void TearDown() override
+    {
+        m_parent.DestroyWindow();
+        DeleteAllImageLists();
+        DeleteAllFonts();
+    }
 
     void Make(CCtrlTree& tree, UINT id = 100)
     {
