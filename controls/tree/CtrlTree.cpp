@@ -29,7 +29,6 @@ constexpr UINT kGlyphStrip = 20851;
 constexpr UINT kAlternativeGlyphStrip = 20990;
 constexpr int kAlternativeGlyphTheme = 4;
 constexpr UINT kColorsImagePhrase = 5214;
-constexpr int kColorProperty = 26;
 constexpr int kCellButtonImage = 15;
 constexpr int kUncheckedGlyph = 1;
 constexpr int kCheckedGlyph = 2;
@@ -285,7 +284,7 @@ void CCtrlTree::RebuildHeader(bool fullReset)
         int width = 0;
         int share = 0;
         GetColumnSpanInfo(i, width, share);
-        const bool colorColumn = column.property == kColorProperty;
+        const bool colorColumn = column.property == kTreeColorColumnProperty;
         const CString title = colorColumn ? CString() : column.title.GetText();
         HDITEMW item;
         item.mask = HDI_TEXT | HDI_FORMAT | HDI_LPARAM | (width != -1 ? HDI_WIDTH : 0);

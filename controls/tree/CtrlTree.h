@@ -31,6 +31,9 @@ inline constexpr UINT kTreeEditId = 20487;
 inline constexpr UINT kTreeSpinId = 20488;
 inline constexpr UINT kTreeCellButtonId = 21814;
 
+// A model's column of this property shows colours: its header shows an image and no title.
+inline constexpr int kTreeColorColumnProperty = 26;
+
 // The image of the tips of the tree and its header.
 inline constexpr UINT kTreeTipImagePhrase = 3466;
 

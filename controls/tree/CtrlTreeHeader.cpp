@@ -478,7 +478,7 @@ CString CCtrlTreeHeader::GetColumnTitle(int column) const
     const CCtrlTreeHeaderItem& item = m_items[column];
     const auto* const model = reinterpret_cast<const CDataTree*>(item.data);
     const CDataTreeColumn* const record = model ? model->GetColumn(column) : nullptr;
-    CString title = record ? record->title.GetText() : item.text;
+    CString title = record && record->property != kTreeColorColumnProperty ? record->title.GetText() : item.text;
     if (const int count = Lookup(m_settings.checkCounts, column, 0); GetCheckMode(column) != 0 && count > 0)
         title.AppendFormat(L" (%d)", count);
     return title;

@@ -382,8 +382,11 @@ TEST_F(CtrlTreeHeaderTest, TitlesAreTheModelsAsShownWithCountsAndTheSearchText)
     ChangingTitle title;
     CDataTree model(nullptr, 1);
     model.AddColumn(1, &title);
+    model.AddColumn(26, L"Colour");
     m_header.InsertItem(0, HeaderColumn(100, L"Frozen", HDF_LEFT, reinterpret_cast<LPARAM>(&model)));
     m_header.InsertItem(1, HeaderColumn(100, L"Own"));
+    m_header.InsertItem(2, HeaderColumn(100, L"", HDF_LEFT, reinterpret_cast<LPARAM>(&model)));
+    EXPECT_EQ(m_header.GetColumnTitle(2), CString()) << "a colour column shows its image alone";
     EXPECT_EQ(m_header.GetColumnTitle(0), CString(L"Teachers"));
     title.text = L"Lehrer";
     EXPECT_EQ(m_header.GetColumnTitle(0), CString(L"Lehrer")) << "read as it is shown";

@@ -14,7 +14,10 @@
 #include "platform/ui/controls/UpDown.h"
 #include "tests/controls/tree/TestTreeParent.h"
 #include "tests/foundation/data/TestTreeModel.h"
+#include "tests/support/EnglishVocabulary.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ScopedValue.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/UiTestSupport.h"
 #include "vocabulary/PhraseLookup.h"
@@ -75,8 +78,11 @@ protected:
         return items;
     }
 
+    ScratchFolder m_home;
+    ScopedEnvironment m_environment{{{"VANTOR_HOME", m_home.Path().c_str()}}};
     CWinApp m_app{L"CtrlTreeTest"};
     CGrfxServices m_services;  // theme slots in their colours, phrases' images
+    test::EnglishVocabulary m_vocabulary{m_app};
     test::TreeObjModel m_objects;
     test::TestTreeParent m_parent{WM_NOTIFY};
 };
@@ -192,6 +198,17 @@ TEST_F(CtrlTreeTest, TheSixteenFontsDifferOnlyByTheirFlags)
     EXPECT_EQ(header.face, CString(L"Tahoma"));
 }
 
+TEST_F(CtrlTreeTest, EditKindsHaveTheirPrompts)
+{
+    const CCtrlTree tree;
+    for (int kind : {1, 2, 4, 13, 14, 21})
+        EXPECT_EQ(tree.GetPrompt(kind), CString(L"Click to type...")) << kind;
+    for (int kind : {5, 8, 9, 10, 11, 12, 15, 16, 18})
+        EXPECT_EQ(tree.GetPrompt(kind), CString(L"Click to choose...")) << kind;
+    for (int kind : {0, 3, 6, 7, 17, 19, 20})
+        EXPECT_EQ(tree.GetPrompt(kind), CString()) << kind;
+}
+
 TEST_F(CtrlTreeTest, TheRowHeightFollowsTheMinimumAndTheImageSize)
 {
     const ScopedValue<int> textHeight(UiTextHeight, 19);
@@ -276,6 +293,7 @@ TEST_F(CtrlTreeTest, AttachingBuildsTheHeaderFromTheModel)
         EXPECT_EQ(header.GetCheckMode(i), i == flagged ? 2 : 0);
     }
     const CGrfxImage colors = GetPhraseImage(5214, 2);
+    ASSERT_NE(colors.GetImageList(), nullptr);
     EXPECT_EQ(header.GetColumnTitleImage(2).GetImageList(), colors.GetImageList());
     EXPECT_EQ(header.GetColumnTitleImage(2).GetIndex(), colors.GetIndex());
     EXPECT_EQ(header.GetColumnTitleImage(0).GetImageList(), nullptr);
