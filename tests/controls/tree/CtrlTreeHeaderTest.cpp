@@ -443,6 +443,14 @@ TEST_F(CtrlTreeHeaderPaintTest, SeparatorsBetweenColumnsAndAlongTheBottom)
     m_header.SetItem(3, toTheEdge, false);
     EXPECT_EQ(PixelAt(299, 5), background) << "the last column meets the tree's edge";
 
+    {
+        const ScopedValue<bool> direction(g_bRightToLeft, true);
+        EXPECT_EQ(PixelAt(250, 5), line) << "right to left, at the leading edge";
+        EXPECT_EQ(PixelAt(172, 5), line);
+        EXPECT_EQ(PixelAt(242, 5), background) << "the hidden column's";
+        EXPECT_EQ(PixelAt(0, 5), background) << "the last column meets the tree's edge";
+    }
+
     m_header.m_bTopAligned = true;
     EXPECT_EQ(PixelAt(200, 19), background) << "no bottom line when top-aligned";
     m_header.m_bSeparators = false;

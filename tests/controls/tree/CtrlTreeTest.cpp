@@ -330,6 +330,24 @@ TEST_F(CtrlTreeTest, AttachingKeepsTheHeadersSettingsUnlessReset)
     }
 }
 
+// The selection names rows of the model shown: another model starts with none, the same one again
+// keeps it.
+TEST_F(CtrlTreeTest, AnotherModelStartsWithoutASelection)
+{
+    CDataTree first(nullptr, 1);
+    first.AddColumn(1, L"Name");
+    Node* row = first.InsertItem(L"a", TVI_ROOT, TVI_LAST, nullptr, false);
+    CDataTree second(nullptr, 2);
+    CCtrlTree tree;
+    Make(tree);
+    tree.SetDataTree(&first, true, true, true);
+    tree.SelectItem(row, CCtrlTree::kSelectAdd, true, false, false, false);
+    first.ResetControls();
+    EXPECT_EQ(Selection(tree), std::vector<HTREEITEM>{row});
+    tree.SetDataTree(&second, false, false, true);
+    EXPECT_TRUE(Selection(tree).empty());
+}
+
 TEST_F(CtrlTreeTest, AForeignModelDestroyedWhileShownLeavesTheOwnModel)
 {
     CCtrlTree tree;
