@@ -97,6 +97,7 @@ CCtrlTree::CCtrlTree()
 
 CCtrlTree::~CCtrlTree()
 {
+    m_imageThreads.WaitUntilEmpty(false, nullptr);
     m_pTree->GetControls().Remove(this);
 }
 

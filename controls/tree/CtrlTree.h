@@ -16,6 +16,7 @@
 #include "foundation/data/DataTree.h"
 #include "foundation/data/DataTreeControl.h"
 #include "foundation/data/DataTreeOwner.h"
+#include "foundation/threads/ListThreads.h"
 #include "platform/mfc/Wnd.h"
 
 #include <array>
@@ -49,6 +50,7 @@ public:
 
     CCtrlTree();
     using CWnd::Create;
+    // Waits for the background image updates, serving their calls meanwhile.
     ~CCtrlTree() override;
 
     // Every tree window is of this class, registered once per process.
@@ -204,6 +206,7 @@ private:
     CCtrlTip m_tip{false};
     int m_nImageGeneration = 0;
     bool m_bShowPendingImages = false;
+    CListThreads m_imageThreads;  // the background image updates, one at a time
     bool m_bSelectPendingPosted = false;
     std::map<DWORD, DWORD> m_styleByData;
     std::map<DWORD, int> m_editKindByCell;  // column << 16 | data word
