@@ -33,6 +33,7 @@ constexpr int kCellButtonImage = 15;
 constexpr int kUncheckedGlyph = 1;
 constexpr int kCheckedGlyph = 2;
 constexpr int kAltUncheckedGlyph = 3;
+constexpr int kAltCheckedGlyph = 4;
 constexpr int kCollapsedGlyph = 5;
 constexpr int kExpandedGlyph = 6;
 constexpr int kDisabledGlyphStep = 6;  // from a glyph to its disabled look
@@ -586,7 +587,8 @@ void CCtrlTree::DrawCheckBox(CGrfxDC& dc, const RECT& rect, DWORD style, int che
 {
     // Our glyphs draw their box in the middle of the image, so the image is centred on the box.
     const bool alternative = (style & 0x400) != 0;
-    int glyph = (alternative ? kAltUncheckedGlyph : kUncheckedGlyph) + (checked == 1 ? 1 : 0);
+    int glyph = alternative ? (checked == 1 ? kAltCheckedGlyph : kAltUncheckedGlyph)
+                            : (checked == 1 ? kCheckedGlyph : kUncheckedGlyph);
     if (disabled)
         glyph += kDisabledGlyphStep;
     const int size = UiIconSize;

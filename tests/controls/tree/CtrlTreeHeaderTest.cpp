@@ -12,6 +12,7 @@
 #include "platform/mfc/WindowClasses.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "tests/controls/tree/TestTreeParent.h"
 #include "tests/support/ScopedValue.h"
