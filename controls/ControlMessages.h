@@ -21,6 +21,8 @@ inline constexpr UINT WM_APP_TREE_EDIT_RETURN = 1034;
 inline constexpr UINT WM_APP_TREE_END_EDIT = 1035;
 inline constexpr UINT WM_APP_TREE_EDIT_KEY = 1036;
 inline constexpr UINT WM_APP_TREE_EDIT_KILLFOCUS = 1037;
+// Posted by a tree to itself as its selection changes inside a batch: one notification for them all.
+inline constexpr UINT WM_APP_TREE_SELECT_PENDING = 1165;
 // From a label to its notify window as it is pressed: wParam the label's window.
 inline constexpr UINT WM_APP_LABEL_CLICKED = 1536;
 // To a label: wParam its new text colour.
