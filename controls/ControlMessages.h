@@ -32,3 +32,14 @@ inline constexpr UINT WM_APP_CAPTION_CONTEXT_MENU = 3327;
 // From a toolbar to its thread's main window as a disabled button is clicked: wParam the button's
 // command, lParam the bar.
 inline constexpr UINT WM_APP_TOOLBAR_DISABLED_CLICK = 1538;
+// From a month calendar to its owner (or parent) as it paints a day box it has not asked about
+// since the last reset: wParam the box's CCtrlCalendar::CDayInfo to fill, lParam 0.
+inline constexpr UINT WM_APP_CALENDAR_DAY_INFO = 2054;
+// From a calendar's quick-select buttons to the calendar: today, tomorrow, this week, next week,
+// this month, next month.
+inline constexpr UINT WM_APP_QUICK_SELECT_TODAY = 2040;
+inline constexpr UINT WM_APP_QUICK_SELECT_TOMORROW = 2041;
+inline constexpr UINT WM_APP_QUICK_SELECT_THIS_WEEK = 2042;
+inline constexpr UINT WM_APP_QUICK_SELECT_NEXT_WEEK = 2043;
+inline constexpr UINT WM_APP_QUICK_SELECT_THIS_MONTH = 2044;
+inline constexpr UINT WM_APP_QUICK_SELECT_NEXT_MONTH = 2045;
