@@ -7,11 +7,16 @@
 #include "controls/ControlMessages.h"
 #include "controls/calendar/CtrlCalendar.h"
 #include "controls/theme/WineFlags.h"
+#include "document/VantorDoc.h"
 #include "foundation/calendar/WeekArithmetic.h"
+#include "foundation/data/ObjKinds.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxServices.h"
 #include "graphics/GrfxUiMetrics.h"
+#include "model/ObjHoliday.h"
+#include "model/collections/ObjsPlannedDays.h"
 #include "model/dates/CalendarDates.h"
+#include "model/institution/ObjSchool.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/mfc/Wnd.h"
 #include "platform/ui/FocusAndCapture.h"
@@ -20,6 +25,8 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "tests/document/TestAppThreads.h"
+#include "tests/document/TestDocObjModel.h"
+#include "tests/document/TestTimetableFiles.h"
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ScopedValue.h"
@@ -172,6 +179,43 @@ protected:
     // Display settings for the calendar Make makes.
     std::function<void(CCtrlCalendar&)> configure = [](CCtrlCalendar&) {};
     std::unique_ptr<CCtrlCalendar> m_calendar;
+};
+
+// The same with a document of a new file shown by the thread, to whose institution the test adds
+// holidays.
+class CalendarDocumentTest : public CalendarTest {
+protected:
+    void SetUp() override
+    {
+        CalendarTest::SetUp();
+        m_document = GetOrCreateDocument(TimetableDesc(L"", L""), nullptr);
+        m_document->GetSchool()->CreateCollections();
+        m_objModel = std::make_unique<TestDocObjModel>();
+    }
+    void TearDown() override
+    {
+        m_calendar.reset();
+        m_objModel.reset();
+        LeaveDocument(m_thread);
+        CalendarTest::TearDown();
+    }
+    CObjsPlannedDays& PlannedDays()
+    {
+        return *static_cast<CObjsPlannedDays*>(m_document->GetSchool()->GetObjs(kKindDay));
+    }
+    CObjHoliday& AddHoliday(const wchar_t* name, const COleDateTime& first, const COleDateTime& last)
+    {
+        auto* const holiday = new CObjHoliday();
+        holiday->m_strId = name;
+        holiday->m_strName = name;
+        holiday->m_startDate = first;
+        holiday->m_endDate = AtEndOfDay(last);
+        PlannedDays().m_holidays.Add(holiday, false, nullptr, false);
+        return *holiday;
+    }
+
+    CVantorDoc* m_document = nullptr;
+    std::unique_ptr<TestDocObjModel> m_objModel;
 };
 
 }  // namespace test
