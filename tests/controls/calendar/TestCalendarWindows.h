@@ -116,14 +116,15 @@ protected:
     CCtrlCalendar& Calendar() { return *m_calendar; }
 
     // The box that shows the date on the page; -1 for none.
-    int BoxOf(const COleDateTime& date)
+    static int BoxOf(CCtrlCalendar& calendar, const COleDateTime& date)
     {
         for (int box = 0; box < SECCalendar::kDayBoxCount; ++box) {
-            if (IsSameDay(Calendar().GetDayBox(box).m_date, date))
+            if (IsSameDay(calendar.GetDayBox(box).m_date, date))
                 return box;
         }
         return -1;
     }
+    int BoxOf(const COleDateTime& date) { return BoxOf(Calendar(), date); }
     CPoint CentreOf(const COleDateTime& date) { return Calendar().GetDayBox(BoxOf(date)).m_rect.CenterPoint(); }
     static LPARAM At(CPoint point) { return MAKELPARAM(point.x, point.y); }
     void Press(CPoint point, UINT keys = 0) { Calendar().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | keys, At(point)); }
