@@ -69,11 +69,6 @@ COleDateTime MonthStart(const COleDateTime& date, int months = 0)
     return COleDateTime(total / 12, total % 12 + 1, 1, 0, 0, 0);
 }
 
-bool IsGiven(const COleDateTime& date)
-{
-    return IsDateGiven(date);
-}
-
 // The rectangle at the same distance from the content's right edge as it is from its left.
 CRect Mirrored(const CRect& rect, const CRect& content)
 {
@@ -121,18 +116,16 @@ BOOL CCtrlCalendar::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id,
     m_dwDayBoxStyle = kDayBoxStyle;
     if (!SECCalendar::Create(style, rect, parent, id, context))
         return FALSE;
-    m_title.m_crText = GetThemeColor(THEME_TEXT);
-    m_dayBar.m_crText = GetThemeColor(THEME_EDIT_TEXT);
+    const auto colour = [](SECCalendarPanel& panel, int textSlot) {
+        panel.m_crText = GetThemeColor(textSlot);
+        panel.m_crSecond = GetThemeColor(THEME_TEXT_ACCENT);
+    };
+    colour(m_title, THEME_TEXT);
+    colour(m_dayBar, THEME_EDIT_TEXT);
     for (SECDayBox& box : m_dayBoxes)
-        box.m_crText = GetThemeColor(THEME_EDIT_TEXT);
+        colour(box, THEME_EDIT_TEXT);
     for (SECDayBox& box : m_weekBoxes)
-        box.m_crText = GetThemeColor(THEME_EDIT_TEXT);
-    for (SECCalendarPanel* panel : {static_cast<SECCalendarPanel*>(&m_title), static_cast<SECCalendarPanel*>(&m_dayBar)})
-        panel->m_crSecond = GetThemeColor(THEME_TEXT_ACCENT);
-    for (SECDayBox& box : m_dayBoxes)
-        box.m_crSecond = GetThemeColor(THEME_TEXT_ACCENT);
-    for (SECDayBox& box : m_weekBoxes)
-        box.m_crSecond = GetThemeColor(THEME_TEXT_ACCENT);
+        colour(box, THEME_EDIT_TEXT);
     m_crWindow[0] = GetThemeColor(THEME_LIST_BACK);
     m_crCalendar[SECCAL_WEEK_TEXT] = GetThemeColor(THEME_TEXT);
     ShowMonth(Today());
@@ -330,7 +323,7 @@ bool CCtrlCalendar::SelectDates(const std::vector<COleDateTime>& dates)
 
 bool CCtrlCalendar::SelectSingleDate(const COleDateTime& date)
 {
-    const bool given = IsGiven(date);
+    const bool given = IsDateGiven(date);
     if (given && IsDateAllowed(date, true))
         ShowMonth(date);
     if (given && !IsDateAllowed(date, false))
@@ -708,7 +701,7 @@ void CCtrlCalendar::OnMouseMove(UINT flags, CPoint point)
     m_hovered = hovered;
     if (changed && hotTracking)
         Invalidate(FALSE);
-    if (changed && m_bMouseSelecting && (flags & MK_LBUTTON) != 0 && !ctrl && IsGiven(m_anchor) && IsGiven(hovered))
+    if (changed && m_bMouseSelecting && (flags & MK_LBUTTON) != 0 && !ctrl && IsDateGiven(m_anchor) && IsDateGiven(hovered))
         DragDays(hovered, shift);
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/data/ObjTextFormat.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxUiMetrics.h"
+#include "model/ObjProperty.h"
 #include "model/Objs.h"
 #include "model/dates/CalendarDates.h"
 #include "model/institution/ObjSchool.h"

@@ -79,6 +79,31 @@ TEST_F(CtrlCalendarPaintingTest, OutlinedBlocksHaveBarsWhereTheNeighbourIsNotSel
     EXPECT_EQ(pixels.At(plain.left + 5, plain.top + 5), Slot(THEME_PANE_BACK)) << "filled without grid lines";
 }
 
+TEST_F(CtrlCalendarPaintingTest, HotTrackingLightsTheDayUnderTheMouseAndHeaderLinesSeparateTheNames)
+{
+    configure = [](CCtrlCalendar& calendar) {
+        calendar.hotTracking = true;
+        calendar.headerLines = true;
+    };
+    CCtrlCalendar& calendar = Make(420, 360);
+    const CRect hovered = Cell(Day(5, 22));
+    calendar.SendMessage(WM_MOUSEMOVE, 0, At(hovered.CenterPoint()));
+    EXPECT_EQ(::GetCapture(), calendar.m_hWnd) << "held to see the mouse leave";
+    PixelImage pixels = Painted();
+    EXPECT_EQ(pixels.At(hovered.left + 2, hovered.top + 2), Slot(THEME_GRADIENT_LIGHT));
+    EXPECT_EQ(pixels.At(Cell(Day(5, 23)).left + 2, hovered.top + 2), Slot(THEME_CELL_BACK));
+    const CRect first = calendar.GetDayBox(7).m_rect;
+    EXPECT_EQ(pixels.At(first.left - 1, first.top + 5), Slot(THEME_LINE)) << "beside the week numbers";
+    EXPECT_EQ(pixels.At(first.left - 10, first.bottom), Slot(THEME_LINE)) << "under the row's week number";
+    const CRect& weekCell = calendar.GetHeaderCell(CCtrlCalendar::kWeekCell);
+    EXPECT_EQ(pixels.At(weekCell.right, weekCell.top + 10), Slot(THEME_LINE)) << "between the day names";
+
+    calendar.SendMessage(WM_MOUSEMOVE, 0, At(CPoint(500, 500)));
+    EXPECT_EQ(::GetCapture(), nullptr);
+    pixels = Painted();
+    EXPECT_EQ(pixels.At(hovered.left + 2, hovered.top + 2), Slot(THEME_CELL_BACK));
+}
+
 TEST_F(CtrlCalendarPaintingTest, DaysOutsideTheMonthOrTheRangeAreInTheDisabledColour)
 {
     CCtrlCalendar& calendar = Make(420, 360);

@@ -8,7 +8,6 @@ namespace {
 // May 2024 begins on a Wednesday; its page runs from Sunday 28 April to Saturday 8 June.
 constexpr int kSunday = 0;
 constexpr int kMonday = 1;
-constexpr int kFriday = 5;
 constexpr int kSaturday = 6;
 
 std::wstring Text(const CString& text)
