@@ -100,6 +100,23 @@ TEST_F(CalendarTest, WeekdayNamesSelectTheirDaysOfTheMonthAndOnlyAllowedWeekdays
     EXPECT_EQ(Selected().size(), 30u) << "all six rows, Monday to Friday";
 }
 
+TEST_F(CalendarTest, DraggingOverDayNamesOrWeekNumbersSelectsEveryColumnOrRowFromThePressedOne)
+{
+    CCtrlCalendar& calendar = Make();
+    Press(CentreOfCell(calendar, 1 + 3));
+    Calendar().SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(CPoint(CentreOfCell(calendar, 1 + kMonday).x, 150)));
+    EXPECT_EQ(Selected(), Days(Day(5, 1), Day(5, 31), {1, 2, 3})) << "by x alone, backward";
+    Release(CentreOfCell(calendar, 1 + kMonday));
+
+    const CPoint second = calendar.GetWeekBox(1).m_rect.CenterPoint();
+    Press(second);
+    Calendar().SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(CPoint(200, calendar.GetWeekBox(3).m_rect.CenterPoint().y)));
+    EXPECT_EQ(Selected(), Days(Day(5, 5), Day(5, 25))) << "by y alone";
+    Calendar().SendMessage(WM_MOUSEMOVE, MK_LBUTTON | MK_CONTROL, At(calendar.GetWeekBox(5).m_rect.CenterPoint()));
+    EXPECT_EQ(Selected(), Days(Day(5, 5), Day(5, 25))) << "Ctrl stops the drag";
+    Release(second);
+}
+
 TEST_F(CalendarTest, TheColumnsFollowTheFirstDayOfTheWeek)
 {
     g_nFirstDayOfWeek = 2;
