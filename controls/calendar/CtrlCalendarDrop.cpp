@@ -103,12 +103,11 @@ void CCtrlCalendarDrop::Apply(int steps)
             date += shift;
     } else if (steps != 0) {
         const COleDateTimeSpan shift(-1.0 * steps);
+        // The selected day's own weekday is allowed, so a week's steps at most.
         for (COleDateTime& date : dates) {
-            // Past a week every weekday has come by: none is allowed.
-            int tries = 0;
             do
                 date += shift;
-            while (!IsWeekdayAllowed(date) && ++tries < 7);
+            while (!IsWeekdayAllowed(date));
         }
     }
     if (!AnyDateAllowed(dates) || !SelectDates(dates))
