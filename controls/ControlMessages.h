@@ -73,3 +73,14 @@ inline constexpr UINT WM_APP_HELP_START_ANIMATION = 1330;
 inline constexpr UINT WM_APP_SHOW_HELP_MESSAGE = 1332;
 // To a message window: close without an answer (a modal one with its Escape answer).
 inline constexpr UINT WM_APP_HELP_CLOSE = 1333;
+// From a month calendar to its owner (or parent) as it paints a day box it has not asked about
+// since the last reset: wParam the box's CCtrlCalendar::CDayInfo to fill, lParam 0.
+inline constexpr UINT WM_APP_CALENDAR_DAY_INFO = 2054;
+// From a calendar's quick-select buttons to the calendar: today, tomorrow, this week, next week,
+// this month, next month.
+inline constexpr UINT WM_APP_QUICK_SELECT_TODAY = 2040;
+inline constexpr UINT WM_APP_QUICK_SELECT_TOMORROW = 2041;
+inline constexpr UINT WM_APP_QUICK_SELECT_THIS_WEEK = 2042;
+inline constexpr UINT WM_APP_QUICK_SELECT_NEXT_WEEK = 2043;
+inline constexpr UINT WM_APP_QUICK_SELECT_THIS_MONTH = 2044;
+inline constexpr UINT WM_APP_QUICK_SELECT_NEXT_MONTH = 2045;
