@@ -14,6 +14,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/Mapping.h"
 #include "platform/gdi/PngCodec.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/FrameWnd.h"
