@@ -32,15 +32,7 @@ int DifferingPixels(const PixelImage& first, const PixelImage& second, const CRe
 // Three bars of 200 x 200 in one row of the left dock bar, which is 600 pixels long.
 class BarRowTest : public testing::Test, public DockedBarsFixture {
 protected:
-    void SetUp() override
-    {
-        for (CTestBar* const bar : {&first, &second, &third})
-            ASSERT_TRUE(bar->CreateIn(&Frame(), 0xE810 + (bar == &first ? 0 : bar == &second ? 1 : 2)));
-        Frame().DockControlBar(&first, AFX_IDW_DOCKBAR_LEFT);
-        DockBarInsert(&DockBarOf(AFX_IDW_DOCKBAR_LEFT), &second, false);
-        DockBarInsert(&DockBarOf(AFX_IDW_DOCKBAR_LEFT), &third, false);
-        Layout();
-    }
+    void SetUp() override { DockInOneRow({&first, &second, &third}, AFX_IDW_DOCKBAR_LEFT); }
 
     std::vector<int> Heights() const
     {
@@ -245,12 +237,8 @@ TEST_F(BarTest, AFloatingBarHasNoEdgesAndAnswersHtclientEverywhere)
 TEST_F(BarTest, TheLastBarOfAHorizontalRowReachesTheEndAndTheNextHasTheLeftStrip)
 {
     CTestBar next;
-    ASSERT_TRUE(bar.CreateIn(&Frame(), 0xE810));
-    ASSERT_TRUE(next.CreateIn(&Frame(), 0xE811));
     bar.m_sizeHorz = next.m_sizeHorz = CSize(300, 50);
-    Frame().DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
-    DockBarInsert(&DockBarOf(AFX_IDW_DOCKBAR_TOP), &next, false);
-    Layout();
+    DockInOneRow({&bar, &next}, AFX_IDW_DOCKBAR_TOP);
     EXPECT_EQ(PlaceOf(bar), CRect(-2, -2, 298, 48));
     EXPECT_EQ(PlaceOf(next), CRect(296, -2, 802, 48));
     EXPECT_EQ(next.m_edgeFlags & 0xF, static_cast<UINT>(CCtrlBarBase::edgeLeft));

@@ -1,5 +1,6 @@
 #include "tests/controls/bars/DockedBarsFixture.h"
 
+#include "controls/bars/DockBarInsert.h"
 #include "graphics/GrfxSetRedraw.h"
 #include "platform/mfc/WindowClasses.h"
 #include "platform/mfc/WindowMessageEntries.h"
@@ -89,10 +90,29 @@ CRect DockedBarsFixture::PlaceOf(const CWnd& bar) const
     return rect;
 }
 
-void DockedBarsFixture::Layout()
+void DockedBarsFixture::IdleUpdate()
 {
     m_frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    m_frame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+}
+
+void DockedBarsFixture::Layout()
+{
+    IdleUpdate();
     m_frame->RecalcLayout();
+}
+
+void DockedBarsFixture::DockInOneRow(const std::vector<CTestBar*>& bars, UINT dockBarId)
+{
+    UINT id = 0xE810;
+    for (CTestBar* const bar : bars) {
+        bar->CreateIn(m_frame, id++);
+        if (bar == bars.front())
+            m_frame->DockControlBar(bar, dockBarId);
+        else
+            DockBarInsert(&DockBarOf(dockBarId), bar, false);
+    }
+    Layout();
 }
 
 }  // namespace bars_test

@@ -54,8 +54,12 @@ public:
     CVantorDockBar& DockBarOf(UINT id) const;
     // The bar's window in the frame's client coordinates.
     CRect PlaceOf(const CWnd& bar) const;
+    // The thread's idle update of the frame and its bars, as the application's idle time runs it.
+    void IdleUpdate();
     // The frame laid out, with the bars' pending delayed work.
     void Layout();
+    // The bars made with ids from 0xE810 on, docked in one new row of the dock bar, laid out.
+    void DockInOneRow(const std::vector<CTestBar*>& bars, UINT dockBarId);
 
     TestApplication run;
 
