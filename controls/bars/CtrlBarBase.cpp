@@ -93,6 +93,11 @@ BOOL CCtrlBarBase::Create(LPCTSTR title, CWnd* parent, CSize size, UINT id, DWOR
     return Create(title, parent, id, style);
 }
 
+BOOL CCtrlBarBase::Create(CWnd*, UINT, UINT, UINT)
+{
+    return FALSE;
+}
+
 void CCtrlBarBase::FixFloatingStates(LPCTSTR profileName)
 {
     CDockState state;

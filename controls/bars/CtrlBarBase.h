@@ -109,4 +109,7 @@ private:
     int MinimumLength(const CCtrlBarBase& bar) const;
     // Carries out the pending delayed shows of the row, unless its dock bar only measures.
     void ApplyRowDelayedShows();
+
+    // A resizable bar is never made from a dialog template: FALSE, and no window.
+    BOOL Create(CWnd* parent, UINT templateId, UINT style, UINT id) override;
 };

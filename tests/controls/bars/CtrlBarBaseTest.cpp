@@ -8,6 +8,7 @@
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowState.h"
 #include "tests/controls/bars/DockedBarsFixture.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/UiTestSupport.h"
@@ -218,6 +219,10 @@ TEST_F(BarTest, ABarWithoutAnIdTakesTheDefaultOne)
     EXPECT_EQ(bar.GetDlgCtrlID(), 20742);
     EXPECT_TRUE(bar.GetStyle() & WS_CLIPCHILDREN);
     EXPECT_EQ(CTestBar(0xE815).m_controlId, 0xE815u);
+
+    CTestBar fromTemplate;
+    EXPECT_FALSE(static_cast<CDialogBar&>(fromTemplate).Create(&Frame(), 1, WS_CHILD, 0xE816));
+    EXPECT_EQ(fromTemplate.m_hWnd, nullptr);
 }
 
 TEST_F(BarTest, AFloatingBarHasNoEdgesAndAnswersHtclientEverywhere)
