@@ -313,4 +313,97 @@ TEST_F(BarTest, FixFloatingStatesMovesOnlyTheFloatingEntriesThatListTheBar)
     EXPECT_EQ(fixed.m_arrBarInfo[2]->m_pointPos, CPoint(0, 0));
 }
 
+// A bar whose owner gives it a sizing strip along its right side as well.
+class CWideningBar : public CTestBar {
+public:
+    void CalcNcClient(CRect& rect, UINT dockBarId) override
+    {
+        m_edgeFlags |= edgeRight;
+        CTestBar::CalcNcClient(rect, dockBarId);
+    }
+};
+
+class RowThicknessTest : public testing::Test, public DockedBarsFixture {
+protected:
+    void SetUp() override { DockInOneRow({&upper, &lower}, AFX_IDW_DOCKBAR_LEFT); }
+
+    CWideningBar upper;
+    CWideningBar lower;
+};
+
+TEST_F(RowThicknessTest, DraggingTheSideStripSetsTheThicknessOfTheWholeRowWithinTheFrame)
+{
+    const struct {
+        int by;
+        int width;
+    } cases[] = {{60, 260}, {-150, 50}, {-500, 2}, {1000, 802}};  // from -2 to the frame's right side
+    int along = -60;
+    for (const auto& each : cases) {
+        upper.m_sizeVert.cx = lower.m_sizeVert.cx = 200;
+        Layout();
+        CRect window;
+        upper.GetWindowRect(window);
+        const CPoint from(window.right - 5, window.CenterPoint().y + (along += 20));
+        ASSERT_EQ(::SendMessage(upper.m_hWnd, WM_NCHITTEST, 0, MAKELPARAM(from.x, from.y)), HTRIGHT);
+        Press(from);
+        PumpUntilIdle();
+        MoveTo(from + CSize(each.by, 0));
+        Release(from + CSize(each.by, 0));
+        PumpUntilIdle();
+        Layout();
+        EXPECT_EQ(PlaceOf(upper).Width(), each.width) << each.by;
+        EXPECT_EQ(PlaceOf(lower).Width(), each.width) << each.by;
+    }
+}
+
+TEST_F(RowThicknessTest, AHiddenBarOfTheRowGoesAtTheLayoutThatPlacesTheRow)
+{
+    lower.DelayShow(FALSE);
+    EXPECT_TRUE(lower.IsWindowVisible());
+    Frame().RecalcLayout();
+    EXPECT_FALSE(lower.IsWindowVisible());
+    EXPECT_EQ(PlaceOf(upper).Height(), 604);
+}
+
+TEST_F(RowThicknessTest, AFloatingBarKeepsTheLengthItIsGivenAboveItsMinimumAndTellsItsFrameItsText)
+{
+    upper.m_minFloat = CSize(37, 32);
+    const struct {
+        int length;
+        DWORD mode;
+        CSize size;
+    } cases[] = {
+        {150, LM_HORZ, CSize(150, 200)},
+        {90, LM_HORZ | LM_LENGTHY, CSize(150, 90)},
+        {10, LM_HORZ | LM_LENGTHY, CSize(150, 32)},
+        {400, LM_HORZ | LM_MRUWIDTH, CSize(150, 32)},
+        {400, LM_HORZ | LM_COMMIT, CSize(150, 32)},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(upper.CalcDynamicLayout(each.length, each.mode), each.size) << each.length << " " << each.mode;
+
+    Frame().FloatControlBar(&upper, CPoint(300, 300));
+    PumpUntilIdle();
+    upper.SetWindowText(L"Renamed");
+    CString text;
+    upper.m_pDockBar->GetWindowText(text);
+    EXPECT_EQ(text, CString(L"Renamed"));
+}
+
+TEST_F(RowThicknessTest, WithTheFlagTheFirstChildCoversTheClientArea)
+{
+    CWnd child;
+    ASSERT_TRUE(child.CreateEx(0, nullptr, L"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, upper.m_hWnd, nullptr));
+    upper.m_edgeFlags |= CCtrlBarBase::stretchFirstChild;
+    upper.m_sizeVert = CSize(180, 150);
+    Layout();
+    CRect client;
+    upper.GetClientRect(client);
+    CRect place;
+    child.GetWindowRect(place);
+    upper.ScreenToClient(place);
+    EXPECT_EQ(place, client);
+    child.DestroyWindow();
+}
+
 }  // namespace bars_test
