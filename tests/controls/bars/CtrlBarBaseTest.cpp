@@ -189,6 +189,20 @@ TEST_F(BarRowTest, WithoutLiveResizingTheTrackerIsInvertedAndDrawnAgainOverItsel
     EXPECT_EQ(DifferingPixels(PixelsOf(frame), before, CRect(0, 0, before.Width(), before.Height())), 0);
 }
 
+TEST_F(BarRowTest, PressesAndDoubleClicksInsideADockedBarNeitherDragNorFloatIt)
+{
+    CRect window;
+    second.GetWindowRect(window);
+    Press(window.CenterPoint());
+    PumpUntilIdle();
+    EXPECT_EQ(::GetCapture(), nullptr);
+    Release(window.CenterPoint());
+    DoubleClick(window.CenterPoint() + CSize(30, 0));
+    PumpUntilIdle();
+    EXPECT_EQ(second.m_pDockBar, &DockBarOf(AFX_IDW_DOCKBAR_LEFT));
+    EXPECT_FALSE(second.IsFloating());
+}
+
 TEST_F(BarRowTest, ABarLeavesTheBarsAfterItAtLeastTheirMinimums)
 {
     first.m_sizeVert.cy = 590;
