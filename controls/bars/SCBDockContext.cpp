@@ -44,8 +44,10 @@ void CSCBDockContext::StartDrag(CPoint point)
 
 BOOL CSCBDockContext::Track()
 {
-    if (::GetCapture() != nullptr)
+    if (::GetCapture() != nullptr) {
+        CancelLoop();
         return FALSE;
+    }
     ::SetCapture(m_pBar->m_hWnd);
     while (::GetCapture() == m_pBar->m_hWnd) {
         MSG message;

@@ -109,4 +109,19 @@ TEST_F(DragAndDockTest, WhereNoSideTakesTheBarCtrlEscAndTheMiddleOfTheFrameLeave
     }
 }
 
+TEST_F(DragAndDockTest, ADragWhileAnotherWindowHoldsTheCaptureEndsBeforeItBegins)
+{
+    ::SetCapture(Frame().m_hWnd);
+    const CRect before = PlaceOf(bar);
+    Drag([&] {
+        MoveTo(alongLeft);
+        Release(alongLeft);
+    });
+    EXPECT_FALSE(Context().m_bDragging);
+    EXPECT_EQ(::GetCapture(), Frame().m_hWnd);
+    EXPECT_EQ(bar.m_pDockBar, &DockBarOf(AFX_IDW_DOCKBAR_TOP));
+    EXPECT_EQ(PlaceOf(bar), before);
+    ::ReleaseCapture();
+}
+
 }  // namespace bars_test
