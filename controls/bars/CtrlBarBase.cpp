@@ -16,7 +16,6 @@
 #include "platform/ui/HitTest.h"
 #include "platform/ui/Painting.h"
 #include "platform/ui/Redraw.h"
-#include "platform/ui/SendMessage.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowMessages.h"
