@@ -79,6 +79,29 @@ TEST_F(CaptionButtonsTest, CloseHidesTheBarAtOnceAndTheExtraButtonGoesToItsOwner
     EXPECT_EQ(PlaceOf(third).top, 196) << "the frame laid out without it";
 }
 
+TEST_F(CaptionButtonsTest, AButtonIsHotUnderThePointerAndClicksOnlyWhenPressedAndReleasedOnIt)
+{
+    const CCtrlBarCaptionButton& close = second.m_buttons[CCtrlBarBaseG::closeButton];
+    MoveTo(ButtonCentre(second, CCtrlBarBaseG::closeButton));
+    PumpUntilIdle();
+    EXPECT_TRUE(close.m_hot);
+    CRect window;
+    second.GetWindowRect(window);
+    MoveTo(CPoint(window.left + 40, window.bottom - 20));
+    PumpUntilIdle();
+    IdleUpdate();
+    EXPECT_FALSE(close.m_hot) << "left without a message over the button";
+
+    Press(ButtonCentre(second, CCtrlBarBaseG::closeButton));
+    PumpUntilIdle();
+    EXPECT_TRUE(close.m_pressed);
+    Release(ButtonCentre(second, CCtrlBarBaseG::minimizeButton));
+    PumpUntilIdle();
+    EXPECT_FALSE(close.m_pressed);
+    EXPECT_TRUE(second.IsWindowVisible());
+    EXPECT_EQ(PlaceOf(second).Height(), 200) << "nor minimised";
+}
+
 TEST_F(CaptionButtonsTest, MinimiseAndMaximiseDragTheEdgesOfTheBarWithinItsVerticalRow)
 {
     const struct {
