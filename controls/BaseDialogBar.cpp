@@ -10,6 +10,8 @@
 #include "platform/ui/WindowTree.h"
 #include "vocabulary/WindowTranslation.h"
 
+#include <string_view>
+
 IMPLEMENT_DYNCREATE(CBaseDialogBar, CDialogBar)
 
 BEGIN_MESSAGE_MAP(CBaseDialogBar, CDialogBar)
@@ -49,23 +51,36 @@ void SubclassControlBarParent(HWND bar, HWND* subclassed)
 
 namespace {
 
+// Whether the object is of the class of that name or derives from it: the resizable bars live in
+// a library above this one.
+bool IsKindOfClassNamed(const CObject* object, std::string_view name)
+{
+    for (const CRuntimeClass* kind = object != nullptr ? object->GetRuntimeClass() : nullptr; kind != nullptr;
+         kind = kind->m_pBaseClass)
+        if (name == kind->m_lpszClassName)
+            return true;
+    return false;
+}
+
 // The rows of a container's frame by its first child, in window coordinates.
 void PaintControlBarContainer(HWND window)
 {
-    const auto* const toolBar = dynamic_cast<CCtrlToolBar*>(CWnd::FromHandlePermanent(::GetWindow(window, GW_CHILD)));
-    if (!toolBar)
+    const CWnd* const child = CWnd::FromHandlePermanent(::GetWindow(window, GW_CHILD));
+    const auto* const toolBar = dynamic_cast<const CCtrlToolBar*>(child);
+    const bool resizableBar = IsKindOfClassNamed(child, "CCtrlBar");
+    if (!toolBar && !resizableBar)
         return;
     CRect rect;
     ::GetWindowRect(window, &rect);
     const int width = rect.Width();
     const int height = rect.Height();
     CWindowDC dc(CWnd::FromHandle(window));
-    if (toolBar->IsMenuMode()) {
+    if (toolBar && toolBar->IsMenuMode()) {
         dc.FillSolidRect(0, 0, width, 2, GetThemeColor(THEME_FRAME));
         return;
     }
     const COLORREF colour = GetThemeColor(THEME_WINDOW);
-    dc.FillSolidRect(0, 0, width, 3, colour);
+    dc.FillSolidRect(0, 0, width, toolBar ? 3 : 2, colour);
     dc.FillSolidRect(0, height - 2, width, 2, colour);
 }
 

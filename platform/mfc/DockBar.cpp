@@ -53,19 +53,17 @@ CSize CDockBar::CalcFixedLayout(BOOL stretch, BOOL horz)
         if (m_arrBars[index] != nullptr)
             continue;
         // A row: the sizes of its shown bars first, as its thickness is the thickest of them.
-        std::vector<CSize> sizes;
+        const std::vector<CSize> sizes = RowSizes(rowStart, index, length, horz);
         int thickness = 0;
-        for (INT_PTR bar = rowStart; bar < index; ++bar) {
-            sizes.push_back(m_arrBars[bar]->IsVisible() ? m_arrBars[bar]->LayoutSize(FALSE, horz) : CSize(0, 0));
-            thickness = std::max(thickness, static_cast<int>(horz ? sizes.back().cy : sizes.back().cx));
-        }
+        for (const CSize& size : sizes)
+            thickness = std::max(thickness, static_cast<int>(horz ? size.cy : size.cx));
         int along = -overlap;
         for (INT_PTR bar = rowStart; bar < index; ++bar) {
             CControlBar* const docked = m_arrBars[bar];
             if (docked->IsVisible()) {
                 const CSize size = sizes[static_cast<size_t>(bar - rowStart)];
                 const int extent = horz ? size.cx : size.cy;
-                const int cut = std::max(0, std::min(extent, length - along));
+                const int cut = std::max(0, std::min(extent, RowEnd(length) - along));
                 if (moving) {
                     const CRect place = horz ? CRect(along, across, along + cut, across + thickness)
                                              : CRect(across, along, across + thickness, along + cut);
@@ -85,6 +83,14 @@ CSize CDockBar::CalcFixedLayout(BOOL stretch, BOOL horz)
     const int thickness = across + overlap;
     const int extent = stretch ? length : longest;
     return horz ? CSize(extent, thickness) : CSize(thickness, extent);
+}
+
+std::vector<CSize> CDockBar::RowSizes(INT_PTR first, INT_PTR end, int, BOOL horz)
+{
+    std::vector<CSize> sizes;
+    for (INT_PTR bar = first; bar < end; ++bar)
+        sizes.push_back(m_arrBars[bar]->IsVisible() ? m_arrBars[bar]->LayoutSize(FALSE, horz) : CSize(0, 0));
+    return sizes;
 }
 
 void CDockBar::DockControlBar(CControlBar* bar, LPCRECT rect)

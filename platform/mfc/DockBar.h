@@ -9,6 +9,8 @@
 #include "platform/mfc/Array.h"
 #include "platform/mfc/ControlBar.h"
 
+#include <vector>
+
 // The frame's dock bars, one per side, and the floating frames' own.
 inline constexpr UINT AFX_IDW_DOCKBAR_TOP = 0xE81B;
 inline constexpr UINT AFX_IDW_DOCKBAR_LEFT = 0xE81C;
@@ -46,6 +48,13 @@ public:
 
     CArray<CControlBar*, CControlBar*> m_arrBars;
     BOOL m_bFloating = FALSE;
+
+protected:
+    // The size each bar of a row (the entries from first to the row's end) is placed at, 0 x 0 for
+    // a hidden one, on a side of the length: the bar's own layout size.
+    virtual std::vector<CSize> RowSizes(INT_PTR first, INT_PTR end, int length, BOOL horz);
+    // Where the rows' bars are cut: the side's end.
+    virtual int RowEnd(int length) const { return length; }
 
 private:
     // A bar is made through its own Create; the window's is kept out of reach, not hidden.
