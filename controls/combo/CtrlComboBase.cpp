@@ -101,15 +101,23 @@ CCtrlComboBase::~CCtrlComboBase() = default;
 
 void CCtrlComboBase::SetFont(int sizePercent, const CString& faceNames)
 {
-    const int size = CGrfxFontDesc().size * sizePercent / 100;
+    SetFontSize(CGrfxFontDesc().size * sizePercent / 100, faceNames);
+}
+
+void CCtrlComboBase::SetFaceFont(int sizePercent, const CString& faceNames)
+{
+    SetFaceFontSize(CGrfxFontDesc().size * sizePercent / 100, faceNames);
+}
+
+void CCtrlComboBase::SetFontSize(int size, const CString& faceNames)
+{
     m_normalFont = &GetGrfxFont(size, faceNames, false, false, false, false, 0)->screenFont;
     m_boldFont = &GetGrfxFont(size, faceNames, true, false, false, false, 0)->screenFont;
     m_textHeight = CalcTextSize(m_normalFont, L"W", -1, nullptr).cy;
 }
 
-void CCtrlComboBase::SetFaceFont(int sizePercent, const CString& faceNames)
+void CCtrlComboBase::SetFaceFontSize(int size, const CString& faceNames)
 {
-    const int size = CGrfxFontDesc().size * sizePercent / 100;
     m_faceFont = &GetGrfxFont(size, faceNames, false, false, false, false, 0)->screenFont;
 }
 
@@ -650,7 +658,7 @@ void CCtrlComboBase::DrawFace(CDC* cdc)
         shown.left += buttonWidth;
     else
         shown.right -= buttonWidth;
-    CFont* const previousFont = dc.SelectFont(m_faceFont ? m_faceFont : m_normalFont);
+    CFont* const previousFont = dc.SelectFont(GetFaceFont());
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(colours.text);
     dc.m_pDC->DrawText(text, &shown, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS | ReadingFlags());

@@ -46,6 +46,13 @@ public:
     // The size is a percentage of the UI font's; the face font follows until one is set of its own.
     void SetFont(int sizePercent, const CString& faceNames);
     void SetFaceFont(int sizePercent, const CString& faceNames);
+    // The same at a size value of the font cache, for owners that keep their own.
+    void SetFontSize(int size, const CString& faceNames);
+    void SetFaceFontSize(int size, const CString& faceNames);
+    CFont* GetNormalFont() const { return m_normalFont; }
+    CFont* GetBoldFont() const { return m_boldFont; }
+    // The font of the closed face's text.
+    CFont* GetFaceFont() const { return m_faceFont ? m_faceFont : m_normalFont; }
     void SetItemImageList(CGrfxImageList* images, int width, int height);
     void SetDisplayText(const CString& text) { m_displayText = text; }
     const CString& GetDisplayText() const { return m_displayText; }

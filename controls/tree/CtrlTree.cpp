@@ -15,6 +15,7 @@
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/UpDown.h"
 #include "vocabulary/PhraseLookup.h"
@@ -30,6 +31,9 @@ constexpr UINT kAlternativeGlyphStrip = 20990;
 constexpr int kAlternativeGlyphTheme = 4;
 constexpr UINT kColorsImagePhrase = 5214;
 constexpr int kCellButtonImage = 15;
+constexpr UINT kComboDroppedWidth = 200;
+// The list editor's text is a little smaller than the cells', but never below this size value.
+constexpr int kSmallestComboFontSize = 75;
 constexpr int kUncheckedGlyph = 1;
 constexpr int kCheckedGlyph = 2;
 constexpr int kAltUncheckedGlyph = 3;
@@ -148,6 +152,19 @@ void CCtrlTree::CreateChildren()
     m_cellButton.SetFont(CGrfxFontDesc().face, 600, 0);
     m_cellButton.SetImage(CGrfxImage(TreeGlyphs(kGlyphStrip), kCellButtonImage, 2), 2);
 
+    m_colorPicker.SetDefaultText(L"");
+    m_colorPicker.SetCustomText(GetPhrase(2196));
+    m_colorPicker.SetRandomBrightText(GetPhrase(5834));
+    m_colorPicker.SetRandomDarkText(GetPhrase(5835));
+    m_colorPicker.SetNoColorText(GetPhrase(5937));
+    m_colorPicker.SetColor(RGB(255, 255, 255));
+    m_colorPicker.swatchMargins = CRect(2, 2, 2, 3);
+    m_colorPicker.swatchWidth = 30;
+    m_colorPicker.Create(L"", 0, CRect(0, 0, 0, 0), this, kTreeColorPickerId);
+
+    m_combo.Create(CBS_DROPDOWNLIST | CBS_HASSTRINGS | WS_VSCROLL, CRect(0, 0, 0, 0), this, kTreeComboId);
+    m_combo.SetDroppedWidth(kComboDroppedWidth);
+
     const CGrfxFontDesc ui;
     SetFont(ui.face, ui.size);
     m_scrollBars.Attach(this, CCtrlScrollBars::kBoth, true);
@@ -185,6 +202,8 @@ void CCtrlTree::SetFont(const CString& face, int size)
     for (CCtrlTreeEdit* edit : {&m_edit, &m_multiLineEdit})
         if (edit->GetSafeHwnd())
             edit->SetEditFont(plain);
+    m_combo.SetFontSize(std::max(size - 10, kSmallestComboFontSize), face);
+    m_combo.SetFaceFontSize(size, face);
     UpdateRowHeight();
     if (GetSafeHwnd())
         SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(plain->GetSafeHandle()), TRUE);
@@ -525,7 +544,8 @@ void CCtrlTree::EndEdit()
 {
     if (m_hEditItem == nullptr)
         return;
-    for (CWnd* editor : std::initializer_list<CWnd*>{&m_edit, &m_multiLineEdit, &m_spin, &m_cellButton})
+    for (CWnd* editor : std::initializer_list<CWnd*>{&m_edit, &m_multiLineEdit, &m_combo, &m_cellButton, &m_spin,
+             &m_colorPicker})
         if (editor->GetSafeHwnd())
             editor->ShowWindow(SW_HIDE);
     m_hEditItem = nullptr;

@@ -7,7 +7,9 @@
 #include "controls/CtrlButton.h"
 #include "controls/CtrlScrollBars.h"
 #include "controls/CtrlTip.h"
+#include "controls/color/CtrlColor.h"
 #include "controls/theme/ThemeColors.h"
+#include "controls/tree/CtrlTreeCombo.h"
 #include "controls/tree/CtrlTreeEdit.h"
 #include "controls/tree/CtrlTreeHeader.h"
 #include "controls/tree/CtrlTreeSpin.h"
@@ -31,6 +33,8 @@ inline constexpr UINT kTreeHeaderId = 370;
 inline constexpr UINT kTreeEditId = 20487;
 inline constexpr UINT kTreeSpinId = 20488;
 inline constexpr UINT kTreeCellButtonId = 21814;
+inline constexpr UINT kTreeComboId = 21823;
+inline constexpr UINT kTreeColorPickerId = 33597;
 
 // A model's column of this property shows colours: its header shows an image and no title.
 inline constexpr int kTreeColorColumnProperty = 26;
@@ -200,8 +204,10 @@ private:
     int m_nEditKind = 0;
     CCtrlTreeEdit m_edit;
     CCtrlTreeEdit m_multiLineEdit;
+    CCtrlTreeCombo m_combo;
     CCtrlButton m_cellButton;
     CCtrlTreeSpin m_spin;
+    CCtrlColor m_colorPicker;
     std::array<CString, kTreeEditKindCount> m_prompts;
     CCtrlTip m_tip{false};
     int m_nImageGeneration = 0;

@@ -1,5 +1,7 @@
 #include "controls/tree/CtrlTreeCombo.h"
 
+#include "controls/tree/CtrlTree.h"
+
 #include "controls/ControlMessages.h"
 #include "graphics/GrfxServices.h"
 #include "platform/ui/DialogNavigation.h"
@@ -19,8 +21,6 @@
 #include <tuple>
 
 namespace {
-
-constexpr UINT kTreeComboId = 21823;
 
 // A list-only combo of three days over a cell of the tree, as the tree makes it.
 class CtrlTreeComboTest : public testing::Test {

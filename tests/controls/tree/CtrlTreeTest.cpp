@@ -1,15 +1,19 @@
 #include "controls/tree/CtrlTree.h"
 
+
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxFontDesc.h"
 #include "graphics/GrfxImageLists.h"
 #include "graphics/GrfxServices.h"
+#include "graphics/GrfxTextSize.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "platform/mfc/WinApp.h"
+#include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/UpDown.h"
 #include "tests/controls/tree/TestTreeParent.h"
@@ -25,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +67,11 @@ protected:
     void Make(CCtrlTree& tree, UINT id = 100)
     {
         ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &m_parent, id));
+    }
+    template <class Child>
+    static Child* ChildOf(const CCtrlTree& tree, UINT id)
+    {
+        return dynamic_cast<Child*>(CWnd::FromHandle(::GetDlgItem(tree.GetSafeHwnd(), static_cast<int>(id))));
     }
     int SelectionNotices(UINT id = 100) const
     {
@@ -112,6 +122,8 @@ TEST_F(CtrlTreeTest, CreationMakesTheChildWindows)
             WS_EX_STATICEDGE, false},
         {20488, kUpDownClassName, UDS_ARROWKEYS | UDS_ALIGNRIGHT, 0, false},
         {21814, kButtonClassName, BS_OWNERDRAW, 0, false},
+        {33597, kButtonClassName, BS_OWNERDRAW, 0, false},
+        {21823, kComboBoxClassName, CBS_DROPDOWNLIST | CBS_HASSTRINGS | WS_VSCROLL, 0, false},
     };
     std::vector<HWND> children;
     for (HWND child = ::GetWindow(tree.GetSafeHwnd(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
@@ -196,6 +208,59 @@ TEST_F(CtrlTreeTest, TheSixteenFontsDifferOnlyByTheirFlags)
     EXPECT_TRUE(header.bold);
     EXPECT_EQ(header.size, std::min(CGrfxFontDesc().size, 100));
     EXPECT_EQ(header.face, CString(L"Tahoma"));
+}
+
+// The picker offers no Automatic box, and its other four: the popup is the grid's 260 x 172 with
+// four text boxes, two above the grid and two below.
+TEST_F(CtrlTreeTest, TheColourPickerStartsWhiteWithItsBoxesAndSwatchLayout)
+{
+    CCtrlTree tree;
+    Make(tree);
+    CCtrlColor* const picker = ChildOf<CCtrlColor>(tree, kTreeColorPickerId);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->GetColor(), RGB(255, 255, 255));
+    EXPECT_EQ(picker->swatchMargins, CRect(2, 2, 2, 3));
+    EXPECT_EQ(picker->swatchWidth, 30);
+
+    picker->OpenPopup();
+    const HWND popup = ::GetCapture();
+    ASSERT_NE(popup, picker->GetSafeHwnd());
+    RECT rect{};
+    ASSERT_TRUE(::GetWindowRect(popup, &rect));
+    int tallest = 0;
+    for (UINT phrase : {2196u, 5834u, 5835u, 5937u}) {
+        ASSERT_FALSE(GetPhrase(phrase).IsEmpty()) << phrase;
+        tallest = std::max<int>(tallest, CalcTextSize(&GetUIFont(false)->screenFont, GetPhrase(phrase), -1, nullptr).cy);
+    }
+    EXPECT_EQ(rect.right - rect.left, 260);
+    EXPECT_EQ(rect.bottom - rect.top, 172 + 4 * (tallest + 6));
+    tree.DestroyWindow();
+    EXPECT_FALSE(::IsWindow(popup));
+}
+
+TEST_F(CtrlTreeTest, TheComboDropsAWiderListAndTakesSmallerFontsThanTheCells)
+{
+    CCtrlTree tree;
+    Make(tree);
+    CCtrlTreeCombo* const combo = ChildOf<CCtrlTreeCombo>(tree, kTreeComboId);
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->SendMessage(CB_GETDROPPEDWIDTH), 200);
+    EXPECT_EQ(combo->GetStyle() & CBS_OWNERDRAWVARIABLE, static_cast<DWORD>(CBS_OWNERDRAWVARIABLE));
+
+    const struct {
+        int uiSize;
+        int size;
+        int listSize;  // of the items, plain and bold; the closed face keeps the cells' size
+    } cases[] = {{100, 120, 110}, {100, 90, 80}, {100, 85, 75}, {100, 80, 75}, {100, 60, 75}, {110, 120, 110},
+        {150, 150, 140}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.uiSize << " " << c.size);
+        const ScopedValue<int> uiSize(g_nFontSizePercent, c.uiSize);
+        tree.SetFont(L"Tahoma", c.size);
+        EXPECT_EQ(combo->GetNormalFont(), &GetGrfxFont(c.listSize, L"Tahoma", false, false, false, false, 0)->screenFont);
+        EXPECT_EQ(combo->GetBoldFont(), &GetGrfxFont(c.listSize, L"Tahoma", true, false, false, false, 0)->screenFont);
+        EXPECT_EQ(combo->GetFaceFont(), &GetGrfxFont(c.size, L"Tahoma", false, false, false, false, 0)->screenFont);
+    }
 }
 
 TEST_F(CtrlTreeTest, EditKindsHaveTheirPrompts)
