@@ -25,9 +25,6 @@ namespace {
 
 using test::OwnerMessage;
 
-constexpr UINT kUploadPhrase = 5205;
-constexpr UINT kNewPhrase = 3906;
-
 class CtrlCaptionTest : public test::CaptionTest {
 protected:
     // A child of the strip that reports as a control would, with no handling of its own.
@@ -91,7 +88,7 @@ TEST_F(CtrlCaptionTest, AButtonIsATransparentImageButtonThatATextWidensToItsPain
 {
     m_strip->buttonFaceColor = RGB(1, 2, 3);
     m_strip->buttonFontSize = 120;
-    const CGrfxImage image = GetPhraseImage(5212, 2);
+    const CGrfxImage image = GetPhraseImage(test::kImagePhrase, 2);
     RECT rect{10, 2, 42, 30};
     m_strip->AddButton(&rect, FALSE, image, 1, L"", false);
     EXPECT_EQ(rect, (RECT{10, 2, 42, 30})) << "no text, no growth";
@@ -212,7 +209,7 @@ TEST_F(CtrlCaptionTest, ADropIsACaptionModeFieldUnderTheElementsIdWithItsPainter
         ScopedValue<int> fontSize(g_nFontSizePercent, normalSize ? 100 : 120);
         MakeStrip(kStripRect);
         auto* const page = new test::DropPage(m_log, "page", 4, CSize(100, 80));
-        m_strip->AddDrop(RECT{140, 5, 220, 35}, FALSE, 4, 250, GetPhraseImage(5212, 2), CSize(300, 200), true, page);
+        m_strip->AddDrop(RECT{140, 5, 220, 35}, FALSE, 4, 250, GetPhraseImage(test::kImagePhrase, 2), CSize(300, 200), true, page);
         CCtrlDrop* const drop = m_strip->GetDrop(4);
         ASSERT_NE(drop, nullptr);
         CCtrlDropUp& field = drop->GetField();
@@ -222,7 +219,7 @@ TEST_F(CtrlCaptionTest, ADropIsACaptionModeFieldUnderTheElementsIdWithItsPainter
         EXPECT_TRUE(field.m_button.m_selected);
         EXPECT_EQ(field.m_button.m_marginLeft, 3);
         EXPECT_EQ(field.m_button.m_marginRight, 3);
-        EXPECT_TRUE(field.m_button.m_image == GetPhraseImage(5212, 2));
+        EXPECT_TRUE(field.m_button.m_image == GetPhraseImage(test::kImagePhrase, 2));
         EXPECT_EQ(drop->GetDropSize(), CSize(250, 200)) << "the width given apart wins";
         EXPECT_EQ(m_strip->GetDropPageWnd(4), page);
     }
@@ -263,7 +260,7 @@ TEST_F(CtrlCaptionTest, ElementTextsComeFromPhrasesOrAreGivenAndNeitherChangesNo
 
     m_strip->SetElementText(1, 0, CDataStringID());
     EXPECT_EQ(TextOf(button), CString(L"Go")) << "no phrase and no tip";
-    m_strip->SetElementText(1, kUploadPhrase, CDataStringID());
+    m_strip->SetElementText(1, test::kUploadPhrase, CDataStringID());
     EXPECT_EQ(TextOf(button), CString(L"Upload"));
     EXPECT_EQ(button.painter.GetText(), CString(L"Upload"));
     m_strip->SetElementText(1, 0, CDataStringID(L"A tip"));
@@ -272,9 +269,9 @@ TEST_F(CtrlCaptionTest, ElementTextsComeFromPhrasesOrAreGivenAndNeitherChangesNo
     m_strip->UpdateElementText(1, L"Given", 0, CDataStringID());
     EXPECT_EQ(TextOf(button), CString(L"Given"));
 
-    m_strip->SetElementText(3, kUploadPhrase, CDataStringID());
+    m_strip->SetElementText(3, test::kUploadPhrase, CDataStringID());
     EXPECT_EQ(TextOf(*m_strip->GetEdit(3)), CString()) << "edits have no text here";
-    m_strip->SetElementText(9, kUploadPhrase, CDataStringID());
+    m_strip->SetElementText(9, test::kUploadPhrase, CDataStringID());
     EXPECT_EQ(TextOf(button), CString(L"Given")) << "an unknown id changes nothing";
 }
 
@@ -286,15 +283,15 @@ TEST_F(CtrlCaptionTest, ALanguageChangeFetchesThePhrasesOfButtonsInTheNewLanguag
     m_strip->AddButton(&rect, FALSE, CGrfxImage(), 2, L"", false);
     ::OffsetRect(&rect, 100, 0);
     m_strip->AddButton(&rect, FALSE, CGrfxImage(), 3, L"", false);
-    m_strip->SetElementText(1, kUploadPhrase, CDataStringID());
-    m_strip->SetElementText(2, kNewPhrase, CDataStringID(L"A tip"));
+    m_strip->SetElementText(1, test::kUploadPhrase, CDataStringID());
+    m_strip->SetElementText(2, test::kNewPhrase, CDataStringID(L"A tip"));
     m_strip->UpdateElementText(3, L"Literal", 0, CDataStringID());
 
     const std::filesystem::path overlay = m_home.Path() / "Overlay.langx";
     std::ofstream(overlay) << R"(<merova-language rtl="no"><phrases><phrase id="5205">Hochladen</phrase>)"
                            << R"(<phrase id="3906">Neu</phrase></phrases></merova-language>)";
     g_programLanguage.LoadVocabulary(CString(overlay.c_str()), true);
-    ASSERT_EQ(GetPhrase(kUploadPhrase), CString(L"Hochladen"));
+    ASSERT_EQ(GetPhrase(test::kUploadPhrase), CString(L"Hochladen"));
     EXPECT_EQ(m_strip->SendMessage(WM_APP_LANGUAGE_CHANGED, 0, 0), 0);
     EXPECT_EQ(TextOf(*m_strip->GetButton(1)), CString(L"Hochladen"));
     EXPECT_EQ(m_strip->GetButton(1)->painter.GetText(), CString(L"Hochladen"));
@@ -478,7 +475,7 @@ protected:
 TEST_F(CtrlCaptionPaintingTest, TheStripATransparentButtonAndACaptionModeDropShowSlotOne)
 {
     RECT rect{10, 2, 42, 30};
-    m_strip->AddButton(&rect, FALSE, GetPhraseImage(5212, 2), 1, L"", false);
+    m_strip->AddButton(&rect, FALSE, GetPhraseImage(test::kImagePhrase, 2), 1, L"", false);
     AddDrop(RECT{180, 5, 260, 35}, 3);
     const auto pixels = RenderWindow(m_strip->m_hWnd);
     ASSERT_TRUE(pixels);

@@ -23,6 +23,11 @@
 
 namespace test {
 
+// Phrases with an English text, and one with an image.
+inline constexpr UINT kUploadPhrase = 5205;
+inline constexpr UINT kNewPhrase = 3906;
+inline constexpr UINT kImagePhrase = 5212;
+
 struct OwnerMessage {
     UINT message;
     WPARAM wParam;
