@@ -230,11 +230,11 @@ void CCtrlCaption::AddColorCombo(const RECT& rect, BOOL mirror, UINT id)
     CCtrlColor& color = element->color;
     if (!color.Create(L"", WS_CHILD | WS_VISIBLE, rect, this, id))
         return;
-    const CString other = GetPhrase(kOtherColorPhrase);
-    color.SetCustomText(other);
+    color.SetCustomText(GetPhrase(kOtherColorPhrase));
     color.SetColor(0);
     Place(*element);
-    color.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(GetGrfxFontByDesc(font)->GetFontForDC(nullptr)->m_hObject));
+    const CDataFont* const stripFont = GetGrfxFontByDesc(font)->GetFontForDC(nullptr);
+    color.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(stripFont->m_hObject));
     m_colors[id] = std::move(element);
 }
 
@@ -265,6 +265,8 @@ void CCtrlCaption::AddEdit(const RECT& rect, BOOL mirror, UINT id, bool spin)
 
 void CCtrlCaption::AddSeparator(int position, BOOL mirror, int firstStyle, int secondStyle)
 {
+    if (m_hWnd == nullptr)
+        return;
     auto separator = std::make_unique<CCtrlCaptionSeparator>();
     separator->position = position;
     separator->mirror = mirror != FALSE;
@@ -275,6 +277,8 @@ void CCtrlCaption::AddSeparator(int position, BOOL mirror, int firstStyle, int s
 
 void CCtrlCaption::AddRadioText(const RECT& rect, int value, const std::vector<UINT>& ids)
 {
+    if (m_hWnd == nullptr)
+        return;
     auto radioText = std::make_unique<CCtrlCaptionRadioText>();
     radioText->rect = rect;
     radioText->value = value;
@@ -350,16 +354,15 @@ void CCtrlCaption::UpdateElementText(UINT id, const CString& text, UINT phrase, 
     if (element == nullptr)
         return;
     element->textPhrase = phrase;
-    const RECT whole{0, 0, 0, 0};
+    CWnd* tool = element->GetWnd();
     if (auto* const button = dynamic_cast<CCtrlCaptionButton*>(element)) {
         button->button.SetWindowText(text);
         button->button.painter.SetText(text);
-        m_tip.AddTool(&button->button, static_cast<int>(id), shown, whole);
     } else if (auto* const drop = dynamic_cast<CCtrlCaptionDrop*>(element)) {
-        m_tip.AddTool(&drop->drop.GetField(), static_cast<int>(id), shown, whole);
-    } else {
-        m_tip.AddTool(element->GetWnd(), static_cast<int>(id), shown, whole);
+        // The pointer rests on the field, not on the page.
+        tool = &drop->drop.GetField();
     }
+    m_tip.AddTool(tool, static_cast<int>(id), shown, RECT{0, 0, 0, 0});
 }
 
 void CCtrlCaption::SetButtonImage(UINT id, const CGrfxImage& image)

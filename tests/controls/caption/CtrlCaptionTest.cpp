@@ -60,6 +60,10 @@ TEST_F(CtrlCaptionTest, AddingBeforeTheStripHasAWindowAddsNothing)
     EXPECT_EQ(strip.GetCombo(2), nullptr);
     EXPECT_EQ(strip.GetEdit(3), nullptr);
     EXPECT_EQ(strip.GetDrop(4), nullptr);
+    strip.AddSeparator(120, FALSE, 0, 1);
+    strip.AddRadioText(rect, 7, {1, 2});
+    EXPECT_TRUE(strip.GetSeparators().empty());
+    EXPECT_TRUE(strip.GetRadioTexts().empty());
     EXPECT_EQ(deletions, 1) << "the page goes, as the drop that would have owned it";
     EXPECT_TRUE(strip.GetElementRect(1).IsRectEmpty());
 }
@@ -202,7 +206,7 @@ TEST_F(CtrlCaptionTest, DropAndColourElementsGetTheStripsFontAndAColourElementIt
     EXPECT_EQ(page->fontFaces, CString(L"Tahoma"));
 }
 
-TEST_F(CtrlCaptionTest, ADropIsACaptionModeFieldUnderTheElementsIdWithItsPainterSetUp)
+TEST_F(CtrlCaptionTest, ADropIsACaptionModeFieldUnderTheElementsIdWithItsPainterSetUpForTheTextSize)
 {
     for (const bool normalSize : {true, false}) {
         SCOPED_TRACE(normalSize);
@@ -216,6 +220,7 @@ TEST_F(CtrlCaptionTest, ADropIsACaptionModeFieldUnderTheElementsIdWithItsPainter
         EXPECT_EQ(field.GetDlgCtrlID(), 4);
         EXPECT_TRUE(field.m_bCaptionMode);
         EXPECT_EQ(field.m_button.m_fontSize, GetPhraseInt(264) + (normalSize ? 0 : 10));
+        EXPECT_EQ(m_strip->buttonFontSize, field.m_button.m_fontSize) << "as the buttons'";
         EXPECT_TRUE(field.m_button.m_selected);
         EXPECT_EQ(field.m_button.m_marginLeft, 3);
         EXPECT_EQ(field.m_button.m_marginRight, 3);
