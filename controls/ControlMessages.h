@@ -21,6 +21,8 @@ inline constexpr UINT WM_APP_TREE_EDIT_RETURN = 1034;
 inline constexpr UINT WM_APP_TREE_END_EDIT = 1035;
 inline constexpr UINT WM_APP_TREE_EDIT_KEY = 1036;
 inline constexpr UINT WM_APP_TREE_EDIT_KILLFOCUS = 1037;
+// Posted by a tree to itself as its selection changes inside a batch: one notification for them all.
+inline constexpr UINT WM_APP_TREE_SELECT_PENDING = 1165;
 // From a label to its notify window as it is pressed: wParam the label's window.
 inline constexpr UINT WM_APP_LABEL_CLICKED = 1536;
 // To a label: wParam its new text colour.
@@ -48,3 +50,42 @@ inline constexpr UINT WM_APP_COLOR_DROPDOWN = 0x811;
 inline constexpr UINT WM_APP_COLOR_CLOSEUP = 0x812;
 inline constexpr UINT WM_APP_COLOR_SELECT_OK = 0x813;
 inline constexpr UINT WM_APP_COLOR_SELECT_CANCEL = 0x814;
+// The message view and the message window. From the view to itself as its content height changed,
+// then on to its parent: wParam the view's window.
+inline constexpr UINT WM_APP_HELP_LAYOUT = 1224;
+// From the view to its parent as it loses the focus: wParam the window that gets it, or 0.
+inline constexpr UINT WM_APP_HELP_FOCUS_LOST = 1225;
+// From the view to its parent before it handles a key: wParam the key, lParam repeat | flags << 16.
+inline constexpr UINT WM_APP_HELP_KEY = 1226;
+// From the help viewer to a view: wParam the window that takes the view's notifications.
+inline constexpr UINT WM_APP_HELP_SHOW = 1324;
+// To a message window or a view, from any thread: wParam a heap CString* of new markup, which the
+// receiver deletes.
+inline constexpr UINT WM_APP_HELP_SET_TEXT = 1325;
+// From the view to its host: wParam the answer, lParam the view; from a modeless message window to
+// its answer window: lParam the window's data value.
+inline constexpr UINT WM_APP_HELP_ANSWER = 1326;
+// From the view to its host as its footer box is clicked: wParam the box's new state.
+inline constexpr UINT WM_APP_HELP_START = 1327;
+// From the view to its host on a right click: wParam the link's number, or the section under the
+// mouse; lParam the view.
+inline constexpr UINT WM_APP_START_FILE_MENU = 1328;
+inline constexpr UINT WM_APP_START_SERVER_MENU = 1331;
+// To a message window: stop and start its caption animation.
+inline constexpr UINT WM_APP_HELP_STOP_ANIMATION = 1329;
+inline constexpr UINT WM_APP_HELP_START_ANIMATION = 1330;
+// To the main frame, from any thread: wParam a heap request, which the frame deletes.
+inline constexpr UINT WM_APP_SHOW_HELP_MESSAGE = 1332;
+// To a message window: close without an answer (a modal one with its Escape answer).
+inline constexpr UINT WM_APP_HELP_CLOSE = 1333;
+// From a month calendar to its owner (or parent) as it paints a day box it has not asked about
+// since the last reset: wParam the box's CCtrlCalendar::CDayInfo to fill, lParam 0.
+inline constexpr UINT WM_APP_CALENDAR_DAY_INFO = 2054;
+// From a calendar's quick-select buttons to the calendar: today, tomorrow, this week, next week,
+// this month, next month.
+inline constexpr UINT WM_APP_QUICK_SELECT_TODAY = 2040;
+inline constexpr UINT WM_APP_QUICK_SELECT_TOMORROW = 2041;
+inline constexpr UINT WM_APP_QUICK_SELECT_THIS_WEEK = 2042;
+inline constexpr UINT WM_APP_QUICK_SELECT_NEXT_WEEK = 2043;
+inline constexpr UINT WM_APP_QUICK_SELECT_THIS_MONTH = 2044;
+inline constexpr UINT WM_APP_QUICK_SELECT_NEXT_MONTH = 2045;

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr UINT kPhraseFontFaces = 258;
 constexpr int kSideFullHover = 10;
 constexpr int kFadeStep = 3;
 constexpr int kItemLeft = 4;
@@ -37,7 +36,7 @@ END_MESSAGE_MAP()
 
 CCtrlBarSheetSideView::CCtrlBarSheetSideView()
     : m_backgroundColor(GetThemeColor(THEME_WINDOW))
-    , m_fontFaces(GetPhrase(kPhraseFontFaces))
+    , m_fontFaces(GetPhrase(kPhraseUiFontFaces))
 {
 }
 

@@ -53,6 +53,8 @@ public:
     // A size class other than 0 replaces the image's own; a class still 0 becomes 2.
     void SetImage(const CGrfxImage& image, int sizeClass);
     void SetImageLayout(int layout);
+    // The width of the square image, as of the last SetImage.
+    int GetImageSize() const { return m_imageSize; }
     // The classic-mode font. Callers pass a font weight (600 or more) as value, which makes the font
     // bold and keeps the size; another value is the size percent. A font already made is kept.
     void SetFont(const CString& faces, int value, int bold);

@@ -12,13 +12,6 @@
 #include "platform/ui/controls/Edit.h"
 #include "vocabulary/PhraseLookup.h"
 
-namespace {
-
-constexpr UINT kUiFontSizePhrase = 264;
-constexpr UINT kUiFontFacePhrase = 258;
-
-}  // namespace
-
 IMPLEMENT_DYNAMIC(CCtrlEdit, CEdit)
 
 BEGIN_MESSAGE_MAP(CCtrlEdit, CEdit)
@@ -39,7 +32,7 @@ CFont* CCtrlEdit::Font() const
 {
     if (m_font)
         return m_font;
-    return &GetGrfxFont(GetPhraseInt(kUiFontSizePhrase), GetPhrase(kUiFontFacePhrase), false, false, false, false, 0)
+    return &GetGrfxFont(GetPhraseInt(kPhraseUiFontSize), GetPhrase(kPhraseUiFontFaces), false, false, false, false, 0)
                 ->screenFont;
 }
 

@@ -236,17 +236,18 @@ bool CCtrlMenu::MeasureItem(MEASUREITEMSTRUCT* measure)
     return true;
 }
 
-void CCtrlMenu::DrawItem(DRAWITEMSTRUCT* draw)
+bool CCtrlMenu::DrawItem(DRAWITEMSTRUCT* draw)
 {
     CCtrlMenuItem* const item = draw->CtlType == ODT_MENU ? Find(draw->itemData) : nullptr;
     if (!item)
-        return;
+        return false;
     CDC* const dc = CDC::FromHandle(draw->hDC);
     // A right-to-left menu's level mirrors its context, and the element mirrors itself by the
     // language: drawn unmirrored, in item rectangles that span the level alike both ways.
     const DWORD layout = dc->SetLayout(0);
     DrawItemUnmirrored(*item, dc, CRect(draw->rcItem), draw->itemState);
     dc->SetLayout(layout);
+    return true;
 }
 
 void CCtrlMenu::DrawItemUnmirrored(CCtrlMenuItem& item, CDC* dc, const CRect& rect, UINT state)

@@ -48,9 +48,9 @@ public:
 
     // Every item of the menu and of its submenus, keeping their ids, states and submenus.
     void MakeOwnerDraw(CMenu* menu, int context = 0);
-    // False for an item that is not one of this object's menu items.
+    // Both false for an item that is not one of this object's menu items.
     bool MeasureItem(MEASUREITEMSTRUCT* measure);
-    void DrawItem(DRAWITEMSTRUCT* draw);
+    bool DrawItem(DRAWITEMSTRUCT* draw);
 
     // The records made so far, in the order they were made.
     const std::vector<std::unique_ptr<CCtrlMenuItem>>& Items() const { return m_items; }

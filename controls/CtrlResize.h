@@ -66,6 +66,9 @@ public:
     // The bottom-right square of the client area, a scroll bar wide and high.
     void GetGripRect(RECT& rect, bool invalidate) const;
 
+    // While a border of the lent frame is held.
+    bool IsDraggingBorder() const { return m_nDragHit != 0; }
+
 private:
     static LRESULT ResizeWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);

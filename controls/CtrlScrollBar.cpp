@@ -5,7 +5,6 @@
 #include "graphics/GrfxDC.h"
 #include "graphics/GrfxFadeThread.h"
 #include "graphics/GrfxGradient.h"
-#include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/SystemColors.h"
 #include "platform/mfc/WindowClasses.h"
 #include "platform/mfc/WindowMessageEntries.h"
@@ -30,33 +29,16 @@
 namespace {
 
 constexpr int kMinThumbLength = 26;
-constexpr int kArrowGlyphSize = 16;
 constexpr UINT_PTR kFirstDelayTimer = 200;   // + the action: the first repeat
 constexpr UINT_PTR kFirstRepeatTimer = 204;  // + the action: the repeats after it
 constexpr UINT kFirstRepeatDelay = 400;
 constexpr UINT kRepeatInterval = 70;
 constexpr int kPartFullHover = 10;
 constexpr int kPartFadeStep = 3;
-constexpr COLORREF kGlyphBlack = RGB(0, 0, 0);
-constexpr COLORREF kGlyphGrey = RGB(128, 128, 128);
-constexpr COLORREF kArrowMask = RGB(192, 192, 192);
 
 enum ScrollAction { kLineFirst = 0, kLineSecond = 1, kPageFirst = 2, kPageSecond = 3, kThumbReleased = 4, kThumbDragged = 5 };
 
 const CRect kAbsentPart(-1, -1, -1, -1);
-
-// Each loaded once for the process.
-HCURSOR ThumbCursor()
-{
-    static const HCURSOR cursor = LoadCursorW(nullptr, MAKEINTRESOURCE(kScrollThumbCursorId));
-    return cursor;
-}
-
-HCURSOR DragCursor()
-{
-    static const HCURSOR cursor = LoadCursorW(nullptr, MAKEINTRESOURCE(kScrollDragCursorId));
-    return cursor;
-}
 
 LPCTSTR BarClass()
 {
@@ -141,13 +123,8 @@ void CCtrlScrollBar::SetTarget(HWND target)
 
 void CCtrlScrollBar::RebuildArrowImages()
 {
-    m_arrows.DeleteImageList();
-    m_arrows.Create(kArrowGlyphSize, kArrowGlyphSize, ILC_COLORDDB | ILC_MASK, 0, 2);
-    COLORMAP map[] = {{kGlyphBlack, m_colors.Rgb(CCtrlScrollBarColors::kGlyph)},
-        {kGlyphGrey, m_colors.Rgb(CCtrlScrollBarColors::kDisabledGlyph)}};
-    CBitmap strip;
-    if (strip.Attach(CreateMappedBitmap(nullptr, kScrollArrowsBitmapId, 0, map, 2)))
-        m_arrows.Add(&strip, kArrowMask);
+    BuildScrollArrowImages(
+        m_arrows, m_colors.Rgb(CCtrlScrollBarColors::kGlyph), m_colors.Rgb(CCtrlScrollBarColors::kDisabledGlyph));
 }
 
 bool CCtrlScrollBar::IsVertical() const
@@ -661,9 +638,9 @@ void CCtrlScrollBar::ReleaseMouse()
 void CCtrlScrollBar::UpdateCursor() const
 {
     if (m_dragging)
-        ::SetCursor(DragCursor());
+        ::SetCursor(ScrollDragCursor());
     else if (m_hoveredPart == kThumb)
-        ::SetCursor(ThumbCursor());
+        ::SetCursor(ScrollThumbCursor());
     else
         ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
 }

@@ -6,6 +6,7 @@
 // vertical). Everything runs on the target's user-interface thread.
 
 #include "controls/CtrlScrollBarColors.h"
+#include "controls/ScrollBarResources.h"
 #include "platform/mfc/ImageList.h"
 #include "platform/mfc/Rect.h"
 #include "platform/mfc/Wnd.h"
@@ -15,12 +16,8 @@
 
 class CGrfxDC;
 
-// The arrow strip: twelve 16 x 16 chevrons, silver transparent.
-inline constexpr UINT kScrollArrowsBitmapId = 20977;
 // A bar's style: bit 0 makes it vertical.
 inline constexpr DWORD kScrollBarVerticalStyle = 0x0001;
-inline constexpr WORD kScrollThumbCursorId = 20130;
-inline constexpr WORD kScrollDragCursorId = 20974;
 
 class CCtrlScrollBar : public CWnd {
 public:

@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr UINT kPhraseFontFaces = 258;
-constexpr UINT kPhraseFontSize = 264;
 constexpr UINT kPhraseTipIcon = 3466;
 constexpr int kButtonSizeClass = 2;
 constexpr int kToolModePadding = 1;
@@ -119,8 +117,8 @@ void CCtrlToolBar::InsertButton(int index, UINT command, bool showCaption, int g
         button.m_marginLeft = button.m_marginTop = button.m_marginRight = button.m_marginBottom = kToolModePadding;
     }
     button.m_showCaption = showCaption;
-    button.m_fontFace = GetPhrase(kPhraseFontFaces);
-    button.m_fontSize = GetPhraseInt(kPhraseFontSize) + (IsFontSizeNormal() ? 10 : 20);
+    button.m_fontFace = GetPhrase(kPhraseUiFontFaces);
+    button.m_fontSize = GetPhraseInt(kPhraseUiFontSize) + (IsFontSizeNormal() ? 10 : 20);
     button.m_group = group;
     m_buttons.insert(m_buttons.begin() + index, button);
     SetButtonCommand(index, command, CDataStringID());

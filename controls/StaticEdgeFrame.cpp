@@ -4,6 +4,7 @@
 #include "platform/mfc/DC.h"
 #include "platform/mfc/GdiObject.h"
 #include "platform/mfc/Wnd.h"
+#include "platform/ui/WindowStyles.h"
 
 void PaintStaticEdgeFrame(CWnd& window)
 {

@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr UINT kFacePhrase = 258;
-constexpr UINT kSizePhrase = 264;
-
 // The text of the element's first text child; empty when it has none.
 CString ChildText(CDataXml::xml_node element, LPCTSTR name)
 {
@@ -40,8 +37,8 @@ CString FormatInt(int value)
 }  // namespace
 
 CGrfxFontDesc::CGrfxFontDesc()
-    : size(GetPhraseInt(kSizePhrase))
-    , face(GetPhrase(kFacePhrase))
+    : size(GetPhraseInt(kPhraseUiFontSize))
+    , face(GetPhrase(kPhraseUiFontFaces))
 {
 }
 
@@ -82,8 +79,8 @@ void CGrfxFontDesc::ReadXml(CDataXml::xml_node element)
         const CString text = ChildText(element, name);
         return text.IsEmpty() ? fallback : text;
     };
-    size = ReadLeadingInt(textOr(L"font-size", GetPhrase(kSizePhrase)));
-    face = textOr(L"font-name", GetPhrase(kFacePhrase));
+    size = ReadLeadingInt(textOr(L"font-size", GetPhrase(kPhraseUiFontSize)));
+    face = textOr(L"font-name", GetPhrase(kPhraseUiFontFaces));
     bold = ReadLeadingInt(textOr(L"bold", L"0")) != 0;
     underline = ReadLeadingInt(textOr(L"underline", L"0")) != 0;
     italic = ReadLeadingInt(textOr(L"italic", L"0")) != 0;

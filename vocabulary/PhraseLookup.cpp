@@ -12,7 +12,6 @@ int g_nFontSizePercent = 100;
 
 namespace {
 
-constexpr UINT kFontSizePhrase = 264;
 constexpr UINT kFileExtensionPhrase = 2675;
 
 struct PhrasePair {
@@ -57,7 +56,7 @@ CString GetPhrase(UINT id, int orientation)
     switch (id) {
     case 0: return CString();
     case kFileExtensionPhrase: return L".plorx8";
-    case kFontSizePhrase: return FontSizeText();
+    case kPhraseUiFontSize: return FontSizeText();
     default: break;
     }
     id = RemapPhraseForEdition(id);
@@ -72,7 +71,7 @@ CString GetPhrase(UINT id, int orientation)
 
 int GetPhraseInt(UINT id, int orientation)
 {
-    return id == kFontSizePhrase ? g_nFontSizePercent : ReadLeadingInt(GetPhrase(id, orientation));
+    return id == kPhraseUiFontSize ? g_nFontSizePercent : ReadLeadingInt(GetPhrase(id, orientation));
 }
 
 UINT RemapPhraseForEdition(UINT id)

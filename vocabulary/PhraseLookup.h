@@ -16,6 +16,10 @@
 // The UI font size in percent, 100 until start-up reads it from the profile ("Options", "FontSize").
 extern int g_nFontSizePercent;
 
+// The UI language's list of font faces, and its UI font size in percent.
+inline constexpr UINT kPhraseUiFontFaces = 258;
+inline constexpr UINT kPhraseUiFontSize = 264;
+
 // Phrase 0 is always empty; 2675 is always the timetable file extension ".plorx8"; 264 is the UI font
 // size in percent.
 CString GetPhrase(UINT id, int orientation = -1);

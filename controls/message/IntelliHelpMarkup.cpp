@@ -9,17 +9,6 @@ namespace {
 constexpr wchar_t kFooterMark = L'\v';
 constexpr wchar_t kEllipsis = L'\x2026';
 
-// Reads a number as the C library's wide atoi does, saturated: text that is no number counts as 0.
-int MarkupNumber(const CString& text)
-{
-    const long value = std::wcstol(text, nullptr, 10);
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
-}
-
 bool IsSeparator(wchar_t ch)
 {
     return ch == L'|' || ch == L'@';
@@ -48,7 +37,7 @@ int TakeNumberAfterLastReturn(CString& text, int fallback)
     const int at = text.ReverseFind(L'\r');
     if (at < 0)
         return fallback;
-    const int number = MarkupNumber(text.Mid(at + 1));
+    const int number = CIntelliHelpMarkup::ReadNumber(text.Mid(at + 1));
     text = text.Left(at);
     return number;
 }
@@ -81,8 +70,8 @@ void TakePlacement(CString& content, CIntelliHelpMarkupSection& section)
         const int third = second < 0 ? -1 : content.Find(L':', second + 1);
         if (third >= 0) {
             // The view indexes its columns by these: a negative one is column 0.
-            section.firstColumn = std::max(0, MarkupNumber(content.Mid(1, second - 1)));
-            section.extraColumns = std::max(0, MarkupNumber(content.Mid(second + 1, third - second - 1)));
+            section.firstColumn = std::max(0, CIntelliHelpMarkup::ReadNumber(content.Mid(1, second - 1)));
+            section.extraColumns = std::max(0, CIntelliHelpMarkup::ReadNumber(content.Mid(second + 1, third - second - 1)));
             content = content.Mid(third + 1);
         }
     }
@@ -93,12 +82,12 @@ void SetPicture(const CString& key, CString& pictureKey, int& pictureIndex)
 {
     const int colon = key.Find(L':');
     if (colon < 0) {
-        pictureIndex = MarkupNumber(key);
+        pictureIndex = CIntelliHelpMarkup::ReadNumber(key);
         pictureKey.Format(L"%d", pictureIndex);
         return;
     }
     const int end = key.Find(L':', colon + 1);
-    pictureIndex = MarkupNumber(end < 0 ? key.Mid(colon + 1) : key.Mid(colon + 1, end - colon - 1));
+    pictureIndex = CIntelliHelpMarkup::ReadNumber(end < 0 ? key.Mid(colon + 1) : key.Mid(colon + 1, end - colon - 1));
     pictureKey = key;
 }
 
@@ -121,7 +110,7 @@ void ReadTextSection(const std::vector<CString>& fields, CIntelliHelpMarkupSecti
     if (!picture.IsEmpty() && !TakePictureReference(picture, section.pictureKey, section.pictureIndex)) {
         section.colorSwatch = TakeLeading(picture, L'#');
         if (section.colorSwatch)
-            section.pictureIndex = MarkupNumber(picture);
+            section.pictureIndex = CIntelliHelpMarkup::ReadNumber(picture);
         else
             SetPicture(picture, section.pictureKey, section.pictureIndex);
     }
@@ -162,7 +151,7 @@ void ReadLinkSection(const std::vector<CString>& fields, CIntelliHelpMarkupSecti
 {
     std::size_t next = 0;
     if (fields.size() % 2 == 0)
-        section.pictureIndex = MarkupNumber(fields[next++]);
+        section.pictureIndex = CIntelliHelpMarkup::ReadNumber(fields[next++]);
     CString header = fields[next++];
     // A layout divides by the columns: a count below one is one column.
     section.columns = std::max(1, TakeNumberAfterLastReturn(header, 1));
@@ -189,9 +178,20 @@ void AppendOutText(CString& outText, const CIntelliHelpMarkupSection& section)
 
 }  // namespace
 
+int CIntelliHelpMarkup::ReadNumber(const CString& text)
+{
+    // As the C library's wide atoi reads it, saturated.
+    const long value = std::wcstol(text, nullptr, 10);
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
 int CIntelliHelpMarkupLink::GetNumber() const
 {
-    return MarkupNumber(numberText);
+    return CIntelliHelpMarkup::ReadNumber(numberText);
 }
 
 CIntelliHelpMarkup CIntelliHelpMarkup::Parse(const CString& text)

@@ -47,6 +47,8 @@ struct CIntelliHelpMarkup {
     CString outText;  // the plain rendering
 
     static CIntelliHelpMarkup Parse(const CString& text);
+    // A decimal number of the markup; text that is no number counts as 0.
+    static int ReadNumber(const CString& text);
     // Index of the next "|" or "@" outside braces from start, or -1.
     static int FindNextPart(const CString& text, int start);
     // A field without its "}{" pairs, one leading "{" and one trailing "}".

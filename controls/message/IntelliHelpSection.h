@@ -5,7 +5,10 @@
 #include "platform/mfc/String.h"
 #include "vocabulary/GrfxImage.h"
 
-// A part of a message placed in the view's columns: a text section or a link section.
+class CGrfxDC;
+
+// A part of a message placed in the view's columns: a text section or a link section. Draw lays the
+// section out in the rectangle's width, paints it and answers the height it took.
 class CIntelliHelpView::CSection {
 public:
     enum class Kind { Text, Link };
@@ -13,6 +16,8 @@ public:
     CSection(const CSection&) = delete;
     CSection& operator=(const CSection&) = delete;
     virtual ~CSection() = default;
+
+    virtual int Draw(CGrfxDC& dc, int left, int top, int right, int bottom) = 0;
 
     Kind GetKind() const { return m_kind; }
     CIntelliHelpView* GetView() const { return m_view; }
@@ -28,15 +33,27 @@ public:
 
     bool IsLeftToRight() const { return m_leftToRight; }
     void SetLeftToRight(bool leftToRight) { m_leftToRight = leftToRight; }
+    // Laid out right to left: in a right-to-left view, unless the section keeps left to right.
+    bool IsRightToLeft() const;
+
+    // The width and height of the last layout; a width of 0 was never laid out.
+    int GetWidth() const { return m_width; }
+    int GetHeight() const { return m_height; }
 
 protected:
     CSection(Kind kind, CIntelliHelpView* view, const CString& title);
+
+    // The fading line under a title or header, from the reading start.
+    void DrawSeparator(CGrfxDC& dc, int left, int right, int y) const;
+    int Measured(int width, int height);
 
 private:
     Kind m_kind;
     CIntelliHelpView* m_view;
     CString m_title;
     CRect m_rect;
+    int m_width = 0;
+    int m_height = 0;
     int m_firstColumn = 0;
     int m_extraColumns = 0;
     bool m_leftToRight = false;
@@ -47,6 +64,8 @@ class CIntelliHelpView::CTextSection : public CSection {
 public:
     CTextSection(CIntelliHelpView* view, const CString& title, const CString& body,
         const CGrfxImage& picture, bool boldBody, bool singleLineTitle);
+
+    int Draw(CGrfxDC& dc, int left, int top, int right, int bottom) override;
 
     const CString& GetBody() const { return m_body; }
     // A null image list means the view's section pictures; index -1 is no picture.
@@ -66,6 +85,13 @@ public:
     CCtrlCheck* AddCheckBox(int kind);
 
 private:
+    // The picture in the square by the range of its index; the height it reserves.
+    void DrawPicture(CGrfxDC& dc, const CRect& square);
+    void DrawSwatch(CGrfxDC& dc, CRect square) const;
+    void DrawPie(CGrfxDC& dc, CRect square, int percent) const;
+    // The body's lines from the top in the text's columns; the height they took.
+    int DrawBody(CGrfxDC& dc, int left, int top, int right);
+
     CString m_body;
     CGrfxImage m_picture;
     bool m_boldBody;
@@ -79,6 +105,8 @@ private:
 class CIntelliHelpView::CLinkSection : public CSection {
 public:
     CLinkSection(CIntelliHelpView* view, const CString& header);
+
+    int Draw(CGrfxDC& dc, int left, int top, int right, int bottom) override;
 
     int GetHeaderPicture() const { return m_headerPicture; }
     void SetHeaderPicture(int index) { m_headerPicture = index; }
@@ -94,6 +122,11 @@ public:
     const CList<CLink*>& GetLinks() const { return m_links; }
 
 private:
+    // The header with its picture and separator; the height it took.
+    int DrawHeader(CGrfxDC& dc, int left, int top, int right);
+    // The link in its cell of the section; the height of its row.
+    int DrawLink(CGrfxDC& dc, CLink& link, CRect cell, bool lastColumn);
+
     int m_headerPicture = -1;
     CList<CLink*> m_links;
     int m_horizontalMargin = 3;

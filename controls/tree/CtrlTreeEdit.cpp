@@ -1,14 +1,36 @@
 #include "controls/tree/CtrlTreeEdit.h"
 
 #include "controls/ControlMessages.h"
+#include "controls/CtrlTip.h"
+#include "controls/TipBalloons.h"
 #include "controls/tree/TreeEditorNotices.h"
 #include "platform/mfc/WindowMessageEntries.h"
 #include "platform/ui/DialogNavigation.h"
 #include "platform/ui/KeyState.h"
+#include "platform/ui/KeyboardLayout.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/Edit.h"
+#include "platform/win/Locale.h"
+#include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
+
+namespace {
+
+constexpr UINT kCapsLockNotePhrase = 5598;
+constexpr UINT kInputLanguageNotePhrase = 6304;
+constexpr int kNoteMilliseconds = 4000;
+constexpr WORD kEnglish = 9;
+
+// The language of the calling thread's keyboard layout, named in that language.
+CString KeyboardLanguageName(LANGID language)
+{
+    wchar_t name[128] = L"";
+    ::GetLocaleInfoW(MAKELCID(language, SORT_DEFAULT), LOCALE_SNATIVELANGNAME, name, 128);
+    return name;
+}
+
+}  // namespace
 
 BEGIN_MESSAGE_MAP(CCtrlTreeEdit, CCtrlEdit)
     ON_CONTROL_REFLECT(EN_KILLFOCUS, &CCtrlTreeEdit::OnKillFocusReflect)
@@ -74,6 +96,36 @@ void CCtrlTreeEdit::OnChar(UINT character, UINT repeats, UINT flags)
     default: break;
     }
     CCtrlEdit::OnChar(character, repeats, flags);
+    if (GetStyle() & ES_PASSWORD)
+        UpdatePasswordNotes();
+}
+
+void CCtrlTreeEdit::UpdatePasswordNotes()
+{
+    const bool noteShown = m_bCapsLockWarned || m_bLanguageWarned;
+    if (GetWindowTextLength() == 0) {
+        if (noteShown) {
+            m_bCapsLockWarned = false;
+            m_bLanguageWarned = false;
+            HideTip();
+        }
+        return;
+    }
+    if ((::GetKeyState(VK_CAPITAL) & 1) && !m_bCapsLockWarned) {
+        m_bCapsLockWarned = true;
+        ShowTipAtWindow(GetPhrase(kCapsLockNotePhrase), m_hWnd, kNoteMilliseconds, CCtrlTip::kAbove, 0);
+        return;
+    }
+    const LANGID language = LOWORD(reinterpret_cast<DWORD_PTR>(::GetKeyboardLayout(0)));
+    if ((language & 0x3FF) == kEnglish) {
+        // Only a note of ours: the current tip may be another window's.
+        if (noteShown)
+            HideTip();
+    } else if (!m_bLanguageWarned) {
+        m_bLanguageWarned = true;
+        ShowTipAtWindow(GetPhrase(kInputLanguageNotePhrase) + L" " + KeyboardLanguageName(language) + L".", m_hWnd,
+            kNoteMilliseconds, CCtrlTip::kAbove, 0);
+    }
 }
 
 LRESULT CCtrlTreeEdit::OnEditKey(WPARAM, LPARAM key)

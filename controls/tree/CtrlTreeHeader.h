@@ -4,13 +4,21 @@
 // settings per column that only the tree needs: images, default spans, hidden columns and check
 // marks with their counts.
 
+#include "controls/CtrlTip.h"
+#include "foundation/color/DataColor.h"
 #include "foundation/data/DataArrMap.h"
 #include "platform/mfc/String.h"
 #include "platform/mfc/Wnd.h"
 #include "platform/ui/Notifications.h"
+#include "vocabulary/GrfxImage.h"
 
 #include <map>
 #include <vector>
+
+class CCtrlTree;
+class CGrfxDC;
+class CGrfxFont;
+class CGrfxImageList;
 
 // What the header tells the tree beside the HDN_ codes.
 inline constexpr UINT kHeaderRightButton = static_cast<UINT>(-395);
@@ -28,12 +36,28 @@ struct CCtrlTreeHeaderItem {
 
 class CCtrlTreeHeader : public CWnd {
 public:
-    CCtrlTreeHeader() = default;
+    // What a rebuild of the columns keeps unless the tree forgets everything.
+    struct ColumnSettings {
+        std::map<int, int> columnImages;
+        CDataArrMap<int> checkedColumns{0, -1};
+        std::map<int, int> checkModes;
+        std::map<int, int> checkCounts;
+        std::map<int, int> defaultSpans;
+        std::map<int, bool> hiddenColumns;
+    };
+
+    // Null: a header on its own, with no tree to draw check marks for.
+    explicit CCtrlTreeHeader(CCtrlTree* tree = nullptr);
 
     using CWnd::Attach;
-    // Once the window exists: the header's own procedure goes in front of the window's, under the
-    // window property "___MerovaHeaderCtrl___", until the window is destroyed.
+    // Once the window exists: the tree's theme and colours, the titles' font, the tip, and the
+    // header's own procedure in front of the window's, under the window property
+    // "___MerovaHeaderCtrl___", until the window is destroyed.
     void Attach();
+    void SetFont(const CString& face, int size, bool bold);
+    CGrfxFont* GetFont() const { return m_pFont; }
+    // Returns the previous list.
+    CGrfxImageList* SetImageList(CGrfxImageList* list);
 
     int GetItemCount() const { return static_cast<int>(m_items.size()); }
     // Grows the columns to index + 1 when needed and sets the item there, telling no one; -1 for a
@@ -64,13 +88,37 @@ public:
 
     // Every column and every setting of one.
     void Reset();
+    const ColumnSettings& GetColumnSettings() const { return m_settings; }
+    void SetColumnSettings(const ColumnSettings& settings);
     void InvalidateColumn(int column);
+
+    // The tree's type-ahead text, shown in place of the first title.
+    void SetSearchText(const CString& text);
+    // Whether the expand-all button shows, and whether it shows the expanded glyph.
+    void SetExpandAll(bool button, bool expanded);
+    bool HasExpandAllButton() const { return m_bExpandAllButton; }
+    bool GetExpandAllState() const { return m_bExpandAllState; }
+    // Empty without the button: where a row at level 0 has its expand button, in the first column.
+    CRect GetExpandAllRect() const;
+    CRect GetCheckMarkRect(int column, const RECT& columnRect) const;
+
+    // As drawn: the model's title in the language of the moment (else the item's text), with the
+    // count of a column with a check mark; the search text in the first column.
+    CString GetColumnTitle(int column) const;
+    CGrfxImage GetColumnTitleImage(int column) const;
 
     // Added to every column's left edge; the tree keeps it at its own horizontal scroll position.
     int m_nHorzOffset = 0;
     bool m_bResizingAllowed = true;
+    // The lines between columns and along the bottom.
+    bool m_bSeparators = true;
+    // No bottom line, and check marks at the top edge.
+    bool m_bTopAligned = false;
+    // Titles in white on a rounded badge.
+    bool m_bBadgeLook = false;
 
 protected:
+    void OnPaint();
     void OnRButtonDown(UINT flags, CPoint point);
 
 private:
@@ -88,13 +136,23 @@ private:
     void StoreItem(CCtrlTreeHeaderItem& stored, const HDITEMW& item);
     void Notify(UINT code, int column);
 
+    void DrawItem(CGrfxDC& dc, int column, const RECT& rect);
+    void DrawCheckMark(CGrfxDC& dc, int column, const RECT& box);
+    // The separator at a column's trailing edge is left out where the edge meets the tree's.
+    bool MeetsTreeEdge(const RECT& column) const;
+
+    CCtrlTree* const m_pTree;
+    int m_nTheme = 0;
     std::vector<CCtrlTreeHeaderItem> m_items;
-    std::map<int, int> m_columnImages;
-    CDataArrMap<int> m_checkedColumns{0, -1};
-    std::map<int, int> m_checkModes;
-    std::map<int, int> m_checkCounts;
-    std::map<int, int> m_defaultSpans;
-    std::map<int, bool> m_hiddenColumns;
+    CGrfxImageList* m_pImageList = nullptr;
+    CGrfxFont* m_pFont;
+    CDataColor m_background;
+    CDataColor m_textColor;
+    bool m_bExpandAllButton = false;
+    bool m_bExpandAllState = false;
+    CCtrlTip m_tip{false};
+    CString m_strSearchText;
+    ColumnSettings m_settings;
     WNDPROC m_previousProcedure = nullptr;
     bool m_bOnDivider = false;
     bool m_bDragging = false;

@@ -1,17 +1,12 @@
 #include "controls/tree/CtrlTreeSpin.h"
 
 #include "controls/ControlMessages.h"
+#include "controls/tree/CtrlTree.h"
 #include "controls/tree/TreeEditorNotices.h"
 #include "platform/mfc/WindowMessageEntries.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/controls/UpDown.h"
 
-namespace {
-
-// The editor the spin button serves: a step asked for by keys or the wheel is the edit's.
-constexpr WPARAM kTreeEditId = 20487;
-
-}  // namespace
 
 BEGIN_MESSAGE_MAP(CCtrlTreeSpin, CCtrlSpinButton)
     ON_WM_KEYDOWN()

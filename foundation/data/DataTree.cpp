@@ -60,7 +60,7 @@ void CDataTree::DeleteNode(Node* node, bool notify)
     UnregisterObjectNode(node);
     RemoveObjectLinks(node);
     for (int i = 0; i < m_controls.GetCount(); ++i)
-        m_controls.GetAt(i)->OnTreeItemRemoved(node, notify);
+        m_controls.GetAt(i)->OnTreeItemRemoved(node, false);
     CDataTreeT::DeleteNode(node, notify);
 }
 
@@ -115,9 +115,9 @@ void CDataTree::SetSourceModel(CDataTree* source)
         m_sourceModel->m_derivedModels.Add(this);
 }
 
-int CDataTree::InsertColumn(int index, int property, const CString& title, int alignment, int width, int widthShare,
-                            int editKind, const CDataColor& color, bool hidden, bool textFromOwner, int alternateId,
-                            BYTE option, int subProperty, int columnId)
+int CDataTree::InsertColumn(int index, int property, const CDataStringID& title, int alignment, int width,
+                            int widthShare, int editKind, const CDataColor& color, bool hidden, bool textFromOwner,
+                            int alternateId, BYTE option, int subProperty, int columnId)
 {
     CDataTreeColumn column;
     column.property = property;
@@ -142,9 +142,9 @@ int CDataTree::InsertColumn(int index, int property, const CString& title, int a
     return index;
 }
 
-int CDataTree::AddColumn(int property, const CString& title, int alignment, int width, int widthShare, int editKind,
-                         const CDataColor& color, bool hidden, bool textFromOwner, int alternateId, BYTE option,
-                         int subProperty)
+int CDataTree::AddColumn(int property, const CDataStringID& title, int alignment, int width, int widthShare,
+                         int editKind, const CDataColor& color, bool hidden, bool textFromOwner, int alternateId,
+                         BYTE option, int subProperty)
 {
     return InsertColumn(GetColumnCount(), property, title, alignment, width, widthShare, editKind, color, hidden,
                         textFromOwner, alternateId, option, subProperty, -1);

@@ -60,12 +60,12 @@ public:
     void RemoveAllColumns() { m_columns.clear(); }
     // A sub-property of -1 keeps the name (246) and column identifier -1; the colour is taken only when
     // set. Returns the index.
-    int InsertColumn(int index, int property, const CString& title, int alignment = 0, int width = -1,
+    int InsertColumn(int index, int property, const CDataStringID& title, int alignment = 0, int width = -1,
                      int widthShare = -1, int editKind = 0, const CDataColor& color = CDataColor(),
                      bool hidden = false, bool textFromOwner = false, int alternateId = -1, BYTE option = 0,
                      int subProperty = -1, int columnId = -1);
-    int AddColumn(int property, const CString& title, int alignment = 0, int width = -1, int widthShare = -1,
-                  int editKind = 0, const CDataColor& color = CDataColor(), bool hidden = false,
+    int AddColumn(int property, const CDataStringID& title, int alignment = 0, int width = -1,
+                  int widthShare = -1, int editKind = 0, const CDataColor& color = CDataColor(), bool hidden = false,
                   bool textFromOwner = false, int alternateId = -1, BYTE option = 0, int subProperty = -1);
     // Any sub-property when it is -1; -1 when no column matches.
     int FindColumn(int property, int subProperty) const;

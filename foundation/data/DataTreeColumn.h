@@ -3,11 +3,11 @@
 // property of the row's object it shows.
 
 #include "foundation/color/DataColor.h"
-#include "platform/mfc/String.h"
+#include "foundation/data/DataStringID.h"
 #include "platform/win/BaseTypes.h"
 
 struct CDataTreeColumn {
-    CString title;
+    CDataStringID title;  // read when shown, so a phrase follows the language
     int width = -1;       // pixels; -1: automatic
     int widthShare = -1;  // percent of the item area when the control sizes its columns; -1: none
     int alignment = 0;    // 0 left, 1 right, 2 centre

@@ -7,8 +7,8 @@
 class CDataTreeControl {
 public:
     virtual void OnTreeItemInserted(CDataTreeNode* node, bool selectPending) = 0;
-    // Before the node leaves the model.
-    virtual void OnTreeItemRemoved(CDataTreeNode* node, bool notify) = 0;
+    // Before the node leaves the model, or as it is hidden (the control calls it so itself).
+    virtual void OnTreeItemRemoved(CDataTreeNode* node, bool hiding) = 0;
     virtual void OnTreeItemHidden(CDataTreeNode* node) = 0;
     // The row's cells were refreshed from its object; a control that shows the row repaints it.
     virtual void OnTreeItemChanged(CDataTreeNode* /*node*/) {}

@@ -938,6 +938,8 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     if (message == WM_COMMAND) {
         if (!OnCommand(wParam, lParam))
             return FALSE;
+        // A sender that offers a command to several windows stops at the first that took it.
+        answer = 1;
     } else if (message == WM_NOTIFY) {
         if (!OnNotify(wParam, lParam, &answer))
             return FALSE;

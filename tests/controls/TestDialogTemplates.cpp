@@ -27,6 +27,8 @@ constexpr const char* kTemplates[][2] = {
     {"#62004", R"(<dialog id="62004" cx="120" cy="20" font="Tahoma" size="8" style="WS_CHILD | DS_SETFONT">
       <control id="3908" class="Button" x="5" y="3" cx="50" cy="14" style="WS_VISIBLE | WS_TABSTOP" text="x"/>
     </dialog>)"},
+    {"#62005", R"(<dialog id="62005" cx="300" cy="150" font="Tahoma" size="8" style="WS_CHILD | DS_SETFONT">
+    </dialog>)"},
 };
 
 bool RegisterTemplates()

@@ -14,5 +14,7 @@ inline constexpr int kToolDialogTemplate = 62002;
 inline constexpr int kFormTemplate = 62003;
 // A dialog bar of 120 x 20 units with the 3908 button.
 inline constexpr int kBarTemplate = 62004;
+// An empty form of 300 x 150 units, as large as the pages of a sheet dialog.
+inline constexpr int kPageTemplate = 62005;
 
 void RegisterBaseWindowTemplates();

@@ -80,7 +80,7 @@ protected:
         std::vector<std::tuple<int, int, std::wstring>> columns;
         for (int i = 0; i < tree.GetColumnCount(); ++i) {
             const CDataTreeColumn& column = *tree.GetColumn(i);
-            columns.emplace_back(column.property, column.subProperty, static_cast<LPCTSTR>(column.title));
+            columns.emplace_back(column.property, column.subProperty, static_cast<LPCTSTR>(column.title.GetText()));
         }
         return columns;
     }

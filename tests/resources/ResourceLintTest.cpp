@@ -1,3 +1,4 @@
+#include "controls/BaseDialog.h"
 #include "platform/gdi/PngFile.h"
 #include "platform/ui/Accelerators.h"
 #include "platform/ui/DialogTemplate.h"
@@ -61,6 +62,13 @@ void RegisterFixtureClass()
     ASSERT_TRUE(registered);
 }
 
+// The classes that the program's templates name, as the start-up registers them.
+void RegisterProgramClasses()
+{
+    static const bool registered = RegisterBaseDialogClass() != 0;
+    ASSERT_TRUE(registered);
+}
+
 BOOL CollectResourceId(HMODULE, LPCTSTR, LPTSTR name, LONG_PTR param)
 {
     reinterpret_cast<std::vector<int>*>(param)->push_back(std::stoi(std::wstring(name).substr(1)));
@@ -79,6 +87,7 @@ std::vector<int> RegisteredIds(LPCTSTR type)
 
 TEST(ResourceLintTest, TheProgramsResourcesPass)
 {
+    RegisterProgramClasses();
     ASSERT_FALSE(ProgramVocabularies().empty());
     EXPECT_EQ(LintResources(ProgramResources(), ProgramVocabularies()), std::vector<std::string>{});
     EXPECT_EQ(LintResources(LayerResources(), ProgramVocabularies()), std::vector<std::string>{});

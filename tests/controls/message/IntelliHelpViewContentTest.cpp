@@ -1,7 +1,9 @@
 #include "controls/message/IntelliHelpLink.h"
+#include "controls/message/IntelliHelpLinkButton.h"
 #include "controls/message/IntelliHelpMarkup.h"
 #include "controls/message/IntelliHelpSection.h"
 #include "controls/message/IntelliHelpView.h"
+#include "graphics/GrfxFont.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +105,17 @@ const ContentCase kContentCases[] = {
         L"links '' columns 1\n  'Yes' 7\ntext 'After' ''\n"},
 };
 
-class IntelliHelpViewContent : public testing::TestWithParam<ContentCase> {};
+// A view takes its fonts from the process's cache: each test empties it, as the window tests do, so
+// that no font outlives the handle maps at the end of the process.
+class IntelliHelpViewContent : public testing::TestWithParam<ContentCase> {
+protected:
+    void TearDown() override { DeleteAllFonts(); }
+};
+
+class IntelliHelpViewContentTest : public testing::Test {
+protected:
+    void TearDown() override { DeleteAllFonts(); }
+};
 
 TEST_P(IntelliHelpViewContent, MakesOneSectionPerPart)
 {
@@ -120,17 +132,23 @@ INSTANTIATE_TEST_SUITE_P(Messages, IntelliHelpViewContent, testing::ValuesIn(kCo
         return name;
     });
 
-TEST(IntelliHelpViewContent, ViewListsEveryLinkOfEverySectionInOrder)
+TEST_F(IntelliHelpViewContentTest, ViewListsEveryLinkOfEverySectionInOrder)
 {
     CIntelliHelpView view;
     view.AddSections(CIntelliHelpMarkup::Parse(L"@{}+{A}+{1}+{B}+{2}|{}+{T}@{}+{C}+{3}"));
+    const std::vector<CIntelliHelpView::CLink*> links = Items(view.GetLinks());
+    ASSERT_EQ(links.size(), 6u);
+    // The scroll parts come first, made by the clear of the new view.
+    EXPECT_EQ(links[0], view.GetUpArrow());
+    EXPECT_EQ(links[1], view.GetDownArrow());
+    EXPECT_EQ(links[2], view.GetScrollBar());
     std::vector<std::wstring> labels;
-    for (CIntelliHelpView::CLink* link : Items(view.GetLinks()))
-        labels.push_back(W(link->label));
+    for (size_t n = 3; n < links.size(); ++n)
+        labels.push_back(W(links[n]->label));
     EXPECT_EQ(labels, (std::vector<std::wstring>{L"A", L"B", L"C"}));
 }
 
-TEST(IntelliHelpViewContent, ClearEmptiesEverythingAndTheViewFillsAgain)
+TEST_F(IntelliHelpViewContentTest, ClearEmptiesEverythingAndTheViewFillsAgain)
 {
     CIntelliHelpView view;
     view.AddSections(CIntelliHelpMarkup::Parse(L"|{}+{}+{~1 a\n~2 b}@{}+{A}+{1}"));
@@ -145,14 +163,20 @@ TEST(IntelliHelpViewContent, ClearEmptiesEverythingAndTheViewFillsAgain)
 
     view.Clear();
     EXPECT_TRUE(view.GetSections().IsEmpty());
-    EXPECT_TRUE(view.GetLinks().IsEmpty());
+    EXPECT_EQ(Items(view.GetLinks()), (std::vector<CIntelliHelpView::CLink*>{view.GetUpArrow(),
+                                          view.GetDownArrow(), view.GetScrollBar()}));
+    EXPECT_TRUE(view.GetUpArrow()->IsUp());
+    EXPECT_FALSE(view.GetDownArrow()->IsUp());
     EXPECT_TRUE(view.GetCheckBoxes().IsEmpty());
+    view.Clear(true);
+    EXPECT_TRUE(view.GetLinks().IsEmpty());
+    EXPECT_EQ(view.GetUpArrow(), nullptr);
 
     view.AddSections(CIntelliHelpMarkup::Parse(L"@{}+{B}+{2}"));
     EXPECT_EQ(Describe(view), L"links '' columns 1\n  'B' 2\n");
 }
 
-TEST(IntelliHelpViewContent, LinkRectIsRelativeToItsSection)
+TEST_F(IntelliHelpViewContentTest, LinkRectIsRelativeToItsSection)
 {
     CIntelliHelpView view;
     CIntelliHelpView::CLinkSection* section = view.AddLinkSection(L"");
@@ -169,7 +193,7 @@ TEST(IntelliHelpViewContent, LinkRectIsRelativeToItsSection)
 }
 
 // What the layout divides by or indexes with stays usable whoever builds the section.
-TEST(IntelliHelpViewContent, PlacementAndColumnsStayUsable)
+TEST_F(IntelliHelpViewContentTest, PlacementAndColumnsStayUsable)
 {
     struct Case {
         int firstColumn, extraColumns, columns;

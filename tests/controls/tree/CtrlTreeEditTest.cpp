@@ -1,6 +1,7 @@
 #include "controls/tree/CtrlTreeEdit.h"
 
 #include "controls/ControlMessages.h"
+#include "controls/tree/CtrlTree.h"
 #include "platform/mfc/Wnd.h"
 #include "platform/ui/DialogNavigation.h"
 #include "platform/ui/FocusAndCapture.h"
@@ -10,7 +11,9 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/Edit.h"
+#include "tests/controls/TestTips.h"
 #include "tests/controls/tree/TestTreeParent.h"
+#include "tests/support/ui/TestDisplay.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/ui/UiTestSupport.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -19,7 +22,6 @@
 
 namespace {
 
-constexpr UINT kTreeEditId = 20487;
 constexpr LPARAM kTheEditItself = -1;  // in a case's expected lParam
 
 class CtrlTreeEditTest : public testing::Test {
@@ -131,6 +133,70 @@ TEST_F(CtrlTreeEditTest, ChangesFocusCaptureAndRelayedKeysReachTheTree)
     EXPECT_EQ(m_tree.told[0].message, WM_CAPTURECHANGED);
     EXPECT_EQ(m_tree.told[0].wParam, kTreeEditId);
     EXPECT_EQ(m_tree.told[0].lParam, 0);
+}
+
+// A password cell's edit on the main window, typed into a character at a time.
+class CtrlTreeEditNotesTest : public test::TipTest {
+protected:
+    void SetUp() override
+    {
+        test::TipTest::SetUp();
+        const HWND window = ::CreateWindowEx(0, L"Edit", L"", WS_CHILD | WS_VISIBLE | ES_PASSWORD, 10, 10, 200, 24,
+            m_main.m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kTreeEditId)), nullptr, nullptr);
+        ASSERT_TRUE(m_edit.SubclassWindow(window));
+    }
+    void TearDown() override
+    {
+        KeyState::OfThread().SetToggled(VK_CAPITAL, false);
+        ui::test::SetKeyboardLayout(MAKELANGID(9, 1));
+        m_edit.DestroyWindow();
+        test::TipTest::TearDown();
+    }
+
+    // The note showing after the character, empty for none.
+    CString Type(wchar_t character)
+    {
+        m_edit.SendMessage(WM_CHAR, character, 0);
+        Pass(10);  // a balloon's delay
+        CCtrlTip* const tip = CurrentTip();
+        return tip != nullptr && Shown(Current()) ? tip->Text() : CString();
+    }
+
+    CCtrlTreeEdit m_edit;
+};
+
+TEST_F(CtrlTreeEditNotesTest, CapsLockIsNotedOnceUntilTheTextIsEmptied)
+{
+    KeyState::OfThread().SetToggled(VK_CAPITAL, true);
+    EXPECT_EQ(Type(L'a'), CString(L"Note: Caps Lock is ON."));
+    EXPECT_TRUE(m_edit.m_bCapsLockWarned);
+    EXPECT_EQ(Type(L'b'), CString()) << "an English layout closes the note";
+    EXPECT_EQ(Type(L'c'), CString()) << "noted once";
+    for (int i = 0; i < 3; ++i)
+        Type(VK_BACK);
+    EXPECT_FALSE(m_edit.m_bCapsLockWarned) << "an empty text re-arms the note";
+    EXPECT_EQ(Type(L'd'), CString(L"Note: Caps Lock is ON."));
+}
+
+TEST_F(CtrlTreeEditNotesTest, AnotherInputLanguageIsNotedOnceUntilTheTextIsEmptied)
+{
+    ui::test::SetKeyboardLayout(MAKELANGID(7, 1));
+    EXPECT_EQ(Type(L'a'), CString(L"Note: The input language is: Deutsch."));
+    EXPECT_TRUE(m_edit.m_bLanguageWarned);
+    HideTip();
+    EXPECT_EQ(Type(L'b'), CString()) << "noted once";
+    Type(VK_BACK);
+    Type(VK_BACK);
+    EXPECT_FALSE(m_edit.m_bLanguageWarned);
+    EXPECT_EQ(Type(L'c'), CString(L"Note: The input language is: Deutsch."));
+}
+
+TEST_F(CtrlTreeEditNotesTest, AnEditThatIsNoPasswordNotesNothing)
+{
+    m_edit.ModifyStyle(ES_PASSWORD, 0);
+    KeyState::OfThread().SetToggled(VK_CAPITAL, true);
+    ui::test::SetKeyboardLayout(MAKELANGID(7, 1));
+    EXPECT_EQ(Type(L'a'), CString());
 }
 
 }  // namespace

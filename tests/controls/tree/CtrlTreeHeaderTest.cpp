@@ -1,9 +1,18 @@
 #include "controls/tree/CtrlTreeHeader.h"
 
+#include "controls/theme/ThemeColors.h"
+#include "controls/tree/CtrlTree.h"
+#include "foundation/data/DataTree.h"
+#include "graphics/GrfxFont.h"
+#include "graphics/GrfxImageLists.h"
+#include "graphics/GrfxServices.h"
+#include "graphics/GrfxUiMetrics.h"
+#include "vocabulary/PhraseLookup.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/mfc/WindowClasses.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "tests/controls/tree/TestTreeParent.h"
 #include "tests/support/ScopedValue.h"
@@ -40,7 +49,13 @@ protected:
         m_header.Attach();
         PumpUntilIdle();
     }
-    void TearDown() override { m_tree.DestroyWindow(); }
+    // The caches the header filled go before the process's handles do.
+    void TearDown() override
+    {
+        m_tree.DestroyWindow();
+        DeleteAllImageLists();
+        DeleteAllFonts();
+    }
 
     // Columns of 50, 8, 70 and 40 pixels.
     void AddColumns()
@@ -287,6 +302,203 @@ TEST_F(CtrlTreeHeaderTest, ClicksAndDoubleClicks)
     Click(POINT{90, 10}, MouseButton::Right);
     PumpUntilIdle();
     EXPECT_EQ(codes(), (Codes{{kHeaderRightButton, 0}}));
+}
+
+// Boxes of 15 and buttons of 13 pixels in glyphs of 24.
+class UiBoxSizes {
+    ScopedValue<CSize> m_box{UiCheckBoxSize, CSize(15, 15)};
+    ScopedValue<CSize> m_button{UiSmallCheckSize, CSize(13, 13)};
+    ScopedValue<int> m_glyph{UiIconSize, 24};
+};
+
+TEST_F(CtrlTreeHeaderTest, TheExpandAllButtonAndCheckMarksTellTheTree)
+{
+    const UiBoxSizes sizes;
+    AddColumns();
+    EXPECT_TRUE(m_header.GetExpandAllRect().IsRectEmpty()) << "no button, no rectangle";
+    m_header.SetExpandAll(true, false);
+    m_header.SetCheckMode(0, 2);
+    m_header.SetCheckMode(2, 2);
+    EXPECT_EQ(m_header.GetExpandAllRect(), CRect(2, 3, 15, 16));
+
+    const std::pair<POINT, std::pair<UINT, int>> clicks[] = {
+        {{8, 10}, {kHeaderExpandAllClick, 0}},
+        {{66, 10}, {kHeaderCheckMarkClick, 2}},
+        {{100, 10}, {HDN_ITEMCLICKW, 2}},
+        {{20, 10}, {kHeaderCheckMarkClick, 0}},
+        {{40, 10}, {HDN_ITEMCLICKW, 0}},
+        {{9, 9}, {kHeaderExpandAllClick, 0}},
+    };
+    bool expanded = false;
+    for (const auto& [point, told] : clicks) {
+        m_tree.told.clear();
+        Click(point);
+        PumpUntilIdle();
+        ASSERT_EQ(m_tree.told.size(), 1u) << point.x;
+        EXPECT_EQ(m_tree.told[0].header.hdr.code, told.first) << point.x;
+        EXPECT_EQ(m_tree.told[0].header.iItem, told.second) << point.x;
+        if (told.first == kHeaderExpandAllClick)
+            expanded = !expanded;
+        EXPECT_EQ(m_header.GetExpandAllState(), expanded) << point.x;
+    }
+}
+
+// Columns of 50, 8, 70 and 40 pixels in a header of 300 x 20.
+TEST_F(CtrlTreeHeaderTest, CheckMarksSitAtTheLeadingEdge)
+{
+    const UiBoxSizes sizes;
+    AddColumns();
+    struct Case {
+        const char* name;
+        bool rightToLeft, topAligned, expandAll;
+        int column;
+        CRect mark;
+    };
+    const Case cases[] = {
+        {"centred", false, false, false, 2, CRect(59, 2, 74, 17)},
+        {"top-aligned", false, true, false, 2, CRect(59, 0, 74, 15)},
+        {"after the expand-all button", false, false, true, 0, CRect(16, 2, 31, 17)},
+        {"the button only in the first column", false, false, true, 2, CRect(59, 2, 74, 17)},
+        {"right to left", true, false, false, 2, CRect(226, 2, 241, 17)},
+        {"right to left, after the button", true, false, true, 0, CRect(269, 2, 284, 17)},
+    };
+    for (const Case& c : cases) {
+        const ScopedValue<bool> direction(g_bRightToLeft, c.rightToLeft);
+        m_header.m_bTopAligned = c.topAligned;
+        m_header.SetExpandAll(c.expandAll, false);
+        m_header.SetCheckMode(c.column, 2);
+        EXPECT_EQ(m_header.GetCheckMarkRect(c.column, RectOf(c.column)), c.mark) << c.name;
+    }
+}
+
+// A text that its owner may change under it.
+class ChangingTitle : public CDataStringOwner {
+public:
+    CString GetText() const override { return text; }
+    CString text = L"Teachers";
+};
+
+TEST_F(CtrlTreeHeaderTest, TitlesAreTheModelsAsShownWithCountsAndTheSearchText)
+{
+    ChangingTitle title;
+    CDataTree model(nullptr, 1);
+    model.AddColumn(1, &title);
+    model.AddColumn(26, L"Colour");
+    m_header.InsertItem(0, HeaderColumn(100, L"Frozen", HDF_LEFT, reinterpret_cast<LPARAM>(&model)));
+    m_header.InsertItem(1, HeaderColumn(100, L"Own"));
+    m_header.InsertItem(2, HeaderColumn(100, L"", HDF_LEFT, reinterpret_cast<LPARAM>(&model)));
+    EXPECT_EQ(m_header.GetColumnTitle(2), CString()) << "a colour column shows its image alone";
+    EXPECT_EQ(m_header.GetColumnTitle(0), CString(L"Teachers"));
+    title.text = L"Lehrer";
+    EXPECT_EQ(m_header.GetColumnTitle(0), CString(L"Lehrer")) << "read as it is shown";
+    EXPECT_EQ(m_header.GetColumnTitle(1), CString(L"Own")) << "no model: the item's text";
+
+    m_header.SetColumnCheck(1, true, 3, 0);
+    EXPECT_EQ(m_header.GetColumnTitle(1), CString(L"Own")) << "a count without a check mark";
+    m_header.SetCheckMode(1, 2);
+    EXPECT_EQ(m_header.GetColumnTitle(1), CString(L"Own (3)"));
+    m_header.SetColumnCheck(1, false, 0, 0);
+    EXPECT_EQ(m_header.GetColumnTitle(1), CString(L"Own"));
+
+    m_header.SetSearchText(L"maths");
+    EXPECT_EQ(m_header.GetColumnTitle(0), CString(L"Maths"));
+    const CGrfxImage search = GetPhraseImage(5430, 2);
+    EXPECT_EQ(m_header.GetColumnTitleImage(0).GetImageList(), search.GetImageList());
+    EXPECT_EQ(m_header.GetColumnTitleImage(0).GetIndex(), search.GetIndex());
+    EXPECT_EQ(m_header.GetColumnTitle(1), CString(L"Own"));
+    m_header.SetSearchText(L"");
+    EXPECT_EQ(m_header.GetColumnTitle(0), CString(L"Lehrer"));
+}
+
+class CtrlTreeHeaderPaintTest : public CtrlTreeHeaderTest {
+protected:
+    std::uint32_t PixelAt(int x, int y)
+    {
+        m_header.Invalidate(FALSE);
+        m_header.UpdateWindow();
+        return PixelsOf(m_tree.GetSafeHwnd()).At(x, y);
+    }
+
+    CGrfxServices m_services;  // theme slots in their colours
+};
+
+// Lines at the columns' trailing edges and along the bottom, none for a hidden column or where a
+// column meets the tree's edge.
+TEST_F(CtrlTreeHeaderPaintTest, SeparatorsBetweenColumnsAndAlongTheBottom)
+{
+    AddColumns();
+    const std::uint32_t line = PixelOf(GetThemeColor(THEME_LINE));
+    const std::uint32_t background = PixelOf(GetThemeColor(THEME_LIST_BACK));
+    EXPECT_EQ(PixelAt(49, 5), line);
+    EXPECT_EQ(PixelAt(48, 5), background);
+    EXPECT_EQ(PixelAt(57, 5), line);
+    EXPECT_EQ(PixelAt(200, 19), line) << "the bottom line";
+    EXPECT_EQ(PixelAt(200, 18), background);
+
+    m_header.SetColumnHidden(1, true);
+    EXPECT_EQ(PixelAt(57, 5), background) << "a hidden column is not drawn";
+    EXPECT_EQ(PixelAt(127, 5), line);
+    HDITEMW toTheEdge;
+    toTheEdge.mask = HDI_WIDTH;
+    toTheEdge.cxy = 172;
+    m_header.SetItem(3, toTheEdge, false);
+    EXPECT_EQ(PixelAt(299, 5), background) << "the last column meets the tree's edge";
+
+    {
+        const ScopedValue<bool> direction(g_bRightToLeft, true);
+        EXPECT_EQ(PixelAt(250, 5), line) << "right to left, at the leading edge";
+        EXPECT_EQ(PixelAt(172, 5), line);
+        EXPECT_EQ(PixelAt(242, 5), background) << "the hidden column's";
+        EXPECT_EQ(PixelAt(0, 5), background) << "the last column meets the tree's edge";
+    }
+
+    m_header.m_bTopAligned = true;
+    EXPECT_EQ(PixelAt(200, 19), background) << "no bottom line when top-aligned";
+    m_header.m_bSeparators = false;
+    EXPECT_EQ(PixelAt(49, 5), background);
+}
+
+TEST_F(CtrlTreeHeaderPaintTest, TheBadgeLookFillsTheTitle)
+{
+    AddColumns();
+    const std::uint32_t background = PixelOf(GetThemeColor(THEME_LIST_BACK));
+    EXPECT_EQ(PixelAt(90, 10), background);
+    m_header.m_bBadgeLook = true;
+    EXPECT_NE(PixelAt(90, 10), background);
+    EXPECT_EQ(PixelAt(58, 10), background) << "a pixel off the column's leading edge";
+}
+
+// A check-all mark of mode 2 over a model of three rows, checked for some or all of them.
+TEST_F(CtrlTreeHeaderPaintTest, ModeTwoLooksPartlyCheckedBelowTheRowsAvailable)
+{
+    const UiBoxSizes sizes;
+    test::TestTreeParent& parent = m_tree;
+    m_header.ShowWindow(SW_HIDE);  // the tree's own header stands in its place
+    CDataTree model(nullptr, 1);
+    model.AddColumn(1, L"Name", 0, 100);
+    for (const wchar_t* row : {L"a", L"b", L"c"})
+        model.InsertItem(row, TVI_ROOT, TVI_LAST, nullptr, false);
+    CCtrlTree tree;
+    tree.m_nHeaderHeight = 24;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &parent, 100));
+    tree.SetDataTree(&model, true, true, true);
+    CCtrlTreeHeader& header = tree.GetHeader();
+    header.SetCheckMode(0, 2);
+    // The box (1, 4) to (16, 19); the partial look fills its middle.
+    const std::uint32_t partial = PixelOf(GetThemeColor(THEME_SELECTION));
+    const auto middle = [&] {
+        header.Invalidate(FALSE);
+        header.UpdateWindow();
+        return PixelsOf(parent.GetSafeHwnd()).At(8, 11);
+    };
+    const std::uint32_t unchecked = middle();
+    EXPECT_NE(unchecked, partial);
+    header.SetColumnCheck(0, true, 2, 0);
+    EXPECT_EQ(middle(), partial);
+    header.SetColumnCheck(0, true, 3, 0);
+    EXPECT_NE(middle(), partial);
+    EXPECT_NE(middle(), unchecked) << "a full check";
+    tree.DestroyWindow();
 }
 
 }  // namespace

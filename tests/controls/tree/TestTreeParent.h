@@ -1,6 +1,7 @@
 #pragma once
 // For the tests of the tree's child windows: the tree's part, a window that notes the messages of
-// the kinds it is given that its children send it, with a copy of a header's notification record.
+// the kinds it is given that its children send it, with a copy of a notification's record (a header's
+// whole, another's head).
 
 #include "platform/mfc/Wnd.h"
 #include "platform/ui/Notifications.h"
@@ -18,7 +19,7 @@ public:
         UINT message;
         WPARAM wParam;
         LPARAM lParam;
-        NMHEADERW header;  // of WM_NOTIFY
+        NMHEADERW header;  // of WM_NOTIFY: the head of any, the rest of a header's
     };
 
     TestTreeParent(std::initializer_list<UINT> noted) : m_noted(noted) {}
@@ -31,8 +32,11 @@ protected:
         if (std::find(m_noted.begin(), m_noted.end(), message) == m_noted.end())
             return CWnd::WindowProc(message, wParam, lParam);
         NMHEADERW header;
-        if (message == WM_NOTIFY)
-            header = *reinterpret_cast<const NMHEADERW*>(lParam);
+        if (message == WM_NOTIFY) {
+            header.hdr = *reinterpret_cast<const NMHDR*>(lParam);
+            if (header.hdr.code != TVN_SELCHANGEDW)
+                header = *reinterpret_cast<const NMHEADERW*>(lParam);
+        }
         told.push_back({message, wParam, lParam, header});
         return 0;
     }

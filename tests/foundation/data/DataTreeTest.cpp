@@ -128,7 +128,8 @@ TEST_F(DataTreeTest, ControlsHearOfEveryRowChange)
     model.SetHidden(b, true);
     model.SetHidden(b, false);
     model.SetExpanded(a, true);
-    model.DeleteNode(a, false);
+    // Deleting is never hiding, whether the deletion notifies or not.
+    model.DeleteNode(a, true);
     EXPECT_EQ(control.log, (Log{L"inserted a +", L"inserted b", L"hidden b", L"header", L"removed b", L"removed a"}));
 }
 

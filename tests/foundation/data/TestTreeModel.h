@@ -167,7 +167,7 @@ public:
     TreeControl& operator=(const TreeControl&) = delete;
 
     void OnTreeItemInserted(CDataTreeNode* node, bool select) override { Note(L"inserted", node, select); }
-    void OnTreeItemRemoved(CDataTreeNode* node, bool notify) override { Note(L"removed", node, notify); }
+    void OnTreeItemRemoved(CDataTreeNode* node, bool hiding) override { Note(L"removed", node, hiding); }
     void OnTreeItemHidden(CDataTreeNode* node) override { Note(L"hidden", node, false); }
     void OnTreeChanged(bool forgetPositions, bool refreshChoices) override
     {

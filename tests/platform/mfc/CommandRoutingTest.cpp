@@ -273,19 +273,20 @@ TEST_F(CommandRouting, AMenuOrAcceleratorCommandRunsOnlyWhileItsItemIsEnabled)
         WORD code;
         bool fromControl;
         Log handlers;
+        LRESULT answer;  // non-zero once a target took the command
     } cases[] = {
-        {"a menu command", 103, 0, false, {"frame update 103", "frame 103"}},
-        {"an accelerator command", 103, 1, false, {"frame update 103", "frame 103"}},
-        {"a menu command that its update disables", 101, 0, false, {"frame update 101"}},
-        {"an accelerator command that its update disables", 101, 1, false, {"frame update 101"}},
-        {"a control's notification of a disabled id", 101, 0, true, {"control 101"}},
-        {"a command without handlers", 999, 0, false, {}},
+        {"a menu command", 103, 0, false, {"frame update 103", "frame 103"}, 1},
+        {"an accelerator command", 103, 1, false, {"frame update 103", "frame 103"}, 1},
+        {"a menu command that its update disables", 101, 0, false, {"frame update 101"}, 1},
+        {"an accelerator command that its update disables", 101, 1, false, {"frame update 101"}, 1},
+        {"a control's notification of a disabled id", 101, 0, true, {"control 101"}, 1},
+        {"a command without handlers", 999, 0, false, {}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         m_log.clear();
         const LPARAM control = c.fromControl ? reinterpret_cast<LPARAM>(m_child.m_hWnd) : 0;
-        m_control.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(c.id), c.code), control);
+        EXPECT_EQ(m_control.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(c.id), c.code), control), c.answer);
         EXPECT_EQ(m_log, c.handlers);
     }
 }

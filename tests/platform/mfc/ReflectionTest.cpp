@@ -168,9 +168,9 @@ TEST_F(Reflection, AControlsReportReachesItsOwnHandlerFirstAndOtherwiseItsParent
             LRESULT result;
         } cases[] = {
             {"BN_CLICKED", WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), ControlParameter(id),
-                {reflecting ? "control clicked" : "parent clicked"}, 0},
+                {reflecting ? "control clicked" : "parent clicked"}, 1},
             {"CBN_DROPDOWN", WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), CBN_DROPDOWN), ControlParameter(id),
-                {reflecting ? "control drop-down" : "parent drop-down"}, 0},
+                {reflecting ? "control drop-down" : "parent drop-down"}, 1},
             {"TCN_SELCHANGE", WM_NOTIFY, id, reinterpret_cast<LPARAM>(&tabs),
                 {reflecting ? "control tab 50" : parentNotify + "-551"}, reflecting ? 5 : 6},
             {"UDN_DELTAPOS", WM_NOTIFY, id, reinterpret_cast<LPARAM>(&spin),

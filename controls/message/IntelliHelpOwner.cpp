@@ -1,0 +1,9 @@
+#include "controls/message/IntelliHelpOwner.h"
+
+void CIntelliHelpOwner::OnHelpCommand(CIntelliHelpView*, int)
+{
+}
+
+void CIntelliHelpOwner::OnHelpHover(CIntelliHelpView*, int)
+{
+}
