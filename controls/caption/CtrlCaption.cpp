@@ -1,6 +1,7 @@
 #include "controls/caption/CtrlCaption.h"
 
 #include "controls/ControlMessages.h"
+#include "controls/calendar/CtrlCalendarDrop.h"
 #include "controls/drop/CtrlDropCtrl.h"
 #include "controls/theme/FontSizeOption.h"
 #include "controls/theme/ThemeColors.h"
@@ -220,6 +221,17 @@ void CCtrlCaption::AddDrop(const RECT& rect, BOOL mirror, UINT id, int popupWidt
     Place(*element);
     drop.SetFont(font.face, font.size);
     m_drops[id] = std::move(element);
+}
+
+void CCtrlCaption::AddCalendarDrop(
+    const RECT& rect, BOOL mirror, UINT id, int popupWidth, const CGrfxImage& image, CSize popupSize)
+{
+    if (m_hWnd == nullptr)
+        return;
+    AddDrop(rect, mirror, id, popupWidth, image, popupSize, false, new CCtrlCalendarDrop(static_cast<int>(id)));
+    // Once the calendar has its font, so that the field shows its text.
+    if (CCtrlDrop* const drop = GetDrop(id))
+        drop->UpdateText();
 }
 
 void CCtrlCaption::AddColorCombo(const RECT& rect, BOOL mirror, UINT id)

@@ -1,10 +1,11 @@
 #pragma once
 // The caption strip: the row of controls along the top of a view, pane, bar or dialog. It holds
-// typed elements (push buttons, drop fields, colour pickers, edits with an optional spin button),
-// each a real child control under a numeric id, lays the row out to its width (shrinking fields and
-// then buttons when the row does not fit), mirrors positions for right-to-left layouts, gives every
-// element a hover tip, and passes the commands and notifications of its elements on to its owner as
-// if the owner had made the controls itself. The strip paints only its background.
+// typed elements (push buttons, drop fields with a calendar or another page, colour pickers, edits
+// with an optional spin button), each a real child control under a numeric id, lays the row out to
+// its width (shrinking fields and then buttons when the row does not fit), mirrors positions for
+// right-to-left layouts, gives every element a hover tip, and passes the commands and notifications
+// of its elements on to its owner as if the owner had made the controls itself. The strip paints
+// only its background.
 //
 // Rectangles are in left-to-right strip coordinates; a mirrored element stands at its rectangle
 // mirrored within the client area. Elements live as long as the strip.
@@ -47,6 +48,9 @@ public:
     // popup width or size of -1 keeps the drop's own; an image without a list is no image.
     void AddDrop(const RECT& rect, BOOL mirror, UINT id, int popupWidth, const CGrfxImage& image, CSize popupSize,
         bool bold, CCtrlDropCtrl* page);
+    // The same with a month calendar as the page; the field then shows the calendar's text.
+    void AddCalendarDrop(const RECT& rect, BOOL mirror, UINT id, int popupWidth, const CGrfxImage& image,
+        CSize popupSize);
     void AddColorCombo(const RECT& rect, BOOL mirror, UINT id);
     // With spin, a spin button from 0 to 99999 beside it, and only digits typed.
     void AddEdit(const RECT& rect, BOOL mirror, UINT id, bool spin);

@@ -1,5 +1,6 @@
 #include "controls/caption/CtrlCaption.h"
 
+#include "controls/calendar/CtrlCalendarDrop.h"
 #include "controls/theme/ThemeColors.h"
 #include "platform/grid/GridDropDown.h"
 #include "platform/ui/HitTest.h"
@@ -228,6 +229,25 @@ TEST_F(CtrlCaptionTest, ADropIsACaptionModeFieldUnderTheElementsIdWithItsPainter
         EXPECT_EQ(drop->GetDropSize(), CSize(250, 200)) << "the width given apart wins";
         EXPECT_EQ(m_strip->GetDropPageWnd(4), page);
     }
+}
+
+TEST_F(CtrlCaptionTest, ACalendarDropIsAPlainCaptionModeDropWithTheCalendarAsItsPageAndText)
+{
+    m_strip->AddCalendarDrop(RECT{140, 5, 220, 35}, TRUE, 6, -1, CGrfxImage(), CSize(-1, -1));
+    CCtrlDrop* const drop = m_strip->GetDrop(6);
+    ASSERT_NE(drop, nullptr);
+    auto* const calendar = dynamic_cast<CCtrlCalendarDrop*>(m_strip->GetDropPageWnd(6));
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->GetDlgCtrlID(), 6);
+    EXPECT_TRUE(drop->GetField().m_bCaptionMode);
+    EXPECT_FALSE(drop->GetField().m_button.m_selected);
+    EXPECT_EQ(WindowRect(drop->GetField()), (RECT{180, 5, 260, 35}));
+    ASSERT_FALSE(calendar->GetText().IsEmpty()) << "asks for a choice";
+    EXPECT_EQ(TextOf(drop->GetField()), calendar->GetText());
+
+    CCtrlCaption strip;
+    strip.AddCalendarDrop(RECT{140, 5, 220, 35}, FALSE, 6, -1, CGrfxImage(), CSize(-1, -1));
+    EXPECT_EQ(strip.GetDrop(6), nullptr);
 }
 
 TEST_F(CtrlCaptionTest, ReadersFindEachKindByItsOwnIdAndRectanglesLookAtColoursFirst)
