@@ -1,6 +1,6 @@
 #pragma once
-// The private window messages of the program's own controls: the tips, the labels, the status bar
-// and the colour picker, kept in one place so that no two of them take the same number.
+// The private window messages of the program's own controls: the tips, the labels, the status bar,
+// the caption strip and the colour picker, kept in one place so that no two of them take the same number.
 
 #include "platform/win/BaseTypes.h"
 
@@ -30,9 +30,14 @@ inline constexpr UINT WM_APP_LABEL_SET_TEXT_COLOR = 1537;
 // From a drop field to its owner before its popup opens: wParam the field's control id, lParam the
 // drop; a reply of 2 keeps it closed.
 inline constexpr UINT WM_APP_DROP_OPENING = 3324;
+// From a caption element through its strip to the strip's owner, wParam and lParam the element's.
+inline constexpr UINT WM_APP_CAPTION_NOTIFY_2 = 3325;
+inline constexpr UINT WM_APP_CAPTION_NOTIFY_3 = 3326;
 // From a caption element or a drop field to its owner at a right click: wParam the window, lParam
 // the point in its client coordinates.
 inline constexpr UINT WM_APP_CAPTION_CONTEXT_MENU = 3327;
+// A control's WM_NOTIFY code that a caption strip passes on to its owner unchanged.
+inline constexpr UINT NM_APP_CAPTION_PASS_ON = 1682;
 // From a toolbar to its thread's main window as a disabled button is clicked: wParam the button's
 // command, lParam the bar.
 inline constexpr UINT WM_APP_TOOLBAR_DISABLED_CLICK = 1538;

@@ -1,6 +1,7 @@
 #include "controls/CtrlButton.h"
 
 #include "controls/BaseDialog.h"
+#include "controls/CtrlChildBackground.h"
 #include "controls/CtrlToolBar.h"
 #include "controls/theme/ThemeColors.h"
 #include "graphics/GrfxColors.h"
@@ -411,7 +412,9 @@ void CCtrlButton::PaintParentBackground(CGrfxDC& dc, const CRect& rect)
     CRect offset = rect;
     if (parent)
         MapWindowPoints(parent, &offset);
-    if (auto* const dialog = dynamic_cast<CBaseDialog*>(parent)) {
+    if (auto* const painter = dynamic_cast<CCtrlChildBackground*>(parent)) {
+        painter->PaintChildBackground(dc, rect);
+    } else if (auto* const dialog = dynamic_cast<CBaseDialog*>(parent)) {
         dialog->PaintBackground(dc.m_pDC, offset);
     } else if (auto* const toolBar = dynamic_cast<CCtrlToolBar*>(parent)) {
         // The bar paints in its own coordinates.

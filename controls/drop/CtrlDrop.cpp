@@ -203,8 +203,8 @@ void CCtrlDrop::Place(const CRect& rect, CRect& popup, CRect& page)
 void CCtrlDrop::Open(CRect rect)
 {
     const HWND owner = m_wndUp.GetNotifyWindow();
-    if (owner != nullptr
-        && ::SendMessage(owner, WM_APP_DROP_OPENING, kFieldId, reinterpret_cast<LPARAM>(this)) == kOpeningRefused)
+    const LPARAM drop = reinterpret_cast<LPARAM>(this);
+    if (owner != nullptr && ::SendMessage(owner, WM_APP_DROP_OPENING, m_wndUp.GetDlgCtrlID(), drop) == kOpeningRefused)
         return;
     m_bDropped = true;
     m_bChanged = false;

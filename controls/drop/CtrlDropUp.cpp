@@ -1,6 +1,7 @@
 #include "controls/drop/CtrlDropUp.h"
 
 #include "controls/ControlMessages.h"
+#include "controls/CtrlChildBackground.h"
 #include "controls/CtrlTip.h"
 #include "controls/CtrlToolBar.h"
 #include "controls/DropChevron.h"
@@ -198,7 +199,12 @@ void CCtrlDropUp::OnPaint()
 
 void CCtrlDropUp::PaintParentBackground(CGrfxDC& dc, const CRect& client)
 {
-    auto* const toolBar = dynamic_cast<CCtrlToolBar*>(CWnd::FromHandlePermanent(::GetParent(m_hWnd)));
+    CWnd* const parent = CWnd::FromHandlePermanent(::GetParent(m_hWnd));
+    if (auto* const painter = dynamic_cast<CCtrlChildBackground*>(parent)) {
+        painter->PaintChildBackground(dc, client);
+        return;
+    }
+    auto* const toolBar = dynamic_cast<CCtrlToolBar*>(parent);
     if (toolBar == nullptr) {
         dc.FillRect(client.left, client.top, client.right, client.bottom, GetThemeColor(THEME_WINDOW));
         return;
