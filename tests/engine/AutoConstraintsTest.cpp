@@ -1,6 +1,7 @@
 // The compiled constraint set: instances made, bound to the document's instances, reused and removed;
 // the run's selection; the problem queue; and the groups that refresh and remove their instances.
 
+#include "engine/AutoBitTreeWalker.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoConstraints.h"
 #include "engine/AutoGroups.h"
