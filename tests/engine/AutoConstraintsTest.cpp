@@ -1,6 +1,7 @@
 // The compiled constraint set: instances made, bound to the document's instances, reused and removed;
 // the run's selection; the problem queue; and the groups that refresh and remove their instances.
 
+#include "engine/AutoBitTreeWalker.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoConstraints.h"
 #include "engine/AutoGroups.h"
@@ -237,6 +238,36 @@ TEST_F(AutoConstraintsTest, AnAppliedMoveStoresItsCellsAndRecomputesEachTouchedI
     CAutoConstraintInstance* worst = nullptr;
     CAutoScore score;
     ASSERT_TRUE(m_set.GetWorstProblem(worst, score));
+    EXPECT_EQ(score, CAutoScore(0, 0, 2, 0, 0));
+}
+
+// Why a problem that found no move is searched at most once a stage: excluded, it stays out of the
+// queue whatever the stage's later moves do to its group, until the next stage includes it again.
+TEST_F(AutoConstraintsTest, AnExcludedProblemStaysOutOfTheQueueWhileMovesChangeItsGroup)
+{
+    CObj& teacher = AddObject(kKindTeacher, L"T1");
+    CAutoGroup* group = AddGroup(teacher);
+    CAutoConstraintInstance* instance = m_set.GetOrCreateInstance(m_perDay, group, &WithMaximum(teacher, L"1"), 0);
+    CAutoIDInfo* record = RecordOf(*group);
+    Occupy(*group, record, CAutoTimeSlot(0, 0, 0));
+    Occupy(*group, record, CAutoTimeSlot(1, 0, 0));
+    ASSERT_EQ(m_set.GetProblems().GetCount(), 1);
+    m_set.Exclude(instance);
+    ASSERT_EQ(m_set.GetProblems().GetCount(), 0);
+
+    auto* move = new CAutoMove(m_engine.get());
+    move->AddRef();
+    move->GetOrCreateDelta(CAutoTimeSlot(2, 0, 0), true)->m_addedRecords[record] = ByMove();
+    m_engine->ApplyMove(move);
+    move->Release();
+    EXPECT_EQ(instance->ComputeScore(nullptr), CAutoScore(0, 0, 2, 0, 0));
+    EXPECT_EQ(m_set.GetProblems().GetCount(), 0);
+
+    m_set.IncludeList({instance});
+    CAutoConstraintInstance* worst = nullptr;
+    CAutoScore score;
+    ASSERT_TRUE(m_set.GetWorstProblem(worst, score));
+    EXPECT_EQ(worst, instance);
     EXPECT_EQ(score, CAutoScore(0, 0, 2, 0, 0));
 }
 

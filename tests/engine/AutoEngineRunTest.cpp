@@ -4,6 +4,8 @@
 #include "engine/AutoConstraint.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
+#include "engine/ConstInstance.h"
+#include "engine/Constraint.h"
 #include "platform/ui/InputDefaults.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/PostMessage.h"
@@ -212,6 +214,37 @@ TEST_F(AutoEngineRunTest, AnExhaustedSearchEndsItsWaitAtOnceWithoutAMove)
 
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
     EXPECT_FALSE(problem->m_strText.IsEmpty()) << "the search's description";
+}
+
+// A period range's only repair takes the lesson out; the lesson, then missing, is the next target and
+// goes back in at a period within the range.
+TEST_F(AutoEngineRunTest, OneSearchMovesALessonPastItsTeachersRangeBackIntoIt)
+{
+    CObj& teacher = AddObject(kKindTeacher, L"T1");
+    const CObjActivity& activity = AddLessons(L"A1", {&teacher}, 1);
+    CConstInstance& limits = InstanceOf(kConstraintLessonRange, teacher);
+    limits.SetMinText(0, -1, L"1");
+    limits.SetMaxText(0, -1, L"5");
+    BuildReady();
+    CAutoIDInfo* record = Record(activity);
+    Place({{record, CAutoTimeSlot(5, 1, 0)}});
+    CAutoConstraintInstance* range = nullptr;
+    for (const auto& [id, instance] : m_engine->m_constraints.GetInstances()) {
+        if (instance->m_pConstraint->m_typeCode == kConstraintLessonRange)
+            range = instance.get();
+    }
+    ASSERT_NE(range, nullptr);
+    ASSERT_EQ(range->ComputeScore(nullptr), CAutoScore(0, 0, 1, 0, 0));
+    m_engine->m_nStageBudget = 28800;
+
+    CAutoMove* move = m_engine->SolveProblem(range);
+
+    ASSERT_NE(move, nullptr);
+    EXPECT_LT(move->m_score, CAutoScore());
+    m_engine->ApplyMove(move);
+    move->Release();
+    EXPECT_TRUE(range->ComputeScore(nullptr).IsZero());
+    EXPECT_TRUE(record->m_pSchedulingInstance->ComputeScore(nullptr).IsZero()) << "the lesson is placed again";
 }
 
 TEST_F(AutoEngineRunTest, ClosingTheWindowOrALostConnectionStopsTheRunWhichStillWritesBack)
