@@ -14,6 +14,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/win/Resources.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/UiTestSupport.h"
 
@@ -43,6 +44,14 @@ protected:
 };
 
 IMPLEMENT_DYNCREATE(CSplitPane, CView)
+
+// Whether the cursor is the program's picture of the id.
+bool IsProgramCursor(HCURSOR handle, WORD id)
+{
+    const auto cursor = Cursor::Find(handle);
+    const auto png = ResourceBytes(MAKEINTRESOURCE(id), RT_CURSOR);
+    return cursor != nullptr && png && cursor->SystemShape() == 0 && cursor->Png().data() == png->data();
+}
 
 class TestSplit : public CCtrlSplit {
 public:
@@ -310,7 +319,7 @@ TEST_F(CtrlSplitTest, ACrossingMovesTheRowAndTheColumnTogether)
     // Row 0 ends at 197, column 0 at 297: their bars cross at (297, 197).
     Press(Screen({299, 199}));
     PumpUntilIdle();
-    EXPECT_EQ(GetCursor(), Cursor::SystemCursor(IDC_SIZEALL));
+    EXPECT_TRUE(IsProgramCursor(GetCursor(), 30979));
     MoveTo(Screen({249, 249}));
     PumpUntilIdle();
     EXPECT_EQ(PaneRect(0, 0), (RECT{2, 2, 246, 246}));
@@ -323,13 +332,17 @@ TEST_F(CtrlSplitTest, ACrossingMovesTheRowAndTheColumnTogether)
 TEST_F(CtrlSplitTest, EachKindOfHitCodeShowsItsCursor)
 {
     Split({200, 200}, {300, 300});
+    // Rows and columns have the system's arrows, as the program's cursors of their ids are those.
     const std::pair<int, LPCWSTR> cursors[] = {{1, IDC_SIZENS}, {101, IDC_SIZENS}, {115, IDC_SIZENS},
-        {2, IDC_SIZEWE}, {201, IDC_SIZEWE}, {215, IDC_SIZEWE}, {3, IDC_SIZEALL}, {301, IDC_SIZEALL},
-        {525, IDC_SIZEALL}, {101, IDC_SIZENS}};
+        {2, IDC_SIZEWE}, {201, IDC_SIZEWE}, {215, IDC_SIZEWE}, {3, nullptr}, {301, nullptr}, {525, nullptr},
+        {101, IDC_SIZENS}, {301, nullptr}};
     for (const auto& [hit, shape] : cursors) {
         SetCursor(Cursor::SystemCursor(IDC_ARROW));
         split->SetSplitCursor(hit);
-        EXPECT_EQ(GetCursor(), Cursor::SystemCursor(shape)) << hit;
+        if (shape != nullptr)
+            EXPECT_EQ(GetCursor(), Cursor::SystemCursor(shape)) << hit;
+        else
+            EXPECT_TRUE(IsProgramCursor(GetCursor(), 30979)) << hit;
     }
     for (const int other : {0, 4, 100, 116, 216, 300, 526}) {
         SetCursor(Cursor::SystemCursor(IDC_ARROW));
