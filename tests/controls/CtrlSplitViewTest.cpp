@@ -1,5 +1,6 @@
 #include "controls/CtrlSplitView.h"
 
+#include "platform/mfc/FrameWnd.h"
 #include "platform/mfc/View.h"
 #include "platform/ui/Activation.h"
 #include "platform/ui/HitTest.h"
@@ -39,11 +40,12 @@ RECT PlaceIn(HWND window, HWND other)
 
 TEST_F(CtrlSplitViewTest, TheSplitterFillsTheViewWithItsBorderOutside)
 {
-    CWnd holder;
-    holder.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr);
+    // The frame deletes itself with its window.
+    auto* const frame = new CFrameWnd;
+    ASSERT_TRUE(frame->CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
     auto* const view = static_cast<CCtrlSplitView*>(RUNTIME_CLASS(CCtrlSplitView)->CreateObject());
     ASSERT_TRUE(view->Create(
-        nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &holder, AFX_IDW_PANE_FIRST, nullptr));
+        nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), frame, AFX_IDW_PANE_FIRST, nullptr));
     EXPECT_EQ(view->templateId, 20742u);
     ASSERT_TRUE(view->m_split.CreateStatic(view, 1, 2));
     for (int column = 0; column < 2; ++column)
@@ -61,10 +63,11 @@ TEST_F(CtrlSplitViewTest, TheSplitterFillsTheViewWithItsBorderOutside)
     EXPECT_EQ(pane.top, 0);
     EXPECT_EQ(pane.bottom, 200);
 
-    EXPECT_EQ(SendMessage(view->m_hWnd, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(holder.m_hWnd),
+    EXPECT_EQ(SendMessage(view->m_hWnd, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(frame->m_hWnd),
                   MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)),
         MA_ACTIVATE);
-    holder.DestroyWindow();
+    EXPECT_EQ(frame->GetActiveView(), nullptr) << "a click activates the window, not the view";
+    frame->DestroyWindow();
 }
 
 }  // namespace
