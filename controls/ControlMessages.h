@@ -78,6 +78,8 @@ inline constexpr UINT WM_APP_HELP_START_ANIMATION = 1330;
 inline constexpr UINT WM_APP_SHOW_HELP_MESSAGE = 1332;
 // To a message window: close without an answer (a modal one with its Escape answer).
 inline constexpr UINT WM_APP_HELP_CLOSE = 1333;
+// From a splitter to its parent as a drag of its bars ends; the panes have their sizes already.
+inline constexpr UINT WM_APP_SPLITTER_MOVED = 1774;
 // From a month calendar to its owner (or parent) as it paints a day box it has not asked about
 // since the last reset: wParam the box's CCtrlCalendar::CDayInfo to fill, lParam 0.
 inline constexpr UINT WM_APP_CALENDAR_DAY_INFO = 2054;

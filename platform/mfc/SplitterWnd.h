@@ -151,6 +151,14 @@ protected:
     // From the tracker's top left corner to the point that holds it.
     CPoint m_ptTrackOffset;
 
+    // The row (column) whose bar the code names, alone or in a crossing; -1 for none.
+    static int RowOfHit(int hit);
+    static int ColumnOfHit(int hit);
+    // The tracker that moves up and down, and the one that moves sideways, in the drag; null for
+    // none.
+    CRect* RowTracker();
+    CRect* ColumnTracker();
+
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -161,9 +169,6 @@ private:
     static CRowColInfo& InfoAt(CRowColInfo* infos, int count, int index);
     static void ReadInfo(const CRowColInfo& info, int& current, int& minimum);
     static void WriteInfo(CRowColInfo& info, int ideal, int minimum);
-    // The row (column) whose bar the code names, alone or in a crossing; -1 for none.
-    static int RowOfHit(int hit);
-    static int ColumnOfHit(int hit);
     // Each row (column) gets its ideal size in turn and the last one what is left of the extent, a
     // gap between each and the next; one that would be smaller than its minimum gets 0.
     static void LayOutLine(CRowColInfo* infos, int count, int extent, int gap);
@@ -177,10 +182,6 @@ private:
     void InvertTrackers();
     int RowTop(int row) const;
     int ColumnLeft(int column) const;
-    // The tracker that moves up and down, and the one that moves sideways, in the drag; null for
-    // none.
-    CRect* RowTracker();
-    CRect* ColumnTracker();
 
     BOOL m_bEndingTrack = FALSE;
 };
