@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace bars_test {
 
 // Three bars in one row of the left dock bar, the middle one's caption buttons side by side
@@ -244,6 +246,37 @@ TEST_F(CaptionButtonDrawingTest, TheBaseColourFollowsTheLayoutAndTheGlyphsOfClos
         button.Draw(CDC::FromHandle(canvas.Dc()));
         EXPECT_EQ(canvas.At(10, 10), PixelOf(DarkenColor(each.base))) << each.rightToLeft;
     }
+}
+
+// A letter of a fallback face would leave a corner of its ink bare, or ink the middle of an edge.
+TEST_F(CaptionButtonDrawingTest, TheCloseGlyphIsADiagonalCrossOfTheSymbolFace)
+{
+    button.SetGlyph(L"r");
+    button.Draw(CDC::FromHandle(canvas.Dc()));
+    // White on black: the green channel is the strokes' coverage.
+    const auto inked = [&](CPoint at) { return ((canvas.At(at.x, at.y) >> 8) & 0xFF) >= 0x80; };
+    // The inked pixels' bounds, right and bottom included.
+    int left = 11, top = 11, right = -1, bottom = -1;
+    for (int y = 0; y < 11; ++y) {
+        for (int x = 0; x < 11; ++x) {
+            if (inked(CPoint(x, y))) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    ASSERT_GE(right - left, 3);
+    ASSERT_GE(bottom - top, 3);
+    const int middleX = (left + right) / 2;
+    const int middleY = (top + bottom) / 2;
+    for (const CPoint stroke : {CPoint(left, top), CPoint(right, top), CPoint(left, bottom), CPoint(right, bottom),
+             CPoint(middleX, middleY)})
+        EXPECT_TRUE(inked(stroke)) << stroke.x << "," << stroke.y;
+    for (const CPoint gap : {CPoint(middleX, top), CPoint(middleX, bottom), CPoint(left, middleY),
+             CPoint(right, middleY)})
+        EXPECT_FALSE(inked(gap)) << gap.x << "," << gap.y;
 }
 
 TEST_F(CaptionButtonsTest, ABarAfterTheFirstShowsThreeDotsOnItsTopStrip)
