@@ -8,6 +8,7 @@
 #include "platform/ui/Redraw.h"
 #include "platform/ui/ScrollBars.h"
 #include "platform/ui/SystemMetrics.h"
+#include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "vocabulary/GrfxImage.h"
 #include "vocabulary/ProgramLanguage.h"

@@ -34,9 +34,9 @@ protected:
         DeleteAllFonts();
     }
 
-    void Make(CCtrlTree& tree, const CRect& rect, UINT id = 100)
+    void Make(CCtrlTree& tree, const CRect& rect, UINT id = 100, DWORD style = 0)
     {
-        ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE, rect, &m_parent, id));
+        ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | style, rect, &m_parent, id));
     }
     int SelectionNotices(UINT id = 100) const
     {
