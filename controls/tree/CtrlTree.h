@@ -216,6 +216,15 @@ public:
     void InvalidateCheckItem(HTREEITEM item);
     static constexpr DWORD kParentCheck = 0x200;
 
+    // Painting, into a double buffer.
+    void DrawItem(CGrfxDC& dc, HTREEITEM item);
+    // One cell's content in its font and colour; a text colour of -1 takes the cell's own rules.
+    using CDataTreeOwner::DrawCellText;
+    void DrawCellText(CGrfxDC& dc, HTREEITEM item, const CString& text, const CRect& cell, bool selected,
+        bool greyed, int column, int mergedRows, COLORREF textColor);
+    // Alignment 0 left, 1 right, another centred; nothing for white and black.
+    void DrawColorSwatch(CGrfxDC& dc, COLORREF color, const CRect& rect, int alignment) const;
+
     enum SelectMode { kSelectAdd = 0, kSelectRemove = 1, kSelectToggle = 2 };
     // In full-row mode the item becomes the hot item instead. Selecting the only selected item again
     // changes nothing and tells no one.
@@ -283,6 +292,11 @@ public:
     int m_nHeaderHeight;
     int m_nReservedHeight = 0;
     int m_nChoiceMode = 0;
+    int m_nTreeLines = 1;
+    int m_nRowLines = 0;
+    int m_nColumnLines = 0;
+    // While set, as the rows are all deleted, nothing is painted.
+    int m_nPaintingSuspended = 0;
     // The focused item stands for the selection.
     bool m_bFullRowMode = false;
     // While 0 no item counts as selected.
@@ -293,6 +307,7 @@ protected:
     void OnDestroy();
     void OnSize(UINT type, int cx, int cy);
     void OnHScroll(UINT code, UINT position, CScrollBar* bar);
+    void OnPaint();
     BOOL OnEraseBkgnd(CDC* dc);
     LRESULT OnSelectPending(WPARAM, LPARAM);
     LRESULT OnLanguageChanged(WPARAM, LPARAM);
@@ -327,6 +342,8 @@ private:
     void SumColumnSpanInfo(int column, int span, int& width, int& share) const;
     int GetCellSpan(const CDataTreeNode* node, int column) const;
     bool IsItemChecked(const CDataTreeNode* node) const;
+    void DrawTreeLines(CGrfxDC& dc, const CDataTreeNode* node, const CRect& row, int levels) const;
+    void DrawSelection(CGrfxDC& dc, const CDataTreeNode* node, const CRect& text) const;
 
     int m_nColumnsWidth = 0;
     CDataTree m_ownTree;
