@@ -51,17 +51,6 @@ CGrfxImageList* TreeGlyphs(UINT stripId)
     return LoadImageList(stripId, L"Icons\\Tree.png", 2, 4, 0, 0, false, false);
 }
 
-// Displayed: a row of the view, every ancestor expanded (a hidden one passes its rows up).
-bool IsDisplayed(const CDataTreeNode* node)
-{
-    if (!node->IsVisible())
-        return false;
-    for (const CDataTreeNode* parent = node->GetParent(); parent != nullptr; parent = parent->GetParent())
-        if (!parent->IsExpanded())
-            return false;
-    return true;
-}
-
 CCtrlTreeChoice ChoiceOfObject(CObj* object)
 {
     return CCtrlTreeChoice(object, 1);
@@ -75,6 +64,8 @@ BEGIN_MESSAGE_MAP(CCtrlTree, CWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_WM_SIZE()
+    ON_WM_HSCROLL()
+    ON_WM_PAINT()
     ON_WM_ERASEBKGND()
     ON_MESSAGE(WM_APP_TREE_SELECT_PENDING, &CCtrlTree::OnSelectPending)
     ON_MESSAGE(WM_APP_LANGUAGE_CHANGED, &CCtrlTree::OnLanguageChanged)
@@ -366,7 +357,7 @@ void CCtrlTree::OnTreeChanged(bool forgetPositions, bool refreshChoices)
     if (m_nRedraw) {
         SendMessage(WM_SETREDRAW, FALSE);
         m_header.SendMessage(WM_SETREDRAW, FALSE);
-        LayoutChildren();
+        OnSize(0, 0, 0);
         SendMessage(WM_SETREDRAW, TRUE);
         m_header.SendMessage(WM_SETREDRAW, TRUE);
     }
@@ -384,7 +375,7 @@ void CCtrlTree::UpdateSearchText()
 
 void CCtrlTree::OnTreeItemChanged(CDataTreeNode* node)
 {
-    InvalidateNode(node);
+    InvalidateItem(node);
 }
 
 void CCtrlTree::OnTreeItemHidden(CDataTreeNode* node)
@@ -422,16 +413,16 @@ void CCtrlTree::OnTreeItemRemoved(CDataTreeNode* node, bool hiding)
 CDataTreeNode* CCtrlTree::FindFallBackSelection(CDataTreeNode* node) const
 {
     CDataTreeNode* next = node->GetNextNode(nullptr, false, true);
-    while (next != nullptr && !IsDisplayed(next))
+    while (next != nullptr && !IsItemDisplayed(next))
         next = next->GetNextNode(nullptr, true, true);
     if (next != nullptr)
         return next;
     for (CDataTreeNode* previous = node->GetPrevious(); previous != nullptr; previous = previous->GetPrevious())
-        if (IsDisplayed(previous))
+        if (IsItemDisplayed(previous))
             return previous;
     for (CDataTreeNode* parent = node->GetParent(); parent != nullptr && parent->GetParent() != nullptr;
          parent = parent->GetParent())
-        if (IsDisplayed(parent))
+        if (IsItemDisplayed(parent))
             return parent;
     return nullptr;
 }
@@ -482,9 +473,10 @@ bool CCtrlTree::SelectItem(HTREEITEM item, int mode, bool clear, bool notify, bo
         m_selection.Add(item);
     else
         m_selection.Remove(item);
-    // Rows have no rectangles of their own yet: the item area is repainted whole.
-    if ((repaint || (ensureVisible && mode != kSelectRemove)) && GetSafeHwnd())
-        Invalidate(FALSE);
+    if (ensureVisible && mode != kSelectRemove)
+        EnsureVisible(item, false);
+    else if (repaint)
+        InvalidateRowsInView();
     if (notify)
         NotifySelChanged();
     return true;
@@ -533,13 +525,6 @@ void CCtrlTree::ForgetPositions()
     m_hDragItem = nullptr;
 }
 
-void CCtrlTree::InvalidateNode(CDataTreeNode*)
-{
-    // Rows have no rectangles of their own yet: the whole item area is repainted.
-    if (GetSafeHwnd())
-        Invalidate(FALSE);
-}
-
 void CCtrlTree::EndEdit()
 {
     if (m_hEditItem == nullptr)
@@ -551,22 +536,6 @@ void CCtrlTree::EndEdit()
     m_hEditItem = nullptr;
     m_nEditColumn = 0;
     m_nEditKind = 0;
-}
-
-void CCtrlTree::OnSize(UINT, int, int)
-{
-    LayoutChildren();
-}
-
-void CCtrlTree::LayoutChildren()
-{
-    if (!m_header.GetSafeHwnd())
-        return;
-    CRect client;
-    GetClientRect(&client);
-    const int height = std::max(0, m_nHeaderHeight - 1);
-    m_header.MoveWindow(client.left, 0, client.Width(), height, TRUE);
-    m_header.ShowWindow(height > 0 ? SW_SHOWNA : SW_HIDE);
 }
 
 BOOL CCtrlTree::OnEraseBkgnd(CDC*)

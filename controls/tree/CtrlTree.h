@@ -27,6 +27,8 @@
 
 class CGrfxDC;
 class CGrfxFont;
+class CGrfxImage;
+class CGrfxImageList;
 
 inline constexpr UINT kTreeHeaderId = 370;
 // The spin button's steps asked for by keys or the wheel are the edit's.
@@ -89,6 +91,144 @@ public:
     // Shows the type-ahead text in the header.
     virtual void UpdateSearchText();
 
+    // Items. Null and TVI_ROOT stand for no item: every answer is null, false or 0 for them.
+    static CDataTree* GetItemTree(HTREEITEM item);
+    int GetItemCount() const;
+    HTREEITEM GetRootItem() const;
+    HTREEITEM GetLastRootItem() const;
+    // Null for a top-level item.
+    static HTREEITEM GetParentItem(HTREEITEM item);
+    // The top-level ancestor; null for a top-level item.
+    static HTREEITEM GetTopLevelItem(HTREEITEM item);
+    static HTREEITEM GetChildItem(HTREEITEM item);
+    static HTREEITEM GetLastChildItem(HTREEITEM item);
+    static bool ItemHasChildren(HTREEITEM item);
+    // Children that expanding would show.
+    static bool HasExpandableChildren(HTREEITEM item);
+    static HTREEITEM GetNextSiblingItem(HTREEITEM item, bool skipHidden);
+    static HTREEITEM GetPrevSiblingItem(HTREEITEM item, bool skipHidden);
+    static bool IsItemExpanded(HTREEITEM item);
+    // Visible, and every ancestor expanded.
+    static bool IsItemDisplayed(HTREEITEM item);
+    // Without enterChildren the walk leaves the item's own subtree.
+    static HTREEITEM GetNextDisplayedItem(HTREEITEM item, bool enterChildren);
+    static HTREEITEM GetPrevDisplayedItem(HTREEITEM item, bool enterChildren);
+    HTREEITEM GetFirstDisplayedItem() const;
+    // Among the displayed items, from 0; -1 (and a data word of 0) for an item not displayed.
+    int GetDisplayIndex(HTREEITEM item, DWORD* data) const;
+    // Null when there is none there, or when expectedData is given and the item's differs.
+    HTREEITEM GetItemAtDisplayIndex(int index, const DWORD* expectedData) const;
+    static int GetItemShownRows(HTREEITEM item);
+    static void SetItemImage(HTREEITEM item, const CGrfxImage& image);
+    int GetRowsHeight(int rows) const { return rows * m_nRowHeight; }
+
+    // The strip of item images that name none; a size index of 0 takes the strip's own.
+    void SetImageList(CGrfxImageList* list, int sizeIndex, bool cachedImages);
+    CGrfxImageList* GetImageList() const { return m_pImageList; }
+
+    // Columns of the shown model, in the header's order.
+    int GetColumnCount() const;
+    // The column's property; 0 for a bad index.
+    int GetColumnType(int column) const;
+    int FindColumnByType(int type) const;
+    // A colour of -1 is the background's; a width or share of -1 none. Returns the header index.
+    int InsertColumn(int position, const CString& title, int alignment, int width, int widthShare,
+        COLORREF color);
+    void HideColumn(int column, bool hide);
+    int HideColumnByType(int type, bool hide);
+    bool IsColumnHidden(int column) const;
+    // 0 for a hidden or missing column.
+    int GetColumnWidth(int column) const;
+    int GetColumnsSpanWidth(int first, int last) const;
+    // 0 left, 1 right, 2 centre, left and right swapped right to left.
+    int GetColumnAlignment(int column) const;
+    int GetCellAlignment(HTREEITEM item, int column) const;
+    static bool IsCellLeftAligned(HTREEITEM item, int column);
+    void SetColumnColor(int column, COLORREF color);
+    void SetColumnBold(int column, bool bold);
+    int GetColumnsWidth() const { return m_nColumnsWidth; }
+
+    // The width an item needs: its head and its cells' texts by the column widths and shares.
+    int GetItemWidth(HTREEITEM item) const;
+    // Over every item, hidden and collapsed ones too.
+    int GetMaxItemWidth() const;
+
+    // Geometry, in client coordinates, every x mirrored inside the item area right to left. Empty
+    // for null and for an item without the part asked for; a row not in view lies below the area.
+    // The client area (or the rectangle) less the header strip and the reserved band.
+    CRect GetItemsRect(const RECT* rect = nullptr) const;
+    int AddChromeHeight(int height) const { return height + m_nHeaderHeight + m_nReservedHeight; }
+    // The columns from first to last, with the horizontal offset.
+    CRect GetColumnsExtent(int first, int last) const;
+    // Over all columns (-1) or one; with skipHead the first cell's head is left out (with its check
+    // box and image unless headWithoutCheckAndImage); extraRows add merged rows below.
+    CRect GetRowRect(HTREEITEM item, bool skipHead, int column, bool headWithoutCheckAndImage, int extraRows) const;
+    CRect GetItemRect(HTREEITEM item, bool skipHead, int column, bool headWithoutCheckAndImage, int extraRows) const
+    {
+        return GetRowRect(item, skipHead, column, headWithoutCheckAndImage, extraRows);
+    }
+    CRect GetItemScreenRect(HTREEITEM item, bool skipHead, int column, bool headWithoutCheckAndImage) const;
+    CRect GetCellRect(HTREEITEM item, int column, int span, int extraRows) const;
+    // Indentation and expand column, with check box and image when asked.
+    CRect GetItemHeadRect(HTREEITEM item, bool withCheckAndImage) const;
+    void SkipItemHead(HTREEITEM item, CRect& rect, bool withCheckAndImage) const;
+    CRect GetExpandButtonRect(HTREEITEM item) const;
+    CRect GetCheckBoxRect(HTREEITEM item) const;
+    CRect GetItemImageRect(HTREEITEM item) const;
+    // Whole rows in the item area, or in a height that still holds the header strip and reserved band.
+    int GetRowsInHeight(int height = -1) const;
+    int CountRowsInView(bool wholeRowsOnly) const;
+    bool IsItemInView(HTREEITEM item) const;
+
+    // Layout and scrolling.
+    void RefreshLayout();
+    void UpdateScrolling();
+    void UpdateColumnsWidth();
+    // Over the item area of the rectangle, else of the client area: fixed widths first, then the
+    // shares, at least 30 pixels each, the pixels left over one by one.
+    void AutoSizeColumns(const RECT* rect);
+    void UpdateScrollBars(bool autoSize);
+    void UpdateHorizontalScrollBar();
+    void ApplyHorizontalScroll();
+    int GetHorzOffset() const { return m_nHorzOffset; }
+    // The top item, found again when it is not known.
+    HTREEITEM GetFirstVisibleItem();
+    // Moved up so that the view stays filled; null forgets the top item.
+    void SetTopItemFilled(HTREEITEM item);
+    void SetFirstVisibleItem(HTREEITEM item);
+    void ScrollItemToMiddle(HTREEITEM item);
+    void EnsureVisible(HTREEITEM item, bool force);
+    // Without an item, the owner's item of the key.
+    void EnsureVisibleOrKey(DWORD_PTR key, HTREEITEM item, bool force);
+    // After an expansion: its last new row comes into view, unless the item would leave the top.
+    void EnsureExpandedVisible(HTREEITEM item);
+    void ExpandParents(HTREEITEM item, bool notify);
+    void SyncTopItemFromScrollPos();
+    void SyncScrollPosFromTopItem();
+    bool HasVerticalScrollBar() const;
+
+    // The selected item from the top row down its siblings while rows are fully in view.
+    HTREEITEM GetFirstVisibleSelectedItem();
+    CRect GetSelectionScreenRect();
+    // The item whose children fill the view, or null.
+    HTREEITEM GetSingleExpandedParentInView();
+    // A parent of the check style 0x200 is checked exactly when its children not hidden all are.
+    void UpdateParentCheck(HTREEITEM item);
+    void UpdateParentChecks();
+    // Over all columns with the item's merged rows.
+    void InvalidateItem(HTREEITEM item);
+    void InvalidateCheckItem(HTREEITEM item);
+    static constexpr DWORD kParentCheck = 0x200;
+
+    // Painting, into a double buffer.
+    void DrawItem(CGrfxDC& dc, HTREEITEM item);
+    // One cell's content in its font and colour; a text colour of -1 takes the cell's own rules.
+    using CDataTreeOwner::DrawCellText;
+    void DrawCellText(CGrfxDC& dc, HTREEITEM item, const CString& text, const CRect& cell, bool selected,
+        bool greyed, int column, int mergedRows, COLORREF textColor);
+    // Alignment 0 left, 1 right, another centred; nothing for white and black.
+    void DrawColorSwatch(CGrfxDC& dc, COLORREF color, const CRect& rect, int alignment) const;
+
     enum SelectMode { kSelectAdd = 0, kSelectRemove = 1, kSelectToggle = 2 };
     // In full-row mode the item becomes the hot item instead. Selecting the only selected item again
     // changes nothing and tells no one.
@@ -96,6 +236,15 @@ public:
     // Selected items in the order they were selected.
     const CDataArrMap<HTREEITEM>& GetSelectedItems() const { return m_selection; }
     HTREEITEM GetHotItem() const { return m_hHotItem; }
+    // In full-row mode the hot item; else the first (or last) selected item not hidden.
+    HTREEITEM GetSelectedItem(bool last) const;
+    bool IsItemSelected(HTREEITEM item) const;
+    void SetSelectedItems(const CDataArrMap<HTREEITEM>& items, bool notify);
+    // Every item from one to the other in display order, whichever comes first; to null: to the end.
+    // Hidden items are passed, and items not displayed when onlyDisplayed.
+    bool SelectItemRange(HTREEITEM from, HTREEITEM to, bool onlyDisplayed, int mode, bool notify);
+    void SelectAll();
+    bool CanCheckItem(HTREEITEM item) const;
     // TVN_SELCHANGEDW to the owner window, else the parent.
     void NotifySelChanged();
 
@@ -147,13 +296,22 @@ public:
     int m_nHeaderHeight;
     int m_nReservedHeight = 0;
     int m_nChoiceMode = 0;
+    int m_nTreeLines = 1;
+    int m_nRowLines = 0;
+    int m_nColumnLines = 0;
+    // While set, as the rows are all deleted, nothing is painted.
+    int m_nPaintingSuspended = 0;
     // The focused item stands for the selection.
     bool m_bFullRowMode = false;
+    // While 0 no item counts as selected.
+    int m_nSelectable = 1;
 
 protected:
     int OnCreate(CREATESTRUCT* creation);
     void OnDestroy();
     void OnSize(UINT type, int cx, int cy);
+    void OnHScroll(UINT code, UINT position, CScrollBar* bar);
+    void OnPaint();
     BOOL OnEraseBkgnd(CDC* dc);
     LRESULT OnSelectPending(WPARAM, LPARAM);
     LRESULT OnLanguageChanged(WPARAM, LPARAM);
@@ -171,8 +329,27 @@ private:
     CDataTreeNode* FindFallBackSelection(CDataTreeNode* node) const;
     void PostSelectPending();
     void ForgetPositions();
-    void InvalidateNode(CDataTreeNode* node);
+    void InvalidateRowsInView();
+    // The displayed items before the node, by the counters of its ancestors and their siblings.
+    static int CountDisplayedBefore(const CDataTreeNode* node);
+    CDataTreeNode* FindDisplayedAt(int position) const;
+    // Shown ancestors, each one step of indentation.
+    static int GetLevels(const CDataTreeNode* node);
+    // The expand button's column: below the top level, or where the item or a sibling has children.
+    static bool IsExpandColumnReserved(const CDataTreeNode* node);
+    int GetHeadWidth(const CDataTreeNode* node, bool withCheckAndImage) const;
+    // The image, its state marker and their gaps; 0 without either.
+    int GetItemImageWidth(const CDataTreeNode* node) const;
+    // The rectangle of the width at offset from within's leading edge (its right one right to left).
+    static CRect AtLeadingEdge(const CRect& within, int offset, int width);
+    // The span's fixed width (-1: none) and share summed over the columns it covers.
+    void SumColumnSpanInfo(int column, int span, int& width, int& share) const;
+    int GetCellSpan(const CDataTreeNode* node, int column) const;
+    bool IsItemChecked(const CDataTreeNode* node) const;
+    void DrawTreeLines(CGrfxDC& dc, const CDataTreeNode* node, const CRect& row, int levels) const;
+    void DrawSelection(CGrfxDC& dc, const CDataTreeNode* node, const CRect& text) const;
 
+    int m_nColumnsWidth = 0;
     CDataTree m_ownTree;
     CDataTree* m_pTree;
     HTREEITEM m_hTopItem = nullptr;
@@ -184,12 +361,18 @@ private:
     CGrfxFont* m_pEmptyTextFont;
     int m_nRedraw = 1;
     int m_nLayoutEnabled = 1;
+    bool m_bInLayout = false;
+    int m_nLayoutBusy = 0;
+    int m_nHeaderBusy = 0;
+    int m_nHorzOffset = 0;
     CCtrlScrollBars m_scrollBars;
     CCtrlTreeHeader m_header;
     std::array<CGrfxFont*, 16> m_fonts{};
     CString m_strFaceName;
     int m_nFontSize = 0;
+    CGrfxImageList* m_pImageList = nullptr;
     int m_nImageSize = 0;
+    bool m_bCachedImages = false;
     int m_nRowHeight;
     HTREEITEM m_hHotItem = nullptr;
     bool m_bDragSelecting = false;

@@ -13,4 +13,6 @@ struct CDataTreeImage {
     int index = -1;                       // -1: no image
     int sizeClass = 0;
     DWORD options = 0;
+    bool colorSwatch = false;  // the index is a colour and the size class the swatch's width
+    bool tinted = false;       // recoloured while the row's first cell is disabled
 };

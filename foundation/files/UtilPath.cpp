@@ -1,7 +1,10 @@
 #include "foundation/files/UtilPath.h"
 
+#include "platform/mfc/DC.h"
+#include "platform/ui/PathCompaction.h"
 #include "platform/win/FileSystem.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -210,4 +213,13 @@ bool IsFileTitleInList(const CString& path, const CStringArray* list)
             return true;
     }
     return false;
+}
+
+CString CompactPathForDisplay(const CString& path, CDC* dc, int width)
+{
+    wchar_t buffer[MAX_PATH] = {};
+    const int length = std::min(path.GetLength(), MAX_PATH - 1);
+    std::copy_n(static_cast<LPCWSTR>(path), length, buffer);
+    ::PathCompactPathW(dc != nullptr ? dc->GetSafeHdc() : nullptr, buffer, static_cast<UINT>(std::max(width, 0)));
+    return CString(buffer);
 }

@@ -7,6 +7,8 @@
 #include "platform/mfc/Array.h"
 #include "platform/mfc/String.h"
 
+class CDC;
+
 // The directory ends with a backslash, also when it is empty: a bare name lies in the folder "\".
 void SplitPathParts(const CString& path, CString& drive, CString& directory, CString& title, CString& extension);
 // The folder is the drive and the directory.
@@ -48,3 +50,6 @@ CString MakeUniqueFileName(const CString& folder, const CString& title, const CS
                            const CStringArray* taken = nullptr);
 // The title of the path equals the title of one path of the list, case included.
 bool IsFileTitleInList(const CString& path, const CStringArray* list);
+// The path's first 259 characters, folders from the middle given up for "..." until it fits the
+// width in the context's font (the screen's without one).
+CString CompactPathForDisplay(const CString& path, CDC* dc, int width);

@@ -16,7 +16,7 @@
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/UpDown.h"
-#include "tests/controls/tree/TestTreeParent.h"
+#include "tests/controls/tree/TestTreeWindow.h"
 #include "tests/foundation/data/TestTreeModel.h"
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -50,51 +50,16 @@ public:
     std::vector<Attached> attached;
 };
 
-class CtrlTreeTest : public testing::Test {
+class CtrlTreeTest : public test::TreeWindowTest {
 protected:
-    void SetUp() override
-    {
-        m_parent.CreateEx(0, nullptr, L"Parent", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr);
-    }
-    // The caches the trees filled go before the process's handles do.
-    void TearDown() override
-    {
-        m_parent.DestroyWindow();
-        DeleteAllImageLists();
-        DeleteAllFonts();
-    }
-
-    void Make(CCtrlTree& tree, UINT id = 100)
-    {
-        ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &m_parent, id));
-    }
+    void Make(CCtrlTree& tree, UINT id = 100) { TreeWindowTest::Make(tree, CRect(0, 0, 300, 200), id); }
     template <class Child>
     static Child* ChildOf(const CCtrlTree& tree, UINT id)
     {
         return dynamic_cast<Child*>(CWnd::FromHandle(::GetDlgItem(tree.GetSafeHwnd(), static_cast<int>(id))));
     }
-    int SelectionNotices(UINT id = 100) const
-    {
-        int notices = 0;
-        for (const auto& told : m_parent.told)
-            notices += told.header.hdr.code == TVN_SELCHANGEDW && told.header.hdr.idFrom == id;
-        return notices;
-    }
-    static std::vector<HTREEITEM> Selection(const CCtrlTree& tree)
-    {
-        std::vector<HTREEITEM> items;
-        for (int i = 0; i < tree.GetSelectedItems().GetCount(); ++i)
-            items.push_back(tree.GetSelectedItems().GetAt(i));
-        return items;
-    }
 
-    ScratchFolder m_home;
-    ScopedEnvironment m_environment{{{"VANTOR_HOME", m_home.Path().c_str()}}};
-    CWinApp m_app{L"CtrlTreeTest"};
-    CGrfxServices m_services;  // theme slots in their colours, phrases' images
-    test::EnglishVocabulary m_vocabulary{m_app};
     test::TreeObjModel m_objects;
-    test::TestTreeParent m_parent{WM_NOTIFY};
 };
 
 // The children's id, class, styles and whether they show, in the order the tree makes them.

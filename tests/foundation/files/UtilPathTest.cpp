@@ -1,6 +1,10 @@
 #include "foundation/files/UtilPath.h"
+#include "platform/gdi/DrawText.h"
+#include "platform/mfc/DC.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/StringPrinter.h"
+#include "tests/support/gdi/MemoryCanvas.h"
+#include "tests/support/gdi/TestFonts.h"
 
 #include <gtest/gtest.h>
 
@@ -226,3 +230,28 @@ TEST(UtilPathTest, FileTitleInList)
 }
 
 }  // namespace
+
+// In a monospaced font of the context: the folders from the middle go for a narrower width, and a
+// path longer than 259 characters is shortened from its first 259.
+TEST(UtilPathTest, APathForDisplayFitsTheWidthInTheContextsFont)
+{
+    const MemoryCanvas canvas(8, 8);
+    const SelectedFont font(canvas.Dc(), L"DejaVu Sans Mono", -12);
+    CDC* const dc = CDC::FromHandle(canvas.Dc());
+    RECT x{0, 0, 0, 0};
+    DrawTextW(canvas.Dc(), L"x", 1, &x, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    const int advance = x.right;
+    ASSERT_GT(advance, 0);
+
+    const CString path = L"\\home\\teacher\\Schools\\North\\plan.xml";
+    EXPECT_EQ(CompactPathForDisplay(path, dc, 36 * advance), path);
+    EXPECT_EQ(CompactPathForDisplay(path, dc, 20 * advance), CString(L"\\home\\...\\plan.xml"));
+    EXPECT_EQ(CompactPathForDisplay(path, dc, -5), CString());
+
+    const CString folder = std::wstring(250, L'f').c_str();
+    const CString name = std::wstring(60, L'n').c_str();
+    const CString longPath = L"\\" + folder + L"\\" + name + L".txt";
+    ASSERT_GT(longPath.GetLength(), 259);
+    EXPECT_EQ(CompactPathForDisplay(longPath, dc, 1000 * advance), longPath.Left(259));
+    EXPECT_EQ(CompactPathForDisplay(longPath, dc, 40 * advance), L"\\...\\" + name.Left(7));
+}

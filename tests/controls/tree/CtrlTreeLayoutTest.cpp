@@ -1,0 +1,300 @@
+#include "controls/tree/CtrlTree.h"
+
+#include "graphics/GrfxImageList.h"
+#include "graphics/GrfxUiMetrics.h"
+#include "platform/ui/ScrollBars.h"
+#include "platform/ui/WindowMessages.h"
+#include "tests/controls/tree/TestTreeWindow.h"
+#include "tests/support/ScopedValue.h"
+#include "vocabulary/ProgramLanguage.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <vector>
+
+namespace {
+
+using Node = CDataTreeNode;
+
+constexpr int kRowHeight = 20;
+constexpr int kHeaderHeight = 24;
+
+// Rows of 20 pixels under a 24-pixel header, boxes of 15 and buttons of 13 pixels (a level of 15).
+class TreeLayoutTest : public test::TreeWindowTest {
+protected:
+    void TearDown() override
+    {
+        if (m_tree.GetSafeHwnd())
+            m_tree.DestroyWindow();
+        TreeWindowTest::TearDown();
+    }
+    void Show(int width, int rows)
+    {
+        m_tree.m_nMinRowHeight = kRowHeight;
+        m_tree.m_nHeaderHeight = kHeaderHeight;
+        m_tree.UpdateRowHeight();
+        Make(m_tree, CRect(0, 0, width, kHeaderHeight + rows * kRowHeight), 100, WS_VSCROLL | WS_HSCROLL);
+        m_tree.SetDataTree(&m_model, true, true, true);
+        Layout();
+    }
+    void Layout() { m_model.UpdateControls(false, false); }
+    Node* Add(const wchar_t* text, HTREEITEM parent)
+    {
+        return m_model.InsertItem(text, parent, TVI_LAST, nullptr, false);
+    }
+    void AddRows(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            m_rows.push_back(Add(L"Row", TVI_ROOT));
+    }
+    SCROLLINFO ScrollInfo(int bar) const
+    {
+        SCROLLINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_ALL;
+        ::GetScrollInfo(m_tree.GetSafeHwnd(), bar, &info);
+        return info;
+    }
+    std::vector<int> Widths() const
+    {
+        std::vector<int> widths;
+        for (int i = 0; i < m_tree.GetColumnCount(); ++i)
+            widths.push_back(m_tree.GetColumnWidth(i));
+        return widths;
+    }
+
+    ScopedValue<CSize> m_box{UiCheckBoxSize, CSize(15, 15)};
+    ScopedValue<CSize> m_button{UiSmallCheckSize, CSize(13, 13)};
+    CGrfxImageList m_images;
+    CDataTree m_model{nullptr, 1};
+    CCtrlTree m_tree;
+    std::vector<Node*> m_rows;
+};
+
+CRect Mirrored(const CRect& rect, int width, bool rightToLeft)
+{
+    return rightToLeft ? CRect(width - rect.right, rect.top, width - rect.left, rect.bottom) : rect;
+}
+
+// P expanded over C1 (check box, 16-pixel image with a state marker), C2 (the text-button check) and
+// C3 (an image without marker); Q without children. Every top-level row keeps the expand column as P
+// has children; the level below steps 15 further.
+TEST_F(TreeLayoutTest, RowsHeadsAndCellsInBothDirections)
+{
+    m_model.AddColumn(1, L"Name", 0, -1, 100);
+    Node* const p = Add(L"P", TVI_ROOT);
+    Node* const c1 = Add(L"C1", p);
+    Node* const c2 = Add(L"C2", p);
+    Node* const c3 = Add(L"C3", p);
+    Node* const q = Add(L"Q", TVI_ROOT);
+    m_model.SetExpanded(p, true);
+    c1->GetItem().SetStyle(2);
+    c1->GetItem().GetImage() = CDataTreeImage{&m_images, 3, 1, 1};
+    c2->GetItem().SetStyle(CCtrlTree::kTextButtonCheck);
+    c3->GetItem().GetImage() = CDataTreeImage{&m_images, 3, 1, 0};
+    Show(300, 10);
+    const int button = CCtrlTree::GetCheckBoxSize(CCtrlTree::kTextButtonCheck, kRowHeight).cx;
+
+    struct Case {
+        const char* name;
+        Node* item;
+        CRect row, head, fullHead, expand, check, image, cell;
+    };
+    const Case cases[] = {
+        {"P", p, {0, 24, 300, 44}, {0, 24, 17, 44}, {0, 24, 17, 44}, {2, 27, 15, 40}, {}, {}, {17, 24, 300, 44}},
+        {"C1", c1, {0, 44, 300, 64}, {0, 44, 32, 64}, {0, 44, 73, 64}, {}, {31, 46, 46, 61}, {47, 44, 73, 64},
+            {73, 44, 300, 64}},
+        {"C2", c2, {0, 64, 300, 84}, {0, 64, 32, 84}, {0, 64, 32 + button, 84}, {}, {31, 64, 31 + button, 84}, {},
+            {32 + button, 64, 300, 84}},
+        {"C3", c3, {0, 84, 300, 104}, {0, 84, 32, 104}, {0, 84, 49, 104}, {}, {}, {32, 84, 49, 104},
+            {49, 84, 300, 104}},
+        {"Q", q, {0, 104, 300, 124}, {0, 104, 17, 124}, {0, 104, 17, 124}, {}, {}, {}, {17, 104, 300, 124}},
+    };
+    for (const bool rightToLeft : {false, true}) {
+        const ScopedValue<bool> direction(g_bRightToLeft, rightToLeft);
+        for (const Case& t : cases) {
+            SCOPED_TRACE(testing::Message() << t.name << (rightToLeft ? " right to left" : ""));
+            const auto mirrored = [&](const CRect& rect) {
+                return rect.IsRectNull() ? rect : Mirrored(rect, 300, rightToLeft);
+            };
+            EXPECT_EQ(m_tree.GetRowRect(t.item, false, -1, false, 0), mirrored(t.row));
+            EXPECT_EQ(m_tree.GetItemHeadRect(t.item, false), mirrored(t.head));
+            EXPECT_EQ(m_tree.GetItemHeadRect(t.item, true), mirrored(t.fullHead));
+            EXPECT_EQ(m_tree.GetExpandButtonRect(t.item), mirrored(t.expand));
+            EXPECT_EQ(m_tree.GetCheckBoxRect(t.item), mirrored(t.check));
+            EXPECT_EQ(m_tree.GetItemImageRect(t.item), mirrored(t.image));
+            EXPECT_EQ(m_tree.GetCellRect(t.item, 0, 0, 0), mirrored(t.cell));
+            EXPECT_EQ(m_tree.GetRowRect(t.item, true, -1, false, 0), mirrored(t.cell));
+        }
+    }
+    EXPECT_EQ(m_tree.GetRowRect(c1, false, -1, false, 2), CRect(0, 44, 300, 104));
+    EXPECT_EQ(m_tree.GetRowRect(nullptr, false, -1, false, 0), CRect());
+    EXPECT_TRUE(m_tree.IsItemInView(q));
+
+    // Collapsed, the children are not displayed: their rows lie below the item area.
+    m_model.SetExpanded(p, false);
+    EXPECT_GE(m_tree.GetRowRect(c1, false, -1, false, 0).top, m_tree.GetItemsRect().bottom);
+    EXPECT_FALSE(m_tree.IsItemInView(c1));
+}
+
+TEST_F(TreeLayoutTest, TopLevelRowsWithoutChildrenHaveNoExpandColumn)
+{
+    m_model.AddColumn(1, L"Name", 0, -1, 100);
+    Node* const a = Add(L"A", TVI_ROOT);
+    Add(L"B", TVI_ROOT);
+    Show(300, 10);
+    EXPECT_EQ(m_tree.GetItemHeadRect(a, true), CRect(0, 24, 2, 44));
+    Node* const a1 = Add(L"A1", a);
+    Node* const a11 = Add(L"A11", a1);
+    m_model.SetExpanded(a, true);
+    m_model.SetExpanded(a1, true);
+    EXPECT_EQ(m_tree.GetItemHeadRect(a, true).Width(), 17);
+    EXPECT_EQ(m_tree.GetItemHeadRect(a1, true).Width(), 32);
+    EXPECT_EQ(m_tree.GetItemHeadRect(a11, true).Width(), 47);
+}
+
+// The item area of a 400-pixel wide view with no vertical bar.
+TEST_F(TreeLayoutTest, ColumnsShareTheWidth)
+{
+    struct Column {
+        int width, share;
+    };
+    struct Case {
+        const char* name;
+        int width;
+        std::vector<Column> columns;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"shares 1 and 3", 400, {{-1, 1}, {-1, 3}}, {100, 300}},
+        {"the leftover pixel to the first", 100, {{-1, 1}, {-1, 1}, {-1, 1}}, {34, 33, 33}},
+        {"at least 30 pixels", 400, {{-1, 1}, {-1, 20}}, {30, 380}},
+        {"a fixed width first", 400, {{100, -1}, {-1, 1}}, {100, 300}},
+        {"no shares: every column grows", 200, {{50, -1}, {51, -1}}, {100, 100}},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.name);
+        m_model.RemoveAllColumns();
+        for (const Column& column : t.columns)
+            m_model.AddColumn(1, L"Column", 0, column.width, column.share);
+        Show(t.width, 10);
+        EXPECT_EQ(Widths(), t.expected);
+        EXPECT_EQ(m_tree.GetColumnsWidth(), std::accumulate(t.expected.begin(), t.expected.end(), 0));
+        m_tree.DestroyWindow();
+    }
+}
+
+TEST_F(TreeLayoutTest, AHiddenColumnGivesItsWidthToTheOthers)
+{
+    m_model.AddColumn(1, L"A", 0, -1, 1);
+    m_model.AddColumn(1, L"B", 0, -1, 1);
+    Show(400, 10);
+    m_tree.HideColumn(1, true);
+    EXPECT_EQ(Widths(), (std::vector<int>{400, 0}));
+}
+
+TEST_F(TreeLayoutTest, RowsBeyondTheViewTakeTheVerticalBarAndThenTheHorizontal)
+{
+    struct Case {
+        int rows;
+        bool vertical, horizontal;
+    };
+    for (const Case& t : {Case{10, false, false}, Case{12, false, false}, Case{13, true, true}}) {
+        SCOPED_TRACE(t.rows);
+        m_model.DeleteAll();
+        m_model.RemoveAllColumns();
+        m_model.AddColumn(1, L"Wide", 0, 290, -1);
+        AddRows(t.rows);
+        Show(300, 12);
+        EXPECT_EQ(m_tree.HasVerticalScrollBar(), t.vertical);
+        const SCROLLINFO vertical = ScrollInfo(SB_VERT);
+        const SCROLLINFO horizontal = ScrollInfo(SB_HORZ);
+        EXPECT_EQ(horizontal.nMax > horizontal.nMin, t.horizontal);
+        if (t.vertical) {
+            EXPECT_EQ(vertical.nMax, t.rows - 1);
+            EXPECT_LT(static_cast<int>(vertical.nPage), t.rows);
+        }
+        m_tree.DestroyWindow();
+    }
+}
+
+TEST_F(TreeLayoutTest, HorizontalScrollingStaysInTheRange)
+{
+    m_model.AddColumn(1, L"Wide", 0, 500, -1);
+    AddRows(3);
+    Show(300, 10);
+    const auto scroll = [this](int code, int position) {
+        m_tree.SendMessage(WM_HSCROLL, MAKEWPARAM(code, position), 0);
+        return ScrollInfo(SB_HORZ).nPos;
+    };
+    EXPECT_EQ(scroll(SB_THUMBPOSITION, 4), 4);
+    EXPECT_EQ(m_tree.GetHorzOffset(), -4);
+    EXPECT_EQ(scroll(SB_LINELEFT, 0), 0);
+    const int last = scroll(SB_RIGHT, 0);
+    EXPECT_GT(last, 0);
+    EXPECT_EQ(scroll(SB_LINERIGHT, 0), last);
+    EXPECT_EQ(scroll(SB_THUMBTRACK, 10000), last);
+    EXPECT_EQ(scroll(SB_PAGELEFT, 0), std::max(last - 300, 0));
+    EXPECT_EQ(scroll(SB_LEFT, 0), 0);
+    // The columns move with the offset.
+    scroll(SB_THUMBPOSITION, 40);
+    EXPECT_EQ(m_tree.GetColumnsExtent(0, 0).left, -40);
+}
+
+// A view of 12 rows over 20 top-level rows, row 10 expanded at the bottom.
+TEST_F(TreeLayoutTest, AnExpandedRowBringsItsLastChildIntoView)
+{
+    struct Case {
+        const char* name;
+        int children;
+        int top;  // display index
+    };
+    const Case cases[] = {
+        {"the last child comes up", 3, 2},
+        {"the row itself stays at the top", 15, 10},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.name);
+        m_model.DeleteAll();
+        m_rows.clear();
+        if (m_model.GetColumnCount() == 0)
+            m_model.AddColumn(1, L"Name", 0, -1, 100);
+        AddRows(20);
+        Node* last = nullptr;
+        for (int i = 0; i < t.children; ++i)
+            last = Add(L"Child", m_rows[10]);
+        Show(300, 12);
+        m_model.SetExpanded(m_rows[10], true);
+        Layout();
+        m_tree.EnsureExpandedVisible(m_rows[10]);
+        EXPECT_EQ(m_tree.GetDisplayIndex(m_tree.GetFirstVisibleItem(), nullptr), t.top);
+        EXPECT_EQ(m_tree.IsItemInView(last), t.children < 12);
+        EXPECT_TRUE(m_tree.IsItemInView(m_rows[10]));
+        EXPECT_EQ(ScrollInfo(SB_VERT).nPos, t.top);
+        m_tree.DestroyWindow();
+    }
+}
+
+// The top item follows the scroll position across collapsed and expanded subtrees, and back.
+TEST_F(TreeLayoutTest, TheTopItemAndTheScrollPositionFollowEachOther)
+{
+    m_model.AddColumn(1, L"Name", 0, -1, 100);
+    AddRows(30);
+    for (int i = 0; i < 5; ++i)
+        Add(L"Child", m_rows[3]);
+    m_model.SetExpanded(m_rows[3], true);
+    Node* const deep = Add(L"Deep", Add(L"Collapsed", m_rows[20]));
+    Show(300, 10);
+    m_tree.SetFirstVisibleItem(m_rows[6]);
+    EXPECT_EQ(ScrollInfo(SB_VERT).nPos, 11);
+    m_tree.SetFirstVisibleItem(m_rows[29]);  // the view stays filled
+    EXPECT_EQ(m_tree.GetFirstVisibleItem(), m_rows[20]);
+
+    m_tree.EnsureVisible(deep, false);
+    EXPECT_TRUE(CCtrlTree::IsItemDisplayed(deep));
+    EXPECT_TRUE(m_tree.IsItemInView(deep));
+    EXPECT_EQ(ScrollInfo(SB_VERT).nPos, m_tree.GetDisplayIndex(m_tree.GetFirstVisibleItem(), nullptr));
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#include "controls/tree/CtrlTree.h"
+
+#include "controls/theme/ThemeColors.h"
+#include "graphics/GrfxColors.h"
+#include "graphics/GrfxUiMetrics.h"
+#include "platform/ui/WindowStyles.h"
+#include "tests/controls/TestPixels.h"
+#include "tests/controls/tree/TestTreeWindow.h"
+#include "tests/support/ScopedValue.h"
+#include "tests/support/ui/InputScript.h"
+#include "tests/support/ui/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+using Node = CDataTreeNode;
+
+// Rows of 20 pixels under a 24-pixel header in a view of 10 rows, buttons of 13 pixels.
+class TreePaintingTest : public test::TreeWindowTest {
+protected:
+    static constexpr int kRowHeight = 20;
+    static constexpr int kHeaderHeight = 24;
+    static constexpr int kWidth = 300;
+
+    void TearDown() override
+    {
+        m_tree.DestroyWindow();
+        TreeWindowTest::TearDown();
+    }
+    void Show()
+    {
+        m_tree.m_nMinRowHeight = kRowHeight;
+        m_tree.m_nHeaderHeight = kHeaderHeight;
+        m_tree.UpdateRowHeight();
+        Make(m_tree, CRect(0, 0, kWidth, kHeaderHeight + 10 * kRowHeight), 100, WS_VSCROLL | WS_HSCROLL);
+        m_tree.SetDataTree(&m_model, true, true, true);
+        m_model.UpdateControls(false, false);
+    }
+    PixelImage Paint()
+    {
+        m_tree.Invalidate(FALSE);
+        PumpUntilIdle();
+        return PixelsOf(m_parent.GetSafeHwnd());
+    }
+    Node* Add(const wchar_t* text, HTREEITEM parent)
+    {
+        return m_model.InsertItem(text, parent, TVI_LAST, nullptr, false);
+    }
+    static COLORREF Slot(int slot) { return GetThemeColor(slot, 0); }
+
+    ScopedValue<CSize> m_box{UiCheckBoxSize, CSize(15, 15)};
+    ScopedValue<CSize> m_button{UiSmallCheckSize, CSize(13, 13)};
+    CDataTree m_model{nullptr, 1};
+    CCtrlTree m_tree;
+};
+
+TEST_F(TreePaintingTest, AnEmptyTreeShowsItsTextInTheMiddle)
+{
+    m_model.AddColumn(1, L"Name", 0, -1, 100);
+    Show();
+    const CRect items = m_tree.GetItemsRect();
+    const COLORREF background = m_tree.m_background.GetRgb();
+    EXPECT_FALSE(test::InkBox(Paint(), items, background));
+
+    m_tree.SetEmptyText(L"Nothing to show");
+    const PixelImage pixels = Paint();
+    const auto ink = test::InkBox(pixels, items, background);
+    ASSERT_TRUE(ink);
+    const CRect box(*ink);
+    EXPECT_LE(std::abs(box.CenterPoint().x - items.CenterPoint().x), 2);
+    EXPECT_LE(std::abs(box.CenterPoint().y - items.CenterPoint().y), 2);
+    EXPECT_TRUE(test::NearPixel(test::DarkestPixel(pixels, box), Slot(THEME_TEXT_ACCENT), 60));
+}
+
+TEST_F(TreePaintingTest, AColumnColourIsBlendedTowardsBlack)
+{
+    m_model.AddColumn(1, L"Plain", 0, 100, -1);
+    m_model.AddColumn(1, L"Coloured", 0, -1, 1, 0, CDataColor(RGB(200, 100, 50)));
+    Show();
+    const PixelImage pixels = Paint();
+    EXPECT_EQ(pixels.At(50, 150), PixelOf(m_tree.m_background.GetRgb()));
+    EXPECT_EQ(pixels.At(200, 150), PixelOf(BlendColor(RGB(200, 100, 50), RGB(0, 0, 0), 20)));
+    // The header strip and its line.
+    EXPECT_EQ(pixels.At(150, kHeaderHeight - 2), PixelOf(Slot(THEME_LINE)));
+}
+
+// A and B selected, C not: one outline around both, no line between them.
+TEST_F(TreePaintingTest, AdjacentSelectedRowsShareOneOutline)
+{
+    m_model.AddColumn(1, L"Name", 0, -1, 100);
+    Node* const a = Add(L"A", TVI_ROOT);
+    Node* const b = Add(L"B", TVI_ROOT);
+    Add(L"C", TVI_ROOT);
+    Show();
+    m_tree.SelectItem(a, CCtrlTree::kSelectAdd, true, false, false, false);
+    m_tree.SelectItem(b, CCtrlTree::kSelectAdd, false, false, false, false);
+    const PixelImage pixels = Paint();
+    const std::uint32_t frame = PixelOf(Slot(THEME_SELECTION));
+    const std::uint32_t fill = PixelOf(Slot(THEME_WINDOW_SOFT));
+    const int top = kHeaderHeight;
+    EXPECT_EQ(pixels.At(150, top), frame);
+    EXPECT_EQ(pixels.At(150, top + kRowHeight - 1), fill);
+    EXPECT_EQ(pixels.At(150, top + kRowHeight), fill);
+    EXPECT_EQ(pixels.At(150, top + 2 * kRowHeight - 1), frame);
+    EXPECT_EQ(pixels.At(2, top + kRowHeight), frame);  // the leading edge, after the head
+    EXPECT_EQ(pixels.At(kWidth - 1, top + kRowHeight), frame);
+    EXPECT_EQ(pixels.At(150, top + 2 * kRowHeight + 5), PixelOf(m_tree.m_background.GetRgb()));
+}
+
+// P over twelve children: the line through their buttons' column has its dots on even pixels in
+// every row, also after a scroll by one row.
+TEST_F(TreePaintingTest, TreeLinesLineUpAcrossRows)
+{
+    m_model.AddColumn(1, L"Name", 0, -1, 100);
+    Node* const p = Add(L"P", TVI_ROOT);
+    std::vector<Node*> children;
+    for (int i = 0; i < 12; ++i)
+        children.push_back(Add(L"", p));
+    m_model.SetExpanded(p, true);
+    Show();
+    const int x = 13 + (13 + 4) / 2 + 2;
+    const std::uint32_t line = PixelOf(Slot(THEME_FRAME));
+    for (const HTREEITEM top : {static_cast<HTREEITEM>(p), static_cast<HTREEITEM>(children[0])}) {
+        m_tree.SetFirstVisibleItem(top);
+        const PixelImage pixels = Paint();
+        const int first = top == p ? kHeaderHeight + kRowHeight : kHeaderHeight;
+        for (int y = first; y < kHeaderHeight + 10 * kRowHeight; ++y) {
+            SCOPED_TRACE(y);
+            EXPECT_EQ(pixels.At(x, y) == line, y % 2 == 0);
+        }
+        // The horizontal line from it to the child's text.
+        EXPECT_EQ(pixels.At(x + 4, first + kRowHeight / 2), line);
+    }
+}
+
+TEST_F(TreePaintingTest, ColourCellsShowSwatchesExceptForWhiteAndBlack)
+{
+    m_model.AddColumn(1, L"Name", 0, 100, -1);
+    m_model.AddColumn(1, L"Colour", 0, 100, -1, 5);
+    struct Case {
+        const wchar_t* value;
+        int colours;  // distinct colours along the swatch's middle
+    };
+    const Case cases[] = {{L"16777215", 1}, {L"0", 1}, {L"255", 3}, {L"2147483647", 10}};
+    for (const Case& t : cases)
+        Add(L"Row", TVI_ROOT)->GetItem().SetCellText(1, t.value);
+    Show();
+    const PixelImage pixels = Paint();
+    const CRect column = m_tree.GetColumnsExtent(1, 1);
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(cases[i].value)));
+        const int y = kHeaderHeight + i * kRowHeight + kRowHeight / 2;
+        std::set<std::uint32_t> colours;
+        for (int x = column.left; x < column.right; ++x)
+            colours.insert(pixels.At(x, y));
+        if (cases[i].colours == 1)
+            EXPECT_EQ(colours.size(), 1u);
+        else
+            EXPECT_GE(static_cast<int>(colours.size()), cases[i].colours);
+    }
+    // 30 pixels wide from 2 pixels in, framed.
+    const int y = kHeaderHeight + 2 * kRowHeight + kRowHeight / 2;
+    EXPECT_EQ(pixels.At(column.left + 3, y), PixelOf(RGB(255, 0, 0)));
+    EXPECT_EQ(pixels.At(column.left + 31, y), PixelOf(Slot(THEME_LINE)));
+    EXPECT_EQ(pixels.At(column.left + 33, y), PixelOf(m_tree.m_background.GetRgb()));
+}
+
+}  // namespace
