@@ -2,7 +2,9 @@
 
 #include "controls/ControlMessages.h"
 #include "controls/theme/ThemeColors.h"
+#include "controls/theme/WineFlags.h"
 #include "graphics/GrfxDC.h"
+#include "graphics/GrfxFadeThread.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxImageList.h"
 #include "platform/gdi/GdiplusPath.h"
@@ -11,6 +13,8 @@
 #include "platform/gdi/Region.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/WindowMessageEntries.h"
+#include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
@@ -35,6 +39,7 @@ constexpr int kMinButtonTabHeight = 19;
 constexpr int kScrollMargin = 20;
 constexpr int kHoverLevels = 32;
 constexpr int kUnmeasured = 100000;
+constexpr int kFadeStep = 3;
 
 struct StripButton {
     DWORD bit;
@@ -110,6 +115,10 @@ BEGIN_MESSAGE_MAP(CCtrlTabs, SECTabControl)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_LBUTTONUP()
+    ON_WM_MOUSEMOVE()
+    ON_WM_SIZE()
+    ON_MESSAGE(WM_APP_FADE_STEP, &CCtrlTabs::OnFadeStep)
+    ON_WM_CAPTURECHANGED()
     ON_WM_ERASEBKGND()
     ON_WM_TIMER()
     ON_MESSAGE(WM_APP_LANGUAGE_CHANGED, &CCtrlTabs::OnLanguageChanged)
@@ -702,6 +711,13 @@ void CCtrlTabs::GetTabCorners(int index, POINT corners[4]) const
 
 CRect CCtrlTabs::GetTabRect(int index) const
 {
+    CRgn region;
+    GetTabRegion(index, region);
+    return RegionBox(region);
+}
+
+CRect CCtrlTabs::CornerRect(int index) const
+{
     POINT corners[4];
     GetTabCorners(index, corners);
     CRect rect(corners[0], corners[2]);
@@ -716,7 +732,7 @@ void CCtrlTabs::CreateTabShape(int index, CRgn& region) const
         region.CreateRectRgn(0, 0, 0, 0);
         return;
     }
-    const CRect rect = GetTabRect(index);
+    const CRect rect = CornerRect(index);
     Gdiplus::GraphicsPath path;
     CGrfxDC::AddTabPath(&path, rect.left, rect.top, rect.Width(), rect.Height(), m_bUpright ? 2 : 4);
     const Gdiplus::Region shape(&path);
@@ -870,11 +886,8 @@ void CCtrlTabs::EnableButton(DWORD bit, bool enable)
     if ((m_dwButtons & bit) == 0 || IsButtonEnabled(bit) == enable)
         return;
     ModifyTabStyle(bit, enable);
-    if (m_hWnd == nullptr)
-        return;
-    CRect rect;
-    GetButtonRect(bit, &rect);
-    InvalidateRect(&rect, FALSE);
+    if (m_hWnd != nullptr)
+        InvalidateButton(bit, FALSE);
 }
 
 void CCtrlTabs::UpdateLayout()
@@ -932,7 +945,7 @@ void CCtrlTabs::InvalidateTab(int index)
 {
     if (m_hWnd == nullptr)
         return;
-    CRect rect = GetTabRect(index);
+    CRect rect = CornerRect(index);
     rect.InflateRect(2, 0);
     InvalidateRect(&rect, TRUE);
 }
@@ -944,9 +957,7 @@ void CCtrlTabs::OnLButtonDown(UINT flags, CPoint point)
     SetFocus();
     m_nPressedButton = ButtonFromPoint(point);
     if (m_nPressedButton != 0) {
-        CRect rect;
-        GetButtonRect(m_nPressedButton, &rect);
-        InvalidateRect(&rect, FALSE);
+        InvalidateButton(m_nPressedButton, FALSE);
         return;
     }
     const int index = TabFromPoint(point);
@@ -965,9 +976,7 @@ void CCtrlTabs::OnLButtonUp(UINT, CPoint)
     m_nPressedButton = 0;
     if ((pressed & m_dwButtons) == 0 || (pressed & (kScrollLeft | kScrollRight)) != 0)
         return;
-    CRect rect;
-    GetButtonRect(pressed, &rect);
-    InvalidateRect(&rect, FALSE);
+    InvalidateButton(pressed, FALSE);
     UpdateWindow();
     PressButton(pressed);
 }
@@ -1018,6 +1027,133 @@ void CCtrlTabs::ClickTab(int index, bool control)
             InvalidateTab(other);
         }
     ActivateTabByUser(index);
+}
+
+void CCtrlTabs::OnMouseMove(UINT, CPoint point)
+{
+    const int oldButton = m_nHotButton;
+    const int oldTab = m_nHotTab;
+    m_nHotButton = static_cast<int>(ButtonFromPoint(point));
+    m_nHotTab = TabFromPoint(point);
+
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    CRect window;
+    GetWindowRect(&window);
+    const bool inside = window.PtInRect(cursor) && CWnd::WindowFromPoint(cursor) == this && IsWindowEnabled();
+    if (inside) {
+        // Taken from whoever held it, to be given back as the mouse leaves.
+        if (GetCapture() != this) {
+            m_pPrevCapture = GetCapture();
+            SetCapture();
+        }
+    } else if (GetCapture() == this || m_nHotButton != -1 || m_nHotTab != -1) {
+        if (GetCapture() == this) {
+            if (m_pPrevCapture != nullptr)
+                m_pPrevCapture->SetCapture();
+            else
+                ::ReleaseCapture();
+            m_pPrevCapture = nullptr;
+        }
+        m_nPressedButton = 0;
+        m_nHotButton = -1;
+        m_nHotTab = -1;
+    }
+
+    if (m_nHotButton != oldButton) {
+        if (oldButton > 0) {
+            InvalidateButton(static_cast<DWORD>(oldButton), TRUE);
+            Fade(static_cast<DWORD>(oldButton) * 2 + 1, false);
+        }
+        if (m_nHotButton > 0) {
+            InvalidateButton(static_cast<DWORD>(m_nHotButton), TRUE);
+            Fade(static_cast<DWORD>(m_nHotButton) * 2 + 1, true);
+        }
+    }
+    if (m_nHotTab != oldTab) {
+        if (oldTab != -1) {
+            InvalidateHoverTab(oldTab);
+            Fade(static_cast<DWORD>(oldTab) * 2, false);
+        }
+        if (m_nHotTab != -1) {
+            InvalidateHoverTab(m_nHotTab);
+            Fade(static_cast<DWORD>(m_nHotTab) * 2, true);
+        }
+    }
+    UpdateWindow();
+}
+
+void CCtrlTabs::RefreshHover()
+{
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    ScreenToClient(&cursor);
+    OnMouseMove(0, cursor);
+}
+
+void CCtrlTabs::InvalidateButton(DWORD bit, BOOL erase)
+{
+    CRect rect;
+    GetButtonRect(bit, &rect);
+    InvalidateRect(&rect, erase);
+}
+
+void CCtrlTabs::InvalidateHoverTab(int index)
+{
+    // Under Wine the outline's antialiasing leaves traces beside the tab.
+    if (RunningOnWine)
+        Invalidate();
+    else
+        InvalidateTab(index);
+}
+
+void CCtrlTabs::Fade(DWORD element, bool in)
+{
+    if (g_pFadeThread == nullptr)
+        return;
+    if (in)
+        g_pFadeThread->StartFade(m_hWnd, element, false, 10, 10, kFadeStep);
+    else
+        g_pFadeThread->StartFade(m_hWnd, element, true, 0, 10, kFadeStep);
+}
+
+LRESULT CCtrlTabs::OnFadeStep(WPARAM element, LPARAM value)
+{
+    const DWORD id = static_cast<DWORD>(element);
+    if ((id & 1) != 0) {
+        const DWORD bit = id / 2;
+        const int position = bit == 0 ? -1 : std::countr_zero(bit);
+        if (position >= 0 && position < m_buttonHover.GetSize()) {
+            m_buttonHover[position] = static_cast<int>(value);
+            CRect left;
+            CRect right;
+            GetButtonAreas(&left, &right);
+            InvalidateRect(&left, TRUE);
+            InvalidateRect(&right, TRUE);
+        }
+    } else if (const int index = static_cast<int>(id / 2); index < GetTabCount()) {
+        GetTabRecord(index).m_button.m_hoverLevel = static_cast<int>(value);
+        InvalidateTab(index);
+    }
+    UpdateWindow();
+    return 0;
+}
+
+int CCtrlTabs::ButtonHover(DWORD bit) const
+{
+    const int position = bit == 0 ? -1 : std::countr_zero(bit);
+    return position >= 0 && position < m_buttonHover.GetSize() ? m_buttonHover[position] : 0;
+}
+
+void CCtrlTabs::OnCaptureChanged(CWnd*) {}
+
+void CCtrlTabs::OnSize(UINT, int, int)
+{
+    if (m_bFitToWidth || m_bCollapseLabels)
+        RecalcLayout();
+    UpdateLayout();
+    Invalidate();
+    UpdateWindow();
 }
 
 BOOL CCtrlTabs::OnEraseBkgnd(CDC*)

@@ -135,6 +135,7 @@ public:
     void GetTabRegion(int index, CRgn& region) const;
     bool IsPointInTab(int index, CPoint point) const;
     int TabFromPoint(CPoint point) const;
+    // The box of GetTabRegion.
     CRect GetTabRect(int index) const;
     int GetTabWidth(int index) const;
     // The visible tabs' widths and 2.
@@ -143,6 +144,8 @@ public:
     int GetMaxTabButtonHeight() const;
     // Clamps the scroll offset and sets the buttons' states.
     void UpdateLayout();
+    // The mouse move at the cursor's place.
+    void RefreshHover();
 
     // Options.
     using SECTabControlBase::m_bCtrlClickSelects;
@@ -184,6 +187,8 @@ public:
 
     // Read by the tests and the painting.
     int HotTab() const { return m_nHotTab; }
+    int HotButton() const { return m_nHotButton; }
+    int ButtonHover(DWORD bit) const;
     int ScrollOffset() const { return m_nScrollOffset; }
     DWORD Buttons() const { return m_dwButtons; }
     CCtrlTip& Tip() { return m_tip; }
@@ -192,6 +197,12 @@ protected:
     void OnLButtonDown(UINT flags, CPoint point);
     void OnLButtonDblClk(UINT flags, CPoint point);
     void OnLButtonUp(UINT flags, CPoint point);
+    // Hover with the capture, taken from and given back to whoever held it.
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnSize(UINT type, int cx, int cy);
+    // wParam: a tab's index x 2, or a button's bit x 2 + 1; lParam: its hover level.
+    LRESULT OnFadeStep(WPARAM element, LPARAM value);
+    void OnCaptureChanged(CWnd* capturing);
     BOOL OnEraseBkgnd(CDC* dc);
     void OnTimer(UINT_PTR id);
     LRESULT OnLanguageChanged(WPARAM, LPARAM);
@@ -209,10 +220,15 @@ private:
     LPARAM Handle() const { return reinterpret_cast<LPARAM>(m_hWnd); }
     int FirstSelected() const;
     void SetSelectedState(CCtrlTabsTab& tab, bool selected) const;
+    // The box from the first corner to the third.
+    CRect CornerRect(int index) const;
     // The last visible tab's outline box.
     CRect LastVisibleBox() const;
     void RegisterButtonTools();
     void EnableButton(DWORD bit, bool enable);
+    void InvalidateButton(DWORD bit, BOOL erase);
+    void InvalidateHoverTab(int index);
+    void Fade(DWORD element, bool in);
 
     CWnd* m_pPrevCapture = nullptr;
     CArray<int, int> m_buttonHover;
