@@ -1,10 +1,11 @@
 #pragma once
 // For the tests of the tab strip: its owner, a popup over the thread's main window that logs the
 // strip's notices and button messages; a strip of 400 x 24 on it; the tips' English vocabulary and
-// clock, left to right.
+// clock, left to right; the fade thread stepped by the test.
 
 #include "controls/ControlMessages.h"
 #include "controls/tabs/CtrlTabs.h"
+#include "graphics/GrfxFadeThread.h"
 #include "tests/controls/TestTips.h"
 
 #include <memory>
@@ -105,6 +106,8 @@ public:
         return m_strip->GetActiveTab(index) ? index : -1;
     }
 
+    CGrfxFadeThread m_fades;
+    ScopedValue<CGrfxFadeThread*> m_installed{g_pFadeThread, &m_fades};
     TabOwner m_owner;
     std::unique_ptr<CCtrlTabs> m_strip;
 };

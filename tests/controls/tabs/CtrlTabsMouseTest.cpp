@@ -1,0 +1,159 @@
+#include "controls/tabs/CtrlTabs.h"
+
+#include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/WindowMessages.h"
+#include "tests/controls/tabs/TestTabStrip.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using test::TabNotice;
+
+class CtrlTabsMouseTest : public test::TabStripTest {
+protected:
+    CPoint ButtonCentre(DWORD bit) const
+    {
+        CRect rect;
+        m_strip->GetButtonRect(bit, &rect);
+        return rect.CenterPoint();
+    }
+    // The strip lies at the screen's origin.
+    void MoveOver(CPoint point)
+    {
+        MoveTo(point);
+        PumpUntilIdle();
+    }
+    // Each tick's steps taken, until the fades end.
+    void RunFades()
+    {
+        for (int tick = 0; tick < 30; ++tick) {
+            m_fades.Tick();
+            PumpUntilIdle();
+        }
+    }
+};
+
+TEST_F(CtrlTabsMouseTest, DeletingTheHotTabClearsItSoThatTheNextMoveTouchesNoDeletedTab)
+{
+    MakeStrip();
+    AddTabs(3);
+    MoveOver(InTab(2));
+    ASSERT_EQ(m_strip->HotTab(), 2);
+    m_strip->DeleteTab(2);
+    EXPECT_EQ(m_strip->HotTab(), -1);
+    MoveOver(InTab(0));
+    EXPECT_EQ(m_strip->HotTab(), 0);
+    // A tab before the hot one moves it down with its record.
+    m_strip->InsertTab(0, L"first", -1, nullptr, nullptr, nullptr);
+    EXPECT_EQ(m_strip->HotTab(), 1);
+    m_strip->DeleteTab(0);
+    EXPECT_EQ(m_strip->HotTab(), 0);
+}
+
+TEST_F(CtrlTabsMouseTest, EveryStripButtonSendsItsMessageToTheParent)
+{
+    const struct {
+        std::string name;
+        DWORD bit;
+        UINT message;
+        WPARAM wParam;
+    } cases[] = {
+        {"Lock", CCtrlTabs::kLock, WM_APP_TABS_TOGGLE, 0},
+        {"Settings", CCtrlTabs::kSettings, WM_APP_TABS_SETTINGS, 0},
+        {"Rotate", CCtrlTabs::kRotate, WM_APP_TABS_ROTATE, 0},
+        {"Split Cells", CCtrlTabs::kSplitCells, WM_APP_TABS_SPLIT_CELLS, 0},
+        {"Zoom In", CCtrlTabs::kZoomIn, WM_APP_TABS_ZOOM, 0x40},
+        {"Zoom Out", CCtrlTabs::kZoomOut, WM_APP_TABS_ZOOM, 0x80},
+        {"Merge", CCtrlTabs::kMerge, WM_APP_TABS_MERGE, 0},
+        {"Split Horizontally", CCtrlTabs::kSplitHorizontally, WM_APP_TABS_SPLIT, 0x200},
+        {"Split Vertically", CCtrlTabs::kSplitVertically, WM_APP_TABS_SPLIT, 0x400},
+        {"Full Screen", CCtrlTabs::kFullScreen, WM_APP_TABS_FULL_SCREEN, 1},
+        {"Close", CCtrlTabs::kClose, WM_APP_TABS_CLOSE, 0},
+        {"Tomorrow", CCtrlTabs::kTomorrow, 2041, 0},
+        {"Next Week", CCtrlTabs::kNextWeek, 2043, 0},
+        {"Next Month", CCtrlTabs::kNextMonth, 2045, 0},
+        {"Back", CCtrlTabs::kBack, WM_APP_TABS_BACK, 0},
+        {"Forward", CCtrlTabs::kForward, WM_APP_TABS_FORWARD, 0},
+        {"This Month", CCtrlTabs::kThisMonth, 2044, 0},
+        {"This Week", CCtrlTabs::kThisWeek, 2042, 0},
+        {"Today", CCtrlTabs::kToday, 2040, 0},
+        {"Availability", CCtrlTabs::kAvailability, 2046, 0},
+    };
+    CCtrlTabs& strip = MakeStrip([](CCtrlTabs& s) {
+        s.m_bLockButton = s.m_bSettingsButton = s.m_bRotateButton = s.m_bSplitCellsButton = TRUE;
+        s.m_bZoomButtons = s.m_bMergeButton = s.m_bSplitButtons = s.m_bFullScreenButton = TRUE;
+        s.m_bCloseButton = s.m_bNextPeriodButtons = s.m_bBackForwardButtons = TRUE;
+        s.m_bThisPeriodButtons = s.m_bAvailabilityButton = TRUE;
+    }, RECT{0, 0, 600, 24});
+    strip.m_bFullScreen = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_owner.told.clear();
+        Click(ButtonCentre(c.bit));
+        PumpUntilIdle();
+        EXPECT_EQ(m_owner.told, (std::vector<TabNotice>{{c.message, c.wParam, Handle()}}));
+    }
+    EXPECT_TRUE(strip.m_bLocked) << "the Lock button flips its state";
+
+    // A disabled button does nothing; Settings keeps the owner's disabling through the layout.
+    strip.ModifyTabStyle(CCtrlTabs::kSettings, false);
+    strip.UpdateLayout();
+    m_owner.told.clear();
+    Click(ButtonCentre(CCtrlTabs::kSettings));
+    PumpUntilIdle();
+    EXPECT_TRUE(m_owner.told.empty());
+}
+
+TEST_F(CtrlTabsMouseTest, APressThatLeavesTheControlBeforeTheReleaseSendsNothing)
+{
+    MakeStrip([](CCtrlTabs& s) { s.m_bCloseButton = TRUE; });
+    const CPoint close = ButtonCentre(CCtrlTabs::kClose);
+    MoveOver(close);
+    Press(close);
+    PumpUntilIdle();
+    MoveOver(CPoint(500, 300));
+    Release(CPoint(500, 300));
+    PumpUntilIdle();
+    EXPECT_TRUE(m_owner.told.empty());
+    EXPECT_EQ(m_strip->HotButton(), -1);
+    EXPECT_NE(::GetCapture(), m_strip->m_hWnd);
+}
+
+TEST_F(CtrlTabsMouseTest, TheCaptureGoesBackToTheWindowThatHeldIt)
+{
+    MakeStrip();
+    AddTabs(2);
+    m_owner.SetCapture();
+    // The holder forwards its moves to the strip, as a popup does to its page's strip.
+    const CPoint over = InTab(1);
+    MoveOver(over);
+    m_strip->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(over.x, over.y));
+    EXPECT_EQ(::GetCapture(), m_strip->m_hWnd);
+    EXPECT_EQ(m_strip->HotTab(), 1);
+    MoveOver(CPoint(500, 300));
+    m_strip->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(500, 300));
+    EXPECT_EQ(::GetCapture(), m_owner.m_hWnd);
+    EXPECT_EQ(m_strip->HotTab(), -1);
+    ::ReleaseCapture();
+}
+
+TEST_F(CtrlTabsMouseTest, HoverFadesReachTheTabAndTheButtonByTheirIds)
+{
+    MakeStrip([](CCtrlTabs& s) { s.m_bCloseButton = TRUE; });
+    AddTabs(2);
+    MoveOver(InTab(1));
+    EXPECT_EQ(m_strip->GetTabRecord(1).m_button.m_hoverLevel, 10) << "a fade-in arrives at once";
+    MoveOver(ButtonCentre(CCtrlTabs::kClose));
+    EXPECT_EQ(m_strip->ButtonHover(CCtrlTabs::kClose), 10);
+    RunFades();
+    EXPECT_EQ(m_strip->GetTabRecord(1).m_button.m_hoverLevel, 0) << "faded out as the mouse left it";
+    MoveOver(CPoint(500, 300));
+    RunFades();
+    EXPECT_EQ(m_strip->ButtonHover(CCtrlTabs::kClose), 0);
+    EXPECT_EQ(m_strip->GetTabRecord(0).m_button.m_hoverLevel, 0);
+}
+
+}  // namespace
