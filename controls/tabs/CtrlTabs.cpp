@@ -3,6 +3,7 @@
 #include "controls/ControlMessages.h"
 #include "controls/theme/ThemeColors.h"
 #include "controls/theme/WineFlags.h"
+#include "document/VantorAppThread.h"
 #include "graphics/GrfxDC.h"
 #include "graphics/GrfxFadeThread.h"
 #include "graphics/GrfxFont.h"
@@ -12,13 +13,16 @@
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/Region.h"
 #include "platform/mfc/DC.h"
+#include "platform/mfc/Menu.h"
 #include "platform/mfc/WindowMessageEntries.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/KeyState.h"
+#include "platform/ui/PopupMenu.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "vocabulary/PhraseLookup.h"
+#include "vocabulary/ProgramLanguage.h"
 #include "vocabulary/WindowTranslation.h"
 
 #include <algorithm>
@@ -40,6 +44,8 @@ constexpr int kScrollMargin = 20;
 constexpr int kHoverLevels = 32;
 constexpr int kUnmeasured = 100000;
 constexpr int kFadeStep = 3;
+constexpr UINT kTabMenu = 292;
+constexpr UINT kCloseCommand = 3677;
 
 struct StripButton {
     DWORD bit;
@@ -116,6 +122,7 @@ BEGIN_MESSAGE_MAP(CCtrlTabs, SECTabControl)
     ON_WM_LBUTTONDBLCLK()
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEMOVE()
+    ON_WM_RBUTTONDOWN()
     ON_WM_SIZE()
     ON_MESSAGE(WM_APP_FADE_STEP, &CCtrlTabs::OnFadeStep)
     ON_WM_CAPTURECHANGED()
@@ -1000,6 +1007,28 @@ void CCtrlTabs::PressButton(DWORD bit)
     const WPARAM wParam = bit == kFullScreen ? static_cast<WPARAM>(m_bFullScreen) : button->wParam;
     if (CWnd* const parent = GetParent())
         parent->SendMessage(button->message, wParam, Handle());
+}
+
+void CCtrlTabs::OnRButtonDown(UINT, CPoint point)
+{
+    if (!IsButtonEnabled(kClose))
+        return;
+    const int index = TabFromPoint(point);
+    if (index == -1 || GetTabRecord(index).IsNewTab())
+        return;
+    if (!m_bActiveTab || m_nActiveTab != index)
+        ActivateTabByUser(index);
+    CMenu menu;
+    if (!menu.LoadMenu(kTabMenu))
+        return;
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    const UINT flags = TPM_RETURNCMD | TPM_RIGHTBUTTON | (g_bRightToLeft ? TPM_RIGHTALIGN : 0);
+    const UINT command = static_cast<UINT>(
+        menu.GetSubMenu(0)->TrackPopupMenu(flags, screen.x, screen.y, CWnd::FromHandle(GetThreadMainWnd())));
+    RefreshHover();
+    if (command == kCloseCommand)
+        PressButton(kClose);
 }
 
 void CCtrlTabs::ClickTab(int index, bool control)

@@ -200,6 +200,8 @@ protected:
     // Hover with the capture, taken from and given back to whoever held it.
     void OnMouseMove(UINT flags, CPoint point);
     void OnSize(UINT type, int cx, int cy);
+    // With Close enabled, the tab's menu with its one command, Close.
+    void OnRButtonDown(UINT flags, CPoint point);
     // wParam: a tab's index x 2, or a button's bit x 2 + 1; lParam: its hover level.
     LRESULT OnFadeStep(WPARAM element, LPARAM value);
     void OnCaptureChanged(CWnd* capturing);

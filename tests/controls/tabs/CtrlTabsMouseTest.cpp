@@ -1,6 +1,9 @@
 #include "controls/tabs/CtrlTabs.h"
 
+#include "graphics/GrfxImageList.h"
 #include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/KeyState.h"
+#include "platform/ui/WindowState.h"
 #include "platform/ui/WindowMessages.h"
 #include "tests/controls/tabs/TestTabStrip.h"
 
@@ -154,6 +157,65 @@ TEST_F(CtrlTabsMouseTest, HoverFadesReachTheTabAndTheButtonByTheirIds)
     RunFades();
     EXPECT_EQ(m_strip->ButtonHover(CCtrlTabs::kClose), 0);
     EXPECT_EQ(m_strip->GetTabRecord(0).m_button.m_hoverLevel, 0);
+}
+
+TEST_F(CtrlTabsMouseTest, ARightClickWithCloseActivatesTheTabAndItsMenuClosesIt)
+{
+    const struct {
+        std::string name;
+        BOOL closeButton;
+        std::vector<WPARAM> keys;  // typed into the menu
+        std::vector<UINT> told;
+        int active;
+    } cases[] = {
+        {"Close chosen", TRUE, {VK_DOWN, VK_RETURN}, {WM_APP_TAB_SELECTED, WM_APP_TABS_CLOSE}, 1},
+        {"menu left", TRUE, {VK_ESCAPE}, {WM_APP_TAB_SELECTED}, 1},
+        {"no Close button", FALSE, {}, {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCtrlTabs& strip = MakeStrip(c.closeButton ? +[](CCtrlTabs& s) { s.m_bCloseButton = TRUE; } : nullptr);
+        AddTabs(2);
+        strip.ActivateTab(0);
+        m_owner.told.clear();
+        for (const WPARAM key : c.keys)
+            Tap(m_main.m_hWnd, key);
+        const CPoint point = InTab(1);
+        strip.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(point.x, point.y));
+        PumpUntilIdle();
+        std::vector<UINT> told;
+        for (const TabNotice& notice : m_owner.told)
+            told.push_back(notice.message);
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(Active(), c.active);
+    }
+}
+
+TEST_F(CtrlTabsMouseTest, TheIconAnimationStepsEvery100MillisecondsWhileTheStripIsShown)
+{
+    CGrfxImageList frames;
+    frames.count = 4;
+    MakeStrip();
+    AddTabs(2);
+    m_strip->StartTabAnimation(1, CGrfxImage(&frames, 2, 2));
+    EXPECT_TRUE(m_strip->IsAnyTabAnimating());
+    const auto frame = [&] { return m_strip->GetTabRecord(1).m_button.m_image.GetIndex(); };
+    Pass(90);
+    EXPECT_EQ(frame(), 2);
+    Pass(20);
+    EXPECT_EQ(frame(), 3);
+    Pass(100);
+    EXPECT_EQ(frame(), 0) << "round the strip";
+    m_strip->ShowWindow(SW_HIDE);
+    Pass(100);
+    EXPECT_FALSE(m_strip->IsAnyTabAnimating()) << "stopped while hidden";
+    EXPECT_EQ(frame(), -1) << "without its icon";
+    m_strip->ShowWindow(SW_SHOW);
+    m_strip->StartTabAnimation(0, CGrfxImage(&frames, 0, 2));
+    m_strip->StopTabAnimation(0);
+    EXPECT_FALSE(m_strip->IsAnyTabAnimating());
+    Pass(200);
+    EXPECT_EQ(m_strip->GetTabRecord(0).m_button.m_image.GetIndex(), -1);
 }
 
 }  // namespace
