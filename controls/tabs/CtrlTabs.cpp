@@ -18,6 +18,9 @@
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/KeyState.h"
+#include "platform/ui/MessageClock.h"
+#include "platform/ui/MessagePump.h"
+#include "platform/ui/PostMessage.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
@@ -45,6 +48,11 @@ constexpr int kHoverLevels = 32;
 constexpr int kUnmeasured = 100000;
 constexpr int kFadeStep = 3;
 constexpr UINT kTabMenu = 292;
+constexpr int kScrollStep = 20;
+constexpr UINT_PTR kScrollTimer = 100;
+constexpr UINT kScrollTimerPeriod = 10;
+constexpr DWORD kFirstScrollDelay = 200;
+constexpr DWORD kNextScrollDelay = 20;
 constexpr UINT kCloseCommand = 3677;
 
 struct StripButton {
@@ -965,6 +973,8 @@ void CCtrlTabs::OnLButtonDown(UINT flags, CPoint point)
     m_nPressedButton = ButtonFromPoint(point);
     if (m_nPressedButton != 0) {
         InvalidateButton(m_nPressedButton, FALSE);
+        if ((m_nPressedButton & (kScrollLeft | kScrollRight)) != 0)
+            PressButton(m_nPressedButton);
         return;
     }
     const int index = TabFromPoint(point);
@@ -993,6 +1003,10 @@ void CCtrlTabs::PressButton(DWORD bit)
     const StripButton* const button = FindStripButton(bit);
     if (button == nullptr || !IsButtonEnabled(bit))
         return;
+    if (bit == kScrollLeft || bit == kScrollRight) {
+        RunScrollLoop(bit == kScrollLeft ? kScrollStep : -kScrollStep);
+        return;
+    }
     if (bit == kLock) {
         m_bLocked = !m_bLocked;
         CRect left;
@@ -1029,6 +1043,50 @@ void CCtrlTabs::OnRButtonDown(UINT, CPoint point)
     RefreshHover();
     if (command == kCloseCommand)
         PressButton(kClose);
+}
+
+void CCtrlTabs::ScrollBy(int pixels)
+{
+    m_nScrollOffset += pixels;
+    UpdateLayout();
+    Invalidate();
+    UpdateWindow();
+}
+
+void CCtrlTabs::RunScrollLoop(int pixels)
+{
+    if (GetVisibleTabCount() == 0)
+        return;
+    ScrollBy(pixels);
+    SetCapture();
+    SetTimer(kScrollTimer, kScrollTimerPeriod, nullptr);
+    DWORD lastStep = MessageClock::Ticks();
+    DWORD delay = kFirstScrollDelay;
+    MSG message{};
+    for (;;) {
+        const BOOL got = ::GetMessage(&message, nullptr, 0, 0);
+        if (got == 0) {
+            // The thread's own loop still has to end.
+            ::PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
+        if (got == -1)
+            break;
+        if (message.message == WM_TIMER && message.hwnd == m_hWnd && message.wParam == kScrollTimer) {
+            if (MessageClock::Ticks() - lastStep > delay) {
+                ScrollBy(pixels);
+                lastStep = MessageClock::Ticks();
+                delay = kNextScrollDelay;
+            }
+            continue;
+        }
+        ::TranslateMessage(&message);
+        ::DispatchMessage(&message);
+        if (message.message == WM_LBUTTONUP)
+            break;
+    }
+    KillTimer(kScrollTimer);
+    ::ReleaseCapture();
 }
 
 void CCtrlTabs::ClickTab(int index, bool control)

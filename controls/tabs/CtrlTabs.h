@@ -228,6 +228,9 @@ private:
     CRect LastVisibleBox() const;
     void RegisterButtonTools();
     void EnableButton(DWORD bit, bool enable);
+    void ScrollBy(int pixels);
+    // A step at once, the next after 200 ms, then every 20 ms, until the left button comes up.
+    void RunScrollLoop(int pixels);
     void InvalidateButton(DWORD bit, BOOL erase);
     void InvalidateHoverTab(int index);
     void Fade(DWORD element, bool in);

@@ -2,6 +2,11 @@
 
 #include "graphics/GrfxImageList.h"
 #include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/Hooks.h"
+#include "platform/ui/MessageClock.h"
+#include "platform/ui/PostMessage.h"
+#include "platform/ui/MessagePump.h"
+#include "platform/win/Thread.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowMessages.h"
@@ -108,6 +113,73 @@ TEST_F(CtrlTabsMouseTest, EveryStripButtonSendsItsMessageToTheParent)
     Click(ButtonCentre(CCtrlTabs::kSettings));
     PumpUntilIdle();
     EXPECT_TRUE(m_owner.told.empty());
+}
+
+// Drives a held scroll arrow from inside its loop: every time the loop takes the strip's timer, the
+// clock moves on 10 ms and the offset is written down; after the last tick the button comes up.
+struct ScrollDriver {
+    static inline ScrollDriver* current = nullptr;
+    ManualClock* clock = nullptr;
+    CCtrlTabs* strip = nullptr;
+    DWORD start = 0;
+    int ticksLeft = 0;
+    std::vector<std::pair<DWORD, int>> ticks;  // the tick's time since the press, the offset before it
+
+    static LRESULT Hook(int code, WPARAM removal, LPARAM lParam)
+    {
+        const MSG& message = *reinterpret_cast<const MSG*>(lParam);
+        ScrollDriver& driver = *current;
+        const bool kick = message.message == WM_APP + 77;
+        const bool tick = message.message == WM_TIMER && message.hwnd == driver.strip->m_hWnd && message.wParam == 100;
+        if (removal == PM_REMOVE && (kick || tick) && driver.ticksLeft > 0) {
+            driver.clock->Advance(10);
+            if (tick)
+                driver.ticks.emplace_back(driver.clock->Now() - driver.start, driver.strip->ScrollOffset());
+            if (--driver.ticksLeft == 0)
+                ::PostMessage(driver.strip->m_hWnd, WM_LBUTTONUP, 0, 0);
+        }
+        return CallNextHookEx(nullptr, code, removal, lParam);
+    }
+};
+
+TEST_F(CtrlTabsMouseTest, AHeldScrollArrowStepsAtOnceAfter200MillisecondsAndThenEvery20UntilTheClamp)
+{
+    CCtrlTabs& strip = MakeStrip([](CCtrlTabs& s) { s.m_bScrollButtons = TRUE; });
+    for (int index = 0; index < 4; ++index)
+        strip.AddTab(CDataStringID(CString(L'W', 12)), CGrfxImage(), nullptr, nullptr, nullptr, CDataStringID());
+    CRect area;
+    strip.CalcTabArea(&area);
+    const int minimum = area.right - (strip.GetTotalTabWidth() - 2);
+    ASSERT_LT(minimum, -100) << "the fixture's tabs overrun the area by several steps";
+
+    ScrollDriver driver{&m_clock, &strip, m_clock.Now(), 400, {}};
+    ScrollDriver::current = &driver;
+    const HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, &ScrollDriver::Hook, nullptr, ::GetCurrentThreadId());
+    ::PostMessage(m_owner.m_hWnd, WM_APP + 77, 0, 0);
+    const CPoint arrow = ButtonCentre(CCtrlTabs::kScrollRight);
+    strip.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(arrow.x, arrow.y));
+    UnhookWindowsHookEx(hook);
+    ScrollDriver::current = nullptr;
+
+    // The times at which the offset had moved on since the tick before, and where to.
+    std::vector<std::pair<DWORD, int>> steps;
+    for (size_t tick = 1; tick < driver.ticks.size(); ++tick)
+        if (driver.ticks[tick].second != driver.ticks[tick - 1].second)
+            steps.emplace_back(driver.ticks[tick - 1].first, driver.ticks[tick].second);
+    ASSERT_FALSE(driver.ticks.empty());
+    EXPECT_EQ(driver.ticks.front().second, -20) << "a step at once";
+    ASSERT_GE(steps.size(), 3u);
+    int expected = -20;
+    for (size_t step = 0; step < steps.size(); ++step) {
+        expected = std::max(expected - 20, minimum);
+        EXPECT_EQ(steps[step].first, 210 + 30 * step) << "step " << step;
+        EXPECT_EQ(steps[step].second, expected) << "step " << step;
+    }
+    EXPECT_EQ(strip.ScrollOffset(), minimum) << "held until the clamp";
+    EXPECT_FALSE(strip.IsButtonEnabled(CCtrlTabs::kScrollRight));
+    EXPECT_TRUE(strip.IsButtonEnabled(CCtrlTabs::kScrollLeft));
+    EXPECT_NE(::GetCapture(), strip.m_hWnd) << "let go after the loop";
+    EXPECT_TRUE(m_owner.told.empty()) << "the arrows tell the parent nothing";
 }
 
 TEST_F(CtrlTabsMouseTest, APressThatLeavesTheControlBeforeTheReleaseSendsNothing)
