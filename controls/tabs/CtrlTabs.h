@@ -72,6 +72,8 @@ public:
     void InvalidateTab(int index) override;
     int CalcTabWidth(int index) override;
 
+    // The kit's form, whose label is shortened as InsertTab's.
+    using SECTabControlBase::AddTab;
     virtual CCtrlTabsTab* AddTab(const CDataStringID& label, const CGrfxImage& image, void* client, void* extra,
         void* data, const CDataStringID& tip);
     // The label shortened; the icon is image of m_pImageStrip, -1 for none.
