@@ -47,6 +47,9 @@ constexpr int kScrollMargin = 20;
 constexpr int kHoverLevels = 32;
 constexpr int kUnmeasured = 100000;
 constexpr int kFadeStep = 3;
+// Where a tool waits for its place: outside the client area, as the tip reads an empty rectangle as
+// the whole of it.
+constexpr RECT kNoPlace{-1, -1, 0, 0};
 constexpr UINT kTabMenu = 292;
 constexpr int kScrollStep = 20;
 constexpr UINT_PTR kScrollTimer = 100;
@@ -215,9 +218,9 @@ void CCtrlTabs::RegisterButtonTools()
         const CDataStringID text = button.description != 0
             ? CDataStringID(CDataStringID(button.title), CDataStringID(L"\r"), CDataStringID(button.description))
             : CDataStringID(button.title);
-        m_tip.AddTool(this, static_cast<int>(button.bit << 8), text, CRect(0, 0, 0, 0));
+        m_tip.AddTool(this, static_cast<int>(button.bit << 8), text, kNoPlace);
     }
-    m_tip.AddTool(this, kNewTabTool, CDataStringID(static_cast<int>(kNewTabPhrase)), CRect(0, 0, 0, 0));
+    m_tip.AddTool(this, kNewTabTool, CDataStringID(static_cast<int>(kNewTabPhrase)), kNoPlace);
 }
 
 SECTab* CCtrlTabs::CreateNewTab()
@@ -535,7 +538,7 @@ void CCtrlTabs::SetTabLabel(int index, const CDataStringID& label, const CDataSt
 void CCtrlTabs::SetTabTip(int index, const CDataStringID& tip)
 {
     GetTabRecord(index).m_tip = tip;
-    m_tip.AddTool(this, index + 1, tip, CRect(0, 0, 0, 0));
+    m_tip.AddTool(this, index + 1, tip, kNoPlace);
 }
 
 void CCtrlTabs::MarkTab(int index)

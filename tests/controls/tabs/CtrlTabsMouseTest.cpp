@@ -182,6 +182,16 @@ TEST_F(CtrlTabsMouseTest, AHeldScrollArrowStepsAtOnceAfter200MillisecondsAndThen
     EXPECT_TRUE(m_owner.told.empty()) << "the arrows tell the parent nothing";
 }
 
+TEST_F(CtrlTabsMouseTest, AToolWithoutItsPlaceShowsNoTipOverTheStrip)
+{
+    MakeStrip([](CCtrlTabs& s) { s.m_bCloseButton = TRUE; });
+    AddTabs(2);
+    m_strip->SetTabTip(1, CDataStringID(L"Second"));
+    MoveTo(InTab(0));
+    Pass(1500);
+    EXPECT_FALSE(Shown(Current())) << "neither a button's tip nor another tab's over a tab without one";
+}
+
 TEST_F(CtrlTabsMouseTest, APressThatLeavesTheControlBeforeTheReleaseSendsNothing)
 {
     MakeStrip([](CCtrlTabs& s) { s.m_bCloseButton = TRUE; });
