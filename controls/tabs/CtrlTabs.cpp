@@ -734,6 +734,13 @@ CRect CCtrlTabs::GetTabRect(int index) const
     return RegionBox(region);
 }
 
+CRect CCtrlTabs::GetTabScreenRect(int index) const
+{
+    CRect rect = GetTabRect(index);
+    ClientToScreen(&rect);
+    return rect;
+}
+
 CRect CCtrlTabs::CornerRect(int index) const
 {
     POINT corners[4];

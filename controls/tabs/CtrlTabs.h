@@ -139,6 +139,8 @@ public:
     int TabFromPoint(CPoint point) const;
     // The box of GetTabRegion.
     CRect GetTabRect(int index) const;
+    // As the framework converts rectangles: mirrored windows give left and right swapped.
+    CRect GetTabScreenRect(int index) const;
     int GetTabWidth(int index) const;
     // The visible tabs' widths and 2.
     int GetTotalTabWidth() const;

@@ -174,6 +174,16 @@ TEST_F(CtrlTabsLayoutTest, TheRegionOfATabEndsAtTheTabArea)
     EXPECT_EQ(strip.GetTotalTabWidth(), 452);
 }
 
+TEST_F(CtrlTabsLayoutTest, TheScreenRectangleOfATabIsItsRegionBoxOnTheScreen)
+{
+    CCtrlTabs& strip = MakeStrip(nullptr, RECT{10, 30, 410, 54});
+    AddTabs(2);
+    SetWidths({60, 50});
+    CRect expected = strip.GetTabRect(1);
+    expected.OffsetRect(10, 30);
+    EXPECT_EQ(strip.GetTabScreenRect(1), expected);
+}
+
 TEST_F(CtrlTabsLayoutTest, ShapeTabsFitToWidthShareTheAreaCountingHiddenTabs)
 {
     CCtrlTabs& strip = MakeStrip([](CCtrlTabs& s) { s.m_bFitToWidth = TRUE; });
