@@ -192,6 +192,9 @@ TEST_F(CtrlTabsLayoutTest, ShapeTabsFitToWidthShareTheAreaCountingHiddenTabs)
     strip.RecalcLayout();
     for (int index = 0; index < 3; ++index)
         EXPECT_EQ(strip.GetTabWidth(index), 400 / 4 + 5 - 20 - 1 + 20) << index;
+    // A new size lays the fitted row out again.
+    strip.MoveWindow(0, 0, 200, 24);
+    EXPECT_EQ(strip.GetTabWidth(0), 200 / 4 + 5 - 20 - 1 + 20);
     // Without fitting, an empty label leaves the two slants.
     MakeStrip();
     m_strip->AddTab(CDataStringID(L""), CGrfxImage(), nullptr, nullptr, nullptr, CDataStringID());
