@@ -1,6 +1,7 @@
 #pragma once
 // The private window messages of the program's own controls: the tips, the labels, the status bar,
-// the caption strip and the colour picker, kept in one place so that no two of them take the same number.
+// the caption strip, the tab strip and the colour picker, kept in one place so that no two of them
+// take the same number.
 
 #include "platform/win/BaseTypes.h"
 
@@ -91,3 +92,21 @@ inline constexpr UINT WM_APP_QUICK_SELECT_THIS_WEEK = 2042;
 inline constexpr UINT WM_APP_QUICK_SELECT_NEXT_WEEK = 2043;
 inline constexpr UINT WM_APP_QUICK_SELECT_THIS_MONTH = 2044;
 inline constexpr UINT WM_APP_QUICK_SELECT_NEXT_MONTH = 2045;
+// From a tab strip to its owner: wParam the tab, lParam 0 (activated by code), 1 (by the user) or the
+// strip's window (selection changed); NONE_SELECTED with the tab that lost the last selection.
+inline constexpr UINT WM_APP_TAB_SELECTED = 2024;
+inline constexpr UINT WM_APP_TABS_NONE_SELECTED = 2037;
+// From a tab strip's buttons to its parent, lParam the strip's window.
+inline constexpr UINT WM_APP_TABS_CLOSE = 2028;
+inline constexpr UINT WM_APP_TABS_SPLIT = 2029;
+inline constexpr UINT WM_APP_TABS_BACK = 2030;
+inline constexpr UINT WM_APP_TABS_FORWARD = 2031;
+inline constexpr UINT WM_APP_TABS_TOGGLE = 2032;
+inline constexpr UINT WM_APP_TABS_ROTATE = 2033;
+inline constexpr UINT WM_APP_TABS_MERGE = 2034;
+inline constexpr UINT WM_APP_TABS_FULL_SCREEN = 2035;
+inline constexpr UINT WM_APP_TABS_SETTINGS = 2036;
+inline constexpr UINT WM_APP_TABS_ZOOM = 2038;
+inline constexpr UINT WM_APP_TABS_SPLIT_CELLS = 2039;
+// The Availability button's; the quick-select buttons send the calendar's messages above.
+inline constexpr UINT WM_APP_TABS_BUTTON_LAST = 2046;
