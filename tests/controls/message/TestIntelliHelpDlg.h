@@ -40,11 +40,13 @@ protected:
         IntelliHelpViewFixture::TearDown();
     }
 
-    // A modal window's object made modeless from the template and pumped until laid out and shown;
-    // the test destroys it.
+    // A modal window's object of a request's default size, made modeless from the template and pumped
+    // until laid out and shown; the test destroys it.
     CIntelliHelpDlg& Open(const CString& markup, const std::function<void(CIntelliHelpDlg&)>& setUp = {})
     {
         m_dialog = std::make_unique<CIntelliHelpDlg>(markup, nullptr);
+        m_dialog->width = 300;
+        m_dialog->height = 300;
         if (setUp)
             setUp(*m_dialog);
         s_fading = m_dialog.get();
