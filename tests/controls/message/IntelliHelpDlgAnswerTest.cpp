@@ -17,8 +17,6 @@ namespace {
 using test::HelpEvent;
 using test::IntelliHelpDlgFixture;
 
-constexpr const wchar_t* kQuestion = L"|{}+{}+{Go on?}@{}+{Yes}+{6}+{No}+{7}";
-
 // Runs the test's step once its modal loop first falls idle, when the window is laid out and shown.
 class CScriptedHelpDlg : public CIntelliHelpDlg {
 public:
@@ -48,17 +46,6 @@ protected:
             setUp(dialog);
         dialog.whenIdle = std::move(step);
         return dialog.DoModal();
-    }
-
-    static POINT LinkCentre(const CIntelliHelpDlg& dialog, int number)
-    {
-        return dialog.GetView()->GetLinkScreenRect(number).CenterPoint();
-    }
-    static POINT CloseButtonCentre(CIntelliHelpDlg& dialog)
-    {
-        CRect button = GetSkinButtonRect(&dialog, dialog.skin, SKIN_CLOSE);
-        button.OffsetRect(WindowRect(dialog).TopLeft());
-        return button.CenterPoint();
     }
 
     // A modeless window on the heap that answers the host with the data value 5780.

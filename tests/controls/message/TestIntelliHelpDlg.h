@@ -3,6 +3,7 @@
 // its screen on three sides, the default maximum message size, and the fade-in's pauses noted with
 // the window's alpha at each instead of slept.
 
+#include "controls/SkinFrame.h"
 #include "controls/message/IntelliHelpDlg.h"
 #include "platform/ui/LayeredWindows.h"
 #include "tests/controls/message/TestIntelliHelpView.h"
@@ -19,6 +20,7 @@ protected:
     static constexpr RECT kScreen{0, 0, 1200, 1000};
     static constexpr RECT kWork{0, 40, 1100, 960};
     static constexpr const wchar_t* kOneLink = L"|{}+{}+{A message}@{}+{Seven}+{7}";
+    static constexpr const wchar_t* kQuestion = L"|{}+{}+{Go on?}@{}+{Yes}+{6}+{No}+{7}";
 
     void SetUp() override
     {
@@ -60,6 +62,18 @@ protected:
         CRect rect;
         window.GetWindowRect(&rect);
         return rect;
+    }
+
+    // On the screen.
+    static POINT LinkCentre(const CIntelliHelpDlg& dialog, int number)
+    {
+        return dialog.GetView()->GetLinkScreenRect(number).CenterPoint();
+    }
+    static POINT CloseButtonCentre(CIntelliHelpDlg& dialog)
+    {
+        CRect button = GetSkinButtonRect(&dialog, dialog.skin, SKIN_CLOSE);
+        button.OffsetRect(WindowRect(dialog).TopLeft());
+        return button.CenterPoint();
     }
 
     static void NotePause(DWORD)
