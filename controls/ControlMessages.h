@@ -56,7 +56,8 @@ inline constexpr UINT WM_APP_COLOR_SELECT_CANCEL = 0x814;
 inline constexpr UINT WM_APP_HELP_LAYOUT = 1224;
 // From the view to its parent as it loses the focus: wParam the window that gets it, or 0.
 inline constexpr UINT WM_APP_HELP_FOCUS_LOST = 1225;
-// From the view to its parent before it handles a key: wParam the key, lParam repeat | flags << 16.
+// From the view to its parent before it handles a key: wParam the key, lParam repeat | flags << 16;
+// a parent that answers non-zero closes, and the view leaves the key alone.
 inline constexpr UINT WM_APP_HELP_KEY = 1226;
 // From the help viewer to a view: wParam the window that takes the view's notifications.
 inline constexpr UINT WM_APP_HELP_SHOW = 1324;

@@ -247,7 +247,7 @@ void CSchedUndo::ShowWaitForUser(const CString& userName, const RECT& rect)
     CString text = GetPhrase(kWaitForUserPhrase);
     if (!userName.IsEmpty())
         text += L"\n" + GetPhrase(kUserNamePhrase) + L": " + userName + L".";
-    CIntelliHelpParams params;
+    CSchedMessageParams params;
     params.m_caption = GetPhrase(kAutomaticPhrase);
     params.m_text.Format(L"|{[%s]}+{}+{%s}@{}+{[%s] %s}+{%d}", WaitForUserImageKey(kAutomaticPhrase), text,
                          WaitForUserImageKey(kClosePhrase), GetPhrase(kClosePhrase), 2);
@@ -256,5 +256,5 @@ void CSchedUndo::ShowWaitForUser(const CString& userName, const RECT& rect)
     params.m_size = SIZE{300, 170};
     params.m_anchor = rect;
     params.m_owner = GetThreadMainWnd();
-    ShowIntelliHelpModeless(params);
+    ShowSchedMessageModeless(params);
 }

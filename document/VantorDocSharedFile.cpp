@@ -131,14 +131,14 @@ void CVantorDoc::ShowLockNotice()
 {
     if (m_pSharingClient == nullptr)
         return;
-    CIntelliHelpParams params;
+    CSchedMessageParams params;
     params.m_text = FormatLockNotice(m_pSharingClient->GetLockHolder(), m_pSharingClient->GetLockTime());
     params.m_caption = GetDataPhrase(kLockNoticeCaptionPhrase);
     params.m_buttons = kLockNoticeButtons;
     if (HWND frame = GetThreadMainWnd())
         GetWindowRect(frame, &params.m_anchor);
     // The user's own choice: the other user's unsaved work may then be lost.
-    if (ShowIntelliHelp(params) == static_cast<int>(kLockNoticeReleasePhrase))
+    if (ShowSchedMessage(params) == static_cast<int>(kLockNoticeReleasePhrase))
         m_pSharingClient->ReleaseLock(true);
 }
 

@@ -100,7 +100,7 @@ void CAutoEngine::ShowContradictions()
     answers.Format(L"@{}+{[%s]>%s \u00BB}+{%d}+{[%s]>%s}+{%d}", EnginePhraseImageKey(kEngineContinueImagePhrase),
                    GetPhrase(kEngineContinuePhrase), kContinueAnswer, EnginePhraseImageKey(kEngineCancelPhrase),
                    GetPhrase(kEngineCancelPhrase), kCancelAnswer);
-    CIntelliHelpParams params;
+    CSchedMessageParams params;
     params.m_text.Format(L"|{[%s]}+{%s}+{%s}%s", EnginePhraseImageKey(kEngineWarningImagePhrase),
                          GetPhrase(kEngineWarningPhrase), GetPhrase(kEngineContradictionsTextPhrase), answers);
     for (const CString& message : m_messages)
@@ -109,7 +109,7 @@ void CAutoEngine::ShowContradictions()
     params.m_buttons = {120, 8, 5, 12, 0};
     params.m_options = kContradictionsOptions;
     params.m_anchor = m_pView->GetEngineBarRect();
-    if (ShowIntelliHelp(params) == kContinueAnswer) {
+    if (ShowSchedMessage(params) == kContinueAnswer) {
         m_bReady = 1;
         m_pView->AttachEngine(this, 1);
     } else {

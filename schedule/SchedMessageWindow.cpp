@@ -18,14 +18,14 @@ CSchedMessageWindow* GetSchedMessageWindow()
     return g_schedMessageWindow;
 }
 
-int ShowIntelliHelp(const CIntelliHelpParams& params)
+int ShowSchedMessage(const CSchedMessageParams& params)
 {
     CSchedMessageWindow* window = g_schedMessageWindow;
-    return window != nullptr ? window->ShowIntelliHelp(params) : 0;
+    return window != nullptr ? window->Show(params) : 0;
 }
 
-void ShowIntelliHelpModeless(const CIntelliHelpParams& params)
+void ShowSchedMessageModeless(const CSchedMessageParams& params)
 {
     if (CSchedMessageWindow* window = g_schedMessageWindow; window != nullptr)
-        window->ShowIntelliHelpModeless(params);
+        window->ShowModeless(params);
 }

@@ -19,21 +19,21 @@
 
 // One element of a message item as the window lists it to the drawing callback, in the order of the
 // markup: a check mark, which the user may have checked, or any other element.
-struct CIntelliHelpElement {
+struct CSchedMessageElement {
     bool m_isCheckMark = false;
     bool m_checked = false;
 };
 
 // Draws what the window leaves to its caller in an item's rectangle. The item is the number field of
 // the item's section; the elements are the section's, its check marks first in the order of its lines.
-using CIntelliHelpDrawItem = void (*)(HDC dc, const RECT& rect, int item,
-                                      const std::vector<CIntelliHelpElement>& elements, void* data);
+using CSchedMessageDrawItem = void (*)(HDC dc, const RECT& rect, int item,
+                                       const std::vector<CSchedMessageElement>& elements, void* data);
 
-struct CIntelliHelpParams {
+struct CSchedMessageParams {
     CString m_text;  // the markup
     CString m_caption;
     RECT m_anchor{};  // on the screen; the window shows near it
-    CIntelliHelpDrawItem m_drawItem = nullptr;
+    CSchedMessageDrawItem m_drawItem = nullptr;
     void* m_drawData = nullptr;
     HWND m_focusAfter = nullptr;  // gets the focus back when the window closes
     // How a window left open looks: its option bits, the five values of its buttons' layout, its
@@ -47,9 +47,9 @@ struct CIntelliHelpParams {
 class CSchedMessageWindow {
 public:
     // Modal: the id of the answer the user chose.
-    virtual int ShowIntelliHelp(const CIntelliHelpParams& params) = 0;
+    virtual int Show(const CSchedMessageParams& params) = 0;
     // Modeless: shown and left open; a window that shows only modal messages shows nothing.
-    virtual void ShowIntelliHelpModeless(const CIntelliHelpParams& /*params*/) {}
+    virtual void ShowModeless(const CSchedMessageParams& /*params*/) {}
 
 protected:
     ~CSchedMessageWindow() = default;
@@ -60,6 +60,6 @@ void SetSchedMessageWindow(CSchedMessageWindow* window);
 CSchedMessageWindow* GetSchedMessageWindow();
 
 // 0 without a window.
-int ShowIntelliHelp(const CIntelliHelpParams& params);
+int ShowSchedMessage(const CSchedMessageParams& params);
 // Nothing without a window.
-void ShowIntelliHelpModeless(const CIntelliHelpParams& params);
+void ShowSchedMessageModeless(const CSchedMessageParams& params);

@@ -822,10 +822,10 @@ void CIntelliHelpView::OnCaptureChanged(CWnd*)
 void CIntelliHelpView::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
     const HWND self = m_hWnd;
-    if (CWnd* const parent = GetParent())
-        parent->SendMessage(WM_APP_HELP_KEY, key, MAKELPARAM(repeat, flags));
-    // The parent may have closed the view's window with itself.
-    if (!::IsWindow(self))
+    // A parent that answers the key is closing, and may have closed the view's window with itself.
+    CWnd* const parent = GetParent();
+    if ((parent != nullptr && parent->SendMessage(WM_APP_HELP_KEY, key, MAKELPARAM(repeat, flags)) != 0)
+        || !::IsWindow(self))
         return;
     if (key == VK_ESCAPE && m_escapeAnswer != 0)
         SendAnswer(m_escapeAnswer);

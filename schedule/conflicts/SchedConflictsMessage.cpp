@@ -35,7 +35,7 @@ bool HasOwnConflictColor(const CObj& obj)
 
 // The message window's callback: the check marks of a section, its first elements, reach the marks of
 // the section's cells. The section's number field is the base plus the counter that keys the map.
-void DrawConflictItemMarks(HDC /*dc*/, const RECT& /*rect*/, int item, const std::vector<CIntelliHelpElement>& elements,
+void DrawConflictItemMarks(HDC /*dc*/, const RECT& /*rect*/, int item, const std::vector<CSchedMessageElement>& elements,
                            void* data)
 {
     const auto& map = *static_cast<const CListConflictsDataMap*>(data);
@@ -120,14 +120,14 @@ int CSchedConflicts::ShowNewConflicts(const RECT& anchor, int kinds, CSchedObjec
     if (message.GetSectionCount() == 0)
         return 1;
 
-    CIntelliHelpParams params;
+    CSchedMessageParams params;
     params.m_text = message.GetText();
     params.m_caption = message.GetCaption();
     params.m_anchor = anchor;
     params.m_drawItem = &DrawConflictItemMarks;
     params.m_drawData = &m_listData;
     params.m_focusAfter = GetFocus();
-    int result = ShowIntelliHelp(params) == CSchedConflictMessage::kContinueAnswer ? 1 : 0;
+    int result = ShowSchedMessage(params) == CSchedConflictMessage::kContinueAnswer ? 1 : 0;
 
     CObjUndoJournal* journal = GetCurrentUndo();
     const bool resumed = journal != nullptr && journal->IsRecordingSuspended();

@@ -17,7 +17,7 @@ public:
     AnsweringMessageWindow(const AnsweringMessageWindow&) = delete;
     AnsweringMessageWindow& operator=(const AnsweringMessageWindow&) = delete;
 
-    int ShowIntelliHelp(const CIntelliHelpParams& params) override
+    int Show(const CSchedMessageParams& params) override
     {
         anchors.push_back(params.m_anchor);
         shown.push_back(params);
@@ -25,7 +25,7 @@ public:
             whileShown();
         return m_answer;
     }
-    void ShowIntelliHelpModeless(const CIntelliHelpParams& params) override { modeless.push_back(params); }
+    void ShowModeless(const CSchedMessageParams& params) override { modeless.push_back(params); }
 
     // A whileShown that serves the thread's queue, as the window's own loop would.
     static void ServeQueue()
@@ -36,11 +36,11 @@ public:
     }
 
     std::vector<RECT> anchors;
-    std::vector<CIntelliHelpParams> shown;
+    std::vector<CSchedMessageParams> shown;
     // Runs while a modal message is shown, as the window's own message loop would.
     std::function<void()> whileShown;
     // The messages left open, in order.
-    std::vector<CIntelliHelpParams> modeless;
+    std::vector<CSchedMessageParams> modeless;
 
 private:
     int m_answer;

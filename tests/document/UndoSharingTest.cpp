@@ -316,7 +316,7 @@ TEST_F(UndoSharingTest, AStepReceivedDuringAModalWaitInTheOwnDepthIsAppliedAfter
         CSchedUndo& journal = m_secondDocument->GetUndo();
         ASSERT_TRUE(journal.BeginStep(nullptr, L"Own", 0xFABFFF, RECT{}));
         AddTeacher(school, L"T2", L"Cy");
-        ShowIntelliHelp(CIntelliHelpParams{});
+        ShowSchedMessage(CSchedMessageParams{});
         EXPECT_FALSE(m_secondClient.HasPendingDeliveries());
         EXPECT_EQ(school.FindObjectById(L"T1", kKindTeacher), nullptr);
         EXPECT_TRUE(journal.EndStep());

@@ -43,7 +43,7 @@ bool SetsAutomaticOwner(TestDocWindow& window, CVantorDoc* document, bool start)
 }
 
 // The wait message's text as the markup holds it, between its image and its answers.
-CString WaitMessageText(const CIntelliHelpParams& params)
+CString WaitMessageText(const CSchedMessageParams& params)
 {
     const int start = params.m_text.Find(L"]}+{}+{");
     const int end = params.m_text.Find(L"}@{}");
@@ -66,7 +66,7 @@ TEST_F(AutomaticReservationTest, WhileOneWindowRunsTheAutomaticModeTheOtherCanno
 
     // The wait message names no user and stays open without an answer.
     ASSERT_EQ(m_messages.modeless.size(), 1u);
-    const CIntelliHelpParams& shown = m_messages.modeless[0];
+    const CSchedMessageParams& shown = m_messages.modeless[0];
     EXPECT_EQ(WaitMessageText(shown), GetPhrase(5489));
     EXPECT_EQ(shown.m_caption, GetPhrase(3433));
     EXPECT_EQ(shown.m_anchor, kSolverButton);
@@ -245,7 +245,7 @@ TEST_F(SharedDocumentTest, AFileThatArrivesDuringAModalWaitInTheOwnDepthIsReadAf
         CSchedUndo& journal = m_secondDocument->GetUndo();
         ASSERT_TRUE(journal.BeginStep(nullptr, L"Own", 0xFABFFF, RECT{}));
         m_relay.SendDocument(m_secondClient, 0);
-        ShowIntelliHelp(CIntelliHelpParams{});
+        ShowSchedMessage(CSchedMessageParams{});
         EXPECT_EQ(m_secondDocument->GetSchool()->FindObjectById(L"T9", kKindTeacher), nullptr);
         journal.EndStep();
         EXPECT_NE(m_secondDocument->GetSchool()->FindObjectById(L"T9", kKindTeacher), nullptr);

@@ -140,7 +140,7 @@ TEST_F(AutoEngineHostTest, TheAnswerToTheContradictionsDecidesWhetherThePaneTake
         EXPECT_EQ(m_ready, ready) << answer;
         EXPECT_EQ(m_view.m_attached, attached) << answer;
         ASSERT_EQ(window.shown.size(), 1U);
-        const CIntelliHelpParams& question = window.shown[0];
+        const CSchedMessageParams& question = window.shown[0];
         EXPECT_EQ(question.m_caption, CString(L"Contradictions (1)"));
         EXPECT_NE(question.m_text.Find(L">Continue \u00BB}+{800}+"), -1);
         EXPECT_NE(question.m_text.Find(L">Cancel}+{801}"), -1);

@@ -406,7 +406,7 @@ public:
     SchedConflictsAnsweringWindow(const SchedConflictsAnsweringWindow&) = delete;
     SchedConflictsAnsweringWindow& operator=(const SchedConflictsAnsweringWindow&) = delete;
 
-    int ShowIntelliHelp(const CIntelliHelpParams&) override
+    int Show(const CSchedMessageParams&) override
     {
         ++shown;
         return m_answer;

@@ -62,7 +62,7 @@ public:
     RecordingMessageWindow(const RecordingMessageWindow&) = delete;
     RecordingMessageWindow& operator=(const RecordingMessageWindow&) = delete;
 
-    int ShowIntelliHelp(const CIntelliHelpParams& params) override
+    int Show(const CSchedMessageParams& params) override
     {
         m_texts.push_back(params.m_text);
         m_caption = params.m_caption;
@@ -88,7 +88,7 @@ public:
     }
 
     int m_answer = CSchedConflictMessage::kContinueAnswer;
-    std::map<int, std::vector<CIntelliHelpElement>> m_elements;  // by the section's number field
+    std::map<int, std::vector<CSchedMessageElement>> m_elements;  // by the section's number field
     std::vector<CString> m_texts;
     CString m_caption;
     std::map<UINT, Seen> m_seen;

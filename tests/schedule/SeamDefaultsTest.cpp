@@ -22,8 +22,8 @@ TEST(ScheduleSeamDefaults, EachSeamAnswersSafelyBeforeItIsInstalled)
         {"the view's cell colours", [] { return GetCellColorView() == nullptr; }},
         {"the message window",
          [] {
-             ShowIntelliHelpModeless(CIntelliHelpParams{});
-             return ShowIntelliHelp(CIntelliHelpParams{}) == 0;
+             ShowSchedMessageModeless(CSchedMessageParams{});
+             return ShowSchedMessage(CSchedMessageParams{}) == 0;
          }},
         {"the order of conflicts",
          [] {

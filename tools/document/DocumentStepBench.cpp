@@ -109,7 +109,7 @@ public:
     StepBenchMessageWindow(const StepBenchMessageWindow&) = delete;
     StepBenchMessageWindow& operator=(const StepBenchMessageWindow&) = delete;
 
-    int ShowIntelliHelp(const CIntelliHelpParams&) override { return CSchedConflictMessage::kContinueAnswer; }
+    int Show(const CSchedMessageParams&) override { return CSchedConflictMessage::kContinueAnswer; }
 };
 
 // A copy of a lesson of the first activity on a weekly day; null without one.

@@ -1,0 +1,97 @@
+#pragma once
+// For the message window's tests: the view's fixture with one monitor whose work area is smaller than
+// its screen on three sides, the default maximum message size, and the fade-in's pauses noted with
+// the window's alpha at each instead of slept.
+
+#include "controls/SkinFrame.h"
+#include "controls/message/IntelliHelpDlg.h"
+#include "platform/ui/LayeredWindows.h"
+#include "tests/controls/message/TestIntelliHelpView.h"
+#include "tests/support/ui/TestDisplay.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace test {
+
+class IntelliHelpDlgFixture : public IntelliHelpViewFixture {
+protected:
+    static constexpr RECT kScreen{0, 0, 1200, 1000};
+    static constexpr RECT kWork{0, 40, 1100, 960};
+    static constexpr const wchar_t* kOneLink = L"|{}+{}+{A message}@{}+{Seven}+{7}";
+    static constexpr const wchar_t* kQuestion = L"|{}+{}+{Go on?}@{}+{Yes}+{6}+{No}+{7}";
+
+    void SetUp() override
+    {
+        IntelliHelpViewFixture::SetUp();
+        ui::test::SetMonitors({DisplayMonitor{kScreen, kWork}});
+        s_fading = nullptr;
+        s_alphas.clear();
+    }
+    void TearDown() override
+    {
+        for (const HWND window : m_modeless) {
+            if (::IsWindow(window))
+                ::DestroyWindow(window);
+        }
+        if (m_dialog && m_dialog->m_hWnd)
+            m_dialog->DestroyWindow();
+        m_dialog.reset();
+        ui::test::SetMonitors(ui::test::DefaultMonitors());
+        IntelliHelpViewFixture::TearDown();
+    }
+
+    // A modal window's object of a request's default size, made modeless from the template and pumped
+    // until laid out and shown; the test destroys it.
+    CIntelliHelpDlg& Open(const CString& markup, const std::function<void(CIntelliHelpDlg&)>& setUp = {})
+    {
+        m_dialog = std::make_unique<CIntelliHelpDlg>(markup, nullptr);
+        m_dialog->width = 300;
+        m_dialog->height = 300;
+        if (setUp)
+            setUp(*m_dialog);
+        s_fading = m_dialog.get();
+        EXPECT_TRUE(m_dialog->Create(CIntelliHelpDlg::kTemplateId, nullptr));
+        PumpUntilIdle();
+        return *m_dialog;
+    }
+
+    static CRect WindowRect(const CWnd& window)
+    {
+        CRect rect;
+        window.GetWindowRect(&rect);
+        return rect;
+    }
+
+    // On the screen.
+    static POINT LinkCentre(const CIntelliHelpDlg& dialog, int number)
+    {
+        return dialog.GetView()->GetLinkScreenRect(number).CenterPoint();
+    }
+    static POINT CloseButtonCentre(CIntelliHelpDlg& dialog)
+    {
+        CRect button = GetSkinButtonRect(&dialog, dialog.skin, SKIN_CLOSE);
+        button.OffsetRect(WindowRect(dialog).TopLeft());
+        return button.CenterPoint();
+    }
+
+    static void NotePause(DWORD)
+    {
+        if (s_fading) {
+            const auto attributes = LayeredAttributesOf(s_fading->m_hWnd);
+            s_alphas.push_back(attributes ? attributes->alpha : -1);
+        }
+    }
+
+    static inline CIntelliHelpDlg* s_fading = nullptr;
+    static inline std::vector<int> s_alphas;  // at each pause, then the last step's
+
+    ScopedValue<CSize> m_messageSize{UiDialogSize, CSize(300, 500)};
+    ScopedValue<void (*)(DWORD)> m_pause{CIntelliHelpDlg::FadePause, &NotePause};
+    ScopedValue<bool> m_wine{RunningOnWine, false};
+    std::unique_ptr<CIntelliHelpDlg> m_dialog;
+    std::vector<HWND> m_modeless;  // their objects go with them
+};
+
+}  // namespace test
