@@ -146,7 +146,7 @@ TEST_F(IntelliHelpViewPaintTest, AButtonFramesItselfOnlyWhenHovered)
 // With recoloured pictures every picture of one key comes from one copy made on the background.
 TEST_F(IntelliHelpViewPaintTest, RecolouredPicturesShowInThePictureColour)
 {
-    const COLORREF tint = RGB(20, 40, 220);
+    constexpr COLORREF tint = RGB(20, 40, 220);
     CIntelliHelpView& view = MakeView(kWidth, kHeight);
     view.m_recolorPictures = true;
     view.m_pictureColor = tint;
@@ -155,7 +155,7 @@ TEST_F(IntelliHelpViewPaintTest, RecolouredPicturesShowInThePictureColour)
     for (POSITION at = view.GetSections().GetHeadPosition(); at;) {
         const CRect section = view.GetSections().GetNext(at)->GetRect();
         const CRect square(section.left, section.top + 1, section.left + 24, section.top + 25);
-        EXPECT_TRUE(test::InkBox(pixels, square, [tint](std::uint32_t pixel) { return test::NearPixel(pixel, tint, 30); })
+        EXPECT_TRUE(test::InkBox(pixels, square, [](std::uint32_t pixel) { return test::NearPixel(pixel, tint, 30); })
                         .has_value());
     }
 }
