@@ -417,12 +417,7 @@ void CCtrlButton::PaintParentBackground(CGrfxDC& dc, const CRect& rect)
     } else if (auto* const dialog = dynamic_cast<CBaseDialog*>(parent)) {
         dialog->PaintBackground(dc.m_pDC, offset);
     } else if (auto* const toolBar = dynamic_cast<CCtrlToolBar*>(parent)) {
-        // The bar paints in its own coordinates.
-        const POINT origin = dc.GetViewportOrg();
-        dc.SetViewportOrg(origin.x + rect.left - offset.left, origin.y + rect.top - offset.top);
-        COLORREF colours[4];
-        toolBar->PaintBackground(&dc, &colours[0], &colours[1], &colours[2], &colours[3]);
-        dc.SetViewportOrg(origin.x, origin.y);
+        toolBar->PaintBackgroundBehind(dc, *this);
     }
 }
 

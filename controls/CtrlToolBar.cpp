@@ -316,6 +316,18 @@ void CCtrlToolBar::OnUpdateCmdUI(CFrameWnd*, BOOL)
 {
 }
 
+void CCtrlToolBar::PaintBackgroundBehind(CGrfxDC& dc, CWnd& child)
+{
+    // The bar paints in its own coordinates: its origin goes where the child's corner lies on it.
+    POINT corner{0, 0};
+    child.MapWindowPoints(this, &corner, 1);
+    const POINT origin = dc.GetViewportOrg();
+    dc.SetViewportOrg(origin.x - corner.x, origin.y - corner.y);
+    COLORREF colours[4];
+    PaintBackground(&dc, &colours[0], &colours[1], &colours[2], &colours[3]);
+    dc.SetViewportOrg(origin.x, origin.y);
+}
+
 void CCtrlToolBar::PaintBackground(CGrfxDC* dc, COLORREF* first, COLORREF* second, COLORREF* third, COLORREF* fourth)
 {
     CRect client;

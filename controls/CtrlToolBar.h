@@ -62,6 +62,8 @@ public:
     // Paints the bar's client rectangle into the context and gives the bar's four colours: what the
     // themed controls on a toolbar paint behind themselves, their context moved to the bar's.
     void PaintBackground(CGrfxDC* dc, COLORREF* first, COLORREF* second, COLORREF* third, COLORREF* fourth);
+    // The same behind a child of the bar that paints in its own client coordinates.
+    void PaintBackgroundBehind(CGrfxDC& dc, CWnd& child);
 
     CSize CalcFixedLayout(BOOL stretch, BOOL horz) override;
     CSize CalcDynamicLayout(int length, DWORD mode) override;

@@ -209,14 +209,7 @@ void CCtrlDropUp::PaintParentBackground(CGrfxDC& dc, const CRect& client)
         dc.FillRect(client.left, client.top, client.right, client.bottom, GetThemeColor(THEME_WINDOW));
         return;
     }
-    // The bar paints in its own coordinates: its origin goes where the field's corner lies on it.
-    POINT corner{0, 0};
-    MapWindowPoints(toolBar, &corner, 1);
-    const POINT origin = dc.GetViewportOrg();
-    dc.SetViewportOrg(origin.x - corner.x, origin.y - corner.y);
-    COLORREF colours[4];
-    toolBar->PaintBackground(&dc, &colours[0], &colours[1], &colours[2], &colours[3]);
-    dc.SetViewportOrg(origin.x, origin.y);
+    toolBar->PaintBackgroundBehind(dc, *this);
 }
 
 void CCtrlDropUp::PaintCaptionMode(CGrfxDC& dc, const CRect& client)
