@@ -41,13 +41,6 @@ int OnDot(int y)
     return y + (y & 1);
 }
 
-COLORREF Between(COLORREF from, COLORREF to, int step, int steps)
-{
-    return RGB(GetRValue(from) + (GetRValue(to) - GetRValue(from)) * step / steps,
-        GetGValue(from) + (GetGValue(to) - GetGValue(from)) * step / steps,
-        GetBValue(from) + (GetBValue(to) - GetBValue(from)) * step / steps);
-}
-
 }  // namespace
 
 void CCtrlTree::OnPaint()
@@ -319,7 +312,7 @@ void CCtrlTree::DrawColorSwatch(CGrfxDC& dc, COLORREF color, const CRect& rect, 
         for (int x = 0; x < width; ++x) {
             const int position = x * kStops * 100 / width;
             const int stop = std::min(position / 100, kStops - 1);
-            const COLORREF here = Between(kRainbow[stop], kRainbow[stop + 1], position - stop * 100, 100);
+            const COLORREF here = BlendColor(kRainbow[stop], kRainbow[stop + 1], position - stop * 100);
             dc.FillRect(swatch.left + 1 + x, swatch.top + 1, swatch.left + 2 + x, swatch.bottom - 1, here);
         }
     } else {
