@@ -137,10 +137,10 @@ void CSchedSchedules::FileLesson(const CSchedCell& cell, bool add)
         else
             schedule.RemoveCell(filed);
     });
-    if (IsMain())
+    if (IsMain()) {
         activity->RecordDayChange(filed.m_time.m_obj);
-    if (IsMain())
         m_document.OnDayChanged(cell.m_time.m_obj);
+    }
 }
 
 void CSchedSchedules::SetBlocked(bool add, const CDataObj& obj, const CSchedTime& time, const CString& text, int color,
