@@ -457,6 +457,7 @@ void CCtrlTree::LayoutChildren()
         m_header.Invalidate(FALSE);
     }
     m_header.UpdateWindow();
+    PlaceSubTree(items);
 }
 
 void CCtrlTree::OnSize(UINT, int, int)

@@ -133,7 +133,7 @@ void CCtrlTree::DrawItem(CGrfxDC& dc, HTREEITEM item)
     if (const CRect button = GetExpandButtonRect(item); !button.IsRectEmpty())
         DrawExpandButton(dc, button.TopLeft(), node->IsExpanded(), strip);
     if (record.GetStyle() != 0)
-        DrawCheckBox(dc, GetCheckBoxRect(item), record.GetStyle(), IsItemChecked(node) ? 1 : 0,
+        DrawCheckBox(dc, GetCheckBoxRect(item), record.GetStyle(), IsItemChecked(item) ? 1 : 0,
             record.IsCellDisabled(0), strip, m_nTheme);
     const bool greyed = record.IsReadOnly();
 
@@ -158,10 +158,10 @@ void CCtrlTree::DrawItem(CGrfxDC& dc, HTREEITEM item)
             override = m_linkButtonColor.GetRgbForTheme(m_nTheme);
         else if (record.IsCellLink(column))
             override = m_linkColor.GetRgbForTheme(m_nTheme);
-        CString cellText = record.GetCellText(column);
-        BYTE kind = 0;
-        if (!record.GetCellEditKind(column, kind))
-            kind = static_cast<BYTE>(m_pTree->GetColumn(column)->editKind);
+        CRect textRect = cell;
+        CString cellText = GetItemText(item, column, true, &dc, &textRect);
+        int kind = 0;
+        GetItemEditKind(item, column, kind, true);
         if (kind == kPasswordKind)
             cellText = CString(std::wstring(cellText.GetLength(), L'\x2022').c_str());
         DrawCellText(dc, item, cellText, cell, selected, greyed, column, merged, override);
@@ -257,10 +257,7 @@ void CCtrlTree::DrawCellText(CGrfxDC& dc, HTREEITEM item, const CString& text, c
     else if (record.IsCellHighlight(column))
         color = GetThemeColor(THEME_EDIT_TEXT, m_nTheme);
 
-    const bool bold = record.IsCellBold(column) || columnRecord.bold;
-    const int fontIndex = (bold ? 8 : 0) + (record.IsCellUnderline(column) ? 4 : 0)
-        + (record.IsCellItalic(column) ? 2 : 0) + (record.IsCellStrikeOut(column) ? 1 : 0);
-    CGrfxFont* font = m_fonts[fontIndex];
+    CGrfxFont* font = GetItemFontHandle(item, column);
     if (text.GetLength() == 1 && text[0] == kInfinity) {
         const CGrfxFontDesc& desc = font->desc;
         font = GetGrfxFont(desc.size, L"Tahoma", desc.bold, desc.underline, desc.strikeout, desc.italic, 0);
@@ -268,9 +265,8 @@ void CCtrlTree::DrawCellText(CGrfxDC& dc, HTREEITEM item, const CString& text, c
     CFont* const previous = dc.SelectFont(&font->screenFont);
     dc.SetTextColor(color);
 
-    BYTE kind = 0;
-    if (!record.GetCellEditKind(column, kind))
-        kind = static_cast<BYTE>(columnRecord.editKind);
+    int kind = 0;
+    GetItemEditKind(item, column, kind, true);
     const int alignment = GetCellAlignment(item, column);
     UINT flags = mergedRows > 0 ? DT_WORDBREAK : DT_VCENTER;
     flags |= alignment == 2 ? DT_CENTER : alignment == 1 ? DT_RIGHT : 0;
