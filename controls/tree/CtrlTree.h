@@ -263,6 +263,13 @@ public:
     // Every item from one to the other as SelectItemRange orders them, hidden ones passed, in one batch.
     void SetCheckRange(HTREEITEM from, HTREEITEM to, bool check, int value, bool notify);
 
+    enum ExpandCode { kCollapse = 1, kExpand = 2, kToggle = 3 };
+    // Pending children are filled by the owner first (TREEN_ITEMEXPANDED); update refreshes the
+    // model's controls when rows came or went, showNewRows scrolls them into view.
+    bool Expand(HTREEITEM item, int code, bool update, bool showNewRows, bool recursive);
+    // Every visible row, collapsed branches too; any code but kExpand and kToggle collapses.
+    void ExpandAll(int code);
+
     // Notices go to the owner window, else the parent: the record's head is filled here. Without
     // either nothing is sent and the answer is 0.
     LRESULT SendNotify(UINT code, CCtrlTreeNotify& record);

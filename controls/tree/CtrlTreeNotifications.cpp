@@ -72,6 +72,7 @@ BOOL CCtrlTree::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
             OnRButtonDown(0, cursor);
             break;
         }
+        case kHeaderExpandAllClick: ExpandAll(m_header.GetExpandAllState() ? kExpand : kCollapse); break;
         case kHeaderCheckMarkClick:
             OnItemCheckClicked(TVI_ROOT, m_header.GetCheckFlags(column), m_header.IsColumnChecked(column));
             break;
