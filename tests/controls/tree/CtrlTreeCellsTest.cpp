@@ -1,13 +1,16 @@
 #include "controls/tree/CtrlTree.h"
 
+#include "graphics/GrfxDC.h"
 #include "model/dates/TimeOfDayText.h"
 #include "platform/gdi/DcAttributes.h"
+#include "platform/mfc/DC.h"
 #include "platform/ui/Painting.h"
 #include "platform/win/MulDiv.h"
 #include "tests/controls/tree/TestTreeNotices.h"
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <string>
 
 namespace {

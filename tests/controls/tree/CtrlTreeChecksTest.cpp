@@ -377,6 +377,23 @@ TEST_F(TreeChecksTest, ACheckedParentStandsForItsChildrenAndValuesFollowNames)
     EXPECT_EQ(std::wstring(m_tree.GetChoicesText()), L"Art:2, Science");
 }
 
+TEST_F(TreeChecksTest, SummariesReadTheNameColumnAndEntriesFindTheirRowsAgain)
+{
+    int object = 0;
+    Node* const row = Add(L"Row", kCheckBox);
+    row->GetItem().SetCellText(1, CDataStringID(L"Named"));
+    m_tree.SetItemObject(row, reinterpret_cast<CObj*>(&object));
+    m_tree.SetCheck(row, true, 1, false);
+    m_tree.m_nNameColumn = 1;
+    EXPECT_EQ(std::wstring(m_tree.GetChoicesText()), L"Named");
+
+    // Attached again, the entries name their objects only until they are asked for afresh.
+    m_tree.SetDataTree(&m_model, false, false, false);
+    EXPECT_EQ(m_tree.GetChoices().GetAt(0).item, nullptr);
+    EXPECT_EQ(m_tree.GetChoices(true).GetAt(0).item, row);
+    EXPECT_TRUE(m_tree.IsItemChecked(row));
+}
+
 TEST_F(TreeChecksTest, EveryEndOfABatchWithNoticeTellsTheParent)
 {
     m_tree.BeginUpdate();

@@ -133,6 +133,20 @@ TEST_F(TreeNotificationsTest, TheHeadersCheckMarkChecksEveryRowAndTheRightButton
     EXPECT_EQ(m_notices.rightPresses[0], MAKELPARAM(cursor.x, cursor.y));
 }
 
+TEST_F(TreeNotificationsTest, TheHeadersDividerDoubleClickSizesTheColumnsAgain)
+{
+    m_tree.AutoSizeColumns(nullptr);
+    const int shared = m_tree.GetColumnWidth(0);
+    ASSERT_GT(shared, 10);
+    HDITEMW narrow;
+    narrow.mask = HDI_WIDTH;
+    narrow.cxy = 10;
+    m_tree.GetHeader().SetItem(0, narrow, false);
+    ASSERT_EQ(m_tree.GetColumnWidth(0), 10);
+    HeaderTells(kHeaderDividerDoubleClick, 0);
+    EXPECT_EQ(m_tree.GetColumnWidth(0), shared);
+}
+
 TEST_F(TreeNotificationsTest, AChildTreesNoticesReachTheParentUnderTheTreesId)
 {
     CCtrlTree child;

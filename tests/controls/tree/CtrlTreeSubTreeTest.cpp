@@ -139,6 +139,19 @@ TEST_F(TreeSubTreeTest, TheChoiceModeShowsItsRowsAndTheFlagsCheckThem)
     EXPECT_EQ(m_tree.m_nReservedHeight, 0);
 }
 
+TEST_F(TreeSubTreeTest, AStyleForADataWordMayBeTheChoiceModeToo)
+{
+    Node* const row = Add(L"Row");
+    row->GetItem().SetData(5);
+    m_tree.SetStyleForData(5, 0x10 | 2, false);
+    EXPECT_EQ(m_tree.GetSubTree(), nullptr);
+    m_tree.SetStyleForData(5, 0x10 | 0x02, true);
+    ASSERT_NE(m_tree.GetSubTree(), nullptr);
+    EXPECT_EQ(ShownRows(), std::vector<std::wstring>{L"Any"});
+    EXPECT_EQ(m_tree.GetHeader().GetCheckMode(0), 0x02);
+    EXPECT_EQ(m_tree.GetItemStyle(row), 0x12u);
+}
+
 TEST_F(TreeSubTreeTest, CheckingAChoiceRowClearsTheEntriesItStandsFor)
 {
     m_tree.SetChoiceMode(0, kAllChoiceRows);
