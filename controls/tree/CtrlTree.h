@@ -547,7 +547,6 @@ private:
     void InvalidateObjectChecks(HTREEITEM item);
     // The header's check-all mark of column 0 shows the entries.
     void UpdateHeaderCheck();
-    void SendCheckNotify(UINT code, HTREEITEM item, int value);
     void CreateChoiceRows();
     // Texts, shown rows and checks from the flags.
     void UpdateChoiceRows();

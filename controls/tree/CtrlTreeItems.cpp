@@ -2,6 +2,7 @@
 
 #include "controls/tree/CtrlTree.h"
 
+#include "controls/tree/CtrlTreeEditKinds.h"
 #include "graphics/GrfxImageList.h"
 #include "graphics/GrfxTextSize.h"
 #include "platform/ui/Notifications.h"
@@ -426,8 +427,6 @@ int CCtrlTree::GetItemWidth(HTREEITEM item) const
     const CDataTreeNode* const node = GetNode(item);
     if (node == nullptr)
         return 0;
-    constexpr int kFileKind = 9;
-    constexpr int kFolderKind = 10;
     constexpr int kMostShareWidth = 650;
     const CDataTreeItem& record = node->GetItem();
     const int head = GetHeadWidth(node, true);
@@ -440,7 +439,7 @@ int CCtrlTree::GetItemWidth(HTREEITEM item) const
         SumColumnSpanInfo(column, span, width, share);
         int kind = 0;
         const bool editable = GetItemEditKind(item, column, kind, false);
-        const bool fileCell = editable && (kind == kFileKind || kind == kFolderKind);
+        const bool fileCell = editable && (kind == kEditFile || kind == kEditFolder);
         const int headHere = column == 0 ? head : 0;
         if (share > 0 && !fileCell && !record.IsAutoSpan()
             && record.GetMergedRows() == 0) {
