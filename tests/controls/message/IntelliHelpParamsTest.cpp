@@ -52,6 +52,12 @@ protected:
         auto* const dialog = dynamic_cast<CIntelliHelpDlg*>(CWnd::FromHandlePermanent(focus ? ::GetParent(focus) : nullptr));
         return dialog != nullptr && dialog->IsWindowVisible() ? dialog : nullptr;
     }
+    // The helper window goes before its object: a later test's broadcast would reach a freed object.
+    void TearDown() override
+    {
+        ::DestroyWindow(m_helper);
+        IntelliHelpDlgFixture::TearDown();
+    }
     static constexpr UINT kLook = WM_APP + 7;
     std::function<void(CIntelliHelpDlg&)> m_step;
     ScriptedWindow m_helperWindow{[this](HWND window, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
