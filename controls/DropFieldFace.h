@@ -1,0 +1,25 @@
+#pragma once
+// The face that drop fields, date pickers and combo boxes share: a field in two frames with rounded
+// corners and, inside the inner frame at one end, the drop button, framed, bevelled and filled, with
+// its chevron. Each control fills its field first and draws its own text after.
+
+#include "platform/mfc/Rect.h"
+#include "platform/win/BaseTypes.h"
+
+class CGrfxDC;
+
+struct DropFieldLook {
+    COLORREF field = 0;   // the outer frame, the rounded corners and the bevel's light edge
+    COLORREF frame = 0;   // the inner frame and the button's
+    COLORREF button = 0;  // the button's face and the bevel's dark edge
+    COLORREF arrow = 0;
+    bool framed = true;         // a hovered field shows its highlight instead of the frames
+    bool bevelled = true;
+    bool buttonLeft = false;
+    bool roundButtonSide = true;  // false: the button's frame squares the corners on its side
+};
+
+// The drop button's width, its frame included.
+int DropButtonWidth();
+// Returns the drop button's rectangle, its frame included.
+CRect DrawDropFieldFace(CGrfxDC& dc, const CRect& client, const DropFieldLook& look);
