@@ -5,6 +5,7 @@
 #include "controls/CtrlTip.h"
 #include "controls/CtrlToolBar.h"
 #include "controls/DropFieldFace.h"
+#include "controls/WheelSteps.h"
 #include "controls/drop/CtrlDrop.h"
 #include "controls/drop/CtrlDropCtrl.h"
 #include "controls/theme/ThemeColors.h"
@@ -29,7 +30,6 @@ namespace {
 constexpr DWORD kHoverElement = 0;
 constexpr int kFullHover = 10;
 constexpr int kFadeOutStep = 3;
-constexpr short kNotch = 120;
 
 }  // namespace
 
@@ -140,13 +140,8 @@ void CCtrlDropUp::OnMouseMove(UINT, CPoint point)
 
 BOOL CCtrlDropUp::OnMouseWheel(UINT, short delta, CPoint)
 {
-    int steps = delta / kNotch;
-    if (delta > 0 && steps < 1)
-        steps = 1;
-    else if (delta < 0 && steps > -1)
-        steps = -1;
     if (CCtrlDropCtrl* const page = m_pOwner->GetCurCtrl())
-        page->Apply(steps);
+        page->Apply(WheelSteps(delta));
     return TRUE;
 }
 
