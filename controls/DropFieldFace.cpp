@@ -9,6 +9,11 @@ int DropButtonWidth()
     return ::GetSystemMetrics(SM_CXHTHUMB) + 2;
 }
 
+int DropFieldHeight()
+{
+    return ::GetSystemMetrics(SM_CYVTHUMB) + 6;
+}
+
 CRect DrawDropFieldFace(CGrfxDC& dc, const CRect& client, const DropFieldLook& look)
 {
     if (look.framed)

@@ -1,7 +1,7 @@
 #pragma once
 // The face that drop fields, date pickers and combo boxes share: a field in two frames with rounded
 // corners and, inside the inner frame at one end, the drop button, framed, bevelled and filled, with
-// its chevron. Each control fills its field first and draws its own text after.
+// its chevron; and the sizes of both. Each control fills its field first and draws its own text after.
 
 #include "platform/mfc/Rect.h"
 #include "platform/win/BaseTypes.h"
@@ -21,5 +21,7 @@ struct DropFieldLook {
 
 // The drop button's width, its frame included.
 int DropButtonWidth();
+// The height of a one-line drop field; the colour picker's button is as high, to line up with them.
+int DropFieldHeight();
 // Returns the drop button's rectangle, its frame included.
 CRect DrawDropFieldFace(CGrfxDC& dc, const CRect& client, const DropFieldLook& look);
