@@ -97,12 +97,7 @@ void CCtrlDateTimeDropUp::OnPaint()
             .buttonLeft = g_bRightToLeft,
             .roundButtonSide = false});
 
-    CRect text = client;
-    text.DeflateRect(6, 1);
-    if (g_bRightToLeft)
-        text.left += DropButtonWidth();
-    else
-        text.right -= DropButtonWidth();
+    CRect text = DropFieldTextRect(client, CSize(6, 1), g_bRightToLeft);
     CString value;
     picker->GetWindowText(value);
     dc.SetTextColor(enabled ? kValueBlue : GetThemeColor(THEME_FRAME));

@@ -4,10 +4,15 @@
 #include "graphics/GrfxDC.h"
 #include "platform/ui/SystemMetrics.h"
 
+namespace {
+
+// Its frame included.
 int DropButtonWidth()
 {
     return ::GetSystemMetrics(SM_CXHTHUMB) + 2;
 }
+
+}  // namespace
 
 int DropFieldHeight()
 {
@@ -50,4 +55,15 @@ CRect DrawDropFieldFace(CGrfxDC& dc, const CRect& client, const DropFieldLook& l
 
     DrawDropChevron(dc, button, look.arrow);
     return button;
+}
+
+CRect DropFieldTextRect(const CRect& client, CSize inset, bool buttonLeft)
+{
+    CRect text = client;
+    text.DeflateRect(inset);
+    if (buttonLeft)
+        text.left += DropButtonWidth();
+    else
+        text.right -= DropButtonWidth();
+    return text;
 }

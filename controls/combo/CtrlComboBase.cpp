@@ -636,12 +636,7 @@ void CCtrlComboBase::DrawFace(CDC* cdc)
     CString text = m_displayText;
     if (!columnWidths.empty())
         text.Replace(L'\t', L' ');
-    CRect shown = client;
-    shown.DeflateRect(6, 1);
-    if (buttonLeft)
-        shown.left += DropButtonWidth();
-    else
-        shown.right -= DropButtonWidth();
+    CRect shown = DropFieldTextRect(client, CSize(6, 1), buttonLeft);
     CFont* const previousFont = dc.SelectFont(GetFaceFont());
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(colours.text);

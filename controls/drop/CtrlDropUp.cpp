@@ -243,12 +243,7 @@ void CCtrlDropUp::PaintNormal(CGrfxDC& dc, CRect rect)
             .bevelled = !m_bHot || m_bHotButton,
             .buttonLeft = g_bRightToLeft});
 
-    CRect textRect = rect;
-    textRect.DeflateRect(4, 2);
-    if (g_bRightToLeft)
-        textRect.left += DropButtonWidth();
-    else
-        textRect.right -= DropButtonWidth();
+    CRect textRect = DropFieldTextRect(rect, CSize(4, 2), g_bRightToLeft);
     UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
     if (g_bRightToLeft)
         format |= DT_RIGHT | DT_RTLREADING;
