@@ -1,6 +1,6 @@
 #include "controls/CtrlDateTime.h"
 
-#include "controls/DropChevron.h"
+#include "controls/DropFieldFace.h"
 #include "controls/theme/ThemeColors.h"
 #include "graphics/GrfxDC.h"
 #include "graphics/GrfxFont.h"
@@ -13,7 +13,6 @@
 #include "platform/ui/HitTest.h"
 #include "platform/ui/PostMessage.h"
 #include "platform/ui/Redraw.h"
-#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/DateTimePick.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -88,42 +87,17 @@ void CCtrlDateTimeDropUp::OnPaint()
     const bool enabled = picker->IsWindowEnabled() != FALSE;
     const COLORREF window = GetThemeColor(THEME_WINDOW);
     const COLORREF face = GetThemeColor(THEME_FRAME);
-    const COLORREF frame = GetThemeColor(enabled ? THEME_ACCENT : THEME_FRAME);
-    const COLORREF arrow = GetThemeColor(enabled ? THEME_LINE : THEME_ACCENT);
     dc.FillRect(client.left, client.top, client.right, client.bottom, m_hot ? face : window);
+    DrawDropFieldFace(dc, client,
+        DropFieldLook{.field = window,
+            .frame = GetThemeColor(enabled ? THEME_ACCENT : THEME_FRAME),
+            .button = face,
+            .arrow = GetThemeColor(enabled ? THEME_LINE : THEME_ACCENT),
+            .bevelled = !m_hot,
+            .buttonLeft = g_bRightToLeft,
+            .roundButtonSide = false});
 
-    dc.DrawFrame(client, window, 1);
-    CRect inner = client;
-    inner.DeflateRect(1, 1);
-    dc.DrawFrame(inner, frame, 1);
-    // The inner frame's corners in the field's colour round it off.
-    for (const CPoint corner : {inner.TopLeft(), CPoint(inner.right - 1, inner.top), CPoint(inner.left, inner.bottom - 1),
-             CPoint(inner.right - 1, inner.bottom - 1)})
-        dc.SetPixel(corner.x, corner.y, window);
-
-    const int buttonWidth = ::GetSystemMetrics(SM_CXHTHUMB) + 2;
-    CRect button = inner;
-    if (g_bRightToLeft)
-        button.right = button.left + buttonWidth;
-    else
-        button.left = button.right - buttonWidth;
-    dc.DrawFrame(button, frame, 1);
-    CRect well = button;
-    well.DeflateRect(1, 1);
-    if (!m_hot) {
-        dc.Draw3dRect(well.left, well.top, well.right, well.bottom, window, face);
-        well.DeflateRect(1, 1);
-    }
-    dc.FillRect(well.left, well.top, well.right, well.bottom, face);
-
-    DrawDropChevron(dc, button, arrow);
-
-    CRect text = client;
-    text.DeflateRect(6, 1);
-    if (g_bRightToLeft)
-        text.left += buttonWidth;
-    else
-        text.right -= buttonWidth;
+    CRect text = DropFieldTextRect(client, CSize(6, 1), g_bRightToLeft);
     CString value;
     picker->GetWindowText(value);
     dc.SetTextColor(enabled ? kValueBlue : GetThemeColor(THEME_FRAME));

@@ -15,7 +15,7 @@
 #include "platform/ui/WindowTree.h"
 
 #include <algorithm>
-#include <mutex>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -27,24 +27,21 @@ constexpr WORD kBothWaysCursorId = 30979;
 
 CCtrlSplit::GridPaneTest g_gridPaneTest = nullptr;
 
-// The program's cursor of the id, else the system's shape. Only the last one is kept, as a drag
-// shows one shape at a time.
-HCURSOR SplitCursor(WORD id, LPCWSTR systemShape)
+enum class SplitShape { Rows, Columns, BothWays };
+
+// The program's cursor of the id, else the system's shape.
+HCURSOR LoadSplitCursor(WORD id, LPCWSTR systemShape)
 {
-    static std::mutex lock;
-    static WORD loadedId = 0;
-    static HCURSOR loaded = nullptr;
-    const std::lock_guard guard(lock);
-    if (loadedId != id) {
-        HCURSOR cursor = LoadCursorW(nullptr, MAKEINTRESOURCE(id));
-        if (cursor == nullptr)
-            cursor = Cursor::SystemCursor(systemShape);
-        if (loaded != nullptr)
-            DestroyCursor(loaded);
-        loaded = cursor;
-        loadedId = id;
-    }
-    return loaded;
+    const HCURSOR cursor = LoadCursorW(nullptr, MAKEINTRESOURCE(id));
+    return cursor != nullptr ? cursor : Cursor::SystemCursor(systemShape);
+}
+
+// Loaded once for the process and kept: the splitter sets its cursor at every mouse move.
+HCURSOR SplitCursor(SplitShape shape)
+{
+    static const std::array<HCURSOR, 3> cursors{LoadSplitCursor(kRowCursorId, IDC_SIZENS),
+        LoadSplitCursor(kColumnCursorId, IDC_SIZEWE), LoadSplitCursor(kBothWaysCursorId, IDC_SIZEALL)};
+    return cursors[static_cast<std::size_t>(shape)];
 }
 
 // The window's rectangle in the client coordinates of the window given.
@@ -197,11 +194,11 @@ void CCtrlSplit::SetSplitCursor(int hit)
     const bool rows = hit == vSplitterBox || RowOfHit(hit) >= 0;
     const bool columns = hit == hSplitterBox || ColumnOfHit(hit) >= 0;
     if (hit == bothSplitterBox || (rows && columns))
-        ::SetCursor(SplitCursor(kBothWaysCursorId, IDC_SIZEALL));
+        ::SetCursor(SplitCursor(SplitShape::BothWays));
     else if (rows)
-        ::SetCursor(SplitCursor(kRowCursorId, IDC_SIZENS));
+        ::SetCursor(SplitCursor(SplitShape::Rows));
     else if (columns)
-        ::SetCursor(SplitCursor(kColumnCursorId, IDC_SIZEWE));
+        ::SetCursor(SplitCursor(SplitShape::Columns));
 }
 
 BOOL CCtrlSplit::OnEraseBkgnd(CDC*)

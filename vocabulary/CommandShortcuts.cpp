@@ -2,7 +2,6 @@
 
 #include "platform/mfc/String.h"
 #include "platform/ui/Accelerators.h"
-#include "platform/ui/KeyState.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
@@ -95,37 +94,6 @@ CString WheelWithArrow(const wchar_t* arrow)
     return g_bRightToLeft ? CString(arrow) + L" " + wheel : wheel + L" " + arrow;
 }
 
-struct KeyName {
-    int key;
-    const wchar_t* name;
-};
-
-constexpr KeyName kKeyNames[] = {
-    {VK_BACK, L"\u2190 Backspace"}, {VK_TAB, L"Tab"}, {VK_RETURN, L"Enter"}, {VK_ESCAPE, L"Esc"},
-    {VK_SPACE, L"Space"}, {VK_PRIOR, L"Page Up"}, {VK_NEXT, L"Page Down"}, {VK_END, L"End"}, {VK_HOME, L"Home"},
-    {VK_LEFT, L"\u2190"}, {VK_UP, L"\u2191"}, {VK_RIGHT, L"\u2192"}, {VK_DOWN, L"\u2193"},
-    {VK_INSERT, L"Insert"}, {VK_DELETE, L"Del"}, {VK_MULTIPLY, L"*"}, {VK_ADD, L"+"}, {VK_SUBTRACT, L"-"},
-    {VK_DECIMAL, L"."}, {VK_DIVIDE, L"/"},
-};
-
-CString KeyNameOf(WORD key)
-{
-    if ((key >= L'A' && key <= L'Z') || (key >= L'0' && key <= L'9'))
-        return CString(static_cast<wchar_t>(key));
-    if (key >= VK_F1 && key <= VK_F24) {
-        CString name;
-        name.Format(L"F%d", key - VK_F1 + 1);
-        return name;
-    }
-    if (key >= VK_NUMPAD0 && key <= VK_NUMPAD0 + 9)
-        return CString(static_cast<wchar_t>(L'0' + (key - VK_NUMPAD0)));
-    for (const KeyName& named : kKeyNames) {
-        if (named.key == key)
-            return named.name;
-    }
-    return CString();
-}
-
 }  // namespace
 
 CStringArray& GetCommandShortcutKeys(int contextHelpId, CStringArray& keys, int command)
@@ -147,7 +115,7 @@ CStringArray& GetCommandShortcutKeys(int contextHelpId, CStringArray& keys, int 
             keys.Add(L"Shift");
         if (entry.fVirt & FALT)
             keys.Add(L"Alt");
-        keys.Add(KeyNameOf(entry.key));
+        keys.Add(CString(AcceleratorKeyLabel(entry.key).c_str()));
         break;
     }
     return keys;

@@ -2,14 +2,12 @@
 
 #include "graphics/GrfxColors.h"
 #include "platform/gdi/DcAttributes.h"
-#include "platform/gdi/Font.h"
 #include "platform/mfc/DC.h"
+#include "platform/mfc/GdiObject.h"
 #include "platform/mfc/Wnd.h"
 #include "platform/ui/Painting.h"
 #include "platform/win/MulDiv.h"
 #include "vocabulary/ProgramLanguage.h"
-
-#include <cwchar>
 
 namespace {
 
@@ -21,11 +19,10 @@ HFONT GlyphFont()
     static const HFONT font = [] {
         const HDC screen = ::GetDC(nullptr);
         const int pointSize = MulDiv(60, 96, GetDeviceCaps(screen, LOGPIXELSX));
-        LOGFONTW description;
-        description.lfHeight = -MulDiv(pointSize, GetDeviceCaps(screen, LOGPIXELSY), 720);
         ::ReleaseDC(nullptr, screen);
-        std::wcsncpy(description.lfFaceName, L"Marlett", LF_FACESIZE - 1);
-        return CreateFontIndirectW(&description);
+        CFont glyphs;
+        glyphs.CreatePointFont(pointSize, L"Marlett");
+        return static_cast<HFONT>(glyphs.Detach());
     }();
     return font;
 }

@@ -4,5 +4,5 @@
 class CCtrlBar;
 class CDockBar;
 
-// A bar the dock bar lists already stays where it is.
+// The framework's append, except that a bar the dock bar lists already stays where it is.
 void DockBarInsert(CDockBar* dockBar, CCtrlBar* bar, bool newRow);

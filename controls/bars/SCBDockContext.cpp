@@ -10,18 +10,6 @@
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowMessages.h"
 
-namespace {
-
-// Shifted by the least distance that puts the point inside.
-void Cover(CRect& rect, CPoint point)
-{
-    const int dx = point.x < rect.left ? point.x - rect.left : point.x >= rect.right ? point.x - rect.right + 1 : 0;
-    const int dy = point.y < rect.top ? point.y - rect.top : point.y >= rect.bottom ? point.y - rect.bottom + 1 : 0;
-    rect.OffsetRect(dx, dy);
-}
-
-}  // namespace
-
 void CSCBDockContext::StartDrag(CPoint point)
 {
     InitLoop();
@@ -35,8 +23,7 @@ void CSCBDockContext::StartDrag(CPoint point)
     floating.InflateRect(GetSystemMetrics(SM_CXFRAME), GetSystemMetrics(SM_CYFRAME));
     floating.DeflateRect(2, 2);
     m_rectFrameDragHorz = m_rectFrameDragVert = floating;
-    for (CRect* const drag : {&m_rectDragHorz, &m_rectDragVert, &m_rectFrameDragHorz, &m_rectFrameDragVert})
-        Cover(*drag, point);
+    MoveDragRectsOver(point);
     m_ptLast = point;
     Move(point);
     Track();

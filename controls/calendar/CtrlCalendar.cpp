@@ -3,6 +3,7 @@
 #include "controls/CalendarDates.h"
 #include "controls/ControlMessages.h"
 #include "controls/GradientFills.h"
+#include "controls/WheelSteps.h"
 #include "controls/theme/ThemeColors.h"
 #include "document/VantorAppThread.h"
 #include "document/VantorDoc.h"
@@ -51,8 +52,6 @@ constexpr UINT kPleaseChoosePhrase = 3748;
 constexpr UINT kButtonIcons[CCtrlCalendar::kButtonCount] = {5868, 5870, 5871, 5869};
 constexpr UINT kButtonCommands[CCtrlCalendar::kButtonCount] = {
     SECID_PREV_YEAR, SECID_PREV_MONTH, SECID_NEXT_MONTH, SECID_NEXT_YEAR};
-// One notch of a mouse wheel.
-constexpr short kNotch = 120;
 const COleDateTimeSpan kOneMinute(0, 0, 1, 0);
 const COleDateTimeSpan kOneDay(1.0);
 const COleDateTimeSpan kOneWeek(7.0);
@@ -722,9 +721,7 @@ void CCtrlCalendar::OnLButtonUp(UINT, CPoint)
 
 BOOL CCtrlCalendar::OnMouseWheel(UINT, short delta, CPoint)
 {
-    int steps = delta / kNotch;
-    if (steps == 0 && delta != 0)
-        steps = delta > 0 ? 1 : -1;
+    int steps = WheelSteps(delta);
     for (; steps > 0; --steps)
         PrevMonth();
     for (; steps < 0; ++steps)

@@ -1,6 +1,7 @@
 #include "controls/color/CtrlColor.h"
 
 #include "controls/ControlMessages.h"
+#include "controls/DropFieldFace.h"
 #include "controls/theme/ThemeColors.h"
 #include "graphics/GrfxColors.h"
 #include "graphics/GrfxDC.h"
@@ -68,7 +69,7 @@ void CCtrlColor::SetWindowSize()
     const int edgeY = ::GetSystemMetrics(SM_CYEDGE);
     const int arrow = std::max(
         std::max(5 * edgeX, ::GetSystemMetrics(SM_CXHTHUMB)), std::max(5 * edgeY, ::GetSystemMetrics(SM_CYVTHUMB)));
-    const int height = ::GetSystemMetrics(SM_CYVTHUMB) + 6;
+    const int height = DropFieldHeight();
     CRect window;
     GetWindowRect(&window);
     const int width = std::max<int>(window.Width(), 2 * edgeX + 2 * arrow);

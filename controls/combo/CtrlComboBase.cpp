@@ -1,7 +1,7 @@
 #include "controls/combo/CtrlComboBase.h"
 
 #include "controls/CheckImageList.h"
-#include "controls/DropChevron.h"
+#include "controls/DropFieldFace.h"
 #include "controls/GradientFills.h"
 #include "controls/theme/ThemeColors.h"
 #include "graphics/GrfxDC.h"
@@ -19,7 +19,6 @@
 #include "platform/mfc/GdiObject.h"
 #include "platform/ui/Invalidation.h"
 #include "platform/ui/SendMessage.h"
-#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/ListBox.h"
 #include "vocabulary/PhraseLookup.h"
@@ -624,40 +623,20 @@ void CCtrlComboBase::DrawFace(CDC* cdc)
     const FaceColors colours = ColorsOfFace(highlighted, IsEnabled() != FALSE);
     const bool listOnly = (GetStyle() & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST;
     dc.FillRect(client.left, client.top, client.right, client.bottom, listOnly ? colours.background : kWhite);
-    dc.DrawFrame(client, colours.background, 1);
-    CRect frame = client;
-    frame.DeflateRect(1, 1);
-    dc.DrawFrame(frame, colours.frame, 1);
-
-    const int buttonWidth = ::GetSystemMetrics(SM_CXHTHUMB) + 2;
-    CRect button = frame;
     const bool buttonLeft = listOnly && g_bRightToLeft;
-    if (buttonLeft)
-        button.right = button.left + buttonWidth;
-    else
-        button.left = button.right - buttonWidth;
-    dc.DrawFrame(button, colours.frame, 1);
-    CRect well = button;
-    well.DeflateRect(1, 1);
-    dc.Draw3dRect(well.left, well.top, well.right, well.bottom, colours.background, colours.button);
-    well.DeflateRect(1, 1);
-    dc.FillRect(well.left, well.top, well.right, well.bottom, colours.button);
-    for (const CPoint corner : {frame.TopLeft(), CPoint(frame.right - 1, frame.top),
-             CPoint(frame.left, frame.bottom - 1), CPoint(frame.right - 1, frame.bottom - 1)})
-        dc.SetPixel(corner.x, corner.y, colours.background);
-    DrawDropChevron(dc, button, colours.arrow);
+    DrawDropFieldFace(dc, client,
+        DropFieldLook{.field = colours.background,
+            .frame = colours.frame,
+            .button = colours.button,
+            .arrow = colours.arrow,
+            .buttonLeft = buttonLeft});
 
     if (!listOnly)
         return;
     CString text = m_displayText;
     if (!columnWidths.empty())
         text.Replace(L'\t', L' ');
-    CRect shown = client;
-    shown.DeflateRect(6, 1);
-    if (buttonLeft)
-        shown.left += buttonWidth;
-    else
-        shown.right -= buttonWidth;
+    CRect shown = DropFieldTextRect(client, CSize(6, 1), buttonLeft);
     CFont* const previousFont = dc.SelectFont(GetFaceFont());
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(colours.text);

@@ -1,6 +1,7 @@
 #include "controls/drop/CtrlDrop.h"
 
 #include "controls/ControlMessages.h"
+#include "controls/DropFieldFace.h"
 #include "controls/WindowPlacement.h"
 #include "controls/drop/CtrlDropCtrl.h"
 #include "document/VantorAppThread.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/SendMessage.h"
-#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
@@ -27,7 +27,7 @@ constexpr LRESULT kOpeningRefused = 2;
 CCtrlDrop::CCtrlDrop()
     : m_nDropWidth(UiDropSize.cx)
     , m_nDropHeight(UiDropSize.cy)
-    , m_nFieldHeight(::GetSystemMetrics(SM_CYVTHUMB) + 6)
+    , m_nFieldHeight(DropFieldHeight())
 {
 }
 

@@ -4,7 +4,8 @@
 #include "controls/CtrlChildBackground.h"
 #include "controls/CtrlTip.h"
 #include "controls/CtrlToolBar.h"
-#include "controls/DropChevron.h"
+#include "controls/DropFieldFace.h"
+#include "controls/WheelSteps.h"
 #include "controls/drop/CtrlDrop.h"
 #include "controls/drop/CtrlDropCtrl.h"
 #include "controls/theme/ThemeColors.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/SendMessage.h"
-#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -30,7 +30,6 @@ namespace {
 constexpr DWORD kHoverElement = 0;
 constexpr int kFullHover = 10;
 constexpr int kFadeOutStep = 3;
-constexpr short kNotch = 120;
 
 }  // namespace
 
@@ -141,13 +140,8 @@ void CCtrlDropUp::OnMouseMove(UINT, CPoint point)
 
 BOOL CCtrlDropUp::OnMouseWheel(UINT, short delta, CPoint)
 {
-    int steps = delta / kNotch;
-    if (delta > 0 && steps < 1)
-        steps = 1;
-    else if (delta < 0 && steps > -1)
-        steps = -1;
     if (CCtrlDropCtrl* const page = m_pOwner->GetCurCtrl())
-        page->Apply(steps);
+        page->Apply(WheelSteps(delta));
     return TRUE;
 }
 
@@ -223,7 +217,6 @@ void CCtrlDropUp::PaintCaptionMode(CGrfxDC& dc, const CRect& client)
 void CCtrlDropUp::PaintNormal(CGrfxDC& dc, CRect rect)
 {
     const COLORREF window = GetThemeColor(THEME_WINDOW);
-    const COLORREF face = GetThemeColor(THEME_FRAME);
     dc.FillRect(rect.left, rect.top, rect.right, rect.bottom, window);
     const bool faded = m_nFade > 0;
     if (faded && !m_bNoHover) {
@@ -236,47 +229,21 @@ void CCtrlDropUp::PaintNormal(CGrfxDC& dc, CRect rect)
 
     const bool enabled = IsWindowEnabled() != FALSE;
     COLORREF text = GetThemeColor(enabled ? THEME_TEXT : THEME_FRAME);
-    const COLORREF frame = GetThemeColor(enabled ? THEME_ACCENT : THEME_FRAME);
     COLORREF arrow = GetThemeColor(enabled ? THEME_TEXT : THEME_ACCENT);
-    const int buttonWidth = ::GetSystemMetrics(SM_CXHTHUMB) + 2;
-
-    if (!faded)
-        dc.DrawFrame(rect, window, 1);
-    rect.DeflateRect(1, 1);
-    if (!faded)
-        dc.DrawFrame(rect, frame, 1);
-
-    CRect button = rect;
-    if (g_bRightToLeft)
-        button.right = button.left + buttonWidth;
-    else
-        button.left = button.right - buttonWidth;
-    m_rcDropButton = button;
-    if (!faded)
-        dc.DrawFrame(button, frame, 1);
-    button.DeflateRect(1, 1);
-    if (!m_bHot || m_bHotButton)
-        dc.Draw3dRect(button.left, button.top, button.right, button.bottom, window, face);
-    button.DeflateRect(1, 1);
-    dc.FillRect(button.left, button.top, button.right, button.bottom, face);
-
-    for (const POINT corner : {POINT{rect.left, rect.top}, POINT{rect.right - 1, rect.top},
-             POINT{rect.left, rect.bottom - 1}, POINT{rect.right - 1, rect.bottom - 1}})
-        dc.SetPixel(corner.x, corner.y, window);
-
     if (faded) {
         arrow = BlendColor(arrow, RGB(255, 255, 255), m_nFade * 10);
         text = BlendColor(text, RGB(255, 255, 255), m_nFade * 10);
     }
+    m_rcDropButton = DrawDropFieldFace(dc, rect,
+        DropFieldLook{.field = window,
+            .frame = GetThemeColor(enabled ? THEME_ACCENT : THEME_FRAME),
+            .button = GetThemeColor(THEME_FRAME),
+            .arrow = arrow,
+            .framed = !faded,
+            .bevelled = !m_bHot || m_bHotButton,
+            .buttonLeft = g_bRightToLeft});
 
-    DrawDropChevron(dc, m_rcDropButton, arrow);
-
-    CRect textRect = rect;
-    textRect.DeflateRect(3, 1);
-    if (g_bRightToLeft)
-        textRect.left += buttonWidth;
-    else
-        textRect.right -= buttonWidth;
+    CRect textRect = DropFieldTextRect(rect, CSize(4, 2), g_bRightToLeft);
     UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
     if (g_bRightToLeft)
         format |= DT_RIGHT | DT_RTLREADING;

@@ -63,8 +63,7 @@ void CDockContext::StartDrag(CPoint point)
     m_rectFrameDragVert = CRect(corner, floatVert);
     CMiniFrameWnd::CalcBorders(m_rectFrameDragHorz);
     CMiniFrameWnd::CalcBorders(m_rectFrameDragVert);
-    for (CRect* const drag : {&m_rectDragHorz, &m_rectDragVert, &m_rectFrameDragHorz, &m_rectFrameDragVert})
-        MoveOver(*drag, point);
+    MoveDragRectsOver(point);
     m_ptLast = m_ptStart = point;
     Move(point);
     Track();
@@ -191,6 +190,12 @@ void CDockContext::InitLoop()
     m_dwOverDockStyle = 0;
     const DWORD position = GetMessagePos();
     m_ptLast = m_ptStart = CPoint(static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position)));
+}
+
+void CDockContext::MoveDragRectsOver(CPoint point)
+{
+    for (CRect* const drag : {&m_rectDragHorz, &m_rectDragVert, &m_rectFrameDragHorz, &m_rectFrameDragVert})
+        MoveOver(*drag, point);
 }
 
 DWORD CDockContext::CanDock(CRect rect, DWORD style, CDockBar** dockBar) const

@@ -38,6 +38,8 @@ public:
 
     // The loop's state reset, from the point of the message that starts it.
     void InitLoop();
+    // Each drag rectangle moved the least distance that puts the screen point inside it.
+    void MoveDragRectsOver(CPoint point);
     // The CBRS_ALIGN_ side of the dock bar whose rectangle the screen rectangle touches, among the
     // sides of the style that the bar allows; 0 for none. The dock bar is given back when asked.
     DWORD CanDock(CRect rect, DWORD style, CDockBar** dockBar = nullptr) const;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <mutex>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -22,32 +23,35 @@ AcceleratorTables& TheAcceleratorTables()
     return *tables;
 }
 
+// The keys other than letters, digits, F keys and keypad digits: the name a table gives each and the
+// label it is shown with.
 struct NamedAcceleratorKey {
     std::wstring_view name;
+    std::wstring_view label;
     int key;
 };
 
 constexpr std::array kNamedAcceleratorKeys{
-    NamedAcceleratorKey{L"VK_BACK", VK_BACK},
-    NamedAcceleratorKey{L"VK_TAB", VK_TAB},
-    NamedAcceleratorKey{L"VK_RETURN", VK_RETURN},
-    NamedAcceleratorKey{L"VK_ESCAPE", VK_ESCAPE},
-    NamedAcceleratorKey{L"VK_SPACE", VK_SPACE},
-    NamedAcceleratorKey{L"VK_PRIOR", VK_PRIOR},
-    NamedAcceleratorKey{L"VK_NEXT", VK_NEXT},
-    NamedAcceleratorKey{L"VK_END", VK_END},
-    NamedAcceleratorKey{L"VK_HOME", VK_HOME},
-    NamedAcceleratorKey{L"VK_LEFT", VK_LEFT},
-    NamedAcceleratorKey{L"VK_UP", VK_UP},
-    NamedAcceleratorKey{L"VK_RIGHT", VK_RIGHT},
-    NamedAcceleratorKey{L"VK_DOWN", VK_DOWN},
-    NamedAcceleratorKey{L"VK_INSERT", VK_INSERT},
-    NamedAcceleratorKey{L"VK_DELETE", VK_DELETE},
-    NamedAcceleratorKey{L"VK_MULTIPLY", VK_MULTIPLY},
-    NamedAcceleratorKey{L"VK_ADD", VK_ADD},
-    NamedAcceleratorKey{L"VK_SUBTRACT", VK_SUBTRACT},
-    NamedAcceleratorKey{L"VK_DECIMAL", VK_DECIMAL},
-    NamedAcceleratorKey{L"VK_DIVIDE", VK_DIVIDE},
+    NamedAcceleratorKey{L"VK_BACK", L"\u2190 Backspace", VK_BACK},
+    NamedAcceleratorKey{L"VK_TAB", L"Tab", VK_TAB},
+    NamedAcceleratorKey{L"VK_RETURN", L"Enter", VK_RETURN},
+    NamedAcceleratorKey{L"VK_ESCAPE", L"Esc", VK_ESCAPE},
+    NamedAcceleratorKey{L"VK_SPACE", L"Space", VK_SPACE},
+    NamedAcceleratorKey{L"VK_PRIOR", L"Page Up", VK_PRIOR},
+    NamedAcceleratorKey{L"VK_NEXT", L"Page Down", VK_NEXT},
+    NamedAcceleratorKey{L"VK_END", L"End", VK_END},
+    NamedAcceleratorKey{L"VK_HOME", L"Home", VK_HOME},
+    NamedAcceleratorKey{L"VK_LEFT", L"\u2190", VK_LEFT},
+    NamedAcceleratorKey{L"VK_UP", L"\u2191", VK_UP},
+    NamedAcceleratorKey{L"VK_RIGHT", L"\u2192", VK_RIGHT},
+    NamedAcceleratorKey{L"VK_DOWN", L"\u2193", VK_DOWN},
+    NamedAcceleratorKey{L"VK_INSERT", L"Insert", VK_INSERT},
+    NamedAcceleratorKey{L"VK_DELETE", L"Del", VK_DELETE},
+    NamedAcceleratorKey{L"VK_MULTIPLY", L"*", VK_MULTIPLY},
+    NamedAcceleratorKey{L"VK_ADD", L"+", VK_ADD},
+    NamedAcceleratorKey{L"VK_SUBTRACT", L"-", VK_SUBTRACT},
+    NamedAcceleratorKey{L"VK_DECIMAL", L".", VK_DECIMAL},
+    NamedAcceleratorKey{L"VK_DIVIDE", L"/", VK_DIVIDE},
 };
 
 std::optional<WORD> AcceleratorKeyOf(std::wstring_view name)
@@ -132,6 +136,21 @@ std::optional<std::vector<ACCEL>> AcceleratorsOfElement(const ResourceElement& e
         entries.push_back(ACCEL{static_cast<BYTE>(FVIRTKEY | *modifiers), *key, *command});
     }
     return entries;
+}
+
+std::wstring AcceleratorKeyLabel(WORD key)
+{
+    if ((key >= L'A' && key <= L'Z') || (key >= L'0' && key <= L'9'))
+        return std::wstring(1, static_cast<wchar_t>(key));
+    if (key >= VK_F1 && key <= VK_F24)
+        return L"F" + std::to_wstring(key - VK_F1 + 1);
+    if (key >= VK_NUMPAD0 && key <= VK_NUMPAD0 + 9)
+        return std::wstring(1, static_cast<wchar_t>(L'0' + (key - VK_NUMPAD0)));
+    for (const NamedAcceleratorKey& named : kNamedAcceleratorKeys) {
+        if (named.key == key)
+            return std::wstring(named.label);
+    }
+    return std::wstring();
 }
 
 HACCEL CreateAcceleratorTableW(const ACCEL* entries, int count)

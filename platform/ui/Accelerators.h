@@ -11,6 +11,7 @@
 #include "platform/win/Resources.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 struct HACCEL__;
@@ -31,6 +32,10 @@ struct ACCEL {
 
 // The entries of an <accelerators> element; nothing when one is malformed.
 std::optional<std::vector<ACCEL>> AcceleratorsOfElement(const ResourceElement& element);
+// The key as menus and tips show it: a letter or digit as itself, F1 to F24, a keypad digit as its
+// digit, the other keys a table may name by their labels ("Page Up", "Del", arrows as arrows);
+// empty for a key that a table cannot name.
+std::wstring AcceleratorKeyLabel(WORD key);
 
 HACCEL CreateAcceleratorTableW(const ACCEL* entries, int count);
 // Null when the program has no such table or it is malformed.

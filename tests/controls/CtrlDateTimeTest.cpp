@@ -11,11 +11,14 @@
 #include "tests/controls/TestPixels.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/TestData.h"
+#include "tests/support/gdi/PixelMaps.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/UiTestSupport.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -171,4 +174,33 @@ TEST_F(CtrlDateTimeTest, ADisabledPickerShowsItsTextAndFrameInSlot3AndItsArrowIn
     Click(POINT{230, 222});
     PumpUntilIdle();
     EXPECT_EQ(::SendMessage(m_picker.m_hWnd, DTM_GETMONTHCAL, 0, 0), 0);
+}
+
+// Every look of the face, pixel for pixel.
+TEST_F(CtrlDateTimeTest, EachLookOfTheFaceStaysAsItsGoldenShowsIt)
+{
+    Make();
+    const POINT away{450, 300};
+    const POINT over{220 + 100, 220 + 5};
+    const struct {
+        bool rightToLeft;
+        bool enabled;
+        POINT pointer;
+    } looks[] = {
+        {false, true, away},
+        {false, true, over},
+        {false, false, away},
+        {true, true, away},
+        {true, true, over},
+    };
+    std::vector<PixelImage> painted;
+    for (const auto& look : looks) {
+        g_bRightToLeft = look.rightToLeft;
+        m_picker.EnableWindow(look.enabled);
+        MoveTo(look.pointer);
+        m_picker.GetFace()->Invalidate();
+        m_picker.GetFace()->UpdateWindow();
+        painted.push_back(Pixels().Copy(RECT{10, 10, 150, 34}));
+    }
+    EXPECT_TRUE(MatchesGolden(test::Stacked(painted), TestDataPath("goldens/date-time-face-looks.png"), 0, 0));
 }

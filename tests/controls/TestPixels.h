@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace test {
 
@@ -80,6 +81,26 @@ inline bool AllPixels(const PixelImage& pixels, const RECT& rect, COLORREF colou
         }
     }
     return true;
+}
+
+// The images one below the other, at the left of an image as wide as the widest: the looks of one
+// control in one golden.
+inline PixelImage Stacked(const std::vector<PixelImage>& images)
+{
+    int width = 0;
+    int height = 0;
+    for (const PixelImage& image : images) {
+        width = std::max(width, image.Width());
+        height += image.Height();
+    }
+    PixelImage stacked(width, height);
+    int top = 0;
+    for (const PixelImage& image : images) {
+        for (int y = 0; y < image.Height(); ++y)
+            std::ranges::copy(image.Row(y), stacked.Row(top + y).begin());
+        top += image.Height();
+    }
+    return stacked;
 }
 
 }  // namespace test

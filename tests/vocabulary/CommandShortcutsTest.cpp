@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -125,6 +126,53 @@ TEST(CommandShortcutKeysTest, TheKeysOfTheCommandsFirstEntryInTheMenusTable)
         for (INT_PTR i = 0; i < GetCommandShortcutKeys(c.context, keys, c.command).GetSize(); ++i)
             texts.push_back(keys[i]);
         EXPECT_EQ(texts, c.keys) << c.command << " in " << c.context;
+    }
+}
+
+// A table of the tests' own with a command per key that a table can name.
+constexpr int kKeysTable = 61778;
+constexpr char kKeysTableText[] = "<accelerators id=\"61778\">"
+                                  "<accel key=\"VK_BACK\" cmd=\"1\"/>"
+                                  "<accel key=\"VK_TAB\" cmd=\"2\"/>"
+                                  "<accel key=\"VK_RETURN\" cmd=\"3\"/>"
+                                  "<accel key=\"VK_ESCAPE\" cmd=\"4\"/>"
+                                  "<accel key=\"VK_SPACE\" cmd=\"5\"/>"
+                                  "<accel key=\"VK_PRIOR\" cmd=\"6\"/>"
+                                  "<accel key=\"VK_NEXT\" cmd=\"7\"/>"
+                                  "<accel key=\"VK_END\" cmd=\"8\"/>"
+                                  "<accel key=\"VK_HOME\" cmd=\"9\"/>"
+                                  "<accel key=\"VK_LEFT\" cmd=\"10\"/>"
+                                  "<accel key=\"VK_UP\" cmd=\"11\"/>"
+                                  "<accel key=\"VK_RIGHT\" cmd=\"12\"/>"
+                                  "<accel key=\"VK_DOWN\" cmd=\"13\"/>"
+                                  "<accel key=\"VK_INSERT\" cmd=\"14\"/>"
+                                  "<accel key=\"VK_DELETE\" cmd=\"15\"/>"
+                                  "<accel key=\"VK_MULTIPLY\" cmd=\"16\"/>"
+                                  "<accel key=\"VK_ADD\" cmd=\"17\"/>"
+                                  "<accel key=\"VK_SUBTRACT\" cmd=\"18\"/>"
+                                  "<accel key=\"VK_DECIMAL\" cmd=\"19\"/>"
+                                  "<accel key=\"VK_DIVIDE\" cmd=\"20\"/>"
+                                  "<accel key=\"VK_NUMPAD0\" cmd=\"21\"/>"
+                                  "<accel key=\"VK_NUMPAD9\" cmd=\"22\"/>"
+                                  "<accel key=\"F12\" cmd=\"23\"/>"
+                                  "<accel key=\"F24\" cmd=\"24\"/>"
+                                  "<accel key=\"A\" cmd=\"25\"/>"
+                                  "<accel key=\"7\" cmd=\"26\"/>"
+                                  "</accelerators>";
+
+TEST(CommandShortcutKeysTest, EveryKeyATableCanNameShowsItsLabel)
+{
+    static const ProgramResource table{L"#9", L"#61778", reinterpret_cast<const BYTE*>(kKeysTableText),
+        sizeof(kKeysTableText) - 1};
+    RegisterProgramResources({&table, 1});
+    const wchar_t* const labels[] = {L"\u2190 Backspace", L"Tab", L"Enter", L"Esc", L"Space", L"Page Up",
+        L"Page Down", L"End", L"Home", L"\u2190", L"\u2191", L"\u2192", L"\u2193", L"Insert", L"Del", L"*", L"+",
+        L"-", L".", L"/", L"0", L"9", L"F12", L"F24", L"A", L"7"};
+    for (int command = 1; command <= static_cast<int>(std::size(labels)); ++command) {
+        CStringArray keys;
+        GetCommandShortcutKeys(kKeysTable, keys, command);
+        ASSERT_EQ(keys.GetSize(), 1) << command;
+        EXPECT_EQ(keys[0], CString(labels[command - 1])) << command;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/WindowState.h"
 #include "tests/controls/TestPixels.h"
 #include "tests/controls/combo/TestComboWindows.h"
+#include "tests/support/TestData.h"
 #include "tests/support/gdi/FrameworkCanvas.h"
 #include "tests/support/gdi/PixelMaps.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -297,6 +299,37 @@ TEST_F(ComboPaintingTest, TheClosedFaceInBothSchemesEditableAndListOnlyAndMirror
             EXPECT_GT(CountNear(pixels, textArea, c.text, 70), 3) << "the display text";
         }
     }
+}
+
+// Every look of the closed face, pixel for pixel.
+TEST_F(ComboPaintingTest, EachLookOfTheClosedFaceStaysAsItsGoldenShowsIt)
+{
+    const struct {
+        DWORD style;
+        bool highlighted;
+        bool enabled;
+        bool rightToLeft;
+    } looks[] = {
+        {CBS_DROPDOWNLIST, false, true, false},
+        {CBS_DROPDOWNLIST, true, true, false},
+        {CBS_DROPDOWNLIST, false, false, false},
+        {CBS_DROPDOWNLIST, true, false, false},
+        {CBS_DROPDOWN, false, true, false},
+        {CBS_DROPDOWN, true, true, false},
+        {CBS_DROPDOWNLIST, false, true, true},
+        {CBS_DROPDOWNLIST, true, true, true},
+        {CBS_DROPDOWN, false, true, true},
+    };
+    std::vector<PixelImage> painted;
+    for (const auto& look : looks) {
+        g_bRightToLeft = look.rightToLeft;
+        Make(look.style);
+        m_combo->highlighted = look.highlighted;
+        m_combo->SetDisplayText(L"Ann, Bob");
+        m_combo->EnableWindow(look.enabled);
+        painted.push_back(FacePixels());
+    }
+    EXPECT_TRUE(MatchesGolden(test::Stacked(painted), TestDataPath("goldens/combo-face-looks.png"), 0, 0));
 }
 
 // The face paints the whole client area: the edit must stay on top of it.

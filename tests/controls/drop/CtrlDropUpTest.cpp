@@ -6,6 +6,8 @@
 #include "platform/ui/WindowRendering.h"
 #include "tests/controls/TestPixels.h"
 #include "tests/controls/drop/TestDropWindows.h"
+#include "tests/support/TestData.h"
+#include "tests/support/gdi/PixelMaps.h"
 
 #include <gtest/gtest.h>
 
@@ -230,6 +232,43 @@ TEST_F(CtrlDropUpPaintingTest, RightToLeftTheButtonStandsAtTheLeftAndTheTextAtTh
     const auto text = test::InkBox(pixels, RECT{20, 2, 198, 21}, GetThemeColor(THEME_WINDOW));
     ASSERT_TRUE(text);
     EXPECT_GT(text->right, 190) << "aligned at the right";
+}
+
+// Every look of the normal field, pixel for pixel.
+TEST_F(CtrlDropUpPaintingTest, EachLookOfTheFieldStaysAsItsGoldenShowsIt)
+{
+    const struct {
+        bool rightToLeft;
+        bool enabled;
+        bool hot;
+        bool hotButton;
+        bool noHover;
+        int fade;
+    } looks[] = {
+        {false, true, false, false, false, 0},
+        {false, true, true, false, false, 10},
+        {false, true, true, true, false, 10},
+        {false, true, false, false, false, 4},
+        {false, true, true, false, true, 10},
+        {false, false, false, false, false, 0},
+        {true, true, false, false, false, 0},
+        {true, true, true, false, false, 10},
+        {true, true, true, true, false, 10},
+    };
+    std::vector<PixelImage> painted;
+    for (const auto& look : looks) {
+        g_bRightToLeft = look.rightToLeft;
+        MakeDrop();
+        m_page = AddPage("page", 11);
+        MakeField(L"Monday");
+        Field().EnableWindow(look.enabled);
+        Field().m_bHot = look.hot;
+        Field().m_bHotButton = look.hotButton;
+        Field().m_bNoHover = look.noHover;
+        Field().m_nFade = look.fade;
+        painted.push_back(Painted());
+    }
+    EXPECT_TRUE(MatchesGolden(test::Stacked(painted), TestDataPath("goldens/drop-field-looks.png"), 0, 0));
 }
 
 // Over the menu bar's band and its lines, so that a background taken in the field's own coordinates
