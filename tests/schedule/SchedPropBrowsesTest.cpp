@@ -282,6 +282,48 @@ TEST_F(PaneSelections, RefreshLaysOutTheButtonsOfTheShownKindsInARowOrAColumn)
     }
 }
 
+TEST_F(PaneSelections, EachSelectionKindShowsTheButtonsOfItsKinds)
+{
+    PaneTestItem institution(school.GetInstitutionObject().m_selfRef);
+    CSchedPropBrowse blocked(7);
+    blocked.m_cells.AddCell(Blocked(t1, d1, 480, 540));
+    CSchedPropBrowse lessons(7, CSchedBrowse(), CDataObjs(Ref(q1)), CSchedFilter(), nullptr);
+    lessons.m_cells.AddCell(Cell(&a1, d1, 480, 540));
+    const struct {
+        const char* what;
+        CSchedPropBrowse selection;
+        bool perKind;
+        bool onePerObject;
+        std::vector<int> kinds;
+        int current;
+        int tabs;
+    } cases[] = {
+        {"nothing", CSchedPropBrowse(-1), false, false, {}, -1, 0},
+        {"the institution", CSchedPropBrowse(0, &institution), false, false, {kKindInstitution}, kKindInstitution, 1},
+        {"one teacher", CSchedPropBrowse(3, List({&t1})), false, false, {kKindTeacher}, kKindTeacher, 1},
+        {"activities and a set", CSchedPropBrowse(6, List({&a1, &a2, &set})), false, false, {kKindSet, kKindActivity},
+            kKindSet, 1},
+        {"with their objects, one tab per object", CSchedPropBrowse(6, List({&a1, &a2})), true, true,
+            {kKindTeacher, kKindRoom, kKindActivity}, kKindRoom, 1},
+        {"blocked cells", blocked, false, false, {kKindCell}, kKindCell, 2},
+        {"lessons", lessons, false, false, {kKindEquipment, kKindActivity, kKindCell}, kKindEquipment, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        panes.m_perKindTabs = c.perKind;
+        panes.m_onePerObject = c.onePerObject;
+        panes.SetSelection(c.selection, false);
+        EXPECT_EQ(panes.Refresh(true), c.tabs > 0);
+        std::vector<int> shown;
+        for (const int kind : CSchedPropBrowses::kKindOrder)
+            if (!caption.m_buttons.at(KindButton(kind)).rect.IsRectEmpty())
+                shown.push_back(kind);
+        EXPECT_EQ(shown, c.kinds);
+        EXPECT_EQ(panes.GetCurrentType(), c.current);
+        EXPECT_EQ(tabs.GetTabCount(), c.tabs);
+    }
+}
+
 TEST_F(PaneSelections, TheKindLastPressedIsPressedAgainWhileItIsShown)
 {
     panes.m_perKindTabs = 1;
