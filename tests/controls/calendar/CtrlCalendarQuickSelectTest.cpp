@@ -1,6 +1,7 @@
 #include "controls/CtrlTip.h"
 #include "controls/TipBalloons.h"
 #include "controls/calendar/CtrlCalendar.h"
+#include "controls/theme/ThemeColors.h"
 #include "platform/ui/WindowState.h"
 #include "tests/controls/calendar/TestCalendarWindows.h"
 #include "tests/support/mfc/ThreadPump.h"

@@ -1,6 +1,7 @@
 #include "controls/drop/CtrlDrop.h"
 
 #include "platform/gdi/Region.h"
+#include "platform/ui/KeyState.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowRegion.h"
 #include "tests/controls/drop/TestDropWindows.h"

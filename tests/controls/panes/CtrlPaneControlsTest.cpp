@@ -1,6 +1,7 @@
 #include "controls/panes/CtrlPaneKindCaption.h"
 #include "controls/panes/CtrlPaneTabs.h"
 
+#include "controls/ControlMessages.h"
 #include "controls/CtrlButton.h"
 #include "controls/caption/CtrlCaption.h"
 #include "controls/tabs/CtrlTabs.h"
