@@ -218,7 +218,7 @@ void CCtrlTabs::DrawTab(CGrfxDC& dc, int index, CRgn& region)
 
     if (tab.IsNewTab())
         SetToolPlace(kNewTabTool, rect);
-    else if (!(tab.m_tip == CDataStringID()))
+    if (!(tab.m_tip == CDataStringID()))
         SetToolPlace(index + 1, rect);
 
     if (m_bButtonTabs) {
