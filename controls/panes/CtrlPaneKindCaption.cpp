@@ -5,6 +5,12 @@
 #include "graphics/GrfxSetRedraw.h"
 #include "graphics/GrfxUiMetrics.h"
 
+CCtrlPaneKindCaption::CCtrlPaneKindCaption(CCtrlCaption& caption) : m_caption(caption)
+{
+    // Its layout would size each button to its painter and move the others along a row.
+    m_caption.layoutSuspended = true;
+}
+
 bool CCtrlPaneKindCaption::HasButton(UINT buttonId)
 {
     return m_caption.GetButton(buttonId) != nullptr;
@@ -12,8 +18,11 @@ bool CCtrlPaneKindCaption::HasButton(UINT buttonId)
 
 void CCtrlPaneKindCaption::AddButton(UINT buttonId, const CGrfxImage& image, const CString& text)
 {
+    // The text is the button's tip; as its caption it would widen the image button.
     RECT rect{0, 0, UiBarButtonSize.cx, UiBarButtonSize.cy};
-    m_caption.AddButton(&rect, FALSE, image, buttonId, text, false);
+    m_caption.AddButton(&rect, FALSE, image, buttonId, CString(), false);
+    if (!text.IsEmpty())
+        m_caption.UpdateElementText(buttonId, CString(), 0, CDataStringID(text));
 }
 
 void CCtrlPaneKindCaption::HideButton(UINT buttonId)

@@ -1,6 +1,6 @@
 #pragma once
 // The kind buttons of a properties or mini-schedule pane on its caption strip: the strip's own
-// buttons, sized by the current style's bar buttons.
+// image buttons, sized by the current style's bar buttons, their texts shown as their tips.
 
 #include "schedule/browse/SchedPaneControls.h"
 
@@ -8,7 +8,8 @@ class CCtrlCaption;
 
 class CCtrlPaneKindCaption : public CSchedKindCaption {
 public:
-    explicit CCtrlPaneKindCaption(CCtrlCaption& caption) : m_caption(caption) {}
+    // From now on the pane's selection places the strip's buttons, not the strip's own row layout.
+    explicit CCtrlPaneKindCaption(CCtrlCaption& caption);
 
     bool HasButton(UINT buttonId) override;
     void AddButton(UINT buttonId, const CGrfxImage& image, const CString& text) override;

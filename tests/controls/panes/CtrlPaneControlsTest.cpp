@@ -24,6 +24,8 @@ namespace {
 
 using test::List;
 
+constexpr UINT kHintPhrase = 5659;
+
 UINT KindButton(int kind)
 {
     return static_cast<UINT>(GetKindNamePhrase(kind).GetPhraseId());
@@ -167,11 +169,16 @@ TEST_F(CtrlPaneControlsTest, TheShownKindsButtonsStandFromTwoOneInARowOrAColumn)
         SCOPED_TRACE(c.name);
         CSchedPropBrowses& browses = MakeBrowses(c.vertical);
         browses.m_perKindTabs = 1;
+        browses.SetKindHint(-1, kHintPhrase);
         browses.SetSelection(CSchedPropBrowse(6, List({&a1, &a2, &set})), false);
         EXPECT_TRUE(browses.Refresh(true));
         EXPECT_EQ(ShownKinds(), (std::vector<int>{kKindTeacher, kKindRoom, kKindSet, kKindActivity}));
         for (const auto& [kind, rect] : c.buttons)
             EXPECT_EQ(ButtonRect(kind), rect) << kind;
+        // The strip's own layout, as when the pane is resized, keeps them where they are.
+        m_caption.RecalcLayout();
+        for (const auto& [kind, rect] : c.buttons)
+            EXPECT_EQ(ButtonRect(kind), rect) << kind << " laid out again";
         // The pressed kind's one tab, active, with its objects as its data.
         ASSERT_EQ(m_tabs.GetTabCount(), 1);
         int active = -1;
@@ -180,6 +187,24 @@ TEST_F(CtrlPaneControlsTest, TheShownKindsButtonsStandFromTwoOneInARowOrAColumn)
         EXPECT_EQ(test::Ids(m_paneTabs.GetTabObjects(0)), c.objects);
         EXPECT_EQ(test::Ids(browses.GetSelection()), c.objects);
     }
+}
+
+TEST_F(CtrlPaneControlsTest, AKindButtonsTipIsTheKindsNameAndItsHint)
+{
+    CSchedPropBrowses& browses = MakeBrowses(false);
+    browses.SetKindHint(-1, kHintPhrase);
+    browses.SetSelection(CSchedPropBrowse(3, List({&t1})), false);
+    browses.Refresh(true);
+    CCtrlButton& button = *m_caption.GetButton(KindButton(kKindTeacher));
+    CString caption;
+    button.GetWindowText(caption);
+    EXPECT_TRUE(caption.IsEmpty()) << "an image button";
+    CPoint centre = ButtonRect(kKindTeacher).CenterPoint();
+    m_caption.ClientToScreen(&centre);
+    MoveTo(centre);
+    Pass(1500);
+    ASSERT_TRUE(Shown(Current()));
+    EXPECT_NE(CurrentTip()->Text().Find(CDataStringID(static_cast<int>(kHintPhrase)).GetText().Left(7)), -1);
 }
 
 TEST_F(CtrlPaneControlsTest, TheSelectionIsTheUnionOfTheShownTabsObjects)
