@@ -30,6 +30,8 @@
 #include "platform/ui/KeyState.h"
 #include "platform/ui/MessageClock.h"
 #include "platform/ui/PostMessage.h"
+#include "platform/ui/WindowGeometry.h"
+#include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/Button.h"
 #include "vocabulary/PhraseLookup.h"
@@ -48,6 +50,9 @@ constexpr double kRowTops[SECCalendar::kWeekBoxCount + 1] = {0, 0.166, 0.332, 0.
 constexpr UINT kWeekPhrase = 3671;
 constexpr UINT kFirstDayNamePhrase = 213;
 constexpr UINT kPleaseChoosePhrase = 3748;
+constexpr UINT kQuickSelectStripId = 100;
+constexpr int kQuickSelectWidth = 66;
+constexpr int kQuickSelectHeight = 24;
 // The navigation buttons from left to right: their icons, and their commands in each layout.
 constexpr UINT kButtonIcons[CCtrlCalendar::kButtonCount] = {5868, 5870, 5871, 5869};
 constexpr UINT kButtonCommands[CCtrlCalendar::kButtonCount] = {
@@ -95,6 +100,7 @@ BEGIN_MESSAGE_MAP(CCtrlCalendar, SECCalendar)
     ON_WM_KEYUP()
     ON_WM_ERASEBKGND()
     ON_WM_PAINT()
+    ON_WM_SIZE()
     MESSAGE_MAP_MESSAGES(WM_APP_QUICK_SELECT_TODAY, WM_APP_QUICK_SELECT_NEXT_MONTH, self.OnQuickSelect(call.message))
 END_MESSAGE_MAP()
 
@@ -129,6 +135,7 @@ BOOL CCtrlCalendar::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id,
     m_crCalendar[SECCAL_WEEK_TEXT] = GetThemeColor(THEME_TEXT);
     ShowMonth(Today());
     CreateButtons();
+    CreateQuickSelectStrips();
     SetNotifyWnd(this);
     SetFirstDayOfWeek(g_nFirstDayOfWeek - 1);
     LayoutQuickSelect();
@@ -147,6 +154,36 @@ void CCtrlCalendar::CreateButtons()
         const int command = g_bRightToLeft ? kButtonCommands[kButtonCount - 1 - index] : kButtonCommands[index];
         button.Create(L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(0, 0, 0, 0), this, command);
     }
+}
+
+void CCtrlCalendar::CreateQuickSelectStrips()
+{
+    const auto make = [this](bool next) {
+        auto strip = std::make_unique<CCtrlTabs>(FALSE);
+        strip->m_crBackground = GetThemeColor(THEME_LIST_BACK);
+        strip->m_bThisPeriodButtons = !next;
+        strip->m_bNextPeriodButtons = next;
+        strip->Create(WS_CHILD, CRect(), this, kQuickSelectStripId);
+        strip->m_bRightToLeft = g_bRightToLeft;
+        return strip;
+    };
+    m_thisStrip = make(false);
+    m_nextStrip = make(true);
+}
+
+BOOL CCtrlCalendar::PreTranslateMessage(MSG* message)
+{
+    if (message->message >= WM_MOUSEFIRST && message->message <= WM_MOUSELAST)
+        for (CCtrlTabs* const strip : {m_thisStrip.get(), m_nextStrip.get()})
+            if (strip != nullptr && strip->Tip().m_hWnd != nullptr)
+                strip->Tip().RelayEvent(message, false);
+    return SECCalendar::PreTranslateMessage(message);
+}
+
+void CCtrlCalendar::OnSize(UINT type, int cx, int cy)
+{
+    SECCalendar::OnSize(type, cx, cy);
+    LayoutQuickSelect();
 }
 
 void CCtrlCalendar::NavigateTo(const COleDateTime& target)
@@ -462,8 +499,33 @@ bool CCtrlCalendar::HasQuickSelect() const
 
 void CCtrlCalendar::LayoutQuickSelect()
 {
-    if (m_hWnd != nullptr)
-        RecalcLayout();
+    if (m_hWnd == nullptr)
+        return;
+    RecalcLayout();
+    if (!m_thisStrip || !m_nextStrip)
+        return;
+    if (!HasQuickSelect()) {
+        m_thisStrip->ShowWindow(SW_HIDE);
+        m_nextStrip->ShowWindow(SW_HIDE);
+        return;
+    }
+    CRect leftmost;
+    CRect rightmost;
+    m_buttons[0].GetWindowRect(&leftmost);
+    m_buttons[kButtonCount - 1].GetWindowRect(&rightmost);
+    ScreenToClient(&leftmost);
+    ScreenToClient(&rightmost);
+    const CRect& row = m_headerCells[kCaptionCell];
+    const int top = row.top + (row.Height() - kQuickSelectHeight) / 2;
+    // Today's strip on the reading side's start, the next period's at its end.
+    const int atLeft = leftmost.left;
+    const int atRight = rightmost.right - kQuickSelectWidth;
+    const int thisLeft = g_bRightToLeft ? atRight : atLeft;
+    const int nextLeft = g_bRightToLeft ? atLeft : atRight;
+    m_thisStrip->SetWindowPos(nullptr, thisLeft, top, kQuickSelectWidth, kQuickSelectHeight,
+        SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    m_nextStrip->SetWindowPos(nullptr, nextLeft, top, kQuickSelectWidth, kQuickSelectHeight,
+        SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 void CCtrlCalendar::QuickSelect(int kind)

@@ -10,6 +10,7 @@
 
 #include "controls/CtrlButton.h"
 #include "controls/calendar/CtrlCalendarFontFit.h"
+#include "controls/tabs/CtrlTabs.h"
 #include "foundation/color/DataColor.h"
 #include "foundation/data/DataColors.h"
 #include "foundation/data/DataEnums.h"
@@ -18,6 +19,7 @@
 #include "platform/mfc/Rect.h"
 #include "platform/mfc/String.h"
 
+#include <memory>
 #include <vector>
 
 class CDC;
@@ -62,6 +64,8 @@ public:
 
     using SECCalendar::Create;
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id, CCreateContext* context = nullptr) override;
+    // The quick-select strips see the mouse leave them over the calendar.
+    BOOL PreTranslateMessage(MSG* message) override;
 
     void NextMonth() override;
     void PrevMonth() override;
@@ -114,6 +118,9 @@ public:
     const CDayInfo& GetDayInfo(int box) const { return m_dayInfos[box]; }
     const CRect& GetHeaderCell(int cell) const { return m_headerCells[cell]; }
     CCtrlButton& GetNavigationButton(int index) { return m_buttons[index]; }
+    // Today, This week and This month; Tomorrow, Next week and Next month. Null before Create.
+    CCtrlTabs* GetThisStrip() const { return m_thisStrip.get(); }
+    CCtrlTabs* GetNextStrip() const { return m_nextStrip.get(); }
     const CCtrlCalendarFontFit& GetFontFit() const { return m_fit; }
     const CString& GetCaption() const { return m_strCaption; }
     COleDateTime GetMinDate() const { return m_minDate; }
@@ -146,6 +153,7 @@ protected:
     void OnKeyUp(UINT key, UINT repeat, UINT flags);
     BOOL OnEraseBkgnd(CDC* dc);
     void OnPaint();
+    void OnSize(UINT type, int cx, int cy);
     LRESULT OnQuickSelect(UINT message);
 
     DECLARE_MESSAGE_MAP()
@@ -158,9 +166,11 @@ protected:
     int m_nSelectionKind = 0;
 
 private:
-    // Redone whenever the caption, the range or the size change; the strips' placement is to come.
+    // Redone whenever the caption, the range or the size change: the strips at the outer edges of
+    // the navigation buttons, in the caption row, while quick select is possible.
     void LayoutQuickSelect();
     void CreateButtons();
+    void CreateQuickSelectStrips();
     // The client area less the shadow, and the top of the day grid.
     CRect ContentRect() const;
     int CaptionHeight() const;
@@ -201,6 +211,8 @@ private:
     CDayInfo m_dayInfos[kDayBoxCount];
     CRect m_headerCells[kHeaderCellCount];
     CCtrlButton m_buttons[kButtonCount];
+    std::unique_ptr<CCtrlTabs> m_thisStrip;
+    std::unique_ptr<CCtrlTabs> m_nextStrip;
     // The fitted fonts of the day cells: numbers normal and bold, notes, holiday names.
     CGrfxFont* m_pDayFont = nullptr;
     CGrfxFont* m_pDayBoldFont = nullptr;

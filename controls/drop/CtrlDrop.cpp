@@ -6,6 +6,7 @@
 #include "controls/drop/CtrlDropCtrl.h"
 #include "document/VantorAppThread.h"
 #include "graphics/GrfxUiMetrics.h"
+#include "platform/gdi/Region.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/SendMessage.h"
@@ -79,6 +80,8 @@ void CCtrlDrop::RemoveAllCtrls(bool keepFirst)
             delete m_pages[index];
     }
     m_pages.resize(kept);
+    if (m_tabs.m_hWnd != nullptr)
+        m_tabs.DeleteAllTabs();
     m_bRegionValid = false;
 }
 
@@ -97,11 +100,57 @@ CCtrlDropCtrl* CCtrlDrop::GetCurCtrl() const
 
 int CCtrlDrop::GetCurSel() const
 {
-    return 0;
+    if (m_tabs.m_hWnd == nullptr || m_tabs.GetTabCount() < 2)
+        return 0;
+    int active = 0;
+    return m_tabs.GetActiveTab(active) ? active : 0;
 }
 
-void CCtrlDrop::SelectCtrl(CCtrlDropCtrl* /*page*/)
+void CCtrlDrop::SelectCtrl(CCtrlDropCtrl* page)
 {
+    if (m_tabs.m_hWnd == nullptr)
+        return;
+    const auto found = std::ranges::find(m_pages, page);
+    const int index = static_cast<int>(found - m_pages.begin());
+    if (found != m_pages.end() && index < m_tabs.GetTabCount())
+        m_tabs.ActivateTab(index);
+}
+
+void CCtrlDrop::SetTabsVisible(bool visible)
+{
+    m_bTabsVisible = visible;
+    m_bRegionValid = false;
+    if (m_tabs.m_hWnd != nullptr) {
+        m_tabs.DeleteAllTabs();
+        return;
+    }
+    // A click on a tab shows its page whatever the keys: one page is shown at a time.
+    m_tabs.m_bCtrlClickSelects = FALSE;
+    if (m_tabs.Create(WS_CHILD, CRect(), &m_wndDown, kFieldId))
+        m_tabs.m_bRightToLeft = g_bRightToLeft;
+}
+
+void* CCtrlDrop::TabData(int index) const
+{
+    return m_tabs.m_hWnd != nullptr && index < m_tabs.GetTabCount() ? m_tabs.GetTabData(index) : nullptr;
+}
+
+void CCtrlDrop::ShowActivePage()
+{
+    int index = -1;
+    if (!m_tabs.GetActiveTab(index) || index < 0 || index >= GetCtrlCount())
+        return;
+    m_pages[static_cast<size_t>(index)]->SetTabInfo(index, TabData(index), true);
+    CWnd* const shown = GetCtrlWnd(index);
+    for (CCtrlDropCtrl* const page : m_pages)
+        if (page->GetWnd() != shown)
+            page->GetWnd()->ShowWindow(SW_HIDE);
+    shown->ShowWindow(SW_SHOW);
+    if (shown->IsWindowVisible()) {
+        shown->SetCapture();
+        shown->SetFocus();
+    }
+    UpdateText();
 }
 
 void CCtrlDrop::SetDropSize(int width, int height)
@@ -164,13 +213,17 @@ void CCtrlDrop::ShowDropDown(bool show, int left, int top, int right, int bottom
         Close(accept);
 }
 
-void CCtrlDrop::Place(const CRect& rect, CRect& popup, CRect& page)
+void CCtrlDrop::Place(const CRect& rect, CRect& popup, CRect& page, CRect& tabs)
 {
     int width = m_nDropWidth;
     int widest = rect.Width();
     int tallest = 0;
+    const bool paged = m_pages.size() >= 2;
     for (size_t index = 0; index < m_pages.size(); ++index) {
-        const CSize ideal = m_pages[index]->GetIdealSize(static_cast<int>(index));
+        const int pageIndex = static_cast<int>(index);
+        if (paged)
+            m_pages[index]->SetTabInfo(pageIndex, TabData(pageIndex), false);
+        const CSize ideal = m_pages[index]->GetIdealSize(pageIndex);
         widest = std::max<int>(widest, ideal.cx);
         tallest = std::max<int>(tallest, ideal.cy);
     }
@@ -179,8 +232,15 @@ void CCtrlDrop::Place(const CRect& rect, CRect& popup, CRect& page)
         width = std::min(widest, std::max<int>(rect.Width(), UiDropTreeWidth));
 
     page.SetRect(0, 0, width, height);
+    tabs.SetRectEmpty();
+    int popupHeight = height;
+    if (m_bTabsVisible && m_tabs.m_hWnd != nullptr && m_tabs.GetTabCount() > 0) {
+        const int tabHeight = m_tabs.GetMaxTabButtonHeight();
+        tabs.SetRect(0, height - 1, width, height - 1 + tabHeight);
+        popupHeight += tabHeight;
+    }
     const int left = g_bRightToLeft ? rect.right - width : rect.left;
-    popup.SetRect(left, rect.bottom, left + width, rect.bottom + height);
+    popup.SetRect(left, rect.bottom, left + width, rect.bottom + popupHeight);
 
     RECT work{};
     GetMonitorWorkArea(&work, nullptr);
@@ -218,14 +278,28 @@ void CCtrlDrop::Open(CRect rect)
 
     CRect popup;
     CRect page;
-    Place(rect, popup, page);
+    CRect tabs;
+    Place(rect, popup, page, tabs);
     CRect present;
     m_wndDown.GetWindowRect(&present);
     // Rebuilt only when needed; without tabs the popup is its whole rectangle.
     if (!m_bRegionValid || present.Size() != popup.Size()) {
-        m_wndDown.SetWindowRgn(nullptr, FALSE);
+        if (!tabs.IsRectEmpty()) {
+            m_tabs.MoveWindow(tabs.left, tabs.top, tabs.Width(), tabs.Height() + 1, FALSE);
+            m_tabs.RecalcLayout();
+            SetPopupRegion(page);
+        } else {
+            m_wndDown.SetWindowRgn(nullptr, FALSE);
+        }
         m_bRegionValid = true;
     }
+    if (!tabs.IsRectEmpty())
+        m_tabs.SetWindowPos(nullptr, tabs.left, tabs.top, tabs.Width(), tabs.Height() + 1,
+            SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    else if (m_tabs.m_hWnd != nullptr)
+        m_tabs.ShowWindow(SW_HIDE);
+    if (GetCtrlCount() >= 2 && current < GetCtrlCount())
+        m_pages[static_cast<size_t>(current)]->SetTabInfo(current, TabData(current), false);
 
     POINT cursor{};
     ::GetCursorPos(&cursor);
@@ -273,6 +347,22 @@ void CCtrlDrop::Close(bool accept)
         ::SetFocus(parent);
     Notify(CBN_CLOSEUP);
     Notify(m_bChanged ? CBN_SELCHANGE : CBN_SELENDCANCEL);
+}
+
+void CCtrlDrop::SetPopupRegion(const CRect& page)
+{
+    CRgn region;
+    region.CreateRectRgnIndirect(&page);
+    for (int index = 0; index < m_tabs.GetTabCount(); ++index) {
+        if (!m_tabs.IsTabVisible(index))
+            continue;
+        CRgn shape;
+        m_tabs.GetTabRegion(index, shape);
+        // Like folder tabs hanging below the pages.
+        shape.OffsetRgn(0, page.bottom - 2);
+        region.CombineRgn(&region, &shape, RGN_OR);
+    }
+    m_wndDown.SetWindowRgn(static_cast<HRGN>(region.Detach()), FALSE);
 }
 
 void CCtrlDrop::Notify(int code)

@@ -5,6 +5,7 @@
 
 #include "controls/drop/CtrlDropDown.h"
 #include "controls/drop/CtrlDropUp.h"
+#include "controls/tabs/CtrlTabs.h"
 #include "foundation/data/DataStringID.h"
 #include "graphics/GrfxFontDesc.h"
 #include "platform/mfc/Rect.h"
@@ -37,8 +38,15 @@ public:
     CWnd* GetCurCtrlWnd() const { return GetCtrlWnd(GetCurSel()); }
     // Null when the drop has no page.
     CCtrlDropCtrl* GetCurCtrl() const;
-    // Switching pages is the tabs' work: a drop without them shows its one page.
+    // Activates the page's tab, which switches the popup to it; nothing without the tabs.
     void SelectCtrl(CCtrlDropCtrl* page);
+    // Made hidden in the popup at the first call, emptied at every later one; the caller then adds a
+    // tab per page, tab n standing for page n.
+    void SetTabsVisible(bool visible);
+    bool AreTabsVisible() const { return m_bTabsVisible; }
+    CCtrlTabs& GetTabs() { return m_tabs; }
+    // The popup's answer to its tabs: the active tab's page shows, with the capture and the focus.
+    void ShowActivePage();
     // What pages may size themselves by.
     void SetDropSize(int width, int height);
     CSize GetDropSize() const { return CSize(m_nDropWidth, m_nDropHeight); }
@@ -67,9 +75,14 @@ private:
     void CreatePage(CCtrlDropCtrl* page);
     void Open(CRect rect);
     void Close(bool accept);
-    // The popup and its page rectangle under rect, fitted into the work area.
-    void Place(const CRect& rect, CRect& popup, CRect& page);
+    // The popup and its page rectangle under rect, fitted into the work area; the tabs' strip under
+    // the page, empty without visible tabs.
+    void Place(const CRect& rect, CRect& popup, CRect& page, CRect& tabs);
     void Notify(int code);
+    // The data of the page's tab, null without one.
+    void* TabData(int index) const;
+    // The pages and the tabs' shapes hanging below them.
+    void SetPopupRegion(const CRect& page);
 
     CCtrlDropUp m_wndUp{this};
     CCtrlDropDown m_wndDown{this};
@@ -82,6 +95,8 @@ private:
     bool m_bChanged = false;
     bool m_bCloseAccepted = false;
     CDataStringID m_text;
+    CCtrlTabs m_tabs{FALSE};
+    bool m_bTabsVisible = false;
     int m_nPageAtOpening = -1;
     std::vector<CCtrlDropCtrl*> m_pages;  // owned; a page may stand twice
 };

@@ -4,11 +4,36 @@
 #include "platform/mfc/Wnd.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/KeyState.h"
+#include "platform/ui/WindowGeometry.h"
+#include "platform/ui/WindowMessages.h"
+
+namespace {
+
+// The drop's tabs when they are shown, else null.
+CCtrlTabs* ShownTabs(CCtrlDrop& drop)
+{
+    CCtrlTabs& tabs = drop.GetTabs();
+    return tabs.m_hWnd != nullptr && tabs.IsWindowVisible() ? &tabs : nullptr;
+}
+
+// The message at the cursor, in the tabs' client coordinates.
+void SendToTabs(CCtrlTabs& tabs, UINT message, WPARAM keys, POINT cursor)
+{
+    tabs.ScreenToClient(&cursor);
+    tabs.SendMessage(message, keys, MAKELPARAM(cursor.x, cursor.y));
+}
+
+}  // namespace
 
 bool CCtrlDropCtrl::ForwardLButtonDown()
 {
     POINT cursor{};
     ::GetCursorPos(&cursor);
+    if (CCtrlTabs* const tabs = ShownTabs(*m_pOwner); tabs != nullptr && ::WindowFromPoint(cursor) == tabs->m_hWnd) {
+        SendToTabs(*tabs, WM_LBUTTONDOWN, MK_LBUTTON, cursor);
+        return true;
+    }
     CRect page;
     GetWnd()->GetWindowRect(&page);
     if (page.PtInRect(cursor))
@@ -19,13 +44,21 @@ bool CCtrlDropCtrl::ForwardLButtonDown()
 
 bool CCtrlDropCtrl::ForwardLButtonUp()
 {
-    return false;
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    CCtrlTabs* const tabs = ShownTabs(*m_pOwner);
+    if (tabs == nullptr || ::WindowFromPoint(cursor) != tabs->m_hWnd)
+        return false;
+    SendToTabs(*tabs, WM_LBUTTONUP, 0, cursor);
+    return true;
 }
 
 BOOL CCtrlDropCtrl::ForwardMouseMove()
 {
     POINT cursor{};
     ::GetCursorPos(&cursor);
+    if (CCtrlTabs* const tabs = ShownTabs(*m_pOwner))
+        SendToTabs(*tabs, WM_MOUSEMOVE, 0, cursor);
     CRect popup;
     m_pOwner->GetPopup().GetWindowRect(&popup);
     if (!popup.PtInRect(cursor))

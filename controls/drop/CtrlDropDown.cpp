@@ -1,11 +1,13 @@
 #include "controls/drop/CtrlDropDown.h"
 
+#include "controls/ControlMessages.h"
 #include "controls/PopupTransition.h"
 #include "controls/drop/CtrlDrop.h"
 #include "controls/theme/ThemeColors.h"
 #include "controls/theme/WineFlags.h"
 #include "platform/grid/GridDropDown.h"
 #include "platform/mfc/DC.h"
+#include "platform/mfc/WindowMessageEntries.h"
 #include "platform/mfc/WindowClasses.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/SendMessage.h"
@@ -30,6 +32,7 @@ BEGIN_MESSAGE_MAP(CCtrlDropDown, CWnd)
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
     ON_WM_SYSCOMMAND()
+    ON_MESSAGE(WM_APP_TAB_SELECTED, &CCtrlDropDown::OnTabSelected)
 END_MESSAGE_MAP()
 
 void CCtrlDropDown::Show(const CRect& popup, const CRect& page, bool show)
@@ -94,4 +97,10 @@ BOOL CCtrlDropDown::OnEraseBkgnd(CDC*)
 // No moving, sizing or closing from the system menu's keys.
 void CCtrlDropDown::OnSysCommand(UINT, LPARAM)
 {
+}
+
+LRESULT CCtrlDropDown::OnTabSelected(WPARAM, LPARAM)
+{
+    m_pOwner->ShowActivePage();
+    return 1;
 }

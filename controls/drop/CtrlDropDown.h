@@ -33,6 +33,8 @@ protected:
     void OnPaint();
     BOOL OnEraseBkgnd(CDC* dc);
     void OnSysCommand(UINT command, LPARAM lParam);
+    // The page of the tab that became active.
+    LRESULT OnTabSelected(WPARAM, LPARAM);
 
     DECLARE_MESSAGE_MAP()
 

@@ -8,11 +8,13 @@
 #include "graphics/GrfxFadeThread.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxImageList.h"
+#include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/GdiplusPath.h"
 #include "platform/gdi/GdiplusRegion.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/Region.h"
 #include "platform/mfc/DC.h"
+#include "platform/mfc/GdiObject.h"
 #include "platform/mfc/Menu.h"
 #include "platform/mfc/WindowMessageEntries.h"
 #include "platform/ui/FocusAndCapture.h"
@@ -41,15 +43,11 @@ constexpr int kCutLabel = 30;
 constexpr int kSlant = 10;  // how far each side of a tab leans in
 constexpr int kButtonTabPadding = 5;
 constexpr int kButtonTabTextRoom = 6;
-constexpr int kIconGap = 4;
 constexpr int kMinButtonTabHeight = 19;
 constexpr int kScrollMargin = 20;
 constexpr int kHoverLevels = 32;
 constexpr int kUnmeasured = 100000;
 constexpr int kFadeStep = 3;
-// Where a tool waits for its place: outside the client area, as the tip reads an empty rectangle as
-// the whole of it.
-constexpr RECT kNoPlace{-1, -1, 0, 0};
 constexpr UINT kTabMenu = 292;
 constexpr int kScrollStep = 20;
 constexpr UINT_PTR kScrollTimer = 100;
@@ -57,6 +55,7 @@ constexpr UINT kScrollTimerPeriod = 10;
 constexpr DWORD kFirstScrollDelay = 200;
 constexpr DWORD kNextScrollDelay = 20;
 constexpr UINT kCloseCommand = 3677;
+constexpr UINT kGlyphsBitmap = 20979;
 
 struct StripButton {
     DWORD bit;
@@ -129,6 +128,7 @@ void MakeFont(CFont& font, bool bold)
 IMPLEMENT_DYNCREATE(CCtrlTabs, SECTabControl)
 
 BEGIN_MESSAGE_MAP(CCtrlTabs, SECTabControl)
+    ON_WM_PAINT()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_LBUTTONUP()
@@ -183,6 +183,7 @@ void CCtrlTabs::Initialize(DWORD)
         if (option)
             m_dwButtons |= bits;
     if (m_dwButtons != 0) {
+        BuildGlyphs();
         m_buttonHover.SetSize(kHoverLevels);
         for (int bit = 0; bit < kHoverLevels; ++bit)
             m_buttonHover[bit] = 0;
@@ -210,6 +211,17 @@ void CCtrlTabs::Initialize(DWORD)
         m_tip.SetImage(GetPhraseImage(kInformationPhrase, 2));
     }
     RegisterButtonTools();
+}
+
+void CCtrlTabs::BuildGlyphs()
+{
+    m_imageList.DeleteImageList();
+    m_imageList.Create(kGlyphWidth, kGlyphHeight, ILC_COLORDDB | ILC_MASK, 1, 1);
+    // Black and grey are drawn in the theme's text and frame colours.
+    COLORMAP map[] = {{RGB(128, 128, 128), GetThemeColor(THEME_FRAME)}, {RGB(0, 0, 0), GetThemeColor(THEME_TEXT)}};
+    CBitmap strip;
+    if (strip.Attach(CreateMappedBitmap(nullptr, kGlyphsBitmap, 0, map, 2)))
+        m_imageList.Add(&strip, RGB(255, 0, 255));
 }
 
 void CCtrlTabs::RegisterButtonTools()
@@ -706,15 +718,26 @@ void CCtrlTabs::GetTabCorners(int index, POINT corners[4]) const
     std::fill(corners, corners + 4, POINT{0, 0});
     if (!GetTabRecord(index).m_bVisible)
         return;
+    int x = RowStart();
+    for (int before = 0; before < index; ++before)
+        if (GetTabRecord(before).m_bVisible)
+            x += GetTab(before).m_nWidth;
+    MakeCorners(x, GetTab(index).m_nWidth, corners);
+}
+
+int CCtrlTabs::RowStart() const
+{
     CRect client;
     GetClientRect(&client);
     CRect area;
     CalcTabArea(&area);
-    int x = (m_bRightToLeft ? 0 : area.left - client.left) + m_nScrollOffset;
-    for (int before = 0; before < index; ++before)
-        if (GetTabRecord(before).m_bVisible)
-            x += GetTab(before).m_nWidth;
-    const int width = GetTab(index).m_nWidth;
+    return (m_bRightToLeft ? 0 : area.left - client.left) + m_nScrollOffset;
+}
+
+void CCtrlTabs::MakeCorners(int x, int width, POINT corners[4]) const
+{
+    CRect area;
+    CalcTabArea(&area);
     POINT made[4] = {{x, area.top}, {x, area.bottom - 1}, {x + width, area.bottom - 1}, {x + width, area.top}};
     if (m_bRightToLeft) {
         for (POINT& corner : made)
@@ -725,6 +748,25 @@ void CCtrlTabs::GetTabCorners(int index, POINT corners[4]) const
         for (POINT& corner : made)
             corner.y = area.bottom - corner.y;
     std::copy(std::begin(made), std::end(made), corners);
+}
+
+std::vector<CRect> CCtrlTabs::TabBoxes() const
+{
+    std::vector<CRect> boxes(static_cast<size_t>(GetTabCount()));
+    int x = RowStart();
+    for (int index = 0; index < GetTabCount(); ++index) {
+        if (!GetTabRecord(index).m_bVisible)
+            continue;
+        POINT corners[4];
+        MakeCorners(x, GetTab(index).m_nWidth, corners);
+        CRect& box = boxes[static_cast<size_t>(index)];
+        box.SetRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+        box.NormalizeRect();
+        // A pixel to spare for the outline region's edges.
+        box.InflateRect(1, 1);
+        x += GetTab(index).m_nWidth;
+    }
+    return boxes;
 }
 
 CRect CCtrlTabs::GetTabRect(int index) const
@@ -783,8 +825,14 @@ bool CCtrlTabs::IsPointInTab(int index, CPoint point) const
 
 int CCtrlTabs::TabFromPoint(CPoint point) const
 {
+    CRect area;
+    CalcTabArea(&area);
+    if (!area.PtInRect(point))
+        return -1;
+    // Only a tab whose box holds the point can hold it: the outline is made for those alone.
+    const std::vector<CRect> boxes = TabBoxes();
     for (int index = 0; index < GetTabCount(); ++index)
-        if (IsPointInTab(index, point))
+        if (boxes[static_cast<size_t>(index)].PtInRect(point) && IsPointInTab(index, point))
             return index;
     return -1;
 }

@@ -15,8 +15,12 @@
 #include "controls/tabs/CtrlTabsTab.h"
 #include "platform/grid/TabControl.h"
 #include "platform/mfc/Array.h"
+#include "platform/mfc/ImageList.h"
 #include "platform/mfc/Map.h"
 
+#include <vector>
+
+class CGrfxDC;
 class CGrfxImageList;
 
 class CCtrlTabs : public SECTabControl {
@@ -71,6 +75,9 @@ public:
     void ScrollToTab(int index) override;
     void InvalidateTab(int index) override;
     int CalcTabWidth(int index) override;
+
+    // region: the tab's, from GetTabRegion. Draws with the objects of the pass selected.
+    virtual void DrawTab(CGrfxDC& dc, int index, CRgn& region);
 
     // The kit's form, whose label is shortened as InsertTab's.
     using SECTabControlBase::AddTab;
@@ -198,6 +205,7 @@ public:
     CCtrlTip& Tip() { return m_tip; }
 
 protected:
+    void OnPaint();
     void OnLButtonDown(UINT flags, CPoint point);
     void OnLButtonDblClk(UINT flags, CPoint point);
     void OnLButtonUp(UINT flags, CPoint point);
@@ -217,6 +225,12 @@ protected:
 
 private:
     static constexpr UINT_PTR kAnimationTimer = 1;
+    static constexpr int kIconGap = 4;  // between a tab's icon and its label
+    static constexpr int kGlyphWidth = 11;
+    static constexpr int kGlyphHeight = 10;
+    // Where a tool waits for its place: outside the client area, as the tip reads an empty rectangle
+    // as the whole of it.
+    static constexpr RECT kNoPlace{-1, -1, 0, 0};
 
     // The click of a tab that is neither hidden nor disabled.
     void ClickTab(int index, bool control);
@@ -238,8 +252,27 @@ private:
     void InvalidateButton(DWORD bit, BOOL erase);
     void InvalidateHoverTab(int index);
     void Fade(DWORD element, bool in);
+    // Where the first visible tab's base starts, before mirroring.
+    int RowStart() const;
+    // The four corners of a tab whose base runs from x for the width, mirrored and turned upright.
+    void MakeCorners(int x, int width, POINT corners[4]) const;
+    // Each tab's box from its first corner to its third with a pixel to spare, hidden tabs' empty.
+    std::vector<CRect> TabBoxes() const;
+    void BuildGlyphs();
+    // Behind button tabs a parent that paints its own background shows through.
+    void PaintBackground(CGrfxDC& dc, const CRect& client);
+    // The tabs of one pass, in the pass's drawing objects.
+    void PaintPass(CGrfxDC& dc, int pass, const std::vector<int>& tabs);
+    void DrawStripButton(CGrfxDC& dc, DWORD bit);
+    // -1 for none.
+    int ButtonGlyph(DWORD bit, bool disabled, bool hover) const;
+    void SetToolPlace(int tool, const CRect& rect);
+    // The icon, or the new tab's plus, and the label.
+    void DrawTabLabel(CGrfxDC& dc, CCtrlTabsTab& tab, CRect rect, COLORREF text, bool hoverDrawn, bool highlighted);
+    bool ParentPaintsBackground() const;
 
     CWnd* m_pPrevCapture = nullptr;
+    CImageList m_imageList;  // the strip buttons' glyphs, 11 x 10
     CArray<int, int> m_buttonHover;
     CCtrlTip m_tip{false};
     CMapPtrToPtr m_markedTabs{10};

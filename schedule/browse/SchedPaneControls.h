@@ -4,12 +4,25 @@
 // pressed kind. The window framework gives them to the pane; tests give small ones of their own.
 
 #include "foundation/data/DataObjs.h"
+#include "platform/mfc/Rect.h"
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
+#include "vocabulary/GrfxImage.h"
 
 class CSchedKindCaption {
 public:
+    virtual bool HasButton(UINT buttonId) = 0;
+    // Its text is its tip: the kind's name and a hint line.
+    virtual void AddButton(UINT buttonId, const CGrfxImage& image, const CString& text) = 0;
+    virtual void HideButton(UINT buttonId) = 0;
+    virtual void ShowButton(UINT buttonId, const CRect& rect) = 0;
     virtual void SetPressed(UINT buttonId, bool pressed) = 0;
+    virtual void SetButtonImage(UINT buttonId, const CGrfxImage& image) = 0;
+    // The button size and spacing of the current style.
+    virtual CSize GetButtonSize() = 0;
+    virtual int GetButtonSpacing() = 0;
+    // Switched back on, the strip is repainted.
+    virtual void SetRedraw(bool redraw) = 0;
 
 protected:
     ~CSchedKindCaption() = default;
@@ -24,6 +37,8 @@ public:
     virtual void ActivateTab(int index) = 0;
     virtual bool IsTabShown(int index) = 0;
     virtual CDataObjs GetTabObjects(int index) = 0;
+    // Switched back on, the tabs are repainted.
+    virtual void SetRedraw(bool redraw) = 0;
 
 protected:
     ~CSchedTabs() = default;
@@ -34,6 +49,8 @@ protected:
 class CSchedSelectionItem {
 public:
     virtual CDataObj GetObject() = 0;
+    // The entry's own picture; without a strip the kind's shows.
+    virtual CGrfxImage GetImage() { return CGrfxImage(); }
 
 protected:
     ~CSchedSelectionItem() = default;

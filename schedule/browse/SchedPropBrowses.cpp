@@ -6,6 +6,7 @@
 #include "model/ObjActivity.h"
 #include "schedule/browse/SchedPaneControls.h"
 #include "vocabulary/KindNames.h"
+#include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
 
@@ -14,7 +15,15 @@ namespace {
 enum : int {
     kPhraseCanceledCell = 6160,
     kPhraseNewCell = 5351,
+    kPhraseDisplayCopyCell = 3924,
+    kPhraseCell = 3881,
 };
+
+// The buttons' images, as the caption strip shows them.
+constexpr int kButtonImageClass = 2;
+// Where the first kind button stands on the strip.
+constexpr int kButtonsLeft = 2;
+constexpr int kButtonsTop = 1;
 
 enum : int {
     kSelectionInstitution = 0,
@@ -53,7 +62,10 @@ const std::vector<std::unique_ptr<CSchedBrowse>> g_noKindTabs;
 
 }  // namespace
 
-CSchedPropBrowses::CSchedPropBrowses(CSchedTabs* tabs, CSchedKindCaption* caption) : m_tabs(tabs), m_caption(caption)
+CSchedPropBrowses::CSchedPropBrowses(CSchedTabs* tabs, CSchedKindCaption* caption, bool vertical)
+    : m_tabs(tabs)
+    , m_vertical(vertical)
+    , m_caption(caption)
 {
     for (const int kind : kKindOrder)
         m_kindTabs[kind];
@@ -194,6 +206,115 @@ void CSchedPropBrowses::FillTabs()
     }
 }
 
+void CSchedPropBrowses::CreateKindButtons()
+{
+    if (m_caption->HasButton(static_cast<UINT>(GetKindNamePhrase(kKindSubject).GetPhraseId())))
+        return;
+    for (const int kind : kKindOrder) {
+        const UINT id = static_cast<UINT>(GetKindNamePhrase(kind).GetPhraseId());
+        auto hint = m_kindHints.find(kind);
+        if (hint == m_kindHints.end())
+            hint = m_kindHints.find(-1);
+        const CString text = hint != m_kindHints.end()
+            ? GetKindName(kind) + L"\r" + CDataStringID(static_cast<int>(hint->second)).GetText()
+            : CString();
+        m_caption->AddButton(id, GetKindImage(kind, kButtonImageClass), text);
+        m_caption->HideButton(id);
+    }
+}
+
+bool CSchedPropBrowses::IsNewCellShown()
+{
+    const int count = m_tabs->GetTabCount();
+    return m_currentKind == kKindCell && count > 0 && m_tabs->IsTabShown(count - 1);
+}
+
+void CSchedPropBrowses::UpdateCellButtonImage()
+{
+    const CSchedCellPtr& cells = m_current.m_cells;
+    UINT phrase = kPhraseCell;
+    if (cells.GetCount(true) == 0 || IsNewCellShown())
+        phrase = kPhraseNewCell;
+    else if (cells.IsBlocked())
+        phrase = 0;
+    else if (cells.IsDisplayCopy())
+        phrase = kPhraseDisplayCopyCell;
+    const CGrfxImage image =
+        phrase == 0 ? GetKindImage(kKindBlockedCell, kButtonImageClass) : GetPhraseImage(phrase, kButtonImageClass);
+    m_caption->SetButtonImage(static_cast<UINT>(GetKindNamePhrase(kKindCell).GetPhraseId()), image);
+}
+
+bool CSchedPropBrowses::IsKindShown(int kind) const
+{
+    if (GetKindTabs(kind).empty())
+        return false;
+    return kind != kKindCell || m_current.m_cells.GetCount(true) > 0 || m_current.m_browse.m_objects.GetCount() > 0;
+}
+
+void CSchedPropBrowses::RefreshButtonImage(int kind)
+{
+    const UINT id = static_cast<UINT>(GetKindNamePhrase(kind).GetPhraseId());
+    if (kind == kKindCell) {
+        UpdateCellButtonImage();
+    } else if (kind == kKindInstitution) {
+        const CGrfxImage own = m_current.m_ownerItem != nullptr ? m_current.m_ownerItem->GetImage() : CGrfxImage();
+        m_caption->SetButtonImage(id, own.GetImageList() != nullptr ? own : GetKindImage(kind, kButtonImageClass));
+    } else if (kind >= kKindTeacher && kind <= kKindSet) {
+        m_caption->SetButtonImage(id, GetKindImage(kind, kButtonImageClass));
+    }
+}
+
+bool CSchedPropBrowses::Refresh(bool rebuild)
+{
+    if (rebuild)
+        FillTabs();
+    m_caption->SetRedraw(false);
+    m_tabs->SetRedraw(false);
+    CreateKindButtons();
+    m_currentKind = -1;
+    const CSize size = m_caption->GetButtonSize();
+    const int spacing = m_caption->GetButtonSpacing();
+    const CSize step = m_vertical ? CSize(0, size.cy + spacing) : CSize(size.cx + spacing, 0);
+    CPoint at(kButtonsLeft, kButtonsTop);
+    const int last = GetKindTab(m_current.m_kind);
+    bool matched = false;
+    int current = -1;
+    const auto isObjectKind = [](int kind) { return kind >= kKindTeacher && kind <= kKindSubject; };
+    const auto visit = [&](int kind) {
+        const UINT id = static_cast<UINT>(GetKindNamePhrase(kind).GetPhraseId());
+        if (!IsKindShown(kind)) {
+            m_caption->HideButton(id);
+            return;
+        }
+        m_caption->ShowButton(id, CRect(at, size));
+        m_caption->SetPressed(id, false);
+        RefreshButtonImage(kind);
+        at += step;
+        if (matched)
+            return;
+        if (kind == last) {
+            current = kind;
+            matched = true;
+        } else if (current == -1 || (isObjectKind(current) && isObjectKind(kind))) {
+            current = kind;
+        }
+    };
+    if (m_vertical)
+        std::for_each(kKindOrder.rbegin(), kKindOrder.rend(), visit);
+    else
+        std::ranges::for_each(kKindOrder, visit);
+    if (current == -1) {
+        m_tabs->DeleteAllTabs();
+        m_selected.RemoveAll(true);
+    } else {
+        SetCurrentKind(current);
+        ShowKind(current);
+    }
+    m_tabs->SetRedraw(true);
+    m_caption->SetRedraw(true);
+    return m_tabs->GetTabCount() > 0;
+}
+
 void CSchedPropBrowses::SetCurrentKind(int kind)
 {
     if (m_currentKind != -1)
@@ -277,4 +398,5 @@ void CSchedPropBrowses::UpdateSelection()
         if (m_tabs->IsTabShown(i))
             m_selected.AddArray(m_tabs->GetTabObjects(i));
     }
+    UpdateCellButtonImage();
 }

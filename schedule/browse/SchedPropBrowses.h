@@ -24,7 +24,8 @@ public:
     static constexpr std::array<int, 19> kKindOrder{19, 20, 21, 11, 9, 22, 25, 13, 14, 15, 5, 1, 4, 0, 2, 3, 7, 6, 30};
     static constexpr int kSelectionKinds = 8;
 
-    CSchedPropBrowses(CSchedTabs* tabs, CSchedKindCaption* caption);
+    // Vertical: the kind buttons stand in a column, from the last kind of the order up.
+    CSchedPropBrowses(CSchedTabs* tabs, CSchedKindCaption* caption, bool vertical = false);
     CSchedPropBrowses(const CSchedPropBrowses&) = delete;
     CSchedPropBrowses& operator=(const CSchedPropBrowses&) = delete;
     virtual ~CSchedPropBrowses() = default;
@@ -38,6 +39,8 @@ public:
     int GetKindTab(int selectionKind) const;
     void SetKindTab(int selectionKind, int kind);
     void SetActiveTab(int index) { m_activeTab = index; }
+    // The phrase of the hint line under a kind's name on its button; kind -1 for every kind without one.
+    void SetKindHint(int kind, UINT phrase) { m_kindHints[kind] = phrase; }
 
     // The browses of a kind of the order; empty for any other.
     const std::vector<std::unique_ptr<CSchedBrowse>>& GetKindTabs(int kind) const;
@@ -50,6 +53,14 @@ public:
     // Refills the kinds' browses from the current selection.
     void FillTabs();
 
+    // Once per caption strip: a hidden button per kind of the order.
+    void CreateKindButtons();
+    // New, blocked, display-copy or ordinary cells.
+    void UpdateCellButtonImage();
+    // The buttons of the kinds that have tabs laid out and the current kind shown, the caption strip and
+    // the tabs painting nothing meanwhile; with rebuild the kinds' browses are filled first. Whether
+    // the tabs end with any.
+    bool Refresh(bool rebuild);
     void SetCurrentKind(int kind);
     // The kind of the button whose name phrase the command is: pressed, recorded as the last kind of the
     // current selection kind, and shown; false for a command that names no kind.
@@ -74,9 +85,15 @@ private:
     void FillCellTabs();
     void AddKindObjectTabs(int kind, const CDataObjs& objects);
     CString GetTabTitle(int kind, int index) const;
+    bool IsKindShown(int kind) const;
+    void RefreshButtonImage(int kind);
+    // The new cell's tab is the one shown.
+    bool IsNewCellShown();
 
     CSchedTabs* m_tabs;
+    bool m_vertical;
     CSchedKindCaption* m_caption;
+    std::map<int, UINT> m_kindHints;
     CSchedPropBrowse m_current;
     std::array<int, kSelectionKinds> m_lastKinds{-1, -1, -1, -1, -1, -1, -1, -1};
     int m_activeTab = 0;

@@ -7,6 +7,7 @@
 #include "tests/schedule/TestCells.h"
 #include "tests/schedule/TestEnglishPhrases.h"
 #include "vocabulary/KindNames.h"
+#include "vocabulary/PhraseLookup.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,10 @@ public:
     void AddTab(const CString& title, const CDataObjs& objects) override { m_tabs.emplace_back(title, objects); }
     int GetTabCount() override { return static_cast<int>(m_tabs.size()); }
     void ActivateTab(int index) override { m_active = index; }
-    bool IsTabShown(int) override { return true; }
+    // Only the active tab, as on a strip without selected tabs.
+    bool IsTabShown(int index) override { return index == m_active; }
     CDataObjs GetTabObjects(int index) override { return m_tabs[static_cast<size_t>(index)].second; }
+    void SetRedraw(bool redraw) override { m_redraw = redraw; }
 
     // The titles, joined by " | ".
     std::string Titles() const
@@ -40,13 +43,36 @@ public:
 
     std::vector<std::pair<CString, CDataObjs>> m_tabs;
     int m_active = -1;
+    bool m_redraw = true;
 };
 
+// Buttons of 30 x 20, 4 apart.
 class PaneTestCaption final : public CSchedKindCaption {
 public:
+    struct Button {
+        CGrfxImage image;
+        CString text;
+        CRect rect;  // empty while hidden
+    };
+
+    bool HasButton(UINT buttonId) override { return m_buttons.contains(buttonId); }
+    void AddButton(UINT buttonId, const CGrfxImage& image, const CString& text) override
+    {
+        m_order.push_back(buttonId);
+        m_buttons[buttonId] = {image, text, CRect(0, 0, 30, 20)};
+    }
+    void HideButton(UINT buttonId) override { m_buttons.at(buttonId).rect.SetRectEmpty(); }
+    void ShowButton(UINT buttonId, const CRect& rect) override { m_buttons.at(buttonId).rect = rect; }
     void SetPressed(UINT buttonId, bool pressed) override { m_pressed[buttonId] = pressed; }
+    void SetButtonImage(UINT buttonId, const CGrfxImage& image) override { m_buttons[buttonId].image = image; }
+    CSize GetButtonSize() override { return CSize(30, 20); }
+    int GetButtonSpacing() override { return 4; }
+    void SetRedraw(bool redraw) override { m_redraw = redraw; }
 
     std::map<UINT, bool> m_pressed;
+    std::map<UINT, Button> m_buttons;
+    std::vector<UINT> m_order;  // as added
+    bool m_redraw = true;
 };
 
 class PaneTestItem final : public CSchedSelectionItem {
@@ -196,6 +222,166 @@ TEST_F(PaneSelections, CellTabsNameTheSelectedCells)
     panes.SetSelection(CSchedPropBrowse(7), true);
     panes.ShowKind(kKindCell);
     EXPECT_EQ(tabs.Titles(), "New Cell") << "no cell selected";
+}
+
+TEST_F(PaneSelections, RefreshLaysOutTheButtonsOfTheShownKindsInARowOrAColumn)
+{
+    constexpr UINT kDefaultHint = 3677;
+    constexpr UINT kTeacherHint = 5659;
+    const CSchedPropBrowse selection(6, List({&a1, &a2, &set}));
+    const struct {
+        std::string name;
+        bool vertical;
+        std::vector<std::pair<int, CRect>> buttons;
+        int current;
+    } cases[] = {
+        {"row", false,
+            {{kKindTeacher, {2, 1, 32, 21}}, {kKindRoom, {36, 1, 66, 21}}, {kKindSet, {70, 1, 100, 21}},
+                {kKindActivity, {104, 1, 134, 21}}},
+            kKindRoom},
+        {"column", true,
+            {{kKindActivity, {2, 1, 32, 21}}, {kKindSet, {2, 25, 32, 45}}, {kKindRoom, {2, 49, 32, 69}},
+                {kKindTeacher, {2, 73, 32, 93}}},
+            kKindActivity},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PaneTestCaption strip;
+        PaneTestTabs kindTabs;
+        CSchedPropBrowses pane(&kindTabs, &strip, c.vertical);
+        pane.m_perKindTabs = 1;
+        pane.SetKindHint(-1, kDefaultHint);
+        pane.SetKindHint(kKindTeacher, kTeacherHint);
+        pane.SetSelection(selection, false);
+        EXPECT_TRUE(pane.Refresh(true));
+
+        ASSERT_EQ(strip.m_order.size(), CSchedPropBrowses::kKindOrder.size());
+        for (size_t i = 0; i < strip.m_order.size(); ++i)
+            EXPECT_EQ(strip.m_order[i], KindButton(CSchedPropBrowses::kKindOrder[i]));
+        int shown = 0;
+        for (const auto& [id, button] : strip.m_buttons)
+            shown += button.rect.IsRectEmpty() ? 0 : 1;
+        EXPECT_EQ(shown, 4);
+        for (const auto& [kind, rect] : c.buttons) {
+            SCOPED_TRACE(kind);
+            const PaneTestCaption::Button& button = strip.m_buttons.at(KindButton(kind));
+            EXPECT_EQ(button.rect, rect);
+            EXPECT_TRUE(button.image == GetKindImage(kind, 2));
+            EXPECT_EQ(strip.m_pressed[KindButton(kind)], kind == c.current);
+        }
+        EXPECT_EQ(pane.GetCurrentType(), c.current);
+        const CString teacherText = strip.m_buttons.at(KindButton(kKindTeacher)).text;
+        EXPECT_EQ(teacherText, GetKindName(kKindTeacher) + L"\r" + CDataStringID(static_cast<int>(kTeacherHint)).GetText());
+        EXPECT_EQ(strip.m_buttons.at(KindButton(kKindRoom)).text,
+            GetKindName(kKindRoom) + L"\r" + CDataStringID(static_cast<int>(kDefaultHint)).GetText());
+        EXPECT_TRUE(strip.m_redraw && kindTabs.m_redraw) << "drawing on again";
+
+        // Made once per strip: a second refresh adds none.
+        pane.Refresh(false);
+        EXPECT_EQ(strip.m_order.size(), CSchedPropBrowses::kKindOrder.size());
+    }
+}
+
+TEST_F(PaneSelections, EachSelectionKindShowsTheButtonsOfItsKinds)
+{
+    PaneTestItem institution(school.GetInstitutionObject().m_selfRef);
+    CSchedPropBrowse blocked(7);
+    blocked.m_cells.AddCell(Blocked(t1, d1, 480, 540));
+    CSchedPropBrowse lessons(7, CSchedBrowse(), CDataObjs(Ref(q1)), CSchedFilter(), nullptr);
+    lessons.m_cells.AddCell(Cell(&a1, d1, 480, 540));
+    const struct {
+        const char* what;
+        CSchedPropBrowse selection;
+        bool perKind;
+        bool onePerObject;
+        std::vector<int> kinds;
+        int current;
+        int tabs;
+    } cases[] = {
+        {"nothing", CSchedPropBrowse(-1), false, false, {}, -1, 0},
+        {"the institution", CSchedPropBrowse(0, &institution), false, false, {kKindInstitution}, kKindInstitution, 1},
+        {"one teacher", CSchedPropBrowse(3, List({&t1})), false, false, {kKindTeacher}, kKindTeacher, 1},
+        {"activities and a set", CSchedPropBrowse(6, List({&a1, &a2, &set})), false, false, {kKindSet, kKindActivity},
+            kKindSet, 1},
+        {"with their objects, one tab per object", CSchedPropBrowse(6, List({&a1, &a2})), true, true,
+            {kKindTeacher, kKindRoom, kKindActivity}, kKindRoom, 1},
+        {"blocked cells", blocked, false, false, {kKindCell}, kKindCell, 2},
+        {"lessons", lessons, false, false, {kKindEquipment, kKindActivity, kKindCell}, kKindEquipment, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        panes.m_perKindTabs = c.perKind;
+        panes.m_onePerObject = c.onePerObject;
+        panes.SetSelection(c.selection, false);
+        EXPECT_EQ(panes.Refresh(true), c.tabs > 0);
+        std::vector<int> shown;
+        for (const int kind : CSchedPropBrowses::kKindOrder)
+            if (!caption.m_buttons.at(KindButton(kind)).rect.IsRectEmpty())
+                shown.push_back(kind);
+        EXPECT_EQ(shown, c.kinds);
+        EXPECT_EQ(panes.GetCurrentType(), c.current);
+        EXPECT_EQ(tabs.GetTabCount(), c.tabs);
+    }
+}
+
+TEST_F(PaneSelections, TheKindLastPressedIsPressedAgainWhileItIsShown)
+{
+    panes.m_perKindTabs = 1;
+    panes.SetSelection(CSchedPropBrowse(6, List({&a1, &a2, &set})), false);
+    panes.Refresh(true);
+    ASSERT_TRUE(panes.SelectTab(KindButton(kKindTeacher)));
+    panes.SetSelection(CSchedPropBrowse(6, List({&a1})), false);
+    panes.Refresh(true);
+    EXPECT_EQ(panes.GetCurrentType(), kKindTeacher);
+    EXPECT_TRUE(caption.m_pressed[KindButton(kKindTeacher)]);
+    EXPECT_EQ(tabs.GetTabCount(), 1);
+    EXPECT_EQ(Ids(panes.GetSelection()), "T1");
+
+    // Without a teacher the first shown kind takes over; with nothing to show, nothing is left.
+    panes.SetSelection(CSchedPropBrowse(6, List({&set})), false);
+    panes.Refresh(true);
+    EXPECT_EQ(panes.GetCurrentType(), kKindSet);
+    EXPECT_TRUE(caption.m_pressed[KindButton(kKindSet)]);
+    panes.SetSelection(CSchedPropBrowse(-1), false);
+    EXPECT_FALSE(panes.Refresh(true));
+    EXPECT_EQ(panes.GetCurrentType(), -1);
+    EXPECT_EQ(tabs.GetTabCount(), 0);
+    EXPECT_TRUE(panes.GetSelection().IsEmpty());
+    for (const auto& [id, button] : caption.m_buttons)
+        EXPECT_TRUE(button.rect.IsRectEmpty()) << id;
+}
+
+TEST_F(PaneSelections, TheCellButtonShowsNewBlockedDisplayCopyOrOrdinaryCells)
+{
+    CSchedCell copy = Cell(&a1, d1, 480, 540);
+    copy.m_flags |= CSchedCell::kDisplayCopy;
+    const struct {
+        std::string name;
+        CSchedCell cell;
+        CGrfxImage image;
+    } cases[] = {
+        {"blocked", Blocked(t1, d1, 480, 540), GetKindImage(kKindBlockedCell, 2)},
+        {"display copy", copy, GetPhraseImage(3924, 2)},
+        {"ordinary", Cell(&a1, d1, 480, 540), GetPhraseImage(3881, 2)},
+    };
+    const UINT cellButton = KindButton(kKindCell);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSchedPropBrowse selection(7);
+        selection.m_cells.AddCell(c.cell);
+        panes.SetSelection(selection, false);
+        panes.Refresh(true);
+        EXPECT_TRUE(caption.m_buttons.at(cellButton).image == c.image);
+        // The new cell's tab, once shown, shows the new cell.
+        panes.SelectTab(cellButton);
+        tabs.ActivateTab(tabs.GetTabCount() - 1);
+        panes.OnTabSelected(tabs.GetTabCount() - 1);
+        EXPECT_TRUE(caption.m_buttons.at(cellButton).image == GetPhraseImage(5351, 2));
+        panes.SetActiveTab(0);
+    }
+    panes.SetSelection(CSchedPropBrowse(7), false);
+    panes.UpdateCellButtonImage();
+    EXPECT_TRUE(caption.m_buttons.at(cellButton).image == GetPhraseImage(5351, 2)) << "no cell selected";
 }
 
 TEST_F(PaneSelections, SelectionsCompareWithoutTheirIndexAndCopyTheirCells)

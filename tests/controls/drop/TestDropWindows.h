@@ -76,6 +76,10 @@ public:
             m_pOwner->SetChanged();
     }
     CSize GetIdealSize(int) override { return m_ideal; }
+    void SetTabInfo(int pageIndex, void* tabData, bool byTabClick) override
+    {
+        tabInfos.push_back({pageIndex, tabData, byTabClick});
+    }
     void Apply(int steps) override { applied.push_back(steps); }
 
     CString text;
@@ -86,6 +90,13 @@ public:
     bool kitOpenAtDrop = false;
     std::vector<int> applied;
     std::vector<UINT> keys;
+    struct TabInfo {
+        int page;
+        void* data;
+        bool byClick;
+        bool operator==(const TabInfo&) const = default;
+    };
+    std::vector<TabInfo> tabInfos;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
