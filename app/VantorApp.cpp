@@ -4,6 +4,7 @@
 #include "app/VantorDisplayOptions.h"
 #include "app/VantorProgramServices.h"
 #include "app/VantorUIThread.h"
+#include "app/VantorUpgrade.h"
 #include "controls/WindowPlacement.h"
 #include "controls/theme/WineFlags.h"
 #include "foundation/files/UtilFolder.h"
@@ -99,6 +100,10 @@ bool CVantorApp::CreateWindowsAndFirstThread()
 {
     CVantorCommandLine line;
     line.Parse(ProcessArguments());
+    if (line.m_bUpgrade) {
+        m_runResult = CopyUpgradeFiles(m_strProgramFile) ? 0 : 1;
+        return false;
+    }
     AfxInitRichEdit2();
     AfxEnableControlContainer();
     LoadStdProfileSettings(4);
@@ -143,7 +148,7 @@ int CVantorApp::ExitInstance()
     const int framework = CWinApp::ExitInstance();
     if (g_bExitCodeFlag)
         return kFlaggedExitCode;
-    return m_bEnded ? m_nRunResult : framework;
+    return m_runResult.value_or(framework);
 }
 
 void CVantorApp::DoWaitCursor(int code)
@@ -159,7 +164,7 @@ void CVantorApp::EndAfterLastThread(CVantorUIThread& ending, int runResult)
     if (m_bEnded)
         return;
     m_bEnded = true;
-    m_nRunResult = runResult;
+    m_runResult = runResult;
     ending.QuitAllAppThreads();
     if (g_bRestartFlag)
         RestartProgram();
@@ -169,15 +174,18 @@ void CVantorApp::EndAfterLastThread(CVantorUIThread& ending, int runResult)
 
 void RestartProgram()
 {
-    const CVantorApp* app = CVantorApp::Get();
-    if (app == nullptr)
-        return;
+    if (const CVantorApp* app = CVantorApp::Get())
+        StartProgramIn(app->m_strProgramFile, app->m_strProgramFolder);
+}
+
+bool StartProgramIn(const CString& program, const CString& folder)
+{
     STARTUPINFOW startup;
     startup.dwFlags = STARTF_FORCEONFEEDBACK;
     PROCESS_INFORMATION process;
-    if (!CreateProcessW(app->m_strProgramFile, nullptr, nullptr, nullptr, FALSE, 0, nullptr, app->m_strProgramFolder,
-                        &startup, &process))
-        return;
+    if (!CreateProcessW(program, nullptr, nullptr, nullptr, FALSE, 0, nullptr, folder, &startup, &process))
+        return false;
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
+    return true;
 }

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 class CVantorProgramServices;
 class CVantorUIThread;
@@ -64,8 +65,11 @@ private:
     ULONG_PTR m_gdiplusToken = 0;
     std::mutex m_endLock;
     bool m_bEnded = false;
-    int m_nRunResult = 0;
+    // What the run without a window or the upgrade gave; the framework's code stands without one.
+    std::optional<int> m_runResult;
 };
 
 // Starts the program file with no arguments in the program folder; nothing of the new process is kept.
 void RestartProgram();
+// The program without arguments, in the folder, with the busy cursor; nothing of it is kept.
+bool StartProgramIn(const CString& program, const CString& folder);

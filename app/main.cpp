@@ -13,7 +13,7 @@ int main()
     // A window run shows the title window until the main frame is built out.
     CVantorCommandLine line;
     line.Parse(ProcessArguments());
-    if (IsDisplayShown() && !line.m_bExport && !line.m_bSaveAs)
+    if (IsDisplayShown() && !line.m_bExport && !line.m_bSaveAs && !line.m_bUpgrade)
         return RunTitleWindow();
     CVantorApp app;
     return app.InitInstance() ? app.Run() : app.ExitInstance();
