@@ -10,6 +10,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <initializer_list>
 #include <string>
 
@@ -68,6 +70,22 @@ TEST_F(ProgramRunTest, ATimetableOpensWithoutADisplayAndStaysAsItWas)
     EXPECT_TRUE(OneLineHolding(run, "week.plorx8 was opened")) << run.errors;
     EXPECT_TRUE(OneLineHolding(run, "-saveas")) << run.errors;
     EXPECT_EQ(m_folder.ReadFile("week.plorx8"), before);
+}
+
+TEST_F(ProgramRunTest, TheSampleBesideTheProgramOpensAndStaysAsItWas)
+{
+    const std::filesystem::path sample =
+        std::filesystem::path(VANTOR_PROGRAM).parent_path() / "Sample" / "High School" / "High School Week.plorx8";
+    const auto bytes = [&sample] {
+        std::ifstream in(sample, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string before = bytes();
+    ASSERT_FALSE(before.empty());
+    const ProgramRun run = Run({sample.string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(OneLineHolding(run, "High School Week.plorx8 was opened")) << run.errors;
+    EXPECT_EQ(bytes(), before);
 }
 
 TEST_F(ProgramRunTest, AFileThatDoesNotOpenGivesItsLineAndOne)
