@@ -1,6 +1,7 @@
 #include "app/VantorApp.h"
 
 #include "app/DisplayAvailability.h"
+#include "app/ProgramVersion.h"
 #include "app/VantorDisplayOptions.h"
 #include "app/VantorProgramServices.h"
 #include "app/VantorUIThread.h"
@@ -26,6 +27,7 @@
 #include "platform/win/ComApartment.h"
 #include "platform/win/KernelObject.h"
 #include "platform/win/UserName.h"
+#include "platform/win/Wait.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <cstdlib>
@@ -40,10 +42,11 @@ namespace {
 
 constexpr UINT kMainResource = 128;
 constexpr DWORD kUserNameLength = 257;
+constexpr DWORD kThreadEndPatience = 5000;
 
 }  // namespace
 
-CVantorApp::CVantorApp() : m_strProgramFile(GetModulePath())
+CVantorApp::CVantorApp() : m_miniDump(L"Merova_Quintara", GetProgramVersion(true)), m_strProgramFile(GetModulePath())
 {
     m_strProgramFolder = GetModuleFolder();
     if (!m_strProgramFolder.IsEmpty() && m_strProgramFolder.Right(1) != L"\\")
@@ -140,6 +143,15 @@ int CVantorApp::Run()
 
 int CVantorApp::ExitInstance()
 {
+    // The last threads have left the map, but still end their run: the process outlives them.
+    {
+        std::lock_guard lock(m_endLock);
+        for (const HANDLE thread : m_endingThreads) {
+            WaitForSingleObject(thread, kThreadEndPatience);
+            CloseHandle(thread);
+        }
+        m_endingThreads.clear();
+    }
     if (g_pFadeThread != nullptr) {
         g_pFadeThread->StopAndDelete();
         g_pFadeThread = nullptr;
@@ -156,6 +168,13 @@ void CVantorApp::DoWaitCursor(int code)
     if (code == 0 && m_nWaitCursorCount == 0)
         return;
     CWinApp::DoWaitCursor(code);
+}
+
+void CVantorApp::KeepEndingThread()
+{
+    std::lock_guard lock(m_endLock);
+    if (const HANDLE thread = OpenThread(THREAD_QUERY_LIMITED_INFORMATION, FALSE, GetCurrentThreadId()))
+        m_endingThreads.push_back(thread);
 }
 
 void CVantorApp::EndAfterLastThread(CVantorUIThread& ending, int runResult)

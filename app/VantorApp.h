@@ -5,6 +5,8 @@
 // document thread has gone.
 
 #include "app/VantorCommandLine.h"
+#include "foundation/process/UtilMiniDump.h"
+#include "foundation/process/UtilSystemTray.h"
 #include "platform/mfc/FrameWnd.h"
 #include "platform/mfc/String.h"
 #include "platform/mfc/WinApp.h"
@@ -13,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 class CVantorProgramServices;
 class CVantorUIThread;
@@ -25,10 +28,16 @@ extern bool g_bStyleMigrated;              // this start moved the profile to th
 
 inline constexpr int kFlaggedExitCode = 238;
 
+// The icon of the hidden window in the notification area, whose window is never made.
+class CVantorAppTrayIcon : public CUtilSystemTray {};
+
 // The hidden window of the process: never shown, it lives until the last document thread closes it.
 class CVantorAppMainWindow : public CFrameWnd {
 public:
     CVantorAppMainWindow() = default;
+
+private:
+    CVantorAppTrayIcon m_trayIcon;
 };
 
 class CVantorApp : public CWinApp {
@@ -51,9 +60,13 @@ public:
     // the other threads asked to quit, the program started again when the restart flag is set, and
     // the hidden window closed.
     void EndAfterLastThread(CVantorUIThread& ending, int runResult);
+    // The calling document thread is near its end, which the process waits for before it ends.
+    void KeepEndingThread();
 
     const CVantorCommandLine& GetCommandLine() const { return m_commandLine; }
 
+    // Made before anything else runs, so that a crash at any point is reported.
+    CUtilMiniDump m_miniDump;
     CString m_strProgramFile;    // started again by a restart
     CString m_strProgramFolder;  // with a trailing backslash
     CString m_strServerFolder;
@@ -65,6 +78,7 @@ private:
     ULONG_PTR m_gdiplusToken = 0;
     std::mutex m_endLock;
     bool m_bEnded = false;
+    std::vector<HANDLE> m_endingThreads;
     // What the run without a window or the upgrade gave; the framework's code stands without one.
     std::optional<int> m_runResult;
 };

@@ -172,9 +172,12 @@ int CVantorUIThread::Run()
     m_hMainWnd = nullptr;
     LeaveDocument(*this);
     UnregisterThread();
+    CVantorApp* app = CVantorApp::Get();
+    if (app == nullptr)
+        return code;
+    app->KeepEndingThread();
     if (CVantorDoc::CountAppThreadWindows() == 0)
-        if (CVantorApp* app = CVantorApp::Get())
-            app->EndAfterLastThread(*this, code);
+        app->EndAfterLastThread(*this, code);
     return code;
 }
 
