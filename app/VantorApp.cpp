@@ -3,10 +3,15 @@
 #include "app/DisplayAvailability.h"
 #include "app/ProgramVersion.h"
 #include "app/VantorDisplayOptions.h"
+#include "app/VantorIconStrips.h"
 #include "app/VantorProgramServices.h"
 #include "app/VantorUIThread.h"
 #include "app/VantorUpgrade.h"
+#include "controls/BaseDialog.h"
 #include "controls/WindowPlacement.h"
+#include "controls/drop/CtrlDropDown.h"
+#include "controls/message/IntelliHelpView.h"
+#include "controls/tree/CtrlTree.h"
 #include "controls/theme/WineFlags.h"
 #include "foundation/files/UtilFolder.h"
 #include "foundation/files/UtilPath.h"
@@ -95,7 +100,13 @@ BOOL CVantorApp::InitInstance()
     ReadDateOptions(*this);
     m_services = std::make_unique<CVantorProgramServices>();
     InitUiMetrics();
+    RegisterBaseDialogClass();
+    RegisterDropDownClass();
+    CCtrlTree::RegisterWindowClass();
+    RegisterIntelliHelpClass();
     g_pFadeThread = static_cast<CGrfxFadeThread*>(AfxBeginThread(RUNTIME_CLASS(CGrfxFadeThread)));
+    LoadFirstIconStrip();
+    LoadOtherIconStrips();
     return CreateWindowsAndFirstThread();
 }
 
