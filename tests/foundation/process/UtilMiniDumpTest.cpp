@@ -26,7 +26,7 @@ CString UniqueIdentifier()
 }
 
 // The reports in the data folder, by name.
-std::vector<std::string> Reports(const std::filesystem::path& folder)
+std::vector<std::string> CrashReports(const std::filesystem::path& folder)
 {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -79,7 +79,7 @@ TEST(UtilMiniDumpDeathTest, ACrashWritesAReportInTheDataFolderAndTellsWhere)
     const CString id = UniqueIdentifier() + L"Crash";
     EXPECT_EXIT(CrashWithGuard(id, folder.Home()), EndedByTheCrash, "");
     EXPECT_EXIT(CrashWithGuard(id, folder.Home()), EndedByTheCrash, "");
-    const std::vector<std::string> reports = Reports(folder.Home());
+    const std::vector<std::string> reports = CrashReports(folder.Home());
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_NE(reports[0].find("Crash_24_71_0_1 (2).dmp"), std::string::npos) << reports[0];
     EXPECT_NE(reports[1].find("Crash_24_71_0_1.dmp"), std::string::npos) << reports[1];
