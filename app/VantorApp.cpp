@@ -4,6 +4,7 @@
 #include "app/ProgramVersion.h"
 #include "app/VantorDisplayOptions.h"
 #include "app/VantorIconStrips.h"
+#include "app/VantorMainFrame.h"
 #include "app/VantorProgramServices.h"
 #include "app/VantorUIThread.h"
 #include "app/VantorUpgrade.h"
@@ -45,7 +46,6 @@ bool g_bStyleMigrated = false;
 
 namespace {
 
-constexpr UINT kMainResource = 128;
 constexpr DWORD kUserNameLength = 257;
 constexpr DWORD kThreadEndPatience = 5000;
 
@@ -122,7 +122,7 @@ bool CVantorApp::CreateWindowsAndFirstThread()
     AfxEnableControlContainer();
     LoadStdProfileSettings(4);
     auto hidden = std::make_unique<CVantorAppMainWindow>();
-    if (!hidden->LoadFrame(kMainResource, WS_OVERLAPPEDWINDOW))
+    if (!hidden->LoadFrame(kMainFrameResource, WS_OVERLAPPEDWINDOW))
         return false;
     m_pMainWnd = hidden.release();
 

@@ -5,6 +5,9 @@
 
 class CVantorUIThread;
 
+// The menu and accelerators of the main frames and of the process's hidden window.
+inline constexpr UINT kMainFrameResource = 128;
+
 class CVantorMainFrame : public CMDIFrameWnd {
 public:
     explicit CVantorMainFrame(CVantorUIThread& thread) : m_thread(thread) {}

@@ -17,6 +17,7 @@
 #include "platform/win/NativeText.h"
 #include "vocabulary/PhraseLookup.h"
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -26,7 +27,6 @@ IMPLEMENT_DYNCREATE(CVantorUIThread, CWinThread)
 
 namespace {
 
-constexpr UINT kMainFrameResource = 128;
 constexpr int kNewWindowWidth = 1024;
 constexpr int kNewWindowHeight = 768;
 constexpr UINT kWrongPasswordPhrase = 2813;
