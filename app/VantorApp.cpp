@@ -2,9 +2,11 @@
 
 #include "app/DisplayAvailability.h"
 #include "app/ProgramVersion.h"
+#include "app/VantorChildFrame.h"
 #include "app/VantorDisplayOptions.h"
 #include "app/VantorIconStrips.h"
 #include "app/VantorMainFrame.h"
+#include "app/VantorPlainView.h"
 #include "app/VantorProgramServices.h"
 #include "app/VantorUIThread.h"
 #include "app/VantorUpgrade.h"
@@ -12,8 +14,9 @@
 #include "controls/WindowPlacement.h"
 #include "controls/drop/CtrlDropDown.h"
 #include "controls/message/IntelliHelpView.h"
-#include "controls/tree/CtrlTree.h"
 #include "controls/theme/WineFlags.h"
+#include "controls/tree/CtrlTree.h"
+#include "document/VantorDocView.h"
 #include "foundation/files/UtilFolder.h"
 #include "foundation/files/UtilPath.h"
 #include "foundation/log/UtilLog.h"
@@ -26,8 +29,9 @@
 #include "graphics/GrfxUiMetrics.h"
 #include "platform/gdi/GdiplusStartup.h"
 #include "platform/mfc/CommandLineInfo.h"
-#include "platform/mfc/RichEditCtrl.h"
+#include "platform/mfc/DocTemplate.h"
 #include "platform/mfc/OleInit.h"
+#include "platform/mfc/RichEditCtrl.h"
 #include "platform/ui/PostMessage.h"
 #include "platform/win/ChildProcess.h"
 #include "platform/win/ComApartment.h"
@@ -48,6 +52,7 @@ namespace {
 
 constexpr DWORD kUserNameLength = 257;
 constexpr DWORD kThreadEndPatience = 5000;
+constexpr UINT kDocumentResource = 129;
 
 }  // namespace
 
@@ -121,6 +126,8 @@ bool CVantorApp::CreateWindowsAndFirstThread()
     AfxInitRichEdit2();
     AfxEnableControlContainer();
     LoadStdProfileSettings(4);
+    AddDocTemplate(new CMultiDocTemplate(kDocumentResource, RUNTIME_CLASS(CVantorDocView),
+                                         RUNTIME_CLASS(CVantorChildFrame), RUNTIME_CLASS(CVantorPlainView)));
     auto hidden = std::make_unique<CVantorAppMainWindow>();
     if (!hidden->LoadFrame(kMainFrameResource, WS_OVERLAPPEDWINDOW))
         return false;

@@ -83,6 +83,12 @@ CString CVantorUIThread::GetUserName() const
     return GetPhrase(kServerUserPhrase);
 }
 
+void CVantorUIThread::SetView(CVantorThreadView* view, HWND window)
+{
+    m_pView = view;
+    m_hViewWnd = window;
+}
+
 void CVantorUIThread::SendInstitutionChanged()
 {
     if (const HWND frame = GetMainWnd())

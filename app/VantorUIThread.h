@@ -42,10 +42,10 @@ public:
     void SetVocabularyVariant(int type) override { m_nOrientation = type; }
     // Hides the framework's GetMainWnd, which the framework still reaches through its own class.
     HWND GetMainWnd() const override { return m_hMainWnd; }
-    HWND GetViewWnd() const override { return nullptr; }
+    HWND GetViewWnd() const override { return m_hViewWnd; }
     HWND GetProgressBarWnd() const override { return nullptr; }
     HWND GetProgressTextWnd() const override { return nullptr; }
-    CVantorThreadView* GetView() override { return nullptr; }
+    CVantorThreadView* GetView() override { return m_pView; }
     CVantorThreadPane* GetSidePane() override { return nullptr; }
     CVantorThreadConnection* GetConnection() override { return nullptr; }
     CVantorThreadFrame* GetFrame() override { return nullptr; }
@@ -56,6 +56,8 @@ public:
     void SendInstitutionChanged() override;
 
     int GetOrientation() const { return m_nOrientation; }
+    // The view of the thread's main frame, as the view tells it on its thread; null while none.
+    void SetView(CVantorThreadView* view, HWND window);
 
     // The runs without a window; each writes one line to the console log set when it fails, and
     // answers the process's exit code.
@@ -85,6 +87,8 @@ private:
     // Read by other threads, as the frame object is not: it may be going meanwhile.
     std::atomic<HWND> m_hMainWnd = nullptr;
     std::atomic<int> m_nOrientation = -1;
+    std::atomic<CVantorThreadView*> m_pView = nullptr;
+    std::atomic<HWND> m_hViewWnd = nullptr;
     Opening m_openResult = Opening::kNoFile;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/ui/SystemParameters.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowState.h"
+#include "tests/app/TestRegisteredThread.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/RecordingPrograms.h"
 #include "tests/support/ui/UiTestSupport.h"
@@ -77,22 +78,6 @@ protected:
     CVantorApp m_app;
     CVantorProgramServices m_services;
     CountingHiddenWindow* m_hidden;
-};
-
-// A thread object registered for the calling thread, as a document thread registers itself.
-class RegisteredThread {
-public:
-    RegisteredThread()
-    {
-        m_thread.m_nThreadID = GetCurrentThreadId();
-        m_thread.m_bAutoDelete = FALSE;
-        m_thread.RegisterThread();
-    }
-    ~RegisteredThread() { m_thread.UnregisterThread(); }
-    RegisteredThread(const RegisteredThread&) = delete;
-    RegisteredThread& operator=(const RegisteredThread&) = delete;
-
-    CVantorUIThread m_thread;
 };
 
 struct Answers {
