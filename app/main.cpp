@@ -1,7 +1,8 @@
+#include "app/DisplayAvailability.h"
 #include "app/ProgramVersion.h"
 #include "app/TitleWindow.h"
-#include "platform/ui/BackEnd.h"
-#include "platform/ui/HeadlessBackEnd.h"
+#include "app/VantorApp.h"
+#include "platform/mfc/CommandLineInfo.h"
 
 #include <cstdio>
 
@@ -9,7 +10,11 @@ int main()
 {
     std::printf("%ls %ls\n", kProgramTitle, static_cast<LPCTSTR>(GetProgramVersion(true)));
     std::fflush(stdout);
-    if (dynamic_cast<HeadlessBackEnd*>(&BackEnd::Current()))
-        return 0;
-    return RunTitleWindow();
+    // A window run shows the title window until the main frame is built out.
+    CVantorCommandLine line;
+    line.Parse(ProcessArguments());
+    if (IsDisplayShown() && !line.m_bExport && !line.m_bSaveAs && !line.m_bUpgrade)
+        return RunTitleWindow();
+    CVantorApp app;
+    return app.InitInstance() ? app.Run() : app.ExitInstance();
 }

@@ -151,6 +151,8 @@ public:
     bool Restore();
     // Unless a view refuses, the changes days are written back, dropped and read again on demand.
     void RefreshDaySchedules();
+    // The file written whole to the target under its own password; false, the target untouched, for a
+    // document that holds no timetable or when the write fails.
     bool SaveAs(const CString& target);
     // The document goes by the new descriptor, in the file map and in its frames' captions.
     void SetFileDesc(const CVantorFileDesc& desc);

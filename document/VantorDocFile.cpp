@@ -439,9 +439,11 @@ void CVantorDoc::SaveLocalFile(const CString& /*name*/, bool /*flag*/)
     // A local file is worked on offline and never written; the frame tells the user so.
 }
 
-bool CVantorDoc::SaveAs(const CString& /*target*/)
+bool CVantorDoc::SaveAs(const CString& target)
 {
-    return false;
+    // A file that opened empty holds nothing to write; the container keeps the parts enciphered under
+    // the source's password, and is written beside the target before it takes the target's place.
+    return HasHeaderPart(m_Container) && m_Container.WriteToFile(target);
 }
 
 std::vector<std::pair<HWND, int>> CVantorDoc::TellFramesBeforeReload()

@@ -284,11 +284,45 @@ TEST_F(DocFileTest, SaveRequestsNeverWriteTheLocalFile)
     EXPECT_TRUE(document.SaveIfModified());
     EXPECT_TRUE(document.PrepareClose());
     EXPECT_NE(document.IsModified(CVantorDoc::kAllParts), 0);
-    EXPECT_FALSE(document.SaveAs(Path(L"copy.plorx8")));
     EXPECT_TRUE(document.RequestSave(Path(L"kept.plorx8"), false));
     EXPECT_EQ(document.IsModified(CVantorDoc::kAllParts), 0);
     EXPECT_EQ(m_folder.ReadFile("kept.plorx8"), before);
-    EXPECT_FALSE(std::filesystem::exists(m_folder.Native("copy.plorx8")));
+}
+
+TEST_F(DocFileTest, SaveAsWritesTheWholeFileUnderItsOwnPassword)
+{
+    ASSERT_TRUE(WriteTimetableParts(Path(L"secret.plorx8"), L"secret", {{L"", kFileCalendarPart}}));
+    const std::string before = m_folder.ReadFile("secret.plorx8");
+    m_folder.WriteFile("copy.plorx8", "an older copy");
+    CVantorDoc& document = Open(TimetableDesc(Path(L"secret.plorx8"), L"secret"));
+    ASSERT_EQ(document.GetOpenStatus(), CVantorDoc::kOpenLoaded);
+
+    ASSERT_TRUE(document.SaveAs(Path(L"copy.plorx8")));
+    EXPECT_EQ(m_folder.ReadFile("secret.plorx8"), before);
+    CDataContainerFile copy;
+    copy.SetPassword(GetPasswordDigest(L"secret"), false);
+    ASSERT_TRUE(copy.ReadFromFile(Path(L"copy.plorx8")));
+    EXPECT_EQ(PartNames(copy), PartNames(*document.GetContainer()));
+    EXPECT_TRUE(CVantorDoc::HasHeaderPart(copy));
+    CDataContainerFile wrong;
+    wrong.SetPassword(GetPasswordDigest(L"other"), false);
+    ASSERT_TRUE(wrong.ReadFromFile(Path(L"copy.plorx8")));
+    EXPECT_FALSE(CVantorDoc::HasHeaderPart(wrong));
+}
+
+TEST_F(DocFileTest, SaveAsWritesNothingForAFileThatOpenedEmptyOrATargetItCannotWrite)
+{
+    m_folder.WriteFile("empty.plorx8", "");
+    m_folder.WriteFile("copy.plorx8", "an older copy");
+    CVantorDoc& empty = Open(TimetableDesc(Path(L"empty.plorx8"), CString()));
+    ASSERT_EQ(empty.GetOpenStatus(), CVantorDoc::kOpenLoaded);
+    EXPECT_FALSE(empty.SaveAs(Path(L"copy.plorx8")));
+    EXPECT_EQ(m_folder.ReadFile("copy.plorx8"), "an older copy");
+
+    ASSERT_TRUE(WriteTimetableFile(Path(L"open.plorx8"), L""));
+    CVantorDoc& open = Open(TimetableDesc(Path(L"open.plorx8"), CString()));
+    EXPECT_FALSE(open.SaveAs(Path(L"no folder\\copy.plorx8")));
+    EXPECT_FALSE(std::filesystem::exists(m_folder.Native("no folder")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The build step that draws the strips and cursors, run as the build runs it on tables of its own.
 
 #include "platform/gdi/PngCodec.h"
+#include "tests/support/CommandOutput.h"
 #include "tests/support/TestData.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -41,16 +41,8 @@ protected:
         const fs::path maker = fs::read_symlink("/proc/self/exe").parent_path() / ".." / "tools" / "vantor_strips";
         const std::string command =
             "'" + maker.string() + "' '" + table.string() + "' '" + (m_folder / "made").string() + "' 2>&1";
-        MakerRun run;
-        FILE* const pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr)
-            return run;
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-            run.messages += buffer;
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        const CommandOutput run = RunShellCommand(command);
+        return {run.exitCode, run.output};
     }
 
     static std::string Drawing(const char* name) { return TestDataPath("strips").append(name).string(); }

@@ -1,0 +1,8 @@
+#pragma once
+// Whether the back end shows windows on a display, and why not.
+
+#include "platform/mfc/String.h"
+
+bool IsDisplayShown();
+// Why the back end shows no windows: asked to, no display named, or the named one unreachable.
+CString NoDisplayReason();

@@ -1,0 +1,3 @@
+#include "app/VantorChildFrame.h"
+
+IMPLEMENT_DYNCREATE(CVantorChildFrame, CMDIChildWnd)

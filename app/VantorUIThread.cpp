@@ -1,0 +1,276 @@
+#include "app/VantorUIThread.h"
+
+#include "app/DisplayAvailability.h"
+#include "app/VantorApp.h"
+#include "app/VantorMainFrame.h"
+#include "controls/WindowPlacement.h"
+#include "document/VantorDoc.h"
+#include "foundation/files/UtilErrorText.h"
+#include "foundation/files/UtilFileInfo.h"
+#include "foundation/log/UtilLogs.h"
+#include "foundation/threads/UtilWorkingThread.h"
+#include "platform/ui/PostMessage.h"
+#include "platform/ui/SendMessage.h"
+#include "platform/ui/WindowState.h"
+#include "platform/win/ErrorCodes.h"
+#include "platform/win/NativePath.h"
+#include "platform/win/NativeText.h"
+#include "vocabulary/PhraseLookup.h"
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+IMPLEMENT_DYNCREATE(CVantorUIThread, CWinThread)
+
+namespace {
+
+constexpr int kNewWindowWidth = 1024;
+constexpr int kNewWindowHeight = 768;
+constexpr UINT kWrongPasswordPhrase = 2813;
+constexpr UINT kUnreadablePhrase = 5770;
+constexpr UINT kServerUserPhrase = 5334;
+constexpr int kQuitPauses = 20;
+constexpr DWORD kQuitPause = 100;
+
+// The thread registered on the calling thread, which that thread alone writes: the lookups that every
+// painted cell asks take no lock that the other threads take too.
+thread_local CVantorUIThread* t_registeredHere = nullptr;
+
+void WriteConsoleLine(const CString& line)
+{
+    WriteLog(g_logsConsole, kLogInfo, CString(), line);
+}
+
+// A path as the user typed it: in the system's form.
+CString ShownPath(const CString& path)
+{
+    const std::optional<std::string> native = NativePathFromWindows(path);
+    return native ? CString(Utf8ToWide(*native).c_str()) : path;
+}
+
+}  // namespace
+
+CVantorAppThreadMap& GetUIThreadMap()
+{
+    static CVantorAppThreadMap map;
+    return map;
+}
+
+CVantorUIThread* GetCurrentUIThread()
+{
+    if (t_registeredHere != nullptr)
+        return t_registeredHere;
+    return dynamic_cast<CVantorUIThread*>(GetCurrentVantorAppThread());
+}
+
+void CloseAllAppWindows()
+{
+    std::set<HWND> windows;
+    ForEachAppThread([&windows](CVantorAppThread& thread) {
+        if (const HWND window = thread.GetMainWnd())
+            windows.insert(window);
+    });
+    for (const HWND window : windows)
+        PostMessage(window, WM_CLOSE, 0, 0);
+}
+
+CString CVantorUIThread::GetUserName() const
+{
+    // The sharing client names the user it logged in as; without one the server's own name stands.
+    return GetPhrase(kServerUserPhrase);
+}
+
+void CVantorUIThread::SetView(CVantorThreadView* view, HWND window)
+{
+    m_pView = view;
+    m_hViewWnd = window;
+}
+
+void CVantorUIThread::SendInstitutionChanged()
+{
+    if (const HWND frame = GetMainWnd())
+        SendMessage(frame, WM_APP_INSTITUTION_CHANGED, 0, 0);
+}
+
+int CVantorUIThread::RegisterThread()
+{
+    CVantorAppThreadMap& map = GetUIThreadMap();
+    CUtilThreadSafeLock lock(map);
+    map[GetCurrentThreadId()] = this;
+    t_registeredHere = this;
+    return static_cast<int>(map.size());
+}
+
+void CVantorUIThread::UnregisterThread()
+{
+    CVantorAppThreadMap& map = GetUIThreadMap();
+    CUtilThreadSafeLock lock(map);
+    map.erase(GetCurrentThreadId());
+    t_registeredHere = nullptr;
+    if (GetCurrentThreadId() != m_nThreadID)
+        return;
+    std::erase_if(map, [this](const auto& entry) { return entry.second == this; });
+}
+
+void CVantorUIThread::QuitAllAppThreads()
+{
+    CVantorAppThreadMap& map = GetUIThreadMap();
+    std::vector<DWORD> threads;
+    {
+        CUtilThreadSafeLock lock(map);
+        for (const auto& entry : map)
+            threads.push_back(entry.first);
+    }
+    // Every id is one of this process's threads; a worker without a queue refuses the message.
+    for (const DWORD thread : threads)
+        PostThreadMessage(thread, WM_QUIT, 0, 0);
+    for (int pause = 0; pause < kQuitPauses; ++pause) {
+        {
+            CUtilThreadSafeLock lock(map);
+            if (map.empty())
+                return;
+        }
+        Sleep(kQuitPause);
+    }
+}
+
+BOOL CVantorUIThread::InitInstance()
+{
+    RegisterThread();
+    if (IsHeadless()) {
+        m_openResult = OpenWithoutWindow();
+        return TRUE;
+    }
+    auto frame = std::make_unique<CVantorMainFrame>(*this);
+    if (!frame->LoadFrame(kMainFrameResource, WS_OVERLAPPEDWINDOW))
+        return TRUE;
+    m_hMainWnd = frame->GetSafeHwnd();
+    m_pMainWnd = frame.release();
+    // The frame draws its own menus.
+    static_cast<CFrameWnd*>(m_pMainWnd)->SetMenu(nullptr);
+    if (m_bNewWindow) {
+        m_pMainWnd->SetWindowPos(nullptr, 0, 0, kNewWindowWidth, kNewWindowHeight, SWP_NOMOVE | SWP_NOZORDER);
+        m_pMainWnd->CenterWindow();
+    } else {
+        RestoreWindowPlacement(m_pMainWnd, L"MainSize", kNewWindowWidth, kNewWindowHeight, false);
+    }
+    m_pMainWnd->ShowWindow(SW_SHOW);
+    m_pMainWnd->UpdateWindow();
+    m_pMainWnd->DragAcceptFiles(TRUE);
+    return TRUE;
+}
+
+int CVantorUIThread::Run()
+{
+    SetThreadName(m_nThreadID, "[Client] CVantorAppThread");
+    int code = 0;
+    if (m_bExport)
+        code = RunExport();
+    else if (m_bSaveAs)
+        code = RunSaveAs();
+    else if (m_bWithoutDisplay)
+        code = RunWithoutDisplay();
+    else if (m_pMainWnd != nullptr)
+        code = CWinThread::Run();
+    m_hMainWnd = nullptr;
+    LeaveDocument(*this);
+    UnregisterThread();
+    CVantorApp* app = CVantorApp::Get();
+    if (app == nullptr)
+        return code;
+    app->KeepEndingThread();
+    if (CVantorDoc::CountAppThreadWindows() == 0)
+        app->EndAfterLastThread(*this, code);
+    return code;
+}
+
+CVantorUIThread::Opening CVantorUIThread::OpenWithoutWindow()
+{
+    if (m_FileDesc.m_strPath.IsEmpty())
+        return Opening::kNoFile;
+    FileInfoRecord info;
+    if (!GetFileInfo(m_FileDesc.m_strPath, info))
+        return Opening::kNotFound;
+    // Without a password given, the empty one is tried: a file that does not open under it is protected.
+    const bool passwordGiven = m_FileDesc.m_nPasswordLength >= 0;
+    if (!passwordGiven)
+        m_FileDesc.SetPassword(CString());
+    m_pDocument = GetOrCreateDocument(CVantorFileDesc(m_FileDesc), nullptr);
+    switch (m_pDocument->GetOpenStatus()) {
+    case CVantorDoc::kOpenLoaded:
+        break;
+    case CVantorDoc::kOpenNotTimetable:
+        return passwordGiven ? Opening::kWrongPassword : Opening::kNeedsPassword;
+    default:
+        return Opening::kUnreadable;
+    }
+    if (!m_pDocument->IsInitialized())
+        m_pDocument->InitializeContents();
+    return Opening::kOpened;
+}
+
+bool CVantorUIThread::ReportOpening() const
+{
+    const CString path = ShownPath(m_FileDesc.m_strPath);
+    switch (m_openResult) {
+    case Opening::kOpened:
+        return true;
+    case Opening::kNoFile:
+        WriteConsoleLine(L"No file was given: name the timetable file before the switches.");
+        break;
+    case Opening::kNotFound:
+        WriteConsoleLine(path + L": " + GetSystemErrorText(ERROR_FILE_NOT_FOUND));
+        break;
+    case Opening::kNeedsPassword:
+        WriteConsoleLine(path + L": the file is protected by a password; give it with -password.");
+        break;
+    case Opening::kWrongPassword:
+        WriteConsoleLine(path + L": " + GetPhrase(kWrongPasswordPhrase));
+        break;
+    case Opening::kUnreadable:
+        WriteConsoleLine(path + L": " + GetPhrase(kUnreadablePhrase));
+        break;
+    }
+    return false;
+}
+
+int CVantorUIThread::RunExport()
+{
+    if (!ReportOpening())
+        return 1;
+    WriteConsoleLine(ShownPath(m_FileDesc.m_strPath) + L": exports are not available yet; nothing was exported to the definitions of "
+                     + ShownPath(m_strExportTarget) + L".");
+    return 1;
+}
+
+int CVantorUIThread::RunSaveAs()
+{
+    if (!ReportOpening())
+        return 1;
+    if (!CVantorDoc::HasHeaderPart(*m_pDocument->GetContainer())) {
+        WriteConsoleLine(ShownPath(m_FileDesc.m_strPath) + L": the file holds no timetable to save; nothing was written.");
+        return 1;
+    }
+    if (!m_pDocument->SaveAs(m_strSaveAsTarget)) {
+        WriteConsoleLine(ShownPath(m_strSaveAsTarget) + L": " + GetSystemErrorText(GetLastError()));
+        return 1;
+    }
+    return 0;
+}
+
+int CVantorUIThread::RunWithoutDisplay()
+{
+    const bool withFile = !m_FileDesc.m_strPath.IsEmpty();
+    if (withFile && !ReportOpening())
+        return 1;
+    CString line = L"No display is available (" + NoDisplayReason() + L")";
+    if (withFile)
+        line += L"; " + ShownPath(m_FileDesc.m_strPath) + L" was opened";
+    line += L". Without a display the command line can save a copy (-saveas <target>), open a protected file "
+            L"(-password <password>) and, once the exporters are built in, export (-exp <definitions>).";
+    WriteConsoleLine(line);
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "document/VantorDocView.h"
+
+IMPLEMENT_DYNCREATE(CVantorDocView, CDocument)

@@ -1,0 +1,252 @@
+#include "app/VantorApp.h"
+#include "app/VantorProgramServices.h"
+#include "app/VantorUIThread.h"
+
+#include "foundation/threads/UtilWorkingThread.h"
+#include "platform/mfc/FrameWnd.h"
+#include "platform/ui/PostMessage.h"
+#include "platform/ui/SystemParameters.h"
+#include "platform/ui/WindowGeometry.h"
+#include "platform/ui/WindowState.h"
+#include "tests/app/TestRegisteredThread.h"
+#include "tests/support/FileTestFolder.h"
+#include "tests/support/RecordingPrograms.h"
+#include "tests/support/ui/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace test {
+namespace {
+
+// The process's hidden window, counting the closes it is asked for instead of closing.
+class CountingHiddenWindow final : public CFrameWnd {
+public:
+    std::atomic<int> m_closes = 0;
+
+private:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_CLOSE)
+            return CFrameWnd::WindowProc(message, wParam, lParam);
+        ++m_closes;
+        return 0;
+    }
+};
+
+// The application object with its services, its hidden window on the test's thread, and document
+// threads started as start-up starts them.
+class UIThreadTest : public testing::Test {
+protected:
+    UIThreadTest()
+    {
+        g_bRestartFlag = false;
+        g_bExitCodeFlag = false;
+        m_hidden = new CountingHiddenWindow;
+        EXPECT_TRUE(m_hidden->LoadFrame(20, WS_OVERLAPPEDWINDOW));
+        m_app.m_pMainWnd = m_hidden;
+    }
+    ~UIThreadTest() override
+    {
+        m_app.m_pMainWnd = nullptr;
+        m_hidden->DestroyWindow();
+        g_bRestartFlag = false;
+        g_bExitCodeFlag = false;
+    }
+
+    // A document thread without a display, given no file: it ends at once.
+    static void StartThreadWithoutDisplay()
+    {
+        auto* thread = static_cast<CVantorUIThread*>(
+            AfxBeginThread(RUNTIME_CLASS(CVantorUIThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED));
+        ASSERT_NE(thread, nullptr);
+        thread->m_bWithoutDisplay = true;
+        thread->ResumeThread();
+    }
+    bool HiddenWindowAskedToClose()
+    {
+        return Eventually([this] {
+            DrainMessages();
+            return m_hidden->m_closes > 0;
+        });
+    }
+
+    FileTestFolder m_folder;
+    CVantorApp m_app;
+    CVantorProgramServices m_services;
+    CountingHiddenWindow* m_hidden;
+};
+
+struct Answers {
+    CVantorUIThread* thread = nullptr;
+    CVantorAppThreadGlobals* globals = nullptr;
+    HWND mainWindow = reinterpret_cast<HWND>(-1);
+};
+
+Answers Lookups()
+{
+    return {GetCurrentUIThread(), GetThreadGlobals(), GetThreadMainWnd()};
+}
+
+TEST_F(UIThreadTest, TheMainThreadAndUnregisteredThreadsGetNullAndTheDefaultBlock)
+{
+    const Answers main = Lookups();
+    EXPECT_EQ(main.thread, nullptr);
+    EXPECT_EQ(main.mainWindow, nullptr);
+    ASSERT_NE(main.globals, nullptr);
+    Answers other;
+    std::thread([&other] { other = Lookups(); }).join();
+    EXPECT_EQ(other.thread, nullptr);
+    EXPECT_EQ(other.globals, main.globals) << "one default block for the process";
+    EXPECT_EQ(main.globals->m_text.minimumSize, 65);
+    EXPECT_TRUE(main.globals->m_bTextCell);
+}
+
+TEST_F(UIThreadTest, AWorkerEnteredForAThreadGetsItsOwnerAndItsGlobalsButNoMainWindow)
+{
+    RegisteredThread owner;
+    EXPECT_EQ(GetCurrentUIThread(), &owner.m_thread);
+    Answers worker;
+    std::thread([&] {
+        CVantorAppThreadAddRemoveToMap entry(&owner.m_thread);
+        worker = Lookups();
+    }).join();
+    EXPECT_EQ(worker.thread, &owner.m_thread);
+    EXPECT_EQ(worker.globals, &owner.m_thread);
+    EXPECT_EQ(worker.mainWindow, nullptr);
+}
+
+// What the working threads of a test found, each on its own thread.
+struct WorkingThreadAnswers {
+    Answers child;
+    Answers grandchild;
+    std::atomic<bool> done = false;
+};
+
+int AnswerAsGrandchild(LPVOID parameter)
+{
+    auto& answers = *static_cast<WorkingThreadAnswers*>(parameter);
+    answers.grandchild = Lookups();
+    answers.done = true;
+    return 0;
+}
+
+int AnswerAndStartAnother(LPVOID parameter)
+{
+    static_cast<WorkingThreadAnswers*>(parameter)->child = Lookups();
+    StartWorkingThread(&AnswerAsGrandchild, "grandchild", parameter, THREAD_PRIORITY_NORMAL, 0);
+    return 0;
+}
+
+TEST_F(UIThreadTest, AWorkingThreadFindsTheThreadThatStartedItButNotItsStartersStarter)
+{
+    CVantorAppThreadGlobals* defaults = nullptr;
+    std::thread([&defaults] { defaults = GetThreadGlobals(); }).join();
+    RegisteredThread owner;
+    WorkingThreadAnswers answers;
+    ASSERT_NE(StartWorkingThread(&AnswerAndStartAnother, "child", &answers, THREAD_PRIORITY_NORMAL, 0), nullptr);
+    ASSERT_TRUE(Eventually([&answers] { return answers.done.load(); }));
+    EXPECT_EQ(answers.child.thread, &owner.m_thread);
+    EXPECT_EQ(answers.child.globals, &owner.m_thread);
+    EXPECT_EQ(answers.grandchild.thread, nullptr);
+    EXPECT_EQ(answers.grandchild.globals, defaults);
+}
+
+TEST_F(UIThreadTest, TheGlobalsSaveGivesAnOperationItsOwnSettingsForItsTimeOnly)
+{
+    RegisteredThread owner;
+    {
+        CVantorAppThreadGlobalsSave save;
+        GetThreadGlobals()->m_text.minimumSizeSet = true;
+        GetThreadGlobals()->m_text.minimumSize = 80;
+        GetThreadGlobals()->m_cellState[0] = 7;
+    }
+    EXPECT_FALSE(owner.m_thread.m_text.minimumSizeSet);
+    EXPECT_EQ(owner.m_thread.m_text.minimumSize, 65);
+    EXPECT_EQ(owner.m_thread.m_cellState[0], -1);
+}
+
+TEST_F(UIThreadTest, UnregisteringAThreadTakesTheWorkersEnteredForItAlong)
+{
+    RegisteredThread owner;
+    std::atomic<bool> entered = false;
+    std::atomic<bool> release = false;
+    std::thread worker([&] {
+        CVantorAppThreadAddRemoveToMap entry(&owner.m_thread);
+        entered = true;
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    ASSERT_TRUE(Eventually([&entered] { return entered.load(); }));
+    owner.m_thread.UnregisterThread();
+    {
+        CUtilThreadSafeLock lock(GetUIThreadMap());
+        EXPECT_TRUE(GetUIThreadMap().empty());
+    }
+    release = true;
+    worker.join();
+}
+
+TEST_F(UIThreadTest, TwoThreadsEndingAtOnceEndTheProcessOnce)
+{
+    StartThreadWithoutDisplay();
+    StartThreadWithoutDisplay();
+    ASSERT_TRUE(HiddenWindowAskedToClose());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    DrainMessages();
+    EXPECT_EQ(m_hidden->m_closes, 1);
+    EXPECT_EQ(m_app.ExitInstance(), 0);
+}
+
+TEST_F(UIThreadTest, WithTheRestartFlagTheLastThreadStartsTheProgramOnce)
+{
+    RecordingPrograms programs;
+    programs.AddRecorder("vantor-stand-in");
+    m_app.m_strProgramFile = L"vantor-stand-in";
+    g_bRestartFlag = true;
+    StartThreadWithoutDisplay();
+    StartThreadWithoutDisplay();
+    ASSERT_TRUE(HiddenWindowAskedToClose());
+    const auto runs = programs.WaitForRuns(2, std::chrono::milliseconds(500));
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0], RecordingPrograms::ProgramRun{"vantor-stand-in"}) << "started without arguments";
+}
+
+TEST_F(UIThreadTest, TheExitCodeFlagGivesItsCodeWhateverTheRunGave)
+{
+    g_bExitCodeFlag = true;
+    StartThreadWithoutDisplay();
+    ASSERT_TRUE(HiddenWindowAskedToClose());
+    EXPECT_EQ(m_app.ExitInstance(), kFlaggedExitCode);
+}
+
+TEST_F(UIThreadTest, ANewWindowOpensAt1024By768CentredNotAtTheStoredPlacement)
+{
+    m_app.WriteProfileInt(L"Options", L"MainSizeX", 10);
+    m_app.WriteProfileInt(L"Options", L"MainSizeY", 20);
+    m_app.WriteProfileInt(L"Options", L"MainSizeWidth", 1200);
+    m_app.WriteProfileInt(L"Options", L"MainSizeHeight", 900);
+    auto* thread = static_cast<CVantorUIThread*>(
+        AfxBeginThread(RUNTIME_CLASS(CVantorUIThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED));
+    ASSERT_NE(thread, nullptr);
+    thread->m_bNewWindow = true;
+    thread->ResumeThread();
+    HWND frame = nullptr;
+    ASSERT_TRUE(Eventually([&] { return (frame = thread->GetMainWnd()) != nullptr && IsWindowVisible(frame); }));
+    RECT placed{};
+    GetWindowRect(frame, &placed);
+    RECT work{};
+    SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    EXPECT_EQ(placed.right - placed.left, 1024);
+    EXPECT_EQ(placed.bottom - placed.top, 768);
+    EXPECT_NEAR((placed.left + placed.right) / 2, (work.left + work.right) / 2, 1);
+    EXPECT_NEAR((placed.top + placed.bottom) / 2, (work.top + work.bottom) / 2, 1);
+    PostMessage(frame, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(HiddenWindowAskedToClose());
+}
+
+}  // namespace
+}  // namespace test
