@@ -8,6 +8,7 @@
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/LayeredWindows.h"
 #include "platform/ui/PostMessage.h"
+#include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowTree.h"
 #include "tests/controls/message/TestIntelliHelpView.h"
 #include "tests/support/ui/TestDisplay.h"
@@ -120,6 +121,12 @@ protected:
 // window shows: then the test's step runs inside the modal loop.
 class IntelliHelpModalFixture : public IntelliHelpDlgFixture {
 protected:
+    // The helper's procedure is the fixture's: its window must go with it.
+    void TearDown() override
+    {
+        ::DestroyWindow(m_helper);
+        IntelliHelpDlgFixture::TearDown();
+    }
     void WhenShown(std::function<void(CIntelliHelpDlg&)> step)
     {
         m_step = std::move(step);
