@@ -37,6 +37,8 @@ public:
         elapsed += milliseconds;
         if (atSlice)
             atSlice(elapsed);
+        if (fails)
+            return WAIT_FAILED;
         // Of no objects, input is the first wake.
         const DWORD woke = MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, wakeMask);
         return woke == WAIT_OBJECT_0 ? WAIT_OBJECT_0 + 1 : WAIT_TIMEOUT;
@@ -47,6 +49,7 @@ public:
     DWORD completesAt = INFINITE;
     std::atomic<bool> completed = false;
     bool valid = true;
+    bool fails = false;
     DWORD elapsed = 0;
 
 private:
@@ -123,6 +126,32 @@ TEST_F(IntelliHelpBusyWaitTest, AWaitShowsTheWindowAfterHalfASecondAndDisablesTh
     }
 }
 
+// The user works in the newest modal dialog, when one is open: that is what waits with the thread.
+TEST_F(IntelliHelpBusyWaitTest, TheNewestModalDialogIsDisabledInsteadOfTheMainWindow)
+{
+    test::TestMainFrame frame;
+    frame.CreateEx(0, nullptr, L"Main", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr);
+    m_thread.SetMainWnd(frame.m_hWnd);
+    CIntelliHelpDlg& modal = Open(kOneLink);
+    frame.head = &modal;
+    m_waitable.completesAt = 700;
+    bool modalEnabled = true;
+    bool frameEnabled = false;
+    m_waitable.atSlice = [&](DWORD elapsed) {
+        if (elapsed == 600) {
+            modalEnabled = modal.IsWindowEnabled();
+            frameEnabled = frame.IsWindowEnabled();
+        }
+    };
+    EXPECT_EQ(Wait(), CWaitable::kDone);
+    EXPECT_FALSE(modalEnabled);
+    EXPECT_TRUE(frameEnabled);
+    EXPECT_TRUE(modal.IsWindowEnabled());
+    frame.head = nullptr;
+    m_thread.SetMainWnd(m_host->m_hWnd);
+    frame.DestroyWindow();
+}
+
 TEST_F(IntelliHelpBusyWaitTest, TheWindowFollowsTheStatusLocksHolder)
 {
     m_waitable.completesAt = 1000;
@@ -176,6 +205,27 @@ TEST_F(IntelliHelpBusyWaitTest, OnlyAnEndlessWaitWithoutCancelOffersTheRestartAf
         if (c.timeLimit > 0) {
             EXPECT_EQ(ended, static_cast<DWORD>(c.timeLimit));
         }
+    }
+}
+
+TEST_F(IntelliHelpBusyWaitTest, AWaitThatFailsOrHasNothingLeftToWaitForIsNoSuccess)
+{
+    const struct {
+        const char* name;
+        bool fails;
+        bool goesInvalid;
+    } cases[] = {{"the wait fails", true, false}, {"nothing left to wait for", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SlicedWaitable waitable(m_clock);
+        waitable.atSlice = [&](DWORD elapsed) {
+            if (elapsed == 600) {
+                waitable.fails = c.fails;
+                waitable.valid = !c.goesInvalid;
+            }
+        };
+        EXPECT_EQ(waitable.WaitWithBusyWindow(L"Saving.", nullptr, nullptr, nullptr, -1, false), CWaitable::kInvalid);
+        EXPECT_TRUE(m_host->IsWindowEnabled());
     }
 }
 
