@@ -1,5 +1,6 @@
 #include "controls/message/IntelliHelpBusyWait.h"
 
+#include "controls/message/IntelliHelpParams.h"
 #include "controls/message/IntelliHelpSection.h"
 #include "document/VantorDoc.h"
 #include "document/VantorFrameMessages.h"
@@ -242,17 +243,59 @@ TEST_F(IntelliHelpBusyWaitTest, CancelAnswers128)
     EXPECT_TRUE(m_host->IsWindowEnabled());
 }
 
-TEST_F(IntelliHelpBusyWaitTest, AConnectionLostEndsTheWaitAndStaysQueuedForTheFrame)
+TEST_F(IntelliHelpBusyWaitTest, TheFramesTwoMessagesEndTheWaitAndStayQueuedForIt)
 {
-    m_waitable.atSlice = [&](DWORD elapsed) {
-        if (elapsed == 600)
-            m_host->PostMessage(WM_APP_SHARING_CONNECTION_LOST);
-    };
-    EXPECT_EQ(Wait(), CWaitable::kAborted);
-    EXPECT_LT(m_waitable.elapsed, 1000u);
-    MSG message;
-    EXPECT_TRUE(::PeekMessage(&message, m_host->m_hWnd, WM_APP_SHARING_CONNECTION_LOST,
-        WM_APP_SHARING_CONNECTION_LOST, PM_REMOVE));
+    for (const UINT frameMessage : {WM_APP_SHARING_CONNECTION_LOST, WM_APP_REMOTE_CHANGE_APPLIED}) {
+        SCOPED_TRACE(frameMessage);
+        SlicedWaitable waitable(m_clock);
+        waitable.atSlice = [&](DWORD elapsed) {
+            if (elapsed == 600)
+                m_host->PostMessage(frameMessage);
+        };
+        EXPECT_EQ(waitable.WaitWithBusyWindow(L"Saving.", nullptr, nullptr, nullptr, -1, false), CWaitable::kAborted);
+        EXPECT_LT(waitable.elapsed, 1000u);
+        MSG message;
+        EXPECT_TRUE(::PeekMessage(&message, m_host->m_hWnd, frameMessage, frameMessage, PM_REMOVE));
+    }
+}
+
+// A window given in the slot is shown instead of a new one, takes the choice, and is handed back
+// while it is still open.
+TEST_F(IntelliHelpBusyWaitTest, AWindowOfTheSlotIsReusedAndHandedBackUnlessItsLinkClosedIt)
+{
+    const struct {
+        const char* name;
+        bool cancel;
+        int result;
+        bool handedBack;
+    } cases[] = {{"completed", false, CWaitable::kDone, true}, {"cancelled", true, CWaitable::kAborted, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CIntelliHelpParams params;
+        CIntelliHelpDlg* const given = ShowIntelliHelpModeless(
+            CIntelliHelpBusyWait::FormatBusyMessage(L"Sending.", L"", true, false), CDataStringID(L"Sending"), &params,
+            false);
+        ASSERT_NE(given, nullptr);
+        const HWND givenWindow = given->m_hWnd;
+        m_modeless.push_back(givenWindow);
+        PumpUntilIdle();
+        SlicedWaitable waitable(m_clock);
+        waitable.completesAt = 800;
+        bool anotherShown = false;
+        waitable.atSlice = [&](DWORD elapsed) {
+            if (elapsed != 600)
+                return;
+            anotherShown = VisibleMessageWindow() != given;
+            if (c.cancel)
+                Click(LinkCentre(*given, CIntelliHelpBusyWait::kCancelAnswer));
+        };
+        CIntelliHelpDlg* slot = given;
+        EXPECT_EQ(waitable.WaitWithBusyWindow(L"Sending.", nullptr, &slot, nullptr, -1, true), c.result);
+        PumpUntilIdle();
+        EXPECT_FALSE(anotherShown);
+        EXPECT_EQ(slot, c.handedBack ? given : nullptr);
+        EXPECT_EQ(::IsWindow(givenWindow) != FALSE, c.handedBack);
+    }
 }
 
 TEST_F(IntelliHelpBusyWaitTest, AWorkersSendIsServedWhileTheWindowShows)
