@@ -36,12 +36,12 @@ struct CSchedMessageParams {
     CSchedMessageDrawItem m_drawItem = nullptr;
     void* m_drawData = nullptr;
     HWND m_focusAfter = nullptr;  // gets the focus back when the window closes
-    // How a window left open looks: its option bits, the five values of its buttons' layout, its
-    // size, and the window that owns it.
+    // The caption's animation: the bitmap strip, and the number of frames followed by each one's
+    // duration in ticks of the animation timer; none when 0.
     DWORD m_options = 0;
     std::array<int, 5> m_buttons{};
-    SIZE m_size{};
-    HWND m_owner = nullptr;
+    SIZE m_size{};  // the body's width and height; empty: the window's own
+    HWND m_owner = nullptr;  // the parent of a modal window
 };
 
 class CSchedMessageWindow {

@@ -683,8 +683,7 @@ int CIntelliHelpDlg::SizingEdgeAt(POINT screen) const
 
 void CIntelliHelpDlg::OnLButtonDown(UINT, CPoint point)
 {
-    POINT cursor;
-    ::GetCursorPos(&cursor);
+    const POINT cursor = OnScreen(point);
     if (m_sizingEdge != kNoEdge) {
         CRect body = BodyRect();
         CRect window;
@@ -723,6 +722,13 @@ void CIntelliHelpDlg::OnLButtonDown(UINT, CPoint point)
     SkinButtonDown(this, skin);
 }
 
+POINT CIntelliHelpDlg::OnScreen(CPoint client) const
+{
+    POINT screen = client;
+    ClientToScreen(&screen);
+    return screen;
+}
+
 void CIntelliHelpDlg::DragEdge(POINT cursor)
 {
     CRect window;
@@ -750,10 +756,9 @@ void CIntelliHelpDlg::DragEdge(POINT cursor)
     UpdateWindowShape(false);
 }
 
-void CIntelliHelpDlg::OnMouseMove(UINT, CPoint)
+void CIntelliHelpDlg::OnMouseMove(UINT, CPoint point)
 {
-    POINT cursor;
-    ::GetCursorPos(&cursor);
+    const POINT cursor = OnScreen(point);
     if (m_sizing) {
         DragEdge(cursor);
         return;

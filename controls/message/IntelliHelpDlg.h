@@ -100,6 +100,8 @@ private:
     void OnLButtonUp(UINT flags, CPoint point);
     // The edge under the screen point, against the body with 3-pixel zones; 0 none.
     int SizingEdgeAt(POINT screen) const;
+    // Where the mouse message happened: the cursor may have gone on since.
+    POINT OnScreen(CPoint client) const;
     void DragEdge(POINT screen);
     CRect BodyRect() const;  // in window coordinates
     void PaintTitle(CGrfxDC& dc, const CRect& strip);

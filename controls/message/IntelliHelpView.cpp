@@ -8,6 +8,7 @@
 #include "controls/message/IntelliHelpLinkButton.h"
 #include "controls/message/IntelliHelpMarkup.h"
 #include "controls/message/IntelliHelpOwner.h"
+#include "controls/message/IntelliHelpPages.h"
 #include "controls/message/IntelliHelpSection.h"
 #include "controls/theme/ThemeColors.h"
 #include "graphics/GrfxDC.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/ScrollBars.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/WindowGeometry.h"
+#include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -119,6 +121,7 @@ BEGIN_MESSAGE_MAP(CIntelliHelpView, CScrollView)
     ON_MESSAGE(WM_APP_FADE_STEP, &CIntelliHelpView::OnFadeStep)
     ON_MESSAGE(WM_APP_HELP_LAYOUT, &CIntelliHelpView::OnHelpLayout)
     ON_MESSAGE(WM_APP_HELP_SET_TEXT, &CIntelliHelpView::OnHelpSetText)
+    ON_MESSAGE(WM_APP_HELP_SHOW, &CIntelliHelpView::OnHelpShow)
     ON_MESSAGE(WM_APP_LANGUAGE_CHANGED, &CIntelliHelpView::OnLanguageChanged)
 END_MESSAGE_MAP()
 
@@ -497,6 +500,10 @@ void CIntelliHelpView::OnInitialUpdate()
         m_clipboardEdit.Create(WS_CHILD | ES_AUTOHSCROLL, CRect(0, 0, 10, 10), this, kClipboardEditId);
     SetScrollSizes(MM_TEXT, CSize(1, 1));
     ModifyStyle(0, WS_CLIPCHILDREN);
+    // A new view starts the help viewer's pages afresh.
+    SetFirstHelpPage(1);
+    SetLastHelpPage(0);
+    SetCurrentHelpPage(0);
 }
 
 void CIntelliHelpView::OnDraw(CDC* dc)
@@ -894,6 +901,16 @@ LRESULT CIntelliHelpView::OnHelpSetText(WPARAM text, LPARAM)
     if (markup)
         SetText(*markup);
     return 0;
+}
+
+LRESULT CIntelliHelpView::OnHelpShow(WPARAM host, LPARAM)
+{
+    m_host = reinterpret_cast<HWND>(host);
+    const CString page = ReadHelpPage(GetCurrentHelpPage());
+    if (CWnd* parent = GetParent())
+        parent->ShowWindow(SW_SHOW);
+    SetText(page);
+    return 1;
 }
 
 LRESULT CIntelliHelpView::OnLanguageChanged(WPARAM, LPARAM)

@@ -160,6 +160,8 @@ protected:
     LRESULT OnFadeStep(WPARAM link, LPARAM level);
     LRESULT OnHelpLayout(WPARAM view, LPARAM);
     LRESULT OnHelpSetText(WPARAM text, LPARAM);
+    // The help viewer's current page, with wParam the window told from then on.
+    LRESULT OnHelpShow(WPARAM host, LPARAM);
     LRESULT OnLanguageChanged(WPARAM, LPARAM);
 
     DECLARE_MESSAGE_MAP()

@@ -73,6 +73,7 @@ public:
     MainWindowThread& operator=(const MainWindowThread&) = delete;
 
     void SetMainWnd(HWND main) { m_thread.m_mainWnd = main; }
+    TestAppThread& Thread() { return m_thread; }
 
 private:
     TestThreadMap m_threads;

@@ -134,4 +134,39 @@ TEST_F(IntelliHelpDlgShowTest, APercentRightBeforeThePercentSignDrawsThePieInPla
     }
 }
 
+// Above its anchor, the pointer hangs from the body's bottom edge, inside the band that continues the
+// view's background.
+TEST_F(IntelliHelpDlgShowTest, ThePaintFramesTheRegionAndFillsTheCaptionStripAndThePointer)
+{
+    CIntelliHelpDlg& dialog = Open(kOneLink, [](CIntelliHelpDlg& made) {
+        made.autoHeight = false;
+        made.height = 200;
+        made.anchorRect = RECT{530, 800, 570, 820};
+        made.preferredSide = 4;
+    });
+    ASSERT_EQ(dialog.GetPointerSide(), 4);
+    dialog.RedrawWindow();
+    PumpUntilIdle();
+    const CIntelliHelpView& view = *dialog.GetView();
+    const std::uint32_t frame = PixelOf(view.m_clrTree1.GetRgb());
+    const std::uint32_t line = PixelOf(RGB(0x40, 0x40, 0x40));
+    const int caption = dialog.captionHeight;
+    const int pointer = dialog.GetPointerOffset();
+    const struct {
+        const char* name;
+        CPoint at;
+        std::uint32_t pixel;
+    } cases[] = {
+        {"the region's outer line", {0, 100}, line},
+        {"the frame inside it", {1, 100}, frame},
+        {"the frame's inner edge", {2, 100}, frame},
+        {"the caption strip", {200, caption / 2}, frame},
+        {"the caption strip's bottom line", {200, caption + 1}, line},
+        {"inside the pointer", {pointer + 5, 205}, PixelOf(view.m_clrButtonDark.GetRgb())},
+        {"the pointer's outer line", {pointer, 205}, line},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PixelAt(dialog, c.at), c.pixel) << c.name;
+}
+
 }  // namespace

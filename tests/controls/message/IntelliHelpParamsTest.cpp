@@ -13,7 +13,7 @@
 namespace {
 
 using test::HelpEvent;
-using test::IntelliHelpDlgFixture;
+using test::IntelliHelpModalFixture;
 
 TEST(IntelliHelpParamsTest, SetButtonsTakesExactlyTheCountOfDurations)
 {
@@ -37,40 +37,7 @@ TEST(IntelliHelpParamsTest, SetButtonsTakesExactlyTheCountOfDurations)
     }
 }
 
-// A helper window's posted message looks for the message window each time it is taken, until the
-// window shows: then the test's step runs inside the modal loop.
-class IntelliHelpShowTest : public IntelliHelpDlgFixture {
-protected:
-    void WhenShown(std::function<void(CIntelliHelpDlg&)> step)
-    {
-        m_step = std::move(step);
-        ::PostMessage(m_helper, kLook, 0, 0);
-    }
-    static CIntelliHelpDlg* ShownWindow()
-    {
-        const HWND focus = ::GetFocus();
-        auto* const dialog = dynamic_cast<CIntelliHelpDlg*>(CWnd::FromHandlePermanent(focus ? ::GetParent(focus) : nullptr));
-        return dialog != nullptr && dialog->IsWindowVisible() ? dialog : nullptr;
-    }
-    // The helper window goes before its object: a later test's broadcast would reach a freed object.
-    void TearDown() override
-    {
-        ::DestroyWindow(m_helper);
-        IntelliHelpDlgFixture::TearDown();
-    }
-    static constexpr UINT kLook = WM_APP + 7;
-    std::function<void(CIntelliHelpDlg&)> m_step;
-    ScriptedWindow m_helperWindow{[this](HWND window, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message != kLook)
-            return std::nullopt;
-        if (CIntelliHelpDlg* const dialog = ShownWindow())
-            std::exchange(m_step, {})(*dialog);
-        else
-            ::PostMessage(window, kLook, 0, 0);
-        return 0;
-    }};
-    HWND m_helper = m_helperWindow.Create();
-};
+class IntelliHelpShowTest : public IntelliHelpModalFixture {};
 
 TEST_F(IntelliHelpShowTest, ARequestOfDefaultsShowsAPlainCentredWindowThatOnlyItsLinkEnds)
 {

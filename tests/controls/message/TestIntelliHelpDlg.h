@@ -5,12 +5,18 @@
 
 #include "controls/SkinFrame.h"
 #include "controls/message/IntelliHelpDlg.h"
+#include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/LayeredWindows.h"
+#include "platform/ui/PostMessage.h"
+#include "platform/ui/WindowLifetime.h"
+#include "platform/ui/WindowTree.h"
 #include "tests/controls/message/TestIntelliHelpView.h"
 #include "tests/support/ui/TestDisplay.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -64,6 +70,23 @@ protected:
         return rect;
     }
 
+    // The first visible message window of the top-level windows, or null.
+    static CIntelliHelpDlg* VisibleMessageWindow()
+    {
+        CIntelliHelpDlg* found = nullptr;
+        ::EnumChildWindows(
+            nullptr,
+            [](HWND window, LPARAM value) -> BOOL {
+                auto* const dialog = dynamic_cast<CIntelliHelpDlg*>(CWnd::FromHandlePermanent(window));
+                if (dialog == nullptr || !dialog->IsWindowVisible())
+                    return TRUE;
+                *reinterpret_cast<CIntelliHelpDlg**>(value) = dialog;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&found));
+        return found;
+    }
+
     // On the screen.
     static POINT LinkCentre(const CIntelliHelpDlg& dialog, int number)
     {
@@ -92,6 +115,41 @@ protected:
     ScopedValue<bool> m_wine{RunningOnWine, false};
     std::unique_ptr<CIntelliHelpDlg> m_dialog;
     std::vector<HWND> m_modeless;  // their objects go with them
+};
+
+// A helper window's posted message looks for the message window each time it is taken, until the
+// window shows: then the test's step runs inside the modal loop.
+class IntelliHelpModalFixture : public IntelliHelpDlgFixture {
+protected:
+    // The helper's procedure is the fixture's: its window must go with it.
+    void TearDown() override
+    {
+        ::DestroyWindow(m_helper);
+        IntelliHelpDlgFixture::TearDown();
+    }
+    void WhenShown(std::function<void(CIntelliHelpDlg&)> step)
+    {
+        m_step = std::move(step);
+        ::PostMessage(m_helper, kLook, 0, 0);
+    }
+    static CIntelliHelpDlg* ShownWindow()
+    {
+        const HWND focus = ::GetFocus();
+        auto* const dialog = dynamic_cast<CIntelliHelpDlg*>(CWnd::FromHandlePermanent(focus ? ::GetParent(focus) : nullptr));
+        return dialog != nullptr && dialog->IsWindowVisible() ? dialog : nullptr;
+    }
+    static constexpr UINT kLook = WM_APP + 7;
+    std::function<void(CIntelliHelpDlg&)> m_step;
+    ScriptedWindow m_helperWindow{[this](HWND window, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message != kLook)
+            return std::nullopt;
+        if (CIntelliHelpDlg* const dialog = ShownWindow())
+            std::exchange(m_step, {})(*dialog);
+        else
+            ::PostMessage(window, kLook, 0, 0);
+        return 0;
+    }};
+    HWND m_helper = m_helperWindow.Create();
 };
 
 }  // namespace test
