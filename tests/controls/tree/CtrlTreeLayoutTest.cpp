@@ -298,3 +298,65 @@ TEST_F(TreeLayoutTest, TheTopItemAndTheScrollPositionFollowEachOther)
 }
 
 }  // namespace
+
+// Rows lie by their display index below the top row, whichever subtrees lie between: a hidden row
+// with shown children, a hidden collapsed one, collapsed and expanded subtrees, rows a level deeper.
+// Rows above the top one, and rows not displayed, lie below the area. A view of one row lets every
+// row be the top one.
+TEST_F(TreeLayoutTest, RowsLieByTheirDisplayIndexBelowTheTopRow)
+{
+    m_model.AddColumn(1, L"Name", 0, -1, 100);
+    AddRows(6);
+    Node* const hiddenParent = m_rows[1];
+    Add(L"Shown below a hidden row", hiddenParent);
+    Add(L"Its sibling", hiddenParent);
+    m_model.SetExpanded(hiddenParent, true);
+    m_model.SetHidden(hiddenParent, true);
+    m_model.SetHidden(Add(L"Hidden", m_rows[2]), true);
+    Node* const collapsed = Add(L"Collapsed", m_rows[2]);
+    Node* const notShown = Add(L"Not shown", collapsed);
+    Node* const deeper = Add(L"Deeper", Add(L"Open", m_rows[2]));
+    m_model.SetExpanded(m_rows[2], true);
+    m_model.SetExpanded(deeper->GetParent(), true);
+    for (int i = 0; i < 3; ++i)
+        Add(L"Child", m_rows[4]);
+    m_model.SetExpanded(m_rows[4], true);
+    Show(300, 1);
+
+    std::vector<HTREEITEM> displayed;
+    for (HTREEITEM item = m_tree.GetFirstDisplayedItem(); item != nullptr;
+         item = CCtrlTree::GetNextDisplayedItem(item, true))
+        displayed.push_back(item);
+    ASSERT_EQ(displayed.size(), 13u);
+    const int areaTop = m_tree.GetItemsRect().top;
+    const int areaBottom = m_tree.GetItemsRect().bottom;
+    for (int top = 0; top < static_cast<int>(displayed.size()); ++top) {
+        m_tree.SetTopItemFilled(displayed[top]);
+        ASSERT_EQ(m_tree.GetFirstVisibleItem(), displayed[top]);
+        for (int row = 0; row < static_cast<int>(displayed.size()); ++row) {
+            SCOPED_TRACE(testing::Message() << "top " << top << ", row " << row);
+            const int y = m_tree.GetRowRect(displayed[row], false, -1, false, 0).top;
+            EXPECT_EQ(y, row >= top ? areaTop + (row - top) * kRowHeight : areaBottom);
+        }
+        EXPECT_EQ(m_tree.GetRowRect(notShown, false, -1, false, 0).top, areaBottom);
+        EXPECT_EQ(m_tree.GetRowRect(hiddenParent, false, -1, false, 0).top, areaBottom);
+    }
+}
+
+// A top row that a merged row above covers is drawn from that row, which lies above the area.
+TEST_F(TreeLayoutTest, ATopRowCoveredByAMergedRowStartsAtItsHead)
+{
+    m_model.AddColumn(1, L"Name", 0, -1, 100);
+    AddRows(20);
+    m_rows[3]->GetItem().SetMergedRows(2);
+    m_rows[4]->GetItem().SetMergedRows(-1);
+    m_rows[5]->GetItem().SetMergedRows(-2);
+    Show(300, 10);
+    m_tree.SetTopItemFilled(m_rows[5]);
+    const int areaTop = m_tree.GetItemsRect().top;
+    const CRect head = m_tree.GetRowRect(m_rows[3], false, -1, false, 2);
+    EXPECT_EQ(head.top, areaTop - 2 * kRowHeight) << head.bottom;
+    EXPECT_EQ(head.bottom, areaTop + kRowHeight);
+    EXPECT_EQ(m_tree.GetRowRect(m_rows[6], false, -1, false, 0).top, areaTop + kRowHeight);
+    EXPECT_GE(m_tree.GetRowRect(m_rows[2], false, -1, false, 0).top, m_tree.GetItemsRect().bottom);
+}

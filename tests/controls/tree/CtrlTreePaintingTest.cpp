@@ -140,7 +140,7 @@ TEST_F(TreePaintingTest, TreeLinesLineUpAcrossRows)
 TEST_F(TreePaintingTest, ColourCellsShowSwatchesExceptForWhiteAndBlack)
 {
     m_model.AddColumn(1, L"Name", 0, 100, -1);
-    m_model.AddColumn(1, L"Colour", 0, 100, -1, 5);
+    m_model.AddColumn(1, L"Colour", 0, 100, -1, 6);  // read-only: an empty one shows no prompt
     struct Case {
         const wchar_t* value;
         int colours;  // distinct colours along the swatch's middle
