@@ -474,11 +474,12 @@ void CCtrlTree::DrawCell(CGrfxDC& dc, const CDataTreeNode* node, int column, con
     bool underline = false;
     const bool hot = item == m_hHotItem && column == m_nHotColumn;
     if (record.IsCellLinkButton(column)) {
-        override = m_linkButtonColor.GetRgbForTheme(m_nTheme);
-        if (hot && (m_nHotPart & kHotPartCells) != 0) {
+        // Hot, it is a button with a white caption.
+        white = hot && (m_nHotPart & kHotPartCells) != 0;
+        if (white)
             PaintHighlight(dc, cell);
-            white = true;
-        }
+        else
+            override = m_linkButtonColor.GetRgbForTheme(m_nTheme);
     } else if (record.IsCellLink(column)) {
         override = m_linkColor.GetRgbForTheme(m_nTheme);
         underline = hot && (m_nHotPart & kHotPartCells) != 0;

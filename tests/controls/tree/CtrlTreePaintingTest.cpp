@@ -7,6 +7,8 @@
 #include "tests/controls/TestPixels.h"
 #include "tests/controls/tree/TestTreeWindow.h"
 #include "tests/support/ScopedValue.h"
+#include "tests/support/TestData.h"
+#include "tests/support/gdi/PixelMaps.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/UiTestSupport.h"
 
@@ -31,12 +33,12 @@ protected:
         m_tree.DestroyWindow();
         TreeWindowTest::TearDown();
     }
-    void Show()
+    void Show(int rows = 10, int width = kWidth)
     {
         m_tree.m_nMinRowHeight = kRowHeight;
         m_tree.m_nHeaderHeight = kHeaderHeight;
         m_tree.UpdateRowHeight();
-        Make(m_tree, CRect(0, 0, kWidth, kHeaderHeight + 10 * kRowHeight), 100, WS_VSCROLL | WS_HSCROLL);
+        Make(m_tree, CRect(0, 0, width, kHeaderHeight + rows * kRowHeight), 100, WS_VSCROLL | WS_HSCROLL);
         m_tree.SetDataTree(&m_model, true, true, true);
         m_model.UpdateControls(false, false);
     }
@@ -45,6 +47,23 @@ protected:
         m_tree.Invalidate(FALSE);
         PumpUntilIdle();
         return PixelsOf(m_parent.GetSafeHwnd());
+    }
+    // The tree's window alone, frame included.
+    PixelImage TreePixels()
+    {
+        m_tree.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+        PumpUntilIdle();
+        CRect window;
+        m_tree.GetWindowRect(&window);
+        m_parent.ScreenToClient(&window);
+        return PixelsOf(m_parent.GetSafeHwnd()).Copy(window);
+    }
+    // Checked as a click would check it.
+    void Check(Node* node)
+    {
+        CCtrlTreeChoice entry(node, 1);
+        entry.object = node->GetItem().GetObject();
+        const_cast<CCtrlTreeChoices&>(m_tree.GetChoices()).Add(entry);
     }
     Node* Add(const wchar_t* text, HTREEITEM parent)
     {
@@ -167,6 +186,119 @@ TEST_F(TreePaintingTest, ColourCellsShowSwatchesExceptForWhiteAndBlack)
     EXPECT_EQ(pixels.At(column.left + 3, y), PixelOf(RGB(255, 0, 0)));
     EXPECT_EQ(pixels.At(column.left + 31, y), PixelOf(Slot(THEME_LINE)));
     EXPECT_EQ(pixels.At(column.left + 33, y), PixelOf(m_tree.m_background.GetRgb()));
+}
+
+// One tree with every part a row can show, in both reading directions: three levels of tree lines,
+// the check styles checked, unchecked and disabled, images with markers 1 to 6 and a reserved 7, a
+// swatch and the rainbow, a link, a hovered button link, a badge, a password, an editable empty
+// cell's prompt, two selected rows in one outline, row and column lines and a column colour.
+class TreePixelsTest : public TreePaintingTest {
+protected:
+    static constexpr int kRows = 28;
+    static constexpr int kPixelsWidth = 420;
+
+    void Fill()
+    {
+        m_model.AddColumn(1, L"Name", 0, -1, 1);
+        m_model.AddColumn(2, L"Value", 0, 90, -1);
+        m_model.AddColumn(3, L"Colour", 0, 44, -1, 6);
+        m_model.AddColumn(4, L"Note", 0, 90, -1, 0, CDataColor(RGB(250, 240, 200)));
+        Node* const checks = Add(L"Checks", TVI_ROOT);
+        struct Box {
+            const wchar_t* text;
+            DWORD style;
+            bool checked, disabled;
+        };
+        for (const Box& box : {Box{L"Radio", 1, true, false}, Box{L"Radio off", 1, false, false},
+                 Box{L"Box", 2, true, false}, Box{L"Box disabled", 2, true, true},
+                 Box{L"Alternative", 0x400, true, false}, Box{L"Alternative off", 0x400, false, true},
+                 Box{L"Text button", CCtrlTree::kTextButtonCheck, true, false}}) {
+            Node* const node = Add(box.text, checks);
+            node->GetItem().SetStyle(box.style);
+            node->GetItem().SetCellsDisabled(box.disabled, 0, -1);
+            m_checked.push_back(box.checked ? node : nullptr);
+        }
+        Node* const images = Add(L"Images", TVI_ROOT);
+        for (int state = 0; state <= 7; ++state) {
+            Node* const node = Add(L"Marker", images);
+            node->GetItem().GetImage() = CDataTreeImage{nullptr, 11, 1, static_cast<DWORD>(state)};
+            if (state == 1) {
+                Node* const deep = Add(L"Third level", node);
+                deep->GetItem().GetImage() = CDataTreeImage{nullptr, 6, 1, 0};
+                m_model.SetExpanded(node, true);
+            }
+        }
+        Node* const cells = Add(L"Cells", TVI_ROOT);
+        Add(L"Swatch", cells)->GetItem().SetCellText(2, L"255");
+        Add(L"Rainbow", cells)->GetItem().SetCellText(2, L"2147483647");
+        Node* const link = Add(L"Link", cells);
+        link->GetItem().SetCellText(1, L"Open");
+        link->GetItem().SetCellLink(true, 1);
+        m_hovered = Add(L"Button link", cells);
+        m_hovered->GetItem().SetCellText(1, L"Run");
+        m_hovered->GetItem().SetCellLinkButton(true, 1);
+        Node* const badge = Add(L"Badge", cells);
+        badge->GetItem().SetCellText(1, L"12");
+        badge->GetItem().SetCellHighlight(true, 1);
+        Node* const password = Add(L"Password", cells);
+        password->GetItem().SetCellText(1, L"secret");
+        password->GetItem().SetCellEditKind(true, 4, 1);
+        Add(L"Prompt", cells)->GetItem().SetCellEditKind(true, 2, 1);
+        m_selected = {Add(L"Selected", cells), Add(L"Selected too", cells)};
+        for (Node* parent : {checks, images, cells})
+            m_model.SetExpanded(parent, true);
+    }
+    PixelImage PaintAll(bool rightToLeft)
+    {
+        const ScopedValue<bool> direction(g_bRightToLeft, rightToLeft);
+        m_tree.m_nRowLines = 1;
+        m_tree.m_nColumnLines = 1;
+        Show(kRows, kPixelsWidth);
+        m_tree.SetImageList(CCtrlTree::GetGlyphImages(CCtrlTree::GetGlyphStripId(0)), 1, false);
+        for (Node* node : m_checked)
+            if (node != nullptr)
+                Check(node);
+        for (Node* node : m_selected)
+            m_tree.SelectItem(node, CCtrlTree::kSelectAdd, false, false, false, false);
+        m_tree.m_hHotItem = m_hovered;
+        m_tree.m_nHotColumn = 1;
+        m_tree.m_nHotPart = 0x04;
+        const PixelImage pixels = TreePixels();
+        m_tree.DestroyWindow();
+        return pixels;
+    }
+
+    std::vector<Node*> m_checked;
+    std::vector<Node*> m_selected;
+    Node* m_hovered = nullptr;
+};
+
+TEST_F(TreePixelsTest, EveryPartOfARowInBothDirections)
+{
+    Fill();
+    EXPECT_TRUE(MatchesGolden(PaintAll(false), TestDataPath("goldens/tree-rows.png"), 8, 20));
+    EXPECT_TRUE(MatchesGolden(PaintAll(true), TestDataPath("goldens/tree-rows-rtl.png"), 8, 20));
+}
+
+TEST_F(TreePixelsTest, TheEmptyTreeAndTheOtherGlyphStrip)
+{
+    m_model.AddColumn(1, L"Name", 0, -1, 1);
+    m_tree.SetEmptyText(L"Nothing to show here yet");
+    Show(6);
+    EXPECT_TRUE(MatchesGolden(TreePixels(), TestDataPath("goldens/tree-empty.png"), 8, 20));
+    m_tree.DestroyWindow();
+
+    Node* const parent = Add(L"Parent", TVI_ROOT);
+    for (const DWORD style : {1u, 2u, 0x400u}) {
+        Node* const node = Add(L"Child", parent);
+        node->GetItem().SetStyle(style);
+    }
+    m_model.SetExpanded(parent, true);
+    m_tree.m_nTheme = 4;
+    Show(6);
+    for (Node* node = parent->GetFirstChild(); node != nullptr; node = node->GetNext())
+        Check(node);
+    EXPECT_TRUE(MatchesGolden(TreePixels(), TestDataPath("goldens/tree-theme-4.png"), 8, 20));
 }
 
 }  // namespace
