@@ -330,7 +330,7 @@ protected:
     void OnSize(UINT type, int cx, int cy);
     void OnHScroll(UINT code, UINT position, CScrollBar* bar);
     void OnPaint();
-    // A static edge: the window's frame and, inside it, lines where no scroll bar stands.
+    // A static edge: the window's frame, and the scroll bars' edges in the line colour.
     void OnNcPaint();
     BOOL OnEraseBkgnd(CDC* dc);
     LRESULT OnSelectPending(WPARAM, LPARAM);

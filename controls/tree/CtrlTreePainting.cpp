@@ -21,8 +21,6 @@
 #include "platform/gdi/DrawText.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/GdiObject.h"
-#include "platform/ui/ScrollBars.h"
-#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowStyles.h"
 #include "vocabulary/ProgramLanguage.h"
 
@@ -156,29 +154,14 @@ void CCtrlTree::OnNcPaint()
     CRect window;
     GetWindowRect(&window);
     window.OffsetRect(-window.left, -window.top);
-    const COLORREF line = GetThemeColor(THEME_LINE, m_nTheme);
     CBrush frame(GetThemeColor(THEME_WINDOW, m_nTheme));
     dc.FrameRect(&window, &frame);
-    const CRect inner(window.left + 1, window.top + 1, window.right - 1, window.bottom - 1);
-    const bool vertical = HasVerticalScrollBar();
-    SCROLLINFO info{};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_RANGE;
-    const bool horizontal = m_scrollBars.GetScrollInfo(SB_HORZ, &info) && info.nMax > info.nMin;
-    const int bar = vertical ? ::GetSystemMetrics(SM_CXVSCROLL) : 0;
-    const int leading = g_bRightToLeft ? inner.right - 1 : inner.left;
-    const int trailing = g_bRightToLeft ? inner.left : inner.right - 1;
-    dc.FillSolidRect(inner.left, inner.top, inner.Width(), 1, line);
-    dc.FillSolidRect(leading, inner.top, 1, inner.Height(), line);
-    if (!vertical)
-        dc.FillSolidRect(trailing, inner.top, 1, inner.Height(), line);
-    if (!horizontal)
-        dc.FillSolidRect(inner.left + (g_bRightToLeft ? bar : 0), inner.bottom - 1, inner.Width() - bar, 1, line);
-    // The bars' own edges take the same line, once.
+    // The bars' own edges take the line colour, once.
+    const CDataColor line(THEME_LINE, m_nTheme);
     bool changed = false;
     for (int entry = CCtrlScrollBarColors::kHorizontalBorders; entry < CCtrlScrollBarColors::kGlyph; ++entry) {
-        if (!(m_scrollBars.m_colors[entry] == CDataColor(THEME_LINE, m_nTheme))) {
-            m_scrollBars.m_colors[entry] = CDataColor(THEME_LINE, m_nTheme);
+        if (!(m_scrollBars.m_colors[entry] == line)) {
+            m_scrollBars.m_colors[entry] = line;
             changed = true;
         }
     }

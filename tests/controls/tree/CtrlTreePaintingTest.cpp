@@ -2,7 +2,10 @@
 
 #include "controls/theme/ThemeColors.h"
 #include "graphics/GrfxColors.h"
+#include "foundation/files/UtilPath.h"
+#include "graphics/GrfxFont.h"
 #include "graphics/GrfxUiMetrics.h"
+#include "platform/mfc/DC.h"
 #include "platform/ui/WindowStyles.h"
 #include "tests/controls/TestPixels.h"
 #include "tests/controls/tree/TestTreeWindow.h"
@@ -299,6 +302,186 @@ TEST_F(TreePixelsTest, TheEmptyTreeAndTheOtherGlyphStrip)
     for (Node* node = parent->GetFirstChild(); node != nullptr; node = node->GetNext())
         Check(node);
     EXPECT_TRUE(MatchesGolden(TreePixels(), TestDataPath("goldens/tree-theme-4.png"), 8, 20));
+}
+
+}  // namespace
+
+namespace {
+
+// One row per case in a view of 300 pixels: column 0 of 100 pixels, column 1 of 200.
+class TreeCellsTest : public TreePaintingTest {
+protected:
+    void Columns(int kind)
+    {
+        m_model.AddColumn(1, L"Name", 0, 100, -1);
+        m_model.AddColumn(2, L"Value", 0, 200, -1, kind);
+    }
+    PixelImage CellPixels(const PixelImage& pixels, Node* node, int column)
+    {
+        return pixels.Copy(m_tree.GetCellRect(node, column, 0, 0));
+    }
+};
+
+// The row of the path shows the same pixels as a text row showing the shortened path itself.
+TEST_F(TreeCellsTest, FileCellsShowTheirPathShortenedToTheCellInItsFont)
+{
+    Columns(9);
+    CString longPath = L"C:\\Schools";
+    while (longPath.GetLength() < 300)
+        longPath += L"\\Timetables of the year";
+    const CString paths[] = {L"C:\\Schools\\North\\Timetables\\2026\\Spring term\\week plan.xml", longPath};
+    std::vector<std::pair<Node*, Node*>> rows;
+    for (const CString& path : paths) {
+        Node* const file = Add(L"File", TVI_ROOT);
+        file->GetItem().SetCellText(1, CDataStringID(path));
+        Node* const text = Add(L"Text", TVI_ROOT);
+        text->GetItem().SetCellEditKind(true, 3, 1);
+        rows.emplace_back(file, text);
+    }
+    Show();
+    {
+        CClientDC dc(&m_tree);
+        CFont* const previous = dc.SelectObject(&m_tree.GetCellFont(0)->screenFont);
+        for (const auto& [file, text] : rows) {
+            const CString shortened = CompactPathForDisplay(file->GetItem().GetCellText(1), &dc, 200 - 4);
+            EXPECT_LT(shortened.GetLength(), 100);
+            text->GetItem().SetCellText(1, CDataStringID(shortened));
+        }
+        dc.SelectObject(previous);
+    }
+    const PixelImage pixels = Paint();
+    for (const auto& [file, text] : rows) {
+        const PixelDifference difference = ComparePixelMaps(CellPixels(pixels, file, 1), CellPixels(pixels, text, 1), 0);
+        EXPECT_EQ(difference.pixels, 0);
+    }
+}
+
+TEST_F(TreeCellsTest, EmptyEditableCellsShowTheirPrompt)
+{
+    struct Case {
+        const char* name;
+        int kind;
+        const wchar_t* text;
+        bool editable, prompts, shown;
+    };
+    const Case cases[] = {
+        {"text", 2, L"", true, true, true},
+        {"number", 1, L"", true, true, true},
+        {"black colour", 5, L"0", true, true, true},
+        {"white colour", 5, L"16777215", true, true, true},
+        {"read-only text", 3, L"", true, true, false},
+        {"read-only colour", 6, L"0", true, true, false},
+        {"a control that edits nothing", 2, L"", false, true, false},
+        {"prompts off", 2, L"", true, false, false},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.name);
+        m_model.RemoveAllColumns();
+        m_model.DeleteAll();
+        Columns(t.kind);
+        Node* const node = Add(L"Row", TVI_ROOT);
+        node->GetItem().SetCellText(1, t.text);
+        m_tree.m_bEditable = t.editable;
+        m_tree.m_bPromptsShown = t.prompts;
+        Show();
+        const PixelImage pixels = Paint();
+        const CRect cell = m_tree.GetCellRect(node, 1, 0, 0);
+        const auto ink = test::InkBox(pixels, cell, m_tree.m_background.GetRgb());
+        ASSERT_EQ(ink.has_value(), t.shown);
+        if (t.shown) {
+            EXPECT_TRUE(test::NearPixel(test::DarkestPixel(pixels, *ink), m_tree.m_promptColor.GetRgb(), 60));
+        }
+        m_tree.DestroyWindow();
+    }
+}
+
+// Markers 1 to 6 run from their colour to a darker one, edged darker still; 7 keeps the place blank.
+TEST_F(TreeCellsTest, StateMarkersShowTheirColours)
+{
+    Columns(3);
+    constexpr COLORREF colours[] = {RGB(0, 255, 0), RGB(255, 255, 0), RGB(255, 192, 255), RGB(0, 192, 255),
+        RGB(255, 96, 96), RGB(255, 192, 0)};
+    std::vector<Node*> rows;
+    for (int state = 1; state <= 7; ++state) {
+        rows.push_back(Add(L"Row", TVI_ROOT));
+        rows.back()->GetItem().GetImage().options = static_cast<DWORD>(state);
+    }
+    for (const bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        const ScopedValue<bool> direction(g_bRightToLeft, rightToLeft);
+        Show();
+        const PixelImage pixels = Paint();
+        for (int state = 1; state <= 7; ++state) {
+            SCOPED_TRACE(state);
+            const CRect marker = m_tree.GetItemImageRect(rows[state - 1]);
+            ASSERT_EQ(marker.Width(), 8);  // the head's last pixel, then the marker's seven
+            const int y = marker.CenterPoint().y;
+            const int inner = rightToLeft ? marker.left + 6 : marker.left + 1;
+            const int edge = rightToLeft ? marker.left : marker.left + 7;
+            if (state == 7) {
+                EXPECT_TRUE(test::AllPixels(pixels, marker, m_tree.m_background.GetRgb()));
+                continue;
+            }
+            const COLORREF dark = BlendColor(colours[state - 1], RGB(0, 0, 0), 40);
+            // The gradient's first band is already a step on.
+            EXPECT_TRUE(test::NearPixel(pixels.At(inner, y), colours[state - 1], 16));
+            EXPECT_EQ(pixels.At(edge, y), PixelOf(BlendColor(dark, RGB(0, 0, 0), 25)));
+        }
+        m_tree.DestroyWindow();
+    }
+}
+
+// In full-row mode the hot row is highlighted unless it says not to, and checked rows are drawn
+// selected; outside it an editable hot cell is framed for editing.
+TEST_F(TreeCellsTest, HotRowsAndHotCells)
+{
+    Columns(3);
+    Node* const hot = Add(L"Hot", TVI_ROOT);
+    hot->GetItem().SetCellEditKind(true, 2, 1);
+    hot->GetItem().SetCellText(1, L"x");
+    Node* const quiet = Add(L"Quiet", TVI_ROOT);
+    quiet->GetItem().SetFlag(CDataTreeItem::kReadOnlyCheck, true);
+    Node* const checked = Add(L"Checked", TVI_ROOT);
+    checked->GetItem().SetStyle(2);
+    Show();
+    Check(checked);
+    const COLORREF background = m_tree.m_background.GetRgb();
+    const auto rowTouched = [&](const PixelImage& pixels, Node* node) {
+        CRect text = m_tree.GetRowRect(node, true, -1, false, 0);
+        text.left += 150;  // past the texts
+        text.DeflateRect(0, 1);
+        return !test::AllPixels(pixels, text, background);
+    };
+
+    m_tree.m_bFullRowMode = true;
+    for (Node* node : {hot, quiet}) {
+        m_tree.m_hHotItem = node;
+        EXPECT_EQ(rowTouched(Paint(), node), node == hot);
+    }
+    const CRect checkedRow = m_tree.GetRowRect(checked, true, -1, false, 0);
+    EXPECT_EQ(Paint().At(checkedRow.left + 150, checkedRow.top + 5), PixelOf(Slot(THEME_PANE_BACK)));
+
+    m_tree.m_bFullRowMode = false;
+    m_tree.m_hHotItem = hot;
+    m_tree.m_nHotColumn = 1;
+    const PixelImage pixels = Paint();
+    const CRect cell = m_tree.GetCellRect(hot, 1, 0, 0);
+    EXPECT_EQ(pixels.At(cell.left + 1, cell.CenterPoint().y), PixelOf(m_tree.m_editCellFrame.GetRgb()));
+    EXPECT_EQ(pixels.At(cell.right - 20, cell.CenterPoint().y), PixelOf(m_tree.m_editCellFill.GetRgb()));
+    EXPECT_EQ(pixels.At(cell.right - 20, cell.top), PixelOf(m_tree.m_background.GetRgb()));
+    EXPECT_FALSE(rowTouched(pixels, quiet));
+}
+
+TEST_F(TreeCellsTest, AStaticEdgeFramesTheWindow)
+{
+    Columns(3);
+    Show();
+    m_tree.ModifyStyleEx(0, WS_EX_STATICEDGE, SWP_FRAMECHANGED);
+    const PixelImage pixels = TreePixels();
+    const std::uint32_t frame = PixelOf(Slot(THEME_WINDOW));
+    EXPECT_EQ(pixels.At(0, 0), frame);
+    EXPECT_EQ(pixels.At(pixels.Width() / 2, pixels.Height() - 1), frame);
+    EXPECT_EQ(pixels.At(pixels.Width() - 1, pixels.Height() / 2), frame);
 }
 
 }  // namespace
