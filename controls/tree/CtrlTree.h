@@ -203,6 +203,9 @@ public:
     // After an expansion: its last new row comes into view, unless the item would leave the top.
     void EnsureExpandedVisible(HTREEITEM item);
     void ExpandParents(HTREEITEM item, bool notify);
+    // The merged rows of every row that grows with its wrapped text, in empty rows below it; true
+    // when rows were added or removed.
+    bool UpdateAutoSpans();
     void SyncTopItemFromScrollPos();
     void SyncScrollPosFromTopItem();
     bool HasVerticalScrollBar() const;
@@ -319,6 +322,8 @@ public:
     bool m_bPromptsShown = true;
     // In full-row mode the checked rows are drawn selected.
     bool m_bCheckedAsSelected = true;
+    // Rows that grow with their text are merged again at every layout.
+    bool m_bMergePending = false;
     // The cell under the mouse, and its parts (0x04: the cells).
     HTREEITEM m_hHotItem = nullptr;
     int m_nHotColumn = 0;
@@ -370,6 +375,8 @@ private:
     CRect CellIn(const CRect& row, const CRect& head, int column, int span) const;
     static void SkipHead(CRect& rect, const CRect& head);
     static bool HasExpandButton(const CDataTreeNode* node);
+    // The rows below its own that a row's wrapped texts need.
+    int CountAutoSpanRows(const CDataTreeNode* node);
     // The image, its state marker and their gaps; 0 without either.
     int GetItemImageWidth(const CDataTreeNode* node) const;
     // The rectangle of the width at offset from within's leading edge (its right one right to left).

@@ -4,7 +4,10 @@
 
 #include "controls/tree/CtrlTree.h"
 
+#include "graphics/GrfxFont.h"
 #include "graphics/GrfxUiMetrics.h"
+#include "platform/gdi/DrawText.h"
+#include "platform/mfc/DC.h"
 #include "platform/ui/Redraw.h"
 #include "platform/ui/ScrollBars.h"
 #include "platform/ui/SystemMetrics.h"
@@ -513,17 +516,76 @@ void CCtrlTree::LayoutChildren()
 
 void CCtrlTree::OnSize(UINT, int, int)
 {
-    // Merged rows are not recomputed yet, so one pass lays everything out.
     if (m_bInLayout || !GetSafeHwnd())
         return;
     m_bInLayout = true;
     const int redraw = SetRedraw(0);
-    UpdateScrollBars(true);
-    UpdateHorizontalScrollBar();
-    LayoutChildren();
+    // Merged rows follow the column widths; a change of them lays everything out once more.
+    for (int pass = 0; pass < 2; ++pass) {
+        UpdateScrollBars(true);
+        UpdateHorizontalScrollBar();
+        LayoutChildren();
+        if (pass > 0 || !m_bMergePending || !UpdateAutoSpans())
+            break;
+    }
     SetRedraw(redraw);
     m_bInLayout = false;
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_NOERASE);
+}
+
+bool CCtrlTree::UpdateAutoSpans()
+{
+    bool changed = false;
+    for (CDataTreeNode* node = m_pTree->GetRoot()->GetFirstChild(); node != nullptr;
+         node = node->GetNextNode(nullptr, true, false)) {
+        CDataTreeItem& record = node->GetItem();
+        if (!record.IsAutoSpan())
+            continue;
+        const int needed = node->IsVisible() ? CountAutoSpanRows(node) : 0;
+        const int covered = std::max(record.GetMergedRows(), 0);
+        for (int row = covered; row > needed && node->GetNext() != nullptr; --row)
+            m_pTree->DeleteNode(node->GetNext(), true);
+        const HTREEITEM parent = GetParentItem(node) != nullptr ? GetParentItem(node) : TVI_ROOT;
+        for (int row = covered; row < needed; ++row)
+            m_pTree->InsertItem(CDataStringID(L""), parent, node, nullptr, false);
+        changed = changed || covered != needed;
+        record.SetMergedRows(static_cast<signed char>(needed));
+        // The rows it covers know how far above their head lies.
+        CDataTreeNode* below = node->GetNext();
+        for (int row = 1; row <= needed && below != nullptr; ++row, below = below->GetNext())
+            below->GetItem().SetMergedRows(static_cast<signed char>(-row));
+    }
+    return changed;
+}
+
+int CCtrlTree::CountAutoSpanRows(const CDataTreeNode* node)
+{
+    if (m_nRowHeight <= 0)
+        return 0;
+    CClientDC dc(this);
+    CFont* const previous = dc.SelectObject(&m_fonts[0]->screenFont);
+    const CRect items = GetItemsRect();
+    const CRect row(items.left, 0, items.right, m_nRowHeight);
+    const CRect head = HeadIn(node, row, true);
+    const CDataTreeItem& record = node->GetItem();
+    int height = 0;
+    for (int column = 0; column < GetColumnCount(); ++column) {
+        const int span = GetCellSpan(node, column);
+        if (!IsColumnHidden(column)) {
+            const CDataTreeColumn& columnRecord = *m_pTree->GetColumn(column);
+            CRect cell = CellIn(row, head, column, span);
+            cell.DeflateRect(columnRecord.horizontalInset, columnRecord.verticalInset);
+            const bool bold = record.IsCellBold(column) || columnRecord.bold;
+            dc.SelectObject(&m_fonts[bold ? 8 : 0]->screenFont);
+            dc.DrawText(record.GetCellText(column), &cell,
+                DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | (g_bRightToLeft ? DT_RTLREADING | DT_RIGHT : 0));
+            height = std::max(height, cell.Height());
+        }
+        column += span;
+    }
+    dc.SelectObject(previous);
+    const int rows = height / m_nRowHeight;
+    return height % m_nRowHeight == 0 && rows > 1 ? rows - 1 : rows;
 }
 
 HTREEITEM CCtrlTree::GetFirstVisibleItem()

@@ -360,3 +360,33 @@ TEST_F(TreeLayoutTest, ATopRowCoveredByAMergedRowStartsAtItsHead)
     EXPECT_EQ(m_tree.GetRowRect(m_rows[6], false, -1, false, 0).top, areaTop + kRowHeight);
     EXPECT_GE(m_tree.GetRowRect(m_rows[2], false, -1, false, 0).top, m_tree.GetItemsRect().bottom);
 }
+
+// A row that grows with its text takes empty rows below it, as many as its wrapped text needs in its
+// column, and gives them back as the column widens; the second pass of the layout counts them.
+TEST_F(TreeLayoutTest, ARowGrowingWithItsTextMergesTheRowsItNeeds)
+{
+    m_model.AddColumn(1, L"Name", 0, -1, 1);
+    Node* const grows = Add(L"A text long enough to wrap over several lines in a narrow column", TVI_ROOT);
+    grows->GetItem().SetAutoSpan(true);
+    Node* const after = Add(L"After", TVI_ROOT);
+    m_tree.m_bMergePending = true;
+    Show(120, 4);
+    const int merged = grows->GetItem().GetMergedRows();
+    EXPECT_GE(merged, 2);
+    int covered = 0;
+    for (const Node* node = grows->GetNext(); node != after; node = node->GetNext()) {
+        ++covered;
+        EXPECT_EQ(node->GetItem().GetMergedRows(), -covered);
+        EXPECT_TRUE(node->GetItem().GetText().IsEmpty());
+    }
+    EXPECT_EQ(covered, merged);
+    EXPECT_EQ(m_tree.GetRowRect(after, false, -1, false, 0).top, kHeaderHeight + (merged + 1) * kRowHeight);
+    // The rows added in the first pass give the scroll bar its range in the second.
+    EXPECT_TRUE(m_tree.HasVerticalScrollBar());
+    EXPECT_EQ(ScrollInfo(SB_VERT).nMax, merged + 1);
+
+    m_tree.MoveWindow(0, 0, 800, kHeaderHeight + 4 * kRowHeight);
+    EXPECT_EQ(grows->GetItem().GetMergedRows(), 0);
+    EXPECT_EQ(grows->GetNext(), after);
+    EXPECT_FALSE(m_tree.HasVerticalScrollBar());
+}
