@@ -390,3 +390,33 @@ TEST_F(TreeLayoutTest, ARowGrowingWithItsTextMergesTheRowsItNeeds)
     EXPECT_EQ(grows->GetNext(), after);
     EXPECT_FALSE(m_tree.HasVerticalScrollBar());
 }
+
+// The three UI sizes: boxes of 15, 17 and 19 pixels beside buttons of 13, 15 and 17, for a row one
+// level down under a parent with children, in both directions.
+TEST_F(TreeLayoutTest, CheckBoxesAndButtonsOfEverySize)
+{
+    m_model.AddColumn(1, L"Name", 0, -1, 100);
+    Node* const parent = Add(L"Parent", TVI_ROOT);
+    Node* const child = Add(L"Child", parent);
+    Add(L"Grandchild", child);
+    child->GetItem().SetStyle(2);
+    m_model.SetExpanded(parent, true);
+    Show(300, 10);
+    for (const int box : {15, 17, 19}) {
+        const ScopedValue<CSize> boxSize(UiCheckBoxSize, CSize(box, box));
+        const ScopedValue<CSize> buttonSize(UiSmallCheckSize, CSize(box - 2, box - 2));
+        const int step = box - 2 + 2;
+        for (const bool rightToLeft : {false, true}) {
+            SCOPED_TRACE(testing::Message() << box << (rightToLeft ? " right to left" : ""));
+            const ScopedValue<bool> direction(g_bRightToLeft, rightToLeft);
+            const int top = kHeaderHeight + kRowHeight;
+            const CRect check(step + 1 + step, top + (kRowHeight - box) / 2, step + 1 + step + box,
+                top + (kRowHeight - box) / 2 + box);
+            const CRect button(step + 2, top + (kRowHeight - box) / 2 + 1, step + 2 + box - 2,
+                top + (kRowHeight - box) / 2 + 1 + box - 2);
+            EXPECT_EQ(m_tree.GetCheckBoxRect(child), Mirrored(check, 300, rightToLeft));
+            EXPECT_EQ(m_tree.GetExpandButtonRect(child), Mirrored(button, 300, rightToLeft));
+            EXPECT_EQ(m_tree.GetItemHeadRect(child, true).Width(), 2 * step + 2 + box);
+        }
+    }
+}
