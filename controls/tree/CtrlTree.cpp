@@ -343,8 +343,10 @@ void CCtrlTree::OnTreeChanged(bool forgetPositions, bool refreshChoices)
 {
     if (!m_nLayoutEnabled || !GetSafeHwnd())
         return;
-    if (forgetPositions)
+    if (forgetPositions) {
         ForgetPositions();
+        m_imageCache.clear();
+    }
     if (refreshChoices) {
         m_choices.ClearItems();
         m_readOnlyChoices.ClearItems();

@@ -485,3 +485,38 @@ TEST_F(TreeCellsTest, AStaticEdgeFramesTheWindow)
 }
 
 }  // namespace
+
+namespace {
+
+// Drawn from each row's prepared copy, the images look as drawn straight, tinted or not; the copy
+// follows a change of the row's image.
+TEST_F(TreeCellsTest, CachedImagesLookAsDrawnStraight)
+{
+    Columns(3);
+    Node* const plain = Add(L"Plain", TVI_ROOT);
+    plain->GetItem().GetImage() = CDataTreeImage{nullptr, 11, 1, 0};
+    Node* const tinted = Add(L"Tinted", TVI_ROOT);
+    tinted->GetItem().GetImage() = CDataTreeImage{nullptr, 2, 1, 0, false, true};
+    tinted->GetItem().SetCellsDisabled(true, 0, -1);
+    Show();
+    m_tree.SetImageList(CCtrlTree::GetGlyphImages(CCtrlTree::GetGlyphStripId(0)), 1, false);
+    const auto images = [&](const PixelImage& pixels) {
+        std::vector<PixelImage> parts;
+        for (Node* node : {plain, tinted})
+            parts.push_back(pixels.Copy(m_tree.GetItemImageRect(node)));
+        return parts;
+    };
+    const std::vector<PixelImage> straight = images(Paint());
+    m_tree.SetImageList(CCtrlTree::GetGlyphImages(CCtrlTree::GetGlyphStripId(0)), 1, true);
+    std::vector<PixelImage> cached = images(Paint());
+    for (size_t i = 0; i < straight.size(); ++i)
+        EXPECT_EQ(ComparePixelMaps(cached[i], straight[i], 0).pixels, 0) << i;
+    EXPECT_GT(ComparePixelMaps(cached[0], cached[1], 0).pixels, 0);
+
+    plain->GetItem().GetImage().index = 2;
+    tinted->GetItem().SetCellsDisabled(false, 0, -1);
+    cached = images(Paint());
+    EXPECT_EQ(ComparePixelMaps(cached[0], cached[1], 0).pixels, 0);
+}
+
+}  // namespace
