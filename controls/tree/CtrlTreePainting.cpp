@@ -211,7 +211,7 @@ void CCtrlTree::DrawItem(CGrfxDC& dc, HTREEITEM item)
     }
     if (selected)
         DrawSelection(dc, node, text, m_bFullRowMode);
-    else if (hovered)
+    if (hovered)
         PaintHighlight(dc, text);
 
     const COLORREF lineColor = GetThemeColor(THEME_FRAME, m_nTheme);
