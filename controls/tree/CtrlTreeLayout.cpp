@@ -538,7 +538,7 @@ bool CCtrlTree::UpdateAutoSpans()
     bool changed = false;
     for (CDataTreeNode* node = m_pTree->GetRoot()->GetFirstChild(); node != nullptr;
          node = node->GetNextNode(nullptr, true, false)) {
-        CDataTreeItem& record = node->GetItem();
+        const CDataTreeItem& record = node->GetItem();
         if (!record.IsAutoSpan())
             continue;
         const int needed = node->IsVisible() ? CountAutoSpanRows(node) : 0;
@@ -549,11 +549,7 @@ bool CCtrlTree::UpdateAutoSpans()
         for (int row = covered; row < needed; ++row)
             m_pTree->InsertItem(CDataStringID(L""), parent, node, nullptr, false);
         changed = changed || covered != needed;
-        record.SetMergedRows(static_cast<signed char>(needed));
-        // The rows it covers know how far above their head lies.
-        CDataTreeNode* below = node->GetNext();
-        for (int row = 1; row <= needed && below != nullptr; ++row, below = below->GetNext())
-            below->GetItem().SetMergedRows(static_cast<signed char>(-row));
+        m_pTree->MergeRows(node, needed);
     }
     return changed;
 }

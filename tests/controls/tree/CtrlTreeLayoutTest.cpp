@@ -1,6 +1,9 @@
 #include "controls/tree/CtrlTree.h"
 
+#include "graphics/GrfxFont.h"
+#include "graphics/GrfxFontDesc.h"
 #include "graphics/GrfxImageList.h"
+#include "graphics/GrfxTextSize.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "platform/ui/ScrollBars.h"
 #include "platform/ui/WindowMessages.h"
@@ -419,4 +422,72 @@ TEST_F(TreeLayoutTest, CheckBoxesAndButtonsOfEverySize)
             EXPECT_EQ(m_tree.GetItemHeadRect(child, true).Width(), 2 * step + 2 + box);
         }
     }
+}
+
+// Shares make a cell's text, with the head in column 0, the share of the width it asks; a later
+// column asks at most 650; fixed widths add up; rows that grow with their text or are merged, and
+// editable path cells, ask only fixed widths. The widest row counts hidden and collapsed ones too.
+TEST_F(TreeLayoutTest, AnItemNeedsTheWidthItsSharedTextsAndFixedColumnsAsk)
+{
+    m_model.AddColumn(1, L"Name", 0, -1, 50);
+    m_model.AddColumn(2, L"Fixed", 0, 80, -1);
+    m_model.AddColumn(3, L"Note", 0, -1, 10);
+    const auto row = [&](const wchar_t* name, const wchar_t* note) {
+        Node* const node = Add(name, TVI_ROOT);
+        node->GetItem().SetCellText(2, note);
+        return node;
+    };
+    Node* const plain = row(L"Name", L"ab");
+    Node* const longNote = row(L"Name", L"A note long enough to ask for more than the most");
+    Node* const grows = row(L"Name", L"ab");
+    grows->GetItem().SetAutoSpan(true);
+    Node* const path = row(L"C:\\Schools\\North", L"");
+    path->GetItem().SetCellEditKind(true, 9, 0);
+    Node* const parent = row(L"Parent", L"");
+    Node* const hidden = Add(L"A hidden child with a name wider than any other row's", parent);
+    m_model.SetHidden(hidden, true);
+    Show(300, 10);
+    const CGrfxFontDesc& font = m_tree.GetCellFont(0)->desc;
+    const auto text = [&](const wchar_t* s) {
+        return static_cast<int>(MeasureTextInFont(font.size, font.face, s, -1, false).cx);
+    };
+    const int head = m_tree.GetItemHeadRect(plain, true).Width();
+    const int name = (text(L"Name") + 6 + head) * 100 / 50;
+
+    EXPECT_EQ(m_tree.GetItemWidth(plain), std::max(name, (text(L"ab") + 6) * 100 / 10) + 80);
+    EXPECT_EQ(m_tree.GetItemWidth(longNote), std::max(name, 650) + 80);
+    EXPECT_EQ(m_tree.GetItemWidth(grows), 80);
+    EXPECT_EQ(m_tree.GetItemWidth(path), (text(L"") + 6) * 100 / 10 + 80);
+    EXPECT_EQ(m_tree.GetItemWidth(nullptr), 0);
+    EXPECT_EQ(m_tree.GetMaxItemWidth(), m_tree.GetItemWidth(hidden));
+    EXPECT_GT(m_tree.GetItemWidth(hidden), m_tree.GetItemWidth(longNote));
+}
+
+// A view of 4 rows: P's children fill it, then P and Q share it.
+TEST_F(TreeLayoutTest, WhatTheRowsInViewShow)
+{
+    m_model.AddColumn(1, L"Name", 0, -1, 100);
+    Node* const p = Add(L"P", TVI_ROOT);
+    std::vector<Node*> children;
+    for (int i = 0; i < 6; ++i)
+        children.push_back(Add(L"Child", p));
+    Node* const q = Add(L"Q", TVI_ROOT);
+    m_model.SetExpanded(p, true);
+    Show(300, 4);
+    m_tree.SetFirstVisibleItem(children[0]);
+    EXPECT_EQ(m_tree.GetSingleExpandedParentInView(), p);
+    m_tree.SetFirstVisibleItem(children[4]);  // Child, Child, Q: two parents
+    EXPECT_EQ(m_tree.GetFirstVisibleItem(), children[3]);
+    EXPECT_EQ(m_tree.GetSingleExpandedParentInView(), nullptr);
+
+    m_tree.SelectItem(children[5], CCtrlTree::kSelectAdd, true, false, false, false);
+    EXPECT_EQ(m_tree.GetFirstVisibleSelectedItem(), children[5]);
+    CRect expected = m_tree.GetRowRect(children[5], true, -1, false, 0);
+    m_tree.ClientToScreen(&expected);
+    EXPECT_EQ(m_tree.GetSelectionScreenRect(), expected);
+    m_tree.SelectItem(q, CCtrlTree::kSelectAdd, true, false, false, false);
+    EXPECT_EQ(m_tree.GetFirstVisibleSelectedItem(), nullptr);  // Q is no sibling of the top row
+    CRect window;
+    m_tree.GetWindowRect(&window);
+    EXPECT_EQ(m_tree.GetSelectionScreenRect(), window);
 }
