@@ -463,7 +463,7 @@ TEST_F(TreeLayoutTest, AnItemNeedsTheWidthItsSharedTextsAndFixedColumnsAsk)
     EXPECT_GT(m_tree.GetItemWidth(hidden), m_tree.GetItemWidth(longNote));
 }
 
-// A view of 4 rows: P's children fill it, then P and Q share it.
+// A view of 4 rows: P's children fill it, then the last of them and Q share it.
 TEST_F(TreeLayoutTest, WhatTheRowsInViewShow)
 {
     m_model.AddColumn(1, L"Name", 0, -1, 100);
