@@ -520,3 +520,51 @@ TEST_F(TreeCellsTest, CachedImagesLookAsDrawnStraight)
 }
 
 }  // namespace
+
+namespace {
+
+// A highlighted cell is a badge as wide as its text and 12 pixels, at the side its alignment gives,
+// or over the whole cell when centred; in red for a red cell.
+TEST_F(TreeCellsTest, HighlightedCellsAreBadgesByTheirAlignment)
+{
+    m_model.AddColumn(1, L"Left", 0, 100, -1);
+    m_model.AddColumn(2, L"Right", 1, 100, -1);
+    m_model.AddColumn(3, L"Centre", 2, 100, -1);
+    Node* const node = Add(L"", TVI_ROOT);
+    Node* const red = Add(L"", TVI_ROOT);
+    for (int column = 0; column < 3; ++column) {
+        for (Node* row : {node, red}) {
+            row->GetItem().SetCellText(column, L"12");
+            row->GetItem().SetCellHighlight(true, column);
+        }
+        red->GetItem().SetCellColor(RGB(255, 0, 0), column);
+    }
+    for (const bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        const ScopedValue<bool> direction(g_bRightToLeft, rightToLeft);
+        Show();
+        const PixelImage pixels = Paint();
+        CClientDC dc(&m_tree);
+        CFont* const previous = dc.SelectObject(&m_tree.GetCellFont(0)->screenFont);
+        const int width = dc.GetTextExtent(CString(L"12")).cx + 12;
+        dc.SelectObject(previous);
+        for (int column = 0; column < 3; ++column) {
+            SCOPED_TRACE(column);
+            const CRect cell = m_tree.GetCellRect(node, column, 0, 0);
+            const auto badge = test::InkBox(pixels, cell, m_tree.m_background.GetRgb());
+            ASSERT_TRUE(badge);
+            const CRect box(*badge);
+            // The status box leaves two pixels at each side and one at the top.
+            const int alignment = m_tree.GetCellAlignment(node, column);
+            const int boxWidth = alignment == 2 ? cell.Width() - 4 : width - 4;
+            EXPECT_EQ(box.Width(), boxWidth);
+            EXPECT_EQ(box.left, alignment == 1 ? cell.right - 2 - boxWidth : cell.left + 2);
+            const CRect redCell = m_tree.GetCellRect(red, column, 0, 0);
+            EXPECT_EQ(pixels.At(redCell.left + (alignment == 1 ? redCell.Width() - 5 : 4), redCell.top + 3),
+                PixelOf(RGB(255, 0, 0)));
+        }
+        m_tree.DestroyWindow();
+    }
+}
+
+}  // namespace
