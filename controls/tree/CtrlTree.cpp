@@ -58,11 +58,14 @@ BEGIN_MESSAGE_MAP(CCtrlTree, CWnd)
     ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_HSCROLL()
+    ON_WM_RBUTTONDOWN()
     ON_WM_PAINT()
     ON_WM_NCPAINT()
     ON_WM_ERASEBKGND()
     ON_MESSAGE(WM_APP_TREE_SELECT_PENDING, &CCtrlTree::OnSelectPending)
     ON_MESSAGE(WM_APP_LANGUAGE_CHANGED, &CCtrlTree::OnLanguageChanged)
+    ON_NOTIFY(TREEN_UPDATED, kTreeSubTreeId, &CCtrlTree::OnSubTreeNotify)
+    ON_NOTIFY(TREEN_ITEMCLICK, kTreeSubTreeId, &CCtrlTree::OnSubTreeItemClick)
 END_MESSAGE_MAP()
 
 CCtrlTree::CCtrlTree()
@@ -194,6 +197,8 @@ void CCtrlTree::SetFont(const CString& face, int size)
         SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(plain->GetSafeHandle()), TRUE);
     if (m_header.GetSafeHwnd())
         m_header.SetFont(face, std::min(CGrfxFontDesc().size, size + 10), true);
+    if (m_pSubTree)
+        m_pSubTree->SetFont(face, size);
 }
 
 void CCtrlTree::SetImageSize(int sizeIndex)
@@ -272,6 +277,8 @@ void CCtrlTree::RebuildHeader(bool fullReset)
         m_header.SetColumnSettings(kept);
     UpdateHeaderExpandState();
     m_nReservedHeight = 0;
+    if (m_pSubTree)
+        m_pSubTree->ShowWindow(SW_HIDE);
     if (fullReset) {
         m_nChoiceMode = 0;
         m_editKindByCell.clear();
@@ -326,12 +333,6 @@ void CCtrlTree::GetColumnSpanInfo(int column, int& width, int& share) const
     share = record->widthShare;
 }
 
-void CCtrlTree::SetChoiceMode(int column, int mode)
-{
-    m_header.SetCheckMode(column, mode & 0x02);
-    m_nChoiceMode = mode & 0xD4;
-}
-
 void CCtrlTree::UpdateHeaderExpandState()
 {
     const CDataTreeNode* const root = m_pTree->GetRoot();
@@ -361,6 +362,8 @@ void CCtrlTree::OnTreeChanged(bool forgetPositions, bool refreshChoices)
     UpdateHeaderExpandState();
     Invalidate(FALSE);
     m_header.Invalidate(FALSE);
+    if (m_pSubTree)
+        m_pSubTree->Invalidate(FALSE);
     if (forgetPositions || refreshChoices)
         UpdateSearchText();
 }
@@ -387,8 +390,7 @@ void CCtrlTree::OnTreeItemRemoved(CDataTreeNode* node, bool hiding)
         EndEdit();
     if (node == m_hHotItem)
         m_hHotItem = nullptr;
-    CCtrlTreeChoice entry(node, 1);
-    entry.object = node->GetItem().GetObject();
+    const CCtrlTreeChoice entry = EntryOf(node, 1);
     m_choices.Remove(entry);
     if (node == m_hTopItem)
         m_hTopItem = nullptr;
@@ -493,18 +495,6 @@ LRESULT CCtrlTree::OnSelectPending(WPARAM, LPARAM)
     m_bSelectPendingPosted = false;
     NotifySelChanged();
     return 0;
-}
-
-void CCtrlTree::NotifySelChanged()
-{
-    CWnd* const target = GetOwner();
-    if (target == nullptr)
-        return;
-    NMHDR notification;
-    notification.hwndFrom = m_hWnd;
-    notification.idFrom = GetDlgCtrlID();
-    notification.code = TVN_SELCHANGEDW;
-    target->SendMessage(WM_NOTIFY, notification.idFrom, reinterpret_cast<LPARAM>(&notification));
 }
 
 LRESULT CCtrlTree::OnLanguageChanged(WPARAM, LPARAM)

@@ -12,6 +12,7 @@
 #include "controls/tree/CtrlTreeCombo.h"
 #include "controls/tree/CtrlTreeEdit.h"
 #include "controls/tree/CtrlTreeHeader.h"
+#include "controls/tree/CtrlTreeNotify.h"
 #include "controls/tree/CtrlTreeSpin.h"
 #include "foundation/color/DataColor.h"
 #include "foundation/data/CtrlTreeChoices.h"
@@ -24,13 +25,18 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class CGrfxDC;
 class CGrfxFont;
 class CGrfxImageList;
 
 inline constexpr UINT kTreeHeaderId = 370;
+// The tree in the band below the rows, and the drop-down editors' tree, whose notices are its own.
+inline constexpr UINT kTreeSubTreeId = 374;
+inline constexpr UINT kTreeDropTreeId = 21821;
 // The spin button's steps asked for by keys or the wheel are the edit's.
 inline constexpr UINT kTreeEditId = 20487;
 inline constexpr UINT kTreeSpinId = 20488;
@@ -222,6 +228,15 @@ public:
     void InvalidateItem(HTREEITEM item);
     void InvalidateCheckItem(HTREEITEM item);
     static constexpr DWORD kParentCheck = 0x200;
+    static constexpr DWORD kAltCheck = 0x400;
+    static constexpr DWORD kRadioKind = 1;
+    // The choices flags: specific entries, "Any", the owner's bit kept through every change, "Any
+    // available", "All available" and "All".
+    static constexpr WORD kSpecificChosen = 0x01;
+    static constexpr WORD kAnyChosen = 0x02;
+    static constexpr WORD kKeptFlags = 0x10;
+    static constexpr WORD kAvailableChosen = 0x20 | 0x40;
+    static constexpr WORD kAllChosen = 0x80;
 
     // The item's image as painted: the control's strip and size where the item names none, the state
     // marker as its extra value. False when there is neither image nor marker.
@@ -257,13 +272,149 @@ public:
     bool SelectItemRange(HTREEITEM from, HTREEITEM to, bool onlyDisplayed, int mode, bool notify);
     void SelectAll();
     bool CanCheckItem(HTREEITEM item) const;
-    // TVN_SELCHANGEDW to the owner window, else the parent.
+    // Every item from one to the other as SelectItemRange orders them, hidden ones passed, in one batch.
+    void SetCheckRange(HTREEITEM from, HTREEITEM to, bool check, int value, bool notify);
+
+    enum ExpandCode { kCollapse = 1, kExpand = 2, kToggle = 3 };
+    // Pending children are filled by the owner first (TREEN_ITEMEXPANDED); update refreshes the
+    // model's controls when rows came or went, showNewRows scrolls them into view.
+    bool Expand(HTREEITEM item, int code, bool update, bool showNewRows, bool recursive);
+    // Every visible row, collapsed branches too; any code but kExpand and kToggle collapses.
+    void ExpandAll(int code);
+
+    // Notices go to the owner window, else the parent: the record's head is filled here. Without
+    // either nothing is sent and the answer is 0.
+    LRESULT SendNotify(UINT code, CCtrlTreeNotify& record);
     void NotifySelChanged();
 
-    // The header's check-all mark of the column (mode & 2); the choice rows come with the sub-tree.
-    void SetChoiceMode(int column, int mode);
+    // Update batches nest; every end with notify sends TREEN_UPDATED without an item, and the
+    // outermost end refreshes the type-ahead text and the choice rows.
+    void BeginUpdate() { ++m_nUpdateDepth; }
+    void EndUpdate(bool notify);
+
+    // The band below the rows shows another tree, this control its owner window; its height holds
+    // the sub-tree's rows, or mostRows when that is fewer (0: all of them).
+    void ShowSubTree(bool show, CDataTree* tree, int imageSize, int mostRows);
+    CCtrlTree* GetSubTree() const { return m_pSubTree.get(); }
+    // Answers 1; a tree that drops down closes on it.
+    virtual void OnSubTreeItemClick(NMHDR* notification, LRESULT* result);
+    virtual void CopyStyleTo(CCtrlTree& other) const;
+
+    // Cells. Setters answer false, and getters 0, false or "", for null, TVI_ROOT and items of another
+    // model; a column outside the item's cells is ignored. repaint repaints the row at once.
+    bool SetItemText(HTREEITEM item, int column, const CDataStringID& text, bool repaint = false);
+    // The text shown: the owner's (or the parent's) for a callback cell, the check value in the
+    // check-value column, else the stored one. Given a context, the owner or the parent may draw a
+    // callback cell itself, and then the answer is "".
+    CString GetItemText(HTREEITEM item, int column, bool drawing = false, CGrfxDC* dc = nullptr,
+        RECT* rect = nullptr);
+    // Stands in for the stored text, which stays.
+    bool SetItemTextBuffer(HTREEITEM item, int column, const CString* text, bool repaint = false);
+    bool SetItemNumber(HTREEITEM item, int column, int number, const CString& unit, bool repaint = false);
+    // -1 leaves the cell empty; the swatch is never edited.
+    bool SetItemColorCell(HTREEITEM item, int column, int color, bool repaint = false);
+    // "Face, points"; a colour of 0 or white is the automatic one.
+    bool SetItemFont(HTREEITEM item, int column, const CString& face, int size, bool bold, bool underline,
+        bool italic, bool strikeOut, COLORREF color);
+    // False for an empty text, which leaves face and size as they were.
+    bool GetItemFont(HTREEITEM item, int column, CString* face, int* size, bool* bold, bool* underline,
+        bool* italic, bool* strikeOut, COLORREF* color);
+    // A font dialog's choice, and the cell as one.
+    bool SetItemLogFont(HTREEITEM item, int column, const LOGFONT& font, COLORREF color);
+    bool GetItemLogFont(HTREEITEM item, int column, LOGFONT& font);
+    CGrfxFont* GetItemFontHandle(HTREEITEM item, int column) const;
+    bool SetItemColor(HTREEITEM item, int column, COLORREF color);
+    COLORREF GetItemColor(HTREEITEM item, int column) const;
+    // On the first column only (last -1), else on every column from first to last.
+    bool SetItemBold(HTREEITEM item, int first, bool bold, bool repaint = false, int last = -1);
+    // Also for a bold column, and for a checked row in check-list mode.
+    bool IsItemBold(HTREEITEM item, int column) const;
+    bool SetItemUnderline(HTREEITEM item, int column, bool on);
+    bool IsItemUnderline(HTREEITEM item, int column) const;
+    bool SetItemItalic(HTREEITEM item, int column, bool on);
+    bool IsItemItalic(HTREEITEM item, int column) const;
+    bool SetItemStrikeOut(HTREEITEM item, int column, bool on);
+    bool IsItemStrikeOut(HTREEITEM item, int column) const;
+    bool SetItemHighlight(HTREEITEM item, int column, bool on);
+    bool SetItemDisabled(HTREEITEM item, int first, bool disabled, int last = -1);
+    bool IsItemDisabled(HTREEITEM item, int column) const;
+    bool SetItemLink(HTREEITEM item, int column, bool on);
+    bool IsItemLink(HTREEITEM item, int column) const;
+    bool SetItemLinkButton(HTREEITEM item, int column, bool on);
+    bool IsItemLinkButton(HTREEITEM item, int column) const;
+    bool SetItemTextCallback(HTREEITEM item, int column, bool on);
+    bool IsCellCallback(HTREEITEM item, int column) const;
+    bool HasCallbackColumn() const;
+    // Kind 0 first closes an editor open on that very cell.
+    bool SetItemEditKind(HTREEITEM item, int column, int kind);
+    // The cell's kind, else the owner's for its data word by column, then by the column's property,
+    // else the column's. True when the cell can be edited now; forDisplay counts the read-only kinds
+    // as found and, in a control that edits nothing, reports colours and choices as read-only.
+    bool GetItemEditKind(HTREEITEM item, int column, int& kind, bool forDisplay) const;
+    bool SetItemSpan(HTREEITEM item, int column, int span);
+    // 255 is the header's span of the column.
+    int GetItemSpan(HTREEITEM item, int column) const;
+    bool SetItemData(HTREEITEM item, DWORD data);
+    DWORD GetItemData(HTREEITEM item) const;
+    // Tells the parent TREEN_ITEMCHANGED.
+    bool SetItemObject(HTREEITEM item, CObj* object);
+    CObj* GetItemObject(HTREEITEM item) const;
+    bool SetItemStyle(HTREEITEM item, DWORD style);
+    // The style set for the item's data word first; 0 for a read-only choice.
+    DWORD GetItemStyle(HTREEITEM item) const;
+    bool SetItemRowLines(HTREEITEM item, bool rowLine, bool columnLines);
+    void SetColumnSpan(int column, int span);
     // Fixed width (-1: none) and share of a column.
     void GetColumnSpanInfo(int column, int& width, int& share) const;
+    // Over the columns from first to first + count, values of -1 left out.
+    void SumColumnSpanInfo(int first, int count, int& width, int& share) const;
+    // With apply the same word is the choice mode of column 0.
+    void SetStyleForData(DWORD data, DWORD style, bool apply);
+    void SetCellOption(DWORD data, int column, int kind);
+    // Data word 0 stands for every item of a column of that property.
+    void SetEditKindForType(DWORD data, int type, int kind);
+
+    // Checks. An entry names the item's object when it has one, so that every row of an object is
+    // checked with it.
+    bool SetItemCheckBox(HTREEITEM item, bool hasBox, bool checked, bool radio);
+    bool SetItemCheckBoxAlt(HTREEITEM item, bool hasBox, bool checked, bool radioLook);
+    int GetItemCheckKind(HTREEITEM item) const { return static_cast<int>(GetItemStyle(item) & 3); }
+    bool HasAltCheckStyle(HTREEITEM item) const { return (GetItemStyle(item) & kAltCheck) != 0; }
+    // TVI_ROOT checks every displayed item, or empties the entries. One batch that notifies when asked.
+    void SetCheck(HTREEITEM item, bool checked, int value, bool notify);
+    // TVI_ROOT: whether any entry is checked. The value is 0 when unchecked.
+    bool GetCheck(HTREEITEM item, int* value = nullptr) const;
+    bool IsItemChecked(HTREEITEM item) const { return GetCheck(item); }
+    // exclusive unchecks the siblings of the alternative style; bold marks the checked row.
+    void CheckItem(HTREEITEM item, bool checked, bool notify, bool exclusive, bool bold);
+    // On every descendant not hidden that has a check style.
+    void CheckAll(HTREEITEM item, bool checked, bool onlyExpanded);
+    HTREEITEM GetFirstCheckedChild(HTREEITEM item) const;
+    int GetCheckCount() const { return m_choices.GetCount(); }
+    void SetChoices(const CCtrlTreeChoices& choices, bool notify);
+    // With refresh, entries of objects first find their rows in the shown model again.
+    const CCtrlTreeChoices& GetChoices(bool refresh = false);
+    void RefreshChoiceItems();
+    void SetReadOnlyChoices(const CCtrlTreeChoices& choices) { m_readOnlyChoices = choices; }
+    bool IsItemReadOnlyChoice(HTREEITEM item) const;
+    void SetChoicesFlags(WORD flags, bool notify);
+    // The header's check-all mark of the column (mode & 2) and the choice rows (mode & 0xD4).
+    void SetChoiceMode(int column, int mode);
+    // The user changed a check (TVI_ROOT: the header's check-all mark). False for an item that
+    // cannot change.
+    bool OnItemCheckClicked(HTREEITEM item, DWORD style, bool checked);
+    void SetChoicesTextMode(int mode);
+    // The owner's summary of the entries, else the control's of the first 10.
+    CString GetChoicesText();
+    // -1: every entry.
+    CString FormatChoices(const CCtrlTreeChoices& choices, int most);
+    CString GetSelectionText(const CDataArrMap<HTREEITEM>& items);
+    // What a drop field shows for the control.
+    CString GetDisplayText();
+    // Every sibling but the item itself.
+    void SetSiblingsBold(HTREEITEM item, int column, bool bold, bool onlyAltStyle);
+    // Tips of the choice rows.
+    CString GetToolTip(CCtrlTree* control, CDataTreeNode* item, DWORD data, CObj* object, int column) override;
 
     // Glyphs and boxes, shared with the header.
     static CSize GetCheckBoxSize(DWORD style, int rowHeight);
@@ -309,6 +460,20 @@ public:
     int m_nHeaderHeight;
     int m_nReservedHeight = 0;
     int m_nChoiceMode = 0;
+    // Off: no cell opens an editor, and colours and choices show as read-only.
+    bool m_bEditable = true;
+    // A click on a header column sorts by it.
+    bool m_bSortable = false;
+    // Checked rows show bold.
+    bool m_bCheckListMode = false;
+    // Ctrl+click checks a row of the alternative style without unchecking its siblings.
+    bool m_bCtrlTogglesRadio = false;
+    // A drop field shows the choices summary rather than the selection's.
+    bool m_bChoicesTextShown = true;
+    // Its number, time and duration cells show the rows' check values (-1: none).
+    int m_nCheckValueColumn = -1;
+    // Its texts make up the summaries.
+    int m_nNameColumn = 0;
     int m_nTreeLines = 1;
     int m_nRowLines = 0;
     int m_nColumnLines = 0;
@@ -318,7 +483,6 @@ public:
     bool m_bFullRowMode = false;
     // While 0 no item counts as selected.
     int m_nSelectable = 1;
-    bool m_bEditable = true;
     bool m_bPromptsShown = true;
     // In full-row mode the checked rows are drawn selected.
     bool m_bCheckedAsSelected = true;
@@ -334,12 +498,17 @@ protected:
     void OnDestroy();
     void OnSize(UINT type, int cx, int cy);
     void OnHScroll(UINT code, UINT position, CScrollBar* bar);
+    // Passed on to the parent, in its coordinates.
+    void OnRButtonDown(UINT flags, CPoint point);
     void OnPaint();
     // A static edge: the window's frame, and the scroll bars' edges in the line colour.
     void OnNcPaint();
     BOOL OnEraseBkgnd(CDC* dc);
     LRESULT OnSelectPending(WPARAM, LPARAM);
     LRESULT OnLanguageChanged(WPARAM, LPARAM);
+    // The header's clicks; a child tree's notices go on to the parent, then to the message map.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    void OnSubTreeNotify(NMHDR* notification, LRESULT* result);
 
     DECLARE_MESSAGE_MAP()
 
@@ -381,10 +550,49 @@ private:
     int GetItemImageWidth(const CDataTreeNode* node) const;
     // The rectangle of the width at offset from within's leading edge (its right one right to left).
     static CRect AtLeadingEdge(const CRect& within, int offset, int width);
-    // The span's fixed width (-1: none) and share summed over the columns it covers.
-    void SumColumnSpanInfo(int column, int span, int& width, int& share) const;
     int GetCellSpan(const CDataTreeNode* node, int column) const;
-    bool IsItemChecked(const CDataTreeNode* node) const;
+    static CCtrlTreeChoice EntryOf(CDataTreeNode* node, int value);
+    // Ordered as they are displayed; false when from is none.
+    static bool OrderRange(HTREEITEM from, HTREEITEM to, CDataTreeNode*& first, CDataTreeNode*& last);
+    // The items' texts in the name column, sorted, joined as the flags say.
+    CString JoinNameTexts(const std::vector<CDataTreeNode*>& items, WORD flags);
+    // Null for null, TVI_ROOT and items of another model.
+    CDataTreeNode* FindShownNode(HTREEITEM item) const;
+    // Runs the change on the item's record; false for an item FindShownNode does not find.
+    template <class Change>
+    bool ChangeItem(HTREEITEM item, Change change)
+    {
+        CDataTreeNode* const node = FindShownNode(item);
+        if (node != nullptr)
+            change(node->GetItem());
+        return node != nullptr;
+    }
+    // False for an item FindShownNode does not find.
+    template <class Read>
+    bool ReadItem(HTREEITEM item, Read read) const
+    {
+        const CDataTreeNode* const node = FindShownNode(item);
+        return node != nullptr && read(node->GetItem());
+    }
+    // The kind before the read-only and editable rules; 0 for none.
+    int ResolveEditKind(const CDataTreeNode* node, int column) const;
+    // 1, 13 or 14 when the cell mirrors the item's check value, else 0.
+    int GetCheckValueKind(const CDataTreeNode* node, int column) const;
+    void SortByHeaderColumn(int column);
+    // Empties the entries, repainting the check boxes in view.
+    void ClearChoices();
+    void InvalidateChecksInView();
+    void InvalidateObjectChecks(HTREEITEM item);
+    // The header's check-all mark of column 0 shows the entries.
+    void UpdateHeaderCheck();
+    void CreateChoiceRows();
+    // Texts, shown rows and checks from the flags.
+    void UpdateChoiceRows();
+    // The sub-tree's rows, or the most it shows, and a line.
+    int GetSubTreeHeight() const;
+    // The reserved height changed: the rows and children are laid out again.
+    void ApplyReservedHeight();
+    void PlaceSubTree(const CRect& items);
     void DrawTreeLines(CGrfxDC& dc, const CDataTreeNode* node, const CRect& row, int levels) const;
     // In the checked rows' colours for the full-row mode, else in the selection's.
     void DrawSelection(CGrfxDC& dc, const CDataTreeNode* node, const CRect& text, bool checkedLook) const;
@@ -397,10 +605,8 @@ private:
     void DrawCellImage(CGrfxDC& dc, const CString& key, const CRect& cell, int alignment, COLORREF tint) const;
     // Read-only for checks, or greyed by its image or an ancestor's while the image is current.
     bool IsItemGreyed(const CDataTreeNode* node) const;
-    bool IsCellFromOwner(const CDataTreeNode* node, int column) const;
-    // The cell's own edit kind, else its column's; whether the control lets it be edited.
-    int GetCellKind(const CDataTreeNode* node, int column, bool& editable) const;
-    int GetCellFontIndex(const CDataTreeNode* node, int column, bool underline) const;
+    // The kind a cell shows as; whether it can be edited now.
+    bool GetPaintedEditKind(HTREEITEM item, int column, int& kind) const;
 
     static constexpr int kStateMarkerWidth = 7;
     static constexpr int kStateMarkerGap = 2;
@@ -459,11 +665,14 @@ private:
     bool m_bShowPendingImages = false;
     CListThreads m_imageThreads;  // the background image updates, one at a time
     bool m_bSelectPendingPosted = false;
+    int m_nUpdateDepth = 0;
+    int m_nChoicesTextMode = -1;
+    std::unique_ptr<CDataTree> m_pChoiceRows;  // before the sub-tree that shows them
+    std::unique_ptr<CCtrlTree> m_pSubTree;
+    int m_nSubTreeRows = 0;
     std::map<DWORD, DWORD> m_styleByData;
     std::map<DWORD, int> m_editKindByCell;  // column << 16 | data word
     std::map<DWORD, int> m_editKindByType;  // property type << 16 | data word
     std::map<int, bool> m_callbackColumns;
-    int m_nCheckValueColumn = -1;
-    int m_nNameColumn = 0;
     std::map<int, DWORD> m_spanByColumn;  // low word the fixed width (0xFFFF: none), high word the share
 };

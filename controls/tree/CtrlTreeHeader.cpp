@@ -229,6 +229,11 @@ bool CCtrlTreeHeader::IsColumnChecked(int column) const
     return m_settings.checkedColumns.Find(column) >= 0;
 }
 
+DWORD CCtrlTreeHeader::GetCheckFlags(int column) const
+{
+    return column >= 0 && column < GetItemCount() ? m_items[column].checkFlags : 0;
+}
+
 void CCtrlTreeHeader::Reset()
 {
     m_settings = ColumnSettings();

@@ -85,6 +85,8 @@ public:
     int GetCheckMode(int column) const;
     void SetColumnCheck(int column, bool checked, int count, DWORD checkFlags);
     bool IsColumnChecked(int column) const;
+    // As SetColumnCheck stored them; 0 for a column outside the items.
+    DWORD GetCheckFlags(int column) const;
 
     // Every column and every setting of one.
     void Reset();

@@ -2,6 +2,7 @@
 
 #include "controls/tree/CtrlTree.h"
 
+#include "controls/tree/CtrlTreeEditKinds.h"
 #include "graphics/GrfxImageList.h"
 #include "graphics/GrfxTextSize.h"
 #include "platform/ui/Notifications.h"
@@ -406,10 +407,10 @@ void CCtrlTree::SetSelectedItems(const CDataArrMap<HTREEITEM>& items, bool notif
         NotifySelChanged();
 }
 
-bool CCtrlTree::SelectItemRange(HTREEITEM from, HTREEITEM to, bool onlyDisplayed, int mode, bool notify)
+bool CCtrlTree::OrderRange(HTREEITEM from, HTREEITEM to, CDataTreeNode*& first, CDataTreeNode*& last)
 {
-    CDataTreeNode* first = GetNode(from);
-    CDataTreeNode* last = GetNode(to);
+    first = GetNode(from);
+    last = GetNode(to);
     if (first == nullptr)
         return false;
     if (last != nullptr) {
@@ -419,6 +420,15 @@ bool CCtrlTree::SelectItemRange(HTREEITEM from, HTREEITEM to, bool onlyDisplayed
         if (node == nullptr)
             std::swap(first, last);
     }
+    return true;
+}
+
+bool CCtrlTree::SelectItemRange(HTREEITEM from, HTREEITEM to, bool onlyDisplayed, int mode, bool notify)
+{
+    CDataTreeNode* first = nullptr;
+    CDataTreeNode* last = nullptr;
+    if (!OrderRange(from, to, first, last))
+        return false;
     for (CDataTreeNode* node = first; node != nullptr; node = node->GetNextNode(nullptr, true, false)) {
         if (node->IsVisible() && (!onlyDisplayed || IsItemDisplayed(node)))
             SelectItem(node, mode, false, false, false, false);
@@ -448,12 +458,12 @@ int CCtrlTree::GetCellSpan(const CDataTreeNode* node, int column) const
     return span == 255 ? m_header.GetColumnSpan(column) : span;
 }
 
-void CCtrlTree::SumColumnSpanInfo(int column, int span, int& width, int& share) const
+void CCtrlTree::SumColumnSpanInfo(int first, int count, int& width, int& share) const
 {
     width = 0;
     share = 0;
     bool fixed = false;
-    for (int i = column; i <= column + span; ++i) {
+    for (int i = first; i <= first + count; ++i) {
         int columnWidth = 0;
         int columnShare = 0;
         GetColumnSpanInfo(i, columnWidth, columnShare);
@@ -470,8 +480,6 @@ int CCtrlTree::GetItemWidth(HTREEITEM item) const
     const CDataTreeNode* const node = GetNode(item);
     if (node == nullptr)
         return 0;
-    constexpr int kFileKind = 9;
-    constexpr int kFolderKind = 10;
     constexpr int kMostShareWidth = 650;
     const CDataTreeItem& record = node->GetItem();
     const int head = GetHeadWidth(node, true);
@@ -482,13 +490,13 @@ int CCtrlTree::GetItemWidth(HTREEITEM item) const
         int width = 0;
         int share = 0;
         SumColumnSpanInfo(column, span, width, share);
-        bool editable = false;
-        const int kind = GetCellKind(node, column, editable);
-        const bool editablePath = editable && (kind == kFileKind || kind == kFolderKind);
+        int kind = 0;
+        const bool editable = GetItemEditKind(item, column, kind, false);
+        const bool fileCell = editable && (kind == kEditFile || kind == kEditFolder);
         const int headHere = column == 0 ? head : 0;
-        if (share > 0 && !editablePath && !record.IsAutoSpan()
+        if (share > 0 && !fileCell && !record.IsAutoSpan()
             && record.GetMergedRows() == 0) {
-            const bool bold = record.IsCellBold(column) || m_pTree->GetColumn(column)->bold;
+            const bool bold = IsItemBold(item, column);
             const int text = MeasureTextInFont(m_nFontSize, m_strFaceName, record.GetCellText(column), -1, bold).cx;
             int needed = (text + 6 + headHere) * 100 / share;
             if (column > 0)
@@ -546,13 +554,6 @@ HTREEITEM CCtrlTree::GetSingleExpandedParentInView()
     return parent;
 }
 
-bool CCtrlTree::IsItemChecked(const CDataTreeNode* node) const
-{
-    CCtrlTreeChoice entry(const_cast<CDataTreeNode*>(node), 1);
-    entry.object = node->GetItem().GetObject();
-    return m_choices.Find(entry) >= 0;
-}
-
 void CCtrlTree::UpdateParentCheck(HTREEITEM item)
 {
     CDataTreeNode* const node = GetNode(item);
@@ -560,7 +561,7 @@ void CCtrlTree::UpdateParentCheck(HTREEITEM item)
         return;
     bool anyChild = false;
     bool allChecked = true;
-    for (const CDataTreeNode* child = node->GetFirstChild(); child != nullptr; child = child->GetNext()) {
+    for (CDataTreeNode* child = node->GetFirstChild(); child != nullptr; child = child->GetNext()) {
         if (!child->IsVisible())
             continue;
         anyChild = true;
@@ -569,8 +570,7 @@ void CCtrlTree::UpdateParentCheck(HTREEITEM item)
     const bool checked = anyChild && allChecked;
     if (checked == IsItemChecked(node))
         return;
-    CCtrlTreeChoice entry(node, 1);
-    entry.object = node->GetItem().GetObject();
+    const CCtrlTreeChoice entry = EntryOf(node, 1);
     if (checked)
         m_choices.Add(entry);
     else
@@ -580,6 +580,7 @@ void CCtrlTree::UpdateParentCheck(HTREEITEM item)
 
 void CCtrlTree::UpdateParentChecks()
 {
+    RefreshChoiceItems();
     // A copy: the parents' entries join the list as it is walked.
     const CCtrlTreeChoices checked = m_choices;
     for (int i = 0; i < checked.GetCount(); ++i)

@@ -512,6 +512,7 @@ void CCtrlTree::LayoutChildren()
         m_header.Invalidate(FALSE);
     }
     m_header.UpdateWindow();
+    PlaceSubTree(items);
 }
 
 void CCtrlTree::OnSize(UINT, int, int)
@@ -563,7 +564,7 @@ int CCtrlTree::CountAutoSpanRows(const CDataTreeNode* node)
     const CRect items = GetItemsRect();
     const CRect row(items.left, 0, items.right, m_nRowHeight);
     const CRect head = HeadIn(node, row, true);
-    const CDataTreeItem& record = node->GetItem();
+    CDataTreeNode* const item = const_cast<CDataTreeNode*>(node);
     int height = 0;
     for (int column = 0; column < GetColumnCount(); ++column) {
         const int span = GetCellSpan(node, column);
@@ -571,9 +572,8 @@ int CCtrlTree::CountAutoSpanRows(const CDataTreeNode* node)
             const CDataTreeColumn& columnRecord = *m_pTree->GetColumn(column);
             CRect cell = CellIn(row, head, column, span);
             cell.DeflateRect(columnRecord.horizontalInset, columnRecord.verticalInset);
-            const bool bold = record.IsCellBold(column) || columnRecord.bold;
-            dc.SelectObject(&m_fonts[bold ? 8 : 0]->screenFont);
-            dc.DrawText(record.GetCellText(column), &cell,
+            dc.SelectObject(&m_fonts[IsItemBold(item, column) ? 8 : 0]->screenFont);
+            dc.DrawText(GetItemText(item, column), &cell,
                 DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | (g_bRightToLeft ? DT_RTLREADING | DT_RIGHT : 0));
             height = std::max(height, cell.Height());
         }

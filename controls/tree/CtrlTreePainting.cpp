@@ -4,6 +4,7 @@
 
 #include "controls/tree/CtrlTree.h"
 
+#include "controls/tree/CtrlTreeEditKinds.h"
 #include "controls/theme/ThemeColors.h"
 #include "foundation/files/UtilPath.h"
 #include "graphics/GrfxColors.h"
@@ -32,18 +33,8 @@
 namespace {
 
 constexpr int kColumnBlendPercent = 20;
-constexpr int kNoEditKind = 0;
-constexpr int kReadOnlyTextKind = 3;
-constexpr int kPasswordKind = 4;
-constexpr int kColorKind = 5;
-constexpr int kReadOnlyColorKind = 6;
-constexpr int kFileKind = 9;
-constexpr int kFolderKind = 10;
-constexpr int kImageKind = 17;
-constexpr int kReadOnlyChoicesKind = 17;
-constexpr int kImagesKind = 18;
-constexpr int kCheckKind = 19;
 constexpr COLORREF kRandomColor = 0x7FFFFFFF;
+constexpr COLORREF kNoTextColor = static_cast<COLORREF>(-1);
 constexpr wchar_t kInfinity = L'\x221E';
 constexpr wchar_t kPasswordBullet = L'\x2022';
 // The hot cell's part word: the cells, where a link shows as hot.
@@ -205,7 +196,7 @@ void CCtrlTree::DrawItem(CGrfxDC& dc, HTREEITEM item)
     bool hovered = false;
     if (m_bFullRowMode) {
         hovered = item == m_hHotItem && !record.IsCellLink(0) && !record.HasFlag(CDataTreeItem::kReadOnlyCheck);
-        selected = m_bCheckedAsSelected && IsItemChecked(node);
+        selected = m_bCheckedAsSelected && IsItemChecked(item);
     } else {
         selected = IsItemSelected(item);
     }
@@ -229,7 +220,7 @@ void CCtrlTree::DrawItem(CGrfxDC& dc, HTREEITEM item)
             if (IsColumnHidden(column))
                 continue;
             const int span = GetCellSpan(node, column);
-            if (IsCellFromOwner(node, column) == fromOwner)
+            if (IsCellCallback(item, column) == fromOwner)
                 DrawCell(dc, node, column, CellIn(row, head, column, span), selected, greyed, rowLine);
             if (!fromOwner && columnLines && column > 0) {
                 const CRect extent = GetColumnsExtent(column, column);
@@ -252,7 +243,7 @@ void CCtrlTree::DrawItem(CGrfxDC& dc, HTREEITEM item)
 bool CCtrlTree::IsItemGreyed(const CDataTreeNode* node) const
 {
     const CDataTreeItem& record = node->GetItem();
-    if (record.IsReadOnly())
+    if (IsItemReadOnlyChoice(const_cast<CDataTreeNode*>(node)))
         return true;
     if (record.GetImageStamp() != m_nImageGeneration)
         return false;
@@ -263,11 +254,6 @@ bool CCtrlTree::IsItemGreyed(const CDataTreeNode* node) const
         if ((parent->GetItem().GetImage().options & kGreyedDescendantsImage) != 0)
             return true;
     return false;
-}
-
-bool CCtrlTree::IsCellFromOwner(const CDataTreeNode* node, int column) const
-{
-    return node->GetItem().IsCellTextCallback(column) || m_pTree->GetColumn(column)->textFromOwner;
 }
 
 void CCtrlTree::PaintHighlight(CGrfxDC& dc, const CRect& rect) const
@@ -285,7 +271,7 @@ void CCtrlTree::DrawItemCheckBox(CGrfxDC& dc, const CDataTreeNode* node, const C
 {
     const CDataTreeItem& record = node->GetItem();
     const DWORD style = record.GetStyle();
-    const bool checked = IsItemChecked(node);
+    const bool checked = IsItemChecked(const_cast<CDataTreeNode*>(node));
     if ((style & kTextButtonCheck) == 0) {
         DrawCheckBox(dc, box, style, checked ? 1 : 0, record.IsCellDisabled(0), GetGlyphStripId(m_nTheme), m_nTheme);
         return;
@@ -408,7 +394,7 @@ void CCtrlTree::DrawTreeLines(CGrfxDC& dc, const CDataTreeNode* node, const CRec
 void CCtrlTree::DrawSelection(CGrfxDC& dc, const CDataTreeNode* node, const CRect& text, bool checkedLook) const
 {
     const auto isSelected = [&](HTREEITEM item) {
-        return item != nullptr && (checkedLook ? IsItemChecked(GetNode(item)) : IsItemSelected(item));
+        return item != nullptr && (checkedLook ? IsItemChecked(item) : IsItemSelected(item));
     };
     dc.FillRect(text.left, text.top, text.right, text.bottom,
         GetThemeColor(checkedLook ? THEME_PANE_BACK : THEME_WINDOW_SOFT, m_nTheme));
@@ -432,14 +418,9 @@ void CCtrlTree::DrawSelection(CGrfxDC& dc, const CDataTreeNode* node, const CRec
     edge(GetNextDisplayedItem(item, true), text.bottom - 1);
 }
 
-int CCtrlTree::GetCellKind(const CDataTreeNode* node, int column, bool& editable) const
+bool CCtrlTree::GetPaintedEditKind(HTREEITEM item, int column, int& kind) const
 {
-    BYTE kind = 0;
-    if (!node->GetItem().GetCellEditKind(column, kind))
-        kind = static_cast<BYTE>(m_pTree->GetColumn(column)->editKind);
-    editable = m_bEditable && !node->GetItem().IsReadOnly() && kind != kNoEditKind && kind != kReadOnlyTextKind
-        && kind != kReadOnlyColorKind && kind != kReadOnlyChoicesKind;
-    return kind;
+    return GetItemEditKind(item, column, kind, true) && kind != kEditReadOnlyColor && kind != kEditReadOnlyChoices;
 }
 
 void CCtrlTree::DrawCell(CGrfxDC& dc, const CDataTreeNode* node, int column, const CRect& cell, bool selected,
@@ -448,21 +429,22 @@ void CCtrlTree::DrawCell(CGrfxDC& dc, const CDataTreeNode* node, int column, con
     const CDataTreeItem& record = node->GetItem();
     HTREEITEM const item = const_cast<CDataTreeNode*>(node);
     const int merged = std::max(record.GetMergedRows(), 0);
-    CString text = record.GetCellText(column);
-    bool editable = false;
-    const int kind = GetCellKind(node, column, editable);
-
-    COLORREF override = static_cast<COLORREF>(-1);
+    int kind = 0;
+    const bool editable = GetPaintedEditKind(item, column, kind);
+    // The owner or the parent may draw the cell itself, and leave a text colour for the rest.
+    dc.SetTextColor(kNoTextColor);
+    CRect ownerRect = cell;
+    CString text = GetItemText(item, column, true, &dc, &ownerRect);
+    COLORREF override = dc.GetTextColor();
     bool white = false;
     bool underline = false;
     const bool hot = item == m_hHotItem && column == m_nHotColumn;
     if (record.IsCellLinkButton(column)) {
         // Hot, it is a button with a white caption.
         white = hot && (m_nHotPart & kHotPartCells) != 0;
+        override = white ? kNoTextColor : m_linkButtonColor.GetRgbForTheme(m_nTheme);
         if (white)
             PaintHighlight(dc, cell);
-        else
-            override = m_linkButtonColor.GetRgbForTheme(m_nTheme);
     } else if (record.IsCellLink(column)) {
         override = m_linkColor.GetRgbForTheme(m_nTheme);
         underline = hot && (m_nHotPart & kHotPartCells) != 0;
@@ -474,27 +456,19 @@ void CCtrlTree::DrawCell(CGrfxDC& dc, const CDataTreeNode* node, int column, con
         dc.FillRect(inside.left, inside.top, inside.right, inside.bottom, m_editCellFill.GetRgbForTheme(m_nTheme));
         dc.DrawFrame(inside, m_editCellFrame.GetRgbForTheme(m_nTheme), 1);
     }
-    if (kind == kPasswordKind)
+    if (kind == kEditPassword)
         text = CString(std::wstring(text.GetLength(), kPasswordBullet).c_str());
     if (record.IsCellHighlight(column) && !text.IsEmpty()) {
         const int state = editFrame ? kBadgeInEditFrame : record.GetCellColor(column) == RGB(255, 0, 0) ? kBadgeRed
                                                                                                        : kBadge;
         if (editFrame)
             dc.SetTextColor(m_editCellText.GetRgbForTheme(m_nTheme));
-        CFont* const previous = dc.SelectFont(&m_fonts[GetCellFontIndex(node, column, false)]->screenFont);
+        CFont* const previous = dc.SelectFont(&GetItemFontHandle(item, column)->screenFont);
         DrawButtonCell(dc, state, text, cell, GetCellAlignment(item, column), true);
         dc.SelectFont(previous);
         return;
     }
     DrawCellText(dc, item, text, cell, selected, white, editFrame, greyed, underline, column, merged, override);
-}
-
-int CCtrlTree::GetCellFontIndex(const CDataTreeNode* node, int column, bool underline) const
-{
-    const CDataTreeItem& record = node->GetItem();
-    const bool bold = record.IsCellBold(column) || m_pTree->GetColumn(column)->bold;
-    return (bold ? 8 : 0) + (record.IsCellUnderline(column) || underline ? 4 : 0)
-        + (record.IsCellItalic(column) ? 2 : 0) + (record.IsCellStrikeOut(column) ? 1 : 0);
 }
 
 void CCtrlTree::DrawCellText(CGrfxDC& dc, HTREEITEM item, const CString& text, const CRect& cell, bool selected,
@@ -521,19 +495,22 @@ void CCtrlTree::DrawCellText(CGrfxDC& dc, HTREEITEM item, const CString& text, c
     else if (record.IsCellHighlight(column))
         color = GetThemeColor(THEME_EDIT_TEXT, m_nTheme);
 
-    bool editable = false;
-    const int kind = GetCellKind(node, column, editable);
-    const bool colorKind = kind == kColorKind || kind == kReadOnlyColorKind;
+    int kind = 0;
+    const bool editable = GetPaintedEditKind(item, column, kind);
+    const bool colorKind = kind == kEditColor || kind == kEditReadOnlyColor;
     const COLORREF number = static_cast<COLORREF>(std::wcstoul(text, nullptr, 10));
     const bool empty = text.IsEmpty() || (colorKind && (number == RGB(255, 255, 255) || number == 0));
     const bool prompt = empty && editable && m_bPromptsShown && !m_prompts[kind].IsEmpty();
     if (empty && !prompt)
         return;
 
-    CGrfxFont* font = m_fonts[prompt ? 0 : GetCellFontIndex(node, column, underline)];
-    if (text.GetLength() == 1 && text[0] == kInfinity) {
+    CGrfxFont* font = prompt ? m_fonts[0] : GetItemFontHandle(item, column);
+    // A hot link is underlined; a lone infinity sign takes Tahoma's.
+    const bool infinity = text.GetLength() == 1 && text[0] == kInfinity;
+    if (underline || infinity) {
         const CGrfxFontDesc& desc = font->desc;
-        font = GetGrfxFont(desc.size, L"Tahoma", desc.bold, desc.underline, desc.strikeout, desc.italic, 0);
+        font = GetGrfxFont(desc.size, infinity ? CString(L"Tahoma") : desc.face, desc.bold, desc.underline || underline,
+            desc.strikeout, desc.italic, 0);
     }
     CFont* const previous = dc.SelectFont(&font->screenFont);
     dc.SetTextColor(prompt && !editFrame ? m_promptColor.GetRgbForTheme(m_nTheme) : color);
@@ -548,13 +525,13 @@ void CCtrlTree::DrawCellText(CGrfxDC& dc, HTREEITEM item, const CString& text, c
         DrawTextWithNote(dc.m_pDC, m_prompts[kind], rect, flags, note);
     } else if (colorKind) {
         DrawColorSwatch(dc, number, cell, alignment);
-    } else if (kind == kImageKind || kind == kImagesKind) {
+    } else if (kind == kEditReadOnlyChoices || kind == kEditChoices) {
         DrawCellImage(dc, text, cell, alignment, whiteText || editFrame ? color : static_cast<COLORREF>(-1));
-    } else if (kind == kFileKind || kind == kFolderKind) {
+    } else if (kind == kEditFile || kind == kEditFolder) {
         const CString shortened = CompactPathForDisplay(text, dc.m_pDC, cell.Width() - 4);
         dc.m_pDC->DrawText(shortened, &rect, flags | DT_SINGLELINE | DT_NOPREFIX | DT_PATH_ELLIPSIS);
     } else {
-        if (kind == kCheckKind) {
+        if (kind == kEditAtOnce) {
             // The box at the side the alignment gives, the text beside it.
             const CSize box = UiCheckBoxSize;
             const bool trailing = alignment == 1;

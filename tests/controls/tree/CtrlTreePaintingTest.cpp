@@ -309,7 +309,7 @@ TEST_F(TreePixelsTest, TheEmptyTreeAndTheOtherGlyphStrip)
 namespace {
 
 // One row per case in a view of 300 pixels: column 0 of 100 pixels, column 1 of 200.
-class TreeCellsTest : public TreePaintingTest {
+class TreeCellPaintingTest : public TreePaintingTest {
 protected:
     void Columns(int kind)
     {
@@ -323,7 +323,7 @@ protected:
 };
 
 // The row of the path shows the same pixels as a text row showing the shortened path itself.
-TEST_F(TreeCellsTest, FileCellsShowTheirPathShortenedToTheCellInItsFont)
+TEST_F(TreeCellPaintingTest, FileCellsShowTheirPathShortenedToTheCellInItsFont)
 {
     Columns(9);
     CString longPath = L"C:\\Schools";
@@ -356,7 +356,7 @@ TEST_F(TreeCellsTest, FileCellsShowTheirPathShortenedToTheCellInItsFont)
     }
 }
 
-TEST_F(TreeCellsTest, EmptyEditableCellsShowTheirPrompt)
+TEST_F(TreeCellPaintingTest, EmptyEditableCellsShowTheirPrompt)
 {
     struct Case {
         const char* name;
@@ -396,7 +396,7 @@ TEST_F(TreeCellsTest, EmptyEditableCellsShowTheirPrompt)
 }
 
 // Markers 1 to 6 run from their colour to a darker one, edged darker still; 7 keeps the place blank.
-TEST_F(TreeCellsTest, StateMarkersShowTheirColours)
+TEST_F(TreeCellPaintingTest, StateMarkersShowTheirColours)
 {
     Columns(3);
     constexpr COLORREF colours[] = {RGB(0, 255, 0), RGB(255, 255, 0), RGB(255, 192, 255), RGB(0, 192, 255),
@@ -433,7 +433,7 @@ TEST_F(TreeCellsTest, StateMarkersShowTheirColours)
 
 // In full-row mode the hot row is highlighted unless it says not to, and checked rows are drawn
 // selected; outside it an editable hot cell is framed for editing.
-TEST_F(TreeCellsTest, HotRowsAndHotCells)
+TEST_F(TreeCellPaintingTest, HotRowsAndHotCells)
 {
     Columns(3);
     Node* const hot = Add(L"Hot", TVI_ROOT);
@@ -472,7 +472,7 @@ TEST_F(TreeCellsTest, HotRowsAndHotCells)
     EXPECT_FALSE(rowTouched(pixels, quiet));
 }
 
-TEST_F(TreeCellsTest, AStaticEdgeFramesTheWindow)
+TEST_F(TreeCellPaintingTest, AStaticEdgeFramesTheWindow)
 {
     Columns(3);
     Show();
@@ -490,7 +490,7 @@ namespace {
 
 // Drawn from each row's prepared copy, the images look as drawn straight, tinted or not; the copy
 // follows a change of the row's image.
-TEST_F(TreeCellsTest, CachedImagesLookAsDrawnStraight)
+TEST_F(TreeCellPaintingTest, CachedImagesLookAsDrawnStraight)
 {
     Columns(3);
     Node* const plain = Add(L"Plain", TVI_ROOT);
@@ -525,7 +525,7 @@ namespace {
 
 // A highlighted cell is a badge as wide as its text and 12 pixels, at the side its alignment gives,
 // or over the whole cell when centred; in red for a red cell.
-TEST_F(TreeCellsTest, HighlightedCellsAreBadgesByTheirAlignment)
+TEST_F(TreeCellPaintingTest, HighlightedCellsAreBadgesByTheirAlignment)
 {
     m_model.AddColumn(1, L"Left", 0, 100, -1);
     m_model.AddColumn(2, L"Right", 1, 100, -1);
