@@ -61,13 +61,7 @@ protected:
         m_parent.ScreenToClient(&window);
         return PixelsOf(m_parent.GetSafeHwnd()).Copy(window);
     }
-    // Checked as a click would check it.
-    void Check(Node* node)
-    {
-        CCtrlTreeChoice entry(node, 1);
-        entry.object = node->GetItem().GetObject();
-        const_cast<CCtrlTreeChoices&>(m_tree.GetChoices()).Add(entry);
-    }
+    void Check(Node* node) { m_tree.SetCheck(node, true, 1, false); }
     Node* Add(const wchar_t* text, HTREEITEM parent)
     {
         return m_model.InsertItem(text, parent, TVI_LAST, nullptr, false);
