@@ -482,7 +482,7 @@ void CCtrlTree::DrawCellText(CGrfxDC& dc, HTREEITEM item, const CString& text, c
     COLORREF color = ownColor ? own->color
         : m_textColor             ? m_textColor->GetRgbForTheme(m_nTheme)
                                   : GetThemeColor(THEME_EDIT_TEXT, m_nTheme);
-    if (textColor != static_cast<COLORREF>(-1))
+    if (textColor != kNoTextColor)
         color = textColor;
     else if (whiteText)
         color = RGB(255, 255, 255);
@@ -501,7 +501,8 @@ void CCtrlTree::DrawCellText(CGrfxDC& dc, HTREEITEM item, const CString& text, c
     const COLORREF number = static_cast<COLORREF>(std::wcstoul(text, nullptr, 10));
     const bool empty = text.IsEmpty() || (colorKind && (number == RGB(255, 255, 255) || number == 0));
     const bool prompt = empty && editable && m_bPromptsShown && !m_prompts[kind].IsEmpty();
-    if (empty && !prompt)
+    // An empty check cell is an unchecked box.
+    if (empty && !prompt && kind != kEditAtOnce)
         return;
 
     CGrfxFont* font = prompt ? m_fonts[0] : GetItemFontHandle(item, column);
@@ -526,7 +527,7 @@ void CCtrlTree::DrawCellText(CGrfxDC& dc, HTREEITEM item, const CString& text, c
     } else if (colorKind) {
         DrawColorSwatch(dc, number, cell, alignment);
     } else if (kind == kEditReadOnlyChoices || kind == kEditChoices) {
-        DrawCellImage(dc, text, cell, alignment, whiteText || editFrame ? color : static_cast<COLORREF>(-1));
+        DrawCellImage(dc, text, cell, alignment, whiteText || editFrame ? color : kNoTextColor);
     } else if (kind == kEditFile || kind == kEditFolder) {
         const CString shortened = CompactPathForDisplay(text, dc.m_pDC, cell.Width() - 4);
         dc.m_pDC->DrawText(shortened, &rect, flags | DT_SINGLELINE | DT_NOPREFIX | DT_PATH_ELLIPSIS);

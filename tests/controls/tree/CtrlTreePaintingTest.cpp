@@ -562,3 +562,33 @@ TEST_F(TreeCellPaintingTest, HighlightedCellsAreBadgesByTheirAlignment)
 }
 
 }  // namespace
+
+namespace {
+
+// A check cell shows a box, checked when it has a text, at the side its alignment gives.
+TEST_F(TreeCellPaintingTest, CheckCellsShowABoxCheckedByTheirText)
+{
+    m_model.AddColumn(1, L"Name", 0, 100, -1);
+    m_model.AddColumn(2, L"Left", 0, 100, -1, 19);
+    m_model.AddColumn(3, L"Right", 1, 100, -1, 19);
+    Node* const unchecked = Add(L"", TVI_ROOT);
+    Node* const checked = Add(L"", TVI_ROOT);
+    for (int column = 1; column <= 2; ++column)
+        checked->GetItem().SetCellText(column, L"1");
+    Show();
+    const PixelImage pixels = Paint();
+    for (int column = 1; column <= 2; ++column) {
+        SCOPED_TRACE(column);
+        const COLORREF background = m_tree.m_background.GetRgb();
+        const CRect left = m_tree.GetCellRect(unchecked, column, 0, 0);
+        const auto box = test::InkBox(pixels, left, background);
+        ASSERT_TRUE(box);
+        EXPECT_LE(CRect(*box).Width(), UiIconSize);
+        EXPECT_LT(std::abs(CRect(*box).CenterPoint().x - (column == 1 ? left.left : left.right)), left.Width() / 2);
+        const PixelImage off = CellPixels(pixels, unchecked, column);
+        const PixelImage on = CellPixels(pixels, checked, column);
+        EXPECT_GT(ComparePixelMaps(off, on, 0).pixels, 0);
+    }
+}
+
+}  // namespace
