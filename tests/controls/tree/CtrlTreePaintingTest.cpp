@@ -2,6 +2,7 @@
 
 #include "controls/theme/ThemeColors.h"
 #include "graphics/GrfxColors.h"
+#include "graphics/GrfxDC.h"
 #include "foundation/files/UtilPath.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxUiMetrics.h"
@@ -589,6 +590,44 @@ TEST_F(TreeCellPaintingTest, CheckCellsShowABoxCheckedByTheirText)
         const PixelImage on = CellPixels(pixels, checked, column);
         EXPECT_GT(ComparePixelMaps(off, on, 0).pixels, 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The owner gives a callback cell's text and, drawing nothing itself, leaves a colour for it in the DC.
+class ColouringOwner : public CDataTreeOwner {
+public:
+    CString GetCellText(CCtrlTree*, CDataTree*, CDataTreeNode*, int, bool) override { return L"Owner's"; }
+    bool DrawCellText(CCtrlTree*, CDataTree*, CDataTreeNode*, int, const CString&, CGrfxDC* dc, const RECT&,
+        int) override
+    {
+        dc->SetTextColor(kColour);
+        return false;
+    }
+    static constexpr COLORREF kColour = RGB(200, 0, 0);
+};
+
+TEST_F(TreeCellPaintingTest, ACallbackCellTakesTheColourItsOwnerLeaves)
+{
+    ColouringOwner owner;
+    CDataTree model(&owner, 2);
+    model.AddColumn(1, L"Name", 0, 100, -1);
+    model.AddColumn(2, L"Value", 0, 200, -1);
+    Node* const node = model.InsertItem(L"Row", TVI_ROOT, TVI_LAST, nullptr, false);
+    node->GetItem().SetCellTextCallback(1, true);
+    m_tree.m_nMinRowHeight = kRowHeight;
+    m_tree.UpdateRowHeight();
+    Make(m_tree, CRect(0, 0, kWidth, kHeaderHeight + 5 * kRowHeight));
+    m_tree.SetDataTree(&model, true, true, true);
+    model.UpdateControls(false, false);
+    const PixelImage pixels = Paint();
+    const CRect cell = m_tree.GetCellRect(node, 1, 0, 0);
+    const auto ink = test::InkBox(pixels, cell, m_tree.m_background.GetRgb());
+    ASSERT_TRUE(ink);
+    EXPECT_TRUE(test::NearPixel(test::DarkestPixel(pixels, *ink), ColouringOwner::kColour, 60));
+    m_tree.DestroyWindow();
 }
 
 }  // namespace
