@@ -137,9 +137,11 @@ CRect CCtrlTree::GetRowRect(HTREEITEM item, bool skipHead, int column, bool head
     // Rows not displayed, and rows above the first one painted, lie below the item area.
     int top = items.bottom;
     int covered = 0;
-    if (const CDataTreeNode* const first = GetNode(GetPaintedTopItem(covered)); first != nullptr && IsItemDisplayed(item))
+    const CDataTreeNode* const first = GetNode(GetPaintedTopItem(covered));
+    if (first != nullptr && IsItemDisplayed(item)) {
         if (const int offset = CountDisplayedBetween(first, node); offset >= 0)
             top = items.top + (offset - covered) * m_nRowHeight;
+    }
     row.top = top;
     row.bottom = top + m_nRowHeight * (1 + std::max(extraRows, 0));
     if (skipHead && (column == -1 || column == 0))

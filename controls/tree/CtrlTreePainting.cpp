@@ -350,7 +350,8 @@ void CCtrlTree::DrawItemImage(CGrfxDC& dc, const CDataTreeNode* node, const CRec
     // Prepared again only when the image, its tint or the background changed.
     const COLORREF background = m_background.GetRgbForTheme(m_nTheme);
     CachedImage& cached = m_imageCache[node];
-    if (!(cached.image == image) || cached.tint != tint || cached.background != background || !cached.image.HasCache()) {
+    const bool stale = !(cached.image == image) || cached.tint != tint || cached.background != background;
+    if (stale || !cached.image.HasCache()) {
         cached.image = image;
         cached.tint = tint;
         cached.background = background;

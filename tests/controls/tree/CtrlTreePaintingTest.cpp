@@ -346,8 +346,7 @@ TEST_F(TreeCellPaintingTest, FileCellsShowTheirPathShortenedToTheCellInItsFont)
     }
     const PixelImage pixels = Paint();
     for (const auto& [file, text] : rows) {
-        const PixelDifference difference = ComparePixelMaps(CellPixels(pixels, file, 1), CellPixels(pixels, text, 1), 0);
-        EXPECT_EQ(difference.pixels, 0);
+        EXPECT_EQ(ComparePixelMaps(CellPixels(pixels, file, 1), CellPixels(pixels, text, 1), 0).pixels, 0);
     }
 }
 
