@@ -44,13 +44,6 @@ constexpr int kDisabledGlyphStep = 6;  // from a glyph to its disabled look
 // Size indexes 1 to 7 are the image classes' own.
 constexpr int kLargestImageSize = 7;
 
-CGrfxImageList* TreeGlyphs(UINT stripId)
-{
-    if (CGrfxImageList* const registered = FindImageList(stripId))
-        return registered;
-    return LoadImageList(stripId, L"Icons\\Tree.png", 2, 4, 0, 0, false, false);
-}
-
 CCtrlTreeChoice ChoiceOfObject(CObj* object)
 {
     return CCtrlTreeChoice(object, 1);
@@ -67,6 +60,7 @@ BEGIN_MESSAGE_MAP(CCtrlTree, CWnd)
     ON_WM_HSCROLL()
     ON_WM_RBUTTONDOWN()
     ON_WM_PAINT()
+    ON_WM_NCPAINT()
     ON_WM_ERASEBKGND()
     ON_MESSAGE(WM_APP_TREE_SELECT_PENDING, &CCtrlTree::OnSelectPending)
     ON_MESSAGE(WM_APP_LANGUAGE_CHANGED, &CCtrlTree::OnLanguageChanged)
@@ -144,7 +138,7 @@ void CCtrlTree::CreateChildren()
     m_cellButton.Create(L"", BS_OWNERDRAW, CRect(0, 0, 0, 0), this, kTreeCellButtonId);
     m_cellButton.SetImageLayout(0);
     m_cellButton.SetFont(CGrfxFontDesc().face, 600, 0);
-    m_cellButton.SetImage(CGrfxImage(TreeGlyphs(kGlyphStrip), kCellButtonImage, 2), 2);
+    m_cellButton.SetImage(CGrfxImage(GetGlyphImages(kGlyphStrip), kCellButtonImage, 2), 2);
 
     m_colorPicker.SetDefaultText(L"");
     m_colorPicker.SetCustomText(GetPhrase(2196));
@@ -252,6 +246,7 @@ void CCtrlTree::SetDataTree(CDataTree* tree, bool resetChoices, bool fullReset, 
     m_pTree = shown;
     m_pTree->GetControls().Add(this);
     ForgetPositions();
+    m_imageCache.clear();
     if (resetChoices) {
         m_choices.RemoveAll(true);
         m_readOnlyChoices.RemoveAll(true);
@@ -349,8 +344,10 @@ void CCtrlTree::OnTreeChanged(bool forgetPositions, bool refreshChoices)
 {
     if (!m_nLayoutEnabled || !GetSafeHwnd())
         return;
-    if (forgetPositions)
+    if (forgetPositions) {
         ForgetPositions();
+        m_imageCache.clear();
+    }
     if (refreshChoices) {
         m_choices.ClearItems();
         m_readOnlyChoices.ClearItems();
@@ -397,6 +394,7 @@ void CCtrlTree::OnTreeItemRemoved(CDataTreeNode* node, bool hiding)
     m_choices.Remove(entry);
     if (node == m_hTopItem)
         m_hTopItem = nullptr;
+    m_imageCache.erase(node);
     m_pendingSelection.RemoveAll(true);
     if (m_selection.Find(node) < 0)
         return;
@@ -556,6 +554,13 @@ CRect CCtrlTree::GetExpandButtonRect(const RECT& row, int levels)
     return CRect(left, top, left + size, top + size);
 }
 
+CGrfxImageList* CCtrlTree::GetGlyphImages(UINT stripId)
+{
+    if (CGrfxImageList* const registered = FindImageList(stripId))
+        return registered;
+    return LoadImageList(stripId, L"Icons\\Tree.png", 2, 4, 0, 0, false, false);
+}
+
 UINT CCtrlTree::GetGlyphStripId(int theme)
 {
     return theme == kAlternativeGlyphTheme ? kAlternativeGlyphStrip : kGlyphStrip;
@@ -565,7 +570,8 @@ void CCtrlTree::DrawCheckBox(CGrfxDC& dc, const RECT& rect, DWORD style, int che
     int theme)
 {
     // Our glyphs draw their box in the middle of the image, so the image is centred on the box.
-    const bool alternative = (style & 0x400) != 0;
+    // A radio (0x1), one drawn as a radio (0x4000) and a check box (0x2) share the first glyphs.
+    const bool alternative = (style & 0x400) != 0 && (style & 0x4003) == 0;
     int glyph = alternative ? (checked == 1 ? kAltCheckedGlyph : kAltUncheckedGlyph)
                             : (checked == 1 ? kCheckedGlyph : kUncheckedGlyph);
     if (disabled)
@@ -573,7 +579,7 @@ void CCtrlTree::DrawCheckBox(CGrfxDC& dc, const RECT& rect, DWORD style, int che
     const int size = UiIconSize;
     const int box = UiCheckBoxSize.cy;
     const int boxTop = (rect.top + rect.bottom) / 2 - box / 2;
-    TreeGlyphs(stripId)->DrawOnDC(dc.m_pDC, glyph, rect.left + box / 2 - size / 2, boxTop + box / 2 - size / 2,
+    GetGlyphImages(stripId)->DrawOnDC(dc.m_pDC, glyph, rect.left + box / 2 - size / 2, boxTop + box / 2 - size / 2,
         size, false, static_cast<COLORREF>(-1), false, 0);
     if (checked == 2) {
         // Partly checked: a filled square inside the empty box.
@@ -587,7 +593,7 @@ void CCtrlTree::DrawExpandButton(CGrfxDC& dc, POINT corner, bool expanded, UINT 
 {
     const int size = UiIconSize;
     const int button = UiSmallCheckSize.cx;
-    TreeGlyphs(stripId)->DrawOnDC(dc.m_pDC, expanded ? kExpandedGlyph : kCollapsedGlyph,
+    GetGlyphImages(stripId)->DrawOnDC(dc.m_pDC, expanded ? kExpandedGlyph : kCollapsedGlyph,
         corner.x + button / 2 - size / 2, corner.y + button / 2 - size / 2, size, false,
         static_cast<COLORREF>(-1), false, 0);
 }

@@ -21,6 +21,7 @@
 #include "foundation/data/DataTreeOwner.h"
 #include "foundation/threads/ListThreads.h"
 #include "platform/mfc/Wnd.h"
+#include "vocabulary/GrfxImage.h"
 
 #include <array>
 #include <map>
@@ -30,7 +31,6 @@
 
 class CGrfxDC;
 class CGrfxFont;
-class CGrfxImage;
 class CGrfxImageList;
 
 inline constexpr UINT kTreeHeaderId = 370;
@@ -209,6 +209,9 @@ public:
     // After an expansion: its last new row comes into view, unless the item would leave the top.
     void EnsureExpandedVisible(HTREEITEM item);
     void ExpandParents(HTREEITEM item, bool notify);
+    // The merged rows of every row that grows with its wrapped text, in empty rows below it; true
+    // when rows were added or removed.
+    bool UpdateAutoSpans();
     void SyncTopItemFromScrollPos();
     void SyncScrollPosFromTopItem();
     bool HasVerticalScrollBar() const;
@@ -235,14 +238,23 @@ public:
     static constexpr WORD kAvailableChosen = 0x20 | 0x40;
     static constexpr WORD kAllChosen = 0x80;
 
+    // The item's image as painted: the control's strip and size where the item names none, the state
+    // marker as its extra value. False when there is neither image nor marker.
+    bool GetItemDrawImage(HTREEITEM item, CGrfxImage& image) const;
+
     // Painting, into a double buffer.
     void DrawItem(CGrfxDC& dc, HTREEITEM item);
     // One cell's content in its font and colour; a text colour of -1 takes the cell's own rules.
+    // whiteText: over a highlight; editFrame: inside the frame of the cell being edited or hovered.
     using CDataTreeOwner::DrawCellText;
     void DrawCellText(CGrfxDC& dc, HTREEITEM item, const CString& text, const CRect& cell, bool selected,
-        bool greyed, int column, int mergedRows, COLORREF textColor);
+        bool whiteText, bool editFrame, bool greyed, bool underline, int column, int mergedRows, COLORREF textColor);
     // Alignment 0 left, 1 right, another centred; nothing for white and black.
     void DrawColorSwatch(CGrfxDC& dc, COLORREF color, const CRect& rect, int alignment) const;
+    // A badge of the status box's state (-4, -5 red, -6 in an edit frame) holding the text, in the
+    // DC's font; alignment 2 fills the rectangle.
+    void DrawButtonCell(CGrfxDC& dc, int state, const CString& text, const CRect& rect, int alignment,
+        bool drawText) const;
 
     enum SelectMode { kSelectAdd = 0, kSelectRemove = 1, kSelectToggle = 2 };
     // In full-row mode the item becomes the hot item instead. Selecting the only selected item again
@@ -413,8 +425,9 @@ public:
     static void DrawCheckBox(CGrfxDC& dc, const RECT& rect, DWORD style, int checked, bool disabled, UINT stripId,
         int theme);
     static void DrawExpandButton(CGrfxDC& dc, POINT corner, bool expanded, UINT stripId);
-    // The glyph strip of a theme index.
+    // The glyph strip of a theme index, and its images.
     static UINT GetGlyphStripId(int theme);
+    static CGrfxImageList* GetGlyphImages(UINT stripId);
 
     // The model's notices.
     void OnTreeChanged(bool forgetPositions, bool refreshChoices) override;
@@ -470,6 +483,15 @@ public:
     bool m_bFullRowMode = false;
     // While 0 no item counts as selected.
     int m_nSelectable = 1;
+    bool m_bPromptsShown = true;
+    // In full-row mode the checked rows are drawn selected.
+    bool m_bCheckedAsSelected = true;
+    // Rows that grow with their text are merged again at every layout.
+    bool m_bMergePending = false;
+    // The cell under the mouse, and its parts (0x04: the cells).
+    HTREEITEM m_hHotItem = nullptr;
+    int m_nHotColumn = 0;
+    int m_nHotPart = 0;
 
 protected:
     int OnCreate(CREATESTRUCT* creation);
@@ -479,6 +501,8 @@ protected:
     // Passed on to the parent, in its coordinates.
     void OnRButtonDown(UINT flags, CPoint point);
     void OnPaint();
+    // A static edge: the window's frame, and the scroll bars' edges in the line colour.
+    void OnNcPaint();
     BOOL OnEraseBkgnd(CDC* dc);
     LRESULT OnSelectPending(WPARAM, LPARAM);
     LRESULT OnLanguageChanged(WPARAM, LPARAM);
@@ -502,12 +526,26 @@ private:
     void InvalidateRowsInView();
     // The displayed items before the node, by the counters of its ancestors and their siblings.
     static int CountDisplayedBefore(const CDataTreeNode* node);
+    // Displayed rows from one displayed node down to another, negative upwards: the depth times the
+    // siblings between, not the rows.
+    static int CountDisplayedBetween(const CDataTreeNode* from, const CDataTreeNode* to);
+    // The row painted first: the top item, or the merged row that covers it `covered` rows higher.
+    HTREEITEM GetPaintedTopItem(int& covered) const;
     CDataTreeNode* FindDisplayedAt(int position) const;
     // Shown ancestors, each one step of indentation.
     static int GetLevels(const CDataTreeNode* node);
     // The expand button's column: below the top level, or where the item or a sibling has children.
     static bool IsExpandColumnReserved(const CDataTreeNode* node);
     int GetHeadWidth(const CDataTreeNode* node, bool withCheckAndImage) const;
+    // The parts of a row whose rectangle is known, so that a row is found once as it is painted.
+    CRect HeadIn(const CDataTreeNode* node, const CRect& row, bool withCheckAndImage) const;
+    CRect CheckBoxIn(const CDataTreeNode* node, const CRect& row) const;
+    CRect ImageIn(const CDataTreeNode* node, const CRect& head) const;
+    CRect CellIn(const CRect& row, const CRect& head, int column, int span) const;
+    static void SkipHead(CRect& rect, const CRect& head);
+    static bool HasExpandButton(const CDataTreeNode* node);
+    // The rows below its own that a row's wrapped texts need.
+    int CountAutoSpanRows(const CDataTreeNode* node);
     // The image, its state marker and their gaps; 0 without either.
     int GetItemImageWidth(const CDataTreeNode* node) const;
     // The rectangle of the width at offset from within's leading edge (its right one right to left).
@@ -556,7 +594,29 @@ private:
     void ApplyReservedHeight();
     void PlaceSubTree(const CRect& items);
     void DrawTreeLines(CGrfxDC& dc, const CDataTreeNode* node, const CRect& row, int levels) const;
-    void DrawSelection(CGrfxDC& dc, const CDataTreeNode* node, const CRect& text) const;
+    // In the checked rows' colours for the full-row mode, else in the selection's.
+    void DrawSelection(CGrfxDC& dc, const CDataTreeNode* node, const CRect& text, bool checkedLook) const;
+    void PaintHighlight(CGrfxDC& dc, const CRect& rect) const;
+    void DrawItemCheckBox(CGrfxDC& dc, const CDataTreeNode* node, const CRect& box) const;
+    void DrawItemImage(CGrfxDC& dc, const CDataTreeNode* node, const CRect& head);
+    void DrawCell(CGrfxDC& dc, const CDataTreeNode* node, int column, const CRect& cell, bool selected, bool greyed,
+        bool rowLine);
+    // An image key, or a bare index into the control's strip.
+    void DrawCellImage(CGrfxDC& dc, const CString& key, const CRect& cell, int alignment, COLORREF tint) const;
+    // Read-only for checks, or greyed by its image or an ancestor's while the image is current.
+    bool IsItemGreyed(const CDataTreeNode* node) const;
+    // The kind a cell shows as; whether it can be edited now.
+    bool GetPaintedEditKind(HTREEITEM item, int column, int& kind) const;
+
+    static constexpr int kStateMarkerWidth = 7;
+    static constexpr int kStateMarkerGap = 2;
+    // With cached images, each row's image prepared on the background.
+    struct CachedImage {
+        CGrfxImage image;
+        COLORREF tint = 0;
+        COLORREF background = 0;
+    };
+    std::map<const CDataTreeNode*, CachedImage> m_imageCache;
 
     int m_nColumnsWidth = 0;
     CDataTree m_ownTree;
@@ -583,7 +643,6 @@ private:
     int m_nImageSize = 0;
     bool m_bCachedImages = false;
     int m_nRowHeight;
-    HTREEITEM m_hHotItem = nullptr;
     bool m_bDragSelecting = false;
     HTREEITEM m_hDragAnchor = nullptr;
     HTREEITEM m_hDragItem = nullptr;

@@ -20,6 +20,50 @@ int DisplayedRows(const CDataTreeNode* node)
     return (node->IsVisible() ? 1 : 0) + (node->IsExpanded() ? node->GetRowsBelow() : 0);
 }
 
+// The rows before a node among its parent's: its earlier siblings' and the parent's own.
+int DisplayedBeforeInParent(const CDataTreeNode* node)
+{
+    int count = 0;
+    for (const CDataTreeNode* sibling = node->GetPrevious(); sibling != nullptr; sibling = sibling->GetPrevious())
+        count += DisplayedRows(sibling);
+    const CDataTreeNode* const parent = node->GetParent();
+    return count + (parent->GetParent() != nullptr && parent->IsVisible() ? 1 : 0);
+}
+
+int Depth(const CDataTreeNode* node)
+{
+    int depth = 0;
+    for (; node->GetParent() != nullptr; node = node->GetParent())
+        ++depth;
+    return depth;
+}
+
+// The rows of the siblings from one to the other, the later one left out; negative when `to` comes
+// first. The two walks go together, so the cost is that of the nearer direction.
+int DisplayedBetweenSiblings(const CDataTreeNode* from, const CDataTreeNode* to)
+{
+    int forward = 0;
+    int backward = 0;
+    const CDataTreeNode* ahead = from;
+    const CDataTreeNode* behind = from;
+    while (ahead != nullptr || behind != nullptr) {
+        if (ahead != nullptr) {
+            if (ahead == to)
+                return forward;
+            forward += DisplayedRows(ahead);
+            ahead = ahead->GetNext();
+        }
+        if (behind != nullptr) {
+            if (behind == to)
+                return -backward;
+            behind = behind->GetPrevious();
+            if (behind != nullptr)
+                backward += DisplayedRows(behind);
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 CDataTree* CCtrlTree::GetItemTree(HTREEITEM item)
@@ -143,17 +187,26 @@ HTREEITEM CCtrlTree::GetFirstDisplayedItem() const
 
 int CCtrlTree::CountDisplayedBefore(const CDataTreeNode* node)
 {
-    // Up the ancestors, adding the rows of the siblings before and the parent's own row.
     int count = 0;
-    for (; node->GetParent() != nullptr; node = node->GetParent()) {
-        for (const CDataTreeNode* sibling = node->GetPrevious(); sibling != nullptr;
-             sibling = sibling->GetPrevious())
-            count += DisplayedRows(sibling);
-        const CDataTreeNode* const parent = node->GetParent();
-        if (parent->GetParent() != nullptr && parent->IsVisible())
-            ++count;
-    }
+    for (; node->GetParent() != nullptr; node = node->GetParent())
+        count += DisplayedBeforeInParent(node);
     return count;
+}
+
+int CCtrlTree::CountDisplayedBetween(const CDataTreeNode* from, const CDataTreeNode* to)
+{
+    // Above the nearest common ancestor both counts are the same; below it only the siblings between
+    // the two branches and the nodes' own places in their parents count.
+    int count = 0;
+    int fromDepth = Depth(from);
+    int toDepth = Depth(to);
+    for (; fromDepth > toDepth; --fromDepth, from = from->GetParent())
+        count -= DisplayedBeforeInParent(from);
+    for (; toDepth > fromDepth; --toDepth, to = to->GetParent())
+        count += DisplayedBeforeInParent(to);
+    for (; from->GetParent() != to->GetParent(); from = from->GetParent(), to = to->GetParent())
+        count += DisplayedBeforeInParent(to) - DisplayedBeforeInParent(from);
+    return count + DisplayedBetweenSiblings(from, to);
 }
 
 CDataTreeNode* CCtrlTree::FindDisplayedAt(int position) const

@@ -4,7 +4,10 @@
 
 #include "controls/tree/CtrlTree.h"
 
+#include "graphics/GrfxFont.h"
 #include "graphics/GrfxUiMetrics.h"
+#include "platform/gdi/DrawText.h"
+#include "platform/mfc/DC.h"
 #include "platform/ui/Redraw.h"
 #include "platform/ui/ScrollBars.h"
 #include "platform/ui/SystemMetrics.h"
@@ -19,8 +22,6 @@ namespace {
 
 constexpr int kMinimumShareWidth = 30;
 constexpr int kLineScrollPixels = 6;
-constexpr int kStateMarkerWidth = 7;
-constexpr int kStateMarkerGap = 2;
 
 // Expand-button size and the step of one level.
 int ButtonSize()
@@ -77,18 +78,52 @@ bool CCtrlTree::IsExpandColumnReserved(const CDataTreeNode* node)
         || node->HasChildrenPending() || node->GetParent()->GetGrandchildCount() != 0;
 }
 
+bool CCtrlTree::GetItemDrawImage(HTREEITEM item, CGrfxImage& image) const
+{
+    const CDataTreeNode* const node = GetNode(item);
+    if (node == nullptr) {
+        image = CGrfxImage();
+        return false;
+    }
+    const CDataTreeImage& stored = node->GetItem().GetImage();
+    CGrfxImageList* const list = stored.imageList != nullptr || stored.colorSwatch ? stored.imageList : m_pImageList;
+    const int sizeClass = m_nImageSize > 0 && !stored.colorSwatch ? m_nImageSize : stored.sizeClass;
+    // Without a strip there is nothing to draw but a swatch.
+    image = CGrfxImage(list, list != nullptr || stored.colorSwatch ? stored.index : -1, sizeClass);
+    image.SetDrawFlag(stored.colorSwatch);
+    image.SetTinted(stored.tinted);
+    image.SetExtra(static_cast<int>(stored.options & 0xFF));
+    return image.GetIndex() != -1 || image.GetExtra() != 0;
+}
+
 int CCtrlTree::GetItemImageWidth(const CDataTreeNode* node) const
 {
-    const CDataTreeImage& image = node->GetItem().GetImage();
-    const bool marker = (image.options & 0xFF) != 0;
+    CGrfxImage image;
+    if (!GetItemDrawImage(const_cast<CDataTreeNode*>(node), image))
+        return 0;
     int width = 0;
-    if (image.index >= 0 && (image.imageList != nullptr || m_pImageList != nullptr || image.colorSwatch)) {
-        const int sizeClass = image.sizeClass != 0 ? image.sizeClass : m_nImageSize;
-        width = image.colorSwatch ? image.sizeClass : kImageClassPixels[std::clamp(sizeClass, 0, kImageClassCount - 1)];
-    }
-    if (marker)
+    if (image.GetIndex() != -1)
+        width = image.GetDrawFlag() ? image.GetSizeClass()
+                                    : kImageClassPixels[std::clamp(image.GetSizeClass(), 0, kImageClassCount - 1)];
+    if (image.GetExtra() != 0)
         width += (width > 0 ? kStateMarkerGap : 0) + kStateMarkerWidth;
     return width;
+}
+
+HTREEITEM CCtrlTree::GetPaintedTopItem(int& covered) const
+{
+    HTREEITEM item = m_hTopItem != nullptr ? m_hTopItem : GetFirstDisplayedItem();
+    covered = 0;
+    if (const CDataTreeNode* const node = GetNode(item)) {
+        for (int rows = -node->GetItem().GetMergedRows(); rows > 0; --rows) {
+            const HTREEITEM head = GetPrevDisplayedItem(item, true);
+            if (head == nullptr)
+                break;
+            item = head;
+            ++covered;
+        }
+    }
+    return item;
 }
 
 CRect CCtrlTree::GetRowRect(HTREEITEM item, bool skipHead, int column, bool headWithoutCheckAndImage,
@@ -99,21 +134,14 @@ CRect CCtrlTree::GetRowRect(HTREEITEM item, bool skipHead, int column, bool head
         return CRect();
     const CRect items = GetItemsRect();
     CRect row = column == -1 ? GetColumnsExtent(0, GetColumnCount() - 1) : GetColumnsExtent(column, column);
-    int top = items.top;
-    HTREEITEM walk = m_hTopItem != nullptr ? m_hTopItem : GetFirstDisplayedItem();
-    // A top item covered by a merged row starts the walk at the row that covers it.
-    if (const CDataTreeNode* const topNode = GetNode(walk); topNode != nullptr) {
-        for (int covered = -topNode->GetItem().GetMergedRows(); covered > 0 && walk != nullptr; --covered) {
-            walk = GetPrevDisplayedItem(walk, true);
-            top -= m_nRowHeight;
-        }
+    // Rows not displayed, and rows above the first one painted, lie below the item area.
+    int top = items.bottom;
+    int covered = 0;
+    const CDataTreeNode* const first = GetNode(GetPaintedTopItem(covered));
+    if (first != nullptr && IsItemDisplayed(item)) {
+        if (const int offset = CountDisplayedBetween(first, node); offset >= 0)
+            top = items.top + (offset - covered) * m_nRowHeight;
     }
-    while (walk != nullptr && walk != item && top < items.bottom) {
-        top += m_nRowHeight;
-        walk = GetNextDisplayedItem(walk, true);
-    }
-    if (walk != item)
-        top = std::max(top, items.bottom);
     row.top = top;
     row.bottom = top + m_nRowHeight * (1 + std::max(extraRows, 0));
     if (skipHead && (column == -1 || column == 0))
@@ -134,7 +162,12 @@ CRect CCtrlTree::GetItemHeadRect(HTREEITEM item, bool withCheckAndImage) const
     const CDataTreeNode* const node = GetNode(item);
     if (node == nullptr)
         return CRect();
-    return AtLeadingEdge(GetRowRect(item, false, -1, false, 0), 0, GetHeadWidth(node, withCheckAndImage));
+    return HeadIn(node, GetRowRect(item, false, -1, false, 0), withCheckAndImage);
+}
+
+CRect CCtrlTree::HeadIn(const CDataTreeNode* node, const CRect& row, bool withCheckAndImage) const
+{
+    return AtLeadingEdge(row, 0, GetHeadWidth(node, withCheckAndImage));
 }
 
 int CCtrlTree::GetHeadWidth(const CDataTreeNode* node, bool withCheckAndImage) const
@@ -154,18 +187,27 @@ int CCtrlTree::GetHeadWidth(const CDataTreeNode* node, bool withCheckAndImage) c
 void CCtrlTree::SkipItemHead(HTREEITEM item, CRect& rect, bool withCheckAndImage) const
 {
     const CRect head = GetItemHeadRect(item, withCheckAndImage);
-    if (head.IsRectNull())
-        return;
+    if (!head.IsRectNull())
+        SkipHead(rect, head);
+}
+
+void CCtrlTree::SkipHead(CRect& rect, const CRect& head)
+{
     if (g_bRightToLeft)
         rect.right = std::min(rect.right, head.left);
     else
         rect.left = std::max(rect.left, head.right);
 }
 
+bool CCtrlTree::HasExpandButton(const CDataTreeNode* node)
+{
+    return HasExpandableChildren(const_cast<CDataTreeNode*>(node)) || node->HasChildrenPending();
+}
+
 CRect CCtrlTree::GetExpandButtonRect(HTREEITEM item) const
 {
     const CDataTreeNode* const node = GetNode(item);
-    if (node == nullptr || !(HasExpandableChildren(item) || node->HasChildrenPending()))
+    if (node == nullptr || !HasExpandButton(node))
         return CRect();
     return GetExpandButtonRect(GetRowRect(item, false, -1, false, 0), GetLevels(node));
 }
@@ -173,14 +215,18 @@ CRect CCtrlTree::GetExpandButtonRect(HTREEITEM item) const
 CRect CCtrlTree::GetCheckBoxRect(HTREEITEM item) const
 {
     const CDataTreeNode* const node = GetNode(item);
-    const DWORD style = node != nullptr ? node->GetItem().GetStyle() : 0;
-    if (style == 0)
+    if (node == nullptr || node->GetItem().GetStyle() == 0)
         return CRect();
-    const CSize box = GetCheckBoxSize(style, m_nRowHeight);
+    return CheckBoxIn(node, GetRowRect(item, false, -1, false, 0));
+}
+
+CRect CCtrlTree::CheckBoxIn(const CDataTreeNode* node, const CRect& row) const
+{
+    const CSize box = GetCheckBoxSize(node->GetItem().GetStyle(), m_nRowHeight);
     int offset = GetLevels(node) * LevelStep() + 1;
     if (IsExpandColumnReserved(node))
         offset += LevelStep();
-    CRect rect = AtLeadingEdge(GetRowRect(item, false, -1, false, 0), offset, box.cx);
+    CRect rect = AtLeadingEdge(row, offset, box.cx);
     rect.top += (m_nRowHeight - box.cy) / 2;
     rect.bottom = rect.top + box.cy;
     return rect;
@@ -189,26 +235,37 @@ CRect CCtrlTree::GetCheckBoxRect(HTREEITEM item) const
 CRect CCtrlTree::GetItemImageRect(HTREEITEM item) const
 {
     const CDataTreeNode* const node = GetNode(item);
-    const int image = node != nullptr ? GetItemImageWidth(node) : 0;
-    if (image == 0)
+    if (node == nullptr || GetItemImageWidth(node) == 0)
         return CRect();
-    const CRect head = GetItemHeadRect(item, true);
+    return ImageIn(node, GetItemHeadRect(item, true));
+}
+
+CRect CCtrlTree::ImageIn(const CDataTreeNode* node, const CRect& head) const
+{
     // The image ends the head: it lies at the head's trailing edge.
+    const int width = GetItemImageWidth(node) + 1;
     if (g_bRightToLeft)
-        return CRect(head.left, head.top, head.left + image + 1, head.bottom);
-    return CRect(head.right - image - 1, head.top, head.right, head.bottom);
+        return CRect(head.left, head.top, head.left + width, head.bottom);
+    return CRect(head.right - width, head.top, head.right, head.bottom);
 }
 
 CRect CCtrlTree::GetCellRect(HTREEITEM item, int column, int span, int extraRows) const
 {
-    CRect cell = GetRowRect(item, false, -1, false, extraRows);
-    if (cell.IsRectNull())
-        return cell;
+    const CDataTreeNode* const node = GetNode(item);
+    if (node == nullptr)
+        return CRect();
+    const CRect row = GetRowRect(item, false, -1, false, extraRows);
+    return CellIn(row, HeadIn(node, row, true), column, span);
+}
+
+CRect CCtrlTree::CellIn(const CRect& row, const CRect& head, int column, int span) const
+{
+    CRect cell = row;
     const CRect columns = GetColumnsExtent(column, column + std::max(span, 0));
     cell.left = columns.left;
     cell.right = columns.right;
     // A later cell starts after the head only where the head reaches into it.
-    SkipItemHead(item, cell, true);
+    SkipHead(cell, head);
     return cell;
 }
 
@@ -462,17 +519,71 @@ void CCtrlTree::LayoutChildren()
 
 void CCtrlTree::OnSize(UINT, int, int)
 {
-    // Merged rows are not recomputed yet, so one pass lays everything out.
     if (m_bInLayout || !GetSafeHwnd())
         return;
     m_bInLayout = true;
     const int redraw = SetRedraw(0);
-    UpdateScrollBars(true);
-    UpdateHorizontalScrollBar();
-    LayoutChildren();
+    // Merged rows follow the column widths; a change of them lays everything out once more.
+    for (int pass = 0; pass < 2; ++pass) {
+        UpdateScrollBars(true);
+        UpdateHorizontalScrollBar();
+        LayoutChildren();
+        if (pass > 0 || !m_bMergePending || !UpdateAutoSpans())
+            break;
+    }
     SetRedraw(redraw);
     m_bInLayout = false;
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_NOERASE);
+}
+
+bool CCtrlTree::UpdateAutoSpans()
+{
+    bool changed = false;
+    for (CDataTreeNode* node = m_pTree->GetRoot()->GetFirstChild(); node != nullptr;
+         node = node->GetNextNode(nullptr, true, false)) {
+        const CDataTreeItem& record = node->GetItem();
+        if (!record.IsAutoSpan())
+            continue;
+        const int needed = node->IsVisible() ? CountAutoSpanRows(node) : 0;
+        const int covered = std::max(record.GetMergedRows(), 0);
+        for (int row = covered; row > needed && node->GetNext() != nullptr; --row)
+            m_pTree->DeleteNode(node->GetNext(), true);
+        const HTREEITEM parent = GetParentItem(node) != nullptr ? GetParentItem(node) : TVI_ROOT;
+        for (int row = covered; row < needed; ++row)
+            m_pTree->InsertItem(CDataStringID(L""), parent, node, nullptr, false);
+        changed = changed || covered != needed;
+        m_pTree->MergeRows(node, needed);
+    }
+    return changed;
+}
+
+int CCtrlTree::CountAutoSpanRows(const CDataTreeNode* node)
+{
+    if (m_nRowHeight <= 0)
+        return 0;
+    CClientDC dc(this);
+    CFont* const previous = dc.SelectObject(&m_fonts[0]->screenFont);
+    const CRect items = GetItemsRect();
+    const CRect row(items.left, 0, items.right, m_nRowHeight);
+    const CRect head = HeadIn(node, row, true);
+    CDataTreeNode* const item = const_cast<CDataTreeNode*>(node);
+    int height = 0;
+    for (int column = 0; column < GetColumnCount(); ++column) {
+        const int span = GetCellSpan(node, column);
+        if (!IsColumnHidden(column)) {
+            const CDataTreeColumn& columnRecord = *m_pTree->GetColumn(column);
+            CRect cell = CellIn(row, head, column, span);
+            cell.DeflateRect(columnRecord.horizontalInset, columnRecord.verticalInset);
+            dc.SelectObject(&m_fonts[IsItemBold(item, column) ? 8 : 0]->screenFont);
+            dc.DrawText(GetItemText(item, column), &cell,
+                DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | (g_bRightToLeft ? DT_RTLREADING | DT_RIGHT : 0));
+            height = std::max(height, cell.Height());
+        }
+        column += span;
+    }
+    dc.SelectObject(previous);
+    const int rows = height / m_nRowHeight;
+    return height % m_nRowHeight == 0 && rows > 1 ? rows - 1 : rows;
 }
 
 HTREEITEM CCtrlTree::GetFirstVisibleItem()

@@ -1,6 +1,9 @@
 #include "controls/tree/CtrlTree.h"
 
+#include "graphics/GrfxFont.h"
+#include "graphics/GrfxFontDesc.h"
 #include "graphics/GrfxImageList.h"
+#include "graphics/GrfxTextSize.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "platform/ui/ScrollBars.h"
 #include "platform/ui/WindowMessages.h"
@@ -298,3 +301,193 @@ TEST_F(TreeLayoutTest, TheTopItemAndTheScrollPositionFollowEachOther)
 }
 
 }  // namespace
+
+// Rows lie by their display index below the top row, whichever subtrees lie between: a hidden row
+// with shown children, a hidden collapsed one, collapsed and expanded subtrees, rows a level deeper.
+// Rows above the top one, and rows not displayed, lie below the area. A view of one row lets every
+// row be the top one.
+TEST_F(TreeLayoutTest, RowsLieByTheirDisplayIndexBelowTheTopRow)
+{
+    m_model.AddColumn(1, L"Name", 0, -1, 100);
+    AddRows(6);
+    Node* const hiddenParent = m_rows[1];
+    Add(L"Shown below a hidden row", hiddenParent);
+    Add(L"Its sibling", hiddenParent);
+    m_model.SetExpanded(hiddenParent, true);
+    m_model.SetHidden(hiddenParent, true);
+    m_model.SetHidden(Add(L"Hidden", m_rows[2]), true);
+    Node* const collapsed = Add(L"Collapsed", m_rows[2]);
+    Node* const notShown = Add(L"Not shown", collapsed);
+    Node* const deeper = Add(L"Deeper", Add(L"Open", m_rows[2]));
+    m_model.SetExpanded(m_rows[2], true);
+    m_model.SetExpanded(deeper->GetParent(), true);
+    for (int i = 0; i < 3; ++i)
+        Add(L"Child", m_rows[4]);
+    m_model.SetExpanded(m_rows[4], true);
+    Show(300, 1);
+
+    std::vector<HTREEITEM> displayed;
+    for (HTREEITEM item = m_tree.GetFirstDisplayedItem(); item != nullptr;
+         item = CCtrlTree::GetNextDisplayedItem(item, true))
+        displayed.push_back(item);
+    ASSERT_EQ(displayed.size(), 13u);
+    const int areaTop = m_tree.GetItemsRect().top;
+    const int areaBottom = m_tree.GetItemsRect().bottom;
+    for (int top = 0; top < static_cast<int>(displayed.size()); ++top) {
+        m_tree.SetTopItemFilled(displayed[top]);
+        ASSERT_EQ(m_tree.GetFirstVisibleItem(), displayed[top]);
+        for (int row = 0; row < static_cast<int>(displayed.size()); ++row) {
+            SCOPED_TRACE(testing::Message() << "top " << top << ", row " << row);
+            const int y = m_tree.GetRowRect(displayed[row], false, -1, false, 0).top;
+            EXPECT_EQ(y, row >= top ? areaTop + (row - top) * kRowHeight : areaBottom);
+        }
+        EXPECT_EQ(m_tree.GetRowRect(notShown, false, -1, false, 0).top, areaBottom);
+        EXPECT_EQ(m_tree.GetRowRect(hiddenParent, false, -1, false, 0).top, areaBottom);
+    }
+}
+
+// A top row that a merged row above covers is drawn from that row, which lies above the area.
+TEST_F(TreeLayoutTest, ATopRowCoveredByAMergedRowStartsAtItsHead)
+{
+    m_model.AddColumn(1, L"Name", 0, -1, 100);
+    AddRows(20);
+    m_rows[3]->GetItem().SetMergedRows(2);
+    m_rows[4]->GetItem().SetMergedRows(-1);
+    m_rows[5]->GetItem().SetMergedRows(-2);
+    Show(300, 10);
+    m_tree.SetTopItemFilled(m_rows[5]);
+    const int areaTop = m_tree.GetItemsRect().top;
+    const CRect head = m_tree.GetRowRect(m_rows[3], false, -1, false, 2);
+    EXPECT_EQ(head.top, areaTop - 2 * kRowHeight) << head.bottom;
+    EXPECT_EQ(head.bottom, areaTop + kRowHeight);
+    EXPECT_EQ(m_tree.GetRowRect(m_rows[6], false, -1, false, 0).top, areaTop + kRowHeight);
+    EXPECT_GE(m_tree.GetRowRect(m_rows[2], false, -1, false, 0).top, m_tree.GetItemsRect().bottom);
+}
+
+// A row that grows with its text takes empty rows below it, as many as its wrapped text needs in its
+// column, and gives them back as the column widens; the second pass of the layout counts them.
+TEST_F(TreeLayoutTest, ARowGrowingWithItsTextMergesTheRowsItNeeds)
+{
+    m_model.AddColumn(1, L"Name", 0, -1, 1);
+    Node* const grows = Add(L"A text long enough to wrap over several lines in a narrow column", TVI_ROOT);
+    grows->GetItem().SetAutoSpan(true);
+    Node* const after = Add(L"After", TVI_ROOT);
+    m_tree.m_bMergePending = true;
+    Show(120, 4);
+    const int merged = grows->GetItem().GetMergedRows();
+    EXPECT_GE(merged, 2);
+    int covered = 0;
+    for (const Node* node = grows->GetNext(); node != after; node = node->GetNext()) {
+        ++covered;
+        EXPECT_EQ(node->GetItem().GetMergedRows(), -covered);
+        EXPECT_TRUE(node->GetItem().GetText().IsEmpty());
+    }
+    EXPECT_EQ(covered, merged);
+    EXPECT_EQ(m_tree.GetRowRect(after, false, -1, false, 0).top, kHeaderHeight + (merged + 1) * kRowHeight);
+    // The rows added in the first pass give the scroll bar its range in the second.
+    EXPECT_TRUE(m_tree.HasVerticalScrollBar());
+    EXPECT_EQ(ScrollInfo(SB_VERT).nMax, merged + 1);
+
+    m_tree.MoveWindow(0, 0, 800, kHeaderHeight + 4 * kRowHeight);
+    EXPECT_EQ(grows->GetItem().GetMergedRows(), 0);
+    EXPECT_EQ(grows->GetNext(), after);
+    EXPECT_FALSE(m_tree.HasVerticalScrollBar());
+}
+
+// The three UI sizes: boxes of 15, 17 and 19 pixels beside buttons of 13, 15 and 17, for a row one
+// level down under a parent with children, in both directions.
+TEST_F(TreeLayoutTest, CheckBoxesAndButtonsOfEverySize)
+{
+    m_model.AddColumn(1, L"Name", 0, -1, 100);
+    Node* const parent = Add(L"Parent", TVI_ROOT);
+    Node* const child = Add(L"Child", parent);
+    Add(L"Grandchild", child);
+    child->GetItem().SetStyle(2);
+    m_model.SetExpanded(parent, true);
+    Show(300, 10);
+    for (const int box : {15, 17, 19}) {
+        const ScopedValue<CSize> boxSize(UiCheckBoxSize, CSize(box, box));
+        const ScopedValue<CSize> buttonSize(UiSmallCheckSize, CSize(box - 2, box - 2));
+        const int step = box - 2 + 2;
+        for (const bool rightToLeft : {false, true}) {
+            SCOPED_TRACE(testing::Message() << box << (rightToLeft ? " right to left" : ""));
+            const ScopedValue<bool> direction(g_bRightToLeft, rightToLeft);
+            const int top = kHeaderHeight + kRowHeight;
+            const CRect check(step + 1 + step, top + (kRowHeight - box) / 2, step + 1 + step + box,
+                top + (kRowHeight - box) / 2 + box);
+            const CRect button(step + 2, top + (kRowHeight - box) / 2 + 1, step + 2 + box - 2,
+                top + (kRowHeight - box) / 2 + 1 + box - 2);
+            EXPECT_EQ(m_tree.GetCheckBoxRect(child), Mirrored(check, 300, rightToLeft));
+            EXPECT_EQ(m_tree.GetExpandButtonRect(child), Mirrored(button, 300, rightToLeft));
+            EXPECT_EQ(m_tree.GetItemHeadRect(child, true).Width(), 2 * step + 2 + box);
+        }
+    }
+}
+
+// Shares make a cell's text, with the head in column 0, the share of the width it asks; a later
+// column asks at most 650; fixed widths add up; rows that grow with their text or are merged, and
+// editable path cells, ask only fixed widths. The widest row counts hidden and collapsed ones too.
+TEST_F(TreeLayoutTest, AnItemNeedsTheWidthItsSharedTextsAndFixedColumnsAsk)
+{
+    m_model.AddColumn(1, L"Name", 0, -1, 50);
+    m_model.AddColumn(2, L"Fixed", 0, 80, -1);
+    m_model.AddColumn(3, L"Note", 0, -1, 10);
+    const auto row = [&](const wchar_t* name, const wchar_t* note) {
+        Node* const node = Add(name, TVI_ROOT);
+        node->GetItem().SetCellText(2, note);
+        return node;
+    };
+    Node* const plain = row(L"Name", L"ab");
+    Node* const longNote = row(L"Name", L"A note long enough to ask for more than the most");
+    Node* const grows = row(L"Name", L"ab");
+    grows->GetItem().SetAutoSpan(true);
+    Node* const path = row(L"C:\\Schools\\North", L"");
+    path->GetItem().SetCellEditKind(true, 9, 0);
+    Node* const parent = row(L"Parent", L"");
+    Node* const hidden = Add(L"A hidden child with a name wider than any other row's", parent);
+    m_model.SetHidden(hidden, true);
+    Show(300, 10);
+    const CGrfxFontDesc& font = m_tree.GetCellFont(0)->desc;
+    const auto text = [&](const wchar_t* s) {
+        return static_cast<int>(MeasureTextInFont(font.size, font.face, s, -1, false).cx);
+    };
+    const int head = m_tree.GetItemHeadRect(plain, true).Width();
+    const int name = (text(L"Name") + 6 + head) * 100 / 50;
+
+    EXPECT_EQ(m_tree.GetItemWidth(plain), std::max(name, (text(L"ab") + 6) * 100 / 10) + 80);
+    EXPECT_EQ(m_tree.GetItemWidth(longNote), std::max(name, 650) + 80);
+    EXPECT_EQ(m_tree.GetItemWidth(grows), 80);
+    EXPECT_EQ(m_tree.GetItemWidth(path), (text(L"") + 6) * 100 / 10 + 80);
+    EXPECT_EQ(m_tree.GetItemWidth(nullptr), 0);
+    EXPECT_EQ(m_tree.GetMaxItemWidth(), m_tree.GetItemWidth(hidden));
+    EXPECT_GT(m_tree.GetItemWidth(hidden), m_tree.GetItemWidth(longNote));
+}
+
+// A view of 4 rows: P's children fill it, then the last of them and Q share it.
+TEST_F(TreeLayoutTest, WhatTheRowsInViewShow)
+{
+    m_model.AddColumn(1, L"Name", 0, -1, 100);
+    Node* const p = Add(L"P", TVI_ROOT);
+    std::vector<Node*> children;
+    for (int i = 0; i < 6; ++i)
+        children.push_back(Add(L"Child", p));
+    Node* const q = Add(L"Q", TVI_ROOT);
+    m_model.SetExpanded(p, true);
+    Show(300, 4);
+    m_tree.SetFirstVisibleItem(children[0]);
+    EXPECT_EQ(m_tree.GetSingleExpandedParentInView(), p);
+    m_tree.SetFirstVisibleItem(children[4]);  // Child, Child, Q: two parents
+    EXPECT_EQ(m_tree.GetFirstVisibleItem(), children[3]);
+    EXPECT_EQ(m_tree.GetSingleExpandedParentInView(), nullptr);
+
+    m_tree.SelectItem(children[5], CCtrlTree::kSelectAdd, true, false, false, false);
+    EXPECT_EQ(m_tree.GetFirstVisibleSelectedItem(), children[5]);
+    CRect expected = m_tree.GetRowRect(children[5], true, -1, false, 0);
+    m_tree.ClientToScreen(&expected);
+    EXPECT_EQ(m_tree.GetSelectionScreenRect(), expected);
+    m_tree.SelectItem(q, CCtrlTree::kSelectAdd, true, false, false, false);
+    EXPECT_EQ(m_tree.GetFirstVisibleSelectedItem(), nullptr);  // Q is no sibling of the top row
+    CRect window;
+    m_tree.GetWindowRect(&window);
+    EXPECT_EQ(m_tree.GetSelectionScreenRect(), window);
+}

@@ -1,0 +1,162 @@
+// Times the tree control on a model of top-level rows of 100 children each, four columns (text,
+// number, colour, text), all rows expanded, in a control of 600 x 800 painted headless with the default
+// options. Each figure at 100, 1,000 and 10,000 children side by side, best of five runs: the first
+// layout and paint after SetDataTree; a page down with its repaint; the move to the last row, as a
+// thumb dragged to the end, with its repaint; EnsureVisible of the last row; GetMaxItemWidth, which
+// visits every row. Used by tools/bench-tree.
+
+#include "controls/tree/CtrlTree.h"
+#include "foundation/text/DataPhraseServices.h"
+#include "graphics/GrfxFont.h"
+#include "graphics/GrfxImageLists.h"
+#include "graphics/GrfxServices.h"
+#include "graphics/GrfxUiMetrics.h"
+#include "platform/mfc/FrameWnd.h"
+#include "platform/mfc/WinApp.h"
+#include "platform/ui/WindowStyles.h"
+#include "tools/BenchSeconds.h"
+#include "vocabulary/PhraseLookup.h"
+#include "vocabulary/ProgramLanguage.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int kWidth = 600;
+constexpr int kHeight = 800;
+constexpr int kRuns = 5;
+constexpr int kChildren = 100;
+constexpr std::array<int, 3> kSizes = {100, 1000, 10000};
+
+double BestOf(const std::function<void()>& prepare, const std::function<void()>& work)
+{
+    double best = 1e9;
+    for (int run = 0; run < kRuns; ++run) {
+        prepare();
+        best = std::min(best, SecondsOf(work));
+    }
+    return best;
+}
+
+void Fill(CDataTree& model, int rows)
+{
+    model.AddColumn(1, L"Name", 0, -1, 40);
+    model.AddColumn(2, L"Number", 1, 80, -1, 1);
+    model.AddColumn(3, L"Colour", 0, 60, -1, 5);
+    model.AddColumn(4, L"Note", 0, -1, 60);
+    for (int top = 0; top < rows / kChildren; ++top) {
+        CString text;
+        text.Format(L"Group %d", top + 1);
+        CDataTreeNode* const parent = model.InsertItem(text, TVI_ROOT, TVI_LAST, nullptr, false);
+        for (int child = 0; child < kChildren; ++child) {
+            text.Format(L"Teacher %d", top * kChildren + child + 1);
+            CDataTreeNode* const node = model.InsertItem(text, parent, TVI_LAST, nullptr, false);
+            CDataTreeItem& item = node->GetItem();
+            item.SetCellNumber(1, child * 7);
+            item.SetCellNumber(2, static_cast<int>(RGB(child * 2, 100, 255 - child * 2)));
+            item.SetCellText(3, L"A note on the row");
+        }
+        model.SetExpanded(parent, true);
+    }
+}
+
+struct Figures {
+    double first = 0;
+    double pageDown = 0;
+    double toEnd = 0;
+    double ensureVisible = 0;
+    double maxItemWidth = 0;
+};
+
+Figures Measure(CWnd& host, int rows)
+{
+    CDataTree model(nullptr, 1);
+    Fill(model, rows);
+    CCtrlTree tree;
+    tree.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, CRect(0, 0, kWidth, kHeight), &host, 100);
+    const auto show = [&] {
+        tree.SetDataTree(&model, true, true, true);
+        model.UpdateControls(false, false);
+        tree.UpdateWindow();
+    };
+    Figures figures;
+    figures.first = BestOf([&] { tree.SetDataTree(nullptr, true, true, true); }, show);
+
+    const int shown = model.GetRoot()->GetRowsBelow();
+    const int page = tree.GetRowsInHeight();
+    const HTREEITEM last = tree.GetItemAtDisplayIndex(shown - 1, nullptr);
+    const auto topAt = [&](int index) { tree.SetFirstVisibleItem(tree.GetItemAtDisplayIndex(index, nullptr)); };
+    const auto toStart = [&] {
+        topAt(0);
+        tree.UpdateWindow();
+    };
+    // From the middle, so that a whole page lies below.
+    figures.pageDown = BestOf(
+        [&] {
+            topAt(shown / 2);
+            tree.UpdateWindow();
+        },
+        [&] {
+            topAt(shown / 2 + page);
+            tree.UpdateWindow();
+        });
+    figures.toEnd = BestOf(toStart, [&] {
+        topAt(shown - 1);
+        tree.UpdateWindow();
+    });
+    figures.ensureVisible = BestOf(toStart, [&] {
+        tree.EnsureVisible(last, false);
+        tree.UpdateWindow();
+    });
+    int widest = 0;
+    figures.maxItemWidth = BestOf([] {}, [&] { widest = tree.GetMaxItemWidth(); });
+    static_cast<void>(widest);
+    tree.DestroyWindow();
+    return figures;
+}
+
+void PrintRow(const char* name, const std::array<Figures, kSizes.size()>& figures, double Figures::*field)
+{
+    std::printf("%-36s", name);
+    for (const Figures& f : figures)
+        std::printf(" %9.3f", f.*field * 1e3);
+    std::printf("  (%.2f times the 100-row figure)\n", figures.back().*field / figures.front().*field);
+}
+
+}  // namespace
+
+int main()
+{
+    CWinApp app(L"TreeBench");
+    app.SetRegistryKey(L"Vantor");
+    app.WriteProfileString(L"Options", L"Language", L"English");
+    g_programLanguage.LoadLanguage(app);
+    SetDataPhraseServices({&GetPhrase, &GetProgramPhrase});
+    {
+        CGrfxServices services;
+        InitUiMetrics();  // the row height and the glyph sizes of the UI font
+        auto* host = new CFrameWnd;  // deletes itself as its window goes
+        host->CreateEx(0, nullptr, L"Host", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr, nullptr);
+
+        std::array<Figures, kSizes.size()> figures;
+        for (size_t i = 0; i < kSizes.size(); ++i)
+            figures[i] = Measure(*host, kSizes[i]);
+
+        std::printf("A tree of %d x %d, top-level rows of %d children, all expanded, best of %d, in ms:\n", kWidth,
+            kHeight, kChildren, kRuns);
+        std::printf("%-36s %9s %9s %9s\n", "rows below the top level", "100", "1,000", "10,000");
+        PrintRow("first layout and paint", figures, &Figures::first);
+        PrintRow("page down with its repaint", figures, &Figures::pageDown);
+        PrintRow("thumb to the end with its repaint", figures, &Figures::toEnd);
+        PrintRow("EnsureVisible of the last row", figures, &Figures::ensureVisible);
+        PrintRow("GetMaxItemWidth", figures, &Figures::maxItemWidth);
+        host->DestroyWindow();
+        DeleteAllImageLists();
+        DeleteAllFonts();
+    }
+    SetDataPhraseServices({});
+    return 0;
+}
