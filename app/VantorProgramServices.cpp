@@ -1,9 +1,12 @@
 #include "app/VantorProgramServices.h"
 
 #include "app/ProgramVersion.h"
+#include "app/VantorApp.h"
 #include "app/VantorUIThread.h"
 #include "controls/CalendarDates.h"
 #include "controls/FrameworkLogWindows.h"
+#include "controls/message/IntelliHelpBusyWait.h"
+#include "controls/message/IntelliHelpSchedWindow.h"
 #include "document/VantorDoc.h"
 #include "document/VantorDocDates.h"
 #include "document/VantorDocLookups.h"
@@ -15,7 +18,9 @@
 #include "foundation/data/DataTreeObjModel.h"
 #include "foundation/data/UtilMessageDlg.h"
 #include "foundation/log/UtilLogWindows.h"
+#include "foundation/threads/UtilWaitable.h"
 #include "platform/ui/dialogs/MessageBox.h"
+#include "schedule/SchedMessageWindow.h"
 
 namespace {
 
@@ -41,12 +46,17 @@ CVantorProgramServices::CVantorProgramServices()
     SetDocumentDates({&AddWeekDates, &AddMonthDates});
     SetDocPartFactories({&CConstraints::MakeForDocument, nullptr, nullptr});
     InstallFrameworkLogWindows();
-    // The installers of the message window and the busy window, and of the tree controls, go here as
-    // their layers bring them.
+    InstallIntelliHelpSchedWindow();
+    InstallIntelliHelpBusyWait();
+    SetRestartProgram(&RestartProgram);
+    // The installer of the tree controls goes here as its layer brings it.
 }
 
 CVantorProgramServices::~CVantorProgramServices()
 {
+    SetRestartProgram(nullptr);
+    CWaitable::SetBusyWait(nullptr);
+    SetSchedMessageWindow(nullptr);
     SetLogWindows(nullptr);
     SetDocPartFactories({});
     SetDocumentDates({});
