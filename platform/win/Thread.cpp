@@ -17,11 +17,12 @@
 
 namespace {
 
-// The threads whose routines run, by id; guarded by the dispatcher lock.
+// The threads whose routines run, by id; guarded by the dispatcher lock. Never destroyed: a thread
+// that is still ending when the process's statics go erases itself from it.
 std::map<DWORD, std::weak_ptr<Thread>>& RunningThreads()
 {
-    static std::map<DWORD, std::weak_ptr<Thread>> threads;
-    return threads;
+    static auto* const threads = new std::map<DWORD, std::weak_ptr<Thread>>;
+    return *threads;
 }
 
 // What Linux keeps of a thread's name.
