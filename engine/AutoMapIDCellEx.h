@@ -20,6 +20,8 @@ public:
         CopyFrom(other);
         return *this;
     }
+    CAutoMapIDCellEx(CAutoMapIDCellEx&&) = default;
+    CAutoMapIDCellEx& operator=(CAutoMapIDCellEx&&) = default;
 
     CAutoCellEx* GetOrCreate(CAutoIDInfo* record);
     CAutoCellEx* Find(CAutoIDInfo* record) const;
