@@ -8,6 +8,7 @@
 // waiting thread need not sleep out their polls. When the known keys reach their cap, the search ends
 // as if its time had run out.
 
+#include "engine/AutoConstraintInstance.h"
 #include "engine/AutoKnownKeys.h"
 #include "engine/AutoScore.h"
 #include "engine/AutoTopMoves.h"
@@ -23,7 +24,6 @@
 #include <memory>
 #include <mutex>
 
-class CAutoConstraintInstance;
 class CAutoEngine;
 class CAutoEnumMoveRef;
 class CAutoEnumPosition;
@@ -32,8 +32,8 @@ class CAutoMove;
 class CAutoBestFirst final : public CAutoTopMoves, public CUtilThreadSafeCriticalSection {
 public:
     static constexpr int kCapacity = 250;
-    // Instance to score, in the order of their addresses.
-    using Scores = std::map<CAutoConstraintInstance*, CAutoScore>;
+    // Instance to score, in the order of their ids.
+    using Scores = std::map<CAutoConstraintInstance*, CAutoScore, CAutoInstanceOrder>;
 
     CAutoBestFirst(int kind, int capacity, CAutoEngine* engine);
     // Releases every entry; the solution is the caller's.
