@@ -9,6 +9,7 @@
 // as if its time had run out.
 
 #include "engine/AutoConstraintInstance.h"
+#include "engine/AutoFlatMap.h"
 #include "engine/AutoKnownKeys.h"
 #include "engine/AutoScore.h"
 #include "engine/AutoTopMoves.h"
@@ -20,7 +21,6 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <mutex>
 
@@ -32,8 +32,8 @@ class CAutoMove;
 class CAutoBestFirst final : public CAutoTopMoves, public CUtilThreadSafeCriticalSection {
 public:
     static constexpr int kCapacity = 250;
-    // Instance to score, in the order of their ids.
-    using Scores = std::map<CAutoConstraintInstance*, CAutoScore, CAutoInstanceOrder>;
+    // Instance to score, in the order of their ids; one allocation for the instances of a move.
+    using Scores = CAutoFlatMap<CAutoConstraintInstance*, CAutoScore, CAutoInstanceOrder>;
 
     CAutoBestFirst(int kind, int capacity, CAutoEngine* engine);
     // Releases every entry; the solution is the caller's.
