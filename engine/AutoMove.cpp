@@ -3,9 +3,6 @@
 #include "engine/AutoIDInfo.h"
 #include "platform/win/Interlocked.h"
 
-#include <algorithm>
-#include <vector>
-
 namespace {
 
 void AppendKeyRecords(CString& out, const CAutoTimeSlot& slot, const CAutoCellDelAdd::Records& records,
