@@ -125,6 +125,10 @@ CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas, Scores& new
     CAutoCellsDelAdd::AppendRecordGroups(records, groups);
     std::sort(groups.begin(), groups.end());
     groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
+    size_t instances = 0;
+    for (const CAutoGroup* group : groups)
+        instances += group->m_instances.size();
+    newScores.reserve(instances);
     for (CAutoGroup* group : groups) {
         for (const auto& [id, instance] : group->m_instances)
             newScores.emplace(instance, CAutoScore());

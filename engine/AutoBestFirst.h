@@ -8,6 +8,8 @@
 // waiting thread need not sleep out their polls. When the known keys reach their cap, the search ends
 // as if its time had run out.
 
+#include "engine/AutoConstraintInstance.h"
+#include "engine/AutoFlatMap.h"
 #include "engine/AutoKnownKeys.h"
 #include "engine/AutoScore.h"
 #include "engine/AutoTopMoves.h"
@@ -19,11 +21,9 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <mutex>
 
-class CAutoConstraintInstance;
 class CAutoEngine;
 class CAutoEnumMoveRef;
 class CAutoEnumPosition;
@@ -32,8 +32,8 @@ class CAutoMove;
 class CAutoBestFirst final : public CAutoTopMoves, public CUtilThreadSafeCriticalSection {
 public:
     static constexpr int kCapacity = 250;
-    // Instance to score, in the order of their addresses.
-    using Scores = std::map<CAutoConstraintInstance*, CAutoScore>;
+    // Instance to score, in the order of their ids; one allocation for the instances of a move.
+    using Scores = CAutoFlatMap<CAutoConstraintInstance*, CAutoScore, CAutoInstanceOrder>;
 
     CAutoBestFirst(int kind, int capacity, CAutoEngine* engine);
     // Releases every entry; the solution is the caller's.

@@ -137,7 +137,6 @@ void CAutoCellsDelAdd::GetSortedKeys(std::vector<uint32_t>& out) const
     out.clear();
     for (const auto& [key, delta] : m_slots)
         out.push_back(key);
-    std::sort(out.begin(), out.end());
 }
 
 int CAutoCellsDelAdd::GetAmount(CAutoIDInfo* record) const

@@ -12,12 +12,13 @@
 // lessons, blocks and chains; AutoCellsDelAddUses.cpp: exclusive uses; AutoCellsDelAddConflicts.cpp:
 // the removal of conflicting placements.)
 
+#include "engine/AutoFlatMap.h"
+#include "engine/AutoIDInfo.h"
 #include "engine/AutoMapIDCellEx.h"
 #include "engine/AutoTimeSlot.h"
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -25,9 +26,9 @@ class CAutoCells;
 class CAutoExCollection;
 class CAutoGroup;
 
-// The changes at one slot. A record is never both deleted and added here.
+// The changes at one slot, each in record order. A record is never both deleted and added here.
 struct CAutoCellDelAdd {
-    using Records = std::unordered_map<CAutoIDInfo*, CAutoCellNotes>;
+    using Records = CAutoFlatMap<CAutoIDInfo*, CAutoCellNotes, CAutoRecordOrder>;
 
     CAutoMapIDCellEx m_deletedCells;
     CAutoMapIDCellEx m_addedCells;
@@ -60,6 +61,8 @@ public:
     static int AccumulateResult(int bits, int& result) { return result |= bits; }
 
     using AffectedGroups = std::unordered_set<CAutoGroup*>;
+    // By slot key: by time scale, then day, then lesson.
+    using Slots = CAutoFlatMap<uint32_t, std::unique_ptr<CAutoCellDelAdd>>;
 
     explicit CAutoCellsDelAdd(CAutoCellsDelAdd* parent) : m_pParent(parent) {}
     // Both check flags 1, whatever the other's.
@@ -172,14 +175,14 @@ public:
     int RemoveTravelConflicts(CAutoIDInfo* record, const CAutoTimeSlot& slot, CAutoExObjectInfo* object);
 
     CAutoCellsDelAdd* GetParent() const { return m_pParent; }
-    const std::unordered_map<uint32_t, std::unique_ptr<CAutoCellDelAdd>>& GetSlots() const { return m_slots; }
+    const Slots& GetSlots() const { return m_slots; }
 
     // 1: an addition removes whatever it conflicts with; 0 while a recorded delta is replayed.
     int m_checkConflicts = 1;
     // 1: additions honour the forbidden and blocked patterns.
     int m_checkPatterns = 1;
     // Per record: lessons added minus lessons deleted, each weighted by its day; no entry at 0.
-    std::unordered_map<CAutoIDInfo*, int> m_amounts;
+    CAutoFlatMap<CAutoIDInfo*, int, CAutoRecordOrder> m_amounts;
     int m_totalAmount = 0;
     // Cells removed because of conflicts.
     int m_removedCount = 0;
@@ -241,7 +244,7 @@ private:
     // The slot's changes as they stand, to be put back by Undo, unless the innermost mark has them.
     void SaveForUndo(uint32_t key, CAutoCellDelAdd* changes);
 
-    std::unordered_map<uint32_t, std::unique_ptr<CAutoCellDelAdd>> m_slots;
+    Slots m_slots;
     CAutoCellsDelAdd* m_pParent;
 
     // The undo marks, innermost last: where each began in the two logs, the counts then and its number.

@@ -1,10 +1,13 @@
 #pragma once
 // What each engine object (a record or an exclusive object) costs at one slot. An entry of 0 is a free
-// place; an object without an entry is not possible at the slot. The objects are not owned.
+// place; an object without an entry is not possible at the slot. The objects are not owned, and come
+// in the order given.
 
-#include <unordered_map>
+#include "engine/AutoFlatMap.h"
 
-template <class T>
+#include <functional>
+
+template <class T, class Order = std::less<T*>>
 class CAutoConflicts {
 public:
     // Inserts or overwrites.
@@ -20,8 +23,8 @@ public:
 
     bool IsEmpty() const { return m_costs.empty(); }
     int GetCount() const { return static_cast<int>(m_costs.size()); }
-    const std::unordered_map<T*, int>& GetCosts() const { return m_costs; }
+    const CAutoFlatMap<T*, int, Order>& GetCosts() const { return m_costs; }
 
 private:
-    std::unordered_map<T*, int> m_costs;
+    CAutoFlatMap<T*, int, Order> m_costs;
 };

@@ -79,3 +79,11 @@ public:
     // The set that owns it and keeps its problem queue.
     CAutoConstraints* m_pSet = nullptr;
 };
+
+// Instances by id, the same on every run; instances of one id (made by hand) by address.
+struct CAutoInstanceOrder {
+    bool operator()(const CAutoConstraintInstance* a, const CAutoConstraintInstance* b) const
+    {
+        return a->m_nID != b->m_nID ? a->m_nID < b->m_nID : a < b;
+    }
+};

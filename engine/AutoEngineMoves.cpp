@@ -2,6 +2,8 @@
 #include "engine/AutoGroup.h"
 #include "engine/AutoMove.h"
 
+#include <utility>
+
 void CAutoEngine::ApplyMove(CAutoMove* move)
 {
     // Frozen while the move goes in, each touched group refreshes its instances once at the end.
@@ -16,7 +18,7 @@ void CAutoEngine::ApplyMove(CAutoMove* move)
             const CAutoSlotCell* own = group->m_cells.FindSlot(slot);
             CAutoMapIDCellEx cells;
             group->CollectCellsAt(slot, own ? &own->m_cells : nullptr, cells, move);
-            group->SetCellsAt(slot, cells);
+            group->SetCellsAt(slot, std::move(cells));
         }
     }
     // While bulk updating the groups stay frozen until the update ends.

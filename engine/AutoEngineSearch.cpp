@@ -44,16 +44,17 @@ void CAutoEngine::SearchLoop(CAutoBestFirst* queue)
             break;
         }
         position->Advance();
+        // Given back before the child's position is made, the longest step, so that other workers
+        // serve the entry meanwhile; this worker reads only the position's base move from now on.
+        // The take ends after the child's admission: the queue is never seen exhausted while the
+        // child is on its way in.
+        if (!position->IsFinished())
+            queue->Requeue(taken, position);
         CAutoEnumPosition* newPosition = nullptr;
         const bool made =
             !queue->IsKnown(child.GetMove()) && queue->MakePosition(child.GetMove(), position, score, deltas, newPosition);
         if (made)
             queue->Admit(child.GetMove(), position, newPosition);
-        // Given back and ended at once, so that the queue is never seen empty with nothing held
-        // while the entry is on its way back.
-        CUtilThreadSafeLock guard(*queue);
-        if (!position->IsFinished())
-            queue->Requeue(taken, position);
         queue->EndTake();
     }
 }

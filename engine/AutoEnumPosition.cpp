@@ -264,7 +264,7 @@ void CAutoEnumPosition::CollectRecordCosts()
 
 bool CAutoEnumPosition::GetCandidateCost(CAutoIDInfo* record, const CAutoTimeSlot& slot, int& cost)
 {
-    const CAutoConflicts<CAutoExObjectInfo>* objectCosts = m_objectCosts.Get(slot, false);
+    const ObjectCosts* objectCosts = m_objectCosts.Get(slot, false);
     for (int i = 0; i < record->m_exCollections.GetCount(); ++i) {
         const CAutoExObjects& objects = record->m_exCollections.GetAt(i).m_objects;
         const bool chooseOne = objects.m_chooseOne != 0;
@@ -289,7 +289,7 @@ void CAutoEnumPosition::CollectCandidates()
 {
     CDataPriorityQueue<CAutoIDInfo*, int, CAutoIDInfo*> queue(false);
     ForEachGroupSlot([&](const CAutoTimeSlot& slot) {
-        const CAutoConflicts<CAutoIDInfo>* recordCosts = m_recordCosts.Get(slot, false);
+        const RecordCosts* recordCosts = m_recordCosts.Get(slot, false);
         if (!recordCosts)
             return;
         for (const auto& [record, recordCost] : recordCosts->GetCosts()) {

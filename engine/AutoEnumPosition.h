@@ -18,6 +18,8 @@
 #include "engine/AutoCells.h"
 #include "engine/AutoCellsDelAdd.h"
 #include "engine/AutoConflicts.h"
+#include "engine/AutoExObjectInfo.h"
+#include "engine/AutoIDInfo.h"
 #include "engine/AutoMapTimeSlot.h"
 #include "engine/AutoPattern.h"
 #include "engine/AutoRunControl.h"
@@ -125,6 +127,9 @@ public:
 
 private:
     using Objects = std::vector<CAutoExObjectInfo*>;
+    // By number, so that candidates of equal cost come in the same order on every run.
+    using ObjectCosts = CAutoConflicts<CAutoExObjectInfo, CAutoExObjectOrder>;
+    using RecordCosts = CAutoConflicts<CAutoIDInfo, CAutoRecordOrder>;
     using ChoiceQueue = CDataPriorityQueue<CAutoChooseData*, CAutoScore, CAutoChooseData*>;
     using Trees = std::vector<const CAutoBitTree*>;
 
@@ -236,8 +241,8 @@ private:
     ChoiceQueue m_choices{false};
     volatile LONG m_references = 0;
     CAutoCells m_slotCells;
-    CAutoMapTimeSlot<CAutoConflicts<CAutoExObjectInfo>> m_objectCosts;
-    CAutoMapTimeSlot<CAutoConflicts<CAutoIDInfo>> m_recordCosts;
+    CAutoMapTimeSlot<ObjectCosts> m_objectCosts;
+    CAutoMapTimeSlot<RecordCosts> m_recordCosts;
     CAutoMapTimeSlot<std::vector<CAutoIDInfo*>> m_candidates;
     // GetRecordSlots' answers, made on the first question: a few records of the group are asked for
     // again and again.

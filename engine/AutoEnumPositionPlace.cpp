@@ -192,7 +192,7 @@ void CAutoEnumPosition::CollectWindows(CAutoIDInfo* record, const CAutoTimeSlot&
         int cost = 0;
         bool free = true;
         for (CAutoTimeSlot lesson = first; free && lesson.m_lesson <= last.m_lesson; ++lesson.m_lesson) {
-            const CAutoConflicts<CAutoIDInfo>* costs = m_recordCosts.Get(lesson, false);
+            const RecordCosts* costs = m_recordCosts.Get(lesson, false);
             int lessonCost = 0;
             free = costs && costs->Lookup(record, lessonCost);
             cost += lessonCost;
@@ -300,7 +300,7 @@ bool CAutoEnumPosition::CollectObjects(CAutoIDInfo* record, const CAutoTimeSlot&
         int cost = 0;
         bool free = true;
         for (CAutoTimeSlot lesson = slot; free && lesson.m_lesson < slot.m_lesson + record->m_length; ++lesson.m_lesson) {
-            const CAutoConflicts<CAutoExObjectInfo>* costs = m_objectCosts.Get(lesson, false);
+            const ObjectCosts* costs = m_objectCosts.Get(lesson, false);
             int lessonCost = 0;
             free = costs && costs->Lookup(object, lessonCost);
             cost += lessonCost;

@@ -42,3 +42,11 @@ public:
     int m_nMaxTravelTime = 0;
     std::unordered_map<CAutoExObjectInfo*, int> m_travelTimes;
 };
+
+// Objects by id, the same on every run; objects without one (made by hand) by address.
+struct CAutoExObjectOrder {
+    bool operator()(const CAutoExObjectInfo* a, const CAutoExObjectInfo* b) const
+    {
+        return a->m_nID != b->m_nID ? a->m_nID < b->m_nID : a < b;
+    }
+};

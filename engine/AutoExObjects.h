@@ -4,14 +4,13 @@
 // match when their owners are equal. The choose-one flag marks objects that are alternatives, of which
 // one is to be used.
 
+#include "engine/AutoExObjectInfo.h"
+#include "engine/AutoFlatMap.h"
 #include "foundation/data/DataObjs.h"
-
-#include <unordered_map>
 
 class CAutoEngine;
 class CAutoExCollection;
 class CAutoExCollections;
-class CAutoExObjectInfo;
 
 struct CAutoCellNotes {
     bool Matches(const CAutoCellNotes& other) const { return m_pOwner == other.m_pOwner; }
@@ -25,7 +24,7 @@ struct CAutoCellNotes {
 
 class CAutoExObjects {
 public:
-    using Map = std::unordered_map<CAutoExObjectInfo*, CAutoCellNotes>;
+    using Map = CAutoFlatMap<CAutoExObjectInfo*, CAutoCellNotes, CAutoExObjectOrder>;
 
     // The other's flag and entries.
     void Assign(const CAutoExObjects& other) { *this = other; }

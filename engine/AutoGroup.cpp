@@ -179,25 +179,26 @@ void CAutoGroup::CollectTimeScales()
         m_singleTimeScale = m_timeScales.GetAt(0);
 }
 
-void CAutoGroup::SetCellsAt(const CAutoTimeSlot& slot, const CAutoMapIDCellEx& cells)
+void CAutoGroup::SetCellsAt(const CAutoTimeSlot& slot, CAutoMapIDCellEx cells)
 {
     const bool hadEntry = m_cells.FindSlot(slot) != nullptr;
-    if (cells.IsEmpty()) {
+    const bool empty = cells.IsEmpty();
+    if (empty) {
         m_cells.RemoveSlot(slot);
     } else {
         CAutoSlotCell* own = m_cells.GetSlot(slot, true);
-        own->m_cells.CopyFrom(cells);
+        own->m_cells = std::move(cells);
         own->m_filterUsers = m_pExFilter ? CountFilterUsers(own->m_cells) : 0;
     }
     if (slot.m_timeScale == m_singleTimeScale) {
         CAutoLesPattern* day = m_occupancy.GetDay(slot.m_day);
         const bool occupied = TestBit(*day, slot.m_lesson);
-        if (occupied == cells.IsEmpty()) {
+        if (occupied == empty) {
             SetBit(*day, slot.m_lesson, !occupied);
             const int weight = m_pEngine->m_days.at(static_cast<size_t>(slot.m_day)).m_weight;
             m_occupiedWeight += occupied ? -weight : weight;
         }
-    } else if (m_timeScales.GetCount() < 2 || hadEntry != cells.IsEmpty()) {
+    } else if (m_timeScales.GetCount() < 2 || hadEntry != empty) {
         // Another time scale's store only matters to a group of several whose entry came or went.
         return;
     }

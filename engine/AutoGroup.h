@@ -53,7 +53,7 @@ public:
     void CollectTimeScales();
 
     // An empty set of cells removes the slot's entry.
-    void SetCellsAt(const CAutoTimeSlot& slot, const CAutoMapIDCellEx& cells);
+    void SetCellsAt(const CAutoTimeSlot& slot, CAutoMapIDCellEx cells);
     void ResetOccupancy();
     void RefreshInstances();
     void SetFrozen(bool frozen);

@@ -76,6 +76,14 @@ private:
     void CollectCellObjects(CDataObjs& out, bool withLinks, bool withRoomRefs) const;
 };
 
+// Records by number, the same on every run; records without one (made by hand) by address.
+struct CAutoRecordOrder {
+    bool operator()(const CAutoIDInfo* a, const CAutoIDInfo* b) const
+    {
+        return a->m_number != b->m_number ? a->m_number < b->m_number : a < b;
+    }
+};
+
 // The engine's records by number.
 class CAutoMapIDs : public std::map<int, CAutoIDInfo*> {
 public:

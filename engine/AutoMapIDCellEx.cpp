@@ -2,8 +2,6 @@
 
 #include "engine/AutoIDInfo.h"
 
-#include <algorithm>
-
 CAutoCellEx* CAutoMapIDCellEx::GetOrCreate(CAutoIDInfo* record)
 {
     std::unique_ptr<CAutoCellEx>& cell = m_cells[record];
@@ -33,6 +31,7 @@ void CAutoMapIDCellEx::CopyFrom(const CAutoMapIDCellEx& other)
     if (&other == this)
         return;
     DeleteAll();
+    m_cells.reserve(other.m_cells.size());
     for (const auto& [record, cell] : other.m_cells)
         m_cells.emplace(record, std::make_unique<CAutoCellEx>(*cell));
 }
@@ -89,5 +88,4 @@ void CAutoMapIDCellEx::GetSortedRecords(std::vector<CAutoIDInfo*>& out) const
     out.clear();
     for (const auto& [record, cell] : m_cells)
         out.push_back(record);
-    std::sort(out.begin(), out.end(), [](const CAutoIDInfo* a, const CAutoIDInfo* b) { return a->m_number < b->m_number; });
 }

@@ -1,19 +1,17 @@
 #pragma once
-// The engine cells of one slot: per engine record, the exclusive objects it uses there. The map owns
-// its cells.
+// The engine cells of one slot: per engine record, the exclusive objects it uses there, in record
+// order. The map owns its cells, which stay put while others come and go.
 
 #include "engine/AutoCellEx.h"
+#include "engine/AutoFlatMap.h"
+#include "engine/AutoIDInfo.h"
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
-
-class CAutoExObjectInfo;
-class CAutoIDInfo;
 
 class CAutoMapIDCellEx {
 public:
-    using Map = std::unordered_map<CAutoIDInfo*, std::unique_ptr<CAutoCellEx>>;
+    using Map = CAutoFlatMap<CAutoIDInfo*, std::unique_ptr<CAutoCellEx>, CAutoRecordOrder>;
 
     CAutoMapIDCellEx() = default;
     CAutoMapIDCellEx(const CAutoMapIDCellEx& other) { CopyFrom(other); }
@@ -22,6 +20,8 @@ public:
         CopyFrom(other);
         return *this;
     }
+    CAutoMapIDCellEx(CAutoMapIDCellEx&&) = default;
+    CAutoMapIDCellEx& operator=(CAutoMapIDCellEx&&) = default;
 
     CAutoCellEx* GetOrCreate(CAutoIDInfo* record);
     CAutoCellEx* Find(CAutoIDInfo* record) const;

@@ -3,21 +3,12 @@
 #include "engine/AutoIDInfo.h"
 #include "platform/win/Interlocked.h"
 
-#include <algorithm>
-#include <vector>
-
 namespace {
 
 void AppendKeyRecords(CString& out, const CAutoTimeSlot& slot, const CAutoCellDelAdd::Records& records,
                       const wchar_t* sign)
 {
-    std::vector<const CAutoIDInfo*> sorted;
-    sorted.reserve(records.size());
     for (const auto& [record, notes] : records)
-        sorted.push_back(record);
-    std::sort(sorted.begin(), sorted.end(),
-              [](const CAutoIDInfo* a, const CAutoIDInfo* b) { return a->m_number < b->m_number; });
-    for (const CAutoIDInfo* record : sorted)
         out.AppendFormat(L"%d,%d%s%ld|", slot.m_day, slot.m_lesson, sign, static_cast<long>(record->m_number));
 }
 
@@ -61,13 +52,10 @@ bool CAutoMove::ApplyChoice(const CAutoCellsDelAdd& choice)
 bool CAutoMove::GetKeyText(CString& out) const
 {
     out.Empty();
-    std::vector<uint32_t> keys;
-    GetSortedKeys(keys);
-    for (const uint32_t key : keys) {
-        const CAutoCellDelAdd& changes = *GetSlots().at(key);
+    for (const auto& [key, changes] : GetSlots()) {
         const CAutoTimeSlot slot = CAutoTimeSlot::FromKey(key);
-        AppendKeyRecords(out, slot, changes.m_deletedRecords, L"-");
-        AppendKeyRecords(out, slot, changes.m_addedRecords, L"+");
+        AppendKeyRecords(out, slot, changes->m_deletedRecords, L"-");
+        AppendKeyRecords(out, slot, changes->m_addedRecords, L"+");
     }
     return !out.IsEmpty();
 }

@@ -64,7 +64,7 @@ struct BenchArguments {
     std::string timetable = "full";
     uint32_t seed = 1;
     std::string folder = ".";
-    // The solve mode's one worker count; 0 for each.
+    // The problem and solve modes' one worker count; 0 for each.
     int workers = 0;
 };
 
@@ -228,7 +228,7 @@ int main(int argc, char** argv)
     if (arguments.mode == "construct")
         bench::ReportConstructFigures(*document, run);
     if (arguments.mode == "problem")
-        bench::ReportProblemFigures(*document, run);
+        bench::ReportProblemFigures(*document, run, arguments.workers);
     if (arguments.mode == "solve")
         bench::ReportSolveFigures(*document, run, arguments.workers);
     thread.Close();

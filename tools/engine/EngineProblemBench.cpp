@@ -185,9 +185,11 @@ double ReportRun(CVantorDoc& document, const EngineBenchRun& run, int workers, d
 
 }  // namespace
 
-void ReportProblemFigures(CVantorDoc& document, const EngineBenchRun& run)
+void ReportProblemFigures(CVantorDoc& document, const EngineBenchRun& run, int workers)
 {
     std::vector<int> workerCounts{1, 2, AffinityProcessors()};
+    if (workers > 0)
+        workerCounts = {workers};
     std::sort(workerCounts.begin(), workerCounts.end());
     workerCounts.erase(std::unique(workerCounts.begin(), workerCounts.end()), workerCounts.end());
     {

@@ -12,7 +12,8 @@ namespace bench {
 // pass: the time, the moves evaluated a second (in all and per worker), the workers' share of time
 // waiting for the queue's lock, the known keys with their memory, and the peak memory; the same for
 // the five worst of the kinds other than scheduling; and, as a run goes, problems searched one after
-// the other for 10 seconds, the worst first, each solution applied, by 1, 2 and every worker.
-void ReportProblemFigures(CVantorDoc& document, const EngineBenchRun& run);
+// the other for 10 seconds, the worst first, each solution applied, by 1, 2 and every worker. A
+// worker count above 0 searches with that many alone.
+void ReportProblemFigures(CVantorDoc& document, const EngineBenchRun& run, int workers);
 
 }  // namespace bench

@@ -1,0 +1,85 @@
+#pragma once
+// A small map kept as one vector sorted by its key order: the handful of entries that a move keeps per
+// slot cost one allocation instead of one each, are found by a short search, and come in the same
+// order on every run, since the orders below follow the engine's own numbers rather than addresses.
+// Inserting or erasing moves the entries after it: pointers and iterators into the map do not stay
+// valid across either (values that must stay put are held by pointer).
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <stdexcept>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+template <class Key, class Value, class Less = std::less<Key>>
+class CAutoFlatMap {
+public:
+    using value_type = std::pair<Key, Value>;
+    using iterator = typename std::vector<value_type>::iterator;
+    using const_iterator = typename std::vector<value_type>::const_iterator;
+
+    iterator begin() { return m_entries.begin(); }
+    iterator end() { return m_entries.end(); }
+    const_iterator begin() const { return m_entries.begin(); }
+    const_iterator end() const { return m_entries.end(); }
+    bool empty() const { return m_entries.empty(); }
+    size_t size() const { return m_entries.size(); }
+    void clear() { m_entries.clear(); }
+    void reserve(size_t count) { m_entries.reserve(count); }
+
+    iterator find(const Key& key) { return Mutable(std::as_const(*this).find(key)); }
+    const_iterator find(const Key& key) const
+    {
+        const const_iterator found = LowerBound(key);
+        return found != end() && found->first == key ? found : end();
+    }
+    bool contains(const Key& key) const { return find(key) != end(); }
+    const Value& at(const Key& key) const
+    {
+        const const_iterator found = find(key);
+        if (found == end())
+            throw std::out_of_range("CAutoFlatMap::at");
+        return found->second;
+    }
+    bool operator==(const CAutoFlatMap& other) const = default;
+
+    // The entry of the key, made from the arguments when there is none.
+    template <class... Args>
+    std::pair<iterator, bool> try_emplace(const Key& key, Args&&... args)
+    {
+        const iterator found = Mutable(LowerBound(key));
+        if (found != end() && found->first == key)
+            return {found, false};
+        return {m_entries.emplace(found, std::piecewise_construct, std::forward_as_tuple(key),
+                                  std::forward_as_tuple(std::forward<Args>(args)...)),
+                true};
+    }
+    template <class V>
+    std::pair<iterator, bool> emplace(const Key& key, V&& value)
+    {
+        return try_emplace(key, std::forward<V>(value));
+    }
+    Value& operator[](const Key& key) { return try_emplace(key).first->second; }
+
+    iterator erase(const_iterator position) { return m_entries.erase(position); }
+    size_t erase(const Key& key)
+    {
+        const const_iterator found = std::as_const(*this).find(key);
+        if (found == end())
+            return 0;
+        m_entries.erase(found);
+        return 1;
+    }
+
+private:
+    iterator Mutable(const_iterator position) { return m_entries.begin() + (position - m_entries.cbegin()); }
+    const_iterator LowerBound(const Key& key) const
+    {
+        return std::lower_bound(m_entries.begin(), m_entries.end(), key,
+                                [](const value_type& entry, const Key& k) { return Less()(entry.first, k); });
+    }
+
+    std::vector<value_type> m_entries;
+};
