@@ -63,6 +63,7 @@ IMPLEMENT_DYNAMIC(CCtrlTree, CWnd)
 BEGIN_MESSAGE_MAP(CCtrlTree, CWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
+    ON_WM_SHOWWINDOW()
     ON_WM_SIZE()
     ON_WM_HSCROLL()
     ON_WM_RBUTTONDOWN()
@@ -181,8 +182,7 @@ void CCtrlTree::TakeThemeColors()
 void CCtrlTree::OnDestroy()
 {
     // A window gone hears no more of its model, which may go before the object does.
-    m_pTree->GetControls().Remove(this);
-    m_pTree = &m_ownTree;
+    SetDataTree(nullptr, false, false, false);
     CWnd::OnDestroy();
 }
 

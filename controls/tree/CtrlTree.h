@@ -270,6 +270,49 @@ public:
     // Every visible row, collapsed branches too; any code but kExpand and kToggle collapses.
     void ExpandAll(int code);
 
+    // Structure changes through the control; TVI_ROOT stands for the whole tree as a parent.
+    HTREEITEM InsertItem(const CDataStringID& text, HTREEITEM parent, HTREEITEM insertAfter);
+    HTREEITEM InsertItemWithImage(const CDataStringID& text, const CGrfxImage& image, HTREEITEM parent,
+        HTREEITEM insertAfter);
+    bool DeleteItem(HTREEITEM item);
+    void DeleteChildItems(HTREEITEM item);
+    // Waits for the background image updates first; an open editor closes without notices.
+    bool DeleteAllItems();
+    void HideItem(HTREEITEM item, bool hide, bool withChildren);
+    void HideChildItems(HTREEITEM item, bool hide);
+    bool IsItemHidden(HTREEITEM item) const;
+    // The first selected item passes its nearest visible sibling; the moved item, or null when
+    // nothing moved. A move tells the parent TREEN_ITEMCHANGED.
+    HTREEITEM MoveItemUp();
+    HTREEITEM MoveItemDown();
+    bool MoveItem(HTREEITEM item, HTREEITEM parent, HTREEITEM insertAfter, bool refresh);
+    // A null compare sorts by the model's default order; the owner may refuse a sort of the root.
+    bool SortItems(int column, HTREEITEM item, bool ascending, CDataTreeCompare compare, bool recursive);
+    void SetItemChildrenPending(HTREEITEM item, bool pending);
+    bool IsItemChildrenPending(HTREEITEM item) const;
+    void DeleteAllColumns();
+    // Pre-order below stop (null or TVI_ROOT: the whole tree), passing items not shown when
+    // onlyShown and read-only choices when onlyChangeable.
+    HTREEITEM GetNextItem(HTREEITEM item, HTREEITEM stop, bool intoChildren, bool onlyExpanded, bool onlyShown,
+        bool onlyChangeable) const;
+    HTREEITEM GetPrevItem(HTREEITEM item, HTREEITEM stop, bool intoChildren, bool onlyExpanded, bool onlyShown,
+        bool onlyChangeable) const;
+    HTREEITEM FindItemByData(DWORD data, HTREEITEM parent, bool recursive);
+    HTREEITEM FindItemByObject(const CObj* object, HTREEITEM parent, bool recursive);
+    // Letter case aside; never below the parent.
+    HTREEITEM FindItemByText(const CString& text, int column, HTREEITEM parent, bool recursive);
+
+    // Merged rows: a head row covers the rows after it, which lead back to it. An auto-span row
+    // covers as many empty rows as its wrapped text needs.
+    void SetItemAutoSpan(HTREEITEM item, bool on);
+    bool GetItemAutoSpan(HTREEITEM item) const;
+    void SetItemMergeCount(HTREEITEM item, int count);
+    // Negative for a covered row: its distance from the head.
+    int GetItemMergeCount(HTREEITEM item) const;
+    HTREEITEM GetMergeHeadItem(HTREEITEM item) const;
+    // True when rows were added or removed.
+    bool UpdateAutoSpans();
+
     // Notices go to the owner window, else the parent: the record's head is filled here. Without
     // either nothing is sent and the answer is 0.
     LRESULT SendNotify(UINT code, CCtrlTreeNotify& record);
@@ -485,6 +528,8 @@ protected:
     // The header's clicks; a child tree's notices go on to the parent, then to the message map.
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnSubTreeNotify(NMHDR* notification, LRESULT* result);
+    // A shown model whose fill waits for a visible control fills now.
+    void OnShowWindow(BOOL show, UINT status);
 
     DECLARE_MESSAGE_MAP()
 
@@ -557,6 +602,13 @@ private:
     void PlaceSubTree(const CRect& items);
     void DrawTreeLines(CGrfxDC& dc, const CDataTreeNode* node, const CRect& row, int levels) const;
     void DrawSelection(CGrfxDC& dc, const CDataTreeNode* node, const CRect& text) const;
+    // The rows beyond its own that the node's wrapped texts need; 0 for a hidden node.
+    int CountAutoSpanRows(HTREEITEM item, CDC& dc);
+    using NodeStep = CDataTreeNode* (CDataTreeNode::*)(const CDataTreeNode*, bool, bool) const;
+    HTREEITEM StepItem(HTREEITEM item, HTREEITEM stop, NodeStep step, bool intoChildren, bool onlyExpanded,
+        bool onlyShown, bool onlyChangeable) const;
+    // The neighbour of the first selected item that it passes, moved by the model's step.
+    HTREEITEM MoveSelectedItem(CDataTreeNode* (CDataTree::*step)(CDataTreeNode*));
 
     int m_nColumnsWidth = 0;
     CDataTree m_ownTree;
@@ -616,4 +668,5 @@ private:
     std::map<DWORD, int> m_editKindByType;  // property type << 16 | data word
     std::map<int, bool> m_callbackColumns;
     std::map<int, DWORD> m_spanByColumn;  // low word the fixed width (0xFFFF: none), high word the share
+    bool m_bMergePending = false;  // an auto-span row changed since the rows were last merged
 };
