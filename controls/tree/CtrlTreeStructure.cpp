@@ -236,7 +236,10 @@ int CCtrlTree::CountAutoSpanRows(HTREEITEM item, CDC& dc)
         return 0;
     const UINT format = DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | (g_bRightToLeft ? DT_RTLREADING | DT_RIGHT : 0);
     int height = 0;
-    for (int column = 0; column < GetColumnCount(); column += std::max(GetCellSpan(node, column), 1)) {
+    for (int column = 0; column < GetColumnCount(); column += GetCellSpan(node, column) + 1) {
+        // A hidden column has no width to wrap in, and shows nothing.
+        if (IsColumnHidden(column))
+            continue;
         const CDataTreeColumn& columnRecord = *m_pTree->GetColumn(column);
         CRect cell = GetCellRect(item, column, GetCellSpan(node, column), 0);
         cell.DeflateRect(columnRecord.horizontalInset, columnRecord.verticalInset);

@@ -167,6 +167,10 @@ TEST_F(TreeStructureTest, PendingChildrenAndMergedRowsAreTheModelsMarks)
 
 TEST_F(TreeStructureTest, AnAutoSpanRowCoversTheRowsItsWrappedTextNeeds)
 {
+    // A hidden column's text needs no rows.
+    m_tree.InsertColumn(1, L"Note", 0, 60, -1, static_cast<COLORREF>(-1));
+    m_tree.HideColumn(1, true);
+    m_tree.SetItemText(bravo, 1, CDataStringID(L"1\n2\n3\n4\n5\n6"));
     m_tree.SetItemText(bravo, 0, CDataStringID(L"One\nTwo\nThree"));
     m_tree.SetItemAutoSpan(bravo, true);
     EXPECT_TRUE(m_tree.GetItemAutoSpan(bravo));
