@@ -313,6 +313,35 @@ public:
     // True when rows were added or removed.
     bool UpdateAutoSpans();
 
+    // Mouse and keyboard. The parts of a row a point lies on, tested in this order.
+    static constexpr int kHitCells = 0x04;
+    static constexpr int kHitExpandButton = 0x10;
+    static constexpr int kHitCheckBox = 0x40;
+    static constexpr int kHitImage = 0x02;
+    static constexpr int kHitHead = 0x08;
+    // Null outside the item area; the point in client coordinates.
+    HTREEITEM HitTestItem(int x, int y, int* part) const;
+    // The column is -1 where no column lies.
+    HTREEITEM HitTest(int x, int y, int* column, int* part) const;
+    // Tells the parent TREEN_LINKCLICK.
+    virtual void OnLinkClick(HTREEITEM item, int column);
+    // The cell under the cursor, and the rows a selection drag passes.
+    void UpdateHover();
+    int GetHotColumn() const { return m_nHotColumn; }
+    int GetHotPart() const { return m_nHotPart; }
+    // Rows dragged from another tree: the parent accepts a row as the target (TREEN_DROPQUERY) and
+    // hears the drop (TREEN_DROP).
+    void BeginDropTarget(CCtrlTree* source);
+    bool UpdateDropTarget();
+    void EndDropTarget();
+    CCtrlTree* GetDropSource() const { return m_pDropSource; }
+    bool m_bMultipleSelection = true;
+    // A click on the text of a parent row that cannot be selected, edited or checked toggles it.
+    bool m_bClickTogglesParent = false;
+    // Keeps the capture while the cursor is outside; the sub-tree never captures.
+    bool m_bKeepCapture = false;
+    bool m_bNoCapture = false;
+
     // Notices go to the owner window, else the parent: the record's head is filled here. Without
     // either nothing is sent and the answer is 0.
     LRESULT SendNotify(UINT code, CCtrlTreeNotify& record);
@@ -530,6 +559,15 @@ protected:
     void OnSubTreeNotify(NMHDR* notification, LRESULT* result);
     // A shown model whose fill waits for a visible control fills now.
     void OnShowWindow(BOOL show, UINT status);
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnLButtonDblClk(UINT flags, CPoint point);
+    void OnMouseMove(UINT flags, CPoint point);
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    void OnVScroll(UINT code, UINT position, CScrollBar* bar);
+    void OnCaptureChanged(CWnd* window);
+    void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    void OnChar(UINT character, UINT repeat, UINT flags);
 
     DECLARE_MESSAGE_MAP()
 
@@ -607,6 +645,15 @@ private:
     using NodeStep = CDataTreeNode* (CDataTreeNode::*)(const CDataTreeNode*, bool, bool) const;
     HTREEITEM StepItem(HTREEITEM item, HTREEITEM stop, NodeStep step, bool intoChildren, bool onlyExpanded,
         bool onlyShown, bool onlyChangeable) const;
+    // The press of a left button or a double click; the part under the point, -1 when the press
+    // ended before the row was looked at.
+    int HandleLeftPress(CPoint point);
+    void EndSelectionDrag();
+    // Selects the item alone, or adds it when extending, telling the parent and scrolling to it.
+    void MoveSelectionTo(HTREEITEM item, bool extend);
+    // The rows passed on the way to the item a page away.
+    HTREEITEM StepPage(HTREEITEM from, bool down, bool extend);
+    void SearchTypeAhead();
     // The neighbour of the first selected item that it passes, moved by the model's step.
     HTREEITEM MoveSelectedItem(CDataTreeNode* (CDataTree::*step)(CDataTreeNode*));
 
@@ -669,4 +716,12 @@ private:
     std::map<int, bool> m_callbackColumns;
     std::map<int, DWORD> m_spanByColumn;  // low word the fixed width (0xFFFF: none), high word the share
     bool m_bMergePending = false;  // an auto-span row changed since the rows were last merged
+    int m_nHotColumn = 0;
+    int m_nHotPart = 0;
+    bool m_bMouseInside = false;
+    CPoint m_suppressedCursor{-1000, -1000};  // where the cursor stood as keys moved the highlight
+    DWORD m_dwTypeAheadTime = 0;
+    bool m_bDropTargetMode = false;
+    CCtrlTree* m_pDropSource = nullptr;
+    HTREEITEM m_hDropTarget = nullptr;
 };
