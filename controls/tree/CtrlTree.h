@@ -335,6 +335,20 @@ public:
     bool UpdateDropTarget();
     void EndDropTarget();
     CCtrlTree* GetDropSource() const { return m_pDropSource; }
+    // Editing in place, one cell at a time. Kind 0 is the cell's own; false when no editor opened.
+    bool EditItem(HTREEITEM item, int column, bool keepClosed, int kind);
+    // cancel closes without committing, as an unmodified text does; false when the owner or the
+    // parent refused the value, which keeps the editor open.
+    bool EndEdit(bool notify, bool cancel, bool setFocus, bool byKey);
+    void PlaceEditor(HTREEITEM item, int column);
+    // The owner hears first, then the parent (TREEN_ITEMEDITED).
+    void NotifyItemEdited(CCtrlTreeNotify& record);
+    HTREEITEM GetEditItem() const { return m_hEditItem; }
+    CCtrlTreeEdit& GetVisibleEdit();
+    // The thread's tree whose cell is being edited, or null.
+    static CCtrlTree* GetEditingTree();
+    // Opening an editor selects its row alone.
+    bool m_bEditSelects = false;
     bool m_bMultipleSelection = true;
     // A click on the text of a parent row that cannot be selected, edited or checked toggles it.
     bool m_bClickTogglesParent = false;
@@ -568,6 +582,9 @@ protected:
     void OnCaptureChanged(CWnd* window);
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
     void OnChar(UINT character, UINT repeat, UINT flags);
+    LRESULT OnEditEnd(WPARAM, LPARAM);
+    LRESULT OnEditKillFocus(WPARAM, LPARAM);
+    LRESULT OnEditReturn(WPARAM, LPARAM);
 
     DECLARE_MESSAGE_MAP()
 
@@ -576,8 +593,12 @@ private:
     void TakeThemeColors();
     void RebuildHeader(bool fullReset);
     void LayoutChildren();
-    // Closes the open editor without saving.
-    void EndEdit();
+    // Hides every editor and forgets the edited cell.
+    void ClearEdit();
+    void OpenTextEditor(HTREEITEM item, int column, int kind);
+    // The owner and the parent asked, the text stored unless the cell is a callback cell; false when
+    // refused.
+    bool CommitEdit(HTREEITEM item, int column, int kind, CString text, bool notify, bool byKey);
     // The displayed item after the node's subtree, else its previous displayed sibling or ancestor.
     CDataTreeNode* FindFallBackSelection(CDataTreeNode* node) const;
     void PostSelectPending();

@@ -107,8 +107,15 @@ void CCtrlTree::OnKeyDown(UINT key, UINT, UINT)
 
 void CCtrlTree::OnChar(UINT character, UINT, UINT)
 {
-    if (m_hEditItem != nullptr || character == VK_RETURN || character == VK_ESCAPE)
+    if (m_hEditItem != nullptr || character == VK_ESCAPE)
         return;
+    if (character == VK_RETURN) {
+        int kind = 0;
+        const HTREEITEM selected = GetSelectedItem(false);
+        if (selected != nullptr && GetItemEditKind(selected, 0, kind, false))
+            EditItem(selected, 0, false, kind);
+        return;
+    }
     if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0 || m_pTree->GetKinds().GetCount() == 0)
         return;
     const DWORD now = MessageClock::Ticks();

@@ -119,8 +119,8 @@ int CCtrlTree::HandleLeftPress(CPoint point)
         ForwardMouseToWindows(WM_LBUTTONDOWN, 0, PointParameter(point), {m_pSubTree->m_hWnd}))
         return -1;
     const bool editEnded = m_hEditItem != nullptr;
-    if (editEnded)
-        EndEdit();
+    if (editEnded && !EndEdit(true, false, false, false))
+        return -1;
     SetFocus();
     int column = 0;
     int part = 0;
@@ -154,6 +154,8 @@ int CCtrlTree::HandleLeftPress(CPoint point)
             m_strTypeAhead.Empty();
             UpdateSearchText();
         }
+        if (editable && EditItem(item, column, false, 0) && m_hEditItem != nullptr)
+            return part;
         if (column >= 0 && IsItemLink(item, column)) {
             OnLinkClick(item, column);
             linkFollowed = true;
@@ -289,7 +291,7 @@ void CCtrlTree::OnVScroll(UINT code, UINT position, CScrollBar* bar)
     if (bar != nullptr)
         return;  // the spin button's steps are the edit's
     if (m_hEditItem != nullptr)
-        EndEdit();
+        EndEdit(true, false, false, false);
     SCROLLINFO info{};
     info.cbSize = sizeof(info);
     info.fMask = SIF_ALL;

@@ -45,7 +45,7 @@ void CCtrlTree::DeleteChildItems(HTREEITEM item)
 bool CCtrlTree::DeleteAllItems()
 {
     m_imageThreads.WaitUntilEmpty(false, nullptr);
-    EndEdit();
+    EndEdit(false, true, false, false);
     ForgetPositions();
     m_bDragSelecting = false;
     m_selection.RemoveAll(true);

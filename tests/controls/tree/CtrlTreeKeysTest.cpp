@@ -40,10 +40,7 @@ protected:
     void SetUp() override
     {
         TreeNoticesTest::SetUp();
-        m_tree.m_nMinRowHeight = 20;
-        m_tree.UpdateRowHeight();
-        MakeNoted(m_tree);
-        m_tree.SetDataTree(&m_model, true, true, true);
+        MakeNotedShowing(m_tree, m_model);
         m_tree.InsertColumn(0, L"Name", 0, -1, 100, static_cast<COLORREF>(-1));
         for (const wchar_t* name : {L"Alpha", L"Bravo", L"Charlie", L"Delta"})
             rows.push_back(m_tree.InsertItem(name, TVI_ROOT, TVI_LAST));

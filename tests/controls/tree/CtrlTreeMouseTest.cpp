@@ -16,8 +16,6 @@ namespace {
 
 using test::HeldKey;
 
-constexpr int kRowHeight = 20;
-constexpr DWORD kCheckBox = 2;
 
 // Alpha (Inner), Bravo, Charlie, Delta: two columns, Alpha collapsed.
 class TreeMouseTest : public test::TreeNoticesTest {
@@ -25,10 +23,7 @@ protected:
     void SetUp() override
     {
         TreeNoticesTest::SetUp();
-        m_tree.m_nMinRowHeight = kRowHeight;
-        m_tree.UpdateRowHeight();
-        MakeNoted(m_tree);
-        m_tree.SetDataTree(&m_model, true, true, true);
+        MakeNotedShowing(m_tree, m_model);
         m_tree.InsertColumn(0, L"Name", 0, 150, -1, static_cast<COLORREF>(-1));
         m_tree.InsertColumn(1, L"Rank", 0, 100, -1, static_cast<COLORREF>(-1));
         for (const wchar_t* name : {L"Alpha", L"Bravo", L"Charlie", L"Delta"})
@@ -89,7 +84,7 @@ TEST_F(TreeMouseTest, HitTestsNameTheRowTheColumnAndThePart)
         {"the expand button", m_tree.GetExpandButtonRect(rows[0]).CenterPoint(), rows[0], 0,
             CCtrlTree::kHitExpandButton},
         {"the check box", m_tree.GetCheckBoxRect(rows[1]).CenterPoint(), rows[1], 0, CCtrlTree::kHitCheckBox},
-        {"below the last row", CPoint(20, CellPoint(rows[3]).y + 3 * kRowHeight), nullptr, -1, 0},
+        {"below the last row", CPoint(20, CellPoint(rows[3]).y + 3 * m_tree.GetRowHeight()), nullptr, -1, 0},
     };
     for (const Case& c : cases) {
         int column = 7;
@@ -156,7 +151,7 @@ TEST_F(TreeMouseTest, APlainClickInFullRowModeChecksTheRowAndUnchecksThoseThatDo
     m_tree.m_bFullRowMode = true;
     for (HTREEITEM item : rows)
         m_tree.SetItemCheckBox(item, true, false, false);
-    m_tree.SetItemStyle(rows[3], kCheckBox | 0x8000);
+    m_tree.SetItemStyle(rows[3], 2 | 0x8000);  // a check box that keeps its check
     m_tree.SetCheck(rows[1], true, 1, false);
     m_tree.SetCheck(rows[3], true, 1, false);
     Click(CellPoint(rows[2]));
