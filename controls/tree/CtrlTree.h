@@ -349,6 +349,8 @@ public:
     static CCtrlTree* GetEditingTree();
     // Opening an editor selects its row alone.
     bool m_bEditSelects = false;
+    // Enter in an editor moves to the next cell as Tab does, without starting over at the top.
+    bool m_bEnterMovesOn = false;
     bool m_bMultipleSelection = true;
     // A click on the text of a parent row that cannot be selected, edited or checked toggles it.
     bool m_bClickTogglesParent = false;
@@ -585,6 +587,8 @@ protected:
     LRESULT OnEditEnd(WPARAM, LPARAM);
     LRESULT OnEditKillFocus(WPARAM, LPARAM);
     LRESULT OnEditReturn(WPARAM, LPARAM);
+    // Tab, the arrows and Enter move the editor from cell to cell.
+    LRESULT OnEditKey(WPARAM, LPARAM key);
 
     DECLARE_MESSAGE_MAP()
 
@@ -599,6 +603,12 @@ private:
     // The owner and the parent asked, the text stored unless the cell is a callback cell; false when
     // refused.
     bool CommitEdit(HTREEITEM item, int column, int kind, CString text, bool notify, bool byKey);
+    // Editable, by an editor rather than at once.
+    bool IsEditTarget(HTREEITEM item, int column) const;
+    void MoveEditTo(HTREEITEM item, int column);
+    // The next (or previous) shown column, else the first (last) of the next (previous) displayed
+    // row; false past the last row.
+    bool StepEditCell(HTREEITEM& item, int& column, bool ahead) const;
     // The displayed item after the node's subtree, else its previous displayed sibling or ancestor.
     CDataTreeNode* FindFallBackSelection(CDataTreeNode* node) const;
     void PostSelectPending();

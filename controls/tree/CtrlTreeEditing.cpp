@@ -8,6 +8,7 @@
 #include "foundation/text/UtilString.h"
 #include "graphics/GrfxFont.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/KeyState.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/WindowStyles.h"
@@ -310,7 +311,80 @@ LRESULT CCtrlTree::OnEditKillFocus(WPARAM, LPARAM)
 
 LRESULT CCtrlTree::OnEditReturn(WPARAM, LPARAM)
 {
-    if (m_hEditItem != nullptr)
+    return OnEditKey(0, VK_RETURN);
+}
+
+bool CCtrlTree::IsEditTarget(HTREEITEM item, int column) const
+{
+    int kind = 0;
+    return GetItemEditKind(item, column, kind, false) && !IsCommitAtOnceKind(kind);
+}
+
+void CCtrlTree::MoveEditTo(HTREEITEM item, int column)
+{
+    if (EndEdit(true, false, false, false))
+        EditItem(item, column, false, 0);
+}
+
+bool CCtrlTree::StepEditCell(HTREEITEM& item, int& column, bool ahead) const
+{
+    const int count = GetColumnCount();
+    do
+        column += ahead ? 1 : -1;
+    while (column >= 0 && column < count && IsColumnHidden(column));
+    if (column >= 0 && column < count)
+        return true;
+    item = ahead ? GetNextDisplayedItem(item, true) : GetPrevDisplayedItem(item, true);
+    column = ahead ? 0 : count - 1;
+    while (column > 0 && IsColumnHidden(column))
+        --column;
+    return item != nullptr;
+}
+
+LRESULT CCtrlTree::OnEditKey(WPARAM, LPARAM key)
+{
+    if (m_hEditItem == nullptr)
+        return 0;
+    const LPARAM forward = g_bRightToLeft ? VK_LEFT : VK_RIGHT;
+    const LPARAM backward = g_bRightToLeft ? VK_RIGHT : VK_LEFT;
+    if (key == VK_UP || key == VK_DOWN) {
+        for (HTREEITEM row = m_hEditItem; row != nullptr;) {
+            row = key == VK_DOWN ? GetNextDisplayedItem(row, true) : GetPrevDisplayedItem(row, true);
+            if (row != nullptr && IsEditTarget(row, m_nEditColumn)) {
+                MoveEditTo(row, m_nEditColumn);
+                break;
+            }
+        }
+    } else if (key == VK_RETURN && !m_bEnterMovesOn) {
         EndEdit(true, false, true, true);
+    } else if (key == VK_TAB || key == VK_RETURN || key == forward || key == backward) {
+        const bool ahead = key != backward;
+        // Past the last row the search starts once more at the other end, unless Enter moved on.
+        bool mayWrap = key != VK_RETURN;
+        HTREEITEM row = m_hEditItem;
+        int column = m_nEditColumn;
+        for (;;) {
+            if (!StepEditCell(row, column, ahead)) {
+                if (!mayWrap) {
+                    EndEdit(true, false, true, true);
+                    break;
+                }
+                mayWrap = false;
+                row = ahead ? GetFirstDisplayedItem() : GetLastRootItem();
+                if (row != nullptr && !IsItemDisplayed(row))
+                    row = ahead ? GetNextDisplayedItem(row, true) : GetPrevDisplayedItem(row, true);
+                if (row == nullptr)
+                    break;
+                column = ahead ? -1 : GetColumnCount();
+                continue;
+            }
+            if (row == m_hEditItem && column == m_nEditColumn)
+                break;
+            if (IsEditTarget(row, column)) {
+                MoveEditTo(row, column);
+                break;
+            }
+        }
+    }
     return 0;
 }

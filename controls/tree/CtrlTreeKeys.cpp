@@ -7,6 +7,7 @@
 #include "document/VantorDoc.h"
 #include "model/Obj.h"
 #include "model/institution/ObjSchool.h"
+#include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/MessageClock.h"
@@ -41,8 +42,13 @@ HTREEITEM CCtrlTree::StepPage(HTREEITEM from, bool down, bool extend)
 
 void CCtrlTree::OnKeyDown(UINT key, UINT, UINT)
 {
-    if (m_hEditItem != nullptr)
+    if (m_hEditItem != nullptr) {
+        if (GetCapture() == this)
+            GetVisibleEdit().SendMessage(WM_KEYDOWN, key, 0);
+        else
+            OnEditKey(0, key);
         return;
+    }
     const HTREEITEM reference = GetSelectedItem(true);
     if (m_bFullRowMode)
         m_suppressedCursor = CursorPosition();
@@ -107,6 +113,8 @@ void CCtrlTree::OnKeyDown(UINT key, UINT, UINT)
 
 void CCtrlTree::OnChar(UINT character, UINT, UINT)
 {
+    if (m_hEditItem != nullptr && GetCapture() == this)
+        GetVisibleEdit().SendMessage(WM_CHAR, character, 0);
     if (m_hEditItem != nullptr || character == VK_ESCAPE)
         return;
     if (character == VK_RETURN) {

@@ -275,12 +275,18 @@ BOOL CCtrlTree::OnMouseWheel(UINT, short delta, CPoint)
         SendNotify(TREEN_WHEEL, told);
         return TRUE;
     }
+    // The edited cell is set aside while scrolling, so that the edit goes on and its editor follows.
+    const HTREEITEM edited = m_hEditItem;
     const UINT code = delta > 0 ? SB_LINEUP : SB_LINEDOWN;
     for (int step = 0; step < steps; ++step) {
+        m_hEditItem = nullptr;
         if (canScrollVertically)
             OnVScroll(code, 0, nullptr);
         else
             OnHScroll(code, 0, nullptr);
+        m_hEditItem = edited;
+        if (edited != nullptr)
+            PlaceEditor(edited, m_nEditColumn);
         Invalidate(FALSE);
     }
     return TRUE;

@@ -3,6 +3,7 @@
 #include "controls/ControlMessages.h"
 #include "controls/tree/CtrlTreeEditKinds.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/KeyState.h"
 #include "tests/controls/tree/TestTreeNotices.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +157,27 @@ TEST_F(TreeEditingTest, TheParentRefusingTheOpenedEditorClosesIt)
     EXPECT_TRUE(m_tree.EditItem(name, 0, false, 0));
     EXPECT_EQ(m_tree.GetEditItem(), nullptr);
     EXPECT_EQ(CCtrlTree::GetEditingTree(), nullptr);
+}
+
+TEST_F(TreeEditingTest, TabMovesToTheNextEditableCellAndWrapsOnceToTheTop)
+{
+    const auto editKey = [this](UINT key) { m_tree.SendMessage(WM_APP_TREE_EDIT_KEY, kTreeEditId, key); };
+    ASSERT_TRUE(m_tree.EditItem(minutes, 0, false, 0));
+    editKey(VK_TAB);
+    EXPECT_EQ(m_tree.GetEditItem(), name);
+    editKey(VK_TAB);  // past Bravo, which is not editable, to the first row again
+    EXPECT_EQ(m_tree.GetEditItem(), minutes);
+    editKey(VK_DOWN);
+    EXPECT_EQ(m_tree.GetEditItem(), name);
+    editKey(VK_DOWN);  // no editable row below: the edit stays
+    EXPECT_EQ(m_tree.GetEditItem(), name);
+
+    m_tree.m_bEnterMovesOn = true;
+    Type(L"Bea");
+    editKey(VK_RETURN);  // the last editable cell: Enter ends the edit rather than starting over
+    EXPECT_EQ(m_tree.GetEditItem(), nullptr);
+    EXPECT_EQ(m_tree.GetItemText(name, 0), L"Bea");
+    EXPECT_TRUE(m_notices.Last(TREEN_ENDEDIT)->enter);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "controls/tree/CtrlTree.h"
 
+#include "controls/tree/CtrlTreeEditKinds.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/Input.h"
@@ -186,6 +187,18 @@ TEST_F(TreeMouseTest, TheWheelScrollsAStepANotchOrTellsTheParentWhenNothingScrol
     m_tree.SendMessage(WM_VSCROLL, SB_PAGEUP, 0);
     EXPECT_EQ(m_tree.GetFirstVisibleItem(), rows[0]);
     EXPECT_EQ(m_notices.Count(TREEN_WHEEL), 1);
+
+    // The wheel keeps an edit open, with its editor over the cell; the scroll bar ends it.
+    m_tree.SetItemEditKind(rows[3], 0, kEditText);
+    ASSERT_TRUE(m_tree.EditItem(rows[3], 0, false, 0));
+    m_tree.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -120), 0);
+    EXPECT_EQ(m_tree.GetEditItem(), rows[3]);
+    CRect editor;
+    m_tree.GetVisibleEdit().GetWindowRect(&editor);
+    m_tree.ScreenToClient(&editor);
+    EXPECT_EQ(editor.top, m_tree.GetCellRect(rows[3], 0, 0, 0).top);
+    m_tree.SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(m_tree.GetEditItem(), nullptr);
 }
 
 TEST_F(TreeMouseTest, ADropTargetIsAskedForOnceARowAndToldOfTheDrop)
