@@ -5,6 +5,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/KeyState.h"
 #include "tests/controls/tree/TestTreeNotices.h"
+#include "tests/support/mfc/ThreadPump.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,42 @@ TEST_F(TreeEditingTest, TabMovesToTheNextEditableCellAndWrapsOnceToTheTop)
     EXPECT_EQ(m_tree.GetEditItem(), nullptr);
     EXPECT_EQ(m_tree.GetItemText(name, 0), L"Bea");
     EXPECT_TRUE(m_notices.Last(TREEN_ENDEDIT)->enter);
+}
+
+TEST_F(TreeEditingTest, AClickOnATimesSuffixSelectsItAndOnItsDigitsTheDigitsAlone)
+{
+    m_tree.SetItemText(other, 0, CDataStringID(L"2:30 pm"));
+    m_tree.SetItemEditKind(other, 0, kEditTimeOfDay);
+    // Where the editor lies over the cell, each character's place.
+    ASSERT_TRUE(m_tree.EditItem(other, 0, false, 0));
+    CCtrlTreeEdit& edit = m_tree.GetVisibleEdit();
+    const auto onCharacter = [&edit](int index) {
+        CPoint point = edit.PosFromChar(static_cast<UINT>(index));
+        point.Offset(1, 3);
+        edit.ClientToScreen(&point);
+        return point;
+    };
+    const CPoint onSuffix = onCharacter(5);
+    const CPoint onDigits = onCharacter(1);
+    m_tree.EndEdit(false, true, false, false);
+
+    struct Case {
+        const char* where;
+        CPoint cursor;
+        int start;
+        int end;
+    };
+    for (const Case& c : {Case{"on the suffix", onSuffix, 5, 7}, Case{"on the digits", onDigits, 0, 4}}) {
+        PostMouseInput(WM_MOUSEMOVE, c.cursor, 0);
+        PumpThroughThread();
+        ASSERT_TRUE(m_tree.EditItem(other, 0, false, 0)) << c.where;
+        int start = -1;
+        int end = -1;
+        m_tree.GetVisibleEdit().GetSel(start, end);
+        EXPECT_EQ(start, c.start) << c.where;
+        EXPECT_EQ(end, c.end) << c.where;
+        m_tree.EndEdit(false, true, false, false);
+    }
 }
 
 }  // namespace
