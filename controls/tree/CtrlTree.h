@@ -589,6 +589,9 @@ protected:
     LRESULT OnEditReturn(WPARAM, LPARAM);
     // Tab, the arrows and Enter move the editor from cell to cell.
     LRESULT OnEditKey(WPARAM, LPARAM key);
+    // The colour picker's choice is committed at once; closing it without one ends the edit.
+    void OnColorChosen();
+    void OnColorCancelled();
 
     DECLARE_MESSAGE_MAP()
 

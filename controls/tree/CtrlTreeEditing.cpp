@@ -15,6 +15,7 @@
 #include "vocabulary/ProgramLanguage.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <initializer_list>
 
 namespace {
@@ -66,7 +67,6 @@ CCtrlTreeEdit& CCtrlTree::GetVisibleEdit()
 
 bool CCtrlTree::EditItem(HTREEITEM item, int column, bool keepClosed, int kind)
 {
-    static_cast<void>(keepClosed);  // only the drop-downs and dialogs open at once
     if (FindShownNode(item) == nullptr)
         return false;
     if (m_hEditItem != nullptr && !EndEdit(true, false, false, false))
@@ -84,6 +84,12 @@ bool CCtrlTree::EditItem(HTREEITEM item, int column, bool keepClosed, int kind)
 
     if (IsTextKind(kind)) {
         OpenTextEditor(item, column, kind);
+    } else if (kind == kEditColor) {
+        PlaceEditor(item, column);
+        m_colorPicker.SetColor(static_cast<COLORREF>(std::wcstoul(GetItemText(item, column, true), nullptr, 10)));
+        m_colorPicker.ShowWindow(SW_SHOW);
+        if (!keepClosed)
+            m_colorPicker.OpenPopup();
     } else if (IsCommitAtOnceKind(kind)) {
         EndEdit(true, false, false, false);
     } else {
@@ -184,10 +190,16 @@ void CCtrlTree::OpenTextEditor(HTREEITEM item, int column, int kind)
 void CCtrlTree::PlaceEditor(HTREEITEM item, int column)
 {
     const CDataTreeNode* const node = GetNode(item);
-    if (node == nullptr || !IsTextKind(m_nEditKind))
+    if (node == nullptr)
         return;
-    const CRect cell = GetCellRect(item, column, GetCellSpan(node, column),
-        std::max(node->GetItem().GetMergedRows(), 0));
+    CRect cell = GetCellRect(item, column, GetCellSpan(node, column), std::max(node->GetItem().GetMergedRows(), 0));
+    if (m_nEditKind == kEditColor) {
+        --cell.bottom;
+        m_colorPicker.MoveWindow(&cell);
+        return;
+    }
+    if (!IsTextKind(m_nEditKind))
+        return;
     CCtrlTreeEdit& edit = GetVisibleEdit();
     edit.MoveWindow(&cell);
     // The spin button sits beside the edit it steps, and steps nothing else.
@@ -387,4 +399,19 @@ LRESULT CCtrlTree::OnEditKey(WPARAM, LPARAM key)
         }
     }
     return 0;
+}
+
+void CCtrlTree::OnColorChosen()
+{
+    if (m_hEditItem == nullptr || m_nEditKind != kEditColor)
+        return;
+    CString text;
+    text.Format(L"%d", static_cast<int>(m_colorPicker.GetColor()));
+    CommitEdit(m_hEditItem, m_nEditColumn, m_nEditKind, text, true, false);
+    EndEdit(false, false, false, false);
+}
+
+void CCtrlTree::OnColorCancelled()
+{
+    EndEdit(false, true, false, false);
 }

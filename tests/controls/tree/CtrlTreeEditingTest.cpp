@@ -217,4 +217,28 @@ TEST_F(TreeEditingTest, AClickOnATimesSuffixSelectsItAndOnItsDigitsTheDigitsAlon
     }
 }
 
+TEST_F(TreeEditingTest, TheColourPickersChoiceIsStoredAtOnceAndClosingItChangesNothing)
+{
+    m_tree.SetItemText(other, 0, CDataStringID(L"255"));
+    m_tree.SetItemEditKind(other, 0, kEditColor);
+    ASSERT_TRUE(m_tree.EditItem(other, 0, true, 0));
+    auto* const colors = static_cast<CCtrlColor*>(m_tree.GetDlgItem(kTreeColorPickerId));
+    ASSERT_NE(colors, nullptr);
+    const auto picker = [this, colors](UINT code) {
+        m_tree.SendMessage(WM_COMMAND, MAKEWPARAM(kTreeColorPickerId, code), reinterpret_cast<LPARAM>(colors->m_hWnd));
+    };
+    EXPECT_EQ(colors->GetColor(), RGB(255, 0, 0));
+    picker(WM_APP_COLOR_SELECT_CANCEL);
+    EXPECT_EQ(m_tree.GetEditItem(), nullptr);
+    EXPECT_EQ(m_notices.Count(TREEN_ENDEDIT), 0);
+
+    ASSERT_TRUE(m_tree.EditItem(other, 0, true, 0));
+    colors->SetColor(RGB(0, 0, 255));
+    picker(WM_APP_COLOR_SELECT_OK);
+    EXPECT_EQ(m_tree.GetItemText(other, 0), L"16711680");
+    EXPECT_EQ(m_tree.GetEditItem(), nullptr);
+    EXPECT_FALSE(colors->IsWindowVisible());
+    EXPECT_EQ(m_notices.Count(TREEN_ITEMEDITED), 1);
+}
+
 }  // namespace
