@@ -592,6 +592,8 @@ protected:
     // The colour picker's choice is committed at once; closing it without one ends the edit.
     void OnColorChosen();
     void OnColorCancelled();
+    // Each choice in the list is committed; the list stays open.
+    void OnComboSelChange();
 
     DECLARE_MESSAGE_MAP()
 

@@ -23,6 +23,7 @@ namespace {
 thread_local CCtrlTree* t_editingTree = nullptr;
 
 constexpr wchar_t kPasswordCharacter = L'\x2022';
+constexpr int kComboListHeight = 200;
 // Minutes in two days: the longest time or duration a cell takes.
 constexpr int kLongestMinutes = 2880;
 
@@ -84,6 +85,14 @@ bool CCtrlTree::EditItem(HTREEITEM item, int column, bool keepClosed, int kind)
 
     if (IsTextKind(kind)) {
         OpenTextEditor(item, column, kind);
+    } else if (kind == kEditList) {
+        PlaceEditor(item, column);
+        const CRect cell = GetCellRect(item, column, GetCellSpan(GetNode(item), column), 0);
+        m_combo.SetItemHeight(-1, static_cast<UINT>(std::max(cell.Height() - 6, 1)));
+        const int entry = m_combo.FindStringExact(-1, GetItemText(item, column, true));
+        if (entry >= 0)
+            m_combo.SetCurSel(entry);
+        m_combo.ShowWindow(SW_SHOW);
     } else if (kind == kEditColor) {
         PlaceEditor(item, column);
         m_colorPicker.SetColor(static_cast<COLORREF>(std::wcstoul(GetItemText(item, column, true), nullptr, 10)));
@@ -198,6 +207,12 @@ void CCtrlTree::PlaceEditor(HTREEITEM item, int column)
         m_colorPicker.MoveWindow(&cell);
         return;
     }
+    if (m_nEditKind == kEditList) {
+        // Room below the cell for the list.
+        cell.bottom += kComboListHeight;
+        m_combo.MoveWindow(&cell);
+        return;
+    }
     if (!IsTextKind(m_nEditKind))
         return;
     CCtrlTreeEdit& edit = GetVisibleEdit();
@@ -254,6 +269,10 @@ bool CCtrlTree::CommitEdit(HTREEITEM item, int column, int kind, CString text, b
     CCtrlTreeNotify ended;
     ended.item = item;
     ended.column = column;
+    if (kind == kEditList) {
+        ended.index = m_combo.GetCurSel();
+        ended.value = ended.index >= 0 ? static_cast<int>(m_combo.GetItemData(ended.index)) : 0;
+    }
     ended.accept = true;
     ended.enter = byKey;
     ended.twelveHour = kind == kEditTimeOfDay;
@@ -266,7 +285,9 @@ bool CCtrlTree::CommitEdit(HTREEITEM item, int column, int kind, CString text, b
     if (!ended.accept)
         return false;
 
-    ClearEdit();
+    // The list stays open for another choice.
+    if (kind != kEditList)
+        ClearEdit();
     text = ended.text;
     if (kind == kEditNumber) {
         const CString unit = GetTextField(GetItemText(item, column), L' ', 1);
@@ -414,4 +435,15 @@ void CCtrlTree::OnColorChosen()
 void CCtrlTree::OnColorCancelled()
 {
     EndEdit(false, true, false, false);
+}
+
+void CCtrlTree::OnComboSelChange()
+{
+    if (m_hEditItem == nullptr || m_nEditKind != kEditList)
+        return;
+    // A drop list's text is its chosen entry.
+    CString text;
+    if (const int chosen = m_combo.GetCurSel(); chosen >= 0)
+        m_combo.GetLBText(chosen, text);
+    CommitEdit(m_hEditItem, m_nEditColumn, m_nEditKind, text, true, false);
 }

@@ -241,4 +241,29 @@ TEST_F(TreeEditingTest, TheColourPickersChoiceIsStoredAtOnceAndClosingItChangesN
     EXPECT_EQ(m_notices.Count(TREEN_ITEMEDITED), 1);
 }
 
+TEST_F(TreeEditingTest, EachChoiceInTheListIsStoredAndTheListStaysOpen)
+{
+    m_tree.SetItemText(other, 0, CDataStringID(L"Two"));
+    m_tree.SetItemEditKind(other, 0, kEditList);
+    auto* const list = static_cast<CCtrlTreeCombo*>(m_tree.GetDlgItem(kTreeComboId));
+    ASSERT_NE(list, nullptr);
+    for (const wchar_t* entry : {L"One", L"Two", L"Three"}) {
+        const int index = list->AddString(entry);
+        list->SetItemData(index, 41 + index);
+    }
+    ASSERT_TRUE(m_tree.EditItem(other, 0, false, 0));
+    EXPECT_EQ(list->GetCurSel(), 1);
+    EXPECT_TRUE(list->IsWindowVisible());
+
+    list->SetCurSel(2);
+    m_tree.SendMessage(WM_COMMAND, MAKEWPARAM(kTreeComboId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list->m_hWnd));
+    EXPECT_EQ(m_tree.GetItemText(other, 0), L"Three");
+    ASSERT_EQ(m_notices.Count(TREEN_ENDEDIT), 1);
+    EXPECT_EQ(m_notices.Last(TREEN_ENDEDIT)->index, 2);
+    EXPECT_EQ(m_notices.Last(TREEN_ENDEDIT)->value, 43);
+    EXPECT_EQ(m_tree.GetEditItem(), other);
+    EXPECT_TRUE(m_tree.EndEdit(true, false, false, false));
+    EXPECT_FALSE(list->IsWindowVisible());
+}
+
 }  // namespace
