@@ -56,6 +56,23 @@ IMPLEMENT_DYNAMIC(CCtrlTree, CWnd)
 BEGIN_MESSAGE_MAP(CCtrlTree, CWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
+    ON_WM_SHOWWINDOW()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_MOUSEMOVE()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_VSCROLL()
+    ON_WM_CAPTURECHANGED()
+    ON_WM_KEYDOWN()
+    ON_WM_CHAR()
+    ON_MESSAGE(WM_APP_TREE_END_EDIT, &CCtrlTree::OnEditEnd)
+    ON_MESSAGE(WM_APP_TREE_EDIT_KILLFOCUS, &CCtrlTree::OnEditKillFocus)
+    ON_MESSAGE(WM_APP_TREE_EDIT_RETURN, &CCtrlTree::OnEditReturn)
+    ON_MESSAGE(WM_APP_TREE_EDIT_KEY, &CCtrlTree::OnEditKey)
+    ON_CONTROL(WM_APP_COLOR_SELECT_OK, kTreeColorPickerId, &CCtrlTree::OnColorChosen)
+    ON_CONTROL(WM_APP_COLOR_SELECT_CANCEL, kTreeColorPickerId, &CCtrlTree::OnColorCancelled)
+    ON_CBN_SELCHANGE(kTreeComboId, &CCtrlTree::OnComboSelChange)
     ON_WM_SIZE()
     ON_WM_HSCROLL()
     ON_WM_RBUTTONDOWN()
@@ -175,8 +192,7 @@ void CCtrlTree::TakeThemeColors()
 void CCtrlTree::OnDestroy()
 {
     // A window gone hears no more of its model, which may go before the object does.
-    m_pTree->GetControls().Remove(this);
-    m_pTree = &m_ownTree;
+    SetDataTree(nullptr, false, false, false);
     CWnd::OnDestroy();
 }
 
@@ -238,7 +254,7 @@ CDataTreeItem* CCtrlTree::GetItemPtr(HTREEITEM item)
 
 void CCtrlTree::SetDataTree(CDataTree* tree, bool resetChoices, bool fullReset, bool rebuildHeader)
 {
-    EndEdit();
+    EndEdit(false, true, false, false);
     CDataTree* const shown = tree != nullptr ? tree : &m_ownTree;
     if (shown != m_pTree)
         m_selection.RemoveAll(true);  // its handles name rows of the other model
@@ -387,7 +403,7 @@ void CCtrlTree::OnTreeItemHidden(CDataTreeNode* node)
 void CCtrlTree::OnTreeItemRemoved(CDataTreeNode* node, bool hiding)
 {
     if (node == m_hEditItem)
-        EndEdit();
+        EndEdit(false, true, false, false);
     if (node == m_hHotItem)
         m_hHotItem = nullptr;
     const CCtrlTreeChoice entry = EntryOf(node, 1);
@@ -511,19 +527,6 @@ void CCtrlTree::ForgetPositions()
     m_hHotItem = nullptr;
     m_hDragAnchor = nullptr;
     m_hDragItem = nullptr;
-}
-
-void CCtrlTree::EndEdit()
-{
-    if (m_hEditItem == nullptr)
-        return;
-    for (CWnd* editor : std::initializer_list<CWnd*>{&m_edit, &m_multiLineEdit, &m_combo, &m_cellButton, &m_spin,
-             &m_colorPicker})
-        if (editor->GetSafeHwnd())
-            editor->ShowWindow(SW_HIDE);
-    m_hEditItem = nullptr;
-    m_nEditColumn = 0;
-    m_nEditKind = 0;
 }
 
 BOOL CCtrlTree::OnEraseBkgnd(CDC*)

@@ -209,9 +209,6 @@ public:
     // After an expansion: its last new row comes into view, unless the item would leave the top.
     void EnsureExpandedVisible(HTREEITEM item);
     void ExpandParents(HTREEITEM item, bool notify);
-    // The merged rows of every row that grows with its wrapped text, in empty rows below it; true
-    // when rows were added or removed.
-    bool UpdateAutoSpans();
     void SyncTopItemFromScrollPos();
     void SyncScrollPosFromTopItem();
     bool HasVerticalScrollBar() const;
@@ -281,6 +278,94 @@ public:
     bool Expand(HTREEITEM item, int code, bool update, bool showNewRows, bool recursive);
     // Every visible row, collapsed branches too; any code but kExpand and kToggle collapses.
     void ExpandAll(int code);
+
+    // Structure changes through the control; TVI_ROOT stands for the whole tree as a parent.
+    HTREEITEM InsertItem(const CDataStringID& text, HTREEITEM parent, HTREEITEM insertAfter);
+    HTREEITEM InsertItemWithImage(const CDataStringID& text, const CGrfxImage& image, HTREEITEM parent,
+        HTREEITEM insertAfter);
+    bool DeleteItem(HTREEITEM item);
+    void DeleteChildItems(HTREEITEM item);
+    // Waits for the background image updates first; an open editor closes without notices.
+    bool DeleteAllItems();
+    void HideItem(HTREEITEM item, bool hide, bool withChildren);
+    void HideChildItems(HTREEITEM item, bool hide);
+    bool IsItemHidden(HTREEITEM item) const;
+    // The first selected item passes its nearest visible sibling; the moved item, or null when
+    // nothing moved. A move tells the parent TREEN_ITEMCHANGED.
+    HTREEITEM MoveItemUp();
+    HTREEITEM MoveItemDown();
+    bool MoveItem(HTREEITEM item, HTREEITEM parent, HTREEITEM insertAfter, bool refresh);
+    // A null compare sorts by the model's default order; the owner may refuse a sort of the root.
+    bool SortItems(int column, HTREEITEM item, bool ascending, CDataTreeCompare compare, bool recursive);
+    void SetItemChildrenPending(HTREEITEM item, bool pending);
+    bool IsItemChildrenPending(HTREEITEM item) const;
+    void DeleteAllColumns();
+    // Pre-order below stop (null or TVI_ROOT: the whole tree), passing items not shown when
+    // onlyShown and read-only choices when onlyChangeable.
+    HTREEITEM GetNextItem(HTREEITEM item, HTREEITEM stop, bool intoChildren, bool onlyExpanded, bool onlyShown,
+        bool onlyChangeable) const;
+    HTREEITEM GetPrevItem(HTREEITEM item, HTREEITEM stop, bool intoChildren, bool onlyExpanded, bool onlyShown,
+        bool onlyChangeable) const;
+    HTREEITEM FindItemByData(DWORD data, HTREEITEM parent, bool recursive);
+    HTREEITEM FindItemByObject(const CObj* object, HTREEITEM parent, bool recursive);
+    // Letter case aside; never below the parent.
+    HTREEITEM FindItemByText(const CString& text, int column, HTREEITEM parent, bool recursive);
+
+    // Merged rows: a head row covers the rows after it, which lead back to it. An auto-span row
+    // covers as many empty rows as its wrapped text needs.
+    void SetItemAutoSpan(HTREEITEM item, bool on);
+    bool GetItemAutoSpan(HTREEITEM item) const;
+    void SetItemMergeCount(HTREEITEM item, int count);
+    // Negative for a covered row: its distance from the head.
+    int GetItemMergeCount(HTREEITEM item) const;
+    HTREEITEM GetMergeHeadItem(HTREEITEM item) const;
+    // True when rows were added or removed.
+    bool UpdateAutoSpans();
+
+    // Mouse and keyboard. The parts of a row a point lies on, tested in this order.
+    static constexpr int kHitCells = 0x04;
+    static constexpr int kHitExpandButton = 0x10;
+    static constexpr int kHitCheckBox = 0x40;
+    static constexpr int kHitImage = 0x02;
+    static constexpr int kHitHead = 0x08;
+    // Null outside the item area; the point in client coordinates.
+    HTREEITEM HitTestItem(int x, int y, int* part) const;
+    // The column is -1 where no column lies.
+    HTREEITEM HitTest(int x, int y, int* column, int* part) const;
+    // Tells the parent TREEN_LINKCLICK.
+    virtual void OnLinkClick(HTREEITEM item, int column);
+    // The cell under the cursor, and the rows a selection drag passes.
+    void UpdateHover();
+    int GetHotColumn() const { return m_nHotColumn; }
+    int GetHotPart() const { return m_nHotPart; }
+    // Rows dragged from another tree: the parent accepts a row as the target (TREEN_DROPQUERY) and
+    // hears the drop (TREEN_DROP).
+    void BeginDropTarget(CCtrlTree* source);
+    bool UpdateDropTarget();
+    void EndDropTarget();
+    CCtrlTree* GetDropSource() const { return m_pDropSource; }
+    // Editing in place, one cell at a time. Kind 0 is the cell's own; false when no editor opened.
+    bool EditItem(HTREEITEM item, int column, bool keepClosed, int kind);
+    // cancel closes without committing, as an unmodified text does; false when the owner or the
+    // parent refused the value, which keeps the editor open.
+    bool EndEdit(bool notify, bool cancel, bool setFocus, bool byKey);
+    void PlaceEditor(HTREEITEM item, int column);
+    // The owner hears first, then the parent (TREEN_ITEMEDITED).
+    void NotifyItemEdited(CCtrlTreeNotify& record);
+    HTREEITEM GetEditItem() const { return m_hEditItem; }
+    CCtrlTreeEdit& GetVisibleEdit();
+    // The thread's tree whose cell is being edited, or null.
+    static CCtrlTree* GetEditingTree();
+    // Opening an editor selects its row alone.
+    bool m_bEditSelects = false;
+    // Enter in an editor moves to the next cell as Tab does, without starting over at the top.
+    bool m_bEnterMovesOn = false;
+    bool m_bMultipleSelection = true;
+    // A click on the text of a parent row that cannot be selected, edited or checked toggles it.
+    bool m_bClickTogglesParent = false;
+    // Keeps the capture while the cursor is outside; the sub-tree never captures.
+    bool m_bKeepCapture = false;
+    bool m_bNoCapture = false;
 
     // Notices go to the owner window, else the parent: the record's head is filled here. Without
     // either nothing is sent and the answer is 0.
@@ -509,6 +594,27 @@ protected:
     // The header's clicks; a child tree's notices go on to the parent, then to the message map.
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnSubTreeNotify(NMHDR* notification, LRESULT* result);
+    // A shown model whose fill waits for a visible control fills now.
+    void OnShowWindow(BOOL show, UINT status);
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnLButtonDblClk(UINT flags, CPoint point);
+    void OnMouseMove(UINT flags, CPoint point);
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    void OnVScroll(UINT code, UINT position, CScrollBar* bar);
+    void OnCaptureChanged(CWnd* window);
+    void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    void OnChar(UINT character, UINT repeat, UINT flags);
+    LRESULT OnEditEnd(WPARAM, LPARAM);
+    LRESULT OnEditKillFocus(WPARAM, LPARAM);
+    LRESULT OnEditReturn(WPARAM, LPARAM);
+    // Tab, the arrows and Enter move the editor from cell to cell.
+    LRESULT OnEditKey(WPARAM, LPARAM key);
+    // The colour picker's choice is committed at once; closing it without one ends the edit.
+    void OnColorChosen();
+    void OnColorCancelled();
+    // Each choice in the list is committed; the list stays open.
+    void OnComboSelChange();
 
     DECLARE_MESSAGE_MAP()
 
@@ -517,8 +623,18 @@ private:
     void TakeThemeColors();
     void RebuildHeader(bool fullReset);
     void LayoutChildren();
-    // Closes the open editor without saving.
-    void EndEdit();
+    // Hides every editor and forgets the edited cell.
+    void ClearEdit();
+    void OpenTextEditor(HTREEITEM item, int column, int kind);
+    // The owner and the parent asked, the text stored unless the cell is a callback cell; false when
+    // refused.
+    bool CommitEdit(HTREEITEM item, int column, int kind, CString text, bool notify, bool byKey);
+    // Editable, by an editor rather than at once.
+    bool IsEditTarget(HTREEITEM item, int column) const;
+    void MoveEditTo(HTREEITEM item, int column);
+    // The next (or previous) shown column, else the first (last) of the next (previous) displayed
+    // row; false past the last row.
+    bool StepEditCell(HTREEITEM& item, int& column, bool ahead) const;
     // The displayed item after the node's subtree, else its previous displayed sibling or ancestor.
     CDataTreeNode* FindFallBackSelection(CDataTreeNode* node) const;
     void PostSelectPending();
@@ -544,8 +660,6 @@ private:
     CRect CellIn(const CRect& row, const CRect& head, int column, int span) const;
     static void SkipHead(CRect& rect, const CRect& head);
     static bool HasExpandButton(const CDataTreeNode* node);
-    // The rows below its own that a row's wrapped texts need.
-    int CountAutoSpanRows(const CDataTreeNode* node);
     // The image, its state marker and their gaps; 0 without either.
     int GetItemImageWidth(const CDataTreeNode* node) const;
     // The rectangle of the width at offset from within's leading edge (its right one right to left).
@@ -617,6 +731,22 @@ private:
         COLORREF background = 0;
     };
     std::map<const CDataTreeNode*, CachedImage> m_imageCache;
+    // The rows beyond its own that the node's wrapped texts need; 0 for a hidden node.
+    int CountAutoSpanRows(HTREEITEM item, CDC& dc);
+    using NodeStep = CDataTreeNode* (CDataTreeNode::*)(const CDataTreeNode*, bool, bool) const;
+    HTREEITEM StepItem(HTREEITEM item, HTREEITEM stop, NodeStep step, bool intoChildren, bool onlyExpanded,
+        bool onlyShown, bool onlyChangeable) const;
+    // The press of a left button or a double click; the part under the point, -1 when the press
+    // ended before the row was looked at.
+    int HandleLeftPress(CPoint point);
+    void EndSelectionDrag();
+    // Selects the item alone, or adds it when extending, telling the parent and scrolling to it.
+    void MoveSelectionTo(HTREEITEM item, bool extend);
+    // The rows passed on the way to the item a page away.
+    HTREEITEM StepPage(HTREEITEM from, bool down, bool extend);
+    void SearchTypeAhead();
+    // The neighbour of the first selected item that it passes, moved by the model's step.
+    HTREEITEM MoveSelectedItem(CDataTreeNode* (CDataTree::*step)(CDataTreeNode*));
 
     int m_nColumnsWidth = 0;
     CDataTree m_ownTree;
@@ -675,4 +805,10 @@ private:
     std::map<DWORD, int> m_editKindByType;  // property type << 16 | data word
     std::map<int, bool> m_callbackColumns;
     std::map<int, DWORD> m_spanByColumn;  // low word the fixed width (0xFFFF: none), high word the share
+    bool m_bMouseInside = false;
+    CPoint m_suppressedCursor{-1000, -1000};  // where the cursor stood as keys moved the highlight
+    DWORD m_dwTypeAheadTime = 0;
+    bool m_bDropTargetMode = false;
+    CCtrlTree* m_pDropSource = nullptr;
+    HTREEITEM m_hDropTarget = nullptr;
 };

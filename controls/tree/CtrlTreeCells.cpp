@@ -374,7 +374,7 @@ bool CCtrlTree::SetItemEditKind(HTREEITEM item, int column, int kind)
     if (node == nullptr)
         return false;
     if (kind == 0 && item == m_hEditItem && column == m_nEditColumn)
-        EndEdit();
+        EndEdit(false, true, false, false);
     node->GetItem().SetCellEditKind(kind != 0, static_cast<BYTE>(kind), column);
     return true;
 }

@@ -96,6 +96,7 @@ public:
 
     // The tree's type-ahead text, shown in place of the first title.
     void SetSearchText(const CString& text);
+    const CString& GetSearchText() const { return m_strSearchText; }
     // Whether the expand-all button shows, and whether it shows the expanded glyph.
     void SetExpandAll(bool button, bool expanded);
     bool HasExpandAllButton() const { return m_bExpandAllButton; }

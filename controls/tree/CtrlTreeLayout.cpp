@@ -536,56 +536,6 @@ void CCtrlTree::OnSize(UINT, int, int)
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_NOERASE);
 }
 
-bool CCtrlTree::UpdateAutoSpans()
-{
-    bool changed = false;
-    for (CDataTreeNode* node = m_pTree->GetRoot()->GetFirstChild(); node != nullptr;
-         node = node->GetNextNode(nullptr, true, false)) {
-        const CDataTreeItem& record = node->GetItem();
-        if (!record.IsAutoSpan())
-            continue;
-        const int needed = node->IsVisible() ? CountAutoSpanRows(node) : 0;
-        const int covered = std::max(record.GetMergedRows(), 0);
-        for (int row = covered; row > needed && node->GetNext() != nullptr; --row)
-            m_pTree->DeleteNode(node->GetNext(), true);
-        const HTREEITEM parent = GetParentItem(node) != nullptr ? GetParentItem(node) : TVI_ROOT;
-        for (int row = covered; row < needed; ++row)
-            m_pTree->InsertItem(CDataStringID(L""), parent, node, nullptr, false);
-        changed = changed || covered != needed;
-        m_pTree->MergeRows(node, needed);
-    }
-    return changed;
-}
-
-int CCtrlTree::CountAutoSpanRows(const CDataTreeNode* node)
-{
-    if (m_nRowHeight <= 0)
-        return 0;
-    CClientDC dc(this);
-    CFont* const previous = dc.SelectObject(&m_fonts[0]->screenFont);
-    const CRect items = GetItemsRect();
-    const CRect row(items.left, 0, items.right, m_nRowHeight);
-    const CRect head = HeadIn(node, row, true);
-    CDataTreeNode* const item = const_cast<CDataTreeNode*>(node);
-    int height = 0;
-    for (int column = 0; column < GetColumnCount(); ++column) {
-        const int span = GetCellSpan(node, column);
-        if (!IsColumnHidden(column)) {
-            const CDataTreeColumn& columnRecord = *m_pTree->GetColumn(column);
-            CRect cell = CellIn(row, head, column, span);
-            cell.DeflateRect(columnRecord.horizontalInset, columnRecord.verticalInset);
-            dc.SelectObject(&m_fonts[IsItemBold(item, column) ? 8 : 0]->screenFont);
-            dc.DrawText(GetItemText(item, column), &cell,
-                DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | (g_bRightToLeft ? DT_RTLREADING | DT_RIGHT : 0));
-            height = std::max(height, cell.Height());
-        }
-        column += span;
-    }
-    dc.SelectObject(previous);
-    const int rows = height / m_nRowHeight;
-    return height % m_nRowHeight == 0 && rows > 1 ? rows - 1 : rows;
-}
-
 HTREEITEM CCtrlTree::GetFirstVisibleItem()
 {
     if (m_hTopItem == nullptr && m_pTree->GetRoot()->GetRowsBelow() > 0)

@@ -41,6 +41,8 @@ void CCtrlTree::EndUpdate(bool notify)
         UpdateSearchText();
         UpdateChoiceRows();
     }
+    if (m_nUpdateDepth == 0 && m_bMergePending && m_bCheckListMode)
+        UpdateAutoSpans();
     if (notify) {
         CCtrlTreeNotify updated;
         updated.control = this;

@@ -1,6 +1,6 @@
 #include "controls/tree/CtrlTree.h"
 
-#include "platform/ui/KeyState.h"
+#include "tests/controls/tree/TestTreeInput.h"
 #include "tests/controls/tree/TestTreeNotices.h"
 
 #include <gtest/gtest.h>
@@ -19,17 +19,7 @@ constexpr DWORD kAlternative = 0x400;
 // A row of resource choices: a check box with the bit of the "Any" row.
 constexpr DWORD kResourceRow = 0x10 | kCheckBox;
 
-// Held for the test's scope, as the thread's key state has it.
-class HeldKey {
-public:
-    explicit HeldKey(int key) : m_key(key) { KeyState::OfThread().NoteKey(WM_KEYDOWN, m_key, 0); }
-    ~HeldKey() { KeyState::OfThread().NoteKey(WM_KEYUP, m_key, kKeyReleased | kKeyWasDown); }
-    HeldKey(const HeldKey&) = delete;
-    HeldKey& operator=(const HeldKey&) = delete;
-
-private:
-    int m_key;
-};
+using test::HeldKey;
 
 class SummaryOwner : public CDataTreeOwner {
 public:

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Input.h"
 #include "platform/ui/MessageClock.h"
+#include "tests/controls/tree/TestTreeInput.h"
 #include "tests/controls/tree/TestTreeNotices.h"
 
 #include <gtest/gtest.h>
@@ -13,16 +14,7 @@ namespace {
 
 using Node = CDataTreeNode;
 
-class HandClock : public MessageClock {
-public:
-    HandClock() { MessageClock::Use(this); }
-    ~HandClock() override { MessageClock::Use(nullptr); }
-    HandClock(const HandClock&) = delete;
-    HandClock& operator=(const HandClock&) = delete;
-    DWORD Now() const override { return now; }
-
-    DWORD now = 100000;
-};
+using test::HandClock;
 
 class SortOwner : public CDataTreeOwner {
 public:

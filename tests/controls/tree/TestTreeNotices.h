@@ -78,6 +78,14 @@ protected:
     {
         ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &m_notices, id));
     }
+    // Rows of 20 pixels, above a line of text, showing the model.
+    void MakeNotedShowing(CCtrlTree& tree, CDataTree& model)
+    {
+        tree.m_nMinRowHeight = 20;
+        tree.UpdateRowHeight();
+        MakeNoted(tree);
+        tree.SetDataTree(&model, true, true, true);
+    }
 
     TestTreeNotices m_notices;
 };

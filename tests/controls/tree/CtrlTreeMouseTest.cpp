@@ -1,0 +1,222 @@
+#include "controls/tree/CtrlTree.h"
+
+#include "controls/tree/CtrlTreeEditKinds.h"
+#include "graphics/GrfxUiMetrics.h"
+#include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/Input.h"
+#include "tests/controls/tree/TestTreeInput.h"
+#include "tests/controls/tree/TestTreeNotices.h"
+#include "tests/support/ScopedValue.h"
+#include "tests/support/mfc/ThreadPump.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using test::HeldKey;
+
+
+// Alpha (Inner), Bravo, Charlie, Delta: two columns, Alpha collapsed.
+class TreeMouseTest : public test::TreeNoticesTest {
+protected:
+    void SetUp() override
+    {
+        TreeNoticesTest::SetUp();
+        MakeNotedShowing(m_tree, m_model);
+        m_tree.InsertColumn(0, L"Name", 0, 150, -1, static_cast<COLORREF>(-1));
+        m_tree.InsertColumn(1, L"Rank", 0, 100, -1, static_cast<COLORREF>(-1));
+        for (const wchar_t* name : {L"Alpha", L"Bravo", L"Charlie", L"Delta"})
+            rows.push_back(m_tree.InsertItem(name, TVI_ROOT, TVI_LAST));
+        inner = m_tree.InsertItem(L"Inner", rows[0], TVI_LAST);
+        m_tree.OnTreeChanged(true, false);
+    }
+    void TearDown() override
+    {
+        if (GetCapture() != nullptr)
+            ReleaseCapture();
+        m_tree.DestroyWindow();
+        TreeNoticesTest::TearDown();
+    }
+    CPoint CellPoint(HTREEITEM item, int column = 0) const
+    {
+        return m_tree.GetCellRect(item, column, 0, 0).CenterPoint();
+    }
+    void Press(CPoint point, UINT message = WM_LBUTTONDOWN)
+    {
+        m_tree.SendMessage(message, 0, PointParameter(point));
+    }
+    void Click(CPoint point)
+    {
+        Press(point);
+        Press(point, WM_LBUTTONUP);
+    }
+    // As the devices hand it over, so that the thread's key state holds the button.
+    void Input(UINT message, CPoint point, WPARAM buttons)
+    {
+        m_tree.ClientToScreen(&point);
+        PostMouseInput(message, point, buttons);
+        PumpThroughThread();
+    }
+    std::vector<HTREEITEM> Selected() const { return test::SelectedItems(m_tree); }
+
+    ScopedValue<CSize> m_box{UiCheckBoxSize, CSize(15, 15)};
+    ScopedValue<CSize> m_button{UiSmallCheckSize, CSize(13, 13)};
+    CDataTree m_model{nullptr, 1};
+    CCtrlTree m_tree;
+    std::vector<HTREEITEM> rows;
+    HTREEITEM inner = nullptr;
+};
+
+TEST_F(TreeMouseTest, HitTestsNameTheRowTheColumnAndThePart)
+{
+    m_tree.SetItemCheckBox(rows[1], true, false, false);
+    struct Case {
+        const char* where;
+        CPoint point;
+        HTREEITEM item;
+        int column;
+        int part;
+    };
+    const Case cases[] = {
+        {"a cell of the first column", CellPoint(rows[2]), rows[2], 0, CCtrlTree::kHitCells},
+        {"a cell of the second column", CellPoint(rows[2], 1), rows[2], 1, CCtrlTree::kHitCells},
+        {"the expand button", m_tree.GetExpandButtonRect(rows[0]).CenterPoint(), rows[0], 0,
+            CCtrlTree::kHitExpandButton},
+        {"the check box", m_tree.GetCheckBoxRect(rows[1]).CenterPoint(), rows[1], 0, CCtrlTree::kHitCheckBox},
+        {"below the last row", CPoint(20, CellPoint(rows[3]).y + 3 * m_tree.GetRowHeight()), nullptr, -1, 0},
+    };
+    for (const Case& c : cases) {
+        int column = 7;
+        int part = 7;
+        EXPECT_EQ(m_tree.HitTest(c.point.x, c.point.y, &column, &part), c.item) << c.where;
+        EXPECT_EQ(column, c.column) << c.where;
+        EXPECT_EQ(part, c.part) << c.where;
+    }
+}
+
+TEST_F(TreeMouseTest, TheExpandButtonExpandsAndTellsTheParentOfThatAlone)
+{
+    Press(m_tree.GetExpandButtonRect(rows[0]).CenterPoint());
+    EXPECT_TRUE(CCtrlTree::IsItemExpanded(rows[0]));
+    ASSERT_EQ(m_notices.Count(TREEN_CLICKEXPAND), 1);
+    EXPECT_EQ(m_notices.Last(TREEN_CLICKEXPAND)->value, 1);
+    EXPECT_EQ(m_notices.Count(TREEN_ITEMCLICK), 0);
+    EXPECT_TRUE(Selected().empty());
+}
+
+TEST_F(TreeMouseTest, PlainCtrlAndShiftClicksSelectAsUsersExpect)
+{
+    Click(CellPoint(rows[1], 1));
+    EXPECT_EQ(Selected(), std::vector<HTREEITEM>{rows[1]});
+    ASSERT_EQ(m_notices.Count(TREEN_ITEMCLICK), 1);
+    EXPECT_EQ(m_notices.Last(TREEN_ITEMCLICK)->column, 1);
+    EXPECT_EQ(m_notices.Last(TREEN_ITEMCLICK)->value, CCtrlTree::kHitCells);
+    EXPECT_EQ(m_notices.Count(TVN_SELCHANGEDW), 1);  // as the button goes up
+    {
+        const HeldKey shift(VK_SHIFT);
+        Click(CellPoint(rows[3]));
+    }
+    EXPECT_EQ(Selected(), (std::vector<HTREEITEM>{rows[1], rows[2], rows[3]}));
+    {
+        const HeldKey ctrl(VK_CONTROL);
+        Click(CellPoint(rows[2]));
+    }
+    EXPECT_EQ(Selected(), (std::vector<HTREEITEM>{rows[1], rows[3]}));
+
+    m_tree.m_bMultipleSelection = false;
+    {
+        const HeldKey ctrl(VK_CONTROL);
+        Click(CellPoint(rows[0]));
+    }
+    EXPECT_EQ(Selected(), std::vector<HTREEITEM>{rows[0]});
+}
+
+TEST_F(TreeMouseTest, DraggingSelectsTheRowsFromTheAnchorAndTellsOnceAtTheEnd)
+{
+    Input(WM_LBUTTONDOWN, CellPoint(rows[0]), MK_LBUTTON);
+    EXPECT_EQ(GetCapture(), m_tree.GetSafeHwnd());
+    Input(WM_MOUSEMOVE, CellPoint(rows[2]), MK_LBUTTON);
+    EXPECT_EQ(Selected(), (std::vector<HTREEITEM>{rows[0], rows[1], rows[2]}));
+    Input(WM_MOUSEMOVE, CellPoint(rows[1]), MK_LBUTTON);
+    EXPECT_EQ(Selected(), (std::vector<HTREEITEM>{rows[0], rows[1]}));
+    EXPECT_EQ(m_notices.Count(TVN_SELCHANGEDW), 0);
+    Input(WM_LBUTTONUP, CellPoint(rows[1]), 0);
+    EXPECT_EQ(m_notices.Count(TVN_SELCHANGEDW), 1);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(TreeMouseTest, APlainClickInFullRowModeChecksTheRowAndUnchecksThoseThatDoNotKeepTheirs)
+{
+    m_tree.m_bFullRowMode = true;
+    for (HTREEITEM item : rows)
+        m_tree.SetItemCheckBox(item, true, false, false);
+    m_tree.SetItemStyle(rows[3], 2 | 0x8000);  // a check box that keeps its check
+    m_tree.SetCheck(rows[1], true, 1, false);
+    m_tree.SetCheck(rows[3], true, 1, false);
+    Click(CellPoint(rows[2]));
+    EXPECT_FALSE(m_tree.GetCheck(rows[1]));
+    EXPECT_TRUE(m_tree.GetCheck(rows[2]));
+    EXPECT_TRUE(m_tree.GetCheck(rows[3]));
+    EXPECT_EQ(m_notices.Count(TREEN_ITEMCLICK), 0);  // the check changed
+}
+
+TEST_F(TreeMouseTest, ADoubleClickOnACellTellsTheParent)
+{
+    Press(CellPoint(rows[1]), WM_LBUTTONDBLCLK);
+    ASSERT_EQ(m_notices.Count(TREEN_DBLCLK), 1);
+    EXPECT_EQ(m_notices.Last(TREEN_DBLCLK)->item, rows[1]);
+    Press(m_tree.GetExpandButtonRect(rows[0]).CenterPoint(), WM_LBUTTONDBLCLK);
+    EXPECT_EQ(m_notices.Count(TREEN_DBLCLK), 1);
+}
+
+TEST_F(TreeMouseTest, TheWheelScrollsAStepANotchOrTellsTheParentWhenNothingScrolls)
+{
+    m_tree.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -240), 0);
+    ASSERT_EQ(m_notices.Count(TREEN_WHEEL), 1);
+    EXPECT_EQ(m_notices.Last(TREEN_WHEEL)->value, -240);
+
+    for (int i = 0; i < 20; ++i)
+        m_tree.InsertItem(L"More", TVI_ROOT, TVI_LAST);
+    m_tree.OnTreeChanged(true, false);
+    m_tree.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -240), 0);
+    EXPECT_EQ(m_tree.GetFirstVisibleItem(), rows[2]);
+    m_tree.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 60), 0);  // less than a notch is a step
+    EXPECT_EQ(m_tree.GetFirstVisibleItem(), rows[1]);
+    m_tree.SendMessage(WM_VSCROLL, SB_PAGEUP, 0);
+    EXPECT_EQ(m_tree.GetFirstVisibleItem(), rows[0]);
+    EXPECT_EQ(m_notices.Count(TREEN_WHEEL), 1);
+
+    // The wheel keeps an edit open, with its editor over the cell; the scroll bar ends it.
+    m_tree.SetItemEditKind(rows[3], 0, kEditText);
+    ASSERT_TRUE(m_tree.EditItem(rows[3], 0, false, 0));
+    m_tree.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -120), 0);
+    EXPECT_EQ(m_tree.GetEditItem(), rows[3]);
+    CRect editor;
+    m_tree.GetVisibleEdit().GetWindowRect(&editor);
+    m_tree.ScreenToClient(&editor);
+    EXPECT_EQ(editor.top, m_tree.GetCellRect(rows[3], 0, 0, 0).top);
+    m_tree.SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(m_tree.GetEditItem(), nullptr);
+}
+
+TEST_F(TreeMouseTest, ADropTargetIsAskedForOnceARowAndToldOfTheDrop)
+{
+    m_notices.result = 1;
+    EXPECT_FALSE(m_tree.UpdateDropTarget());
+    CCtrlTree source;
+    m_tree.BeginDropTarget(&source);
+    Input(WM_MOUSEMOVE, CellPoint(rows[2]), 0);
+    EXPECT_TRUE(m_tree.UpdateDropTarget());
+    EXPECT_TRUE(m_tree.UpdateDropTarget());
+    ASSERT_EQ(m_notices.Count(TREEN_DROPQUERY), 1);
+    EXPECT_EQ(m_notices.Last(TREEN_DROPQUERY)->item, rows[2]);
+    EXPECT_EQ(Selected(), std::vector<HTREEITEM>{rows[2]});
+    m_tree.EndDropTarget();
+    ASSERT_EQ(m_notices.Count(TREEN_DROP), 1);
+    EXPECT_EQ(m_notices.Last(TREEN_DROP)->item, rows[2]);
+    EXPECT_FALSE(m_tree.UpdateDropTarget());
+}
+
+}  // namespace
