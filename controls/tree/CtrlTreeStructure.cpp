@@ -235,13 +235,17 @@ int CCtrlTree::CountAutoSpanRows(HTREEITEM item, CDC& dc)
     if (!node->IsVisible() || m_nRowHeight <= 0)
         return 0;
     const UINT format = DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | (g_bRightToLeft ? DT_RTLREADING | DT_RIGHT : 0);
+    // Measured in a row of its own at the top, so that a row scrolled out of view measures the same.
+    const CRect items = GetItemsRect();
+    const CRect row(items.left, 0, items.right, m_nRowHeight);
+    const CRect head = HeadIn(node, row, true);
     int height = 0;
     for (int column = 0; column < GetColumnCount(); column += GetCellSpan(node, column) + 1) {
         // A hidden column has no width to wrap in, and shows nothing.
         if (IsColumnHidden(column))
             continue;
         const CDataTreeColumn& columnRecord = *m_pTree->GetColumn(column);
-        CRect cell = GetCellRect(item, column, GetCellSpan(node, column), 0);
+        CRect cell = CellIn(row, head, column, GetCellSpan(node, column));
         cell.DeflateRect(columnRecord.horizontalInset, columnRecord.verticalInset);
         CFont* const previous = dc.SelectObject(&m_fonts[IsItemBold(item, column) ? 8 : 0]->screenFont);
         const CString text = GetItemText(item, column);
@@ -255,7 +259,6 @@ int CCtrlTree::CountAutoSpanRows(HTREEITEM item, CDC& dc)
 
 bool CCtrlTree::UpdateAutoSpans()
 {
-    m_bMergePending = false;
     if (!GetSafeHwnd())
         return false;
     CClientDC dc(this);
@@ -269,7 +272,8 @@ bool CCtrlTree::UpdateAutoSpans()
         int covered = before;
         for (; covered > needed && node->GetNext() != nullptr; --covered)
             m_pTree->DeleteNode(node->GetNext(), true);
-        while (covered < needed && m_pTree->InsertItem(L"", node->GetParent(), node, nullptr, false) != nullptr)
+        const HTREEITEM parent = GetParentItem(node) != nullptr ? GetParentItem(node) : TVI_ROOT;
+        while (covered < needed && m_pTree->InsertItem(L"", parent, node, nullptr, false) != nullptr)
             ++covered;
         changed = changed || covered != before;
         m_pTree->MergeRows(node, needed);
