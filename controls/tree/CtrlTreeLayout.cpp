@@ -515,6 +515,9 @@ void CCtrlTree::LayoutChildren()
     }
     m_header.UpdateWindow();
     PlaceSubTree(items);
+    // An open editor follows its cell as the columns and rows move.
+    if (m_hEditItem != nullptr)
+        PlaceEditor(m_hEditItem, m_nEditColumn);
 }
 
 void CCtrlTree::OnSize(UINT, int, int)

@@ -96,6 +96,21 @@ TEST_F(TreeEditingTest, LeavingAnUntouchedTextTellsNoOneAndKeepsTheCell)
     EXPECT_FALSE(m_tree.EditItem(other, 0, false, 0)) << "a cell of no kind";
 }
 
+TEST_F(TreeEditingTest, AnOpenEditorFollowsItsCellWhenTheTreeIsResized)
+{
+    ASSERT_TRUE(m_tree.EditItem(name, 0, false, 0));
+    CRect client;
+    m_tree.GetClientRect(&client);
+    const auto editorWidth = [&] {
+        CRect editor;
+        m_tree.GetVisibleEdit().GetWindowRect(&editor);
+        return editor.Width();
+    };
+    const int before = editorWidth();
+    m_tree.MoveWindow(0, 0, client.Width() + 80, client.Height() + 40);
+    EXPECT_EQ(editorWidth(), before + 80) << "the column's share of the width grew with the tree";
+}
+
 TEST_F(TreeEditingTest, ARefusedValueKeepsTheEditorAndAClickOnlyAsksAgain)
 {
     m_owner.accepts = false;
