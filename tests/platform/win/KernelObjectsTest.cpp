@@ -217,6 +217,7 @@ TEST(KernelWaits, SignalReleasesExactlyAsManyWaitersAsTheObjectAllows)
         std::atomic<int> released = 0;
         std::vector<ScopedHandle> waiters;
         std::vector<HANDLE> waiterHandles;
+        std::vector<DWORD> ids;
         for (int i = 0; i < kWaiters; ++i) {
             DWORD id = 0;
             waiters.push_back(StartThread(
@@ -228,8 +229,14 @@ TEST(KernelWaits, SignalReleasesExactlyAsManyWaitersAsTheObjectAllows)
                 },
                 0, &id));
             waiterHandles.push_back(waiters.back().get());
+            ids.push_back(id);
             ASSERT_TRUE(WaitUntilBlocked(id)) << c.signal;
         }
+        // A waiter seen asleep may have slept on the lock that its wait takes first: once that lock
+        // is free, a waiter asleep again sleeps in its wait.
+        Sleep(10);
+        for (const DWORD id : ids)
+            ASSERT_TRUE(WaitUntilBlocked(id)) << c.signal;
 
         c.signalOnce(object.get());
         for (int wait = 0; wait < 5000 && released < c.released; ++wait)
