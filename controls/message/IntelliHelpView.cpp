@@ -3,6 +3,7 @@
 #include "controls/ControlMessages.h"
 #include "controls/ScrollBarResources.h"
 #include "controls/StatusHintFrame.h"
+#include "controls/WheelSteps.h"
 #include "controls/message/IntelliHelpGraphics.h"
 #include "controls/message/IntelliHelpLink.h"
 #include "controls/message/IntelliHelpLinkButton.h"
@@ -54,7 +55,6 @@ constexpr int kBottomBand = 17;
 constexpr int kScrollColumn = 18;
 constexpr int kSectionSpacing = 10;
 constexpr int kWheelLine = 37;
-constexpr int kWheelNotch = 120;
 // Far more columns than any message uses; a placement beyond them stays in the last one.
 constexpr int kMaxColumns = 64;
 
@@ -809,10 +809,7 @@ void CIntelliHelpView::OnRButtonUp(UINT, CPoint point)
 
 BOOL CIntelliHelpView::OnMouseWheel(UINT, short delta, CPoint)
 {
-    int lines = delta / kWheelNotch;
-    if (lines == 0 && delta != 0)
-        lines = delta > 0 ? 1 : -1;
-    ScrollBy(-lines * kWheelLine);
+    ScrollBy(-WheelSteps(delta) * kWheelLine);
     CPoint cursor;
     ::GetCursorPos(&cursor);
     ScreenToClient(&cursor);
