@@ -37,8 +37,6 @@ constexpr COLORREF kRandomColor = 0x7FFFFFFF;
 constexpr COLORREF kNoTextColor = static_cast<COLORREF>(-1);
 constexpr wchar_t kInfinity = L'\x221E';
 constexpr wchar_t kPasswordBullet = L'\x2022';
-// The hot cell's part word: the cells, where a link shows as hot.
-constexpr int kHotPartCells = 0x04;
 // The hovered row and a hot button link: the rounded element at full strength.
 constexpr int kHighlightElementType = 6;
 constexpr int kHighlightLevel = 10;
@@ -442,13 +440,13 @@ void CCtrlTree::DrawCell(CGrfxDC& dc, const CDataTreeNode* node, int column, con
     const bool hot = item == m_hHotItem && column == m_nHotColumn;
     if (record.IsCellLinkButton(column)) {
         // Hot, it is a button with a white caption.
-        white = hot && (m_nHotPart & kHotPartCells) != 0;
+        white = hot && (m_nHotPart & kHitCells) != 0;
         override = white ? kNoTextColor : m_linkButtonColor.GetRgbForTheme(m_nTheme);
         if (white)
             PaintHighlight(dc, cell);
     } else if (record.IsCellLink(column)) {
         override = m_linkColor.GetRgbForTheme(m_nTheme);
-        underline = hot && (m_nHotPart & kHotPartCells) != 0;
+        underline = hot && (m_nHotPart & kHitCells) != 0;
     }
     const bool editFrame = !m_bFullRowMode && editable
         && (hot || (item == m_hEditItem && column == m_nEditColumn));
