@@ -50,7 +50,6 @@ bool g_bStyleMigrated = false;
 
 namespace {
 
-constexpr DWORD kUserNameLength = 257;
 constexpr DWORD kThreadEndPatience = 5000;
 constexpr UINT kDocumentResource = 129;
 
@@ -92,8 +91,8 @@ BOOL CVantorApp::InitInstance()
                              static_cast<unsigned>(m_commandLine.m_nServerPort));
     g_logsConsole.Add(new CUtilLogConsole());
     g_logsFile.Add(new CUtilLog(L"Log\\", false, 2, nullptr, true));
-    TCHAR user[kUserNameLength] = {};
-    DWORD length = kUserNameLength;
+    TCHAR user[UNLEN + 1] = {};
+    DWORD length = UNLEN + 1;
     if (GetUserNameW(user, &length))
         m_strUserName = user;
     CoUninitialize();
@@ -117,8 +116,7 @@ BOOL CVantorApp::InitInstance()
 
 bool CVantorApp::CreateWindowsAndFirstThread()
 {
-    CVantorCommandLine line;
-    line.Parse(ProcessArguments());
+    const CVantorCommandLine& line = m_commandLine;
     if (line.m_bUpgrade) {
         m_runResult = CopyUpgradeFiles(m_strProgramFile) ? 0 : 1;
         return false;
