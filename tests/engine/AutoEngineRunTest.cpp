@@ -379,6 +379,7 @@ TEST_F(AutoEngineRunTest, OneOrTwoProcessorsGiveOneWorkerAndTheHostMaySetItsOwn)
 struct SendingWorker {
     static int Work(CAutoEngine* engine, SendingWorker* self)
     {
+        self->started = true;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         engine->RequestRunStop();
         while (!engine->IsStopRequested())
@@ -393,6 +394,7 @@ struct SendingWorker {
     static constexpr UINT kAsked = WM_USER + 77;
     HWND window = nullptr;
     LRESULT answer = 0;
+    std::atomic<bool> started = false;
     std::atomic<bool> ended = false;
 };
 
@@ -415,6 +417,9 @@ TEST_F(AutoEngineRunTest, AStopDuringASearchOfFourWorkersReturnsOnlyOnceAllHaveE
     ASSERT_NE(CUtilThreadSafeBase::LaunchWorkerThread(
                   m_engine->StartThread2(nullptr, &SendingWorker::Work, m_engine.get(), &sender)),
               0u);
+    // A worker that has not begun when a search ends skips its work, as every stopped worker does.
+    while (!sender.started)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     CAutoConstraintInstance* problem = nullptr;
     CAutoScore score;
     ASSERT_TRUE(m_engine->m_constraints.GetWorstProblem(problem, score));
