@@ -4,6 +4,10 @@
 # and is rewritten only when its list changes. The cost: names in unnamed namespaces must differ
 # between the files of one library or test binary.
 set(VANTOR_BATCH_SIZE 8 CACHE STRING "The sources compiled as one file; 1 compiles each alone")
+# Test files, compiled without optimisation, spend most of their compile on the headers and templates
+# they share: 36 of them in one batch cost less than half of the same in batches of 8. Every build of
+# tools/test compiles them cold, three times over; a developer's change rebuilds a larger batch.
+set(VANTOR_TEST_BATCH_SIZE 32 CACHE STRING "The test sources compiled as one file; 1 compiles each alone")
 # A source that leans on what its batch's other sources include or initialise first shows only when it
 # is compiled alone: CI compiles these targets so, and the rest batched, as the compiler cache has them.
 set(VANTOR_UNBATCHED "" CACHE STRING "The targets whose sources compile each alone, whatever the batch size")

@@ -25,7 +25,7 @@ const DisplayMonitor kRight{RECT{1920, 0, 3200, 1024}, RECT{1920, 0, 3200, 984}}
 
 constexpr COLORREF kFill = RGB(0xF2, 0xDE, 0xC1);
 constexpr COLORREF kBorder = RGB(0xB2, 0x89, 0x4E);
-constexpr COLORREF kText = RGB(0x52, 0x32, 0x04);
+constexpr COLORREF kTipText = RGB(0x52, 0x32, 0x04);
 
 class CtrlTipLayoutTest : public test::TipTest {
 protected:
@@ -176,7 +176,7 @@ TEST_F(CtrlTipLayoutTest, TheScreenShowsTheFillAndBorderInsideTheShapeAndTheDesk
         const RECT inBubble{window.left + bubble.left + 2, window.top + bubble.top + 2,
             window.left + bubble.right - 2, window.top + bubble.bottom - 2};
         const auto written =
-            test::InkBox(screen, inBubble, [](std::uint32_t pixel) { return test::NearPixel(pixel, kText, 60); });
+            test::InkBox(screen, inBubble, [](std::uint32_t pixel) { return test::NearPixel(pixel, kTipText, 60); });
         ASSERT_TRUE(written.has_value());
         EXPECT_GE(written->left, window.left + text.left) << "clear of the image";
         EXPECT_LE(written->right, window.left + text.right);
@@ -244,9 +244,9 @@ TEST_F(CtrlTipLayoutTest, ATitleStandsOverALineBeforeTheFirstCarriageReturnElseB
         const int lineY = window.top + text.top + (c.title ? TextHeight(c.title, true) : TextHeight(L"X", true)) + 2;
         const std::uint32_t lineStart = screen.At(window.left + text.left, lineY);
         if (c.title) {
-            EXPECT_TRUE(test::NearPixel(lineStart, kText, 8)) << "the line under the title starts in the text colour";
+            EXPECT_TRUE(test::NearPixel(lineStart, kTipText, 8)) << "the line under the title starts in the text colour";
         } else {
-            EXPECT_FALSE(test::NearPixel(lineStart, kText, 8)) << "no line";
+            EXPECT_FALSE(test::NearPixel(lineStart, kTipText, 8)) << "no line";
         }
         HideTip();
         PumpUntilIdle();

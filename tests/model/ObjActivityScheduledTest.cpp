@@ -20,7 +20,7 @@ namespace {
 using test::List;
 using test::Names;
 
-constexpr int kPerTerm = 2;
+constexpr int kSumPerTerm = 2;
 
 constexpr int kDiffers = CObjActivity::kScheduledDiffers;
 constexpr int kLeftOpen = CObjActivity::kScheduledOpen;
@@ -98,7 +98,7 @@ protected:
     {
         Refs refs;
         refs.count = activity.GetScheduledRefs(compute, selection != nullptr ? *selection : terms, CDataObjs(), kind,
-                                               &refs.text, &refs.list, &refs.status, kPerTerm, 246, &refs.value);
+                                               &refs.text, &refs.list, &refs.status, kSumPerTerm, 246, &refs.value);
         return refs;
     }
 
@@ -112,7 +112,7 @@ protected:
     {
         Value value;
         value.result = of.GetScheduledValue(true, selection != nullptr ? *selection : terms, CDataObjs(), propId,
-                                            &value.text, &value.status, kPerTerm, 246, &value.value);
+                                            &value.text, &value.status, kSumPerTerm, 246, &value.value);
         return value;
     }
     Value Aggregate(const CDataObjs& activities, int propId)
@@ -120,7 +120,7 @@ protected:
         Value value;
         value.status = 99;  // the caller's own, kept when no activity gives a value
         value.result = CObjActivity::AggregateScheduledValue(activities, true, terms, CDataObjs(), propId, &value.text,
-                                                             &value.status, kPerTerm, 246, &value.value);
+                                                             &value.status, kSumPerTerm, 246, &value.value);
         return value;
     }
 
@@ -400,7 +400,7 @@ TEST_F(ScheduledValues, AggregatesJoinTheLiveActivitiesAndLeaveOutDeletedOnes)
     int status = 99;
     CObjProperty value;
     const int total = CObjActivity::AggregateScheduledRefs(all, true, terms, CDataObjs(), kKindRoom, &text, &list,
-                                                           &status, kPerTerm, 246, &value);
+                                                           &status, kSumPerTerm, 246, &value);
     EXPECT_EQ(total, 2);  // one room for each live activity
     EXPECT_EQ(Names(list), CString(L"R1"));
     EXPECT_EQ(Names(value.GetRefs()), CString(L"R1"));
@@ -422,17 +422,17 @@ TEST_F(ScheduledValues, ASetAggregatesItsActivitiesAndComparesWithItsOwnPlan)
     CDataObjs list;
     int status = 99;
     EXPECT_EQ(
-        set.GetScheduledRefs(true, terms, CDataObjs(), kKindRoom, nullptr, &list, &status, kPerTerm, 246, nullptr), 2);
+        set.GetScheduledRefs(true, terms, CDataObjs(), kKindRoom, nullptr, &list, &status, kSumPerTerm, 246, nullptr), 2);
     EXPECT_EQ(Names(list), CString(L"R1R2"));
     EXPECT_EQ(status, 99);
 
     CDataObjStr text;
     set.m_occurrence.m_days = List({&d2, &d1});
-    EXPECT_EQ(set.GetScheduledValue(true, terms, CDataObjs(), 85, &text, &status, kPerTerm, 246, nullptr), 1);
+    EXPECT_EQ(set.GetScheduledValue(true, terms, CDataObjs(), 85, &text, &status, kSumPerTerm, 246, nullptr), 1);
     EXPECT_EQ(status, kAsPlanned);
     EXPECT_EQ(text.m_strText, CString(L"D1, D2"));
     set.m_occurrence.m_days = List({&d1});
-    set.GetScheduledValue(true, terms, CDataObjs(), 85, &text, &status, kPerTerm, 246, nullptr);
+    set.GetScheduledValue(true, terms, CDataObjs(), 85, &text, &status, kSumPerTerm, 246, nullptr);
     EXPECT_EQ(status, kDiffers);
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 using Node = CDataTreeNode;
 
-constexpr int kRowHeight = 20;
+constexpr int kTreeRowHeight = 20;
 constexpr int kHeaderHeight = 24;
 
 // Rows of 20 pixels under a 24-pixel header, boxes of 15 and buttons of 13 pixels (a level of 15).
@@ -34,10 +34,10 @@ protected:
     }
     void Show(int width, int rows)
     {
-        m_tree.m_nMinRowHeight = kRowHeight;
+        m_tree.m_nMinRowHeight = kTreeRowHeight;
         m_tree.m_nHeaderHeight = kHeaderHeight;
         m_tree.UpdateRowHeight();
-        Make(m_tree, CRect(0, 0, width, kHeaderHeight + rows * kRowHeight), 100, WS_VSCROLL | WS_HSCROLL);
+        Make(m_tree, CRect(0, 0, width, kHeaderHeight + rows * kTreeRowHeight), 100, WS_VSCROLL | WS_HSCROLL);
         m_tree.SetDataTree(&m_model, true, true, true);
         Layout();
     }
@@ -97,7 +97,7 @@ TEST_F(TreeLayoutTest, RowsHeadsAndCellsInBothDirections)
     c2->GetItem().SetStyle(CCtrlTree::kTextButtonCheck);
     c3->GetItem().GetImage() = CDataTreeImage{&m_images, 3, 1, 0};
     Show(300, 10);
-    const int button = CCtrlTree::GetCheckBoxSize(CCtrlTree::kTextButtonCheck, kRowHeight).cx;
+    const int button = CCtrlTree::GetCheckBoxSize(CCtrlTree::kTextButtonCheck, kTreeRowHeight).cx;
 
     struct Case {
         const char* name;
@@ -339,7 +339,7 @@ TEST_F(TreeLayoutTest, RowsLieByTheirDisplayIndexBelowTheTopRow)
         for (int row = 0; row < static_cast<int>(displayed.size()); ++row) {
             SCOPED_TRACE(testing::Message() << "top " << top << ", row " << row);
             const int y = m_tree.GetRowRect(displayed[row], false, -1, false, 0).top;
-            EXPECT_EQ(y, row >= top ? areaTop + (row - top) * kRowHeight : areaBottom);
+            EXPECT_EQ(y, row >= top ? areaTop + (row - top) * kTreeRowHeight : areaBottom);
         }
         EXPECT_EQ(m_tree.GetRowRect(notShown, false, -1, false, 0).top, areaBottom);
         EXPECT_EQ(m_tree.GetRowRect(hiddenParent, false, -1, false, 0).top, areaBottom);
@@ -358,9 +358,9 @@ TEST_F(TreeLayoutTest, ATopRowCoveredByAMergedRowStartsAtItsHead)
     m_tree.SetTopItemFilled(m_rows[5]);
     const int areaTop = m_tree.GetItemsRect().top;
     const CRect head = m_tree.GetRowRect(m_rows[3], false, -1, false, 2);
-    EXPECT_EQ(head.top, areaTop - 2 * kRowHeight) << head.bottom;
-    EXPECT_EQ(head.bottom, areaTop + kRowHeight);
-    EXPECT_EQ(m_tree.GetRowRect(m_rows[6], false, -1, false, 0).top, areaTop + kRowHeight);
+    EXPECT_EQ(head.top, areaTop - 2 * kTreeRowHeight) << head.bottom;
+    EXPECT_EQ(head.bottom, areaTop + kTreeRowHeight);
+    EXPECT_EQ(m_tree.GetRowRect(m_rows[6], false, -1, false, 0).top, areaTop + kTreeRowHeight);
     EXPECT_GE(m_tree.GetRowRect(m_rows[2], false, -1, false, 0).top, m_tree.GetItemsRect().bottom);
 }
 
@@ -383,12 +383,12 @@ TEST_F(TreeLayoutTest, ARowGrowingWithItsTextMergesTheRowsItNeeds)
         EXPECT_TRUE(node->GetItem().GetText().IsEmpty());
     }
     EXPECT_EQ(covered, merged);
-    EXPECT_EQ(m_tree.GetRowRect(after, false, -1, false, 0).top, kHeaderHeight + (merged + 1) * kRowHeight);
+    EXPECT_EQ(m_tree.GetRowRect(after, false, -1, false, 0).top, kHeaderHeight + (merged + 1) * kTreeRowHeight);
     // The rows added in the first pass give the scroll bar its range in the second.
     EXPECT_TRUE(m_tree.HasVerticalScrollBar());
     EXPECT_EQ(ScrollInfo(SB_VERT).nMax, merged + 1);
 
-    m_tree.MoveWindow(0, 0, 800, kHeaderHeight + 4 * kRowHeight);
+    m_tree.MoveWindow(0, 0, 800, kHeaderHeight + 4 * kTreeRowHeight);
     EXPECT_EQ(grows->GetItem().GetMergedRows(), 0);
     EXPECT_EQ(grows->GetNext(), after);
     EXPECT_FALSE(m_tree.HasVerticalScrollBar());
@@ -412,11 +412,11 @@ TEST_F(TreeLayoutTest, CheckBoxesAndButtonsOfEverySize)
         for (const bool rightToLeft : {false, true}) {
             SCOPED_TRACE(testing::Message() << box << (rightToLeft ? " right to left" : ""));
             const ScopedValue<bool> direction(g_bRightToLeft, rightToLeft);
-            const int top = kHeaderHeight + kRowHeight;
-            const CRect check(step + 1 + step, top + (kRowHeight - box) / 2, step + 1 + step + box,
-                top + (kRowHeight - box) / 2 + box);
-            const CRect button(step + 2, top + (kRowHeight - box) / 2 + 1, step + 2 + box - 2,
-                top + (kRowHeight - box) / 2 + 1 + box - 2);
+            const int top = kHeaderHeight + kTreeRowHeight;
+            const CRect check(step + 1 + step, top + (kTreeRowHeight - box) / 2, step + 1 + step + box,
+                top + (kTreeRowHeight - box) / 2 + box);
+            const CRect button(step + 2, top + (kTreeRowHeight - box) / 2 + 1, step + 2 + box - 2,
+                top + (kTreeRowHeight - box) / 2 + 1 + box - 2);
             EXPECT_EQ(m_tree.GetCheckBoxRect(child), Mirrored(check, 300, rightToLeft));
             EXPECT_EQ(m_tree.GetExpandButtonRect(child), Mirrored(button, 300, rightToLeft));
             EXPECT_EQ(m_tree.GetItemHeadRect(child, true).Width(), 2 * step + 2 + box);

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kBlack = 0;
+constexpr COLORREF kWhiteRgb = 0xFFFFFF;
+constexpr COLORREF kBlackRgb = 0;
 
 CDataColor Marked(COLORREF value, std::initializer_list<CDataColor::Flag> flags)
 {
@@ -42,7 +42,7 @@ class DataColors : public testing::Test {
 
 TEST_F(DataColors, StartWithOneEntry)
 {
-    EXPECT_EQ(ValuesOf(CDataColors()), std::vector<COLORREF>{kBlack});
+    EXPECT_EQ(ValuesOf(CDataColors()), std::vector<COLORREF>{kBlackRgb});
     EXPECT_EQ(ValuesOf(CDataColors(CDataColor(0x123456))), std::vector<COLORREF>{0x123456});
     CDataColors colors = ColorsOf({CDataColor(1), CDataColor(2), CDataColor(3)});
     colors.SetSingle(CDataColor(9));
@@ -57,7 +57,7 @@ TEST_F(DataColors, RgbListsGiveOneFixedColourPerItem)
     };
     const Case cases[] = {
         {L"255, 65280;16711680", {255, 65280, 16711680}},
-        {L"12abc, x, -1", {12, kBlack, 0xFFFFFFFF}},
+        {L"12abc, x, -1", {12, kBlackRgb, 0xFFFFFFFF}},
         {L"7,7", {7}},  // the text list keeps each text once
         {L"", {}},
     };
@@ -94,8 +94,8 @@ TEST_F(DataColors, EmptyArraysAreBlackAndWhiteButNotUniform)
 
 TEST_F(DataColors, BlackAndWhiteOnlyMeansFixedBlackOrWhite)
 {
-    EXPECT_TRUE(ColorsOf({CDataColor(kBlack), CDataColor(kWhite)}).IsBlackAndWhiteOnly());
-    EXPECT_FALSE(ColorsOf({CDataColor(kBlack), CDataColor(0x010101)}).IsBlackAndWhiteOnly());
+    EXPECT_TRUE(ColorsOf({CDataColor(kBlackRgb), CDataColor(kWhiteRgb)}).IsBlackAndWhiteOnly());
+    EXPECT_FALSE(ColorsOf({CDataColor(kBlackRgb), CDataColor(0x010101)}).IsBlackAndWhiteOnly());
     EXPECT_FALSE(ColorsOf({CDataColor(12, 0)}).IsBlackAndWhiteOnly());  // a reference, whatever it shows
 }
 
@@ -125,12 +125,12 @@ TEST_F(DataColors, MarksAreTestedSetAndRemoved)
 
 TEST_F(DataColors, SoftContrastAndLighteningReachEveryEntry)
 {
-    CDataColors colors = ColorsOf({CDataColor(kBlack), CDataColor(5, 2)});
+    CDataColors colors = ColorsOf({CDataColor(kBlackRgb), CDataColor(5, 2)});
     colors.SetSoftContrast(true);
     EXPECT_TRUE(colors[0].HasFlag(CDataColor::kSoftContrast));
     EXPECT_TRUE(colors[1].HasFlag(CDataColor::kSoftContrast));
     colors.LightenAll(50);
-    EXPECT_EQ(ValuesOf(colors), (std::vector<COLORREF>{0x7F7F7F, BlendColor(test::ThemeColorOf(5, 2), kWhite, 50)}));
+    EXPECT_EQ(ValuesOf(colors), (std::vector<COLORREF>{0x7F7F7F, BlendColor(test::ThemeColorOf(5, 2), kWhiteRgb, 50)}));
     EXPECT_TRUE(colors[1].EqualsRgb(colors[1].GetRgb()));  // made fixed
 }
 

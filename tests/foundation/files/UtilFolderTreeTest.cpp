@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Tree = std::set<std::string>;
+using Listing = std::set<std::string>;
 
 class UtilFolderTreeTest : public testing::Test {
 protected:
@@ -21,10 +21,10 @@ protected:
 
     // Everything below the folder, read natively without following links: folders end in "/", links
     // in "@" followed by where they lead, files in "=" followed by their content.
-    Tree TreeOf(const char* relative) const
+    Listing TreeOf(const char* relative) const
     {
         const fs::path root = m_folder.Native(relative);
-        Tree tree;
+        Listing tree;
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
             const std::string name = entry.path().lexically_relative(root).string();
             if (entry.is_symlink())
@@ -46,7 +46,7 @@ protected:
         fs::create_directory_symlink(m_folder.Native("Outside"), m_folder.Native(link));
     }
 
-    const Tree kOutside = {"Deep/", "Deep/deeper.pdf=deeper", "far.txt=far"};
+    const Listing kOutside = {"Deep/", "Deep/deeper.pdf=deeper", "far.txt=far"};
 
     FileTestFolder m_folder;
 };
@@ -85,11 +85,11 @@ TEST_F(UtilFolderTreeTest, DeleteEmptiesTheTreeButKeepsReadOnlyFilesAndTheirFold
     m_folder.MakeReadOnly("Tree/Kept/locked.txt");
 
     EXPECT_FALSE(DeleteFolderTree(Path(L"Tree"), nullptr, false, true));
-    EXPECT_EQ(TreeOf("Tree"), (Tree{"Kept/", "Kept/locked.txt=locked"}));
+    EXPECT_EQ(TreeOf("Tree"), (Listing{"Kept/", "Kept/locked.txt=locked"}));
 
     fs::remove(m_folder.Native("Tree/Kept/locked.txt"));
     EXPECT_TRUE(DeleteFolderTree(Path(L"Tree\\"), nullptr, false, true));
-    EXPECT_EQ(TreeOf("Tree"), Tree{});
+    EXPECT_EQ(TreeOf("Tree"), Listing{});
 }
 
 TEST_F(UtilFolderTreeTest, DeleteWithSuffixesRemovesOnlyTheirFiles)
@@ -105,7 +105,7 @@ TEST_F(UtilFolderTreeTest, DeleteWithSuffixesRemovesOnlyTheirFiles)
     suffixes[L".Pdf"] = nullptr;
 
     EXPECT_FALSE(DeleteFolderTree(Path(L"Tree"), &suffixes, true, true));
-    EXPECT_EQ(TreeOf("Tree"), (Tree{"Mixed/", "Mixed/e.txt=e", "b.pdf=b"}));
+    EXPECT_EQ(TreeOf("Tree"), (Listing{"Mixed/", "Mixed/e.txt=e", "b.pdf=b"}));
 }
 
 TEST_F(UtilFolderTreeTest, DeleteWithoutRecursionLeavesSubFoldersAlone)
@@ -116,7 +116,7 @@ TEST_F(UtilFolderTreeTest, DeleteWithoutRecursionLeavesSubFoldersAlone)
     LinkOutside("Tree/Link");
 
     EXPECT_TRUE(DeleteFolderTree(Path(L"Tree"), nullptr, false, false));
-    EXPECT_EQ(TreeOf("Tree"), (Tree{"Link@Outside", "Sub/", "Sub/inner.txt=inner"}));
+    EXPECT_EQ(TreeOf("Tree"), (Listing{"Link@Outside", "Sub/", "Sub/inner.txt=inner"}));
 }
 
 TEST_F(UtilFolderTreeTest, DeleteRemovesALinkToAFolderAndNeverWhatItLeadsTo)
@@ -128,10 +128,10 @@ TEST_F(UtilFolderTreeTest, DeleteRemovesALinkToAFolderAndNeverWhatItLeadsTo)
     CMapStringToPtr suffixes;
     suffixes[L".pdf"] = nullptr;
     EXPECT_FALSE(DeleteFolderTree(Path(L"Tree"), &suffixes, true, true));
-    EXPECT_EQ(TreeOf("Tree"), (Tree{"FileLink@Outside/far.txt", "Sub/", "Sub/Link@Outside"}));
+    EXPECT_EQ(TreeOf("Tree"), (Listing{"FileLink@Outside/far.txt", "Sub/", "Sub/Link@Outside"}));
 
     EXPECT_TRUE(DeleteFolderTree(Path(L"Tree"), nullptr, true, true));
-    EXPECT_EQ(TreeOf("Tree"), Tree{});
+    EXPECT_EQ(TreeOf("Tree"), Listing{});
     EXPECT_EQ(TreeOf("Outside"), kOutside);
 }
 
@@ -150,7 +150,7 @@ TEST_F(UtilFolderTreeTest, CopyMovesTheTreeIntoANewTarget)
 
     EXPECT_TRUE(CopyFolderTree(Path(L"Source"), Path(L"New\\Target"), true, false, nullptr));
     EXPECT_FALSE(fs::exists(m_folder.Native("Source")));
-    EXPECT_EQ(TreeOf("New/Target"), (Tree{"A/", "A/B/", "A/B/low.txt=low", "top.txt=top"}));
+    EXPECT_EQ(TreeOf("New/Target"), (Listing{"A/", "A/B/", "A/B/low.txt=low", "top.txt=top"}));
 }
 
 TEST_F(UtilFolderTreeTest, CopyOverATakenNameCopiesWhenAllowedAndKeepsTheSource)
@@ -164,8 +164,8 @@ TEST_F(UtilFolderTreeTest, CopyOverATakenNameCopiesWhenAllowedAndKeepsTheSource)
 
         EXPECT_FALSE(CopyFolderTree(Path(L"Source"), Path(L"Target"), true, copyWhenMoveFails, nullptr));
         // Sub-folders always copy when a move fails.
-        EXPECT_EQ(TreeOf("Source"), (Tree{"Sub/", "Sub/same.txt=new"}));
-        EXPECT_EQ(TreeOf("Target"), (Tree{"Sub/", "Sub/same.txt=new", "free.txt=free"})) << copyWhenMoveFails;
+        EXPECT_EQ(TreeOf("Source"), (Listing{"Sub/", "Sub/same.txt=new"}));
+        EXPECT_EQ(TreeOf("Target"), (Listing{"Sub/", "Sub/same.txt=new", "free.txt=free"})) << copyWhenMoveFails;
         fs::remove_all(m_folder.Native("Source"));
         fs::remove_all(m_folder.Native("Target"));
     }
@@ -178,7 +178,7 @@ TEST_F(UtilFolderTreeTest, CopyMovesALinkToAFolderAsTheLink)
     LinkOutside("Source/Link");
 
     EXPECT_TRUE(CopyFolderTree(Path(L"Source"), Path(L"Target"), true, true, nullptr));
-    EXPECT_EQ(TreeOf("Target"), (Tree{"Link@Outside", "own.txt=own"}));
+    EXPECT_EQ(TreeOf("Target"), (Listing{"Link@Outside", "own.txt=own"}));
     EXPECT_EQ(TreeOf("Outside"), kOutside);
 }
 
@@ -192,8 +192,8 @@ TEST_F(UtilFolderTreeTest, CopyWithSuffixesMovesOnlyTheirFilesAtTheTop)
     suffixes[L".txt"] = nullptr;
 
     EXPECT_TRUE(CopyFolderTree(Path(L"Source"), Path(L"Target"), true, true, &suffixes));
-    EXPECT_EQ(TreeOf("Source"), (Tree{"b.csv=b"}));
-    EXPECT_EQ(TreeOf("Target"), (Tree{"Sub/", "Sub/c.csv=c", "a.TXT=a"}));
+    EXPECT_EQ(TreeOf("Source"), (Listing{"b.csv=b"}));
+    EXPECT_EQ(TreeOf("Target"), (Listing{"Sub/", "Sub/c.csv=c", "a.TXT=a"}));
 }
 
 }  // namespace

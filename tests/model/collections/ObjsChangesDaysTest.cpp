@@ -17,7 +17,7 @@
 namespace {
 
 // The keys and XML attributes of the schema, in order.
-CString Rows(const CObjs& objs)
+CString RowTexts(const CObjs& objs)
 {
     CString rows;
     for (int i = 0; i < objs.m_infos.GetCount(); ++i) {
@@ -52,11 +52,11 @@ TEST_F(ChangesCalendar, CollectionsHaveTheTagsAndRowsOfTheirKinds)
     EXPECT_EQ(changes.m_nItemKind, kKindChangesDay);
     EXPECT_EQ(changes.m_strTag, CString(L"dates"));
     EXPECT_EQ(changes.m_strItemTag, CString(L"date"));
-    EXPECT_EQ(Rows(changes), CString(L"id=i del=x name=N short=k weekdate=weekdate date=date weekday= "));
+    EXPECT_EQ(RowTexts(changes), CString(L"id=i del=x name=N short=k weekdate=weekdate date=date weekday= "));
     EXPECT_EQ(changes.m_weeks.m_nItemKind, kKindChangesWeek);
     EXPECT_EQ(changes.m_weeks.m_strTag, CString(L"weekdates"));
     EXPECT_EQ(changes.m_weeks.m_strItemTag, CString(L"weekdate"));
-    EXPECT_EQ(Rows(changes.m_weeks), CString(L"id=i del=x name=N short=k start-date=H end-date=J "));
+    EXPECT_EQ(RowTexts(changes.m_weeks), CString(L"id=i del=x name=N short=k start-date=H end-date=J "));
 
     const CObjPropertyInfo* week = changes.m_infos.FindByKey(L"weekdate");
     EXPECT_EQ(week->GetPropertyId(), 40);
