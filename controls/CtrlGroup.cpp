@@ -1,5 +1,6 @@
 #include "controls/CtrlGroup.h"
 
+#include "controls/EtchedFrame.h"
 #include "controls/theme/ThemeColors.h"
 #include "graphics/GrfxFont.h"
 #include "platform/gdi/DcState.h"
@@ -7,12 +8,6 @@
 #include "platform/mfc/DC.h"
 #include "platform/mfc/WindowMessageEntries.h"
 #include "vocabulary/ProgramLanguage.h"
-
-namespace {
-
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-
-}  // namespace
 
 IMPLEMENT_DYNAMIC(CCtrlGroup, CButton)
 
@@ -25,12 +20,7 @@ void CCtrlGroup::OnPaint()
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
-    const COLORREF frame = GetThemeColor(THEME_FRAME);
-
-    CRect etched(0, 6, client.right, client.bottom - 1);
-    dc.Draw3dRect(&etched, frame, kWhite);
-    etched.DeflateRect(1, 1);
-    dc.Draw3dRect(&etched, kWhite, frame);
+    DrawEtchedFrame(dc, CRect(0, 6, client.right, client.bottom - 1));
 
     CRect caption = client;
     caption.DeflateRect(7, 0);
@@ -42,7 +32,7 @@ void CCtrlGroup::OnPaint()
     // Opaque in white first, so that the frame's line is covered behind the caption.
     dc.SetBkColor(GetThemeColor(THEME_WINDOW));
     dc.SetBkMode(OPAQUE);
-    dc.SetTextColor(kWhite);
+    dc.SetTextColor(RGB(255, 255, 255));
     dc.DrawText(text, &caption, format);
     caption.OffsetRect(-1, -1);
     dc.SetBkMode(TRANSPARENT);

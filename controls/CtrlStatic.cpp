@@ -2,6 +2,7 @@
 
 #include "controls/ControlMessages.h"
 #include "controls/CtrlStatusBar.h"
+#include "controls/EtchedFrame.h"
 #include "controls/theme/ThemeColors.h"
 #include "graphics/GrfxDC.h"
 #include "graphics/GrfxFont.h"
@@ -333,18 +334,13 @@ void CCtrlStatic::PaintContent(CDC& dc, const CRect& client)
     if (rightToLeft)
         format |= DT_RTLREADING;
 
-    const COLORREF frame = GetThemeColor(THEME_FRAME);
     const int width = client.Width();
     const int height = client.Height();
     const DWORD type = GetStyle() & SS_TYPEMASK;
     if (type == SS_ETCHEDFRAME) {
-        CRect etched(-1, 8, width, height - 1);
-        dc.Draw3dRect(&etched, frame, kWhite);
-        etched.DeflateRect(1, 1);
-        dc.Draw3dRect(&etched, kWhite, frame);
+        DrawEtchedFrame(dc, CRect(-1, 8, width, height - 1));
     } else if (type == SS_ETCHEDHORZ || type == SS_ETCHEDVERT) {
-        const CRect line(-1, -1, width, 1);
-        dc.Draw3dRect(&line, frame, kWhite);
+        DrawEtchedRect(dc, CRect(-1, -1, width, 1));
     } else if (CGrfxImageList* const strip = m_image.GetImageList()) {
         const CSize size = m_image.GetSize();
         const int y = m_bVCenter ? client.CenterPoint().y - size.cy / 2 : 0;
@@ -443,7 +439,7 @@ void CCtrlStatic::OnNcPaint()
     CRect rect;
     GetWindowRect(&rect);
     rect.OffsetRect(-rect.left, -rect.top);
-    dc.Draw3dRect(&rect, GetThemeColor(THEME_FRAME), kWhite);
+    DrawEtchedRect(dc, rect);
 }
 
 void CCtrlStatic::OnSysColorChange()

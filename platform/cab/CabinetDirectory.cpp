@@ -11,11 +11,6 @@ using namespace CabinetFormat;
 
 namespace {
 
-[[noreturn]] void Corrupt()
-{
-    throw CabinetFailure{FDIERROR_CORRUPT_CABINET};
-}
-
 bool IsContinuation(USHORT folder)
 {
     return folder >= kContinuedFromPrevious;
@@ -39,7 +34,7 @@ CabinetDirectory::CabinetDirectory(CabinetSource& source, std::pmr::memory_resou
     m_header = CheckedHeader(bytes);
     // A cabinet cut short fails here, before any of its files is begun.
     if (m_header.cabinetSize < kHeaderSize || m_header.cabinetSize > source.Limit())
-        Corrupt();
+        ThrowCorruptCabinet();
     source.SetLimit(m_header.cabinetSize);
 
     ULONGLONG offset = kHeaderSize;
@@ -63,7 +58,7 @@ CabinetDirectory::CabinetDirectory(CabinetSource& source, std::pmr::memory_resou
         const Folder folder = DecodeFolder(bytes);
         const DWORD blockHeader = kDataSize + m_reserve.data;
         if (folder.blockCount > 0 && static_cast<ULONGLONG>(folder.dataOffset) + blockHeader > m_header.cabinetSize)
-            Corrupt();
+            ThrowCorruptCabinet();
         m_folders.push_back(folder);
     }
 
@@ -79,7 +74,7 @@ CabinetDirectory::CabinetDirectory(CabinetSource& source, std::pmr::memory_resou
                                     (file.folder != kContinuedBoth || (HasPrevious() && HasNext()))
                               : file.folder < m_folders.size();
         if (!fits)
-            Corrupt();
+            ThrowCorruptCabinet();
         m_firstFolderContinued |= file.folder == kContinuedFromPrevious || file.folder == kContinuedBoth;
         m_files.push_back({file, ReadText(source, offset)});
     }
@@ -128,8 +123,13 @@ std::pmr::string CabinetDirectory::ReadText(CabinetSource& source, ULONGLONG& of
     source.ReadAt(offset, bytes, size);
     const void* end = std::memchr(bytes, 0, size);
     if (!end)
-        Corrupt();
+        ThrowCorruptCabinet();
     const std::size_t length = static_cast<const BYTE*>(end) - bytes;
     offset += length + 1;
     return std::pmr::string(reinterpret_cast<const char*>(bytes), length, m_files.get_allocator());
+}
+
+void ThrowCorruptCabinet()
+{
+    throw CabinetFailure{FDIERROR_CORRUPT_CABINET};
 }

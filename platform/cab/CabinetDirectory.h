@@ -11,6 +11,9 @@
 
 class CabinetSource;
 
+// How reading gives up on bytes that no cabinet holds: a CabinetFailure of FDIERROR_CORRUPT_CABINET.
+[[noreturn]] void ThrowCorruptCabinet();
+
 struct DirectoryFile {
     CabinetFormat::File record;
     std::pmr::string name;

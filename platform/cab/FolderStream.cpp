@@ -10,15 +10,6 @@
 
 using namespace CabinetFormat;
 
-namespace {
-
-[[noreturn]] void Corrupt()
-{
-    throw CabinetFailure{FDIERROR_CORRUPT_CABINET};
-}
-
-}  // namespace
-
 FolderStream::FolderStream(CallbackMemory& memory) : m_decompressor(memory)
 {
 }
@@ -85,11 +76,11 @@ void FolderStream::LoadBlock()
     m_source->ReadAt(m_nextBlock, header, kDataSize + reserve);
     const Data record = DecodeData(header);
     if (m_inputSize + record.compressedSize > sizeof m_input || record.uncompressedSize > kBlockSize)
-        Corrupt();
+        ThrowCorruptCabinet();
     BYTE* bytes = m_input + m_inputSize;
     m_source->ReadAt(m_nextBlock + kDataSize + reserve, bytes, record.compressedSize);
     if (record.checksum != 0 && DataChecksum(record, header + kDataSize, reserve, bytes) != record.checksum)
-        Corrupt();
+        ThrowCorruptCabinet();
     m_nextBlock += kDataSize + reserve + record.compressedSize;
     m_inputSize += record.compressedSize;
     ++m_blocksRead;
@@ -98,7 +89,7 @@ void FolderStream::LoadBlock()
         // A block cut at the end of a cabinet can only be the last of its last folder, in a set that goes on.
         const auto& folders = m_directory->Folders();
         if (m_blocksRead != folders[m_folder].blockCount || m_folder + 1u != folders.size() || !m_directory->HasNext())
-            Corrupt();
+            ThrowCorruptCabinet();
         return;
     }
 
@@ -108,7 +99,7 @@ void FolderStream::LoadBlock()
         m_decompressor.Decompress(input, output);
     } else {
         if (input.size() != output.size())
-            Corrupt();
+            ThrowCorruptCabinet();
         std::memcpy(output.data(), input.data(), output.size());
     }
     m_inputSize = 0;
