@@ -1,9 +1,10 @@
-# Sources are compiled eight to a file: most of a file's compile goes to the headers and templates it
-# shares with its neighbours, which a batch reads and instantiates once. A batch includes its sources by
+# Sources are compiled sixteen to a file: most of a file's compile goes to the headers and templates it
+# shares with its neighbours, which a batch reads and instantiates once (sixteen optimised sources cost
+# two thirds of the same in two batches of eight). A batch includes its sources by
 # their path from the checkout's top, so that the compiler cache sees the same text in every checkout,
 # and is rewritten only when its list changes. The cost: names in unnamed namespaces must differ
 # between the files of one library or test binary.
-set(VANTOR_BATCH_SIZE 8 CACHE STRING "The sources compiled as one file; 1 compiles each alone")
+set(VANTOR_BATCH_SIZE 16 CACHE STRING "The sources compiled as one file; 1 compiles each alone")
 # Test files, compiled without optimisation, spend most of their compile on the headers and templates
 # they share: 36 of them in one batch cost less than half of the same in batches of 8. Every build of
 # tools/test compiles them cold, three times over; a developer's change rebuilds a larger batch.
