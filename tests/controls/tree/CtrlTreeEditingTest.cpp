@@ -281,4 +281,30 @@ TEST_F(TreeEditingTest, EachChoiceInTheListIsStoredAndTheListStaysOpen)
     EXPECT_FALSE(list->IsWindowVisible());
 }
 
+TEST_F(TreeEditingTest, ReopeningAfterAnEditFindsTheRowAgainInATreeThatTheParentRebuilt)
+{
+    m_tree.m_bReopenAfterEdit = true;
+    m_tree.SetItemData(name, 7);
+    HTREEITEM rebuilt = nullptr;
+    m_notices.answer = [&](CCtrlTreeNotify& record) {
+        if (record.header.code != TREEN_ITEMEDITED)
+            return;
+        const CString text = record.text;
+        m_tree.DeleteAllItems();
+        m_tree.InsertItem(L"5 min", TVI_ROOT, TVI_LAST);
+        rebuilt = m_tree.InsertItem(CDataStringID(text), TVI_ROOT, TVI_LAST);
+        m_tree.InsertItem(L"Bravo", TVI_ROOT, TVI_LAST);
+        m_tree.SetItemData(rebuilt, 7);
+        m_tree.SetItemEditKind(rebuilt, 0, kEditText);
+    };
+    ASSERT_TRUE(m_tree.EditItem(name, 0, false, 0));
+    Type(L"Bea");
+    EXPECT_TRUE(m_tree.EndEdit(true, false, false, false));
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(m_tree.GetEditItem(), rebuilt);
+    EXPECT_EQ(m_tree.GetItemText(rebuilt, 0), L"Bea");
+    EXPECT_TRUE(m_tree.GetVisibleEdit().IsWindowVisible());
+    EXPECT_EQ(m_notices.Count(TREEN_EDITOPENED), 2);
+}
+
 }  // namespace
