@@ -2,6 +2,7 @@
 
 #include "controls/ControlMessages.h"
 #include "controls/tree/CtrlTreeEditKinds.h"
+#include "platform/mfc/DC.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/KeyState.h"
 #include "tests/controls/tree/TestTreeNotices.h"
@@ -305,6 +306,16 @@ TEST_F(TreeEditingTest, ReopeningAfterAnEditFindsTheRowAgainInATreeThatTheParent
     EXPECT_EQ(m_tree.GetItemText(rebuilt, 0), L"Bea");
     EXPECT_TRUE(m_tree.GetVisibleEdit().IsWindowVisible());
     EXPECT_EQ(m_notices.Count(TREEN_EDITOPENED), 2);
+}
+
+TEST_F(TreeEditingTest, TheEditorsTextTakesTheEditTextColourOfTheTreesTheme)
+{
+    m_tree.m_nTheme = 2;
+    CClientDC dc(&m_tree);
+    dc.SetTextColor(RGB(1, 2, 3));
+    m_tree.SendMessage(WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc.GetSafeHdc()),
+        reinterpret_cast<LPARAM>(m_tree.GetVisibleEdit().m_hWnd));
+    EXPECT_EQ(dc.GetTextColor(), GetThemeColor(THEME_EDIT_TEXT, 2));
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #include "controls/ControlMessages.h"
 #include "controls/CtrlButton.h"
 #include "controls/CtrlTip.h"
+#include "controls/StatusHintFrame.h"
 #include "controls/tree/CtrlTreeEditKinds.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "platform/ui/FocusAndCapture.h"
+#include "platform/mfc/FrameWnd.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Input.h"
+#include "tests/controls/TestSkinnedWindows.h"
 #include "tests/controls/tree/TestTreeInput.h"
 #include "tests/controls/tree/TestTreeNotices.h"
 #include "tests/support/ScopedValue.h"
@@ -305,6 +308,35 @@ TEST_F(TreeMouseTest, APressOverTheEditorsSpinButtonReachesItAndTheCaptureComesB
     EXPECT_EQ(m_tree.GetEditItem(), rows[1]) << "the press did not end the edit";
     EXPECT_EQ(GetCapture(), m_tree.m_hWnd);
     m_tree.EndEdit(false, true, false, false);
+}
+
+class HintFrame : public CFrameWnd, public CStatusHintFrame {
+public:
+    void SetStatusHint(const CString& text, const CGrfxImage&) override { hints.push_back(text); }
+    std::vector<CString> hints;
+};
+
+TEST_F(TreeMouseTest, TheStatusHintShowsTheHoveredCellsTipAfterItsFirstLine)
+{
+    test::MainWindowThread thread;
+    auto* const main = new HintFrame;  // deletes itself with its window
+    main->CreateEx(0, nullptr, L"Main", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr);
+    thread.SetMainWnd(main->m_hWnd);
+    TipOwner owner;
+    CDataTree model{&owner, 1};
+    m_tree.SetDataTree(&model, true, true, true);
+    m_tree.InsertColumn(0, L"Name", 0, 150, -1, static_cast<COLORREF>(-1));
+    m_tree.InsertColumn(1, L"Rank", 0, 100, -1, static_cast<COLORREF>(-1));
+    const HTREEITEM first = m_tree.InsertItem(L"Alpha", TVI_ROOT, TVI_LAST);
+    m_tree.OnTreeChanged(true, false);
+    m_tree.m_bStatusHint = true;
+    Input(WM_MOUSEMOVE, CellPoint(first, 1), 0);
+    Input(WM_MOUSEMOVE, CellPoint(first, 1) + CPoint(3, 0), 0);  // the same cell: nothing new
+    Input(WM_MOUSEMOVE, CellPoint(first, 0), 0);
+    Input(WM_MOUSEMOVE, CPoint(5, 190), 0);  // below the rows
+    EXPECT_EQ(main->hints, (std::vector<CString>{L"The rank", L"", L""}));
+    m_tree.SetDataTree(nullptr, true, true, true);
+    main->DestroyWindow();
 }
 
 }  // namespace
