@@ -96,4 +96,22 @@ TEST_F(FolderChoiceTest, TheFolderChosenEndsWithABackslashAndCancelLeavesTheOutp
     EXPECT_EQ(folder, Path("Work/Inner") + L"\\");
 }
 
+TEST_F(FolderChoiceTest, TheRootIsTheTopFolderAndARootThatNamesNoFolderIsNone)
+{
+    struct Case {
+        const char* what;
+        CString root;
+        bool upAtStart;
+    };
+    for (const Case& c : {Case{"a root", Path("Work"), false}, Case{"a missing root", Path("Missing"), true}}) {
+        CString folder;
+        BOOL up = FALSE;
+        Browse(folder, c.root, Path("Work"), L"", [&](HWND dialog) {
+            up = IsWindowEnabled(GetDlgItem(dialog, kBrowseUpId));
+            SendDialogCommand(dialog, IDCANCEL);
+        });
+        EXPECT_EQ(up != FALSE, c.upAtStart) << c.what;
+    }
+}
+
 }  // namespace
