@@ -611,7 +611,7 @@ protected:
     void OnLButtonUp(UINT flags, CPoint point);
     void OnLButtonDblClk(UINT flags, CPoint point);
     void OnMouseMove(UINT flags, CPoint point);
-    // The cursor set as the mouse moves stays.
+    // The cursor set as the mouse moves stays over the rows.
     BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
     // The owner's tip of the hot cell, over the cell.
     LRESULT OnTipQuery(WPARAM tool, LPARAM);

@@ -329,9 +329,10 @@ void CCtrlTree::UpdateCursor()
         ::SetCursor(LoadCursorW(nullptr, IDC_ARROW));
 }
 
-BOOL CCtrlTree::OnSetCursor(CWnd*, UINT, UINT)
+BOOL CCtrlTree::OnSetCursor(CWnd* window, UINT, UINT)
 {
-    return TRUE;
+    // The editors, the header and the scroll bars, asking first, show their own.
+    return window == this ? TRUE : FALSE;
 }
 
 BOOL CCtrlTree::OnMouseWheel(UINT, short delta, CPoint)

@@ -9,6 +9,7 @@
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/mfc/FrameWnd.h"
 #include "platform/ui/Cursor.h"
+#include "platform/ui/HitTest.h"
 #include "platform/ui/Input.h"
 #include "tests/controls/TestSkinnedWindows.h"
 #include "tests/controls/tree/TestTreeInput.h"
@@ -286,6 +287,12 @@ TEST_F(TreeMouseTest, TheHandShowsOverALinkAndTheArrowOverAButtonLink)
         Input(WM_MOUSEMOVE, c.point, 0);
         EXPECT_EQ(::GetCursor(), c.cursor) << c.where;
     }
+    // The rows keep the cursor set as the mouse moved; children show their own.
+    const auto keeps = [this](HWND under) {
+        return m_tree.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(under), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    };
+    EXPECT_TRUE(keeps(m_tree.m_hWnd));
+    EXPECT_FALSE(keeps(m_tree.GetVisibleEdit().m_hWnd));
 }
 
 TEST_F(TreeMouseTest, APressOverTheEditorsSpinButtonReachesItAndTheCaptureComesBack)
