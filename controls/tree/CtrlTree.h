@@ -658,8 +658,10 @@ private:
         const CellFont* font = nullptr);
     // The cell button in the cell, opposite its text; what it leaves of the cell.
     CRect PlaceCellButton(HTREEITEM item, int column, const CRect& cell);
-    void ChooseCellFont(HTREEITEM item, int column);
-    void ChooseCellFiles(HTREEITEM item, int column);
+    // The dialog of the edited kind; true when its choice was committed, or the edit replaced.
+    bool RunCellButton();
+    bool ChooseCellFont(HTREEITEM item, int column);
+    bool ChooseCellFiles(HTREEITEM item, int column);
     // Editable, by an editor rather than at once.
     bool IsEditTarget(HTREEITEM item, int column) const;
     void MoveEditTo(HTREEITEM item, int column);

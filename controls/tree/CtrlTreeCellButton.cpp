@@ -66,29 +66,35 @@ CRect CCtrlTree::PlaceCellButton(HTREEITEM item, int column, const CRect& cell)
 
 void CCtrlTree::OnCellButton()
 {
+    RunCellButton();
+}
+
+bool CCtrlTree::RunCellButton()
+{
     if (m_hEditItem == nullptr)
-        return;
+        return false;
     const HTREEITEM item = m_hEditItem;
     const int column = m_nEditColumn;
     const int kind = m_nEditKind;
+    bool ended = false;
     switch (kind) {
     case kEditColor: {
         CColorDialog dialog(ColorOfText(GetItemText(item, column)), 0, this);
-        if (dialog.DoModal() == IDOK)
-            CommitEdit(item, column, kind, TextOfColor(dialog.GetColor()), true, false);
+        ended = dialog.DoModal() == IDOK && CommitEdit(item, column, kind, TextOfColor(dialog.GetColor()), true, false);
         break;
     }
-    case kEditFont: ChooseCellFont(item, column); break;
-    case kEditFile: ChooseCellFiles(item, column); break;
+    case kEditFont: ended = ChooseCellFont(item, column); break;
+    case kEditFile: ended = ChooseCellFiles(item, column); break;
     case kEditFolder: {
         CString folder;
-        if (BrowseForFolder(folder, GetPhrase(kChooseFolderPhrase), m_hWnd, L"", GetItemText(item, column), L""))
+        ended = BrowseForFolder(folder, GetPhrase(kChooseFolderPhrase), m_hWnd, L"", GetItemText(item, column), L"") &&
             CommitEdit(item, column, kind, folder, true, false);
         break;
     }
     case kEditTextWithButton:
         EndEdit(false, false, false, false);
         EditItem(item, column, false, kEditTreeChoice);
+        ended = true;
         break;
     default: break;
     }
@@ -98,9 +104,10 @@ void CCtrlTree::OnCellButton()
         m_cellButton.ScreenToClient(&cursor);
         m_cellButton.SendMessage(WM_MOUSEMOVE, 0, PointParameter(cursor));
     }
+    return ended;
 }
 
-void CCtrlTree::ChooseCellFont(HTREEITEM item, int column)
+bool CCtrlTree::ChooseCellFont(HTREEITEM item, int column)
 {
     LOGFONT font{};
     if (!GetItemLogFont(item, column, font))
@@ -109,15 +116,15 @@ void CCtrlTree::ChooseCellFont(HTREEITEM item, int column)
     const COLORREF color = GetItemColor(item, column);
     dialog.m_cf.rgbColors = color == kTreeNoColor ? RGB(0, 0, 0) : color;
     if (dialog.DoModal() != IDOK)
-        return;
+        return false;
     CellFont chosen{};
     dialog.GetCurrentFont(&chosen.font);
     chosen.color = dialog.GetColor();
-    CommitEdit(item, column, kEditFont, FontCellText(chosen.font.lfFaceName, LogFontSize(chosen.font)), true, false,
-        &chosen);
+    return CommitEdit(item, column, kEditFont, FontCellText(chosen.font.lfFaceName, LogFontSize(chosen.font)), true,
+        false, &chosen);
 }
 
-void CCtrlTree::ChooseCellFiles(HTREEITEM item, int column)
+bool CCtrlTree::ChooseCellFiles(HTREEITEM item, int column)
 {
     CString extension;
     CString filter;
@@ -129,12 +136,12 @@ void CCtrlTree::ChooseCellFiles(HTREEITEM item, int column)
     CFileDialog dialog(TRUE, extension.IsEmpty() ? nullptr : static_cast<LPCTSTR>(extension), name, flags,
         filter.IsEmpty() ? nullptr : static_cast<LPCTSTR>(filter), this);
     if (dialog.DoModal() != IDOK)
-        return;
+        return false;
     CString paths;
     for (POSITION at = dialog.GetStartPosition(); at != nullptr;) {
         if (!paths.IsEmpty())
             paths += L'|';
         paths += dialog.GetNextPathName(at);
     }
-    CommitEdit(item, column, kEditFile, paths, true, false);
+    return CommitEdit(item, column, kEditFile, paths, true, false);
 }

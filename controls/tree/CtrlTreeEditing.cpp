@@ -115,8 +115,9 @@ bool CCtrlTree::EditItem(HTREEITEM item, int column, bool keepClosed, int kind)
     } else if (IsCellButtonKind(kind)) {
         PlaceEditor(item, column);
         m_cellButton.ShowWindow(SW_SHOW);
-        if (!keepClosed)
-            OnCellButton();
+        // A committed choice ends the edit; an edit opened again after it has told the parent itself.
+        if (!keepClosed && RunCellButton())
+            return true;
     } else if (IsCommitAtOnceKind(kind)) {
         EndEdit(true, false, false, false);
     } else {
@@ -125,7 +126,7 @@ bool CCtrlTree::EditItem(HTREEITEM item, int column, bool keepClosed, int kind)
     }
 
     if (m_hEditItem == nullptr)
-        return IsCommitAtOnceKind(kind) || IsCellButtonKind(kind);
+        return IsCommitAtOnceKind(kind);
     CCtrlTreeNotify opened;
     opened.item = item;
     opened.column = column;
