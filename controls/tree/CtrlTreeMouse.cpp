@@ -5,10 +5,10 @@
 
 #include "controls/StatusHintFrame.h"
 #include "foundation/threads/UtilLockedWindows.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/KeyState.h"
-#include "platform/ui/Cursor.h"
 #include "platform/ui/WindowMessages.h"
 
 #include <algorithm>

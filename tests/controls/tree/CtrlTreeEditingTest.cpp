@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 class RefusingOwner : public CDataTreeOwner {
@@ -20,7 +22,9 @@ public:
         return accepts;
     }
     void OnItemEdited(CCtrlTree*, CDataTreeNode*, int) override { ++edited; }
+    void OnEditChange(CCtrlTree*, CDataTreeNode* item, CCtrlDrop*) override { changed.push_back(item); }
     bool accepts = true;
+    std::vector<CDataTreeNode*> changed;
     int asked = 0;
     int edited = 0;
 };
@@ -316,6 +320,15 @@ TEST_F(TreeEditingTest, TheEditorsTextTakesTheEditTextColourOfTheTreesTheme)
     m_tree.SendMessage(WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc.GetSafeHdc()),
         reinterpret_cast<LPARAM>(m_tree.GetVisibleEdit().m_hWnd));
     EXPECT_EQ(dc.GetTextColor(), GetThemeColor(THEME_EDIT_TEXT, 2));
+}
+
+TEST_F(TreeEditingTest, TheOwnerHearsOfAChangeOnlyWhileACellIsEdited)
+{
+    m_tree.NotifyEditChange();
+    EXPECT_TRUE(m_owner.changed.empty());
+    ASSERT_TRUE(m_tree.EditItem(name, 0, false, 0));
+    m_tree.NotifyEditChange();
+    EXPECT_EQ(m_owner.changed, std::vector<CDataTreeNode*>{CCtrlTree::GetNode(name)});
 }
 
 }  // namespace
