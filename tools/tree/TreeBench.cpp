@@ -6,19 +6,29 @@
 // visits every row. Then, at 1,000 and 10,000 children, with a check box on every child: ExpandAll
 // expanding every collapsed branch and collapsing them again; every row checked through SetCheck on
 // the root and unchecked; SetCheckRange over all rows in one batch with the batch notices it sends; a
-// text search for the last row; 1,000 hit tests over the last row in view; DeleteAllItems. Used by
+// text search for the last row; 1,000 hit tests over the last row in view; DeleteAllItems; and the
+// name of the last of as many teachers of a document's institution typed into a tree of their rows. Used by
 // tools/bench-tree.
 
 #include "controls/tree/CtrlTree.h"
 #include "controls/tree/CtrlTreeNotify.h"
+#include "document/VantorDoc.h"
+#include "foundation/data/ObjKinds.h"
 #include "foundation/text/DataPhraseServices.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxImageLists.h"
 #include "graphics/GrfxServices.h"
 #include "graphics/GrfxUiMetrics.h"
+#include "model/Obj.h"
+#include "model/Objs.h"
+#include "model/institution/ObjSchool.h"
 #include "platform/mfc/FrameWnd.h"
 #include "platform/mfc/WinApp.h"
+#include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
+#include "tests/document/TestAppThreads.h"
+#include "tests/document/TestDocObjModel.h"
+#include "tests/document/TestTimetableFiles.h"
 #include "tools/BenchSeconds.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -201,6 +211,47 @@ Operations MeasureOperations(NoticeCounter& host, int rows)
     return figures;
 }
 
+// The teachers' names have 13 characters: "Teacher 00001" and on.
+double MeasureTypeAhead(NoticeCounter& host, int rows)
+{
+    test::TestThreadMap map;
+    test::TestAppThread thread;
+    map.Enter(thread);
+    CVantorDoc* const document = GetOrCreateDocument(test::TimetableDesc(L"", L""), nullptr);
+    CObjSchool& school = *document->GetSchool();
+    school.CreateCollections();
+    double seconds = 0;
+    {
+        test::TestDocObjModel objects;
+        CDataTree model(nullptr, 1);
+        model.AddColumn(1, L"Name", 0, -1, 100);
+        CString name;
+        for (int row = 1; row <= rows; ++row) {
+            name.Format(L"Teacher %05d", row);
+            std::unique_ptr<CObj> made = CObj::CreateObj(kKindTeacher);
+            made->m_strId = made->m_strName = name;
+            CObj* const teacher = made.release();
+            school.GetObjs(kKindTeacher)->Add(teacher, false, nullptr, false);
+            model.InsertObjectItem(teacher, TVI_ROOT, TVI_LAST, false);
+        }
+        CCtrlTree tree;
+        tree.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL, CRect(0, 0, kWidth, kHeight), &host, 100);
+        tree.SetDataTree(&model, true, true, true);
+        model.UpdateControls(false, false);
+        tree.UpdateWindow();
+        const auto type = [&](const CString& text) {
+            for (int i = 0; i < text.GetLength(); ++i)
+                tree.SendMessage(WM_CHAR, text[i], 0);
+        };
+        seconds = BestOf([&] { type(CString(L'\b', 20)); }, [&] { type(name); });
+        tree.DestroyWindow();
+        model.ClearAll(true);
+    }
+    LeaveDocument(thread);
+    map.Leave(thread);
+    return seconds;
+}
+
 void PrintOperation(const char* name, const std::array<Operations, 2>& figures, double Operations::*field, const char* goal)
 {
     std::printf("%-44s %9.3f %9.3f  %s\n", name, figures[0].*field * 1e3, figures[1].*field * 1e3, goal);
@@ -255,6 +306,8 @@ int main()
         PrintOperation("FindItemByText of the last row", operations, &Operations::findText, "none");
         PrintOperation("1,000 HitTestItem over the last row in view", operations, &Operations::hitTest, "none");
         PrintOperation("DeleteAllItems", operations, &Operations::deleteAll, "< 30");
+        std::printf("%-44s %9.3f %9.3f  %s\n", "the last teacher's name typed (13 characters)",
+            MeasureTypeAhead(*host, 1000) * 1e3, MeasureTypeAhead(*host, 10000) * 1e3, "none");
         host->DestroyWindow();
         DeleteAllImageLists();
         DeleteAllFonts();
