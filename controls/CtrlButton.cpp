@@ -44,14 +44,13 @@ COLORREF Lifted(COLORREF colour)
     return RGB(lift(GetRValue(colour)), lift(GetGValue(colour)), lift(GetBValue(colour)));
 }
 
-// Loaded once for the process.
+}  // namespace
+
 HCURSOR HandCursor()
 {
     static const HCURSOR cursor = LoadCursorW(nullptr, MAKEINTRESOURCE(kHandCursorId));
     return cursor;
 }
-
-}  // namespace
 
 IMPLEMENT_DYNAMIC(CCtrlButton, CButton)
 

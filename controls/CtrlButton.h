@@ -28,6 +28,8 @@ inline constexpr UINT WM_APP_BUTTON_RBUTTONDOWN = 1215;
 
 // The cursor shown over buttons with the hand cursor.
 inline constexpr WORD kHandCursorId = 20640;
+// That cursor, loaded once for the process.
+HCURSOR HandCursor();
 
 class CCtrlButton : public CButton {
     DECLARE_DYNAMIC(CCtrlButton)

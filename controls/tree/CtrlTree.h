@@ -350,8 +350,11 @@ public:
     // parent refused the value, which keeps the editor open.
     bool EndEdit(bool notify, bool cancel, bool setFocus, bool byKey);
     void PlaceEditor(HTREEITEM item, int column);
-    // The owner hears first, then the parent (TREEN_ITEMEDITED).
+    // The owner hears first, then the parent (TREEN_ITEMEDITED). Reopening after an edit, the record's
+    // item becomes the row found again, or null.
     void NotifyItemEdited(CCtrlTreeNotify& record);
+    // The owner hears of a change in the edited cell's drop-down.
+    virtual void NotifyEditChange();
     HTREEITEM GetEditItem() const { return m_hEditItem; }
     CCtrlTreeEdit& GetVisibleEdit();
     // The thread's tree whose cell is being edited, or null.
@@ -360,9 +363,13 @@ public:
     bool m_bEditSelects = false;
     // Enter in an editor moves to the next cell as Tab does, without starting over at the top.
     bool m_bEnterMovesOn = false;
+    // A committed edit opens again on its row, found again by its place and data word.
+    bool m_bReopenAfterEdit = false;
     bool m_bMultipleSelection = true;
     // A click on the text of a parent row that cannot be selected, edited or checked toggles it.
     bool m_bClickTogglesParent = false;
+    // The hovered cell's tip shows in the main frame's status hint and as the cell's tip.
+    bool m_bStatusHint = false;
     // Keeps the capture while the cursor is outside; the sub-tree never captures.
     bool m_bKeepCapture = false;
     bool m_bNoCapture = false;
@@ -407,6 +414,10 @@ public:
     // A font dialog's choice, and the cell as one.
     bool SetItemLogFont(HTREEITEM item, int column, const LOGFONT& font, COLORREF color);
     bool GetItemLogFont(HTREEITEM item, int column, LOGFONT& font);
+    // A font cell's text: "Face, points" of a size in tenths of a point, "" without a face.
+    static CString FontCellText(const CString& face, int size);
+    // In tenths of a point.
+    static int LogFontSize(const LOGFONT& font);
     CGrfxFont* GetItemFontHandle(HTREEITEM item, int column) const;
     bool SetItemColor(HTREEITEM item, int column, COLORREF color);
     COLORREF GetItemColor(HTREEITEM item, int column) const;
@@ -600,10 +611,18 @@ protected:
     void OnLButtonUp(UINT flags, CPoint point);
     void OnLButtonDblClk(UINT flags, CPoint point);
     void OnMouseMove(UINT flags, CPoint point);
+    // The cursor set as the mouse moves stays over the rows.
+    BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+    // The owner's tip of the hot cell, over the cell.
+    LRESULT OnTipQuery(WPARAM tool, LPARAM);
+    // The editors' text in the control's theme.
+    LRESULT OnCtlColorEdit(WPARAM dc, LPARAM);
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
     void OnVScroll(UINT code, UINT position, CScrollBar* bar);
     void OnCaptureChanged(CWnd* window);
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    // While a cell is edited and the control holds the capture, to the edit.
+    void OnKeyUp(UINT key, UINT repeat, UINT flags);
     void OnChar(UINT character, UINT repeat, UINT flags);
     LRESULT OnEditEnd(WPARAM, LPARAM);
     LRESULT OnEditKillFocus(WPARAM, LPARAM);
@@ -615,6 +634,8 @@ protected:
     void OnColorCancelled();
     // Each choice in the list is committed; the list stays open.
     void OnComboSelChange();
+    // The dialog of the edited kind, its choice committed.
+    void OnCellButton();
 
     DECLARE_MESSAGE_MAP()
 
@@ -626,9 +647,21 @@ private:
     // Hides every editor and forgets the edited cell.
     void ClearEdit();
     void OpenTextEditor(HTREEITEM item, int column, int kind);
-    // The owner and the parent asked, the text stored unless the cell is a callback cell; false when
-    // refused.
-    bool CommitEdit(HTREEITEM item, int column, int kind, CString text, bool notify, bool byKey);
+    // A font dialog's choice, stored as the cell's font.
+    struct CellFont {
+        LOGFONT font;
+        COLORREF color;
+    };
+    // The owner and the parent asked, the text (or the font) stored unless the cell is a callback cell;
+    // false when refused.
+    bool CommitEdit(HTREEITEM item, int column, int kind, CString text, bool notify, bool byKey,
+        const CellFont* font = nullptr);
+    // The cell button in the cell, opposite its text; what it leaves of the cell.
+    CRect PlaceCellButton(HTREEITEM item, int column, const CRect& cell);
+    // The dialog of the edited kind; true when its choice was committed, or the edit replaced.
+    bool RunCellButton();
+    bool ChooseCellFont(HTREEITEM item, int column);
+    bool ChooseCellFiles(HTREEITEM item, int column);
     // Editable, by an editor rather than at once.
     bool IsEditTarget(HTREEITEM item, int column) const;
     void MoveEditTo(HTREEITEM item, int column);
@@ -739,6 +772,13 @@ private:
     // The press of a left button or a double click; the part under the point, -1 when the press
     // ended before the row was looked at.
     int HandleLeftPress(CPoint point);
+    // While the control holds the capture, a press or release over an open editor or the sub-tree is
+    // theirs; true when one took it.
+    bool ForwardToEditors(UINT message, UINT flags, CPoint point);
+    // The hand over a link, else the arrow.
+    void UpdateCursor();
+    CString GetHotCellTip();
+    void ShowStatusHint();
     void EndSelectionDrag();
     // Selects the item alone, or adds it when extending, telling the parent and scrolling to it.
     void MoveSelectionTo(HTREEITEM item, bool extend);

@@ -176,10 +176,7 @@ bool CCtrlTree::SetItemFont(HTREEITEM item, int column, const CString& face, int
 {
     if (!SetItemEditKind(item, column, kEditFont))
         return false;
-    CString text;
-    if (!face.IsEmpty())
-        text.Format(L"%s, %d", static_cast<LPCWSTR>(face), size / 10);
-    SetItemText(item, column, CDataStringID(text));
+    SetItemText(item, column, CDataStringID(FontCellText(face, size)));
     SetItemBold(item, column, bold);
     SetItemUnderline(item, column, underline);
     SetItemItalic(item, column, italic);
@@ -212,10 +209,22 @@ bool CCtrlTree::GetItemFont(HTREEITEM item, int column, CString* face, int* size
 
 bool CCtrlTree::SetItemLogFont(HTREEITEM item, int column, const LOGFONT& font, COLORREF color)
 {
-    // Five tenths over the whole points, so that the text's whole points are the dialog's.
-    const int points = MulDiv(-font.lfHeight, 72, ScreenPixelsPerInch());
-    return SetItemFont(item, column, font.lfFaceName, points * 10 + 5, font.lfWeight > kBoldestPlainWeight,
+    return SetItemFont(item, column, font.lfFaceName, LogFontSize(font), font.lfWeight > kBoldestPlainWeight,
         font.lfUnderline != 0, font.lfItalic != 0, font.lfStrikeOut != 0, color);
+}
+
+CString CCtrlTree::FontCellText(const CString& face, int size)
+{
+    CString text;
+    if (!face.IsEmpty())
+        text.Format(L"%s, %d", static_cast<LPCWSTR>(face), size / 10);
+    return text;
+}
+
+int CCtrlTree::LogFontSize(const LOGFONT& font)
+{
+    // Five tenths over the whole points, so that the text's whole points are the dialog's.
+    return MulDiv(-font.lfHeight, 72, ScreenPixelsPerInch()) * 10 + 5;
 }
 
 bool CCtrlTree::GetItemLogFont(HTREEITEM item, int column, LOGFONT& font)

@@ -34,13 +34,26 @@ bool IsSpinKind(int kind)
 
 bool IsTextKind(int kind)
 {
-    return IsSpinKind(kind) || kind == kEditText || kind == kEditReadOnlyText || kind == kEditPassword;
+    return IsSpinKind(kind) || kind == kEditText || kind == kEditReadOnlyText || kind == kEditPassword ||
+        kind == kEditTextWithButton;
+}
+
+// The cell button alone, the control keeping the focus.
+bool IsCellButtonKind(int kind)
+{
+    return kind >= kEditButton && kind <= kEditFolder;
 }
 
 // Committed as they open, without an editor.
 bool IsCommitAtOnceKind(int kind)
 {
     return kind == kEditAtOnce || kind == kEditAtOnceToo;
+}
+
+// Edited in a drop field, which is not opened again after an edit.
+bool IsDropKind(int kind)
+{
+    return kind == kEditYesNo || kind == kEditTreeChoice || kind == kEditDate || kind == kEditChoices;
 }
 
 // A time's digits end before a trailing " am" or " pm".
@@ -99,6 +112,12 @@ bool CCtrlTree::EditItem(HTREEITEM item, int column, bool keepClosed, int kind)
         m_colorPicker.ShowWindow(SW_SHOW);
         if (!keepClosed)
             m_colorPicker.OpenPopup();
+    } else if (IsCellButtonKind(kind)) {
+        PlaceEditor(item, column);
+        m_cellButton.ShowWindow(SW_SHOW);
+        // A committed choice ends the edit; an edit opened again after it has told the parent itself.
+        if (!keepClosed && RunCellButton())
+            return true;
     } else if (IsCommitAtOnceKind(kind)) {
         EndEdit(true, false, false, false);
     } else {
@@ -180,6 +199,8 @@ void CCtrlTree::OpenTextEditor(HTREEITEM item, int column, int kind)
     edit.ShowWindow(SW_SHOW);
     if (IsSpinKind(kind))
         m_spin.ShowWindow(SW_SHOW);
+    if (kind == kEditTextWithButton)
+        m_cellButton.ShowWindow(SW_SHOW);
 
     // The digits, or a time's suffix, under the mouse are selected; elsewhere the caret goes to the end.
     const int digitsEnd = DigitsEnd(text, kind);
@@ -213,8 +234,14 @@ void CCtrlTree::PlaceEditor(HTREEITEM item, int column)
         m_combo.MoveWindow(&cell);
         return;
     }
+    if (IsCellButtonKind(m_nEditKind)) {
+        PlaceCellButton(item, column, cell);
+        return;
+    }
     if (!IsTextKind(m_nEditKind))
         return;
+    if (m_nEditKind == kEditTextWithButton)
+        cell = PlaceCellButton(item, column, cell);
     CCtrlTreeEdit& edit = GetVisibleEdit();
     edit.MoveWindow(&cell);
     // The spin button sits beside the edit it steps, and steps nothing else.
@@ -258,13 +285,15 @@ bool CCtrlTree::EndEdit(bool notify, bool cancel, bool setFocus, bool byKey)
             return false;
         }
     }
-    if (setFocus && GetSafeHwnd())
+    // An editor opened again after the commit keeps the focus.
+    if (setFocus && GetSafeHwnd() && m_hEditItem == nullptr)
         SetFocus();
     UpdateHover();
     return true;
 }
 
-bool CCtrlTree::CommitEdit(HTREEITEM item, int column, int kind, CString text, bool notify, bool byKey)
+bool CCtrlTree::CommitEdit(HTREEITEM item, int column, int kind, CString text, bool notify, bool byKey,
+    const CellFont* font)
 {
     CCtrlTreeNotify ended;
     ended.item = item;
@@ -296,8 +325,21 @@ bool CCtrlTree::CommitEdit(HTREEITEM item, int column, int kind, CString text, b
     }
     const bool stored = !IsCellCallback(item, column);
     const CString old = GetItemText(item, column);
+    CellFont oldFont{};
+    if (font != nullptr) {
+        GetItemLogFont(item, column, oldFont.font);
+        oldFont.color = GetItemColor(item, column);
+    }
+    const auto store = [&](HTREEITEM row, const CString& value, const CellFont* cellFont) {
+        if (cellFont == nullptr) {
+            SetItemText(row, column, CDataStringID(value), true);
+            return;
+        }
+        SetItemLogFont(row, column, cellFont->font, cellFont->color);
+        InvalidateItem(row);
+    };
     if (stored)
-        SetItemText(item, column, CDataStringID(text), true);
+        store(item, text, font);
     if (notify) {
         CCtrlTreeNotify edited;
         edited.item = item;
@@ -305,8 +347,8 @@ bool CCtrlTree::CommitEdit(HTREEITEM item, int column, int kind, CString text, b
         edited.text = text;
         edited.control = this;
         NotifyItemEdited(edited);
-        if (edited.revert && stored && FindShownNode(item) != nullptr)
-            SetItemText(item, column, CDataStringID(old), true);
+        if (edited.revert && stored && FindShownNode(edited.item) != nullptr)
+            store(edited.item, old, font != nullptr ? &oldFont : nullptr);
     }
     return true;
 }
@@ -327,7 +369,27 @@ void CCtrlTree::NotifyItemEdited(CCtrlTreeNotify& record)
 {
     if (CDataTreeOwner* const owner = m_pTree->GetOwner())
         owner->OnItemEdited(this, GetNode(record.item), record.column);
+    if (!m_bReopenAfterEdit) {
+        SendNotify(TREEN_ITEMEDITED, record);
+        return;
+    }
+    // The parent may rebuild the tree: the row is found again by its place and its data word.
+    DWORD data = 0;
+    const int index = GetDisplayIndex(record.item, &data);
+    const int redraw = SetRedraw(0);
     SendNotify(TREEN_ITEMEDITED, record);
+    record.item = index >= 0 ? GetItemAtDisplayIndex(index, &data) : nullptr;
+    int kind = 0;
+    if (record.item != nullptr && GetItemEditKind(record.item, record.column, kind, false) && !IsDropKind(kind))
+        EditItem(record.item, record.column, true, 0);
+    SetRedraw(redraw);
+    Invalidate(FALSE);
+}
+
+void CCtrlTree::NotifyEditChange()
+{
+    if (CDataTreeOwner* const owner = m_pTree->GetOwner(); owner != nullptr && m_hEditItem != nullptr)
+        owner->OnEditChange(this, GetNode(m_hEditItem), nullptr);
 }
 
 LRESULT CCtrlTree::OnEditEnd(WPARAM, LPARAM)
@@ -355,7 +417,14 @@ bool CCtrlTree::IsEditTarget(HTREEITEM item, int column) const
 
 void CCtrlTree::MoveEditTo(HTREEITEM item, int column)
 {
-    if (EndEdit(true, false, false, false))
+    DWORD data = 0;
+    const int index = m_bReopenAfterEdit ? GetDisplayIndex(item, &data) : -1;
+    if (!EndEdit(true, false, false, false))
+        return;
+    // The commit may have rebuilt the tree.
+    if (m_bReopenAfterEdit)
+        item = index >= 0 ? GetItemAtDisplayIndex(index, &data) : nullptr;
+    if (item != nullptr)
         EditItem(item, column, false, 0);
 }
 
@@ -389,7 +458,12 @@ LRESULT CCtrlTree::OnEditKey(WPARAM, LPARAM key)
             }
         }
     } else if (key == VK_RETURN && !m_bEnterMovesOn) {
-        EndEdit(true, false, true, true);
+        if (m_nEditKind == kEditColor)
+            m_colorPicker.OpenPopup();
+        else if (IsCellButtonKind(m_nEditKind))
+            OnCellButton();
+        else
+            EndEdit(true, false, true, true);
     } else if (key == VK_TAB || key == VK_RETURN || key == forward || key == backward) {
         const bool ahead = key != backward;
         // Past the last row the search starts once more at the other end, unless Enter moved on.
@@ -446,4 +520,11 @@ void CCtrlTree::OnComboSelChange()
     if (const int chosen = m_combo.GetCurSel(); chosen >= 0)
         m_combo.GetLBText(chosen, text);
     CommitEdit(m_hEditItem, m_nEditColumn, m_nEditKind, text, true, false);
+}
+
+LRESULT CCtrlTree::OnCtlColorEdit(WPARAM dc, LPARAM)
+{
+    const LRESULT brush = Default();
+    ::SetTextColor(reinterpret_cast<HDC>(dc), GetThemeColor(THEME_EDIT_TEXT, m_nTheme));
+    return brush;
 }

@@ -111,6 +111,12 @@ void CCtrlTree::OnKeyDown(UINT key, UINT, UINT)
     SendNotify(TREEN_KEYDOWN, told);
 }
 
+void CCtrlTree::OnKeyUp(UINT key, UINT, UINT)
+{
+    if (m_hEditItem != nullptr && GetCapture() == this)
+        GetVisibleEdit().SendMessage(WM_KEYUP, key, 0);
+}
+
 void CCtrlTree::OnChar(UINT character, UINT, UINT)
 {
     if (m_hEditItem != nullptr && GetCapture() == this)

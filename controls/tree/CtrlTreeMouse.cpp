@@ -3,7 +3,9 @@
 
 #include "controls/tree/CtrlTree.h"
 
+#include "controls/StatusHintFrame.h"
 #include "foundation/threads/UtilLockedWindows.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/KeyState.h"
@@ -27,30 +29,38 @@ HTREEITEM CCtrlTree::HitTestItem(int x, int y, int* part) const
     const CRect items = GetItemsRect();
     if (part != nullptr)
         *part = 0;
-    if (!items.PtInRect(point))
+    if (!items.PtInRect(point) || m_nRowHeight <= 0)
         return nullptr;
-    for (HTREEITEM item = m_hTopItem != nullptr ? m_hTopItem : GetFirstDisplayedItem(); item != nullptr;
-         item = GetNextDisplayedItem(item, true)) {
-        const CRect row = GetRowRect(item, false, -1, false, 0);
-        if (row.top >= items.bottom)
-            break;
-        if (!row.PtInRect(point))
-            continue;
-        if (part != nullptr) {
-            if (GetRowRect(item, true, -1, false, 0).PtInRect(point))
-                *part = kHitCells;
-            else if (GetExpandButtonRect(item).PtInRect(point))
-                *part = kHitExpandButton;
-            else if (GetCheckBoxRect(item).PtInRect(point))
-                *part = kHitCheckBox;
-            else if (GetItemImageRect(item).PtInRect(point))
-                *part = kHitImage;
-            else
-                *part = kHitHead;
-        }
-        return item;
+    // Rows lie one row height apart from the first one painted, as they are painted.
+    int covered = 0;
+    HTREEITEM item = GetPaintedTopItem(covered);
+    const int rows = (y - items.top) / m_nRowHeight + covered;
+    for (int row = 0; row < rows && item != nullptr; ++row)
+        item = GetNextDisplayedItem(item, true);
+    const CDataTreeNode* const node = GetNode(item);
+    if (node == nullptr)
+        return nullptr;
+    CRect row = GetColumnsExtent(0, GetColumnCount() - 1);
+    row.top = items.top + (rows - covered) * m_nRowHeight;
+    row.bottom = row.top + m_nRowHeight;
+    if (!row.PtInRect(point))
+        return nullptr;
+    if (part != nullptr) {
+        const CRect head = HeadIn(node, row, true);
+        CRect cells = row;
+        SkipHead(cells, head);
+        if (cells.PtInRect(point))
+            *part = kHitCells;
+        else if (HasExpandButton(node) && GetExpandButtonRect(row, GetLevels(node)).PtInRect(point))
+            *part = kHitExpandButton;
+        else if (node->GetItem().GetStyle() != 0 && CheckBoxIn(node, row).PtInRect(point))
+            *part = kHitCheckBox;
+        else if (GetItemImageWidth(node) != 0 && ImageIn(node, head).PtInRect(point))
+            *part = kHitImage;
+        else
+            *part = kHitHead;
     }
-    return nullptr;
+    return item;
 }
 
 HTREEITEM CCtrlTree::HitTest(int x, int y, int* column, int* part) const
@@ -111,12 +121,64 @@ void CCtrlTree::UpdateHover()
         SelectItemRange(m_hDragAnchor, m_hHotItem, true, kSelectAdd, false);
         m_hDragItem = m_hHotItem;
     }
+    if (m_bStatusHint && (m_hHotItem != oldItem || m_nHotColumn != oldColumn))
+        ShowStatusHint();
+}
+
+CString CCtrlTree::GetHotCellTip()
+{
+    CDataTreeOwner* const owner = m_pTree->GetOwner();
+    if (owner == nullptr || m_hHotItem == nullptr || m_nHotColumn < 0)
+        return CString();
+    return owner->GetToolTip(this, GetNode(m_hHotItem), GetItemData(m_hHotItem), GetItemObject(m_hHotItem),
+        m_nHotColumn);
+}
+
+void CCtrlTree::ShowStatusHint()
+{
+    CStatusHintFrame* const frame = GetThreadStatusHintFrame();
+    if (frame == nullptr)
+        return;
+    // The hint is what follows the tip's first line.
+    const CString tip = GetHotCellTip();
+    const int lineEnd = tip.Find(L'\r');
+    frame->SetStatusHint(lineEnd >= 0 ? tip.Mid(lineEnd + 1) : tip, CGrfxImage());
+}
+
+LRESULT CCtrlTree::OnTipQuery(WPARAM tool, LPARAM)
+{
+    auto& info = *reinterpret_cast<CCtrlTipToolInfo*>(tool);
+    info.rect = CRect(-1, -1, -1, -1);
+    info.id = 0;
+    if (!m_bStatusHint || m_pTree->GetOwner() == nullptr)
+        return 0;
+    UpdateHover();
+    const CString tip = GetHotCellTip();
+    info.text = CDataStringID(tip);
+    if (tip.IsEmpty())
+        return 0;
+    const CDataTreeNode* const node = GetNode(m_hHotItem);
+    info.rect = GetCellRect(m_hHotItem, m_nHotColumn, GetCellSpan(node, m_nHotColumn),
+        std::max(node->GetItem().GetMergedRows(), 0));
+    // Each cell is a tool of its own, so that the tip changes from cell to cell.
+    info.id = static_cast<int>(reinterpret_cast<INT_PTR>(m_hHotItem)) + m_nHotColumn;
+    return 0;
+}
+
+bool CCtrlTree::ForwardToEditors(UINT message, UINT flags, CPoint point)
+{
+    if (GetCapture() != this)
+        return false;
+    if (m_hEditItem != nullptr &&
+        ForwardMouseToWindows(message, flags, PointParameter(point), {m_edit.m_hWnd, m_multiLineEdit.m_hWnd, m_spin.m_hWnd}))
+        return true;
+    return m_pSubTree && m_pSubTree->IsWindowVisible() &&
+        ForwardMouseToWindows(message, flags, PointParameter(point), {m_pSubTree->m_hWnd});
 }
 
 int CCtrlTree::HandleLeftPress(CPoint point)
 {
-    if (GetCapture() == this && m_pSubTree && m_pSubTree->IsWindowVisible() &&
-        ForwardMouseToWindows(WM_LBUTTONDOWN, 0, PointParameter(point), {m_pSubTree->m_hWnd}))
+    if (ForwardToEditors(WM_LBUTTONDOWN, MK_LBUTTON, point))
         return -1;
     const bool editEnded = m_hEditItem != nullptr;
     if (editEnded && !EndEdit(true, false, false, false))
@@ -235,8 +297,7 @@ void CCtrlTree::EndSelectionDrag()
 
 void CCtrlTree::OnLButtonUp(UINT flags, CPoint point)
 {
-    if (GetCapture() == this && m_pSubTree && m_pSubTree->IsWindowVisible() &&
-        ForwardMouseToWindows(WM_LBUTTONUP, flags, PointParameter(point), {m_pSubTree->m_hWnd}))
+    if (ForwardToEditors(WM_LBUTTONUP, flags, point))
         return;
     if (m_bDragSelecting)
         EndSelectionDrag();
@@ -249,6 +310,7 @@ void CCtrlTree::OnMouseMove(UINT flags, CPoint point)
     if (GetCapture() == this && m_pSubTree && m_pSubTree->IsWindowVisible())
         ForwardMouseToWindows(WM_MOUSEMOVE, flags, PointParameter(point), {m_pSubTree->m_hWnd});
     UpdateHover();
+    UpdateCursor();
     if (m_bKeepCapture || m_bNoCapture || m_bDragSelecting)
         return;
     // Holding the capture while over the control lets it see the cursor leave.
@@ -256,6 +318,21 @@ void CCtrlTree::OnMouseMove(UINT flags, CPoint point)
         ReleaseCapture();
     else if (m_bMouseInside && GetCapture() != this)
         SetCapture();
+}
+
+void CCtrlTree::UpdateCursor()
+{
+    if (m_hHotItem != nullptr && m_nHotPart == kHitCells && IsItemLink(m_hHotItem, m_nHotColumn) &&
+        !IsItemLinkButton(m_hHotItem, m_nHotColumn))
+        ::SetCursor(HandCursor());
+    else if (m_bMouseInside)
+        ::SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+}
+
+BOOL CCtrlTree::OnSetCursor(CWnd* window, UINT, UINT)
+{
+    // The editors, the header and the scroll bars, asking first, show their own.
+    return window == this ? TRUE : FALSE;
 }
 
 BOOL CCtrlTree::OnMouseWheel(UINT, short delta, CPoint)

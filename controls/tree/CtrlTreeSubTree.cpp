@@ -70,6 +70,7 @@ void CCtrlTree::ShowSubTree(bool show, CDataTree* tree, int imageSize, int mostR
             m_pSubTree->SetDataTree(tree, true, false, true);
         m_pSubTree->OnTreeChanged(true, false);
         m_pSubTree->m_bCheckListMode = m_bCheckListMode;
+        m_pSubTree->m_bStatusHint = true;
         m_nReservedHeight = GetSubTreeHeight();
         m_pSubTree->ShowWindow(SW_SHOWNA);
     } else if (m_pSubTree) {

@@ -2,12 +2,15 @@
 
 #include "controls/ControlMessages.h"
 #include "controls/tree/CtrlTreeEditKinds.h"
+#include "platform/mfc/DC.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/KeyState.h"
 #include "tests/controls/tree/TestTreeNotices.h"
 #include "tests/support/mfc/ThreadPump.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -19,7 +22,9 @@ public:
         return accepts;
     }
     void OnItemEdited(CCtrlTree*, CDataTreeNode*, int) override { ++edited; }
+    void OnEditChange(CCtrlTree*, CDataTreeNode* item, CCtrlDrop*) override { changed.push_back(item); }
     bool accepts = true;
+    std::vector<CDataTreeNode*> changed;
     int asked = 0;
     int edited = 0;
 };
@@ -279,6 +284,51 @@ TEST_F(TreeEditingTest, EachChoiceInTheListIsStoredAndTheListStaysOpen)
     EXPECT_EQ(m_tree.GetEditItem(), other);
     EXPECT_TRUE(m_tree.EndEdit(true, false, false, false));
     EXPECT_FALSE(list->IsWindowVisible());
+}
+
+TEST_F(TreeEditingTest, ReopeningAfterAnEditFindsTheRowAgainInATreeThatTheParentRebuilt)
+{
+    m_tree.m_bReopenAfterEdit = true;
+    m_tree.SetItemData(name, 7);
+    HTREEITEM rebuilt = nullptr;
+    m_notices.answer = [&](CCtrlTreeNotify& record) {
+        if (record.header.code != TREEN_ITEMEDITED)
+            return;
+        const CString text = record.text;
+        m_tree.DeleteAllItems();
+        m_tree.InsertItem(L"5 min", TVI_ROOT, TVI_LAST);
+        rebuilt = m_tree.InsertItem(CDataStringID(text), TVI_ROOT, TVI_LAST);
+        m_tree.InsertItem(L"Bravo", TVI_ROOT, TVI_LAST);
+        m_tree.SetItemData(rebuilt, 7);
+        m_tree.SetItemEditKind(rebuilt, 0, kEditText);
+    };
+    ASSERT_TRUE(m_tree.EditItem(name, 0, false, 0));
+    Type(L"Bea");
+    EXPECT_TRUE(m_tree.EndEdit(true, false, false, false));
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(m_tree.GetEditItem(), rebuilt);
+    EXPECT_EQ(m_tree.GetItemText(rebuilt, 0), L"Bea");
+    EXPECT_TRUE(m_tree.GetVisibleEdit().IsWindowVisible());
+    EXPECT_EQ(m_notices.Count(TREEN_EDITOPENED), 2);
+}
+
+TEST_F(TreeEditingTest, TheEditorsTextTakesTheEditTextColourOfTheTreesTheme)
+{
+    m_tree.m_nTheme = 2;
+    CClientDC dc(&m_tree);
+    dc.SetTextColor(RGB(1, 2, 3));
+    m_tree.SendMessage(WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc.GetSafeHdc()),
+        reinterpret_cast<LPARAM>(m_tree.GetVisibleEdit().m_hWnd));
+    EXPECT_EQ(dc.GetTextColor(), GetThemeColor(THEME_EDIT_TEXT, 2));
+}
+
+TEST_F(TreeEditingTest, TheOwnerHearsOfAChangeOnlyWhileACellIsEdited)
+{
+    m_tree.NotifyEditChange();
+    EXPECT_TRUE(m_owner.changed.empty());
+    ASSERT_TRUE(m_tree.EditItem(name, 0, false, 0));
+    m_tree.NotifyEditChange();
+    EXPECT_EQ(m_owner.changed, std::vector<CDataTreeNode*>{CCtrlTree::GetNode(name)});
 }
 
 }  // namespace

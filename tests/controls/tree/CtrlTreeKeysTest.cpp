@@ -1,13 +1,20 @@
 #include "controls/tree/CtrlTree.h"
 
+#include "document/VantorDoc.h"
 #include "foundation/data/ObjKinds.h"
 #include "model/Obj.h"
+#include "model/Objs.h"
 #include "model/adapters/ObjTreeModel.h"
+#include "model/institution/ObjSchool.h"
+#include "tests/document/TestAppThreads.h"
+#include "tests/document/TestDocObjModel.h"
+#include "tests/document/TestTimetableFiles.h"
 #include "tests/controls/tree/TestTreeInput.h"
 #include "tests/controls/tree/TestTreeNotices.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -141,6 +148,75 @@ TEST_F(TreeKeysTest, TypeAheadTextStartsAfreshAfterAPause)
         m_tree.SendMessage(WM_CHAR, L'e', 0);
     }
     EXPECT_EQ(m_tree.GetHeader().GetSearchText(), L"d");
+}
+
+// A tree of teachers and rooms of the institution of a document of the test's thread.
+class TreeTypeAheadTest : public test::TreeNoticesTest {
+protected:
+    void SetUp() override
+    {
+        TreeNoticesTest::SetUp();
+        m_map.Enter(m_thread);
+        m_document = GetOrCreateDocument(test::TimetableDesc(L"", L""), nullptr);
+        m_document->GetSchool()->CreateCollections();
+        m_objects = std::make_unique<test::TestDocObjModel>();
+        MakeNotedShowing(m_tree, m_model);
+        m_tree.InsertColumn(0, L"Name", 0, -1, 100, static_cast<COLORREF>(-1));
+    }
+    void TearDown() override
+    {
+        m_tree.DestroyWindow();
+        // The rows go before the objects they show.
+        m_model.ClearAll(true);
+        m_objects.reset();
+        LeaveDocument(m_thread);
+        m_map.Leave(m_thread);
+        TreeNoticesTest::TearDown();
+    }
+    CObj& Add(int kind, const wchar_t* name)
+    {
+        std::unique_ptr<CObj> made = CObj::CreateObj(kind);
+        made->m_strId = name;
+        made->m_strName = name;
+        CObj& obj = *made;
+        m_document->GetSchool()->GetObjs(kind)->Add(made.release(), false, nullptr, false);
+        return obj;
+    }
+    HTREEITEM Row(CObj& obj) { return m_model.InsertObjectItem(&obj, TVI_ROOT, TVI_LAST, false); }
+    void Type(const wchar_t* text)
+    {
+        for (const wchar_t* typed = text; *typed != 0; ++typed)
+            m_tree.SendMessage(WM_CHAR, *typed, 0);
+    }
+    std::vector<HTREEITEM> Selected() const { return test::SelectedItems(m_tree); }
+
+    test::HandClock m_clock;
+    test::TestThreadMap m_map;
+    test::TestAppThread m_thread;
+    CVantorDoc* m_document = nullptr;
+    std::unique_ptr<test::TestDocObjModel> m_objects;
+    CDataTree m_model{nullptr, 1};
+    CCtrlTree m_tree;
+};
+
+TEST_F(TreeTypeAheadTest, TypeAheadSelectsTheFirstObjectOfTheNameIndexThatHasARowKindByKind)
+{
+    const HTREEITEM adams = Row(Add(kKindTeacher, L"Adams"));
+    Add(kKindTeacher, L"Brown");  // no row of its own
+    const HTREEITEM room = Row(Add(kKindRoom, L"Brook Hall"));
+    const HTREEITEM bell = Row(Add(kKindTeacher, L"Bell"));
+    m_tree.OnTreeChanged(true, false);
+
+    Type(L"a");
+    EXPECT_EQ(Selected(), std::vector<HTREEITEM>{adams});
+    m_clock.now += 1500;
+    Type(L"br");
+    EXPECT_EQ(Selected(), std::vector<HTREEITEM>{room}) << "the teacher found has no row: the rooms are next";
+    EXPECT_EQ(m_tree.GetHeader().GetSearchText(), L"br");
+    m_clock.now += 1500;
+    Type(L"be");
+    EXPECT_EQ(Selected(), std::vector<HTREEITEM>{bell});
+    EXPECT_GE(m_notices.Count(TVN_SELCHANGEDW), 3);
 }
 
 }  // namespace

@@ -1,9 +1,17 @@
 #include "controls/tree/CtrlTree.h"
 
+#include "controls/ControlMessages.h"
+#include "controls/CtrlButton.h"
+#include "controls/CtrlTip.h"
+#include "controls/StatusHintFrame.h"
 #include "controls/tree/CtrlTreeEditKinds.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "platform/ui/FocusAndCapture.h"
+#include "platform/mfc/FrameWnd.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/HitTest.h"
 #include "platform/ui/Input.h"
+#include "tests/controls/TestSkinnedWindows.h"
 #include "tests/controls/tree/TestTreeInput.h"
 #include "tests/controls/tree/TestTreeNotices.h"
 #include "tests/support/ScopedValue.h"
@@ -217,6 +225,125 @@ TEST_F(TreeMouseTest, ADropTargetIsAskedForOnceARowAndToldOfTheDrop)
     ASSERT_EQ(m_notices.Count(TREEN_DROP), 1);
     EXPECT_EQ(m_notices.Last(TREEN_DROP)->item, rows[2]);
     EXPECT_FALSE(m_tree.UpdateDropTarget());
+}
+
+class TipOwner : public CDataTreeOwner {
+public:
+    CString GetToolTip(CCtrlTree*, CDataTreeNode* item, DWORD, CObj*, int column) override
+    {
+        CString tip;
+        if (column == 1)
+            tip.Format(L"Rank of %s\rThe rank", static_cast<LPCWSTR>(item->GetItem().GetCellText(0)));
+        return tip;
+    }
+};
+
+TEST_F(TreeMouseTest, TheTipOverACellIsTheOwnersTextAsTheCellsOwnTool)
+{
+    TipOwner owner;
+    CDataTree model{&owner, 1};
+    m_tree.SetDataTree(&model, true, true, true);
+    m_tree.InsertColumn(0, L"Name", 0, 150, -1, static_cast<COLORREF>(-1));
+    m_tree.InsertColumn(1, L"Rank", 0, 100, -1, static_cast<COLORREF>(-1));
+    const HTREEITEM first = m_tree.InsertItem(L"Alpha", TVI_ROOT, TVI_LAST);
+    const HTREEITEM second = m_tree.InsertItem(L"Bravo", TVI_ROOT, TVI_LAST);
+    m_tree.OnTreeChanged(true, false);
+    const auto query = [this](HTREEITEM item, int column) {
+        Input(WM_MOUSEMOVE, CellPoint(item, column), 0);
+        CCtrlTipToolInfo tool;
+        tool.id = 1;
+        m_tree.SendMessage(WM_APP_TIP_QUERY, reinterpret_cast<WPARAM>(&tool), 0);
+        return tool;
+    };
+    EXPECT_EQ(query(first, 1).id, 0) << "no tips without the status hint";
+    m_tree.m_bStatusHint = true;
+    const CCtrlTipToolInfo tip = query(first, 1);
+    EXPECT_EQ(tip.text.GetText(), L"Rank of Alpha\rThe rank");
+    EXPECT_EQ(tip.rect, m_tree.GetCellRect(first, 1, 0, 0));
+    EXPECT_NE(tip.id, 0);
+    const CCtrlTipToolInfo other = query(second, 1);
+    EXPECT_EQ(other.text.GetText(), L"Rank of Bravo\rThe rank");
+    EXPECT_NE(other.id, tip.id) << "another cell is another tool";
+    const CCtrlTipToolInfo none = query(first, 0);
+    EXPECT_EQ(none.id, 0);
+    EXPECT_EQ(none.rect, CRect(-1, -1, -1, -1));
+    m_tree.SetDataTree(nullptr, true, true, true);
+}
+
+TEST_F(TreeMouseTest, TheHandShowsOverALinkAndTheArrowOverAButtonLink)
+{
+    m_tree.SetItemLink(rows[1], 1, true);
+    m_tree.SetItemLink(rows[2], 1, true);
+    m_tree.SetItemLinkButton(rows[2], 1, true);
+    const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
+    struct Case {
+        const char* where;
+        CPoint point;
+        HCURSOR cursor;
+    };
+    for (const Case& c : {Case{"a link", CellPoint(rows[1], 1), HandCursor()},
+             Case{"a button link", CellPoint(rows[2], 1), arrow}, Case{"a plain cell", CellPoint(rows[3], 1), arrow},
+             Case{"a link again", CellPoint(rows[1], 1), HandCursor()}}) {
+        Input(WM_MOUSEMOVE, c.point, 0);
+        EXPECT_EQ(::GetCursor(), c.cursor) << c.where;
+    }
+    // The rows keep the cursor set as the mouse moved; children show their own.
+    const auto keeps = [this](HWND under) {
+        return m_tree.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(under), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    };
+    EXPECT_TRUE(keeps(m_tree.m_hWnd));
+    EXPECT_FALSE(keeps(m_tree.GetVisibleEdit().m_hWnd));
+}
+
+TEST_F(TreeMouseTest, APressOverTheEditorsSpinButtonReachesItAndTheCaptureComesBack)
+{
+    m_tree.SetItemText(rows[1], 1, CDataStringID(L"5"));
+    m_tree.SetItemEditKind(rows[1], 1, kEditNumber);
+    ASSERT_TRUE(m_tree.EditItem(rows[1], 1, false, 0));
+    CWnd* const spin = m_tree.GetDlgItem(kTreeSpinId);
+    ASSERT_TRUE(spin->IsWindowVisible());
+    m_tree.SetCapture();
+    CRect arrows;
+    spin->GetWindowRect(&arrows);
+    m_tree.ScreenToClient(&arrows);
+    const CPoint up(arrows.CenterPoint().x, arrows.top + arrows.Height() / 4);
+    Input(WM_LBUTTONDOWN, up, MK_LBUTTON);
+    Input(WM_LBUTTONUP, up, 0);
+    CString text;
+    m_tree.GetVisibleEdit().GetWindowText(text);
+    EXPECT_EQ(text, L"6");
+    EXPECT_EQ(m_tree.GetEditItem(), rows[1]) << "the press did not end the edit";
+    EXPECT_EQ(GetCapture(), m_tree.m_hWnd);
+    m_tree.EndEdit(false, true, false, false);
+}
+
+class HintFrame : public CFrameWnd, public CStatusHintFrame {
+public:
+    void SetStatusHint(const CString& text, const CGrfxImage&) override { hints.push_back(text); }
+    std::vector<CString> hints;
+};
+
+TEST_F(TreeMouseTest, TheStatusHintShowsTheHoveredCellsTipAfterItsFirstLine)
+{
+    test::MainWindowThread thread;
+    auto* const main = new HintFrame;  // deletes itself with its window
+    main->CreateEx(0, nullptr, L"Main", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr);
+    thread.SetMainWnd(main->m_hWnd);
+    TipOwner owner;
+    CDataTree model{&owner, 1};
+    m_tree.SetDataTree(&model, true, true, true);
+    m_tree.InsertColumn(0, L"Name", 0, 150, -1, static_cast<COLORREF>(-1));
+    m_tree.InsertColumn(1, L"Rank", 0, 100, -1, static_cast<COLORREF>(-1));
+    const HTREEITEM first = m_tree.InsertItem(L"Alpha", TVI_ROOT, TVI_LAST);
+    m_tree.OnTreeChanged(true, false);
+    m_tree.m_bStatusHint = true;
+    Input(WM_MOUSEMOVE, CellPoint(first, 1), 0);
+    Input(WM_MOUSEMOVE, CellPoint(first, 1) + CPoint(3, 0), 0);  // the same cell: nothing new
+    Input(WM_MOUSEMOVE, CellPoint(first, 0), 0);
+    Input(WM_MOUSEMOVE, CPoint(5, 190), 0);  // below the rows
+    EXPECT_EQ(main->hints, (std::vector<CString>{L"The rank", L"", L""}));
+    m_tree.SetDataTree(nullptr, true, true, true);
+    main->DestroyWindow();
 }
 
 }  // namespace

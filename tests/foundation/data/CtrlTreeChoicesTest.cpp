@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -123,6 +125,69 @@ TEST_F(CtrlTreeChoicesTest, SetOperationsUseTheChoiceEquality)
     EXPECT_GE(copy.Find({ObjectAt(2), 0}), 0);
     copy.RemoveArray(second);
     EXPECT_EQ(copy.GetCount(), 1);
+}
+
+// The list finds an entry not listed without looking through it: after any sequence of its
+// operations it must answer every search as a plain list of the same entries does.
+TEST_F(CtrlTreeChoicesTest, SearchesAnswerAsAPlainListAfterEveryOperation)
+{
+    std::vector<CDataTreeNode*> nodes;
+    for (int i = 0; i < 4; ++i)
+        nodes.push_back(AddRow(0));
+    std::vector<CCtrlTreeChoice> probes{CCtrlTreeChoice()};
+    for (int object = -1; object < 4; ++object)
+        for (int node = -1; node < 4; ++node) {
+            CCtrlTreeChoice probe(object >= 0 ? ObjectAt(object) : nullptr, 1);
+            probe.item = node >= 0 ? nodes[node] : nullptr;
+            if (probe.object != nullptr || probe.item != nullptr)
+                probes.push_back(probe);
+        }
+    CCtrlTreeChoices list;
+    CDataArrMap<CCtrlTreeChoice> plain;
+    std::mt19937 random(123);
+    const auto any = [&] { return probes[random() % probes.size()]; };
+    for (int step = 0; step < 2000; ++step) {
+        const CCtrlTreeChoice entry = any();
+        switch (random() % 9) {
+        case 0:
+        case 1:
+        case 2: list.Add(entry), plain.Add(entry); break;
+        case 3: list.Remove(entry), plain.Remove(entry); break;
+        case 4: {
+            const int at = plain.GetCount() > 0 ? static_cast<int>(random() % plain.GetCount()) : 0;
+            list.RemoveAt(at, true), plain.RemoveAt(at, true);
+            list.Compact(), plain.Compact();
+            break;
+        }
+        case 5:
+            list.ClearItems();
+            for (int i = 0; i < plain.GetCount(); ++i)
+                plain.GetPtrAt(i)->item = nullptr;
+            break;
+        case 6: {
+            CCtrlTreeChoices other;
+            other.AddValues(any(), any());
+            list.RemoveArray(other), plain.RemoveArray(other);
+            break;
+        }
+        case 7: {
+            CCtrlTreeChoices other;
+            other.AddValues(any(), any(), any());
+            list.IntersectWith(other), plain.IntersectWith(other);
+            break;
+        }
+        default: {
+            const CCtrlTreeChoices copy = list;
+            list.RemoveAll(false), plain.RemoveAll(false);
+            list = copy;
+            plain.Copy(copy);
+            break;
+        }
+        }
+        ASSERT_EQ(list.GetCount(), plain.GetCount()) << "step " << step;
+        for (const CCtrlTreeChoice& probe : probes)
+            ASSERT_EQ(list.Find(probe), plain.Find(probe)) << "step " << step;
+    }
 }
 
 }  // namespace
