@@ -89,3 +89,21 @@ TEST(X11ProgramTest, TheProgramShowsItsMainFrameCentredUntilItIsClosed)
     EXPECT_EQ(headless.status, 0);
     EXPECT_EQ(headless.output.rfind(title + " ", 0), 0u) << "without a display it prints its title and version";
 }
+
+TEST(X11ProgramTest, TheCloseButtonOfTheSkinnedCaptionEndsTheProgram)
+{
+    const std::string home = std::filesystem::temp_directory_path() / ("x11-close-" + std::to_string(getpid()));
+    const pid_t program = Start({"env", "VANTOR_HOME=" + home, VANTOR_PROGRAM});
+    const unsigned long window = ShownMainWindow(program);
+    ASSERT_NE(window, 0u);
+    const std::string info = RunCommand("xwininfo -id " + std::to_string(window)).output;
+    // The close button ends the caption band at its right, in the middle of the band's height.
+    const int x = InfoValue(info, "Absolute upper-left X: ") + InfoValue(info, "Width: ") - 26;
+    const int y = InfoValue(info, "Absolute upper-left Y: ") + 14;
+    RunCommand("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+    const auto status = ExitStatus(program, kProgramPatience);
+    if (!status)
+        kill(program, SIGKILL);
+    EXPECT_EQ(status, 0);
+    std::filesystem::remove_all(home);
+}
