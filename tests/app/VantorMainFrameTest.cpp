@@ -4,6 +4,7 @@
 #include "app/VantorProgramServices.h"
 #include "app/VantorUIThread.h"
 #include "controls/BaseBrushes.h"
+#include "controls/CtrlTip.h"
 #include "controls/bars/VantorDockBar.h"
 #include "document/VantorFrameMessages.h"
 #include "foundation/files/UtilFolder.h"
@@ -15,6 +16,8 @@
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/ScopedValue.h"
+#include "tests/support/mfc/ThreadPump.h"
+#include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/UiTestSupport.h"
 #include "vocabulary/ProgramLanguage.h"
 
@@ -148,6 +151,54 @@ TEST_F(MainFrameTest, TheToolBarsCarryTheirTablesButtonsAndTheCaptionStripItsMen
     for (int index = 0; index < strip.GetButtonCount(); ++index) {
         EXPECT_EQ(strip.GetButton(index).m_enabled, enabled[index]) << index;
         EXPECT_TRUE(strip.GetButton(index).m_showCaption) << index;
+    }
+}
+
+TEST_F(MainFrameTest, TheToolBarButtonsTipTheirDescriptionAndTheirCommandsName)
+{
+    ManualClock clock;
+    ScopedValue<bool> tooltips(TooltipsEnabled, true);
+    CVantorMainFrame& frame = BuildFrame();
+    frame.SetWindowPos(nullptr, 0, 0, 1024, 768, SWP_NOZORDER);
+    frame.ShowWindow(SW_SHOW);
+    for (CCtrlToolBar* bar : {&frame.GetEditToolBar(), &frame.GetDatabaseToolBar(), &frame.GetReportsToolBar(),
+             &frame.GetConstraintsToolBar()})
+        frame.ShowControlBar(bar, TRUE, FALSE);
+    const POINT parked{500, 400};  // over the start page
+    // The text of the tip shown after the pointer rested on the button for a second; empty when none.
+    const auto tipOf = [&](CCtrlToolBar& bar, int index) {
+        CRect rect = bar.GetItemRect(index);
+        bar.ClientToScreen(&rect);
+        MoveTo(rect.CenterPoint());
+        PumpThroughThread();
+        for (int step = 0; step < 100; ++step) {
+            clock.Advance(10);
+            PumpThroughThread();
+        }
+        const auto* tip = dynamic_cast<const CCtrlTip*>(CWnd::FromHandlePermanent(CCtrlTip::CurrentTipWindow()));
+        const CString text = tip != nullptr && tip->IsWindowVisible() ? tip->Text() : CString();
+        MoveTo(parked);
+        for (int step = 0; step < 10; ++step) {
+            clock.Advance(10);
+            PumpThroughThread();
+        }
+        return text;
+    };
+    const struct {
+        CCtrlToolBar* bar;
+        int index;
+        const wchar_t* tip;
+    } cases[] = {
+        {&frame.GetEditToolBar(), 0, L"Undoes the last action.\rUndo"},
+        {&frame.GetEditToolBar(), 11, L"Fixates the selected cells so that they cannot be moved or deleted.\rFixate"},
+        {&frame.GetDatabaseToolBar(), 4, L"Sorts the resources by their name or by their code.\rSort By"},
+        {&frame.GetReportsToolBar(), 2, L"Moves the selected column to the right.\rMove Right"},
+        {&frame.GetConstraintsToolBar(), 0, L"Undo"},  // no tip of its own: the command's name
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bar->GetDlgCtrlID());
+        const CString tip = tipOf(*c.bar, c.index);
+        EXPECT_EQ(tip, c.tip) << static_cast<const char*>(CStringA(tip));
     }
 }
 
