@@ -23,6 +23,7 @@
 
 #include <array>
 #include <span>
+#include <utility>
 
 namespace {
 
