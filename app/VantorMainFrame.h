@@ -1,19 +1,167 @@
 #pragma once
 // The main frame of a document window: a multi-document frame that belongs to one application thread.
+// Its non-client area is the skinned frame's; around its client area stand the caption strip with the
+// menu buttons, four command toolbars docked at the sides and hidden until a view shows one, and the
+// status bar; its client is the MDI client with the start area. It answers what the controls and the
+// document ask of their thread's main window.
 
+#include "app/VantorMDIClient.h"
+#include "controls/CtrlStatusBar.h"
+#include "controls/CtrlToolBar.h"
+#include "controls/SkinFrame.h"
+#include "controls/StatusBarFrame.h"
+#include "controls/StatusHintFrame.h"
+#include "controls/ThreadMainWindow.h"
+#include "controls/ToolBarFrame.h"
+#include "document/VantorAppThread.h"
+#include "foundation/files/UtilRecentList.h"
 #include "platform/mfc/MDIFrameWnd.h"
+#include "platform/ui/Hooks.h"
 
+#include <memory>
+
+class CCtrlStatic;
+class CDataFont;
+class CMDIChildWnd;
 class CVantorUIThread;
+class CView;
 
 // The menu and accelerators of the main frames and of the process's hidden window.
 inline constexpr UINT kMainFrameResource = 128;
 
-class CVantorMainFrame : public CMDIFrameWnd {
+// The frame's bars and the caption strip's menu buttons.
+inline constexpr UINT ID_CAPTION_STRIP = 20735;
+inline constexpr UINT ID_EDIT_TOOLBAR = 20947;
+inline constexpr UINT ID_DATABASE_TOOLBAR = 29498;
+inline constexpr UINT ID_REPORTS_TOOLBAR = 20761;
+inline constexpr UINT ID_CONSTRAINTS_TOOLBAR = 20769;
+inline constexpr UINT ID_MENU_FILE = 3961;
+inline constexpr UINT ID_MENU_EDIT = 3962;
+inline constexpr UINT ID_MENU_VIEW = 3963;
+inline constexpr UINT ID_MENU_TOOLS = 3964;
+inline constexpr UINT ID_MENU_HELP = 3965;
+// The status bar's connection indicator and date pane.
+inline constexpr UINT ID_INDICATOR_CONNECTION = 20142;
+inline constexpr UINT ID_INDICATOR_DATE = 20126;
+// The minute timer of the date pane.
+inline constexpr UINT_PTR kDateTimer = 3002;
+inline constexpr UINT kDateTimerPeriod = 60000;
+
+class CVantorMainFrame : public CMDIFrameWnd,
+                         public CThreadMainWindow,
+                         public CStatusBarFrame,
+                         public CToolBarFrame,
+                         public CStatusHintFrame,
+                         public CVantorThreadFrame {
 public:
-    explicit CVantorMainFrame(CVantorUIThread& thread) : m_thread(thread) {}
+    explicit CVantorMainFrame(CVantorUIThread& thread);
+    ~CVantorMainFrame() override;
+    CVantorMainFrame(const CVantorMainFrame&) = delete;
+    CVantorMainFrame& operator=(const CVantorMainFrame&) = delete;
 
     CVantorUIThread& GetThread() const { return m_thread; }
 
+    BOOL PreCreateWindow(CREATESTRUCT& creation) override;
+
+    // Into the dock bar of the id, for id 0 the first side's whose alignment is the bar's; a bar the
+    // dock bar holds already stays where it is. A null bar or a missing dock bar raises the
+    // invalid-argument exception.
+    void DockBar(CControlBar* bar, UINT dockBarId, BOOL newRow);
+    // The dock bar of the id holds the one bar and nothing else; nothing for id 0 or a missing one.
+    void SetDockBarContent(UINT dockBarId, CControlBar* bar);
+
+    void UpdateTitle();
+    // The current file's title, "(Offline)" added while not connected; empty without a file.
+    void GetDisplayName(CString& name) const;
+
+    // Null while no document is shown.
+    CView* GetView() const { return m_pView; }
+    CMDIChildWnd* GetChildFrame() const;
+
+    CCtrlToolBar& GetCaptionStrip() { return m_wndCaptionStrip; }
+    CCtrlToolBar& GetEditToolBar() { return m_wndEditBar; }
+    CCtrlToolBar& GetDatabaseToolBar() { return m_wndDatabaseBar; }
+    CCtrlToolBar& GetReportsToolBar() { return m_wndReportsBar; }
+    CCtrlToolBar& GetConstraintsToolBar() { return m_wndConstraintsBar; }
+    CCtrlStatusBar& GetStatusBar() { return m_wndStatusBar; }
+    CVantorMDIClient& GetMDIClient() { return m_mdiClient; }
+    CSkinFrame& GetSkin() { return m_skin; }
+    // The file shown; an empty path while none. Opening a document fills it.
+    CUtilRecentFile& GetCurrentFile() { return m_currentFile; }
+    bool IsDocumentShown() const { return m_bDocumentShown; }
+
+    // What the skinned frame and the base dialogs ask.
+    bool HoldsFile() const override { return !m_currentFile.m_path.IsEmpty(); }
+    void GetCaptionTitle(CString& title) const override { GetDisplayName(title); }
+    bool IsViewFullScreen() const override { return false; }
+    CBaseDialogBase* GetModalDialogHead() const override { return m_pModalDialogHead; }
+    void SetModalDialogHead(CBaseDialogBase* head) override { m_pModalDialogHead = head; }
+
+    // What the status bar and the toolbars ask: no view, loading window or start panels yet.
+    bool ShowsView() const override { return m_pView != nullptr; }
+    bool IsLoadingWindowUp() const override { return false; }
+    bool LoadingWindowCoversFrame() const override { return false; }
+    CWnd* GetLeftSideWindow() const override { return nullptr; }
+    CWnd* GetRightSideWindow() const override { return nullptr; }
+    bool GetViewStripHeights(int*, int*) const override { return false; }
+    bool GetStartPanels(CWnd**, CWnd**) const override { return false; }
+
+    // The status texts are not shown yet.
+    void SetStatusHint(const CString&, const CGrfxImage&) override {}
+
+    // What the document's save requests ask: the name and password of a copy on the server. The
+    // copy's notices are not shown yet.
+    bool AskFileName(CVantorFileDesc& desc, const CString& folder) override;
+    void ShowCopyNameChanged(const CString&, const RECT&) override {}
+    void ShowCopySaved(const RECT&) override {}
+
+protected:
+    // The framework's creation, then the contents; -1 when the status bar cannot be made.
+    int OnCreate(CREATESTRUCT* creation);
+    // The bar and its indicators; false when either cannot be made.
+    virtual bool CreateStatusBar();
+    // The framework's docking makes the program's dock bars.
+    std::unique_ptr<CDockBar> NewDockBar() const override;
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnSize(UINT type, int cx, int cy);
+    LRESULT OnUpdateCaption(WPARAM, LPARAM);
+    LRESULT OnAnswerZero(WPARAM, LPARAM);
+    LRESULT OnToolBarDisabledClick(WPARAM command, LPARAM bar);
+    LRESULT OnShowHelpMessage(WPARAM request, LPARAM);
+    LRESULT OnHelpStart(WPARAM state, LPARAM);
+    void OnCloseHelpViewer();
+    void OnToggleStartupHelp();
+    void OnUpdateToggleStartupHelp(CCmdUI* command);
+
+    DECLARE_MESSAGE_MAP()
+
 private:
+    // The bars and the client area; -1, after the framework's message, without a status bar.
+    int BuildFrame();
+    void CreateCaptionStrip();
+    void CreateCommandToolBars();
+    void SetBarStyles();
+    void DockBars();
+    void PaintBackgrounds();
+    // The skinned frame's answer to a message it takes, or the frame's own handling.
+    bool SkinMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
     CVantorUIThread& m_thread;
+    HHOOK m_hMessageHook = nullptr;
+    HHOOK m_hKeyboardHook = nullptr;
+    CSkinFrame m_skin;
+    CUtilRecentFile m_currentFile;
+    std::unique_ptr<CCtrlStatic> m_pIndicatorLabel;
+    CDataFont* m_pUIFont = nullptr;
+    CVantorMDIClient m_mdiClient;
+    CView* m_pView = nullptr;
+    CBaseDialogBase* m_pModalDialogHead = nullptr;
+    bool m_bDocumentShown = false;
+    CCtrlToolBar m_wndCaptionStrip;
+    CCtrlToolBar m_wndEditBar;
+    CCtrlToolBar m_wndDatabaseBar;
+    CCtrlToolBar m_wndReportsBar;
+    CCtrlToolBar m_wndConstraintsBar;
+    CCtrlStatusBar m_wndStatusBar;
 };

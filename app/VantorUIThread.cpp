@@ -89,6 +89,34 @@ void CVantorUIThread::SetView(CVantorThreadView* view, HWND window)
     m_hViewWnd = window;
 }
 
+CVantorThreadFrame* CVantorUIThread::GetFrame()
+{
+    return m_pFrame;
+}
+
+void CVantorUIThread::SetMainFrame(CVantorMainFrame* frame)
+{
+    m_pFrame = frame;
+    m_hMainWnd = frame != nullptr ? frame->GetSafeHwnd() : nullptr;
+}
+
+// Long loops show their steps on the status bar: its progress bar and its message pane.
+HWND CVantorUIThread::GetProgressBarWnd() const
+{
+    return m_pFrame != nullptr ? m_pFrame->GetStatusBar().m_progress.GetSafeHwnd() : nullptr;
+}
+
+HWND CVantorUIThread::GetProgressTextWnd() const
+{
+    return m_pFrame != nullptr ? m_pFrame->GetStatusBar().GetSafeHwnd() : nullptr;
+}
+
+void CVantorUIThread::FrameGone(const CVantorMainFrame& frame)
+{
+    if (m_pFrame == &frame)
+        SetMainFrame(nullptr);
+}
+
 void CVantorUIThread::SendInstitutionChanged()
 {
     if (const HWND frame = GetMainWnd())
@@ -147,7 +175,6 @@ BOOL CVantorUIThread::InitInstance()
     auto frame = std::make_unique<CVantorMainFrame>(*this);
     if (!frame->LoadFrame(kMainFrameResource, WS_OVERLAPPEDWINDOW))
         return TRUE;
-    m_hMainWnd = frame->GetSafeHwnd();
     m_pMainWnd = frame.release();
     // The frame draws its own menus.
     static_cast<CFrameWnd*>(m_pMainWnd)->SetMenu(nullptr);

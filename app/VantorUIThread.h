@@ -12,6 +12,8 @@
 
 #include <atomic>
 
+class CVantorMainFrame;
+
 class CVantorUIThread : public CWinThread,
                         public CVantorAppThread,
                         public CObjAppThread,
@@ -43,12 +45,12 @@ public:
     // Hides the framework's GetMainWnd, which the framework still reaches through its own class.
     HWND GetMainWnd() const override { return m_hMainWnd; }
     HWND GetViewWnd() const override { return m_hViewWnd; }
-    HWND GetProgressBarWnd() const override { return nullptr; }
-    HWND GetProgressTextWnd() const override { return nullptr; }
+    HWND GetProgressBarWnd() const override;
+    HWND GetProgressTextWnd() const override;
     CVantorThreadView* GetView() override { return m_pView; }
     CVantorThreadPane* GetSidePane() override { return nullptr; }
     CVantorThreadConnection* GetConnection() override { return nullptr; }
-    CVantorThreadFrame* GetFrame() override { return nullptr; }
+    CVantorThreadFrame* GetFrame() override;
     CString GetUserName() const override;
 
     // What the institution asks of its thread.
@@ -56,6 +58,10 @@ public:
     void SendInstitutionChanged() override;
 
     int GetOrientation() const { return m_nOrientation; }
+    // The frame becomes the thread's window, as its window is made; as it goes, the thread has none.
+    // The frame is asked for on the thread alone.
+    void SetMainFrame(CVantorMainFrame* frame);
+    void FrameGone(const CVantorMainFrame& frame);
     // The view of the thread's main frame, as the view tells it on its thread; null while none.
     void SetView(CVantorThreadView* view, HWND window);
 
@@ -84,6 +90,7 @@ private:
     bool ReportOpening() const;
 
     CVantorDoc* m_pDocument = nullptr;
+    CVantorMainFrame* m_pFrame = nullptr;  // on this thread alone
     // Read by other threads, as the frame object is not: it may be going meanwhile.
     std::atomic<HWND> m_hMainWnd = nullptr;
     std::atomic<int> m_nOrientation = -1;

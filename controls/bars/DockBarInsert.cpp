@@ -3,7 +3,7 @@
 #include "controls/bars/CtrlBar.h"
 #include "platform/mfc/DockBar.h"
 
-void DockBarInsert(CDockBar* dockBar, CCtrlBar* bar, bool newRow)
+void DockBarInsert(CDockBar* dockBar, CControlBar* bar, bool newRow)
 {
     const auto& bars = dockBar->m_arrBars;
     for (INT_PTR index = 0; index < bars.GetSize(); ++index)
@@ -11,5 +11,6 @@ void DockBarInsert(CDockBar* dockBar, CCtrlBar* bar, bool newRow)
             return;
     dockBar->AppendControlBar(bar, newRow);
     // At once, not only at the bar's next move: its strips and orientation follow the dock bar.
-    bar->m_dockBarId = static_cast<UINT>(dockBar->GetDlgCtrlID());
+    if (auto* const resizable = dynamic_cast<CCtrlBar*>(bar))
+        resizable->m_dockBarId = static_cast<UINT>(dockBar->GetDlgCtrlID());
 }

@@ -215,12 +215,17 @@ void CFrameWnd::EnableDocking(DWORD dockStyle)
     for (const DockSide& side : kDockSides) {
         if ((dockStyle & side.align) == 0 || GetControlBar(side.id) != nullptr)
             continue;
-        auto dockBar = std::make_unique<CDockBar>();
+        std::unique_ptr<CDockBar> dockBar = NewDockBar();
         dockBar->m_bAutoDelete = TRUE;
         if (!dockBar->Create(this, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | side.align | side.border, side.id))
             AfxThrowResourceException();
         dockBar.release();
     }
+}
+
+std::unique_ptr<CDockBar> CFrameWnd::NewDockBar() const
+{
+    return std::make_unique<CDockBar>();
 }
 
 void CFrameWnd::DockControlBar(CControlBar* bar, UINT dockBarId, LPCRECT rect)

@@ -16,6 +16,7 @@
 #include "platform/ui/Accelerators.h"
 #include "platform/ui/WindowStyles.h"
 
+#include <memory>
 #include <vector>
 
 class CControlBarInfo;
@@ -135,6 +136,8 @@ protected:
     void PostNcDestroy() override;
     // The view of the context, when there is one, as the pane.
     virtual BOOL OnCreateClient(CREATESTRUCT* creation, CCreateContext* context);
+    // The object of a side's dock bar that EnableDocking makes: the framework's own dock bar.
+    virtual std::unique_ptr<CDockBar> NewDockBar() const;
     // A view of the context's class inside the frame with the id; null when it cannot be made.
     CWnd* CreateView(CCreateContext* context, UINT id = AFX_IDW_PANE_FIRST);
 

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 using namespace x11::test;
@@ -29,12 +31,14 @@ void AskToClose(unsigned long window)
     xcb_disconnect(connection);
 }
 
-// The program's title window once it shows; 0, with the program killed, when it does not in time.
-unsigned long ShownTitleWindow(pid_t program)
+// The program's shown top-level window once it shows; 0, with the program killed, when it does not in
+// time.
+unsigned long ShownMainWindow(pid_t program)
 {
     unsigned long window = 0;
     const bool shown = PumpUntil([&] {
-        const CommandResult found = RunCommand("xdotool search --class '^VantorTitle$' 2>/dev/null | head -n 1");
+        const CommandResult found =
+            RunCommand("xdotool search --onlyvisible --classname '^vantor$' 2>/dev/null | head -n 1");
         window = std::strtoul(found.output.c_str(), nullptr, 10);
         return window != 0;
     }, kProgramPatience);
@@ -43,38 +47,63 @@ unsigned long ShownTitleWindow(pid_t program)
     return shown ? window : 0;
 }
 
+// A number that xwininfo prints after the label, -1 when it prints none.
+int InfoValue(const std::string& info, const std::string& label)
+{
+    const size_t at = info.find(label);
+    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + label.size());
+}
+
 }  // namespace
 
-TEST(X11ProgramTest, TheProgramShowsItsTitleWindowUntilItIsClosed)
+TEST(X11ProgramTest, TheProgramShowsItsMainFrameCentredUntilItIsClosed)
 {
-    const pid_t program = Start({VANTOR_PROGRAM});
-    const unsigned long window = ShownTitleWindow(program);
+    const WindowManager manager;
+    if (!manager.Running())
+        GTEST_SKIP() << "openbox is not installed (Debian package openbox, tools/apt-packages.txt)";
+    const std::string home = std::filesystem::temp_directory_path() / ("x11-program-" + std::to_string(getpid()));
+    const pid_t program = Start({"env", "VANTOR_HOME=" + home, VANTOR_PROGRAM});
+    const unsigned long window = ShownMainWindow(program);
     ASSERT_NE(window, 0u);
     const std::string tree = RunCommand("xwininfo -root -tree").output;
     std::string title = RunCommand("xdotool getwindowname " + std::to_string(window)).output;
     ASSERT_FALSE(title.empty());
     title.pop_back();
     EXPECT_NE(tree.find("\"" + title + "\""), std::string::npos) << "the root's tree lists it:\n" << tree;
+    EXPECT_EQ(RunCommand("xdotool search --onlyvisible --classname '^vantor$' | wc -l").output, "1\n")
+        << "one window shows";
+    const std::string info = RunCommand("xwininfo -id " + std::to_string(window)).output;
+    const std::string root = RunCommand("xwininfo -root").output;
+    EXPECT_EQ(InfoValue(info, "Width: "), 1024) << info;
+    EXPECT_EQ(InfoValue(info, "Height: "), 768) << info;
+    EXPECT_NEAR(InfoValue(info, "Absolute upper-left X: ") + 512, InfoValue(root, "Width: ") / 2, 2) << info;
 
     AskToClose(window);
     const auto status = ExitStatus(program, kProgramPatience);
     if (!status)
         kill(program, SIGKILL);
     EXPECT_EQ(status, 0) << "it ends on WM_CLOSE";
+    std::filesystem::remove_all(home);
 
     const CommandResult headless = RunCommand(std::string("env -u DISPLAY -u VANTOR_UI ") + VANTOR_PROGRAM);
     EXPECT_EQ(headless.status, 0);
     EXPECT_EQ(headless.output.rfind(title + " ", 0), 0u) << "without a display it prints its title and version";
 }
 
-TEST(X11ProgramTest, EscapeClosesTheTitleWindow)
+TEST(X11ProgramTest, TheCloseButtonOfTheSkinnedCaptionEndsTheProgram)
 {
-    const pid_t program = Start({VANTOR_PROGRAM});
-    const unsigned long window = ShownTitleWindow(program);
+    const std::string home = std::filesystem::temp_directory_path() / ("x11-close-" + std::to_string(getpid()));
+    const pid_t program = Start({"env", "VANTOR_HOME=" + home, VANTOR_PROGRAM});
+    const unsigned long window = ShownMainWindow(program);
     ASSERT_NE(window, 0u);
-    RunCommand("xdotool windowfocus --sync " + std::to_string(window) + " key Escape");
+    const std::string info = RunCommand("xwininfo -id " + std::to_string(window)).output;
+    // The close button ends the caption band at its right, in the middle of the band's height.
+    const int x = InfoValue(info, "Absolute upper-left X: ") + InfoValue(info, "Width: ") - 26;
+    const int y = InfoValue(info, "Absolute upper-left Y: ") + 14;
+    RunCommand("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
     const auto status = ExitStatus(program, kProgramPatience);
     if (!status)
         kill(program, SIGKILL);
-    EXPECT_EQ(status, 0) << "the key reaches the window's handler";
+    EXPECT_EQ(status, 0);
+    std::filesystem::remove_all(home);
 }

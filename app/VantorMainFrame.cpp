@@ -1,0 +1,397 @@
+#include "app/VantorMainFrame.h"
+
+#include "app/VantorFilePassword.h"
+#include "app/VantorUIThread.h"
+#include "controls/BaseBrushes.h"
+#include "controls/CtrlStatic.h"
+#include "controls/PopupTransition.h"
+#include "controls/bars/DockBarInsert.h"
+#include "controls/bars/VantorDockBar.h"
+#include "controls/message/IntelliHelpPages.h"
+#include "controls/message/IntelliHelpParams.h"
+#include "document/VantorFrameMessages.h"
+#include "foundation/files/UtilPath.h"
+#include "graphics/GrfxFont.h"
+#include "graphics/GrfxSetRedraw.h"
+#include "platform/mfc/AfxMessageBox.h"
+#include "platform/mfc/DockBar.h"
+#include "platform/mfc/MDIChildWnd.h"
+#include "platform/mfc/View.h"
+#include "platform/ui/WindowClass.h"
+#include "vocabulary/PhraseLookup.h"
+#include "vocabulary/ProgramLanguage.h"
+
+#include <array>
+#include <span>
+#include <utility>
+
+namespace {
+
+constexpr int kInitialWidth = 927;
+constexpr int kInitialHeight = 674;
+constexpr int kCaptionStripButtonSize = 24;
+constexpr int kToolBarButtonSize = 18;
+constexpr UINT kProductNamePhrase = 128;
+constexpr UINT kOfflinePhrase = 5502;
+constexpr UINT kToolBarTitlePhrase = 2513;
+constexpr UINT kReportsTitlePhrase = 3422;
+constexpr UINT kConstraintsTitlePhrase = 3423;
+// Answered with 0 and nothing done.
+constexpr UINT kAnsweredWithZero = 0x68A;
+
+constexpr std::array<UINT, 4> kMenuButtons{ID_MENU_FILE, ID_MENU_EDIT, ID_MENU_VIEW, ID_MENU_HELP};
+constexpr std::array<UINT, 3> kDisabledMenuButtons{ID_MENU_EDIT, ID_MENU_VIEW, ID_MENU_TOOLS};
+constexpr std::array<UINT, 3> kIndicators{0, ID_INDICATOR_CONNECTION, ID_INDICATOR_DATE};
+
+// A button's command and the phrase that describes it in its tip; command 0 is a separator, tip 0
+// no tip.
+struct ToolButton {
+    UINT command;
+    UINT tip;
+};
+constexpr ToolButton kSeparator{0, 0};
+constexpr UINT kMoveLeft = 5772;
+constexpr UINT kMoveRight = 5773;
+
+constexpr std::array kEditButtons{ToolButton{3922, 5621}, ToolButton{3923, 5622}, kSeparator,
+    ToolButton{3924, 5623}, ToolButton{3925, 5624}, ToolButton{3926, 5625}, ToolButton{3927, 5626}, kSeparator,
+    ToolButton{3928, 5627}, ToolButton{3929, 5628}, kSeparator, ToolButton{5382, 5629}, ToolButton{5383, 5630},
+    kSeparator, ToolButton{3974, 5631}, kSeparator};
+constexpr std::array kDatabaseButtons{ToolButton{5316, 5639}, ToolButton{3673, 5640}, ToolButton{3674, 5641},
+    kSeparator, ToolButton{6339, 6467}, ToolButton{3688, 5642}, ToolButton{3687, 5643}, kSeparator,
+    ToolButton{3717, 5645}, ToolButton{3361, 5933}, ToolButton{3360, 5646}, ToolButton{6230, 6231},
+    ToolButton{5589, 5936}, kSeparator, ToolButton{5214, 5644}, ToolButton{5573, 5649}};
+constexpr std::array kReportsButtons{ToolButton{3939, 5723}, ToolButton{kMoveLeft, 6272},
+    ToolButton{kMoveRight, 6273}, ToolButton{3936, 5720}};
+constexpr std::array kConstraintsButtons{ToolButton{3922, 0}, ToolButton{3923, 0}, kSeparator, ToolButton{3919, 0},
+    ToolButton{3920, 0}, ToolButton{3921, 0}};
+
+// The sides in the order in which a bar's alignment finds its dock bar.
+struct DockSide {
+    DWORD align;
+    UINT id;
+};
+constexpr std::array<DockSide, 4> kDockSides{{
+    {CBRS_ALIGN_TOP, AFX_IDW_DOCKBAR_TOP},
+    {CBRS_ALIGN_BOTTOM, AFX_IDW_DOCKBAR_BOTTOM},
+    {CBRS_ALIGN_LEFT, AFX_IDW_DOCKBAR_LEFT},
+    {CBRS_ALIGN_RIGHT, AFX_IDW_DOCKBAR_RIGHT},
+}};
+
+void AddButtons(CCtrlToolBar& bar, std::span<const ToolButton> buttons)
+{
+    for (const ToolButton& button : buttons) {
+        if (button.command == 0) {
+            bar.AddSeparator();
+            continue;
+        }
+        const CDataStringID tip = button.tip == 0 ? CDataStringID()
+                                                   : CDataStringID(static_cast<int>(button.tip), L"\r",
+                                                         static_cast<int>(button.command));
+        bar.AddButton(button.command, false, 0, tip);
+    }
+}
+
+void SetClassBackground(const CWnd& window, HBRUSH brush)
+{
+    if (window.m_hWnd != nullptr)
+        SetClassLongPtr(window.m_hWnd, GCL_HBRBACKGROUND, reinterpret_cast<LONG_PTR>(brush));
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CVantorMainFrame, CMDIFrameWnd)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+    ON_MESSAGE(WM_APP_UPDATE_CAPTION, &CVantorMainFrame::OnUpdateCaption)
+    ON_MESSAGE(kAnsweredWithZero, &CVantorMainFrame::OnAnswerZero)
+    ON_MESSAGE(WM_APP_TOOLBAR_DISABLED_CLICK, &CVantorMainFrame::OnToolBarDisabledClick)
+    ON_MESSAGE(WM_APP_SHOW_HELP_MESSAGE, &CVantorMainFrame::OnShowHelpMessage)
+    ON_MESSAGE(WM_APP_HELP_START, &CVantorMainFrame::OnHelpStart)
+    ON_COMMAND(ID_HELP_VIEWER_CLOSE, &CVantorMainFrame::OnCloseHelpViewer)
+    ON_COMMAND(ID_STARTUP_HELP_TOGGLE, &CVantorMainFrame::OnToggleStartupHelp)
+    ON_UPDATE_COMMAND_UI(ID_STARTUP_HELP_TOGGLE, &CVantorMainFrame::OnUpdateToggleStartupHelp)
+END_MESSAGE_MAP()
+
+CVantorMainFrame::CVantorMainFrame(CVantorUIThread& thread)
+    : m_thread(thread), m_skin(this), m_pIndicatorLabel(std::make_unique<CCtrlStatic>())
+{
+}
+
+CVantorMainFrame::~CVantorMainFrame()
+{
+    if (m_hMessageHook != nullptr)
+        UnhookWindowsHookEx(m_hMessageHook);
+    if (m_hKeyboardHook != nullptr)
+        UnhookWindowsHookEx(m_hKeyboardHook);
+    m_pIndicatorLabel.reset();
+    CloseHelpViewerWindow();
+    m_thread.FrameGone(*this);
+}
+
+BOOL CVantorMainFrame::PreCreateWindow(CREATESTRUCT& creation)
+{
+    // This system is never Wine, whose frames would take a popup style.
+    creation.style = WS_OVERLAPPEDWINDOW;
+    creation.style &= ~static_cast<LONG>(FWS_ADDTOTITLE | WS_CLIPSIBLINGS);
+    creation.cx = kInitialWidth;
+    creation.cy = kInitialHeight;
+    return CMDIFrameWnd::PreCreateWindow(creation);
+}
+
+int CVantorMainFrame::OnCreate(CREATESTRUCT* creation)
+{
+    if (CMDIFrameWnd::OnCreate(creation) == -1)
+        return -1;
+    return BuildFrame();
+}
+
+std::unique_ptr<CDockBar> CVantorMainFrame::NewDockBar() const
+{
+    return std::make_unique<CVantorDockBar>();
+}
+
+// The hooks, the settings drop-down, the caption-strip buttons and the status-bar indicators come
+// with the frame's menus and status texts, at their places in this order.
+int CVantorMainFrame::BuildFrame()
+{
+    for (const int button : {SKIN_CONFIGURATION, SKIN_NEW_WINDOW, SKIN_MINIMIZE, SKIN_MAXIMIZE, SKIN_CLOSE, SKIN_LOGO})
+        m_skin.ButtonState(button) = SKIN_NORMAL;
+    m_skin.ButtonState(SKIN_CAPTION_MENU) = SKIN_HIDDEN;
+    CreateCaptionStrip();
+    // Frames are built on their own threads, two at once at times: the brushes are made once.
+    CreateBaseBrushes();
+    for (const UINT command : kDisabledMenuButtons)
+        m_wndCaptionStrip.EnableButton(command, false);
+    CreateCommandToolBars();
+    if (!CreateStatusBar()) {
+        AfxMessageBox(L"Failed to create status bar");
+        return -1;
+    }
+    SetBarStyles();
+    DockBars();
+    if (CDC* const dc = GetDC()) {
+        m_pUIFont = GetUIFont(true)->GetFontForDC(dc);
+        ReleaseDC(dc);
+    }
+    m_mdiClient.Create(*this);
+    PaintBackgrounds();
+    UpdateTitle();
+    SetTimer(kDateTimer, kDateTimerPeriod, nullptr);
+    return 0;
+}
+
+void CVantorMainFrame::CreateCaptionStrip()
+{
+    m_wndCaptionStrip.Create(ID_CAPTION_STRIP, kCaptionStripButtonSize, CRect(), this, true);
+    for (const UINT command : kMenuButtons)
+        m_wndCaptionStrip.AddButton(command, true, 0, CDataStringID());
+}
+
+void CVantorMainFrame::CreateCommandToolBars()
+{
+    m_wndEditBar.Create(ID_EDIT_TOOLBAR, kToolBarButtonSize, CRect(), this, false);
+    AddButtons(m_wndEditBar, kEditButtons);
+    m_wndDatabaseBar.Create(ID_DATABASE_TOOLBAR, kToolBarButtonSize, CRect(), this, false);
+    AddButtons(m_wndDatabaseBar, kDatabaseButtons);
+    m_wndReportsBar.Create(ID_REPORTS_TOOLBAR, kToolBarButtonSize, CRect(), this, false);
+    auto reports = kReportsButtons;
+    // Right to left, the arrow that points the way the reading goes comes first.
+    if (g_bRightToLeft)
+        std::swap(reports[1], reports[2]);
+    AddButtons(m_wndReportsBar, reports);
+    m_wndConstraintsBar.Create(ID_CONSTRAINTS_TOOLBAR, kToolBarButtonSize, CRect(), this, false);
+    AddButtons(m_wndConstraintsBar, kConstraintsButtons);
+}
+
+bool CVantorMainFrame::CreateStatusBar()
+{
+    return m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP, AFX_IDW_STATUS_BAR) &&
+           m_wndStatusBar.SetIndicators(kIndicators.data(), static_cast<int>(kIndicators.size()));
+}
+
+void CVantorMainFrame::SetBarStyles()
+{
+    const DWORD leading = g_bRightToLeft ? CBRS_ALIGN_RIGHT : CBRS_ALIGN_LEFT;
+    const DWORD trailing = g_bRightToLeft ? CBRS_ALIGN_LEFT : CBRS_ALIGN_RIGHT;
+    m_wndCaptionStrip.SetBarStyle(m_wndCaptionStrip.GetBarStyle() | CBRS_ALIGN_TOP | CBRS_TOOLTIPS | CBRS_SIZE_FIXED);
+    for (CCtrlToolBar* bar : {&m_wndEditBar, &m_wndReportsBar, &m_wndConstraintsBar})
+        bar->SetBarStyle(bar->GetBarStyle() | CBRS_TOOLTIPS | CBRS_SIZE_DYNAMIC | leading);
+    m_wndDatabaseBar.SetBarStyle(m_wndDatabaseBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_SIZE_DYNAMIC | trailing);
+}
+
+void CVantorMainFrame::DockBars()
+{
+    m_wndCaptionStrip.EnableDocking(CBRS_ALIGN_TOP);
+    EnableDocking(CBRS_ALIGN_ANY);
+    DockControlBar(&m_wndCaptionStrip, AFX_IDW_DOCKBAR_TOP);
+    ShowControlBar(&m_wndCaptionStrip, TRUE, FALSE);
+    const UINT leading = g_bRightToLeft ? AFX_IDW_DOCKBAR_RIGHT : AFX_IDW_DOCKBAR_LEFT;
+    const UINT trailing = g_bRightToLeft ? AFX_IDW_DOCKBAR_LEFT : AFX_IDW_DOCKBAR_RIGHT;
+    const struct {
+        CCtrlToolBar* bar;
+        UINT title;
+        UINT dockBar;
+    } toolBars[] = {
+        {&m_wndEditBar, kToolBarTitlePhrase, leading},
+        {&m_wndDatabaseBar, kToolBarTitlePhrase, trailing},
+        {&m_wndReportsBar, kReportsTitlePhrase, leading},
+        {&m_wndConstraintsBar, kConstraintsTitlePhrase, leading},
+    };
+    for (const auto& toolBar : toolBars) {
+        toolBar.bar->SetWindowText(GetPhrase(toolBar.title));
+        toolBar.bar->EnableDocking(CBRS_ALIGN_ANY);
+        EnableDocking(CBRS_ALIGN_ANY);
+        DockControlBar(toolBar.bar, toolBar.dockBar);
+    }
+    // The view shows the one its page needs.
+    for (const auto& toolBar : toolBars)
+        ShowControlBar(toolBar.bar, FALSE, FALSE);
+}
+
+void CVantorMainFrame::PaintBackgrounds()
+{
+    const HBRUSH brush = GetWindowBrush();
+    for (const CWnd* window : std::initializer_list<const CWnd*>{this, &m_wndStatusBar, m_pIndicatorLabel.get(), &m_wndCaptionStrip})
+        SetClassBackground(*window, brush);
+}
+
+void CVantorMainFrame::DockBar(CControlBar* bar, UINT dockBarId, BOOL newRow)
+{
+    if (bar == nullptr)
+        AfxThrowInvalidArgException();
+    if (dockBarId == 0) {
+        const DWORD align = bar->GetBarStyle() & CBRS_ALIGN_ANY;
+        for (const DockSide& side : kDockSides)
+            if (dockBarId == 0 && side.align == align)
+                dockBarId = side.id;
+    }
+    auto* const dockBar = dynamic_cast<CDockBar*>(dockBarId != 0 ? GetControlBar(dockBarId) : nullptr);
+    if (dockBar == nullptr)
+        AfxThrowInvalidArgException();
+    bar->m_pDockSite = this;
+    DockBarInsert(dockBar, bar, newRow != FALSE);
+}
+
+void CVantorMainFrame::SetDockBarContent(UINT dockBarId, CControlBar* bar)
+{
+    auto* const dockBar = dynamic_cast<CDockBar*>(dockBarId != 0 ? GetControlBar(dockBarId) : nullptr);
+    if (dockBar == nullptr)
+        return;
+    dockBar->m_arrBars.RemoveAll();
+    dockBar->m_arrBars.Add(bar);
+}
+
+void CVantorMainFrame::UpdateTitle()
+{
+    CString title = GetPhrase(kProductNamePhrase);
+    if (!m_currentFile.m_path.IsEmpty()) {
+        CString name;
+        GetDisplayName(name);
+        title = name + L" - " + title;
+    }
+    SetTitle(title);
+    SetWindowText(title);
+}
+
+void CVantorMainFrame::GetDisplayName(CString& name) const
+{
+    const CString& path = m_currentFile.m_path;
+    name = GetPathFileTitle(path, g_programLanguage.GetOrientations().IsSampleFile(path));
+    if (!name.IsEmpty() && m_thread.GetConnection() == nullptr)
+        name += L" (" + GetPhrase(kOfflinePhrase) + L")";
+}
+
+CMDIChildWnd* CVantorMainFrame::GetChildFrame() const
+{
+    return m_pView != nullptr ? dynamic_cast<CMDIChildWnd*>(m_pView->GetParent()) : nullptr;
+}
+
+bool CVantorMainFrame::AskFileName(CVantorFileDesc& desc, const CString& folder)
+{
+    return ::AskFileName(desc, true, folder);
+}
+
+LRESULT CVantorMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // From its first message on, the frame is its thread's main window: what it builds asks for it.
+    if (message == WM_NCCREATE)
+        m_thread.SetMainFrame(this);
+    LRESULT result = 0;
+    if (SkinMessage(message, wParam, lParam, result))
+        return result;
+    return CMDIFrameWnd::WindowProc(message, wParam, lParam);
+}
+
+bool CVantorMainFrame::SkinMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    // While a drop-down popup takes the foreground and gives it back, the frame keeps its active look.
+    switch (message) {
+    case WM_NCACTIVATE:
+        if (!g_bPopupTransition)
+            SendMessage(WM_NCPAINT);
+        result = TRUE;
+        return true;
+    case WM_ACTIVATE:
+        if (g_bPopupTransition)
+            return true;
+        TrackSkinButtons(this, m_skin);
+        SendMessage(WM_NCPAINT);
+        return false;
+    case WM_SETFOCUS:
+        return g_bPopupTransition.load();
+    case WM_SETTEXT:
+        // The caption shows the display name, not the text.
+        SendMessage(WM_NCPAINT);
+        return false;
+    default:
+        return SkinWindowMessage(this, m_skin, message, wParam, lParam, result);
+    }
+}
+
+void CVantorMainFrame::OnSize(UINT type, int cx, int cy)
+{
+    CGrfxSetRedraw guard(m_hWnd);
+    CMDIFrameWnd::OnSize(type, cx, cy);
+}
+
+LRESULT CVantorMainFrame::OnUpdateCaption(WPARAM, LPARAM)
+{
+    UpdateTitle();
+    return 0;
+}
+
+LRESULT CVantorMainFrame::OnAnswerZero(WPARAM, LPARAM)
+{
+    return 0;
+}
+
+LRESULT CVantorMainFrame::OnToolBarDisabledClick(WPARAM command, LPARAM bar)
+{
+    return m_pView != nullptr ? m_pView->SendMessage(WM_APP_TOOLBAR_DISABLED_CLICK, command, bar) : 0;
+}
+
+LRESULT CVantorMainFrame::OnShowHelpMessage(WPARAM request, LPARAM lParam)
+{
+    return ::OnShowHelpMessage(request, lParam);
+}
+
+LRESULT CVantorMainFrame::OnHelpStart(WPARAM state, LPARAM lParam)
+{
+    return OnHelpCheckChanged(state, lParam);
+}
+
+void CVantorMainFrame::OnCloseHelpViewer()
+{
+    ::OnCloseHelpViewer();
+}
+
+void CVantorMainFrame::OnToggleStartupHelp()
+{
+    ::OnToggleStartupHelp();
+}
+
+void CVantorMainFrame::OnUpdateToggleStartupHelp(CCmdUI* command)
+{
+    ::OnUpdateToggleStartupHelp(command);
+}
