@@ -284,6 +284,10 @@ std::optional<RECT> X11TopLevel::Placed(const X11Display& display, const xcb_con
     const bool sameSize = Side(askedSize.cx) == event.width && Side(askedSize.cy) == event.height;
     if (placed.left == asked.left && placed.top == asked.top && sameSize)
         return std::nullopt;
+    // The display already sized the window: the program's own placement, when it follows, asks for
+    // nothing new, and what it paints must not be cut at the old size.
+    if (!sameSize)
+        cairo_xcb_surface_set_size(m_cairo, event.width, event.height);
     m_applied->rect = placed;
     return placed;
 }

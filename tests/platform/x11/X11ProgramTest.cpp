@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -105,5 +106,29 @@ TEST(X11ProgramTest, TheCloseButtonOfTheSkinnedCaptionEndsTheProgram)
     if (!status)
         kill(program, SIGKILL);
     EXPECT_EQ(status, 0);
+    std::filesystem::remove_all(home);
+}
+
+TEST(X11ProgramTest, TheMainFrameThatTheManagerGrowsShowsItselfBeyondItsOldSize)
+{
+    const WindowManager manager;
+    if (!manager.Running())
+        GTEST_SKIP() << "openbox is not installed (Debian package openbox, tools/apt-packages.txt)";
+    const std::string home = std::filesystem::temp_directory_path() / ("x11-grow-" + std::to_string(getpid()));
+    const pid_t program = Start({"env", "VANTOR_HOME=" + home, VANTOR_PROGRAM});
+    const unsigned long window = ShownMainWindow(program);
+    ASSERT_NE(window, 0u);
+    RunCommand("wmctrl -i -r " + std::to_string(window) + " -e 0,0,0,1600,1000");
+    constexpr std::uint32_t kBlack = 0xFF000000u;
+    // The start area beyond the old width and height, and the status bar's right end.
+    for (const POINT point : {POINT{1300, 500}, POINT{600, 900}, POINT{1590, 990}}) {
+        EXPECT_TRUE(PumpUntil([&] {
+            const auto shown = ScreenByXwd();
+            return shown && shown->At(point.x, point.y) != kBlack;
+        })) << point.x << "," << point.y;
+    }
+    AskToClose(window);
+    if (!ExitStatus(program, kProgramPatience))
+        kill(program, SIGKILL);
     std::filesystem::remove_all(home);
 }
