@@ -267,8 +267,13 @@ bool CAutoGroup::IsOccupiedUnder(const CAutoTimeSlot& slot, const CAutoCellDelAd
     const CAutoSlotCell* cells = m_cells.FindSlot(slot);
     if (!cells)
         return false;
+    // A delta takes a cell out only by naming its record: with more cells than names one stays, which
+    // spares a search per cell in the slots of the large groups.
+    if (cells->m_cells.GetCells().size() > delta.m_deletedRecords.size() + delta.m_deletedCells.GetCells().size())
+        return true;
     for (const auto& [record, cell] : cells->m_cells.GetCells()) {
-        bool deleted = delta.m_deletedRecords.contains(record);
+        // The delta names a record or two: comparing addresses spares reading each record's number.
+        bool deleted = std::ranges::any_of(delta.m_deletedRecords, [record](const auto& entry) { return entry.first == record; });
         if (m_pExFilter && !deleted) {
             const CAutoCellEx* removed = delta.m_deletedCells.Find(record);
             deleted = removed && UsesFilter(*removed);
