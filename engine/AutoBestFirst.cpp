@@ -56,21 +56,25 @@ void CAutoBestFirst::Clear()
 void CAutoBestFirst::Seed(CAutoConstraintInstance* problem, CAutoMove* baseMove, CAutoEnumPosition* seedParent)
 {
     Clear();
-    if (baseMove)
-        baseMove->AddRef();
-    if (m_pBaseMove)
-        m_pBaseMove->Release();
-    m_pProblem = problem;
-    m_pBaseMove = baseMove;
-    m_pSeedParent = seedParent;
-    m_taken = 0;
-    const auto& instances = m_pEngine->m_constraints.GetInstances();
-    m_baseScoreCount = 0;
-    for (const auto& [id, instance] : instances)
-        m_baseScoreCount = std::max(m_baseScoreCount, static_cast<size_t>(std::max(instance->m_nID, 0)) + 1);
-    m_baseScores = std::make_unique<BaseScore[]>(m_baseScoreCount);
-    for (const auto& [id, instance] : instances)
-        m_baseScores[static_cast<size_t>(std::max(instance->m_nID, 0))].m_pInstance = instance.get();
+    {
+        // The workers may be waiting already, to help score the start's choices.
+        CUtilThreadSafeLock guard(*this);
+        if (baseMove)
+            baseMove->AddRef();
+        if (m_pBaseMove)
+            m_pBaseMove->Release();
+        m_pProblem = problem;
+        m_pBaseMove = baseMove;
+        m_pSeedParent = seedParent;
+        m_taken = 0;
+        const auto& instances = m_pEngine->m_constraints.GetInstances();
+        m_baseScoreCount = 0;
+        for (const auto& [id, instance] : instances)
+            m_baseScoreCount = std::max(m_baseScoreCount, static_cast<size_t>(std::max(instance->m_nID, 0)) + 1);
+        m_baseScores = std::make_unique<BaseScore[]>(m_baseScoreCount);
+        for (const auto& [id, instance] : instances)
+            m_baseScores[static_cast<size_t>(std::max(instance->m_nID, 0))].m_pInstance = instance.get();
+    }
 
     CAutoEnumMoveRef start;
     start.SetMove(baseMove ? new CAutoMove(*baseMove) : new CAutoMove(m_pEngine));
@@ -169,6 +173,54 @@ CAutoScore CAutoBestFirst::EvaluateMove(CAutoMove* move) const
     Scores deltas;
     Scores newScores;
     return Evaluate(move, deltas, newScores);
+}
+
+void CAutoBestFirst::EvaluateAll(std::span<CAutoMove* const> moves, std::span<CAutoScore> scores)
+{
+    if (moves.size() < 2) {
+        for (size_t i = 0; i < moves.size(); ++i)
+            scores[i] = EvaluateMove(moves[i]);
+        return;
+    }
+    Batch batch{moves, scores};
+    std::unique_lock<std::mutex> guard(m_signalMutex);
+    m_batches.push_back(&batch);
+    m_entrySignal.notify_all();
+    while (ScoreNextOf(guard, batch)) {
+    }
+    std::erase(m_batches, &batch);
+    m_batchSignal.wait(guard, [&] { return batch.m_done == moves.size(); });
+}
+
+bool CAutoBestFirst::HelpEvaluate()
+{
+    std::unique_lock<std::mutex> guard(m_signalMutex);
+    Batch* batch = FindOpenBatch();
+    return batch && ScoreNextOf(guard, *batch);
+}
+
+bool CAutoBestFirst::ScoreNextOf(std::unique_lock<std::mutex>& guard, Batch& batch)
+{
+    if (batch.m_next == batch.m_moves.size())
+        return false;
+    const size_t place = batch.m_next++;
+    // After a stop the places are only counted: the poster's enumerator ends without their scores.
+    if (!m_pEngine->IsStopRequested()) {
+        guard.unlock();
+        const CAutoScore score = EvaluateMove(batch.m_moves[place]);
+        guard.lock();
+        batch.m_scores[place] = score;
+    }
+    // The poster may leave as soon as the last place is in: the batch is not touched after it.
+    if (++batch.m_done == batch.m_moves.size())
+        m_batchSignal.notify_all();
+    return true;
+}
+
+CAutoBestFirst::Batch* CAutoBestFirst::FindOpenBatch() const
+{
+    const auto open = std::ranges::find_if(m_batches, [](const Batch* batch) { return batch->m_next < batch->m_moves.size(); });
+    return open == m_batches.end() ? nullptr : *open;
 }
 
 bool CAutoBestFirst::MakePosition(CAutoMove* move, CAutoEnumPosition* parent, const CAutoScore& score,
@@ -360,7 +412,7 @@ void CAutoBestFirst::WaitForEntry(DWORD milliseconds)
     const uint64_t entries = m_entries;
     const uint64_t ends = m_ends;
     m_entrySignal.wait_for(guard, std::chrono::milliseconds(milliseconds),
-                           [&] { return m_entries != entries || m_ends != ends; });
+                           [&] { return m_entries != entries || m_ends != ends || FindOpenBatch() != nullptr; });
 }
 
 void CAutoBestFirst::WaitForEnd(DWORD milliseconds)

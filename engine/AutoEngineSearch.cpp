@@ -16,6 +16,10 @@ void CAutoEngine::SearchLoop(CAutoBestFirst* queue)
     CAutoBestFirst::Scores deltas;
     CAutoBestFirst::Scores newScores;
     while (!queue->HasSolution() && !queue->IsBudgetSpent() && !IsStopRequested()) {
+        // The choices of a position being made come first: the oldest is that of the best entry taken,
+        // whose children would otherwise wait for one worker to score them all.
+        if (queue->HelpEvaluate())
+            continue;
         CAutoMove* taken = nullptr;
         CAutoEnumMoveRef entry;
         CAutoScore key;
