@@ -7,6 +7,7 @@
 #include "engine/AutoEnumPosition.h"
 #include "engine/AutoGroup.h"
 #include "engine/AutoMove.h"
+#include "engine/AutoPattern.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
@@ -129,18 +130,28 @@ CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas, Scores& new
     CAutoCellsDelAdd::AppendRecordGroups(records, groups);
     std::sort(groups.begin(), groups.end());
     groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
-    size_t instances = 0;
-    for (const CAutoGroup* group : groups)
-        instances += group->m_instances.size();
-    newScores.reserve(instances);
+    // The instances of a group share its lesson pattern under the move, one for each mode they
+    // measure in.
+    std::vector<std::pair<CAutoConstraintInstance*, CAutoScore>> scores;
+    CAutoPattern lessons[2] = {CAutoPattern(m_pEngine), CAutoPattern(m_pEngine)};
     for (CAutoGroup* group : groups) {
-        for (const auto& [id, instance] : group->m_instances)
-            newScores.emplace(instance, CAutoScore());
+        bool built[2] = {false, false};
+        for (const auto& [id, instance] : group->m_instances) {
+            const size_t mode = instance->m_pConstraint->GetMode() == 1 ? 1 : 0;
+            if (!built[mode]) {
+                group->BuildLessonPattern(lessons[mode], move, static_cast<int>(mode));
+                built[mode] = true;
+            }
+            scores.emplace_back(instance, instance->ScoreOfLessons(lessons[mode]));
+        }
     }
+    // In instance order, so that each map only appends.
+    std::ranges::sort(scores, CAutoInstanceOrder(), [](const auto& entry) { return entry.first; });
+    newScores.reserve(scores.size());
     CAutoScore total;
-    for (auto& [instance, score] : newScores) {
+    for (const auto& [instance, score] : scores) {
+        newScores.emplace(instance, score);
         const CAutoScore old = GetBaseScore(instance);
-        score = instance->ComputeScore(move);
         if (score != old) {
             const CAutoScore change = score.Difference(old);
             deltas.emplace(instance, change);
