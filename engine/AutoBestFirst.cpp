@@ -128,6 +128,8 @@ CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas, Scores& new
     for (const auto& [key, changes] : move->GetSlots())
         move->AppendAffected(CAutoTimeSlot::FromKey(key), records, groups);
     CAutoCellsDelAdd::AppendRecordGroups(records, groups);
+    // Most of a record's groups, one per student, measure nothing: they leave before the sort.
+    std::erase_if(groups, [](const CAutoGroup* group) { return group->m_instances.empty(); });
     std::sort(groups.begin(), groups.end());
     groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
     // The instances of a group share its lesson pattern under the move, one for each mode they
