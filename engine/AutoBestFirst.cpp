@@ -273,28 +273,28 @@ bool CAutoBestFirst::MakePosition(CAutoMove* move, CAutoEnumPosition* parent, co
     return true;
 }
 
-bool CAutoBestFirst::GetDigest(const CAutoMove* move, CAutoKnownKeys::Digest& out)
+CAutoBestFirst::Key CAutoBestFirst::MakeKey(const CAutoMove* move)
 {
+    Key key;
     CString text;
-    if (!move->GetKeyText(text))
-        return false;
-    out = CAutoKnownKeys::MakeDigest(text);
-    return true;
+    key.m_keyed = move->GetKeyText(text);
+    if (key.m_keyed)
+        key.m_digest = CAutoKnownKeys::MakeDigest(text);
+    return key;
 }
 
-bool CAutoBestFirst::IsKnown(const CAutoMove* move)
+bool CAutoBestFirst::IsKnown(const Key& key)
 {
-    CAutoKnownKeys::Digest digest;
-    if (!GetDigest(move, digest))
+    if (!key.m_keyed)
         return false;
     CUtilThreadSafeLock guard(*this);
-    return m_knownKeys.Contains(digest);
+    return m_knownKeys.Contains(key.m_digest);
 }
 
 bool CAutoBestFirst::Register(const CAutoMove* move)
 {
-    CAutoKnownKeys::Digest digest;
-    return !GetDigest(move, digest) || RegisterDigest(digest);
+    const Key key = MakeKey(move);
+    return !key.m_keyed || RegisterDigest(key.m_digest);
 }
 
 bool CAutoBestFirst::RegisterDigest(const CAutoKnownKeys::Digest& digest)
@@ -317,15 +317,12 @@ bool CAutoBestFirst::RegisterDigest(const CAutoKnownKeys::Digest& digest)
     return false;
 }
 
-bool CAutoBestFirst::Admit(CAutoMove* move, CAutoEnumPosition* parent, CAutoEnumPosition* position)
+bool CAutoBestFirst::Admit(CAutoMove* move, CAutoEnumPosition* parent, CAutoEnumPosition* position, const Key& key)
 {
-    // The key's text is made before the lock is taken.
-    CAutoKnownKeys::Digest digest;
-    const bool keyed = GetDigest(move, digest);
     bool accepted = false;
     {
         CUtilThreadSafeLock guard(*this);
-        if (!keyed || RegisterDigest(digest)) {
+        if (!key.m_keyed || RegisterDigest(key.m_digest)) {
             move->m_pEnumerator = position;
             if (!position->IsFinished())
                 accepted = Push(move, PositionScore(position), parent ? parent->GetBaseMove() : nullptr);

@@ -64,14 +64,25 @@ public:
     // not improve the problem or nothing is to be repaired.
     bool MakePosition(CAutoMove* move, CAutoEnumPosition* parent, const CAutoScore& score, const Scores& deltas,
                       CAutoEnumPosition*& position);
+    // A move's key, made once for a worker's IsKnown and Admit of its child; unkeyed for an empty text.
+    struct Key {
+        bool m_keyed = false;
+        CAutoKnownKeys::Digest m_digest{};
+    };
+    static Key MakeKey(const CAutoMove* move);
     // A move with an empty key is never known.
-    bool IsKnown(const CAutoMove* move);
+    bool IsKnown(const CAutoMove* move) { return IsKnown(MakeKey(move)); }
+    bool IsKnown(const Key& key);
     // False for a key known already, and for a new one once the keys are at their cap (which ends the
     // search).
     bool Register(const CAutoMove* move);
     // Queues the move with its new position, whose caller's reference it takes over; false, the
     // position released, for a move generated before or a key the queue refuses.
-    bool Admit(CAutoMove* move, CAutoEnumPosition* parent, CAutoEnumPosition* position);
+    bool Admit(CAutoMove* move, CAutoEnumPosition* parent, CAutoEnumPosition* position)
+    {
+        return Admit(move, parent, position, MakeKey(move));
+    }
+    bool Admit(CAutoMove* move, CAutoEnumPosition* parent, CAutoEnumPosition* position, const Key& key);
     // The move back with the position's next best key; whether it is queued.
     bool Requeue(CAutoMove* move, CAutoEnumPosition* position);
     // A copy of the move becomes the solution; the last of several stays.
@@ -117,8 +128,6 @@ private:
     // Made once per search on the first thread that asks; threads that meet on one make it each.
     CAutoScore GetBaseScore(CAutoConstraintInstance* instance) const;
     bool RegisterDigest(const CAutoKnownKeys::Digest& digest);
-    // The key text's digest; false for an empty text.
-    static bool GetDigest(const CAutoMove* move, CAutoKnownKeys::Digest& out);
 
     CAutoEngine* m_pEngine;
     CAutoConstraintInstance* m_pProblem = nullptr;
