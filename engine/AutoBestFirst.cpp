@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,25 +58,30 @@ void CAutoBestFirst::Clear()
 void CAutoBestFirst::Seed(CAutoConstraintInstance* problem, CAutoMove* baseMove, CAutoEnumPosition* seedParent)
 {
     Clear();
+    const auto& instances = m_pEngine->m_constraints.GetInstances();
+    size_t count = 0;
+    for (const auto& [id, instance] : instances)
+        count = std::max(count, static_cast<size_t>(std::max(instance->m_nID, 0)) + 1);
+    auto baseScores = std::make_unique<BaseScore[]>(count);
+    for (const auto& [id, instance] : instances)
+        baseScores[static_cast<size_t>(std::max(instance->m_nID, 0))].m_pInstance = instance.get();
+    if (baseMove)
+        baseMove->AddRef();
+    CAutoMove* oldBaseMove = nullptr;
     {
-        // The workers may be waiting already, to help score the start's choices.
+        // The workers may be waiting already, to help score the start's choices; the tables are made
+        // before the lock, for them to wait on nothing.
         CUtilThreadSafeLock guard(*this);
-        if (baseMove)
-            baseMove->AddRef();
-        if (m_pBaseMove)
-            m_pBaseMove->Release();
+        oldBaseMove = m_pBaseMove;
         m_pProblem = problem;
         m_pBaseMove = baseMove;
         m_pSeedParent = seedParent;
         m_taken = 0;
-        const auto& instances = m_pEngine->m_constraints.GetInstances();
-        m_baseScoreCount = 0;
-        for (const auto& [id, instance] : instances)
-            m_baseScoreCount = std::max(m_baseScoreCount, static_cast<size_t>(std::max(instance->m_nID, 0)) + 1);
-        m_baseScores = std::make_unique<BaseScore[]>(m_baseScoreCount);
-        for (const auto& [id, instance] : instances)
-            m_baseScores[static_cast<size_t>(std::max(instance->m_nID, 0))].m_pInstance = instance.get();
+        std::swap(m_baseScores, baseScores);
+        m_baseScoreCount = count;
     }
+    if (oldBaseMove)
+        oldBaseMove->Release();
 
     CAutoEnumMoveRef start;
     start.SetMove(baseMove ? new CAutoMove(*baseMove) : new CAutoMove(m_pEngine));
