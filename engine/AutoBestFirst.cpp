@@ -7,10 +7,12 @@
 #include "engine/AutoEnumPosition.h"
 #include "engine/AutoGroup.h"
 #include "engine/AutoMove.h"
+#include "engine/AutoPattern.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,21 +58,30 @@ void CAutoBestFirst::Clear()
 void CAutoBestFirst::Seed(CAutoConstraintInstance* problem, CAutoMove* baseMove, CAutoEnumPosition* seedParent)
 {
     Clear();
+    const auto& instances = m_pEngine->m_constraints.GetInstances();
+    size_t count = 0;
+    for (const auto& [id, instance] : instances)
+        count = std::max(count, static_cast<size_t>(std::max(instance->m_nID, 0)) + 1);
+    auto baseScores = std::make_unique<BaseScore[]>(count);
+    for (const auto& [id, instance] : instances)
+        baseScores[static_cast<size_t>(std::max(instance->m_nID, 0))].m_pInstance = instance.get();
     if (baseMove)
         baseMove->AddRef();
-    if (m_pBaseMove)
-        m_pBaseMove->Release();
-    m_pProblem = problem;
-    m_pBaseMove = baseMove;
-    m_pSeedParent = seedParent;
-    m_taken = 0;
-    const auto& instances = m_pEngine->m_constraints.GetInstances();
-    m_baseScoreCount = 0;
-    for (const auto& [id, instance] : instances)
-        m_baseScoreCount = std::max(m_baseScoreCount, static_cast<size_t>(std::max(instance->m_nID, 0)) + 1);
-    m_baseScores = std::make_unique<BaseScore[]>(m_baseScoreCount);
-    for (const auto& [id, instance] : instances)
-        m_baseScores[static_cast<size_t>(std::max(instance->m_nID, 0))].m_pInstance = instance.get();
+    CAutoMove* oldBaseMove = nullptr;
+    {
+        // The workers may be waiting already, to help score the start's choices; the tables are made
+        // before the lock, for them to wait on nothing.
+        CUtilThreadSafeLock guard(*this);
+        oldBaseMove = m_pBaseMove;
+        m_pProblem = problem;
+        m_pBaseMove = baseMove;
+        m_pSeedParent = seedParent;
+        m_taken = 0;
+        std::swap(m_baseScores, baseScores);
+        m_baseScoreCount = count;
+    }
+    if (oldBaseMove)
+        oldBaseMove->Release();
 
     CAutoEnumMoveRef start;
     start.SetMove(baseMove ? new CAutoMove(*baseMove) : new CAutoMove(m_pEngine));
@@ -123,20 +134,32 @@ CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas, Scores& new
     for (const auto& [key, changes] : move->GetSlots())
         move->AppendAffected(CAutoTimeSlot::FromKey(key), records, groups);
     CAutoCellsDelAdd::AppendRecordGroups(records, groups);
+    // Most of a record's groups, one per student, measure nothing: they leave before the sort.
+    std::erase_if(groups, [](const CAutoGroup* group) { return group->m_instances.empty(); });
     std::sort(groups.begin(), groups.end());
     groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
-    size_t instances = 0;
-    for (const CAutoGroup* group : groups)
-        instances += group->m_instances.size();
-    newScores.reserve(instances);
+    // The instances of a group share its lesson pattern under the move, one for each mode they
+    // measure in.
+    std::vector<std::pair<CAutoConstraintInstance*, CAutoScore>> scores;
+    CAutoPattern lessons[2] = {CAutoPattern(m_pEngine), CAutoPattern(m_pEngine)};
     for (CAutoGroup* group : groups) {
-        for (const auto& [id, instance] : group->m_instances)
-            newScores.emplace(instance, CAutoScore());
+        bool built[2] = {false, false};
+        for (const auto& [id, instance] : group->m_instances) {
+            const size_t mode = instance->m_pConstraint->GetMode() == 1 ? 1 : 0;
+            if (!built[mode]) {
+                group->BuildLessonPattern(lessons[mode], move, static_cast<int>(mode));
+                built[mode] = true;
+            }
+            scores.emplace_back(instance, instance->ScoreOfLessons(lessons[mode]));
+        }
     }
+    // In instance order, so that each map only appends.
+    std::ranges::sort(scores, CAutoInstanceOrder(), [](const auto& entry) { return entry.first; });
+    newScores.reserve(scores.size());
     CAutoScore total;
-    for (auto& [instance, score] : newScores) {
+    for (const auto& [instance, score] : scores) {
+        newScores.emplace(instance, score);
         const CAutoScore old = GetBaseScore(instance);
-        score = instance->ComputeScore(move);
         if (score != old) {
             const CAutoScore change = score.Difference(old);
             deltas.emplace(instance, change);
@@ -169,6 +192,54 @@ CAutoScore CAutoBestFirst::EvaluateMove(CAutoMove* move) const
     Scores deltas;
     Scores newScores;
     return Evaluate(move, deltas, newScores);
+}
+
+void CAutoBestFirst::EvaluateAll(std::span<CAutoMove* const> moves, std::span<CAutoScore> scores)
+{
+    if (moves.size() < 2) {
+        for (size_t i = 0; i < moves.size(); ++i)
+            scores[i] = EvaluateMove(moves[i]);
+        return;
+    }
+    Batch batch{moves, scores};
+    std::unique_lock<std::mutex> guard(m_signalMutex);
+    m_batches.push_back(&batch);
+    m_entrySignal.notify_all();
+    while (ScoreNextOf(guard, batch)) {
+    }
+    std::erase(m_batches, &batch);
+    m_batchSignal.wait(guard, [&] { return batch.m_done == moves.size(); });
+}
+
+bool CAutoBestFirst::HelpEvaluate()
+{
+    std::unique_lock<std::mutex> guard(m_signalMutex);
+    Batch* batch = FindOpenBatch();
+    return batch && ScoreNextOf(guard, *batch);
+}
+
+bool CAutoBestFirst::ScoreNextOf(std::unique_lock<std::mutex>& guard, Batch& batch)
+{
+    if (batch.m_next == batch.m_moves.size())
+        return false;
+    const size_t place = batch.m_next++;
+    // After a stop the places are only counted: the poster's enumerator ends without their scores.
+    if (!m_pEngine->IsStopRequested()) {
+        guard.unlock();
+        const CAutoScore score = EvaluateMove(batch.m_moves[place]);
+        guard.lock();
+        batch.m_scores[place] = score;
+    }
+    // The poster may leave as soon as the last place is in: the batch is not touched after it.
+    if (++batch.m_done == batch.m_moves.size())
+        m_batchSignal.notify_all();
+    return true;
+}
+
+CAutoBestFirst::Batch* CAutoBestFirst::FindOpenBatch() const
+{
+    const auto open = std::ranges::find_if(m_batches, [](const Batch* batch) { return batch->m_next < batch->m_moves.size(); });
+    return open == m_batches.end() ? nullptr : *open;
 }
 
 bool CAutoBestFirst::MakePosition(CAutoMove* move, CAutoEnumPosition* parent, const CAutoScore& score,
@@ -208,28 +279,28 @@ bool CAutoBestFirst::MakePosition(CAutoMove* move, CAutoEnumPosition* parent, co
     return true;
 }
 
-bool CAutoBestFirst::GetDigest(const CAutoMove* move, CAutoKnownKeys::Digest& out)
+CAutoBestFirst::Key CAutoBestFirst::MakeKey(const CAutoMove* move)
 {
+    Key key;
     CString text;
-    if (!move->GetKeyText(text))
-        return false;
-    out = CAutoKnownKeys::MakeDigest(text);
-    return true;
+    key.m_keyed = move->GetKeyText(text);
+    if (key.m_keyed)
+        key.m_digest = CAutoKnownKeys::MakeDigest(text);
+    return key;
 }
 
-bool CAutoBestFirst::IsKnown(const CAutoMove* move)
+bool CAutoBestFirst::IsKnown(const Key& key)
 {
-    CAutoKnownKeys::Digest digest;
-    if (!GetDigest(move, digest))
+    if (!key.m_keyed)
         return false;
     CUtilThreadSafeLock guard(*this);
-    return m_knownKeys.Contains(digest);
+    return m_knownKeys.Contains(key.m_digest);
 }
 
 bool CAutoBestFirst::Register(const CAutoMove* move)
 {
-    CAutoKnownKeys::Digest digest;
-    return !GetDigest(move, digest) || RegisterDigest(digest);
+    const Key key = MakeKey(move);
+    return !key.m_keyed || RegisterDigest(key.m_digest);
 }
 
 bool CAutoBestFirst::RegisterDigest(const CAutoKnownKeys::Digest& digest)
@@ -252,15 +323,12 @@ bool CAutoBestFirst::RegisterDigest(const CAutoKnownKeys::Digest& digest)
     return false;
 }
 
-bool CAutoBestFirst::Admit(CAutoMove* move, CAutoEnumPosition* parent, CAutoEnumPosition* position)
+bool CAutoBestFirst::Admit(CAutoMove* move, CAutoEnumPosition* parent, CAutoEnumPosition* position, const Key& key)
 {
-    // The key's text is made before the lock is taken.
-    CAutoKnownKeys::Digest digest;
-    const bool keyed = GetDigest(move, digest);
     bool accepted = false;
     {
         CUtilThreadSafeLock guard(*this);
-        if (!keyed || RegisterDigest(digest)) {
+        if (!key.m_keyed || RegisterDigest(key.m_digest)) {
             move->m_pEnumerator = position;
             if (!position->IsFinished())
                 accepted = Push(move, PositionScore(position), parent ? parent->GetBaseMove() : nullptr);
@@ -360,7 +428,7 @@ void CAutoBestFirst::WaitForEntry(DWORD milliseconds)
     const uint64_t entries = m_entries;
     const uint64_t ends = m_ends;
     m_entrySignal.wait_for(guard, std::chrono::milliseconds(milliseconds),
-                           [&] { return m_entries != entries || m_ends != ends; });
+                           [&] { return m_entries != entries || m_ends != ends || FindOpenBatch() != nullptr; });
 }
 
 void CAutoBestFirst::WaitForEnd(DWORD milliseconds)

@@ -23,6 +23,8 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
+#include <vector>
 
 class CAutoEngine;
 class CAutoEnumMoveRef;
@@ -53,19 +55,34 @@ public:
     // groups whose cells it changes, the new score, and the change where there is one.
     CAutoScore Evaluate(CAutoMove* move, Scores& deltas, Scores& newScores) const;
     CAutoScore EvaluateMove(CAutoMove* move) const;
+    // The moves' scores, in their order, made by this thread and by every idle worker that helps.
+    void EvaluateAll(std::span<CAutoMove* const> moves, std::span<CAutoScore> scores);
+    // An idle worker scores one move of a batch that another thread waits for; false when none is open.
+    bool HelpEvaluate();
     // A position with its first reference for the caller and its first choice prepared, aimed at the
     // instance that got worse most; on the problem itself only from the seed. False when the move did
     // not improve the problem or nothing is to be repaired.
     bool MakePosition(CAutoMove* move, CAutoEnumPosition* parent, const CAutoScore& score, const Scores& deltas,
                       CAutoEnumPosition*& position);
+    // A move's key, made once for a worker's IsKnown and Admit of its child; unkeyed for an empty text.
+    struct Key {
+        bool m_keyed = false;
+        CAutoKnownKeys::Digest m_digest{};
+    };
+    static Key MakeKey(const CAutoMove* move);
     // A move with an empty key is never known.
-    bool IsKnown(const CAutoMove* move);
+    bool IsKnown(const CAutoMove* move) { return IsKnown(MakeKey(move)); }
+    bool IsKnown(const Key& key);
     // False for a key known already, and for a new one once the keys are at their cap (which ends the
     // search).
     bool Register(const CAutoMove* move);
     // Queues the move with its new position, whose caller's reference it takes over; false, the
     // position released, for a move generated before or a key the queue refuses.
-    bool Admit(CAutoMove* move, CAutoEnumPosition* parent, CAutoEnumPosition* position);
+    bool Admit(CAutoMove* move, CAutoEnumPosition* parent, CAutoEnumPosition* position)
+    {
+        return Admit(move, parent, position, MakeKey(move));
+    }
+    bool Admit(CAutoMove* move, CAutoEnumPosition* parent, CAutoEnumPosition* position, const Key& key);
     // The move back with the position's next best key; whether it is queued.
     bool Requeue(CAutoMove* move, CAutoEnumPosition* position);
     // A copy of the move becomes the solution; the last of several stays.
@@ -79,7 +96,8 @@ public:
     bool IsBudgetSpent() const { return m_budgetSpent.load(std::memory_order_acquire); }
     // Nothing queued, nothing taken and no solution: no worker can go on.
     bool IsExhausted();
-    // An idle worker's wait: until an entry is queued or the search ends, or for the time at most.
+    // An idle worker's wait: until an entry is queued, a batch of moves opens or the search ends, or for
+    // the time at most.
     void WaitForEntry(DWORD milliseconds);
     // The waiting thread's: until a solution, the keys' cap or the search's exhaustion.
     void WaitForEnd(DWORD milliseconds);
@@ -110,8 +128,6 @@ private:
     // Made once per search on the first thread that asks; threads that meet on one make it each.
     CAutoScore GetBaseScore(CAutoConstraintInstance* instance) const;
     bool RegisterDigest(const CAutoKnownKeys::Digest& digest);
-    // The key text's digest; false for an empty text.
-    static bool GetDigest(const CAutoMove* move, CAutoKnownKeys::Digest& out);
 
     CAutoEngine* m_pEngine;
     CAutoConstraintInstance* m_pProblem = nullptr;
@@ -132,9 +148,23 @@ private:
     std::atomic<bool> m_budgetSpent = false;
     int64_t m_lockWait = 0;
     mutable std::atomic<uint64_t> m_evaluations = 0;
+    // Moves being scored together: their places are handed out under the signal mutex, so that the
+    // poster leaves only once every place taken is scored.
+    struct Batch {
+        std::span<CAutoMove* const> m_moves;
+        std::span<CAutoScore> m_scores;
+        size_t m_next = 0;
+        size_t m_done = 0;
+    };
+    // Under the signal mutex: one place of an open batch scored by this thread.
+    bool ScoreNextOf(std::unique_lock<std::mutex>& guard, Batch& batch);
+    Batch* FindOpenBatch() const;
+
     std::mutex m_signalMutex;
     std::condition_variable m_entrySignal;
     std::condition_variable m_endSignal;
+    std::condition_variable m_batchSignal;
     uint64_t m_entries = 0;
     uint64_t m_ends = 0;
+    std::vector<Batch*> m_batches;
 };

@@ -34,6 +34,11 @@ public:
         kScopeSlotNamePattern = 128,
         kScopeNone = 256,
     };
+    // Scopes measured by the days, lessons or slot names that the lessons use.
+    static constexpr bool IsPatternScope(int scope)
+    {
+        return scope == kScopeDayPattern || scope == kScopeLessonPattern || scope == kScopeSlotNamePattern;
+    }
     // A memo over wider patterns would take 2 to the width of measures and trees.
     static constexpr int kMostMemoBits = 20;
     static constexpr int kNoValue = 32000;

@@ -160,6 +160,17 @@ CAutoScore CAutoConstraintInstance::ComputeScore(const CAutoCellsDelAdd* move) c
     return ScoreOfValues(values, above, below, -1, true);
 }
 
+CAutoScore CAutoConstraintInstance::ScoreOfLessons(const CAutoPattern& lessons) const
+{
+    CAutoPattern pattern(m_pGroup->m_pEngine);
+    m_pGroup->DeriveConstraintPattern(pattern, *m_pConstraint, lessons);
+    CAutoValueArray values;
+    m_pConstraint->ComputeValues(values, &pattern, m_datum);
+    bool above = false;
+    bool below = false;
+    return ScoreOfValues(values, above, below, -1, true);
+}
+
 bool CAutoConstraintInstance::IsActive(const CAutoScore& score) const
 {
     return m_excluded == 0 && (m_ignored.IsZero() || score > m_ignored);

@@ -17,6 +17,7 @@ class CAutoCellsDelAdd;
 class CAutoConstraint;
 class CAutoConstraints;
 class CAutoGroup;
+class CAutoPattern;
 class CAutoValueArray;
 class CConstInstance;
 class CInstanceValues;
@@ -56,6 +57,8 @@ public:
     // Of every item, or of the one at index when it is not -1.
     CAutoScore ScoreOfValues(const CAutoValueArray& values, bool& above, bool& below, int index, bool weighted) const;
     CAutoScore ComputeScore(const CAutoCellsDelAdd* move) const;
+    // The same from the group's lesson pattern under the move, built already in the constraint's mode.
+    CAutoScore ScoreOfLessons(const CAutoPattern& lessons) const;
     bool IsActive(const CAutoScore& score) const;
     int GetStatus() const;
     // The current score into the problem queue, or out of it at zero.

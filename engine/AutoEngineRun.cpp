@@ -83,8 +83,14 @@ CString WithNumber(UINT phrase, int number)
 
 // A worker's search queue and its kind-1 companion, each seeded on the problem, destroyed together.
 struct ProblemQueues {
-    ProblemQueues(CAutoEngine& engine, CAutoConstraintInstance* problem)
+    explicit ProblemQueues(CAutoEngine& engine)
         : search(0, CAutoBestFirst::kCapacity, &engine), second(1, CAutoBestFirst::kCapacity, &engine)
+    {
+    }
+
+    // The search queue's workers, waiting already, help score its start's choices; the second queue's
+    // seed runs beside their search.
+    void Seed(CAutoEngine& engine, CAutoConstraintInstance* problem)
     {
         search.Seed(problem, nullptr, nullptr);
         const auto start = std::chrono::steady_clock::now();
@@ -187,13 +193,14 @@ CAutoMove* CAutoEngine::SolveProblem(CAutoConstraintInstance* problem)
 {
     m_nElapsed = 0;
     ClearStopRequest();
-    ProblemQueues queues(*this, problem);
+    ProblemQueues queues(*this);
     HWND window = GetThreadMainWnd();
     const UINT_PTR timer = SetTimer(window, kElapsedTimer, kTimerPeriod, &ElapsedTick);
     CVantorAppThread* owner = GetCurrentVantorAppThread();
     m_bSearching = true;
     for (int i = GetWorkerCount(); i > 0; --i)
         LaunchWorkerThread(StartThread2(nullptr, &CAutoEngine::AutoFindSolutionThread, owner, &queues.search));
+    queues.Seed(*this, problem);
     WaitForSolution(queues.search, queues.second);
     KillTimer(window, timer);
     // A worker may still be inside its last step, reading the queues and the model: every one must

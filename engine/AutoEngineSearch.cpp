@@ -16,6 +16,10 @@ void CAutoEngine::SearchLoop(CAutoBestFirst* queue)
     CAutoBestFirst::Scores deltas;
     CAutoBestFirst::Scores newScores;
     while (!queue->HasSolution() && !queue->IsBudgetSpent() && !IsStopRequested()) {
+        // The choices of a position being made come first: the oldest is that of the best entry taken,
+        // whose children would otherwise wait for one worker to score them all.
+        if (queue->HelpEvaluate())
+            continue;
         CAutoMove* taken = nullptr;
         CAutoEnumMoveRef entry;
         CAutoScore key;
@@ -50,11 +54,13 @@ void CAutoEngine::SearchLoop(CAutoBestFirst* queue)
         // child is on its way in.
         if (!position->IsFinished())
             queue->Requeue(taken, position);
+        // The key text is made once, outside the lock, for both the look-up and the admission.
+        const CAutoBestFirst::Key childKey = CAutoBestFirst::MakeKey(child.GetMove());
         CAutoEnumPosition* newPosition = nullptr;
         const bool made =
-            !queue->IsKnown(child.GetMove()) && queue->MakePosition(child.GetMove(), position, score, deltas, newPosition);
+            !queue->IsKnown(childKey) && queue->MakePosition(child.GetMove(), position, score, deltas, newPosition);
         if (made)
-            queue->Admit(child.GetMove(), position, newPosition);
+            queue->Admit(child.GetMove(), position, newPosition, childKey);
         queue->EndTake();
     }
 }

@@ -128,10 +128,30 @@ int CAutoEnumPosition::GetTargetCount() const
 
 void CAutoEnumPosition::TopUp()
 {
+    // The choices come one after the other from the walk, but are scored together, by every idle
+    // worker too; they are queued in the order they came, which keeps ties as they fall.
     const int target = GetTargetCount();
-    while (!m_exhausted && m_choices.GetCount() < target && ContinueRun()) {
-        if (std::unique_ptr<CAutoChooseData> choice = NextChoice())
-            EvaluateChoice(choice.release());
+    std::vector<CAutoChooseData*> choices;
+    std::vector<CAutoMove*> moves;
+    while (!m_exhausted && m_choices.GetCount() + static_cast<int>(choices.size()) < target && ContinueRun()) {
+        CAutoChooseData* choice = NextChoice().release();
+        if (!choice)
+            continue;
+        if (CAutoMove* move = PrepareChoice(choice)) {
+            choices.push_back(choice);
+            moves.push_back(move);
+        }
+    }
+    std::vector<CAutoScore> scores(moves.size());
+    m_pOwner->EvaluateAll(moves, scores);
+    // A stop may have left some unscored: the enumerator ends, so none is queued.
+    const bool stopped = !ContinueRun();
+    for (size_t i = 0; i < moves.size(); ++i) {
+        moves[i]->Release();
+        if (stopped)
+            m_choices.RemoveAndDelete(choices[i]);
+        else
+            m_choices.Set(choices[i], scores[i]);
     }
 }
 
@@ -149,22 +169,29 @@ std::unique_ptr<CAutoEnumPosition::CAutoChooseData> CAutoEnumPosition::NextChoic
     return nullptr;
 }
 
-bool CAutoEnumPosition::EvaluateChoice(CAutoChooseData* choice)
+CAutoMove* CAutoEnumPosition::PrepareChoice(CAutoChooseData* choice)
 {
     for (;;) {
         if (RunChoice(*choice) != kCombinationReady) {
             // Deleted whether queued or not.
             m_choices.RemoveAndDelete(choice);
-            return false;
+            return nullptr;
         }
-        if (CAutoMove* move = MakeMove(*choice)) {
-            const CAutoScore score = m_pOwner->EvaluateMove(move);
-            move->Release();
-            m_choices.Set(choice, score);
-            return true;
-        }
+        if (CAutoMove* move = MakeMove(*choice))
+            return move;
         choice->m_replay = true;
     }
+}
+
+bool CAutoEnumPosition::EvaluateChoice(CAutoChooseData* choice)
+{
+    CAutoMove* move = PrepareChoice(choice);
+    if (!move)
+        return false;
+    const CAutoScore score = m_pOwner->EvaluateMove(move);
+    move->Release();
+    m_choices.Set(choice, score);
+    return true;
 }
 
 uint64_t CAutoEnumPosition::GetDecisionKey(int day, int lesson, uint32_t pattern) const

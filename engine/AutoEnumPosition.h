@@ -137,6 +137,9 @@ private:
     void Refill();
     void TopUp();
     std::unique_ptr<CAutoChooseData> NextChoice();
+    // The choice's next combination as a move with one reference for the caller; null, the choice
+    // deleted, when it has none.
+    CAutoMove* PrepareChoice(CAutoChooseData* choice);
     // The choice's next combination scored and queued; false, the choice deleted, when it has none.
     bool EvaluateChoice(CAutoChooseData* choice);
     CAutoMove* MakeMove(const CAutoChooseData& choice) const;

@@ -15,12 +15,6 @@
 
 namespace {
 
-bool IsPatternScope(int scope)
-{
-    return scope == CAutoConstraint::kScopeDayPattern || scope == CAutoConstraint::kScopeLessonPattern ||
-           scope == CAutoConstraint::kScopeSlotNamePattern;
-}
-
 bool IsDayScope(int scope) { return scope == CAutoConstraint::kScopeDays || scope == CAutoConstraint::kScopeWeightedDays; }
 
 bool IsCellScope(int scope) { return scope == CAutoConstraint::kScopeTotal || scope == CAutoConstraint::kScopeCells; }
@@ -151,7 +145,7 @@ bool CAutoEnumPosition::SetupPosition()
         m_startPattern = bits.m_bits;
         return SetupWalkers(scope == CAutoConstraint::kScopeDays ? m_day : -1, count);
     }
-    if (IsPatternScope(scope)) {
+    if (CAutoConstraint::IsPatternScope(scope)) {
         m_oldValue = static_cast<uint32_t>(m_measured.GetRaw());
         m_startPattern = m_oldValue;
         return SetupWalkers(-1, GetMeasuredWidth());
@@ -165,7 +159,7 @@ bool CAutoEnumPosition::IsRelated(const CAutoConstraintInstance& other) const
     const int otherScope = other.m_pConstraint->m_scope;
     if (IsDayScope(scope))
         return otherScope == CAutoConstraint::kScopeDays;
-    return IsPatternScope(scope) && otherScope == scope;
+    return CAutoConstraint::IsPatternScope(scope) && otherScope == scope;
 }
 
 bool CAutoEnumPosition::SetupWalkers(int targetIndex, int depthLimit)
@@ -341,7 +335,7 @@ bool CAutoEnumPosition::ApplyPattern()
         day->m_defined = entry.m_bits ^ (current ? current->m_bits : 0);
         return true;
     }
-    if (IsPatternScope(scope)) {
+    if (CAutoConstraint::IsPatternScope(scope)) {
         if (m_pattern == m_oldValue)
             return false;
         CAutoBitPattern bits(GetMeasuredWidth(), m_pattern);

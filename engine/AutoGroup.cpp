@@ -258,6 +258,11 @@ bool CAutoGroup::IsOccupied(const CAutoTimeSlot& slot, const CAutoCellsDelAdd* m
 
 bool CAutoGroup::IsOccupiedUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta, bool occupied) const
 {
+    // Without a filter only members hold the group's cells: a delta that takes out no member leaves
+    // an occupied slot occupied, without a read of its cells.
+    if (occupied && !m_pExFilter &&
+        std::ranges::none_of(delta.m_deletedRecords, [this](const auto& entry) { return IsMember(entry.first); }))
+        return true;
     const bool adds = m_pExFilter ? std::any_of(delta.m_addedCells.GetCells().begin(), delta.m_addedCells.GetCells().end(),
                                                 [this](const auto& entry) { return UsesFilter(*entry.second); })
                                   : std::any_of(delta.m_addedRecords.begin(), delta.m_addedRecords.end(),
@@ -267,8 +272,13 @@ bool CAutoGroup::IsOccupiedUnder(const CAutoTimeSlot& slot, const CAutoCellDelAd
     const CAutoSlotCell* cells = m_cells.FindSlot(slot);
     if (!cells)
         return false;
+    // A delta takes a cell out only by naming its record: with more cells than names one stays, which
+    // spares a search per cell in the slots of the large groups.
+    if (cells->m_cells.GetCells().size() > delta.m_deletedRecords.size() + delta.m_deletedCells.GetCells().size())
+        return true;
     for (const auto& [record, cell] : cells->m_cells.GetCells()) {
-        bool deleted = delta.m_deletedRecords.contains(record);
+        // The delta names a record or two: comparing addresses spares reading each record's number.
+        bool deleted = std::ranges::any_of(delta.m_deletedRecords, [record](const auto& entry) { return entry.first == record; });
         if (m_pExFilter && !deleted) {
             const CAutoCellEx* removed = delta.m_deletedCells.Find(record);
             deleted = removed && UsesFilter(*removed);
@@ -394,21 +404,44 @@ uint32_t CAutoGroup::GetBreakBits(int timeScale, int day) const
 void CAutoGroup::BuildConstraintPattern(CAutoPattern& out, const CAutoConstraint* constraint,
                                         const CAutoCellsDelAdd* move) const
 {
-    const int days = m_pEngine->GetDayCount();
-    const int scope = constraint ? constraint->m_scope : 0;
-    if (scope != CAutoConstraint::kScopeDayPattern && scope != CAutoConstraint::kScopeLessonPattern &&
-        scope != CAutoConstraint::kScopeSlotNamePattern) {
+    if (!constraint) {
+        BuildLessonPattern(out, move, 0);
+        return;
+    }
+    if (!CAutoConstraint::IsPatternScope(constraint->m_scope)) {
         // Built in place: the workers' scores make this pattern for every move they weigh.
-        BuildLessonPattern(out, move, constraint ? constraint->GetMode() : 0);
-        for (int day = 0; constraint && day < days; ++day) {
-            if (CAutoLesPattern* bits = out.GetDay(day))
-                CompressDay(*bits, day, *constraint);
-        }
+        BuildLessonPattern(out, move, constraint->GetMode());
+        CompressDays(out, *constraint);
         return;
     }
     CAutoPattern built(m_pEngine);
     BuildLessonPattern(built, move, constraint->GetMode());
-    switch (scope) {
+    SummarizePattern(out, *constraint, built);
+}
+
+void CAutoGroup::DeriveConstraintPattern(CAutoPattern& out, const CAutoConstraint& constraint,
+                                         const CAutoPattern& lessons) const
+{
+    if (!CAutoConstraint::IsPatternScope(constraint.m_scope)) {
+        out.CopyFrom(lessons);
+        CompressDays(out, constraint);
+        return;
+    }
+    SummarizePattern(out, constraint, lessons);
+}
+
+void CAutoGroup::CompressDays(CAutoPattern& pattern, const CAutoConstraint& constraint) const
+{
+    for (int day = 0; day < m_pEngine->GetDayCount(); ++day) {
+        if (CAutoLesPattern* bits = pattern.GetDay(day))
+            CompressDay(*bits, day, constraint);
+    }
+}
+
+void CAutoGroup::SummarizePattern(CAutoPattern& out, const CAutoConstraint& constraint, const CAutoPattern& built) const
+{
+    const int days = m_pEngine->GetDayCount();
+    switch (constraint.m_scope) {
     case CAutoConstraint::kScopeDayPattern: {
         CAutoBitPattern used(days, 0);
         for (int day = 0; day < days; ++day) {

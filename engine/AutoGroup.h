@@ -64,6 +64,9 @@ public:
     void BuildLessonPattern(CAutoPattern& out, const CAutoCellsDelAdd* move, int mode) const;
     // Without a constraint, the lesson pattern of mode 0 as it is built.
     void BuildConstraintPattern(CAutoPattern& out, const CAutoConstraint* constraint, const CAutoCellsDelAdd* move) const;
+    // The same from the lesson pattern built already in the constraint's mode, which the instances of
+    // one mode share.
+    void DeriveConstraintPattern(CAutoPattern& out, const CAutoConstraint& constraint, const CAutoPattern& lessons) const;
     // The day closed up for the constraint (in its mode 1 without blocked and break periods), and its
     // lessons then; ExpandDay undoes it and gives the day's lesson count.
     int CompressDay(CAutoLesPattern& bits, int day, const CAutoConstraint& constraint) const;
@@ -126,6 +129,9 @@ private:
     // None when the group allows break periods.
     uint32_t GetBreakBits(int timeScale, int day) const;
     bool UsesFilter(const CAutoCellEx& cell) const;
+    void CompressDays(CAutoPattern& pattern, const CAutoConstraint& constraint) const;
+    // The days, lessons or slot names that the lessons use, for the pattern scopes.
+    void SummarizePattern(CAutoPattern& out, const CAutoConstraint& constraint, const CAutoPattern& built) const;
     int CountFilterUsers(const CAutoMapIDCellEx& cells) const;
     void CollectCellsThrough(const CAutoTimeSlot& slot, CAutoCells& out, const CAutoCellsDelAdd* move,
                              const CAutoCellsDelAdd* second) const;

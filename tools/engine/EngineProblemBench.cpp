@@ -70,12 +70,13 @@ struct SearchFigures {
 SearchFigures Search(CAutoEngine& engine, CAutoConstraintInstance* problem, int workers,
                      std::chrono::steady_clock::duration longest, CAutoMove*& solution)
 {
-    CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, &engine);
-    queue.Seed(problem, nullptr, nullptr);
+    // Timed from the seed, whose choices the waiting workers help score, as the run's.
     const auto start = std::chrono::steady_clock::now();
+    CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, &engine);
     std::vector<std::thread> threads;
     for (int i = 0; i < workers; ++i)
         threads.emplace_back([&] { engine.SearchLoop(&queue); });
+    queue.Seed(problem, nullptr, nullptr);
     SearchFigures figures;
     for (;;) {
         if (queue.HasSolution()) {
