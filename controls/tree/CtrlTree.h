@@ -8,6 +8,7 @@
 #include "controls/CtrlScrollBars.h"
 #include "controls/CtrlTip.h"
 #include "controls/color/CtrlColor.h"
+#include "controls/drop/CtrlDrop.h"
 #include "controls/theme/ThemeColors.h"
 #include "controls/tree/CtrlTreeCombo.h"
 #include "controls/tree/CtrlTreeEdit.h"
@@ -37,6 +38,7 @@ inline constexpr UINT kTreeHeaderId = 370;
 // The tree in the band below the rows, and the drop-down editors' tree, whose notices are its own.
 inline constexpr UINT kTreeSubTreeId = 374;
 inline constexpr UINT kTreeDropTreeId = 21821;
+inline constexpr UINT kTreeDropCalendarId = 21855;
 // The spin button's steps asked for by keys or the wheel are the edit's.
 inline constexpr UINT kTreeEditId = 20487;
 inline constexpr UINT kTreeSpinId = 20488;
@@ -93,6 +95,7 @@ public:
     int SetRedraw(int redraw);
     int EnableLayout(int enable);
     void SetEmptyText(const CString& text) { m_strEmptyText = text; }
+    void ClearTypeAhead() { m_strTypeAhead.Empty(); }
     const CString& GetEmptyText() const { return m_strEmptyText; }
     // Shows the type-ahead text in the header.
     virtual void UpdateSearchText();
@@ -353,6 +356,10 @@ public:
     // The owner hears first, then the parent (TREEN_ITEMEDITED).
     void NotifyItemEdited(CCtrlTreeNotify& record);
     HTREEITEM GetEditItem() const { return m_hEditItem; }
+    // The owner hears of a change in the drop field of the edited cell.
+    virtual void NotifyEditChange();
+    // The field of the drop-down editors, made at their first use; null before.
+    CCtrlDrop* GetEditDrop() const { return m_pEditDrop.get(); }
     CCtrlTreeEdit& GetVisibleEdit();
     // The thread's tree whose cell is being edited, or null.
     static CCtrlTree* GetEditingTree();
@@ -526,6 +533,17 @@ public:
     bool IsControlVisible() const override;
 
     CCtrlTreeHeader& GetHeader() { return m_header; }
+    CCtrlScrollBars& GetScrollBars() { return m_scrollBars; }
+    const CCtrlScrollBars& GetScrollBars() const { return m_scrollBars; }
+    // Set as they happen, cleared only by their readers: a drop-down page clears them as it opens.
+    struct ChangeMarks {
+        bool selection = false;
+        bool updateNotified = false;
+        bool edited = false;
+        bool sorted = false;
+        bool Any() const { return selection || updateNotified || edited || sorted; }
+    };
+    ChangeMarks m_changeMarks;
     const CCtrlTreeChoices& GetChoices() const { return m_choices; }
     const CCtrlTreeChoices& GetReadOnlyChoices() const { return m_readOnlyChoices; }
     const CString& GetPrompt(int editKind) const { return m_prompts[editKind]; }
@@ -615,6 +633,10 @@ protected:
     void OnColorCancelled();
     // Each choice in the list is committed; the list stays open.
     void OnComboSelChange();
+    // The drop-down editors' value chosen, their popup closed without one, and closed.
+    void OnDropSelChange();
+    void OnDropCancelled();
+    void OnDropClosed();
 
     DECLARE_MESSAGE_MAP()
 
@@ -626,9 +648,15 @@ private:
     // Hides every editor and forgets the edited cell.
     void ClearEdit();
     void OpenTextEditor(HTREEITEM item, int column, int kind);
+    // The field of kinds 12, 15, 16 and 18 over the cell, filled and, unless kept closed, open.
+    void OpenDropEditor(HTREEITEM item, int column, int kind, bool keepClosed);
+    // The field made, with the page the kind needs: the tree's, or the calendar of dates.
+    void EnsureDropEditor(int kind);
     // The owner and the parent asked, the text stored unless the cell is a callback cell; false when
     // refused.
-    bool CommitEdit(HTREEITEM item, int column, int kind, CString text, bool notify, bool byKey);
+    // control: what the records name as the editor, the control itself when null.
+    bool CommitEdit(HTREEITEM item, int column, int kind, CString text, bool notify, bool byKey,
+        CCtrlTree* control = nullptr);
     // Editable, by an editor rather than at once.
     bool IsEditTarget(HTREEITEM item, int column) const;
     void MoveEditTo(HTREEITEM item, int column);
@@ -789,6 +817,7 @@ private:
     CCtrlButton m_cellButton;
     CCtrlTreeSpin m_spin;
     CCtrlColor m_colorPicker;
+    std::unique_ptr<CCtrlDrop> m_pEditDrop;
     std::array<CString, kTreeEditKindCount> m_prompts;
     CCtrlTip m_tip{false};
     int m_nImageGeneration = 0;

@@ -99,6 +99,8 @@ bool CCtrlTree::EditItem(HTREEITEM item, int column, bool keepClosed, int kind)
         m_colorPicker.ShowWindow(SW_SHOW);
         if (!keepClosed)
             m_colorPicker.OpenPopup();
+    } else if (IsDropEditKind(kind)) {
+        OpenDropEditor(item, column, kind, keepClosed);
     } else if (IsCommitAtOnceKind(kind)) {
         EndEdit(true, false, false, false);
     } else {
@@ -213,6 +215,10 @@ void CCtrlTree::PlaceEditor(HTREEITEM item, int column)
         m_combo.MoveWindow(&cell);
         return;
     }
+    if (IsDropEditKind(m_nEditKind) && m_pEditDrop) {
+        m_pEditDrop->MoveWindow(cell.left, cell.top, cell.right, cell.bottom, true);
+        return;
+    }
     if (!IsTextKind(m_nEditKind))
         return;
     CCtrlTreeEdit& edit = GetVisibleEdit();
@@ -243,6 +249,9 @@ bool CCtrlTree::EndEdit(bool notify, bool cancel, bool setFocus, bool byKey)
         }
     } else if (!IsTextKind(kind) || cancel || !edit.m_bModified) {
         ClearEdit();
+        // Closed once the edit is forgotten, so that its closing commits nothing.
+        if (cancel && m_pEditDrop)
+            m_pEditDrop->ShowDropDown(false, 0, 0, 0, 0, false);
     } else {
         CString text;
         edit.GetWindowText(text);
@@ -264,8 +273,11 @@ bool CCtrlTree::EndEdit(bool notify, bool cancel, bool setFocus, bool byKey)
     return true;
 }
 
-bool CCtrlTree::CommitEdit(HTREEITEM item, int column, int kind, CString text, bool notify, bool byKey)
+bool CCtrlTree::CommitEdit(HTREEITEM item, int column, int kind, CString text, bool notify, bool byKey,
+    CCtrlTree* control)
 {
+    if (control == nullptr)
+        control = this;
     CCtrlTreeNotify ended;
     ended.item = item;
     ended.column = column;
@@ -279,11 +291,12 @@ bool CCtrlTree::CommitEdit(HTREEITEM item, int column, int kind, CString text, b
     if (CDataTreeOwner* const owner = m_pTree->GetOwner())
         ended.accept = owner->OnEndEdit(this, GetNode(item), column, text, ended.twelveHour);
     ended.text = text;
-    ended.control = this;
+    ended.control = control;
     if (notify)
         SendNotify(TREEN_ENDEDIT, ended);
     if (!ended.accept)
         return false;
+    m_changeMarks.edited = true;
 
     // The list stays open for another choice.
     if (kind != kEditList)
@@ -303,7 +316,7 @@ bool CCtrlTree::CommitEdit(HTREEITEM item, int column, int kind, CString text, b
         edited.item = item;
         edited.column = column;
         edited.text = text;
-        edited.control = this;
+        edited.control = control;
         NotifyItemEdited(edited);
         if (edited.revert && stored && FindShownNode(item) != nullptr)
             SetItemText(item, column, CDataStringID(old), true);
@@ -317,6 +330,8 @@ void CCtrlTree::ClearEdit()
              &m_colorPicker})
         if (editor->GetSafeHwnd())
             editor->ShowWindow(SW_HIDE);
+    if (m_pEditDrop)
+        m_pEditDrop->ShowWindow(true);
     m_hEditItem = nullptr;
     m_nEditColumn = 0;
     m_nEditKind = 0;
@@ -388,6 +403,8 @@ LRESULT CCtrlTree::OnEditKey(WPARAM, LPARAM key)
                 break;
             }
         }
+    } else if (key == VK_RETURN && !m_bEnterMovesOn && IsDropEditKind(m_nEditKind) && m_pEditDrop) {
+        m_pEditDrop->ShowDropDown(true, 0, 0, 0, 0, false);
     } else if (key == VK_RETURN && !m_bEnterMovesOn) {
         EndEdit(true, false, true, true);
     } else if (key == VK_TAB || key == VK_RETURN || key == forward || key == backward) {
