@@ -113,7 +113,7 @@ CCtrlTree::CCtrlTree()
 
 CCtrlTree::~CCtrlTree()
 {
-    m_imageThreads.WaitUntilEmpty(false, nullptr);
+    StopImageUpdates();
     m_pTree->GetControls().Remove(this);
 }
 
@@ -262,8 +262,10 @@ void CCtrlTree::SetDataTree(CDataTree* tree, bool resetChoices, bool fullReset, 
 {
     EndEdit(false, true, false, false);
     CDataTree* const shown = tree != nullptr ? tree : &m_ownTree;
-    if (shown != m_pTree)
+    if (shown != m_pTree) {
+        StopImageUpdates();  // they walk the rows of the model shown so far
         m_selection.RemoveAll(true);  // its handles name rows of the other model
+    }
     m_pTree->GetControls().Remove(this);
     m_pTree = shown;
     m_pTree->GetControls().Add(this);

@@ -15,6 +15,7 @@
 #include "controls/tree/CtrlTreeHeader.h"
 #include "controls/tree/CtrlTreeNotify.h"
 #include "controls/tree/CtrlTreeSpin.h"
+#include "controls/tree/CtrlTreeUpdateImagesParam.h"
 #include "foundation/color/DataColor.h"
 #include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/DataTree.h"
@@ -239,8 +240,23 @@ public:
     static constexpr WORD kAllChosen = 0x80;
 
     // The item's image as painted: the control's strip and size where the item names none, the state
-    // marker as its extra value. False when there is neither image nor marker.
+    // marker as its extra value. False when there is neither image nor marker. A state that an update
+    // of this control's generation has not stamped is stale: none, or the blank marker while pending
+    // images are shown.
     bool GetItemDrawImage(HTREEITEM item, CGrfxImage& image) const;
+    static constexpr int kPendingImageState = 7;
+
+    // Background image updates, run one at a time on a worker under the document's read lock while the
+    // control paints; a later request absorbs the rows of an earlier one still waiting. A request
+    // without rows updates the whole tree under a new generation, which makes every older state stale.
+    void UpdateImages(CtrlTreeUpdateImagesCallback callback, std::unique_ptr<CCtrlTreeUpdateImagesParam> request,
+        bool showPending);
+    // Waits until the queue is empty, serving the workers' thread calls; the running one is told to stop.
+    void StopImageUpdates();
+    int GetImageGeneration() const { return m_nImageGeneration; }
+    // The last update asked for, for its owner to ask again once it has attached its model anew.
+    const CCtrlTreeUpdateImagesParam* GetLastImageRequest() const { return m_pLastImageRequest.get(); }
+    CtrlTreeUpdateImagesCallback GetLastImageCallback() const { return m_lastImageCallback; }
 
     // Painting, into a double buffer.
     void DrawItem(CGrfxDC& dc, HTREEITEM item);
@@ -530,6 +546,8 @@ public:
     void OnTreeDeleted(CDataTree* model) override;
     void UpdateHeaderExpandState() override;
     void ReattachDataTree(CDataTree* model) override;
+    // An update still walking the rows stops first.
+    void OnTreeRowsLeaving(CDataTree* model) override;
     bool IsControlVisible() const override;
 
     CCtrlTreeHeader& GetHeader() { return m_header; }
@@ -823,6 +841,9 @@ private:
     int m_nImageGeneration = 0;
     bool m_bShowPendingImages = false;
     CListThreads m_imageThreads;  // the background image updates, one at a time
+    std::unique_ptr<CCtrlTreeUpdateImagesParam> m_pLastImageRequest;
+    CtrlTreeUpdateImagesCallback m_lastImageCallback = nullptr;
+    static int UpdateImagesThread(LPVOID parameter);
     bool m_bSelectPendingPosted = false;
     int m_nUpdateDepth = 0;
     int m_nChoicesTextMode = -1;
