@@ -671,8 +671,7 @@ private:
     // The field made, with the page the kind needs: the tree's, or the calendar of dates.
     void EnsureDropEditor(int kind);
     // The owner and the parent asked, the text stored unless the cell is a callback cell; false when
-    // refused.
-    // control: what the records name as the editor, the control itself when null.
+    // refused. The records name the control given as the editor, this one when null.
     bool CommitEdit(HTREEITEM item, int column, int kind, CString text, bool notify, bool byKey,
         CCtrlTree* control = nullptr);
     // Editable, by an editor rather than at once.

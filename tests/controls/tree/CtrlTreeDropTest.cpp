@@ -343,6 +343,24 @@ TEST_F(TreeDropTest, TheHeaderGetsThePressesWhileThePopupHoldsTheCapture)
     EXPECT_TRUE(m_drop->IsDropped());
 }
 
+TEST_F(TreeDropTest, AClickOnTheTextOfASubTreeRowReachesItUnderTheCaptureAndCloses)
+{
+    tree->SetChoiceMode(0, 0x04);  // the sub-tree's row "All"
+    Open();
+    CCtrlTree* const sub = tree->GetSubTree();
+    ASSERT_NE(sub, nullptr);
+    ASSERT_TRUE(sub->IsWindowVisible());
+    ASSERT_EQ(GetCapture(), tree->m_hWnd);
+    const HTREEITEM all = sub->GetFirstDisplayedItem();
+    ASSERT_NE(all, nullptr);
+    CPoint point = sub->GetRowRect(all, true, -1, false, 0).CenterPoint();
+    sub->ClientToScreen(&point);
+    ClickAt(point);
+    EXPECT_TRUE(sub->GetCheck(all)) << "the sub-tree took the click";
+    EXPECT_FALSE(m_drop->IsDropped());
+    EXPECT_TRUE(m_drop->IsCloseAccepted());
+}
+
 TEST_F(TreeDropTest, SetTabInfoTellsTheOwnerAndWithNotifyTheParent)
 {
     test::TestTreeNotices notices;
