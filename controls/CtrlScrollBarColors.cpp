@@ -13,6 +13,17 @@ CCtrlScrollBarColors::CCtrlScrollBarColors()
     m_colors[kDisabledGlyph] = CDataColor(THEME_FRAME, 0);
 }
 
+CCtrlScrollBarColors CCtrlScrollBarColors::Flat()
+{
+    CCtrlScrollBarColors colors;
+    colors[kBackgroundEnd] = CDataColor(THEME_CELL_BACK, 0);
+    colors[kBackgroundStart] = CDataColor(THEME_CELL_BACK, 0);
+    colors[kThumb] = CDataColor(THEME_WINDOW_SOFT, 0);
+    colors[kGlyph] = CDataColor(THEME_LINE, 0);
+    colors[kDisabledGlyph] = CDataColor(THEME_WINDOW_LIGHT, 0);
+    return colors;
+}
+
 bool CCtrlScrollBarColors::IsSet(int entry) const
 {
     return !(m_colors[entry] == CDataColor());

@@ -20,6 +20,8 @@ public:
     };
 
     CCtrlScrollBarColors();
+    // The flat look of bars inside drop-downs and tree views: a background of cell colour, a soft thumb.
+    static CCtrlScrollBarColors Flat();
 
     CDataColor& operator[](int entry) { return m_colors[entry]; }
     const CDataColor& operator[](int entry) const { return m_colors[entry]; }

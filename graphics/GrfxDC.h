@@ -117,6 +117,11 @@ public:
     // The ellipse of the rectangle with a pie from twelve o'clock, clockwise, filled to the percentage.
     void DrawPercentCircle(int left, int top, int right, int bottom, int percent, Gdiplus::ARGB outlineColour,
         Gdiplus::ARGB backgroundColour, Gdiplus::ARGB fillColour);
+    // A rounded frame around the rectangle, clockwise from the middle of its top edge for the
+    // percentage of its length and closed at 100: thickness wide in the first colour, its middle a
+    // third as wide in the second.
+    void DrawProgressFrame(int left, int top, int right, int bottom, int percent, int thickness,
+        Gdiplus::ARGB firstColour, Gdiplus::ARGB secondColour);
     // Three translucent waves of the height along the bottom, mirrored in a right-to-left UI; top is
     // not looked at.
     void DrawWave(int left, int top, int right, int bottom, int height, COLORREF colour, BYTE fillAlpha,

@@ -1,4 +1,5 @@
-// The decorations of CGrfxDC: the hand-drawn circle mark, the percentage circle and the waves.
+// The decorations of CGrfxDC: the hand-drawn circle mark, the percentage circle, the progress frame
+// and the waves.
 
 #include "graphics/GrfxDC.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -81,6 +83,70 @@ void CGrfxDC::DrawPercentCircle(int left, int top, int right, int bottom, int pe
     DrawEllipse(&pen, &background, left, top, width, height);
     if (percent > 0)
         DrawPie(&pen, &fill, left, top, width, height, -90, percent * 36 / 10);
+}
+
+void CGrfxDC::DrawProgressFrame(int left, int top, int right, int bottom, int percent, int thickness,
+    Gdiplus::ARGB firstColour, Gdiplus::ARGB secondColour)
+{
+    const int width = right - left;
+    const int height = bottom - top;
+    if (!m_graphics || percent <= 0 || width < 2 || height < 2)
+        return;
+    const int radius = std::clamp(thickness, 1, std::min(width, height) / 2);
+    Gdiplus::GraphicsPath path;
+    if (percent >= 100) {
+        AddRoundRectPath(&path, left, top, width, height, radius);
+    } else {
+        // The pieces of the outline in drawing order: a line (from, to) or a corner's quarter arc
+        // (its box's corner in from, its start angle in to.X).
+        using gp = Gdiplus::PointF;
+        const auto x0 = static_cast<Gdiplus::REAL>(left);
+        const auto y0 = static_cast<Gdiplus::REAL>(top);
+        const auto x1 = static_cast<Gdiplus::REAL>(right - 1);
+        const auto y1 = static_cast<Gdiplus::REAL>(bottom - 1);
+        const auto r = static_cast<Gdiplus::REAL>(radius);
+        const Gdiplus::REAL d = 2 * r;
+        struct Piece {
+            bool arc;
+            gp from;
+            gp to;
+        };
+        const std::array<Piece, 9> pieces{{
+            {false, gp((x0 + x1) / 2, y0), gp(x1 - r, y0)},
+            {true, gp(x1 - d, y0), gp(270, 0)},
+            {false, gp(x1, y0 + r), gp(x1, y1 - r)},
+            {true, gp(x1 - d, y1 - d), gp(0, 0)},
+            {false, gp(x1 - r, y1), gp(x0 + r, y1)},
+            {true, gp(x0, y1 - d), gp(90, 0)},
+            {false, gp(x0, y1 - r), gp(x0, y0 + r)},
+            {true, gp(x0, y0), gp(180, 0)},
+            {false, gp(x0 + r, y0), gp((x0 + x1) / 2, y0)},
+        }};
+        const Gdiplus::REAL quarter = 3.14159265F * r / 2;
+        const auto lengthOf = [&](const Piece& piece) {
+            return piece.arc ? quarter : std::abs(piece.to.X - piece.from.X) + std::abs(piece.to.Y - piece.from.Y);
+        };
+        Gdiplus::REAL total = 0;
+        for (const Piece& piece : pieces)
+            total += lengthOf(piece);
+        Gdiplus::REAL remaining = total * static_cast<Gdiplus::REAL>(percent) / 100;
+        for (const Piece& piece : pieces) {
+            const Gdiplus::REAL length = lengthOf(piece);
+            const Gdiplus::REAL share = length > 0 ? std::min(remaining / length, 1.0F) : 1.0F;
+            if (piece.arc)
+                path.AddArc(piece.from.X, piece.from.Y, d, d, piece.to.X, 90 * share);
+            else
+                path.AddLine(piece.from.X, piece.from.Y, piece.from.X + (piece.to.X - piece.from.X) * share,
+                    piece.from.Y + (piece.to.Y - piece.from.Y) * share);
+            remaining -= length;
+            if (remaining <= 0)
+                break;
+        }
+    }
+    Gdiplus::Pen frame{Gdiplus::Color(firstColour), static_cast<Gdiplus::REAL>(thickness)};
+    Gdiplus::Pen middle{Gdiplus::Color(secondColour), static_cast<Gdiplus::REAL>(std::max(thickness / 3, 1))};
+    DrawPath(&frame, nullptr, &path);
+    DrawPath(&middle, nullptr, &path);
 }
 
 void CGrfxDC::DrawWave(

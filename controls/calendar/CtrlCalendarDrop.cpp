@@ -186,10 +186,7 @@ CWnd* CCtrlCalendarDrop::ChildUnderCursor()
 
 void CCtrlCalendarDrop::SendToChild(CWnd& child, UINT message, UINT flags)
 {
-    POINT point{};
-    ::GetCursorPos(&point);
-    child.ScreenToClient(&point);
-    child.SendMessage(message, flags, MAKELPARAM(point.x, point.y));
+    SendAtCursor(child, message, flags);
     SetCapture();
 }
 

@@ -5,6 +5,7 @@
 #include "controls/drop/CtrlDropCtrl.h"
 #include "controls/theme/FontSizeOption.h"
 #include "controls/theme/ThemeColors.h"
+#include "controls/tree/CtrlTreeDrop.h"
 #include "graphics/GrfxDC.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxUiMetrics.h"
@@ -232,6 +233,14 @@ void CCtrlCaption::AddCalendarDrop(
     // Once the calendar has its font, so that the field shows its text.
     if (CCtrlDrop* const drop = GetDrop(id))
         drop->UpdateText();
+}
+
+void CCtrlCaption::AddTreeDrop(
+    const RECT& rect, BOOL mirror, UINT id, int popupWidth, const CGrfxImage& image, CSize popupSize, bool bold)
+{
+    if (m_hWnd == nullptr)
+        return;
+    AddDrop(rect, mirror, id, popupWidth, image, popupSize, bold, new CCtrlTreeDrop(static_cast<int>(id)));
 }
 
 void CCtrlCaption::AddColorCombo(const RECT& rect, BOOL mirror, UINT id)

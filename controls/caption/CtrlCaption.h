@@ -51,6 +51,9 @@ public:
     // The same with a month calendar as the page; the field then shows the calendar's text.
     void AddCalendarDrop(const RECT& rect, BOOL mirror, UINT id, int popupWidth, const CGrfxImage& image,
         CSize popupSize);
+    // The same with a tree as the page, made with the element's id.
+    void AddTreeDrop(const RECT& rect, BOOL mirror, UINT id, int popupWidth, const CGrfxImage& image, CSize popupSize,
+        bool bold);
     void AddColorCombo(const RECT& rect, BOOL mirror, UINT id);
     // With spin, a spin button from 0 to 99999 beside it, and only digits typed.
     void AddEdit(const RECT& rect, BOOL mirror, UINT id, bool spin);

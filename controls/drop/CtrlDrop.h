@@ -13,6 +13,8 @@
 #include <vector>
 
 class CCtrlDropCtrl;
+class CCtrlTree;
+class CCtrlTreeDrop;
 
 class CCtrlDrop {
 public:
@@ -26,6 +28,12 @@ public:
     // The field, field height high whatever bottom says, and the popup owned by the thread's main
     // window; then the windows of the pages added before.
     BOOL Create(int left, int top, int right, int bottom, CWnd* parent);
+    // A field whose only page is a tree, a new one or the one given (owned from now on). These and
+    // GetDropTree are the tree control's (controls/tree/CtrlTreeDrop.cpp): only its users call them.
+    BOOL CreateWithTree(int left, int top, int right, int bottom, CWnd* parent, int treeId);
+    BOOL CreateWithControl(int left, int top, int right, int bottom, CWnd* parent, CCtrlTreeDrop* tree);
+    // The first page's tree; a drop without a page has none.
+    CCtrlTree* GetDropTree() const;
     // The drop owns the page from now on.
     void AddCtrl(CCtrlDropCtrl* page);
     // A page listed twice is deleted once; with keepFirst the first stays, wherever it is listed.

@@ -17,21 +17,22 @@ CCtrlTabs* ShownTabs(CCtrlDrop& drop)
     return tabs.m_hWnd != nullptr && tabs.IsWindowVisible() ? &tabs : nullptr;
 }
 
-// The message at the cursor, in the tabs' client coordinates.
-void SendToTabs(CCtrlTabs& tabs, UINT message, WPARAM keys, POINT cursor)
-{
-    tabs.ScreenToClient(&cursor);
-    tabs.SendMessage(message, keys, MAKELPARAM(cursor.x, cursor.y));
-}
-
 }  // namespace
+
+void CCtrlDropCtrl::SendAtCursor(CWnd& window, UINT message, WPARAM keys)
+{
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    window.ScreenToClient(&cursor);
+    window.SendMessage(message, keys, MAKELPARAM(cursor.x, cursor.y));
+}
 
 bool CCtrlDropCtrl::ForwardLButtonDown()
 {
     POINT cursor{};
     ::GetCursorPos(&cursor);
     if (CCtrlTabs* const tabs = ShownTabs(*m_pOwner); tabs != nullptr && ::WindowFromPoint(cursor) == tabs->m_hWnd) {
-        SendToTabs(*tabs, WM_LBUTTONDOWN, MK_LBUTTON, cursor);
+        SendAtCursor(*tabs, WM_LBUTTONDOWN, MK_LBUTTON);
         return true;
     }
     CRect page;
@@ -49,7 +50,7 @@ bool CCtrlDropCtrl::ForwardLButtonUp()
     CCtrlTabs* const tabs = ShownTabs(*m_pOwner);
     if (tabs == nullptr || ::WindowFromPoint(cursor) != tabs->m_hWnd)
         return false;
-    SendToTabs(*tabs, WM_LBUTTONUP, 0, cursor);
+    SendAtCursor(*tabs, WM_LBUTTONUP, 0);
     return true;
 }
 
@@ -58,7 +59,7 @@ BOOL CCtrlDropCtrl::ForwardMouseMove()
     POINT cursor{};
     ::GetCursorPos(&cursor);
     if (CCtrlTabs* const tabs = ShownTabs(*m_pOwner))
-        SendToTabs(*tabs, WM_MOUSEMOVE, 0, cursor);
+        SendAtCursor(*tabs, WM_MOUSEMOVE, 0);
     CRect popup;
     m_pOwner->GetPopup().GetWindowRect(&popup);
     if (!popup.PtInRect(cursor))

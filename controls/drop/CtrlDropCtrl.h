@@ -43,6 +43,10 @@ public:
     // Outside the popup the arrow shows; the page still handles the move (FALSE).
     virtual BOOL ForwardMouseMove();
 
+    // The message at the cursor, in the window's client coordinates: while the popup holds the
+    // capture, the page passes the mouse on to the windows it covers so.
+    static void SendAtCursor(CWnd& window, UINT message, WPARAM keys);
+
     int m_nID;
     CCtrlDrop* m_pOwner = nullptr;  // set by CCtrlDrop::AddCtrl
 };

@@ -4,6 +4,7 @@
 #include "controls/TipBalloons.h"
 #include "controls/WindowPlacement.h"
 #include "controls/message/IntelliHelpGraphics.h"
+#include "controls/message/IntelliHelpOwner.h"
 #include "controls/message/IntelliHelpView.h"
 #include "controls/theme/ThemeColors.h"
 #include "controls/theme/WineFlags.h"
@@ -423,8 +424,8 @@ BOOL CIntelliHelpDlg::OnInitDialog()
         m_view->SetText(m_markup);
     }
     UpdatePosition(true);
-    // Embedded trees that edit at once are not shown yet, so the dialog manager sets the focus.
-    return TRUE;
+    // A tree that edits at once keeps the focus it took.
+    return m_viewMade && m_view->StartTreeEdit() ? FALSE : TRUE;
 }
 
 void CIntelliHelpDlg::OnOK()
@@ -491,6 +492,8 @@ LRESULT CIntelliHelpDlg::OnHelpAnswer(WPARAM answer, LPARAM)
         answerWnd->PostMessage(WM_APP_HELP_ANSWER, answer, dataValue);
     if (answerOut != nullptr)
         *answerOut = value;
+    if (m_viewMade && m_view->m_owner != nullptr && m_view->HasTrees() && !m_view->m_owner->OnHelpClosing(m_view, value))
+        return 0;
     if (modal)
         EndDialog(value);
     else

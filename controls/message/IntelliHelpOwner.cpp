@@ -7,3 +7,8 @@ void CIntelliHelpOwner::OnHelpCommand(CIntelliHelpView*, int)
 void CIntelliHelpOwner::OnHelpHover(CIntelliHelpView*, int)
 {
 }
+
+bool CIntelliHelpOwner::OnHelpClosing(CIntelliHelpView*, int)
+{
+    return true;
+}

@@ -37,6 +37,7 @@ int ShowIntelliHelp(const CDataStringID& text, const CDataStringID& title, const
     view.m_enterAnswer = request.enterAnswer;
     view.m_escapeAnswer = request.escapeAnswer;
     view.m_owner = request.owner;
+    view.m_trees = &request.trees;
     view.m_picture = request.picture;
     view.m_imagePainter = request.imagePainter;
     view.m_imagePainterContext = request.imagePainterContext;

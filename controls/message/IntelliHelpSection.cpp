@@ -146,7 +146,9 @@ int CIntelliHelpView::CTextSection::Draw(CGrfxDC& dc, int left, int top, int rig
     }
     const int textHeight = DrawBody(dc, textLeft, top + titleHeight, textRight);
     dc.RestoreDC(saved);
-    return Measured(right - left, titleHeight + std::max(hasPicture ? size + 3 : 3, textHeight));
+    if (m_tree)
+        PlaceTree(textLeft, top + titleHeight + textHeight, textRight);
+    return Measured(right - left, titleHeight + std::max(hasPicture ? size + 3 : 3, textHeight + m_treeHeight));
 }
 
 void CIntelliHelpView::CTextSection::DrawPicture(CGrfxDC& dc, const CRect& square)

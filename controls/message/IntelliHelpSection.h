@@ -5,6 +5,9 @@
 #include "platform/mfc/String.h"
 #include "vocabulary/GrfxImage.h"
 
+#include <memory>
+
+class CCtrlTree;
 class CGrfxDC;
 
 // A part of a message placed in the view's columns: a text section or a link section. Draw lays the
@@ -64,6 +67,7 @@ class CIntelliHelpView::CTextSection : public CSection {
 public:
     CTextSection(CIntelliHelpView* view, const CString& title, const CString& body,
         const CGrfxImage& picture, bool boldBody, bool singleLineTitle);
+    ~CTextSection() override;
 
     int Draw(CGrfxDC& dc, int left, int top, int right, int bottom) override;
 
@@ -79,6 +83,13 @@ public:
 
     int GetTreeNumber() const { return m_treeNumber; }
     void SetTreeNumber(int treeNumber) { m_treeNumber = treeNumber; }
+    // The tree control shown below the text, or null; the section owns it.
+    CCtrlTree* GetTreeControl() const { return m_tree.get(); }
+    // Made for the record of the section's tree number; false when there is none to make.
+    bool CreateTree();
+    int GetTreeWidth() const { return m_treeWidth; }
+    int GetTreeHeight() const { return m_treeHeight; }
+    const CRect& GetTreeRect() const { return m_treeRect; }
 
     // The section's own boxes, in line order; the view owns them.
     const CList<CCtrlCheck*>& GetCheckBoxes() const { return m_checkBoxes; }
@@ -91,6 +102,9 @@ private:
     void DrawPie(CGrfxDC& dc, CRect square, int percent) const;
     // The body's lines from the top in the text's columns; the height they took.
     int DrawBody(CGrfxDC& dc, int left, int top, int right);
+    // The tree moved to its place below the text, its rows merged anew and its height refitted.
+    void PlaceTree(int left, int top, int right);
+    int TreeHeightFor() const;
 
     CString m_body;
     CGrfxImage m_picture;
@@ -98,6 +112,10 @@ private:
     bool m_singleLineTitle;
     bool m_colorSwatch = false;
     int m_treeNumber = 0;
+    std::unique_ptr<CCtrlTree> m_tree;
+    int m_treeWidth = 0;
+    int m_treeHeight = 0;
+    CRect m_treeRect;
     CList<CCtrlCheck*> m_checkBoxes;
 };
 

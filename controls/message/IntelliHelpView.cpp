@@ -238,6 +238,11 @@ void CIntelliHelpView::SetText(CString text, int, CString* outText)
         *outText = markup.outText;
     if (!m_hWnd)
         return;
+    for (POSITION at = m_sections.GetHeadPosition(); at;) {
+        CSection* const section = m_sections.GetNext(at);
+        if (section->GetKind() == CSection::Kind::Text)
+            static_cast<CTextSection*>(section)->CreateTree();
+    }
     Invalidate(FALSE);
     LayOutOnce();
     CPoint cursor;

@@ -8,6 +8,7 @@
 #include "platform/mfc/Edit.h"
 #include "platform/mfc/ImageList.h"
 #include "platform/mfc/List.h"
+#include "platform/mfc/Map.h"
 #include "platform/mfc/Rect.h"
 #include "platform/mfc/ScrollView.h"
 #include "platform/mfc/String.h"
@@ -16,11 +17,13 @@
 #include <map>
 #include <memory>
 
+class CCtrlTree;
 class CDataFont;
 class CGrfxDC;
 class CGrfxImageList;
 class CIntelliHelpOwner;
 struct CIntelliHelpMarkup;
+struct CIntelliHelpTreeParams;
 struct SCROLLINFO;
 
 inline constexpr wchar_t kIntelliHelpClassName[] = L"MEROVA_INTELLIHELP";
@@ -101,6 +104,14 @@ public:
     bool IsFooterTicked() const { return m_footerTicked; }
     const CRect& GetFooterBox() const { return m_footerBox; }
 
+    // The embedded trees: the control of the first text section that has one, or null; whether any
+    // section has one; the record of a tree number, or null.
+    CCtrlTree* GetFirstTree() const;
+    bool HasTrees() const { return GetFirstTree() != nullptr; }
+    CIntelliHelpTreeParams* FindTreeParams(int number) const;
+    // The first tree whose record names an item to edit takes the focus and edits it; false when none.
+    bool StartTreeEdit();
+
     // Pictures drawn from copies made once on the background in the picture colour, by picture key.
     CGrfxImage& CachedPicture(const CGrfxImage& picture);
 
@@ -135,6 +146,8 @@ public:
     int m_enterAnswer = 0;
     HWND m_host = nullptr;
     CIntelliHelpOwner* m_owner = nullptr;
+    // The request's records of embedded trees by number; not owned.
+    const CMap<UINT, UINT, CIntelliHelpTreeParams*, CIntelliHelpTreeParams*>* m_trees = nullptr;
     ImagePainter m_imagePainter = nullptr;
     void* m_imagePainterContext = nullptr;
 
@@ -163,6 +176,8 @@ protected:
     // The help viewer's current page, with wParam the window told from then on.
     LRESULT OnHelpShow(WPARAM host, LPARAM);
     LRESULT OnLanguageChanged(WPARAM, LPARAM);
+    // The embedded trees' keys, updates and wheel.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
     DECLARE_MESSAGE_MAP()
 

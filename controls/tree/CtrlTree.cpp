@@ -78,6 +78,12 @@ BEGIN_MESSAGE_MAP(CCtrlTree, CWnd)
     ON_WM_SETCURSOR()
     ON_MESSAGE(WM_APP_TIP_QUERY, &CCtrlTree::OnTipQuery)
     ON_MESSAGE(WM_CTLCOLOREDIT, &CCtrlTree::OnCtlColorEdit)
+    ON_CBN_SELCHANGE(kTreeDropTreeId, &CCtrlTree::OnDropSelChange)
+    ON_CBN_SELCHANGE(kTreeDropCalendarId, &CCtrlTree::OnDropSelChange)
+    ON_CONTROL(CBN_SELENDCANCEL, kTreeDropTreeId, &CCtrlTree::OnDropCancelled)
+    ON_CONTROL(CBN_SELENDCANCEL, kTreeDropCalendarId, &CCtrlTree::OnDropCancelled)
+    ON_CONTROL(CBN_CLOSEUP, kTreeDropTreeId, &CCtrlTree::OnDropClosed)
+    ON_CONTROL(CBN_CLOSEUP, kTreeDropCalendarId, &CCtrlTree::OnDropClosed)
     ON_WM_SIZE()
     ON_WM_HSCROLL()
     ON_WM_RBUTTONDOWN()
@@ -112,7 +118,7 @@ CCtrlTree::CCtrlTree()
 
 CCtrlTree::~CCtrlTree()
 {
-    m_imageThreads.WaitUntilEmpty(false, nullptr);
+    StopImageUpdates();
     m_pTree->GetControls().Remove(this);
 }
 
@@ -261,8 +267,10 @@ void CCtrlTree::SetDataTree(CDataTree* tree, bool resetChoices, bool fullReset, 
 {
     EndEdit(false, true, false, false);
     CDataTree* const shown = tree != nullptr ? tree : &m_ownTree;
-    if (shown != m_pTree)
+    if (shown != m_pTree) {
+        StopImageUpdates();  // they walk the rows of the model shown so far
         m_selection.RemoveAll(true);  // its handles name rows of the other model
+    }
     m_pTree->GetControls().Remove(this);
     m_pTree = shown;
     m_pTree->GetControls().Add(this);

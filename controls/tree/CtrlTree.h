@@ -8,12 +8,14 @@
 #include "controls/CtrlScrollBars.h"
 #include "controls/CtrlTip.h"
 #include "controls/color/CtrlColor.h"
+#include "controls/drop/CtrlDrop.h"
 #include "controls/theme/ThemeColors.h"
 #include "controls/tree/CtrlTreeCombo.h"
 #include "controls/tree/CtrlTreeEdit.h"
 #include "controls/tree/CtrlTreeHeader.h"
 #include "controls/tree/CtrlTreeNotify.h"
 #include "controls/tree/CtrlTreeSpin.h"
+#include "controls/tree/CtrlTreeUpdateImagesParam.h"
 #include "foundation/color/DataColor.h"
 #include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/DataTree.h"
@@ -37,6 +39,7 @@ inline constexpr UINT kTreeHeaderId = 370;
 // The tree in the band below the rows, and the drop-down editors' tree, whose notices are its own.
 inline constexpr UINT kTreeSubTreeId = 374;
 inline constexpr UINT kTreeDropTreeId = 21821;
+inline constexpr UINT kTreeDropCalendarId = 21855;
 // The spin button's steps asked for by keys or the wheel are the edit's.
 inline constexpr UINT kTreeEditId = 20487;
 inline constexpr UINT kTreeSpinId = 20488;
@@ -93,6 +96,7 @@ public:
     int SetRedraw(int redraw);
     int EnableLayout(int enable);
     void SetEmptyText(const CString& text) { m_strEmptyText = text; }
+    void ClearTypeAhead() { m_strTypeAhead.Empty(); }
     const CString& GetEmptyText() const { return m_strEmptyText; }
     // Shows the type-ahead text in the header.
     virtual void UpdateSearchText();
@@ -227,6 +231,7 @@ public:
     static constexpr DWORD kParentCheck = 0x200;
     static constexpr DWORD kAltCheck = 0x400;
     static constexpr DWORD kRadioKind = 1;
+    static constexpr DWORD kCheckBoxKind = 2;
     // The choices flags: specific entries, "Any", the owner's bit kept through every change, "Any
     // available", "All available" and "All".
     static constexpr WORD kSpecificChosen = 0x01;
@@ -236,8 +241,23 @@ public:
     static constexpr WORD kAllChosen = 0x80;
 
     // The item's image as painted: the control's strip and size where the item names none, the state
-    // marker as its extra value. False when there is neither image nor marker.
+    // marker as its extra value. False when there is neither image nor marker. A state that an update
+    // of this control's generation has not stamped is stale: none, or the blank marker while pending
+    // images are shown.
     bool GetItemDrawImage(HTREEITEM item, CGrfxImage& image) const;
+    static constexpr int kPendingImageState = 7;
+
+    // Background image updates, run one at a time on a worker under the document's read lock while the
+    // control paints; a later request absorbs the rows of an earlier one still waiting. A request
+    // without rows updates the whole tree under a new generation, which makes every older state stale.
+    void UpdateImages(CtrlTreeUpdateImagesCallback callback, std::unique_ptr<CCtrlTreeUpdateImagesParam> request,
+        bool showPending);
+    // Waits until the queue is empty, serving the workers' thread calls; the running one is told to stop.
+    void StopImageUpdates();
+    int GetImageGeneration() const { return m_nImageGeneration; }
+    // The last update asked for, for its owner to ask again once it has attached its model anew.
+    const CCtrlTreeUpdateImagesParam* GetLastImageRequest() const { return m_pLastImageRequest.get(); }
+    CtrlTreeUpdateImagesCallback GetLastImageCallback() const { return m_lastImageCallback; }
 
     // Painting, into a double buffer.
     void DrawItem(CGrfxDC& dc, HTREEITEM item);
@@ -353,9 +373,11 @@ public:
     // The owner hears first, then the parent (TREEN_ITEMEDITED). Reopening after an edit, the record's
     // item becomes the row found again, or null.
     void NotifyItemEdited(CCtrlTreeNotify& record);
-    // The owner hears of a change in the edited cell's drop-down.
-    virtual void NotifyEditChange();
     HTREEITEM GetEditItem() const { return m_hEditItem; }
+    // The owner hears of a change in the drop field of the edited cell.
+    virtual void NotifyEditChange();
+    // The field of the drop-down editors, made at their first use; null before.
+    CCtrlDrop* GetEditDrop() const { return m_pEditDrop.get(); }
     CCtrlTreeEdit& GetVisibleEdit();
     // The thread's tree whose cell is being edited, or null.
     static CCtrlTree* GetEditingTree();
@@ -534,9 +556,22 @@ public:
     void OnTreeDeleted(CDataTree* model) override;
     void UpdateHeaderExpandState() override;
     void ReattachDataTree(CDataTree* model) override;
+    // An update still walking the rows stops first.
+    void OnTreeRowsLeaving(CDataTree* model) override;
     bool IsControlVisible() const override;
 
     CCtrlTreeHeader& GetHeader() { return m_header; }
+    CCtrlScrollBars& GetScrollBars() { return m_scrollBars; }
+    const CCtrlScrollBars& GetScrollBars() const { return m_scrollBars; }
+    // Set as they happen, cleared only by their readers: a drop-down page clears them as it opens.
+    struct ChangeMarks {
+        bool selection = false;
+        bool updateNotified = false;
+        bool edited = false;
+        bool sorted = false;
+        bool Any() const { return selection || updateNotified || edited || sorted; }
+    };
+    ChangeMarks m_changeMarks;
     const CCtrlTreeChoices& GetChoices() const { return m_choices; }
     const CCtrlTreeChoices& GetReadOnlyChoices() const { return m_readOnlyChoices; }
     const CString& GetPrompt(int editKind) const { return m_prompts[editKind]; }
@@ -636,6 +671,10 @@ protected:
     void OnComboSelChange();
     // The dialog of the edited kind, its choice committed.
     void OnCellButton();
+    // The drop-down editors' value chosen, their popup closed without one, and closed.
+    void OnDropSelChange();
+    void OnDropCancelled();
+    void OnDropClosed();
 
     DECLARE_MESSAGE_MAP()
 
@@ -653,15 +692,19 @@ private:
         COLORREF color;
     };
     // The owner and the parent asked, the text (or the font) stored unless the cell is a callback cell;
-    // false when refused.
+    // false when refused. The records name the control given as the editor, this one when null.
     bool CommitEdit(HTREEITEM item, int column, int kind, CString text, bool notify, bool byKey,
-        const CellFont* font = nullptr);
+        const CellFont* font = nullptr, CCtrlTree* control = nullptr);
     // The cell button in the cell, opposite its text; what it leaves of the cell.
     CRect PlaceCellButton(HTREEITEM item, int column, const CRect& cell);
     // The dialog of the edited kind; true when its choice was committed, or the edit replaced.
     bool RunCellButton();
     bool ChooseCellFont(HTREEITEM item, int column);
     bool ChooseCellFiles(HTREEITEM item, int column);
+    // The field of kinds 12, 15, 16 and 18 over the cell, filled and, unless kept closed, open.
+    void OpenDropEditor(HTREEITEM item, int column, int kind, bool keepClosed);
+    // The field made, with the page the kind needs: the tree's, or the calendar of dates.
+    void EnsureDropEditor(int kind);
     // Editable, by an editor rather than at once.
     bool IsEditTarget(HTREEITEM item, int column) const;
     void MoveEditTo(HTREEITEM item, int column);
@@ -829,11 +872,15 @@ private:
     CCtrlButton m_cellButton;
     CCtrlTreeSpin m_spin;
     CCtrlColor m_colorPicker;
+    std::unique_ptr<CCtrlDrop> m_pEditDrop;
     std::array<CString, kTreeEditKindCount> m_prompts;
     CCtrlTip m_tip{false};
     int m_nImageGeneration = 0;
     bool m_bShowPendingImages = false;
     CListThreads m_imageThreads;  // the background image updates, one at a time
+    std::unique_ptr<CCtrlTreeUpdateImagesParam> m_pLastImageRequest;
+    CtrlTreeUpdateImagesCallback m_lastImageCallback = nullptr;
+    static int UpdateImagesThread(LPVOID parameter);
     bool m_bSelectPendingPosted = false;
     int m_nUpdateDepth = 0;
     int m_nChoicesTextMode = -1;

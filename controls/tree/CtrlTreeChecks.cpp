@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr DWORD kCheckBoxKind = 2;
 constexpr DWORD kRadioLook = 0x4000;
 constexpr DWORD kCheckValueStyles = 0x0800 | 0x1000 | 0x2000;
 // Rows of resource choices: their style has the bits of the choice rows.

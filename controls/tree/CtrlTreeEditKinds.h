@@ -25,3 +25,9 @@ enum CtrlTreeEditKind : int {
     kEditAtOnceToo = 20,
     kEditTextWithButton = 21,
 };
+
+// Edited through a drop field: its tree page, or its calendar for dates.
+inline bool IsDropEditKind(int kind)
+{
+    return kind == kEditYesNo || kind == kEditTreeChoice || kind == kEditDate || kind == kEditChoices;
+}

@@ -50,12 +50,6 @@ bool IsCommitAtOnceKind(int kind)
     return kind == kEditAtOnce || kind == kEditAtOnceToo;
 }
 
-// Edited in a drop field, which is not opened again after an edit.
-bool IsDropKind(int kind)
-{
-    return kind == kEditYesNo || kind == kEditTreeChoice || kind == kEditDate || kind == kEditChoices;
-}
-
 // A time's digits end before a trailing " am" or " pm".
 int DigitsEnd(const CString& text, int kind)
 {
@@ -118,6 +112,8 @@ bool CCtrlTree::EditItem(HTREEITEM item, int column, bool keepClosed, int kind)
         // A committed choice ends the edit; an edit opened again after it has told the parent itself.
         if (!keepClosed && RunCellButton())
             return true;
+    } else if (IsDropEditKind(kind)) {
+        OpenDropEditor(item, column, kind, keepClosed);
     } else if (IsCommitAtOnceKind(kind)) {
         EndEdit(true, false, false, false);
     } else {
@@ -238,6 +234,10 @@ void CCtrlTree::PlaceEditor(HTREEITEM item, int column)
         PlaceCellButton(item, column, cell);
         return;
     }
+    if (IsDropEditKind(m_nEditKind) && m_pEditDrop) {
+        m_pEditDrop->MoveWindow(cell.left, cell.top, cell.right, cell.bottom, true);
+        return;
+    }
     if (!IsTextKind(m_nEditKind))
         return;
     if (m_nEditKind == kEditTextWithButton)
@@ -270,6 +270,9 @@ bool CCtrlTree::EndEdit(bool notify, bool cancel, bool setFocus, bool byKey)
         }
     } else if (!IsTextKind(kind) || cancel || !edit.m_bModified) {
         ClearEdit();
+        // Closed once the edit is forgotten, so that its closing commits nothing.
+        if (cancel && m_pEditDrop)
+            m_pEditDrop->ShowDropDown(false, 0, 0, 0, 0, false);
     } else {
         CString text;
         edit.GetWindowText(text);
@@ -293,8 +296,10 @@ bool CCtrlTree::EndEdit(bool notify, bool cancel, bool setFocus, bool byKey)
 }
 
 bool CCtrlTree::CommitEdit(HTREEITEM item, int column, int kind, CString text, bool notify, bool byKey,
-    const CellFont* font)
+    const CellFont* font, CCtrlTree* control)
 {
+    if (control == nullptr)
+        control = this;
     CCtrlTreeNotify ended;
     ended.item = item;
     ended.column = column;
@@ -308,11 +313,12 @@ bool CCtrlTree::CommitEdit(HTREEITEM item, int column, int kind, CString text, b
     if (CDataTreeOwner* const owner = m_pTree->GetOwner())
         ended.accept = owner->OnEndEdit(this, GetNode(item), column, text, ended.twelveHour);
     ended.text = text;
-    ended.control = this;
+    ended.control = control;
     if (notify)
         SendNotify(TREEN_ENDEDIT, ended);
     if (!ended.accept)
         return false;
+    m_changeMarks.edited = true;
 
     // The list stays open for another choice.
     if (kind != kEditList)
@@ -345,7 +351,7 @@ bool CCtrlTree::CommitEdit(HTREEITEM item, int column, int kind, CString text, b
         edited.item = item;
         edited.column = column;
         edited.text = text;
-        edited.control = this;
+        edited.control = control;
         NotifyItemEdited(edited);
         if (edited.revert && stored && FindShownNode(edited.item) != nullptr)
             store(edited.item, old, font != nullptr ? &oldFont : nullptr);
@@ -359,6 +365,8 @@ void CCtrlTree::ClearEdit()
              &m_colorPicker})
         if (editor->GetSafeHwnd())
             editor->ShowWindow(SW_HIDE);
+    if (m_pEditDrop)
+        m_pEditDrop->ShowWindow(true);
     m_hEditItem = nullptr;
     m_nEditColumn = 0;
     m_nEditKind = 0;
@@ -380,16 +388,10 @@ void CCtrlTree::NotifyItemEdited(CCtrlTreeNotify& record)
     SendNotify(TREEN_ITEMEDITED, record);
     record.item = index >= 0 ? GetItemAtDisplayIndex(index, &data) : nullptr;
     int kind = 0;
-    if (record.item != nullptr && GetItemEditKind(record.item, record.column, kind, false) && !IsDropKind(kind))
+    if (record.item != nullptr && GetItemEditKind(record.item, record.column, kind, false) && !IsDropEditKind(kind))
         EditItem(record.item, record.column, true, 0);
     SetRedraw(redraw);
     Invalidate(FALSE);
-}
-
-void CCtrlTree::NotifyEditChange()
-{
-    if (CDataTreeOwner* const owner = m_pTree->GetOwner(); owner != nullptr && m_hEditItem != nullptr)
-        owner->OnEditChange(this, GetNode(m_hEditItem), nullptr);
 }
 
 LRESULT CCtrlTree::OnEditEnd(WPARAM, LPARAM)
@@ -457,6 +459,8 @@ LRESULT CCtrlTree::OnEditKey(WPARAM, LPARAM key)
                 break;
             }
         }
+    } else if (key == VK_RETURN && !m_bEnterMovesOn && IsDropEditKind(m_nEditKind) && m_pEditDrop) {
+        m_pEditDrop->ShowDropDown(true, 0, 0, 0, 0, false);
     } else if (key == VK_RETURN && !m_bEnterMovesOn) {
         if (m_nEditKind == kEditColor)
             m_colorPicker.OpenPopup();

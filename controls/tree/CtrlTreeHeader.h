@@ -55,6 +55,12 @@ public:
     // "___MerovaHeaderCtrl___", until the window is destroyed.
     void Attach();
     void SetFont(const CString& face, int size, bool bold);
+    // Until the next attach, which takes the tree's theme again.
+    void SetColors(const CDataColor& background, const CDataColor& text)
+    {
+        m_background = background;
+        m_textColor = text;
+    }
     CGrfxFont* GetFont() const { return m_pFont; }
     // Returns the previous list.
     CGrfxImageList* SetImageList(CGrfxImageList* list);

@@ -92,7 +92,13 @@ bool CCtrlTree::GetItemDrawImage(HTREEITEM item, CGrfxImage& image) const
     image = CGrfxImage(list, list != nullptr || stored.colorSwatch ? stored.index : -1, sizeClass);
     image.SetDrawFlag(stored.colorSwatch);
     image.SetTinted(stored.tinted);
-    image.SetExtra(static_cast<int>(stored.options & 0xFF));
+    const CDataTreeItem& record = node->GetItem();
+    int state = static_cast<int>(record.GetImageOptions() & 0xFF);
+    // A state of an earlier update is stale: gone, or a blank marker while the new one is on its way.
+    const int stamp = record.GetImageStamp();
+    if (state != 0 && (m_nImageGeneration == 0 || (stamp != m_nImageGeneration && stamp != -1)))
+        state = m_nImageGeneration != 0 && m_bShowPendingImages ? kPendingImageState : 0;
+    image.SetExtra(state);
     return image.GetIndex() != -1 || image.GetExtra() != 0;
 }
 

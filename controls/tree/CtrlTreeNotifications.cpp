@@ -29,6 +29,7 @@ LRESULT CCtrlTree::SendNotify(UINT code, CCtrlTreeNotify& record)
 
 void CCtrlTree::NotifySelChanged()
 {
+    m_changeMarks.selection = true;
     CCtrlTreeNotify changed;
     SendNotify(TVN_SELCHANGEDW, changed);
 }
@@ -44,6 +45,7 @@ void CCtrlTree::EndUpdate(bool notify)
     if (m_nUpdateDepth == 0 && m_bMergePending && m_bCheckListMode)
         UpdateAutoSpans();
     if (notify) {
+        m_changeMarks.updateNotified = true;
         CCtrlTreeNotify updated;
         updated.control = this;
         SendNotify(TREEN_UPDATED, updated);
@@ -97,6 +99,7 @@ void CCtrlTree::SortByHeaderColumn(int column)
     m_header.GetWindowRect(&place);
     if (!m_pTree->SortItems(column, nullptr, nullptr, true, ascending, false, &place))
         return;
+    m_changeMarks.sorted = true;
     m_nSortColumn = column;
     m_bSortAscending = ascending;
     m_dwSortTime = now;

@@ -245,11 +245,11 @@ bool CCtrlTree::IsItemGreyed(const CDataTreeNode* node) const
         return true;
     if (record.GetImageStamp() != m_nImageGeneration)
         return false;
-    if ((record.GetImage().options & kGreyedImage) != 0)
+    if ((record.GetImageOptions() & kGreyedImage) != 0)
         return true;
     for (const CDataTreeNode* parent = node->GetParent(); parent != nullptr && parent->GetParent() != nullptr;
          parent = parent->GetParent())
-        if ((parent->GetItem().GetImage().options & kGreyedDescendantsImage) != 0)
+        if ((parent->GetItem().GetImageOptions() & kGreyedDescendantsImage) != 0)
             return true;
     return false;
 }

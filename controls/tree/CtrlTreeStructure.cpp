@@ -44,7 +44,7 @@ void CCtrlTree::DeleteChildItems(HTREEITEM item)
 
 bool CCtrlTree::DeleteAllItems()
 {
-    m_imageThreads.WaitUntilEmpty(false, nullptr);
+    StopImageUpdates();
     EndEdit(false, true, false, false);
     ForgetPositions();
     m_bDragSelecting = false;

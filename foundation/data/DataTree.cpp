@@ -56,12 +56,20 @@ void CDataTree::DeleteNode(Node* node, bool notify)
 {
     if (!IsOwnNode(node))
         return;
+    TellRowsLeaving();
     DeleteChildren(node, notify);
     UnregisterObjectNode(node);
     RemoveObjectLinks(node);
     for (int i = 0; i < m_controls.GetCount(); ++i)
         m_controls.GetAt(i)->OnTreeItemRemoved(node, false);
     CDataTreeT::DeleteNode(node, notify);
+}
+
+void CDataTree::TellRowsLeaving()
+{
+    const CDataArrMap<CDataTreeControl*> controls(m_controls);
+    for (int i = 0; i < controls.GetCount(); ++i)
+        controls.GetAt(i)->OnTreeRowsLeaving(this);
 }
 
 void CDataTree::SetHidden(Node* node, bool hide)
@@ -89,6 +97,7 @@ void CDataTree::SetExpanded(Node* node, bool expand)
 
 void CDataTree::ClearAll(bool trackObjects)
 {
+    TellRowsLeaving();
     const CDataArrMap<CDataTreeControl*> controls(m_controls);
     m_controls.RemoveAll(true);
     const bool tracking = std::exchange(m_trackObjects, trackObjects);

@@ -134,6 +134,8 @@ public:
     static int CompareByOrder(CDataTree& model, Node* a, Node* b, int column, bool ascending);
 
 private:
+    // Each control hears before rows go, so that none still walks them.
+    void TellRowsLeaving();
     bool IsOwnOrRoot(const Node* node) const { return node == GetRoot() || IsOwnNode(node); }
     Node* ResolveStart(HTREEITEM parent);
     template <class Match>

@@ -13,6 +13,8 @@ public:
     // The row's cells were refreshed from its object; a control that shows the row repaints it.
     virtual void OnTreeItemChanged(CDataTreeNode* /*node*/) {}
     virtual void OnTreeChanged(bool forgetPositions, bool refreshChoices) = 0;
+    // Rows are about to leave the model (deleted, or all of them cleared): nothing may still walk them.
+    virtual void OnTreeRowsLeaving(CDataTree* /*model*/) {}
     // The model is being destroyed; a control that shows it goes back to its own.
     virtual void OnTreeDeleted(CDataTree* model) = 0;
     virtual void UpdateHeaderExpandState() = 0;

@@ -9,6 +9,7 @@
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -66,11 +67,20 @@ public:
     CObj* GetItemObject() const { return HasFlag(kObjectItem) ? m_object : nullptr; }
     void SetObject(CObj* object) { m_object = object; }
     // Background image updates write the image's state and stamp it with the number of their update;
-    // a stamp of -1 never goes stale.
+    // a stamp of -1 never goes stale. They write the options and the stamp on their worker while the
+    // control paints: both are read and written here as relaxed atomics, which is all painting needs.
     CDataTreeImage& GetImage() { return m_image; }
     const CDataTreeImage& GetImage() const { return m_image; }
-    int GetImageStamp() const { return m_imageStamp; }
-    void SetImageStamp(int stamp) { m_imageStamp = stamp; }
+    DWORD GetImageOptions() const
+    {
+        return std::atomic_ref<DWORD>(const_cast<DWORD&>(m_image.options)).load(std::memory_order_relaxed);
+    }
+    void SetImageOptions(DWORD options)
+    {
+        std::atomic_ref<DWORD>(m_image.options).store(options, std::memory_order_relaxed);
+    }
+    int GetImageStamp() const { return m_imageStamp.load(std::memory_order_relaxed); }
+    void SetImageStamp(int stamp) { m_imageStamp.store(stamp, std::memory_order_relaxed); }
     DWORD GetStyle() const { return m_style; }
     void SetStyle(DWORD style) { m_style = style; }
     bool HasFlag(Flag flag) const { return (m_flags & flag) != 0; }
@@ -164,7 +174,7 @@ private:
     CObj* m_object = nullptr;
     std::unique_ptr<CDataObjs> m_relatedObjects;
     CDataTreeImage m_image;
-    int m_imageStamp = 0;
+    std::atomic<int> m_imageStamp = 0;
     DWORD m_style = 0;
     BYTE m_flags = 0;
     COLORREF m_background = kTreeNoColor;

@@ -27,6 +27,8 @@ public:
     // what others send to it are served meanwhile, and the result is 1.
     int WaitUntilEmpty(bool busyWindow, LPCRECT placement);
     bool IsWaiting() const { return m_waiting; }
+    // The waiting flag itself, for a job that reads it as its stop flag.
+    const std::atomic<bool>* GetStopFlag() const { return &m_waiting; }
 
     // Valid and pending while the list is not empty; MsgWait waits for input only.
     bool IsValid() override;

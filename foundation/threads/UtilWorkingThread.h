@@ -27,6 +27,8 @@ public:
     int Run() override;
 
     Callback GetCallback() const { return m_callback; }
+    // What the callback is given: a job finds a later request of its own kind by it.
+    LPVOID GetParameter() const { return m_parameter; }
 
     // The id of the thread that started the working thread now running on the given thread; none
     // when no working thread runs there.

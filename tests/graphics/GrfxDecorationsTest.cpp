@@ -81,6 +81,32 @@ TEST(GrfxDecorations, APercentCircleAtAQuarterFillsFromTwelveToThreeOClockOnly)
     EXPECT_EQ(full.At(10, 30), fill);
 }
 
+// Samples on the frame's band: the middles of the top edge's right half, the right, bottom and left
+// edges, and of the top edge's left half, in drawing order.
+TEST(GrfxDecorations, AProgressFrameIsDrawnClockwiseFromTheTopForItsShareAndClosesAtAHundred)
+{
+    const std::pair<int, int> samples[] = {{75, 10}, {90, 50}, {50, 90}, {10, 50}, {25, 10}};
+    struct Case {
+        int percent;
+        int drawn;  // of the samples, the first ones
+    };
+    for (const Case c : {Case{0, 0}, Case{10, 1}, Case{30, 2}, Case{55, 3}, Case{80, 4}, Case{100, 5}}) {
+        TestBitmapContext frame(101, 101);
+        frame.context.DrawProgressFrame(10, 10, 91, 91, c.percent, 7, kMarkColour, kMarkInner);
+        for (int i = 0; i < 5; ++i) {
+            const auto [x, y] = samples[i];
+            EXPECT_EQ(frame.At(x, y) != 0, i < c.drawn) << c.percent << "% at " << x << "," << y;
+        }
+        if (c.drawn > 0) {
+            // Translucent red: the middle line's half over the frame's quarter.
+            const std::uint32_t pixel = frame.At(samples[0].first, samples[0].second);
+            EXPECT_GT(pixel >> 24, 0x40u) << c.percent;
+            EXPECT_LT(pixel >> 24, 0xFFu) << c.percent;
+            EXPECT_EQ(pixel & 0xFFFF, 0u) << "no green, no blue";
+        }
+    }
+}
+
 TEST(GrfxDecorations, TheWavesAreMirroredInARightToLeftUi)
 {
     std::vector<PixelImage> looks;

@@ -2,6 +2,7 @@
 
 #include "controls/calendar/CtrlCalendarDrop.h"
 #include "controls/theme/ThemeColors.h"
+#include "controls/tree/CtrlTreeDrop.h"
 #include "platform/grid/GridDropDown.h"
 #include "platform/ui/HitTest.h"
 #include "platform/ui/KeyState.h"
@@ -440,6 +441,30 @@ TEST_F(CtrlCaptionTest, TheOwnersAnswerToADropsOpeningIsTheDropsAndItHearsOfItAs
     EXPECT_EQ(m_owner.Told(WM_COMMAND),
         (std::vector<OwnerMessage>{{WM_COMMAND, MAKEWPARAM(31, CBN_DROPDOWN), Handle(page)}, {WM_COMMAND, 31, Handle(page)}}))
         << "the close-up itself is the strip's";
+}
+
+TEST_F(CtrlCaptionTest, ATreeDropOpensItsTreePageAndPassesTheOwnersAnswerToItsOpening)
+{
+    m_strip->AddTreeDrop(RECT{180, 5, 260, 35}, FALSE, 32, 250, CGrfxImage(), CSize(-1, -1), true);
+    CCtrlDrop* const drop = m_strip->GetDrop(32);
+    ASSERT_NE(drop, nullptr);
+    auto* const tree = dynamic_cast<CCtrlTreeDrop*>(drop->GetDropTree());
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(m_strip->GetDropPageWnd(32), tree);
+    EXPECT_EQ(tree->GetDlgCtrlID(), 32);
+    EXPECT_TRUE(drop->GetField().m_bCaptionMode);
+    EXPECT_TRUE(drop->GetField().m_button.m_selected);
+    EXPECT_EQ(drop->GetDropSize().cx, 250);
+
+    m_owner.openingReply = 2;
+    drop->ShowDropDown(true, 0, 0, 0, 0, false);
+    EXPECT_FALSE(drop->IsDropped());
+    EXPECT_EQ(m_owner.told, (std::vector<OwnerMessage>{{WM_APP_DROP_OPENING, 32, reinterpret_cast<LPARAM>(drop)}}));
+    m_owner.openingReply = 0;
+    drop->ShowDropDown(true, 0, 0, 0, 0, false);
+    EXPECT_TRUE(drop->IsDropped());
+    EXPECT_TRUE(tree->IsWindowVisible());
+    drop->ShowDropDown(false, 0, 0, 0, 0, false);
 }
 
 TEST_F(CtrlCaptionTest, ElementMessagesGoOnToTheOwnerAndTheButtonsOwnNoticesStayWithTheStrip)

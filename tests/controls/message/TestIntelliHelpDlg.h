@@ -132,21 +132,28 @@ protected:
         m_step = std::move(step);
         ::PostMessage(m_helper, kLook, 0, 0);
     }
+    // The visible message window that holds the focus, however deep inside it.
     static CIntelliHelpDlg* ShownWindow()
     {
-        const HWND focus = ::GetFocus();
-        auto* const dialog = dynamic_cast<CIntelliHelpDlg*>(CWnd::FromHandlePermanent(focus ? ::GetParent(focus) : nullptr));
-        return dialog != nullptr && dialog->IsWindowVisible() ? dialog : nullptr;
+        for (HWND window = ::GetFocus(); window != nullptr; window = ::GetParent(window)) {
+            if (auto* const dialog = dynamic_cast<CIntelliHelpDlg*>(CWnd::FromHandlePermanent(window)))
+                return dialog->IsWindowVisible() ? dialog : nullptr;
+        }
+        return nullptr;
     }
     static constexpr UINT kLook = WM_APP + 7;
     std::function<void(CIntelliHelpDlg&)> m_step;
     ScriptedWindow m_helperWindow{[this](HWND window, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
         if (message != kLook)
             return std::nullopt;
-        if (CIntelliHelpDlg* const dialog = ShownWindow())
+        if (CIntelliHelpDlg* const dialog = ShownWindow()) {
             std::exchange(m_step, {})(*dialog);
-        else
+            // A step stopped by a failed assertion leaves the window open: it ends here.
+            if (HasFatalFailure())
+                dialog->EndDialog(-2);
+        } else {
             ::PostMessage(window, kLook, 0, 0);
+        }
         return 0;
     }};
     HWND m_helper = m_helperWindow.Create();

@@ -13,7 +13,7 @@ namespace {
 
 using Node = CDataTreeNode;
 
-constexpr DWORD kCheckBox = 2;
+constexpr DWORD kCheckBox = CCtrlTree::kCheckBoxKind;
 constexpr DWORD kRadio = 1;
 constexpr DWORD kAlternative = 0x400;
 // A row of resource choices: a check box with the bit of the "Any" row.

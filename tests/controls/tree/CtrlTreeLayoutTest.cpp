@@ -7,6 +7,7 @@
 #include "graphics/GrfxUiMetrics.h"
 #include "platform/ui/ScrollBars.h"
 #include "platform/ui/WindowMessages.h"
+#include "tests/controls/tree/TestImageUpdates.h"
 #include "tests/controls/tree/TestTreeWindow.h"
 #include "tests/support/ScopedValue.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -97,6 +98,7 @@ TEST_F(TreeLayoutTest, RowsHeadsAndCellsInBothDirections)
     c2->GetItem().SetStyle(CCtrlTree::kTextButtonCheck);
     c3->GetItem().GetImage() = CDataTreeImage{&m_images, 3, 1, 0};
     Show(300, 10);
+    test::MakeStatesCurrent(m_tree);
     const int button = CCtrlTree::GetCheckBoxSize(CCtrlTree::kTextButtonCheck, kTreeRowHeight).cx;
 
     struct Case {

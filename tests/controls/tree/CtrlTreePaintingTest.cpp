@@ -9,6 +9,7 @@
 #include "platform/mfc/DC.h"
 #include "platform/ui/WindowStyles.h"
 #include "tests/controls/TestPixels.h"
+#include "tests/controls/tree/TestImageUpdates.h"
 #include "tests/controls/tree/TestTreeWindow.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/TestData.h"
@@ -253,6 +254,7 @@ protected:
         m_tree.m_nColumnLines = 1;
         Show(kRows, kPixelsWidth);
         m_tree.SetImageList(CCtrlTree::GetGlyphImages(CCtrlTree::GetGlyphStripId(0)), 1, false);
+        test::MakeStatesCurrent(m_tree);
         for (Node* node : m_checked)
             if (node != nullptr)
                 Check(node);
@@ -390,6 +392,7 @@ TEST_F(TreeCellPaintingTest, EmptyEditableCellsShowTheirPrompt)
 }
 
 // Markers 1 to 6 run from their colour to a darker one, edged darker still; 7 keeps the place blank.
+// The states are an update's of the control's generation.
 TEST_F(TreeCellPaintingTest, StateMarkersShowTheirColours)
 {
     Columns(3);
@@ -404,6 +407,7 @@ TEST_F(TreeCellPaintingTest, StateMarkersShowTheirColours)
         SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
         const ScopedValue<bool> direction(g_bRightToLeft, rightToLeft);
         Show();
+        test::MakeStatesCurrent(m_tree);
         const PixelImage pixels = Paint();
         for (int state = 1; state <= 7; ++state) {
             SCOPED_TRACE(state);
