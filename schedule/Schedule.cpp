@@ -306,11 +306,16 @@ const CSchedCell* CSchedule::GetShownPieces(const CSchedSlot& slot, const CSched
         return cell != nullptr ? cell->m_cells : nullptr;
     if (PlaceOf(slot) < 0 || ownOnly)
         return nullptr;
-    if (m_base != nullptr)
-        shown = m_base->GetSlotChain(slot, ownOnly, load);
-    else
+    if (m_base == nullptr) {
         CopySourcePieces(slot, sources, shown);
-    return nullptr;
+        return nullptr;
+    }
+    // Read where they lie in the schedule below that holds them: the caller copies them once, as it
+    // copies a slot's own pieces, instead of each layer of trials copying them on the way up.
+    const CSchedSlotCell* below = m_base->FindSlotCell(slot, load);
+    const CDataObjs& belowSources =
+        m_base->ShowsOthers(slot, below, false) ? CSchedSourceDaysMemo::GetSourceDays(slot.m_day) : NoDays();
+    return m_base->GetShownPieces(slot, below, false, load, belowSources, shown);
 }
 
 void CSchedule::CopySourcePieces(const CSchedSlot& slot, const CDataObjs& sources, CSchedCellPtr& shown)

@@ -168,8 +168,8 @@ private:
     bool ShowsOthersAt(const CSchedSlot& slot, const CSchedSlotCell* cell) const;
     // GetSlotChain of the slot whose record is given.
     CSchedCellPtr GetShownChain(const CSchedSlot& slot, const CSchedSlotCell* cell, bool ownOnly, bool load);
-    // The slot's own pieces, given its record, or null when it shows others: those of the base schedule
-    // or copies of those of the source days given, put into shown.
+    // The pieces the slot shows, given its record: its own, or those the base schedule shows there; null
+    // when it shows copies of the pieces of the source days given, put into shown, or nothing.
     const CSchedCell* GetShownPieces(const CSchedSlot& slot, const CSchedSlotCell* cell, bool ownOnly, bool load,
                                      const CDataObjs& sources, CSchedCellPtr& shown);
     // Copies of the pieces of the slot's place on each source day, on the slot's day.
