@@ -143,11 +143,14 @@ bool CScheduleDays::IsDayReady(const CDataObj& day)
 CScheduleDay* CScheduleDays::GetDay(const CDataObj& day, bool create, bool load)
 {
     CScheduleDay* found = Find(day);
+    // A layer of trials holds only the slots it wrote, each day whole, and a read that it misses goes
+    // on to the schedule below, which asks for the day itself: the layer asks only before it makes a
+    // record.
+    if (found == nullptr && !create && m_owner.m_base != nullptr)
+        return nullptr;
     // A record is made only after its day was read, and reading the day again drops the records
-    // first: only a missing one asks for the day, so that a walk over slots asks once. A layer of
-    // trials holds only the slots it wrote, and a read that it misses goes on to the schedule below,
-    // which asks for the day itself: the layer asks only before it makes a record.
-    if (found == nullptr && (create || m_owner.m_base == nullptr)) {
+    // first: only a missing one asks for the day, so that a walk over slots asks once.
+    if (found == nullptr) {
         const int kind = KindOf(day);
         if (kind == kKindDay || kind == kKindChangesDay) {
             if (CSchedDocument* document = GetSchedDocument(); document != nullptr) {
