@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -101,39 +100,26 @@ CSchedCell PieceIn(const CSchedCell& cell, const CSchedSlot& slot)
 
 // Days.
 
-std::vector<CScheduleDays::DayRecord>::iterator CScheduleDays::Seek(const CObj* day)
-{
-    return std::ranges::lower_bound(m_days, day, std::ranges::less(), &DayRecord::first);
-}
-
 CScheduleDay* CScheduleDays::Find(const CDataObj& day)
 {
-    const auto found = Seek(day.m_pObj);
-    return found != m_days.end() && found->first == day.m_pObj ? found->second.get() : nullptr;
+    const auto found = m_days.find(day.m_pObj);
+    return found != m_days.end() ? &found->second : nullptr;
 }
 
 void CScheduleDays::RemoveAll()
 {
     for (auto& [dayObj, record] : m_days)
-        Uncount(CDataObj(dayObj), *record);
+        Uncount(CDataObj(dayObj), record);
     m_days.clear();
 }
 
 void CScheduleDays::RemoveDay(const CDataObj& day)
 {
-    const auto found = Seek(day.m_pObj);
-    if (found == m_days.end() || found->first != day.m_pObj)
+    const auto found = m_days.find(day.m_pObj);
+    if (found == m_days.end())
         return;
-    Uncount(day, *found->second);
+    Uncount(day, found->second);
     m_days.erase(found);
-}
-
-CScheduleDay& CScheduleDays::Make(const CDataObj& day)
-{
-    const auto at = Seek(day.m_pObj);
-    if (at != m_days.end() && at->first == day.m_pObj)
-        return *at->second;
-    return *m_days.emplace(at, day.m_pObj, std::make_unique<CScheduleDay>(IsPreloaded(day)))->second;
 }
 
 void CScheduleDays::Uncount(const CDataObj& day, CScheduleDay& record)
@@ -174,7 +160,7 @@ CScheduleDay* CScheduleDays::GetDay(const CDataObj& day, bool create, bool load)
             }
         }
         // Reading the day may have made the record.
-        found = create ? &Make(day) : Find(day);
+        found = create ? &m_days.try_emplace(day.m_pObj, IsPreloaded(day)).first->second : Find(day);
     }
     if (!load || (found != nullptr && found->m_loaded))
         return found;

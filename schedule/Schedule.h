@@ -16,12 +16,9 @@
 #include "schedule/ScheduleDay.h"
 #include "schedule/cells/SchedCellPtr.h"
 
-#include <memory>
 #include <optional>
 #include <span>
 #include <unordered_map>
-#include <utility>
-#include <vector>
 
 class CDataObjs;
 class CSchedCell;
@@ -52,24 +49,18 @@ public:
     void ForEachDay(Visit visit) const
     {
         for (const auto& [dayObj, day] : m_days)
-            visit(dayObj, *day);
+            visit(dayObj, day);
     }
 
 private:
     // Takes the day's minutes out of the schedule's totals.
     void Uncount(const CDataObj& day, CScheduleDay& record);
     CScheduleDay* Find(const CDataObj& day);
-    // The day's record, made when missing.
-    CScheduleDay& Make(const CDataObj& day);
-    using DayRecord = std::pair<CObj*, std::unique_ptr<CScheduleDay>>;
-    // Where the day's record is, or would go.
-    std::vector<DayRecord>::iterator Seek(const CObj* day);
     bool IsPreloaded(const CDataObj& day) const;
 
     CSchedule& m_owner;
-    // In the order of the days' addresses: most schedules hold a few days, which a short search finds
-    // sooner than a hash does. A record stays where it is while others come and go.
-    std::vector<DayRecord> m_days;
+    // Node-based: a record stays where it is while others come and go.
+    std::unordered_map<CObj*, CScheduleDay> m_days;
 };
 
 class CSchedule {
