@@ -47,10 +47,12 @@ CSchedObject::CSchedObject(const CDataObj& object, CSchedStatsSource& source)
     : m_object(object), m_source(source), m_dayStats(kStatsMapBlock), m_weekStats(kStatsMapBlock),
       m_termStats{CStatsMap(kStatsMapBlock), CStatsMap(kStatsMapBlock)}
 {
-    m_dayStats.InitHashTable(kStatsHashSize);
-    m_weekStats.InitHashTable(kStatsHashSize);
+    // The tables are made with their first entries: most objects that a layer of trials reads keep
+    // no statistics there.
+    m_dayStats.InitHashTable(kStatsHashSize, false);
+    m_weekStats.InitHashTable(kStatsHashSize, false);
     for (CStatsMap& terms : m_termStats)
-        terms.InitHashTable(kStatsHashSize);
+        terms.InitHashTable(kStatsHashSize, false);
 }
 
 CSchedObject::~CSchedObject()

@@ -11,6 +11,7 @@
 #include "schedule/cells/SchedDocument.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <vector>
 
@@ -143,6 +144,11 @@ bool CScheduleDays::IsDayReady(const CDataObj& day)
 CScheduleDay* CScheduleDays::GetDay(const CDataObj& day, bool create, bool load)
 {
     CScheduleDay* found = Find(day);
+    // A layer of trials holds only the slots it wrote, each day whole, and a read that it misses goes
+    // on to the schedule below, which asks for the day itself: the layer asks only before it makes a
+    // record.
+    if (found == nullptr && !create && m_owner.m_base != nullptr)
+        return nullptr;
     // A record is made only after its day was read, and reading the day again drops the records
     // first: only a missing one asks for the day, so that a walk over slots asks once.
     if (found == nullptr) {
@@ -298,7 +304,8 @@ bool CSchedule::ShowsOthersAt(const CSchedSlot& slot, const CSchedSlotCell* cell
 }
 
 const CSchedCell* CSchedule::GetShownPieces(const CSchedSlot& slot, const CSchedSlotCell* cell, bool ownOnly,
-                                            bool load, const CDataObjs& sources, CSchedCellPtr& shown)
+                                            bool load, const CDataObjs& sources, CSchedCellPtr& shown,
+                                            std::span<DayOfWalk> below)
 {
     // The common cases first: the slot shows its own pieces, or none.
     const bool marked = cell != nullptr && cell->m_own;
@@ -306,11 +313,18 @@ const CSchedCell* CSchedule::GetShownPieces(const CSchedSlot& slot, const CSched
         return cell != nullptr ? cell->m_cells : nullptr;
     if (PlaceOf(slot) < 0 || ownOnly)
         return nullptr;
-    if (m_base != nullptr)
-        shown = m_base->GetSlotChain(slot, ownOnly, load);
-    else
+    if (m_base == nullptr) {
         CopySourcePieces(slot, sources, shown);
-    return nullptr;
+        return nullptr;
+    }
+    // Read where they lie in the schedule below that holds them: the caller copies them once, as it
+    // copies a slot's own pieces, instead of each layer of trials copying them on the way up.
+    const CSchedSlotCell* baseCell =
+        below.empty() ? m_base->FindSlotCell(slot, load) : m_base->FindSlotCell(slot, load, below.front());
+    const CDataObjs& baseSources =
+        m_base->ShowsOthers(slot, baseCell, false) ? CSchedSourceDaysMemo::GetSourceDays(slot.m_day) : NoDays();
+    return m_base->GetShownPieces(slot, baseCell, false, load, baseSources, shown,
+                                  below.empty() ? below : below.subspan(1));
 }
 
 void CSchedule::CopySourcePieces(const CSchedSlot& slot, const CDataObjs& sources, CSchedCellPtr& shown)
@@ -579,16 +593,20 @@ CSchedCellPtr CSchedule::GetCells(const CSchedTime& time, bool ownOnly, bool inc
             cells.AddCell(cell);
     };
     const bool load = !onlyBlocked;
-    DayOfWalk walk;
+    // The day's records of this schedule and of the layers of trials below it: more layers than these
+    // are looked up at each slot.
+    std::array<DayOfWalk, 8> walk;
+    const std::span<DayOfWalk> below = std::span(walk).subspan(1);
     // The day's source days, asked for at the first slot that shows them.
     const CDataObjs* sources = nullptr;
     CSchedCellPtr shown;
     const CSchedSlot last = time.GetLastSlot();
     for (CSchedSlot slot = time.GetFirstSlot(); NotPast(slot, last); ++slot) {
-        const CSchedSlotCell* cell = FindSlotCell(slot, load, walk);
+        const CSchedSlotCell* cell = FindSlotCell(slot, load, walk.front());
         if (sources == nullptr && ShowsOthers(slot, cell, ownOnly))
             sources = &CSchedSourceDaysMemo::GetSourceDays(slot.m_day);
-        const CSchedCell* own = GetShownPieces(slot, cell, ownOnly, load, sources != nullptr ? *sources : NoDays(), shown);
+        const CSchedCell* own =
+            GetShownPieces(slot, cell, ownOnly, load, sources != nullptr ? *sources : NoDays(), shown, below);
         // A lone piece is read where it lies; several are sorted first, as a slot's chain is.
         if (own != nullptr && own->m_next == nullptr) {
             take(*own);

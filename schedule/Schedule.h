@@ -17,6 +17,7 @@
 #include "schedule/cells/SchedCellPtr.h"
 
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 class CDataObjs;
@@ -168,10 +169,11 @@ private:
     bool ShowsOthersAt(const CSchedSlot& slot, const CSchedSlotCell* cell) const;
     // GetSlotChain of the slot whose record is given.
     CSchedCellPtr GetShownChain(const CSchedSlot& slot, const CSchedSlotCell* cell, bool ownOnly, bool load);
-    // The slot's own pieces, given its record, or null when it shows others: those of the base schedule
-    // or copies of those of the source days given, put into shown.
+    // The pieces the slot shows, given its record: its own, or those the base schedule shows there; null
+    // when it shows copies of the pieces of the source days given, put into shown, or nothing. A walk
+    // passes along the day's records of the schedules below, the base's first, as far as it keeps them.
     const CSchedCell* GetShownPieces(const CSchedSlot& slot, const CSchedSlotCell* cell, bool ownOnly, bool load,
-                                     const CDataObjs& sources, CSchedCellPtr& shown);
+                                     const CDataObjs& sources, CSchedCellPtr& shown, std::span<DayOfWalk> below = {});
     // Copies of the pieces of the slot's place on each source day, on the slot's day.
     void CopySourcePieces(const CSchedSlot& slot, const CDataObjs& sources, CSchedCellPtr& shown);
     // SetSlotCells into the slot's record, found already on the day's record.

@@ -312,8 +312,31 @@ void CSchedCellPtr::Link(CSchedCell* cell)
 
 void CSchedCellPtr::AddCells(const CSchedCell* first, int options)
 {
+    if (IsEmpty() && IsSorted() && !IsMerging()) {
+        CopyInOrder(first);
+        return;
+    }
     for (const CSchedCell* cell = first; cell != nullptr; cell = cell->m_next)
         AddCell(*cell, options);
+}
+
+void CSchedCellPtr::CopyInOrder(const CSchedCell* first)
+{
+    // Most chains copied are in order already: a chain built by insertion ends with its greatest cell,
+    // so a copy that comes after the last one goes at the end without comparing it with the rest.
+    CSchedCell* last = nullptr;
+    for (const CSchedCell* cell = first; cell != nullptr; cell = cell->m_next) {
+        auto* copy = new CSchedCell(*cell);
+        if (last != nullptr && last->IsBefore(*copy)) {
+            copy->m_next = nullptr;
+            last->m_next = copy;
+            last = copy;
+            continue;
+        }
+        Link(copy);
+        if (copy->m_next == nullptr)
+            last = copy;
+    }
 }
 
 void CSchedCellPtr::TakeCells(CSchedCellPtr&& other)

@@ -261,6 +261,8 @@ private:
     void Insert(const CSchedCell& cell);
     // Links the cell, which the chain then owns, in at that place.
     void Link(CSchedCell* cell);
+    // AddCells into an empty sorted chain that does not merge.
+    void CopyInOrder(const CSchedCell* first);
     // Into clips, the cell cut to each overlap with a matching cell here.
     void AddClipsOf(const CSchedCell& cell, CSchedCellPtr& clips) const;
     void SetFlag(BYTE bit, bool on) { m_flags = static_cast<BYTE>(on ? m_flags | bit : m_flags & ~bit); }
