@@ -278,7 +278,8 @@ bool CAutoGroup::IsOccupiedUnder(const CAutoTimeSlot& slot, const CAutoCellDelAd
         return true;
     for (const auto& [record, cell] : cells->m_cells.GetCells()) {
         // The delta names a record or two: comparing addresses spares reading each record's number.
-        bool deleted = std::ranges::any_of(delta.m_deletedRecords, [record](const auto& entry) { return entry.first == record; });
+        bool deleted = std::ranges::any_of(
+            delta.m_deletedRecords, [named = record](const auto& entry) { return entry.first == named; });
         if (m_pExFilter && !deleted) {
             const CAutoCellEx* removed = delta.m_deletedCells.Find(record);
             deleted = removed && UsesFilter(*removed);

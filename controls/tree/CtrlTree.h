@@ -523,6 +523,7 @@ public:
     bool OnItemCheckClicked(HTREEITEM item, DWORD style, bool checked);
     void SetChoicesTextMode(int mode);
     // The owner's summary of the entries, else the control's of the first 10.
+    using CDataTreeOwner::GetChoicesText;
     CString GetChoicesText();
     // -1: every entry.
     CString FormatChoices(const CCtrlTreeChoices& choices, int most);

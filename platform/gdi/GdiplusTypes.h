@@ -98,6 +98,12 @@ private:
 struct Point {
     INT X = 0;
     INT Y = 0;
+    Point() = default;
+    Point(INT x, INT y)
+        : X(x)
+        , Y(y)
+    {
+    }
 };
 
 struct PointF {
