@@ -1,6 +1,6 @@
 #include "controls/message/IntelliHelpLink.h"
 
-#include "controls/message/IntelliHelpMarkup.h"
+#include "controls/message/markup/IntelliHelpMarkup.h"
 #include "controls/message/IntelliHelpSection.h"
 
 CIntelliHelpView::CLink::CLink(CIntelliHelpView* view, CLinkSection* section)

@@ -7,7 +7,7 @@
 #include "controls/message/IntelliHelpGraphics.h"
 #include "controls/message/IntelliHelpLink.h"
 #include "controls/message/IntelliHelpLinkButton.h"
-#include "controls/message/IntelliHelpMarkup.h"
+#include "controls/message/markup/IntelliHelpMarkup.h"
 #include "controls/message/IntelliHelpOwner.h"
 #include "controls/message/IntelliHelpPages.h"
 #include "controls/message/IntelliHelpSection.h"

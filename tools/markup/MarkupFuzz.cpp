@@ -2,7 +2,7 @@
 // message text; every text must parse, each section must be placed in columns that exist and each link
 // section have a column to lay its links out in, and the plain rendering must end with the footer.
 
-#include "controls/message/IntelliHelpMarkup.h"
+#include "controls/message/markup/IntelliHelpMarkup.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "controls/message/IntelliHelpLink.h"
 #include "controls/message/IntelliHelpLinkButton.h"
-#include "controls/message/IntelliHelpMarkup.h"
+#include "controls/message/markup/IntelliHelpMarkup.h"
 #include "controls/message/IntelliHelpSection.h"
 #include "controls/message/IntelliHelpView.h"
 #include "graphics/GrfxFont.h"

@@ -1,4 +1,4 @@
-#include "controls/message/IntelliHelpMarkup.h"
+#include "controls/message/markup/IntelliHelpMarkup.h"
 
 #include <algorithm>
 #include <climits>
