@@ -42,5 +42,6 @@ public:
     std::vector<DWORD> modes;
 
 private:
+    using CWnd::Create;
     CSize m_size;
 };

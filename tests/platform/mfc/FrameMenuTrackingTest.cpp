@@ -29,7 +29,7 @@ public:
 protected:
     CTrackingFrame() = default;
 
-    void OnCommand() {}
+    void OnTracked() {}
     void OnUpdateDisabled(CCmdUI* update) { update->Enable(FALSE); }
     void OnUpdateRenamed(CCmdUI* update) { update->SetText(L"E&xit now"); }
 
@@ -39,9 +39,9 @@ protected:
 IMPLEMENT_DYNCREATE(CTrackingFrame, CTestFrame)
 
 BEGIN_MESSAGE_MAP(CTrackingFrame, CTestFrame)
-    ON_COMMAND(1, &CTrackingFrame::OnCommand)
-    ON_COMMAND(2, &CTrackingFrame::OnCommand)
-    ON_COMMAND(4, &CTrackingFrame::OnCommand)
+    ON_COMMAND(1, &CTrackingFrame::OnTracked)
+    ON_COMMAND(2, &CTrackingFrame::OnTracked)
+    ON_COMMAND(4, &CTrackingFrame::OnTracked)
     ON_UPDATE_COMMAND_UI(2, &CTrackingFrame::OnUpdateDisabled)
     ON_UPDATE_COMMAND_UI(4, &CTrackingFrame::OnUpdateRenamed)
 END_MESSAGE_MAP()
