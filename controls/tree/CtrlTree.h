@@ -232,6 +232,9 @@ public:
     static constexpr DWORD kAltCheck = 0x400;
     static constexpr DWORD kRadioKind = 1;
     static constexpr DWORD kCheckBoxKind = 2;
+    // A row whose check leaves the other rows' checks as they are: a plain click in full-row mode
+    // keeps its entry, and a drop-down page stays open when it is checked.
+    static constexpr DWORD kIndependentCheck = 0x8000;
     // The choices flags: specific entries, "Any", the owner's bit kept through every change, "Any
     // available", "All available" and "All".
     static constexpr WORD kSpecificChosen = 0x01;

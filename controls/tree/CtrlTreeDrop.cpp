@@ -20,8 +20,6 @@
 namespace {
 
 constexpr UINT kPromptPhrase = 3748;
-// A row whose check leaves the others as they are, and the popup open.
-constexpr DWORD kIndependentCheck = 0x8000;
 // What a column with only a share asks for.
 constexpr int kShareColumnWidth = 30;
 // The rows an empty model asks room for.

@@ -16,8 +16,6 @@
 
 namespace {
 
-// A row's check style whose entry survives a plain click in full-row mode.
-constexpr DWORD kKeepsCheckOnClick = 0x8000;
 // A wheel's notch.
 constexpr int kWheelStep = 120;
 
@@ -236,16 +234,16 @@ int CCtrlTree::HandleLeftPress(CPoint point)
                 SelectItem(item, mode, plain, false, true, false);
             const bool alternative = (style & kAltCheck) != 0;
             if (style != 0 && (m_bFullRowMode || ((m_bCheckListMode || alternative) && column == 0))) {
-                if (m_bFullRowMode && plain && (style & kKeepsCheckOnClick) == 0)
+                if (m_bFullRowMode && plain && (style & kIndependentCheck) == 0)
                     for (int index = m_choices.GetCount() - 1; index >= 0; --index) {
                         const CCtrlTreeChoice entry = m_choices.GetAt(index);
                         const HTREEITEM entryItem =
                             entry.item != nullptr ? entry.item : m_pTree->GetObjectItem(entry.object);
-                        if ((GetItemStyle(entryItem) & kKeepsCheckOnClick) == 0)
+                        if ((GetItemStyle(entryItem) & kIndependentCheck) == 0)
                             m_choices.RemoveAt(index, false);
                     }
                 const bool readCheck =
-                    (style & kKeepsCheckOnClick) != 0 || (m_bCheckListMode && !(alternative && column == 0));
+                    (style & kIndependentCheck) != 0 || (m_bCheckListMode && !(alternative && column == 0));
                 checkChanged = OnItemCheckClicked(item, style, readCheck && GetCheck(item));
                 InvalidateChecksInView();
             }
