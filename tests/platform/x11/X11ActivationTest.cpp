@@ -38,7 +38,10 @@ void ExpectActivationFollowsTheFocus(bool managed)
         return XWindowTitled("First") != 0 && XWindowTitled("Second") != 0 && XWindowTitled("Other") != 0;
     }));
 
-    // The manager gives its newest window the focus; without one the program's last show keeps it.
+    // Without a manager the program's last show keeps the focus. A manager's own choice for a new
+    // window depends on when it saw each map, which a loaded machine reorders, so it is told.
+    if (managed)
+        RunCommand(activate + std::to_string(XWindowTitled("Other")));
     const char* const settled = managed ? "Other" : "Second";
     EXPECT_TRUE(PumpUntil([&] {
         return FocusedXWindow() == XWindowTitled(settled) && GetActiveWindow() == (managed ? nullptr : other);
