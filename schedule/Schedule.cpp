@@ -605,6 +605,11 @@ CSchedCellPtr CSchedule::GetCells(const CSchedTime& time, bool ownOnly, bool inc
         const CSchedSlotCell* cell = FindSlotCell(slot, load, walk.front());
         if (sources == nullptr && ShowsOthers(slot, cell, ownOnly))
             sources = &CSchedSourceDaysMemo::GetSourceDays(slot.m_day);
+        // Most slots of a day hold no pieces and show none of others.
+        const bool showsOwnOnly = ownOnly || (cell != nullptr && cell->IsOwn())
+            || (m_base == nullptr && (sources == nullptr || sources->IsEmpty()));
+        if (showsOwnOnly && (cell == nullptr || cell->GetCells() == nullptr))
+            continue;
         const CSchedCell* own =
             GetShownPieces(slot, cell, ownOnly, load, sources != nullptr ? *sources : NoDays(), shown, below);
         // A lone piece is read where it lies; several are sorted first, as a slot's chain is.
