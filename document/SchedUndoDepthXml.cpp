@@ -163,12 +163,12 @@ void WriteUndoSlotXml(const CSchedule& schedule, const CSchedSlot& slot, const C
     }
     if (changesDay)
         UndoXmlSet(element, L"changes", L"1");
-    if (record.m_own)
+    if (record.IsOwn())
         UndoXmlSet(element, L"changed", L"1");
     CObjInstitution* school = GetCurrentSchool();
     const CObjs* cells = school != nullptr ? school->GetObjs(kKindCell) : nullptr;
     const bool all = changesDay || schedule.GetObject().GetKind() == kKindActivity;
-    for (const CSchedCell* cell = record.m_cells; cell != nullptr; cell = cell->m_next) {
+    for (const CSchedCell* cell = record.GetCells(); cell != nullptr; cell = cell->m_next) {
         if (all || cell->IsBlocked())
             cell->WriteXml(element, cells);
     }
@@ -352,11 +352,15 @@ void ReadUndoScheduleXml(xml_node element, CSchedUndoRecords& records)
         if (!day.IsSet() || number < 0 || number >= kUndoXmlSlotLimit)
             return;
         CSchedSlotCell record;
-        record.m_own = UndoXmlHas(slotElement, L"changed");
-        CSchedCell** tail = &record.m_cells;
+        record.SetOwn(UndoXmlHas(slotElement, L"changed"));
+        CSchedCell* last = nullptr;
         ForEachUndoXmlChild(slotElement, [&](xml_node cellElement) {
-            *tail = new CSchedCell(cellElement, day, cells);
-            tail = &(*tail)->m_next;
+            auto* cell = new CSchedCell(cellElement, day, cells);
+            if (last == nullptr)
+                record.Adopt(cell);
+            else
+                last->m_next = cell;
+            last = cell;
         });
         slots.insert_or_assign(CSchedSlot(day, number), std::move(record));
     });

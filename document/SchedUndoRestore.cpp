@@ -226,20 +226,20 @@ void CSchedUndo::RestoreCells(CSchedUndoDepth& step)
                 dayKind == kKindDay && day != nullptr && day->GetLinkedDayCount() != 0)
                 continue;
             if (!step.m_activitiesOnly || dayKind == kKindChangesDay) {
-                schedule->SetSlotCells(slot, CopyUndoChain(record.m_cells));
+                schedule->SetSlotCells(slot, CopyUndoChain(record.GetCells()));
             } else if (activitySchedule) {
                 if (!step.m_allActivities) {
                     const CSchedCellPtr present = schedule->GetSlotChain(slot, false, false);
                     for (const CSchedCell* cell = present.GetFirst(); cell != nullptr; cell = cell->m_next)
                         schedules->RemoveCell(*cell);
                 }
-                schedules->AddCells(record.m_cells);
+                schedules->AddCells(record.GetCells());
             } else if (!step.m_allActivities) {
                 // Its lessons come back with their activities' slots, some of which this step never
                 // touched: only its blocked cells are its own.
                 schedule->RemoveBlockedFromSlot(slot);
-                schedule->AddCells(record.m_cells, false);
-            } else if (record.m_cells == nullptr) {
+                schedule->AddCells(record.GetCells(), false);
+            } else if (record.GetCells() == nullptr) {
                 schedule->ClearSlot(slot);
             }
         }

@@ -13,6 +13,8 @@
 #include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedDocument.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -28,14 +30,13 @@ std::vector<CSchedTime> TimesOf(const CSchedTimes& times)
     return list;
 }
 
-// The schedules a cell is filed in: a blocked cell's object's, else those of every object of the kinds
-// it involves.
+// The objects a cell is filed under, in filing order: a blocked cell's object, else every object of
+// the kinds it involves.
 template <class Visit>
-void ForEachFilingSchedule(CSchedSchedules& schedules, const CSchedCell& cell, Visit visit)
+void ForEachFilingObject(const CSchedCell& cell, Visit visit)
 {
     if (cell.IsBlocked()) {
-        if (CSchedule* schedule = schedules.GetSchedule(cell.GetBlockedFor(), true); schedule != nullptr)
-            visit(*schedule);
+        visit(cell.GetBlockedFor());
         return;
     }
     if (cell.GetActivity() == nullptr)
@@ -43,14 +44,26 @@ void ForEachFilingSchedule(CSchedSchedules& schedules, const CSchedCell& cell, V
     // The lists are read where they lie: filing is the bulk of reading a day.
     for (const int kind : kFiledKinds) {
         const CDataObjs* objects = cell.FindResourceObjects(kind);
-        for (int i = 0; objects != nullptr && i < objects->GetCount(); ++i) {
-            if (CSchedule* schedule = schedules.GetSchedule(*objects->GetPtrAt(i), true); schedule != nullptr)
-                visit(*schedule);
-        }
+        for (int i = 0; objects != nullptr && i < objects->GetCount(); ++i)
+            visit(*objects->GetPtrAt(i));
     }
-    if (CSchedule* schedule = schedules.GetSchedule(cell.m_activity, true); schedule != nullptr)
-        visit(*schedule);
+    visit(cell.m_activity);
 }
+
+template <class Visit>
+void ForEachFilingSchedule(CSchedSchedules& schedules, const CSchedCell& cell, Visit visit)
+{
+    ForEachFilingObject(cell, [&schedules, &visit](const CDataObj& obj) {
+        if (CSchedule* schedule = schedules.GetSchedule(obj, true); schedule != nullptr)
+            visit(*schedule);
+    });
+}
+
+// One lesson to file under one of its objects.
+struct CSchedFiling {
+    const CDataObj* obj;
+    size_t lesson;
+};
 
 // The progress title of removals given none.
 constexpr UINT kPhraseDeletingCells = 5767;
@@ -139,6 +152,47 @@ void CSchedSchedules::FileLesson(const CSchedCell& cell, bool add)
     });
     if (IsMain()) {
         activity->RecordDayChange(filed.m_time.m_obj);
+        m_document.OnDayChanged(cell.m_time.m_obj);
+    }
+}
+
+void CSchedSchedules::FileLessons(std::span<const CSchedCell> lessons)
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    const CSchedSourceDaysMemo memo;
+    // Reserved whole, so that the objects of their choices stay where the filings point.
+    std::vector<CSchedCell> filed;
+    filed.reserve(lessons.size());
+    std::vector<CSchedFiling> filings;
+    const auto files = [](const CSchedCell& cell) { return cell.GetActivity() != nullptr && cell.m_time.IsValid(); };
+    for (const CSchedCell& cell : lessons) {
+        if (!files(cell))
+            continue;
+        filed.push_back(FilingCopy(cell));
+        ForEachFilingObject(filed.back(), [&filings, lesson = filed.size() - 1](const CDataObj& obj) {
+            filings.push_back({&obj, lesson});
+        });
+    }
+    // Object by object, each object's lessons in their order: a schedule is looked up once, and its
+    // records stay at hand while its lessons are filed. No schedule reads another's slots while filing.
+    std::stable_sort(filings.begin(), filings.end(), [](const CSchedFiling& left, const CSchedFiling& right) {
+        return std::less<const CObj*>()(left.obj->m_pObj, right.obj->m_pObj);
+    });
+    for (size_t at = 0; at < filings.size();) {
+        CSchedule* schedule = GetSchedule(*filings[at].obj, true);
+        const CObj* obj = filings[at].obj->m_pObj;
+        for (; at < filings.size() && filings[at].obj->m_pObj == obj; ++at) {
+            if (schedule != nullptr)
+                schedule->ReplaceCell(filed[filings[at].lesson]);
+        }
+    }
+    if (!IsMain())
+        return;
+    auto copy = filed.cbegin();
+    for (const CSchedCell& cell : lessons) {
+        if (!files(cell))
+            continue;
+        cell.GetActivity()->RecordDayChange((copy++)->m_time.m_obj);
         m_document.OnDayChanged(cell.m_time.m_obj);
     }
 }

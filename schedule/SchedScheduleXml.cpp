@@ -20,6 +20,8 @@
 #include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedDocument.h"
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
 namespace {
@@ -92,11 +94,16 @@ void CSchedSchedules::LoadPlannedDay(const CDataObj& day)
     const CObjUndoRecordingPause pause;
     const CDayPartFreeze freeze(m_document);
     const CSchedSourceDaysMemo memo;
-    for (const CSchedCell& cell : cells) {
-        if (cell.IsBlocked())
-            SetBlocked(true, cell.GetBlockedFor(), cell.m_time, cell.GetText(), cell.GetColor(), false);
-        else
-            AddCell(cell);
+    // Each run of lessons is filed whole; a blocked cell keeps its place between them.
+    for (auto at = cells.cbegin(); at != cells.cend();) {
+        if (at->IsBlocked()) {
+            SetBlocked(true, at->GetBlockedFor(), at->m_time, at->GetText(), at->GetColor(), false);
+            ++at;
+            continue;
+        }
+        const auto end = std::find_if(at, cells.cend(), [](const CSchedCell& cell) { return cell.IsBlocked(); });
+        FileLessons(std::span(at, end));
+        at = end;
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 
 class CObj;
 class CSchedBrowse;
@@ -87,6 +88,8 @@ public:
     // day in the activity and tell the document.
     void AddCell(const CSchedCell& cell);
     void AddCells(const CSchedCell* first);
+    // AddCell of each lesson (none blocked), with the same result, filed object by object.
+    void FileLessons(std::span<const CSchedCell> lessons);
     // A blocked cell takes only the blocked cells of the same text and colour with it.
     void RemoveCell(const CSchedCell& cell);
     // RemoveCell for each cell of the chain. A removal still running after 500 ms shows the rest of it

@@ -186,7 +186,7 @@ void CScheduleDays::LoadDay(const CDataObj& day)
             if (source == nullptr || source->m_unblockedMinutes == 0)
                 continue;
             for (int place = 0; place < source->GetSize(); ++place) {
-                if (const CSchedCell* cells = source->GetAt(place).m_cells; cells != nullptr)
+                if (const CSchedCell* cells = source->GetAt(place).GetCells(); cells != nullptr)
                     m_owner.AddSlotCells(CSchedSlot(day, place), cells, true);
             }
         }
@@ -245,13 +245,13 @@ const CSchedSlotCell* CSchedule::FindSlotCell(const CSchedSlot& slot, bool load,
 CSchedCell* CSchedule::GetSlotCells(const CSchedSlot& slot, bool load)
 {
     const CSchedSlotCell* cell = FindSlotCell(slot, load);
-    return cell != nullptr ? cell->m_cells : nullptr;
+    return cell != nullptr ? cell->GetCells() : nullptr;
 }
 
 bool CSchedule::IsSlotMarked(const CSchedSlot& slot)
 {
     const CSchedSlotCell* cell = FindSlotCell(slot, true);
-    return cell != nullptr && cell->m_own;
+    return cell != nullptr && cell->IsOwn();
 }
 
 bool CSchedule::HasMarkedSlot(const CDataObj& day)
@@ -271,7 +271,7 @@ bool CSchedule::HasSlotOn(const CDataObj& day, bool orCells)
         return false;
     for (int place = 0; place < found->GetSize(); ++place) {
         const CSchedSlotCell& slot = found->GetAt(place);
-        if (slot.m_own || (orCells && slot.m_cells != nullptr))
+        if (slot.IsOwn() || (orCells && slot.GetCells() != nullptr))
             return true;
     }
     return false;
@@ -294,7 +294,7 @@ CSchedCellPtr CSchedule::GetShownChain(const CSchedSlot& slot, const CSchedSlotC
 
 bool CSchedule::ShowsOthers(const CSchedSlot& slot, const CSchedSlotCell* cell, bool ownOnly) const
 {
-    return PlaceOf(slot) >= 0 && !ownOnly && m_base == nullptr && (cell == nullptr || !cell->m_own);
+    return PlaceOf(slot) >= 0 && !ownOnly && m_base == nullptr && (cell == nullptr || !cell->IsOwn());
 }
 
 bool CSchedule::ShowsOthersAt(const CSchedSlot& slot, const CSchedSlotCell* cell) const
@@ -308,9 +308,9 @@ const CSchedCell* CSchedule::GetShownPieces(const CSchedSlot& slot, const CSched
                                             std::span<DayOfWalk> below)
 {
     // The common cases first: the slot shows its own pieces, or none.
-    const bool marked = cell != nullptr && cell->m_own;
+    const bool marked = cell != nullptr && cell->IsOwn();
     if (marked || (!ownOnly && m_base == nullptr && sources.IsEmpty()))
-        return cell != nullptr ? cell->m_cells : nullptr;
+        return cell != nullptr ? cell->GetCells() : nullptr;
     if (PlaceOf(slot) < 0 || ownOnly)
         return nullptr;
     if (m_base == nullptr) {
@@ -352,7 +352,7 @@ void CSchedule::Count(const CSchedSlot& slot, CScheduleDay& day, const CSchedSlo
     m_unblockedMinutes += unblocked;
     if (KindOf(slot.m_day) != kKindChangesDay)
         m_unblockedOutsideChanges += unblocked;
-    CountChosenMinutes(m_chosenMinutes, cell.m_cells, m_obj, sign);
+    CountChosenMinutes(m_chosenMinutes, cell.GetCells(), m_obj, sign);
     day.m_totalMinutes += total;
     day.m_unblockedMinutes += unblocked;
 }
@@ -404,7 +404,7 @@ void CSchedule::StoreSlotCells(const CSchedSlot& slot, CScheduleDay& day, CSched
     Count(slot, day, cell, -1);
     cell.Clear();
     if (MarksWrites(slot.m_day))
-        cell.m_own = true;
+        cell.SetOwn(true);
     if (first != nullptr)
         first->SetChainBlockedFor(m_obj);
     cell.SetCells(first);
@@ -442,9 +442,9 @@ void CSchedule::RemoveBlockedFromSlot(const CSchedSlot& slot)
 {
     CScheduleDay* day = nullptr;
     CSchedSlotCell* cell = GetSlotCell(slot, false, &day);
-    if (cell == nullptr || cell->m_cells == nullptr)
+    if (cell == nullptr || cell->GetCells() == nullptr)
         return;
-    CSchedCellPtr chain(cell->m_cells, false);
+    CSchedCellPtr chain(cell->GetCells(), false);
     if (!chain.RemoveBlocked())
         return;
     Count(slot, *day, *cell, -1);
@@ -460,8 +460,8 @@ void CSchedule::RestoreSlot(const CSchedSlot& slot, const CSchedSlotCell& saved)
         return;
     Count(slot, *day, *cell, -1);
     cell->CopyFrom(saved, CDataObj(), false);
-    if (cell->m_cells != nullptr)
-        cell->m_cells->SetChainBlockedFor(m_obj);
+    if (CSchedCell* cells = cell->GetCells(); cells != nullptr)
+        cells->SetChainBlockedFor(m_obj);
     Count(slot, *day, *cell, +1);
 }
 
@@ -505,7 +505,7 @@ void CSchedule::StorePieces(const CSchedCell& cell, bool replacing)
             continue;
         // Most slots that a day's reading fills are empty and show nothing else: the piece alone is
         // their chain, without a handle to build it in.
-        if (stored->m_cells == nullptr && !ShowsOthersAt(slot, stored)) {
+        if (stored->GetCells() == nullptr && !ShowsOthersAt(slot, stored)) {
             auto* piece = new CSchedCell(PieceIn(cell, slot));
             piece->m_next = nullptr;
             StoreSlotCells(slot, *day, *stored, piece);
@@ -605,6 +605,11 @@ CSchedCellPtr CSchedule::GetCells(const CSchedTime& time, bool ownOnly, bool inc
         const CSchedSlotCell* cell = FindSlotCell(slot, load, walk.front());
         if (sources == nullptr && ShowsOthers(slot, cell, ownOnly))
             sources = &CSchedSourceDaysMemo::GetSourceDays(slot.m_day);
+        // Most slots of a day hold no pieces and show none of others.
+        const bool showsOwnOnly = ownOnly || (cell != nullptr && cell->IsOwn())
+            || (m_base == nullptr && (sources == nullptr || sources->IsEmpty()));
+        if (showsOwnOnly && (cell == nullptr || cell->GetCells() == nullptr))
+            continue;
         const CSchedCell* own =
             GetShownPieces(slot, cell, ownOnly, load, sources != nullptr ? *sources : NoDays(), shown, below);
         // A lone piece is read where it lies; several are sorted first, as a slot's chain is.
@@ -773,7 +778,7 @@ int CSchedule::GetMinutes(const CDataObj& day, bool unblocked)
         }
     } else if (record != nullptr) {
         for (int place = 0; place < record->GetSize(); ++place) {
-            for (const CSchedCell* piece = (*record)[place].m_cells; piece != nullptr; piece = piece->m_next) {
+            for (const CSchedCell* piece = (*record)[place].GetCells(); piece != nullptr; piece = piece->m_next) {
                 if (IsChosenIn(*piece, m_obj) && isCounted(piece->m_activity.m_pObj))
                     minutes -= piece->m_time.GetLength();
             }

@@ -5,32 +5,29 @@
 
 #include <utility>
 
-CSchedSlotCell::CSchedSlotCell(CSchedSlotCell&& other) noexcept
-    : m_own(other.m_own), m_cells(std::exchange(other.m_cells, nullptr))
-{
-}
+static_assert(alignof(CSchedCell) > 1, "a slot keeps its mark in the lowest bit of its chain's pointer");
+
+CSchedSlotCell::CSchedSlotCell(CSchedSlotCell&& other) noexcept : m_bits(std::exchange(other.m_bits, 0)) {}
 
 CSchedSlotCell& CSchedSlotCell::operator=(CSchedSlotCell&& other) noexcept
 {
     if (&other != this) {
         Clear();
-        m_own = other.m_own;
-        m_cells = std::exchange(other.m_cells, nullptr);
+        m_bits = std::exchange(other.m_bits, 0);
     }
     return *this;
 }
 
 void CSchedSlotCell::CopyFrom(const CSchedSlotCell& other, const CDataObj& timeObj, bool onlyBlocked)
 {
-    Clear();
-    m_own = other.m_own;
-    m_cells = CSchedCellPtr::CopyChainCells(other.m_cells, timeObj, onlyBlocked);
+    const bool own = other.IsOwn();
+    Adopt(CSchedCellPtr::CopyChainCells(other.GetCells(), timeObj, onlyBlocked));
+    SetOwn(own);
 }
 
 void CSchedSlotCell::SetCells(CSchedCell* first)
 {
-    Clear();
-    m_cells = first;
+    Adopt(first);
     for (CSchedCell* cell = first; cell != nullptr; cell = cell->m_next) {
         cell->m_flags &= static_cast<BYTE>(CSchedCell::kBlocked | CSchedCell::kFixated);
         if (cell->m_ex == nullptr)
@@ -45,15 +42,22 @@ void CSchedSlotCell::SetCells(CSchedCell* first)
     }
 }
 
+void CSchedSlotCell::Adopt(CSchedCell* first)
+{
+    const bool own = IsOwn();
+    if (CSchedCell* cells = GetCells(); cells != nullptr)
+        cells->DeleteChain();
+    m_bits = reinterpret_cast<std::uintptr_t>(first) | (own ? kOwnBit : 0);
+}
+
 void CSchedSlotCell::Clear()
 {
-    if (m_cells != nullptr)
-        m_cells->DeleteChain();
-    m_cells = nullptr;
+    Adopt(nullptr);
 }
 
 int CSchedSlotCell::GetLength(int& unblocked) const
 {
     unblocked = 0;
-    return m_cells != nullptr ? m_cells->GetTotalLength(true, &unblocked) : 0;
+    const CSchedCell* cells = GetCells();
+    return cells != nullptr ? cells->GetTotalLength(true, &unblocked) : 0;
 }

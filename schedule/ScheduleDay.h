@@ -9,12 +9,15 @@
 #include "model/SchedSlot.h"
 
 #include <array>
+#include <cstdint>
 
 class CDataObj;
 class CSchedCell;
 
 // A slot's pieces, a raw chain that the slot owns, and whether they are the slot's own cells, which
-// must not give way to those of source days or of a base schedule.
+// must not give way to those of source days or of a base schedule. The mark lies in the lowest bit of
+// the chain's pointer (pieces are aligned wider): a day's record holds 16 slots, and a large timetable
+// a record per object and day.
 class CSchedSlotCell {
 public:
     CSchedSlotCell() = default;
@@ -24,18 +27,25 @@ public:
     CSchedSlotCell& operator=(CSchedSlotCell&& other) noexcept;
     ~CSchedSlotCell() { Clear(); }
 
+    CSchedCell* GetCells() const { return reinterpret_cast<CSchedCell*>(m_bits & ~kOwnBit); }
+    bool IsOwn() const { return (m_bits & kOwnBit) != 0; }
+    void SetOwn(bool own) { m_bits = own ? m_bits | kOwnBit : m_bits & ~kOwnBit; }
+
     // The other's mark and copies of its cells (only the blocked ones when asked), moved onto the time
     // object when it is set.
     void CopyFrom(const CSchedSlotCell& other, const CDataObj& timeObj, bool onlyBlocked);
     // Adopts the chain, each cell stripped of what only passes and views put on it: the marks besides
     // blocked and fixated, saved choices, removed objects, change marks, source and joined counters.
     void SetCells(CSchedCell* first);
+    // Adopts the chain as it is, in place of the pieces held; the mark stays.
+    void Adopt(CSchedCell* first);
     void Clear();
     // The minutes of the pieces; unblocked receives those of the unblocked ones. 0 without cells.
     int GetLength(int& unblocked) const;
 
-    bool m_own = false;
-    CSchedCell* m_cells = nullptr;
+private:
+    static constexpr std::uintptr_t kOwnBit = 1;
+    std::uintptr_t m_bits = 0;
 };
 
 class CScheduleDay {

@@ -101,8 +101,8 @@ TEST_F(UndoXmlTest, ASlotNamesItsDayByReferenceOrByDate)
     for (const SlotDayCase& c : cases) {
         CSchedUndoDepth step = NewUndoStep();
         CSchedSlotCell& record = step.GetData()->m_cells[&ScheduleOf(teacher)][CSchedSlot(c.day.m_selfRef, 2)];
-        record.m_cells = NewCell(&activity, c.day.m_selfRef, 200, 240);
-        record.m_cells->m_next = NewCell(nullptr, c.day.m_selfRef, 250, 260, true);
+        record.Adopt(NewCell(&activity, c.day.m_selfRef, 200, 240));
+        record.GetCells()->m_next = NewCell(nullptr, c.day.m_selfRef, 250, 260, true);
         const std::string text = WriteUndoText(step);
         EXPECT_NE(text.find("<slot " + c.attributes + ">"), std::string::npos) << c.what << "\n" << text;
         // A teacher's slot of a planned day keeps only its blocked cells; a changes day keeps all.
@@ -116,7 +116,7 @@ TEST_F(UndoXmlTest, ASlotAfterMidnightKeepsItsNumber)
     CObjDay& day = AddDay(L"D1");
     CSchedule& schedule = ScheduleOf(activity);
     CSchedUndoDepth step = NewUndoStep();
-    step.GetData()->m_cells[&schedule][CSchedSlot(day.m_selfRef, 17)].m_cells = NewCell(&activity, day.m_selfRef, 1540, 1560);
+    step.GetData()->m_cells[&schedule][CSchedSlot(day.m_selfRef, 17)].Adopt(NewCell(&activity, day.m_selfRef, 1540, 1560));
     const std::string text = WriteUndoText(step);
     EXPECT_NE(text.find("num=\"17\""), std::string::npos) << text;
 
@@ -125,8 +125,8 @@ TEST_F(UndoXmlTest, ASlotAfterMidnightKeepsItsNumber)
     ASSERT_NE(slots, nullptr);
     ASSERT_EQ(slots->size(), 1U);
     EXPECT_EQ(slots->begin()->first.m_slot, 17);
-    ASSERT_NE(slots->begin()->second.m_cells, nullptr);
-    EXPECT_EQ(slots->begin()->second.m_cells->m_time.m_start, 1540);
+    ASSERT_NE(slots->begin()->second.GetCells(), nullptr);
+    EXPECT_EQ(slots->begin()->second.GetCells()->m_time.m_start, 1540);
 
     // A step of a peer that wrote the slot's place in its day is read as it stands.
     const CSchedUndoDepth old = ReadUndoText("<depth><cells actonly=\"1\"><schedule obj=\"A1\"><slot num=\"1\" d=\"D1\"/>"
@@ -148,7 +148,7 @@ TEST_F(UndoXmlTest, ADatedSlotIsReadOnTheDayOfItsDate)
     ASSERT_NE(slots, nullptr);
     ASSERT_EQ(slots->size(), 1U);  // no day has the date of the second
     EXPECT_EQ(slots->begin()->first, CSchedSlot(dated.m_selfRef, 3));
-    EXPECT_TRUE(slots->begin()->second.m_own);
+    EXPECT_TRUE(slots->begin()->second.IsOwn());
     EXPECT_FALSE(read.m_activitiesOnly);
 }
 
@@ -321,7 +321,7 @@ std::vector<std::wstring> DescribeUndoStep(const CSchedUndoDepth& step)
         for (const auto& [slot, record] : slots) {
             std::wstring line = L"slot " + std::wstring(schedule->GetObject().GetText()) + L" "
                                 + std::wstring(slot.m_day.GetText()) + L"#" + std::to_wstring(slot.m_slot);
-            for (const CSchedCell* cell = record.m_cells; cell != nullptr; cell = cell->m_next)
+            for (const CSchedCell* cell = record.GetCells(); cell != nullptr; cell = cell->m_next)
                 line += L" " + std::to_wstring(cell->m_time.m_start) + L"-" + std::to_wstring(cell->m_time.m_end);
             lines.push_back(line);
         }
@@ -367,8 +367,8 @@ TEST(UndoXml, AStepWrittenByOneInstitutionReadsTheSameInAnother)
         record.m_actionIndex = 2;
         records.m_objectOrder.push_back(&sender.teacher);
         CSchedSlotCell& slot = records.m_cells[&sender.ScheduleOf(sender.activity)][CSchedSlot(sender.day.m_selfRef, 5)];
-        slot.m_cells = test::UndoSchool::NewCell(&sender.activity, sender.day.m_selfRef, 480, 525);
-        slot.m_cells->m_next = test::UndoSchool::NewCell(&sender.activity, sender.day.m_selfRef, 530, 540);
+        slot.Adopt(test::UndoSchool::NewCell(&sender.activity, sender.day.m_selfRef, 480, 525));
+        slot.GetCells()->m_next = test::UndoSchool::NewCell(&sender.activity, sender.day.m_selfRef, 530, 540);
         CSchedUndoActivityData& activity = records.m_activities[&sender.activity];
         activity.m_mask = kUndoLength | kUndoDays;
         activity.m_days.Add(sender.day.m_selfRef);

@@ -250,6 +250,23 @@ TEST_F(SchedScheduleXml, APlannedDaysPartIsFiledWithoutMarkingOrRecording)
     EXPECT_TRUE(second.m_schedModified) << "filing marks the day again once the part is read";
 }
 
+// Lessons of several objects, filed again and over each other, with a block between them and a lesson of
+// no known activity: each schedule ends as the cells filed one by one in the part's order leave it.
+TEST_F(SchedScheduleXml, APlannedDaysPartLeavesEachScheduleAsFilingItsCellsInOrder)
+{
+    StorePart(L"schedule\\D2", R"(<x><c l="9:00" n="0:45" a="A2"/><c l="10:00" n="0:45" a="A1"/>)"
+                              R"(<c l="8:00" n="1:00" a="" b="1" o="T2"/><c l="9:00" n="0:45" a="A2" f="1"/>)"
+                              R"(<c l="10:30" n="1:00" a="A9"/><c l="8:30" n="1:30" a="A2"/>)"
+                              R"(<c l="10:00" n="0:45" a="A1"/></x>)");
+    second.m_schedLoaded = false;
+    schedules.LoadPlannedDay(d2);
+    EXPECT_EQ(CellsOf(t2, d2), "T2 D2 480-540; A2 D2 510-600; A2 D2 540-585!");
+    EXPECT_EQ(CellsOf(s1, d2), "A2 D2 510-600; A2 D2 540-585!");
+    EXPECT_EQ(CellsOf(a2, d2), "A2 D2 510-600; A2 D2 540-585!");
+    EXPECT_EQ(CellsOf(t1, d2), "A1 D2 600-645");
+    EXPECT_EQ(CellsOf(g1, d2), "A1 D2 600-645");
+}
+
 TEST_F(SchedScheduleXml, SpansFollowTheClockAndReadInAnyFormTheUserTypes)
 {
     SetClockSetting(kClock12Hours);
