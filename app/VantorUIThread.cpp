@@ -35,10 +35,6 @@ constexpr UINT kServerUserPhrase = 5334;
 constexpr int kQuitPauses = 20;
 constexpr DWORD kQuitPause = 100;
 
-// The thread registered on the calling thread, which that thread alone writes: the lookups that every
-// painted cell asks take no lock that the other threads take too.
-thread_local CVantorUIThread* t_registeredHere = nullptr;
-
 void WriteConsoleLine(const CString& line)
 {
     WriteLog(g_logsConsole, kLogInfo, CString(), line);
@@ -61,8 +57,6 @@ CVantorAppThreadMap& GetUIThreadMap()
 
 CVantorUIThread* GetCurrentUIThread()
 {
-    if (t_registeredHere != nullptr)
-        return t_registeredHere;
     return dynamic_cast<CVantorUIThread*>(GetCurrentVantorAppThread());
 }
 
@@ -125,22 +119,12 @@ void CVantorUIThread::SendInstitutionChanged()
 
 int CVantorUIThread::RegisterThread()
 {
-    CVantorAppThreadMap& map = GetUIThreadMap();
-    CUtilThreadSafeLock lock(map);
-    map[GetCurrentThreadId()] = this;
-    t_registeredHere = this;
-    return static_cast<int>(map.size());
+    return EnterAppThread(GetUIThreadMap(), *this);
 }
 
 void CVantorUIThread::UnregisterThread()
 {
-    CVantorAppThreadMap& map = GetUIThreadMap();
-    CUtilThreadSafeLock lock(map);
-    map.erase(GetCurrentThreadId());
-    t_registeredHere = nullptr;
-    if (GetCurrentThreadId() != m_nThreadID)
-        return;
-    std::erase_if(map, [this](const auto& entry) { return entry.second == this; });
+    LeaveAppThread(GetUIThreadMap(), *this);
 }
 
 void CVantorUIThread::QuitAllAppThreads()

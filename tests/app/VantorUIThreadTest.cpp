@@ -172,22 +172,31 @@ TEST_F(UIThreadTest, TheGlobalsSaveGivesAnOperationItsOwnSettingsForItsTimeOnly)
 TEST_F(UIThreadTest, UnregisteringAThreadTakesTheWorkersEnteredForItAlong)
 {
     RegisteredThread owner;
+    EXPECT_EQ(GetCurrentVantorAppThread(), &owner.m_thread);
     std::atomic<bool> entered = false;
     std::atomic<bool> release = false;
+    CVantorAppThread* ownerWhileEntered = nullptr;
+    CVantorAppThread* ownerAfterItLeft = &owner.m_thread;
     std::thread worker([&] {
         CVantorAppThreadAddRemoveToMap entry(&owner.m_thread);
+        ownerWhileEntered = GetCurrentVantorAppThread();
         entered = true;
         while (!release)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // The worker asked before; the owner it remembers has gone meanwhile.
+        ownerAfterItLeft = GetCurrentVantorAppThread();
     });
     ASSERT_TRUE(Eventually([&entered] { return entered.load(); }));
     owner.m_thread.UnregisterThread();
+    EXPECT_EQ(GetCurrentVantorAppThread(), nullptr);
     {
         CUtilThreadSafeLock lock(GetUIThreadMap());
         EXPECT_TRUE(GetUIThreadMap().empty());
     }
     release = true;
     worker.join();
+    EXPECT_EQ(ownerWhileEntered, &owner.m_thread);
+    EXPECT_EQ(ownerAfterItLeft, nullptr);
 }
 
 TEST_F(UIThreadTest, TwoThreadsEndingAtOnceEndTheProcessOnce)
