@@ -73,8 +73,15 @@ void CloseAllAppWindows()
 
 CString CVantorUIThread::GetUserName() const
 {
-    // The sharing client names the user it logged in as; without one the server's own name stands.
-    return GetPhrase(kServerUserPhrase);
+    // Without a client the server's own name stands.
+    const CVantorThreadClient* client = m_pClient;
+    return client != nullptr ? client->GetLoginName() : GetPhrase(kServerUserPhrase);
+}
+
+void CVantorUIThread::ReleaseClient()
+{
+    if (CVantorThreadClient* client = m_pClient.exchange(nullptr))
+        client->Release();
 }
 
 void CVantorUIThread::SetView(CVantorThreadView* view, HWND window)
@@ -149,6 +156,11 @@ void CVantorUIThread::QuitAllAppThreads()
     }
 }
 
+std::unique_ptr<CVantorMainFrame> CVantorUIThread::NewMainFrame()
+{
+    return std::make_unique<CVantorMainFrame>(*this);
+}
+
 BOOL CVantorUIThread::InitInstance()
 {
     RegisterThread();
@@ -156,7 +168,8 @@ BOOL CVantorUIThread::InitInstance()
         m_openResult = OpenWithoutWindow();
         return TRUE;
     }
-    auto frame = std::make_unique<CVantorMainFrame>(*this);
+    auto frame = NewMainFrame();
+    // The frame has said why; the thread ends at once.
     if (!frame->LoadFrame(kMainFrameResource, WS_OVERLAPPEDWINDOW))
         return TRUE;
     m_pMainWnd = frame.release();
@@ -177,7 +190,8 @@ BOOL CVantorUIThread::InitInstance()
 int CVantorUIThread::Run()
 {
     SetThreadName(m_nThreadID, "[Client] CVantorAppThread");
-    int code = 0;
+    // A window run whose frame could not be made ends at once, as a failure.
+    int code = 1;
     if (m_bExport)
         code = RunExport();
     else if (m_bSaveAs)
@@ -188,6 +202,7 @@ int CVantorUIThread::Run()
         code = CWinThread::Run();
     m_hMainWnd = nullptr;
     LeaveDocument(*this);
+    ReleaseClient();
     UnregisterThread();
     CVantorApp* app = CVantorApp::Get();
     if (app == nullptr)
