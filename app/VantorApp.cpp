@@ -1,6 +1,7 @@
 #include "app/VantorApp.h"
 
 #include "app/DisplayAvailability.h"
+#include "app/VantorAboutBox.h"
 #include "app/ProgramVersion.h"
 #include "app/VantorChildFrame.h"
 #include "app/VantorDisplayOptions.h"
@@ -52,8 +53,13 @@ namespace {
 
 constexpr DWORD kThreadEndPatience = 5000;
 constexpr UINT kDocumentResource = 129;
+constexpr UINT kAboutCommand = 3918;
 
 }  // namespace
+
+BEGIN_MESSAGE_MAP(CVantorApp, CWinApp)
+    ON_COMMAND(kAboutCommand, &CVantorApp::OnAbout)
+END_MESSAGE_MAP()
 
 CVantorApp::CVantorApp() : m_miniDump(L"Merova_Quintara", GetProgramVersion(true)), m_strProgramFile(GetModulePath())
 {
@@ -184,6 +190,11 @@ void CVantorApp::DoWaitCursor(int code)
     if (code == 0 && m_nWaitCursorCount == 0)
         return;
     CWinApp::DoWaitCursor(code);
+}
+
+void CVantorApp::OnAbout()
+{
+    ShowAboutBox();
 }
 
 void CVantorApp::KeepEndingThread()

@@ -65,6 +65,9 @@ public:
 
     const CVantorCommandLine& GetCommandLine() const { return m_commandLine; }
 
+    // Command 3918.
+    void OnAbout();
+
     // Made before anything else runs, so that a crash at any point is reported.
     CUtilMiniDump m_miniDump;
     CString m_strProgramFile;    // started again by a restart
@@ -81,6 +84,8 @@ private:
     std::vector<HANDLE> m_endingThreads;
     // What the run without a window or the upgrade gave; the framework's code stands without one.
     std::optional<int> m_runResult;
+
+    DECLARE_MESSAGE_MAP()
 };
 
 // Starts the program file with no arguments in the program folder; nothing of the new process is kept.

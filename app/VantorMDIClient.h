@@ -37,6 +37,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The client takes over the frame's window; it is never made on its own.
+    using CWnd::Create;
+
     void RecalcLayout();
 
     CVantorMainFrame* m_pFrame = nullptr;

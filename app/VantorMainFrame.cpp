@@ -126,6 +126,7 @@ CVantorMainFrame::~CVantorMainFrame()
         UnhookWindowsHookEx(m_hKeyboardHook);
     m_pIndicatorLabel.reset();
     CloseHelpViewerWindow();
+    m_thread.ReleaseClient();
     m_thread.FrameGone(*this);
 }
 

@@ -35,10 +35,6 @@ constexpr UINT kServerUserPhrase = 5334;
 constexpr int kQuitPauses = 20;
 constexpr DWORD kQuitPause = 100;
 
-// The thread registered on the calling thread, which that thread alone writes: the lookups that every
-// painted cell asks take no lock that the other threads take too.
-thread_local CVantorUIThread* t_registeredHere = nullptr;
-
 void WriteConsoleLine(const CString& line)
 {
     WriteLog(g_logsConsole, kLogInfo, CString(), line);
@@ -61,8 +57,6 @@ CVantorAppThreadMap& GetUIThreadMap()
 
 CVantorUIThread* GetCurrentUIThread()
 {
-    if (t_registeredHere != nullptr)
-        return t_registeredHere;
     return dynamic_cast<CVantorUIThread*>(GetCurrentVantorAppThread());
 }
 
@@ -79,8 +73,15 @@ void CloseAllAppWindows()
 
 CString CVantorUIThread::GetUserName() const
 {
-    // The sharing client names the user it logged in as; without one the server's own name stands.
-    return GetPhrase(kServerUserPhrase);
+    // Without a client the server's own name stands.
+    const CVantorThreadClient* client = m_pClient;
+    return client != nullptr ? client->GetLoginName() : GetPhrase(kServerUserPhrase);
+}
+
+void CVantorUIThread::ReleaseClient()
+{
+    if (CVantorThreadClient* client = m_pClient.exchange(nullptr))
+        client->Release();
 }
 
 void CVantorUIThread::SetView(CVantorThreadView* view, HWND window)
@@ -125,22 +126,12 @@ void CVantorUIThread::SendInstitutionChanged()
 
 int CVantorUIThread::RegisterThread()
 {
-    CVantorAppThreadMap& map = GetUIThreadMap();
-    CUtilThreadSafeLock lock(map);
-    map[GetCurrentThreadId()] = this;
-    t_registeredHere = this;
-    return static_cast<int>(map.size());
+    return EnterAppThread(GetUIThreadMap(), *this);
 }
 
 void CVantorUIThread::UnregisterThread()
 {
-    CVantorAppThreadMap& map = GetUIThreadMap();
-    CUtilThreadSafeLock lock(map);
-    map.erase(GetCurrentThreadId());
-    t_registeredHere = nullptr;
-    if (GetCurrentThreadId() != m_nThreadID)
-        return;
-    std::erase_if(map, [this](const auto& entry) { return entry.second == this; });
+    LeaveAppThread(GetUIThreadMap(), *this);
 }
 
 void CVantorUIThread::QuitAllAppThreads()
@@ -165,6 +156,11 @@ void CVantorUIThread::QuitAllAppThreads()
     }
 }
 
+std::unique_ptr<CVantorMainFrame> CVantorUIThread::NewMainFrame()
+{
+    return std::make_unique<CVantorMainFrame>(*this);
+}
+
 BOOL CVantorUIThread::InitInstance()
 {
     RegisterThread();
@@ -172,7 +168,8 @@ BOOL CVantorUIThread::InitInstance()
         m_openResult = OpenWithoutWindow();
         return TRUE;
     }
-    auto frame = std::make_unique<CVantorMainFrame>(*this);
+    auto frame = NewMainFrame();
+    // The frame has said why; the thread ends at once.
     if (!frame->LoadFrame(kMainFrameResource, WS_OVERLAPPEDWINDOW))
         return TRUE;
     m_pMainWnd = frame.release();
@@ -193,7 +190,8 @@ BOOL CVantorUIThread::InitInstance()
 int CVantorUIThread::Run()
 {
     SetThreadName(m_nThreadID, "[Client] CVantorAppThread");
-    int code = 0;
+    // A window run whose frame could not be made ends at once, as a failure.
+    int code = 1;
     if (m_bExport)
         code = RunExport();
     else if (m_bSaveAs)
@@ -204,6 +202,7 @@ int CVantorUIThread::Run()
         code = CWinThread::Run();
     m_hMainWnd = nullptr;
     LeaveDocument(*this);
+    ReleaseClient();
     UnregisterThread();
     CVantorApp* app = CVantorApp::Get();
     if (app == nullptr)

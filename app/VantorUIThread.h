@@ -5,12 +5,14 @@
 // code finds its window, thread, document and settings from the calling thread alone.
 
 #include "app/VantorAppThreadGlobals.h"
+#include "app/VantorThreadClient.h"
 #include "document/VantorAppThread.h"
 #include "document/VantorFileDesc.h"
 #include "model/seams/ObjAppThread.h"
 #include "platform/mfc/WinThread.h"
 
 #include <atomic>
+#include <memory>
 
 class CVantorMainFrame;
 
@@ -49,7 +51,7 @@ public:
     HWND GetProgressTextWnd() const override;
     CVantorThreadView* GetView() override { return m_pView; }
     CVantorThreadPane* GetSidePane() override { return nullptr; }
-    CVantorThreadConnection* GetConnection() override { return nullptr; }
+    CVantorThreadConnection* GetConnection() override { return m_pClient; }
     CVantorThreadFrame* GetFrame() override;
     CString GetUserName() const override;
 
@@ -64,6 +66,10 @@ public:
     void FrameGone(const CVantorMainFrame& frame);
     // The view of the thread's main frame, as the view tells it on its thread; null while none.
     void SetView(CVantorThreadView* view, HWND window);
+    // The sharing client that connected the thread, set on the thread; released and forgotten as the
+    // thread's window or the thread ends.
+    void SetClient(CVantorThreadClient* client) { m_pClient = client; }
+    void ReleaseClient();
 
     // The runs without a window; each writes one line to the console log set when it fails, and
     // answers the process's exit code.
@@ -81,6 +87,10 @@ public:
     // says what the command line offers without a display.
     bool m_bWithoutDisplay = false;
 
+protected:
+    // The window run's frame, not yet made.
+    virtual std::unique_ptr<CVantorMainFrame> NewMainFrame();
+
 private:
     enum class Opening { kOpened, kNoFile, kNotFound, kNeedsPassword, kWrongPassword, kUnreadable };
     // A file named on the command line opens only when it exists and opens under its password: the one
@@ -96,6 +106,7 @@ private:
     std::atomic<int> m_nOrientation = -1;
     std::atomic<CVantorThreadView*> m_pView = nullptr;
     std::atomic<HWND> m_hViewWnd = nullptr;
+    std::atomic<CVantorThreadClient*> m_pClient = nullptr;
     Opening m_openResult = Opening::kNoFile;
 };
 

@@ -11,18 +11,48 @@ namespace {
 
 std::atomic<CVantorAppThreadMap*> g_appThreadMap = nullptr;
 
-// The calling thread's own entry while its registration lives, which the thread alone writes: a
-// worker's many lookups then take no lock that its fellow workers take too.
-struct CRegisteredEntry {
+// Counts the removals of entries by another thread than their own, so that a thread's remembered
+// entry is checked against the map again after one.
+std::atomic<unsigned> g_entriesTakenAway = 0;
+
+// The calling thread's own entry while it is entered, which the thread alone writes: the many lookups
+// of a thread and its workers then take no lock that the other threads take too.
+struct CEnteredEntry {
     CVantorAppThreadMap* map = nullptr;
     CVantorAppThread* thread = nullptr;
+    unsigned checkedAt = 0;
 };
-thread_local CRegisteredEntry t_registered;
+thread_local CEnteredEntry t_entered;
 
 CVantorAppThread* FindAppThread(CVantorAppThreadMap& map, DWORD threadId)
 {
     const auto found = map.find(threadId);
     return found != map.end() ? found->second : nullptr;
+}
+
+// A worker's owner may be gone as the worker leaves.
+void LeaveCallingThread(CVantorAppThreadMap& map)
+{
+    t_entered = {};
+    CUtilThreadSafeLock lock(map);
+    map.erase(GetCurrentThreadId());
+}
+
+// The remembered entry, while the map still holds it.
+CVantorAppThread* EnteredAppThread(CVantorAppThreadMap* map)
+{
+    if (t_entered.thread == nullptr || t_entered.map != map)
+        return nullptr;
+    const unsigned takenAway = g_entriesTakenAway;
+    if (t_entered.checkedAt == takenAway)
+        return t_entered.thread;
+    CUtilThreadSafeLock lock(*map);
+    if (FindAppThread(*map, GetCurrentThreadId()) != t_entered.thread) {
+        t_entered = {};
+        return nullptr;
+    }
+    t_entered.checkedAt = g_entriesTakenAway;
+    return t_entered.thread;
 }
 
 }  // namespace
@@ -42,8 +72,8 @@ CVantorAppThread* GetCurrentVantorAppThread()
     CVantorAppThreadMap* map = GetAppThreadMap();
     if (map == nullptr)
         return nullptr;
-    if (t_registered.thread != nullptr && t_registered.map == map)
-        return t_registered.thread;
+    if (CVantorAppThread* thread = EnteredAppThread(map))
+        return thread;
     const DWORD threadId = GetCurrentThreadId();
     {
         CUtilThreadSafeLock lock(*map);
@@ -78,16 +108,31 @@ RECT GetCurrentCommandButtonRect(UINT command)
     return view != nullptr ? view->GetCommandButtonRect(command) : RECT{};
 }
 
+int EnterAppThread(CVantorAppThreadMap& map, CVantorAppThread& thread)
+{
+    // The count is read and written under the map's lock, so that no removal falls between the entry
+    // and the count it was checked at.
+    CUtilThreadSafeLock lock(map);
+    map[GetCurrentThreadId()] = &thread;
+    t_entered = {&map, &thread, g_entriesTakenAway};
+    return static_cast<int>(map.size());
+}
+
+void LeaveAppThread(CVantorAppThreadMap& map, const CVantorAppThread& thread)
+{
+    LeaveCallingThread(map);
+    if (GetCurrentThreadId() != thread.GetThreadId())
+        return;
+    CUtilThreadSafeLock lock(map);
+    if (std::erase_if(map, [&thread](const auto& entry) { return entry.second == &thread; }) > 0)
+        ++g_entriesTakenAway;
+}
+
 CVantorAppThreadAddRemoveToMap::CVantorAppThreadAddRemoveToMap(CVantorAppThread* owner)
 {
     if (owner == nullptr || (m_map = GetAppThreadMap()) == nullptr)
         return;
-    m_threadId = GetCurrentThreadId();
-    {
-        CUtilThreadSafeLock lock(*m_map);
-        (*m_map)[m_threadId] = owner;
-    }
-    t_registered = {m_map, owner};
+    EnterAppThread(*m_map, *owner);
     SetSchedDocument(owner->GetDocument());
 }
 
@@ -96,7 +141,5 @@ CVantorAppThreadAddRemoveToMap::~CVantorAppThreadAddRemoveToMap()
     if (m_map == nullptr)
         return;
     SetSchedDocument(nullptr);
-    t_registered = {};
-    CUtilThreadSafeLock lock(*m_map);
-    m_map->erase(m_threadId);
+    LeaveCallingThread(*m_map);
 }

@@ -160,6 +160,13 @@ void ForEachAppThread(Visit visit)
     }
 }
 
+// The calling thread enters the map as the application thread itself, and answers the map's entry
+// count; while it stays entered, the lookups above take no lock on it.
+int EnterAppThread(CVantorAppThreadMap& map, CVantorAppThread& thread);
+// The calling thread's entry goes; on the thread's own thread also the workers entered on its behalf,
+// whose lookups then no longer find it.
+void LeaveAppThread(CVantorAppThreadMap& map, const CVantorAppThread& thread);
+
 // While it lives, the calling worker thread is entered under the application thread, so that the
 // lookups above answer for it as for that thread. Nothing without a map or without a thread.
 class CVantorAppThreadAddRemoveToMap {
@@ -171,5 +178,4 @@ public:
 
 private:
     CVantorAppThreadMap* m_map = nullptr;
-    DWORD m_threadId = 0;
 };

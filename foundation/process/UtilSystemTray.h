@@ -38,6 +38,9 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // The icon's window is made only with its icon.
+    using CWnd::Create;
+
     void OnTimer(UINT_PTR id);
     void OnSettingChange(UINT flags, LPCTSTR section);
     LRESULT OnTaskbarCreated(WPARAM wParam, LPARAM lParam);

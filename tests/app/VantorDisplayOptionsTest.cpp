@@ -4,11 +4,17 @@
 #include "controls/CtrlTip.h"
 #include "controls/theme/ThemeColors.h"
 #include "foundation/calendar/WeekArithmetic.h"
+#include "model/dates/DateSettings.h"
+#include "model/dates/TimeOfDayText.h"
 #include "tests/support/FileTestFolder.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ScopedValue.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
 
 namespace test {
 namespace {
@@ -75,6 +81,49 @@ TEST_F(DisplayOptionsTest, TheFirstDayAndTheTooltipsHaveTheirDefaultsAndTakeWhat
     ReadLocaleOptions(m_app);
     EXPECT_EQ(g_nFirstDayOfWeek, 1);
     EXPECT_FALSE(TooltipsEnabled);
+}
+
+// The user's locales, compiled into the test's folder from the system's locale sources; false when the
+// system has no sources or no compiler for them.
+bool CompileLocales(const std::string& folder, std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        const std::string command =
+            "localedef -i " + std::string(name) + " -f UTF-8 '" + folder + "/" + name + ".UTF-8' >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0)
+            return false;
+    }
+    return true;
+}
+
+TEST_F(DisplayOptionsTest, TheClockDateOrderAndWeekNumberingDefaultsFollowTheLocalesTexts)
+{
+    const std::string locales = m_folder.Native().string();
+    if (!CompileLocales(locales, {"en_US", "de_DE"}))
+        GTEST_SKIP() << "the system cannot compile its locales (Debian package locales)";
+    const int clock = GetClockSetting();
+    const CDateSettings dates = GetDateSettings();
+    const struct {
+        const char* locale;  // writes eleven at night and 31 August 2000 as
+        const char* texts;
+        int clock;
+        int dateOrder;
+        bool sundayWeekNumbers;
+    } cases[] = {
+        {"en_US.UTF-8", "11:00:00 PM, 08/31/2000", kClock12Hours, kDateOrderMonthDayYear, false},
+        {"de_DE.UTF-8", "23:00:00, 31.08.2000", kClock24Hours, kDateOrderDayMonthYear, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.texts);
+        const ScopedEnvironment user({{"LOCPATH", locales.c_str()}, {"LC_ALL", c.locale}});
+        ReadLocaleOptions(m_app);
+        ReadDateOptions(m_app);
+        EXPECT_EQ(GetClockSetting(), c.clock);
+        EXPECT_EQ(GetDateSettings().dateOrder, c.dateOrder);
+        EXPECT_EQ(GetDateSettings().sundayWeekNumbers, c.sundayWeekNumbers);
+    }
+    SetClockSetting(clock);
+    SetDateSettings(dates);
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
+#include "tests/app/TestFrameWithoutStatusBar.h"
 #include "tests/app/TestRegisteredThread.h"
+#include "tests/app/TestThreadClient.h"
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/ScopedValue.h"
@@ -311,14 +313,25 @@ TEST_F(MainFrameTest, DockingMakesEachDockBarOnceAndDocksOnlyIntoOneThatExists)
     frame.SetDockBarContent(AFX_IDW_DOCKBAR_FLOAT, &frame.GetEditToolBar());
 }
 
-// A frame whose status bar cannot be made.
-class FrameWithoutStatusBar final : public CVantorMainFrame {
-public:
-    using CVantorMainFrame::CVantorMainFrame;
+TEST_F(MainFrameTest, AConnectedThreadsFileIsNotOfflineAndTheFramesEndReleasesTheClient)
+{
+    RecordingThreadClient client;
+    m_owner.m_thread.SetClient(&client);
+    CVantorMainFrame& frame = BuildFrame();
+    frame.GetCurrentFile().SetPath(L"C:\\Timetables\\Week.one.plorx8");
+    frame.SendMessage(WM_APP_UPDATE_CAPTION);
+    CString title;
+    frame.GetWindowText(title);
+    EXPECT_EQ(title, L"Week.one - Merova Calvaro");
+    EXPECT_EQ(m_owner.m_thread.GetUserName(), L"Ada");
 
-protected:
-    bool CreateStatusBar() override { return false; }
-};
+    frame.DestroyWindow();
+    m_frames.clear();
+    EXPECT_EQ(client.m_releases, 1);
+    EXPECT_EQ(m_owner.m_thread.GetConnection(), nullptr);
+    EXPECT_EQ(m_owner.m_thread.GetUserName(), L"Server") << "without a client the server's name";
+}
+
 
 TEST_F(MainFrameTest, WithoutAStatusBarTheFrameSaysSoAndIsNotMade)
 {

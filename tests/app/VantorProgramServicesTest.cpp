@@ -1,6 +1,9 @@
 #include "app/VantorProgramServices.h"
 
 #include "controls/message/IntelliHelpSchedWindow.h"
+#include "foundation/data/DataStringID.h"
+#include "foundation/data/UtilMessageDlg.h"
+#include "platform/ui/dialogs/MessageBox.h"
 #include "schedule/SchedMessageWindow.h"
 #include "tests/support/FileTestFolder.h"
 
@@ -19,6 +22,31 @@ TEST(VantorProgramServices, TheScheduleModelsMessagesShowInTheMessageWindowWhile
         EXPECT_NE(dynamic_cast<CIntelliHelpSchedWindow*>(GetSchedMessageWindow()), nullptr);
     }
     EXPECT_EQ(GetSchedMessageWindow(), nullptr);
+}
+
+// With no one to answer, the layer's box answers its default button at once, and refuses a button set
+// it does not know with 0.
+TEST(VantorProgramServices, TheProgramsOwnButtonSetsShowOKAndTheOthersTheirOwn)
+{
+    FileTestFolder folder;
+    CVantorProgramServices services;
+    const struct {
+        const char* name;
+        UINT style;
+        int answer;
+    } cases[] = {
+        {"button set 7", 7 | MB_ICONEXCLAMATION, IDOK},
+        {"button set 8", 8, IDOK},
+        {"Yes and No", MB_YESNO | MB_ICONEXCLAMATION, IDYES},
+        {"Retry and Cancel, the second the default", MB_RETRYCANCEL | MB_DEFBUTTON2, IDCANCEL},
+        {"a set no box knows", 9, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(ShowMessageDlg(L"Saved.", CDataStringID(L"Vantor"), c.style), c.answer);
+        testing::internal::GetCapturedStderr();
+    }
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "platform/ui/SystemParameters.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowState.h"
+#include "tests/app/TestFrameWithoutStatusBar.h"
 #include "tests/app/TestRegisteredThread.h"
+#include "tests/app/TestThreadClient.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/RecordingPrograms.h"
 #include "tests/support/ui/UiTestSupport.h"
@@ -58,12 +60,13 @@ protected:
     }
 
     // A document thread without a display, given no file: it ends at once.
-    static void StartThreadWithoutDisplay()
+    static void StartThreadWithoutDisplay(CVantorThreadClient* client = nullptr)
     {
         auto* thread = static_cast<CVantorUIThread*>(
             AfxBeginThread(RUNTIME_CLASS(CVantorUIThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED));
         ASSERT_NE(thread, nullptr);
         thread->m_bWithoutDisplay = true;
+        thread->SetClient(client);
         thread->ResumeThread();
     }
     bool HiddenWindowAskedToClose()
@@ -172,22 +175,31 @@ TEST_F(UIThreadTest, TheGlobalsSaveGivesAnOperationItsOwnSettingsForItsTimeOnly)
 TEST_F(UIThreadTest, UnregisteringAThreadTakesTheWorkersEnteredForItAlong)
 {
     RegisteredThread owner;
+    EXPECT_EQ(GetCurrentVantorAppThread(), &owner.m_thread);
     std::atomic<bool> entered = false;
     std::atomic<bool> release = false;
+    CVantorAppThread* ownerWhileEntered = nullptr;
+    CVantorAppThread* ownerAfterItLeft = &owner.m_thread;
     std::thread worker([&] {
         CVantorAppThreadAddRemoveToMap entry(&owner.m_thread);
+        ownerWhileEntered = GetCurrentVantorAppThread();
         entered = true;
         while (!release)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // The worker asked before; the owner it remembers has gone meanwhile.
+        ownerAfterItLeft = GetCurrentVantorAppThread();
     });
     ASSERT_TRUE(Eventually([&entered] { return entered.load(); }));
     owner.m_thread.UnregisterThread();
+    EXPECT_EQ(GetCurrentVantorAppThread(), nullptr);
     {
         CUtilThreadSafeLock lock(GetUIThreadMap());
         EXPECT_TRUE(GetUIThreadMap().empty());
     }
     release = true;
     worker.join();
+    EXPECT_EQ(ownerWhileEntered, &owner.m_thread);
+    EXPECT_EQ(ownerAfterItLeft, nullptr);
 }
 
 TEST_F(UIThreadTest, TwoThreadsEndingAtOnceEndTheProcessOnce)
@@ -221,6 +233,30 @@ TEST_F(UIThreadTest, TheExitCodeFlagGivesItsCodeWhateverTheRunGave)
     StartThreadWithoutDisplay();
     ASSERT_TRUE(HiddenWindowAskedToClose());
     EXPECT_EQ(m_app.ExitInstance(), kFlaggedExitCode);
+}
+
+TEST_F(UIThreadTest, AThreadsSharingClientIsReleasedOnceAsTheThreadEnds)
+{
+    RecordingThreadClient client;
+    StartThreadWithoutDisplay(&client);
+    ASSERT_TRUE(HiddenWindowAskedToClose());
+    EXPECT_EQ(m_app.ExitInstance(), 0);
+    EXPECT_EQ(client.m_releases, 1);
+}
+
+TEST_F(UIThreadTest, AThreadWhoseFrameCannotBeMadeSaysSoAndEndsTheProcessWithOne)
+{
+    auto* thread = new ThreadWithoutStatusBar;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(thread->CreateThread());
+    const bool closed = HiddenWindowAskedToClose();
+    const int exitCode = m_app.ExitInstance();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_NE(said.find("Failed to create status bar"), std::string::npos) << said;
+    CUtilThreadSafeLock lock(GetUIThreadMap());
+    EXPECT_TRUE(GetUIThreadMap().empty());
 }
 
 TEST_F(UIThreadTest, ANewWindowOpensAt1024By768CentredNotAtTheStoredPlacement)
