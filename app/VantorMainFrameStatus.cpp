@@ -102,11 +102,13 @@ void CVantorMainFrame::UpdateConnectionIndicator()
     };
     const bool sending = m_connectionActivity[1];
     const bool receiving = m_connectionActivity[2];
+    // The frame's view is its thread's.
+    const bool view = m_thread.GetView() != nullptr;
     if (m_thread.GetConnection() != nullptr)
         show(GetThemeColor(THEME_TEXT_SOFT), sending ? (receiving ? kBothWaysImage : kOneWayImage) : kIdleImage);
-    else if (m_pView != nullptr && !g_programLanguage.GetOrientations().IsSampleFile(m_currentFile.m_path))
+    else if (view && !g_programLanguage.GetOrientations().IsSampleFile(m_currentFile.m_path))
         show(kLocalFileTint, kLocalFileImage);
-    else if (m_pView == nullptr)
+    else if (!view)
         label.ShowWindow(SW_HIDE);
     // A sample shown offline keeps what the indicator showed.
     label.Redraw();
@@ -116,7 +118,7 @@ RECT CVantorMainFrame::GetSaveButtonRect()
 {
     constexpr UINT kSave = 3908;
     CVantorThreadView* const view = m_thread.GetView();
-    if (m_pView == nullptr || view == nullptr)
+    if (view == nullptr)
         return {};
     CCtrlToolBar& bar = view->GetViewPage() == CVantorThreadView::kPageReports ? m_wndReportsBar : m_wndEditBar;
     const int index = bar.CommandToIndex(kSave);

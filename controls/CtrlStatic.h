@@ -50,6 +50,8 @@ public:
     virtual void SetImage(const CGrfxImage& image);
     // An image of a strip is drawn blended with the tint, -1 none; like the image, set without a repaint.
     virtual void SetImageTint(COLORREF tint);
+    const CGrfxImage& GetImage() const { return m_image; }
+    COLORREF GetImageTint() const { return m_crImageTint; }
     // Ends the alternation.
     virtual void SetImageIndex(int index);
     // The two images take turns every 300 ms.
