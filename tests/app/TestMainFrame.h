@@ -5,6 +5,7 @@
 #include "app/VantorApp.h"
 #include "app/VantorMainFrame.h"
 #include "app/VantorProgramServices.h"
+#include "controls/drop/CtrlDropDown.h"
 #include "tests/app/TestRegisteredThread.h"
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/FileTestFolder.h"
@@ -17,6 +18,8 @@ namespace test {
 
 class MainFrameTest : public testing::Test {
 protected:
+    // As start-up registers it for the drop fields.
+    MainFrameTest() { RegisterDropDownClass(); }
     ~MainFrameTest() override { DestroyFrames(); }
 
     // Before the threads the frames belong to go.
