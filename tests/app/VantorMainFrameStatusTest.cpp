@@ -275,5 +275,33 @@ TEST_F(StatusBarTest, TheStartPageNoticePointsFromTheFileButton)
     EXPECT_GT(bubble.bottom, file.CenterPoint().y);
 }
 
+TEST_F(StatusBarTest, AWindowNoticePointsAtTheMiddleOfTheWindowsBottomOrTopEdge)
+{
+    ManualClock clock;
+    CVantorMainFrame& frame = ShownFrame();
+    CWnd& window = frame.GetMDIClient().GetStartPage();
+    CRect edges;
+    window.GetWindowRect(&edges);
+    for (const bool below : {true, false}) {
+        SCOPED_TRACE(below ? "below" : "above");
+        HideTip();
+        Wait(clock, 1000);
+        frame.ShowWindowNotice(window, L"Look here.", below, 2000, 5593);
+        Wait(clock, 100);
+        CCtrlTip* tip = ShownTip();
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->ActualPointerSide(), below ? CCtrlTip::kBelow : CCtrlTip::kAbove);
+        CRect bubble;
+        tip->GetWindowRect(&bubble);
+        EXPECT_LT(bubble.left, edges.CenterPoint().x);
+        EXPECT_GT(bubble.right, edges.CenterPoint().x);
+        if (below) {
+            EXPECT_GT(bubble.CenterPoint().y, edges.bottom);
+        } else {
+            EXPECT_LT(bubble.CenterPoint().y, edges.top);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace test
