@@ -159,9 +159,9 @@ std::unique_ptr<CDockBar> CVantorMainFrame::NewDockBar() const
     return std::make_unique<CVantorDockBar>();
 }
 
-// The hooks come with the frame's menus, at the head of this order.
 int CVantorMainFrame::BuildFrame()
 {
+    InstallHooks();
     for (const int button : {SKIN_CONFIGURATION, SKIN_NEW_WINDOW, SKIN_MINIMIZE, SKIN_MAXIMIZE, SKIN_CLOSE, SKIN_LOGO})
         m_skin.ButtonState(button) = SKIN_NORMAL;
     m_skin.ButtonState(SKIN_CAPTION_MENU) = SKIN_HIDDEN;

@@ -121,6 +121,14 @@ public:
     bool GetViewStripHeights(int*, int*) const override { return false; }
     bool GetStartPanels(CWnd**, CWnd**) const override { return false; }
 
+    // The hooks of the frame's thread: the wheel re-addressed to the capture or the window under the
+    // cursor in whole notches, the rest kept per window; while a popup menu is tracked, the click
+    // outside it goes to no window and its release becomes a move; Alt, pressed or released, reaches
+    // the view as a key-down unless an edit has the focus or a modal dialog is open. Without the
+    // thread's main frame they answer 0 and call no further hook.
+    static LRESULT MouseWheelHookProc(int code, WPARAM wParam, LPARAM lParam);
+    static LRESULT AltKeyHookProc(int code, WPARAM key, LPARAM flags);
+
     // The caption strip: the buttons and the institution's name placed for the frame's width, the
     // strip redrawn once after.
     void LayoutCaptionStrip();
@@ -200,6 +208,7 @@ protected:
 private:
     // The bars and the client area; -1, after the framework's message, without a status bar.
     int BuildFrame();
+    void InstallHooks();
     void CreateCaptionStrip();
     void CreateCommandToolBars();
     void SetBarStyles();

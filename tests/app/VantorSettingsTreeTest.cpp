@@ -82,8 +82,9 @@ void CollectRows(CCtrlTree& tree, HTREEITEM first, int depth, std::vector<Row>& 
         tree.GetItemEditKind(item, 0, kind, false);
         rows.push_back({depth, std::wstring(tree.GetItemText(item, 0)), tree.GetItemData(item), tree.IsItemBold(item, 0),
             kind, tree.GetItemStyle(item), tree.GetCheck(item)});
-        if (CCtrlTree::ItemHasChildren(item))
+        if (CCtrlTree::ItemHasChildren(item)) {
             EXPECT_TRUE(CCtrlTree::IsItemExpanded(item)) << rows.back();
+        }
         CollectRows(tree, CCtrlTree::GetChildItem(item), depth + 1, rows);
     }
 }
@@ -202,8 +203,9 @@ TEST_F(SettingsTreeTest, TheListEditorsOfferTheirListAndCheckTheRowsEntry)
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->GetDataTree(), c.list);
         EXPECT_EQ(list->GetCheckCount(), c.checked != nullptr ? 1 : 0);
-        if (c.checked != nullptr)
+        if (c.checked != nullptr) {
             EXPECT_EQ(list->GetChoicesText(), c.checked);
+        }
         for (HTREEITEM entry = list->GetRootItem(); entry != nullptr; entry = CCtrlTree::GetNextSiblingItem(entry, false))
             EXPECT_NE(list->GetItemStyle(entry) & CCtrlTree::kAltCheck, 0u) << "one choice";
         tree.EndEdit(false, true, false, false);
