@@ -10,6 +10,7 @@
 #include "platform/mfc/ThreadState.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/KeyState.h"
+#include "platform/ui/MessagePump.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowMessages.h"
@@ -115,7 +116,8 @@ LRESULT CVantorMainFrame::MouseWheelHookProc(int code, WPARAM wParam, LPARAM lPa
     CVantorMainFrame* const frame = HookFrame();
     if (frame == nullptr)
         return 0;
-    if (code == HC_ACTION) {
+    // A look at a message that leaves it queued changes nothing: it is seen again as it is taken.
+    if (code == HC_ACTION && (wParam & PM_REMOVE) != 0) {
         MSG& message = *reinterpret_cast<MSG*>(lParam);
         if (message.message == WM_MOUSEWHEEL)
             RetargetWheel(message);
