@@ -50,11 +50,12 @@ int CommandButtonLeft(int index, int width, bool rightToLeft)
                        : width - fromEnd * kCommandWidth - 2 - 5 * (fromEnd - 1);
 }
 
+// Transparent over the strip's background; its command goes to the frame.
 void MakeCaptionButton(CCtrlButton& button, CWnd& strip, CWnd& frame, UINT command, DWORD style, const CString& text,
     UINT imagePhrase)
 {
     button.commandWindow = &frame;
-    button.textColor = GetThemeColor(THEME_FRAME);
+    button.transparent = true;
     button.painter.m_textColor = button.textColor;
     button.Create(text, WS_CHILD | BS_OWNERDRAW | style, CRect(0, 0, 0, 0), &strip, command);
     button.SetImage(GetPhraseImage(imagePhrase, 2), 0);
@@ -67,6 +68,7 @@ void CVantorMainFrame::CreateCaptionButtons()
     for (size_t index = 0; index < kCommandButtons.size(); ++index) {
         const CommandButton& command = kCommandButtons[index];
         CCtrlButton& button = m_commandButtons[index];
+        button.textColor = GetThemeColor(THEME_FRAME);
         MakeCaptionButton(button, m_wndCaptionStrip, *this, command.command, 0, CString(), command.phrase);
         button.SetTip(CDataStringID(static_cast<int>(command.description), L"\r", static_cast<int>(command.phrase)));
     }
@@ -75,6 +77,7 @@ void CVantorMainFrame::CreateCaptionButtons()
     version.Format(L"%d.%d", kProgramMajorVersion, kProgramMinorVersion);
     // Drawn as its text alone, in the link colour while pressed.
     m_btnVersion.painterMode = false;
+    m_btnVersion.textColor = GetThemeColor(THEME_FRAME);
     m_btnVersion.pressedTextColor = GetThemeColor(THEME_LINK);
     MakeCaptionButton(m_btnVersion, m_wndCaptionStrip, *this, ID_VERSION, WS_VISIBLE, version, ID_VERSION);
 
