@@ -257,6 +257,38 @@ TEST_F(StatusBarTest, AnImportsResultNamesItsCountAndTheRestoreNoteAtTheConnecti
     EXPECT_EQ(ShownTip(), nullptr);
 }
 
+TEST_F(StatusBarTest, AButtonsNoticeHangsFromItsButtonAndAMissingButtonGetsNone)
+{
+    ManualClock clock;
+    CVantorMainFrame& frame = ShownFrame();
+    CCtrlToolBar& strip = frame.GetCaptionStrip();
+    frame.ShowToolbarButtonNotice(strip, 1, L"Nowhere.", 3000, 0, L"Open", 33000, 1);
+    Wait(clock, 100);
+    EXPECT_EQ(ShownTip(), nullptr) << "a command the strip has no button for";
+
+    const CRect file = strip.GetButtonScreenRect(ID_MENU_FILE);
+    ShowTip(L"Saved.", &file, 3000, CCtrlTip::kBelow, 0, strip.m_hWnd);
+    Wait(clock, 100);
+    ASSERT_NE(ShownTip(), nullptr);
+    CRect atWholeButton;
+    ShownTip()->GetWindowRect(&atWholeButton);
+    HideTip();
+    Wait(clock, 1000);
+
+    frame.ShowToolbarButtonNotice(strip, ID_MENU_FILE, L"Saved.", 3000, 0, L"Open", 33000, 1);
+    Wait(clock, 100);
+    CCtrlTip* tip = ShownTip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->ActualPointerSide(), CCtrlTip::kBelow);
+    ASSERT_EQ(tip->Buttons().size(), 1u);
+    CString caption;
+    tip->Buttons()[0].window->GetWindowText(caption);
+    EXPECT_EQ(caption, L"Open");
+    CRect bubble;
+    tip->GetWindowRect(&bubble);
+    EXPECT_EQ(bubble.top, atWholeButton.top - 2) << "from the button's rectangle shrunk by 2";
+}
+
 TEST_F(StatusBarTest, TheStartPageNoticePointsFromTheFileButton)
 {
     ManualClock clock;
