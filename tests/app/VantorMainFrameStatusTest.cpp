@@ -115,6 +115,23 @@ TEST_F(StatusBarTest, StatusTextsLoseTheirBreakMarkersAndSetOnlyTheirPanes)
     }
 }
 
+TEST_F(StatusBarTest, BeforeTheFrameHasItsWindowsTheStatusAndNoticeOperationsDoNothing)
+{
+    ManualClock clock;
+    CVantorMainFrame frame(m_thread);
+    frame.ShowStatusText(L"text", CGrfxImage());
+    frame.SetStatusHint(L"hint", CGrfxImage());
+    for (const int id : {0, static_cast<int>(ID_INDICATOR_DATE), kStatusRepaintOnly, frame.GetDatePane()})
+        frame.SetStatusPane(id, L"text", true);
+    frame.UpdateConnectionIndicator();
+    frame.ShowImportResult(3);
+    frame.ShowFileButtonNotice(L"notice", 1000);
+    frame.LayoutCaptionStrip();
+    Wait(clock, 100);
+    EXPECT_EQ(ShownTip(), nullptr);
+    EXPECT_TRUE(CRect(frame.GetSaveButtonRect()).IsRectEmpty());
+}
+
 TEST_F(StatusBarTest, TheDatePaneChangesWithinAMinuteAfterMidnight)
 {
     const auto at = [](WORD day, WORD hour, WORD minute) {
