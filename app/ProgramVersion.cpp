@@ -1,8 +1,6 @@
 #include "app/ProgramVersion.h"
 
 namespace {
-constexpr int kMajor = 24;
-constexpr int kMinor = 71;
 constexpr int kRelease = 0;
 constexpr int kBuild = 1;
 }
@@ -11,8 +9,8 @@ CString GetProgramVersion(bool withBuild)
 {
     CString version;
     if (withBuild)
-        version.Format(L"%d.%d.%d.%d", kMajor, kMinor, kRelease, kBuild);
+        version.Format(L"%d.%d.%d.%d", kProgramMajorVersion, kProgramMinorVersion, kRelease, kBuild);
     else
-        version.Format(L"%d.%d.%d", kMajor, kMinor, kRelease);
+        version.Format(L"%d.%d.%d", kProgramMajorVersion, kProgramMinorVersion, kRelease);
     return version;
 }

@@ -28,6 +28,7 @@
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxImageLists.h"
 #include "graphics/GrfxUiMetrics.h"
+#include "model/dates/WeekdayChoices.h"
 #include "platform/gdi/GdiplusStartup.h"
 #include "platform/mfc/CommandLineInfo.h"
 #include "platform/mfc/DocTemplate.h"
@@ -54,11 +55,13 @@ namespace {
 constexpr DWORD kThreadEndPatience = 5000;
 constexpr UINT kDocumentResource = 129;
 constexpr UINT kAboutCommand = 3918;
+constexpr UINT kVersionCommand = 1765;  // the caption strip's Version button
 
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CVantorApp, CWinApp)
     ON_COMMAND(kAboutCommand, &CVantorApp::OnAbout)
+    ON_COMMAND(kVersionCommand, &CVantorApp::OnAbout)
 END_MESSAGE_MAP()
 
 CVantorApp::CVantorApp() : m_miniDump(L"Merova_Quintara", GetProgramVersion(true)), m_strProgramFile(GetModulePath())
@@ -107,6 +110,7 @@ BOOL CVantorApp::InitInstance()
     Gdiplus::GdiplusStartup(&m_gdiplusToken, &gdiplus, nullptr);
     ReadLocaleOptions(*this);
     InitializeLanguage(this);
+    FillWeekdayChoices();
     ReadDateOptions(*this);
     m_services = std::make_unique<CVantorProgramServices>();
     InitUiMetrics();

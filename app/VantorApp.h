@@ -65,7 +65,7 @@ public:
 
     const CVantorCommandLine& GetCommandLine() const { return m_commandLine; }
 
-    // Command 3918.
+    // Commands 3918 and 1765.
     void OnAbout();
 
     // Made before anything else runs, so that a crash at any point is reported.

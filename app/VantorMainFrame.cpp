@@ -9,10 +9,12 @@
 #include "controls/bars/VantorDockBar.h"
 #include "controls/message/IntelliHelpPages.h"
 #include "controls/message/IntelliHelpParams.h"
+#include "controls/tree/CtrlTreeNotify.h"
 #include "document/VantorFrameMessages.h"
 #include "foundation/files/UtilPath.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxSetRedraw.h"
+#include "model/seams/ObjAppThread.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/DockBar.h"
 #include "platform/mfc/MDIChildWnd.h"
@@ -111,6 +113,12 @@ BEGIN_MESSAGE_MAP(CVantorMainFrame, CMDIFrameWnd)
     ON_COMMAND(ID_HELP_VIEWER_CLOSE, &CVantorMainFrame::OnCloseHelpViewer)
     ON_COMMAND(ID_STARTUP_HELP_TOGGLE, &CVantorMainFrame::OnToggleStartupHelp)
     ON_UPDATE_COMMAND_UI(ID_STARTUP_HELP_TOGGLE, &CVantorMainFrame::OnUpdateToggleStartupHelp)
+    ON_MESSAGE(WM_APP_INSTITUTION_CHANGED, &CVantorMainFrame::OnInstitutionChanged)
+    ON_MESSAGE(WM_APP_RECALC_FRAME_LAYOUT, &CVantorMainFrame::OnRecalcFrameLayout)
+    ON_WM_TIMER()
+    ON_MESSAGE(WM_APP_SERVER_STATUS_TEXT, &CVantorMainFrame::OnServerStatusText)
+    ON_MESSAGE(WM_APP_SERVER_STATUS_CHANGED, &CVantorMainFrame::OnServerStatusChanged)
+    ON_NOTIFY(TREEN_BEGINEDIT, CVantorSettingsTree::kId, &CVantorMainFrame::OnSettingsEditLimits)
 END_MESSAGE_MAP()
 
 CVantorMainFrame::CVantorMainFrame(CVantorUIThread& thread)
@@ -152,14 +160,16 @@ std::unique_ptr<CDockBar> CVantorMainFrame::NewDockBar() const
     return std::make_unique<CVantorDockBar>();
 }
 
-// The hooks, the settings drop-down, the caption-strip buttons and the status-bar indicators come
-// with the frame's menus and status texts, at their places in this order.
 int CVantorMainFrame::BuildFrame()
 {
+    InstallHooks();
     for (const int button : {SKIN_CONFIGURATION, SKIN_NEW_WINDOW, SKIN_MINIMIZE, SKIN_MAXIMIZE, SKIN_CLOSE, SKIN_LOGO})
         m_skin.ButtonState(button) = SKIN_NORMAL;
     m_skin.ButtonState(SKIN_CAPTION_MENU) = SKIN_HIDDEN;
     CreateCaptionStrip();
+    m_settings.Create(m_wndCaptionStrip, *this);
+    CreateCaptionButtons();
+    m_settings.BuildRows();
     // Frames are built on their own threads, two at once at times: the brushes are made once.
     CreateBaseBrushes();
     for (const UINT command : kDisabledMenuButtons)
@@ -171,6 +181,7 @@ int CVantorMainFrame::BuildFrame()
     }
     SetBarStyles();
     DockBars();
+    PrepareStatusIndicators();
     if (CDC* const dc = GetDC()) {
         m_pUIFont = GetUIFont(true)->GetFontForDC(dc);
         ReleaseDC(dc);
@@ -354,6 +365,11 @@ void CVantorMainFrame::OnSize(UINT type, int cx, int cy)
 {
     CGrfxSetRedraw guard(m_hWnd);
     CMDIFrameWnd::OnSize(type, cx, cy);
+    if (m_wndStatusBar.m_hWnd == nullptr)
+        return;
+    SetStatusPane(m_nDatePane, CString(), false);
+    SetStatusPane(kStatusRepaintOnly, CString(), false);
+    LayoutCaptionStrip();
 }
 
 LRESULT CVantorMainFrame::OnUpdateCaption(WPARAM, LPARAM)
@@ -365,6 +381,12 @@ LRESULT CVantorMainFrame::OnUpdateCaption(WPARAM, LPARAM)
 LRESULT CVantorMainFrame::OnAnswerZero(WPARAM, LPARAM)
 {
     return 0;
+}
+
+void CVantorMainFrame::OnSettingsEditLimits(NMHDR* notification, LRESULT* result)
+{
+    CVantorSettingsTree::AnswerEditLimits(*reinterpret_cast<CCtrlTreeNotify*>(notification));
+    *result = 0;
 }
 
 LRESULT CVantorMainFrame::OnToolBarDisabledClick(WPARAM command, LPARAM bar)

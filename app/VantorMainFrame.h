@@ -6,6 +6,8 @@
 // document ask of their thread's main window.
 
 #include "app/VantorMDIClient.h"
+#include "app/VantorSettingsTree.h"
+#include "controls/CtrlButton.h"
 #include "controls/CtrlStatusBar.h"
 #include "controls/CtrlToolBar.h"
 #include "controls/SkinFrame.h"
@@ -18,6 +20,7 @@
 #include "platform/mfc/MDIFrameWnd.h"
 #include "platform/ui/Hooks.h"
 
+#include <array>
 #include <memory>
 
 class CCtrlStatic;
@@ -43,6 +46,18 @@ inline constexpr UINT ID_MENU_HELP = 3965;
 // The status bar's connection indicator and date pane.
 inline constexpr UINT ID_INDICATOR_CONNECTION = 20142;
 inline constexpr UINT ID_INDICATOR_DATE = 20126;
+// SetStatusPane's id that only repaints the bar.
+inline constexpr int kStatusRepaintOnly = 32000;
+// The caption strip's command buttons, served by the view, the version and the institution's name.
+inline constexpr UINT ID_TELEGRAM = 33997;
+inline constexpr UINT ID_EMAIL = 33996;
+inline constexpr UINT ID_WEBSITE = 34001;
+inline constexpr UINT ID_PRINT_EXPORT = 33781;
+inline constexpr UINT ID_NOTIFICATIONS = 5593;
+inline constexpr UINT ID_VERSION = 1765;
+inline constexpr UINT ID_INSTITUTION_NAME = 3369;
+// The list of the connection indicator's images.
+inline constexpr UINT kIndicatorImages = 20703;
 // The minute timer of the date pane.
 inline constexpr UINT_PTR kDateTimer = 3002;
 inline constexpr UINT kDateTimerPeriod = 60000;
@@ -106,8 +121,54 @@ public:
     bool GetViewStripHeights(int*, int*) const override { return false; }
     bool GetStartPanels(CWnd**, CWnd**) const override { return false; }
 
-    // The status texts are not shown yet.
-    void SetStatusHint(const CString&, const CGrfxImage&) override {}
+    // The hooks of the frame's thread: the wheel re-addressed to the capture or the window under the
+    // cursor in whole notches, the rest kept per window; while a popup menu is tracked, the click
+    // outside it goes to no window and its release becomes a move; Alt, pressed or released, reaches
+    // the view as a key-down unless an edit has the focus or a modal dialog is open. Without the
+    // thread's main frame they answer 0 and call no further hook.
+    static LRESULT MouseWheelHookProc(int code, WPARAM wParam, LPARAM lParam);
+    static LRESULT AltKeyHookProc(int code, WPARAM key, LPARAM flags);
+
+    // The caption strip: the buttons and the institution's name placed for the frame's width, the
+    // strip redrawn once after.
+    void LayoutCaptionStrip();
+    // As a document is shown: the command buttons instead of the version, the strip laid out, the
+    // indicator from a fresh activity; the notifications button flashes nine times when there are
+    // unread ones.
+    void ShowDocumentButtons(int unreadNotifications);
+    // As the document window closes: the version again instead of the command buttons and the name.
+    void HideDocumentButtons();
+    // Null for a command that no caption button has.
+    CCtrlButton* GetCaptionButton(UINT command);
+    CVantorSettingsTree& GetSettingsTree() { return m_settings; }
+
+    // Status texts; nothing before the status bar exists. "[br][br]" becomes a blank, another "[br]"
+    // goes.
+    void ShowStatusText(const CString& text, const CGrfxImage& image);
+    void SetStatusHint(const CString& text, const CGrfxImage& image) override { ShowStatusText(text, image); }
+    // The date pane's index refreshes it, 32000 only repaints, indicator ids 0 and 20126 set their
+    // pane's text, others none.
+    void SetStatusPane(int id, const CString& text, bool fade);
+    int GetDatePane() const { return m_nDatePane; }
+    // The label over the connection pane: shown while connected or while a file that is not a sample
+    // is shown, and hidden in the bare start area.
+    void UpdateConnectionIndicator();
+    CCtrlStatic& GetIndicatorLabel() { return *m_pIndicatorLabel; }
+    // The three flags the connection's events set, which the indicator shows.
+    void SetConnectionActivity(int flag, bool on) { m_connectionActivity.at(static_cast<size_t>(flag)) = on; }
+    // In screen coordinates, shrunk by 2; empty without a view or a Save button.
+    RECT GetSaveButtonRect();
+
+    // Balloons at the elements of the frame.
+    void ShowToolbarButtonNotice(CCtrlToolBar& toolbar, UINT commandId, const CString& text, int ms, UINT titlePhrase,
+        const CString& buttonText, UINT buttonCommand, int style);
+    void ShowFileButtonNotice(const CString& text, int ms);
+    void ShowConnectionNotice(const CString& text, int ms);
+    // At the middle of the window's bottom edge when below, else of its top edge; the style picks the
+    // balloon's title and icon.
+    void ShowWindowNotice(CWnd& window, const CString& text, bool below, int ms, UINT style);
+    void ShowStartPageNotice(int item, const CString& text, int ms);
+    void ShowImportResult(int count);
 
     // What the document's save requests ask: the name and password of a copy on the server. The
     // copy's notices are not shown yet.
@@ -133,17 +194,32 @@ protected:
     void OnCloseHelpViewer();
     void OnToggleStartupHelp();
     void OnUpdateToggleStartupHelp(CCmdUI* command);
+    LRESULT OnInstitutionChanged(WPARAM, LPARAM);
+    LRESULT OnRecalcFrameLayout(WPARAM, LPARAM);
+    void OnTimer(UINT_PTR id);
+    // wParam the sender's CString, deleted here; lParam's low word where it shows, its high word how
+    // long.
+    LRESULT OnServerStatusText(WPARAM text, LPARAM placeAndTime);
+    LRESULT OnServerStatusChanged(WPARAM, LPARAM);
+    void OnSettingsEditLimits(NMHDR* notification, LRESULT* result);
 
     DECLARE_MESSAGE_MAP()
 
 private:
     // The bars and the client area; -1, after the framework's message, without a status bar.
     int BuildFrame();
+    void InstallHooks();
     void CreateCaptionStrip();
     void CreateCommandToolBars();
     void SetBarStyles();
     void DockBars();
     void PaintBackgrounds();
+    void CreateCaptionButtons();
+    // The connection indicator's label and the date pane.
+    void PrepareStatusIndicators();
+    // "Name (Department)", the only department when none is chosen; empty without a document.
+    CString GetInstitutionText() const;
+    void ShowCommandButtons(bool shown);
     // The skinned frame's answer to a message it takes, or the frame's own handling.
     bool SkinMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
@@ -151,7 +227,14 @@ private:
     HHOOK m_hMessageHook = nullptr;
     HHOOK m_hKeyboardHook = nullptr;
     CSkinFrame m_skin;
+    int m_nDatePane = -1;
+    std::array<bool, 3> m_connectionActivity{};
     CUtilRecentFile m_currentFile;
+    CVantorSettingsTree m_settings;
+    // Telegram, Email, Website, Print/Export and Notifications.
+    std::array<CCtrlButton, 5> m_commandButtons;
+    CCtrlButton m_btnVersion;
+    CCtrlButton m_btnInstitution;
     std::unique_ptr<CCtrlStatic> m_pIndicatorLabel;
     CDataFont* m_pUIFont = nullptr;
     CVantorMDIClient m_mdiClient;

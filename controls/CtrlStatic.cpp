@@ -210,6 +210,11 @@ void CCtrlStatic::SetImage(const CGrfxImage& image)
     m_image = image;
 }
 
+void CCtrlStatic::SetImageTint(COLORREF tint)
+{
+    m_crImageTint = tint;
+}
+
 void CCtrlStatic::SetImageIndex(int index)
 {
     m_nImageIndex = index;
@@ -344,7 +349,7 @@ void CCtrlStatic::PaintContent(CDC& dc, const CRect& client)
     } else if (CGrfxImageList* const strip = m_image.GetImageList()) {
         const CSize size = m_image.GetSize();
         const int y = m_bVCenter ? client.CenterPoint().y - size.cy / 2 : 0;
-        strip->DrawOnDC(&dc, m_image.GetIndex(), 0, y, size.cx, false, static_cast<COLORREF>(-1), false, 0);
+        strip->DrawOnDC(&dc, m_image.GetIndex(), 0, y, size.cx, false, m_crImageTint, false, 0);
     } else if (m_pImageList != nullptr) {
         const int index = m_bAlternating && !m_bBlinkPhase ? m_nSecondImageIndex : m_nImageIndex;
         m_pImageList->Draw(&dc, index, CPoint(0, 0), ILD_TRANSPARENT);

@@ -48,6 +48,10 @@ public:
     virtual void SetBitmapName(const CString& name);
     virtual void SetImageList(CImageList* list);
     virtual void SetImage(const CGrfxImage& image);
+    // An image of a strip is drawn blended with the tint, -1 none; like the image, set without a repaint.
+    virtual void SetImageTint(COLORREF tint);
+    const CGrfxImage& GetImage() const { return m_image; }
+    COLORREF GetImageTint() const { return m_crImageTint; }
     // Ends the alternation.
     virtual void SetImageIndex(int index);
     // The two images take turns every 300 ms.
@@ -117,6 +121,7 @@ private:
     int m_nImageIndex = 0;
     int m_nSecondImageIndex = 0;
     CGrfxImage m_image;
+    COLORREF m_crImageTint = static_cast<COLORREF>(-1);
     bool m_bAlternating = false;
     bool m_bEllipsis = false;
     bool m_bVCenter = true;

@@ -86,8 +86,14 @@ void ShowTipWithButton(const CString& text, const RECT* anchor, int autoHide, in
 
 void ShowTipAtPoint(const CString& text, POINT point, HWND owner, int autoHide, int anchorFlags)
 {
+    ShowTipAt(text, point, autoHide, CCtrlTip::kAbove, 0, owner, anchorFlags);
+}
+
+void ShowTipAt(const CString& text, POINT point, int autoHide, int pointerSide, UINT iconPhrase, HWND owner,
+    int anchorFlags)
+{
     const RECT anchor{point.x, point.y, point.x, point.y};
-    ShowTipEx(text, &anchor, autoHide, CCtrlTip::kAbove, 0, owner, anchorFlags, {}, 0, {}, 0);
+    ShowTipEx(text, &anchor, autoHide, pointerSide, iconPhrase, owner, anchorFlags, {}, 0, {}, 0);
 }
 
 bool ShowTipOnce(const CString& text, const RECT* anchor, int autoHide, int pointerSide, HWND owner, UINT iconPhrase,

@@ -25,6 +25,9 @@ void ShowTipAtWindow(const CString& text, HWND window, int autoHide, int pointer
 void ShowTipWithButton(const CString& text, const RECT* anchor, int autoHide, int pointerSide, HWND owner,
     UINT iconPhrase, const CString& buttonText, const CGrfxImage& buttonImage, UINT command);
 void ShowTipAtPoint(const CString& text, POINT point, HWND owner, int autoHide, int anchorFlags);
+// At the point, without buttons, with the pointer side, icon and anchor flags as given.
+void ShowTipAt(const CString& text, POINT point, int autoHide, int pointerSide, UINT iconPhrase, HWND owner,
+    int anchorFlags);
 // False, and nothing made, once the user has dismissed the tip id.
 bool ShowTipOnce(const CString& text, const RECT* anchor, int autoHide, int pointerSide, HWND owner, UINT iconPhrase,
     int tipId, const CString& buttonText, const CGrfxImage& buttonImage, UINT command);

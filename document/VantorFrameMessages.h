@@ -14,3 +14,9 @@ inline constexpr UINT WM_APP_UPDATE_CAPTION = WM_USER + 5;
 // The connection to the sharing server is lost: the frame tells the user. A running engine stops and
 // leaves the message queued for the frame.
 inline constexpr UINT WM_APP_SHARING_CONNECTION_LOST = 6027;
+// From the sharing client's thread: wParam a text made with new CString, which the frame deletes;
+// lParam's low word where it shows (0 at the File button, 1 at the connection pane, else nowhere),
+// its high word for how many milliseconds (0: 4,000).
+inline constexpr UINT WM_APP_SERVER_STATUS_TEXT = 0x6BC;
+// The server's state changed: the frame redraws its start area.
+inline constexpr UINT WM_APP_SERVER_STATUS_CHANGED = 0x6BD;

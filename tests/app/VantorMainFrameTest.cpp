@@ -1,7 +1,5 @@
 #include "app/VantorMainFrame.h"
 
-#include "app/VantorApp.h"
-#include "app/VantorProgramServices.h"
 #include "app/VantorUIThread.h"
 #include "controls/BaseBrushes.h"
 #include "controls/CtrlTip.h"
@@ -13,10 +11,8 @@
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "tests/app/TestFrameWithoutStatusBar.h"
-#include "tests/app/TestRegisteredThread.h"
+#include "tests/app/TestMainFrame.h"
 #include "tests/app/TestThreadClient.h"
-#include "tests/support/EnglishVocabulary.h"
-#include "tests/support/FileTestFolder.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/mfc/ThreadPump.h"
 #include "tests/support/ui/InputScript.h"
@@ -32,33 +28,6 @@
 
 namespace test {
 namespace {
-
-// The application with its services and the English texts, and frames built on the test's thread as
-// its application thread builds them.
-class MainFrameTest : public testing::Test {
-protected:
-    ~MainFrameTest() override
-    {
-        for (CVantorMainFrame* frame : m_frames)
-            frame->DestroyWindow();
-    }
-
-    CVantorMainFrame& BuildFrame(CVantorUIThread& thread)
-    {
-        auto* frame = new CVantorMainFrame(thread);
-        EXPECT_TRUE(frame->LoadFrame(kMainFrameResource, WS_OVERLAPPEDWINDOW));
-        m_frames.push_back(frame);
-        return *frame;
-    }
-    CVantorMainFrame& BuildFrame() { return BuildFrame(m_owner.m_thread); }
-
-    FileTestFolder m_folder;
-    CVantorApp m_app;
-    EnglishVocabulary m_vocabulary{m_app};
-    CVantorProgramServices m_services;
-    RegisteredThread m_owner;
-    std::vector<CVantorMainFrame*> m_frames;
-};
 
 // The bar's row in its dock bar, counted from 0; -1 when the dock bar does not list it.
 int RowOf(const CDockBar& dockBar, const CControlBar* bar)
