@@ -4,11 +4,13 @@
 #include "tests/controls/tree/TestTreeWindow.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/ui/InputScript.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -189,6 +191,40 @@ TEST_F(TreeImageUpdateThreadsTest, StatesOfAnotherGenerationAreStaleBlankWhilePe
         EXPECT_EQ(image.GetExtra(), 4);
         m_tree.StopImageUpdates();
     }
+}
+
+// What the painting shows of a stale state while the update that renews it runs: the marker's room
+// left blank when pending states are shown, no room at all when not.
+TEST_F(TreeImageUpdateThreadsTest, AStaleStatePaintsABlankMarkerWhilePendingAndNoMarkerWithout)
+{
+    m_tree.m_nMinRowHeight = 20;
+    m_tree.UpdateRowHeight();
+    m_model.UpdateControls(false, false);
+    CCtrlTree::GetItemPtr(rows[2])->SetImageOptions(3);
+    test::MakeStatesCurrent(m_tree);
+    const CRect room = m_tree.GetItemImageRect(rows[2]);
+    ASSERT_FALSE(room.IsRectEmpty());
+    const POINT marker{room.right - 4, room.top + room.Height() / 2};
+    const auto painted = [&](POINT at) {
+        m_tree.Invalidate(FALSE);
+        PumpUntilIdle();
+        return PixelsOf(m_parent.m_hWnd).At(at.x, at.y);
+    };
+    const std::uint32_t background = painted(POINT{150, 190});
+    const std::uint32_t current = painted(marker);
+    EXPECT_NE(current, background) << "the current state's marker";
+
+    Queue(&GatedCallback, {}, true);
+    ASSERT_TRUE(m_gated.WaitForRuns(1));
+    EXPECT_EQ(m_tree.GetItemImageRect(rows[2]), room);
+    EXPECT_EQ(painted(marker), background) << "blank while pending";
+    m_tree.StopImageUpdates();
+
+    Queue(&GatedCallback, {}, false);
+    ASSERT_TRUE(m_gated.WaitForRuns(2));
+    EXPECT_TRUE(m_tree.GetItemImageRect(rows[2]).IsRectEmpty());
+    EXPECT_NE(painted(marker), current) << "no marker without pending states";
+    m_tree.StopImageUpdates();
 }
 
 TEST_F(TreeImageUpdateThreadsTest, DestroyingTheControlWaitsForTheRunningCallbackWhichSeesTheStopFlag)
