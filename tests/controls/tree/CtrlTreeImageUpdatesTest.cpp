@@ -1,13 +1,18 @@
 #include "controls/tree/CtrlTree.h"
 
+#include "document/SchedUndo.h"
+#include "document/VantorDoc.h"
 #include "tests/controls/tree/TestImageUpdates.h"
 #include "tests/controls/tree/TestTreeWindow.h"
+#include "tests/document/TestAppThreads.h"
+#include "tests/document/TestTimetableFiles.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -263,6 +268,50 @@ TEST_F(TreeImageUpdateThreadsTest, RowsLostWhileAnUpdateRunsStopItFirst)
         std::lock_guard lock(m_gated.mutex);
         EXPECT_EQ(m_gated.finished, started + 1) << what << ": stopped before the rows went";
     }
+    m_tree.StopImageUpdates();
+}
+
+// The tree of the fixture on a thread that holds a document.
+class TreeImageUpdateDocumentThreadsTest : public TreeImageUpdateThreadsTest {
+protected:
+    void SetUp() override
+    {
+        m_map.Enter(m_thread);
+        m_document = GetOrCreateDocument(test::TimetableDesc(L"", L""), nullptr);
+        TreeImageUpdateThreadsTest::SetUp();
+    }
+    void TearDown() override
+    {
+        TreeImageUpdateThreadsTest::TearDown();
+        LeaveDocument(m_thread);
+        m_map.Leave(m_thread);
+    }
+
+    test::TestThreadMap m_map;
+    test::TestAppThread m_thread;
+    CVantorDoc* m_document = nullptr;
+};
+
+// The worker reads under the document's read lock: an editing step begins only once it is done.
+TEST_F(TreeImageUpdateDocumentThreadsTest, AnEditingStepWaitsForTheWorkersReadLock)
+{
+    Queue(&GatedCallback);
+    ASSERT_TRUE(m_gated.WaitForRuns(1));
+    std::atomic<bool> opened = false;
+    std::thread opener([&] {
+        std::this_thread::sleep_for(100ms);
+        opened = true;
+        m_gated.Open();
+    });
+    const bool begun = m_document->GetUndo().BeginStep(nullptr, L"Edit", 0xFABFFF, RECT{});
+    EXPECT_TRUE(opened) << "the step began while the worker read";
+    {
+        std::lock_guard lock(m_gated.mutex);
+        EXPECT_EQ(m_gated.finished, 1);
+    }
+    opener.join();
+    ASSERT_TRUE(begun);
+    m_document->GetUndo().EndStep();
     m_tree.StopImageUpdates();
 }
 
