@@ -1,10 +1,26 @@
 #include "controls/tree/CtrlTreeControls.h"
 
 #include "controls/tree/CtrlTreeDrop.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "graphics/GrfxImageLists.h"
+#include "model/ObjProperty.h"
+#include "model/ObjPropertyInfos.h"
+#include "model/Objs.h"
+#include "model/collections/ObjsStudents.h"
+#include "model/institution/LangVocabulary.h"
+#include "model/institution/ObjSchool.h"
+#include "model/institution/ObjSchoolTrees.h"
 #include "tests/controls/drop/TestDropWindows.h"
+#include "tests/model/TestTrees.h"
+#include "tests/model/institution/TestSchoolThread.h"
+#include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -105,6 +121,126 @@ TEST_F(TreeControlsTest, AnArrangementsTabIsHiddenAndOfferedAgain)
     EXPECT_TRUE(tabs.IsTabVisible(0));
     m_controls.SetChoiceHidden(*page, kArrangement, false);
     EXPECT_TRUE(tabs.IsTabVisible(1));
+}
+
+// The institution's collections with the real controls installed: what their trees ask of the
+// controls reaches the drop field's tree page and its tabs.
+class TreeControlsSchoolTest : public TreeControlsTest, public test::SchoolThread {
+protected:
+    void TearDown() override
+    {
+        // The controls let go of the institution's trees before they go.
+        m_controls.SetDataTree(*page, nullptr);
+        m_controls.SetDataTree(m_tree, nullptr);
+        TreeControlsTest::TearDown();
+    }
+    CDataTree* Shown() const { return page->GetDataTree() == page->GetOwnDataTree() ? nullptr : page->GetDataTree(); }
+    static std::vector<std::wstring> CheckedTexts(const CCtrlTree& tree)
+    {
+        std::vector<std::wstring> texts;
+        for (HTREEITEM item : Checked(tree))
+            texts.emplace_back(static_cast<LPCTSTR>(CCtrlTree::GetItemPtr(item)->GetText()));
+        return texts;
+    }
+};
+
+// The cases of the collections' own test over a fake, again over the real page.
+TEST_F(TreeControlsSchoolTest, ThePageShowsTheArrangementItsCollectionSwitchesTo)
+{
+    auto& students = static_cast<CObjsStudents&>(*school.GetObjs(kKindStudent));
+    const struct {
+        int kind;
+        int page;
+        int choice;
+        bool perTerm;
+        int shownTree;  // the collection's tree at that index; -1 the page's own
+    } cases[] = {
+        {kKindStudent, 0, 33721, false, 0}, {kKindStudent, 1, 33721, false, 1}, {kKindStudent, 1, 33722, false, 2},
+        {kKindStudent, 1, 33722, true, 3},  {kKindStudent, 2, 33731, false, 3}, {kKindStudent, 1, 33595, false, -1},
+        {kKindTeacher, 0, 33722, false, 0}, {kKindTeacher, 1, 33721, false, 1}, {kKindTeacher, 1, 33722, true, 2},
+        {kKindTeacher, 1, 33731, false, -1},
+        {kKindRoom, 0, 0, false, 0},        {kKindRoom, 1, 33721, false, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.page << " " << c.choice << " " << c.perTerm);
+        CObjs& objs = *school.GetObjs(c.kind);
+        students.m_subjectsPerTerm = c.perTerm;
+        objs.OnDropStateChange(page, c.page, c.choice);
+        CDataTree* const expected = c.shownTree < 0 ? nullptr : objs.m_trees.GetAt(c.shownTree);
+        EXPECT_EQ(Shown(), expected);
+        EXPECT_EQ(m_controls.GetDataTree(*page), expected);
+    }
+    CDataTree* const before = page->GetDataTree();
+    school.GetObjs(kKindRoom)->OnDropStateChange(page, 2, 0);
+    EXPECT_EQ(page->GetDataTree(), before) << "a page the rooms do not offer";
+}
+
+// The arrangements a drop-down offers, as the collections decide, are the tabs its field shows.
+TEST_F(TreeControlsSchoolTest, TheFieldsTabsOfferTheArrangementsOfUsedHoldersWithEnabledLists)
+{
+    m_drop->SetTabsVisible(true);
+    CCtrlTabs& tabs = m_drop->GetTabs();
+    const int arrangements[] = {33721, 33722, 33731};
+    for (const int arrangement : arrangements)
+        tabs.AddTab(CDataStringID(L"Arranged"), CGrfxImage(), nullptr, nullptr,
+            reinterpret_cast<void*>(INT_PTR{arrangement}), CDataStringID());
+    const struct {
+        int kind;
+        int listRow;
+        UINT kindSwitch;  // of the holders
+        const wchar_t* switchText;
+        bool rowEnabled;
+        std::map<int, bool> hidden;  // the arrangements not named stay as they were
+    } cases[] = {
+        {kKindTeacher, kPropTeacherGroups, 3855, L"1", true, {{33721, false}, {33722, true}}},
+        {kKindTeacher, kPropTeacherGroups, 3855, L"0", true, {{33721, true}, {33722, true}}},
+        {kKindTeacher, kPropTeacherSubjects, 3859, L"1", false, {{33721, true}, {33722, true}}},
+        {kKindTeacher, kPropTeacherSubjects, 3859, L"1", true, {{33721, true}, {33722, false}}},
+        {kKindStudent, kPropStudentSubjects, 3859, L"1", true, {{33721, true}, {33722, false}, {33731, false}}},
+        {kKindStudent, kPropStudentSubjects, 3859, L"0", true, {{33721, true}, {33722, true}, {33731, true}}},
+        {kKindStudent, kPropStudentGroups, 3855, L"1", true, {{33721, false}, {33722, true}, {33731, true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.listRow << " " << c.switchText << " " << c.rowEnabled);
+        CObjs& objs = *school.GetObjs(c.kind);
+        for (const int row : {kPropTeacherGroups, kPropTeacherSubjects, kPropStudentGroups, kPropStudentSubjects}) {
+            if (CObjPropertyInfo* info = objs.m_infos.Find(row))
+                info->m_bEnabled = row == c.listRow && c.rowEnabled;
+        }
+        school.m_vocabulary.SetPropertyValue(
+            CObjProperty(CLangVocabulary::PropertyOfPhrase(c.kindSwitch), CObjPropertyValue(c.switchText)));
+        for (int i = 0; i < 3; ++i)
+            tabs.HideTabByData(reinterpret_cast<void*>(INT_PTR{arrangements[i]}), false);
+        objs.OnDropSelect(page, m_drop.get());
+        for (int i = 0; i < 3; ++i) {
+            const auto named = c.hidden.find(arrangements[i]);
+            EXPECT_EQ(tabs.IsTabVisible(i), named == c.hidden.end() || !named->second) << arrangements[i];
+        }
+    }
+}
+
+// The institution's type: checked in a tree that shows its settings, followed when it changes, and
+// offered with the current one checked by the drop-down that edits the type row.
+TEST_F(TreeControlsSchoolTest, TheTypeIsCheckedInTheSettingsTreeAndOfferedByTheDropDownThatEditsIt)
+{
+    const test::TestTreeDocument document;
+    const auto orientation = [](const wchar_t* id) { return g_programLanguage.GetOrientations().Find(id); };
+    school.m_type = orientation(L"university");
+    school.FillPropertyTrees();
+    CObjSchoolTrees& trees = school.GetTrees();
+    CDataTreeNode* const typeRow = trees.m_settings.FindItemByData(kPropSchoolType, nullptr, false);
+    ASSERT_NE(typeRow, nullptr);
+
+    m_controls.SetDataTree(m_tree, &trees.m_settings);
+    EXPECT_EQ(CheckedTexts(m_tree), (std::vector<std::wstring>{L"University"}));
+    school.SetPropertyValue(CObjProperty(kPropSchoolType, CObjPropertyValue(orientation(L"college"))));
+    EXPECT_EQ(CheckedTexts(m_tree), (std::vector<std::wstring>{L"College"}));
+
+    trees.OnBeginEdit(&m_tree, typeRow, m_drop.get());
+    EXPECT_EQ(page->GetDataTree(), &trees.m_types);
+    EXPECT_EQ(CheckedTexts(*page), (std::vector<std::wstring>{L"College"}));
+    ASSERT_EQ(page->GetChoices().GetCount(), 1);
+    EXPECT_EQ(page->GetChoices().GetAt(0).value, 1);
 }
 
 }  // namespace
