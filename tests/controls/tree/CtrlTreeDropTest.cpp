@@ -7,6 +7,7 @@
 #include "graphics/GrfxUiMetrics.h"
 #include "model/Obj.h"
 #include "model/adapters/ObjTreeModel.h"
+#include "platform/ui/KeyState.h"
 #include "platform/ui/SystemMetrics.h"
 #include "tests/controls/drop/TestDropWindows.h"
 #include "tests/controls/tree/TestTreeNotices.h"
