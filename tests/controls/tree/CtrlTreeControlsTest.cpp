@@ -1,6 +1,7 @@
 #include "controls/tree/CtrlTreeControls.h"
 
 #include "controls/tree/CtrlTreeDrop.h"
+#include "foundation/text/DataPhraseServices.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "graphics/GrfxImageLists.h"
@@ -15,10 +16,12 @@
 #include "tests/model/TestTrees.h"
 #include "tests/model/institution/TestArrangementCases.h"
 #include "tests/model/institution/TestSchoolThread.h"
+#include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -136,11 +139,15 @@ protected:
         TreeControlsTest::TearDown();
     }
     CDataTree* Shown() const { return page->GetDataTree() == page->GetOwnDataTree() ? nullptr : page->GetDataTree(); }
+    // The checked entries' texts, each with its value after a colon, as the fake writes them down.
     static std::vector<std::wstring> CheckedTexts(const CCtrlTree& tree)
     {
         std::vector<std::wstring> texts;
-        for (HTREEITEM item : Checked(tree))
-            texts.emplace_back(static_cast<LPCTSTR>(CCtrlTree::GetItemPtr(item)->GetText()));
+        for (int i = 0; i < tree.GetChoices().GetCount(); ++i) {
+            const CCtrlTreeChoice& choice = tree.GetChoices().GetAt(i);
+            texts.push_back(std::wstring(static_cast<LPCTSTR>(CCtrlTree::GetItemPtr(choice.item)->GetText())) + L":"
+                            + std::to_wstring(choice.value));
+        }
         return texts;
     }
 };
@@ -204,15 +211,48 @@ TEST_F(TreeControlsSchoolTest, TheTypeIsCheckedInTheSettingsTreeAndOfferedByTheD
     ASSERT_NE(typeRow, nullptr);
 
     m_controls.SetDataTree(m_tree, &trees.m_settings);
-    EXPECT_EQ(CheckedTexts(m_tree), (std::vector<std::wstring>{L"University"}));
+    EXPECT_EQ(CheckedTexts(m_tree), (std::vector<std::wstring>{L"University:1"}));
     school.SetPropertyValue(CObjProperty(kPropSchoolType, CObjPropertyValue(orientation(L"college"))));
-    EXPECT_EQ(CheckedTexts(m_tree), (std::vector<std::wstring>{L"College"}));
+    EXPECT_EQ(CheckedTexts(m_tree), (std::vector<std::wstring>{L"College:1"}));
 
     trees.OnBeginEdit(&m_tree, typeRow, m_drop.get());
     EXPECT_EQ(page->GetDataTree(), &trees.m_types);
-    EXPECT_EQ(CheckedTexts(*page), (std::vector<std::wstring>{L"College"}));
-    ASSERT_EQ(page->GetChoices().GetCount(), 1);
-    EXPECT_EQ(page->GetChoices().GetAt(0).value, 1);
+    EXPECT_EQ(CheckedTexts(*page), (std::vector<std::wstring>{L"College:1"}));
+}
+
+// A tree that shows the vocabulary's rows checks the switches that are on, each with its value; the
+// drop-down of the departments row offers the suggestions with the institution's departments checked.
+TEST_F(TreeControlsSchoolTest, TheVocabularysSwitchesAndTheDepartmentsAreCheckedInTheRealControls)
+{
+    SetDataPhraseServices({&GetPhrase, &GetProgramPhrase});
+    school.FillPropertyTrees();
+    CObjSchoolTrees& trees = school.GetTrees();
+    const auto setPhrase = [&](UINT phrase, const wchar_t* text) {
+        school.m_vocabulary.SetPropertyValue(
+            CObjProperty(CLangVocabulary::PropertyOfPhrase(phrase), CObjPropertyValue(text)));
+    };
+    const auto holds = [](const std::vector<std::wstring>& texts, const wchar_t* text) {
+        return std::ranges::find(texts, text) != texts.end();
+    };
+    setPhrase(2576, L"Subject");
+    setPhrase(2575, L"Group");
+    setPhrase(3855, L"0");
+    setPhrase(5758, L"Unavailable");
+    m_controls.SetDataTree(m_tree, &trees.m_vocabulary);
+    const std::vector<std::wstring> switches = CheckedTexts(m_tree);
+    EXPECT_TRUE(holds(switches, L"Subject:1"));
+    EXPECT_FALSE(holds(switches, L"Group:1"));
+    EXPECT_TRUE(holds(switches, L"Unavailable:2")) << "a school cannot ignore the unavailable conflict";
+
+    setPhrase(6255, L"Lower; Upper; Adult");
+    const std::vector<UINT> changed = {6255};
+    school.OnVocabularyChanged(&changed);
+    school.m_departments = CDataObjStrs(L"Upper, Adult");
+    m_controls.SetDataTree(m_tree, &trees.m_settings);
+    trees.OnBeginEdit(&m_tree, trees.m_settings.FindItemByData(kPropDepartments, nullptr, false), m_drop.get());
+    EXPECT_EQ(page->GetDataTree(), &trees.m_departmentSuggestions);
+    EXPECT_EQ(CheckedTexts(*page), (std::vector<std::wstring>{L"Upper:1", L"Adult:1"}));
+    SetDataPhraseServices({});
 }
 
 }  // namespace
