@@ -13,6 +13,7 @@
 #include "model/institution/ObjSchool.h"
 #include "model/institution/ObjSchoolTrees.h"
 #include "tests/controls/drop/TestDropWindows.h"
+#include "tests/model/TestPeriods.h"
 #include "tests/model/TestTrees.h"
 #include "tests/model/institution/TestArrangementCases.h"
 #include "tests/model/institution/TestSchoolThread.h"
@@ -68,6 +69,9 @@ protected:
             checked.push_back(tree.GetChoices().GetAt(i).item);
         return checked;
     }
+
+    // The model the page shows; null for its own.
+    CDataTree* Shown() const { return page->GetDataTree() == page->GetOwnDataTree() ? nullptr : page->GetDataTree(); }
 
     CCtrlTreeControls m_controls;
     CDataTree m_model{nullptr, 1};
@@ -138,7 +142,6 @@ protected:
         m_controls.SetDataTree(m_tree, nullptr);
         TreeControlsTest::TearDown();
     }
-    CDataTree* Shown() const { return page->GetDataTree() == page->GetOwnDataTree() ? nullptr : page->GetDataTree(); }
     // The checked entries' texts, each with its value after a colon, as the fake writes them down.
     static std::vector<std::wstring> CheckedTexts(const CCtrlTree& tree)
     {
@@ -253,6 +256,46 @@ TEST_F(TreeControlsSchoolTest, TheVocabularysSwitchesAndTheDepartmentsAreChecked
     EXPECT_EQ(page->GetDataTree(), &trees.m_departmentSuggestions);
     EXPECT_EQ(CheckedTexts(*page), (std::vector<std::wstring>{L"Upper:1", L"Adult:1"}));
     SetDataPhraseServices({});
+}
+
+// The periods' drop-down over the real page: the hierarchy or the time range by its state, and the
+// closed field written again after an edit of the time range only.
+class TreeControlsPeriodsTest : public TreeControlsTest, protected test::Periods {
+protected:
+    void TearDown() override
+    {
+        m_controls.SetDataTree(*page, nullptr);
+        TreeControlsTest::TearDown();
+    }
+    CString FieldText() const
+    {
+        CString text;
+        m_drop->GetField().GetWindowText(text);
+        return text;
+    }
+};
+
+TEST_F(TreeControlsPeriodsTest, ThePageShowsTheHierarchyOrTheTimeRangeWhoseEditsItsFieldWritesAgain)
+{
+    // A state of neither leaves the page as it was.
+    const struct {
+        int state;
+        const CDataTree* shown;
+    } cases[] = {{0, &m_periods.m_tree}, {1, &m_periods.m_timeRangeTree}, {2, &m_periods.m_timeRangeTree}};
+    for (const auto& c : cases) {
+        m_periods.OnDropStateChange(page, c.state, 0);
+        EXPECT_EQ(Shown(), c.shown) << c.state;
+    }
+
+    for (const int state : {0, 1})
+        m_periods.OnDropStateChange(page, state, 0);
+    m_drop->GetField().SetWindowText(L"stale");
+    m_periods.OnItemEdited(page, nullptr, 1);
+    EXPECT_NE(FieldText(), L"stale") << "an edit of the time range";
+    m_periods.OnDropStateChange(page, 0, 0);
+    m_drop->GetField().SetWindowText(L"stale");
+    m_periods.OnItemEdited(page, nullptr, 1);
+    EXPECT_EQ(FieldText(), L"stale") << "an edit of the hierarchy";
 }
 
 }  // namespace
