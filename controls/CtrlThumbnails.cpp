@@ -83,7 +83,6 @@ BEGIN_MESSAGE_MAP(CCtrlThumbnails, CWnd)
     ON_WM_NCPAINT()
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_RBUTTONDOWN()
     ON_WM_SIZE()
@@ -415,11 +414,6 @@ void CCtrlThumbnails::OnLButtonDown(UINT flags, CPoint point)
         return;
     m_pLastClicked = m_pHot;
     SelectThumbnail(m_pHot == m_pSelected ? nullptr : m_pHot, true);
-}
-
-void CCtrlThumbnails::OnLButtonUp(UINT flags, CPoint point)
-{
-    CWnd::OnLButtonUp(flags, point);
 }
 
 void CCtrlThumbnails::OnLButtonDblClk(UINT, CPoint)
