@@ -663,6 +663,9 @@ protected:
     // While a cell is edited and the control holds the capture, to the edit.
     void OnKeyUp(UINT key, UINT repeat, UINT flags);
     void OnChar(UINT character, UINT repeat, UINT flags);
+    // Inside a dialog the arrows and characters are the tree's; inside a window that takes every key
+    // of a dialog (the message view), every key is, so that Enter and Escape reach the tree too.
+    UINT OnGetDlgCode();
     LRESULT OnEditEnd(WPARAM, LPARAM);
     LRESULT OnEditKillFocus(WPARAM, LPARAM);
     LRESULT OnEditReturn(WPARAM, LPARAM);

@@ -7,6 +7,7 @@
 #include "document/VantorDoc.h"
 #include "model/Obj.h"
 #include "model/institution/ObjSchool.h"
+#include "platform/ui/DialogNavigation.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/KeyState.h"
@@ -144,6 +145,14 @@ void CCtrlTree::OnChar(UINT character, UINT, UINT)
     }
     UpdateSearchText();
     SearchTypeAhead();
+}
+
+UINT CCtrlTree::OnGetDlgCode()
+{
+    LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
+    if (CWnd* const parent = GetParent(); parent != nullptr && (parent->SendMessage(WM_GETDLGCODE) & DLGC_WANTALLKEYS) != 0)
+        code |= DLGC_WANTALLKEYS;
+    return static_cast<UINT>(code);
 }
 
 void CCtrlTree::SearchTypeAhead()

@@ -156,11 +156,9 @@ TEST_F(IntelliHelpTreesTest, TheWheelOverTheTreeScrollsTheMessageAndEnterInItGiv
             MAKELPARAM(ScreenCentre(*tree, client).x, ScreenCentre(*tree, client).y));
         PumpUntilIdle();
         scrolled = view.GetScrollPos() - before;
-        // Taken by the step's own pump: the modal loop's dialog manager keeps Enter from a tree,
-        // which does not ask for the dialog keys.
+        // Taken by the modal loop, whose dialog manager leaves Enter to the tree.
         tree->SetFocus();
         Tap(dialog.m_hWnd, VK_RETURN);
-        PumpUntilIdle();
     });
     EXPECT_EQ(ShowIntelliHelp(CDataStringID(markup), CDataStringID(L"Rooms"), &m_params), 5);
     EXPECT_GT(scrolled, 0);

@@ -1,14 +1,20 @@
 #include "controls/tree/CtrlTreeDrop.h"
 
 #include "controls/tree/CtrlTreeEditKinds.h"
+#include "foundation/data/DataTreeObjModel.h"
+#include "foundation/data/ObjKinds.h"
 #include "graphics/GrfxImageLists.h"
 #include "graphics/GrfxUiMetrics.h"
+#include "model/Obj.h"
+#include "model/adapters/ObjTreeModel.h"
+#include "platform/ui/KeyState.h"
 #include "platform/ui/SystemMetrics.h"
 #include "tests/controls/drop/TestDropWindows.h"
 #include "tests/controls/tree/TestTreeNotices.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -326,6 +332,31 @@ TEST_F(TreeDropTest, TheFieldShowsThePromptTheChoicesAndTheImageOfASingleChecked
     ASSERT_EQ(Checked().size(), 2u);
     ASSERT_TRUE(tree->GetFieldImage(image));
     EXPECT_EQ(image.GetIndex(), 3) << "two checked rows: the field image";
+}
+
+// While the popup is open the field shows what is typed into its tree; closed, it drops the text.
+TEST_F(TreeDropTest, TheFieldShowsTheTypedTextWhileOpenAndDropsItOnceClosed)
+{
+    // Typing searches only a model that shows objects.
+    const CObjTreeModel objects;
+    SetDataTreeObjModel(&objects);
+    const std::unique_ptr<CObj> teacher = CObj::CreateObj(kKindTeacher);
+    CDataTreeNode* const teacherRow = m_model.InsertObjectItem(teacher.get(), TVI_ROOT, TVI_LAST, false);
+    tree->SetCheck(rows[2], true, 1, true);
+
+    Open();
+    tree->SendMessage(WM_CHAR, L'b', 0);
+    EXPECT_EQ(FieldText(), L"B");
+    Close();
+    m_drop->UpdateText();
+    EXPECT_EQ(FieldText(), L"Charlie");
+    Open();
+    m_drop->UpdateText();
+    EXPECT_EQ(FieldText(), L"Charlie") << "dropped, not only hidden while closed";
+
+    Close();
+    tree->DeleteItem(teacherRow);
+    SetDataTreeObjModel(nullptr);
 }
 
 TEST_F(TreeDropTest, TheHeaderGetsThePressesWhileThePopupHoldsTheCapture)

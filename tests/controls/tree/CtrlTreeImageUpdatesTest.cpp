@@ -1,14 +1,21 @@
 #include "controls/tree/CtrlTree.h"
 
+#include "document/SchedUndo.h"
+#include "document/VantorDoc.h"
 #include "tests/controls/tree/TestImageUpdates.h"
 #include "tests/controls/tree/TestTreeWindow.h"
+#include "tests/document/TestAppThreads.h"
+#include "tests/document/TestTimetableFiles.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/ui/InputScript.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -191,6 +198,40 @@ TEST_F(TreeImageUpdateThreadsTest, StatesOfAnotherGenerationAreStaleBlankWhilePe
     }
 }
 
+// What the painting shows of a stale state while the update that renews it runs: the marker's room
+// left blank when pending states are shown, no room at all when not.
+TEST_F(TreeImageUpdateThreadsTest, AStaleStatePaintsABlankMarkerWhilePendingAndNoMarkerWithout)
+{
+    m_tree.m_nMinRowHeight = 20;
+    m_tree.UpdateRowHeight();
+    m_model.UpdateControls(false, false);
+    CCtrlTree::GetItemPtr(rows[2])->SetImageOptions(3);
+    test::MakeStatesCurrent(m_tree);
+    const CRect room = m_tree.GetItemImageRect(rows[2]);
+    ASSERT_FALSE(room.IsRectEmpty());
+    const POINT marker{room.right - 4, room.top + room.Height() / 2};
+    const auto painted = [&](POINT at) {
+        m_tree.Invalidate(FALSE);
+        PumpUntilIdle();
+        return PixelsOf(m_parent.m_hWnd).At(at.x, at.y);
+    };
+    const std::uint32_t background = painted(POINT{150, 190});
+    const std::uint32_t current = painted(marker);
+    EXPECT_NE(current, background) << "the current state's marker";
+
+    Queue(&GatedCallback, {}, true);
+    ASSERT_TRUE(m_gated.WaitForRuns(1));
+    EXPECT_EQ(m_tree.GetItemImageRect(rows[2]), room);
+    EXPECT_EQ(painted(marker), background) << "blank while pending";
+    m_tree.StopImageUpdates();
+
+    Queue(&GatedCallback, {}, false);
+    ASSERT_TRUE(m_gated.WaitForRuns(2));
+    EXPECT_TRUE(m_tree.GetItemImageRect(rows[2]).IsRectEmpty());
+    EXPECT_NE(painted(marker), current) << "no marker without pending states";
+    m_tree.StopImageUpdates();
+}
+
 TEST_F(TreeImageUpdateThreadsTest, DestroyingTheControlWaitsForTheRunningCallbackWhichSeesTheStopFlag)
 {
     auto tree = std::make_unique<CCtrlTree>();
@@ -227,6 +268,50 @@ TEST_F(TreeImageUpdateThreadsTest, RowsLostWhileAnUpdateRunsStopItFirst)
         std::lock_guard lock(m_gated.mutex);
         EXPECT_EQ(m_gated.finished, started + 1) << what << ": stopped before the rows went";
     }
+    m_tree.StopImageUpdates();
+}
+
+// The tree of the fixture on a thread that holds a document.
+class TreeImageUpdateDocumentThreadsTest : public TreeImageUpdateThreadsTest {
+protected:
+    void SetUp() override
+    {
+        m_map.Enter(m_thread);
+        m_document = GetOrCreateDocument(test::TimetableDesc(L"", L""), nullptr);
+        TreeImageUpdateThreadsTest::SetUp();
+    }
+    void TearDown() override
+    {
+        TreeImageUpdateThreadsTest::TearDown();
+        LeaveDocument(m_thread);
+        m_map.Leave(m_thread);
+    }
+
+    test::TestThreadMap m_map;
+    test::TestAppThread m_thread;
+    CVantorDoc* m_document = nullptr;
+};
+
+// The worker reads under the document's read lock: an editing step begins only once it is done.
+TEST_F(TreeImageUpdateDocumentThreadsTest, AnEditingStepWaitsForTheWorkersReadLock)
+{
+    Queue(&GatedCallback);
+    ASSERT_TRUE(m_gated.WaitForRuns(1));
+    std::atomic<bool> opened = false;
+    std::thread opener([&] {
+        std::this_thread::sleep_for(100ms);
+        opened = true;
+        m_gated.Open();
+    });
+    const bool begun = m_document->GetUndo().BeginStep(nullptr, L"Edit", 0xFABFFF, RECT{});
+    EXPECT_TRUE(opened) << "the step began while the worker read";
+    {
+        std::lock_guard lock(m_gated.mutex);
+        EXPECT_EQ(m_gated.finished, 1);
+    }
+    opener.join();
+    ASSERT_TRUE(begun);
+    m_document->GetUndo().EndStep();
     m_tree.StopImageUpdates();
 }
 

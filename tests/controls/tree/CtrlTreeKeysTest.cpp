@@ -6,11 +6,13 @@
 #include "model/Objs.h"
 #include "model/adapters/ObjTreeModel.h"
 #include "model/institution/ObjSchool.h"
+#include "platform/ui/DialogNavigation.h"
 #include "tests/document/TestAppThreads.h"
 #include "tests/document/TestDocObjModel.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/controls/tree/TestTreeInput.h"
 #include "tests/controls/tree/TestTreeNotices.h"
+#include "tests/support/ui/InputScript.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +150,45 @@ TEST_F(TreeKeysTest, TypeAheadTextStartsAfreshAfterAPause)
         m_tree.SendMessage(WM_CHAR, L'e', 0);
     }
     EXPECT_EQ(m_tree.GetHeader().GetSearchText(), L"d");
+}
+
+// A window that takes every key of the dialog it is in, as the message view does.
+class AllDialogKeysNotices : public test::TestTreeNotices {
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_GETDLGCODE)
+            return DLGC_WANTALLKEYS;
+        return TestTreeNotices::WindowProc(message, wParam, lParam);
+    }
+};
+
+// In a dialog the arrows are the tree's and Enter the dialog's; inside a window that takes every
+// key of the dialog, Enter reaches the tree as well.
+TEST_F(TreeKeysTest, InADialogTheTreeTakesItsArrowsAndEnterOnlyInsideAWindowThatTakesEveryKey)
+{
+    const auto press = [&](UINT key) {
+        MSG message{m_tree.m_hWnd, WM_KEYDOWN, key, 0, 0, {}};
+        ::IsDialogMessageW(m_notices.m_hWnd, &message);
+        PumpUntilIdle();
+    };
+    const auto enters = [](const test::TestTreeNotices& notices) {
+        const CCtrlTreeNotify* const last = notices.Last(TREEN_KEYDOWN);
+        return last != nullptr && last->enter;
+    };
+    m_tree.SetFocus();
+    press(VK_DOWN);
+    EXPECT_EQ(Selected(), std::vector<HTREEITEM>{rows[0]});
+    press(VK_RETURN);
+    EXPECT_FALSE(enters(m_notices)) << "the dialog's default command";
+
+    AllDialogKeysNotices holder;
+    holder.CreateEx(0, nullptr, L"Holder", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200, m_notices.m_hWnd, nullptr);
+    m_tree.SetParent(&holder);
+    m_tree.SetFocus();
+    press(VK_RETURN);
+    EXPECT_TRUE(enters(holder));
+    m_tree.SetParent(&m_notices);
 }
 
 // A tree of teachers and rooms of the institution of a document of the test's thread.

@@ -18,6 +18,7 @@
 #include "model/institution/ObjSchool.h"
 #include "tests/model/TestTrees.h"
 #include "tests/model/TestTypeLists.h"
+#include "tests/model/institution/TestArrangementCases.h"
 #include "tests/model/institution/TestSchool.h"
 #include "tests/support/StringPrinter.h"
 
@@ -372,14 +373,6 @@ TEST_F(SchoolPersons, ANoticeOfNewTypeListsMakesThePlannedQuantitiesAgain)
     }
 }
 
-struct ArrangementCase {
-    int kind;
-    int page;
-    int choice;
-    bool perTerm;
-    int shownTree;  // the collection's tree at that index; -1 the control's own
-};
-
 // A control over the teachers, the students or the rooms shows the arrangement it switches to; a page the rooms do
 // not offer changes nothing.
 TEST_F(SchoolPersons, AControlShowsTheArrangementItSwitchesTo)
@@ -388,14 +381,7 @@ TEST_F(SchoolPersons, AControlShowsTheArrangementItSwitchesTo)
     int token = 0;
     auto* control = reinterpret_cast<CCtrlTree*>(&token);
     auto& students = static_cast<CObjsStudents&>(*school.GetObjs(kKindStudent));
-    const ArrangementCase cases[] = {
-        {kKindStudent, 0, 33721, false, 0}, {kKindStudent, 1, 33721, false, 1}, {kKindStudent, 1, 33722, false, 2},
-        {kKindStudent, 1, 33722, true, 3},  {kKindStudent, 2, 33731, false, 3}, {kKindStudent, 1, 33595, false, -1},
-        {kKindTeacher, 0, 33722, false, 0}, {kKindTeacher, 1, 33721, false, 1}, {kKindTeacher, 1, 33722, true, 2},
-        {kKindTeacher, 1, 33731, false, -1},
-        {kKindRoom, 0, 0, false, 0},        {kKindRoom, 1, 33721, false, -1},
-    };
-    for (const ArrangementCase& c : cases) {
+    for (const test::ArrangementCase& c : test::kArrangementCases) {
         SCOPED_TRACE(testing::Message() << c.kind << " " << c.page << " " << c.choice << " " << c.perTerm);
         CObjs& objs = *school.GetObjs(c.kind);
         students.m_subjectsPerTerm = c.perTerm;
@@ -415,23 +401,7 @@ TEST_F(SchoolPersons, ADropDownOffersTheArrangementsOfUsedHoldersWithEnabledList
     test::TestTreeControls controls;
     int token = 0;
     auto* control = reinterpret_cast<CCtrlTree*>(&token);
-    const struct {
-        int kind;
-        int listRow;
-        UINT kindSwitch;  // of the holders
-        const wchar_t* switchText;
-        bool rowEnabled;
-        std::map<int, bool> hidden;
-    } cases[] = {
-        {kKindTeacher, kPropTeacherGroups, 3855, L"1", true, {{33721, false}, {33722, true}}},
-        {kKindTeacher, kPropTeacherGroups, 3855, L"0", true, {{33721, true}, {33722, true}}},
-        {kKindTeacher, kPropTeacherSubjects, 3859, L"1", false, {{33721, true}, {33722, true}}},
-        {kKindTeacher, kPropTeacherSubjects, 3859, L"1", true, {{33721, true}, {33722, false}}},
-        {kKindStudent, kPropStudentSubjects, 3859, L"1", true, {{33721, true}, {33722, false}, {33731, false}}},
-        {kKindStudent, kPropStudentSubjects, 3859, L"0", true, {{33721, true}, {33722, true}, {33731, true}}},
-        {kKindStudent, kPropStudentGroups, 3855, L"1", true, {{33721, false}, {33722, true}, {33731, true}}},
-    };
-    for (const auto& c : cases) {
+    for (const test::ArrangementOfferCase& c : test::ArrangementOfferCases()) {
         SCOPED_TRACE(testing::Message() << c.kind << " " << c.listRow << " " << c.switchText << " " << c.rowEnabled);
         CObjs& objs = *school.GetObjs(c.kind);
         for (const int row : {kPropTeacherGroups, kPropTeacherSubjects, kPropStudentGroups, kPropStudentSubjects}) {
