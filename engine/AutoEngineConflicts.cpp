@@ -13,6 +13,8 @@
 #include "schedule/conflicts/SchedConflicts.h"
 #include "vocabulary/PhraseLookup.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -35,13 +37,27 @@ CObjActivity* ActivityOf(const CAutoIDInfo& record)
                : nullptr;
 }
 
-// The record and its split twin leave the neighbours.
-void RemoveWithTwin(CAutoGroup::Members& first, CAutoGroup::Members& second, CAutoIDInfo* record)
+// The record and its split twin.
+void AddWithTwin(std::vector<CAutoIDInfo*>& out, CAutoIDInfo* record)
 {
-    for (CAutoIDInfo* gone : {record, record->m_pSplitTwin}) {
-        first.erase(gone);
-        second.erase(gone);
+    out.push_back(record);
+    if (record->m_pSplitTwin != nullptr)
+        out.push_back(record->m_pSplitTwin);
+}
+
+// The records gathered, each once, without those gone. A neighbourhood copies the members of every
+// group of its objects, hundreds of records with many repeats: sorted by address, not by number,
+// which would read every record compared.
+std::vector<CAutoIDInfo*> NeighboursWithout(std::vector<CAutoIDInfo*> records, std::vector<CAutoIDInfo*> gone)
+{
+    for (std::vector<CAutoIDInfo*>* list : {&records, &gone}) {
+        std::sort(list->begin(), list->end());
+        list->erase(std::unique(list->begin(), list->end()), list->end());
     }
+    std::vector<CAutoIDInfo*> kept;
+    kept.reserve(records.size());
+    std::set_difference(records.begin(), records.end(), gone.begin(), gone.end(), std::back_inserter(kept));
+    return kept;
 }
 
 }  // namespace
@@ -67,8 +83,8 @@ void CAutoEngine::BuildConflictMaps()
         CAutoIDInfo* record = info.get();
         CDataObjs objects;
         record->CollectConflictObjects(objects);
-        CAutoGroup::Members neighbours;
-        CAutoGroup::Members online;
+        std::vector<CAutoIDInfo*> neighbours;
+        std::vector<CAutoIDInfo*> online;
         if (const auto found = subjects.find(record); found != subjects.end())
             neighbours = found->second;
         for (int i = 0; i < objects.GetCount(); ++i) {
@@ -82,23 +98,26 @@ void CAutoEngine::BuildConflictMaps()
             if (m_nOnlineGap > 0 && group.m_memberCountByOnline[0] > 0 && group.m_memberCountByOnline[1] > 0)
                 group.CopyMembersTo(online, true, true);
         }
-        neighbours.erase(record);
-        online.erase(record);
+        // Records that may meet with this one: itself, its Simultaneously chain, its May overlap set.
+        std::vector<CAutoIDInfo*> apart{record};
         if (record->m_pChainHead != nullptr && record->m_pChainHead->m_chainKind == CObjSet::SET_SIMULTANEOUS) {
             for (CAutoIDInfo* member = record->m_pChainHead->m_pFirst; member != nullptr; member = member->m_pNext)
-                RemoveWithTwin(neighbours, online, member);
+                AddWithTwin(apart, member);
         }
-        RemoveOverlappingSetMembers(*record, neighbours, online);
-        if (groupsOverlap)
-            RemoveOverlappingGroups(*record, neighbours);
-        record->m_pNeighbourhood = m_groups.FindOrCreateFromMap(neighbours, CString(), -1, CDataObjs());
+        CollectOverlappingSetMembers(*record, apart);
         if (!online.empty())
-            record->m_pOnlineNeighbourhood = m_groups.FindOrCreateFromMap(online, CString(), -1, CDataObjs());
+            online = NeighboursWithout(std::move(online), apart);
+        // Groups that may overlap leave only the frontal neighbourhood.
+        if (groupsOverlap)
+            CollectOverlappingGroups(*record, apart);
+        record->m_pNeighbourhood =
+            m_groups.FindOrCreate(NeighboursWithout(std::move(neighbours), std::move(apart)), CString(), -1, CDataObjs());
+        if (!online.empty())
+            record->m_pOnlineNeighbourhood = m_groups.FindOrCreate(online, CString(), -1, CDataObjs());
     }
 }
 
-void CAutoEngine::RemoveOverlappingSetMembers(CAutoIDInfo& record, CAutoGroup::Members& neighbours,
-                                              CAutoGroup::Members& online)
+void CAutoEngine::CollectOverlappingSetMembers(CAutoIDInfo& record, std::vector<CAutoIDInfo*>& out)
 {
     CObjActivity* activity = ActivityOf(record);
     CObj* set = activity != nullptr ? activity->GetParent().m_pObj : nullptr;
@@ -112,11 +131,11 @@ void CAutoEngine::RemoveOverlappingSetMembers(CAutoIDInfo& record, CAutoGroup::M
             continue;
         CObjActivity* other = ActivityOf(*member);
         if (other == nullptr || !CSchedConflicts::HasMatchingSection(activity, other))
-            RemoveWithTwin(neighbours, online, member);
+            AddWithTwin(out, member);
     }
 }
 
-void CAutoEngine::RemoveOverlappingGroups(const CAutoIDInfo& record, CAutoGroup::Members& neighbours) const
+void CAutoEngine::CollectOverlappingGroups(const CAutoIDInfo& record, std::vector<CAutoIDInfo*>& out) const
 {
     CObjActivity* activity = ActivityOf(record);
     if (activity == nullptr)
@@ -129,7 +148,7 @@ void CAutoEngine::RemoveOverlappingGroups(const CAutoIDInfo& record, CAutoGroup:
         for (int j = 0; j < group->m_mayOverlap.GetCount(); ++j) {
             const auto found = m_objGroups[0].find(group->m_mayOverlap.GetAt(j).m_pObj);
             if (found != m_objGroups[0].end())
-                found->second->RemoveMembersFrom(neighbours, false, true);
+                found->second->CopyMembersTo(out, false, true);
         }
     }
 }
@@ -155,8 +174,8 @@ void CAutoEngine::BuildSubjectConflicts(SubjectConflicts& out) const
                 if (!CSchedConflicts::FindMayNotOverlap(members[j].second->GetRefs(kKindSubject),
                                                         members[i].second->GetRefs(kKindSubject), first, second))
                     continue;
-                out[members[i].first][members[j].first] = false;
-                out[members[j].first][members[i].first] = false;
+                out[members[i].first].push_back(members[j].first);
+                out[members[j].first].push_back(members[i].first);
             }
         }
     });

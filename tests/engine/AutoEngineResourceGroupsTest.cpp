@@ -221,9 +221,9 @@ TEST_F(AutoEngineResourceGroupsTest, APartlyOnlineTeacherHasAGroupOfAllAndOneOfE
     ASSERT_NE(notOnline, nullptr);
     ASSERT_NE(onlineOnly, nullptr);
     EXPECT_EQ(all->m_members.size(), 2U);
-    EXPECT_EQ(notOnline->m_members.count(RecordOf(*engine, frontal)), 1U);
+    EXPECT_TRUE(notOnline->m_members.contains(RecordOf(*engine, frontal)));
     EXPECT_EQ(notOnline->m_members.size(), 1U);
-    EXPECT_EQ(onlineOnly->m_members.count(RecordOf(*engine, online)), 1U);
+    EXPECT_TRUE(onlineOnly->m_members.contains(RecordOf(*engine, online)));
     EXPECT_EQ(onlineOnly->m_members.size(), 1U);
     EXPECT_EQ(notOnline->m_strName, CString(L"T1 (Not online)"));
     EXPECT_EQ(onlineOnly->m_strName, CString(L"T1 (Online)"));
