@@ -166,13 +166,19 @@ void CAutoEngine::BuildSubjectConflicts(SubjectConflicts& out) const
             if (activity != nullptr && (activity->GetRefs(kind).GetFlags() & CObjActivity::kListFixed) != 0)
                 members.emplace_back(record, activity);
         }
-        // Every pair of them: the work grows with the square of the group's members.
-        for (size_t i = 0; i < members.size(); ++i) {
-            for (size_t j = i + 1; j < members.size(); ++j) {
-                CDataObj first;
-                CDataObj second;
-                if (!CSchedConflicts::FindMayNotOverlap(members[j].second->GetRefs(kKindSubject),
-                                                        members[i].second->GetRefs(kKindSubject), first, second))
+        // A member whose subjects keep apart none of the group's subjects keeps apart no member: only
+        // the pairs of the others are asked, which grow with the square of the group's members.
+        CDataObjs groupSubjects;
+        for (const auto& [record, activity] : members)
+            groupSubjects.AddArray(activity->GetRefs(kKindSubject));
+        for (size_t j = 1; j < members.size(); ++j) {
+            const CDataObjs& later = members[j].second->GetRefs(kKindSubject);
+            CDataObj first;
+            CDataObj second;
+            if (!CSchedConflicts::FindMayNotOverlap(later, groupSubjects, first, second))
+                continue;
+            for (size_t i = 0; i < j; ++i) {
+                if (!CSchedConflicts::FindMayNotOverlap(later, members[i].second->GetRefs(kKindSubject), first, second))
                     continue;
                 out[members[i].first].push_back(members[j].first);
                 out[members[j].first].push_back(members[i].first);

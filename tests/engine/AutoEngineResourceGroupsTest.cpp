@@ -293,6 +293,32 @@ TEST_F(AutoEngineResourceGroupsTest, SubjectsThatMayNotOverlapMakeNeighboursOfOn
     EXPECT_TRUE(AreNeighbours(*engine, language, math));
 }
 
+TEST_F(AutoEngineResourceGroupsTest, ASubjectKeptApartThroughItsParentMakesNeighboursOfThatSubjectAlone)
+{
+    School().GetObjs(kKindSubject)->m_infos.Find(kPropSubjectMayNotOverlap)->m_bEnabled = true;
+    // A shared room makes no neighbours by itself.
+    CObj& room = AddObject(kKindRoom, L"R1");
+    auto& languages = AddObject<CObjSubject>(kKindSubject, L"Languages");
+    auto& english = AddObject<CObjSubject>(kKindSubject, L"English");
+    auto& art = AddObject<CObjSubject>(kKindSubject, L"Art");
+    english.SetParent(languages.m_selfRef, false);
+    // Kept apart both ways, as the subjects' list stores it.
+    languages.m_mayNotOverlap.Add(m_subject.m_selfRef);
+    static_cast<CObjSubject&>(m_subject).m_mayNotOverlap.Add(languages.m_selfRef);
+    std::vector<CObjActivity*> lessons;
+    for (CObj* subject : {static_cast<CObj*>(&art), &m_subject, static_cast<CObj*>(&art), static_cast<CObj*>(&english)}) {
+        CObj& teacher = AddObject(kKindTeacher, L"T" + CString(std::to_wstring(lessons.size()).c_str()));
+        lessons.push_back(&AddLessons(L"L", {&teacher, subject, &room}));
+    }
+    const EnginePtr engine = BuildEngine();
+    for (size_t a = 0; a < lessons.size(); ++a) {
+        for (size_t b = 0; b < lessons.size(); ++b) {
+            const bool apart = (a == 1 && b == 3) || (a == 3 && b == 1);
+            EXPECT_EQ(AreNeighbours(*engine, *lessons[a], *lessons[b]), apart) << a << " beside " << b;
+        }
+    }
+}
+
 TEST_F(AutoEngineResourceGroupsTest, MembersOfAMayOverlapSetAreNeighboursOnlyWithMatchingSections)
 {
     CObjSet& set = AddSet(L"Set", CObjSet::SET_MAY_OVERLAP);

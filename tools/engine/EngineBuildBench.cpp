@@ -114,6 +114,13 @@ void ReportModel(CVantorDoc& document, const EngineBenchRun& run)
                 ModelCounts(*engine) + " model-MB " + std::to_string(after - before) + " model-goal-MB " +
                     std::to_string(kModelGoalMegabytes),
                 goal);
+    // The walk over the groups' members for subjects that may not overlap, which the construction
+    // skips as the file switches the property off. Its pairs grow with the square of a group's
+    // members whose subjects keep some subject apart; the file declares none.
+    CAutoEngine::SubjectConflicts subjects;
+    const double pairsSeconds = SecondsOf([&] { engine->BuildSubjectConflicts(subjects); });
+    PrintFigure("build-subject-conflicts", run, pairsSeconds, "records-with-pairs " + std::to_string(subjects.size()),
+                goal);
     engine->Release(false, CUtilThreadSafeBase::kWaitInfinite);
 }
 
