@@ -14,7 +14,6 @@
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -45,19 +44,29 @@ void AddWithTwin(std::vector<CAutoIDInfo*>& out, CAutoIDInfo* record)
         out.push_back(record->m_pSplitTwin);
 }
 
-// The records gathered, each once, without those gone. A neighbourhood copies the members of every
-// group of its objects, hundreds of records with many repeats: sorted by address, not by number,
-// which would read every record compared.
-std::vector<CAutoIDInfo*> NeighboursWithout(std::vector<CAutoIDInfo*> records, std::vector<CAutoIDInfo*> gone)
+// The records gathered that the round has not marked yet, each once, in address order. A
+// neighbourhood copies the members of every group of its objects, hundreds of records with many
+// repeats: marks by record number find them without sorting them all.
+std::vector<CAutoIDInfo*> UnmarkedRecords(const std::vector<CAutoIDInfo*>& gathered, std::vector<int>& marks, int round)
 {
-    for (std::vector<CAutoIDInfo*>* list : {&records, &gone}) {
-        std::sort(list->begin(), list->end());
-        list->erase(std::unique(list->begin(), list->end()), list->end());
-    }
     std::vector<CAutoIDInfo*> kept;
-    kept.reserve(records.size());
-    std::set_difference(records.begin(), records.end(), gone.begin(), gone.end(), std::back_inserter(kept));
+    for (CAutoIDInfo* record : gathered) {
+        int& mark = marks.at(static_cast<size_t>(record->m_number));
+        if (mark != round) {
+            mark = round;
+            kept.push_back(record);
+        }
+    }
+    // A new group takes its members fastest in its own order.
+    std::sort(kept.begin(), kept.end());
     return kept;
+}
+
+// The round marks the records first.
+void MarkRecords(const std::vector<CAutoIDInfo*>& records, std::vector<int>& marks, int round)
+{
+    for (const CAutoIDInfo* record : records)
+        marks.at(static_cast<size_t>(record->m_number)) = round;
 }
 
 }  // namespace
@@ -72,6 +81,9 @@ void CAutoEngine::BuildConflictMaps()
         BuildSubjectConflicts(subjects);
 
     BeginProgressSteps(static_cast<int>(m_infos.size()), kConflictsProgressSpan, CString(), 0, 100);
+    // Each neighbourhood is a round of marks, the online one a round of its own.
+    std::vector<int> marks(m_infos.empty() ? 0 : static_cast<size_t>(m_infos.rbegin()->first) + 1, 0);
+    int round = 0;
     int counter = 0;
     for (const auto& [number, info] : m_infos) {
         StepProgress(CString());
@@ -105,13 +117,14 @@ void CAutoEngine::BuildConflictMaps()
                 AddWithTwin(apart, member);
         }
         CollectOverlappingSetMembers(*record, apart);
-        if (!online.empty())
-            online = NeighboursWithout(std::move(online), apart);
+        const int onlineRound = ++round;
+        MarkRecords(apart, marks, onlineRound);
+        online = UnmarkedRecords(online, marks, onlineRound);
         // Groups that may overlap leave only the frontal neighbourhood.
         if (groupsOverlap)
             CollectOverlappingGroups(*record, apart);
-        record->m_pNeighbourhood =
-            m_groups.FindOrCreate(NeighboursWithout(std::move(neighbours), std::move(apart)), CString(), -1, CDataObjs());
+        MarkRecords(apart, marks, ++round);
+        record->m_pNeighbourhood = m_groups.FindOrCreate(UnmarkedRecords(neighbours, marks, round), CString(), -1, CDataObjs());
         if (!online.empty())
             record->m_pOnlineNeighbourhood = m_groups.FindOrCreate(online, CString(), -1, CDataObjs());
     }
