@@ -46,7 +46,8 @@ public:
     void AddMember(CAutoIDInfo* record, bool soft);
     // Extracurricular members leave the total quantity and the member counts; the needed quantity stays.
     void SetAsideExtracurricular();
-    // Appends the members that pass the filter, firm ones always.
+    // Appends the members that pass the filter: soft ones only with withSoft, extracurricular ones
+    // only with withExtracurricular.
     void CopyMembersTo(std::vector<CAutoIDInfo*>& out, bool withSoft, bool withExtracurricular) const;
     bool HasSameMembers(const std::vector<CAutoIDInfo*>& records) const;
     // Asked of a small group, and otherwise of the record, whose groups the workers' moves keep warm.
