@@ -74,7 +74,6 @@ CAutoEngine::CAutoEngine(CAutoEngineView* view) : m_pView(view), m_modelThread(G
     CollectGroupTimeScales();
     ApplyBlocks(true);
     CompileConstraints();
-    LinkInfosToGroups();
     LinkDocumentConstraints();
     LoadTimetable(true);
     CheckCapacity();

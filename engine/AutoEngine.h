@@ -93,14 +93,12 @@ public:
     // piece of equipment, linked to its exclusive record.
     void BuildResourceGroups();
     void CollectGroupTimeScales();
-    // Every record learns the groups that hold it.
-    void LinkInfosToGroups();
     void ClearObjectGroupMaps();
     // Every record's neighbourhood: the records it may not share a time with; and with a switch time,
     // its online neighbourhood.
     void BuildConflictMaps();
     // Record to the records whose subjects may not overlap with its own.
-    using SubjectConflicts = std::unordered_map<CAutoIDInfo*, CAutoGroup::Members>;
+    using SubjectConflicts = std::unordered_map<CAutoIDInfo*, std::vector<CAutoIDInfo*>>;
     void BuildSubjectConflicts(SubjectConflicts& out) const;
     // Not a period there, a period barred to the activity, a dated day the calendar takes out, a blocked
     // cell of the object (of a set's activities too) at its time, or outside the object's times.
@@ -304,8 +302,9 @@ private:
     void MergeStudentPairs();
     void LinkExclusiveGroups(CObjSchool& school, int& counter);
     // Step parts of BuildConflictMaps.
-    void RemoveOverlappingSetMembers(CAutoIDInfo& record, CAutoGroup::Members& neighbours, CAutoGroup::Members& online);
-    void RemoveOverlappingGroups(const CAutoIDInfo& record, CAutoGroup::Members& neighbours) const;
+    // The records that leave a neighbourhood, with repeats.
+    void CollectOverlappingSetMembers(CAutoIDInfo& record, std::vector<CAutoIDInfo*>& out);
+    void CollectOverlappingGroups(const CAutoIDInfo& record, std::vector<CAutoIDInfo*>& out) const;
     // Step parts of ApplyBlocks.
     void BlockGroup(CObj& object, CAutoGroup& group);
     // A dated engine day on a holiday that blocks its date.

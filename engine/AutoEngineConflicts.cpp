@@ -13,6 +13,7 @@
 #include "schedule/conflicts/SchedConflicts.h"
 #include "vocabulary/PhraseLookup.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -35,13 +36,37 @@ CObjActivity* ActivityOf(const CAutoIDInfo& record)
                : nullptr;
 }
 
-// The record and its split twin leave the neighbours.
-void RemoveWithTwin(CAutoGroup::Members& first, CAutoGroup::Members& second, CAutoIDInfo* record)
+// The record and its split twin.
+void AddWithTwin(std::vector<CAutoIDInfo*>& out, CAutoIDInfo* record)
 {
-    for (CAutoIDInfo* gone : {record, record->m_pSplitTwin}) {
-        first.erase(gone);
-        second.erase(gone);
+    out.push_back(record);
+    if (record->m_pSplitTwin != nullptr)
+        out.push_back(record->m_pSplitTwin);
+}
+
+// The records gathered that the round has not marked yet, each once, in address order. A
+// neighbourhood copies the members of every group of its objects, hundreds of records with many
+// repeats: marks by record number find them without sorting them all.
+std::vector<CAutoIDInfo*> UnmarkedRecords(const std::vector<CAutoIDInfo*>& gathered, std::vector<int>& marks, int round)
+{
+    std::vector<CAutoIDInfo*> kept;
+    for (CAutoIDInfo* record : gathered) {
+        int& mark = marks.at(static_cast<size_t>(record->m_number));
+        if (mark != round) {
+            mark = round;
+            kept.push_back(record);
+        }
     }
+    // A new group takes its members fastest in its own order.
+    std::sort(kept.begin(), kept.end());
+    return kept;
+}
+
+// The round marks the records first.
+void MarkRecords(const std::vector<CAutoIDInfo*>& records, std::vector<int>& marks, int round)
+{
+    for (const CAutoIDInfo* record : records)
+        marks.at(static_cast<size_t>(record->m_number)) = round;
 }
 
 }  // namespace
@@ -56,6 +81,9 @@ void CAutoEngine::BuildConflictMaps()
         BuildSubjectConflicts(subjects);
 
     BeginProgressSteps(static_cast<int>(m_infos.size()), kConflictsProgressSpan, CString(), 0, 100);
+    // Each neighbourhood is a round of marks, the online one a round of its own.
+    std::vector<int> marks(m_infos.empty() ? 0 : static_cast<size_t>(m_infos.rbegin()->first) + 1, 0);
+    int round = 0;
     int counter = 0;
     for (const auto& [number, info] : m_infos) {
         StepProgress(CString());
@@ -67,8 +95,8 @@ void CAutoEngine::BuildConflictMaps()
         CAutoIDInfo* record = info.get();
         CDataObjs objects;
         record->CollectConflictObjects(objects);
-        CAutoGroup::Members neighbours;
-        CAutoGroup::Members online;
+        std::vector<CAutoIDInfo*> neighbours;
+        std::vector<CAutoIDInfo*> online;
         if (const auto found = subjects.find(record); found != subjects.end())
             neighbours = found->second;
         for (int i = 0; i < objects.GetCount(); ++i) {
@@ -82,23 +110,27 @@ void CAutoEngine::BuildConflictMaps()
             if (m_nOnlineGap > 0 && group.m_memberCountByOnline[0] > 0 && group.m_memberCountByOnline[1] > 0)
                 group.CopyMembersTo(online, true, true);
         }
-        neighbours.erase(record);
-        online.erase(record);
+        // Records that may meet with this one: itself, its Simultaneously chain, its May overlap set.
+        std::vector<CAutoIDInfo*> apart{record};
         if (record->m_pChainHead != nullptr && record->m_pChainHead->m_chainKind == CObjSet::SET_SIMULTANEOUS) {
             for (CAutoIDInfo* member = record->m_pChainHead->m_pFirst; member != nullptr; member = member->m_pNext)
-                RemoveWithTwin(neighbours, online, member);
+                AddWithTwin(apart, member);
         }
-        RemoveOverlappingSetMembers(*record, neighbours, online);
+        CollectOverlappingSetMembers(*record, apart);
+        const int onlineRound = ++round;
+        MarkRecords(apart, marks, onlineRound);
+        online = UnmarkedRecords(online, marks, onlineRound);
+        // Groups that may overlap leave only the frontal neighbourhood.
         if (groupsOverlap)
-            RemoveOverlappingGroups(*record, neighbours);
-        record->m_pNeighbourhood = m_groups.FindOrCreateFromMap(neighbours, CString(), -1, CDataObjs());
+            CollectOverlappingGroups(*record, apart);
+        MarkRecords(apart, marks, ++round);
+        record->m_pNeighbourhood = m_groups.FindOrCreate(UnmarkedRecords(neighbours, marks, round), CString(), -1, CDataObjs());
         if (!online.empty())
-            record->m_pOnlineNeighbourhood = m_groups.FindOrCreateFromMap(online, CString(), -1, CDataObjs());
+            record->m_pOnlineNeighbourhood = m_groups.FindOrCreate(online, CString(), -1, CDataObjs());
     }
 }
 
-void CAutoEngine::RemoveOverlappingSetMembers(CAutoIDInfo& record, CAutoGroup::Members& neighbours,
-                                              CAutoGroup::Members& online)
+void CAutoEngine::CollectOverlappingSetMembers(CAutoIDInfo& record, std::vector<CAutoIDInfo*>& out)
 {
     CObjActivity* activity = ActivityOf(record);
     CObj* set = activity != nullptr ? activity->GetParent().m_pObj : nullptr;
@@ -112,11 +144,11 @@ void CAutoEngine::RemoveOverlappingSetMembers(CAutoIDInfo& record, CAutoGroup::M
             continue;
         CObjActivity* other = ActivityOf(*member);
         if (other == nullptr || !CSchedConflicts::HasMatchingSection(activity, other))
-            RemoveWithTwin(neighbours, online, member);
+            AddWithTwin(out, member);
     }
 }
 
-void CAutoEngine::RemoveOverlappingGroups(const CAutoIDInfo& record, CAutoGroup::Members& neighbours) const
+void CAutoEngine::CollectOverlappingGroups(const CAutoIDInfo& record, std::vector<CAutoIDInfo*>& out) const
 {
     CObjActivity* activity = ActivityOf(record);
     if (activity == nullptr)
@@ -129,7 +161,7 @@ void CAutoEngine::RemoveOverlappingGroups(const CAutoIDInfo& record, CAutoGroup:
         for (int j = 0; j < group->m_mayOverlap.GetCount(); ++j) {
             const auto found = m_objGroups[0].find(group->m_mayOverlap.GetAt(j).m_pObj);
             if (found != m_objGroups[0].end())
-                found->second->RemoveMembersFrom(neighbours, false, true);
+                found->second->CopyMembersTo(out, false, true);
         }
     }
 }
@@ -147,16 +179,22 @@ void CAutoEngine::BuildSubjectConflicts(SubjectConflicts& out) const
             if (activity != nullptr && (activity->GetRefs(kind).GetFlags() & CObjActivity::kListFixed) != 0)
                 members.emplace_back(record, activity);
         }
-        // Every pair of them: the work grows with the square of the group's members.
-        for (size_t i = 0; i < members.size(); ++i) {
-            for (size_t j = i + 1; j < members.size(); ++j) {
-                CDataObj first;
-                CDataObj second;
-                if (!CSchedConflicts::FindMayNotOverlap(members[j].second->GetRefs(kKindSubject),
-                                                        members[i].second->GetRefs(kKindSubject), first, second))
+        // A member whose subjects keep apart none of the group's subjects keeps apart no member: only
+        // the pairs of the others are asked, which grow with the square of the group's members.
+        CDataObjs groupSubjects;
+        for (const auto& [record, activity] : members)
+            groupSubjects.AddArray(activity->GetRefs(kKindSubject));
+        for (size_t j = 1; j < members.size(); ++j) {
+            const CDataObjs& later = members[j].second->GetRefs(kKindSubject);
+            CDataObj first;
+            CDataObj second;
+            if (!CSchedConflicts::FindMayNotOverlap(later, groupSubjects, first, second))
+                continue;
+            for (size_t i = 0; i < j; ++i) {
+                if (!CSchedConflicts::FindMayNotOverlap(later, members[i].second->GetRefs(kKindSubject), first, second))
                     continue;
-                out[members[i].first][members[j].first] = false;
-                out[members[j].first][members[i].first] = false;
+                out[members[i].first].push_back(members[j].first);
+                out[members[j].first].push_back(members[i].first);
             }
         }
     });

@@ -15,9 +15,9 @@
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
-#include <deque>
+#include <algorithm>
 #include <span>
-#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -47,30 +47,24 @@ CString VariantSuffix(int variant)
     return L" (" + GetPhrase(variant == 1 ? kNotOnlinePhrase : kOnlinePhrase) + L")";
 }
 
-// The object and its ancestors, breadth first and each once, without deleted ones.
+// The object and its ancestors, breadth first and each once, without deleted ones (nor the
+// ancestors reached only through them).
 std::vector<CObj*> WithAncestors(CObj& object)
 {
-    // Most resources have no parent: no search for them.
-    const CDataObjs* own = object.GetParents();
-    if (own == nullptr || own->GetCount() == 0)
-        return object.IsDeleted() ? std::vector<CObj*>() : std::vector<CObj*>{&object};
-    std::vector<CObj*> found;
-    std::unordered_set<CObj*> seen{&object};
-    std::deque<CObj*> open{&object};
-    while (!open.empty()) {
-        CObj* next = open.front();
-        open.pop_front();
-        if (next->IsDeleted())
+    // A handful of objects: the list found so far is the one searched.
+    std::vector<CObj*> open{&object};
+    for (size_t next = 0; next < open.size(); ++next) {
+        if (open[next]->IsDeleted())
             continue;
-        found.push_back(next);
-        const CDataObjs* parents = next->GetParents();
+        const CDataObjs* parents = open[next]->GetParents();
         for (int i = 0; parents != nullptr && i < parents->GetCount(); ++i) {
             CObj* parent = parents->GetAt(i).m_pObj;
-            if (parent != nullptr && parent->m_kind == next->m_kind && seen.insert(parent).second)
+            if (parent != nullptr && parent->m_kind == object.m_kind && std::ranges::find(open, parent) == open.end())
                 open.push_back(parent);
         }
     }
-    return found;
+    std::erase_if(open, [](CObj* found) { return found->IsDeleted(); });
+    return open;
 }
 
 // An institution of rooms and teachers alone pairs by rooms when its activities list shows them
@@ -134,9 +128,10 @@ void CAutoEngine::AddResourceGroups(CAutoIDInfo& record, int variants)
 {
     CDataObjs resources;
     record.CollectResources(resources);
-    std::unordered_set<const CObj*> own;
+    std::vector<const CObj*> own;
     for (int i = 0; i < resources.GetCount(); ++i)
-        own.insert(resources.GetAt(i).m_pObj);
+        own.push_back(resources.GetAt(i).m_pObj);
+    std::ranges::sort(own);
     for (int i = 0; i < resources.GetCount(); ++i) {
         CObj* resource = resources.GetAt(i).m_pObj;
         if (resource == nullptr || resource->m_kind == kKindActivity || resource->m_kind == kKindSet)
@@ -148,7 +143,7 @@ void CAutoEngine::AddResourceGroups(CAutoIDInfo& record, int variants)
                 if (group == nullptr)
                     group = m_groups.CreateGroup(GroupObjectName(*object) + VariantSuffix(index), object->m_kind,
                                                  RefsOf({object}));
-                group->AddMember(&record, !own.contains(object));
+                group->AddMember(&record, !std::ranges::binary_search(own, object));
             }
         }
     }
@@ -268,14 +263,6 @@ void CAutoEngine::LinkExclusiveGroups(CObjSchool& school, int& counter)
 void CAutoEngine::CollectGroupTimeScales()
 {
     m_groups.ForEach([](CAutoGroup& group) { group.CollectTimeScales(); });
-}
-
-void CAutoEngine::LinkInfosToGroups()
-{
-    m_groups.ForEach([](CAutoGroup& group) {
-        for (const auto& [record, soft] : group.m_members)
-            record->m_groups.Link(group.m_nID, &group);
-    });
 }
 
 void CAutoEngine::ClearObjectGroupMaps()

@@ -118,19 +118,11 @@ void CAutoGroup::SetAsideExtracurricular()
     }
 }
 
-void CAutoGroup::CopyMembersTo(Members& out, bool withSoft, bool withExtracurricular) const
+void CAutoGroup::CopyMembersTo(std::vector<CAutoIDInfo*>& out, bool withSoft, bool withExtracurricular) const
 {
     for (const auto& [record, soft] : m_members) {
         if ((withSoft || !soft) && (withExtracurricular || !record->m_extracurricular))
-            out[record] = soft;
-    }
-}
-
-void CAutoGroup::RemoveMembersFrom(Members& out, bool withSoft, bool withExtracurricular) const
-{
-    for (const auto& [record, soft] : m_members) {
-        if ((withSoft || !soft) && (withExtracurricular || !record->m_extracurricular))
-            out.erase(record);
+            out.push_back(record);
     }
 }
 

@@ -5,6 +5,7 @@
 // them at once on shared groups; membership, cells and occupancy change only on the model's thread.
 
 #include "engine/AutoCells.h"
+#include "engine/AutoFlatMap.h"
 #include "engine/AutoPattern.h"
 #include "foundation/data/DataArrMap.h"
 #include "foundation/data/DataObjs.h"
@@ -29,7 +30,9 @@ using CAutoDayLessonArray = std::vector<const CAutoDayLesson*>;
 
 class CAutoGroup {
 public:
-    using Members = std::unordered_map<CAutoIDInfo*, bool>;
+    // One array by address rather than a node per member: the builder makes thousands of groups, most
+    // of them neighbourhoods filled in address order, and the workers walk the members.
+    using Members = CAutoFlatMap<CAutoIDInfo*, bool>;
 
     CAutoGroup(CAutoEngine* engine, int id, const CString& name, int objectKind, const CDataObjs& objects);
     CAutoGroup(const CAutoGroup&) = delete;
@@ -38,12 +41,14 @@ public:
 
     // A member can only go from soft to firm. Soft members, members that ignore breaks and
     // extracurricular ones never count in the needed quantity; activities of one Simultaneously or
-    // May overlap set count once, with their largest quantity.
+    // May overlap set count once, with their largest quantity. A new member learns the group at once,
+    // during the building and after it alike.
     void AddMember(CAutoIDInfo* record, bool soft);
     // Extracurricular members leave the total quantity and the member counts; the needed quantity stays.
     void SetAsideExtracurricular();
-    void CopyMembersTo(Members& out, bool withSoft, bool withExtracurricular) const;
-    void RemoveMembersFrom(Members& out, bool withSoft, bool withExtracurricular) const;
+    // Appends the members that pass the filter: soft ones only with withSoft, extracurricular ones
+    // only with withExtracurricular.
+    void CopyMembersTo(std::vector<CAutoIDInfo*>& out, bool withSoft, bool withExtracurricular) const;
     bool HasSameMembers(const std::vector<CAutoIDInfo*>& records) const;
     // Asked of a small group, and otherwise of the record, whose groups the workers' moves keep warm.
     bool IsMember(const CAutoIDInfo* record) const;

@@ -44,15 +44,6 @@ CAutoGroup* CAutoGroups::FindOrCreate(const std::vector<CAutoIDInfo*>& records, 
     return group;
 }
 
-CAutoGroup* CAutoGroups::FindOrCreateFromMap(const CAutoGroup::Members& records, const CString& name, int objectKind,
-                                             const CDataObjs& objects)
-{
-    std::vector<CAutoIDInfo*> list;
-    for (const auto& [record, soft] : records)
-        list.push_back(record);
-    return FindOrCreate(list, name, objectKind, objects);
-}
-
 void CAutoGroups::RemoveGroup(CAutoGroup* group)
 {
     // Each instance leaves its set, and with it the group's map.

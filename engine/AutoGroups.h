@@ -21,8 +21,6 @@ public:
     // there is none.
     CAutoGroup* FindOrCreate(const std::vector<CAutoIDInfo*>& records, const CString& name, int objectKind,
                              const CDataObjs& objects);
-    CAutoGroup* FindOrCreateFromMap(const CAutoGroup::Members& records, const CString& name, int objectKind,
-                                    const CDataObjs& objects);
     void RemoveGroup(CAutoGroup* group);
     void RemoveAll();
 

@@ -68,12 +68,16 @@ void CAutoIDInfo::CollectCellObjects(CDataObjs& out, bool withLinks, bool withRo
         CDataObjs objects;
         m_pEngine->m_pDoc->GetConflicts().CollectCellObjects(CSchedCell(activities.GetAt(i)), objects, nullptr, false,
                                                              withLinks);
-        out.AddArray(objects);
-        if (!withRoomRefs)
-            continue;
-        const auto* activity = static_cast<const CObjActivity*>(activities.GetAt(i).m_pObj);
-        out.AddArray(activity->GetRefs(kKindRoom));
-        out.AddArray(activity->GetRefs(kKindEquipment));
+        if (withRoomRefs) {
+            const auto* activity = static_cast<const CObjActivity*>(activities.GetAt(i).m_pObj);
+            objects.AddArray(activity->GetRefs(kKindRoom));
+            objects.AddArray(activity->GetRefs(kKindEquipment));
+        }
+        // Merging looks every object up in what came before: an activity's first list is taken whole.
+        if (out.GetCount() == 0)
+            out = objects;
+        else
+            out.AddArray(objects);
     }
 }
 

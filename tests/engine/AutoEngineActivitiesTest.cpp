@@ -143,8 +143,8 @@ TEST_F(AutoEngineActivitiesTest, AMayOverlapSetGivesNoRecordButAGroupOfItsMember
     EXPECT_TRUE(RecordsOf(*engine, set).empty());
     const CAutoGroup* group = engine->m_objGroups[0].at(&set);
     EXPECT_EQ(group->m_memberCount, 2);
-    EXPECT_EQ(group->m_members.count(RecordsOf(*engine, first).at(0)), 1U);
-    EXPECT_EQ(group->m_members.count(RecordsOf(*engine, second).at(0)), 1U);
+    EXPECT_TRUE(group->m_members.contains(RecordsOf(*engine, first).at(0)));
+    EXPECT_TRUE(group->m_members.contains(RecordsOf(*engine, second).at(0)));
 }
 
 TEST_F(AutoEngineActivitiesTest, ARecordWithoutATimeScaleIsReportedAndKeepsNoSchedulingInstance)

@@ -221,9 +221,9 @@ TEST_F(AutoEngineResourceGroupsTest, APartlyOnlineTeacherHasAGroupOfAllAndOneOfE
     ASSERT_NE(notOnline, nullptr);
     ASSERT_NE(onlineOnly, nullptr);
     EXPECT_EQ(all->m_members.size(), 2U);
-    EXPECT_EQ(notOnline->m_members.count(RecordOf(*engine, frontal)), 1U);
+    EXPECT_TRUE(notOnline->m_members.contains(RecordOf(*engine, frontal)));
     EXPECT_EQ(notOnline->m_members.size(), 1U);
-    EXPECT_EQ(onlineOnly->m_members.count(RecordOf(*engine, online)), 1U);
+    EXPECT_TRUE(onlineOnly->m_members.contains(RecordOf(*engine, online)));
     EXPECT_EQ(onlineOnly->m_members.size(), 1U);
     EXPECT_EQ(notOnline->m_strName, CString(L"T1 (Not online)"));
     EXPECT_EQ(onlineOnly->m_strName, CString(L"T1 (Online)"));
@@ -291,6 +291,32 @@ TEST_F(AutoEngineResourceGroupsTest, SubjectsThatMayNotOverlapMakeNeighboursOfOn
     const EnginePtr engine = BuildEngine();
     EXPECT_TRUE(AreNeighbours(*engine, math, language));
     EXPECT_TRUE(AreNeighbours(*engine, language, math));
+}
+
+TEST_F(AutoEngineResourceGroupsTest, ASubjectKeptApartThroughItsParentMakesNeighboursOfThatSubjectAlone)
+{
+    School().GetObjs(kKindSubject)->m_infos.Find(kPropSubjectMayNotOverlap)->m_bEnabled = true;
+    // A shared room makes no neighbours by itself.
+    CObj& room = AddObject(kKindRoom, L"R1");
+    auto& languages = AddObject<CObjSubject>(kKindSubject, L"Languages");
+    auto& english = AddObject<CObjSubject>(kKindSubject, L"English");
+    auto& art = AddObject<CObjSubject>(kKindSubject, L"Art");
+    english.SetParent(languages.m_selfRef, false);
+    // Kept apart both ways, as the subjects' list stores it.
+    languages.m_mayNotOverlap.Add(m_subject.m_selfRef);
+    static_cast<CObjSubject&>(m_subject).m_mayNotOverlap.Add(languages.m_selfRef);
+    std::vector<CObjActivity*> lessons;
+    for (CObj* subject : {static_cast<CObj*>(&art), &m_subject, static_cast<CObj*>(&art), static_cast<CObj*>(&english)}) {
+        CObj& teacher = AddObject(kKindTeacher, L"T" + CString(std::to_wstring(lessons.size()).c_str()));
+        lessons.push_back(&AddLessons(L"L", {&teacher, subject, &room}));
+    }
+    const EnginePtr engine = BuildEngine();
+    for (size_t a = 0; a < lessons.size(); ++a) {
+        for (size_t b = 0; b < lessons.size(); ++b) {
+            const bool apart = (a == 1 && b == 3) || (a == 3 && b == 1);
+            EXPECT_EQ(AreNeighbours(*engine, *lessons[a], *lessons[b]), apart) << a << " beside " << b;
+        }
+    }
 }
 
 TEST_F(AutoEngineResourceGroupsTest, MembersOfAMayOverlapSetAreNeighboursOnlyWithMatchingSections)

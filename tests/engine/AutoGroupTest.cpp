@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
+#include <vector>
 
 namespace test {
 namespace {
@@ -72,14 +74,16 @@ TEST_F(AutoGroupTest, FirmSoftAndFirmAfterSoftMembers)
     EXPECT_EQ(group->m_totalQuantity, 5);
     EXPECT_EQ(group->m_neededQuantity, 2);
 
-    CAutoGroup::Members firmOnly;
     CAutoGroup* mixed = groups.CreateGroup(L"M", -1, {});
     mixed->AddMember(firm, false);
     mixed->AddMember(soft, true);
-    mixed->CopyMembersTo(firmOnly, false, true);
-    EXPECT_EQ(firmOnly.size(), 1U);
-    mixed->RemoveMembersFrom(firmOnly, true, true);
-    EXPECT_TRUE(firmOnly.empty());
+    std::vector<CAutoIDInfo*> copied{soft};
+    mixed->CopyMembersTo(copied, false, true);
+    EXPECT_EQ(copied, (std::vector<CAutoIDInfo*>{soft, firm}));
+    copied.clear();
+    mixed->CopyMembersTo(copied, true, true);
+    std::sort(copied.begin(), copied.end(), CAutoRecordOrder());
+    EXPECT_EQ(copied, (std::vector<CAutoIDInfo*>{firm, soft}));
 }
 
 TEST_F(AutoGroupTest, ExtracurricularMembersAreSetAsideWithTheirCountsButNotTheirNeed)

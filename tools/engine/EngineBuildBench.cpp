@@ -26,8 +26,10 @@ constexpr int kBuildDays = 5;
 constexpr double kNarrowKindsSeconds = 0.020;
 constexpr double kWideKindsSeconds = 2.0;
 constexpr long kModelGoalMegabytes = 50;
-// The steps whose lines start them, in their order.
+// The steps whose lines start them, in their order; the blocks' line ends the last, after the groups'
+// time scales are collected.
 constexpr UINT kStepPhrases[] = {2507, 2501, 2487};
+constexpr UINT kBlocksPhrase = 3535;
 const char* const kStepNames[] = {"build-records", "build-resource-groups", "build-neighbourhoods"};
 
 double RecordsGroupsNeighbourhoodsGoal(const std::string& size)
@@ -94,16 +96,16 @@ void ReportModel(CVantorDoc& document, const EngineBenchRun& run)
     document.SetAutomaticOwner(false, RECT{});
 
     const double goal = RecordsGroupsNeighbourhoodsGoal(run.size);
-    const StepTimesView::Shown* starts[std::size(kStepPhrases)] = {};
+    const auto lineOf = [&](UINT phrase) { return view.Find(L"{\n" + GetPhrase(phrase) + L"...}"); };
+    const StepTimesView::Shown* starts[std::size(kStepPhrases) + 1] = {};
     for (size_t i = 0; i < std::size(kStepPhrases); ++i)
-        starts[i] = view.Find(L"{\n" + GetPhrase(kStepPhrases[i]) + L"...}");
+        starts[i] = lineOf(kStepPhrases[i]);
+    starts[std::size(kStepPhrases)] = lineOf(kBlocksPhrase);
     double total = 0;
     for (size_t i = 0; i < std::size(kStepPhrases); ++i) {
         if (starts[i] == nullptr)
             continue;
-        // The neighbourhoods run until the time scales of the groups are collected, which the kinds'
-        // figures below leave out: the last step is timed to the end of the construction.
-        const auto stop = i + 1 < std::size(kStepPhrases) && starts[i + 1] != nullptr ? starts[i + 1]->at : end;
+        const auto stop = starts[i + 1] != nullptr ? starts[i + 1]->at : end;
         const double seconds = std::chrono::duration<double>(stop - starts[i]->at).count();
         total += seconds;
         PrintFigure(kStepNames[i], run, seconds, "peak-MB-at-start " + std::to_string(starts[i]->peak), goal);
@@ -111,6 +113,13 @@ void ReportModel(CVantorDoc& document, const EngineBenchRun& run)
     PrintFigure("build-records-groups-neighbourhoods", run, total,
                 ModelCounts(*engine) + " model-MB " + std::to_string(after - before) + " model-goal-MB " +
                     std::to_string(kModelGoalMegabytes),
+                goal);
+    // The walk over the groups' members for subjects that may not overlap, which the construction
+    // skips as the file switches the property off. Its pairs grow with the square of a group's
+    // members whose subjects keep some subject apart; the file declares none.
+    CAutoEngine::SubjectConflicts subjects;
+    const double pairsSeconds = SecondsOf([&] { engine->BuildSubjectConflicts(subjects); });
+    PrintFigure("build-subject-conflicts", run, pairsSeconds, "records-with-pairs " + std::to_string(subjects.size()),
                 goal);
     engine->Release(false, CUtilThreadSafeBase::kWaitInfinite);
 }
