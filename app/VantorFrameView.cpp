@@ -2,6 +2,7 @@
 
 #include "app/VantorMainFrame.h"
 #include "app/VantorUIThread.h"
+#include "platform/mfc/View.h"
 
 namespace {
 
