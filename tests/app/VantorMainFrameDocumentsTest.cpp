@@ -24,6 +24,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -293,6 +294,82 @@ TEST_F(MainFrameDocumentsTest, ARemoteChangeClosesTheWindowOrEndsTheDialogAndIsA
     ASSERT_NE(Frame().GetFrameView(), nullptr);
     EXPECT_EQ(Frame().GetFrameView()->GetViewPage(), CVantorThreadView::kPageReports);
     EXPECT_EQ(Frame().GetFrameView()->GetScheduleMode(), CVantorThreadView::kModeAutomatic);
+    CloseAll();
+}
+
+// The database dialog as the Database command shows it, with what the window showed meanwhile.
+struct DatabaseDialogSeen {
+    int runs = 0;
+    bool viewWhileOpen = true;
+};
+DatabaseDialogSeen g_databaseDialogSeen;
+
+void RunTestDatabaseDialog(CVantorMainFrame& frame)
+{
+    ++g_databaseDialogSeen.runs;
+    g_databaseDialogSeen.viewWhileOpen = frame.GetView() != nullptr;
+}
+
+// The loading windows made, each told whether it keeps a picture of the window it covers.
+std::vector<bool> g_loadingPictures;
+
+class TestLoadingWindow final : public CVantorLoadingWindow {
+public:
+    TestLoadingWindow() { m_window.CreateEx(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr); }
+    ~TestLoadingWindow() override
+    {
+        if (m_window.m_hWnd != nullptr)
+            m_window.DestroyWindow();
+    }
+    CWnd& GetWindow() override { return m_window; }
+    HWND GetProgressBar() const override { return nullptr; }
+    HWND GetProgressText() const override { return nullptr; }
+
+private:
+    CWnd m_window;
+};
+
+std::unique_ptr<CVantorLoadingWindow> MakeTestLoadingWindow(bool keepsPicture)
+{
+    g_loadingPictures.push_back(keepsPicture);
+    return std::make_unique<TestLoadingWindow>();
+}
+
+TEST_F(MainFrameDocumentsTest, TheDatabaseCommandClosesTheWindowForItsDialogAndShowsItAgainWhereItWas)
+{
+    g_databaseDialogSeen = DatabaseDialogSeen();
+    g_loadingPictures.clear();
+    CVantorFrameDialogs dialogs;
+    dialogs.runDatabaseDialog = &RunTestDatabaseDialog;
+    dialogs.makeLoadingWindow = &MakeTestLoadingWindow;
+    SetFrameDialogs(dialogs);
+    WriteTimetable(L"week.plorx8");
+    Open(L"week.plorx8");
+    EXPECT_EQ(g_loadingPictures, std::vector<bool>{false}) << "nothing to picture before the first window";
+    EXPECT_FALSE(Frame().IsLoadingWindowUp());
+    Frame().ShowDocument(CVantorThreadView::kPageReports, CVantorThreadView::kModeAutomatic, FALSE);
+
+    Frame().SendMessage(WM_COMMAND, ID_DATABASE);
+    EXPECT_EQ(g_databaseDialogSeen.runs, 1);
+    EXPECT_FALSE(g_databaseDialogSeen.viewWhileOpen);
+    ASSERT_NE(Frame().GetFrameView(), nullptr);
+    EXPECT_EQ(Frame().GetFrameView()->GetViewPage(), CVantorThreadView::kPageReports);
+    EXPECT_EQ(Frame().GetFrameView()->GetScheduleMode(), CVantorThreadView::kModeAutomatic);
+
+    // The Schedule command shows the document the thread kept, the remote change covers the old window.
+    Frame().CloseDocumentWindow();
+    Frame().SendMessage(WM_COMMAND, ID_SCHEDULE);
+    EXPECT_NE(Frame().GetView(), nullptr);
+    int stored = 0;
+    AnswerEvent answered;
+    Frame().SendMessage(WM_APP_REMOTE_CHANGE_APPLIED, reinterpret_cast<WPARAM>(answered.handle),
+        reinterpret_cast<LPARAM>(&stored));
+    EXPECT_TRUE(Frame().IsLoadingWindowUp()) << "over the window until it is shown again";
+    EXPECT_FALSE(Frame().LoadingWindowCoversFrame()) << "with a picture of the old window";
+    Frame().SendMessage(WM_APP_OPEN_DATABASE_AT, static_cast<WPARAM>(stored));
+    EXPECT_FALSE(Frame().IsLoadingWindowUp());
+    EXPECT_EQ(g_loadingPictures.back(), true);
+    SetFrameDialogs({});
     CloseAll();
 }
 
