@@ -29,6 +29,7 @@ struct TestViewScript {
     CString message;
     int messageTime = 0;
     int hides = 0;
+    int frameSizes = 0;
     bool destroyedWhileClosing = false;
 };
 extern TestViewScript g_testViewScript;
@@ -38,6 +39,7 @@ class CTestFrameView : public CVantorPlainView {
 
 public:
     bool IsFullScreen() const override { return g_testViewScript.fullScreen; }
+    void OnFrameSize(UINT, int, int) override { ++g_testViewScript.frameSizes; }
     bool GetSidePaneRect(RECT& screen) const override;
     void ResizeSidePane(int delta, int) override { g_testViewScript.resizes.push_back(delta); }
     void SetTabBarNotice(const CString& text, const CString&) override { g_testViewScript.notice = text; }

@@ -138,10 +138,15 @@ TEST_F(ChildFrameTest, TheDragStopsAtTheSidePaneOrNearTheFramesEdgesMirroredRigh
     }
 }
 
-TEST_F(ChildFrameTest, InTheFullScreenStateTheStripTakesNeitherCursorNorCapture)
+TEST_F(ChildFrameTest, InTheFullScreenStateTheStripTakesNeitherCursorNorCaptureAndTheViewNoFrameSize)
 {
     CVantorChildFrame& child = Shown();
+    g_testViewScript.frameSizes = 0;
+    Frame().SetWindowPos(nullptr, 0, 0, 1000, 700, SWP_NOZORDER);
+    EXPECT_EQ(g_testViewScript.frameSizes, 1) << "the view is told the frame's size";
     g_testViewScript.fullScreen = true;
+    Frame().SetWindowPos(nullptr, 0, 0, 1024, 768, SWP_NOZORDER);
+    EXPECT_EQ(g_testViewScript.frameSizes, 1) << "but not while it fills the screen";
     CRect frame;
     child.GetWindowRect(&frame);
     MoveTo(CPoint(frame.right - 6, frame.CenterPoint().y));
