@@ -10,6 +10,7 @@
 #include "controls/TipBalloons.h"
 #include "document/VantorDoc.h"
 #include "document/VantorFrameMessages.h"
+#include "foundation/data/DataStringID.h"
 #include "foundation/data/UtilMessageDlg.h"
 #include "foundation/files/UtilErrorText.h"
 #include "foundation/files/UtilPath.h"
@@ -260,6 +261,8 @@ void CVantorMainFrame::ReturnToStartState()
     SetRedraw(TRUE);
     ShowControlBar(&m_wndCaptionStrip, TRUE, FALSE);
     m_mdiClient.GetStartArea().ShowWindow(SW_SHOW);
+    // The File button's own icon again, whatever a view gave it.
+    m_wndCaptionStrip.SetButtonCommand(0, ID_MENU_FILE, CDataStringID());
     for (const UINT command : kDocumentMenuButtons)
         m_wndCaptionStrip.EnableButton(command, false);
     for (CCtrlToolBar* bar : {&m_wndEditBar, &m_wndDatabaseBar, &m_wndReportsBar, &m_wndConstraintsBar})
