@@ -1,6 +1,8 @@
 #include "app/VantorMainFrame.h"
 
 #include "app/VantorFilePassword.h"
+#include "app/VantorFrameDialogs.h"
+#include "app/VantorFrameView.h"
 #include "app/VantorUIThread.h"
 #include "controls/BaseBrushes.h"
 #include "controls/CtrlStatic.h"
@@ -119,6 +121,13 @@ BEGIN_MESSAGE_MAP(CVantorMainFrame, CMDIFrameWnd)
     ON_MESSAGE(WM_APP_SERVER_STATUS_TEXT, &CVantorMainFrame::OnServerStatusText)
     ON_MESSAGE(WM_APP_SERVER_STATUS_CHANGED, &CVantorMainFrame::OnServerStatusChanged)
     ON_NOTIFY(TREEN_BEGINEDIT, CVantorSettingsTree::kId, &CVantorMainFrame::OnSettingsEditLimits)
+    ON_COMMAND(ID_DATABASE, &CVantorMainFrame::OnDatabase)
+    ON_COMMAND(ID_SCHEDULE, &CVantorMainFrame::OnSchedule)
+    ON_MESSAGE(WM_APP_REMOTE_CHANGE_APPLIED, &CVantorMainFrame::OnRemoteChangeApplied)
+    ON_MESSAGE(WM_APP_OPEN_DATABASE_AT, &CVantorMainFrame::OnOpenDatabaseAt)
+    ON_WM_DROPFILES()
+    ON_MESSAGE(WM_APP_OPEN_DROPPED_FILE, &CVantorMainFrame::OnOpenDroppedFile)
+    ON_MESSAGE(WM_APP_IMPORT_DROPPED_FILE, &CVantorMainFrame::OnImportDroppedFile)
 END_MESSAGE_MAP()
 
 CVantorMainFrame::CVantorMainFrame(CVantorUIThread& thread)
@@ -314,6 +323,23 @@ void CVantorMainFrame::GetDisplayName(CString& name) const
         name += L" (" + GetPhrase(kOfflinePhrase) + L")";
 }
 
+void CVantorMainFrame::SetView(CView* view)
+{
+    // The start area's windows stand in the view while it shows, and come back before it goes.
+    if (view == nullptr && m_pView != nullptr) {
+        for (CWnd* window : {&m_mdiClient.GetStartArea(), &m_mdiClient.GetStartPage()})
+            if (window->GetSafeHwnd() != nullptr && window->GetParent() == m_pView)
+                window->SetParent(&m_mdiClient);
+    }
+    m_pView = view;
+    m_pFrameView = dynamic_cast<CVantorFrameView*>(view);
+}
+
+bool CVantorMainFrame::IsViewFullScreen() const
+{
+    return m_pFrameView != nullptr && m_pFrameView->IsFullScreen();
+}
+
 CMDIChildWnd* CVantorMainFrame::GetChildFrame() const
 {
     return m_pView != nullptr ? dynamic_cast<CMDIChildWnd*>(m_pView->GetParent()) : nullptr;
@@ -364,6 +390,8 @@ bool CVantorMainFrame::SkinMessage(UINT message, WPARAM wParam, LPARAM lParam, L
 void CVantorMainFrame::OnSize(UINT type, int cx, int cy)
 {
     CGrfxSetRedraw guard(m_hWnd);
+    if (m_pFrameView != nullptr && !m_pFrameView->IsFullScreen())
+        m_pFrameView->OnFrameSize(type, cx, cy);
     CMDIFrameWnd::OnSize(type, cx, cy);
     if (m_wndStatusBar.m_hWnd == nullptr)
         return;

@@ -24,8 +24,12 @@
 #include <memory>
 
 class CCtrlStatic;
+class CDataContainerFile;
 class CDataFont;
+class CException;
 class CMDIChildWnd;
+class CVantorFrameView;
+class CVantorLoadingWindow;
 class CVantorUIThread;
 class CView;
 
@@ -58,6 +62,9 @@ inline constexpr UINT ID_VERSION = 1765;
 inline constexpr UINT ID_INSTITUTION_NAME = 3369;
 // The list of the connection indicator's images.
 inline constexpr UINT kIndicatorImages = 20703;
+// The commands that show the database dialog and the timetable.
+inline constexpr UINT ID_DATABASE = 3900;
+inline constexpr UINT ID_SCHEDULE = 3902;
 // The minute timer of the date pane.
 inline constexpr UINT_PTR kDateTimer = 3002;
 inline constexpr UINT kDateTimerPeriod = 60000;
@@ -91,7 +98,31 @@ public:
 
     // Null while no document is shown.
     CView* GetView() const { return m_pView; }
+    CVantorFrameView* GetFrameView() const { return m_pFrameView; }
     CMDIChildWnd* GetChildFrame() const;
+    // The view registers itself as it is made, and null as it goes.
+    void SetView(CView* view);
+
+    // Opening and showing documents. The received container is the sharing server's copy of the file,
+    // null for a local file. OpenDocument opens the file into the thread's document, asking for its
+    // password as long as the user gives a wrong one, and tells the user when it cannot: FALSE then,
+    // the thread without a document. It does not show the document.
+    BOOL OpenDocument(CVantorFileDesc desc, CDataContainerFile* received);
+    // The thread leaves its document; the window shows the start area.
+    void CloseDocument();
+    // The document window closed, the file opened and shown in the page and mode the old window showed.
+    void OpenFile(CVantorFileDesc desc, CDataContainerFile* received);
+    // The thread's document in a child frame with its view; a window that shows it already only goes to
+    // the page in the mode. A reshow rebuilds the window after a change from the server.
+    void ShowDocument(int page, int mode, BOOL reshow);
+    // TRUE when no child frame is left; the thread keeps its document.
+    BOOL CloseDocumentWindow();
+    // The message box of a file that could not be opened, with the reason when there is one.
+    void ReportOpenFailure(const CString& path, const CException* reason);
+    void ShowLoadingOverlay(BOOL docInitialised);
+    void HideLoadingOverlay();
+    // As the child frame has closed: the bars, buttons and start area as they are without a document.
+    void ReturnToStartState();
 
     CCtrlToolBar& GetCaptionStrip() { return m_wndCaptionStrip; }
     CCtrlToolBar& GetEditToolBar() { return m_wndEditBar; }
@@ -108,14 +139,14 @@ public:
     // What the skinned frame and the base dialogs ask.
     bool HoldsFile() const override { return !m_currentFile.m_path.IsEmpty(); }
     void GetCaptionTitle(CString& title) const override { GetDisplayName(title); }
-    bool IsViewFullScreen() const override { return false; }
+    bool IsViewFullScreen() const override;
     CBaseDialogBase* GetModalDialogHead() const override { return m_pModalDialogHead; }
     void SetModalDialogHead(CBaseDialogBase* head) override { m_pModalDialogHead = head; }
 
-    // What the status bar and the toolbars ask: no view, loading window or start panels yet.
+    // What the status bar and the toolbars ask: no start panels yet.
     bool ShowsView() const override { return m_pView != nullptr; }
-    bool IsLoadingWindowUp() const override { return false; }
-    bool LoadingWindowCoversFrame() const override { return false; }
+    bool IsLoadingWindowUp() const override { return m_pLoadingWindow != nullptr; }
+    bool LoadingWindowCoversFrame() const override { return !m_bLoadingKeepsPicture; }
     CWnd* GetLeftSideWindow() const override { return nullptr; }
     CWnd* GetRightSideWindow() const override { return nullptr; }
     bool GetViewStripHeights(int*, int*) const override { return false; }
@@ -136,6 +167,7 @@ public:
     // indicator from a fresh activity; the notifications button flashes nine times when there are
     // unread ones.
     void ShowDocumentButtons(int unreadNotifications);
+    void FlashNotificationsButton();
     // As the document window closes: the version again instead of the command buttons and the name.
     void HideDocumentButtons();
     // Null for a command that no caption button has.
@@ -202,6 +234,13 @@ protected:
     LRESULT OnServerStatusText(WPARAM text, LPARAM placeAndTime);
     LRESULT OnServerStatusChanged(WPARAM, LPARAM);
     void OnSettingsEditLimits(NMHDR* notification, LRESULT* result);
+    void OnDatabase();
+    void OnSchedule();
+    LRESULT OnRemoteChangeApplied(WPARAM event, LPARAM target);
+    LRESULT OnOpenDatabaseAt(WPARAM pageAndMode, LPARAM);
+    void OnDropFiles(HDROP drop);
+    LRESULT OnOpenDroppedFile(WPARAM desc, LPARAM);
+    LRESULT OnImportDroppedFile(WPARAM files, LPARAM);
 
     DECLARE_MESSAGE_MAP()
 
@@ -222,6 +261,12 @@ private:
     void ShowCommandButtons(bool shown);
     // The skinned frame's answer to a message it takes, or the frame's own handling.
     bool SkinMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    void PlaceLoadingWindow();
+    void FadeOutLoadingWindow();
+    void ShowFirstNotices(bool reshow);
+
+    // The Restore answer of an open failure: the file's local backups, which the restore brings.
+    void RestoreFromBackups(const CString&) {}
 
     CVantorUIThread& m_thread;
     HHOOK m_hMessageHook = nullptr;
@@ -238,7 +283,11 @@ private:
     std::unique_ptr<CCtrlStatic> m_pIndicatorLabel;
     CDataFont* m_pUIFont = nullptr;
     CVantorMDIClient m_mdiClient;
+    std::unique_ptr<CVantorLoadingWindow> m_pLoadingWindow;
+    bool m_bLoadingKeepsPicture = false;
+    bool m_bLoadingProgress = false;  // the loading progress frame and wait cursor are open
     CView* m_pView = nullptr;
+    CVantorFrameView* m_pFrameView = nullptr;
     CBaseDialogBase* m_pModalDialogHead = nullptr;
     bool m_bDocumentShown = false;
     CCtrlToolBar m_wndCaptionStrip;

@@ -167,7 +167,12 @@ void CVantorMainFrame::ShowDocumentButtons(int unreadNotifications)
     LayoutCaptionStrip();
     UpdateConnectionIndicator();
     if (unreadNotifications > 0)
-        m_commandButtons.back().Flash(kNotificationFlashes);
+        FlashNotificationsButton();
+}
+
+void CVantorMainFrame::FlashNotificationsButton()
+{
+    m_commandButtons.back().Flash(kNotificationFlashes);
 }
 
 void CVantorMainFrame::HideDocumentButtons()

@@ -1,12 +1,19 @@
 #include "app/VantorPlainView.h"
 
-#include "app/VantorUIThread.h"
 #include "controls/theme/ThemeColors.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/WindowMessageEntries.h"
 #include "schedule/browse/SchedPropBrowse.h"
 
 IMPLEMENT_DYNCREATE(CVantorPlainView, CView)
+
+namespace {
+
+// The page and mode of the thread's last view: each thread's window goes on where it was.
+thread_local int t_lastPlainViewPage = CVantorThreadView::kPageTimetable;
+thread_local int t_lastPlainViewMode = CVantorThreadView::kModeInteractive;
+
+}  // namespace
 
 BEGIN_MESSAGE_MAP(CVantorPlainView, CView)
     ON_WM_CREATE()
@@ -20,10 +27,14 @@ void CVantorPlainView::OnDraw(CDC* dc)
     dc->FillSolidRect(&client, GetThemeColor(THEME_WINDOW));
 }
 
+CVantorPlainView::CVantorPlainView() : m_nPage(t_lastPlainViewPage), m_nMode(t_lastPlainViewMode) {}
+
 void CVantorPlainView::SetPageAndMode(int page, int mode)
 {
     m_nPage = page;
     m_nMode = mode;
+    t_lastPlainViewPage = page;
+    t_lastPlainViewMode = mode;
 }
 
 CSchedPropBrowse CVantorPlainView::GetPropertiesSelection() const
@@ -35,14 +46,12 @@ int CVantorPlainView::OnCreate(CREATESTRUCT* creation)
 {
     if (CView::OnCreate(creation) == -1)
         return -1;
-    if (CVantorUIThread* thread = GetCurrentUIThread())
-        thread->SetView(this, m_hWnd);
+    RegisterFrameView(*this, *this);
     return 0;
 }
 
 void CVantorPlainView::OnDestroy()
 {
-    if (CVantorUIThread* thread = GetCurrentUIThread(); thread != nullptr && thread->GetView() == this)
-        thread->SetView(nullptr, nullptr);
+    UnregisterFrameView(*this, *this);
     CView::OnDestroy();
 }

@@ -1,12 +1,13 @@
 #pragma once
 // The view of the document template until the timetable view registers its class: it keeps the page
-// and the mode it is taken to, answers the document as its thread's view, and paints the theme's
-// background.
+// and the mode it is taken to, and a new view of its thread starts at those its last view showed, as
+// the timetable view keeps its own; it answers the document as its thread's view and the frames as
+// theirs, and paints the theme's background.
 
-#include "document/VantorAppThread.h"
+#include "app/VantorFrameView.h"
 #include "platform/mfc/View.h"
 
-class CVantorPlainView : public CView, public CVantorThreadView {
+class CVantorPlainView : public CView, public CVantorFrameView {
     DECLARE_DYNCREATE(CVantorPlainView)
 
 public:
@@ -24,9 +25,19 @@ public:
     RECT GetCommandButtonRect(UINT) const override { return {}; }
     CSchedPropBrowse GetPropertiesSelection() const override;
     void StoreViewState(CDataContainerFile&) override {}
+    // It has no full-screen state, side pane, tab bar, notifications, wizard or windows of its own.
+    bool IsFullScreen() const override { return false; }
+    void OnFrameSize(UINT, int, int) override {}
+    bool GetSidePaneRect(RECT&) const override { return false; }
+    void ResizeSidePane(int, int) override {}
+    void SetTabBarNotice(const CString&, const CString&) override {}
+    void ShowTabBarMessage(const CString&, int) override {}
+    bool HasUnreadNotifications() const override { return false; }
+    void StartNewFileWizard() override {}
+    void HideDocumentWindows() override {}
 
 protected:
-    CVantorPlainView() = default;
+    CVantorPlainView();
 
     // The view becomes its thread's, and stops being it as it goes.
     int OnCreate(CREATESTRUCT* creation);
@@ -35,6 +46,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    int m_nPage = kPageTimetable;
-    int m_nMode = kModeInteractive;
+    int m_nPage;
+    int m_nMode;
 };

@@ -9,6 +9,7 @@
 #include "foundation/files/UtilFileInfo.h"
 #include "foundation/log/UtilLogs.h"
 #include "foundation/threads/UtilWorkingThread.h"
+#include "platform/mfc/FileException.h"
 #include "platform/ui/PostMessage.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowState.h"
@@ -172,6 +173,7 @@ BOOL CVantorUIThread::InitInstance()
     // The frame has said why; the thread ends at once.
     if (!frame->LoadFrame(kMainFrameResource, WS_OVERLAPPEDWINDOW))
         return TRUE;
+    frame->SetStatusPane(kStatusRepaintOnly, CString(), false);
     m_pMainWnd = frame.release();
     // The frame draws its own menus.
     static_cast<CFrameWnd*>(m_pMainWnd)->SetMenu(nullptr);
@@ -184,7 +186,23 @@ BOOL CVantorUIThread::InitInstance()
     m_pMainWnd->ShowWindow(SW_SHOW);
     m_pMainWnd->UpdateWindow();
     m_pMainWnd->DragAcceptFiles(TRUE);
+    OpenNamedFile(*static_cast<CVantorMainFrame*>(m_pMainWnd));
     return TRUE;
+}
+
+void CVantorUIThread::OpenNamedFile(CVantorMainFrame& frame)
+{
+    if (m_FileDesc.m_strPath.IsEmpty())
+        return;
+    // The document opens a file that is not there as a new one: a mistyped name would show an empty
+    // timetable.
+    FileInfoRecord info;
+    if (!GetFileInfo(m_FileDesc.m_strPath, info)) {
+        const CFileException missing(CFileException::fileNotFound, ERROR_FILE_NOT_FOUND, m_FileDesc.m_strPath);
+        frame.ReportOpenFailure(m_FileDesc.m_strPath, &missing);
+        return;
+    }
+    frame.OpenFile(m_FileDesc, nullptr);
 }
 
 int CVantorUIThread::Run()

@@ -98,6 +98,9 @@ private:
     Opening OpenWithoutWindow();
     // False, with the line written, when the file did not open.
     bool ReportOpening() const;
+    // The file named on the command line opened and shown in the window, or the user told that it
+    // is not there.
+    void OpenNamedFile(CVantorMainFrame& frame);
 
     CVantorDoc* m_pDocument = nullptr;
     CVantorMainFrame* m_pFrame = nullptr;  // on this thread alone

@@ -1,5 +1,6 @@
 #pragma once
-// The messages the document sends or posts to the main frames that show it, which answer each with 0.
+// The messages the document sends or posts to the main frames that show it, and those the frames post
+// themselves; each is answered with 0.
 
 #include "platform/ui/WindowMessages.h"
 
@@ -11,6 +12,11 @@ inline constexpr UINT WM_APP_REMOTE_CHANGE_APPLIED = 0xD08;
 inline constexpr UINT WM_APP_OPEN_DATABASE_AT = 0xD09;
 // The document goes by another path: the frame builds its caption again.
 inline constexpr UINT WM_APP_UPDATE_CAPTION = WM_USER + 5;
+// A file dropped on the frame: wParam a new CVantorFileDesc, which the frame opens and deletes.
+inline constexpr UINT WM_APP_OPEN_DROPPED_FILE = WM_USER + 6;
+// Data files dropped on the frame: wParam a new CString of their paths joined by "|", which the frame
+// hands to the import and deletes.
+inline constexpr UINT WM_APP_IMPORT_DROPPED_FILE = WM_USER + 7;
 // The connection to the sharing server is lost: the frame tells the user. A running engine stops and
 // leaves the message queued for the frame.
 inline constexpr UINT WM_APP_SHARING_CONNECTION_LOST = 6027;

@@ -1,6 +1,15 @@
 #include "app/VantorApp.h"
+#include "app/VantorChildFrame.h"
+#include "app/VantorPlainView.h"
 #include "app/VantorProgramServices.h"
 #include "app/VantorUIThread.h"
+#include "document/VantorDoc.h"
+#include "document/VantorDocView.h"
+#include "foundation/data/DataStringID.h"
+#include "foundation/data/UtilMessageDlg.h"
+#include "platform/mfc/DocTemplate.h"
+#include "tests/document/TestTimetableFiles.h"
+#include "vocabulary/PhraseLookup.h"
 
 #include "foundation/threads/UtilWorkingThread.h"
 #include "platform/mfc/FrameWnd.h"
@@ -18,8 +27,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <chrono>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace test {
 namespace {
@@ -282,6 +294,108 @@ TEST_F(UIThreadTest, ANewWindowOpensAt1024By768CentredNotAtTheStoredPlacement)
     EXPECT_NEAR((placed.top + placed.bottom) / 2, (work.top + work.bottom) / 2, 1);
     PostMessage(frame, WM_CLOSE, 0, 0);
     ASSERT_TRUE(HiddenWindowAskedToClose());
+}
+
+// The message boxes of the document threads.
+struct ThreadBox {
+    CString text;
+    CString caption;
+};
+std::mutex g_threadBoxesLock;
+std::vector<ThreadBox> g_threadBoxes;
+
+int RecordThreadBox(const CString& text, const CDataStringID& caption, UINT)
+{
+    std::lock_guard lock(g_threadBoxesLock);
+    g_threadBoxes.push_back({text, caption.GetText()});
+    return IDOK;
+}
+
+// Document threads with windows that open the file named for them, as the first one opens the file of
+// the command line.
+class WindowThreadTest : public UIThreadTest {
+protected:
+    WindowThreadTest()
+    {
+        g_threadBoxes.clear();
+        SetDataMessageBox(&RecordThreadBox);
+        m_app.AddDocTemplate(new CMultiDocTemplate(129, RUNTIME_CLASS(CVantorDocView), RUNTIME_CLASS(CVantorChildFrame),
+            RUNTIME_CLASS(CVantorPlainView)));
+    }
+
+    // The thread's main window once it is shown, with its view when one is awaited.
+    static HWND StartWindowOn(const CVantorFileDesc& desc, bool withView)
+    {
+        auto* thread = static_cast<CVantorUIThread*>(
+            AfxBeginThread(RUNTIME_CLASS(CVantorUIThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED));
+        if (thread == nullptr)
+            return nullptr;
+        thread->m_FileDesc = desc;
+        thread->m_bNewWindow = true;
+        thread->ResumeThread();
+        HWND frame = nullptr;
+        const bool shown = Eventually([&] {
+            frame = thread->GetMainWnd();
+            return frame != nullptr && IsWindowVisible(frame) && (!withView || thread->GetViewWnd() != nullptr);
+        });
+        return shown ? frame : nullptr;
+    }
+    static int OpenDocuments()
+    {
+        CUtilThreadSafeLock lock(g_OpenDocuments);
+        return static_cast<int>(g_OpenDocuments.GetCount());
+    }
+};
+
+TEST_F(WindowThreadTest, AFileNamedThatIsNotThereIsReportedAndTheWindowShowsTheStartArea)
+{
+    const CString missing = m_folder.Path(L"Mistyped.plorx8").c_str();
+    const HWND frame = StartWindowOn(CVantorFileDesc(missing, CString(), -1), false);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(Eventually([] {
+        std::lock_guard lock(g_threadBoxesLock);
+        return !g_threadBoxes.empty();
+    }));
+    {
+        std::lock_guard lock(g_threadBoxesLock);
+        ASSERT_EQ(g_threadBoxes.size(), 1u);
+        EXPECT_EQ(g_threadBoxes[0].caption, L"Mistyped");
+        const CString lead = GetPhrase(5847) + L"\n\n";
+        EXPECT_EQ(g_threadBoxes[0].text.Left(lead.GetLength()), lead);
+        EXPECT_GT(g_threadBoxes[0].text.GetLength(), lead.GetLength()) << "with the reason";
+    }
+    EXPECT_EQ(OpenDocuments(), 0);
+    EXPECT_FALSE(std::filesystem::exists(m_folder.Native("Mistyped.plorx8"))) << "no new file made either";
+    PostMessage(frame, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(HiddenWindowAskedToClose());
+}
+
+TEST_F(WindowThreadTest, TwoWindowsOnOneFileShareItsDocumentWhichTheLastToCloseDeletes)
+{
+    const CString path = m_folder.Path(L"week.plorx8").c_str();
+    ASSERT_TRUE(WriteTimetableFile(path, L""));
+    const CVantorFileDesc desc = TimetableDesc(path, L"");
+    const HWND first = StartWindowOn(desc, true);
+    const HWND second = StartWindowOn(desc, true);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(OpenDocuments(), 1);
+    {
+        CUtilThreadSafeLock lock(g_OpenDocuments);
+        POSITION position = g_OpenDocuments.GetStartPosition();
+        CString key;
+        void* document = nullptr;
+        g_OpenDocuments.GetNextAssoc(position, key, document);
+        EXPECT_EQ(static_cast<CVantorDoc*>(document)->CountFrames(), 2);
+    }
+    PostMessage(first, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(Eventually([first] { return !IsWindow(first); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(OpenDocuments(), 1) << "kept for the other window";
+    EXPECT_EQ(m_hidden->m_closes, 0);
+    PostMessage(second, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(HiddenWindowAskedToClose());
+    EXPECT_TRUE(Eventually([] { return OpenDocuments() == 0; }));
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// The windows of later layers that the main frame opens around its documents: the loading window
+// that covers the frame while a document window is built, the database dialog, and the import of
+// data files dropped on the frame. Each layer installs its part as the program starts; until one is
+// installed, nothing covers the frame while it loads (its progress runs on the status bar), the
+// Database command leaves the window as it is, and dropped data files are not imported.
+
+#include "platform/mfc/String.h"
+#include "platform/ui/WindowTypes.h"
+
+#include <memory>
+
+class CBaseDialogBase;
+class CVantorMainFrame;
+class CWnd;
+
+class CVantorLoadingWindow {
+public:
+    virtual ~CVantorLoadingWindow() = default;
+
+    // The window itself, made without a parent and not shown yet.
+    virtual CWnd& GetWindow() = 0;
+    // The progress bar and text that a load runs on while no document window was there to picture.
+    virtual HWND GetProgressBar() const = 0;
+    virtual HWND GetProgressText() const = 0;
+};
+
+struct CVantorFrameDialogs {
+    // keepsPicture: it shows a picture of the frame's window as it was, which it fades out from.
+    std::unique_ptr<CVantorLoadingWindow> (*makeLoadingWindow)(bool keepsPicture) = nullptr;
+    // The database dialog, modally, for the frame.
+    void (*runDatabaseDialog)(CVantorMainFrame& frame) = nullptr;
+    // Whether the dialog is the import's; the files (full paths joined by "|") added to it, or an
+    // import of the frame's document started with them.
+    bool (*isImportDialog)(const CBaseDialogBase& dialog) = nullptr;
+    void (*addImportFiles)(CBaseDialogBase& dialog, const CString& files) = nullptr;
+    void (*startImport)(CVantorMainFrame& frame, const CString& files) = nullptr;
+};
+
+// Empty parts remove them.
+void SetFrameDialogs(const CVantorFrameDialogs& dialogs);
+const CVantorFrameDialogs& GetFrameDialogs();
