@@ -54,7 +54,9 @@ CVantorPasswordAnswer AskFilePassword(CVantorFileDesc& desc, bool newFile, bool 
     question.strong = newFile && RequiresStrongPassword(desc.m_strPath);
     CVantorPasswordDialogs* const dialogs = g_dialogs;
     CString password;
-    if (dialogs == nullptr || !dialogs->AskPassword(question, password))
+    // Until the dialogs come, the first question takes the empty entry, as a user without a password
+    // gives it, so that files without one open; asked again, nobody can answer.
+    if (dialogs == nullptr ? retry : !dialogs->AskPassword(question, password))
         return answer;
     desc.SetPassword(password);
     answer.accepted = true;

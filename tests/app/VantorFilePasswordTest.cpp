@@ -142,16 +142,21 @@ TEST_F(FilePasswordTest, ACancelLeavesTheDescriptorAsItWas)
     }
 }
 
-TEST_F(FilePasswordTest, WithoutTheDialogsInstalledAProtectedFileEndsAsACancel)
+TEST_F(FilePasswordTest, WithoutTheDialogsTheFirstQuestionTakesTheEmptyEntryAndARetryEndsAsACancel)
 {
     SetPasswordDialogs(nullptr);
     CVantorFileDesc desc = Desc(L"protected.plorx8");
-    const CVantorPasswordAnswer answer = AskFilePassword(desc, false, false);
-    EXPECT_FALSE(answer.accepted);
-    EXPECT_TRUE(answer.readable);
-    EXPECT_EQ(desc.m_strPassword, L"");
+    const CVantorPasswordAnswer first = AskFilePassword(desc, false, false);
+    EXPECT_TRUE(first.accepted);
+    EXPECT_TRUE(first.asked);
+    EXPECT_TRUE(desc.HasEmptyPassword());
+    desc.m_strPassword = L"kept";
+    const CVantorPasswordAnswer again = AskFilePassword(desc, false, true);
+    EXPECT_FALSE(again.accepted);
+    EXPECT_TRUE(again.readable);
+    EXPECT_EQ(desc.m_strPassword, L"kept") << "a cancel leaves the descriptor";
     CVantorFileDesc legacy = Desc(L"old.XML");
-    EXPECT_TRUE(AskFilePassword(legacy, false, false).accepted) << "a file without a password opens as before";
+    EXPECT_TRUE(AskFilePassword(legacy, false, false).accepted);
 }
 
 TEST_F(FilePasswordTest, TheFileNameQuestionSetsTheNameAndThePasswordOnlyWhenConfirmed)

@@ -132,6 +132,22 @@ TEST_F(MainFrameDocumentsTest, FilesOpenAsTheirPasswordsAllowAndStayAsTheyWere)
     }
 }
 
+TEST_F(MainFrameDocumentsTest, WithoutThePasswordDialogAFileWithoutAPasswordOpensAndAProtectedOneStaysClosed)
+{
+    SetPasswordDialogs(nullptr);
+    WriteTimetable(L"open.plorx8");
+    ASSERT_TRUE(WriteTimetableFile(Path(L"secret.plorx8"), L"pass1!"));
+    const std::string before = m_folder.ReadFile("secret.plorx8");
+    Frame().OpenFile(CVantorFileDesc(Path(L"open.plorx8"), CString(), -1), nullptr);
+    ExpectShown();
+    CloseAll();
+    Frame().OpenFile(CVantorFileDesc(Path(L"secret.plorx8"), CString(), -1), nullptr);
+    EXPECT_EQ(Thread().GetDocument(), nullptr);
+    EXPECT_EQ(Frame().GetView(), nullptr);
+    EXPECT_TRUE(Boxes().empty()) << "a cancel, not a failure";
+    EXPECT_EQ(m_folder.ReadFile("secret.plorx8"), before);
+}
+
 TEST_F(MainFrameDocumentsTest, ALocalFileGoesFirstIntoTheRecentFilesAndTheProfileTheSampleDoesNot)
 {
     const std::filesystem::path samples =
