@@ -6,6 +6,7 @@
 // holds millions of them. Node 0 stands for every absent node and is its own child, so that a step
 // from it, or to a child that is absent, needs no test.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -25,8 +26,11 @@ public:
     CAutoBitTree(const CAutoBitTree&) = delete;
     CAutoBitTree& operator=(const CAutoBitTree&) = delete;
 
-    // Bit 0 first.
+    // Bit 0 first. The walk starts where the pattern parts from the one inserted before, so that the
+    // memo's patterns, inserted in the order of their bits, add their nodes without walking from the root.
     void Insert(uint32_t pattern);
+    // Room for that many more nodes, so that a filling of known size never moves them.
+    void Reserve(size_t nodes) { m_nodes.reserve(m_nodes.size() + nodes); }
     // Gives back what the filling reserved; the tree is read-only from here.
     void Compact() { m_nodes.shrink_to_fit(); }
     bool Contains(uint32_t pattern) const;
@@ -40,4 +44,8 @@ public:
 private:
     int m_width;
     std::vector<CAutoBitTreeNode> m_nodes;
+    // The nodes of the last pattern inserted, by depth from the root; its first m_lastDepth + 1 exist.
+    std::array<uint32_t, 33> m_lastPath{kRoot};
+    uint32_t m_lastPattern = 0;
+    int m_lastDepth = 0;
 };

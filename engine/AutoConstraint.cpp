@@ -8,6 +8,8 @@
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
+#include <bit>
+#include <vector>
 
 namespace {
 
@@ -15,17 +17,28 @@ constexpr UINT kMinPhrase = 3515;
 constexpr UINT kMaxPhrase = 3516;
 constexpr uint32_t kWholeDay = 0xFFFFFFFF;
 
-// Every pattern of the width, in the order of its bits from bit 0: the trees then lay out the nodes of
-// each path near each other, as the walker reads them.
-template <class Record>
-void ForEachPatternInTreeOrder(int width, Record record)
+// Pattern i in the order of its bits from bit 0: the trees then lay out the nodes of each path near
+// each other, as the walker reads them.
+uint32_t PatternInTreeOrder(uint32_t i, int width)
 {
-    for (uint32_t i = 0; i < (1U << width); ++i) {
-        uint32_t bits = 0;
-        for (int b = 0; b < width; ++b)
-            bits |= ((i >> (width - 1 - b)) & 1U) << b;
-        record(bits);
-    }
+    if (width == 0)
+        return 0;
+    i = ((i >> 1) & 0x55555555U) | ((i & 0x55555555U) << 1);
+    i = ((i >> 2) & 0x33333333U) | ((i & 0x33333333U) << 2);
+    i = ((i >> 4) & 0x0F0F0F0FU) | ((i & 0x0F0F0F0FU) << 4);
+    i = ((i >> 8) & 0x00FF00FFU) | ((i & 0x00FF00FFU) << 8);
+    i = (i >> 16) | (i << 16);
+    return i >> (32 - width);
+}
+
+// The value of every pattern of the width, in tree order.
+template <class Measure>
+std::vector<int> MeasureInTreeOrder(int width, Measure measure)
+{
+    std::vector<int> values(size_t{1} << width);
+    for (uint32_t i = 0; i < values.size(); ++i)
+        values[i] = measure(PatternInTreeOrder(i, width));
+    return values;
 }
 
 } // namespace
@@ -178,6 +191,32 @@ void CAutoConstraint::RecordPattern(int key, uint32_t pattern, int value)
     m_largestValue = m_largestValue == kNoValue ? value : std::max(m_largestValue, value);
 }
 
+void CAutoConstraint::RecordInTreeOrder(const std::vector<int>& values)
+{
+    // Each tree's nodes are counted first: in tree order a pattern adds the nodes below the prefix it
+    // shares with the tree's pattern before it.
+    const int width = m_patternWidth;
+    struct Filling {
+        uint32_t last = 0;
+        size_t nodes = 0;
+    };
+    std::map<int, Filling> fillings;
+    for (uint32_t i = 0; i < values.size(); ++i) {
+        const uint32_t bits = PatternInTreeOrder(i, width);
+        const auto [at, first] = fillings.try_emplace(values[i]);
+        Filling& filling = at->second;
+        filling.nodes += static_cast<size_t>(first ? width : width - std::min(std::countr_zero(bits ^ filling.last), width));
+        filling.last = bits;
+    }
+    for (const auto& [value, filling] : fillings) {
+        auto tree = std::make_unique<CAutoBitTree>(width);
+        tree->Reserve(filling.nodes);
+        m_memo[value][-1] = std::move(tree);
+    }
+    for (uint32_t i = 0; i < values.size(); ++i)
+        RecordPattern(-1, PatternInTreeOrder(i, width), values[i]);
+}
+
 void CAutoConstraint::BuildValueMemo()
 {
     ClearValueMemo();
@@ -204,20 +243,20 @@ void CAutoConstraint::BuildValueMemo()
         break;
     case kScopeDays:
     case kScopeWeightedDays:
-        ForEachPatternInTreeOrder(width, [&](uint32_t bits) {
-            RecordPattern(-1, bits, MeasureDay(0, CAutoLesPattern(width, bits), 0));
-        });
+        RecordInTreeOrder(MeasureInTreeOrder(width, [&](uint32_t bits) {
+            return MeasureDay(0, CAutoLesPattern(width, bits), 0);
+        }));
         break;
     case kScopeDayPattern:
-        ForEachPatternInTreeOrder(width, [&](uint32_t bits) {
-            RecordPattern(-1, bits, MeasureDayPattern(CAutoBitPattern(width, bits), 0));
-        });
+        RecordInTreeOrder(MeasureInTreeOrder(width, [&](uint32_t bits) {
+            return MeasureDayPattern(CAutoBitPattern(width, bits), 0);
+        }));
         break;
     case kScopeLessonPattern:
     case kScopeSlotNamePattern:
-        ForEachPatternInTreeOrder(width, [&](uint32_t bits) {
-            RecordPattern(-1, bits, MeasurePeriodPattern(CAutoBitPattern(width, bits), 0));
-        });
+        RecordInTreeOrder(MeasureInTreeOrder(width, [&](uint32_t bits) {
+            return MeasurePeriodPattern(CAutoBitPattern(width, bits), 0);
+        }));
         break;
     default:
         break;

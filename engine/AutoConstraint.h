@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 class CAutoBitPattern;
 class CAutoBitTreeWalker;
@@ -103,6 +104,10 @@ public:
     bool m_hasItemCaption = false;
 
 private:
+    // The values of every pattern of the width, in the order of its bits from bit 0, into trees made
+    // to their final size.
+    void RecordInTreeOrder(const std::vector<int>& values);
+
     CConstraint* m_pDocConstraint = nullptr;
     Memo m_memo;
     int m_patternWidth = 1;

@@ -33,8 +33,8 @@ constexpr KindCaptions kNoCaptions{};
 
 constexpr int kNone = CAutoConstraint::kNoValue;
 
-// The runs of set and of clear bits of a pattern, read in one pass from bit 0. A gap is a run of
-// clear bits with set bits on both sides.
+// The runs of set and of clear bits of a pattern, read run by run from bit 0. A gap is a run of clear
+// bits with set bits on both sides.
 struct KindRuns {
     int first = -1;
     int occupied = 0;
@@ -54,30 +54,23 @@ void TakeLength(int& shortest, int& longest, int length)
 KindRuns ScanKindRuns(uint32_t bits, int width)
 {
     KindRuns runs;
-    int run = 0;
-    int gap = 0;
-    for (int i = 0; i < width; ++i) {
-        if (((bits >> i) & 1U) != 0) {
-            if (runs.first < 0) {
-                runs.first = i;
-            } else if (gap > 0) {
-                runs.gapBits += gap;
-                TakeLength(runs.shortestGap, runs.longestGap, gap);
-            }
-            gap = 0;
-            ++run;
-            ++runs.occupied;
-        } else {
-            if (run > 0)
-                TakeLength(runs.shortestRun, runs.longestRun, run);
-            run = 0;
-            if (runs.first >= 0)
-                ++gap;
-        }
-    }
-    if (run > 0)
+    uint32_t rest = width >= 32 ? bits : bits & ((1U << width) - 1);
+    if (rest == 0)
+        return runs;
+    runs.first = std::countr_zero(rest);
+    runs.occupied = std::popcount(rest);
+    rest >>= runs.first;
+    for (;;) {
+        const int run = std::countr_one(rest);
         TakeLength(runs.shortestRun, runs.longestRun, run);
-    return runs;
+        rest = run >= 32 ? 0 : rest >> run;
+        if (rest == 0)
+            return runs;
+        const int gap = std::countr_zero(rest);
+        runs.gapBits += gap;
+        TakeLength(runs.shortestGap, runs.longestGap, gap);
+        rest >>= gap;
+    }
 }
 
 int CountDefinedBits(const CAutoBitPattern& pattern, int width)

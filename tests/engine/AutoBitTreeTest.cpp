@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,29 @@ TEST(AutoBitTreeTest, MatchAndAvoidGroupsFollowThePrefixesOfTheTree)
     walker.AddGroup(CAutoBitTreeGroup::kAvoid, {tree.get()});
     EXPECT_EQ(Walk(walker, "000", 2), (std::vector<std::string>{"011"}));
     EXPECT_TRUE(Walk(walker, "000", 3).empty());
+}
+
+// Inserts start from the path of the pattern before, which must not matter for the order they come in.
+TEST(AutoBitTreeTest, AnyInsertionOrderHoldsThePatternsWithOneNodePerPrefix)
+{
+    const std::vector<std::vector<std::string>> orders = {
+        {"00000", "00001", "00110", "01011", "11010", "11011"},
+        {"11011", "11010", "01011", "00110", "00001", "00000"},
+        {"01011", "00000", "11011", "00110", "11010", "00001"},
+        {"00110", "00110", "11010", "00000", "11010", "01011", "00001", "11011", "00000"},
+    };
+    const std::set<std::string> held(orders[0].begin(), orders[0].end());
+    std::set<std::string> prefixes;
+    for (const std::string& pattern : held) {
+        for (size_t length = 1; length <= pattern.size(); ++length)
+            prefixes.insert(pattern.substr(0, length));
+    }
+    for (const auto& order : orders) {
+        const auto tree = MakeTree(5, order);
+        EXPECT_EQ(tree->GetNodeCount(), static_cast<int>(prefixes.size()) + 1);
+        for (uint32_t bits = 0; bits < 32; ++bits)
+            EXPECT_EQ(tree->Contains(bits), held.count(Text(bits, 5)) == 1) << Text(bits, 5);
+    }
 }
 
 TEST(AutoBitTreeTest, TheWalkerGivesThePatternsNearestFirstInBitOrder)
