@@ -3,6 +3,8 @@
 #include "app/VantorPlainView.h"
 #include "platform/mfc/Menu.h"
 #include "platform/ui/KeyState.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowState.h"
 #include "tests/app/TestMainFrame.h"
@@ -66,10 +68,20 @@ public:
 
     std::wstring popup;
     bool ownerDrawn = false;
+    // Of the popup's window, as the loop waits for input.
+    CRect placed;
+    static constexpr UINT_PTR kPlacementTimer = 7001;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
+        if (message == WM_TIMER && wParam == kPlacementTimer) {
+            KillTimer(kPlacementTimer);
+            if (!TrackedMenuLevels().empty())
+                ::GetWindowRect(TrackedMenuLevels().front().window, &placed);
+            Tap(m_hWnd, VK_ESCAPE);
+            return 0;
+        }
         if (message != WM_INITMENUPOPUP || !popup.empty())
             return CVantorMainFrame::WindowProc(message, wParam, lParam);
         const CMenu& menu = *CMenu::FromHandle(reinterpret_cast<HMENU>(wParam));
@@ -112,6 +124,22 @@ TEST_F(FrameMenusTest, FileClosesTheDocumentOfAWindowWithAViewAndExitsFromTheSta
     ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), m_frame, 1));
     EXPECT_EQ(PopupOf(ID_MENU_FILE_KEY), L"5440 3906 3907 3909 5205 5499 3912 3968 3914 3910");
     view->DestroyWindow();
+}
+
+TEST_F(FrameMenusTest, APopupOpensUnderItsButtonOrAtThePointWithoutTheCommandsTakenOut)
+{
+    const CRect button = m_frame->GetCaptionStrip().GetButtonScreenRect(ID_MENU_FILE);
+    ASSERT_FALSE(button.IsRectEmpty());
+    m_frame->SetTimer(PopupRecorderFrame::kPlacementTimer, 0, nullptr);
+    m_frame->TrackMainMenuPopup(ID_MENU_FILE, 1, -1, -1, nullptr);
+    EXPECT_EQ(m_frame->placed.TopLeft(), CPoint(button.left, button.bottom));
+
+    m_frame->popup.clear();
+    m_frame->SetTimer(PopupRecorderFrame::kPlacementTimer, 0, nullptr);
+    const UINT removed[] = {5440, 3904, 3968, 0};
+    m_frame->TrackMainMenuPopup(ID_MENU_FILE, 1, 300, 200, removed);
+    EXPECT_EQ(m_frame->popup, L"3906 3907 3909 5205 5499 3912 3914");
+    EXPECT_EQ(m_frame->placed.TopLeft(), CPoint(300, 200));
 }
 
 // Sample folders beside the test program, as the orientations' patterns name them, gone again after.
