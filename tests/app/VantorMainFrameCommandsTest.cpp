@@ -2,7 +2,9 @@
 
 #include "app/VantorPlainView.h"
 #include "controls/BaseDialogBase.h"
+#include "controls/drop/CtrlDrop.h"
 #include "controls/tree/CtrlTree.h"
+#include "controls/tree/CtrlTreeDrop.h"
 #include "document/VantorDoc.h"
 #include "platform/mfc/CmdUI.h"
 #include "platform/mfc/Dialog.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 namespace test {
@@ -37,9 +40,12 @@ public:
     std::vector<UINT> routed;
 };
 
-// A tree that notes the characters and keys it gets.
-class KeyRecordingTree final : public CCtrlTree {
+// A tree, or a drop-down's, that notes the characters and keys it gets.
+template <class Tree>
+class KeyRecordingTree final : public Tree {
 public:
+    using Tree::Tree;
+
     std::vector<WPARAM> characters;
     std::vector<WPARAM> keys;
 
@@ -50,7 +56,7 @@ protected:
             characters.push_back(wParam);
         if (message == WM_KEYDOWN)
             keys.push_back(wParam);
-        return CCtrlTree::WindowProc(message, wParam, lParam);
+        return Tree::WindowProc(message, wParam, lParam);
     }
 };
 
@@ -75,12 +81,35 @@ protected:
     }
 };
 
+// An accelerator's command, the characters that reach the focused tree and whether the framework
+// routes the command.
+struct KeyCommandCase {
+    const char* name;
+    UINT command;
+    std::vector<WPARAM> characters;
+    bool routed;
+};
+
 class FrameCommandsTest : public MainFrameTest {
 protected:
     FrameCommandsTest() : m_frame(&BuildFrame<RoutingRecorderFrame>(m_owner.m_thread)) {}
 
     // As an accelerator sends it.
     void Accelerator(UINT command) const { m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(command, 1), 0); }
+
+    template <class Tree>
+    void ExpectKeyCommands(KeyRecordingTree<Tree>& tree, std::span<const KeyCommandCase> cases) const
+    {
+        for (const KeyCommandCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            tree.characters.clear();
+            m_frame->routed.clear();
+            Accelerator(c.command);
+            EXPECT_EQ(tree.characters, c.characters);
+            EXPECT_EQ(tree.keys, std::vector<WPARAM>{});
+            EXPECT_EQ(m_frame->routed, c.routed ? std::vector<UINT>{c.command} : std::vector<UINT>{});
+        }
+    }
 
     static CString TextOf(const CWnd& window)
     {
@@ -123,15 +152,10 @@ TEST_F(FrameCommandsTest, TheClipboardAndKeypadCommandsWorkOnTheFocusedEditInste
 
 TEST_F(FrameCommandsTest, AFocusedTreeGetsTheKeypadAsCharactersAndKeepsItsKeysFromTheRouting)
 {
-    KeyRecordingTree tree;
+    KeyRecordingTree<CCtrlTree> tree;
     ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), m_frame, 3));
     tree.SetFocus();
-    const struct {
-        const char* name;
-        UINT command;
-        std::vector<WPARAM> characters;
-        bool routed;
-    } cases[] = {
+    const KeyCommandCase cases[] = {
         {"numeric *", 33478, {42}, false},
         {"numeric /", 33479, {47}, false},
         {"numeric +", 28117, {43}, false},
@@ -142,16 +166,24 @@ TEST_F(FrameCommandsTest, AFocusedTreeGetsTheKeypadAsCharactersAndKeepsItsKeysFr
         {"Shift+Insert", 33889, {}, false},
         {"Ctrl+C, a tree has no clipboard command", 28225, {}, true},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        tree.characters.clear();
-        m_frame->routed.clear();
-        Accelerator(c.command);
-        EXPECT_EQ(tree.characters, c.characters);
-        EXPECT_EQ(tree.keys, std::vector<WPARAM>{});
-        EXPECT_EQ(m_frame->routed, c.routed ? std::vector<UINT>{c.command} : std::vector<UINT>{});
-    }
+    ExpectKeyCommands(tree, cases);
     tree.DestroyWindow();
+}
+
+TEST_F(FrameCommandsTest, AFocusedDropDownPassesTheKeypadToItsTree)
+{
+    auto* const tree = new KeyRecordingTree<CCtrlTreeDrop>(301);
+    CCtrlDrop drop;
+    ASSERT_TRUE(drop.CreateWithControl(0, 0, 200, 20, m_frame, tree));
+    drop.GetPopup().SetFocus();
+    ASSERT_EQ(CWnd::GetFocus(), &drop.GetPopup());
+    const KeyCommandCase cases[] = {
+        {"numeric *", 33478, {42}, false},
+        {"Backspace", 28040, {8}, false},
+        {"Delete, nothing sent", 27849, {}, false},
+        {"Ctrl+V", 28226, {}, true},
+    };
+    ExpectKeyCommands(*tree, cases);
 }
 
 TEST_F(FrameCommandsTest, HelpFromAMenuAndTheFrameworksIdsAreSwallowedAndTheRestRouted)
