@@ -9,6 +9,8 @@
 #include "platform/mfc/CmdUI.h"
 #include "platform/mfc/Dialog.h"
 #include "platform/mfc/Edit.h"
+#include "platform/mfc/RichEditCtrl.h"
+#include "platform/mfc/RichEditView.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/WindowMessages.h"
 #include "tests/app/TestMainFrame.h"
@@ -148,6 +150,23 @@ TEST_F(FrameCommandsTest, TheClipboardAndKeypadCommandsWorkOnTheFocusedEditInste
     EXPECT_EQ(TextOf(edit), L"ay*");
     EXPECT_EQ(m_frame->routed, std::vector<UINT>{});
     edit.DestroyWindow();
+}
+
+TEST_F(FrameCommandsTest, ARichEditViewGetsItsOwnRedoAndUndo)
+{
+    auto* const view = static_cast<CRichEditView*>(RUNTIME_CLASS(CRichEditView)->CreateObject());
+    ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(0, 0, 300, 200), m_frame, 5));
+    view->OnInitialUpdate();
+    view->SetFocus();
+    CRichEditCtrl& edit = view->GetRichEditCtrl();
+    edit.ReplaceSel(L"typed", TRUE);
+
+    Accelerator(33472);  // undo
+    EXPECT_EQ(edit.GetTextLength(), 0);
+    Accelerator(33471);  // redo
+    EXPECT_EQ(edit.GetTextLength(), 5);
+    EXPECT_EQ(m_frame->routed, std::vector<UINT>{});
+    view->DestroyWindow();
 }
 
 TEST_F(FrameCommandsTest, AFocusedTreeGetsTheKeypadAsCharactersAndKeepsItsKeysFromTheRouting)
