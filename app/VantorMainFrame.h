@@ -8,6 +8,7 @@
 #include "app/VantorMDIClient.h"
 #include "app/VantorSettingsTree.h"
 #include "controls/CtrlButton.h"
+#include "controls/CtrlMenu.h"
 #include "controls/CtrlStatusBar.h"
 #include "controls/CtrlToolBar.h"
 #include "controls/SkinFrame.h"
@@ -17,16 +18,19 @@
 #include "controls/ToolBarFrame.h"
 #include "document/VantorAppThread.h"
 #include "foundation/files/UtilRecentList.h"
+#include "platform/mfc/Array.h"
 #include "platform/mfc/MDIFrameWnd.h"
 #include "platform/ui/Hooks.h"
 
 #include <array>
 #include <memory>
 
+class CCmdUI;
 class CCtrlStatic;
 class CDataContainerFile;
 class CDataFont;
 class CException;
+class CMenu;
 class CMDIChildWnd;
 class CVantorFrameView;
 class CVantorLoadingWindow;
@@ -47,6 +51,16 @@ inline constexpr UINT ID_MENU_EDIT = 3962;
 inline constexpr UINT ID_MENU_VIEW = 3963;
 inline constexpr UINT ID_MENU_TOOLS = 3964;
 inline constexpr UINT ID_MENU_HELP = 3965;
+inline constexpr UINT ID_MENU_START = 3960;
+// Alt+F and Alt+H.
+inline constexpr UINT ID_MENU_FILE_KEY = 33588;
+inline constexpr UINT ID_MENU_HELP_KEY = 33591;
+// The menus of the popups besides the main one: the special pastes and the tutorial topics.
+inline constexpr UINT kPasteSpecialMenu = 33999;
+inline constexpr UINT kTutorialTopicsMenu = 20961;
+// The Open Sample File menu's commands: the first opens the first sample listed.
+inline constexpr UINT ID_SAMPLE_FILE_FIRST = 500;
+inline constexpr UINT ID_SAMPLE_FILE_LAST = 600;
 // The status bar's connection indicator and date pane.
 inline constexpr UINT ID_INDICATOR_CONNECTION = 20142;
 inline constexpr UINT ID_INDICATOR_DATE = 20126;
@@ -160,6 +174,17 @@ public:
     static LRESULT MouseWheelHookProc(int code, WPARAM wParam, LPARAM lParam);
     static LRESULT AltKeyHookProc(int code, WPARAM key, LPARAM flags);
 
+    // Popup position of the main menu under the caption button of the command, or at the screen point
+    // unless both are -1, with the commands of the zero-terminated list taken out; the choice arrives
+    // as a command.
+    void TrackMainMenuPopup(UINT cmd, int position, int x, int y, const UINT* removeIds);
+
+    // The tutorials' part of the frame: the topics of the Tutorials sub-menu, the start of a topic's
+    // tutorial, and the topics of the caption button's popup, which false leaves untracked.
+    void FillTutorialsMenu(CMenu& menu);
+    void StartTutorial(UINT command);
+    bool TutorialPopupMenuHook(CMenu& popup);
+
     // The caption strip: the buttons and the institution's name placed for the frame's width, the
     // strip redrawn once after.
     void LayoutCaptionStrip();
@@ -217,6 +242,20 @@ protected:
     std::unique_ptr<CDockBar> NewDockBar() const override;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The accelerators' keys go to the focused edit, tree or tree drop-down, then the newest modal
+    // dialog takes a command, and only then the framework routes it.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnUpdateDocumentCommand(CCmdUI* command);
+    void OnUpdateViewCommand(CCmdUI* command);
+    // The caption's Edit, View and Tools are buttons only.
+    void OnUpdateMenuButtonCommand(CCmdUI* command);
+    void OnInitMenuPopup(CMenu* popup, UINT position, BOOL systemMenu);
+    void OnStartMenu();
+    void OnFileMenu();
+    void OnHelpMenu();
+    void OnSampleFile(UINT command);
+    // wParam the caption button's top and left, lParam its bottom and right, in screen coordinates.
+    LRESULT OnCaptionMenu(WPARAM topLeft, LPARAM bottomRight);
     void OnSize(UINT type, int cx, int cy);
     LRESULT OnUpdateCaption(WPARAM, LPARAM);
     LRESULT OnAnswerZero(WPARAM, LPARAM);
@@ -248,6 +287,9 @@ private:
     // The bars and the client area; -1, after the framework's message, without a status bar.
     int BuildFrame();
     void InstallHooks();
+    // The Help popup's samples: a sub-menu for each folder of a pattern that holds files, with the
+    // files of the pattern's extension.
+    void FillSampleMenu(CMenu& menu);
     void CreateCaptionStrip();
     void CreateCommandToolBars();
     void SetBarStyles();
@@ -276,6 +318,9 @@ private:
     std::array<bool, 3> m_connectionActivity{};
     CUtilRecentFile m_currentFile;
     CVantorSettingsTree m_settings;
+    CCtrlMenu m_menu;
+    // The paths of the samples that the Help popup listed when it last opened, by command - 500.
+    CStringArray m_samplePaths;
     // Telegram, Email, Website, Print/Export and Notifications.
     std::array<CCtrlButton, 5> m_commandButtons;
     CCtrlButton m_btnVersion;

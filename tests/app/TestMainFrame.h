@@ -30,9 +30,11 @@ protected:
         m_frames.clear();
     }
 
-    CVantorMainFrame& BuildFrame(CVantorUIThread& thread)
+    // Of a test's own frame class too.
+    template <class Frame = CVantorMainFrame>
+    Frame& BuildFrame(CVantorUIThread& thread)
     {
-        auto* frame = new CVantorMainFrame(thread);
+        auto* frame = new Frame(thread);
         EXPECT_TRUE(frame->LoadFrame(kMainFrameResource, WS_OVERLAPPEDWINDOW));
         m_frames.push_back(frame);
         return *frame;
