@@ -208,7 +208,7 @@ CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas, Scores& new
     std::vector<size_t> ends;
     CollectScoredGroups(*move, groups, changes, ends);
     // The instances of a group share its lesson pattern under the move, one for each mode they
-    // measure in.
+    // measure in; a group of a single time scale has the same pattern in both.
     std::vector<std::pair<CAutoConstraintInstance*, CAutoScore>> scores;
     CAutoPattern lessons[2] = {CAutoPattern(m_pEngine), CAutoPattern(m_pEngine)};
     for (size_t g = 0; g < groups.size(); ++g) {
@@ -217,7 +217,7 @@ CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas, Scores& new
         const std::span<const CAutoGroup::MemberChange> memberChanges(changes.data() + first, ends[g] - first);
         bool built[2] = {false, false};
         for (const auto& [id, instance] : group->m_instances) {
-            const size_t mode = instance->m_pConstraint->GetMode() == 1 ? 1 : 0;
+            const size_t mode = group->m_singleTimeScale < 0 && instance->m_pConstraint->GetMode() == 1 ? 1 : 0;
             if (!built[mode]) {
                 group->BuildLessonPattern(lessons[mode], *move, static_cast<int>(mode), memberChanges);
                 built[mode] = true;
