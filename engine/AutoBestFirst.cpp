@@ -1,5 +1,6 @@
 #include "engine/AutoBestFirst.h"
 
+#include "engine/AutoCellsDelAdd.h"
 #include "engine/AutoConstraint.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -19,6 +22,78 @@ namespace {
 
 constexpr UINT kPhraseKnownBefore = 3455;
 constexpr UINT kPhraseKnownAfter[] = {3456, 3457, 3458};
+
+// The groups whose instances a move may change, by address, and for each the slots where the move
+// deletes or adds a member's lesson, in key order: the group's run of changes ends at its entry of
+// ends.
+void CollectScoredGroups(const CAutoMove& move, std::vector<CAutoGroup*>& groups,
+                         std::vector<CAutoGroup::MemberChange>& changes, std::vector<size_t>& ends)
+{
+    // A move touches a handful of groups: sorted lists are cheaper than sets.
+    std::vector<CAutoIDInfo*> records;
+    std::vector<std::pair<CAutoIDInfo*, CAutoGroup::MemberChange>> lessons;
+    for (const auto& [key, delta] : move.GetSlots()) {
+        move.AppendAffected(CAutoTimeSlot::FromKey(key), records, groups);
+        for (const auto& [record, notes] : delta->m_deletedRecords)
+            lessons.emplace_back(record, CAutoGroup::MemberChange{key, delta.get(), true, false});
+        for (const auto& [record, notes] : delta->m_addedRecords)
+            lessons.emplace_back(record, CAutoGroup::MemberChange{key, delta.get(), false, true});
+    }
+    // Most of a record's groups, one per student, measure nothing: they leave at once.
+    std::erase_if(groups, [](const CAutoGroup* group) { return group->m_instances.empty(); });
+    std::sort(records.begin(), records.end());
+    records.erase(std::unique(records.begin(), records.end()), records.end());
+    // A record's lessons in key order: a record is never both deleted and added at one slot.
+    std::sort(lessons.begin(), lessons.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second.m_key < b.second.m_key;
+    });
+    // Each scored group of a record with changed lessons, with where the record's lessons begin.
+    std::vector<std::pair<CAutoGroup*, size_t>> linked;
+    size_t lesson = 0;
+    for (CAutoIDInfo* record : records) {
+        const size_t from = lesson;
+        while (lesson < lessons.size() && lessons[lesson].first == record)
+            ++lesson;
+        for (const auto& [id, group] : record->m_groups) {
+            if (!group || group->m_instances.empty())
+                continue;
+            groups.push_back(group);
+            if (lesson > from)
+                linked.emplace_back(group, from);
+        }
+    }
+    std::sort(groups.begin(), groups.end());
+    groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
+    std::sort(linked.begin(), linked.end());
+    changes.clear();
+    ends.clear();
+    auto link = linked.begin();
+    for (const CAutoGroup* group : groups) {
+        const size_t first = changes.size();
+        int members = 0;
+        for (; link != linked.end() && link->first == group; ++link, ++members) {
+            CAutoIDInfo* record = lessons[link->second].first;
+            for (size_t i = link->second; i < lessons.size() && lessons[i].first == record; ++i)
+                changes.push_back(lessons[i].second);
+        }
+        if (members > 1) {
+            // Members of one slot meet in one entry.
+            const auto begin = changes.begin() + static_cast<std::ptrdiff_t>(first);
+            std::sort(begin, changes.end(), [](const auto& a, const auto& b) { return a.m_key < b.m_key; });
+            auto last = begin;
+            for (auto it = begin + 1; it != changes.end(); ++it) {
+                if (it->m_key == last->m_key) {
+                    last->m_deletes = last->m_deletes || it->m_deletes;
+                    last->m_adds = last->m_adds || it->m_adds;
+                } else {
+                    *++last = *it;
+                }
+            }
+            changes.erase(last + 1, changes.end());
+        }
+        ends.push_back(changes.size());
+    }
+}
 
 }  // namespace
 
@@ -128,26 +203,23 @@ CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas, Scores& new
     m_evaluations.fetch_add(1, std::memory_order_relaxed);
     deltas.clear();
     newScores.clear();
-    // A move touches a handful of groups: a sorted list is cheaper than a set.
-    std::vector<CAutoIDInfo*> records;
     std::vector<CAutoGroup*> groups;
-    for (const auto& [key, changes] : move->GetSlots())
-        move->AppendAffected(CAutoTimeSlot::FromKey(key), records, groups);
-    CAutoCellsDelAdd::AppendRecordGroups(records, groups);
-    // Most of a record's groups, one per student, measure nothing: they leave before the sort.
-    std::erase_if(groups, [](const CAutoGroup* group) { return group->m_instances.empty(); });
-    std::sort(groups.begin(), groups.end());
-    groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
+    std::vector<CAutoGroup::MemberChange> changes;
+    std::vector<size_t> ends;
+    CollectScoredGroups(*move, groups, changes, ends);
     // The instances of a group share its lesson pattern under the move, one for each mode they
-    // measure in.
+    // measure in; a group of a single time scale has the same pattern in both.
     std::vector<std::pair<CAutoConstraintInstance*, CAutoScore>> scores;
     CAutoPattern lessons[2] = {CAutoPattern(m_pEngine), CAutoPattern(m_pEngine)};
-    for (CAutoGroup* group : groups) {
+    for (size_t g = 0; g < groups.size(); ++g) {
+        CAutoGroup* group = groups[g];
+        const size_t first = g == 0 ? 0 : ends[g - 1];
+        const std::span<const CAutoGroup::MemberChange> memberChanges(changes.data() + first, ends[g] - first);
         bool built[2] = {false, false};
         for (const auto& [id, instance] : group->m_instances) {
-            const size_t mode = instance->m_pConstraint->GetMode() == 1 ? 1 : 0;
+            const size_t mode = group->m_singleTimeScale < 0 && instance->m_pConstraint->GetMode() == 1 ? 1 : 0;
             if (!built[mode]) {
-                group->BuildLessonPattern(lessons[mode], move, static_cast<int>(mode));
+                group->BuildLessonPattern(lessons[mode], *move, static_cast<int>(mode), memberChanges);
                 built[mode] = true;
             }
             scores.emplace_back(instance, instance->ScoreOfLessons(lessons[mode]));

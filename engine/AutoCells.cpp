@@ -3,16 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-size_t CAutoCells::IndexOf(const CAutoTimeSlot& slot) const
-{
-    if (slot.m_timeScale < 0 || slot.m_timeScale >= m_timeScales || slot.m_day < 0 || slot.m_day >= GetDays() ||
-        slot.m_lesson < 0 || slot.m_lesson >= m_lessons)
-        return kOutside;
-    return (static_cast<size_t>(slot.m_timeScale) * m_dayHeads.size() + static_cast<size_t>(slot.m_day)) *
-               static_cast<size_t>(m_lessons) +
-           static_cast<size_t>(slot.m_lesson);
-}
-
 void CAutoCells::Widen(const CAutoTimeSlot& slot)
 {
     std::vector<std::unique_ptr<CAutoSlotCell>> old;
@@ -61,14 +51,6 @@ CAutoSlotCell* CAutoCells::GetSlot(const CAutoTimeSlot& slot, bool create)
     ++m_dayCounts[static_cast<size_t>(slot.m_day)];
     return cell;
 }
-
-CAutoSlotCell* CAutoCells::Lookup(const CAutoTimeSlot& slot) const
-{
-    const size_t at = IndexOf(slot);
-    return at == kOutside ? nullptr : m_table[at].get();
-}
-
-const CAutoSlotCell* CAutoCells::FindSlot(const CAutoTimeSlot& slot) const { return Lookup(slot); }
 
 void CAutoCells::DeleteSlot(const CAutoTimeSlot& slot, CAutoSlotCell* cell)
 {

@@ -30,8 +30,8 @@ public:
     // With create, a missing slot cell is made at the head of its day; the slot is one of the grid's.
     // Without, a slot cell found empty is deleted and none given.
     CAutoSlotCell* GetSlot(const CAutoTimeSlot& slot, bool create);
-    // The slot cell as it is, empty or not; changes nothing.
-    const CAutoSlotCell* FindSlot(const CAutoTimeSlot& slot) const;
+    // The slot cell as it is, empty or not; changes nothing. Inline: the workers' occupancy tests.
+    const CAutoSlotCell* FindSlot(const CAutoTimeSlot& slot) const { return Lookup(slot); }
     void DeleteSlot(const CAutoTimeSlot& slot, CAutoSlotCell* cell);
     // True when no slot cell is left there; false when it holds cells.
     bool RemoveSlotIfEmpty(const CAutoTimeSlot& slot);
@@ -52,8 +52,20 @@ private:
     static constexpr size_t kOutside = static_cast<size_t>(-1);
 
     // Where the slot's cell is in the table; kOutside beyond it.
-    size_t IndexOf(const CAutoTimeSlot& slot) const;
-    CAutoSlotCell* Lookup(const CAutoTimeSlot& slot) const;
+    size_t IndexOf(const CAutoTimeSlot& slot) const
+    {
+        if (slot.m_timeScale < 0 || slot.m_timeScale >= m_timeScales || slot.m_day < 0 || slot.m_day >= GetDays() ||
+            slot.m_lesson < 0 || slot.m_lesson >= m_lessons)
+            return kOutside;
+        return (static_cast<size_t>(slot.m_timeScale) * m_dayHeads.size() + static_cast<size_t>(slot.m_day)) *
+                   static_cast<size_t>(m_lessons) +
+               static_cast<size_t>(slot.m_lesson);
+    }
+    CAutoSlotCell* Lookup(const CAutoTimeSlot& slot) const
+    {
+        const size_t at = IndexOf(slot);
+        return at == kOutside ? nullptr : m_table[at].get();
+    }
     // The table widened to hold the slot, each cell moved to its new place.
     void Widen(const CAutoTimeSlot& slot);
     template <class Visit>

@@ -249,7 +249,6 @@ void CAutoEnumPosition::Initialize()
 {
     m_recordSlots.clear();
     CollectSlotCells();
-    CollectObjectCosts();
     CollectRecordCosts();
     CollectCandidates();
 }
@@ -262,16 +261,32 @@ void CAutoEnumPosition::CollectSlotCells()
     });
 }
 
-void CAutoEnumPosition::CollectObjectCosts()
+bool CAutoEnumPosition::IsGroupSlot(const CAutoTimeSlot& slot) const
 {
-    ForEachGroupSlot([&](const CAutoTimeSlot& slot) {
-        for (const auto& [id, object] : m_pEngine->m_exInfos) {
-            if (object->m_occupancy.at(static_cast<size_t>(slot.m_timeScale)).TestBit(slot.m_day, slot.m_lesson) != 0)
-                continue;
-            const int cost = object->m_pGroup ? m_pBaseMove->CountOverlappingCells(*object->m_pGroup, slot) : 0;
-            m_objectCosts.Get(slot, true)->SetAt(object.get(), cost);
-        }
-    });
+    return m_pGroup->m_timeScales.Find(slot.m_timeScale) >= 0 && slot.m_day >= 0 && slot.m_day < m_pEngine->GetDayCount() &&
+           slot.m_lesson >= 0 && slot.m_lesson < m_pEngine->GetDayLessonCount(slot.m_timeScale, slot.m_day);
+}
+
+bool CAutoEnumPosition::GetObjectCost(CAutoExObjectInfo* object, const CAutoTimeSlot& slot, int& cost)
+{
+    ObjectCosts& costs = *m_objectCosts.Get(slot, true);
+    if (!costs.m_checked) {
+        costs.m_groupSlot = IsGroupSlot(slot);
+        costs.m_checked = true;
+    }
+    if (!costs.m_groupSlot)
+        return false;
+    const auto [entry, asked] = costs.m_costs.try_emplace(object, kNoCost);
+    if (asked) {
+        const auto known = m_pEngine->m_exInfos.find(object->m_nID);
+        if (known != m_pEngine->m_exInfos.end() && known->second.get() == object &&
+            object->m_occupancy.at(static_cast<size_t>(slot.m_timeScale)).TestBit(slot.m_day, slot.m_lesson) == 0)
+            entry->second = object->m_pGroup ? m_pBaseMove->CountOverlappingCells(*object->m_pGroup, slot) : 0;
+    }
+    if (entry->second == kNoCost)
+        return false;
+    cost = entry->second;
+    return true;
 }
 
 void CAutoEnumPosition::CollectRecordCosts()
@@ -291,14 +306,13 @@ void CAutoEnumPosition::CollectRecordCosts()
 
 bool CAutoEnumPosition::GetCandidateCost(CAutoIDInfo* record, const CAutoTimeSlot& slot, int& cost)
 {
-    const ObjectCosts* objectCosts = m_objectCosts.Get(slot, false);
     for (int i = 0; i < record->m_exCollections.GetCount(); ++i) {
         const CAutoExObjects& objects = record->m_exCollections.GetAt(i).m_objects;
         const bool chooseOne = objects.m_chooseOne != 0;
         int collectionCost = chooseOne ? std::numeric_limits<int>::max() : 0;
         for (const auto& [object, notes] : objects.GetObjects()) {
             int objectCost = 0;
-            if (!objectCosts || !objectCosts->Lookup(object, objectCost)) {
+            if (!GetObjectCost(object, slot, objectCost)) {
                 if (!chooseOne)
                     return false;
                 continue;

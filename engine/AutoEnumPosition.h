@@ -19,6 +19,7 @@
 #include "engine/AutoCellsDelAdd.h"
 #include "engine/AutoConflicts.h"
 #include "engine/AutoExObjectInfo.h"
+#include "engine/AutoFlatMap.h"
 #include "engine/AutoIDInfo.h"
 #include "engine/AutoMapTimeSlot.h"
 #include "engine/AutoPattern.h"
@@ -116,8 +117,9 @@ public:
 
     bool ContinueRun() const override;
 
-    // The group's cells per slot, what every exclusive object and every record of the group costs at
-    // each slot where it may go, and per slot the records that may take a lesson there, cheapest first.
+    // The group's cells per slot, what every record of the group costs at each slot where it may go
+    // (with the exclusive objects it needs, whose costs are kept as they are asked for), and per slot
+    // the records that may take a lesson there, cheapest first.
     void Initialize();
     // The choice's next combination in its cells, or none; a stop request gives none.
     int RunChoice(CAutoChooseData& choice);
@@ -127,8 +129,14 @@ public:
 
 private:
     using Objects = std::vector<CAutoExObjectInfo*>;
-    // By number, so that candidates of equal cost come in the same order on every run.
-    using ObjectCosts = CAutoConflicts<CAutoExObjectInfo, CAutoExObjectOrder>;
+    // A slot's objects asked for so far, by number, so that candidates of equal cost come in the same
+    // order on every run; kNoCost where the object is not possible. None are at a slot outside the
+    // group's.
+    struct ObjectCosts {
+        bool m_checked = false;
+        bool m_groupSlot = false;
+        CAutoFlatMap<CAutoExObjectInfo*, int, CAutoExObjectOrder> m_costs;
+    };
     using RecordCosts = CAutoConflicts<CAutoIDInfo, CAutoRecordOrder>;
     using ChoiceQueue = CDataPriorityQueue<CAutoChooseData*, CAutoScore, CAutoChooseData*>;
     using Trees = std::vector<const CAutoBitTree*>;
@@ -175,12 +183,17 @@ private:
     template <class Visit>
     void ForEachGroupSlot(Visit visit) const;
     void CollectSlotCells();
-    void CollectObjectCosts();
     void CollectRecordCosts();
     void CollectCandidates();
     // The record's cost at the slot with its exclusive collections'; false when a collection has no
     // free object there.
     bool GetCandidateCost(CAutoIDInfo* record, const CAutoTimeSlot& slot, int& cost);
+    // What the object's group holds at a slot of the group's time scales under the base move, worked
+    // out on the first question: a position asks for the few objects its records may use, of all the
+    // engine's. False when the object is not possible there: not the engine's, occupied, or the slot
+    // outside the group's.
+    bool GetObjectCost(CAutoExObjectInfo* object, const CAutoTimeSlot& slot, int& cost);
+    bool IsGroupSlot(const CAutoTimeSlot& slot) const;
 
     // The steps of a combination; each restores the choice's cells when it fails.
     bool Stopped();
@@ -244,6 +257,7 @@ private:
     ChoiceQueue m_choices{false};
     volatile LONG m_references = 0;
     CAutoCells m_slotCells;
+    static constexpr int kNoCost = -1;
     CAutoMapTimeSlot<ObjectCosts> m_objectCosts;
     CAutoMapTimeSlot<RecordCosts> m_recordCosts;
     CAutoMapTimeSlot<std::vector<CAutoIDInfo*>> m_candidates;

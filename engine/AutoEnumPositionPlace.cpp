@@ -300,9 +300,8 @@ bool CAutoEnumPosition::CollectObjects(CAutoIDInfo* record, const CAutoTimeSlot&
         int cost = 0;
         bool free = true;
         for (CAutoTimeSlot lesson = slot; free && lesson.m_lesson < slot.m_lesson + record->m_length; ++lesson.m_lesson) {
-            const ObjectCosts* costs = m_objectCosts.Get(lesson, false);
             int lessonCost = 0;
-            free = costs && costs->Lookup(object, lessonCost);
+            free = GetObjectCost(object, lesson, lessonCost);
             cost += lessonCost;
         }
         if (free)

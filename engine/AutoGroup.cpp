@@ -250,17 +250,34 @@ bool CAutoGroup::IsOccupied(const CAutoTimeSlot& slot, const CAutoCellsDelAdd* m
 
 bool CAutoGroup::IsOccupiedUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta, bool occupied) const
 {
+    if (m_pExFilter) {
+        const bool adds = std::ranges::any_of(delta.m_addedCells.GetCells(),
+                                              [this](const auto& entry) { return UsesFilter(*entry.second); });
+        if (adds || !occupied)
+            return adds;
+        return KeepsACellUnder(slot, delta);
+    }
+    const auto member = [this](const auto& entry) { return IsMember(entry.first); };
+    const bool deletes = occupied && std::ranges::any_of(delta.m_deletedRecords, member);
+    // The additions matter only to a free slot or one whose members' lessons go.
+    const bool adds = (!occupied || deletes) && std::ranges::any_of(delta.m_addedRecords, member);
+    return IsOccupiedByMembersUnder(slot, delta, occupied, deletes, adds);
+}
+
+bool CAutoGroup::IsOccupiedByMembersUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta, bool occupied,
+                                          bool deletesMember, bool addsMember) const
+{
     // Without a filter only members hold the group's cells: a delta that takes out no member leaves
     // an occupied slot occupied, without a read of its cells.
-    if (occupied && !m_pExFilter &&
-        std::ranges::none_of(delta.m_deletedRecords, [this](const auto& entry) { return IsMember(entry.first); }))
+    if (occupied && !deletesMember)
         return true;
-    const bool adds = m_pExFilter ? std::any_of(delta.m_addedCells.GetCells().begin(), delta.m_addedCells.GetCells().end(),
-                                                [this](const auto& entry) { return UsesFilter(*entry.second); })
-                                  : std::any_of(delta.m_addedRecords.begin(), delta.m_addedRecords.end(),
-                                                [this](const auto& entry) { return IsMember(entry.first); });
-    if (adds || !occupied)
-        return adds;
+    if (addsMember || !occupied)
+        return addsMember;
+    return KeepsACellUnder(slot, delta);
+}
+
+bool CAutoGroup::KeepsACellUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta) const
+{
     const CAutoSlotCell* cells = m_cells.FindSlot(slot);
     if (!cells)
         return false;
@@ -339,6 +356,25 @@ void CAutoGroup::BuildLessonPattern(CAutoPattern& out, const CAutoCellsDelAdd* m
                     slot += between - 1;
             }
         }
+    }
+}
+
+void CAutoGroup::BuildLessonPattern(CAutoPattern& out, const CAutoCellsDelAdd& move, int mode,
+                                    std::span<const MemberChange> memberChanges) const
+{
+    if (m_singleTimeScale < 0 || m_pExFilter) {
+        BuildLessonPattern(out, &move, mode);
+        return;
+    }
+    // Without a filter only members hold the group's cells: the other slots keep their occupancy.
+    out.CopyFrom(m_occupancy);
+    for (const MemberChange& change : memberChanges) {
+        const CAutoTimeSlot slot = CAutoTimeSlot::FromKey(change.m_key);
+        if (slot.m_timeScale != m_singleTimeScale)
+            continue;
+        const bool occupied = IsOccupiedNow(slot);
+        SetBit(*out.GetDay(slot.m_day), slot.m_lesson,
+               IsOccupiedByMembersUnder(slot, *change.m_pChanges, occupied, occupied && change.m_deletes, change.m_adds));
     }
 }
 

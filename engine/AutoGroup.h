@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -67,6 +68,18 @@ public:
     // In start order, lessons without a valid time last.
     void CollectDayLessons(int day, CAutoDayLessonArray& out, const CAutoCellsDelAdd* move) const;
     void BuildLessonPattern(CAutoPattern& out, const CAutoCellsDelAdd* move, int mode) const;
+    // A slot where a move deletes or adds members' lessons, by its key, with the move's changes there.
+    struct MemberChange {
+        uint32_t m_key;
+        const CAutoCellDelAdd* m_pChanges;
+        bool m_deletes;
+        bool m_adds;
+    };
+    // The same for a move that deletes or adds the lessons of members only at the slots given, each
+    // once: a group without a filter reads only those, a group with one or of several time scales
+    // every slot of the move.
+    void BuildLessonPattern(CAutoPattern& out, const CAutoCellsDelAdd& move, int mode,
+                            std::span<const MemberChange> memberChanges) const;
     // Without a constraint, the lesson pattern of mode 0 as it is built.
     void BuildConstraintPattern(CAutoPattern& out, const CAutoConstraint* constraint, const CAutoCellsDelAdd* move) const;
     // The same from the lesson pattern built already in the constraint's mode, which the instances of
@@ -130,6 +143,12 @@ public:
 private:
     bool IsOccupiedNow(const CAutoTimeSlot& slot) const;
     bool IsOccupiedUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta, bool occupied) const;
+    // The same for a group without a filter, told whether the delta deletes (of an occupied slot) and
+    // adds members' lessons there.
+    bool IsOccupiedByMembersUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta, bool occupied,
+                                  bool deletesMember, bool addsMember) const;
+    // A cell of the slot stays under a delta that adds none of the group's.
+    bool KeepsACellUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta) const;
     uint32_t GetBlockedBits(int timeScale, int day) const;
     // None when the group allows break periods.
     uint32_t GetBreakBits(int timeScale, int day) const;

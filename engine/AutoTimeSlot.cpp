@@ -2,17 +2,6 @@
 
 #include "engine/AutoSlotGrid.h"
 
-uint32_t CAutoTimeSlot::GetKey() const
-{
-    return (static_cast<uint32_t>(m_lesson) & 0xFF) | ((static_cast<uint32_t>(m_day) & 0xFF) << 8) |
-           ((static_cast<uint32_t>(m_timeScale) & 0xFFFF) << 16);
-}
-
-CAutoTimeSlot CAutoTimeSlot::FromKey(uint32_t key)
-{
-    return CAutoTimeSlot(static_cast<int>(key & 0xFF), static_cast<int>((key >> 8) & 0xFF), static_cast<int>(key >> 16));
-}
-
 bool CAutoTimeSlot::IsValid(const CAutoSlotGrid& grid) const
 {
     if (m_timeScale < 0 || m_timeScale >= grid.GetTimeScaleCount() || m_day < 0 || m_day >= grid.GetDayCount())

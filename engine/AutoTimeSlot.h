@@ -12,8 +12,16 @@ public:
     CAutoTimeSlot() = default;
     CAutoTimeSlot(int lesson, int day, int timeScale) : m_lesson(lesson), m_day(day), m_timeScale(timeScale) {}
 
-    uint32_t GetKey() const;
-    static CAutoTimeSlot FromKey(uint32_t key);
+    // Inline: the workers turn keys into slots and back for every slot of every move they score.
+    uint32_t GetKey() const
+    {
+        return (static_cast<uint32_t>(m_lesson) & 0xFF) | ((static_cast<uint32_t>(m_day) & 0xFF) << 8) |
+               ((static_cast<uint32_t>(m_timeScale) & 0xFFFF) << 16);
+    }
+    static CAutoTimeSlot FromKey(uint32_t key)
+    {
+        return CAutoTimeSlot(static_cast<int>(key & 0xFF), static_cast<int>((key >> 8) & 0xFF), static_cast<int>(key >> 16));
+    }
 
     bool operator==(const CAutoTimeSlot& other) const = default;
     bool Equals(const CAutoTimeSlot& other) const { return *this == other; }

@@ -2,6 +2,7 @@
 #include "engine/AutoBestFirst.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoEnumMoveRef.h"
+#include "engine/AutoEnumPosition.h"
 #include "engine/AutoMove.h"
 #include "tests/engine/TestBestFirst.h"
 #include "tests/engine/TestGeneratedSchool.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <set>
@@ -111,6 +113,54 @@ TEST_F(AutoBestFirstSearchTest, FourWorkersOnOneQueueOfTheWorstProblemEndAtTheSo
     EXPECT_FALSE(queue.IsExhausted());
     ExpectDistinctQueuedKeys(queue);
     queue.GetSolution()->Release();
+}
+
+// The workers' scoring reads a group only at the slots where the move changes its members' lessons:
+// every instance a served move touches scores as the instance itself does under the move, those that
+// change are the move's deltas, and the move's score is their sum, through added lessons and the
+// placements they take out alike.
+TEST_F(AutoBestFirstSearchTest, AServedMoveScoresEveryTouchedInstanceAsTheInstanceDoesUnderTheMove)
+{
+    const EnginePtr engine = BuildEngine();
+    CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, engine.get());
+    std::vector<CAutoConstraintInstance*> problems;
+    engine->m_constraints.GetProblems().GetElements(problems);
+    problems.resize(std::min<size_t>(problems.size(), 6));
+    int scored = 0;
+    int withRemovals = 0;
+    for (CAutoConstraintInstance* problem : problems) {
+        auto* base = new CAutoMove(engine.get());
+        base->AddRef();
+        const MovePtr owned(base);
+        auto* position = new CAutoEnumPosition(&queue, problem, *base, CAutoScore());
+        position->AddRef();
+        position->Advance();
+        for (int served = 0; served < 12 && !position->IsFinished(); ++served) {
+            CAutoMove* move = position->NextMove();
+            position->Advance();
+            if (!move)
+                continue;
+            CAutoBestFirst::Scores deltas;
+            CAutoBestFirst::Scores newScores;
+            const CAutoScore score = queue.Evaluate(move, deltas, newScores);
+            CAutoScore total;
+            for (const auto& [instance, newScore] : newScores) {
+                EXPECT_EQ(newScore, instance->ComputeScore(move));
+                EXPECT_EQ(deltas.contains(instance), newScore != instance->ComputeScore(nullptr));
+            }
+            for (const auto& [instance, change] : deltas)
+                total.Add(change);
+            EXPECT_EQ(score, total);
+            ++scored;
+            withRemovals += std::ranges::any_of(move->GetSlots(), [](const auto& entry) {
+                return !entry.second->m_deletedRecords.empty();
+            }) ? 1 : 0;
+            move->Release();
+        }
+        position->Release();
+    }
+    EXPECT_GT(scored, 20);
+    EXPECT_GT(withRemovals, 0);
 }
 
 using AutoBestFirstExhaustionTest = BestFirstTest;
