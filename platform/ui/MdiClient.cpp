@@ -3,6 +3,7 @@
 #include "platform/ui/Activation.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/InputDefaults.h"
+#include "platform/ui/NonClientArea.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
@@ -72,17 +73,12 @@ void Maximize(HWND client, MdiState& state, HWND child)
         state.normal[child] = PlaceInParent(child);
         SetStyle(child, StyleOf(child) | WS_MAXIMIZE);
     }
-    // The child's frame as it is drawn maximised, around the client's whole area.
-    RECT window;
-    GetWindowRect(child, &window);
-    RECT inner;
-    GetClientRect(child, &inner);
-    MapWindowPoints(child, nullptr, reinterpret_cast<LPPOINT>(&inner), 2);
-    RECT area;
-    GetClientRect(client, &area);
-    SetWindowPos(child, nullptr, area.left - (inner.left - window.left), area.top - (inner.top - window.top),
-        (area.right - area.left) + (window.right - window.left) - (inner.right - inner.left),
-        (area.bottom - area.top) + (window.bottom - window.top) - (inner.bottom - inner.top),
+    // The frame that the child's styles give lies just outside the client's area, whatever size the
+    // child had before: measured from a child made tiny, the frame would come out clipped.
+    RECT place;
+    GetClientRect(client, &place);
+    AdjustWindowRectEx(&place, StyleOf(child), FALSE, static_cast<DWORD>(GetWindowLongPtr(child, GWL_EXSTYLE)));
+    SetWindowPos(child, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
         SWP_NOZORDER | SWP_NOACTIVATE);
     if (child == state.active)
         state.maximized = true;

@@ -89,15 +89,15 @@ protected:
         Names().clear();
     }
 
-    HWND CreateChild(const std::string& name, DWORD style = 0)
+    HWND CreateChild(const std::string& name, DWORD style = 0, SIZE size = SIZE{200, 150})
     {
         MDICREATESTRUCT request;
         request.szClass = kChildClass;
         request.szTitle = L"";
         request.x = 10;
         request.y = 10;
-        request.cx = 200;
-        request.cy = 150;
+        request.cx = size.cx;
+        request.cy = size.cy;
         request.style = style;
         request.lParam = 77;
         // Named before it exists: its creation activates it.
@@ -188,6 +188,24 @@ TEST_F(MdiClientTest, ChildrenAreMadeActivatedMaximisedDestroyedAndRestoredInTur
     EXPECT_FALSE(IsWindow(next));
     EXPECT_NE(Active(), nullptr);
     EXPECT_NE(Active(), next);
+}
+
+TEST_F(MdiClientTest, AMaximisedChildsFrameLiesJustOutsideTheClientWhateverItsSizeBefore)
+{
+    RECT client;
+    GetClientRect(m_client, &client);
+    // A child made tiny, as one that is to be maximised at once is, has no client area to measure its frame from.
+    for (const SIZE size : {SIZE{1, 1}, SIZE{200, 150}, SIZE{900, 700}}) {
+        SCOPED_TRACE(std::to_string(size.cx) + " x " + std::to_string(size.cy));
+        const HWND child = CreateChild("child", 0, size);
+        SendMessage(m_client, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(child), 0);
+        EXPECT_EQ(ClientAreaOf(child), client);
+        // And so it stays as the client grows.
+        SetWindowPos(m_client, nullptr, 0, 0, 520, 330, SWP_NOMOVE | SWP_NOZORDER);
+        EXPECT_EQ(ClientAreaOf(child), (RECT{0, 0, 520, 330}));
+        SetWindowPos(m_client, nullptr, 0, 0, client.right, client.bottom, SWP_NOMOVE | SWP_NOZORDER);
+        SendMessage(m_client, WM_MDIDESTROY, reinterpret_cast<WPARAM>(child), 0);
+    }
 }
 
 TEST_F(MdiClientTest, TheClientKeepsTheMenusAndAnswersNullForAChildItCannotMake)
