@@ -109,10 +109,11 @@ BOOL CVantorApp::InitInstance()
     const Gdiplus::GdiplusStartupInput gdiplus;
     Gdiplus::GdiplusStartup(&m_gdiplusToken, &gdiplus, nullptr);
     ReadLocaleOptions(*this);
+    // The language finds its phrases' icons through the graphics services.
+    m_services = std::make_unique<CVantorProgramServices>();
     InitializeLanguage(this);
     FillWeekdayChoices();
     ReadDateOptions(*this);
-    m_services = std::make_unique<CVantorProgramServices>();
     InitUiMetrics();
     RegisterBaseDialogClass();
     RegisterDropDownClass();

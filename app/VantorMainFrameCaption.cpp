@@ -56,7 +56,6 @@ void MakeCaptionButton(CCtrlButton& button, CWnd& strip, CWnd& frame, UINT comma
 {
     button.commandWindow = &frame;
     button.transparent = true;
-    button.painter.m_textColor = button.textColor;
     button.Create(text, WS_CHILD | BS_OWNERDRAW | style, CRect(0, 0, 0, 0), &strip, command);
     button.SetImage(GetPhraseImage(imagePhrase, 2), 0);
 }

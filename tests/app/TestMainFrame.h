@@ -43,8 +43,9 @@ protected:
 
     FileTestFolder m_folder;
     CVantorApp m_app;
-    EnglishVocabulary m_vocabulary{m_app};
+    // As start-up makes them: the vocabulary finds its phrases' icons through the services.
     CVantorProgramServices m_services;
+    EnglishVocabulary m_vocabulary{m_app};
     RegisteredThread m_owner;
     std::vector<CVantorMainFrame*> m_frames;
 };

@@ -1,6 +1,7 @@
 #include "app/VantorMainFrame.h"
 
 #include "controls/CtrlTip.h"
+#include "controls/theme/ThemeColors.h"
 #include "document/VantorDoc.h"
 #include "model/institution/ObjSchool.h"
 #include "model/seams/ObjAppThread.h"
@@ -127,10 +128,14 @@ TEST_F(CaptionStripTest, TheCommandButtonsShowTheirPhrasesIconAndTipTheirDescrip
         {ID_NOTIFICATIONS, 5593}};
     for (const auto& c : cases) {
         CCtrlButton& button = *frame.GetCaptionButton(c.command);
+        EXPECT_NE(button.painter.m_image.GetImageList(), nullptr) << c.command;
         EXPECT_EQ(button.painter.m_image, GetPhraseImage(c.phrase, 2)) << c.command;
         EXPECT_EQ(button.GetParent(), &frame.GetCaptionStrip());
         EXPECT_EQ(button.commandWindow, &frame);
     }
+    // The buttons' own text colour is the one they draw with themselves; their painters keep theirs.
+    for (const UINT command : {ID_TELEGRAM, ID_INSTITUTION_NAME})
+        EXPECT_EQ(frame.GetCaptionButton(command)->painter.m_textColor, GetThemeColor(THEME_CAPTION_TEXT)) << command;
 }
 
 TEST_F(CaptionStripTest, TheInstitutionsNameIsItsDepartmentsAndCentredWhenItFits)

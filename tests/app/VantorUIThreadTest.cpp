@@ -20,6 +20,7 @@
 #include "tests/app/TestFrameWithoutStatusBar.h"
 #include "tests/app/TestRegisteredThread.h"
 #include "tests/app/TestThreadClient.h"
+#include "tests/support/EnglishVocabulary.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/RecordingPrograms.h"
 #include "tests/support/ui/UiTestSupport.h"
@@ -92,6 +93,8 @@ protected:
     FileTestFolder m_folder;
     CVantorApp m_app;
     CVantorProgramServices m_services;
+    // Read afresh: an earlier test's phrases would point at image lists its application deleted.
+    EnglishVocabulary m_vocabulary{m_app};
     CountingHiddenWindow* m_hidden;
 };
 
