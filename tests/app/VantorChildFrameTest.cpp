@@ -67,6 +67,12 @@ TEST_F(ChildFrameTest, OnlyWhileMaximisedTheSidePanesEdgeIsAStripAndTheFrameAnsw
     const auto [zoomedLtr, zoomedRtl] = clientsOf();
     EXPECT_EQ(zoomedRtl.left - zoomedLtr.left, CVantorChildFrame::kSplitterWidth) << "the strip at the left";
     EXPECT_EQ(zoomedRtl.right - zoomedLtr.right, CVantorChildFrame::kSplitterWidth) << "or at the right";
+    // Made tiny and then maximised, its frame lies outside the MDI client and the strip inside it.
+    CRect mdiClient;
+    child.GetParent()->GetClientRect(&mdiClient);
+    child.GetParent()->ClientToScreen(&mdiClient);
+    EXPECT_EQ(CRect(zoomedLtr.left, zoomedLtr.top, zoomedLtr.right + CVantorChildFrame::kSplitterWidth, zoomedLtr.bottom),
+        mdiClient);
 
     child.MDIRestore();
     ASSERT_FALSE(child.IsZoomed());
