@@ -32,6 +32,7 @@ constexpr UINT kFirstRecentScheduleFile = 57616;
 constexpr UINT kMailToPhrase = 3775;
 constexpr UINT kRestartNow = 6083;
 constexpr UINT kLockedByOther = 6615;
+constexpr UINT kLockFailureNotAgain = 6620;
 constexpr UINT ID_FILE_SAVE_COMMAND = 3908;
 // Rebuild the start area and the other areas, laid out again.
 constexpr int kLanguageRedrawFlags = 25;
@@ -139,6 +140,10 @@ LRESULT CVantorMainFrame::OnMessageCommand(WPARAM command, LPARAM)
     case kLockedByOther:
         if (CVantorDoc* const document = m_thread.GetDocument())
             document->ShowLockNotice();
+        break;
+    case kLockFailureNotAgain:
+        if (CVantorDoc* const document = m_thread.GetDocument())
+            document->QuietLockFailureNotice();
         break;
     default:
         break;

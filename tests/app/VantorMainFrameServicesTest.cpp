@@ -3,10 +3,14 @@
 #include "app/VantorApp.h"
 #include "controls/CtrlStatic.h"
 #include "controls/MakerAddresses.h"
+#include "platform/mfc/Menu.h"
 #include "platform/mfc/MDIChildWnd.h"
+#include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/KeyState.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/Notifications.h"
+#include "platform/ui/PopupMenu.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowState.h"
@@ -15,6 +19,7 @@
 #include "tests/app/TestMainFrame.h"
 #include "tests/support/RecordingPrograms.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/TestDisplay.h"
 #include "vocabulary/PhraseLookup.h"
 
@@ -45,6 +50,26 @@ struct RecordedOpener {
 };
 
 class MainFrameServicesTest : public MainFrameTest {};
+
+// Notes the status-bar prompt of a command while its popup is open.
+class PromptRecordingFrame final : public CVantorMainFrame {
+public:
+    using CVantorMainFrame::CVantorMainFrame;
+
+    UINT command = 0;
+    CString prompt;
+    bool asked = false;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_MENUSELECT && lParam != 0 && !asked) {
+            GetMessageString(command, prompt);
+            asked = true;
+        }
+        return CVantorMainFrame::WindowProc(message, wParam, lParam);
+    }
+};
 
 class DocumentFrameServicesTest : public DocumentWindowTest {};
 
@@ -86,6 +111,33 @@ TEST(MainFramePromptsTest, TipIsCutTo79CharactersBeforeItsSecondFieldIsTaken)
     };
     for (const auto& test : cases)
         EXPECT_EQ(CVantorMainFrame::ToolTipText(test.phrase), test.tip) << Utf8(test.phrase);
+}
+
+TEST_F(MainFrameServicesTest, ACommandWithItsOwnPromptOnTheFileListMenuShowsThatOneThere)
+{
+    constexpr UINT kRemove = 3674;
+    PromptRecordingFrame& frame = BuildFrame<PromptRecordingFrame>(m_owner.m_thread);
+    frame.ShowWindow(SW_SHOW);
+    ::SetFocus(frame.m_hWnd);
+    PumpUntilIdle();
+    CString outside;
+    frame.GetMessageString(kRemove, outside);
+    EXPECT_EQ(outside, CVantorMainFrame::PromptText(GetPhrase(5641)));
+    for (const DWORD context : {DWORD{280}, DWORD{0}}) {
+        CMenu popup;
+        ASSERT_TRUE(popup.CreatePopupMenu());
+        popup.AppendMenu(MF_STRING, kRemove, L"Remove");
+        popup.SetMenuContextHelpId(context);
+        frame.command = kRemove;
+        frame.asked = false;
+        // The pointer over the item selects it; Escape closes the popup.
+        MoveTo(POINT{215, 208});
+        Tap(frame.m_hWnd, VK_ESCAPE);
+        popup.TrackPopupMenu(TPM_RETURNCMD, 200, 200, &frame);
+        ASSERT_TRUE(frame.asked) << context;
+        EXPECT_EQ(frame.prompt, context == 280 ? CVantorMainFrame::PromptText(GetPhrase(6199)) : outside) << context;
+    }
+    EXPECT_NE(CVantorMainFrame::PromptText(GetPhrase(6199)), outside);
 }
 
 TEST_F(MainFrameServicesTest, ATipNotificationFillsTheBufferWithThePhraseOfTheToolsId)
