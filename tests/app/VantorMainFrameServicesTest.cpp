@@ -51,14 +51,25 @@ struct RecordedOpener {
 
 class MainFrameServicesTest : public MainFrameTest {};
 
-// Notes the status-bar prompt of a command while its popup is open.
+// Notes the status-bar prompt of a command, and the popup's item rectangles, while its popup is open.
 class PromptRecordingFrame final : public CVantorMainFrame {
 public:
     using CVantorMainFrame::CVantorMainFrame;
 
+    // The popup at the point, its first item selected by the pointer, then closed.
+    void Track(CMenu& popup, UINT promptOf)
+    {
+        command = promptOf;
+        asked = false;
+        MoveTo(POINT{215, 208});
+        Tap(m_hWnd, VK_ESCAPE);
+        popup.TrackPopupMenu(TPM_RETURNCMD, 200, 200, this);
+    }
+
     UINT command = 0;
     CString prompt;
     bool asked = false;
+    std::vector<RECT> items;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -66,6 +77,7 @@ protected:
         if (message == WM_MENUSELECT && lParam != 0 && !asked) {
             GetMessageString(command, prompt);
             asked = true;
+            items = TrackedMenuLevels().front().items;
         }
         return CVantorMainFrame::WindowProc(message, wParam, lParam);
     }
@@ -128,16 +140,29 @@ TEST_F(MainFrameServicesTest, ACommandWithItsOwnPromptOnTheFileListMenuShowsThat
         ASSERT_TRUE(popup.CreatePopupMenu());
         popup.AppendMenu(MF_STRING, kRemove, L"Remove");
         popup.SetMenuContextHelpId(context);
-        frame.command = kRemove;
-        frame.asked = false;
-        // The pointer over the item selects it; Escape closes the popup.
-        MoveTo(POINT{215, 208});
-        Tap(frame.m_hWnd, VK_ESCAPE);
-        popup.TrackPopupMenu(TPM_RETURNCMD, 200, 200, &frame);
+        frame.Track(popup, kRemove);
         ASSERT_TRUE(frame.asked) << context;
         EXPECT_EQ(frame.prompt, context == 280 ? CVantorMainFrame::PromptText(GetPhrase(6199)) : outside) << context;
     }
     EXPECT_NE(CVantorMainFrame::PromptText(GetPhrase(6199)), outside);
+}
+
+TEST_F(MainFrameServicesTest, TheFramesPopupItemsAreMeasuredByTheOwnerDrawnMenu)
+{
+    PromptRecordingFrame& frame = BuildFrame<PromptRecordingFrame>(m_owner.m_thread);
+    frame.ShowWindow(SW_SHOW);
+    ::SetFocus(frame.m_hWnd);
+    PumpUntilIdle();
+    CMenu popup;
+    ASSERT_TRUE(popup.CreatePopupMenu());
+    popup.AppendMenu(MF_STRING, 3674, L"Remove");
+    popup.AppendMenu(MF_SEPARATOR, 0, nullptr);
+    popup.AppendMenu(MF_STRING, 3910, L"Close");
+    frame.Track(popup, 3674);
+    ASSERT_EQ(frame.items.size(), 3u);
+    // The program's menus give a separator 6 pixels and a text item more.
+    EXPECT_EQ(frame.items[1].bottom - frame.items[1].top, 6);
+    EXPECT_GT(frame.items[0].bottom - frame.items[0].top, 6);
 }
 
 TEST_F(MainFrameServicesTest, ATipNotificationFillsTheBufferWithThePhraseOfTheToolsId)
