@@ -15,6 +15,7 @@
 #include "controls/tree/CtrlTreeNotify.h"
 #include "document/VantorFrameMessages.h"
 #include "foundation/files/UtilPath.h"
+#include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxSetRedraw.h"
 #include "model/seams/ObjAppThread.h"
@@ -154,6 +155,7 @@ BEGIN_MESSAGE_MAP(CVantorMainFrame, CMDIFrameWnd)
     ON_COMMAND(ID_WEB_LOGIN, &CVantorMainFrame::OnWebLogin)
     ON_COMMAND(ID_TERMS_OF_USE, &CVantorMainFrame::OnTermsOfUse)
     ON_MESSAGE(WM_APP_TIP_COMMAND, &CVantorMainFrame::OnMessageCommand)
+    ON_MESSAGE(WM_APP_THREAD_CALL, &CVantorMainFrame::OnThreadCall)
     ON_MESSAGE(WM_APP_LANGUAGE_CHANGED, &CVantorMainFrame::OnLanguageChanged)
     ON_MESSAGE(WM_APP_LABEL_CLICKED, &CVantorMainFrame::OnLabelClicked)
     ON_WM_MEASUREITEM()

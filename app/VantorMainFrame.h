@@ -276,6 +276,8 @@ protected:
     void OnTermsOfUse() {}
     // wParam the button or link of a balloon or message window.
     LRESULT OnMessageCommand(WPARAM command, LPARAM);
+    // wParam the operation, lParam its record, deleted here when it owns its slots.
+    LRESULT OnThreadCall(WPARAM operation, LPARAM record);
     LRESULT OnLanguageChanged(WPARAM, LPARAM);
     // wParam the label's window.
     LRESULT OnLabelClicked(WPARAM label, LPARAM);

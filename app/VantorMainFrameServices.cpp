@@ -11,6 +11,8 @@
 #include "controls/WindowPlacement.h"
 #include "document/VantorDoc.h"
 #include "foundation/text/UtilString.h"
+#include "foundation/threads/UtilProgress.h"
+#include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "platform/mfc/View.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Notifications.h"
@@ -33,6 +35,7 @@ constexpr UINT kMailToPhrase = 3775;
 constexpr UINT kRestartNow = 6083;
 constexpr UINT kLockedByOther = 6615;
 constexpr UINT kLockFailureNotAgain = 6620;
+constexpr WPARAM kStepProgressOperation = 41;
 constexpr UINT ID_FILE_SAVE_COMMAND = 3908;
 // Rebuild the start area and the other areas, laid out again.
 constexpr int kLanguageRedrawFlags = 25;
@@ -148,6 +151,17 @@ LRESULT CVantorMainFrame::OnMessageCommand(WPARAM command, LPARAM)
     default:
         break;
     }
+    return 0;
+}
+
+LRESULT CVantorMainFrame::OnThreadCall(WPARAM operation, LPARAM record)
+{
+    if (operation == kStepProgressOperation)
+        StepProgress(CString());
+    // A posted record is the receiver's to delete.
+    auto* const data = reinterpret_cast<CUtilWorkingThreadMessageData*>(record);
+    if (data != nullptr && data->OwnsSlots())
+        delete data;
     return 0;
 }
 

@@ -3,6 +3,8 @@
 #include "app/VantorApp.h"
 #include "controls/CtrlStatic.h"
 #include "controls/MakerAddresses.h"
+#include "foundation/threads/UtilProgress.h"
+#include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "platform/mfc/Menu.h"
 #include "platform/mfc/MDIChildWnd.h"
 #include "platform/ui/FocusAndCapture.h"
@@ -50,6 +52,16 @@ struct RecordedOpener {
 };
 
 class MainFrameServicesTest : public MainFrameTest {};
+
+// Tells of its deletion.
+class NotingRecord final : public CUtilWorkingThreadMessageData {
+public:
+    NotingRecord(bool owns, bool& deleted) : CUtilWorkingThreadMessageData(owns, 0), m_deleted(deleted) {}
+    ~NotingRecord() override { m_deleted = true; }
+
+private:
+    bool& m_deleted;
+};
 
 // Notes the status-bar prompt of a command, and the popup's item rectangles, while its popup is open.
 class PromptRecordingFrame final : public CVantorMainFrame {
@@ -226,6 +238,28 @@ TEST_F(MainFrameServicesTest, RestartNowSetsTheFlagAndClosesTheWindow)
     // Another balloon's button does nothing.
     frame.SendMessage(WM_APP_TIP_COMMAND, 1234);
     EXPECT_FALSE(g_bRestartFlag);
+}
+
+TEST_F(MainFrameServicesTest, AThreadCallStepsTheProgressAndDeletesOnlyAnOwningRecord)
+{
+    CVantorMainFrame& frame = BuildFrame();
+    BeginProgress(nullptr, nullptr, 100, CString());
+    BeginProgressSteps(4, 100, CString(), 0, 100);
+    bool deleted = false;
+    frame.SendMessage(WM_APP_THREAD_CALL, 41, reinterpret_cast<LPARAM>(new NotingRecord(true, deleted)));
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(GetThreadProgress().front().stepCounter, 1);
+    bool kept = false;
+    {
+        NotingRecord sent(false, kept);
+        frame.SendMessage(WM_APP_THREAD_CALL, 41, reinterpret_cast<LPARAM>(&sent));
+        EXPECT_FALSE(kept);
+    }
+    EXPECT_EQ(GetThreadProgress().front().stepCounter, 2);
+    // Another operation steps nothing.
+    frame.SendMessage(WM_APP_THREAD_CALL, 40, 0);
+    EXPECT_EQ(GetThreadProgress().front().stepCounter, 2);
+    EndProgress();
 }
 
 TEST_F(MainFrameServicesTest, TheWheelIsAnsweredAndGoesNoFurther)
