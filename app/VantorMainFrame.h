@@ -88,6 +88,8 @@ inline constexpr UINT ID_MAIL_TO_PHRASE = 3955;
 inline constexpr UINT ID_SUPPORT_FORUM = 3956;
 inline constexpr UINT ID_WEB_LOGIN = 3957;
 inline constexpr UINT ID_TERMS_OF_USE = 6428;
+// A command that is always enabled.
+inline constexpr UINT ID_ALWAYS_ENABLED = 20131;
 // The minute timer of the date pane.
 inline constexpr UINT_PTR kDateTimer = 3002;
 inline constexpr UINT kDateTimerPeriod = 60000;
@@ -274,6 +276,7 @@ protected:
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
     BOOL OnToolTipText(UINT, NMHDR* header, LRESULT* result);
     void OnTermsOfUse() {}
+    void OnUpdateAlwaysEnabled(CCmdUI* command);
     // wParam the button or link of a balloon or message window.
     LRESULT OnMessageCommand(WPARAM command, LPARAM);
     // wParam the operation, lParam its record, deleted here when it owns its slots.

@@ -13,6 +13,7 @@
 #include "foundation/text/UtilString.h"
 #include "foundation/threads/UtilProgress.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
+#include "platform/mfc/CmdUI.h"
 #include "platform/mfc/View.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Notifications.h"
@@ -74,6 +75,11 @@ CString CVantorMainFrame::PromptText(const CString& phraseText)
     if (!prompt.IsEmpty() && prompt[0] == L'|')
         prompt = prompt.Mid(1);
     return prompt;
+}
+
+void CVantorMainFrame::OnUpdateAlwaysEnabled(CCmdUI* command)
+{
+    command->Enable(TRUE);
 }
 
 void CVantorMainFrame::GetMessageString(UINT id, CString& message) const

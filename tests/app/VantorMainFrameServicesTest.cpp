@@ -6,6 +6,7 @@
 #include "foundation/threads/UtilProgress.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "platform/mfc/Menu.h"
+#include "platform/mfc/CmdUI.h"
 #include "platform/mfc/MDIChildWnd.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/KeyState.h"
@@ -28,7 +29,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -52,6 +55,16 @@ struct RecordedOpener {
 };
 
 class MainFrameServicesTest : public MainFrameTest {};
+
+// What the update handlers did to a command's item.
+class RecordedItemState final : public CCmdUI {
+public:
+    void Enable(BOOL on) override { enabled = on != FALSE; }
+    void SetCheck(int check) override { this->check = check; }
+
+    std::optional<bool> enabled;
+    std::optional<int> check;
+};
 
 // Tells of its deletion.
 class NotingRecord final : public CUtilWorkingThreadMessageData {
@@ -189,6 +202,21 @@ TEST_F(MainFrameServicesTest, ATipNotificationFillsTheBufferWithThePhraseOfTheTo
     EXPECT_EQ(info.lpszText, info.szText);
     EXPECT_EQ(CString(info.szText), CVantorMainFrame::ToolTipText(GetPhrase(kTool)));
     EXPECT_FALSE(CString(info.szText).IsEmpty());
+}
+
+TEST_F(MainFrameServicesTest, UpdatesEnableTheAlwaysEnabledCommandAndLeaveTheKindsAndTheFirstScheduleFileAlone)
+{
+    CVantorMainFrame& frame = BuildFrame();
+    // What the update left set: whether enabled, and the check mark, each -1 when not set.
+    const auto update = [&frame](UINT command) {
+        RecordedItemState state;
+        state.m_nID = command;
+        EXPECT_TRUE(state.DoUpdate(&frame, TRUE)) << command;
+        return std::pair(state.enabled.has_value() ? int{*state.enabled} : -1, state.check.value_or(-1));
+    };
+    EXPECT_EQ(update(ID_ALWAYS_ENABLED), std::pair(1, -1));
+    for (const UINT command : {41000u, 41005u, 41009u, 57616u})
+        EXPECT_EQ(update(command), std::pair(-1, -1)) << command;
 }
 
 TEST_F(MainFrameServicesTest, WithoutADocumentThereIsNoViewNorChildFrame)
