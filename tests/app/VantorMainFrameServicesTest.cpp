@@ -15,6 +15,7 @@
 #include "platform/ui/Notifications.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/SystemMetrics.h"
+#include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowState.h"
 #include "platform/win/NativeText.h"
@@ -350,7 +351,10 @@ TEST_F(DocumentFrameServicesTest, AClickOnTheConnectionIndicatorSavesThroughTheV
     Open(L"a.plorx8");
     Frame().SendMessage(WM_APP_LABEL_CLICKED, reinterpret_cast<WPARAM>(Frame().m_hWnd));
     EXPECT_TRUE(g_testViewScript.commands.empty());
-    Frame().SendMessage(WM_APP_LABEL_CLICKED, reinterpret_cast<WPARAM>(indicator));
+    RECT label{};
+    ::GetWindowRect(indicator, &label);
+    Click(POINT{(label.left + label.right) / 2, (label.top + label.bottom) / 2});
+    PumpUntilIdle();
     EXPECT_EQ(g_testViewScript.commands, std::vector<UINT>{3908});
 }
 
