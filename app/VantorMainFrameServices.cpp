@@ -24,6 +24,7 @@
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -37,7 +38,7 @@ constexpr UINT kRestartNow = 6083;
 constexpr UINT kLockedByOther = 6615;
 constexpr UINT kLockFailureNotAgain = 6620;
 constexpr WPARAM kStepProgressOperation = 41;
-constexpr UINT ID_FILE_SAVE_COMMAND = 3908;
+constexpr UINT kSaveCommand = 3908;
 // Rebuild the start area and the other areas, laid out again.
 constexpr int kLanguageRedrawFlags = 25;
 // Tips hold at most this many characters before their terminator.
@@ -181,7 +182,7 @@ LRESULT CVantorMainFrame::OnLabelClicked(WPARAM label, LPARAM)
 {
     if (m_pView != nullptr && m_pIndicatorLabel->m_hWnd != nullptr &&
         reinterpret_cast<HWND>(label) == m_pIndicatorLabel->m_hWnd)
-        m_pView->SendMessage(WM_COMMAND, ID_FILE_SAVE_COMMAND);
+        m_pView->SendMessage(WM_COMMAND, kSaveCommand);
     return 0;
 }
 
