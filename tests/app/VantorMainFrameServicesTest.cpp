@@ -26,6 +26,7 @@
 #include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/TestDisplay.h"
 #include "vocabulary/PhraseLookup.h"
+#include "vocabulary/WindowTranslation.h"
 
 #include <gtest/gtest.h>
 
@@ -289,6 +290,22 @@ TEST_F(MainFrameServicesTest, AThreadCallStepsTheProgressAndDeletesOnlyAnOwningR
     frame.SendMessage(WM_APP_THREAD_CALL, 40, 0);
     EXPECT_EQ(GetThreadProgress().front().stepCounter, 2);
     EndProgress();
+}
+
+TEST_F(MainFrameServicesTest, ANewLanguageLaysTheStartAreaOutAgain)
+{
+    CVantorMainFrame& frame = BuildFrame();
+    CWnd& area = frame.GetMDIClient().GetStartArea();
+    ASSERT_NE(area.m_hWnd, nullptr);
+    const auto placed = [&area] {
+        RECT rect{};
+        ::GetWindowRect(area.m_hWnd, &rect);
+        return rect;
+    };
+    const RECT laidOut = placed();
+    area.MoveWindow(CRect(40, 40, 60, 60));
+    EXPECT_EQ(frame.SendMessage(WM_APP_LANGUAGE_CHANGED), 0);
+    EXPECT_EQ(placed(), laidOut);
 }
 
 TEST_F(MainFrameServicesTest, TheWheelIsAnsweredAndGoesNoFurther)
