@@ -9,6 +9,7 @@
 #include "platform/mfc/CmdUI.h"
 #include "platform/mfc/MDIChildWnd.h"
 #include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/Monitors.h"
@@ -88,9 +89,13 @@ public:
     {
         command = promptOf;
         asked = false;
+        POINT pointer{};
+        GetCursorPos(&pointer);
         MoveTo(POINT{215, 208});
         Tap(m_hWnd, VK_ESCAPE);
         popup.TrackPopupMenu(TPM_RETURNCMD, 200, 200, this);
+        MoveTo(pointer);
+        PumpUntilIdle();
     }
 
     UINT command = 0;
@@ -370,7 +375,11 @@ TEST_F(DocumentFrameServicesTest, AClickOnTheConnectionIndicatorSavesThroughTheV
     EXPECT_TRUE(g_testViewScript.commands.empty());
     RECT label{};
     ::GetWindowRect(indicator, &label);
+    POINT pointer{};
+    GetCursorPos(&pointer);
     Click(POINT{(label.left + label.right) / 2, (label.top + label.bottom) / 2});
+    // Off the status bar again, where later tests' balloons would stay up under the pointer.
+    MoveTo(pointer);
     PumpUntilIdle();
     EXPECT_EQ(g_testViewScript.commands, std::vector<UINT>{3908});
 }
