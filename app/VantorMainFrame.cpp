@@ -5,6 +5,7 @@
 #include "app/VantorFrameView.h"
 #include "app/VantorUIThread.h"
 #include "controls/BaseBrushes.h"
+#include "controls/ControlMessages.h"
 #include "controls/CtrlStatic.h"
 #include "controls/PopupTransition.h"
 #include "controls/bars/DockBarInsert.h"
@@ -14,6 +15,7 @@
 #include "controls/tree/CtrlTreeNotify.h"
 #include "document/VantorFrameMessages.h"
 #include "foundation/files/UtilPath.h"
+#include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxSetRedraw.h"
 #include "model/seams/ObjAppThread.h"
@@ -21,9 +23,11 @@
 #include "platform/mfc/DockBar.h"
 #include "platform/mfc/MDIChildWnd.h"
 #include "platform/mfc/View.h"
+#include "platform/ui/Notifications.h"
 #include "platform/ui/WindowClass.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
+#include "vocabulary/WindowTranslation.h"
 
 #include <array>
 #include <span>
@@ -142,6 +146,24 @@ BEGIN_MESSAGE_MAP(CVantorMainFrame, CMDIFrameWnd)
     ON_COMMAND(ID_MENU_HELP_KEY, &CVantorMainFrame::OnHelpMenu)
     ON_COMMAND_RANGE(ID_SAMPLE_FILE_FIRST, ID_SAMPLE_FILE_LAST, &CVantorMainFrame::OnSampleFile)
     ON_MESSAGE(WM_APP_CAPTION_MENU, &CVantorMainFrame::OnCaptionMenu)
+    ON_COMMAND(ID_USER_GUIDE, &CVantorMainFrame::OnOnlineGuide)
+    ON_COMMAND(ID_ONLINE_GUIDE, &CVantorMainFrame::OnOnlineGuide)
+    ON_COMMAND(ID_HELP_INDEX, &CVantorMainFrame::OnOnlineGuide)
+    ON_COMMAND(ID_SEND_EMAIL, &CVantorMainFrame::OnSendEmail)
+    ON_COMMAND(ID_MAIL_TO_PHRASE, &CVantorMainFrame::OnMailToPhrase)
+    ON_COMMAND(ID_SUPPORT_FORUM, &CVantorMainFrame::OnSupportForum)
+    ON_COMMAND(ID_WEB_LOGIN, &CVantorMainFrame::OnWebLogin)
+    ON_COMMAND(ID_TERMS_OF_USE, &CVantorMainFrame::OnTermsOfUse)
+    ON_UPDATE_COMMAND_UI(ID_ALWAYS_ENABLED, &CVantorMainFrame::OnUpdateAlwaysEnabled)
+    ON_MESSAGE(WM_APP_TIP_COMMAND, &CVantorMainFrame::OnMessageCommand)
+    ON_MESSAGE(WM_APP_THREAD_CALL, &CVantorMainFrame::OnThreadCall)
+    ON_MESSAGE(WM_APP_LANGUAGE_CHANGED, &CVantorMainFrame::OnLanguageChanged)
+    ON_MESSAGE(WM_APP_LABEL_CLICKED, &CVantorMainFrame::OnLabelClicked)
+    ON_WM_MEASUREITEM()
+    ON_WM_DRAWITEM()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_WINDOWPOSCHANGING()
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CVantorMainFrame::OnToolTipText)
 END_MESSAGE_MAP()
 
 CVantorMainFrame::CVantorMainFrame(CVantorUIThread& thread)

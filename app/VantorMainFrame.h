@@ -79,6 +79,17 @@ inline constexpr UINT kIndicatorImages = 20703;
 // The commands that show the database dialog and the timetable.
 inline constexpr UINT ID_DATABASE = 3900;
 inline constexpr UINT ID_SCHEDULE = 3902;
+// Help's guide, web and mail commands; Terms of Use does nothing.
+inline constexpr UINT ID_USER_GUIDE = 3915;
+inline constexpr UINT ID_ONLINE_GUIDE = 5211;
+inline constexpr UINT ID_HELP_INDEX = 57670;
+inline constexpr UINT ID_SEND_EMAIL = 5534;
+inline constexpr UINT ID_MAIL_TO_PHRASE = 3955;
+inline constexpr UINT ID_SUPPORT_FORUM = 3956;
+inline constexpr UINT ID_WEB_LOGIN = 3957;
+inline constexpr UINT ID_TERMS_OF_USE = 6428;
+// A command that is always enabled.
+inline constexpr UINT ID_ALWAYS_ENABLED = 20131;
 // The minute timer of the date pane.
 inline constexpr UINT_PTR kDateTimer = 3002;
 inline constexpr UINT kDateTimerPeriod = 60000;
@@ -227,6 +238,22 @@ public:
     void ShowStartPageNotice(int item, const CString& text, int ms);
     void ShowImportResult(int count);
 
+    // The status-bar prompt of a prompt phrase's text: its second ";" field, or the whole text when that
+    // is empty, without a leading "|".
+    static CString PromptText(const CString& phraseText);
+    // A toolbar tip of a phrase's text: cut to the tip's 79 characters, then its second ";" field when
+    // that is not empty.
+    static CString ToolTipText(const CString& phraseText);
+    void GetMessageString(UINT id, CString& message) const override;
+
+    // The maker's pages and mail, handed to the desktop; the start area and the tutorial balloon call
+    // the mail and forum ones too.
+    void OnOnlineGuide();
+    void OnSendEmail();
+    void OnMailToPhrase();
+    void OnSupportForum();
+    void OnWebLogin();
+
     // What the document's save requests ask: the name and password of a copy on the server. The
     // copy's notices are not shown yet.
     bool AskFileName(CVantorFileDesc& desc, const CString& folder) override;
@@ -245,6 +272,23 @@ protected:
     // The accelerators' keys go to the focused edit, tree or tree drop-down, then the newest modal
     // dialog takes a command, and only then the framework routes it.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The view, when the window shows a document, takes a command before the frame's routing.
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+    BOOL OnToolTipText(UINT, NMHDR* header, LRESULT* result);
+    void OnTermsOfUse() {}
+    void OnUpdateAlwaysEnabled(CCmdUI* command);
+    // wParam the button or link of a balloon or message window.
+    LRESULT OnMessageCommand(WPARAM command, LPARAM);
+    // wParam the operation, lParam its record, deleted here when it owns its slots.
+    LRESULT OnThreadCall(WPARAM operation, LPARAM record);
+    LRESULT OnLanguageChanged(WPARAM, LPARAM);
+    // wParam the label's window.
+    LRESULT OnLabelClicked(WPARAM label, LPARAM);
+    void OnMeasureItem(int controlId, MEASUREITEMSTRUCT* item);
+    void OnDrawItem(int controlId, DRAWITEMSTRUCT* item);
+    BOOL OnMouseWheel(UINT, short, CPoint);
+    // A maximised window reaches at most a frame's width past its monitor's work area.
+    void OnWindowPosChanging(WINDOWPOS* position);
     void OnUpdateDocumentCommand(CCmdUI* command);
     void OnUpdateViewCommand(CCmdUI* command);
     // The caption's Edit, View and Tools are buttons only.

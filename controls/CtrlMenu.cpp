@@ -1,9 +1,9 @@
 #include "controls/CtrlMenu.h"
 
 #include "controls/CtrlMenuItemTexts.h"
+#include "controls/MakerAddresses.h"
 #include "controls/theme/FontSizeOption.h"
 #include "controls/theme/ThemeColors.h"
-#include "foundation/files/InstallationSettings.h"
 #include "graphics/GrfxDC.h"
 #include "graphics/GrfxFontDesc.h"
 #include "platform/mfc/DC.h"
@@ -22,7 +22,6 @@ constexpr int kSettingsImagePhrase = 3940;
 constexpr int kExit = 3904;
 constexpr int kClose = 3910;
 constexpr int kSeparatorHeight = 6;
-constexpr wchar_t kDefaultSupportAddress[] = L"support@merova.example";
 
 struct SubmenuCaption {
     const wchar_t* caption;
@@ -35,12 +34,6 @@ constexpr SubmenuCaption kSubmenuCaptions[] = {
 };
 constexpr UINT kBoldSubmenuPhrase = 6434;
 constexpr UINT kSmallImagePhrases[] = {3958, 3959};
-
-// The maker's support address that command 5534 names: the installation's setting.
-CString SupportAddress()
-{
-    return GetInstallationSetting(L"SupportEmailAddress", kDefaultSupportAddress);
-}
 
 bool IsMarker(wchar_t character)
 {
@@ -176,7 +169,7 @@ CCtrlMenu::CCtrlMenuItem* CCtrlMenu::CreateItem(CMenu* menu, const CString& reso
             text = semicolon < 0 ? phrase : phrase.Left(semicolon);
         }
         if (id == ID_SEND_EMAIL_TO)
-            text += L" " + SupportAddress() + L"...";
+            text += L" " + GetSupportMailAddress() + L"...";
     }
     if (id == kSubmenu) {
         for (const SubmenuCaption& caption : kSubmenuCaptions) {

@@ -169,6 +169,8 @@ public:
     bool StopSharing();
     // Another user holds the shared file's lock: the user is told, and may take the lock from them.
     void ShowLockNotice();
+    // The user asked not to hear again that the shared file's lock could not be taken.
+    void QuietLockFailureNotice();
     // The share version that the contents rebuilt next go on with; 0 for their own.
     void KeepShareVersion(int version) { m_nKeptShareVersion = version; }
     // On the watcher's thread: the changed flag set, and the views told.

@@ -127,6 +127,12 @@ bool CVantorDoc::StopSharing()
     return true;
 }
 
+void CVantorDoc::QuietLockFailureNotice()
+{
+    if (m_pSharingClient != nullptr)
+        m_pSharingClient->QuietLockFailureNotice();
+}
+
 void CVantorDoc::ShowLockNotice()
 {
     if (m_pSharingClient == nullptr)

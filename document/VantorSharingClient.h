@@ -35,6 +35,8 @@ public:
     virtual bool Share(const RECT& anchor) = 0;
     // Watches the shared file for newer revisions from now on; false when that cannot start.
     virtual bool StartWatching() = 0;
+    // The notice that the lock could not be taken is not shown again by this client.
+    virtual void QuietLockFailureNotice() = 0;
 
 protected:
     ~CVantorSharingClient() = default;

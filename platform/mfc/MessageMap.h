@@ -185,6 +185,9 @@ protected:                                            \
 #define ON_NOTIFY_EX(notificationCode, controlId, memberFunction) \
     MESSAGE_MAP_NOTIFY(notificationCode, controlId, controlId,     \
         return (self.*(memberFunction))(call.id, notify.pNMHDR, notify.pResult))
+#define ON_NOTIFY_EX_RANGE(notificationCode, firstId, lastId, memberFunction) \
+    MESSAGE_MAP_NOTIFY(notificationCode, firstId, lastId,                     \
+        return (self.*(memberFunction))(call.id, notify.pNMHDR, notify.pResult))
 
 // A control's own handling of the messages it sends its parent, which the parent gives back to it
 // before its own entries (CWnd::OnChildNotify).

@@ -15,6 +15,8 @@ IMPLEMENT_DYNCREATE(CTestFrameView, CVantorPlainView)
 
 BEGIN_MESSAGE_MAP(CTestFrameView, CVantorPlainView)
     ON_WM_DESTROY()
+    ON_COMMAND_RANGE(kTestViewCommands[0], kTestViewCommands[0], &CTestFrameView::OnViewCommand)
+    ON_COMMAND_RANGE(kTestViewCommands[1], kTestViewCommands[1], &CTestFrameView::OnViewCommand)
 END_MESSAGE_MAP()
 
 bool CTestFrameView::GetSidePaneRect(RECT& screen) const

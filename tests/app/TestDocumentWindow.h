@@ -31,7 +31,10 @@ struct TestViewScript {
     int hides = 0;
     int frameSizes = 0;
     bool destroyedWhileClosing = false;
+    std::vector<UINT> commands;  // of kTestViewCommands
 };
+// The commands the test view takes: the frame's Send Email, which the frame handles too, and Save.
+inline constexpr UINT kTestViewCommands[] = {5534, 3908};
 extern TestViewScript g_testViewScript;
 
 class CTestFrameView : public CVantorPlainView {
@@ -50,6 +53,7 @@ public:
 protected:
     CTestFrameView() = default;
     void OnDestroy();
+    void OnViewCommand(UINT command) { g_testViewScript.commands.push_back(command); }
 
     DECLARE_MESSAGE_MAP()
 };

@@ -60,10 +60,12 @@ public:
 
     const CString m_user;
     bool m_shareAnswer = true;
-    // How many clients were made, live now, started watching; the rectangles they were given.
+    // How many clients were made, live now, started watching, were asked to keep quiet; the rectangles
+    // they were given.
     std::atomic<int> m_made = 0;
     std::atomic<int> m_live = 0;
     std::atomic<int> m_watching = 0;
+    std::atomic<int> m_quieted = 0;
     std::vector<RECT> m_lockButtons;
     std::vector<RECT> m_shareAnchors;
 
@@ -121,6 +123,7 @@ private:
             ++m_clients.m_watching;
             return true;
         }
+        void QuietLockFailureNotice() override { ++m_clients.m_quieted; }
 
     private:
         ~Client() = default;

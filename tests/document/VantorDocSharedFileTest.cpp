@@ -199,6 +199,17 @@ TEST_F(DocSharedFileWindowTest, SharingDoesNotStartWhileAnotherUserKeepsTheSaveB
     EXPECT_EQ(m_clients.m_made, 1);
 }
 
+TEST_F(DocSharedFileTest, TheLockFailureNoticeIsQuietedOnlyThroughAClient)
+{
+    WriteShared(SharePath(L"plan.plorx8"), SharedSchoolPart(L"plan.plorx8", L"C0DE"));
+    CVantorDoc& document = Load(SharePath(L"plan.plorx8"));
+    document.QuietLockFailureNotice();
+    EXPECT_EQ(m_clients.m_quieted, 1);
+    document.StopSharingClient();
+    document.QuietLockFailureNotice();
+    EXPECT_EQ(m_clients.m_quieted, 1);
+}
+
 TEST_F(DocSharedFileTest, WithoutAMainWindowASaveAsksForNoLock)
 {
     WriteShared(SharePath(L"plan.plorx8"), SharedSchoolPart(L"plan.plorx8", L"C0DE"));

@@ -1,0 +1,220 @@
+// The main frame's services: the routing to the view, the status-bar prompts and toolbar tips, the
+// help, web and mail commands, the answers of balloons and labels, and the window's limits.
+
+#include "app/VantorMainFrame.h"
+
+#include "app/VantorApp.h"
+#include "app/VantorUIThread.h"
+#include "controls/CtrlStatic.h"
+#include "controls/MakerAddresses.h"
+#include "controls/ShellHelpers.h"
+#include "controls/WindowPlacement.h"
+#include "document/VantorDoc.h"
+#include "foundation/text/UtilString.h"
+#include "foundation/threads/UtilProgress.h"
+#include "foundation/threads/UtilWorkingThreadMessageData.h"
+#include "platform/mfc/CmdUI.h"
+#include "platform/mfc/View.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/Notifications.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/SystemMetrics.h"
+#include "platform/ui/WindowState.h"
+#include "vocabulary/CommandTips.h"
+#include "vocabulary/PhraseLookup.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The institution kinds' items, whose check marks wait for the vocabulary's layout state.
+constexpr UINT kFirstInstitutionKind = 41000;
+constexpr UINT kLastInstitutionKind = 41009;
+constexpr UINT kFirstRecentScheduleFile = 57616;
+// The phrase whose text follows "mailto:" in command 3955.
+constexpr UINT kMailToPhrase = 3775;
+constexpr UINT kRestartNow = 6083;
+constexpr UINT kLockedByOther = 6615;
+constexpr UINT kLockFailureNotAgain = 6620;
+constexpr WPARAM kStepProgressOperation = 41;
+constexpr UINT kSaveCommand = 3908;
+// Rebuild the start area and the other areas, laid out again.
+constexpr int kLanguageRedrawFlags = 25;
+// Tips hold at most this many characters before their terminator.
+constexpr int kTipCapacity = 80;
+
+void OpenMakerAddress(const CString& address)
+{
+    ShellOpen(address, SW_SHOWNORMAL);
+}
+
+// The context-help id of the outermost popup the thread tracks, 0 for none.
+UINT TrackedPopupContextId()
+{
+    const std::vector<OpenMenuLevel> levels = TrackedMenuLevels();
+    return levels.empty() ? 0 : static_cast<UINT>(GetMenuContextHelpId(levels.front().menu));
+}
+
+}  // namespace
+
+BOOL CVantorMainFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    if (code == CN_UPDATE_COMMAND_UI &&
+        ((id >= kFirstInstitutionKind && id <= kLastInstitutionKind) || id == kFirstRecentScheduleFile))
+        return TRUE;
+    if (m_pView != nullptr && m_pView->OnCmdMsg(id, code, extra, handlerInfo))
+        return TRUE;
+    return CMDIFrameWnd::OnCmdMsg(id, code, extra, handlerInfo);
+}
+
+CString CVantorMainFrame::PromptText(const CString& phraseText)
+{
+    CString prompt = GetTextField(phraseText, L';', 1);
+    if (prompt.IsEmpty())
+        prompt = phraseText;
+    if (!prompt.IsEmpty() && prompt[0] == L'|')
+        prompt = prompt.Mid(1);
+    return prompt;
+}
+
+void CVantorMainFrame::OnUpdateAlwaysEnabled(CCmdUI* command)
+{
+    command->Enable(TRUE);
+}
+
+void CVantorMainFrame::GetMessageString(UINT id, CString& message) const
+{
+    const UINT phrase = GetCommandTipPhrase(id, TrackedPopupContextId());
+    message = PromptText(phrase == 0 ? CString() : GetPhrase(phrase));
+}
+
+CString CVantorMainFrame::ToolTipText(const CString& phraseText)
+{
+    // Cut first: a second field that begins past the buffer is not the tip's.
+    const CString text = phraseText.GetLength() >= kTipCapacity ? phraseText.Left(kTipCapacity - 1) : phraseText;
+    const CString field = GetTextField(text, L';', 1);
+    return field.IsEmpty() ? text : field;
+}
+
+BOOL CVantorMainFrame::OnToolTipText(UINT, NMHDR* header, LRESULT* result)
+{
+    auto* const info = reinterpret_cast<NMTTDISPINFOW*>(header);
+    UINT toolId = static_cast<UINT>(header->idFrom);
+    if ((info->uFlags & TTF_IDISHWND) != 0)
+        toolId = static_cast<UINT>(::GetDlgCtrlID(reinterpret_cast<HWND>(header->idFrom)));
+    if (toolId == 0)
+        return FALSE;
+    const CString text = ToolTipText(GetPhrase(toolId));
+    const auto length = std::min<size_t>(static_cast<size_t>(text.GetLength()), kTipCapacity - 1);
+    std::copy_n(static_cast<const wchar_t*>(text), length, info->szText);
+    info->szText[length] = L'\0';
+    info->lpszText = info->szText;
+    if (result != nullptr)
+        *result = 0;
+    return TRUE;
+}
+
+void CVantorMainFrame::OnOnlineGuide()
+{
+    OpenMakerAddress(GetOnlineGuideAddress());
+}
+
+void CVantorMainFrame::OnSendEmail()
+{
+    OpenMakerAddress(L"mailto:" + GetSupportMailAddress());
+}
+
+void CVantorMainFrame::OnMailToPhrase()
+{
+    OpenMakerAddress(L"mailto:" + GetPhrase(kMailToPhrase));
+}
+
+void CVantorMainFrame::OnSupportForum()
+{
+    OpenMakerAddress(GetSupportForumAddress());
+}
+
+void CVantorMainFrame::OnWebLogin()
+{
+    OpenMakerAddress(GetWebLoginAddress());
+}
+
+LRESULT CVantorMainFrame::OnMessageCommand(WPARAM command, LPARAM)
+{
+    switch (command) {
+    case kRestartNow:
+        g_bRestartFlag = true;
+        CloseAllAppWindows();
+        break;
+    case kLockedByOther:
+        if (CVantorDoc* const document = m_thread.GetDocument())
+            document->ShowLockNotice();
+        break;
+    case kLockFailureNotAgain:
+        if (CVantorDoc* const document = m_thread.GetDocument())
+            document->QuietLockFailureNotice();
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+LRESULT CVantorMainFrame::OnThreadCall(WPARAM operation, LPARAM record)
+{
+    if (operation == kStepProgressOperation)
+        StepProgress(CString());
+    // A posted record is the receiver's to delete.
+    auto* const data = reinterpret_cast<CUtilWorkingThreadMessageData*>(record);
+    if (data != nullptr && data->OwnsSlots())
+        delete data;
+    return 0;
+}
+
+LRESULT CVantorMainFrame::OnLanguageChanged(WPARAM, LPARAM)
+{
+    m_mdiClient.RefreshStartArea(kLanguageRedrawFlags);
+    return 0;
+}
+
+LRESULT CVantorMainFrame::OnLabelClicked(WPARAM label, LPARAM)
+{
+    if (m_pView != nullptr && m_pIndicatorLabel->m_hWnd != nullptr &&
+        reinterpret_cast<HWND>(label) == m_pIndicatorLabel->m_hWnd)
+        m_pView->SendMessage(WM_COMMAND, kSaveCommand);
+    return 0;
+}
+
+void CVantorMainFrame::OnMeasureItem(int controlId, MEASUREITEMSTRUCT* item)
+{
+    if (!m_menu.MeasureItem(item))
+        CMDIFrameWnd::OnMeasureItem(controlId, item);
+}
+
+void CVantorMainFrame::OnDrawItem(int controlId, DRAWITEMSTRUCT* item)
+{
+    if (!m_menu.DrawItem(item))
+        CMDIFrameWnd::OnDrawItem(controlId, item);
+}
+
+BOOL CVantorMainFrame::OnMouseWheel(UINT, short, CPoint)
+{
+    // The thread's wheel hook has sent the wheel to the window under the cursor already.
+    return TRUE;
+}
+
+void CVantorMainFrame::OnWindowPosChanging(WINDOWPOS* position)
+{
+    RECT area{};
+    GetMonitorWorkArea(&area, MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTONEAREST));
+    const int frame = GetSystemMetrics(SM_CYFRAME);
+    // The skin draws the frame, so a maximised window may reach only one frame's width past the area.
+    if (IsZoomed()) {
+        position->x = std::max(position->x, static_cast<int>(area.left) - frame);
+        position->y = std::max(position->y, static_cast<int>(area.top) - frame);
+    }
+    position->cx = std::min(position->cx, static_cast<int>(area.right - area.left) + 2 * frame);
+    position->cy = std::min(position->cy, static_cast<int>(area.bottom - area.top) + 2 * frame);
+    CMDIFrameWnd::OnWindowPosChanging(position);
+}
