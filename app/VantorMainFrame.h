@@ -200,9 +200,9 @@ public:
     // strip redrawn once after.
     void LayoutCaptionStrip();
     // As a document is shown: the command buttons instead of the version, the strip laid out, the
-    // indicator from a fresh activity; the notifications button flashes nine times when there are
-    // unread ones.
-    void ShowDocumentButtons(int unreadNotifications);
+    // indicator from a fresh activity.
+    void ShowDocumentButtons();
+    // Nine flashes, for a view with unread notifications.
     void FlashNotificationsButton();
     // As the document window closes: the version again instead of the command buttons and the name.
     void HideDocumentButtons();

@@ -159,14 +159,12 @@ void CVantorMainFrame::ShowCommandButtons(bool shown)
     m_btnVersion.ShowWindow(shown ? SW_HIDE : SW_SHOW);
 }
 
-void CVantorMainFrame::ShowDocumentButtons(int unreadNotifications)
+void CVantorMainFrame::ShowDocumentButtons()
 {
     m_connectionActivity = {};
     ShowCommandButtons(true);
     LayoutCaptionStrip();
     UpdateConnectionIndicator();
-    if (unreadNotifications > 0)
-        FlashNotificationsButton();
 }
 
 void CVantorMainFrame::FlashNotificationsButton()

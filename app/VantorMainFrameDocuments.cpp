@@ -223,7 +223,7 @@ void CVantorMainFrame::ShowDocument(int page, int mode, BOOL reshow)
         RecalcLayout();
         for (const UINT command : kDocumentMenuButtons)
             m_wndCaptionStrip.EnableButton(command, true);
-        ShowDocumentButtons(0);
+        ShowDocumentButtons();
         HideLoadingOverlay();
     }
     m_wndStatusBar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);

@@ -110,7 +110,7 @@ TEST_F(CaptionStripTest, TheVersionShowsOnTheStartAreaAndTheCommandButtonsWithAD
     EXPECT_FALSE(IsShown(frame, ID_INSTITUTION_NAME));
 
     Institution().m_strName = L"Hill School";
-    frame.ShowDocumentButtons(0);
+    frame.ShowDocumentButtons();
     expectShown(true);
     EXPECT_TRUE(IsShown(frame, ID_INSTITUTION_NAME));
     frame.HideDocumentButtons();
@@ -189,7 +189,7 @@ TEST_F(CaptionStripTest, TheInstitutionsNameIsItsDepartmentsAndCentredWhenItFits
 TEST_F(CaptionStripTest, WithoutADocumentTheInstitutionsNameIsHidden)
 {
     CVantorMainFrame& frame = SizedFrame(kWidth);
-    frame.ShowDocumentButtons(0);
+    frame.ShowDocumentButtons();
     EXPECT_FALSE(IsShown(frame, ID_INSTITUTION_NAME));
 }
 

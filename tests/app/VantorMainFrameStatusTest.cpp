@@ -210,7 +210,7 @@ TEST_F(StatusBarTest, TheIndicatorShowsTheConnectionOrTheLocalFileAndKeepsItsSta
     frame.UpdateConnectionIndicator();
     EXPECT_FALSE(shown());
 
-    frame.ShowDocumentButtons(0);
+    frame.ShowDocumentButtons();
     EXPECT_FALSE(shown()) << "showing a document starts with no activity";
     EXPECT_TRUE(CRect(frame.GetSaveButtonRect()).IsRectEmpty()) << "no view";
 }
