@@ -290,7 +290,6 @@ void CCtrlThumbnails::OnPaint()
     GetClientRect(&client);
     CGrfxDC dc(m_hWnd, true, &paint, client, 0);
     Gdiplus::Graphics graphics(dc.m_pDC->GetSafeHdc());
-    graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
     Gdiplus::Graphics* const previous = dc.SetGraphics(&graphics);
     dc.FillRect(client.left, client.top, client.right, client.bottom, GetThemeColor(THEME_WINDOW));
     if (m_bMessageShown)

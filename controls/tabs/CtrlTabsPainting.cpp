@@ -56,7 +56,6 @@ void CCtrlTabs::OnPaint()
     GetClientRect(&client);
     CGrfxDC dc(m_hWnd, true, &paint, client, 0);
     Gdiplus::Graphics graphics(dc.m_pDC->GetSafeHdc());
-    graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
     Gdiplus::Graphics* const previousGraphics = dc.SetGraphics(&graphics);
     const int saved = dc.SaveDC();
 
