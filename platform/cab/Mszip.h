@@ -44,6 +44,9 @@ public:
     void Keep(std::span<const BYTE> block);
 
 private:
+    // A new stream, without history.
+    bool Restart();
+
     z_stream m_stream{};
     MszipWindow m_window;
     // The stream's history is the window: the last block compressed was kept.
