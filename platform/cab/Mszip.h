@@ -1,7 +1,8 @@
 #pragma once
 // MSZIP, block by block: each block is "CK" followed by a complete deflate stream of at most 32 KB of
 // data, compressed with the data of the block before it in the folder as its dictionary, so a folder
-// compresses as well as one stream would while every block ends on its own. Both directions allocate
+// compresses as well as one stream would while every block ends on its own. The compressor runs one
+// stream through the folder, flushed and ended with an empty last block at each block's end. Both directions allocate
 // zlib's state through the context's callback memory.
 
 #include "platform/win/BaseTypes.h"
@@ -43,8 +44,13 @@ public:
     void Keep(std::span<const BYTE> block);
 
 private:
+    // A new stream, without history.
+    bool Restart();
+
     z_stream m_stream{};
     MszipWindow m_window;
+    // The stream's history is the window: the last block compressed was kept.
+    bool m_inStep = false;
 };
 
 class MszipDecompressor {
