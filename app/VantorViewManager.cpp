@@ -156,11 +156,7 @@ BEGIN_MESSAGE_MAP(CVantorViewManager, CControlBar)
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CVantorViewManager::OnToolTipText)
 END_MESSAGE_MAP()
 
-CVantorViewManager::~CVantorViewManager()
-{
-    m_views.RemoveAll();
-    m_titles.RemoveAll();
-}
+CVantorViewManager::~CVantorViewManager() = default;
 
 bool CVantorViewManager::Create(CVantorMainFrame* frame, UINT id)
 {
@@ -192,7 +188,10 @@ int CVantorViewManager::OnCreate(CREATESTRUCT* creation)
         CRect(0, 0, 0, 0), this, kTabsId);
     m_tabs.SetExtendedStyle(TCS_EX_FLATSEPARATORS);
     m_tabs.SetImageList(&m_images);
-    m_images.Add(LoadIconW(nullptr, IDI_APPLICATION));
+    // The list keeps the icon's picture, not the icon.
+    const HICON generic = LoadIconW(nullptr, IDI_APPLICATION);
+    m_images.Add(generic);
+    DestroyIcon(generic);
     EnableToolTips(TRUE);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "platform/mfc/Document.h"
 #include "platform/mfc/DockBar.h"
 #include "platform/mfc/MDIChildWnd.h"
+#include "platform/gdi/SystemColors.h"
 #include "platform/mfc/View.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowStyles.h"
@@ -138,6 +139,15 @@ TEST_F(ViewManagerTest, EachWindowGetsATabWhoseCaptionComesWithTheIdleUpdate)
         Tabs().GetItemRect(tab, &rect);
         EXPECT_LE(rect.right, tabs.right) << tab;
     }
+    // The tabs' window 26 pixels high at the bar's top, the right margin short of its right edge.
+    CRect window;
+    Tabs().GetWindowRect(&window);
+    Bar().ScreenToClient(&window);
+    CRect bar;
+    Bar().GetClientRect(&bar);
+    EXPECT_EQ(window.top, bar.top);
+    EXPECT_EQ(window.Height(), 26);
+    EXPECT_EQ(window.right, bar.right - 10);
     EXPECT_EQ(Tabs().GetCurSel(), 2) << "the active window's tab";
 
     m_children[1]->SetWindowText(L"Renamed");
@@ -191,6 +201,25 @@ TEST_F(ViewManagerTest, AModifiedDocumentsTabIsBlackTheSelectedBlueTheOthersGrey
     ASSERT_EQ(Tabs().GetCurSel(), 1);
     EXPECT_TRUE(near(textColour(1), RGB(0, 0, 0))) << "black, selected or not";
     EXPECT_TRUE(near(textColour(2), RGB(50, 50, 50)));
+}
+
+TEST_F(ViewManagerTest, TheDockedBarDrawsADoubledGripperAtItsLeadingEdge)
+{
+    OpenWithBar();
+    Bar().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    CRect bar;
+    Bar().GetWindowRect(&bar);
+    CRect frame;
+    Frame().GetWindowRect(&frame);
+    const PixelImage pixels = PixelsOf(Frame().m_hWnd);
+    const int y = bar.CenterPoint().y - frame.top;
+    const auto at = [&](int x) { return pixels.At(bar.left - frame.left + x, y); };
+    const std::uint32_t light = PixelOf(GetSysColor(COLOR_BTNHIGHLIGHT));
+    const std::uint32_t shadow = PixelOf(GetSysColor(COLOR_BTNSHADOW));
+    const std::uint32_t face = PixelOf(GetSysColor(COLOR_BTNFACE));
+    // Two bands 3 pixels wide, 4 pixels in from the edge, each light at its left and dark at its right.
+    const std::vector<std::uint32_t> row{at(3), at(4), at(5), at(6), at(7), at(8), at(9), at(10)};
+    EXPECT_EQ(row, (std::vector<std::uint32_t>{face, light, face, shadow, light, face, shadow, face}));
 }
 
 TEST_F(ViewManagerTest, TheTabsLieAtTheBottomOnlyWhileDockedAtTheBottom)
