@@ -58,9 +58,25 @@ CVantorMainFrame* CVantorChildFrame::MainFrame() const
     return dynamic_cast<CVantorMainFrame*>(GetMDIFrame());
 }
 
+CView* CVantorChildFrame::PaneView() const
+{
+    return dynamic_cast<CView*>(GetDlgItem(AFX_IDW_PANE_FIRST));
+}
+
 LRESULT CVantorChildFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_CREATE: {
+        const LRESULT result = CMDIChildWnd::WindowProc(message, wParam, lParam);
+        // The tab's caption comes with the tabs bar's next idle update.
+        if (CView* const view = PaneView(); result != -1 && view != nullptr && MainFrame() != nullptr)
+            MainFrame()->GetViewManager().AddView(CString(), view);
+        return result;
+    }
+    case WM_DESTROY:
+        if (CView* const view = PaneView(); view != nullptr && MainFrame() != nullptr)
+            MainFrame()->GetViewManager().RemoveView(view);
+        break;
     case WM_SETTEXT:
         // The main frame draws the caption: the system's title stays as it is.
         m_strText = lParam != 0 ? reinterpret_cast<LPCTSTR>(lParam) : L"";

@@ -2,7 +2,8 @@
 // The child frame that holds a document's view inside its main frame. It is shown maximised with no
 // caption of its own, keeps its window text to itself, paints its border flat, turns a thin strip at
 // its side pane's edge into a splitter that widens or narrows the view's side pane, hands its menus'
-// messages on to the main frame, and as it closes returns the main frame to its start area.
+// messages on to the main frame, tells the main frame's tabs bar of its view as it comes and goes, and
+// as it closes returns the main frame to its start area.
 
 #include "controls/CtrlMenu.h"
 #include "platform/mfc/MDIChildWnd.h"
@@ -10,6 +11,7 @@
 #include "platform/mfc/String.h"
 
 class CVantorMainFrame;
+class CView;
 
 class CVantorChildFrame : public CMDIChildWnd {
     DECLARE_DYNCREATE(CVantorChildFrame)
@@ -46,6 +48,8 @@ private:
     // framework's close, which deletes the frame; the main frame's start state.
     void OnClose();
     CVantorMainFrame* MainFrame() const;
+    // The frame's view, null before it is made.
+    CView* PaneView() const;
 
     CCtrlMenu m_menu;
     CString m_strText;

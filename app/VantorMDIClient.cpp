@@ -1,8 +1,10 @@
 #include "app/VantorMDIClient.h"
 
 #include "app/VantorMainFrame.h"
+#include "app/VantorViewManager.h"
 #include "controls/BaseBrushes.h"
 #include "controls/theme/ThemeColors.h"
+#include "platform/mfc/CmdUI.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/WindowClasses.h"
 #include "platform/ui/Cursor.h"
@@ -19,16 +21,20 @@ constexpr int kPageGap = 2;
 BEGIN_MESSAGE_MAP(CVantorMDIClient, CWnd)
     ON_WM_ERASEBKGND()
     ON_WM_SIZE()
+    ON_COMMAND(ID_OPEN_FILE_TABS, &CVantorMDIClient::OnTabsBar)
+    ON_UPDATE_COMMAND_UI(ID_OPEN_FILE_TABS, &CVantorMDIClient::OnUpdateTabsBar)
 END_MESSAGE_MAP()
 
 CVantorMDIClient::CVantorMDIClient() : m_recentFiles(L"Recent Files", L"DataFile%d", kRecentFileCount) {}
 
-bool CVantorMDIClient::Create(CVantorMainFrame& frame)
+bool CVantorMDIClient::Create(CVantorMainFrame& frame, CVantorViewManager& tabsBar, UINT tabsBarId)
 {
     if (frame.m_hWndMDIClient == nullptr || !SubclassWindow(frame.m_hWndMDIClient))
         return false;
     m_pFrame = &frame;
     ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED);
+    tabsBar.Create(&frame, tabsBarId);
+    m_pTabsBar = &tabsBar;
     SetWindowText(L"MDIClient");
     m_recentFiles.LoadFromProfile();
     // Both in the theme's window colour until their contents come.
@@ -80,4 +86,15 @@ void CVantorMDIClient::OnSize(UINT type, int cx, int cy)
 {
     CWnd::OnSize(type, cx, cy);
     RecalcLayout();
+}
+
+void CVantorMDIClient::OnTabsBar()
+{
+    if (m_pFrame != nullptr && m_pTabsBar != nullptr && m_pTabsBar->m_hWnd != nullptr)
+        m_pFrame->ShowControlBar(m_pTabsBar, !m_pTabsBar->IsVisible(), FALSE);
+}
+
+void CVantorMDIClient::OnUpdateTabsBar(CCmdUI* command)
+{
+    command->SetCheck(m_pTabsBar != nullptr && m_pTabsBar->m_hWnd != nullptr && m_pTabsBar->IsVisible());
 }

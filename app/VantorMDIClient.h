@@ -6,7 +6,12 @@
 #include "foundation/files/UtilRecentList.h"
 #include "platform/mfc/Wnd.h"
 
+class CCmdUI;
 class CVantorMainFrame;
+class CVantorViewManager;
+
+// The command that shows and hides the open-file tabs bar, and the bar's id.
+inline constexpr UINT ID_OPEN_FILE_TABS = 20400;
 
 class CVantorMDIClient : public CWnd {
 public:
@@ -20,8 +25,9 @@ public:
 
     CVantorMDIClient();
 
-    // Takes over the frame's client window and makes the start area in it; false when it cannot.
-    bool Create(CVantorMainFrame& frame);
+    // Takes over the frame's client window, makes the frame's tabs bar with the id, and makes the
+    // start area in the client; false when it cannot.
+    bool Create(CVantorMainFrame& frame, CVantorViewManager& tabsBar, UINT tabsBarId);
     void RefreshStartArea(int flags);
 
     CUtilRecentList& GetRecentFiles() { return m_recentFiles; }
@@ -33,6 +39,9 @@ public:
 protected:
     BOOL OnEraseBkgnd(CDC* dc);
     void OnSize(UINT type, int cx, int cy);
+    // Through the frame, at once; checked while the bar is visible.
+    void OnTabsBar();
+    void OnUpdateTabsBar(CCmdUI* command);
 
     DECLARE_MESSAGE_MAP()
 
@@ -43,6 +52,7 @@ private:
     void RecalcLayout();
 
     CVantorMainFrame* m_pFrame = nullptr;
+    CVantorViewManager* m_pTabsBar = nullptr;
     CUtilRecentList m_recentFiles;
     CWnd m_startArea;
     CWnd m_startPage;

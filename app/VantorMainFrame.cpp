@@ -231,7 +231,8 @@ int CVantorMainFrame::BuildFrame()
         m_pUIFont = GetUIFont(true)->GetFontForDC(dc);
         ReleaseDC(dc);
     }
-    m_mdiClient.Create(*this);
+    m_mdiClient.Create(*this, m_wndViewManager, ID_OPEN_FILE_TABS);
+    ShowControlBar(&m_wndViewManager, FALSE, FALSE);
     PaintBackgrounds();
     UpdateTitle();
     SetTimer(kDateTimer, kDateTimerPeriod, nullptr);

@@ -7,6 +7,7 @@
 
 #include "app/VantorMDIClient.h"
 #include "app/VantorSettingsTree.h"
+#include "app/VantorViewManager.h"
 #include "controls/CtrlButton.h"
 #include "controls/CtrlMenu.h"
 #include "controls/CtrlStatusBar.h"
@@ -385,4 +386,11 @@ private:
     CCtrlToolBar m_wndReportsBar;
     CCtrlToolBar m_wndConstraintsBar;
     CCtrlStatusBar m_wndStatusBar;
+
+    // The open-file tabs bar, which the MDI client makes and the child frames tell of their views.
+public:
+    CVantorViewManager& GetViewManager() { return m_wndViewManager; }
+
+private:
+    CVantorViewManager m_wndViewManager;
 };

@@ -65,6 +65,8 @@ BOOL CVantorMainFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERIN
         return TRUE;
     if (m_pView != nullptr && m_pView->OnCmdMsg(id, code, extra, handlerInfo))
         return TRUE;
+    if (m_mdiClient.OnCmdMsg(id, code, extra, handlerInfo))
+        return TRUE;
     return CMDIFrameWnd::OnCmdMsg(id, code, extra, handlerInfo);
 }
 
