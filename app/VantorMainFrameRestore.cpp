@@ -65,10 +65,9 @@ COleDateTimeSpan SpanToServerClock(const COleDateTime& serverTime)
 bool ReplaceWithBackup(const CString& backup, const CString& path)
 {
     const CString partial = MakeUniquePath(path + L".restoring");
-    if (!CopyFile(backup, partial, TRUE)) {
-        DeleteFile(partial);
+    // A copy that fails takes its leftover with it.
+    if (!CopyFile(backup, partial, TRUE))
         return false;
-    }
     if (!MoveFileEx(partial, path, MOVEFILE_REPLACE_EXISTING)) {
         DeleteFile(partial);
         return false;

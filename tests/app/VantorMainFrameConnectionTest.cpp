@@ -5,16 +5,13 @@
 #include "controls/CtrlStatic.h"
 #include "controls/CtrlTip.h"
 #include "document/VantorFrameMessages.h"
-#include "foundation/data/UtilMessageDlg.h"
 #include "foundation/xml/DataMemoryXml.h"
 #include "platform/ui/PostMessage.h"
-#include "tests/app/TestDocumentWindow.h"
+#include "tests/app/TestConnectedFrame.h"
 #include "tests/app/TestMessageWindowWatch.h"
-#include "tests/app/TestRelayConnection.h"
 #include "tests/support/mfc/ThreadPump.h"
 #include "vocabulary/PhraseLookup.h"
 
-#include <deque>
 #include <functional>
 
 namespace {
@@ -29,18 +26,6 @@ using test::TestSignIn;
 
 constexpr int kYes = 6;
 constexpr int kNo = 7;
-
-std::deque<int> g_connectionBoxAnswers;
-
-int AnswerConnectionBox(const CString& text, const CDataStringID& caption, UINT style)
-{
-    test::DocumentWindowTest::Boxes().push_back({text, caption.GetText(), style});
-    if (g_connectionBoxAnswers.empty())
-        return IDOK;
-    const int answer = g_connectionBoxAnswers.front();
-    g_connectionBoxAnswers.pop_front();
-    return answer;
-}
 
 // The balloon up now, null for none.
 CCtrlTip* ConnectionTip()
@@ -58,29 +43,15 @@ std::vector<int> SentTypes(const TestSharingRelay& relay)
     return types;
 }
 
-class MainFrameConnectionTest : public test::DocumentWindowTest {
+class MainFrameConnectionTest : public test::ConnectedFrameTest {
 protected:
-    MainFrameConnectionTest()
-    {
-        g_connectionBoxAnswers.clear();
-        SetDataMessageBox(&AnswerConnectionBox);
-        DrainMessages();
-    }
     ~MainFrameConnectionTest() override
     {
-        // Before the relay and the connector go: the frame's end gives the client up.
-        Thread().ReleaseClient();
         if (CCtrlTip* tip = ConnectionTip())
             tip->CloseNow();
         DrainMessages();
     }
 
-    TestSharingClient* Client()
-    {
-        CVantorThreadConnection* const connection = Thread().GetConnection();
-        return connection != nullptr ? static_cast<TestSharingClient*>(connection->GetSharingClient()) : nullptr;
-    }
-    RECT FileButton() { return Frame().GetCaptionStrip().GetButtonScreenRect(ID_MENU_FILE); }
     // The clock moved on in steps, the thread's messages served after each.
     static void Wait(ManualClock& clock, DWORD milliseconds)
     {
@@ -95,22 +66,11 @@ protected:
         CCtrlTip* const tip = ConnectionTip();
         return tip != nullptr ? tip->Text() : CString();
     }
-    // A connected window whose client has its first list.
-    TestSharingClient& Listed()
-    {
-        TestSharingClient& client = m_connector.ConnectNow(Frame());
-        client.SendHello();
-        DrainMessages();
-        return client;
-    }
     void LoseConnection(TestSharingClient& client)
     {
         m_relay.DropConnection(client);
         DrainMessages();
     }
-
-    TestSharingRelay m_relay;
-    ScriptedConnector m_connector{m_relay};
 };
 
 TEST_F(MainFrameConnectionTest, ConnectOpensTheDialogAndAConfirmedSignInSaysHelloAtTheFileButton)
@@ -460,7 +420,7 @@ TEST_F(ServerAdministrationTest, RestartAndUpdateSendTheirCommandOnYesOnly)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Boxes().clear();
-        g_connectionBoxAnswers = {c.answer};
+        BoxAnswers() = {c.answer};
         const size_t before = m_relay.Messages(CVantorRemoteConnection::kMessageServerCommand).size();
         (Frame().*c.command)();
         ASSERT_EQ(Boxes().size(), 1u);
