@@ -280,6 +280,9 @@ public:
     void RestoreFromServer(const CString& name, const RECT& anchor);
     void ShowRestoredNotice(const CString& fileTitle);
     void RestoreFromLocalBackups(const CString& path, const RECT& anchor);
+    // The two folders that the local restore looks in, in this order: process-wide, empty at start, an
+    // empty one passed over.
+    static void SetAutoBackupFolders(const CString& first, const CString& second);
     // The "Problem" window's text of a refused request: the server's reason shown as plain text.
     static CString RefusalMarkup(const CString& reason);
     // The start area's link of the id on the screen, else the File button; the notice of the file
@@ -390,6 +393,8 @@ private:
 
     // The thread's sharing client, null while offline.
     CVantorRemoteConnection* GetRemoteConnection() const;
+    // The "File" button's screen rectangle, where the connection's waits and notices point.
+    RECT GetFileButtonAnchor() const;
     bool IsSignedIn() const;
     // The document closed for a connection's change; false when the user kept it.
     bool CloseForConnection();
@@ -431,7 +436,3 @@ private:
     CCtrlToolBar m_wndConstraintsBar;
     CCtrlStatusBar m_wndStatusBar;
 };
-
-// The two auto-backup folders that the local restore looks in, in this order: process-wide, empty at
-// start, an empty one passed over.
-void SetAutoBackupFolders(const CString& first, const CString& second);

@@ -64,6 +64,11 @@ CVantorRemoteConnection* CVantorMainFrame::GetRemoteConnection() const
     return connection != nullptr ? connection->GetSharingClient() : nullptr;
 }
 
+RECT CVantorMainFrame::GetFileButtonAnchor() const
+{
+    return m_wndCaptionStrip.GetButtonScreenRect(ID_MENU_FILE);
+}
+
 bool CVantorMainFrame::IsSignedIn() const
 {
     CVantorThreadConnection* const connection = m_thread.GetConnection();
@@ -89,7 +94,7 @@ bool CVantorMainFrame::SendHelloAndWait(const CString& text)
     CVantorRemoteConnection* const client = GetRemoteConnection();
     const int sequence = client->SendHello();
     return client->WaitForReply(CVantorRemoteConnection::kMessageFileList, sequence, text,
-               GetStartAreaAnchor(0)) == CVantorRemoteConnection::kReplyReceived;
+               GetFileButtonAnchor()) == CVantorRemoteConnection::kReplyReceived;
 }
 
 void CVantorMainFrame::OnConnect()
@@ -163,7 +168,7 @@ LRESULT CVantorMainFrame::OnSharingRequestFailed(WPARAM reason, LPARAM)
     params.SetButtons(4, 6, 6, 6, 6);
     params.width = kProblemWidth;
     params.height = kProblemHeight;
-    params.anchorRect = GetStartAreaAnchor(0);
+    params.anchorRect = GetFileButtonAnchor();
     params.parentWnd = this;
     ShowIntelliHelp(CDataStringID(RefusalMarkup(*text)), CDataStringID(static_cast<int>(kProblemPhrase)), &params);
     return 0;
@@ -218,7 +223,7 @@ LRESULT CVantorMainFrame::OnSharingConnectionLost(WPARAM client, LPARAM lParam)
     OnDisconnect();
 
     CVantorRemoteConnector* const connector = GetRemoteConnector();
-    const RECT anchor = GetStartAreaAnchor(0);
+    const RECT anchor = GetFileButtonAnchor();
     if (connector == nullptr || !connector->Connect(m_thread, login, GetPhrase(kReconnectingPhrase), anchor, *this)) {
         CVantorRemoteConnection* const attempt = GetRemoteConnection();
         const bool refused = attempt != nullptr && attempt->IsSocketConnected() && !IsSignedIn();
@@ -226,9 +231,9 @@ LRESULT CVantorMainFrame::OnSharingConnectionLost(WPARAM client, LPARAM lParam)
         if (refused)
             ShowConnectDialog(-1, CString(), 0, true);
     }
-    if (!IsSignedIn())
-        return 0;
     CVantorRemoteConnection* const reconnected = GetRemoteConnection();
+    if (!IsSignedIn() || !reconnected->IsSocketConnected())
+        return 0;
     const int hello = reconnected->SendHello();
     const CString wait = GetPhrase(kWaitForServerPhrase);
     if (!shown.m_strPath.IsEmpty()) {

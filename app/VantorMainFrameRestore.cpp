@@ -77,7 +77,7 @@ bool ReplaceWithBackup(const CString& backup, const CString& path)
 
 }  // namespace
 
-void SetAutoBackupFolders(const CString& first, const CString& second)
+void CVantorMainFrame::SetAutoBackupFolders(const CString& first, const CString& second)
 {
     AutoBackupFolders& shared = TheAutoBackupFolders();
     std::lock_guard lock(shared.lock);
@@ -97,7 +97,7 @@ void CVantorMainFrame::OnRestore()
     CVantorDoc* const document = m_thread.GetDocument();
     if (GetRemoteConnection() == nullptr || document == nullptr)
         return;
-    RestoreFromServer(document->GetFileDesc().m_strPath, GetStartAreaAnchor(0));
+    RestoreFromServer(document->GetFileDesc().m_strPath, GetFileButtonAnchor());
 }
 
 void CVantorMainFrame::RestoreListedFile(int index)

@@ -154,10 +154,13 @@ TEST_F(MainFrameConnectionTest, WithoutAConnectorConnectTellsItCannotAndKeepsThe
 TEST_F(MainFrameConnectionTest, ARefusalShowsTheProblemWindowWhileConnectedAndIsFreedOnEveryPath)
 {
     // Offline the text is only deleted, which the leak checker sees.
+    MessageWindowWatch watch;
+    watch.Arm();
     Frame().SendMessage(WM_APP_SHARING_REQUEST_FAILED, reinterpret_cast<WPARAM>(new CString(L"No")));
+    DrainMessages();
+    EXPECT_TRUE(watch.m_shown.empty());
 
     Listed();
-    MessageWindowWatch watch;
     watch.Arm();
     Frame().SendMessage(WM_APP_SHARING_REQUEST_FAILED, reinterpret_cast<WPARAM>(new CString(L"Locked by @ann|x")));
     ASSERT_EQ(watch.m_shown.size(), 1u);

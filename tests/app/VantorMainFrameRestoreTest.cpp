@@ -72,7 +72,7 @@ protected:
     ~MainFrameRestoreTest() override
     {
         SetFrameDialogs({});
-        SetAutoBackupFolders(CString(), CString());
+        CVantorMainFrame::SetAutoBackupFolders(CString(), CString());
     }
 
     static CVantorRestoreChoice Chosen(std::vector<CString> backups, std::vector<CString> targets)
@@ -222,7 +222,7 @@ TEST_F(MainFrameRestoreTest, TheLocalBackupsAreListedNewestFirstAndACopyLandsBes
     WriteBackup("second/week.2.plorx8", 20);
     WriteBackup("second/other.plorx8", 40);
     WriteBackup("week.1.plorx8", 50, true);
-    SetAutoBackupFolders(Program("first/"), Program("second/"));
+    CVantorMainFrame::SetAutoBackupFolders(Program("first/"), Program("second/"));
     g_restoreDialog.answer = Chosen({Program("first/week.1.plorx8")}, {CString()});
     MessageWindowWatch watch;
     watch.Arm();
@@ -249,7 +249,7 @@ TEST_F(MainFrameRestoreTest, TheOpenFileIsReplacedThroughACopyBesideItAndAFailed
     WriteTimetable(L"week.plorx8");
     Open(L"week.plorx8");
     ASSERT_NE(Thread().GetDocument(), nullptr);
-    SetAutoBackupFolders(CString(), Program("backups/"));
+    CVantorMainFrame::SetAutoBackupFolders(CString(), Program("backups/"));
     const CString file = Program("week.plorx8");
     const std::string before = Bytes("week.plorx8");
     ASSERT_NE(before, Bytes("backups/week.1.plorx8"));
