@@ -399,8 +399,6 @@ private:
     // The document closed for a connection's change; false when the user kept it.
     bool CloseForConnection();
     void RefreshConnectionState();
-    // The hello, and the wait for the list with the text; false when the wait was abandoned.
-    bool SendHelloAndWait(const CString& text);
     void EditServerSettings(bool users);
     void AskServerCommand(UINT title, UINT text, int command);
 

@@ -89,14 +89,6 @@ void CVantorMainFrame::RefreshConnectionState()
     UpdateConnectionIndicator();
 }
 
-bool CVantorMainFrame::SendHelloAndWait(const CString& text)
-{
-    CVantorRemoteConnection* const client = GetRemoteConnection();
-    const int sequence = client->SendHello();
-    return client->WaitForReply(CVantorRemoteConnection::kMessageFileList, sequence, text,
-               GetFileButtonAnchor()) == CVantorRemoteConnection::kReplyReceived;
-}
-
 void CVantorMainFrame::OnConnect()
 {
     const bool connected = GetRemoteConnection() != nullptr;
@@ -122,11 +114,13 @@ bool CVantorMainFrame::ShowConnectDialog(int serverChoice, const CString& text, 
     }
     const bool confirmed = connector->RunConnectDialog(*this, serverChoice, text, value, flag);
     if (confirmed && IsSignedIn()) {
-        if (!SendHelloAndWait(GetPhrase(kWaitForServerPhrase) + L"\n\n" + GetPhrase(kFirewallNotePhrase))) {
-            // Not left half connected.
-            if (CVantorRemoteConnection* const client = GetRemoteConnection())
-                client->CloseSocket();
-        }
+        CVantorRemoteConnection* const client = GetRemoteConnection();
+        const int hello = client->SendHello();
+        const CString wait = GetPhrase(kWaitForServerPhrase) + L"\n\n" + GetPhrase(kFirewallNotePhrase);
+        // Not left half connected.
+        if (client->WaitForReply(CVantorRemoteConnection::kMessageFileList, hello, wait, GetFileButtonAnchor()) !=
+            CVantorRemoteConnection::kReplyReceived)
+            client->CloseSocket();
     } else {
         RefreshConnectionState();
     }
