@@ -3,14 +3,19 @@
 // that covers the frame while a document window is built, the database dialog, and the import of
 // data files dropped on the frame. Each layer installs its part as the program starts; until one is
 // installed, nothing covers the frame while it loads (its progress runs on the status bar), the
-// Database command leaves the window as it is, and dropped data files are not imported.
+// Database command leaves the window as it is, and dropped data files are not imported; the server's
+// users and announcements are not edited and a restore chooses nothing, as when cancelled.
 
+#include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"
 #include "platform/ui/WindowTypes.h"
 
 #include <memory>
+#include <vector>
 
 class CBaseDialogBase;
+class CDataMemoryXml;
+struct CVantorRestoreChoice;
 class CVantorMainFrame;
 class CWnd;
 
@@ -35,6 +40,14 @@ struct CVantorFrameDialogs {
     bool (*isImportDialog)(const CBaseDialogBase& dialog) = nullptr;
     void (*addImportFiles)(CBaseDialogBase& dialog, const CString& files) = nullptr;
     void (*startImport)(CVantorMainFrame& frame, const CString& files) = nullptr;
+    // The server's settings document edited in the users or the announcements dialog; true when the
+    // user confirmed.
+    bool (*editServerUsers)(CVantorMainFrame& frame, CDataMemoryXml& settings) = nullptr;
+    bool (*editServerAnnouncements)(CVantorMainFrame& frame, CDataMemoryXml& settings) = nullptr;
+    // The restore dialog of the file's backups, from the server or the local folders, with the span from
+    // the local clock to the server's; true when confirmed, the chosen backups in the choice.
+    bool (*chooseBackups)(CVantorMainFrame& frame, const CString& fileTitle, const std::vector<CString>& backups,
+                          bool fromServer, const COleDateTimeSpan& span, CVantorRestoreChoice& choice) = nullptr;
 };
 
 // Empty parts remove them.

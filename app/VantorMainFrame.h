@@ -35,6 +35,7 @@ class CMenu;
 class CMDIChildWnd;
 class CVantorFrameView;
 class CVantorLoadingWindow;
+class CVantorRemoteConnection;
 class CVantorUIThread;
 class CView;
 
@@ -261,6 +262,35 @@ public:
     void ShowCopyNameChanged(const CString&, const RECT&) override {}
     void ShowCopySaved(const RECT&) override {}
 
+    // Connecting and disconnecting, the sharing client's reports, the server's administration and the
+    // restore of backups.
+    static constexpr UINT kConnectCommand = 5440;
+    static constexpr UINT kDisconnectCommand = 5441;
+    static constexpr UINT kRestoreCommand = 3912;
+    void OnConnect();
+    // True when the user confirmed the dialog; -1 presets no recent server.
+    bool ShowConnectDialog(int serverChoice, const CString& text, int value, bool flag);
+    void OnDisconnect();
+    void EditServerUsers();
+    void EditServerAnnouncements();
+    void RestartServer();
+    void UpdateServer();
+    void OnRestore();
+    // The start area's file entry of the index in the server's list.
+    void RestoreListedFile(int index);
+    void RestoreFromServer(const CString& name, const RECT& anchor);
+    void ShowRestoredNotice(const CString& fileTitle);
+    void RestoreFromLocalBackups(const CString& path, const RECT& anchor);
+    // The two folders that the local restore looks in, in this order: process-wide, empty at start, an
+    // empty one passed over.
+    static void SetAutoBackupFolders(const CString& first, const CString& second);
+    // The "Problem" window's text of a refused request: the server's reason shown as plain text.
+    static CString RefusalMarkup(const CString& reason);
+    // The start area's link of the id on the screen, else the File button; the notice of the file
+    // operations at an anchor, placement 0 the notice's own.
+    RECT GetStartAreaAnchor(int linkId) const;
+    void ShowFileNotice(const CString& title, const CString& markup, const RECT& anchor, int placement);
+
 protected:
     // The framework's creation, then the contents; -1 when the status bar cannot be made.
     int OnCreate(CREATESTRUCT* creation);
@@ -325,6 +355,16 @@ protected:
     void OnDropFiles(HDROP drop);
     LRESULT OnOpenDroppedFile(WPARAM desc, LPARAM);
     LRESULT OnImportDroppedFile(WPARAM files, LPARAM);
+    // The sharing client's reports. wParam of the lost connection its client; of a refusal the
+    // reason, deleted here; of a notice whether its text is not empty, lParam its flag.
+    LRESULT OnSharingFileList(WPARAM, LPARAM);
+    LRESULT OnSharingConnectionLost(WPARAM client, LPARAM);
+    LRESULT OnSharingRequestFailed(WPARAM reason, LPARAM);
+    LRESULT OnSharingNotice(WPARAM present, LPARAM flag);
+    LRESULT OnSharingAnnouncements(WPARAM, LPARAM);
+    LRESULT OnFrameLayoutFlag(WPARAM flag, LPARAM);
+    LRESULT OnSetExitCode(WPARAM flag, LPARAM);
+    void OnUpdateRestore(CCmdUI* command);
 
     DECLARE_MESSAGE_MAP()
 
@@ -352,8 +392,16 @@ private:
     void FadeOutLoadingWindow();
     void ShowFirstNotices(bool reshow);
 
-    // The Restore answer of an open failure: the file's local backups, which the restore brings.
-    void RestoreFromBackups(const CString&) {}
+    // The thread's sharing client, null while offline.
+    CVantorRemoteConnection* GetRemoteConnection() const;
+    // The "File" button's screen rectangle, where the connection's waits and notices point.
+    RECT GetFileButtonAnchor() const;
+    bool IsSignedIn() const;
+    // The document closed for a connection's change; false when the user kept it.
+    bool CloseForConnection();
+    void RefreshConnectionState();
+    void EditServerSettings(bool users);
+    void AskServerCommand(UINT title, UINT text, int command);
 
     CVantorUIThread& m_thread;
     HHOOK m_hMessageHook = nullptr;

@@ -159,7 +159,7 @@ void CVantorMainFrame::ReportOpenFailure(const CString& path, const CException* 
         return;
     }
     if (ShowMessageDlg(GetPhrase(kDamagedPhrase), caption, kDamagedStyle) == kRestoreAnswer)
-        RestoreFromBackups(path);
+        RestoreFromLocalBackups(path, GetFileButtonAnchor());
 }
 
 void CVantorMainFrame::OpenFile(CVantorFileDesc desc, CDataContainerFile* received)

@@ -20,6 +20,16 @@ inline constexpr UINT WM_APP_IMPORT_DROPPED_FILE = WM_USER + 7;
 // The connection to the sharing server is lost: the frame tells the user. A running engine stops and
 // leaves the message queued for the frame.
 inline constexpr UINT WM_APP_SHARING_CONNECTION_LOST = 6027;
+// The sharing client's other reports, posted from its threads: the list of shared files arrived; a
+// request was refused, wParam the server's reason made with new CString, which the frame deletes; a
+// notice, wParam whether its text is not empty and lParam its flag; the announcements changed.
+inline constexpr UINT WM_APP_SHARING_FILE_LIST = 6025;
+inline constexpr UINT WM_APP_SHARING_REQUEST_FAILED = 6028;
+inline constexpr UINT WM_APP_SHARING_NOTICE = 6030;
+inline constexpr UINT WM_APP_SHARING_ANNOUNCEMENTS = 6031;
+// Whoever sends them: wParam sets the frame's layout flag; wParam sets the process's exit-code flag.
+inline constexpr UINT WM_APP_FRAME_LAYOUT_FLAG = 3338;
+inline constexpr UINT WM_APP_REDRAW_START_AREA = 7026;
 // From the sharing client's thread: wParam a text made with new CString, which the frame deletes;
 // lParam's low word where it shows (0 at the File button, 1 at the connection pane, else nowhere),
 // its high word for how many milliseconds (0: 4,000).

@@ -6,13 +6,32 @@
 // CSchedUndo::ReceiveStep and a received file to CVantorDoc::ReceiveDocument, on the thread of the
 // application thread whose connection received them.
 
+#include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
 #include "schedule/bulk/SchedPartsBulk.h"
 
+#include <vector>
+
+class CDataMemoryXml;
 class CMoveAllSettings;
 class CVantorFileDesc;
 struct CSchedFilter;
+
+// Where and as whom a connection signed in. Held in memory only: never written, logged or shown.
+struct CVantorServerLogin {
+    CString host;
+    int port = 0;
+    CString userName;
+    CString password;
+};
+
+// The backups of a shared file that the restore brings back: for each, its name on the server and the
+// name to restore it under.
+struct CVantorRestoreChoice {
+    std::vector<CString> backups;
+    std::vector<CString> targets;
+};
 
 class CVantorRemoteConnection {
 public:
@@ -66,6 +85,54 @@ public:
     // request's sequence number.
     virtual int SendDeleteAllRequest(const CSchedPartsBulk::CDeleteChoices& choices, const CSchedFilter* filter) = 0;
     virtual int SendMoveAllRequest(const CMoveAllSettings& settings) = 0;
+
+    // The connection as the main frame drives it: signing in, the server's administration and the
+    // restore of backups. Each request answers its sequence number.
+    static constexpr int kMessageHello = 1;
+    static constexpr int kMessageFileList = 2;
+    static constexpr int kMessageOpen = 3;
+    static constexpr int kMessageOpened = 4;
+    static constexpr int kMessageSettings = 19;
+    static constexpr int kMessageSettingsReply = 20;
+    static constexpr int kMessagePutSettings = 21;
+    static constexpr int kMessageBackupList = 41;
+    static constexpr int kMessageBackups = 42;
+    static constexpr int kMessageRestore = 43;
+    static constexpr int kMessageServerCommand = 44;
+    // The server commands.
+    static constexpr int kServerUpdate = 238;
+    static constexpr int kServerRestart = 240;
+
+    // Answered by the file list.
+    virtual int SendHello() = 0;
+    // The file by its name on the server (the descriptor's path); answered when it is open.
+    virtual int SendOpenRequest(const CVantorFileDesc& desc) = 0;
+    // The settings the answer brings are kept until released.
+    virtual int RequestServerSettings() = 0;
+    // Null before an answer came, or after the release.
+    virtual CDataMemoryXml* GetServerSettings() = 0;
+    virtual void ReleaseServerSettings() = 0;
+    virtual void SendServerSettings(const CDataMemoryXml& settings) = 0;
+    virtual void SendServerCommand(int command) = 0;
+    // Of the file by its name on the server; the answer brings the names and the server's clock.
+    virtual int RequestBackupList(const CString& name) = 0;
+    virtual std::vector<CString> GetBackupList() const = 0;
+    virtual COleDateTime GetServerTime() const = 0;
+    // Answered by the file list.
+    virtual int SendRestoreRequest(const CString& name, bool hasDocument, const CVantorRestoreChoice& choice) = 0;
+
+    virtual bool IsSocketConnected() const = 0;
+    virtual bool HasReceivedFileList() const = 0;
+    // The shared files, in the server's order.
+    virtual std::vector<CVantorFileDesc> GetSharedFiles() const = 0;
+    // The file the last open request named.
+    virtual CVantorFileDesc GetOpeningFile() const = 0;
+    virtual CVantorServerLogin GetLogin() const = 0;
+    virtual CString GetServerName() const = 0;
+    // Markup; empty when the server has none.
+    virtual CString GetAnnouncements() const = 0;
+    // The connection ends, and with it the client's work; the client stays until it is released.
+    virtual void CloseSocket() = 0;
 
 protected:
     ~CVantorRemoteConnection() = default;

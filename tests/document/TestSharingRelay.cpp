@@ -3,6 +3,7 @@
 #include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
 #include "document/VantorFileDesc.h"
+#include "document/VantorFrameMessages.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/PostMessage.h"
 #include "platform/ui/WindowLifetime.h"
@@ -22,7 +23,7 @@ constexpr int kSharingLockHeldByOther = 2;
 
 TestSharingClient::TestSharingClient(TestSharingRelay& relay, TestDocWindow& window, const CString& userName)
     : m_relay(relay)
-    , m_window(window)
+    , m_window(&window)
     , m_userName(userName)
     , m_receiverScript([this](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
         if (message != kSharingDelivered)
@@ -31,27 +32,52 @@ TestSharingClient::TestSharingClient(TestSharingRelay& relay, TestDocWindow& win
         return 0;
     })
 {
-    m_window.Run([this] {
-        m_receiver = m_receiverScript.Create(m_window.thread.m_mainWnd, WS_CHILD);
-        m_window.thread.m_connected = true;
-        m_window.thread.m_userName = m_userName;
-        m_window.thread.m_sharingClient = this;
+    m_window->Run([this] {
+        m_receiver = m_receiverScript.Create(m_window->thread.m_mainWnd, WS_CHILD);
+        m_window->thread.m_connected = true;
+        m_window->thread.m_userName = m_userName;
+        m_window->thread.m_sharingClient = this;
     });
+}
+
+TestSharingClient::TestSharingClient(TestSharingRelay& relay, HWND frame, const CVantorServerLogin& login)
+    : m_relay(relay)
+    , m_userName(login.userName)
+    , m_receiverScript([this](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message != kSharingDelivered)
+            return std::nullopt;
+        HandleDeliveries();
+        return 0;
+    })
+    , m_frame(frame)
+    , m_login(login)
+{
+    m_receiver = m_receiverScript.Create();
 }
 
 TestSharingClient::~TestSharingClient()
 {
-    m_window.Run([this] {
-        m_window.thread.m_sharingClient = nullptr;
-        m_window.thread.m_connected = false;
+    OnClientThread([this] {
+        if (m_window != nullptr) {
+            m_window->thread.m_sharingClient = nullptr;
+            m_window->thread.m_connected = false;
+        }
         DestroyWindow(m_receiver);
     });
+}
+
+void TestSharingClient::OnClientThread(const std::function<void()>& work)
+{
+    if (m_window != nullptr)
+        m_window->Run(work);
+    else
+        work();
 }
 
 CVantorDoc* TestSharingClient::Open()
 {
     CVantorDoc* document = nullptr;
-    m_window.Run([this, &document] {
+    m_window->Run([this, &document] {
         CDataContainerFile sent;
         m_relay.File().CopyTo(sent);
         document = GetOrCreateDocument(TimetableDesc(m_relay.Path(), L""), &sent);
@@ -141,6 +167,89 @@ int TestSharingClient::SendMoveAllRequest(const CMoveAllSettings& settings)
     return m_relay.MoveAllRequested(*this, settings);
 }
 
+int TestSharingClient::SendHello()
+{
+    return m_relay.HelloRequested(*this);
+}
+
+int TestSharingClient::SendOpenRequest(const CVantorFileDesc& desc)
+{
+    return m_relay.OpenRequested(*this, desc);
+}
+
+int TestSharingClient::RequestServerSettings()
+{
+    return m_relay.SettingsRequested(*this);
+}
+
+CDataMemoryXml* TestSharingClient::GetServerSettings()
+{
+    std::lock_guard lock(m_lock);
+    return m_hasSettings ? &m_settings : nullptr;
+}
+
+void TestSharingClient::ReleaseServerSettings()
+{
+    std::lock_guard lock(m_lock);
+    m_settings.Release();
+    m_hasSettings = false;
+}
+
+void TestSharingClient::SendServerSettings(const CDataMemoryXml& settings)
+{
+    m_relay.SettingsReturned(*this, settings);
+}
+
+void TestSharingClient::SendServerCommand(int command)
+{
+    m_relay.CommandReceived(*this, command);
+}
+
+int TestSharingClient::RequestBackupList(const CString& name)
+{
+    return m_relay.BackupListRequested(*this, name);
+}
+
+std::vector<CString> TestSharingClient::GetBackupList() const
+{
+    std::lock_guard lock(m_lock);
+    return m_backups;
+}
+
+COleDateTime TestSharingClient::GetServerTime() const
+{
+    std::lock_guard lock(m_lock);
+    return m_serverTime;
+}
+
+int TestSharingClient::SendRestoreRequest(const CString& name, bool hasDocument, const CVantorRestoreChoice& choice)
+{
+    return m_relay.RestoreRequested(*this, {name, hasDocument, choice});
+}
+
+std::vector<CVantorFileDesc> TestSharingClient::GetSharedFiles() const
+{
+    std::lock_guard lock(m_lock);
+    return m_sharedFiles;
+}
+
+CVantorFileDesc TestSharingClient::GetOpeningFile() const
+{
+    std::lock_guard lock(m_lock);
+    return m_openingFile;
+}
+
+CString TestSharingClient::GetAnnouncements() const
+{
+    return CString();
+}
+
+void TestSharingClient::CloseSocket()
+{
+    m_socketConnected = false;
+    m_open = false;
+}
+
 std::vector<CString> TestSharingClient::WaitTexts() const
 {
     std::lock_guard lock(m_lock);
@@ -162,7 +271,8 @@ bool TestSharingClient::HasPendingDeliveries() const
 bool TestSharingClient::ApplyDeliveries()
 {
     return Eventually([this] {
-        m_window.Flush();
+        if (m_window != nullptr)
+            m_window->Flush();
         std::lock_guard lock(m_lock);
         return m_deliveries.empty() && m_handling == 0;
     });
@@ -196,6 +306,39 @@ void TestSharingClient::SetStoredFileName(const CString& name)
     m_storedFileName = name;
 }
 
+void TestSharingClient::SetFileListReceived(const std::vector<CVantorFileDesc>& files)
+{
+    std::lock_guard lock(m_lock);
+    m_sharedFiles = files;
+    m_fileListReceived = true;
+}
+
+void TestSharingClient::SetOpeningFile(const CVantorFileDesc& desc)
+{
+    std::lock_guard lock(m_lock);
+    m_openingFile = desc;
+}
+
+void TestSharingClient::SetServerSettings(const CDataMemoryXml& settings)
+{
+    std::lock_guard lock(m_lock);
+    m_settings = settings;
+    m_hasSettings = true;
+}
+
+void TestSharingClient::SetBackups(const std::vector<CString>& names, const COleDateTime& serverTime)
+{
+    std::lock_guard lock(m_lock);
+    m_backups = names;
+    m_serverTime = serverTime;
+}
+
+void TestSharingClient::PostToFrame(UINT message, WPARAM wParam, LPARAM lParam) const
+{
+    if (m_frame != nullptr)
+        PostMessage(m_frame, message, wParam, lParam);
+}
+
 bool TestSharingClient::TakeReply(int type, int sequence)
 {
     std::lock_guard lock(m_lock);
@@ -219,7 +362,7 @@ void TestSharingClient::HandleDeliveries()
             delivery = std::move(m_deliveries.front());
             m_deliveries.pop_front();
         }
-        if (CVantorDoc* document = m_window.thread.GetDocument()) {
+        if (CVantorDoc* document = m_window != nullptr ? m_window->thread.GetDocument() : nullptr) {
             if (delivery.type == kMessageStep)
                 document->GetUndo().ReceiveStep(delivery.text);
             else if (delivery.type == kMessageDocument && delivery.file != nullptr)
@@ -384,6 +527,145 @@ int TestSharingRelay::DeleteAllRequested(TestSharingClient& from, const CSchedPa
 int TestSharingRelay::MoveAllRequested(TestSharingClient& from, const CMoveAllSettings& settings)
 {
     return CarryOut(&TestSharingRelay::m_moveAll, from, settings);
+}
+
+TestSharingClient& TestSharingRelay::ConnectFrame(HWND frame, const CVantorServerLogin& login)
+{
+    auto client = std::make_unique<TestSharingClient>(*this, frame, login);
+    std::lock_guard lock(m_lock);
+    return *m_clients.emplace_back(std::move(client));
+}
+
+void TestSharingRelay::SetSharedFiles(const std::vector<CVantorFileDesc>& files)
+{
+    std::lock_guard lock(m_lock);
+    m_sharedFiles = files;
+}
+
+void TestSharingRelay::SetServerSettings(const CDataMemoryXml& settings)
+{
+    std::lock_guard lock(m_lock);
+    m_serverSettings = settings;
+}
+
+void TestSharingRelay::SetBackups(const std::vector<CString>& names, const COleDateTime& serverTime)
+{
+    std::lock_guard lock(m_lock);
+    m_backups = names;
+    m_serverTime = serverTime;
+}
+
+void TestSharingRelay::DropConnection(TestSharingClient& client)
+{
+    client.CloseSocket();
+    client.PostToFrame(WM_APP_SHARING_CONNECTION_LOST,
+        reinterpret_cast<WPARAM>(static_cast<CVantorRemoteConnection*>(&client)), 0);
+}
+
+void TestSharingRelay::ClientGone(const TestSharingClient& client)
+{
+    std::lock_guard lock(m_lock);
+    m_gone.insert(&client);
+}
+
+bool TestSharingRelay::IsGone(const TestSharingClient& client) const
+{
+    std::lock_guard lock(m_lock);
+    return m_gone.contains(&client);
+}
+
+std::vector<CDataMemoryXml> TestSharingRelay::ReturnedSettings() const
+{
+    std::lock_guard lock(m_lock);
+    return m_returnedSettings;
+}
+
+std::vector<TestRestoreRequest> TestSharingRelay::Restores() const
+{
+    std::lock_guard lock(m_lock);
+    return m_restores;
+}
+
+int TestSharingRelay::HelloRequested(TestSharingClient& from)
+{
+    std::vector<CVantorFileDesc> files;
+    int sequence = 0;
+    bool kept = false;
+    {
+        std::lock_guard lock(m_lock);
+        sequence = Record(from, CVantorRemoteConnection::kMessageHello, CString());
+        kept = KeepsReply(CVantorRemoteConnection::kMessageFileList);
+        files = m_sharedFiles;
+    }
+    if (kept) {
+        from.SetFileListReceived(files);
+        from.SetReply(CVantorRemoteConnection::kMessageFileList, sequence);
+        from.PostToFrame(WM_APP_SHARING_FILE_LIST, 0, 0);
+    }
+    return sequence;
+}
+
+int TestSharingRelay::OpenRequested(TestSharingClient& from, const CVantorFileDesc& desc)
+{
+    from.SetOpeningFile(desc);
+    std::lock_guard lock(m_lock);
+    const int sequence = Record(from, CVantorRemoteConnection::kMessageOpen, desc.m_strPath);
+    if (KeepsReply(CVantorRemoteConnection::kMessageOpened))
+        from.SetReply(CVantorRemoteConnection::kMessageOpened, sequence);
+    return sequence;
+}
+
+int TestSharingRelay::SettingsRequested(TestSharingClient& from)
+{
+    std::lock_guard lock(m_lock);
+    const int sequence = Record(from, CVantorRemoteConnection::kMessageSettings, CString());
+    if (KeepsReply(CVantorRemoteConnection::kMessageSettingsReply)) {
+        from.SetServerSettings(m_serverSettings);
+        from.SetReply(CVantorRemoteConnection::kMessageSettingsReply, sequence);
+    }
+    return sequence;
+}
+
+void TestSharingRelay::SettingsReturned(TestSharingClient& from, const CDataMemoryXml& settings)
+{
+    std::lock_guard lock(m_lock);
+    Record(from, CVantorRemoteConnection::kMessagePutSettings, CString());
+    m_returnedSettings.push_back(settings);
+}
+
+void TestSharingRelay::CommandReceived(TestSharingClient& from, int command)
+{
+    CString text;
+    text.Format(L"%d", command);
+    std::lock_guard lock(m_lock);
+    Record(from, CVantorRemoteConnection::kMessageServerCommand, text);
+}
+
+int TestSharingRelay::BackupListRequested(TestSharingClient& from, const CString& name)
+{
+    std::lock_guard lock(m_lock);
+    const int sequence = Record(from, CVantorRemoteConnection::kMessageBackupList, name);
+    if (KeepsReply(CVantorRemoteConnection::kMessageBackups)) {
+        from.SetBackups(m_backups, m_serverTime);
+        from.SetReply(CVantorRemoteConnection::kMessageBackups, sequence);
+    }
+    return sequence;
+}
+
+int TestSharingRelay::RestoreRequested(TestSharingClient& from, const TestRestoreRequest& request)
+{
+    std::lock_guard lock(m_lock);
+    m_restores.push_back(request);
+    const int sequence = Record(from, CVantorRemoteConnection::kMessageRestore, request.name);
+    if (KeepsReply(CVantorRemoteConnection::kMessageFileList))
+        from.SetReply(CVantorRemoteConnection::kMessageFileList, sequence);
+    return sequence;
+}
+
+int TestSharingRelay::Record(TestSharingClient& from, int type, const CString& text)
+{
+    m_messages.push_back({from.UserName(), type, text});
+    return NextSequence();
 }
 
 bool TestSharingRelay::KeepsReply(int type)

@@ -7,8 +7,10 @@
 //
 // Declare the relay after the windows it connects: a client leaves its window's thread as it goes.
 
+#include "document/VantorFileDesc.h"
 #include "document/VantorRemoteConnection.h"
 #include "foundation/container/DataContainerFile.h"
+#include "foundation/xml/DataMemoryXml.h"
 #include "platform/mfc/String.h"
 #include "tests/support/ui/UiTestSupport.h"
 
@@ -45,9 +47,18 @@ struct TestSharedListSort {
     bool operator==(const TestSharedListSort&) const = default;
 };
 
+// The restore a client asked for with type 43.
+struct TestRestoreRequest {
+    CString name;
+    bool hasDocument = false;
+    CVantorRestoreChoice choice;
+};
+
 class TestSharingClient final : public CVantorRemoteConnection {
 public:
     TestSharingClient(TestSharingRelay& relay, TestDocWindow& window, const CString& userName);
+    // The calling thread's client, signed in with the login, which reports to the frame's window.
+    TestSharingClient(TestSharingRelay& relay, HWND frame, const CVantorServerLogin& login);
     ~TestSharingClient();
     TestSharingClient(const TestSharingClient&) = delete;
     TestSharingClient& operator=(const TestSharingClient&) = delete;
@@ -71,8 +82,28 @@ public:
     int SendDeleteAllRequest(const CSchedPartsBulk::CDeleteChoices& choices, const CSchedFilter* filter) override;
     int SendMoveAllRequest(const CMoveAllSettings& settings) override;
 
+    int SendHello() override;
+    int SendOpenRequest(const CVantorFileDesc& desc) override;
+    int RequestServerSettings() override;
+    CDataMemoryXml* GetServerSettings() override;
+    void ReleaseServerSettings() override;
+    void SendServerSettings(const CDataMemoryXml& settings) override;
+    void SendServerCommand(int command) override;
+    int RequestBackupList(const CString& name) override;
+    std::vector<CString> GetBackupList() const override;
+    COleDateTime GetServerTime() const override;
+    int SendRestoreRequest(const CString& name, bool hasDocument, const CVantorRestoreChoice& choice) override;
+    bool IsSocketConnected() const override { return m_socketConnected; }
+    bool HasReceivedFileList() const override { return m_fileListReceived; }
+    std::vector<CVantorFileDesc> GetSharedFiles() const override;
+    CVantorFileDesc GetOpeningFile() const override;
+    CVantorServerLogin GetLogin() const override { return m_login; }
+    CString GetServerName() const override { return L"Relay"; }
+    CString GetAnnouncements() const override;
+    void CloseSocket() override;
+
     const CString& UserName() const { return m_userName; }
-    TestDocWindow& Window() { return m_window; }
+    TestDocWindow& Window() { return *m_window; }
     // The window opens the relay's file as the server sends it, and builds its contents.
     CVantorDoc* Open();
     // The texts each wait showed, and where, in order.
@@ -92,9 +123,17 @@ public:
     void SetReply(int type, int sequence);
     void SetLockReply(int refusal, const CString& user);
     void SetStoredFileName(const CString& name);
+    // A frame's client: the answers of the connection's requests, and what the client tells the frame.
+    void SetFileListReceived(const std::vector<CVantorFileDesc>& files);
+    void SetOpeningFile(const CVantorFileDesc& desc);
+    void SetServerSettings(const CDataMemoryXml& settings);
+    void SetBackups(const std::vector<CString>& names, const COleDateTime& serverTime);
+    void PostToFrame(UINT message, WPARAM wParam, LPARAM lParam) const;
 
     std::atomic<bool> m_open = true;
     std::atomic<bool> m_stopping = false;
+    std::atomic<bool> m_socketConnected = true;
+    std::atomic<bool> m_fileListReceived = false;
 
 private:
     struct Delivery {
@@ -107,8 +146,11 @@ private:
     bool TakeReply(int type, int sequence);
     void HandleDeliveries();
 
+    // Runs the work on the client's thread.
+    void OnClientThread(const std::function<void()>& work);
+
     TestSharingRelay& m_relay;
-    TestDocWindow& m_window;
+    TestDocWindow* const m_window = nullptr;  // null for a frame's client
     const CString m_userName;
     mutable std::mutex m_lock;
     std::set<std::pair<int, int>> m_replies;  // by type and sequence number
@@ -123,6 +165,14 @@ private:
     int m_handling = 0;
     ScriptedWindow m_receiverScript;
     HWND m_receiver = nullptr;
+    const HWND m_frame = nullptr;
+    const CVantorServerLogin m_login;
+    std::vector<CVantorFileDesc> m_sharedFiles;
+    CVantorFileDesc m_openingFile;
+    CDataMemoryXml m_settings;
+    bool m_hasSettings = false;
+    std::vector<CString> m_backups;
+    COleDateTime m_serverTime;
 };
 
 class TestSharingRelay {
@@ -159,6 +209,21 @@ public:
     // The file as type 16, as the reply to the sequence number (0: to none).
     void SendDocument(TestSharingClient& to, int replyTo);
 
+    // The calling thread's frame is connected with the login from now on.
+    TestSharingClient& ConnectFrame(HWND frame, const CVantorServerLogin& login);
+    // What the server lists, gives for the settings request, and keeps as backups with its clock.
+    void SetSharedFiles(const std::vector<CVantorFileDesc>& files);
+    void SetServerSettings(const CDataMemoryXml& settings);
+    void SetBackups(const std::vector<CString>& names, const COleDateTime& serverTime);
+    // The server drops the client's connection, which the client reports to its frame.
+    void DropConnection(TestSharingClient& client);
+    // The client gave itself up; a client the relay never made is not there.
+    void ClientGone(const TestSharingClient& client);
+    bool IsGone(const TestSharingClient& client) const;
+    // The settings the clients sent back, and the restores they asked for, in order.
+    std::vector<CDataMemoryXml> ReturnedSettings() const;
+    std::vector<TestRestoreRequest> Restores() const;
+
     // The clients' side.
     int LockRequested(TestSharingClient& from, const CString& title);
     void LockReleased(TestSharingClient& from);
@@ -168,8 +233,18 @@ public:
     int DeleteAllRequested(TestSharingClient& from, const CSchedPartsBulk::CDeleteChoices& choices,
                            const CSchedFilter* filter);
     int MoveAllRequested(TestSharingClient& from, const CMoveAllSettings& settings);
+    int HelloRequested(TestSharingClient& from);
+    int OpenRequested(TestSharingClient& from, const CVantorFileDesc& desc);
+    int SettingsRequested(TestSharingClient& from);
+    void SettingsReturned(TestSharingClient& from, const CDataMemoryXml& settings);
+    void CommandReceived(TestSharingClient& from, int command);
+    int BackupListRequested(TestSharingClient& from, const CString& name);
+    int RestoreRequested(TestSharingClient& from, const TestRestoreRequest& request);
 
 private:
+    // Under the lock: the message recorded, and its sequence number.
+    int Record(TestSharingClient& from, int type, const CString& text);
+
     // Under the lock: the next sequence number, and whether the reply of the type is to be sent.
     int NextSequence() { return ++m_sequence; }
     bool KeepsReply(int type);
@@ -203,6 +278,13 @@ private:
     CString m_storedCopyName;
     DeleteAllHandler m_deleteAll;
     MoveAllHandler m_moveAll;
+    std::vector<CVantorFileDesc> m_sharedFiles;
+    CDataMemoryXml m_serverSettings;
+    std::vector<CString> m_backups;
+    COleDateTime m_serverTime;
+    std::set<const TestSharingClient*> m_gone;
+    std::vector<CDataMemoryXml> m_returnedSettings;
+    std::vector<TestRestoreRequest> m_restores;
 };
 
 }  // namespace test

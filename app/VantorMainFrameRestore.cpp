@@ -1,0 +1,191 @@
+// The main frame's restore of backups: a shared file's backups that the server keeps, and a local
+// file's copies in the auto-backup folders.
+
+#include "app/VantorFrameDialogs.h"
+#include "app/VantorMainFrame.h"
+#include "app/VantorUIThread.h"
+#include "document/VantorDoc.h"
+#include "document/VantorFileDesc.h"
+#include "document/VantorRemoteConnection.h"
+#include "foundation/files/UtilFileLists.h"
+#include "foundation/files/UtilPath.h"
+#include "platform/mfc/CmdUI.h"
+#include "platform/mfc/Menu.h"
+#include "platform/ui/Menu.h"
+#include "platform/win/FileSystem.h"
+#include "vocabulary/PhraseLookup.h"
+#include "vocabulary/ProgramLanguage.h"
+
+#include <array>
+#include <cmath>
+#include <mutex>
+
+namespace {
+
+constexpr UINT kRestoreWaitPhrase = 5455;
+constexpr UINT kRestorePhrase = 3912;
+constexpr UINT kRestoredPhrase = 6308;
+constexpr UINT kOkPhrase = 1;
+constexpr UINT kStartFileMenuContext = 280;
+constexpr int kFirstFileLink = 100;
+constexpr int kRestoreIconSizeClass = 2;
+constexpr int kPlacementLeft = 3;
+constexpr int kPlacementRight = 1;
+// Beyond this many days either way the clocks' difference is no span.
+constexpr double kLongestClockSpan = 3615897;
+
+struct AutoBackupFolders {
+    std::mutex lock;
+    std::array<CString, 2> folders;
+};
+
+AutoBackupFolders& TheAutoBackupFolders()
+{
+    static AutoBackupFolders folders;
+    return folders;
+}
+
+std::array<CString, 2> ReadAutoBackupFolders()
+{
+    AutoBackupFolders& shared = TheAutoBackupFolders();
+    std::lock_guard lock(shared.lock);
+    return shared.folders;
+}
+
+COleDateTimeSpan SpanToServerClock(const COleDateTime& serverTime)
+{
+    COleDateTimeSpan span = COleDateTime::GetCurrentTime() - serverTime;
+    if (span.GetStatus() == COleDateTimeSpan::valid && std::fabs(span.GetTotalDays()) > kLongestClockSpan)
+        span.m_status = COleDateTimeSpan::invalid;
+    return span;
+}
+
+// The backup over the file, through a copy beside it that takes the file's place once complete: a
+// copy that fails leaves the file as it was.
+bool ReplaceWithBackup(const CString& backup, const CString& path)
+{
+    const CString partial = MakeUniquePath(path + L".restoring");
+    // A copy that fails takes its leftover with it.
+    if (!CopyFile(backup, partial, TRUE))
+        return false;
+    if (!MoveFileEx(partial, path, MOVEFILE_REPLACE_EXISTING)) {
+        DeleteFile(partial);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void CVantorMainFrame::SetAutoBackupFolders(const CString& first, const CString& second)
+{
+    AutoBackupFolders& shared = TheAutoBackupFolders();
+    std::lock_guard lock(shared.lock);
+    shared.folders = {first, second};
+}
+
+void CVantorMainFrame::OnUpdateRestore(CCmdUI* command)
+{
+    const bool connected = GetRemoteConnection() != nullptr;
+    const bool startFileMenu =
+        command->m_pMenu != nullptr && GetMenuContextHelpId(command->m_pMenu->GetSafeHmenu()) == kStartFileMenuContext;
+    command->Enable(connected && (startFileMenu || m_thread.GetDocument() != nullptr));
+}
+
+void CVantorMainFrame::OnRestore()
+{
+    CVantorDoc* const document = m_thread.GetDocument();
+    if (GetRemoteConnection() == nullptr || document == nullptr)
+        return;
+    RestoreFromServer(document->GetFileDesc().m_strPath, GetFileButtonAnchor());
+}
+
+void CVantorMainFrame::RestoreListedFile(int index)
+{
+    CVantorRemoteConnection* const client = GetRemoteConnection();
+    if (client == nullptr)
+        return;
+    const std::vector<CVantorFileDesc> files = client->GetSharedFiles();
+    // The start area lists no other entries.
+    if (index < 0 || static_cast<size_t>(index) >= files.size())
+        return;
+    RestoreFromServer(files[static_cast<size_t>(index)].m_strPath, GetStartAreaAnchor(kFirstFileLink + index));
+}
+
+void CVantorMainFrame::RestoreFromServer(const CString& name, const RECT& anchor)
+{
+    CVantorRemoteConnection* const client = GetRemoteConnection();
+    if (client == nullptr)
+        return;
+    const CString wait = GetPhrase(kRestoreWaitPhrase);
+    const int listed = client->RequestBackupList(name);
+    if (client->WaitForReply(CVantorRemoteConnection::kMessageBackups, listed, wait, anchor) !=
+        CVantorRemoteConnection::kReplyReceived)
+        return;
+    const auto choose = GetFrameDialogs().chooseBackups;
+    CVantorRestoreChoice choice;
+    const CString title = GetPathFileTitle(name);
+    if (choose == nullptr ||
+        !choose(*this, title, client->GetBackupList(), true, SpanToServerClock(client->GetServerTime()), choice) ||
+        choice.backups.empty())
+        return;
+    const bool hasDocument = m_thread.GetDocument() != nullptr;
+    const int restored = client->SendRestoreRequest(name, hasDocument, choice);
+    client->WaitForReply(CVantorRemoteConnection::kMessageFileList, restored, wait, anchor);
+    if (!hasDocument)
+        ShowRestoredNotice(title);
+}
+
+void CVantorMainFrame::ShowRestoredNotice(const CString& fileTitle)
+{
+    CString markup;
+    markup.Format(L"|{[%s]}+{%s}+{%s}@{}+{[%s]> %s}+{2}",
+        GetPhraseImage(kRestorePhrase, kRestoreIconSizeClass).GetKeyText(), fileTitle,
+        GetPhrase(kRestoredPhrase), GetPhraseImage(kOkPhrase, kRestoreIconSizeClass).GetKeyText(),
+        GetPhrase(kOkPhrase));
+    ShowFileNotice(GetPhrase(kRestorePhrase), markup, GetStartAreaAnchor(kFirstFileLink),
+        g_bRightToLeft ? kPlacementLeft : kPlacementRight);
+}
+
+void CVantorMainFrame::RestoreFromLocalBackups(const CString& path, const RECT& /*anchor*/)
+{
+    const CString title = GetPathFileTitle(path);
+    CStringArray found;
+    for (const CString& folder : ReadAutoBackupFolders()) {
+        if (!folder.IsEmpty())
+            FindFiles(folder, found, false, CompareFilesNewestFirst, title + L"*");
+    }
+    std::vector<CString> backups;
+    for (INT_PTR index = 0; index < found.GetSize(); ++index)
+        backups.push_back(found[index]);
+    const auto choose = GetFrameDialogs().chooseBackups;
+    CVantorRestoreChoice choice;
+    if (choose == nullptr || !choose(*this, title, backups, false, COleDateTimeSpan(), choice) ||
+        choice.backups.empty())
+        return;
+    CVantorDoc* const document = m_thread.GetDocument();
+    if (document != nullptr && document->IsModified(-1) != 0 && !document->RequestSave(CString(), true))
+        return;
+    CUtilRecentList& recent = m_mdiClient.GetRecentFiles();
+    const CString folder = GetPathFolder(path);
+    for (size_t index = choice.backups.size(); index-- > 0;) {
+        const CString& backup = choice.backups[index];
+        if (document != nullptr) {
+            const CString& target = document->GetFileDesc().m_strPath;
+            if (ReplaceWithBackup(backup, target))
+                document->Restore();
+        } else {
+            const CString copy = MakeUniquePath(folder + GetPathFileName(backup));
+            if (CopyFile(backup, copy, TRUE)) {
+                CUtilRecentFile entry;
+                entry.SetPath(copy);
+                recent.AddToTop(entry);
+            }
+        }
+    }
+    if (document != nullptr)
+        return;
+    recent.SaveToProfile();
+    m_mdiClient.RefreshStartArea(CVantorMDIClient::kRedrawStartArea);
+    ShowRestoredNotice(title);
+}
