@@ -20,7 +20,7 @@
 #include "foundation/log/UtilLogWindows.h"
 #include "foundation/threads/UtilWaitable.h"
 #include "platform/ui/dialogs/MessageBox.h"
-#include "schedule/SchedMessageWindow.h"
+#include "schedule/seams/SchedMessageWindow.h"
 
 namespace {
 

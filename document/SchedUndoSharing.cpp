@@ -11,7 +11,7 @@
 #include "model/ViewOperationCodes.h"
 #include "platform/mfc/MemFile.h"
 #include "platform/win/Thread.h"
-#include "schedule/SchedMessageWindow.h"
+#include "schedule/seams/SchedMessageWindow.h"
 #include "vocabulary/LangIconText.h"
 #include "vocabulary/PhraseLookup.h"
 

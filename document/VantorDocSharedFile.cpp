@@ -10,8 +10,8 @@
 #include "model/dates/DateTexts.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/ui/WindowGeometry.h"
-#include "schedule/SchedMessageWindow.h"
-#include "schedule/SchedPostToViews.h"
+#include "schedule/seams/SchedMessageWindow.h"
+#include "schedule/seams/SchedPostToViews.h"
 #include "vocabulary/LangIconText.h"
 #include "vocabulary/PhraseLookup.h"
 

@@ -10,10 +10,10 @@
 #include "model/collections/ObjsPlannedDays.h"
 #include "model/collections/ObjsSemesters.h"
 #include "model/seams/SchedObjectStats.h"
-#include "schedule/SchedComparisonSectionList.h"
 #include "schedule/SchedObject.h"
 #include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedLessonArray.h"
+#include "schedule/comparison/SchedComparisonSectionList.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,8 +14,8 @@
 #include "platform/mfc/InvalidArgException.h"
 #include "platform/ui/WindowProperties.h"
 #include "platform/win/Thread.h"
-#include "schedule/SchedMessageWindow.h"
 #include "schedule/cells/SchedLessons.h"
+#include "schedule/seams/SchedMessageWindow.h"
 #include "vocabulary/LangIconText.h"
 #include "vocabulary/PhraseLookup.h"
 

@@ -20,11 +20,11 @@
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowState.h"
 #include "platform/win/Event.h"
-#include "schedule/SchedComparisonSectionList.h"
-#include "schedule/SchedComparisonTable.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedCellPtr.h"
+#include "schedule/comparison/SchedComparisonSectionList.h"
+#include "schedule/comparison/SchedComparisonTable.h"
 
 #include <algorithm>
 #include <vector>

@@ -8,15 +8,15 @@
 #include "model/SchedDay.h"
 #include "model/ViewOperationCodes.h"
 #include "model/seams/ObjInstitution.h"
-#include "schedule/SchedCellColorView.h"
-#include "schedule/SchedComparisonTable.h"
 #include "schedule/SchedObjectChanges.h"
-#include "schedule/SchedPostToViews.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/Schedule.h"
 #include "schedule/cells/SchedCellPtr.h"
 #include "schedule/cells/SchedDocument.h"
 #include "schedule/cells/SchedLessons.h"
+#include "schedule/comparison/SchedComparisonTable.h"
+#include "schedule/seams/SchedCellColorView.h"
+#include "schedule/seams/SchedPostToViews.h"
 
 #include <memory>
 #include <set>

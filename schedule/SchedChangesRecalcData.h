@@ -6,7 +6,7 @@
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjs.h"
 #include "platform/mfc/String.h"
-#include "schedule/SchedRecalcRecord.h"
+#include "schedule/seams/SchedRecalcRecord.h"
 
 #include <map>
 #include <memory>

@@ -4,7 +4,7 @@
 
 #include "foundation/data/DataObj.h"
 #include "model/SchedFilter.h"
-#include "schedule/SchedComparisonTable.h"
+#include "schedule/comparison/SchedComparisonTable.h"
 
 class CSchedObjectChanges {
 public:

@@ -14,11 +14,11 @@
 #include "model/seams/ObjInstitution.h"
 #include "model/seams/ObjUndoJournal.h"
 #include "schedule/SchedChanges.h"
-#include "schedule/SchedComparisonTable.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/Schedule.h"
 #include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedDocument.h"
+#include "schedule/comparison/SchedComparisonTable.h"
 
 #include <algorithm>
 #include <span>

@@ -12,11 +12,11 @@
 #include "model/Objs.h"
 #include "model/SchedDay.h"
 #include "model/seams/ObjInstitution.h"
-#include "schedule/SchedHolidayTimes.h"
 #include "schedule/Schedule.h"
 #include "schedule/browse/SchedBrowse.h"
 #include "schedule/cells/SchedCellStats.h"
 #include "schedule/cells/SchedDocument.h"
+#include "schedule/comparison/SchedHolidayTimes.h"
 
 #include <utility>
 

@@ -5,10 +5,10 @@
 #include "model/Obj.h"
 #include "model/SchedFilter.h"
 #include "model/seams/ObjUndoJournal.h"
-#include "schedule/SchedComparisonSectionList.h"
 #include "schedule/SchedScheduleSet.h"
 #include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedDocument.h"
+#include "schedule/comparison/SchedComparisonSectionList.h"
 
 #include <algorithm>
 #include <array>

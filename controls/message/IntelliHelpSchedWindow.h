@@ -4,7 +4,7 @@
 // request, its drawing callback paints the pictures numbered 1000 and above with the check states of
 // their section, and after a modal message the focus goes back where the record asks.
 
-#include "schedule/SchedMessageWindow.h"
+#include "schedule/seams/SchedMessageWindow.h"
 
 class CIntelliHelpSchedWindow final : public CSchedMessageWindow {
 public:

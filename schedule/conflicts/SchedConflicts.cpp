@@ -9,9 +9,9 @@
 #include "model/SchedFilter.h"
 #include "model/ViewOperationCodes.h"
 #include "model/seams/ObjInstitution.h"
-#include "schedule/SchedPostToViews.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedDocument.h"
+#include "schedule/seams/SchedPostToViews.h"
 
 namespace {
 

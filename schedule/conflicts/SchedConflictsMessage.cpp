@@ -3,13 +3,13 @@
 #include "model/Obj.h"
 #include "model/seams/ObjUndoJournal.h"
 #include "platform/ui/FocusAndCapture.h"
-#include "schedule/SchedCellColorView.h"
-#include "schedule/SchedMessageWindow.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
 #include "schedule/conflicts/SchedConflictMessage.h"
 #include "schedule/conflicts/SchedConflictTexts.h"
 #include "schedule/conflicts/SchedConflictsOrder.h"
+#include "schedule/seams/SchedCellColorView.h"
+#include "schedule/seams/SchedMessageWindow.h"
 
 #include <memory>
 #include <optional>

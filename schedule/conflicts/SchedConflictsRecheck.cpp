@@ -8,10 +8,10 @@
 #include "model/ViewOperationCodes.h"
 #include "model/collections/ObjsSemesters.h"
 #include "model/seams/ObjInstitution.h"
-#include "schedule/SchedPostToViews.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedDocument.h"
 #include "schedule/conflicts/SchedConflicts.h"
+#include "schedule/seams/SchedPostToViews.h"
 
 #include <utility>
 

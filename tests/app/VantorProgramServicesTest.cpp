@@ -4,7 +4,7 @@
 #include "foundation/data/DataStringID.h"
 #include "foundation/data/UtilMessageDlg.h"
 #include "platform/ui/dialogs/MessageBox.h"
-#include "schedule/SchedMessageWindow.h"
+#include "schedule/seams/SchedMessageWindow.h"
 #include "tests/support/FileTestFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/MessagePump.h"
-#include "schedule/SchedMessageWindow.h"
+#include "schedule/seams/SchedMessageWindow.h"
 
 #include <functional>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "model/ViewOperationCodes.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/ui/WindowGeometry.h"
-#include "schedule/SchedMessageWindow.h"
+#include "schedule/seams/SchedMessageWindow.h"
 #include "tests/document/TestAnsweringMessageWindow.h"
 #include "tests/document/TestDocFileSchool.h"
 #include "tests/document/TestDocFrame.h"

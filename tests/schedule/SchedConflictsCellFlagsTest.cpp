@@ -1,9 +1,9 @@
 #include "foundation/data/ObjKinds.h"
 #include "model/SchedDay.h"
 #include "model/SchedFilter.h"
-#include "schedule/SchedComparisonSectionList.h"
-#include "schedule/SchedComparisonTable.h"
 #include "schedule/Schedule.h"
+#include "schedule/comparison/SchedComparisonSectionList.h"
+#include "schedule/comparison/SchedComparisonTable.h"
 #include "schedule/conflicts/SchedConflictKinds.h"
 #include "tests/schedule/TestConflictChecks.h"
 

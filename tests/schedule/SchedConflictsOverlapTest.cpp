@@ -1,7 +1,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjSet.h"
-#include "schedule/SchedComparisonSectionList.h"
+#include "schedule/comparison/SchedComparisonSectionList.h"
 #include "schedule/conflicts/SchedConflictKinds.h"
 #include "tests/schedule/TestConflictChecks.h"
 

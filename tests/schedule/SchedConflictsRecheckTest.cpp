@@ -4,7 +4,7 @@
 #include "foundation/threads/UtilProgress.h"
 #include "platform/ui/MessageClock.h"
 #include "schedule/conflicts/SchedConflictMessage.h"
-#include "schedule/SchedMessageWindow.h"
+#include "schedule/seams/SchedMessageWindow.h"
 #include "tests/foundation/threads/TestProgressWindows.h"
 #include "tests/schedule/TestConflictChecks.h"
 #include "tests/schedule/TestConflictViews.h"

@@ -1,6 +1,6 @@
 #include "foundation/data/ObjKinds.h"
 #include "model/ObjSet.h"
-#include "schedule/SchedComparisonSectionList.h"
+#include "schedule/comparison/SchedComparisonSectionList.h"
 #include "schedule/conflicts/SchedConflictKinds.h"
 #include "tests/schedule/TestConflictChecks.h"
 

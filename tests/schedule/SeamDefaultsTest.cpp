@@ -1,11 +1,11 @@
 // What the schedule model's seams answer before start-up installs them: each default once, answering
 // safely, so that a program or test that has not installed a seam yet never crashes in it.
 
-#include "schedule/SchedCellColorView.h"
-#include "schedule/SchedMessageWindow.h"
 #include "schedule/cells/SchedDocument.h"
 #include "schedule/conflicts/SchedConflict.h"
 #include "schedule/conflicts/SchedConflictsOrder.h"
+#include "schedule/seams/SchedCellColorView.h"
+#include "schedule/seams/SchedMessageWindow.h"
 
 #include "tests/support/SeamDefaultCases.h"
 

@@ -7,8 +7,8 @@
 
 #include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedCellPtr.h"
-#include "schedule/SchedComparisonSectionList.h"
-#include "schedule/SchedComparisonTable.h"
+#include "schedule/comparison/SchedComparisonSectionList.h"
+#include "schedule/comparison/SchedComparisonTable.h"
 #include "schedule/conflicts/SchedConflictKinds.h"
 #include "schedule/conflicts/SchedConflicts.h"
 #include "schedule/SchedSchedules.h"

@@ -16,10 +16,10 @@
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowProcedure.h"
 #include "schedule/SchedChangesRecalcData.h"
-#include "schedule/SchedMessageWindow.h"
 #include "schedule/cells/SchedCell.h"
 #include "schedule/conflicts/SchedConflictMessage.h"
 #include "schedule/conflicts/SchedConflictsRecalcData.h"
+#include "schedule/seams/SchedMessageWindow.h"
 #include "tests/document/TestAppThreads.h"
 #include "tools/BenchSeconds.h"
 

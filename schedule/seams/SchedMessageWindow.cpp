@@ -1,4 +1,4 @@
-#include "schedule/SchedMessageWindow.h"
+#include "schedule/seams/SchedMessageWindow.h"
 
 #include <atomic>
 

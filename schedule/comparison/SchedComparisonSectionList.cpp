@@ -1,6 +1,6 @@
-#include "schedule/SchedComparisonSectionList.h"
+#include "schedule/comparison/SchedComparisonSectionList.h"
 
-#include "schedule/SchedHolidayTimes.h"
+#include "schedule/comparison/SchedHolidayTimes.h"
 
 #include <iterator>
 

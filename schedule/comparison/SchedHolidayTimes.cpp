@@ -1,4 +1,4 @@
-#include "schedule/SchedHolidayTimes.h"
+#include "schedule/comparison/SchedHolidayTimes.h"
 
 #include "foundation/data/DataObj.h"
 #include "foundation/data/ObjKinds.h"

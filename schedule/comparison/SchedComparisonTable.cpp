@@ -1,4 +1,4 @@
-#include "schedule/SchedComparisonTable.h"
+#include "schedule/comparison/SchedComparisonTable.h"
 
 #include "schedule/cells/SchedLessonArray.h"
 #include "schedule/cells/SchedLessons.h"

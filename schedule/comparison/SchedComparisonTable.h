@@ -5,7 +5,7 @@
 #include "foundation/data/DataObj.h"
 #include "model/SchedFilter.h"
 #include "model/SchedTime.h"
-#include "schedule/SchedComparisonSectionList.h"
+#include "schedule/comparison/SchedComparisonSectionList.h"
 
 #include <map>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "schedule/SchedCellColorView.h"
+#include "schedule/seams/SchedCellColorView.h"
 
 namespace {
 
