@@ -164,6 +164,8 @@ BEGIN_MESSAGE_MAP(CVantorMainFrame, CMDIFrameWnd)
     ON_WM_MOUSEWHEEL()
     ON_WM_WINDOWPOSCHANGING()
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CVantorMainFrame::OnToolTipText)
+    ON_COMMAND(kImportCommand, &CVantorMainFrame::OnImport)
+    ON_COMMAND(kImportKeyCommand, &CVantorMainFrame::OnImport)
 END_MESSAGE_MAP()
 
 CVantorMainFrame::CVantorMainFrame(CVantorUIThread& thread)
@@ -227,6 +229,7 @@ int CVantorMainFrame::BuildFrame()
     SetBarStyles();
     DockBars();
     PrepareStatusIndicators();
+    ResetSpareIndicators();
     if (CDC* const dc = GetDC()) {
         m_pUIFont = GetUIFont(true)->GetFontForDC(dc);
         ReleaseDC(dc);

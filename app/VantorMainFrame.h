@@ -385,4 +385,28 @@ private:
     CCtrlToolBar m_wndReportsBar;
     CCtrlToolBar m_wndConstraintsBar;
     CCtrlStatusBar m_wndStatusBar;
+
+    // The frame's services: the spare indicators, the database dialog's keys, the preview's end, Import.
+public:
+    // Import, from the menu and from its key.
+    static constexpr UINT kImportCommand = 3968;
+    static constexpr UINT kImportKeyCommand = 33582;
+
+    // Entries 3 and 4 of the status bar's indicators answer to no id (the view names them while it
+    // shows its panes there); a bar without those entries is left as it is.
+    void ResetSpareIndicators();
+    // The database dialog names its window while it is open, and null as it closes.
+    void SetDatabaseDialog(CWnd* dialog) { m_pDatabaseDialog = dialog; }
+    CWnd* GetDatabaseDialog() const { return m_pDatabaseDialog; }
+    // As the print preview ends: the open database dialog takes the input again, and the four bars
+    // show only with a document window.
+    void OnSetPreviewMode(BOOL preview, CPrintPreviewState* state) override;
+
+protected:
+    // While the database dialog is open, the keys that reach the frame are the dialog's.
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnImport();
+
+private:
+    CWnd* m_pDatabaseDialog = nullptr;
 };
