@@ -25,6 +25,7 @@
 #include "platform/mfc/View.h"
 #include "platform/ui/Notifications.h"
 #include "platform/ui/WindowClass.h"
+#include "platform/ui/controls/ComboBox.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 #include "vocabulary/WindowTranslation.h"
@@ -166,6 +167,9 @@ BEGIN_MESSAGE_MAP(CVantorMainFrame, CMDIFrameWnd)
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CVantorMainFrame::OnToolTipText)
     ON_COMMAND(kImportCommand, &CVantorMainFrame::OnImport)
     ON_COMMAND(kImportKeyCommand, &CVantorMainFrame::OnImport)
+    ON_COMMAND(CVantorSettingsTree::kId, &CVantorMainFrame::OnConfiguration)
+    ON_CONTROL(CBN_SELCHANGE, CVantorSettingsTree::kId, &CVantorMainFrame::OnConfigurationChanged)
+    ON_CONTROL(CBN_CLOSEUP, CVantorSettingsTree::kId, &CVantorMainFrame::OnConfigurationCloseUp)
 END_MESSAGE_MAP()
 
 CVantorMainFrame::CVantorMainFrame(CVantorUIThread& thread)
@@ -214,7 +218,7 @@ int CVantorMainFrame::BuildFrame()
         m_skin.ButtonState(button) = SKIN_NORMAL;
     m_skin.ButtonState(SKIN_CAPTION_MENU) = SKIN_HIDDEN;
     CreateCaptionStrip();
-    m_settings.Create(m_wndCaptionStrip, *this);
+    m_settings.Create(*this);
     CreateCaptionButtons();
     m_settings.BuildRows();
     // Frames are built on their own threads, two at once at times: the brushes are made once.
