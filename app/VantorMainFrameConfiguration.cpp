@@ -34,7 +34,7 @@ constexpr UINT kRestartTipPhrase = 5827;
 constexpr UINT kRestartNowPhrase = 6083;
 constexpr int kRestartTipTime = 4500;
 constexpr int kRestartTipPlacement = 1;
-constexpr int kButtonImageSize = 2;
+constexpr int kRestartButtonImageSize = 2;
 constexpr UINT kConfigurationTipPhrase = 6054;
 constexpr UINT kHereIconPhrase = 5732;
 constexpr int kConfigurationTipTime = 6000;
@@ -160,7 +160,7 @@ void CVantorMainFrame::ShowRestartTip()
 {
     const RECT button = GetConfigurationButtonRect();
     ShowTipWithButton(GetPhrase(kRestartTipPhrase), &button, kRestartTipTime, kRestartTipPlacement, m_hWnd, 0,
-        GetPhrase(kRestartNowPhrase), GetPhraseImage(kRestartNowPhrase, kButtonImageSize), kRestartNowPhrase);
+        GetPhrase(kRestartNowPhrase), GetPhraseImage(kRestartNowPhrase, kRestartButtonImageSize), kRestartNowPhrase);
 }
 
 void CVantorMainFrame::ShowConfigurationTip()

@@ -25,8 +25,8 @@
 namespace test {
 namespace {
 
-constexpr LPCTSTR kOptions = L"Options";
-constexpr int kUnset = -1000;
+constexpr LPCTSTR kConfigurationOptions = L"Options";
+constexpr int kNotStored = -1000;
 
 // Counts the repaints of its frame.
 class NcPaintCountingFrame final : public CVantorMainFrame {
@@ -80,8 +80,8 @@ protected:
         frame.SendMessage(WM_COMMAND, MAKEWPARAM(CVantorSettingsTree::kId, CBN_SELCHANGE),
             reinterpret_cast<LPARAM>(TreeOf(frame).m_hWnd));
     }
-    static int Stored(LPCTSTR key) { return static_cast<int>(AfxGetApp()->GetProfileInt(kOptions, key, kUnset)); }
-    static void Forget(LPCTSTR key) { AfxGetApp()->WriteProfileString(kOptions, key, nullptr); }
+    static int Stored(LPCTSTR key) { return static_cast<int>(AfxGetApp()->GetProfileInt(kConfigurationOptions, key, kNotStored)); }
+    static void Forget(LPCTSTR key) { AfxGetApp()->WriteProfileString(kConfigurationOptions, key, nullptr); }
     static CRect ButtonOnScreen(CVantorMainFrame& frame)
     {
         CRect window;
@@ -173,7 +173,7 @@ TEST_F(ConfigurationTest, TheLanguageIsStoredWithoutItsPartInParentheses)
     for (const auto& c : cases) {
         SetValueText(frame, CVantorSettingsTree::kLanguage, c.shown);
         TellChanged(frame);
-        EXPECT_EQ(AfxGetApp()->GetProfileString(kOptions, L"Language", L"none"), CString(c.stored));
+        EXPECT_EQ(AfxGetApp()->GetProfileString(kConfigurationOptions, L"Language", L"none"), CString(c.stored));
     }
 }
 
@@ -181,7 +181,7 @@ TEST_F(ConfigurationTest, AFontSizeThatIsNoWholeNumberOfTheEditorsRangeLeavesThe
 {
     CVantorMainFrame& frame = ShownFrame();
     for (const wchar_t* text : {L"abc", L"40", L"7", L"0", L"", L"11.5", L"-12"}) {
-        AfxGetApp()->WriteProfileInt(kOptions, L"FontSize", 120);
+        AfxGetApp()->WriteProfileInt(kConfigurationOptions, L"FontSize", 120);
         SetValueText(frame, CVantorSettingsTree::kFontSize, text);
         TellChanged(frame);
         EXPECT_EQ(Stored(L"FontSize"), 120) << static_cast<const char*>(CStringA(text));
@@ -200,8 +200,8 @@ TEST_F(ConfigurationTest, WithoutACheckedRowTheStyleAndImageStyleFallBackAndTheO
         for (HTREEITEM row = CCtrlTree::GetChildItem(tree.FindItemByData(group, TVI_ROOT, false)); row != nullptr;
              row = CCtrlTree::GetNextSiblingItem(row, false))
             tree.SetCheck(row, false, 0, false);
-    AfxGetApp()->WriteProfileInt(kOptions, L"12HourFormat", 1);
-    AfxGetApp()->WriteProfileInt(kOptions, L"WeekNumbering", 0);
+    AfxGetApp()->WriteProfileInt(kConfigurationOptions, L"12HourFormat", 1);
+    AfxGetApp()->WriteProfileInt(kConfigurationOptions, L"WeekNumbering", 0);
     TellChanged(frame);
     EXPECT_EQ(Stored(L"Style"), 1);
     EXPECT_EQ(Stored(L"ImageStyle"), 0);

@@ -128,7 +128,7 @@ class DocumentFrameServicesTest : public DocumentWindowTest {};
 
 // A status bar with the two entries that a view fills while it shows its panes there.
 constexpr UINT kFiveIndicators[] = {0, ID_INDICATOR_CONNECTION, ID_INDICATOR_DATE, 20144, 20145};
-constexpr UINT kNoPane = static_cast<UINT>(-1);
+constexpr UINT kIndicatorWithoutPane = static_cast<UINT>(-1);
 
 std::vector<UINT> PaneIds(const CStatusBar& bar, int count)
 {
@@ -492,7 +492,7 @@ TEST_F(DocumentFrameServicesTest, AClickOnTheConnectionIndicatorSavesThroughTheV
 TEST_F(MainFrameServicesTest, TheSpareIndicatorsAnswerToNoIdOnceTheFrameIsMade)
 {
     const CStatusBar& five = BuildFrame<FiveIndicatorFrame>(m_owner.m_thread).GetStatusBar();
-    EXPECT_EQ(PaneIds(five, 5), (std::vector<UINT>{0, ID_INDICATOR_CONNECTION, ID_INDICATOR_DATE, kNoPane, kNoPane}));
+    EXPECT_EQ(PaneIds(five, 5), (std::vector<UINT>{0, ID_INDICATOR_CONNECTION, ID_INDICATOR_DATE, kIndicatorWithoutPane, kIndicatorWithoutPane}));
     EXPECT_EQ(five.CommandToIndex(20144), -1);
     // A bar of three entries has none to reset.
     CVantorMainFrame& frame = BuildFrame();
@@ -504,7 +504,7 @@ TEST_F(DocumentFrameServicesTest, OpeningAFileAndClosingItsWindowLeaveTheSpareIn
 {
     CCtrlStatusBar& bar = Frame().GetStatusBar();
     ASSERT_TRUE(bar.SetIndicators(kFiveIndicators, static_cast<int>(std::size(kFiveIndicators))));
-    const std::vector<UINT> reset{0, ID_INDICATOR_CONNECTION, ID_INDICATOR_DATE, kNoPane, kNoPane};
+    const std::vector<UINT> reset{0, ID_INDICATOR_CONNECTION, ID_INDICATOR_DATE, kIndicatorWithoutPane, kIndicatorWithoutPane};
     WriteTimetable(L"a.plorx8");
     Open(L"a.plorx8");
     ASSERT_NE(Frame().GetView(), nullptr);
