@@ -8,11 +8,13 @@
 #include "controls/tree/CtrlTree.h"
 #include "model/dates/WeekdayChoices.h"
 #include "platform/mfc/WinApp.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "tests/app/TestMainFrame.h"
 #include "tests/app/TestShownTip.h"
 #include "tests/support/ScopedValue.h"
+#include "tests/support/ui/InputScript.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
@@ -256,6 +258,32 @@ TEST_F(ConfigurationTest, AChangeWithThePopupOpenOffersTheRestartAndTheChoosingC
         WaitOnClock(clock, 1500);
         EXPECT_EQ(ShownTip(), nullptr) << "gone after it";
     }
+}
+
+TEST_F(ConfigurationTest, AClickOnAThemeInTheOpenPopupStoresItAndClosesThePopupWithoutTheRestart)
+{
+    ManualClock clock;
+    CVantorMainFrame& frame = ShownFrame();
+    CCtrlDrop& drop = frame.GetSettingsTree().GetDrop();
+    Forget(L"Style");
+    frame.SendMessage(WM_COMMAND, CVantorSettingsTree::kId);
+    ASSERT_TRUE(drop.IsDropped());
+    PumpUntilIdle();
+    CCtrlTree& tree = TreeOf(frame);
+    const HTREEITEM theme = Row(frame, 3, CVantorSettingsTree::kColorGroup);
+    ASSERT_FALSE(tree.GetCheck(theme));
+    CPoint row = tree.GetRowRect(theme, true, -1, false, 0).CenterPoint();
+    tree.ClientToScreen(&row);
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    MoveTo(row);
+    Click(row);
+    PumpUntilIdle();
+    MoveTo(pointer);
+    EXPECT_FALSE(drop.IsDropped());
+    EXPECT_EQ(Stored(L"Style"), 3);
+    WaitOnClock(clock, 100);
+    EXPECT_EQ(ShownTip(), nullptr);
 }
 
 TEST_F(ConfigurationTest, TheFirstRunsBalloonPointsAtTheButtonOnlyWithTheFlag)
