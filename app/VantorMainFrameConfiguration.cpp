@@ -56,7 +56,7 @@ std::optional<DWORD> FirstCheckedSettingValue(CCtrlTree& tree, DWORD group, DWOR
 // The data word of the group's first checked child; none without the group or a checked child.
 std::optional<DWORD> CheckedSettingChild(CCtrlTree& tree, DWORD group)
 {
-    const HTREEITEM parent = tree.FindItemByData(group, TVI_ROOT, true);
+    const HTREEITEM parent = tree.FindItemByData(group, TVI_ROOT, false);
     const HTREEITEM checked = parent != nullptr ? tree.GetFirstCheckedChild(parent) : nullptr;
     if (checked == nullptr)
         return std::nullopt;
