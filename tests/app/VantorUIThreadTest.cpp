@@ -304,7 +304,7 @@ TEST_F(UIThreadTest, ANewWindowOpensAt1024By768CentredNotAtTheStoredPlacement)
 }
 
 // The process's first window after the profile had no image style, or a later start's.
-class FirstRunTest : public UIThreadTest {
+class FirstRunThreadTest : public UIThreadTest {
 protected:
     // Whether a balloon owned by the new window is up once the balloons' show delay has passed; the
     // window is closed after.
@@ -332,12 +332,12 @@ protected:
     }
 };
 
-TEST_F(FirstRunTest, TheFirstRunsWindowPointsAtItsConfigurationButton)
+TEST_F(FirstRunThreadTest, TheFirstRunsWindowPointsAtItsConfigurationButton)
 {
     EXPECT_TRUE(NewWindowShowsABalloon(true));
 }
 
-TEST_F(FirstRunTest, ALaterRunsWindowShowsNoBalloon)
+TEST_F(FirstRunThreadTest, ALaterRunsWindowShowsNoBalloon)
 {
     EXPECT_FALSE(NewWindowShowsABalloon(false));
 }
