@@ -323,8 +323,12 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         // Served after the balloon's timer.
         SendMessage(frame, WM_NULL, 0, 0);
-        const HWND tip = CCtrlTip::CurrentTipWindow();
-        const bool shown = tip != nullptr && ::GetWindow(tip, GW_OWNER) == frame;
+        const auto ownBalloon = [frame] {
+            const HWND tip = CCtrlTip::CurrentTipWindow();
+            return tip != nullptr && ::GetWindow(tip, GW_OWNER) == frame;
+        };
+        // A loaded machine may serve the balloon's timer later still.
+        const bool shown = firstRun ? Eventually(ownBalloon) : ownBalloon();
         PostMessage(frame, WM_CLOSE, 0, 0);
         EXPECT_TRUE(HiddenWindowAskedToClose());
         HideTip();
