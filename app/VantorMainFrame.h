@@ -393,12 +393,11 @@ public:
     static constexpr UINT kImportCommand = 3968;
     static constexpr UINT kImportKeyCommand = 33582;
 
-    // Entries 3 and 4 of the status bar's indicators answer to no id (the view names them while it
-    // shows its panes there); a bar without those entries is left as it is.
+    // The spare entries 3 and 4 of the status bar's indicators answer to no id; a bar without those
+    // entries is left as it is.
     void ResetSpareIndicators();
     // The database dialog names its window while it is open, and null as it closes.
     void SetDatabaseDialog(CWnd* dialog) { m_pDatabaseDialog = dialog; }
-    CWnd* GetDatabaseDialog() const { return m_pDatabaseDialog; }
     // As the print preview ends: the open database dialog takes the input again, and the four bars
     // show only with a document window.
     void OnSetPreviewMode(BOOL preview, CPrintPreviewState* state) override;

@@ -32,7 +32,7 @@ constexpr int kLocalFileImage = 2;
 constexpr int kBothWaysImage = 3;
 constexpr int kOneWayImage = 4;
 constexpr int kServerTextTime = 4000;
-// The entries of the indicators that the view fills while it shows its panes.
+// The indicators' spare entries.
 constexpr std::array kSpareIndicators{3, 4};
 
 CString StatusTextOf(CString text)

@@ -126,7 +126,7 @@ protected:
 
 class DocumentFrameServicesTest : public DocumentWindowTest {};
 
-// A status bar with the two entries that a view fills while it shows its panes there.
+// A status bar whose two spare entries are named.
 constexpr UINT kFiveIndicators[] = {0, ID_INDICATOR_CONNECTION, ID_INDICATOR_DATE, 20144, 20145};
 constexpr UINT kIndicatorWithoutPane = static_cast<UINT>(-1);
 
@@ -509,7 +509,7 @@ TEST_F(DocumentFrameServicesTest, OpeningAFileAndClosingItsWindowLeaveTheSpareIn
     Open(L"a.plorx8");
     ASSERT_NE(Frame().GetView(), nullptr);
     EXPECT_EQ(PaneIds(bar, 5), reset);
-    // The view names its panes, which go with its window.
+    // Panes that name themselves there answer to no id once the window is closed.
     bar.SetPaneInfo(3, 20144, SBPS_NORMAL, 40);
     bar.SetPaneInfo(4, 20145, SBPS_NORMAL, 40);
     ASSERT_TRUE(Frame().CloseDocumentWindow());
