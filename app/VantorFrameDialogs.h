@@ -1,10 +1,12 @@
 #pragma once
 // The windows of later layers that the main frame opens around its documents: the loading window
 // that covers the frame while a document window is built, the database dialog, and the import of
-// data files dropped on the frame. Each layer installs its part as the program starts; until one is
-// installed, nothing covers the frame while it loads (its progress runs on the status bar), the
-// Database command leaves the window as it is, and dropped data files are not imported; the server's
-// users and announcements are not edited and a restore chooses nothing, as when cancelled.
+// data files dropped on the frame or chosen in the import dialog, the server's users and announcements,
+// and the choice of backups to restore. Each layer installs its part as the program starts; until one
+// is installed, nothing covers the frame while it loads (its progress runs on the status bar), the
+// Database command leaves the window as it is, dropped data files are not imported, Import does
+// nothing, the server's users and announcements are not edited and a restore chooses nothing, as when
+// cancelled.
 
 #include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"
@@ -33,7 +35,8 @@ public:
 struct CVantorFrameDialogs {
     // keepsPicture: it shows a picture of the frame's window as it was, which it fades out from.
     std::unique_ptr<CVantorLoadingWindow> (*makeLoadingWindow)(bool keepsPicture) = nullptr;
-    // The database dialog, modally, for the frame.
+    // The database dialog, modally, for the frame; while its window is open the dialog names it to the
+    // frame (CVantorMainFrame::SetDatabaseDialog), and null as it closes.
     void (*runDatabaseDialog)(CVantorMainFrame& frame) = nullptr;
     // Whether the dialog is the import's; the files (full paths joined by "|") added to it, or an
     // import of the frame's document started with them.
@@ -48,6 +51,9 @@ struct CVantorFrameDialogs {
     // the local clock to the server's; true when confirmed, the chosen backups in the choice.
     bool (*chooseBackups)(CVantorMainFrame& frame, const CString& fileTitle, const std::vector<CString>& backups,
                           bool fromServer, const COleDateTimeSpan& span, CVantorRestoreChoice& choice) = nullptr;
+    // The import dialog for the calling thread's document, with the file named (empty for none); it
+    // does nothing when the thread has no document.
+    void (*openImportDialog)(const CString& file) = nullptr;
 };
 
 // Empty parts remove them.

@@ -25,6 +25,7 @@
 #include "platform/mfc/View.h"
 #include "platform/ui/Notifications.h"
 #include "platform/ui/WindowClass.h"
+#include "platform/ui/controls/ComboBox.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 #include "vocabulary/WindowTranslation.h"
@@ -175,6 +176,11 @@ BEGIN_MESSAGE_MAP(CVantorMainFrame, CMDIFrameWnd)
     ON_MESSAGE(WM_APP_SHARING_ANNOUNCEMENTS, &CVantorMainFrame::OnSharingAnnouncements)
     ON_MESSAGE(WM_APP_FRAME_LAYOUT_FLAG, &CVantorMainFrame::OnFrameLayoutFlag)
     ON_MESSAGE(WM_APP_REDRAW_START_AREA, &CVantorMainFrame::OnSetExitCode)
+    ON_COMMAND(kImportCommand, &CVantorMainFrame::OnImport)
+    ON_COMMAND(kImportKeyCommand, &CVantorMainFrame::OnImport)
+    ON_COMMAND(CVantorSettingsTree::kId, &CVantorMainFrame::OnConfiguration)
+    ON_CONTROL(CBN_SELCHANGE, CVantorSettingsTree::kId, &CVantorMainFrame::OnConfigurationChanged)
+    ON_CONTROL(CBN_CLOSEUP, CVantorSettingsTree::kId, &CVantorMainFrame::OnConfigurationCloseUp)
 END_MESSAGE_MAP()
 
 CVantorMainFrame::CVantorMainFrame(CVantorUIThread& thread)
@@ -223,7 +229,7 @@ int CVantorMainFrame::BuildFrame()
         m_skin.ButtonState(button) = SKIN_NORMAL;
     m_skin.ButtonState(SKIN_CAPTION_MENU) = SKIN_HIDDEN;
     CreateCaptionStrip();
-    m_settings.Create(m_wndCaptionStrip, *this);
+    m_settings.Create(*this);
     CreateCaptionButtons();
     m_settings.BuildRows();
     // Frames are built on their own threads, two at once at times: the brushes are made once.
@@ -238,6 +244,7 @@ int CVantorMainFrame::BuildFrame()
     SetBarStyles();
     DockBars();
     PrepareStatusIndicators();
+    ResetSpareIndicators();
     if (CDC* const dc = GetDC()) {
         m_pUIFont = GetUIFont(true)->GetFontForDC(dc);
         ReleaseDC(dc);

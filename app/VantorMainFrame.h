@@ -441,4 +441,42 @@ public:
 
 private:
     CVantorViewManager m_wndViewManager;
+    // The frame's services (the spare indicators, the database dialog's keys, the preview's end, Import)
+    // and the Configuration drop-down.
+public:
+    // Import, from the menu and from its key.
+    static constexpr UINT kImportCommand = 3968;
+    static constexpr UINT kImportKeyCommand = 33582;
+
+    // The spare entries 3 and 4 of the status bar's indicators answer to no id; a bar without those
+    // entries is left as it is.
+    void ResetSpareIndicators();
+    // The database dialog names its window while it is open, and null as it closes.
+    void SetDatabaseDialog(CWnd* dialog) { m_pDatabaseDialog = dialog; }
+    // As the print preview ends: the open database dialog takes the input again, and the four bars
+    // show only with a document window.
+    void OnSetPreviewMode(BOOL preview, CPrintPreviewState* state) override;
+    // The balloon at the Configuration button that offers to restart now, its button answered as
+    // WM_APP_TIP_COMMAND 6083.
+    void ShowRestartTip();
+    // The first run's balloon at the Configuration button; nothing on a later run.
+    void ShowConfigurationTip();
+
+protected:
+    // While the database dialog is open, the keys that reach the frame are the dialog's.
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnImport();
+    // The settings tree's popup at the Configuration caption button.
+    void OnConfiguration();
+    // The caption, with the button, painted again.
+    void OnConfigurationCloseUp();
+    // Every setting the tree shows stored in the profile for the next start; the restart balloon unless
+    // the popup is closing after the click that chose.
+    void OnConfigurationChanged();
+
+private:
+    // In screen coordinates.
+    RECT GetConfigurationButtonRect();
+
+    CWnd* m_pDatabaseDialog = nullptr;
 };

@@ -88,6 +88,7 @@ BOOL CVantorMainFrame::OpenDocument(CVantorFileDesc desc, CDataContainerFile* re
 {
     UpdateWindow();
     CloseDocument();
+    ResetSpareIndicators();
     const bool local = received == nullptr;
     CVantorDoc* document = nullptr;
     for (int attempt = 1; document == nullptr; ++attempt) {
@@ -271,6 +272,7 @@ void CVantorMainFrame::ReturnToStartState()
     for (CCtrlToolBar* bar : {&m_wndEditBar, &m_wndDatabaseBar, &m_wndReportsBar, &m_wndConstraintsBar})
         ShowControlBar(bar, FALSE, FALSE);
     HideDocumentButtons();
+    ResetSpareIndicators();
     m_mdiClient.GetStartPage().ShowWindow(SW_SHOW);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
     m_mdiClient.RefreshStartArea(CVantorMDIClient::kRedrawStartArea);

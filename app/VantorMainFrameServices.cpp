@@ -1,9 +1,11 @@
 // The main frame's services: the routing to the view, the status-bar prompts and toolbar tips, the
-// help, web and mail commands, the answers of balloons and labels, and the window's limits.
+// help, web and mail commands, the answers of balloons and labels, the window's limits, the database
+// dialog's keys and the print preview's end, and Import.
 
 #include "app/VantorMainFrame.h"
 
 #include "app/VantorApp.h"
+#include "app/VantorFrameDialogs.h"
 #include "app/VantorUIThread.h"
 #include "controls/CtrlStatic.h"
 #include "controls/MakerAddresses.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/Notifications.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/SystemMetrics.h"
+#include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowState.h"
 #include "vocabulary/CommandTips.h"
 #include "vocabulary/PhraseLookup.h"
@@ -219,4 +222,36 @@ void CVantorMainFrame::OnWindowPosChanging(WINDOWPOS* position)
     position->cx = std::min(position->cx, static_cast<int>(area.right - area.left) + 2 * frame);
     position->cy = std::min(position->cy, static_cast<int>(area.bottom - area.top) + 2 * frame);
     CMDIFrameWnd::OnWindowPosChanging(position);
+}
+
+LRESULT CVantorMainFrame::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_pDatabaseDialog != nullptr && (message == WM_CHAR || message == WM_KEYDOWN))
+        return CallWindowProcedure(m_pDatabaseDialog->m_hWnd, message, wParam, lParam);
+    return CMDIFrameWnd::DefWindowProc(message, wParam, lParam);
+}
+
+void CVantorMainFrame::OnSetPreviewMode(BOOL preview, CPrintPreviewState* state)
+{
+    CMDIFrameWnd::OnSetPreviewMode(preview, state);
+    if (preview)
+        return;
+    // The preview ran instead of the dialog, which had the frame disabled.
+    if (m_pDatabaseDialog != nullptr) {
+        EnableWindow(FALSE);
+        m_pDatabaseDialog->EnableWindow(TRUE);
+        m_pDatabaseDialog->SetFocus();
+    }
+    const bool documentWindow = GetChildFrame() != nullptr;
+    for (CCtrlToolBar* bar : {&m_wndEditBar, &m_wndDatabaseBar, &m_wndReportsBar, &m_wndConstraintsBar}) {
+        ShowControlBar(bar, FALSE, FALSE);
+        if (documentWindow)
+            ShowControlBar(bar, TRUE, FALSE);
+    }
+}
+
+void CVantorMainFrame::OnImport()
+{
+    if (const auto open = GetFrameDialogs().openImportDialog)
+        open(CString());
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/controls/Static.h"
 #include "vocabulary/ProgramLanguage.h"
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -31,6 +32,8 @@ constexpr int kLocalFileImage = 2;
 constexpr int kBothWaysImage = 3;
 constexpr int kOneWayImage = 4;
 constexpr int kServerTextTime = 4000;
+// The indicators' spare entries.
+constexpr std::array kSpareIndicators{3, 4};
 
 CString StatusTextOf(CString text)
 {
@@ -52,6 +55,18 @@ void CVantorMainFrame::PrepareStatusIndicators()
     label.SetClickNotify(true, this);
     label.SetImage(CGrfxImage(FindImageList(kIndicatorImages), kIdleImage, 1));
     SetStatusPane(m_nDatePane, CString(), false);
+}
+
+void CVantorMainFrame::ResetSpareIndicators()
+{
+    for (const int entry : kSpareIndicators) {
+        UINT id = 0;
+        UINT style = 0;
+        int width = 0;
+        m_wndStatusBar.GetPaneInfo(entry, id, style, width);
+        // A pane the bar lacks is not set.
+        m_wndStatusBar.SetPaneInfo(entry, static_cast<UINT>(-1), style, width);
+    }
 }
 
 void CVantorMainFrame::ShowStatusText(const CString& text, const CGrfxImage& image)

@@ -1,5 +1,5 @@
 #pragma once
-// The settings drop-down of a main frame's caption strip: a drop field whose one page is a tree of the
+// The settings drop-down of a main frame's caption: a drop field whose one page is a tree of the
 // user's display settings (language, style, colour theme, font size, time and date formats, first day
 // of the week, week numbering, tooltips), each group's row checked or written from the process-wide
 // value it shows. The tree's notifications go to the frame; as the owner of the tree's model this
@@ -38,8 +38,9 @@ public:
     CVantorSettingsTree(const CVantorSettingsTree&) = delete;
     CVantorSettingsTree& operator=(const CVantorSettingsTree&) = delete;
 
-    // The field in the strip, its tree telling the frame.
-    bool Create(CWnd& captionStrip, CWnd& frame);
+    // The field and its tree telling the frame: the field is the Configuration caption button's, and
+    // a bar does not pass on the notifications of the controls in it.
+    bool Create(CWnd& frame);
     // The column and the rows from the current settings, and the popup's size.
     void BuildRows();
 

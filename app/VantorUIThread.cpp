@@ -186,6 +186,7 @@ BOOL CVantorUIThread::InitInstance()
     m_pMainWnd->ShowWindow(SW_SHOW);
     m_pMainWnd->UpdateWindow();
     m_pMainWnd->DragAcceptFiles(TRUE);
+    static_cast<CVantorMainFrame*>(m_pMainWnd)->ShowConfigurationTip();
     OpenNamedFile(*static_cast<CVantorMainFrame*>(m_pMainWnd));
     return TRUE;
 }

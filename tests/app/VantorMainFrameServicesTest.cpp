@@ -1,8 +1,10 @@
 #include "app/VantorMainFrame.h"
 
 #include "app/VantorApp.h"
+#include "app/VantorFrameDialogs.h"
 #include "controls/CtrlStatic.h"
 #include "controls/MakerAddresses.h"
+#include "document/VantorDoc.h"
 #include "foundation/threads/UtilProgress.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "platform/mfc/Menu.h"
@@ -22,8 +24,12 @@
 #include "platform/win/NativeText.h"
 #include "tests/app/TestDocumentWindow.h"
 #include "tests/app/TestMainFrame.h"
+#include "tests/document/TestAnsweringMessageWindow.h"
+#include "tests/document/TestSharedFileClients.h"
+#include "tests/support/CommandOutput.h"
 #include "tests/support/RecordingPrograms.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/TestDisplay.h"
 #include "vocabulary/PhraseLookup.h"
@@ -32,6 +38,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -116,6 +125,94 @@ protected:
 };
 
 class DocumentFrameServicesTest : public DocumentWindowTest {};
+
+// A status bar whose two spare entries are named.
+constexpr UINT kFiveIndicators[] = {0, ID_INDICATOR_CONNECTION, ID_INDICATOR_DATE, 20144, 20145};
+constexpr UINT kIndicatorWithoutPane = static_cast<UINT>(-1);
+
+std::vector<UINT> PaneIds(const CStatusBar& bar, int count)
+{
+    std::vector<UINT> ids;
+    for (int index = 0; index < count; ++index)
+        ids.push_back(bar.GetItemID(index));
+    return ids;
+}
+
+class FiveIndicatorFrame final : public CVantorMainFrame {
+public:
+    using CVantorMainFrame::CVantorMainFrame;
+
+protected:
+    bool CreateStatusBar() override
+    {
+        return CVantorMainFrame::CreateStatusBar() &&
+               GetStatusBar().SetIndicators(kFiveIndicators, static_cast<int>(std::size(kFiveIndicators)));
+    }
+};
+
+// The database dialog as far as the frame knows it: a window of its own, owned by the frame, that
+// records the keys it is given.
+class StandInDatabaseDialog final : public CWnd {
+public:
+    explicit StandInDatabaseDialog(CWnd& frame)
+    {
+        CreateEx(0, nullptr, L"Database", WS_POPUP | WS_VISIBLE | WS_DISABLED, 60, 60, 300, 200, frame.m_hWnd, nullptr);
+    }
+    ~StandInDatabaseDialog() override { DestroyWindow(); }
+    StandInDatabaseDialog(const StandInDatabaseDialog&) = delete;
+    StandInDatabaseDialog& operator=(const StandInDatabaseDialog&) = delete;
+
+    std::vector<std::pair<UINT, WPARAM>> keys;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_CHAR || message == WM_KEYDOWN || message == WM_KEYUP)
+            keys.emplace_back(message, wParam);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+std::vector<bool> CommandBarsShown(CVantorMainFrame& frame)
+{
+    std::vector<bool> shown;
+    for (CCtrlToolBar* bar : {&frame.GetEditToolBar(), &frame.GetDatabaseToolBar(), &frame.GetReportsToolBar(),
+             &frame.GetConstraintsToolBar()})
+        shown.push_back(bar->IsWindowVisible() != FALSE);
+    return shown;
+}
+
+// The file names the import dialog was opened with.
+std::vector<CString>& ImportRequests()
+{
+    static std::vector<CString> requests;
+    return requests;
+}
+
+// The installation's own file, beside a copy of the test program that runs the commands' test.
+constexpr char kChildRunVariable[] = "VANTOR_TEST_INSTALLATION_COPY";
+constexpr char kTestInstallation[] = "; the addresses of another installation\n"
+                                     "OnlineGuideAddress = https://guide.example.test/user guide?a=1&b=2\n"
+                                     "SupportForumAddress = https://forum.example.test/board\n"
+                                     "WebLoginAddress = https://login.example.test/in\n"
+                                     "SupportEmailAddress = desk+help@example.test\n";
+
+// The current test again, by a copy of this program beside the test installation's file; the test's
+// own shard variables are left out, so that the copy runs it whatever shard this one is.
+CommandOutput RunCurrentTestBesideTestInstallation(const ScratchFolder& folder)
+{
+    const std::filesystem::path program = folder.Path() / "test_app";
+    std::error_code linked;
+    std::filesystem::create_hard_link(std::filesystem::read_symlink("/proc/self/exe"), program, linked);
+    if (linked)
+        std::filesystem::copy_file(std::filesystem::read_symlink("/proc/self/exe"), program);
+    std::ofstream(folder.Path() / "Installation.ini") << kTestInstallation;
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const std::string filter = std::string(test.test_suite_name()) + "." + test.name();
+    // The scratch folder's name and the test's hold no character that the shell would read.
+    return RunShellCommand("cd " + folder.Path().string() + " && env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX " +
+                           kChildRunVariable + "=1 ./test_app --gtest_filter=" + filter + " 2>&1");
+}
 
 }  // namespace
 
@@ -233,21 +330,29 @@ TEST_F(MainFrameServicesTest, WithoutADocumentThereIsNoViewNorChildFrame)
     EXPECT_EQ(frame.GetChildFrame(), nullptr);
 }
 
-TEST_F(MainFrameServicesTest, EachWebAndMailCommandHandsExactlyItsAddressToTheOpener)
+TEST_F(MainFrameServicesTest, EachWebAndMailCommandHandsExactlyTheInstallationsAddressToTheOpener)
 {
+    if (std::getenv(kChildRunVariable) == nullptr) {
+        const ScratchFolder folder;
+        const CommandOutput run = RunCurrentTestBesideTestInstallation(folder);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("[  PASSED  ] 1 test."), std::string::npos) << run.output;
+        return;
+    }
     CVantorMainFrame& frame = BuildFrame();
+    const CString guide = L"https://guide.example.test/user guide?a=1&b=2";
     const struct {
         WPARAM command;
         CString address;
     } cases[] = {
-        {ID_USER_GUIDE, GetOnlineGuideAddress()},
-        {ID_ONLINE_GUIDE, GetOnlineGuideAddress()},
+        {ID_USER_GUIDE, guide},
+        {ID_ONLINE_GUIDE, guide},
         // F1's form: Help chosen from a menu goes nowhere.
-        {MAKEWPARAM(ID_HELP_INDEX, 1), GetOnlineGuideAddress()},
-        {ID_SEND_EMAIL, L"mailto:" + GetSupportMailAddress()},
+        {MAKEWPARAM(ID_HELP_INDEX, 1), guide},
+        {ID_SEND_EMAIL, L"mailto:desk+help@example.test"},
         {ID_MAIL_TO_PHRASE, L"mailto:" + GetPhrase(3775)},
-        {ID_SUPPORT_FORUM, GetSupportForumAddress()},
-        {ID_WEB_LOGIN, GetWebLoginAddress()},
+        {ID_SUPPORT_FORUM, L"https://forum.example.test/board"},
+        {ID_WEB_LOGIN, L"https://login.example.test/in"},
     };
     for (const auto& test : cases) {
         const RecordedOpener opener;
@@ -382,6 +487,128 @@ TEST_F(DocumentFrameServicesTest, AClickOnTheConnectionIndicatorSavesThroughTheV
     MoveTo(pointer);
     PumpUntilIdle();
     EXPECT_EQ(g_testViewScript.commands, std::vector<UINT>{3908});
+}
+
+TEST_F(MainFrameServicesTest, TheSpareIndicatorsAnswerToNoIdOnceTheFrameIsMade)
+{
+    const CStatusBar& five = BuildFrame<FiveIndicatorFrame>(m_owner.m_thread).GetStatusBar();
+    EXPECT_EQ(PaneIds(five, 5), (std::vector<UINT>{0, ID_INDICATOR_CONNECTION, ID_INDICATOR_DATE, kIndicatorWithoutPane, kIndicatorWithoutPane}));
+    EXPECT_EQ(five.CommandToIndex(20144), -1);
+    // A bar of three entries has none to reset.
+    CVantorMainFrame& frame = BuildFrame();
+    EXPECT_EQ(PaneIds(frame.GetStatusBar(), 4), (std::vector<UINT>{0, ID_INDICATOR_CONNECTION, ID_INDICATOR_DATE, 0}));
+    EXPECT_EQ(frame.GetDatePane(), 2);
+}
+
+TEST_F(DocumentFrameServicesTest, OpeningAFileAndClosingItsWindowLeaveTheSpareIndicatorsWithoutIds)
+{
+    CCtrlStatusBar& bar = Frame().GetStatusBar();
+    ASSERT_TRUE(bar.SetIndicators(kFiveIndicators, static_cast<int>(std::size(kFiveIndicators))));
+    const std::vector<UINT> reset{0, ID_INDICATOR_CONNECTION, ID_INDICATOR_DATE, kIndicatorWithoutPane, kIndicatorWithoutPane};
+    WriteTimetable(L"a.plorx8");
+    Open(L"a.plorx8");
+    ASSERT_NE(Frame().GetView(), nullptr);
+    EXPECT_EQ(PaneIds(bar, 5), reset);
+    // Panes that name themselves there answer to no id once the window is closed.
+    bar.SetPaneInfo(3, 20144, SBPS_NORMAL, 40);
+    bar.SetPaneInfo(4, 20145, SBPS_NORMAL, 40);
+    ASSERT_TRUE(Frame().CloseDocumentWindow());
+    EXPECT_EQ(PaneIds(bar, 5), reset);
+}
+
+TEST_F(MainFrameServicesTest, WhileTheDatabaseDialogIsOpenTheKeysThatReachTheFrameAreItsOwn)
+{
+    CVantorMainFrame& frame = BuildFrame();
+    StandInDatabaseDialog dialog(frame);
+    const auto press = [&frame] {
+        frame.SendMessage(WM_KEYDOWN, 'A', 1);
+        frame.SendMessage(WM_CHAR, 'a', 1);
+        frame.SendMessage(WM_KEYUP, 'A', 1);
+    };
+    press();
+    EXPECT_TRUE(dialog.keys.empty());
+    frame.SetDatabaseDialog(&dialog);
+    press();
+    EXPECT_EQ(dialog.keys, (std::vector<std::pair<UINT, WPARAM>>{{WM_KEYDOWN, 'A'}, {WM_CHAR, 'a'}}));
+    frame.SetDatabaseDialog(nullptr);
+    press();
+    EXPECT_EQ(dialog.keys.size(), 2u);
+}
+
+TEST_F(MainFrameServicesTest, ThePreviewsEndGivesTheDatabaseDialogTheInputAndHidesTheBarsWithoutADocumentWindow)
+{
+    CVantorMainFrame& frame = BuildFrame();
+    frame.ShowWindow(SW_SHOW);
+    StandInDatabaseDialog dialog(frame);
+    frame.SetDatabaseDialog(&dialog);
+    frame.ShowControlBar(&frame.GetEditToolBar(), TRUE, FALSE);
+    frame.ShowControlBar(&frame.GetReportsToolBar(), TRUE, FALSE);
+    // The preview's start changes nothing here.
+    frame.OnSetPreviewMode(TRUE, nullptr);
+    EXPECT_FALSE(dialog.IsWindowEnabled());
+    EXPECT_EQ(CommandBarsShown(frame), (std::vector<bool>{true, false, true, false}));
+    frame.OnSetPreviewMode(FALSE, nullptr);
+    EXPECT_FALSE(frame.IsWindowEnabled());
+    EXPECT_TRUE(dialog.IsWindowEnabled());
+    EXPECT_EQ(::GetFocus(), dialog.m_hWnd);
+    EXPECT_EQ(CommandBarsShown(frame), (std::vector<bool>(4, false)));
+    frame.EnableWindow(TRUE);
+    frame.SetDatabaseDialog(nullptr);
+}
+
+TEST_F(DocumentFrameServicesTest, ThePreviewsEndShowsTheFourBarsAgainWithADocumentWindow)
+{
+    WriteTimetable(L"a.plorx8");
+    Open(L"a.plorx8");
+    ASSERT_NE(Frame().GetChildFrame(), nullptr);
+    Frame().ShowControlBar(&Frame().GetDatabaseToolBar(), FALSE, FALSE);
+    Frame().OnSetPreviewMode(FALSE, nullptr);
+    EXPECT_EQ(CommandBarsShown(Frame()), (std::vector<bool>(4, true)));
+    // No database dialog is open: the frame keeps the input.
+    EXPECT_TRUE(Frame().IsWindowEnabled());
+}
+
+TEST_F(DocumentFrameServicesTest, ImportOpensTheImportDialogWithoutAFileNameOnlyOnceItIsThere)
+{
+    WriteTimetable(L"a.plorx8");
+    Open(L"a.plorx8");
+    ImportRequests().clear();
+    Frame().SendMessage(WM_COMMAND, CVantorMainFrame::kImportCommand);
+    CVantorFrameDialogs dialogs;
+    dialogs.openImportDialog = [](const CString& file) { ImportRequests().push_back(file); };
+    SetFrameDialogs(dialogs);
+    Frame().SendMessage(WM_COMMAND, CVantorMainFrame::kImportCommand);
+    Frame().SendMessage(WM_COMMAND, CVantorMainFrame::kImportKeyCommand);
+    SetFrameDialogs(CVantorFrameDialogs());
+    EXPECT_EQ(ImportRequests(), (std::vector<CString>{CString(), CString()}));
+}
+
+TEST_F(DocumentFrameServicesTest, TheLockAnswersReachTheDocumentsSharedFileClientOnlyWhenItHasOne)
+{
+    constexpr int kNoticeOk = 1;
+    WriteTimetable(L"a.plorx8");
+    Open(L"a.plorx8");
+    TestSharedFileClients clients(L"Ann");
+    TestSharedFileClients::WriteLock(Path(L"a.plorx8"), L"Bob", std::nullopt);
+    AnsweringMessageWindow notice(kNoticeOk);
+    Frame().SendMessage(WM_APP_TIP_COMMAND, 6615);
+    Frame().SendMessage(WM_APP_TIP_COMMAND, 6620);
+    EXPECT_TRUE(notice.shown.empty());
+    EXPECT_EQ(clients.m_quieted, 0);
+    CVantorDoc* const document = Thread().GetDocument();
+    ASSERT_NE(document, nullptr);
+    document->StartSharingClient();
+    ASSERT_EQ(clients.m_live, 1);
+    Frame().SendMessage(WM_APP_TIP_COMMAND, 6615);
+    ASSERT_EQ(notice.shown.size(), 1u);
+    EXPECT_NE(notice.shown[0].m_text.Find(L"}+{Bob}+{"), -1) << Utf8(notice.shown[0].m_text);
+    RECT window{};
+    Frame().GetWindowRect(&window);
+    EXPECT_EQ(notice.shown[0].m_anchor, window);
+    EXPECT_EQ(clients.m_quieted, 0);
+    Frame().SendMessage(WM_APP_TIP_COMMAND, 6620);
+    EXPECT_EQ(clients.m_quieted, 1);
+    EXPECT_EQ(notice.shown.size(), 1u);
 }
 
 }  // namespace test

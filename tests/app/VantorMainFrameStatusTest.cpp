@@ -11,6 +11,7 @@
 #include "model/dates/DateTexts.h"
 #include "platform/ui/WindowState.h"
 #include "tests/app/TestMainFrame.h"
+#include "tests/app/TestShownTip.h"
 #include "tests/support/mfc/ThreadPump.h"
 #include "tests/support/ui/UiTestSupport.h"
 
@@ -64,20 +65,6 @@ protected:
     }
     static CString PaneText(CVantorMainFrame& frame, int pane) { return frame.GetStatusBar().GetPaneText(pane); }
 
-    // The balloon shown last, while it is up; null when none is.
-    static CCtrlTip* ShownTip()
-    {
-        auto* tip = dynamic_cast<CCtrlTip*>(CWnd::FromHandlePermanent(CCtrlTip::CurrentTipWindow()));
-        return tip != nullptr && tip->IsWindowVisible() ? tip : nullptr;
-    }
-    // The clock moved on in steps, the thread's messages served after each.
-    static void Wait(ManualClock& clock, DWORD milliseconds)
-    {
-        for (DWORD waited = 0; waited < milliseconds; waited += 50) {
-            clock.Advance(50);
-            PumpThroughThread();
-        }
-    }
 
     ConnectableThread m_thread;
 };
@@ -127,7 +114,7 @@ TEST_F(StatusBarTest, BeforeTheFrameHasItsWindowsTheStatusAndNoticeOperationsDoN
     frame.ShowImportResult(3);
     frame.ShowFileButtonNotice(L"notice", 1000);
     frame.LayoutCaptionStrip();
-    Wait(clock, 100);
+    WaitOnClock(clock, 100);
     EXPECT_EQ(ShownTip(), nullptr);
     EXPECT_TRUE(CRect(frame.GetSaveButtonRect()).IsRectEmpty());
 }
@@ -151,9 +138,9 @@ TEST_F(StatusBarTest, TheDatePaneChangesWithinAMinuteAfterMidnight)
     evening.reset();
 
     ManualClock morning(at(10, 0, 0));
-    Wait(morning, kDateTimerPeriod - 100);
+    WaitOnClock(morning, kDateTimerPeriod - 100);
     EXPECT_EQ(PaneText(frame, frame.GetDatePane()), monday);
-    Wait(morning, 200);
+    WaitOnClock(morning, 200);
     EXPECT_EQ(PaneText(frame, frame.GetDatePane()),
         FormatDate(COleDateTime(2026, 3, 10, 0, 0, 0), false, true, false, nullptr));
 }
@@ -233,19 +220,19 @@ TEST_F(StatusBarTest, AServerTextShowsWhereItsLowWordSaysForItsTimeAndIsDeletedI
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         HideTip();
-        Wait(clock, 1000);
+        WaitOnClock(clock, 1000);
         ASSERT_EQ(ShownTip(), nullptr);
         frame.PostMessage(WM_APP_SERVER_STATUS_TEXT, reinterpret_cast<WPARAM>(new CString(L"Server says")),
             MAKELPARAM(c.place, c.time));
-        Wait(clock, 100);
+        WaitOnClock(clock, 100);
         CCtrlTip* tip = ShownTip();
         ASSERT_EQ(tip != nullptr, c.shown);
         if (!c.shown)
             continue;
         EXPECT_NE(tip->Text().Find(L"Server says"), -1);
-        Wait(clock, c.lasts - 300);
+        WaitOnClock(clock, c.lasts - 300);
         EXPECT_NE(ShownTip(), nullptr) << "still up shortly before its time";
-        Wait(clock, 1500);
+        WaitOnClock(clock, 1500);
         EXPECT_EQ(ShownTip(), nullptr) << "gone after it";
     }
 }
@@ -255,7 +242,7 @@ TEST_F(StatusBarTest, AnImportsResultNamesItsCountAndTheRestoreNoteAtTheConnecti
     ManualClock clock;
     CVantorMainFrame& frame = ShownFrame();
     frame.ShowImportResult(12);
-    Wait(clock, 100);
+    WaitOnClock(clock, 100);
     CCtrlTip* tip = ShownTip();
     ASSERT_NE(tip, nullptr);
     EXPECT_NE(tip->Text().Find(L"Imported 12 items."), -1) << static_cast<const char*>(CStringA(tip->Text()));
@@ -268,9 +255,9 @@ TEST_F(StatusBarTest, AnImportsResultNamesItsCountAndTheRestoreNoteAtTheConnecti
     EXPECT_LT(bubble.top, pane.top) << "above the connection pane";
     EXPECT_LT(bubble.left, pane.CenterPoint().x);
     EXPECT_GT(bubble.right, pane.CenterPoint().x);
-    Wait(clock, 6700);
+    WaitOnClock(clock, 6700);
     EXPECT_NE(ShownTip(), nullptr);
-    Wait(clock, 1500);
+    WaitOnClock(clock, 1500);
     EXPECT_EQ(ShownTip(), nullptr);
 }
 
@@ -280,20 +267,20 @@ TEST_F(StatusBarTest, AButtonsNoticeHangsFromItsButtonAndAMissingButtonGetsNone)
     CVantorMainFrame& frame = ShownFrame();
     CCtrlToolBar& strip = frame.GetCaptionStrip();
     frame.ShowToolbarButtonNotice(strip, 1, L"Nowhere.", 3000, 0, L"Open", 33000, 1);
-    Wait(clock, 100);
+    WaitOnClock(clock, 100);
     EXPECT_EQ(ShownTip(), nullptr) << "a command the strip has no button for";
 
     const CRect file = strip.GetButtonScreenRect(ID_MENU_FILE);
     ShowTip(L"Saved.", &file, 3000, CCtrlTip::kBelow, 0, strip.m_hWnd);
-    Wait(clock, 100);
+    WaitOnClock(clock, 100);
     ASSERT_NE(ShownTip(), nullptr);
     CRect atWholeButton;
     ShownTip()->GetWindowRect(&atWholeButton);
     HideTip();
-    Wait(clock, 1000);
+    WaitOnClock(clock, 1000);
 
     frame.ShowToolbarButtonNotice(strip, ID_MENU_FILE, L"Saved.", 3000, 0, L"Open", 33000, 1);
-    Wait(clock, 100);
+    WaitOnClock(clock, 100);
     CCtrlTip* tip = ShownTip();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->ActualPointerSide(), CCtrlTip::kBelow);
@@ -311,7 +298,7 @@ TEST_F(StatusBarTest, TheStartPageNoticePointsFromTheFileButton)
     ManualClock clock;
     CVantorMainFrame& frame = ShownFrame();
     frame.ShowStartPageNotice(3, L"Received a file.", 3000);
-    Wait(clock, 100);
+    WaitOnClock(clock, 100);
     CCtrlTip* tip = ShownTip();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->GetOwner(), &frame);
@@ -334,9 +321,9 @@ TEST_F(StatusBarTest, AWindowNoticePointsAtTheMiddleOfTheWindowsBottomOrTopEdge)
     for (const bool below : {true, false}) {
         SCOPED_TRACE(below ? "below" : "above");
         HideTip();
-        Wait(clock, 1000);
+        WaitOnClock(clock, 1000);
         frame.ShowWindowNotice(window, L"Look here.", below, 2000, 5593);
-        Wait(clock, 100);
+        WaitOnClock(clock, 100);
         CCtrlTip* tip = ShownTip();
         ASSERT_NE(tip, nullptr);
         EXPECT_EQ(tip->ActualPointerSide(), below ? CCtrlTip::kBelow : CCtrlTip::kAbove);

@@ -3,6 +3,8 @@
 #include "app/VantorPlainView.h"
 #include "app/VantorProgramServices.h"
 #include "app/VantorUIThread.h"
+#include "controls/CtrlTip.h"
+#include "controls/TipBalloons.h"
 #include "document/VantorDoc.h"
 #include "document/VantorDocView.h"
 #include "foundation/data/DataStringID.h"
@@ -14,6 +16,7 @@
 #include "foundation/threads/UtilWorkingThread.h"
 #include "platform/mfc/FrameWnd.h"
 #include "platform/ui/PostMessage.h"
+#include "platform/ui/SendMessage.h"
 #include "platform/ui/SystemParameters.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowState.h"
@@ -23,6 +26,7 @@
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/RecordingPrograms.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -297,6 +301,49 @@ TEST_F(UIThreadTest, ANewWindowOpensAt1024By768CentredNotAtTheStoredPlacement)
     EXPECT_NEAR((placed.top + placed.bottom) / 2, (work.top + work.bottom) / 2, 1);
     PostMessage(frame, WM_CLOSE, 0, 0);
     ASSERT_TRUE(HiddenWindowAskedToClose());
+}
+
+// The process's first window after the profile had no image style, or a later start's.
+class FirstRunThreadTest : public UIThreadTest {
+protected:
+    // Whether a balloon owned by the new window is up once the balloons' show delay has passed; the
+    // window is closed after.
+    bool NewWindowShowsABalloon(bool firstRun)
+    {
+        const ScopedValue<bool> migrated(g_bStyleMigrated, firstRun);
+        HideTip();
+        auto* thread = static_cast<CVantorUIThread*>(
+            AfxBeginThread(RUNTIME_CLASS(CVantorUIThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED));
+        if (thread == nullptr)
+            return false;
+        thread->m_bNewWindow = true;
+        thread->ResumeThread();
+        HWND frame = nullptr;
+        EXPECT_TRUE(Eventually([&] { return (frame = thread->GetMainWnd()) != nullptr && IsWindowVisible(frame); }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // Served after the balloon's timer.
+        SendMessage(frame, WM_NULL, 0, 0);
+        const auto ownBalloon = [frame] {
+            const HWND tip = CCtrlTip::CurrentTipWindow();
+            return tip != nullptr && ::GetWindow(tip, GW_OWNER) == frame;
+        };
+        // A loaded machine may serve the balloon's timer later still.
+        const bool shown = firstRun ? Eventually(ownBalloon) : ownBalloon();
+        PostMessage(frame, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(HiddenWindowAskedToClose());
+        HideTip();
+        return shown;
+    }
+};
+
+TEST_F(FirstRunThreadTest, TheFirstRunsWindowPointsAtItsConfigurationButton)
+{
+    EXPECT_TRUE(NewWindowShowsABalloon(true));
+}
+
+TEST_F(FirstRunThreadTest, ALaterRunsWindowShowsNoBalloon)
+{
+    EXPECT_FALSE(NewWindowShowsABalloon(false));
 }
 
 // The message boxes of the document threads.
