@@ -1,9 +1,10 @@
 #pragma once
 // The windows of later layers that the main frame opens around its documents: the loading window
-// that covers the frame while a document window is built, the database dialog, and the import of
-// data files dropped on the frame. Each layer installs its part as the program starts; until one is
-// installed, nothing covers the frame while it loads (its progress runs on the status bar), the
-// Database command leaves the window as it is, and dropped data files are not imported.
+// that covers the frame while a document window is built, the database dialog, the import of data
+// files dropped on the frame, and the sharing dialog. Each layer installs its part as the program
+// starts; until one is installed, nothing covers the frame while it loads (its progress runs on the
+// status bar), the Database command leaves the window as it is, dropped data files are not imported,
+// and the Sharing command does nothing.
 
 #include "platform/mfc/String.h"
 #include "platform/ui/WindowTypes.h"
@@ -35,6 +36,9 @@ struct CVantorFrameDialogs {
     bool (*isImportDialog)(const CBaseDialogBase& dialog) = nullptr;
     void (*addImportFiles)(CBaseDialogBase& dialog, const CString& files) = nullptr;
     void (*startImport)(CVantorMainFrame& frame, const CString& files) = nullptr;
+    // The sharing dialog, modally, told whether the frame shows no document: true when confirmed, with
+    // the path of the file shared.
+    bool (*runSharingDialog)(CVantorMainFrame& frame, bool withoutDocument, CString& sharedPath) = nullptr;
 };
 
 // Empty parts remove them.

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kRecentFileCount = 100;
+constexpr int kRecentServerCount = 10;
 constexpr int kPageGap = 2;
 
 }  // namespace
@@ -21,7 +22,11 @@ BEGIN_MESSAGE_MAP(CVantorMDIClient, CWnd)
     ON_WM_SIZE()
 END_MESSAGE_MAP()
 
-CVantorMDIClient::CVantorMDIClient() : m_recentFiles(L"Recent Files", L"DataFile%d", kRecentFileCount) {}
+CVantorMDIClient::CVantorMDIClient()
+    : m_recentFiles(L"Recent Files", L"DataFile%d", kRecentFileCount)
+    , m_recentServers(L"Recent Servers", L"Server%d", kRecentServerCount)
+{
+}
 
 bool CVantorMDIClient::Create(CVantorMainFrame& frame)
 {
@@ -31,6 +36,7 @@ bool CVantorMDIClient::Create(CVantorMainFrame& frame)
     ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED);
     SetWindowText(L"MDIClient");
     m_recentFiles.LoadFromProfile();
+    m_recentServers.LoadFromProfile();
     // Both in the theme's window colour until their contents come.
     static const LPCTSTR areaClass = AfxRegisterWndClass(0, LoadCursorW(nullptr, IDC_ARROW), GetWindowBrush());
     const CRect none(0, 0, 0, 0);

@@ -5,6 +5,7 @@
 // status bar; its client is the MDI client with the start area. It answers what the controls and the
 // document ask of their thread's main window.
 
+#include "app/VantorFrameSender.h"
 #include "app/VantorMDIClient.h"
 #include "app/VantorSettingsTree.h"
 #include "controls/CtrlButton.h"
@@ -90,6 +91,21 @@ inline constexpr UINT ID_WEB_LOGIN = 3957;
 inline constexpr UINT ID_TERMS_OF_USE = 6428;
 // A command that is always enabled.
 inline constexpr UINT ID_ALWAYS_ENABLED = 20131;
+// The File commands.
+inline constexpr UINT ID_FILE_NEW_COMMAND = 3906;
+inline constexpr UINT ID_FILE_UPLOAD = 5205;
+inline constexpr UINT ID_FILE_DOWNLOAD = 5499;
+inline constexpr UINT ID_FILE_DUPLICATE = 3909;
+inline constexpr UINT ID_FILE_SAVE_AS_COMMAND = 5846;
+inline constexpr UINT ID_FILE_SAVE_COMMAND = 3908;
+inline constexpr UINT ID_FILE_CLOSE_COMMAND = 3910;
+inline constexpr UINT ID_DISCONNECT = 5441;
+inline constexpr UINT ID_SHARING = 6601;
+inline constexpr UINT ID_EXIT = 3904;
+// The Recent Schedule Files menu's items; the framework's first four recent-file commands open the
+// start area's first four files.
+inline constexpr UINT ID_SCHEDULE_FILE_FIRST = 57620;
+inline constexpr UINT ID_SCHEDULE_FILE_LAST = 57627;
 // The minute timer of the date pane.
 inline constexpr UINT_PTR kDateTimer = 3002;
 inline constexpr UINT kDateTimerPeriod = 60000;
@@ -254,11 +270,11 @@ public:
     void OnSupportForum();
     void OnWebLogin();
 
-    // What the document's save requests ask: the name and password of a copy on the server. The
-    // copy's notices are not shown yet.
+    // What the document's save requests ask: the name and password of a copy on the server, and the
+    // notices of the copy stored.
     bool AskFileName(CVantorFileDesc& desc, const CString& folder) override;
-    void ShowCopyNameChanged(const CString&, const RECT&) override {}
-    void ShowCopySaved(const RECT&) override {}
+    void ShowCopyNameChanged(const CString& requested, const CString& given, const RECT& at) override;
+    void ShowCopySaved(const CString& path, const RECT& at) override;
 
 protected:
     // The framework's creation, then the contents; -1 when the status bar cannot be made.
@@ -385,4 +401,58 @@ private:
     CCtrlToolBar m_wndReportsBar;
     CCtrlToolBar m_wndConstraintsBar;
     CCtrlStatusBar m_wndStatusBar;
+
+    // File commands: the notices of file operations, the operations that the start area asks for on
+    // its listed files and recent servers, the file dialogs' filters, and the window's close.
+public:
+    // The screen rectangle of the start area's link, else of the File button.
+    RECT GetStartAreaAnchor(int linkId) const;
+    // The one form of the notices, modal; placement 0 is the message window's own choice. Every outside
+    // text in the markup has been escaped.
+    virtual void ShowFileNotice(const CString& title, const CString& markup, const RECT& anchor, int placement);
+    void ShowRenamedNotice(const CString& requested, const CString& given, const RECT& anchor);
+    void ShowSharedFileNotice(const CString& fileTitle);
+    // Shown only for the refusal code -1.
+    void ShowFileInUseNotice(const CString& title, int code, const CString& users, const RECT& anchor);
+    void ShowSavedOnServerNotice(const CString& path, const RECT& anchor);
+    // The filter text of the frame's file dialogs, with its default extension.
+    static CString GetFileFilters(CString& defaultExtension);
+    void OpenListedFile(int index);
+    void DuplicateListedFile(int index, const RECT& anchor) { CopyOrRenameListedFile(index, true, anchor); }
+    void RenameListedFile(int index, const RECT& anchor) { CopyOrRenameListedFile(index, false, anchor); }
+    void CopyOrRenameListedFile(int index, bool duplicate, const RECT& anchor);
+    // Only the entry goes: the file stays on the disk.
+    void DeleteListedFile(int index);
+    void ForgetRecentServer(int index);
+    // The sender of the slot sends now (null: none); the window does not close meanwhile.
+    void SetSender(CVantorFrameSender::Slot slot, CVantorFrameSender* sender)
+    {
+        m_senders.at(static_cast<size_t>(slot)) = sender;
+    }
+    // From the start of a close until it stops or the window is gone.
+    bool IsClosing() const { return m_bClosing; }
+
+protected:
+    void OnUpdateNew(CCmdUI* command);
+    void OnUpdateUpload(CCmdUI* command);
+    void OnUpdateDownload(CCmdUI* command);
+    void OnUpdateDuplicate(CCmdUI* command);
+    void OnUpdateSave(CCmdUI* command);
+    void OnUpdateClose(CCmdUI* command);
+    void OnUpdateDisconnect(CCmdUI* command);
+    void OnUpdateRecentScheduleFiles(CCmdUI* command);
+    void OnOpenListedFile1() { OpenListedFile(0); }
+    void OnOpenListedFile2() { OpenListedFile(1); }
+    void OnOpenListedFile3() { OpenListedFile(2); }
+    void OnOpenListedFile4() { OpenListedFile(3); }
+    void OnSharing();
+    void OnExit();
+    void OnClose();
+
+private:
+    // Whether the window is connected to the sharing server, and may change its files there.
+    bool IsConnected();
+    bool MayModify();
+    std::array<CVantorFrameSender*, CVantorFrameSender::kSlotCount> m_senders{};
+    bool m_bClosing = false;
 };
