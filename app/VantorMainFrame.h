@@ -25,6 +25,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class CCmdUI;
 class CCtrlStatic;
@@ -35,6 +36,7 @@ class CMenu;
 class CMDIChildWnd;
 class CVantorFrameView;
 class CVantorLoadingWindow;
+class CVantorRemoteConnection;
 class CVantorUIThread;
 class CView;
 
@@ -417,7 +419,12 @@ public:
     void ShowSavedOnServerNotice(const CString& path, const RECT& anchor);
     // The filter text of the frame's file dialogs, with its default extension.
     static CString GetFileFilters(CString& defaultExtension);
+    // Connected, entry index of the server's files, else of the recent files.
     void OpenListedFile(int index);
+    // The server's file, asked for under its password; false when the user cancelled the question.
+    bool OpenServerFile(CVantorFileDesc desc);
+    // Connected only: the server's file saved where the user chooses.
+    void DownloadListedFile(int index);
     void DuplicateListedFile(int index, const RECT& anchor) { CopyOrRenameListedFile(index, true, anchor); }
     void RenameListedFile(int index, const RECT& anchor) { CopyOrRenameListedFile(index, false, anchor); }
     void CopyOrRenameListedFile(int index, bool duplicate, const RECT& anchor);
@@ -448,11 +455,26 @@ protected:
     void OnSharing();
     void OnExit();
     void OnClose();
+    void OnFileDownload();
+    // lParam 0: wParam the file's container, which the frame deletes; else the open's failure, wParam
+    // the file's entry.
+    LRESULT OnSharingFileReceived(WPARAM wParam, LPARAM lParam);
+    // wParam the downloaded bytes' memory file, lParam the reply's path text; both deleted here.
+    LRESULT OnSharingRequestDone(WPARAM wParam, LPARAM lParam);
 
 private:
     // Whether the window is connected to the sharing server, and may change its files there.
-    bool IsConnected();
+    bool IsConnected() { return GetSharingClient() != nullptr; }
     bool MayModify();
+    // Null while the window is not connected.
+    CVantorRemoteConnection* GetSharingClient();
+    // A copy of the server's entry, none past its list.
+    static std::optional<CVantorFileDesc> GetSharedFile(CVantorRemoteConnection& client, int index);
+    void DownloadServerFile(const CString& name, const RECT& anchor);
+    void CopyOrRenameServerFile(CVantorRemoteConnection& client, int index, bool duplicate);
+    void DeleteServerFile(CVantorRemoteConnection& client, int index);
+    // The path the user chose for the download under way; empty while there is none.
+    CString m_strDownloadTarget;
     std::array<CVantorFrameSender*, CVantorFrameSender::kSlotCount> m_senders{};
     bool m_bClosing = false;
 };

@@ -9,6 +9,7 @@
 #include "controls/WindowPlacement.h"
 #include "document/VantorDoc.h"
 #include "document/VantorFileDesc.h"
+#include "document/VantorRemoteConnection.h"
 #include "foundation/files/UtilPath.h"
 #include "platform/mfc/CmdUI.h"
 #include "platform/mfc/FileException.h"
@@ -71,12 +72,6 @@ void DropListedEntry(CVantorMDIClient& client, CUtilRecentList& list, int index)
 }
 
 }  // namespace
-
-bool CVantorMainFrame::IsConnected()
-{
-    CVantorThreadConnection* const connection = m_thread.GetConnection();
-    return connection != nullptr && connection->GetSharingClient() != nullptr;
-}
 
 bool CVantorMainFrame::MayModify()
 {
@@ -148,12 +143,21 @@ void CVantorMainFrame::OnUpdateRecentScheduleFiles(CCmdUI* command)
 
 void CVantorMainFrame::OpenListedFile(int index)
 {
+    if (CVantorRemoteConnection* const client = GetSharingClient()) {
+        if (const std::optional<CVantorFileDesc> shared = GetSharedFile(*client, index))
+            OpenServerFile(*shared);
+        return;
+    }
     if (const CUtilRecentFile* entry = ListedEntry(m_mdiClient.GetRecentFiles(), index))
         OpenFile(CVantorFileDesc(entry->m_path, CString(), -1), nullptr);
 }
 
 void CVantorMainFrame::CopyOrRenameListedFile(int index, bool duplicate, const RECT& anchor)
 {
+    if (CVantorRemoteConnection* const client = GetSharingClient()) {
+        CopyOrRenameServerFile(*client, index, duplicate);
+        return;
+    }
     CUtilRecentList& recent = m_mdiClient.GetRecentFiles();
     const CUtilRecentFile* const entry = ListedEntry(recent, index);
     if (entry == nullptr)
@@ -190,6 +194,10 @@ void CVantorMainFrame::CopyOrRenameListedFile(int index, bool duplicate, const R
 
 void CVantorMainFrame::DeleteListedFile(int index)
 {
+    if (CVantorRemoteConnection* const client = GetSharingClient()) {
+        DeleteServerFile(*client, index);
+        return;
+    }
     DropListedEntry(m_mdiClient, m_mdiClient.GetRecentFiles(), index);
 }
 

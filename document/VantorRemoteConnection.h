@@ -6,12 +6,14 @@
 // CSchedUndo::ReceiveStep and a received file to CVantorDoc::ReceiveDocument, on the thread of the
 // application thread whose connection received them.
 
+#include "document/VantorFileDesc.h"
+#include "foundation/threads/UtilThreadSafe.h"
+#include "platform/mfc/Array.h"
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
 #include "schedule/bulk/SchedPartsBulk.h"
 
 class CMoveAllSettings;
-class CVantorFileDesc;
 struct CSchedFilter;
 
 class CVantorRemoteConnection {
@@ -66,6 +68,39 @@ public:
     // request's sequence number.
     virtual int SendDeleteAllRequest(const CSchedPartsBulk::CDeleteChoices& choices, const CSchedFilter* filter) = 0;
     virtual int SendMoveAllRequest(const CMoveAllSettings& settings) = 0;
+
+    // The main frame's requests on the server's files, each answered by the server's new list of files
+    // (type 2) unless said otherwise; each returns the request's sequence number.
+    static constexpr int kMessageFileList = 2;
+    static constexpr int kMessageOpen = 3;
+    static constexpr int kMessageFileReceived = 4;
+    static constexpr int kMessageRename = 23;
+    static constexpr int kMessageDelete = 24;
+    static constexpr int kMessageDownload = 30;
+    static constexpr int kMessageDownloaded = 31;
+    // The refusal code of a file that other users still hold open.
+    static constexpr int kRefusedInUse = -1;
+    // Answered by type 4; the descriptor is the one being opened from then on.
+    virtual int SendOpenRequest(const CVantorFileDesc& desc) = 0;
+    virtual int SendRenameRequest(const CString& newName, const CString& oldName) = 0;
+    // Type 33 with the byte 0: a copy of a listed file, which GetStoredFileName then names.
+    virtual int SendDuplicateRequest(const CString& newName, const CString& oldName) = 0;
+    virtual int SendDeleteRequest(const CString& name) = 0;
+    // Answered by type 31; the file's bytes come to the main frame as WM_APP_SHARING_REQUEST_DONE.
+    virtual int SendDownloadRequest(const CString& name, const CString& localPath) = 0;
+    // The server's files in the order it sent them; read under the lock.
+    virtual CLockable<CArray<CVantorFileDesc>>& GetSharedFiles() = 0;
+    virtual CVantorFileDesc GetOpeningFile() const = 0;
+    // The password digest of the file being opened goes: the server refused the one sent.
+    virtual void ClearOpeningPassword() = 0;
+    // What the server answered the last rename and the last delete: 0, or a refusal code with the users
+    // that hold the file.
+    struct FileRefusal {
+        int code = 0;
+        CString users;
+    };
+    virtual FileRefusal GetRenameRefusal() const = 0;
+    virtual FileRefusal GetDeleteRefusal() const = 0;
 
 protected:
     ~CVantorRemoteConnection() = default;

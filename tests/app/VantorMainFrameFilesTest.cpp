@@ -13,6 +13,7 @@
 #include "platform/ui/Rectangles.h"
 #include "platform/ui/WindowLifetime.h"
 #include "tests/app/TestDocumentWindow.h"
+#include "tests/app/TestFileCommands.h"
 #include "tests/app/TestMainFrame.h"
 #include "tests/app/TestServerClient.h"
 #include "tests/support/ui/UiTestSupport.h"
@@ -29,57 +30,6 @@
 namespace test {
 namespace {
 
-struct ShownFileNotice {
-    CString title;
-    CString markup;
-    RECT anchor{};
-    int placement = 0;
-};
-
-// Keeps the notices it is asked to show instead of showing them.
-class NoticeRecordingFrame : public CVantorMainFrame {
-public:
-    using CVantorMainFrame::CVantorMainFrame;
-
-    void ShowFileNotice(const CString& title, const CString& markup, const RECT& anchor, int placement) override
-    {
-        notices.push_back({title, markup, anchor, placement});
-    }
-
-    std::vector<ShownFileNotice> notices;
-};
-
-// The file-name dialog answers the names in turn, a missing one cancelling; it keeps what it was asked.
-class ScriptedFileNames final : public CVantorPasswordDialogs {
-public:
-    ScriptedFileNames() { SetPasswordDialogs(this); }
-    ~ScriptedFileNames() { SetPasswordDialogs(nullptr); }
-    ScriptedFileNames(const ScriptedFileNames&) = delete;
-    ScriptedFileNames& operator=(const ScriptedFileNames&) = delete;
-
-    bool AskPassword(const PasswordQuestion&, CString&) override { return false; }
-    bool AskFileName(const FileNameQuestion& question, CString& name, CString&) override
-    {
-        questions.push_back(question);
-        if (answers.empty())
-            return false;
-        name = answers.front();
-        answers.pop_front();
-        return true;
-    }
-
-    std::deque<CString> answers;
-    std::vector<FileNameQuestion> questions;
-};
-
-std::vector<RecordedBox> g_filesTestBoxes;
-
-int RecordFilesTestBox(const CString& text, const CDataStringID& caption, UINT style)
-{
-    g_filesTestBoxes.push_back({text, caption.GetText(), style});
-    return IDOK;
-}
-
 CString IconKey(UINT phrase)
 {
     return GetPhraseImage(phrase, 2).GetKeyText();
@@ -92,15 +42,9 @@ CString OkLink()
 
 class MainFrameFilesTest : public MainFrameTest {
 protected:
-    MainFrameFilesTest()
-    {
-        g_filesTestBoxes.clear();
-        SetDataMessageBox(&RecordFilesTestBox);
-    }
     ~MainFrameFilesTest() override
     {
         DestroyFrames();
-        SetDataMessageBox(nullptr);
         SetFrameDialogs({});
     }
 
@@ -125,6 +69,7 @@ protected:
     CString Path(const wchar_t* name) const { return m_folder.Path(name).c_str(); }
     bool Exists(const char* name) const { return std::filesystem::exists(m_folder.Native(name)); }
 
+    RecordedMessageBoxes m_boxes;
     ScriptedFileNames m_names;
     NoticeRecordingFrame* m_frame = nullptr;
     static constexpr RECT kEntryAnchor{10, 20, 110, 40};
@@ -289,7 +234,7 @@ TEST_F(MainFrameFilesTest, RenamingToAFreeNameMovesTheFileAndChangesTheEntryWith
     EXPECT_EQ(m_folder.ReadFile("b.plorx8"), "timetable");
     EXPECT_EQ(Stored(L"Recent Files", L"DataFile0"), Path(L"b.plorx8"));
     EXPECT_TRUE(Frame().notices.empty());
-    EXPECT_TRUE(g_filesTestBoxes.empty());
+    EXPECT_TRUE(RecordedMessageBoxes::Shown().empty());
 }
 
 TEST_F(MainFrameFilesTest, AFailedMoveOrCopyIsReportedForTheNewPathAndChangesNothing)
@@ -309,12 +254,12 @@ TEST_F(MainFrameFilesTest, AFailedMoveOrCopyIsReportedForTheNewPathAndChangesNot
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        g_filesTestBoxes.clear();
+        RecordedMessageBoxes::Shown().clear();
         ListFiles({c.listed});
         m_names.answers = {c.answer};
         Frame().CopyOrRenameListedFile(0, c.duplicate, kEntryAnchor);
-        ASSERT_EQ(g_filesTestBoxes.size(), 1u);
-        EXPECT_EQ(g_filesTestBoxes[0].caption, CString(c.caption));
+        ASSERT_EQ(RecordedMessageBoxes::Shown().size(), 1u);
+        EXPECT_EQ(RecordedMessageBoxes::Shown()[0].caption, CString(c.caption));
         EXPECT_EQ(Stored(L"Recent Files", L"DataFile0"), Path(c.listed));
         EXPECT_TRUE(Stored(L"Recent Files", L"DataFile1").IsEmpty());
         EXPECT_EQ(Frame().GetMDIClient().GetRecentFiles()[0].m_path, Path(c.listed));

@@ -141,6 +141,52 @@ int TestSharingClient::SendMoveAllRequest(const CMoveAllSettings& settings)
     return m_relay.MoveAllRequested(*this, settings);
 }
 
+int TestSharingClient::SendOpenRequest(const CVantorFileDesc& desc)
+{
+    {
+        std::lock_guard lock(m_lock);
+        m_opening = desc;
+    }
+    m_relay.Received(*this, kMessageOpen, desc.m_strPath);
+    return 0;
+}
+
+int TestSharingClient::SendRenameRequest(const CString& newName, const CString& oldName)
+{
+    m_relay.Received(*this, kMessageRename, newName + L"\n" + oldName);
+    return 0;
+}
+
+int TestSharingClient::SendDuplicateRequest(const CString& newName, const CString& oldName)
+{
+    m_relay.Received(*this, kMessageSaveCopy, newName + L"\n" + oldName);
+    return 0;
+}
+
+int TestSharingClient::SendDeleteRequest(const CString& name)
+{
+    m_relay.Received(*this, kMessageDelete, name);
+    return 0;
+}
+
+int TestSharingClient::SendDownloadRequest(const CString& name, const CString& localPath)
+{
+    m_relay.Received(*this, kMessageDownload, name + L"\n" + localPath);
+    return 0;
+}
+
+CVantorFileDesc TestSharingClient::GetOpeningFile() const
+{
+    std::lock_guard lock(m_lock);
+    return m_opening;
+}
+
+void TestSharingClient::ClearOpeningPassword()
+{
+    std::lock_guard lock(m_lock);
+    m_opening.m_strPassword.Empty();
+}
+
 std::vector<CString> TestSharingClient::WaitTexts() const
 {
     std::lock_guard lock(m_lock);

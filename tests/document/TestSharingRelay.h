@@ -70,6 +70,17 @@ public:
     CString GetStoredFileName() const override;
     int SendDeleteAllRequest(const CSchedPartsBulk::CDeleteChoices& choices, const CSchedFilter* filter) override;
     int SendMoveAllRequest(const CMoveAllSettings& settings) override;
+    // The main frame's file requests are kept as messages; the relay hosts no list of files.
+    int SendOpenRequest(const CVantorFileDesc& desc) override;
+    int SendRenameRequest(const CString& newName, const CString& oldName) override;
+    int SendDuplicateRequest(const CString& newName, const CString& oldName) override;
+    int SendDeleteRequest(const CString& name) override;
+    int SendDownloadRequest(const CString& name, const CString& localPath) override;
+    CLockable<CArray<CVantorFileDesc>>& GetSharedFiles() override { return m_sharedFiles; }
+    CVantorFileDesc GetOpeningFile() const override;
+    void ClearOpeningPassword() override;
+    FileRefusal GetRenameRefusal() const override { return {}; }
+    FileRefusal GetDeleteRefusal() const override { return {}; }
 
     const CString& UserName() const { return m_userName; }
     TestDocWindow& Window() { return m_window; }
@@ -121,6 +132,8 @@ private:
     // How deep the client's thread is in taking deliveries: a delivery handled inside a wait of an
     // earlier one nests.
     int m_handling = 0;
+    CLockable<CArray<CVantorFileDesc>> m_sharedFiles;
+    CVantorFileDesc m_opening;
     ScriptedWindow m_receiverScript;
     HWND m_receiver = nullptr;
 };
