@@ -463,5 +463,22 @@ TEST_F(DocumentFrameFilesTest, TheFirstRecentFileCommandOpensTheFirstListedFile)
     EXPECT_EQ(Frame().GetCurrentFile().m_path, Path(L"first.plorx8"));
 }
 
+TEST_F(DocumentFrameFilesTest, AWindowKeptOpenBySendingReturnsToItsStartAreaWhenItsDocumentCloses)
+{
+    WriteTimetable(L"shown.plorx8");
+    Open(L"shown.plorx8");
+    ASSERT_NE(Frame().GetChildFrame(), nullptr);
+    SenderAtWork sender;
+    Frame().SetSender(CVantorFrameSender::kEmail, &sender);
+    Frame().SendMessage(WM_CLOSE);
+    EXPECT_EQ(sender.raised, 1);
+    EXPECT_FALSE(Frame().IsClosing());
+    Frame().SetSender(CVantorFrameSender::kEmail, nullptr);
+
+    ASSERT_TRUE(Frame().CloseDocumentWindow());
+    EXPECT_TRUE(Frame().GetMDIClient().GetStartArea().IsWindowVisible());
+    EXPECT_TRUE(Frame().GetMDIClient().GetStartPage().IsWindowVisible());
+}
+
 }  // namespace
 }  // namespace test
