@@ -5,7 +5,6 @@
 #include "document/VantorFrameMessages.h"
 #include "platform/mfc/MemFile.h"
 #include "platform/ui/DialogItems.h"
-#include "platform/ui/KeyState.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/PostMessage.h"
 #include "platform/ui/SendMessage.h"
@@ -19,7 +18,6 @@
 #include "tests/support/RecordingPrograms.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/mfc/ThreadPump.h"
-#include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/UiTestSupport.h"
 #include "tests/support/ui/OpenDialogScript.h"
 #include "tests/support/ui/TestDisplay.h"
@@ -174,7 +172,7 @@ protected:
         Frame().ShowWindow(SW_SHOW);
         OpenDialogScript script([&chosen](HWND dialog) {
             ::SetDlgItemTextW(dialog, kFileNameComboId, chosen);
-            Tap(dialog, VK_RETURN);
+            ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
         });
         ::PostMessage(Frame().m_hWnd, WM_NULL, 0, 0);
         Frame().SendMessage(WM_COMMAND, ID_FILE_DOWNLOAD);
