@@ -172,6 +172,8 @@ protected:
         Frame().ShowWindow(SW_SHOW);
         OpenDialogScript script([&chosen](HWND dialog) {
             ::SetDlgItemTextW(dialog, kFileNameComboId, chosen);
+            // The question whether an existing file may be replaced, answered Yes.
+            const OpenDialogScript replace([](HWND question) { ::SendMessage(question, WM_COMMAND, IDYES, 0); });
             ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
         });
         ::PostMessage(Frame().m_hWnd, WM_NULL, 0, 0);
@@ -215,6 +217,12 @@ TEST_F(ServerDownloadTest, TheBytesGoOnlyToTheChosenFileAndOnlyOnceAllOfThemAreW
     // Shown in its folder.
     EXPECT_EQ(m_programs.WaitForRuns(1),
         (std::vector<RecordingPrograms::ProgramRun>{{"xdg-open", m_folder.Native("Downloads").string()}}));
+
+    // Agreed to be replaced, a file is replaced whole.
+    m_folder.WriteFile("Downloads/kept.plorx8", "old bytes of a longer file");
+    Download(Path(L"Downloads\\kept.plorx8"), [&](const Client::Request& request) { SendBytes("new", request.second); });
+    EXPECT_EQ(m_folder.ReadFile("Downloads/kept.plorx8"), "new");
+    m_programs.WaitForRuns(2);
 
     // A reply that names another file of the disk writes nothing anywhere.
     m_folder.WriteFile("Downloads/other.plorx8", "other");
