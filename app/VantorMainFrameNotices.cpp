@@ -7,6 +7,7 @@
 #include "controls/TipBalloons.h"
 #include "controls/message/IntelliHelpParams.h"
 #include "controls/message/markup/IntelliHelpMarkup.h"
+#include "document/VantorRemoteConnection.h"
 #include "foundation/files/UtilPath.h"
 #include "foundation/text/UtilString.h"
 #include "platform/ui/Rectangles.h"
@@ -36,7 +37,6 @@ constexpr UINT kSharedFilePhrase = 6611;
 constexpr UINT kFileNoticeIconPhrase = 3918;
 constexpr UINT kInUsePhrase = 5707;
 constexpr UINT kSavedOnServerPhrase = 5510;
-constexpr int kRefusedInUse = -1;
 // The first file entry of the start area.
 constexpr int kFirstFileLink = 100;
 
@@ -155,7 +155,7 @@ void CVantorMainFrame::ShowSharedFileNotice(const CString& fileTitle)
 
 void CVantorMainFrame::ShowFileInUseNotice(const CString& title, int code, const CString& users, const RECT& anchor)
 {
-    if (code != kRefusedInUse)
+    if (code != CVantorRemoteConnection::kRefusedInUse)
         return;
     CString markup;
     markup.Format(L"|{[%s]}+{}+{%s %s.}", static_cast<LPCTSTR>(FileNoticeIcon(kFileNoticeIconPhrase)),
