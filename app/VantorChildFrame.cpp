@@ -283,6 +283,6 @@ void CVantorChildFrame::OnClose()
     // The framework's close deletes this frame.
     CMDIChildWnd::WindowProc(WM_CLOSE, 0, 0);
     t_closingChildFrame = false;
-    if (main != nullptr && main->GetSafeHwnd() != nullptr)
+    if (main != nullptr && main->GetSafeHwnd() != nullptr && !main->IsClosing())
         main->ReturnToStartState();
 }

@@ -68,11 +68,22 @@ bool AskFileName(CVantorFileDesc& desc, bool withPassword, const CString& name)
     CVantorPasswordDialogs* const dialogs = g_dialogs;
     CString entered;
     CString password;
-    if (dialogs == nullptr || !dialogs->AskFileName({name, withPassword, false}, entered, password))
+    if (dialogs == nullptr || !dialogs->AskFileName({name, withPassword, false, CString()}, entered, password))
         return false;
     desc.m_strPath = entered;
     if (withPassword)
         desc.SetPassword(password);
+    return true;
+}
+
+bool AskNewFileName(CString& name, const CString& note)
+{
+    CVantorPasswordDialogs* const dialogs = g_dialogs;
+    CString entered;
+    CString password;
+    if (dialogs == nullptr || !dialogs->AskFileName({name, false, false, note}, entered, password))
+        return false;
+    name = entered;
     return true;
 }
 

@@ -23,6 +23,7 @@ public:
         CString name;
         bool withPassword = false;
         bool strong = false;
+        CString note;  // shown with the name; empty for none
     };
 
     // False when cancelled; else the entry, which may be empty.
@@ -48,6 +49,9 @@ CVantorPasswordAnswer AskFilePassword(CVantorFileDesc& desc, bool newFile, bool 
 // The name field preset to the name; on OK the name becomes the path and, with the password fields,
 // the entry the password. False, the descriptor unchanged, when cancelled.
 bool AskFileName(CVantorFileDesc& desc, bool withPassword, const CString& name);
+// The name field preset to the name, with the note; on OK the name becomes the one entered. False, the
+// name unchanged, when cancelled.
+bool AskNewFileName(CString& name, const CString& note);
 
 // Whether a new file's password must be strong: for no path.
 bool RequiresStrongPassword(const CString& path);

@@ -1,12 +1,12 @@
 #pragma once
 // The windows of later layers that the main frame opens around its documents: the loading window
-// that covers the frame while a document window is built, the database dialog, and the import of
+// that covers the frame while a document window is built, the database dialog, the import of
 // data files dropped on the frame or chosen in the import dialog, the server's users and announcements,
-// and the choice of backups to restore. Each layer installs its part as the program starts; until one
-// is installed, nothing covers the frame while it loads (its progress runs on the status bar), the
-// Database command leaves the window as it is, dropped data files are not imported, Import does
-// nothing, the server's users and announcements are not edited and a restore chooses nothing, as when
-// cancelled.
+// the choice of backups to restore, and the sharing dialog. Each layer installs its part as the program
+// starts; until one is installed, nothing covers the frame while it loads (its progress runs on the
+// status bar), the Database command leaves the window as it is, dropped data files are not imported,
+// Import and the Sharing command do nothing, the server's users and announcements are not edited and a
+// restore chooses nothing, as when cancelled.
 
 #include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"
@@ -54,6 +54,9 @@ struct CVantorFrameDialogs {
     // The import dialog for the calling thread's document, with the file named (empty for none); it
     // does nothing when the thread has no document.
     void (*openImportDialog)(const CString& file) = nullptr;
+    // The sharing dialog, modally, told whether the frame shows no document: true when confirmed, with
+    // the path of the file shared.
+    bool (*runSharingDialog)(CVantorMainFrame& frame, bool withoutDocument, CString& sharedPath) = nullptr;
 };
 
 // Empty parts remove them.

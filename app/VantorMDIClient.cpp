@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kRecentFileCount = 100;
+constexpr int kRecentServerCount = 10;
 constexpr int kPageGap = 2;
 
 }  // namespace
@@ -25,7 +26,11 @@ BEGIN_MESSAGE_MAP(CVantorMDIClient, CWnd)
     ON_UPDATE_COMMAND_UI(ID_OPEN_FILE_TABS, &CVantorMDIClient::OnUpdateTabsBar)
 END_MESSAGE_MAP()
 
-CVantorMDIClient::CVantorMDIClient() : m_recentFiles(L"Recent Files", L"DataFile%d", kRecentFileCount) {}
+CVantorMDIClient::CVantorMDIClient()
+    : m_recentFiles(L"Recent Files", L"DataFile%d", kRecentFileCount)
+    , m_recentServers(L"Recent Servers", L"Server%d", kRecentServerCount)
+{
+}
 
 bool CVantorMDIClient::Create(CVantorMainFrame& frame, CVantorViewManager& tabsBar, UINT tabsBarId)
 {
@@ -37,6 +42,7 @@ bool CVantorMDIClient::Create(CVantorMainFrame& frame, CVantorViewManager& tabsB
     m_pTabsBar = &tabsBar;
     SetWindowText(L"MDIClient");
     m_recentFiles.LoadFromProfile();
+    m_recentServers.LoadFromProfile();
     // Both in the theme's window colour until their contents come.
     static const LPCTSTR areaClass = AfxRegisterWndClass(0, LoadCursorW(nullptr, IDC_ARROW), GetWindowBrush());
     const CRect none(0, 0, 0, 0);

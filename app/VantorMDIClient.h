@@ -1,7 +1,8 @@
 #pragma once
 // The main frame's MDI client: the frame's client window taken over, with the start area that shows
-// while no document is, and the recent files that opening a document updates. The start area's two
-// windows are shown, hidden and re-parented by the frame as documents come and go.
+// while no document is, the recent files that opening a document updates, and the recent servers.
+// The start area's two windows are shown, hidden and re-parented by the frame as documents come and
+// go.
 
 #include "foundation/files/UtilRecentList.h"
 #include "platform/mfc/Wnd.h"
@@ -31,6 +32,10 @@ public:
     void RefreshStartArea(int flags);
 
     CUtilRecentList& GetRecentFiles() { return m_recentFiles; }
+    CUtilRecentList& GetRecentServers() { return m_recentServers; }
+    // The screen rectangle of the start area's link of the id; empty when there is none, as there is
+    // none while the start area has no panes.
+    RECT GetLinkScreenRect(int) const { return RECT{}; }
     CWnd& GetStartArea() { return m_startArea; }
     CWnd& GetStartPage() { return m_startPage; }
     // The folder of the server's file list shown now.
@@ -54,6 +59,7 @@ private:
     CVantorMainFrame* m_pFrame = nullptr;
     CVantorViewManager* m_pTabsBar = nullptr;
     CUtilRecentList m_recentFiles;
+    CUtilRecentList m_recentServers;
     CWnd m_startArea;
     CWnd m_startPage;
 };

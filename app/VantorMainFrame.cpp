@@ -23,6 +23,7 @@
 #include "platform/mfc/DockBar.h"
 #include "platform/mfc/MDIChildWnd.h"
 #include "platform/mfc/View.h"
+#include "platform/mfc/WinApp.h"
 #include "platform/ui/Notifications.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/controls/ComboBox.h"
@@ -181,6 +182,26 @@ BEGIN_MESSAGE_MAP(CVantorMainFrame, CMDIFrameWnd)
     ON_COMMAND(CVantorSettingsTree::kId, &CVantorMainFrame::OnConfiguration)
     ON_CONTROL(CBN_SELCHANGE, CVantorSettingsTree::kId, &CVantorMainFrame::OnConfigurationChanged)
     ON_CONTROL(CBN_CLOSEUP, CVantorSettingsTree::kId, &CVantorMainFrame::OnConfigurationCloseUp)
+    // File commands.
+    ON_UPDATE_COMMAND_UI(ID_FILE_NEW_COMMAND, &CVantorMainFrame::OnUpdateNew)
+    ON_UPDATE_COMMAND_UI(ID_FILE_UPLOAD, &CVantorMainFrame::OnUpdateUpload)
+    ON_UPDATE_COMMAND_UI(ID_FILE_DOWNLOAD, &CVantorMainFrame::OnUpdateDownload)
+    ON_UPDATE_COMMAND_UI(ID_FILE_DUPLICATE, &CVantorMainFrame::OnUpdateDuplicate)
+    ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS_COMMAND, &CVantorMainFrame::OnUpdateDuplicate)
+    ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_COMMAND, &CVantorMainFrame::OnUpdateSave)
+    ON_UPDATE_COMMAND_UI(ID_FILE_CLOSE_COMMAND, &CVantorMainFrame::OnUpdateClose)
+    ON_UPDATE_COMMAND_UI(ID_DISCONNECT, &CVantorMainFrame::OnUpdateDisconnect)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_SCHEDULE_FILE_FIRST, ID_SCHEDULE_FILE_LAST, &CVantorMainFrame::OnUpdateRecentScheduleFiles)
+    ON_COMMAND(ID_FILE_MRU_FILE1, &CVantorMainFrame::OnOpenListedFile1)
+    ON_COMMAND(ID_FILE_MRU_FILE1 + 1, &CVantorMainFrame::OnOpenListedFile2)
+    ON_COMMAND(ID_FILE_MRU_FILE1 + 2, &CVantorMainFrame::OnOpenListedFile3)
+    ON_COMMAND(ID_FILE_MRU_FILE1 + 3, &CVantorMainFrame::OnOpenListedFile4)
+    ON_COMMAND(ID_SHARING, &CVantorMainFrame::OnSharing)
+    ON_COMMAND(ID_EXIT, &CVantorMainFrame::OnExit)
+    ON_WM_CLOSE()
+    ON_COMMAND(ID_FILE_DOWNLOAD, &CVantorMainFrame::OnFileDownload)
+    ON_MESSAGE(WM_APP_SHARING_FILE_RECEIVED, &CVantorMainFrame::OnSharingFileReceived)
+    ON_MESSAGE(WM_APP_SHARING_REQUEST_DONE, &CVantorMainFrame::OnSharingRequestDone)
 END_MESSAGE_MAP()
 
 CVantorMainFrame::CVantorMainFrame(CVantorUIThread& thread)

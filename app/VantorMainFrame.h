@@ -5,6 +5,7 @@
 // status bar; its client is the MDI client with the start area. It answers what the controls and the
 // document ask of their thread's main window.
 
+#include "app/VantorFrameSender.h"
 #include "app/VantorMDIClient.h"
 #include "app/VantorSettingsTree.h"
 #include "app/VantorViewManager.h"
@@ -25,6 +26,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class CCmdUI;
 class CCtrlStatic;
@@ -92,6 +94,21 @@ inline constexpr UINT ID_WEB_LOGIN = 3957;
 inline constexpr UINT ID_TERMS_OF_USE = 6428;
 // A command that is always enabled.
 inline constexpr UINT ID_ALWAYS_ENABLED = 20131;
+// The File commands.
+inline constexpr UINT ID_FILE_NEW_COMMAND = 3906;
+inline constexpr UINT ID_FILE_UPLOAD = 5205;
+inline constexpr UINT ID_FILE_DOWNLOAD = 5499;
+inline constexpr UINT ID_FILE_DUPLICATE = 3909;
+inline constexpr UINT ID_FILE_SAVE_AS_COMMAND = 5846;
+inline constexpr UINT ID_FILE_SAVE_COMMAND = 3908;
+inline constexpr UINT ID_FILE_CLOSE_COMMAND = 3910;
+inline constexpr UINT ID_DISCONNECT = 5441;
+inline constexpr UINT ID_SHARING = 6601;
+inline constexpr UINT ID_EXIT = 3904;
+// The Recent Schedule Files menu's items; the framework's first four recent-file commands open the
+// start area's first four files.
+inline constexpr UINT ID_SCHEDULE_FILE_FIRST = 57620;
+inline constexpr UINT ID_SCHEDULE_FILE_LAST = 57627;
 // The minute timer of the date pane.
 inline constexpr UINT_PTR kDateTimer = 3002;
 inline constexpr UINT kDateTimerPeriod = 60000;
@@ -256,11 +273,11 @@ public:
     void OnSupportForum();
     void OnWebLogin();
 
-    // What the document's save requests ask: the name and password of a copy on the server. The
-    // copy's notices are not shown yet.
+    // What the document's save requests ask: the name and password of a copy on the server, and the
+    // notices of the copy stored.
     bool AskFileName(CVantorFileDesc& desc, const CString& folder) override;
-    void ShowCopyNameChanged(const CString&, const RECT&) override {}
-    void ShowCopySaved(const RECT&) override {}
+    void ShowCopyNameChanged(const CString& requested, const CString& given, const RECT& at) override;
+    void ShowCopySaved(const CString& path, const RECT& at) override;
 
     // Connecting and disconnecting, the sharing client's reports, the server's administration and the
     // restore of backups.
@@ -286,10 +303,6 @@ public:
     static void SetAutoBackupFolders(const CString& first, const CString& second);
     // The "Problem" window's text of a refused request: the server's reason shown as plain text.
     static CString RefusalMarkup(const CString& reason);
-    // The start area's link of the id on the screen, else the File button; the notice of the file
-    // operations at an anchor, placement 0 the notice's own.
-    RECT GetStartAreaAnchor(int linkId) const;
-    void ShowFileNotice(const CString& title, const CString& markup, const RECT& anchor, int placement);
 
 protected:
     // The framework's creation, then the contents; -1 when the status bar cannot be made.
@@ -392,8 +405,6 @@ private:
     void FadeOutLoadingWindow();
     void ShowFirstNotices(bool reshow);
 
-    // The thread's sharing client, null while offline.
-    CVantorRemoteConnection* GetRemoteConnection() const;
     // The "File" button's screen rectangle, where the connection's waits and notices point.
     RECT GetFileButtonAnchor() const;
     bool IsSignedIn() const;
@@ -479,4 +490,77 @@ private:
     RECT GetConfigurationButtonRect();
 
     CWnd* m_pDatabaseDialog = nullptr;
+    // File commands: the notices of file operations, the operations that the start area asks for on
+    // its listed files and recent servers, the file dialogs' filters, and the window's close.
+public:
+    // The screen rectangle of the start area's link, else of the File button.
+    RECT GetStartAreaAnchor(int linkId) const;
+    // The one form of the notices, modal; placement 0 is the message window's own choice. Every outside
+    // text in the markup has been escaped.
+    virtual void ShowFileNotice(const CString& title, const CString& markup, const RECT& anchor, int placement);
+    void ShowRenamedNotice(const CString& requested, const CString& given, const RECT& anchor);
+    void ShowSharedFileNotice(const CString& fileTitle);
+    // Shown only for the refusal code -1.
+    void ShowFileInUseNotice(const CString& title, int code, const CString& users, const RECT& anchor);
+    void ShowSavedOnServerNotice(const CString& path, const RECT& anchor);
+    // The filter text of the frame's file dialogs, with its default extension.
+    static CString GetFileFilters(CString& defaultExtension);
+    // Connected, entry index of the server's files, else of the recent files.
+    void OpenListedFile(int index);
+    // The server's file, asked for under its password; false when the user cancelled the question.
+    bool OpenServerFile(CVantorFileDesc desc);
+    // Connected only: the server's file saved where the user chooses.
+    void DownloadListedFile(int index);
+    void DuplicateListedFile(int index, const RECT& anchor) { CopyOrRenameListedFile(index, true, anchor); }
+    void RenameListedFile(int index, const RECT& anchor) { CopyOrRenameListedFile(index, false, anchor); }
+    void CopyOrRenameListedFile(int index, bool duplicate, const RECT& anchor);
+    // Only the entry goes: the file stays on the disk.
+    void DeleteListedFile(int index);
+    void ForgetRecentServer(int index);
+    // The sender of the slot sends now (null: none); the window does not close meanwhile.
+    void SetSender(CVantorFrameSender::Slot slot, CVantorFrameSender* sender)
+    {
+        m_senders.at(static_cast<size_t>(slot)) = sender;
+    }
+    // From the start of a close until it stops or the window is gone.
+    bool IsClosing() const { return m_bClosing; }
+
+protected:
+    void OnUpdateNew(CCmdUI* command);
+    void OnUpdateUpload(CCmdUI* command);
+    void OnUpdateDownload(CCmdUI* command);
+    void OnUpdateDuplicate(CCmdUI* command);
+    void OnUpdateSave(CCmdUI* command);
+    void OnUpdateClose(CCmdUI* command);
+    void OnUpdateDisconnect(CCmdUI* command);
+    void OnUpdateRecentScheduleFiles(CCmdUI* command);
+    void OnOpenListedFile1() { OpenListedFile(0); }
+    void OnOpenListedFile2() { OpenListedFile(1); }
+    void OnOpenListedFile3() { OpenListedFile(2); }
+    void OnOpenListedFile4() { OpenListedFile(3); }
+    void OnSharing();
+    void OnExit();
+    void OnClose();
+    void OnFileDownload();
+    // lParam 0: wParam the file's container, which the frame deletes; else the open's failure, wParam
+    // the file's entry.
+    LRESULT OnSharingFileReceived(WPARAM wParam, LPARAM lParam);
+    // wParam the downloaded bytes' memory file, lParam the reply's path text; both deleted here.
+    LRESULT OnSharingRequestDone(WPARAM wParam, LPARAM lParam);
+
+private:
+    // Whether the window is connected to the sharing server, and may change its files there.
+    bool IsConnected() const { return GetSharingClient() != nullptr; }
+    bool MayModify();
+    // Null while the window is not connected.
+    CVantorRemoteConnection* GetSharingClient() const;
+    // A copy of the server's entry, none past its list.
+    static std::optional<CVantorFileDesc> GetSharedFile(CVantorRemoteConnection& client, int index);
+    void DownloadServerFile(const CString& name, const RECT& anchor);
+    void CopyOrRenameServerFile(CVantorRemoteConnection& client, int index, bool duplicate);
+    void DeleteServerFile(CVantorRemoteConnection& client, int index);
+    // The path the user chose for the download under way; empty while there is none.
+    CString m_strDownloadTarget;
+    std::array<CVantorFrameSender*, CVantorFrameSender::kSlotCount> m_senders{};
+    bool m_bClosing = false;
 };

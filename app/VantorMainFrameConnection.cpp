@@ -58,21 +58,10 @@ CString ConnectionIconKey(UINT phrase)
 
 }  // namespace
 
-CVantorRemoteConnection* CVantorMainFrame::GetRemoteConnection() const
-{
-    CVantorThreadConnection* const connection = m_thread.GetConnection();
-    return connection != nullptr ? connection->GetSharingClient() : nullptr;
-}
-
-RECT CVantorMainFrame::GetFileButtonAnchor() const
-{
-    return m_wndCaptionStrip.GetButtonScreenRect(ID_MENU_FILE);
-}
-
 bool CVantorMainFrame::IsSignedIn() const
 {
     CVantorThreadConnection* const connection = m_thread.GetConnection();
-    return GetRemoteConnection() != nullptr && connection->GetUserPermission() != 0;
+    return GetSharingClient() != nullptr && connection->GetUserPermission() != 0;
 }
 
 bool CVantorMainFrame::CloseForConnection()
@@ -91,7 +80,7 @@ void CVantorMainFrame::RefreshConnectionState()
 
 void CVantorMainFrame::OnConnect()
 {
-    const bool connected = GetRemoteConnection() != nullptr;
+    const bool connected = GetSharingClient() != nullptr;
     if (GetRemoteConnector() == nullptr) {
         // Nothing can connect: the document stays open.
         ShowConnectionNotice(GetPhrase(kNotConnectedPhrase), kStatusTipTime);
@@ -99,7 +88,7 @@ void CVantorMainFrame::OnConnect()
     }
     if (!CloseForConnection())
         return;
-    const bool connectedNow = GetRemoteConnection() != nullptr;
+    const bool connectedNow = GetSharingClient() != nullptr;
     if (!connected && connectedNow)
         return;
     ShowConnectDialog(connectedNow ? -1 : 0, CString(), 0, true);
@@ -114,7 +103,7 @@ bool CVantorMainFrame::ShowConnectDialog(int serverChoice, const CString& text, 
     }
     const bool confirmed = connector->RunConnectDialog(*this, serverChoice, text, value, flag);
     if (confirmed && IsSignedIn()) {
-        CVantorRemoteConnection* const client = GetRemoteConnection();
+        CVantorRemoteConnection* const client = GetSharingClient();
         const int hello = client->SendHello();
         const CString wait = GetPhrase(kWaitForServerPhrase) + L"\n\n" + GetPhrase(kFirewallNotePhrase);
         // Not left half connected.
@@ -129,7 +118,7 @@ bool CVantorMainFrame::ShowConnectDialog(int serverChoice, const CString& text, 
 
 void CVantorMainFrame::OnDisconnect()
 {
-    if (GetRemoteConnection() == nullptr)
+    if (GetSharingClient() == nullptr)
         return;
     // The connection ends whether or not the user keeps the document.
     CloseForConnection();
@@ -155,7 +144,7 @@ CString CVantorMainFrame::RefusalMarkup(const CString& reason)
 LRESULT CVantorMainFrame::OnSharingRequestFailed(WPARAM reason, LPARAM)
 {
     const std::unique_ptr<CString> text(reinterpret_cast<CString*>(reason));
-    if (GetRemoteConnection() == nullptr || text == nullptr)
+    if (GetSharingClient() == nullptr || text == nullptr)
         return 0;
     CIntelliHelpParams params;
     params.animationBitmap = kProblemAnimation;
@@ -198,7 +187,7 @@ LRESULT CVantorMainFrame::OnSetExitCode(WPARAM flag, LPARAM)
 
 LRESULT CVantorMainFrame::OnSharingConnectionLost(WPARAM client, LPARAM lParam)
 {
-    CVantorRemoteConnection* const current = GetRemoteConnection();
+    CVantorRemoteConnection* const current = GetSharingClient();
     if (current == nullptr || reinterpret_cast<CVantorRemoteConnection*>(client) != current)
         return 0;
     // A client that never connected has no list either.
@@ -219,20 +208,20 @@ LRESULT CVantorMainFrame::OnSharingConnectionLost(WPARAM client, LPARAM lParam)
     CVantorRemoteConnector* const connector = GetRemoteConnector();
     const RECT anchor = GetFileButtonAnchor();
     if (connector == nullptr || !connector->Connect(m_thread, login, GetPhrase(kReconnectingPhrase), anchor, *this)) {
-        CVantorRemoteConnection* const attempt = GetRemoteConnection();
+        CVantorRemoteConnection* const attempt = GetSharingClient();
         const bool refused = attempt != nullptr && attempt->IsSocketConnected() && !IsSignedIn();
         ShowConnectionNotice(GetPhrase(refused ? kSignInFailedPhrase : kNotConnectedPhrase), kStatusTipTime);
         if (refused)
             ShowConnectDialog(-1, CString(), 0, true);
     }
-    CVantorRemoteConnection* const reconnected = GetRemoteConnection();
+    CVantorRemoteConnection* const reconnected = GetSharingClient();
     if (!IsSignedIn() || !reconnected->IsSocketConnected())
         return 0;
     const int hello = reconnected->SendHello();
     const CString wait = GetPhrase(kWaitForServerPhrase);
     if (!shown.m_strPath.IsEmpty()) {
         const int open = reconnected->SendOpenRequest(shown);
-        reconnected->WaitForReply(CVantorRemoteConnection::kMessageOpened, open, wait, anchor);
+        reconnected->WaitForReply(CVantorRemoteConnection::kMessageFileReceived, open, wait, anchor);
     } else {
         reconnected->WaitForReply(CVantorRemoteConnection::kMessageFileList, hello, wait, anchor);
     }
@@ -251,7 +240,7 @@ void CVantorMainFrame::EditServerAnnouncements()
 
 void CVantorMainFrame::EditServerSettings(bool users)
 {
-    CVantorRemoteConnection* const client = GetRemoteConnection();
+    CVantorRemoteConnection* const client = GetSharingClient();
     if (client == nullptr)
         return;
     const RECT anchor = GetStartAreaAnchor(users ? kServerUsersLink : kServerAnnouncementsLink);
@@ -280,11 +269,11 @@ void CVantorMainFrame::UpdateServer()
 
 void CVantorMainFrame::AskServerCommand(UINT title, UINT text, int command)
 {
-    if (GetRemoteConnection() == nullptr)
+    if (GetSharingClient() == nullptr)
         return;
     if (ShowMessageDlg(GetPhrase(text), CDataStringID(static_cast<int>(title)), kYesNoWarningStyle) != kYesAnswer)
         return;
     // The answer may have taken long: the connection may be gone meanwhile.
-    if (CVantorRemoteConnection* const client = GetRemoteConnection())
+    if (CVantorRemoteConnection* const client = GetSharingClient())
         client->SendServerCommand(command);
 }

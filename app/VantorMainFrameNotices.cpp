@@ -1,10 +1,16 @@
-// The main frame's balloon notices, each at the element it concerns.
+// The main frame's notices: balloons, each at the element it concerns, and the message windows that
+// tell the outcome of a file operation.
 
 #include "app/VantorMainFrame.h"
 
 #include "controls/CtrlTip.h"
 #include "controls/TipBalloons.h"
+#include "controls/message/IntelliHelpParams.h"
+#include "controls/message/markup/IntelliHelpMarkup.h"
+#include "document/VantorRemoteConnection.h"
+#include "foundation/files/UtilPath.h"
 #include "foundation/text/UtilString.h"
+#include "platform/ui/Rectangles.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
@@ -14,6 +20,39 @@ constexpr UINT kImportedPhrase = 5225;
 constexpr UINT kRestoreNotePhrase = 6623;
 constexpr int kImportResultTime = 7000;
 constexpr int kFileButtonStyle = 1;
+
+// The file notices' form.
+constexpr UINT kFileNoticeAnimation = 33603;
+constexpr int kFileNoticeFrameTicks = 6;
+constexpr int kFileNoticeWidth = 300;
+constexpr int kFileNoticeHeight = 170;
+constexpr int kPlaceRight = 1;
+constexpr int kPlaceLeft = 3;
+constexpr int kFileNoticeIconSizeClass = 2;
+constexpr UINT kOkPhrase = 1;
+constexpr UINT kRenamePhrase = 5470;
+constexpr UINT kNameChangedPhrase = 5500;
+constexpr UINT kSharingPhrase = 6601;
+constexpr UINT kSharedFilePhrase = 6611;
+constexpr UINT kFileNoticeIconPhrase = 3918;
+constexpr UINT kInUsePhrase = 5707;
+constexpr UINT kSavedOnServerPhrase = 5510;
+// The first file entry of the start area.
+constexpr int kFirstFileLink = 100;
+
+CString FileNoticeIcon(UINT phrase)
+{
+    return GetPhraseImage(phrase, kFileNoticeIconSizeClass).GetKeyText();
+}
+
+// The closing link, which every file notice ends with.
+CString FileNoticeOkLink()
+{
+    CString link;
+    link.Format(L"@{}+{[%s]> %s}+{2}", static_cast<LPCTSTR>(FileNoticeIcon(kOkPhrase)),
+        static_cast<LPCTSTR>(GetPhrase(kOkPhrase)));
+    return link;
+}
 
 }  // namespace
 
@@ -73,4 +112,76 @@ void CVantorMainFrame::ShowImportResult(int count)
     CString text = GetPhrase(kImportedPhrase) + L"\r" + GetPhrase(kRestoreNotePhrase);
     StringReplace(text, L"5", number, true);
     ShowConnectionNotice(text, kImportResultTime);
+}
+
+RECT CVantorMainFrame::GetStartAreaAnchor(int linkId) const
+{
+    const RECT link = m_mdiClient.GetLinkScreenRect(linkId);
+    if (!IsRectEmpty(&link))
+        return link;
+    return GetFileButtonAnchor();
+}
+
+RECT CVantorMainFrame::GetFileButtonAnchor() const
+{
+    return m_wndCaptionStrip.GetButtonScreenRect(ID_MENU_FILE);
+}
+
+void CVantorMainFrame::ShowFileNotice(const CString& title, const CString& markup, const RECT& anchor, int placement)
+{
+    CIntelliHelpParams params;
+    params.animationBitmap = kFileNoticeAnimation;
+    params.SetButtons(4, kFileNoticeFrameTicks, kFileNoticeFrameTicks, kFileNoticeFrameTicks, kFileNoticeFrameTicks);
+    params.width = kFileNoticeWidth;
+    params.height = kFileNoticeHeight;
+    params.anchorRect = anchor;
+    params.preferredSide = placement;
+    params.parentWnd = this;
+    ShowIntelliHelp(CDataStringID(markup), CDataStringID(title), &params);
+}
+
+void CVantorMainFrame::ShowRenamedNotice(const CString& requested, const CString& given, const RECT& anchor)
+{
+    CString markup;
+    markup.Format(L"|{[%s]}+{%s}+{%s\n%s}", static_cast<LPCTSTR>(FileNoticeIcon(kRenamePhrase)),
+        static_cast<LPCTSTR>(EscapeMarkup(requested)), static_cast<LPCTSTR>(GetPhrase(kNameChangedPhrase)),
+        static_cast<LPCTSTR>(EscapeMarkup(given)));
+    ShowFileNotice(GetPhrase(kRenamePhrase), markup + FileNoticeOkLink(), anchor, 0);
+}
+
+void CVantorMainFrame::ShowSharedFileNotice(const CString& fileTitle)
+{
+    CString markup;
+    markup.Format(L"|{[%s]}+{%s}+{%s}", static_cast<LPCTSTR>(FileNoticeIcon(kSharingPhrase)),
+        static_cast<LPCTSTR>(EscapeMarkup(fileTitle)), static_cast<LPCTSTR>(GetPhrase(kSharedFilePhrase)));
+    ShowFileNotice(GetPhrase(kSharingPhrase), markup + FileNoticeOkLink(), GetStartAreaAnchor(kFirstFileLink),
+        g_bRightToLeft ? kPlaceLeft : kPlaceRight);
+}
+
+void CVantorMainFrame::ShowFileInUseNotice(const CString& title, int code, const CString& users, const RECT& anchor)
+{
+    if (code != CVantorRemoteConnection::kRefusedInUse)
+        return;
+    CString markup;
+    markup.Format(L"|{[%s]}+{}+{%s %s.}", static_cast<LPCTSTR>(FileNoticeIcon(kFileNoticeIconPhrase)),
+        static_cast<LPCTSTR>(GetPhrase(kInUsePhrase)), static_cast<LPCTSTR>(EscapeMarkup(users)));
+    ShowFileNotice(title, markup + FileNoticeOkLink(), anchor, 0);
+}
+
+void CVantorMainFrame::ShowSavedOnServerNotice(const CString& path, const RECT& anchor)
+{
+    CString markup;
+    markup.Format(L"|{[%s]}+{}+{%s}", static_cast<LPCTSTR>(FileNoticeIcon(kFileNoticeIconPhrase)),
+        static_cast<LPCTSTR>(GetPhrase(kSavedOnServerPhrase)));
+    ShowFileNotice(GetPathFileTitle(path), markup + FileNoticeOkLink(), anchor, 0);
+}
+
+void CVantorMainFrame::ShowCopyNameChanged(const CString& requested, const CString& given, const RECT& at)
+{
+    ShowRenamedNotice(requested, given, at);
+}
+
+void CVantorMainFrame::ShowCopySaved(const CString& path, const RECT& at)
+{
+    ShowSavedOnServerNotice(path, at);
 }

@@ -86,7 +86,7 @@ void CVantorMainFrame::SetAutoBackupFolders(const CString& first, const CString&
 
 void CVantorMainFrame::OnUpdateRestore(CCmdUI* command)
 {
-    const bool connected = GetRemoteConnection() != nullptr;
+    const bool connected = GetSharingClient() != nullptr;
     const bool startFileMenu =
         command->m_pMenu != nullptr && GetMenuContextHelpId(command->m_pMenu->GetSafeHmenu()) == kStartFileMenuContext;
     command->Enable(connected && (startFileMenu || m_thread.GetDocument() != nullptr));
@@ -95,26 +95,24 @@ void CVantorMainFrame::OnUpdateRestore(CCmdUI* command)
 void CVantorMainFrame::OnRestore()
 {
     CVantorDoc* const document = m_thread.GetDocument();
-    if (GetRemoteConnection() == nullptr || document == nullptr)
+    if (GetSharingClient() == nullptr || document == nullptr)
         return;
     RestoreFromServer(document->GetFileDesc().m_strPath, GetFileButtonAnchor());
 }
 
 void CVantorMainFrame::RestoreListedFile(int index)
 {
-    CVantorRemoteConnection* const client = GetRemoteConnection();
+    CVantorRemoteConnection* const client = GetSharingClient();
     if (client == nullptr)
         return;
-    const std::vector<CVantorFileDesc> files = client->GetSharedFiles();
     // The start area lists no other entries.
-    if (index < 0 || static_cast<size_t>(index) >= files.size())
-        return;
-    RestoreFromServer(files[static_cast<size_t>(index)].m_strPath, GetStartAreaAnchor(kFirstFileLink + index));
+    if (const std::optional<CVantorFileDesc> file = GetSharedFile(*client, index))
+        RestoreFromServer(file->m_strPath, GetStartAreaAnchor(kFirstFileLink + index));
 }
 
 void CVantorMainFrame::RestoreFromServer(const CString& name, const RECT& anchor)
 {
-    CVantorRemoteConnection* const client = GetRemoteConnection();
+    CVantorRemoteConnection* const client = GetSharingClient();
     if (client == nullptr)
         return;
     const CString wait = GetPhrase(kRestoreWaitPhrase);

@@ -92,10 +92,10 @@ public:
     // The file-name dialog with its password, opened in the folder: false when cancelled, else the
     // descriptor names the file chosen.
     virtual bool AskFileName(CVantorFileDesc& desc, const CString& folder) = 0;
-    // A copy stored on the server: under another name than asked (which the user is shown), or as
-    // asked; each told at the rectangle.
-    virtual void ShowCopyNameChanged(const CString& name, const RECT& at) = 0;
-    virtual void ShowCopySaved(const RECT& at) = 0;
+    // A copy stored on the server: under another name than the one asked for (the user is shown
+    // both), or at the path asked for; each told at the rectangle.
+    virtual void ShowCopyNameChanged(const CString& requested, const CString& given, const RECT& at) = 0;
+    virtual void ShowCopySaved(const CString& path, const RECT& at) = 0;
 
 protected:
     ~CVantorThreadFrame() = default;

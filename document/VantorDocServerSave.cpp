@@ -48,9 +48,9 @@ bool CVantorDoc::SaveCopyOnServer()
         return false;
     if (const CString stored = connection->GetStoredFileName(); !stored.IsEmpty()) {
         if (stored != copy.m_strPath)
-            frame->ShowCopyNameChanged(stored, button);
+            frame->ShowCopyNameChanged(copy.m_strPath, stored, button);
         else
-            frame->ShowCopySaved(button);
+            frame->ShowCopySaved(stored, button);
     }
     return true;
 }

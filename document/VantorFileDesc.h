@@ -40,6 +40,8 @@ public:
     CString m_strPassword;
     int m_nPasswordLength = -1;  // -1 while no password was set
     int m_nFileID = -1;          // -1 for a local file
+    int m_nListIndex = -1;       // the entry of the list it was chosen from, -1 for none
     bool m_bReadOnly = false;
+    bool m_bAskPassword = false;  // the password is asked for, whatever is known
     CDataContainerFileHeader m_header;
 };

@@ -36,3 +36,11 @@ inline constexpr UINT WM_APP_REDRAW_START_AREA = 7026;
 inline constexpr UINT WM_APP_SERVER_STATUS_TEXT = 0x6BC;
 // The server's state changed: the frame redraws its start area.
 inline constexpr UINT WM_APP_SERVER_STATUS_CHANGED = 0x6BD;
+// From the sharing client, the answer to an open request: lParam 0 with wParam the file's new
+// CDataContainerFile, sent from the client's thread, which the frame opens and deletes; or, posted,
+// lParam -2 (the password was wrong) or -1 (the server could not read the file) with wParam the
+// index of the file's start-area entry.
+inline constexpr UINT WM_APP_SHARING_FILE_RECEIVED = 6026;
+// Posted by the sharing client with a downloaded file: wParam a new CMemFile of its bytes, lParam a
+// new CString of the local path the reply names; the frame deletes both.
+inline constexpr UINT WM_APP_SHARING_REQUEST_DONE = 6029;

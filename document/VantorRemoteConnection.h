@@ -6,6 +6,9 @@
 // CSchedUndo::ReceiveStep and a received file to CVantorDoc::ReceiveDocument, on the thread of the
 // application thread whose connection received them.
 
+#include "document/VantorFileDesc.h"
+#include "foundation/threads/UtilThreadSafe.h"
+#include "platform/mfc/Array.h"
 #include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
@@ -15,7 +18,6 @@
 
 class CDataMemoryXml;
 class CMoveAllSettings;
-class CVantorFileDesc;
 struct CSchedFilter;
 
 // Where and as whom a connection signed in. Held in memory only: never written, logged or shown.
@@ -91,7 +93,7 @@ public:
     static constexpr int kMessageHello = 1;
     static constexpr int kMessageFileList = 2;
     static constexpr int kMessageOpen = 3;
-    static constexpr int kMessageOpened = 4;
+    static constexpr int kMessageFileReceived = 4;
     static constexpr int kMessageSettings = 19;
     static constexpr int kMessageSettingsReply = 20;
     static constexpr int kMessagePutSettings = 21;
@@ -105,8 +107,6 @@ public:
 
     // Answered by the file list.
     virtual int SendHello() = 0;
-    // The file by its name on the server (the descriptor's path); answered when it is open.
-    virtual int SendOpenRequest(const CVantorFileDesc& desc) = 0;
     // The settings the answer brings are kept until released.
     virtual int RequestServerSettings() = 0;
     // Null before an answer came, or after the release.
@@ -123,16 +123,42 @@ public:
 
     virtual bool IsSocketConnected() const = 0;
     virtual bool HasReceivedFileList() const = 0;
-    // The shared files, in the server's order.
-    virtual std::vector<CVantorFileDesc> GetSharedFiles() const = 0;
-    // The file the last open request named.
-    virtual CVantorFileDesc GetOpeningFile() const = 0;
     virtual CVantorServerLogin GetLogin() const = 0;
     virtual CString GetServerName() const = 0;
     // Markup; empty when the server has none.
     virtual CString GetAnnouncements() const = 0;
     // The connection ends, and with it the client's work; the client stays until it is released.
     virtual void CloseSocket() = 0;
+
+    // The main frame's requests on the server's files (types 2, 3 and 4 above), each answered by the server's new list of files
+    // (type 2) unless said otherwise; each returns the request's sequence number.
+    static constexpr int kMessageRename = 23;
+    static constexpr int kMessageDelete = 24;
+    static constexpr int kMessageDownload = 30;
+    static constexpr int kMessageDownloaded = 31;
+    // The refusal code of a file that other users still hold open.
+    static constexpr int kRefusedInUse = -1;
+    // Answered by type 4; the descriptor is the one being opened from then on.
+    virtual int SendOpenRequest(const CVantorFileDesc& desc) = 0;
+    virtual int SendRenameRequest(const CString& newName, const CString& oldName) = 0;
+    // Type 33 with the byte 0: a copy of a listed file, which GetStoredFileName then names.
+    virtual int SendDuplicateRequest(const CString& newName, const CString& oldName) = 0;
+    virtual int SendDeleteRequest(const CString& name) = 0;
+    // Answered by type 31; the file's bytes come to the main frame as WM_APP_SHARING_REQUEST_DONE.
+    virtual int SendDownloadRequest(const CString& name, const CString& localPath) = 0;
+    // The server's files in the order it sent them; read under the lock.
+    virtual CLockable<CArray<CVantorFileDesc>>& GetSharedFiles() = 0;
+    virtual CVantorFileDesc GetOpeningFile() const = 0;
+    // The password digest of the file being opened goes: the server refused the one sent.
+    virtual void ClearOpeningPassword() = 0;
+    // What the server answered the last rename and the last delete: 0, or a refusal code with the users
+    // that hold the file.
+    struct FileRefusal {
+        int code = 0;
+        CString users;
+    };
+    virtual FileRefusal GetRenameRefusal() const = 0;
+    virtual FileRefusal GetDeleteRefusal() const = 0;
 
 protected:
     ~CVantorRemoteConnection() = default;

@@ -228,7 +228,7 @@ TEST_F(MainFrameConnectionTest, ALostConnectionReconnectsWithTheSameLoginAndAsks
     } cases[] = {
         {"a file shown", L"week.plorx8",
             {CVantorRemoteConnection::kMessageHello, CVantorRemoteConnection::kMessageOpen},
-            CVantorRemoteConnection::kMessageOpened},
+            CVantorRemoteConnection::kMessageFileReceived},
         {"no file", L"", {CVantorRemoteConnection::kMessageHello}, CVantorRemoteConnection::kMessageFileList},
     };
     for (const auto& c : cases) {

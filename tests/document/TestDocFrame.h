@@ -12,7 +12,8 @@ namespace test {
 class TestDocFrame final : public CVantorThreadFrame {
 public:
     struct CopyNotice {
-        CString renamedTo;  // empty: saved under the name asked for
+        CString requested;  // empty: saved under the name asked for
+        CString stored;
         RECT at{};
     };
 
@@ -24,8 +25,11 @@ public:
         desc.m_strPath = chosenPath;
         return true;
     }
-    void ShowCopyNameChanged(const CString& name, const RECT& at) override { notices.push_back({name, at}); }
-    void ShowCopySaved(const RECT& at) override { notices.push_back({CString(), at}); }
+    void ShowCopyNameChanged(const CString& requested, const CString& given, const RECT& at) override
+    {
+        notices.push_back({requested, given, at});
+    }
+    void ShowCopySaved(const CString& path, const RECT& at) override { notices.push_back({CString(), path, at}); }
 
     CString chosenPath;
     std::vector<CString> askedIn;

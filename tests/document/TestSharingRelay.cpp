@@ -227,16 +227,40 @@ int TestSharingClient::SendRestoreRequest(const CString& name, bool hasDocument,
     return m_relay.RestoreRequested(*this, {name, hasDocument, choice});
 }
 
-std::vector<CVantorFileDesc> TestSharingClient::GetSharedFiles() const
+int TestSharingClient::SendRenameRequest(const CString& newName, const CString& oldName)
 {
-    std::lock_guard lock(m_lock);
-    return m_sharedFiles;
+    m_relay.Received(*this, kMessageRename, newName + L"\n" + oldName);
+    return 0;
+}
+
+int TestSharingClient::SendDuplicateRequest(const CString& newName, const CString& oldName)
+{
+    m_relay.Received(*this, kMessageSaveCopy, newName + L"\n" + oldName);
+    return 0;
+}
+
+int TestSharingClient::SendDeleteRequest(const CString& name)
+{
+    m_relay.Received(*this, kMessageDelete, name);
+    return 0;
+}
+
+int TestSharingClient::SendDownloadRequest(const CString& name, const CString& localPath)
+{
+    m_relay.Received(*this, kMessageDownload, name + L"\n" + localPath);
+    return 0;
 }
 
 CVantorFileDesc TestSharingClient::GetOpeningFile() const
 {
     std::lock_guard lock(m_lock);
     return m_openingFile;
+}
+
+void TestSharingClient::ClearOpeningPassword()
+{
+    std::lock_guard lock(m_lock);
+    m_openingFile.m_strPassword.Empty();
 }
 
 CString TestSharingClient::GetAnnouncements() const
@@ -308,8 +332,12 @@ void TestSharingClient::SetStoredFileName(const CString& name)
 
 void TestSharingClient::SetFileListReceived(const std::vector<CVantorFileDesc>& files)
 {
-    std::lock_guard lock(m_lock);
-    m_sharedFiles = files;
+    {
+        CUtilThreadSafeLock lock(m_sharedFiles);
+        m_sharedFiles.RemoveAll();
+        for (const CVantorFileDesc& file : files)
+            m_sharedFiles.Add(file);
+    }
     m_fileListReceived = true;
 }
 
@@ -610,8 +638,8 @@ int TestSharingRelay::OpenRequested(TestSharingClient& from, const CVantorFileDe
     from.SetOpeningFile(desc);
     std::lock_guard lock(m_lock);
     const int sequence = Record(from, CVantorRemoteConnection::kMessageOpen, desc.m_strPath);
-    if (KeepsReply(CVantorRemoteConnection::kMessageOpened))
-        from.SetReply(CVantorRemoteConnection::kMessageOpened, sequence);
+    if (KeepsReply(CVantorRemoteConnection::kMessageFileReceived))
+        from.SetReply(CVantorRemoteConnection::kMessageFileReceived, sequence);
     return sequence;
 }
 

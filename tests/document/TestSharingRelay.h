@@ -81,6 +81,15 @@ public:
     CString GetStoredFileName() const override;
     int SendDeleteAllRequest(const CSchedPartsBulk::CDeleteChoices& choices, const CSchedFilter* filter) override;
     int SendMoveAllRequest(const CMoveAllSettings& settings) override;
+    // The main frame's file requests are kept as messages.
+    int SendRenameRequest(const CString& newName, const CString& oldName) override;
+    int SendDuplicateRequest(const CString& newName, const CString& oldName) override;
+    int SendDeleteRequest(const CString& name) override;
+    int SendDownloadRequest(const CString& name, const CString& localPath) override;
+    CLockable<CArray<CVantorFileDesc>>& GetSharedFiles() override { return m_sharedFiles; }
+    void ClearOpeningPassword() override;
+    FileRefusal GetRenameRefusal() const override { return {}; }
+    FileRefusal GetDeleteRefusal() const override { return {}; }
 
     int SendHello() override;
     int SendOpenRequest(const CVantorFileDesc& desc) override;
@@ -95,7 +104,6 @@ public:
     int SendRestoreRequest(const CString& name, bool hasDocument, const CVantorRestoreChoice& choice) override;
     bool IsSocketConnected() const override { return m_socketConnected; }
     bool HasReceivedFileList() const override { return m_fileListReceived; }
-    std::vector<CVantorFileDesc> GetSharedFiles() const override;
     CVantorFileDesc GetOpeningFile() const override;
     CVantorServerLogin GetLogin() const override { return m_login; }
     CString GetServerName() const override { return L"Relay"; }
@@ -167,7 +175,7 @@ private:
     HWND m_receiver = nullptr;
     const HWND m_frame = nullptr;
     const CVantorServerLogin m_login;
-    std::vector<CVantorFileDesc> m_sharedFiles;
+    CLockable<CArray<CVantorFileDesc>> m_sharedFiles;
     CVantorFileDesc m_openingFile;
     CDataMemoryXml m_settings;
     bool m_hasSettings = false;

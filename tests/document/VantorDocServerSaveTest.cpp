@@ -116,13 +116,15 @@ TEST_F(DocServerSaveTest, ACopyIsReportedUnderTheNameTheServerStoredItUnder)
     m_frame.chosenPath = L"Plans\\Term\\copy.plorx8";
     EXPECT_TRUE(SaveCopyThere());
     ASSERT_EQ(m_frame.notices.size(), 1u);
-    EXPECT_EQ(m_frame.notices[0].renamedTo, CString());
+    EXPECT_EQ(m_frame.notices[0].requested, CString());
+    EXPECT_EQ(m_frame.notices[0].stored, CString(L"Plans\\Term\\copy.plorx8"));
     EXPECT_EQ(m_frame.notices[0].at, kCopyButtonRect);
 
     m_relay.SetStoredCopyName(L"Plans\\Term\\copy (2).plorx8");
     EXPECT_TRUE(SaveCopyThere());
     ASSERT_EQ(m_frame.notices.size(), 2u);
-    EXPECT_EQ(m_frame.notices[1].renamedTo, CString(L"Plans\\Term\\copy (2).plorx8"));
+    EXPECT_EQ(m_frame.notices[1].requested, CString(L"Plans\\Term\\copy.plorx8"));
+    EXPECT_EQ(m_frame.notices[1].stored, CString(L"Plans\\Term\\copy (2).plorx8"));
     EXPECT_EQ(m_frame.notices[1].at, kCopyButtonRect);
 
     // Without the server's answer no copy is known to exist.
