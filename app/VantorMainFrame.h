@@ -493,6 +493,8 @@ private:
     // File commands: the notices of file operations, the operations that the start area asks for on
     // its listed files and recent servers, the file dialogs' filters, and the window's close.
 public:
+    // The start area's link of its first listed file; entry i has the link kFirstFileLink + i.
+    static constexpr int kFirstFileLink = 100;
     // The screen rectangle of the start area's link, else of the File button.
     RECT GetStartAreaAnchor(int linkId) const;
     // The one form of the notices, modal; placement 0 is the message window's own choice. Every outside
@@ -559,6 +561,9 @@ private:
     void DownloadServerFile(const CString& name, const RECT& anchor);
     void CopyOrRenameServerFile(CVantorRemoteConnection& client, int index, bool duplicate);
     void DeleteServerFile(CVantorRemoteConnection& client, int index);
+    // The notice of a file that the start area now lists first: the phrase's icon and text as its title,
+    // the file's title and the text phrase, at the first file entry.
+    void ShowFirstEntryNotice(UINT titlePhrase, const CString& fileTitle, UINT textPhrase);
     // The path the user chose for the download under way; empty while there is none.
     CString m_strDownloadTarget;
     std::array<CVantorFrameSender*, CVantorFrameSender::kSlotCount> m_senders{};

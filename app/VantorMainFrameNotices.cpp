@@ -37,8 +37,8 @@ constexpr UINT kSharedFilePhrase = 6611;
 constexpr UINT kFileNoticeIconPhrase = 3918;
 constexpr UINT kInUsePhrase = 5707;
 constexpr UINT kSavedOnServerPhrase = 5510;
-// The first file entry of the start area.
-constexpr int kFirstFileLink = 100;
+constexpr UINT kRestoreNoticePhrase = 3912;
+constexpr UINT kRestoredPhrase = 6308;
 
 CString FileNoticeIcon(UINT phrase)
 {
@@ -151,11 +151,7 @@ void CVantorMainFrame::ShowRenamedNotice(const CString& requested, const CString
 
 void CVantorMainFrame::ShowSharedFileNotice(const CString& fileTitle)
 {
-    CString markup;
-    markup.Format(L"|{[%s]}+{%s}+{%s}", static_cast<LPCTSTR>(FileNoticeIcon(kSharingPhrase)),
-        static_cast<LPCTSTR>(EscapeMarkup(fileTitle)), static_cast<LPCTSTR>(GetPhrase(kSharedFilePhrase)));
-    ShowFileNotice(GetPhrase(kSharingPhrase), markup + FileNoticeOkLink(), GetStartAreaAnchor(kFirstFileLink),
-        g_bRightToLeft ? kPlaceLeft : kPlaceRight);
+    ShowFirstEntryNotice(kSharingPhrase, fileTitle, kSharedFilePhrase);
 }
 
 void CVantorMainFrame::ShowFileInUseNotice(const CString& title, int code, const CString& users, const RECT& anchor)
@@ -184,4 +180,18 @@ void CVantorMainFrame::ShowCopyNameChanged(const CString& requested, const CStri
 void CVantorMainFrame::ShowCopySaved(const CString& path, const RECT& at)
 {
     ShowSavedOnServerNotice(path, at);
+}
+
+void CVantorMainFrame::ShowRestoredNotice(const CString& fileTitle)
+{
+    ShowFirstEntryNotice(kRestoreNoticePhrase, fileTitle, kRestoredPhrase);
+}
+
+void CVantorMainFrame::ShowFirstEntryNotice(UINT titlePhrase, const CString& fileTitle, UINT textPhrase)
+{
+    CString markup;
+    markup.Format(L"|{[%s]}+{%s}+{%s}", static_cast<LPCTSTR>(FileNoticeIcon(titlePhrase)),
+        static_cast<LPCTSTR>(EscapeMarkup(fileTitle)), static_cast<LPCTSTR>(GetPhrase(textPhrase)));
+    ShowFileNotice(GetPhrase(titlePhrase), markup + FileNoticeOkLink(), GetStartAreaAnchor(kFirstFileLink),
+        g_bRightToLeft ? kPlaceLeft : kPlaceRight);
 }

@@ -23,14 +23,7 @@
 namespace {
 
 constexpr UINT kRestoreWaitPhrase = 5455;
-constexpr UINT kRestorePhrase = 3912;
-constexpr UINT kRestoredPhrase = 6308;
-constexpr UINT kOkPhrase = 1;
 constexpr UINT kStartFileMenuContext = 280;
-constexpr int kFirstFileLink = 100;
-constexpr int kRestoreIconSizeClass = 2;
-constexpr int kPlacementLeft = 3;
-constexpr int kPlacementRight = 1;
 // Beyond this many days either way the clocks' difference is no span.
 constexpr double kLongestClockSpan = 3615897;
 
@@ -132,17 +125,6 @@ void CVantorMainFrame::RestoreFromServer(const CString& name, const RECT& anchor
     client->WaitForReply(CVantorRemoteConnection::kMessageFileList, restored, wait, anchor);
     if (!hasDocument)
         ShowRestoredNotice(title);
-}
-
-void CVantorMainFrame::ShowRestoredNotice(const CString& fileTitle)
-{
-    CString markup;
-    markup.Format(L"|{[%s]}+{%s}+{%s}@{}+{[%s]> %s}+{2}",
-        GetPhraseImage(kRestorePhrase, kRestoreIconSizeClass).GetKeyText(), fileTitle,
-        GetPhrase(kRestoredPhrase), GetPhraseImage(kOkPhrase, kRestoreIconSizeClass).GetKeyText(),
-        GetPhrase(kOkPhrase));
-    ShowFileNotice(GetPhrase(kRestorePhrase), markup, GetStartAreaAnchor(kFirstFileLink),
-        g_bRightToLeft ? kPlacementLeft : kPlacementRight);
 }
 
 void CVantorMainFrame::RestoreFromLocalBackups(const CString& path, const RECT& /*anchor*/)

@@ -34,7 +34,6 @@ constexpr UINT kServerUnreadableAdvicePhrase = 5771;
 constexpr UINT kDownloadTitlePhrase = 2677;
 constexpr UINT kDeleteWarningPhrase = 2981;
 constexpr UINT kCannotUndoPhrase = 3012;
-constexpr int kServerFileLink = 100;
 // The balloon of a file the server could not read points at this link plus the entry's index.
 constexpr int kUnreadableFileLink = 25;
 constexpr int kUnreadableFileTime = 10000;
@@ -105,7 +104,7 @@ bool CVantorMainFrame::OpenServerFile(CVantorFileDesc desc)
     CVantorRemoteConnection* const client = GetSharingClient();
     if (client == nullptr)
         return true;
-    const RECT anchor = GetStartAreaAnchor(kServerFileLink + desc.m_nListIndex);
+    const RECT anchor = GetStartAreaAnchor(kFirstFileLink + desc.m_nListIndex);
     bool readable = true;
     if (!desc.m_bAskPassword && desc.IsStoredWithoutPassword(readable)) {
         // Tried with the empty password first: the server tells when it is not the file's.
@@ -161,7 +160,7 @@ void CVantorMainFrame::DownloadListedFile(int index)
     if (client == nullptr)
         return;
     if (const std::optional<CVantorFileDesc> entry = GetSharedFile(*client, index))
-        DownloadServerFile(entry->m_strPath, GetStartAreaAnchor(kServerFileLink + index));
+        DownloadServerFile(entry->m_strPath, GetStartAreaAnchor(kFirstFileLink + index));
 }
 
 void CVantorMainFrame::DownloadServerFile(const CString& name, const RECT& anchor)
@@ -215,7 +214,7 @@ void CVantorMainFrame::CopyOrRenameServerFile(CVantorRemoteConnection& client, i
     CString requested = CutAtLastDot(entry->m_strPath);
     if (!AskNewFileName(requested, GetPhrase(kFolderNotePhrase)))
         return;
-    const RECT anchor = GetStartAreaAnchor(kServerFileLink + index);
+    const RECT anchor = GetStartAreaAnchor(kFirstFileLink + index);
     const int sequence = duplicate ? client.SendDuplicateRequest(requested, entry->m_strPath)
                                    : client.SendRenameRequest(requested, entry->m_strPath);
     if (client.WaitForReply(Remote::kMessageFileList, sequence, GetPhrase(kServerWaitPhrase), anchor) ==
@@ -239,7 +238,7 @@ void CVantorMainFrame::DeleteServerFile(CVantorRemoteConnection& client, int ind
     if (ShowMessageDlg(GetPhrase(kCannotUndoPhrase), CDataStringID(static_cast<int>(kDeleteWarningPhrase)),
             MB_YESNO | kMessageIconWarning) != IDYES)
         return;
-    const RECT anchor = GetStartAreaAnchor(kServerFileLink + index);
+    const RECT anchor = GetStartAreaAnchor(kFirstFileLink + index);
     if (client.WaitForReply(Remote::kMessageFileList, client.SendDeleteRequest(entry->m_strPath),
             GetPhrase(kServerWaitPhrase), anchor) == Remote::kReplyTimedOut)
         return;

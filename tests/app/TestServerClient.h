@@ -83,6 +83,23 @@ public:
     void ClearOpeningPassword() override { opening.m_strPassword.Empty(); }
     FileRefusal GetRenameRefusal() const override { return renameRefusal; }
     FileRefusal GetDeleteRefusal() const override { return deleteRefusal; }
+    // The connection's own requests, which these tests do not script.
+    int SendHello() override { return 0; }
+    int RequestServerSettings() override { return 0; }
+    CDataMemoryXml* GetServerSettings() override { return nullptr; }
+    void ReleaseServerSettings() override {}
+    void SendServerSettings(const CDataMemoryXml&) override {}
+    void SendServerCommand(int) override {}
+    int RequestBackupList(const CString&) override { return 0; }
+    std::vector<CString> GetBackupList() const override { return {}; }
+    COleDateTime GetServerTime() const override { return COleDateTime(); }
+    int SendRestoreRequest(const CString&, bool, const CVantorRestoreChoice&) override { return 0; }
+    bool IsSocketConnected() const override { return true; }
+    bool HasReceivedFileList() const override { return true; }
+    CVantorServerLogin GetLogin() const override { return {}; }
+    CString GetServerName() const override { return CString(); }
+    CString GetAnnouncements() const override { return CString(); }
+    void CloseSocket() override {}
 
     CLockable<CArray<CVantorFileDesc>> files;
     CVantorFileDesc opening;

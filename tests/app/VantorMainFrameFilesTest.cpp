@@ -95,6 +95,9 @@ TEST_F(MainFrameFilesTest, EachNoticeEscapesTheOutsideTextsAndHasItsTitleAnchorA
                 anchor, 0}},
         {"saved on the server", [&] { frame.ShowSavedOnServerNotice(L"Plans\\Term 1+2.plorx8", anchor); },
             {L"Term 1+2", L"|{[" + IconKey(3918) + L"]}+{}+{" + GetPhrase(5510) + L"}" + OkLink(), anchor, 0}},
+        {"restored", [&] { frame.ShowRestoredNotice(L"Term@1|2"); },
+            {GetPhrase(3912), L"|{[" + IconKey(3912) + L"]}+{Term[at]1\n2}+{" + GetPhrase(6308) + L"}" + OkLink(),
+                FileButton(), 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
