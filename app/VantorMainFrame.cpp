@@ -250,7 +250,7 @@ int CVantorMainFrame::BuildFrame()
         m_skin.ButtonState(button) = SKIN_NORMAL;
     m_skin.ButtonState(SKIN_CAPTION_MENU) = SKIN_HIDDEN;
     CreateCaptionStrip();
-    m_settings.Create(*this);
+    m_settings.Create(m_wndCaptionStrip, *this);
     CreateCaptionButtons();
     m_settings.BuildRows();
     // Frames are built on their own threads, two at once at times: the brushes are made once.

@@ -1,6 +1,6 @@
 // The frame's command routing: the accelerators' keyboard commands go to the focused edit, tree or
-// tree drop-down, a command meant for the program's open modal dialog reaches it, and only then does
-// the framework route it; and the states of the frame's own commands.
+// tree drop-down, a command meant for the open database dialog or the program's open modal dialog
+// reaches it, and only then does the framework route it; and the states of the frame's own commands.
 
 #include "app/VantorMainFrame.h"
 
@@ -148,8 +148,12 @@ BOOL CVantorMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
     // Until the view tells its objects tree apart, a focused tree keeps these keys from the view.
     if (focus.kind == CommandFocus::kTree && std::ranges::find(kObjectsTreeCommands, command) != kObjectsTreeCommands.end())
         return TRUE;
-    if (m_pModalDialogHead != nullptr && m_pModalDialogHead->owner != nullptr && m_pModalDialogHead->owner->m_hWnd != nullptr) {
-        m_pModalDialogHead->owner->SendMessage(WM_COMMAND, wParam, lParam);
+    // The open database dialog takes the command before the newest modal dialog.
+    CWnd* dialog = m_pDatabaseDialog;
+    if (dialog == nullptr && m_pModalDialogHead != nullptr)
+        dialog = m_pModalDialogHead->owner;
+    if (dialog != nullptr && dialog->m_hWnd != nullptr) {
+        dialog->SendMessage(WM_COMMAND, wParam, lParam);
         return TRUE;
     }
     return CMDIFrameWnd::OnCommand(wParam, lParam);

@@ -75,11 +75,11 @@ CString DecimalText(long long value)
 
 }  // namespace
 
-bool CVantorSettingsTree::Create(CWnd& frame)
+bool CVantorSettingsTree::Create(CWnd& captionStrip, CWnd& frame)
 {
     auto* const tree = new CCtrlTreeDrop(static_cast<int>(kId));
     tree->m_fieldImage = GetPhraseImage(kId, 2);
-    if (!m_drop.CreateWithControl(0, 0, 0, 0, &frame, tree))
+    if (!m_drop.CreateWithControl(0, 0, 0, 0, &captionStrip, tree))
         return false;
     m_drop.GetField().m_bCaptionMode = true;
     tree->SetOwner(&frame);

@@ -38,9 +38,9 @@ public:
     CVantorSettingsTree(const CVantorSettingsTree&) = delete;
     CVantorSettingsTree& operator=(const CVantorSettingsTree&) = delete;
 
-    // The field and its tree telling the frame: the field is the Configuration caption button's, and
-    // a bar does not pass on the notifications of the controls in it.
-    bool Create(CWnd& frame);
+    // The field in the caption strip, whose notifications the strip passes on to the frame; its tree
+    // tells the frame.
+    bool Create(CWnd& captionStrip, CWnd& frame);
     // The column and the rows from the current settings, and the popup's size.
     void BuildRows();
 

@@ -6,6 +6,7 @@
 #include "platform/mfc/DockContext.h"
 #include "platform/mfc/FrameWnd.h"
 #include "platform/mfc/WindowClasses.h"
+#include "platform/ui/Notifications.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
@@ -35,6 +36,29 @@ CRect TakeFromSide(RECT& rest, DWORD side, CSize size)
         farSide -= thickness;
     }
     return place;
+}
+
+// What a control tells its parent and the parent may leave to its own owner.
+bool IsControlReport(UINT message)
+{
+    switch (message) {
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    case WM_DELETEITEM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A tip's question that a bar leaves has been put to its frame already (CWnd::OnNotify); passed on
+// through a dock bar, it would reach the frame a second time.
+bool IsTipQuestion(UINT message, LPARAM lParam)
+{
+    const auto* const header = message == WM_NOTIFY ? reinterpret_cast<const NMHDR*>(lParam) : nullptr;
+    return header != nullptr && header->code == TTN_NEEDTEXTW;
 }
 
 }  // namespace
@@ -197,6 +221,19 @@ void CControlBar::PostNcDestroy()
 {
     if (m_bAutoDelete)
         delete this;
+}
+
+LRESULT CControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!IsControlReport(message))
+        return CWnd::WindowProc(message, wParam, lParam);
+    LRESULT result = 0;
+    if (OnWndMsg(message, wParam, lParam, &result))
+        return result;
+    CWnd* const owner = GetOwner();
+    if (owner == nullptr || IsTipQuestion(message, lParam))
+        return DefWindowProc(message, wParam, lParam);
+    return owner->SendMessage(message, wParam, lParam);
 }
 
 int CControlBar::OnCreate(CREATESTRUCT* creation)

@@ -7,6 +7,13 @@
 // A bar may be shown or hidden at once or at the frame's next layout (DelayShow): until then it
 // counts as already shown or hidden (IsVisible), and the layout that places it applies the change
 // (RecalcDelayShow).
+//
+// The controls in a bar report to its owner through it: what a control tells the bar (WM_COMMAND,
+// WM_NOTIFY, the owner-drawn items' WM_DRAWITEM, WM_MEASUREITEM and WM_DELETEITEM) is offered to
+// the control itself first, then to the bar's map, and what neither takes goes on to the bar's
+// owner (its parent unless another is set) as if the controls were the owner's own; a bar docked
+// in a dock bar reaches its frame through the dock bar. A tip's question is not passed on: the
+// bar's frame has been asked it already.
 
 #include "platform/mfc/Wnd.h"
 
@@ -115,6 +122,7 @@ protected:
     AFX_SIZEPARENTPARAMS* CurrentLayout() const { return m_pLayout; }
 
     void PostNcDestroy() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     int OnCreate(CREATESTRUCT* creation);
     void OnDestroy();

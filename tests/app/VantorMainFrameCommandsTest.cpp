@@ -254,6 +254,31 @@ TEST_F(FrameCommandsTest, ACommandWhileAProgramDialogIsOpenReachesTheNewestDialo
     newest.DestroyWindow();
 }
 
+TEST_F(FrameCommandsTest, TheOpenDatabaseDialogTakesACommandBeforeTheNewestModalDialog)
+{
+    CommandRecordingDialog database;
+    CommandRecordingDialog modal;
+    for (CommandRecordingDialog* dialog : {&database, &modal})
+        ASSERT_TRUE(dialog->CWnd::Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 10, 10), m_frame, 4));
+    CBaseDialogBase modalBase(&modal);
+    m_frame->SetDatabaseDialog(&database);
+    m_frame->SetFocus();
+
+    m_frame->SendMessage(WM_COMMAND, 3906, 0);
+    modalBase.PushModal();
+    m_frame->SendMessage(WM_COMMAND, 3907, 0);
+    EXPECT_EQ(database.commands, (std::vector<UINT>{3906, 3907}));
+    EXPECT_EQ(modal.commands, std::vector<UINT>{});
+    EXPECT_EQ(m_frame->routed, std::vector<UINT>{});
+
+    m_frame->SetDatabaseDialog(nullptr);
+    m_frame->SendMessage(WM_COMMAND, 3908, 0);
+    EXPECT_EQ(modal.commands, std::vector<UINT>{3908}) << "once the database dialog has closed";
+    modalBase.PopModal();
+    database.DestroyWindow();
+    modal.DestroyWindow();
+}
+
 TEST_F(FrameCommandsTest, TheFramesCommandsNeedADocumentOrAViewAndTheCaptionMenuButtonsNone)
 {
     const auto enabled = [this](UINT command) {

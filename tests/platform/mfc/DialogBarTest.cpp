@@ -3,6 +3,7 @@
 #include "platform/mfc/WinApp.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/ui/controls/Button.h"
 #include "tests/platform/ui/DialogFixtures.h"
 #include "tests/support/mfc/TestApplication.h"
 #include "tests/support/mfc/TestDocument.h"
@@ -20,10 +21,13 @@ constexpr UINT kBarId = 0xE810;
 class CHandlingFrame : public CTestFrame {
     DECLARE_DYNCREATE(CHandlingFrame)
 
+public:
+    int handled = 0;
+
 protected:
     CHandlingFrame() = default;
 
-    void OnHandled() {}
+    void OnHandled() { ++handled; }
 
     DECLARE_MESSAGE_MAP()
 };
@@ -86,6 +90,21 @@ TEST_F(DialogBarTest, ItIsAsLargeAsItsTemplateAndAsLongAsItsSideWhenDocked)
     EXPECT_EQ(place.Size(), bar.m_sizeDefault);
     bar.DestroyWindow();
     EXPECT_EQ(static_cast<CDockBar*>(m_frame->GetControlBar(AFX_IDW_DOCKBAR_TOP))->m_arrBars.GetSize(), 1);
+}
+
+TEST_F(DialogBarTest, AClickOnItsButtonRunsTheFramesCommandDockedOrNot)
+{
+    m_frame->EnableDocking(CBRS_ALIGN_ANY);
+    CDialogBar bar;
+    ASSERT_TRUE(bar.Create(m_frame, kBarTemplate, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, kBarId));
+    auto& frame = dynamic_cast<CHandlingFrame&>(*m_frame);
+    bar.GetDlgItem(kHandled)->SendMessage(BM_CLICK);
+    EXPECT_EQ(frame.handled, 1);
+    bar.EnableDocking(CBRS_ALIGN_ANY);
+    m_frame->DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
+    bar.GetDlgItem(kHandled)->SendMessage(BM_CLICK);
+    EXPECT_EQ(frame.handled, 2);
+    bar.DestroyWindow();
 }
 
 TEST_F(DialogBarTest, AMissingTemplateMakesNoBar)
