@@ -32,14 +32,18 @@ void AskToClose(unsigned long window)
     xcb_disconnect(connection);
 }
 
+// The shell command that lists the program's shown windows with a title, the main frame's among them:
+// a balloon has none.
+constexpr const char* kTitledWindows = "for w in $(xdotool search --onlyvisible --classname '^vantor$' 2>/dev/null); "
+                                       "do [ -n \"$(xdotool getwindowname $w)\" ] && echo $w; done";
+
 // The program's shown top-level window once it shows; 0, with the program killed, when it does not in
 // time.
 unsigned long ShownMainWindow(pid_t program)
 {
     unsigned long window = 0;
     const bool shown = PumpUntil([&] {
-        const CommandResult found =
-            RunCommand("xdotool search --onlyvisible --classname '^vantor$' 2>/dev/null | head -n 1");
+        const CommandResult found = RunCommand(std::string(kTitledWindows) + " | head -n 1");
         window = std::strtoul(found.output.c_str(), nullptr, 10);
         return window != 0;
     }, kProgramPatience);
@@ -71,8 +75,8 @@ TEST(X11ProgramTest, TheProgramShowsItsMainFrameCentredUntilItIsClosed)
     ASSERT_FALSE(title.empty());
     title.pop_back();
     EXPECT_NE(tree.find("\"" + title + "\""), std::string::npos) << "the root's tree lists it:\n" << tree;
-    EXPECT_EQ(RunCommand("xdotool search --onlyvisible --classname '^vantor$' | wc -l").output, "1\n")
-        << "one window shows";
+    // Besides the first run's balloon at the Configuration button, one window shows.
+    EXPECT_EQ(RunCommand(std::string(kTitledWindows) + " | wc -l").output, "1\n") << "one window shows";
     const std::string info = RunCommand("xwininfo -id " + std::to_string(window)).output;
     const std::string root = RunCommand("xwininfo -root").output;
     EXPECT_EQ(InfoValue(info, "Width: "), 1024) << info;
