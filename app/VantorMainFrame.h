@@ -290,6 +290,13 @@ public:
     // operations at an anchor, placement 0 the notice's own.
     RECT GetStartAreaAnchor(int linkId) const;
     void ShowFileNotice(const CString& title, const CString& markup, const RECT& anchor, int placement);
+    // The start area's operations on the entries of its lists.
+    void OpenListedFile(int index);
+    void DownloadListedFile(int index);
+    void DuplicateListedFile(int index, const RECT& anchor);
+    void RenameListedFile(int index, const RECT& anchor);
+    void DeleteListedFile(int index);
+    void ForgetRecentServer(int index);
 
 protected:
     // The framework's creation, then the contents; -1 when the status bar cannot be made.

@@ -1,4 +1,4 @@
-// The anchors and the notice form of the file operations.
+// The anchors and the notice form of the file operations, and the start area's operations on its lists.
 
 #include "app/VantorMainFrame.h"
 
@@ -12,10 +12,10 @@ constexpr int kFileNoticeHeight = 170;
 
 }  // namespace
 
-RECT CVantorMainFrame::GetStartAreaAnchor(int /*linkId*/) const
+RECT CVantorMainFrame::GetStartAreaAnchor(int linkId) const
 {
-    // The start area's links have no places of their own yet.
-    return m_wndCaptionStrip.GetButtonScreenRect(ID_MENU_FILE);
+    const CRect link = m_mdiClient.GetLinkScreenRect(linkId);
+    return link.IsRectEmpty() ? m_wndCaptionStrip.GetButtonScreenRect(ID_MENU_FILE) : link;
 }
 
 void CVantorMainFrame::ShowFileNotice(const CString& title, const CString& markup, const RECT& anchor, int placement)
@@ -30,3 +30,10 @@ void CVantorMainFrame::ShowFileNotice(const CString& title, const CString& marku
     params.parentWnd = this;
     ShowIntelliHelp(CDataStringID(markup), CDataStringID(title), &params);
 }
+
+void CVantorMainFrame::OpenListedFile(int) {}
+void CVantorMainFrame::DownloadListedFile(int) {}
+void CVantorMainFrame::DuplicateListedFile(int, const RECT&) {}
+void CVantorMainFrame::RenameListedFile(int, const RECT&) {}
+void CVantorMainFrame::DeleteListedFile(int) {}
+void CVantorMainFrame::ForgetRecentServer(int) {}
