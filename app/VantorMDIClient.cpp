@@ -309,31 +309,34 @@ void CVantorMDIClient::RefreshStartArea()
 {
     if (m_pFrame == nullptr || m_pFilesPane->m_hWnd == nullptr)
         return;
-    m_recentFiles.LoadFromProfile();
-    CVantorRemoteConnection* const client = GetSharingClient();
-    if (m_pFrame->HoldsFile()) {
-        m_pFilesPane->SetText(CString());
-    } else {
-        m_pFilesPane->m_linkPictureSize = IsFontSizeNormal() ? kNormalImageSize : kLargeImageSize;
-        int listed = 0;
-        CString text;
-        if (client == nullptr)
-            text = BuildServersSection(listed);
-        const int servers = listed;
-        text += BuildFilesSection(client, listed);
-        if (listed > kCrowdedItemCount)
-            m_pFilesPane->m_linkPictureSize = kCrowdedImageSize;
-        if (client != nullptr)
-            text += BuildServerPart(*client);
-        else
-            text += BuildSamplesSection(listed == 0 && servers == 0);
-        m_pFilesPane->SetText(text);
-    }
+    m_pFilesPane->SetText(BuildStartAreaText());
     if (m_promptStrip.m_hWnd != nullptr) {
         m_promptStrip.UpdateElementText(kPromptElement,
-            GetPhrase(client != nullptr ? kOpenPromptPhrase : kConnectPromptPhrase), 0, CDataStringID());
+            GetPhrase(GetSharingClient() != nullptr ? kOpenPromptPhrase : kConnectPromptPhrase), 0, CDataStringID());
         m_promptStrip.SetButtonImage(kPromptElement, GetPhraseImage(kPromptElement, 2));
     }
+}
+
+CString CVantorMDIClient::BuildStartAreaText()
+{
+    m_recentFiles.LoadFromProfile();
+    if (m_pFrame == nullptr || m_pFrame->HoldsFile())
+        return CString();
+    CVantorRemoteConnection* const client = GetSharingClient();
+    m_pFilesPane->m_linkPictureSize = IsFontSizeNormal() ? kNormalImageSize : kLargeImageSize;
+    int listed = 0;
+    CString text;
+    if (client == nullptr)
+        text = BuildServersSection(listed);
+    const int servers = listed;
+    text += BuildFilesSection(client, listed);
+    if (listed > kCrowdedItemCount)
+        m_pFilesPane->m_linkPictureSize = kCrowdedImageSize;
+    if (client != nullptr)
+        text += BuildServerPart(*client);
+    else
+        text += BuildSamplesSection(listed == 0 && servers == 0);
+    return text;
 }
 
 CString CVantorMDIClient::BuildServersSection(int& listed)

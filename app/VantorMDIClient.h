@@ -47,6 +47,9 @@ public:
     void RefreshStartArea(int flags);
     // The files pane's markup rebuilt from the lists and the connection.
     void RefreshStartArea();
+    // The files pane's markup, empty while the frame shows a file; the pane's item-image size is set
+    // for it.
+    CString BuildStartAreaText();
     void RefreshAnnouncements();
     void RecalcLayout();
 
