@@ -1,12 +1,18 @@
 #include "app/VantorMDIClient.h"
 
-#include "controls/message/IntelliHelpLink.h"
+#include "app/VantorFrameDialogs.h"
+#include "controls/message/IntelliHelpSection.h"
 #include "controls/message/IntelliHelpView.h"
 #include "controls/message/markup/IntelliHelpMarkup.h"
 #include "document/VantorSharingClient.h"
+#include "foundation/xml/DataMemoryXml.h"
 #include "platform/mfc/Menu.h"
+#include "platform/ui/Hooks.h"
+#include "platform/ui/KeyState.h"
+#include "platform/ui/PopupMenu.h"
 #include "tests/app/TestConnectedFrame.h"
 #include "tests/support/mfc/ThreadPump.h"
+#include "tests/support/ui/InputScript.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
@@ -296,6 +302,147 @@ TEST_F(MDIClientTest, ALinksScreenRectangleIsEmptyWithoutTheLink)
     EXPECT_TRUE(Client().GetLinkScreenRect(12).IsRectEmpty());
     EXPECT_EQ(CRect(Frame().GetStartAreaAnchor(10)), connect);
     EXPECT_EQ(CRect(Frame().GetStartAreaAnchor(12)), CRect(FileButton()));
+}
+
+// The dialogs the links open, counted.
+int g_mdiUsersDialogs = 0;
+int g_mdiAnnouncementsDialogs = 0;
+
+TEST_F(MDIClientTest, EveryLinkReachesItsOperationAndTheServerRolesLinksDoNothing)
+{
+    g_mdiUsersDialogs = 0;
+    g_mdiAnnouncementsDialogs = 0;
+    CVantorFrameDialogs dialogs;
+    dialogs.editServerUsers = [](CVantorMainFrame&, CDataMemoryXml&) { return ++g_mdiUsersDialogs < 0; };
+    dialogs.editServerAnnouncements = [](CVantorMainFrame&, CDataMemoryXml&) {
+        return ++g_mdiAnnouncementsDialogs < 0;
+    };
+    SetFrameDialogs(dialogs);
+    CDataMemoryXml settings;
+    settings.CreateRoot(L"server-settings");
+    m_relay.SetServerSettings(settings);
+    SetRecentServers({L"alpha.example\n4080\nAda", L"beta.example\n4080\nBob"});
+
+    Clicked(13);
+    ASSERT_EQ(m_connector.m_dialogs.size(), 1u);
+    EXPECT_EQ(m_connector.m_dialogs[0].serverChoice, 1) << "the second recent server preset";
+    EXPECT_TRUE(m_connector.m_dialogs[0].flag);
+
+    Listed();
+    const size_t boxes = Boxes().size();
+    const size_t messages = m_relay.Messages().size();
+    for (const int id : {1507, 1508, 1510, 1511, 1524, 5000})
+        Clicked(id);
+    EXPECT_EQ(Boxes().size(), boxes) << "the server role's links and unknown ids";
+    EXPECT_EQ(m_relay.Messages().size(), messages);
+
+    Clicked(1509);
+    ASSERT_EQ(Boxes().size(), boxes + 1) << "the restart question";
+    EXPECT_EQ(Boxes().back().text, GetPhrase(6108));
+
+    Clicked(1513);
+    EXPECT_EQ(g_mdiUsersDialogs, 1);
+    EXPECT_EQ(g_mdiAnnouncementsDialogs, 0);
+    Clicked(1514);
+    EXPECT_EQ(g_mdiAnnouncementsDialogs, 1);
+    SetFrameDialogs({});
+}
+
+// The items of the menu tracked while the hook saw a key taken, by id (0 for a separator).
+std::vector<UINT> g_mdiTrackedItems;
+HHOOK g_mdiMenuHook = nullptr;
+
+LRESULT MdiRecordMenu(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* const message = reinterpret_cast<const MSG*>(lParam);
+    if (message->message == WM_KEYDOWN && g_mdiTrackedItems.empty()) {
+        const std::vector<OpenMenuLevel> levels = TrackedMenuLevels();
+        if (!levels.empty()) {
+            CMenu* const menu = CMenu::FromHandle(levels.front().menu);
+            for (int at = 0; at < menu->GetMenuItemCount(); ++at)
+                g_mdiTrackedItems.push_back(menu->GetMenuItemID(at));
+        }
+    }
+    return CallNextHookEx(g_mdiMenuHook, code, wParam, lParam);
+}
+
+class MDIClientMenuTest : public MDIClientTest {
+protected:
+    MDIClientMenuTest() { g_mdiMenuHook = SetWindowsHookExW(WH_GETMESSAGE, &MdiRecordMenu, nullptr, GetCurrentThreadId()); }
+    ~MDIClientMenuTest() override { UnhookWindowsHookEx(g_mdiMenuHook); }
+
+    // The items the right-click on the link opened, the menu closed with Escape; empty for no menu.
+    std::vector<UINT> MenuOf(int id)
+    {
+        g_mdiTrackedItems.clear();
+        Client().RefreshStartArea();
+        Tap(Frame().m_hWnd, VK_ESCAPE);
+        Client().SendMessage(WM_APP_START_FILE_MENU, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&Pane()));
+        PumpUntilIdle();
+        return g_mdiTrackedItems;
+    }
+};
+
+TEST_F(MDIClientMenuTest, AnEntrysMenuLeavesTheItemsOfItsKindAndPermission)
+{
+    WriteTimetable(L"a.plorx8");
+    WriteTimetable(L"view.plorx8");
+    SetRecentServers({L"alpha.example\n4080\nAda"});
+    SetRecentFiles({CUtilRecentFile(Path(L"a.plorx8"), false), CUtilRecentFile(Path(L"view.plorx8"), true)});
+    constexpr UINT kShowFolder = 6634, kDownload = 5499, kDuplicate = 3909, kRename = 5470, kRestore = 3912,
+                   kDelete = 3257, kRemove = 3674;
+    EXPECT_EQ(MenuOf(12), (std::vector<UINT>{kRemove})) << "a recent server";
+    EXPECT_EQ(MenuOf(100), (std::vector<UINT>{kShowFolder, 0, kDuplicate, kRename, 0, kRemove})) << "a file";
+    EXPECT_EQ(MenuOf(101), (std::vector<UINT>{kRemove})) << "a view-only file";
+    EXPECT_TRUE(MenuOf(10).empty()) << "the connect link has no menu";
+
+    Share({L"week.plorx8"});
+    TestSharingClient& sharing = Listed();
+    EXPECT_EQ(MenuOf(100), (std::vector<UINT>{kDownload, 0, kDuplicate, kRename, 0, kRestore})) << "may modify";
+    auto* const signedIn = dynamic_cast<CVantorThreadClient*>(Thread().GetConnection());
+    ASSERT_NE(signedIn, nullptr);
+    for (const int permission : {4, 0, 2}) {
+        SCOPED_TRACE(permission);
+        RelayThreadClient connection(m_relay, sharing, permission);
+        Thread().SetClient(&connection);
+        if (permission == 4)
+            EXPECT_EQ(MenuOf(100), (std::vector<UINT>{kDownload, 0, kDuplicate, kRename, 0, kRestore, 0, kDelete}));
+        else
+            EXPECT_TRUE(MenuOf(100).empty()) << "no menu without the right to modify";
+        Thread().SetClient(signedIn);
+    }
+}
+
+TEST_F(MDIClientMenuTest, TheServerMenuOpensOnlyOverTheServersNameForAUserWhoMayModify)
+{
+    Share({L"week.plorx8"});
+    TestSharingClient& sharing = Listed();
+    Client().RefreshStartArea();
+    const CIntelliHelpView::CSection* name = nullptr;
+    const CIntelliHelpView::CSection* files = nullptr;
+    for (POSITION at = Pane().GetSections().GetHeadPosition(); at != nullptr;) {
+        const CIntelliHelpView::CSection* const section = Pane().GetSections().GetNext(at);
+        if (section->GetTitle() == L"Relay")
+            name = section;
+        else if (section->GetTitle() == L"Files")
+            files = section;
+    }
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(files, nullptr);
+    const auto serverMenu = [&](const CIntelliHelpView::CSection* section) {
+        g_mdiTrackedItems.clear();
+        Tap(Frame().m_hWnd, VK_ESCAPE);
+        Client().SendMessage(WM_APP_START_SERVER_MENU, reinterpret_cast<WPARAM>(section), reinterpret_cast<LPARAM>(&Pane()));
+        PumpUntilIdle();
+        return g_mdiTrackedItems;
+    };
+    EXPECT_EQ(serverMenu(name), (std::vector<UINT>{6107, 0, 6109}));
+    EXPECT_TRUE(serverMenu(files).empty());
+    auto* const signedIn = dynamic_cast<CVantorThreadClient*>(Thread().GetConnection());
+    RelayThreadClient viewer(m_relay, sharing, 2);
+    Thread().SetClient(&viewer);
+    EXPECT_TRUE(serverMenu(name).empty());
+    Thread().SetClient(signedIn);
 }
 
 }  // namespace
