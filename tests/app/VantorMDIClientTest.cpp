@@ -276,6 +276,34 @@ TEST_F(MDIClientTest, ThePanesTakeTheSidesOfTheCaptionsWidthAndGoWhileADocumentS
     EXPECT_EQ(Pane().GetParent(), &Client());
 }
 
+TEST_F(MDIClientTest, AnnouncementsTakeAPaneAsWideAsTheFilesPaneOnTheOtherSide)
+{
+    TestSharingClient& sharing = Listed();
+    const auto placeOf = [&](CWnd& pane) {
+        CRect place;
+        pane.GetWindowRect(&place);
+        Client().ScreenToClient(&place);
+        return place;
+    };
+    EXPECT_EQ(placeOf(Client().GetAnnouncementsPane()).Width(), 0) << "a server without announcements";
+    sharing.SetAnnouncements(L"@{0}+{News}+{The server restarts at noon.}");
+    Client().RefreshStartArea(CVantorMDIClient::kRedrawAnnouncements);
+    CRect client;
+    Client().GetClientRect(&client);
+    const int side = Client().GetSideWidth();
+    EXPECT_EQ(placeOf(Client().GetAnnouncementsPane()), CRect(client.right - side, 0, client.right, client.Height()));
+    EXPECT_EQ(placeOf(Pane()), CRect(0, 0, side, client.Height()));
+    EXPECT_FALSE(Client().GetAnnouncementsPane().GetSections().IsEmpty()) << "the announcements' markup shown";
+
+    // Right to left the panes change sides.
+    g_bRightToLeft = true;
+    Client().RecalcLayout();
+    g_bRightToLeft = false;
+    EXPECT_EQ(placeOf(Pane()), CRect(client.right - side, 0, client.right, client.Height()));
+    EXPECT_EQ(placeOf(Client().GetAnnouncementsPane()), CRect(0, 0, side, client.Height()));
+    Client().RecalcLayout();
+}
+
 TEST_F(MDIClientTest, RefreshingTheWindowMenuTakesOutTheMoreWindowsItem)
 {
     CMenu menu;
