@@ -1,6 +1,7 @@
 #include "app/VantorMDIClient.h"
 
 #include "app/VantorMainFrame.h"
+#include "app/VantorUIThread.h"
 #include "app/VantorViewManager.h"
 #include "controls/ContextMenu.h"
 #include "controls/ControlMessages.h"
@@ -47,7 +48,6 @@ namespace {
 
 constexpr UINT kImageListId = 20710;
 constexpr int kMarkupImageSizeClass = 2;
-constexpr int kPaneContentHeight = 100;
 constexpr int kFilesPaneMargin = 2;
 constexpr int kAnnouncementsPaneMargin = 6;
 constexpr int kNormalImageSize = 32;
