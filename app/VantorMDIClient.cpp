@@ -620,8 +620,10 @@ void CVantorMDIClient::RecalcLayout()
         }
         pane->Invalidate();
     }
-    if (m_pFrame != nullptr)
-        m_pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    if (m_pFrame != nullptr) {
+        m_pFrame->GetCaptionStrip().Invalidate();
+        m_pFrame->GetStatusBar().Invalidate();
+    }
     if (m_promptStrip.m_hWnd != nullptr) {
         m_promptStrip.SetElementRect(kPromptElement, 7, 2, w + 7, 36);
         m_promptStrip.ShowWindow(SW_HIDE);

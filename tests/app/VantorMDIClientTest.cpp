@@ -4,12 +4,15 @@
 #include "controls/message/IntelliHelpSection.h"
 #include "controls/message/IntelliHelpView.h"
 #include "controls/message/markup/IntelliHelpMarkup.h"
+#include "controls/theme/ThemeColors.h"
 #include "document/VantorSharingClient.h"
 #include "foundation/xml/DataMemoryXml.h"
+#include "platform/gdi/PixelImage.h"
 #include "platform/mfc/Menu.h"
 #include "platform/ui/Hooks.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/PopupMenu.h"
+#include "platform/ui/Redraw.h"
 #include "tests/app/TestConnectedFrame.h"
 #include "tests/support/mfc/ThreadPump.h"
 #include "tests/support/ui/InputScript.h"
@@ -263,6 +266,16 @@ TEST_F(MDIClientTest, ThePanesTakeTheSidesOfTheCaptionsWidthAndGoWhileADocumentS
     CRect announcements;
     Client().GetAnnouncementsPane().GetWindowRect(&announcements);
     EXPECT_EQ(announcements.Width(), 0) << "no announcements offline";
+    // The middle area in the theme's window colour, the files pane in its own.
+    Client().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const PixelImage pixels = PixelsOf(Frame().m_hWnd);
+    CRect window;
+    Frame().GetWindowRect(&window);
+    CRect onScreen = client;
+    Client().ClientToScreen(&onScreen);
+    const CPoint middle((onScreen.left + 250 + onScreen.right) / 2 - window.left, onScreen.CenterPoint().y - window.top);
+    EXPECT_EQ(pixels.At(middle.x, middle.y), PixelOf(GetThemeColor(THEME_WINDOW)));
+    EXPECT_EQ(pixels.At(onScreen.left + 20 - window.left, onScreen.bottom - 20 - window.top), PixelOf(GetThemeColor(3)));
 
     WriteTimetable(L"week.plorx8");
     Open(L"week.plorx8");
