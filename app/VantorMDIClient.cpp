@@ -244,6 +244,7 @@ bool CVantorMDIClient::CreatePane(CIntelliHelpView& pane, int margin)
     pane.m_linkPictureSize = pane.m_sectionPictureSize;
     pane.SendMessage(WM_INITIALUPDATE);
     pane.m_host = m_hWnd;
+    pane.m_owner = this;
     pane.ShowWindow(SW_SHOW);
     return true;
 }
