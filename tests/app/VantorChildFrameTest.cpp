@@ -183,7 +183,7 @@ TEST_F(ChildFrameTest, ClosingReturnsTheFrameToItsStartAreaAndTheThreadKeepsItsD
     } windows[] = {
         {"caption strip", &Frame().GetCaptionStrip(), true},
         {"start area", &Frame().GetMDIClient().GetStartArea(), true},
-        {"start page", &Frame().GetMDIClient().GetStartPage(), true},
+        {"announcements pane", &Frame().GetMDIClient().GetAnnouncementsPane(), true},
         {"edit toolbar", &Frame().GetEditToolBar(), false},
         {"database toolbar", &Frame().GetDatabaseToolBar(), false},
         {"reports toolbar", &Frame().GetReportsToolBar(), false},

@@ -146,8 +146,10 @@ TEST_F(MainFrameRestoreTest, TheServersBackupsAreChosenAndRestoredAndTheStartAre
     EXPECT_EQ(sent.choice.backups, g_restoreDialog.answer->backups);
     EXPECT_EQ(sent.choice.targets, g_restoreDialog.answer->targets);
     EXPECT_EQ(client.WaitTexts(), (std::vector<CString>(2, GetPhrase(5455)))) << "the list's and the restore's";
+    const CRect link = Frame().GetMDIClient().GetLinkScreenRect(CVantorMDIClient::kFirstFileLink);
+    EXPECT_FALSE(link.IsRectEmpty());
     for (const RECT& at : client.WaitRects())
-        EXPECT_EQ(CRect(at), CRect(FileButton())) << "the entry's link has no place yet";
+        EXPECT_EQ(CRect(at), link) << "at the entry's link";
 
     ASSERT_EQ(watch.m_shown.size(), 1u) << "the restored notice";
     EXPECT_EQ(watch.m_shown[0].title, GetPhrase(3912));

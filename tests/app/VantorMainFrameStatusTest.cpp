@@ -9,6 +9,7 @@
 #include "foundation/files/UtilFolder.h"
 #include "graphics/GrfxImageLists.h"
 #include "model/dates/DateTexts.h"
+#include "platform/mfc/WindowClasses.h"
 #include "platform/ui/WindowState.h"
 #include "tests/app/TestMainFrame.h"
 #include "tests/app/TestShownTip.h"
@@ -315,7 +316,10 @@ TEST_F(StatusBarTest, AWindowNoticePointsAtTheMiddleOfTheWindowsBottomOrTopEdge)
 {
     ManualClock clock;
     CVantorMainFrame& frame = ShownFrame();
-    CWnd& window = frame.GetMDIClient().GetStartPage();
+    // A window in the middle of the client, with room on both sides.
+    CWnd window;
+    ASSERT_TRUE(window.Create(AfxRegisterWndClass(0), nullptr, WS_CHILD | WS_VISIBLE, CRect(300, 200, 500, 300),
+        &frame.GetMDIClient(), 1));
     CRect edges;
     window.GetWindowRect(&edges);
     for (const bool below : {true, false}) {

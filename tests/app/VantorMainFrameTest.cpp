@@ -209,7 +209,7 @@ TEST_F(MainFrameTest, TheFrameIsItsThreadsWindowWithTheSkinnedCaptionAndTheMDICl
     EXPECT_EQ(frame.GetMDIClient().m_hWnd, client) << "the MDI client takes over the frame's client window";
     EXPECT_EQ(GetWindowLongPtr(client, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
     EXPECT_NE(frame.GetMDIClient().GetStartArea().GetStyle() & WS_VISIBLE, 0u);
-    EXPECT_NE(frame.GetMDIClient().GetStartPage().GetStyle() & WS_VISIBLE, 0u);
+    EXPECT_NE(frame.GetMDIClient().GetAnnouncementsPane().GetStyle() & WS_VISIBLE, 0u);
     EXPECT_EQ(frame.GetMDIClient().GetRecentFiles().GetSize(), 100);
     EXPECT_EQ(frame.GetView(), nullptr);
     EXPECT_EQ(frame.GetChildFrame(), nullptr);

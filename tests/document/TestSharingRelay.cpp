@@ -265,7 +265,14 @@ void TestSharingClient::ClearOpeningPassword()
 
 CString TestSharingClient::GetAnnouncements() const
 {
-    return CString();
+    std::lock_guard lock(m_lock);
+    return m_announcements;
+}
+
+void TestSharingClient::SetAnnouncements(const CString& markup)
+{
+    std::lock_guard lock(m_lock);
+    m_announcements = markup;
 }
 
 void TestSharingClient::CloseSocket()

@@ -137,6 +137,8 @@ public:
     void SetServerSettings(const CDataMemoryXml& settings);
     void SetBackups(const std::vector<CString>& names, const COleDateTime& serverTime);
     void PostToFrame(UINT message, WPARAM wParam, LPARAM lParam) const;
+    // The server's announcements, markup; none at first.
+    void SetAnnouncements(const CString& markup);
 
     std::atomic<bool> m_open = true;
     std::atomic<bool> m_stopping = false;
@@ -181,6 +183,7 @@ private:
     bool m_hasSettings = false;
     std::vector<CString> m_backups;
     COleDateTime m_serverTime;
+    CString m_announcements;
 };
 
 class TestSharingRelay {

@@ -1,0 +1,490 @@
+#include "app/VantorMDIClient.h"
+
+#include "app/VantorFrameDialogs.h"
+#include "controls/message/IntelliHelpSection.h"
+#include "controls/message/IntelliHelpView.h"
+#include "controls/message/markup/IntelliHelpMarkup.h"
+#include "controls/theme/ThemeColors.h"
+#include "document/VantorSharingClient.h"
+#include "foundation/xml/DataMemoryXml.h"
+#include "platform/gdi/PixelImage.h"
+#include "platform/mfc/Menu.h"
+#include "platform/ui/Hooks.h"
+#include "platform/ui/KeyState.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/Redraw.h"
+#include "tests/app/TestConnectedFrame.h"
+#include "tests/support/mfc/ThreadPump.h"
+#include "tests/support/ui/InputScript.h"
+#include "vocabulary/PhraseLookup.h"
+#include "vocabulary/ProgramLanguage.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace test {
+namespace {
+
+CString MdiTestKey(UINT phrase)
+{
+    return GetPhraseImage(phrase, 2).GetKeyText();
+}
+
+CString MdiTestIndex(UINT phrase)
+{
+    CString index;
+    index.Format(L"%d", GetPhraseImage(phrase, 2).GetIndex());
+    return index;
+}
+
+CString MdiTestId(int id)
+{
+    CString text;
+    text.Format(L"%d", id);
+    return text;
+}
+
+class MDIClientTest : public ConnectedFrameTest {
+protected:
+    CVantorMDIClient& Client() { return Frame().GetMDIClient(); }
+    CIntelliHelpView& Pane() { return Client().GetFilesPane(); }
+
+    void SetRecentServers(const std::vector<CString>& servers)
+    {
+        CUtilRecentList& list = Client().GetRecentServers();
+        for (int index = 0; index < list.GetSize(); ++index)
+            list[index] = CUtilRecentFile(index < static_cast<int>(servers.size()) ? servers[index] : CString(), false);
+        list.SaveToProfile();
+    }
+    void SetRecentFiles(const std::vector<CUtilRecentFile>& files)
+    {
+        CUtilRecentList& list = Client().GetRecentFiles();
+        for (int index = 0; index < list.GetSize(); ++index)
+            list[index] = index < static_cast<int>(files.size()) ? files[index] : CUtilRecentFile();
+        list.SaveToProfile();
+    }
+    // The recent servers' section when no server is listed.
+    static CString ConnectSection()
+    {
+        return L"@{" + MdiTestIndex(5334) + L"}+{Recent Servers}+{[" + MdiTestKey(5440) + L"]>Connect to...}+{10}";
+    }
+    static CString FileItem(const CString& title, const CString& second, int id, bool first, UINT image = 3436)
+    {
+        return L"{[" + MdiTestKey(image) + L"]" + (first ? L">" : L"") + EscapeMarkup(title) + L"\r" +
+            EscapeMarkup(second) + L"}+{" + MdiTestId(id) + L"}";
+    }
+    static CString FilesSection(const CString& caption, const CString& list)
+    {
+        return L"@{" + MdiTestIndex(2895) + L"}+{" + caption + L"}+" + list;
+    }
+    static CString FolderItem(const CString& name, int id)
+    {
+        return L"{[" + MdiTestKey(5204) + L"]>" + name + L">}+{" + MdiTestId(id) + L"}";
+    }
+    static CString BackItem(const CString& label)
+    {
+        return L"{[" + MdiTestKey(2889) + L"]" + label + L"}+{1502}";
+    }
+    // The server part of a user who may modify.
+    static CString ModifyPart()
+    {
+        return L"@{" + MdiTestIndex(5334) + L"}+{Relay}+{[" + MdiTestKey(3906) + L"]New}+{1504}+{[" + MdiTestKey(5205) +
+            L"]Upload}+{1506}+{[" + MdiTestKey(5441) + L"]Disconnect}+{11}";
+    }
+    void Share(const std::vector<CString>& names)
+    {
+        std::vector<CVantorFileDesc> files;
+        for (const CString& name : names)
+            files.emplace_back(name, CString(), -1);
+        m_relay.SetSharedFiles(files);
+    }
+    // The files pane's text as a click on the link leaves it.
+    CString Clicked(int id)
+    {
+        Client().SendMessage(WM_APP_HELP_ANSWER, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&Pane()));
+        return Client().BuildStartAreaText();
+    }
+};
+
+TEST_F(MDIClientTest, TheRecentServersAreListedUserAboveHostOrTheConnectLinkStandsAlone)
+{
+    SetRecentFiles({});
+    SetRecentServers({});
+    const CString offline = Client().BuildStartAreaText();
+    EXPECT_EQ(offline.Left(ConnectSection().GetLength()), ConnectSection());
+
+    SetRecentServers({L"alpha.example\n4080\nAda", L"beta.example\n4080\nBob", L"gamma.example\n4080\nC+@|d"});
+    const CString key = MdiTestKey(5440);
+    const CString expected = L"@{" + MdiTestIndex(5334) + L"}+{Recent Servers}+{[" + key + L"]>Ada\nalpha.example}+{12}+{[" +
+        key + L"]Bob\nbeta.example}+{13}+{[" + key + L"]" + EscapeMarkup(L"C+@|d") + L"\ngamma.example}+{14}";
+    const CString listed = Client().BuildStartAreaText();
+    EXPECT_EQ(listed.Left(expected.GetLength()), expected);
+    Client().RefreshStartArea();
+    for (const int id : {12, 13, 14})
+        EXPECT_NE(Pane().FindLink(id), nullptr) << id;
+    EXPECT_EQ(Pane().FindLink(15), nullptr);
+    EXPECT_EQ(Pane().FindLink(10), nullptr);
+}
+
+TEST_F(MDIClientTest, TheRecentFilesShowTheirTitlesNotesAndSiblingsAndLeaveOutWhatCannotOpen)
+{
+    SetRecentServers({});
+    WriteTimetable(L"a.plorx8");
+    WriteTimetable(L"b.plorx8");
+    WriteTimetable(L"view.plorx8");
+    WriteTimetable(L"x+y@z|w.plorx8");
+    m_folder.WriteFile("notes.txt");
+    const CString share = GetShareFolder();
+    ASSERT_FALSE(share.IsEmpty());
+    m_folder.MakeFolder("home/Share");
+    CString shared = share + L"team.plorx8";
+    m_folder.WriteFile("home/Share/team.plorx8");
+    SetRecentFiles({
+        CUtilRecentFile(Path(L"a.plorx8"), false),
+        CUtilRecentFile(Path(L"b.plorx7"), false),   // missing: its ".plorx8" sibling is listed
+        CUtilRecentFile(Path(L"gone.plorx8"), false),  // missing without a sibling: left out
+        CUtilRecentFile(Path(L"view.plorx8"), true),
+        CUtilRecentFile(shared, false),
+        CUtilRecentFile(Path(L"notes.txt"), false),
+        CUtilRecentFile(Path(L"x+y@z|w.plorx8"), false),
+    });
+    const CString text = Client().BuildStartAreaText();
+    const CString files = FilesSection(L"Recent Files",
+        FileItem(L"a", Path(L"a.plorx8"), 100, true) + L"+" + FileItem(L"b", Path(L"b.plorx8"), 101, false) + L"+" +
+            FileItem(L"view", L"view (View Only)", 103, false) + L"+" + FileItem(L"team", L"team (Shared)", 104, false) +
+            L"+" + FileItem(L"x+y@z|w", Path(L"x+y@z|w.plorx8"), 106, false));
+    EXPECT_EQ(text.Left(ConnectSection().GetLength() + files.GetLength()), ConnectSection() + files);
+    EXPECT_EQ(Pane().m_linkPictureSize, 24) << "five files listed";
+    // The missing file stays in the list; the sibling stands in for the other only in the pane.
+    Client().GetRecentFiles().LoadFromProfile();
+    EXPECT_EQ(Client().GetRecentFiles()[2].m_path, Path(L"gone.plorx8"));
+    EXPECT_EQ(Client().GetRecentFiles()[1].m_path, Path(L"b.plorx7"));
+
+    // A name holding the markup's own characters carries only its own link.
+    Client().RefreshStartArea();
+    EXPECT_NE(Pane().FindLink(106), nullptr);
+    for (const int id : {102, 105})
+        EXPECT_EQ(Pane().FindLink(id), nullptr) << id;
+
+    SetRecentFiles({CUtilRecentFile(Path(L"a.plorx8"), false)});
+    Client().BuildStartAreaText();
+    EXPECT_EQ(Pane().m_linkPictureSize, 32) << "two items listed";
+}
+
+TEST_F(MDIClientTest, ConnectedTheServersFoldersAreEnteredAndLeftAndAnEmptyFolderGivesWayToItsParent)
+{
+    Share({L"top.plorx8", L"Math\\algebra.plorx8", L"Math\\Geo\\lines.plorx8", L"Art\\paint.plorx8"});
+    TestSharingClient& sharing = Listed();
+    const CString part = ModifyPart();
+    EXPECT_EQ(Client().BuildStartAreaText(),
+        FilesSection(L"Files", FolderItem(L"Math", 1101) + L"+" + FolderItem(L"Art", 1102) + L"+" +
+                                   FileItem(L"top", L"top.plorx8", 100, false)) +
+            part);
+
+    EXPECT_EQ(Clicked(1101), FilesSection(L"Math", BackItem(L"Back") + L"+" + FolderItem(L"Geo", 1101) + L"+" +
+                                                        FileItem(L"algebra", L"Math\\algebra.plorx8", 101, false)) +
+                                 part);
+    EXPECT_EQ(Client().GetCurrentFolder(), L"Math\\");
+    EXPECT_EQ(Clicked(1101), FilesSection(L"Geo", BackItem(L"Math") + L"+" +
+                                                       FileItem(L"lines", L"Math\\Geo\\lines.plorx8", 102, false)) +
+                                 part);
+    EXPECT_EQ(Client().GetCurrentFolder(), L"Math\\Geo\\");
+
+    // The folder empties on the server: its nearest ancestor that lists something shows.
+    Share({L"top.plorx8", L"Art\\paint.plorx8"});
+    sharing.SendHello();
+    DrainMessages();
+    EXPECT_EQ(Client().BuildStartAreaText(),
+        FilesSection(L"Files", FolderItem(L"Art", 1101) + L"+" + FileItem(L"top", L"top.plorx8", 100, false)) + part);
+    EXPECT_EQ(Client().GetCurrentFolder(), L"");
+
+    Clicked(1101);
+    EXPECT_EQ(Client().GetCurrentFolder(), L"Art\\");
+    Clicked(1502);
+    EXPECT_EQ(Client().GetCurrentFolder(), L"") << "Back";
+}
+
+TEST_F(MDIClientTest, AFolderFirstMetFarDownTheListEntersItAndStartsNothingElse)
+{
+    std::vector<CString> names;
+    for (int index = 0; index < 420; ++index)
+        names.push_back(L"f" + MdiTestId(index) + L".plorx8");
+    for (int index = 420; index < 450; ++index)
+        names.push_back(L"Deep\\d" + MdiTestId(index) + L".plorx8");
+    Share(names);
+    Listed();
+    const CString top = Client().BuildStartAreaText();
+    EXPECT_TRUE(top.Find(FolderItem(L"Deep", 1101)) == CString(L"@{" + MdiTestIndex(2895) + L"}+{Files}+").GetLength());
+    const size_t boxes = Boxes().size();
+    const CString inside = Clicked(1101);
+    EXPECT_EQ(Client().GetCurrentFolder(), L"Deep\\");
+    EXPECT_EQ(inside.Find(FileItem(L"f0", L"f0.plorx8", 100, false)), -1);
+    EXPECT_NE(inside.Find(FileItem(L"d420", L"Deep\\d420.plorx8", 520, false)), -1);
+    EXPECT_EQ(Boxes().size(), boxes) << "no question, no dialog";
+    EXPECT_EQ(Thread().GetDocument() != nullptr && Frame().HoldsFile(), false);
+}
+
+TEST_F(MDIClientTest, TheServerPartFollowsThePermissionAndAnEmptyServerSaysSo)
+{
+    Share({});
+    TestSharingClient& sharing = Listed();
+    const CString empty = L"@{" + MdiTestIndex(2895) + L"}+{Recent Files}+{The server has not shared any files.}+{0}";
+    EXPECT_EQ(Client().BuildStartAreaText(), empty + ModifyPart());
+
+    const CString disconnect = L"+{[" + MdiTestKey(5441) + L"]Disconnect}+{11}";
+    const struct {
+        int permission;
+        CString part;
+    } cases[] = {
+        {0, disconnect},
+        {2, disconnect},
+        {1, ModifyPart()},
+        {4, ModifyPart() + L"@{" + MdiTestIndex(5463) + L"}+{Administrate}+{[" + MdiTestKey(6561) +
+                L"]Announcements...}+{1514}+{[" + MdiTestKey(5447) + L"]Users...}+{1513}"},
+    };
+    auto* const signedIn = dynamic_cast<CVantorThreadClient*>(Thread().GetConnection());
+    ASSERT_NE(signedIn, nullptr);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.permission);
+        RelayThreadClient connection(m_relay, sharing, test.permission);
+        Thread().SetClient(&connection);
+        EXPECT_EQ(Client().BuildStartAreaText(), empty + test.part);
+        Thread().SetClient(signedIn);
+    }
+}
+
+TEST_F(MDIClientTest, ThePanesTakeTheSidesOfTheCaptionsWidthAndGoWhileADocumentShows)
+{
+    CRect client;
+    Client().GetClientRect(&client);
+    CRect files;
+    Pane().GetWindowRect(&files);
+    Client().ScreenToClient(&files);
+    EXPECT_EQ(Client().GetSideWidth(), 250) << "the English captions are narrow";
+    EXPECT_EQ(files, CRect(0, 0, 250, client.Height()));
+    CRect announcements;
+    Client().GetAnnouncementsPane().GetWindowRect(&announcements);
+    EXPECT_EQ(announcements.Width(), 0) << "no announcements offline";
+    // The middle area in the theme's window colour, the files pane in its own.
+    Client().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const PixelImage pixels = PixelsOf(Frame().m_hWnd);
+    CRect window;
+    Frame().GetWindowRect(&window);
+    CRect onScreen = client;
+    Client().ClientToScreen(&onScreen);
+    const CPoint middle((onScreen.left + 250 + onScreen.right) / 2 - window.left, onScreen.CenterPoint().y - window.top);
+    EXPECT_EQ(pixels.At(middle.x, middle.y), PixelOf(GetThemeColor(THEME_WINDOW)));
+    EXPECT_EQ(pixels.At(onScreen.left + 20 - window.left, onScreen.bottom - 20 - window.top), PixelOf(GetThemeColor(3)));
+
+    WriteTimetable(L"week.plorx8");
+    Open(L"week.plorx8");
+    EXPECT_FALSE(Pane().IsWindowVisible());
+    EXPECT_FALSE(Client().GetAnnouncementsPane().IsWindowVisible());
+    EXPECT_EQ(Client().BuildStartAreaText(), L"") << "the frame shows a file";
+    EXPECT_TRUE(Frame().CloseDocumentWindow());
+    DrainMessages();
+    EXPECT_TRUE(Pane().IsWindowVisible());
+    EXPECT_TRUE(Client().GetAnnouncementsPane().IsWindowVisible());
+    EXPECT_EQ(Pane().GetParent(), &Client());
+}
+
+TEST_F(MDIClientTest, AnnouncementsTakeAPaneAsWideAsTheFilesPaneOnTheOtherSide)
+{
+    TestSharingClient& sharing = Listed();
+    const auto placeOf = [&](CWnd& pane) {
+        CRect place;
+        pane.GetWindowRect(&place);
+        Client().ScreenToClient(&place);
+        return place;
+    };
+    EXPECT_EQ(placeOf(Client().GetAnnouncementsPane()).Width(), 0) << "a server without announcements";
+    sharing.SetAnnouncements(L"@{0}+{News}+{The server restarts at noon.}");
+    Client().RefreshStartArea(CVantorMDIClient::kRedrawAnnouncements);
+    CRect client;
+    Client().GetClientRect(&client);
+    const int side = Client().GetSideWidth();
+    EXPECT_EQ(placeOf(Client().GetAnnouncementsPane()), CRect(client.right - side, 0, client.right, client.Height()));
+    EXPECT_EQ(placeOf(Pane()), CRect(0, 0, side, client.Height()));
+    EXPECT_FALSE(Client().GetAnnouncementsPane().GetSections().IsEmpty()) << "the announcements' markup shown";
+
+    // Right to left the panes change sides.
+    g_bRightToLeft = true;
+    Client().RecalcLayout();
+    g_bRightToLeft = false;
+    EXPECT_EQ(placeOf(Pane()), CRect(client.right - side, 0, client.right, client.Height()));
+    EXPECT_EQ(placeOf(Client().GetAnnouncementsPane()), CRect(0, 0, side, client.Height()));
+    Client().RecalcLayout();
+}
+
+TEST_F(MDIClientTest, RefreshingTheWindowMenuTakesOutTheMoreWindowsItem)
+{
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendMenu(MF_STRING, 100, L"One");
+    menu.AppendMenu(MF_STRING, 0xFF09, L"More Windows...");
+    Client().SendMessage(WM_MDISETMENU, 0, reinterpret_cast<LPARAM>(menu.m_hMenu));
+    EXPECT_EQ(menu.GetMenuItemCount(), 1);
+    menu.AppendMenu(MF_STRING, 0xFF09, L"More Windows...");
+    Client().SendMessage(WM_MDIREFRESHMENU);
+    ASSERT_EQ(menu.GetMenuItemCount(), 1);
+    EXPECT_EQ(menu.GetMenuItemID(0), 100u);
+}
+
+TEST_F(MDIClientTest, ALinksScreenRectangleIsEmptyWithoutTheLink)
+{
+    SetRecentServers({});
+    Client().RefreshStartArea();
+    const CRect connect = Client().GetLinkScreenRect(10);
+    EXPECT_FALSE(connect.IsRectEmpty());
+    CRect pane;
+    Pane().GetWindowRect(&pane);
+    EXPECT_TRUE(CRect().IntersectRect(connect, pane));
+    EXPECT_TRUE(Client().GetLinkScreenRect(12).IsRectEmpty());
+    EXPECT_EQ(CRect(Frame().GetStartAreaAnchor(10)), connect);
+    EXPECT_EQ(CRect(Frame().GetStartAreaAnchor(12)), CRect(FileButton()));
+}
+
+// The dialogs the links open, counted.
+int g_mdiUsersDialogs = 0;
+int g_mdiAnnouncementsDialogs = 0;
+
+TEST_F(MDIClientTest, EveryLinkReachesItsOperationAndTheServerRolesLinksDoNothing)
+{
+    g_mdiUsersDialogs = 0;
+    g_mdiAnnouncementsDialogs = 0;
+    CVantorFrameDialogs dialogs;
+    dialogs.editServerUsers = [](CVantorMainFrame&, CDataMemoryXml&) { return ++g_mdiUsersDialogs < 0; };
+    dialogs.editServerAnnouncements = [](CVantorMainFrame&, CDataMemoryXml&) {
+        return ++g_mdiAnnouncementsDialogs < 0;
+    };
+    SetFrameDialogs(dialogs);
+    CDataMemoryXml settings;
+    settings.CreateRoot(L"server-settings");
+    m_relay.SetServerSettings(settings);
+    SetRecentServers({L"alpha.example\n4080\nAda", L"beta.example\n4080\nBob"});
+
+    Clicked(13);
+    ASSERT_EQ(m_connector.m_dialogs.size(), 1u);
+    EXPECT_EQ(m_connector.m_dialogs[0].serverChoice, 1) << "the second recent server preset";
+    EXPECT_TRUE(m_connector.m_dialogs[0].flag);
+
+    Listed();
+    const size_t boxes = Boxes().size();
+    const size_t messages = m_relay.Messages().size();
+    for (const int id : {1507, 1508, 1510, 1511, 1524, 5000})
+        Clicked(id);
+    EXPECT_EQ(Boxes().size(), boxes) << "the server role's links and unknown ids";
+    EXPECT_EQ(m_relay.Messages().size(), messages);
+
+    Clicked(1509);
+    ASSERT_EQ(Boxes().size(), boxes + 1) << "the restart question";
+    EXPECT_EQ(Boxes().back().text, GetPhrase(6108));
+
+    Clicked(1513);
+    EXPECT_EQ(g_mdiUsersDialogs, 1);
+    EXPECT_EQ(g_mdiAnnouncementsDialogs, 0);
+    Clicked(1514);
+    EXPECT_EQ(g_mdiAnnouncementsDialogs, 1);
+    SetFrameDialogs({});
+}
+
+// The items of the menu tracked while the hook saw a key taken, by id (0 for a separator).
+std::vector<UINT> g_mdiTrackedItems;
+HHOOK g_mdiMenuHook = nullptr;
+
+LRESULT MdiRecordMenu(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* const message = reinterpret_cast<const MSG*>(lParam);
+    if (message->message == WM_KEYDOWN && g_mdiTrackedItems.empty()) {
+        const std::vector<OpenMenuLevel> levels = TrackedMenuLevels();
+        if (!levels.empty()) {
+            CMenu* const menu = CMenu::FromHandle(levels.front().menu);
+            for (int at = 0; at < menu->GetMenuItemCount(); ++at)
+                g_mdiTrackedItems.push_back(menu->GetMenuItemID(at));
+        }
+    }
+    return CallNextHookEx(g_mdiMenuHook, code, wParam, lParam);
+}
+
+class MDIClientMenuTest : public MDIClientTest {
+protected:
+    MDIClientMenuTest() { g_mdiMenuHook = SetWindowsHookExW(WH_GETMESSAGE, &MdiRecordMenu, nullptr, GetCurrentThreadId()); }
+    ~MDIClientMenuTest() override { UnhookWindowsHookEx(g_mdiMenuHook); }
+
+    // The items the right-click on the link opened, the menu closed with Escape; empty for no menu.
+    std::vector<UINT> MenuOf(int id)
+    {
+        g_mdiTrackedItems.clear();
+        Client().RefreshStartArea();
+        Tap(Frame().m_hWnd, VK_ESCAPE);
+        Client().SendMessage(WM_APP_START_FILE_MENU, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&Pane()));
+        PumpUntilIdle();
+        return g_mdiTrackedItems;
+    }
+};
+
+TEST_F(MDIClientMenuTest, AnEntrysMenuLeavesTheItemsOfItsKindAndPermission)
+{
+    WriteTimetable(L"a.plorx8");
+    WriteTimetable(L"view.plorx8");
+    SetRecentServers({L"alpha.example\n4080\nAda"});
+    SetRecentFiles({CUtilRecentFile(Path(L"a.plorx8"), false), CUtilRecentFile(Path(L"view.plorx8"), true)});
+    constexpr UINT kShowFolder = 6634, kDownload = 5499, kDuplicate = 3909, kRename = 5470, kRestore = 3912,
+                   kDelete = 3257, kRemove = 3674;
+    EXPECT_EQ(MenuOf(12), (std::vector<UINT>{kRemove})) << "a recent server";
+    EXPECT_EQ(MenuOf(100), (std::vector<UINT>{kShowFolder, 0, kDuplicate, kRename, 0, kRemove})) << "a file";
+    EXPECT_EQ(MenuOf(101), (std::vector<UINT>{kRemove})) << "a view-only file";
+    EXPECT_TRUE(MenuOf(10).empty()) << "the connect link has no menu";
+
+    Share({L"week.plorx8"});
+    TestSharingClient& sharing = Listed();
+    EXPECT_EQ(MenuOf(100), (std::vector<UINT>{kDownload, 0, kDuplicate, kRename, 0, kRestore})) << "may modify";
+    auto* const signedIn = dynamic_cast<CVantorThreadClient*>(Thread().GetConnection());
+    ASSERT_NE(signedIn, nullptr);
+    for (const int permission : {4, 0, 2}) {
+        SCOPED_TRACE(permission);
+        RelayThreadClient connection(m_relay, sharing, permission);
+        Thread().SetClient(&connection);
+        if (permission == 4)
+            EXPECT_EQ(MenuOf(100), (std::vector<UINT>{kDownload, 0, kDuplicate, kRename, 0, kRestore, 0, kDelete}));
+        else
+            EXPECT_TRUE(MenuOf(100).empty()) << "no menu without the right to modify";
+        Thread().SetClient(signedIn);
+    }
+}
+
+TEST_F(MDIClientMenuTest, TheServerMenuOpensOnlyOverTheServersNameForAUserWhoMayModify)
+{
+    Share({L"week.plorx8"});
+    TestSharingClient& sharing = Listed();
+    Client().RefreshStartArea();
+    const CIntelliHelpView::CSection* name = nullptr;
+    const CIntelliHelpView::CSection* files = nullptr;
+    for (POSITION at = Pane().GetSections().GetHeadPosition(); at != nullptr;) {
+        const CIntelliHelpView::CSection* const section = Pane().GetSections().GetNext(at);
+        if (section->GetTitle() == L"Relay")
+            name = section;
+        else if (section->GetTitle() == L"Files")
+            files = section;
+    }
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(files, nullptr);
+    const auto serverMenu = [&](const CIntelliHelpView::CSection* section) {
+        g_mdiTrackedItems.clear();
+        Tap(Frame().m_hWnd, VK_ESCAPE);
+        Client().SendMessage(WM_APP_START_SERVER_MENU, reinterpret_cast<WPARAM>(section), reinterpret_cast<LPARAM>(&Pane()));
+        PumpUntilIdle();
+        return g_mdiTrackedItems;
+    };
+    EXPECT_EQ(serverMenu(name), (std::vector<UINT>{6107, 0, 6109}));
+    EXPECT_TRUE(serverMenu(files).empty());
+    auto* const signedIn = dynamic_cast<CVantorThreadClient*>(Thread().GetConnection());
+    RelayThreadClient viewer(m_relay, sharing, 2);
+    Thread().SetClient(&viewer);
+    EXPECT_TRUE(serverMenu(name).empty());
+    Thread().SetClient(signedIn);
+}
+
+}  // namespace
+}  // namespace test
