@@ -480,7 +480,7 @@ TEST_F(DocumentFrameFilesTest, AWindowKeptOpenBySendingReturnsToItsStartAreaWhen
 
     ASSERT_TRUE(Frame().CloseDocumentWindow());
     EXPECT_TRUE(Frame().GetMDIClient().GetStartArea().IsWindowVisible());
-    EXPECT_TRUE(Frame().GetMDIClient().GetStartPage().IsWindowVisible());
+    EXPECT_TRUE(Frame().GetMDIClient().GetAnnouncementsPane().IsWindowVisible());
 }
 
 }  // namespace
