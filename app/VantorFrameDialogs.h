@@ -4,7 +4,8 @@
 // data files dropped on the frame. Each layer installs its part as the program starts; until one is
 // installed, nothing covers the frame while it loads (its progress runs on the status bar), the
 // Database command leaves the window as it is, and dropped data files are not imported; the server's
-// users and announcements are not edited and a restore chooses nothing, as when cancelled.
+// users and announcements are not edited and a restore chooses nothing, as when cancelled, and New
+// while connected makes no file.
 
 #include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"
@@ -48,6 +49,9 @@ struct CVantorFrameDialogs {
     // the local clock to the server's; true when confirmed, the chosen backups in the choice.
     bool (*chooseBackups)(CVantorMainFrame& frame, const CString& fileTitle, const std::vector<CString>& backups,
                           bool fromServer, const COleDateTimeSpan& span, CVantorRestoreChoice& choice) = nullptr;
+    // The property-tree dialog's new-file form, modally, its name preset; true when confirmed, with the
+    // name and the password entered.
+    bool (*runNewFileForm)(CVantorMainFrame& frame, CString& name, CString& password) = nullptr;
 };
 
 // Empty parts remove them.

@@ -92,6 +92,16 @@ inline constexpr UINT ID_WEB_LOGIN = 3957;
 inline constexpr UINT ID_TERMS_OF_USE = 6428;
 // A command that is always enabled.
 inline constexpr UINT ID_ALWAYS_ENABLED = 20131;
+// The File commands. New, Upload, Duplicate, Save As and Close are named as the file commands' enabling
+// names them.
+inline constexpr UINT ID_FILE_NEW_COMMAND = 3906;
+inline constexpr UINT ID_FILE_UPLOAD = 5205;
+inline constexpr UINT ID_FILE_DUPLICATE = 3909;
+inline constexpr UINT ID_FILE_SAVE_AS_COMMAND = 5846;
+inline constexpr UINT ID_FILE_CLOSE_COMMAND = 3910;
+inline constexpr UINT ID_FILE_OPEN_COMMAND = 3907;
+inline constexpr UINT ID_FILE_NEW_KEY = 33584;
+inline constexpr UINT ID_FILE_OPEN_KEY = 33583;
 // The minute timer of the date pane.
 inline constexpr UINT_PTR kDateTimer = 3002;
 inline constexpr UINT kDateTimerPeriod = 60000;
@@ -290,6 +300,20 @@ public:
     // operations at an anchor, placement 0 the notice's own.
     RECT GetStartAreaAnchor(int linkId) const;
     void ShowFileNotice(const CString& title, const CString& markup, const RECT& anchor, int placement);
+    // The server stored a file under another name than the one asked for.
+    void ShowRenamedNotice(const CString& requested, const CString& given, const RECT& anchor);
+
+    // The File commands, connected to the sharing server or offline.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileUpload();
+    void OnFileSaveAs();
+    void OnFileClose() { CloseDocumentCommand(); }
+    void OnFileNewWindow();
+    // TRUE without a document; else whether the document window closed, the document then left.
+    BOOL CloseDocumentCommand();
+    // The upload dialog's filter, the other product's files first in the "hebrew" language.
+    static CString GetUploadFilter();
 
 protected:
     // The framework's creation, then the contents; -1 when the status bar cannot be made.

@@ -3,12 +3,14 @@
 #include "app/VantorMainFrame.h"
 
 #include "controls/message/IntelliHelpParams.h"
+#include "vocabulary/PhraseLookup.h"
 
 namespace {
 
 constexpr UINT kFileNoticeAnimation = 33603;
 constexpr int kFileNoticeWidth = 300;
 constexpr int kFileNoticeHeight = 170;
+constexpr UINT kRenamedNoticePhrase = 5500;
 
 }  // namespace
 
@@ -29,4 +31,9 @@ void CVantorMainFrame::ShowFileNotice(const CString& title, const CString& marku
     params.preferredSide = placement;
     params.parentWnd = this;
     ShowIntelliHelp(CDataStringID(markup), CDataStringID(title), &params);
+}
+
+void CVantorMainFrame::ShowRenamedNotice(const CString& requested, const CString& given, const RECT& anchor)
+{
+    ShowFileNotice(requested, GetPhrase(kRenamedNoticePhrase) + L"\n" + given, anchor, 0);
 }

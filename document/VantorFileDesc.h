@@ -41,5 +41,7 @@ public:
     int m_nPasswordLength = -1;  // -1 while no password was set
     int m_nFileID = -1;          // -1 for a local file
     bool m_bReadOnly = false;
+    // A new, empty timetable that has no file yet: the document reads nothing from the disk for it.
+    bool m_bNewFile = false;
     CDataContainerFileHeader m_header;
 };
