@@ -1,4 +1,5 @@
 #include "app/VantorFrameDialogs.h"
+#include "app/VantorUIThread.h"
 #include "document/VantorDoc.h"
 #include "platform/mfc/MDIChildWnd.h"
 #include "platform/ui/DialogItems.h"
@@ -307,6 +308,40 @@ TEST_F(MainFrameFileCommandsTest, ClosingASharedDocumentSendsTheCloseFileRequest
     const std::vector<TestSharedMessage> closes = Sent(CVantorRemoteConnection::kMessageCloseFile);
     ASSERT_EQ(closes.size(), 1u);
     EXPECT_EQ(closes[0].text, m_relay.Path());
+}
+
+TEST_F(MainFrameFileCommandsTest, NewWindowShowsASecondFrameOnItsOwnThreadWhoseCloseLeavesTheFirst)
+{
+    // The main window of the one thread of the map besides the test's, null while there is none.
+    const auto otherFrame = [] {
+        CUtilThreadSafeLock lock(GetUIThreadMap());
+        for (const auto& [threadId, thread] : GetUIThreadMap())
+            if (threadId != GetCurrentThreadId())
+                return thread->GetMainWnd();
+        return HWND{};
+    };
+    const auto threads = [] {
+        CUtilThreadSafeLock lock(GetUIThreadMap());
+        return GetUIThreadMap().size();
+    };
+    ASSERT_EQ(threads(), 1u);
+    Command(ID_SKIN_NEW_WINDOW);
+    HWND other = nullptr;
+    ASSERT_TRUE(Eventually([&] {
+        other = otherFrame();
+        return other != nullptr && IsWindowVisible(other);
+    }));
+    EXPECT_NE(other, Frame().m_hWnd);
+    EXPECT_NE(GetWindowThreadProcessId(other, nullptr), GetCurrentThreadId());
+    EXPECT_EQ(threads(), 2u);
+
+    PostMessage(other, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(Eventually([&] {
+        DrainMessages();
+        return threads() == 1;
+    }));
+    EXPECT_TRUE(IsWindow(Frame().m_hWnd));
+    EXPECT_TRUE(Frame().IsWindowVisible());
 }
 
 }  // namespace
