@@ -3,6 +3,7 @@
 #include "document/VantorDoc.h"
 #include "platform/mfc/MDIChildWnd.h"
 #include "platform/ui/DialogItems.h"
+#include "platform/ui/KeyState.h"
 #include "platform/ui/PostMessage.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowState.h"
@@ -162,6 +163,7 @@ TEST_F(MainFrameFileCommandsTest, OpenShowsTheTimetableDialogAndOpensTheChosenFi
     EXPECT_EQ(Title(), L"term (Offline) - " + Product());
     EXPECT_NE(Frame().GetChildFrame(), nullptr);
     EXPECT_TRUE(Boxes().empty()) << "nothing reported";
+    EXPECT_TRUE(Frame().CloseDocumentCommand());
 }
 
 TEST_F(MainFrameFileCommandsTest, OfflineUploadSaveAsAndDuplicateDoNothingAndCloseReturnsToTheStartArea)
@@ -196,6 +198,7 @@ TEST_F(MainFrameFileCommandsTest, OpenWhileConnectedDisconnectsBeforeTheLocalFil
     EXPECT_TRUE(m_relay.IsGone(client));
     ASSERT_NE(Thread().GetDocument(), nullptr);
     EXPECT_EQ(Title(), L"week (Offline) - " + Product()) << "opened as the offline file it is";
+    EXPECT_TRUE(Frame().CloseDocumentCommand());
 }
 
 TEST_F(MainFrameFileCommandsTest, UploadTellsOfAStoredNameOtherThanTheFileTitleAtTheFileButton)
