@@ -2,11 +2,11 @@
 // The windows of later layers that the main frame opens around its documents: the loading window
 // that covers the frame while a document window is built, the database dialog, the import of
 // data files dropped on the frame or chosen in the import dialog, the server's users and announcements,
-// the choice of backups to restore, and the sharing dialog. Each layer installs its part as the program
+// the choice of backups to restore, the sharing dialog and the new-file form. Each layer installs its part as the program
 // starts; until one is installed, nothing covers the frame while it loads (its progress runs on the
 // status bar), the Database command leaves the window as it is, dropped data files are not imported,
 // Import and the Sharing command do nothing, the server's users and announcements are not edited and a
-// restore chooses nothing, as when cancelled.
+// restore chooses nothing, as when cancelled, and New while connected makes no file.
 
 #include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"
@@ -57,6 +57,9 @@ struct CVantorFrameDialogs {
     // The sharing dialog, modally, told whether the frame shows no document: true when confirmed, with
     // the path of the file shared.
     bool (*runSharingDialog)(CVantorMainFrame& frame, bool withoutDocument, CString& sharedPath) = nullptr;
+    // The property-tree dialog's new-file form, modally, its name preset; true when confirmed, with the
+    // name and the password entered.
+    bool (*runNewFileForm)(CVantorMainFrame& frame, CString& name, CString& password) = nullptr;
 };
 
 // Empty parts remove them.

@@ -102,6 +102,9 @@ inline constexpr UINT ID_FILE_DUPLICATE = 3909;
 inline constexpr UINT ID_FILE_SAVE_AS_COMMAND = 5846;
 inline constexpr UINT ID_FILE_SAVE_COMMAND = 3908;
 inline constexpr UINT ID_FILE_CLOSE_COMMAND = 3910;
+inline constexpr UINT ID_FILE_OPEN_COMMAND = 3907;
+inline constexpr UINT ID_FILE_NEW_KEY = 33584;
+inline constexpr UINT ID_FILE_OPEN_KEY = 33583;
 inline constexpr UINT ID_DISCONNECT = 5441;
 inline constexpr UINT ID_SHARING = 6601;
 inline constexpr UINT ID_EXIT = 3904;
@@ -303,6 +306,17 @@ public:
     static void SetAutoBackupFolders(const CString& first, const CString& second);
     // The "Problem" window's text of a refused request: the server's reason shown as plain text.
     static CString RefusalMarkup(const CString& reason);
+    // The File commands, connected to the sharing server or offline.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileUpload();
+    void OnFileSaveAs();
+    void OnFileClose() { CloseDocumentCommand(); }
+    void OnFileNewWindow();
+    // TRUE without a document; else whether the document window closed, the document then left.
+    BOOL CloseDocumentCommand();
+    // The upload dialog's filter, the other product's files first in the "hebrew" language.
+    static CString GetUploadFilter();
 
 protected:
     // The framework's creation, then the contents; -1 when the status bar cannot be made.

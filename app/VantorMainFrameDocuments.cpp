@@ -10,6 +10,7 @@
 #include "controls/TipBalloons.h"
 #include "document/VantorDoc.h"
 #include "document/VantorFrameMessages.h"
+#include "document/VantorRemoteConnection.h"
 #include "foundation/data/DataStringID.h"
 #include "foundation/data/UtilMessageDlg.h"
 #include "foundation/files/UtilErrorText.h"
@@ -87,9 +88,12 @@ std::vector<CString> DroppedPaths(HDROP drop)
 BOOL CVantorMainFrame::OpenDocument(CVantorFileDesc desc, CDataContainerFile* received)
 {
     UpdateWindow();
+    const bool local = received == nullptr;
+    // A local file is worked on offline.
+    if (local)
+        OnDisconnect();
     CloseDocument();
     ResetSpareIndicators();
-    const bool local = received == nullptr;
     CVantorDoc* document = nullptr;
     for (int attempt = 1; document == nullptr; ++attempt) {
         bool asked = false;
@@ -131,7 +135,8 @@ BOOL CVantorMainFrame::OpenDocument(CVantorFileDesc desc, CDataContainerFile* re
         CWaitCursor wait;
         UpdateTitle();
     }
-    if (local && !IsSampleFile(desc.m_strPath)) {
+    // A new file has no place on the disk to come back to.
+    if (local && !desc.m_bNewFile && !IsSampleFile(desc.m_strPath)) {
         CUtilRecentList& recent = m_mdiClient.GetRecentFiles();
         m_currentFile.m_note = recent.GetNote(desc.m_strPath);
         document->SetCurrentDepartment(m_currentFile.m_note);
@@ -146,6 +151,8 @@ void CVantorMainFrame::CloseDocument()
 {
     if (m_thread.GetDocument() == nullptr)
         return;
+    if (CVantorRemoteConnection* const client = GetRemoteConnection(); client != nullptr && client->HasSharedFileOpen())
+        client->SendCloseFileRequest();
     LeaveDocument(m_thread);
     m_currentFile = CUtilRecentFile();
     UpdateTitle();

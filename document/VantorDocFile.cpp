@@ -186,6 +186,8 @@ void CVantorDoc::ImportLegacyXml(CDataXml::xml_parser& /*parsed*/, CDataContaine
 int CVantorDoc::LoadLocalFile()
 {
     m_bChangedOnDisk = false;
+    if (m_FileDesc.m_bNewFile)
+        return kOpenLoaded;
     const int status = ReadContainerFile(m_FileDesc, m_Container);
     if (status == kOpenLoaded)
         m_FileWatch.Watch(m_FileDesc.m_strPath, COleDateTime());

@@ -43,5 +43,7 @@ public:
     int m_nListIndex = -1;       // the entry of the list it was chosen from, -1 for none
     bool m_bReadOnly = false;
     bool m_bAskPassword = false;  // the password is asked for, whatever is known
+    // A new, empty timetable that has no file yet: the document reads nothing from the disk for it.
+    bool m_bNewFile = false;
     CDataContainerFileHeader m_header;
 };

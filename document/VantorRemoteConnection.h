@@ -159,6 +159,18 @@ public:
     };
     virtual FileRefusal GetRenameRefusal() const = 0;
     virtual FileRefusal GetDeleteRefusal() const = 0;
+    // The main frame's file commands: a file made on the server, a local file uploaded into a server
+    // folder, and the shared file given up.
+    static constexpr int kMessageUpload = 22;
+    static constexpr int kMessageCloseFile = 39;
+    // Answered by type 4 as the server sends the new file; the output is held until flushed.
+    virtual int SendNewFileRequest(const CString& name, const CVantorFileDesc& desc) = 0;
+    virtual void FlushOutput() = 0;
+    // Answered by the file list; 0 when the request could not be sent. The server's name for the file
+    // is the stored name.
+    virtual int SendUploadRequest(const CString& path, const CString& serverFolder) = 0;
+    virtual bool HasSharedFileOpen() const = 0;
+    virtual void SendCloseFileRequest() = 0;
 
 protected:
     ~CVantorRemoteConnection() = default;

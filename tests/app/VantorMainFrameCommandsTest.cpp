@@ -250,6 +250,8 @@ TEST_F(FrameCommandsTest, ACommandWhileAProgramDialogIsOpenReachesTheNewestDialo
     olderModal.PopModal();
     m_frame->SendMessage(WM_COMMAND, 3906, 0);
     EXPECT_EQ(m_frame->routed, std::vector<UINT>{3906});
+    // Routed, New made a new timetable, which no later test is to find open.
+    EXPECT_TRUE(m_frame->CloseDocumentCommand());
     older.DestroyWindow();
     newest.DestroyWindow();
 }

@@ -4,6 +4,7 @@
 #include "document/VantorDoc.h"
 #include "document/VantorFileDesc.h"
 #include "document/VantorFrameMessages.h"
+#include "foundation/files/UtilPath.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/PostMessage.h"
 #include "platform/ui/WindowLifetime.h"
@@ -281,6 +282,48 @@ void TestSharingClient::CloseSocket()
     m_open = false;
 }
 
+int TestSharingClient::SendNewFileRequest(const CString& name, const CVantorFileDesc& desc)
+{
+    const int sequence = m_relay.NewFileSequence();
+    std::lock_guard lock(m_lock);
+    m_heldNewFiles.push_back({name, desc, sequence});
+    return sequence;
+}
+
+void TestSharingClient::FlushOutput()
+{
+    std::vector<TestNewFileRequest> held;
+    {
+        std::lock_guard lock(m_lock);
+        held.swap(m_heldNewFiles);
+    }
+    for (const TestNewFileRequest& request : held)
+        m_relay.NewFileRequested(*this, request);
+}
+
+int TestSharingClient::SendUploadRequest(const CString& path, const CString& serverFolder)
+{
+    return m_socketConnected ? m_relay.UploadRequested(*this, path, serverFolder) : 0;
+}
+
+bool TestSharingClient::HasSharedFileOpen() const
+{
+    std::lock_guard lock(m_lock);
+    return m_sharedFileOpen;
+}
+
+void TestSharingClient::SendCloseFileRequest()
+{
+    SetSharedFileOpen(false);
+    m_relay.CloseFileRequested(*this);
+}
+
+void TestSharingClient::SetSharedFileOpen(bool open)
+{
+    std::lock_guard lock(m_lock);
+    m_sharedFileOpen = open;
+}
+
 std::vector<CString> TestSharingClient::WaitTexts() const
 {
     std::lock_guard lock(m_lock);
@@ -352,6 +395,7 @@ void TestSharingClient::SetOpeningFile(const CVantorFileDesc& desc)
 {
     std::lock_guard lock(m_lock);
     m_openingFile = desc;
+    m_sharedFileOpen = true;
 }
 
 void TestSharingClient::SetServerSettings(const CDataMemoryXml& settings)
@@ -695,6 +739,59 @@ int TestSharingRelay::RestoreRequested(TestSharingClient& from, const TestRestor
     if (KeepsReply(CVantorRemoteConnection::kMessageFileList))
         from.SetReply(CVantorRemoteConnection::kMessageFileList, sequence);
     return sequence;
+}
+
+std::vector<TestNewFileRequest> TestSharingRelay::NewFiles() const
+{
+    std::lock_guard lock(m_lock);
+    return m_newFiles;
+}
+
+int TestSharingRelay::NewFileSequence()
+{
+    std::lock_guard lock(m_lock);
+    return NextSequence();
+}
+
+void TestSharingRelay::NewFileRequested(TestSharingClient& from, const TestNewFileRequest& request)
+{
+    CVantorFileDesc made = request.desc;
+    {
+        std::lock_guard lock(m_lock);
+        m_newFiles.push_back(request);
+        if (!KeepsReply(CVantorRemoteConnection::kMessageOpened))
+            return;
+        made.m_nFileID = static_cast<int>(m_newFiles.size());
+    }
+    from.SetOpeningFile(made);
+    from.SetReply(CVantorRemoteConnection::kMessageOpened, request.sequence);
+}
+
+int TestSharingRelay::UploadRequested(TestSharingClient& from, const CString& path, const CString& serverFolder)
+{
+    if (m_uploadsRefused)
+        return 0;
+    if (m_uploadSeen)
+        m_uploadSeen();
+    int sequence = 0;
+    CString stored;
+    {
+        std::lock_guard lock(m_lock);
+        sequence = Record(from, CVantorRemoteConnection::kMessageUpload, path + L"|" + serverFolder);
+        if (!KeepsReply(CVantorRemoteConnection::kMessageFileList))
+            return sequence;
+        stored = m_storedCopyName.IsEmpty() ? GetPathFileTitle(path) : m_storedCopyName;
+    }
+    from.SetStoredFileName(stored);
+    from.SetReply(CVantorRemoteConnection::kMessageFileList, sequence);
+    from.PostToFrame(WM_APP_SHARING_FILE_LIST, 0, 0);
+    return sequence;
+}
+
+void TestSharingRelay::CloseFileRequested(TestSharingClient& from)
+{
+    std::lock_guard lock(m_lock);
+    Record(from, CVantorRemoteConnection::kMessageCloseFile, from.GetOpeningFile().m_strPath);
 }
 
 int TestSharingRelay::Record(TestSharingClient& from, int type, const CString& text)

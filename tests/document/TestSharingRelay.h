@@ -14,6 +14,7 @@
 #include "platform/mfc/String.h"
 #include "tests/support/ui/UiTestSupport.h"
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -52,6 +53,13 @@ struct TestRestoreRequest {
     CString name;
     bool hasDocument = false;
     CVantorRestoreChoice choice;
+};
+
+// A new file a client asked the server for.
+struct TestNewFileRequest {
+    CString name;
+    CVantorFileDesc desc;
+    int sequence = 0;
 };
 
 class TestSharingClient final : public CVantorRemoteConnection {
@@ -110,6 +118,14 @@ public:
     CString GetAnnouncements() const override;
     void CloseSocket() override;
 
+    int SendNewFileRequest(const CString& name, const CVantorFileDesc& desc) override;
+    // The held new-file requests reach the relay.
+    void FlushOutput() override;
+    // Not sent while the socket is closed.
+    int SendUploadRequest(const CString& path, const CString& serverFolder) override;
+    bool HasSharedFileOpen() const override;
+    void SendCloseFileRequest() override;
+
     const CString& UserName() const { return m_userName; }
     TestDocWindow& Window() { return *m_window; }
     // The window opens the relay's file as the server sends it, and builds its contents.
@@ -139,6 +155,7 @@ public:
     void PostToFrame(UINT message, WPARAM wParam, LPARAM lParam) const;
     // The server's announcements, markup; none at first.
     void SetAnnouncements(const CString& markup);
+    void SetSharedFileOpen(bool open);
 
     std::atomic<bool> m_open = true;
     std::atomic<bool> m_stopping = false;
@@ -184,6 +201,8 @@ private:
     std::vector<CString> m_backups;
     COleDateTime m_serverTime;
     CString m_announcements;
+    std::vector<TestNewFileRequest> m_heldNewFiles;
+    bool m_sharedFileOpen = false;
 };
 
 class TestSharingRelay {
@@ -234,6 +253,12 @@ public:
     // The settings the clients sent back, and the restores they asked for, in order.
     std::vector<CDataMemoryXml> ReturnedSettings() const;
     std::vector<TestRestoreRequest> Restores() const;
+    // The new files that reached the relay, in order; their reply is the type 4 of the sequence.
+    std::vector<TestNewFileRequest> NewFiles() const;
+    // The uploads are not sent from now on.
+    void RefuseUploads() { m_uploadsRefused = true; }
+    // Called on the sending thread as an upload arrives.
+    void SetUploadSeen(std::function<void()> seen) { m_uploadSeen = std::move(seen); }
 
     // The clients' side.
     int LockRequested(TestSharingClient& from, const CString& title);
@@ -251,6 +276,12 @@ public:
     void CommandReceived(TestSharingClient& from, int command);
     int BackupListRequested(TestSharingClient& from, const CString& name);
     int RestoreRequested(TestSharingClient& from, const TestRestoreRequest& request);
+    // The sequence number; the reply waits for the flush.
+    int NewFileSequence();
+    void NewFileRequested(TestSharingClient& from, const TestNewFileRequest& request);
+    // The server stores the upload under the copies' name when one is set, else under the file's title.
+    int UploadRequested(TestSharingClient& from, const CString& path, const CString& serverFolder);
+    void CloseFileRequested(TestSharingClient& from);
 
 private:
     // Under the lock: the message recorded, and its sequence number.
@@ -296,6 +327,9 @@ private:
     std::set<const TestSharingClient*> m_gone;
     std::vector<CDataMemoryXml> m_returnedSettings;
     std::vector<TestRestoreRequest> m_restores;
+    std::vector<TestNewFileRequest> m_newFiles;
+    std::atomic<bool> m_uploadsRefused = false;
+    std::function<void()> m_uploadSeen;
 };
 
 }  // namespace test

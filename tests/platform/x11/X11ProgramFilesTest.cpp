@@ -1,0 +1,170 @@
+// The real program on the virtual X server, driven with the keys a user presses: started on the
+// sample, it makes a new timetable, opens the sample again through the file dialog, and ends as the
+// window manager closes its window, having written nothing but its user data.
+
+#include "tests/platform/x11/DisplayChecks.h"
+#include "tests/platform/x11/VirtualDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+using namespace x11::test;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A program that starts cold on a busy machine may take seconds.
+constexpr DWORD kStartPatience = 30000;
+constexpr DWORD kStepPatience = 15000;
+
+std::string Bytes(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The names of the files below the folder, relative to it.
+std::set<std::string> FilesBelow(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            names.insert(fs::relative(entry.path(), folder).string());
+    return names;
+}
+
+// The visible windows of the process, one a line.
+std::string WindowsOf(pid_t program)
+{
+    return RunCommand("xdotool search --onlyvisible --pid " + std::to_string(program) + " 2>/dev/null").output;
+}
+
+std::string TitleOf(unsigned long window)
+{
+    std::string title = RunCommand("xdotool getwindowname " + std::to_string(window) + " 2>/dev/null").output;
+    if (!title.empty() && title.back() == '\n')
+        title.pop_back();
+    return title;
+}
+
+// The program's form of a native path: from the root, with backslashes.
+std::string ProgramPath(const fs::path& native)
+{
+    std::string path = native.string();
+    for (char& c : path)
+        if (c == '/')
+            c = '\\';
+    return path;
+}
+
+class X11ProgramFilesTest : public testing::Test {
+protected:
+    X11ProgramFilesTest()
+    {
+        fs::create_directories(m_work);
+        fs::create_directories(m_home);
+    }
+    ~X11ProgramFilesTest() override
+    {
+        if (m_program > 0 && !ExitStatus(m_program, 0))
+            kill(m_program, SIGKILL);
+        fs::remove_all(m_root);
+    }
+
+    // The window manager's close, as its close button sends it.
+    static void CloseThroughManager(unsigned long window)
+    {
+        RunCommand("wmctrl -i -c " + std::to_string(window));
+    }
+    void Press(unsigned long window, const std::string& keys) const
+    {
+        RunCommand("xdotool windowactivate --sync " + std::to_string(window) + " key --clearmodifiers " + keys);
+    }
+    bool TitleBecomes(unsigned long window, const std::string& title) const
+    {
+        return PumpUntil([&] { return TitleOf(window) == title; }, kStepPatience);
+    }
+
+    const fs::path m_root = fs::temp_directory_path() / ("x11-files-" + std::to_string(getpid()));
+    const fs::path m_work = m_root / "work";
+    const fs::path m_home = m_root / "home";
+    const fs::path m_sample = fs::path(VANTOR_PROGRAM).parent_path() / "Sample" / "High School" / "High School Week.plorx8";
+    pid_t m_program = -1;
+};
+
+TEST_F(X11ProgramFilesTest, TheProgramOpensNewAndChosenFilesAndEndsWhenTheManagerClosesIt)
+{
+    const WindowManager manager;
+    if (!manager.Running())
+        GTEST_SKIP() << "openbox is not installed (Debian package openbox, tools/apt-packages.txt)";
+    if (!Needed("xdotool") || !Needed("wmctrl"))
+        GTEST_SKIP() << "xdotool and wmctrl drive the program (tools/apt-packages.txt)";
+    ASSERT_TRUE(fs::exists(m_sample)) << m_sample;
+    const std::string sampleBytes = Bytes(m_sample);
+    const std::set<std::string> sampleFolder = FilesBelow(m_sample.parent_path());
+
+    m_program = Start({"env", "-C", m_work.string(), "VANTOR_HOME=" + m_home.string(), VANTOR_PROGRAM, m_sample.string()});
+    unsigned long window = 0;
+    ASSERT_TRUE(PumpUntil([&] {
+        window = std::strtoul(WindowsOf(m_program).c_str(), nullptr, 10);
+        return window != 0;
+    }, kStartPatience)) << "the program shows a window";
+    EXPECT_EQ(RunCommand("xdotool search --onlyvisible --pid " + std::to_string(m_program) + " | wc -l").output, "1\n");
+    EXPECT_NE(RunCommand("xprop -id " + std::to_string(window) + " _NET_FRAME_EXTENTS").output.find(" = "),
+        std::string::npos) << "the window manager manages it";
+    const std::string sampleTitlePrefix = "High School Week (Offline) - ";
+    ASSERT_TRUE(PumpUntil([&] { return TitleOf(window).rfind(sampleTitlePrefix, 0) == 0; }, kStartPatience))
+        << TitleOf(window);
+    const std::string sampleTitle = TitleOf(window);
+    const std::string product = sampleTitle.substr(sampleTitlePrefix.size());
+    EXPECT_FALSE(product.empty());
+
+    Press(window, "ctrl+n");
+    EXPECT_TRUE(TitleBecomes(window, "New File (Offline) - " + product)) << TitleOf(window);
+
+    Press(window, "ctrl+o");
+    unsigned long dialog = 0;
+    ASSERT_TRUE(PumpUntil([&] {
+        const std::string shown = WindowsOf(m_program);
+        for (const char* at = shown.c_str(); *at != '\0';) {
+            char* end = nullptr;
+            const unsigned long found = std::strtoul(at, &end, 10);
+            if (end == at)
+                break;
+            if (found != window)
+                dialog = found;
+            at = end;
+        }
+        return dialog != 0;
+    }, kStepPatience)) << "the file dialog comes up";
+    RunCommand("xdotool windowactivate --sync " + std::to_string(dialog) + " type --delay 10 '"
+               + ProgramPath(m_sample) + "'");
+    Press(dialog, "Return");
+    EXPECT_TRUE(TitleBecomes(window, sampleTitle)) << TitleOf(window);
+
+    CloseThroughManager(window);
+    const auto status = ExitStatus(m_program, kStepPatience);
+    EXPECT_EQ(status, 0) << "it ends well when the manager closes its window";
+    if (status)
+        m_program = -1;
+
+    EXPECT_EQ(Bytes(m_sample), sampleBytes);
+    EXPECT_EQ(FilesBelow(m_sample.parent_path()), sampleFolder);
+    EXPECT_TRUE(FilesBelow(m_work).empty()) << "nothing in the working folder";
+    // The profile with its lock, and the log.
+    const std::set<std::string> userData{"Log/Log.htm", "Merova/vantor.xml", "Merova/vantor.xml.lock"};
+    for (const std::string& written : FilesBelow(m_home))
+        EXPECT_TRUE(userData.contains(written)) << "the user data folder holds " << written;
+}
+
+}  // namespace
