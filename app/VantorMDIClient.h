@@ -70,6 +70,8 @@ public:
     CCtrlCaption& GetPromptStrip() { return m_promptStrip; }
     // The server folder shown while connected: empty at the top, else ending with a backslash.
     const CString& GetCurrentFolder() const { return m_strServerFolder; }
+    // Entered as its folder link is clicked; an empty text is the server's top.
+    void SetCurrentFolder(const CString& folder) { m_strServerFolder = folder; }
     int GetSideWidth() const;
 
 protected:

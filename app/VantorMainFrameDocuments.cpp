@@ -151,7 +151,7 @@ void CVantorMainFrame::CloseDocument()
 {
     if (m_thread.GetDocument() == nullptr)
         return;
-    if (CVantorRemoteConnection* const client = GetRemoteConnection(); client != nullptr && client->HasSharedFileOpen())
+    if (CVantorRemoteConnection* const client = GetSharingClient(); client != nullptr && client->HasSharedFileOpen())
         client->SendCloseFileRequest();
     LeaveDocument(m_thread);
     m_currentFile = CUtilRecentFile();

@@ -23,7 +23,7 @@ constexpr LPCTSTR kTimetableFilter = L"Merova Quintara Files (*.plorx8)|*.plorx8
 constexpr LPCTSTR kUploadableFilter =
     L"Merova Quintara Files (*.plorx8; *.plorx7)|*.plorx8;*.plorx7|Merova Sellaro 6 Files (*.grelox; *.xml)|"
     L"*.grelox;*.xml||";
-constexpr LPCTSTR kVembrelFilter = L"Merova Vembrel Files (*.vembrel9; *.vembrel8)|*.vembrel9;*.vembrel8||";
+constexpr LPCTSTR kUploadVembrelFilter = L"Merova Vembrel Files (*.vembrel9; *.vembrel8)|*.vembrel9;*.vembrel8||";
 // One blank: a new file has no password to ask for.
 constexpr LPCTSTR kNoPasswordEntry = L" ";
 
@@ -45,13 +45,13 @@ CString CVantorMainFrame::GetUploadFilter()
     if (g_programLanguage.GetLanguageName().CompareNoCase(L"hebrew") != 0)
         return kUploadableFilter;
     // The other product's filter loses its closing '|', so that its pairs run on into the rest.
-    const CString vembrel = kVembrelFilter;
+    const CString vembrel = kUploadVembrelFilter;
     return vembrel.Left(vembrel.GetLength() - 1) + kUploadableFilter;
 }
 
 void CVantorMainFrame::OnFileNew()
 {
-    CVantorRemoteConnection* const client = GetRemoteConnection();
+    CVantorRemoteConnection* const client = GetSharingClient();
     if (client == nullptr) {
         CVantorFileDesc desc(GetPhrase(kNewFileNamePhrase), kNoPasswordEntry, -1);
         desc.m_bNewFile = true;
@@ -59,7 +59,7 @@ void CVantorMainFrame::OnFileNew()
         return;
     }
     const auto runNewFileForm = GetFrameDialogs().runNewFileForm;
-    CString name = m_mdiClient.m_strServerFolder;
+    CString name = m_mdiClient.GetCurrentFolder();
     CString password;
     if (runNewFileForm == nullptr || !runNewFileForm(*this, name, password))
         return;
@@ -69,7 +69,7 @@ void CVantorMainFrame::OnFileNew()
     const int sequence = client->SendNewFileRequest(name, desc);
     client->FlushOutput();
     // The file that arrives is opened by the sharing client's received-file event.
-    client->WaitForReply(CVantorRemoteConnection::kMessageOpened, sequence, GetPhrase(kFileCommandWaitPhrase),
+    client->WaitForReply(CVantorRemoteConnection::kMessageFileReceived, sequence, GetPhrase(kFileCommandWaitPhrase),
         GetFileButtonAnchor());
 }
 
@@ -83,13 +83,13 @@ void CVantorMainFrame::OnFileOpen()
 
 void CVantorMainFrame::OnFileUpload()
 {
-    CVantorRemoteConnection* const client = GetRemoteConnection();
+    CVantorRemoteConnection* const client = GetSharingClient();
     if (client == nullptr)
         return;
     const CString path = ChooseFileToOpen(*this, GetUploadFilter());
     if (path.IsEmpty())
         return;
-    const int sequence = client->SendUploadRequest(path, m_mdiClient.m_strServerFolder);
+    const int sequence = client->SendUploadRequest(path, m_mdiClient.GetCurrentFolder());
     if (sequence == 0)
         return;
     const RECT anchor = GetFileButtonAnchor();
@@ -105,7 +105,7 @@ void CVantorMainFrame::OnFileUpload()
 void CVantorMainFrame::OnFileSaveAs()
 {
     CVantorDoc* const document = m_thread.GetDocument();
-    if (GetRemoteConnection() != nullptr && document != nullptr)
+    if (GetSharingClient() != nullptr && document != nullptr)
         document->SaveCopyOnServer();
 }
 

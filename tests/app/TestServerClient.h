@@ -100,6 +100,11 @@ public:
     CString GetServerName() const override { return CString(); }
     CString GetAnnouncements() const override { return CString(); }
     void CloseSocket() override {}
+    int SendNewFileRequest(const CString&, const CVantorFileDesc&) override { return 0; }
+    void FlushOutput() override {}
+    int SendUploadRequest(const CString&, const CString&) override { return 0; }
+    bool HasSharedFileOpen() const override { return false; }
+    void SendCloseFileRequest() override {}
 
     CLockable<CArray<CVantorFileDesc>> files;
     CVantorFileDesc opening;

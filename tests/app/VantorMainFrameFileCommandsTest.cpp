@@ -218,9 +218,10 @@ TEST_F(MainFrameFileCommandsTest, UploadTellsOfAStoredNameOtherThanTheFileTitleA
         {"not sent", L"term.2 (1)", false, true, false},
     };
     TestSharingClient& client = Listed();
-    Frame().GetMDIClient().m_strServerFolder = L"Terms";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // The start area leaves a folder that the server's new list does not hold: set it again.
+        Frame().GetMDIClient().SetCurrentFolder(L"Terms");
         m_relay.SetStoredCopyName(c.storedAs);
         if (c.dropList)
             m_relay.DropNextReply(CVantorRemoteConnection::kMessageFileList);
@@ -268,7 +269,7 @@ TEST_F(MainFrameFileCommandsTest, TheUploadDialogListsTheOtherProductsFilesFirst
 TEST_F(MainFrameFileCommandsTest, NewWhileConnectedSendsTheEnteredNameAndPasswordFlushedAndWaitsForTheFile)
 {
     TestSharingClient& client = Listed();
-    Frame().GetMDIClient().m_strServerFolder = L"Terms\\";
+    Frame().GetMDIClient().SetCurrentFolder(L"Terms\\");
     ScriptedNewFileForm& form = ScriptedNewFileForm::Current();
 
     form.confirm = false;

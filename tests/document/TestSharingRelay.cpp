@@ -759,12 +759,12 @@ void TestSharingRelay::NewFileRequested(TestSharingClient& from, const TestNewFi
     {
         std::lock_guard lock(m_lock);
         m_newFiles.push_back(request);
-        if (!KeepsReply(CVantorRemoteConnection::kMessageOpened))
+        if (!KeepsReply(CVantorRemoteConnection::kMessageFileReceived))
             return;
         made.m_nFileID = static_cast<int>(m_newFiles.size());
     }
     from.SetOpeningFile(made);
-    from.SetReply(CVantorRemoteConnection::kMessageOpened, request.sequence);
+    from.SetReply(CVantorRemoteConnection::kMessageFileReceived, request.sequence);
 }
 
 int TestSharingRelay::UploadRequested(TestSharingClient& from, const CString& path, const CString& serverFolder)
