@@ -77,7 +77,7 @@ void CAutoGroup::AddMember(CAutoIDInfo* record, bool soft)
     found->second = soft;
     if (!isNew)
         return;
-    record->m_groups.Link(m_nID, this);
+    record->m_groups.Link(m_nID, this, !m_instances.empty());
     const int online = record->m_online ? 1 : 0;
     m_totalQuantity += record->m_quantity;
     ++m_memberCount;
@@ -202,6 +202,24 @@ void CAutoGroup::ResetOccupancy()
     m_cells.Clear();
     m_occupiedWeight = 0;
     EmptyGroupDays(m_occupancy, m_pEngine->GetDayCount());
+}
+
+void CAutoGroup::AddInstance(CAutoConstraintInstance* instance)
+{
+    const bool first = m_instances.empty();
+    m_instances[instance->m_nID] = instance;
+    if (!first)
+        return;
+    for (const auto& [record, soft] : m_members)
+        record->m_groups.SetScored(m_nID, true);
+}
+
+void CAutoGroup::RemoveInstance(int id)
+{
+    if (m_instances.erase(id) == 0 || !m_instances.empty())
+        return;
+    for (const auto& [record, soft] : m_members)
+        record->m_groups.SetScored(m_nID, false);
 }
 
 void CAutoGroup::RefreshInstances()

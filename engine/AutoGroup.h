@@ -61,6 +61,9 @@ public:
     // An empty set of cells removes the slot's entry.
     void SetCellsAt(const CAutoTimeSlot& slot, CAutoMapIDCellEx cells);
     void ResetOccupancy();
+    // The members' links learn when the group starts or stops holding instances.
+    void AddInstance(CAutoConstraintInstance* instance);
+    void RemoveInstance(int id);
     void RefreshInstances();
     void SetFrozen(bool frozen);
 

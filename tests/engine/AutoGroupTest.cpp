@@ -1,5 +1,6 @@
 #include "engine/AutoCellsDelAdd.h"
 #include "engine/AutoConstraint.h"
+#include "engine/AutoConstraintInstance.h"
 #include "engine/AutoConstraintKinds.h"
 #include "engine/AutoExObjectInfo.h"
 #include "engine/AutoGroups.h"
@@ -128,6 +129,33 @@ TEST_F(AutoGroupTest, ARemovedGroupLeavesItsRecords)
     // Marking a fixed lesson reaches only the groups that are left.
     a->MarkFixed(0, 0, 0, 1, false);
     EXPECT_EQ(kept->m_fixedLessons[0].GetDay(0)->m_bits, 1U);
+}
+
+TEST_F(AutoGroupTest, TheMembersScoreAGroupWhileItHoldsInstances)
+{
+    const EnginePtr engine = MakeEngine();
+    CAutoIDInfo* a = AddRecord(*engine);
+    CAutoIDInfo* b = AddRecord(*engine);
+    CAutoGroups groups(engine.get());
+    CAutoGroup* group = groups.FindOrCreate({a}, L"A", -1, {});
+    EXPECT_TRUE(a->m_groups.GetScored().empty());
+    CAutoConstraintInstance first(0);
+    first.m_nID = 1;
+    CAutoConstraintInstance second(0);
+    second.m_nID = 2;
+    group->AddInstance(&first);
+    group->AddInstance(&second);
+    EXPECT_EQ(a->m_groups.GetScored(), std::vector<CAutoGroup*>{group});
+    // A member that comes later learns it at once.
+    group->AddMember(b, false);
+    EXPECT_EQ(b->m_groups.GetScored(), std::vector<CAutoGroup*>{group});
+    group->RemoveInstance(1);
+    EXPECT_EQ(a->m_groups.GetScored(), std::vector<CAutoGroup*>{group});
+    group->RemoveInstance(2);
+    group->RemoveInstance(2);
+    EXPECT_TRUE(a->m_groups.GetScored().empty());
+    EXPECT_TRUE(b->m_groups.GetScored().empty());
+    EXPECT_TRUE(a->m_groups.contains(group->m_nID));
 }
 
 TEST_F(AutoGroupTest, ParallelSetsCountTheirLargestQuantityOnce)
