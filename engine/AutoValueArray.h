@@ -13,6 +13,12 @@ public:
     explicit CAutoValueArray(int value) : m_values{value}, m_undetermined{0} {}
 
     void CopyFrom(const CAutoValueArray& other) { *this = other; }
+    // No values, the storage kept for the next measure.
+    void Clear()
+    {
+        m_values.clear();
+        m_undetermined.clear();
+    }
     // New elements are 0 and determined.
     void SetSize(int n);
     // The flags stay.
