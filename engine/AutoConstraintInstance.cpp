@@ -53,6 +53,15 @@ const CAutoInstanceValues* CAutoConstraintInstance::GetValues(int key) const
     return found == m_values.end() ? nullptr : found->second.get();
 }
 
+const CAutoInstanceValues* CAutoConstraintInstance::GetItemValues(int key) const
+{
+    // Most instances hold only the default values, which answer every key without a search.
+    if (m_values.size() == 1 && m_values.begin()->first == -1)
+        return m_values.begin()->second.get();
+    const CAutoInstanceValues* values = GetValues(key);
+    return values ? values : GetValues(-1);
+}
+
 void CAutoConstraintInstance::ClearValues()
 {
     m_values.clear();
@@ -92,9 +101,7 @@ CAutoScore CAutoConstraintInstance::ScoreOfValue(int value, bool undetermined, b
                                                  bool weighted) const
 {
     CAutoScore score;
-    const CAutoInstanceValues* values = GetValues(key);
-    if (!values)
-        values = GetValues(-1);
+    const CAutoInstanceValues* values = GetItemValues(key);
     if (!values || (value == CAutoConstraint::kNoValue && values->m_skipUndefined))
         return score;
     // A value that may still grow is never too small, but may already be too large.

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <utility>
-#include <bit>
 #include <charconv>
 #include <climits>
 #include <functional>
@@ -554,7 +553,8 @@ int CAutoGroup::CompressDay(CAutoLesPattern& bits, int day, const CAutoConstrain
         }
         bits.m_bits = (bits.m_bits & ~lessons) | closed;
     }
-    bits.m_defined = std::popcount(unavailable) == count ? 0 : kAllDefined;
+    // Every lesson unavailable, without counting them: unavailable is within lessons.
+    bits.m_defined = count <= 32 && unavailable == lessons ? 0 : kAllDefined;
     return kept;
 }
 

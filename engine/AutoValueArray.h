@@ -24,18 +24,45 @@ public:
     // The flags stay.
     void Fill(int value);
     int GetSize() const { return static_cast<int>(m_values.size()); }
-    // An index outside the array is the framework's invalid-argument failure.
-    int Get(int i) const;
-    bool IsUndetermined(int i) const;
+    // An index outside the array is the framework's invalid-argument failure. Inline, as the setters:
+    // the workers read and write every item of every instance they weigh.
+    int Get(int i) const
+    {
+        CheckIndex(i, GetSize());
+        return m_values[static_cast<size_t>(i)];
+    }
+    bool IsUndetermined(int i) const
+    {
+        CheckIndex(i, GetSize());
+        return m_undetermined[static_cast<size_t>(i)] != 0;
+    }
     // Both grow to i + 1 elements when needed.
-    void SetAt(int value, int i);
-    void SetUndetermined(int i);
+    void SetAt(int value, int i)
+    {
+        GrowTo(i);
+        m_values[static_cast<size_t>(i)] = value;
+    }
+    void SetUndetermined(int i)
+    {
+        GrowTo(i);
+        m_undetermined[static_cast<size_t>(i)] = 1;
+    }
     // Of the values other than 32000.
     int Sum() const;
 
 private:
-    void GrowTo(int i);
-    static void CheckIndex(int i, int size);
+    void GrowTo(int i)
+    {
+        CheckIndex(i, i + 1);
+        if (i >= GetSize())
+            SetSize(i + 1);
+    }
+    static void CheckIndex(int i, int size)
+    {
+        if (i < 0 || i >= size)
+            ThrowBadIndex();
+    }
+    [[noreturn]] static void ThrowBadIndex();
 
     std::vector<int> m_values;
     std::vector<int> m_undetermined;
