@@ -478,9 +478,25 @@ void CAutoGroup::DeriveConstraintPattern(CAutoPattern& out, const CAutoConstrain
 
 void CAutoGroup::CompressDays(CAutoPattern& pattern, const CAutoConstraint& constraint) const
 {
-    for (int day = 0; day < m_pEngine->GetDayCount(); ++day) {
-        if (CAutoLesPattern* bits = pattern.GetDay(day))
-            CompressDay(*bits, day, constraint);
+    const int days = m_pEngine->GetDayCount();
+    if (m_singleTimeScale < 0) {
+        for (int day = 0; day < days; ++day) {
+            if (CAutoLesPattern* bits = pattern.GetDay(day))
+                CompressDay(*bits, day, constraint);
+        }
+        return;
+    }
+    // The time scale's tables once for every day: the workers compress every day of every instance
+    // they score.
+    const CAutoTimeScale& scale = m_pEngine->m_timeScales[static_cast<size_t>(m_singleTimeScale)];
+    const CAutoPattern& blocked = m_blocked.at(static_cast<size_t>(m_singleTimeScale));
+    for (int day = 0; day < days; ++day) {
+        CAutoLesPattern* bits = pattern.GetDay(day);
+        if (!bits)
+            continue;
+        const CAutoLesPattern* blockedDay = blocked.GetDay(day);
+        CompressScaleDay(*bits, constraint, scale.m_lessonsPerDay.at(static_cast<size_t>(day)),
+                         m_allowsBreaks ? 0 : scale.m_breaks.at(static_cast<size_t>(day)), blockedDay ? blockedDay->m_bits : 0);
     }
 }
 
@@ -527,22 +543,27 @@ void CAutoGroup::SummarizePattern(CAutoPattern& out, const CAutoConstraint& cons
 
 int CAutoGroup::CompressDay(CAutoLesPattern& bits, int day, const CAutoConstraint& constraint) const
 {
-    const int lessonsPerDay = m_pEngine->GetLessonsPerDay();
     if (m_singleTimeScale < 0) {
         if (((static_cast<uint32_t>(m_blockedDays.GetRaw()) >> day) & 1U) != 0)
             bits.m_defined = 0;
-        return lessonsPerDay;
+        return m_pEngine->GetLessonsPerDay();
     }
+    return CompressScaleDay(bits, constraint, m_pEngine->GetDayLessonCount(m_singleTimeScale, day),
+                            GetBreakBits(m_singleTimeScale, day), GetBlockedBits(m_singleTimeScale, day));
+}
+
+int CAutoGroup::CompressScaleDay(CAutoLesPattern& bits, const CAutoConstraint& constraint, int count,
+                                 uint32_t breakBits, uint32_t blockedBits)
+{
     // Word by word: the workers compress every day of every pattern they score.
-    const int count = m_pEngine->GetDayLessonCount(m_singleTimeScale, day);
     const uint32_t lessons = count >= 32 ? kAllDefined : (1U << count) - 1;
-    const uint32_t breaks = GetBreakBits(m_singleTimeScale, day) & lessons;
+    const uint32_t breaks = breakBits & lessons;
     // An occupied break is free for every kind but scheduling; an occupied blocked lesson is no longer
     // blocked.
     if (constraint.m_typeCode != 0)
         bits.m_bits &= ~breaks;
     const uint32_t occupied = bits.m_bits & lessons;
-    const uint32_t unavailable = ((GetBlockedBits(m_singleTimeScale, day) & ~occupied) | breaks) & lessons;
+    const uint32_t unavailable = ((blockedBits & ~occupied) | breaks) & lessons;
     int kept = count;
     if (constraint.GetMode() == 1 && unavailable != 0) {
         uint32_t closed = 0;

@@ -152,6 +152,9 @@ private:
                                   bool deletesMember, bool addsMember) const;
     // A cell of the slot stays under a delta that adds none of the group's.
     bool KeepsACellUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta) const;
+    // The day of the single time scale closed up, given its lesson count, breaks and blocked lessons.
+    static int CompressScaleDay(CAutoLesPattern& bits, const CAutoConstraint& constraint, int count, uint32_t breakBits,
+                                uint32_t blockedBits);
     uint32_t GetBlockedBits(int timeScale, int day) const;
     // None when the group allows break periods.
     uint32_t GetBreakBits(int timeScale, int day) const;
