@@ -22,6 +22,7 @@ namespace {
 
 constexpr uint32_t kAllDefined = 0xFFFFFFFF;
 constexpr size_t kFewMembers = 4;
+constexpr size_t kNoSoleRecord = static_cast<size_t>(-1);
 
 void EmptyGroupDays(CAutoPattern& pattern, int days)
 {
@@ -51,6 +52,7 @@ bool TestBit(const CAutoBitPattern& pattern, int bit) { return (pattern.m_bits >
 
 CAutoGroup::CAutoGroup(CAutoEngine* engine, int id, const CString& name, int objectKind, const CDataObjs& objects)
     : m_pEngine(engine), m_strName(name), m_objects(objects), m_objectKind(objectKind), m_occupancy(engine),
+      m_soleRecords(static_cast<size_t>(engine->GetDayCount()) * static_cast<size_t>(engine->GetLessonsPerDay())),
       m_nID(id), m_blockedDays(engine), m_cells(engine->GetDayCount())
 {
     const int days = engine->GetDayCount();
@@ -174,13 +176,18 @@ void CAutoGroup::SetCellsAt(const CAutoTimeSlot& slot, CAutoMapIDCellEx cells)
 {
     const bool hadEntry = m_cells.FindSlot(slot) != nullptr;
     const bool empty = cells.IsEmpty();
+    CAutoIDInfo* sole = nullptr;
     if (empty) {
         m_cells.RemoveSlot(slot);
     } else {
         CAutoSlotCell* own = m_cells.GetSlot(slot, true);
         own->m_cells = std::move(cells);
         own->m_filterUsers = m_pExFilter ? CountFilterUsers(own->m_cells) : 0;
+        if (own->m_cells.GetCount() == 1)
+            sole = own->m_cells.GetCells().begin()->first;
     }
+    if (const size_t index = SoleRecordIndex(slot); index != kNoSoleRecord)
+        m_soleRecords[index] = sole;
     if (slot.m_timeScale == m_singleTimeScale) {
         CAutoLesPattern* day = m_occupancy.GetDay(slot.m_day);
         const bool occupied = TestBit(*day, slot.m_lesson);
@@ -199,6 +206,7 @@ void CAutoGroup::SetCellsAt(const CAutoTimeSlot& slot, CAutoMapIDCellEx cells)
 void CAutoGroup::ResetOccupancy()
 {
     m_cells.Clear();
+    std::fill(m_soleRecords.begin(), m_soleRecords.end(), nullptr);
     m_occupiedWeight = 0;
     EmptyGroupDays(m_occupancy, m_pEngine->GetDayCount());
 }
@@ -293,8 +301,21 @@ bool CAutoGroup::IsOccupiedByMembersUnder(const CAutoTimeSlot& slot, const CAuto
     return KeepsACellUnder(slot, delta);
 }
 
+size_t CAutoGroup::SoleRecordIndex(const CAutoTimeSlot& slot) const
+{
+    const int lessons = m_pEngine->GetLessonsPerDay();
+    if (slot.m_timeScale != m_singleTimeScale || m_singleTimeScale < 0 || slot.m_day < 0 ||
+        slot.m_day >= m_pEngine->GetDayCount() || slot.m_lesson < 0 || slot.m_lesson >= lessons)
+        return kNoSoleRecord;
+    return static_cast<size_t>(slot.m_day) * static_cast<size_t>(lessons) + static_cast<size_t>(slot.m_lesson);
+}
+
 bool CAutoGroup::KeepsACellUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta) const
 {
+    const size_t index = m_pExFilter ? kNoSoleRecord : SoleRecordIndex(slot);
+    if (const CAutoIDInfo* sole = index != kNoSoleRecord ? m_soleRecords[index] : nullptr) {
+        return std::ranges::none_of(delta.m_deletedRecords, [sole](const auto& entry) { return entry.first == sole; });
+    }
     const CAutoSlotCell* cells = m_cells.FindSlot(slot);
     if (!cells)
         return false;

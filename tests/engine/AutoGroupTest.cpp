@@ -279,6 +279,46 @@ TEST_F(AutoGroupTest, IsOccupiedUnderADeltaWithAndWithoutAnExclusiveFilter)
     EXPECT_EQ(roomGroup->CountOverlappingCells(free, nullptr, &move), 1);
 }
 
+TEST_F(AutoGroupTest, ASlotOfOneCellIsFreedOnlyByTheDeletionOfItsOwnRecordWhateverItHeldBefore)
+{
+    const EnginePtr engine = MakeEngine();
+    CAutoIDInfo* a = AddRecord(*engine);
+    CAutoIDInfo* b = AddRecord(*engine);
+    CAutoGroups groups(engine.get());
+    CAutoGroup* group = groups.FindOrCreate({a, b}, L"G", -1, {});
+    group->CollectTimeScales();
+    const CAutoTimeSlot slot(1, 0, 0);
+    const auto cellsOf = [](std::vector<CAutoIDInfo*> records) {
+        CAutoMapIDCellEx cells;
+        for (CAutoIDInfo* record : records)
+            cells.GetOrCreate(record);
+        return cells;
+    };
+    const auto occupiedWithout = [&](CAutoIDInfo* deleted) {
+        CAutoCellsDelAdd move(nullptr);
+        move.GetOrCreateDelta(slot, true)->m_deletedRecords[deleted] = ByMove();
+        return group->IsOccupied(slot, &move);
+    };
+    // The slot's cells as they come one after the other, and whether the slot stays occupied when
+    // a's or b's lesson there goes.
+    const struct {
+        std::vector<CAutoIDInfo*> cells;
+        bool withoutA;
+        bool withoutB;
+    } steps[] = {
+        {{a}, false, true},
+        {{a, b}, true, true},
+        {{b}, true, false},
+        {{}, false, false},
+        {{a}, false, true},
+    };
+    for (const auto& step : steps) {
+        group->SetCellsAt(slot, cellsOf(step.cells));
+        EXPECT_EQ(occupiedWithout(a), step.withoutA) << step.cells.size();
+        EXPECT_EQ(occupiedWithout(b), step.withoutB) << step.cells.size();
+    }
+}
+
 TEST_F(AutoGroupTest, DayLessonsComeInStartOrder)
 {
     const EnginePtr engine = MakeEngine();
