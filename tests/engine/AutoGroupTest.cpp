@@ -282,10 +282,10 @@ TEST_F(AutoGroupTest, IsOccupiedUnderADeltaWithAndWithoutAnExclusiveFilter)
 TEST_F(AutoGroupTest, ASlotOfOneCellIsFreedOnlyByTheDeletionOfItsOwnRecordWhateverItHeldBefore)
 {
     const EnginePtr engine = MakeEngine();
+    CAutoGroups groups(engine.get());
     CAutoIDInfo* a = AddRecord(*engine);
     CAutoIDInfo* b = AddRecord(*engine);
-    CAutoGroups groups(engine.get());
-    CAutoGroup* group = groups.FindOrCreate({a, b}, L"G", -1, {});
+    CAutoGroup* group = groups.FindOrCreate({a, b}, L"Pair", -1, {});
     group->CollectTimeScales();
     const CAutoTimeSlot slot(1, 0, 0);
     const auto cellsOf = [](std::vector<CAutoIDInfo*> records) {
