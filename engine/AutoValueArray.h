@@ -2,6 +2,7 @@
 // The values a constraint measures on a pattern, with a flag per value for one that cannot be
 // measured yet because part of the pattern is undefined. 32000 is no value.
 
+#include <cstddef>
 #include <vector>
 
 class CAutoValueArray {
