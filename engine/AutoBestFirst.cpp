@@ -7,6 +7,7 @@
 #include "engine/AutoEnumMoveRef.h"
 #include "engine/AutoEnumPosition.h"
 #include "engine/AutoGroup.h"
+#include "engine/AutoIDInfo.h"
 #include "engine/AutoMove.h"
 #include "engine/AutoPattern.h"
 #include "vocabulary/PhraseLookup.h"
@@ -23,15 +24,29 @@ namespace {
 constexpr UINT kPhraseKnownBefore = 3455;
 constexpr UINT kPhraseKnownAfter[] = {3456, 3457, 3458};
 
+// What a thread's evaluations reuse, so that a warm worker allocates nothing to collect a move's groups.
+struct ScoredGroupsScratch {
+    std::vector<CAutoIDInfo*> records;
+    std::vector<std::pair<CAutoIDInfo*, CAutoGroup::MemberChange>> lessons;
+    std::vector<std::pair<CAutoGroup*, size_t>> linked;
+    std::vector<CAutoGroup*> groups;
+    std::vector<CAutoGroup::MemberChange> changes;
+    std::vector<size_t> ends;
+    std::vector<std::pair<CAutoConstraintInstance*, CAutoScore>> scores;
+};
+
 // The groups whose instances a move may change, by address, and for each the slots where the move
 // deletes or adds a member's lesson, in key order: the group's run of changes ends at its entry of
 // ends.
-void CollectScoredGroups(const CAutoMove& move, std::vector<CAutoGroup*>& groups,
-                         std::vector<CAutoGroup::MemberChange>& changes, std::vector<size_t>& ends)
+void CollectScoredGroups(const CAutoMove& move, ScoredGroupsScratch& scratch)
 {
     // A move touches a handful of groups: sorted lists are cheaper than sets.
-    std::vector<CAutoIDInfo*> records;
-    std::vector<std::pair<CAutoIDInfo*, CAutoGroup::MemberChange>> lessons;
+    std::vector<CAutoIDInfo*>& records = scratch.records;
+    std::vector<std::pair<CAutoIDInfo*, CAutoGroup::MemberChange>>& lessons = scratch.lessons;
+    std::vector<CAutoGroup*>& groups = scratch.groups;
+    records.clear();
+    lessons.clear();
+    groups.clear();
     for (const auto& [key, delta] : move.GetSlots()) {
         move.AppendAffected(CAutoTimeSlot::FromKey(key), records, groups);
         for (const auto& [record, notes] : delta->m_deletedRecords)
@@ -39,7 +54,6 @@ void CollectScoredGroups(const CAutoMove& move, std::vector<CAutoGroup*>& groups
         for (const auto& [record, notes] : delta->m_addedRecords)
             lessons.emplace_back(record, CAutoGroup::MemberChange{key, delta.get(), false, true});
     }
-    // Most of a record's groups, one per student, measure nothing: they leave at once.
     std::erase_if(groups, [](const CAutoGroup* group) { return group->m_instances.empty(); });
     std::sort(records.begin(), records.end());
     records.erase(std::unique(records.begin(), records.end()), records.end());
@@ -48,23 +62,25 @@ void CollectScoredGroups(const CAutoMove& move, std::vector<CAutoGroup*>& groups
         return a.first != b.first ? a.first < b.first : a.second.m_key < b.second.m_key;
     });
     // Each scored group of a record with changed lessons, with where the record's lessons begin.
-    std::vector<std::pair<CAutoGroup*, size_t>> linked;
+    std::vector<std::pair<CAutoGroup*, size_t>>& linked = scratch.linked;
+    linked.clear();
     size_t lesson = 0;
     for (CAutoIDInfo* record : records) {
         const size_t from = lesson;
         while (lesson < lessons.size() && lessons[lesson].first == record)
             ++lesson;
-        for (const auto& [id, group] : record->m_groups) {
-            if (!group || group->m_instances.empty())
-                continue;
-            groups.push_back(group);
-            if (lesson > from)
+        const std::vector<CAutoGroup*>& scored = record->m_groups.GetScored();
+        groups.insert(groups.end(), scored.begin(), scored.end());
+        if (lesson > from) {
+            for (CAutoGroup* group : scored)
                 linked.emplace_back(group, from);
         }
     }
     std::sort(groups.begin(), groups.end());
     groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
     std::sort(linked.begin(), linked.end());
+    std::vector<CAutoGroup::MemberChange>& changes = scratch.changes;
+    std::vector<size_t>& ends = scratch.ends;
     changes.clear();
     ends.clear();
     auto link = linked.begin();
@@ -203,13 +219,15 @@ CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas, Scores& new
     m_evaluations.fetch_add(1, std::memory_order_relaxed);
     deltas.clear();
     newScores.clear();
-    std::vector<CAutoGroup*> groups;
-    std::vector<CAutoGroup::MemberChange> changes;
-    std::vector<size_t> ends;
-    CollectScoredGroups(*move, groups, changes, ends);
+    thread_local ScoredGroupsScratch scratch;
+    CollectScoredGroups(*move, scratch);
+    const std::vector<CAutoGroup*>& groups = scratch.groups;
+    const std::vector<CAutoGroup::MemberChange>& changes = scratch.changes;
+    const std::vector<size_t>& ends = scratch.ends;
     // The instances of a group share its lesson pattern under the move, one for each mode they
     // measure in; a group of a single time scale has the same pattern in both.
-    std::vector<std::pair<CAutoConstraintInstance*, CAutoScore>> scores;
+    std::vector<std::pair<CAutoConstraintInstance*, CAutoScore>>& scores = scratch.scores;
+    scores.clear();
     CAutoPattern lessons[2] = {CAutoPattern(m_pEngine), CAutoPattern(m_pEngine)};
     for (size_t g = 0; g < groups.size(); ++g) {
         CAutoGroup* group = groups[g];

@@ -85,7 +85,7 @@ void CAutoConstraint::ComputeValues(CAutoValueArray& out, const CAutoPattern* pa
     const int size = m_scope == kScopeCells ? days * periods
                      : m_scope == kScopeDays || m_scope == kScopeWeightedDays ? days
                                                                               : 1;
-    out = CAutoValueArray();
+    out.Clear();
     out.SetSize(size);
     if (m_noValue)
         out.Fill(kNoValue);

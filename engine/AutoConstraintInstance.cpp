@@ -14,6 +14,14 @@
 
 namespace {
 
+// A thread's pattern and values for scoring lessons, kept so that a warm worker allocates nothing for
+// the hundreds of instances it scores a move.
+struct LessonScoring {
+    const CAutoSlotGrid* grid = nullptr;
+    CAutoPattern pattern{nullptr};
+    CAutoValueArray values;
+};
+
 CAutoScore ScorePart(int part, int penalty)
 {
     const auto at = [part, penalty](int i) { return part == i ? penalty : 0; };
@@ -43,6 +51,15 @@ const CAutoInstanceValues* CAutoConstraintInstance::GetValues(int key) const
 {
     const auto found = m_values.find(key);
     return found == m_values.end() ? nullptr : found->second.get();
+}
+
+const CAutoInstanceValues* CAutoConstraintInstance::GetItemValues(int key) const
+{
+    // Most instances hold only the default values, which answer every key without a search.
+    if (m_values.size() == 1 && m_values.begin()->first == -1)
+        return m_values.begin()->second.get();
+    const CAutoInstanceValues* values = GetValues(key);
+    return values ? values : GetValues(-1);
 }
 
 void CAutoConstraintInstance::ClearValues()
@@ -84,9 +101,7 @@ CAutoScore CAutoConstraintInstance::ScoreOfValue(int value, bool undetermined, b
                                                  bool weighted) const
 {
     CAutoScore score;
-    const CAutoInstanceValues* values = GetValues(key);
-    if (!values)
-        values = GetValues(-1);
+    const CAutoInstanceValues* values = GetItemValues(key);
     if (!values || (value == CAutoConstraint::kNoValue && values->m_skipUndefined))
         return score;
     // A value that may still grow is never too small, but may already be too large.
@@ -162,13 +177,17 @@ CAutoScore CAutoConstraintInstance::ComputeScore(const CAutoCellsDelAdd* move) c
 
 CAutoScore CAutoConstraintInstance::ScoreOfLessons(const CAutoPattern& lessons) const
 {
-    CAutoPattern pattern(m_pGroup->m_pEngine);
-    m_pGroup->DeriveConstraintPattern(pattern, *m_pConstraint, lessons);
-    CAutoValueArray values;
-    m_pConstraint->ComputeValues(values, &pattern, m_datum);
+    thread_local LessonScoring scoring;
+    const CAutoSlotGrid* grid = m_pGroup->m_pEngine;
+    if (scoring.grid != grid) {
+        scoring.pattern = CAutoPattern(grid);
+        scoring.grid = grid;
+    }
+    m_pGroup->DeriveConstraintPattern(scoring.pattern, *m_pConstraint, lessons);
+    m_pConstraint->ComputeValues(scoring.values, &scoring.pattern, m_datum);
     bool above = false;
     bool below = false;
-    return ScoreOfValues(values, above, below, -1, true);
+    return ScoreOfValues(scoring.values, above, below, -1, true);
 }
 
 bool CAutoConstraintInstance::IsActive(const CAutoScore& score) const

@@ -81,6 +81,10 @@ public:
     CString m_strText;
     // The set that owns it and keeps its problem queue.
     CAutoConstraints* m_pSet = nullptr;
+
+private:
+    // The item's own values, or else the default ones; null when neither is loaded.
+    const CAutoInstanceValues* GetItemValues(int key) const;
 };
 
 // Instances by id, the same on every run; instances of one id (made by hand) by address.

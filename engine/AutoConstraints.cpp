@@ -56,7 +56,7 @@ CAutoConstraintInstance* CAutoConstraints::GetOrCreateInstance(CAutoConstraint* 
         instance->m_pDocInstance = document;
     }
     instance->m_pGroup = group;
-    group->m_instances[instance->m_nID] = instance;
+    group->AddInstance(instance);
     instance->m_strText.Format(L"%s %s", static_cast<LPCTSTR>(GetPhrase(kInstanceTextPhrase)),
                                static_cast<LPCTSTR>(GetPhrase(kInstanceTextSecondPhrase)));
 
@@ -80,7 +80,7 @@ void CAutoConstraints::RemoveInstance(CAutoConstraintInstance* instance)
 {
     m_problems.Remove(instance);
     if (CAutoGroup* group = instance->m_pGroup) {
-        group->m_instances.erase(instance->m_nID);
+        group->RemoveInstance(instance->m_nID);
         for (const auto& [record, soft] : group->m_members) {
             record->m_instances.erase(instance->m_nID);
             if (record->m_pSchedulingInstance == instance)

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <utility>
-#include <bit>
 #include <charconv>
 #include <climits>
 #include <functional>
@@ -23,6 +22,7 @@ namespace {
 
 constexpr uint32_t kAllDefined = 0xFFFFFFFF;
 constexpr size_t kFewMembers = 4;
+constexpr size_t kNoSoleRecord = static_cast<size_t>(-1);
 
 void EmptyGroupDays(CAutoPattern& pattern, int days)
 {
@@ -52,6 +52,7 @@ bool TestBit(const CAutoBitPattern& pattern, int bit) { return (pattern.m_bits >
 
 CAutoGroup::CAutoGroup(CAutoEngine* engine, int id, const CString& name, int objectKind, const CDataObjs& objects)
     : m_pEngine(engine), m_strName(name), m_objects(objects), m_objectKind(objectKind), m_occupancy(engine),
+      m_soleRecords(static_cast<size_t>(engine->GetDayCount()) * static_cast<size_t>(engine->GetLessonsPerDay())),
       m_nID(id), m_blockedDays(engine), m_cells(engine->GetDayCount())
 {
     const int days = engine->GetDayCount();
@@ -77,7 +78,7 @@ void CAutoGroup::AddMember(CAutoIDInfo* record, bool soft)
     found->second = soft;
     if (!isNew)
         return;
-    record->m_groups.Link(m_nID, this);
+    record->m_groups.Link(m_nID, this, !m_instances.empty());
     const int online = record->m_online ? 1 : 0;
     m_totalQuantity += record->m_quantity;
     ++m_memberCount;
@@ -175,13 +176,18 @@ void CAutoGroup::SetCellsAt(const CAutoTimeSlot& slot, CAutoMapIDCellEx cells)
 {
     const bool hadEntry = m_cells.FindSlot(slot) != nullptr;
     const bool empty = cells.IsEmpty();
+    CAutoIDInfo* sole = nullptr;
     if (empty) {
         m_cells.RemoveSlot(slot);
     } else {
         CAutoSlotCell* own = m_cells.GetSlot(slot, true);
         own->m_cells = std::move(cells);
         own->m_filterUsers = m_pExFilter ? CountFilterUsers(own->m_cells) : 0;
+        if (own->m_cells.GetCount() == 1)
+            sole = own->m_cells.GetCells().begin()->first;
     }
+    if (const size_t index = SoleRecordIndex(slot); index != kNoSoleRecord)
+        m_soleRecords[index] = sole;
     if (slot.m_timeScale == m_singleTimeScale) {
         CAutoLesPattern* day = m_occupancy.GetDay(slot.m_day);
         const bool occupied = TestBit(*day, slot.m_lesson);
@@ -200,8 +206,27 @@ void CAutoGroup::SetCellsAt(const CAutoTimeSlot& slot, CAutoMapIDCellEx cells)
 void CAutoGroup::ResetOccupancy()
 {
     m_cells.Clear();
+    std::fill(m_soleRecords.begin(), m_soleRecords.end(), nullptr);
     m_occupiedWeight = 0;
     EmptyGroupDays(m_occupancy, m_pEngine->GetDayCount());
+}
+
+void CAutoGroup::AddInstance(CAutoConstraintInstance* instance)
+{
+    const bool first = m_instances.empty();
+    m_instances[instance->m_nID] = instance;
+    if (!first)
+        return;
+    for (const auto& [record, soft] : m_members)
+        record->m_groups.SetScored(m_nID, true);
+}
+
+void CAutoGroup::RemoveInstance(int id)
+{
+    if (m_instances.erase(id) == 0 || !m_instances.empty())
+        return;
+    for (const auto& [record, soft] : m_members)
+        record->m_groups.SetScored(m_nID, false);
 }
 
 void CAutoGroup::RefreshInstances()
@@ -276,8 +301,21 @@ bool CAutoGroup::IsOccupiedByMembersUnder(const CAutoTimeSlot& slot, const CAuto
     return KeepsACellUnder(slot, delta);
 }
 
+size_t CAutoGroup::SoleRecordIndex(const CAutoTimeSlot& slot) const
+{
+    const int lessons = m_pEngine->GetLessonsPerDay();
+    if (slot.m_timeScale != m_singleTimeScale || m_singleTimeScale < 0 || slot.m_day < 0 ||
+        slot.m_day >= m_pEngine->GetDayCount() || slot.m_lesson < 0 || slot.m_lesson >= lessons)
+        return kNoSoleRecord;
+    return static_cast<size_t>(slot.m_day) * static_cast<size_t>(lessons) + static_cast<size_t>(slot.m_lesson);
+}
+
 bool CAutoGroup::KeepsACellUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta) const
 {
+    const size_t index = m_pExFilter ? kNoSoleRecord : SoleRecordIndex(slot);
+    if (const CAutoIDInfo* sole = index != kNoSoleRecord ? m_soleRecords[index] : nullptr) {
+        return std::ranges::none_of(delta.m_deletedRecords, [sole](const auto& entry) { return entry.first == sole; });
+    }
     const CAutoSlotCell* cells = m_cells.FindSlot(slot);
     if (!cells)
         return false;
@@ -461,9 +499,25 @@ void CAutoGroup::DeriveConstraintPattern(CAutoPattern& out, const CAutoConstrain
 
 void CAutoGroup::CompressDays(CAutoPattern& pattern, const CAutoConstraint& constraint) const
 {
-    for (int day = 0; day < m_pEngine->GetDayCount(); ++day) {
-        if (CAutoLesPattern* bits = pattern.GetDay(day))
-            CompressDay(*bits, day, constraint);
+    const int days = m_pEngine->GetDayCount();
+    if (m_singleTimeScale < 0) {
+        for (int day = 0; day < days; ++day) {
+            if (CAutoLesPattern* bits = pattern.GetDay(day))
+                CompressDay(*bits, day, constraint);
+        }
+        return;
+    }
+    // The time scale's tables once for every day: the workers compress every day of every instance
+    // they score.
+    const CAutoTimeScale& scale = m_pEngine->m_timeScales[static_cast<size_t>(m_singleTimeScale)];
+    const CAutoPattern& blocked = m_blocked.at(static_cast<size_t>(m_singleTimeScale));
+    for (int day = 0; day < days; ++day) {
+        CAutoLesPattern* bits = pattern.GetDay(day);
+        if (!bits)
+            continue;
+        const CAutoLesPattern* blockedDay = blocked.GetDay(day);
+        CompressScaleDay(*bits, constraint, scale.m_lessonsPerDay.at(static_cast<size_t>(day)),
+                         m_allowsBreaks ? 0 : scale.m_breaks.at(static_cast<size_t>(day)), blockedDay ? blockedDay->m_bits : 0);
     }
 }
 
@@ -510,22 +564,27 @@ void CAutoGroup::SummarizePattern(CAutoPattern& out, const CAutoConstraint& cons
 
 int CAutoGroup::CompressDay(CAutoLesPattern& bits, int day, const CAutoConstraint& constraint) const
 {
-    const int lessonsPerDay = m_pEngine->GetLessonsPerDay();
     if (m_singleTimeScale < 0) {
         if (((static_cast<uint32_t>(m_blockedDays.GetRaw()) >> day) & 1U) != 0)
             bits.m_defined = 0;
-        return lessonsPerDay;
+        return m_pEngine->GetLessonsPerDay();
     }
+    return CompressScaleDay(bits, constraint, m_pEngine->GetDayLessonCount(m_singleTimeScale, day),
+                            GetBreakBits(m_singleTimeScale, day), GetBlockedBits(m_singleTimeScale, day));
+}
+
+int CAutoGroup::CompressScaleDay(CAutoLesPattern& bits, const CAutoConstraint& constraint, int count,
+                                 uint32_t breakBits, uint32_t blockedBits)
+{
     // Word by word: the workers compress every day of every pattern they score.
-    const int count = m_pEngine->GetDayLessonCount(m_singleTimeScale, day);
     const uint32_t lessons = count >= 32 ? kAllDefined : (1U << count) - 1;
-    const uint32_t breaks = GetBreakBits(m_singleTimeScale, day) & lessons;
+    const uint32_t breaks = breakBits & lessons;
     // An occupied break is free for every kind but scheduling; an occupied blocked lesson is no longer
     // blocked.
     if (constraint.m_typeCode != 0)
         bits.m_bits &= ~breaks;
     const uint32_t occupied = bits.m_bits & lessons;
-    const uint32_t unavailable = ((GetBlockedBits(m_singleTimeScale, day) & ~occupied) | breaks) & lessons;
+    const uint32_t unavailable = ((blockedBits & ~occupied) | breaks) & lessons;
     int kept = count;
     if (constraint.GetMode() == 1 && unavailable != 0) {
         uint32_t closed = 0;
@@ -536,7 +595,8 @@ int CAutoGroup::CompressDay(CAutoLesPattern& bits, int day, const CAutoConstrain
         }
         bits.m_bits = (bits.m_bits & ~lessons) | closed;
     }
-    bits.m_defined = std::popcount(unavailable) == count ? 0 : kAllDefined;
+    // Every lesson unavailable, without counting them: unavailable is within lessons.
+    bits.m_defined = count <= 32 && unavailable == lessons ? 0 : kAllDefined;
     return kept;
 }
 

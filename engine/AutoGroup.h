@@ -61,6 +61,9 @@ public:
     // An empty set of cells removes the slot's entry.
     void SetCellsAt(const CAutoTimeSlot& slot, CAutoMapIDCellEx cells);
     void ResetOccupancy();
+    // The members' links learn when the group starts or stops holding instances.
+    void AddInstance(CAutoConstraintInstance* instance);
+    void RemoveInstance(int id);
     void RefreshInstances();
     void SetFrozen(bool frozen);
 
@@ -115,6 +118,10 @@ public:
     int m_singleTimeScale = -1;
     // Beside the time scale, so that an occupancy test reads one line of the group.
     CAutoPattern m_occupancy;
+    // Per day and lesson of the single time scale, the record of the slot's only cell; null for none
+    // or several. A move takes out a member's lesson at hundreds of groups' slots that hold just that
+    // lesson: this answers whether a cell stays without reading the slot's cells.
+    std::vector<CAutoIDInfo*> m_soleRecords;
     CDataArrMap<int> m_timeScales{0, -1};
     int m_nID;
     Members m_members;
@@ -149,6 +156,11 @@ private:
                                   bool deletesMember, bool addsMember) const;
     // A cell of the slot stays under a delta that adds none of the group's.
     bool KeepsACellUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta) const;
+    // The slot's place in m_soleRecords; size_t(-1) off the single time scale or beyond the grid.
+    size_t SoleRecordIndex(const CAutoTimeSlot& slot) const;
+    // The day of the single time scale closed up, given its lesson count, breaks and blocked lessons.
+    static int CompressScaleDay(CAutoLesPattern& bits, const CAutoConstraint& constraint, int count, uint32_t breakBits,
+                                uint32_t blockedBits);
     uint32_t GetBlockedBits(int timeScale, int day) const;
     // None when the group allows break periods.
     uint32_t GetBreakBits(int timeScale, int day) const;

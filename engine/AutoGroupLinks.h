@@ -1,7 +1,9 @@
 #pragma once
 // A record's groups by id, kept as an array in id order: a record sits in the neighbourhood of each of
 // its neighbours, hundreds of groups, and groups are made in the order of their ids, so linking one
-// mostly appends. Its reads are named as a map's, which it stands in for.
+// mostly appends. Its reads are named as a map's, which it stands in for. Beside them, by address, the
+// few that hold constraint instances: a move's scoring walks only those, and most of a record's groups,
+// one per student, measure nothing.
 
 #include <algorithm>
 #include <cstddef>
@@ -15,9 +17,12 @@ class CAutoGroupLinks {
 public:
     using Entry = std::pair<int, CAutoGroup*>;
 
-    // An id linked already keeps its group.
-    void Link(int id, CAutoGroup* group);
+    // An id linked already keeps its group and whether it is scored.
+    void Link(int id, CAutoGroup* group, bool scored);
     void erase(int id);
+    // The linked group of the id starts or stops holding instances; an id not linked changes nothing.
+    void SetScored(int id, bool scored);
+    const std::vector<CAutoGroup*>& GetScored() const { return m_scored; }
 
     bool contains(int id) const { return Position(id) != m_entries.end(); }
     // Throws std::out_of_range for an id not linked.
@@ -46,5 +51,8 @@ private:
         return found != m_entries.end() && found->first == id ? found : m_entries.end();
     }
 
+    void Unscore(CAutoGroup* group);
+
     std::vector<Entry> m_entries;
+    std::vector<CAutoGroup*> m_scored;
 };

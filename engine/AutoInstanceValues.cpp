@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -74,6 +75,17 @@ void CAutoInstanceValues::Load(const CInstanceValues& values, int lowest, int hi
     } else if (!m_desirable.empty()) {
         BoundsOf(m_desirable, m_minimum, m_maximum, m_desirableMinimum, m_desirableMaximum);
     }
+    m_allowedWhole = HoldsEveryValue(m_allowed, m_minimum, m_maximum);
+    m_desirableWhole = HoldsEveryValue(m_desirable, m_desirableMinimum, m_desirableMaximum);
+}
+
+bool CAutoInstanceValues::HoldsEveryValue(const CConstraintValueSet& set, int minimum, int maximum)
+{
+    if (minimum > maximum)
+        return false;
+    const auto first = set.lower_bound(minimum);
+    const auto end = set.upper_bound(maximum);
+    return std::distance(first, end) == int64_t{maximum} - minimum + 1;
 }
 
 int CAutoInstanceValues::Weighted(int steps, bool weighted) const
@@ -101,7 +113,7 @@ int CAutoInstanceValues::HardPenalty(int value, int& side, bool weighted) const
         side = kAbove;
         return Weighted(value - m_maximum, weighted);
     }
-    if (m_allowed.contains(value))
+    if (m_allowedWhole || m_allowed.contains(value))
         return 0;
     side = kNotAllowed;
     return Weighted(Distance(m_allowed, value, std::max(m_maximum - value, value - m_minimum), true, true), weighted);
@@ -122,7 +134,7 @@ int CAutoInstanceValues::DesirablePenalty(int value, int& side, bool weighted) c
         side = kAbove;
         return Weighted(value - m_desirableMaximum, weighted);
     }
-    if (m_desirable.contains(value))
+    if (m_desirableWhole || m_desirable.contains(value))
         return 0;
     side = kNotAllowed;
     int n = direction != 2 ? value - m_desirableMinimum : 0;

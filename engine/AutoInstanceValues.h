@@ -42,7 +42,12 @@ public:
     int m_weight = 1;
 
 private:
+    // Every value between the bounds is in the set, as Load left them: a penalty then needs no search.
+    static bool HoldsEveryValue(const CConstraintValueSet& set, int minimum, int maximum);
     // The steps to the nearest value of the set (upwards, downwards or both) within n; n when none.
     static int Distance(const CConstraintValueSet& set, int value, int n, bool up, bool down);
     int Weighted(int steps, bool weighted) const;
+
+    bool m_allowedWhole = false;
+    bool m_desirableWhole = false;
 };

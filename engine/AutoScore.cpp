@@ -16,12 +16,6 @@ int SaturatedInt(int64_t value)
 
 }  // namespace
 
-void CAutoScore::Add(const CAutoScore& other)
-{
-    for (size_t i = 0; i < m_parts.size(); ++i)
-        m_parts[i] = SaturatedInt(int64_t{m_parts[i]} + other.m_parts[i]);
-}
-
 void CAutoScore::Subtract(const CAutoScore& other)
 {
     for (size_t i = 0; i < m_parts.size(); ++i)

@@ -7,6 +7,7 @@
 #include "platform/mfc/String.h"
 
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <compare>
 
@@ -20,7 +21,12 @@ public:
     void Clear() { m_parts = {}; }
     // (0, a, b, c, 0); Init (32000, 0, 0) marks a missing score.
     void Init(int a, int b, int c) { m_parts = {0, a, b, c, 0}; }
-    void Add(const CAutoScore& other);
+    // Inline: the workers add a score for every item of every instance they weigh.
+    void Add(const CAutoScore& other)
+    {
+        for (size_t i = 0; i < m_parts.size(); ++i)
+            m_parts[i] = SaturatedSum(m_parts[i], other.m_parts[i]);
+    }
     void Subtract(const CAutoScore& other);
     // This minus the other.
     CAutoScore Difference(const CAutoScore& other) const;
@@ -38,6 +44,14 @@ public:
     auto operator<=>(const CAutoScore& other) const = default;
 
 private:
+    static int SaturatedSum(int a, int b)
+    {
+        int sum = 0;
+        if (__builtin_add_overflow(a, b, &sum))
+            return b > 0 ? INT_MAX : INT_MIN;
+        return sum;
+    }
+
     std::array<int, kParts> m_parts{};
 };
 

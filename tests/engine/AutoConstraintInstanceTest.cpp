@@ -61,6 +61,9 @@ TEST_F(AutoConstraintInstanceTest, AValueScoresByItsSideItsMarksAndWhetherItIsDe
         {L"2", L"4", L"", 0, 3, false, {}, false, false},
         // Allowed 0, 1, 2 and 5: 3 is one step from the nearest.
         {L"", L"2,5", L"", 0, 3, false, {0, 0, 1, 0, 0}, true, true},
+        // Desirable 2 and 5 only: 3 is one step from 2, and the values between them are no holes.
+        {L"", L"", L"2,5", 0, 3, false, {0, 0, 0, 1, 0}, true, true},
+        {L"", L"", L"2,3,4,5", 0, 3, false, {}, false, false},
         {L"", L"", L"3", 2, 1, false, {}, false, false},
         {L"", L"", L"3", 2, 5, false, {0, 0, 0, 2, 0}, true, false},
         {L"", L"", L"3?", 2, 5, false, {0, 0, 0, 0, 2}, true, false},

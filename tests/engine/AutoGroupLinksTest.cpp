@@ -34,7 +34,7 @@ TEST(AutoGroupLinksTest, LinksStayInIdOrderWhateverOrderTheyCameIn)
     for (const auto& test : cases) {
         CAutoGroupLinks links;
         for (const int id : test.linked)
-            links.Link(id, FakeGroup(id));
+            links.Link(id, FakeGroup(id), false);
         EXPECT_EQ(Ids(links), test.expected);
         EXPECT_EQ(links.size(), test.expected.size());
         for (const int id : test.expected)
@@ -45,12 +45,12 @@ TEST(AutoGroupLinksTest, LinksStayInIdOrderWhateverOrderTheyCameIn)
 TEST(AutoGroupLinksTest, AnIdLinkedAgainKeepsItsGroupAndErasedIdsAreGone)
 {
     CAutoGroupLinks links;
-    links.Link(4, FakeGroup(4));
-    links.Link(4, FakeGroup(8));
+    links.Link(4, FakeGroup(4), false);
+    links.Link(4, FakeGroup(8), false);
     EXPECT_EQ(links.at(4), FakeGroup(4));
 
-    links.Link(2, FakeGroup(2));
-    links.Link(6, FakeGroup(6));
+    links.Link(2, FakeGroup(2), false);
+    links.Link(6, FakeGroup(6), false);
     links.erase(4);
     links.erase(5);
     EXPECT_EQ(Ids(links), (std::vector<int>{2, 6}));
@@ -61,6 +61,31 @@ TEST(AutoGroupLinksTest, AnIdLinkedAgainKeepsItsGroupAndErasedIdsAreGone)
     links.erase(6);
     EXPECT_TRUE(links.empty());
     EXPECT_THROW(links.at(0), std::out_of_range);
+}
+
+TEST(AutoGroupLinksTest, TheScoredGroupsAreTheLinkedOnesMarkedSoInAddressOrderOnce)
+{
+    CAutoGroupLinks links;
+    links.Link(7, FakeGroup(7), true);
+    links.Link(3, FakeGroup(3), false);
+    links.Link(5, FakeGroup(5), true);
+    // Linking again keeps the entry as it was, scored or not.
+    links.Link(3, FakeGroup(3), true);
+    EXPECT_EQ(links.GetScored(), (std::vector<CAutoGroup*>{FakeGroup(5), FakeGroup(7)}));
+
+    links.SetScored(3, true);
+    links.SetScored(3, true);
+    links.SetScored(9, true);
+    EXPECT_EQ(links.GetScored(), (std::vector<CAutoGroup*>{FakeGroup(3), FakeGroup(5), FakeGroup(7)}));
+
+    links.SetScored(5, false);
+    links.SetScored(5, false);
+    links.erase(7);
+    EXPECT_EQ(links.GetScored(), std::vector<CAutoGroup*>{FakeGroup(3)});
+    EXPECT_EQ(Ids(links), (std::vector<int>{3, 5}));
+    // An erased id marked again is not linked.
+    links.SetScored(7, true);
+    EXPECT_EQ(links.GetScored(), std::vector<CAutoGroup*>{FakeGroup(3)});
 }
 
 }  // namespace

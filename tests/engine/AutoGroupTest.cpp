@@ -1,5 +1,6 @@
 #include "engine/AutoCellsDelAdd.h"
 #include "engine/AutoConstraint.h"
+#include "engine/AutoConstraintInstance.h"
 #include "engine/AutoConstraintKinds.h"
 #include "engine/AutoExObjectInfo.h"
 #include "engine/AutoGroups.h"
@@ -130,6 +131,33 @@ TEST_F(AutoGroupTest, ARemovedGroupLeavesItsRecords)
     EXPECT_EQ(kept->m_fixedLessons[0].GetDay(0)->m_bits, 1U);
 }
 
+TEST_F(AutoGroupTest, TheMembersScoreAGroupWhileItHoldsInstances)
+{
+    const EnginePtr engine = MakeEngine();
+    CAutoIDInfo* a = AddRecord(*engine);
+    CAutoIDInfo* b = AddRecord(*engine);
+    CAutoGroups groups(engine.get());
+    CAutoGroup* group = groups.FindOrCreate({a}, L"A", -1, {});
+    EXPECT_TRUE(a->m_groups.GetScored().empty());
+    CAutoConstraintInstance first(0);
+    first.m_nID = 1;
+    CAutoConstraintInstance second(0);
+    second.m_nID = 2;
+    group->AddInstance(&first);
+    group->AddInstance(&second);
+    EXPECT_EQ(a->m_groups.GetScored(), std::vector<CAutoGroup*>{group});
+    // A member that comes later learns it at once.
+    group->AddMember(b, false);
+    EXPECT_EQ(b->m_groups.GetScored(), std::vector<CAutoGroup*>{group});
+    group->RemoveInstance(1);
+    EXPECT_EQ(a->m_groups.GetScored(), std::vector<CAutoGroup*>{group});
+    group->RemoveInstance(2);
+    group->RemoveInstance(2);
+    EXPECT_TRUE(a->m_groups.GetScored().empty());
+    EXPECT_TRUE(b->m_groups.GetScored().empty());
+    EXPECT_TRUE(a->m_groups.contains(group->m_nID));
+}
+
 TEST_F(AutoGroupTest, ParallelSetsCountTheirLargestQuantityOnce)
 {
     const struct {
@@ -249,6 +277,46 @@ TEST_F(AutoGroupTest, IsOccupiedUnderADeltaWithAndWithoutAnExclusiveFilter)
     EXPECT_EQ(roomGroup->CountOverlappingCells(taken, &move, nullptr), 0);
     EXPECT_EQ(roomGroup->CountOverlappingCells(taken, nullptr, nullptr), 1);
     EXPECT_EQ(roomGroup->CountOverlappingCells(free, nullptr, &move), 1);
+}
+
+TEST_F(AutoGroupTest, ASlotOfOneCellIsFreedOnlyByTheDeletionOfItsOwnRecordWhateverItHeldBefore)
+{
+    const EnginePtr engine = MakeEngine();
+    CAutoGroups groups(engine.get());
+    CAutoIDInfo* a = AddRecord(*engine);
+    CAutoIDInfo* b = AddRecord(*engine);
+    CAutoGroup* group = groups.FindOrCreate({a, b}, L"Pair", -1, {});
+    group->CollectTimeScales();
+    const CAutoTimeSlot slot(1, 0, 0);
+    const auto cellsOf = [](std::vector<CAutoIDInfo*> records) {
+        CAutoMapIDCellEx cells;
+        for (CAutoIDInfo* record : records)
+            cells.GetOrCreate(record);
+        return cells;
+    };
+    const auto occupiedWithout = [&](CAutoIDInfo* deleted) {
+        CAutoCellsDelAdd move(nullptr);
+        move.GetOrCreateDelta(slot, true)->m_deletedRecords[deleted] = ByMove();
+        return group->IsOccupied(slot, &move);
+    };
+    // The slot's cells as they come one after the other, and whether the slot stays occupied when
+    // a's or b's lesson there goes.
+    const struct {
+        std::vector<CAutoIDInfo*> cells;
+        bool withoutA;
+        bool withoutB;
+    } steps[] = {
+        {{a}, false, true},
+        {{a, b}, true, true},
+        {{b}, true, false},
+        {{}, false, false},
+        {{a}, false, true},
+    };
+    for (const auto& step : steps) {
+        group->SetCellsAt(slot, cellsOf(step.cells));
+        EXPECT_EQ(occupiedWithout(a), step.withoutA) << step.cells.size();
+        EXPECT_EQ(occupiedWithout(b), step.withoutB) << step.cells.size();
+    }
 }
 
 TEST_F(AutoGroupTest, DayLessonsComeInStartOrder)
