@@ -432,6 +432,16 @@ bool CAutoBestFirst::Requeue(CAutoMove* move, CAutoEnumPosition* position)
     return queued;
 }
 
+void CAutoBestFirst::GiveBack(CAutoMove* taken, CAutoEnumPosition* position, CAutoMove* child,
+                              CAutoEnumPosition* childPosition, const Key& childKey)
+{
+    CUtilThreadSafeLock guard(*this);
+    if (childPosition)
+        Admit(child, position, childPosition, childKey);
+    if (!position->IsFinished())
+        Requeue(taken, position);
+}
+
 void CAutoBestFirst::Forget(CAutoMove* move)
 {
     CUtilThreadSafeLock guard(*this);
