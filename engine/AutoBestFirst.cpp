@@ -435,11 +435,18 @@ bool CAutoBestFirst::Requeue(CAutoMove* move, CAutoEnumPosition* position)
 void CAutoBestFirst::GiveBack(CAutoMove* taken, CAutoEnumPosition* position, CAutoMove* child,
                               CAutoEnumPosition* childPosition, const Key& childKey)
 {
-    CUtilThreadSafeLock guard(*this);
+    // A refused position is deleted after the lock, by this reference.
     if (childPosition)
-        Admit(child, position, childPosition, childKey);
-    if (!position->IsFinished())
-        Requeue(taken, position);
+        childPosition->AddRef();
+    {
+        CUtilThreadSafeLock guard(*this);
+        if (childPosition)
+            Admit(child, position, childPosition, childKey);
+        if (!position->IsFinished())
+            Requeue(taken, position);
+    }
+    if (childPosition)
+        childPosition->Release();
 }
 
 void CAutoBestFirst::Forget(CAutoMove* move)
