@@ -450,6 +450,23 @@ bool CAutoBestFirst::Requeue(CAutoMove* move, CAutoEnumPosition* position)
     return queued;
 }
 
+void CAutoBestFirst::GiveBack(CAutoMove* taken, CAutoEnumPosition* position, CAutoMove* child,
+                              CAutoEnumPosition* childPosition, const Key& childKey)
+{
+    // A refused position is deleted after the lock, by this reference.
+    if (childPosition)
+        childPosition->AddRef();
+    {
+        CUtilThreadSafeLock guard(*this);
+        if (childPosition)
+            Admit(child, position, childPosition, childKey);
+        if (!position->IsFinished())
+            Requeue(taken, position);
+    }
+    if (childPosition)
+        childPosition->Release();
+}
+
 void CAutoBestFirst::Forget(CAutoMove* move)
 {
     CUtilThreadSafeLock guard(*this);

@@ -85,6 +85,12 @@ public:
     bool Admit(CAutoMove* move, CAutoEnumPosition* parent, CAutoEnumPosition* position, const Key& key);
     // The move back with the position's next best key; whether it is queued.
     bool Requeue(CAutoMove* move, CAutoEnumPosition* position);
+    // A worker's step done, under one lock: the child in with its new position (none when it was
+    // not made), then the taken move back while its position has choices left. Of equal keys the
+    // earlier stays ahead, so the child is served before its parent: the search follows a chain of
+    // equal scores down before it turns to the chain's siblings.
+    void GiveBack(CAutoMove* taken, CAutoEnumPosition* position, CAutoMove* child, CAutoEnumPosition* childPosition,
+                  const Key& childKey);
     // A copy of the move becomes the solution; the last of several stays.
     void SetSolution(const CAutoMove* move);
     CAutoMove* GetSolution() const { return m_pSolution.load(std::memory_order_acquire); }

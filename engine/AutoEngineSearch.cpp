@@ -48,19 +48,13 @@ void CAutoEngine::SearchLoop(CAutoBestFirst* queue)
             break;
         }
         position->Advance();
-        // Given back before the child's position is made, the longest step, so that other workers
-        // serve the entry meanwhile; this worker reads only the position's base move from now on.
-        // The take ends after the child's admission: the queue is never seen exhausted while the
-        // child is on its way in.
-        if (!position->IsFinished())
-            queue->Requeue(taken, position);
         // The key text is made once, outside the lock, for both the look-up and the admission.
         const CAutoBestFirst::Key childKey = CAutoBestFirst::MakeKey(child.GetMove());
         CAutoEnumPosition* newPosition = nullptr;
-        const bool made =
-            !queue->IsKnown(childKey) && queue->MakePosition(child.GetMove(), position, score, deltas, newPosition);
-        if (made)
-            queue->Admit(child.GetMove(), position, newPosition, childKey);
+        if (!queue->IsKnown(childKey))
+            queue->MakePosition(child.GetMove(), position, score, deltas, newPosition);
+        // The take ends once both are in: the queue is never seen exhausted while either is on its way.
+        queue->GiveBack(taken, position, child.GetMove(), newPosition, childKey);
         queue->EndTake();
     }
 }

@@ -148,6 +148,35 @@ TEST_F(AutoBestFirstTest, OnlyTheSeedOpensAPositionOnTheProblemAndAMoveThatAddsT
     queue.GetSolution()->Release();
 }
 
+TEST_F(AutoBestFirstTest, AWorkersChildGoesInBeforeItsParentComesBackSoOfEqualKeysTheChildIsServedFirst)
+{
+    CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, m_engine.get());
+    queue.Seed(Scheduling(), nullptr, nullptr);
+    CAutoMove* start = nullptr;
+    CAutoEnumMoveRef entry;
+    CAutoScore key;
+    ASSERT_TRUE(queue.Take(start, entry, key));
+    CAutoEnumPosition* position = entry.GetPosition();
+    const MovePtr served(position->NextMove());
+    position->Advance();
+    ASSERT_FALSE(position->IsFinished());
+    // Every free slot takes the lesson alike: a child from the same timetable keys as its parent.
+    const MovePtr child = NewMove();
+    auto* childPosition = new CAutoEnumPosition(&queue, Scheduling(), *child, CAutoScore());
+    childPosition->AddRef();
+    childPosition->Advance();
+    ASSERT_EQ(CAutoBestFirst::PositionScore(childPosition), CAutoBestFirst::PositionScore(position));
+
+    queue.GiveBack(start, position, child.get(), childPosition, CAutoBestFirst::MakeKey(child.get()));
+    queue.EndTake();
+
+    std::vector<CAutoMove*> order;
+    CAutoMove* next = nullptr;
+    for (CAutoEnumMoveRef taken; queue.Take(next, taken, key); queue.EndTake())
+        order.push_back(next);
+    EXPECT_EQ(order, (std::vector<CAutoMove*>{child.get(), start}));
+}
+
 TEST(AutoKnownKeysTest, AKeyCostsAtMost32BytesAndTheSetStaysWithinItsCap)
 {
     constexpr size_t kCap = 100000;
