@@ -55,12 +55,12 @@ CAutoGroup::CAutoGroup(CAutoEngine* engine, int id, const CString& name, int obj
       m_blockedDays(engine), m_cells(engine->GetDayCount()), m_strName(name)
 {
     const int days = engine->GetDayCount();
-    for (int scale = 0; scale < engine->GetTimeScaleCount(); ++scale) {
-        EmptyGroupDays(m_blocked.emplace_back(engine), days);
-        EmptyGroupDays(m_fixedLessons.emplace_back(engine), days);
-    }
-    m_blockedDays.SetDayBits(CAutoBitPattern(days, 0));
     EmptyGroupDays(m_occupancy, days);
+    // The builder makes thousands of groups: their empty days are made once and copied.
+    const size_t scales = static_cast<size_t>(std::max(engine->GetTimeScaleCount(), 0));
+    m_blocked.assign(scales, m_occupancy);
+    m_fixedLessons.assign(scales, m_occupancy);
+    m_blockedDays.SetDayBits(CAutoBitPattern(days, 0));
 }
 
 void CAutoGroup::AddMember(CAutoIDInfo* record, bool soft)
