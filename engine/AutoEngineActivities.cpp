@@ -184,7 +184,7 @@ CAutoGroup* CAutoEngine::FindOrCreateLessonGroup(const std::vector<CAutoIDInfo*>
 {
     CDataObjs objects;
     objects.Add(object.m_selfRef);
-    return m_groups.FindOrCreate(records, records.front()->GetName(), object.m_kind, objects);
+    return m_groups.FindOrCreate(records, CString(), object.m_kind, objects, records.front());
 }
 
 CAutoIDInfo* CAutoEngine::BuildIDInfo(CObj& object, CInstances* instances, int quantity, int length, int span)

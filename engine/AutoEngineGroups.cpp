@@ -219,8 +219,11 @@ void CAutoEngine::MergeStudentPairs()
             ++kept->second->m_representedCount;
         }
         for (const auto& [key, group] : byMembers) {
-            if (group->m_representedCount > 1)
-                group->m_strName.AppendFormat(L"%s+%d", g_bRightToLeft ? L" " : L"", group->m_representedCount - 1);
+            if (group->m_representedCount > 1) {
+                CString name = group->GetName();
+                name.AppendFormat(L"%s+%d", g_bRightToLeft ? L" " : L"", group->m_representedCount - 1);
+                group->SetName(name);
+            }
         }
     }
 }

@@ -51,17 +51,17 @@ bool TestBit(const CAutoBitPattern& pattern, int bit) { return (pattern.m_bits >
 } // namespace
 
 CAutoGroup::CAutoGroup(CAutoEngine* engine, int id, const CString& name, int objectKind, const CDataObjs& objects)
-    : m_pEngine(engine), m_strName(name), m_objects(objects), m_objectKind(objectKind), m_occupancy(engine),
+    : m_pEngine(engine), m_objects(objects), m_objectKind(objectKind), m_occupancy(engine),
       m_soleRecords(static_cast<size_t>(engine->GetDayCount()) * static_cast<size_t>(engine->GetLessonsPerDay())),
-      m_nID(id), m_blockedDays(engine), m_cells(engine->GetDayCount())
+      m_nID(id), m_blockedDays(engine), m_cells(engine->GetDayCount()), m_strName(name)
 {
     const int days = engine->GetDayCount();
-    for (int scale = 0; scale < engine->GetTimeScaleCount(); ++scale) {
-        EmptyGroupDays(m_blocked.emplace_back(engine), days);
-        EmptyGroupDays(m_fixedLessons.emplace_back(engine), days);
-    }
-    m_blockedDays.SetDayBits(CAutoBitPattern(days, 0));
     EmptyGroupDays(m_occupancy, days);
+    // The builder makes thousands of groups: their empty days are made once and copied.
+    const size_t scales = static_cast<size_t>(std::max(engine->GetTimeScaleCount(), 0));
+    m_blocked.assign(scales, m_occupancy);
+    m_fixedLessons.assign(scales, m_occupancy);
+    m_blockedDays.SetDayBits(CAutoBitPattern(days, 0));
 }
 
 void CAutoGroup::AddMember(CAutoIDInfo* record, bool soft)
@@ -159,6 +159,27 @@ CString CAutoGroup::GetMembersKey() const
     for (const auto& [record, soft] : m_members)
         records.push_back(record);
     return MakeMembersKey(records);
+}
+
+CString CAutoGroup::GetName() const
+{
+    if (m_pNamedAfter == nullptr)
+        return m_strName;
+    // The record's name came first, so it stands against one of the same length.
+    CString first = m_pNamedAfter->GetName();
+    return first.GetLength() >= m_strName.GetLength() ? first : m_strName;
+}
+
+void CAutoGroup::SetName(const CString& name)
+{
+    m_strName = name;
+    m_pNamedAfter = nullptr;
+}
+
+void CAutoGroup::KeepLongerName(const CString& name)
+{
+    if (m_strName.GetLength() < name.GetLength())
+        m_strName = name;
 }
 
 void CAutoGroup::CollectTimeScales()

@@ -54,6 +54,14 @@ public:
     // Asked of a small group, and otherwise of the record, whose groups the workers' moves keep warm.
     bool IsMember(const CAutoIDInfo* record) const;
     CString GetMembersKey() const;
+    // A group named after a record has that record's name unless a strictly longer one was kept since:
+    // formatting an activity's description for each of thousands of groups would cost the building
+    // more than anything else it does for a record, and few names are ever shown.
+    CString GetName() const;
+    void SetName(const CString& name);
+    void NameAfter(const CAutoIDInfo* record) { m_pNamedAfter = record; }
+    // The name is kept when it is longer than the present one.
+    void KeepLongerName(const CString& name);
     // The key of a list: its distinct record numbers, largest first, each followed by a line feed.
     static CString MakeMembersKey(const std::vector<CAutoIDInfo*>& records);
     void CollectTimeScales();
@@ -112,7 +120,6 @@ public:
                               const CAutoCellsDelAdd* second) const;
 
     CAutoEngine* m_pEngine;
-    CString m_strName;
     CDataObjs m_objects;
     int m_objectKind;
     int m_singleTimeScale = -1;
@@ -148,6 +155,9 @@ public:
     CString m_strKey;
 
 private:
+    CString m_strName;
+    const CAutoIDInfo* m_pNamedAfter = nullptr;
+
     bool IsOccupiedNow(const CAutoTimeSlot& slot) const;
     bool IsOccupiedUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta, bool occupied) const;
     // The same for a group without a filter, told whether the delta deletes (of an occupied slot) and

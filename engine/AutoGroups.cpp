@@ -24,18 +24,18 @@ CAutoGroup* CAutoGroups::CreateGroup(const CString& name, int objectKind, const 
 }
 
 CAutoGroup* CAutoGroups::FindOrCreate(const std::vector<CAutoIDInfo*>& records, const CString& name, int objectKind,
-                                      const CDataObjs& objects)
+                                      const CDataObjs& objects, const CAutoIDInfo* namedAfter)
 {
     const CString key = CAutoGroup::MakeMembersKey(records);
     std::vector<CAutoGroup*>& filed = m_keys[key];
     for (CAutoGroup* group : filed) {
         if (group->HasSameMembers(records)) {
-            if (group->m_strName.GetLength() < name.GetLength())
-                group->m_strName = name;
+            group->KeepLongerName(namedAfter != nullptr ? namedAfter->GetName() : name);
             return group;
         }
     }
     CAutoGroup* group = CreateGroup(name, objectKind, objects);
+    group->NameAfter(namedAfter);
     group->m_strKey = key;
     filed.push_back(group);
     group->m_members.reserve(records.size());

@@ -18,9 +18,9 @@ public:
 
     CAutoGroup* CreateGroup(const CString& name, int objectKind, const CDataObjs& objects);
     // The group of exactly these records, the longer name kept; made with them as firm members when
-    // there is none.
+    // there is none. With namedAfter, the name is that record's, formatted only when asked.
     CAutoGroup* FindOrCreate(const std::vector<CAutoIDInfo*>& records, const CString& name, int objectKind,
-                             const CDataObjs& objects);
+                             const CDataObjs& objects, const CAutoIDInfo* namedAfter = nullptr);
     void RemoveGroup(CAutoGroup* group);
     void RemoveAll();
 

@@ -235,7 +235,7 @@ TEST_F(AutoEngineGeneratedSchoolTest, EveryRecordHasTheQuantityGroupsAndNeighbou
             EXPECT_EQ(group->m_representedCount, static_cast<int>(students.size()));
             CString name = subject->m_strName + L", " + resource->m_strName;
             name.AppendFormat(L"+%d", static_cast<int>(students.size()) - 1);
-            EXPECT_EQ(group->m_strName, name);
+            EXPECT_EQ(group->GetName(), name);
         }
     }
     ExpectSameIdSets("pairs", pairs, counted.m_pairs);

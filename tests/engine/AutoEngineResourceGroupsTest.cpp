@@ -91,7 +91,7 @@ TEST_F(AutoEngineResourceGroupsTest, AClassIsAFirmMemberAndItsParentASoftOne)
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(own->m_members.at(record), false);
     EXPECT_EQ(parent->m_members.at(record), true);
-    EXPECT_EQ(own->m_strName, CString(L"7A"));
+    EXPECT_EQ(own->GetName(), CString(L"7A"));
     // Linked back to the record.
     EXPECT_EQ(record->m_groups.at(own->m_nID), own);
 }
@@ -103,7 +103,7 @@ TEST_F(AutoEngineResourceGroupsTest, PairsAreMadeForTheClassAndNotForTheTeacherB
     const EnginePtr engine = BuildEngine();
     const CAutoGroup* pair = PairOf(*engine, m_subject, form);
     ASSERT_NE(pair, nullptr);
-    EXPECT_EQ(pair->m_strName, CString(L"Math, 7A"));
+    EXPECT_EQ(pair->GetName(), CString(L"Math, 7A"));
     EXPECT_EQ(PairOf(*engine, m_subject, m_teacher), nullptr);
 }
 
@@ -178,7 +178,7 @@ TEST_F(AutoEngineResourceGroupsTest, WithoutClassesSubjectsPairWithRoomsWhenTheL
         const CAutoGroup* roomPair = PairOf(*engine, m_subject, room);
         EXPECT_EQ(roomPair != nullptr, c.roomPair);
         if (roomPair != nullptr) {
-            EXPECT_EQ(roomPair->m_strName, CString(L"Math, R1"));
+            EXPECT_EQ(roomPair->GetName(), CString(L"Math, R1"));
         }
         // Teachers that are not used pair with nothing.
         const bool teachersUsed = std::ranges::find(c.switchedOff, kTeachersSwitch) == c.switchedOff.end();
@@ -202,7 +202,7 @@ TEST_F(AutoEngineResourceGroupsTest, StudentsOfTheSameRecordsShareOnePairGroup)
     // One of the two stays, under a name that counts the other.
     ASSERT_NE(kept == nullptr, merged == nullptr);
     const CAutoGroup* pair = kept != nullptr ? kept : merged;
-    EXPECT_EQ(pair->m_strName.Right(2), CString(L"+1"));
+    EXPECT_EQ(pair->GetName().Right(2), CString(L"+1"));
     EXPECT_EQ(pair->m_representedCount, 2);
 }
 
@@ -225,8 +225,8 @@ TEST_F(AutoEngineResourceGroupsTest, APartlyOnlineTeacherHasAGroupOfAllAndOneOfE
     EXPECT_EQ(notOnline->m_members.size(), 1U);
     EXPECT_TRUE(onlineOnly->m_members.contains(RecordOf(*engine, online)));
     EXPECT_EQ(onlineOnly->m_members.size(), 1U);
-    EXPECT_EQ(notOnline->m_strName, CString(L"T1 (Not online)"));
-    EXPECT_EQ(onlineOnly->m_strName, CString(L"T1 (Online)"));
+    EXPECT_EQ(notOnline->GetName(), CString(L"T1 (Not online)"));
+    EXPECT_EQ(onlineOnly->GetName(), CString(L"T1 (Online)"));
 }
 
 TEST_F(AutoEngineResourceGroupsTest, ARoomNoActivityUsesHasAGroupLinkedToItsExclusiveRecord)

@@ -267,7 +267,7 @@ TEST_F(AutoEnumPositionScalesTest, AGroupKeepsAsManyChoicesAsItsTimeScaleHasSlot
         instance.m_pGroup = group;
         auto* position = new CAutoEnumPosition(&queue, &instance, *base, CAutoScore());
         position->AddRef();
-        EXPECT_EQ(position->GetTargetCount(), count) << static_cast<LPCTSTR>(group->m_strName);
+        EXPECT_EQ(position->GetTargetCount(), count) << static_cast<LPCTSTR>(group->GetName());
         position->Release();
     }
     base->Release();

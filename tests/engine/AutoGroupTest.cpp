@@ -6,11 +6,13 @@
 #include "engine/AutoGroups.h"
 #include "engine/AutoIDInfo.h"
 #include "engine/AutoTimeScale.h"
+#include "foundation/data/ObjKinds.h"
 #include "model/ObjActivity.h"
 #include "model/ObjLesson.h"
 #include "model/ObjSet.h"
 #include "model/SchedTime.h"
 #include "tests/engine/TestEngineGroups.h"
+#include "vocabulary/PhraseLookup.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +38,7 @@ TEST_F(AutoGroupTest, GroupsAreFoundAgainByTheirRecordsInAnyOrder)
     EXPECT_EQ(first->GetMembersKey(), first->m_strKey);
     EXPECT_EQ(groups.FindOrCreate({b, a, c}, L"A longer name", -1, {}), first);
     EXPECT_EQ(groups.FindOrCreate({c, b, a}, L"Tiny", -1, {}), first);
-    EXPECT_EQ(first->m_strName, L"A longer name");
+    EXPECT_EQ(first->GetName(), L"A longer name");
     EXPECT_EQ(a->m_groups.at(first->m_nID), first);
 
     // The repetition leaves the key but not the length: a second group under the same key.
@@ -52,6 +54,37 @@ TEST_F(AutoGroupTest, GroupsAreFoundAgainByTheirRecordsInAnyOrder)
     groups.RemoveGroup(repeated);
     EXPECT_EQ(groups.FindKey(L"12\n2\n1\n"), nullptr);
     EXPECT_EQ(groups.GetCount(), 1);
+}
+
+// The record's name is formatted when asked, so it follows the set's; it stands against names of its
+// length offered later, and a longer one replaces it.
+TEST_F(AutoGroupTest, AGroupNamedAfterARecordKeepsTheLongerNameAsIfFormattedFirst)
+{
+    const EnginePtr engine = MakeEngine();
+    CObjSet& set = AddSet(L"S", CObjSet::SET_SIMULTANEOUS);
+    set.m_strName = L"Lab";
+    CAutoIDInfo* record = AddRecord(*engine, 1, &set);
+    CAutoGroups groups(engine.get());
+    CAutoGroup* group = groups.FindOrCreate({record}, CString(), kKindSet, {}, record);
+    set.m_strName = L"Labs";
+    EXPECT_EQ(group->GetName(), record->GetName());
+    const CString sameLength(L'x', record->GetName().GetLength());
+    EXPECT_EQ(groups.FindOrCreate({record}, sameLength, -1, {}), group);
+    EXPECT_EQ(group->GetName(), record->GetName());
+    const CString longer = sameLength + L"y";
+    groups.FindOrCreate({record}, longer, -1, {});
+    set.m_strName = L"Lab";
+    EXPECT_EQ(group->GetName(), longer);
+    group->SetName(L"Renamed");
+    set.m_strName = L"A name far longer than the others";
+    EXPECT_EQ(group->GetName(), L"Renamed");
+
+    // Found again, the record's name is offered at once.
+    CAutoIDInfo* other = AddRecord(*engine, 1, &set);
+    CAutoGroup* named = groups.FindOrCreate({other}, L"Short", -1, {});
+    EXPECT_EQ(groups.FindOrCreate({other}, CString(), kKindSet, {}, other), named);
+    set.m_strName = L"L";
+    EXPECT_EQ(named->GetName(), GetPhrase(3877) + L" A name far longer than the others");
 }
 
 TEST_F(AutoGroupTest, FirmSoftAndFirmAfterSoftMembers)
