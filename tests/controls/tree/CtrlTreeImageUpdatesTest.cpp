@@ -187,8 +187,10 @@ TEST_F(TreeImageUpdateThreadsTest, StatesOfAnotherGenerationAreStaleBlankWhilePe
         int stale;
     };
     for (const Case c : {Case{true, CCtrlTree::kPendingImageState}, Case{false, 0}}) {
+        // Counted before the worker starts: it may have run by the time Queue returns.
+        const size_t before = m_gated.runs.size();
         Queue(&GatedCallback, {}, c.showPending);
-        ASSERT_TRUE(m_gated.WaitForRuns(m_gated.runs.size() + 1));
+        ASSERT_TRUE(m_gated.WaitForRuns(before + 1));
         EXPECT_EQ(m_tree.GetItemDrawImage(rows[2], image), c.stale != 0) << c.showPending;
         EXPECT_EQ(image.GetExtra(), c.stale) << c.showPending;
         EXPECT_EQ(m_tree.GetItemImageRect(rows[2]).IsRectEmpty(), c.stale == 0) << "the marker's room";
