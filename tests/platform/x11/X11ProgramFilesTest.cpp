@@ -161,8 +161,9 @@ TEST_F(X11ProgramFilesTest, TheProgramOpensNewAndChosenFilesAndEndsWhenTheManage
     EXPECT_EQ(Bytes(m_sample), sampleBytes);
     EXPECT_EQ(FilesBelow(m_sample.parent_path()), sampleFolder);
     EXPECT_TRUE(FilesBelow(m_work).empty()) << "nothing in the working folder";
-    // The profile with its lock, and the log.
-    const std::set<std::string> userData{"Log/Log.htm", "Merova/vantor.xml", "Merova/vantor.xml.lock"};
+    // The profile and the class-root keys with their locks, and the log.
+    const std::set<std::string> userData{"Log/Log.htm", "Merova/vantor.xml", "Merova/vantor.xml.lock", "ClassesRoot.xml",
+        "ClassesRoot.xml.lock"};
     for (const std::string& written : FilesBelow(m_home))
         EXPECT_TRUE(userData.contains(written)) << "the user data folder holds " << written;
 }
