@@ -191,7 +191,10 @@ BEGIN_MESSAGE_MAP(CVantorMDIClient, CWnd)
 END_MESSAGE_MAP()
 
 CVantorMDIClient::CVantorMDIClient()
-    : m_pFilesPane(new CIntelliHelpView(0)), m_pAnnouncementsPane(new CIntelliHelpView(0))
+    : m_unmadeFilesPane(std::make_unique<CIntelliHelpView>(0))
+    , m_unmadeAnnouncementsPane(std::make_unique<CIntelliHelpView>(0))
+    , m_pFilesPane(m_unmadeFilesPane.get())
+    , m_pAnnouncementsPane(m_unmadeAnnouncementsPane.get())
 {
     MdiSetPaneColors(*m_pFilesPane);
     MdiSetPaneColors(*m_pAnnouncementsPane);
@@ -200,13 +203,7 @@ CVantorMDIClient::CVantorMDIClient()
     (g_bRightToLeft ? m_pAnnouncementsPane->m_clrRightLine : m_pAnnouncementsPane->m_clrLeftLine) = edge;
 }
 
-CVantorMDIClient::~CVantorMDIClient()
-{
-    // A pane that became a window goes with it.
-    for (CIntelliHelpView* pane : {m_pFilesPane, m_pAnnouncementsPane})
-        if (pane->m_hWnd == nullptr)
-            delete pane;
-}
+CVantorMDIClient::~CVantorMDIClient() = default;
 
 bool CVantorMDIClient::Create(CVantorMainFrame& frame, CVantorViewManager& tabsBar, UINT tabsBarId)
 {
@@ -224,7 +221,7 @@ bool CVantorMDIClient::Create(CVantorMainFrame& frame, CVantorViewManager& tabsB
         ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     RegisterIntelliHelpClass();
-    if (!CreatePane(*m_pFilesPane, kFilesPaneMargin) || !CreatePane(*m_pAnnouncementsPane, kAnnouncementsPaneMargin))
+    if (!CreatePane(m_unmadeFilesPane, kFilesPaneMargin) || !CreatePane(m_unmadeAnnouncementsPane, kAnnouncementsPaneMargin))
         return false;
     CreatePromptStrip();
     GetCloudFolderCount(m_cloudFolders);
@@ -232,10 +229,13 @@ bool CVantorMDIClient::Create(CVantorMainFrame& frame, CVantorViewManager& tabsB
     return true;
 }
 
-bool CVantorMDIClient::CreatePane(CIntelliHelpView& pane, int margin)
+bool CVantorMDIClient::CreatePane(std::unique_ptr<CIntelliHelpView>& unmade, int margin)
 {
+    CIntelliHelpView& pane = *unmade;
     if (!pane.Create(kIntelliHelpClassName, L"", WS_CHILD, CRect(0, 0, 0, 0), this, kStartAreaId))
         return false;
+    // The view deletes itself as its window goes: the client must not delete it again.
+    static_cast<void>(unmade.release());
     pane.m_topMargin = margin;
     pane.m_sideMargin = margin;
     pane.m_sectionImages = FindImageList(kImageListId);

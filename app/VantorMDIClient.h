@@ -11,6 +11,7 @@
 #include "platform/mfc/Array.h"
 #include "platform/mfc/Wnd.h"
 
+#include <memory>
 #include <vector>
 
 class CCmdUI;
@@ -98,7 +99,7 @@ private:
     // The client takes over the frame's window; it is never made on its own.
     using CWnd::Create;
 
-    bool CreatePane(CIntelliHelpView& pane, int margin);
+    bool CreatePane(std::unique_ptr<CIntelliHelpView>& unmade, int margin);
     void CreatePromptStrip();
     // Null offline.
     CVantorRemoteConnection* GetSharingClient() const;
@@ -120,9 +121,12 @@ private:
 
     HMENU m_hWindowMenu = nullptr;
     CVantorMainFrame* m_pFrame = nullptr;
-    // Owned here until they are windows, then by the window tree.
-    CIntelliHelpView* m_pFilesPane;
-    CIntelliHelpView* m_pAnnouncementsPane;
+    // A pane is the client's until its window is made; from then on the window's end deletes it,
+    // however the window tree goes.
+    std::unique_ptr<CIntelliHelpView> m_unmadeFilesPane;
+    std::unique_ptr<CIntelliHelpView> m_unmadeAnnouncementsPane;
+    CIntelliHelpView* const m_pFilesPane;
+    CIntelliHelpView* const m_pAnnouncementsPane;
     CCtrlCaption m_promptStrip;
     CUtilRecentList m_recentServers{L"Recent Servers", L"Server%d", 10};
     CUtilRecentList m_recentFiles{L"Recent Files", L"DataFile%d", 100};

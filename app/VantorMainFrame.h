@@ -582,4 +582,8 @@ private:
     CString m_strDownloadTarget;
     std::array<CVantorFrameSender*, CVantorFrameSender::kSlotCount> m_senders{};
     bool m_bClosing = false;
+    // The files being opened: their loading lets messages through, so a close asked meanwhile
+    // waits until the last of them is shown.
+    int m_nOpeningFiles = 0;
+    bool m_bCloseWaiting = false;
 };

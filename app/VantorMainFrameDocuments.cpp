@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -172,6 +173,15 @@ void CVantorMainFrame::ReportOpenFailure(const CString& path, const CException* 
 
 void CVantorMainFrame::OpenFile(CVantorFileDesc desc, CDataContainerFile* received)
 {
+    struct Opening {
+        explicit Opening(CVantorMainFrame& frame) : frame(frame) { ++frame.m_nOpeningFiles; }
+        ~Opening()
+        {
+            if (--frame.m_nOpeningFiles == 0 && std::exchange(frame.m_bCloseWaiting, false))
+                frame.PostMessage(WM_CLOSE);
+        }
+        CVantorMainFrame& frame;
+    } const opening(*this);
     int page = -1;
     int mode = -1;
     if (m_pFrameView != nullptr) {

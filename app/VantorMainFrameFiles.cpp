@@ -227,6 +227,15 @@ void CVantorMainFrame::OnExit()
 
 void CVantorMainFrame::OnClose()
 {
+    // A close that destroyed the frame under a command would leave the command on a window gone. A
+    // modal dialog disables its owner, which cannot be closed then; a file's loading lets messages
+    // through, and the close comes once the file is shown.
+    if (!IsWindowEnabled())
+        return;
+    if (m_nOpeningFiles > 0) {
+        m_bCloseWaiting = true;
+        return;
+    }
     // While marked, the document window's close leaves the frame as it is rather than back at its
     // start state; the mark goes again wherever the close stops.
     m_bClosing = true;

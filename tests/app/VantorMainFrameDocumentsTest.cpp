@@ -8,6 +8,7 @@
 #include "platform/mfc/MDIChildWnd.h"
 #include "platform/mfc/View.h"
 #include "platform/ui/DropFiles.h"
+#include "platform/ui/MessagePump.h"
 #include "platform/ui/PostMessage.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowState.h"
@@ -387,6 +388,33 @@ TEST_F(MainFrameDocumentsTest, TheDatabaseCommandClosesTheWindowForItsDialogAndS
     EXPECT_EQ(g_loadingPictures.back(), true);
     SetFrameDialogs({});
     CloseAll();
+}
+
+// The frame closed by the window manager while its file loads, as the load's progress lets the close through.
+HWND g_frameClosedWhileLoading = nullptr;
+
+std::unique_ptr<CVantorLoadingWindow> MakeLoadingWindowAsTheFrameIsClosed(bool keepsPicture)
+{
+    ::SendMessage(g_frameClosedWhileLoading, WM_CLOSE, 0, 0);
+    return MakeTestLoadingWindow(keepsPicture);
+}
+
+TEST_F(MainFrameDocumentsTest, AWindowClosedWhileItsFileLoadsShowsTheFileAndThenCloses)
+{
+    CVantorFrameDialogs dialogs;
+    dialogs.makeLoadingWindow = &MakeLoadingWindowAsTheFrameIsClosed;
+    SetFrameDialogs(dialogs);
+    g_frameClosedWhileLoading = Frame().m_hWnd;
+    WriteTimetable(L"week.plorx8");
+    Open(L"week.plorx8");
+    SetFrameDialogs({});
+    ASSERT_TRUE(::IsWindow(g_frameClosedWhileLoading));
+    EXPECT_TRUE(Frame().IsDocumentShown());
+    EXPECT_NE(Frame().GetChildFrame(), nullptr);
+    EXPECT_FALSE(Frame().IsClosing());
+    // The close comes once more, from the thread's loop; taken here, the fixture's end destroys the frame.
+    MSG close;
+    EXPECT_TRUE(::PeekMessage(&close, g_frameClosedWhileLoading, WM_CLOSE, WM_CLOSE, PM_REMOVE));
 }
 
 // The import's part as the drops reach it.

@@ -449,6 +449,22 @@ TEST_F(MainFrameFilesTest, ANormalCloseStoresTheWindowsPlace)
     EXPECT_EQ(m_app.GetProfileInt(L"Options", L"MainSizeX", 0), 30);
 }
 
+TEST_F(MainFrameFilesTest, AWindowUnderAModalDialogStaysOpenUntilTheDialogEnds)
+{
+    auto* const frame = new CVantorMainFrame(m_owner.m_thread);
+    ASSERT_TRUE(frame->LoadFrame(kMainFrameResource, WS_OVERLAPPEDWINDOW));
+    const HWND window = frame->m_hWnd;
+    // As a dialog's modal loop leaves its owner while the window manager asks the frame to close.
+    ::EnableWindow(window, FALSE);
+    ::SendMessage(window, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(::IsWindow(window));
+    EXPECT_FALSE(frame->IsClosing());
+    EXPECT_EQ(m_app.GetProfileInt(L"Options", L"MainSizeWidth", 0), 0);
+    ::EnableWindow(window, TRUE);
+    ::SendMessage(window, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(::IsWindow(window));
+}
+
 class DocumentFrameFilesTest : public DocumentWindowTest {};
 
 TEST_F(DocumentFrameFilesTest, TheFirstRecentFileCommandOpensTheFirstListedFile)

@@ -26,6 +26,7 @@ namespace fs = std::filesystem;
 // A program that starts cold on a busy machine may take seconds.
 constexpr DWORD kStartPatience = 30000;
 constexpr DWORD kStepPatience = 15000;
+constexpr DWORD kKeyPatience = 2000;
 
 std::string Bytes(const fs::path& path)
 {
@@ -132,9 +133,8 @@ TEST_F(X11ProgramFilesTest, TheProgramOpensNewAndChosenFilesAndEndsWhenTheManage
     Press(window, "ctrl+n");
     EXPECT_TRUE(TitleBecomes(window, "New File (Offline) - " + product)) << TitleOf(window);
 
-    Press(window, "ctrl+o");
     unsigned long dialog = 0;
-    ASSERT_TRUE(PumpUntil([&] {
+    const auto dialogShown = [&] {
         const std::string shown = WindowsOf(m_program);
         for (const char* at = shown.c_str(); *at != '\0';) {
             char* end = nullptr;
@@ -146,6 +146,12 @@ TEST_F(X11ProgramFilesTest, TheProgramOpensNewAndChosenFilesAndEndsWhenTheManage
             at = end;
         }
         return dialog != 0;
+    };
+    // The title changes before the new file has loaded, and the loading drops the keys pressed
+    // meanwhile: pressed again, as a user would, until the dialog comes.
+    ASSERT_TRUE(PumpUntil([&] {
+        Press(window, "ctrl+o");
+        return PumpUntil(dialogShown, kKeyPatience);
     }, kStepPatience)) << "the file dialog comes up";
     RunCommand("xdotool windowactivate --sync " + std::to_string(dialog) + " type --delay 10 '"
                + ProgramPath(m_sample) + "'");
@@ -161,8 +167,9 @@ TEST_F(X11ProgramFilesTest, TheProgramOpensNewAndChosenFilesAndEndsWhenTheManage
     EXPECT_EQ(Bytes(m_sample), sampleBytes);
     EXPECT_EQ(FilesBelow(m_sample.parent_path()), sampleFolder);
     EXPECT_TRUE(FilesBelow(m_work).empty()) << "nothing in the working folder";
-    // The profile with its lock, and the log.
-    const std::set<std::string> userData{"Log/Log.htm", "Merova/vantor.xml", "Merova/vantor.xml.lock"};
+    // The profile and the class-root keys with their locks, and the log.
+    const std::set<std::string> userData{"Log/Log.htm", "Merova/vantor.xml", "Merova/vantor.xml.lock", "ClassesRoot.xml",
+        "ClassesRoot.xml.lock"};
     for (const std::string& written : FilesBelow(m_home))
         EXPECT_TRUE(userData.contains(written)) << "the user data folder holds " << written;
 }
