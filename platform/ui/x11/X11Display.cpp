@@ -158,8 +158,6 @@ void X11Display::Run()
         RunQueued();
         if (!TakeEvents())
             break;
-        // What the requests and the answers to events asked for goes out before the thread sleeps.
-        xcb_flush(m_connection);
         const std::optional<int> timeout = PollTimeout();
         if (!timeout)
             return;
@@ -211,13 +209,23 @@ std::optional<int> X11Display::PollTimeout()
 }
 
 // False once the connection has broken. Handling events may read more from the server (cairo waits
-// for replies), so it takes events until none is left.
+// for replies), so it takes events until none is left. What the requests and the answers to events
+// asked for goes out before the thread sleeps; a flush that waits for the server to read reads what
+// the server sent meanwhile into xcb's queue, of which the socket tells the poll nothing, so that
+// queue is emptied after it.
 bool X11Display::TakeEvents()
 {
+    const auto take = [](std::vector<xcb_generic_event_t*>& events, auto next) {
+        while (xcb_generic_event_t* const event = next())
+            events.push_back(event);
+    };
     for (;;) {
         std::vector<xcb_generic_event_t*> events;
-        while (xcb_generic_event_t* const event = xcb_poll_for_event(m_connection))
-            events.push_back(event);
+        take(events, [this] { return xcb_poll_for_event(m_connection); });
+        if (events.empty()) {
+            xcb_flush(m_connection);
+            take(events, [this] { return xcb_poll_for_queued_event(m_connection); });
+        }
         if (events.empty())
             break;
         m_handler(events);
