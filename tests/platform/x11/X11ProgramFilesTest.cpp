@@ -95,6 +95,16 @@ protected:
     {
         return PumpUntil([&] { return TitleOf(window) == title; }, kStepPatience);
     }
+    // A file's title shows before it has loaded, and the loading drops the keys pressed meanwhile: the
+    // keys are pressed again, as a user would, until what they do shows.
+    template <typename Shown>
+    bool PressUntil(unsigned long window, const std::string& keys, const Shown& shown) const
+    {
+        return PumpUntil([&] {
+            Press(window, keys);
+            return PumpUntil(shown, kKeyPatience);
+        }, kStepPatience);
+    }
 
     const fs::path m_root = fs::temp_directory_path() / ("x11-files-" + std::to_string(getpid()));
     const fs::path m_work = m_root / "work";
@@ -130,8 +140,8 @@ TEST_F(X11ProgramFilesTest, TheProgramOpensNewAndChosenFilesAndEndsWhenTheManage
     const std::string product = sampleTitle.substr(sampleTitlePrefix.size());
     EXPECT_FALSE(product.empty());
 
-    Press(window, "ctrl+n");
-    EXPECT_TRUE(TitleBecomes(window, "New File (Offline) - " + product)) << TitleOf(window);
+    const std::string newTitle = "New File (Offline) - " + product;
+    EXPECT_TRUE(PressUntil(window, "ctrl+n", [&] { return TitleOf(window) == newTitle; })) << TitleOf(window);
 
     unsigned long dialog = 0;
     const auto dialogShown = [&] {
@@ -147,12 +157,7 @@ TEST_F(X11ProgramFilesTest, TheProgramOpensNewAndChosenFilesAndEndsWhenTheManage
         }
         return dialog != 0;
     };
-    // The title changes before the new file has loaded, and the loading drops the keys pressed
-    // meanwhile: pressed again, as a user would, until the dialog comes.
-    ASSERT_TRUE(PumpUntil([&] {
-        Press(window, "ctrl+o");
-        return PumpUntil(dialogShown, kKeyPatience);
-    }, kStepPatience)) << "the file dialog comes up";
+    ASSERT_TRUE(PressUntil(window, "ctrl+o", dialogShown)) << "the file dialog comes up";
     RunCommand("xdotool windowactivate --sync " + std::to_string(dialog) + " type --delay 10 '"
                + ProgramPath(m_sample) + "'");
     Press(dialog, "Return");
