@@ -34,14 +34,12 @@ namespace {
 // The institution kinds' items, whose check marks wait for the vocabulary's layout state.
 constexpr UINT kFirstInstitutionKind = 41000;
 constexpr UINT kLastInstitutionKind = 41009;
-constexpr UINT kFirstRecentScheduleFile = 57616;
 // The phrase whose text follows "mailto:" in command 3955.
 constexpr UINT kMailToPhrase = 3775;
 constexpr UINT kRestartNow = 6083;
 constexpr UINT kLockedByOther = 6615;
 constexpr UINT kLockFailureNotAgain = 6620;
 constexpr WPARAM kStepProgressOperation = 41;
-constexpr UINT kSaveCommand = 3908;
 // Rebuild the start area and the other areas, laid out again.
 constexpr int kLanguageRedrawFlags = 25;
 // Tips hold at most this many characters before their terminator.
@@ -64,7 +62,7 @@ UINT TrackedPopupContextId()
 BOOL CVantorMainFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
 {
     if (code == CN_UPDATE_COMMAND_UI &&
-        ((id >= kFirstInstitutionKind && id <= kLastInstitutionKind) || id == kFirstRecentScheduleFile))
+        ((id >= kFirstInstitutionKind && id <= kLastInstitutionKind) || id == ID_FILE_MRU_FILE1))
         return TRUE;
     if (m_pView != nullptr && m_pView->OnCmdMsg(id, code, extra, handlerInfo))
         return TRUE;
@@ -187,7 +185,7 @@ LRESULT CVantorMainFrame::OnLabelClicked(WPARAM label, LPARAM)
 {
     if (m_pView != nullptr && m_pIndicatorLabel->m_hWnd != nullptr &&
         reinterpret_cast<HWND>(label) == m_pIndicatorLabel->m_hWnd)
-        m_pView->SendMessage(WM_COMMAND, kSaveCommand);
+        m_pView->SendMessage(WM_COMMAND, ID_FILE_SAVE_COMMAND);
     return 0;
 }
 
