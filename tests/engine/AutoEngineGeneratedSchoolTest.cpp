@@ -81,7 +81,6 @@ public:
     ObjectIdSets m_soft;                             // the members through the resource's children
     ObjectIdSets m_pairs;                            // a subject's pairs, by "subject,resource"
     ObjectIdSets m_neighbours;                       // by the record's object
-    ObjectIdSets m_optionStudents;                   // an elective's students, by the elective
 
 private:
     static std::wstring Id(const wchar_t* prefix, int index) { return BenchSchoolFile::Id(prefix, index); }
@@ -101,9 +100,16 @@ private:
                 persons.insert(Id(L"S", activity.classIndex * BenchSchool::kStudentsPerClass + s));
             m_pairs[Id(L"U", activity.subject) + L"," + Id(L"G", activity.classIndex)].insert(record);
         }
-        for (const int student : activity.students) {
-            persons.insert(Id(L"S", student));
-            m_optionStudents[record].insert(Id(L"S", student));
+        // An option takes its students through their classes' sub-groups, which stand in the classes.
+        for (size_t g = 0; g < m_school.m_optionGroups.size(); ++g) {
+            const BenchSchool::OptionGroup& group = m_school.m_optionGroups[g];
+            if (group.activity != a)
+                continue;
+            persons.insert(Id(L"E", static_cast<int>(g)));
+            for (const int student : group.students)
+                persons.insert(Id(L"S", student));
+            m_soft[Id(L"G", group.classIndex)].insert(record);
+            m_pairs[Id(L"U", activity.subject) + L"," + Id(L"E", static_cast<int>(g))].insert(record);
         }
         for (const std::wstring& person : persons)
             m_firm[person].insert(record);
@@ -133,8 +139,6 @@ private:
                 const std::wstring option = Id(L"A", a);
                 m_options[set].insert(option);
                 fewest = fewest < 0 ? m_quantities[option] : std::min(fewest, m_quantities[option]);
-                // Students of one option take the same records: their pairs are one.
-                m_pairs[Id(L"U", BenchSchool::kElectiveSubject) + L"," + option].insert(option);
             }
             for (const std::wstring& option : m_options[set]) {
                 m_quantities[option] = fewest;
@@ -218,24 +222,11 @@ TEST_F(AutoEngineGeneratedSchoolTest, EveryRecordHasTheQuantityGroupsAndNeighbou
     ExpectSameIdSets("firm members", firm, counted.m_firm);
     ExpectSameIdSets("soft members", soft, counted.m_soft);
 
-    // The pairs of the options' students are merged into one pair of each option, named after the
-    // student kept with the count of the others.
     ObjectIdSets pairs;
     for (const auto& [subject, byResource] : engine->m_pairGroups[0]) {
         for (const auto& [resource, group] : byResource) {
-            for (const auto& [member, isSoft] : group->m_members) {
-                const std::wstring record = IdOf(*member->m_pObject);
-                const std::wstring paired = resource->m_kind == kKindStudent ? record : IdOf(*resource);
-                pairs[IdOf(*subject) + L"," + paired].insert(record);
-            }
-            if (resource->m_kind != kKindStudent || group->m_members.size() != 1)
-                continue;
-            const ObjectIds& students = counted.m_optionStudents.at(IdOf(*group->m_members.begin()->first->m_pObject));
-            EXPECT_TRUE(students.contains(IdOf(*resource)));
-            EXPECT_EQ(group->m_representedCount, static_cast<int>(students.size()));
-            CString name = subject->m_strName + L", " + resource->m_strName;
-            name.AppendFormat(L"+%d", static_cast<int>(students.size()) - 1);
-            EXPECT_EQ(group->GetName(), name);
+            for (const auto& [member, isSoft] : group->m_members)
+                pairs[IdOf(*subject) + L"," + IdOf(*resource)].insert(IdOf(*member->m_pObject));
         }
     }
     ExpectSameIdSets("pairs", pairs, counted.m_pairs);

@@ -3,9 +3,10 @@
 // rooms, 5 days of 7 periods), M (50, 90, 55, 5 days of 8) and L (200, 360, 220, 5 days of 8). Five
 // year groups; each class has 30 periods a week of its subjects, in lessons of one period or a double
 // (sciences and sport), and 25 students. The languages are electives: every year group has one
-// option a class at the same periods, a Simultaneously set, each student in one of them. A
-// conflict-free timetable is laid out first (the planted one): every class six periods a day from the
-// first, no gaps; teachers of the subject where one is free, 22 periods at most, a tenth of them
+// option a class at the same periods, a Simultaneously set, each student in one of them; an option
+// takes its students as a sub-group of each class they come from, so that a class's timetable holds
+// its students' options as a school's file does. A conflict-free timetable is laid out first (the
+// planted one): every class six periods a day from the first, no gaps; teachers of the subject where one is free, 22 periods at most, a tenth of them
 // part-timers with a free day; labs, the gym (two classes at once) and the hall's two parts for the
 // subjects that need them, the rooms in two buildings (three for L) ten minutes apart; projectors, fewer
 // than the computing lessons, where one is free. The constraints are derived from it, so that a
@@ -63,7 +64,8 @@ public:
         int length;
     };
 
-    // A class's lessons of a subject, or an option of its year's electives (class -1).
+    // A class's lessons of a subject, or an option of its year's electives (class -1), whose students
+    // are its option groups'.
     struct Activity {
         int classIndex;
         int subject;
@@ -71,7 +73,6 @@ public:
         int room = -1;
         std::vector<Lesson> lessons;
         int year = -1;
-        std::vector<int> students;
         int projector = -1;
     };
 
@@ -81,6 +82,14 @@ public:
         int freeDay;
         int periods = 0;
         std::vector<std::vector<bool>> busy;  // [day][period]
+    };
+
+    // An option's students of one class, a sub-group of the class.
+    struct OptionGroup {
+        int activity;
+        int classIndex;
+        int option;  // of the year's, from 0
+        std::vector<int> students;
     };
 
     struct Room {
@@ -137,6 +146,7 @@ public:
     std::vector<Teacher> m_teachers;
     std::vector<Room> m_rooms;
     std::vector<Activity> m_activities;
+    std::vector<OptionGroup> m_optionGroups;
 
 private:
 
@@ -197,7 +207,7 @@ private:
         for (int s = 0; s < kSubjectCount; ++s) {
             if (s == kElectiveSubject)
                 continue;
-            Activity& activity = made.emplace_back(Activity{c, s, -1, -1, {}, -1, {}, -1});
+            Activity& activity = made.emplace_back(Activity{c, s, -1, -1, {}, -1, -1});
             int left = kSubjects[s].periods;
             for (; kSubjects[s].doubles && left >= 2; left -= 2) {
                 activity.lessons.push_back(doubles.back());
@@ -230,12 +240,17 @@ private:
     {
         const int options = ClassesOfYear(year);
         for (int option = 0; option < options; ++option) {
-            Activity activity{-1, kElectiveSubject, -1, -1, m_electiveLessons[static_cast<size_t>(year)], year, {}, -1};
+            Activity activity{-1, kElectiveSubject, -1, -1, m_electiveLessons[static_cast<size_t>(year)], year, -1};
+            const int index = static_cast<int>(m_activities.size());
             for (int c = year; c < m_size.classes; c += kYears) {
+                OptionGroup part{index, c, option, {}};
                 for (int s = 0; s < kStudentsPerClass; ++s) {
                     if ((s + c) % options == option)
-                        activity.students.push_back(c * kStudentsPerClass + s);
+                        part.students.push_back(c * kStudentsPerClass + s);
                 }
+                if (part.students.empty())
+                    continue;
+                m_optionGroups.push_back(std::move(part));
             }
             activity.teacher = FindTeacher(activity);
             activity.room = FindRoom(activity, HomeRoom(year + option * kYears));

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <iterator>
+#include <vector>
 
 namespace bench {
 namespace {
@@ -80,24 +81,45 @@ std::wstring BenchSchoolFile::TeachersPart() const
     return part + L"</T>";
 }
 
+std::wstring BenchSchoolFile::ClassName(int c)
+{
+    return std::to_wstring(7 + c % BenchSchool::kYears) + static_cast<wchar_t>(L'A' + c / BenchSchool::kYears % 26) +
+           std::to_wstring(c / BenchSchool::kYears / 26 + 1);
+}
+
 std::wstring BenchSchoolFile::ClassesPart() const
 {
+    std::vector<std::wstring> optionGroups(static_cast<size_t>(m_school.Size().classes));
+    for (size_t g = 0; g < m_school.m_optionGroups.size(); ++g) {
+        const BenchSchool::OptionGroup& group = m_school.m_optionGroups[g];
+        const std::wstring name = ClassName(group.classIndex) + L" " +
+                                  BenchSchool::kSubjects[BenchSchool::kElectiveSubject].name + L" " +
+                                  std::to_wstring(group.option + 1);
+        optionGroups[static_cast<size_t>(group.classIndex)] +=
+            L"<g" + Attribute(L"i", Id(L"E", static_cast<int>(g)).c_str()) + Attribute(L"N", name.c_str()) + L"/>";
+    }
     std::wstring part = L"<G>";
     for (int c = 0; c < m_school.Size().classes; ++c) {
-        const std::wstring name = std::to_wstring(7 + c % BenchSchool::kYears) +
-                                  static_cast<wchar_t>(L'A' + c / BenchSchool::kYears % 26) +
-                                  std::to_wstring(c / BenchSchool::kYears / 26 + 1);
-        part += L"<g" + Attribute(L"i", Id(L"G", c).c_str()) + Attribute(L"N", name.c_str()) + L"/>";
+        part += L"<g" + Attribute(L"i", Id(L"G", c).c_str()) + Attribute(L"N", ClassName(c).c_str()) + L">" +
+                optionGroups[static_cast<size_t>(c)] + L"</g>";
     }
     return part + L"</G>";
 }
 
 std::wstring BenchSchoolFile::StudentsPart() const
 {
+    const int students = m_school.Size().classes * BenchSchool::kStudentsPerClass;
+    std::vector<std::wstring> groups(static_cast<size_t>(students));
+    for (int s = 0; s < students; ++s)
+        groups[static_cast<size_t>(s)] = Id(L"G", s / BenchSchool::kStudentsPerClass);
+    for (size_t g = 0; g < m_school.m_optionGroups.size(); ++g) {
+        for (const int student : m_school.m_optionGroups[g].students)
+            groups[static_cast<size_t>(student)] += L"," + Id(L"E", static_cast<int>(g));
+    }
     std::wstring part = L"<S>";
-    for (int s = 0; s < m_school.Size().classes * BenchSchool::kStudentsPerClass; ++s) {
+    for (int s = 0; s < students; ++s) {
         part += L"<s" + Attribute(L"i", Id(L"S", s).c_str()) + Attribute(L"N", Id(L"Student ", s).c_str()) +
-                Attribute(L"G", Id(L"G", s / BenchSchool::kStudentsPerClass).c_str()) + L"/>";
+                Attribute(L"G", groups[static_cast<size_t>(s)].c_str()) + L"/>";
     }
     return part + L"</S>";
 }
@@ -170,8 +192,8 @@ std::wstring BenchSchoolFile::ActivityElement(int a) const
     std::wstring element = L"<a" + Attribute(L"i", Id(L"A", a).c_str()) + Attribute(L"u", Id(L"U", activity.subject).c_str());
     if (activity.classIndex >= 0)
         element += Attribute(L"G", Id(L"G", activity.classIndex).c_str());
-    if (!activity.students.empty())
-        element += Attribute(L"S", StudentList(activity).c_str());
+    else
+        element += Attribute(L"G", OptionGroupList(a).c_str());
     if (activity.teacher >= 0)
         element += Attribute(L"t", Id(L"T", activity.teacher).c_str());
     if (activity.room >= 0)
@@ -184,11 +206,13 @@ std::wstring BenchSchoolFile::ActivityElement(int a) const
     return element + Attribute(L"K", std::to_wstring(BenchSchool::PeriodsOf(activity)).c_str()) + L"/>";
 }
 
-std::wstring BenchSchoolFile::StudentList(const BenchSchool::Activity& activity)
+std::wstring BenchSchoolFile::OptionGroupList(int a) const
 {
     std::wstring list;
-    for (const int student : activity.students)
-        list += (list.empty() ? L"" : L",") + Id(L"S", student);
+    for (size_t g = 0; g < m_school.m_optionGroups.size(); ++g) {
+        if (m_school.m_optionGroups[g].activity == a)
+            list += (list.empty() ? L"" : L",") + Id(L"E", static_cast<int>(g));
+    }
     return list;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The generated school (tools/engine/BenchSchool.h) as a timetable file of the program's parts: the
-// week, teachers, classes and their students, rooms, activities with their lengths and weekly periods,
-// the days' cells of the planted timetable (all of it, every other activity's or none) and the
-// constraints derived from it. The engine benchmark writes it, and the engine's tests read it.
+// week, teachers, classes with their options' sub-groups, students, rooms, activities with their
+// lengths and weekly periods, the days' cells of the planted timetable (all of it, every other
+// activity's or none) and the constraints derived from it. The engine benchmark writes it, and the engine's tests read it.
 
 #include "platform/mfc/String.h"
 #include "tools/engine/BenchSchool.h"
@@ -25,7 +25,10 @@ private:
     static std::wstring CalendarPart();
     std::wstring PeriodsPart() const;
     std::wstring TeachersPart() const;
+    static std::wstring ClassName(int c);
+    // The options' sub-groups stand inside the element of their class, their parent.
     std::wstring ClassesPart() const;
+    // A student is in its class and in the sub-group of its option.
     std::wstring StudentsPart() const;
     static std::wstring SubjectsPart();
     // The buildings and the hall are rooms of their own, the parents of the rooms they hold.
@@ -34,7 +37,8 @@ private:
     // The electives of a year inside their set.
     std::wstring ActivitiesPart() const;
     std::wstring ActivityElement(int a) const;
-    static std::wstring StudentList(const BenchSchool::Activity& activity);
+    // An option's students come in through their classes' sub-groups.
+    std::wstring OptionGroupList(int a) const;
     // Every other activity's cells in the half timetable, a year's options all or none, as they are
     // placed together.
     bool IsPlanted(const BenchSchool::Activity& activity, int a) const;

@@ -17,6 +17,7 @@
 #include "foundation/data/DataObjs.h"
 #include "foundation/data/ObjKinds.h"
 #include "model/ObjActivity.h"
+#include "model/ObjGroup.h"
 #include "model/ObjRoom.h"
 #include "model/ObjSet.h"
 #include "model/Objs.h"
@@ -98,6 +99,18 @@ bool ParseArguments(int argc, char** argv, BenchArguments& arguments)
     return argc % 2 == 1 && arguments.size != nullptr;
 }
 
+// The students of an option, who take part through their classes' sub-groups.
+int ElectiveStudentCount(CObjActivity& activity)
+{
+    int students = activity.GetRefs(kKindStudent).GetCount();
+    const CDataObjs& groups = activity.GetRefs(kKindGroup);
+    for (int i = 0; i < groups.GetCount(); ++i) {
+        if (const auto* group = dynamic_cast<const CObjGroup*>(groups.GetAt(i).m_pObj))
+            students += group->m_students.GetCount();
+    }
+    return students;
+}
+
 // What the document read of the file: its objects by kind, the lessons of its activities' cells, the
 // students of the electives, and the rooms with parents and with walks.
 void PrintDocumentCounts(CVantorDoc& document, const char* size)
@@ -114,7 +127,7 @@ void PrintDocumentCounts(CVantorDoc& document, const char* size)
     for (int i = 0; i < activities.GetCount(); ++i) {
         auto& activity = static_cast<CObjActivity&>(*activities.GetAt(i).m_pObj);
         if (activity.GetEffectiveSet() != nullptr)
-            electiveStudents += activity.GetRefs(kKindStudent).GetCount();
+            electiveStudents += ElectiveStudentCount(activity);
         const CSchedCellPtr chain = document.GetObjectCells(&activity, -1, -1, false, false, false);
         for (const CSchedCell* cell = chain.GetFirst(); cell != nullptr; cell = cell->m_next)
             ++cells;
