@@ -139,6 +139,10 @@ void PrintDocumentCounts(CVantorDoc& document, const char* size)
         for (const CSchedCell* cell = chain.GetFirst(); cell != nullptr; cell = cell->m_next)
             ++blocked;
     }
+    int subGroups = 0;
+    const CDataObjs groups = refsOf(kKindGroup);
+    for (int i = 0; i < groups.GetCount(); ++i)
+        subGroups += groups.GetAt(i).m_pObj->m_parents.GetCount() > 0 ? 1 : 0;
     int withParent = 0;
     int withWalks = 0;
     const CDataObjs rooms = refsOf(kKindRoom);
@@ -166,10 +170,10 @@ void PrintDocumentCounts(CVantorDoc& document, const char* size)
                 conflicts += static_cast<long>(list->GetCount());
         }
     }
-    std::printf("document %s: %d teachers, %d classes, %d students, %d subjects, %d rooms (%d in a building or the "
-                "hall, %d with walks), %d equipment, %d sets, %d activities (%d students in electives), %d cells, "
-                "%d blocked for teachers, %ld conflicts\n",
-                size, refsOf(kKindTeacher).GetCount(), refsOf(kKindGroup).GetCount(), refsOf(kKindStudent).GetCount(),
+    std::printf("document %s: %d teachers, %d groups (%d of them options' sub-groups), %d students, %d subjects, "
+                "%d rooms (%d in a building or the hall, %d with walks), %d equipment, %d sets, %d activities (%d "
+                "students in electives), %d cells, %d blocked for teachers, %ld conflicts\n",
+                size, refsOf(kKindTeacher).GetCount(), groups.GetCount(), subGroups, refsOf(kKindStudent).GetCount(),
                 refsOf(kKindSubject).GetCount(), rooms.GetCount(), withParent, withWalks,
                 refsOf(kKindEquipment).GetCount(), refsOf(kKindSet).GetCount(), activities.GetCount(), electiveStudents,
                 cells, blocked, conflicts);
