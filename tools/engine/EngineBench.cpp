@@ -57,7 +57,7 @@ using bench::BenchSchool;
 using bench::BenchSchoolFile;
 
 // Raised when the file's contents change, so that files written before are not reused.
-constexpr int kFileLayout = 3;
+constexpr int kFileLayout = 4;
 
 struct BenchArguments {
     const bench::BenchSchoolSize* size = nullptr;
