@@ -6,13 +6,14 @@
 // option a class at the same periods, a Simultaneously set, each student in one of them; an option
 // takes its students as a sub-group of each class they come from, so that a class's timetable holds
 // its students' options as a school's file does. A conflict-free timetable is laid out first (the
-// planted one): every class six periods a day from the first, no gaps; teachers of the subject where one is free, 22 periods at most, a tenth of them
-// part-timers with a free day; labs, the gym (two classes at once) and the hall's two parts for the
-// subjects that need them, the rooms in two buildings (three for L) ten minutes apart; projectors, fewer
-// than the computing lessons, where one is free. The constraints are derived from it, so that a
-// timetable without hard violation exists: classes without gaps and 4 to 7 cells a day, marked "!";
-// teachers' period ranges; at most 4 occupied days for part-timers; and, as desirable values, few gaps
-// for teachers and students and no late starts for teachers.
+// planted one): every class six periods a day from the first, no gaps; teachers of the subject where
+// one is free, 22 periods at most, a tenth of them part-timers with a free day; labs, the gym (two
+// classes at once) and the hall's two parts for the subjects that need them, the rooms in two
+// buildings (three for L) ten minutes apart; projectors, fewer than the computing lessons, where one is
+// free. The constraints are derived from it, so that a timetable without hard violation exists:
+// classes without gaps and 4 to 7 cells a day, marked "!"; teachers' period ranges; at most 4 occupied
+// days for part-timers; and, as desirable values, few gaps for teachers and students and no late
+// starts for teachers.
 
 #include <algorithm>
 #include <array>
@@ -65,7 +66,7 @@ public:
     };
 
     // A class's lessons of a subject, or an option of its year's electives (class -1), whose students
-    // are its option groups'.
+    // come in through its option groups.
     struct Activity {
         int classIndex;
         int subject;
