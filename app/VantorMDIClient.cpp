@@ -676,7 +676,9 @@ void CVantorMDIClient::OnSize(UINT type, int cx, int cy)
 
 void CVantorMDIClient::OnPaint()
 {
-    ValidateRect(nullptr);
+    // Nothing is drawn; the paint's erase fills the middle area that a closed or moved window
+    // uncovered, which nothing else erases.
+    CPaintDC dc(this);
 }
 
 void CVantorMDIClient::OnNcPaint() {}

@@ -8,6 +8,7 @@
 #include "document/VantorSharingClient.h"
 #include "foundation/xml/DataMemoryXml.h"
 #include "platform/gdi/PixelImage.h"
+#include "platform/mfc/DC.h"
 #include "platform/mfc/Menu.h"
 #include "platform/ui/Hooks.h"
 #include "platform/ui/KeyState.h"
@@ -21,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -98,6 +101,21 @@ protected:
         for (const CString& name : names)
             files.emplace_back(name, CString(), -1);
         m_relay.SetSharedFiles(files);
+    }
+    // The middle area's centre, in the client's coordinates.
+    CPoint Middle()
+    {
+        CRect client;
+        Client().GetClientRect(&client);
+        return CPoint((Client().GetSideWidth() + client.right) / 2, client.CenterPoint().y);
+    }
+    // The rendering's pixel at a point of the window's client area.
+    std::uint32_t PixelAt(CWnd& window, CPoint at)
+    {
+        window.ClientToScreen(&at);
+        CRect frame;
+        Frame().GetWindowRect(&frame);
+        return PixelsOf(Frame().m_hWnd).At(at.x - frame.left, at.y - frame.top);
     }
     // The files pane's text as a click on the link leaves it.
     CString Clicked(int id)
@@ -387,6 +405,46 @@ TEST_F(MDIClientTest, EveryLinkReachesItsOperationAndTheServerRolesLinksDoNothin
     Clicked(1514);
     EXPECT_EQ(g_mdiAnnouncementsDialogs, 1);
     SetFrameDialogs({});
+}
+
+TEST_F(MDIClientTest, AWindowClosedOverTheMiddleAreaLeavesTheBackgroundBehind)
+{
+    const CPoint middle = Middle();
+    CWnd cover;
+    ASSERT_TRUE(cover.CreateEx(0, nullptr, L"Cover", WS_CHILD | WS_VISIBLE, middle.x - 20, middle.y - 20, 40, 40,
+        Client().m_hWnd, nullptr));
+    PumpUntilIdle();
+    {
+        CClientDC dc(&cover);
+        dc.FillSolidRect(CRect(0, 0, 40, 40), RGB(0, 255, 0));
+    }
+    ASSERT_EQ(PixelAt(Client(), middle), PixelOf(RGB(0, 255, 0)));
+    cover.DestroyWindow();
+    PumpUntilIdle();
+    EXPECT_EQ(PixelAt(Client(), middle), PixelOf(GetThemeColor(THEME_WINDOW)));
+}
+
+TEST_F(MDIClientTest, TheRedrawLinksRepaintTheStartAreaWithoutRebuildingIt)
+{
+    SetRecentServers({});
+    SetRecentFiles({});
+    Client().RefreshStartArea();
+    WriteTimetable(L"a.plorx8");
+    SetRecentFiles({CUtilRecentFile(Path(L"a.plorx8"), false)});
+    CRect pane;
+    Pane().GetClientRect(&pane);
+    const CPoint paneFoot(20, pane.bottom - 20);
+    for (const int link : {1520, 1521}) {
+        SCOPED_TRACE(link);
+        for (const auto& [window, at] : {std::pair<CWnd*, CPoint>{&Client(), Middle()}, {&Pane(), paneFoot}}) {
+            CClientDC dc(window);
+            dc.FillSolidRect(CRect(at, CSize(8, 8)), RGB(255, 0, 0));
+        }
+        Clicked(link);
+        EXPECT_EQ(PixelAt(Client(), Middle()), PixelOf(GetThemeColor(THEME_WINDOW)));
+        EXPECT_EQ(PixelAt(Pane(), paneFoot), PixelOf(GetThemeColor(3)));
+        EXPECT_EQ(Pane().FindLink(100), nullptr) << "the recent file that came meanwhile waits for a rebuild";
+    }
 }
 
 // The items of the menu tracked while the hook saw a key taken, by id (0 for a separator).
