@@ -1,6 +1,8 @@
 #include "app/VantorMDIClient.h"
 
 #include "app/VantorFrameDialogs.h"
+#include "controls/MakerAddresses.h"
+#include "controls/SkinFrame.h"
 #include "controls/message/IntelliHelpSection.h"
 #include "controls/message/IntelliHelpView.h"
 #include "controls/message/markup/IntelliHelpMarkup.h"
@@ -14,7 +16,10 @@
 #include "platform/ui/KeyState.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/Redraw.h"
+#include "platform/ui/WindowProcedure.h"
 #include "tests/app/TestConnectedFrame.h"
+#include "tests/support/RecordingPrograms.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/mfc/ThreadPump.h"
 #include "tests/support/ui/InputScript.h"
 #include "vocabulary/PhraseLookup.h"
@@ -23,6 +28,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -405,6 +413,92 @@ TEST_F(MDIClientTest, EveryLinkReachesItsOperationAndTheServerRolesLinksDoNothin
     Clicked(1514);
     EXPECT_EQ(g_mdiAnnouncementsDialogs, 1);
     SetFrameDialogs({});
+}
+
+// The commands that reach the frame's window while the recorder lives, kept from the frame.
+std::vector<WPARAM> g_mdiFrameCommands;
+WNDPROC g_mdiFrameProcedure = nullptr;
+
+class FrameCommandRecorder {
+public:
+    explicit FrameCommandRecorder(HWND frame) : m_frame(frame)
+    {
+        g_mdiFrameCommands.clear();
+        g_mdiFrameProcedure = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtr(frame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&KeepCommand)));
+    }
+    ~FrameCommandRecorder() { SetWindowLongPtr(m_frame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_mdiFrameProcedure)); }
+    FrameCommandRecorder(const FrameCommandRecorder&) = delete;
+    FrameCommandRecorder& operator=(const FrameCommandRecorder&) = delete;
+
+private:
+    static LRESULT KeepCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message != WM_COMMAND)
+            return CallWindowProc(g_mdiFrameProcedure, window, message, wParam, lParam);
+        g_mdiFrameCommands.push_back(wParam);
+        return 0;
+    }
+
+    HWND m_frame;
+};
+
+TEST_F(MDIClientTest, TheFramesCommandLinksSendTheirCommandsToTheFrame)
+{
+    const struct {
+        int link;
+        WPARAM command;
+    } cases[] = {
+        {1503, 3910},  // Close
+        {1504, 3906},  // New
+        {1505, 3907},  // Open
+        {1506, 5205},  // Upload
+        {1518, 3900},  // Database
+        {1519, 3902},  // Schedule
+    };
+    const FrameCommandRecorder recorder(Frame().m_hWnd);
+    for (const auto& test : cases) {
+        g_mdiFrameCommands.clear();
+        Clicked(test.link);
+        EXPECT_EQ(g_mdiFrameCommands, std::vector<WPARAM>{test.command}) << test.link;
+    }
+}
+
+// The desktop's opener recorded, and the browser that the desktop names for web pages.
+struct RecordedDesktop {
+    RecordedDesktop()
+    {
+        programs.AddRecorder("xdg-open");
+        programs.AddRecorder("browser");
+        programs.AddPrinter("xdg-mime", "query default text/html", "browser.desktop\n");
+        std::filesystem::create_directories(programs.Scratch() / "data" / "applications");
+        std::ofstream(programs.Scratch() / "data" / "applications" / "browser.desktop") << "[Desktop Entry]\nExec=browser %u\n";
+    }
+
+    RecordingPrograms programs;
+    ScopedEnvironment environment{{"XDG_DATA_HOME", (programs.Scratch() / "data").c_str()},
+        {"XDG_DATA_DIRS", (programs.Scratch() / "none").c_str()}};
+};
+
+TEST_F(MDIClientTest, TheMakersLinksOpenTheirAddressesOnTheDesktop)
+{
+    const std::string forum = std::string(CStringA(GetSupportForumAddress()));
+    const struct {
+        int link;
+        RecordingPrograms::ProgramRun run;
+    } cases[] = {
+        {1515, {"xdg-open", std::string(CStringA(L"mailto:" + GetPhrase(3775)))}},
+        {1516, {"xdg-open", forum}},
+        {1522, {"xdg-open", forum}},
+        {1523, {"xdg-open", forum}},
+        // The default home page is a host without a scheme, which the web browser takes.
+        {1517, {"browser", std::string(CStringA(GetSkinLogoAddress()))}},
+    };
+    for (const auto& test : cases) {
+        const RecordedDesktop desktop;
+        Clicked(test.link);
+        EXPECT_EQ(desktop.programs.WaitForRuns(1), std::vector<RecordingPrograms::ProgramRun>{test.run}) << test.link;
+    }
 }
 
 TEST_F(MDIClientTest, AWindowClosedOverTheMiddleAreaLeavesTheBackgroundBehind)
