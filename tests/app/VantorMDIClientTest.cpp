@@ -8,6 +8,7 @@
 #include "controls/message/markup/IntelliHelpMarkup.h"
 #include "controls/theme/ThemeColors.h"
 #include "document/VantorSharingClient.h"
+#include "foundation/files/UtilFolder.h"
 #include "foundation/xml/DataMemoryXml.h"
 #include "platform/gdi/PixelImage.h"
 #include "platform/mfc/DC.h"
@@ -17,9 +18,13 @@
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/Redraw.h"
 #include "platform/ui/WindowProcedure.h"
+#include "platform/win/NativePath.h"
 #include "tests/app/TestConnectedFrame.h"
+#include "tests/app/TestProgramCopy.h"
+#include "tests/document/TestTimetableFiles.h"
 #include "tests/support/RecordingPrograms.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/mfc/ThreadPump.h"
 #include "tests/support/ui/InputScript.h"
 #include "vocabulary/PhraseLookup.h"
@@ -27,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -541,8 +547,12 @@ TEST_F(MDIClientTest, TheRedrawLinksRepaintTheStartAreaWithoutRebuildingIt)
     }
 }
 
-// The items of the menu tracked while the hook saw a key taken, by id (0 for a separator).
+// The items of the menu tracked while the hook saw a key taken, by id (0 for a separator), their
+// texts, those that cannot be chosen, and the menu's place on the screen.
 std::vector<UINT> g_mdiTrackedItems;
+std::vector<CString> g_mdiTrackedTexts;
+std::vector<UINT> g_mdiGrayedItems;
+CRect g_mdiTrackedPlace;
 HHOOK g_mdiMenuHook = nullptr;
 
 LRESULT MdiRecordMenu(int code, WPARAM wParam, LPARAM lParam)
@@ -552,8 +562,15 @@ LRESULT MdiRecordMenu(int code, WPARAM wParam, LPARAM lParam)
         const std::vector<OpenMenuLevel> levels = TrackedMenuLevels();
         if (!levels.empty()) {
             CMenu* const menu = CMenu::FromHandle(levels.front().menu);
-            for (int at = 0; at < menu->GetMenuItemCount(); ++at)
+            for (int at = 0; at < menu->GetMenuItemCount(); ++at) {
                 g_mdiTrackedItems.push_back(menu->GetMenuItemID(at));
+                CString text;
+                menu->GetMenuString(at, text, MF_BYPOSITION);
+                g_mdiTrackedTexts.push_back(text);
+                if ((menu->GetMenuState(static_cast<UINT>(at), MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) != 0)
+                    g_mdiGrayedItems.push_back(menu->GetMenuItemID(at));
+            }
+            GetWindowRect(levels.front().window, &g_mdiTrackedPlace);
         }
     }
     return CallNextHookEx(g_mdiMenuHook, code, wParam, lParam);
@@ -567,12 +584,46 @@ protected:
     // The items the right-click on the link opened, the menu closed with Escape; empty for no menu.
     std::vector<UINT> MenuOf(int id)
     {
-        g_mdiTrackedItems.clear();
         Client().RefreshStartArea();
         Tap(Frame().m_hWnd, VK_ESCAPE);
-        Client().SendMessage(WM_APP_START_FILE_MENU, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&Pane()));
-        PumpUntilIdle();
+        Track(WM_APP_START_FILE_MENU, static_cast<WPARAM>(id));
         return g_mdiTrackedItems;
+    }
+    // The first item of the menu that the message for the link opens chosen: up to the last item and
+    // round to the first, whether or not the pointer picked one as the menu opened at it.
+    void ChooseFirst(UINT message, int id)
+    {
+        for (const WPARAM key : {VK_DOWN, VK_RETURN})
+            Tap(Frame().m_hWnd, key);
+        Track(message, static_cast<WPARAM>(id));
+    }
+
+    // The items of the server menu that a right-click on the section opens, closed with Escape.
+    std::vector<UINT> ServerMenuOf(const CIntelliHelpView::CSection* section)
+    {
+        Tap(Frame().m_hWnd, VK_ESCAPE);
+        Track(WM_APP_START_SERVER_MENU, reinterpret_cast<WPARAM>(section));
+        return g_mdiTrackedItems;
+    }
+    // The files pane's section of the title; null when there is none.
+    const CIntelliHelpView::CSection* SectionTitled(const CString& title)
+    {
+        for (POSITION at = Pane().GetSections().GetHeadPosition(); at != nullptr;) {
+            const CIntelliHelpView::CSection* const section = Pane().GetSections().GetNext(at);
+            if (section->GetTitle() == title)
+                return section;
+        }
+        return nullptr;
+    }
+
+private:
+    void Track(UINT message, WPARAM wParam)
+    {
+        g_mdiTrackedItems.clear();
+        g_mdiTrackedTexts.clear();
+        g_mdiGrayedItems.clear();
+        Client().SendMessage(message, wParam, reinterpret_cast<LPARAM>(&Pane()));
+        PumpUntilIdle();
     }
 };
 
@@ -606,35 +657,92 @@ TEST_F(MDIClientMenuTest, AnEntrysMenuLeavesTheItemsOfItsKindAndPermission)
     }
 }
 
+TEST_F(MDIClientMenuTest, ShowFolderHandsTheRecentFilesFolderToTheOpener)
+{
+    m_folder.MakeFolder("Term 1");
+    WriteTimetable(L"Term 1\\week.plorx8");
+    SetRecentServers({});
+    SetRecentFiles({CUtilRecentFile(Path(L"Term 1\\week.plorx8"), false)});
+    Client().RefreshStartArea();
+    const RecordedDesktop desktop;
+    ChooseFirst(WM_APP_START_FILE_MENU, 100);
+    ASSERT_EQ(g_mdiTrackedItems.front(), 6634u) << "Show Folder...";
+    EXPECT_EQ(desktop.programs.WaitForRuns(1),
+        (std::vector<RecordingPrograms::ProgramRun>{{"xdg-open", m_folder.Native("Term 1").string()}}));
+}
+
+TEST_F(MDIClientMenuTest, ASampleFolderOffersItsFilesOfThePatternsExtensionAndOpensTheOneChosen)
+{
+    // The samples lie beside the program: a copy of the test program has a folder of its own.
+    if (!InProgramCopy()) {
+        const ScratchFolder installation;
+        ExpectPassesInProgramCopy(installation);
+        return;
+    }
+    const CString folder = GetModuleFolder() + L"Sample\\High School\\";
+    const std::filesystem::path native = NativePathFromWindows(folder).value();
+    std::filesystem::create_directories(native);
+    for (const wchar_t* name : {L"Week.plorx8", L"Exam.plorx8"})
+        ASSERT_TRUE(WriteTimetableParts(folder + name, L"", {{L"T", L"<T><t i=\"T1\" N=\"Tom\"/></T>"}}));
+    // Found by the pattern, but of another case; not found by it; another kind.
+    for (const char* name : {"Term.PLORX8", "Week.plorx8.bak", "Notes.txt"})
+        std::ofstream(native / name) << "x";
+    SetRecentServers({});
+    SetRecentFiles({});
+    Client().RefreshStartArea();
+    const int link = 1000 + g_programLanguage.GetOrientations().Find(L"highschool");
+    const CRect at = Client().GetLinkScreenRect(link);
+    ASSERT_FALSE(at.IsRectEmpty());
+
+    // The file's password, which has none.
+    m_passwords.m_answers.push_back(CString());
+    ChooseFirst(WM_APP_HELP_ANSWER, link);
+    std::vector<CString> offered = g_mdiTrackedTexts;
+    std::sort(offered.begin(), offered.end());
+    EXPECT_EQ(offered, (std::vector<CString>{L"Exam", L"Week"}));
+    EXPECT_EQ(g_mdiTrackedPlace.TopLeft(), CPoint(at.left, at.bottom)) << "just below the link";
+    ASSERT_FALSE(g_mdiTrackedTexts.empty());
+    EXPECT_EQ(Frame().GetCurrentFile().m_path, folder + g_mdiTrackedTexts.front() + L".plorx8");
+    EXPECT_TRUE(Frame().CloseDocumentWindow());
+}
+
 TEST_F(MDIClientMenuTest, TheServerMenuOpensOnlyOverTheServersNameForAUserWhoMayModify)
 {
     Share({L"week.plorx8"});
     TestSharingClient& sharing = Listed();
     Client().RefreshStartArea();
-    const CIntelliHelpView::CSection* name = nullptr;
-    const CIntelliHelpView::CSection* files = nullptr;
-    for (POSITION at = Pane().GetSections().GetHeadPosition(); at != nullptr;) {
-        const CIntelliHelpView::CSection* const section = Pane().GetSections().GetNext(at);
-        if (section->GetTitle() == L"Relay")
-            name = section;
-        else if (section->GetTitle() == L"Files")
-            files = section;
-    }
+    const CIntelliHelpView::CSection* const name = SectionTitled(L"Relay");
+    const CIntelliHelpView::CSection* const files = SectionTitled(L"Files");
     ASSERT_NE(name, nullptr);
     ASSERT_NE(files, nullptr);
-    const auto serverMenu = [&](const CIntelliHelpView::CSection* section) {
-        g_mdiTrackedItems.clear();
-        Tap(Frame().m_hWnd, VK_ESCAPE);
-        Client().SendMessage(WM_APP_START_SERVER_MENU, reinterpret_cast<WPARAM>(section), reinterpret_cast<LPARAM>(&Pane()));
-        PumpUntilIdle();
-        return g_mdiTrackedItems;
-    };
-    EXPECT_EQ(serverMenu(name), (std::vector<UINT>{6107, 0, 6109}));
-    EXPECT_TRUE(serverMenu(files).empty());
+    EXPECT_EQ(ServerMenuOf(name), (std::vector<UINT>{6107, 0, 6109}));
+    EXPECT_TRUE(ServerMenuOf(files).empty());
     auto* const signedIn = dynamic_cast<CVantorThreadClient*>(Thread().GetConnection());
     RelayThreadClient viewer(m_relay, sharing, 2);
     Thread().SetClient(&viewer);
-    EXPECT_TRUE(serverMenu(name).empty());
+    EXPECT_TRUE(ServerMenuOf(name).empty());
+    Thread().SetClient(signedIn);
+}
+
+TEST_F(MDIClientMenuTest, EveryItemLeftInTheStartAreasMenusCanBeChosen)
+{
+    WriteTimetable(L"a.plorx8");
+    SetRecentServers({L"alpha.example\n4080\nAda"});
+    SetRecentFiles({CUtilRecentFile(Path(L"a.plorx8"), false)});
+    for (const int id : {12, 100}) {
+        EXPECT_FALSE(MenuOf(id).empty()) << id;
+        EXPECT_EQ(g_mdiGrayedItems, std::vector<UINT>{}) << id;
+    }
+    Share({L"week.plorx8"});
+    TestSharingClient& sharing = Listed();
+    auto* const signedIn = dynamic_cast<CVantorThreadClient*>(Thread().GetConnection());
+    RelayThreadClient administrator(m_relay, sharing, 4);
+    Thread().SetClient(&administrator);
+    EXPECT_EQ(MenuOf(100).size(), 8u) << "every item but Show Folder and Remove";
+    EXPECT_EQ(g_mdiGrayedItems, std::vector<UINT>{});
+    Client().RefreshStartArea();
+    EXPECT_FALSE(ServerMenuOf(SectionTitled(L"Relay")).empty());
+    EXPECT_EQ(g_mdiGrayedItems, std::vector<UINT>{}) << "the server menu";
     Thread().SetClient(signedIn);
 }
 
