@@ -204,6 +204,46 @@ TEST_F(MDIClientTest, TheRecentFilesShowTheirTitlesNotesAndSiblingsAndLeaveOutWh
     EXPECT_EQ(Pane().m_linkPictureSize, 32) << "two items listed";
 }
 
+// A OneDrive folder that the environment names, and a folder beside it whose name begins alike.
+class OneDriveFolder {
+protected:
+    OneDriveFolder()
+    {
+        for (const char* name : {"OneDrive", "OneDrive 2"})
+            std::filesystem::create_directories(m_cloudRoot.Path() / name / "Term 1");
+    }
+
+    // The program's form of a file below the root, written.
+    CString CloudFile(const char* relative) const
+    {
+        std::ofstream(m_cloudRoot.Path() / relative) << "x";
+        return WindowsPathFromNative((m_cloudRoot.Path() / relative).string()).c_str();
+    }
+
+    ScratchFolder m_cloudRoot;
+    std::string m_oneDrive = (m_cloudRoot.Path() / "OneDrive").string();
+    ScopedEnvironment m_variables{{"OneDriveConsumer", m_oneDrive.c_str()}, {"OneDriveCommercial", nullptr}};
+};
+
+// The folder comes first, so that the frame's client finds it as it is made.
+class MDIClientCloudTest : protected OneDriveFolder, public MDIClientTest {};
+
+TEST_F(MDIClientCloudTest, RecentFilesInACloudFolderShowTheCloudImage)
+{
+    SetRecentServers({});
+    WriteTimetable(L"local.plorx8");
+    const CString week = CloudFile("OneDrive/week.plorx8");
+    const CString exam = CloudFile("OneDrive/Term 1/exam.plorx8");
+    const CString other = CloudFile("OneDrive 2/other.plorx8");
+    SetRecentFiles({CUtilRecentFile(week, false), CUtilRecentFile(exam, false), CUtilRecentFile(other, false),
+        CUtilRecentFile(Path(L"local.plorx8"), false)});
+    const CString files = FilesSection(L"Recent Files",
+        FileItem(L"week", week, 100, true, 6397) + L"+" + FileItem(L"exam", exam, 101, false, 6397) + L"+" +
+            FileItem(L"other", other, 102, false) + L"+" + FileItem(L"local", Path(L"local.plorx8"), 103, false));
+    EXPECT_EQ(Client().BuildStartAreaText().Mid(ConnectSection().GetLength(), files.GetLength()), files);
+    EXPECT_TRUE(Client().IsInCloudFolder(CString(week).MakeUpper())) << "without regard to case";
+}
+
 TEST_F(MDIClientTest, ConnectedTheServersFoldersAreEnteredAndLeftAndAnEmptyFolderGivesWayToItsParent)
 {
     Share({L"top.plorx8", L"Math\\algebra.plorx8", L"Math\\Geo\\lines.plorx8", L"Art\\paint.plorx8"});
