@@ -1,6 +1,7 @@
 #include "app/VantorMDIClient.h"
 
 #include "app/VantorFrameDialogs.h"
+#include "controls/CtrlButton.h"
 #include "controls/MakerAddresses.h"
 #include "controls/SkinFrame.h"
 #include "controls/message/IntelliHelpSection.h"
@@ -359,6 +360,32 @@ TEST_F(MDIClientTest, ThePanesTakeTheSidesOfTheCaptionsWidthAndGoWhileADocumentS
     EXPECT_TRUE(Pane().IsWindowVisible());
     EXPECT_TRUE(Client().GetAnnouncementsPane().IsWindowVisible());
     EXPECT_EQ(Pane().GetParent(), &Client());
+}
+
+TEST_F(MDIClientTest, ThePromptStripKeepsItsTextForTheConnectionAndStaysHidden)
+{
+    CCtrlCaption& strip = Client().GetPromptStrip();
+    CCtrlButton* const button = strip.GetButton(5212);
+    ASSERT_NE(button, nullptr);
+    const auto prompt = [button] {
+        CString text;
+        button->GetWindowText(text);
+        return text;
+    };
+    Client().RefreshStartArea();
+    EXPECT_EQ(prompt(), L"Please connect.");
+    EXPECT_EQ(strip.GetElementRect(5212), CRect(7, 2, Client().GetSideWidth() + 7, 36));
+    EXPECT_TRUE(button->noHoverEffects);
+    EXPECT_FALSE(strip.IsWindowVisible());
+
+    Listed();
+    Client().RefreshStartArea();
+    EXPECT_EQ(prompt(), L"Please open a file.");
+    WriteTimetable(L"week.plorx8");
+    Open(L"week.plorx8");
+    EXPECT_TRUE(Frame().CloseDocumentWindow());
+    DrainMessages();
+    EXPECT_FALSE(strip.IsWindowVisible()) << "after the last document window";
 }
 
 TEST_F(MDIClientTest, AnnouncementsTakeAPaneAsWideAsTheFilesPaneOnTheOtherSide)
