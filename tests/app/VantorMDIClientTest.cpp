@@ -117,6 +117,14 @@ protected:
             files.emplace_back(name, CString(), -1);
         m_relay.SetSharedFiles(files);
     }
+    // The pane's rectangle in the client's coordinates.
+    CRect PlaceOf(CWnd& pane)
+    {
+        CRect place;
+        pane.GetWindowRect(&place);
+        Client().ScreenToClient(&place);
+        return place;
+    }
     // The middle area's centre, in the client's coordinates.
     CPoint Middle()
     {
@@ -391,29 +399,44 @@ TEST_F(MDIClientTest, ThePromptStripKeepsItsTextForTheConnectionAndStaysHidden)
 TEST_F(MDIClientTest, AnnouncementsTakeAPaneAsWideAsTheFilesPaneOnTheOtherSide)
 {
     TestSharingClient& sharing = Listed();
-    const auto placeOf = [&](CWnd& pane) {
-        CRect place;
-        pane.GetWindowRect(&place);
-        Client().ScreenToClient(&place);
-        return place;
-    };
-    EXPECT_EQ(placeOf(Client().GetAnnouncementsPane()).Width(), 0) << "a server without announcements";
+    EXPECT_EQ(PlaceOf(Client().GetAnnouncementsPane()).Width(), 0) << "a server without announcements";
     sharing.SetAnnouncements(L"@{0}+{News}+{The server restarts at noon.}");
     Client().RefreshStartArea(CVantorMDIClient::kRedrawAnnouncements);
     CRect client;
     Client().GetClientRect(&client);
     const int side = Client().GetSideWidth();
-    EXPECT_EQ(placeOf(Client().GetAnnouncementsPane()), CRect(client.right - side, 0, client.right, client.Height()));
-    EXPECT_EQ(placeOf(Pane()), CRect(0, 0, side, client.Height()));
+    EXPECT_EQ(PlaceOf(Client().GetAnnouncementsPane()), CRect(client.right - side, 0, client.right, client.Height()));
+    EXPECT_EQ(PlaceOf(Pane()), CRect(0, 0, side, client.Height()));
     EXPECT_FALSE(Client().GetAnnouncementsPane().GetSections().IsEmpty()) << "the announcements' markup shown";
 
     // Right to left the panes change sides.
     g_bRightToLeft = true;
     Client().RecalcLayout();
     g_bRightToLeft = false;
-    EXPECT_EQ(placeOf(Pane()), CRect(client.right - side, 0, client.right, client.Height()));
-    EXPECT_EQ(placeOf(Client().GetAnnouncementsPane()), CRect(0, 0, side, client.Height()));
+    EXPECT_EQ(PlaceOf(Pane()), CRect(client.right - side, 0, client.right, client.Height()));
+    EXPECT_EQ(PlaceOf(Client().GetAnnouncementsPane()), CRect(0, 0, side, client.Height()));
     Client().RecalcLayout();
+}
+
+TEST_F(MDIClientTest, AWiderCaptionWidensBothPanes)
+{
+    TestSharingClient& sharing = Listed();
+    sharing.SetAnnouncements(L"@{0}+{News}+{The server restarts at noon.}");
+    // An overlay of the vocabulary in the user's data folder, read with the language.
+    m_folder.MakeFolder("home");
+    m_folder.WriteFile("home/WideEnglish.langx", R"(<merova-language rtl="no"><phrases>)"
+        R"(<phrase id="5213">Sample Files of Every School Year and Every Orientation</phrase></phrases></merova-language>)");
+    g_programLanguage.LoadLanguage(m_app);
+    Client().RefreshStartArea(CVantorMDIClient::kRedrawAnnouncements);
+    const int side = Client().GetSideWidth();
+    std::filesystem::remove(m_folder.Native("home/WideEnglish.langx"));
+    g_programLanguage.LoadLanguage(m_app);
+
+    EXPECT_GT(side, 250);
+    CRect client;
+    Client().GetClientRect(&client);
+    EXPECT_EQ(PlaceOf(Pane()), CRect(0, 0, side, client.Height()));
+    EXPECT_EQ(PlaceOf(Client().GetAnnouncementsPane()), CRect(client.right - side, 0, client.right, client.Height()));
 }
 
 TEST_F(MDIClientTest, RefreshingTheWindowMenuTakesOutTheMoreWindowsItem)
