@@ -679,12 +679,13 @@ protected:
         Track(WM_APP_START_FILE_MENU, static_cast<WPARAM>(id));
         return g_mdiTrackedItems;
     }
-    // The first item of the menu that the message for the link opens chosen: up to the last item and
-    // round to the first, whether or not the pointer picked one as the menu opened at it.
-    void ChooseFirst(UINT message, int id)
+    // The item at the position (from 1, separators left out) of the menu that the message for the link
+    // opens chosen with the keys.
+    void Choose(UINT message, int id, int position = 1)
     {
-        for (const WPARAM key : {VK_DOWN, VK_RETURN})
-            Tap(Frame().m_hWnd, key);
+        for (int step = 0; step < position; ++step)
+            Tap(Frame().m_hWnd, VK_DOWN);
+        Tap(Frame().m_hWnd, VK_RETURN);
         Track(message, static_cast<WPARAM>(id));
     }
 
@@ -755,10 +756,32 @@ TEST_F(MDIClientMenuTest, ShowFolderHandsTheRecentFilesFolderToTheOpener)
     SetRecentFiles({CUtilRecentFile(Path(L"Term 1\\week.plorx8"), false)});
     Client().RefreshStartArea();
     const RecordedDesktop desktop;
-    ChooseFirst(WM_APP_START_FILE_MENU, 100);
+    Choose(WM_APP_START_FILE_MENU, 100);
     ASSERT_EQ(g_mdiTrackedItems.front(), 6634u) << "Show Folder...";
     EXPECT_EQ(desktop.programs.WaitForRuns(1),
         (std::vector<RecordingPrograms::ProgramRun>{{"xdg-open", m_folder.Native("Term 1").string()}}));
+}
+
+TEST_F(MDIClientMenuTest, RemoveTakesTheRecentServerOrFileOffItsList)
+{
+    WriteTimetable(L"a.plorx8");
+    WriteTimetable(L"b.plorx8");
+    SetRecentServers({L"alpha.example\n4080\nAda", L"beta.example\n4080\nBob"});
+    SetRecentFiles({CUtilRecentFile(Path(L"a.plorx8"), false), CUtilRecentFile(Path(L"b.plorx8"), false)});
+    Client().RefreshStartArea();
+    Choose(WM_APP_START_FILE_MENU, 12);
+    Client().RefreshStartArea();
+    Choose(WM_APP_START_FILE_MENU, 101, 4);
+    ASSERT_EQ(g_mdiTrackedItems.back(), 3674u) << "Remove is the fourth item";
+
+    CUtilRecentList servers(L"Recent Servers", L"Server%d", 10);
+    servers.LoadFromProfile();
+    EXPECT_EQ(servers[0].m_path, L"beta.example\n4080\nBob");
+    CUtilRecentList files(L"Recent Files", L"DataFile%d", 100);
+    files.LoadFromProfile();
+    EXPECT_EQ(files[0].m_path, Path(L"a.plorx8"));
+    EXPECT_TRUE(files[1].m_path.IsEmpty());
+    EXPECT_FALSE(m_folder.ReadFile("b.plorx8").empty()) << "the file itself stays";
 }
 
 TEST_F(MDIClientMenuTest, ASampleFolderOffersItsFilesOfThePatternsExtensionAndOpensTheOneChosen)
@@ -786,7 +809,7 @@ TEST_F(MDIClientMenuTest, ASampleFolderOffersItsFilesOfThePatternsExtensionAndOp
 
     // The file's password, which has none.
     m_passwords.m_answers.push_back(CString());
-    ChooseFirst(WM_APP_HELP_ANSWER, link);
+    Choose(WM_APP_HELP_ANSWER, link);
     std::vector<CString> offered = g_mdiTrackedTexts;
     std::sort(offered.begin(), offered.end());
     EXPECT_EQ(offered, (std::vector<CString>{L"Exam", L"Week"}));
