@@ -43,6 +43,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -188,6 +189,15 @@ BEGIN_MESSAGE_MAP(CVantorMDIClient, CWnd)
     ON_MESSAGE(WM_APP_START_SERVER_MENU, &CVantorMDIClient::OnServerMenu)
     ON_COMMAND(ID_OPEN_FILE_TABS, &CVantorMDIClient::OnTabsBar)
     ON_UPDATE_COMMAND_UI(ID_OPEN_FILE_TABS, &CVantorMDIClient::OnUpdateTabsBar)
+    ON_UPDATE_COMMAND_UI(kShowFolderItem, &CVantorMDIClient::OnUpdateMenuItem)
+    ON_UPDATE_COMMAND_UI(kDownloadItem, &CVantorMDIClient::OnUpdateMenuItem)
+    ON_UPDATE_COMMAND_UI(kDuplicateItem, &CVantorMDIClient::OnUpdateMenuItem)
+    ON_UPDATE_COMMAND_UI(kRenameItem, &CVantorMDIClient::OnUpdateMenuItem)
+    ON_UPDATE_COMMAND_UI(kRestoreItem, &CVantorMDIClient::OnUpdateMenuItem)
+    ON_UPDATE_COMMAND_UI(kDeleteItem, &CVantorMDIClient::OnUpdateMenuItem)
+    ON_UPDATE_COMMAND_UI(kRemoveItem, &CVantorMDIClient::OnUpdateMenuItem)
+    ON_UPDATE_COMMAND_UI(kRestartServerItem, &CVantorMDIClient::OnUpdateMenuItem)
+    ON_UPDATE_COMMAND_UI(kUpdateServerItem, &CVantorMDIClient::OnUpdateMenuItem)
 END_MESSAGE_MAP()
 
 CVantorMDIClient::CVantorMDIClient()
@@ -676,7 +686,9 @@ void CVantorMDIClient::OnSize(UINT type, int cx, int cy)
 
 void CVantorMDIClient::OnPaint()
 {
-    ValidateRect(nullptr);
+    // Nothing is drawn; the paint's erase fills the middle area that a closed or moved window
+    // uncovered, which nothing else erases.
+    CPaintDC dc(this);
 }
 
 void CVantorMDIClient::OnNcPaint() {}
@@ -866,7 +878,7 @@ LRESULT CVantorMDIClient::OnLinkMenu(WPARAM wParam, LPARAM)
         return 0;
     }
     removed.push_back(0);
-    const UINT choice = TrackContextMenu(m_pFrame, kFileMenu, -1, -1, removed.data());
+    const UINT choice = TrackMenu(kFileMenu, removed.data());
     if (id < kFirstFileLink) {
         if (choice == kRemoveItem)
             m_pFrame->ForgetRecentServer(id - kFirstServerLink);
@@ -903,12 +915,28 @@ LRESULT CVantorMDIClient::OnServerMenu(WPARAM wParam, LPARAM)
     }
     if (section == nullptr || section->GetTitle() != client->GetServerName())
         return 0;
-    switch (TrackContextMenu(m_pFrame, kServerMenu, -1, -1, nullptr)) {
+    switch (TrackMenu(kServerMenu, nullptr)) {
     case kRestartServerItem: m_pFrame->RestartServer(); break;
     case kUpdateServerItem: m_pFrame->UpdateServer(); break;
     default: break;
     }
     return 0;
+}
+
+UINT CVantorMDIClient::TrackMenu(UINT menu, const UINT* removed)
+{
+    const bool outer = std::exchange(m_bTrackingMenu, true);
+    const UINT choice = TrackContextMenu(m_pFrame, menu, -1, -1, removed);
+    m_bTrackingMenu = outer;
+    return choice;
+}
+
+void CVantorMDIClient::OnUpdateMenuItem(CCmdUI* command)
+{
+    if (m_bTrackingMenu && command->m_pMenu != nullptr)
+        command->Enable(TRUE);
+    else
+        command->ContinueRouting();
 }
 
 void CVantorMDIClient::OnTabsBar()

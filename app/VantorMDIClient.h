@@ -92,6 +92,10 @@ protected:
     // Through the frame, at once; checked while the bar is visible.
     void OnTabsBar();
     void OnUpdateTabsBar(CCmdUI* command);
+    // The frame draws the start area's menus and enables their items as they open: while the client
+    // tracks one, every item it keeps is offered, though the frame has no command of that id. Other
+    // menus and bars go on to the frame.
+    void OnUpdateMenuItem(CCmdUI* command);
 
     DECLARE_MESSAGE_MAP()
 
@@ -115,6 +119,8 @@ private:
     CString BuildSamplesSection(bool nothingElseListed) const;
     void PaintMiddleArea(CDC& dc);
 
+    // Menu 280 or 290 at the cursor, without the items removed; the chosen item, 0 for none.
+    UINT TrackMenu(UINT menu, const UINT* removed);
     void OpenSampleLink(int orientation, int pattern, int id);
     void EnterFolder(int id);
     void LeaveFolder();
@@ -136,5 +142,6 @@ private:
     CVantorViewManager* m_pTabsBar = nullptr;
     // From the last rebuild: the entry of the server's list that each folder link stands for.
     std::vector<int> m_folderEntries;
+    bool m_bTrackingMenu = false;
     CWnd m_startPage;
 };

@@ -1,19 +1,31 @@
 #include "app/VantorMDIClient.h"
 
 #include "app/VantorFrameDialogs.h"
+#include "controls/CtrlButton.h"
+#include "controls/MakerAddresses.h"
+#include "controls/SkinFrame.h"
 #include "controls/message/IntelliHelpSection.h"
 #include "controls/message/IntelliHelpView.h"
 #include "controls/message/markup/IntelliHelpMarkup.h"
 #include "controls/theme/ThemeColors.h"
 #include "document/VantorSharingClient.h"
+#include "foundation/files/UtilFolder.h"
 #include "foundation/xml/DataMemoryXml.h"
 #include "platform/gdi/PixelImage.h"
+#include "platform/mfc/DC.h"
 #include "platform/mfc/Menu.h"
 #include "platform/ui/Hooks.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/Redraw.h"
+#include "platform/ui/WindowProcedure.h"
+#include "platform/win/NativePath.h"
 #include "tests/app/TestConnectedFrame.h"
+#include "tests/app/TestProgramCopy.h"
+#include "tests/document/TestTimetableFiles.h"
+#include "tests/support/RecordingPrograms.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/mfc/ThreadPump.h"
 #include "tests/support/ui/InputScript.h"
 #include "vocabulary/PhraseLookup.h"
@@ -21,6 +33,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -99,6 +117,29 @@ protected:
             files.emplace_back(name, CString(), -1);
         m_relay.SetSharedFiles(files);
     }
+    // The pane's rectangle in the client's coordinates.
+    CRect PlaceOf(CWnd& pane)
+    {
+        CRect place;
+        pane.GetWindowRect(&place);
+        Client().ScreenToClient(&place);
+        return place;
+    }
+    // The middle area's centre, in the client's coordinates.
+    CPoint Middle()
+    {
+        CRect client;
+        Client().GetClientRect(&client);
+        return CPoint((Client().GetSideWidth() + client.right) / 2, client.CenterPoint().y);
+    }
+    // The rendering's pixel at a point of the window's client area.
+    std::uint32_t PixelAt(CWnd& window, CPoint at)
+    {
+        window.ClientToScreen(&at);
+        CRect frame;
+        Frame().GetWindowRect(&frame);
+        return PixelsOf(Frame().m_hWnd).At(at.x - frame.left, at.y - frame.top);
+    }
     // The files pane's text as a click on the link leaves it.
     CString Clicked(int id)
     {
@@ -170,6 +211,46 @@ TEST_F(MDIClientTest, TheRecentFilesShowTheirTitlesNotesAndSiblingsAndLeaveOutWh
     SetRecentFiles({CUtilRecentFile(Path(L"a.plorx8"), false)});
     Client().BuildStartAreaText();
     EXPECT_EQ(Pane().m_linkPictureSize, 32) << "two items listed";
+}
+
+// A OneDrive folder that the environment names, and a folder beside it whose name begins alike.
+class OneDriveFolder {
+protected:
+    OneDriveFolder()
+    {
+        for (const char* name : {"OneDrive", "OneDrive 2"})
+            std::filesystem::create_directories(m_cloudRoot.Path() / name / "Term 1");
+    }
+
+    // The program's form of a file below the root, written.
+    CString CloudFile(const char* relative) const
+    {
+        std::ofstream(m_cloudRoot.Path() / relative) << "x";
+        return WindowsPathFromNative((m_cloudRoot.Path() / relative).string()).c_str();
+    }
+
+    ScratchFolder m_cloudRoot;
+    std::string m_oneDrive = (m_cloudRoot.Path() / "OneDrive").string();
+    ScopedEnvironment m_variables{{"OneDriveConsumer", m_oneDrive.c_str()}, {"OneDriveCommercial", nullptr}};
+};
+
+// The folder comes first, so that the frame's client finds it as it is made.
+class MDIClientCloudTest : protected OneDriveFolder, public MDIClientTest {};
+
+TEST_F(MDIClientCloudTest, RecentFilesInACloudFolderShowTheCloudImage)
+{
+    SetRecentServers({});
+    WriteTimetable(L"local.plorx8");
+    const CString week = CloudFile("OneDrive/week.plorx8");
+    const CString exam = CloudFile("OneDrive/Term 1/exam.plorx8");
+    const CString other = CloudFile("OneDrive 2/other.plorx8");
+    SetRecentFiles({CUtilRecentFile(week, false), CUtilRecentFile(exam, false), CUtilRecentFile(other, false),
+        CUtilRecentFile(Path(L"local.plorx8"), false)});
+    const CString files = FilesSection(L"Recent Files",
+        FileItem(L"week", week, 100, true, 6397) + L"+" + FileItem(L"exam", exam, 101, false, 6397) + L"+" +
+            FileItem(L"other", other, 102, false) + L"+" + FileItem(L"local", Path(L"local.plorx8"), 103, false));
+    EXPECT_EQ(Client().BuildStartAreaText().Mid(ConnectSection().GetLength(), files.GetLength()), files);
+    EXPECT_TRUE(Client().IsInCloudFolder(CString(week).MakeUpper())) << "without regard to case";
 }
 
 TEST_F(MDIClientTest, ConnectedTheServersFoldersAreEnteredAndLeftAndAnEmptyFolderGivesWayToItsParent)
@@ -289,32 +370,73 @@ TEST_F(MDIClientTest, ThePanesTakeTheSidesOfTheCaptionsWidthAndGoWhileADocumentS
     EXPECT_EQ(Pane().GetParent(), &Client());
 }
 
+TEST_F(MDIClientTest, ThePromptStripKeepsItsTextForTheConnectionAndStaysHidden)
+{
+    CCtrlCaption& strip = Client().GetPromptStrip();
+    CCtrlButton* const button = strip.GetButton(5212);
+    ASSERT_NE(button, nullptr);
+    const auto prompt = [button] {
+        CString text;
+        button->GetWindowText(text);
+        return text;
+    };
+    Client().RefreshStartArea();
+    EXPECT_EQ(prompt(), L"Please connect.");
+    EXPECT_EQ(strip.GetElementRect(5212), CRect(7, 2, Client().GetSideWidth() + 7, 36));
+    EXPECT_TRUE(button->noHoverEffects);
+    EXPECT_FALSE(strip.IsWindowVisible());
+
+    Listed();
+    Client().RefreshStartArea();
+    EXPECT_EQ(prompt(), L"Please open a file.");
+    WriteTimetable(L"week.plorx8");
+    Open(L"week.plorx8");
+    EXPECT_TRUE(Frame().CloseDocumentWindow());
+    DrainMessages();
+    EXPECT_FALSE(strip.IsWindowVisible()) << "after the last document window";
+}
+
 TEST_F(MDIClientTest, AnnouncementsTakeAPaneAsWideAsTheFilesPaneOnTheOtherSide)
 {
     TestSharingClient& sharing = Listed();
-    const auto placeOf = [&](CWnd& pane) {
-        CRect place;
-        pane.GetWindowRect(&place);
-        Client().ScreenToClient(&place);
-        return place;
-    };
-    EXPECT_EQ(placeOf(Client().GetAnnouncementsPane()).Width(), 0) << "a server without announcements";
+    EXPECT_EQ(PlaceOf(Client().GetAnnouncementsPane()).Width(), 0) << "a server without announcements";
     sharing.SetAnnouncements(L"@{0}+{News}+{The server restarts at noon.}");
     Client().RefreshStartArea(CVantorMDIClient::kRedrawAnnouncements);
     CRect client;
     Client().GetClientRect(&client);
     const int side = Client().GetSideWidth();
-    EXPECT_EQ(placeOf(Client().GetAnnouncementsPane()), CRect(client.right - side, 0, client.right, client.Height()));
-    EXPECT_EQ(placeOf(Pane()), CRect(0, 0, side, client.Height()));
+    EXPECT_EQ(PlaceOf(Client().GetAnnouncementsPane()), CRect(client.right - side, 0, client.right, client.Height()));
+    EXPECT_EQ(PlaceOf(Pane()), CRect(0, 0, side, client.Height()));
     EXPECT_FALSE(Client().GetAnnouncementsPane().GetSections().IsEmpty()) << "the announcements' markup shown";
 
     // Right to left the panes change sides.
     g_bRightToLeft = true;
     Client().RecalcLayout();
     g_bRightToLeft = false;
-    EXPECT_EQ(placeOf(Pane()), CRect(client.right - side, 0, client.right, client.Height()));
-    EXPECT_EQ(placeOf(Client().GetAnnouncementsPane()), CRect(0, 0, side, client.Height()));
+    EXPECT_EQ(PlaceOf(Pane()), CRect(client.right - side, 0, client.right, client.Height()));
+    EXPECT_EQ(PlaceOf(Client().GetAnnouncementsPane()), CRect(0, 0, side, client.Height()));
     Client().RecalcLayout();
+}
+
+TEST_F(MDIClientTest, AWiderCaptionWidensBothPanes)
+{
+    TestSharingClient& sharing = Listed();
+    sharing.SetAnnouncements(L"@{0}+{News}+{The server restarts at noon.}");
+    // An overlay of the vocabulary in the user's data folder, read with the language.
+    m_folder.MakeFolder("home");
+    m_folder.WriteFile("home/WideEnglish.langx", R"(<merova-language rtl="no"><phrases>)"
+        R"(<phrase id="5213">Sample Files of Every School Year and Every Orientation</phrase></phrases></merova-language>)");
+    g_programLanguage.LoadLanguage(m_app);
+    Client().RefreshStartArea(CVantorMDIClient::kRedrawAnnouncements);
+    const int side = Client().GetSideWidth();
+    std::filesystem::remove(m_folder.Native("home/WideEnglish.langx"));
+    g_programLanguage.LoadLanguage(m_app);
+
+    EXPECT_GT(side, 250);
+    CRect client;
+    Client().GetClientRect(&client);
+    EXPECT_EQ(PlaceOf(Pane()), CRect(0, 0, side, client.Height()));
+    EXPECT_EQ(PlaceOf(Client().GetAnnouncementsPane()), CRect(client.right - side, 0, client.right, client.Height()));
 }
 
 TEST_F(MDIClientTest, RefreshingTheWindowMenuTakesOutTheMoreWindowsItem)
@@ -389,8 +511,138 @@ TEST_F(MDIClientTest, EveryLinkReachesItsOperationAndTheServerRolesLinksDoNothin
     SetFrameDialogs({});
 }
 
-// The items of the menu tracked while the hook saw a key taken, by id (0 for a separator).
+// The commands that reach the frame's window while the recorder lives, kept from the frame.
+std::vector<WPARAM> g_mdiFrameCommands;
+WNDPROC g_mdiFrameProcedure = nullptr;
+
+class FrameCommandRecorder {
+public:
+    explicit FrameCommandRecorder(HWND frame) : m_frame(frame)
+    {
+        g_mdiFrameCommands.clear();
+        g_mdiFrameProcedure = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtr(frame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&KeepCommand)));
+    }
+    ~FrameCommandRecorder() { SetWindowLongPtr(m_frame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_mdiFrameProcedure)); }
+    FrameCommandRecorder(const FrameCommandRecorder&) = delete;
+    FrameCommandRecorder& operator=(const FrameCommandRecorder&) = delete;
+
+private:
+    static LRESULT KeepCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message != WM_COMMAND)
+            return CallWindowProc(g_mdiFrameProcedure, window, message, wParam, lParam);
+        g_mdiFrameCommands.push_back(wParam);
+        return 0;
+    }
+
+    HWND m_frame;
+};
+
+TEST_F(MDIClientTest, TheFramesCommandLinksSendTheirCommandsToTheFrame)
+{
+    const struct {
+        int link;
+        WPARAM command;
+    } cases[] = {
+        {1503, 3910},  // Close
+        {1504, 3906},  // New
+        {1505, 3907},  // Open
+        {1506, 5205},  // Upload
+        {1518, 3900},  // Database
+        {1519, 3902},  // Schedule
+    };
+    const FrameCommandRecorder recorder(Frame().m_hWnd);
+    for (const auto& test : cases) {
+        g_mdiFrameCommands.clear();
+        Clicked(test.link);
+        EXPECT_EQ(g_mdiFrameCommands, std::vector<WPARAM>{test.command}) << test.link;
+    }
+}
+
+// The desktop's opener recorded, and the browser that the desktop names for web pages.
+struct RecordedDesktop {
+    RecordedDesktop()
+    {
+        programs.AddRecorder("xdg-open");
+        programs.AddRecorder("browser");
+        programs.AddPrinter("xdg-mime", "query default text/html", "browser.desktop\n");
+        std::filesystem::create_directories(programs.Scratch() / "data" / "applications");
+        std::ofstream(programs.Scratch() / "data" / "applications" / "browser.desktop") << "[Desktop Entry]\nExec=browser %u\n";
+    }
+
+    RecordingPrograms programs;
+    ScopedEnvironment environment{{"XDG_DATA_HOME", (programs.Scratch() / "data").c_str()},
+        {"XDG_DATA_DIRS", (programs.Scratch() / "none").c_str()}};
+};
+
+TEST_F(MDIClientTest, TheMakersLinksOpenTheirAddressesOnTheDesktop)
+{
+    const std::string forum = std::string(CStringA(GetSupportForumAddress()));
+    const struct {
+        int link;
+        RecordingPrograms::ProgramRun run;
+    } cases[] = {
+        {1515, {"xdg-open", std::string(CStringA(L"mailto:" + GetPhrase(3775)))}},
+        {1516, {"xdg-open", forum}},
+        {1522, {"xdg-open", forum}},
+        {1523, {"xdg-open", forum}},
+        // The default home page is a host without a scheme, which the web browser takes.
+        {1517, {"browser", std::string(CStringA(GetSkinLogoAddress()))}},
+    };
+    for (const auto& test : cases) {
+        const RecordedDesktop desktop;
+        Clicked(test.link);
+        EXPECT_EQ(desktop.programs.WaitForRuns(1), std::vector<RecordingPrograms::ProgramRun>{test.run}) << test.link;
+    }
+}
+
+TEST_F(MDIClientTest, AWindowClosedOverTheMiddleAreaLeavesTheBackgroundBehind)
+{
+    const CPoint middle = Middle();
+    CWnd cover;
+    ASSERT_TRUE(cover.CreateEx(0, nullptr, L"Cover", WS_CHILD | WS_VISIBLE, middle.x - 20, middle.y - 20, 40, 40,
+        Client().m_hWnd, nullptr));
+    PumpUntilIdle();
+    {
+        CClientDC dc(&cover);
+        dc.FillSolidRect(CRect(0, 0, 40, 40), RGB(0, 255, 0));
+    }
+    ASSERT_EQ(PixelAt(Client(), middle), PixelOf(RGB(0, 255, 0)));
+    cover.DestroyWindow();
+    PumpUntilIdle();
+    EXPECT_EQ(PixelAt(Client(), middle), PixelOf(GetThemeColor(THEME_WINDOW)));
+}
+
+TEST_F(MDIClientTest, TheRedrawLinksRepaintTheStartAreaWithoutRebuildingIt)
+{
+    SetRecentServers({});
+    SetRecentFiles({});
+    Client().RefreshStartArea();
+    WriteTimetable(L"a.plorx8");
+    SetRecentFiles({CUtilRecentFile(Path(L"a.plorx8"), false)});
+    CRect pane;
+    Pane().GetClientRect(&pane);
+    const CPoint paneFoot(20, pane.bottom - 20);
+    for (const int link : {1520, 1521}) {
+        SCOPED_TRACE(link);
+        for (const auto& [window, at] : {std::pair<CWnd*, CPoint>{&Client(), Middle()}, {&Pane(), paneFoot}}) {
+            CClientDC dc(window);
+            dc.FillSolidRect(CRect(at, CSize(8, 8)), RGB(255, 0, 0));
+        }
+        Clicked(link);
+        EXPECT_EQ(PixelAt(Client(), Middle()), PixelOf(GetThemeColor(THEME_WINDOW)));
+        EXPECT_EQ(PixelAt(Pane(), paneFoot), PixelOf(GetThemeColor(3)));
+        EXPECT_EQ(Pane().FindLink(100), nullptr) << "the recent file that came meanwhile waits for a rebuild";
+    }
+}
+
+// The items of the menu tracked while the hook saw a key taken, by id (0 for a separator), their
+// texts, those that cannot be chosen, and the menu's place on the screen.
 std::vector<UINT> g_mdiTrackedItems;
+std::vector<CString> g_mdiTrackedTexts;
+std::vector<UINT> g_mdiGrayedItems;
+CRect g_mdiTrackedPlace;
 HHOOK g_mdiMenuHook = nullptr;
 
 LRESULT MdiRecordMenu(int code, WPARAM wParam, LPARAM lParam)
@@ -400,8 +652,15 @@ LRESULT MdiRecordMenu(int code, WPARAM wParam, LPARAM lParam)
         const std::vector<OpenMenuLevel> levels = TrackedMenuLevels();
         if (!levels.empty()) {
             CMenu* const menu = CMenu::FromHandle(levels.front().menu);
-            for (int at = 0; at < menu->GetMenuItemCount(); ++at)
+            for (int at = 0; at < menu->GetMenuItemCount(); ++at) {
                 g_mdiTrackedItems.push_back(menu->GetMenuItemID(at));
+                CString text;
+                menu->GetMenuString(at, text, MF_BYPOSITION);
+                g_mdiTrackedTexts.push_back(text);
+                if ((menu->GetMenuState(static_cast<UINT>(at), MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) != 0)
+                    g_mdiGrayedItems.push_back(menu->GetMenuItemID(at));
+            }
+            GetWindowRect(levels.front().window, &g_mdiTrackedPlace);
         }
     }
     return CallNextHookEx(g_mdiMenuHook, code, wParam, lParam);
@@ -415,12 +674,47 @@ protected:
     // The items the right-click on the link opened, the menu closed with Escape; empty for no menu.
     std::vector<UINT> MenuOf(int id)
     {
-        g_mdiTrackedItems.clear();
         Client().RefreshStartArea();
         Tap(Frame().m_hWnd, VK_ESCAPE);
-        Client().SendMessage(WM_APP_START_FILE_MENU, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&Pane()));
-        PumpUntilIdle();
+        Track(WM_APP_START_FILE_MENU, static_cast<WPARAM>(id));
         return g_mdiTrackedItems;
+    }
+    // The item at the position (from 1, separators left out) of the menu that the message for the link
+    // opens chosen with the keys.
+    void Choose(UINT message, int id, int position = 1)
+    {
+        for (int step = 0; step < position; ++step)
+            Tap(Frame().m_hWnd, VK_DOWN);
+        Tap(Frame().m_hWnd, VK_RETURN);
+        Track(message, static_cast<WPARAM>(id));
+    }
+
+    // The items of the server menu that a right-click on the section opens, closed with Escape.
+    std::vector<UINT> ServerMenuOf(const CIntelliHelpView::CSection* section)
+    {
+        Tap(Frame().m_hWnd, VK_ESCAPE);
+        Track(WM_APP_START_SERVER_MENU, reinterpret_cast<WPARAM>(section));
+        return g_mdiTrackedItems;
+    }
+    // The files pane's section of the title; null when there is none.
+    const CIntelliHelpView::CSection* SectionTitled(const CString& title)
+    {
+        for (POSITION at = Pane().GetSections().GetHeadPosition(); at != nullptr;) {
+            const CIntelliHelpView::CSection* const section = Pane().GetSections().GetNext(at);
+            if (section->GetTitle() == title)
+                return section;
+        }
+        return nullptr;
+    }
+
+private:
+    void Track(UINT message, WPARAM wParam)
+    {
+        g_mdiTrackedItems.clear();
+        g_mdiTrackedTexts.clear();
+        g_mdiGrayedItems.clear();
+        Client().SendMessage(message, wParam, reinterpret_cast<LPARAM>(&Pane()));
+        PumpUntilIdle();
     }
 };
 
@@ -454,35 +748,114 @@ TEST_F(MDIClientMenuTest, AnEntrysMenuLeavesTheItemsOfItsKindAndPermission)
     }
 }
 
+TEST_F(MDIClientMenuTest, ShowFolderHandsTheRecentFilesFolderToTheOpener)
+{
+    m_folder.MakeFolder("Term 1");
+    WriteTimetable(L"Term 1\\week.plorx8");
+    SetRecentServers({});
+    SetRecentFiles({CUtilRecentFile(Path(L"Term 1\\week.plorx8"), false)});
+    Client().RefreshStartArea();
+    const RecordedDesktop desktop;
+    Choose(WM_APP_START_FILE_MENU, 100);
+    ASSERT_EQ(g_mdiTrackedItems.front(), 6634u) << "Show Folder...";
+    EXPECT_EQ(desktop.programs.WaitForRuns(1),
+        (std::vector<RecordingPrograms::ProgramRun>{{"xdg-open", m_folder.Native("Term 1").string()}}));
+}
+
+TEST_F(MDIClientMenuTest, RemoveTakesTheRecentServerOrFileOffItsList)
+{
+    WriteTimetable(L"a.plorx8");
+    WriteTimetable(L"b.plorx8");
+    SetRecentServers({L"alpha.example\n4080\nAda", L"beta.example\n4080\nBob"});
+    SetRecentFiles({CUtilRecentFile(Path(L"a.plorx8"), false), CUtilRecentFile(Path(L"b.plorx8"), false)});
+    Client().RefreshStartArea();
+    Choose(WM_APP_START_FILE_MENU, 12);
+    Client().RefreshStartArea();
+    Choose(WM_APP_START_FILE_MENU, 101, 4);
+    ASSERT_EQ(g_mdiTrackedItems.back(), 3674u) << "Remove is the fourth item";
+
+    CUtilRecentList servers(L"Recent Servers", L"Server%d", 10);
+    servers.LoadFromProfile();
+    EXPECT_EQ(servers[0].m_path, L"beta.example\n4080\nBob");
+    CUtilRecentList files(L"Recent Files", L"DataFile%d", 100);
+    files.LoadFromProfile();
+    EXPECT_EQ(files[0].m_path, Path(L"a.plorx8"));
+    EXPECT_TRUE(files[1].m_path.IsEmpty());
+    EXPECT_FALSE(m_folder.ReadFile("b.plorx8").empty()) << "the file itself stays";
+}
+
+TEST_F(MDIClientMenuTest, ASampleFolderOffersItsFilesOfThePatternsExtensionAndOpensTheOneChosen)
+{
+    // The samples lie beside the program: a copy of the test program has a folder of its own.
+    if (!InProgramCopy()) {
+        const ScratchFolder installation;
+        ExpectPassesInProgramCopy(installation);
+        return;
+    }
+    const CString folder = GetModuleFolder() + L"Sample\\High School\\";
+    const std::filesystem::path native = NativePathFromWindows(folder).value();
+    std::filesystem::create_directories(native);
+    for (const wchar_t* name : {L"Week.plorx8", L"Exam.plorx8"})
+        ASSERT_TRUE(WriteTimetableParts(folder + name, L"", {{L"T", L"<T><t i=\"T1\" N=\"Tom\"/></T>"}}));
+    // Found by the pattern, but of another case; not found by it; another kind.
+    for (const char* name : {"Term.PLORX8", "Week.plorx8.bak", "Notes.txt"})
+        std::ofstream(native / name) << "x";
+    SetRecentServers({});
+    SetRecentFiles({});
+    Client().RefreshStartArea();
+    const int link = 1000 + g_programLanguage.GetOrientations().Find(L"highschool");
+    const CRect at = Client().GetLinkScreenRect(link);
+    ASSERT_FALSE(at.IsRectEmpty());
+
+    // The file's password, which has none.
+    m_passwords.m_answers.push_back(CString());
+    Choose(WM_APP_HELP_ANSWER, link);
+    std::vector<CString> offered = g_mdiTrackedTexts;
+    std::sort(offered.begin(), offered.end());
+    EXPECT_EQ(offered, (std::vector<CString>{L"Exam", L"Week"}));
+    EXPECT_EQ(g_mdiTrackedPlace.TopLeft(), CPoint(at.left, at.bottom)) << "just below the link";
+    ASSERT_FALSE(g_mdiTrackedTexts.empty());
+    EXPECT_EQ(Frame().GetCurrentFile().m_path, folder + g_mdiTrackedTexts.front() + L".plorx8");
+    EXPECT_TRUE(Frame().CloseDocumentWindow());
+}
+
 TEST_F(MDIClientMenuTest, TheServerMenuOpensOnlyOverTheServersNameForAUserWhoMayModify)
 {
     Share({L"week.plorx8"});
     TestSharingClient& sharing = Listed();
     Client().RefreshStartArea();
-    const CIntelliHelpView::CSection* name = nullptr;
-    const CIntelliHelpView::CSection* files = nullptr;
-    for (POSITION at = Pane().GetSections().GetHeadPosition(); at != nullptr;) {
-        const CIntelliHelpView::CSection* const section = Pane().GetSections().GetNext(at);
-        if (section->GetTitle() == L"Relay")
-            name = section;
-        else if (section->GetTitle() == L"Files")
-            files = section;
-    }
+    const CIntelliHelpView::CSection* const name = SectionTitled(L"Relay");
+    const CIntelliHelpView::CSection* const files = SectionTitled(L"Files");
     ASSERT_NE(name, nullptr);
     ASSERT_NE(files, nullptr);
-    const auto serverMenu = [&](const CIntelliHelpView::CSection* section) {
-        g_mdiTrackedItems.clear();
-        Tap(Frame().m_hWnd, VK_ESCAPE);
-        Client().SendMessage(WM_APP_START_SERVER_MENU, reinterpret_cast<WPARAM>(section), reinterpret_cast<LPARAM>(&Pane()));
-        PumpUntilIdle();
-        return g_mdiTrackedItems;
-    };
-    EXPECT_EQ(serverMenu(name), (std::vector<UINT>{6107, 0, 6109}));
-    EXPECT_TRUE(serverMenu(files).empty());
+    EXPECT_EQ(ServerMenuOf(name), (std::vector<UINT>{6107, 0, 6109}));
+    EXPECT_TRUE(ServerMenuOf(files).empty());
     auto* const signedIn = dynamic_cast<CVantorThreadClient*>(Thread().GetConnection());
     RelayThreadClient viewer(m_relay, sharing, 2);
     Thread().SetClient(&viewer);
-    EXPECT_TRUE(serverMenu(name).empty());
+    EXPECT_TRUE(ServerMenuOf(name).empty());
+    Thread().SetClient(signedIn);
+}
+
+TEST_F(MDIClientMenuTest, EveryItemLeftInTheStartAreasMenusCanBeChosen)
+{
+    WriteTimetable(L"a.plorx8");
+    SetRecentServers({L"alpha.example\n4080\nAda"});
+    SetRecentFiles({CUtilRecentFile(Path(L"a.plorx8"), false)});
+    for (const int id : {12, 100}) {
+        EXPECT_FALSE(MenuOf(id).empty()) << id;
+        EXPECT_EQ(g_mdiGrayedItems, std::vector<UINT>{}) << id;
+    }
+    Share({L"week.plorx8"});
+    TestSharingClient& sharing = Listed();
+    auto* const signedIn = dynamic_cast<CVantorThreadClient*>(Thread().GetConnection());
+    RelayThreadClient administrator(m_relay, sharing, 4);
+    Thread().SetClient(&administrator);
+    EXPECT_EQ(MenuOf(100).size(), 8u) << "every item but Show Folder and Remove";
+    EXPECT_EQ(g_mdiGrayedItems, std::vector<UINT>{});
+    Client().RefreshStartArea();
+    EXPECT_FALSE(ServerMenuOf(SectionTitled(L"Relay")).empty());
+    EXPECT_EQ(g_mdiGrayedItems, std::vector<UINT>{}) << "the server menu";
     Thread().SetClient(signedIn);
 }
 

@@ -24,9 +24,9 @@
 #include "platform/win/NativeText.h"
 #include "tests/app/TestDocumentWindow.h"
 #include "tests/app/TestMainFrame.h"
+#include "tests/app/TestProgramCopy.h"
 #include "tests/document/TestAnsweringMessageWindow.h"
 #include "tests/document/TestSharedFileClients.h"
-#include "tests/support/CommandOutput.h"
 #include "tests/support/RecordingPrograms.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ScratchFolder.h"
@@ -38,7 +38,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -190,29 +189,11 @@ std::vector<CString>& ImportRequests()
 }
 
 // The installation's own file, beside a copy of the test program that runs the commands' test.
-constexpr char kChildRunVariable[] = "VANTOR_TEST_INSTALLATION_COPY";
 constexpr char kTestInstallation[] = "; the addresses of another installation\n"
                                      "OnlineGuideAddress = https://guide.example.test/user guide?a=1&b=2\n"
                                      "SupportForumAddress = https://forum.example.test/board\n"
                                      "WebLoginAddress = https://login.example.test/in\n"
                                      "SupportEmailAddress = desk+help@example.test\n";
-
-// The current test again, by a copy of this program beside the test installation's file; the test's
-// own shard variables are left out, so that the copy runs it whatever shard this one is.
-CommandOutput RunCurrentTestBesideTestInstallation(const ScratchFolder& folder)
-{
-    const std::filesystem::path program = folder.Path() / "test_app";
-    std::error_code linked;
-    std::filesystem::create_hard_link(std::filesystem::read_symlink("/proc/self/exe"), program, linked);
-    if (linked)
-        std::filesystem::copy_file(std::filesystem::read_symlink("/proc/self/exe"), program);
-    std::ofstream(folder.Path() / "Installation.ini") << kTestInstallation;
-    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    const std::string filter = std::string(test.test_suite_name()) + "." + test.name();
-    // The scratch folder's name and the test's hold no character that the shell would read.
-    return RunShellCommand("cd " + folder.Path().string() + " && env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX " +
-                           kChildRunVariable + "=1 ./test_app --gtest_filter=" + filter + " 2>&1");
-}
 
 }  // namespace
 
@@ -332,11 +313,10 @@ TEST_F(MainFrameServicesTest, WithoutADocumentThereIsNoViewNorChildFrame)
 
 TEST_F(MainFrameServicesTest, EachWebAndMailCommandHandsExactlyTheInstallationsAddressToTheOpener)
 {
-    if (std::getenv(kChildRunVariable) == nullptr) {
+    if (!InProgramCopy()) {
         const ScratchFolder folder;
-        const CommandOutput run = RunCurrentTestBesideTestInstallation(folder);
-        EXPECT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_NE(run.output.find("[  PASSED  ] 1 test."), std::string::npos) << run.output;
+        std::ofstream(folder.Path() / "Installation.ini") << kTestInstallation;
+        ExpectPassesInProgramCopy(folder);
         return;
     }
     CVantorMainFrame& frame = BuildFrame();

@@ -2,20 +2,14 @@
 // frame's two hooks installed, beside the same without them: 1,000,000 mouse moves posted to a window
 // of the thread, in batches that the queue holds. A measurement, not a test.
 
-#include "app/VantorApp.h"
 #include "app/VantorMainFrame.h"
-#include "app/VantorProgramServices.h"
-#include "app/VantorUIThread.h"
-#include "controls/drop/CtrlDropDown.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/WindowMessages.h"
+#include "tools/BenchAppThread.h"
 #include "tools/BenchSeconds.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
 namespace {
 
@@ -48,43 +42,26 @@ double MicrosecondsPerMessage(CWnd& window)
 
 int main()
 {
-    setenv("VANTOR_UI", "headless", 1);
-    const std::filesystem::path home = std::filesystem::temp_directory_path() / "vantor-hooks-bench";
-    std::filesystem::create_directories(home);
-    setenv("VANTOR_HOME", home.c_str(), 1);
-    {
-        CVantorApp app;
-        CVantorProgramServices services;
-        SetAppThreadMap(&GetUIThreadMap());
-        RegisterDropDownClass();
-        CVantorUIThread thread;
-        thread.m_nThreadID = GetCurrentThreadId();
-        thread.m_bAutoDelete = FALSE;
-        thread.RegisterThread();
-
-        CWnd target;
-        target.CreateEx(0, nullptr, L"Target", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr);
-        double without = 1e9;
-        double with = 1e9;
-        // Alternately, as the machine is shared.
-        for (int round = 0; round < kRounds; ++round) {
-            without = std::min(without, MicrosecondsPerMessage(target));
-            auto* const frame = new CVantorMainFrame(thread);
-            if (!frame->LoadFrame(kMainFrameResource, WS_OVERLAPPEDWINDOW)) {
-                std::fprintf(stderr, "the main frame could not be made\n");
-                return 1;
-            }
-            with = std::min(with, MicrosecondsPerMessage(target));
-            frame->DestroyWindow();
+    BenchAppThread shell("vantor-hooks-bench");
+    CWnd target;
+    target.CreateEx(0, nullptr, L"Target", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr);
+    double without = 1e9;
+    double with = 1e9;
+    // Alternately, as the machine is shared.
+    for (int round = 0; round < kRounds; ++round) {
+        without = std::min(without, MicrosecondsPerMessage(target));
+        auto* const frame = new CVantorMainFrame(shell.Thread());
+        if (!frame->LoadFrame(kMainFrameResource, WS_OVERLAPPEDWINDOW)) {
+            std::fprintf(stderr, "the main frame could not be made\n");
+            return 1;
         }
-        target.DestroyWindow();
-        thread.UnregisterThread();
-        SetAppThreadMap(nullptr);
-        const double cost = with - without;
-        std::printf("%ld posted messages: %.3f us a message with the frame's hooks, %.3f us without: %.3f us more "
-                    "(goal at most %.1f us: %s)\n",
-            kMessages, with, without, cost, kGoalMicroseconds, cost <= kGoalMicroseconds ? "met" : "missed");
+        with = std::min(with, MicrosecondsPerMessage(target));
+        frame->DestroyWindow();
     }
-    std::filesystem::remove_all(home);
+    target.DestroyWindow();
+    const double cost = with - without;
+    std::printf("%ld posted messages: %.3f us a message with the frame's hooks, %.3f us without: %.3f us more "
+                "(goal at most %.1f us: %s)\n",
+        kMessages, with, without, cost, kGoalMicroseconds, cost <= kGoalMicroseconds ? "met" : "missed");
     return 0;
 }
