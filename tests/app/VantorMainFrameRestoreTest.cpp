@@ -203,14 +203,17 @@ TEST_F(MainFrameRestoreTest, AServerClockBeyondTheLongestSpanGivesAnInvalidSpan)
     } clocks[] = {{3615000, true}, {-3615898, false}, {3615898, false}};
     for (const auto& c : clocks) {
         SCOPED_TRACE(c.days);
-        COleDateTime server = COleDateTime::GetCurrentTime();
+        // From midnight, so that the whole days added keep no time of day: a negative date counts its
+        // time forwards, and a time added beyond the calendar's start would shift the span by up to 2 days.
+        const COleDateTime now = COleDateTime::GetCurrentTime();
+        COleDateTime server(now.GetYear(), now.GetMonth(), now.GetDay(), 0, 0, 0);
         server.m_dt += c.days;
         m_relay.SetBackups({L"week 2026-03-01.plorx8"}, server);
         Listed();
         Frame().RestoreListedFile(0);
         ASSERT_EQ(g_restoreDialog.span.GetStatus() == COleDateTimeSpan::valid, c.valid);
         if (c.valid) {
-            EXPECT_NEAR(g_restoreDialog.span.GetTotalDays(), -c.days, 0.01);
+            EXPECT_NEAR(g_restoreDialog.span.GetTotalDays(), (now - server).GetTotalDays(), 0.01);
         }
     }
 }
