@@ -8,6 +8,7 @@
 #include "model/ObjActivity.h"
 #include "model/SchedSourceDayTime.h"
 #include "model/SchedTimes.h"
+#include "model/seams/ObjUndoJournal.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/Schedule.h"
 #include "schedule/cells/SchedCell.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace {
@@ -59,11 +61,23 @@ void ForEachFilingSchedule(CSchedSchedules& schedules, const CSchedCell& cell, V
     });
 }
 
-// One lesson to file under one of its objects.
-struct CSchedFiling {
-    const CDataObj* obj;
-    size_t lesson;
-};
+// What filing does with a lesson (none blocked): one without an activity or a valid time is left out.
+bool IsFiled(const CSchedCell& lesson)
+{
+    return lesson.GetActivity() != nullptr && lesson.m_time.IsValid();
+}
+
+// Each object's run of filings, in the plan's order.
+template <class Filing, class Visit>
+void ForEachObjectRun(const std::vector<Filing>& filings, Visit visit)
+{
+    for (auto at = filings.cbegin(); at != filings.cend();) {
+        const CObj* obj = at->obj->m_pObj;
+        const auto end = std::find_if(at, filings.cend(), [obj](const Filing& filing) { return filing.obj->m_pObj != obj; });
+        visit(*at->obj, std::span(at, end));
+        at = end;
+    }
+}
 
 // The progress title of removals given none.
 constexpr UINT kPhraseDeletingCells = 5767;
@@ -160,41 +174,104 @@ void CSchedSchedules::FileLessons(std::span<const CSchedCell> lessons)
 {
     CUtilThreadSafeLock lock(m_lock.get());
     const CSchedSourceDaysMemo memo;
+    const CFilingPlan plan = PlanFiling(lessons);
+    FilePlan(plan);
+    NoteFiled(lessons, plan);
+}
+
+CSchedSchedules::CFilingPlan CSchedSchedules::PlanFiling(std::span<const CSchedCell> lessons)
+{
+    CFilingPlan plan;
     // Reserved whole, so that the objects of their choices stay where the filings point.
-    std::vector<CSchedCell> filed;
-    filed.reserve(lessons.size());
-    std::vector<CSchedFiling> filings;
-    const auto files = [](const CSchedCell& cell) { return cell.GetActivity() != nullptr && cell.m_time.IsValid(); };
+    plan.filed.reserve(lessons.size());
     for (const CSchedCell& cell : lessons) {
-        if (!files(cell))
+        if (!IsFiled(cell))
             continue;
-        filed.push_back(FilingCopy(cell));
-        ForEachFilingObject(filed.back(), [&filings, lesson = filed.size() - 1](const CDataObj& obj) {
-            filings.push_back({&obj, lesson});
+        plan.filed.push_back(FilingCopy(cell));
+        ForEachFilingObject(plan.filed.back(), [&plan, lesson = plan.filed.size() - 1](const CDataObj& obj) {
+            plan.filings.push_back({&obj, lesson});
         });
     }
     // Object by object, each object's lessons in their order: a schedule is looked up once, and its
     // records stay at hand while its lessons are filed. No schedule reads another's slots while filing.
-    std::stable_sort(filings.begin(), filings.end(), [](const CSchedFiling& left, const CSchedFiling& right) {
+    std::stable_sort(plan.filings.begin(), plan.filings.end(), [](const CFiling& left, const CFiling& right) {
         return std::less<const CObj*>()(left.obj->m_pObj, right.obj->m_pObj);
     });
-    for (size_t at = 0; at < filings.size();) {
-        CSchedule* schedule = GetSchedule(*filings[at].obj, true);
-        const CObj* obj = filings[at].obj->m_pObj;
-        for (; at < filings.size() && filings[at].obj->m_pObj == obj; ++at) {
-            if (schedule != nullptr)
-                schedule->ReplaceCell(filed[filings[at].lesson]);
+    return plan;
+}
+
+void CSchedSchedules::FilePlan(const CFilingPlan& plan)
+{
+    ForEachObjectRun(plan.filings, [this, &plan](const CDataObj& obj, std::span<const CFiling> run) {
+        if (CSchedule* schedule = GetSchedule(obj, true); schedule != nullptr) {
+            for (const CFiling& filing : run)
+                schedule->ReplaceCell(plan.filed[filing.lesson]);
         }
-    }
+    });
+}
+
+void CSchedSchedules::NoteFiled(std::span<const CSchedCell> lessons, const CFilingPlan& plan)
+{
     if (!IsMain())
         return;
-    auto copy = filed.cbegin();
+    auto copy = plan.filed.cbegin();
     for (const CSchedCell& cell : lessons) {
-        if (!files(cell))
+        if (!IsFiled(cell))
             continue;
         cell.GetActivity()->RecordDayChange((copy++)->m_time.m_obj);
         m_document.OnDayChanged(cell.m_time.m_obj);
     }
+}
+
+CSchedSchedules::CStagedDay CSchedSchedules::StageDayLessons(std::span<const CSchedCell> lessons, const CDataObj& day)
+{
+    CStagedDay staged{day, {}, {}};
+    // A copy's filing time reads the document's records of its source day: only copies without one are
+    // made outside the lock.
+    const auto stands = [](const CSchedCell& cell) { return cell.IsBlocked() || cell.GetSource().IsSet(); };
+    const CSchedSourceDaysMemo memo;
+    if (!IsMain() || std::ranges::any_of(lessons, stands) || !CSchedSourceDaysMemo::GetSourceDays(day).IsEmpty())
+        return staged;
+    staged.plan = PlanFiling(lessons);
+    const auto elsewhere = [&day](const CSchedCell& cell) { return cell.m_time.m_obj.m_pObj != day.m_pObj; };
+    if (staged.plan.filed.empty() || std::ranges::any_of(staged.plan.filed, elsewhere))
+        return staged;
+    {
+        // The day's first record asks the document for the day's: made here, it is only read meanwhile.
+        CUtilThreadSafeLock lock(m_lock.get());
+        m_document.GetDaySchedule(day);
+    }
+    const CObjUndoRecordingPause pause;
+    ForEachObjectRun(staged.plan.filings, [this, &staged](const CDataObj& obj, std::span<const CFiling> run) {
+        if (!obj.IsSet())
+            return;
+        // The object as its schedule in this set holds it, which its blocked cells name.
+        auto schedule = std::make_unique<CSchedule>(this, CDataObj(obj.m_pObj));
+        for (const CFiling& filing : run)
+            schedule->ReplaceCell(staged.plan.filed[filing.lesson]);
+        if (schedule->GetDays().Holds(staged.day))
+            staged.schedules.push_back(std::move(schedule));
+    });
+    return staged;
+}
+
+bool CSchedSchedules::TakeStagedDay(CStagedDay& staged, std::span<const CSchedCell> lessons)
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    if (staged.schedules.empty())
+        return false;
+    // A record of the day made meanwhile, by a read on first demand, would take the lessons of its own.
+    bool held = false;
+    ForEachObjectRun(staged.plan.filings, [this, &staged, &held](const CDataObj& obj, std::span<const CFiling>) {
+        if (CSchedule* schedule = GetSchedule(obj, true); schedule != nullptr && schedule->GetDays().Holds(staged.day))
+            held = true;
+    });
+    if (held)
+        return false;
+    for (const std::unique_ptr<CSchedule>& schedule : staged.schedules)
+        GetSchedule(schedule->GetObject(), true)->TakeDay(*schedule, staged.day);
+    NoteFiled(lessons, staged.plan);
+    return true;
 }
 
 void CSchedSchedules::SetBlocked(bool add, const CDataObj& obj, const CSchedTime& time, const CString& text, int color,
