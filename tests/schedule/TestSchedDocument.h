@@ -13,6 +13,7 @@
 #include "schedule/cells/SchedLessons.h"
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -146,7 +147,7 @@ public:
 
     CSchedScheduleSet* m_main;
     std::map<const CObj*, CDataObjs> m_sourceDays;
-    int m_sourceDayQuestions = 0;
+    std::atomic<int> m_sourceDayQuestions = 0;  // loaders ask outside the schedules' lock
     std::set<const CObj*> m_changedDays;
     std::map<int, int> m_counted;
     CSchedStatsFiller* m_filler = nullptr;
