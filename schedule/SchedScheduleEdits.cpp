@@ -246,7 +246,13 @@ CSchedSchedules::CStagedDay CSchedSchedules::StageDayLessons(std::span<const CSc
         if (!obj.IsSet())
             return;
         // The object as its schedule in this set holds it, which its blocked cells name.
-        auto schedule = std::make_unique<CSchedule>(this, CDataObj(obj.m_pObj));
+        const CDataObj own(obj.m_pObj);
+        // Most objects other than activities take none of the lessons before their day is asked for.
+        CSchedule probe(this, own);
+        const auto accepted = [&probe, &staged](const CFiling& filing) { return probe.Accepts(staged.plan.filed[filing.lesson]); };
+        if (std::ranges::none_of(run, accepted))
+            return;
+        auto schedule = std::make_unique<CSchedule>(this, own);
         for (const CFiling& filing : run)
             schedule->ReplaceCell(staged.plan.filed[filing.lesson]);
         if (schedule->GetDays().Holds(staged.day))
@@ -261,15 +267,22 @@ bool CSchedSchedules::TakeStagedDay(CStagedDay& staged, std::span<const CSchedCe
     if (staged.schedules.empty())
         return false;
     // A record of the day made meanwhile, by a read on first demand, would take the lessons of its own.
+    // The staged schedules are in the order of the objects' runs.
     bool held = false;
-    ForEachObjectRun(staged.plan.filings, [this, &staged, &held](const CDataObj& obj, std::span<const CFiling>) {
-        if (CSchedule* schedule = GetSchedule(obj, true); schedule != nullptr && schedule->GetDays().Holds(staged.day))
-            held = true;
+    std::vector<CSchedule*> takers;
+    takers.reserve(staged.schedules.size());
+    ForEachObjectRun(staged.plan.filings, [&](const CDataObj& obj, std::span<const CFiling>) {
+        CSchedule* schedule = GetSchedule(obj, true);
+        if (schedule == nullptr)
+            return;
+        held = held || schedule->GetDays().Holds(staged.day);
+        if (takers.size() < staged.schedules.size() && staged.schedules[takers.size()]->GetObject().m_pObj == obj.m_pObj)
+            takers.push_back(schedule);
     });
     if (held)
         return false;
-    for (const std::unique_ptr<CSchedule>& schedule : staged.schedules)
-        GetSchedule(schedule->GetObject(), true)->TakeDay(*schedule, staged.day);
+    for (size_t i = 0; i < takers.size(); ++i)
+        takers[i]->TakeDay(*staged.schedules[i], staged.day);
     NoteFiled(lessons, staged.plan);
     return true;
 }
