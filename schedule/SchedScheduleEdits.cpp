@@ -73,7 +73,8 @@ void ForEachObjectRun(const std::vector<Filing>& filings, Visit visit)
 {
     for (auto at = filings.cbegin(); at != filings.cend();) {
         const CObj* obj = at->obj->m_pObj;
-        const auto end = std::find_if(at, filings.cend(), [obj](const Filing& filing) { return filing.obj->m_pObj != obj; });
+        const auto end =
+            std::find_if(at, filings.cend(), [obj](const Filing& filing) { return filing.obj->m_pObj != obj; });
         visit(*at->obj, std::span(at, end));
         at = end;
     }
@@ -248,10 +249,14 @@ CSchedSchedules::CStagedDay CSchedSchedules::StageDayLessons(std::span<const CSc
         // The object as its schedule in this set holds it, which its blocked cells name.
         const CDataObj own(obj.m_pObj);
         // Most objects other than activities take none of the lessons before their day is asked for.
-        CSchedule probe(this, own);
-        const auto accepted = [&probe, &staged](const CFiling& filing) { return probe.Accepts(staged.plan.filed[filing.lesson]); };
-        if (std::ranges::none_of(run, accepted))
-            return;
+        if (!IsDayPreloaded(own, staged.day)) {
+            CSchedule probe(this, own);
+            const auto accepted = [&](const CFiling& filing) {
+                return probe.Accepts(staged.plan.filed[filing.lesson]);
+            };
+            if (std::ranges::none_of(run, accepted))
+                return;
+        }
         auto schedule = std::make_unique<CSchedule>(this, own);
         for (const CFiling& filing : run)
             schedule->ReplaceCell(staged.plan.filed[filing.lesson]);
@@ -276,7 +281,8 @@ bool CSchedSchedules::TakeStagedDay(CStagedDay& staged, std::span<const CSchedCe
         if (schedule == nullptr)
             return;
         held = held || schedule->GetDays().Holds(staged.day);
-        if (takers.size() < staged.schedules.size() && staged.schedules[takers.size()]->GetObject().m_pObj == obj.m_pObj)
+        const size_t next = takers.size();
+        if (next < staged.schedules.size() && staged.schedules[next]->GetObject().m_pObj == obj.m_pObj)
             takers.push_back(schedule);
     });
     if (held)

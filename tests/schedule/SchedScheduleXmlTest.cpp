@@ -365,7 +365,8 @@ TEST_F(SchedScheduleXml, LoaderThreadsFileDaysOfLessonsAloneAtOnce)
     for (const wchar_t* name : {L"D3", L"D4", L"D5"})
         days.push_back(calendar.AddDay(week, name, L"Wednesday").m_selfRef);
     for (const CDataObj& day : days) {
-        StorePart(CString(L"schedule\\") + day.GetText(), R"(<x><c l="9:00" n="0:45" a="A2"/><c l="13:00" n="1:00" a="A2"/></x>)");
+        StorePart(CString(L"schedule\\") + day.GetText(),
+                  R"(<x><c l="9:00" n="0:45" a="A2"/><c l="13:00" n="1:00" a="A2"/></x>)");
         CObjDay::FromRef(day)->m_schedLoaded = false;
     }
     document.m_changedNotices.clear();
@@ -383,7 +384,8 @@ TEST_F(SchedScheduleXml, LoaderThreadsFileDaysOfLessonsAloneAtOnce)
         const std::string id = test::ObjectId(day);
         EXPECT_EQ(CellsOf(t2, day), "A2 " + id + " 540-585; A2 " + id + " 780-840");
     }
-    EXPECT_EQ(schedules.GetSchedule(a2.m_selfRef, false)->GetTotalMinutes(CDataObj()), 105 * static_cast<int>(days.size()));
+    EXPECT_EQ(schedules.GetSchedule(a2.m_selfRef, false)->GetTotalMinutes(CDataObj()),
+              105 * static_cast<int>(days.size()));
     EXPECT_TRUE(document.m_changedNotices.empty());
 }
 
