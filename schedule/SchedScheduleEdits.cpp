@@ -8,7 +8,6 @@
 #include "model/ObjActivity.h"
 #include "model/SchedSourceDayTime.h"
 #include "model/SchedTimes.h"
-#include "model/seams/ObjUndoJournal.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/Schedule.h"
 #include "schedule/cells/SchedCell.h"
@@ -16,7 +15,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <span>
 #include <vector>
 
 namespace {
@@ -61,24 +59,11 @@ void ForEachFilingSchedule(CSchedSchedules& schedules, const CSchedCell& cell, V
     });
 }
 
-// What filing does with a lesson (none blocked): one without an activity or a valid time is left out.
-bool IsFiled(const CSchedCell& lesson)
-{
-    return lesson.GetActivity() != nullptr && lesson.m_time.IsValid();
-}
-
-// Each object's run of filings, in the plan's order.
-template <class Filing, class Visit>
-void ForEachObjectRun(const std::vector<Filing>& filings, Visit visit)
-{
-    for (auto at = filings.cbegin(); at != filings.cend();) {
-        const CObj* obj = at->obj->m_pObj;
-        const auto end =
-            std::find_if(at, filings.cend(), [obj](const Filing& filing) { return filing.obj->m_pObj != obj; });
-        visit(*at->obj, std::span(at, end));
-        at = end;
-    }
-}
+// One lesson to file under one of its objects.
+struct CSchedFiling {
+    const CDataObj* obj;
+    size_t lesson;
+};
 
 // The progress title of removals given none.
 constexpr UINT kPhraseDeletingCells = 5767;
@@ -175,122 +160,41 @@ void CSchedSchedules::FileLessons(std::span<const CSchedCell> lessons)
 {
     CUtilThreadSafeLock lock(m_lock.get());
     const CSchedSourceDaysMemo memo;
-    const CFilingPlan plan = PlanFiling(lessons);
-    FilePlan(plan);
-    NoteFiled(lessons, plan);
-}
-
-CSchedSchedules::CFilingPlan CSchedSchedules::PlanFiling(std::span<const CSchedCell> lessons)
-{
-    CFilingPlan plan;
     // Reserved whole, so that the objects of their choices stay where the filings point.
-    plan.filed.reserve(lessons.size());
+    std::vector<CSchedCell> filed;
+    filed.reserve(lessons.size());
+    std::vector<CSchedFiling> filings;
+    const auto files = [](const CSchedCell& cell) { return cell.GetActivity() != nullptr && cell.m_time.IsValid(); };
     for (const CSchedCell& cell : lessons) {
-        if (!IsFiled(cell))
+        if (!files(cell))
             continue;
-        plan.filed.push_back(FilingCopy(cell));
-        ForEachFilingObject(plan.filed.back(), [&plan, lesson = plan.filed.size() - 1](const CDataObj& obj) {
-            plan.filings.push_back({&obj, lesson});
+        filed.push_back(FilingCopy(cell));
+        ForEachFilingObject(filed.back(), [&filings, lesson = filed.size() - 1](const CDataObj& obj) {
+            filings.push_back({&obj, lesson});
         });
     }
     // Object by object, each object's lessons in their order: a schedule is looked up once, and its
     // records stay at hand while its lessons are filed. No schedule reads another's slots while filing.
-    std::stable_sort(plan.filings.begin(), plan.filings.end(), [](const CFiling& left, const CFiling& right) {
+    std::stable_sort(filings.begin(), filings.end(), [](const CSchedFiling& left, const CSchedFiling& right) {
         return std::less<const CObj*>()(left.obj->m_pObj, right.obj->m_pObj);
     });
-    return plan;
-}
-
-void CSchedSchedules::FilePlan(const CFilingPlan& plan)
-{
-    ForEachObjectRun(plan.filings, [this, &plan](const CDataObj& obj, std::span<const CFiling> run) {
-        if (CSchedule* schedule = GetSchedule(obj, true); schedule != nullptr) {
-            for (const CFiling& filing : run)
-                schedule->ReplaceCell(plan.filed[filing.lesson]);
+    for (size_t at = 0; at < filings.size();) {
+        CSchedule* schedule = GetSchedule(*filings[at].obj, true);
+        const CObj* obj = filings[at].obj->m_pObj;
+        for (; at < filings.size() && filings[at].obj->m_pObj == obj; ++at) {
+            if (schedule != nullptr)
+                schedule->ReplaceCell(filed[filings[at].lesson]);
         }
-    });
-}
-
-void CSchedSchedules::NoteFiled(std::span<const CSchedCell> lessons, const CFilingPlan& plan)
-{
+    }
     if (!IsMain())
         return;
-    auto copy = plan.filed.cbegin();
+    auto copy = filed.cbegin();
     for (const CSchedCell& cell : lessons) {
-        if (!IsFiled(cell))
+        if (!files(cell))
             continue;
         cell.GetActivity()->RecordDayChange((copy++)->m_time.m_obj);
         m_document.OnDayChanged(cell.m_time.m_obj);
     }
-}
-
-CSchedSchedules::CStagedDay CSchedSchedules::StageDayLessons(std::span<const CSchedCell> lessons, const CDataObj& day)
-{
-    CStagedDay staged{day, {}, {}};
-    // A copy's filing time reads the document's records of its source day: only copies without one are
-    // made outside the lock.
-    const auto stands = [](const CSchedCell& cell) { return cell.IsBlocked() || cell.GetSource().IsSet(); };
-    const CSchedSourceDaysMemo memo;
-    if (!IsMain() || std::ranges::any_of(lessons, stands) || !CSchedSourceDaysMemo::GetSourceDays(day).IsEmpty())
-        return staged;
-    staged.plan = PlanFiling(lessons);
-    const auto elsewhere = [&day](const CSchedCell& cell) { return cell.m_time.m_obj.m_pObj != day.m_pObj; };
-    if (staged.plan.filed.empty() || std::ranges::any_of(staged.plan.filed, elsewhere))
-        return staged;
-    {
-        // The day's first record asks the document for the day's: made here, it is only read meanwhile.
-        CUtilThreadSafeLock lock(m_lock.get());
-        m_document.GetDaySchedule(day);
-    }
-    const CObjUndoRecordingPause pause;
-    ForEachObjectRun(staged.plan.filings, [this, &staged](const CDataObj& obj, std::span<const CFiling> run) {
-        if (!obj.IsSet())
-            return;
-        // The object as its schedule in this set holds it, which its blocked cells name.
-        const CDataObj own(obj.m_pObj);
-        // Most objects other than activities take none of the lessons before their day is asked for.
-        if (!IsDayPreloaded(own, staged.day)) {
-            CSchedule probe(this, own);
-            const auto accepted = [&](const CFiling& filing) {
-                return probe.Accepts(staged.plan.filed[filing.lesson]);
-            };
-            if (std::ranges::none_of(run, accepted))
-                return;
-        }
-        auto schedule = std::make_unique<CSchedule>(this, own);
-        for (const CFiling& filing : run)
-            schedule->ReplaceCell(staged.plan.filed[filing.lesson]);
-        if (schedule->GetDays().Holds(staged.day))
-            staged.schedules.push_back(std::move(schedule));
-    });
-    return staged;
-}
-
-bool CSchedSchedules::TakeStagedDay(CStagedDay& staged, std::span<const CSchedCell> lessons)
-{
-    CUtilThreadSafeLock lock(m_lock.get());
-    if (staged.schedules.empty())
-        return false;
-    // A record of the day made meanwhile, by a read on first demand, would take the lessons of its own.
-    // The staged schedules are in the order of the objects' runs.
-    bool held = false;
-    std::vector<CSchedule*> takers;
-    takers.reserve(staged.schedules.size());
-    ForEachObjectRun(staged.plan.filings, [&](const CDataObj& obj, std::span<const CFiling>) {
-        CSchedule* schedule = GetSchedule(obj, true);
-        if (schedule == nullptr)
-            return;
-        held = held || schedule->GetDays().Holds(staged.day);
-        const size_t next = takers.size();
-        if (next < staged.schedules.size() && staged.schedules[next]->GetObject().m_pObj == obj.m_pObj)
-            takers.push_back(schedule);
-    });
-    if (held)
-        return false;
-    for (size_t i = 0; i < takers.size(); ++i)
-        takers[i]->TakeDay(*staged.schedules[i], staged.day);
-    NoteFiled(lessons, staged.plan);
-    return true;
 }
 
 void CSchedSchedules::SetBlocked(bool add, const CDataObj& obj, const CSchedTime& time, const CString& text, int color,

@@ -90,15 +90,10 @@ void CSchedSchedules::LoadPlannedDay(const CDataObj& day)
     std::vector<CSchedCell> cells;
     cells.reserve(root.empty() ? 0 : root.child_count());
     ForEachChildElement(root, [&](CDataXml::xml_node element) { cells.emplace_back(element, day, userRows); });
-    // Filing is most of a day's reading: a day of lessons alone is filed beside the other loaders, and
-    // the lock only takes it over.
-    CStagedDay staged = StageDayLessons(cells, day);
     CUtilThreadSafeLock lock(m_lock.get());
     const CObjUndoRecordingPause pause;
     const CDayPartFreeze freeze(m_document);
     const CSchedSourceDaysMemo memo;
-    if (TakeStagedDay(staged, cells))
-        return;
     // Each run of lessons is filed whole; a blocked cell keeps its place between them.
     for (auto at = cells.cbegin(); at != cells.cend();) {
         if (at->IsBlocked()) {

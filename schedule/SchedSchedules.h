@@ -15,7 +15,6 @@
 #include <map>
 #include <memory>
 #include <span>
-#include <vector>
 
 class CObj;
 class CSchedBrowse;
@@ -175,36 +174,6 @@ private:
     CScheduleDay* FindDayRecord(const CDataObj& obj, const CDataObj& day);
     // Files or unfiles a lesson in its objects' schedules.
     void FileLesson(const CSchedCell& cell, bool add);
-    // One lesson to file under one of its objects.
-    struct CFiling {
-        const CDataObj* obj;
-        size_t lesson;
-    };
-    // Lessons made ready to file: their copies at their filing times, and a filing for each object and
-    // lesson, object by object, each object's in the lessons' order. The filings point into the copies:
-    // the plan moves, it is never copied.
-    struct CFilingPlan {
-        std::vector<CSchedCell> filed;
-        std::vector<CFiling> filings;
-    };
-    CFilingPlan PlanFiling(std::span<const CSchedCell> lessons);
-    void FilePlan(const CFilingPlan& plan);
-    // The activities and the document told of the filed lessons.
-    void NoteFiled(std::span<const CSchedCell> lessons, const CFilingPlan& plan);
-    // A planned day's lessons filed without the lock, in schedules of their own that hold nothing but
-    // the day.
-    struct CStagedDay {
-        CDataObj day;
-        CFilingPlan plan;
-        std::vector<std::unique_ptr<CSchedule>> schedules;
-    };
-    // Staged unless filing them in this set's schedules could read what the day's own records do not
-    // hold: a blocked cell among them, a lesson filed on another day, a day that shows others' cells.
-    // Nothing is staged then. Called without the lock.
-    CStagedDay StageDayLessons(std::span<const CSchedCell> lessons, const CDataObj& day);
-    // Under the lock: the staged records join this set's schedules, and the lessons are noted as filed,
-    // unless an object of theirs holds the day already; false then, and nothing is taken.
-    bool TakeStagedDay(CStagedDay& staged, std::span<const CSchedCell> lessons);
     // A copy of the cell, which has a valid time, at its filing time: on the source day of a day built
     // from others, cut to 0-2880.
     CSchedCell FilingCopy(const CSchedCell& cell);

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <array>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -464,20 +463,6 @@ void CSchedule::RestoreSlot(const CSchedSlot& slot, const CSchedSlotCell& saved)
     if (CSchedCell* cells = cell->GetCells(); cells != nullptr)
         cells->SetChainBlockedFor(m_obj);
     Count(slot, *day, *cell, +1);
-}
-
-void CSchedule::TakeDay(CSchedule& staged, const CDataObj& day)
-{
-    m_days.Take(staged.m_days, day);
-    m_totalMinutes += std::exchange(staged.m_totalMinutes, 0);
-    m_unblockedMinutes += std::exchange(staged.m_unblockedMinutes, 0);
-    m_unblockedOutsideChanges += std::exchange(staged.m_unblockedOutsideChanges, 0);
-    for (const auto& [activity, minutes] : staged.m_chosenMinutes) {
-        if ((m_chosenMinutes[activity] += minutes) == 0)
-            m_chosenMinutes.erase(activity);
-    }
-    staged.m_chosenMinutes.clear();
-    m_slotReads += std::exchange(staged.m_slotReads, 0);
 }
 
 bool CSchedule::Accepts(const CSchedCell& cell)

@@ -44,11 +44,6 @@ public:
     // Fills the day from the object's activities unless it is filled; recording in the undo journal
     // stops meanwhile on the calling thread.
     void LoadDay(const CDataObj& day);
-    // A record of the day is held; nothing is made or read.
-    bool Holds(const CDataObj& day) const { return m_days.contains(day.m_pObj); }
-    // Moves the other's record of the day here, where none is held; the minutes stay where they are
-    // counted.
-    void Take(CScheduleDays& other, const CDataObj& day) { m_days.insert(other.m_days.extract(day.m_pObj)); }
     // Each day once, in no order.
     template <class Visit>
     void ForEachDay(Visit visit) const
@@ -137,9 +132,6 @@ public:
     // Every day held, or those of the list.
     void ClearDays(bool clear, bool clearFixated, bool clearBlocked, const CDataObjs* days);
     void RemoveDay(const CDataObj& day) { m_days.RemoveDay(day); }
-    // Takes over the record of a day that this schedule does not hold from a schedule of the same
-    // object that holds nothing else, with its minutes and slot reads.
-    void TakeDay(CSchedule& staged, const CDataObj& day);
     // The day's record holds cells, or a slot of its own, which may be empty where a lesson was taken
     // out of a changed day.
     bool HoldsCellsOn(const CDataObj& day);

@@ -267,8 +267,8 @@ TEST_F(SchedScheduleXml, APlannedDaysPartLeavesEachScheduleAsFilingItsCellsInOrd
     EXPECT_EQ(CellsOf(g1, d2), "A1 D2 600-645");
 }
 
-// A part of lessons alone is filed apart from the schedules and taken over; a block among them files the
-// part in the schedules themselves. Either leaves the same cells and minutes.
+// A part of lessons alone is filed as one run; a block among them splits the run. Either leaves the same
+// cells and minutes in the schedules of the lessons' objects.
 TEST_F(SchedScheduleXml, APlannedDaysLessonsLeaveTheSameSchedulesWithOrWithoutABlockAmongThem)
 {
     const std::string lessons = R"(<c l="9:00" n="0:45" a="A2"/><c l="9:00" n="0:45" a="A2" f="1"/>)"
@@ -357,8 +357,8 @@ TEST_F(SchedScheduleXml, LoaderThreadsReadPlannedDaysAtOnce)
     EXPECT_TRUE(journal.m_slots.empty());
 }
 
-// Days of lessons alone, filed by their loaders at once, each into schedules of its own: every day's
-// lessons and minutes reach the activity's and the teacher's schedules, none of them lost.
+// Days of lessons alone, filed by their loaders at once: every day's lessons and minutes reach the
+// activity's and the teacher's schedules, none of them lost.
 TEST_F(SchedScheduleXml, LoaderThreadsFileDaysOfLessonsAloneAtOnce)
 {
     std::vector<CDataObj> days = {d2};

@@ -13,7 +13,6 @@
 #include "schedule/cells/SchedLessons.h"
 
 #include <algorithm>
-#include <atomic>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -147,7 +146,7 @@ public:
 
     CSchedScheduleSet* m_main;
     std::map<const CObj*, CDataObjs> m_sourceDays;
-    std::atomic<int> m_sourceDayQuestions = 0;  // loaders ask outside the schedules' lock
+    int m_sourceDayQuestions = 0;
     std::set<const CObj*> m_changedDays;
     std::map<int, int> m_counted;
     CSchedStatsFiller* m_filler = nullptr;
