@@ -267,6 +267,52 @@ TEST_F(SchedScheduleXml, APlannedDaysPartLeavesEachScheduleAsFilingItsCellsInOrd
     EXPECT_EQ(CellsOf(g1, d2), "A1 D2 600-645");
 }
 
+// A part of lessons alone is filed as one run; a block among them splits the run. Either leaves the same
+// cells and minutes in the schedules of the lessons' objects.
+TEST_F(SchedScheduleXml, APlannedDaysLessonsLeaveTheSameSchedulesWithOrWithoutABlockAmongThem)
+{
+    const std::string lessons = R"(<c l="9:00" n="0:45" a="A2"/><c l="9:00" n="0:45" a="A2" f="1"/>)"
+                                R"(<c l="10:30" n="1:00" a="A9"/><c l="8:30" n="1:30" a="A2"/>)";
+    const struct {
+        const char* what;
+        std::string part;
+    } cases[] = {
+        {"lessons alone", "<x>" + lessons + "</x>"},
+        {"a block of another teacher among them", "<x>" + lessons + R"(<c l="8:00" n="1:00" a="" b="1" o="T1"/></x>)"},
+    };
+    for (const auto& [what, part] : cases) {
+        SCOPED_TRACE(what);
+        schedules.DropDay(d2);
+        StorePart(L"schedule\\D2", part);
+        second.m_schedLoaded = false;
+        schedules.LoadPlannedDay(d2);
+        EXPECT_EQ(CellsOf(a2, d2), "A2 D2 510-600; A2 D2 540-585!");
+        EXPECT_EQ(CellsOf(t2, d2), "A2 D2 510-600; A2 D2 540-585!");
+        EXPECT_EQ(CellsOf(s1, d2), "A2 D2 510-600; A2 D2 540-585!");
+        CSchedule* activity = schedules.GetSchedule(a2.m_selfRef, false);
+        ASSERT_NE(activity, nullptr);
+        EXPECT_EQ(activity->GetTotalMinutes(CDataObj()), 135);
+        EXPECT_EQ(activity->GetUnblockedMinutes(d2), 135);
+        EXPECT_EQ(activity->GetOwnUnblockedMinutes(), 135);
+        EXPECT_EQ(schedules.GetSchedule(t2.m_selfRef, false)->GetTotalMinutes(d2), 135);
+        EXPECT_EQ(CellsOf(a1, d1), "A1 D1 540-585") << "another day stays";
+    }
+}
+
+// A cell query on first demand, while the part was read, made the teacher's record of the day: the
+// lessons are filed into it too, not only into the records that filing would make.
+TEST_F(SchedScheduleXml, APlannedDaysLessonsReachARecordOfTheDayMadeMeanwhile)
+{
+    second.m_schedLoaded = true;
+    EXPECT_EQ(CellsOf(t2, d2), "");
+    StorePart(L"schedule\\D2", R"(<x><c l="9:00" n="0:45" a="A2"/></x>)");
+    second.m_schedLoaded = false;
+    schedules.LoadPlannedDay(d2);
+    EXPECT_EQ(CellsOf(t2, d2), "A2 D2 540-585");
+    EXPECT_EQ(schedules.GetSchedule(t2.m_selfRef, false)->GetTotalMinutes(d2), 45);
+    EXPECT_EQ(CellsOf(a2, d2), "A2 D2 540-585");
+}
+
 TEST_F(SchedScheduleXml, SpansFollowTheClockAndReadInAnyFormTheUserTypes)
 {
     SetClockSetting(kClock12Hours);
@@ -309,6 +355,38 @@ TEST_F(SchedScheduleXml, LoaderThreadsReadPlannedDaysAtOnce)
         EXPECT_FALSE(day->m_schedModified) << id;
     }
     EXPECT_TRUE(journal.m_slots.empty());
+}
+
+// Days of lessons alone, filed by their loaders at once: every day's lessons and minutes reach the
+// activity's and the teacher's schedules, none of them lost.
+TEST_F(SchedScheduleXml, LoaderThreadsFileDaysOfLessonsAloneAtOnce)
+{
+    std::vector<CDataObj> days = {d2};
+    for (const wchar_t* name : {L"D3", L"D4", L"D5"})
+        days.push_back(calendar.AddDay(week, name, L"Wednesday").m_selfRef);
+    for (const CDataObj& day : days) {
+        StorePart(CString(L"schedule\\") + day.GetText(),
+                  R"(<x><c l="9:00" n="0:45" a="A2"/><c l="13:00" n="1:00" a="A2"/></x>)");
+        CObjDay::FromRef(day)->m_schedLoaded = false;
+    }
+    document.m_changedNotices.clear();
+    std::vector<std::thread> loaders;
+    for (const CDataObj& day : days) {
+        loaders.emplace_back([&, day] {
+            SetSchedDocument(&document);
+            schedules.LoadPlannedDay(day);
+            SetSchedDocument(nullptr);
+        });
+    }
+    for (std::thread& loader : loaders)
+        loader.join();
+    for (const CDataObj& day : days) {
+        const std::string id = test::ObjectId(day);
+        EXPECT_EQ(CellsOf(t2, day), "A2 " + id + " 540-585; A2 " + id + " 780-840");
+    }
+    EXPECT_EQ(schedules.GetSchedule(a2.m_selfRef, false)->GetTotalMinutes(CDataObj()),
+              105 * static_cast<int>(days.size()));
+    EXPECT_TRUE(document.m_changedNotices.empty());
 }
 
 // A cell query that reads the changes day on first demand examines it under the schedules' lock, while
