@@ -692,17 +692,67 @@ int CAutoGroup::CollectCellsAt(const CAutoTimeSlot& slot, const CAutoMapIDCellEx
     if (m_pExFilter) {
         for (const auto& [record, added] : delta->m_addedCells.GetCells())
             addNew(record);
-    } else if (m_members.size() < delta->m_addedRecords.size()) {
-        // A loading move adds hundreds of records at a slot: a small group looks for its own.
-        for (const auto& [member, soft] : m_members) {
-            if (delta->m_addedRecords.contains(member))
-                addNew(member);
-        }
     } else {
-        for (const auto& [record, notes] : delta->m_addedRecords)
-            addNew(record);
+        ForEachAddedMember(*delta, addNew);
     }
     return out.GetCount();
+}
+
+template <class Visit>
+void CAutoGroup::ForEachAddedMember(const CAutoCellDelAdd& delta, Visit visit) const
+{
+    if (m_members.size() < delta.m_addedRecords.size()) {
+        // A loading move adds hundreds of records at a slot: a small group looks for its own.
+        for (const auto& [member, soft] : m_members) {
+            if (delta.m_addedRecords.contains(member))
+                visit(member);
+        }
+        return;
+    }
+    for (const auto& [record, notes] : delta.m_addedRecords) {
+        if (IsMember(record))
+            visit(record);
+    }
+}
+
+bool CAutoGroup::HoldsMemberLessonUnder(CAutoIDInfo* record, bool held, const CAutoCellDelAdd* delta) const
+{
+    if (held && !(delta && delta->m_deletedRecords.contains(record)))
+        return true;
+    return delta && delta->m_addedRecords.contains(record) && IsMember(record);
+}
+
+int CAutoGroup::CountMemberLessonsThrough(const CAutoMapIDCellEx* own, const CAutoCellDelAdd* first,
+                                          const CAutoCellDelAdd* second) const
+{
+    const auto heldAfterFirst = [&](CAutoIDInfo* record) {
+        return (own && own->Contains(record) && HoldsMemberLessonUnder(record, true, first)) ||
+               HoldsMemberLessonUnder(record, false, first);
+    };
+    int count = 0;
+    const auto countAfterSecond = [&](CAutoIDInfo* record) {
+        if (HoldsMemberLessonUnder(record, true, second))
+            ++count;
+    };
+    if (own) {
+        for (const auto& [record, cell] : own->GetCells()) {
+            if (HoldsMemberLessonUnder(record, true, first))
+                countAfterSecond(record);
+        }
+    }
+    if (first) {
+        ForEachAddedMember(*first, [&](CAutoIDInfo* record) {
+            if (!(own && own->Contains(record) && HoldsMemberLessonUnder(record, true, first)))
+                countAfterSecond(record);
+        });
+    }
+    if (second) {
+        ForEachAddedMember(*second, [&](CAutoIDInfo* record) {
+            if (!heldAfterFirst(record))
+                ++count;
+        });
+    }
+    return count;
 }
 
 void CAutoGroup::CollectCellsThrough(const CAutoTimeSlot& slot, CAutoCells& out, const CAutoCellsDelAdd* move,
@@ -724,7 +774,11 @@ int CAutoGroup::CountCellsThrough(const CAutoTimeSlot& slot, const CAutoCellsDel
                                   const CAutoCellsDelAdd* second) const
 {
     const CAutoSlotCell* own = m_cells.FindSlot(slot);
-    if ((move && move->FindDelta(slot)) || (second && second->FindDelta(slot))) {
+    const CAutoCellDelAdd* first = move ? move->FindDelta(slot) : nullptr;
+    const CAutoCellDelAdd* last = second ? second->FindDelta(slot) : nullptr;
+    if (!m_pExFilter && (first || last))
+        return CountMemberLessonsThrough(own ? &own->m_cells : nullptr, first, last);
+    if (first || last) {
         CAutoMapIDCellEx cells;
         CollectCellsAt(slot, own ? &own->m_cells : nullptr, cells, move);
         if (!second)

@@ -182,4 +182,13 @@ private:
     void CollectCellsThrough(const CAutoTimeSlot& slot, CAutoCells& out, const CAutoCellsDelAdd* move,
                              const CAutoCellsDelAdd* second) const;
     int CountCellsThrough(const CAutoTimeSlot& slot, const CAutoCellsDelAdd* move, const CAutoCellsDelAdd* second) const;
+    // Of a group without a filter: the members the delta adds lessons of.
+    template <class Visit>
+    void ForEachAddedMember(const CAutoCellDelAdd& delta, Visit visit) const;
+    // A member's lesson at a slot, held there before the delta or not, is held after it.
+    bool HoldsMemberLessonUnder(CAutoIDInfo* record, bool held, const CAutoCellDelAdd* delta) const;
+    // What CountCellsThrough counts for a group without a filter, without copying the cells: it only
+    // asks who holds a lesson, and a large neighbourhood holds hundreds at a slot.
+    int CountMemberLessonsThrough(const CAutoMapIDCellEx* own, const CAutoCellDelAdd* first,
+                                  const CAutoCellDelAdd* second) const;
 };

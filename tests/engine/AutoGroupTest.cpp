@@ -312,6 +312,61 @@ TEST_F(AutoGroupTest, IsOccupiedUnderADeltaWithAndWithoutAnExclusiveFilter)
     EXPECT_EQ(roomGroup->CountOverlappingCells(free, nullptr, &move), 1);
 }
 
+TEST_F(AutoGroupTest, CountsUnderAParentAndAChildDeltaMatchTheCellsCollected)
+{
+    const EnginePtr engine = MakeEngine();
+    // Six members, more than a lesson group's few, and eight records of other groups.
+    std::vector<CAutoIDInfo*> records;
+    for (int i = 0; i < 14; ++i)
+        records.push_back(AddRecord(*engine));
+    CAutoGroups groups(engine.get());
+    const std::vector<CAutoIDInfo*> members(records.begin(), records.begin() + 6);
+    CAutoGroup* group = groups.FindOrCreate(members, L"G", -1, {});
+    group->CollectTimeScales();
+    const CAutoTimeSlot slot(2, 1, 0);
+    CAutoMapIDCellEx own;
+    own.GetOrCreate(records[0]);
+    own.GetOrCreate(records[1]);
+    group->SetCellsAt(slot, own);
+
+    // Record indexes: deleted below zero (~index), added otherwise.
+    struct Case {
+        const char* name;
+        std::vector<int> parent;
+        std::vector<int> child;
+        int expected;
+    };
+    const Case cases[] = {
+        {"no change at the slot", {}, {}, 2},
+        {"the parent deletes one", {~0}, {}, 1},
+        {"the child adds back what the parent deleted", {~0}, {0}, 2},
+        {"the child deletes what the parent added", {2}, {~2}, 2},
+        {"a record of another group added", {}, {6}, 2},
+        {"each adds a member", {2}, {3}, 4},
+        {"both deleted, one added back", {~0, ~1}, {1}, 1},
+        {"more records added than the group has members", {2, 6, 7, 8, 9, 10, 11, 12, 13}, {~2}, 2},
+        {"the child adds what the parent added", {4}, {4}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CAutoCellsDelAdd parent(nullptr);
+        CAutoCellsDelAdd child(&parent);
+        for (auto [delta, changes] : {std::pair{&parent, &c.parent}, std::pair{&child, &c.child}}) {
+            for (int change : *changes) {
+                CAutoCellDelAdd& at = *delta->GetOrCreateDelta(slot, true);
+                (change < 0 ? at.m_deletedRecords : at.m_addedRecords)[records[static_cast<size_t>(change < 0 ? ~change : change)]] =
+                    ByMove();
+            }
+        }
+        CAutoCells collected(engine->GetDayCount());
+        EXPECT_EQ(group->CollectOverlappingCells(slot, collected, &parent, &child), c.expected);
+        EXPECT_EQ(group->CountOverlappingCells(slot, &parent, &child), c.expected);
+        CAutoCells underParent(engine->GetDayCount());
+        EXPECT_EQ(group->CountOverlappingCells(slot, &parent, nullptr),
+                  group->CollectOverlappingCells(slot, underParent, &parent, nullptr));
+    }
+}
+
 TEST_F(AutoGroupTest, ASlotOfOneCellIsFreedOnlyByTheDeletionOfItsOwnRecordWhateverItHeldBefore)
 {
     const EnginePtr engine = MakeEngine();
