@@ -182,13 +182,14 @@ private:
     void CollectCellsThrough(const CAutoTimeSlot& slot, CAutoCells& out, const CAutoCellsDelAdd* move,
                              const CAutoCellsDelAdd* second) const;
     int CountCellsThrough(const CAutoTimeSlot& slot, const CAutoCellsDelAdd* move, const CAutoCellsDelAdd* second) const;
-    // Of a group without a filter: the members the delta adds lessons of.
+    // The records whose cells CollectCellsAt looks for among the delta's additions.
     template <class Visit>
-    void ForEachAddedMember(const CAutoCellDelAdd& delta, Visit visit) const;
-    // A member's lesson at a slot, held there before the delta or not, is held after it.
-    bool HoldsMemberLessonUnder(CAutoIDInfo* record, bool held, const CAutoCellDelAdd* delta) const;
-    // What CountCellsThrough counts for a group without a filter, without copying the cells: it only
-    // asks who holds a lesson, and a large neighbourhood holds hundreds at a slot.
-    int CountMemberLessonsThrough(const CAutoMapIDCellEx* own, const CAutoCellDelAdd* first,
-                                  const CAutoCellDelAdd* second) const;
+    void ForEachAddedRecord(const CAutoCellDelAdd& delta, Visit visit) const;
+    // CollectCellOf without a copy where the delta leaves the cell as it was: the cell before, the
+    // delta's added cell, or one made in the scratch cell; null when the group holds none.
+    const CAutoCellEx* FindCellUnder(CAutoIDInfo* record, const CAutoCellEx* current, const CAutoCellDelAdd* delta,
+                                     CAutoCellEx& scratch) const;
+    // What CountCellsThrough counts under deltas at the slot, without copying the cells: a count only
+    // asks who holds a cell there, and a large neighbourhood holds hundreds at a slot.
+    int CountCellsUnder(const CAutoMapIDCellEx* own, const CAutoCellDelAdd* first, const CAutoCellDelAdd* second) const;
 };
