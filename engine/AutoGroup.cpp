@@ -695,7 +695,7 @@ int CAutoGroup::CollectCellsAt(const CAutoTimeSlot& slot, const CAutoMapIDCellEx
     }
     if (!delta)
         return out.GetCount();
-    ForEachAddedRecord(*delta, [&](CAutoIDInfo* record) {
+    ForEachAddedRecord(*delta, [&](CAutoIDInfo* record, bool) {
         if (!out.Contains(record) && CollectCellOf(record, nullptr, cell, delta))
             *out.GetOrCreate(record) = std::move(cell);
     });
@@ -707,17 +707,57 @@ void CAutoGroup::ForEachAddedRecord(const CAutoCellDelAdd& delta, Visit visit) c
 {
     if (m_pExFilter) {
         for (const auto& [record, added] : delta.m_addedCells.GetCells())
-            visit(record);
+            visit(record, false);
     } else if (m_members.size() < delta.m_addedRecords.size()) {
         // A loading move adds hundreds of records at a slot: a small group looks for its own.
         for (const auto& [member, soft] : m_members) {
             if (delta.m_addedRecords.contains(member))
-                visit(member);
+                visit(member, true);
         }
     } else {
         for (const auto& [record, notes] : delta.m_addedRecords)
-            visit(record);
+            visit(record, false);
     }
+}
+
+bool CAutoGroup::HoldsMemberLessonUnder(CAutoIDInfo* record, bool held, const CAutoCellDelAdd* delta) const
+{
+    if (held && !(delta && delta->m_deletedRecords.contains(record)))
+        return true;
+    return delta && delta->m_addedRecords.contains(record) && IsMember(record);
+}
+
+int CAutoGroup::CountMemberLessonsThrough(const CAutoMapIDCellEx* own, const CAutoCellDelAdd* first,
+                                          const CAutoCellDelAdd* second) const
+{
+    const auto heldAfterFirst = [&](CAutoIDInfo* record) {
+        return (own && own->Contains(record) && HoldsMemberLessonUnder(record, true, first)) ||
+               HoldsMemberLessonUnder(record, false, first);
+    };
+    int count = 0;
+    const auto countAfterSecond = [&](CAutoIDInfo* record) {
+        if (HoldsMemberLessonUnder(record, true, second))
+            ++count;
+    };
+    if (own) {
+        for (const auto& [record, cell] : own->GetCells()) {
+            if (HoldsMemberLessonUnder(record, true, first))
+                countAfterSecond(record);
+        }
+    }
+    if (first) {
+        ForEachAddedRecord(*first, [&](CAutoIDInfo* record, bool member) {
+            if ((member || IsMember(record)) && !(own && own->Contains(record) && HoldsMemberLessonUnder(record, true, first)))
+                countAfterSecond(record);
+        });
+    }
+    if (second) {
+        ForEachAddedRecord(*second, [&](CAutoIDInfo* record, bool member) {
+            if ((member || IsMember(record)) && !heldAfterFirst(record))
+                ++count;
+        });
+    }
+    return count;
 }
 
 int CAutoGroup::CountCellsUnder(const CAutoMapIDCellEx* own, const CAutoCellDelAdd* first,
@@ -744,7 +784,7 @@ int CAutoGroup::CountCellsUnder(const CAutoMapIDCellEx* own, const CAutoCellDelA
         }
     }
     if (first) {
-        ForEachAddedRecord(*first, [&](CAutoIDInfo* record) {
+        ForEachAddedRecord(*first, [&](CAutoIDInfo* record, bool) {
             const CAutoCellEx* held = ownCell(record);
             if (held && FindCellUnder(record, held, first, firstScratch))
                 return;
@@ -753,7 +793,7 @@ int CAutoGroup::CountCellsUnder(const CAutoMapIDCellEx* own, const CAutoCellDelA
         });
     }
     if (second) {
-        ForEachAddedRecord(*second, [&](CAutoIDInfo* record) {
+        ForEachAddedRecord(*second, [&](CAutoIDInfo* record, bool) {
             const CAutoCellEx* cell = afterFirst(record);
             if (!(cell && FindCellUnder(record, cell, second, secondScratch)) &&
                 FindCellUnder(record, nullptr, second, secondScratch))
@@ -784,8 +824,10 @@ int CAutoGroup::CountCellsThrough(const CAutoTimeSlot& slot, const CAutoCellsDel
     const CAutoSlotCell* own = m_cells.FindSlot(slot);
     const CAutoCellDelAdd* first = move ? move->FindDelta(slot) : nullptr;
     const CAutoCellDelAdd* last = second ? second->FindDelta(slot) : nullptr;
-    if (first || last)
-        return CountCellsUnder(own ? &own->m_cells : nullptr, first, last);
+    if (first || last) {
+        const CAutoMapIDCellEx* cells = own ? &own->m_cells : nullptr;
+        return m_pExFilter ? CountCellsUnder(cells, first, last) : CountMemberLessonsThrough(cells, first, last);
+    }
     if (!own)
         return 0;
     return m_pExFilter ? own->m_filterUsers : own->m_cells.GetCount();

@@ -182,7 +182,8 @@ private:
     void CollectCellsThrough(const CAutoTimeSlot& slot, CAutoCells& out, const CAutoCellsDelAdd* move,
                              const CAutoCellsDelAdd* second) const;
     int CountCellsThrough(const CAutoTimeSlot& slot, const CAutoCellsDelAdd* move, const CAutoCellsDelAdd* second) const;
-    // The records whose cells CollectCellsAt looks for among the delta's additions.
+    // The records whose cells CollectCellsAt looks for among the delta's additions, each told whether
+    // it is known to be a member.
     template <class Visit>
     void ForEachAddedRecord(const CAutoCellDelAdd& delta, Visit visit) const;
     // CollectCellOf without a copy where the delta leaves the cell as it was: the cell before, the
@@ -192,4 +193,9 @@ private:
     // What CountCellsThrough counts under deltas at the slot, without copying the cells: a count only
     // asks who holds a cell there, and a large neighbourhood holds hundreds at a slot.
     int CountCellsUnder(const CAutoMapIDCellEx* own, const CAutoCellDelAdd* first, const CAutoCellDelAdd* second) const;
+    // The same for a group without a filter, which asks only who holds a lesson: no cell is looked at.
+    int CountMemberLessonsThrough(const CAutoMapIDCellEx* own, const CAutoCellDelAdd* first,
+                                  const CAutoCellDelAdd* second) const;
+    // A member's lesson at a slot, held there before the delta or not, is held after it.
+    bool HoldsMemberLessonUnder(CAutoIDInfo* record, bool held, const CAutoCellDelAdd* delta) const;
 };
