@@ -243,6 +243,10 @@ private:
 
     // The slot's changes as they stand, to be put back by Undo, unless the innermost mark has them.
     void SaveForUndo(uint32_t key, CAutoCellDelAdd* changes);
+    // A placement clears its delta and undoes alternatives thousands of times a choice: the changes
+    // of slots that go are kept empty, with their storage, for the next slots changed.
+    std::unique_ptr<CAutoCellDelAdd> TakeSpareDelta();
+    void KeepSpareDelta(std::unique_ptr<CAutoCellDelAdd> changes);
 
     Slots m_slots;
     CAutoCellsDelAdd* m_pParent;
@@ -265,4 +269,5 @@ private:
     // Every change of an amount under a mark, with the amount before it.
     std::vector<std::pair<CAutoIDInfo*, int>> m_savedAmounts;
     int m_nextUndoMark = 1;
+    std::vector<std::unique_ptr<CAutoCellDelAdd>> m_spareDeltas;
 };
