@@ -363,10 +363,7 @@ const CAutoCellEx* CAutoCellsDelAdd::FindCellAt(const CAutoGroup& group, CAutoID
         const CAutoCellDelAdd* changes = delta ? delta->FindDelta(slot) : nullptr;
         if (!changes || !MentionsRecord(*changes, record))
             continue;
-        CAutoCellEx changed;
-        const bool held = group.CollectCellOf(record, cell, changed, changes);
-        scratch = std::move(changed);
-        cell = held ? &scratch : nullptr;
+        cell = group.FindCellUnder(record, cell, changes, scratch);
     }
     return cell;
 }

@@ -112,6 +112,10 @@ public:
     // own, or what an earlier delta left of them.
     bool CollectCellOf(CAutoIDInfo* record, const CAutoCellEx* current, CAutoCellEx& out,
                        const CAutoCellDelAdd* delta) const;
+    // The same without a copy where the delta leaves the cell as it was: the cell before, the delta's
+    // added cell, or one made in the scratch cell (which the cell before may be); null for none.
+    const CAutoCellEx* FindCellUnder(CAutoIDInfo* record, const CAutoCellEx* current, const CAutoCellDelAdd* delta,
+                                     CAutoCellEx& scratch) const;
     int CollectOverlappingCells(const CAutoTimeSlot& slot, CAutoCells& out, const CAutoCellsDelAdd* move,
                                 const CAutoCellsDelAdd* second) const;
     // What CollectOverlappingCells counts into an empty out, without copying a cell where neither move
@@ -186,10 +190,6 @@ private:
     // it is known to be a member.
     template <class Visit>
     void ForEachAddedRecord(const CAutoCellDelAdd& delta, Visit visit) const;
-    // CollectCellOf without a copy where the delta leaves the cell as it was: the cell before, the
-    // delta's added cell, or one made in the scratch cell; null when the group holds none.
-    const CAutoCellEx* FindCellUnder(CAutoIDInfo* record, const CAutoCellEx* current, const CAutoCellDelAdd* delta,
-                                     CAutoCellEx& scratch) const;
     // What CountCellsThrough counts under deltas at the slot, without copying the cells: a count only
     // asks who holds a cell there, and a large neighbourhood holds hundreds at a slot.
     int CountCellsUnder(const CAutoMapIDCellEx* own, const CAutoCellDelAdd* first, const CAutoCellDelAdd* second) const;
