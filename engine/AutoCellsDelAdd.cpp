@@ -111,21 +111,23 @@ void CAutoCellsDelAdd::SaveForUndo(uint32_t key, CAutoCellDelAdd* changes)
 
 std::unique_ptr<CAutoCellDelAdd> CAutoCellsDelAdd::TakeSpareDelta()
 {
-    if (m_spareDeltas.empty())
+    if (!m_pSpareDeltas || m_pSpareDeltas->empty())
         return std::make_unique<CAutoCellDelAdd>();
-    std::unique_ptr<CAutoCellDelAdd> changes = std::move(m_spareDeltas.back());
-    m_spareDeltas.pop_back();
+    std::unique_ptr<CAutoCellDelAdd> changes = std::move(m_pSpareDeltas->back());
+    m_pSpareDeltas->pop_back();
     return changes;
 }
 
 void CAutoCellsDelAdd::KeepSpareDelta(std::unique_ptr<CAutoCellDelAdd> changes)
 {
+    if (!m_pSpareDeltas)
+        return;
     changes->m_deletedCells.DeleteAll();
     changes->m_addedCells.DeleteAll();
     changes->m_deletedRecords.clear();
     changes->m_addedRecords.clear();
     changes->m_undoMark = 0;
-    m_spareDeltas.push_back(std::move(changes));
+    m_pSpareDeltas->push_back(std::move(changes));
 }
 
 void CAutoCellsDelAdd::CopyFrom(const CAutoCellsDelAdd& other)

@@ -270,4 +270,6 @@ private:
     // Each is drained before the placement goes a level deeper.
     CAutoCostHeap<CAutoTimeSlot> m_windowHeap;
     CAutoCostHeap<CAutoExObjectInfo*> m_objectHeap;
+    // Lent to the choice being placed.
+    CAutoCellsDelAdd::SpareDeltas m_spareDeltas;
 };

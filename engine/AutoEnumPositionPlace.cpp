@@ -26,6 +26,7 @@ int CAutoEnumPosition::RunChoice(CAutoChooseData& choice)
 {
     m_pChoice = &choice;
     m_stopped = false;
+    const CAutoCellsDelAdd::SpareDeltasLoan loan(choice.m_cells, m_spareDeltas);
     if (!choice.m_replay)
         choice.m_stack.clear();
     choice.m_replayPosition = 0;
