@@ -747,7 +747,8 @@ int CAutoGroup::CountMemberLessonsThrough(const CAutoMapIDCellEx* own, const CAu
     }
     if (first) {
         ForEachAddedRecord(*first, [&](CAutoIDInfo* record, bool member) {
-            if ((member || IsMember(record)) && !(own && own->Contains(record) && HoldsMemberLessonUnder(record, true, first)))
+            const bool heldBefore = own && own->Contains(record) && HoldsMemberLessonUnder(record, true, first);
+            if ((member || IsMember(record)) && !heldBefore)
                 countAfterSecond(record);
         });
     }

@@ -190,10 +190,11 @@ private:
     // it is known to be a member.
     template <class Visit>
     void ForEachAddedRecord(const CAutoCellDelAdd& delta, Visit visit) const;
-    // What CountCellsThrough counts under deltas at the slot, without copying the cells: a count only
-    // asks who holds a cell there, and a large neighbourhood holds hundreds at a slot.
+    // What CountCellsThrough counts under deltas at the slot, copying a cell only where a delta changes
+    // what it uses: a count asks only who holds a cell there, of an object's group at every use added.
     int CountCellsUnder(const CAutoMapIDCellEx* own, const CAutoCellDelAdd* first, const CAutoCellDelAdd* second) const;
-    // The same for a group without a filter, which asks only who holds a lesson: no cell is looked at.
+    // The same for a group without a filter, which asks only who holds a lesson, so that no cell is
+    // looked at: a large neighbourhood holds hundreds at a slot.
     int CountMemberLessonsThrough(const CAutoMapIDCellEx* own, const CAutoCellDelAdd* first,
                                   const CAutoCellDelAdd* second) const;
     // A member's lesson at a slot, held there before the delta or not, is held after it.
