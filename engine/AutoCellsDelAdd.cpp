@@ -36,6 +36,8 @@ bool MentionsRecord(const CAutoCellDelAdd& changes, CAutoIDInfo* record)
 
 void CAutoCellsDelAdd::Clear()
 {
+    for (auto& [key, changes] : m_slots)
+        KeepSpareDelta(std::move(changes));
     m_slots.clear();
     m_amounts.clear();
     m_totalAmount = 0;
@@ -53,6 +55,10 @@ CAutoCellsDelAdd::UndoMark::~UndoMark()
 {
     m_cells.m_undoMarks.pop_back();
     if (m_cells.m_undoMarks.empty()) {
+        for (SavedSlot& saved : m_cells.m_savedSlots) {
+            if (saved.changes)
+                m_cells.KeepSpareDelta(std::move(saved.changes));
+        }
         m_cells.m_savedSlots.clear();
         m_cells.m_savedAmounts.clear();
     }
@@ -65,10 +71,13 @@ void CAutoCellsDelAdd::UndoMark::Undo()
     // Newest first, so that a slot saved under several marks ends as the earliest saw it.
     while (m_cells.m_savedSlots.size() > mark.slots) {
         SavedSlot& saved = m_cells.m_savedSlots.back();
+        const auto found = slots.find(saved.key);
+        if (found != slots.end())
+            m_cells.KeepSpareDelta(std::move(found->second));
         if (saved.changes)
             slots[saved.key] = std::move(saved.changes);
-        else
-            slots.erase(saved.key);
+        else if (found != slots.end())
+            slots.erase(found);
         m_cells.m_savedSlots.pop_back();
     }
     auto& amounts = m_cells.m_amounts;
@@ -92,7 +101,33 @@ void CAutoCellsDelAdd::SaveForUndo(uint32_t key, CAutoCellDelAdd* changes)
     if (changes != nullptr && changes->m_undoMark >= mark)
         return;
     // The copy keeps the mark it was saved under, which comes back with it.
-    m_savedSlots.push_back({key, changes != nullptr ? std::make_unique<CAutoCellDelAdd>(*changes) : nullptr});
+    std::unique_ptr<CAutoCellDelAdd> copy;
+    if (changes != nullptr) {
+        copy = TakeSpareDelta();
+        *copy = *changes;
+    }
+    m_savedSlots.push_back({key, std::move(copy)});
+}
+
+std::unique_ptr<CAutoCellDelAdd> CAutoCellsDelAdd::TakeSpareDelta()
+{
+    if (!m_pSpareDeltas || m_pSpareDeltas->empty())
+        return std::make_unique<CAutoCellDelAdd>();
+    std::unique_ptr<CAutoCellDelAdd> changes = std::move(m_pSpareDeltas->back());
+    m_pSpareDeltas->pop_back();
+    return changes;
+}
+
+void CAutoCellsDelAdd::KeepSpareDelta(std::unique_ptr<CAutoCellDelAdd> changes)
+{
+    if (!m_pSpareDeltas)
+        return;
+    changes->m_deletedCells.DeleteAll();
+    changes->m_addedCells.DeleteAll();
+    changes->m_deletedRecords.clear();
+    changes->m_addedRecords.clear();
+    changes->m_undoMark = 0;
+    m_pSpareDeltas->push_back(std::move(changes));
 }
 
 void CAutoCellsDelAdd::CopyFrom(const CAutoCellsDelAdd& other)
@@ -120,7 +155,7 @@ CAutoCellDelAdd* CAutoCellsDelAdd::GetOrCreateDelta(const CAutoTimeSlot& slot, b
     // Whoever asks for the changes may change them.
     SaveForUndo(key, changes);
     if (changes == nullptr)
-        changes = m_slots.emplace(key, std::make_unique<CAutoCellDelAdd>()).first->second.get();
+        changes = m_slots.emplace(key, TakeSpareDelta()).first->second.get();
     if (!m_undoMarks.empty())
         changes->m_undoMark = m_undoMarks.back().number;
     return changes;
@@ -330,10 +365,7 @@ const CAutoCellEx* CAutoCellsDelAdd::FindCellAt(const CAutoGroup& group, CAutoID
         const CAutoCellDelAdd* changes = delta ? delta->FindDelta(slot) : nullptr;
         if (!changes || !MentionsRecord(*changes, record))
             continue;
-        CAutoCellEx changed;
-        const bool held = group.CollectCellOf(record, cell, changed, changes);
-        scratch = std::move(changed);
-        cell = held ? &scratch : nullptr;
+        cell = group.FindCellUnder(record, cell, changes, scratch);
     }
     return cell;
 }

@@ -90,6 +90,22 @@ public:
         CAutoCellsDelAdd& m_cells;
     };
 
+    // A placement clears its delta and undoes alternatives thousands of times a choice: while a loan
+    // lives, the changes of slots that Clear and Undo take away go to its spares, emptied with their
+    // storage, and the next slots changed and the copies the undo marks save come from them. The
+    // spares are the placement's, so that the many choices it keeps hold none.
+    using SpareDeltas = std::vector<std::unique_ptr<CAutoCellDelAdd>>;
+    class SpareDeltasLoan {
+    public:
+        SpareDeltasLoan(CAutoCellsDelAdd& cells, SpareDeltas& spares) : m_cells(cells) { cells.m_pSpareDeltas = &spares; }
+        SpareDeltasLoan(const SpareDeltasLoan&) = delete;
+        SpareDeltasLoan& operator=(const SpareDeltasLoan&) = delete;
+        ~SpareDeltasLoan() { m_cells.m_pSpareDeltas = nullptr; }
+
+    private:
+        CAutoCellsDelAdd& m_cells;
+    };
+
     void AdvanceRun() { ++m_runStamp; }
     // With create, an empty entry is made when there is none.
     CAutoCellDelAdd* GetOrCreateDelta(const CAutoTimeSlot& slot, bool create);
@@ -243,6 +259,9 @@ private:
 
     // The slot's changes as they stand, to be put back by Undo, unless the innermost mark has them.
     void SaveForUndo(uint32_t key, CAutoCellDelAdd* changes);
+    // From the spares lent, else new; and back to them, emptied, else freed.
+    std::unique_ptr<CAutoCellDelAdd> TakeSpareDelta();
+    void KeepSpareDelta(std::unique_ptr<CAutoCellDelAdd> changes);
 
     Slots m_slots;
     CAutoCellsDelAdd* m_pParent;
@@ -265,4 +284,5 @@ private:
     // Every change of an amount under a mark, with the amount before it.
     std::vector<std::pair<CAutoIDInfo*, int>> m_savedAmounts;
     int m_nextUndoMark = 1;
+    SpareDeltas* m_pSpareDeltas = nullptr;
 };

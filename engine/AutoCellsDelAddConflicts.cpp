@@ -106,8 +106,9 @@ int CAutoCellsDelAdd::RemoveOnlineGapConflicts(CAutoIDInfo* record, const CAutoT
     if (!engine.m_bOnline || !record->m_pOnlineNeighbourhood)
         return 0;
     const CAutoGroup& online = *record->m_pOnlineNeighbourhood;
+    const CSchedTime& time = engine.GetLessonTime(slot);
     return ForEachOtherSlotOfDay(engine, online, slot, [&](const CAutoTimeSlot& other) {
-        if (engine.GetGapMinutes(slot, other) >= engine.m_nOnlineGap)
+        if (CAutoEngine::GetGapMinutes(time, engine.GetLessonTime(other)) >= engine.m_nOnlineGap)
             return 0;
         CAutoMapIDCellEx cells;
         CollectCellsAt(online, other, cells);
@@ -128,8 +129,10 @@ int CAutoCellsDelAdd::RemoveTravelConflicts(CAutoIDInfo* record, const CAutoTime
     const CAutoEngine& engine = *record->m_pEngine;
     if (!record->m_pNeighbourhood)
         return 0;
+    // Asked at every other slot of the day for each use added: the slot's own time is looked up once.
+    const CSchedTime& time = engine.GetLessonTime(slot);
     return ForEachOtherSlotOfDay(engine, *object->m_pGroup, slot, [&](const CAutoTimeSlot& other) {
-        const int gap = engine.GetGapMinutes(slot, other);
+        const int gap = CAutoEngine::GetGapMinutes(time, engine.GetLessonTime(other));
         if (gap >= object->m_nMaxTravelTime)
             return 0;
         CAutoMapIDCellEx cells;

@@ -140,8 +140,11 @@ const CSchedTime& CAutoEngine::GetLessonTime(const CAutoTimeSlot& place) const
 
 int CAutoEngine::GetGapMinutes(const CAutoTimeSlot& a, const CAutoTimeSlot& b) const
 {
-    const CSchedTime& first = GetLessonTime(a);
-    const CSchedTime& second = GetLessonTime(b);
+    return GetGapMinutes(GetLessonTime(a), GetLessonTime(b));
+}
+
+int CAutoEngine::GetGapMinutes(const CSchedTime& first, const CSchedTime& second)
+{
     if (first.m_end < second.m_start)
         return second.m_start - first.m_end;
     if (second.m_end < first.m_start)

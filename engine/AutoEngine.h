@@ -191,6 +191,7 @@ public:
     uint32_t GetBreakBits(int timeScale, int day) const;
     // The minutes between the two slots' times, 0 when they touch or overlap.
     int GetGapMinutes(const CAutoTimeSlot& a, const CAutoTimeSlot& b) const;
+    static int GetGapMinutes(const CSchedTime& first, const CSchedTime& second);
     // The first time scale built from the same time-scale object; -1 for none.
     int FindTimeScaleIndex(const CSchedLessons* lessons) const;
     // The record of a room or piece of equipment; null for anything else.

@@ -328,7 +328,7 @@ bool CAutoEnumPosition::GetCandidateCost(CAutoIDInfo* record, const CAutoTimeSlo
 
 void CAutoEnumPosition::CollectCandidates()
 {
-    CDataPriorityQueue<CAutoIDInfo*, int, CAutoIDInfo*> queue(false);
+    CAutoCostHeap<CAutoIDInfo*> queue;
     ForEachGroupSlot([&](const CAutoTimeSlot& slot) {
         const RecordCosts* recordCosts = m_recordCosts.Get(slot, false);
         if (!recordCosts)
@@ -338,14 +338,7 @@ void CAutoEnumPosition::CollectCandidates()
             if (GetCandidateCost(record, slot, cost))
                 queue.Push(record, cost);
         }
-        if (queue.GetCount() == 0)
-            return;
-        std::vector<CAutoIDInfo*>& candidates = *m_candidates.Get(slot, true);
-        CAutoIDInfo* record = nullptr;
-        int cost = 0;
-        while (queue.Top(record, cost)) {
-            candidates.push_back(record);
-            queue.Remove(record);
-        }
+        if (!queue.IsEmpty())
+            queue.DrainInto(*m_candidates.Get(slot, true));
     });
 }

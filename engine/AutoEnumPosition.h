@@ -18,6 +18,7 @@
 #include "engine/AutoCells.h"
 #include "engine/AutoCellsDelAdd.h"
 #include "engine/AutoConflicts.h"
+#include "engine/AutoCostHeap.h"
 #include "engine/AutoExObjectInfo.h"
 #include "engine/AutoFlatMap.h"
 #include "engine/AutoIDInfo.h"
@@ -266,4 +267,9 @@ private:
     std::unordered_map<CAutoIDInfo*, std::vector<CAutoTimeSlot>> m_recordSlots;
     CAutoChooseData* m_pChoice = nullptr;
     bool m_stopped = false;
+    // Each is drained before the placement goes a level deeper.
+    CAutoCostHeap<CAutoTimeSlot> m_windowHeap;
+    CAutoCostHeap<CAutoExObjectInfo*> m_objectHeap;
+    // Lent to the choice being placed.
+    CAutoCellsDelAdd::SpareDeltas m_spareDeltas;
 };

@@ -6,7 +6,6 @@
 #include "engine/AutoGroup.h"
 #include "engine/AutoIDInfo.h"
 #include "engine/AutoMove.h"
-#include "foundation/data/DataPriorityQueue.h"
 #include "model/ObjSet.h"
 
 #include <algorithm>
@@ -15,18 +14,6 @@
 #include <vector>
 
 namespace {
-
-// The elements of a min-first queue, cheapest first; the queue is left empty.
-template <class T>
-void DrainQueue(CDataPriorityQueue<T, int, T>& queue, std::vector<T>& out)
-{
-    T element{};
-    int cost = 0;
-    while (queue.Top(element, cost)) {
-        out.push_back(element);
-        queue.Remove(element);
-    }
-}
 
 CAutoIDInfo* ChainFirst(CAutoIDInfo* record)
 {
@@ -39,6 +26,7 @@ int CAutoEnumPosition::RunChoice(CAutoChooseData& choice)
 {
     m_pChoice = &choice;
     m_stopped = false;
+    const CAutoCellsDelAdd::SpareDeltasLoan loan(choice.m_cells, m_spareDeltas);
     if (!choice.m_replay)
         choice.m_stack.clear();
     choice.m_replayPosition = 0;
@@ -183,7 +171,7 @@ bool CAutoEnumPosition::PlaceOnDays(int level, CAutoIDInfo* record, const CAutoT
 
 void CAutoEnumPosition::CollectWindows(CAutoIDInfo* record, const CAutoTimeSlot& slot, std::vector<CAutoTimeSlot>& out)
 {
-    CDataPriorityQueue<uint32_t, int, uint32_t> queue(false);
+    m_windowHeap.Clear();
     for (int start = slot.m_lesson - record->m_length + 1; start <= slot.m_lesson; ++start) {
         const CAutoTimeSlot first(start, slot.m_day, slot.m_timeScale);
         const CAutoTimeSlot last(start + record->m_length - 1, slot.m_day, slot.m_timeScale);
@@ -198,12 +186,9 @@ void CAutoEnumPosition::CollectWindows(CAutoIDInfo* record, const CAutoTimeSlot&
             cost += lessonCost;
         }
         if (free)
-            queue.Push(first.GetKey(), cost);
+            m_windowHeap.Push(first, cost);
     }
-    std::vector<uint32_t> keys;
-    DrainQueue(queue, keys);
-    for (uint32_t key : keys)
-        out.push_back(CAutoTimeSlot::FromKey(key));
+    m_windowHeap.DrainInto(out);
 }
 
 bool CAutoEnumPosition::PlaceAt(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot)
@@ -295,7 +280,7 @@ bool CAutoEnumPosition::PlaceNextMember(int pass, int level, CAutoIDInfo* record
 bool CAutoEnumPosition::CollectObjects(CAutoIDInfo* record, const CAutoTimeSlot& slot, int collection, Objects& out)
 {
     const CAutoExObjects& objects = record->m_exCollections.GetAt(collection).m_objects;
-    CDataPriorityQueue<CAutoExObjectInfo*, int, CAutoExObjectInfo*> queue(false);
+    m_objectHeap.Clear();
     for (const auto& [object, notes] : objects.GetObjects()) {
         int cost = 0;
         bool free = true;
@@ -305,11 +290,11 @@ bool CAutoEnumPosition::CollectObjects(CAutoIDInfo* record, const CAutoTimeSlot&
             cost += lessonCost;
         }
         if (free)
-            queue.Push(object, cost);
+            m_objectHeap.Push(object, cost);
         else if (objects.m_chooseOne == 0)
             return false;
     }
-    DrainQueue(queue, out);
+    m_objectHeap.DrainInto(out);
     return !out.empty();
 }
 

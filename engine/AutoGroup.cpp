@@ -644,32 +644,42 @@ int CAutoGroup::ExpandDay(CAutoLesPattern& bits, int day, const CAutoConstraint&
 bool CAutoGroup::CollectCellOf(CAutoIDInfo* record, const CAutoCellEx* current, CAutoCellEx& out,
                                const CAutoCellDelAdd* delta) const
 {
+    const CAutoCellEx* cell = FindCellUnder(record, current, delta, out);
+    if (cell && cell != &out)
+        out = *cell;
+    return cell != nullptr;
+}
+
+const CAutoCellEx* CAutoGroup::FindCellUnder(CAutoIDInfo* record, const CAutoCellEx* current,
+                                             const CAutoCellDelAdd* delta, CAutoCellEx& scratch) const
+{
     if (current && !(delta && delta->m_deletedRecords.contains(record))) {
-        out = *current;
-        if (delta) {
-            if (const CAutoCellEx* removed = delta->m_deletedCells.Find(record))
-                out.m_objects.Subtract(removed->m_objects);
-            if (const CAutoCellEx* added = delta->m_addedCells.Find(record))
-                out.m_objects.AddAll(added->m_objects);
+        const CAutoCellEx* removed = delta ? delta->m_deletedCells.Find(record) : nullptr;
+        const CAutoCellEx* added = delta ? delta->m_addedCells.Find(record) : nullptr;
+        const CAutoCellEx* cell = current;
+        if (removed || added) {
+            scratch = *current;
+            if (removed)
+                scratch.m_objects.Subtract(removed->m_objects);
+            if (added)
+                scratch.m_objects.AddAll(added->m_objects);
+            cell = &scratch;
         }
         // The cell was the group's: only a change of what it uses can take it out.
-        return !m_pExFilter || UsesFilter(out);
+        return !m_pExFilter || UsesFilter(*cell) ? cell : nullptr;
     }
     if (!delta)
-        return false;
+        return nullptr;
     if (m_pExFilter) {
         const CAutoCellEx* added = delta->m_addedCells.Find(record);
-        if (!added || !UsesFilter(*added))
-            return false;
-        out = *added;
-        return true;
+        return added && UsesFilter(*added) ? added : nullptr;
     }
     if (!delta->m_addedRecords.contains(record) || !IsMember(record))
-        return false;
-    out = CAutoCellEx();
+        return nullptr;
+    scratch = CAutoCellEx();
     if (const CAutoCellEx* added = delta->m_addedCells.Find(record))
-        out.m_objects.AddAll(added->m_objects);
-    return true;
+        scratch.m_objects.AddAll(added->m_objects);
+    return &scratch;
 }
 
 int CAutoGroup::CollectCellsAt(const CAutoTimeSlot& slot, const CAutoMapIDCellEx* current, CAutoMapIDCellEx& out,
@@ -685,24 +695,113 @@ int CAutoGroup::CollectCellsAt(const CAutoTimeSlot& slot, const CAutoMapIDCellEx
     }
     if (!delta)
         return out.GetCount();
-    const auto addNew = [&](CAutoIDInfo* record) {
+    ForEachAddedRecord(*delta, [&](CAutoIDInfo* record, bool) {
         if (!out.Contains(record) && CollectCellOf(record, nullptr, cell, delta))
             *out.GetOrCreate(record) = std::move(cell);
-    };
+    });
+    return out.GetCount();
+}
+
+template <class Visit>
+void CAutoGroup::ForEachAddedRecord(const CAutoCellDelAdd& delta, Visit visit) const
+{
     if (m_pExFilter) {
-        for (const auto& [record, added] : delta->m_addedCells.GetCells())
-            addNew(record);
-    } else if (m_members.size() < delta->m_addedRecords.size()) {
+        for (const auto& [record, added] : delta.m_addedCells.GetCells())
+            visit(record, false);
+    } else if (m_members.size() < delta.m_addedRecords.size()) {
         // A loading move adds hundreds of records at a slot: a small group looks for its own.
         for (const auto& [member, soft] : m_members) {
-            if (delta->m_addedRecords.contains(member))
-                addNew(member);
+            if (delta.m_addedRecords.contains(member))
+                visit(member, true);
         }
     } else {
-        for (const auto& [record, notes] : delta->m_addedRecords)
-            addNew(record);
+        for (const auto& [record, notes] : delta.m_addedRecords)
+            visit(record, false);
     }
-    return out.GetCount();
+}
+
+bool CAutoGroup::HoldsMemberLessonUnder(CAutoIDInfo* record, bool held, const CAutoCellDelAdd* delta) const
+{
+    if (held && !(delta && delta->m_deletedRecords.contains(record)))
+        return true;
+    return delta && delta->m_addedRecords.contains(record) && IsMember(record);
+}
+
+int CAutoGroup::CountMemberLessonsThrough(const CAutoMapIDCellEx* own, const CAutoCellDelAdd* first,
+                                          const CAutoCellDelAdd* second) const
+{
+    const auto heldAfterFirst = [&](CAutoIDInfo* record) {
+        return (own && own->Contains(record) && HoldsMemberLessonUnder(record, true, first)) ||
+               HoldsMemberLessonUnder(record, false, first);
+    };
+    int count = 0;
+    const auto countAfterSecond = [&](CAutoIDInfo* record) {
+        if (HoldsMemberLessonUnder(record, true, second))
+            ++count;
+    };
+    if (own) {
+        for (const auto& [record, cell] : own->GetCells()) {
+            if (HoldsMemberLessonUnder(record, true, first))
+                countAfterSecond(record);
+        }
+    }
+    if (first) {
+        ForEachAddedRecord(*first, [&](CAutoIDInfo* record, bool member) {
+            const bool heldBefore = own && own->Contains(record) && HoldsMemberLessonUnder(record, true, first);
+            if ((member || IsMember(record)) && !heldBefore)
+                countAfterSecond(record);
+        });
+    }
+    if (second) {
+        ForEachAddedRecord(*second, [&](CAutoIDInfo* record, bool member) {
+            if ((member || IsMember(record)) && !heldAfterFirst(record))
+                ++count;
+        });
+    }
+    return count;
+}
+
+int CAutoGroup::CountCellsUnder(const CAutoMapIDCellEx* own, const CAutoCellDelAdd* first,
+                                const CAutoCellDelAdd* second) const
+{
+    CAutoCellEx firstScratch;
+    CAutoCellEx secondScratch;
+    const auto ownCell = [own](CAutoIDInfo* record) { return own ? own->Find(record) : nullptr; };
+    // What CollectCellsAt leaves of the record under the first delta: its own cell, else the one added.
+    const auto afterFirst = [&](CAutoIDInfo* record) {
+        const CAutoCellEx* held = ownCell(record);
+        const CAutoCellEx* cell = held ? FindCellUnder(record, held, first, firstScratch) : nullptr;
+        return cell ? cell : FindCellUnder(record, nullptr, first, firstScratch);
+    };
+    int count = 0;
+    const auto countAfterSecond = [&](CAutoIDInfo* record, const CAutoCellEx* cell) {
+        if (FindCellUnder(record, cell, second, secondScratch))
+            ++count;
+    };
+    if (own) {
+        for (const auto& [record, held] : own->GetCells()) {
+            if (const CAutoCellEx* cell = FindCellUnder(record, held.get(), first, firstScratch))
+                countAfterSecond(record, cell);
+        }
+    }
+    if (first) {
+        ForEachAddedRecord(*first, [&](CAutoIDInfo* record, bool) {
+            const CAutoCellEx* held = ownCell(record);
+            if (held && FindCellUnder(record, held, first, firstScratch))
+                return;
+            if (const CAutoCellEx* cell = FindCellUnder(record, nullptr, first, firstScratch))
+                countAfterSecond(record, cell);
+        });
+    }
+    if (second) {
+        ForEachAddedRecord(*second, [&](CAutoIDInfo* record, bool) {
+            const CAutoCellEx* cell = afterFirst(record);
+            if (!(cell && FindCellUnder(record, cell, second, secondScratch)) &&
+                FindCellUnder(record, nullptr, second, secondScratch))
+                ++count;
+        });
+    }
+    return count;
 }
 
 void CAutoGroup::CollectCellsThrough(const CAutoTimeSlot& slot, CAutoCells& out, const CAutoCellsDelAdd* move,
@@ -724,13 +823,11 @@ int CAutoGroup::CountCellsThrough(const CAutoTimeSlot& slot, const CAutoCellsDel
                                   const CAutoCellsDelAdd* second) const
 {
     const CAutoSlotCell* own = m_cells.FindSlot(slot);
-    if ((move && move->FindDelta(slot)) || (second && second->FindDelta(slot))) {
-        CAutoMapIDCellEx cells;
-        CollectCellsAt(slot, own ? &own->m_cells : nullptr, cells, move);
-        if (!second)
-            return cells.GetCount();
-        CAutoMapIDCellEx after;
-        return CollectCellsAt(slot, &cells, after, second);
+    const CAutoCellDelAdd* first = move ? move->FindDelta(slot) : nullptr;
+    const CAutoCellDelAdd* last = second ? second->FindDelta(slot) : nullptr;
+    if (first || last) {
+        const CAutoMapIDCellEx* cells = own ? &own->m_cells : nullptr;
+        return m_pExFilter ? CountCellsUnder(cells, first, last) : CountMemberLessonsThrough(cells, first, last);
     }
     if (!own)
         return 0;

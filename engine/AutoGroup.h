@@ -112,6 +112,10 @@ public:
     // own, or what an earlier delta left of them.
     bool CollectCellOf(CAutoIDInfo* record, const CAutoCellEx* current, CAutoCellEx& out,
                        const CAutoCellDelAdd* delta) const;
+    // The same without a copy where the delta leaves the cell as it was: the cell before, the delta's
+    // added cell, or one made in the scratch cell (which the cell before may be); null for none.
+    const CAutoCellEx* FindCellUnder(CAutoIDInfo* record, const CAutoCellEx* current, const CAutoCellDelAdd* delta,
+                                     CAutoCellEx& scratch) const;
     int CollectOverlappingCells(const CAutoTimeSlot& slot, CAutoCells& out, const CAutoCellsDelAdd* move,
                                 const CAutoCellsDelAdd* second) const;
     // What CollectOverlappingCells counts into an empty out, without copying a cell where neither move
@@ -182,4 +186,17 @@ private:
     void CollectCellsThrough(const CAutoTimeSlot& slot, CAutoCells& out, const CAutoCellsDelAdd* move,
                              const CAutoCellsDelAdd* second) const;
     int CountCellsThrough(const CAutoTimeSlot& slot, const CAutoCellsDelAdd* move, const CAutoCellsDelAdd* second) const;
+    // The records whose cells CollectCellsAt looks for among the delta's additions, each told whether
+    // it is known to be a member.
+    template <class Visit>
+    void ForEachAddedRecord(const CAutoCellDelAdd& delta, Visit visit) const;
+    // What CountCellsThrough counts under deltas at the slot, copying a cell only where a delta changes
+    // what it uses: a count asks only who holds a cell there, of an object's group at every use added.
+    int CountCellsUnder(const CAutoMapIDCellEx* own, const CAutoCellDelAdd* first, const CAutoCellDelAdd* second) const;
+    // The same for a group without a filter, which asks only who holds a lesson, so that no cell is
+    // looked at: a large neighbourhood holds hundreds at a slot.
+    int CountMemberLessonsThrough(const CAutoMapIDCellEx* own, const CAutoCellDelAdd* first,
+                                  const CAutoCellDelAdd* second) const;
+    // A member's lesson at a slot, held there before the delta or not, is held after it.
+    bool HoldsMemberLessonUnder(CAutoIDInfo* record, bool held, const CAutoCellDelAdd* delta) const;
 };

@@ -461,5 +461,58 @@ TEST_F(AutoCellsDelAddTest, AnUndoMarkPutsBackWhatChangedSinceAndAnInnerMarkLeft
     EXPECT_EQ(move.GetAmount(b), 1);
 }
 
+TEST_F(AutoCellsDelAddTest, SlotChangesReusedFromLentSparesComeBackEmpty)
+{
+    CObjActivity* const activities[] = {&AddLessons(L"A", {&m_teacher}, 6), &AddLessons(L"B", {&m_teacher}, 6)};
+    Build();
+    CAutoIDInfo* a = Record(*activities[0]);
+    CAutoIDInfo* b = Record(*activities[1]);
+    Place({{a, {1, 0, 0}}});
+    Delta::SpareDeltas spares;
+    // Alternatives undone, a clear, and new slots changed: with spares as without.
+    const auto work = [&](Delta& move, bool lent) {
+        {
+            Delta::UndoMark mark(move);
+            EXPECT_EQ(move.AddLesson(b, {1, 0, 0}, {}) & Delta::kAdded, Delta::kAdded);
+            EXPECT_EQ(move.AddLesson(b, {2, 0, 0}, {}), Delta::kAdded);
+            mark.Undo();
+        }
+        EXPECT_EQ(move.DeleteLesson(a, {1, 0, 0}, {}), Delta::kDeleted);
+        EXPECT_EQ(move.AddLesson(b, {3, 0, 0}, {}), Delta::kAdded);
+        move.Clear();
+        // The cleared slots' changes wait in the spares.
+        EXPECT_TRUE(!lent || !spares.empty());
+        EXPECT_EQ(move.AddLesson(a, {4, 0, 0}, {}), Delta::kAdded);
+        EXPECT_EQ(move.AddLesson(b, {5, 0, 0}, {}), Delta::kAdded);
+    };
+    Delta lent(nullptr);
+    {
+        const Delta::SpareDeltasLoan loan(lent, spares);
+        work(lent, true);
+    }
+    Delta fresh(nullptr);
+    work(fresh, false);
+    EXPECT_EQ(Held(lent), Held(fresh));
+    const auto recordsOf = [](const CAutoCellDelAdd::Records& records) {
+        std::vector<CAutoIDInfo*> out;
+        for (const auto& [record, notes] : records)
+            out.push_back(record);
+        return out;
+    };
+    ASSERT_EQ(lent.GetSlots().size(), fresh.GetSlots().size());
+    for (const auto& [key, changes] : fresh.GetSlots()) {
+        const CAutoCellDelAdd* reused = lent.FindDelta(CAutoTimeSlot::FromKey(key));
+        ASSERT_NE(reused, nullptr);
+        EXPECT_EQ(recordsOf(reused->m_deletedRecords), recordsOf(changes->m_deletedRecords));
+        EXPECT_EQ(recordsOf(reused->m_addedRecords), recordsOf(changes->m_addedRecords));
+        EXPECT_TRUE(reused->m_deletedCells.IsEmpty());
+        EXPECT_TRUE(reused->m_addedCells.IsEmpty());
+    }
+    for (const auto& spare : spares) {
+        EXPECT_TRUE(spare->m_deletedRecords.empty() && spare->m_addedRecords.empty());
+        EXPECT_TRUE(spare->m_deletedCells.IsEmpty() && spare->m_addedCells.IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace test

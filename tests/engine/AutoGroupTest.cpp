@@ -312,6 +312,115 @@ TEST_F(AutoGroupTest, IsOccupiedUnderADeltaWithAndWithoutAnExclusiveFilter)
     EXPECT_EQ(roomGroup->CountOverlappingCells(free, nullptr, &move), 1);
 }
 
+// One change of a delta at a slot, to a record given by its index, and the cells that a group holds
+// there under a parent and a child delta: counted, and collected.
+struct SlotChange {
+    enum Kind { kDeleteLesson, kAddLesson, kDeleteUse, kAddUse, kAddOtherUse };
+    int m_record;
+    Kind m_kind;
+};
+struct CountCase {
+    const char* m_name;
+    std::vector<SlotChange> m_parent;
+    std::vector<SlotChange> m_child;
+    int m_expected;
+};
+
+TEST_F(AutoGroupTest, CountsUnderAParentAndAChildDeltaMatchTheCellsCollected)
+{
+    const EnginePtr engine = MakeEngine();
+    // Six members, more than a lesson group's few, and eight records of other groups.
+    std::vector<CAutoIDInfo*> records;
+    for (int i = 0; i < 14; ++i)
+        records.push_back(AddRecord(*engine));
+    CAutoExObjectInfo room(*engine);
+    CAutoExObjectInfo otherRoom(*engine);
+    CAutoGroups groups(engine.get());
+    const std::vector<CAutoIDInfo*> members(records.begin(), records.begin() + 6);
+    CAutoGroup* group = groups.FindOrCreate(members, L"G", -1, {});
+    group->CollectTimeScales();
+    const CAutoTimeSlot slot(2, 1, 0);
+    CAutoMapIDCellEx own;
+    own.GetOrCreate(records[0]);
+    own.GetOrCreate(records[1]);
+    group->SetCellsAt(slot, own);
+    const auto expectCounts = [&](const CAutoGroup& counted, const CountCase& c) {
+        SCOPED_TRACE(c.m_name);
+        CAutoCellsDelAdd parent(nullptr);
+        CAutoCellsDelAdd child(&parent);
+        for (auto [delta, changes] : {std::pair{&parent, &c.m_parent}, std::pair{&child, &c.m_child}}) {
+            for (const SlotChange& change : *changes) {
+                CAutoCellDelAdd& at = *delta->GetOrCreateDelta(slot, true);
+                CAutoIDInfo* record = records[static_cast<size_t>(change.m_record)];
+                switch (change.m_kind) {
+                case SlotChange::kDeleteLesson:
+                    at.m_deletedRecords[record] = ByMove();
+                    break;
+                case SlotChange::kAddLesson:
+                    at.m_addedRecords[record] = ByMove();
+                    break;
+                case SlotChange::kDeleteUse:
+                    at.m_deletedCells.SetExclusive(record, &room, 1);
+                    break;
+                case SlotChange::kAddUse:
+                    at.m_addedCells.SetExclusive(record, &room, 1);
+                    break;
+                case SlotChange::kAddOtherUse:
+                    at.m_addedCells.SetExclusive(record, &otherRoom, 1);
+                    break;
+                }
+            }
+        }
+        CAutoCells collected(engine->GetDayCount());
+        EXPECT_EQ(counted.CollectOverlappingCells(slot, collected, &parent, &child), c.m_expected);
+        EXPECT_EQ(counted.CountOverlappingCells(slot, &parent, &child), c.m_expected);
+        CAutoCells underParent(engine->GetDayCount());
+        EXPECT_EQ(counted.CountOverlappingCells(slot, &parent, nullptr),
+                  counted.CollectOverlappingCells(slot, underParent, &parent, nullptr));
+    };
+
+    using enum SlotChange::Kind;
+    const CountCase memberCases[] = {
+        {"no change at the slot", {}, {}, 2},
+        {"the parent deletes one", {{0, kDeleteLesson}}, {}, 1},
+        {"the child adds back what the parent deleted", {{0, kDeleteLesson}}, {{0, kAddLesson}}, 2},
+        {"the child deletes what the parent added", {{2, kAddLesson}}, {{2, kDeleteLesson}}, 2},
+        {"a record of another group added", {}, {{6, kAddLesson}}, 2},
+        {"each adds a member", {{2, kAddLesson}}, {{3, kAddLesson}}, 4},
+        {"both deleted, one added back", {{0, kDeleteLesson}, {1, kDeleteLesson}}, {{1, kAddLesson}}, 1},
+        {"the child adds what the parent added", {{4, kAddLesson}}, {{4, kAddLesson}}, 3},
+        {"more records added than the group has members",
+         {{2, kAddLesson}, {6, kAddLesson}, {7, kAddLesson}, {8, kAddLesson}, {9, kAddLesson}, {10, kAddLesson},
+          {11, kAddLesson}, {12, kAddLesson}, {13, kAddLesson}},
+         {{2, kDeleteLesson}},
+         2},
+    };
+    for (const CountCase& c : memberCases)
+        expectCounts(*group, c);
+
+    // A room's group counts the cells that use the room: record 0's does, record 1's uses another.
+    CAutoGroup* roomGroup = groups.CreateGroup(L"Room", kKindRoom, {});
+    roomGroup->m_pExFilter = &room;
+    roomGroup->m_singleTimeScale = 0;
+    CAutoMapIDCellEx inRooms;
+    inRooms.SetExclusive(records[0], &room, 1);
+    inRooms.SetExclusive(records[1], &otherRoom, 1);
+    roomGroup->SetCellsAt(slot, inRooms);
+    const CountCase roomCases[] = {
+        {"no change at the slot", {}, {}, 1},
+        {"the parent takes the room back", {{0, kDeleteUse}}, {}, 0},
+        {"the child gives it again", {{0, kDeleteUse}}, {{0, kAddUse}}, 1},
+        {"the other room's lesson takes the room too", {}, {{1, kAddUse}}, 2},
+        {"a new lesson in the room, deleted by the child", {{2, kAddUse}}, {{2, kDeleteLesson}}, 1},
+        {"a new lesson in the other room", {{2, kAddOtherUse}}, {}, 1},
+        {"a new lesson in the room, which the child adds again", {{2, kAddUse}}, {{2, kAddUse}}, 2},
+        {"the lesson deleted, then added in the room", {{0, kDeleteLesson}}, {{0, kAddUse}}, 1},
+        {"the room taken back and the lesson added", {{0, kDeleteUse}}, {{0, kAddLesson}}, 0},
+    };
+    for (const CountCase& c : roomCases)
+        expectCounts(*roomGroup, c);
+}
+
 TEST_F(AutoGroupTest, ASlotOfOneCellIsFreedOnlyByTheDeletionOfItsOwnRecordWhateverItHeldBefore)
 {
     const EnginePtr engine = MakeEngine();

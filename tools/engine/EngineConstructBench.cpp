@@ -1,12 +1,15 @@
 #include "tools/engine/EngineConstructBench.h"
 
+#include "engine/AutoCellsDelAdd.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoEnumPosition.h"
+#include "engine/AutoExObjectInfo.h"
 #include "engine/AutoGroup.h"
 #include "engine/AutoMove.h"
 #include "tools/BenchSeconds.h"
 #include "tools/engine/EngineMovesModel.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -63,6 +66,50 @@ void PickChoice(const CAutoEngine& engine, const CAutoGroup& group, std::mt19937
         choice.m_addSets.push_back({slotOf(), slotOf(), slotOf()});
 }
 
+// FNV-1a over a combination's changes, so that a faster placement can be seen to place the same lessons
+// and uses, not just as many.
+class CombinationDigest {
+public:
+    void Add(const CAutoCellsDelAdd& cells)
+    {
+        for (const auto& [key, changes] : cells.GetSlots()) {
+            Mix(key);
+            for (const CAutoCellDelAdd::Records* records : {&changes->m_deletedRecords, &changes->m_addedRecords}) {
+                Mix(records->size());
+                for (const auto& [record, notes] : *records)
+                    Mix(static_cast<uint64_t>(record->m_number));
+            }
+            for (const CAutoMapIDCellEx* uses : {&changes->m_deletedCells, &changes->m_addedCells}) {
+                Mix(static_cast<uint64_t>(uses->GetCount()));
+                for (const auto& [record, cell] : uses->GetCells()) {
+                    Mix(static_cast<uint64_t>(record->m_number));
+                    for (const auto& [object, notes] : cell->m_objects.GetObjects()) {
+                        Mix(static_cast<uint64_t>(object->m_nID));
+                        Mix(static_cast<uint64_t>(notes.m_amount));
+                    }
+                }
+            }
+        }
+        Mix(static_cast<uint64_t>(cells.m_totalAmount));
+        Mix(static_cast<uint64_t>(cells.m_removedCount));
+    }
+    std::string Text() const
+    {
+        char text[17];
+        std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(m_hash));
+        return text;
+    }
+
+private:
+    void Mix(uint64_t value)
+    {
+        for (int byte = 0; byte < 8; ++byte, value >>= 8)
+            m_hash = (m_hash ^ (value & 0xFF)) * 0x100000001B3ULL;
+    }
+
+    uint64_t m_hash = 0xCBF29CE484222325ULL;
+};
+
 }  // namespace
 
 void ReportConstructFigures(CVantorDoc& document, const EngineBenchRun& run)
@@ -106,15 +153,18 @@ void ReportConstructFigures(CVantorDoc& document, const EngineBenchRun& run)
     // The search of a choice without a combination tries every one of its alternatives.
     double secondsWithout = 0;
     double seconds = 0;
+    CombinationDigest digest;
     for (const auto& choice : choices) {
         int taken = 0;
-        const double spent = SecondsOf([&] {
-            while (taken < kCombinationsPerChoice &&
-                   enumerator->RunChoice(*choice) == CAutoEnumPosition::kCombinationReady) {
+        double spent = 0;
+        for (bool ready = true; ready && taken < kCombinationsPerChoice;) {
+            spent += SecondsOf([&] { ready = enumerator->RunChoice(*choice) == CAutoEnumPosition::kCombinationReady; });
+            if (ready) {
                 ++taken;
+                digest.Add(choice->m_cells);
                 choice->m_replay = true;
             }
-        });
+        }
         seconds += spent;
         combinations += taken;
         without += taken == 0 ? 1 : 0;
@@ -123,7 +173,7 @@ void ReportConstructFigures(CVantorDoc& document, const EngineBenchRun& run)
     PrintFigure("construct-combinations", run, seconds,
                 members + " choices " + std::to_string(kChoices) + " without-combination " + std::to_string(without) +
                     " seconds-without " + std::to_string(secondsWithout) + " combinations " +
-                    std::to_string(combinations) + " combinations/s " +
+                    std::to_string(combinations) + " digest " + digest.Text() + " combinations/s " +
                     std::to_string(static_cast<long>(combinations / seconds)),
                 static_cast<double>(combinations) / kCombinationsPerSecond);
     enumerator.reset();
