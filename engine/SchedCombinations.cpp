@@ -28,7 +28,6 @@
 #include "schedule/conflicts/SchedConflicts.h"
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 namespace {
@@ -120,14 +119,11 @@ CSchedCombinations::~CSchedCombinations()
 
 void CSchedCombinations::LetEditsIn()
 {
-    // Taking the lock again costs more than most objects' checks: it is let go a few times an edit's
-    // wait at most.
-    const auto now = std::chrono::steady_clock::now();
-    if (now - m_editsLetIn < kReadingSlice)
+    // Taking the lock again costs more than most objects' checks: it is let go only for an edit.
+    if (!m_document.IsWriterWaiting())
         return;
     m_document.ReadUnlock();
     m_document.ReadLock();
-    m_editsLetIn = now;
 }
 
 void CSchedCombinations::OnStopRequested()

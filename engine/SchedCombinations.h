@@ -20,7 +20,6 @@
 #include "schedule/cells/SchedCellPtr.h"
 
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -85,7 +84,6 @@ private:
     void OnStopRequested() override;
     // Inside a long check under the read lock: lets a waiting edit take the document, then reads on.
     void LetEditsIn();
-    static constexpr std::chrono::milliseconds kReadingSlice{10};
     bool IsStopped() const { return m_stop.load(std::memory_order_relaxed); }
     bool IsFull() const { return m_root.m_reported >= kMostReported; }
     void Begin(const CSchedBrowse& browse);
@@ -126,7 +124,6 @@ private:
     const int m_kinds;
     const bool m_enrol;
     std::atomic<bool> m_stop = false;
-    std::chrono::steady_clock::time_point m_editsLetIn;
     int m_searchId = 0;
     int m_idCounter = 0;
     CSchedBrowse m_browse;

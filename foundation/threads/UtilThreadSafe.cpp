@@ -83,6 +83,11 @@ void CUtilThreadSafeReadWriteCriticalSection::ReadLock()
 {
     if (g_bLockingSuspended || GetThreadCount() != 0)
         return;
+    {
+        // Held by a writer while it collects slots: the semaphore serves its waits in order, but a
+        // writer's wait leaves that order between its slots and at each slice of the busy window.
+        CUtilThreadSafeLock behindWriters(m_writerMutex);
+    }
     WaitForSlot(false, nullptr);
 #ifndef NDEBUG
     ++t_readSlots[this];
@@ -112,16 +117,19 @@ bool CUtilThreadSafeReadWriteCriticalSection::WriteLock(const CString& holder, b
         assert(!"a thread that holds a read lock asks for the write lock");
     }
 #endif
+    ++m_waitingWriters;
     {
         CUtilThreadSafeLock writer(m_writerMutex);
         for (int taken = 0; taken < m_readerSlots; ++taken) {
             if (WaitForSlot(busyWindow, placement) != 0) {
+                --m_waitingWriters;
                 DecrementThreadCount();
                 ReleaseSlots(taken);
                 return false;
             }
         }
     }
+    --m_waitingWriters;
     SetHolderName(holder, 0);
     return true;
 }
@@ -162,6 +170,11 @@ int CUtilThreadSafeReadWriteCriticalSection::GetThreadCount()
     CUtilThreadSafeLock guard(m_threadCounts);
     const auto entry = m_threadCounts.find(GetCurrentThreadId());
     return entry != m_threadCounts.end() ? entry->second : 0;
+}
+
+bool CUtilThreadSafeReadWriteCriticalSection::IsWriterWaiting() const
+{
+    return m_waitingWriters.load() > 0;
 }
 
 int CUtilThreadSafeReadWriteCriticalSection::IncrementThreadCount()

@@ -62,6 +62,8 @@ extern std::atomic<bool> g_bLockingSuspended;
 // re-entrant for its holder, who may also read freely under it. Read locks are not re-entrant (each
 // takes another slot), and a thread holding one must not ask for the write lock: it would wait for
 // its own slot. Debug builds log and assert on that; release builds pay nothing for the check.
+// Writers come first: a reader that arrives while a writer collects slots waits until the writer has
+// them all, so readers that keep coming cannot starve a writer.
 class CUtilThreadSafeReadWriteCriticalSection {
 public:
     explicit CUtilThreadSafeReadWriteCriticalSection(int readerSlots);
@@ -87,6 +89,8 @@ public:
 
     // The calling thread's write nesting count: 0 unless it holds the write lock.
     int GetThreadCount();
+    // Whether a writer waits for slots: a long reader gives its slot back for it between two steps.
+    bool IsWriterWaiting() const;
 
 private:
     // Both return the count after the change.
@@ -99,7 +103,9 @@ private:
     const int m_readerSlots;
     HANDLE m_semaphore = nullptr;
     CLockable<CString> m_holder;
-    CUtilThreadSafeCriticalSection m_writerMutex;  // one writer at a time collects slots
+    // One writer at a time collects slots, and holds this meanwhile; readers pass it before a slot.
+    CUtilThreadSafeCriticalSection m_writerMutex;
+    std::atomic<int> m_waitingWriters = 0;  // asking for the write lock, and not holding it yet
     CLockable<std::map<DWORD, int>> m_threadCounts;  // entries only while above 0
 };
 

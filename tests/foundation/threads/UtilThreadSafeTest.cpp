@@ -156,6 +156,40 @@ TEST(UtilThreadSafeReadWriteCriticalSection, WriterWaitsForReadersAndReadersForT
     EXPECT_TRUE(IsFree(lock));
 }
 
+// The busy window's wait gives up its place among the semaphore's waiters every 50 ms, so a reader
+// queued behind it took the slot it was waiting for, unless readers wait for writers.
+TEST(UtilThreadSafeReadWriteCriticalSection, AReaderThatComesWhileAWriterWaitsGetsInAfterIt)
+{
+    for (const bool busyWindow : {false, true}) {
+        SCOPED_TRACE(busyWindow ? "busy window" : "plain wait");
+        CUtilThreadSafeReadWriteCriticalSection lock(kSlots);
+        std::optional<Reader> first(std::in_place, lock);
+        std::atomic<bool> written = false;
+        std::thread writer([&] {
+            EXPECT_TRUE(lock.WriteLock(L"Anna", busyWindow, nullptr));
+            EXPECT_FALSE(lock.IsWriterWaiting());
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            written = true;
+            lock.WriteUnlock(0);
+        });
+        while (!lock.IsWriterWaiting())
+            std::this_thread::yield();
+        std::atomic<bool> readAfterWrite = false;
+        std::thread second([&] {
+            CUtilThreadSafeLockRead guard(lock);
+            readAfterWrite = written.load();
+        });
+        // Past the busy window's first slice, with the second reader in its wait.
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        first.reset();
+        writer.join();
+        second.join();
+        EXPECT_TRUE(readAfterWrite);
+        EXPECT_FALSE(lock.IsWriterWaiting());
+        EXPECT_TRUE(IsFree(lock));
+    }
+}
+
 TEST(UtilThreadSafeReadWriteCriticalSection, ReleaseAllSlotsFreesTheLockButKeepsTheHoldersCount)
 {
     CUtilThreadSafeReadWriteCriticalSection lock(kSlots);
