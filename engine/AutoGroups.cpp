@@ -13,12 +13,16 @@ std::atomic<int> g_nextGroupID{1};
 
 } // namespace
 
-CAutoGroup* CAutoGroups::CreateGroup(const CString& name, int objectKind, const CDataObjs& objects)
+int CAutoGroups::ReserveID()
 {
-    const int id = g_nextGroupID.fetch_add(1, std::memory_order_relaxed);
+    return g_nextGroupID.fetch_add(1, std::memory_order_relaxed);
+}
+
+CAutoGroup* CAutoGroups::CreateGroup(const CString& name, int objectKind, const CDataObjs& objects, int id)
+{
     auto group = std::make_unique<CAutoGroup>(m_pEngine, id, name, objectKind, objects);
     CAutoGroup* made = group.get();
-    // Ids only grow: the new group goes last.
+    // Mostly the id was taken just now: the new group goes last.
     m_groups.emplace_hint(m_groups.end(), id, std::move(group));
     return made;
 }
