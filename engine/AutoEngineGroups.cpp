@@ -48,11 +48,12 @@ CString VariantSuffix(int variant)
 }
 
 // The object and its ancestors, breadth first and each once, without deleted ones (nor the
-// ancestors reached only through them).
-std::vector<CObj*> WithAncestors(CObj& object)
+// ancestors reached only through them), into a list the caller keeps: it is asked for every
+// resource of every record.
+void CollectWithAncestors(CObj& object, std::vector<CObj*>& open)
 {
     // A handful of objects: the list found so far is the one searched.
-    std::vector<CObj*> open{&object};
+    open.assign(1, &object);
     for (size_t next = 0; next < open.size(); ++next) {
         if (open[next]->IsDeleted())
             continue;
@@ -64,7 +65,6 @@ std::vector<CObj*> WithAncestors(CObj& object)
         }
     }
     std::erase_if(open, [](CObj* found) { return found->IsDeleted(); });
-    return open;
 }
 
 // An institution of rooms and teachers alone pairs by rooms when its activities list shows them
@@ -138,11 +138,13 @@ void CAutoEngine::AddResourceGroups(CAutoIDInfo& record, int variants)
     for (int i = 0; i < resources.GetCount(); ++i)
         own.push_back(resources.GetAt(i).m_pObj);
     std::ranges::sort(own);
+    std::vector<CObj*> lineage;
     for (int i = 0; i < resources.GetCount(); ++i) {
         CObj* resource = resources.GetAt(i).m_pObj;
         if (resource == nullptr || resource->m_kind == kKindActivity || resource->m_kind == kKindSet)
             continue;
-        for (CObj* object : WithAncestors(*resource)) {
+        CollectWithAncestors(*resource, lineage);
+        for (CObj* object : lineage) {
             for (int variant = 0; variant < variants; ++variant) {
                 const int index = VariantIndex(record, variant);
                 CAutoGroup*& group = m_objGroups[static_cast<size_t>(index)][object];
@@ -159,6 +161,7 @@ void CAutoEngine::AddPairGroups(CAutoIDInfo& record, int variants, CObjSchool& s
                                 StudentPairs& studentPairs)
 {
     const CDataObjs activities = record.GetActivities();
+    std::vector<CObj*> lineage;
     for (int a = 0; a < activities.GetCount(); ++a) {
         auto* activity = static_cast<CObjActivity*>(activities.GetAt(a).m_pObj);
         if (activity == nullptr)
@@ -169,7 +172,7 @@ void CAutoEngine::AddPairGroups(CAutoIDInfo& record, int variants, CObjSchool& s
             CObj* subject = subjects.GetAt(s).m_pObj;
             if (subject == nullptr)
                 continue;
-            const std::vector<CObj*> lineage = WithAncestors(*subject);
+            CollectWithAncestors(*subject, lineage);
             int count = 0;
             for (const int kind : pairKinds) {
                 if (!school.IsKindUsed(kind))

@@ -142,15 +142,17 @@ CString CAutoGroup::MakeMembersKey(const std::vector<CAutoIDInfo*>& records)
         numbers.push_back(record->m_number);
     std::sort(numbers.begin(), numbers.end(), std::greater<>());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-    // Written digit by digit: a neighbourhood's key lists hundreds of records.
-    std::wstring key;
+    // Written digit by digit into its place: a neighbourhood's key lists hundreds of records.
     char digits[std::numeric_limits<int>::digits10 + 2];
+    CString key;
+    wchar_t* const start = key.GetBufferSetLength(static_cast<int>(numbers.size() * (std::size(digits) + 1)));
+    wchar_t* next = start;
     for (const int number : numbers) {
-        char* end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
-        key.append(digits, end);
-        key += L'\n';
+        next = std::copy(std::begin(digits), std::to_chars(std::begin(digits), std::end(digits), number).ptr, next);
+        *next++ = L'\n';
     }
-    return CString(key.c_str(), static_cast<int>(key.size()));
+    key.ReleaseBuffer(static_cast<int>(next - start));
+    return key;
 }
 
 CString CAutoGroup::GetMembersKey() const
