@@ -48,6 +48,11 @@ void SetBit(CAutoBitPattern& pattern, int bit, bool on)
 
 bool TestBit(const CAutoBitPattern& pattern, int bit) { return (pattern.m_bits >> bit) & 1U; }
 
+bool PassesMemberFilter(const CAutoIDInfo& record, bool soft, bool withSoft, bool withExtracurricular)
+{
+    return (withSoft || !soft) && (withExtracurricular || !record.m_extracurricular);
+}
+
 } // namespace
 
 CAutoGroup::CAutoGroup(CAutoEngine* engine, int id, const CString& name, int objectKind, const CDataObjs& objects)
@@ -122,8 +127,22 @@ void CAutoGroup::SetAsideExtracurricular()
 void CAutoGroup::CopyMembersTo(std::vector<CAutoIDInfo*>& out, bool withSoft, bool withExtracurricular) const
 {
     for (const auto& [record, soft] : m_members) {
-        if ((withSoft || !soft) && (withExtracurricular || !record->m_extracurricular))
+        if (PassesMemberFilter(*record, soft, withSoft, withExtracurricular))
             out.push_back(record);
+    }
+}
+
+void CAutoGroup::CopyUnmarkedMembersTo(std::vector<CAutoIDInfo*>& out, bool withSoft, bool withExtracurricular,
+                                       std::vector<int>& marks, int round) const
+{
+    for (const auto& [record, soft] : m_members) {
+        if (!PassesMemberFilter(*record, soft, withSoft, withExtracurricular))
+            continue;
+        int& mark = marks.at(static_cast<size_t>(record->m_number));
+        if (mark != round) {
+            mark = round;
+            out.push_back(record);
+        }
     }
 }
 
