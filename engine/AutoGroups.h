@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class CAutoGroups {
@@ -42,5 +43,14 @@ public:
 private:
     CAutoEngine* m_pEngine;
     std::map<int, std::unique_ptr<CAutoGroup>> m_groups;
-    std::map<CString, std::vector<CAutoGroup*>> m_keys;
+    // Compared as views of known length: a neighbourhood's key is long, and a text comparison would
+    // measure both keys first at every step of the search.
+    struct KeyOrder {
+        bool operator()(const CString& a, const CString& b) const
+        {
+            return std::wstring_view(a, static_cast<size_t>(a.GetLength())) <
+                   std::wstring_view(b, static_cast<size_t>(b.GetLength()));
+        }
+    };
+    std::map<CString, std::vector<CAutoGroup*>, KeyOrder> m_keys;
 };
