@@ -35,6 +35,7 @@ void AddMerged(CDataObjs& out, const CDataObjs& objects, std::unordered_set<cons
         for (int i = 0; i < out.GetCount(); ++i)
             present.insert(out.GetPtrAt(i)->m_pObj);
     }
+    out.Reserve(objects.GetCount());
     for (int i = 0; i < objects.GetCount(); ++i) {
         const CDataObj& object = *objects.GetPtrAt(i);
         if (object.IsNull() || !present.insert(object.m_pObj).second)
