@@ -43,14 +43,9 @@ public:
 private:
     CAutoEngine* m_pEngine;
     std::map<int, std::unique_ptr<CAutoGroup>> m_groups;
-    // Compared as views of known length: a neighbourhood's key is long, and a text comparison would
-    // measure both keys first at every step of the search.
-    struct KeyOrder {
-        bool operator()(const CString& a, const CString& b) const
-        {
-            return std::wstring_view(a, static_cast<size_t>(a.GetLength())) <
-                   std::wstring_view(b, static_cast<size_t>(b.GetLength()));
-        }
-    };
-    std::map<CString, std::vector<CAutoGroup*>, KeyOrder> m_keys;
+    // The key's text as the map holds it: a view of the text of the first group filed under it. A
+    // neighbourhood's key lists hundreds of records: the map keeps no copy of its own.
+    static std::wstring_view ViewOf(const CString& key);
+
+    std::map<std::wstring_view, std::vector<CAutoGroup*>> m_keys;
 };
