@@ -225,8 +225,10 @@ void CAutoEngine::MergeStudentPairs(const StudentPairs& studentPairs)
             int m_count;
         };
         std::map<CString, Kept> byMembers;
-        for (const auto& [student, pair] : pairs)
-            ++byMembers.try_emplace(CAutoGroup::MakeMembersKey(pair.m_records), Kept{student, &pair, 0}).first->second.m_count;
+        for (const auto& [student, pair] : pairs) {
+            const CString key = CAutoGroup::MakeMembersKey(pair.m_records);
+            ++byMembers.try_emplace(key, Kept{student, &pair, 0}).first->second.m_count;
+        }
         for (const auto& [key, kept] : byMembers) {
             CString name = PairGroupName(*subject, *kept.m_pStudent, 0);
             if (kept.m_count > 1)
