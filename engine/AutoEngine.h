@@ -285,6 +285,9 @@ private:
     // Step parts of BuildExclusiveObjects.
     CAutoExTypeInfo* AddExType(int objKind, UINT phrase);
     CAutoExObjectInfo& AddExObject(CAutoExTypeInfo* type, CObj& obj, int capacity);
+    // The objects of the kind not deleted, in creation order. Not through CObjs::GetAllRefs, whose list
+    // looks each object up in those before it: thousands of activities.
+    static std::vector<CObj*> LiveObjects(CObjSchool& school, int kind);
     // Step parts of BuildActivities.
     CAutoIDInfo* BuildIDInfo(CObj& object, CInstances* instances, int quantity, int length, int span);
     CAutoIDInfo* AddInfo(CObj& object);
@@ -299,8 +302,15 @@ private:
     // Step parts of BuildResourceGroups. The index of the variant's maps for the record.
     static int VariantIndex(const CAutoIDInfo& record, int variant);
     void AddResourceGroups(CAutoIDInfo& record, int variants);
-    void AddPairGroups(CAutoIDInfo& record, int variants, CObjSchool& school, std::span<const int> pairKinds);
-    void MergeStudentPairs();
+    // A student pair group of all records before the merge: its id and its records as they came.
+    struct StudentPair {
+        int m_id;
+        std::vector<CAutoIDInfo*> m_records;
+    };
+    using StudentPairs = std::map<const CObj*, std::map<const CObj*, StudentPair>>;
+    void AddPairGroups(CAutoIDInfo& record, int variants, CObjSchool& school, std::span<const int> pairKinds,
+                       StudentPairs& studentPairs);
+    void MergeStudentPairs(const StudentPairs& studentPairs);
     void LinkExclusiveGroups(CObjSchool& school, int& counter);
     // Step parts of BuildConflictMaps.
     // The records that leave a neighbourhood, with repeats.

@@ -21,6 +21,7 @@
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <unordered_set>
 
@@ -85,25 +86,33 @@ void CAutoEngine::BuildActivities()
     CInstances* instances = constraints ? constraints->GetInstances(CInstances::MakeKey(kConstraintScheduling, kKindActivity), true) : nullptr;
     m_pCellsConstraint = m_constraints.AddConstraint(std::make_unique<CAutoConstraintCells>(this));
 
-    CDataObjs activities;
-    if (CObjs* objs = m_pDoc->GetSchool()->GetObjs(kKindActivity))
-        objs->GetAllRefs(activities);
-    BeginProgressSteps(activities.GetCount(), kActivitiesProgressSpan, CString(), 0, 100);
+    const std::vector<CObj*> activities = LiveObjects(*m_pDoc->GetSchool(), kKindActivity);
+    BeginProgressSteps(static_cast<int>(activities.size()), kActivitiesProgressSpan, CString(), 0, 100);
     // A set is built where its first member stands, and builds its members itself.
     std::unordered_set<const CObj*> sets;
-    for (int i = 0; i < activities.GetCount(); ++i) {
+    for (size_t i = 0; i < activities.size(); ++i) {
         StepProgress(CString());
         if ((i + 1) % kStatusEvery == 0)
             SetStatusSuffix(L"{" + CString(std::to_wstring(i + 1).c_str()) + L"}");
-        CObj* activity = activities.GetAt(i).m_pObj;
-        if (activity == nullptr)
-            continue;
+        CObj* activity = activities[i];
         CObj* set = activity->GetParent().m_pObj;
         if (set == nullptr || set->m_kind != kKindSet)
             BuildIDInfo(*activity, instances, -1, -1, -1);
         else if (sets.insert(set).second)
             BuildIDInfo(*set, instances, -1, -1, -1);
     }
+}
+
+std::vector<CObj*> CAutoEngine::LiveObjects(CObjSchool& school, int kind)
+{
+    CArray<CObj*> all;
+    if (CObjs* objs = school.GetObjs(kind))
+        objs->GetObjArray(all);
+    std::vector<CObj*> live;
+    live.reserve(static_cast<size_t>(all.GetSize()));
+    std::copy_if(all.GetData(), all.GetData() + all.GetSize(), std::back_inserter(live),
+                 [](CObj* object) { return !object->IsDeleted(); });
+    return live;
 }
 
 void CAutoEngine::DeleteInfos()

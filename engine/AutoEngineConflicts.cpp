@@ -14,6 +14,7 @@
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -44,24 +45,6 @@ void AddWithTwin(std::vector<CAutoIDInfo*>& out, CAutoIDInfo* record)
         out.push_back(record->m_pSplitTwin);
 }
 
-// The records gathered that the round has not marked yet, each once, in address order. A
-// neighbourhood copies the members of every group of its objects, hundreds of records with many
-// repeats: marks by record number find them without sorting them all.
-std::vector<CAutoIDInfo*> UnmarkedRecords(const std::vector<CAutoIDInfo*>& gathered, std::vector<int>& marks, int round)
-{
-    std::vector<CAutoIDInfo*> kept;
-    for (CAutoIDInfo* record : gathered) {
-        int& mark = marks.at(static_cast<size_t>(record->m_number));
-        if (mark != round) {
-            mark = round;
-            kept.push_back(record);
-        }
-    }
-    // A new group takes its members fastest in its own order.
-    std::sort(kept.begin(), kept.end());
-    return kept;
-}
-
 // The round marks the records first.
 void MarkRecords(const std::vector<CAutoIDInfo*>& records, std::vector<int>& marks, int round)
 {
@@ -81,35 +64,20 @@ void CAutoEngine::BuildConflictMaps()
         BuildSubjectConflicts(subjects);
 
     BeginProgressSteps(static_cast<int>(m_infos.size()), kConflictsProgressSpan, CString(), 0, 100);
-    // Each neighbourhood is a round of marks, the online one a round of its own.
-    std::vector<int> marks(m_infos.empty() ? 0 : static_cast<size_t>(m_infos.rbegin()->first) + 1, 0);
+    // Each record's neighbourhoods are a round of marks, by record number; the online one has marks
+    // of its own, as fewer records stay out of it.
+    const size_t numbers = m_infos.empty() ? 0 : static_cast<size_t>(m_infos.rbegin()->first) + 1;
+    std::vector<int> marks(numbers, 0);
+    std::vector<int> onlineMarks(numbers, 0);
     int round = 0;
-    int counter = 0;
     for (const auto& [number, info] : m_infos) {
         StepProgress(CString());
-        if (++counter % kConflictsStatusEvery == 0) {
+        if (++round % kConflictsStatusEvery == 0) {
             CString suffix;
-            suffix.Format(L"{%s %d}", static_cast<LPCTSTR>(GetPhrase(kConflictsCounterPhrase)), counter);
+            suffix.Format(L"{%s %d}", static_cast<LPCTSTR>(GetPhrase(kConflictsCounterPhrase)), round);
             SetStatusSuffix(suffix);
         }
         CAutoIDInfo* record = info.get();
-        CDataObjs objects;
-        record->CollectConflictObjects(objects);
-        std::vector<CAutoIDInfo*> neighbours;
-        std::vector<CAutoIDInfo*> online;
-        if (const auto found = subjects.find(record); found != subjects.end())
-            neighbours = found->second;
-        for (int i = 0; i < objects.GetCount(); ++i) {
-            const CObj* object = objects.GetAt(i).m_pObj;
-            const auto found = m_objGroups[0].find(object);
-            // Lessons of one subject meet at once unless the subjects may not overlap (above).
-            if (object == nullptr || object->m_kind == kKindSubject || found == m_objGroups[0].end())
-                continue;
-            const CAutoGroup& group = *found->second;
-            group.CopyMembersTo(neighbours, false, object->m_kind != kKindGroup || record->m_extracurricular);
-            if (m_nOnlineGap > 0 && group.m_memberCountByOnline[0] > 0 && group.m_memberCountByOnline[1] > 0)
-                group.CopyMembersTo(online, true, true);
-        }
         // Records that may meet with this one: itself, its Simultaneously chain, its May overlap set.
         std::vector<CAutoIDInfo*> apart{record};
         if (record->m_pChainHead != nullptr && record->m_pChainHead->m_chainKind == CObjSet::SET_SIMULTANEOUS) {
@@ -117,14 +85,38 @@ void CAutoEngine::BuildConflictMaps()
                 AddWithTwin(apart, member);
         }
         CollectOverlappingSetMembers(*record, apart);
-        const int onlineRound = ++round;
-        MarkRecords(apart, marks, onlineRound);
-        online = UnmarkedRecords(online, marks, onlineRound);
+        MarkRecords(apart, onlineMarks, round);
         // Groups that may overlap leave only the frontal neighbourhood.
         if (groupsOverlap)
             CollectOverlappingGroups(*record, apart);
-        MarkRecords(apart, marks, ++round);
-        record->m_pNeighbourhood = m_groups.FindOrCreate(UnmarkedRecords(neighbours, marks, round), CString(), -1, CDataObjs());
+        MarkRecords(apart, marks, round);
+
+        std::vector<CAutoIDInfo*> neighbours;
+        std::vector<CAutoIDInfo*> online;
+        if (const auto found = subjects.find(record); found != subjects.end()) {
+            for (CAutoIDInfo* other : found->second) {
+                if (std::exchange(marks.at(static_cast<size_t>(other->m_number)), round) != round)
+                    neighbours.push_back(other);
+            }
+        }
+        CDataObjs objects;
+        record->CollectConflictObjects(objects);
+        for (int i = 0; i < objects.GetCount(); ++i) {
+            const CObj* object = objects.GetAt(i).m_pObj;
+            const auto found = m_objGroups[0].find(object);
+            // Lessons of one subject meet at once unless the subjects may not overlap (above).
+            if (object == nullptr || object->m_kind == kKindSubject || found == m_objGroups[0].end())
+                continue;
+            const CAutoGroup& group = *found->second;
+            group.CopyUnmarkedMembersTo(neighbours, false, object->m_kind != kKindGroup || record->m_extracurricular,
+                                        marks, round);
+            if (m_nOnlineGap > 0 && group.m_memberCountByOnline[0] > 0 && group.m_memberCountByOnline[1] > 0)
+                group.CopyUnmarkedMembersTo(online, true, true, onlineMarks, round);
+        }
+        // A new group takes its members fastest in its own order.
+        std::ranges::sort(neighbours);
+        std::ranges::sort(online);
+        record->m_pNeighbourhood = m_groups.FindOrCreate(neighbours, CString(), -1, CDataObjs());
         if (!online.empty())
             record->m_pOnlineNeighbourhood = m_groups.FindOrCreate(online, CString(), -1, CDataObjs());
     }

@@ -48,11 +48,12 @@ CString VariantSuffix(int variant)
 }
 
 // The object and its ancestors, breadth first and each once, without deleted ones (nor the
-// ancestors reached only through them).
-std::vector<CObj*> WithAncestors(CObj& object)
+// ancestors reached only through them), into a list the caller keeps: it is asked for every
+// resource of every record.
+void CollectWithAncestors(CObj& object, std::vector<CObj*>& open)
 {
     // A handful of objects: the list found so far is the one searched.
-    std::vector<CObj*> open{&object};
+    open.assign(1, &object);
     for (size_t next = 0; next < open.size(); ++next) {
         if (open[next]->IsDeleted())
             continue;
@@ -64,7 +65,6 @@ std::vector<CObj*> WithAncestors(CObj& object)
         }
     }
     std::erase_if(open, [](CObj* found) { return found->IsDeleted(); });
-    return open;
 }
 
 // An institution of rooms and teachers alone pairs by rooms when its activities list shows them
@@ -78,6 +78,11 @@ std::span<const int> PairKinds(const CObjSchool& school)
     if (rooms >= 0 && (teachers < 0 || rooms < teachers || !school.IsKindUsed(kKindTeacher)))
         return kRoomPairKinds;
     return kClassPairKinds;
+}
+
+CString PairGroupName(const CObj& subject, const CObj& resource, int variant)
+{
+    return GroupObjectName(subject) + L", " + GroupObjectName(resource) + VariantSuffix(variant);
 }
 
 CDataObjs RefsOf(std::initializer_list<const CObj*> objects)
@@ -102,6 +107,7 @@ void CAutoEngine::BuildResourceGroups()
     const int variants = school.m_online == kPartlyOnline ? 2 : 1;
     const std::span<const int> pairKinds = PairKinds(school);
     BeginProgressSteps(static_cast<int>(m_infos.size()), kGroupsProgressSpan, CString(), 0, 100);
+    StudentPairs studentPairs;
     int counter = 0;
     for (const auto& [number, info] : m_infos) {
         ++counter;
@@ -112,7 +118,7 @@ void CAutoEngine::BuildResourceGroups()
         if (record.m_timeScale == -1 || record.m_quantity == 0)
             continue;
         AddResourceGroups(record, variants);
-        AddPairGroups(record, variants, school, pairKinds);
+        AddPairGroups(record, variants, school, pairKinds, studentPairs);
     }
     for (const auto& groups : m_objGroups) {
         for (const auto& [object, group] : groups) {
@@ -120,7 +126,7 @@ void CAutoEngine::BuildResourceGroups()
                 group->SetAsideExtracurricular();
         }
     }
-    MergeStudentPairs();
+    MergeStudentPairs(studentPairs);
     LinkExclusiveGroups(school, counter);
 }
 
@@ -132,11 +138,13 @@ void CAutoEngine::AddResourceGroups(CAutoIDInfo& record, int variants)
     for (int i = 0; i < resources.GetCount(); ++i)
         own.push_back(resources.GetAt(i).m_pObj);
     std::ranges::sort(own);
+    std::vector<CObj*> lineage;
     for (int i = 0; i < resources.GetCount(); ++i) {
         CObj* resource = resources.GetAt(i).m_pObj;
         if (resource == nullptr || resource->m_kind == kKindActivity || resource->m_kind == kKindSet)
             continue;
-        for (CObj* object : WithAncestors(*resource)) {
+        CollectWithAncestors(*resource, lineage);
+        for (CObj* object : lineage) {
             for (int variant = 0; variant < variants; ++variant) {
                 const int index = VariantIndex(record, variant);
                 CAutoGroup*& group = m_objGroups[static_cast<size_t>(index)][object];
@@ -149,10 +157,11 @@ void CAutoEngine::AddResourceGroups(CAutoIDInfo& record, int variants)
     }
 }
 
-void CAutoEngine::AddPairGroups(CAutoIDInfo& record, int variants, CObjSchool& school,
-                                std::span<const int> pairKinds)
+void CAutoEngine::AddPairGroups(CAutoIDInfo& record, int variants, CObjSchool& school, std::span<const int> pairKinds,
+                                StudentPairs& studentPairs)
 {
     const CDataObjs activities = record.GetActivities();
+    std::vector<CObj*> lineage;
     for (int a = 0; a < activities.GetCount(); ++a) {
         auto* activity = static_cast<CObjActivity*>(activities.GetAt(a).m_pObj);
         if (activity == nullptr)
@@ -163,7 +172,7 @@ void CAutoEngine::AddPairGroups(CAutoIDInfo& record, int variants, CObjSchool& s
             CObj* subject = subjects.GetAt(s).m_pObj;
             if (subject == nullptr)
                 continue;
-            const std::vector<CObj*> lineage = WithAncestors(*subject);
+            CollectWithAncestors(*subject, lineage);
             int count = 0;
             for (const int kind : pairKinds) {
                 if (!school.IsKindUsed(kind))
@@ -184,13 +193,20 @@ void CAutoEngine::AddPairGroups(CAutoIDInfo& record, int variants, CObjSchool& s
                     for (CObj* ancestor : lineage) {
                         for (int variant = 0; variant < variants; ++variant) {
                             const int index = VariantIndex(record, variant);
+                            ++count;
+                            // Most students share their records with others: their groups wait for the merge.
+                            if (index == 0 && kind == kKindStudent) {
+                                const auto [pair, added] = studentPairs[ancestor].try_emplace(resource);
+                                if (added)
+                                    pair->second.m_id = CAutoGroups::ReserveID();
+                                pair->second.m_records.push_back(&record);
+                                continue;
+                            }
                             CAutoGroup*& group = m_pairGroups[static_cast<size_t>(index)][ancestor][resource];
                             if (group == nullptr)
-                                group = m_groups.CreateGroup(GroupObjectName(*ancestor) + L", " +
-                                                                 GroupObjectName(*resource) + VariantSuffix(index),
+                                group = m_groups.CreateGroup(PairGroupName(*ancestor, *resource, index),
                                                              kPairGroupKind, RefsOf({ancestor, resource}));
                             group->AddMember(&record, false);
-                            ++count;
                         }
                     }
                 }
@@ -199,31 +215,30 @@ void CAutoEngine::AddPairGroups(CAutoIDInfo& record, int variants, CObjSchool& s
     }
 }
 
-void CAutoEngine::MergeStudentPairs()
+void CAutoEngine::MergeStudentPairs(const StudentPairs& studentPairs)
 {
-    for (auto& [subject, pairs] : m_pairGroups[0]) {
-        std::map<CString, CAutoGroup*> byMembers;
-        for (auto entry = pairs.begin(); entry != pairs.end();) {
-            CAutoGroup* group = entry->second;
-            if (entry->first->m_kind != kKindStudent) {
-                ++entry;
-                continue;
-            }
-            const auto [kept, added] = byMembers.try_emplace(group->GetMembersKey(), group);
-            if (added) {
-                ++entry;
-                continue;
-            }
-            entry = pairs.erase(entry);
-            m_groups.RemoveGroup(group);
-            ++kept->second->m_representedCount;
+    for (const auto& [subject, pairs] : studentPairs) {
+        // Students of the same records share the group of the first of them.
+        struct Kept {
+            const CObj* m_pStudent;
+            const StudentPair* m_pPair;
+            int m_count;
+        };
+        std::map<CString, Kept> byMembers;
+        for (const auto& [student, pair] : pairs) {
+            const CString key = CAutoGroup::MakeMembersKey(pair.m_records);
+            ++byMembers.try_emplace(key, Kept{student, &pair, 0}).first->second.m_count;
         }
-        for (const auto& [key, group] : byMembers) {
-            if (group->m_representedCount > 1) {
-                CString name = group->GetName();
-                name.AppendFormat(L"%s+%d", g_bRightToLeft ? L" " : L"", group->m_representedCount - 1);
-                group->SetName(name);
-            }
+        for (const auto& [key, kept] : byMembers) {
+            CString name = PairGroupName(*subject, *kept.m_pStudent, 0);
+            if (kept.m_count > 1)
+                name.AppendFormat(L"%s+%d", g_bRightToLeft ? L" " : L"", kept.m_count - 1);
+            CAutoGroup* group = m_groups.CreateGroup(name, kPairGroupKind, RefsOf({subject, kept.m_pStudent}),
+                                                     kept.m_pPair->m_id);
+            group->m_representedCount = kept.m_count;
+            for (CAutoIDInfo* record : kept.m_pPair->m_records)
+                group->AddMember(record, false);
+            m_pairGroups[0][subject][kept.m_pStudent] = group;
         }
     }
 }
@@ -231,15 +246,10 @@ void CAutoEngine::MergeStudentPairs()
 void CAutoEngine::LinkExclusiveGroups(CObjSchool& school, int& counter)
 {
     for (const int kind : {kKindRoom, kKindEquipment}) {
-        CDataObjs objects;
-        if (CObjs* objs = school.GetObjs(kind))
-            objs->GetAllRefs(objects);
+        const std::vector<CObj*> objects = LiveObjects(school, kind);
         if (kind == kKindRoom)
-            BeginProgressSteps(objects.GetCount(), kRoomsProgressSpan, CString(), 0, 100);
-        for (int i = 0; i < objects.GetCount(); ++i) {
-            CObj* object = objects.GetAt(i).m_pObj;
-            if (object == nullptr || object->IsDeleted())
-                continue;
+            BeginProgressSteps(static_cast<int>(objects.size()), kRoomsProgressSpan, CString(), 0, 100);
+        for (CObj* object : objects) {
             ++counter;
             if (kind == kKindRoom)
                 StepProgress(CString());

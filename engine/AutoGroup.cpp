@@ -48,6 +48,11 @@ void SetBit(CAutoBitPattern& pattern, int bit, bool on)
 
 bool TestBit(const CAutoBitPattern& pattern, int bit) { return (pattern.m_bits >> bit) & 1U; }
 
+bool PassesMemberFilter(const CAutoIDInfo& record, bool soft, bool withSoft, bool withExtracurricular)
+{
+    return (withSoft || !soft) && (withExtracurricular || !record.m_extracurricular);
+}
+
 } // namespace
 
 CAutoGroup::CAutoGroup(CAutoEngine* engine, int id, const CString& name, int objectKind, const CDataObjs& objects)
@@ -122,8 +127,22 @@ void CAutoGroup::SetAsideExtracurricular()
 void CAutoGroup::CopyMembersTo(std::vector<CAutoIDInfo*>& out, bool withSoft, bool withExtracurricular) const
 {
     for (const auto& [record, soft] : m_members) {
-        if ((withSoft || !soft) && (withExtracurricular || !record->m_extracurricular))
+        if (PassesMemberFilter(*record, soft, withSoft, withExtracurricular))
             out.push_back(record);
+    }
+}
+
+void CAutoGroup::CopyUnmarkedMembersTo(std::vector<CAutoIDInfo*>& out, bool withSoft, bool withExtracurricular,
+                                       std::vector<int>& marks, int round) const
+{
+    for (const auto& [record, soft] : m_members) {
+        if (!PassesMemberFilter(*record, soft, withSoft, withExtracurricular))
+            continue;
+        int& mark = marks.at(static_cast<size_t>(record->m_number));
+        if (mark != round) {
+            mark = round;
+            out.push_back(record);
+        }
     }
 }
 
@@ -142,15 +161,17 @@ CString CAutoGroup::MakeMembersKey(const std::vector<CAutoIDInfo*>& records)
         numbers.push_back(record->m_number);
     std::sort(numbers.begin(), numbers.end(), std::greater<>());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-    // Written digit by digit: a neighbourhood's key lists hundreds of records.
-    std::wstring key;
+    // Written digit by digit into its place: a neighbourhood's key lists hundreds of records.
     char digits[std::numeric_limits<int>::digits10 + 2];
+    CString key;
+    wchar_t* const start = key.GetBufferSetLength(static_cast<int>(numbers.size() * (std::size(digits) + 1)));
+    wchar_t* next = start;
     for (const int number : numbers) {
-        char* end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
-        key.append(digits, end);
-        key += L'\n';
+        next = std::copy(std::begin(digits), std::to_chars(std::begin(digits), std::end(digits), number).ptr, next);
+        *next++ = L'\n';
     }
-    return CString(key.c_str(), static_cast<int>(key.size()));
+    key.ReleaseBuffer(static_cast<int>(next - start));
+    return key;
 }
 
 CString CAutoGroup::GetMembersKey() const

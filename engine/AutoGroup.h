@@ -50,6 +50,11 @@ public:
     // Appends the members that pass the filter: soft ones only with withSoft, extracurricular ones
     // only with withExtracurricular.
     void CopyMembersTo(std::vector<CAutoIDInfo*>& out, bool withSoft, bool withExtracurricular) const;
+    // The same without the members whose mark, by record number, is the round already; the members
+    // appended are marked with it. A neighbourhood gathers the members of every group of its
+    // objects, hundreds of records with many repeats.
+    void CopyUnmarkedMembersTo(std::vector<CAutoIDInfo*>& out, bool withSoft, bool withExtracurricular,
+                               std::vector<int>& marks, int round) const;
     bool HasSameMembers(const std::vector<CAutoIDInfo*>& records) const;
     // Asked of a small group, and otherwise of the record, whose groups the workers' moves keep warm.
     bool IsMember(const CAutoIDInfo* record) const;

@@ -5,6 +5,7 @@
 #include "engine/AutoIDInfo.h"
 
 #include <atomic>
+#include <utility>
 
 namespace {
 
@@ -13,12 +14,16 @@ std::atomic<int> g_nextGroupID{1};
 
 } // namespace
 
-CAutoGroup* CAutoGroups::CreateGroup(const CString& name, int objectKind, const CDataObjs& objects)
+int CAutoGroups::ReserveID()
 {
-    const int id = g_nextGroupID.fetch_add(1, std::memory_order_relaxed);
+    return g_nextGroupID.fetch_add(1, std::memory_order_relaxed);
+}
+
+CAutoGroup* CAutoGroups::CreateGroup(const CString& name, int objectKind, const CDataObjs& objects, int id)
+{
     auto group = std::make_unique<CAutoGroup>(m_pEngine, id, name, objectKind, objects);
     CAutoGroup* made = group.get();
-    // Ids only grow: the new group goes last.
+    // Mostly the id was taken just now: the new group goes last.
     m_groups.emplace_hint(m_groups.end(), id, std::move(group));
     return made;
 }
@@ -27,17 +32,21 @@ CAutoGroup* CAutoGroups::FindOrCreate(const std::vector<CAutoIDInfo*>& records, 
                                       const CDataObjs& objects, const CAutoIDInfo* namedAfter)
 {
     const CString key = CAutoGroup::MakeMembersKey(records);
-    std::vector<CAutoGroup*>& filed = m_keys[key];
-    for (CAutoGroup* group : filed) {
-        if (group->HasSameMembers(records)) {
-            group->KeepLongerName(namedAfter != nullptr ? namedAfter->GetName() : name);
-            return group;
+    auto filed = m_keys.find(ViewOf(key));
+    if (filed != m_keys.end()) {
+        for (CAutoGroup* group : filed->second) {
+            if (group->HasSameMembers(records)) {
+                group->KeepLongerName(namedAfter != nullptr ? namedAfter->GetName() : name);
+                return group;
+            }
         }
     }
     CAutoGroup* group = CreateGroup(name, objectKind, objects);
     group->NameAfter(namedAfter);
     group->m_strKey = key;
-    filed.push_back(group);
+    if (filed == m_keys.end())
+        filed = m_keys.emplace(ViewOf(group->m_strKey), std::vector<CAutoGroup*>()).first;
+    filed->second.push_back(group);
     group->m_members.reserve(records.size());
     for (CAutoIDInfo* record : records)
         group->AddMember(record, false);
@@ -56,11 +65,17 @@ void CAutoGroups::RemoveGroup(CAutoGroup* group)
     for (const auto& [record, soft] : group->m_members)
         record->m_groups.erase(group->m_nID);
     if (!group->m_strKey.IsEmpty()) {
-        const auto filed = m_keys.find(group->m_strKey);
+        const auto filed = m_keys.find(ViewOf(group->m_strKey));
         if (filed != m_keys.end()) {
             std::erase(filed->second, group);
-            if (filed->second.empty())
+            if (filed->second.empty()) {
                 m_keys.erase(filed);
+            } else if (filed->first.data() == static_cast<LPCTSTR>(group->m_strKey)) {
+                // The key viewed the text of the group that goes: it views the first one left.
+                auto entry = m_keys.extract(filed);
+                entry.key() = ViewOf(entry.mapped().front()->m_strKey);
+                m_keys.insert(std::move(entry));
+            }
         }
     }
     m_groups.erase(group->m_nID);
@@ -78,8 +93,13 @@ CAutoGroup* CAutoGroups::Find(int id) const
     return found == m_groups.end() ? nullptr : found->second.get();
 }
 
+std::wstring_view CAutoGroups::ViewOf(const CString& key)
+{
+    return key.IsEmpty() ? std::wstring_view() : std::wstring_view(key, static_cast<size_t>(key.GetLength()));
+}
+
 const std::vector<CAutoGroup*>* CAutoGroups::FindKey(const CString& key) const
 {
-    const auto found = m_keys.find(key);
+    const auto found = m_keys.find(ViewOf(key));
     return found == m_keys.end() ? nullptr : &found->second;
 }

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class CAutoGroups {
@@ -16,7 +17,10 @@ public:
     CAutoGroups& operator=(const CAutoGroups&) = delete;
     virtual ~CAutoGroups() { RemoveAll(); }
 
-    CAutoGroup* CreateGroup(const CString& name, int objectKind, const CDataObjs& objects);
+    // An id taken now for a group that may be made later with it: groups kept from candidates found
+    // one by one stand where the first of them was found.
+    static int ReserveID();
+    CAutoGroup* CreateGroup(const CString& name, int objectKind, const CDataObjs& objects, int id = ReserveID());
     // The group of exactly these records, the longer name kept; made with them as firm members when
     // there is none. With namedAfter, the name is that record's, formatted only when asked.
     CAutoGroup* FindOrCreate(const std::vector<CAutoIDInfo*>& records, const CString& name, int objectKind,
@@ -39,5 +43,9 @@ public:
 private:
     CAutoEngine* m_pEngine;
     std::map<int, std::unique_ptr<CAutoGroup>> m_groups;
-    std::map<CString, std::vector<CAutoGroup*>> m_keys;
+    // The key's text as the map holds it: a view of the text of the first group filed under it. A
+    // neighbourhood's key lists hundreds of records: the map keeps no copy of its own.
+    static std::wstring_view ViewOf(const CString& key);
+
+    std::map<std::wstring_view, std::vector<CAutoGroup*>> m_keys;
 };

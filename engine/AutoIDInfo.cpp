@@ -11,6 +11,8 @@
 #include "schedule/conflicts/SchedConflicts.h"
 #include "vocabulary/PhraseLookup.h"
 
+#include <unordered_set>
+
 namespace {
 
 constexpr UINT kRecordSetPhrase = 3877;
@@ -22,6 +24,25 @@ void MarkLessons(CAutoPattern& pattern, int day, int first, int count)
     CAutoLesPattern* lessons = pattern.GetDay(day);
     for (int lesson = first; lesson < first + count; ++lesson)
         lessons->m_bits |= 1U << lesson;
+}
+
+// Adds what CDataObjs::Add would, where that looks every object up in the list: a chain's members
+// list thousands of objects. The objects present are kept aside (filled on the first merge), and
+// only a repeated one is looked up, to merge its quantity and flags.
+void AddMerged(CDataObjs& out, const CDataObjs& objects, std::unordered_set<const CObj*>& present)
+{
+    if (present.empty()) {
+        for (int i = 0; i < out.GetCount(); ++i)
+            present.insert(out.GetPtrAt(i)->m_pObj);
+    }
+    out.Reserve(objects.GetCount());
+    for (int i = 0; i < objects.GetCount(); ++i) {
+        const CDataObj& object = *objects.GetPtrAt(i);
+        if (object.IsNull() || !present.insert(object.m_pObj).second)
+            out.Add(object);
+        else
+            out.AddUnchecked(object);
+    }
 }
 
 void EmptyDays(CAutoPattern& pattern, const CAutoSlotGrid& grid)
@@ -64,6 +85,7 @@ void CAutoIDInfo::CollectResources(CDataObjs& out) const { CollectCellObjects(ou
 void CAutoIDInfo::CollectCellObjects(CDataObjs& out, bool withLinks, bool withRoomRefs) const
 {
     const CDataObjs activities = GetActivities();
+    std::unordered_set<const CObj*> present;
     for (int i = 0; i < activities.GetCount(); ++i) {
         CDataObjs objects;
         m_pEngine->m_pDoc->GetConflicts().CollectCellObjects(CSchedCell(activities.GetAt(i)), objects, nullptr, false,
@@ -73,11 +95,11 @@ void CAutoIDInfo::CollectCellObjects(CDataObjs& out, bool withLinks, bool withRo
             objects.AddArray(activity->GetRefs(kKindRoom));
             objects.AddArray(activity->GetRefs(kKindEquipment));
         }
-        // Merging looks every object up in what came before: an activity's first list is taken whole.
+        // An activity's first list is taken whole.
         if (out.GetCount() == 0)
             out = objects;
         else
-            out.AddArray(objects);
+            AddMerged(out, objects, present);
     }
 }
 

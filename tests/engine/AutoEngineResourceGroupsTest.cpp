@@ -5,6 +5,7 @@
 #include "engine/AutoIDInfo.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjActivity.h"
+#include "model/ObjGroup.h"
 #include "model/ObjProperty.h"
 #include "model/ObjPropertyInfos.h"
 #include "model/ObjSet.h"
@@ -353,6 +354,38 @@ TEST_F(AutoEngineResourceGroupsTest, OnlineNeighboursNeedASwitchTime)
             EXPECT_TRUE(neighbours->m_members.contains(RecordOf(*engine, online)));
         }
     }
+}
+
+TEST_F(AutoEngineResourceGroupsTest, GroupsThatMayOverlapLeaveTheFrontalNeighbourhoodAlone)
+{
+    School().m_online = 2;
+    School().m_minutesFromHome = 30;
+    School().GetObjs(kKindActivity)->m_infos.Find(kPropActivityOnline)->m_bEnabled = true;
+    School().GetObjs(kKindGroup)->m_infos.Find(kPropGroupMayOverlap)->m_bEnabled = true;
+    auto& first = AddObject<CObjGroup>(kKindGroup, L"7A");
+    CObj& second = AddObject(kKindGroup, L"7B");
+    first.m_mayOverlap.Add(second.m_selfRef);
+    CObjActivity& frontal = AddLessons(L"A", {&m_teacher, &first});
+    CObjActivity& online = AddLessons(L"B", {&m_teacher, &second});
+    CObjActivity& other = AddLessons(L"C", {&m_teacher});
+    online.m_online = true;
+    const EnginePtr engine = BuildEngine();
+    const CAutoIDInfo* record = RecordOf(*engine, frontal);
+    ASSERT_NE(record->m_pNeighbourhood, nullptr);
+    ASSERT_NE(record->m_pOnlineNeighbourhood, nullptr);
+    const auto members = [&](const CAutoGroup& group) {
+        std::vector<const CObj*> objects;
+        for (const auto& [member, soft] : group.m_members)
+            objects.push_back(member->m_pObject);
+        std::ranges::sort(objects);
+        return objects;
+    };
+    const auto sorted = [](std::vector<const CObj*> objects) {
+        std::ranges::sort(objects);
+        return objects;
+    };
+    EXPECT_EQ(members(*record->m_pNeighbourhood), sorted({&other}));
+    EXPECT_EQ(members(*record->m_pOnlineNeighbourhood), sorted({&online, &other}));
 }
 
 }  // namespace

@@ -51,6 +51,10 @@ TEST_F(AutoGroupTest, GroupsAreFoundAgainByTheirRecordsInAnyOrder)
     EXPECT_EQ(groups.FindOrCreate({}, L"", -1, {})->m_strKey, L"");
 
     groups.RemoveGroup(first);
+    // The key outlives the group it was filed with.
+    ASSERT_NE(groups.FindKey(L"12\n2\n1\n"), nullptr);
+    EXPECT_EQ(*groups.FindKey(L"12\n2\n1\n"), std::vector<CAutoGroup*>{repeated});
+    EXPECT_EQ(groups.FindOrCreate({c, a, b}, L"R", -1, {}), repeated);
     groups.RemoveGroup(repeated);
     EXPECT_EQ(groups.FindKey(L"12\n2\n1\n"), nullptr);
     EXPECT_EQ(groups.GetCount(), 1);

@@ -66,6 +66,15 @@ TEST_F(AutoIDInfoTest, ResourcesCountAllOfListsWholeAndAlternativesOnce)
             EXPECT_GE(resources.Find(room->m_selfRef), 0);
             EXPECT_LT(occupied.Find(room->m_selfRef), 0);
         }
+        // The teacher whom the chain's activities share is listed once.
+        const auto occurrences = [&](const CDataObjs& objects) {
+            int count = 0;
+            for (int i = 0; i < objects.GetCount(); ++i)
+                count += objects.GetPtrAt(i)->m_pObj == &t1 ? 1 : 0;
+            return count;
+        };
+        EXPECT_EQ(occurrences(resources), 1);
+        EXPECT_EQ(occurrences(occupied), 1);
     }
 }
 
