@@ -13,9 +13,12 @@
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -161,6 +164,31 @@ void CollectScoredGroups(const CAutoMove& move, ScoredGroupsScratch& scratch)
 }
 
 
+// Per thread, each group's lesson pattern in each mode under the base move of one search, made when
+// first asked for: a move leaves most of the groups it touches as the base move has them.
+class BasePatterns {
+public:
+    const CAutoPattern& Get(uint64_t search, const CAutoGroup& group, const CAutoCellsDelAdd* base, size_t mode)
+    {
+        if (search != m_search) {
+            m_patterns.clear();
+            m_search = search;
+        }
+        std::optional<CAutoPattern>& pattern = m_patterns[&group][mode];
+        if (!pattern) {
+            pattern.emplace(group.m_pEngine);
+            group.BuildLessonPattern(*pattern, base, static_cast<int>(mode));
+        }
+        return *pattern;
+    }
+
+private:
+    uint64_t m_search = 0;
+    std::unordered_map<const CAutoGroup*, std::array<std::optional<CAutoPattern>, 2>> m_patterns;
+};
+
+std::atomic<uint64_t> g_searches = 0;
+
 }  // namespace
 
 CAutoBestFirst::CAutoBestFirst(int kind, int capacity, CAutoEngine* engine)
@@ -220,6 +248,7 @@ void CAutoBestFirst::Seed(CAutoConstraintInstance* problem, CAutoMove* baseMove,
         m_taken = 0;
         std::swap(m_baseScores, baseScores);
         m_baseScoreCount = count;
+        m_search.store(++g_searches, std::memory_order_release);
     }
     if (oldBaseMove)
         oldBaseMove->Release();
@@ -279,18 +308,23 @@ CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas, Scores& new
     std::vector<ScoredGroupsScratch::Score>& scores = scratch.scores;
     scores.clear();
     CAutoPattern lessons[2] = {CAutoPattern(m_pEngine), CAutoPattern(m_pEngine)};
+    thread_local BasePatterns basePatterns;
+    const uint64_t search = m_search.load(std::memory_order_acquire);
     for (size_t g = 0; g < groups.size(); ++g) {
         CAutoGroup* group = groups[g];
         const size_t first = g == 0 ? 0 : ends[g - 1];
         const std::span<const CAutoGroup::MemberChange> memberChanges(changes.data() + first, ends[g] - first);
         bool built[2] = {false, false};
+        bool asBase[2] = {false, false};
         for (const auto& [id, instance] : group->m_instances) {
             const size_t mode = group->m_singleTimeScale < 0 && instance->m_pConstraint->GetMode() == 1 ? 1 : 0;
             if (!built[mode]) {
                 group->BuildLessonPattern(lessons[mode], *move, static_cast<int>(mode), memberChanges);
+                asBase[mode] = lessons[mode] == basePatterns.Get(search, *group, m_pBaseMove, mode);
                 built[mode] = true;
             }
-            scores.push_back({id, instance, instance->ScoreOfLessons(lessons[mode])});
+            // An instance scores the same from the same pattern.
+            scores.push_back({id, instance, asBase[mode] ? GetBaseScore(instance) : instance->ScoreOfLessons(lessons[mode])});
         }
     }
     // In instance order, so that each map only appends; by the ids kept beside, not read again.
