@@ -16,7 +16,6 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
-#include <optional>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -164,27 +163,53 @@ void CollectScoredGroups(const CAutoMove& move, ScoredGroupsScratch& scratch)
 }
 
 
-// Per thread, each group's lesson pattern in each mode under the base move of one search, made when
-// first asked for: a move leaves most of the groups it touches as the base move has them.
-class BasePatterns {
+// Per thread and search, the last few lesson patterns of each group in each mode with the scores
+// that its instances of that mode take from them, in the group's order: the moves of one search
+// give a group the same few patterns again and again, and an instance scores the same from the same
+// pattern.
+class ScoredPatterns {
 public:
-    const CAutoPattern& Get(uint64_t search, const CAutoGroup& group, const CAutoCellsDelAdd* base, size_t mode)
+    static constexpr size_t kKept = 4;
+
+    // The scores for the pattern, or null; a new search forgets every pattern.
+    const std::vector<CAutoScore>* Find(uint64_t search, const CAutoGroup* group, size_t mode,
+                                        const CAutoPattern& pattern)
     {
         if (search != m_search) {
-            m_patterns.clear();
+            m_groups.clear();
             m_search = search;
         }
-        std::optional<CAutoPattern>& pattern = m_patterns[&group][mode];
-        if (!pattern) {
-            pattern.emplace(group.m_pEngine);
-            group.BuildLessonPattern(*pattern, base, static_cast<int>(mode));
+        Kept& kept = m_groups[group][mode];
+        const auto found =
+            std::ranges::find_if(kept.entries, [&pattern](const Entry& entry) { return entry.pattern == pattern; });
+        return found == kept.entries.end() ? nullptr : &found->scores;
+    }
+    // The oldest of a full set gives way; the scores are the caller's to fill.
+    std::vector<CAutoScore>& Add(const CAutoGroup* group, size_t mode, const CAutoPattern& pattern)
+    {
+        Kept& kept = m_groups[group][mode];
+        if (kept.entries.size() < kKept) {
+            kept.entries.push_back({pattern, {}});
+            return kept.entries.back().scores;
         }
-        return *pattern;
+        Entry& entry = kept.entries[kept.next];
+        kept.next = (kept.next + 1) % kKept;
+        entry.pattern = pattern;
+        entry.scores.clear();
+        return entry.scores;
     }
 
 private:
+    struct Entry {
+        CAutoPattern pattern;
+        std::vector<CAutoScore> scores;
+    };
+    struct Kept {
+        std::vector<Entry> entries;
+        size_t next = 0;
+    };
     uint64_t m_search = 0;
-    std::unordered_map<const CAutoGroup*, std::array<std::optional<CAutoPattern>, 2>> m_patterns;
+    std::unordered_map<const CAutoGroup*, std::array<Kept, 2>> m_groups;
 };
 
 std::atomic<uint64_t> g_searches = 0;
@@ -308,23 +333,32 @@ CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas, Scores& new
     std::vector<ScoredGroupsScratch::Score>& scores = scratch.scores;
     scores.clear();
     CAutoPattern lessons[2] = {CAutoPattern(m_pEngine), CAutoPattern(m_pEngine)};
-    thread_local BasePatterns basePatterns;
+    thread_local ScoredPatterns scoredPatterns;
     const uint64_t search = m_search.load(std::memory_order_acquire);
     for (size_t g = 0; g < groups.size(); ++g) {
         CAutoGroup* group = groups[g];
         const size_t first = g == 0 ? 0 : ends[g - 1];
         const std::span<const CAutoGroup::MemberChange> memberChanges(changes.data() + first, ends[g] - first);
-        bool built[2] = {false, false};
-        bool asBase[2] = {false, false};
+        // The group's instances of each mode take their scores in order from the pattern's.
+        const std::vector<CAutoScore>* known[2] = {nullptr, nullptr};
+        std::vector<CAutoScore>* made[2] = {nullptr, nullptr};
+        size_t next[2] = {0, 0};
         for (const auto& [id, instance] : group->m_instances) {
             const size_t mode = group->m_singleTimeScale < 0 && instance->m_pConstraint->GetMode() == 1 ? 1 : 0;
-            if (!built[mode]) {
+            if (!known[mode] && !made[mode]) {
                 group->BuildLessonPattern(lessons[mode], *move, static_cast<int>(mode), memberChanges);
-                asBase[mode] = lessons[mode] == basePatterns.Get(search, *group, m_pBaseMove, mode);
-                built[mode] = true;
+                known[mode] = scoredPatterns.Find(search, group, mode, lessons[mode]);
+                if (!known[mode])
+                    made[mode] = &scoredPatterns.Add(group, mode, lessons[mode]);
             }
-            // An instance scores the same from the same pattern.
-            scores.push_back({id, instance, asBase[mode] ? GetBaseScore(instance) : instance->ScoreOfLessons(lessons[mode])});
+            CAutoScore score;
+            if (known[mode]) {
+                score = (*known[mode])[next[mode]++];
+            } else {
+                score = instance->ScoreOfLessons(lessons[mode]);
+                made[mode]->push_back(score);
+            }
+            scores.push_back({id, instance, score});
         }
     }
     // In instance order, so that each map only appends; by the ids kept beside, not read again.

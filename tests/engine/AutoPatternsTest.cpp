@@ -188,8 +188,8 @@ TEST(AutoPatternsTest, TypedPatternsMakeTheirDataAsTheirTypeSays)
     EXPECT_EQ(valueWithoutData.GetRaw(), 0);
 }
 
-// A move's scoring takes an instance's score under the base move when the group's pattern under the
-// move equals the base one, so equality must see every bit that scoring reads.
+// A move's scoring gives a group's instances the scores they took from an equal pattern before, so
+// equality must see every bit that scoring reads.
 TEST(AutoPatternsTest, PatternsAreEqualOnlyWithTheSameTypeAndDataOnAnyGrid)
 {
     test::TestSlotGrid grid({5, 7, 6});
