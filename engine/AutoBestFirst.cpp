@@ -166,34 +166,47 @@ void CollectScoredGroups(const CAutoMove& move, ScoredGroupsScratch& scratch)
 // Per thread and search, the last few lesson patterns of each group in each mode with the scores
 // that its instances of that mode take from them, in the group's order: the moves of one search
 // give a group the same few patterns again and again, and an instance scores the same from the same
-// pattern.
+// pattern. A new search forgets every pattern but keeps the storage, so that short searches allocate
+// nothing once warm; the groups of other engines are let go when there are too many.
 class ScoredPatterns {
 public:
     static constexpr size_t kKept = 4;
+    static constexpr size_t kMostGroups = 8192;
 
-    // The scores for the pattern, or null; a new search forgets every pattern.
+    // The scores for the pattern, or null.
     const std::vector<CAutoScore>* Find(uint64_t search, const CAutoGroup* group, size_t mode,
                                         const CAutoPattern& pattern)
     {
         if (search != m_search) {
-            m_groups.clear();
+            if (m_groups.size() > kMostGroups)
+                m_groups.clear();
             m_search = search;
         }
         Kept& kept = m_groups[group][mode];
+        if (kept.search != search) {
+            kept.search = search;
+            kept.count = 0;
+            kept.next = 0;
+        }
+        const auto end = kept.entries.begin() + static_cast<std::ptrdiff_t>(kept.count);
         const auto found =
-            std::ranges::find_if(kept.entries, [&pattern](const Entry& entry) { return entry.pattern == pattern; });
-        return found == kept.entries.end() ? nullptr : &found->scores;
+            std::find_if(kept.entries.begin(), end, [&pattern](const Entry& entry) { return entry.pattern == pattern; });
+        return found == end ? nullptr : &found->scores;
     }
-    // The oldest of a full set gives way; the scores are the caller's to fill.
+    // After a Find of the pattern that found none: the oldest of a full set gives way; the scores are
+    // the caller's to fill.
     std::vector<CAutoScore>& Add(const CAutoGroup* group, size_t mode, const CAutoPattern& pattern)
     {
         Kept& kept = m_groups[group][mode];
-        if (kept.entries.size() < kKept) {
-            kept.entries.push_back({pattern, {}});
-            return kept.entries.back().scores;
+        size_t place = kept.next;
+        if (kept.count < kKept) {
+            place = kept.count++;
+            if (kept.entries.size() < kept.count)
+                kept.entries.push_back({pattern, {}});
+        } else {
+            kept.next = (kept.next + 1) % kKept;
         }
-        Entry& entry = kept.entries[kept.next];
-        kept.next = (kept.next + 1) % kKept;
+        Entry& entry = kept.entries[place];
         entry.pattern = pattern;
         entry.scores.clear();
         return entry.scores;
@@ -205,8 +218,10 @@ private:
         std::vector<CAutoScore> scores;
     };
     struct Kept {
-        std::vector<Entry> entries;
+        uint64_t search = 0;
+        size_t count = 0;
         size_t next = 0;
+        std::vector<Entry> entries;
     };
     uint64_t m_search = 0;
     std::unordered_map<const CAutoGroup*, std::array<Kept, 2>> m_groups;
