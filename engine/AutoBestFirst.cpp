@@ -355,23 +355,29 @@ CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas, Scores& new
         const size_t first = g == 0 ? 0 : ends[g - 1];
         const std::span<const CAutoGroup::MemberChange> memberChanges(changes.data() + first, ends[g] - first);
         // The group's instances of each mode take their scores in order from the pattern's.
+        bool built[2] = {false, false};
         const std::vector<CAutoScore>* known[2] = {nullptr, nullptr};
         std::vector<CAutoScore>* made[2] = {nullptr, nullptr};
         size_t next[2] = {0, 0};
         for (const auto& [id, instance] : group->m_instances) {
             const size_t mode = group->m_singleTimeScale < 0 && instance->m_pConstraint->GetMode() == 1 ? 1 : 0;
-            if (!known[mode] && !made[mode]) {
+            if (!built[mode]) {
                 group->BuildLessonPattern(lessons[mode], *move, static_cast<int>(mode), memberChanges);
-                known[mode] = scoredPatterns.Find(search, group, mode, lessons[mode]);
-                if (!known[mode])
-                    made[mode] = &scoredPatterns.Add(group, mode, lessons[mode]);
+                built[mode] = true;
+                // Only a seeded search promises a model that stays as it is from one evaluation to the next.
+                if (search != 0) {
+                    known[mode] = scoredPatterns.Find(search, group, mode, lessons[mode]);
+                    if (!known[mode])
+                        made[mode] = &scoredPatterns.Add(group, mode, lessons[mode]);
+                }
             }
             CAutoScore score;
             if (known[mode]) {
                 score = (*known[mode])[next[mode]++];
             } else {
                 score = instance->ScoreOfLessons(lessons[mode]);
-                made[mode]->push_back(score);
+                if (made[mode])
+                    made[mode]->push_back(score);
             }
             scores.push_back({id, instance, score});
         }
