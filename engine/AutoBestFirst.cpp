@@ -13,9 +13,11 @@
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -28,68 +30,117 @@ constexpr UINT kPhraseKnownAfter[] = {3456, 3457, 3458};
 struct ScoredGroupsScratch {
     std::vector<CAutoIDInfo*> records;
     std::vector<std::pair<CAutoIDInfo*, CAutoGroup::MemberChange>> lessons;
-    std::vector<std::pair<CAutoGroup*, size_t>> linked;
+    // Open addressing over the groups' addresses, each with its place in groups; a power of two long.
+    std::vector<std::pair<const CAutoGroup*, size_t>> places;
+    // Per link of a scored group to a record with changed lessons: the group's place and where the
+    // record's lessons begin, in record order; and the same ordered by place.
+    std::vector<std::pair<size_t, size_t>> links;
+    std::vector<size_t> linkStarts;
+    std::vector<size_t> linkedLessons;
+    // The groups of the exclusive objects, with repeats, and then every group once.
+    std::vector<CAutoGroup*> objectGroups;
     std::vector<CAutoGroup*> groups;
     std::vector<CAutoGroup::MemberChange> changes;
     std::vector<size_t> ends;
-    std::vector<std::pair<CAutoConstraintInstance*, CAutoScore>> scores;
+    struct Score {
+        int id;
+        CAutoConstraintInstance* instance;
+        CAutoScore score;
+    };
+    std::vector<Score> scores;
+
+    // The group's place in groups, where it is appended on its first call.
+    size_t Place(CAutoGroup* group)
+    {
+        const size_t mask = places.size() - 1;
+        // The low bits of an address are its alignment.
+        size_t i = ((reinterpret_cast<uintptr_t>(group) >> 4) * 0x9E3779B97F4A7C15ull >> 40) & mask;
+        for (;; i = (i + 1) & mask) {
+            auto& [key, place] = places[i];
+            if (key == group)
+                return place;
+            if (!key) {
+                key = group;
+                place = groups.size();
+                groups.push_back(group);
+                return place;
+            }
+        }
+    }
 };
 
-// The groups whose instances a move may change, by address, and for each the slots where the move
+// The groups whose instances a move may change, each once, and for each the slots where the move
 // deletes or adds a member's lesson, in key order: the group's run of changes ends at its entry of
-// ends.
+// ends. Every instance is in one group, so the groups' order leaves the scores alone; a move touches
+// a hundred groups or so, which a hash of their addresses gathers without sorting them.
 void CollectScoredGroups(const CAutoMove& move, ScoredGroupsScratch& scratch)
 {
-    // A move touches a handful of groups: sorted lists are cheaper than sets.
     std::vector<CAutoIDInfo*>& records = scratch.records;
     std::vector<std::pair<CAutoIDInfo*, CAutoGroup::MemberChange>>& lessons = scratch.lessons;
-    std::vector<CAutoGroup*>& groups = scratch.groups;
+    std::vector<CAutoGroup*>& objectGroups = scratch.objectGroups;
+    objectGroups.clear();
     records.clear();
     lessons.clear();
-    groups.clear();
     for (const auto& [key, delta] : move.GetSlots()) {
-        move.AppendAffected(CAutoTimeSlot::FromKey(key), records, groups);
+        move.AppendAffected(CAutoTimeSlot::FromKey(key), records, objectGroups);
         for (const auto& [record, notes] : delta->m_deletedRecords)
             lessons.emplace_back(record, CAutoGroup::MemberChange{key, delta.get(), true, false});
         for (const auto& [record, notes] : delta->m_addedRecords)
             lessons.emplace_back(record, CAutoGroup::MemberChange{key, delta.get(), false, true});
     }
-    std::erase_if(groups, [](const CAutoGroup* group) { return group->m_instances.empty(); });
+    std::erase_if(objectGroups, [](const CAutoGroup* group) { return group->m_instances.empty(); });
     std::sort(records.begin(), records.end());
     records.erase(std::unique(records.begin(), records.end()), records.end());
     // A record's lessons in key order: a record is never both deleted and added at one slot.
     std::sort(lessons.begin(), lessons.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first < b.first : a.second.m_key < b.second.m_key;
     });
-    // Each scored group of a record with changed lessons, with where the record's lessons begin.
-    std::vector<std::pair<CAutoGroup*, size_t>>& linked = scratch.linked;
-    linked.clear();
+    size_t bound = objectGroups.size();
+    for (const CAutoIDInfo* record : records)
+        bound += record->m_groups.GetScored().size();
+    size_t length = 16;
+    while (length < 2 * bound)
+        length *= 2;
+    scratch.places.assign(length, {nullptr, 0});
+    std::vector<CAutoGroup*>& groups = scratch.groups;
+    groups.clear();
+    for (CAutoGroup* group : objectGroups)
+        scratch.Place(group);
+    std::vector<std::pair<size_t, size_t>>& links = scratch.links;
+    links.clear();
     size_t lesson = 0;
     for (CAutoIDInfo* record : records) {
         const size_t from = lesson;
         while (lesson < lessons.size() && lessons[lesson].first == record)
             ++lesson;
-        const std::vector<CAutoGroup*>& scored = record->m_groups.GetScored();
-        groups.insert(groups.end(), scored.begin(), scored.end());
-        if (lesson > from) {
-            for (CAutoGroup* group : scored)
-                linked.emplace_back(group, from);
+        for (CAutoGroup* group : record->m_groups.GetScored()) {
+            const size_t place = scratch.Place(group);
+            if (lesson > from)
+                links.emplace_back(place, from);
         }
     }
-    std::sort(groups.begin(), groups.end());
-    groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
-    std::sort(linked.begin(), linked.end());
+    // The links by group, each group's in record order.
+    std::vector<size_t>& starts = scratch.linkStarts;
+    starts.assign(groups.size() + 1, 0);
+    for (const auto& [place, from] : links)
+        ++starts[place + 1];
+    for (size_t g = 0; g < groups.size(); ++g)
+        starts[g + 1] += starts[g];
+    std::vector<size_t>& linked = scratch.linkedLessons;
+    linked.resize(links.size());
+    for (const auto& [place, from] : links)
+        linked[starts[place]++] = from;
     std::vector<CAutoGroup::MemberChange>& changes = scratch.changes;
     std::vector<size_t>& ends = scratch.ends;
     changes.clear();
     ends.clear();
-    auto link = linked.begin();
-    for (const CAutoGroup* group : groups) {
+    size_t link = 0;
+    for (size_t g = 0; g < groups.size(); ++g) {
         const size_t first = changes.size();
-        int members = 0;
-        for (; link != linked.end() && link->first == group; ++link, ++members) {
-            CAutoIDInfo* record = lessons[link->second].first;
-            for (size_t i = link->second; i < lessons.size() && lessons[i].first == record; ++i)
+        const size_t members = starts[g] - link;
+        for (; link < starts[g]; ++link) {
+            CAutoIDInfo* record = lessons[linked[link]].first;
+            for (size_t i = linked[link]; i < lessons.size() && lessons[i].first == record; ++i)
                 changes.push_back(lessons[i].second);
         }
         if (members > 1) {
@@ -110,6 +161,73 @@ void CollectScoredGroups(const CAutoMove& move, ScoredGroupsScratch& scratch)
         ends.push_back(changes.size());
     }
 }
+
+
+// Per thread and search, the last few lesson patterns of each group in each mode with the scores
+// that its instances of that mode take from them, in the group's order: the moves of one search
+// give a group the same few patterns again and again, and an instance scores the same from the same
+// pattern. A new search forgets every pattern but keeps the storage, so that short searches allocate
+// nothing once warm; the groups of other engines are let go when there are too many.
+class ScoredPatterns {
+public:
+    static constexpr size_t kKept = 4;
+    static constexpr size_t kMostGroups = 8192;
+
+    // The scores for the pattern, or null.
+    const std::vector<CAutoScore>* Find(uint64_t search, const CAutoGroup* group, size_t mode,
+                                        const CAutoPattern& pattern)
+    {
+        if (search != m_search) {
+            if (m_groups.size() > kMostGroups)
+                m_groups.clear();
+            m_search = search;
+        }
+        Kept& kept = m_groups[group][mode];
+        if (kept.search != search) {
+            kept.search = search;
+            kept.count = 0;
+            kept.next = 0;
+        }
+        const auto end = kept.entries.begin() + static_cast<std::ptrdiff_t>(kept.count);
+        const auto found =
+            std::find_if(kept.entries.begin(), end, [&pattern](const Entry& entry) { return entry.pattern == pattern; });
+        return found == end ? nullptr : &found->scores;
+    }
+    // After a Find of the pattern that found none: the oldest of a full set gives way; the scores are
+    // the caller's to fill.
+    std::vector<CAutoScore>& Add(const CAutoGroup* group, size_t mode, const CAutoPattern& pattern)
+    {
+        Kept& kept = m_groups[group][mode];
+        size_t place = kept.next;
+        if (kept.count < kKept) {
+            place = kept.count++;
+            if (kept.entries.size() < kept.count)
+                kept.entries.push_back({pattern, {}});
+        } else {
+            kept.next = (kept.next + 1) % kKept;
+        }
+        Entry& entry = kept.entries[place];
+        entry.pattern = pattern;
+        entry.scores.clear();
+        return entry.scores;
+    }
+
+private:
+    struct Entry {
+        CAutoPattern pattern;
+        std::vector<CAutoScore> scores;
+    };
+    struct Kept {
+        uint64_t search = 0;
+        size_t count = 0;
+        size_t next = 0;
+        std::vector<Entry> entries;
+    };
+    uint64_t m_search = 0;
+    std::unordered_map<const CAutoGroup*, std::array<Kept, 2>> m_groups;
+};
+
+std::atomic<uint64_t> g_searches = 0;
 
 }  // namespace
 
@@ -170,6 +288,7 @@ void CAutoBestFirst::Seed(CAutoConstraintInstance* problem, CAutoMove* baseMove,
         m_taken = 0;
         std::swap(m_baseScores, baseScores);
         m_baseScoreCount = count;
+        m_search.store(++g_searches, std::memory_order_release);
     }
     if (oldBaseMove)
         oldBaseMove->Release();
@@ -226,28 +345,50 @@ CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas, Scores& new
     const std::vector<size_t>& ends = scratch.ends;
     // The instances of a group share its lesson pattern under the move, one for each mode they
     // measure in; a group of a single time scale has the same pattern in both.
-    std::vector<std::pair<CAutoConstraintInstance*, CAutoScore>>& scores = scratch.scores;
+    std::vector<ScoredGroupsScratch::Score>& scores = scratch.scores;
     scores.clear();
     CAutoPattern lessons[2] = {CAutoPattern(m_pEngine), CAutoPattern(m_pEngine)};
+    thread_local ScoredPatterns scoredPatterns;
+    const uint64_t search = m_search.load(std::memory_order_acquire);
     for (size_t g = 0; g < groups.size(); ++g) {
         CAutoGroup* group = groups[g];
         const size_t first = g == 0 ? 0 : ends[g - 1];
         const std::span<const CAutoGroup::MemberChange> memberChanges(changes.data() + first, ends[g] - first);
+        // The group's instances of each mode take their scores in order from the pattern's.
         bool built[2] = {false, false};
+        const std::vector<CAutoScore>* known[2] = {nullptr, nullptr};
+        std::vector<CAutoScore>* made[2] = {nullptr, nullptr};
+        size_t next[2] = {0, 0};
         for (const auto& [id, instance] : group->m_instances) {
             const size_t mode = group->m_singleTimeScale < 0 && instance->m_pConstraint->GetMode() == 1 ? 1 : 0;
             if (!built[mode]) {
                 group->BuildLessonPattern(lessons[mode], *move, static_cast<int>(mode), memberChanges);
                 built[mode] = true;
+                // Only a seeded search promises a model that stays as it is from one evaluation to the next.
+                if (search != 0) {
+                    known[mode] = scoredPatterns.Find(search, group, mode, lessons[mode]);
+                    if (!known[mode])
+                        made[mode] = &scoredPatterns.Add(group, mode, lessons[mode]);
+                }
             }
-            scores.emplace_back(instance, instance->ScoreOfLessons(lessons[mode]));
+            CAutoScore score;
+            if (known[mode]) {
+                score = (*known[mode])[next[mode]++];
+            } else {
+                score = instance->ScoreOfLessons(lessons[mode]);
+                if (made[mode])
+                    made[mode]->push_back(score);
+            }
+            scores.push_back({id, instance, score});
         }
     }
-    // In instance order, so that each map only appends.
-    std::ranges::sort(scores, CAutoInstanceOrder(), [](const auto& entry) { return entry.first; });
+    // In instance order, so that each map only appends; by the ids kept beside, not read again.
+    std::ranges::sort(scores, [](const auto& a, const auto& b) {
+        return a.id != b.id ? a.id < b.id : a.instance < b.instance;
+    });
     newScores.reserve(scores.size());
     CAutoScore total;
-    for (const auto& [instance, score] : scores) {
+    for (const auto& [id, instance, score] : scores) {
         newScores.emplace(instance, score);
         const CAutoScore old = GetBaseScore(instance);
         if (score != old) {

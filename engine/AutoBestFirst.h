@@ -149,6 +149,9 @@ private:
         CAutoScore m_score;
     };
     std::unique_ptr<BaseScore[]> m_baseScores;
+    // Which search the base move and the model belong to, over every queue: the patterns and scores
+    // that a thread keeps for its evaluations are of one search.
+    std::atomic<uint64_t> m_search = 0;
     size_t m_baseScoreCount = 0;
     int m_taken = 0;
     std::atomic<bool> m_budgetSpent = false;

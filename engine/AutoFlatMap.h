@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -49,6 +50,12 @@ public:
     template <class... Args>
     std::pair<iterator, bool> try_emplace(const Key& key, Args&&... args)
     {
+        // Maps filled in their order only append.
+        if (m_entries.empty() || Less()(m_entries.back().first, key)) {
+            m_entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                                   std::forward_as_tuple(std::forward<Args>(args)...));
+            return {std::prev(m_entries.end()), true};
+        }
         const iterator found = Mutable(LowerBound(key));
         if (found != end() && found->first == key)
             return {found, false};

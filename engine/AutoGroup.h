@@ -11,7 +11,6 @@
 #include "foundation/data/DataObjs.h"
 
 #include <cstdint>
-#include <map>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -147,7 +146,8 @@ public:
     int m_memberCountByOnline[2] = {0, 0};
     CAutoExTypeInfo* m_pExType = nullptr;
     CAutoExObjectInfo* m_pExFilter = nullptr;
-    std::map<int, CAutoConstraintInstance*> m_instances;
+    // By id; a move's scoring walks every one of a hundred groups' few, so they lie together.
+    CAutoFlatMap<int, CAutoConstraintInstance*> m_instances;
     std::vector<CAutoPattern> m_blocked;
     CAutoPattern m_blockedDays;
     std::vector<CAutoPattern> m_fixedLessons;

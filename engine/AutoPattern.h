@@ -35,6 +35,8 @@ public:
     CAutoPattern(const CAutoSlotGrid* grid, const CAutoBitPattern& days) : m_grid(grid) { SetDayBits(days); }
 
     int GetType() const { return m_type; }
+    // The type and the data; the grid is not compared.
+    bool operator==(const CAutoPattern& other) const { return m_type == other.m_type && m_data == other.m_data; }
     bool HasData() const { return !std::holds_alternative<std::monostate>(m_data); }
     // A new type frees the data and makes none.
     void SetType(int type);

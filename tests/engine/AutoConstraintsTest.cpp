@@ -282,7 +282,7 @@ TEST_F(AutoConstraintsTest, ARemovedGroupLeavesNoInstanceInTheSet)
     m_set.GetOrCreateInstance(m_scheduling, group, nullptr, 0);
     CAutoConstraintInstance* other = m_set.GetOrCreateInstance(m_scheduling, kept, nullptr, 0);
     CAutoIDInfo* record = RecordOf(*group);
-    record->m_pSchedulingInstance = group->m_instances.rbegin()->second;
+    record->m_pSchedulingInstance = std::prev(group->m_instances.end())->second;
     ASSERT_EQ(m_set.GetProblems().GetCount(), 1);
     m_groups.RemoveGroup(group);
     ASSERT_EQ(m_set.GetInstances().size(), 1U);

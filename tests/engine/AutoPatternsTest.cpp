@@ -188,6 +188,47 @@ TEST(AutoPatternsTest, TypedPatternsMakeTheirDataAsTheirTypeSays)
     EXPECT_EQ(valueWithoutData.GetRaw(), 0);
 }
 
+// A move's scoring gives a group's instances the scores they took from an equal pattern before, so
+// equality must see every bit that scoring reads.
+TEST(AutoPatternsTest, PatternsAreEqualOnlyWithTheSameTypeAndDataOnAnyGrid)
+{
+    test::TestSlotGrid grid({5, 7, 6});
+    test::TestSlotGrid otherGrid({5, 7, 6});
+    const auto days = [](const test::TestSlotGrid& on, uint32_t firstDay, uint32_t defined) {
+        CAutoPattern pattern(&on);
+        pattern.NewDay(0, CAutoPattern::kDays, 0)->m_bits = firstDay;
+        pattern.GetDay(0)->m_defined = defined;
+        pattern.NewDay(2, CAutoPattern::kDays, 0)->m_bits = 0b10;
+        return pattern;
+    };
+    const auto merged = [&grid](int value) {
+        CAutoPattern pattern(&grid);
+        pattern.NewDay(1, CAutoPattern::kDaysEx, 2);
+        pattern.GetDayEx(1)->GetValues(1)->Set(3, value);
+        return pattern;
+    };
+    CAutoPattern missingDay(&grid);
+    missingDay.NewDay(0, CAutoPattern::kDays, 0)->m_bits = 0b101;
+    struct EqualityCase {
+        std::string what;
+        CAutoPattern left;
+        CAutoPattern right;
+        bool equal;
+    };
+    const std::vector<EqualityCase> cases = {
+        {"the same days on another grid", days(grid, 0b101, ~0U), days(otherGrid, 0b101, ~0U), true},
+        {"a day's bit", days(grid, 0b101, ~0U), days(grid, 0b100, ~0U), false},
+        {"a day's undefined lesson", days(grid, 0b101, ~0U), days(grid, 0b101, ~0b1000U), false},
+        {"a day not made", days(grid, 0b101, ~0U), missingDay, false},
+        {"lesson bits against day bits", CAutoPattern(&grid, CAutoLesPattern(7, 0b11)),
+         CAutoPattern(&grid, CAutoBitPattern(7, 0b11)), false},
+        {"the same merged day", merged(4), merged(4), true},
+        {"a merged day's value", merged(4), merged(5), false},
+    };
+    for (const EqualityCase& c : cases)
+        EXPECT_EQ(c.left == c.right, c.equal) << c.what;
+}
+
 TEST(AutoPatternsTest, ValueArraysGrowAsValuesAreSetAndRefuseIndexesOutside)
 {
     CAutoValueArray measured(2);
