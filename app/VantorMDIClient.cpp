@@ -19,7 +19,6 @@
 #include "foundation/files/UtilCloudFolders.h"
 #include "foundation/files/UtilFileInfo.h"
 #include "foundation/files/UtilFileLists.h"
-#include "foundation/files/UtilFolder.h"
 #include "foundation/files/UtilPath.h"
 #include "foundation/text/UtilString.h"
 #include "graphics/GrfxFont.h"
@@ -42,6 +41,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -530,34 +530,25 @@ CString CVantorMDIClient::BuildServerPart(CVantorRemoteConnection& client) const
 CString CVantorMDIClient::BuildSamplesSection(bool nothingElseListed) const
 {
     const CLangOrientations& orientations = g_programLanguage.GetOrientations();
-    const CString programFolder = GetModuleFolder();
     CString items;
-    for (int g = 0; g < orientations.GetCount(); ++g) {
-        const CLangOrientation& orientation = orientations.GetAt(g);
-        for (int n = 0; n < orientation.samples.GetCount(); ++n) {
-            CString folder;
-            CString title;
-            CString extension;
-            SplitPath(programFolder + orientation.samples.GetAt(n).m_strText, folder, title, extension);
-            const int id = n * 65536 + g + kFirstSampleLink;
-            CString item;
-            if (title == L"*") {
-                CStringArray found;
-                FindFiles(folder, found, false, nullptr, L"*");
-                if (found.IsEmpty())
-                    continue;
-                CString name = folder;
-                name.TrimRight(L'\\');
-                item.Format(L"{[%s]>%s>}+{%d}", static_cast<LPCTSTR>(orientation.icon.GetKeyText()),
-                    static_cast<LPCTSTR>(EscapeMarkup(GetPathFileName(name))), id);
-            } else {
-                if (!FileExistsMinSize(folder + title + extension, 0))
-                    continue;
-                item.Format(L"{[%s]%s}+{%d}", static_cast<LPCTSTR>(orientation.icon.GetKeyText()),
-                    static_cast<LPCTSTR>(EscapeMarkup(title)), id);
-            }
-            items += (items.IsEmpty() ? L"" : L"+") + item;
+    for (const CLangOrientations::SamplePattern& sample : orientations.GetSamplePatterns()) {
+        const int id = sample.index * 65536 + sample.orientation + kFirstSampleLink;
+        const CString icon = orientations.GetAt(sample.orientation).icon.GetKeyText();
+        CString item;
+        if (sample.IsFolder()) {
+            CStringArray found;
+            FindFiles(sample.folder, found, false, nullptr, L"*");
+            if (found.IsEmpty())
+                continue;
+            item.Format(L"{[%s]>%s>}+{%d}", static_cast<LPCTSTR>(icon),
+                static_cast<LPCTSTR>(EscapeMarkup(sample.FolderName())), id);
+        } else {
+            if (!FileExistsMinSize(sample.path, 0))
+                continue;
+            item.Format(L"{[%s]%s}+{%d}", static_cast<LPCTSTR>(icon), static_cast<LPCTSTR>(EscapeMarkup(sample.title)),
+                id);
         }
+        items += (items.IsEmpty() ? L"" : L"+") + item;
     }
     if (items.IsEmpty())
         return CString();
@@ -796,28 +787,23 @@ LRESULT CVantorMDIClient::OnLinkClicked(WPARAM wParam, LPARAM)
 
 void CVantorMDIClient::OpenSampleLink(int orientation, int pattern, int id)
 {
-    const CLangOrientations& orientations = g_programLanguage.GetOrientations();
-    if (orientation >= orientations.GetCount() || pattern >= orientations.GetAt(orientation).samples.GetCount())
+    const std::optional<CLangOrientations::SamplePattern> sample =
+        g_programLanguage.GetOrientations().GetSamplePattern(orientation, pattern);
+    if (!sample)
         return;
-    const CString relative = orientations.GetAt(orientation).samples.GetAt(pattern).m_strText;
-    const CString path = GetModuleFolder() + relative;
-    if (relative.Find(L'*') < 0) {
-        m_pFrame->OpenFile(CVantorFileDesc(path, CString(), -1), nullptr);
+    if (sample->pattern.Find(L'*') < 0) {
+        m_pFrame->OpenFile(CVantorFileDesc(sample->path, CString(), -1), nullptr);
         return;
     }
-    CString folder;
-    CString title;
-    CString extension;
-    SplitPath(path, folder, title, extension);
     CStringArray found;
-    FindFiles(folder, found, false, nullptr, GetPathFileName(path));
+    FindFiles(sample->folder, found, false, nullptr, GetPathFileName(sample->path));
     CMenu menu;
     if (!menu.LoadMenu(kSampleMenu) || menu.GetSubMenu(0) == nullptr)
         return;
     CMenu& popup = *menu.GetSubMenu(0);
     popup.RemoveMenu(0, MF_BYPOSITION);
     for (int index = 0; index < found.GetSize(); ++index)
-        if (GetPathExtension(found[index]) == extension)
+        if (GetPathExtension(found[index]) == sample->extension)
             popup.AppendMenu(MF_STRING, kFirstSampleMenuItem + index, GetPathFileTitle(found[index]));
     const CRect link = GetLinkScreenRect(id);
     const UINT align = g_bRightToLeft ? TPM_RIGHTALIGN : 0;

@@ -6,7 +6,6 @@
 
 #include "app/VantorUIThread.h"
 #include "foundation/files/UtilFileLists.h"
-#include "foundation/files/UtilFolder.h"
 #include "foundation/files/UtilPath.h"
 #include "platform/mfc/Menu.h"
 #include "platform/ui/PopupMenu.h"
@@ -99,34 +98,25 @@ void CVantorMainFrame::FillSampleMenu(CMenu& menu)
     ClearMenuItems(menu);
     m_samplePaths.RemoveAll();
     const CLangOrientations& orientations = g_programLanguage.GetOrientations();
-    const CString programFolder = GetModuleFolder();
-    for (int index = 0; index < orientations.GetCount(); ++index) {
-        const CLangOrientation& orientation = orientations.GetAt(index);
-        for (int sample = 0; sample < orientation.samples.GetCount(); ++sample) {
-            CString folder;
-            CString title;
-            CString extension;
-            SplitPath(programFolder + orientation.samples.GetAt(sample).m_strText, folder, title, extension);
-            if (title != L"*")
+    for (const CLangOrientations::SamplePattern& sample : orientations.GetSamplePatterns()) {
+        if (!sample.IsFolder())
+            continue;
+        CStringArray files;
+        FindFiles(sample.folder, files, false, nullptr, L"*");
+        if (files.IsEmpty())
+            continue;
+        CMenu folderMenu;
+        folderMenu.CreatePopupMenu();
+        for (int file = 0; file < files.GetSize(); ++file) {
+            if (GetPathExtension(files[file]) != sample.extension)
                 continue;
-            CStringArray files;
-            FindFiles(folder, files, false, nullptr, L"*");
-            if (files.IsEmpty())
-                continue;
-            CMenu folderMenu;
-            folderMenu.CreatePopupMenu();
-            for (int file = 0; file < files.GetSize(); ++file) {
-                if (GetPathExtension(files[file]) != extension)
-                    continue;
-                folderMenu.AppendMenu(MF_STRING, ID_SAMPLE_FILE_FIRST + static_cast<UINT>(m_samplePaths.GetSize()),
-                    GetPathFileTitle(files[file], true));
-                m_samplePaths.Add(files[file]);
-            }
-            CString folderName = folder;
-            folderName.TrimRight(L"\\/");
-            const CString text = L"[" + orientation.icon.GetKeyText() + L"]" + GetPathFileName(folderName);
-            menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(folderMenu.Detach()), text);
+            folderMenu.AppendMenu(MF_STRING, ID_SAMPLE_FILE_FIRST + static_cast<UINT>(m_samplePaths.GetSize()),
+                GetPathFileTitle(files[file], true));
+            m_samplePaths.Add(files[file]);
         }
+        const CString icon = orientations.GetAt(sample.orientation).icon.GetKeyText();
+        menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(folderMenu.Detach()),
+            L"[" + icon + L"]" + sample.FolderName());
     }
 }
 

@@ -67,26 +67,65 @@ int CLangOrientations::CountChoosable() const
     return count;
 }
 
+namespace {
+
+CLangOrientations::SamplePattern SplitSamplePattern(const CString& programFolder, int orientation, int index,
+                                                    const CString& pattern)
+{
+    CLangOrientations::SamplePattern sample;
+    sample.orientation = orientation;
+    sample.index = index;
+    sample.pattern = pattern;
+    sample.path = programFolder + pattern;
+    SplitPath(sample.path, sample.folder, sample.title, sample.extension);
+    return sample;
+}
+
+CString Lower(CString text)
+{
+    text.MakeLower();
+    return text;
+}
+
+}  // namespace
+
+CString CLangOrientations::SamplePattern::FolderName() const
+{
+    CString name = folder;
+    name.TrimRight(L"\\/");
+    return GetPathFileName(name);
+}
+
+std::vector<CLangOrientations::SamplePattern> CLangOrientations::GetSamplePatterns() const
+{
+    const CString programFolder = GetModuleFolder();
+    std::vector<SamplePattern> patterns;
+    for (int i = 0; i < GetCount(); ++i) {
+        const CDataObjStrs& samples = m_records[i].samples;
+        for (int s = 0; s < samples.GetCount(); ++s)
+            patterns.push_back(SplitSamplePattern(programFolder, i, s, samples.GetPtrAt(s)->m_strText));
+    }
+    return patterns;
+}
+
+std::optional<CLangOrientations::SamplePattern> CLangOrientations::GetSamplePattern(int orientation, int index) const
+{
+    const CLangOrientation* const record = GetRecord(orientation);
+    const CDataObjStr* const sample = record ? record->samples.GetPtrAt(index) : nullptr;
+    if (sample == nullptr)
+        return std::nullopt;
+    return SplitSamplePattern(GetModuleFolder(), orientation, index, sample->m_strText);
+}
+
 bool CLangOrientations::IsSampleFile(const CString& path) const
 {
     if (path.IsEmpty())
         return false;
-    CString lowerPath = path;
-    lowerPath.MakeLower();
-    const CString programFolder = GetModuleFolder();
-    for (int i = 0; i < GetCount(); ++i) {
-        const CDataObjStrs& samples = m_records[i].samples;
-        for (int s = 0; s < samples.GetCount(); ++s) {
-            CString full = programFolder + samples.GetPtrAt(s)->m_strText;
-            full.MakeLower();
-            CString folder, title, extension;
-            SplitPath(full, folder, title, extension);
-            const bool matches = title == L"*" ? lowerPath.Left(folder.GetLength()) == folder : lowerPath == full;
-            if (matches)
-                return true;
-        }
-    }
-    return false;
+    const CString lowerPath = Lower(path);
+    return std::ranges::any_of(GetSamplePatterns(), [&lowerPath](const SamplePattern& sample) {
+        const CString folder = Lower(sample.folder);
+        return sample.IsFolder() ? lowerPath.Left(folder.GetLength()) == folder : lowerPath == Lower(sample.path);
+    });
 }
 
 void CLangOrientations::NoteIndex(const CString& id, int index)

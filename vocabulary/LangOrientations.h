@@ -8,8 +8,27 @@
 #include "platform/mfc/String.h"
 #include "vocabulary/LangOrientation.h"
 
+#include <optional>
+#include <vector>
+
 class CLangOrientations {
 public:
+    // An orientation's sample pattern behind the program folder, and that path's parts.
+    struct SamplePattern {
+        int orientation = 0;
+        int index = 0;    // among the orientation's samples
+        CString pattern;  // as the vocabulary wrote it
+        CString path;
+        CString folder;
+        CString title;
+        CString extension;
+
+        // The pattern stands for the files of its folder.
+        bool IsFolder() const { return title == L"*"; }
+        // The folder's own name, whichever separator ends it.
+        CString FolderName() const;
+    };
+
     int GetCount() const { return static_cast<int>(m_records.GetSize()); }
     // An index outside the table raises the framework's invalid-argument exception.
     const CLangOrientation& GetAt(int index) const { return m_records.GetAt(index); }
@@ -31,6 +50,10 @@ public:
     void AddNested(int index, int child, bool first);
 
     int CountChoosable() const;
+    // Every orientation's sample patterns, in the order of the table and of each one's samples.
+    std::vector<SamplePattern> GetSamplePatterns() const;
+    // Nothing when either index lies outside the table.
+    std::optional<SamplePattern> GetSamplePattern(int orientation, int index) const;
     // The path is one of the sample files of an orientation: it is a pattern's file, or it lies
     // (at any depth) in the folder of a pattern whose file title is "*". Case does not count.
     bool IsSampleFile(const CString& path) const;

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace {
 
 CLangOrientation Record(const wchar_t* id, const wchar_t* name, const wchar_t* samples = L"", int parent = -1)
@@ -90,6 +94,40 @@ TEST(LangOrientationsTest, SampleFilesAreThePatternsFilesOrAnythingInTheFolderOf
     };
     for (const auto& c : cases)
         EXPECT_EQ(table.IsSampleFile(c.path), c.sample) << static_cast<const wchar_t*>(c.path);
+}
+
+TEST(LangOrientationsTest, ASamplePatternIsFoundByItsIndexesAndSplitAfterTheProgramFolder)
+{
+    CLangOrientations table;
+    table.Merge(Record(L"generic", L"Generic"));
+    table.Merge(Record(L"highschool", L"High School", L"Sample\\High School\\*.plorx8|Sample/Middle School/*.plorx8"));
+    table.Merge(Record(L"college", L"College", L"Sample\\College\\Campus.plorx8"));
+    const CString program = GetModuleFolder();
+
+    const std::optional<CLangOrientations::SamplePattern> star = table.GetSamplePattern(1, 0);
+    ASSERT_TRUE(star);
+    EXPECT_EQ(star->pattern, CString(L"Sample\\High School\\*.plorx8"));
+    EXPECT_EQ(star->path, program + L"Sample\\High School\\*.plorx8");
+    EXPECT_EQ(star->folder, program + L"Sample\\High School\\");
+    EXPECT_EQ(star->extension, CString(L".plorx8"));
+    EXPECT_TRUE(star->IsFolder());
+    EXPECT_EQ(star->FolderName(), CString(L"High School"));
+    // A folder written with slashes has its name too.
+    EXPECT_EQ(table.GetSamplePattern(1, 1)->FolderName(), CString(L"Middle School"));
+    const std::optional<CLangOrientations::SamplePattern> file = table.GetSamplePattern(2, 0);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->title, CString(L"Campus"));
+    EXPECT_FALSE(file->IsFolder());
+
+    // The generic orientation has no samples; the rest lie outside the table or the samples.
+    const std::pair<int, int> outside[] = {{0, 0}, {1, 2}, {1, -1}, {3, 0}, {-1, 0}};
+    for (const auto& [orientation, index] : outside)
+        EXPECT_FALSE(table.GetSamplePattern(orientation, index)) << orientation << " " << index;
+
+    std::vector<std::pair<int, int>> walked;
+    for (const CLangOrientations::SamplePattern& sample : table.GetSamplePatterns())
+        walked.emplace_back(sample.orientation, sample.index);
+    EXPECT_EQ(walked, (std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {2, 0}}));
 }
 
 }  // namespace
