@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -99,16 +100,57 @@ void CDataObjs::Add(const CDataObj& ref)
 {
     if (ref.IsNull())
         return;
-    CDataObj* element = Lookup(ref);
-    if (element == nullptr) {
+    CDataObj* element = FindObj(ref.m_pObj);
+    if (element == nullptr)
         AddUnchecked(ref);
+    else
+        Merge(*element, ref);
+}
+
+void CDataObjs::AddArray(const CDataArrMap<CDataObj>& other)
+{
+    // Below these lengths scanning the list for each object costs less than hashing it.
+    constexpr int kHashedAdded = 100;
+    constexpr int kHashedTotal = 200;
+    if (&other == this)
+        return;
+    if (other.GetCount() < kHashedAdded || GetCount() + other.GetCount() < kHashedTotal) {
+        CDataArrMap::AddArray(other);
         return;
     }
-    if (element->m_qty > 0 || ref.m_qty > 0) {
-        const int present = element->m_qty == 0 ? 1 : element->m_qty;
-        element->m_qty = ClampQuantity(present + ref.GetQuantityOrOne());
+    Reserve(other.GetCount());
+    // The position of each object's first element, as Lookup finds it.
+    std::unordered_map<const CObj*, int> positions;
+    positions.reserve(GetCount() + other.GetCount());
+    for (int i = 0; i < GetCount(); ++i)
+        positions.emplace(GetPtrAt(i)->m_pObj, i);
+    for (int i = 0; i < other.GetCount(); ++i) {
+        const CDataObj& ref = *other.GetPtrAt(i);
+        if (ref.IsNull())
+            continue;
+        const auto [position, added] = positions.emplace(ref.m_pObj, GetCount());
+        if (added)
+            AddUnchecked(ref);
+        else
+            Merge(*GetPtrAt(position->second), ref);
     }
-    element->m_flags |= ref.m_flags;
+}
+
+CDataObj* CDataObjs::FindObj(const CObj* obj)
+{
+    CDataObj* const first = GetPtrAt(0);
+    CDataObj* const last = first + GetCount();
+    CDataObj* const found = std::find_if(first, last, [obj](const CDataObj& element) { return element.m_pObj == obj; });
+    return found != last ? found : nullptr;
+}
+
+void CDataObjs::Merge(CDataObj& element, const CDataObj& ref)
+{
+    if (element.m_qty > 0 || ref.m_qty > 0) {
+        const int present = element.m_qty == 0 ? 1 : element.m_qty;
+        element.m_qty = ClampQuantity(present + ref.GetQuantityOrOne());
+    }
+    element.m_flags |= ref.m_flags;
 }
 
 void CDataObjs::RemoveArray(const CDataArrMap<CDataObj>& other)

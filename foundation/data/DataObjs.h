@@ -41,10 +41,12 @@ public:
     CDataObjs& operator=(const CDataArrMap<CDataObj>& other);
 
     // Elements match by object alone.
-    bool IsSameElement(const CDataObj& element, const CDataObj& value) const override;
+    bool IsSameElement(const CDataObj& element, const CDataObj& value) const final;
     // An object that is present gets the sum of both quantities (each 0 counting as 1, unless both are
     // 0 or less, which keeps the element's) and both flags.
     void Add(const CDataObj& ref) override;
+    // As Add of each element in turn; a long list looks its objects up in a hash made for the call.
+    void AddArray(const CDataArrMap<CDataObj>& other) override;
     // Counts the quantities down (RemoveCounted), marking when the other list has several elements.
     void RemoveArray(const CDataArrMap<CDataObj>& other) override;
     void Remove(const CDataObj& ref) override;
@@ -154,6 +156,10 @@ public:
     CString Format(const CObjTextFormat& format) const;
 
 private:
+    // Lookup by object without the virtual match: a gathering Add scans the list for every object.
+    CDataObj* FindObj(const CObj* obj);
+    // Add's merge of a reference into the element of its object.
+    static void Merge(CDataObj& element, const CDataObj& ref);
     // Takes the reference's quantity off its object's element; true when the element went (removed,
     // or, by mark, overwritten with the empty element).
     bool RemoveCounted(const CDataObj& ref, bool mark);

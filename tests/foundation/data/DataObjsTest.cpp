@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // An object whose departments decide alone whether it lies outside one.
@@ -203,6 +205,47 @@ TEST_F(ReferenceList, RemovingSeveralMarksAndCompactsInOrder)
     EXPECT_EQ(list.GetText(), CString(L"T2:2,T3,R3"));
     list.RemoveArray(CDataObjs(CDataObj(&t2, 2, 0)));
     EXPECT_EQ(list.GetText(), CString(L"T3,R3"));
+}
+
+TEST_F(ReferenceList, LongListsMergeRepeatsIntoTheFirstElementInOrder)
+{
+    std::vector<CObj*> students;
+    for (int i = 0; i < 240; ++i) {
+        CString id;
+        id.Format(L"S%d", i);
+        students.push_back(&world.Add(kKindStudent, id));
+    }
+    CDataObjs list;
+    for (int i = 0; i < 120; ++i)
+        list.AddUnchecked(CDataObj(students[i], static_cast<short>(i % 3), static_cast<short>(i % 2)));
+    list.AddUnchecked(CDataObj(students[5], 7, 0));  // a second element of one object: merges go to the first
+    // A plain array matches whole references, so it holds one object several times.
+    CDataArrMap<CDataObj> added;
+    for (int i = 239; i >= 60; --i)
+        added.AddUnchecked(CDataObj(students[i], static_cast<short>(i % 4), i % 5 == 0 ? OBJREF_ASSISTANT : 0));
+    for (int i = 5; i < 200; i += 3)
+        added.AddUnchecked(CDataObj(students[i], 2, OBJREF_OBSERVER));
+    added.AddUnchecked(CDataObj());
+
+    CDataObjs oneByOne = list;
+    for (int i = 0; i < added.GetCount(); ++i)
+        oneByOne.Add(*added.GetPtrAt(i));
+    list.AddArray(added);
+
+    ASSERT_EQ(list.GetCount(), 241);
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const CDataObj& element = *list.GetPtrAt(i);
+        const CDataObj& expected = *oneByOne.GetPtrAt(i);
+        EXPECT_EQ(element.m_pObj, expected.m_pObj) << i;
+        EXPECT_EQ(element.m_qty, expected.m_qty) << i;
+        EXPECT_EQ(element.m_flags, expected.m_flags) << i;
+    }
+    EXPECT_EQ(list.GetPtrAt(121)->m_pObj, students[239]) << "new objects follow in the order first met";
+    EXPECT_EQ(list.GetPtrAt(240)->m_pObj, students[120]);
+    EXPECT_EQ(list.GetPtrAt(5)->m_qty, 4) << "S5: 2 and 2 more";
+    EXPECT_EQ(list.GetPtrAt(5)->m_flags, 1 | OBJREF_OBSERVER);
+    EXPECT_EQ(list.GetPtrAt(120)->m_qty, 7);
+    EXPECT_EQ(list.GetPtrAt(65)->m_qty, 2 + 1 + 2) << "S65 met twice more";
 }
 
 TEST_F(ReferenceList, EqualityComparesTagsAndElements)
