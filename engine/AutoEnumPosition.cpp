@@ -28,6 +28,8 @@ using HeldMove = std::unique_ptr<CAutoMove, MoveRelease>;
 // The moves a thread makes for the choices it scores and then lets go, kept with their storage: a
 // copy into a warm move allocates next to nothing. Each is held once, here.
 thread_local std::vector<HeldMove> t_scoredMoves;
+// The slots that a copy into a move drops, for the choice replayed onto it next.
+thread_local CAutoCellsDelAdd::SpareDeltas t_spareDeltas;
 
 // The pool's move at the place, made when the pool is that short.
 CAutoMove& ScoredMoveAt(std::vector<HeldMove>& pool, size_t place, CAutoEngine* engine)
@@ -246,6 +248,7 @@ bool CAutoEnumPosition::FillMove(const CAutoChooseData& choice, CAutoMove& move)
     if (m_pBaseMove->m_expandedChoices.contains(key))
         return false;
     move.m_pEngine = m_pBaseMove->m_pEngine;
+    CAutoCellsDelAdd::SpareDeltasLoan loan(move, t_spareDeltas);
     move.CopyFrom(*m_pBaseMove);
     ++move.m_depth;
     move.m_expandedChoices.insert(key);
