@@ -10,14 +10,14 @@
 #include "engine/AutoIDInfo.h"
 #include "engine/AutoMove.h"
 #include "engine/AutoPattern.h"
+#include "engine/AutoScoredGroupsScratch.h"
+#include "engine/AutoScoredPatterns.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstddef>
 #include <span>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -25,207 +25,6 @@ namespace {
 
 constexpr UINT kPhraseKnownBefore = 3455;
 constexpr UINT kPhraseKnownAfter[] = {3456, 3457, 3458};
-
-// What a thread's evaluations reuse, so that a warm worker allocates nothing to collect a move's groups.
-struct ScoredGroupsScratch {
-    std::vector<CAutoIDInfo*> records;
-    std::vector<std::pair<CAutoIDInfo*, CAutoGroup::MemberChange>> lessons;
-    // Open addressing over the groups' addresses, each with its place in groups; a power of two long.
-    std::vector<std::pair<const CAutoGroup*, size_t>> places;
-    // Per link of a scored group to a record with changed lessons: the group's place and where the
-    // record's lessons begin, in record order; and the same ordered by place.
-    std::vector<std::pair<size_t, size_t>> links;
-    std::vector<size_t> linkStarts;
-    std::vector<size_t> linkedLessons;
-    // The groups of the exclusive objects, with repeats, and then every group once.
-    std::vector<CAutoGroup*> objectGroups;
-    std::vector<CAutoGroup*> groups;
-    std::vector<CAutoGroup::MemberChange> changes;
-    std::vector<size_t> ends;
-    struct Score {
-        int id;
-        CAutoConstraintInstance* instance;
-        CAutoScore score;
-    };
-    std::vector<Score> scores;
-
-    // The group's place in groups, where it is appended on its first call.
-    size_t Place(CAutoGroup* group)
-    {
-        const size_t mask = places.size() - 1;
-        // The low bits of an address are its alignment.
-        size_t i = ((reinterpret_cast<uintptr_t>(group) >> 4) * 0x9E3779B97F4A7C15ull >> 40) & mask;
-        for (;; i = (i + 1) & mask) {
-            auto& [key, place] = places[i];
-            if (key == group)
-                return place;
-            if (!key) {
-                key = group;
-                place = groups.size();
-                groups.push_back(group);
-                return place;
-            }
-        }
-    }
-};
-
-// The groups whose instances a move may change, each once, and for each the slots where the move
-// deletes or adds a member's lesson, in key order: the group's run of changes ends at its entry of
-// ends. Every instance is in one group, so the groups' order leaves the scores alone; a move touches
-// a hundred groups or so, which a hash of their addresses gathers without sorting them.
-void CollectScoredGroups(const CAutoMove& move, ScoredGroupsScratch& scratch)
-{
-    std::vector<CAutoIDInfo*>& records = scratch.records;
-    std::vector<std::pair<CAutoIDInfo*, CAutoGroup::MemberChange>>& lessons = scratch.lessons;
-    std::vector<CAutoGroup*>& objectGroups = scratch.objectGroups;
-    objectGroups.clear();
-    records.clear();
-    lessons.clear();
-    for (const auto& [key, delta] : move.GetSlots()) {
-        move.AppendAffected(CAutoTimeSlot::FromKey(key), records, objectGroups);
-        for (const auto& [record, notes] : delta->m_deletedRecords)
-            lessons.emplace_back(record, CAutoGroup::MemberChange{key, delta.get(), true, false});
-        for (const auto& [record, notes] : delta->m_addedRecords)
-            lessons.emplace_back(record, CAutoGroup::MemberChange{key, delta.get(), false, true});
-    }
-    std::erase_if(objectGroups, [](const CAutoGroup* group) { return group->m_instances.empty(); });
-    std::sort(records.begin(), records.end());
-    records.erase(std::unique(records.begin(), records.end()), records.end());
-    // A record's lessons in key order: a record is never both deleted and added at one slot.
-    std::sort(lessons.begin(), lessons.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : a.second.m_key < b.second.m_key;
-    });
-    size_t bound = objectGroups.size();
-    for (const CAutoIDInfo* record : records)
-        bound += record->m_groups.GetScored().size();
-    size_t length = 16;
-    while (length < 2 * bound)
-        length *= 2;
-    scratch.places.assign(length, {nullptr, 0});
-    std::vector<CAutoGroup*>& groups = scratch.groups;
-    groups.clear();
-    for (CAutoGroup* group : objectGroups)
-        scratch.Place(group);
-    std::vector<std::pair<size_t, size_t>>& links = scratch.links;
-    links.clear();
-    size_t lesson = 0;
-    for (CAutoIDInfo* record : records) {
-        const size_t from = lesson;
-        while (lesson < lessons.size() && lessons[lesson].first == record)
-            ++lesson;
-        for (CAutoGroup* group : record->m_groups.GetScored()) {
-            const size_t place = scratch.Place(group);
-            if (lesson > from)
-                links.emplace_back(place, from);
-        }
-    }
-    // The links by group, each group's in record order.
-    std::vector<size_t>& starts = scratch.linkStarts;
-    starts.assign(groups.size() + 1, 0);
-    for (const auto& [place, from] : links)
-        ++starts[place + 1];
-    for (size_t g = 0; g < groups.size(); ++g)
-        starts[g + 1] += starts[g];
-    std::vector<size_t>& linked = scratch.linkedLessons;
-    linked.resize(links.size());
-    for (const auto& [place, from] : links)
-        linked[starts[place]++] = from;
-    std::vector<CAutoGroup::MemberChange>& changes = scratch.changes;
-    std::vector<size_t>& ends = scratch.ends;
-    changes.clear();
-    ends.clear();
-    size_t link = 0;
-    for (size_t g = 0; g < groups.size(); ++g) {
-        const size_t first = changes.size();
-        const size_t members = starts[g] - link;
-        for (; link < starts[g]; ++link) {
-            CAutoIDInfo* record = lessons[linked[link]].first;
-            for (size_t i = linked[link]; i < lessons.size() && lessons[i].first == record; ++i)
-                changes.push_back(lessons[i].second);
-        }
-        if (members > 1) {
-            // Members of one slot meet in one entry.
-            const auto begin = changes.begin() + static_cast<std::ptrdiff_t>(first);
-            std::sort(begin, changes.end(), [](const auto& a, const auto& b) { return a.m_key < b.m_key; });
-            auto last = begin;
-            for (auto it = begin + 1; it != changes.end(); ++it) {
-                if (it->m_key == last->m_key) {
-                    last->m_deletes = last->m_deletes || it->m_deletes;
-                    last->m_adds = last->m_adds || it->m_adds;
-                } else {
-                    *++last = *it;
-                }
-            }
-            changes.erase(last + 1, changes.end());
-        }
-        ends.push_back(changes.size());
-    }
-}
-
-
-// Per thread and search, the last few lesson patterns of each group in each mode with the scores
-// that its instances of that mode take from them, in the group's order: the moves of one search
-// give a group the same few patterns again and again, and an instance scores the same from the same
-// pattern. A new search forgets every pattern but keeps the storage, so that short searches allocate
-// nothing once warm; the groups of other engines are let go when there are too many.
-class ScoredPatterns {
-public:
-    static constexpr size_t kKept = 4;
-    static constexpr size_t kMostGroups = 8192;
-
-    // The scores for the pattern, or null.
-    const std::vector<CAutoScore>* Find(uint64_t search, const CAutoGroup* group, size_t mode,
-                                        const CAutoPattern& pattern)
-    {
-        if (search != m_search) {
-            if (m_groups.size() > kMostGroups)
-                m_groups.clear();
-            m_search = search;
-        }
-        Kept& kept = m_groups[group][mode];
-        if (kept.search != search) {
-            kept.search = search;
-            kept.count = 0;
-            kept.next = 0;
-        }
-        const auto end = kept.entries.begin() + static_cast<std::ptrdiff_t>(kept.count);
-        const auto found =
-            std::find_if(kept.entries.begin(), end, [&pattern](const Entry& entry) { return entry.pattern == pattern; });
-        return found == end ? nullptr : &found->scores;
-    }
-    // After a Find of the pattern that found none: the oldest of a full set gives way; the scores are
-    // the caller's to fill.
-    std::vector<CAutoScore>& Add(const CAutoGroup* group, size_t mode, const CAutoPattern& pattern)
-    {
-        Kept& kept = m_groups[group][mode];
-        size_t place = kept.next;
-        if (kept.count < kKept) {
-            place = kept.count++;
-            if (kept.entries.size() < kept.count)
-                kept.entries.push_back({pattern, {}});
-        } else {
-            kept.next = (kept.next + 1) % kKept;
-        }
-        Entry& entry = kept.entries[place];
-        entry.pattern = pattern;
-        entry.scores.clear();
-        return entry.scores;
-    }
-
-private:
-    struct Entry {
-        CAutoPattern pattern;
-        std::vector<CAutoScore> scores;
-    };
-    struct Kept {
-        uint64_t search = 0;
-        size_t count = 0;
-        size_t next = 0;
-        std::vector<Entry> entries;
-    };
-    uint64_t m_search = 0;
-    std::unordered_map<const CAutoGroup*, std::array<Kept, 2>> m_groups;
-};
 
 std::atomic<uint64_t> g_searches = 0;
 
@@ -338,22 +137,19 @@ CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas, Scores& new
     m_evaluations.fetch_add(1, std::memory_order_relaxed);
     deltas.clear();
     newScores.clear();
-    thread_local ScoredGroupsScratch scratch;
-    CollectScoredGroups(*move, scratch);
-    const std::vector<CAutoGroup*>& groups = scratch.groups;
-    const std::vector<CAutoGroup::MemberChange>& changes = scratch.changes;
-    const std::vector<size_t>& ends = scratch.ends;
+    thread_local CAutoScoredGroupsScratch scratch;
+    scratch.Collect(*move);
+    const std::vector<CAutoGroup*>& groups = scratch.GetGroups();
     // The instances of a group share its lesson pattern under the move, one for each mode they
     // measure in; a group of a single time scale has the same pattern in both.
-    std::vector<ScoredGroupsScratch::Score>& scores = scratch.scores;
+    std::vector<CAutoScoredGroupsScratch::Score>& scores = scratch.GetScores();
     scores.clear();
     CAutoPattern lessons[2] = {CAutoPattern(m_pEngine), CAutoPattern(m_pEngine)};
-    thread_local ScoredPatterns scoredPatterns;
+    thread_local CAutoScoredPatterns scoredPatterns;
     const uint64_t search = m_search.load(std::memory_order_acquire);
     for (size_t g = 0; g < groups.size(); ++g) {
         CAutoGroup* group = groups[g];
-        const size_t first = g == 0 ? 0 : ends[g - 1];
-        const std::span<const CAutoGroup::MemberChange> memberChanges(changes.data() + first, ends[g] - first);
+        const std::span<const CAutoGroup::MemberChange> memberChanges = scratch.GetChanges(g);
         // The group's instances of each mode take their scores in order from the pattern's.
         bool built[2] = {false, false};
         const std::vector<CAutoScore>* known[2] = {nullptr, nullptr};

@@ -14,6 +14,35 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct MoveRelease {
+    void operator()(CAutoMove* move) const { move->Release(); }
+};
+using HeldMove = std::unique_ptr<CAutoMove, MoveRelease>;
+
+// The moves a thread makes for the choices it scores and then lets go, kept with their storage: a
+// copy into a warm move allocates next to nothing. Each is held once, here.
+thread_local std::vector<HeldMove> t_scoredMoves;
+// The slots that a copy into a move drops, for the choice replayed onto it next.
+thread_local CAutoCellsDelAdd::SpareDeltas t_spareDeltas;
+
+// The pool's move at the place, made when the pool is that short.
+CAutoMove& ScoredMoveAt(std::vector<HeldMove>& pool, size_t place, CAutoEngine* engine)
+{
+    if (place == pool.size()) {
+        auto* move = new CAutoMove(engine);
+        move->AddRef();
+        pool.emplace_back(move);
+    }
+    return *pool[place];
+}
+
+}  // namespace
 
 CAutoEnumPosition::CAutoChoice::CAutoChoice(CAutoChooseData& choice, int count) : m_choice(choice), m_count(count)
 {
@@ -131,23 +160,26 @@ void CAutoEnumPosition::TopUp()
     // The choices come one after the other from the walk, but are scored together, by every idle
     // worker too; they are queued in the order they came, which keeps ties as they fall.
     const int target = GetTargetCount();
+    // Taken while in use, so that a call in between would start a pool of its own.
+    std::vector<HeldMove> pool = std::exchange(t_scoredMoves, {});
     std::vector<CAutoChooseData*> choices;
     std::vector<CAutoMove*> moves;
     while (!m_exhausted && m_choices.GetCount() + static_cast<int>(choices.size()) < target && ContinueRun()) {
         CAutoChooseData* choice = NextChoice().release();
         if (!choice)
             continue;
-        if (CAutoMove* move = PrepareChoice(choice)) {
+        CAutoMove& move = ScoredMoveAt(pool, moves.size(), m_pEngine);
+        if (PrepareChoice(choice, move)) {
             choices.push_back(choice);
-            moves.push_back(move);
+            moves.push_back(&move);
         }
     }
     std::vector<CAutoScore> scores(moves.size());
     m_pOwner->EvaluateAll(moves, scores);
+    t_scoredMoves = std::move(pool);
     // A stop may have left some unscored: the enumerator ends, so none is queued.
     const bool stopped = !ContinueRun();
     for (size_t i = 0; i < moves.size(); ++i) {
-        moves[i]->Release();
         if (stopped)
             m_choices.RemoveAndDelete(choices[i]);
         else
@@ -169,29 +201,29 @@ std::unique_ptr<CAutoEnumPosition::CAutoChooseData> CAutoEnumPosition::NextChoic
     return nullptr;
 }
 
-CAutoMove* CAutoEnumPosition::PrepareChoice(CAutoChooseData* choice)
+bool CAutoEnumPosition::PrepareChoice(CAutoChooseData* choice, CAutoMove& move)
 {
     for (;;) {
         if (RunChoice(*choice) != kCombinationReady) {
             // Deleted whether queued or not.
             m_choices.RemoveAndDelete(choice);
-            return nullptr;
+            return false;
         }
-        if (CAutoMove* move = MakeMove(*choice))
-            return move;
+        if (FillMove(*choice, move))
+            return true;
         choice->m_replay = true;
     }
 }
 
 bool CAutoEnumPosition::EvaluateChoice(CAutoChooseData* choice)
 {
-    CAutoMove* move = PrepareChoice(choice);
-    if (!move)
-        return false;
-    const CAutoScore score = m_pOwner->EvaluateMove(move);
-    move->Release();
-    m_choices.Set(choice, score);
-    return true;
+    std::vector<HeldMove> pool = std::exchange(t_scoredMoves, {});
+    CAutoMove& move = ScoredMoveAt(pool, 0, m_pEngine);
+    const bool prepared = PrepareChoice(choice, move);
+    if (prepared)
+        m_choices.Set(choice, m_pOwner->EvaluateMove(&move));
+    t_scoredMoves = std::move(pool);
+    return prepared;
 }
 
 uint64_t CAutoEnumPosition::GetDecisionKey(int day, int lesson, uint32_t pattern) const
@@ -201,19 +233,27 @@ uint64_t CAutoEnumPosition::GetDecisionKey(int day, int lesson, uint32_t pattern
 
 CAutoMove* CAutoEnumPosition::MakeMove(const CAutoChooseData& choice) const
 {
-    const uint64_t key = GetDecisionKey(choice.m_day, choice.m_lesson, choice.m_newPattern);
-    if (m_pBaseMove->m_expandedChoices.contains(key))
-        return nullptr;
-    auto* move = new CAutoMove(*m_pBaseMove);
+    auto* move = new CAutoMove(m_pBaseMove->m_pEngine);
     move->AddRef();
-    ++move->m_depth;
-    move->m_expandedChoices.insert(key);
-    move->m_removedCount = 0;
-    if (!move->ApplyChoice(choice.m_cells)) {
+    if (!FillMove(choice, *move)) {
         move->Release();
         return nullptr;
     }
     return move;
+}
+
+bool CAutoEnumPosition::FillMove(const CAutoChooseData& choice, CAutoMove& move) const
+{
+    const uint64_t key = GetDecisionKey(choice.m_day, choice.m_lesson, choice.m_newPattern);
+    if (m_pBaseMove->m_expandedChoices.contains(key))
+        return false;
+    move.m_pEngine = m_pBaseMove->m_pEngine;
+    CAutoCellsDelAdd::SpareDeltasLoan loan(move, t_spareDeltas);
+    move.CopyFrom(*m_pBaseMove);
+    ++move.m_depth;
+    move.m_expandedChoices.insert(key);
+    move.m_removedCount = 0;
+    return move.ApplyChoice(choice.m_cells);
 }
 
 CAutoMove* CAutoEnumPosition::NextMove()

@@ -146,12 +146,15 @@ private:
     void Refill();
     void TopUp();
     std::unique_ptr<CAutoChooseData> NextChoice();
-    // The choice's next combination as a move with one reference for the caller; null, the choice
-    // deleted, when it has none.
-    CAutoMove* PrepareChoice(CAutoChooseData* choice);
+    // The choice's next combination copied into the move; false, the choice deleted, when it has none.
+    bool PrepareChoice(CAutoChooseData* choice, CAutoMove& move);
     // The choice's next combination scored and queued; false, the choice deleted, when it has none.
     bool EvaluateChoice(CAutoChooseData* choice);
+    // A new move with one reference for the caller, or null.
     CAutoMove* MakeMove(const CAutoChooseData& choice) const;
+    // The base move with the choice applied, into whatever the move held; false when the choice was
+    // expanded from the base already or hit a stop bit.
+    bool FillMove(const CAutoChooseData& choice, CAutoMove& move) const;
     uint64_t GetDecisionKey(int day, int lesson, uint32_t pattern) const;
 
     // Positions and patterns (AutoEnumPositionWalk.cpp).

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -78,6 +79,26 @@ public:
             return 0;
         m_entries.erase(found);
         return 1;
+    }
+
+    // For a map of owned objects: the other's entries, each object copied into the one held at its
+    // place already, so that a map copied into again and again keeps its storage; the objects left
+    // over go to drop.
+    template <class Drop>
+    void CopyOwnedFrom(const CAutoFlatMap& other, Drop drop)
+    {
+        const size_t kept = std::min(m_entries.size(), other.m_entries.size());
+        for (size_t i = 0; i < kept; ++i) {
+            m_entries[i].first = other.m_entries[i].first;
+            *m_entries[i].second = *other.m_entries[i].second;
+        }
+        for (size_t i = kept; i < m_entries.size(); ++i)
+            drop(std::move(m_entries[i].second));
+        m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(kept), m_entries.end());
+        for (size_t i = kept; i < other.m_entries.size(); ++i) {
+            const auto& [key, owned] = other.m_entries[i];
+            m_entries.emplace_back(key, std::make_unique<typename Value::element_type>(*owned));
+        }
     }
 
 private:

@@ -30,10 +30,7 @@ void CAutoMapIDCellEx::CopyFrom(const CAutoMapIDCellEx& other)
 {
     if (&other == this)
         return;
-    DeleteAll();
-    m_cells.reserve(other.m_cells.size());
-    for (const auto& [record, cell] : other.m_cells)
-        m_cells.emplace(record, std::make_unique<CAutoCellEx>(*cell));
+    m_cells.CopyOwnedFrom(other.m_cells, [](std::unique_ptr<CAutoCellEx>) {});
 }
 
 int CAutoMapIDCellEx::GetExclusiveAmount(CAutoExObjectInfo* object) const

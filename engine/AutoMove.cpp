@@ -32,7 +32,6 @@ void CAutoMove::CopyFrom(const CAutoMove& source)
 {
     if (&source == this)
         return;
-    Reset();
     CAutoCellsDelAdd::CopyFrom(source);
     m_depth = source.m_depth;
     m_failed = source.m_failed;

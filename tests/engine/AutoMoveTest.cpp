@@ -22,6 +22,13 @@ protected:
         move->AddRef();
         return MovePtr(move);
     }
+    static std::vector<CAutoIDInfo*> RecordsOf(const CAutoCellDelAdd::Records& records)
+    {
+        std::vector<CAutoIDInfo*> out;
+        for (const auto& [record, notes] : records)
+            out.push_back(record);
+        return out;
+    }
     static CString KeyOf(const CAutoMove& move)
     {
         CString text;
@@ -149,6 +156,55 @@ TEST_F(AutoMoveTest, AMovesCopyKeepsItsSearchStateAndAResetKeepsOnlyTheScore)
     EXPECT_TRUE(copy->m_expandedChoices.empty());
     EXPECT_TRUE(copy->m_groupPatterns.m_patterns.empty());
     EXPECT_EQ(copy->m_score, move->m_score);
+}
+
+// A move copied into again and again reuses what it holds: whether it held more slots, fewer or
+// other cells, it ends as a fresh copy of the source.
+TEST_F(AutoMoveTest, ACopyIntoAMoveInUseLeavesNothingOfWhatItHeld)
+{
+    CObjRoom& room = AddRoom(L"R1");
+    CObjActivity& first = AddLessons(L"A", {&m_teacher});
+    CObjActivity& second = AddLessons(L"B", {&m_other});
+    Build();
+    CAutoIDInfo* a = Record(first);
+    CAutoIDInfo* b = Record(second);
+    MovePtr small = NewMove();
+    ASSERT_EQ(small->AddLesson(a, {3, 1, 0}, {}), Delta::kAdded);
+    MovePtr large = NewMove();
+    ASSERT_EQ(large->AddLesson(b, {1, 0, 0}, {}), Delta::kAdded);
+    ASSERT_EQ(large->AddExclusiveUse(b, {1, 0, 0}, Ex(room), UseOf(b, Ex(room))), Delta::kAdded);
+    ASSERT_EQ(large->AddLesson(a, {0, 2, 0}, {}), Delta::kAdded);
+    ASSERT_EQ(large->AddLesson(b, {4, 2, 0}, {}), Delta::kAdded);
+    large->m_depth = 2;
+
+    const struct {
+        const char* name;
+        const CAutoMove* target;
+        const CAutoMove* source;
+    } cases[] = {
+        {"fewer slots than held", large.get(), small.get()},
+        {"more slots than held", small.get(), large.get()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MovePtr target = CopyOf(*c.target);
+        MovePtr fresh = CopyOf(*c.source);
+        target->CopyFrom(*c.source);
+        EXPECT_EQ(KeyOf(*target), KeyOf(*fresh));
+        EXPECT_EQ(target->GetSlots().size(), fresh->GetSlots().size());
+        EXPECT_EQ(target->m_depth, c.source->m_depth);
+        EXPECT_EQ(target->GetAmount(a), fresh->GetAmount(a));
+        EXPECT_EQ(target->GetAmount(b), fresh->GetAmount(b));
+        for (const auto& [key, changes] : fresh->GetSlots()) {
+            const CAutoCellDelAdd* copied = target->FindDelta(CAutoTimeSlot::FromKey(key));
+            ASSERT_NE(copied, nullptr);
+            EXPECT_NE(copied, c.source->FindDelta(CAutoTimeSlot::FromKey(key)));
+            EXPECT_EQ(RecordsOf(copied->m_addedRecords), RecordsOf(changes->m_addedRecords));
+            EXPECT_EQ(RecordsOf(copied->m_deletedRecords), RecordsOf(changes->m_deletedRecords));
+            EXPECT_EQ(copied->m_addedCells.GetCount(), changes->m_addedCells.GetCount());
+            EXPECT_EQ(copied->m_addedCells.GetExclusiveAmount(Ex(room)), changes->m_addedCells.GetExclusiveAmount(Ex(room)));
+        }
+    }
 }
 
 TEST_F(AutoMoveTest, AChildMoveIsItsParentWithTheChoiceReplayedAndAStopFailsIt)

@@ -1,0 +1,58 @@
+#pragma once
+// What a thread's evaluations reuse, so that a warm worker allocates nothing to collect a move's
+// groups: the groups whose instances a move may change, each once, with the slots where the move
+// deletes or adds a member's lesson, and room for the instances' scores.
+
+#include "engine/AutoGroup.h"
+#include "engine/AutoScore.h"
+
+#include <cstddef>
+#include <span>
+#include <utility>
+#include <vector>
+
+class CAutoConstraintInstance;
+class CAutoIDInfo;
+class CAutoMove;
+
+class CAutoScoredGroupsScratch {
+public:
+    struct Score {
+        int id;
+        CAutoConstraintInstance* instance;
+        CAutoScore score;
+    };
+
+    // Every instance is in one group, so the groups' order leaves the scores alone.
+    void Collect(const CAutoMove& move);
+
+    const std::vector<CAutoGroup*>& GetGroups() const { return m_groups; }
+    // The changes of the group at the place given in GetGroups, in key order.
+    std::span<const CAutoGroup::MemberChange> GetChanges(size_t place) const
+    {
+        const size_t first = place == 0 ? 0 : m_ends[place - 1];
+        return {m_changes.data() + first, m_ends[place] - first};
+    }
+    std::vector<Score>& GetScores() { return m_scores; }
+
+private:
+    // The group's place in m_groups, where it is appended on its first call.
+    size_t Place(CAutoGroup* group);
+
+    std::vector<CAutoIDInfo*> m_records;
+    std::vector<std::pair<CAutoIDInfo*, CAutoGroup::MemberChange>> m_lessons;
+    // Open addressing over the groups' addresses, each with its place in m_groups; a power of two long.
+    std::vector<std::pair<const CAutoGroup*, size_t>> m_places;
+    // Per link of a scored group to a record with changed lessons: the group's place and where the
+    // record's lessons begin, in record order; and the same ordered by place.
+    std::vector<std::pair<size_t, size_t>> m_links;
+    std::vector<size_t> m_linkStarts;
+    std::vector<size_t> m_linkedLessons;
+    // The groups of the exclusive objects, with repeats, and then every group once.
+    std::vector<CAutoGroup*> m_objectGroups;
+    std::vector<CAutoGroup*> m_groups;
+    // Each group's run of changes ends at its entry of m_ends.
+    std::vector<CAutoGroup::MemberChange> m_changes;
+    std::vector<size_t> m_ends;
+    std::vector<Score> m_scores;
+};

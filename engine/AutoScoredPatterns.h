@@ -1,0 +1,44 @@
+#pragma once
+// Per thread and search, the last few lesson patterns of each group in each mode with the scores
+// that its instances of that mode take from them, in the group's order: the moves of one search
+// give a group the same few patterns again and again, and an instance scores the same from the same
+// pattern. A new search forgets every pattern but keeps the storage, so that short searches allocate
+// nothing once warm; the groups of other engines are let go when there are too many.
+
+#include "engine/AutoPattern.h"
+#include "engine/AutoScore.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class CAutoGroup;
+
+class CAutoScoredPatterns {
+public:
+    static constexpr size_t kKept = 4;
+    static constexpr size_t kMostGroups = 8192;
+
+    // The scores for the pattern, or null.
+    const std::vector<CAutoScore>* Find(uint64_t search, const CAutoGroup* group, size_t mode,
+                                        const CAutoPattern& pattern);
+    // After a Find of the pattern that found none: the oldest of a full set gives way; the scores are
+    // the caller's to fill.
+    std::vector<CAutoScore>& Add(const CAutoGroup* group, size_t mode, const CAutoPattern& pattern);
+
+private:
+    struct Entry {
+        CAutoPattern m_pattern;
+        std::vector<CAutoScore> m_scores;
+    };
+    struct Kept {
+        uint64_t m_search = 0;
+        size_t m_count = 0;
+        size_t m_next = 0;
+        std::vector<Entry> m_entries;
+    };
+    uint64_t m_search = 0;
+    std::unordered_map<const CAutoGroup*, std::array<Kept, 2>> m_groups;
+};
