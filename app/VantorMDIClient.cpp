@@ -231,7 +231,8 @@ bool CVantorMDIClient::Create(CVantorMainFrame& frame, CVantorViewManager& tabsB
         ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     RegisterIntelliHelpClass();
-    if (!CreatePane(m_unmadeFilesPane, kFilesPaneMargin) || !CreatePane(m_unmadeAnnouncementsPane, kAnnouncementsPaneMargin))
+    if (!CreatePane(m_unmadeFilesPane, kFilesPaneMargin) ||
+        !CreatePane(m_unmadeAnnouncementsPane, kAnnouncementsPaneMargin))
         return false;
     CreatePromptStrip();
     GetCloudFolderCount(m_cloudFolders);

@@ -97,7 +97,10 @@ public:
     using SpareDeltas = std::vector<std::unique_ptr<CAutoCellDelAdd>>;
     class SpareDeltasLoan {
     public:
-        SpareDeltasLoan(CAutoCellsDelAdd& cells, SpareDeltas& spares) : m_cells(cells) { cells.m_pSpareDeltas = &spares; }
+        SpareDeltasLoan(CAutoCellsDelAdd& cells, SpareDeltas& spares) : m_cells(cells)
+        {
+            cells.m_pSpareDeltas = &spares;
+        }
         SpareDeltasLoan(const SpareDeltasLoan&) = delete;
         SpareDeltasLoan& operator=(const SpareDeltasLoan&) = delete;
         ~SpareDeltasLoan() { m_cells.m_pSpareDeltas = nullptr; }

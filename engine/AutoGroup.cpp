@@ -559,7 +559,8 @@ void CAutoGroup::CompressDays(CAutoPattern& pattern, const CAutoConstraint& cons
             continue;
         const CAutoLesPattern* blockedDay = blocked.GetDay(day);
         CompressScaleDay(*bits, constraint, scale.m_lessonsPerDay.at(static_cast<size_t>(day)),
-                         m_allowsBreaks ? 0 : scale.m_breaks.at(static_cast<size_t>(day)), blockedDay ? blockedDay->m_bits : 0);
+                         m_allowsBreaks ? 0 : scale.m_breaks.at(static_cast<size_t>(day)),
+                         blockedDay ? blockedDay->m_bits : 0);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 const std::vector<CAutoScore>* CAutoScoredPatterns::Find(uint64_t search, const CAutoGroup* group, size_t mode,
-                                                                 const CAutoPattern& pattern)
+                                                         const CAutoPattern& pattern)
 {
     if (search != m_search) {
         if (m_groups.size() > kMostGroups)
@@ -17,8 +17,8 @@ const std::vector<CAutoScore>* CAutoScoredPatterns::Find(uint64_t search, const 
         kept.m_next = 0;
     }
     const auto end = kept.m_entries.begin() + static_cast<std::ptrdiff_t>(kept.m_count);
-    const auto found =
-        std::find_if(kept.m_entries.begin(), end, [&pattern](const Entry& entry) { return entry.m_pattern == pattern; });
+    const auto found = std::find_if(kept.m_entries.begin(), end,
+                                    [&pattern](const Entry& entry) { return entry.m_pattern == pattern; });
     return found == end ? nullptr : &found->m_scores;
 }
 
