@@ -14,6 +14,7 @@
 #include "platform/mfc/WindowClasses.h"
 #include "platform/ui/Activation.h"
 #include "platform/ui/DialogItems.h"
+#include "platform/ui/DialogNavigation.h"
 #include "platform/ui/DropFiles.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/Invalidation.h"
@@ -34,6 +35,7 @@
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/Thread.h"
 
@@ -99,6 +101,22 @@ struct CurrentMessage {
     LPARAM lParam = 0;
 };
 thread_local CurrentMessage t_currentMessage;
+
+// Only a button whose click does nothing but send its command is useless without a handler: an
+// edit, a list or an automatic check box works on its own.
+bool CommandsItsClick(HWND control)
+{
+    if ((::SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON) == 0)
+        return false;
+    switch (static_cast<DWORD>(::GetWindowLongPtr(control, GWL_STYLE)) & BS_TYPEMASK) {
+    case BS_AUTOCHECKBOX:
+    case BS_AUTORADIOBUTTON:
+    case BS_GROUPBOX:
+        return false;
+    default:
+        return true;
+    }
+}
 
 // Asks a command's update handlers whether it may run; only Enable tells.
 class CommandStateProbe : public CCmdUI {
@@ -840,7 +858,7 @@ void CWnd::UpdateDialogControls(CCmdTarget* target, BOOL disableIfNoHandler)
             continue;
         state.m_pOther = FromHandle(child);
         state.m_bContinueRouting = FALSE;
-        state.DoUpdate(target, disableIfNoHandler);
+        state.DoUpdate(target, disableIfNoHandler && CommandsItsClick(child));
     }
 }
 

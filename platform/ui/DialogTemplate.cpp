@@ -47,6 +47,7 @@ constexpr std::array kNamedDialogStyles{
     // The controls' styles of one class share values with another's: the class gives them their meaning.
     NamedDialogStyle{L"BS_PUSHBUTTON", BS_PUSHBUTTON},
     NamedDialogStyle{L"BS_DEFPUSHBUTTON", BS_DEFPUSHBUTTON},
+    NamedDialogStyle{L"BS_CHECKBOX", BS_CHECKBOX},
     NamedDialogStyle{L"BS_AUTOCHECKBOX", BS_AUTOCHECKBOX},
     NamedDialogStyle{L"BS_OWNERDRAW", BS_OWNERDRAW},
     NamedDialogStyle{L"ES_AUTOHSCROLL", ES_AUTOHSCROLL},

@@ -15,6 +15,9 @@ namespace dialog_bar_test {
 constexpr UINT kBarTemplate = 61014;
 constexpr UINT kHandled = 7401;
 constexpr UINT kOrphan = 7402;
+constexpr UINT kOrphanEdit = 7403;
+constexpr UINT kOrphanAutoCheck = 7404;
+constexpr UINT kOrphanCheck = 7405;
 constexpr UINT kBarId = 0xE810;
 
 // Takes the first button's command.
@@ -53,7 +56,7 @@ protected:
     CFrameWnd* m_frame = nullptr;
 };
 
-TEST_F(DialogBarTest, TheIdleUpdateEnablesOnlyTheControlsWhoseCommandsTheFrameTakes)
+TEST_F(DialogBarTest, TheIdleUpdateDisablesOnlyTheButtonsWhoseCommandsNoOneTakes)
 {
     CDialogBar bar;
     ASSERT_TRUE(bar.Create(m_frame, kBarTemplate, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_TOOLTIPS, kBarId));
@@ -69,6 +72,10 @@ TEST_F(DialogBarTest, TheIdleUpdateEnablesOnlyTheControlsWhoseCommandsTheFrameTa
 
     EXPECT_TRUE(bar.GetDlgItem(kHandled)->IsWindowEnabled());
     EXPECT_FALSE(bar.GetDlgItem(kOrphan)->IsWindowEnabled());
+    EXPECT_FALSE(bar.GetDlgItem(kOrphanCheck)->IsWindowEnabled());
+    // They work without a command handler.
+    EXPECT_TRUE(bar.GetDlgItem(kOrphanEdit)->IsWindowEnabled());
+    EXPECT_TRUE(bar.GetDlgItem(kOrphanAutoCheck)->IsWindowEnabled());
     bar.DestroyWindow();
 }
 
