@@ -50,6 +50,9 @@ public:
     void DeleteSchedules();
     // Throws every object's statistics away.
     void InvalidateAll();
+    // How many days the schedules are expected to come to hold: each schedule made from now on makes
+    // room for that many at its first day. 0 for none.
+    void ExpectDays(int days);
 
     // Null for the empty reference, and when missing unless create.
     CSchedObject* GetSchedObject(const CDataObj& obj, bool create);
@@ -182,4 +185,5 @@ private:
     CSchedSchedules* m_base;
     std::unique_ptr<CUtilThreadSafeCriticalSection> m_lock;
     std::map<CObj*, std::unique_ptr<CSchedObject>> m_objects;
+    int m_expectedDays = 0;
 };

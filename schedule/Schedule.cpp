@@ -159,6 +159,8 @@ CScheduleDay* CScheduleDays::GetDay(const CDataObj& day, bool create, bool load)
                     main->AddDay(day);
             }
         }
+        if (create && m_days.empty() && m_expectedDays > 0)
+            m_days.reserve(static_cast<std::size_t>(m_expectedDays));
         // Reading the day may have made the record.
         found = create ? &m_days.try_emplace(day.m_pObj, IsPreloaded(day)).first->second : Find(day);
     }
