@@ -59,11 +59,10 @@ void ForEachFilingSchedule(CSchedSchedules& schedules, const CSchedCell& cell, V
     });
 }
 
-// One lesson to file under one of its objects.
-struct CSchedFiling {
-    const CDataObj* obj;
-    size_t lesson;
-};
+bool Files(const CSchedCell& lesson)
+{
+    return lesson.GetActivity() != nullptr && lesson.m_time.IsValid();
+}
 
 // The progress title of removals given none.
 constexpr UINT kPhraseDeletingCells = 5767;
@@ -156,28 +155,34 @@ void CSchedSchedules::FileLesson(const CSchedCell& cell, bool add)
     }
 }
 
-void CSchedSchedules::FileLessons(std::span<const CSchedCell> lessons)
+std::vector<CSchedSchedules::CLessonFiling> CSchedSchedules::GatherFilings(std::span<const CSchedCell> lessons)
 {
-    CUtilThreadSafeLock lock(m_lock.get());
-    const CSchedSourceDaysMemo memo;
-    // Reserved whole, so that the objects of their choices stay where the filings point.
-    std::vector<CSchedCell> filed;
-    filed.reserve(lessons.size());
-    std::vector<CSchedFiling> filings;
-    const auto files = [](const CSchedCell& cell) { return cell.GetActivity() != nullptr && cell.m_time.IsValid(); };
+    std::vector<CLessonFiling> filings;
+    size_t lesson = 0;
     for (const CSchedCell& cell : lessons) {
-        if (!files(cell))
+        if (!Files(cell))
             continue;
-        filed.push_back(FilingCopy(cell));
-        ForEachFilingObject(filed.back(), [&filings, lesson = filed.size() - 1](const CDataObj& obj) {
-            filings.push_back({&obj, lesson});
-        });
+        ForEachFilingObject(cell, [&filings, lesson](const CDataObj& obj) { filings.push_back({&obj, lesson}); });
+        ++lesson;
     }
     // Object by object, each object's lessons in their order: a schedule is looked up once, and its
     // records stay at hand while its lessons are filed. No schedule reads another's slots while filing.
-    std::stable_sort(filings.begin(), filings.end(), [](const CSchedFiling& left, const CSchedFiling& right) {
+    std::stable_sort(filings.begin(), filings.end(), [](const CLessonFiling& left, const CLessonFiling& right) {
         return std::less<const CObj*>()(left.obj->m_pObj, right.obj->m_pObj);
     });
+    return filings;
+}
+
+void CSchedSchedules::FileLessons(std::span<const CSchedCell> lessons, const std::vector<CLessonFiling>& filings)
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    const CSchedSourceDaysMemo memo;
+    std::vector<CSchedCell> filed;
+    filed.reserve(lessons.size());
+    for (const CSchedCell& cell : lessons) {
+        if (Files(cell))
+            filed.push_back(FilingCopy(cell));
+    }
     for (size_t at = 0; at < filings.size();) {
         CSchedule* schedule = GetSchedule(*filings[at].obj, true);
         const CObj* obj = filings[at].obj->m_pObj;
@@ -190,7 +195,7 @@ void CSchedSchedules::FileLessons(std::span<const CSchedCell> lessons)
         return;
     auto copy = filed.cbegin();
     for (const CSchedCell& cell : lessons) {
-        if (!files(cell))
+        if (!Files(cell))
             continue;
         cell.GetActivity()->RecordDayChange((copy++)->m_time.m_obj);
         m_document.OnDayChanged(cell.m_time.m_obj);

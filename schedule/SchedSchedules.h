@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <vector>
 
 class CObj;
 class CSchedBrowse;
@@ -91,8 +92,16 @@ public:
     // day in the activity and tell the document.
     void AddCell(const CSchedCell& cell);
     void AddCells(const CSchedCell* first);
-    // AddCell of each lesson (none blocked), with the same result, filed object by object.
-    void FileLessons(std::span<const CSchedCell> lessons);
+    // Which lesson (counted among those that file) files under which object, object by object and each
+    // object's lessons in their order. Read from the lessons (none blocked) and their activities alone,
+    // so that loaders gather theirs side by side, outside the lock.
+    struct CLessonFiling {
+        const CDataObj* obj;
+        size_t lesson;
+    };
+    static std::vector<CLessonFiling> GatherFilings(std::span<const CSchedCell> lessons);
+    // AddCell of each lesson, with the same result, filed object by object as gathered from them.
+    void FileLessons(std::span<const CSchedCell> lessons, const std::vector<CLessonFiling>& filings);
     // A blocked cell takes only the blocked cells of the same text and colour with it.
     void RemoveCell(const CSchedCell& cell);
     // RemoveCell for each cell of the chain. A removal still running after 500 ms shows the rest of it
