@@ -64,6 +64,13 @@ bool Files(const CSchedCell& lesson)
     return lesson.GetActivity() != nullptr && lesson.m_time.IsValid();
 }
 
+// Every member alike, the quantity and marks of the day too.
+bool IsSameTime(const CSchedTime& left, const CSchedTime& right)
+{
+    return left.m_obj.m_pObj == right.m_obj.m_pObj && left.m_obj.m_qty == right.m_obj.m_qty
+        && left.m_obj.m_flags == right.m_obj.m_flags && left.m_start == right.m_start && left.m_end == right.m_end;
+}
+
 // The progress title of removals given none.
 constexpr UINT kPhraseDeletingCells = 5767;
 
@@ -120,13 +127,19 @@ void CSchedSchedules::UpdateCells(bool force, const CSchedCell* first)
     }
 }
 
+CSchedTime CSchedSchedules::FilingTime(const CSchedCell& cell)
+{
+    CSchedTime time = cell.m_time;
+    const CDataObj source = cell.GetSource();
+    time.m_obj =
+        CSchedSourceDayTime::StandIn(cell.m_time.m_obj, source.IsSet() ? m_document.GetDaySchedule(source) : nullptr);
+    return time.Clamped();
+}
+
 CSchedCell CSchedSchedules::FilingCopy(const CSchedCell& cell)
 {
     CSchedCell filed(cell);
-    const CDataObj source = cell.GetSource();
-    filed.m_time.m_obj = CSchedSourceDayTime::StandIn(cell.m_time.m_obj,
-                                                      source.IsSet() ? m_document.GetDaySchedule(source) : nullptr);
-    filed.m_time = filed.m_time.Clamped();
+    filed.m_time = FilingTime(cell);
     return filed;
 }
 
@@ -177,18 +190,30 @@ void CSchedSchedules::FileLessons(std::span<const CSchedCell> lessons, const std
 {
     CUtilThreadSafeLock lock(m_lock.get());
     const CSchedSourceDaysMemo memo;
-    std::vector<CSchedCell> filed;
+    // A lesson whose filing time is its own is filed as it is: copying every lesson of a day is much
+    // of its filing. Reserved whole, so that the copies stay where filed points.
+    std::vector<CSchedCell> copies;
+    copies.reserve(lessons.size());
+    std::vector<const CSchedCell*> filed;
     filed.reserve(lessons.size());
     for (const CSchedCell& cell : lessons) {
-        if (Files(cell))
-            filed.push_back(FilingCopy(cell));
+        if (!Files(cell))
+            continue;
+        const CSchedTime time = FilingTime(cell);
+        if (IsSameTime(time, cell.m_time)) {
+            filed.push_back(&cell);
+            continue;
+        }
+        CSchedCell& copy = copies.emplace_back(cell);
+        copy.m_time = time;
+        filed.push_back(&copy);
     }
     for (size_t at = 0; at < filings.size();) {
         CSchedule* schedule = GetSchedule(*filings[at].obj, true);
         const CObj* obj = filings[at].obj->m_pObj;
         for (; at < filings.size() && filings[at].obj->m_pObj == obj; ++at) {
             if (schedule != nullptr)
-                schedule->ReplaceCell(filed[filings[at].lesson]);
+                schedule->ReplaceCell(*filed[filings[at].lesson]);
         }
     }
     if (!IsMain())
@@ -197,7 +222,7 @@ void CSchedSchedules::FileLessons(std::span<const CSchedCell> lessons, const std
     for (const CSchedCell& cell : lessons) {
         if (!Files(cell))
             continue;
-        cell.GetActivity()->RecordDayChange((copy++)->m_time.m_obj);
+        cell.GetActivity()->RecordDayChange((*copy++)->m_time.m_obj);
         m_document.OnDayChanged(cell.m_time.m_obj);
     }
 }

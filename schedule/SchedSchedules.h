@@ -186,8 +186,9 @@ private:
     CScheduleDay* FindDayRecord(const CDataObj& obj, const CDataObj& day);
     // Files or unfiles a lesson in its objects' schedules.
     void FileLesson(const CSchedCell& cell, bool add);
-    // A copy of the cell, which has a valid time, at its filing time: on the source day of a day built
-    // from others, cut to 0-2880.
+    // The filing time of a cell with a valid time: on the source day of a day built from others, cut to
+    // 0-2880; and a copy of the cell at it.
+    CSchedTime FilingTime(const CSchedCell& cell);
     CSchedCell FilingCopy(const CSchedCell& cell);
 
     CSchedDocument& m_document;
