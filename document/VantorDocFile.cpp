@@ -368,6 +368,7 @@ void CVantorDoc::LoadSchedules()
     toRead.Sort(true);
 
     if (!toRead.IsEmpty()) {
+        m_Schedules.ExpectDays(toRead.GetCount());
         std::atomic<int> done = 0;
         std::vector<CScheduleLoaderSlice> slices;
         for (CDataObjs& days : SliceScheduleDays(toRead))

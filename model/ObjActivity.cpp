@@ -311,6 +311,9 @@ bool CObjActivity::IsInSameSet(const CDataObj& other, CObjSet** set)
 
 void CObjActivity::RecordDayChange(const CDataObj& day)
 {
+    // Reading a day files each lesson under a pause: the journal's own check takes its lock.
+    if (CObjUndoRecordingPause::IsActive())
+        return;
     if (CObjUndoJournal* undo = GetCurrentUndo())
         undo->RecordActivity(*this, kUndoDays, CDataObjs(day));
 }

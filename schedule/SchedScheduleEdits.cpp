@@ -59,11 +59,17 @@ void ForEachFilingSchedule(CSchedSchedules& schedules, const CSchedCell& cell, V
     });
 }
 
-// One lesson to file under one of its objects.
-struct CSchedFiling {
-    const CDataObj* obj;
-    size_t lesson;
-};
+bool Files(const CSchedCell& lesson)
+{
+    return lesson.GetActivity() != nullptr && lesson.m_time.IsValid();
+}
+
+// Every member alike, the quantity and marks of the day too.
+bool IsSameTime(const CSchedTime& left, const CSchedTime& right)
+{
+    return left.m_obj.m_pObj == right.m_obj.m_pObj && left.m_obj.m_qty == right.m_obj.m_qty
+        && left.m_obj.m_flags == right.m_obj.m_flags && left.m_start == right.m_start && left.m_end == right.m_end;
+}
 
 // The progress title of removals given none.
 constexpr UINT kPhraseDeletingCells = 5767;
@@ -121,13 +127,19 @@ void CSchedSchedules::UpdateCells(bool force, const CSchedCell* first)
     }
 }
 
+CSchedTime CSchedSchedules::FilingTime(const CSchedCell& cell)
+{
+    CSchedTime time = cell.m_time;
+    const CDataObj source = cell.GetSource();
+    time.m_obj =
+        CSchedSourceDayTime::StandIn(cell.m_time.m_obj, source.IsSet() ? m_document.GetDaySchedule(source) : nullptr);
+    return time.Clamped();
+}
+
 CSchedCell CSchedSchedules::FilingCopy(const CSchedCell& cell)
 {
     CSchedCell filed(cell);
-    const CDataObj source = cell.GetSource();
-    filed.m_time.m_obj = CSchedSourceDayTime::StandIn(cell.m_time.m_obj,
-                                                      source.IsSet() ? m_document.GetDaySchedule(source) : nullptr);
-    filed.m_time = filed.m_time.Clamped();
+    filed.m_time = FilingTime(cell);
     return filed;
 }
 
@@ -156,43 +168,61 @@ void CSchedSchedules::FileLesson(const CSchedCell& cell, bool add)
     }
 }
 
-void CSchedSchedules::FileLessons(std::span<const CSchedCell> lessons)
+std::vector<CSchedSchedules::CLessonFiling> CSchedSchedules::GatherFilings(std::span<const CSchedCell> lessons)
 {
-    CUtilThreadSafeLock lock(m_lock.get());
-    const CSchedSourceDaysMemo memo;
-    // Reserved whole, so that the objects of their choices stay where the filings point.
-    std::vector<CSchedCell> filed;
-    filed.reserve(lessons.size());
-    std::vector<CSchedFiling> filings;
-    const auto files = [](const CSchedCell& cell) { return cell.GetActivity() != nullptr && cell.m_time.IsValid(); };
+    std::vector<CLessonFiling> filings;
+    size_t lesson = 0;
     for (const CSchedCell& cell : lessons) {
-        if (!files(cell))
+        if (!Files(cell))
             continue;
-        filed.push_back(FilingCopy(cell));
-        ForEachFilingObject(filed.back(), [&filings, lesson = filed.size() - 1](const CDataObj& obj) {
-            filings.push_back({&obj, lesson});
-        });
+        ForEachFilingObject(cell, [&filings, lesson](const CDataObj& obj) { filings.push_back({&obj, lesson}); });
+        ++lesson;
     }
     // Object by object, each object's lessons in their order: a schedule is looked up once, and its
     // records stay at hand while its lessons are filed. No schedule reads another's slots while filing.
-    std::stable_sort(filings.begin(), filings.end(), [](const CSchedFiling& left, const CSchedFiling& right) {
+    std::stable_sort(filings.begin(), filings.end(), [](const CLessonFiling& left, const CLessonFiling& right) {
         return std::less<const CObj*>()(left.obj->m_pObj, right.obj->m_pObj);
     });
+    return filings;
+}
+
+void CSchedSchedules::FileLessons(std::span<const CSchedCell> lessons, const std::vector<CLessonFiling>& filings)
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    const CSchedSourceDaysMemo memo;
+    // A lesson whose filing time is its own is filed as it is: copying every lesson of a day is much
+    // of its filing. Reserved whole, so that the copies stay where filed points.
+    std::vector<CSchedCell> copies;
+    copies.reserve(lessons.size());
+    std::vector<const CSchedCell*> filed;
+    filed.reserve(lessons.size());
+    for (const CSchedCell& cell : lessons) {
+        if (!Files(cell))
+            continue;
+        const CSchedTime time = FilingTime(cell);
+        if (IsSameTime(time, cell.m_time)) {
+            filed.push_back(&cell);
+            continue;
+        }
+        CSchedCell& copy = copies.emplace_back(cell);
+        copy.m_time = time;
+        filed.push_back(&copy);
+    }
     for (size_t at = 0; at < filings.size();) {
         CSchedule* schedule = GetSchedule(*filings[at].obj, true);
         const CObj* obj = filings[at].obj->m_pObj;
         for (; at < filings.size() && filings[at].obj->m_pObj == obj; ++at) {
             if (schedule != nullptr)
-                schedule->ReplaceCell(filed[filings[at].lesson]);
+                schedule->ReplaceCell(*filed[filings[at].lesson]);
         }
     }
     if (!IsMain())
         return;
     auto copy = filed.cbegin();
     for (const CSchedCell& cell : lessons) {
-        if (!files(cell))
+        if (!Files(cell))
             continue;
-        cell.GetActivity()->RecordDayChange((copy++)->m_time.m_obj);
+        cell.GetActivity()->RecordDayChange((*copy++)->m_time.m_obj);
         m_document.OnDayChanged(cell.m_time.m_obj);
     }
 }

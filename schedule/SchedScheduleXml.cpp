@@ -90,20 +90,31 @@ void CSchedSchedules::LoadPlannedDay(const CDataObj& day)
     std::vector<CSchedCell> cells;
     cells.reserve(root.empty() ? 0 : root.child_count());
     ForEachChildElement(root, [&](CDataXml::xml_node element) { cells.emplace_back(element, day, userRows); });
+    // Each run of lessons is filed whole, its filings gathered before the lock; a blocked cell keeps its
+    // place between them, a run of its own.
+    struct CRun {
+        std::span<const CSchedCell> cells;
+        std::vector<CLessonFiling> filings;
+    };
+    std::vector<CRun> runs;
+    for (auto at = cells.cbegin(); at != cells.cend();) {
+        const auto end = at->IsBlocked()
+                             ? at + 1
+                             : std::find_if(at, cells.cend(), [](const CSchedCell& cell) { return cell.IsBlocked(); });
+        const std::span<const CSchedCell> run(at, end);
+        runs.push_back({run, at->IsBlocked() ? std::vector<CLessonFiling>() : GatherFilings(run)});
+        at = end;
+    }
     CUtilThreadSafeLock lock(m_lock.get());
     const CObjUndoRecordingPause pause;
     const CDayPartFreeze freeze(m_document);
     const CSchedSourceDaysMemo memo;
-    // Each run of lessons is filed whole; a blocked cell keeps its place between them.
-    for (auto at = cells.cbegin(); at != cells.cend();) {
-        if (at->IsBlocked()) {
-            SetBlocked(true, at->GetBlockedFor(), at->m_time, at->GetText(), at->GetColor(), false);
-            ++at;
-            continue;
-        }
-        const auto end = std::find_if(at, cells.cend(), [](const CSchedCell& cell) { return cell.IsBlocked(); });
-        FileLessons(std::span(at, end));
-        at = end;
+    for (const CRun& run : runs) {
+        const CSchedCell& first = run.cells.front();
+        if (first.IsBlocked())
+            SetBlocked(true, first.GetBlockedFor(), first.m_time, first.GetText(), first.GetColor(), false);
+        else
+            FileLessons(run.cells, run.filings);
     }
 }
 

@@ -66,6 +66,12 @@ void CSchedSchedules::InvalidateAll()
         data->Clear();
 }
 
+void CSchedSchedules::ExpectDays(int days)
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    m_expectedDays = days;
+}
+
 bool CSchedSchedules::IsMain() const
 {
     return m_document.GetMainSchedules() == this;
@@ -98,7 +104,9 @@ CSchedule* CSchedSchedules::GetSchedule(const CDataObj& obj, bool create)
         return nullptr;
     if (data->GetSchedule() == nullptr && create) {
         CSchedule* parent = m_base != nullptr ? m_base->GetSchedule(obj, true) : nullptr;
-        data->SetSchedule(std::make_unique<CSchedule>(this, data->GetObject(), parent));
+        auto schedule = std::make_unique<CSchedule>(this, data->GetObject(), parent);
+        schedule->GetDays().ExpectDays(m_expectedDays);
+        data->SetSchedule(std::move(schedule));
     }
     return data->GetSchedule();
 }

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <vector>
 
 class CObj;
 class CSchedBrowse;
@@ -50,6 +51,9 @@ public:
     void DeleteSchedules();
     // Throws every object's statistics away.
     void InvalidateAll();
+    // How many days the schedules are expected to come to hold: each schedule made from now on makes
+    // room for that many at its first day. 0 for none.
+    void ExpectDays(int days);
 
     // Null for the empty reference, and when missing unless create.
     CSchedObject* GetSchedObject(const CDataObj& obj, bool create);
@@ -88,8 +92,16 @@ public:
     // day in the activity and tell the document.
     void AddCell(const CSchedCell& cell);
     void AddCells(const CSchedCell* first);
-    // AddCell of each lesson (none blocked), with the same result, filed object by object.
-    void FileLessons(std::span<const CSchedCell> lessons);
+    // Which lesson (counted among those that file) files under which object, object by object and each
+    // object's lessons in their order. Read from the lessons (none blocked) and their activities alone,
+    // so that loaders gather theirs side by side, outside the lock.
+    struct CLessonFiling {
+        const CDataObj* obj;
+        size_t lesson;
+    };
+    static std::vector<CLessonFiling> GatherFilings(std::span<const CSchedCell> lessons);
+    // AddCell of each lesson, with the same result, filed object by object as gathered from them.
+    void FileLessons(std::span<const CSchedCell> lessons, const std::vector<CLessonFiling>& filings);
     // A blocked cell takes only the blocked cells of the same text and colour with it.
     void RemoveCell(const CSchedCell& cell);
     // RemoveCell for each cell of the chain. A removal still running after 500 ms shows the rest of it
@@ -174,12 +186,14 @@ private:
     CScheduleDay* FindDayRecord(const CDataObj& obj, const CDataObj& day);
     // Files or unfiles a lesson in its objects' schedules.
     void FileLesson(const CSchedCell& cell, bool add);
-    // A copy of the cell, which has a valid time, at its filing time: on the source day of a day built
-    // from others, cut to 0-2880.
+    // The filing time of a cell with a valid time: on the source day of a day built from others, cut to
+    // 0-2880; and a copy of the cell at it.
+    CSchedTime FilingTime(const CSchedCell& cell);
     CSchedCell FilingCopy(const CSchedCell& cell);
 
     CSchedDocument& m_document;
     CSchedSchedules* m_base;
     std::unique_ptr<CUtilThreadSafeCriticalSection> m_lock;
     std::map<CObj*, std::unique_ptr<CSchedObject>> m_objects;
+    int m_expectedDays = 0;
 };

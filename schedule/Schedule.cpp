@@ -125,7 +125,7 @@ void CScheduleDays::RemoveDay(const CDataObj& day)
 void CScheduleDays::Uncount(const CDataObj& day, CScheduleDay& record)
 {
     for (int place = 0; place < record.GetSize(); ++place)
-        m_owner.Count(CSchedSlot(day, place), record, record[place], -1);
+        m_owner.Count(CSchedSlot(day, place), record, record.GetAt(place), -1);
 }
 
 bool CScheduleDays::IsPreloaded(const CDataObj& day) const
@@ -159,6 +159,8 @@ CScheduleDay* CScheduleDays::GetDay(const CDataObj& day, bool create, bool load)
                     main->AddDay(day);
             }
         }
+        if (create && m_days.empty() && m_expectedDays > 0)
+            m_days.reserve(static_cast<std::size_t>(m_expectedDays));
         // Reading the day may have made the record.
         found = create ? &m_days.try_emplace(day.m_pObj, IsPreloaded(day)).first->second : Find(day);
     }
@@ -778,7 +780,7 @@ int CSchedule::GetMinutes(const CDataObj& day, bool unblocked)
         }
     } else if (record != nullptr) {
         for (int place = 0; place < record->GetSize(); ++place) {
-            for (const CSchedCell* piece = (*record)[place].GetCells(); piece != nullptr; piece = piece->m_next) {
+            for (const CSchedCell* piece = record->GetAt(place).GetCells(); piece != nullptr; piece = piece->m_next) {
                 if (IsChosenIn(*piece, m_obj) && isCounted(piece->m_activity.m_pObj))
                     minutes -= piece->m_time.GetLength();
             }

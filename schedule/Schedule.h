@@ -44,6 +44,9 @@ public:
     // Fills the day from the object's activities unless it is filled; recording in the undo journal
     // stops meanwhile on the calling thread.
     void LoadDay(const CDataObj& day);
+    // Room for that many days is made at the first day: growing the map one day at a time walks its
+    // records again and again. 0 for none.
+    void ExpectDays(int days) { m_expectedDays = days; }
     // Each day once, in no order.
     template <class Visit>
     void ForEachDay(Visit visit) const
@@ -61,6 +64,7 @@ private:
     CSchedule& m_owner;
     // Node-based: a record stays where it is while others come and go.
     std::unordered_map<CObj*, CScheduleDay> m_days;
+    int m_expectedDays = 0;
 };
 
 class CSchedule {

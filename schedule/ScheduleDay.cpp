@@ -3,9 +3,26 @@
 #include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedCellPtr.h"
 
+#include <bit>
 #include <utility>
 
 static_assert(alignof(CSchedCell) > 1, "a slot keeps its mark in the lowest bit of its chain's pointer");
+
+namespace {
+
+constinit const CSchedSlotCell kNoSlot;
+
+// The bit of the place, and of the places before it.
+unsigned PlaceBit(int place)
+{
+    return 1u << place;
+}
+int CountBefore(unsigned places, int place)
+{
+    return std::popcount(places & (PlaceBit(place) - 1));
+}
+
+}  // namespace
 
 CSchedSlotCell::CSchedSlotCell(CSchedSlotCell&& other) noexcept : m_bits(std::exchange(other.m_bits, 0)) {}
 
@@ -60,4 +77,37 @@ int CSchedSlotCell::GetLength(int& unblocked) const
     unblocked = 0;
     const CSchedCell* cells = GetCells();
     return cells != nullptr ? cells->GetTotalLength(true, &unblocked) : 0;
+}
+
+const CSchedSlotCell& CScheduleDay::GetAt(int place) const
+{
+    if (m_all != nullptr)
+        return (*m_all)[place];
+    if ((m_inlinePlaces & PlaceBit(place)) == 0)
+        return kNoSlot;
+    return m_inline[CountBefore(m_inlinePlaces, place)];
+}
+
+CSchedSlotCell& CScheduleDay::ElementAt(int place)
+{
+    if (m_all != nullptr)
+        return (*m_all)[place];
+    const int index = CountBefore(m_inlinePlaces, place);
+    if ((m_inlinePlaces & PlaceBit(place)) != 0)
+        return m_inline[index];
+    const int held = std::popcount(static_cast<unsigned>(m_inlinePlaces));
+    if (held < kInlineSlots) {
+        for (int at = held; at > index; --at)
+            m_inline[at] = std::move(m_inline[at - 1]);
+        m_inlinePlaces |= PlaceBit(place);
+        return m_inline[index];
+    }
+    m_all = std::make_unique<AllSlots>();
+    int at = 0;
+    for (int other = 0; other < GetSize(); ++other) {
+        if ((m_inlinePlaces & PlaceBit(other)) != 0)
+            (*m_all)[other] = std::move(m_inline[at++]);
+    }
+    m_inlinePlaces = 0;
+    return (*m_all)[place];
 }

@@ -3,13 +3,15 @@
 // cells that fall in its window, with the day's running totals of minutes. Slot 16 and above, the
 // night after the day, share the places of slots 0 to 15, so a place holds the pieces of two windows.
 //
-// The slots lie in the record itself: a timetable holds a record per object and day, and one
-// allocation and one pointer fewer for each is much of the time of reading a large timetable.
+// A timetable holds a record per object and day, most of them using one or two of their slots: those
+// lie in the record itself, in the order of their places, and the record takes all 16 places apart
+// only once a third is used. A small record is much of the time of reading a large timetable.
 
 #include "model/SchedSlot.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class CDataObj;
 class CSchedCell;
@@ -55,18 +57,25 @@ public:
     CScheduleDay& operator=(const CScheduleDay&) = delete;
 
     static constexpr int GetSize() { return CSchedSlot::SLOTS_PER_DAY; }
-    const CSchedSlotCell& GetAt(int place) const { return m_slots[place]; }
-    CSchedSlotCell& ElementAt(int place) { return m_slots[place]; }
-    CSchedSlotCell& operator[](int place) { return m_slots[place]; }
-    const CSchedSlotCell& operator[](int place) const { return m_slots[place]; }
+    // A place whose slot was never made reads as an empty slot.
+    const CSchedSlotCell& GetAt(int place) const;
+    // Makes the place's slot when it is missing, which may move the record's other slots: a slot
+    // reached before is not to be used after it.
+    CSchedSlotCell& ElementAt(int place);
 
-    // Holds every cell of the day; a day of an object other than an activity is filled from the
-    // object's activities on first use while it is not.
-    bool m_loaded = false;
     int m_totalMinutes = 0;
     int m_unblockedMinutes = 0;
     int m_checkStamp = 0;  // the conflict store's generation when the day was last checked
+    // Holds every cell of the day; a day of an object other than an activity is filled from the
+    // object's activities on first use while it is not.
+    bool m_loaded = false;
 
 private:
-    std::array<CSchedSlotCell, CSchedSlot::SLOTS_PER_DAY> m_slots;
+    static constexpr int kInlineSlots = 2;
+    using AllSlots = std::array<CSchedSlotCell, CSchedSlot::SLOTS_PER_DAY>;
+
+    // The inline slots' places, a bit each; beside the flag above, so the record stays small.
+    std::uint16_t m_inlinePlaces = 0;
+    std::array<CSchedSlotCell, kInlineSlots> m_inline;
+    std::unique_ptr<AllSlots> m_all;  // every place, once more were used than lie inline
 };

@@ -299,6 +299,20 @@ TEST_F(SchedScheduleXml, APlannedDaysLessonsLeaveTheSameSchedulesWithOrWithoutAB
     }
 }
 
+// A lesson reaching past the night after the day is filed cut to it, beside the lessons filed as they are.
+TEST_F(SchedScheduleXml, APlannedDaysLessonPastTheNightIsFiledCutToIt)
+{
+    StorePart(L"schedule\\D2", R"(<x><c l="9:00" n="0:45" a="A2"/><c l="23:30+1" n="1:00" a="A2"/></x>)");
+    second.m_schedLoaded = false;
+    schedules.LoadPlannedDay(d2);
+    const auto wholeDay = [this](CObj& obj) {
+        return test::ChainText(schedules.GetCells(obj.m_selfRef, CSchedTime(d2, 0, CSchedTime::kMaxMinute), {}));
+    };
+    EXPECT_EQ(wholeDay(a2), "A2 D2 540-585; A2 D2 2850-2880");
+    EXPECT_EQ(wholeDay(t2), "A2 D2 540-585; A2 D2 2850-2880");
+    EXPECT_EQ(schedules.GetSchedule(a2.m_selfRef, false)->GetTotalMinutes(d2), 75);
+}
+
 // A cell query on first demand, while the part was read, made the teacher's record of the day: the
 // lessons are filed into it too, not only into the records that filing would make.
 TEST_F(SchedScheduleXml, APlannedDaysLessonsReachARecordOfTheDayMadeMeanwhile)
