@@ -203,6 +203,9 @@ private:
     bool Stopped();
     bool NextLevel(int level);
     bool Level(int level);
+    // The level fails whatever is tried there: none of its slots has a candidate or a lesson the
+    // combination added. Levels past the last are never closed.
+    bool IsClosed(int level);
     bool Alternative(int level, const CAutoTimeSlot& slot);
     bool PlaceCandidate(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot);
     // The first slots of the record's present placements that the combination left alone, in day and

@@ -77,6 +77,19 @@ bool CAutoEnumPosition::Level(int level)
     return false;
 }
 
+bool CAutoEnumPosition::IsClosed(int level)
+{
+    if (level >= static_cast<int>(m_pChoice->m_addSets.size()))
+        return false;
+    for (const CAutoTimeSlot& slot : m_pChoice->m_addSets[static_cast<size_t>(level)]) {
+        const CAutoCellDelAdd* changes = Cells().FindDelta(slot);
+        const std::vector<CAutoIDInfo*>* candidates = m_candidates.Get(slot, false);
+        if ((changes && !changes->m_addedRecords.empty()) || (candidates && !candidates->empty()))
+            return false;
+    }
+    return true;
+}
+
 bool CAutoEnumPosition::Alternative(int level, const CAutoTimeSlot& slot)
 {
     const CAutoCellDelAdd* changes = Cells().FindDelta(slot);
@@ -201,7 +214,8 @@ bool CAutoEnumPosition::PlaceAt(int level, CAutoIDInfo* record, const CAutoTimeS
     CAutoChoice choice(*m_pChoice, static_cast<int>(windows.size()));
     for (int index = 0; !Stopped() && choice.Next(index);) {
         const CAutoTimeSlot& first = windows[static_cast<size_t>(index)];
-        if (!CAutoCellsDelAdd::IsStop(Cells().AddLessonBlock(record, first, {}))) {
+        // The objects add no lessons: a next level that the lessons leave without a way is not worth them.
+        if (!CAutoCellsDelAdd::IsStop(Cells().AddLessonBlock(record, first, {})) && !IsClosed(level + 1)) {
             CAutoIDInfo* start = record;
             CAutoTimeSlot at = first;
             bool valid = true;
