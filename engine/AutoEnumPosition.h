@@ -206,6 +206,8 @@ private:
     // The level fails whatever is tried there: none of its slots has a candidate or a lesson the
     // combination added. Levels past the last are never closed.
     bool IsClosed(int level);
+    // Closed, with none of its slots on the day: a placement that keeps to the day leaves it closed.
+    bool IsClosedOffDay(int level, int day);
     bool Alternative(int level, const CAutoTimeSlot& slot);
     bool PlaceCandidate(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot);
     // The first slots of the record's present placements that the combination left alone, in day and

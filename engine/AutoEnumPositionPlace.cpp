@@ -20,6 +20,14 @@ CAutoIDInfo* ChainFirst(CAutoIDInfo* record)
     return record->m_pFirst ? record->m_pFirst : record;
 }
 
+// A placement of the record adds lessons on its slot's day alone.
+bool KeepsToDay(CAutoIDInfo* record)
+{
+    const int kind = record->GetChainKind();
+    const CAutoIDInfo* start = kind == CObjSet::SET_CONSECUTIVE ? ChainFirst(record) : record;
+    return kind != CObjSet::SET_SUCCESSIVE && record->m_span < 2 && start->m_span < 2;
+}
+
 }  // namespace
 
 int CAutoEnumPosition::RunChoice(CAutoChooseData& choice)
@@ -90,6 +98,14 @@ bool CAutoEnumPosition::IsClosed(int level)
     return true;
 }
 
+bool CAutoEnumPosition::IsClosedOffDay(int level, int day)
+{
+    if (!IsClosed(level))
+        return false;
+    const std::vector<CAutoTimeSlot>& slots = m_pChoice->m_addSets[static_cast<size_t>(level)];
+    return std::none_of(slots.begin(), slots.end(), [day](const CAutoTimeSlot& slot) { return slot.m_day == day; });
+}
+
 bool CAutoEnumPosition::Alternative(int level, const CAutoTimeSlot& slot)
 {
     const CAutoCellDelAdd* changes = Cells().FindDelta(slot);
@@ -98,9 +114,11 @@ bool CAutoEnumPosition::Alternative(int level, const CAutoTimeSlot& slot)
     const std::vector<CAutoIDInfo*>& candidates = *m_candidates.Get(slot, true);
     if (candidates.empty())
         return false;
+    const bool closedOffDay = IsClosedOffDay(level + 1, slot.m_day);
     CAutoChoice choice(*m_pChoice, static_cast<int>(candidates.size()));
     for (int index = 0; !Stopped() && choice.Next(index);) {
-        if (PlaceCandidate(level, candidates[static_cast<size_t>(index)], slot))
+        CAutoIDInfo* record = candidates[static_cast<size_t>(index)];
+        if (!(closedOffDay && KeepsToDay(record)) && PlaceCandidate(level, record, slot))
             return true;
     }
     return false;
