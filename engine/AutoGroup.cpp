@@ -806,22 +806,29 @@ int CAutoGroup::CountCellsUnder(const CAutoMapIDCellEx* own, const CAutoCellDelA
                 countAfterSecond(record, cell);
         }
     }
+    // A cell added without the filter's object counts in neither loop: the test of the cell at hand
+    // spares the lookups, as a Simultaneously set's members at one slot are looked at again for
+    // every use added.
     if (first) {
-        ForEachAddedRecord(*first, [&](CAutoIDInfo* record, bool) {
+        for (const auto& [record, added] : first->m_addedCells.GetCells()) {
+            if (!UsesFilter(*added))
+                continue;
             const CAutoCellEx* held = ownCell(record);
             if (held && FindCellUnder(record, held, first, firstScratch))
-                return;
+                continue;
             if (const CAutoCellEx* cell = FindCellUnder(record, nullptr, first, firstScratch))
                 countAfterSecond(record, cell);
-        });
+        }
     }
     if (second) {
-        ForEachAddedRecord(*second, [&](CAutoIDInfo* record, bool) {
+        for (const auto& [record, added] : second->m_addedCells.GetCells()) {
+            if (!UsesFilter(*added))
+                continue;
             const CAutoCellEx* cell = afterFirst(record);
             if (!(cell && FindCellUnder(record, cell, second, secondScratch)) &&
                 FindCellUnder(record, nullptr, second, secondScratch))
                 ++count;
-        });
+        }
     }
     return count;
 }
