@@ -199,6 +199,8 @@ private:
     bool GetObjectCost(CAutoExObjectInfo* object, const CAutoTimeSlot& slot, int& cost);
     bool IsGroupSlot(const CAutoTimeSlot& slot) const;
 
+    // The choice's cells cleared and its delete slots' cells deleted; false at a stop bit.
+    bool StartFromDeletions();
     // The steps of a combination; each restores the choice's cells when it fails.
     bool Stopped();
     bool NextLevel(int level);
@@ -280,4 +282,14 @@ private:
     CAutoCostHeap<CAutoExObjectInfo*> m_objectHeap;
     // Lent to the choice being placed.
     CAutoCellsDelAdd::SpareDeltas m_spareDeltas;
+    // What the last delete slots asked for left of the cells: a choice resumed, or another of the
+    // same slots, copies it instead of deleting a large set's lessons and uses again.
+    struct Deletions {
+        std::vector<CAutoTimeSlot> m_slots;
+        int m_checkConflicts = 0;
+        int m_checkPatterns = 0;
+        bool m_stopped = false;
+        std::unique_ptr<CAutoCellsDelAdd> m_pCells;
+    };
+    Deletions m_deletions;
 };

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -38,14 +39,8 @@ int CAutoEnumPosition::RunChoice(CAutoChooseData& choice)
     if (!choice.m_replay)
         choice.m_stack.clear();
     choice.m_replayPosition = 0;
-    Cells().Clear();
-    Cells().AdvanceRun();
-    for (const CAutoTimeSlot& slot : choice.m_deleteSlots) {
-        CAutoMapIDCellEx cells;
-        Cells().CollectCellsAt(*m_pGroup, slot, cells);
-        if (CAutoCellsDelAdd::IsStop(Cells().DeleteCells(cells, slot, true)))
-            return kNoCombination;
-    }
+    if (!StartFromDeletions())
+        return kNoCombination;
     if (NextLevel(-1))
         return kCombinationReady;
     if (m_stopped) {
@@ -54,6 +49,35 @@ int CAutoEnumPosition::RunChoice(CAutoChooseData& choice)
         choice.m_replay = false;
     }
     return kNoCombination;
+}
+
+bool CAutoEnumPosition::StartFromDeletions()
+{
+    CAutoCellsDelAdd& cells = Cells();
+    Deletions& kept = m_deletions;
+    if (kept.m_pCells && kept.m_slots == m_pChoice->m_deleteSlots && kept.m_pCells->GetParent() == cells.GetParent() &&
+        kept.m_checkConflicts == cells.m_checkConflicts && kept.m_checkPatterns == cells.m_checkPatterns) {
+        cells.CopyFrom(*kept.m_pCells);
+        return !kept.m_stopped;
+    }
+    cells.Clear();
+    cells.AdvanceRun();
+    kept.m_stopped = false;
+    for (const CAutoTimeSlot& slot : m_pChoice->m_deleteSlots) {
+        CAutoMapIDCellEx held;
+        cells.CollectCellsAt(*m_pGroup, slot, held);
+        if (CAutoCellsDelAdd::IsStop(cells.DeleteCells(held, slot, true))) {
+            kept.m_stopped = true;
+            break;
+        }
+    }
+    if (!kept.m_pCells)
+        kept.m_pCells = std::make_unique<CAutoCellsDelAdd>(cells.GetParent());
+    kept.m_pCells->CopyFrom(cells);
+    kept.m_slots = m_pChoice->m_deleteSlots;
+    kept.m_checkConflicts = cells.m_checkConflicts;
+    kept.m_checkPatterns = cells.m_checkPatterns;
+    return !kept.m_stopped;
 }
 
 bool CAutoEnumPosition::Stopped()
