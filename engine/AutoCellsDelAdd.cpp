@@ -303,9 +303,10 @@ int CAutoCellsDelAdd::CollectOverlappingCells(const CAutoGroup& group, const CAu
     return group.CollectOverlappingCells(slot, out, m_pParent, this);
 }
 
-int CAutoCellsDelAdd::CountOverlappingCells(const CAutoGroup& group, const CAutoTimeSlot& slot) const
+int CAutoCellsDelAdd::CountOverlappingCells(const CAutoGroup& group, const CAutoTimeSlot& slot,
+                                            const CAutoIDInfo* apartChain) const
 {
-    return group.CountOverlappingCells(slot, m_pParent, this);
+    return group.CountOverlappingCells(slot, m_pParent, this, apartChain);
 }
 
 bool CAutoCellsDelAdd::IsPresentAt(const CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot) const

@@ -141,7 +141,9 @@ public:
     void CollectCellsAt(const CAutoGroup& group, const CAutoTimeSlot& slot, CAutoMapIDCellEx& out) const;
     // The same for every slot overlapping the slot in time; the count of cells.
     int CollectOverlappingCells(const CAutoGroup& group, const CAutoTimeSlot& slot, CAutoCells& out) const;
-    int CountOverlappingCells(const CAutoGroup& group, const CAutoTimeSlot& slot) const;
+    // The apart chain's members are taken as no members of the group, as CAutoGroup's count takes them.
+    int CountOverlappingCells(const CAutoGroup& group, const CAutoTimeSlot& slot,
+                              const CAutoIDInfo* apartChain = nullptr) const;
     bool IsPresentAt(const CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot) const;
     // The record's cell at a slot overlapping this one holds the object for the owner.
     bool IsExclusiveUsedAt(const CAutoExCollection* owner, const CAutoGroup& group, CAutoIDInfo* record,

@@ -42,7 +42,9 @@ int CAutoCellsDelAdd::AddLesson(CAutoIDInfo* record, const CAutoTimeSlot& slot, 
         return kAlreadyThere;
     int result = 0;
     // Counted first: most places are free, and their cells need no copies.
-    if (m_checkConflicts != 0 && record->m_pNeighbourhood && CountOverlappingCells(*record->m_pNeighbourhood, slot) > 0) {
+    const CAutoIDInfo* chain = record->GetChainKind() == CObjSet::SET_SIMULTANEOUS ? record->m_pChainHead : nullptr;
+    if (m_checkConflicts != 0 && record->m_pNeighbourhood &&
+        CountOverlappingCells(*record->m_pNeighbourhood, slot, chain) > 0) {
         CAutoCells conflicts(engine.GetDayCount());
         const int count = CollectOverlappingCells(*record->m_pNeighbourhood, slot, conflicts);
         if (count > 0) {

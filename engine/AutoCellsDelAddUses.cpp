@@ -83,7 +83,7 @@ int CAutoCellsDelAdd::AddExclusiveUse(CAutoIDInfo* record, const CAutoTimeSlot& 
         CollectOverlappingCells(own, slot, users);
     if (users.ContainsRecord(record))
         return kInvalid;
-    if (record->GetChainKind() == CObjSet::SET_SIMULTANEOUS) {
+    if (users.GetDays() > 0 && record->GetChainKind() == CObjSet::SET_SIMULTANEOUS) {
         // Members of a Simultaneously chain share an object that each of them requires.
         const bool required = IsRequiredCollection(record->m_exCollections.FindByObject(object));
         for (CAutoIDInfo* member = record->m_pFirst; member; member = member->m_pNext) {

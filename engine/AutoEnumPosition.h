@@ -199,10 +199,17 @@ private:
     bool GetObjectCost(CAutoExObjectInfo* object, const CAutoTimeSlot& slot, int& cost);
     bool IsGroupSlot(const CAutoTimeSlot& slot) const;
 
+    // The choice's cells cleared and its delete slots' cells deleted; false at a stop bit.
+    bool StartFromDeletions();
     // The steps of a combination; each restores the choice's cells when it fails.
     bool Stopped();
     bool NextLevel(int level);
     bool Level(int level);
+    // The level fails whatever is tried there: none of its slots has a candidate or a lesson the
+    // combination added. Levels past the last are never closed.
+    bool IsClosed(int level);
+    // Closed, with none of its slots on the day: a placement that keeps to the day leaves it closed.
+    bool IsClosedOffDay(int level, int day);
     bool Alternative(int level, const CAutoTimeSlot& slot);
     bool PlaceCandidate(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot);
     // The first slots of the record's present placements that the combination left alone, in day and
@@ -275,4 +282,14 @@ private:
     CAutoCostHeap<CAutoExObjectInfo*> m_objectHeap;
     // Lent to the choice being placed.
     CAutoCellsDelAdd::SpareDeltas m_spareDeltas;
+    // What the last delete slots asked for left of the cells: a choice resumed, or another of the
+    // same slots, copies it instead of deleting a large set's lessons and uses again.
+    struct Deletions {
+        std::vector<CAutoTimeSlot> m_slots;
+        int m_checkConflicts = 0;
+        int m_checkPatterns = 0;
+        bool m_stopped = false;
+        std::unique_ptr<CAutoCellsDelAdd> m_pCells;
+    };
+    Deletions m_deletions;
 };

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -18,6 +19,14 @@ namespace {
 CAutoIDInfo* ChainFirst(CAutoIDInfo* record)
 {
     return record->m_pFirst ? record->m_pFirst : record;
+}
+
+// A placement of the record adds lessons on its slot's day alone.
+bool KeepsToDay(CAutoIDInfo* record)
+{
+    const int kind = record->GetChainKind();
+    const CAutoIDInfo* start = kind == CObjSet::SET_CONSECUTIVE ? ChainFirst(record) : record;
+    return kind != CObjSet::SET_SUCCESSIVE && record->m_span < 2 && start->m_span < 2;
 }
 
 }  // namespace
@@ -30,14 +39,8 @@ int CAutoEnumPosition::RunChoice(CAutoChooseData& choice)
     if (!choice.m_replay)
         choice.m_stack.clear();
     choice.m_replayPosition = 0;
-    Cells().Clear();
-    Cells().AdvanceRun();
-    for (const CAutoTimeSlot& slot : choice.m_deleteSlots) {
-        CAutoMapIDCellEx cells;
-        Cells().CollectCellsAt(*m_pGroup, slot, cells);
-        if (CAutoCellsDelAdd::IsStop(Cells().DeleteCells(cells, slot, true)))
-            return kNoCombination;
-    }
+    if (!StartFromDeletions())
+        return kNoCombination;
     if (NextLevel(-1))
         return kCombinationReady;
     if (m_stopped) {
@@ -46,6 +49,35 @@ int CAutoEnumPosition::RunChoice(CAutoChooseData& choice)
         choice.m_replay = false;
     }
     return kNoCombination;
+}
+
+bool CAutoEnumPosition::StartFromDeletions()
+{
+    CAutoCellsDelAdd& cells = Cells();
+    Deletions& kept = m_deletions;
+    if (kept.m_pCells && kept.m_slots == m_pChoice->m_deleteSlots && kept.m_pCells->GetParent() == cells.GetParent() &&
+        kept.m_checkConflicts == cells.m_checkConflicts && kept.m_checkPatterns == cells.m_checkPatterns) {
+        cells.CopyFrom(*kept.m_pCells);
+        return !kept.m_stopped;
+    }
+    cells.Clear();
+    cells.AdvanceRun();
+    kept.m_stopped = false;
+    for (const CAutoTimeSlot& slot : m_pChoice->m_deleteSlots) {
+        CAutoMapIDCellEx held;
+        cells.CollectCellsAt(*m_pGroup, slot, held);
+        if (CAutoCellsDelAdd::IsStop(cells.DeleteCells(held, slot, true))) {
+            kept.m_stopped = true;
+            break;
+        }
+    }
+    if (!kept.m_pCells)
+        kept.m_pCells = std::make_unique<CAutoCellsDelAdd>(cells.GetParent());
+    kept.m_pCells->CopyFrom(cells);
+    kept.m_slots = m_pChoice->m_deleteSlots;
+    kept.m_checkConflicts = cells.m_checkConflicts;
+    kept.m_checkPatterns = cells.m_checkPatterns;
+    return !kept.m_stopped;
 }
 
 bool CAutoEnumPosition::Stopped()
@@ -77,6 +109,27 @@ bool CAutoEnumPosition::Level(int level)
     return false;
 }
 
+bool CAutoEnumPosition::IsClosed(int level)
+{
+    if (level >= static_cast<int>(m_pChoice->m_addSets.size()))
+        return false;
+    for (const CAutoTimeSlot& slot : m_pChoice->m_addSets[static_cast<size_t>(level)]) {
+        const CAutoCellDelAdd* changes = Cells().FindDelta(slot);
+        const std::vector<CAutoIDInfo*>* candidates = m_candidates.Get(slot, false);
+        if ((changes && !changes->m_addedRecords.empty()) || (candidates && !candidates->empty()))
+            return false;
+    }
+    return true;
+}
+
+bool CAutoEnumPosition::IsClosedOffDay(int level, int day)
+{
+    if (!IsClosed(level))
+        return false;
+    const std::vector<CAutoTimeSlot>& slots = m_pChoice->m_addSets[static_cast<size_t>(level)];
+    return std::none_of(slots.begin(), slots.end(), [day](const CAutoTimeSlot& slot) { return slot.m_day == day; });
+}
+
 bool CAutoEnumPosition::Alternative(int level, const CAutoTimeSlot& slot)
 {
     const CAutoCellDelAdd* changes = Cells().FindDelta(slot);
@@ -85,9 +138,11 @@ bool CAutoEnumPosition::Alternative(int level, const CAutoTimeSlot& slot)
     const std::vector<CAutoIDInfo*>& candidates = *m_candidates.Get(slot, true);
     if (candidates.empty())
         return false;
+    const bool closedOffDay = IsClosedOffDay(level + 1, slot.m_day);
     CAutoChoice choice(*m_pChoice, static_cast<int>(candidates.size()));
     for (int index = 0; !Stopped() && choice.Next(index);) {
-        if (PlaceCandidate(level, candidates[static_cast<size_t>(index)], slot))
+        CAutoIDInfo* record = candidates[static_cast<size_t>(index)];
+        if (!(closedOffDay && KeepsToDay(record)) && PlaceCandidate(level, record, slot))
             return true;
     }
     return false;
@@ -201,7 +256,8 @@ bool CAutoEnumPosition::PlaceAt(int level, CAutoIDInfo* record, const CAutoTimeS
     CAutoChoice choice(*m_pChoice, static_cast<int>(windows.size()));
     for (int index = 0; !Stopped() && choice.Next(index);) {
         const CAutoTimeSlot& first = windows[static_cast<size_t>(index)];
-        if (!CAutoCellsDelAdd::IsStop(Cells().AddLessonBlock(record, first, {}))) {
+        // The objects add no lessons: a next level that the lessons leave without a way is not worth them.
+        if (!CAutoCellsDelAdd::IsStop(Cells().AddLessonBlock(record, first, {})) && !IsClosed(level + 1)) {
             CAutoIDInfo* start = record;
             CAutoTimeSlot at = first;
             bool valid = true;

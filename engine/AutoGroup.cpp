@@ -750,8 +750,13 @@ bool CAutoGroup::HoldsMemberLessonUnder(CAutoIDInfo* record, bool held, const CA
 }
 
 int CAutoGroup::CountMemberLessonsThrough(const CAutoMapIDCellEx* own, const CAutoCellDelAdd* first,
-                                          const CAutoCellDelAdd* second) const
+                                          const CAutoCellDelAdd* second, const CAutoIDInfo* apartChain) const
 {
+    // The chain's head is no member of its own chain.
+    const auto isMember = [&](CAutoIDInfo* record, bool member) {
+        const bool apart = apartChain && record->m_pChainHead == apartChain && record != apartChain;
+        return member || (!apart && IsMember(record));
+    };
     const auto heldAfterFirst = [&](CAutoIDInfo* record) {
         return (own && own->Contains(record) && HoldsMemberLessonUnder(record, true, first)) ||
                HoldsMemberLessonUnder(record, false, first);
@@ -770,13 +775,13 @@ int CAutoGroup::CountMemberLessonsThrough(const CAutoMapIDCellEx* own, const CAu
     if (first) {
         ForEachAddedRecord(*first, [&](CAutoIDInfo* record, bool member) {
             const bool heldBefore = own && own->Contains(record) && HoldsMemberLessonUnder(record, true, first);
-            if ((member || IsMember(record)) && !heldBefore)
+            if (isMember(record, member) && !heldBefore)
                 countAfterSecond(record);
         });
     }
     if (second) {
         ForEachAddedRecord(*second, [&](CAutoIDInfo* record, bool member) {
-            if ((member || IsMember(record)) && !heldAfterFirst(record))
+            if (isMember(record, member) && !heldAfterFirst(record))
                 ++count;
         });
     }
@@ -806,22 +811,29 @@ int CAutoGroup::CountCellsUnder(const CAutoMapIDCellEx* own, const CAutoCellDelA
                 countAfterSecond(record, cell);
         }
     }
+    // A cell added without the filter's object counts in neither loop: the test of the cell at hand
+    // spares the lookups, as a Simultaneously set's members at one slot are looked at again for
+    // every use added.
     if (first) {
-        ForEachAddedRecord(*first, [&](CAutoIDInfo* record, bool) {
+        for (const auto& [record, added] : first->m_addedCells.GetCells()) {
+            if (!UsesFilter(*added))
+                continue;
             const CAutoCellEx* held = ownCell(record);
             if (held && FindCellUnder(record, held, first, firstScratch))
-                return;
+                continue;
             if (const CAutoCellEx* cell = FindCellUnder(record, nullptr, first, firstScratch))
                 countAfterSecond(record, cell);
-        });
+        }
     }
     if (second) {
-        ForEachAddedRecord(*second, [&](CAutoIDInfo* record, bool) {
+        for (const auto& [record, added] : second->m_addedCells.GetCells()) {
+            if (!UsesFilter(*added))
+                continue;
             const CAutoCellEx* cell = afterFirst(record);
             if (!(cell && FindCellUnder(record, cell, second, secondScratch)) &&
                 FindCellUnder(record, nullptr, second, secondScratch))
                 ++count;
-        });
+        }
     }
     return count;
 }
@@ -842,14 +854,15 @@ void CAutoGroup::CollectCellsThrough(const CAutoTimeSlot& slot, CAutoCells& out,
 }
 
 int CAutoGroup::CountCellsThrough(const CAutoTimeSlot& slot, const CAutoCellsDelAdd* move,
-                                  const CAutoCellsDelAdd* second) const
+                                  const CAutoCellsDelAdd* second, const CAutoIDInfo* apartChain) const
 {
     const CAutoSlotCell* own = m_cells.FindSlot(slot);
     const CAutoCellDelAdd* first = move ? move->FindDelta(slot) : nullptr;
     const CAutoCellDelAdd* last = second ? second->FindDelta(slot) : nullptr;
     if (first || last) {
         const CAutoMapIDCellEx* cells = own ? &own->m_cells : nullptr;
-        return m_pExFilter ? CountCellsUnder(cells, first, last) : CountMemberLessonsThrough(cells, first, last);
+        return m_pExFilter ? CountCellsUnder(cells, first, last)
+                           : CountMemberLessonsThrough(cells, first, last, apartChain);
     }
     if (!own)
         return 0;
@@ -863,14 +876,14 @@ int CAutoGroup::CountFilterUsers(const CAutoMapIDCellEx& cells) const
 }
 
 int CAutoGroup::CountOverlappingCells(const CAutoTimeSlot& slot, const CAutoCellsDelAdd* move,
-                                      const CAutoCellsDelAdd* second) const
+                                      const CAutoCellsDelAdd* second, const CAutoIDInfo* apartChain) const
 {
     if (slot.m_timeScale == m_singleTimeScale)
-        return CountCellsThrough(slot, move, second);
+        return CountCellsThrough(slot, move, second, apartChain);
     int count = 0;
     for (const std::vector<CAutoTimeSlot>& places : m_pEngine->GetLessonRecord(slot).m_overlaps) {
         for (const CAutoTimeSlot& place : places)
-            count += CountCellsThrough(place, move, second);
+            count += CountCellsThrough(place, move, second, apartChain);
     }
     return count;
 }

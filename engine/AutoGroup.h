@@ -123,9 +123,11 @@ public:
     int CollectOverlappingCells(const CAutoTimeSlot& slot, CAutoCells& out, const CAutoCellsDelAdd* move,
                                 const CAutoCellsDelAdd* second) const;
     // What CollectOverlappingCells counts into an empty out, without copying a cell where neither move
-    // changes the place.
-    int CountOverlappingCells(const CAutoTimeSlot& slot, const CAutoCellsDelAdd* move,
-                              const CAutoCellsDelAdd* second) const;
+    // changes the place. The members of the apart chain (its head's) are taken as none of the group's
+    // without a lookup: a record's neighbourhood holds none of its Simultaneously chain, whose members
+    // are added at one slot, each counting those added before it.
+    int CountOverlappingCells(const CAutoTimeSlot& slot, const CAutoCellsDelAdd* move, const CAutoCellsDelAdd* second,
+                              const CAutoIDInfo* apartChain = nullptr) const;
 
     CAutoEngine* m_pEngine;
     CDataObjs m_objects;
@@ -190,7 +192,8 @@ private:
     int CountFilterUsers(const CAutoMapIDCellEx& cells) const;
     void CollectCellsThrough(const CAutoTimeSlot& slot, CAutoCells& out, const CAutoCellsDelAdd* move,
                              const CAutoCellsDelAdd* second) const;
-    int CountCellsThrough(const CAutoTimeSlot& slot, const CAutoCellsDelAdd* move, const CAutoCellsDelAdd* second) const;
+    int CountCellsThrough(const CAutoTimeSlot& slot, const CAutoCellsDelAdd* move, const CAutoCellsDelAdd* second,
+                          const CAutoIDInfo* apartChain) const;
     // The records whose cells CollectCellsAt looks for among the delta's additions, each told whether
     // it is known to be a member.
     template <class Visit>
@@ -201,7 +204,7 @@ private:
     // The same for a group without a filter, which asks only who holds a lesson, so that no cell is
     // looked at: a large neighbourhood holds hundreds at a slot.
     int CountMemberLessonsThrough(const CAutoMapIDCellEx* own, const CAutoCellDelAdd* first,
-                                  const CAutoCellDelAdd* second) const;
+                                  const CAutoCellDelAdd* second, const CAutoIDInfo* apartChain) const;
     // A member's lesson at a slot, held there before the delta or not, is held after it.
     bool HoldsMemberLessonUnder(CAutoIDInfo* record, bool held, const CAutoCellDelAdd* delta) const;
 };

@@ -157,6 +157,34 @@ TEST_F(AutoCellsDelAddTest, ALessonRemovesTheWholePlacementOfASharedTeachersLess
     }
 }
 
+TEST_F(AutoCellsDelAddTest, ASimultaneouslySetSharingAFormMeetsAtOneSlotAndRemovesTheFormsOtherLesson)
+{
+    CObj& form = AddObject(kKindGroup, L"7A");
+    CObjSet& set = AddSet(L"Set", CObjSet::SET_SIMULTANEOUS);
+    CObjActivity& member = AddLessons(L"Member", {&m_teacher, &form}, 2, 1, 1, &set);
+    CObjActivity& partner = AddLessons(L"Partner", {&m_other, &form}, 2, 1, 1, &set);
+    CObjActivity& third = AddLessons(L"Third", {&form}, 2, 1, 1, &set);
+    CObjActivity& lesson = AddLessons(L"Lesson", {&form});
+    Build();
+    for (const CObjActivity* activity : {&member, &partner, &third}) {
+        for (const CObjActivity* other : {&member, &partner, &third})
+            EXPECT_FALSE(Record(*activity)->m_pNeighbourhood->IsMember(Record(*other)));
+        EXPECT_TRUE(Record(*activity)->m_pNeighbourhood->IsMember(Record(lesson)));
+    }
+    Place({{Record(lesson), {2, 0, 0}}});
+    Delta move(nullptr);
+    EXPECT_FALSE(Delta::IsStop(move.AddLessonBlock(Record(partner), {2, 0, 0}, {})));
+    for (const CObjActivity* activity : {&member, &partner, &third})
+        EXPECT_TRUE(IsPlaced(Record(*activity), {2, 0, 0}, move)) << static_cast<LPCTSTR>(activity->m_strId);
+    EXPECT_FALSE(IsPlaced(Record(lesson), {2, 0, 0}, move));
+    EXPECT_EQ(move.m_removedCount, 1);
+    // The form's lesson added by a parent is found among the set's added members, and may not go.
+    Delta parent(nullptr);
+    ASSERT_EQ(parent.AddLesson(Record(lesson), {3, 0, 0}, {}), Delta::kAdded);
+    Delta child(&parent);
+    EXPECT_TRUE(Delta::IsStop(child.AddLessonBlock(Record(partner), {3, 0, 0}, {})));
+}
+
 TEST_F(AutoCellsDelAddTest, APlacementPastTheDayOrItsChainPastTheWeekIsInvalid)
 {
     CObjActivity& triple = AddLessons(L"Triple", {&m_teacher}, 3, 3);

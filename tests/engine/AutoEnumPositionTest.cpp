@@ -185,6 +185,37 @@ TEST_F(AutoEnumPositionTest, AChoiceResumedFromItsPathGoesOnAsAnUninterruptedOne
     }
 }
 
+TEST_F(AutoEnumPositionTest, ALaterSetWithoutCandidatesIsMetByAChainMemberTheEarlierPlacementAdds)
+{
+    CObj& form = AddObject(kKindGroup, L"7A");
+    CObj& room = AddRoom(L"R1");
+    CObjSet& row = AddSet(L"Row", CObjSet::SET_CONSECUTIVE);
+    AddLessons(L"First", {&m_teacher, &room}, 2, 1, 1, &row);
+    AddLessons(L"Second", {&form}, 2, 1, 1, &row);
+    CObjSet& week = AddSet(L"Week", CObjSet::SET_SUCCESSIVE);
+    AddLessons(L"Monday", {&m_teacher, &room}, 1, 1, 1, &week);
+    AddLessons(L"Tuesday", {&form}, 1, 1, 1, &week);
+    Build();
+    // The room taken leaves the teacher's lessons no candidate at the second sets' slots.
+    Ex(room)->m_occupancy[0].GetDay(0)->m_bits |= 1U << 2;
+    Ex(room)->m_occupancy[0].GetDay(1)->m_bits |= 1U << 1;
+    auto enumerator = NewEnumerator(TeacherGroup());
+    const struct {
+        const wchar_t* name;
+        CAutoTimeSlot first;
+        CAutoTimeSlot second;
+        std::vector<std::wstring> combinations;
+    } cases[] = {
+        {L"the next lesson", {1, 0, 0}, {2, 0, 0}, {L"0,1+First 0,2+Second "}},
+        {L"the next day", {1, 0, 0}, {1, 1, 0}, {L"0,1+Monday 1,1+Tuesday "}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(enumerator->GetCandidates().Get(c.second, true)->empty()) << c.name;
+        auto choice = NewChoice(*enumerator, {{c.first}, {c.second}});
+        EXPECT_EQ(Enumerate(*enumerator, *choice), c.combinations) << c.name;
+    }
+}
+
 TEST_F(AutoEnumPositionTest, AStopFromAnotherThreadEndsAChoiceWithoutCombinationAtOnce)
 {
     CObjActivity& lessons = AddLessons(L"A", {&m_teacher}, 18);
