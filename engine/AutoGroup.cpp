@@ -24,12 +24,6 @@ constexpr uint32_t kAllDefined = 0xFFFFFFFF;
 constexpr size_t kFewMembers = 4;
 constexpr size_t kNoSoleRecord = static_cast<size_t>(-1);
 
-void EmptyGroupDays(CAutoPattern& pattern, int days)
-{
-    for (int day = 0; day < days; ++day)
-        pattern.NewDay(day, CAutoPattern::kDays, 0);
-}
-
 bool RunsInParallel(int setType) { return setType == CObjSet::SET_SIMULTANEOUS || setType == CObjSet::SET_MAY_OVERLAP; }
 
 CObjSet* ParentSetOf(const CAutoIDInfo& record)
@@ -58,15 +52,11 @@ bool PassesMemberFilter(const CAutoIDInfo& record, bool soft, bool withSoft, boo
 CAutoGroup::CAutoGroup(CAutoEngine* engine, int id, const CString& name, int objectKind, const CDataObjs& objects)
     : m_pEngine(engine), m_objects(objects), m_objectKind(objectKind), m_occupancy(engine),
       m_soleRecords(static_cast<size_t>(engine->GetDayCount()) * static_cast<size_t>(engine->GetLessonsPerDay())),
-      m_nID(id), m_blockedDays(engine), m_cells(engine->GetDayCount()), m_strName(name)
+      m_nID(id), m_blocked(engine), m_blockedDays(engine), m_fixedLessons(engine), m_cells(engine->GetDayCount()),
+      m_strName(name)
 {
-    const int days = engine->GetDayCount();
-    EmptyGroupDays(m_occupancy, days);
-    // The builder makes thousands of groups: their empty days are made once and copied.
-    const size_t scales = static_cast<size_t>(std::max(engine->GetTimeScaleCount(), 0));
-    m_blocked.assign(scales, m_occupancy);
-    m_fixedLessons.assign(scales, m_occupancy);
-    m_blockedDays.SetDayBits(CAutoBitPattern(days, 0));
+    m_occupancy.CopyFrom(engine->GetEmptyDays());
+    m_blockedDays.SetDayBits(CAutoBitPattern(engine->GetDayCount(), 0));
 }
 
 void CAutoGroup::AddMember(CAutoIDInfo* record, bool soft)
@@ -250,7 +240,7 @@ void CAutoGroup::ResetOccupancy()
     m_cells.Clear();
     std::fill(m_soleRecords.begin(), m_soleRecords.end(), nullptr);
     m_occupiedWeight = 0;
-    EmptyGroupDays(m_occupancy, m_pEngine->GetDayCount());
+    m_occupancy.CopyFrom(m_pEngine->GetEmptyDays());
 }
 
 void CAutoGroup::AddInstance(CAutoConstraintInstance* instance)

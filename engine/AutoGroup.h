@@ -7,6 +7,7 @@
 #include "engine/AutoCells.h"
 #include "engine/AutoFlatMap.h"
 #include "engine/AutoPattern.h"
+#include "engine/AutoScalePatterns.h"
 #include "foundation/data/DataArrMap.h"
 #include "foundation/data/DataObjs.h"
 
@@ -148,9 +149,9 @@ public:
     CAutoExObjectInfo* m_pExFilter = nullptr;
     // By id; a move's scoring walks every one of a hundred groups' few, so they lie together.
     CAutoFlatMap<int, CAutoConstraintInstance*> m_instances;
-    std::vector<CAutoPattern> m_blocked;
+    CAutoScalePatterns m_blocked;
     CAutoPattern m_blockedDays;
-    std::vector<CAutoPattern> m_fixedLessons;
+    CAutoScalePatterns m_fixedLessons;
     bool m_allowsBreaks = false;
     bool m_allExtracurricular = false;
     CAutoCells m_cells;
