@@ -13,7 +13,6 @@
 
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 class CAutoCellsDelAdd;
@@ -142,7 +141,8 @@ public:
     int m_nID;
     Members m_members;
     Members m_setAside;
-    std::unordered_map<CObj*, int> m_parentSets;
+    // Most groups hold members of one set or none: a map of buckets would cost each of them more.
+    CAutoFlatMap<CObj*, int> m_parentSets;
     int m_memberCount = 0;
     int m_memberCountByOnline[2] = {0, 0};
     CAutoExTypeInfo* m_pExType = nullptr;
