@@ -151,16 +151,21 @@ CString CAutoGroup::MakeMembersKey(const std::vector<CAutoIDInfo*>& records)
         numbers.push_back(record->m_number);
     std::sort(numbers.begin(), numbers.end(), std::greater<>());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-    // Written digit by digit into its place: a neighbourhood's key lists hundreds of records.
+    // Written digit by digit into a buffer of its length, measured first: a neighbourhood's key lists
+    // hundreds of records, and the group keeps it.
     char digits[std::numeric_limits<int>::digits10 + 2];
+    const auto writeDigits = [&digits](int number) {
+        return std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    };
+    size_t length = 0;
+    for (const int number : numbers)
+        length += static_cast<size_t>(writeDigits(number) - std::begin(digits)) + 1;
     CString key;
-    wchar_t* const start = key.GetBufferSetLength(static_cast<int>(numbers.size() * (std::size(digits) + 1)));
-    wchar_t* next = start;
+    wchar_t* next = key.GetBufferSetLength(static_cast<int>(length));
     for (const int number : numbers) {
-        next = std::copy(std::begin(digits), std::to_chars(std::begin(digits), std::end(digits), number).ptr, next);
+        next = std::copy(std::begin(digits), writeDigits(number), next);
         *next++ = L'\n';
     }
-    key.ReleaseBuffer(static_cast<int>(next - start));
     return key;
 }
 

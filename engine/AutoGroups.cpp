@@ -31,7 +31,7 @@ CAutoGroup* CAutoGroups::CreateGroup(const CString& name, int objectKind, const 
 CAutoGroup* CAutoGroups::FindOrCreate(const std::vector<CAutoIDInfo*>& records, const CString& name, int objectKind,
                                       const CDataObjs& objects, const CAutoIDInfo* namedAfter)
 {
-    const CString key = CAutoGroup::MakeMembersKey(records);
+    CString key = CAutoGroup::MakeMembersKey(records);
     auto filed = m_keys.find(ViewOf(key));
     if (filed != m_keys.end()) {
         for (CAutoGroup* group : filed->second) {
@@ -43,7 +43,7 @@ CAutoGroup* CAutoGroups::FindOrCreate(const std::vector<CAutoIDInfo*>& records, 
     }
     CAutoGroup* group = CreateGroup(name, objectKind, objects);
     group->NameAfter(namedAfter);
-    group->m_strKey = key;
+    group->m_strKey = std::move(key);
     if (filed == m_keys.end())
         filed = m_keys.emplace(ViewOf(group->m_strKey), std::vector<CAutoGroup*>()).first;
     filed->second.push_back(group);
