@@ -51,7 +51,6 @@ bool PassesMemberFilter(const CAutoIDInfo& record, bool soft, bool withSoft, boo
 
 CAutoGroup::CAutoGroup(CAutoEngine* engine, int id, const CString& name, int objectKind, const CDataObjs& objects)
     : m_pEngine(engine), m_objects(objects), m_objectKind(objectKind), m_occupancy(engine),
-      m_soleRecords(static_cast<size_t>(engine->GetDayCount()) * static_cast<size_t>(engine->GetLessonsPerDay())),
       m_nID(id), m_blocked(engine), m_blockedDays(engine), m_fixedLessons(engine), m_cells(engine->GetDayCount()),
       m_strName(name)
 {
@@ -223,8 +222,12 @@ void CAutoGroup::SetCellsAt(const CAutoTimeSlot& slot, CAutoMapIDCellEx cells)
         if (own->m_cells.GetCount() == 1)
             sole = own->m_cells.GetCells().begin()->first;
     }
-    if (const size_t index = SoleRecordIndex(slot); index != kNoSoleRecord)
+    if (const size_t index = SoleRecordIndex(slot); index != kNoSoleRecord && (sole || !m_soleRecords.empty())) {
+        if (m_soleRecords.empty())
+            m_soleRecords.resize(static_cast<size_t>(m_pEngine->GetDayCount()) *
+                                 static_cast<size_t>(m_pEngine->GetLessonsPerDay()));
         m_soleRecords[index] = sole;
+    }
     if (slot.m_timeScale == m_singleTimeScale) {
         CAutoLesPattern* day = m_occupancy.GetDay(slot.m_day);
         const bool occupied = TestBit(*day, slot.m_lesson);
@@ -350,7 +353,7 @@ size_t CAutoGroup::SoleRecordIndex(const CAutoTimeSlot& slot) const
 bool CAutoGroup::KeepsACellUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta) const
 {
     const size_t index = m_pExFilter ? kNoSoleRecord : SoleRecordIndex(slot);
-    if (const CAutoIDInfo* sole = index != kNoSoleRecord ? m_soleRecords[index] : nullptr) {
+    if (const CAutoIDInfo* sole = index != kNoSoleRecord && !m_soleRecords.empty() ? m_soleRecords[index] : nullptr) {
         return std::ranges::none_of(delta.m_deletedRecords, [sole](const auto& entry) { return entry.first == sole; });
     }
     const CAutoSlotCell* cells = m_cells.FindSlot(slot);

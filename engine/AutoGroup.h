@@ -135,7 +135,8 @@ public:
     CAutoPattern m_occupancy;
     // Per day and lesson of the single time scale, the record of the slot's only cell; null for none
     // or several. A move takes out a member's lesson at hundreds of groups' slots that hold just that
-    // lesson: this answers whether a cell stays without reading the slot's cells.
+    // lesson: this answers whether a cell stays without reading the slot's cells. Made at the first
+    // such cell: a group holds none until the timetable gives it a lesson.
     std::vector<CAutoIDInfo*> m_soleRecords;
     CDataArrMap<int> m_timeScales{0, -1};
     int m_nID;
