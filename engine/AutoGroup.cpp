@@ -49,10 +49,10 @@ bool PassesMemberFilter(const CAutoIDInfo& record, bool soft, bool withSoft, boo
 
 } // namespace
 
-CAutoGroup::CAutoGroup(CAutoEngine* engine, int id, const CString& name, int objectKind, const CDataObjs& objects)
+CAutoGroup::CAutoGroup(CAutoEngine* engine, int id, CString name, int objectKind, const CDataObjs& objects)
     : m_pEngine(engine), m_objects(objects), m_objectKind(objectKind), m_occupancy(engine),
       m_nID(id), m_blocked(engine), m_blockedDays(engine), m_fixedLessons(engine), m_cells(engine->GetDayCount()),
-      m_strName(name)
+      m_strName(std::move(name))
 {
     m_occupancy.CopyFrom(engine->GetEmptyDays());
     m_blockedDays.SetDayBits(CAutoBitPattern(engine->GetDayCount(), 0));

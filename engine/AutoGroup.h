@@ -34,7 +34,7 @@ public:
     // of them neighbourhoods filled in address order, and the workers walk the members.
     using Members = CAutoFlatMap<CAutoIDInfo*, bool>;
 
-    CAutoGroup(CAutoEngine* engine, int id, const CString& name, int objectKind, const CDataObjs& objects);
+    CAutoGroup(CAutoEngine* engine, int id, CString name, int objectKind, const CDataObjs& objects);
     CAutoGroup(const CAutoGroup&) = delete;
     CAutoGroup& operator=(const CAutoGroup&) = delete;
     virtual ~CAutoGroup() = default;

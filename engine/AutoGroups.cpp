@@ -19,9 +19,9 @@ int CAutoGroups::ReserveID()
     return g_nextGroupID.fetch_add(1, std::memory_order_relaxed);
 }
 
-CAutoGroup* CAutoGroups::CreateGroup(const CString& name, int objectKind, const CDataObjs& objects, int id)
+CAutoGroup* CAutoGroups::CreateGroup(CString name, int objectKind, const CDataObjs& objects, int id)
 {
-    auto group = std::make_unique<CAutoGroup>(m_pEngine, id, name, objectKind, objects);
+    auto group = std::make_unique<CAutoGroup>(m_pEngine, id, std::move(name), objectKind, objects);
     CAutoGroup* made = group.get();
     // Mostly the id was taken just now: the new group goes last.
     m_groups.emplace_hint(m_groups.end(), id, std::move(group));
